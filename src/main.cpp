@@ -1,0 +1,82 @@
+// The client's entry: choose the host, set up the units, create the forms and run
+// the message loop; a halt anywhere ends here with the destroy steps and the unit
+// finalisation still run.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/HostNull.h"
+#include "platform/HostSdl.h"
+#include "shell/MainForm.h"
+
+namespace {
+struct TRunOptions {
+  bool Headless = false;
+  unsigned long long Frames = 0;
+};
+
+// Our own options are taken out; the rest stays for the launcher's option parser.
+TRunOptions TakeRunOptions(int& argc, char** argv) {
+  TRunOptions opts;
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) {
+      opts.Headless = true;
+    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      opts.Frames = std::strtoull(argv[++i], nullptr, 10);
+    } else {
+      argv[out++] = argv[i];
+    }
+  }
+  argc = out;
+  return opts;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  TRunOptions opts = TakeRunOptions(argc, argv);
+
+  THostNull nullHost;
+  TManualClock manualClock;
+  std::unique_ptr<IHost> sdlHost;
+  if (!opts.Headless) {
+    std::string whyNot;
+    sdlHost = CreateSdlHost(whyNot);
+    if (!sdlHost) std::fprintf(stderr, "no display (%s): running headless\n", whyNot.c_str());
+  }
+  if (sdlHost) {
+    SetHost(sdlHost.get());
+  } else {
+    // Headless runs on a manual clock that the idle loop advances: frames run as fast
+    // as they are computed, with the same timing as a real run.
+    SetClock(&manualClock);
+    SetHost(&nullHost);
+  }
+
+  int exitCode = 0;
+  {
+    TApplication app;
+    app.SetFrameLimit(opts.Frames);
+    try {
+      app.InitializeUnits();
+      app.CreateForm<TForm1>();
+      app.Run();
+    } catch (const THalt& halt) {
+      exitCode = halt.ExitCode;
+    }
+    try {
+      app.DestroyForms();
+    } catch (const THalt& halt) {
+      exitCode = halt.ExitCode;
+    }
+    app.FinalizeUnits();
+  }
+  SetHost(nullptr);
+  sdlHost.reset();
+  SetClock(nullptr);
+  return exitCode;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The display: an 800x600 RGB565 back buffer presented by the host. Initialize runs
+// OnInitialize then OnInitializeSurface; Finalize runs OnFinalizeSurface then
+// OnFinalize. The frame is shown by Flip.
+#include <cstdint>
+#include <functional>
+
+#include "platform/Surface.h"
+
+class TDXDraw {
+ public:
+  TDXDraw() = default;
+  ~TDXDraw();
+  TDXDraw(const TDXDraw&) = delete;
+  TDXDraw& operator=(const TDXDraw&) = delete;
+
+  int DisplayWidth = 800;
+  int DisplayHeight = 600;
+  bool FullScreen = false;
+
+  // Opens the window the first time and makes the back buffer. False when the host
+  // cannot show a window.
+  bool Initialize();
+  void Finalize();
+  bool Initialized() const { return FInitialized; }
+  // Drawing is possible: initialised and the window not minimised.
+  bool CanDraw() const;
+
+  TDirectDrawSurface& Surface() { return FBackBuffer; }
+  void Flip();
+  // The pixel format of the display; ours is always 16-bit RGB565.
+  static constexpr uint32_t RedMask = 0xF800;
+  static constexpr int BitCount = 16;
+
+  std::function<void()> OnInitialize;
+  std::function<void()> OnFinalize;
+  std::function<void()> OnInitializeSurface;
+  std::function<void()> OnFinalizeSurface;
+
+ private:
+  bool FInitialized = false;
+  bool FWindowOpen = false;
+  TDirectDrawSurface FBackBuffer;
+};

@@ -1,0 +1,78 @@
+#include "platform/HostNull.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Clock.h"
+
+namespace {
+THostNull gDefaultHost;
+IHost* gHost = nullptr;
+
+int FirstButton(int flags) { return (flags & 0xF) == MB_YESNO ? IDYES : IDOK; }
+}  // namespace
+
+IHost& Host() { return gHost ? *gHost : static_cast<IHost&>(gDefaultHost); }
+void SetHost(IHost* host) { gHost = host; }
+
+bool THostNull::VirtualTime() const {
+  return dynamic_cast<TManualClock*>(&Clock()) != nullptr;
+}
+
+bool THostNull::OpenWindow(int width, int height, bool fullScreen) {
+  FWindowOpen = true;
+  FFullScreen = fullScreen;
+  FFront.assign(static_cast<size_t>(width) * height, 0);
+  FFrontW = width;
+  FFrontH = height;
+  return true;
+}
+
+void THostNull::Present(const uint16_t* pixels, int width, int height, int pitchBytes) {
+  if (FFront.size() != static_cast<size_t>(width) * height) FFront.assign(static_cast<size_t>(width) * height, 0);
+  FFrontW = width;
+  FFrontH = height;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                        static_cast<size_t>(y) * pitchBytes);
+    std::memcpy(&FFront[static_cast<size_t>(y) * width], row, static_cast<size_t>(width) * 2);
+  }
+  ++FPresents;
+}
+
+bool THostNull::PollEvent(THostEvent& event) {
+  if (FEvents.empty()) return false;
+  event = FEvents.front();
+  FEvents.pop_front();
+  if (event.Kind == THostEventKind::MouseMove || event.Kind == THostEventKind::MouseDown ||
+      event.Kind == THostEventKind::MouseUp)
+    FMouse = TPoint{event.X, event.Y};
+  return true;
+}
+
+void THostNull::WaitForEvents(uint32_t ms) {
+  // On the manual clock this advances time; on the real clock it paces the loop.
+  if (FEvents.empty()) Sleep(ms);
+}
+
+int THostNull::MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) {
+  int answer = FirstButton(flags);
+  if (!FAnswers.empty()) {
+    answer = FAnswers.front();
+    FAnswers.pop_front();
+  }
+  FBoxes.push_back(TShownBox{gbkText, gbkCaption, flags, answer});
+  return answer;
+}
+
+void THostNull::SetCursorImage(int, const std::vector<TCursorImage>&, uint32_t) {}
+
+bool THostNull::OpenAudio(int) {
+  FAudioOpen = FAudioAvailable;
+  return FAudioOpen;
+}
+
+void THostNull::QueueAudio(const int16_t* interleavedStereo, size_t frames) {
+  if (!FAudioOpen) return;
+  FAudio.insert(FAudio.end(), interleavedStereo, interleavedStereo + frames * 2);
+}

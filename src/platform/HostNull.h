@@ -1,0 +1,90 @@
+#pragma once
+// The headless host: no window, no device. Tests read the presented frame, inject
+// input, script the answers of message boxes and inspect the mixed audio.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+
+class THostNull final : public IHost {
+ public:
+  THostNull() = default;
+  const char* Name() const override { return "headless"; }
+  bool VirtualTime() const override;
+
+  bool OpenWindow(int width, int height, bool fullScreen) override;
+  void CloseWindow() override { FWindowOpen = false; }
+  void SetCaption(const std::string& gbkText) override { FCaption = gbkText; }
+  void SetFullScreen(bool fullScreen) override { FFullScreen = fullScreen; }
+  bool FullScreen() const override { return FFullScreen; }
+  bool CanDraw() const override { return FWindowOpen && !FMinimized; }
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes) override;
+
+  bool PollEvent(THostEvent& event) override;
+  void WaitForEvents(uint32_t ms) override;
+  TPoint MousePosition() const override { return FMouse; }
+
+  int MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) override;
+
+  std::string GetClipboardText() override { return FClipboard; }
+  void SetClipboardText(const std::string& gbkText) override { FClipboard = gbkText; }
+
+  void SetCursorImage(int slot, const std::vector<TCursorImage>& frames, uint32_t frameMs) override;
+  void ShowCursorSlot(int slot) override { FCursorSlot = slot; }
+  void ShowCursor(bool visible) override { FCursorVisible = visible; }
+
+  bool OpenAudio(int sampleRate) override;
+  void CloseAudio() override { FAudioOpen = false; }
+  void QueueAudio(const int16_t* interleavedStereo, size_t frames) override;
+  size_t QueuedAudioFrames() override { return 0; }  // the sink plays instantly
+
+  void OpenURL(const std::string& url) override { FOpenedUrls.push_back(url); }
+
+  // --- test controls ---
+  void PushEvent(const THostEvent& event) { FEvents.push_back(event); }
+  // Answers for the next message boxes, in order; without one a box answers with its
+  // first button (OK or Yes).
+  void QueueMessageBoxAnswer(int answer) { FAnswers.push_back(answer); }
+  void SetMinimized(bool minimized) { FMinimized = minimized; }
+  void SetAudioAvailable(bool available) { FAudioAvailable = available; }
+  void SetMousePosition(TPoint p) { FMouse = p; }
+
+  struct TShownBox {
+    std::string Text, Caption;
+    int Flags;
+    int Answer;
+  };
+  const std::vector<TShownBox>& MessageBoxes() const { return FBoxes; }
+  const std::string& Caption() const { return FCaption; }
+  // The last presented frame, 800x600 RGB565 rows without padding.
+  const std::vector<uint16_t>& FrontBuffer() const { return FFront; }
+  int FrontWidth() const { return FFrontW; }
+  int FrontHeight() const { return FFrontH; }
+  uint64_t PresentCount() const { return FPresents; }
+  const std::vector<int16_t>& AudioSink() const { return FAudio; }
+  void ClearAudioSink() { FAudio.clear(); }
+  int CursorSlot() const { return FCursorSlot; }
+  bool CursorVisible() const { return FCursorVisible; }
+  const std::vector<std::string>& OpenedUrls() const { return FOpenedUrls; }
+  bool WindowOpen() const { return FWindowOpen; }
+
+ private:
+  bool FWindowOpen = false;
+  bool FFullScreen = false;
+  bool FMinimized = false;
+  bool FAudioOpen = false;
+  bool FAudioAvailable = true;
+  bool FCursorVisible = true;
+  int FCursorSlot = 0;
+  TPoint FMouse{};
+  std::string FCaption, FClipboard;
+  std::deque<THostEvent> FEvents;
+  std::deque<int> FAnswers;
+  std::vector<TShownBox> FBoxes;
+  std::vector<uint16_t> FFront;
+  int FFrontW = 0, FFrontH = 0;
+  uint64_t FPresents = 0;
+  std::vector<int16_t> FAudio;
+  std::vector<std::string> FOpenedUrls;
+};
