@@ -1,0 +1,28 @@
+#pragma once
+// Code pages and Chinese character mapping. Inside the client every text is GBK
+// (code page 936), Big5 (950) where it converts for traditional display; UTF-8 (65001)
+// appears only at the platform boundary. Conversion goes through iconv; a source
+// character that the target cannot represent becomes one '?', and an illegal source
+// sequence skips the whole source character.
+#include <string>
+#include <string_view>
+
+enum : int { CP_GBK = 936, CP_BIG5 = 950, CP_UTF8 = 65001 };
+
+std::string ConvertCodePage(std::string_view text, int fromCodePage, int toCodePage);
+inline std::string GbkToUtf8(std::string_view s) { return ConvertCodePage(s, CP_GBK, CP_UTF8); }
+inline std::string Utf8ToGbk(std::string_view s) { return ConvertCodePage(s, CP_UTF8, CP_GBK); }
+inline std::string Big5ToUtf8(std::string_view s) { return ConvertCodePage(s, CP_BIG5, CP_UTF8); }
+inline std::string Utf8ToBig5(std::string_view s) { return ConvertCodePage(s, CP_UTF8, CP_BIG5); }
+
+// Simplified <-> traditional mapping, character by character, over UTF-8 text. The
+// traditional side yields only characters that code page 950 can encode.
+std::string SimplifiedToTraditional(std::string_view utf8);
+std::string TraditionalToSimplified(std::string_view utf8);
+
+// The system locale from LC_ALL / LANG (e.g. "zh_CN.UTF-8"); empty when unset.
+std::string SystemLocaleName();
+// zh_TW, zh_HK and zh_MO mean traditional Chinese.
+bool SystemLocaleIsTraditional();
+// Any zh_ locale that is not traditional.
+bool SystemLocaleIsSimplifiedChinese();

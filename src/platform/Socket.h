@@ -1,0 +1,65 @@
+#pragma once
+// The client socket: a non-blocking TCP connection whose connect, read, disconnect
+// and error events arrive on the main thread, between frames, from the application's
+// event loop.
+//
+// Error kinds (TErrorEvent): 0 general, 1 send, 2 receive, 3 connect, 4 disconnect,
+// 5 accept. The error handler receives the system error code by reference; when it
+// leaves the code non-zero, the error is raised as an ESocketError from the event
+// (the application's dispatcher drops it); setting it to 0 suppresses the error.
+// After an error the socket is inactive; no disconnect event follows it.
+// A refused connect is error 3; the peer's orderly close is a disconnect event; a
+// reset is error 4. Close() on a connected socket fires the disconnect event at once.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+enum class TErrorEvent : int { eeGeneral = 0, eeSend = 1, eeReceive = 2, eeConnect = 3, eeDisconnect = 4, eeAccept = 5 };
+
+class ESocketError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TClientSocket {
+ public:
+  TClientSocket();
+  ~TClientSocket();
+  TClientSocket(const TClientSocket&) = delete;
+  TClientSocket& operator=(const TClientSocket&) = delete;
+
+  std::string Address;  // dotted IPv4 address
+  int Port = 0;
+
+  // Starts a non-blocking connect to Address:Port; the outcome arrives later as the
+  // connect event or error 3. Opening an active socket does nothing.
+  void Open();
+  // Closes the socket; fires the disconnect event at once when it was connected.
+  void Close();
+  bool Active() const;     // opening, connecting or connected
+  bool Connected() const;
+
+  // Sends what the system takes without blocking: the count sent, or -1 when nothing
+  // could be sent (it would block, or an error; an error also fires error 1).
+  int SendBuf(const void* data, int count);
+  int SendText(const std::string& bytes) { return SendBuf(bytes.data(), static_cast<int>(bytes.size())); }
+  // Bytes ready to read, and reading them (inside the read event).
+  int ReceiveLength() const;
+  int ReceiveBuf(void* buffer, int count);
+  std::string ReceiveText();
+
+  // The peer's dotted address while connected, else empty.
+  std::string RemoteAddress() const;
+
+  std::function<void(TClientSocket&)> OnConnect;
+  std::function<void(TClientSocket&)> OnDisconnect;
+  std::function<void(TClientSocket&)> OnRead;
+  std::function<void(TClientSocket&, TErrorEvent, int& errorCode)> OnError;
+
+  struct TImpl;
+
+ private:
+  std::unique_ptr<TImpl> FImpl;
+};
