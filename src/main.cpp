@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   {
     TApplication app;
     app.SetFrameLimit(opts.Frames);
+    app.SetParams(std::vector<std::string>(argv, argv + argc));
     try {
       app.InitializeUnits();
       app.CreateForm<TForm1>();

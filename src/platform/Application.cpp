@@ -231,3 +231,13 @@ void TForm::Close() {
   if (!Application || Application->MainForm() != this) return;
   if (CloseQuery()) Application->Terminate();
 }
+
+int ParamCount() {
+  if (!Application || Application->Params().empty()) return 0;
+  return static_cast<int>(Application->Params().size()) - 1;
+}
+
+std::string ParamStr(int index) {
+  if (!Application || index < 0 || index >= static_cast<int>(Application->Params().size())) return {};
+  return Application->Params()[static_cast<size_t>(index)];
+}

@@ -92,6 +92,10 @@ class TApplication {
 
   bool Active() const { return FActive; }
 
+  // The command line: parameter 0 is the program, 1.. the arguments as given (bytes).
+  void SetParams(std::vector<std::string> params) { FParams = std::move(params); }
+  const std::vector<std::string>& Params() const { return FParams; }
+
   // Events of the application, as the main form installs them.
   std::function<void()> OnActivate;
   std::function<void()> OnDeactivate;
@@ -120,7 +124,12 @@ class TApplication {
   bool FActive = true;
   uint64_t FFrameLimit = 0;
   uint64_t FFramesRun = 0;
+  std::vector<std::string> FParams;
 };
+
+// The class library's ParamCount / ParamStr over the application's command line.
+int ParamCount();
+std::string ParamStr(int index);
 
 // The one application object (the class library's global), created by main.
 extern TApplication* Application;
