@@ -27,7 +27,8 @@ class TThread {
   void WaitFor();
   // True once Execute has returned.
   bool Finished() const { return FFinished.load(); }
-  // What escaped Execute, if anything (it ends the thread, not the program).
+  // What escaped Execute, if anything (it ends the thread, not the program); read it
+  // once Finished() is true.
   std::exception_ptr FatalException() const { return FFatal; }
 
  protected:
