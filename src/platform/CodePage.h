@@ -3,7 +3,9 @@
 // (code page 936), Big5 (950) where it converts for traditional display; UTF-8 (65001)
 // appears only at the platform boundary. Conversion goes through iconv; a source
 // character that the target cannot represent becomes one '?', and an illegal source
-// sequence skips the whole source character.
+// sequence skips the whole source character (in GBK and Big5 a lead byte 0x81..0xFE with
+// a trail byte after it is one character; a lone lead byte at the end is dropped).
+// Safe to call from any thread; an unknown code page returns the text unchanged.
 #include <string>
 #include <string_view>
 
@@ -15,12 +17,16 @@ inline std::string Utf8ToGbk(std::string_view s) { return ConvertCodePage(s, CP_
 inline std::string Big5ToUtf8(std::string_view s) { return ConvertCodePage(s, CP_BIG5, CP_UTF8); }
 inline std::string Utf8ToBig5(std::string_view s) { return ConvertCodePage(s, CP_UTF8, CP_BIG5); }
 
-// Simplified <-> traditional mapping, character by character, over UTF-8 text. The
-// traditional side yields only characters that code page 950 can encode.
+// Simplified <-> traditional mapping, character by character, over UTF-8 text (illegal
+// UTF-8 is skipped). The traditional side yields only characters that code page 950 can
+// encode, the simplified side only characters of code page 936: a mapped character
+// outside the code page falls back to the original one, or to '?' when that is outside
+// too. The result has as many characters as the (legal) input.
 std::string SimplifiedToTraditional(std::string_view utf8);
 std::string TraditionalToSimplified(std::string_view utf8);
 
-// The system locale from LC_ALL / LANG (e.g. "zh_CN.UTF-8"); empty when unset.
+// The system locale from LC_ALL, else LANG (e.g. "zh_CN.UTF-8"); empty when both are
+// unset or empty.
 std::string SystemLocaleName();
 // zh_TW, zh_HK and zh_MO mean traditional Chinese.
 bool SystemLocaleIsTraditional();

@@ -1,0 +1,31 @@
+#pragma once
+// Probes of the machine that the start-up checks and a few windows read. On this
+// platform several of them are fixed answers: there is no video memory apart from
+// system memory, no display-mode switch and no Windows version.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Total physical memory in bytes (0 when it cannot be read).
+uint64_t PhysicalMemoryBytes();
+
+// Free video memory in bytes: surfaces live in system memory, so this is a configured
+// constant of 64 MiB; the environment variable WB_VIDEO_MEMORY_KB (a decimal number of
+// KB) overrides it so that tests can pick each class.
+uint64_t FreeVideoMemoryBytes();
+
+// True when the processor offers MMX. Every x86-64 processor does; on 32-bit x86 the
+// processor identification is asked. Elsewhere true: the row routines here are plain
+// C++ and need no MMX.
+bool CpuHasMmx();
+
+// The Windows version class of the start-up code; 0 ("none of the listed versions").
+uint8_t GetOsKind();
+
+// The machine's own IPv4 addresses as dotted texts, interfaces that are up in the
+// order the system lists them. Loopback addresses are left out unless there is no
+// other address, so the list is empty only without any IPv4 address at all.
+std::vector<std::string> GetLocalIPv4Addresses();
+
+// Bits per pixel of the display: always 16 (RGB565), there is no mode switch.
+int DisplayBitDepth();
