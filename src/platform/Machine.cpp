@@ -45,7 +45,7 @@ bool CpuHasMmx() {
 #endif
 }
 
-uint8_t GetOsKind() { return 0; }
+uint8_t PlatformOsKind() { return 0; }
 
 std::vector<std::string> GetLocalIPv4Addresses() {
   std::vector<std::string> addresses, loopback;

@@ -20,7 +20,7 @@ uint64_t FreeVideoMemoryBytes();
 bool CpuHasMmx();
 
 // The Windows version class of the start-up code; 0 ("none of the listed versions").
-uint8_t GetOsKind();
+uint8_t PlatformOsKind();
 
 // The machine's own IPv4 addresses as dotted texts, interfaces that are up in the
 // order the system lists them. Loopback addresses are left out unless there is no

@@ -21,5 +21,5 @@ uint8_t OsKindOf(const TOsVersion& v) {
 uint8_t GetOsKind() {
   // The platform reports no version of that family: kind 0, like every system the
   // start-up does not treat specially.
-  return static_cast<uint8_t>(::PlatformOsKind());
+  return ::PlatformOsKind();
 }

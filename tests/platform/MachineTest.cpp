@@ -51,7 +51,7 @@ TEST(MachineTest, FixedAnswersOfThisPlatform) {
 #if defined(__x86_64__)
   EXPECT_TRUE(CpuHasMmx());
 #endif
-  EXPECT_EQ(GetOsKind(), 0);
+  EXPECT_EQ(PlatformOsKind(), 0);
   EXPECT_EQ(DisplayBitDepth(), 16);
 }
 
