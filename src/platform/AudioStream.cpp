@@ -37,6 +37,7 @@ void TAudioStream::RecreateBuf() {
   FRing.clear();
   FRead = FFill = 0;
   FEndOfData = false;
+  FReportedShortRead = false;
   FFrameBytes = 0;
   if (!FWaveStream) return;
   const TWaveFormatEx format = FWaveStream->Format();
@@ -105,9 +106,11 @@ void TAudioStream::Update() {
                                   static_cast<size_t>(INT_MAX)});
     const int got = FWaveStream->Read(&FRing[tail], static_cast<int>(want));
     if (got <= 0) {
-      // The source gave out before its size: treat it as the end.
-      std::fprintf(stderr, "sound: stream read failed at %lld of %lld\n", static_cast<long long>(pos),
-                   static_cast<long long>(size));
+      // The source gave out before its size: treat it as the end (said once per buffer).
+      if (!FReportedShortRead)
+        std::fprintf(stderr, "sound: stream read failed at %lld of %lld\n", static_cast<long long>(pos),
+                     static_cast<long long>(size));
+      FReportedShortRead = true;
       if (FLooped && !rewound) {
         Restart();
         rewound = true;

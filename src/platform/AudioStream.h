@@ -76,4 +76,5 @@ class TAudioStream {
   size_t FRead = 0;            // always at a frame boundary
   size_t FFill = 0;
   bool FEndOfData = false;
+  bool FReportedShortRead = false;
 };
