@@ -10,6 +10,11 @@
 // After an error the socket is inactive; no disconnect event follows it.
 // A refused connect is error 3; the peer's orderly close is a disconnect event; a
 // reset is error 4. Close() on a connected socket fires the disconnect event at once.
+// An error found inside SendBuf or ReceiveBuf fires the error event inside that call
+// and, unless suppressed, raises from it.
+//
+// Read events are level-triggered: while unread bytes wait, every poll fires the read
+// event again. A handler may free its own socket.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,10 +47,13 @@ class TClientSocket {
   bool Connected() const;
 
   // Sends what the system takes without blocking: the count sent, or -1 when nothing
-  // could be sent (it would block, or an error; an error also fires error 1).
+  // could be sent (it would block, or an error; an error also fires error 1, or 4 for
+  // a reset). 0 while not connected.
   int SendBuf(const void* data, int count);
   int SendText(const std::string& bytes) { return SendBuf(bytes.data(), static_cast<int>(bytes.size())); }
-  // Bytes ready to read, and reading them (inside the read event).
+  // Bytes ready to read, and reading them (inside the read event). ReceiveBuf returns
+  // the count read, 0 when nothing waits, or -1 after an error (which fires error 2,
+  // or 4 for a reset). ReceiveText returns everything that waits.
   int ReceiveLength() const;
   int ReceiveBuf(void* buffer, int count);
   std::string ReceiveText();
@@ -63,3 +71,9 @@ class TClientSocket {
  private:
   std::unique_ptr<TImpl> FImpl;
 };
+
+// Delivers the events of every active socket, waiting at most timeoutMs for one to
+// arrive. The application's loop calls this between frames through its event source;
+// tests without an application call it directly. An error that its handler left
+// unsuppressed leaves here as ESocketError (the socket has already been closed).
+void PollSockets(int timeoutMs);
