@@ -78,12 +78,15 @@ bool FindSection(const TIniText& ini, std::string_view section, size_t& first, s
   return false;
 }
 
-// The line of the first matching key in [first, last), or last.
-size_t FindKey(const TIniText& ini, size_t first, size_t last, std::string_view ident, std::string* value) {
+// The line of the first matching key in [first, last), or last; its value and its
+// spelling in the file.
+size_t FindKey(const TIniText& ini, size_t first, size_t last, std::string_view ident, std::string* value,
+               std::string* spelling = nullptr) {
   std::string key, v;
   for (size_t i = first; i < last; ++i) {
     if (KeyLine(ini.Lines[i].Text, key, v) && SameText(key, ident)) {
       if (value != nullptr) *value = v;
+      if (spelling != nullptr) *spelling = key;
       return i;
     }
   }
@@ -159,9 +162,10 @@ bool TIniFile::WriteString(std::string_view section, std::string_view ident, std
   size_t at;  // where a new key line goes
   const bool haveSection = FindSection(ini, section, first, last);
   if (haveSection) {
-    const size_t k = FindKey(ini, first, last, ident, nullptr);
+    std::string spelling;
+    const size_t k = FindKey(ini, first, last, ident, nullptr, &spelling);
     if (k < last) {
-      ini.Lines[k].Text = keyLine;
+      ini.Lines[k].Text = spelling + "=" + std::string(value);  // the key keeps its spelling
       return ini.Save(FFileName);
     }
     at = last;

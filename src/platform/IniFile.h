@@ -33,7 +33,8 @@ class TIniFile {
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view ident) const;
 
-  // Replace the first matching key's line, or add the key after the last non-blank
+  // Replace the first matching key's line (the key keeps its spelling in the file,
+  // the value is written as given), or add the key after the last non-blank
   // line of the section, or add the section with the key at the end of the file.
   // False when the file cannot be written or a name holds a line break (or '=' in a
   // key, ']' in a section), which would corrupt the file.
