@@ -1,0 +1,270 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+inline bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool StatOf(const std::string& name, struct stat& st) {
+  const std::string real = ResolvePath(name);
+  return !real.empty() && stat(real.c_str(), &st) == 0;
+}
+
+bool WriteAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    const ssize_t w = write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Reads to the end of the file; false on a read error.
+bool ReadAll(int fd, std::string& data) {
+  char buf[65536];
+  for (;;) {
+    const ssize_t r = read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) return true;
+    data.append(buf, static_cast<size_t>(r));
+  }
+}
+
+// Position of the last separator, or npos.
+size_t LastSeparator(std::string_view name) {
+  for (size_t i = name.size(); i > 0; --i)
+    if (IsSeparator(name[i - 1])) return i - 1;
+  return std::string_view::npos;
+}
+
+// Position of the extension's '.' in the last component, or npos.
+size_t ExtensionDot(std::string_view name) {
+  const size_t sep = LastSeparator(name);
+  const size_t start = sep == std::string_view::npos ? 0 : sep + 1;
+  const size_t dot = name.rfind('.');
+  return (dot == std::string_view::npos || dot < start) ? std::string_view::npos : dot;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& name) {
+  struct stat st;
+  return StatOf(name, st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& name) {
+  struct stat st;
+  return StatOf(name, st) && S_ISDIR(st.st_mode);
+}
+
+int64_t FileSize(const std::string& name) {
+  struct stat st;
+  if (!StatOf(name, st) || S_ISDIR(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+bool CreateDir(const std::string& name) {
+  const std::string real = ResolvePath(name);
+  if (real.empty() || mkdir(real.c_str(), 0777) != 0) return false;
+  NotePathChanged(real);
+  return true;
+}
+
+bool ForceDirectories(const std::string& name) {
+  const std::string real = ResolvePath(name);
+  if (real.empty()) return false;
+  // The resolver has matched every existing component; create the rest in turn.
+  size_t pos = real[0] == '/' ? 1 : 0;
+  for (;;) {
+    const size_t slash = real.find('/', pos);
+    const std::string prefix = real.substr(0, slash);
+    struct stat st;
+    if (!prefix.empty() && prefix != "." && prefix != "..") {
+      if (stat(prefix.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return false;
+      } else {
+        if (mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        NotePathChanged(prefix);
+      }
+    }
+    if (slash == std::string::npos) break;
+    pos = slash + 1;
+  }
+  struct stat st;
+  return stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool DeleteFile(const std::string& name) {
+  const std::string real = ResolvePath(name);
+  struct stat st;
+  if (real.empty() || lstat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  if (unlink(real.c_str()) != 0) return false;
+  NotePathChanged(real);
+  return true;
+}
+
+bool RemoveDir(const std::string& name) {
+  const std::string real = ResolvePath(name);
+  if (real.empty() || rmdir(real.c_str()) != 0) return false;
+  NotePathChanged(real);
+  return true;
+}
+
+bool RenameFile(const std::string& oldName, const std::string& newName) {
+  const std::string from = ResolvePath(oldName);
+  const std::string to = ResolvePath(newName);
+  if (from.empty() || to.empty()) return false;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    // File systems without the no-replace flag: check first, then rename.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0 || std::rename(from.c_str(), to.c_str()) != 0) return false;
+  }
+  NotePathChanged(from);
+  NotePathChanged(to);
+  return true;
+}
+
+bool CopyFile(const std::string& source, const std::string& target, bool failIfExists) {
+  const std::string from = ResolvePath(source);
+  const std::string to = ResolvePath(target);
+  if (from.empty() || to.empty()) return false;
+  const int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat sst, tst;
+  if (fstat(in, &sst) != 0 || S_ISDIR(sst.st_mode) ||
+      // Copying a file onto itself would truncate it before reading it.
+      (stat(to.c_str(), &tst) == 0 && tst.st_dev == sst.st_dev && tst.st_ino == sst.st_ino)) {
+    close(in);
+    return false;
+  }
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC);
+  const int out = open(to.c_str(), flags, 0666);
+  if (out < 0) {
+    close(in);
+    return false;
+  }
+  NotePathChanged(to);
+  bool ok = true;
+  char buf[65536];
+  for (;;) {
+    const ssize_t r = read(in, buf, sizeof buf);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) {
+      ok = r == 0;
+      break;
+    }
+    if (!WriteAll(out, buf, static_cast<size_t>(r))) {
+      ok = false;
+      break;
+    }
+  }
+  close(in);
+  if (close(out) != 0) ok = false;
+  return ok;
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  const std::string real = ResolvePath(folder);
+  DIR* dir = real.empty() ? nullptr : opendir(real.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* e = readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int c = CompareText(a, b);
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
+
+bool ReadWholeFile(const std::string& name, std::string& data) {
+  data.clear();
+  const std::string real = ResolvePath(name);
+  const int fd = real.empty() ? -1 : open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  data.reserve(static_cast<size_t>(st.st_size));
+  const bool ok = ReadAll(fd, data);
+  close(fd);
+  if (!ok) data.clear();
+  return ok;
+}
+
+bool WriteWholeFile(const std::string& name, std::string_view data) {
+  const std::string real = ResolvePath(name);
+  const int fd = real.empty() ? -1 : open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  NotePathChanged(real);
+  bool ok = WriteAll(fd, data.data(), data.size());
+  if (close(fd) != 0) ok = false;
+  return ok;
+}
+
+std::string ExtractFilePath(std::string_view name) {
+  const size_t sep = LastSeparator(name);
+  return sep == std::string_view::npos ? std::string() : std::string(name.substr(0, sep + 1));
+}
+
+std::string ExtractFileName(std::string_view name) {
+  const size_t sep = LastSeparator(name);
+  return std::string(sep == std::string_view::npos ? name : name.substr(sep + 1));
+}
+
+std::string ExtractFileExt(std::string_view name) {
+  const size_t dot = ExtensionDot(name);
+  return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
+}
+
+std::string ChangeFileExt(std::string_view name, std::string_view ext) {
+  const size_t dot = ExtensionDot(name);
+  std::string r(dot == std::string_view::npos ? name : name.substr(0, dot));
+  r += ext;
+  return r;
+}
+
+std::string IncludeTrailingBackslash(std::string_view name) {
+  std::string r(name);
+  if (r.empty() || !IsSeparator(r.back())) r += '\\';
+  return r;
+}
+
+std::string GetCurrentDir() {
+  std::string buf(256, '\0');
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buf.resize(buf.size() * 2);
+  }
+  buf.resize(std::char_traits<char>::length(buf.c_str()));
+  return ToClientPath(buf);
+}
+
+bool SetCurrentDir(const std::string& name) {
+  const std::string real = ResolvePath(name);
+  return !real.empty() && chdir(real.c_str()) == 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Files and folders in the manner of the class library's run-time library. Every
+// name is a client-style name and goes through ResolvePath (platform/Paths.h);
+// whatever these functions create, rename or delete is reported to the resolver's
+// cache. Failures are results (false, -1, empty), never exceptions.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An existing file (not a folder), following links.
+bool FileExists(const std::string& name);
+bool DirectoryExists(const std::string& name);
+// Size in bytes of an existing file; -1 when it is missing or a folder.
+int64_t FileSize(const std::string& name);
+
+// Creates one folder; false when it exists already or its parent is missing.
+bool CreateDir(const std::string& name);
+// Creates the folder and every missing folder above it; true when it exists at the end.
+bool ForceDirectories(const std::string& name);
+// Deletes a file (not a folder).
+bool DeleteFile(const std::string& name);
+// Removes an empty folder.
+bool RemoveDir(const std::string& name);
+// Renames a file or folder; refuses when the target exists.
+bool RenameFile(const std::string& oldName, const std::string& newName);
+// Copies a file's bytes. With failIfExists an existing target is refused, otherwise
+// replaced.
+bool CopyFile(const std::string& source, const std::string& target, bool failIfExists);
+
+// The names (not paths) of all entries of a folder, files and folders, hidden ones
+// included, without "." and "..": ordered without regard to ASCII case, then
+// byte-wise, so that every run sees the same order. Empty when it is no folder.
+std::vector<std::string> ListFolder(const std::string& folder);
+
+// Whole-file helpers. ReadWholeFile gives false (and leaves `data` empty) when the
+// file cannot be read; WriteWholeFile creates or replaces the file.
+bool ReadWholeFile(const std::string& name, std::string& data);
+bool WriteWholeFile(const std::string& name, std::string_view data);
+
+// Name parts, Windows style: `\` (and `/`) separate folders, the extension starts
+// at the last '.' of the last component.
+std::string ExtractFilePath(std::string_view name);   // "dat\Item3.Dat" -> "dat\"
+std::string ExtractFileName(std::string_view name);   // -> "Item3.Dat"
+std::string ExtractFileExt(std::string_view name);    // -> ".Dat"
+std::string ChangeFileExt(std::string_view name, std::string_view ext);
+std::string IncludeTrailingBackslash(std::string_view name);
+
+// The current folder in client style, without a trailing '\' (except the root "\").
+std::string GetCurrentDir();
+bool SetCurrentDir(const std::string& name);
