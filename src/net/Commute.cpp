@@ -20,7 +20,14 @@ inline uint8_t At(const char* p, size_t i) { return static_cast<uint8_t>(p[i]); 
 inline uint16_t U16At(const char* p, size_t i) { return static_cast<uint16_t>(At(p, i) | (At(p, i + 1) << 8)); }
 
 bool IsShortFrame(const char* p) { return At(p, 0) == kShortFrameMark0 && At(p, 1) == kShortFrameMark1; }
-bool IsLongFrame(const char* p) { return At(p, 0) == kLongFrameMark0 && At(p, 1) == kLongFrameMark1; }
+// Whether the rest bytes at p (at least one) may be the start of a frame header.
+bool CouldStartShort(const char* p, size_t rest) {
+  return At(p, 0) == kShortFrameMark0 && (rest < 2 || At(p, 1) == kShortFrameMark1);
+}
+bool CouldStartLong(const char* p, size_t rest) {
+  return At(p, 0) == kLongFrameMark0 && (rest < 2 || At(p, 1) == kLongFrameMark1);
+}
+bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, rest) || CouldStartLong(p, rest); }
 
 }  // namespace
 
@@ -160,8 +167,15 @@ void Twb_Commute::HandleBlock(const char* block, size_t size) {
 void Twb_Commute::HandleHandshakeBlock() {
   while (FHandshakePending) {
     const size_t rest = FrameBufferSize();
-    if (rest < 7) return;
+    if (rest == 0) return;
     const char* p = FFrameBuffer.data() + FFramePos;
+    if (!CouldStartFrame(p, rest)) {
+      // Nothing to resynchronise on before the handshake: give up what is held.
+      Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
+      DropFrameBuffer();
+      return;
+    }
+    if (rest < 7) return;
     if (IsShortFrame(p)) {
       const size_t total = At(p, 2);
       if (total < static_cast<size_t>(kShortHeader)) {
@@ -177,7 +191,7 @@ void Twb_Commute::HandleHandshakeBlock() {
       const bool keep = (code == kCodeLoginResult && !payload.empty() && payload[0] == 0) ||
                         code == kCodeKeepHandshake5 || code == kCodeKeepHandshake146;
       if (keep) continue;
-    } else if (IsLongFrame(p)) {
+    } else {
       const size_t total = U16At(p, 2);
       if (total < static_cast<size_t>(kHandshakeLongHeader)) {
         Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
@@ -188,11 +202,6 @@ void Twb_Commute::HandleHandshakeBlock() {
       const uint8_t code = DrawHandshakeCode(U16At(p, 4));
       Queue(code, std::string_view(p + kHandshakeLongHeader, total - kHandshakeLongHeader));
       FFramePos += total;
-    } else {
-      // Nothing to resynchronise on before the handshake: give up what is held.
-      Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
-      DropFrameBuffer();
-      return;
     }
     // The handshake frame has been taken; what follows it is an ordinary stream.
     // (The handshake frame itself is never taken for a seed frame.)
@@ -205,16 +214,18 @@ void Twb_Commute::HandleHandshakeBlock() {
 void Twb_Commute::CutFrames() {
   for (;;) {
     const size_t rest = FrameBufferSize();
-    if (rest < static_cast<size_t>(kShortHeader)) break;
+    if (rest == 0) break;
     const char* p = FFrameBuffer.data() + FFramePos;
+    // Judged on the bytes there are: a stray byte or two is junk at once instead
+    // of taking the next block down with it.
+    const bool shortFrame = CouldStartShort(p, rest);
+    const bool longFrame = CouldStartLong(p, rest);
     size_t total = 0;
     size_t header = 0;
-    if (IsShortFrame(p)) {
-      total = At(p, 2);
-      header = kShortHeader;
-    } else if (IsLongFrame(p)) {
-      total = U16At(p, 2);
-      header = kLongHeader;
+    if (shortFrame || longFrame) {
+      if (rest < static_cast<size_t>(kShortHeader)) break;  // waits for the length
+      total = shortFrame ? At(p, 2) : U16At(p, 2);
+      header = shortFrame ? kShortHeader : kLongHeader;
     } else {
       // Junk at the front. A byte 44 or B3 in it means the stream has gone astray:
       // everything held is given up. Otherwise it may wait, but never beyond the
