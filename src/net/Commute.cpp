@@ -78,18 +78,21 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   s[m - 2] ^= static_cast<char>(kTransformKey1);
   // Backwards: s[i] ^= s[i+2] with s[i+2] already restored, i.e. every byte becomes
   // the XOR of itself and all later bytes of the same parity. Eight bytes at a time:
-  // the XOR within the word, then the two restored bytes behind it for each parity.
+  // the XOR within the word, then the two restored bytes behind it (one for each
+  // parity). Only those two bytes pass from word to word, so the loop does not
+  // wait on memory or on the multiply.
   size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
   if constexpr (std::endian::native == std::endian::little) {
+    uint64_t carry = U16At(s, i);
     while (i >= 8) {
       i -= 8;
       uint64_t w;
       std::memcpy(&w, s + i, 8);
       w ^= w >> 16;
       w ^= w >> 32;
-      const uint64_t carry = static_cast<uint64_t>(U16At(s, i + 8));
-      w ^= carry * 0x0001000100010001ull;
-      std::memcpy(s + i, &w, 8);
+      const uint64_t restored = w ^ (carry * 0x0001000100010001ull);
+      carry = (w ^ carry) & 0xFFFF;
+      std::memcpy(s + i, &restored, 8);
     }
   }
   while (i > 0) {
