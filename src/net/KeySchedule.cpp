@@ -5,6 +5,10 @@
 
 #include "world/Role.h"
 
+#ifdef __FAST_MATH__
+#error "the key schedule must be built with exact floating-point arithmetic"
+#endif
+
 Twb_KeySchedule wb_KeySchedule;
 
 double RoundToReal48(double value) {
