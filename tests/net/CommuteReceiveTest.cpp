@@ -23,7 +23,7 @@ std::string Bytes(std::initializer_list<int> bytes) {
   return s;
 }
 
-// The spec's own description of unscrambling, byte by byte.
+// Unscrambling as the protocol defines it, byte by byte.
 std::string ReferenceUnscramble(std::string s) {
   const size_t m = s.size();
   if (m >= 3) {
