@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
@@ -105,11 +104,13 @@ bool TGzip::Gunzip() {
   const size_t total = FSource.size();
   FPercent = 0;
   if (FStep > 0) DoProgress();
-  auto block = std::make_unique<uint8_t[]>(kBlockSize);
+  // Each block is unpacked straight into the end of FDest.
   for (;;) {
-    const long count = reader.Read(block.get(), kBlockSize);
+    const size_t at = FDest->size();
+    FDest->resize(at + kBlockSize);
+    const long count = reader.Read(reinterpret_cast<uint8_t*>(FDest->data() + at), kBlockSize);
+    FDest->resize(at + static_cast<size_t>(count > 0 ? count : 0));
     if (count <= 0) break;
-    FDest->append(reinterpret_cast<const char*>(block.get()), static_cast<size_t>(count));
     if (FStep > 0) {
       const size_t done = reader.Consumed(total);
       const double p = static_cast<double>(done) / static_cast<double>(total) * 100.0;

@@ -1,5 +1,6 @@
 #include "engine/util/FindDiamondPath.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -23,6 +24,9 @@ void Twb_FindDiamondPath::SetSize(int32_t NewCols, int32_t NewRows) {
   Cols = NewCols;
   Rows = NewRows;
   Cells.assign(static_cast<size_t>(Cols) * Rows, TCell{});
+  FOrder.assign(Cells.size(), 0);
+  FOpen.clear();
+  FOpen.reserve(8 * Cells.size() + 8);
 }
 
 void Twb_FindDiamondPath::SetMaxSteps(int32_t N) {
@@ -37,8 +41,6 @@ void Twb_FindDiamondPath::SetMaxSteps(int32_t N) {
 void Twb_FindDiamondPath::ResetSearch() {
   for (auto& c : Cells) {
     c.ParentRow = c.ParentCol = -1;
-    c.PrevRow = c.PrevCol = -1;
-    c.NextRow = c.NextCol = -1;
     c.IsOpen = 1;
   }
 }
@@ -72,15 +74,9 @@ void Twb_FindDiamondPath::Expand(int32_t r, int32_t c) {
       n.Score = n.CostSoFar + 10 * h;
       n.ParentRow = r;
       n.ParentCol = c;
-      // Append to the open list; the new cell ends it.
-      n.PrevRow = TailRow;
-      n.PrevCol = TailCol;
-      n.NextRow = n.NextCol = -1;
-      TCell& tail = At(TailRow, TailCol);
-      tail.NextRow = nr;
-      tail.NextCol = nc;
-      TailRow = nr;
-      TailCol = nc;
+      const int32_t index = nr * Cols + nc;
+      FOrder[index] = FReached++;
+      Push(index);
       continue;
     }
     const bool straight = hasIncoming && kDR[d] == inR && kDC[d] == inC;
@@ -90,28 +86,40 @@ void Twb_FindDiamondPath::Expand(int32_t r, int32_t c) {
       n.Score = candidate + 10 * h;
       n.ParentRow = r;
       n.ParentCol = c;
+      Push(nr * Cols + nc);
     }
   }
 }
 
-bool Twb_FindDiamondPath::ChooseNext(int32_t& r, int32_t& c) {
-  bool found = false;
-  int32_t best = 0;
-  const TCell& start = At(StartRow, StartCol);
-  int32_t pr = start.NextRow, pc = start.NextCol;
-  // Each cell joins the list once, so the walk ends within Rows x Cols links.
-  for (size_t guard = Cells.size(); pr >= 0 && guard > 0; --guard) {
-    const TCell& cell = At(pr, pc);
-    if (cell.IsOpen == 1 && (!found || cell.Score < best)) {
-      found = true;
-      best = cell.Score;
-      r = pr;
-      c = pc;
-    }
-    pr = cell.NextRow;
-    pc = cell.NextCol;
+namespace {
+// std::*_heap keep the largest on top: "larger" here means the later choice.
+struct TLaterChoice {
+  template <class E>
+  bool operator()(const E& a, const E& b) const {
+    return a.Score != b.Score ? a.Score > b.Score : a.Order > b.Order;
   }
-  return found;
+};
+}  // namespace
+
+void Twb_FindDiamondPath::Push(int32_t cell) {
+  FOpen.push_back(TOpenEntry{Cells[cell].Score, FOrder[cell], cell});
+  std::push_heap(FOpen.begin(), FOpen.end(), TLaterChoice{});
+}
+
+bool Twb_FindDiamondPath::ChooseNext(int32_t& r, int32_t& c) {
+  while (!FOpen.empty()) {
+    const TOpenEntry top = FOpen.front();
+    std::pop_heap(FOpen.begin(), FOpen.end(), TLaterChoice{});
+    FOpen.pop_back();
+    const TCell& cell = Cells[top.Cell];
+    // Scores only fall, so an entry with another score than its cell's is stale.
+    if (cell.IsOpen == 1 && cell.Score == top.Score) {
+      r = top.Cell / Cols;
+      c = top.Cell % Cols;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Twb_FindDiamondPath::FindPath(int32_t NewStartRow, int32_t NewStartCol, int32_t NewGoalRow,
@@ -130,9 +138,8 @@ bool Twb_FindDiamondPath::FindPath(int32_t NewStartRow, int32_t NewStartCol, int
   start.CostSoFar = 0;
   start.Score = 10 * Chebyshev(GoalRow - StartRow, GoalCol - StartCol);
   start.ParentRow = start.ParentCol = -1;
-  start.NextRow = start.NextCol = -1;
-  TailRow = StartRow;
-  TailCol = StartCol;
+  FOpen.clear();
+  FReached = 0;
 
   Expand(StartRow, StartCol);
   start.IsOpen = 0;

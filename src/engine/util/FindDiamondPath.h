@@ -1,10 +1,11 @@
 #pragma once
 // Walking routes on the diamond cell grid of the building views: an A* search with
 // a step cost of 10 (11 when improving a cell's cost from a turning step) and a
-// heuristic of 10 times the Chebyshev distance. The open list is threaded through
-// the cells in the order they were first reached; the next cell is the open one
-// with the lowest score, the earliest reached among equals. The result is the goal
-// and every cell where the route turns, from the goal back towards the start.
+// heuristic of 10 times the Chebyshev distance. The next cell to expand is the open
+// one with the lowest score, among equal scores the one reached first (a heap keyed
+// on score and order of first reach, so the choice does not walk every cell). The
+// result is the goal and every cell where the route turns, from the goal back
+// towards the start.
 //
 // One search: ResetSearch, SetCell for every cell, FindPath.
 #include <cstddef>
@@ -19,8 +20,6 @@ class Twb_FindDiamondPath {
     int32_t Score = 0;
     int32_t ParentRow = -1, ParentCol = -1;
     uint8_t IsOpen = 1;  // 0 once expanded
-    int32_t PrevRow = -1, PrevCol = -1;
-    int32_t NextRow = -1, NextCol = -1;  // -1 ends the open list
   };
   struct TRowCol {
     int32_t Row = 0;
@@ -36,7 +35,7 @@ class Twb_FindDiamondPath {
   void SetSize(int32_t NewCols, int32_t NewRows);
   // Capacity of the point lists, at least 1, else std::out_of_range.
   void SetMaxSteps(int32_t N);
-  // Every cell without parent and links, and open; Blocked and costs stay.
+  // Every cell without parent, and open; Blocked and costs stay.
   void ResetSearch();
   // A cell outside the grid throws std::out_of_range.
   void SetCell(int32_t Row, int32_t Col, uint8_t Value);
@@ -51,7 +50,6 @@ class Twb_FindDiamondPath {
   int32_t Cols = 0, Rows = 0;
   int32_t StartRow = 0, StartCol = 0;
   int32_t GoalRow = 0, GoalCol = 0;
-  int32_t TailRow = 0, TailCol = 0;
   int32_t MaxSteps = 0;
   int32_t StepCount = 0;
   int32_t WaypointCount = 0;
@@ -68,5 +66,18 @@ class Twb_FindDiamondPath {
   bool ChooseNext(int32_t& r, int32_t& c);
   bool BuildWaypoints();
 
+  struct TOpenEntry {
+    int32_t Score;
+    int32_t Order;  // when the cell was first reached
+    int32_t Cell;   // row * Cols + column
+  };
+  void Push(int32_t cell);
+
   std::vector<TCell> Cells;  // Rows rows of Cols cells
+  // The open cells; an entry whose cell has since been expanded or improved is
+  // passed over. Each expansion adds at most eight entries, so SetSize reserves
+  // room for all of them and a search allocates nothing.
+  std::vector<TOpenEntry> FOpen;
+  std::vector<int32_t> FOrder;  // per cell
+  int32_t FReached = 0;
 };

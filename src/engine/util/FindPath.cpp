@@ -34,8 +34,8 @@ void Twb_FindPath::SetSize(int32_t NewWidth, int32_t NewHeight) {
   Width = NewWidth;
   Height = NewHeight;
   Grid.assign(static_cast<size_t>(Width) * Height, 0);
-  FrontA.assign(static_cast<size_t>(Width) * Height + 8, TPoint{});
-  FrontB.assign(FrontA.size(), TPoint{});
+  FrontA.assign(static_cast<size_t>(Width) * Height + 8, 0);
+  FrontB.assign(FrontA.size(), 0);
 }
 
 void Twb_FindPath::SetMaxSteps(int32_t N) {
@@ -103,26 +103,35 @@ bool Twb_FindPath::FindPath(int32_t FromX, int32_t FromY, int32_t ToX, int32_t T
   if (MaxSteps < 1 || At(ToX, ToY) == -1) return false;
 
   At(ToX, ToY) = 1;
-  std::vector<TPoint>* cur = &FrontA;
-  std::vector<TPoint>* next = &FrontB;
-  (*cur)[0] = TPoint{ToX, ToY};
+  std::vector<int32_t>* cur = &FrontA;
+  std::vector<int32_t>* next = &FrontB;
+  (*cur)[0] = ToY * Width + ToX;
   size_t curCount = 1;
-  int32_t reachedAt = (FromX == ToX && FromY == ToY) ? 1 : 0;
+  const int32_t from = FromY * Width + FromX;
+  int32_t reachedAt = from == (*cur)[0] ? 1 : 0;
+  int32_t offset[8];
+  for (int d = 0; d < 8; ++d) offset[d] = kDY[d] * Width + kDX[d];
+  int16_t* const grid = Grid.data();
 
   for (int32_t pass = 1; reachedAt == 0 && pass < MaxSteps; ++pass) {
     const auto number = static_cast<int16_t>(pass + 1);
+    int32_t* out = next->data();
     size_t nextCount = 0;
+    auto take = [&](int32_t n) {
+      const bool isFrom = n == from;
+      if (grid[n] != 0 && !isFrom) return;
+      grid[n] = number;
+      out[nextCount++] = n;
+      if (isFrom) reachedAt = number;
+    };
     for (size_t k = curCount; k-- > 0;) {
-      const TPoint c = (*cur)[k];
-      for (int d = 0; d < 8; ++d) {
-        const int32_t nx = c.X + kDX[d], ny = c.Y + kDY[d];
-        if (!Inside(nx, ny)) continue;
-        const bool isFrom = nx == FromX && ny == FromY;
-        int16_t& cell = At(nx, ny);
-        if (cell != 0 && !isFrom) continue;
-        cell = number;
-        (*next)[nextCount++] = TPoint{nx, ny};
-        if (isFrom) reachedAt = number;
+      const int32_t c = (*cur)[k];
+      const int32_t x = c % Width, y = c / Width;
+      if (x > 0 && y > 0 && x < Width - 1 && y < Height - 1) {
+        for (int d = 0; d < 8; ++d) take(c + offset[d]);  // inside: no edge tests
+      } else {
+        for (int d = 0; d < 8; ++d)
+          if (Inside(x + kDX[d], y + kDY[d])) take(c + offset[d]);
       }
     }
     if (nextCount == 0) return false;

@@ -52,7 +52,8 @@ class Twb_FindPath {
   void CheckInside(int32_t x, int32_t y) const;
 
   std::vector<int16_t> Grid;  // Height rows of Width cells
-  // The current and the next ring of the wave. A cell enters a ring once, except
-  // the walker's cell, which its pass may take up to eight times: W x H + 8 entries.
-  std::vector<TPoint> FrontA, FrontB;
+  // The current and the next ring of the wave, as cell numbers y x Width + x. A
+  // cell enters a ring once, except the walker's cell, which its pass may take up
+  // to eight times: W x H + 8 entries.
+  std::vector<int32_t> FrontA, FrontB;
 };
