@@ -122,7 +122,7 @@ TEST_F(CacheArrayTest, ScrollsInEveryDirection) {
       for (int y = 0; y < 11; ++y)
         if (FArray.GetCell(x, y).State == 0) {
           // The owner rebuilds what scrolled in.
-          const_cast<Twb_CahPic*>(FArray.GetCell(x, y).Pic)->Index = Tile(FArray.OriginX + x, FArray.OriginY + y);
+          FArray.GetCell(x, y).Pic->Index = Tile(FArray.OriginX + x, FArray.OriginY + y);
           FArray.SetState(x, y, 1);
         }
     FArray.Scroll2(FArray.OriginX + s.dx, FArray.OriginY + s.dy);
