@@ -1,5 +1,6 @@
 #include "engine/Jpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -82,9 +83,15 @@ int DecodeRegion(const uint8_t* data, size_t size, int left, int top, int w, int
   jpeg_start_decompress(&cinfo);
 
   // The crop starts at an iMCU boundary at or left of `left` and may come out wider.
-  JDIMENSION xoff = static_cast<JDIMENSION>(left), cw = static_cast<JDIMENSION>(w);
-  if (left != 0 || static_cast<JDIMENSION>(w) != cinfo.output_width)
-    jpeg_crop_scanline(&cinfo, &xoff, &cw);
+  // Chroma upsampling smooths across neighbouring columns and replicates at the crop's
+  // edges, so the crop is widened by one iMCU on each side: the columns we keep then
+  // decode exactly as in a whole-picture decode.
+  const int margin = cinfo.max_h_samp_factor * cinfo.min_DCT_scaled_size;
+  const int cropLeft = left > margin ? left - margin : 0;
+  const int cropRight = std::min(left + w + margin, static_cast<int>(cinfo.output_width));
+  JDIMENSION xoff = static_cast<JDIMENSION>(cropLeft);
+  JDIMENSION cw = static_cast<JDIMENSION>(cropRight - cropLeft);
+  if (cw != cinfo.output_width) jpeg_crop_scanline(&cinfo, &xoff, &cw);
   if (top > 0) jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
 
   JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
