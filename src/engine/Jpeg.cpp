@@ -1,11 +1,11 @@
 #include "engine/Jpeg.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-
-#include <jpeglib.h>
 
 #include "engine/pictures/PictureLog.h"
 #include "platform/SysUtils.h"
@@ -94,15 +94,31 @@ int DecodeRegion(const uint8_t* data, size_t size, int left, int top, int w, int
   if (cw != cinfo.output_width) jpeg_crop_scanline(&cinfo, &xoff, &cw);
   if (top > 0) jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
 
-  JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                               cinfo.output_width * 3, 1);
-  const size_t skip = static_cast<size_t>(left - static_cast<int>(xoff)) * 3;
   const size_t bytes = static_cast<size_t>(w) * 3;
-  for (int r = 0; r < h; ++r) {
-    jpeg_read_scanlines(&cinfo, line, 1);
-    uint8_t* row = out + static_cast<size_t>(r) * stride;
-    std::memcpy(row, line[0] + skip, bytes);
-    std::memset(row + bytes, 0, static_cast<size_t>(stride) - bytes);
+  if (cw == static_cast<JDIMENSION>(w)) {
+    // Uncropped: the library writes straight into the caller's rows, several at a time.
+    JSAMPROW rows[16];
+    int r = 0;
+    while (r < h) {
+      const int batch = std::min(h - r, 16);
+      for (int i = 0; i < batch; ++i) rows[i] = out + static_cast<size_t>(r + i) * stride;
+      const int got =
+          static_cast<int>(jpeg_read_scanlines(&cinfo, rows, static_cast<JDIMENSION>(batch)));
+      if (got <= 0) break;
+      for (int i = 0; i < got; ++i)
+        std::memset(rows[i] + bytes, 0, static_cast<size_t>(stride) - bytes);
+      r += got;
+    }
+  } else {
+    JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                 JPOOL_IMAGE, cinfo.output_width * 3, 1);
+    const size_t skip = static_cast<size_t>(left - static_cast<int>(xoff)) * 3;
+    for (int r = 0; r < h; ++r) {
+      jpeg_read_scanlines(&cinfo, line, 1);
+      uint8_t* row = out + static_cast<size_t>(r) * stride;
+      std::memcpy(row, line[0] + skip, bytes);
+      std::memset(row + bytes, 0, static_cast<size_t>(stride) - bytes);
+    }
   }
   // Rows below the rectangle are never decoded.
   jpeg_abort_decompress(&cinfo);
@@ -187,8 +203,8 @@ std::string TIJL_JpgToBmp::ErrorText(int Code) const {
   return text + "(" + IntToStr(Code) + ")";
 }
 
-bool TIJL_JpgToBmp::BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int Height,
-                                   int Stride, std::span<uint16_t> Dest) {
+bool TIJL_JpgToBmp::BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int Height, int Stride,
+                                   std::span<uint16_t> Dest) {
   if (Dest.empty() || Width <= 0 || Height <= 0) return true;
   const int64_t rowBytes = int64_t{Width} * 3;
   if (Stride < rowBytes ||

@@ -13,7 +13,9 @@ namespace {
 // Records what the pick draws report.
 struct THoverRecorder {
   std::vector<void*> Reports;
-  THoverRecorder() { SetPickHoverSink([this](void* o) { Reports.push_back(o); }); }
+  THoverRecorder() {
+    SetPickHoverSink([this](void* o) { Reports.push_back(o); });
+  }
   ~THoverRecorder() { SetPickHoverSink(nullptr); }
 };
 
@@ -64,26 +66,45 @@ struct TKeyCase {
 
 TEST(BlitFamily, KeyChoicePerFamily) {
   const TKeyCase cases[] = {
-      {"Draw, flags miss: black copied", [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.Draw(0, 0, s, 1); },
-       0, 0, {0x0000, 0x0800, 0x0020, 0x0001}},
-      {"Draw, flags meet: key skipped", [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.Draw(0, 0, s, 1); },
-       1, 0x0800, {0x0000, 0x0421, 0x0020, 0x0001}},
+      {"Draw, flags miss: black copied",
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.Draw(0, 0, s, 1); },
+       0,
+       0,
+       {0x0000, 0x0800, 0x0020, 0x0001}},
+      {"Draw, flags meet: key skipped",
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.Draw(0, 0, s, 1); },
+       1,
+       0x0800,
+       {0x0000, 0x0421, 0x0020, 0x0001}},
       {"Additive, flags miss: black still skipped",
-       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawAdditive(0, 0, s, 1); }, 0, 0x0800,
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawAdditive(0, 0, s, 1); },
+       0,
+       0x0800,
        {0x0421, 0x0C21, 0x0441, 0x0422}},
       {"Alpha 256, flags miss: black skipped",
-       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawAlpha(0, 0, s, 256, 1); }, 0, 0x0800,
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawAlpha(0, 0, s, 256, 1); },
+       0,
+       0x0800,
        {0x0421, 0x0800, 0x0020, 0x0001}},
-      {"Bright 64, flags meet", [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawBright(0, 0, s, 64, 1); },
-       1, 0x0020, {0x0000, 0x0800, 0x0421, 0x0001}},
+      {"Bright 64, flags meet",
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawBright(0, 0, s, 64, 1); },
+       1,
+       0x0020,
+       {0x0000, 0x0800, 0x0421, 0x0001}},
       {"Bright 0: black where not key",
-       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawBright(0, 0, s, 0, 1); }, 1, 0x0020,
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawBright(0, 0, s, 0, 1); },
+       1,
+       0x0020,
        {0x0000, 0x0000, 0x0421, 0x0000}},
       {"Tinted keys without flags",
-       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawTinted(0, 0, s, 0x0001); }, 0, 0x0800,
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawTinted(0, 0, s, 0x0001); },
+       0,
+       0x0800,
        {0x0001, 0x0421, 0x0021, 0x0002}},
       {"Alpha, level -1 counts as 256",
-       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawAlpha(0, 0, s, -1, 1); }, 0, 0,
+       [](Twb_PlainPic& t, const Twb_PlainPic& s) { t.DrawAlpha(0, 0, s, -1, 1); },
+       0,
+       0,
        {0x0421, 0x0800, 0x0020, 0x0001}},
   };
   for (const auto& c : cases) {

@@ -18,7 +18,7 @@ struct TParams {
   int Parity = 0;
 };
 
-#define ARGS \
+#define ARGS                                                                       \
   [[maybe_unused]] const uint16_t *s, uint16_t *d, const TRect &r, int dx, int dy, \
       [[maybe_unused]] const TParams &p, int sp, int dp
 using TCall = void (*)(const uint16_t* s, uint16_t* d, const TRect& r, int dx, int dy,
@@ -47,7 +47,9 @@ const TRoutine kRoutines[] = {
      [](ARGS) { wb_scalar::MmxBlitDither(s, d, r, dx, dy, p.Key, sp, dp, p.Parity); }},
     {"DitherTinted",
      [](ARGS) { MmxBlitDitherTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp, p.Parity); },
-     [](ARGS) { wb_scalar::MmxBlitDitherTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp, p.Parity); }},
+     [](ARGS) {
+       wb_scalar::MmxBlitDitherTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp, p.Parity);
+     }},
     {"Glow", [](ARGS) { MmxBlitGlow(s, d, r, dx, dy, sp, dp); },
      [](ARGS) { wb_scalar::MmxBlitGlow(s, d, r, dx, dy, sp, dp); }},
     {"Max", [](ARGS) { MmxBlitMax(s, d, r, dx, dy, sp, dp); },
@@ -109,7 +111,8 @@ TEST(BlitRow, ExactResults) {
     // Width 1 takes the per-pixel path, 19 two vector groups and a tail.
     for (int width : {1, 19}) {
       EXPECT_EQ(RunRow(r.Simd, e.S, e.D, e.P, width), e.Expect)
-          << e.Routine << " S " << std::hex << e.S << " D " << e.D << " width " << std::dec << width;
+          << e.Routine << " S " << std::hex << e.S << " D " << e.D << " width " << std::dec
+          << width;
       EXPECT_EQ(RunRow(r.Ref, e.S, e.D, e.P, width), e.Expect) << e.Routine << " reference";
     }
   }
@@ -153,13 +156,16 @@ TEST(BlitRow, ShadeNeutralLightCopiesAndDarkLightGivesTheTint) {
 // Random source pixels with many keys and extreme words, so that skipped groups,
 // saturation and the signed comparisons all happen.
 uint16_t RandomPixel(std::mt19937& rng, uint16_t key) {
-  static const uint16_t kSpecial[] = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0xF81F, 0xF83F, 0x0841,
-                                      0x07E0, 0xF800, 0x001F};
+  static const uint16_t kSpecial[] = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0xF81F,
+                                      0xF83F, 0x0841, 0x07E0, 0xF800, 0x001F};
   switch (rng() % 8) {
     case 0:
-    case 1: return key;
-    case 2: return kSpecial[rng() % std::size(kSpecial)];
-    default: return static_cast<uint16_t>(rng());
+    case 1:
+      return key;
+    case 2:
+      return kSpecial[rng() % std::size(kSpecial)];
+    default:
+      return static_cast<uint16_t>(rng());
   }
 }
 
@@ -181,7 +187,8 @@ TEST(BlitRow, VectorEqualsScalarOnRandomRectangles) {
     std::mt19937 rng(0x5EED);
     uint32_t hashSimd = 2166136261u, hashRef = 2166136261u;
     for (int iter = 0; iter < 3000; ++iter) {
-      const int w = (rng() % 2) ? 1 + static_cast<int>(rng() % 5) : 1 + static_cast<int>(rng() % 40);
+      const int w =
+          (rng() % 2) ? 1 + static_cast<int>(rng() % 5) : 1 + static_cast<int>(rng() % 40);
       const int h = 1 + static_cast<int>(rng() % 4);
       const int left = static_cast<int>(rng() % 7), top = static_cast<int>(rng() % 3);
       const int srcPitch = left + w + static_cast<int>(rng() % 4);  // in pixels

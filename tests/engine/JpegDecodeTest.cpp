@@ -21,7 +21,8 @@ std::string PatternJpeg(int w, int h, int components = 3) {
 }
 
 std::vector<uint8_t> DecodeAll(TIJL_JpgToBmp& jpg, const TRect& r) {
-  std::vector<uint8_t> buf(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(r.Width())) * r.Height(), 0xAA);
+  std::vector<uint8_t> buf(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(r.Width())) * r.Height(),
+                           0xAA);
   EXPECT_TRUE(jpg.Decode(buf, r));
   return buf;
 }
@@ -71,15 +72,13 @@ TEST(JpegDecode, ChannelsComeOutBlueGreenRed) {
 
 // The crop and the skipped rows must not change a single decoded byte.
 TEST(JpegDecode, RectanglesEqualTheSamePartOfTheWholePicture) {
-  const struct {
-    int W, H, Components;
-  } pictures[] = {{203, 157, 3}, {64, 40, 1}};
+  const struct { int W, H, Components; } pictures[] = {{203, 157, 3}, {64, 40, 1}};
   for (const auto& p : pictures) {
     TIJL_JpgToBmp jpg;
     ASSERT_TRUE(jpg.Open(PatternJpeg(p.W, p.H, p.Components)));
     const int full = TIJL_JpgToBmp::RowBytes(p.W);
     const std::vector<uint8_t> whole = DecodeAll(jpg, TRect{0, 0, p.W, p.H});
-    std::vector<TRect> rects = {{0, 0, 1, 1}, {17, 9, 37, 31}, {p.W - 3, p.H - 2, p.W, p.H},
+    std::vector<TRect> rects = {{0, 0, 1, 1},     {17, 9, 37, 31},  {p.W - 3, p.H - 2, p.W, p.H},
                                 {33, 0, 34, p.H}, {0, 21, p.W, 22}, {9, 5, 9 + 29, 5 + 17}};
     std::mt19937 rng(11);
     for (int i = 0; i < 30; ++i) {
@@ -93,7 +92,8 @@ TEST(JpegDecode, RectanglesEqualTheSamePartOfTheWholePicture) {
       for (int y = 0; y < r.Height(); ++y) {
         const uint8_t* a = &part[static_cast<size_t>(y) * stride];
         const uint8_t* b = &whole[static_cast<size_t>(r.Top + y) * full + r.Left * 3];
-        ASSERT_EQ(std::vector<uint8_t>(a, a + r.Width() * 3), std::vector<uint8_t>(b, b + r.Width() * 3))
+        ASSERT_EQ(std::vector<uint8_t>(a, a + r.Width() * 3),
+                  std::vector<uint8_t>(b, b + r.Width() * 3))
             << p.W << "x" << p.H << " rect " << r.Left << "," << r.Top << " row " << y;
         for (int k = r.Width() * 3; k < stride; ++k) ASSERT_EQ(a[k], 0);
       }
@@ -142,7 +142,8 @@ TEST(JpegDecode, RectangleOutsideThePictureIsRefused) {
   TIJL_JpgToBmp jpg;
   ASSERT_TRUE(jpg.Open(PatternJpeg(20, 20)));
   std::vector<uint8_t> buf(4096);
-  for (const TRect& r : {TRect{-1, 0, 4, 4}, TRect{0, 0, 21, 4}, TRect{0, 18, 4, 22}, TRect{5, 5, 5, 9}})
+  for (const TRect& r :
+       {TRect{-1, 0, 4, 4}, TRect{0, 0, 21, 4}, TRect{0, 18, 4, 22}, TRect{5, 5, 5, 9}})
     EXPECT_FALSE(jpg.Decode(buf, r));
   EXPECT_EQ(log.Lines.size(), 4u);
   EXPECT_TRUE(jpg.FOpen);  // a caller's mistake does not close the picture

@@ -94,8 +94,8 @@ TEST(PictureLoad, From24BitHonoursTheRowStride) {
   EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{0xFFFF, 0x0000, 0xF800, 0x001F, 0x07E0, 0x0821}));
 
   TLogCapture log;
-  EXPECT_FALSE(pic.LoadFrom24Bit(rows, 8));                               // stride < 3 x width
-  EXPECT_FALSE(pic.LoadFrom24Bit(std::span(rows).first(20), 12));          // last row short
+  EXPECT_FALSE(pic.LoadFrom24Bit(rows, 8));                        // stride < 3 x width
+  EXPECT_FALSE(pic.LoadFrom24Bit(std::span(rows).first(20), 12));  // last row short
   EXPECT_TRUE(pic.LoadFrom24Bit(std::span(rows).first(21), 12));
   EXPECT_EQ(log.Lines.size(), 2u);
 }
@@ -109,12 +109,21 @@ struct TRleCase {
 
 TEST(PictureLoad, RunLengthRows) {
   const TRleCase cases[] = {
-      {"repeat runs summing to the width need no 0 byte", 4, 2, std::string("\x03\x01\x01\x02\x04\x03", 6),
+      {"repeat runs summing to the width need no 0 byte",
+       4,
+       2,
+       std::string("\x03\x01\x01\x02\x04\x03", 6),
        {1, 1, 1, 2, 3, 3, 3, 3}},
       {"a 0 byte then the whole row literal", 3, 1, std::string("\x00\x05\x06\x07", 4), {5, 6, 7}},
-      {"a run, a 0 byte and the rest verbatim", 4, 1, std::string("\x02\x09\x00\x01\x02", 5),
+      {"a run, a 0 byte and the rest verbatim",
+       4,
+       1,
+       std::string("\x02\x09\x00\x01\x02", 5),
        {9, 9, 1, 2}},
-      {"a run past its row pushes the next row on", 2, 2, std::string("\x03\x01\x00\x05", 4),
+      {"a run past its row pushes the next row on",
+       2,
+       2,
+       std::string("\x03\x01\x00\x05", 4),
        {1, 1, 1, 5}},
       {"data ending early leaves index 0", 3, 2, std::string("\x02\x04", 2), {4, 4, 0, 0, 0, 0}},
       {"a literal cut short by the data", 4, 1, std::string("\x00\x08\x09", 3), {8, 9, 0, 0}},
@@ -123,8 +132,9 @@ TEST(PictureLoad, RunLengthRows) {
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> out(static_cast<size_t>(c.W) * c.H, 0);
-    Twb_Mem8bit::UnpackRows(std::span(reinterpret_cast<const uint8_t*>(c.Packed.data()), c.Packed.size()),
-                            out, c.W, c.H);
+    Twb_Mem8bit::UnpackRows(
+        std::span(reinterpret_cast<const uint8_t*>(c.Packed.data()), c.Packed.size()), out, c.W,
+        c.H);
     EXPECT_EQ(out, c.Indexes) << c.What;
   }
 }
@@ -133,7 +143,8 @@ TEST(PictureLoad, Mem8bitDecodesARandomPictureThroughItsPalette) {
   std::mt19937 rng(3);
   const int w = 300, h = 5;  // runs of 255 and longer
   std::vector<uint8_t> idx(w * h);
-  for (int i = 0; i < w * h; ++i) idx[i] = static_cast<uint8_t>(i < 280 ? 7 : rng() % 3 ? rng() % 4 : 2);
+  for (int i = 0; i < w * h; ++i)
+    idx[i] = static_cast<uint8_t>(i < 280 ? 7 : rng() % 3 ? rng() % 4 : 2);
   std::vector<uint16_t> palette(8);
   for (auto& c : palette) c = static_cast<uint16_t>(rng());
   Twb_Mem8bit pic;
@@ -177,8 +188,8 @@ TEST(PictureLoad, Mem8bitDamagedHeadersAreRefused) {
   std::string longPalette = good;
   longPalette[16] = static_cast<char>(200);  // P past the entry
   const std::string cases[] = {
-      good.substr(0, 10),                                                              // header
-      BuildRle8Entry(2, 1, 0, 0, std::vector<uint16_t>(257, 1), "\x02\x00", 514),        // P > 512
+      good.substr(0, 10),                                                          // header
+      BuildRle8Entry(2, 1, 0, 0, std::vector<uint16_t>(257, 1), "\x02\x00", 514),  // P > 512
       longPalette,
       longCount,
       good.substr(0, good.size() - 1),

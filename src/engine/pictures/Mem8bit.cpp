@@ -50,7 +50,8 @@ bool Twb_Mem8bit::LoadFromBytes(std::span<const uint8_t> Entry) {
   if (!in.U32(w) || !in.U32(h) || !in.U32(ox) || !in.U32(oy) || !in.U32(paletteBytes))
     return fail("short header");
   if (w > INT32_MAX || h > INT32_MAX) return fail("size out of range");
-  if (paletteBytes > kMaxPaletteBytes) return fail("palette of " + IntToStr(paletteBytes) + " bytes");
+  if (paletteBytes > kMaxPaletteBytes)
+    return fail("palette of " + IntToStr(paletteBytes) + " bytes");
   if (!in.Bytes(paletteBytes, paletteData)) return fail("short palette");
   if (!in.U32(packedBytes) || !in.Bytes(packedBytes, packed)) return fail("short packed rows");
 
@@ -81,8 +82,8 @@ bool Twb_Mem8bit::LoadFromBytes(std::span<const uint8_t> Entry) {
   return true;
 }
 
-void Twb_Mem8bit::UnpackRows(std::span<const uint8_t> Packed, std::span<uint8_t> Indexes,
-                             int Width, int Height) {
+void Twb_Mem8bit::UnpackRows(std::span<const uint8_t> Packed, std::span<uint8_t> Indexes, int Width,
+                             int Height) {
   size_t in = 0, out = 0;
   const size_t inEnd = Packed.size(), outEnd = Indexes.size();
   for (int y = 0; y < Height && in < inEnd; ++y) {

@@ -100,8 +100,8 @@ bool Twb_PlainPic::LoadFrom24Bit(std::span<const uint8_t> Data, int Stride) {
   }
   const int64_t rowBytes = static_cast<int64_t>(this->Width) * 3;
   if (this->Height == 0 || this->Width == 0) return true;
-  if (Stride < rowBytes ||
-      static_cast<int64_t>(Data.size()) < static_cast<int64_t>(Stride) * (this->Height - 1) + rowBytes) {
+  if (Stride < rowBytes || static_cast<int64_t>(Data.size()) <
+                               static_cast<int64_t>(Stride) * (this->Height - 1) + rowBytes) {
     PictureErrorLog("24-bit rows too short for " + IntToStr(this->Width) + " x " +
                     IntToStr(this->Height));
     return false;
@@ -124,8 +124,8 @@ bool Twb_PlainPic::CanDraw() const {
 Twb_PlainPic::TVisible Twb_PlainPic::ClipWhole(int X, int Y, const Twb_MemSur& Src) const {
   TVisible v;
   if (Src.Pixels == nullptr) return v;
-  v.Part = Intersect(0, 0, Src.Width, Src.Height, -int64_t{X}, -int64_t{Y},
-                     int64_t{Width} - X, int64_t{Height} - Y);
+  v.Part = Intersect(0, 0, Src.Width, Src.Height, -int64_t{X}, -int64_t{Y}, int64_t{Width} - X,
+                     int64_t{Height} - Y);
   v.DstX = static_cast<int>(int64_t{X} + v.Part.Left);
   v.DstY = static_cast<int>(int64_t{Y} + v.Part.Top);
   return v;
@@ -141,8 +141,8 @@ Twb_PlainPic::TVisible Twb_PlainPic::ClipRect(int X, int Y, const Twb_MemSur& Sr
                                 Src.Width, Src.Height);
   if (inSrc.IsEmpty()) return v;
   const int64_t ox = int64_t{SrcRect.Left} - X, oy = int64_t{SrcRect.Top} - Y;
-  v.Part = Intersect(inSrc.Left, inSrc.Top, inSrc.Right, inSrc.Bottom, ox, oy, ox + Width,
-                     oy + Height);
+  v.Part =
+      Intersect(inSrc.Left, inSrc.Top, inSrc.Right, inSrc.Bottom, ox, oy, ox + Width, oy + Height);
   v.DstX = static_cast<int>(v.Part.Left - ox);
   v.DstY = static_cast<int>(v.Part.Top - oy);
   return v;

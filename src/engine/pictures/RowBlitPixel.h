@@ -4,6 +4,7 @@
 // left over after their last full group of eight, so a row is never read or written
 // past its end.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/Types.h"
@@ -65,9 +66,12 @@ inline uint16_t Shade555(uint16_t s, uint16_t light, uint16_t tint) {
 
 inline uint16_t DiagonalWord(int row, int column, uint16_t value) {
   switch ((column - row) & 3) {
-    case 0: return value;
-    case 3: return 0;
-    default: return static_cast<uint16_t>(value >> 1);
+    case 0:
+      return value;
+    case 3:
+      return 0;
+    default:
+      return static_cast<uint16_t>(value >> 1);
   }
 }
 

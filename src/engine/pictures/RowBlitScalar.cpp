@@ -77,9 +77,8 @@ void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
            });
 }
 
-void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,
-                         int DstY, uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch,
-                         int Parity) {
+void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
+                         uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch, int Parity) {
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int r) {
              for (int i = (Parity + r) & 1; i < n; i += 2)
@@ -104,7 +103,8 @@ void MmxBlitMax(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,
 }
 
 void FillRows800(uint16_t* Pixels, uint16_t Colour, int Rows) {
-  for (std::ptrdiff_t i = 0, n = static_cast<std::ptrdiff_t>(std::max(Rows, 0)) * kRow800; i < n; ++i)
+  for (std::ptrdiff_t i = 0, n = static_cast<std::ptrdiff_t>(std::max(Rows, 0)) * kRow800; i < n;
+       ++i)
     Pixels[i] = Colour;
 }
 
@@ -125,8 +125,8 @@ void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, 
   }
 }
 
-void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light,
-                          uint16_t Tint, int Rows, int DstPitch) {
+void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
+                          int Rows, int DstPitch) {
   for (int r = 0; r < Rows; ++r) {
     const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(r) * kRow800;
     auto* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dst) +

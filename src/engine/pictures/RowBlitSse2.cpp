@@ -22,7 +22,9 @@ bool CpuHasMmx() {
 
 namespace {
 
-inline __m128i Load(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i Load(const uint16_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 inline void Store(uint16_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 inline __m128i Splat(unsigned v) { return _mm_set1_epi16(static_cast<short>(v)); }
 // Lanes of a where mask is set, of b elsewhere.
@@ -170,8 +172,9 @@ void MmxBlitAdditive(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int 
                      uint16_t Key, int SrcPitch, int DstPitch) {
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
-             KeyedRow(s, d, n, Key, [](__m128i sv, __m128i dv) { return AddSatV(sv, dv); },
-                      [](uint16_t sp, uint16_t dp) { return AddSat(sp, dp); });
+             KeyedRow(
+                 s, d, n, Key, [](__m128i sv, __m128i dv) { return AddSatV(sv, dv); },
+                 [](uint16_t sp, uint16_t dp) { return AddSat(sp, dp); });
            });
 }
 
@@ -214,9 +217,8 @@ void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
            });
 }
 
-void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,
-                         int DstY, uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch,
-                         int Parity) {
+void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
+                         uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch, int Parity) {
   const __m128i colour = Splat(Colour);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int r) {
@@ -290,8 +292,8 @@ void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, 
   }
 }
 
-void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light,
-                          uint16_t Tint, int Rows, int DstPitch) {
+void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
+                          int Rows, int DstPitch) {
   const __m128i tr = Splat(Red(Tint)), tg = Splat(Green(Tint) >> 1), tb = Splat(Blue(Tint));
   const __m128i m31 = Splat(31);
   const __m128i redTop = Splat(0x7C00), greenTop = Splat(0x7E00);
@@ -343,9 +345,8 @@ void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
                    uint16_t Key, int SrcPitch, int DstPitch, int Parity) {
   wb_scalar::MmxBlitDither(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch, Parity);
 }
-void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,
-                         int DstY, uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch,
-                         int Parity) {
+void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
+                         uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch, int Parity) {
   wb_scalar::MmxBlitDitherTinted(Src, Dst, Rect, DstX, DstY, Key, Colour, SrcPitch, DstPitch,
                                  Parity);
 }
@@ -367,8 +368,8 @@ void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, 
                      int Rows, int DstPitch) {
   wb_scalar::MmxShadeRows800(Src, Dst, Light, Tint, Rows, DstPitch);
 }
-void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light,
-                          uint16_t Tint, int Rows, int DstPitch) {
+void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
+                          int Rows, int DstPitch) {
   wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
 }
 
