@@ -183,3 +183,25 @@ TEST(JpegDecode, BitmapToRgb565) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JpegDecode, DamagedDataNeverFaults) {
+  TLogCapture log;
+  std::mt19937 rng(5);
+  const std::string good = EncodeJpeg(48, 32, fixtures::TestPatternRgb(48, 32), 80);
+  std::vector<uint8_t> buf(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(48)) * 32);
+  for (int iter = 0; iter < 300; ++iter) {
+    std::string data = good;
+    for (int k = 1 + static_cast<int>(rng() % 6); k > 0; --k)
+      data[rng() % data.size()] = static_cast<char>(rng());
+    if (rng() % 3 == 0) data.resize(rng() % data.size());
+    TIJL_JpgToBmp jpg;
+    if (jpg.Open(data) && jpg.Width > 0 && jpg.Height > 0) {
+      const TRect r{0, 0, std::min(jpg.Width, 48), std::min(jpg.Height, 32)};
+      jpg.Decode(buf, r);
+    }
+  }
+}
+
+}  // namespace

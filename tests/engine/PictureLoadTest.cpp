@@ -191,6 +191,9 @@ TEST(PictureLoad, Mem8bitDamagedHeadersAreRefused) {
       good.substr(0, 10),                                                          // header
       BuildRle8Entry(2, 1, 0, 0, std::vector<uint16_t>(257, 1), "\x02\x00", 514),  // P > 512
       longPalette,
+      // More pixels than the packed bytes could ever make: 2 bytes give at most 255.
+      BuildRle8Entry(256, 1, 0, 0, {1}, "\xFF\x00", 2),
+      BuildRle8Entry(100000, 100000, 0, 0, {1}, "\xFF\x00", 2),
       longCount,
       good.substr(0, good.size() - 1),
   };
@@ -203,6 +206,19 @@ TEST(PictureLoad, Mem8bitDamagedHeadersAreRefused) {
     EXPECT_EQ(pic.At(0, 0), 0xABCD);
   }
   EXPECT_EQ(log.Lines.size(), std::size(cases));
+}
+
+TEST(PictureLoad, ZeroWidthWithCountlessRowsIsAnEmptyPicture) {
+  Twb_Mem8bit m;
+  ASSERT_TRUE(m.LoadFromBytes(BuildRle8Entry(0, INT32_MAX, 0, 0, {}, "", 0)));
+  EXPECT_EQ(m.Width, 0);
+  Twb_PlainPic p;
+  ASSERT_TRUE(p.LoadFromBytes(BuildRawPicture(0, 0, {}).replace(4, 4, "\xFF\xFF\xFF\x7F")));
+  EXPECT_EQ(p.Height, INT32_MAX);
+  Twb_PlainPic target;
+  FillPic(target, 4, 4, 1);
+  target.Draw(0, 0, p, 0);  // nothing to draw
+  EXPECT_EQ(target.At(0, 0), 1);
 }
 
 TEST(PictureLoad, TransparencyTests) {
@@ -232,6 +248,37 @@ TEST(PictureLoad, ScreenPicturesLiveBetweenCreateAndFree) {
   FreeScreenPictures();
   EXPECT_EQ(wb_ScreenPic, nullptr);
   EXPECT_EQ(wb_LightPic, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Random damage anywhere in an entry: a log line or a picture, never a fault (the
+// sanitizers watch the reads and writes).
+TEST(PictureLoad, DamagedEntriesNeverReadOrWriteOutOfBounds) {
+  TLogCapture log;
+  std::mt19937 rng(21);
+  std::vector<uint8_t> idx(37 * 9);
+  for (auto& i : idx) i = static_cast<uint8_t>(rng() % 3 ? 1 : rng() % 6);
+  const std::string rle = BuildRle8Picture(37, 9, 1, 2, {1, 2, 3, 4, 5, 6}, idx);
+  const std::string raw = BuildRawPicture(5, 4, std::vector<uint16_t>(20, 0x1234));
+  for (int iter = 0; iter < 400; ++iter) {
+    std::string a = rle, b = raw;
+    for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) {
+      a[rng() % a.size()] = static_cast<char>(rng());
+      b[rng() % b.size()] = static_cast<char>(rng());
+    }
+    a.resize(rng() % 2 ? a.size() : rng() % a.size());
+    Twb_Mem8bit m;
+    Twb_PlainPic p;
+    if (m.LoadFromBytes(a)) {
+      EXPECT_NE(m.Pixels, nullptr);
+    }
+    if (p.LoadFromBytes(b)) {
+      EXPECT_NE(p.Pixels, nullptr);
+    }
+  }
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ bool Twb_Mem8bit::LoadFromBytes(std::span<const uint8_t> Entry) {
     return fail("palette of " + IntToStr(paletteBytes) + " bytes");
   if (!in.Bytes(paletteBytes, paletteData)) return fail("short palette");
   if (!in.U32(packedBytes) || !in.Bytes(packedBytes, packed)) return fail("short packed rows");
+  // Two packed bytes make at most 255 pixels, so a size beyond that is a damaged
+  // header; it would otherwise have us allocate and fill up to 2 GB.
+  if (2 * uint64_t{w} * h > 255 * uint64_t{packedBytes})
+    return fail(IntToStr(w) + " x " + IntToStr(h) + " pixels from " + IntToStr(packedBytes) +
+                " packed bytes");
 
   // Validated: only now is the old picture replaced.
   const int32_t oldW = Width, oldH = Height;
@@ -72,6 +77,7 @@ bool Twb_Mem8bit::LoadFromBytes(std::span<const uint8_t> Entry) {
   for (size_t k = 0; k + 1 < paletteData.size(); k += 2)
     palette[k / 2] = static_cast<uint16_t>(paletteData[k] | (paletteData[k + 1] << 8));
 
+  if (Width == 0) return true;  // no pixels, however many rows
   std::vector<uint8_t> indexes(static_cast<size_t>(Width) * Height, 0);
   UnpackRows(packed, indexes, Width, Height);
   const uint8_t* idx = indexes.data();
@@ -84,6 +90,7 @@ bool Twb_Mem8bit::LoadFromBytes(std::span<const uint8_t> Entry) {
 
 void Twb_Mem8bit::UnpackRows(std::span<const uint8_t> Packed, std::span<uint8_t> Indexes, int Width,
                              int Height) {
+  if (Width <= 0) return;  // rows of no pixels consume nothing
   size_t in = 0, out = 0;
   const size_t inEnd = Packed.size(), outEnd = Indexes.size();
   for (int y = 0; y < Height && in < inEnd; ++y) {

@@ -21,7 +21,9 @@ class Twb_Mem8bit : public Twb_MemSur {
   int32_t OffsetY = 0;
 
   // Decodes an entry, replacing the pixels. A header or a length that does not fit
-  // the entry is refused with a log line and leaves the picture unchanged. Damaged
+  // the entry, a palette over 512 bytes, or a size of more pixels than the packed
+  // bytes could make (255 per 2 bytes) is refused with a log line and leaves the
+  // picture unchanged. Damaged
   // runs decode without reading or writing out of bounds: runs that pass their row
   // push the following rows on, pixels the data does not reach take index 0, and
   // indexes beyond the palette give colour 0.

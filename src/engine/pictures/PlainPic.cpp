@@ -87,6 +87,7 @@ bool Twb_PlainPic::LoadFromBytes(std::span<const uint8_t> Entry) {
     if (!Allocate(static_cast<int64_t>(w), static_cast<int64_t>(h))) return false;
   }
   const uint8_t* src = Entry.data() + 8;
+  if (this->Width == 0) return true;  // no pixels, however many rows
   for (int y = 0; y < this->Height; ++y)
     std::memcpy(Row(y), src + static_cast<size_t>(y) * this->Width * 2,
                 static_cast<size_t>(this->Width) * 2);
