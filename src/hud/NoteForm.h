@@ -1,0 +1,25 @@
+#pragma once
+// The message log of the game stage: the chat history and the notices.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+class Twb_NoteForm : public Twb_Form {
+ public:
+  struct TChatLine {
+    std::string Text;
+    int32_t Channel = 0;
+    bool LinkCheck = false;
+    int32_t Speaker = -1;
+  };
+
+  // Adds a line of the given channel to the chat history (speaker -1: no speaker).
+  void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
+
+  std::vector<TChatLine> FChatLines;
+};
+
+// The live window, or null.
+inline Twb_NoteForm* wb_NoteForm = nullptr;
