@@ -199,7 +199,9 @@ void Twb_StageCtrl::DrawStage() {
     case 0:
     case 1:
     case 2:
-      if (FStagePicture) back.Draw(0, 0, *FStagePicture, true);
+      // The intro and login pictures come with the picture caches; until then the
+      // stage picture is blank and the stage is a plain fill.
+      if (FStagePicture) back.Fill(0);
       break;
     default:
       // The scene of the game stage is drawn by the scene controller.
