@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"

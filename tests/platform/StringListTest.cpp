@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Streams.h"
 #include "platform/StringList.h"
 #include "platform/SysUtils.h"

@@ -21,8 +21,20 @@ class TTempFolder {
     FPath = std::filesystem::temp_directory_path() / name.str();
     std::filesystem::create_directories(FPath);
   }
+  // Also makes the folder the current one until the end of the test (the logs and the
+  // tuning settings live relative to the current folder).
+  struct Enter {};
+  explicit TTempFolder(Enter) : TTempFolder() {
+    FOldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(FPath);
+    ClearPathCache();
+  }
   ~TTempFolder() {
     std::error_code ec;
+    if (!FOldCwd.empty()) {
+      std::filesystem::current_path(FOldCwd, ec);
+      ClearPathCache();
+    }
     std::filesystem::remove_all(FPath, ec);
   }
   TTempFolder(const TTempFolder&) = delete;
@@ -47,4 +59,5 @@ class TTempFolder {
 
  private:
   std::filesystem::path FPath;
+  std::filesystem::path FOldCwd;
 };

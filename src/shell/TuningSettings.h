@@ -1,0 +1,15 @@
+#pragma once
+// "setting\Setting.ini": test switches the service staff may place beside the client.
+// Only the section that shortens the scene's timed activities is used.
+#include <cstdint>
+#include <string>
+
+extern uint8_t wb_SpWugonOpen;   // the switch: low byte of Sp_Wugon_Open
+extern uint32_t wb_SpWugonTime;  // Sp_Wugon_ProcessTime in milliseconds
+
+// Reads the keys when the file exists; otherwise the values stay as they were.
+void ReadTuningSettings();
+// Writes Value under Section/Key only when FileName exists; a missing file is neither
+// created nor reported.
+void WriteSettingInteger(const std::string& fileName, const std::string& section, const std::string& key,
+                         int value);

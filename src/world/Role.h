@@ -1,0 +1,15 @@
+#pragma once
+// The own character's record. Only what the network client reads of it so far.
+#include <array>
+#include <cstdint>
+
+class Twb_Role {
+ public:
+  // The character's birth record as the server sent it; the fifth and sixth bytes
+  // are the month and day the character sheet shows. The session check bytes mix
+  // single bytes of it in.
+  std::array<uint8_t, 8> FBirthData{};
+};
+
+// The own role during the game stage; null outside it. Owned by its creator.
+extern Twb_Role* wb_Role1;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "shell/FileLog.h"
+#include "shell/TuningSettings.h"
+#include "support/TempFolder.h"
+
+namespace {
+std::string Slurp(const std::string& name) {
+  std::string data;
+  ReadWholeFile(name, data);
+  return data;
+}
+}  // namespace
+
+TEST(FileLog, NamesLinesAndDayChange) {
+  TTempFolder tmp{TTempFolder::Enter{}};
+  TManualClock clock(EncodeDateTime(2024, 1, 5, 23, 59, 58, 880));
+  SetClock(&clock);
+  TFileLog log;  // waits 100 ms: 23:59:58.980
+  log.SetFileName("log\\ErrorLog", "log");
+  EXPECT_EQ(log.FileName(), "log\\ErrorLog_2024_1_5_23_59_58_980.log");
+  ASSERT_TRUE(CreateDir("log"));
+  log.Open();
+  ASSERT_TRUE(log.IsOpen());
+  clock.Advance(1000);  // 23:59:59.980
+  log.WriteError("bad");
+  log.WriteText("plain", false);
+  const std::string first = log.FileName();
+  clock.Advance(1020);  // 00:00:01.000 on the 6th
+  log.WriteText("next day", true);
+  EXPECT_EQ(log.FileName(), "log\\ErrorLog_2024_1_6_0_0_1_0.log");
+  EXPECT_EQ(Slurp(first), "[2024/1/5 23:59:59.980] 【Error】bad\r\nplain\r\n");
+  EXPECT_EQ(Slurp(log.FileName()), "[2024/1/6 0:0:1.0] next day\r\n");
+  SetClock(nullptr);
+}
+
+TEST(FileLog, SameDayOfAnotherMonthKeepsTheFile) {
+  TTempFolder tmp{TTempFolder::Enter{}};
+  TManualClock clock(EncodeDateTime(2024, 1, 5, 10, 0, 0, 0));
+  SetClock(&clock);
+  TFileLog log;
+  log.SetFileName("a", "log");
+  log.Open();
+  const std::string name = log.FileName();
+  clock.Advance(31ull * 86'400'000);  // 5 February
+  log.WriteText("x", false);
+  EXPECT_EQ(log.FileName(), name);
+  SetClock(nullptr);
+}
+
+TEST(FileLog, UnwritableFolderLeavesTheLogSilent) {
+  TTempFolder tmp{TTempFolder::Enter{}};
+  TManualClock clock;
+  SetClock(&clock);
+  TFileLog log;
+  log.SetFileName("missing\\folder\\ErrorLog", "log");
+  log.Open();
+  EXPECT_FALSE(log.IsOpen());
+  log.WriteError("nobody hears this");  // no crash, no file
+  EXPECT_FALSE(DirectoryExists("missing"));
+  SetClock(nullptr);
+}
+
+TEST(TuningSettings, ReadsTheSwitchAndTime) {
+  TTempFolder tmp{TTempFolder::Enter{}};
+  wb_SpWugonOpen = 0;
+  wb_SpWugonTime = 0;
+  ReadTuningSettings();  // no "setting" folder: unchanged
+  EXPECT_EQ(wb_SpWugonOpen, 0);
+  ASSERT_TRUE(CreateDir("setting"));
+  ASSERT_TRUE(WriteWholeFile("setting\\Setting.ini", "[SpWugon]\r\nSp_Wugon_Open=256\r\nSp_Wugon_ProcessTime=3\r\n"));
+  ReadTuningSettings();
+  EXPECT_EQ(wb_SpWugonOpen, 0);  // low byte of 256
+  EXPECT_EQ(wb_SpWugonTime, 3000u);
+  ASSERT_TRUE(WriteWholeFile("setting\\Setting.ini", "[SpWugon]\r\nSp_Wugon_Open=1\r\n"));
+  ReadTuningSettings();
+  EXPECT_EQ(wb_SpWugonOpen, 1);
+  EXPECT_EQ(wb_SpWugonTime, 0u);
+  DeleteFile("setting\\Setting.ini");
+  ReadTuningSettings();  // deleted: the earlier values stay
+  EXPECT_EQ(wb_SpWugonOpen, 1);
+
+  WriteSettingInteger("GameSetting.ini", "ChineseTranslate", "ChineseType", 1);
+  EXPECT_FALSE(FileExists("GameSetting.ini"));
+  ASSERT_TRUE(WriteWholeFile("GameSetting.ini", "[Other]\r\nA=1\r\n"));
+  WriteSettingInteger("GameSetting.ini", "ChineseTranslate", "ChineseType", 1);
+  EXPECT_EQ(Slurp("GameSetting.ini"), "[Other]\r\nA=1\r\n[ChineseTranslate]\r\nChineseType=1\r\n");
+}
