@@ -162,14 +162,25 @@ int Twb_Chinese::PrepareGlyph(TGlyphKind Kind, uint16_t Code) {
   return newSlot;
 }
 
+TRect Twb_Chinese::DrawnRect(TGlyphKind Kind) const {
+  const TGlyphShape& s = GlyphShapeOf(Kind);
+  return TRect{0, 0, FStyle == tsBold ? s.BoldWidth : s.DrawWidth, s.DrawHeight};
+}
+
 void Twb_Chinese::DrawGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t Transparent,
                             TDirectDrawSurface& Surface) {
   const int slot = PrepareGlyph(Kind, Code);
-  const TGlyphShape& s = GlyphShapeOf(Kind);
-  TRect r = SlotRect(Kind, slot);
-  r.Right = r.Left + (FStyle == tsBold ? s.BoldWidth : s.DrawWidth);
-  r.Bottom = r.Top + s.DrawHeight;
+  const TRect place = SlotRect(Kind, slot);
+  const TRect drawn = DrawnRect(Kind);
+  const TRect r{place.Left, place.Top, place.Left + drawn.Right, place.Top + drawn.Bottom};
   Blit(Surface, X, Y, *FAtlases[Kind], r, Transparent != 0);
+}
+
+void Twb_Chinese::PicGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic) {
+  const int slot = PrepareGlyph(Kind, Code);
+  Twb_PlainPic& cell = FCaches[Kind]->Picture(slot);
+  if (Transparent != 0) cell.SetKeyColor(FBackColor);
+  Pic.DrawRect(X, Y, cell, DrawnRect(Kind), Transparent);
 }
 
 namespace {
@@ -202,6 +213,19 @@ void Twb_Chinese::DrawLargeHalfGlyph(int X, int Y, uint8_t Transparent, TDirectD
 void Twb_Chinese::DrawLargeFullGlyph(int Set, int X, uint8_t Transparent, TDirectDrawSurface& Surface,
                                      int Index, int Y) {
   DrawGlyph(gkLargeFull, FullCode(Set, Index), X, Y, Transparent, Surface);
+}
+
+void Twb_Chinese::PicHalfGlyph(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, uint8_t Code) {
+  PicGlyph(gkSmallHalf, Code, X, Y, Transparent, Pic);
+}
+void Twb_Chinese::PicFullGlyph(int Set, int X, uint8_t Transparent, Twb_PlainPic& Pic, int Index, int Y) {
+  PicGlyph(gkSmallFull, FullCode(Set, Index), X, Y, Transparent, Pic);
+}
+void Twb_Chinese::PicLargeHalfGlyph(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, uint8_t Code) {
+  PicGlyph(gkLargeHalf, Code, X, Y, Transparent, Pic);
+}
+void Twb_Chinese::PicLargeFullGlyph(int Set, int X, uint8_t Transparent, Twb_PlainPic& Pic, int Index, int Y) {
+  PicGlyph(gkLargeFull, FullCode(Set, Index), X, Y, Transparent, Pic);
 }
 
 template <class DrawHalf, class DrawFull>
@@ -279,6 +303,23 @@ int Twb_Chinese::DrawLargeText(int X, int Y, uint8_t Transparent, TDirectDrawSur
       szLarge, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style,
       [&](int x, int y, uint8_t code) { DrawLargeHalfGlyph(x, y, Transparent, Surface, code); },
       [&](int set, int x, int index, int y) { DrawLargeFullGlyph(set, x, Transparent, Surface, index, y); });
+}
+
+int Twb_Chinese::DrawTextToPic(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, std::string_view Text,
+                               int LineHeight, int Width, int32_t BackColor, int32_t FontColor, uint8_t Style) {
+  return DrawTextWith(
+      szSmall, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style,
+      [&](int x, int y, uint8_t code) { PicHalfGlyph(x, y, Transparent, Pic, code); },
+      [&](int set, int x, int index, int y) { PicFullGlyph(set, x, Transparent, Pic, index, y); });
+}
+
+int Twb_Chinese::DrawLargeTextToPic(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, std::string_view Text,
+                                    int LineHeight, int Width, int32_t BackColor, int32_t FontColor,
+                                    uint8_t Style) {
+  return DrawTextWith(
+      szLarge, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style,
+      [&](int x, int y, uint8_t code) { PicLargeHalfGlyph(x, y, Transparent, Pic, code); },
+      [&](int set, int x, int index, int y) { PicLargeFullGlyph(set, x, Transparent, Pic, index, y); });
 }
 
 int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) const {

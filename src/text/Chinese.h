@@ -1,7 +1,8 @@
 #pragma once
 // The text renderer: draws GBK texts with the client's own bitmap font in three sizes
 // (small 8/16 x 15, middle 10/20 x 19, large 12/24 x 24) and three styles (plain, bold
-// with edges, shadowed) onto surfaces, wrapping at a width, and measures them.
+// with edges, shadowed) onto surfaces and memory pictures, wrapping at a width, and
+// measures them.
 //
 // Each double-byte character goes through the GB-to-Big5 table and GlyphIndex to a
 // glyph of the font; each distinct (glyph, style, back colour, font colour, font mode)
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/pictures/PlainPic.h"
 #include "platform/Surface.h"
 #include "text/GlyphCache.h"
 #include "text/GlyphRender.h"
@@ -43,6 +45,13 @@ class Twb_Chinese {
   int DrawLargeText(int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface, std::string_view Text,
                     int LineHeight, int Width, int32_t BackColor, int32_t FontColor, uint8_t Style);
 
+  // The same into a memory picture (small and large sizes). With Transparent set the
+  // back colour is the cells' key colour, so the glyph boxes stay out.
+  int DrawTextToPic(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, std::string_view Text, int LineHeight,
+                    int Width, int32_t BackColor, int32_t FontColor, uint8_t Style);
+  int DrawLargeTextToPic(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, std::string_view Text,
+                         int LineHeight, int Width, int32_t BackColor, int32_t FontColor, uint8_t Style);
+
   // Width in pixels of the text on one line.
   int TextWidth(std::string_view Text, uint8_t Style) const;
   int MiddleTextWidth(std::string_view Text, uint8_t Style) const;
@@ -64,6 +73,11 @@ class Twb_Chinese {
   void DrawMiddleFullGlyph(int Set, int X, uint8_t Transparent, TDirectDrawSurface& Surface, int Index, int Y);
   void DrawLargeHalfGlyph(int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface, uint8_t Code);
   void DrawLargeFullGlyph(int Set, int X, uint8_t Transparent, TDirectDrawSurface& Surface, int Index, int Y);
+
+  void PicHalfGlyph(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, uint8_t Code);
+  void PicFullGlyph(int Set, int X, uint8_t Transparent, Twb_PlainPic& Pic, int Index, int Y);
+  void PicLargeHalfGlyph(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, uint8_t Code);
+  void PicLargeFullGlyph(int Set, int X, uint8_t Transparent, Twb_PlainPic& Pic, int Index, int Y);
 
   // Cache lookup for the current colours, style and font mode (see TGlyphCache::Find),
   // and the copy of a slot's cell into its place in the atlas.
@@ -87,6 +101,8 @@ class Twb_Chinese {
   // Finds or renders the cell; the slot.
   int PrepareGlyph(TGlyphKind Kind, uint16_t Code);
   void DrawGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface);
+  void PicGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic);
+  TRect DrawnRect(TGlyphKind Kind) const;
   const uint8_t* GlyphBits(TGlyphKind Kind, uint16_t Code) const;
   TRect SlotRect(TGlyphKind Kind, int Slot) const;
 

@@ -1,11 +1,18 @@
 #include "text/GlyphCache.h"
 
+#include <algorithm>
+
 TGlyphCache::TGlyphCache(int Count, int CellWidth, int CellHeight)
     : FCount(Count < 1 ? 1 : Count),
       FCellWidth(CellWidth),
       FCellHeight(CellHeight),
       FKeys(static_cast<size_t>(FCount)),
-      FPixels(new uint16_t[static_cast<size_t>(FCount) * CellWidth * CellHeight]()) {
+      FCells(new Twb_PlainPic[static_cast<size_t>(FCount)]) {
+  for (int i = 0; i < FCount; ++i) {
+    FCells[i].SetKeyFlags(1);
+    FCells[i].SetSize(CellWidth, CellHeight);
+    std::fill(FCells[i].Pixels, FCells[i].Pixels + CellWidth * CellHeight, uint16_t{0});
+  }
   uint32_t size = 16;
   while (size < static_cast<uint32_t>(FCount) * 2) size <<= 1;
   FIndex.assign(size, 0);

@@ -5,10 +5,13 @@
 // the next count - 1 misses of its cache.
 //
 // Keys are found through a fixed open-addressing index beside the slots, so a lookup
-// does not scan the cache, and nothing is allocated after construction.
+// does not scan the cache, and nothing is allocated after construction. Each slot owns
+// its cell picture, which picture targets draw from directly.
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/pictures/PlainPic.h"
 
 struct TGlyphKey {
   uint16_t Code = 0xFFFF;  // half-width: the byte; full-width: set-1 index, or set-2 index + 20000
@@ -39,11 +42,10 @@ class TGlyphCache {
   void Assign(int Slot, const TGlyphKey& Key);
   const TGlyphKey& KeyAt(int Slot) const { return FKeys[Slot]; }
 
-  // The slot's cell: CellHeight rows of CellWidth pixels, no gaps.
-  uint16_t* Cell(int Slot) { return FPixels.get() + static_cast<size_t>(Slot) * FCellWidth * FCellHeight; }
-  const uint16_t* Cell(int Slot) const {
-    return FPixels.get() + static_cast<size_t>(Slot) * FCellWidth * FCellHeight;
-  }
+  // The slot's cell picture (key flags 1): CellHeight rows of CellWidth pixels, no gaps.
+  Twb_PlainPic& Picture(int Slot) { return FCells[Slot]; }
+  uint16_t* Cell(int Slot) { return FCells[Slot].Pixels; }
+  const uint16_t* Cell(int Slot) const { return FCells[Slot].Pixels; }
 
  private:
   static uint32_t Hash(const TGlyphKey& k);
@@ -57,7 +59,7 @@ class TGlyphCache {
   int FCellHeight;
   int FReplace = 0;
   std::vector<TGlyphKey> FKeys;
-  std::unique_ptr<uint16_t[]> FPixels;
+  std::unique_ptr<Twb_PlainPic[]> FCells;
   // Open addressing with linear probing: slot number + 1, 0 = free. At least twice
   // the slot count, a power of two.
   std::vector<int32_t> FIndex;

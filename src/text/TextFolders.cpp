@@ -1,5 +1,6 @@
 #include "text/TextFolders.h"
 
+#include "engine/Folders.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -18,5 +19,12 @@ void SetTextFolderSources(TFolderSource dataFolder, TFolderSource programFolder)
   ProgramSource() = std::move(programFolder);
 }
 
-std::string TextDataFolder() { return DataSource() ? DataSource()() : GameFolder(); }
-std::string TextProgramFolder() { return ProgramSource() ? ProgramSource()() : GameFolder(); }
+std::string TextDataFolder() {
+  if (DataSource()) return DataSource()();
+  return wb_DataFolder.empty() ? GameFolder() : wb_DataFolder;
+}
+
+std::string TextProgramFolder() {
+  if (ProgramSource()) return ProgramSource()();
+  return wb_ProgramFolder.empty() ? GameFolder() : wb_ProgramFolder;
+}

@@ -1,8 +1,8 @@
 #pragma once
 // The two folders the text library reads from: the data folder (fonts, glyph-order
 // files, word list) and the program folder ("GameSetting.ini"). Both client style
-// with a trailing '\'. The start-up points them at the client's own folder globals;
-// by default both are GameFolder() (platform/Paths.h), the plain layout.
+// with a trailing '\'. By default they are wb_DataFolder and wb_ProgramFolder, or
+// GameFolder() (platform/Paths.h) while those are not found yet; tests install their own.
 #include <functional>
 #include <string>
 

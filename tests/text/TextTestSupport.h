@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "text/ChineseOrder.h"
 #include "text/TextFolders.h"
 #include "text/TextLog.h"
