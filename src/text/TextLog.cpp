@@ -1,6 +1,6 @@
 #include "text/TextLog.h"
 
-#include <cstdio>
+#include "engine/util/EngineLog.h"
 
 namespace {
 TTextErrorSink& Sink() {
@@ -15,6 +15,6 @@ void TextErrorLog(const std::string& line) {
   if (Sink()) {
     Sink()(line);
   } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    EngineLogError(line);
   }
 }
