@@ -18,6 +18,7 @@
 
 #include "engine/pictures/PlainPic.h"
 #include "platform/Surface.h"
+#include "text/Fonts.h"
 #include "text/GlyphCache.h"
 #include "text/GlyphRender.h"
 
@@ -85,6 +86,10 @@ class Twb_Chinese {
   void StoreGlyph(TGlyphKind Kind, int Slot);
 
   static uint16_t GetGlyphIndex(uint8_t Lead, uint8_t Trail);
+  // The raw bits of one glyph (see ::GetGlyphBits in text/Fonts.h).
+  static size_t GetGlyphBits(uint8_t* Dest, int Kind, int64_t EndOffset) {
+    return ::GetGlyphBits(Dest, Kind, EndOffset);
+  }
 
   // The display runs with 15-bit pixels: cells are converted on their way into the atlases.
   void Set15BitDisplay(bool On) { FIs15Bit = On; }
