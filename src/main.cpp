@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     // Headless runs on a manual clock that the idle loop advances: frames run as fast
     // as they are computed, with the same timing as a real run.
     SetClock(&manualClock);
+    nullHost.EchoMessageBoxes = true;
     SetHost(&nullHost);
   }
 

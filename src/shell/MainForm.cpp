@@ -180,6 +180,7 @@ void TForm1::FormCreate() {
   FImeName = "英数";
 
   // 20. The battle scene object.
+  delete wb_DZ;  // one per run; a second start (tests) replaces it
   wb_DZ = new TDZ();
 
   // 25.
