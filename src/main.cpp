@@ -13,6 +13,8 @@
 #include "platform/HostNull.h"
 #include "platform/HostSdl.h"
 #include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/EngineLog.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "net/LocaleText.h"
 #include "platform/Paths.h"
@@ -57,10 +59,13 @@ void AddUnits(TApplication& app) {
     wb_GatewayPort = 0;
     CreateLogs();
     app.ErrorLogger = [](const std::string& text) { WriteErrorLog(text); };
+    SetEngineLogSink([](const std::string& text) { WriteErrorLog(text); });
   }, [&app] {
+    SetEngineLogSink(nullptr);
     app.ErrorLogger = nullptr;
     FreeLogs();
   });
+  app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/pictures/PictureLog.h"
+#include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -137,7 +137,7 @@ bool TIJL_JpgToBmp::Open(std::span<const uint8_t> Data) {
   Width = Height = Channels = 0;
   FData.assign(Data.begin(), Data.end());
   if (FData.empty()) {
-    PictureErrorLog("JPEG entry is empty");
+    EngineLogError("JPEG entry is empty");
     return false;
   }
   THeader header{};
@@ -146,11 +146,11 @@ bool TIJL_JpgToBmp::Open(std::span<const uint8_t> Data) {
   if (rc < 0) {
     FLastError = err.Text;
     FLastCode = rc;
-    PictureErrorLog(ErrorText(rc));
+    EngineLogError(ErrorText(rc));
     return false;
   }
   if (header.Components != 1 && header.Components != 3) {
-    PictureErrorLog("JPEG with " + IntToStr(header.Components) + " channels is not shown");
+    EngineLogError("JPEG with " + IntToStr(header.Components) + " channels is not shown");
     return false;
   }
   Width = header.Width;
@@ -164,14 +164,14 @@ bool TIJL_JpgToBmp::Decode(std::span<uint8_t> Buffer, const TRect& Rect) {
   if (!FOpen) return false;
   if (Rect.IsEmpty() || Rect.Left < 0 || Rect.Top < 0 || Rect.Right > Width ||
       Rect.Bottom > Height) {
-    PictureErrorLog("JPEG rectangle (" + IntToStr(Rect.Left) + ", " + IntToStr(Rect.Top) + ", " +
+    EngineLogError("JPEG rectangle (" + IntToStr(Rect.Left) + ", " + IntToStr(Rect.Top) + ", " +
                     IntToStr(Rect.Right) + ", " + IntToStr(Rect.Bottom) + ") outside the " +
                     IntToStr(Width) + " x " + IntToStr(Height) + " picture");
     return false;
   }
   const int stride = RowBytes(Rect.Width());
   if (Buffer.size() < static_cast<size_t>(stride) * Rect.Height()) {
-    PictureErrorLog("JPEG buffer of " + IntToStr(static_cast<int64_t>(Buffer.size())) +
+    EngineLogError("JPEG buffer of " + IntToStr(static_cast<int64_t>(Buffer.size())) +
                     " bytes too small for " + IntToStr(Rect.Width()) + " x " +
                     IntToStr(Rect.Height()));
     return false;
@@ -182,7 +182,7 @@ bool TIJL_JpgToBmp::Decode(std::span<uint8_t> Buffer, const TRect& Rect) {
   if (rc < 0) {
     FLastError = err.Text;
     FLastCode = rc;
-    PictureErrorLog(ErrorText(rc));
+    EngineLogError(ErrorText(rc));
     FOpen = false;
     return false;
   }
@@ -210,7 +210,7 @@ bool TIJL_JpgToBmp::BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int
   if (Stride < rowBytes ||
       static_cast<int64_t>(Rows.size()) < int64_t{Stride} * (Height - 1) + rowBytes ||
       static_cast<int64_t>(Dest.size()) < int64_t{Width} * Height) {
-    PictureErrorLog("24-bit bitmap or its target too short for " + IntToStr(Width) + " x " +
+    EngineLogError("24-bit bitmap or its target too short for " + IntToStr(Width) + " x " +
                     IntToStr(Height));
     return false;
   }

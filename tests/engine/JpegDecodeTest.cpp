@@ -124,8 +124,8 @@ TEST(JpegDecode, WhatCannotBeOpenedLeavesTheDecoderClosed) {
     EXPECT_EQ(buf, std::vector<uint8_t>(64, 0x5A));  // the caller's buffer keeps its content
   }
   EXPECT_EQ(log.Lines.size(), std::size(notJpeg));
-  EXPECT_TRUE(log.Has("Not a JPEG file"));
-  EXPECT_TRUE(log.Has("4 channels"));
+  EXPECT_TRUE(log.Contains("Not a JPEG file"));
+  EXPECT_TRUE(log.Contains("4 channels"));
 }
 
 TEST(JpegDecode, SecondOpenReplacesTheFirstPicture) {

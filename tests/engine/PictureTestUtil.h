@@ -4,22 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pictures/PictureLog.h"
+#include "LogCapture.h"
 #include "engine/pictures/PlainPic.h"
-
-// Collects the picture log's lines while it lives.
-struct TLogCapture {
-  std::vector<std::string> Lines;
-  TLogCapture() {
-    SetPictureErrorSink([this](const std::string& s) { Lines.push_back(s); });
-  }
-  ~TLogCapture() { SetPictureErrorSink(nullptr); }
-  bool Has(const std::string& part) const {
-    for (const auto& l : Lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
 
 inline void FillPic(Twb_PlainPic& pic, int w, int h, uint16_t colour) {
   pic.SetSize(w, h);

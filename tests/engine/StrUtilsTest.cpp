@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+
 
 #include "engine/util/Geometry.h"
 
@@ -76,7 +77,10 @@ TEST(StrUtils, SortBytes) {
 TEST(StrUtils, GetLocalIPv4IsADottedAddressOrEmpty) {
   const std::string ip = GetLocalIPv4();
   if (!ip.empty()) {
-    EXPECT_TRUE(std::regex_match(ip, std::regex(R"(\d{1,3}(\.\d{1,3}){3})"))) << ip;
+    unsigned a, b, c, d;
+    char tail;
+    EXPECT_EQ(std::sscanf(ip.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail), 4) << ip;
+    EXPECT_TRUE(a < 256 && b < 256 && c < 256 && d < 256) << ip;
   }
 }
 

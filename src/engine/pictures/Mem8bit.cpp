@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/pictures/PictureLog.h"
+#include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -43,7 +43,7 @@ bool Twb_Mem8bit::LoadFromBytes(std::span<const uint8_t> Entry) {
   uint32_t w = 0, h = 0, ox = 0, oy = 0, paletteBytes = 0, packedBytes = 0;
   std::span<const uint8_t> paletteData, packed;
   const auto fail = [&](const std::string& why) {
-    PictureErrorLog("8-bit picture entry damaged (" + IntToStr(static_cast<int64_t>(Entry.size())) +
+    EngineLogError("8-bit picture entry damaged (" + IntToStr(static_cast<int64_t>(Entry.size())) +
                     " bytes): " + why);
     return false;
   };

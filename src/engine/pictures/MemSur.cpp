@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 
-#include "engine/pictures/PictureLog.h"
+#include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
 
 bool Twb_MemSur::IsTransparentAt(int X, int Y, uint16_t Key) const {
@@ -21,13 +21,13 @@ bool Twb_MemSur::IsDitherTransparentAt(int X, int Y, uint16_t Key) const {
 bool Twb_MemSur::Allocate(int64_t width, int64_t height) {
   if (width < 0 || height < 0 ||
       (width != 0 && height > (std::numeric_limits<int32_t>::max() - 8) / 2 / width)) {
-    PictureErrorLog("picture size out of range: " + IntToStr(width) + " x " + IntToStr(height));
+    EngineLogError("picture size out of range: " + IntToStr(width) + " x " + IntToStr(height));
     return false;
   }
   const int64_t words = width * height + 4;  // the 8 spare bytes
   std::unique_ptr<uint16_t[]> store(new (std::nothrow) uint16_t[static_cast<size_t>(words)]);
   if (!store) {
-    PictureErrorLog("picture memory not available: " + IntToStr(width) + " x " + IntToStr(height));
+    EngineLogError("picture memory not available: " + IntToStr(width) + " x " + IntToStr(height));
     return false;
   }
   FStore = std::move(store);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/pictures/PictureLog.h"
+#include "engine/util/EngineLog.h"
 #include "engine/pictures/RowBlit.h"
 #include "platform/SysUtils.h"
 
@@ -69,14 +69,14 @@ bool Twb_PlainPic::LoadFromBytes(const std::string& Entry) {
 
 bool Twb_PlainPic::LoadFromBytes(std::span<const uint8_t> Entry) {
   if (Entry.size() < 8) {
-    PictureErrorLog("picture entry too short: " + IntToStr(static_cast<int64_t>(Entry.size())) +
+    EngineLogError("picture entry too short: " + IntToStr(static_cast<int64_t>(Entry.size())) +
                     " bytes");
     return false;
   }
   const uint64_t w = ReadU32(Entry.data()), h = ReadU32(Entry.data() + 4);
   const uint64_t need = w * h * 2;  // both below 2^32: no overflow in 64 bits
   if (w > INT32_MAX || h > INT32_MAX || need > Entry.size() - 8) {
-    PictureErrorLog("picture entry " + IntToStr(static_cast<int64_t>(w)) + " x " +
+    EngineLogError("picture entry " + IntToStr(static_cast<int64_t>(w)) + " x " +
                     IntToStr(static_cast<int64_t>(h)) + " does not fit its " +
                     IntToStr(static_cast<int64_t>(Entry.size())) + " bytes");
     return false;
@@ -96,14 +96,14 @@ bool Twb_PlainPic::LoadFromBytes(std::span<const uint8_t> Entry) {
 
 bool Twb_PlainPic::LoadFrom24Bit(std::span<const uint8_t> Data, int Stride) {
   if (Pixels == nullptr) {
-    PictureErrorLog("memory not load");
+    EngineLogError("memory not load");
     return false;
   }
   const int64_t rowBytes = static_cast<int64_t>(this->Width) * 3;
   if (this->Height == 0 || this->Width == 0) return true;
   if (Stride < rowBytes || static_cast<int64_t>(Data.size()) <
                                static_cast<int64_t>(Stride) * (this->Height - 1) + rowBytes) {
-    PictureErrorLog("24-bit rows too short for " + IntToStr(this->Width) + " x " +
+    EngineLogError("24-bit rows too short for " + IntToStr(this->Width) + " x " +
                     IntToStr(this->Height));
     return false;
   }
@@ -118,7 +118,7 @@ bool Twb_PlainPic::LoadFrom24Bit(std::span<const uint8_t> Data, int Stride) {
 
 bool Twb_PlainPic::CanDraw() const {
   if (OwnsPixels && Pixels != nullptr) return true;
-  PictureErrorLog("memory not load");
+  EngineLogError("memory not load");
   return false;
 }
 
@@ -300,7 +300,7 @@ bool Twb_PlainPic::MakeShadowMask(const Twb_MemSur& Src, Twb_MemSur& Dest) {
   // The mask runs on without row gaps, so what counts is the words Dest's memory holds.
   const int64_t room = Dest.Pixels ? int64_t{Dest.Height} * Dest.Pitch / 2 : 0;
   if (Src.Pixels == nullptr || room < words) {
-    PictureErrorLog("shadow mask: the target holds " + IntToStr(room) + " pixels, the source " +
+    EngineLogError("shadow mask: the target holds " + IntToStr(room) + " pixels, the source " +
                     IntToStr(words));
     return false;
   }

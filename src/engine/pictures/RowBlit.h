@@ -14,10 +14,8 @@
 // bit for bit, used by the tests and benchmarks to check and measure them.
 #include <cstdint>
 
+#include "platform/Machine.h"  // CpuHasMmx: the client refuses to start without it
 #include "platform/Types.h"
-
-// The client refuses to start without MMX; every x86-64 processor has it.
-bool CpuHasMmx();
 
 #define WB_ROW_BLIT_DECLARATIONS                                                                  \
   void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,    \

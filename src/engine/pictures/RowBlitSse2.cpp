@@ -9,14 +9,6 @@
 
 using namespace rowblit;
 
-bool CpuHasMmx() {
-#if defined(__x86_64__) || defined(__i386__)
-  return __builtin_cpu_supports("mmx");
-#else
-  return false;
-#endif
-}
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 

@@ -5,7 +5,7 @@
 #include "engine/Jpeg.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
-#include "engine/pictures/PictureLog.h"
+#include "engine/util/EngineLog.h"
 #include "engine/pictures/PlainPic.h"
 #include "platform/SysUtils.h"
 
@@ -15,12 +15,12 @@ namespace {
 bool ReadWholeEntry(Twb_MrgFile& archive, int entry, std::string& out) {
   const int size = archive.GetSize(entry);
   if (size < 0) {
-    PictureErrorLog("picture entry " + IntToStr(entry) + " not in the archive");
+    EngineLogError("picture entry " + IntToStr(entry) + " not in the archive");
     return false;
   }
   out.assign(static_cast<size_t>(size), '\0');
   if (size > 0 && archive.ReadEntry(entry, out.data()) != size) {
-    PictureErrorLog("picture entry " + IntToStr(entry) + " could not be read");
+    EngineLogError("picture entry " + IntToStr(entry) + " could not be read");
     return false;
   }
   return true;
