@@ -34,8 +34,13 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+// GCC sees free() of memory from a new-expression once these are inlined; they are
+// the matching pair here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -72,7 +77,9 @@ template <typename F>
 void SteadyLoop(benchmark::State& state, F&& frame) {
   frame();  // first frame: buffers reach their size
   const uint64_t probe = gAllocations.load();
-  delete new int(0);
+  int* probeAllocation = new int(0);
+  benchmark::DoNotOptimize(probeAllocation);
+  delete probeAllocation;
   if (gAllocations.load() == probe) state.SkipWithError("the allocation counter is not in use");
   const uint64_t before = gAllocations.load();
   for (auto _ : state) frame();

@@ -23,6 +23,13 @@ namespace {
 
 constexpr int kRate = 22050;  // the device's and the waves' rate: the sink holds the samples as they are
 
+// "E0", "E1", ...: distinct effects.
+std::string EffectName(int i) {
+  std::string name = "E";
+  name += std::to_string(i);
+  return name;
+}
+
 std::string Wave(size_t frames, int start = 1) { return fixtures::BuildWave16(kRate, fixtures::RampSamples(frames, start)); }
 
 // Seven archives in a temporary data folder, a headless device and the player.
@@ -43,7 +50,7 @@ struct SoundFormTest : ::testing::Test {
     LastMusicName.clear();
     wb_NowTime = 10'000;
     archives.assign(7, {});
-    for (int i = 0; i < 20; ++i) archives[0].push_back({"E" + std::to_string(i), Wave(50, i + 1)});
+    for (int i = 0; i < 20; ++i) archives[0].push_back({EffectName(i), Wave(50, i + 1)});
     archives[0].push_back({"Click", Wave(40)});
     archives[0].push_back({"Dup", Wave(30)});
     archives[0].push_back({"BAK001", Wave(3000, 5)});
@@ -141,8 +148,8 @@ TEST_F(SoundFormTest, EntriesAreLookedUpInArchiveOrder) {
 
 TEST_F(SoundFormTest, TheEighteenthDistinctEffectReusesSlotsInTurn) {
   Start();
-  for (int i = 0; i < 17; ++i) PlaySoundEffect("E" + std::to_string(i), false);
-  for (int k = 4; k <= 20; ++k) EXPECT_EQ(player->Slot(k)->Name(), "E" + std::to_string(k - 4));
+  for (int i = 0; i < 17; ++i) PlaySoundEffect(EffectName(i), false);
+  for (int k = 4; k <= 20; ++k) EXPECT_EQ(player->Slot(k)->Name(), EffectName(k - 4));
   EXPECT_EQ(Playing(), 17u);
 
   // Played again: already loaded, no slot changes hands.
