@@ -3,16 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "net/Commute.h"
 #include "platform/Clock.h"
 #include "shell/Ping.h"
 
 namespace {
 struct PingTest : ::testing::Test {
   TManualClock clock;
-  std::vector<std::string> sent;
-  TPing ping{[this](const std::string& m) { sent.push_back(m); }};
-  void SetUp() override { SetClock(&clock); }
-  void TearDown() override { SetClock(nullptr); }
+  Twb_Commute commute;
+  TPing ping;
+  void SetUp() override {
+    SetClock(&clock);
+    wb_Commute = &commute;
+  }
+  void TearDown() override {
+    wb_Commute = nullptr;
+    SetClock(nullptr);
+  }
+  size_t Sent() const { return commute.FNormalQueue.size() + commute.FPriorityQueue.size(); }
 };
 }  // namespace
 
@@ -20,18 +28,18 @@ TEST_F(PingTest, DisabledSendsNothing) {
   ping.Reset();
   clock.Advance(100'000);
   EXPECT_FALSE(ping.Tick());
-  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(Sent(), 0u);
 }
 
-TEST_F(PingTest, FirstSendAThirtySecondsAfterLoginThenEveryThirty) {
+TEST_F(PingTest, FirstSendThirtySecondsAfterLoginThenEveryThirty) {
   ping.FEnabled = true;
   ping.Reset();
   clock.Advance(29'999);
   EXPECT_FALSE(ping.Tick());
   clock.Advance(1);
   EXPECT_TRUE(ping.Tick());
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0], std::string("\xAA", 1));
+  ASSERT_EQ(commute.FNormalQueue.size(), 1u);
+  EXPECT_EQ(commute.FNormalQueue.front(), std::string("\xAA", 1));
   EXPECT_FALSE(ping.Tick());
   // A late tick sends once and counts the next period from itself.
   clock.Advance(45'000);
@@ -40,7 +48,7 @@ TEST_F(PingTest, FirstSendAThirtySecondsAfterLoginThenEveryThirty) {
   EXPECT_FALSE(ping.Tick());
   clock.Advance(1);
   EXPECT_TRUE(ping.Tick());
-  EXPECT_EQ(sent.size(), 3u);
+  EXPECT_EQ(Sent(), 3u);
 }
 
 TEST_F(PingTest, GoesOnAcrossTheTickCountWrap) {
@@ -55,5 +63,5 @@ TEST_F(PingTest, GoesOnAcrossTheTickCountWrap) {
   EXPECT_TRUE(ping.Tick());
   nearWrap.Advance(30'000);
   EXPECT_TRUE(ping.Tick());
-  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_EQ(Sent(), 2u);
 }
