@@ -1,0 +1,3 @@
+#include "hud/NoteForm.h"
+
+Twb_NoteForm* wb_NoteForm = nullptr;

@@ -1,0 +1,3 @@
+#include "shell/stage/StageCtrl.h"
+
+Twb_StageCtrl* wb_StageCtrl = nullptr;
