@@ -75,7 +75,8 @@ void TEffectManager::Tick() {
 
 bool TEffectManager::CheckConditions(const EffectRecord* definition) {
   if (!definition || definition->Count1 <= 0) return true;
-  const int count = std::min<int32_t>(definition->Count1, 8);
+  const int32_t listed = definition->Count1;
+  const int count = listed < 8 ? listed : 8;
   for (int i = 0; i < count; ++i)
     if (!CheckCondition(definition->List1[i])) return false;
   return true;

@@ -17,7 +17,8 @@ bool TDayLoginItemTBManager::Load(const std::string& path) {
   if (!ReadCountedFile(path, records)) return false;
   DayRecords = std::move(records);
   FMaxDay = 0;
-  for (const DayLoginRecord& r : DayRecords) FMaxDay = std::max(FMaxDay, r.Day);
+  for (const DayLoginRecord& r : DayRecords)
+    if (r.Day > FMaxDay) FMaxDay = r.Day;
   return true;
 }
 

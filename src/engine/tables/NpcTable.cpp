@@ -37,12 +37,13 @@ void UnscrambleNpc(NpcRecord& r) {
   r.Dword69 ^= S::Npc69;
   r.Dword73 ^= S::Npc73;
   r.Byte82 ^= S::Npc82;
-  for (auto& w : r.List93) w ^= S::NpcList93;
-  for (auto& p : r.Pairs123) {
-    p.First ^= S::NpcPairsFirst123;
-    p.Second ^= S::NpcPairsSecond123;
+  // Indexed, not by reference: the packed fields are not aligned.
+  for (int i = 0; i < 15; ++i) {
+    r.List93[i] ^= S::NpcList93;
+    r.Pairs123[i].First ^= S::NpcPairsFirst123;
+    r.Pairs123[i].Second ^= S::NpcPairsSecond123;
   }
-  for (auto& e : r.Entries187) e.Value ^= S::NpcEntries187;
+  for (int i = 0; i < 10; ++i) r.Entries187[i].Value ^= S::NpcEntries187;
 }
 
 // Loads "Npc<suffix>.Dat" into a table and sets its count; see LoadNpcTable.
