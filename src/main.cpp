@@ -12,7 +12,15 @@
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
 #include "platform/HostSdl.h"
+#include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/EngineLog.h"
+#include "features/mall/PlayAssistantForm.h"
+#include "net/LocaleText.h"
+#include "platform/Paths.h"
+#include "shell/FileLog.h"
 #include "shell/MainForm.h"
+#include "shell/TuningSettings.h"
 
 namespace {
 struct TRunOptions {
@@ -36,13 +44,36 @@ TRunOptions TakeRunOptions(int& argc, char** argv) {
   argc = out;
   return opts;
 }
+// The units' set-up and finalisation, in the order of the program's unit table.
+void AddUnits(TApplication& app) {
+  app.AddUnit("folders", [] {
+    FindResourceFolders(GameFolder());
+    MigrateResourceFolders();
+  }, nullptr);
+  app.AddUnit("settings", [] { ReadTuningSettings(); }, nullptr);
+  app.AddUnit("locale", [] { InitLocale(); }, nullptr);
+  app.AddUnit("main", [&app] {
+    wb_LineName.clear();
+    wb_ServerName.clear();
+    wb_GatewayAddress.clear();
+    wb_GatewayPort = 0;
+    CreateLogs();
+    app.ErrorLogger = [](const std::string& text) { WriteErrorLog(text); };
+    SetEngineLogSink([](const std::string& text) { WriteErrorLog(text); });
+  }, [&app] {
+    SetEngineLogSink(nullptr);
+    app.ErrorLogger = nullptr;
+    FreeLogs();
+  });
+  app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   TRunOptions opts = TakeRunOptions(argc, argv);
 
   THostNull nullHost;
-  TManualClock manualClock;
+  TManualClock manualClock(TRealClock().Now());
   std::unique_ptr<IHost> sdlHost;
   if (!opts.Headless) {
     std::string whyNot;
@@ -55,6 +86,7 @@ int main(int argc, char** argv) {
     // Headless runs on a manual clock that the idle loop advances: frames run as fast
     // as they are computed, with the same timing as a real run.
     SetClock(&manualClock);
+    nullHost.EchoMessageBoxes = true;
     SetHost(&nullHost);
   }
 
@@ -64,8 +96,11 @@ int main(int argc, char** argv) {
     app.SetFrameLimit(opts.Frames);
     app.SetParams(std::vector<std::string>(argv, argv + argc));
     try {
+      AddUnits(app);
       app.InitializeUnits();
       app.CreateForm<TForm1>();
+      app.CreateForm<TForm3>();
+      app.CreateForm<TForm4>();
       app.Run();
     } catch (const THalt& halt) {
       exitCode = halt.ExitCode;

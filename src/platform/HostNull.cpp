@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 
 namespace {
 THostNull gDefaultHost;
@@ -62,6 +63,8 @@ int THostNull::MessageBox(const std::string& gbkText, const std::string& gbkCapt
     FAnswers.pop_front();
   }
   FBoxes.push_back(TShownBox{gbkText, gbkCaption, flags, answer});
+  if (EchoMessageBoxes)
+    std::fprintf(stderr, "[%s] %s\n", GbkToUtf8(gbkCaption).c_str(), GbkToUtf8(gbkText).c_str());
   return answer;
 }
 

@@ -49,6 +49,8 @@ class THostNull final : public IHost {
   void SetMinimized(bool minimized) { FMinimized = minimized; }
   void SetAudioAvailable(bool available) { FAudioAvailable = available; }
   void SetMousePosition(TPoint p) { FMouse = p; }
+  // The headless client run writes every message box to stderr (as UTF-8).
+  bool EchoMessageBoxes = false;
 
   struct TShownBox {
     std::string Text, Caption;

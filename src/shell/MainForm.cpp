@@ -1,6 +1,73 @@
 #include "shell/MainForm.h"
 
+#include "battle/DZ.h"
+#include "engine/Folders.h"
+#include "features/mall/QRcodeManager.h"
+#include "features/minigames/QORTime.h"
+#include "net/LocaleText.h"
+#include "net/TextUtils.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Machine.h"
+#include "platform/Random.h"
+#include "platform/SysUtils.h"
+#include "shell/FileLog.h"
+#include "shell/OsProbe.h"
+#include "ui/FrameClock.h"
+
 TForm1* Form1 = nullptr;
+
+std::string wb_GatewayAddress;
+int32_t wb_GatewayPort = 0;
+std::string wb_LineName, wb_ServerName;
+std::string wb_LaunchAccount, wb_LaunchPassword;
+bool wb_ShowAgreement = false;
+int32_t wb_LanguageType = 0;
+bool wb_FullScreen = false;
+bool wb_DisplayChanged = false;
+bool wb_WatchDisplay = true;
+
+namespace {
+const char* const kLauncherMessage = "无法单独启动客户端，需要通过登陆器启动！";
+}
+
+TLauncherOptions ParseLauncherOptions(const std::vector<std::string>& params) {
+  TLauncherOptions o;
+  auto value = [&](size_t& i) -> std::string { return i + 1 < params.size() ? params[++i] : std::string(); };
+  for (size_t i = 0; i < params.size(); ++i) {
+    const std::string& p = params[i];
+    if (SameText(p, "-r")) {
+      if (SameText(value(i), "uwzf")) o.TokenSeen = true;
+    } else if (SameText(p, "-gwsip")) {
+      o.Address = value(i);
+      o.HaveAddress = true;
+    } else if (SameText(p, "-gwsport")) {
+      o.HavePort = true;
+      int port = 0;
+      const std::string text = value(i);
+      // A port that is not a decimal number is a launcher fault like a missing one.
+      o.PortValid = !text.empty() && IsNumericText(text) && TryStrToInt(text, port);
+      o.Port = port;
+    } else if (SameText(p, "-lsname")) {
+      o.LineName = value(i);
+    } else if (SameText(p, "-gwsname")) {
+      o.ServerName = value(i);
+    } else if (SameText(p, "-account")) {
+      o.Account = value(i);
+    } else if (SameText(p, "-password")) {
+      o.Password = value(i);
+    } else if (SameText(p, "-showcontract")) {
+      o.ShowAgreement = true;
+    }
+    // "-showlog" and anything else: no effect.
+  }
+  return o;
+}
+
+void ReadLanguageType() {
+  const std::string name = wb_DataFolder + "version\\QVHSVer.ini";
+  if (FileExists(name)) wb_LanguageType = TIniFile(name).ReadInteger("LanguageType", "Type", 0);
+}
 
 TForm1::TForm1() {
   Form1 = this;
@@ -13,17 +80,136 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
+void TForm1::HaltWith(const std::string& message, bool setHalting, int exitCode) {
+  Application->MessageBox(message, "", MB_OK);
+  if (setHalting) FHalting = true;
+  Halt(exitCode);
+}
+
+bool TForm1::ParseCommandLine() {
+  std::vector<std::string> params;
+  for (int i = 1; i <= ParamCount(); ++i) params.push_back(ParamStr(i));
+  const TLauncherOptions o = ParseLauncherOptions(params);
+  wb_GatewayAddress = o.Address;
+  wb_GatewayPort = o.Port;
+  wb_LineName = o.LineName;
+  wb_ServerName = o.ServerName;
+  wb_LaunchAccount = o.Account;
+  wb_LaunchPassword = o.Password;
+  wb_ShowAgreement = o.ShowAgreement;
+  if (params.empty() || !o.Complete()) HaltWith(kLauncherMessage, true);
+  return true;
+}
+
+bool TForm1::HasExpansionContent() {
+  // The installed content lies in the data folder ("share\" beside the program folder).
+  static const struct {
+    const char* name;
+    int64_t minSize;
+  } kArchives[] = {{"role\\npc31.mrg", 36'000'000}, {"role\\npc32.mrg", 30'000'000}};
+  for (const auto& a : kArchives) {
+    const int64_t size = FileSize(wb_DataFolder + a.name);
+    if (size < a.minSize) return false;  // -1 when missing
+  }
+  return true;
+}
+
+void TForm1::CheckContentVersion() {
+  if (HasExpansionContent()) return;
+  if (LocaleIsSimplified) HaltWith("版本错误，请安装「云梦长歌」资料片再进行游戏！", true);
+  HaltWith("版本错误，请安装「沧浪孤舟」资料片再进行游戏！", true);
+}
+
+void TForm1::ReadOtherDat() {
+  std::string data;
+  FSilentSwitch = 0;
+  if (!ReadWholeFile(wb_ProgramFolder + "Other.dat", data) || data.empty()) return;
+  if (data[0] == 0) wb_FullScreen = false;
+  else if (data[0] == 1) wb_FullScreen = true;
+  if (data.size() >= 2) FSilentSwitch = static_cast<uint8_t>(data[1]);
+}
+
+void TForm1::WriteOtherDat() {
+  const char full = wb_FullScreen ? 1 : 0;
+  // Byte 1 comes from the per-character automatic-reconnect option once the settings
+  // exist; before that it repeats byte 0.
+  const char silent = full;
+  WriteWholeFile(wb_ProgramFolder + "Other.dat", std::string{full, silent});
+}
+
 void TForm1::FormCreate() {
-  SetCaption("DIZededo");
+  // 1. Fields.
+  FTransferTarget = 384'679;
+  FReconnected = false;
+  FServerSwitch = false;
+  FSpare1 = FSpare2 = 0;
+  FEditionA = FEditionB = true;
+  FEditionC = FEditionD = false;
+
+  // 2. The executable's version.
+  wb_FileVersion.Text = GetFileVersionText(ParamStr(0));
+  if (wb_FileVersion.Text.empty()) HaltWith(LocalText("请仔细查验执行文件的版本信息！"), false);
+
+  // 3, 4. Language type and the launcher's options.
+  ReadLanguageType();
+  ParseCommandLine();
+
+  // 7. The processor.
+  if (!CpuHasMmx()) HaltWith("Playing the game needs MMX CPU !", true);
+
+  // 8, 9. Installed content; the system kind.
+  CheckContentVersion();
+  FOsKind = GetOsKind();
+
+  // 10-12. Window or full screen. The desktop always runs at 16 bits here, so the
+  // colour-depth question never arises.
+  ReadOtherDat();
+  DXDraw1.FullScreen = wb_FullScreen;
+
+  // 13-16.
+  FStopWatch = std::make_unique<QORTime>();
+  Application->OnActivate = [this] { AppActivate(); };
+  Application->OnDeactivate = [this] { AppDeactivate(); };
+  Application->OnException = [](const std::exception&) {};
+  SetCaption(Format("%s %s", wb_LineName.c_str(), wb_ServerName.c_str()));
+  FFirstInit = true;
+  Randomize();
+
+  // 18, 19. The frame clock reads about 432,000 at the first frame; no input method.
+  SetFrameClockStart(432'000);
+  FImeName = "英数";
+
+  // 20. The battle scene object.
+  delete wb_DZ;  // one per run; a second start (tests) replaces it
+  wb_DZ = new TDZ();
+
+  // 25.
+  FClosingConnected = false;
+
+  // 27. Start the display.
   if (DXDraw1.Initialize()) DXTimer1.SetEnabled(true);
+
+  // 28.
+  wb_QRcodeManager = new TQRcodeManager();
 }
 
 void TForm1::FormDestroy() {
+  FTransferTarget = 0;
+  WriteOtherDat();
+  if (FHalting) return;
+  delete wb_QRcodeManager;
+  wb_QRcodeManager = nullptr;
   DXTimer1.SetEnabled(false);
   DXDraw1.Finalize();
+  FStopWatch.reset();
 }
 
+void TForm1::AppActivate() { FAppActive = true; }
+
+void TForm1::AppDeactivate() { FAppActive = false; }
+
 void TForm1::DXTimer1Timer(int) {
+  wb_NowTime = GetNowTime();
   if (!DXDraw1.CanDraw()) return;
   DXDraw1.Surface().Fill(0);
   DXDraw1.Flip();

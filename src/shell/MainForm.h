@@ -1,10 +1,18 @@
 #pragma once
-// The main form: owns the display and the 20 ms frame timer.
+// The main form: the client's entry after unit set-up. Its creation checks that the
+// client may run here (version, launcher options, processor, installed content),
+// reads "Other.dat", loads the global tables and starts the display; its destruction
+// writes "Other.dat" and, unless a start-up check halted, saves and closes the rest.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/DXDraw.h"
 #include "platform/DXTimer.h"
+
+class QORTime;
 
 class TForm1 : public TForm {
  public:
@@ -13,10 +21,68 @@ class TForm1 : public TForm {
   void FormCreate() override;
   void FormDestroy() override;
 
+  // False (after the launcher message) when the required options are missing.
+  bool ParseCommandLine();
+  void CheckContentVersion();
+  bool HasExpansionContent();
+  void ReadOtherDat();
+  void WriteOtherDat();
+
   void DXTimer1Timer(int lagCount);
+  void AppActivate();
+  void AppDeactivate();
 
   TDXDraw DXDraw1;
   TDXTimer DXTimer1;
+
+  bool FAgreementShowing = false;
+  bool FFirstInit = false;
+  bool FAppActive = true;
+  bool FHalting = false;
+  bool FReconnected = false;
+  std::unique_ptr<QORTime> FStopWatch;
+  int32_t FSpare1 = 0;
+  bool FServerSwitch = false;
+  bool FEditionA = false, FEditionB = false, FEditionC = false, FEditionD = false;
+  int32_t FSpare2 = 0;
+  bool FGMRepeat = false;
+  bool FGMToggle = false;
+  int32_t FGMRepeatState = 0;
+  std::string FImeName;
+  bool FClosingConnected = false;
+  uint32_t FTransferTarget = 0;
+  // Byte 1 of "Other.dat": switch the colour depth at start without asking.
+  uint8_t FSilentSwitch = 0;
+  uint8_t FOsKind = 0;
+
+ private:
+  [[noreturn]] void HaltWith(const std::string& message, bool setHalting, int exitCode = 0);
 };
 
 extern TForm1* Form1;
+
+// Launcher options and the other globals of the main unit.
+extern std::string wb_GatewayAddress;
+extern int32_t wb_GatewayPort;
+extern std::string wb_LineName, wb_ServerName;
+extern std::string wb_LaunchAccount, wb_LaunchPassword;
+extern bool wb_ShowAgreement;
+extern int32_t wb_LanguageType;
+extern bool wb_FullScreen;
+extern bool wb_DisplayChanged;
+extern bool wb_WatchDisplay;
+
+// The launcher options as parsed from a parameter list (parameter 0 excluded).
+struct TLauncherOptions {
+  bool TokenSeen = false;
+  bool HaveAddress = false;
+  bool HavePort = false;
+  bool PortValid = true;
+  std::string Address, LineName, ServerName, Account, Password;
+  int32_t Port = 0;
+  bool ShowAgreement = false;
+  bool Complete() const { return TokenSeen && HaveAddress && HavePort && PortValid; }
+};
+TLauncherOptions ParseLauncherOptions(const std::vector<std::string>& params);
+
+void ReadLanguageType();

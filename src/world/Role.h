@@ -1,13 +1,18 @@
 #pragma once
-// The own character's record. Only the fields that other parts use so far are here;
-// the character subsystem fills in the rest.
+// The own character's record. Only what other parts read of it so far: the network
+// client and the timed effects.
+#include <array>
 #include <cstdint>
 
 class Twb_Role {
  public:
+  // The character's birth record as the server sent it; the fifth and sixth bytes
+  // are the month and day the character sheet shows. The session check bytes mix
+  // single bytes of it in.
+  std::array<uint8_t, 8> FBirthData{};
   // The effect-state flag word the server sets; the timed effects test it bit by bit.
   int32_t FEffectFlags = 0;
 };
 
-// The one own-character record; null outside the game.
+// The own role during the game stage; null outside it. Owned by its creator.
 extern Twb_Role* wb_Role1;

@@ -1,0 +1,3 @@
+#include "battle/DZ.h"
+
+TDZ* wb_DZ = nullptr;

@@ -1,0 +1,128 @@
+#include "engine/Gzip.h"
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/util/EngineLog.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+bool IsMemberStart(const Bytef* p, uInt avail) { return avail >= 2 && p[0] == 0x1F && p[1] == 0x8B; }
+
+// Inflate over one in-memory source, member after member, in the manner of zlib's
+// gzread: each Read fills the block unless the data ends.
+class TGzipReader {
+ public:
+  explicit TGzipReader(std::string_view source) {
+    FZ.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(source.data()));
+    FZ.avail_in = static_cast<uInt>(source.size());
+    FOpen = inflateInit2(&FZ, 15 + 16) == Z_OK;  // gzip wrapper only
+    if (!FOpen) FError = "inflateInit2 failed";
+  }
+  ~TGzipReader() {
+    if (FOpen) inflateEnd(&FZ);
+  }
+  TGzipReader(const TGzipReader&) = delete;
+  TGzipReader& operator=(const TGzipReader&) = delete;
+
+  // Bytes unpacked into buf (0 at the end of the data, -1 on an error, see Error).
+  long Read(uint8_t* buf, size_t size) {
+    if (!FOpen || !FError.empty()) return -1;
+    FZ.next_out = buf;
+    FZ.avail_out = static_cast<uInt>(size);
+    while (FZ.avail_out > 0 && !FEnded) {
+      if (FMemberDone) {
+        if (!IsMemberStart(FZ.next_in, FZ.avail_in)) {
+          FEnded = true;  // trailing bytes that start no member are ignored
+          break;
+        }
+        inflateReset(&FZ);
+        FMemberDone = false;
+      }
+      const int rc = inflate(&FZ, Z_NO_FLUSH);
+      if (rc == Z_STREAM_END) {
+        FMemberDone = true;
+      } else if (rc == Z_BUF_ERROR) {
+        FError = "unexpected end of the gzip data";
+        break;
+      } else if (rc != Z_OK) {
+        FError = FZ.msg != nullptr ? FZ.msg : Format("inflate error %d", rc);
+        break;
+      }
+    }
+    const long produced = static_cast<long>(size - FZ.avail_out);
+    // Bytes unpacked before a fault are handed out first; the error comes next.
+    if (produced == 0 && !FError.empty()) return -1;
+    return produced;
+  }
+
+  const std::string& Error() const { return FError; }
+  size_t Consumed(size_t total) const { return total - FZ.avail_in; }
+
+ private:
+  z_stream FZ{};
+  bool FOpen = false;
+  bool FMemberDone = false;
+  bool FEnded = false;
+  std::string FError;
+};
+
+// The unpacked size of the last member (its trailer), as a hint for the output; a
+// corrupt trailer must not make us reserve absurd amounts, so it is capped at what
+// deflate can reach at most.
+size_t SizeHint(std::string_view source) {
+  if (source.size() < 18) return 0;
+  const auto* p = reinterpret_cast<const uint8_t*>(source.data() + source.size() - 4);
+  const size_t isize = p[0] | p[1] << 8 | p[2] << 16 | static_cast<size_t>(p[3]) << 24;
+  const size_t most = source.size() * 1032;
+  return isize < most ? isize : most;
+}
+
+}  // namespace
+
+void TGzip::DoProgress() {
+  if (FOnProgress) FOnProgress(*this);
+}
+
+bool TGzip::Gunzip() {
+  if (FDest == nullptr) {
+    EngineLogError("Gunzip: no destination for " + FFileName);
+    return false;
+  }
+  const auto* src = reinterpret_cast<const Bytef*>(FSource.data());
+  if (!IsMemberStart(src, static_cast<uInt>(FSource.size() < 2 ? FSource.size() : 2)) ||
+      FSource.size() > UINT32_MAX) {
+    EngineLogError("Can't open: " + FFileName);
+    return false;
+  }
+  TGzipReader reader(FSource);
+  FDest->reserve(FDest->size() + SizeHint(FSource));
+
+  const size_t total = FSource.size();
+  FPercent = 0;
+  if (FStep > 0) DoProgress();
+  // Each block is unpacked straight into the end of FDest.
+  for (;;) {
+    const size_t at = FDest->size();
+    FDest->resize(at + kBlockSize);
+    const long count = reader.Read(reinterpret_cast<uint8_t*>(FDest->data() + at), kBlockSize);
+    FDest->resize(at + static_cast<size_t>(count > 0 ? count : 0));
+    if (count <= 0) break;
+    if (FStep > 0) {
+      const size_t done = reader.Consumed(total);
+      const double p = static_cast<double>(done) / static_cast<double>(total) * 100.0;
+      if (p >= FPercent + FStep || done == total) {
+        FPercent = static_cast<int32_t>(std::lround(p));
+        DoProgress();
+      }
+    }
+  }
+  if (!reader.Error().empty()) {
+    EngineLogError("Gunzip " + FFileName + ": " + reader.Error());
+    return false;
+  }
+  return true;
+}

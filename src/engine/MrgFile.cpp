@@ -1,0 +1,156 @@
+#include "engine/MrgFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Folders.h"
+#include "engine/util/EngineLog.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// The client names its files Windows-style; the platform's resolver finds them.
+std::string HostPath(const std::string& name) { return ResolvePath(name); }
+
+uint32_t LoadU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+constexpr size_t kRecordSize = 13;
+
+}  // namespace
+
+Twb_MrgFile::Twb_MrgFile(const std::string& FileName) {
+  FFileName = FileName;
+  if (wb_DataFolder.empty() || FFileName.find(wb_DataFolder) == std::string::npos)
+    FFileName = wb_DataFolder + FFileName;
+  const std::string path = HostPath(FFileName);
+
+  FStream.reset(std::fopen(path.c_str(), "rb"));
+  if (!FStream) {
+    // A missing archive is an empty one: every lookup answers -1 and every read 0.
+    // Nothing is created in the data folder.
+    EngineLogError("cannot open archive " + FFileName);
+    return;
+  }
+  Load();
+}
+
+Twb_MrgFile::~Twb_MrgFile() = default;
+
+void Twb_MrgFile::Load() {
+  std::FILE* f = FStream.get();
+  if (std::fseek(f, 0, SEEK_END) != 0) return;
+  FFileSize = std::ftell(f);
+  std::rewind(f);
+  auto corrupt = [&](const std::string& why) {
+    EngineLogError("corrupt archive " + FFileName + ": " + why);
+    FIndex.clear();
+    FNames.clear();
+    FDataStart = 8;
+  };
+  uint8_t head[8];
+  if (FFileSize < 8 || std::fread(head, 1, 8, f) != 8) return corrupt("no header");
+  const uint64_t n = LoadU32(head);
+  const uint64_t l = LoadU32(head + 4);
+  const uint64_t dataStart = 8 + kRecordSize * n + l;
+  if (dataStart > static_cast<uint64_t>(FFileSize)) return corrupt("index and names past the end of the file");
+  FDataStart = static_cast<int32_t>(dataStart);
+  if (n == 0) return;
+
+  std::vector<uint8_t> block(kRecordSize * n + l);
+  if (std::fread(block.data(), 1, block.size(), f) != block.size()) return corrupt("short read");
+
+  const uint64_t dataSize = static_cast<uint64_t>(FFileSize) - dataStart;
+  FIndex.resize(n);
+  for (uint64_t i = 0; i < n; ++i) {
+    const uint8_t* r = block.data() + kRecordSize * i;
+    TIndexRecord& rec = FIndex[i];
+    rec.Size = LoadU32(r);
+    rec.Offset = LoadU32(r + 4);
+    if (static_cast<uint64_t>(rec.Offset) + rec.Size > dataSize)
+      return corrupt(Format("entry %llu past the end of the file", static_cast<unsigned long long>(i)));
+    rec.Position = static_cast<int64_t>(LoadU32(r + 8)) - static_cast<int64_t>(dataStart) - rec.Offset;
+  }
+
+  // Names end at CR LF, a lone CR or a lone LF; a trailing break adds no name.
+  const char* p = reinterpret_cast<const char*>(block.data() + kRecordSize * n);
+  const char* end = p + l;
+  std::vector<std::string> names;
+  while (p < end) {
+    const char* e = p;
+    while (e < end && *e != '\r' && *e != '\n') ++e;
+    names.emplace_back(p, e);
+    if (e < end && *e == '\r' && e + 1 < end && e[1] == '\n') ++e;
+    p = e < end ? e + 1 : e;
+  }
+  if (names.size() != n)
+    return corrupt(Format("%zu names for %llu entries", names.size(), static_cast<unsigned long long>(n)));
+
+  // Each name keeps its own record even when the list is not in order.
+  FNames.reserve(n);
+  for (uint64_t i = 0; i < n; ++i) FNames.push_back({std::move(names[i]), static_cast<int>(i)});
+  std::stable_sort(FNames.begin(), FNames.end(),
+                   [](const TName& a, const TName& b) { return CompareText(a.Name, b.Name) < 0; });
+  for (size_t i = 1; i < FNames.size(); ++i)
+    if (CompareText(FNames[i - 1].Name, FNames[i].Name) == 0)
+      EngineLogError("archive " + FFileName + ": duplicate name " + FNames[i].Name);
+}
+
+int Twb_MrgFile::IndexOf(const std::string& Name) const {
+  auto it = std::lower_bound(FNames.begin(), FNames.end(), Name,
+                             [](const TName& a, const std::string& b) { return CompareText(a.Name, b) < 0; });
+  if (it == FNames.end() || CompareText(it->Name, Name) != 0) return -1;
+  return it->Index;
+}
+
+int Twb_MrgFile::GetSize(int Index) const { return Valid(Index) ? static_cast<int>(FIndex[Index].Size) : -1; }
+
+int Twb_MrgFile::GetPosition(int Index) const {
+  return Valid(Index) ? static_cast<int>(FIndex[Index].Position) : -1;
+}
+
+int Twb_MrgFile::ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offset) {
+  TIndexRecord& rec = FIndex[Index];
+  if (Count <= 0 || Buffer == nullptr) {
+    rec.Position = Offset;
+    return 0;
+  }
+  int64_t n = 0;
+  if (Offset >= 0 && Offset < rec.Size) {
+    n = std::min<int64_t>(Count, rec.Size - Offset);
+    const int64_t at = static_cast<int64_t>(FDataStart) + rec.Offset + Offset;
+    if (std::fseek(FStream.get(), static_cast<long>(at), SEEK_SET) != 0) {
+      n = 0;
+    } else {
+      n = static_cast<int64_t>(std::fread(Buffer, 1, static_cast<size_t>(n), FStream.get()));
+    }
+  }
+  if (n < Count)
+    EngineLogError(Format("archive %s: entry %d read of %lld bytes at %lld gave %lld", FFileName.c_str(), Index,
+                          static_cast<long long>(Count), static_cast<long long>(Offset), static_cast<long long>(n)));
+  rec.Position = Offset + n;
+  return static_cast<int>(n);
+}
+
+int Twb_MrgFile::ReadEntry(int Index, void* Buffer) {
+  if (!Valid(Index)) return 0;
+  return ReadInside(Index, Buffer, FIndex[Index].Size, 0);
+}
+
+int Twb_MrgFile::ReadAt(int Index, void* Buffer, int Count, int Offset) {
+  if (!Valid(Index)) return 0;
+  return ReadInside(Index, Buffer, Count, Offset);
+}
+
+int Twb_MrgFile::ReadNext(int Index, void* Buffer, int Count) {
+  if (!Valid(Index)) return 0;
+  return ReadInside(Index, Buffer, Count, FIndex[Index].Position);
+}
+
+void Twb_MrgFile::Seek(int Index, int Offset) {
+  if (!Valid(Index)) return;
+  FIndex[Index].Position = Offset;
+}

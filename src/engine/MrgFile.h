@@ -1,0 +1,76 @@
+#pragma once
+// One .mrg archive, opened once and kept open: a sorted name list, an index of
+// 13-byte records and the entries' bytes. Entries are addressed by their index
+// 0..Count-1; an index outside that range is answered with the documented value
+// without touching the file.
+//
+// Layout (little-endian): u32 N, u32 L, N index records (u32 size, u32 offset from
+// the data start, u32 read cursor as an absolute file position, one unused byte),
+// L bytes of names separated by line breaks, then the data area at 8 + 13N + L.
+//
+// Every read stays inside its entry: a count reaching past the entry's end reads
+// what the entry still holds and returns that number. A corrupt archive (index or
+// names past the end of the file, a name count that differs from N, an entry past
+// the end) is logged and opens with no entries; a duplicate name is logged and the
+// first of them is found.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Twb_MrgFile {
+ public:
+  // Opens FileName (prefixed with wb_DataFolder unless it already holds it). A
+  // missing archive is created empty; one that cannot be opened or created opens
+  // with no entries and an error-log line.
+  explicit Twb_MrgFile(const std::string& FileName);
+  ~Twb_MrgFile();
+  Twb_MrgFile(const Twb_MrgFile&) = delete;
+  Twb_MrgFile& operator=(const Twb_MrgFile&) = delete;
+
+  // Index of the entry named Name (without regard to ASCII case), -1 when none.
+  int IndexOf(const std::string& Name) const;
+  // Size of the entry; -1 for a bad index.
+  int GetSize(int Index) const;
+  // The read position inside the entry; -1 for a bad index.
+  int GetPosition(int Index) const;
+  // Reads the whole entry into Buffer (GetSize bytes); returns the bytes read, 0 for
+  // a bad index. The read position moves behind them.
+  int ReadEntry(int Index, void* Buffer);
+  // Reads Count bytes from Offset inside the entry; returns the bytes read.
+  int ReadAt(int Index, void* Buffer, int Count, int Offset);
+  // Reads Count bytes at the entry's read position; returns the bytes read.
+  int ReadNext(int Index, void* Buffer, int Count);
+  // Sets the read position to Offset inside the entry.
+  void Seek(int Index, int Offset);
+
+  int Count() const { return static_cast<int>(FIndex.size()); }
+  const std::string& FileName() const { return FFileName; }
+
+ private:
+  struct TIndexRecord {
+    uint32_t Size = 0;
+    uint32_t Offset = 0;
+    int64_t Position = 0;  // read position inside the entry
+  };
+  struct TName {
+    std::string Name;
+    int Index = 0;
+  };
+  struct TFileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  void Load();
+  bool Valid(int Index) const { return Index >= 0 && Index < Count(); }
+  // Reads up to Count bytes at Offset inside the entry; returns the bytes read.
+  int ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offset);
+
+  int32_t FDataStart = 8;
+  std::vector<TIndexRecord> FIndex;
+  std::vector<TName> FNames;  // sorted by CompareText
+  std::unique_ptr<std::FILE, TFileCloser> FStream;
+  std::string FFileName;
+  int64_t FFileSize = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The row routines under every pixel the client draws: rectangle blits that combine
+// a source rectangle of 16-bit pixels with a target (key colour, tint, additive,
+// alpha, brightness, chequer, glow and max), and the whole-row passes over 800-pixel
+// rows (fills and the present through the light picture).
+//
+// Pixels are RGB565 unless a routine says RGB555. Pitches are in bytes. Rect names
+// the source pixels to process (Right, Bottom exclusive); (DstX, DstY) is where its
+// top-left pixel lands. Nothing outside the rectangle is read or written, so callers
+// need no spare bytes after a row.
+//
+// The routines in the global namespace are the vector versions (SSE2, eight pixels a
+// step); wb_scalar holds a plain per-pixel reference of each with the same results
+// bit for bit, used by the tests and benchmarks to check and measure them.
+#include <cstdint>
+
+#include "platform/Machine.h"  // CpuHasMmx: the client refuses to start without it
+#include "platform/Types.h"
+
+#define WB_ROW_BLIT_DECLARATIONS                                                                  \
+  void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,    \
+                    uint16_t Key, int SrcPitch, int DstPitch);                                    \
+  /* Writes RGB555; Key is compared after the same conversion. */                                 \
+  void MmxBlitKeyed555(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY, \
+                       uint16_t Key, int SrcPitch, int DstPitch);                                 \
+  void MmxBlitTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,   \
+                     uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch);                  \
+  void MmxBlitAdditive(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY, \
+                       uint16_t Key, int SrcPitch, int DstPitch);                                 \
+  /* Level above 256 counts as 256. */                                                            \
+  void MmxBlitAlpha(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,    \
+                    uint16_t Level, uint16_t Key, int SrcPitch, int DstPitch);                    \
+  void MmxBlitBright(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,   \
+                     uint16_t Level, uint16_t Key, int SrcPitch, int DstPitch);                   \
+  /* Parity 0 draws the even columns of the first row, 1 the odd ones; rows alternate. */         \
+  void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,   \
+                     uint16_t Key, int SrcPitch, int DstPitch, int Parity);                       \
+  void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,       \
+                           int DstY, uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch,   \
+                           int Parity);                                                           \
+  /* Signed 16-bit maximum of (S << 1) and D; not keyed. */                                       \
+  void MmxBlitGlow(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,     \
+                   int SrcPitch, int DstPitch);                                                   \
+  /* Signed 16-bit maximum of S and D; not keyed. */                                              \
+  void MmxBlitMax(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,      \
+                  int SrcPitch, int DstPitch);                                                    \
+  /* Rows x 800 words of Colour from Pixels on. */                                                \
+  void FillRows800(uint16_t* Pixels, uint16_t Colour, int Rows);                                  \
+  /* Value at (c - r) mod 4 = 0, Value / 2 at 1 and 2, 0 at 3. */                                 \
+  void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows);                           \
+  /* Presents 800-wide rows through the light words (64 = unchanged) plus a tint. */              \
+  void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,  \
+                       int Rows, int DstPitch);                                                   \
+  void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light,            \
+                            uint16_t Tint, int Rows, int DstPitch);
+
+WB_ROW_BLIT_DECLARATIONS
+
+namespace wb_scalar {
+WB_ROW_BLIT_DECLARATIONS
+}  // namespace wb_scalar
+
+#undef WB_ROW_BLIT_DECLARATIONS

@@ -1,0 +1,84 @@
+#include "engine/util/StrUtils.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Machine.h"
+
+std::string GetLocalIPv4() {
+  const std::vector<std::string> addresses = GetLocalIPv4Addresses();
+  return addresses.empty() ? std::string() : addresses.back();
+}
+
+std::string ReverseString(std::string_view Text) { return std::string(Text.rbegin(), Text.rend()); }
+
+std::string UpperCaseLatin(std::string_view Text) {
+  std::string out(Text);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<uint8_t>(out[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < out.size()) {
+      ++i;  // the trail byte of a double-byte character may look like a letter
+    } else if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return out;
+}
+
+bool ByteToBool(uint8_t Value) { return Value == 1; }
+
+bool TextToBool(std::string_view Text) {
+  if (Text.empty()) throw std::out_of_range("TextToBool of an empty text");
+  return Text[0] == 1;
+}
+
+std::string SecondsToText(int64_t Seconds) {
+  const int64_t days = Seconds / 86400;
+  const int64_t hours = Seconds % 86400 / 3600;
+  const int64_t minutes = Seconds % 3600 / 60;
+  std::string out;
+  if (days > 0) out += std::to_string(days) + "天";
+  if (hours > 0) out += std::to_string(hours) + "小时";
+  if (minutes > 0) out += std::to_string(minutes) + "分";
+  return out;
+}
+
+int32_t CombineWordAndByte(uint16_t Low, uint8_t High) { return ((High >> 1) << 16) + Low; }
+
+void WrapText(std::string& Text, uint8_t Columns) {
+  size_t col = 1, i = 1;  // 1-based, as the rule is written
+  while (i < Text.size()) {
+    if (Text[i - 1] == '\r') col = 1;
+    if (col >= Columns) {
+      Text.insert(i - 1, 1, '\r');
+      ++i;
+      col = 1;
+    }
+    if (static_cast<uint8_t>(Text[i - 1]) > 0x7E) {
+      i += 2;
+      col += 2;
+    } else {
+      i += 1;
+      col += 1;
+    }
+  }
+}
+
+bool IsDigitsOnly(std::string_view Text) {
+  if (Text.empty()) return false;
+  for (char c : Text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void SortBytes(uint8_t* Values, int Count) {
+  for (int i = 1; i < Count; ++i) {
+    const uint8_t v = Values[i];
+    int j = i - 1;
+    while (j >= 0 && Values[j] > v) {
+      Values[j + 1] = Values[j];
+      --j;
+    }
+    Values[j + 1] = v;
+  }
+}

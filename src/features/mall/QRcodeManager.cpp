@@ -1,0 +1,3 @@
+#include "features/mall/QRcodeManager.h"
+
+TQRcodeManager* wb_QRcodeManager = nullptr;

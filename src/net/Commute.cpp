@@ -1,0 +1,333 @@
+#include "net/Commute.h"
+
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+
+#include "net/KeySchedule.h"
+#include "net/NetConstants.h"
+
+using namespace wb_net;
+
+Twb_Commute* wb_Commute = nullptr;
+
+namespace {
+
+const char kHandshakeError[] = "message receive error !";
+const char kStreamError[] = "网路资料接收错误！！";
+
+inline uint8_t At(const char* p, size_t i) { return static_cast<uint8_t>(p[i]); }
+inline uint16_t U16At(const char* p, size_t i) { return static_cast<uint16_t>(At(p, i) | (At(p, i + 1) << 8)); }
+
+bool IsShortFrame(const char* p) { return At(p, 0) == kShortFrameMark0 && At(p, 1) == kShortFrameMark1; }
+// Whether the rest bytes at p (at least one) may be the start of a frame header.
+bool CouldStartShort(const char* p, size_t rest) {
+  return At(p, 0) == kShortFrameMark0 && (rest < 2 || At(p, 1) == kShortFrameMark1);
+}
+bool CouldStartLong(const char* p, size_t rest) {
+  return At(p, 0) == kLongFrameMark0 && (rest < 2 || At(p, 1) == kLongFrameMark1);
+}
+bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, rest) || CouldStartLong(p, rest); }
+
+}  // namespace
+
+Twb_Commute::Twb_Commute()
+    : FFirstSocket(std::make_unique<TClientSocket>()), FSecondSocket(std::make_unique<TClientSocket>()) {
+  InstallDefaultHandlers(*FFirstSocket);
+  InstallDefaultHandlers(*FSecondSocket);
+}
+
+Twb_Commute::~Twb_Commute() {
+  for (TClientSocket* s : {FFirstSocket.get(), FSecondSocket.get()}) {
+    // Closing fires the disconnect event at once; the owners of the installed
+    // handlers may already be gone, so nobody is told any more.
+    s->OnConnect = nullptr;
+    s->OnDisconnect = nullptr;
+    s->OnRead = nullptr;
+    s->OnError = nullptr;
+    if (s->Active()) s->Close();
+  }
+}
+
+void Twb_Commute::InstallDefaultHandlers(TClientSocket& socket) {
+  socket.OnConnect = [this](TClientSocket&) { FConnected = true; };
+  socket.OnDisconnect = [this](TClientSocket&) { FConnected = false; };
+  socket.OnRead = [this](TClientSocket& s) { SocketRead(s); };
+  socket.OnError = [](TClientSocket&, TErrorEvent, int& code) { code = 0; };
+}
+
+void Twb_Commute::Connect(const std::string& address, int port) {
+  TClientSocket& s = SocketInUse();
+  s.Address = address;
+  s.Port = port;
+  s.Open();
+}
+
+void Twb_Commute::SetConnectHandler(TSocketHandler handler) { SocketInUse().OnConnect = std::move(handler); }
+void Twb_Commute::SetDisconnectHandler(TSocketHandler handler) { SocketInUse().OnDisconnect = std::move(handler); }
+void Twb_Commute::SetErrorHandler(TErrorHandler handler) { SocketInUse().OnError = std::move(handler); }
+
+void Twb_Commute::SocketRead(TClientSocket& socket) { ReceiveBytes(socket.ReceiveText()); }
+
+// ---- The block transform ----
+
+void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
+  if (m == 0) return;
+  s[m - 1] ^= static_cast<char>(m == 1 ? kTransformKey1 : kTransformKey2);
+  if (m < 2) return;
+  s[m - 2] ^= static_cast<char>(kTransformKey1);
+  // Backwards: s[i] ^= s[i+2] with s[i+2] already restored, i.e. every byte becomes
+  // the XOR of itself and all later bytes of the same parity. Eight bytes at a time:
+  // the XOR within the word, then the two restored bytes behind it (one for each
+  // parity). Only those two bytes pass from word to word, so the loop does not
+  // wait on memory or on the multiply.
+  size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t carry = U16At(s, i);
+    while (i >= 8) {
+      i -= 8;
+      uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      w ^= w >> 16;
+      w ^= w >> 32;
+      const uint64_t restored = w ^ (carry * 0x0001000100010001ull);
+      carry = (w ^ carry) & 0xFFFF;
+      std::memcpy(s + i, &restored, 8);
+    }
+  }
+  while (i > 0) {
+    --i;
+    s[i] ^= s[i + 2];
+  }
+}
+
+void Twb_Commute::ScrambleBytes(char* s, size_t m) {
+  if (m == 0) return;
+  if (m >= 3) {
+    // Forwards, each step with the still unchanged byte two places on.
+    for (size_t i = 0; i + 2 < m; ++i) s[i] ^= s[i + 2];
+  }
+  if (m == 1) {
+    s[0] ^= static_cast<char>(kTransformKey1);
+    return;
+  }
+  s[m - 2] ^= static_cast<char>(kTransformKey1);
+  s[m - 1] ^= static_cast<char>(kTransformKey2);
+}
+
+std::string Twb_Commute::DecodeHandshakeCode(const std::string& frame) {
+  if (frame.size() < 6) return frame;
+  std::string out = frame.substr(0, 4);
+  out.push_back(static_cast<char>(DrawHandshakeCode(U16At(frame.data(), 4))));
+  out.append(frame, 6);
+  return out;
+}
+
+// ---- Receiving ----
+
+void Twb_Commute::ReceiveBytes(std::string_view bytes) {
+  FError = nullptr;
+  FRawInput.append(bytes);
+  for (;;) {
+    const size_t rest = FRawInput.size() - FRawPos;
+    if (rest < 2) break;
+    const size_t n = U16At(FRawInput.data(), FRawPos);
+    if (rest < n + 2) break;
+    const size_t start = FRawPos + 2;
+    FRawPos += n + 2;
+    HandleBlock(FRawInput.data() + start, n);
+  }
+  CompactRawInput();
+  if (FError) {
+    std::exception_ptr e = FError;
+    FError = nullptr;
+    std::rethrow_exception(e);
+  }
+}
+
+void Twb_Commute::CompactRawInput() {
+  // What is left is less than one block (and less than this read), so the move is
+  // paid for by the bytes that arrived.
+  if (FRawPos == 0) return;
+  FRawInput.erase(0, FRawPos);
+  FRawPos = 0;
+}
+
+void Twb_Commute::HandleBlock(const char* block, size_t size) {
+  // A fresh 6-byte block in handshake mode is a frame of its own (the refusal of a
+  // login); it is cut as usual and the mode stays.
+  const bool plainCut = !FHandshakePending || (size == 6 && FrameBufferSize() == 0);
+  const size_t at = FFrameBuffer.size();
+  FFrameBuffer.append(block, size);
+  UnscrambleBlock(FFrameBuffer.data() + at, size);
+  if (plainCut)
+    CutFrames();
+  else
+    HandleHandshakeBlock();
+  CompactFrameBuffer();
+}
+
+void Twb_Commute::HandleHandshakeBlock() {
+  while (FHandshakePending) {
+    const size_t rest = FrameBufferSize();
+    if (rest == 0) return;
+    const char* p = FFrameBuffer.data() + FFramePos;
+    if (!CouldStartFrame(p, rest)) {
+      // Nothing to resynchronise on before the handshake: give up what is held.
+      Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
+      DropFrameBuffer();
+      return;
+    }
+    if (rest < 7) return;
+    if (IsShortFrame(p)) {
+      const size_t total = At(p, 2);
+      if (total < static_cast<size_t>(kShortHeader)) {
+        Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
+        DropFrameBuffer();
+        return;
+      }
+      if (rest < total) return;
+      const uint8_t code = At(p, 3);
+      const std::string_view payload(p + kShortHeader, total - kShortHeader);
+      Queue(code, payload);
+      FFramePos += total;
+      const bool keep = (code == kCodeLoginResult && !payload.empty() && payload[0] == 0) ||
+                        code == kCodeKeepHandshake5 || code == kCodeKeepHandshake146;
+      if (keep) continue;
+    } else {
+      const size_t total = U16At(p, 2);
+      if (total < static_cast<size_t>(kHandshakeLongHeader)) {
+        Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
+        DropFrameBuffer();
+        return;
+      }
+      if (rest < total) return;
+      const uint8_t code = DrawHandshakeCode(U16At(p, 4));
+      Queue(code, std::string_view(p + kHandshakeLongHeader, total - kHandshakeLongHeader));
+      FFramePos += total;
+    }
+    // The handshake frame has been taken; what follows it is an ordinary stream.
+    // (The handshake frame itself is never taken for a seed frame.)
+    FHandshakePending = false;
+    CutFrames();
+    return;
+  }
+}
+
+void Twb_Commute::CutFrames() {
+  for (;;) {
+    const size_t rest = FrameBufferSize();
+    if (rest == 0) break;
+    const char* p = FFrameBuffer.data() + FFramePos;
+    // Judged on the bytes there are: a stray byte or two is junk at once instead
+    // of taking the next block down with it.
+    const bool shortFrame = CouldStartShort(p, rest);
+    const bool longFrame = CouldStartLong(p, rest);
+    size_t total = 0;
+    size_t header = 0;
+    if (shortFrame || longFrame) {
+      if (rest < static_cast<size_t>(kShortHeader)) break;  // waits for the length
+      total = shortFrame ? At(p, 2) : U16At(p, 2);
+      header = shortFrame ? kShortHeader : kLongHeader;
+    } else {
+      // Junk at the front. A byte 44 or B3 in it means the stream has gone astray:
+      // everything held is given up. Otherwise it may wait, but never beyond the
+      // limit.
+      const char* end = FFrameBuffer.data() + FFrameBuffer.size();
+      const char* mark = p;
+      while (mark != end && At(mark, 0) != 0x44 && At(mark, 0) != 0xB3) ++mark;
+      if (mark != end) {
+        if (end - mark > kJunkLimit - 1) Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
+        DropFrameBuffer();
+      } else if (rest > static_cast<size_t>(kJunkLimit)) {
+        Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
+        DropFrameBuffer();
+      }
+      break;
+    }
+    if (total < header) {
+      // A total shorter than its own header cannot be cut; start again with the
+      // next block.
+      Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
+      DropFrameBuffer();
+      break;
+    }
+    if (total > rest) break;  // waits for the rest of the frame
+    const uint8_t code = At(p, header - 1);
+    const std::string_view payload(p + header, total - header);
+    Queue(code, payload);
+    FFramePos += total;
+    if (code == kCodeSeed && !payload.empty() && static_cast<uint8_t>(payload[0]) == kSeedMarker) {
+      // Re-key now: the next frame may already be framed with the new key.
+      try {
+        ApplySeed(payload.substr(1));
+      } catch (...) {
+        Fail(std::current_exception());
+      }
+    }
+  }
+}
+
+void Twb_Commute::CompactFrameBuffer() {
+  if (FFramePos == FFrameBuffer.size()) {
+    DropFrameBuffer();
+  } else if (FFramePos > 0) {
+    // Only an incomplete frame is left; moving it to the front costs at most the
+    // bytes of the block that brought it.
+    FFrameBuffer.erase(0, FFramePos);
+    FFramePos = 0;
+  }
+}
+
+void Twb_Commute::Queue(uint8_t code, std::string_view payload) {
+  FRecvCodes.push_back(code);
+  FRecvPayloads.emplace_back(payload);
+}
+
+void Twb_Commute::DropFrameBuffer() {
+  FFrameBuffer.clear();
+  FFramePos = 0;
+}
+
+void Twb_Commute::Fail(std::exception_ptr error) {
+  if (!FError) FError = std::move(error);
+}
+
+void Twb_Commute::ApplySeed(std::string_view seed) { BuildSessionKeySchedule(seed); }
+
+// ---- Closing ----
+
+void Twb_Commute::Disconnect() {
+  if (!FConnected) return;
+  DrainOutput();
+  SocketInUse().Close();
+}
+
+void Twb_Commute::DrainOutput() {
+  TClientSocket& s = SocketInUse();
+  while (!FPendingOutput.empty() && s.Connected()) {
+    const int n = s.SendText(FPendingOutput);
+    if (n <= 0 || static_cast<size_t>(n) >= FPendingOutput.size()) {
+      // Everything went, or nothing can go: either way it is finished with.
+      FPendingOutput.clear();
+    } else {
+      FPendingOutput.erase(0, static_cast<size_t>(n));
+    }
+  }
+}
+
+std::string Twb_Commute::GetRemoteAddress() const {
+  return FConnected ? SocketInUse().RemoteAddress() : std::string();
+}
+
+void Twb_Commute::ResetForReconnect() {
+  FConnected = false;
+  DropFrameBuffer();
+  FPendingOutput.clear();
+  FHandshakePending = true;
+  FSecondServerReady = false;
+  // Bytes left over from the first server's stream would shift every block length
+  // of the second one.
+  FRawInput.clear();
+  FRawPos = 0;
+}

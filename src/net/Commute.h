@@ -1,0 +1,122 @@
+#pragma once
+// The client's one connection to the game server.
+//
+// Receive side: the server's byte stream is cut into blocks ([u16 length][bytes]),
+// each block is unscrambled on arrival and appended to the frame buffer, and every
+// complete frame in it (short 8E 63, long FB 93) is queued as a (code, payload)
+// pair for the stage controller. A connection starts in handshake mode, where the
+// first frame may be a handshake long frame whose code is drawn from a selector.
+// A seed frame (code 153, payload 04 + 4 seed bytes) re-keys the session at once,
+// before the next frame is cut.
+//
+// Both buffers are consumed through read offsets, so a long burst of small reads
+// costs no copying of what is left. Errors found while cutting ("message receive
+// error !", "网路资料接收错误！！", a short seed) do not stop the event: every complete
+// block is still handled, and the first error is raised at the end, for the
+// application's guard to log.
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Socket.h"
+
+class Twb_Commute {
+ public:
+  using TSocketHandler = std::function<void(TClientSocket&)>;
+  using TErrorHandler = std::function<void(TClientSocket&, TErrorEvent, int&)>;
+
+  Twb_Commute();
+  ~Twb_Commute();
+  Twb_Commute(const Twb_Commute&) = delete;
+  Twb_Commute& operator=(const Twb_Commute&) = delete;
+
+  // Connects the socket in use to the server; the outcome arrives as an event.
+  void Connect(const std::string& address, int port);
+  // Replace the handlers of the socket in use at the time of the call.
+  void SetConnectHandler(TSocketHandler handler);
+  void SetDisconnectHandler(TSocketHandler handler);
+  void SetErrorHandler(TErrorHandler handler);
+
+  // The read handler of both sockets.
+  void SocketRead(TClientSocket& socket);
+  // Everything a read delivered, as bytes (SocketRead's work).
+  void ReceiveBytes(std::string_view bytes);
+
+  // The block transform, in place.
+  static void UnscrambleBlock(char* bytes, size_t count);
+  static void UnscrambleBlock(std::string& bytes) { UnscrambleBlock(bytes.data(), bytes.size()); }
+  static void ScrambleBytes(char* bytes, size_t count);
+  static void ScrambleBytes(std::string& bytes) { ScrambleBytes(bytes.data(), bytes.size()); }
+  // A handshake long frame with its two selector bytes replaced by the code byte
+  // they stand for (one byte shorter). Shorter frames come back unchanged.
+  static std::string DecodeHandshakeCode(const std::string& frame);
+
+  // Re-keys the session from a 4-byte seed (std::out_of_range when shorter).
+  void ApplySeed(std::string_view seed);
+
+  // Sends the pending output, then closes the socket in use (when connected).
+  void Disconnect();
+  // Sends the pending output while the socket in use is connected; a send error
+  // drops it.
+  void DrainOutput();
+  // The peer's dotted address while connected, else empty.
+  std::string GetRemoteAddress() const;
+  // Before the second connection: a fresh stream starts in handshake mode. The
+  // receive queue and the send queues stay.
+  void ResetForReconnect();
+
+  TClientSocket& SocketInUse() { return FUseSecondSocket ? *FSecondSocket : *FFirstSocket; }
+  const TClientSocket& SocketInUse() const { return FUseSecondSocket ? *FSecondSocket : *FFirstSocket; }
+
+  // Connection state, as the shell and the handlers see it.
+  bool FUseSecondSocket = false;
+  bool FConnected = false;
+  bool FTransferPending = false;
+  bool FSecondServerReady = false;
+  bool FContestServer = false;
+  bool FHandshakePending = true;
+
+  // Received messages, oldest first; the two lists always have the same length.
+  std::deque<uint8_t> FRecvCodes;
+  std::deque<std::string> FRecvPayloads;
+
+  // Send side: queued messages and the framed bytes the socket has not taken yet.
+  std::deque<std::string> FNormalQueue;
+  std::deque<std::string> FPriorityQueue;
+  std::string FPendingOutput;
+
+  // Unconsumed input, for tests and diagnostics.
+  size_t RawInputSize() const { return FRawInput.size() - FRawPos; }
+  size_t FrameBufferSize() const { return FFrameBuffer.size() - FFramePos; }
+
+ private:
+  void InstallDefaultHandlers(TClientSocket& socket);
+  void HandleBlock(const char* block, size_t size);
+  void HandleHandshakeBlock();
+  // Cuts every complete frame from the frame buffer into the queue.
+  void CutFrames();
+  void Queue(uint8_t code, std::string_view payload);
+  void DropFrameBuffer();
+  void CompactFrameBuffer();
+  void Fail(std::exception_ptr error);
+  void CompactRawInput();
+
+  std::unique_ptr<TClientSocket> FFirstSocket;
+  std::unique_ptr<TClientSocket> FSecondSocket;
+
+  // Received bytes not yet cut into blocks: FRawInput from FRawPos on.
+  std::string FRawInput;
+  size_t FRawPos = 0;
+  // Unscrambled bytes not yet cut into frames: FFrameBuffer from FFramePos on.
+  std::string FFrameBuffer;
+  size_t FFramePos = 0;
+  // The first error of the event in progress.
+  std::exception_ptr FError;
+};
+
+// The connection object; created and freed by the stage controller.
+extern Twb_Commute* wb_Commute;

@@ -1,0 +1,32 @@
+#include "net/LocaleText.h"
+
+#include "platform/Application.h"
+#include "platform/CodePage.h"
+#include "platform/Host.h"
+#include "platform/SysUtils.h"
+
+// Only a traditional-Chinese locale converts: a player on any other locale reads the
+// client's own simplified texts best as they are.
+bool LocaleIsSimplified = true;
+
+void InitLocale() { LocaleIsSimplified = !SystemLocaleIsTraditional(); }
+
+std::string LocalText(const std::string& text) {
+  if (LocaleIsSimplified) return text;
+  return Utf8ToBig5(SimplifiedToTraditional(GbkToUtf8(text)));
+}
+
+std::string Big5TextToGB(const std::string& text) {
+  return Utf8ToGbk(TraditionalToSimplified(Big5ToUtf8(text)));
+}
+
+std::string LocalDateTimeToStr(TDateTime value) {
+  const TDateTimeParts p = DecodeDateTime(value);
+  // Our date text is plain digits, the same in both code pages.
+  return Format("%d-%d-%d %d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
+}
+
+void ShowLocalMessage(const std::string& text) {
+  if (Application) Application->MessageBox(LocalTextZ(text), "", MB_OK);
+  else Host().MessageBox(LocalTextZ(text), "", MB_OK);
+}

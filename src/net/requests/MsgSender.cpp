@@ -1,0 +1,3 @@
+#include "net/requests/MsgSender.h"
+
+Twb_MsgSender* wb_MsgSender = nullptr;

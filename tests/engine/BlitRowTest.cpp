@@ -1,0 +1,282 @@
+// The row routines: the exact results the renderer relies on, and the vector versions
+// checked bit for bit against their scalar references on random rectangles.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/pictures/RowBlit.h"
+
+namespace {
+
+struct TParams {
+  uint16_t Key = 0;
+  uint16_t Colour = 0;
+  uint16_t Level = 0;
+  int Parity = 0;
+};
+
+#define ARGS                                                                       \
+  [[maybe_unused]] const uint16_t *s, uint16_t *d, const TRect &r, int dx, int dy, \
+      [[maybe_unused]] const TParams &p, int sp, int dp
+using TCall = void (*)(const uint16_t* s, uint16_t* d, const TRect& r, int dx, int dy,
+                       const TParams& p, int sp, int dp);
+
+struct TRoutine {
+  const char* Name;
+  TCall Simd;
+  TCall Ref;
+};
+
+const TRoutine kRoutines[] = {
+    {"Keyed", [](ARGS) { MmxBlitKeyed(s, d, r, dx, dy, p.Key, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitKeyed(s, d, r, dx, dy, p.Key, sp, dp); }},
+    {"Keyed555", [](ARGS) { MmxBlitKeyed555(s, d, r, dx, dy, p.Key, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitKeyed555(s, d, r, dx, dy, p.Key, sp, dp); }},
+    {"Tinted", [](ARGS) { MmxBlitTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp); }},
+    {"Additive", [](ARGS) { MmxBlitAdditive(s, d, r, dx, dy, p.Key, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitAdditive(s, d, r, dx, dy, p.Key, sp, dp); }},
+    {"Alpha", [](ARGS) { MmxBlitAlpha(s, d, r, dx, dy, p.Level, p.Key, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitAlpha(s, d, r, dx, dy, p.Level, p.Key, sp, dp); }},
+    {"Bright", [](ARGS) { MmxBlitBright(s, d, r, dx, dy, p.Level, p.Key, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitBright(s, d, r, dx, dy, p.Level, p.Key, sp, dp); }},
+    {"Dither", [](ARGS) { MmxBlitDither(s, d, r, dx, dy, p.Key, sp, dp, p.Parity); },
+     [](ARGS) { wb_scalar::MmxBlitDither(s, d, r, dx, dy, p.Key, sp, dp, p.Parity); }},
+    {"DitherTinted",
+     [](ARGS) { MmxBlitDitherTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp, p.Parity); },
+     [](ARGS) {
+       wb_scalar::MmxBlitDitherTinted(s, d, r, dx, dy, p.Key, p.Colour, sp, dp, p.Parity);
+     }},
+    {"Glow", [](ARGS) { MmxBlitGlow(s, d, r, dx, dy, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitGlow(s, d, r, dx, dy, sp, dp); }},
+    {"Max", [](ARGS) { MmxBlitMax(s, d, r, dx, dy, sp, dp); },
+     [](ARGS) { wb_scalar::MmxBlitMax(s, d, r, dx, dy, sp, dp); }},
+};
+#undef ARGS
+
+const TRoutine& Routine(const std::string& name) {
+  for (const auto& r : kRoutines)
+    if (name == r.Name) return r;
+  throw std::invalid_argument(name);
+}
+
+// One routine over a row of `width` equal pixels; every target pixel must come out the
+// same, and that value is returned.
+uint16_t RunRow(TCall fn, uint16_t s, uint16_t d, const TParams& p, int width) {
+  std::vector<uint16_t> src(width, s), dst(width, d);
+  fn(src.data(), dst.data(), TRect{0, 0, width, 1}, 0, 0, p, width * 2, width * 2);
+  for (int i = 1; i < width; ++i) EXPECT_EQ(dst[i], dst[0]) << "pixel " << i;
+  return dst[0];
+}
+
+struct TExact {
+  const char* Routine;
+  uint16_t S, D;
+  TParams P;
+  uint16_t Expect;
+};
+
+const TExact kExact[] = {
+    {"Additive", 0xF800, 0xF800, {.Key = 1}, 0xF800},  // red saturates at 31
+    {"Additive", 0x0841, 0x0841, {.Key = 1}, 0x1082},
+    {"Additive", 0x0000, 0x1234, {.Key = 0}, 0x1234},  // the key leaves the target
+    {"Alpha", 0xFFFF, 0x0000, {.Key = 1, .Level = 128}, 0x7BEF},
+    {"Alpha", 0xFFFF, 0x1234, {.Key = 1, .Level = 0}, 0x1234},
+    {"Alpha", 0xABCD, 0x1234, {.Key = 1, .Level = 256}, 0xABCD},
+    {"Alpha", 0xABCD, 0x1234, {.Key = 1, .Level = 300}, 0xABCD},     // above 256 is 256
+    {"Alpha", 0xABCD, 0x1234, {.Key = 1, .Level = 0xFFFF}, 0xABCD},  // a level of -1
+    {"Bright", 0x4208, 0x0000, {.Key = 1, .Level = 128}, 0x8410},
+    {"Bright", 0x4208, 0x0000, {.Key = 1, .Level = 256}, 0xFFFF},
+    {"Bright", 0xABCD, 0x0000, {.Key = 1, .Level = 64}, 0xABCD},
+    {"Bright", 0xABCD, 0x1234, {.Key = 1, .Level = 0}, 0x0000},
+    {"Tinted", 0x0841, 0x1234, {.Key = 0x0841, .Colour = 0xFFFF}, 0x1234},  // key untouched
+    {"Tinted", 0x0841, 0x1234, {.Key = 0, .Colour = 0xF81F}, 0xF85F},
+    {"Keyed555", 0xF83F, 0x1234, {.Key = 0xF81F}, 0x1234},  // same RGB555 as the key
+    {"Keyed555", 0xF800, 0x1234, {.Key = 0xF81F}, 0x7C00},
+    {"Keyed555", 0x07E0, 0x1234, {.Key = 0}, 0x03E0},
+    {"Keyed", 0x0000, 0x1234, {.Key = 0}, 0x1234},
+    {"Keyed", 0x8001, 0x1234, {.Key = 0}, 0x8001},
+    {"Glow", 0x2000, 0x0001, {}, 0x4000},
+    {"Glow", 0x4000, 0x0001, {}, 0x0001},  // 0x4000 << 1 has bit 15 set: negative
+    {"Max", 0x8000, 0x0001, {}, 0x0001},   // signed comparison
+    {"Max", 0x7FFF, 0x0001, {}, 0x7FFF},
+};
+
+TEST(BlitRow, ExactResults) {
+  for (const auto& e : kExact) {
+    const TRoutine& r = Routine(e.Routine);
+    // Width 1 takes the per-pixel path, 19 two vector groups and a tail.
+    for (int width : {1, 19}) {
+      EXPECT_EQ(RunRow(r.Simd, e.S, e.D, e.P, width), e.Expect)
+          << e.Routine << " S " << std::hex << e.S << " D " << e.D << " width " << std::dec
+          << width;
+      EXPECT_EQ(RunRow(r.Ref, e.S, e.D, e.P, width), e.Expect) << e.Routine << " reference";
+    }
+  }
+}
+
+TEST(BlitRow, DitherDrawsTheChequer) {
+  for (TCall fn : {Routine("Dither").Simd, Routine("Dither").Ref}) {
+    std::vector<uint16_t> src(2 * 11, 0x1111), dst(2 * 11, 0);
+    fn(src.data(), dst.data(), TRect{0, 0, 11, 2}, 0, 0, TParams{.Key = 0, .Parity = 1}, 22, 22);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 11; ++x)
+        EXPECT_EQ(dst[y * 11 + x], ((x + y + 1) % 2 == 0) ? 0x1111 : 0) << x << "," << y;
+  }
+}
+
+TEST(BlitRow, DiagonalFill) {
+  for (auto fill : {&FillRowsDiagonal800, &wb_scalar::FillRowsDiagonal800}) {
+    std::vector<uint16_t> rows(800 * 2);
+    fill(rows.data(), 64, 2);
+    EXPECT_EQ((std::vector<uint16_t>(rows.begin(), rows.begin() + 5)),
+              (std::vector<uint16_t>{64, 32, 32, 0, 64}));
+    EXPECT_EQ((std::vector<uint16_t>(rows.begin() + 800, rows.begin() + 805)),
+              (std::vector<uint16_t>{0, 64, 32, 32, 0}));
+  }
+}
+
+TEST(BlitRow, ShadeNeutralLightCopiesAndDarkLightGivesTheTint) {
+  std::mt19937 rng(7);
+  std::vector<uint16_t> src(800 * 2), light(800 * 2), dst(800 * 2);
+  for (auto& p : src) p = static_cast<uint16_t>(rng());
+  for (auto shade : {&MmxShadeRows800, &wb_scalar::MmxShadeRows800}) {
+    std::fill(light.begin(), light.end(), 64);
+    shade(src.data(), dst.data(), light.data(), 0, 2, 1600);
+    EXPECT_EQ(dst, src);
+    std::fill(light.begin(), light.end(), 0);
+    shade(src.data(), dst.data(), light.data(), 0x0841, 2, 1600);
+    EXPECT_EQ(dst, std::vector<uint16_t>(800 * 2, 0x0841));
+  }
+}
+
+// Random source pixels with many keys and extreme words, so that skipped groups,
+// saturation and the signed comparisons all happen.
+uint16_t RandomPixel(std::mt19937& rng, uint16_t key) {
+  static const uint16_t kSpecial[] = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0xF81F,
+                                      0xF83F, 0x0841, 0x07E0, 0xF800, 0x001F};
+  switch (rng() % 8) {
+    case 0:
+    case 1:
+      return key;
+    case 2:
+      return kSpecial[rng() % std::size(kSpecial)];
+    default:
+      return static_cast<uint16_t>(rng());
+  }
+}
+
+uint32_t Fnv(uint32_t h, const std::vector<uint16_t>& v) {
+  for (uint16_t w : v) {
+    h = (h ^ (w & 0xFF)) * 16777619u;
+    h = (h ^ (w >> 8)) * 16777619u;
+  }
+  return h;
+}
+
+// In the manner of pixman's blitters test: many random rectangles (widths 1 to 5 half
+// of the time, odd offsets and pitches), one hash of every result per implementation.
+// The buffers end exactly where the rectangle does, so a read or write past a row's
+// end is caught by the address sanitizer; pixels outside the target rectangle must
+// keep their values.
+TEST(BlitRow, VectorEqualsScalarOnRandomRectangles) {
+  for (const auto& routine : kRoutines) {
+    std::mt19937 rng(0x5EED);
+    uint32_t hashSimd = 2166136261u, hashRef = 2166136261u;
+    for (int iter = 0; iter < 3000; ++iter) {
+      const int w =
+          (rng() % 2) ? 1 + static_cast<int>(rng() % 5) : 1 + static_cast<int>(rng() % 40);
+      const int h = 1 + static_cast<int>(rng() % 4);
+      const int left = static_cast<int>(rng() % 7), top = static_cast<int>(rng() % 3);
+      const int srcPitch = left + w + static_cast<int>(rng() % 4);  // in pixels
+      const int dx = static_cast<int>(rng() % 9), dy = static_cast<int>(rng() % 3);
+      const int dstPitch = dx + w + static_cast<int>(rng() % 5);
+
+      TParams p;
+      p.Key = static_cast<uint16_t>(rng() % 3 == 0 ? 0 : rng());
+      p.Colour = static_cast<uint16_t>(rng());
+      const uint32_t lv = rng() % 4;
+      p.Level = static_cast<uint16_t>(lv == 0 ? rng() : lv == 1 ? 256 : rng() % 300);
+      p.Parity = static_cast<int>(rng() % 2);
+
+      std::vector<uint16_t> src(static_cast<size_t>(top + h - 1) * srcPitch + left + w);
+      for (auto& px : src) px = RandomPixel(rng, p.Key);
+      std::vector<uint16_t> dst(static_cast<size_t>(dy + h - 1) * dstPitch + dx + w);
+      for (auto& px : dst) px = static_cast<uint16_t>(rng());
+      std::vector<uint16_t> a = dst, b = dst;
+      const TRect rect{left, top, left + w, top + h};
+      routine.Simd(src.data(), a.data(), rect, dx, dy, p, srcPitch * 2, dstPitch * 2);
+      routine.Ref(src.data(), b.data(), rect, dx, dy, p, srcPitch * 2, dstPitch * 2);
+      hashSimd = Fnv(hashSimd, a);
+      hashRef = Fnv(hashRef, b);
+      if (a != b) {
+        ADD_FAILURE() << routine.Name << " differs at iteration " << iter << " (w " << w << ", h "
+                      << h << ", dx " << dx << ")";
+        break;
+      }
+      for (size_t i = 0; i < b.size(); ++i) {
+        const int x = static_cast<int>(i % dstPitch), y = static_cast<int>(i / dstPitch);
+        const bool inside = x >= dx && x < dx + w && y >= dy && y < dy + h;
+        if (!inside && b[i] != dst[i]) {
+          ADD_FAILURE() << routine.Name << " wrote outside its rectangle at " << x << "," << y;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(hashSimd, hashRef) << routine.Name;
+  }
+}
+
+TEST(BlitRow, WholeRowPassesEqualScalarOnRandomData) {
+  std::mt19937 rng(99);
+  uint32_t hashSimd = 2166136261u, hashRef = 2166136261u;
+  for (int iter = 0; iter < 60; ++iter) {
+    const int rows = 1 + static_cast<int>(rng() % 3);
+    const int pitch = 800 + static_cast<int>(rng() % 11);  // pixels
+    std::vector<uint16_t> src(800 * rows), light(800 * rows);
+    for (auto& px : src) px = static_cast<uint16_t>(rng());
+    // The client's light values half the time, any word otherwise (saturating).
+    const bool clientRange = rng() % 2;
+    for (auto& l : light) l = static_cast<uint16_t>(clientRange ? rng() % 100 : rng());
+    const uint16_t tint = static_cast<uint16_t>(rng() % 4 ? rng() & 0x18E3 : rng());
+    const size_t dstSize = static_cast<size_t>(rows - 1) * pitch + 800;
+    std::vector<uint16_t> a(dstSize, 0x5555), b(dstSize, 0x5555);
+
+    MmxShadeRows800(src.data(), a.data(), light.data(), tint, rows, pitch * 2);
+    wb_scalar::MmxShadeRows800(src.data(), b.data(), light.data(), tint, rows, pitch * 2);
+    ASSERT_EQ(a, b) << "shade, iteration " << iter;
+    MmxShadeRows800To555(src.data(), a.data(), light.data(), tint, rows, pitch * 2);
+    wb_scalar::MmxShadeRows800To555(src.data(), b.data(), light.data(), tint, rows, pitch * 2);
+    ASSERT_EQ(a, b) << "shade 555, iteration " << iter;
+    hashSimd = Fnv(hashSimd, a);
+    hashRef = Fnv(hashRef, b);
+
+    std::vector<uint16_t> fa(800 * rows), fb(800 * rows);
+    const uint16_t value = static_cast<uint16_t>(rng() % 32768);
+    FillRows800(fa.data(), value, rows);
+    wb_scalar::FillRows800(fb.data(), value, rows);
+    ASSERT_EQ(fa, fb);
+    FillRowsDiagonal800(fa.data(), value, rows);
+    wb_scalar::FillRowsDiagonal800(fb.data(), value, rows);
+    ASSERT_EQ(fa, fb);
+  }
+  EXPECT_EQ(hashSimd, hashRef);
+}
+
+TEST(BlitRow, EmptyRectangleTouchesNothing) {
+  for (const auto& routine : kRoutines) {
+    uint16_t px = 0x1234;
+    // Null buffers: a routine that walked anything would crash.
+    routine.Simd(nullptr, nullptr, TRect{3, 3, 3, 9}, 0, 0, TParams{}, 0, 0);
+    routine.Simd(nullptr, nullptr, TRect{3, 5, 9, 5}, 0, 0, TParams{}, 0, 0);
+    routine.Ref(&px, &px, TRect{1, 1, 0, 0}, 0, 0, TParams{}, 2, 2);
+    EXPECT_EQ(px, 0x1234) << routine.Name;
+  }
+}
+
+TEST(BlitRow, ProcessorTest) { EXPECT_TRUE(CpuHasMmx()); }
+
+}  // namespace

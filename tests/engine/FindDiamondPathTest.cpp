@@ -1,0 +1,146 @@
+#include "engine/util/FindDiamondPath.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "GridBfs.h"
+
+namespace {
+
+using TRC = Twb_FindDiamondPath::TRowCol;
+using TRoute = std::vector<TRC>;
+
+class FindDiamondPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFinder.SetSize(28, 28);
+    FFinder.SetMaxSteps(224);
+  }
+  void Prepare(const std::vector<TRC>& walls = {}) {
+    FFinder.ResetSearch();
+    for (int r = 0; r < 28; ++r)
+      for (int c = 0; c < 28; ++c) FFinder.SetCell(r, c, 0);
+    for (auto w : walls) FFinder.SetCell(w.Row, w.Col, 1);
+  }
+  // The cells walked, start excluded, by the parents from the goal back.
+  TRoute Route(TRC start, TRC goal) const {
+    TRoute back;
+    for (TRC c = goal; !(c == start);) {
+      back.insert(back.begin(), c);
+      const auto& cell = FFinder.GetCell(c.Row, c.Col);
+      c = TRC{cell.ParentRow, cell.ParentCol};
+    }
+    return back;
+  }
+  TRoute Waypoints() const {
+    return TRoute(FFinder.Waypoints.begin(), FFinder.Waypoints.begin() + FFinder.WaypointCount);
+  }
+  Twb_FindDiamondPath FFinder;
+};
+
+TEST_F(FindDiamondPathTest, Routes) {
+  struct Case {
+    TRC start, goal;
+    std::vector<TRC> walls;
+    TRoute route, waypoints;
+  };
+  const Case cases[] = {
+      {{0, 0}, {3, 3}, {}, {{1, 1}, {2, 2}, {3, 3}}, {{3, 3}}},
+      {{0, 0}, {0, 3}, {}, {{0, 1}, {0, 2}, {0, 3}}, {{0, 3}}},
+      {{0, 0}, {3, 0}, {}, {{1, 1}, {2, 1}, {3, 0}}, {{3, 0}, {2, 1}, {1, 1}}},
+      {{10, 10}, {10, 14}, {}, {{9, 11}, {8, 12}, {9, 13}, {10, 14}}, {{10, 14}, {8, 12}}},
+      {{1, 0}, {1, 2}, {{1, 1}}, {{0, 1}, {1, 2}}, {{1, 2}, {0, 1}}},
+      {{0, 0},
+       {0, 4},
+       {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}},
+       {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {4, 3}, {3, 3}, {2, 3}, {1, 3}, {0, 4}},
+       {{0, 4}, {1, 3}, {4, 3}, {5, 2}, {4, 1}, {1, 1}}},
+  };
+  for (const auto& c : cases) {
+    Prepare(c.walls);
+    ASSERT_TRUE(FFinder.FindPath(c.start.Row, c.start.Col, c.goal.Row, c.goal.Col));
+    EXPECT_EQ(FFinder.StepCount, static_cast<int>(c.route.size()));
+    EXPECT_EQ(Route(c.start, c.goal), c.route) << c.goal.Row << "," << c.goal.Col;
+    EXPECT_EQ(Waypoints(), c.waypoints) << c.goal.Row << "," << c.goal.Col;
+  }
+}
+
+TEST_F(FindDiamondPathTest, FailedSearchLeavesNoOldWaypoints) {
+  Prepare();
+  ASSERT_TRUE(FFinder.FindPath(0, 0, 5, 5));
+  ASSERT_GT(FFinder.WaypointCount, 0);
+  Prepare({{5, 5}});
+  EXPECT_FALSE(FFinder.FindPath(0, 0, 5, 5));  // blocked goal
+  EXPECT_EQ(FFinder.WaypointCount, 0);
+  EXPECT_EQ(FFinder.StepCount, 0);
+  Prepare({{0, 9}, {1, 9}, {1, 10}, {1, 11}, {0, 11}});
+  EXPECT_FALSE(FFinder.FindPath(20, 20, 0, 10));  // walled off
+  EXPECT_EQ(FFinder.WaypointCount, 0);
+}
+
+TEST_F(FindDiamondPathTest, StartEqualsGoal) {
+  Prepare();
+  ASSERT_TRUE(FFinder.FindPath(0, 0, 3, 3));
+  Prepare();
+  EXPECT_TRUE(FFinder.FindPath(4, 4, 4, 4));
+  EXPECT_EQ(FFinder.StepCount, 0);
+  EXPECT_EQ(FFinder.WaypointCount, 0);
+}
+
+TEST_F(FindDiamondPathTest, CellsOutsideTheGridAreRangeErrors) {
+  EXPECT_THROW(FFinder.SetCell(28, 0, 1), std::out_of_range);
+  EXPECT_THROW(FFinder.FindPath(0, 0, 0, 28), std::out_of_range);
+  EXPECT_THROW(FFinder.SetSize(0, 5), std::out_of_range);
+}
+
+TEST_F(FindDiamondPathTest, ASearchWithoutResetEnds) {
+  Prepare({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+  ASSERT_TRUE(FFinder.FindPath(0, 0, 6, 0));
+  // Stale links and parents from the search before: the result may be anything, but
+  // the search must end.
+  for (int i = 0; i < 5; ++i) FFinder.FindPath(6, 0, 0, i);
+  SUCCEED();
+}
+
+TEST(FindDiamondPathRandom, RoutesAreValidAndShortest) {
+  std::mt19937 rng(99);
+  Twb_FindDiamondPath f;
+  const int n = 28;
+  f.SetSize(n, n);
+  f.SetMaxSteps(224);
+  for (int round = 0; round < 300; ++round) {
+    std::bernoulli_distribution wall((round % 4) * 0.12);
+    std::vector<std::vector<bool>> blocked(n, std::vector<bool>(n));
+    f.ResetSearch();
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        blocked[r][c] = wall(rng);
+        f.SetCell(r, c, blocked[r][c] ? 1 : 0);
+      }
+    std::uniform_int_distribution<int> any(0, n - 1);
+    const int sr = any(rng), sc = any(rng), gr = any(rng), gc = any(rng);
+    if (sr == gr && sc == gc) continue;
+    // The start may stand on a blocked cell; BfsDistance lets the search leave it.
+    const int expected = BfsDistance(blocked, sc, sr, gc, gr);
+    const bool found = f.FindPath(sr, sc, gr, gc);
+    ASSERT_EQ(found, expected >= 0) << round;
+    if (!found) continue;
+    EXPECT_EQ(f.StepCount, expected) << round;
+    EXPECT_EQ(f.Waypoints[0], (TRC{gr, gc}));
+    int r = gr, c = gc, steps = 0;
+    while (!(r == sr && c == sc) && steps <= n * n) {
+      const auto& cell = f.GetCell(r, c);
+      ASSERT_LE(std::abs(cell.ParentRow - r), 1);
+      ASSERT_LE(std::abs(cell.ParentCol - c), 1);
+      ASSERT_FALSE(blocked[r][c]);
+      r = cell.ParentRow;
+      c = cell.ParentCol;
+      ++steps;
+    }
+    EXPECT_EQ(steps, f.StepCount);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// Memory pictures: sizing, the raw RGB565 and 8-bit run-length entries (whole and
+// damaged), 24-bit conversion and the transparency tests.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "PictureTestUtil.h"
+#include "engine/pictures/Mem8bit.h"
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
+#include "fixtures/PictureWriter.h"
+
+namespace {
+
+using fixtures::BuildRawPicture;
+using fixtures::BuildRle8Entry;
+using fixtures::BuildRle8Picture;
+
+std::vector<uint16_t> PixelsOf(const Twb_MemSur& pic) {
+  std::vector<uint16_t> out;
+  for (int y = 0; y < pic.Height; ++y)
+    for (int x = 0; x < pic.Width; ++x) out.push_back(pic.At(x, y));
+  return out;
+}
+
+TEST(PictureLoad, NewPictureIsEmptyAndSetSizeAllocates) {
+  Twb_PlainPic pic;
+  EXPECT_EQ(pic.Pixels, nullptr);
+  EXPECT_FALSE(pic.OwnsPixels);
+  EXPECT_EQ(pic.KeyFlags, 0);
+  EXPECT_EQ(pic.KeyColor, 0);
+  ASSERT_TRUE(pic.SetSize(7, 3));
+  EXPECT_EQ(pic.Pitch, 14);
+  EXPECT_TRUE(pic.OwnsPixels);
+}
+
+TEST(PictureLoad, OversizedOrNegativeSizeLeavesThePictureUnchanged) {
+  TLogCapture log;
+  Twb_PlainPic pic;
+  ASSERT_TRUE(pic.SetSize(4, 4));
+  uint16_t* before = pic.Pixels;
+  // 32768 x 32768 x 2 + 8 passes a signed 32-bit value.
+  EXPECT_FALSE(pic.SetSize(32768, 32768));
+  EXPECT_FALSE(pic.SetSize(-1, 4));
+  EXPECT_EQ(pic.Pixels, before);
+  EXPECT_EQ(pic.Width, 4);
+  EXPECT_EQ(log.Lines.size(), 2u);
+}
+
+TEST(PictureLoad, RawEntryKeepsMemoryForTheSameSize) {
+  Twb_PlainPic pic;
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRawPicture(3, 2, {1, 2, 3, 4, 5, 6})));
+  EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{1, 2, 3, 4, 5, 6}));
+  uint16_t* first = pic.Pixels;
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRawPicture(3, 2, {6, 5, 4, 3, 2, 1})));
+  EXPECT_EQ(pic.Pixels, first);
+  EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{6, 5, 4, 3, 2, 1}));
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRawPicture(2, 3, {9, 9, 9, 9, 9, 9})));
+  EXPECT_EQ(pic.Width, 2);
+  EXPECT_EQ(pic.Pitch, 4);
+}
+
+TEST(PictureLoad, RawEntryShorterThanItsHeaderIsRefused) {
+  TLogCapture log;
+  Twb_PlainPic pic;
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRawPicture(1, 1, {0xABCD})));
+  const std::string cases[] = {
+      "",
+      std::string("\x02\x00\x00\x00\x02\x00\x00", 7),
+      BuildRawPicture(2, 2, {1, 2, 3, 4}).substr(0, 15),
+      std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8) + std::string(64, 'x'),
+  };
+  for (const auto& entry : cases) {
+    EXPECT_FALSE(pic.LoadFromBytes(entry));
+    EXPECT_EQ(pic.Width, 1);
+    EXPECT_EQ(pic.At(0, 0), 0xABCD);
+  }
+  EXPECT_EQ(log.Lines.size(), std::size(cases));
+}
+
+TEST(PictureLoad, From24BitHonoursTheRowStride) {
+  Twb_PlainPic pic;
+  pic.SetSize(3, 2);
+  // Rows of 9 bytes padded to 12, as the JPEG decoder writes them.
+  std::vector<uint8_t> rows(24, 0xEE);
+  const uint8_t pixels[2][3][3] = {{{255, 255, 255}, {7, 3, 7}, {0, 0, 255}},
+                                   {{255, 0, 0}, {0, 255, 0}, {8, 4, 8}}};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x)
+      for (int c = 0; c < 3; ++c) rows[y * 12 + x * 3 + c] = pixels[y][x][c];
+  ASSERT_TRUE(pic.LoadFrom24Bit(rows, 12));
+  EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{0xFFFF, 0x0000, 0xF800, 0x001F, 0x07E0, 0x0821}));
+
+  TLogCapture log;
+  EXPECT_FALSE(pic.LoadFrom24Bit(rows, 8));                        // stride < 3 x width
+  EXPECT_FALSE(pic.LoadFrom24Bit(std::span(rows).first(20), 12));  // last row short
+  EXPECT_TRUE(pic.LoadFrom24Bit(std::span(rows).first(21), 12));
+  EXPECT_EQ(log.Lines.size(), 2u);
+}
+
+struct TRleCase {
+  const char* What;
+  int W, H;
+  std::string Packed;
+  std::vector<uint8_t> Indexes;  // expected
+};
+
+TEST(PictureLoad, RunLengthRows) {
+  const TRleCase cases[] = {
+      {"repeat runs summing to the width need no 0 byte",
+       4,
+       2,
+       std::string("\x03\x01\x01\x02\x04\x03", 6),
+       {1, 1, 1, 2, 3, 3, 3, 3}},
+      {"a 0 byte then the whole row literal", 3, 1, std::string("\x00\x05\x06\x07", 4), {5, 6, 7}},
+      {"a run, a 0 byte and the rest verbatim",
+       4,
+       1,
+       std::string("\x02\x09\x00\x01\x02", 5),
+       {9, 9, 1, 2}},
+      {"a run past its row pushes the next row on",
+       2,
+       2,
+       std::string("\x03\x01\x00\x05", 4),
+       {1, 1, 1, 5}},
+      {"data ending early leaves index 0", 3, 2, std::string("\x02\x04", 2), {4, 4, 0, 0, 0, 0}},
+      {"a literal cut short by the data", 4, 1, std::string("\x00\x08\x09", 3), {8, 9, 0, 0}},
+      {"a count with no value byte", 2, 1, std::string("\x02", 1), {0, 0}},
+      {"a run past the last row is cut at the picture", 2, 1, std::string("\xFF\x03", 2), {3, 3}},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> out(static_cast<size_t>(c.W) * c.H, 0);
+    Twb_Mem8bit::UnpackRows(
+        std::span(reinterpret_cast<const uint8_t*>(c.Packed.data()), c.Packed.size()), out, c.W,
+        c.H);
+    EXPECT_EQ(out, c.Indexes) << c.What;
+  }
+}
+
+TEST(PictureLoad, Mem8bitDecodesARandomPictureThroughItsPalette) {
+  std::mt19937 rng(3);
+  const int w = 300, h = 5;  // runs of 255 and longer
+  std::vector<uint8_t> idx(w * h);
+  for (int i = 0; i < w * h; ++i)
+    idx[i] = static_cast<uint8_t>(i < 280 ? 7 : rng() % 3 ? rng() % 4 : 2);
+  std::vector<uint16_t> palette(8);
+  for (auto& c : palette) c = static_cast<uint16_t>(rng());
+  Twb_Mem8bit pic;
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRle8Picture(w, h, -12, 40, palette, idx)));
+  EXPECT_EQ(pic.Width, w);
+  EXPECT_EQ(pic.OffsetX, -12);
+  EXPECT_EQ(pic.OffsetY, 40);
+  std::vector<uint16_t> expect;
+  for (uint8_t i : idx) expect.push_back(palette[i]);
+  EXPECT_EQ(PixelsOf(pic), expect);
+  // Loading leaves the key settings to the caller.
+  EXPECT_EQ(pic.KeyFlags, 0);
+  EXPECT_EQ(pic.KeyColor, 0);
+}
+
+TEST(PictureLoad, Mem8bitReloadReplacesThePicture) {
+  Twb_Mem8bit pic;
+  pic.SetKeyFlags(1);
+  pic.SetKeyColor(0xF81F);
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRle8Picture(2, 2, 0, 0, {0x1111}, {0, 0, 0, 0})));
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRle8Picture(3, 1, 5, 6, {0x2222, 0x3333}, {1, 0, 1})));
+  EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{0x3333, 0x2222, 0x3333}));
+  EXPECT_EQ(pic.OffsetX, 5);
+  EXPECT_EQ(pic.KeyFlags, 1);
+  EXPECT_EQ(pic.KeyColor, 0xF81F);
+}
+
+TEST(PictureLoad, Mem8bitPaletteBounds) {
+  // Indexes past P / 2 colours give 0; an odd palette length drops its last byte.
+  Twb_Mem8bit pic;
+  const std::string packed("\x00\x00\x01\x02\xFF", 5);
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRle8Entry(4, 1, 0, 0, {0x1111, 0x2222}, packed, 3)));
+  EXPECT_EQ(PixelsOf(pic), (std::vector<uint16_t>{0x1111, 0, 0, 0}));
+}
+
+TEST(PictureLoad, Mem8bitDamagedHeadersAreRefused) {
+  TLogCapture log;
+  const std::string good = BuildRle8Picture(2, 1, 0, 0, {0x1111}, {0, 0});
+  std::string longCount = good;
+  longCount[22] = 0x40;  // S (after a 2-byte palette) far past the entry
+  std::string longPalette = good;
+  longPalette[16] = static_cast<char>(200);  // P past the entry
+  const std::string cases[] = {
+      good.substr(0, 10),                                                          // header
+      BuildRle8Entry(2, 1, 0, 0, std::vector<uint16_t>(257, 1), "\x02\x00", 514),  // P > 512
+      longPalette,
+      // More pixels than the packed bytes could ever make: 2 bytes give at most 255.
+      BuildRle8Entry(256, 1, 0, 0, {1}, "\xFF\x00", 2),
+      BuildRle8Entry(100000, 100000, 0, 0, {1}, "\xFF\x00", 2),
+      longCount,
+      good.substr(0, good.size() - 1),
+  };
+  Twb_Mem8bit pic;
+  ASSERT_TRUE(pic.LoadFromBytes(BuildRle8Picture(1, 1, 3, 4, {0xABCD}, {0})));
+  for (const auto& entry : cases) {
+    EXPECT_FALSE(pic.LoadFromBytes(entry));
+    EXPECT_EQ(pic.Width, 1);
+    EXPECT_EQ(pic.OffsetX, 3);
+    EXPECT_EQ(pic.At(0, 0), 0xABCD);
+  }
+  EXPECT_EQ(log.Lines.size(), std::size(cases));
+}
+
+TEST(PictureLoad, ZeroWidthWithCountlessRowsIsAnEmptyPicture) {
+  Twb_Mem8bit m;
+  ASSERT_TRUE(m.LoadFromBytes(BuildRle8Entry(0, INT32_MAX, 0, 0, {}, "", 0)));
+  EXPECT_EQ(m.Width, 0);
+  Twb_PlainPic p;
+  ASSERT_TRUE(p.LoadFromBytes(BuildRawPicture(0, 0, {}).replace(4, 4, "\xFF\xFF\xFF\x7F")));
+  EXPECT_EQ(p.Height, INT32_MAX);
+  Twb_PlainPic target;
+  FillPic(target, 4, 4, 1);
+  target.Draw(0, 0, p, 0);  // nothing to draw
+  EXPECT_EQ(target.At(0, 0), 1);
+}
+
+TEST(PictureLoad, TransparencyTests) {
+  Twb_PlainPic pic;
+  MakePic(pic, 3, 2, [](int x, int y) { return x + y == 1 ? 0x0000 : 0x1234; });
+  for (auto [x, y] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}, {INT32_MIN, INT32_MAX}}) {
+    EXPECT_TRUE(pic.IsTransparentAt(x, y, 0xBEEF));
+    EXPECT_TRUE(pic.IsDitherTransparentAt(x, y, 0xBEEF));
+  }
+  EXPECT_TRUE(pic.IsTransparentAt(1, 0, 0));
+  EXPECT_FALSE(pic.IsTransparentAt(0, 0, 0));
+  // Even x + y is always see-through; odd compares the key.
+  EXPECT_TRUE(pic.IsDitherTransparentAt(0, 0, 0xBEEF));
+  EXPECT_TRUE(pic.IsDitherTransparentAt(1, 1, 0xBEEF));
+  EXPECT_TRUE(pic.IsDitherTransparentAt(2, 0, 0xBEEF));
+  EXPECT_TRUE(pic.IsDitherTransparentAt(1, 0, 0));
+  EXPECT_FALSE(pic.IsDitherTransparentAt(2, 1, 0));
+}
+
+TEST(PictureLoad, ScreenPicturesLiveBetweenCreateAndFree) {
+  CreateScreenPictures();
+  ASSERT_NE(wb_ScreenPic, nullptr);
+  ASSERT_NE(wb_LightPic, nullptr);
+  EXPECT_EQ(wb_ScreenPic->Width, 800);
+  EXPECT_EQ(wb_LightPic->Height, 600);
+  EXPECT_EQ(wb_ScreenPic->Pitch, 1600);
+  FreeScreenPictures();
+  EXPECT_EQ(wb_ScreenPic, nullptr);
+  EXPECT_EQ(wb_LightPic, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Random damage anywhere in an entry: a log line or a picture, never a fault (the
+// sanitizers watch the reads and writes).
+TEST(PictureLoad, DamagedEntriesNeverReadOrWriteOutOfBounds) {
+  TLogCapture log;
+  std::mt19937 rng(21);
+  std::vector<uint8_t> idx(37 * 9);
+  for (auto& i : idx) i = static_cast<uint8_t>(rng() % 3 ? 1 : rng() % 6);
+  const std::string rle = BuildRle8Picture(37, 9, 1, 2, {1, 2, 3, 4, 5, 6}, idx);
+  const std::string raw = BuildRawPicture(5, 4, std::vector<uint16_t>(20, 0x1234));
+  for (int iter = 0; iter < 400; ++iter) {
+    std::string a = rle, b = raw;
+    for (int k = 1 + static_cast<int>(rng() % 4); k > 0; --k) {
+      a[rng() % a.size()] = static_cast<char>(rng());
+      b[rng() % b.size()] = static_cast<char>(rng());
+    }
+    a.resize(rng() % 2 ? a.size() : rng() % a.size());
+    Twb_Mem8bit m;
+    Twb_PlainPic p;
+    if (m.LoadFromBytes(a)) {
+      EXPECT_NE(m.Pixels, nullptr);
+    }
+    if (p.LoadFromBytes(b)) {
+      EXPECT_NE(p.Pixels, nullptr);
+    }
+  }
+}
+
+}  // namespace

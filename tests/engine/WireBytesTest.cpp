@@ -1,0 +1,140 @@
+#include "engine/util/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+TEST(WireBytes, BytesToWireCopiesExactlyCountBytes) {
+  const char src[] = {'a', '\0', 'b', 'c'};
+  EXPECT_EQ(BytesToWire(src, 3), B({'a', 0, 'b'}));
+  EXPECT_EQ(BytesToWire(src, 0), "");
+  EXPECT_EQ(BytesToWire(src, -4), "");
+}
+
+TEST(WireBytes, Int64ToWire5Forms) {
+  EXPECT_EQ(Int64ToWire5(-5), B({0x00, 0xFB, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Int64ToWire5(5), B({0x01, 0x05, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(Int64ToWire5(0), B({0x01, 0, 0, 0, 0}));
+  EXPECT_EQ(Int64ToWire5(4294967295LL), B({0x01, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(Int64ToWire5(INT32_MIN), B({0x00, 0x00, 0x00, 0x00, 0x80}));
+  EXPECT_THROW(Int64ToWire5(4294967296LL), std::out_of_range);
+  EXPECT_THROW(Int64ToWire5(static_cast<int64_t>(INT32_MIN) - 1), std::out_of_range);
+}
+
+TEST(WireBytes, Wire5ToInt64SignFlag) {
+  EXPECT_EQ(Wire5ToInt64(B({0x01, 0xFF, 0xFF, 0xFF, 0xFF})), 4294967295LL);
+  EXPECT_EQ(Wire5ToInt64(B({0x00, 0xFF, 0xFF, 0xFF, 0xFF})), -1);
+  EXPECT_EQ(Wire5ToInt64(B({0x07, 0x02, 0x00, 0x00, 0x00})), 2);  // any flag but 0 is unsigned
+  EXPECT_EQ(Wire5ToInt64(B({0x01, 0x02})), 2);                     // missing bytes are zero
+  EXPECT_EQ(Wire5ToInt64(""), 0);
+  for (int64_t v : {-5LL, 0LL, 1LL, 123456789LL, 4294967295LL, static_cast<long long>(INT32_MIN)})
+    EXPECT_EQ(Wire5ToInt64(Int64ToWire5(v)), v) << v;
+}
+
+TEST(WireBytes, U16Readers) {
+  EXPECT_EQ(WireToU16(B({0x34, 0x12})), 0x1234);
+  EXPECT_EQ(WireToU16At(B({0x00, 0x34, 0x12}), 2), 0x1234);
+  EXPECT_EQ(BytesToU16(B({0x34, 0x12, 0x99})), 0x1234);
+  EXPECT_THROW(WireToU16(B({0x34})), std::out_of_range);
+  EXPECT_THROW(WireToU16At(B({0x00, 0x34, 0x12}), 3), std::out_of_range);
+  EXPECT_THROW(WireToU16At(B({0x00, 0x34, 0x12}), 0), std::out_of_range);
+}
+
+TEST(WireBytes, U32Readers) {
+  EXPECT_EQ(WireToU32(B({0xFF, 0xFF, 0xFF, 0xFF})), -1);
+  EXPECT_EQ(WireToU32(B({0x01, 0x00, 0x00, 0x00, 0x99})), 1);
+  EXPECT_THROW(WireToU32(B({1, 2, 3})), std::out_of_range);
+  EXPECT_EQ(BytesToU32(B({0x01, 0x02, 0x03, 0x04})), 67305985u);
+  EXPECT_EQ(BytesToU32(B({0x00, 0x00, 0x00, 0x80})), 2147483648u);
+  EXPECT_THROW(BytesToU32(B({1, 2})), std::out_of_range);
+}
+
+TEST(WireBytes, WireCodecHelpers) {
+  EXPECT_EQ(WordToBytes(0x1234), B({0x34, 0x12}));
+  EXPECT_EQ(IntToBytes(258), B({0x02, 0x01, 0x00, 0x00}));
+  EXPECT_EQ(IntToBytes(static_cast<uint32_t>(-1)), B({0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(BytesToInt(B({0xFF, 0xFF, 0xFF, 0xFF})), -1);
+  EXPECT_EQ(BytesToInt(B({0x01, 0x02, 0x03})), 0);
+  EXPECT_EQ(BytesToInt(B({0xFF, 0xFF})), 0xFFFF);
+  EXPECT_EQ(BytesToInt(B({0xFE})), 0xFE);
+  EXPECT_EQ(BytesToInt(""), 0);
+  EXPECT_EQ(BytesToInt64(Int64ToWire(-2)), -2);
+  EXPECT_EQ(BytesToInt64(B({1, 2, 3})), 0);
+}
+
+TEST(WireBytes, EightByteFormsRoundTripBitForBit) {
+  for (double d : {0.0, -0.0, 1.5, -3.25e300, 45000.123456789, std::numeric_limits<double>::denorm_min(),
+                   std::numeric_limits<double>::infinity()}) {
+    const std::string w = DoubleToWire(d);
+    ASSERT_EQ(w.size(), 8u);
+    const double back = WireToDouble(w);
+    EXPECT_EQ(std::memcmp(&back, &d, 8), 0) << d;
+  }
+  EXPECT_EQ(DoubleToWire(1.0), B({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));  // least significant byte first
+  for (int64_t v : {0LL, -1LL, 0x0102030405060708LL, std::numeric_limits<long long>::min()})
+    EXPECT_EQ(WireToInt64(Int64ToWire(v)), v);
+  EXPECT_EQ(Int64ToWire(0x0102030405060708LL), B({8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(WireToInt64(B({0x05})), 5);  // a short string: missing bytes are zero
+}
+
+TEST(WireBytes, PopWireBytesTakesFromTheFront) {
+  std::string s = B({1, 2, 3, 4, 5});
+  uint8_t buf[8] = {};
+  PopWireBytes(s, buf, 3);
+  EXPECT_EQ(s, B({4, 5}));
+  EXPECT_EQ(buf[0], 1);
+  EXPECT_EQ(buf[2], 3);
+}
+
+TEST(WireBytes, PopWireBytesRefusesTooMuchAndChangesNothing) {
+  std::string s = B({1, 2, 3, 4, 5});
+  uint8_t buf[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+  try {
+    PopWireBytes(s, buf, 6);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "command string size too small: 6 5");
+  }
+  EXPECT_EQ(s, B({1, 2, 3, 4, 5}));
+  EXPECT_EQ(buf[0], 9);
+}
+
+TEST(WireBytes, StrToBufNeverWritesPastCapacity) {
+  char buf[5] = {'x', 'x', 'x', 'x', '#'};
+  EXPECT_EQ(StrToBuf("", buf, 4), 0);
+  EXPECT_EQ(StrToBuf("abcde", buf, 4), 5);  // one too long: nothing copied
+  EXPECT_EQ(std::string(buf, 5), "xxxx#");
+  EXPECT_EQ(StrToBuf("abcd", buf, 4), 4);
+  EXPECT_EQ(std::string(buf, 5), "abcd#");
+}
+
+TEST(WireBytes, BytesToBufPadsWithZeros) {
+  uint8_t buf[8];
+  std::memset(buf, 0xAA, sizeof buf);
+  EXPECT_TRUE(BytesToBuf("abc", buf, 8));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 8), std::string("abc\0\0\0\0\0", 8));
+  std::memset(buf, 0xAA, sizeof buf);
+  EXPECT_FALSE(BytesToBuf("abc", buf, 0));
+  EXPECT_EQ(buf[0], 0xAA);
+  EXPECT_FALSE(BytesToBuf("abc", buf, 2000));
+  EXPECT_EQ(buf[0], 0xAA);
+  EXPECT_TRUE(BytesToBuf(std::string(2000, 'z'), buf, 4));  // too long for the block: zeros
+  EXPECT_EQ(buf[0], 0);
+  std::memset(buf, 0xAA, sizeof buf);
+  EXPECT_TRUE(BytesToBuf("abcdefghij", buf, 2));
+  EXPECT_EQ(buf[1], 'b');
+  EXPECT_EQ(buf[2], 0xAA);  // nothing beyond Count
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <stdexcept>
+#include <string>
+
+#include "engine/util/WireBytes.h"
+#include "net/NetCommon.h"
+
+namespace {
+
+std::string B(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+TEST(WireBytes, IntegersToBytesAreLowByteFirst) {
+  EXPECT_EQ(WordToBytes(0x1234), B({0x34, 0x12}));
+  EXPECT_EQ(IntToBytes(258), B({0x02, 0x01, 0x00, 0x00}));
+  EXPECT_EQ(IntToBytes(static_cast<uint32_t>(-1)), B({0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(WireBytes, BytesToIntByLength) {
+  struct TCase {
+    std::string In;
+    int32_t Want;
+  } cases[] = {
+      {B({0xFF, 0xFF, 0xFF, 0xFF}), -1},
+      {B({0x01, 0x02, 0x03}), 0},
+      {B({0x34, 0x12}), 0x1234},
+      {B({0xFF, 0xFF}), 0xFFFF},
+      {B({0xFE}), 0xFE},
+      {B({0x01, 0x00, 0x00, 0x00, 0x00}), 0},
+      {"", 0},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(BytesToInt(c.In), c.Want) << c.In.size() << " bytes";
+  EXPECT_EQ(BytesToInt64(B({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})), -2);
+  EXPECT_EQ(BytesToInt64(B({1, 0, 0, 0, 0, 0, 0, 0x80})), INT64_MIN + 1);
+  EXPECT_EQ(BytesToInt64(B({1, 2, 3, 4, 5, 6, 7})), 0);
+}
+
+TEST(WireBytes, StrToBufCopiesOnlyWhatFits) {
+  std::array<char, 6> buf;
+  buf.fill('#');
+  EXPECT_EQ(StrToBuf("", buf.data(), 4), 0);
+  EXPECT_EQ(StrToBuf("abcd", buf.data(), 4), 4);
+  EXPECT_EQ(std::string(buf.data(), 6), "abcd##");
+  buf.fill('#');
+  // One byte more than the capacity is reported, not written past the buffer.
+  EXPECT_EQ(StrToBuf("abcde", buf.data(), 4), 5);
+  EXPECT_EQ(std::string(buf.data(), 6), "######");
+}
+
+TEST(WireBytes, BytesToBufZeroFillsAndRefusesBadCounts) {
+  std::array<char, 10> buf;
+  buf.fill('#');
+  EXPECT_TRUE(BytesToBuf("abc", buf.data(), 8));
+  EXPECT_EQ(std::string(buf.data(), 10), std::string("abc\0\0\0\0\0##", 10));
+  buf.fill('#');
+  EXPECT_FALSE(BytesToBuf("abc", buf.data(), 0));
+  EXPECT_FALSE(BytesToBuf("abc", buf.data(), 1025));
+  EXPECT_EQ(std::string(buf.data(), 10), "##########");
+  EXPECT_FALSE(BytesToBuf("", buf.data(), 3));  // zeros written, reported as false
+  EXPECT_EQ(std::string(buf.data(), 4), std::string("\0\0\0#", 4));
+  std::string tooLong(1025, 'x');
+  buf.fill('#');
+  EXPECT_TRUE(BytesToBuf(tooLong, buf.data(), 2));
+  EXPECT_EQ(std::string(buf.data(), 3), std::string("\0\0#", 3));
+}
+
+TEST(NetCommonRead, ReadsFieldsAndStopsAtTheEnd) {
+  TNetCommon_Read r;
+  r.SetData(B({0x05, 0x00, 0x01}), 1);
+  EXPECT_EQ(r.ReadWord(), 5);
+  EXPECT_EQ(r.ReadByte(), 1);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(r.ReadByte(), 0);
+  EXPECT_EQ(r.ReadInteger(), 0);
+  EXPECT_EQ(r.ReadString(), "");
+  EXPECT_EQ(r.ReadRest(), "");
+  EXPECT_EQ(r.Position(), 4);
+}
+
+// A message shorter than its reader expects: the byte helpers' view of what is
+// left, and the cursor moving by the full width.
+TEST(NetCommonRead, ReadsNearTheEndOfTheData) {
+  const std::string data = B({0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x11, 0x22, 0x33, 0x44});
+  struct TCase {
+    int Position;
+    int Width;
+    int64_t Want;
+  } cases[] = {
+      {9, 2, 0x44},      // one byte left: that byte
+      {8, 4, 0x4433},    // two left: their u16
+      {7, 4, 0},         // three left: nothing
+      {9, 4, 0x44},      // one left: that byte
+      {3, 8, 0},         // seven left
+      {2, 8, 0x44332211EEDDCCBBll},  // exactly eight left
+  };
+  for (const TCase& c : cases) {
+    TNetCommon_Read r;
+    r.SetData(data, c.Position);
+    int64_t got = 0;
+    switch (c.Width) {
+      case 2: got = r.ReadWord(); break;
+      case 4: got = r.ReadInteger(); break;
+      case 8: got = r.ReadInt64(); break;
+    }
+    EXPECT_EQ(got, c.Want) << "position " << c.Position << " width " << c.Width;
+    EXPECT_EQ(r.Position(), c.Position + c.Width);
+  }
+}
+
+TEST(NetCommonRead, ShortWholeDataReadsZeroAndKeepsTheCursor) {
+  TNetCommon_Read r;
+  r.SetData(B({0x01, 0x02}), 1);
+  EXPECT_EQ(r.ReadInteger(), 0);
+  EXPECT_EQ(r.Position(), 1);
+  EXPECT_EQ(r.ReadWord(), 0x0201);
+}
+
+TEST(NetCommonRead, StringsAndBlocks) {
+  TNetCommon_Read r;
+  r.SetData(B({0x05, 0x00, 'a', 'b', 'c'}), 1);
+  EXPECT_EQ(r.ReadString(), "abc");
+  EXPECT_EQ(r.Position(), 8);
+
+  r.SetData(B({0x05, 0x00, 'a', 'b'}), 1);  // shorter than the length it claims
+  EXPECT_EQ(r.ReadString(), "");
+  EXPECT_EQ(r.Position(), 3);
+
+  r.SetData(B({0x00, 0x00, 'x'}), 1);
+  EXPECT_EQ(r.ReadString(), "");
+  EXPECT_EQ(r.ReadRest(), "x");
+  EXPECT_TRUE(r.AtEnd());
+
+  std::array<char, 8> dest;
+  dest.fill('#');
+  r.SetData(B({0x03, 0x00, 'x', 'y', 'z'}), 1);
+  EXPECT_TRUE(r.ReadBlock(dest.data(), 8));
+  EXPECT_EQ(std::string(dest.data(), 8), std::string("xyz\0\0\0\0\0", 8));
+  for (int size : {0, 2000}) {
+    dest.fill('#');
+    r.SetData(B({0x03, 0x00, 'x', 'y', 'z'}), 1);
+    EXPECT_FALSE(r.ReadBlock(dest.data(), size));
+    EXPECT_EQ(std::string(dest.data(), 8), "########");
+  }
+}
+
+TEST(NetCommonRead, CardinalRefusesTheTopBit) {
+  TNetCommon_Read r;
+  r.SetData(B({0x00, 0x00, 0x00, 0x80}), 1);
+  EXPECT_THROW(r.ReadCardinal(), std::out_of_range);
+  r.SetData(B({0x00, 0x00, 0x00, 0x80}), 1);
+  EXPECT_EQ(r.ReadInteger(), INT32_MIN);
+  r.SetData(B({0xFF, 0xFF, 0xFF, 0x7F}), 1);
+  EXPECT_EQ(r.ReadCardinal(), 0x7FFFFFFFu);
+}
+
+TEST(NetCommonRead, PositionBelowOneStartsAtTheFirstByte) {
+  TNetCommon_Read r;
+  r.SetData(B({0x07}), 0);
+  EXPECT_EQ(r.ReadByte(), 7);
+}
+
+TEST(NetCommonWrite, BuildsFields) {
+  TNetCommon_Write w;
+  EXPECT_TRUE(w.WriteCode(0x99));
+  EXPECT_TRUE(w.WriteByte(0x01));
+  EXPECT_TRUE(w.WriteWord(0x1234));
+  EXPECT_TRUE(w.WriteCardinal(258));
+  EXPECT_TRUE(w.WriteInteger(-1));
+  EXPECT_EQ(w.GetData(), B({0x99, 0x01, 0x34, 0x12, 0x02, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  w.Clear();
+  EXPECT_FALSE(w.WriteString(""));
+  EXPECT_TRUE(w.WriteString("abc"));
+  EXPECT_EQ(w.GetData(), B({0x00, 0x00, 0x03, 0x00, 'a', 'b', 'c'}));
+}
+
+TEST(NetCommonWrite, RangeErrorsAppendNothing) {
+  TNetCommon_Write w;
+  w.WriteByte(1);
+  EXPECT_THROW(w.WriteCardinal(-1), std::out_of_range);
+  EXPECT_THROW(w.WriteString(std::string(65536, 'x')), std::out_of_range);
+  EXPECT_EQ(w.GetData(), B({1}));
+  EXPECT_TRUE(w.WriteString(std::string(65535, 'x')));
+  EXPECT_EQ(w.GetData().size(), 1u + 2u + 65535u);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "engine/Folders.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/HostNull.h"
+#include "shell/MainForm.h"
+#include "shell/Tol_ForTeststr.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(LauncherOptions, Table) {
+  struct Case {
+    std::vector<std::string> params;
+    bool complete;
+  } cases[] = {
+      {{}, false},
+      {{"-r", "uwzf", "-gwsip", "1.2.3.4", "-gwsport", "7000"}, true},
+      {{"-R", "UWZF", "-GWSIP", "1.2.3.4", "-GwsPort", "7000"}, true},
+      {{"-r", "other", "-gwsip", "1.2.3.4", "-gwsport", "7000"}, false},
+      {{"-r", "uwzf", "-gwsport", "7000"}, false},
+      {{"-r", "uwzf", "-gwsip", "1.2.3.4"}, false},
+      {{"-r", "uwzf", "-gwsport", "7000", "-gwsip"}, true},  // last: present, empty
+      {{"-r", "uwzf", "-gwsip", "1.2.3.4", "-gwsport", "70x0"}, false},
+      {{"-r", "uwzf", "-gwsip", "1.2.3.4", "-gwsport", "-showlog"}, false},
+      {{"junk", "-r", "x", "-r", "uwzf", "-gwsip", "a", "-gwsport", "1"}, true},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& p : c.params) joined += p + " ";
+    EXPECT_EQ(ParseLauncherOptions(c.params).Complete(), c.complete) << joined;
+  }
+  const auto o = ParseLauncherOptions({"-r", "uwzf", "-gwsip", "10.0.0.1", "-gwsport", "7000", "-lsname", "L",
+                                       "-gwsname", "S", "-account", "acc", "-password", "pw", "-showcontract"});
+  EXPECT_EQ(o.Address, "10.0.0.1");
+  EXPECT_EQ(o.Port, 7000);
+  EXPECT_EQ(o.LineName, "L");
+  EXPECT_EQ(o.ServerName, "S");
+  EXPECT_EQ(o.Account, "acc");
+  EXPECT_EQ(o.Password, "pw");
+  EXPECT_TRUE(o.ShowAgreement);
+  EXPECT_EQ(ParseLauncherOptions({"-r", "uwzf", "-gwsport", "7", "-gwsip"}).Address, "");
+}
+
+TEST(ResourceFolders, ZoridRule) {
+  FindResourceFolders("\\games\\wb\\ZoRiD\\");
+  EXPECT_EQ(wb_DataFolder, "\\games\\wb\\share\\");
+  EXPECT_EQ(wb_ProgramFolder, "\\games\\wb\\zorid\\");
+  FindResourceFolders("\\games\\wb\\bin");
+  EXPECT_EQ(wb_DataFolder, "\\games\\wb\\bin\\");
+  EXPECT_EQ(wb_ProgramFolder, "\\games\\wb\\bin\\");
+}
+
+TEST(ResourceFolders, MigrationMovesLongNamesOnly) {
+  TTempFolder tmp;
+  tmp.Put("zorid/dat/Item3.Dat", "items");
+  tmp.Put("zorid/dat/ab", "short");
+  tmp.Put("zorid/pic/menu.mrg", "menu");
+  tmp.Put("share/dat/.keep", "");
+  tmp.Put("share/pic/.keep", "");
+  FindResourceFolders(tmp.Client("zorid\\"));
+  MigrateResourceFolders();
+  EXPECT_EQ(tmp.Get("share/dat/Item3.Dat"), "items");
+  EXPECT_FALSE(tmp.Exists("zorid/dat/Item3.Dat"));
+  EXPECT_TRUE(tmp.Exists("zorid/dat/ab"));  // two characters: stays, and so does its folder
+  EXPECT_FALSE(tmp.Exists("share/dat/ab"));
+  EXPECT_EQ(tmp.Get("share/pic/menu.mrg"), "menu");
+  EXPECT_FALSE(tmp.Exists("zorid/pic"));  // emptied and removed
+}
+
+TEST(ResourceFolders, FailedCopyKeepsTheSource) {
+  TTempFolder tmp;
+  tmp.Put("zorid/rol/body.mrg", "body");  // no "share\rol\" to copy into
+  FindResourceFolders(tmp.Client("zorid\\"));
+  MigrateResourceFolders();
+  EXPECT_EQ(tmp.Get("zorid/rol/body.mrg"), "body");
+}
+
+struct StartUp : ::testing::Test {
+  TTempFolder tmp;
+  TManualClock clock;
+  THostNull host;
+  void SetUp() override {
+    SetClock(&clock);
+    SetHost(&host);
+    FindResourceFolders(tmp.Client());
+  }
+  void TearDown() override {
+    SetHost(nullptr);
+    SetClock(nullptr);
+  }
+  // Runs the main form's creation with the given parameters; returns the halt code or -1.
+  int Start(std::vector<std::string> params) {
+    TApplication app;
+    params.insert(params.begin(), "client");
+    app.SetParams(params);
+    int code = -1;
+    try {
+      app.CreateForm<TForm1>();
+    } catch (const THalt& h) {
+      code = h.ExitCode;
+    }
+    app.DestroyForms();
+    return code;
+  }
+  void InstallContent(int64_t npc31 = 36'000'000, int64_t npc32 = 30'000'000) {
+    tmp.Put("role/npc31.mrg");
+    tmp.Put("role/npc32.mrg");
+    std::filesystem::resize_file(tmp.Real("role/npc31.mrg"), npc31);
+    std::filesystem::resize_file(tmp.Real("role/npc32.mrg"), npc32);
+  }
+  std::vector<std::string> Launcher() { return {"-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"}; }
+};
+
+TEST_F(StartUp, NoParametersHaltWithTheLauncherMessage) {
+  tmp.Put("Other.dat", std::string("\x01", 1));
+  EXPECT_EQ(Start({}), 0);
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.MessageBoxes()[0].Text, "无法单独启动客户端，需要通过登陆器启动！");
+  // The halting shutdown writes "Other.dat" (byte 1 repeating byte 0), nothing else.
+  EXPECT_EQ(tmp.Get("Other.dat"), std::string("\x00\x00", 2));
+}
+
+TEST_F(StartUp, ContentCheckSizes) {
+  InstallContent(35'999'999);
+  EXPECT_EQ(Start(Launcher()), 0);
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_EQ(host.MessageBoxes()[0].Text, "版本错误，请安装「云梦长歌」资料片再进行游戏！");
+}
+
+TEST_F(StartUp, ValidStartOpensTheDisplayWithTheCaption) {
+  InstallContent();
+  tmp.Put("Other.dat", std::string("\x01\x01", 2));
+  EXPECT_EQ(Start(Launcher()), -1);
+  EXPECT_TRUE(host.MessageBoxes().empty());
+  EXPECT_TRUE(host.WindowOpen());
+  EXPECT_TRUE(host.FullScreen());
+  EXPECT_EQ(host.Caption(), " ");
+}
+
+TEST_F(StartUp, OneByteOtherDat) {
+  InstallContent();
+  tmp.Put("Other.dat", std::string("\x00", 1));
+  TApplication app;
+  app.SetParams({"client", "-r", "uwzf", "-gwsip", "a", "-gwsport", "1"});
+  auto* form = app.CreateForm<TForm1>();
+  EXPECT_FALSE(wb_FullScreen);
+  EXPECT_EQ(form->FSilentSwitch, 0);
+  EXPECT_EQ(form->FTransferTarget, 384'679u);
+  app.DestroyForms();
+}
+
+TEST(LoginMarker, Modes) {
+  TTempFolder tmp;
+  FindResourceFolders(tmp.Client());
+  TTol_ForTeststr marker;
+  marker.TouchLoginFile(1);  // missing: nothing happens
+  EXPECT_FALSE(tmp.Exists("prlfile/login.dat"));
+  tmp.Put("prlfile/login.dat", "old content");
+  marker.TouchLoginFile(2);
+  EXPECT_EQ(tmp.Get("prlfile/login.dat"), "");
+  marker.TouchLoginFile(1);
+  marker.TouchLoginFile(7);
+  EXPECT_TRUE(tmp.Exists("prlfile/login.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// A game server for tests: a real TCP listener on 127.0.0.1 with an ephemeral port,
+// single-threaded, stepped by the test between client frames. It frames and
+// scrambles its messages exactly as the client expects them (the constants come
+// from net/NetConstants.h), can cut its output into any number of writes and send
+// junk, and records the client's requests as unscrambled blocks.
+//
+// Nothing here sleeps: waiting is a poll() for the event the test expects, with a
+// time limit after which the call reports failure.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/KeySchedule.h"
+
+class TLoopbackPeer {
+ public:
+  TLoopbackPeer();
+  ~TLoopbackPeer();
+  TLoopbackPeer(const TLoopbackPeer&) = delete;
+  TLoopbackPeer& operator=(const TLoopbackPeer&) = delete;
+
+  static constexpr const char* kAddress = "127.0.0.1";
+  int Port() const { return FPort; }
+
+  // Accepts the client's connection once it has arrived (at most timeoutMs).
+  bool Accept(int timeoutMs = 2000);
+  bool HasClient() const { return FClient >= 0; }
+
+  // ---- Frames and blocks as the server writes them ----
+  static std::string ShortFrame(uint8_t code, std::string_view payload);
+  static std::string LongFrame(uint8_t code, std::string_view payload);
+  // The first frame of a connection in its long form: the code travels as a
+  // selector that the client's draw turns back into it.
+  static std::string HandshakeLongFrame(uint8_t code, std::string_view payload);
+  static uint16_t SelectorFor(uint8_t code);
+  // Code 153, marker 4, then the 4 seed bytes.
+  static std::string SeedFrame(std::string_view seed);
+  // [u16 length][scrambled bytes] around one or more frames.
+  static std::string Block(std::string_view frames);
+
+  // ---- Writing to the client ----
+  // Everything in one write.
+  void SendBytes(std::string_view bytes);
+  // The bytes in several writes, cut at the given offsets (ascending).
+  void SendSplit(std::string_view bytes, const std::vector<size_t>& cuts);
+  void SendBlock(std::string_view frames) { SendBytes(Block(frames)); }
+  // Sends a seed frame and re-keys the peer's own schedule with it.
+  void SendSeed(std::string_view seed);
+
+  // The server's copy of the session key state.
+  Twb_KeySchedule& Keys() { return FKeys; }
+
+  // ---- Reading the client's requests ----
+  // Reads what the client has written, waiting at most timeoutMs for the first
+  // bytes; cuts it into blocks and unscrambles them. Returns the number of new
+  // requests.
+  size_t Collect(int timeoutMs = 0);
+  // Each request is one unscrambled block (prefix, length and message of the send
+  // path's frame).
+  const std::vector<std::string>& Requests() const { return FRequests; }
+  bool ClientClosed() const { return FClientClosed; }
+
+  // Ends the connection in order (the client sees a disconnect) or with a reset
+  // (the client sees error 4).
+  void CloseClient();
+  void ResetClient();
+
+ private:
+  int FListener = -1;
+  int FClient = -1;
+  int FPort = 0;
+  bool FClientClosed = false;
+  std::string FInput;
+  std::vector<std::string> FRequests;
+  Twb_KeySchedule FKeys;
+};
