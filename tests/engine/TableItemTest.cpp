@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Folders.h"
 #include "engine/tables/ItemTable.h"
 #include "fixtures/ItemTableWriter.h"
 #include "support/TempFolder.h"
@@ -258,6 +259,22 @@ TEST(ItemKinds, EquipHoleClasses) {
   EXPECT_FALSE(LookupItemExtra(11178, value));
   EXPECT_EQ(value, 0);
   EXPECT_FALSE(HasItemExtra(11178));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemTableStartUp, LoadsFromTheDataFolder) {
+  TTempFolder tmp;
+  tmp.Put("Dat/ITEM3.DAT", BuildItemFile({Item("zero", 1), Item("a", 2)}, true));  // any letter case
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  LoadItemTable();
+  BuildItemIndex();
+  wb_DataFolder = saved;
+  EXPECT_EQ(ItemCount, 4);
+  EXPECT_EQ(GetItemRecordIndex(2), 1);
 }
 
 }  // namespace

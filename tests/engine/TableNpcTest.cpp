@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Folders.h"
 #include "engine/tables/NpcTable.h"
 #include "fixtures/NpcTableWriter.h"
 #include "platform/Application.h"
@@ -192,6 +193,27 @@ TEST(NpcMerge, FastMergeEqualsTheWalk) {
       ASSERT_EQ(+NpcTable[i].PortraitNo, +walk[i].PortraitNo) << round << " at " << i;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NpcTableStartUp, LoadsFromTheDataFolder) {
+  TTempFolder tmp;
+  THostNull host;
+  SetHost(&host);
+  tmp.Put("Dat/Npc3.Dat", BuildNpcFile({Npc(0), Npc(5), Npc(9)}));
+  tmp.Put("Dat/Npc4.Dat", BuildNpcFile({Npc(0), Npc(7, "_seven")}));
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  LoadNpcTable(0);
+  BuildNpcIndex();
+  wb_DataFolder = saved;
+  SetHost(nullptr);
+  EXPECT_TRUE(host.MessageBoxes().empty());
+  EXPECT_EQ(Ids(), (std::vector<uint16_t>{5, 7, 9}));
+  EXPECT_EQ(NpcIndexMap[7], 2);
 }
 
 }  // namespace

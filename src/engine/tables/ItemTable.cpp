@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Folders.h"
 #include "engine/tables/RecordFile.h"
 #include "engine/tables/TableScramble.h"
+#include "engine/util/EngineLog.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 std::array<ItemRecord, ItemTableSize> ItemTable;
 uint16_t ItemCount = 0;
@@ -22,13 +23,13 @@ namespace {
 
 // Reports what went wrong with one table file; a clean read says nothing.
 void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize) {
-  if (r.OpenFailed) WriteErrorLog(name + ": cannot be opened");
+  if (r.OpenFailed) EngineLogError(name + ": cannot be opened");
   if (r.PartialTail)
-    WriteErrorLog(name + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
+    EngineLogError(name + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
   if (r.Truncated)
-    WriteErrorLog(name + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
+    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
                   std::to_string(r.Records) + " kept");
-  if (r.ReadFailed) WriteErrorLog(name + ": read error; " + std::to_string(r.Records) + " whole records kept");
+  if (r.ReadFailed) EngineLogError(name + ": read error; " + std::to_string(r.Records) + " whole records kept");
 }
 
 void UnscrambleItem(ItemRecord& r) {
@@ -118,7 +119,7 @@ void LoadItemTableFrom(const std::string& dataFolder) {
   if (loaded == 0) {
     // Without any record there is no "last loaded record" to count from; record 0
     // stays empty and only the built-in items are known.
-    WriteErrorLog("no item records in " + ItemFileNames[0] + " or " + ItemFileNames[1] +
+    EngineLogError("no item records in " + ItemFileNames[0] + " or " + ItemFileNames[1] +
                   "; only the built-in items are known");
   } else {
     last = loaded - 1;
@@ -128,6 +129,8 @@ void LoadItemTableFrom(const std::string& dataFolder) {
   ItemCount = static_cast<uint16_t>(last + 3);
   LoadSuitStones(dataFolder);
 }
+
+void LoadItemTable() { LoadItemTableFrom(wb_DataFolder); }
 
 void BuildItemIndex() {
   ItemIndexMap.fill(0);

@@ -5,11 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "engine/Folders.h"
 #include "engine/tables/RecordFile.h"
 #include "engine/tables/TableMessage.h"
 #include "engine/tables/TableScramble.h"
+#include "engine/util/EngineLog.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
 
 std::array<NpcRecord, NpcTableSize> NpcTable;
 uint16_t NpcCount = 0;
@@ -57,9 +58,9 @@ void LoadNpcFile(const std::string& dataFolder, char suffix, std::array<NpcRecor
     return;
   }
   const TRecordRead r = ReadRecordBlock(path, table.data(), sizeof(NpcRecord), NpcTableSize);
-  if (r.PartialTail) WriteErrorLog(name + ": ends inside a record; the tail is ignored");
+  if (r.PartialTail) EngineLogError(name + ": ends inside a record; the tail is ignored");
   if (r.Truncated)
-    WriteErrorLog(name + ": holds " + std::to_string(r.FileRecords) + " records; the table keeps " +
+    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records; the table keeps " +
                   std::to_string(NpcTableSize));
   if (r.Records > 0) {
     count = static_cast<uint16_t>(r.Records - 1);
@@ -100,6 +101,8 @@ void LoadNpcTableFrom(const std::string& dataFolder, uint8_t mode) {
       break;
   }
 }
+
+void LoadNpcTable(uint8_t mode) { LoadNpcTableFrom(wb_DataFolder, mode); }
 
 void MergeNpcTablesWalk() {
   for (int k = 1; k <= NpcCount2; ++k) {
