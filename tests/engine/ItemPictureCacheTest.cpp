@@ -54,7 +54,6 @@ class ItemPictureTest : public ::testing::Test {
     wb_Is15BitDisplay = 0;
     wb_SharedIconSurface = &shared;
     CreateScreenPictures();
-    wb_ScreenPic->Draw(0, 0, *wb_ScreenPic, 0);  // (pixels are undefined: clear below)
     for (int y = 0; y < wb_ScreenPic->Height; ++y) std::memset(wb_ScreenPic->Row(y), 0, 1600);
   }
   void TearDown() override {
