@@ -1,6 +1,6 @@
 #pragma once
-// The message log of the game stage. So far only its notice ticker's entry point:
-// the notices queue up for the ticker to show.
+// The on-screen notice list and the message log. So far it keeps the lines it is
+// given, in order.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,14 +9,23 @@ class Twb_NoteForm {
  public:
   struct TNotice {
     std::string Text;
-    uint8_t Colour;
+    uint8_t Colour = 0;
+  };
+  struct TChatLine {
+    std::string Text;
+    int Kind = 0;
+    int A = 0;
+    int B = 0;
   };
 
-  // Queues a one-line notice; colour 0..4 picks the ticker colour.
-  void AddMessage(const std::string& text, uint8_t colour) { FNotices.push_back({text, colour}); }
+  // A one-line notice; the colour byte selects its colour.
+  void AddMessage(const std::string& text, uint8_t colour = 0);
+  // A line of the message log.
+  void AddChatLine(const std::string& text, int kind, int a, int b);
 
-  std::vector<TNotice> FNotices;
+  std::vector<TNotice> FMessages;
+  std::vector<TChatLine> FChatLines;
 };
 
-// Exists in the game stage only; null elsewhere (notices are then dropped).
+// Exists during the game stage; null otherwise.
 extern Twb_NoteForm* wb_NoteForm;

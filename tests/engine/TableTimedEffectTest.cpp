@@ -135,25 +135,25 @@ TEST_F(TimedEffectTest, OnlineTimeConditions) {
   const EffectRecord other = Define(4, 0, "AddMaxLife:1;CheckPlayTime:0;");
   stage.FServerPlayTime = 143;
   EXPECT_FALSE(manager.CheckConditions(&atLeast3));
-  ASSERT_EQ(notes.FNotices.size(), 1u);
-  EXPECT_EQ(notes.FNotices[0].Text, "上线时间不足，需要3小时");
-  EXPECT_EQ(notes.FNotices[0].Colour, 0);
+  ASSERT_EQ(notes.FMessages.size(), 1u);
+  EXPECT_EQ(notes.FMessages[0].Text, "上线时间不足，需要3小时");
+  EXPECT_EQ(notes.FMessages[0].Colour, 0);
   stage.FServerPlayTime = 144;
   EXPECT_TRUE(manager.CheckConditions(&atLeast3));
   EXPECT_TRUE(manager.CheckConditions(&atMost2) == false);
-  EXPECT_EQ(notes.FNotices.back().Text, "上线时间高于2小时,不可使用");
+  EXPECT_EQ(notes.FMessages.back().Text, "上线时间高于2小时,不可使用");
   stage.FServerPlayTime = 96;
   EXPECT_TRUE(manager.CheckConditions(&atMost2));
-  const size_t shown = notes.FNotices.size();
+  const size_t shown = notes.FMessages.size();
   EXPECT_FALSE(manager.CheckConditions(&unknown));
-  EXPECT_EQ(notes.FNotices.size(), shown);  // refused without a notice
+  EXPECT_EQ(notes.FMessages.size(), shown);  // refused without a notice
   EXPECT_TRUE(manager.CheckConditions(&other));
   EXPECT_TRUE(manager.CheckConditions(nullptr));
   TEffectManager::ShowConditionMessage(27, 0);
   TEffectManager::ShowConditionMessage(28, -1);
   TEffectManager::ShowConditionMessage(5, 3);
-  EXPECT_EQ(notes.FNotices[notes.FNotices.size() - 2].Text, "上线时间不足");
-  EXPECT_EQ(notes.FNotices.back().Text, "上线时间过高");
+  EXPECT_EQ(notes.FMessages[notes.FMessages.size() - 2].Text, "上线时间不足");
+  EXPECT_EQ(notes.FMessages.back().Text, "上线时间过高");
   wb_NoteForm = nullptr;  // outside the game stage the notice goes nowhere
   stage.FServerPlayTime = 0;
   EXPECT_FALSE(manager.CheckConditions(&atLeast3));

@@ -4,20 +4,11 @@
 #include "platform/Clock.h"
 #include "platform/DXTimer.h"
 #include "platform/HostNull.h"
+#include "support/Headless.h"
 
 namespace {
 
-struct TClockAndHost : ::testing::Test {
-  TManualClock clock;
-  THostNull host;
-  void SetUp() override {
-    SetClock(&clock);
-    SetHost(&host);
-  }
-  void TearDown() override {
-    SetHost(nullptr);
-    SetClock(nullptr);
-  }
+struct TClockAndHost : THeadlessTest {
 };
 
 using ApplicationTest = TClockAndHost;

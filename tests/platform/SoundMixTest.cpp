@@ -8,22 +8,13 @@
 #include "platform/DXSound.h"
 #include "platform/DXWaveList.h"
 #include "platform/HostNull.h"
+#include "support/Headless.h"
 
 namespace {
 
 constexpr int kRate = 22050;
 
-struct SoundMixTest : ::testing::Test {
-  TManualClock clock;
-  THostNull host;
-  void SetUp() override {
-    SetClock(&clock);
-    SetHost(&host);
-  }
-  void TearDown() override {
-    SetHost(nullptr);
-    SetClock(nullptr);
-  }
+struct SoundMixTest : THeadlessTest {
   // Left and right channels of the sink.
   std::vector<int16_t> Channel(int which) const {
     std::vector<int16_t> out;

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/DXSound.h"
 #include "platform/HostNull.h"
+#include "support/Headless.h"
 #include "platform/WaveStream.h"
 
 namespace {
@@ -58,17 +59,7 @@ class TMemoryWaveStream final : public TCustomWaveStream2 {
   size_t FDataStart = 0, FDataSize = 0;
 };
 
-struct SoundStreamTest : ::testing::Test {
-  TManualClock clock;
-  THostNull host;
-  void SetUp() override {
-    SetClock(&clock);
-    SetHost(&host);
-  }
-  void TearDown() override {
-    SetHost(nullptr);
-    SetClock(nullptr);
-  }
+struct SoundStreamTest : THeadlessTest {
   std::vector<int16_t> Left() const {
     std::vector<int16_t> out;
     const auto& sink = host.AudioSink();
