@@ -1,5 +1,6 @@
 #pragma once
-// The own character's record. Only what the network client reads of it so far.
+// The own character's record. Only what other parts read of it so far: the network
+// client and the timed effects.
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,9 @@ class Twb_Role {
 
   // Points left on the account, shown on request.
   int32_t FRemainingPoints = 0;
+
+  // The effect-state flag word the server sets; the timed effects test it bit by bit.
+  int32_t FEffectFlags = 0;
 };
 
 // The own role during the game stage; null outside it. Owned by its creator.

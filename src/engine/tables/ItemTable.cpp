@@ -1,0 +1,180 @@
+#include "engine/tables/ItemTable.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Folders.h"
+#include "engine/tables/RecordFile.h"
+#include "engine/tables/TableScramble.h"
+#include "engine/util/EngineLog.h"
+#include "platform/Files.h"
+
+std::array<ItemRecord, ItemTableSize> ItemTable;
+uint16_t ItemCount = 0;
+std::array<uint16_t, 65536> ItemIndexMap;
+std::array<SuitStoneRecord, 101> SuitStoneTable;
+uint16_t SuitStoneCount = 0;
+std::array<EquipStoneRecord, 501> EquipStoneTable;
+uint16_t EquipStoneCount = 0;
+
+const std::array<std::string, 2> ItemFileNames = {"Dat\\Item3.dat", "Dat\\Item4.dat"};
+
+namespace {
+
+// Reports what went wrong with one table file; a clean read says nothing.
+void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize) {
+  if (r.OpenFailed) EngineLogError(name + ": cannot be opened");
+  if (r.PartialTail)
+    EngineLogError(name + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
+  if (r.Truncated)
+    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
+                  std::to_string(r.Records) + " kept");
+  if (r.ReadFailed) EngineLogError(name + ": read error; " + std::to_string(r.Records) + " whole records kept");
+}
+
+void UnscrambleItem(ItemRecord& r) {
+  auto* bytes = reinterpret_cast<uint8_t*>(&r);
+  std::reverse(bytes + 1, bytes + 21);     // the first 20 name bytes
+  std::reverse(bytes + 194, bytes + 448);  // the first 254 description bytes
+  r.Number ^= TableScramble::ItemNumber;
+  r.Kind ^= TableScramble::ItemKind;
+  for (int i = 0; i < 3; ++i) {
+    r.Effects[i].Code ^= TableScramble::ItemEffects[2 * i];
+    r.Effects[i].Value = static_cast<int32_t>(static_cast<uint32_t>(r.Effects[i].Value) ^
+                                              TableScramble::ItemEffects[2 * i + 1]);
+  }
+  r.EquipSlot ^= TableScramble::ItemEquipSlot;
+  r.BattleValue ^= TableScramble::ItemBattleValue;
+  r.FullValue ^= TableScramble::ItemFullValue;
+  r.Price ^= TableScramble::ItemPrice;
+  r.Weight ^= TableScramble::ItemWeight;
+  r.PictureNo ^= TableScramble::ItemPictureNo;
+  if (r.Number == 58276) r.HandlingClass = 4;
+}
+
+struct TBuiltInItem {
+  const char* Name;
+  uint16_t Number;
+  uint8_t Kind, EquipSlot, Byte172, FullValue, HandlingClass;
+  uint32_t Price;
+  uint8_t Weight;
+  uint16_t PictureNo;
+  const char* Description;
+  const char* EquipPictureKey;
+};
+
+const TBuiltInItem BuiltInItems[3] = {
+    {"江湖追杀令", 48036, 38, 0, 0, 30, 10, 1, 1, 40006, "使用後可以直接飞到所欲追杀对象之身边(限定场景)", "gd071"},
+    {"幸运宝戒", 23052, 13, 8, 200, 200, 1, 1, 1, 23018, "装备後进行打宝，得到的宝物会得到2倍", "g1743"},
+    {"岚霄代币", 63057, 46, 0, 200, 200, 4, 0, 1, 36003, "岚霄代币", ""},
+};
+
+void FillBuiltInItems(int first) {
+  for (int i = 0; i < 3; ++i) {
+    const TBuiltInItem& b = BuiltInItems[i];
+    ItemRecord& r = ItemTable[first + i];
+    std::memset(&r, 0, sizeof r);
+    SetShortStr(r.Name, b.Name);
+    r.Number = b.Number;
+    r.Kind = b.Kind;
+    r.EquipSlot = b.EquipSlot;
+    r.Byte172 = b.Byte172;
+    r.FullValue = b.FullValue;
+    r.HandlingClass = b.HandlingClass;
+    r.Price = b.Price;
+    r.Weight = b.Weight;
+    r.PictureNo = b.PictureNo;
+    SetShortStr(r.Description, b.Description);
+    SetShortStr(r.EquipPictureKey, b.EquipPictureKey);
+  }
+}
+
+void LoadSuitStones(const std::string& dataFolder) {
+  SuitStoneCount = 0;
+  EquipStoneCount = 0;
+  std::memset(SuitStoneTable.data(), 0, sizeof SuitStoneTable);
+  std::memset(EquipStoneTable.data(), 0, sizeof EquipStoneTable);
+  const std::string path = dataFolder + "Dat\\SuitStone.dat";
+  if (!FileExists(path)) return;
+  std::array<SuitStoneRecord, 100> read{};
+  const TRecordRead r = ReadRecordBlock(path, read.data(), sizeof(SuitStoneRecord), 100);
+  LogRecordRead("Dat\\SuitStone.dat", r, sizeof(SuitStoneRecord));
+  for (int i = 0; i < r.Records && read[i].StoneNumber != 0; ++i) SuitStoneTable[++SuitStoneCount] = read[i];
+}
+
+}  // namespace
+
+void LoadItemTableFrom(const std::string& dataFolder) {
+  std::memset(ItemTable.data(), 0, sizeof ItemTable);
+  ItemCount = 0;
+  int loaded = 0;
+  for (const std::string& name : ItemFileNames) {
+    const std::string path = dataFolder + name;
+    if (!FileExists(path)) continue;
+    const TRecordRead r = ReadRecordBlock(path, &ItemTable[loaded], sizeof(ItemRecord), MaxItemFileRecords - loaded);
+    LogRecordRead(name, r, sizeof(ItemRecord));
+    loaded += r.Records;
+  }
+  int last = 0;
+  if (loaded == 0) {
+    // Without any record there is no "last loaded record" to count from; record 0
+    // stays empty and only the built-in items are known.
+    EngineLogError("no item records in " + ItemFileNames[0] + " or " + ItemFileNames[1] +
+                  "; only the built-in items are known");
+  } else {
+    last = loaded - 1;
+    for (int i = 1; i <= last; ++i) UnscrambleItem(ItemTable[i]);
+  }
+  FillBuiltInItems(last + 1);
+  ItemCount = static_cast<uint16_t>(last + 3);
+  LoadSuitStones(dataFolder);
+}
+
+void LoadItemTable() { LoadItemTableFrom(wb_DataFolder); }
+
+void BuildItemIndex() {
+  ItemIndexMap.fill(0);
+  for (int i = 1; i <= ItemCount; ++i) {
+    const ItemRecord& r = ItemTable[i];
+    // A nameless record never displaces another one of its number.
+    if (ItemIndexMap[r.Number] == 0 || !ShortStrEmpty(r.Name)) ItemIndexMap[r.Number] = static_cast<uint16_t>(i);
+  }
+}
+
+uint16_t GetItemRecordIndex(uint16_t itemNo) { return ItemIndexMap[itemNo]; }
+
+const ItemRecord& GetItemRecord(uint16_t itemNo, int& index) {
+  index = std::min<int>(ItemIndexMap[itemNo], ItemTableSize - 1);
+  return ItemTable[index];
+}
+
+const ItemRecord& GetItemRecord(uint16_t itemNo) {
+  int index = 0;
+  return GetItemRecord(itemNo, index);
+}
+
+int FindItemIndexByName(const std::string& name) {
+  for (int i = ItemCount; i >= 1; --i)
+    if (ItemTable[i].NameText() == name) return i;
+  return 0;
+}
+
+int FindSuitStone(uint16_t stoneNo) {
+  for (int i = 1; i <= SuitStoneCount; ++i)
+    if (SuitStoneTable[i].StoneNumber == stoneNo) return i;
+  return -1;
+}
+
+int FindEquipStoneEntry(int key) {
+  const int count = std::min<int>(EquipStoneCount, static_cast<int>(EquipStoneTable.size()) - 1);
+  for (int i = 1; i <= count; ++i)
+    if (EquipStoneTable[i].Key == key) return i;
+  return -1;
+}
+
+bool LookupItemExtra(uint16_t, int& value) {
+  value = 0;
+  return false;
+}
+
+bool HasItemExtra(uint16_t) { return false; }
