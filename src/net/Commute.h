@@ -14,6 +14,12 @@
 // error !", "网路资料接收错误！！", a short seed) do not stop the event: every complete
 // block is still handled, and the first error is raised at the end, for the
 // application's guard to log.
+//
+// Send side: requests are only queued by SendMsg (messages whose first byte is 2, 3
+// or 4 on the priority queue). Once per frame tick the stage controller runs
+// PumpSendQueue, which frames, scrambles and writes them under a throttle measured
+// on the frame clock, and FlushSendBuffer, which retries what the socket did not
+// take. No throttle applies in battle or aboard a ship.
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -84,10 +90,40 @@ class Twb_Commute {
   std::deque<uint8_t> FRecvCodes;
   std::deque<std::string> FRecvPayloads;
 
-  // Send side: queued messages and the framed bytes the socket has not taken yet.
+  // ---- Send side ----
+  // Queues a message (never empty: std::out_of_range) and returns its length. A
+  // message too long to frame is refused with an error-log line and 0.
+  int SendMsg(const std::string& message);
+  // Once per tick: one priority message, then the normal queue within the throttle.
+  void PumpSendQueue();
+  // Once per tick after the pump: retries the pending output.
+  void FlushSendBuffer();
+  // First-byte substitution and frame header, in place (the concatenating form of
+  // the pump's own framing). A frame above 65,535 bytes raises std::out_of_range.
+  static void FrameMessage(std::string& message);
+  // The block transform and the u16 block length in front, in place.
+  static void ScrambleBlock(std::string& frame);
+  // A[row][col] for form 1 (short), B[row][col] for form 2 (long), else "".
+  static std::string GetFramePrefix(int form);
+  // The throttle cost of a message by its own first bytes.
+  int CostOf(const std::string& message) const;
+  // True in battle or while the own figure stands on a ship.
+  static bool Unthrottled();
+
+  // Queued messages and the framed bytes the socket has not taken yet.
   std::deque<std::string> FNormalQueue;
   std::deque<std::string> FPriorityQueue;
   std::string FPendingOutput;
+  // Throttle level (ms units) and the frame-clock time of the last throttled send;
+  // never reset, they carry over across connections.
+  uint32_t FThrottleLevel = 0;
+  uint32_t FThrottleStamp = 0;
+  int FCostNormal = 180;
+  int FCostHigh = 60;
+
+  // Test seam: when set, takes the place of the socket's send (returns the count
+  // taken, or -1 when nothing can go now).
+  std::function<int(const std::string&)> FSendOverride;
 
   // Unconsumed input, for tests and diagnostics.
   size_t RawInputSize() const { return FRawInput.size() - FRawPos; }
@@ -104,6 +140,12 @@ class Twb_Commute {
   void CompactFrameBuffer();
   void Fail(std::exception_ptr error);
   void CompactRawInput();
+  // Frames and scrambles one message straight onto the end of FPendingOutput.
+  void AppendBlock(const std::string& message);
+  // One send attempt on the socket in use (only while connected): -1 when nothing
+  // went, else what went has left FPendingOutput.
+  int TrySend();
+  int SendPending();
 
   std::unique_ptr<TClientSocket> FFirstSocket;
   std::unique_ptr<TClientSocket> FSecondSocket;

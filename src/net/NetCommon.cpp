@@ -4,6 +4,10 @@
 
 #include "engine/util/WireBytes.h"
 
+TNetCommon_Read wb_NetRead;
+TNetCommon_Write wb_NetWrite;
+TNetCommon_Write wb_NetWrite2;
+
 void TNetCommon_Read::SetData(std::string data, int position) {
   FData = std::move(data);
   FPosition = position < 1 ? 1 : position;

@@ -65,3 +65,10 @@ class TNetCommon_Write {
  private:
   std::string FData;
 };
+
+// The shared reader of the message handlers and the two shared writers of the
+// request builders: static objects, there before the main form and never freed. A
+// user takes its message out before another user starts.
+extern TNetCommon_Read wb_NetRead;
+extern TNetCommon_Write wb_NetWrite;
+extern TNetCommon_Write wb_NetWrite2;

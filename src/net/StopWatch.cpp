@@ -18,11 +18,11 @@ int64_t ElapsedSince(int64_t start, bool backwards) {
   return backwards ? start - now : now - start;
 }
 
-TscTime::TscTime() : FStart(Now()) {}
+TscTime::TscTime() : FStart(Now()), FStartMono(Clock().MonotonicMs()) {}
 
 uint32_t TscTime::Elapsed() const {
-  const double ms = std::nearbyint((Now() - FStart) * 86'400'000.0);
-  if (ms < 0 || ms >= 4294967296.0) throw std::range_error("TscTime elapsed out of range");
+  const uint64_t ms = Clock().MonotonicMs() - FStartMono;
+  if (ms >= 4294967296ull) throw std::range_error("TscTime elapsed out of range");
   return static_cast<uint32_t>(ms);
 }
 
@@ -30,6 +30,17 @@ void TscTime::Start() {
   if (FArmed != 1) return;
   FReference = Elapsed();
   FArmed = 0;
+}
+
+void TscTime_New::Reset() {
+  FStartMs = NowMs64();
+  FStartMono = Clock().MonotonicMs();
+}
+
+int64_t TscTime_New::Elapsed() const {
+  // Never reset (or cleared): as far from the start as the local-time scale goes.
+  if (FStartMs == 0) return NowMs64();
+  return static_cast<int64_t>(Clock().MonotonicMs() - FStartMono);
 }
 
 bool TscTime::IsElapsed(uint32_t n) {

@@ -1,5 +1,7 @@
 #include "net/TextUtils.h"
 
+#include <stdexcept>
+
 #include "platform/FileVersion.h"
 #include "platform/SysUtils.h"
 
@@ -55,7 +57,8 @@ std::string GetDelimitedField(std::string_view text, int index, char delimiter) 
 
 void AppendZeroPadded(std::string_view prefix, int64_t value, int digits, std::string& result) {
   if (digits < 5) digits = 8;
-  if (digits > 8) digits = 8;  // a wider limit would not fit the 32-bit comparison
+  // The limit 10^(digits+1) is a 32-bit number for 8 digits at most.
+  if (digits > 8) throw std::out_of_range("AppendZeroPadded: more than 8 digits");
   int64_t limit = 1;
   for (int i = 0; i < digits + 1; ++i) limit *= 10;
   if (value >= limit) return;
@@ -65,7 +68,12 @@ void AppendZeroPadded(std::string_view prefix, int64_t value, int digits, std::s
 std::string NormalizeAccountName(std::string_view name, std::string_view prefix) {
   std::string result(name);
   if (IsNumericText(name)) {
-    AppendZeroPadded(prefix, StrToIntOrZero(Trim(name)), 8, result);
+    // A number too large for an integer would read as 0 and log in as
+    // prefix + 00000000, somebody else's account: such a name stays as typed.
+    const std::string digits = Trim(name);
+    const int value = StrToIntOrZero(digits);
+    if (value == 0 && digits.find_first_not_of('0') != std::string::npos) return result;
+    AppendZeroPadded(prefix, value, 8, result);
     return result;
   }
   const std::string t = StripSpacesLower(name);

@@ -2,14 +2,48 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
+
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/HostSdlInput.h"
 
 namespace {
 
+// The frames of one cursor slot as SDL cursors.
+struct TCursorSlot {
+  std::vector<SDL_Cursor*> Frames;
+  uint32_t FrameMs = 0;
+};
+
+SDL_Cursor* MakeColorCursor(const TCursorImage& image) {
+  if (image.Width <= 0 || image.Height <= 0 ||
+      image.Pixels.size() != static_cast<size_t>(image.Width) * image.Height)
+    return nullptr;
+  // SDL copies the pixels, so the surface may borrow them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(image.Pixels.data()), image.Width, image.Height, 32, image.Width * 4,
+      SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(image.HotX, 0, image.Width - 1),
+                                             std::clamp(image.HotY, 0, image.Height - 1));
+  SDL_FreeSurface(surface);
+  return cursor;
+}
+
 class THostSdl final : public IHost {
  public:
+  THostSdl() : FInput([](std::string_view utf8) { return Utf8ToGbk(utf8); }) {}
   ~THostSdl() override {
+    CloseAudio();
+    SDL_SetCursor(nullptr);
+    for (auto& [slot, cursors] : FCursors) FreeSlot(cursors);
+    if (FArrow) SDL_FreeCursor(FArrow);
     CloseWindow();
     SDL_Quit();
   }
@@ -17,16 +51,18 @@ class THostSdl final : public IHost {
 
   bool OpenWindow(int width, int height, bool fullScreen) override {
     if (FWindow) return true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    FWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!FWindow) return false;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    FWindow = SDL_CreateWindow(FCaption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
+    if (!FWindow) return Failed("window");
     FRenderer = SDL_CreateRenderer(FWindow, -1, 0);
-    if (!FRenderer) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_RenderSetLogicalSize(FRenderer, width, height);
-    FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!FRenderer) return Failed("renderer");
     FFullScreen = fullScreen;
-    return FTexture != nullptr;
+    if (!MakeTexture(width, height)) return Failed("texture");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(FRenderer, &info) == 0) std::fprintf(stderr, "sdl: renderer %s\n", info.name);
+    SDL_StartTextInput();
+    return true;
   }
   void CloseWindow() override {
     if (FTexture) SDL_DestroyTexture(FTexture);
@@ -37,7 +73,8 @@ class THostSdl final : public IHost {
     FWindow = nullptr;
   }
   void SetCaption(const std::string& gbkText) override {
-    if (FWindow) SDL_SetWindowTitle(FWindow, gbkText.c_str());
+    FCaption = GbkToUtf8(gbkText);
+    if (FWindow) SDL_SetWindowTitle(FWindow, FCaption.c_str());
   }
   void SetFullScreen(bool fullScreen) override {
     FFullScreen = fullScreen;
@@ -47,47 +84,204 @@ class THostSdl final : public IHost {
   bool CanDraw() const override {
     return FWindow && !(SDL_GetWindowFlags(FWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   }
-  void Present(const uint16_t* pixels, int, int, int pitchBytes) override {
-    if (!FTexture) return;
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes) override {
+    if (!FRenderer || !pixels || width <= 0 || height <= 0) return;
+    if ((width != FTextureW || height != FTextureH) && !MakeTexture(width, height)) return;
     SDL_UpdateTexture(FTexture, nullptr, pixels, pitchBytes);
     SDL_RenderClear(FRenderer);
     SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
     SDL_RenderPresent(FRenderer);
+    StepCursorAnimation();
   }
+
   bool PollEvent(THostEvent& event) override {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) {
-        event = THostEvent{};
-        event.Kind = THostEventKind::Quit;
-        return true;
-      }
+    while (FPending.empty() && SDL_PollEvent(&e)) FInput.Translate(e, FPending);
+    if (FPending.empty()) return false;
+    event = FPending.front();
+    FPending.pop_front();
+    return true;
+  }
+  void WaitForEvents(uint32_t ms) override {
+    if (FPending.empty()) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  }
+  TPoint MousePosition() const override { return FInput.MousePosition(); }
+
+  int MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) override {
+    const std::string text = GbkToUtf8(gbkText), caption = GbkToUtf8(gbkCaption);
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    int unanswered = IDOK;
+    switch (flags & 0xF) {
+      case MB_OKCANCEL:
+        buttons = {{enter, IDOK, "OK"}, {escape, IDCANCEL, "Cancel"}};
+        unanswered = IDCANCEL;
+        break;
+      case MB_YESNO:
+        buttons = {{enter, IDYES, "Yes"}, {escape, IDNO, "No"}};
+        unanswered = IDNO;
+        break;
+      default:
+        buttons = {{enter | escape, IDOK, "OK"}};
+        break;
     }
-    return false;
+    Uint32 kind = SDL_MESSAGEBOX_INFORMATION;
+    switch (flags & 0xF0) {
+      case MB_ICONERROR: kind = SDL_MESSAGEBOX_ERROR; break;
+      case MB_ICONWARNING: kind = SDL_MESSAGEBOX_WARNING; break;
+      default: break;
+    }
+    const SDL_MessageBoxData data{kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, FWindow, caption.c_str(), text.c_str(),
+                                  static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    int answer = 0;
+    if (SDL_ShowMessageBox(&data, &answer) != 0 || answer <= 0) {
+      // Nobody could answer: take the cautious button rather than report a yes.
+      std::fprintf(stderr, "sdl: message box not shown (%s): %s: %s\n", SDL_GetError(), caption.c_str(),
+                   text.c_str());
+      return unanswered;
+    }
+    return answer;
   }
-  void WaitForEvents(uint32_t ms) override { SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); }
-  TPoint MousePosition() const override { return FMouse; }
-  int MessageBox(const std::string& text, const std::string& caption, int flags) override {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    return (flags & 0xF) == MB_YESNO ? IDYES : IDOK;
+
+  std::string GetClipboardText() override {
+    char* utf8 = SDL_GetClipboardText();
+    if (!utf8) return {};
+    std::string gbk = Utf8ToGbk(utf8);
+    SDL_free(utf8);
+    return gbk;
   }
-  std::string GetClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
-  void SetCursorImage(int, const std::vector<TCursorImage>&, uint32_t) override {}
-  void ShowCursorSlot(int) override {}
+  void SetClipboardText(const std::string& gbkText) override {
+    SDL_SetClipboardText(GbkToUtf8(gbkText).c_str());
+  }
+
+  void SetCursorImage(int slot, const std::vector<TCursorImage>& frames, uint32_t frameMs) override {
+    if (slot == 0) return;  // slot 0 is always the system arrow
+    TCursorSlot fresh;
+    fresh.FrameMs = frameMs;
+    for (const TCursorImage& image : frames) {
+      SDL_Cursor* c = MakeColorCursor(image);
+      if (!c) {
+        std::fprintf(stderr, "sdl: cursor slot %d: %s\n", slot, SDL_GetError());
+        FreeSlot(fresh);
+        return;
+      }
+      fresh.Frames.push_back(c);
+    }
+    auto it = FCursors.find(slot);
+    TCursorSlot old;
+    if (it != FCursors.end()) old = std::move(it->second);
+    if (fresh.Frames.empty())
+      FCursors.erase(slot);
+    else
+      FCursors[slot] = std::move(fresh);
+    if (slot == FShownSlot) ApplyCursor(true);  // before the old cursors go
+    FreeSlot(old);
+  }
+  void ShowCursorSlot(int slot) override {
+    if (slot == FShownSlot) return;
+    FShownSlot = slot;
+    ApplyCursor(true);
+  }
   void ShowCursor(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
-  bool OpenAudio(int) override { return false; }
-  void CloseAudio() override {}
-  void QueueAudio(const int16_t*, size_t) override {}
-  size_t QueuedAudioFrames() override { return 0; }
-  void OpenURL(const std::string&) override {}
+
+  bool OpenAudio(int sampleRate) override {
+    CloseAudio();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "sdl: no audio (%s): running silent\n", SDL_GetError());
+      return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = sampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts whatever the device wants from our format.
+    FAudio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (FAudio == 0) {
+      std::fprintf(stderr, "sdl: audio device not opened (%s): running silent\n", SDL_GetError());
+      return false;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    std::fprintf(stderr, "sdl: audio driver %s, %d Hz\n", driver ? driver : "(none)", sampleRate);
+    SDL_PauseAudioDevice(FAudio, 0);
+    return true;
+  }
+  void CloseAudio() override {
+    if (FAudio) SDL_CloseAudioDevice(FAudio);
+    FAudio = 0;
+  }
+  void QueueAudio(const int16_t* interleavedStereo, size_t frames) override {
+    if (!FAudio || !interleavedStereo || frames == 0) return;
+    SDL_QueueAudio(FAudio, interleavedStereo, static_cast<Uint32>(frames * 4));
+  }
+  size_t QueuedAudioFrames() override { return FAudio ? SDL_GetQueuedAudioSize(FAudio) / 4 : 0; }
+
+  void OpenURL(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "sdl: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
+  }
 
  private:
+  bool Failed(const char* what) {
+    std::fprintf(stderr, "sdl: no %s (%s)\n", what, SDL_GetError());
+    CloseWindow();
+    return false;
+  }
+  bool MakeTexture(int width, int height) {
+    if (FTexture) SDL_DestroyTexture(FTexture);
+    // Nearest scaling keeps the pixel art sharp at any window size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!FTexture) return false;
+    // The logical size also turns mouse positions into frame coordinates.
+    SDL_RenderSetLogicalSize(FRenderer, width, height);
+    FTextureW = width;
+    FTextureH = height;
+    FInput.SetFrameSize(width, height);
+    return true;
+  }
+  static void FreeSlot(TCursorSlot& slot) {
+    for (SDL_Cursor* c : slot.Frames) SDL_FreeCursor(c);
+    slot.Frames.clear();
+  }
+  void ApplyCursor(bool restart) {
+    if (restart) {
+      FAnimStart = Clock().MonotonicMs();
+      FShownFrame = 0;
+    }
+    auto it = FCursors.find(FShownSlot);
+    if (it == FCursors.end()) {
+      // Slot 0 and every slot without a picture show the arrow.
+      if (!FArrow) FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+      if (FArrow) SDL_SetCursor(FArrow);
+      return;
+    }
+    SDL_SetCursor(it->second.Frames[FShownFrame % it->second.Frames.size()]);
+  }
+  void StepCursorAnimation() {
+    auto it = FCursors.find(FShownSlot);
+    if (it == FCursors.end() || it->second.Frames.size() < 2 || it->second.FrameMs == 0) return;
+    const uint64_t elapsed = Clock().MonotonicMs() - FAnimStart;
+    const size_t frame = static_cast<size_t>((elapsed / it->second.FrameMs) % it->second.Frames.size());
+    if (frame == FShownFrame) return;
+    FShownFrame = frame;
+    SDL_SetCursor(it->second.Frames[frame]);
+  }
+
   SDL_Window* FWindow = nullptr;
   SDL_Renderer* FRenderer = nullptr;
   SDL_Texture* FTexture = nullptr;
+  int FTextureW = 0, FTextureH = 0;
   bool FFullScreen = false;
-  TPoint FMouse{};
+  std::string FCaption;
+  TSdlInputTranslator FInput;
+  std::deque<THostEvent> FPending;
+  std::map<int, TCursorSlot> FCursors;
+  SDL_Cursor* FArrow = nullptr;
+  int FShownSlot = 0;
+  size_t FShownFrame = 0;
+  uint64_t FAnimStart = 0;
+  SDL_AudioDeviceID FAudio = 0;
 };
 
 }  // namespace
@@ -98,6 +292,20 @@ std::unique_ptr<IHost> CreateSdlHost(std::string& whyNot) {
     return nullptr;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
-  std::fprintf(stderr, "video driver: %s\n", driver ? driver : "(none)");
+  const std::string name = driver ? driver : "";
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  const bool asked = requested && *requested;
+  const bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
+  if (invisible && !asked) {
+    // With no display and no SDL_VIDEODRIVER, SDL can settle on a driver that shows
+    // nothing; that is no display for us.
+    std::fprintf(stderr, "sdl: video driver %s picked without a display (no SDL_VIDEODRIVER set)\n",
+                 name.c_str());
+    whyNot = "SDL picked the " + name + " video driver: no display";
+    SDL_Quit();
+    return nullptr;
+  }
+  std::fprintf(stderr, "sdl: video driver %s%s\n", name.empty() ? "(none)" : name.c_str(),
+               asked ? " (set by SDL_VIDEODRIVER)" : "");
   return std::make_unique<THostSdl>();
 }

@@ -65,7 +65,7 @@ TEST_F(CommuteSocket, DisconnectSendsThePendingOutputFirst) {
   EXPECT_FALSE(c.FConnected);  // a local close fires the disconnect event at once
   EXPECT_EQ(c.GetRemoteAddress(), "");
   ASSERT_EQ(peer.Collect(2000), 1u);
-  EXPECT_EQ(peer.Requests()[0], "bye");
+  EXPECT_EQ(peer.Blocks()[0], "bye");
 }
 
 TEST_F(CommuteSocket, ThePeersCloseClearsTheConnectedFlag) {

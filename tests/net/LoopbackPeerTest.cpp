@@ -103,9 +103,9 @@ TEST(LoopbackPeer, RecordsTheClientsBlocksUnscrambled) {
   client.Write(wire.substr(3));
   size_t got = 0;
   for (int i = 0; i < 100 && got < 2; ++i) got += peer.Collect(2000);
-  ASSERT_EQ(peer.Requests().size(), 2u);
-  EXPECT_EQ(peer.Requests()[0], one);
-  EXPECT_EQ(peer.Requests()[1], two);
+  ASSERT_EQ(peer.Blocks().size(), 2u);
+  EXPECT_EQ(peer.Blocks()[0], one);
+  EXPECT_EQ(peer.Blocks()[1], two);
 }
 
 TEST(LoopbackPeer, ClosesInOrder) {

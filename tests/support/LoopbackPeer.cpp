@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/util/WireBytes.h"
 #include "net/Commute.h"
 #include "net/NetConstants.h"
+#include "ui/FrameClock.h"
 
 using namespace wb_net;
 
@@ -149,12 +151,68 @@ size_t TLoopbackPeer::Collect(int timeoutMs) {
     if (FInput.size() - pos < n + 2) break;
     std::string block = FInput.substr(pos + 2, n);
     Twb_Commute::UnscrambleBlock(block);
-    FRequests.push_back(std::move(block));
+    TRequest r = Decode(block, FKeys);
+    r.Tick = wb_NowTime;
+    FRequests.push_back(std::move(r));
+    FBlocks.push_back(std::move(block));
     pos += n + 2;
     ++added;
   }
   FInput.erase(0, pos);
   return added;
+}
+
+bool TLoopbackPeer::CollectUntil(size_t n, int timeoutMs) {
+  for (int i = 0; i < 1000 && FRequests.size() < n; ++i) {
+    if (Collect(timeoutMs) == 0 && FClientClosed) break;
+  }
+  return FRequests.size() >= n;
+}
+
+std::vector<std::string> TLoopbackPeer::Messages() const {
+  std::vector<std::string> out;
+  for (const TRequest& r : FRequests) out.push_back(r.Message);
+  return out;
+}
+
+TLoopbackPeer::TRequest TLoopbackPeer::Decode(std::string_view block, const Twb_KeySchedule& keys) {
+  TRequest r;
+  const int row = keys.PrefixRow();
+  const int col = keys.PrefixColumn();
+  if (row < 0 || row >= kPrefixRows || col < 0 || col >= kPrefixColumns) {
+    r.Error = "prefix row or column out of range";
+    return r;
+  }
+  auto startsWith = [&](const TFramePrefix& p) {
+    return block.size() >= p.Length && std::memcmp(block.data(), p.Bytes, p.Length) == 0;
+  };
+  const TFramePrefix& a = kPrefixA[row][col];
+  const TFramePrefix& b = kPrefixB[row][col];
+  size_t header = 0;
+  size_t total = 0;
+  if (startsWith(a) && block.size() >= a.Length + 1u) {
+    header = a.Length + 1u;
+    total = static_cast<uint8_t>(block[a.Length]);
+  } else if (startsWith(b) && block.size() >= b.Length + 2u) {
+    header = b.Length + 2u;
+    total = static_cast<uint8_t>(block[b.Length]) | (static_cast<uint8_t>(block[b.Length + 1]) << 8);
+    r.LongForm = true;
+  } else {
+    r.Error = "no frame prefix of the current key state";
+    return r;
+  }
+  if (total != block.size()) {
+    r.Error = "frame total " + std::to_string(total) + " does not match the block of " + std::to_string(block.size());
+    r.LongForm = false;
+    return r;
+  }
+  if (block.size() == header) {
+    r.Error = "empty message";
+    return r;
+  }
+  r.Message.assign(block.substr(header));
+  r.Message[0] = static_cast<char>(kFirstByteInverse[static_cast<uint8_t>(r.Message[0])]);
+  return r;
 }
 
 void TLoopbackPeer::CloseClient() {

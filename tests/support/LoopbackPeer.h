@@ -3,7 +3,9 @@
 // single-threaded, stepped by the test between client frames. It frames and
 // scrambles its messages exactly as the client expects them (the constants come
 // from net/NetConstants.h), can cut its output into any number of writes and send
-// junk, and records the client's requests as unscrambled blocks.
+// junk, and records every block the client writes: unscrambled, and decoded back into
+// the request the client built (prefix and total checked against the peer's own key
+// state, first byte restored), with the frame-clock time at which it was collected.
 //
 // Nothing here sleeps: waiting is a poll() for the event the test expects, with a
 // time limit after which the call reports failure.
@@ -54,13 +56,32 @@ class TLoopbackPeer {
   Twb_KeySchedule& Keys() { return FKeys; }
 
   // ---- Reading the client's requests ----
+  struct TRequest {
+    std::string Message;  // the request as the client's builder made it
+    bool LongForm = false;
+    uint32_t Tick = 0;    // wb_NowTime when the peer collected it
+    std::string Error;    // set when the block did not decode; Message is then empty
+    bool Ok() const { return Error.empty(); }
+  };
   // Reads what the client has written, waiting at most timeoutMs for the first
-  // bytes; cuts it into blocks and unscrambles them. Returns the number of new
-  // requests.
+  // bytes; cuts it into blocks, unscrambles and decodes them. Returns the number of
+  // new requests.
   size_t Collect(int timeoutMs = 0);
-  // Each request is one unscrambled block (prefix, length and message of the send
-  // path's frame).
-  const std::vector<std::string>& Requests() const { return FRequests; }
+  // Collects until the count of requests reaches n, waiting at most timeoutMs for
+  // each read; true when it did.
+  bool CollectUntil(size_t n, int timeoutMs = 2000);
+  // Every block as unscrambled (prefix, total and substituted message).
+  const std::vector<std::string>& Blocks() const { return FBlocks; }
+  // Every block decoded, in arrival order.
+  const std::vector<TRequest>& Requests() const { return FRequests; }
+  // Just the messages, in arrival order.
+  std::vector<std::string> Messages() const;
+  void ClearRequests() {
+    FBlocks.clear();
+    FRequests.clear();
+  }
+  // Decodes one unscrambled block with the given key state.
+  static TRequest Decode(std::string_view block, const Twb_KeySchedule& keys);
   bool ClientClosed() const { return FClientClosed; }
 
   // Ends the connection in order (the client sees a disconnect) or with a reset
@@ -74,6 +95,7 @@ class TLoopbackPeer {
   int FPort = 0;
   bool FClientClosed = false;
   std::string FInput;
-  std::vector<std::string> FRequests;
+  std::vector<std::string> FBlocks;
+  std::vector<TRequest> FRequests;
   Twb_KeySchedule FKeys;
 };

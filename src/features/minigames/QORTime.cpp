@@ -1,13 +1,8 @@
 #include "features/minigames/QORTime.h"
 
-#include <cmath>
+QORTime::QORTime() : FStart(Now()), FStartMono(Clock().MonotonicMs()) {}
 
-QORTime::QORTime() : FStart(Now()) {}
-
-uint64_t QORTime::ElapsedMs() const {
-  const double ms = std::nearbyint((Now() - FStart) * 86'400'000.0);
-  return ms <= 0 ? 0 : static_cast<uint64_t>(ms);
-}
+uint64_t QORTime::ElapsedMs() const { return Clock().MonotonicMs() - FStartMono; }
 
 void QORTime::StartInterval() {
   if (!FArmed) return;

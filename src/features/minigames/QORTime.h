@@ -1,6 +1,8 @@
 #pragma once
-// A re-arming interval stop-watch on the wall clock: StartInterval takes the interval
-// start when armed; IntervalPassed reports (and re-arms) once the interval has passed.
+// A re-arming interval stop-watch: StartInterval takes the interval start when armed;
+// IntervalPassed reports (and re-arms) once the interval has passed. It keeps the
+// date and time of its creation but measures on the monotonic clock, so a change of
+// the wall clock neither stalls nor hurries it.
 #include <cstdint>
 
 #include "platform/Clock.h"
@@ -14,6 +16,7 @@ class QORTime {
  private:
   uint64_t ElapsedMs() const;
   TDateTime FStart;
+  uint64_t FStartMono;
   uint64_t FIntervalStart = 0;
   bool FArmed = true;
 };

@@ -1,0 +1,3 @@
+#include "world/ManManager.h"
+
+Twb_ManManager* wb_ManManager = nullptr;

@@ -1,0 +1,147 @@
+// Requests over the real client socket to the loopback test server, which decodes
+// each one and notes the frame-clock time at which it arrived.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/DZ_Fight.h"
+#include "net/Commute.h"
+#include "net/KeySchedule.h"
+#include "net/NetConstants.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/HostNull.h"
+#include "support/LoopbackPeer.h"
+#include "ui/FrameClock.h"
+
+namespace {
+
+using P = TLoopbackPeer;
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+struct CommuteRoundTrip : ::testing::Test {
+  TManualClock clock;
+  THostNull host;
+  std::unique_ptr<TApplication> app;
+  P peer;
+  Twb_Commute c;
+
+  void SetUp() override {
+    SetClock(&clock);
+    SetHost(&host);
+    app = std::make_unique<TApplication>();
+    wb_NowTime = 432'000;
+  }
+  void TearDown() override {
+    wb_DZ_Fight = nullptr;
+    app.reset();
+    SetHost(nullptr);
+    SetClock(nullptr);
+  }
+  bool PumpUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i) app->ProcessMessages();
+    return done();
+  }
+  // Connects, passes the handshake and keys both sides with the seed.
+  void ConnectAndKey(const std::string& seed) {
+    c.Connect(P::kAddress, peer.Port());
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(PumpUntil([&] { return c.FConnected; }));
+    peer.SendBlock(P::HandshakeLongFrame(1, "ok"));
+    peer.SendSeed(seed);
+    ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 2; }));
+    ASSERT_EQ(wb_KeySchedule.PrefixColumn(), peer.Keys().PrefixColumn());
+  }
+  // One frame tick: the pump and the flush, then the peer takes what arrived.
+  void Tick() {
+    const size_t queued = c.FNormalQueue.size() + c.FPriorityQueue.size();
+    const size_t before = peer.Requests().size();
+    c.PumpSendQueue();
+    c.FlushSendBuffer();
+    const size_t left = c.FNormalQueue.size() + c.FPriorityQueue.size();
+    ASSERT_TRUE(peer.CollectUntil(before + (queued - left)));
+    wb_NowTime += 20;
+  }
+};
+
+TEST_F(CommuteRoundTrip, EveryRequestArrivesByteForByte) {
+  for (const std::string& seed : {Bytes({1, 2, 3, 4}), Bytes({9, 200, 77, 31}), Bytes({0, 0, 0, 0})}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<uint8_t>(seed[1])));
+    peer.ClearRequests();
+    if (!c.FConnected) ConnectAndKey(seed);
+    else {
+      peer.SendSeed(seed);
+      const size_t n = c.FRecvCodes.size();
+      ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == n + 1; }));
+    }
+    TDZ_Fight fight;  // no throttle: the test is about the bytes
+    wb_DZ_Fight = &fight;
+    std::vector<std::string> sent;
+    for (size_t length : {1u, 2u, 40u, 249u, 250u, 251u, 1000u, 60000u}) {
+      for (int first : {0, 1, 3, 0x9B, 255}) {
+        std::string m(length, '\0');
+        for (size_t i = 0; i < length; ++i) m[i] = static_cast<char>(i * 7 + length);
+        m[0] = static_cast<char>(first);
+        c.SendMsg(m);
+        sent.push_back(m);
+      }
+    }
+    while (!c.FNormalQueue.empty() || !c.FPriorityQueue.empty() || !c.FPendingOutput.empty()) Tick();
+    wb_DZ_Fight = nullptr;
+    ASSERT_TRUE(peer.CollectUntil(sent.size()));
+    ASSERT_EQ(peer.Requests().size(), sent.size());
+    // Priority messages (first byte 3) leave one per tick ahead of the rest, so
+    // compare as multisets of (message) and check each decoded cleanly.
+    std::vector<std::string> got = peer.Messages();
+    for (const auto& r : peer.Requests()) EXPECT_TRUE(r.Ok()) << r.Error;
+    std::sort(got.begin(), got.end());
+    std::sort(sent.begin(), sent.end());
+    EXPECT_TRUE(got == sent);
+  }
+}
+
+TEST_F(CommuteRoundTrip, ThePeerSeesTheThrottleInItsArrivalTicks) {
+  ConnectAndKey(Bytes({5, 6, 7, 8}));
+  const uint32_t start = wb_NowTime;
+  for (int i = 0; i < 7; ++i) c.SendMsg(Bytes({0x10, i, 0x55}));
+  c.SendMsg(Bytes({3, 0x42}));  // overtakes: leaves on the first tick with the first ordinary one
+  for (int t = 0; t <= 260; t += 20) Tick();
+  ASSERT_EQ(peer.Requests().size(), 8u);
+  EXPECT_EQ(peer.Requests()[0].Message, Bytes({3, 0x42}));
+  std::vector<uint32_t> ticks;
+  for (size_t i = 1; i < 8; ++i) {
+    EXPECT_EQ(peer.Requests()[i].Message, Bytes({0x10, static_cast<int>(i - 1), 0x55}));
+    ticks.push_back(peer.Requests()[i].Tick - start);
+  }
+  EXPECT_EQ(peer.Requests()[0].Tick - start, 0u);
+  EXPECT_EQ(ticks, (std::vector<uint32_t>{0, 20, 40, 60, 80, 100, 260}));
+}
+
+TEST(LoopbackPeerDecode, RefusesBlocksOfAnotherKeyState) {
+  Twb_KeySchedule keys;
+  keys.Build(Bytes({1, 2, 3, 4}));
+  const auto& a = wb_net::kPrefixA[keys.PrefixRow()][keys.PrefixColumn()];
+  std::string block(reinterpret_cast<const char*>(a.Bytes), a.Length);
+  block.push_back(static_cast<char>(a.Length + 3));
+  block += Bytes({static_cast<int>(wb_net::kFirstByteMap[0x33]), 0x44});
+  P::TRequest r = P::Decode(block, keys);
+  ASSERT_TRUE(r.Ok()) << r.Error;
+  EXPECT_EQ(r.Message, Bytes({0x33, 0x44}));
+  block.back() = 0x45;
+  block.push_back(0);  // the total no longer matches
+  EXPECT_FALSE(P::Decode(block, keys).Ok());
+  Twb_KeySchedule other;
+  other.Build(Bytes({2, 2, 3, 4}));
+  EXPECT_FALSE(P::Decode(block.substr(0, block.size() - 1), other).Ok());
+}
+
+}  // namespace

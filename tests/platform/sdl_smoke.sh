@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the client on a real X server (Xvfb, white root window) and reads the screen
+# back: the client's 800x600 frame must be on it exactly as drawn (black until the
+# game draws something), and the client must end cleanly after its frames.
+# usage: sdl_smoke.sh CLIENT XWDCHECK DEMOGAME
+# Exit 77 (skipped) when xvfb-run or xwd is missing.
+set -u
+client=$1
+check=$2
+demogame=$3
+frames=150
+
+if [ -z "${WB_SMOKE_UNDER_XVFB:-}" ]; then
+  command -v xvfb-run >/dev/null 2>&1 || { echo "sdl_smoke: no xvfb-run, skipped"; exit 77; }
+  command -v xwd >/dev/null 2>&1 || { echo "sdl_smoke: no xwd, skipped"; exit 77; }
+  export WB_SMOKE_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -wr" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The test environment asks for SDL's dummy drivers; this run wants the X server.
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+# D-Bus and the GL driver keep allocations until exit; the unit tests check our leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# A game folder of our own fixture data, started as the launcher would.
+"$demogame" "$work/game" || exit 1
+(cd "$work/game" && WB_GAME_DIR="$work/game" exec "$client" --frames "$frames" \
+   -r uwzf -gwsip 127.0.0.1 -gwsport 7000) >"$work/client.log" 2>&1 &
+pid=$!
+shown=no
+: >"$work/check.log"
+while kill -0 "$pid" 2>/dev/null; do
+  if xwd -root -silent >"$work/screen.xwd" 2>/dev/null &&
+     "$check" "$work/screen.xwd" 800 600 000000 >"$work/check.log" 2>&1; then
+    shown=yes
+    break
+  fi
+done
+wait "$pid"
+rc=$?
+
+cat "$work/client.log"
+cat "$work/check.log"
+status=0
+if ! grep -q "video driver x11" "$work/client.log"; then
+  echo "sdl_smoke: the client did not open the X11 display"
+  status=1
+fi
+if [ "$shown" != yes ]; then
+  echo "sdl_smoke: the frame never appeared on the screen"
+  status=1
+fi
+if [ "$rc" -ne 0 ]; then
+  echo "sdl_smoke: the client exited with $rc"
+  status=1
+fi
+[ "$status" -eq 0 ] && echo "sdl_smoke: frame presented and read back"
+exit "$status"
