@@ -1,11 +1,12 @@
 #pragma once
-// The on-screen notice list and the message log. So far it keeps the lines it is
-// given, in order.
+// The message log of the game stage: the chat history and the one-line notices.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class Twb_NoteForm {
+#include "ui/Form.h"
+
+class Twb_NoteForm : public Twb_Form {
  public:
   struct TNotice {
     std::string Text;
@@ -13,19 +14,19 @@ class Twb_NoteForm {
   };
   struct TChatLine {
     std::string Text;
-    int Kind = 0;
-    int A = 0;
-    int B = 0;
+    int32_t Channel = 0;
+    bool LinkCheck = false;
+    int32_t Speaker = -1;
   };
 
   // A one-line notice; the colour byte selects its colour.
   void AddMessage(const std::string& text, uint8_t colour = 0);
-  // A line of the message log.
-  void AddChatLine(const std::string& text, int kind, int a, int b);
+  // Adds a line of the given channel to the chat history (speaker -1: no speaker).
+  void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
 
   std::vector<TNotice> FMessages;
   std::vector<TChatLine> FChatLines;
 };
 
-// Exists during the game stage; null otherwise.
+// The live window, or null.
 extern Twb_NoteForm* wb_NoteForm;

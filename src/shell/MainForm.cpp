@@ -4,6 +4,7 @@
 #include "engine/Folders.h"
 #include "features/mall/QRcodeManager.h"
 #include "features/minigames/QORTime.h"
+#include "net/Commute.h"
 #include "net/LocaleText.h"
 #include "net/TextUtils.h"
 #include "platform/Files.h"
@@ -13,7 +14,10 @@
 #include "platform/SysUtils.h"
 #include "shell/FileLog.h"
 #include "shell/OsProbe.h"
+#include "shell/stage/StageCtrl.h"
 #include "ui/FrameClock.h"
+#include "ui/MenuHandler.h"
+#include "ui/SharedInterface.h"
 
 TForm1* Form1 = nullptr;
 
@@ -187,7 +191,16 @@ void TForm1::FormCreate() {
   FClosingConnected = false;
 
   // 27. Start the display.
-  if (DXDraw1.Initialize()) DXTimer1.SetEnabled(true);
+  if (DXDraw1.Initialize()) {
+    // The first surface initialisation creates the shared interface and the stage
+    // controller; later ones (after a display switch) keep them.
+    if (FFirstInit) {
+      FFirstInit = false;
+      CreateSharedInterface();
+      wb_StageCtrl = new Twb_StageCtrl();
+    }
+    DXTimer1.SetEnabled(true);
+  }
 
   // 28.
   wb_QRcodeManager = new TQRcodeManager();
@@ -197,6 +210,13 @@ void TForm1::FormDestroy() {
   FTransferTarget = 0;
   WriteOtherDat();
   if (FHalting) return;
+  if (wb_Commute && wb_Commute->FConnected) {
+    FClosingConnected = true;
+    wb_Commute->Disconnect();
+  }
+  delete wb_StageCtrl;
+  wb_StageCtrl = nullptr;
+  FreeSharedInterface();
   delete wb_QRcodeManager;
   wb_QRcodeManager = nullptr;
   DXTimer1.SetEnabled(false);
@@ -210,7 +230,40 @@ void TForm1::AppDeactivate() { FAppActive = false; }
 
 void TForm1::DXTimer1Timer(int) {
   wb_NowTime = GetNowTime();
+  if (wb_StageCtrl) wb_StageCtrl->Tick();
   if (!DXDraw1.CanDraw()) return;
+  // Between a stage change and the next tick there is nothing consistent to draw.
+  if (!wb_StageCtrl || !wb_StageCtrl->FFrameReady) return;
   DXDraw1.Surface().Fill(0);
+  wb_StageCtrl->DrawStage();
+  if (wb_MenuHandler) wb_MenuHandler->DrawAll();
   DXDraw1.Flip();
+}
+
+void TForm1::KeyDown(uint16_t& key, TShiftState shift) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyDown) wb_StageCtrl->FRouteKeyDown(key, shift);
+}
+
+void TForm1::KeyUp(uint16_t& key, TShiftState shift) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyUp) wb_StageCtrl->FRouteKeyUp(key, shift);
+}
+
+void TForm1::KeyPress(char& key) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyPress) wb_StageCtrl->FRouteKeyPress(key);
+}
+
+void TForm1::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseDown) wb_StageCtrl->FRouteMouseDown(button, shift, x, y);
+}
+
+void TForm1::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseUp) wb_StageCtrl->FRouteMouseUp(button, shift, x, y);
+}
+
+void TForm1::MouseMove(TShiftState shift, int x, int y) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseMove) wb_StageCtrl->FRouteMouseMove(shift, x, y);
+}
+
+void TForm1::DblClick() {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteDblClick) wb_StageCtrl->FRouteDblClick();
 }

@@ -29,6 +29,15 @@ class TForm1 : public TForm {
   void WriteOtherDat();
 
   void DXTimer1Timer(int lagCount);
+
+  // Input goes on to the stage controller's routes.
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+  void KeyUp(uint16_t& key, TShiftState shift) override;
+  void KeyPress(char& key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void DblClick() override;
   void AppActivate();
   void AppDeactivate();
 

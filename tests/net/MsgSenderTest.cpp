@@ -381,9 +381,9 @@ TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FChatLines.size(), 1u);
   EXPECT_EQ(notes.FChatLines[0].Text, "系统讯息: 剩下点数:345    可玩期限：永久免费");
-  EXPECT_EQ(notes.FChatLines[0].Kind, 12);
-  EXPECT_EQ(notes.FChatLines[0].A, 1);
-  EXPECT_EQ(notes.FChatLines[0].B, -1);
+  EXPECT_EQ(notes.FChatLines[0].Channel, 12);
+  EXPECT_TRUE(notes.FChatLines[0].LinkCheck);
+  EXPECT_EQ(notes.FChatLines[0].Speaker, -1);
 }
 
 TEST_F(MsgSender, TheLoginUsesTheLauncherAccountAsPrefix) {

@@ -91,7 +91,7 @@ void Twb_MsgSender::SendCardRecharge(const std::string&, const std::string&, int
 void Twb_MsgSender::ShowRemainingPoints() {
   if (!wb_NoteForm) return;
   const int32_t points = wb_Role1 ? wb_Role1->FRemainingPoints : 0;
-  wb_NoteForm->AddChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, 1, -1);
+  wb_NoteForm->AddChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, true, -1);
 }
 
 void Twb_MsgSender::SendTimedEffectEnd() {}

@@ -1,0 +1,16 @@
+# The built-in GB/Big5 code tables of the text library are generated at build time
+# from iconv's CP936/CP950 and OpenCC's character-level mapping; the generated source
+# lives in the build folder only.
+add_executable(ChineseOrderGen ${CMAKE_SOURCE_DIR}/tools/codegen/ChineseOrderGen.cpp)
+target_link_libraries(ChineseOrderGen PRIVATE wb_platform PkgConfig::OPENCC)
+
+set(WB_CHINESE_ORDER_CPP ${CMAKE_BINARY_DIR}/generated/text/ChineseOrderData.cpp)
+add_custom_command(
+  OUTPUT ${WB_CHINESE_ORDER_CPP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/text
+  # OpenCC keeps its dictionaries until exit; a sanitizer build must not fail on that.
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:ChineseOrderGen> ${WB_CHINESE_ORDER_CPP}
+  DEPENDS ChineseOrderGen
+  COMMENT "Generating the GB/Big5 code tables"
+  VERBATIM)
+target_sources(wb_text PRIVATE ${WB_CHINESE_ORDER_CPP})

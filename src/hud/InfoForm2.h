@@ -1,0 +1,9 @@
+#pragma once
+// The second character sheet. Created, put on the window stack and freed by the
+// stage controller; its contents come with its own window.
+#include "ui/Form.h"
+
+class Twb_InfoForm2 : public Twb_Form {};
+
+// The live window, or null.
+inline Twb_InfoForm2* wb_InfoForm2 = nullptr;

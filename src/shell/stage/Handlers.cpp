@@ -1,0 +1,42 @@
+// The server message handlers that belong to the stage machine itself: the end of a
+// server transfer's input block (49), the online-time seed (137) and the forwarding
+// of the battle codes.
+#include <stdexcept>
+
+#include "battle/BattleMessage.h"
+#include "net/Commute.h"
+#include "net/NetCommon.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/FrameClock.h"
+
+void Twb_StageCtrl::OnEmptyMessage(const std::string&) {}
+
+void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
+  // The world of the server we were transferred to has loaded: the transfer is over,
+  // a later disconnection is no longer a transfer, and input is taken again.
+  if (wb_Commute && wb_Commute->FUseSecondSocket) {
+    wb_Commute->FSecondServerReady = true;
+    FInputBlocked = false;
+  }
+  // The end of loading and the restore of an interrupted activity belong to the
+  // scene and come with it.
+  NotBuilt("OnWorldLoaded");
+}
+
+void Twb_StageCtrl::OnPendingRequest(const std::string& payload) {
+  TNetCommon_Read r;
+  r.SetData(payload, 1);
+  const uint8_t kind = r.ReadByte();
+  if (kind == 1) {
+    // The server seeds the online time in 5,000 ms units; from here it is counted on.
+    if (!r.HasBytes(5)) throw std::out_of_range("online time seed shorter than 5 bytes");
+    FOnlineUnits = r.ReadCardinal();
+    FOnlineStamp = wb_NowTime;
+    FOnlineCounting = true;
+  } else if (kind == 2) {
+    // The answer (the units counted so far) goes out through the request builder.
+    NotBuilt("OnPendingRequest");
+  }
+}
+
+void Twb_StageCtrl::OnBattleMessage(uint8_t code, const std::string& payload) { HandleBattleMessage(code, payload); }

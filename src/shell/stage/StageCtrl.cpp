@@ -1,0 +1,236 @@
+#include "shell/stage/StageCtrl.h"
+
+#include <exception>
+
+#include "hud/NoteForm.h"
+#include "net/Commute.h"
+#include "platform/Application.h"
+#include "platform/SysUtils.h"
+#include "scene/SceneCtrl.h"
+#include "shell/FileLog.h"
+#include "shell/MainForm.h"
+#include "ui/FrameClock.h"
+#include "ui/GrBasic.h"
+#include "ui/MenuHandler.h"
+
+Twb_StageCtrl* wb_StageCtrl = nullptr;
+
+namespace {
+constexpr uint32_t kConnectGiveUpMs = 50'000;
+constexpr uint32_t kOnlineUnitMs = 5'000;
+constexpr int64_t kFirstRestMs = 3'000'000;
+constexpr int64_t kRestEveryMs = 3'600'000;
+
+const char* const kRestTexts[] = {
+    "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！",
+    "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧",
+    "系统讯息: 已经玩了三个小时，肚子有点饿，好想吃东西喔.....",
+    "系统讯息: 暂停一下，不跟你玩了，盯著电脑已四个小时了",
+    "系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧",
+    "系统讯息: 明天再继续玩吧，我好想睡觉喔.....",
+};
+
+std::string FaultText(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    return x.what();
+  } catch (...) {
+    return "unknown fault";
+  }
+}
+}  // namespace
+
+std::string DescrambleSavedPassword(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) c = static_cast<char>(c ^ 0x3B);
+  return out;
+}
+
+Twb_StageCtrl::Twb_StageCtrl() {
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    FRouteDblClick = [h] { h->DblClick(); };
+    FRouteKeyDown = [h](uint16_t& key, TShiftState shift) { h->KeyDown(key, shift); };
+    FRouteKeyUp = [h](uint16_t& key, TShiftState shift) { h->KeyUp(key, shift); };
+    FRouteMouseDown = [h](TMouseButton b, TShiftState s, int x, int y) { h->MouseDown(b, s, x, y); };
+    FRouteMouseUp = [h](TMouseButton b, TShiftState s, int x, int y) { h->MouseUp(b, s, x, y); };
+    FRouteMouseMove = [h](TShiftState s, int x, int y) { h->MouseMove(s, x, y); };
+    FRouteKeyPress = [h](char& key) { h->KeyPress(key); };
+  }
+  FCommute = std::make_unique<Twb_Commute>();
+  wb_Commute = FCommute.get();
+  FLeaving = false;
+  FAltF4 = false;
+  FNextStage = 0;
+  FResume.fill(0);
+  EnterStage();
+  FInputBlocked = false;
+  FIds.fill(0);
+  FIdCount = 0;
+}
+
+Twb_StageCtrl::~Twb_StageCtrl() {
+  FreeStageObjects();
+  FStagePicture.reset();
+  if (wb_Commute == FCommute.get()) wb_Commute = nullptr;
+  FCommute.reset();
+}
+
+std::string Twb_StageCtrl::ResumeText(size_t offset, size_t maxLength) const {
+  if (offset >= FResume.size()) return std::string();
+  size_t n = FResume[offset];
+  if (n > maxLength) n = maxLength;
+  if (n > FResume.size() - offset - 1) n = FResume.size() - offset - 1;
+  return std::string(reinterpret_cast<const char*>(FResume.data() + offset + 1), n);
+}
+
+// ---- Stage changes ----
+
+void Twb_StageCtrl::EnterStage() {
+  FStage = FNextStage;
+  // The widget remembered under the mouse may belong to a window the stage change
+  // freed: no leave event may reach it.
+  if (wb_MenuHandler) wb_MenuHandler->LastHover = nullptr;
+  EnterStep();
+}
+
+void Twb_StageCtrl::ChangeStage() {
+  LeaveStep();
+  FFrameReady = false;
+  try {
+    EnterStage();
+  } catch (const THalt&) {
+    throw;
+  } catch (...) {
+    WriteErrorLog(Format("entering stage %d: %s", FStage, FaultText(std::current_exception()).c_str()));
+  }
+}
+
+// ---- Per frame ----
+
+void Twb_StageCtrl::Tick() {
+  FFrameReady = true;
+  CountOnlineTime();
+
+  // Every message that arrived, oldest first, each on its own: a fault loses that
+  // message and nothing else.
+  if (Twb_Commute* c = wb_Commute) {
+    while (!c->FRecvCodes.empty() && !c->FRecvPayloads.empty()) {
+      const uint8_t code = c->FRecvCodes.front();
+      const std::string payload = std::move(c->FRecvPayloads.front());
+      c->FRecvCodes.pop_front();
+      c->FRecvPayloads.pop_front();
+      try {
+        DispatchServerMessage(code, payload);
+      } catch (const THalt&) {
+        throw;
+      } catch (...) {
+        WriteErrorLog(Format("server message %d: %s", code, FaultText(std::current_exception()).c_str()));
+      }
+    }
+    // Whatever the handlers queued leaves in this same frame.
+    c->PumpSendQueue();
+    c->FlushSendBuffer();
+  }
+
+  if (wb_MenuHandler) wb_MenuHandler->ProcessQueues();
+
+  switch (FStage) {
+    case 1:
+      if (FConnecting && wb_NowTime - FConnectStart > kConnectGiveUpMs) GiveUpConnect();
+      break;
+    case 3:
+      RemindRest();
+      if (!FProbeSent && FProbeDue < wb_NowTime) {
+        FProbeSent = true;
+        // The address report itself is queued by the request builder.
+      }
+      if (wb_SceneCtrl) wb_SceneCtrl->Tick();
+      break;
+    case 4:
+      ChangeStage();
+      break;
+    default:
+      break;
+  }
+}
+
+void Twb_StageCtrl::CountOnlineTime() {
+  if (!FOnlineCounting) return;
+  const uint32_t now = wb_NowTime;
+  if (FOnlineStamp > now) {
+    FOnlineStamp = now;
+    return;
+  }
+  const uint32_t d = now - FOnlineStamp;
+  if (d >= kOnlineUnitMs) {
+    FOnlineUnits += d / kOnlineUnitMs;
+    // The part of a unit not yet counted stays behind the stamp.
+    FOnlineStamp = now - d % kOnlineUnitMs;
+  }
+}
+
+void Twb_StageCtrl::RemindRest() {
+  const int64_t e = static_cast<uint32_t>(wb_NowTime - static_cast<uint32_t>(FPlayStart));
+  const int64_t n = FRestReminders;
+  if (e <= n * kRestEveryMs + kFirstRestMs) return;
+  FRestReminders = static_cast<int32_t>(n + 1);
+  const size_t index = n < 5 ? static_cast<size_t>(n) : 5;
+  if (wb_NoteForm) wb_NoteForm->AddChatLine(kRestTexts[index], 12, true, -1);
+}
+
+void Twb_StageCtrl::DrawStage() {
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    try {
+      if (h->Hover != h->LastHover && (h->Flags & 1) == 0) {
+        if (auto* old = dynamic_cast<Twb_GrBasic*>(h->LastHover)) old->MouseLeave(0, 0);
+        if (auto* now = dynamic_cast<Twb_GrBasic*>(h->Hover)) now->MouseEnter(0, 0);
+      }
+    } catch (const THalt&) {
+      throw;
+    } catch (...) {
+      WriteErrorLog("hover events: " + FaultText(std::current_exception()));
+    }
+    h->LastHover = h->Hover;
+    h->Hover = nullptr;
+  }
+  if (!Form1) return;
+  TDirectDrawSurface& back = Form1->DXDraw1.Surface();
+  switch (FStage) {
+    case 0:
+    case 1:
+    case 2:
+      // The intro and login pictures come with the picture caches; until then the
+      // stage picture is blank and the stage is a plain fill.
+      if (FStagePicture) back.Fill(0);
+      break;
+    default:
+      // The scene of the game stage is drawn by the scene controller.
+      break;
+  }
+}
+
+// ---- Connection ----
+
+void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::string& password) {
+  if (wb_Commute) wb_Commute->Connect(FServerAddress, static_cast<int>(FServerPort));
+  FAccount = account;
+  FPassword = password;
+  // The connected, disconnected and error callbacks are installed here with the exit
+  // handling of the connection.
+  FConnecting = true;
+  FConnectStart = wb_NowTime;
+}
+
+void Twb_StageCtrl::GiveUpConnect() {
+  ClearCredentials();
+  if (wb_Commute && wb_Commute->FConnected) wb_Commute->Disconnect();
+  if (Form1) Form1->Close();
+}
+
+void Twb_StageCtrl::ClearCredentials() {
+  // Overwritten, so that the typed secrets do not stay in the object.
+  FPassword = "qzmxwncbev";
+  FNewPassword = "plokmijnuh";
+  FAccount = "ytrgbfvedc";
+}

@@ -1,0 +1,336 @@
+#pragma once
+// The client's top-level controller. It owns the game connection, walks the client
+// through its five stages (0 intro picture, 1 login, 2 character creation, 3 game,
+// 4 exit), runs the per-frame stage logic, hands every received server message to
+// its handler and keeps the seven input routes through which the main form's input
+// reaches the window stack.
+//
+// Stage steps:   0 EnterIntro / LeaveIntro      1 EnterLogin / LeaveLogin
+//                2 EnterNewRole / LeaveNewRole  3 CreateGameHud ... / LeaveGame ...
+//                4 nothing / closes the main form
+// A fault in an enter or leave step is contained and the change goes on; a fault
+// while handling one server message loses that message only.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Surface.h"
+#include "platform/Types.h"
+
+class Twb_Commute;
+
+class Twb_StageCtrl {
+ public:
+  // Points the input routes at the window stack, creates the connection and enters
+  // the intro stage.
+  Twb_StageCtrl();
+  // Frees the connection, the stage picture and whatever the stages left alive.
+  ~Twb_StageCtrl();
+  Twb_StageCtrl(const Twb_StageCtrl&) = delete;
+  Twb_StageCtrl& operator=(const Twb_StageCtrl&) = delete;
+
+  // ---- Fields (times are frame-clock values) ----
+  std::string FAccount;
+  uint32_t FLastWalkReport = 0;
+  uint32_t FProbeDue = 0;
+  uint32_t FGameEnterTime = 0;
+  uint32_t FOnlineStamp = 0;
+  uint32_t FOnlineUnits = 0;  // whole 5,000 ms units
+  uint32_t FServerPlayTime = 0;
+  uint32_t FConnectStart = 0;
+  int32_t FPlayStart = 0;
+  int32_t FWalkMarkX = -1, FWalkMarkY = 0;
+  int32_t FWalkTargetX = 0, FWalkTargetY = 0;
+  uint32_t FReferrerTicket = 0;
+  int32_t FRoleSlot = 0;
+  int32_t FRoleSlotIndex = 0;
+  int32_t FRestReminders = 0;
+  int32_t FIdCount = 0;
+  std::array<uint32_t, 200> FIds{};
+  bool FWalkPending = false;
+  bool FProbeSent = false;
+  bool FOnlineCounting = false;
+  bool FKickedByServer = false;
+  bool FConnecting = false;
+  bool FReferrerPending = false;
+  bool FFrameReady = false;
+  bool FAutoExitStarted = false;
+  std::string FRoleName1, FRoleName2;
+  std::string FSecondPassword, FPassword, FNewPassword;
+  uint8_t FStage = 0;
+  uint8_t FNextStage = 0;
+  bool FSkipNewRole = false;
+  std::unique_ptr<TDirectDrawSurface> FStagePicture;
+  uint32_t FRoleId = 0;
+  std::string FServerAddress;
+  uint32_t FServerPort = 0;
+  int32_t FSocketErrors = 0;
+
+  // The input routes, in the order double click, key down, key up, mouse down,
+  // mouse up, mouse move, key press.
+  std::function<void()> FRouteDblClick;
+  std::function<void(uint16_t&, TShiftState)> FRouteKeyDown;
+  std::function<void(uint16_t&, TShiftState)> FRouteKeyUp;
+  std::function<void(TMouseButton, TShiftState, int, int)> FRouteMouseDown;
+  std::function<void(TMouseButton, TShiftState, int, int)> FRouteMouseUp;
+  std::function<void(TShiftState, int, int)> FRouteMouseMove;
+  std::function<void(char&)> FRouteKeyPress;
+
+  // Resume data after an automatic exit: three short strings (account up to 16
+  // characters, scrambled password up to 16, server address up to 15), then the
+  // automatic-reconnect switch, the activity kind and the activity data.
+  static constexpr size_t kResumeSize = 4138;
+  static constexpr size_t kResumeAccount = 0, kResumePassword = 17, kResumeAddress = 34;
+  static constexpr size_t kResumeSwitch = 50, kResumeKind = 51;
+  std::array<uint8_t, kResumeSize> FResume{};
+  // The short string at offset in FResume (its length byte capped at the record's end).
+  std::string ResumeText(size_t offset, size_t maxLength) const;
+
+  bool FLeaving = false;
+  bool FAltF4 = false;
+  bool FInputBlocked = false;
+
+  // ---- Stage machine ----
+  void EnterStage();
+  void ChangeStage();
+  void Tick();
+  void DrawStage();
+  void ReloadStagePicture();
+  void CountOnlineTime();
+  void RemindRest();
+  void CreateItemPictureCache();
+  void CreateGameHud();
+  void LeaveGame();
+  void EnterIntro();
+  void LeaveIntro();
+  void EnterLogin();
+  void LeaveLogin();
+  void EnterNewRole();
+  void LeaveNewRole();
+
+  // ---- Connection (the connect timeout of the login stage needs the give-up) ----
+  void ConnectAndLogin(const std::string& account, const std::string& password);
+  void GiveUpConnect();
+  void ClearCredentials();
+
+  // ---- Server messages ----
+  // Calls the handler of the code; codes without a handler are ignored, and so is
+  // code 151 without the sub-code byte it is split on.
+  void DispatchServerMessage(uint8_t code, const std::string& payload);
+  // The name of the handler that DispatchServerMessage calls for the message, or
+  // null when none.
+  static const char* ServerHandlerName(uint8_t code, const std::string& payload);
+  // The code of the message being dispatched (for the handlers' log lines).
+  uint8_t FDispatchCode = 0;
+
+  // One entry of the dispatch table.
+  struct TServerHandler;
+
+  // The handlers, by code.
+  void OnLoginResult(const std::string& payload);  // 1
+  void OnManStatusList(const std::string& payload);  // 2
+  void OnEmptyMessage(const std::string& payload);  // 3
+  void OnChatMessage(const std::string& payload);  // 4
+  void OnLoginRefused(const std::string& payload);  // 5
+  void OnManWalkList(const std::string& payload);  // 6
+  void OnManPlace(const std::string& payload);  // 7
+  void OnMapEnter(const std::string& payload);  // 8
+  void OnShopTradeRefused(const std::string& payload);  // 9
+  void OnShopBuyResult(const std::string& payload);  // 10
+  void OnItemBagChange(const std::string& payload);  // 11
+  void OnGroundItemsPlaced(const std::string& payload);  // 13
+  void OnDropRefused(const std::string& payload);  // 16
+  void OnGroundItemRemoved(const std::string& payload);  // 17
+  void OnManEmote(const std::string& payload);  // 19
+  void OnSystemNotice(const std::string& payload);  // 20
+  void OnNicknameChanged(const std::string& payload);  // 21
+  void OnPasswordResult(const std::string& payload);  // 22
+  void OnEquipmentPutOn(const std::string& payload);  // 23
+  void OnEquipmentTakenOff(const std::string& payload);  // 24
+  void OnRequestResult(const std::string& payload);  // 26
+  void OnStorePrice(const std::string& payload);  // 27
+  void OnPositionFix(const std::string& payload);  // 28
+  void OnManDeath(const std::string& payload);  // 29
+  void OnEnterWorld(const std::string& payload);  // 30
+  void OnSecureTradeRequest(const std::string& payload);  // 31
+  void OnSecureTradeItems(const std::string& payload);  // 32
+  void OnSecureTradeMoney(const std::string& payload);  // 33
+  void OnSecureTradeDone(const std::string& payload);  // 34
+  void OnSecureTradeState(const std::string& payload);  // 35
+  void OnBagItemsAdded(const std::string& payload);  // 36
+  void OnRoleNameTaken(const std::string& payload);  // 37
+  void OnMoneyHouseResult(const std::string& payload);  // 38
+  void OnMoneyHouseItemStored(const std::string& payload);  // 39
+  void OnMoneyHouseList(const std::string& payload);  // 40
+  void OnRelicPickupGrant(const std::string& payload);  // 41
+  void OnPartyAdded(const std::string& payload);  // 42
+  void OnPartyDissolved(const std::string& payload);  // 43
+  void OnPartyKicked(const std::string& payload);  // 44
+  void OnPartyLeft(const std::string& payload);  // 45
+  void OnPartyInvite(const std::string& payload);  // 46
+  void OnPartyJoinReply(const std::string& payload);  // 47
+  void OnManStatusValue(const std::string& payload);  // 48
+  void OnWorldLoaded(const std::string& payload);  // 49
+  void OnDuelMessage(const std::string& payload);  // 50
+  void OnHunterMove(const std::string& payload);  // 51
+  void OnShopSellResult(const std::string& payload);  // 52
+  void OnGroundItemsTaken(const std::string& payload);  // 53
+  void OnRoleDeleteResult(const std::string& payload);  // 54
+  void OnAuctionList(const std::string& payload);  // 55
+  void OnAuctionResult(const std::string& payload);  // 56
+  void OnTopTenBoard(const std::string& payload);  // 57
+  void OnAuctionSeller(const std::string& payload);  // 58
+  void OnAuctionChannelState(const std::string& payload);  // 60
+  void OnGroundItemList(const std::string& payload);  // 61
+  void OnMailList(const std::string& payload);  // 62
+  void OnMailArrived(const std::string& payload);  // 63
+  void OnPlayerRecords(const std::string& payload);  // 64
+  void OnRelicAppear(const std::string& payload);  // 66
+  void OnFactionInfo(const std::string& payload);  // 67
+  void OnOrgInfo(const std::string& payload);  // 68
+  void OnPartyInfo(const std::string& payload);  // 69
+  void OnMailRead(const std::string& payload);  // 70
+  void OnWorkItemGained(const std::string& payload);  // 71
+  void OnRewardGained(const std::string& payload);  // 72
+  void OnBodyguardList(const std::string& payload);  // 73
+  void OnEscortEntrusted(const std::string& payload);  // 74
+  void OnItemCollected(const std::string& payload);  // 75
+  void OnJobItemGained(const std::string& payload);  // 76
+  void OnEscortPostState(const std::string& payload);  // 77
+  void OnOrgRecommend(const std::string& payload);  // 78
+  void OnOrgCreated(const std::string& payload);  // 79
+  void OnOrgAbdicate(const std::string& payload);  // 80
+  void OnOrgRankChanged(const std::string& payload);  // 81
+  void OnOrgFunds(const std::string& payload);  // 82
+  void OnOrgTitleGranted(const std::string& payload);  // 83
+  void OnOrgJoinRequest(const std::string& payload);  // 84
+  void OnOrgJoinReply(const std::string& payload);  // 85
+  void OnOrgExpelled(const std::string& payload);  // 86
+  void OnOrgLeft(const std::string& payload);  // 87
+  void OnOrgRankList(const std::string& payload);  // 88
+  void OnOrgRules(const std::string& payload);  // 89
+  void OnOrgRecallVote(const std::string& payload);  // 90
+  void OnOrgLeaderRecalled(const std::string& payload);  // 91
+  void OnOrgOnlineList(const std::string& payload);  // 92
+  void OnTalkText(const std::string& payload);  // 94
+  void OnRestResult(const std::string& payload);  // 95
+  void OnPlayerValue(const std::string& payload);  // 96
+  void OnManShortStates(const std::string& payload);  // 97
+  void OnManLeftMap(const std::string& payload);  // 98
+  void OnRoleValues99(const std::string& payload);  // 99
+  void OnWorkResult(const std::string& payload);  // 100
+  void OnWorkSpotAmounts(const std::string& payload);  // 101
+  void OnSowResult(const std::string& payload);  // 102
+  void OnFarmPlotStates(const std::string& payload);  // 103
+  void OnStudyWugon(const std::string& payload);  // 104
+  void OnToolBroken(const std::string& payload);  // 105
+  void OnToolUseFailed(const std::string& payload);  // 106
+  void OnJobFailed(const std::string& payload);  // 107
+  void OnFarmPlotGrowth(const std::string& payload);  // 108
+  void OnWorkSpotAvailability(const std::string& payload);  // 109
+  void OnWugonSwitchResult(const std::string& payload);  // 110
+  void OnInnerPower(const std::string& payload);  // 111
+  void OnDrillProgress(const std::string& payload);  // 112
+  void OnManJump(const std::string& payload);  // 113
+  void OnRoleSlots53(const std::string& payload);  // 114
+  void OnList115(const std::string& payload);  // 115
+  void OnBountyLicence(const std::string& payload);  // 116
+  void OnTauntText(const std::string& payload);  // 117
+  void OnRoleSlots54(const std::string& payload);  // 118
+  void OnMasterWarning(const std::string& payload);  // 119
+  void OnSellChannelChat(const std::string& payload);  // 120
+  void OnList121(const std::string& payload);  // 121
+  void OnSkillDeleted(const std::string& payload);  // 122
+  void OnRoleSlots52(const std::string& payload);  // 123
+  void OnSectLeft(const std::string& payload);  // 124
+  void OnSceneRequest(const std::string& payload);  // 125
+  void OnFightMark(const std::string& payload);  // 126
+  void OnIntimidateResult(const std::string& payload);  // 127
+  void OnLearnedSkillRecord(const std::string& payload);  // 128
+  void OnSceneToggle(const std::string& payload);  // 129
+  void OnManWorkState(const std::string& payload);  // 130
+  void OnRelicItems(const std::string& payload);  // 131
+  void OnRelicPickRefused(const std::string& payload);  // 132
+  void OnOrgDissolved(const std::string& payload);  // 133
+  void OnCartAttach(const std::string& payload);  // 134
+  void OnManStateClear(const std::string& payload);  // 135
+  void OnBankStoreFee(const std::string& payload);  // 136
+  void OnPendingRequest(const std::string& payload);  // 137
+  void OnPlayerRoleLink(const std::string& payload);  // 138
+  void OnRestFeeAsk(const std::string& payload);  // 139
+  void OnMuteAndFights(const std::string& payload);  // 140
+  void OnPlayerIp(const std::string& payload);  // 141
+  void OnDataFileChecksumRequest(const std::string& payload);  // 142
+  void OnSkillCastResult(const std::string& payload);  // 143
+  void OnList144(const std::string& payload);  // 144
+  void OnGoodMentor(const std::string& payload);  // 145
+  void OnCardRechargeResult(const std::string& payload);  // 146
+  void OnRoleValue147(const std::string& payload);  // 147
+  void OnAskReferrer(const std::string& payload);  // 148
+  void OnMapFormData(const std::string& payload);  // 149
+  void OnPlayerValue150(const std::string& payload);  // 150
+  void OnOrgMailResult(const std::string& payload);  // 152
+  void OnTimedItemEffect(const std::string& payload);  // 153
+  void OnDiceGame(const std::string& payload);  // 154
+  void OnDiceResult(const std::string& payload);  // 155
+  void OnLockedPlayerList(const std::string& payload);  // 156
+  void OnPointsToMonthFee(const std::string& payload);  // 157
+  void OnManState158(const std::string& payload);  // 158
+  void OnRoleData(const std::string& payload);  // 159
+  void OnHunterInfo(const std::string& payload);  // 161
+  void OnHunterChase(const std::string& payload);  // 162
+  void OnWordLotteryBought(const std::string& payload);  // 164
+  void OnWordLotteryDraw(const std::string& payload);  // 165
+  void OnWordLotteryChat(const std::string& payload);  // 166
+  void OnManValue167(const std::string& payload);  // 167
+  void OnDropConfirmed(const std::string& payload);  // 168
+  void OnRaceMessage(const std::string& payload);  // 169
+  void OnRoleValue170(const std::string& payload);  // 170
+  void OnGambleTable(const std::string& payload);  // 171
+  void OnGmPlayerInfo(const std::string& payload);  // 172
+  void OnOrgWarRequest(const std::string& payload);  // 173
+  void OnWeddingMessage(const std::string& payload);  // 174
+  void DispatchPrisonMessage(const std::string& payload);  // 175
+  void OnAttributePillResult(const std::string& payload);  // 176
+  void OnCharFireworks(const std::string& payload);  // 177
+  void OnBegResult(const std::string& payload);  // 178
+  void OnCombinePartner(const std::string& payload);  // 179
+  void OnOrgBidding(const std::string& payload);  // 180
+  void OnFeatureMessage181(const std::string& payload);  // 181
+  void OnWugonCreation(const std::string& payload);  // 182
+  void DispatchPetMessage(const std::string& payload);  // 183
+  void DispatchGameMessage(const std::string& payload);  // 184
+  void DispatchTrainingMessage(const std::string& payload);  // 185
+  void OnBoatMessage(const std::string& payload);  // 186
+  void DispatchHouseMessage(const std::string& payload);  // 187
+  void DispatchEstateMessage(const std::string& payload);  // 188
+  void DispatchServiceMessage(const std::string& payload);  // 189
+  void OnFeatureMessage190(const std::string& payload);  // 190
+  void OnSectMessage(const std::string& payload);  // 191
+  void OnSeaHeadquarters(const std::string& payload);  // 194
+  void OnGuestChat(const std::string& payload);  // 199
+  void OnBattleEnter(const std::string& payload);  // 209
+  void OnServerMessageBox(const std::string& payload);  // 255
+  void OnShortMessageResult(const std::string& payload);  // 151, first byte 1-10
+  void OnColourBallMessage(const std::string& payload);  // 151, first byte 11-30
+  void OnNumberLotteryMessage(const std::string& payload);  // 151, first byte 31-50
+  void OnBattleMessage(uint8_t code, const std::string& payload);  // 198, 210-251, 253
+
+ private:
+  static const TServerHandler* ResolveServerHandler(uint8_t code, const std::string& payload);
+  // A handler whose subsystem is not built yet: one log line per code and run.
+  void NotBuilt(const char* handler);
+  void LeaveStep();
+  void EnterStep();
+  void FreeStageObjects();
+
+  std::unique_ptr<Twb_Commute> FCommute;
+};
+
+// The one stage controller, created by the main form's first surface initialisation.
+extern Twb_StageCtrl* wb_StageCtrl;
+
+// Saved passwords in the resume record are scrambled with one XOR per byte.
+std::string DescrambleSavedPassword(const std::string& text);

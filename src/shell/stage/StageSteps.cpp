@@ -1,0 +1,334 @@
+// The enter and leave steps of the five stages, and the windows of the game stage.
+#include <algorithm>
+#include <exception>
+
+#include "features/contests/ShowMap.h"
+#include "features/orgs/ImportantMes.h"
+#include "features/trade/BackHandle.h"
+#include "hud/ChannelPop.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "hud/GroupPicForm.h"
+#include "hud/InfoForm.h"
+#include "hud/InfoForm2.h"
+#include "hud/MapForm.h"
+#include "hud/NoteForm.h"
+#include "hud/NoteForm2.h"
+#include "hud/SelectTalkerForm.h"
+#include "hud/SysButton.h"
+#include "hud/TalkForm.h"
+#include "hud/TalkerPop.h"
+#include "hud/WugonForm.h"
+#include "items/ItemForm.h"
+#include "items/ItemInfoForm.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "platform/SysUtils.h"
+#include "scene/SceneCtrl.h"
+#include "shell/FileLog.h"
+#include "shell/MainForm.h"
+#include "shell/SysForm.h"
+#include "shell/login/DarkCodeForm.h"
+#include "shell/login/LoginForm.h"
+#include "shell/login/NewRoleForm.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/CartButton.h"
+#include "ui/Cursor.h"
+#include "ui/DatePop.h"
+#include "ui/DragButton.h"
+#include "ui/FrameClock.h"
+#include "ui/MenuHandler.h"
+#include "ui/MonthPop.h"
+
+namespace {
+constexpr int kScreenWidth = 800, kScreenHeight = 600;
+
+// Puts a new window on the window stack, shown or hidden.
+template <class T, class... Args>
+T* AddWindow(T*& global, bool show, Args&&... args) {
+  global = new T(std::forward<Args>(args)...);
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    h->AddForm(global);
+    if (show) h->ShowForm(global, true);
+  }
+  return global;
+}
+
+// Takes a window off the stack and out of every queue, frees it and clears its global.
+template <class T>
+void FreeWindow(T*& global) {
+  if (!global) return;
+  if (Twb_MenuHandler* h = wb_MenuHandler) {
+    h->RemoveForm(global);
+    h->CancelShow(global);
+    h->CancelHide(global);
+    auto& q = h->FreeQueue;
+    q.erase(std::remove(q.begin(), q.end(), global), q.end());
+  }
+  delete global;
+  global = nullptr;
+}
+
+template <class T, size_t N>
+void FreeWindows(std::array<T*, N>& globals) {
+  for (T*& w : globals) FreeWindow(w);
+}
+
+bool InTransferMode() { return wb_Commute && wb_Commute->FUseSecondSocket; }
+
+void CloseMainForm() {
+  if (Form1) Form1->Close();
+}
+
+// Runs a leave step; a fault inside it is logged and the stage change goes on.
+template <class F>
+void Guarded(const char* what, F&& step) {
+  try {
+    step();
+  } catch (const THalt&) {
+    throw;
+  } catch (const std::exception& e) {
+    WriteErrorLog(Format("%s: %s", what, e.what()));
+  } catch (...) {
+    WriteErrorLog(Format("%s: unknown fault", what));
+  }
+}
+
+std::unique_ptr<TDirectDrawSurface> BlankStagePicture() {
+  // The stage pictures come with the picture caches; until then the stage shows black.
+  return std::make_unique<TDirectDrawSurface>(kScreenWidth, kScreenHeight);
+}
+}  // namespace
+
+void Twb_StageCtrl::EnterStep() {
+  switch (FStage) {
+    case 0:
+      FNextStage = 1;
+      EnterIntro();
+      break;
+    case 1:
+      FNextStage = 2;
+      if (!wb_MsgSender) wb_MsgSender = new Twb_MsgSender();
+      EnterLogin();
+      break;
+    case 2:
+      FNextStage = 3;
+      EnterNewRole();
+      break;
+    case 3: {
+      FNextStage = 4;
+      const uint32_t now = wb_NowTime;
+      FPlayStart = static_cast<int32_t>(now);
+      FProbeDue = now + 100'000 + static_cast<uint32_t>(Random(100'000));
+      FGameEnterTime = now;
+      CreateItemPictureCache();
+      CreateGameHud();
+      wb_SceneCtrl = new Twb_SceneCtrl();
+      wb_SceneCtrl->CreateWorld();
+      // The per-character settings ("prlfile\gn3<id>.prl") are loaded here with
+      // their settings object.
+      break;
+    }
+    default:
+      FNextStage = 4;
+      break;
+  }
+}
+
+void Twb_StageCtrl::LeaveStep() {
+  switch (FStage) {
+    case 0:
+      Guarded("leaving the intro", [this] { LeaveIntro(); });
+      break;
+    case 1:
+      Guarded("leaving the login", [this] { LeaveLogin(); });
+      break;
+    case 2:
+      Guarded("leaving the character creation", [this] { LeaveNewRole(); });
+      break;
+    case 3:
+      // The background music stops here with the sound player.
+      Guarded("leaving the game", [this] { LeaveGame(); });
+      if (wb_SceneCtrl) wb_SceneCtrl->FreeWorld();
+      delete wb_SceneCtrl;
+      wb_SceneCtrl = nullptr;
+      // After a server transfer the game stage is entered again at once, and the
+      // requests of the new connection need the builder: it lives on.
+      if (FNextStage != 3) {
+        delete wb_MsgSender;
+        wb_MsgSender = nullptr;
+      }
+      break;
+    case 4:
+      CloseMainForm();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Stage 0 ----
+
+void Twb_StageCtrl::EnterIntro() { FStagePicture = BlankStagePicture(); }
+
+void Twb_StageCtrl::LeaveIntro() { FStagePicture.reset(); }
+
+// ---- Stage 1 ----
+
+void Twb_StageCtrl::EnterLogin() {
+  try {
+    FStagePicture = BlankStagePicture();
+  } catch (const std::exception& e) {
+    FStagePicture.reset();
+    WriteErrorLog(Format("login background: %s", e.what()));
+  }
+  AddWindow(wb_LoginForm, true);
+  AddWindow(wb_DarkCodeForm, false);
+  const std::string account = ResumeText(kResumeAccount, 16);
+  if (!account.empty()) {
+    const std::string password = DescrambleSavedPassword(ResumeText(kResumePassword, 16));
+    wb_LoginForm->SetCredentials(account, password);
+    ConnectAndLogin(account, password);
+    if (wb_Cursor) wb_Cursor->SetKind(11);
+  }
+}
+
+void Twb_StageCtrl::LeaveLogin() {
+  FreeWindow(wb_ChannelPop);
+  FreeWindow(wb_LoginForm);
+  FreeWindow(wb_DarkCodeForm);
+  if (FSkipNewRole) FStagePicture.reset();
+}
+
+void Twb_StageCtrl::ReloadStagePicture() {
+  if (FStage == 1 || FStage == 2) FStagePicture = BlankStagePicture();
+}
+
+// ---- Stage 2 ----
+
+void Twb_StageCtrl::EnterNewRole() {
+  AddWindow(wb_NewRoleForm, false);
+  AddWindow(wb_MonthPop, false);
+  AddWindow(wb_DatePop, false);
+  // The focus belongs to the window's name editor; the window takes it until the
+  // editor exists.
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(wb_NewRoleForm);
+}
+
+void Twb_StageCtrl::LeaveNewRole() {
+  FreeWindow(wb_NewRoleForm);
+  FreeWindow(wb_MonthPop);
+  FreeWindow(wb_DatePop);
+  FStagePicture.reset();
+}
+
+// ---- Stage 3 ----
+
+void Twb_StageCtrl::CreateItemPictureCache() {
+  // The item picture cache ("pic\items.mrg", sized by the video class) is created
+  // here with the picture caches.
+}
+
+void Twb_StageCtrl::CreateGameHud() {
+  // The objects that leaving the game does not free are kept when the game stage is
+  // entered again after a server transfer: a second copy would stay on the window
+  // stack beside the first.
+  const bool transfer = InTransferMode();
+  if (!wb_BackHandle) wb_BackHandle = new TSC_BackHandle();
+
+  AddWindow(wb_NoteForm, true);
+  if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
+  AddWindow(wb_ControlForm, true);
+
+  if (!transfer) {
+    if (!wb_SysButtons[0]) {
+      static const int kTops[5] = {0, 61, 122, 183, 244};
+      for (int i = 0; i < 5; ++i) {
+        AddWindow(wb_SysButtons[i], true)->SetBounds(756, kTops[i], i == 4 ? 65 : 61, 44);
+        wb_SysButtons[i]->Tag = i;
+      }
+      AddWindow(wb_SysButtons[5], true)->SetBounds(767, 315, 24, 24);
+      wb_SysButtons[5]->Tag = 5;
+    }
+    if (!wb_MoneyButtons[0]) {
+      for (int i = 0; i < 2; ++i) {
+        AddWindow(wb_MoneyButtons[i], true)->SetBounds(660 + 50 * i, 5, 44, 44);
+        wb_MoneyButtons[i]->Tag = i;
+      }
+      // Their saved places are restored here with the per-character files.
+    }
+  }
+
+  if (!wb_CartButtons[0]) {
+    AddWindow(wb_CartButtons[0], false)->SetBounds(345, 20, 36, 36);
+    wb_CartButtons[0]->SetHint("切换内外");
+    wb_CartButtons[0]->SetCaption("切换内外");
+    AddWindow(wb_CartButtons[1], false)->SetBounds(390, 20, 36, 36);
+    wb_CartButtons[1]->SetHint("下车");
+    wb_CartButtons[1]->SetCaption("下车");
+  }
+
+  AddWindow(wb_CommandForm, false);
+  AddWindow(wb_InfoForm, false);
+  AddWindow(wb_InfoForm2, false);
+  AddWindow(wb_SysForm, false);
+  AddWindow(wb_WugonForm, false);
+  AddWindow(wb_ItemForm, false);
+  AddWindow(wb_ItemInfoForm, false);
+  AddWindow(wb_TalkForm, false);
+  if (!wb_ChannelPop) AddWindow(wb_ChannelPop, false);
+  AddWindow(wb_SelectTalkerForm, false);
+  AddWindow(wb_TalkerPop, false);
+  AddWindow(wb_MapForm, false);
+  AddWindow(wb_GroupPicForm, false);
+
+  // Speak to the characters around.
+  wb_ControlForm->SelectChannel(2);
+
+  if (!transfer) {
+    AddWindow(wb_ShowMap, false);
+    if (!wb_ImportantMes) AddWindow(wb_ImportantMes, true, 0);
+  }
+}
+
+void Twb_StageCtrl::LeaveGame() {
+  FreeWindow(wb_TalkerPop);
+  FreeWindow(wb_SelectTalkerForm);
+  FreeWindow(wb_GroupPicForm);
+  FreeWindow(wb_MapForm);
+  FreeWindow(wb_ItemInfoForm);
+  FreeWindow(wb_TalkForm);
+  FreeWindow(wb_InfoForm);
+  FreeWindow(wb_InfoForm2);
+  FreeWindow(wb_CommandForm);
+  FreeWindow(wb_SysForm);
+  FreeWindow(wb_WugonForm);
+  FreeWindow(wb_ItemForm);
+  FreeWindow(wb_NoteForm);
+  FreeWindow(wb_ShowMap);
+  FreeWindow(wb_ControlForm);
+}
+
+// At the end of the run: what the stages created and did not free themselves.
+void Twb_StageCtrl::FreeStageObjects() {
+  FreeWindow(wb_LoginForm);
+  FreeWindow(wb_DarkCodeForm);
+  FreeWindow(wb_NewRoleForm);
+  FreeWindow(wb_MonthPop);
+  FreeWindow(wb_DatePop);
+  LeaveGame();
+  FreeWindow(wb_NoteForm2);
+  FreeWindow(wb_ChannelPop);
+  FreeWindow(wb_ImportantMes);
+  FreeWindows(wb_SysButtons);
+  FreeWindows(wb_MoneyButtons);
+  FreeWindows(wb_CartButtons);
+  delete wb_BackHandle;
+  wb_BackHandle = nullptr;
+  delete wb_SceneCtrl;
+  wb_SceneCtrl = nullptr;
+  delete wb_MsgSender;
+  wb_MsgSender = nullptr;
+}

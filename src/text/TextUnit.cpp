@@ -1,0 +1,40 @@
+#include "text/TextUnit.h"
+
+#include <memory>
+
+#include "platform/Application.h"
+#include "text/Chinese.h"
+#include "text/ChineseOrder.h"
+#include "text/ChineseType.h"
+#include "text/DirtyWord.h"
+#include "text/Fonts.h"
+#include "text/TextLog.h"
+
+namespace {
+std::unique_ptr<DGL_DirtyWord>& OwnedDirtyWord() {
+  static std::unique_ptr<DGL_DirtyWord> owned;
+  return owned;
+}
+}  // namespace
+
+void InitTextUnit() {
+  FillChineseOrder();
+  ReadChineseType();
+  wb_TraditionalFonts = IsSimplifiedChinese(false) ? 0 : 1;
+  if (!LoadFonts()) {
+    const std::string text = "字型档读取失败: " + SmallFontFileName(wb_TraditionalFonts) + " / " +
+                             LargeFontFileName(wb_TraditionalFonts);
+    TextErrorLog("InitTextUnit: font files missing or damaged");
+    if (Application) Application->MessageBox(LocalText(text), LocalText("错误"), MB_OK);
+    Halt(1);
+  }
+  OwnedDirtyWord() = std::make_unique<DGL_DirtyWord>();
+  wb_DirtyWord = OwnedDirtyWord().get();
+}
+
+void FinalizeTextUnit() {
+  FreeChineseRenderer();
+  FreeFonts();
+  wb_DirtyWord = nullptr;
+  OwnedDirtyWord().reset();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The interface objects every stage shares: the cursor and the window stack. Created
+// once by the first surface initialisation, before the stage controller; freed at
+// shutdown after it.
+void CreateSharedInterface();
+void FreeSharedInterface();

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "hud/NoteForm.h"
+#include "hud/NoteForm2.h"
+#include "hud/SysButton.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/TextFile.h"
+#include "scene/SceneCtrl.h"
+#include "shell/FileLog.h"
+#include "shell/login/LoginForm.h"
+#include "features/contests/ShowMap.h"
+#include "support/TempFolder.h"
+#include "StageFixture.h"
+
+namespace {
+std::string Slurp(const std::string& name) {
+  std::string data;
+  ReadWholeFile(name, data);
+  return data;
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+TEST_F(StageFixture, IntroGivesWayToTheLoginOnAKeyUnlessInputIsBlocked) {
+  ASSERT_EQ(Ctrl().FStage, 0);
+  ASSERT_TRUE(Ctrl().FStagePicture);
+  uint16_t key = 'A';
+
+  Ctrl().FInputBlocked = true;
+  Ctrl().FRouteKeyDown(key, 0);
+  EXPECT_EQ(Ctrl().FStage, 0);
+
+  Ctrl().FInputBlocked = false;
+  Ctrl().FRouteMouseDown(TMouseButton::mbLeft, 0, 10, 10);
+  EXPECT_EQ(Ctrl().FStage, 1);
+  EXPECT_EQ(Ctrl().FNextStage, 2);
+  ASSERT_NE(wb_MsgSender, nullptr);
+  ASSERT_NE(wb_LoginForm, nullptr);
+  EXPECT_TRUE(wb_LoginForm->Visible);
+  EXPECT_TRUE(wb_MenuHandler->OnStack(wb_LoginForm));
+}
+
+TEST_F(StageFixture, FrameReadyFromTickUntilTheNextStageChange) {
+  EXPECT_FALSE(Ctrl().FFrameReady);
+  Ctrl().Tick();
+  EXPECT_TRUE(Ctrl().FFrameReady);
+  GoTo(1);
+  EXPECT_FALSE(Ctrl().FFrameReady);
+}
+
+TEST_F(StageFixture, AFaultLosesOnlyItsOwnMessageAndIsLoggedOnce) {
+  TTempFolder tmp{TTempFolder::Enter{}};
+  TManualClock clock(EncodeDateTime(2024, 3, 1, 10, 0, 0));
+  SetClock(&clock);
+  CreateLogs();
+  wb_Commute->FUseSecondSocket = true;  // after a server transfer
+  Ctrl().FInputBlocked = true;
+
+  Receive(137, std::string("\x01\x0A\x00", 3));               // online seed cut short
+  Receive(137, std::string("\x01\x0A\x00\x00\x00", 5));       // 10 units
+  Receive(49, "");                                            // world loaded
+  TickAt(kStart + 20);
+
+  EXPECT_TRUE(wb_Commute->FRecvCodes.empty());
+  EXPECT_TRUE(wb_Commute->FRecvPayloads.empty());
+  EXPECT_EQ(Ctrl().FOnlineUnits, 10u);
+  EXPECT_TRUE(Ctrl().FOnlineCounting);
+  EXPECT_FALSE(Ctrl().FInputBlocked);
+  EXPECT_TRUE(wb_Commute->FSecondServerReady);
+
+  const std::string errors = Slurp(wb_ErrorLog->FileName());
+  FreeLogs();
+  SetClock(nullptr);
+  EXPECT_EQ(CountOf(errors, "\r\n"), 1) << errors;
+  EXPECT_EQ(CountOf(errors, "server message 137: "), 1) << errors;
+}
+
+TEST_F(StageFixture, LoginGivesUpAfterMoreThanFiftySecondsWithoutAnswer) {
+  struct {
+    uint8_t stage;
+    uint32_t waited;
+    bool givesUp;
+  } const cases[] = {{1, 50'000, false}, {1, 50'001, true}, {2, 90'000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << int(c.stage) << " after " << c.waited);
+    TearDown();
+    SetUp();
+    GoTo(1);
+    if (c.stage != 1) GoTo(c.stage);
+    Ctrl().FAccount = "player";
+    Ctrl().FPassword = "secret";
+    Ctrl().FConnecting = true;
+    Ctrl().FConnectStart = kStart + 100;
+    TickAt(kStart + 100 + c.waited);
+    EXPECT_EQ(Ctrl().FAccount != "player", c.givesUp);
+    EXPECT_EQ(Ctrl().FPassword != "secret", c.givesUp);
+  }
+}
+
+TEST_F(StageFixture, OnlineTimeCountsWholeUnitsAndKeepsTheRest) {
+  Ctrl().FOnlineCounting = true;
+  Ctrl().FOnlineUnits = 7;
+  Ctrl().FOnlineStamp = kStart;
+  TickAt(kStart + 12'345);
+  EXPECT_EQ(Ctrl().FOnlineUnits, 9u);
+  EXPECT_EQ(Ctrl().FOnlineStamp, kStart + 10'000);  // 2,345 ms behind now
+
+  // A stamp ahead of the clock is pulled back without counting.
+  Ctrl().FOnlineStamp = kStart + 99'000;
+  TickAt(kStart + 20'000);
+  EXPECT_EQ(Ctrl().FOnlineUnits, 9u);
+  EXPECT_EQ(Ctrl().FOnlineStamp, kStart + 20'000);
+
+  // Nothing is counted before the server seeds the time.
+  Ctrl().FOnlineCounting = false;
+  TickAt(kStart + 90'000);
+  EXPECT_EQ(Ctrl().FOnlineUnits, 9u);
+}
+
+TEST_F(StageFixture, RestRemindersAfterFiftyMinutesThenHourly) {
+  GoTo(3);
+  ASSERT_NE(wb_NoteForm, nullptr);
+  const auto& lines = wb_NoteForm->FChatLines;
+  TickAt(kStart + 3'000'000);
+  EXPECT_TRUE(lines.empty());
+  TickAt(kStart + 3'000'001);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Text, "系统讯息: 坐在电脑前已一个小时了，该起来活动活动吧！");
+  EXPECT_EQ(lines[0].Channel, 12);
+  EXPECT_TRUE(lines[0].LinkCheck);
+  EXPECT_EQ(lines[0].Speaker, -1);
+  TickAt(kStart + 6'600'000);
+  EXPECT_EQ(lines.size(), 1u);
+  TickAt(kStart + 6'600'001);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].Text, "系统讯息: 你已经玩了两个钟头的游戏罗！记得让眼睛休息个十分钟吧");
+
+  // The sixth and every later reminder repeat the last text.
+  for (uint32_t n = 2; n < 7; ++n) TickAt(kStart + n * 3'600'000 + 3'000'001);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(Ctrl().FRestReminders, 7);
+  EXPECT_EQ(lines[5].Text, "系统讯息: 明天再继续玩吧，我好想睡觉喔.....");
+  EXPECT_EQ(lines[6].Text, lines[5].Text);
+}
+
+TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
+  GoTo(1);
+  GoTo(3);
+  Twb_MsgSender* const builder = wb_MsgSender;
+  Twb_NoteForm2* const secondLog = wb_NoteForm2;
+  ASSERT_NE(builder, nullptr);
+  ASSERT_NE(wb_SceneCtrl, nullptr);
+  ASSERT_NE(wb_ShowMap, nullptr);
+  const size_t windows = wb_MenuHandler->FormList.size();
+
+  wb_Commute->FUseSecondSocket = true;
+  GoTo(3);
+  EXPECT_EQ(Ctrl().FStage, 3);
+  EXPECT_EQ(wb_MsgSender, builder);
+  EXPECT_EQ(wb_NoteForm2, secondLog);
+  EXPECT_NE(wb_SceneCtrl, nullptr);
+  EXPECT_EQ(wb_ShowMap, nullptr);  // not made again in transfer mode
+  auto& stack = wb_MenuHandler->FormList;
+  EXPECT_EQ(stack.size(), windows - 1);
+  for (auto* w : stack) EXPECT_EQ(std::count(stack.begin(), stack.end(), w), 1);
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), wb_SysButtons[0]), 1);
+
+  // Leaving for the exit stage frees the builder and the scene.
+  GoTo(4);
+  EXPECT_EQ(wb_MsgSender, nullptr);
+  EXPECT_EQ(wb_SceneCtrl, nullptr);
+  EXPECT_EQ(wb_NoteForm, nullptr);
+}

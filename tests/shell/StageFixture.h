@@ -1,0 +1,47 @@
+#pragma once
+// A stage controller over the window stack, with the frame clock set by hand and
+// received messages put straight into the connection's queue.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/Commute.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/FrameClock.h"
+#include "ui/MenuHandler.h"
+#include "ui/SharedInterface.h"
+
+class StageFixture : public ::testing::Test {
+ protected:
+  static constexpr uint32_t kStart = 432'000;
+
+  void SetUp() override {
+    wb_NowTime = kStart;
+    CreateSharedInterface();
+    FCtrl = std::make_unique<Twb_StageCtrl>();
+    wb_StageCtrl = FCtrl.get();
+  }
+  void TearDown() override {
+    wb_StageCtrl = nullptr;
+    FCtrl.reset();
+    FreeSharedInterface();
+  }
+
+  Twb_StageCtrl& Ctrl() { return *FCtrl; }
+  void Receive(uint8_t code, const std::string& payload) {
+    wb_Commute->FRecvCodes.push_back(code);
+    wb_Commute->FRecvPayloads.push_back(payload);
+  }
+  void GoTo(uint8_t stage) {
+    FCtrl->FNextStage = stage;
+    FCtrl->ChangeStage();
+  }
+  void TickAt(uint32_t now) {
+    wb_NowTime = now;
+    FCtrl->Tick();
+  }
+
+  std::unique_ptr<Twb_StageCtrl> FCtrl;
+};

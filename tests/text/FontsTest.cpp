@@ -1,0 +1,96 @@
+#include "TextTestSupport.h"
+#include "fixtures/FontWriter.h"
+#include "platform/Application.h"
+#include "text/ChineseType.h"
+#include "text/DirtyWord.h"
+#include "text/Fonts.h"
+#include "text/TextUnit.h"
+
+namespace {
+
+class FontsTest : public TTextTest {
+ protected:
+  void TearDown() override {
+    FinalizeTextUnit();
+    wb_ChineseType = 0;
+    wb_TraditionalFonts = 0;
+    TTextTest::TearDown();
+  }
+};
+
+TEST(GlyphIndexTest, Table) {
+  struct {
+    int Lead, Trail, Glyph;
+  } cases[] = {
+      {0x41, 0x42, 0xFFDC}, {0x90, 0xA1, 0xFFFE}, {0xA4, 0x40, 0},     {0xA4, 0xA1, 63},
+      {0xC6, 0x7E, 5400},   {0xC9, 0x40, 5401},   {0xF9, 0xFE, 13093}, {0xA1, 0x40, 13094},
+      {0xA3, 0xBF, 13501},  {0xC6, 0xA1, 13502},  {0xC8, 0xFE, 13783}, {0xA4, 0x3F, 0xFFFE},
+      {0xA4, 0x7F, 29},     {0xC7, 0x20, 13502 + 94 + 0x20 - 0xA1},    {0xFE, 0xFE, 13878},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GlyphIndex(static_cast<uint8_t>(c.Lead), static_cast<uint8_t>(c.Trail)), c.Glyph)
+        << std::hex << c.Lead << " " << c.Trail;
+}
+
+TEST_F(FontsTest, LoadsAndUnscramblesTheFontsOfTheMode) {
+  ASSERT_TRUE(fixtures::WriteSyntheticFonts(Folder.Real(), 0, 0));
+  ASSERT_TRUE(fixtures::WriteSyntheticFonts(Folder.Real(), 1, 1));
+  wb_TraditionalFonts = 1;
+  ASSERT_TRUE(LoadFonts());
+  EXPECT_EQ(LoadedFontMode(), 1);
+  const std::string small = fixtures::BuildSyntheticSmallFont(1);
+  const std::string large = fixtures::BuildSyntheticLargeFont(1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(SmallFontBits()), kSmallFontSize), small);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(LargeFontBits()), kLargeFontSize), large);
+}
+
+TEST_F(FontsTest, GlyphBitsFollowThePlayersMode) {
+  ASSERT_TRUE(fixtures::WriteSyntheticFonts(Folder.Real(), 0, 0));
+  wb_TraditionalFonts = 0;
+  ASSERT_TRUE(LoadFonts());
+  uint8_t bits[72] = {};
+  // Set-1 glyph 66 of the small font: its first row is its number.
+  const int64_t end = kSmallSet1Offset + 66 * 30 + 29;
+  EXPECT_EQ(GetGlyphBits(bits, 1, end), 30u);
+  EXPECT_EQ(bits[0], 0);
+  EXPECT_EQ(bits[1], 66);
+  EXPECT_EQ(GetGlyphBits(bits, 4, 'a' * 48 + 47), 48u);
+  EXPECT_EQ(bits[0], 'a');
+  EXPECT_EQ(GetGlyphBits(bits, 5, 100), 0u);
+  EXPECT_EQ(GetGlyphBits(bits, 1, kSmallFontSize), 0u);  // past the end: nothing
+  EXPECT_EQ(GetGlyphBits(bits, 3, 10), 0u);              // before the start
+  wb_ChineseType = 1;  // the player's mode's fonts are not loaded
+  EXPECT_EQ(GetGlyphBits(bits, 1, end), 0u);
+}
+
+TEST_F(FontsTest, MissingOrShortFontFails) {
+  wb_TraditionalFonts = 0;
+  EXPECT_FALSE(LoadFonts());
+  ASSERT_TRUE(fixtures::WriteFonts(Folder.Real(), 0, fixtures::BuildSyntheticSmallFont(0).substr(0, 1000),
+                                   fixtures::BuildSyntheticLargeFont(0)));
+  EXPECT_FALSE(LoadFonts());
+  EXPECT_EQ(LoadedFontMode(), -1);
+  EXPECT_EQ(SmallFontBits(), nullptr);
+  EXPECT_EQ(Log.size(), 2u);
+}
+
+TEST_F(FontsTest, UnitStartsWithModeFromSettings) {
+  ASSERT_TRUE(fixtures::WriteSyntheticFonts(Folder.Real(), 1, 1));
+  Folder.Put("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=1\r\n");
+  InitTextUnit();
+  EXPECT_EQ(wb_ChineseType, 1);
+  EXPECT_EQ(wb_TraditionalFonts, 1);
+  EXPECT_EQ(LoadedFontMode(), 1);
+  ASSERT_NE(wb_DirtyWord, nullptr);
+  EXPECT_EQ(GBOrder[(0xB9 - 0xA1) * 94 + 0xFA - 0xA1], 0xB0EA);
+  FinalizeTextUnit();
+  EXPECT_EQ(wb_DirtyWord, nullptr);
+  EXPECT_EQ(SmallFontBits(), nullptr);
+}
+
+TEST_F(FontsTest, UnitHaltsWithoutFonts) {
+  EXPECT_THROW(InitTextUnit(), THalt);
+  EXPECT_EQ(wb_DirtyWord, nullptr);
+}
+
+}  // namespace
