@@ -443,16 +443,4 @@ TEST_F(CachePicDBTest, AgeingRunsTheChallengeWindowsHookWhileInstalled) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(CachePicDBBudgets, ByMachineClass) {
-  EXPECT_EQ(SurfaceBudgetForVideoClass(0).Bytes, 430080);
-  EXPECT_TRUE(SurfaceBudgetForVideoClass(0).MemDrawWhenFull);
-  EXPECT_EQ(SurfaceBudgetForVideoClass(1).Bytes, 1572864);
-  EXPECT_FALSE(SurfaceBudgetForVideoClass(1).MemDrawWhenFull);
-  EXPECT_EQ(SurfaceBudgetForVideoClass(2).Bytes, 5242880);
-  EXPECT_EQ(PicPoolPixelsForMemoryClass(0), 1000000);
-  EXPECT_EQ(PicPoolPixelsForMemoryClass(1), 2000000);
-  EXPECT_EQ(PicPoolPixelsForMemoryClass(2), 4000000);
-  EXPECT_EQ(PicPoolPixelsForMemoryClass(3), 4000000);
-}
-
 }  // namespace

@@ -17,8 +17,6 @@
 #include "platform/SysUtils.h"
 
 int32_t wb_PicPoolPixels = 1000000;
-bool wb_Is15BitDisplay = false;
-TDirectDrawSurface* wb_SharedIconSurface = nullptr;
 Twb_CachePicDB* wb_CachePicDB = nullptr;
 
 namespace {
@@ -65,18 +63,6 @@ bool CheckHeader(const uint8_t* head, int64_t available, int32_t& w, int32_t& h,
 
 void SetQRStreamSource(TQRStreamSource Source) { gQRStreamSource = std::move(Source); }
 void SetPictureAgeHook(TPictureAgeHook Hook) { gPictureAgeHook = std::move(Hook); }
-
-TSurfaceBudget SurfaceBudgetForVideoClass(int VideoClass) {
-  if (VideoClass <= 0) return {430080, true};
-  if (VideoClass == 1) return {1572864, false};
-  return {5242880, false};
-}
-
-int32_t PicPoolPixelsForMemoryClass(int MemoryClass) {
-  if (MemoryClass <= 0) return 1000000;
-  if (MemoryClass == 1) return 2000000;
-  return 4000000;
-}
 
 Twb_CachePicDB::Twb_CachePicDB(const std::string& MainArchivePath)
     : FPictureTable(kMaxPictures), FSlotTable(kMaxPictures) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pictures/SharedSurfaces.h"
 #include "platform/Types.h"
 
 class Twb_MrgFile;
@@ -34,27 +35,6 @@ class TStream;
 
 // Set by the main form before the cache is made: the pool's capacity in pixels.
 extern int32_t wb_PicPoolPixels;
-// The display takes 15-bit pixels: every copy into a surface converts.
-extern bool wb_Is15BitDisplay;
-// 72 x 36, colour key 0; its left 36 x 36 square holds the icon under the cursor.
-// Owned by the main form's surface initialisation.
-extern TDirectDrawSurface* wb_SharedIconSurface;
-
-// Red and the upper five green bits move down one bit, blue stays; the lowest green
-// bit is lost, so 0x0020 becomes 0 (transparent under colour key 0).
-inline uint16_t Rgb565To555(uint16_t p) {
-  return static_cast<uint16_t>(((p & 0xFFC0) >> 1) + (p & 0x001F));
-}
-
-// Budgets by machine class, as the main form applies them.
-struct TSurfaceBudget {
-  int32_t Bytes = 0;
-  bool MemDrawWhenFull = false;
-};
-// Video class 0 (2,400 KB or less free), 1 or 2.
-TSurfaceBudget SurfaceBudgetForVideoClass(int VideoClass);
-// Memory class 0..3.
-int32_t PicPoolPixelsForMemoryClass(int MemoryClass);
 
 // Where the cache reads the payment QR pictures (Which 1 or 2): a stream holding u32
 // width, u32 height, u32 byte size and the RGB565 pixels. The payment-picture manager

@@ -33,7 +33,7 @@ TRect Narrow(const TRect64& r) {
 
 Twb_CachePicDB::TPixelBlock Twb_CachePicDB::LockedBlock(TDirectDrawSurface& Surface) {
   const TLockedRect l = Surface.Lock();
-  return TPixelBlock{l.Bits, l.Pitch, l.Width, l.Height, wb_Is15BitDisplay};
+  return TPixelBlock{l.Bits, l.Pitch, l.Width, l.Height, wb_Is15BitDisplay != 0};
 }
 
 Twb_CachePicDB::TRoute Twb_CachePicDB::MakeSurfaceOrRoute(PictureSlot& Slot) {
