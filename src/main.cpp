@@ -21,7 +21,9 @@
 #include "platform/Paths.h"
 #include "shell/FileLog.h"
 #include "shell/MainForm.h"
+#include "shell/Ping.h"
 #include "shell/TuningSettings.h"
+#include "text/TextUnit.h"
 
 namespace {
 struct TRunOptions {
@@ -52,6 +54,7 @@ void AddUnits(TApplication& app) {
     MigrateResourceFolders();
   }, nullptr);
   app.AddUnit("settings", [] { ReadTuningSettings(); }, nullptr);
+  app.AddUnit("text", [] { InitTextUnit(); }, [] { FinalizeTextUnit(); });
   app.AddUnit("locale", [] { InitLocale(); }, nullptr);
   app.AddUnit("main", [&app] {
     wb_LineName.clear();
@@ -66,6 +69,7 @@ void AddUnits(TApplication& app) {
     app.ErrorLogger = nullptr;
     FreeLogs();
   });
+  app.AddUnit("keep-alive", [] { CreatePing(); }, [] { FreePing(); });
   app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
   app.AddUnit("light masks", [] { LoadLightMasks(); }, [] { FreeLightMasks(); });
 }

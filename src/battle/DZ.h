@@ -1,12 +1,32 @@
 #pragma once
-// The battle scene object. Created once at start-up; the surface set-up gives it the
-// data folder and has it open and free its pictures.
+// The battle scene object. Created once at start-up; every surface initialisation
+// gives it the data folder, loads the random table and its pictures, and every
+// finalisation frees the pictures.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class TDZ {
  public:
+  // Reads "FightDat\RandomTab.Dat" (a 256 x 256 byte matrix); a missing or short file
+  // shows "RandomTab.Dat Error" and leaves the table as it was. False then.
+  bool LoadRandomTable();
+  void LoadBattlePictures() {}
+  void FreeBattlePictures() {}
+
   // The client's data folder, also read by the stage controller for the money-button file.
-  std::string FBaseFolder;
+  std::string FDataDir;
+  std::vector<uint8_t> FRandomTable = std::vector<uint8_t>(65'536);
 };
 
 extern TDZ* wb_DZ;
+
+// The battle input handler and the battle menus (talk, look and test panels): made by
+// every surface initialisation, freed by every finalisation.
+class TDZ_Handle {};
+class TDZ_Menu {
+ public:
+  void Draw() {}
+};
+extern TDZ_Handle* wb_DZ_Handle;
+extern TDZ_Menu* wb_DZ_Menu;

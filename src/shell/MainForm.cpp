@@ -1,6 +1,14 @@
 #include "shell/MainForm.h"
 
 #include "battle/DZ.h"
+#include "engine/effects/EffectManager.h"
+#include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/CachePictures.h"
+#include "engine/sound/SoundForm.h"
+#include "engine/tables/DayLoginItemTBManager.h"
+#include "engine/tables/EffectTBManager.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/tables/NpcTable.h"
 #include "engine/Folders.h"
 #include "features/mall/QRcodeManager.h"
 #include "features/minigames/QORTime.h"
@@ -15,6 +23,9 @@
 #include "shell/FileLog.h"
 #include "shell/OsProbe.h"
 #include "shell/stage/StageCtrl.h"
+#include "text/ChineseType.h"
+#include "text/DZRead.h"
+#include "text/DirtyWord.h"
 #include "ui/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
@@ -120,7 +131,7 @@ bool TForm1::HasExpansionContent() {
 
 void TForm1::CheckContentVersion() {
   if (HasExpansionContent()) return;
-  if (LocaleIsSimplified) HaltWith("版本错误，请安装「云梦长歌」资料片再进行游戏！", true);
+  if (IsSimplifiedChinese(false)) HaltWith("版本错误，请安装「云梦长歌」资料片再进行游戏！", true);
   HaltWith("版本错误，请安装「沧浪孤舟」资料片再进行游戏！", true);
 }
 
@@ -158,6 +169,10 @@ void TForm1::FormCreate() {
   ReadLanguageType();
   ParseCommandLine();
 
+  // 5, 6. The character-set mode and the glyph-order tables.
+  SetChineseType(wb_ChineseType);
+  DZ_Read();
+
   // 7. The processor.
   if (!CpuHasMmx()) HaltWith("Playing the game needs MMX CPU !", true);
 
@@ -187,20 +202,26 @@ void TForm1::FormCreate() {
   delete wb_DZ;  // one per run; a second start (tests) replaces it
   wb_DZ = new TDZ();
 
-  // 25.
+  // 21-26. The global tables; the two effect tables halt the start when missing.
+  LoadItemTable();
+  BuildItemIndex();
+  LoadNpcTable(0);
+  BuildNpcIndex();
+  FEffectTB = std::make_unique<TEffectTBManager>();
+  wb_EffectTB = FEffectTB.get();
+  if (!wb_EffectTB->Load(wb_DataFolder + "dat\\Effect.dat")) HaltWith("do not find <dat\\Effect.dat>", false, 1);
+  FDayLoginTB = std::make_unique<TDayLoginItemTBManager>();
+  wb_DayLoginItemTB = FDayLoginTB.get();
+  if (!wb_DayLoginItemTB->Load(wb_DataFolder + "dat\\DayLoginItem.dat"))
+    HaltWith("do not find <dat\\DayLoginItem.dat>", false, 1);
   FClosingConnected = false;
+  if (wb_DirtyWord) wb_DirtyWord->LoadFromFile(wb_DataFolder + "Dat\\DirtyWord.Dat");
+  FEffectManager = std::make_unique<TEffectManager>();
+  wb_EffectManager = FEffectManager.get();
 
-  // 27. Start the display.
-  if (DXDraw1.Initialize()) {
-    // The first surface initialisation creates the shared interface and the stage
-    // controller; later ones (after a display switch) keep them.
-    if (FFirstInit) {
-      FFirstInit = false;
-      CreateSharedInterface();
-      wb_StageCtrl = new Twb_StageCtrl();
-    }
-    DXTimer1.SetEnabled(true);
-  }
+  // 27. Start the display; its first surface initialisation creates the shared
+  // interface and the stage controller.
+  StartDisplay();
 
   // 28.
   wb_QRcodeManager = new TQRcodeManager();
@@ -210,6 +231,7 @@ void TForm1::FormDestroy() {
   FTransferTarget = 0;
   WriteOtherDat();
   if (FHalting) return;
+  SaveChineseType();
   if (wb_Commute && wb_Commute->FConnected) {
     FClosingConnected = true;
     wb_Commute->Disconnect();
@@ -220,50 +242,17 @@ void TForm1::FormDestroy() {
   delete wb_QRcodeManager;
   wb_QRcodeManager = nullptr;
   DXTimer1.SetEnabled(false);
-  DXDraw1.Finalize();
+  StopDisplay();
   FStopWatch.reset();
-}
-
-void TForm1::AppActivate() { FAppActive = true; }
-
-void TForm1::AppDeactivate() { FAppActive = false; }
-
-void TForm1::DXTimer1Timer(int) {
-  wb_NowTime = GetNowTime();
-  if (wb_StageCtrl) wb_StageCtrl->Tick();
-  if (!DXDraw1.CanDraw()) return;
-  // Between a stage change and the next tick there is nothing consistent to draw.
-  if (!wb_StageCtrl || !wb_StageCtrl->FFrameReady) return;
-  DXDraw1.Surface().Fill(0);
-  wb_StageCtrl->DrawStage();
-  if (wb_MenuHandler) wb_MenuHandler->DrawAll();
-  DXDraw1.Flip();
-}
-
-void TForm1::KeyDown(uint16_t& key, TShiftState shift) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyDown) wb_StageCtrl->FRouteKeyDown(key, shift);
-}
-
-void TForm1::KeyUp(uint16_t& key, TShiftState shift) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyUp) wb_StageCtrl->FRouteKeyUp(key, shift);
-}
-
-void TForm1::KeyPress(char& key) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyPress) wb_StageCtrl->FRouteKeyPress(key);
-}
-
-void TForm1::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseDown) wb_StageCtrl->FRouteMouseDown(button, shift, x, y);
-}
-
-void TForm1::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseUp) wb_StageCtrl->FRouteMouseUp(button, shift, x, y);
-}
-
-void TForm1::MouseMove(TShiftState shift, int x, int y) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseMove) wb_StageCtrl->FRouteMouseMove(shift, x, y);
-}
-
-void TForm1::DblClick() {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteDblClick) wb_StageCtrl->FRouteDblClick();
+  // The one-time objects go with the form.
+  wb_SoundPlayer = nullptr;
+  FSoundPlayer.reset();
+  wb_PictureCache = nullptr;
+  FPictureCache.reset();
+  wb_EffectManager = nullptr;
+  FEffectManager.reset();
+  wb_DayLoginItemTB = nullptr;
+  FDayLoginTB.reset();
+  wb_EffectTB = nullptr;
+  FEffectTB.reset();
 }

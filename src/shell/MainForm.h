@@ -10,9 +10,17 @@
 
 #include "platform/Application.h"
 #include "platform/DXDraw.h"
+#include "platform/DXSound.h"
 #include "platform/DXTimer.h"
 
 class QORTime;
+class TsoundForm;
+class TEffectTBManager;
+class TDayLoginItemTBManager;
+class TEffectManager;
+class Twb_CachePictures;
+class Twb_CachePicDB;
+class TDirectDrawSurface;
 
 class TForm1 : public TForm {
  public:
@@ -28,7 +36,17 @@ class TForm1 : public TForm {
   void ReadOtherDat();
   void WriteOtherDat();
 
+  // The display's four events: the one-time objects and the surface objects.
+  void DXDraw1Initialize();
+  void DXDraw1InitializeSurface();
+  void DXDraw1FinalizeSurface();
+  void DXDraw1Finalize() {}
+  // Starts or stops the display (the surface events run inside).
+  void StartDisplay();
+  void StopDisplay();
+
   void DXTimer1Timer(int lagCount);
+  void DrawFrame();
 
   // Input goes on to the stage controller's routes.
   void KeyDown(uint16_t& key, TShiftState shift) override;
@@ -43,6 +61,7 @@ class TForm1 : public TForm {
 
   TDXDraw DXDraw1;
   TDXTimer DXTimer1;
+  TDXSound DXSound1;
 
   bool FAgreementShowing = false;
   bool FFirstInit = false;
@@ -64,6 +83,17 @@ class TForm1 : public TForm {
   uint8_t FSilentSwitch = 0;
   uint8_t FOsKind = 0;
 
+  // Objects the form owns for the whole run (created by its creation or the first
+  // display start) and for one surface lifetime. The sound player is declared after
+  // DXSound1 so that it goes first.
+  std::unique_ptr<TsoundForm> FSoundPlayer;
+  std::unique_ptr<TEffectTBManager> FEffectTB;
+  std::unique_ptr<TDayLoginItemTBManager> FDayLoginTB;
+  std::unique_ptr<TEffectManager> FEffectManager;
+  std::unique_ptr<Twb_CachePictures> FPictureCache;
+  std::unique_ptr<Twb_CachePicDB> FCachePicDB;
+  std::unique_ptr<TDirectDrawSurface> FSharedIcon;
+
  private:
   [[noreturn]] void HaltWith(const std::string& message, bool setHalting, int exitCode = 0);
 };
@@ -80,6 +110,11 @@ extern int32_t wb_LanguageType;
 extern bool wb_FullScreen;
 extern bool wb_DisplayChanged;
 extern bool wb_WatchDisplay;
+extern bool wb_ChatAllowed1, wb_ChatAllowed2;
+extern bool wb_GMMode;
+// A clock a server message sets (0: not running) and the frame time of its last advance.
+extern double wb_ServerClock;
+extern uint32_t wb_ServerClockMark;
 
 // The launcher options as parsed from a parameter list (parameter 0 excluded).
 struct TLauncherOptions {

@@ -7,6 +7,7 @@
 #include "platform/HostNull.h"
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
+#include "fixtures/DemoGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -105,11 +106,11 @@ struct StartUp : ::testing::Test {
     app.DestroyForms();
     return code;
   }
-  void InstallContent(int64_t npc31 = 36'000'000, int64_t npc32 = 30'000'000) {
-    tmp.Put("role/npc31.mrg");
-    tmp.Put("role/npc32.mrg");
+  // The demo game: content archives, fonts, tables; then the character archive sized.
+  void InstallContent(int64_t npc31 = 36'000'000) {
+    std::string why;
+    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
     std::filesystem::resize_file(tmp.Real("role/npc31.mrg"), npc31);
-    std::filesystem::resize_file(tmp.Real("role/npc32.mrg"), npc32);
   }
   std::vector<std::string> Launcher() { return {"-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"}; }
 };

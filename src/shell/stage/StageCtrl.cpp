@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "engine/sound/SoundForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
+#include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
@@ -143,8 +145,9 @@ void Twb_StageCtrl::Tick() {
       RemindRest();
       if (!FProbeSent && FProbeDue < wb_NowTime) {
         FProbeSent = true;
-        // The address report itself is queued by the request builder.
+        if (wb_MsgSender) wb_MsgSender->SendPeerAddress();
       }
+      if (wb_SoundPlayer) wb_SoundPlayer->UpdateMusic();
       if (wb_SceneCtrl) wb_SceneCtrl->Tick();
       break;
     case 4:

@@ -107,6 +107,7 @@ class Twb_StageCtrl {
   void CountOnlineTime();
   void RemindRest();
   void CreateItemPictureCache();
+  void FreeItemPictureCache();
   void CreateGameHud();
   void LeaveGame();
   void EnterIntro();

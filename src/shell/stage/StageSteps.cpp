@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Folders.h"
+#include "engine/pictures/DXSurItemDB.h"
+#include "engine/sound/SoundForm.h"
+#include "shell/login/GameSet.h"
 #include "features/contests/ShowMap.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
@@ -30,10 +34,15 @@
 #include "shell/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
+#include "shell/login/GameSet.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageCtrl.h"
+#include "engine/Folders.h"
+#include "shell/login/GameSet.h"
+#include "engine/sound/SoundForm.h"
+#include "engine/pictures/DXSurItemDB.h"
 #include "ui/CartButton.h"
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
@@ -143,11 +152,14 @@ void Twb_StageCtrl::LeaveStep() {
       Guarded("leaving the character creation", [this] { LeaveNewRole(); });
       break;
     case 3:
-      // The background music stops here with the sound player.
-      Guarded("leaving the game", [this] { LeaveGame(); });
+      Guarded("leaving the game", [this] {
+        StopMusic("");
+        LeaveGame();
+      });
       if (wb_SceneCtrl) wb_SceneCtrl->FreeWorld();
       delete wb_SceneCtrl;
       wb_SceneCtrl = nullptr;
+      FreeItemPictureCache();
       // After a server transfer the game stage is entered again at once, and the
       // requests of the new connection need the builder: it lives on.
       if (FNextStage != 3) {
@@ -215,8 +227,15 @@ void Twb_StageCtrl::LeaveNewRole() {
 // ---- Stage 3 ----
 
 void Twb_StageCtrl::CreateItemPictureCache() {
-  // The item picture cache ("pic\items.mrg", sized by the video class) is created
-  // here with the picture caches.
+  FreeItemPictureCache();
+  const bool iconSheet = SetItemPictureSlotCounts(wb_GameSet ? wb_GameSet->VideoClass : 0);
+  wb_ItemPicDB = new Twb_DXSurItemDB(iconSheet);
+  wb_ItemPicDB->OpenArchives(wb_DataFolder + "pic\\items.mrg");
+}
+
+void Twb_StageCtrl::FreeItemPictureCache() {
+  delete wb_ItemPicDB;
+  wb_ItemPicDB = nullptr;
 }
 
 void Twb_StageCtrl::CreateGameHud() {

@@ -1,0 +1,3 @@
+#include "features/martial/KFManager.h"
+
+TSC_KFManager* wb_KFManager = nullptr;

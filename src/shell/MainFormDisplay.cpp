@@ -1,0 +1,111 @@
+// The main form's display events: the objects made once at the first display start,
+// and those made at every surface initialisation and freed at every finalisation.
+#include "battle/DZ.h"
+#include "engine/Folders.h"
+#include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/CachePictures.h"
+#include "engine/pictures/DXSurItemDB.h"
+#include "engine/pictures/SharedSurfaces.h"
+#include "engine/sound/SoundForm.h"
+#include "features/martial/KFManager.h"
+#include "platform/Machine.h"
+#include "platform/Surface.h"
+#include "shell/DisplaySetup.h"
+#include "shell/MainForm.h"
+#include "shell/Tol_ForTeststr.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/StageCtrl.h"
+#include "text/Chinese.h"
+#include "ui/SharedInterface.h"
+#include "world/MainRole.h"
+
+bool wb_ChatAllowed1 = false, wb_ChatAllowed2 = false;
+
+void TForm1::StartDisplay() {
+  if (DXDraw1.Initialized()) return;
+  DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
+  DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
+  DXDraw1.OnFinalizeSurface = [this] { DXDraw1FinalizeSurface(); };
+  DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
+  DXDraw1.Initialize();
+}
+
+void TForm1::StopDisplay() { DXDraw1.Finalize(); }
+
+void TForm1::DXDraw1Initialize() {
+  SwapInUpdater(wb_ProgramFolder);
+  DXTimer1.SetEnabled(true);
+  if (!FFirstInit) return;
+  wb_Is15BitDisplay = (DXDraw1.RedMask == 0x7C00) ? 1 : 0;
+  if (!wb_GameSet) wb_GameSet = new Twb_GameSet();
+  wb_GameSet->MemoryClass = MemoryClassOf(PhysicalMemoryBytes() / 1024);
+  if (!wb_TestStr) wb_TestStr = new TTol_ForTeststr();
+  if (!wb_MainRole) wb_MainRole = new Tmainrole();
+  FSoundPlayer = std::make_unique<TsoundForm>(DXSound1, SoundArchivePaths(wb_DataFolder));
+  if (!wb_KFManager) wb_KFManager = new TSC_KFManager();
+  FPictureCache = std::make_unique<Twb_CachePictures>();
+  wb_PictureCache = FPictureCache.get();
+  const TMemoryBudgets budgets = MemoryBudgetsOf(wb_GameSet->MemoryClass);
+  wb_MainRole->FBodyBudget = budgets.BodyCache;
+  wb_MainRole->FPartBudget = budgets.PartCache;
+  wb_MainRole->FSpriteBudget = budgets.SpriteCache;
+  wb_PictureCache->SetBudget(budgets.PictureCache);
+  wb_ChatAllowed1 = wb_ChatAllowed2 = true;
+}
+
+void TForm1::DXDraw1InitializeSurface() {
+  wb_GameSet->VideoClass = VideoClassOf(FreeVideoMemoryBytes() / 1024);
+  CreateChineseRenderer(wb_GameSet->VideoClass);
+  FSharedIcon = std::make_unique<TDirectDrawSurface>(72, 36);
+  FSharedIcon->TransparentColor = 0;
+  wb_SharedIconSurface = FSharedIcon.get();
+  wb_PicPoolPixels = PicPoolPixelsOf(wb_GameSet->MemoryClass);
+  FCachePicDB = std::make_unique<Twb_CachePicDB>(wb_DataFolder + "pic\\menu.mrg");
+  wb_CachePicDB = FCachePicDB.get();
+  wb_DZ->FDataDir = wb_DataFolder;
+  wb_DZ->LoadRandomTable();
+  wb_DZ->LoadBattlePictures();
+  wb_DZ_Handle = new TDZ_Handle();
+  wb_DZ_Menu = new TDZ_Menu();
+  const TSurfaceBudget budget = SurfaceBudgetOf(wb_GameSet->VideoClass);
+  wb_CachePicDB->SetSurfaceBudget(budget.SurfaceBudget);
+  wb_CachePicDB->SetMemDrawWhenFull(budget.MemDrawWhenFull);
+  if (FFirstInit) {
+    CreateSharedInterface();
+    wb_StageCtrl = new Twb_StageCtrl();
+    FFirstInit = false;
+  }
+  switch (wb_StageCtrl->FStage) {
+    case 1:
+    case 2: wb_StageCtrl->ReloadStagePicture(); break;
+    case 3: wb_StageCtrl->CreateItemPictureCache(); break;
+    default: break;  // the intro picture survives a stop
+  }
+}
+
+void TForm1::DXDraw1FinalizeSurface() {
+  if (wb_StageCtrl) {
+    if (wb_StageCtrl->FStage == 1 || wb_StageCtrl->FStage == 2) wb_StageCtrl->FStagePicture.reset();
+    else if (wb_StageCtrl->FStage == 3) wb_StageCtrl->FreeItemPictureCache();
+  }
+  wb_CachePicDB = nullptr;
+  FCachePicDB.reset();
+  wb_DZ->FreeBattlePictures();
+  delete wb_DZ_Menu;
+  wb_DZ_Menu = nullptr;
+  delete wb_DZ_Handle;
+  wb_DZ_Handle = nullptr;
+  FreeChineseRenderer();
+  wb_SharedIconSurface = nullptr;
+  FSharedIcon.reset();
+}
+
+void TForm1::AppActivate() {
+  FAppActive = true;
+  if (!DXDraw1.Initialized() && !FAgreementShowing) StartDisplay();
+}
+
+void TForm1::AppDeactivate() {
+  FAppActive = false;
+  StopDisplay();
+}

@@ -1,0 +1,118 @@
+// The main form's 20 ms frame tick and its input forwarding.
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "engine/pictures/CachePicDB.h"
+#include "features/mall/PlayAssistantForm.h"
+#include "features/minigames/QORTime.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Clock.h"
+#include "scene/SceneCtrl.h"
+#include "shell/MainForm.h"
+#include "shell/Ping.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/FrameClock.h"
+#include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+double wb_ServerClock = 0;
+uint32_t wb_ServerClockMark = 0;
+bool wb_GMMode = false;
+
+namespace {
+constexpr uint32_t kBattleFrameMs = 25;
+
+void AdvanceServerClock() {
+  if (wb_ServerClock == 0) return;
+  const uint32_t s = wb_NowTime < wb_ServerClockMark ? 0 : (wb_NowTime - wb_ServerClockMark) / 1000;
+  if (s == 0) return;
+  wb_ServerClockMark = wb_NowTime;
+  wb_ServerClock += s / 86'400.0;
+}
+}  // namespace
+
+void TForm1::DXTimer1Timer(int) {
+  wb_NowTime = GetNowTime();
+  if (wb_Ping) wb_Ping->Tick();
+  AdvanceServerClock();
+
+  // The reconnection after a server transfer: once the connection is in transfer mode
+  // and its second socket idle, reset the per-connection state and log in again with
+  // the character's id. At most once per run.
+  Twb_Commute* c = wb_Commute;
+  if (c && c->FUseSecondSocket && !FReconnected && !c->SocketInUse().Active()) {
+    c->ResetForReconnect();
+    if (wb_MsgSender) {
+      wb_MsgSender->SetSerial(0);
+      wb_MsgSender->SetServerValue(0);
+      wb_MsgSender->FReportCount = 0;
+    }
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    if (wb_StageCtrl) wb_StageCtrl->ConnectAndLogin(std::to_string(own ? own->FId : 0), "580947");
+    FReconnected = true;
+  }
+  // The disconnect callback marks a pending transfer; the reconnection starts next tick.
+  if (c && c->FTransferPending) {
+    c->FUseSecondSocket = true;
+    c->FTransferPending = false;
+  }
+
+  if (wb_GMMode && FStopWatch) FStopWatch->StartInterval();
+
+  if (wb_StageCtrl) wb_StageCtrl->Tick();
+  // Every sound of this frame is mixed now, in every stage.
+  DXSound1.Update();
+
+  if (!DXDraw1.FullScreen && !DXDraw1.CanDraw() && FAppActive) {
+    // Lost surfaces in a window come back at once; nothing is drawn this tick.
+    StopDisplay();
+    StartDisplay();
+    return;
+  }
+  if (FAppActive && DXDraw1.CanDraw() && wb_StageCtrl && wb_StageCtrl->FFrameReady) DrawFrame();
+}
+
+void TForm1::DrawFrame() {
+  const uint32_t started = wb_NowTime;
+  TDirectDrawSurface& back = DXDraw1.Surface();
+  back.Fill(0);
+  wb_StageCtrl->DrawStage();
+  if (wb_MenuHandler) wb_MenuHandler->DrawAll();
+  if (wb_CachePicDB) wb_CachePicDB->AgeUseCounts();
+  if (wb_DZ_Menu) wb_DZ_Menu->Draw();
+  DXDraw1.Flip();
+  // A battle frame lasts at least 25 ms.
+  if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight) {
+    const uint32_t d = GetNowTime() - started;
+    if (d < kBattleFrameMs) Sleep(kBattleFrameMs - d);
+  }
+}
+
+void TForm1::KeyDown(uint16_t& key, TShiftState shift) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyDown) wb_StageCtrl->FRouteKeyDown(key, shift);
+}
+
+void TForm1::KeyUp(uint16_t& key, TShiftState shift) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyUp) wb_StageCtrl->FRouteKeyUp(key, shift);
+}
+
+void TForm1::KeyPress(char& key) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyPress) wb_StageCtrl->FRouteKeyPress(key);
+}
+
+void TForm1::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseDown) wb_StageCtrl->FRouteMouseDown(button, shift, x, y);
+}
+
+void TForm1::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseUp) wb_StageCtrl->FRouteMouseUp(button, shift, x, y);
+}
+
+void TForm1::MouseMove(TShiftState shift, int x, int y) {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseMove) wb_StageCtrl->FRouteMouseMove(shift, x, y);
+}
+
+void TForm1::DblClick() {
+  if (wb_StageCtrl && wb_StageCtrl->FRouteDblClick) wb_StageCtrl->FRouteDblClick();
+}

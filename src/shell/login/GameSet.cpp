@@ -1,0 +1,3 @@
+#include "shell/login/GameSet.h"
+
+Twb_GameSet* wb_GameSet = nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+// The per-character settings object. Created once by the first display start; it
+// also keeps the machine classes that size the caches and budgets.
+#include <cstdint>
+
+class Twb_GameSet {
+ public:
+  int32_t MemoryClass = 0;  // 0..3, from the physical memory
+  int32_t VideoClass = 0;   // 0..2, from the free video memory
+};
+
+extern Twb_GameSet* wb_GameSet;

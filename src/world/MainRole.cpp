@@ -1,0 +1,3 @@
+#include "world/MainRole.h"
+
+Tmainrole* wb_MainRole = nullptr;
