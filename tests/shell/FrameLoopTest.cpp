@@ -1,0 +1,125 @@
+// The whole client on the headless host: the main form started on a demo game folder,
+// frames ticked by the manual clock, and the surfaces lost and regained in the intro,
+// login and game stages while the stage controller and the game state live on.
+#include <gtest/gtest.h>
+
+#include "engine/Folders.h"
+#include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/DXSurItemDB.h"
+#include "engine/pictures/ScreenPics.h"
+#include "fixtures/DemoGame.h"
+#include "net/Commute.h"
+#include "platform/Application.h"
+#include "shell/MainForm.h"
+#include "shell/stage/StageCtrl.h"
+#include "support/Headless.h"
+#include "support/TempFolder.h"
+#include "text/Chinese.h"
+#include "text/TextUnit.h"
+
+namespace {
+
+struct FrameLoop : THeadlessTest {
+  TTempFolder tmp;
+  std::unique_ptr<TApplication> app;
+
+  void SetUp() override {
+    THeadlessTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
+    FindResourceFolders(tmp.Client());
+    InitTextUnit();
+    CreateScreenPictures();
+    app = std::make_unique<TApplication>();
+    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"});
+    app->CreateForm<TForm1>();
+  }
+  void TearDown() override {
+    app->DestroyForms();
+    app.reset();
+    FreeScreenPictures();
+    FinalizeTextUnit();
+    THeadlessTest::TearDown();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.Advance(20);
+      app->Step();
+    }
+  }
+  void Send(THostEventKind kind) {
+    THostEvent e;
+    e.Kind = kind;
+    host.PushEvent(e);
+    app->ProcessMessages();
+  }
+  void CycleSurfaces() {
+    Twb_StageCtrl* stage = wb_StageCtrl;
+    Twb_Commute* connection = wb_Commute;
+    Send(THostEventKind::Deactivate);
+    EXPECT_FALSE(Form1->DXDraw1.Initialized());
+    EXPECT_EQ(wb_CachePicDB, nullptr);
+    EXPECT_EQ(wb_Chinese, nullptr);
+    const uint64_t presented = host.PresentCount();
+    Frames(3);
+    EXPECT_EQ(host.PresentCount(), presented);  // nothing is drawn while inactive
+    Send(THostEventKind::Activate);
+    EXPECT_TRUE(Form1->DXDraw1.Initialized());
+    EXPECT_NE(wb_CachePicDB, nullptr);
+    EXPECT_NE(wb_Chinese, nullptr);
+    EXPECT_EQ(wb_StageCtrl, stage);  // the controller and the connection survive
+    EXPECT_EQ(wb_Commute, connection);
+    Frames(3);
+    EXPECT_GT(host.PresentCount(), presented);
+  }
+};
+
+TEST_F(FrameLoop, StartsInTheIntroAndPresentsFrames) {
+  ASSERT_NE(wb_StageCtrl, nullptr);
+  EXPECT_EQ(wb_StageCtrl->FStage, 0);
+  Frames(5);
+  EXPECT_GE(host.PresentCount(), 4u);
+  ASSERT_TRUE(wb_StageCtrl->FStagePicture);
+  // The intro picture fills the frame: not black.
+  EXPECT_NE(host.FrontBuffer()[400 * 800 + 400], 0);
+}
+
+TEST_F(FrameLoop, SurfaceLossInTheIntroKeepsItsPicture) {
+  Frames(2);
+  const TDirectDrawSurface* intro = wb_StageCtrl->FStagePicture.get();
+  ASSERT_NE(intro, nullptr);
+  CycleSurfaces();
+  EXPECT_EQ(wb_StageCtrl->FStagePicture.get(), intro);
+}
+
+TEST_F(FrameLoop, SurfaceLossInTheLoginRebuildsTheBackground) {
+  Frames(2);
+  THostEvent key;
+  key.Kind = THostEventKind::KeyDown;
+  key.Key = VK_SPACE;
+  host.PushEvent(key);
+  Frames(2);
+  ASSERT_EQ(wb_StageCtrl->FStage, 1);
+  ASSERT_TRUE(wb_StageCtrl->FStagePicture);
+  Send(THostEventKind::Deactivate);
+  EXPECT_FALSE(wb_StageCtrl->FStagePicture);  // freed with the surfaces
+  Send(THostEventKind::Activate);
+  EXPECT_TRUE(wb_StageCtrl->FStagePicture);  // the login background is rebuilt
+  Frames(2);
+  EXPECT_NE(host.FrontBuffer()[300 * 800 + 400], 0);
+}
+
+TEST_F(FrameLoop, SurfaceLossInTheGameRebuildsTheItemPictureCache) {
+  wb_StageCtrl->FNextStage = 3;
+  wb_StageCtrl->ChangeStage();
+  Frames(2);
+  ASSERT_EQ(wb_StageCtrl->FStage, 3);
+  ASSERT_NE(wb_ItemPicDB, nullptr);
+  Send(THostEventKind::Deactivate);
+  EXPECT_EQ(wb_ItemPicDB, nullptr);
+  Send(THostEventKind::Activate);
+  EXPECT_NE(wb_ItemPicDB, nullptr);
+  CycleSurfaces();
+}
+
+}  // namespace
