@@ -13,6 +13,7 @@
 #include "platform/HostNull.h"
 #include "platform/HostSdl.h"
 #include "engine/Folders.h"
+#include "engine/pictures/LightMasks.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/EngineLog.h"
 #include "features/mall/PlayAssistantForm.h"
@@ -66,6 +67,7 @@ void AddUnits(TApplication& app) {
     FreeLogs();
   });
   app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
+  app.AddUnit("light masks", [] { LoadLightMasks(); }, [] { FreeLightMasks(); });
 }
 }  // namespace
 

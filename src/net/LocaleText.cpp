@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Host.h"
 #include "platform/SysUtils.h"
+#include "text/GBBIG5Convert.h"
 
 // Only a traditional-Chinese locale converts: a player on any other locale reads the
 // client's own simplified texts best as they are.
@@ -13,12 +14,10 @@ void InitLocale() { LocaleIsSimplified = !SystemLocaleIsTraditional(); }
 
 std::string LocalText(const std::string& text) {
   if (LocaleIsSimplified) return text;
-  return Utf8ToBig5(SimplifiedToTraditional(GbkToUtf8(text)));
+  return TGBBIG5Convert::GBToTraditionalBig5(text);
 }
 
-std::string Big5TextToGB(const std::string& text) {
-  return Utf8ToGbk(TraditionalToSimplified(Big5ToUtf8(text)));
-}
+std::string Big5TextToGB(const std::string& text) { return TGBBIG5Convert::Big5ToSimplifiedGB(text); }
 
 std::string LocalDateTimeToStr(TDateTime value) {
   const TDateTimeParts p = DecodeDateTime(value);

@@ -1,11 +1,24 @@
 #pragma once
-// The scene controller of the game stage: the world managers and the scene's
-// per-frame logic.
+// The scene controller of the game stage: the world managers, the scene's per-frame
+// logic and drawing.
+#include <cstdint>
+
 class Twb_SceneCtrl {
  public:
+  // What the scene is showing: 2 battle, 3 small game, 5 ship building, ...
+  uint8_t FSceneKind = 0;
+  // Light of the scene in 64ths (64 = full light) and the tint of the final blit.
+  uint16_t FLight = 64;
+  uint16_t FLightTint = 0;
+
   void CreateWorld() {}
   void FreeWorld() {}
   void Tick() {}
+  // Fills the light picture with the scene's light and draws the scene into the
+  // screen picture.
+  void DrawScene();
+  // What lies over the lit scene, after the back buffer is unlocked.
+  void DrawOverlay() {}
 };
 
 // Created on entering the game stage and freed on leaving it.

@@ -39,22 +39,9 @@ int32_t PicPoolPixelsOf(int memoryClass) {
   return kPixels[Clamp(memoryClass, 0, 3)];
 }
 
-std::array<TGlyphAtlasSize, gaAtlasCount> GlyphAtlasesOf(int videoClass) {
-  static constexpr std::array<TGlyphAtlasSize, gaAtlasCount> kAtlases[] = {
-      {{{100, 200, 85}, {40, 360, 52}, {360, 360, 306}, {40, 520, 52}}},
-      {{{100, 200, 85}, {60, 360, 78}, {500, 360, 425}, {60, 520, 78}}},
-      {{{100, 200, 85}, {100, 360, 130}, {800, 360, 680}, {240, 520, 312}}},
-  };
-  return kAtlases[Clamp(videoClass, 0, 2)];
-}
-
 TSurfaceBudget SurfaceBudgetOf(int videoClass) {
   static constexpr TSurfaceBudget kBudgets[] = {{430'080, true}, {1'572'864, false}, {5'242'880, false}};
   return kBudgets[Clamp(videoClass, 0, 2)];
-}
-
-uint16_t Rgb565To555(uint16_t color) {
-  return static_cast<uint16_t>(((color >> 1) & 0x7FE0) | (color & 0x001F));
 }
 
 bool SwapInUpdater(const std::string& programFolder) {

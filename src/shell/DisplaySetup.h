@@ -25,15 +25,6 @@ TMemoryBudgets MemoryBudgetsOf(int memoryClass);
 // Pixel-pool capacity of the interface picture cache by memory class.
 int32_t PicPoolPixelsOf(int memoryClass);
 
-// One of the text renderer's four glyph atlases: cache slots and the atlas size.
-struct TGlyphAtlasSize {
-  int Count;
-  int Width;
-  int Height;
-};
-enum TGlyphAtlasKind { gaSmallHalf, gaLargeHalf, gaSmallFull, gaLargeFull, gaAtlasCount };
-// A class outside 0..2 is taken as the nearest one.
-std::array<TGlyphAtlasSize, gaAtlasCount> GlyphAtlasesOf(int videoClass);
 
 // The interface picture cache's surface limit by video class: a small video memory
 // draws straight from the pool once the limit is reached.
@@ -43,8 +34,6 @@ struct TSurfaceBudget {
 };
 TSurfaceBudget SurfaceBudgetOf(int videoClass);
 
-// A 16-bit RGB565 colour as RGB555: green loses its lowest bit.
-uint16_t Rgb565To555(uint16_t color);
 
 // The launcher's updater downloads its replacement as "Update.b97" together with
 // twelve pictures under "ftp\". Once all twelve are present in the program folder

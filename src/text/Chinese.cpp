@@ -1,5 +1,7 @@
 #include "text/Chinese.h"
 
+#include "engine/pictures/SharedSurfaces.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -37,10 +39,6 @@ uint16_t EdgeOf(uint16_t font) {
 }
 
 uint16_t Clamp16(int32_t c) { return (c < 0 || c > 0xFFFE) ? 0xFFFF : static_cast<uint16_t>(c); }
-
-uint16_t Rgb565To555(uint16_t c) {
-  return static_cast<uint16_t>((((c >> 6) << 5) & 0x7FFF) | (c & 0x1F));
-}
 
 // Copies src's rectangle to (x, y) of the target, clipped to both; with transparent set
 // pixels equal to src's transparent colour are skipped.

@@ -52,7 +52,3 @@ bool SetChineseType(int32_t Value) {
   return true;
 }
 
-std::string LocalText(std::string_view Text) {
-  if (!SystemLocaleIsTraditional()) return std::string(Text);
-  return GBToBig5(Text, true);
-}

@@ -26,7 +26,3 @@ void WriteChineseType(int32_t Value);
 // first. False (fonts and wb_TraditionalFonts as they were, nothing written) when the
 // fonts of that mode cannot be loaded.
 bool SetChineseType(int32_t Value);
-
-// A text for the system's own boxes: unchanged unless the system locale is
-// traditional Chinese, then converted to Big5 through the GB/Big5 table.
-std::string LocalText(std::string_view Text);

@@ -1,5 +1,7 @@
 #include "text/TextUnit.h"
 
+#include "net/LocaleText.h"
+
 #include <memory>
 
 #include "platform/Application.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/TempFolder.h"
+#include "engine/pictures/SharedSurfaces.h"
 #include "shell/DisplaySetup.h"
 
 TEST(DisplaySetup, MemoryClassThresholds) {
@@ -43,20 +44,7 @@ TEST(DisplaySetup, BudgetsByMemoryClass) {
   }
 }
 
-TEST(DisplaySetup, GlyphAtlasesAndSurfaceBudgetByVideoClass) {
-  const auto a0 = GlyphAtlasesOf(0), a1 = GlyphAtlasesOf(1), a2 = GlyphAtlasesOf(2);
-  EXPECT_EQ(a0[gaSmallFull].Count, 360);
-  EXPECT_EQ(a0[gaSmallFull].Height, 306);
-  EXPECT_EQ(a1[gaLargeHalf].Count, 60);
-  EXPECT_EQ(a1[gaLargeHalf].Height, 78);
-  EXPECT_EQ(a2[gaLargeFull].Count, 240);
-  EXPECT_EQ(a2[gaLargeFull].Width, 520);
-  EXPECT_EQ(a2[gaLargeFull].Height, 312);
-  for (const auto& a : {a0, a1, a2}) {
-    EXPECT_EQ(a[gaSmallHalf].Count, 100);
-    EXPECT_EQ(a[gaSmallHalf].Width, 200);
-    EXPECT_EQ(a[gaSmallHalf].Height, 85);
-  }
+TEST(DisplaySetup, SurfaceBudgetByVideoClass) {
   EXPECT_EQ(SurfaceBudgetOf(0).SurfaceBudget, 430'080);
   EXPECT_TRUE(SurfaceBudgetOf(0).MemDrawWhenFull);
   EXPECT_EQ(SurfaceBudgetOf(1).SurfaceBudget, 1'572'864);

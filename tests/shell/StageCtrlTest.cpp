@@ -33,7 +33,6 @@ int CountOf(const std::string& text, const std::string& what) {
 
 TEST_F(StageFixture, IntroGivesWayToTheLoginOnAKeyUnlessInputIsBlocked) {
   ASSERT_EQ(Ctrl().FStage, 0);
-  ASSERT_TRUE(Ctrl().FStagePicture);
   uint16_t key = 'A';
 
   Ctrl().FInputBlocked = true;

@@ -74,19 +74,15 @@ TEST_F(ChineseTypeTest, SetChineseTypeWithoutFontsKeepsTheOldOnes) {
   EXPECT_EQ(Folder.Get("GameSetting.ini"), "[ChineseTranslate]\r\nChineseType=0\r\n");
 }
 
-TEST_F(ChineseTypeTest, SystemLocaleDecidesSimplifiedAndLocalText) {
+TEST_F(ChineseTypeTest, SystemLocaleDecidesSimplified) {
   const char* saved = std::getenv("LC_ALL");
   const std::string keep = saved ? saved : "";
-  const std::string text = Bytes({0xB9, 0xFA});
   setenv("LC_ALL", "zh_CN.UTF-8", 1);
   EXPECT_TRUE(IsSimplifiedChinese(true));
-  EXPECT_EQ(LocalText(text), text);
   setenv("LC_ALL", "zh_TW.UTF-8", 1);
   EXPECT_FALSE(IsSimplifiedChinese(true));
-  EXPECT_EQ(LocalText(text), Bytes({0xB0, 0xEA}));
   setenv("LC_ALL", "C.UTF-8", 1);
   EXPECT_FALSE(IsSimplifiedChinese(true));
-  EXPECT_EQ(LocalText(text), text);
   if (saved) setenv("LC_ALL", keep.c_str(), 1);
   else unsetenv("LC_ALL");
 }

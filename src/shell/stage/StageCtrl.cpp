@@ -179,37 +179,6 @@ void Twb_StageCtrl::RemindRest() {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(kRestTexts[index], 12, true, -1);
 }
 
-void Twb_StageCtrl::DrawStage() {
-  if (Twb_MenuHandler* h = wb_MenuHandler) {
-    try {
-      if (h->Hover != h->LastHover && (h->Flags & 1) == 0) {
-        if (auto* old = dynamic_cast<Twb_GrBasic*>(h->LastHover)) old->MouseLeave(0, 0);
-        if (auto* now = dynamic_cast<Twb_GrBasic*>(h->Hover)) now->MouseEnter(0, 0);
-      }
-    } catch (const THalt&) {
-      throw;
-    } catch (...) {
-      WriteErrorLog("hover events: " + FaultText(std::current_exception()));
-    }
-    h->LastHover = h->Hover;
-    h->Hover = nullptr;
-  }
-  if (!Form1) return;
-  TDirectDrawSurface& back = Form1->DXDraw1.Surface();
-  switch (FStage) {
-    case 0:
-    case 1:
-    case 2:
-      // The intro and login pictures come with the picture caches; until then the
-      // stage picture is blank and the stage is a plain fill.
-      if (FStagePicture) back.Fill(0);
-      break;
-    default:
-      // The scene of the game stage is drawn by the scene controller.
-      break;
-  }
-}
-
 // ---- Connection ----
 
 void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::string& password) {

@@ -96,8 +96,14 @@ class Twb_StageCtrl {
   void EnterStage();
   void ChangeStage();
   void Tick();
+  // The frame's background on the main form's back buffer; DrawStageOn on any
+  // 800 x 600 surface.
   void DrawStage();
+  void DrawStageOn(TDirectDrawSurface& Back);
   void ReloadStagePicture();
+  // The login picture of the program folder into FStagePicture; throws when it cannot
+  // be read or decoded (FStagePicture is then empty).
+  void LoadLoginBackground();
   void CountOnlineTime();
   void RemindRest();
   void CreateItemPictureCache();

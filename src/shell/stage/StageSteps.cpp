@@ -43,7 +43,6 @@
 #include "ui/MonthPop.h"
 
 namespace {
-constexpr int kScreenWidth = 800, kScreenHeight = 600;
 
 // Puts a new window on the window stack, shown or hidden.
 template <class T, class... Args>
@@ -94,11 +93,6 @@ void Guarded(const char* what, F&& step) {
   } catch (...) {
     WriteErrorLog(Format("%s: unknown fault", what));
   }
-}
-
-std::unique_ptr<TDirectDrawSurface> BlankStagePicture() {
-  // The stage pictures come with the picture caches; until then the stage shows black.
-  return std::make_unique<TDirectDrawSurface>(kScreenWidth, kScreenHeight);
 }
 }  // namespace
 
@@ -171,15 +165,13 @@ void Twb_StageCtrl::LeaveStep() {
 
 // ---- Stage 0 ----
 
-void Twb_StageCtrl::EnterIntro() { FStagePicture = BlankStagePicture(); }
-
 void Twb_StageCtrl::LeaveIntro() { FStagePicture.reset(); }
 
 // ---- Stage 1 ----
 
 void Twb_StageCtrl::EnterLogin() {
   try {
-    FStagePicture = BlankStagePicture();
+    LoadLoginBackground();
   } catch (const std::exception& e) {
     FStagePicture.reset();
     WriteErrorLog(Format("login background: %s", e.what()));
@@ -200,10 +192,6 @@ void Twb_StageCtrl::LeaveLogin() {
   FreeWindow(wb_LoginForm);
   FreeWindow(wb_DarkCodeForm);
   if (FSkipNewRole) FStagePicture.reset();
-}
-
-void Twb_StageCtrl::ReloadStagePicture() {
-  if (FStage == 1 || FStage == 2) FStagePicture = BlankStagePicture();
 }
 
 // ---- Stage 2 ----

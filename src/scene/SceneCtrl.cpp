@@ -1,0 +1,10 @@
+#include "scene/SceneCtrl.h"
+
+#include "engine/pictures/RowBlit.h"
+#include "engine/pictures/ScreenPics.h"
+
+void Twb_SceneCtrl::DrawScene() {
+  // Small games are always drawn in full light.
+  const uint16_t light = FSceneKind == 3 ? 64 : FLight;
+  if (wb_LightPic && wb_LightPic->Pixels) FillRows800(wb_LightPic->Pixels, light, kScreenPicHeight);
+}
