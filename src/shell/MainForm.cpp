@@ -16,6 +16,7 @@
 #include "shell/OsProbe.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/FrameClock.h"
+#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
 
@@ -237,6 +238,9 @@ void TForm1::DXTimer1Timer(int) {
   DXDraw1.Surface().Fill(0);
   wb_StageCtrl->DrawStage();
   if (wb_MenuHandler) wb_MenuHandler->DrawAll();
+  // The held item icon goes on last: our presented frame is the back buffer at the
+  // flip, so it is drawn just before it rather than onto the screen after it.
+  if (wb_Cursor) wb_Cursor->DrawHeldItem();
   DXDraw1.Flip();
 }
 

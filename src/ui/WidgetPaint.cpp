@@ -1,5 +1,6 @@
 #include "ui/WidgetPaint.h"
 
+#include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "shell/MainForm.h"
 #include "text/Chinese.h"
@@ -12,22 +13,14 @@ constexpr int kCellAdvance[3] = {8, 10, 12};
 
 class TRealWidgetPaint final : public IWidgetPaint {
  public:
-  int PictureNo(const std::string& Key) override {
-    (void)Key;
-    return -1;
-  }
+  int PictureNo(const std::string& Key) override { return wb_CachePicDB ? wb_CachePicDB->GetPictureNo(Key) : -1; }
   void DrawPictureRect(int PicNo, int X, int Y, const TRect& Src, bool Transparent) override {
-    (void)PicNo;
-    (void)X;
-    (void)Y;
-    (void)Src;
-    (void)Transparent;
+    TDirectDrawSurface* back = BackBuffer();
+    if (PicNo < 0 || !wb_CachePicDB || !back) return;
+    wb_CachePicDB->DrawPictureRect(PicNo, *back, X, Y, Src, Transparent);
   }
   bool IsOpaqueAt(int PicNo, int X, int Y) override {
-    (void)PicNo;
-    (void)X;
-    (void)Y;
-    return false;
+    return PicNo >= 0 && wb_CachePicDB && wb_CachePicDB->IsOpaqueAt(PicNo, X, Y);
   }
   int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight,
                int WrapWidth, uint16_t BackColor, uint16_t FontColor, uint8_t Wide) override {
