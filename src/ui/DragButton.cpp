@@ -35,9 +35,12 @@ void Twb_DragButton::MouseDown(TShiftState, int, int) {
 }
 
 void Twb_DragButton::MouseMove(TShiftState, int x, int y) {
+  // Centred on the mouse; placed against the parent's origin so that a button on a
+  // window follows the mouse as a top-level one does.
+  const TPoint o = ParentOrigin();
   Dragged = 1;
-  Left = x - Width / 2;
-  Top = y - Height / 2;
+  Left = x - o.X - Width / 2;
+  Top = y - o.Y - Height / 2;
 }
 
 void Twb_DragButton::MouseUp(TShiftState, int, int) {

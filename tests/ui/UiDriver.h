@@ -118,8 +118,9 @@ class TUiDriverTest : public ::testing::Test {
     Clock.Advance(ms);
     Frame();
   }
+  // The host reports a move only when the mouse really moved.
   void MoveTo(int x, int y) {
-    H->MouseMove(0, x, y);
+    if (x != H->MouseX || y != H->MouseY) H->MouseMove(0, x, y);
     Frame();
   }
   void Press(int x, int y, TMouseButton b = TMouseButton::mbLeft) {
