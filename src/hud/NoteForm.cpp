@@ -9,3 +9,7 @@ void Twb_NoteForm::AddMessage(const std::string& text, uint8_t colour) {
 void Twb_NoteForm::AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker) {
   FChatLines.push_back(TChatLine{text, channel, linkCheck, speaker});
 }
+
+void Twb_NoteForm::DrawScreenMessages() {
+  // The on-screen lines come with the message log's own drawing; nothing is shown yet.
+}

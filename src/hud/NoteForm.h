@@ -23,6 +23,8 @@ class Twb_NoteForm : public Twb_Form {
   void AddMessage(const std::string& text, uint8_t colour = 0);
   // Adds a line of the given channel to the chat history (speaker -1: no speaker).
   void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
+  // The on-screen message lines, drawn by the window stack above every window.
+  void DrawScreenMessages();
 
   std::vector<TNotice> FMessages;
   std::vector<TChatLine> FChatLines;

@@ -1,12 +1,13 @@
 #pragma once
-// The system buttons on the right edge of the game screen.
+// The system buttons on the right edge of the game screen: picture buttons that open
+// the main windows of the HUD.
 #include <array>
 
-#include "ui/GrBasic.h"
+#include "ui/Button.h"
 
-class Twb_SysButton : public Twb_GrBasic {
+class Twb_SysButton : public Twb_Button {
  public:
-  void Paint() override {}
+  explicit Twb_SysButton(Twb_GrBasic* parent = nullptr) : Twb_Button(parent) {}
   void ToggleFlash() { FFlash = !FFlash; }
   bool FFlash = false;
 };

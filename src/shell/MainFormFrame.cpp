@@ -11,6 +11,7 @@
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
 #include "shell/stage/StageCtrl.h"
+#include "ui/Cursor.h"
 #include "ui/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
@@ -81,6 +82,9 @@ void TForm1::DrawFrame() {
   if (wb_MenuHandler) wb_MenuHandler->DrawAll();
   if (wb_CachePicDB) wb_CachePicDB->AgeUseCounts();
   if (wb_DZ_Menu) wb_DZ_Menu->Draw();
+  // The held item icon goes on last: our presented frame is the back buffer at the
+  // flip, so it is drawn just before it rather than onto the screen after it.
+  if (wb_Cursor) wb_Cursor->DrawHeldItem();
   DXDraw1.Flip();
   // A battle frame lasts at least 25 ms.
   if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight) {

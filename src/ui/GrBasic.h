@@ -6,27 +6,33 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/Object.h"
+#include "engine/util/ZOrderList.h"
 #include "platform/Types.h"
 
 class Twb_MenuHandler;
+class TStream;
 
 class Twb_GrBasic : public TObject {
  public:
-  // With a parent the widget adds itself to it (through the parent's AddChild).
+  // With a parent the widget adds itself to it (through the parent's AddChild, so a
+  // window's own version runs).
   explicit Twb_GrBasic(Twb_GrBasic* parent = nullptr);
-  // Frees the children, last to first, then leaves its own parent.
+  // Frees the children, last to first, then leaves its own parent; the window stack
+  // forgets every reference it kept to the widget.
   ~Twb_GrBasic() override;
 
   Twb_GrBasic* Parent = nullptr;
-  std::vector<Twb_GrBasic*> Children;  // owned
+  Twb_ZOrderList<Twb_GrBasic> Children;  // owned
   int32_t ChildCount = 0;
+  // Interface picture number; -1 for none where the picture is optional. Item slots
+  // keep an item icon number here.
   int32_t Picture = 0;
-  bool Transparent = false;
+  uint8_t Transparent = 0;
   int32_t BorderWidth = 0;
   int32_t Tag = 0;
+  // Relative to the parent's client origin; screen position without a parent.
   int32_t Left = 0, Top = 0, Width = 0, Height = 0;
   uint16_t BackColor = 0;
   uint16_t FontColor = 0;
@@ -35,8 +41,12 @@ class Twb_GrBasic : public TObject {
   bool Visible = false;
   bool Focused = false;
   int32_t CursorKind = 0;
+  // Carried by the stream record and otherwise unused.
+  uint32_t StreamValue = 0;
   std::string Hint;
   std::string Caption;
+  // Where the caption goes: labels and windows keep an offset from Left/Top, buttons
+  // a position against the parent's client origin.
   int32_t TextX = 0, TextY = 0;
   uint16_t CaptionColor = 0;
   std::function<void(int32_t, int32_t)> OnMouseEnter;
@@ -62,13 +72,26 @@ class Twb_GrBasic : public TObject {
   virtual void UpdateHover() {}
   virtual void KeyDown(uint16_t&, TShiftState) {}
   virtual void KeyUp(uint16_t&, TShiftState) {}
+  // The stream record of the widget (little-endian). Reading refuses a caption or
+  // hint longer than what is left of the stream (EReadError) before it allocates.
+  virtual void LoadFromStream(TStream& stream);
+  virtual void SaveToStream(TStream& stream);
   // Appends the child, takes it as its own and returns its index.
   virtual int AddChild(Twb_GrBasic* child);
   virtual void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
+  virtual void Spare() {}
   // True for this widget, for none, and for anything in its subtree.
   virtual bool Contains(const TObject* w) const;
+  // Where children are placed. Windows add their frame; a widget that is not a window
+  // places its children against its own top-left corner.
+  virtual TPoint GetClientOrigin() const { return TPoint{Left, Top}; }
+  virtual TRect GetClientRect() const { return GetBoundsRect(); }
+  // Run by the window stack when a newer modal dialog overlaps this modal owner:
+  // dialogs queue themselves for hiding and answer "not confirmed". Others ignore it.
+  virtual void CancelModal() {}
 
   void RemoveChild(Twb_GrBasic* child);
+  Twb_GrBasic* Child(int index) const { return Children.Get(index); }
   TRect GetBoundsRect() const { return TRect{Left, Top, Left + Width, Top + Height}; }
   void SetLeft(int32_t v) { Left = v < 0 ? 0 : v; }
   void SetTop(int32_t v) { Top = v < 0 ? 0 : v; }
@@ -85,4 +108,6 @@ class Twb_GrBasic : public TObject {
 
   // The parent's client origin, or (0, 0) for a widget without a parent.
   TPoint ParentOrigin() const;
+  // The widget's own top-left corner on the screen.
+  TPoint ScreenOrigin() const;
 };

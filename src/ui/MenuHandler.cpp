@@ -1,11 +1,16 @@
 #include "ui/MenuHandler.h"
 
 #include <algorithm>
-#include <unordered_set>
 
+#include "engine/Folders.h"
+#include "hud/NoteForm.h"
+#include "platform/Streams.h"
+#include "platform/TextFile.h"
 #include "shell/stage/StageCtrl.h"
+#include "ui/Cursor.h"
 #include "ui/FrameClock.h"
 #include "ui/GrBasic.h"
+#include "ui/WidgetPaint.h"
 
 Twb_MenuHandler* wb_MenuHandler = nullptr;
 
@@ -13,59 +18,80 @@ namespace {
 void Erase(std::vector<Twb_GrBasic*>& list, const Twb_GrBasic* w) {
   list.erase(std::remove(list.begin(), list.end(), w), list.end());
 }
+
+template <class T>
+void ClearIfIn(const Twb_GrBasic* w, T*& ref) {
+  if (ref && w->Contains(ref)) ref = nullptr;
+}
 }  // namespace
 
 Twb_MenuHandler::~Twb_MenuHandler() {
-  std::unordered_set<Twb_GrBasic*> freed;
-  for (Twb_GrBasic* w : FreeQueue) {
-    if (!freed.insert(w).second) continue;
+  // Taken one at a time: freeing a window forgets it (and its children) in the queue.
+  while (!FreeQueue.empty()) {
+    Twb_GrBasic* w = FreeQueue.front();
     RemoveForm(w);
+    ForgetSubtree(w);
+    DropQueuedSubtree(w);
     delete w;
   }
 }
 
 void Twb_MenuHandler::AddForm(Twb_GrBasic* w) {
-  FormList.push_back(w);
-  ++FormCount;
-}
-
-bool Twb_MenuHandler::OnStack(const Twb_GrBasic* w) const {
-  return std::find(FormList.begin(), FormList.end(), w) != FormList.end();
+  if (!w || OnStack(w)) return;
+  FormList.Add(w);
+  FormCount = FormList.Count();
 }
 
 void Twb_MenuHandler::RemoveForm(Twb_GrBasic* w) {
-  auto it = std::find(FormList.begin(), FormList.end(), w);
-  if (it == FormList.end()) return;
-  FormList.erase(it);
-  --FormCount;
-  if (Focus && w->Contains(Focus)) Focus = nullptr;
-  if (Hover && w->Contains(Hover)) Hover = nullptr;
-  // The stage drawing sends a leave event to the remembered hover: it must not be
-  // left pointing into a window that is about to be freed.
-  if (LastHover && w->Contains(LastHover)) LastHover = nullptr;
-  if (Popup && w->Contains(Popup)) Popup = nullptr;
-  if (ModalOwner && w->Contains(ModalOwner)) {
-    ModalFlags = 0;
-    ModalOwner = nullptr;
-  }
+  if (!w || FormList.Remove(w) < 0) return;
+  FormCount = FormList.Count();
+  ForgetSubtree(w);
   // A queued show or hide of a window that leaves the stack would reach it after it
   // may have been freed.
   Erase(ShowQueue, w);
   Erase(HideQueue, w);
 }
 
+void Twb_MenuHandler::ForgetSubtree(const Twb_GrBasic* w) {
+  ClearIfIn(w, Focus);
+  ClearIfIn(w, Hover);
+  // The stage drawing sends a leave event to the remembered hover.
+  ClearIfIn(w, LastHover);
+  ClearIfIn(w, Popup);
+  ClearIfIn(w, PopList);
+  ClearIfIn(w, DragSource);
+  if (ModalOwner && w->Contains(ModalOwner)) {
+    ModalFlags = 0;
+    ModalOwner = nullptr;
+  }
+}
+
+void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
+  // Called from the widget's destructor: its children have forgotten themselves
+  // already, so the widget itself is all that is left to compare with.
+  if (FormList.Remove(const_cast<Twb_GrBasic*>(w)) >= 0) FormCount = FormList.Count();
+  Erase(ShowQueue, w);
+  Erase(HideQueue, w);
+  Erase(FreeQueue, w);
+  if (Focus == w) Focus = nullptr;
+  if (Hover == w) Hover = nullptr;
+  if (LastHover == w) LastHover = nullptr;
+  if (Popup == w) Popup = nullptr;
+  if (PopList == w) PopList = nullptr;
+  if (DragSource == w) DragSource = nullptr;
+  if (ModalOwner == w) {
+    ModalFlags = 0;
+    ModalOwner = nullptr;
+  }
+}
+
 Twb_GrBasic* Twb_MenuHandler::TopFormContaining(const TObject* w) const {
-  for (auto it = FormList.rbegin(); it != FormList.rend(); ++it)
-    if ((*it)->Contains(w)) return *it;
+  for (int i = FormList.Count() - 1; i >= 0; --i)
+    if (FormList.Get(i)->Contains(w)) return FormList.Get(i);
   return nullptr;
 }
 
-void Twb_MenuHandler::RaiseToTop(Twb_GrBasic* w) {
-  auto it = std::find(FormList.begin(), FormList.end(), w);
-  if (it == FormList.end()) return;
-  FormList.erase(it);
-  FormList.push_back(w);
-}
+void Twb_MenuHandler::RaiseToTop(Twb_GrBasic* w) { FormList.BringToFront(FormList.IndexOf(w)); }
 
 Twb_GrBasic* Twb_MenuHandler::SetFocus(Twb_GrBasic* w) {
   Twb_GrBasic* old = Focus;
@@ -96,9 +122,10 @@ void Twb_MenuHandler::FocusHover() {
 }
 
 void Twb_MenuHandler::ShowForm(Twb_GrBasic* w, bool show) {
+  if (!w) return;
   if (OnStack(w)) w->SetVisible(show);
   if (show) return;
-  if (w->Contains(Focus)) {
+  if (Focus && w->Contains(Focus)) {
     Focus = nullptr;
     w->SetFocused(false);
   }
@@ -128,25 +155,44 @@ void Twb_MenuHandler::ProcessQueues() {
     w->SetVisible(true);
   }
 
-  std::vector<Twb_GrBasic*> frees;
-  frees.swap(FreeQueue);
-  std::unordered_set<Twb_GrBasic*> freed;
-  for (Twb_GrBasic* w : frees) {
-    if (!freed.insert(w).second) continue;  // queued twice: free once
+  // One at a time from the queue itself: a widget queued twice is freed once, and a
+  // child queued beside its window is forgotten when the window frees it.
+  while (!FreeQueue.empty()) {
+    Twb_GrBasic* w = FreeQueue.front();
+    Erase(FreeQueue, w);
     RemoveForm(w);
-    if (Focus && w->Contains(Focus)) Focus = nullptr;
-    if (Hover && w->Contains(Hover)) Hover = nullptr;
-    Erase(ShowQueue, w);
-    Erase(HideQueue, w);
+    ForgetSubtree(w);
+    DropQueuedSubtree(w);
     delete w;
   }
 }
 
+void Twb_MenuHandler::DropQueuedSubtree(const Twb_GrBasic* w) {
+  const auto inside = [w](const Twb_GrBasic* q) { return w->Contains(q); };
+  for (auto* queue : {&ShowQueue, &HideQueue, &FreeQueue})
+    queue->erase(std::remove_if(queue->begin(), queue->end(), inside), queue->end());
+}
+
 void Twb_MenuHandler::SetModal(uint8_t flags, TObject* owner) {
-  // An overlapping modal cancels the shared dialog that was modal; the shared dialogs
-  // hook in here when they exist.
+  // An overlapping modal cancels the dialog that was modal: the dialog hides itself
+  // and answers "not confirmed".
+  if ((flags & ModalFlags) != 0 && ModalOwner != nullptr) {
+    if (auto* old = dynamic_cast<Twb_GrBasic*>(ModalOwner)) old->CancelModal();
+  }
   ModalFlags = flags;
   ModalOwner = flags != 0 ? owner : nullptr;
+}
+
+void Twb_MenuHandler::SetPopup(Twb_GrBasic* w) {
+  if (Popup) Popup->SetVisible(false);
+  Popup = w;
+  if (w) ShowLater(w);
+}
+
+void Twb_MenuHandler::SetPopForm(Twb_GrBasic* l) {
+  if (PopList) PopList->SetVisible(false);
+  PopList = l;
+  if (l) ShowLater(l);
 }
 
 void Twb_MenuHandler::Reset() {
@@ -165,11 +211,35 @@ void Twb_MenuHandler::UpdateMousePos(int x, int y) {
 
 void Twb_MenuHandler::DrawAll() {
   // By index: a window's draw may add windows to the stack.
-  for (size_t i = 0; i < FormList.size(); ++i) FormList[i]->Draw(*this);
-  if (Popup == nullptr && wb_NowTime - LastMoveTime > 400) {
+  for (int i = 0; i < FormList.Count(); ++i) FormList.Get(i)->Draw(*this);
+  if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
+  const bool holding = wb_Cursor && wb_Cursor->Holding;
+  if (Popup == nullptr && wb_NowTime - LastMoveTime > kHintDelayMs && !holding) {
     auto* w = dynamic_cast<Twb_GrBasic*>(Hover);
     if (w && w->ShowHint) w->DrawHint();
   }
+  // Only the item slots that are dragged set the item, every frame.
+  if (DragSource && DraggedItem != 0)
+    WidgetPaint().DrawItemIcon(MouseX - 18, MouseY - 18, static_cast<uint16_t>(DraggedItem));
+  DraggedItem = 0;
+}
+
+std::string Twb_MenuHandler::LookUpServerName(const std::string& address) const {
+  try {
+    TTextFileReader file(wb_ProgramFolder + "server.ini");
+    std::string line;
+    while (file.ReadLine(line)) {
+      const size_t star = line.find('*');
+      const std::string name = star == std::string::npos ? std::string() : line.substr(0, star);
+      std::string rest = star == std::string::npos ? line : line.substr(star + 1);
+      const size_t next = rest.find('*');
+      if (next != std::string::npos) rest.resize(next);
+      if (rest == address) return name;
+    }
+  } catch (const EStreamError&) {
+    // No server list: the server has no name.
+  }
+  return std::string();
 }
 
 bool Twb_MenuHandler::ModalExcludes(const TObject* w) const {
@@ -222,11 +292,18 @@ void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int
   if (button == TMouseButton::mbLeft) {
     MouseFlags &= ~3;
     if (MouseFlags & 4) return;
-    if (Focus) Focus->MouseUp(shift, x, y);
+    // A drag ends at its source, which hands the widget under the mouse to its owner.
+    if (DragSource)
+      DragSource->MouseUp(shift, x, y);
+    else if (Focus)
+      Focus->MouseUp(shift, x, y);
   } else if (button == TMouseButton::mbRight) {
     MouseFlags &= ~4;
     if (MouseFlags & 2) return;
-    if (Focus) Focus->RightMouseUp(shift, x, y);
+    if (DragSource)
+      DragSource->RightMouseUp(shift, x, y);
+    else if (Focus)
+      Focus->RightMouseUp(shift, x, y);
   }
 }
 

@@ -5,9 +5,11 @@
 // inside its own event handler without changing the stack while it is walked).
 // The main form's input reaches the routers here through the stage controller.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/util/ZOrderList.h"
 #include "platform/Types.h"
 
 class Twb_GrBasic;
@@ -24,8 +26,11 @@ class Twb_MenuHandler {
   std::vector<Twb_GrBasic*> ShowQueue;
   std::vector<Twb_GrBasic*> HideQueue;
   std::vector<Twb_GrBasic*> FreeQueue;
+  // A small window that closes on the next click outside it.
   Twb_GrBasic* Popup = nullptr;
-  std::vector<Twb_GrBasic*> FormList;  // index 0 is the bottom
+  // The pop-up list of the list widgets.
+  Twb_GrBasic* PopList = nullptr;
+  Twb_ZOrderList<Twb_GrBasic> FormList;  // index 0 is the bottom
   // Bit 0: the left button went down on a widget and is held; bit 1: a left press
   // is in progress; bit 2: a right press is in progress.
   uint8_t MouseFlags = 0;
@@ -38,14 +43,32 @@ class Twb_MenuHandler {
   uint32_t LastMoveTime = 0;
   Twb_GrBasic* Focus = nullptr;
   TObject* ModalOwner = nullptr;
+  // The item slot being dragged.
+  Twb_GrBasic* DragSource = nullptr;
   int32_t FormCount = 0;
   int32_t MouseX = 0, MouseY = 0;
   uint8_t ModalFlags = 0;
+  // The world map (and the map display) was opened by its hotkey: the next key or
+  // click on it closes it.
+  uint8_t MapOpen = 0;
+  uint8_t ShowMapOpen = 0;
   uint32_t MapChangeTime = 0;
+  // Remembered for the game master's requests.
+  int32_t GMSceneNo = 0, GMSeconds = 0;
+  std::string GMText;
+  uint32_t GMTarget = 0, GMValue = 0;
+  uint8_t GMKind = 0, GMKind2 = 0;
+  // The item whose icon DrawAll draws at the mouse this frame; the slot being dragged
+  // sets it again every frame.
+  uint32_t DraggedItem = 0;
 
+  // A window already on the stack is not added twice.
   void AddForm(Twb_GrBasic* w);
   void RemoveForm(Twb_GrBasic* w);
-  bool OnStack(const Twb_GrBasic* w) const;
+  bool OnStack(const Twb_GrBasic* w) const { return FormList.IndexOf(w) >= 0; }
+  // Drops every reference to a widget that is being freed: the stack, the queues,
+  // focus, hover, modal owner, pop-ups and drag source.
+  void Forget(const Twb_GrBasic* w);
   // Returns the previous focus.
   Twb_GrBasic* SetFocus(Twb_GrBasic* w);
   void FocusHover();
@@ -55,11 +78,20 @@ class Twb_MenuHandler {
   void FreeLater(Twb_GrBasic* w) { FreeQueue.push_back(w); }
   void CancelShow(Twb_GrBasic* w);
   void CancelHide(Twb_GrBasic* w);
+  // Once per frame: hides, then shows, then frees.
   void ProcessQueues();
+  // A newer modal dialog sharing a flag bit with the current one cancels it.
   void SetModal(uint8_t flags, TObject* owner);
+  void SetPopup(Twb_GrBasic* w);
+  void SetPopForm(Twb_GrBasic* l);
   void Reset();
   void UpdateMousePos(int x, int y);
+  // Once per frame after the stage: the windows bottom to top, the screen messages,
+  // the hint of a resting mouse and the dragged item's icon.
   void DrawAll();
+  // The name "server.ini" in the program folder gives the server at Address; empty
+  // when no line matches or the file cannot be read.
+  std::string LookUpServerName(const std::string& address) const;
 
   // The input routers.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -70,11 +102,18 @@ class Twb_MenuHandler {
   void KeyUp(uint16_t& key, TShiftState shift);
   void KeyPress(char& key);
 
+  // The hint shows after the mouse rested longer than this.
+  static constexpr uint32_t kHintDelayMs = 400;
+
  private:
   Twb_GrBasic* TopFormContaining(const TObject* w) const;
   void RaiseToTop(Twb_GrBasic* w);
   // The modal owner is a widget that does not contain the object.
   bool ModalExcludes(const TObject* w) const;
+  // Clears the references that point into W's subtree.
+  void ForgetSubtree(const Twb_GrBasic* w);
+  // Takes W and everything inside it out of the three queues.
+  void DropQueuedSubtree(const Twb_GrBasic* w);
 };
 
 // The one window stack, created by CreateSharedInterface.

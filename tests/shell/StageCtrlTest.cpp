@@ -160,7 +160,7 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   ASSERT_NE(builder, nullptr);
   ASSERT_NE(wb_SceneCtrl, nullptr);
   ASSERT_NE(wb_ShowMap, nullptr);
-  const size_t windows = wb_MenuHandler->FormList.size();
+  const size_t windows = wb_MenuHandler->FormList.Entries.size();
 
   wb_Commute->FUseSecondSocket = true;
   GoTo(3);
@@ -169,7 +169,7 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   EXPECT_EQ(wb_NoteForm2, secondLog);
   EXPECT_NE(wb_SceneCtrl, nullptr);
   EXPECT_EQ(wb_ShowMap, nullptr);  // not made again in transfer mode
-  auto& stack = wb_MenuHandler->FormList;
+  auto& stack = wb_MenuHandler->FormList.Entries;
   EXPECT_EQ(stack.size(), windows - 1);
   for (auto* w : stack) EXPECT_EQ(std::count(stack.begin(), stack.end(), w), 1);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), wb_SysButtons[0]), 1);

@@ -78,7 +78,7 @@ TEST_F(MenuHandlerTest, FocusShowsTheWholeWindowAndRaisesIt) {
   EXPECT_TRUE(lower->Visible);
   EXPECT_TRUE(child->Visible);
   EXPECT_TRUE(child->Focused);
-  EXPECT_EQ(h.FormList.back(), lower);
+  EXPECT_EQ(h.FormList.Get(h.FormList.Count() - 1), lower);
   (void)upper;
 
   // A widget no window holds still becomes the focus.

@@ -1,8 +1,9 @@
-// xwdcheck FILE.xwd WIDTH HEIGHT RRGGBB
+// xwdcheck FILE.xwd WIDTH HEIGHT RRGGBB|any
 // Reads an X window dump of the root window (xwd -root) and checks that the pixels
 // that differ from the root background (the colour at 0,0) form exactly one
-// WIDTH x HEIGHT rectangle of colour RRGGBB: the smoke test's proof that the client's
-// frame reached the screen. Exit 0 when it holds, 1 when it does not, 2 on a bad dump.
+// WIDTH x HEIGHT rectangle, all of colour RRGGBB (or of any colours but the
+// background's with "any"): the smoke test's proof that the client's frame reached
+// the screen. Exit 0 when it holds, 1 when it does not, 2 on a bad dump.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1], std::ios::binary);
   const std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const long wantW = std::strtol(argv[2], nullptr, 10), wantH = std::strtol(argv[3], nullptr, 10);
-  const uint32_t wantRgb = static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 16));
+  const bool anyColour = std::string(argv[4]) == "any";
+  const uint32_t wantRgb = anyColour ? 0 : static_cast<uint32_t>(std::strtoul(argv[4], nullptr, 16));
   if (d.size() < 100) {
     std::fprintf(stderr, "xwdcheck: %s: not a window dump\n", argv[1]);
     return 2;
@@ -88,10 +90,10 @@ int main(int argc, char** argv) {
   }
   uint64_t wrong = 0;
   for (uint32_t y = top; y < bottom; ++y)
-    for (uint32_t x = left; x < right; ++x) wrong += rgb(x, y) != wantRgb;
-  std::printf("xwdcheck: background %06X, drawn area %ux%u at %u,%u, %llu pixels not %06X\n", background,
-              right - left, bottom - top, left, top, static_cast<unsigned long long>(wrong), wantRgb);
+    for (uint32_t x = left; x < right; ++x) wrong += anyColour ? rgb(x, y) == background : rgb(x, y) != wantRgb;
+  std::printf("xwdcheck: background %06X, drawn area %ux%u at %u,%u, %llu pixels not as expected\n",
+              background, right - left, bottom - top, left, top, static_cast<unsigned long long>(wrong));
   const bool ok = right - left == static_cast<uint32_t>(wantW) && bottom - top == static_cast<uint32_t>(wantH) &&
-                  wrong == 0 && background != wantRgb;
+                  wrong == 0 && (anyColour || background != wantRgb);
   return ok ? 0 : 1;
 }

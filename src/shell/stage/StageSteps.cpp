@@ -5,7 +5,6 @@
 #include "engine/Folders.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
-#include "shell/login/GameSet.h"
 #include "features/contests/ShowMap.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
@@ -34,15 +33,12 @@
 #include "shell/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
-#include "shell/login/GameSet.h"
 #include "shell/login/DarkCodeForm.h"
+#include "shell/login/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageCtrl.h"
-#include "engine/Folders.h"
-#include "shell/login/GameSet.h"
-#include "engine/sound/SoundForm.h"
-#include "engine/pictures/DXSurItemDB.h"
+#include "text/ChineseType.h"
 #include "ui/CartButton.h"
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
@@ -50,6 +46,7 @@
 #include "ui/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
+#include "ui/WidgetPaint.h"
 
 namespace {
 
@@ -83,6 +80,8 @@ template <class T, size_t N>
 void FreeWindows(std::array<T*, N>& globals) {
   for (T*& w : globals) FreeWindow(w);
 }
+
+int PictureNo(const std::string& key) { return WidgetPaint().PictureNo(key); }
 
 bool InTransferMode() { return wb_Commute && wb_Commute->FUseSecondSocket; }
 
@@ -251,30 +250,41 @@ void Twb_StageCtrl::CreateGameHud() {
 
   if (!transfer) {
     if (!wb_SysButtons[0]) {
+      // The column is 44 wide at the screen's right edge; the fifth button is taller.
       static const int kTops[5] = {0, 61, 122, 183, 244};
+      const bool simplified = IsSimplifiedChinese(false);
       for (int i = 0; i < 5; ++i) {
-        AddWindow(wb_SysButtons[i], true)->SetBounds(756, kTops[i], i == 4 ? 65 : 61, 44);
-        wb_SysButtons[i]->Tag = i;
+        Twb_SysButton* b = AddWindow(wb_SysButtons[i], true);
+        b->SetBounds(756, kTops[i], 44, i == 4 ? 65 : 61);
+        b->Picture = PictureNo(Format("yu%03d", (simplified ? 36 : 31) + i));
+        b->Tag = i;
       }
-      AddWindow(wb_SysButtons[5], true)->SetBounds(767, 315, 24, 24);
-      wb_SysButtons[5]->Tag = 5;
+      Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
+      slide->SetBounds(767, 315, 24, 24);
+      slide->Picture = PictureNo("yu013");
+      slide->Tag = 5;
     }
     if (!wb_MoneyButtons[0]) {
       for (int i = 0; i < 2; ++i) {
-        AddWindow(wb_MoneyButtons[i], true)->SetBounds(660 + 50 * i, 5, 44, 44);
-        wb_MoneyButtons[i]->Tag = i;
+        Twb_DragButton* b = AddWindow(wb_MoneyButtons[i], true);
+        b->SetBounds(660 + 50 * i, 5, 44, 44);
+        b->Picture = PictureNo(Format("Btn21%d", i + 1));
+        b->Tag = i;
       }
       // Their saved places are restored here with the per-character files.
     }
   }
 
   if (!wb_CartButtons[0]) {
-    AddWindow(wb_CartButtons[0], false)->SetBounds(345, 20, 36, 36);
-    wb_CartButtons[0]->SetHint("切换内外");
-    wb_CartButtons[0]->SetCaption("切换内外");
-    AddWindow(wb_CartButtons[1], false)->SetBounds(390, 20, 36, 36);
-    wb_CartButtons[1]->SetHint("下车");
-    wb_CartButtons[1]->SetCaption("下车");
+    static const char* const kKeys[2] = {"ctg006", "ctg007"};
+    static const char* const kTexts[2] = {"切换内外", "下车"};
+    for (int i = 0; i < 2; ++i) {
+      TOzm_CartButton* b = AddWindow(wb_CartButtons[i], false);
+      b->SetBounds(345 + 45 * i, 20, 36, 36);
+      b->Picture = PictureNo(kKeys[i]);
+      b->SetHint(kTexts[i]);
+      b->SetCaption(kTexts[i]);
+    }
   }
 
   AddWindow(wb_CommandForm, false);

@@ -1,0 +1,136 @@
+#include "ui/Button.h"
+
+#include "ui/FrameClock.h"
+#include "ui/MarkupText.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+
+namespace {
+void HideParentLater(Twb_GrBasic* parent) {
+  if (parent && wb_MenuHandler) wb_MenuHandler->HideLater(parent);
+}
+}  // namespace
+
+Twb_Button::Twb_Button(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
+  Picture = -1;
+  Enabled = true;
+  FontColor = 2113;
+}
+
+bool Twb_Button::ReleasePressed() {
+  if (State != 1 || wb_NowTime - PressTime <= kPressedMs) return false;
+  State = 0;
+  return true;
+}
+
+void Twb_Button::DrawFrame(uint8_t transparent) {
+  if (Picture == -1) return;
+  const TPoint o = ScreenOrigin();
+  WidgetPaint().DrawPictureRect(Picture, o.X, o.Y, TRect{State * Width, 0, State * Width + Width, Height},
+                                transparent != 0);
+}
+
+void Twb_Button::DrawCaption() {
+  if (Caption.empty()) return;
+  const TPoint o = ParentOrigin();
+  WidgetPaint().DrawText(0, o.X + TextX, o.Y + TextY, 1, Caption, CellHeight, Width, BackColor, FontColor, 0);
+}
+
+void Twb_Button::Paint() {
+  ReleasePressed();
+  DrawFrame(1);
+  DrawCaption();
+}
+
+void Twb_Button::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  if (Picture == -1) return;
+  const TPoint o = ScreenOrigin();
+  const int x = handler.MouseX - o.X;
+  const int y = handler.MouseY - o.Y;
+  if (x < 0 || y < 0 || x >= Width || y >= Height) return;
+  if (WidgetPaint().IsOpaqueAt(Picture, x + State * Width, y)) handler.Hover = this;
+}
+
+void Twb_Button::MouseDown(TShiftState shift, int x, int) {
+  if (!Enabled || State == 1) return;
+  PressTime = wb_NowTime;
+  State = 1;
+  if (OnPress) OnPress(shift, x);
+  if (OnClickTag) OnClickTag(Tag);
+}
+
+void Twb_Button::RightMouseDown(TShiftState shift, int x, int) {
+  if (Enabled && OnRightPress) OnRightPress(shift, x);
+}
+
+void Twb_Button::CentreCaption() {
+  TextY = Top + (Height - CellHeight) / 2;
+  TextX = Left + (Width - static_cast<int32_t>(Caption.size()) * CellWidth) / 2;
+}
+
+void Twb_Button::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  Twb_GrBasic::SetBounds(left, top, width, height);
+  CentreCaption();
+}
+
+void Twb_Button::SetFontSize(uint8_t size) {
+  FontSize = size;
+  TPoint cell{CellWidth, CellHeight};
+  GetFontCellSize(size, cell);
+  CellWidth = cell.X;
+  CellHeight = cell.Y;
+}
+
+void Twb_Button::SetCaption(const std::string& text) {
+  Caption = text;
+  CentreCaption();
+}
+
+void Twb_Button::SetLeft(int32_t v) {
+  Twb_GrBasic::SetLeft(v);
+  CentreCaption();
+}
+
+void Twb_Button::SetTop(int32_t v) {
+  Twb_GrBasic::SetTop(v);
+  CentreCaption();
+}
+
+void Twb_Button::SetWidth(int32_t v) {
+  Twb_GrBasic::SetWidth(v);
+  CentreCaption();
+}
+
+void Twb_Button::SetHeight(int32_t v) {
+  Twb_GrBasic::SetHeight(v);
+  CentreCaption();
+}
+
+void Twb_ModalButton::Paint() {
+  // The dialog's handler ran at the press; the dialog goes once the press was seen.
+  if (ReleasePressed()) HideParentLater(Parent);
+  DrawFrame(1);
+  DrawCaption();
+}
+
+void Twb_ModalButton2::Paint() {
+  ReleasePressed();
+  DrawFrame(Transparent);
+  DrawCaption();
+}
+
+void Twb_DoCloseButton::MouseDown(TShiftState, int, int) {
+  if (!Enabled || State == 1) return;
+  PressTime = wb_NowTime;
+  State = 1;
+}
+
+void Twb_DoCloseButton::Paint() {
+  if (ReleasePressed()) {
+    HideParentLater(Parent);
+    if (OnPress) OnPress(0, 0);
+  }
+  DrawFrame(1);
+}

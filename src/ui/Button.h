@@ -1,0 +1,73 @@
+#pragma once
+// Picture buttons. The picture is a horizontal strip of frames of the button's size
+// (frame 0 normal, frame 1 pressed); a press shows the pressed frame for 250 ms and a
+// second press within it is ignored. The hit test takes only the opaque pixels of the
+// frame shown, so irregular buttons react on their visible part alone.
+//
+// Twb_Button fires its events at the press. Twb_ModalButton (a dialog's OK or
+// Cancel) also hides its window when the pressed frame ends; Twb_ModalButton2 keeps
+// its window; Twb_DoCloseButton hides its window first and fires its event after.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/GrBasic.h"
+
+class Twb_Button : public Twb_GrBasic {
+ public:
+  explicit Twb_Button(Twb_GrBasic* parent = nullptr);
+
+  uint8_t FontSize = 0;
+  uint32_t PressTime = 0;
+  // Set at creation and never read.
+  uint8_t FValue1 = 1;
+  int32_t FValue2 = 2;
+  int32_t State = 0;  // frame shown: 0 normal, 1 pressed
+  std::function<void(TShiftState, int)> OnPress;
+  std::function<void(TShiftState, int)> OnRightPress;
+  std::function<void(int32_t)> OnClickTag;
+  int32_t CellWidth = 8, CellHeight = 15;
+
+  static constexpr uint32_t kPressedMs = 250;
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int x, int y) override;
+  void MouseUp(TShiftState, int, int) override {}
+  void RightMouseDown(TShiftState shift, int x, int y) override;
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
+
+  void SetFontSize(uint8_t size);
+  void SetCaption(const std::string& text);
+  void SetLeft(int32_t v);
+  void SetTop(int32_t v);
+  void SetWidth(int32_t v);
+  void SetHeight(int32_t v);
+
+ protected:
+  // Ends the pressed frame once it has been shown long enough; true when it ended now.
+  bool ReleasePressed();
+  void DrawFrame(uint8_t transparent);
+  void DrawCaption();
+  // The caption centred on the button, as a position against the parent's origin.
+  void CentreCaption();
+};
+
+class Twb_ModalButton : public Twb_Button {
+ public:
+  using Twb_Button::Twb_Button;
+  void Paint() override;
+};
+
+class Twb_ModalButton2 : public Twb_Button {
+ public:
+  using Twb_Button::Twb_Button;
+  void Paint() override;
+};
+
+class Twb_DoCloseButton : public Twb_Button {
+ public:
+  using Twb_Button::Twb_Button;
+  void Paint() override;
+  void MouseDown(TShiftState shift, int x, int y) override;
+};

@@ -1,0 +1,40 @@
+#include "ui/CartButton.h"
+
+#include "ui/FrameClock.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+
+void TOzm_CartButton::Paint() {
+  ReleasePressed();
+  DrawFrame(1);
+}
+
+void TOzm_CartButton::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  const TPoint o = ScreenOrigin();
+  const int x = handler.MouseX - o.X;
+  const int y = handler.MouseY - o.Y;
+  if (x < 0 || y < 0 || x >= Width || y >= Height) return;
+  if (WidgetPaint().IsOpaqueAt(Picture, x + State * Width, y)) handler.Hover = this;
+  if (!Caption.empty()) {
+    const TPoint p = ParentOrigin();
+    WidgetPaint().DrawText(0, p.X + TextX, p.Y + TextY + 30, 1, Caption, 15, 100, 0xFFE0, 2113, 0);
+  }
+}
+
+void TOzm_CartButton::DrawHint() {
+  const TPoint o = ScreenOrigin();
+  const int boxWidth = 8 * static_cast<int>(Hint.size()) + 4;
+  IWidgetPaint& p = WidgetPaint();
+  p.FillRect(TRect{o.X, o.Y, o.X + boxWidth, o.Y + 19}, 0xFFE0);
+  p.DrawText(0, o.X + 2, o.Y + 2, 1, Hint, 19, boxWidth, 0, 2113, 0);
+}
+
+void TOzm_CartButton::MouseDown(TShiftState shift, int x, int) {
+  if (!Enabled || State == 1) return;
+  PressTime = wb_NowTime;
+  State = 1;
+  if (OnPress) OnPress(shift, x);
+  if (OnTagClick) OnTagClick(Tag);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// An item icon that the player can drag to another widget: the press makes it the
+// window stack's drag source and the cursor carries its icon; the release (sent to
+// the source by the router) hands the widget under the mouse to OnDrop, and the
+// owner window decides what the drop means (move, swap, give, sell).
+#include <cstdint>
+#include <functional>
+
+#include "ui/GrBasic.h"
+
+class Twb_Image : public Twb_GrBasic {
+ public:
+  explicit Twb_Image(Twb_GrBasic* parent = nullptr) : Twb_GrBasic(parent) {}
+
+  // Picture holds the item icon number.
+  uint8_t Empty = 0;
+  uint8_t Dragging = 0;
+  std::function<void(int32_t)> OnDblClick;
+  std::function<void()> OnDragStart;
+  // (the image, the widget under the mouse at the release, or null)
+  std::function<void(Twb_Image*, TObject*)> OnDrop;
+
+  void Paint() override;
+  // While dragged it claims nothing, so the hover is what lies under the icon.
+  void Draw(Twb_MenuHandler& handler) override;
+  void DblClick() override;
+  void MouseDown(TShiftState shift, int x, int y) override;
+  void MouseUp(TShiftState shift, int x, int y) override;
+
+  void SetEmpty(uint8_t value) { Empty = value; }
+};

@@ -1,0 +1,75 @@
+#include "ui/WidgetPaint.h"
+
+#include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/DXSurItemDB.h"
+#include "shell/MainForm.h"
+#include "text/Chinese.h"
+
+namespace {
+// Half-width cell advance of the three font sizes, for measuring while the renderer
+// does not exist (every byte one cell: exact for the single- and double-byte texts
+// the renderer knows).
+constexpr int kCellAdvance[3] = {8, 10, 12};
+
+class TRealWidgetPaint final : public IWidgetPaint {
+ public:
+  int PictureNo(const std::string& Key) override { return wb_CachePicDB ? wb_CachePicDB->GetPictureNo(Key) : -1; }
+  void DrawPictureRect(int PicNo, int X, int Y, const TRect& Src, bool Transparent) override {
+    TDirectDrawSurface* back = BackBuffer();
+    if (PicNo < 0 || !wb_CachePicDB || !back) return;
+    wb_CachePicDB->DrawPictureRect(PicNo, *back, X, Y, Src, Transparent);
+  }
+  bool IsOpaqueAt(int PicNo, int X, int Y) override {
+    return PicNo >= 0 && wb_CachePicDB && wb_CachePicDB->IsOpaqueAt(PicNo, X, Y);
+  }
+  int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight,
+               int WrapWidth, uint16_t BackColor, uint16_t FontColor, uint8_t Wide) override {
+    TDirectDrawSurface* back = BackBuffer();
+    if (!wb_Chinese || !back) return Y;
+    switch (FontSize) {
+      case 1:
+        return wb_Chinese->DrawMiddleText(X, Y, Transparent, *back, Text, LineHeight, WrapWidth, BackColor,
+                                          FontColor, Wide);
+      case 2:
+        return wb_Chinese->DrawLargeText(X, Y, Transparent, *back, Text, LineHeight, WrapWidth, BackColor,
+                                         FontColor, Wide);
+      default:
+        return wb_Chinese->DrawText(X, Y, Transparent, *back, Text, LineHeight, WrapWidth, BackColor, FontColor,
+                                    Wide);
+    }
+  }
+  int TextWidth(int FontSize, std::string_view Text, uint8_t Wide) override {
+    if (!wb_Chinese) {
+      const int size = FontSize >= 0 && FontSize <= 2 ? FontSize : 0;
+      return static_cast<int>(Text.size()) * (kCellAdvance[size] + (Wide == 1 ? 1 : 0));
+    }
+    switch (FontSize) {
+      case 1:
+        return wb_Chinese->MiddleTextWidth(Text, Wide);
+      case 2:
+        return wb_Chinese->LargeTextWidth(Text, Wide);
+      default:
+        return wb_Chinese->TextWidth(Text, Wide);
+    }
+  }
+  void DrawItemIcon(int X, int Y, uint16_t ItemNo) override {
+    if (wb_ItemPicDB) wb_ItemPicDB->DrawItemIcon(X, Y, ItemNo, true);
+  }
+  void CopyItemIconToShared(uint16_t ItemNo) override {
+    if (wb_ItemPicDB) wb_ItemPicDB->CopyItemIconToShared(ItemNo);
+  }
+  void FillRect(const TRect& Rect, uint16_t Color) override {
+    if (TDirectDrawSurface* back = BackBuffer()) back->FillRect(Rect, Color);
+  }
+
+ private:
+  static TDirectDrawSurface* BackBuffer() { return Form1 ? &Form1->DXDraw1.Surface() : nullptr; }
+};
+
+TRealWidgetPaint gReal;
+IWidgetPaint* gInstalled = nullptr;
+}  // namespace
+
+IWidgetPaint& WidgetPaint() { return gInstalled ? *gInstalled : gReal; }
+
+void SetWidgetPaint(IWidgetPaint* Paint) { gInstalled = Paint; }

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "engine/Folders.h"
+#include "platform/Paths.h"
+#include "support/TempFolder.h"
+#include "ui/FixedLabel.h"
+#include "ui/Label.h"
+#include "UiDriver.h"
+
+namespace {
+// A modal dialog that counts how often a newer modal cancelled it.
+class TDialog : public Twb_Form {
+ public:
+  void CancelModal() override {
+    ++FCancels;
+    if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
+  }
+  int FCancels = 0;
+};
+
+// A widget with a hint, under a label that shows it.
+class TWindowStackTest : public TUiDriverTest {
+ protected:
+  TOzm_Label* HintLabel(Twb_Form* w) {
+    auto* l = new TOzm_Label(w);
+    l->SetBounds(10, 10, 50, 20);
+    l->ShowHint = true;
+    l->Hint = "tip";
+    w->SetVisible(true);
+    return l;
+  }
+};
+}  // namespace
+
+TEST_F(TWindowStackTest, SetFocusShowsChildrenHiddenOneByOne) {
+  Twb_Form* w = Window(0, 0, 200, 200);
+  auto* a = new Twb_Label(w);
+  auto* b = new Twb_Label(w);
+  H->ShowForm(w, false);
+  a->SetVisible(false);
+  H->SetFocus(b);
+  EXPECT_TRUE(w->Visible);
+  EXPECT_TRUE(a->Visible);
+  EXPECT_TRUE(b->Focused);
+}
+
+TEST_F(TWindowStackTest, AWindowIsOnTheStackOnce) {
+  Twb_Form* w = Window(0, 0, 10, 10);
+  const int count = H->FormCount;
+  H->AddForm(w);
+  EXPECT_EQ(H->FormCount, count);
+  H->RemoveForm(w);
+  EXPECT_FALSE(H->OnStack(w));
+}
+
+TEST_F(TWindowStackTest, AFreedWidgetLeavesNoReferenceBehind) {
+  Twb_Form* w = Window(0, 0, 100, 100);
+  auto* child = new Twb_Label(w);
+  H->Popup = w;
+  H->PopList = child;
+  H->DragSource = child;
+  H->Focus = child;
+  H->Hover = child;
+  H->SetModal(1, w);
+  H->ShowLater(w);
+  H->FreeLater(child);
+  std::erase(Owned, w);
+  delete w;  // freed directly, not through the queue
+  EXPECT_EQ(H->Popup, nullptr);
+  EXPECT_EQ(H->PopList, nullptr);
+  EXPECT_EQ(H->DragSource, nullptr);
+  EXPECT_EQ(H->Focus, nullptr);
+  EXPECT_EQ(H->Hover, nullptr);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+  EXPECT_EQ(H->ModalFlags, 0);
+  EXPECT_TRUE(H->ShowQueue.empty());
+  EXPECT_TRUE(H->FreeQueue.empty());
+  EXPECT_FALSE(H->OnStack(w));
+  Frame();
+}
+
+TEST_F(TWindowStackTest, AWindowAndItsChildQueuedForFreeingAreFreedOnce) {
+  Twb_Form* w = Window(0, 0, 100, 100);
+  auto* child = new Twb_Label(w);
+  std::erase(Owned, w);
+  H->FreeLater(w);
+  H->FreeLater(child);
+  H->FreeLater(w);
+  Frame();
+  EXPECT_FALSE(H->OnStack(w));
+  EXPECT_TRUE(H->FreeQueue.empty());
+}
+
+TEST_F(TWindowStackTest, ANewerModalCancelsTheOneItOverlaps) {
+  auto* first = Window<TDialog>(0, 0, 100, 100);
+  auto* second = Window<TDialog>(200, 0, 100, 100);
+  H->SetModal(1, first);
+  H->SetModal(2, second);  // no shared bit: nothing cancelled
+  EXPECT_EQ(first->FCancels, 0);
+  H->SetModal(1, first);
+  H->SetModal(1, second);
+  EXPECT_EQ(first->FCancels, 1);
+  EXPECT_EQ(H->ModalOwner, second);
+  Frame();
+  EXPECT_FALSE(first->Visible);
+  H->SetModal(0, second);
+  EXPECT_EQ(H->ModalOwner, nullptr);
+}
+
+TEST_F(TWindowStackTest, HintAppearsOnlyAfterTheMouseRestedMoreThan400Ms) {
+  Twb_Form* w = Window(100, 100, 200, 200);
+  TOzm_Label* l = HintLabel(w);
+  MoveTo(115, 115);
+  ASSERT_EQ(H->Hover, l);
+  Advance(400);
+  EXPECT_TRUE(Paint.Fills.empty());
+  Advance(1);
+  ASSERT_EQ(Paint.Fills.size(), 1u);
+  EXPECT_EQ(Paint.Fills[0].Left, 110);
+  EXPECT_EQ(Paint.Fills[0].Top, 130);
+  EXPECT_EQ(Paint.Fills[0].Right, 110 + 8 * 3 + 4);
+  EXPECT_EQ(Paint.Texts.back().Text, "tip");
+
+  // Not while a pop-up is open, nor while the cursor holds something.
+  Paint.Clear();
+  Twb_Form* pop = Window(500, 500, 10, 10);
+  H->Popup = pop;
+  Advance(20);
+  EXPECT_TRUE(Paint.Fills.empty());
+  H->Popup = nullptr;
+  wb_Cursor->SetHolding(1);
+  Advance(20);
+  EXPECT_TRUE(Paint.Fills.empty());
+  wb_Cursor->SetHolding(0);
+  Advance(20);
+  EXPECT_EQ(Paint.Fills.size(), 1u);
+}
+
+TEST_F(TWindowStackTest, TheTopmostWindowTakesTheMouseAndADraggedSlotDrawsItsItem) {
+  Twb_Form* lower = Window(0, 0, 300, 300);
+  Twb_Form* upper = Window(100, 100, 300, 300);
+  MoveTo(150, 150);
+  EXPECT_EQ(H->Hover, upper);
+  H->SetFocus(lower);  // raised
+  Frame();
+  EXPECT_EQ(H->Hover, lower);
+
+  H->DragSource = lower;
+  H->DraggedItem = 501;
+  Paint.Clear();
+  Frame();
+  ASSERT_EQ(Paint.Icons.size(), 1u);
+  EXPECT_EQ(Paint.Icons[0].X, 132);
+  EXPECT_EQ(Paint.Icons[0].Y, 132);
+  EXPECT_EQ(H->DraggedItem, 0u);
+  Frame();
+  EXPECT_EQ(Paint.Icons.size(), 1u);  // the slot sets it again each frame
+  H->DragSource = nullptr;
+}
+
+TEST(ServerName, FirstMatchingLineOfTheServerListNamesTheAddress) {
+  TTempFolder folder;
+  const std::string saved = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  Twb_MenuHandler h;
+  EXPECT_EQ(h.LookUpServerName("10.0.0.1"), "");  // no server list
+  folder.Put("SERVER.INI", "东区*10.0.0.1*x\r\n西区*10.0.0.2\r\n重复*10.0.0.2\r\n10.0.0.3\r\n");
+  ClearPathCache();  // written behind the resolver's back
+  EXPECT_EQ(h.LookUpServerName("10.0.0.1"), "东区");
+  EXPECT_EQ(h.LookUpServerName("10.0.0.2"), "西区");
+  EXPECT_EQ(h.LookUpServerName("10.0.0.9"), "");
+  EXPECT_EQ(h.LookUpServerName("10.0.0.3"), "");  // a line without '*' has no name
+  wb_ProgramFolder = saved;
+}
