@@ -89,9 +89,10 @@ int main(int argc, char** argv) {
   if (sdlHost) {
     SetHost(sdlHost.get());
   } else {
-    // Headless runs on a manual clock that the idle loop advances: frames run as fast
-    // as they are computed, with the same timing as a real run.
-    SetClock(&manualClock);
+    // A headless run with a frame limit runs on a manual clock that the idle loop
+    // advances: frames run as fast as they are computed, with the same timing as a
+    // real run. Without a limit it keeps real time, like a window would.
+    if (opts.Frames != 0) SetClock(&manualClock);
     nullHost.EchoMessageBoxes = true;
     SetHost(&nullHost);
   }
