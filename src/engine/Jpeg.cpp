@@ -13,8 +13,7 @@
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return; we jump
-// back to the call that started the work. The functions between setjmp and the jump
-// hold only plain C data, so nothing is skipped that needed destroying.
+// back to the call that started the work (WithDecompressor below).
 struct TJpegError {
   jpeg_error_mgr Mgr;
   std::jmp_buf Jump;
@@ -47,8 +46,12 @@ struct THeader {
   int Width, Height, Components;
 };
 
-// 0 on success, else the negative library code with err.Text set.
-int ReadHeader(const uint8_t* data, size_t size, THeader& out, TJpegError& err) {
+// Runs Work(cinfo) on a decompressor over Data whose header has been read; 0 when it
+// ran through, else the negative library code with err.Text set. A fatal library
+// error jumps back here from inside Work, so Work may hold only plain C data (the
+// jump skips its frame without running destructors).
+template <class TWork>
+int WithDecompressor(const uint8_t* data, size_t size, TJpegError& err, TWork&& work) {
   jpeg_decompress_struct cinfo;
   InitError(err);
   cinfo.err = &err.Mgr;
@@ -59,71 +62,67 @@ int ReadHeader(const uint8_t* data, size_t size, THeader& out, TJpegError& err) 
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
-  out.Width = static_cast<int>(cinfo.image_width);
-  out.Height = static_cast<int>(cinfo.image_height);
-  out.Components = cinfo.num_components;
+  work(cinfo);
   jpeg_destroy_decompress(&cinfo);
   return 0;
+}
+
+int ReadHeader(const uint8_t* data, size_t size, THeader& out, TJpegError& err) {
+  return WithDecompressor(data, size, err, [&](jpeg_decompress_struct& cinfo) {
+    out.Width = static_cast<int>(cinfo.image_width);
+    out.Height = static_cast<int>(cinfo.image_height);
+    out.Components = cinfo.num_components;
+  });
 }
 
 // Decodes columns [left, left + w) of rows [top, top + h) into rows of `stride` bytes.
 int DecodeRegion(const uint8_t* data, size_t size, int left, int top, int w, int h, uint8_t* out,
                  int stride, TJpegError& err) {
-  jpeg_decompress_struct cinfo;
-  InitError(err);
-  cinfo.err = &err.Mgr;
-  if (setjmp(err.Jump)) {
-    jpeg_destroy_decompress(&cinfo);
-    return err.Code != 0 ? err.Code : -1;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-  jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_EXT_BGR;
-  jpeg_start_decompress(&cinfo);
+  return WithDecompressor(data, size, err, [&](jpeg_decompress_struct& cinfo) {
+    cinfo.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&cinfo);
 
-  // The crop starts at an iMCU boundary at or left of `left` and may come out wider.
-  // Chroma upsampling smooths across neighbouring columns and replicates at the crop's
-  // edges, so the crop is widened by one iMCU on each side: the columns we keep then
-  // decode exactly as in a whole-picture decode.
-  const int margin = cinfo.max_h_samp_factor * cinfo.min_DCT_scaled_size;
-  const int cropLeft = left > margin ? left - margin : 0;
-  const int cropRight = std::min(left + w + margin, static_cast<int>(cinfo.output_width));
-  JDIMENSION xoff = static_cast<JDIMENSION>(cropLeft);
-  JDIMENSION cw = static_cast<JDIMENSION>(cropRight - cropLeft);
-  if (cw != cinfo.output_width) jpeg_crop_scanline(&cinfo, &xoff, &cw);
-  if (top > 0) jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
+    // The crop starts at an iMCU boundary at or left of `left` and may come out wider.
+    // Chroma upsampling smooths across neighbouring columns and replicates at the
+    // crop's edges, so the crop is widened by one iMCU on each side: the columns we
+    // keep then decode exactly as in a whole-picture decode.
+    const int margin = cinfo.max_h_samp_factor * cinfo.min_DCT_scaled_size;
+    const int cropLeft = left > margin ? left - margin : 0;
+    const int cropRight = std::min(left + w + margin, static_cast<int>(cinfo.output_width));
+    JDIMENSION xoff = static_cast<JDIMENSION>(cropLeft);
+    JDIMENSION cw = static_cast<JDIMENSION>(cropRight - cropLeft);
+    if (cw != cinfo.output_width) jpeg_crop_scanline(&cinfo, &xoff, &cw);
+    if (top > 0) jpeg_skip_scanlines(&cinfo, static_cast<JDIMENSION>(top));
 
-  const size_t bytes = static_cast<size_t>(w) * 3;
-  if (cw == static_cast<JDIMENSION>(w)) {
-    // Uncropped: the library writes straight into the caller's rows, several at a time.
-    JSAMPROW rows[16];
-    int r = 0;
-    while (r < h) {
-      const int batch = std::min(h - r, 16);
-      for (int i = 0; i < batch; ++i) rows[i] = out + static_cast<size_t>(r + i) * stride;
-      const int got =
-          static_cast<int>(jpeg_read_scanlines(&cinfo, rows, static_cast<JDIMENSION>(batch)));
-      if (got <= 0) break;
-      for (int i = 0; i < got; ++i)
-        std::memset(rows[i] + bytes, 0, static_cast<size_t>(stride) - bytes);
-      r += got;
+    const size_t bytes = static_cast<size_t>(w) * 3;
+    if (cw == static_cast<JDIMENSION>(w)) {
+      // Uncropped: the library writes straight into the caller's rows, several at a time.
+      JSAMPROW rows[16];
+      int r = 0;
+      while (r < h) {
+        const int batch = std::min(h - r, 16);
+        for (int i = 0; i < batch; ++i) rows[i] = out + static_cast<size_t>(r + i) * stride;
+        const int got =
+            static_cast<int>(jpeg_read_scanlines(&cinfo, rows, static_cast<JDIMENSION>(batch)));
+        if (got <= 0) break;
+        for (int i = 0; i < got; ++i)
+          std::memset(rows[i] + bytes, 0, static_cast<size_t>(stride) - bytes);
+        r += got;
+      }
+    } else {
+      JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                   JPOOL_IMAGE, cinfo.output_width * 3, 1);
+      const size_t skip = static_cast<size_t>(left - static_cast<int>(xoff)) * 3;
+      for (int r = 0; r < h; ++r) {
+        jpeg_read_scanlines(&cinfo, line, 1);
+        uint8_t* row = out + static_cast<size_t>(r) * stride;
+        std::memcpy(row, line[0] + skip, bytes);
+        std::memset(row + bytes, 0, static_cast<size_t>(stride) - bytes);
+      }
     }
-  } else {
-    JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
-                                                 JPOOL_IMAGE, cinfo.output_width * 3, 1);
-    const size_t skip = static_cast<size_t>(left - static_cast<int>(xoff)) * 3;
-    for (int r = 0; r < h; ++r) {
-      jpeg_read_scanlines(&cinfo, line, 1);
-      uint8_t* row = out + static_cast<size_t>(r) * stride;
-      std::memcpy(row, line[0] + skip, bytes);
-      std::memset(row + bytes, 0, static_cast<size_t>(stride) - bytes);
-    }
-  }
-  // Rows below the rectangle are never decoded.
-  jpeg_abort_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  return 0;
+    // Rows below the rectangle are never decoded.
+    jpeg_abort_decompress(&cinfo);
+  });
 }
 
 }  // namespace
@@ -203,22 +202,41 @@ std::string TIJL_JpgToBmp::ErrorText(int Code) const {
   return text + "(" + IntToStr(Code) + ")";
 }
 
+bool TIJL_JpgToBmp::DecodeToRGB565(const TRect& Rect, std::span<uint16_t> Dest, int DestStride) {
+  if (!FOpen) return false;
+  const int w = Rect.Width(), h = Rect.Height();
+  if (w > 0 && h > 0 &&
+      (DestStride < w || static_cast<int64_t>(Dest.size()) < int64_t{DestStride} * (h - 1) + w)) {
+    EngineLogError("RGB565 target too short for a " + IntToStr(w) + " x " + IntToStr(h) +
+                   " JPEG rectangle");
+    return false;
+  }
+  const int stride = RowBytes(std::max(w, 0));
+  FRows.resize(static_cast<size_t>(stride) * std::max(h, 0));
+  return Decode(FRows, Rect) && BitmapToRGB565(FRows, w, h, stride, Dest, DestStride);
+}
+
 bool TIJL_JpgToBmp::BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int Height, int Stride,
                                    std::span<uint16_t> Dest) {
+  return BitmapToRGB565(Rows, Width, Height, Stride, Dest, Width);
+}
+
+bool TIJL_JpgToBmp::BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int Height, int Stride,
+                                   std::span<uint16_t> Dest, int DestStride) {
   if (Dest.empty() || Width <= 0 || Height <= 0) return true;
   const int64_t rowBytes = int64_t{Width} * 3;
-  if (Stride < rowBytes ||
+  if (Stride < rowBytes || DestStride < Width ||
       static_cast<int64_t>(Rows.size()) < int64_t{Stride} * (Height - 1) + rowBytes ||
-      static_cast<int64_t>(Dest.size()) < int64_t{Width} * Height) {
+      static_cast<int64_t>(Dest.size()) < int64_t{DestStride} * (Height - 1) + Width) {
     EngineLogError("24-bit bitmap or its target too short for " + IntToStr(Width) + " x " +
                     IntToStr(Height));
     return false;
   }
-  uint16_t* out = Dest.data();
   for (int y = 0; y < Height; ++y) {
     const uint8_t* p = Rows.data() + static_cast<size_t>(y) * Stride;
+    uint16_t* out = Dest.data() + static_cast<size_t>(y) * DestStride;
     for (int x = 0; x < Width; ++x, p += 3)
-      *out++ = static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11));
+      out[x] = static_cast<uint16_t>((p[0] >> 3) | ((p[1] >> 2) << 5) | ((p[2] >> 3) << 11));
   }
   return true;
 }

@@ -31,6 +31,10 @@ class TIJL_JpgToBmp {
   // closed, or when Rect is empty, leaves the picture or Buffer is too small. A
   // decoding error is logged and closes the decoder.
   bool Decode(std::span<uint8_t> Buffer, const TRect& Rect);
+  // Decodes Rect straight into RGB565 words: Rect.Height() rows of Rect.Width() words,
+  // DestStride words apart, from the start of Dest. The same refusals as Decode, and
+  // false when Dest is too short; Dest keeps its content then.
+  bool DecodeToRGB565(const TRect& Rect, std::span<uint16_t> Dest, int DestStride);
 
   // The library's text for a (negative) result code, followed by "(code)".
   std::string ErrorText(int Code) const;
@@ -39,10 +43,13 @@ class TIJL_JpgToBmp {
   static int RowBytes(int Width) { return (Width * 3 + 3) & ~3; }
 
   // Converts Height rows of Width blue-green-red triples (Stride bytes apart) into
-  // RGB565 words in Dest, rows without gaps. Nothing when Dest is empty; false when
+  // RGB565 words in Dest, rows DestStride words apart (without gaps when not given).
+  // The low bits of each channel are dropped. Nothing when Dest is empty; false when
   // the rows or Dest are too short.
   static bool BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int Height, int Stride,
                              std::span<uint16_t> Dest);
+  static bool BitmapToRGB565(std::span<const uint8_t> Rows, int Width, int Height, int Stride,
+                             std::span<uint16_t> Dest, int DestStride);
 
   bool FOpen = false;
   int Width = 0;
@@ -53,6 +60,7 @@ class TIJL_JpgToBmp {
 
  private:
   std::vector<uint8_t> FData;
+  std::vector<uint8_t> FRows;  // DecodeToRGB565's blue-green-red rows
   std::string FLastError;  // the formatted text of the last failure
   int FLastCode = 0;
 };

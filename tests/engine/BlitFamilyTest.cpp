@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PictureTestUtil.h"
+#include "engine/Object.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 // Records what the pick draws report.
 struct THoverRecorder {
-  std::vector<void*> Reports;
+  std::vector<TObject*> Reports;
   THoverRecorder() {
-    SetPickHoverSink([this](void* o) { Reports.push_back(o); });
+    SetPickHoverSink([this](TObject* o) { Reports.push_back(o); });
   }
   ~THoverRecorder() { SetPickHoverSink(nullptr); }
 };
@@ -169,7 +170,7 @@ TEST(BlitFamily, DitherDrawsEvenTargetPixels) {
 
 TEST(BlitFamily, PickReportsTheOwnerOnlyOverOpaquePixels) {
   THoverRecorder hover;
-  int owner = 0;
+  TObject owner;
   Twb_PlainPic target, src;
   FillPic(target, 20, 20, 0);
   MakePic(src, 4, 4, [](int x, int) { return x == 0 ? 0xF81F : 0x1234; });
@@ -200,7 +201,7 @@ TEST(BlitFamily, PickReportsTheOwnerOnlyOverOpaquePixels) {
 
 TEST(BlitFamily, RectPickTestsInSourceCoordinates) {
   THoverRecorder hover;
-  int owner = 0;
+  TObject owner;
   Twb_PlainPic target, src;
   FillPic(target, 20, 20, 0);
   MakePic(src, 8, 8, [](int x, int y) { return (x == 5 && y == 6) ? 0x1234 : 0; });
@@ -215,7 +216,7 @@ TEST(BlitFamily, RectPickTestsInSourceCoordinates) {
 
 TEST(BlitFamily, DitherPickHitsOddSourcePointsThatAreNotBlack) {
   THoverRecorder hover;
-  int owner = 0;
+  TObject owner;
   Twb_PlainPic target, src;
   FillPic(target, 8, 8, 0);
   FillPic(src, 4, 4, 0x1234);

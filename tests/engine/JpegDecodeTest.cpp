@@ -101,6 +101,34 @@ TEST(JpegDecode, RectanglesEqualTheSamePartOfTheWholePicture) {
   }
 }
 
+// Straight into RGB565 rows of a wider picture: the same words as the 24-bit rows
+// converted, nothing written beside the rectangle, a short target refused untouched.
+TEST(JpegDecode, DecodeToRgb565WritesTheRectangleIntoStridedRows) {
+  TIJL_JpgToBmp jpg;
+  ASSERT_TRUE(jpg.Open(PatternJpeg(37, 23)));
+  const TRect r{5, 3, 30, 20};
+  const std::vector<uint8_t> rows = DecodeAll(jpg, r);
+  std::vector<uint16_t> expect(static_cast<size_t>(r.Width()) * r.Height());
+  ASSERT_TRUE(TIJL_JpgToBmp::BitmapToRGB565(rows, r.Width(), r.Height(),
+                                            TIJL_JpgToBmp::RowBytes(r.Width()), expect));
+
+  const int stride = 40;
+  const size_t need = static_cast<size_t>(stride) * (r.Height() - 1) + r.Width();
+  std::vector<uint16_t> dest(need, 0xBEEF);  // ends exactly with the last pixel
+  ASSERT_TRUE(jpg.DecodeToRGB565(r, dest, stride));
+  for (int y = 0; y < r.Height(); ++y)
+    for (int x = 0; x < stride && static_cast<size_t>(y * stride + x) < need; ++x)
+      ASSERT_EQ(dest[y * stride + x], x < r.Width() ? expect[y * r.Width() + x] : 0xBEEF)
+          << x << "," << y;
+
+  TLogCapture log;
+  std::vector<uint16_t> shorter(need - 1, 0xBEEF);
+  EXPECT_FALSE(jpg.DecodeToRGB565(r, shorter, stride));
+  EXPECT_FALSE(jpg.DecodeToRGB565(r, dest, r.Width() - 1));
+  EXPECT_EQ(shorter, std::vector<uint16_t>(need - 1, 0xBEEF));
+  EXPECT_EQ(log.Lines.size(), 2u);
+}
+
 TEST(JpegDecode, GreyPicturesComeOutAsEqualChannels) {
   TIJL_JpgToBmp jpg;
   ASSERT_TRUE(jpg.Open(PatternJpeg(30, 20, 1)));

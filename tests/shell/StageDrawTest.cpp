@@ -31,10 +31,8 @@ std::string Solid(uint8_t r, uint8_t g, uint8_t b) {
 uint16_t PixelOf(const std::string& jpeg) {
   TIJL_JpgToBmp dec;
   dec.Open(jpeg);
-  std::vector<uint8_t> row(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(1)));
-  dec.Decode(row, TRect{0, 0, 1, 1});
   uint16_t p = 0;
-  TIJL_JpgToBmp::BitmapToRGB565(row, 1, 1, TIJL_JpgToBmp::RowBytes(1), std::span<uint16_t>(&p, 1));
+  dec.DecodeToRGB565(TRect{0, 0, 1, 1}, std::span<uint16_t>(&p, 1), 1);
   return p;
 }
 
@@ -124,6 +122,18 @@ TEST_F(StageDrawTest, MissingLoginPictureLeavesTheStageBlack) {
   Ctrl().ReloadStagePicture();  // and so does the rebuild
   EXPECT_FALSE(Ctrl().FStagePicture);
   EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(StageDrawTest, PictureLargerThanTheScreenKeepsWhatTheScreenShows) {
+  std::vector<uint8_t> rgb;
+  for (int i = 0; i < 1000 * 8; ++i) rgb.insert(rgb.end(), {0, 0, 255});
+  FTemp.Put("prog/backpic.jpg", fixtures::EncodeJpeg(1000, 8, rgb));
+  Ctrl().FStage = 1;
+  Ctrl().ReloadStagePicture();
+  ASSERT_TRUE(Ctrl().FStagePicture);
+  EXPECT_EQ(Ctrl().FStagePicture->Width(), 800);
+  EXPECT_EQ(Ctrl().FStagePicture->Height(), 8);
+  EXPECT_EQ(Drawn(), PixelOf(kLogin));
 }
 
 TEST_F(StageDrawTest, GameStagePresentsTheSceneThroughTheLightPicture) {

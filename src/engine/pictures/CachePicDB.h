@@ -174,6 +174,12 @@ class Twb_CachePicDB {
   // For a slot without a surface: a new surface, unless the budget is full and
   // MemDrawWhenFull sends the draw to memory; None when no surface can be made.
   TRoute MakeSurfaceOrRoute(PictureSlot& Slot);
+  // The path every surface draw takes: load or count a use, make the surface when
+  // the budget allows, then ViaSurface(surface), or ViaMemory(slot, locked block) of
+  // the destination when the budget sends the draw to memory.
+  template <class TViaSurface, class TViaMemory>
+  void DrawThrough(int PicNo, TDirectDrawSurface& Surface, TViaSurface&& ViaSurface,
+                   TViaMemory&& ViaMemory);
   static TPixelBlock LockedBlock(TDirectDrawSurface& Surface);
   const uint16_t* PixelsOf(int PicNo) const;
   bool ReadSource(int PicNo, int32_t& Width, int32_t& Height, int32_t& Size,
@@ -181,6 +187,11 @@ class Twb_CachePicDB {
   bool ReadQRStream(int Which, int32_t& Width, int32_t& Height, int32_t& Size,
                     std::vector<uint8_t>& Bytes);
   int IndexIn(int Archive, const std::string& Key) const;
+  // Copies the part SrcRect of a SrcWidth x SrcHeight picture (rows without gaps) into
+  // the block with SrcRect's top-left corner at (X, Y), clipped to the block and to
+  // the picture; colour 0 skipped when Keyed; converted when the block is 15-bit.
+  static void BlitPixels(const uint16_t* Src, int SrcWidth, int SrcHeight, const TPixelBlock& Dest,
+                         int X, int Y, const TRect& SrcRect, bool Keyed);
   void BlitToMemory(int Slot, const TPixelBlock& Dest, int X, int Y, bool Keyed) const;
   void BlitRectToMemory(int Slot, const TPixelBlock& Dest, int X, int Y, const TRect& SrcRect,
                         bool Keyed) const;
@@ -210,7 +221,6 @@ class Twb_CachePicDB {
   int FNewinfoNo = -1;
   int FNewinfoUse = 0;
   int FNewinfoDecodes = 0;
-  std::vector<uint8_t> FJpegBuffer;
   std::vector<PictureEntry> FPictureTable;
   std::vector<PictureSlot> FSlotTable;
   int32_t FQRPictureNo1 = -1;

@@ -53,76 +53,56 @@ Twb_CachePicDB::TRoute Twb_CachePicDB::MakeSurfaceOrRoute(PictureSlot& Slot) {
     return TRoute::None;
   }
   surface->TransparentColor = 0;
-  if (!surface->Empty()) {
-    const TLockedRect l = surface->Lock();
-    const uint16_t* src = PixelsOf(Slot.PictureNo);
-    for (int y = 0; y < Slot.Height; ++y) {
-      uint16_t* dst = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(l.Bits) +
-                                                  static_cast<ptrdiff_t>(y) * l.Pitch);
-      const uint16_t* row = src + static_cast<size_t>(y) * Slot.Width;
-      if (wb_Is15BitDisplay)
-        for (int x = 0; x < Slot.Width; ++x) dst[x] = Rgb565To555(row[x]);
-      else
-        std::memcpy(dst, row, static_cast<size_t>(Slot.Width) * 2);
-    }
-    surface->Unlock();
-  }
+  // The whole picture, without colour key, in the display's pixel format.
+  BlitPixels(PixelsOf(Slot.PictureNo), Slot.Width, Slot.Height, LockedBlock(*surface), 0, 0,
+             TRect{0, 0, Slot.Width, Slot.Height}, false);
+  surface->Unlock();
   Slot.Surface = std::move(surface);
   FSurfaceBytes += bytes;
   return TRoute::Surface;
 }
 
-namespace {
-
-// Copies the picture rectangle R (picture coordinates) of Src (Width pixels a row)
-// to (DstX, DstY) of the block.
-void CopyRect(const uint16_t* Src, int SrcWidth, uint16_t* Dst, int DstPitch, const TRect& R,
-              int DstX, int DstY, bool Keyed, bool To555) {
-  const int srcPitch = SrcWidth * 2;
+void Twb_CachePicDB::BlitPixels(const uint16_t* Src, int SrcWidth, int SrcHeight,
+                                const TPixelBlock& Dest, int X, int Y, const TRect& SrcRect,
+                                bool Keyed) {
+  if (Dest.Bits == nullptr) return;
+  const int64_t ox = int64_t{SrcRect.Left} - X, oy = int64_t{SrcRect.Top} - Y;
+  // Also clipped to the picture, so a rectangle reaching outside it reads nothing
+  // beyond its pixels.
+  const TRect64 r = Intersect(Intersect(Wide(SrcRect), {ox, oy, ox + Dest.Width, oy + Dest.Height}),
+                              {0, 0, SrcWidth, SrcHeight});
+  if (r.IsEmpty()) return;
+  const TRect part = Narrow(r);
+  const int dstX = static_cast<int>(r.Left - ox), dstY = static_cast<int>(r.Top - oy);
   if (Keyed) {
-    if (To555)
-      MmxBlitKeyed555(Src, Dst, R, DstX, DstY, 0, srcPitch, DstPitch);
+    if (Dest.To555)
+      MmxBlitKeyed555(Src, Dest.Bits, part, dstX, dstY, 0, SrcWidth * 2, Dest.Pitch);
     else
-      MmxBlitKeyed(Src, Dst, R, DstX, DstY, 0, srcPitch, DstPitch);
+      MmxBlitKeyed(Src, Dest.Bits, part, dstX, dstY, 0, SrcWidth * 2, Dest.Pitch);
     return;
   }
-  const int w = R.Width();
-  for (int y = R.Top; y < R.Bottom; ++y) {
-    const uint16_t* from = Src + static_cast<size_t>(y) * SrcWidth + R.Left;
-    uint16_t* to = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dst) +
-                                               static_cast<ptrdiff_t>(DstY + y - R.Top) * DstPitch) +
-                   DstX;
-    if (To555)
+  const int w = part.Width();
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    const uint16_t* from = Src + static_cast<size_t>(y) * SrcWidth + part.Left;
+    uint16_t* to = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dest.Bits) +
+                                               static_cast<ptrdiff_t>(dstY + y - part.Top) * Dest.Pitch) +
+                   dstX;
+    if (Dest.To555)
       for (int x = 0; x < w; ++x) to[x] = Rgb565To555(from[x]);
     else
       std::memcpy(to, from, static_cast<size_t>(w) * 2);
   }
 }
 
-}  // namespace
-
 void Twb_CachePicDB::BlitToMemory(int Slot, const TPixelBlock& Dest, int X, int Y, bool Keyed) const {
   const PictureSlot& s = FSlotTable[Slot];
-  if (Dest.Bits == nullptr) return;
-  const TRect64 r = Intersect({0, 0, s.Width, s.Height},
-                              {-int64_t{X}, -int64_t{Y}, int64_t{Dest.Width} - X, int64_t{Dest.Height} - Y});
-  if (r.IsEmpty()) return;
-  CopyRect(PixelsOf(s.PictureNo), s.Width, Dest.Bits, Dest.Pitch, Narrow(r),
-           static_cast<int>(X + r.Left), static_cast<int>(Y + r.Top), Keyed, Dest.To555);
+  BlitRectToMemory(Slot, Dest, X, Y, TRect{0, 0, s.Width, s.Height}, Keyed);
 }
 
 void Twb_CachePicDB::BlitRectToMemory(int Slot, const TPixelBlock& Dest, int X, int Y,
                                       const TRect& SrcRect, bool Keyed) const {
   const PictureSlot& s = FSlotTable[Slot];
-  if (Dest.Bits == nullptr) return;
-  const int64_t ox = int64_t{SrcRect.Left} - X, oy = int64_t{SrcRect.Top} - Y;
-  // Also clipped to the picture, so a rectangle reaching outside it reads nothing
-  // beyond its pixels.
-  TRect64 r = Intersect(Wide(SrcRect), {ox, oy, ox + Dest.Width, oy + Dest.Height});
-  r = Intersect(r, {0, 0, s.Width, s.Height});
-  if (r.IsEmpty()) return;
-  CopyRect(PixelsOf(s.PictureNo), s.Width, Dest.Bits, Dest.Pitch, Narrow(r),
-           static_cast<int>(r.Left - ox), static_cast<int>(r.Top - oy), Keyed, Dest.To555);
+  BlitPixels(PixelsOf(s.PictureNo), s.Width, s.Height, Dest, X, Y, SrcRect, Keyed);
 }
 
 void Twb_CachePicDB::StretchToMemory(int Slot, const TPixelBlock& Dest, const TRect& DestRect,
@@ -151,8 +131,9 @@ void Twb_CachePicDB::StretchToMemory(int Slot, const TPixelBlock& Dest, const TR
   }
 }
 
-void Twb_CachePicDB::DrawPicture(int PicNo, TDirectDrawSurface& Surface, int X, int Y,
-                                 bool Transparent) {
+template <class TViaSurface, class TViaMemory>
+void Twb_CachePicDB::DrawThrough(int PicNo, TDirectDrawSurface& Surface, TViaSurface&& ViaSurface,
+                                 TViaMemory&& ViaMemory) {
   const int s = Prepare(PicNo);
   if (s < 0) return;
   PictureSlot& slot = FSlotTable[s];
@@ -160,47 +141,43 @@ void Twb_CachePicDB::DrawPicture(int PicNo, TDirectDrawSurface& Surface, int X, 
     const TRoute route = MakeSurfaceOrRoute(slot);
     if (route == TRoute::None) return;
     if (route == TRoute::Memory) {
-      BlitToMemory(s, LockedBlock(Surface), X, Y, Transparent);
+      ViaMemory(s, LockedBlock(Surface));
       Surface.Unlock();
       return;
     }
   }
-  Surface.Draw(X, Y, *slot.Surface, Transparent);
+  ViaSurface(*slot.Surface);
+}
+
+void Twb_CachePicDB::DrawPicture(int PicNo, TDirectDrawSurface& Surface, int X, int Y,
+                                 bool Transparent) {
+  DrawThrough(
+      PicNo, Surface,
+      [&](const TDirectDrawSurface& own) { Surface.Draw(X, Y, own, Transparent); },
+      [&](int slot, const TPixelBlock& dest) { BlitToMemory(slot, dest, X, Y, Transparent); });
 }
 
 void Twb_CachePicDB::DrawPictureRect(int PicNo, TDirectDrawSurface& Surface, int X, int Y,
                                      const TRect& SrcRect, bool Transparent) {
-  const int s = Prepare(PicNo);
-  if (s < 0) return;
-  PictureSlot& slot = FSlotTable[s];
-  if (!slot.Surface) {
-    const TRoute route = MakeSurfaceOrRoute(slot);
-    if (route == TRoute::None) return;
-    if (route == TRoute::Memory) {
-      BlitRectToMemory(s, LockedBlock(Surface), X, Y, SrcRect, Transparent);
-      Surface.Unlock();
-      return;
-    }
-  }
-  Surface.Draw(X, Y, SrcRect, *slot.Surface, Transparent);
+  DrawThrough(
+      PicNo, Surface,
+      [&](const TDirectDrawSurface& own) { Surface.Draw(X, Y, SrcRect, own, Transparent); },
+      [&](int slot, const TPixelBlock& dest) {
+        BlitRectToMemory(slot, dest, X, Y, SrcRect, Transparent);
+      });
 }
 
 void Twb_CachePicDB::DrawPictureStretched(int PicNo, TDirectDrawSurface& Surface,
                                           const TRect& DestRect, const TRect& SrcRect,
                                           bool Transparent) {
-  const int s = Prepare(PicNo);
-  if (s < 0) return;
-  PictureSlot& slot = FSlotTable[s];
-  if (!slot.Surface) {
-    const TRoute route = MakeSurfaceOrRoute(slot);
-    if (route == TRoute::None) return;
-    if (route == TRoute::Memory) {
-      StretchToMemory(s, LockedBlock(Surface), DestRect, SrcRect, Transparent);
-      Surface.Unlock();
-      return;
-    }
-  }
-  Surface.StretchDraw(DestRect, SrcRect, *slot.Surface, Transparent);
+  DrawThrough(
+      PicNo, Surface,
+      [&](const TDirectDrawSurface& own) {
+        Surface.StretchDraw(DestRect, SrcRect, own, Transparent);
+      },
+      [&](int slot, const TPixelBlock& dest) {
+        StretchToMemory(slot, dest, DestRect, SrcRect, Transparent);
+      });
 }
 
 void Twb_CachePicDB::DrawToPlainPic(int PicNo, Twb_PlainPic& Dest, int X, int Y, bool Keyed) {

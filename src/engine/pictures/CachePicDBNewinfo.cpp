@@ -1,7 +1,7 @@
 // The full-screen pictures of the news and introduction pages, and the portrait
 // table, both parts of the interface picture cache.
 #include <algorithm>
-#include <cstring>
+#include <span>
 
 #include "engine/Folders.h"
 #include "engine/Jpeg.h"
@@ -39,28 +39,14 @@ void Twb_CachePicDB::DecodeNewinfo(int No) {
   if (!FJpeg->Open(entry, archive)) return;
   const int w = std::min(FJpeg->Width, kNewinfoWidth), h = std::min(FJpeg->Height, kNewinfoHeight);
   if (w <= 0 || h <= 0) return;
-  const int stride = TIJL_JpgToBmp::RowBytes(w);
-  FJpegBuffer.resize(static_cast<size_t>(stride) * h);
-  if (!FJpeg->Decode(FJpegBuffer, TRect{0, 0, w, h})) return;
-  std::vector<uint16_t> rows(static_cast<size_t>(w) * h);
-  if (!TIJL_JpgToBmp::BitmapToRGB565(FJpegBuffer, w, h, stride, rows)) return;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(pic.Row(y), rows.data() + static_cast<size_t>(y) * w, static_cast<size_t>(w) * 2);
+  FJpeg->DecodeToRGB565(TRect{0, 0, w, h},
+                        std::span<uint16_t>(pic.Pixels, static_cast<size_t>(kNewinfoWidth) * kNewinfoHeight),
+                        kNewinfoWidth);
 }
 
 void Twb_CachePicDB::CopyNewinfoInto(TDirectDrawSurface& Surface) const {
-  const TLockedRect l = Surface.Lock();
-  if (l.Bits == nullptr) return;
-  const int w = std::min(l.Width, kNewinfoWidth), h = std::min(l.Height, kNewinfoHeight);
-  for (int y = 0; y < h; ++y) {
-    const uint16_t* from = FNewinfoPic->Row(y);
-    uint16_t* to = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(l.Bits) +
-                                               static_cast<ptrdiff_t>(y) * l.Pitch);
-    if (wb_Is15BitDisplay)
-      for (int x = 0; x < w; ++x) to[x] = Rgb565To555(from[x]);
-    else
-      std::memcpy(to, from, static_cast<size_t>(w) * 2);
-  }
+  BlitPixels(FNewinfoPic->Pixels, kNewinfoWidth, kNewinfoHeight, LockedBlock(Surface), 0, 0,
+             TRect{0, 0, kNewinfoWidth, kNewinfoHeight}, false);
   Surface.Unlock();
 }
 

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/util/EngineLog.h"
+#include "engine/Jpeg.h"
 #include "engine/pictures/RowBlit.h"
+#include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -20,7 +21,7 @@ TPickHoverSink& HoverSink() {
   return sink;
 }
 
-void ReportHover(void* owner) {
+void ReportHover(TObject* owner) {
   if (HoverSink()) HoverSink()(owner);
 }
 
@@ -99,21 +100,10 @@ bool Twb_PlainPic::LoadFrom24Bit(std::span<const uint8_t> Data, int Stride) {
     EngineLogError("memory not load");
     return false;
   }
-  const int64_t rowBytes = static_cast<int64_t>(this->Width) * 3;
-  if (this->Height == 0 || this->Width == 0) return true;
-  if (Stride < rowBytes || static_cast<int64_t>(Data.size()) <
-                               static_cast<int64_t>(Stride) * (this->Height - 1) + rowBytes) {
-    EngineLogError("24-bit rows too short for " + IntToStr(this->Width) + " x " +
-                    IntToStr(this->Height));
-    return false;
-  }
-  for (int y = 0; y < this->Height; ++y) {
-    const uint8_t* p = Data.data() + static_cast<size_t>(y) * Stride;
-    uint16_t* row = Row(y);
-    for (int x = 0; x < this->Width; ++x, p += 3)
-      row[x] = static_cast<uint16_t>(((p[2] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[0] >> 3));
-  }
-  return true;
+  // Pitch is always 2 x Width: the rows of the picture have no gaps.
+  return TIJL_JpgToBmp::BitmapToRGB565(
+      Data, this->Width, this->Height, Stride,
+      std::span<uint16_t>(Pixels, static_cast<size_t>(this->Width) * this->Height));
 }
 
 bool Twb_PlainPic::CanDraw() const {
@@ -185,111 +175,90 @@ void Twb_PlainPic::Blit(TKind kind, const Twb_MemSur& Src, const TVisible& v, bo
   }
 }
 
+Twb_PlainPic::TVisible Twb_PlainPic::DrawClipped(TKind kind, int X, int Y, const Twb_MemSur& Src,
+                                                 const TRect* SrcRect, bool keyed, uint16_t Key,
+                                                 uint16_t Value) {
+  if (!CanDraw()) return TVisible{};
+  const TVisible v = SrcRect ? ClipRect(X, Y, Src, *SrcRect) : ClipWhole(X, Y, Src);
+  if (!v.Empty()) Blit(kind, Src, v, keyed, Key, Value);
+  return v;
+}
+
 void Twb_PlainPic::Draw(int X, int Y, const Twb_MemSur& Src, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::Copy, Src, v, (Flags & Src.KeyFlags) != 0, Src.KeyColor, 0);
+  DrawClipped(TKind::Copy, X, Y, Src, nullptr, (Flags & Src.KeyFlags) != 0, Src.KeyColor, 0);
 }
 
 void Twb_PlainPic::DrawRect(int X, int Y, const Twb_MemSur& Src, const TRect& SrcRect,
                             uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipRect(X, Y, Src, SrcRect);
-  if (!v.Empty()) Blit(TKind::Copy, Src, v, (Flags & Src.KeyFlags) != 0, Src.KeyColor, 0);
+  DrawClipped(TKind::Copy, X, Y, Src, &SrcRect, (Flags & Src.KeyFlags) != 0, Src.KeyColor, 0);
 }
 
 void Twb_PlainPic::DrawTinted(int X, int Y, const Twb_MemSur& Src, uint16_t Colour) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::Tinted, Src, v, true, Src.KeyColor, Colour);
+  DrawClipped(TKind::Tinted, X, Y, Src, nullptr, true, Src.KeyColor, Colour);
 }
 
 void Twb_PlainPic::DrawRectTinted(int X, int Y, const Twb_MemSur& Src, const TRect& SrcRect,
                                   uint16_t Colour) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipRect(X, Y, Src, SrcRect);
-  if (!v.Empty()) Blit(TKind::Tinted, Src, v, true, Src.KeyColor, Colour);
+  DrawClipped(TKind::Tinted, X, Y, Src, &SrcRect, true, Src.KeyColor, Colour);
 }
 
 void Twb_PlainPic::DrawAdditive(int X, int Y, const Twb_MemSur& Src, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::Additive, Src, v, true, KeyOf(Src, Flags), 0);
+  DrawClipped(TKind::Additive, X, Y, Src, nullptr, true, KeyOf(Src, Flags), 0);
 }
 
 void Twb_PlainPic::DrawRectAdditive(int X, int Y, const Twb_MemSur& Src, const TRect& SrcRect,
                                     uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipRect(X, Y, Src, SrcRect);
-  if (!v.Empty()) Blit(TKind::Additive, Src, v, true, KeyOf(Src, Flags), 0);
+  DrawClipped(TKind::Additive, X, Y, Src, &SrcRect, true, KeyOf(Src, Flags), 0);
 }
 
 void Twb_PlainPic::DrawAlpha(int X, int Y, const Twb_MemSur& Src, int Level, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::Alpha, Src, v, true, KeyOf(Src, Flags), Level16(Level));
+  DrawClipped(TKind::Alpha, X, Y, Src, nullptr, true, KeyOf(Src, Flags), Level16(Level));
 }
 
 void Twb_PlainPic::DrawRectAlpha(int X, int Y, const Twb_MemSur& Src, int Level,
                                  const TRect& SrcRect, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipRect(X, Y, Src, SrcRect);
-  if (!v.Empty()) Blit(TKind::Alpha, Src, v, true, KeyOf(Src, Flags), Level16(Level));
+  DrawClipped(TKind::Alpha, X, Y, Src, &SrcRect, true, KeyOf(Src, Flags), Level16(Level));
 }
 
 void Twb_PlainPic::DrawBright(int X, int Y, const Twb_MemSur& Src, int Level, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::Bright, Src, v, true, KeyOf(Src, Flags), Level16(Level));
+  DrawClipped(TKind::Bright, X, Y, Src, nullptr, true, KeyOf(Src, Flags), Level16(Level));
 }
 
 void Twb_PlainPic::DrawRectBright(int X, int Y, const Twb_MemSur& Src, int Level,
                                   const TRect& SrcRect, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipRect(X, Y, Src, SrcRect);
-  if (!v.Empty()) Blit(TKind::Bright, Src, v, true, KeyOf(Src, Flags), Level16(Level));
+  DrawClipped(TKind::Bright, X, Y, Src, &SrcRect, true, KeyOf(Src, Flags), Level16(Level));
 }
 
-void Twb_PlainPic::DrawPick(void* Owner, int MouseX, int MouseY, int X, int Y,
+void Twb_PlainPic::DrawPick(TObject* Owner, int MouseX, int MouseY, int X, int Y,
                             const Twb_MemSur& Src, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (v.Empty()) return;
   const bool keyed = (Flags & Src.KeyFlags) != 0;
-  Blit(TKind::Copy, Src, v, keyed, Src.KeyColor, 0);
+  const TVisible v = DrawClipped(TKind::Copy, X, Y, Src, nullptr, keyed, Src.KeyColor, 0);
+  if (v.Empty()) return;
   const int64_t px = int64_t{MouseX} - X, py = int64_t{MouseY} - Y;
   if (keyed ? OpaqueAt(Src, px, py, Src.KeyColor) : Inside(v.Part, px, py)) ReportHover(Owner);
 }
 
-void Twb_PlainPic::DrawRectPick(void* Owner, int MouseX, int MouseY, int X, int Y,
+void Twb_PlainPic::DrawRectPick(TObject* Owner, int MouseX, int MouseY, int X, int Y,
                                 const Twb_MemSur& Src, const TRect& SrcRect, uint8_t Flags) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipRect(X, Y, Src, SrcRect);
-  if (v.Empty()) return;
   const bool keyed = (Flags & Src.KeyFlags) != 0;
-  Blit(TKind::Copy, Src, v, keyed, Src.KeyColor, 0);
+  const TVisible v = DrawClipped(TKind::Copy, X, Y, Src, &SrcRect, keyed, Src.KeyColor, 0);
+  if (v.Empty()) return;
   const int64_t px = int64_t{MouseX} - X + SrcRect.Left, py = int64_t{MouseY} - Y + SrcRect.Top;
   if (keyed ? OpaqueAt(Src, px, py, Src.KeyColor) : Inside(v.Part, px, py)) ReportHover(Owner);
 }
 
 void Twb_PlainPic::DrawDither(int X, int Y, const Twb_MemSur& Src) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::Dither, Src, v, true, 0, 0);
+  DrawClipped(TKind::Dither, X, Y, Src, nullptr, true, 0, 0);
 }
 
 void Twb_PlainPic::DrawDitherTinted(int X, int Y, const Twb_MemSur& Src, uint16_t Colour) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
-  if (!v.Empty()) Blit(TKind::DitherTinted, Src, v, true, 0, Colour);
+  DrawClipped(TKind::DitherTinted, X, Y, Src, nullptr, true, 0, Colour);
 }
 
-void Twb_PlainPic::DrawDitherPick(void* Owner, int MouseX, int MouseY, int X, int Y,
+void Twb_PlainPic::DrawDitherPick(TObject* Owner, int MouseX, int MouseY, int X, int Y,
                                   const Twb_MemSur& Src) {
-  if (!CanDraw()) return;
-  const TVisible v = ClipWhole(X, Y, Src);
+  const TVisible v = DrawClipped(TKind::Dither, X, Y, Src, nullptr, true, 0, 0);
   if (v.Empty()) return;
-  Blit(TKind::Dither, Src, v, true, 0, 0);
   const int64_t px = int64_t{MouseX} - X, py = int64_t{MouseY} - Y;
   if (DitherOpaqueAt(Src, px, py)) ReportHover(Owner);
 }

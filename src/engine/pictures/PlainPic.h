@@ -16,11 +16,12 @@
 #include "engine/pictures/MemSur.h"
 #include "platform/Types.h"
 
+class TObject;
 class Twb_MrgFile;
 
 // Where the pick draws report the object under the mouse: the window stack installs
 // a sink that makes Owner its hover object. Without a sink the reports are dropped.
-using TPickHoverSink = std::function<void(void* Owner)>;
+using TPickHoverSink = std::function<void(TObject* Owner)>;
 void SetPickHoverSink(TPickHoverSink sink);
 
 class Twb_PlainPic : public Twb_MemSur {
@@ -55,14 +56,14 @@ class Twb_PlainPic : public Twb_MemSur {
   void DrawBright(int X, int Y, const Twb_MemSur& Src, int Level, uint8_t Flags);
   void DrawRectBright(int X, int Y, const Twb_MemSur& Src, int Level, const TRect& SrcRect,
                       uint8_t Flags);
-  void DrawPick(void* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src,
+  void DrawPick(TObject* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src,
                 uint8_t Flags);
-  void DrawRectPick(void* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src,
+  void DrawRectPick(TObject* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src,
                     const TRect& SrcRect, uint8_t Flags);
   // Half-transparent: only target pixels with an even x + y receive the source.
   void DrawDither(int X, int Y, const Twb_MemSur& Src);
   void DrawDitherTinted(int X, int Y, const Twb_MemSur& Src, uint16_t Colour);
-  void DrawDitherPick(void* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src);
+  void DrawDitherPick(TObject* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src);
 
   // Writes the chequer shadow of Src into Dest's pixels, rows without gaps: 0 on key
   // pixels, 0x0841 where column + row is even, 0 where odd. False when Dest cannot
@@ -79,6 +80,11 @@ class Twb_PlainPic : public Twb_MemSur {
   bool CanDraw() const;
   TVisible ClipWhole(int X, int Y, const Twb_MemSur& Src) const;
   TVisible ClipRect(int X, int Y, const Twb_MemSur& Src, const TRect& SrcRect) const;
+  // What every draw does: the ownership test, the clipping of Src placed at (X, Y)
+  // (its SrcRect when given) and one row routine over the visible part, which is
+  // returned; empty when nothing was drawn.
+  TVisible DrawClipped(TKind kind, int X, int Y, const Twb_MemSur& Src, const TRect* SrcRect,
+                       bool keyed, uint16_t Key, uint16_t Value);
   // Runs one row routine over the visible part; keyed tells whether Key applies to a
   // plain copy (the other kinds always take it).
   void Blit(TKind kind, const Twb_MemSur& Src, const TVisible& v, bool keyed, uint16_t Key,

@@ -7,6 +7,21 @@
 
 using namespace rowblit;
 
+namespace {
+
+template <class TShade>
+void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
+               int DstPitch, TShade shade) {
+  for (int r = 0; r < Rows; ++r) {
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(r) * kRow800;
+    auto* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dst) +
+                                          static_cast<std::ptrdiff_t>(r) * DstPitch);
+    for (int c = 0; c < kRow800; ++c) d[c] = shade(Src[at + c], Light[at + c], Tint);
+  }
+}
+
+}  // namespace
+
 namespace wb_scalar {
 
 void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
@@ -117,22 +132,12 @@ void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows) {
 
 void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
                      int Rows, int DstPitch) {
-  for (int r = 0; r < Rows; ++r) {
-    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(r) * kRow800;
-    auto* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dst) +
-                                          static_cast<std::ptrdiff_t>(r) * DstPitch);
-    for (int c = 0; c < kRow800; ++c) d[c] = Shade(Src[at + c], Light[at + c], Tint);
-  }
+  ShadeRows(Src, Dst, Light, Tint, Rows, DstPitch, Shade);
 }
 
 void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
                           int Rows, int DstPitch) {
-  for (int r = 0; r < Rows; ++r) {
-    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(r) * kRow800;
-    auto* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dst) +
-                                          static_cast<std::ptrdiff_t>(r) * DstPitch);
-    for (int c = 0; c < kRow800; ++c) d[c] = Shade555(Src[at + c], Light[at + c], Tint);
-  }
+  ShadeRows(Src, Dst, Light, Tint, Rows, DstPitch, Shade555);
 }
 
 }  // namespace wb_scalar

@@ -105,8 +105,7 @@ inline void PlainRow(const uint16_t* s, uint16_t* d, int n, Vec vec, One one) {
   for (; i < n; ++i) d[i] = one(s[i], d[i]);
 }
 
-// (c * light) >> shift in full precision: with c moved to the top of the lane the
-// high half of the 16 x 16 product is exactly that quotient for every light word.
+// The high half of the 16 x 16 product.
 inline __m128i ScaleHigh(__m128i cTop, __m128i light) { return _mm_mulhi_epu16(cTop, light); }
 
 inline uint16_t* RowAt(uint16_t* base, int r, int pitch) {
@@ -262,49 +261,47 @@ void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows) {
   }
 }
 
-void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
-                     int Rows, int DstPitch) {
-  const __m128i tr = Splat(Red(Tint)), tg = Splat(Green(Tint)), tb = Splat(Blue(Tint));
-  const __m128i m31 = Splat(31), m63 = Splat(63);
-  const __m128i redTop = Splat(0x7C00), greenTop = Splat(0xFC00);
+namespace {
+
+// The present, RGB565 or RGB555 out. Each channel is placed at the top of its lane
+// (its value times 1024, green in RGB555 times 512), so the high half of the product
+// with the light word is (channel * light) >> 6 (>> 7) in full precision.
+template <bool To555>
+void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
+               int DstPitch) {
+  const __m128i tr = Splat(Red(Tint)), tb = Splat(Blue(Tint));
+  const __m128i tg = Splat(To555 ? Green(Tint) >> 1 : Green(Tint));
+  const __m128i m31 = Splat(31), greenMax = Splat(To555 ? 31 : 63);
+  const __m128i top5 = Splat(0x7C00), greenTop = Splat(To555 ? 0x7E00 : 0xFC00);
   for (int row = 0; row < Rows; ++row) {
     const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
     const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
     uint16_t* d = RowAt(Dst, row, DstPitch);
     for (int c = 0; c < kRow800; c += 8) {
       const __m128i sv = Load(s + c), lv = Load(l + c);
-      // Each channel placed at bits 15..10 (its value times 1024), so the high half
-      // of the product with the light word is (channel * light) >> 6.
-      const __m128i r = ScaleHigh(_mm_and_si128(_mm_srli_epi16(sv, 1), redTop), lv);
-      const __m128i g = ScaleHigh(_mm_and_si128(_mm_slli_epi16(sv, 5), greenTop), lv);
-      const __m128i b = ScaleHigh(_mm_and_si128(_mm_slli_epi16(sv, 10), redTop), lv);
-      Store(d + c, PackV(MinU(_mm_add_epi16(r, tr), m31), MinU(_mm_add_epi16(g, tg), m63),
-                         MinU(_mm_add_epi16(b, tb), m31)));
+      const __m128i r = ScaleHigh(_mm_and_si128(_mm_srli_epi16(sv, 1), top5), lv);
+      const __m128i g =
+          ScaleHigh(_mm_and_si128(To555 ? _mm_slli_epi16(sv, 4) : _mm_slli_epi16(sv, 5), greenTop), lv);
+      const __m128i b = ScaleHigh(_mm_and_si128(_mm_slli_epi16(sv, 10), top5), lv);
+      const __m128i rr = MinU(_mm_add_epi16(r, tr), m31);
+      const __m128i gg = MinU(_mm_add_epi16(g, tg), greenMax);
+      const __m128i bb = MinU(_mm_add_epi16(b, tb), m31);
+      Store(d + c, To555 ? _mm_or_si128(_mm_or_si128(_mm_slli_epi16(rr, 10), _mm_slli_epi16(gg, 5)), bb)
+                         : PackV(rr, gg, bb));
     }
   }
 }
 
+}  // namespace
+
+void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
+                     int Rows, int DstPitch) {
+  ShadeRows<false>(Src, Dst, Light, Tint, Rows, DstPitch);
+}
+
 void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
                           int Rows, int DstPitch) {
-  const __m128i tr = Splat(Red(Tint)), tg = Splat(Green(Tint) >> 1), tb = Splat(Blue(Tint));
-  const __m128i m31 = Splat(31);
-  const __m128i redTop = Splat(0x7C00), greenTop = Splat(0x7E00);
-  for (int row = 0; row < Rows; ++row) {
-    const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
-    const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
-    uint16_t* d = RowAt(Dst, row, DstPitch);
-    for (int c = 0; c < kRow800; c += 8) {
-      const __m128i sv = Load(s + c), lv = Load(l + c);
-      const __m128i r = ScaleHigh(_mm_and_si128(_mm_srli_epi16(sv, 1), redTop), lv);
-      // Green at bits 14..9 gives (green * light) >> 7.
-      const __m128i g = ScaleHigh(_mm_and_si128(_mm_slli_epi16(sv, 4), greenTop), lv);
-      const __m128i b = ScaleHigh(_mm_and_si128(_mm_slli_epi16(sv, 10), redTop), lv);
-      const __m128i rr = MinU(_mm_add_epi16(r, tr), m31);
-      const __m128i gg = MinU(_mm_add_epi16(g, tg), m31);
-      const __m128i bb = MinU(_mm_add_epi16(b, tb), m31);
-      Store(d + c, _mm_or_si128(_mm_or_si128(_mm_slli_epi16(rr, 10), _mm_slli_epi16(gg, 5)), bb));
-    }
-  }
+  ShadeRows<true>(Src, Dst, Light, Tint, Rows, DstPitch);
 }
 
 #else  // no SSE2: the references are the routines

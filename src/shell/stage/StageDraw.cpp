@@ -1,5 +1,6 @@
 // The stage pictures and the per-frame background of every stage: the intro and
 // login pictures of stages 0 to 2, the lit scene of the game stage.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <span>
@@ -26,17 +27,18 @@
 namespace {
 
 // A surface holding the JPEG picture in Data, in the display's pixel format. Throws
-// when the bytes are not a picture that decodes.
+// when the bytes are not a picture that decodes. The picture is drawn at (0, 0) of
+// the screen, so only what the screen shows is decoded: a damaged header claiming a
+// huge picture cannot make us allocate for it.
 std::unique_ptr<TDirectDrawSurface> PictureSurface(std::span<const uint8_t> Data) {
   TIJL_JpgToBmp jpeg;
   if (!jpeg.Open(Data) || jpeg.Width <= 0 || jpeg.Height <= 0)
     throw std::runtime_error("not a picture");
-  const int w = jpeg.Width, h = jpeg.Height, stride = TIJL_JpgToBmp::RowBytes(w);
-  std::vector<uint8_t> rows(static_cast<size_t>(stride) * h);
-  if (!jpeg.Decode(rows, TRect{0, 0, w, h})) throw std::runtime_error("picture does not decode");
+  const int w = std::min(jpeg.Width, kScreenPicWidth), h = std::min(jpeg.Height, kScreenPicHeight);
   auto surface = std::make_unique<TDirectDrawSurface>(w, h);
   std::span<uint16_t> pixels(surface->Bits(), static_cast<size_t>(w) * h);
-  TIJL_JpgToBmp::BitmapToRGB565(rows, w, h, stride, pixels);
+  if (!jpeg.DecodeToRGB565(TRect{0, 0, w, h}, pixels, w))
+    throw std::runtime_error("picture does not decode");
   if (wb_Is15BitDisplay)
     for (uint16_t& p : pixels) p = Rgb565To555(p);
   return surface;
