@@ -8,7 +8,7 @@ set -u
 client=$1
 check=$2
 demogame=$3
-frames=150
+frames=750
 
 if [ -z "${WB_SMOKE_UNDER_XVFB:-}" ]; then
   command -v xvfb-run >/dev/null 2>&1 || { echo "sdl_smoke: no xvfb-run, skipped"; exit 77; }
