@@ -40,33 +40,6 @@ uint16_t EdgeOf(uint16_t font) {
 
 uint16_t Clamp16(int32_t c) { return (c < 0 || c > 0xFFFE) ? 0xFFFF : static_cast<uint16_t>(c); }
 
-// Copies src's rectangle to (x, y) of the target, clipped to both; with transparent set
-// pixels equal to src's transparent colour are skipped.
-void Blit(TDirectDrawSurface& dst, int x, int y, const TDirectDrawSurface& src, TRect r, bool transparent) {
-  r.Left = std::max(r.Left, 0);
-  r.Top = std::max(r.Top, 0);
-  r.Right = std::min(r.Right, src.Width());
-  r.Bottom = std::min(r.Bottom, src.Height());
-  // Clip against the target, moving the source rectangle along.
-  if (x < 0) { r.Left -= x; x = 0; }
-  if (y < 0) { r.Top -= y; y = 0; }
-  r.Right = std::min(r.Right, r.Left + dst.Width() - x);
-  r.Bottom = std::min(r.Bottom, r.Top + dst.Height() - y);
-  if (r.IsEmpty()) return;
-  const uint16_t key = src.TransparentColor;
-  const int w = r.Width();
-  for (int row = 0; row < r.Height(); ++row) {
-    const uint16_t* s = src.Bits() + static_cast<size_t>(r.Top + row) * src.Width() + r.Left;
-    uint16_t* d = dst.Bits() + static_cast<size_t>(y + row) * dst.Width() + x;
-    if (!transparent) {
-      std::memcpy(d, s, static_cast<size_t>(w) * 2);
-    } else {
-      for (int i = 0; i < w; ++i)
-        if (s[i] != key) d[i] = s[i];
-    }
-  }
-}
-
 }  // namespace
 
 std::array<int, gkKindCount> GlyphCacheCounts(int VideoClass) {
@@ -139,7 +112,8 @@ void Twb_Chinese::StoreGlyph(TGlyphKind Kind, int Slot) {
   for (int row = 0; row < locked.Height; ++row) {
     uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(locked.Bits) + row * locked.Pitch);
     const uint16_t* s = cell + row * cache.CellWidth();
-    if (FIs15Bit) {
+    // A 15-bit display takes its cells converted on the way into the atlas.
+    if (wb_Is15BitDisplay) {
       for (int i = 0; i < locked.Width; ++i) d[i] = Rgb565To555(s[i]);
     } else {
       std::memcpy(d, s, static_cast<size_t>(locked.Width) * 2);
@@ -171,7 +145,7 @@ void Twb_Chinese::DrawGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_
   const TRect place = SlotRect(Kind, slot);
   const TRect drawn = DrawnRect(Kind);
   const TRect r{place.Left, place.Top, place.Left + drawn.Right, place.Top + drawn.Bottom};
-  Blit(Surface, X, Y, *FAtlases[Kind], r, Transparent != 0);
+  Surface.Draw(X, Y, r, *FAtlases[Kind], Transparent != 0);
 }
 
 void Twb_Chinese::PicGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic) {
@@ -320,7 +294,7 @@ int Twb_Chinese::DrawLargeTextToPic(int X, int Y, uint8_t Transparent, Twb_Plain
       [&](int set, int x, int index, int y) { PicLargeFullGlyph(set, x, Transparent, Pic, index, y); });
 }
 
-int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) const {
+int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) {
   const int w = kHalfAdvance[Size] + (Style == tsBold ? 1 : 0);
   const size_t n = Text.size();
   int width = 0;
@@ -345,11 +319,11 @@ int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) c
   return width;
 }
 
-int Twb_Chinese::TextWidth(std::string_view Text, uint8_t Style) const { return MeasureWith(szSmall, Text, Style); }
-int Twb_Chinese::MiddleTextWidth(std::string_view Text, uint8_t Style) const {
+int Twb_Chinese::TextWidth(std::string_view Text, uint8_t Style) { return MeasureWith(szSmall, Text, Style); }
+int Twb_Chinese::MiddleTextWidth(std::string_view Text, uint8_t Style) {
   return MeasureWith(szMiddle, Text, Style);
 }
-int Twb_Chinese::LargeTextWidth(std::string_view Text, uint8_t Style) const {
+int Twb_Chinese::LargeTextWidth(std::string_view Text, uint8_t Style) {
   return MeasureWith(szLarge, Text, Style);
 }
 
