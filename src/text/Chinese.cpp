@@ -112,7 +112,8 @@ void Twb_Chinese::StoreGlyph(TGlyphKind Kind, int Slot) {
   for (int row = 0; row < locked.Height; ++row) {
     uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(locked.Bits) + row * locked.Pitch);
     const uint16_t* s = cell + row * cache.CellWidth();
-    if (FIs15Bit) {
+    // A 15-bit display takes its cells converted on the way into the atlas.
+    if (wb_Is15BitDisplay) {
       for (int i = 0; i < locked.Width; ++i) d[i] = Rgb565To555(s[i]);
     } else {
       std::memcpy(d, s, static_cast<size_t>(locked.Width) * 2);
@@ -293,7 +294,7 @@ int Twb_Chinese::DrawLargeTextToPic(int X, int Y, uint8_t Transparent, Twb_Plain
       [&](int set, int x, int index, int y) { PicLargeFullGlyph(set, x, Transparent, Pic, index, y); });
 }
 
-int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) const {
+int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) {
   const int w = kHalfAdvance[Size] + (Style == tsBold ? 1 : 0);
   const size_t n = Text.size();
   int width = 0;
@@ -318,11 +319,11 @@ int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) c
   return width;
 }
 
-int Twb_Chinese::TextWidth(std::string_view Text, uint8_t Style) const { return MeasureWith(szSmall, Text, Style); }
-int Twb_Chinese::MiddleTextWidth(std::string_view Text, uint8_t Style) const {
+int Twb_Chinese::TextWidth(std::string_view Text, uint8_t Style) { return MeasureWith(szSmall, Text, Style); }
+int Twb_Chinese::MiddleTextWidth(std::string_view Text, uint8_t Style) {
   return MeasureWith(szMiddle, Text, Style);
 }
-int Twb_Chinese::LargeTextWidth(std::string_view Text, uint8_t Style) const {
+int Twb_Chinese::LargeTextWidth(std::string_view Text, uint8_t Style) {
   return MeasureWith(szLarge, Text, Style);
 }
 

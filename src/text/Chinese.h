@@ -53,10 +53,11 @@ class Twb_Chinese {
   int DrawLargeTextToPic(int X, int Y, uint8_t Transparent, Twb_PlainPic& Pic, std::string_view Text,
                          int LineHeight, int Width, int32_t BackColor, int32_t FontColor, uint8_t Style);
 
-  // Width in pixels of the text on one line.
-  int TextWidth(std::string_view Text, uint8_t Style) const;
-  int MiddleTextWidth(std::string_view Text, uint8_t Style) const;
-  int LargeTextWidth(std::string_view Text, uint8_t Style) const;
+  // Width in pixels of the text on one line. Measuring needs nothing of the caches,
+  // so it also answers while no renderer exists (between surface set-ups).
+  static int TextWidth(std::string_view Text, uint8_t Style);
+  static int MiddleTextWidth(std::string_view Text, uint8_t Style);
+  static int LargeTextWidth(std::string_view Text, uint8_t Style);
 
   void SetColors(int32_t FontColor, int32_t BackColor);
   uint16_t FontColor() const { return FFontColor; }
@@ -91,9 +92,6 @@ class Twb_Chinese {
     return ::GetGlyphBits(Dest, Kind, EndOffset);
   }
 
-  // The display runs with 15-bit pixels: cells are converted on their way into the atlases.
-  void Set15BitDisplay(bool On) { FIs15Bit = On; }
-
   const TGlyphCache& Cache(TGlyphKind Kind) const { return *FCaches[Kind]; }
   const TDirectDrawSurface& Atlas(TGlyphKind Kind) const { return *FAtlases[Kind]; }
 
@@ -102,7 +100,7 @@ class Twb_Chinese {
   template <class DrawHalf, class DrawFull>
   int DrawTextWith(TSize Size, int X, int Y, std::string_view Text, int LineHeight, int Width,
                    int32_t BackColor, int32_t FontColor, uint8_t Style, DrawHalf drawHalf, DrawFull drawFull);
-  int MeasureWith(TSize Size, std::string_view Text, uint8_t Style) const;
+  static int MeasureWith(TSize Size, std::string_view Text, uint8_t Style);
   // Finds or renders the cell; the slot.
   int PrepareGlyph(TGlyphKind Kind, uint16_t Code);
   void DrawGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface);
@@ -118,7 +116,6 @@ class Twb_Chinese {
   uint16_t FShadowColor = 0x1082;
   uint16_t FEdgeColor = 0x8410;
   uint8_t FStyle = tsPlain;
-  bool FIs15Bit = false;
 };
 
 // The one renderer, between the surface set-up and finalisation; null otherwise.

@@ -27,7 +27,7 @@ void InitTextUnit() {
     const std::string text = "字型档读取失败: " + SmallFontFileName(wb_TraditionalFonts) + " / " +
                              LargeFontFileName(wb_TraditionalFonts);
     TextErrorLog("InitTextUnit: font files missing or damaged");
-    if (Application) Application->MessageBox(LocalText(text), LocalText("错误"), MB_OK);
+    ShowLocalMessage(text);
     Halt(1);
   }
   OwnedDirtyWord() = std::make_unique<DGL_DirtyWord>();

@@ -1,5 +1,6 @@
 #include "TextTestSupport.h"
 #include "fixtures/FontWriter.h"
+#include "engine/pictures/SharedSurfaces.h"
 #include "text/Chinese.h"
 #include "text/Fonts.h"
 
@@ -85,7 +86,7 @@ TEST_F(ChineseDrawTest, SingleBytesAndUnshowablePairs) {
 
 TEST_F(ChineseDrawTest, MeasuresBySizeAndStyle) {
   const std::string text = "中国a";
-  EXPECT_EQ(Chinese.TextWidth(text, tsPlain), 40);
+  EXPECT_EQ(Twb_Chinese::TextWidth(text, tsPlain), 40);  // no renderer needed
   EXPECT_EQ(Chinese.TextWidth(text, tsBold), 45);
   EXPECT_EQ(Chinese.MiddleTextWidth(text, tsPlain), 50);
   EXPECT_EQ(Chinese.LargeTextWidth(text, tsPlain), 60);
@@ -164,8 +165,9 @@ TEST_F(ChineseDrawTest, SymbolPastTheLargeFontDrawsBlank) {
 }
 
 TEST_F(ChineseDrawTest, FifteenBitDisplayConvertsCellsIntoTheAtlas) {
-  Chinese.Set15BitDisplay(true);
+  wb_Is15BitDisplay = 1;
   Chinese.DrawText(0, 0, 1, Screen, "a", 18, 800, 0, 0x07E0, tsPlain);
+  wb_Is15BitDisplay = 0;
   const TDirectDrawSurface& atlas = Chinese.Atlas(gkSmallHalf);
   // 'a' = 01100001: column 1 of the first row is a glyph pixel.
   EXPECT_EQ(atlas.Pixel(1, 0), 0x03E0);

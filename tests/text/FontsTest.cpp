@@ -1,6 +1,7 @@
 #include "TextTestSupport.h"
 #include "fixtures/FontWriter.h"
 #include "platform/Application.h"
+#include "platform/HostNull.h"
 #include "text/ChineseType.h"
 #include "text/DirtyWord.h"
 #include "text/Fonts.h"
@@ -88,9 +89,18 @@ TEST_F(FontsTest, UnitStartsWithModeFromSettings) {
   EXPECT_EQ(SmallFontBits(), nullptr);
 }
 
-TEST_F(FontsTest, UnitHaltsWithoutFonts) {
+TEST_F(FontsTest, UnitHaltsWithoutFontsAfterAMessage) {
+  THostNull host;
+  SetHost(&host);
+  // A small font cut short is as fatal as a missing one.
+  ASSERT_TRUE(fixtures::WriteFonts(Folder.Real(), 0, fixtures::BuildSyntheticSmallFont(0).substr(0, 421139),
+                                   fixtures::BuildSyntheticLargeFont(0)));
   EXPECT_THROW(InitTextUnit(), THalt);
+  SetHost(nullptr);
   EXPECT_EQ(wb_DirtyWord, nullptr);
+  EXPECT_EQ(SmallFontBits(), nullptr);
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_NE(host.MessageBoxes()[0].Text.find("font\\tatpc1.jpc"), std::string::npos);
 }
 
 }  // namespace
