@@ -49,6 +49,22 @@ void DecodePcmFrame(const TWaveFormatEx& format, const uint8_t* frame, int16_t& 
   }
 }
 
+void DecodePcmFrames(const TWaveFormatEx& format, const uint8_t* bytes, size_t frames, int16_t* stereo) {
+  // One loop per layout, so that none of them asks about the layout per frame.
+  if (format.wBitsPerSample == 8) {
+    if (format.nChannels == 2) {
+      for (size_t i = 0; i < 2 * frames; ++i) stereo[i] = static_cast<int16_t>((bytes[i] - 128) * 256);
+    } else {
+      for (size_t i = 0; i < frames; ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>((bytes[i] - 128) * 256);
+    }
+  } else if (format.nChannels == 2) {
+    for (size_t i = 0; i < 2 * frames; ++i) stereo[i] = static_cast<int16_t>(U16(bytes + 2 * i));
+  } else {
+    for (size_t i = 0; i < frames; ++i) stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>(U16(bytes + 2 * i));
+  }
+}
+
 void TWave::Clear() {
   FFormat = TWaveFormatEx{};
   FSamples.clear();
@@ -95,8 +111,7 @@ void TWave::LoadFromMemory(const void* data, size_t size) {
   const size_t frameBytes = static_cast<size_t>(format.FrameBytes());
   const size_t frames = dataSize / frameBytes;
   FSamples.resize(frames * 2);
-  for (size_t i = 0; i < frames; ++i)
-    DecodePcmFrame(format, bytes + dataPos + i * frameBytes, FSamples[2 * i], FSamples[2 * i + 1]);
+  DecodePcmFrames(format, bytes + dataPos, frames, FSamples.data());
   FFormat = format;
   FFrames = frames;
 }
