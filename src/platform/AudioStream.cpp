@@ -153,6 +153,7 @@ const int16_t* TAudioStream::PeekFrames(size_t want, size_t& count) {
 }
 
 void TAudioStream::SkipFrames(size_t count) {
+  if (FFrameBytes == 0 || FRing.empty()) return;
   const size_t bytes = std::min(count * FFrameBytes, FFill - FFill % FFrameBytes);
   FRead = (FRead + bytes) % FRing.size();
   FFill -= bytes;
