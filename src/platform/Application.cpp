@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -188,21 +190,41 @@ void TApplication::FireDueTimers() {
   }
 }
 
+namespace {
+
+// Waits up to ms for any of the handles to become ready.
+void WaitOnHandles(const std::vector<TWaitHandle>& handles, int ms) {
+  thread_local std::vector<pollfd> fds;
+  fds.clear();
+  for (const TWaitHandle& h : handles) {
+    pollfd p{};
+    p.fd = h.Fd;
+    p.events = static_cast<short>((h.Read ? POLLIN | POLLRDHUP : 0) | (h.Write ? POLLOUT : 0));
+    fds.push_back(p);
+  }
+  ::poll(fds.data(), fds.size(), ms);  // an interrupted wait just ends early
+}
+
+}  // namespace
+
 void TApplication::Wait(uint32_t ms) {
   if (ms == 0) return;
-  bool sockets = false;
-  for (IEventSource* s : FSources) sockets = sockets || s->Active();
-  if (sockets && !Host().VirtualTime()) {
-    // Both the window and the sockets must stay prompt: wait on the sockets in short
-    // slices and let the next pass read the window's events.
-    const int slice = static_cast<int>(std::min<uint32_t>(ms, 4));
-    auto sources = FSources;
-    for (IEventSource* source : sources) {
-      if (std::find(FSources.begin(), FSources.end(), source) == FSources.end()) continue;
-      Guard([&] { source->Poll(source->Active() ? slice : 0); });
-      break;
+  if (!Host().VirtualTime()) {
+    bool any = false, due = false;
+    FWaitHandles.clear();
+    for (IEventSource* source : FSources) {
+      if (!source->Active()) continue;
+      any = true;
+      if (!source->AddWaitHandles(FWaitHandles)) due = true;
     }
-    return;
+    if (any) {
+      if (due) return;  // the next pass delivers it
+      // The window's events cannot be waited for together with descriptors: wait on
+      // every source's descriptors in short slices and let the next pass read the
+      // window's events.
+      WaitOnHandles(FWaitHandles, static_cast<int>(std::min<uint32_t>(ms, 4)));
+      return;
+    }
   }
   Host().WaitForEvents(ms);
 }

@@ -26,6 +26,13 @@ struct THalt {
 
 [[noreturn]] void Halt(int exitCode = 0);
 
+// A descriptor whose readiness means an event source has something to deliver.
+struct TWaitHandle {
+  int Fd = -1;
+  bool Read = false;   // input waits (or the peer closed)
+  bool Write = false;  // output is possible (a connect finished)
+};
+
 // Something that delivers events on the main thread between frames (the sockets).
 class IEventSource {
  public:
@@ -34,6 +41,9 @@ class IEventSource {
   virtual void Poll(int timeoutMs) = 0;
   // True while it has anything that may deliver events.
   virtual bool Active() const = 0;
+  // Adds what the loop's wait must watch for this source's events, so that one wait
+  // covers every source. False when an event is due without any waiting.
+  virtual bool AddWaitHandles(std::vector<TWaitHandle>& handles) const = 0;
 };
 
 class TApplication {
@@ -120,6 +130,7 @@ class TApplication {
   TForm* FMainForm = nullptr;
   std::vector<TDXTimer*> FTimers;
   std::vector<IEventSource*> FSources;
+  std::vector<TWaitHandle> FWaitHandles;  // kept between waits: the loop allocates nothing
   bool FTerminated = false;
   bool FActive = true;
   uint64_t FFrameLimit = 0;

@@ -17,6 +17,8 @@ class TAudioStream::TVoice final : public TMixerVoice {
     if (FOwner.PullFrame(left, right)) return TPull::Frame;
     return FOwner.FEndOfData ? TPull::End : TPull::Starved;
   }
+  const int16_t* PeekFrames(size_t want, size_t& count) override { return FOwner.PeekFrames(want, count); }
+  void SkipFrames(size_t count) override { FOwner.SkipFrames(count); }
 
  private:
   TAudioStream& FOwner;
@@ -35,6 +37,7 @@ void TAudioStream::RecreateBuf() {
   FVoice->Pause();
   FVoice->Rewind();
   FRing.clear();
+  FDecoded.clear();
   FRead = FFill = 0;
   FEndOfData = false;
   FReportedShortRead = false;
@@ -50,6 +53,7 @@ void TAudioStream::RecreateBuf() {
   FFrameBytes = static_cast<size_t>(format.FrameBytes());
   const size_t frames = std::max<size_t>(1, static_cast<size_t>(format.nSamplesPerSec) * FBufferLength / 1000);
   FRing.assign(frames * FFrameBytes, 0);
+  FDecoded.assign(frames * 2, 0);
   FWaveStream->SetPosition(0);
   FVoice->SetVolume(FVolume);
   ApplyRate();
@@ -135,4 +139,22 @@ bool TAudioStream::PullFrame(int16_t& left, int16_t& right) {
   FRead = (FRead + FFrameBytes) % FRing.size();
   FFill -= FFrameBytes;
   return true;
+}
+
+const int16_t* TAudioStream::PeekFrames(size_t want, size_t& count) {
+  count = 0;
+  if (FFrameBytes == 0 || FRing.empty()) return nullptr;
+  const size_t ready = FFill / FFrameBytes;
+  const size_t untilWrap = (FRing.size() - FRead) / FFrameBytes;
+  count = std::min({ready, untilWrap, want});
+  if (count == 0) return nullptr;
+  DecodePcmFrames(FFormat, &FRing[FRead], count, FDecoded.data());
+  return FDecoded.data();
+}
+
+void TAudioStream::SkipFrames(size_t count) {
+  if (FFrameBytes == 0 || FRing.empty()) return;
+  const size_t bytes = std::min(count * FFrameBytes, FFill - FFill % FFrameBytes);
+  FRead = (FRead + bytes) % FRing.size();
+  FFill -= bytes;
 }

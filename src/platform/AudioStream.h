@@ -59,6 +59,9 @@ class TAudioStream {
  private:
   class TVoice;
   bool PullFrame(int16_t& left, int16_t& right);
+  // Up to `want` buffered frames that follow each other in the ring, decoded.
+  const int16_t* PeekFrames(size_t want, size_t& count);
+  void SkipFrames(size_t count);
   void ApplyRate();
   void Restart();
 
@@ -73,6 +76,7 @@ class TAudioStream {
   TWaveFormatEx FFormat;  // valid while FFrameBytes > 0
   size_t FFrameBytes = 0;
   std::vector<uint8_t> FRing;  // a whole number of frames long
+  std::vector<int16_t> FDecoded;  // frames handed to the mixer, as many as the ring holds
   size_t FRead = 0;            // always at a frame boundary
   size_t FFill = 0;
   bool FEndOfData = false;

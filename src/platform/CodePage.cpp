@@ -358,3 +358,5 @@ bool SystemLocaleIsSimplifiedChinese() {
   std::string territory;
   return LocaleIsChinese(territory) && !SystemLocaleIsTraditional();
 }
+
+int SystemCodePage() { return SystemLocaleIsTraditional() ? CP_BIG5 : CP_GBK; }

@@ -32,3 +32,9 @@ std::string SystemLocaleName();
 bool SystemLocaleIsTraditional();
 // Any zh_ locale that is not traditional.
 bool SystemLocaleIsSimplifiedChinese();
+// The code page of the texts the client hands to the system's own places (message
+// boxes): Big5 on a traditional-Chinese locale, where the client converts those texts
+// to Big5 first, GBK everywhere else.
+int SystemCodePage();
+// Such a text as UTF-8 for the window system.
+inline std::string SystemTextToUtf8(std::string_view s) { return ConvertCodePage(s, SystemCodePage(), CP_UTF8); }

@@ -5,14 +5,11 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/Bytes.h"
+
 namespace {
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
-}
-int32_t I32(const uint8_t* p) { return static_cast<int32_t>(U32(p)); }
+int32_t I32(const uint8_t* p) { return static_cast<int32_t>(LoadU32(p)); }
 bool Tag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
 struct TDecoded {
@@ -26,14 +23,14 @@ TDecoded Bad(TCursorFileResult r, std::string why) { return TDecoded{r, std::mov
 // palette, the colour rows and the AND mask rows, both bottom-up and padded to 4 bytes.
 TDecoded DecodeDib(const uint8_t* data, size_t size, TCursorImage& out) {
   if (size < 40) return Bad(TCursorFileResult::Truncated, "image header cut short");
-  const uint32_t headerSize = U32(data);
+  const uint32_t headerSize = LoadU32(data);
   if (headerSize < 40) return Bad(TCursorFileResult::Unsupported, "old-style bitmap header");
   if (headerSize > size) return Bad(TCursorFileResult::Truncated, "image header cut short");
   const int32_t width = I32(data + 4);
   const int32_t doubledHeight = I32(data + 8);
-  const uint16_t bitCount = U16(data + 14);
-  const uint32_t compression = U32(data + 16);
-  const uint32_t colorsUsed = U32(data + 32);
+  const uint16_t bitCount = LoadU16(data + 14);
+  const uint32_t compression = LoadU32(data + 16);
+  const uint32_t colorsUsed = LoadU32(data + 32);
   // The height counts the colour rows and the mask rows together.
   if (width <= 0 || width > TCursorFile::MaxSide || doubledHeight <= 0 || doubledHeight % 2 != 0 ||
       doubledHeight / 2 > TCursorFile::MaxSide)
@@ -71,12 +68,12 @@ TDecoded DecodeDib(const uint8_t* data, size_t size, TCursorImage& out) {
         const unsigned shift = 8 - bitCount - (bit % 8);
         const unsigned index = (colors[bit / 8] >> shift) & ((1u << bitCount) - 1);
         // An index past a short palette shows black.
-        if (index < paletteCount) bgra = U32(data + paletteOff + index * 4) & 0x00FFFFFF;
+        if (index < paletteCount) bgra = LoadU32(data + paletteOff + index * 4) & 0x00FFFFFF;
       } else if (bitCount == 24) {
         const uint8_t* p = colors + x * 3;
         bgra = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16);
       } else {
-        bgra = U32(colors + x * 4);
+        bgra = LoadU32(colors + x * 4);
         anyAlpha = anyAlpha || (bgra >> 24) != 0;
       }
       dst[x] = bgra;  // little-endian B, G, R, A is already 0xAARRGGBB
@@ -107,14 +104,14 @@ TDecoded DecodeDib(const uint8_t* data, size_t size, TCursorImage& out) {
 // An icon directory (cursor type 2, icon type 1): 6-byte header and 16-byte entries.
 TDecoded DecodeDirectory(const uint8_t* data, size_t size, TCursorImage& out) {
   if (size < 6) return Bad(TCursorFileResult::Truncated, "directory cut short");
-  const uint16_t reserved = U16(data), type = U16(data + 2), count = U16(data + 4);
+  const uint16_t reserved = LoadU16(data), type = LoadU16(data + 2), count = LoadU16(data + 4);
   if (reserved != 0 || (type != 1 && type != 2)) return Bad(TCursorFileResult::BadFormat, "not a cursor file");
   if (count == 0) return Bad(TCursorFileResult::BadFormat, "no images in the directory");
   if (6 + size_t{count} * 16 > size) return Bad(TCursorFileResult::Truncated, "directory cut short");
   bool sawPng = false;
   for (uint16_t i = 0; i < count; ++i) {
     const uint8_t* entry = data + 6 + size_t{i} * 16;
-    const uint32_t bytes = U32(entry + 8), offset = U32(entry + 12);
+    const uint32_t bytes = LoadU32(entry + 8), offset = LoadU32(entry + 12);
     if (offset > size || bytes > size - offset) return Bad(TCursorFileResult::Truncated, "image outside the file");
     const uint8_t* image = data + offset;
     static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -127,8 +124,8 @@ TDecoded DecodeDirectory(const uint8_t* data, size_t size, TCursorImage& out) {
     if (d.Result != TCursorFileResult::Ok) return d;
     if (type == 2) {
       // A hot spot off the picture is clamped onto it (colour cursors refuse it).
-      out.HotX = std::min<int>(U16(entry + 4), out.Width - 1);
-      out.HotY = std::min<int>(U16(entry + 6), out.Height - 1);
+      out.HotX = std::min<int>(LoadU16(entry + 4), out.Width - 1);
+      out.HotY = std::min<int>(LoadU16(entry + 6), out.Height - 1);
     }
     return {};
   }
@@ -172,7 +169,7 @@ TCursorFileResult TCursorFile::LoadAnimated(const uint8_t* data, size_t size) {
   if (size < 12) return Fail(TCursorFileResult::Truncated, "RIFF header cut short");
   if (!Tag(data + 8, "ACON")) return Fail(TCursorFileResult::BadFormat, "RIFF file that is not an animated cursor");
   // Writers get the RIFF length wrong often enough that the file's own end is the limit.
-  const size_t end = std::min<size_t>(size, size_t{U32(data + 4)} + 8);
+  const size_t end = std::min<size_t>(size, size_t{LoadU32(data + 4)} + 8);
 
   bool haveHeader = false;
   // The header's frame count is not trusted: the frames present are what we show.
@@ -182,20 +179,20 @@ TCursorFileResult TCursorFile::LoadAnimated(const uint8_t* data, size_t size) {
 
   auto readArray = [&](const uint8_t* p, uint32_t len, std::vector<uint32_t>& into) {
     into.clear();
-    for (uint32_t i = 0; i + 4 <= len && into.size() < 65536; i += 4) into.push_back(U32(p + i));
+    for (uint32_t i = 0; i + 4 <= len && into.size() < 65536; i += 4) into.push_back(LoadU32(p + i));
   };
 
   size_t pos = 12;
   while (pos + 8 <= end) {
     const uint8_t* chunk = data + pos;
-    const uint32_t len = U32(chunk + 4);
+    const uint32_t len = LoadU32(chunk + 4);
     if (len > end - pos - 8) return Fail(TCursorFileResult::Truncated, "chunk runs past the end of the file");
     const uint8_t* body = chunk + 8;
     if (Tag(chunk, "anih")) {
       if (len < 36) return Fail(TCursorFileResult::BadFormat, "animation header too short");
       haveHeader = true;
-      displayRate = U32(body + 28);
-      flags = U32(body + 32);
+      displayRate = LoadU32(body + 28);
+      flags = LoadU32(body + 32);
     } else if (Tag(chunk, "rate")) {
       readArray(body, len, rates);
     } else if (Tag(chunk, "seq ")) {
@@ -204,7 +201,7 @@ TCursorFileResult TCursorFile::LoadAnimated(const uint8_t* data, size_t size) {
       size_t sub = 4;
       while (sub + 8 <= len) {
         const uint8_t* frame = body + sub;
-        const uint32_t frameLen = U32(frame + 4);
+        const uint32_t frameLen = LoadU32(frame + 4);
         if (frameLen > len - sub - 8) return Fail(TCursorFileResult::Truncated, "frame runs past its list");
         if (Tag(frame, "icon")) {
           if (images.size() >= MaxFrames) return Fail(TCursorFileResult::BadFormat, "too many frames");

@@ -66,7 +66,9 @@ class IHost {
   virtual void WaitForEvents(uint32_t ms) = 0;
   virtual TPoint MousePosition() const = 0;
 
-  // Modal message box; texts in GBK. Returns IDOK, IDCANCEL, IDYES or IDNO.
+  // Modal message box. The texts are in the system code page: GBK, or Big5 on a
+  // traditional-Chinese locale (the client converts them then). Returns IDOK,
+  // IDCANCEL, IDYES or IDNO.
   virtual int MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) = 0;
 
   // Clipboard text in GBK.

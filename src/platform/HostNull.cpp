@@ -64,7 +64,7 @@ int THostNull::MessageBox(const std::string& gbkText, const std::string& gbkCapt
   }
   FBoxes.push_back(TShownBox{gbkText, gbkCaption, flags, answer});
   if (EchoMessageBoxes)
-    std::fprintf(stderr, "[%s] %s\n", GbkToUtf8(gbkCaption).c_str(), GbkToUtf8(gbkText).c_str());
+    std::fprintf(stderr, "[%s] %s\n", SystemTextToUtf8(gbkCaption).c_str(), SystemTextToUtf8(gbkText).c_str());
   return answer;
 }
 

@@ -108,7 +108,8 @@ class THostSdl final : public IHost {
   TPoint MousePosition() const override { return FInput.MousePosition(); }
 
   int MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) override {
-    const std::string text = GbkToUtf8(gbkText), caption = GbkToUtf8(gbkCaption);
+    // On a traditional-Chinese locale the client has turned these texts into Big5.
+    const std::string text = SystemTextToUtf8(gbkText), caption = SystemTextToUtf8(gbkCaption);
     std::vector<SDL_MessageBoxButtonData> buttons;
     const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     int unanswered = IDOK;

@@ -1,7 +1,13 @@
 #pragma once
-// The software mixer behind TDXSound. Every playing voice is read forward one source
-// frame at a time, converted to the device rate by linear interpolation, scaled by
-// its volume and added into 32-bit sums; the sums are clamped to 16-bit stereo.
+// The software mixer behind TDXSound. Every playing voice is read forward through its
+// source frames, converted to the device rate by linear interpolation (a 32.32 fixed-
+// point position, 16-bit weights), scaled by its volume and added into 32-bit sums; the
+// sums are clamped to 16-bit stereo.
+//
+// A voice whose source can show its frames as a run in memory (a wave, the decoded
+// music buffer) is mixed straight from that run, with its step and gain fixed for the
+// run and no test per sample; the frame-by-frame path is left for the edges of runs,
+// starving streams and the last frame of a sound. Both give the same samples.
 //
 // Volume is given as the sound hardware took it: hundredths of a decibel of
 // attenuation, 0 full and -10000 silent. Everything runs on the main thread.
@@ -44,12 +50,26 @@ class TMixerVoice {
     End,      // the sound is over
   };
   virtual TPull PullFrame(int16_t& left, int16_t& right) = 0;
+  // The frames the next pulls would deliver, as one run of interleaved stereo
+  // samples; `want` is how many could be needed (a source may give fewer or more).
+  // Null with count 0 when none is ready, or the source cannot show them.
+  virtual const int16_t* PeekFrames(size_t want, size_t& count) {
+    (void)want;
+    count = 0;
+    return nullptr;
+  }
+  // Moves past `count` frames of the run PeekFrames returned last.
+  virtual void SkipFrames(size_t count) { (void)count; }
   // The last frame has been mixed; the voice has stopped.
   virtual void Finished() {}
 
  private:
   friend class TMixer;
   void Finish();
+  // One device frame the frame-by-frame way; false when the voice starved or ended.
+  bool MixOne(int32_t* acc);
+  // Device frames mixed straight from the source's run (0 when there is none).
+  size_t MixRun(int32_t* acc, size_t frames);
 
   TMixer* FMixer;
   bool FPlaying = false;

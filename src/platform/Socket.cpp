@@ -43,6 +43,7 @@ class TSocketPoller final : public IEventSource {
  public:
   void Poll(int timeoutMs) override;
   bool Active() const override { return !FSockets.empty(); }
+  bool AddWaitHandles(std::vector<TWaitHandle>& handles) const override;
 
   void Add(TClientSocket::TImpl* socket);
   void Remove(TClientSocket::TImpl* socket);
@@ -188,6 +189,18 @@ void TSocketPoller::Poll(int timeoutMs) {
     if (!Holds(entries[i].Socket, entries[i].Serial)) continue;
     entries[i].Socket->HandleEvents(fds[i].revents);
   }
+}
+
+bool TSocketPoller::AddWaitHandles(std::vector<TWaitHandle>& handles) const {
+  bool wait = true;
+  for (const TClientSocket::TImpl* s : FSockets) {
+    // A connect that failed before it started is reported without waiting.
+    if (s->PendingError != 0) wait = false;
+    if (s->Fd < 0) continue;
+    const bool connecting = s->State == TState::Connecting;
+    handles.push_back(TWaitHandle{s->Fd, !connecting, connecting});
+  }
+  return wait;
 }
 
 void PollSockets(int timeoutMs) { Poller().Poll(timeoutMs); }

@@ -3,15 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/Bytes.h"
+
 const char* const SWaveInvalid = "Wave is invalid";
 
 namespace {
-
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 [[noreturn]] void Invalid(const char* why) {
   std::fprintf(stderr, "wave: %s\n", why);
@@ -24,12 +20,12 @@ TWaveFormatEx TWaveFormatEx::FromBytes(const uint8_t* data, size_t size) {
   uint8_t raw[16] = {};
   std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
   TWaveFormatEx f;
-  f.wFormatTag = U16(raw);
-  f.nChannels = U16(raw + 2);
-  f.nSamplesPerSec = U32(raw + 4);
-  f.nAvgBytesPerSec = U32(raw + 8);
-  f.nBlockAlign = U16(raw + 12);
-  f.wBitsPerSample = U16(raw + 14);
+  f.wFormatTag = LoadU16(raw);
+  f.nChannels = LoadU16(raw + 2);
+  f.nSamplesPerSec = LoadU32(raw + 4);
+  f.nAvgBytesPerSec = LoadU32(raw + 8);
+  f.nBlockAlign = LoadU16(raw + 12);
+  f.wBitsPerSample = LoadU16(raw + 14);
   return f;
 }
 
@@ -44,8 +40,24 @@ void DecodePcmFrame(const TWaveFormatEx& format, const uint8_t* frame, int16_t& 
     left = static_cast<int16_t>((frame[0] - 128) * 256);
     right = format.nChannels == 2 ? static_cast<int16_t>((frame[1] - 128) * 256) : left;
   } else {
-    left = static_cast<int16_t>(U16(frame));
-    right = format.nChannels == 2 ? static_cast<int16_t>(U16(frame + 2)) : left;
+    left = static_cast<int16_t>(LoadU16(frame));
+    right = format.nChannels == 2 ? static_cast<int16_t>(LoadU16(frame + 2)) : left;
+  }
+}
+
+void DecodePcmFrames(const TWaveFormatEx& format, const uint8_t* bytes, size_t frames, int16_t* stereo) {
+  // One loop per layout, so that none of them asks about the layout per frame.
+  if (format.wBitsPerSample == 8) {
+    if (format.nChannels == 2) {
+      for (size_t i = 0; i < 2 * frames; ++i) stereo[i] = static_cast<int16_t>((bytes[i] - 128) * 256);
+    } else {
+      for (size_t i = 0; i < frames; ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>((bytes[i] - 128) * 256);
+    }
+  } else if (format.nChannels == 2) {
+    for (size_t i = 0; i < 2 * frames; ++i) stereo[i] = static_cast<int16_t>(LoadU16(bytes + 2 * i));
+  } else {
+    for (size_t i = 0; i < frames; ++i) stereo[2 * i] = stereo[2 * i + 1] = static_cast<int16_t>(LoadU16(bytes + 2 * i));
   }
 }
 
@@ -68,7 +80,7 @@ void TWave::LoadFromMemory(const void* data, size_t size) {
   size_t pos = 12;
   while (size - pos >= 8 && !(haveFormat && haveData)) {
     const uint8_t* head = bytes + pos;
-    const uint32_t length = U32(head + 4);
+    const uint32_t length = LoadU32(head + 4);
     pos += 8;
     const size_t avail = size - pos;
     if (std::memcmp(head, "fmt ", 4) == 0 && !haveFormat) {
@@ -95,8 +107,7 @@ void TWave::LoadFromMemory(const void* data, size_t size) {
   const size_t frameBytes = static_cast<size_t>(format.FrameBytes());
   const size_t frames = dataSize / frameBytes;
   FSamples.resize(frames * 2);
-  for (size_t i = 0; i < frames; ++i)
-    DecodePcmFrame(format, bytes + dataPos + i * frameBytes, FSamples[2 * i], FSamples[2 * i + 1]);
+  DecodePcmFrames(format, bytes + dataPos, frames, FSamples.data());
   FFormat = format;
   FFrames = frames;
 }

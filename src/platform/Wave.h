@@ -41,6 +41,9 @@ extern const char* const SWaveInvalid;  // "Wave is invalid"
 
 // One frame of PCM bytes (FrameBytes() long) as 16-bit left and right; mono goes to both.
 void DecodePcmFrame(const TWaveFormatEx& format, const uint8_t* frame, int16_t& left, int16_t& right);
+// `frames` frames of PCM bytes into interleaved 16-bit stereo, as DecodePcmFrame does
+// each one.
+void DecodePcmFrames(const TWaveFormatEx& format, const uint8_t* bytes, size_t frames, int16_t* stereo);
 
 class TWave {
  public:
@@ -60,6 +63,8 @@ class TWave {
     left = FSamples[2 * i];
     right = FSamples[2 * i + 1];
   }
+  // All frames, interleaved left and right.
+  const int16_t* Samples() const { return FSamples.data(); }
 
  private:
   TWaveFormatEx FFormat;

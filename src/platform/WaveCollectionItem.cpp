@@ -27,6 +27,21 @@ class TWaveCollectionItem::TBuffer final : public TMixerVoice {
     wave.Frame(FIndex++, left, right);
     return TPull::Frame;
   }
+  const int16_t* PeekFrames(size_t, size_t& count) override {
+    const TWave& wave = FOwner.FWave;
+    size_t at = FIndex;
+    if (at >= wave.FrameCount()) {
+      count = 0;
+      if (!FOwner.FLooped || wave.Empty()) return nullptr;
+      at = 0;  // a looped copy goes on at the first frame, as a pull would
+    }
+    count = wave.FrameCount() - at;
+    return wave.Samples() + 2 * at;
+  }
+  void SkipFrames(size_t count) override {
+    if (FIndex >= FOwner.FWave.FrameCount()) FIndex = 0;
+    FIndex += count;
+  }
 
  private:
   const TWaveCollectionItem& FOwner;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -112,6 +113,53 @@ TEST_F(ApplicationTest, FrameLimitEndsTheLoop) {
   EXPECT_EQ(app.FramesRun(), 50u);
   EXPECT_GE(GetTickCount() - start, 50u * 20u);
   EXPECT_LT(GetTickCount() - start, 51u * 20u);
+}
+
+// A source over a pipe: it has an event while a byte waits in the pipe.
+class TPipeSource final : public IEventSource {
+ public:
+  explicit TPipeSource(bool active) : FActive(active) { EXPECT_EQ(pipe(FFds), 0); }
+  ~TPipeSource() override {
+    close(FFds[0]);
+    close(FFds[1]);
+  }
+  void Poll(int) override {}
+  bool Active() const override { return FActive; }
+  bool AddWaitHandles(std::vector<TWaitHandle>& handles) const override {
+    ++Asked;
+    handles.push_back(TWaitHandle{FFds[0], true, false});
+    return true;
+  }
+  mutable int Asked = 0;
+
+ private:
+  bool FActive;
+  int FFds[2];
+};
+
+TEST(ApplicationWaitTest, OneWaitWatchesEveryActiveSource) {
+  // On the real clock the loop waits on its sources between frames.
+  THostNull host;
+  SetHost(&host);
+  {
+    TApplication app;
+    TPipeSource idle(false), first(true), second(true);
+    app.AddEventSource(&idle);
+    app.AddEventSource(&first);
+    app.AddEventSource(&second);
+    TDXTimer timer;
+    timer.SetInterval(1000);
+    timer.SetEnabled(true);
+    // An inactive source ahead of the others neither ends the wait early (the loop
+    // would spin) nor keeps the later ones from being watched.
+    const uint64_t start = Clock().MonotonicMs();
+    app.Step();
+    EXPECT_GE(Clock().MonotonicMs() - start, 3u);
+    EXPECT_EQ(idle.Asked, 0);
+    EXPECT_EQ(first.Asked, 1);
+    EXPECT_EQ(second.Asked, 1);
+  }
+  SetHost(nullptr);
 }
 
 }  // namespace

@@ -102,4 +102,21 @@ TEST_F(LocaleTest, TraditionalAndSimplifiedFromLcAllThenLang) {
   }
 }
 
+TEST_F(LocaleTest, MessageBoxTextsAreReadInTheSystemCodePage) {
+  const std::string text = U8(u8"字型档读取失败，请重新安装");
+  Set("LC_ALL", nullptr);
+  Set("LANG", "zh_TW.UTF-8");
+  EXPECT_EQ(SystemCodePage(), CP_BIG5);
+  // There the client hands over its text in traditional characters, in Big5.
+  const std::string traditional = SimplifiedToTraditional(text);
+  const std::string big5 = Utf8ToBig5(traditional);
+  EXPECT_EQ(SystemTextToUtf8(big5), traditional);
+  EXPECT_NE(GbkToUtf8(big5), traditional);  // read as GBK it would be garbage
+  for (const char* lang : {"zh_CN.UTF-8", "en_US.UTF-8"}) {
+    Set("LANG", lang);
+    EXPECT_EQ(SystemCodePage(), CP_GBK) << lang;
+    EXPECT_EQ(SystemTextToUtf8(Utf8ToGbk(text)), text) << lang;
+  }
+}
+
 }  // namespace

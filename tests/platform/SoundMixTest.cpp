@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/DXSound.h"
 #include "platform/DXWaveList.h"
 #include "platform/HostNull.h"
+#include "platform/Mixer.h"
 #include "support/Headless.h"
 
 namespace {
@@ -262,6 +265,88 @@ TEST_F(SoundMixTest, ReloadingAWaveStopsItsCopies) {
   item.Play();  // an empty item plays nothing
   sound.Update();
   EXPECT_EQ(Channel(0), std::vector<int16_t>(sound.QueueTargetFrames(), 0));
+}
+
+// A voice over frames in memory. With Runs it shows them to the mixer as runs of at
+// most RunCap frames; without, the mixer can only pull them one by one. Frames from
+// Arrived on have not come in yet (a stream waiting for its refill).
+class TTestVoice final : public TMixerVoice {
+ public:
+  TTestVoice(TMixer& mixer, const std::vector<int16_t>& stereo, bool looped, bool runs, size_t runCap)
+      : TMixerVoice(mixer), FFrames(stereo), FLooped(looped), FRuns(runs), FRunCap(runCap) {}
+  size_t Arrived = SIZE_MAX;
+
+ protected:
+  TPull PullFrame(int16_t& left, int16_t& right) override {
+    if (!Wrap()) return TPull::End;
+    if (FIndex >= Arrived) return TPull::Starved;
+    left = FFrames[2 * FIndex];
+    right = FFrames[2 * FIndex + 1];
+    ++FIndex;
+    return TPull::Frame;
+  }
+  const int16_t* PeekFrames(size_t want, size_t& count) override {
+    count = 0;
+    if (!FRuns || !Wrap()) return nullptr;
+    count = std::min({Size() - FIndex, Arrived > FIndex ? Arrived - FIndex : 0, FRunCap, want});
+    return count ? &FFrames[2 * FIndex] : nullptr;
+  }
+  void SkipFrames(size_t count) override {
+    Wrap();
+    FIndex += count;
+  }
+
+ private:
+  size_t Size() const { return FFrames.size() / 2; }
+  // False at the end of an unlooped sound; a looped one goes on at its first frame.
+  bool Wrap() {
+    if (FIndex < Size()) return true;
+    if (!FLooped) return false;
+    FIndex = 0;
+    return true;
+  }
+  std::vector<int16_t> FFrames;
+  bool FLooped, FRuns;
+  size_t FRunCap;
+  size_t FIndex = 0;
+};
+
+TEST(MixerRuns, MixingFromRunsGivesTheSamplesOfThePullPath) {
+  constexpr int kDevice = 44100;
+  std::vector<int16_t> stereo;
+  for (int16_t v : fixtures::RampSamples(997, -32000, 4093)) {
+    stereo.push_back(v);
+    stereo.push_back(static_cast<int16_t>(-v / 3));
+  }
+  const size_t chunks[] = {1, 3, 441, 64, 2, 1000, 7, 882};
+  for (const uint32_t rate : {44100u, 22050u, 11025u, 8000u, 30011u, 48000u, 96000u, 100u}) {
+    for (const bool looped : {false, true}) {
+      for (const size_t cap : {SIZE_MAX, size_t{5}}) {
+        for (const bool starve : {false, true}) {
+          SCOPED_TRACE(testing::Message() << rate << " looped " << looped << " cap " << cap << " starve " << starve);
+          TMixer pulled(kDevice), runs(kDevice);
+          TTestVoice a(pulled, stereo, looped, false, cap), b(runs, stereo, looped, true, cap);
+          for (TTestVoice* v : {&a, &b}) {
+            v->SetSourceRate(rate);
+            v->SetVolume(-600);
+            if (starve && !looped) v->Arrived = 10;
+            v->Start();
+          }
+          for (int round = 0; round < 3; ++round) {
+            for (size_t n : chunks) {
+              std::vector<int16_t> outA(2 * n), outB(2 * n);
+              pulled.Mix(outA.data(), n);
+              runs.Mix(outB.data(), n);
+              ASSERT_EQ(outA, outB) << "round " << round << " chunk " << n;
+              // More of a starving source comes in between mixes.
+              a.Arrived = b.Arrived = a.Arrived == SIZE_MAX ? SIZE_MAX : a.Arrived + 37;
+            }
+          }
+          EXPECT_EQ(a.Playing(), b.Playing());
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

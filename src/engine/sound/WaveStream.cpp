@@ -4,14 +4,8 @@
 #include <cstring>
 
 #include "engine/MrgFile.h"
+#include "platform/Bytes.h"
 #include "platform/Wave.h"
-
-namespace {
-uint32_t LoadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
-}  // namespace
 
 Twb_WaveStream::Twb_WaveStream(Twb_MrgFile& archive, int entry)
     : FArchive(&archive), FEntry(entry), FEntrySize(std::max(archive.GetSize(entry), 0)) {}
