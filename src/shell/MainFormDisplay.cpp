@@ -42,6 +42,7 @@ void TForm1::DXDraw1Initialize() {
   if (!wb_TestStr) wb_TestStr = new TTol_ForTeststr();
   if (!wb_MainRole) wb_MainRole = new Tmainrole();
   FSoundPlayer = std::make_unique<TsoundForm>(DXSound1, SoundArchivePaths(wb_DataFolder));
+  wb_SoundPlayer = FSoundPlayer.get();
   if (!wb_KFManager) wb_KFManager = new TSC_KFManager();
   FPictureCache = std::make_unique<Twb_CachePictures>();
   wb_PictureCache = FPictureCache.get();
