@@ -195,6 +195,11 @@ TEST_F(TWindowStackTest, AMapObjectDrawnUnderTheMouseBecomesTheHoverUnlessAWindo
   EXPECT_EQ(H->Hover, &object);
   frame(210, 210);
   EXPECT_EQ(H->Hover, nullptr);
+  frame(201, 201);
+  H->LastHover = H->Hover;
+  H->ForgetObject(&object);  // the object is freed: nothing may point at it
+  EXPECT_EQ(H->Hover, nullptr);
+  EXPECT_EQ(H->LastHover, nullptr);
   w->SetBounds(150, 150, 100, 100);
   frame(201, 201);
   EXPECT_EQ(H->Hover, w);

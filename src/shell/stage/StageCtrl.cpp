@@ -1,6 +1,7 @@
 #include "shell/stage/StageCtrl.h"
 
 #include "engine/sound/SoundForm.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -126,6 +127,7 @@ void Twb_StageCtrl::Tick() {
       }
       if (wb_SoundPlayer) wb_SoundPlayer->UpdateMusic();
       if (wb_SceneCtrl) wb_SceneCtrl->Tick();
+      if (Form3) Form3->Tick();
       break;
     case 4:
       ChangeStage();
