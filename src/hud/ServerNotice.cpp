@@ -1,11 +1,5 @@
 #include "hud/ServerNotice.h"
 
-#include "shell/FileLog.h"
+#include "shell/stage/NotHandled.h"
 
-void HandleServerNotice(const std::string&) {
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
-    WriteLog("server message 93 (HandleServerNotice) is not handled yet; dropped");
-  }
-}
+void HandleServerNotice(const std::string&) { LogNotHandled(93, "HandleServerNotice"); }

@@ -10,6 +10,8 @@ class Twb_SysButton : public Twb_Button {
   explicit Twb_SysButton(Twb_GrBasic* parent = nullptr) : Twb_Button(parent) {}
   void ToggleFlash() { FFlash = !FFlash; }
   bool FFlash = false;
+  // The picture shown instead of Picture while the button flashes; -1 for none.
+  int32_t FlashPicture = -1;
 };
 
 // The six buttons of the game stage, created once per run of the game stage outside

@@ -1,8 +1,8 @@
 #include "ui/Button.h"
 
-#include "ui/FrameClock.h"
 #include "ui/MarkupText.h"
 #include "ui/MenuHandler.h"
+#include "ui/PictureStrip.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
@@ -17,18 +17,9 @@ Twb_Button::Twb_Button(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   FontColor = 2113;
 }
 
-bool Twb_Button::ReleasePressed() {
-  if (State != 1 || wb_NowTime - PressTime <= kPressedMs) return false;
-  State = 0;
-  return true;
-}
+bool Twb_Button::ReleasePressed() { return EndPressedFrame(State, PressTime); }
 
-void Twb_Button::DrawFrame(uint8_t transparent) {
-  if (Picture == -1) return;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawPictureRect(Picture, o.X, o.Y, TRect{State * Width, 0, State * Width + Width, Height},
-                                transparent != 0);
-}
+void Twb_Button::DrawFrame(uint8_t transparent) { DrawStripFrame(*this, State, transparent != 0); }
 
 void Twb_Button::DrawCaption() {
   if (Caption.empty()) return;
@@ -45,18 +36,13 @@ void Twb_Button::Paint() {
 void Twb_Button::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (Picture == -1) return;
-  const TPoint o = ScreenOrigin();
-  const int x = handler.MouseX - o.X;
-  const int y = handler.MouseY - o.Y;
-  if (x < 0 || y < 0 || x >= Width || y >= Height) return;
-  if (WidgetPaint().IsOpaqueAt(Picture, x + State * Width, y)) handler.Hover = this;
+  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
 }
 
+bool Twb_Button::StartPress() { return StartPressedFrame(Enabled, State, PressTime); }
+
 void Twb_Button::MouseDown(TShiftState shift, int x, int) {
-  if (!Enabled || State == 1) return;
-  PressTime = wb_NowTime;
-  State = 1;
+  if (!StartPress()) return;
   if (OnPress) OnPress(shift, x);
   if (OnClickTag) OnClickTag(Tag);
 }
@@ -121,11 +107,7 @@ void Twb_ModalButton2::Paint() {
   DrawCaption();
 }
 
-void Twb_DoCloseButton::MouseDown(TShiftState, int, int) {
-  if (!Enabled || State == 1) return;
-  PressTime = wb_NowTime;
-  State = 1;
-}
+void Twb_DoCloseButton::MouseDown(TShiftState, int, int) { StartPress(); }
 
 void Twb_DoCloseButton::Paint() {
   if (ReleasePressed()) {

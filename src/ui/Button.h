@@ -28,8 +28,6 @@ class Twb_Button : public Twb_GrBasic {
   std::function<void(int32_t)> OnClickTag;
   int32_t CellWidth = 8, CellHeight = 15;
 
-  static constexpr uint32_t kPressedMs = 250;
-
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
@@ -47,6 +45,8 @@ class Twb_Button : public Twb_GrBasic {
  protected:
   // Ends the pressed frame once it has been shown long enough; true when it ended now.
   bool ReleasePressed();
+  // Starts the pressed frame; false when disabled or still pressed.
+  bool StartPress();
   void DrawFrame(uint8_t transparent);
   void DrawCaption();
   // The caption centred on the button, as a position against the parent's origin.

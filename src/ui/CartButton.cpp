@@ -1,7 +1,7 @@
 #include "ui/CartButton.h"
 
-#include "ui/FrameClock.h"
 #include "ui/MenuHandler.h"
+#include "ui/PictureStrip.h"
 #include "ui/WidgetPaint.h"
 
 void TOzm_CartButton::Paint() {
@@ -12,11 +12,10 @@ void TOzm_CartButton::Paint() {
 void TOzm_CartButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const TPoint o = ScreenOrigin();
-  const int x = handler.MouseX - o.X;
-  const int y = handler.MouseY - o.Y;
-  if (x < 0 || y < 0 || x >= Width || y >= Height) return;
-  if (WidgetPaint().IsOpaqueAt(Picture, x + State * Width, y)) handler.Hover = this;
+  TPoint at;
+  if (!MouseInside(handler, at)) return;
+  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
+  // The caption shows under the button while the mouse is over its rectangle.
   if (!Caption.empty()) {
     const TPoint p = ParentOrigin();
     WidgetPaint().DrawText(0, p.X + TextX, p.Y + TextY + 30, 1, Caption, 15, 100, 0xFFE0, 2113, 0);
@@ -32,9 +31,7 @@ void TOzm_CartButton::DrawHint() {
 }
 
 void TOzm_CartButton::MouseDown(TShiftState shift, int x, int) {
-  if (!Enabled || State == 1) return;
-  PressTime = wb_NowTime;
-  State = 1;
+  if (!StartPress()) return;
   if (OnPress) OnPress(shift, x);
   if (OnTagClick) OnTagClick(Tag);
 }

@@ -1,9 +1,7 @@
 #include "ui/DragButton.h"
 
-#include "ui/Button.h"
-#include "ui/FrameClock.h"
 #include "ui/MenuHandler.h"
-#include "ui/WidgetPaint.h"
+#include "ui/PictureStrip.h"
 
 Twb_DragButton::Twb_DragButton(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Picture = -1;
@@ -11,28 +9,17 @@ Twb_DragButton::Twb_DragButton(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 }
 
 void Twb_DragButton::Paint() {
-  if (State == 1 && wb_NowTime - PressTime > Twb_Button::kPressedMs) State = 0;
-  if (Picture == -1) return;
-  const TPoint o = ScreenOrigin();
-  WidgetPaint().DrawPictureRect(Picture, o.X, o.Y, TRect{State * Width, 0, State * Width + Width, Height}, true);
+  EndPressedFrame(State, PressTime);
+  DrawStripFrame(*this, State, true);
 }
 
 void Twb_DragButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (Picture == -1) return;
-  const TPoint o = ScreenOrigin();
-  const int x = handler.MouseX - o.X;
-  const int y = handler.MouseY - o.Y;
-  if (x < 0 || y < 0 || x >= Width || y >= Height) return;
-  if (WidgetPaint().IsOpaqueAt(Picture, x + State * Width, y)) handler.Hover = this;
+  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
 }
 
-void Twb_DragButton::MouseDown(TShiftState, int, int) {
-  if (!Enabled || State == 1) return;
-  PressTime = wb_NowTime;
-  State = 1;
-}
+void Twb_DragButton::MouseDown(TShiftState, int, int) { StartPressedFrame(Enabled, State, PressTime); }
 
 void Twb_DragButton::MouseMove(TShiftState, int x, int y) {
   // Centred on the mouse; placed against the parent's origin so that a button on a

@@ -1,12 +1,7 @@
 #include "ui/FixedLabel.h"
 
-#include "ui/FrameClock.h"
 #include "ui/MarkupText.h"
 #include "ui/WidgetPaint.h"
-
-namespace {
-constexpr uint32_t kBlinkMs = 250;
-}
 
 Twb_FixedLabel::Twb_FixedLabel(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   BackColor = 0xFFFF;
@@ -15,11 +10,7 @@ Twb_FixedLabel::Twb_FixedLabel(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 }
 
 void Twb_FixedLabel::Paint() {
-  if (Blink && wb_NowTime - BlinkTime > kBlinkMs) {
-    BlinkTime = wb_NowTime;
-    BlinkPhase ^= 1;
-  }
-  const uint16_t color = Blink && BlinkPhase ? ShadeColor : FontColor;
+  const uint16_t color = LabelPaintColor(Blink, BlinkPhase, BlinkTime, FontColor, ShadeColor);
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawText(FontSize, o.X + TextX, o.Y + TextY, Transparent, Caption, CellHeight, Width, BackColor, color,
                          0);

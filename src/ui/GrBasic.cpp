@@ -31,10 +31,8 @@ void Twb_GrBasic::SetVisible(bool value) {
 void Twb_GrBasic::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const TPoint o = ScreenOrigin();
-  const int x = handler.MouseX - o.X;
-  const int y = handler.MouseY - o.Y;
-  if (x >= 0 && y >= 0 && x < Width && y < Height) handler.Hover = this;
+  TPoint at;
+  if (MouseInside(handler, at)) handler.Hover = this;
 }
 
 void Twb_GrBasic::MouseEnter(int32_t a, int32_t b) {
@@ -119,4 +117,10 @@ TPoint Twb_GrBasic::ParentOrigin() const { return Parent ? Parent->GetClientOrig
 TPoint Twb_GrBasic::ScreenOrigin() const {
   const TPoint o = ParentOrigin();
   return TPoint{o.X + Left, o.Y + Top};
+}
+
+bool Twb_GrBasic::MouseInside(const Twb_MenuHandler& handler, TPoint& At) const {
+  const TPoint o = ScreenOrigin();
+  At = TPoint{handler.MouseX - o.X, handler.MouseY - o.Y};
+  return At.X >= 0 && At.Y >= 0 && At.X < Width && At.Y < Height;
 }

@@ -110,4 +110,7 @@ class Twb_GrBasic : public TObject {
   TPoint ParentOrigin() const;
   // The widget's own top-left corner on the screen.
   TPoint ScreenOrigin() const;
+  // The handler's mouse lies in the widget's Width x Height rectangle; At gets the
+  // point relative to the widget's top-left corner.
+  bool MouseInside(const Twb_MenuHandler& handler, TPoint& At) const;
 };

@@ -14,10 +14,8 @@ void Twb_Image::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
   if (Dragging) return;
-  const TPoint o = ScreenOrigin();
-  const int x = handler.MouseX - o.X;
-  const int y = handler.MouseY - o.Y;
-  if (x >= 0 && y >= 0 && x < Width && y < Height) handler.Hover = this;
+  TPoint at;
+  if (MouseInside(handler, at)) handler.Hover = this;
 }
 
 void Twb_Image::DblClick() {

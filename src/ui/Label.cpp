@@ -1,12 +1,10 @@
 #include "ui/Label.h"
 
-#include "ui/FrameClock.h"
 #include "ui/MarkupText.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
 constexpr int kScreenWidth = 800;
-constexpr uint32_t kBlinkMs = 250;
 }  // namespace
 
 Twb_Label::Twb_Label(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
@@ -22,11 +20,7 @@ void Twb_Label::Measure() {
 }
 
 void Twb_Label::Paint() {
-  if (Blink && wb_NowTime - BlinkTime > kBlinkMs) {
-    BlinkTime = wb_NowTime;
-    BlinkPhase ^= 1;
-  }
-  const uint16_t color = Blink && BlinkPhase ? ShadeColor : FontColor;
+  const uint16_t color = LabelPaintColor(Blink, BlinkPhase, BlinkTime, FontColor, ShadeColor);
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawText(FontSize, o.X + TextX, o.Y + TextY, Transparent, Caption, TextHeight, TextWidth, BackColor,
                          color, static_cast<uint8_t>(WideSpacing));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/TextColors.h"
+#include "ui/FrameClock.h"
 #include "ui/WidgetPaint.h"
 
 void GetFontCellSize(int Size, TPoint& Cell) {
@@ -29,6 +30,14 @@ uint16_t LabelShadeColor(uint16_t Color) {
   const uint16_t rotated = static_cast<uint16_t>((g5 << 11) + ((2 * b) << 5) + r);
   if (rotated != Color) return rotated;
   return static_cast<uint16_t>((std::min(2 * g5, 31) << 11) + (b << 5) + std::min(2 * r, 31));
+}
+
+uint16_t LabelPaintColor(uint8_t Blink, uint8_t& BlinkPhase, uint32_t& BlinkTime, uint16_t Color, uint16_t Shade) {
+  if (Blink && wb_NowTime - BlinkTime > 250) {
+    BlinkTime = wb_NowTime;
+    BlinkPhase ^= 1;
+  }
+  return Blink && BlinkPhase ? Shade : Color;
 }
 
 namespace {

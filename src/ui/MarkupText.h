@@ -20,6 +20,9 @@ void GetFontCellSize(int Size, TPoint& Cell);
 // from green, green from blue, blue from red); colours the rotation keeps take
 // doubled red and green instead.
 uint16_t LabelShadeColor(uint16_t Color);
+// The colour a label paints with this frame: a blinking label changes phase once more
+// than 250 ms passed since BlinkTime, and shows Shade in its second phase.
+uint16_t LabelPaintColor(uint8_t Blink, uint8_t& BlinkPhase, uint32_t& BlinkTime, uint16_t Color, uint16_t Shade);
 
 // Draws Text at (X, Y) on the back buffer in lines of Width pixels, starting with the
 // colours ColorA (text) and ColorB (second); the markup blocks change them on the

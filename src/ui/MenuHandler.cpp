@@ -85,6 +85,11 @@ void Twb_MenuHandler::Forget(const Twb_GrBasic* w) {
   }
 }
 
+void Twb_MenuHandler::ForgetObject(const TObject* o) {
+  if (Hover == o) Hover = nullptr;
+  if (LastHover == o) LastHover = nullptr;
+}
+
 Twb_GrBasic* Twb_MenuHandler::TopFormContaining(const TObject* w) const {
   for (int i = FormList.Count() - 1; i >= 0; --i)
     if (FormList.Get(i)->Contains(w)) return FormList.Get(i);

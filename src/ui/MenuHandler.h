@@ -69,6 +69,9 @@ class Twb_MenuHandler {
   // Drops every reference to a widget that is being freed: the stack, the queues,
   // focus, hover, modal owner, pop-ups and drag source.
   void Forget(const Twb_GrBasic* w);
+  // The same for an object of the map that a pick draw made the hover: the scene's
+  // objects call it when they are freed, so that no enter or leave event reaches them.
+  void ForgetObject(const TObject* o);
   // Returns the previous focus.
   Twb_GrBasic* SetFocus(Twb_GrBasic* w);
   void FocusHover();

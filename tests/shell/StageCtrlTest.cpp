@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "hud/NoteForm.h"
@@ -179,4 +180,32 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   EXPECT_EQ(wb_MsgSender, nullptr);
   EXPECT_EQ(wb_SceneCtrl, nullptr);
   EXPECT_EQ(wb_NoteForm, nullptr);
+}
+
+TEST_F(StageFixture, OnlineTimeIsSeededByTheServerAndReportedOnRequest) {
+  GoTo(1);  // the request builder lives from the login on
+  ASSERT_NE(wb_MsgSender, nullptr);
+  Ctrl().DispatchServerMessage(137, std::string("\x01\x07\x00\x00\x00", 5));
+  EXPECT_TRUE(Ctrl().FOnlineCounting);
+  EXPECT_EQ(Ctrl().FOnlineStamp, kStart);
+  wb_NowTime = kStart + 12'345;
+  Ctrl().CountOnlineTime();
+
+  wb_Commute->FNormalQueue.clear();
+  Ctrl().DispatchServerMessage(137, std::string("\x02", 1));
+  ASSERT_EQ(wb_Commute->FNormalQueue.size(), 1u);
+  EXPECT_EQ(wb_Commute->FNormalQueue.back(), std::string("\x1A\x09\x00\x00\x00", 5));
+
+  // Any other kind asks for nothing.
+  Ctrl().DispatchServerMessage(137, std::string("\x03", 1));
+  EXPECT_EQ(wb_Commute->FNormalQueue.size(), 1u);
+}
+
+TEST_F(StageFixture, TheHunterClockCarriesTheServersPlayTime) {
+  Ctrl().DispatchServerMessage(51, std::string("\x10\x00\x00\x00\x30\x01\x00\x00", 8));
+  EXPECT_EQ(Ctrl().FServerPlayTime, 0x130u);
+  // Cut short: a fault that loses the message, nothing read past its end.
+  EXPECT_THROW(Ctrl().DispatchServerMessage(51, std::string("\x10\x00\x00\x00\x31\x01\x00", 7)),
+               std::out_of_range);
+  EXPECT_EQ(Ctrl().FServerPlayTime, 0x130u);
 }

@@ -97,13 +97,16 @@ TEST(StageDispatch, Code151IsSplitOnItsFirstByte) {
 }
 
 TEST_F(StageFixture, EveryCodeIsDispatchedSafelyInEveryStage) {
-  // Not-yet-built handlers drop their messages; nothing reads past a payload.
+  // Not-yet-built handlers drop their messages; a payload too short for a handler is
+  // a fault the tick contains; nothing reads past a payload.
   for (uint8_t stage : {0, 1, 3}) {
     if (stage) GoTo(stage);
     for (int code = 0; code < 256; ++code) {
       for (const std::string& payload : {std::string(), std::string("\x02", 1)}) {
         SCOPED_TRACE(testing::Message() << "stage " << int(stage) << " code " << code);
-        EXPECT_NO_THROW(Ctrl().DispatchServerMessage(static_cast<uint8_t>(code), payload));
+        Receive(static_cast<uint8_t>(code), payload);
+        EXPECT_NO_THROW(Ctrl().Tick());
+        EXPECT_TRUE(wb_Commute->FRecvCodes.empty());
       }
     }
   }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Folders.h"
+#include "engine/pictures/PlainPic.h"
 #include "platform/Paths.h"
 #include "support/TempFolder.h"
 #include "ui/FixedLabel.h"
@@ -171,4 +174,51 @@ TEST(ServerName, FirstMatchingLineOfTheServerListNamesTheAddress) {
   EXPECT_EQ(h.LookUpServerName("10.0.0.9"), "");
   EXPECT_EQ(h.LookUpServerName("10.0.0.3"), "");  // a line without '*' has no name
   wb_ProgramFolder = saved;
+}
+
+TEST_F(TWindowStackTest, AMapObjectDrawnUnderTheMouseBecomesTheHoverUnlessAWindowCoversIt) {
+  // A map object claims the mouse through its pick draw in the stage drawing, before
+  // the windows are drawn over it.
+  struct TMapObject : TObject {} object;
+  Twb_PlainPic screen, sprite;
+  ASSERT_TRUE(screen.SetSize(800, 600));
+  ASSERT_TRUE(sprite.SetSize(4, 4));
+  std::fill(sprite.Pixels, sprite.Pixels + 16, uint16_t{0x1234});
+  Twb_Form* w = Window(0, 0, 100, 100);
+  const auto frame = [&](int x, int y) {
+    MoveTo(x, y);
+    H->Hover = nullptr;
+    screen.DrawPick(static_cast<TObject*>(&object), H->MouseX, H->MouseY, 200, 200, sprite, 0);
+    H->DrawAll();
+  };
+  frame(201, 201);
+  EXPECT_EQ(H->Hover, &object);
+  frame(210, 210);
+  EXPECT_EQ(H->Hover, nullptr);
+  frame(201, 201);
+  H->LastHover = H->Hover;
+  H->ForgetObject(&object);  // the object is freed: nothing may point at it
+  EXPECT_EQ(H->Hover, nullptr);
+  EXPECT_EQ(H->LastHover, nullptr);
+  w->SetBounds(150, 150, 100, 100);
+  frame(201, 201);
+  EXPECT_EQ(H->Hover, w);
+}
+
+TEST_F(TWindowStackTest, TheCursorTakesTheKindOfTheWidgetUnderTheMouse) {
+  Twb_Form* w = Window(100, 100, 100, 100);
+  w->SetCursor(7);
+  MoveTo(150, 150);
+  wb_Cursor->Update();
+  EXPECT_EQ(wb_Cursor->FKind, 7);
+  EXPECT_EQ(Host.CursorSlot(), 7);
+  // Holding something, it keeps its kind.
+  wb_Cursor->SetHolding(1);
+  MoveTo(500, 500);
+  wb_Cursor->Update();
+  EXPECT_EQ(wb_Cursor->FKind, 7);
+  wb_Cursor->SetHolding(0);
+  wb_Cursor->Update();
+  EXPECT_EQ(wb_Cursor->FKind, 0);
+  EXPECT_EQ(Host.CursorSlot(), 0);
 }

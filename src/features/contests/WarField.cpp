@@ -1,11 +1,5 @@
 #include "features/contests/WarField.h"
 
-#include "shell/FileLog.h"
+#include "shell/stage/NotHandled.h"
 
-void HandleWarFieldMessage(const std::string&) {
-  static bool logged = false;
-  if (!logged) {
-    logged = true;
-    WriteLog("server message 252 (HandleWarFieldMessage) is not handled yet; dropped");
-  }
-}
+void HandleWarFieldMessage(const std::string&) { LogNotHandled(252, "HandleWarFieldMessage"); }

@@ -7,6 +7,8 @@ class TForm3 : public TForm {
  public:
   TForm3();
   ~TForm3() override;
+  // The game stage's automation of the assistant, once per stage tick while in game.
+  void Tick() {}
 };
 
 class TForm4 : public TForm {

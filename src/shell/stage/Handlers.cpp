@@ -1,11 +1,14 @@
 // The server message handlers that belong to the stage machine itself: the end of a
-// server transfer's input block (49), the online-time seed (137) and the forwarding
-// of the battle codes.
+// server transfer's input block (49), the server's count of the play time (51), the
+// online time (137) and the forwarding of the battle codes.
 #include <stdexcept>
+#include <string_view>
 
 #include "battle/BattleMessage.h"
+#include "engine/util/WireBytes.h"
 #include "net/Commute.h"
 #include "net/NetCommon.h"
+#include "net/requests/MsgSender.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/FrameClock.h"
 
@@ -23,6 +26,14 @@ void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
   NotBuilt("OnWorldLoaded");
 }
 
+void Twb_StageCtrl::OnHunterMove(const std::string& payload) {
+  // u32 scene clock, then the play time as the server counts it (75-second units).
+  if (payload.size() < 8) throw std::out_of_range("hunter clock shorter than 8 bytes");
+  FServerPlayTime = BytesToU32(std::string_view(payload).substr(4, 4));
+  // The scene clock and the hunters come with the scene's hunters.
+  NotBuilt("OnHunterMove");
+}
+
 void Twb_StageCtrl::OnPendingRequest(const std::string& payload) {
   TNetCommon_Read r;
   r.SetData(payload, 1);
@@ -34,8 +45,9 @@ void Twb_StageCtrl::OnPendingRequest(const std::string& payload) {
     FOnlineStamp = wb_NowTime;
     FOnlineCounting = true;
   } else if (kind == 2) {
-    // The answer (the units counted so far) goes out through the request builder.
-    NotBuilt("OnPendingRequest");
+    // The server asks for the units counted so far (this frame's share included: the
+    // tick counts before it dispatches).
+    if (wb_MsgSender) wb_MsgSender->SendPendingRequest(FOnlineUnits);
   }
 }
 

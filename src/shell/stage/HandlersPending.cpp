@@ -1,17 +1,9 @@
 // Handlers whose subsystems are not built yet: each logs its code once per run and
 // drops the message.
-#include <bitset>
-
-#include "platform/SysUtils.h"
-#include "shell/FileLog.h"
+#include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 
-void Twb_StageCtrl::NotBuilt(const char* handler) {
-  static std::bitset<256> logged;
-  if (logged[FDispatchCode]) return;
-  logged[FDispatchCode] = true;
-  WriteLog(Format("server message %d (%s) is not handled yet; dropped", FDispatchCode, handler));
-}
+void Twb_StageCtrl::NotBuilt(const char* handler) { LogNotHandled(FDispatchCode, handler); }
 
 #define WB_NOT_BUILT(method) \
   void Twb_StageCtrl::method(const std::string&) { NotBuilt(#method); }
@@ -59,7 +51,6 @@ WB_NOT_BUILT(OnPartyInvite)
 WB_NOT_BUILT(OnPartyJoinReply)
 WB_NOT_BUILT(OnManStatusValue)
 WB_NOT_BUILT(OnDuelMessage)
-WB_NOT_BUILT(OnHunterMove)
 WB_NOT_BUILT(OnShopSellResult)
 WB_NOT_BUILT(OnGroundItemsTaken)
 WB_NOT_BUILT(OnRoleDeleteResult)

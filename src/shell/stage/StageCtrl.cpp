@@ -1,8 +1,7 @@
 #include "shell/stage/StageCtrl.h"
 
-#include <exception>
-
 #include "engine/sound/SoundForm.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -11,6 +10,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/FileLog.h"
 #include "shell/MainForm.h"
+#include "shell/stage/StageGuard.h"
 #include "ui/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
@@ -31,16 +31,6 @@ const char* const kRestTexts[] = {
     "系统讯息: 厉害厉害，已经玩五个小时没休息了，玩游戏不用这么拼吧",
     "系统讯息: 明天再继续玩吧，我好想睡觉喔.....",
 };
-
-std::string FaultText(std::exception_ptr e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const std::exception& x) {
-    return x.what();
-  } catch (...) {
-    return "unknown fault";
-  }
-}
 }  // namespace
 
 std::string DescrambleSavedPassword(const std::string& text) {
@@ -99,13 +89,7 @@ void Twb_StageCtrl::EnterStage() {
 void Twb_StageCtrl::ChangeStage() {
   LeaveStep();
   FFrameReady = false;
-  try {
-    EnterStage();
-  } catch (const THalt&) {
-    throw;
-  } catch (...) {
-    WriteErrorLog(Format("entering stage %d: %s", FStage, FaultText(std::current_exception()).c_str()));
-  }
+  RunGuarded([this] { EnterStage(); }, [this] { return Format("entering stage %d", FStage); });
 }
 
 // ---- Per frame ----
@@ -122,13 +106,7 @@ void Twb_StageCtrl::Tick() {
       const std::string payload = std::move(c->FRecvPayloads.front());
       c->FRecvCodes.pop_front();
       c->FRecvPayloads.pop_front();
-      try {
-        DispatchServerMessage(code, payload);
-      } catch (const THalt&) {
-        throw;
-      } catch (...) {
-        WriteErrorLog(Format("server message %d: %s", code, FaultText(std::current_exception()).c_str()));
-      }
+      RunGuarded([&] { DispatchServerMessage(code, payload); }, [code] { return Format("server message %d", code); });
     }
     // Whatever the handlers queued leaves in this same frame.
     c->PumpSendQueue();
@@ -149,6 +127,7 @@ void Twb_StageCtrl::Tick() {
       }
       if (wb_SoundPlayer) wb_SoundPlayer->UpdateMusic();
       if (wb_SceneCtrl) wb_SceneCtrl->Tick();
+      if (Form3) Form3->Tick();
       break;
     case 4:
       ChangeStage();

@@ -1,6 +1,5 @@
 // The enter and leave steps of the five stages, and the windows of the game stage.
 #include <algorithm>
-#include <exception>
 
 #include "engine/Folders.h"
 #include "engine/pictures/DXSurItemDB.h"
@@ -38,6 +37,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageGuard.h"
 #include "text/ChineseType.h"
 #include "ui/CartButton.h"
 #include "ui/Cursor.h"
@@ -47,6 +47,9 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
+
+int32_t wb_Vendor03Pic = -1;
+int32_t wb_Vendor04Pic = -1;
 
 namespace {
 
@@ -88,20 +91,6 @@ bool InTransferMode() { return wb_Commute && wb_Commute->FUseSecondSocket; }
 void CloseMainForm() {
   if (Form1) Form1->Close();
 }
-
-// Runs a leave step; a fault inside it is logged and the stage change goes on.
-template <class F>
-void Guarded(const char* what, F&& step) {
-  try {
-    step();
-  } catch (const THalt&) {
-    throw;
-  } catch (const std::exception& e) {
-    WriteErrorLog(Format("%s: %s", what, e.what()));
-  } catch (...) {
-    WriteErrorLog(Format("%s: unknown fault", what));
-  }
-}
 }  // namespace
 
 void Twb_StageCtrl::EnterStep() {
@@ -142,19 +131,21 @@ void Twb_StageCtrl::EnterStep() {
 void Twb_StageCtrl::LeaveStep() {
   switch (FStage) {
     case 0:
-      Guarded("leaving the intro", [this] { LeaveIntro(); });
+      RunGuarded([this] { LeaveIntro(); }, [] { return "leaving the intro"; });
       break;
     case 1:
-      Guarded("leaving the login", [this] { LeaveLogin(); });
+      RunGuarded([this] { LeaveLogin(); }, [] { return "leaving the login"; });
       break;
     case 2:
-      Guarded("leaving the character creation", [this] { LeaveNewRole(); });
+      RunGuarded([this] { LeaveNewRole(); }, [] { return "leaving the character creation"; });
       break;
     case 3:
-      Guarded("leaving the game", [this] {
-        StopMusic("");
-        LeaveGame();
-      });
+      RunGuarded(
+          [this] {
+            StopMusic("");
+            LeaveGame();
+          },
+          [] { return "leaving the game"; });
       if (wb_SceneCtrl) wb_SceneCtrl->FreeWorld();
       delete wb_SceneCtrl;
       wb_SceneCtrl = nullptr;
@@ -262,6 +253,7 @@ void Twb_StageCtrl::CreateGameHud() {
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);
       slide->Picture = PictureNo("yu013");
+      slide->FlashPicture = PictureNo("yu012");
       slide->Tag = 5;
     }
     if (!wb_MoneyButtons[0]) {
@@ -303,6 +295,8 @@ void Twb_StageCtrl::CreateGameHud() {
 
   // Speak to the characters around.
   wb_ControlForm->SelectChannel(2);
+  wb_Vendor03Pic = PictureNo("vendor03");
+  wb_Vendor04Pic = PictureNo("vendor04");
 
   if (!transfer) {
     AddWindow(wb_ShowMap, false);

@@ -1,0 +1,13 @@
+#include "shell/stage/NotHandled.h"
+
+#include <bitset>
+
+#include "platform/SysUtils.h"
+#include "shell/FileLog.h"
+
+void LogNotHandled(uint8_t code, const char* handler) {
+  static std::bitset<256> logged;
+  if (logged[code]) return;
+  logged[code] = true;
+  WriteLog(Format("server message %d (%s) is not handled yet; dropped", code, handler));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the picture buttons share (Twb_Button and its kin, Twb_DragButton): their
+// picture is a horizontal strip of frames of the button's size, frame 0 normal and
+// frame 1 pressed; a press shows frame 1 for 250 ms, and only the opaque pixels of
+// the frame shown catch the mouse.
+#include <cstdint>
+
+class Twb_GrBasic;
+class Twb_MenuHandler;
+
+constexpr uint32_t kPressedFrameMs = 250;
+
+// Starts the pressed frame; false (nothing changed) when the button is disabled or
+// still shows the frame of an earlier press.
+bool StartPressedFrame(bool enabled, int32_t& state, uint32_t& pressTime);
+// Ends the pressed frame once it was shown longer than 250 ms; true when it ended now.
+bool EndPressedFrame(int32_t& state, uint32_t pressTime);
+// Draws frame `state` of the widget's Picture at its screen position (nothing for
+// Picture -1).
+void DrawStripFrame(const Twb_GrBasic& w, int32_t state, bool transparent);
+// The mouse is over an opaque pixel of frame `state`; never for Picture -1.
+bool OverOpaqueFrame(const Twb_GrBasic& w, int32_t state, const Twb_MenuHandler& handler);
