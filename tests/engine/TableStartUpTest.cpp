@@ -4,6 +4,7 @@
 
 #include "engine/Folders.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/pictures/DXSurItemDB.h"
 #include "engine/tables/DayLoginItemTBManager.h"
 #include "engine/tables/EffectTBManager.h"
 #include "engine/tables/ItemTable.h"
@@ -35,6 +36,12 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   auto days = std::make_unique<TDayLoginItemTBManager>();
   const bool daysLoaded = days->Load(wb_DataFolder + "dat\\DayLoginItem.dat");
   auto manager = std::make_unique<TEffectManager>();
+  // What the game stage then makes of the demo items' pictures.
+  TDirectDrawSurface back(800, 600);
+  auto pictures = std::make_unique<Twb_DXSurItemDB>(false, &back);
+  pictures->OpenArchives(wb_DataFolder + "pic\\items.mrg");
+  pictures->DrawItemIcon(0, 0, 10001, true);
+  pictures->DrawItemPicture(100, 0, 10002);
   wb_DataFolder = saved;
   SetHost(nullptr);
 
@@ -48,6 +55,11 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_EQ(+effects->FindEffect(1)->List1[0].NameIndex, 27);
   EXPECT_EQ(days->MaxDay(), 1);
   EXPECT_EQ(manager->SlotCount(), 0);
+  EXPECT_EQ(back.Pixel(18, 18), 0xF800);  // the red disc of item 10001
+  EXPECT_EQ(back.Pixel(0, 0), 0);
+  const uint16_t green = back.Pixel(160, 60);
+  EXPECT_GE((green >> 5) & 0x3F, 50) << std::hex << green;
+  EXPECT_LE(green >> 11, 8) << std::hex << green;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/tables/EffectTBManager.h"
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
+#include "scene/SceneCtrl.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Role.h"
 
@@ -96,6 +97,21 @@ TEST_F(TimedEffectTest, CountdownOncePerSecondAndRemovalAtZero) {
   EXPECT_EQ(manager.FindById(1), nullptr);
   EXPECT_EQ(Remaining(3), 7000);
   EXPECT_EQ(manager.SlotAt(2)->GetId(), 0);
+}
+
+TEST_F(TimedEffectTest, TheScenesDrawnFramesCountDown) {
+  Twb_SceneCtrl scene;
+  Add(1, 2500);
+  auto frames = [&](int n) {  // 20 ms apart
+    for (int i = 0; i < n; ++i) {
+      scene.DrawScene();
+      clock.Advance(20);
+    }
+  };
+  frames(99);
+  EXPECT_EQ(Remaining(1), 500);
+  frames(100);
+  EXPECT_EQ(manager.FindById(1), nullptr);
 }
 
 TEST_F(TimedEffectTest, ClockSetBackWaitsUntilItPassesTheLastCountdown) {

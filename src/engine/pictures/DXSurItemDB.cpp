@@ -81,23 +81,6 @@ void BlitKeyedClipped(const Twb_MemSur& Src, TRect Rect, int X, int Y, TDirectDr
   Target.Unlock();
 }
 
-// Copies SrcRect of one surface onto another at (X, Y), clipped to both; with
-// Transparent, source pixels of the source's transparent colour are skipped.
-void SurfaceCopy(TDirectDrawSurface& Dst, int X, int Y, TRect SrcRect, const TDirectDrawSurface& Src,
-                 bool Transparent) {
-  SrcRect = IntersectRect(SrcRect, Src.ClientRect());
-  const int dx = X - SrcRect.Left, dy = Y - SrcRect.Top;
-  const TRect visible = IntersectRect(SrcRect, TRect{-dx, -dy, Dst.Width() - dx, Dst.Height() - dy});
-  if (visible.IsEmpty()) return;
-  const uint16_t key = Src.TransparentColor;
-  for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const uint16_t* from = Src.Bits() + static_cast<ptrdiff_t>(y) * Src.Width();
-    uint16_t* to = Dst.Bits() + static_cast<ptrdiff_t>(y + dy) * Dst.Width() + dx;
-    for (int x = visible.Left; x < visible.Right; ++x)
-      if (!Transparent || from[x] != key) to[x] = from[x];
-  }
-}
-
 }  // namespace
 
 Twb_DXSurItemDB::Twb_DXSurItemDB(bool HasIconSheet_, TDirectDrawSurface* BackBuffer_)
@@ -265,7 +248,7 @@ void Twb_DXSurItemDB::CopyIconToSheet(int Slot) {
 void Twb_DXSurItemDB::DrawItemIcon(int X, int Y, uint16_t ItemNo, bool Transparent) {
   const int s = ChooseIconSlot(ItemNo);
   if (IconSheet) {
-    SurfaceCopy(BackBuffer(), X, Y, SheetCell(s), *IconSheet, Transparent);
+    BackBuffer().Draw(X, Y, SheetCell(s), *IconSheet, Transparent);
     return;
   }
   // From memory the key copy always skips colour 0, whatever Transparent says.
@@ -276,7 +259,7 @@ void Twb_DXSurItemDB::CopyItemIconToShared(uint16_t ItemNo) {
   const int s = ChooseIconSlot(ItemNo);
   if (!wb_SharedIconSurface) return;
   if (IconSheet) {
-    SurfaceCopy(*wb_SharedIconSurface, 0, 0, SheetCell(s), *IconSheet, false);
+    wb_SharedIconSurface->Draw(0, 0, SheetCell(s), *IconSheet, false);
     return;
   }
   const TLockedRect to = wb_SharedIconSurface->Lock(TRect{0, 0, kIcon, kIcon});
@@ -311,7 +294,7 @@ void Twb_DXSurItemDB::DrawItemPicture(int X, int Y, uint16_t ItemNo) {
     PictureSurface.Unlock();
     LastPictureItem = ItemNo;
   }
-  SurfaceCopy(BackBuffer(), X, Y, PictureSurface.ClientRect(), PictureSurface, false);
+  BackBuffer().Draw(X, Y, PictureSurface, false);
 }
 
 void Twb_DXSurItemDB::LoadItemPicture(uint16_t ItemNo, Twb_PlainPic& Pic) { DecodePicture(ItemNo, Pic); }
@@ -357,7 +340,7 @@ void Twb_DXSurItemDB::DrawEquipShadow(int X, int Y, uint16_t ItemNo, int Kind) {
 
 void DrawHeldItemIcon(int X, int Y, TDirectDrawSurface& Screen) {
   if (!wb_SharedIconSurface) return;
-  SurfaceCopy(Screen, X, Y, TRect{0, 0, kIcon, kIcon}, *wb_SharedIconSurface, true);
+  Screen.Draw(X, Y, TRect{0, 0, kIcon, kIcon}, *wb_SharedIconSurface, true);
 }
 
 void DrawHeldItemIcon(int X, int Y) {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/tables/CountedFile.h"
-#include "engine/tables/TableMessage.h"
+#include "net/LocaleText.h"
 #include "platform/Files.h"
 
 TDayLoginItemTBManager* wb_DayLoginItemTB = nullptr;
 
 bool TDayLoginItemTBManager::Load(const std::string& path) {
   if (!FileExists(path)) {
-    ShowTableMessage("DayLoginItem.Dat Not Found");
+    ShowLocalMessage("DayLoginItem.Dat Not Found");
     return false;
   }
   std::vector<DayLoginRecord> records;

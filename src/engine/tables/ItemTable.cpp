@@ -21,17 +21,6 @@ const std::array<std::string, 2> ItemFileNames = {"Dat\\Item3.dat", "Dat\\Item4.
 
 namespace {
 
-// Reports what went wrong with one table file; a clean read says nothing.
-void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize) {
-  if (r.OpenFailed) EngineLogError(name + ": cannot be opened");
-  if (r.PartialTail)
-    EngineLogError(name + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
-  if (r.Truncated)
-    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
-                  std::to_string(r.Records) + " kept");
-  if (r.ReadFailed) EngineLogError(name + ": read error; " + std::to_string(r.Records) + " whole records kept");
-}
-
 void UnscrambleItem(ItemRecord& r) {
   auto* bytes = reinterpret_cast<uint8_t*>(&r);
   std::reverse(bytes + 1, bytes + 21);     // the first 20 name bytes

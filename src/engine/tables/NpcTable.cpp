@@ -7,9 +7,8 @@
 
 #include "engine/Folders.h"
 #include "engine/tables/RecordFile.h"
-#include "engine/tables/TableMessage.h"
 #include "engine/tables/TableScramble.h"
-#include "engine/util/EngineLog.h"
+#include "net/LocaleText.h"
 #include "platform/Files.h"
 
 std::array<NpcRecord, NpcTableSize> NpcTable;
@@ -54,20 +53,17 @@ void LoadNpcFile(const std::string& dataFolder, char suffix, std::array<NpcRecor
   std::string path = dataFolder + "Dat\\" + name;
   if (!FileExists(path)) path = name;
   if (!FileExists(path)) {
-    ShowTableMessage(name + "档不存在");
+    ShowLocalMessage(name + "档不存在");
     return;
   }
   const TRecordRead r = ReadRecordBlock(path, table.data(), sizeof(NpcRecord), NpcTableSize);
-  if (r.PartialTail) EngineLogError(name + ": ends inside a record; the tail is ignored");
-  if (r.Truncated)
-    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records; the table keeps " +
-                  std::to_string(NpcTableSize));
+  LogRecordRead(name, r, sizeof(NpcRecord));
   if (r.Records > 0) {
     count = static_cast<uint16_t>(r.Records - 1);
     for (int i = 1; i <= count; ++i) UnscrambleNpc(table[i]);
   }
   // An empty file is a read error too: there is not even the first record.
-  if (r.OpenFailed || r.ReadFailed || r.Records == 0) ShowTableMessage(name + "读档错误");
+  if (r.OpenFailed || r.ReadFailed || r.Records == 0) ShowLocalMessage(name + "读档错误");
 }
 
 void DropFirstNameBytes() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/util/EngineLog.h"
 #include "platform/Streams.h"
 
 TRecordRead ReadRecordBlock(const std::string& fileName, void* dest, size_t recordSize, int maxRecords,
@@ -32,4 +33,14 @@ TRecordRead ReadRecordBlock(const std::string& fileName, void* dest, size_t reco
   result.Records = static_cast<int>(std::max<int64_t>(0, got) / size);
   result.ReadFailed = got < wanted * size;
   return result;
+}
+
+void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize) {
+  if (r.OpenFailed) EngineLogError(name + ": cannot be opened");
+  if (r.PartialTail)
+    EngineLogError(name + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
+  if (r.Truncated)
+    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
+                   std::to_string(r.Records) + " kept");
+  if (r.ReadFailed) EngineLogError(name + ": read error; " + std::to_string(r.Records) + " whole records kept");
 }

@@ -18,3 +18,7 @@ struct TRecordRead {
 // name) into dest, skipping `offset` bytes first.
 TRecordRead ReadRecordBlock(const std::string& fileName, void* dest, size_t recordSize, int maxRecords,
                             int64_t offset = 0);
+
+// Writes to the error log what went wrong with one table file (named as the player
+// knows it); a clean read says nothing.
+void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize);
