@@ -153,7 +153,6 @@ void TForm1::WriteOtherDat() {
 }
 
 void TForm1::FormCreate() {
-  // 1. Fields.
   FTransferTarget = 384'679;
   FReconnected = false;
   FServerSwitch = false;
@@ -161,31 +160,26 @@ void TForm1::FormCreate() {
   FEditionA = FEditionB = true;
   FEditionC = FEditionD = false;
 
-  // 2. The executable's version.
+  // The executable must carry a version: the login sends it.
   wb_FileVersion.Text = GetFileVersionText(ParamStr(0));
   if (wb_FileVersion.Text.empty()) HaltWith(LocalText("请仔细查验执行文件的版本信息！"), false);
 
-  // 3, 4. Language type and the launcher's options.
   ReadLanguageType();
   ParseCommandLine();
 
-  // 5, 6. The character-set mode and the glyph-order tables.
   SetChineseType(wb_ChineseType);
   DZ_Read();
 
-  // 7. The processor.
   if (!CpuHasMmx()) HaltWith("Playing the game needs MMX CPU !", true);
 
-  // 8, 9. Installed content; the system kind.
   CheckContentVersion();
   FOsKind = GetOsKind();
 
-  // 10-12. Window or full screen. The desktop always runs at 16 bits here, so the
+  // Window or full screen. The desktop always runs at 16 bits here, so the
   // colour-depth question never arises.
   ReadOtherDat();
   DXDraw1.FullScreen = wb_FullScreen;
 
-  // 13-16.
   FStopWatch = std::make_unique<QORTime>();
   Application->OnActivate = [this] { AppActivate(); };
   Application->OnDeactivate = [this] { AppDeactivate(); };
@@ -194,15 +188,14 @@ void TForm1::FormCreate() {
   FFirstInit = true;
   Randomize();
 
-  // 18, 19. The frame clock reads about 432,000 at the first frame; no input method.
+  // The frame clock reads about 432,000 at the first frame; no input method here.
   SetFrameClockStart(432'000);
   FImeName = "英数";
 
-  // 20. The battle scene object.
   delete wb_DZ;  // one per run; a second start (tests) replaces it
   wb_DZ = new TDZ();
 
-  // 21-26. The global tables; the two effect tables halt the start when missing.
+  // The global tables; the two effect tables halt the start when missing.
   LoadItemTable();
   BuildItemIndex();
   LoadNpcTable(0);
@@ -219,11 +212,10 @@ void TForm1::FormCreate() {
   FEffectManager = std::make_unique<TEffectManager>();
   wb_EffectManager = FEffectManager.get();
 
-  // 27. Start the display; its first surface initialisation creates the shared
+  // Start the display; its first surface initialisation creates the shared
   // interface and the stage controller.
   StartDisplay();
 
-  // 28.
   wb_QRcodeManager = new TQRcodeManager();
 }
 

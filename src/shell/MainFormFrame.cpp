@@ -86,6 +86,7 @@ void TForm1::DrawFrame() {
   // flip, so it is drawn just before it rather than onto the screen after it.
   if (wb_Cursor) wb_Cursor->DrawHeldItem();
   DXDraw1.Flip();
+  if (wb_Cursor) wb_Cursor->Update();
   // A battle frame lasts at least 25 ms.
   if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight) {
     const uint32_t d = GetNowTime() - started;

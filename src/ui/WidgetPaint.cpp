@@ -6,10 +6,6 @@
 #include "text/Chinese.h"
 
 namespace {
-// Half-width cell advance of the three font sizes, for measuring while the renderer
-// does not exist (every byte one cell: exact for the single- and double-byte texts
-// the renderer knows).
-constexpr int kCellAdvance[3] = {8, 10, 12};
 
 class TRealWidgetPaint final : public IWidgetPaint {
  public:
@@ -39,17 +35,14 @@ class TRealWidgetPaint final : public IWidgetPaint {
     }
   }
   int TextWidth(int FontSize, std::string_view Text, uint8_t Wide) override {
-    if (!wb_Chinese) {
-      const int size = FontSize >= 0 && FontSize <= 2 ? FontSize : 0;
-      return static_cast<int>(Text.size()) * (kCellAdvance[size] + (Wide == 1 ? 1 : 0));
-    }
+    // Measuring needs no glyphs, so it works between two surface set-ups too.
     switch (FontSize) {
       case 1:
-        return wb_Chinese->MiddleTextWidth(Text, Wide);
+        return Twb_Chinese::MiddleTextWidth(Text, Wide);
       case 2:
-        return wb_Chinese->LargeTextWidth(Text, Wide);
+        return Twb_Chinese::LargeTextWidth(Text, Wide);
       default:
-        return wb_Chinese->TextWidth(Text, Wide);
+        return Twb_Chinese::TextWidth(Text, Wide);
     }
   }
   void DrawItemIcon(int X, int Y, uint16_t ItemNo) override {

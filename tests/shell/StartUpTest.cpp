@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/HostNull.h"
+#include "platform/Paths.h"
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
 #include "fixtures/DemoGame.h"
@@ -139,6 +140,23 @@ TEST_F(StartUp, ValidStartOpensTheDisplayWithTheCaption) {
   EXPECT_TRUE(host.WindowOpen());
   EXPECT_TRUE(host.FullScreen());
   EXPECT_EQ(host.Caption(), " ");
+}
+
+TEST_F(StartUp, MissingEffectTablesHaltWithExitCodeOne) {
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {{"dat/Effect.dat", "do not find <dat\\Effect.dat>"},
+               {"dat/DayLoginItem.dat", "do not find <dat\\DayLoginItem.dat>"}};
+  for (const auto& c : cases) {
+    InstallContent();
+    std::filesystem::remove(tmp.Real(c.file));
+    ClearPathCache();
+    const size_t before = host.MessageBoxes().size();
+    EXPECT_EQ(Start(Launcher()), 1) << c.file;
+    ASSERT_GT(host.MessageBoxes().size(), before);
+    EXPECT_EQ(host.MessageBoxes().back().Text, c.message);
+  }
 }
 
 TEST_F(StartUp, OneByteOtherDat) {
