@@ -16,12 +16,7 @@ namespace {
 
 using TMessages = std::vector<std::pair<int, std::string>>;
 using P = TLoopbackPeer;
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 // Unscrambling as the protocol defines it, byte by byte.
 std::string ReferenceUnscramble(std::string s) {

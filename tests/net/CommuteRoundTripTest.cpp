@@ -21,12 +21,7 @@
 namespace {
 
 using P = TLoopbackPeer;
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 struct CommuteRoundTrip : ::testing::Test {
   TManualClock clock;

@@ -22,12 +22,7 @@ using namespace wb_net;
 namespace {
 
 using P = TLoopbackPeer;
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 // A seed that puts the prefix at (row, col).
 std::string SeedFor(int row, int col) {
@@ -84,16 +79,7 @@ struct CommuteSend : ::testing::Test {
   // Blocks of the bytes, decoded with the client's key state.
   static std::vector<P::TRequest> Decode(const std::string& bytes) {
     std::vector<P::TRequest> out;
-    size_t pos = 0;
-    while (bytes.size() - pos >= 2) {
-      const size_t n = static_cast<uint8_t>(bytes[pos]) | (static_cast<uint8_t>(bytes[pos + 1]) << 8);
-      if (bytes.size() - pos < n + 2) break;
-      std::string block = bytes.substr(pos + 2, n);
-      Twb_Commute::UnscrambleBlock(block);
-      out.push_back(P::Decode(block, wb_KeySchedule));
-      pos += n + 2;
-    }
-    EXPECT_EQ(pos, bytes.size()) << "a block cut short";
+    EXPECT_EQ(P::DecodeStream(bytes, wb_KeySchedule, out), bytes.size()) << "a block cut short";
     return out;
   }
   // The times (relative to the start) at which each write went.

@@ -6,90 +6,205 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
+#include "net/TextUtils.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RaceRoutes.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
 #include "shell/MainForm.h"
 #include "support/LoopbackPeer.h"
 #include "ui/FrameClock.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 
 namespace {
 
 using P = TLoopbackPeer;
+constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
-
-TEST(MsgSenderLoopback, RequestsWithTheRealKeyScheduleArriveAsTheServerExpects) {
+struct MsgSenderLoopback : ::testing::Test {
   TManualClock clock;
   THostNull host;
-  SetClock(&clock);
-  SetHost(&host);
-  auto app = std::make_unique<TApplication>();
-  auto form = std::make_unique<TForm1>();
-  form->FTransferTarget = 77;
+  std::unique_ptr<TApplication> app;
+  std::unique_ptr<TForm1> form;
   P peer;
   Twb_Commute c;
-  wb_Commute = &c;
   Twb_Role role;
-  role.FBirthData = {1, 9, 8, 4, 5, 17, 0, 3};
-  wb_Role1 = &role;
-  wb_NowTime = 432'000;
+  Twb_ManManager men;
+  Twb_Man own;
+  Twb_NoteForm notes;
 
-  auto pump = [&](const std::function<bool()>& done) {
+  void SetUp() override {
+    SetClock(&clock);
+    SetHost(&host);
+    app = std::make_unique<TApplication>();
+    form = std::make_unique<TForm1>();
+    form->FTransferTarget = 77;
+    wb_Commute = &c;
+    role.FBirthData = {1, 9, 8, 4, 5, 17, 0, 3};
+    wb_Role1 = &role;
+    men.FOwnMan = &own;
+    wb_ManManager = &men;
+    wb_NoteForm = &notes;
+    own.FX = 100;
+    own.FY = 200;
+    own.FMapNo = 1000;
+    wb_NowTime = 432'000;
+    wb_FileVersion.Text = "V1.2 A";
+  }
+  void TearDown() override {
+    wb_NoteForm = nullptr;
+    wb_ManManager = nullptr;
+    wb_Role1 = nullptr;
+    wb_Commute = nullptr;
+    c.Disconnect();
+    form.reset();
+    app.reset();
+    SetHost(nullptr);
+    SetClock(nullptr);
+  }
+  bool PumpUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 1000 && !done(); ++i) app->ProcessMessages();
     return done();
-  };
-  c.Connect(P::kAddress, peer.Port());
-  ASSERT_TRUE(peer.Accept());
-  ASSERT_TRUE(pump([&] { return c.FConnected; }));
-  peer.SendBlock(P::HandshakeLongFrame(1, "ok"));
-  peer.SendSeed(Bytes({0x21, 0x43, 0x65, 0x87}));
-  ASSERT_TRUE(pump([&] { return c.FRecvCodes.size() == 2; }));
+  }
+  // Connects, passes the handshake and keys client and server with one seed.
+  void ConnectAndKey(const std::string& seed) {
+    c.Connect(P::kAddress, peer.Port());
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(PumpUntil([&] { return c.FConnected; }));
+    peer.SendBlock(P::HandshakeLongFrame(1, "ok"));
+    peer.SendSeed(seed);
+    ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 2; }));
+  }
+  // Frame ticks until everything queued has gone out.
+  void SendAll() {
+    for (int i = 0; i < 100 && (!c.FNormalQueue.empty() || !c.FPriorityQueue.empty() || !c.FPendingOutput.empty());
+         ++i) {
+      c.PumpSendQueue();
+      c.FlushSendBuffer();
+      wb_NowTime += 200;
+    }
+  }
+};
+
+// Every request of the login, account, session, movement and scene families: what
+// the server decodes is byte for byte what the builder queued, and every check byte
+// is the one the server's own key state selects.
+TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
+  ConnectAndKey(Bytes({0x21, 0x43, 0x65, 0x87}));
+  const Twb_KeySchedule& k = peer.Keys();
+  auto check = [&](uint32_t e) { return static_cast<int>(k.SelectCheckByte(e, role.FBirthData)); };
+  const double whole = std::fmod(std::trunc(k.Accumulators().Double1), wb_net::kSessionCheckModulus);
+  const int session = static_cast<int>(whole < 0 ? whole + wb_net::kSessionCheckModulus : whole);
 
   Twb_MsgSender s;
   s.SetSerialStep([] { return 1; });
-  s.SendSessionCheck();
-  s.SendEnterWorld(1, "");
-  s.SendWalk(100, 200, 3);
-  s.SendChangeScene(1000, 100, 200, 4);
-  for (int t = 0; t < 10; ++t, wb_NowTime += 20) {
-    c.PumpSendQueue();
-    c.FlushSendBuffer();
-  }
-  ASSERT_TRUE(peer.CollectUntil(4));
-
-  const Twb_KeySchedule& k = peer.Keys();
-  const double running = std::fmod(std::trunc(k.Accumulators().Double1), wb_net::kSessionCheckModulus);
-  const int session = static_cast<int>(running < 0 ? running + wb_net::kSessionCheckModulus : running);
-  const std::string expected[] = {
-      Bytes({0x18, 201, 0, 0, 0, session, 5, 0, 0, 0, 77, 0, 0, 0}),
-      Bytes({0x19, 1}),
-      Bytes({0x07, 0x01, 100, 0, 200, 0, 3, k.SelectCheckByte(307, role.FBirthData)}),
-      Bytes({0x08, 1, 0, 0, 0, 0xE8, 3, 100, 0, 200, 0, 4, k.SelectCheckByte(301, role.FBirthData)}),
+  const TGroupMember one[] = {{7, 1, 2}};
+  const int64_t ids[] = {1, 0x100};
+  struct TCall {
+    const char* name;
+    std::function<void()> call;
+    std::vector<std::string> expected;  // empty: compared with what was queued only
   };
-  ASSERT_EQ(peer.Requests().size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(peer.Requests()[i].Ok()) << peer.Requests()[i].Error;
-    EXPECT_EQ(peer.Requests()[i].Message, expected[i]) << i;
-  }
+  const std::vector<TCall> calls = {
+      {"login", [&] { s.SendLogin("Ab 12", ""); }, {}},
+      {"session check", [&] { s.SendSessionCheck(); },
+       {Bytes({0x18, 201, 0, 0, 0, session, 5, 0, 0, 0, 77, 0, 0, 0})}},
+      {"enter world", [&] { s.SendEnterWorld(1, ""); }, {Bytes({0x19, 1})}},
+      {"create role", [&] { s.SendCreateRole(2, "abc"); }, {}},
+      {"mode switch", [&] { s.SendModeSwitch(3); }, {}},
+      {"referrer", [&] { s.SendReferrer(0x01020304, 10); }, {}},
+      {"second password", [&] { s.SendSecondPassword("Ab C", "X1"); }, {}},
+      {"set password", [&] { s.SendSetPassword("A", "B C", ""); }, {}},
+      {"delete role", [&] { s.SendDeleteRole("PW", "CODE"); }, {}},
+      {"betray sect", [&] { s.SendBetraySect("PW", "C"); }, {}},
+      {"delete skill", [&] { s.SendDeleteSkill("P", "C", "art", 9); }, {}},
+      {"peer address", [&] { s.SendPeerAddress(); }, {"\x02\xFF" "127.0.0.1"}},
+      {"pending request", [&] { s.SendPendingRequest(0x0A0B0C0D); }, {}},
+      {"nickname", [&] { s.SendNickname("nick"); }, {}},
+      {"id list", [&] { s.SendIdList(ids); }, {}},
+      {"command w", [&] { s.SendCommandW(); }, {}},
+      {"walk", [&] { s.SendWalk(100, 200, 3); },
+       {Bytes({0x07, 0x01, 100, 0, 200, 0, 3, check(100 + 200 + 7)})}},
+      {"group walk", [&] { s.SendGroupWalk(100, 200, 2, one); }, {}},
+      {"walk report", [&] { s.SendWalkReport(10, 20, 300, 400); },
+       {Bytes({0x06, 10, 0, 20, 0, 0x2C, 1, 0x90, 1, 0, 0, check(300 + 400 + 5)})}},
+      // Serial 2: the betrayal took 1.
+      {"change scene", [&] { s.SendChangeScene(1000, 100, 200, 4); },
+       {Bytes({0x08, 2, 0, 0, 0, 0xE8, 3, 100, 0, 200, 0, 4, check(100 + 200 + 2)})}},
+      {"rechange scene", [&] { s.SendRechangeScene(1000, 100, 200, 4); },
+       {Bytes({0x5D, 0xE8, 3, 100, 0, 200, 0, 4, 3, 0, 0, 0, check(100 + 400 + 3)})}},
+      {"scene event", [&] { s.SendSceneEvent(3); }, {}},
+      {"action ack", [&] { s.SendActionAck(); }, {}},
+      {"scene ping 1", [&] { s.SendScenePing1(); }, {Bytes({0x57, 1, 4, 0, 0, 0, check(4 + 51)})}},
+      {"scene ping 2", [&] { s.SendScenePing2(); }, {Bytes({0x57, 2, 5, 0, 0, 0, check(5 + 49)})}},
+      {"group place", [&] { s.SendGroupPlace(one); }, {}},
+      {"group action", [&] { s.SendGroupAction(500, 2, one); },
+       {Bytes({0x2F, 6, 0, 0, 0, 0xF4, 1, 2, check(500 + 2 + 6), 7, 0, 0, 0, 1, 0, 2, 0})}},
+      {"group action 2", [&] { s.SendGroupAction2(500, 2, one); }, {}},
+      {"leave game", [&] { s.SendLeaveGame(); }, {Bytes({0x05})}},
+  };
 
-  wb_Role1 = nullptr;
-  wb_Commute = nullptr;
-  c.Disconnect();
-  form.reset();
-  app.reset();
-  SetHost(nullptr);
-  SetClock(nullptr);
+  std::vector<std::string> built;
+  for (const TCall& call : calls) {
+    call.call();
+    ASSERT_EQ(c.FNormalQueue.size() + c.FPriorityQueue.size(), 1u) << call.name;
+    const std::string m = c.FPriorityQueue.empty() ? c.FNormalQueue.front() : c.FPriorityQueue.front();
+    if (!call.expected.empty()) {
+      EXPECT_EQ(m, call.expected[0]) << call.name;
+    }
+    built.push_back(m);
+    SendAll();
+  }
+  // The race course: a checkpoint reached sends its three race messages.
+  own.FMapNo = kRaceMap;
+  role.FRaceRoute = 1;
+  role.FRaceCheckpoint = 1;
+  own.FX = wb_RaceRoutes[0][0].X;
+  own.FY = wb_RaceRoutes[0][0].Y;
+  s.SendWalkReport(1, 2, 3, 4);
+  ASSERT_EQ(c.FNormalQueue.size(), 3u);
+  built.insert(built.end(), c.FNormalQueue.begin(), c.FNormalQueue.end());
+  SendAll();
+
+  ASSERT_TRUE(peer.CollectUntil(built.size()));
+  ASSERT_EQ(peer.Requests().size(), built.size());
+  for (size_t i = 0; i < built.size(); ++i) {
+    const P::TRequest& r = peer.Requests()[i];
+    EXPECT_TRUE(r.Ok()) << i << ": " << r.Error;
+    EXPECT_EQ(r.Message, built[i]) << i;
+  }
+  EXPECT_EQ(peer.Requests().back().Message, Bytes({0x9B, 0x2C, 1, 0}));
+}
+
+// A second seed re-keys both sides between two requests: the one before it keeps
+// the old prefix and check bytes, the one after takes the new.
+TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
+  ConnectAndKey(Bytes({1, 2, 3, 4}));
+  Twb_MsgSender s;
+  s.SetSerialStep([] { return 1; });
+  s.SendWalk(100, 200, 3);
+  SendAll();
+  ASSERT_TRUE(peer.CollectUntil(1));
+  const int before = peer.Keys().SelectCheckByte(307, role.FBirthData);
+
+  peer.SendSeed(Bytes({0x40, 0x07, 0x99, 0x23}));
+  ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 3; }));
+  s.SendWalk(101, 200, 3);
+  SendAll();
+  ASSERT_TRUE(peer.CollectUntil(2));
+  const int after = peer.Keys().SelectCheckByte(308, role.FBirthData);
+  ASSERT_TRUE(peer.Requests()[0].Ok() && peer.Requests()[1].Ok()) << peer.Requests()[1].Error;
+  EXPECT_EQ(peer.Requests()[0].Message, Bytes({0x07, 0x01, 100, 0, 200, 0, 3, before}));
+  EXPECT_EQ(peer.Requests()[1].Message, Bytes({0x07, 0x01, 101, 0, 200, 0, 3, after}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "net/requests/RaceRoutes.h"
 #include "platform/HostNull.h"
 #include "shell/MainForm.h"
+#include "shell/stage/StageCtrl.h"
 #include "ui/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -64,13 +65,16 @@ struct MsgSender : ::testing::Test {
   Twb_Man own;
   Twb_NoteForm notes;
   std::unique_ptr<TForm1> form;
+  std::unique_ptr<Twb_StageCtrl> stage;
   std::unique_ptr<Twb_MsgSender> s;
-  int cancels = 0;
 
   void SetUp() override {
     SetHost(&host);
     form = std::make_unique<TForm1>();
     form->FTransferTarget = 0x01020304;
+    stage = std::make_unique<Twb_StageCtrl>();
+    wb_StageCtrl = stage.get();
+    WaitingReport();
     wb_Commute = &commute;
     wb_Role1 = &role;
     men.FOwnMan = &own;
@@ -81,7 +85,6 @@ struct MsgSender : ::testing::Test {
     own.FMapNo = 1000;
     wb_NowTime = 432'000;
     wb_FileVersion.Text = "V1.2 A";
-    wb_CancelPendingWalkReport = [this] { ++cancels; };
     Fresh();
   }
   void TearDown() override {
@@ -89,10 +92,17 @@ struct MsgSender : ::testing::Test {
     wb_Role1 = nullptr;
     wb_ManManager = nullptr;
     wb_NoteForm = nullptr;
-    wb_CancelPendingWalkReport = nullptr;
+    wb_StageCtrl = nullptr;
+    stage.reset();
     form.reset();
     SetHost(nullptr);
   }
+  // The stage controller holds a walk report back for its 600 ms.
+  void WaitingReport() {
+    stage->FWalkPending = true;
+    stage->FWalkMarkX = 40;
+  }
+  bool ReportWaits() const { return stage->FWalkPending && stage->FWalkMarkX == 40; }
   void Fresh() {
     s = std::make_unique<Twb_MsgSender>();
     s->SetCheckKeys(&keys);
@@ -206,7 +216,7 @@ TEST_F(MsgSender, NothingNeedingACheckByteIsSentBeforeTheFirstSeed) {
   s->SendGroupAction(1, 2, {});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);  // no serial was taken either
-  EXPECT_EQ(cancels, 0);
+  EXPECT_TRUE(ReportWaits());
   s->SendSceneEvent(1);  // no check byte: goes
   EXPECT_EQ(Sent().size(), 1u);
 }
@@ -261,10 +271,12 @@ TEST_F(MsgSender, SerialsStepByOneToFiveAndStayOneOnTheSecondSocket) {
 
 TEST_F(MsgSender, WalksAndReportsToTheSameGoalAreSuppressed) {
   s->SendWalk(5, 5, 1);
-  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(stage->FWalkPending);  // the walk supersedes the waiting report
+  EXPECT_EQ(stage->FWalkMarkX, -1);
   EXPECT_EQ(Sent().size(), 1u);
-  s->SendWalk(5, 5, 2);  // the last target: nothing, and a pending report stays
-  EXPECT_EQ(cancels, 1);
+  WaitingReport();
+  s->SendWalk(5, 5, 2);  // the last target: nothing, and the waiting report stays
+  EXPECT_TRUE(ReportWaits());
   EXPECT_TRUE(Sent().empty());
   s->SendWalkReport(0, 0, 5, 5);  // the walk's goal is the last target too
   EXPECT_TRUE(Sent().empty());

@@ -48,6 +48,12 @@ bool TLoopbackPeer::Accept(int timeoutMs) {
   return FClient >= 0;
 }
 
+std::string TLoopbackPeer::Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
 std::string TLoopbackPeer::ShortFrame(uint8_t code, std::string_view payload) {
   if (payload.size() + kShortHeader > 255) throw std::length_error("short frame payload too long");
   std::string f;
@@ -144,22 +150,26 @@ size_t TLoopbackPeer::Collect(int timeoutMs) {
       break;
     }
   }
-  size_t added = 0;
+  const size_t before = FRequests.size();
+  const size_t used = DecodeStream(FInput, FKeys, FRequests, &FBlocks);
+  FInput.erase(0, used);
+  for (size_t i = before; i < FRequests.size(); ++i) FRequests[i].Tick = wb_NowTime;
+  return FRequests.size() - before;
+}
+
+size_t TLoopbackPeer::DecodeStream(std::string_view wire, const Twb_KeySchedule& keys, std::vector<TRequest>& requests,
+                                   std::vector<std::string>* blocks) {
   size_t pos = 0;
-  while (FInput.size() - pos >= 2) {
-    const size_t n = static_cast<uint8_t>(FInput[pos]) | (static_cast<uint8_t>(FInput[pos + 1]) << 8);
-    if (FInput.size() - pos < n + 2) break;
-    std::string block = FInput.substr(pos + 2, n);
+  while (wire.size() - pos >= 2) {
+    const size_t n = static_cast<uint8_t>(wire[pos]) | (static_cast<uint8_t>(wire[pos + 1]) << 8);
+    if (wire.size() - pos < n + 2) break;
+    std::string block(wire.substr(pos + 2, n));
     Twb_Commute::UnscrambleBlock(block);
-    TRequest r = Decode(block, FKeys);
-    r.Tick = wb_NowTime;
-    FRequests.push_back(std::move(r));
-    FBlocks.push_back(std::move(block));
+    requests.push_back(Decode(block, keys));
+    if (blocks) blocks->push_back(std::move(block));
     pos += n + 2;
-    ++added;
   }
-  FInput.erase(0, pos);
-  return added;
+  return pos;
 }
 
 bool TLoopbackPeer::CollectUntil(size_t n, int timeoutMs) {

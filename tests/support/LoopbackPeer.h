@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ class TLoopbackPeer {
   // Accepts the client's connection once it has arrived (at most timeoutMs).
   bool Accept(int timeoutMs = 2000);
   bool HasClient() const { return FClient >= 0; }
+
+  // A byte string written as numbers: Bytes({0x07, 0x01, 100, 0}).
+  static std::string Bytes(std::initializer_list<int> bytes);
 
   // ---- Frames and blocks as the server writes them ----
   static std::string ShortFrame(uint8_t code, std::string_view payload);
@@ -82,6 +86,11 @@ class TLoopbackPeer {
   }
   // Decodes one unscrambled block with the given key state.
   static TRequest Decode(std::string_view block, const Twb_KeySchedule& keys);
+  // Cuts the client's wire bytes into blocks, unscrambles and decodes each one
+  // (appending the unscrambled blocks to `blocks` when given); returns how many
+  // bytes of whole blocks were used, so a block cut short can wait for the rest.
+  static size_t DecodeStream(std::string_view wire, const Twb_KeySchedule& keys, std::vector<TRequest>& requests,
+                             std::vector<std::string>* blocks = nullptr);
   bool ClientClosed() const { return FClientClosed; }
 
   // Ends the connection in order (the client sees a disconnect) or with a reset

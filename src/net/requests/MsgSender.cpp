@@ -14,7 +14,6 @@
 #include "world/Role.h"
 
 Twb_MsgSender* wb_MsgSender = nullptr;
-std::function<void()> wb_CancelPendingWalkReport;
 
 namespace {
 

@@ -136,7 +136,3 @@ class Twb_MsgSender {
 };
 
 extern Twb_MsgSender* wb_MsgSender;
-
-// Installed by the stage controller: drops its pending walk report (a walk request
-// supersedes a report still waiting for its 600 ms).
-extern std::function<void()> wb_CancelPendingWalkReport;

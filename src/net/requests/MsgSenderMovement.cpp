@@ -5,6 +5,7 @@
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
+#include "shell/stage/StageCtrl.h"
 #include "ui/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -49,7 +50,8 @@ void Twb_MsgSender::SendWalk(int32_t x, int32_t y, int dir) {
   const std::string fields = U16(x) + U16(y) + U8(dir);
   const auto check = CheckUnsigned(static_cast<uint32_t>(x + y + 7));
   if (!check) return;
-  if (wb_CancelPendingWalkReport) wb_CancelPendingWalkReport();
+  // A walk supersedes a report still waiting for its 600 ms.
+  if (wb_StageCtrl) wb_StageCtrl->CancelPendingWalkReport();
   FLastWalkX = FReportX = x;
   FLastWalkY = FReportY = y;
   Queue(Code(0x07, 0x01) + fields + U8(*check));

@@ -119,6 +119,11 @@ class Twb_StageCtrl {
 
   // ---- Connection (the connect timeout of the login stage needs the give-up) ----
   void ConnectAndLogin(const std::string& account, const std::string& password);
+  // A walk request supersedes the walk report still waiting for its 600 ms.
+  void CancelPendingWalkReport() {
+    FWalkPending = false;
+    FWalkMarkX = -1;
+  }
   void GiveUpConnect();
   void ClearCredentials();
 
