@@ -116,23 +116,43 @@ int Twb_MrgFile::ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offs
   int64_t n = 0;
   if (Offset >= 0 && Offset < rec.Size) {
     n = std::min<int64_t>(Count, rec.Size - Offset);
-    const int64_t at = static_cast<int64_t>(FDataStart) + rec.Offset + Offset;
-    try {
-      // Piecewise readers go on where they stopped: no seek needed then.
-      if (FStreamPos != at) FStream->Seek(at, soBeginning);
-      n = FStream->Read(Buffer, n);
-      FStreamPos = at + n;
-    } catch (const EStreamError& e) {
-      EngineLogError("archive " + FFileName + ": " + e.what());
-      FStreamPos = -1;
-      n = 0;
-    }
+    n = ReadFile(static_cast<int64_t>(FDataStart) + rec.Offset + Offset, Buffer, n);
   }
   if (n < Count)
     EngineLogError(Format("archive %s: entry %d read of %lld bytes at %lld gave %lld", FFileName.c_str(), Index,
                           static_cast<long long>(Count), static_cast<long long>(Offset), static_cast<long long>(n)));
   rec.Position = Offset + n;
   return static_cast<int>(n);
+}
+
+int64_t Twb_MrgFile::ReadFile(int64_t At, void* Buffer, int64_t Count) {
+  try {
+    if (Count >= kAheadSize) {
+      // Whole pictures and sounds go straight into the caller's buffer.
+      if (FStreamPos != At) FStream->Seek(At, soBeginning);
+      const int64_t n = FStream->Read(Buffer, Count);
+      FStreamPos = At + n;
+      return n;
+    }
+    // Headers and piecewise reads come from a block read ahead: one read of the file
+    // serves many small ones.
+    if (At < FAheadAt || At + Count > FAheadAt + FAheadLength) {
+      if (FAhead.empty()) FAhead.resize(kAheadSize);
+      FAheadLength = 0;
+      if (FStreamPos != At) FStream->Seek(At, soBeginning);
+      FAheadLength = FStream->Read(FAhead.data(), std::min<int64_t>(kAheadSize, FFileSize - At));
+      FAheadAt = At;
+      FStreamPos = At + FAheadLength;
+    }
+    const int64_t n = std::clamp<int64_t>(FAheadAt + FAheadLength - At, 0, Count);
+    std::memcpy(Buffer, FAhead.data() + (At - FAheadAt), static_cast<size_t>(n));
+    return n;
+  } catch (const EStreamError& e) {
+    EngineLogError("archive " + FFileName + ": " + e.what());
+    FStreamPos = -1;
+    FAheadLength = 0;
+    return 0;
+  }
 }
 
 int Twb_MrgFile::ReadEntry(int Index, void* Buffer) {

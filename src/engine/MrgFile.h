@@ -15,6 +15,9 @@
 // N, an entry past the end) is logged and opens with no entries. The names are
 // sorted here, so a list out of order still finds each name's own record; a
 // duplicate name is logged and the first of them is found.
+//
+// Reads of 4 KB or more go straight from the file into the caller's buffer; smaller
+// ones (headers, piecewise readers) are served from a 4 KB block read ahead.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,6 +68,10 @@ class Twb_MrgFile {
   bool Valid(int Index) const { return Index >= 0 && Index < Count(); }
   // Reads up to Count bytes at Offset inside the entry; returns the bytes read.
   int ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offset);
+  // Reads up to Count bytes at the file position At; returns the bytes read.
+  int64_t ReadFile(int64_t At, void* Buffer, int64_t Count);
+
+  static constexpr int64_t kAheadSize = 4096;
 
   int32_t FDataStart = 8;
   std::vector<TIndexRecord> FIndex;
@@ -73,4 +80,7 @@ class Twb_MrgFile {
   std::string FFileName;
   int64_t FFileSize = 0;
   int64_t FStreamPos = -1;  // where the stream stands; -1 unknown
+  std::vector<uint8_t> FAhead;  // file bytes FAheadAt .. FAheadAt + FAheadLength
+  int64_t FAheadAt = 0;
+  int64_t FAheadLength = 0;
 };

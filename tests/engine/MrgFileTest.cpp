@@ -122,9 +122,12 @@ TEST_F(MrgFileTest, NamesWrittenByTheArchiveToolAreFound) {
   }
 }
 
-// Piecewise readers of several entries take turns on the one file.
+// Piecewise readers of several entries take turns on the one file; small reads
+// cross the blocks the reader reads ahead.
 TEST_F(MrgFileTest, InterleavedPiecewiseReads) {
-  ASSERT_TRUE(fixtures::WriteMrg((FRoot / "a.mrg").string(), {{"a", "0123456789"}, {"b", "abcdefghij"}}));
+  std::string big(10007, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+  ASSERT_TRUE(fixtures::WriteMrg((FRoot / "a.mrg").string(), {{"a", "0123456789"}, {"b", "abcdefghij"}, {"c", big}}));
   Twb_MrgFile mrg("a.mrg");
   EXPECT_EQ(mrg.GetPosition(0), 0);  // the writer's cursor is the entry's start
   EXPECT_EQ(mrg.GetPosition(1), 0);
@@ -141,11 +144,22 @@ TEST_F(MrgFileTest, InterleavedPiecewiseReads) {
   EXPECT_EQ(got, "01ef23gh45ij");
   EXPECT_EQ(mrg.GetPosition(0), 6);
   EXPECT_EQ(mrg.GetPosition(1), 10);
-  char one;
-  EXPECT_EQ(mrg.ReadAt(0, &one, 1, 9), 1);
-  EXPECT_EQ(one, '9');
-  EXPECT_EQ(mrg.ReadAt(1, &one, 1, 0), 1);
-  EXPECT_EQ(one, 'a');
+
+  std::string pieces, whole(big.size(), '?');
+  char seven[7];
+  mrg.Seek(2, 0);
+  for (int got7; (got7 = mrg.ReadNext(2, seven, 7)) > 0;) {
+    pieces.append(seven, static_cast<size_t>(got7));
+    char one;
+    ASSERT_EQ(mrg.ReadAt(0, &one, 1, static_cast<int>(pieces.size() % 10)), 1);
+    ASSERT_EQ(one, static_cast<char>('0' + pieces.size() % 10));
+  }
+  EXPECT_EQ(pieces, big);
+  EXPECT_EQ(mrg.ReadEntry(2, whole.data()), static_cast<int>(big.size()));
+  EXPECT_EQ(whole, big);
+  char tail[5];
+  EXPECT_EQ(mrg.ReadAt(2, tail, 5, 10004), 3);  // the last bytes of the file
+  EXPECT_EQ(std::string(tail, 3), big.substr(10004));
 }
 
 // Archives are only ever read: a read-only file opens, and opening writes nothing.
