@@ -2,19 +2,16 @@
 
 #include <cstring>
 
+#include "engine/util/WireBytes.h"
+
 namespace {
 constexpr size_t kWindow = 4096;
 constexpr size_t kStartPlace = kWindow - 18;  // 4,078
-
-uint32_t LoadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 }  // namespace
 
 uint32_t LzssUnpackedSize(const uint8_t* Input, size_t InputLength) {
-  if (Input == nullptr || InputLength < 8 || LoadU32(Input) != kLzssMagic) return 0;
-  return LoadU32(Input + 4);
+  if (Input == nullptr || InputLength < 8 || LoadU32LE(Input) != kLzssMagic) return 0;
+  return LoadU32LE(Input + 4);
 }
 
 // The output itself serves as the window: output byte n sits at window place

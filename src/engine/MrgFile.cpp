@@ -5,18 +5,11 @@
 
 #include "engine/Folders.h"
 #include "engine/util/EngineLog.h"
-#include "platform/Paths.h"
+#include "engine/util/WireBytes.h"
+#include "platform/Streams.h"
 #include "platform/SysUtils.h"
 
 namespace {
-
-// The client names its files Windows-style; the platform's resolver finds them.
-std::string HostPath(const std::string& name) { return ResolvePath(name); }
-
-uint32_t LoadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 constexpr size_t kRecordSize = 13;
 
@@ -26,13 +19,14 @@ Twb_MrgFile::Twb_MrgFile(const std::string& FileName) {
   FFileName = FileName;
   if (wb_DataFolder.empty() || FFileName.find(wb_DataFolder) == std::string::npos)
     FFileName = wb_DataFolder + FFileName;
-  const std::string path = HostPath(FFileName);
-
-  FStream.reset(std::fopen(path.c_str(), "rb"));
-  if (!FStream) {
+  try {
+    // Read-only: nothing is ever written to an archive, and a read-only installation
+    // must open.
+    FStream = std::make_unique<TFileStream>(FFileName, fmOpenRead | fmShareDenyNone);
+  } catch (const EStreamError& e) {
     // A missing archive is an empty one: every lookup answers -1 and every read 0.
     // Nothing is created in the data folder.
-    EngineLogError("cannot open archive " + FFileName);
+    EngineLogError("cannot open archive " + FFileName + ": " + e.what());
     return;
   }
   Load();
@@ -41,10 +35,8 @@ Twb_MrgFile::Twb_MrgFile(const std::string& FileName) {
 Twb_MrgFile::~Twb_MrgFile() = default;
 
 void Twb_MrgFile::Load() {
-  std::FILE* f = FStream.get();
-  if (std::fseek(f, 0, SEEK_END) != 0) return;
-  FFileSize = std::ftell(f);
-  std::rewind(f);
+  FFileSize = FStream->Size();
+  FStreamPos = 0;
   auto corrupt = [&](const std::string& why) {
     EngineLogError("corrupt archive " + FFileName + ": " + why);
     FIndex.clear();
@@ -52,27 +44,30 @@ void Twb_MrgFile::Load() {
     FDataStart = 8;
   };
   uint8_t head[8];
-  if (FFileSize < 8 || std::fread(head, 1, 8, f) != 8) return corrupt("no header");
-  const uint64_t n = LoadU32(head);
-  const uint64_t l = LoadU32(head + 4);
+  if (FFileSize < 8 || FStream->Read(head, 8) != 8) return corrupt("no header");
+  FStreamPos = 8;
+  const uint64_t n = LoadU32LE(head);
+  const uint64_t l = LoadU32LE(head + 4);
   const uint64_t dataStart = 8 + kRecordSize * n + l;
   if (dataStart > static_cast<uint64_t>(FFileSize)) return corrupt("index and names past the end of the file");
   FDataStart = static_cast<int32_t>(dataStart);
   if (n == 0) return;
 
   std::vector<uint8_t> block(kRecordSize * n + l);
-  if (std::fread(block.data(), 1, block.size(), f) != block.size()) return corrupt("short read");
+  if (FStream->Read(block.data(), static_cast<int64_t>(block.size())) != static_cast<int64_t>(block.size()))
+    return corrupt("short read");
+  FStreamPos += static_cast<int64_t>(block.size());
 
   const uint64_t dataSize = static_cast<uint64_t>(FFileSize) - dataStart;
   FIndex.resize(n);
   for (uint64_t i = 0; i < n; ++i) {
     const uint8_t* r = block.data() + kRecordSize * i;
     TIndexRecord& rec = FIndex[i];
-    rec.Size = LoadU32(r);
-    rec.Offset = LoadU32(r + 4);
+    rec.Size = LoadU32LE(r);
+    rec.Offset = LoadU32LE(r + 4);
     if (static_cast<uint64_t>(rec.Offset) + rec.Size > dataSize)
       return corrupt(Format("entry %llu past the end of the file", static_cast<unsigned long long>(i)));
-    rec.Position = static_cast<int64_t>(LoadU32(r + 8)) - static_cast<int64_t>(dataStart) - rec.Offset;
+    rec.Position = static_cast<int64_t>(LoadU32LE(r + 8)) - static_cast<int64_t>(dataStart) - rec.Offset;
   }
 
   // Names end at CR LF, a lone CR or a lone LF; a trailing break adds no name.
@@ -121,18 +116,43 @@ int Twb_MrgFile::ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offs
   int64_t n = 0;
   if (Offset >= 0 && Offset < rec.Size) {
     n = std::min<int64_t>(Count, rec.Size - Offset);
-    const int64_t at = static_cast<int64_t>(FDataStart) + rec.Offset + Offset;
-    if (std::fseek(FStream.get(), static_cast<long>(at), SEEK_SET) != 0) {
-      n = 0;
-    } else {
-      n = static_cast<int64_t>(std::fread(Buffer, 1, static_cast<size_t>(n), FStream.get()));
-    }
+    n = ReadFile(static_cast<int64_t>(FDataStart) + rec.Offset + Offset, Buffer, n);
   }
   if (n < Count)
     EngineLogError(Format("archive %s: entry %d read of %lld bytes at %lld gave %lld", FFileName.c_str(), Index,
                           static_cast<long long>(Count), static_cast<long long>(Offset), static_cast<long long>(n)));
   rec.Position = Offset + n;
   return static_cast<int>(n);
+}
+
+int64_t Twb_MrgFile::ReadFile(int64_t At, void* Buffer, int64_t Count) {
+  try {
+    if (Count >= kAheadSize) {
+      // Whole pictures and sounds go straight into the caller's buffer.
+      if (FStreamPos != At) FStream->Seek(At, soBeginning);
+      const int64_t n = FStream->Read(Buffer, Count);
+      FStreamPos = At + n;
+      return n;
+    }
+    // Headers and piecewise reads come from a block read ahead: one read of the file
+    // serves many small ones.
+    if (At < FAheadAt || At + Count > FAheadAt + FAheadLength) {
+      if (FAhead.empty()) FAhead.resize(kAheadSize);
+      FAheadLength = 0;
+      if (FStreamPos != At) FStream->Seek(At, soBeginning);
+      FAheadLength = FStream->Read(FAhead.data(), std::min<int64_t>(kAheadSize, FFileSize - At));
+      FAheadAt = At;
+      FStreamPos = At + FAheadLength;
+    }
+    const int64_t n = std::clamp<int64_t>(FAheadAt + FAheadLength - At, 0, Count);
+    std::memcpy(Buffer, FAhead.data() + (At - FAheadAt), static_cast<size_t>(n));
+    return n;
+  } catch (const EStreamError& e) {
+    EngineLogError("archive " + FFileName + ": " + e.what());
+    FStreamPos = -1;
+    FAheadLength = 0;
+    return 0;
+  }
 }
 
 int Twb_MrgFile::ReadEntry(int Index, void* Buffer) {

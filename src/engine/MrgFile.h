@@ -8,28 +8,34 @@
 // the data start, u32 read cursor as an absolute file position, one unused byte),
 // L bytes of names separated by line breaks, then the data area at 8 + 13N + L.
 //
-// Every read stays inside its entry: a count reaching past the entry's end reads
-// what the entry still holds and returns that number. A corrupt archive (index or
-// names past the end of the file, a name count that differs from N, an entry past
-// the end) is logged and opens with no entries; a duplicate name is logged and the
-// first of them is found.
+// The file is opened read-only; a missing archive is an empty one in memory and no
+// file is created. Every read stays inside its entry: a count reaching past the
+// entry's end reads what the entry still holds and returns that number. A corrupt
+// archive (index or names past the end of the file, a name count that differs from
+// N, an entry past the end) is logged and opens with no entries. The names are
+// sorted here, so a list out of order still finds each name's own record; a
+// duplicate name is logged and the first of them is found.
+//
+// Reads of 4 KB or more go straight from the file into the caller's buffer; smaller
+// ones (headers, piecewise readers) are served from a 4 KB block read ahead.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+class TFileStream;
+
 class Twb_MrgFile {
  public:
-  // Opens FileName (prefixed with wb_DataFolder unless it already holds it). A
-  // missing archive is created empty; one that cannot be opened or created opens
-  // with no entries and an error-log line.
+  // Opens FileName (prefixed with wb_DataFolder unless it already holds it). An
+  // archive that is missing or cannot be opened has no entries (an error-log line).
   explicit Twb_MrgFile(const std::string& FileName);
   ~Twb_MrgFile();
   Twb_MrgFile(const Twb_MrgFile&) = delete;
   Twb_MrgFile& operator=(const Twb_MrgFile&) = delete;
 
-  // Index of the entry named Name (without regard to ASCII case), -1 when none.
+  // Index of the entry named Name, -1 when none. Names compare with CompareText,
+  // as the archive writer (tools/fixtures/MrgWriter, mrgpack) sorts them.
   int IndexOf(const std::string& Name) const;
   // Size of the entry; -1 for a bad index.
   int GetSize(int Index) const;
@@ -58,19 +64,23 @@ class Twb_MrgFile {
     std::string Name;
     int Index = 0;
   };
-  struct TFileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-
   void Load();
   bool Valid(int Index) const { return Index >= 0 && Index < Count(); }
   // Reads up to Count bytes at Offset inside the entry; returns the bytes read.
   int ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offset);
+  // Reads up to Count bytes at the file position At; returns the bytes read.
+  int64_t ReadFile(int64_t At, void* Buffer, int64_t Count);
+
+  static constexpr int64_t kAheadSize = 4096;
 
   int32_t FDataStart = 8;
   std::vector<TIndexRecord> FIndex;
   std::vector<TName> FNames;  // sorted by CompareText
-  std::unique_ptr<std::FILE, TFileCloser> FStream;
+  std::unique_ptr<TFileStream> FStream;  // null when the archive could not be opened
   std::string FFileName;
   int64_t FFileSize = 0;
+  int64_t FStreamPos = -1;  // where the stream stands; -1 unknown
+  std::vector<uint8_t> FAhead;  // file bytes FAheadAt .. FAheadAt + FAheadLength
+  int64_t FAheadAt = 0;
+  int64_t FAheadLength = 0;
 };

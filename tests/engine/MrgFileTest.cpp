@@ -4,16 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "LogCapture.h"
 #include "engine/Folders.h"
 #include "fixtures/MrgWriter.h"
+#include "platform/SysUtils.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
 
 void WriteFile(const fs::path& p, const std::string& bytes) {
   fs::create_directories(p.parent_path());
@@ -61,7 +63,6 @@ class MrgFileTest : public ::testing::Test {
   std::string FSavedFolder;
 };
 
-
 TEST_F(MrgFileTest, FindsAndReadsEntries) {
   ASSERT_TRUE(fixtures::WriteMrg((FRoot / "pic" / "menu.mrg").string(),
                                  {{"menu002", "second entry"}, {"Menu001", "first"}, {"菜单", std::string("\0\1\2", 3)}}));
@@ -98,6 +99,93 @@ TEST_F(MrgFileTest, FindsAndReadsEntries) {
   std::string bin(3, '?');
   EXPECT_EQ(mrg.ReadEntry(i3, bin.data()), 3);
   EXPECT_EQ(bin, std::string("\0\1\2", 3));
+}
+
+// Names that sort differently with and without case folding ('_' lies between the
+// capitals and the small letters): whatever the writer's order, the reader finds
+// every name under any spelling of its case.
+TEST_F(MrgFileTest, NamesWrittenByTheArchiveToolAreFound) {
+  const std::vector<std::string> names = {"a_1", "AB2", "ab", "Z", "_x", "[y", "b.MRG", "菜单a", "3"};
+  std::vector<fixtures::TMrgEntry> entries;
+  for (const auto& n : names) entries.push_back({n, "data of " + n});
+  ASSERT_TRUE(fixtures::WriteMrg((FRoot / "t.mrg").string(), entries));
+  Twb_MrgFile mrg("t.mrg");
+  ASSERT_EQ(mrg.Count(), static_cast<int>(names.size()));
+  for (const auto& n : names) {
+    for (const std::string& asked : {n, UpperCase(n), LowerCase(n)}) {
+      const int i = mrg.IndexOf(asked);
+      ASSERT_GE(i, 0) << asked;
+      std::string buf(static_cast<size_t>(mrg.GetSize(i)), '?');
+      EXPECT_EQ(mrg.ReadEntry(i, buf.data()), mrg.GetSize(i));
+      EXPECT_EQ(buf, "data of " + n) << asked;
+    }
+  }
+}
+
+// Piecewise readers of several entries take turns on the one file; small reads
+// cross the blocks the reader reads ahead.
+TEST_F(MrgFileTest, InterleavedPiecewiseReads) {
+  std::string big(10007, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+  ASSERT_TRUE(fixtures::WriteMrg((FRoot / "a.mrg").string(), {{"a", "0123456789"}, {"b", "abcdefghij"}, {"c", big}}));
+  Twb_MrgFile mrg("a.mrg");
+  EXPECT_EQ(mrg.GetPosition(0), 0);  // the writer's cursor is the entry's start
+  EXPECT_EQ(mrg.GetPosition(1), 0);
+  std::string got;
+  char two[2];
+  mrg.Seek(0, 0);
+  mrg.Seek(1, 4);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(mrg.ReadNext(0, two, 2), 2);
+    got.append(two, 2);
+    ASSERT_EQ(mrg.ReadNext(1, two, 2), 2);
+    got.append(two, 2);
+  }
+  EXPECT_EQ(got, "01ef23gh45ij");
+  EXPECT_EQ(mrg.GetPosition(0), 6);
+  EXPECT_EQ(mrg.GetPosition(1), 10);
+
+  std::string pieces, whole(big.size(), '?');
+  char seven[7];
+  mrg.Seek(2, 0);
+  for (int got7; (got7 = mrg.ReadNext(2, seven, 7)) > 0;) {
+    pieces.append(seven, static_cast<size_t>(got7));
+    char one;
+    ASSERT_EQ(mrg.ReadAt(0, &one, 1, static_cast<int>(pieces.size() % 10)), 1);
+    ASSERT_EQ(one, static_cast<char>('0' + pieces.size() % 10));
+  }
+  EXPECT_EQ(pieces, big);
+  EXPECT_EQ(mrg.ReadEntry(2, whole.data()), static_cast<int>(big.size()));
+  EXPECT_EQ(whole, big);
+  char tail[5];
+  EXPECT_EQ(mrg.ReadAt(2, tail, 5, 10004), 3);  // the last bytes of the file
+  EXPECT_EQ(std::string(tail, 3), big.substr(10004));
+}
+
+// Archives are only ever read: a read-only file opens, and opening writes nothing.
+TEST_F(MrgFileTest, OpensReadOnlyAndWritesNothing) {
+  const fs::path file = FRoot / "ro.mrg";
+  const std::string bytes = fixtures::BuildMrg({{"k", "value"}});
+  WriteFile(file, bytes);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  {
+    Twb_MrgFile mrg("ro.mrg");
+    char buf[5];
+    EXPECT_EQ(mrg.ReadAt(mrg.IndexOf("K"), buf, 5, 0), 5);
+    EXPECT_EQ(std::string(buf, 5), "value");
+  }
+  std::ifstream f(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), bytes);
+  fs::permissions(file, fs::perms::owner_all);
+}
+
+TEST_F(MrgFileTest, AFolderIsNoArchive) {
+  fs::create_directories(FRoot / "dir.mrg");
+  TLogCapture log;
+  Twb_MrgFile mrg("dir.mrg");
+  EXPECT_EQ(mrg.Count(), 0);
+  EXPECT_EQ(mrg.IndexOf("x"), -1);
+  EXPECT_TRUE(log.Contains("cannot open archive"));
 }
 
 TEST_F(MrgFileTest, BadIndexesAreAnsweredWithoutTheFile) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -60,17 +62,58 @@ TEST(WireBytes, U32Readers) {
   EXPECT_THROW(BytesToU32(B({1, 2})), std::out_of_range);
 }
 
-TEST(WireBytes, WireCodecHelpers) {
+TEST(WireBytes, IntegersToBytesAreLowByteFirst) {
   EXPECT_EQ(WordToBytes(0x1234), B({0x34, 0x12}));
   EXPECT_EQ(IntToBytes(258), B({0x02, 0x01, 0x00, 0x00}));
   EXPECT_EQ(IntToBytes(static_cast<uint32_t>(-1)), B({0xFF, 0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(BytesToInt(B({0xFF, 0xFF, 0xFF, 0xFF})), -1);
-  EXPECT_EQ(BytesToInt(B({0x01, 0x02, 0x03})), 0);
-  EXPECT_EQ(BytesToInt(B({0xFF, 0xFF})), 0xFFFF);
-  EXPECT_EQ(BytesToInt(B({0xFE})), 0xFE);
-  EXPECT_EQ(BytesToInt(""), 0);
-  EXPECT_EQ(BytesToInt64(Int64ToWire(-2)), -2);
-  EXPECT_EQ(BytesToInt64(B({1, 2, 3})), 0);
+}
+
+TEST(WireBytes, BytesToIntByLength) {
+  struct TCase {
+    std::string In;
+    int32_t Want;
+  } cases[] = {
+      {B({0xFF, 0xFF, 0xFF, 0xFF}), -1},
+      {B({0x01, 0x02, 0x03}), 0},
+      {B({0x34, 0x12}), 0x1234},
+      {B({0xFF, 0xFF}), 0xFFFF},
+      {B({0xFE}), 0xFE},
+      {B({0x01, 0x00, 0x00, 0x00, 0x00}), 0},
+      {"", 0},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(BytesToInt(c.In), c.Want) << c.In.size() << " bytes";
+  EXPECT_EQ(BytesToInt64(B({0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})), -2);
+  EXPECT_EQ(BytesToInt64(B({1, 0, 0, 0, 0, 0, 0, 0x80})), INT64_MIN + 1);
+  EXPECT_EQ(BytesToInt64(B({1, 2, 3, 4, 5, 6, 7})), 0);
+}
+
+TEST(WireBytes, StrToBufCopiesOnlyWhatFits) {
+  std::array<char, 6> buf;
+  buf.fill('#');
+  EXPECT_EQ(StrToBuf("", buf.data(), 4), 0);
+  EXPECT_EQ(StrToBuf("abcd", buf.data(), 4), 4);
+  EXPECT_EQ(std::string(buf.data(), 6), "abcd##");
+  buf.fill('#');
+  // One byte more than the capacity is reported, not written past the buffer.
+  EXPECT_EQ(StrToBuf("abcde", buf.data(), 4), 5);
+  EXPECT_EQ(std::string(buf.data(), 6), "######");
+}
+
+TEST(WireBytes, BytesToBufZeroFillsAndRefusesBadCounts) {
+  std::array<char, 10> buf;
+  buf.fill('#');
+  EXPECT_TRUE(BytesToBuf("abc", buf.data(), 8));
+  EXPECT_EQ(std::string(buf.data(), 10), std::string("abc\0\0\0\0\0##", 10));
+  buf.fill('#');
+  EXPECT_FALSE(BytesToBuf("abc", buf.data(), 0));
+  EXPECT_FALSE(BytesToBuf("abc", buf.data(), 1025));
+  EXPECT_EQ(std::string(buf.data(), 10), "##########");
+  EXPECT_FALSE(BytesToBuf("", buf.data(), 3));  // zeros written, reported as false
+  EXPECT_EQ(std::string(buf.data(), 4), std::string("\0\0\0#", 4));
+  std::string tooLong(1025, 'x');
+  buf.fill('#');
+  EXPECT_TRUE(BytesToBuf(tooLong, buf.data(), 2));
+  EXPECT_EQ(std::string(buf.data(), 3), std::string("\0\0#", 3));
 }
 
 TEST(WireBytes, EightByteFormsRoundTripBitForBit) {
@@ -108,33 +151,6 @@ TEST(WireBytes, PopWireBytesRefusesTooMuchAndChangesNothing) {
   }
   EXPECT_EQ(s, B({1, 2, 3, 4, 5}));
   EXPECT_EQ(buf[0], 9);
-}
-
-TEST(WireBytes, StrToBufNeverWritesPastCapacity) {
-  char buf[5] = {'x', 'x', 'x', 'x', '#'};
-  EXPECT_EQ(StrToBuf("", buf, 4), 0);
-  EXPECT_EQ(StrToBuf("abcde", buf, 4), 5);  // one too long: nothing copied
-  EXPECT_EQ(std::string(buf, 5), "xxxx#");
-  EXPECT_EQ(StrToBuf("abcd", buf, 4), 4);
-  EXPECT_EQ(std::string(buf, 5), "abcd#");
-}
-
-TEST(WireBytes, BytesToBufPadsWithZeros) {
-  uint8_t buf[8];
-  std::memset(buf, 0xAA, sizeof buf);
-  EXPECT_TRUE(BytesToBuf("abc", buf, 8));
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 8), std::string("abc\0\0\0\0\0", 8));
-  std::memset(buf, 0xAA, sizeof buf);
-  EXPECT_FALSE(BytesToBuf("abc", buf, 0));
-  EXPECT_EQ(buf[0], 0xAA);
-  EXPECT_FALSE(BytesToBuf("abc", buf, 2000));
-  EXPECT_EQ(buf[0], 0xAA);
-  EXPECT_TRUE(BytesToBuf(std::string(2000, 'z'), buf, 4));  // too long for the block: zeros
-  EXPECT_EQ(buf[0], 0);
-  std::memset(buf, 0xAA, sizeof buf);
-  EXPECT_TRUE(BytesToBuf("abcdefghij", buf, 2));
-  EXPECT_EQ(buf[1], 'b');
-  EXPECT_EQ(buf[2], 0xAA);  // nothing beyond Count
 }
 
 }  // namespace
