@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/util/WireBytes.h"
+#include "platform/Bytes.h"
 
 namespace {
 constexpr size_t kWindow = 4096;
@@ -10,8 +11,8 @@ constexpr size_t kStartPlace = kWindow - 18;  // 4,078
 }  // namespace
 
 uint32_t LzssUnpackedSize(const uint8_t* Input, size_t InputLength) {
-  if (Input == nullptr || InputLength < 8 || LoadU32LE(Input) != kLzssMagic) return 0;
-  return LoadU32LE(Input + 4);
+  if (Input == nullptr || InputLength < 8 || LoadU32(Input) != kLzssMagic) return 0;
+  return LoadU32(Input + 4);
 }
 
 // The output itself serves as the window: output byte n sits at window place

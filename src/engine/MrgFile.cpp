@@ -8,6 +8,7 @@
 #include "engine/util/WireBytes.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
+#include "platform/Bytes.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void Twb_MrgFile::Load() {
   uint8_t head[8];
   if (FFileSize < 8 || FStream->Read(head, 8) != 8) return corrupt("no header");
   FStreamPos = 8;
-  const uint64_t n = LoadU32LE(head);
-  const uint64_t l = LoadU32LE(head + 4);
+  const uint64_t n = LoadU32(head);
+  const uint64_t l = LoadU32(head + 4);
   const uint64_t dataStart = 8 + kRecordSize * n + l;
   if (dataStart > static_cast<uint64_t>(FFileSize)) return corrupt("index and names past the end of the file");
   FDataStart = static_cast<int32_t>(dataStart);
@@ -63,11 +64,11 @@ void Twb_MrgFile::Load() {
   for (uint64_t i = 0; i < n; ++i) {
     const uint8_t* r = block.data() + kRecordSize * i;
     TIndexRecord& rec = FIndex[i];
-    rec.Size = LoadU32LE(r);
-    rec.Offset = LoadU32LE(r + 4);
+    rec.Size = LoadU32(r);
+    rec.Offset = LoadU32(r + 4);
     if (static_cast<uint64_t>(rec.Offset) + rec.Size > dataSize)
       return corrupt(Format("entry %llu past the end of the file", static_cast<unsigned long long>(i)));
-    rec.Position = static_cast<int64_t>(LoadU32LE(r + 8)) - static_cast<int64_t>(dataStart) - rec.Offset;
+    rec.Position = static_cast<int64_t>(LoadU32(r + 8)) - static_cast<int64_t>(dataStart) - rec.Offset;
   }
 
   // Names end at CR LF, a lone CR or a lone LF; a trailing break adds no name.

@@ -146,8 +146,8 @@ TEST_F(StartUp, MissingEffectTablesHaltWithExitCodeOne) {
   const struct {
     const char* file;
     const char* message;
-  } cases[] = {{"dat/Effect.dat", "do not find <dat\\Effect.dat>"},
-               {"dat/DayLoginItem.dat", "do not find <dat\\DayLoginItem.dat>"}};
+  } cases[] = {{"Dat/Effect.dat", "do not find <dat\\Effect.dat>"},
+               {"Dat/DayLoginItem.dat", "do not find <dat\\DayLoginItem.dat>"}};
   for (const auto& c : cases) {
     InstallContent();
     std::filesystem::remove(tmp.Real(c.file));

@@ -15,6 +15,7 @@
 #include "platform/Streams.h"
 #include "platform/Surface.h"
 #include "platform/SysUtils.h"
+#include "platform/Bytes.h"
 
 int32_t wb_PicPoolPixels = 1000000;
 Twb_CachePicDB* wb_CachePicDB = nullptr;
@@ -38,11 +39,6 @@ constexpr int kLookupOrder[Twb_CachePicDB::kArchiveCount] = {0, 1, 2, 3, 4, 6, 5
                                                              8, 9, 10, 11, 12, 13, 14};
 // Numbers left for the archives: the two QR pictures take PictureCount + 1 and + 2.
 constexpr int kMaxNumbered = Twb_CachePicDB::kMaxPictures - 3;
-
-uint32_t LoadU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 // Width, height and size of an interface picture header; false unless the size is
 // exactly width x height x 2 and the pixels fit in Available bytes.

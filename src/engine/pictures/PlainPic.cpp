@@ -10,6 +10,7 @@
 #include "engine/pictures/RowBlit.h"
 #include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
+#include "platform/Bytes.h"
 
 static_assert(std::endian::native == std::endian::little,
               "picture entries are little-endian words copied as they are");
@@ -25,11 +26,6 @@ void ReportHover(TObject* owner) {
   if (HoverSink()) HoverSink()(owner);
 }
 
-uint32_t ReadU32(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
 
 // Intersection in 64 bits, so positions far outside either picture cannot overflow.
 TRect Intersect(int64_t l1, int64_t t1, int64_t r1, int64_t b1, int64_t l2, int64_t t2, int64_t r2,
@@ -74,7 +70,7 @@ bool Twb_PlainPic::LoadFromBytes(std::span<const uint8_t> Entry) {
                     " bytes");
     return false;
   }
-  const uint64_t w = ReadU32(Entry.data()), h = ReadU32(Entry.data() + 4);
+  const uint64_t w = LoadU32(Entry.data()), h = LoadU32(Entry.data() + 4);
   const uint64_t need = w * h * 2;  // both below 2^32: no overflow in 64 bits
   if (w > INT32_MAX || h > INT32_MAX || need > Entry.size() - 8) {
     EngineLogError("picture entry " + IntToStr(static_cast<int64_t>(w)) + " x " +

@@ -51,12 +51,6 @@ uint16_t BytesToU16(std::string_view Text);
 // The first four bytes as an unsigned value; std::out_of_range when shorter.
 uint32_t BytesToU32(std::string_view Text);
 
-// The u32 at p, low byte first: for readers of binary files that hold the bytes in
-// a buffer (the caller has checked that four bytes are there).
-inline uint32_t LoadU32LE(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 // ---- taking bytes off ----
 
