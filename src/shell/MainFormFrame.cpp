@@ -47,7 +47,8 @@ void TForm1::DXTimer1Timer(int) {
     if (wb_MsgSender) {
       wb_MsgSender->SetSerial(0);
       wb_MsgSender->SetServerValue(0);
-      wb_MsgSender->FReportCount = 0;
+      wb_MsgSender->FReportX = 0;
+      wb_MsgSender->FReportY = 0;
     }
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     if (wb_StageCtrl) wb_StageCtrl->ConnectAndLogin(std::to_string(own ? own->FId : 0), "580947");
