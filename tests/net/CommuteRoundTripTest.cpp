@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +10,8 @@
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/HostNull.h"
 #include "support/LoopbackPeer.h"
+#include "support/LoopbackSession.h"
 #include "ui/FrameClock.h"
 
 namespace {
@@ -23,37 +19,18 @@ namespace {
 using P = TLoopbackPeer;
 constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
-struct CommuteRoundTrip : ::testing::Test {
-  TManualClock clock;
-  THostNull host;
-  std::unique_ptr<TApplication> app;
-  P peer;
-  Twb_Commute c;
-
+struct CommuteRoundTrip : TLoopbackSessionTest {
   void SetUp() override {
-    SetClock(&clock);
-    SetHost(&host);
-    app = std::make_unique<TApplication>();
+    TLoopbackSessionTest::SetUp();
     wb_NowTime = 432'000;
   }
   void TearDown() override {
     wb_DZ_Fight = nullptr;
-    app.reset();
-    SetHost(nullptr);
-    SetClock(nullptr);
-  }
-  bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i) app->ProcessMessages();
-    return done();
+    TLoopbackSessionTest::TearDown();
   }
   // Connects, passes the handshake and keys both sides with the seed.
   void ConnectAndKey(const std::string& seed) {
-    c.Connect(P::kAddress, peer.Port());
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(PumpUntil([&] { return c.FConnected; }));
-    peer.SendBlock(P::HandshakeLongFrame(1, "ok"));
-    peer.SendSeed(seed);
-    ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(TLoopbackSessionTest::ConnectAndKey(seed));
     ASSERT_EQ(wb_KeySchedule.PrefixColumn(), peer.Keys().PrefixColumn());
   }
   // One frame tick: the pump and the flush, then the peer takes what arrived.

@@ -2,48 +2,17 @@
 // test server. Needs the socket implementation (platform/Socket.cpp).
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "net/Commute.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/HostNull.h"
 #include "support/LoopbackPeer.h"
+#include "support/LoopbackSession.h"
 
 namespace {
 
 using P = TLoopbackPeer;
 
-struct CommuteSocket : ::testing::Test {
-  TManualClock clock;
-  THostNull host;
-  std::unique_ptr<TApplication> app;
-  P peer;
-  Twb_Commute c;
-
-  void SetUp() override {
-    SetClock(&clock);
-    SetHost(&host);
-    app = std::make_unique<TApplication>();
-  }
-  void TearDown() override {
-    app.reset();
-    SetHost(nullptr);
-    SetClock(nullptr);
-  }
-  // Delivers socket events until the condition holds. Loopback traffic is in the
-  // kernel by the time the peer's call returns, so this takes a pass or two.
-  bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i) app->ProcessMessages();
-    return done();
-  }
-  void ConnectAndAccept() {
-    c.Connect(P::kAddress, peer.Port());
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(PumpUntil([&] { return c.FConnected; }));
-  }
-};
+using CommuteSocket = TLoopbackSessionTest;
 
 TEST_F(CommuteSocket, ConnectsReceivesAndReportsThePeer) {
   ConnectAndAccept();

@@ -15,14 +15,11 @@
 #include "net/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/HostNull.h"
 #include "shell/MainForm.h"
 #include "support/LoopbackPeer.h"
+#include "support/LoopbackSession.h"
+#include "support/SenderWorld.h"
 #include "ui/FrameClock.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -30,59 +27,21 @@ namespace {
 using P = TLoopbackPeer;
 constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
-struct MsgSenderLoopback : ::testing::Test {
-  TManualClock clock;
-  THostNull host;
-  std::unique_ptr<TApplication> app;
+struct MsgSenderLoopback : TLoopbackSessionTest, TSenderWorld {
   std::unique_ptr<TForm1> form;
-  P peer;
-  Twb_Commute c;
-  Twb_Role role;
-  Twb_ManManager men;
-  Twb_Man own;
-  Twb_NoteForm notes;
 
   void SetUp() override {
-    SetClock(&clock);
-    SetHost(&host);
-    app = std::make_unique<TApplication>();
+    TLoopbackSessionTest::SetUp();
     form = std::make_unique<TForm1>();
     form->FTransferTarget = 77;
-    wb_Commute = &c;
     role.FBirthData = {1, 9, 8, 4, 5, 17, 0, 3};
-    wb_Role1 = &role;
-    men.FOwnMan = &own;
-    wb_ManManager = &men;
-    wb_NoteForm = &notes;
-    own.FX = 100;
-    own.FY = 200;
-    own.FMapNo = 1000;
-    wb_NowTime = 432'000;
-    wb_FileVersion.Text = "V1.2 A";
+    InstallWorld(c);
   }
   void TearDown() override {
-    wb_NoteForm = nullptr;
-    wb_ManManager = nullptr;
-    wb_Role1 = nullptr;
-    wb_Commute = nullptr;
+    RemoveWorld();
     c.Disconnect();
     form.reset();
-    app.reset();
-    SetHost(nullptr);
-    SetClock(nullptr);
-  }
-  bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i) app->ProcessMessages();
-    return done();
-  }
-  // Connects, passes the handshake and keys client and server with one seed.
-  void ConnectAndKey(const std::string& seed) {
-    c.Connect(P::kAddress, peer.Port());
-    ASSERT_TRUE(peer.Accept());
-    ASSERT_TRUE(PumpUntil([&] { return c.FConnected; }));
-    peer.SendBlock(P::HandshakeLongFrame(1, "ok"));
-    peer.SendSeed(seed);
-    ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 2; }));
+    TLoopbackSessionTest::TearDown();
   }
   // Frame ticks until everything queued has gone out.
   void SendAll() {

@@ -18,6 +18,7 @@
 #include "platform/HostNull.h"
 #include "shell/MainForm.h"
 #include "shell/stage/StageCtrl.h"
+#include "support/SenderWorld.h"
 #include "ui/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -56,14 +57,10 @@ std::string ToHex(const std::string& bytes) {
   return s;
 }
 
-struct MsgSender : ::testing::Test {
+struct MsgSender : ::testing::Test, TSenderWorld {
   THostNull host;
   TFakeKeys keys;
   Twb_Commute commute;
-  Twb_Role role;
-  Twb_ManManager men;
-  Twb_Man own;
-  Twb_NoteForm notes;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<Twb_StageCtrl> stage;
   std::unique_ptr<Twb_MsgSender> s;
@@ -75,23 +72,11 @@ struct MsgSender : ::testing::Test {
     stage = std::make_unique<Twb_StageCtrl>();
     wb_StageCtrl = stage.get();
     WaitingReport();
-    wb_Commute = &commute;
-    wb_Role1 = &role;
-    men.FOwnMan = &own;
-    wb_ManManager = &men;
-    wb_NoteForm = &notes;
-    own.FX = 100;
-    own.FY = 200;
-    own.FMapNo = 1000;
-    wb_NowTime = 432'000;
-    wb_FileVersion.Text = "V1.2 A";
+    InstallWorld(commute);
     Fresh();
   }
   void TearDown() override {
-    wb_Commute = nullptr;
-    wb_Role1 = nullptr;
-    wb_ManManager = nullptr;
-    wb_NoteForm = nullptr;
+    RemoveWorld();
     wb_StageCtrl = nullptr;
     stage.reset();
     form.reset();
