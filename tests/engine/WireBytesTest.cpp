@@ -9,13 +9,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "support/ByteString.h"
+
 namespace {
 
-std::string B(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+constexpr auto B = &ByteString;
 
 TEST(WireBytes, BytesToWireCopiesExactlyCountBytes) {
   const char src[] = {'a', '\0', 'b', 'c'};

@@ -6,14 +6,11 @@
 #include <string>
 
 #include "net/NetCommon.h"
+#include "support/ByteString.h"
 
 namespace {
 
-std::string B(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+constexpr auto B = &ByteString;
 
 TEST(NetCommonRead, ReadsFieldsAndStopsAtTheEnd) {
   TNetCommon_Read r;

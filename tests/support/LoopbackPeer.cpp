@@ -13,6 +13,7 @@
 #include "engine/util/WireBytes.h"
 #include "net/Commute.h"
 #include "net/NetConstants.h"
+#include "support/ByteString.h"
 #include "ui/FrameClock.h"
 
 using namespace wb_net;
@@ -48,11 +49,7 @@ bool TLoopbackPeer::Accept(int timeoutMs) {
   return FClient >= 0;
 }
 
-std::string TLoopbackPeer::Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+std::string TLoopbackPeer::Bytes(std::initializer_list<int> bytes) { return ByteString(bytes); }
 
 std::string TLoopbackPeer::ShortFrame(uint8_t code, std::string_view payload) {
   if (payload.size() + kShortHeader > 255) throw std::length_error("short frame payload too long");

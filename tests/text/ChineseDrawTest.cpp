@@ -25,9 +25,7 @@ class ChineseDrawTest : public TTextTest {
   }
   // The bits of one row of a drawn glyph: pixels of the colour are 1, leftmost first.
   uint32_t Row(int x, int y, int width, uint16_t color = kWhite) const {
-    uint32_t v = 0;
-    for (int i = 0; i < width; ++i) v = v << 1 | (Screen.Pixel(x + i, y) == color ? 1u : 0u);
-    return v;
+    return RowBits([this](int px, int py) { return Screen.Pixel(px, py); }, x, y, width, color);
   }
 
   Twb_Chinese Chinese{2};

@@ -24,9 +24,7 @@ class ChinesePicTest : public TTextTest {
       for (int x = 0; x < Pic.Width; ++x) Pic.At(x, y) = c;
   }
   uint32_t Row(int x, int y, int width, uint16_t color) const {
-    uint32_t v = 0;
-    for (int i = 0; i < width; ++i) v = v << 1 | (Pic.At(x + i, y) == color ? 1u : 0u);
-    return v;
+    return RowBits([this](int px, int py) { return Pic.At(px, py); }, x, y, width, color);
   }
 
   Twb_Chinese Chinese{0};

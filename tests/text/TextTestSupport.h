@@ -3,9 +3,11 @@
 // error-log lines captured, tables filled.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "support/ByteString.h"
 #include "support/TempFolder.h"
 #include "text/ChineseOrder.h"
 #include "text/TextFolders.h"
@@ -24,10 +26,14 @@ class TTextTest : public ::testing::Test {
     SetTextErrorSink(nullptr);
     FillChineseOrder();
   }
-  static std::string Bytes(std::initializer_list<int> b) {
-    std::string s;
-    for (int x : b) s.push_back(static_cast<char>(x));
-    return s;
+  static std::string Bytes(std::initializer_list<int> b) { return ByteString(b); }
+  // The bits of one row of drawn pixels, pixelAt(x, y) giving each: pixels of the
+  // colour are 1, leftmost first.
+  template <class TPixelAt>
+  static uint32_t RowBits(const TPixelAt& pixelAt, int x, int y, int width, uint16_t color) {
+    uint32_t v = 0;
+    for (int i = 0; i < width; ++i) v = v << 1 | (pixelAt(x + i, y) == color ? 1u : 0u);
+    return v;
   }
 
   TTempFolder Folder;
