@@ -65,6 +65,14 @@ struct TCase {
   const char* Why;
 };
 
+template <size_t N>
+void ExpectConversions(const TCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Why);
+    EXPECT_EQ(Hex(ConvertCodePage(Bytes(c.Input), c.From, c.To)), c.Expected);
+  }
+}
+
 TEST(CodePageTest, UnmappableCharacterBecomesOneQuestionMark) {
   const TCase cases[] = {
       {CP_GBK, CP_BIG5, "d5e2cac7", "3fac4f", "simplified 这 has no Big5 form"},
@@ -72,10 +80,7 @@ TEST(CodePageTest, UnmappableCharacterBecomesOneQuestionMark) {
       {CP_UTF8, CP_GBK, "f09f9880e4b8adf09f9880f09f9880", "3fd6d03f3f", "the conversion resumes after each"},
       {CP_UTF8, CP_BIG5, "e8bf99e698af", "3fac4f", "这是 into Big5"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Why);
-    EXPECT_EQ(Hex(ConvertCodePage(Bytes(c.Input), c.From, c.To)), c.Expected);
-  }
+  ExpectConversions(cases);
 }
 
 TEST(CodePageTest, IllegalSourceCharacterIsSkippedWhole) {
@@ -93,10 +98,7 @@ TEST(CodePageTest, IllegalSourceCharacterIsSkippedWhole) {
       {CP_UTF8, CP_GBK, "eda08041", "41", "encoded surrogate"},
       {CP_UTF8, CP_GBK, "41f09f98", "41", "incomplete character at the end"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Why);
-    EXPECT_EQ(Hex(ConvertCodePage(Bytes(c.Input), c.From, c.To)), c.Expected);
-  }
+  ExpectConversions(cases);
 }
 
 TEST(CodePageTest, EmptyAndUnknownCodePages) {
