@@ -20,14 +20,19 @@ const std::string& Picture() {
   return data;
 }
 
-void Ours800x600(benchmark::State& state) {
+// Decodes the rectangle of the picture into a buffer of its size, once an iteration.
+void DecodeOurs(benchmark::State& state, const TRect& rect) {
   TIJL_JpgToBmp jpg;
   jpg.Open(Picture());
-  std::vector<uint8_t> buf(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(800)) * 600);
+  std::vector<uint8_t> buf(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(rect.Width())) * rect.Height());
   for (auto _ : state) {
-    jpg.Decode(buf, TRect{0, 0, 800, 600});
+    jpg.Decode(buf, rect);
     benchmark::DoNotOptimize(buf.data());
   }
+}
+
+void Ours800x600(benchmark::State& state) {
+  DecodeOurs(state, TRect{0, 0, 800, 600});
   state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 
@@ -44,15 +49,7 @@ void TurboJpeg800x600(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 
-void OursCrop120(benchmark::State& state) {
-  TIJL_JpgToBmp jpg;
-  jpg.Open(Picture());
-  std::vector<uint8_t> buf(static_cast<size_t>(TIJL_JpgToBmp::RowBytes(120)) * 120);
-  for (auto _ : state) {
-    jpg.Decode(buf, TRect{340, 240, 460, 360});
-    benchmark::DoNotOptimize(buf.data());
-  }
-}
+void OursCrop120(benchmark::State& state) { DecodeOurs(state, TRect{340, 240, 460, 360}); }
 
 }  // namespace
 

@@ -102,20 +102,29 @@ const TStream& Stream() {
   return stream;
 }
 
-void BM_ReceivePath(benchmark::State& state) {
+// Feeds the stream to a fresh receiver every iteration, read by read; `feed` hands
+// one read to the receiver and drains what it queued.
+template <class TReceiver, class TFeed>
+void FeedStream(benchmark::State& state, TFeed feed) {
   const TStream& s = Stream();
   for (auto _ : state) {
-    Twb_Commute c;
+    TReceiver r;
     size_t from = 0;
     for (size_t to : s.Reads) {
-      c.ReceiveBytes(std::string_view(s.Bytes).substr(from, to - from));
+      feed(r, std::string_view(s.Bytes).substr(from, to - from));
       from = to;
-      // The stage controller drains the queue once a frame.
-      c.FRecvCodes.clear();
-      c.FRecvPayloads.clear();
     }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.Bytes.size()));
+}
+
+void BM_ReceivePath(benchmark::State& state) {
+  FeedStream<Twb_Commute>(state, [](Twb_Commute& c, std::string_view bytes) {
+    c.ReceiveBytes(bytes);
+    // The stage controller drains the queue once a frame.
+    c.FRecvCodes.clear();
+    c.FRecvPayloads.clear();
+  });
 }
 BENCHMARK(BM_ReceivePath)->Unit(benchmark::kMillisecond);
 
@@ -160,18 +169,11 @@ class TEraseFrontReceiver {
 };
 
 void BM_ReceivePathBaselineEraseFront(benchmark::State& state) {
-  const TStream& s = Stream();
-  for (auto _ : state) {
-    TEraseFrontReceiver r;
-    size_t from = 0;
-    for (size_t to : s.Reads) {
-      r.Receive(std::string_view(s.Bytes).substr(from, to - from));
-      from = to;
-      r.Codes.clear();
-      r.Payloads.clear();
-    }
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.Bytes.size()));
+  FeedStream<TEraseFrontReceiver>(state, [](TEraseFrontReceiver& r, std::string_view bytes) {
+    r.Receive(bytes);
+    r.Codes.clear();
+    r.Payloads.clear();
+  });
 }
 BENCHMARK(BM_ReceivePathBaselineEraseFront)->Unit(benchmark::kMillisecond);
 

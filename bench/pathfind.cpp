@@ -92,6 +92,13 @@ void BM_PlainBfs(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainBfs)->Arg(mOpen)->Arg(mMaze)->Arg(mUnreachable)->ArgNames({"map"});
 
+// Both searches run on the same maps and sizes, so each pair compares like with like.
+void MapsAndSizes(benchmark::internal::Benchmark* b) {
+  for (int size : {28, kSize})
+    for (int kind : {mOpen, mMaze, mUnreachable}) b->Args({kind, size});
+  b->ArgNames({"map", "size"});
+}
+
 void BM_FindDiamondPath(benchmark::State& state) {
   const auto kind = static_cast<TMap>(state.range(0));
   const int size = static_cast<int>(state.range(1));
@@ -106,14 +113,7 @@ void BM_FindDiamondPath(benchmark::State& state) {
     benchmark::DoNotOptimize(f.FindPath(0, 0, size - 1, size - 1));
   }
 }
-BENCHMARK(BM_FindDiamondPath)
-    ->Args({mOpen, 28})
-    ->Args({mMaze, 28})
-    ->Args({mUnreachable, 28})
-    ->Args({mOpen, kSize})
-    ->Args({mMaze, kSize})
-    ->Args({mUnreachable, kSize})
-    ->ArgNames({"map", "size"});
+BENCHMARK(BM_FindDiamondPath)->Apply(MapsAndSizes);
 
 void BM_PlainBfsDiamondGrid(benchmark::State& state) {
   const auto kind = static_cast<TMap>(state.range(0));
@@ -122,13 +122,6 @@ void BM_PlainBfsDiamondGrid(benchmark::State& state) {
   TPlainBfs bfs(size);
   for (auto _ : state) benchmark::DoNotOptimize(bfs.Run(map, 0, 0, size - 1, size - 1));
 }
-BENCHMARK(BM_PlainBfsDiamondGrid)
-    ->Args({mOpen, 28})
-    ->Args({mMaze, 28})
-    ->Args({mUnreachable, 28})
-    ->Args({mOpen, kSize})
-    ->Args({mMaze, kSize})
-    ->Args({mUnreachable, kSize})
-    ->ArgNames({"map", "size"});
+BENCHMARK(BM_PlainBfsDiamondGrid)->Apply(MapsAndSizes);
 
 }  // namespace

@@ -74,26 +74,21 @@ void FillNpcs() {
   for (int k = 1; k <= NpcCount2; ++k) NpcTable2[k].Id = static_cast<uint16_t>(rng() % 63000);
 }
 
-void BM_NpcMerge(benchmark::State& state) {
+// Times one merge of freshly filled tables per iteration.
+void TimeMerge(benchmark::State& state, void (*merge)()) {
   for (auto _ : state) {
     state.PauseTiming();
     FillNpcs();
     state.ResumeTiming();
-    MergeNpcTables();
+    merge();
     benchmark::DoNotOptimize(NpcCount);
   }
 }
+
+void BM_NpcMerge(benchmark::State& state) { TimeMerge(state, MergeNpcTables); }
 BENCHMARK(BM_NpcMerge)->Unit(benchmark::kMillisecond);
 
-void BM_NpcMergeWalk(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    FillNpcs();
-    state.ResumeTiming();
-    MergeNpcTablesWalk();
-    benchmark::DoNotOptimize(NpcCount);
-  }
-}
+void BM_NpcMergeWalk(benchmark::State& state) { TimeMerge(state, MergeNpcTablesWalk); }
 BENCHMARK(BM_NpcMergeWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
