@@ -86,8 +86,7 @@ void LoadSuitStones(const std::string& dataFolder) {
   const std::string path = dataFolder + "Dat\\SuitStone.dat";
   if (!FileExists(path)) return;
   std::array<SuitStoneRecord, 100> read{};
-  const TRecordRead r = ReadRecordBlock(path, read.data(), sizeof(SuitStoneRecord), 100);
-  LogRecordRead("Dat\\SuitStone.dat", r, sizeof(SuitStoneRecord));
+  const TRecordRead r = ReadRecordFile(path, "Dat\\SuitStone.dat", read.data(), 100);
   for (int i = 0; i < r.Records && read[i].StoneNumber != 0; ++i) SuitStoneTable[++SuitStoneCount] = read[i];
 }
 
@@ -100,8 +99,7 @@ void LoadItemTableFrom(const std::string& dataFolder) {
   for (const std::string& name : ItemFileNames) {
     const std::string path = dataFolder + name;
     if (!FileExists(path)) continue;
-    const TRecordRead r = ReadRecordBlock(path, &ItemTable[loaded], sizeof(ItemRecord), MaxItemFileRecords - loaded);
-    LogRecordRead(name, r, sizeof(ItemRecord));
+    const TRecordRead r = ReadRecordFile(path, name, &ItemTable[loaded], MaxItemFileRecords - loaded);
     loaded += r.Records;
   }
   int last = 0;

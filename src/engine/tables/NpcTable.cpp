@@ -56,8 +56,7 @@ void LoadNpcFile(const std::string& dataFolder, char suffix, std::array<NpcRecor
     ShowLocalMessage(name + "档不存在");
     return;
   }
-  const TRecordRead r = ReadRecordBlock(path, table.data(), sizeof(NpcRecord), NpcTableSize);
-  LogRecordRead(name, r, sizeof(NpcRecord));
+  const TRecordRead r = ReadRecordFile(path, name, table.data(), NpcTableSize);
   if (r.Records > 0) {
     count = static_cast<uint16_t>(r.Records - 1);
     for (int i = 1; i <= count; ++i) UnscrambleNpc(table[i]);

@@ -22,3 +22,12 @@ TRecordRead ReadRecordBlock(const std::string& fileName, void* dest, size_t reco
 // Writes to the error log what went wrong with one table file (named as the player
 // knows it); a clean read says nothing.
 void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize);
+
+// Reads the records of one table file into dest (room for maxRecords of T) and logs
+// under `name` what went wrong, the sizes taken from the record type.
+template <class T>
+TRecordRead ReadRecordFile(const std::string& fileName, const std::string& name, T* dest, int maxRecords) {
+  const TRecordRead r = ReadRecordBlock(fileName, dest, sizeof(T), maxRecords);
+  LogRecordRead(name, r, sizeof(T));
+  return r;
+}
