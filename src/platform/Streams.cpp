@@ -72,30 +72,34 @@ TFileStream::~TFileStream() {
   if (FHandle >= 0) close(FHandle);
 }
 
-int64_t TFileStream::Read(void* buffer, int64_t count) {
-  auto* p = static_cast<uint8_t*>(buffer);
+namespace {
+
+// Moves count bytes through the file in calls of at most 1 GiB, again after a call a
+// signal interrupted; stops at the end of the file or an error and returns the bytes
+// moved.
+template <class TPointer, class TCall>
+int64_t TransferAll(TPointer p, int64_t count, TCall call) {
   int64_t done = 0;
   while (done < count) {
     const size_t chunk = static_cast<size_t>(std::min<int64_t>(count - done, 1 << 30));
-    const ssize_t r = read(FHandle, p + done, chunk);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    done += r;
+    const ssize_t n = call(p + done, chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += n;
   }
   return done;
 }
 
+}  // namespace
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+  return TransferAll(static_cast<uint8_t*>(buffer), count,
+                     [this](uint8_t* at, size_t n) { return read(FHandle, at, n); });
+}
+
 int64_t TFileStream::Write(const void* buffer, int64_t count) {
-  const auto* p = static_cast<const uint8_t*>(buffer);
-  int64_t done = 0;
-  while (done < count) {
-    const size_t chunk = static_cast<size_t>(std::min<int64_t>(count - done, 1 << 30));
-    const ssize_t w = write(FHandle, p + done, chunk);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) break;
-    done += w;
-  }
-  return done;
+  return TransferAll(static_cast<const uint8_t*>(buffer), count,
+                     [this](const uint8_t* at, size_t n) { return write(FHandle, at, n); });
 }
 
 int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
