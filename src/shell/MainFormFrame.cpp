@@ -3,6 +3,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
 #include "features/mall/PlayAssistantForm.h"
+#include "features/pets/GMForm.h"
 #include "features/minigames/QORTime.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -60,7 +61,18 @@ void TForm1::DXTimer1Timer(int) {
     c->FTransferPending = false;
   }
 
-  if (wb_GMMode && FStopWatch) FStopWatch->StartInterval();
+  // The game-master window's repeat command.
+  if (wb_GMMode && FStopWatch) {
+    FStopWatch->StartInterval();
+    if (FGMRepeat && wb_GMForm) {
+      const int32_t minutes = wb_GMForm->FRepeatMinutes;
+      if (minutes == 0) {
+        FGMRepeatState = 0;
+      } else if (FStopWatch->IntervalPassed(static_cast<uint32_t>(minutes) * 60'000u) && wb_MsgSender) {
+        wb_MsgSender->SendGMCommand(wb_GMForm->FRepeatValue, 15);
+      }
+    }
+  }
 
   if (wb_StageCtrl) wb_StageCtrl->Tick();
   // Every sound of this frame is mixed now, in every stage.

@@ -134,6 +134,7 @@ TEST_F(MsgSender, GoldenRequests) {
       {"delete skill", [](auto& m) { m.SendDeleteSkill("P", "C", "art", 9); }, {"6A 09 01 'P 01 'C 'art"}},
       {"delete skill without a name", [](auto& m) { m.SendDeleteSkill("P", "C", "", 9); }, {}},
       {"leave game", [](auto& m) { m.SendLeaveGame(); }, {"05"}},
+      {"game-master command", [](auto& m) { m.SendGMCommand(0x01020304, 15); }, {"73 04 03 02 01 0F"}},
       {"peer address, not connected", [](auto& m) { m.SendPeerAddress(); }, {"02 FF"}},
       {"pending request", [](auto& m) { m.SendPendingRequest(0x0A0B0C0D); }, {"1A 0D 0C 0B 0A"}},
       {"nickname", [](auto& m) { m.SendNickname("nick"); }, {"13 'nick"}},

@@ -7,7 +7,9 @@
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/pictures/ScreenPics.h"
+#include "features/pets/GMForm.h"
 #include "fixtures/DemoGame.h"
+#include "net/requests/MsgSender.h"
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "shell/MainForm.h"
@@ -120,6 +122,42 @@ TEST_F(FrameLoop, SurfaceLossInTheGameRebuildsTheItemPictureCache) {
   Send(THostEventKind::Activate);
   EXPECT_NE(wb_ItemPicDB, nullptr);
   CycleSurfaces();
+}
+
+TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
+  Frames(2);
+  THostEvent key;
+  key.Kind = THostEventKind::KeyDown;
+  key.Key = VK_SPACE;
+  host.PushEvent(key);
+  Frames(2);
+  ASSERT_NE(wb_MsgSender, nullptr);  // the login stage made the request builder
+  TSC_GMForm gm;
+  gm.FRepeatMinutes = 1;
+  gm.FRepeatValue = 0x01020304;
+  wb_GMForm = &gm;
+  wb_GMMode = true;
+  Form1->FGMRepeat = true;
+  // Not connected: each queued request ends up framed in the pending output.
+  auto pending = [] { return wb_Commute->FPendingOutput.size(); };
+  Frames(1);  // the interval starts
+  const size_t before = pending();
+  clock.Advance(59'940);
+  Frames(1);
+  EXPECT_EQ(pending(), before);
+  Frames(2);
+  const size_t once = pending();
+  EXPECT_GT(once, before);
+  Frames(3);
+  EXPECT_EQ(pending(), once);  // re-armed: the next one is a minute away
+  gm.FRepeatMinutes = 0;       // off: nothing more, and the state is cleared
+  Form1->FGMRepeatState = 5;
+  clock.Advance(120'000);
+  Frames(2);
+  EXPECT_EQ(pending(), once);
+  EXPECT_EQ(Form1->FGMRepeatState, 0);
+  wb_GMMode = false;
+  wb_GMForm = nullptr;
 }
 
 }  // namespace

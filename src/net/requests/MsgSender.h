@@ -71,6 +71,8 @@ class Twb_MsgSender {
   void SendBetraySect(const std::string& password, const std::string& code);
   void SendDeleteSkill(const std::string& password, const std::string& code, const std::string& name, int skill);
   void SendLeaveGame();
+  // Game-master command: 's', u32 value, the command byte.
+  void SendGMCommand(int64_t value, int command);
   void SendPeerAddress();
   void SendPendingRequest(int64_t id);
   void SendNickname(const std::string& text);

@@ -68,6 +68,8 @@ void Twb_MsgSender::SendDeleteSkill(const std::string& password, const std::stri
 
 void Twb_MsgSender::SendLeaveGame() { Queue(Code(0x05)); }
 
+void Twb_MsgSender::SendGMCommand(int64_t value, int command) { Queue(Code(0x73) + U32(value) + U8(command)); }
+
 void Twb_MsgSender::SendPeerAddress() {
   const std::string address = wb_Commute ? wb_Commute->GetRemoteAddress() : std::string();
   Queue(Code(0x02) + Code(0xFF) + address);

@@ -1,0 +1,3 @@
+#include "features/pets/GMForm.h"
+
+TSC_GMForm* wb_GMForm = nullptr;
