@@ -78,9 +78,9 @@ void TForm1::DXTimer1Timer(int) {
   // Every sound of this frame is mixed now, in every stage.
   DXSound1.Update();
 
-  if (!DXDraw1.FullScreen && !DXDraw1.CanDraw() && FAppActive) {
-    // Lost surfaces in a window come back at once; nothing is drawn this tick.
-    StopDisplay();
+  if (!DXDraw1.FullScreen && !DXDraw1.Initialized() && FAppActive && !FAgreementShowing) {
+    // A stopped display in a window comes back at once; nothing is drawn this tick.
+    // (Our surfaces are never lost; a minimised window just skips drawing.)
     StartDisplay();
     return;
   }

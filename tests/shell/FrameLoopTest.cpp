@@ -124,6 +124,19 @@ TEST_F(FrameLoop, SurfaceLossInTheGameRebuildsTheItemPictureCache) {
   CycleSurfaces();
 }
 
+TEST_F(FrameLoop, MinimisedWindowSkipsDrawingAndKeepsItsSurfaces) {
+  Frames(2);
+  const Twb_CachePicDB* cache = wb_CachePicDB;
+  const uint64_t presented = host.PresentCount();
+  host.SetMinimized(true);
+  Frames(5);
+  EXPECT_EQ(host.PresentCount(), presented);
+  EXPECT_EQ(wb_CachePicDB, cache);  // no rebuild while minimised
+  host.SetMinimized(false);
+  Frames(2);
+  EXPECT_GT(host.PresentCount(), presented);
+}
+
 TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
   Frames(2);
   THostEvent key;
