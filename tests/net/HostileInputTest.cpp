@@ -96,12 +96,17 @@ TEST_F(HostileReceive, RandomBytesStayBoundedAndRaiseOnlyStreamErrors) {
     if (round % 2) c.FHandshakePending = false;
     int errors = 0;
     Feed(c, rng.Bytes(rng.Below(4000)), &rng, errors);
+    // A reconnect in the middle of a stream starts the next one clean.
+    c.ResetForReconnect();
+    EXPECT_EQ(c.RawInputSize(), 0u);
+    EXPECT_EQ(c.FrameBufferSize(), 0u);
+    Feed(c, rng.Mutate(Stream(rng, round)), &rng, errors);
   }
 }
 
 TEST_F(HostileReceive, MutatedStreamsCutTheSameMessagesHoweverTheyAreRead) {
   THostileBytes rng(32);
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 600; ++round) {
     SCOPED_TRACE(round);
     const std::string bytes = round % 5 == 0 ? Stream(rng, round) : rng.Mutate(Stream(rng, round));
     Twb_Commute whole, split;

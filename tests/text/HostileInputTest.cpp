@@ -276,7 +276,7 @@ TEST_F(HostileTextTest, SettingsFilesOfRandomBytesReadAndWrite) {
 
     TStringList list;
     list.LoadFromFile(file);
-    EXPECT_LE(list.Count(), static_cast<int>(bytes.size()) + 1);
+    EXPECT_LE(list.Count(), static_cast<int>(Folder.Get("game.ini").size()) + 1);
     for (int i = 0; i < list.Count(); ++i) {
       list.Names(i);
       list.ValueFromIndex(i);
