@@ -158,7 +158,8 @@ void Twb_Chinese::PicGlyph(TGlyphKind Kind, uint16_t Code, int X, int Y, uint8_t
 namespace {
 uint16_t FullCode(int Set, int Index) {
   if (Index < 0) return kEmptyGlyphCode - 1;  // no glyph: renders blank
-  if (Set == 2) return static_cast<uint16_t>(std::min(Index + kSet2Base, 0xFFFE));
+  // Compared before adding: a caller's index near the top of int must not overflow.
+  if (Set == 2) return static_cast<uint16_t>(Index > 0xFFFE - kSet2Base ? 0xFFFE : Index + kSet2Base);
   return static_cast<uint16_t>(std::min(Index, 0xFFFE));
 }
 }  // namespace

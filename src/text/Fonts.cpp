@@ -88,8 +88,10 @@ size_t GetGlyphBits(uint8_t* Dest, int Kind, int64_t EndOffset) {
   const int wanted = IsSimplifiedChinese(false) ? 0 : 1;
   if (Fonts().Mode != wanted) return 0;
   const std::vector<uint8_t>& font = small ? Fonts().Small : Fonts().Large;
+  // Judged on EndOffset itself: a caller's offset near the bottom of the range must
+  // not wrap around on the way to the start.
+  if (EndOffset < static_cast<int64_t>(size) - 1 || EndOffset >= static_cast<int64_t>(font.size())) return 0;
   const int64_t start = EndOffset - static_cast<int64_t>(size) + 1;
-  if (start < 0 || EndOffset >= static_cast<int64_t>(font.size())) return 0;
   std::memcpy(Dest, font.data() + start, size);
   return size;
 }
