@@ -376,6 +376,47 @@ TEST(HostileInputTest, InterfacePictureEntries) {
   }
 }
 
+// Pictures of no pixels but countless rows (or columns): every cache must take them
+// as the empty pictures they are, without walking two billion rows.
+TEST(HostileInputTest, PicturesOfNoPixelsThroughTheCaches) {
+  TPictureDataFolder folder;
+  wb_PicPoolPixels = 1 << 16;
+  const uint32_t kMany = 0x7FFFFFFF;
+  folder.Write("pic/menu.mrg", {{"a", fixtures::BuildInterfaceEntry(0, kMany, 0, {})},
+                                {"b", fixtures::BuildInterfaceEntry(kMany, 0, 0, {})}});
+  const std::string rows = fixtures::BuildRle8Entry(0, kMany, 0, 0, {}, "", 0);
+  const std::string columns = fixtures::BuildRle8Entry(kMany, 0, 0, 0, {}, "", 0);
+  folder.Write("pic/KComMrg.mrg", {{"c", rows}, {"d", columns}});
+  Twb_CachePicDB db(wb_DataFolder + "pic\\menu.mrg");
+  db.SetSurfaceBudget(1 << 22);
+  TDirectDrawSurface screen(64, 64);
+  Twb_PlainPic dest;
+  dest.SetSize(16, 16);
+  for (const char* key : {"a", "b", "c", "d"}) {
+    SCOPED_TRACE(key);
+    const int no = db.GetPictureNo(key);
+    ASSERT_GE(no, 0);
+    db.DrawToPlainPic(no, dest, 0, 0, true);
+    db.DrawToPlainPicRect(no, dest, 0, 0, TRect{0, 0, 5, 5}, false);
+    db.DrawPicture(no, screen, 0, 0, true);
+    db.DrawPictureRect(no, screen, 0, 0, TRect{0, 0, 5, 5}, true);
+    db.DrawPictureStretched(no, screen, TRect{0, 0, 30, 30}, TRect{0, 0, 5, 5}, false);
+    db.IsOpaqueAt(no, 0, 0);
+  }
+
+  TTempFolder tmp;
+  tmp.Put("fx.mrg", fixtures::BuildMrg({{"c", rows}, {"d", columns}}));
+  Twb_MrgFile archive(tmp.Real("fx.mrg"));
+  Twb_CachePictures cache;
+  cache.SetBudget(1 << 16);
+  for (int i = 0; i < archive.Count(); ++i) {
+    PictureRequest r{static_cast<uint32_t>(i + 1), &archive, i, 0};
+    Twb_Mem8bit* pic = cache.GetPicture(r);
+    ASSERT_NE(pic, nullptr);
+    dest.Draw(0, 0, *pic, 0);
+  }
+}
+
 TEST(HostileInputTest, DecodedPictureCache) {
   TLogCapture quiet;
   TTempFolder tmp;
