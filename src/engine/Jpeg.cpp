@@ -42,6 +42,10 @@ void InitError(TJpegError& err) {
   err.Code = 0;
 }
 
+// Far above what any picture of the client needs (an 800 x 600 progressive picture
+// takes about 3 MB).
+constexpr long kJpegMemoryLimit = 64L << 20;
+
 struct THeader {
   int Width, Height, Components;
 };
@@ -60,6 +64,11 @@ int WithDecompressor(const uint8_t* data, size_t size, TJpegError& err, TWork&& 
     return err.Code != 0 ? err.Code : -1;
   }
   jpeg_create_decompress(&cinfo);
+  // A frame header may claim up to 65,500 x 65,500 pixels in a few hundred bytes. A
+  // progressive or multi-scan picture keeps all its coefficients in memory, which for
+  // such a header is gigabytes the library would also clear and walk for every scan.
+  // Capped, and without a backing store, the library refuses such a picture instead.
+  cinfo.mem->max_memory_to_use = kJpegMemoryLimit;
   jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
   work(cinfo);

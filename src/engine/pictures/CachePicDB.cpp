@@ -184,6 +184,8 @@ bool Twb_CachePicDB::ReadSource(int PicNo, int32_t& Width, int32_t& Height, int3
     Height = FExpander->Height;
     Size = Width * Height * 2;  // bounded by the decoder's own size limit
     Bytes.resize(static_cast<size_t>(Size));
+    // A width of 0 may come with two billion rows: there is nothing to copy.
+    if (Size == 0) return true;
     for (int y = 0; y < Height; ++y)
       std::memcpy(Bytes.data() + static_cast<size_t>(y) * Width * 2, FExpander->Row(y),
                   static_cast<size_t>(Width) * 2);
@@ -213,6 +215,9 @@ bool Twb_CachePicDB::LoadPicture(int PicNo) {
     if (PicNo < FPictureCount) e.Flags |= kBroken;
     return false;
   }
+  // A picture of no pixels is 0 x 0, whatever rows or columns its header counts, so
+  // that no draw walks them.
+  if (size == 0) w = h = 0;
   const int32_t at = AllocPixels(size);
   if (at < 0) {
     if ((e.Flags & kNoRoomLogged) == 0)
