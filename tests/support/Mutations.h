@@ -10,24 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/HostileBytes.h"
+
 namespace mutations {
 
-// SplitMix64: small, fast and the same everywhere.
-class TRandom {
- public:
-  explicit TRandom(uint64_t seed) : FState(seed) {}
-  uint64_t Next() {
-    uint64_t z = (FState += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // 0 .. n - 1 (n > 0).
-  size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
-
- private:
-  uint64_t FState;
-};
+// The hostile-input tests share one generator.
+using TRandom = THostileBytes;
 
 // A field of the format: where it starts, how wide it is (1, 2 or 4 bytes) and its
 // byte order.
