@@ -30,10 +30,11 @@ const std::string& Packed() {
 
 void BM_TGzip(benchmark::State& state) {
   std::string dest;
+  const std::string& packed = Packed();  // built before the clock runs, as in the baselines
   for (auto _ : state) {
     dest.clear();  // keeps its memory, as the baselines keep their output buffer
     TGzip gz;
-    gz.FSource = Packed();
+    gz.FSource = packed;
     gz.FDest = &dest;
     if (!gz.Gunzip()) state.SkipWithError("Gunzip failed");
     benchmark::DoNotOptimize(dest.data());

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     // real run. Without a limit it keeps real time, like a window would.
     if (opts.Frames != 0) SetClock(&manualClock);
     nullHost.EchoMessageBoxes = true;
+    nullHost.KeepAudio = false;
     SetHost(&nullHost);
   }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/util/Crc32.h"
 #include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
 
@@ -21,6 +22,7 @@ class TGzipReader {
     FZ.avail_in = static_cast<uInt>(source.size());
     FOpen = inflateInit2(&FZ, 15 + 16) == Z_OK;  // gzip wrapper only
     if (!FOpen) FError = "inflateInit2 failed";
+    if (FOpen) StartMember();
   }
   ~TGzipReader() {
     if (FOpen) inflateEnd(&FZ);
@@ -40,11 +42,18 @@ class TGzipReader {
           break;
         }
         inflateReset(&FZ);
+        StartMember();
         FMemberDone = false;
       }
+      uint8_t* const from = FZ.next_out;
       const int rc = inflate(&FZ, Z_NO_FLUSH);
+      if (FOwnCheck) {
+        FCrc = Crc32(FCrc, from, static_cast<size_t>(FZ.next_out - from));
+        FLength += static_cast<uint32_t>(FZ.next_out - from);
+      }
       if (rc == Z_STREAM_END) {
         FMemberDone = true;
+        if (FOwnCheck && !TrailerMatches()) break;
       } else if (rc == Z_BUF_ERROR) {
         FError = "unexpected end of the gzip data";
         break;
@@ -63,10 +72,36 @@ class TGzipReader {
   size_t Consumed(size_t total) const { return total - FZ.avail_in; }
 
  private:
+  // zlib checks each member's CRC and length itself with a table-driven CRC that costs
+  // about half as much as the unpacking; we check them with the faster one instead. A
+  // member whose header carries a header CRC is left to zlib, which also checks that.
+  void StartMember() {
+    FOwnCheck = FZ.avail_in >= 4 && (FZ.next_in[3] & 0x02) == 0;
+    inflateValidate(&FZ, FOwnCheck ? 0 : 1);
+    FCrc = 0;
+    FLength = 0;
+  }
+  // At a member's end its 8-byte trailer (CRC, length) lies just behind the input.
+  bool TrailerMatches() {
+    const Bytef* t = FZ.next_in - 8;
+    const auto le32 = [](const Bytef* q) {
+      return static_cast<uint32_t>(q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24);
+    };
+    if (le32(t) != FCrc) {
+      FError = "incorrect data check";  // zlib's own words for these faults
+    } else if (le32(t + 4) != FLength) {
+      FError = "incorrect length check";
+    }
+    return FError.empty();
+  }
+
   z_stream FZ{};
   bool FOpen = false;
   bool FMemberDone = false;
   bool FEnded = false;
+  bool FOwnCheck = false;
+  uint32_t FCrc = 0;
+  uint32_t FLength = 0;  // of the member's output, modulo 2^32 as the trailer holds it
   std::string FError;
 };
 
@@ -104,11 +139,13 @@ bool TGzip::Gunzip() {
   const size_t total = FSource.size();
   FPercent = 0;
   if (FStep > 0) DoProgress();
-  // Each block is unpacked straight into the end of FDest.
+  // Each block is unpacked straight into the end of FDest. Without progress reports
+  // nobody sees the blocks, and larger ones spare zlib most of its window copies.
+  const size_t block = FStep > 0 ? kBlockSize : kQuietBlockSize;
   for (;;) {
     const size_t at = FDest->size();
-    FDest->resize(at + kBlockSize);
-    const long count = reader.Read(reinterpret_cast<uint8_t*>(FDest->data() + at), kBlockSize);
+    FDest->resize(at + block);
+    const long count = reader.Read(reinterpret_cast<uint8_t*>(FDest->data() + at), block);
     FDest->resize(at + static_cast<size_t>(count > 0 ? count : 0));
     if (count <= 0) break;
     if (FStep > 0) {

@@ -13,6 +13,7 @@
 class TGzip {
  public:
   static constexpr size_t kBlockSize = 16384;
+  static constexpr size_t kQuietBlockSize = 262144;  // when no progress is reported
 
   TGzip() = default;
   virtual ~TGzip() = default;

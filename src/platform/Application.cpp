@@ -182,7 +182,17 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::FireDueTimers() {
-  auto timers = FTimers;
+  // A snapshot, since a timer may be disabled while another fires. The outermost pass
+  // reuses one kept between frames, so the steady loop allocates nothing; a pass
+  // nested inside a timer's handler takes its own.
+  std::vector<TDXTimer*> nested;
+  std::vector<TDXTimer*>& timers = FFiringDepth == 0 ? FFiring : nested;
+  timers.assign(FTimers.begin(), FTimers.end());
+  struct TDepth {
+    int& Depth;
+    explicit TDepth(int& depth) : Depth(depth) { ++Depth; }
+    ~TDepth() { --Depth; }
+  } depth(FFiringDepth);
   for (TDXTimer* timer : timers) {
     if (FTerminated) return;
     if (std::find(FTimers.begin(), FTimers.end(), timer) == FTimers.end()) continue;

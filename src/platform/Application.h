@@ -129,6 +129,8 @@ class TApplication {
   std::vector<std::unique_ptr<TForm>> FForms;
   TForm* FMainForm = nullptr;
   std::vector<TDXTimer*> FTimers;
+  std::vector<TDXTimer*> FFiring;  // the timers of the running pass (see FireDueTimers)
+  int FFiringDepth = 0;
   std::vector<IEventSource*> FSources;
   std::vector<TWaitHandle> FWaitHandles;  // kept between waits: the loop allocates nothing
   bool FTerminated = false;

@@ -76,6 +76,6 @@ bool THostNull::OpenAudio(int) {
 }
 
 void THostNull::QueueAudio(const int16_t* interleavedStereo, size_t frames) {
-  if (!FAudioOpen) return;
+  if (!FAudioOpen || !KeepAudio) return;
   FAudio.insert(FAudio.end(), interleavedStereo, interleavedStereo + frames * 2);
 }

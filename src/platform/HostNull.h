@@ -51,6 +51,9 @@ class THostNull final : public IHost {
   void SetMousePosition(TPoint p) { FMouse = p; }
   // The headless client run writes every message box to stderr (as UTF-8).
   bool EchoMessageBoxes = false;
+  // Mixed audio is kept in the sink for the tests to read; a headless client run, which
+  // may last for hours, turns this off so the sink does not grow without end.
+  bool KeepAudio = true;
 
   struct TShownBox {
     std::string Text, Caption;
