@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fixtures/WaveWriter.h"
+#include "CountingAllocator.h"
 #include "platform/AudioStream.h"
 #include "platform/Clock.h"
 #include "platform/DXSound.h"
@@ -24,23 +25,6 @@
 #include "platform/HostNull.h"
 #include "platform/WaveCollectionItem.h"
 #include "platform/WaveStream.h"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// GCC sees free() of memory from a new-expression once these are inlined; they are
-// the matching pair here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
