@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CacheTestUtil.h"
+#include "ItemPictureWorld.h"
 #include "LogCapture.h"
 #include "engine/Folders.h"
 #include "engine/Gzip.h"
@@ -446,32 +447,9 @@ TEST(HostileInputTest, DecodedPictureCache) {
   wb_DataFolder = saved;
 }
 
-class HostileItemPictureTest : public ::testing::Test {
+class HostileItemPictureTest : public TItemPictureWorld {
  protected:
   TLogCapture quiet;
-  TTempFolder tmp;
-  std::string savedFolder;
-  TDirectDrawSurface back{800, 600};
-  TDirectDrawSurface shared{72, 36};
-
-  void SetUp() override {
-    savedFolder = wb_DataFolder;
-    wb_DataFolder = tmp.Client();
-    std::memset(ItemTable.data(), 0, sizeof ItemTable);
-    ItemCount = 0;
-    wb_IconSlotCount = 100;
-    wb_EquipSlotCount = 40;
-    wb_SharedIconSurface = &shared;
-    CreateScreenPictures();
-  }
-  void TearDown() override {
-    FreeScreenPictures();
-    wb_SharedIconSurface = nullptr;
-    std::memset(ItemTable.data(), 0, sizeof ItemTable);
-    ItemCount = 0;
-    BuildItemIndex();
-    wb_DataFolder = savedFolder;
-  }
 };
 
 TEST_F(HostileItemPictureTest, IconsWornAndLargePictures) {

@@ -13,6 +13,7 @@
 #include "fixtures/JpegWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "fixtures/PictureWriter.h"
+#include "ItemPictureWorld.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -37,30 +38,8 @@ std::string HalfIcon(uint16_t colour) {
   return fixtures::BuildRawPicture(36, 36, px);
 }
 
-class ItemPictureTest : public ::testing::Test {
+class ItemPictureTest : public TItemPictureWorld {
  protected:
-  TTempFolder tmp;
-  std::string savedFolder;
-  TDirectDrawSurface back{800, 600};
-  TDirectDrawSurface shared{72, 36};
-
-  void SetUp() override {
-    savedFolder = wb_DataFolder;
-    wb_DataFolder = tmp.Client();
-    std::memset(ItemTable.data(), 0, sizeof ItemTable);
-    ItemCount = 0;
-    wb_IconSlotCount = 100;
-    wb_EquipSlotCount = 40;
-    wb_Is15BitDisplay = 0;
-    wb_SharedIconSurface = &shared;
-    CreateScreenPictures();
-    for (int y = 0; y < wb_ScreenPic->Height; ++y) std::memset(wb_ScreenPic->Row(y), 0, 1600);
-  }
-  void TearDown() override {
-    FreeScreenPictures();
-    wb_SharedIconSurface = nullptr;
-    wb_DataFolder = savedFolder;
-  }
   // Item n gets picture number p and worn key k.
   void AddItem(uint16_t n, uint16_t p, const std::string& key = "") {
     ItemRecord& r = ItemTable[++ItemCount];
