@@ -9,7 +9,7 @@
 #include "platform/Surface.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/Label.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "platform/SysUtils.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 
 void HandleBattleMessage(uint8_t code, const std::string&) {
   static std::bitset<256> logged;

@@ -7,8 +7,8 @@
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 #include "platform/SysUtils.h"
-#include "shell/FileLog.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

@@ -13,7 +13,7 @@
 #include "shell/Ping.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -1,6 +1,6 @@
 #include "text/TextUnit.h"
 
-#include "net/LocaleText.h"
+#include "text/LocaleText.h"
 
 #include <memory>
 

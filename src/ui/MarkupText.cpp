@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/TextColors.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/WidgetPaint.h"
 
 void GetFontCellSize(int Size, TPoint& Cell) {

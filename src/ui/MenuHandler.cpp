@@ -8,7 +8,7 @@
 #include "platform/TextFile.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/WidgetPaint.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PictureStrip.h"
 
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

@@ -12,7 +12,7 @@
 #include "net/NetConstants.h"
 #include "support/LoopbackPeer.h"
 #include "support/LoopbackSession.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 #include "support/LoopbackPeer.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

@@ -12,14 +12,14 @@
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
-#include "net/TextUtils.h"
+#include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
 #include "shell/MainForm.h"
 #include "support/LoopbackPeer.h"
 #include "support/LoopbackSession.h"
 #include "support/SenderWorld.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "world/Role.h"
 
 namespace {

@@ -131,4 +131,15 @@ TEST(NetCommonWrite, RangeErrorsAppendNothing) {
   EXPECT_EQ(w.GetData().size(), 1u + 2u + 65535u);
 }
 
+TEST(NetCommonGlobals, SharedWritersAreSeparate) {
+  wb_NetWrite.Clear();
+  wb_NetWrite2.Clear();
+  wb_NetWrite.WriteByte(1);
+  EXPECT_EQ(wb_NetWrite.GetData().size(), 1u);
+  EXPECT_TRUE(wb_NetWrite2.GetData().empty());
+  wb_NetWrite.Clear();
+  wb_NetRead.SetData(std::string("\x05\x00", 2), 1);
+  EXPECT_EQ(wb_NetRead.ReadWord(), 5);
+}
+
 }  // namespace

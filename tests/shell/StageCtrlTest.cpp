@@ -12,7 +12,7 @@
 #include "platform/Files.h"
 #include "platform/TextFile.h"
 #include "scene/SceneCtrl.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 #include "shell/login/LoginForm.h"
 #include "features/contests/ShowMap.h"
 #include "support/TempFolder.h"

@@ -9,7 +9,7 @@
 
 #include "net/Commute.h"
 #include "shell/stage/StageCtrl.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
 

@@ -14,7 +14,7 @@
 #include "net/Commute.h"
 #include "net/NetConstants.h"
 #include "support/ByteString.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 using namespace wb_net;
 

@@ -4,8 +4,8 @@
 // A test fixture inherits it and installs it around the connection under test.
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
-#include "net/TextUtils.h"
-#include "ui/FrameClock.h"
+#include "engine/util/TextUtils.h"
+#include "engine/util/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"

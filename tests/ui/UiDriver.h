@@ -16,7 +16,7 @@
 #include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/Form.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
 #include "ui/WidgetPaint.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hud/NoteForm.h"
-#include "net/StopWatch.h"
+#include "engine/util/StopWatch.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Role.h"
 

@@ -11,7 +11,7 @@
 #include "platform/SysUtils.h"
 #include "platform/Wave.h"
 #include "platform/WaveCollectionItem.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 TsoundForm* wb_SoundPlayer = nullptr;
 

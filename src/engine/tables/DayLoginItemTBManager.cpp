@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/tables/CountedFile.h"
-#include "net/LocaleText.h"
+#include "engine/util/LocalMessage.h"
 #include "platform/Files.h"
 
 TDayLoginItemTBManager* wb_DayLoginItemTB = nullptr;

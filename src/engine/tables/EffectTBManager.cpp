@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/tables/CountedFile.h"
-#include "net/TextUtils.h"
+#include "engine/util/TextUtils.h"
 
 TEffectTBManager* wb_EffectTB = nullptr;
 

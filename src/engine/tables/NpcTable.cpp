@@ -8,7 +8,7 @@
 #include "engine/Folders.h"
 #include "engine/tables/RecordFile.h"
 #include "engine/tables/TableScramble.h"
-#include "net/LocaleText.h"
+#include "engine/util/LocalMessage.h"
 #include "platform/Files.h"
 
 std::array<NpcRecord, NpcTableSize> NpcTable;

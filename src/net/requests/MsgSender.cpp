@@ -7,10 +7,10 @@
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetCommon.h"
-#include "net/TextUtils.h"
+#include "engine/util/TextUtils.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "world/Role.h"
 
 Twb_MsgSender* wb_MsgSender = nullptr;

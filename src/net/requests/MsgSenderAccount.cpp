@@ -4,7 +4,7 @@
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/NetConstants.h"
-#include "net/TextUtils.h"
+#include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"

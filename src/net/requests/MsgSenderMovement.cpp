@@ -6,7 +6,7 @@
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
 #include "shell/stage/StageCtrl.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"

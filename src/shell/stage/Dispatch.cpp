@@ -3,8 +3,8 @@
 // to handlers that take the payload only; 151 is split on its first payload byte.
 #include <array>
 
-#include "features/contests/WarField.h"
-#include "hud/ServerNotice.h"
+#include "shell/handlers/WarField.h"
+#include "shell/handlers/ServerNotice.h"
 #include "shell/stage/StageCtrl.h"
 
 struct Twb_StageCtrl::TServerHandler {

@@ -10,7 +10,7 @@
 #include "net/NetCommon.h"
 #include "net/requests/MsgSender.h"
 #include "shell/stage/StageCtrl.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 void Twb_StageCtrl::OnEmptyMessage(const std::string&) {}
 

@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "platform/SysUtils.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 
 void LogNotHandled(uint8_t code, const char* handler) {
   static std::bitset<256> logged;

@@ -8,10 +8,10 @@
 #include "platform/Application.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/stage/StageGuard.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
 

@@ -17,7 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Streams.h"
 #include "scene/SceneCtrl.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseType.h"

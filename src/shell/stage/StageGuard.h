@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 
 template <class F, class W>
 bool RunGuarded(F&& Step, W&& What) {

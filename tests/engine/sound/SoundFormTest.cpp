@@ -17,7 +17,7 @@
 #include "platform/HostNull.h"
 #include "platform/WaveCollectionItem.h"
 #include "support/TempFolder.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "net/StopWatch.h"
+#include "engine/util/StopWatch.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "features/contests/WarField.h"
+#include "shell/handlers/WarField.h"
 
 #include "shell/stage/NotHandled.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 #include "shell/TuningSettings.h"
 #include "support/TempFolder.h"
 

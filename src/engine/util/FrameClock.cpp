@@ -1,4 +1,4 @@
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 #include "platform/Clock.h"
 

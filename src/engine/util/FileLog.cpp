@@ -1,4 +1,4 @@
-#include "shell/FileLog.h"
+#include "engine/util/FileLog.h"
 
 #include "platform/Clock.h"
 #include "platform/Files.h"

@@ -1,4 +1,4 @@
-#include "hud/ServerNotice.h"
+#include "shell/handlers/ServerNotice.h"
 
 #include "shell/stage/NotHandled.h"
 

@@ -1,4 +1,4 @@
-#include "net/TextUtils.h"
+#include "engine/util/TextUtils.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "net/StopWatch.h"
-#include "net/TextUtils.h"
+#include "engine/util/StopWatch.h"
+#include "engine/util/TextUtils.h"
 #include "platform/Clock.h"
 
 TEST(TextUtils, NormalizeAccountName) {

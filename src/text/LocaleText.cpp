@@ -1,8 +1,6 @@
-#include "net/LocaleText.h"
+#include "text/LocaleText.h"
 
-#include "platform/Application.h"
 #include "platform/CodePage.h"
-#include "platform/Host.h"
 #include "platform/SysUtils.h"
 #include "text/GBBIG5Convert.h"
 
@@ -10,7 +8,10 @@
 // client's own simplified texts best as they are.
 bool LocaleIsSimplified = true;
 
-void InitLocale() { LocaleIsSimplified = !SystemLocaleIsTraditional(); }
+void InitLocale() {
+  LocaleIsSimplified = !SystemLocaleIsTraditional();
+  SetLocalTextConverter(&LocalText);
+}
 
 std::string LocalText(const std::string& text) {
   if (LocaleIsSimplified) return text;
@@ -23,9 +24,4 @@ std::string LocalDateTimeToStr(TDateTime value) {
   const TDateTimeParts p = DecodeDateTime(value);
   // Our date text is plain digits, the same in both code pages.
   return Format("%d-%d-%d %d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
-}
-
-void ShowLocalMessage(const std::string& text) {
-  if (Application) Application->MessageBox(LocalTextZ(text), "", MB_OK);
-  else Host().MessageBox(LocalTextZ(text), "", MB_OK);
 }

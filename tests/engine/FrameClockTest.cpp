@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
-#include "ui/FrameClock.h"
+#include "engine/util/FrameClock.h"
 
 namespace {
 
