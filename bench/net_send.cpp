@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/DZ_Fight.h"
+#include "net/NetGame.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 
@@ -26,8 +26,10 @@ std::vector<std::string> Messages(size_t count, size_t length) {
 void BM_PumpUnthrottled(benchmark::State& state) {
   BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
   const auto messages = Messages(1000, static_cast<size_t>(state.range(0)));
-  TDZ_Fight fight;
-  wb_DZ_Fight = &fight;
+  struct TInBattle final : INetGame {
+    bool SendUnthrottled() const override { return true; }
+  } battle;
+  SetNetGame(&battle);
   Twb_Commute c;
   c.FConnected = true;
   size_t written = 0;
@@ -41,7 +43,7 @@ void BM_PumpUnthrottled(benchmark::State& state) {
     c.FlushSendBuffer();
   }
   benchmark::DoNotOptimize(written);
-  wb_DZ_Fight = nullptr;
+  SetNetGame(nullptr);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 1000);
 }
 BENCHMARK(BM_PumpUnthrottled)->Arg(40);

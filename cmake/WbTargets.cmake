@@ -1,41 +1,36 @@
-# Subsystem folders above the platform layer, in building order. A folder is a
-# library as soon as it holds a source file.
-set(WB_SUBSYSTEMS_ABOVE_PLATFORM
-    engine text net ui shell world scene hud items handlers battle features)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-set(WB_SUBSYSTEM_TARGETS "" CACHE INTERNAL "")
-
-# The client's own sources: GBK string literals, our warnings.
+# The client's own sources: GBK string literals.
 function(wb_client_sources target)
   target_compile_options(${target} PRIVATE -fexec-charset=GBK -finput-charset=UTF-8)
 endfunction()
 
-function(wb_subsystem name)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
-  if(NOT srcs)
-    return()  # a folder without sources yet: its headers are reached through src/
-  else()
-    add_library(wb_${name} STATIC ${srcs})
-    target_include_directories(wb_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    if(NOT name STREQUAL "platform")
-      # The platform layer holds no texts of the game and includes <chrono>, whose
-      # micro sign GBK cannot encode; everything above it is the client's own code.
-      wb_client_sources(wb_${name})
-      # Only the platform layer sees SDL and POSIX; the rest links to it.
-      target_link_libraries(wb_${name} PUBLIC wb_platform)
-    endif()
+# One static library per folder of src/: wb_<folder>, linking the libraries of the
+# folders it uses (USES, without the wb_ prefix) and the third-party libraries it
+# calls (THIRD_PARTY). A folder without sources yet is an interface library, so that
+# whoever uses it still gets what it uses. EXCLUDE: a subfolder built as a library of
+# its own.
+function(wb_library name)
+  cmake_parse_arguments(A "" "EXCLUDE" "USES;THIRD_PARTY;PRIVATE_THIRD_PARTY" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  if(A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "/src/${name}/${A_EXCLUDE}/")
   endif()
-  set(WB_SUBSYSTEM_TARGETS ${WB_SUBSYSTEM_TARGETS} wb_${name} CACHE INTERNAL "")
-endfunction()
-
-# The subsystems call each other in every direction (a handler opens a window,
-# a window sends a request), so everything links as one group that the linker
-# rescans.
-function(wb_link_third_party)
-  add_library(wb_all INTERFACE)
-  target_link_libraries(wb_all INTERFACE
-    "$<LINK_GROUP:RESCAN,${WB_SUBSYSTEM_TARGETS}>"
-    ZLIB::ZLIB JPEG::JPEG PkgConfig::QRENCODE PkgConfig::OPENCC PkgConfig::SDL2
-    Threads::Threads)
+  set(uses "")
+  foreach(u IN LISTS A_USES)
+    list(APPEND uses wb_${u})
+  endforeach()
+  if(NOT srcs)
+    add_library(wb_${name} INTERFACE)
+    target_link_libraries(wb_${name} INTERFACE ${uses} ${A_THIRD_PARTY})
+    return()
+  endif()
+  add_library(wb_${name} STATIC ${srcs})
+  target_include_directories(wb_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(wb_${name} PUBLIC ${uses} ${A_THIRD_PARTY} PRIVATE ${A_PRIVATE_THIRD_PARTY})
+  if(NOT name STREQUAL "platform")
+    # The platform layer holds no texts of the game and includes <chrono>, whose
+    # micro sign GBK cannot encode; everything above it is the client's own code.
+    wb_client_sources(wb_${name})
+  endif()
 endfunction()

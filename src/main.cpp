@@ -11,7 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
-#include "platform/HostSdl.h"
+#include "platform/sdl/HostSdl.h"
 #include "engine/Folders.h"
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/ScreenPics.h"

@@ -2,15 +2,13 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "battle/DZ_Fight.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
+#include "net/NetGame.h"
 #include "net/NetConstants.h"
 #include "platform/SysUtils.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
 
 using namespace wb_net;
 
@@ -63,9 +61,7 @@ int Twb_Commute::CostOf(const std::string& m) const {
 }
 
 bool Twb_Commute::Unthrottled() {
-  if (wb_DZ_Fight) return true;
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own && own->FOnShip != 0;
+  return NetGame().SendUnthrottled();
 }
 
 void Twb_Commute::PumpSendQueue() {

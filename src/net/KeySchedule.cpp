@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "world/Role.h"
+#include "net/NetGame.h"
 
 #ifdef __FAST_MATH__
 #error "the key schedule must be built with exact floating-point arithmetic"
@@ -201,12 +201,11 @@ uint8_t Twb_KeySchedule::SelectCheckByte(uint32_t x, const TBirthData& birth) co
 
 void BuildSessionKeySchedule(std::string_view seed) { wb_KeySchedule.Build(seed); }
 
-namespace {
 uint8_t ClientCheckByte(int k) {
   static const Twb_KeySchedule::TBirthData kNoRole{};
-  return wb_KeySchedule.CheckByte(k, wb_Role1 ? wb_Role1->FBirthData : kNoRole);
+  const Twb_KeySchedule::TBirthData* own = NetGame().OwnBirthData();
+  return wb_KeySchedule.CheckByte(k, own ? *own : kNoRole);
 }
-}  // namespace
 
 uint8_t CheckByte1() { return ClientCheckByte(1); }
 uint8_t CheckByte2() { return ClientCheckByte(2); }

@@ -66,8 +66,9 @@ extern Twb_KeySchedule wb_KeySchedule;
 // Seeds the client's key state (the login result and the seed frames).
 void BuildSessionKeySchedule(std::string_view seed);
 
-// The client's check bytes, with the birth record of wb_Role1 (zeros when there
-// is no own role).
+// The client's check bytes, with the own role's birth record (zeros when there is
+// no own role): accessor k (1..12), and the first ten by name.
+uint8_t ClientCheckByte(int k);
 uint8_t CheckByte1();
 uint8_t CheckByte2();
 uint8_t CheckByte3();

@@ -21,7 +21,9 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/BackBuffer.h"
 #include "shell/OsProbe.h"
+#include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseType.h"
 #include "text/DZRead.h"
@@ -86,12 +88,15 @@ void ReadLanguageType() {
 
 TForm1::TForm1() {
   Form1 = this;
+  InstallGameSeams();
+  SetGameBackBuffer(&DXDraw1.Surface());
   DXTimer1.SetInterval(20);
   DXTimer1.CountsFrames = true;
   DXTimer1.OnTimer = [this](int lag) { DXTimer1Timer(lag); };
 }
 
 TForm1::~TForm1() {
+  if (GameBackBuffer() == &DXDraw1.Surface()) SetGameBackBuffer(nullptr);
   if (Form1 == this) Form1 = nullptr;
 }
 

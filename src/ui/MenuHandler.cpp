@@ -1,15 +1,15 @@
 #include "ui/MenuHandler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Folders.h"
-#include "hud/NoteForm.h"
+#include "engine/util/FrameClock.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"
-#include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
-#include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
+#include "ui/StageRoutes.h"
 #include "ui/WidgetPaint.h"
 
 Twb_MenuHandler* wb_MenuHandler = nullptr;
@@ -217,7 +217,7 @@ void Twb_MenuHandler::UpdateMousePos(int x, int y) {
 void Twb_MenuHandler::DrawAll() {
   // By index: a window's draw may add windows to the stack.
   for (int i = 0; i < FormList.Count(); ++i) FormList.Get(i)->Draw(*this);
-  if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
+  if (IStageRoutes* stage = StageRoutes()) stage->DrawScreenMessages();
   const bool holding = wb_Cursor && wb_Cursor->Holding;
   if (Popup == nullptr && wb_NowTime - LastMoveTime > kHintDelayMs && !holding) {
     auto* w = dynamic_cast<Twb_GrBasic*>(Hover);
@@ -254,11 +254,24 @@ bool Twb_MenuHandler::ModalExcludes(const TObject* w) const {
 
 // ---- Routers ----
 
+namespace {
+IStageRoutes* gStageRoutes = nullptr;
+
+IStageRoutes* PresentStage() {
+  IStageRoutes* stage = gStageRoutes;
+  return stage && stage->StagePresent() ? stage : nullptr;
+}
+}  // namespace
+
+IStageRoutes* StageRoutes() { return gStageRoutes; }
+
+IStageRoutes* SetStageRoutes(IStageRoutes* routes) { return std::exchange(gStageRoutes, routes); }
+
 void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  Twb_StageCtrl* stage = wb_StageCtrl;
-  if (!stage || stage->FInputBlocked) return;
-  if (stage->FStage == 0) {
-    stage->ChangeStage();  // the intro gives way to the login
+  IStageRoutes* stage = PresentStage();
+  if (!stage || stage->InputBlocked()) return;
+  if (stage->ShowsIntro()) {
+    stage->LeaveIntro();
     return;
   }
   const bool left = button == TMouseButton::mbLeft;
@@ -293,7 +306,7 @@ void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, i
 }
 
 void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (!wb_StageCtrl) return;
+  if (!PresentStage()) return;
   if (button == TMouseButton::mbLeft) {
     MouseFlags &= ~3;
     if (MouseFlags & 4) return;
@@ -314,14 +327,14 @@ void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int
 
 void Twb_MenuHandler::MouseMove(TShiftState shift, int x, int y) {
   UpdateMousePos(x, y);
-  if (!wb_StageCtrl) return;
+  if (!PresentStage()) return;
   if (MouseFlags & 1) {
     if (Focus) Focus->MouseMove(shift, x, y);
   }
 }
 
 void Twb_MenuHandler::DblClick() {
-  if (!wb_StageCtrl) return;
+  if (!PresentStage()) return;
   auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
   if (ModalFlags != 0) {
     auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
@@ -332,13 +345,13 @@ void Twb_MenuHandler::DblClick() {
 }
 
 void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
-  Twb_StageCtrl* stage = wb_StageCtrl;
-  if (!stage || stage->FInputBlocked) return;
-  if (stage->FStage == 0) {
-    stage->ChangeStage();
+  IStageRoutes* stage = PresentStage();
+  if (!stage || stage->InputBlocked()) return;
+  if (stage->ShowsIntro()) {
+    stage->LeaveIntro();
     return;
   }
-  if (key == VK_F4 && (shift & ssAlt)) stage->FAltF4 = true;
+  if (key == VK_F4 && (shift & ssAlt)) stage->NoteAltF4();
   if (ModalFlags != 0) {
     auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
     if (owner && Focus && owner->Contains(Focus)) Focus->KeyDown(key, shift);
@@ -348,7 +361,7 @@ void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
-  if (!wb_StageCtrl) return;
+  if (!PresentStage()) return;
   if (ModalFlags != 0) {
     auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
     if (owner && Focus && owner->Contains(Focus)) Focus->KeyUp(key, shift);
@@ -358,7 +371,7 @@ void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 void Twb_MenuHandler::KeyPress(char& key) {
-  if (!wb_StageCtrl) return;
+  if (!PresentStage()) return;
   // Typed characters go to the focused editor only; there is none yet.
   (void)key;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/DXSurItemDB.h"
-#include "shell/MainForm.h"
+#include "engine/util/BackBuffer.h"
 #include "text/Chinese.h"
 
 namespace {
@@ -56,7 +56,7 @@ class TRealWidgetPaint final : public IWidgetPaint {
   }
 
  private:
-  static TDirectDrawSurface* BackBuffer() { return Form1 ? &Form1->DXDraw1.Surface() : nullptr; }
+  static TDirectDrawSurface* BackBuffer() { return GameBackBuffer(); }
 };
 
 TRealWidgetPaint gReal;

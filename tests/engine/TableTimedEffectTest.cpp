@@ -2,14 +2,13 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/EffectTBManager.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "platform/Clock.h"
-#include "scene/SceneCtrl.h"
-#include "shell/stage/StageCtrl.h"
-#include "world/Role.h"
 
 namespace {
 
@@ -18,22 +17,27 @@ class TimedEffectTest : public ::testing::Test {
   TManualClock clock;
   TEffectManager manager;
   TEffectTBManager table;
-  Twb_NoteForm notes;
-  Twb_StageCtrl stage;
-  Twb_Role role;
+  // The game as the effects see it: its notices, play time and the role's flags.
+  std::vector<std::pair<std::string, int>> notices;
+  bool inGame = true;
+  int64_t playTime = 0;
+  int32_t flags = 0;
+  bool hasRole = true;
 
   void SetUp() override {
     SetClock(&clock);
     wb_EffectManager = &manager;
     wb_EffectTB = &table;
-    wb_NoteForm = &notes;
-    wb_StageCtrl = &stage;
-    wb_Role1 = &role;
+    SetNoticeSink(TNoticeSink{[this](const std::string& text, int colour) {
+                                if (inGame) notices.emplace_back(text, colour);
+                              },
+                              {}});
+    SetEffectGameLink(TEffectGameLink{[this] { return playTime; },
+                                      [this]() -> int32_t* { return hasRole ? &flags : nullptr; }});
   }
   void TearDown() override {
-    wb_Role1 = nullptr;
-    wb_StageCtrl = nullptr;
-    wb_NoteForm = nullptr;
+    SetEffectGameLink({});
+    SetNoticeSink({});
     wb_EffectTB = nullptr;
     wb_EffectManager = nullptr;
     SetClock(nullptr);
@@ -99,21 +103,6 @@ TEST_F(TimedEffectTest, CountdownOncePerSecondAndRemovalAtZero) {
   EXPECT_EQ(manager.SlotAt(2)->GetId(), 0);
 }
 
-TEST_F(TimedEffectTest, TheScenesDrawnFramesCountDown) {
-  Twb_SceneCtrl scene;
-  Add(1, 2500);
-  auto frames = [&](int n) {  // 20 ms apart
-    for (int i = 0; i < n; ++i) {
-      scene.DrawScene();
-      clock.Advance(20);
-    }
-  };
-  frames(99);
-  EXPECT_EQ(Remaining(1), 500);
-  frames(100);
-  EXPECT_EQ(manager.FindById(1), nullptr);
-}
-
 TEST_F(TimedEffectTest, ClockSetBackWaitsUntilItPassesTheLastCountdown) {
   TManualClock later(46000.5 + 1.0);  // one day ahead
   SetClock(&later);
@@ -149,44 +138,44 @@ TEST_F(TimedEffectTest, OnlineTimeConditions) {
   const EffectRecord atMost2 = Define(2, 0, "CheckPlayTimeLowTo:2;");
   const EffectRecord unknown = Define(3, 0, "Whatever:1;");
   const EffectRecord other = Define(4, 0, "AddMaxLife:1;CheckPlayTime:0;");
-  stage.FServerPlayTime = 143;
+  playTime = 143;
   EXPECT_FALSE(manager.CheckConditions(&atLeast3));
-  ASSERT_EQ(notes.FMessages.size(), 1u);
-  EXPECT_EQ(notes.FMessages[0].Text, "上线时间不足，需要3小时");
-  EXPECT_EQ(notes.FMessages[0].Colour, 0);
-  stage.FServerPlayTime = 144;
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].first, "上线时间不足，需要3小时");
+  EXPECT_EQ(notices[0].second, 0);
+  playTime = 144;
   EXPECT_TRUE(manager.CheckConditions(&atLeast3));
   EXPECT_TRUE(manager.CheckConditions(&atMost2) == false);
-  EXPECT_EQ(notes.FMessages.back().Text, "上线时间高于2小时,不可使用");
-  stage.FServerPlayTime = 96;
+  EXPECT_EQ(notices.back().first, "上线时间高于2小时,不可使用");
+  playTime = 96;
   EXPECT_TRUE(manager.CheckConditions(&atMost2));
-  const size_t shown = notes.FMessages.size();
+  const size_t shown = notices.size();
   EXPECT_FALSE(manager.CheckConditions(&unknown));
-  EXPECT_EQ(notes.FMessages.size(), shown);  // refused without a notice
+  EXPECT_EQ(notices.size(), shown);  // refused without a notice
   EXPECT_TRUE(manager.CheckConditions(&other));
   EXPECT_TRUE(manager.CheckConditions(nullptr));
   TEffectManager::ShowConditionMessage(27, 0);
   TEffectManager::ShowConditionMessage(28, -1);
   TEffectManager::ShowConditionMessage(5, 3);
-  EXPECT_EQ(notes.FMessages[notes.FMessages.size() - 2].Text, "上线时间不足");
-  EXPECT_EQ(notes.FMessages.back().Text, "上线时间过高");
-  wb_NoteForm = nullptr;  // outside the game stage the notice goes nowhere
-  stage.FServerPlayTime = 0;
+  EXPECT_EQ(notices[notices.size() - 2].first, "上线时间不足");
+  EXPECT_EQ(notices.back().first, "上线时间过高");
+  inGame = false;  // outside the game stage the notice goes nowhere
+  playTime = 0;
   EXPECT_FALSE(manager.CheckConditions(&atLeast3));
 }
 
 TEST_F(TimedEffectTest, StateFlags) {
   TEffectManager::SetStateFlags(0, 0x7);
-  EXPECT_EQ(role.FEffectFlags, 0);
+  EXPECT_EQ(flags, 0);
   TEffectManager::SetStateFlags(3, 0x2);
-  EXPECT_EQ(role.FEffectFlags, 2);
+  EXPECT_EQ(flags, 2);
   EXPECT_TRUE(TEffectManager::HasStateFlag(1, 33));
   EXPECT_TRUE(TEffectManager::HasStateFlag(1, 1));
   EXPECT_FALSE(TEffectManager::HasStateFlag(1, 0));
   EXPECT_FALSE(TEffectManager::HasStateFlag(2, 1));
   TEffectManager::SetStateFlags(1, static_cast<int32_t>(0x80000000u));
   EXPECT_TRUE(TEffectManager::HasStateFlag(1, 31));
-  wb_Role1 = nullptr;
+  hasRole = false;
   EXPECT_FALSE(TEffectManager::HasStateFlag(1, 31));
 }
 

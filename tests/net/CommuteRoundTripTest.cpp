@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/DZ_Fight.h"
+#include "net/NetGame.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
@@ -19,13 +19,19 @@ namespace {
 using P = TLoopbackPeer;
 constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
+// A battle on: no throttle, the test is about the bytes.
+struct TFightingGame final : INetGame {
+  bool SendUnthrottled() const override { return true; }
+};
+
 struct CommuteRoundTrip : TLoopbackSessionTest {
+  TFightingGame fighting;
   void SetUp() override {
     TLoopbackSessionTest::SetUp();
     wb_NowTime = 432'000;
   }
   void TearDown() override {
-    wb_DZ_Fight = nullptr;
+    SetNetGame(nullptr);
     TLoopbackSessionTest::TearDown();
   }
   // Connects, passes the handshake and keys both sides with the seed.
@@ -55,8 +61,7 @@ TEST_F(CommuteRoundTrip, EveryRequestArrivesByteForByte) {
       const size_t n = c.FRecvCodes.size();
       ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == n + 1; }));
     }
-    TDZ_Fight fight;  // no throttle: the test is about the bytes
-    wb_DZ_Fight = &fight;
+    SetNetGame(&fighting);
     std::vector<std::string> sent;
     for (size_t length : {1u, 2u, 40u, 249u, 250u, 251u, 1000u, 60000u}) {
       for (int first : {0, 1, 3, 0x9B, 255}) {
@@ -68,7 +73,7 @@ TEST_F(CommuteRoundTrip, EveryRequestArrivesByteForByte) {
       }
     }
     while (!c.FNormalQueue.empty() || !c.FPriorityQueue.empty() || !c.FPendingOutput.empty()) Tick();
-    wb_DZ_Fight = nullptr;
+    SetNetGame(nullptr);
     ASSERT_TRUE(peer.CollectUntil(sent.size()));
     ASSERT_EQ(peer.Requests().size(), sent.size());
     // Priority messages (first byte 3) leave one per tick ahead of the rest, so

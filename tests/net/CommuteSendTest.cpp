@@ -8,14 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "battle/DZ_Fight.h"
 #include "net/Commute.h"
+#include "net/NetGame.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 #include "support/LoopbackPeer.h"
 #include "engine/util/FrameClock.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
 
 using namespace wb_net;
 
@@ -44,14 +42,22 @@ struct TWrite {
   std::string Bytes;
 };
 
+// A battle on, or the own figure aboard a ship, as the game answers it.
+struct TUnthrottledGame final : INetGame {
+  bool on = false;
+  bool SendUnthrottled() const override { return on; }
+};
+
 struct CommuteSend : ::testing::Test {
   Twb_Commute c;
+  TUnthrottledGame game;
   std::vector<TWrite> writes;
   // Per send call: how many bytes the socket takes (-1 none, -2 all). Empty: all.
   std::deque<int> takes;
   std::string wire;  // everything the socket took
 
   void SetUp() override {
+    SetNetGame(&game);
     BuildSessionKeySchedule(SeedFor(3, 17));
     wb_NowTime = 432'000;
     c.FConnected = true;
@@ -68,10 +74,7 @@ struct CommuteSend : ::testing::Test {
       return static_cast<int>(n);
     };
   }
-  void TearDown() override {
-    wb_DZ_Fight = nullptr;
-    wb_ManManager = nullptr;
-  }
+  void TearDown() override { SetNetGame(nullptr); }
   void Tick() {
     c.PumpSendQueue();
     c.FlushSendBuffer();
@@ -149,8 +152,7 @@ TEST_F(CommuteSend, FreeMessagesStillLeaveOnePerTick) {
 }
 
 TEST_F(CommuteSend, TenMessagesInBattleLeaveInOneWrite) {
-  TDZ_Fight fight;
-  wb_DZ_Fight = &fight;
+  game.on = true;
   for (int i = 0; i < 10; ++i) c.SendMsg(Bytes({0x40, i}));
   Tick();
   ASSERT_EQ(writes.size(), 1u);
@@ -160,12 +162,8 @@ TEST_F(CommuteSend, TenMessagesInBattleLeaveInOneWrite) {
 }
 
 TEST_F(CommuteSend, AboardAShipNothingIsHeldBack) {
-  Twb_ManManager men;
-  Twb_Man own;
-  men.FOwnMan = &own;
-  wb_ManManager = &men;
   EXPECT_FALSE(Twb_Commute::Unthrottled());
-  own.FOnShip = 1;
+  game.on = true;
   EXPECT_TRUE(Twb_Commute::Unthrottled());
   for (int i = 0; i < 8; ++i) c.SendMsg(Bytes({0x40, i}));
   Tick();

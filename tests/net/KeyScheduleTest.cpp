@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/KeySchedule.h"
-#include "world/Role.h"
+#include "net/NetGame.h"
 
 namespace {
 
@@ -125,18 +125,20 @@ TEST(KeySchedule, ParametersStayInTheirRanges) {
 // The client's accessors read the own role's birth record at the time of the call.
 TEST(KeySchedule, ClientCheckBytesReadTheOwnRole) {
   BuildSessionKeySchedule(kSeed1234);
-  ASSERT_EQ(wb_Role1, nullptr);
+  struct TOwnRole final : INetGame {
+    std::array<uint8_t, 8> birth{};
+    const std::array<uint8_t, 8>* OwnBirthData() const override { return &birth; }
+  } role;
   EXPECT_EQ(CheckByte1(), 196);  // no role: a zero birth record
-  Twb_Role role;
-  role.FBirthData = kBirth;
-  wb_Role1 = &role;
+  role.birth = kBirth;
+  SetNetGame(&role);
   const std::array<int, 12> got = {CheckByte1(), CheckByte2(), CheckByte3(), CheckByte4(),
                                    CheckByte5(), CheckByte6(), CheckByte7(), CheckByte8(),
                                    CheckByte9(), CheckByte10(), CheckByte11(), CheckByte12()};
   EXPECT_EQ(got, AllCheckBytes(wb_KeySchedule, kBirth));
-  role.FBirthData[2] += 1;  // the byte check byte 1 mixes in
+  role.birth[2] += 1;  // the byte check byte 1 mixes in
   EXPECT_EQ(CheckByte1(), (247 + 1) % 251);
-  wb_Role1 = nullptr;
+  SetNetGame(nullptr);
 }
 
 TEST(Real48, RoundsToFortyBitsTiesToEven) {

@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 #include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
-#include "shell/MainForm.h"
 #include "support/LoopbackPeer.h"
 #include "support/LoopbackSession.h"
 #include "support/SenderWorld.h"
 #include "engine/util/FrameClock.h"
-#include "world/Role.h"
 
 namespace {
 
@@ -28,19 +25,15 @@ using P = TLoopbackPeer;
 constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 struct MsgSenderLoopback : TLoopbackSessionTest, TSenderWorld {
-  std::unique_ptr<TForm1> form;
-
   void SetUp() override {
     TLoopbackSessionTest::SetUp();
-    form = std::make_unique<TForm1>();
-    form->FTransferTarget = 77;
-    role.FBirthData = {1, 9, 8, 4, 5, 17, 0, 3};
+    transferTarget = 77;
+    birth = {1, 9, 8, 4, 5, 17, 0, 3};
     InstallWorld(c);
   }
   void TearDown() override {
     RemoveWorld();
     c.Disconnect();
-    form.reset();
     TLoopbackSessionTest::TearDown();
   }
   // Frame ticks until everything queued has gone out.
@@ -60,7 +53,7 @@ struct MsgSenderLoopback : TLoopbackSessionTest, TSenderWorld {
 TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
   ConnectAndKey(Bytes({0x21, 0x43, 0x65, 0x87}));
   const Twb_KeySchedule& k = peer.Keys();
-  auto check = [&](uint32_t e) { return static_cast<int>(k.SelectCheckByte(e, role.FBirthData)); };
+  auto check = [&](uint32_t e) { return static_cast<int>(k.SelectCheckByte(e, birth)); };
   const double whole = std::fmod(std::trunc(k.Accumulators().Double1), wb_net::kSessionCheckModulus);
   const int session = static_cast<int>(whole < 0 ? whole + wb_net::kSessionCheckModulus : whole);
 
@@ -124,11 +117,11 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
     SendAll();
   }
   // The race course: a checkpoint reached sends its three race messages.
-  own.FMapNo = kRaceMap;
-  role.FRaceRoute = 1;
-  role.FRaceCheckpoint = 1;
-  own.FX = wb_RaceRoutes[0][0].X;
-  own.FY = wb_RaceRoutes[0][0].Y;
+  own.MapNo = kRaceMap;
+  race.Route = 1;
+  race.Checkpoint = 1;
+  own.X = wb_RaceRoutes[0][0].X;
+  own.Y = wb_RaceRoutes[0][0].Y;
   s.SendWalkReport(1, 2, 3, 4);
   ASSERT_EQ(c.FNormalQueue.size(), 3u);
   built.insert(built.end(), c.FNormalQueue.begin(), c.FNormalQueue.end());
@@ -153,14 +146,14 @@ TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
   s.SendWalk(100, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(1));
-  const int before = peer.Keys().SelectCheckByte(307, role.FBirthData);
+  const int before = peer.Keys().SelectCheckByte(307, birth);
 
   peer.SendSeed(Bytes({0x40, 0x07, 0x99, 0x23}));
   ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 3; }));
   s.SendWalk(101, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(2));
-  const int after = peer.Keys().SelectCheckByte(308, role.FBirthData);
+  const int after = peer.Keys().SelectCheckByte(308, birth);
   ASSERT_TRUE(peer.Requests()[0].Ok() && peer.Requests()[1].Ok()) << peer.Requests()[1].Error;
   EXPECT_EQ(peer.Requests()[0].Message, Bytes({0x07, 0x01, 100, 0, 200, 0, 3, before}));
   EXPECT_EQ(peer.Requests()[1].Message, Bytes({0x07, 0x01, 101, 0, 200, 0, 3, after}));

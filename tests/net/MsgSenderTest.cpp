@@ -10,19 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
 #include "platform/HostNull.h"
-#include "shell/MainForm.h"
-#include "shell/stage/StageCtrl.h"
 #include "support/SenderWorld.h"
 #include "engine/util/FrameClock.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
-#include "world/Role.h"
 
 namespace {
 
@@ -61,33 +55,22 @@ struct MsgSender : ::testing::Test, TSenderWorld {
   THostNull host;
   TFakeKeys keys;
   Twb_Commute commute;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<Twb_StageCtrl> stage;
   std::unique_ptr<Twb_MsgSender> s;
 
   void SetUp() override {
     SetHost(&host);
-    form = std::make_unique<TForm1>();
-    form->FTransferTarget = 0x01020304;
-    stage = std::make_unique<Twb_StageCtrl>();
-    wb_StageCtrl = stage.get();
+    transferTarget = 0x01020304;
     WaitingReport();
     InstallWorld(commute);
     Fresh();
   }
   void TearDown() override {
     RemoveWorld();
-    wb_StageCtrl = nullptr;
-    stage.reset();
-    form.reset();
     SetHost(nullptr);
   }
   // The stage controller holds a walk report back for its 600 ms.
-  void WaitingReport() {
-    stage->FWalkPending = true;
-    stage->FWalkMarkX = 40;
-  }
-  bool ReportWaits() const { return stage->FWalkPending && stage->FWalkMarkX == 40; }
+  void WaitingReport() { reportWaiting = true; }
+  bool ReportWaits() const { return reportWaiting; }
   void Fresh() {
     s = std::make_unique<Twb_MsgSender>();
     s->SetCheckKeys(&keys);
@@ -257,8 +240,7 @@ TEST_F(MsgSender, SerialsStepByOneToFiveAndStayOneOnTheSecondSocket) {
 
 TEST_F(MsgSender, WalksAndReportsToTheSameGoalAreSuppressed) {
   s->SendWalk(5, 5, 1);
-  EXPECT_FALSE(stage->FWalkPending);  // the walk supersedes the waiting report
-  EXPECT_EQ(stage->FWalkMarkX, -1);
+  EXPECT_FALSE(reportWaiting);  // the walk supersedes the waiting report
   EXPECT_EQ(Sent().size(), 1u);
   WaitingReport();
   s->SendWalk(5, 5, 2);  // the last target: nothing, and the waiting report stays
@@ -288,14 +270,14 @@ TEST_F(MsgSender, TheReportDistanceDoesNotOverflow) {
   s->FLastWalkX = 1;
   s->FReportX = 0;
   s->FReportY = 0;
-  own.FX = 50'000;  // 50,000² overflows 32 bits but is a fine distance
-  own.FY = 0;
+  own.X = 50'000;  // 50,000² overflows 32 bits but is a fine distance
+  own.Y = 0;
   s->SendWalkReport(0, 0, 1, 2);
   const auto a = Sent();
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(ToHex(a[0].substr(9, 2)), "50 C3");  // 50,000
   s->FReportX = -30'000;
-  own.FX = 60'000;  // 90,000 does not fit the field
+  own.X = 60'000;  // 90,000 does not fit the field
   s->SendWalkReport(0, 0, 3, 4);
   const auto b = Sent();
   ASSERT_EQ(b.size(), 1u);
@@ -305,15 +287,15 @@ TEST_F(MsgSender, TheReportDistanceDoesNotOverflow) {
 struct RaceCourse : MsgSender {
   void SetUp() override {
     MsgSender::SetUp();
-    own.FMapNo = kRaceMap;
-    role.FRaceRoute = 1;
-    role.FRaceCheckpoint = 1;
-    role.FRaceFinishOpen = 1;
+    own.MapNo = kRaceMap;
+    race.Route = 1;
+    race.Checkpoint = 1;
+    race.FinishOpen = 1;
   }
   // Places the own figure and reports a walk from (1, 2) to a new goal.
   std::vector<std::string> ReportAt(int32_t x, int32_t y) {
-    own.FX = x;
-    own.FY = y;
+    own.X = x;
+    own.Y = y;
     s->SendWalkReport(1, 2, static_cast<int32_t>(goal), 7);
     ++goal;
     return SentHex();
@@ -339,42 +321,42 @@ TEST_F(RaceCourse, TheTableHoldsItsKnownRows) {
 TEST_F(RaceCourse, ACheckpointEdgeCountsAsInside) {
   // Checkpoint 1 of route 1 at (7392, 2352): the rectangle runs from (7312, 2292).
   EXPECT_EQ(ReportAt(7311, 2292), std::vector<std::string>{"9B 2D 01 00 02 00 64 00 07 00"});
-  EXPECT_EQ(role.FRaceCheckpoint, 1);
+  EXPECT_EQ(race.Checkpoint, 1);
   EXPECT_TRUE(notes.FMessages.empty());
   // On the edge: three messages, the notice, and the next checkpoint.
   EXPECT_EQ(ReportAt(7312, 2292), (std::vector<std::string>{"9B 2D 01 00 02 00 65 00 07 00",
                                                              "9B 2D 90 1C F4 08 65 00 07 00", "9B 2C 01 00"}));
-  EXPECT_EQ(role.FRaceCheckpoint, 2);
+  EXPECT_EQ(race.Checkpoint, 2);
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "请前往下一点");
   EXPECT_EQ(notes.FMessages[0].Colour, 0);
   // The far corner (x + 182, y + 128) of the next checkpoint is inside too.
   const TRaceCheckpoint& next = wb_RaceRoutes[0][1];
   EXPECT_EQ(ReportAt(next.X + 182, next.Y + 128).size(), 3u);
-  EXPECT_EQ(role.FRaceCheckpoint, 3);
+  EXPECT_EQ(race.Checkpoint, 3);
 }
 
 TEST_F(RaceCourse, TheFinishCountsOnce) {
-  role.FRaceRoute = 4;
-  role.FRaceCheckpoint = 25;  // the finish at (7104, 2448)
+  race.Route = 4;
+  race.Checkpoint = 25;  // the finish at (7104, 2448)
   const auto first = ReportAt(7104 + 242, 2448 + 155);
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first[2], "9B 2B");
-  EXPECT_EQ(role.FRaceFinishOpen, 0);
+  EXPECT_EQ(race.FinishOpen, 0);
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "已到达终点");
   EXPECT_EQ(ReportAt(7104, 2448).size(), 1u);  // only the race position
-  EXPECT_EQ(role.FRaceCheckpoint, 25);
+  EXPECT_EQ(race.Checkpoint, 25);
 }
 
 TEST_F(RaceCourse, NoReportIsEverSentOnTheRaceMap) {
-  role.FRaceRoute = 0;  // no race running: only the race positions
+  race.Route = 0;  // no race running: only the race positions
   for (int i = 0; i < 5; ++i)
     for (const std::string& m : ReportAt(10, 10)) EXPECT_EQ(m.substr(0, 5), "9B 2D");
 }
 
 TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
-  role.FRemainingPoints = 345;
+  remainingPoints = 345;
   s->ShowRemainingPoints();
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FChatLines.size(), 1u);
@@ -385,9 +367,9 @@ TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
 }
 
 TEST_F(MsgSender, TheLoginUsesTheLauncherAccountAsPrefix) {
-  wb_LaunchAccount = "q";
+  launchAccount = "q";
   s->SendLogin("12345", "Pass Word");
-  wb_LaunchAccount.clear();
+  launchAccount.clear();
   EXPECT_EQ(SentHex(), std::vector<std::string>{ToHex(Hex("01 00 09 00 'q00012345 08 00 'password 05 00 'v1.2a"))});
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/stage/StageCtrl.h"
+#include "FakeStage.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
@@ -105,10 +105,8 @@ TEST_F(MenuHandlerTest, RemovedWindowLeavesNoHoverBehind) {
 
 TEST_F(MenuHandlerTest, ModalDialogSwallowsPressesOnOtherWindows) {
   CreateSharedInterface();
-  auto ctrl = std::make_unique<Twb_StageCtrl>();
-  wb_StageCtrl = ctrl.get();
-  ctrl->FNextStage = 1;
-  ctrl->ChangeStage();
+  TFakeStage stage;
+  SetStageRoutes(&stage);
 
   TProbeForm* other = NewWindow(0, 0);
   TProbeForm* dialog = NewWindow(200, 200);
@@ -129,7 +127,6 @@ TEST_F(MenuHandlerTest, ModalDialogSwallowsPressesOnOtherWindows) {
   EXPECT_EQ(dialog->FPresses, 1);
   EXPECT_EQ(h.Focus, dialog);
 
-  wb_StageCtrl = nullptr;
-  ctrl.reset();
+  SetStageRoutes(nullptr);
   FreeSharedInterface();
 }

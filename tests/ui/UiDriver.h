@@ -1,7 +1,7 @@
 #pragma once
 // Headless driving of the widget toolkit: a painter that records what the widgets
 // draw and answers picture numbers and opaque pixels from a small table, and a
-// fixture that owns the window stack and a stage controller past its intro, moves
+// fixture that owns the window stack and a stage past its intro, moves
 // the mouse, presses and releases through the real routers and runs frames on the
 // manual clock.
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
-#include "shell/stage/StageCtrl.h"
+#include "FakeStage.h"
 #include "ui/Cursor.h"
 #include "ui/Form.h"
 #include "engine/util/FrameClock.h"
@@ -79,16 +79,12 @@ class TUiDriverTest : public ::testing::Test {
     SetWidgetPaint(&Paint);
     CreateSharedInterface();
     H = wb_MenuHandler;
-    Stage = std::make_unique<Twb_StageCtrl>();
-    wb_StageCtrl = Stage.get();
-    Stage->FNextStage = 1;
-    Stage->ChangeStage();  // past the intro, where presses reach the widgets
+    SetStageRoutes(&Stage);  // past the intro, where presses reach the widgets
     Frame();
   }
   void TearDown() override {
     for (Twb_GrBasic* w : Owned) delete w;  // each takes itself off the stack
-    wb_StageCtrl = nullptr;
-    Stage.reset();
+    SetStageRoutes(nullptr);
     FreeSharedInterface();
     SetWidgetPaint(nullptr);
     SetHost(nullptr);
@@ -136,6 +132,6 @@ class TUiDriverTest : public ::testing::Test {
   THostNull Host;
   TRecordingPaint Paint;
   Twb_MenuHandler* H = nullptr;
-  std::unique_ptr<Twb_StageCtrl> Stage;
+  TFakeStage Stage;
   std::vector<Twb_GrBasic*> Owned;
 };

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/StopWatch.h"
-#include "shell/stage/StageCtrl.h"
-#include "world/Role.h"
 
 TEffectManager* wb_EffectManager = nullptr;
+
+namespace {
+TEffectGameLink gLink;
+
+int64_t ServerPlayTime() { return gLink.ServerPlayTime ? gLink.ServerPlayTime() : 0; }
+int32_t* OwnStateFlags() { return gLink.OwnStateFlags ? gLink.OwnStateFlags() : nullptr; }
+}  // namespace
+
+void SetEffectGameLink(TEffectGameLink link) { gLink = std::move(link); }
 
 TEffectManager::TEffectManager() {
   for (int i = 0; i < SlotLimit; ++i) Slots[i] = std::make_unique<TEffectOperator>(i + 1, this);
@@ -83,7 +91,7 @@ bool TEffectManager::CheckConditions(const EffectRecord* definition) {
 }
 
 bool TEffectManager::CheckCondition(const EffectParam& param) {
-  const int64_t played = wb_StageCtrl ? wb_StageCtrl->FServerPlayTime : 0;
+  const int64_t played = ServerPlayTime();
   const int64_t limit = static_cast<int64_t>(param.Value) * 48;  // 48 units make an hour
   switch (param.NameIndex) {
     case 0:
@@ -109,14 +117,16 @@ void TEffectManager::ShowConditionMessage(uint8_t kind, int32_t hours) {
     text = hours > 0 ? "上线时间高于" + std::to_string(hours) + "小时,不可使用" : "上线时间过高";
   else
     return;
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+  AddNotice(text, 0);
 }
 
 void TEffectManager::SetStateFlags(uint8_t mode, int32_t flags) {
-  if ((mode & 1) && wb_Role1) wb_Role1->FEffectFlags = flags;
+  if (!(mode & 1)) return;
+  if (int32_t* own = OwnStateFlags()) *own = flags;
 }
 
 bool TEffectManager::HasStateFlag(uint8_t mode, uint8_t bit) {
-  if (!(mode & 1) || !wb_Role1) return false;
-  return (static_cast<uint32_t>(wb_Role1->FEffectFlags) >> (bit % 32)) & 1u;
+  const int32_t* own = (mode & 1) ? OwnStateFlags() : nullptr;
+  if (!own) return false;
+  return (static_cast<uint32_t>(*own) >> (bit % 32)) & 1u;
 }

@@ -3,9 +3,19 @@
 // once a second, and the use conditions an effect's item must meet.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/effects/EffectOperator.h"
+
+// What the effects read and set of the game: the server's play-time count (48 units
+// an hour) and the own role's effect-state flag word (null without a role). The game
+// installs it at start-up; without it the play time is 0 and there is no role.
+struct TEffectGameLink {
+  std::function<int64_t()> ServerPlayTime;
+  std::function<int32_t*()> OwnStateFlags;
+};
+void SetEffectGameLink(TEffectGameLink link);
 
 class TEffectBasicManager {
  public:

@@ -10,10 +10,10 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/pictures/SharedSurfaces.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/BackBuffer.h"
 #include "engine/util/EngineLog.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
-#include "shell/MainForm.h"
 
 int wb_EquipSlotCount = 40;
 int wb_IconSlotCount = 100;
@@ -115,10 +115,7 @@ void Twb_DXSurItemDB::OpenArchives(const std::string& Path) {
   for (int n = 2; n <= 10; ++n) AddMrgN[n - 2] = addition(wb_DataFolder + Format("pic\\add%d.mrg", n));
 }
 
-TDirectDrawSurface& Twb_DXSurItemDB::BackBuffer() const {
-  if (FBackBuffer) return *FBackBuffer;
-  return Form1->DXDraw1.Surface();
-}
+TDirectDrawSurface* Twb_DXSurItemDB::BackBuffer() const { return FBackBuffer ? FBackBuffer : GameBackBuffer(); }
 
 Twb_MrgFile* Twb_DXSurItemDB::Archive(int Number) const {
   if (Number == 0) return ItemsMrg.get();
@@ -247,12 +244,14 @@ void Twb_DXSurItemDB::CopyIconToSheet(int Slot) {
 
 void Twb_DXSurItemDB::DrawItemIcon(int X, int Y, uint16_t ItemNo, bool Transparent) {
   const int s = ChooseIconSlot(ItemNo);
+  TDirectDrawSurface* back = BackBuffer();
+  if (!back) return;
   if (IconSheet) {
-    BackBuffer().Draw(X, Y, SheetCell(s), *IconSheet, Transparent);
+    back->Draw(X, Y, SheetCell(s), *IconSheet, Transparent);
     return;
   }
   // From memory the key copy always skips colour 0, whatever Transparent says.
-  BlitKeyedClipped(*Icons[s].Icon, TRect{0, 0, kIcon, kIcon}, X, Y, BackBuffer());
+  BlitKeyedClipped(*Icons[s].Icon, TRect{0, 0, kIcon, kIcon}, X, Y, *back);
 }
 
 void Twb_DXSurItemDB::CopyItemIconToShared(uint16_t ItemNo) {
@@ -294,13 +293,13 @@ void Twb_DXSurItemDB::DrawItemPicture(int X, int Y, uint16_t ItemNo) {
     PictureSurface.Unlock();
     LastPictureItem = ItemNo;
   }
-  BackBuffer().Draw(X, Y, PictureSurface, false);
+  if (TDirectDrawSurface* back = BackBuffer()) back->Draw(X, Y, PictureSurface, false);
 }
 
 void Twb_DXSurItemDB::LoadItemPicture(uint16_t ItemNo, Twb_PlainPic& Pic) { DecodePicture(ItemNo, Pic); }
 
 void Twb_DXSurItemDB::DrawPlainPicRect(int X, int Y, const Twb_PlainPic& Pic, const TRect& SrcRect) {
-  BlitKeyedClipped(Pic, SrcRect, X, Y, BackBuffer());
+  if (TDirectDrawSurface* back = BackBuffer()) BlitKeyedClipped(Pic, SrcRect, X, Y, *back);
 }
 
 bool Twb_DXSurItemDB::DrawEquipPicturePick(int MouseX, int MouseY, int X, int Y, uint16_t ItemNo) {
@@ -344,5 +343,5 @@ void DrawHeldItemIcon(int X, int Y, TDirectDrawSurface& Screen) {
 }
 
 void DrawHeldItemIcon(int X, int Y) {
-  if (Form1) DrawHeldItemIcon(X, Y, Form1->DXDraw1.Surface());
+  if (TDirectDrawSurface* back = GameBackBuffer()) DrawHeldItemIcon(X, Y, *back);
 }

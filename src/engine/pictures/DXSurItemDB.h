@@ -31,8 +31,8 @@ class Twb_DXSurItemDB {
   static constexpr int MaxIconSlots = 200;
   static constexpr int MaxEquipSlots = 80;
 
-  // BackBuffer: where icons and 120 x 120 pictures are drawn; null means the main
-  // form's back buffer.
+  // BackBuffer: where icons and 120 x 120 pictures are drawn; null means the
+  // game's back buffer (engine/util/BackBuffer.h).
   explicit Twb_DXSurItemDB(bool HasIconSheet, TDirectDrawSurface* BackBuffer = nullptr);
   ~Twb_DXSurItemDB();
   Twb_DXSurItemDB(const Twb_DXSurItemDB&) = delete;
@@ -90,7 +90,7 @@ class Twb_DXSurItemDB {
     std::unique_ptr<Twb_PlainPic> Shadow;
   };
 
-  TDirectDrawSurface& BackBuffer() const;
+  TDirectDrawSurface* BackBuffer() const;
   Twb_MrgFile* Archive(int Number) const;
   // Reads an entry of Key; false when no archive holds it.
   bool ReadKey(const std::string& Key, std::string& Bytes) const;

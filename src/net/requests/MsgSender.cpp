@@ -9,9 +9,8 @@
 #include "net/NetCommon.h"
 #include "engine/util/TextUtils.h"
 #include "platform/Random.h"
-#include "shell/MainForm.h"
+#include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
-#include "world/Role.h"
 
 Twb_MsgSender* wb_MsgSender = nullptr;
 
@@ -22,10 +21,7 @@ namespace {
 class TClientKeys final : public ICheckKeys {
  public:
   int Modulus() const override { return wb_KeySchedule.AccessorModulus(); }
-  uint8_t CheckByte(int k) const override {
-    static const Twb_KeySchedule::TBirthData kNoRole{};
-    return wb_KeySchedule.CheckByte(k, wb_Role1 ? wb_Role1->FBirthData : kNoRole);
-  }
+  uint8_t CheckByte(int k) const override { return ClientCheckByte(k); }
   double RunningValue() const override { return wb_KeySchedule.Accumulators().Double1; }
 };
 
@@ -98,7 +94,7 @@ void Twb_MsgSender::Queue(const std::string& message) {
 }
 
 void Twb_MsgSender::SendLogin(const std::string& account, const std::string& password) {
-  const std::string name = NormalizeAccountName(account, wb_LaunchAccount);
+  const std::string name = NormalizeAccountName(account, NetGame().LaunchAccount());
   TNetCommon_Write& w = wb_NetWrite;
   w.Clear();
   w.WriteCode(0x01);

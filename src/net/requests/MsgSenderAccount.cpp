@@ -1,14 +1,13 @@
 // Login-stage, account and session requests.
 #include <cmath>
 
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "net/NetConstants.h"
+#include "net/NetGame.h"
 #include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "shell/MainForm.h"
-#include "world/Role.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ uint8_t SessionByte(double running) {
 
 void Twb_MsgSender::SendSessionCheck() {
   // The role id the main form keeps for a server transfer: its transfer target.
-  const uint32_t roleId = Form1 ? Form1->FTransferTarget : 0;
+  const uint32_t roleId = NetGame().TransferTarget();
   Queue(Code(0x18) + U32(201) + U8(SessionByte(Keys().RunningValue())) + U32(5) + U32(roleId));
 }
 
@@ -91,9 +90,8 @@ void Twb_MsgSender::SendCommandW() { Queue(Code(0x77)); }
 void Twb_MsgSender::SendCardRecharge(const std::string&, const std::string&, int) {}
 
 void Twb_MsgSender::ShowRemainingPoints() {
-  if (!wb_NoteForm) return;
-  const int32_t points = wb_Role1 ? wb_Role1->FRemainingPoints : 0;
-  wb_NoteForm->AddChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, true, -1);
+  const int32_t points = NetGame().RemainingPoints();
+  AddNoticeChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, true, -1);
 }
 
 void Twb_MsgSender::SendTimedEffectEnd() {}

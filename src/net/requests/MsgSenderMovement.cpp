@@ -2,21 +2,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "hud/NoteForm.h"
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
-#include "shell/stage/StageCtrl.h"
-#include "engine/util/FrameClock.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
-#include "world/Role.h"
 
 namespace {
 
 std::string Code(int a) { return std::string(1, static_cast<char>(a)); }
 std::string Code(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
 // The distance walked since the last report, whole pixels; 20000 when it does not
 // fit the u16 field. Computed in 64 bits, so no square overflows.
@@ -29,10 +24,6 @@ uint16_t ReportDistance(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) 
   while (root * root > sum) --root;
   while ((root + 1) * (root + 1) <= sum) ++root;
   return root > 0xFFFF ? 20000 : static_cast<uint16_t>(root);
-}
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
 }
 
 constexpr uint32_t kSceneMarkerInterval = 1'800'000;  // 30 minutes
@@ -51,7 +42,7 @@ void Twb_MsgSender::SendWalk(int32_t x, int32_t y, int dir) {
   const auto check = CheckUnsigned(static_cast<uint32_t>(x + y + 7));
   if (!check) return;
   // A walk supersedes a report still waiting for its 600 ms.
-  if (wb_StageCtrl) wb_StageCtrl->CancelPendingWalkReport();
+  NetGame().CancelWalkReport();
   FLastWalkX = FReportX = x;
   FLastWalkY = FReportY = y;
   Queue(Code(0x07, 0x01) + fields + U8(*check));
@@ -65,13 +56,13 @@ void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, in
   if (toX == FLastWalkX && toY == FLastWalkY) return;
   // The report needs the own figure's position; without a figure there is nothing
   // to report.
-  const Twb_Man* own = OwnMan();
-  if (!own) return;
+  TNetOwnFigure own;
+  if (!NetGame().OwnFigure(own)) return;
   const std::string route = U16(fromX) + U16(fromY) + U16(toX) + U16(toY);
   const auto check = CheckUnsigned(static_cast<uint32_t>(toX + toY + 5));
   if (!check) return;
-  const int32_t ownX = own->GetX();
-  const int32_t ownY = own->GetY();
+  const int32_t ownX = own.X;
+  const int32_t ownY = own.Y;
 
   const uint16_t distance = FLastWalkX == -1 ? 0 : ReportDistance(FReportX, FReportY, ownX, ownY);
   FReportX = ownX;
@@ -83,34 +74,36 @@ void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, in
     FReportCount = 0;
     report += Code(0x02);
   }
-  if (own->FMapNo != kRaceMap) {
+  if (own.MapNo != kRaceMap) {
     Queue(report);
     return;
   }
 
   // The race course: race positions instead of the report.
   Queue(Code(0x9B, 0x2D) + route);
-  Twb_Role* role = wb_Role1;
-  if (!role) return;
-  const int routeNo = role->FRaceRoute;
-  const int checkpoint = role->FRaceCheckpoint;
+  TNetRace race;
+  if (!NetGame().GetRace(race)) return;
+  const int routeNo = race.Route;
+  const int checkpoint = race.Checkpoint;
   if (routeNo < 1 || routeNo > kRaceRoutes || checkpoint < 1 || checkpoint > kRaceCheckpoints) return;
   const TRaceCheckpoint& c = wb_RaceRoutes[routeNo - 1][checkpoint - 1];
   if (c.Kind == 0) {
-    if (role->FRaceFinishOpen && PointInRect(c.X - 80, c.Y - 60, c.X + 242, c.Y + 155, ownX, ownY)) {
+    if (race.FinishOpen && PointInRect(c.X - 80, c.Y - 60, c.X + 242, c.Y + 155, ownX, ownY)) {
       const std::string position = Code(0x9B, 0x2D) + U16(ownX) + U16(ownY) + U16(toX) + U16(toY);
       Queue(position);
       Queue(Code(0x9B, 0x2B));
-      role->FRaceFinishOpen = 0;
-      Notice("已到达终点");
+      race.FinishOpen = 0;
+      NetGame().SetRace(race);
+      AddNotice("已到达终点");
     }
   } else if (c.Kind >= 1 && c.Kind <= 12) {
     if (PointInRect(c.X - 80, c.Y - 60, c.X + 182, c.Y + 128, ownX, ownY)) {
       const std::string position = Code(0x9B, 0x2D) + U16(ownX) + U16(ownY) + U16(toX) + U16(toY);
       Queue(position);
       Queue(Code(0x9B, 0x2C) + U16(checkpoint));
-      Notice("请前往下一点");
-      role->FRaceCheckpoint = static_cast<uint8_t>(checkpoint + 1);
+      AddNotice("请前往下一点");
+      race.Checkpoint = static_cast<uint8_t>(checkpoint + 1);
+      NetGame().SetRace(race);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
+#include "shell/stage/GameSeams.h"
 #include "shell/stage/StageGuard.h"
 #include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
@@ -40,6 +41,7 @@ std::string DescrambleSavedPassword(const std::string& text) {
 }
 
 Twb_StageCtrl::Twb_StageCtrl() {
+  InstallGameSeams();
   if (Twb_MenuHandler* h = wb_MenuHandler) {
     FRouteDblClick = [h] { h->DblClick(); };
     FRouteKeyDown = [h](uint16_t& key, TShiftState shift) { h->KeyDown(key, shift); };

@@ -1,4 +1,4 @@
-#include "platform/HostSdlInput.h"
+#include "platform/sdl/HostSdlInput.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/HostSdl.h"
+#include "platform/sdl/HostSdl.h"
 
 #include <SDL.h>
 
@@ -11,7 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/HostSdlInput.h"
+#include "platform/sdl/HostSdlInput.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HostSdlInput.h"
+#include "platform/sdl/HostSdlInput.h"
 
 namespace {
 

@@ -1,0 +1,8 @@
+#pragma once
+// Fills the seams through which the lower libraries reach the game: notices to the
+// message log, the timed effects' play time and role flags, what the network client
+// reads of the own role, figure, fight and main form, and the window stack's routes
+// to the stage. Each answer reads the game's live objects when it is asked, so the
+// seams are installed once and stay; the stage controller and the main form install
+// them when they are created.
+void InstallGameSeams();

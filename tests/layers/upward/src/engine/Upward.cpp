@@ -1,0 +1,2 @@
+// A base library reaching the stage controller: the layer check must refuse it.
+#include "shell/stage/StageCtrl.h"

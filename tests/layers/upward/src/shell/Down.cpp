@@ -1,0 +1,2 @@
+// The top may include anything below it.
+#include "engine/util/FileLog.h"
