@@ -1,0 +1,124 @@
+// The seams through which the lower libraries reach the game answer from the game's
+// live objects: the network client's view of the role, figure and fight, the timed
+// effects' play time and flags, notices and the window stack's routes to the stage.
+#include <gtest/gtest.h>
+
+#include "battle/DZ_Fight.h"
+#include "engine/effects/EffectManager.h"
+#include "engine/util/BackBuffer.h"
+#include "engine/util/GameNotice.h"
+#include "hud/NoteForm.h"
+#include "net/NetGame.h"
+#include "shell/MainForm.h"
+#include "shell/stage/GameSeams.h"
+#include "support/Headless.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "StageFixture.h"
+
+namespace {
+
+struct GameSeams : StageFixture {
+  Twb_Role role;
+  Twb_ManManager men;
+  Twb_Man own;
+  Twb_NoteForm notes;
+
+  void SetUp() override {
+    StageFixture::SetUp();
+    wb_Role1 = &role;
+    men.FOwnMan = &own;
+    wb_ManManager = &men;
+    wb_NoteForm = &notes;
+  }
+  void TearDown() override {
+    wb_NoteForm = nullptr;
+    wb_ManManager = nullptr;
+    wb_Role1 = nullptr;
+    wb_DZ_Fight = nullptr;
+    StageFixture::TearDown();
+  }
+};
+
+TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
+  INetGame& game = NetGame();
+  role.FBirthData = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_NE(game.OwnBirthData(), nullptr);
+  EXPECT_EQ((*game.OwnBirthData())[5], 6);
+  own.FX = 120;
+  own.FY = 340;
+  own.FMapNo = 1000;
+  TNetOwnFigure figure;
+  ASSERT_TRUE(game.OwnFigure(figure));
+  EXPECT_EQ(figure.X, 120);
+  EXPECT_EQ(figure.Y, 340);
+  EXPECT_EQ(figure.MapNo, 1000);
+
+  EXPECT_FALSE(game.SendUnthrottled());
+  own.FOnShip = 1;  // aboard a ship
+  EXPECT_TRUE(game.SendUnthrottled());
+  own.FOnShip = 0;
+  TDZ_Fight fight;  // in a battle
+  wb_DZ_Fight = &fight;
+  EXPECT_TRUE(game.SendUnthrottled());
+  wb_DZ_Fight = nullptr;
+
+  TNetRace race{2, 7, 1};
+  game.SetRace(race);
+  EXPECT_EQ(role.FRaceRoute, 2);
+  EXPECT_EQ(role.FRaceCheckpoint, 7);
+  role.FRaceFinishOpen = 0;
+  ASSERT_TRUE(game.GetRace(race));
+  EXPECT_EQ(race.FinishOpen, 0);
+  role.FRemainingPoints = 345;
+  EXPECT_EQ(game.RemainingPoints(), 345);
+
+  Ctrl().FWalkPending = true;
+  game.CancelWalkReport();
+  EXPECT_FALSE(Ctrl().FWalkPending);
+
+  wb_ManManager = nullptr;
+  wb_Role1 = nullptr;
+  EXPECT_FALSE(game.OwnFigure(figure));
+  EXPECT_EQ(game.OwnBirthData(), nullptr);
+  EXPECT_FALSE(game.GetRace(race));
+  EXPECT_EQ(game.RemainingPoints(), 0);
+}
+
+TEST_F(GameSeams, NoticesAndEffectsReachTheGameStage) {
+  AddNotice("x", 3);
+  AddNoticeChatLine("y", 12, true, -1);
+  ASSERT_EQ(notes.FMessages.size(), 1u);
+  EXPECT_EQ(notes.FMessages[0].Colour, 3);
+  ASSERT_EQ(notes.FChatLines.size(), 1u);
+  EXPECT_EQ(notes.FChatLines[0].Channel, 12);
+  wb_NoteForm = nullptr;
+  AddNotice("nobody", 0);  // outside the game stage: dropped
+
+  TEffectManager::SetStateFlags(1, 0x4);
+  EXPECT_EQ(role.FEffectFlags, 4);
+  Ctrl().FServerPlayTime = 143;
+  EffectParam atLeast3{};
+  atLeast3.NameIndex = 27;
+  atLeast3.Value = 3;  // three hours: 144 units
+  TEffectManager manager;
+  EXPECT_FALSE(manager.CheckCondition(atLeast3));
+  Ctrl().FServerPlayTime = 144;
+  EXPECT_TRUE(manager.CheckCondition(atLeast3));
+}
+
+struct GameSeamsForm : THeadlessTest {};
+
+TEST_F(GameSeamsForm, TheMainFormLendsItsBackBufferWhileItLives) {
+  {
+    TForm1 form;
+    form.FTransferTarget = 384'679;
+    EXPECT_EQ(NetGame().TransferTarget(), 384'679u);
+    EXPECT_EQ(GameBackBuffer(), &form.DXDraw1.Surface());
+  }
+  EXPECT_EQ(GameBackBuffer(), nullptr);
+  EXPECT_EQ(NetGame().TransferTarget(), 0u);
+}
+
+}  // namespace
