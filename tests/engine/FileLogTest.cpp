@@ -7,14 +7,6 @@
 #include "engine/util/FileLog.h"
 #include "support/TempFolder.h"
 
-namespace {
-std::string Slurp(const std::string& name) {
-  std::string data;
-  ReadWholeFile(name, data);
-  return data;
-}
-}  // namespace
-
 TEST(FileLog, NamesLinesAndDayChange) {
   TTempFolder tmp{TTempFolder::Enter{}};
   TManualClock clock(EncodeDateTime(2024, 1, 5, 23, 59, 58, 880));

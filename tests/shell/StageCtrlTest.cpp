@@ -19,12 +19,6 @@
 #include "StageFixture.h"
 
 namespace {
-std::string Slurp(const std::string& name) {
-  std::string data;
-  ReadWholeFile(name, data);
-  return data;
-}
-
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;

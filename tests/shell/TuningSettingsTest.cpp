@@ -6,14 +6,6 @@
 #include "shell/TuningSettings.h"
 #include "support/TempFolder.h"
 
-namespace {
-std::string Slurp(const std::string& name) {
-  std::string data;
-  ReadWholeFile(name, data);
-  return data;
-}
-}  // namespace
-
 TEST(TuningSettings, ReadsTheSwitchAndTime) {
   TTempFolder tmp{TTempFolder::Enter{}};
   wb_SpWugonOpen = 0;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 class TTempFolder {
@@ -61,3 +62,11 @@ class TTempFolder {
   std::filesystem::path FPath;
   std::filesystem::path FOldCwd;
 };
+
+// The bytes of a file the client names (through the client's own resolver); "" when
+// it cannot be read.
+inline std::string Slurp(const std::string& clientName) {
+  std::string data;
+  ReadWholeFile(clientName, data);
+  return data;
+}
