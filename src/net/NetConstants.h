@@ -138,4 +138,13 @@ inline constexpr std::array<uint8_t, 256> kFirstByteInverse = detail::Invert(kFi
 // accumulator reduced by this modulus.
 inline constexpr int kSessionCheckModulus = 241;
 
+// ---- The catch-man score ----
+// The small game's score travels masked with the own role's combat experience A
+// and id B: k = ((A + B + kCatchManAddend) xor kCatchManKey1) mod kCatchManDivisor,
+// then (score + k) xor kCatchManKey2. The server unmasks it with the same values.
+inline constexpr int64_t kCatchManAddend = 0x2D5A17C3;
+inline constexpr uint8_t kCatchManKey1 = 0x5C;
+inline constexpr int kCatchManDivisor = 233;
+inline constexpr uint16_t kCatchManKey2 = 0xB6E3;
+
 }  // namespace wb_net

@@ -50,6 +50,33 @@ class INetGame {
     return false;
   }
   virtual void SetRace(const TNetRace& race) { (void)race; }
+
+  // ---- What the sub-coded request families read or change ----
+  // The own role's pending teleport place (0 none); SetTeleportPlace writes it back.
+  virtual uint8_t TeleportPlace() const { return 0; }
+  virtual void SetTeleportPlace(uint8_t place) { (void)place; }
+  // The tag byte of the item last used from the bag or the short-cut bar.
+  virtual uint8_t UseItemTag() const { return 0; }
+  // A headquarters war is on (the command panel's war flag).
+  virtual bool WarTime() const { return false; }
+  // The headquarters view's record of the last rest choice: set after the choice
+  // sent with 00, clear after the one sent with 01.
+  virtual bool RestChoiceFlag() const { return false; }
+  // The own role's combat experience (attribute 43) and its id, which mask the
+  // catch-man score; false without a role.
+  virtual bool ScoreMaskValues(int32_t& combatExp, uint32_t& roleId) const {
+    (void)combatExp;
+    (void)roleId;
+    return false;
+  }
+  // Takes the head off the scene's queue of event effects.
+  virtual void PopEffect() {}
+  // The stage controller keeps the item list of the last put-on-pet and
+  // take-from-pet request for the answer.
+  virtual void SetPetPutItems(const std::string& items) { (void)items; }
+  virtual void SetPetTakeItems(const std::string& items) { (void)items; }
+  // The martial-art learning window exists.
+  virtual bool LearningWindowOpen() const { return false; }
 };
 
 // The installed game, or a default that answers as above.

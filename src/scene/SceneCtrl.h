@@ -2,6 +2,12 @@
 // The scene controller of the game stage: the world managers, the scene's per-frame
 // logic and drawing.
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "scene/FepEffect.h"
+
+class TObject;
 
 class Twb_SceneCtrl {
  public:
@@ -10,6 +16,18 @@ class Twb_SceneCtrl {
   // Light of the scene in 64ths (64 = full light) and the tint of the final blit.
   uint16_t FLight = 64;
   uint16_t FLightTint = 0;
+
+  // The queue of event effects, head first, and for each the map object whose event
+  // queued it; the flag is set while the head effect is being carried out.
+  std::vector<std::unique_ptr<TFep_Effect>> FEffects;
+  std::vector<TObject*> FEffectSources;
+  uint8_t FEffectRunning = 0;
+
+  int32_t EffectCount() const { return static_cast<int32_t>(FEffects.size()); }
+  // Appends an empty effect caused by source and returns it for the caller to fill.
+  TFep_Effect& PushEffect(TObject* source);
+  // Drops the head effect (nothing with an empty queue) and clears the running flag.
+  void PopEffect();
 
   void CreateWorld() {}
   void FreeWorld() {}

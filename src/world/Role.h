@@ -23,6 +23,13 @@ class Twb_Role {
 
   // The effect-state flag word the server sets; the timed effects test it bit by bit.
   int32_t FEffectFlags = 0;
+
+  // The own character id, given once when the world is created.
+  uint32_t FId = 0;
+  // Combat experience (attribute 43), the part below 2,000,000,000.
+  uint32_t FCombatExp = 0;
+  // A remembered place (1..10) picked for the next teleport; 0 when none.
+  uint8_t FTeleportPlace = 0;
 };
 
 // The own role during the game stage; null outside it. Owned by its creator.

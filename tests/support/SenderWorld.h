@@ -60,6 +60,37 @@ struct TSenderWorld : INetGame {
     if (hasRole) race = r;
   }
 
+  // ---- What the sub-coded request families read or change ----
+  uint8_t teleportPlace = 0;
+  uint8_t useItemTag = 0;
+  bool warTime = false;
+  bool restChoice = false;
+  int32_t combatExp = 0;
+  uint32_t roleId = 0;
+  int effectsPopped = 0;
+  std::string petPutItems;
+  std::string petTakeItems;
+  bool learningWindow = false;
+
+  uint8_t TeleportPlace() const override { return hasRole ? teleportPlace : 0; }
+  void SetTeleportPlace(uint8_t place) override {
+    if (hasRole) teleportPlace = place;
+  }
+  uint8_t UseItemTag() const override { return useItemTag; }
+  bool WarTime() const override { return warTime; }
+  bool RestChoiceFlag() const override { return restChoice; }
+  bool ScoreMaskValues(int32_t& exp, uint32_t& id) const override {
+    if (hasRole) {
+      exp = combatExp;
+      id = roleId;
+    }
+    return hasRole;
+  }
+  void PopEffect() override { ++effectsPopped; }
+  void SetPetPutItems(const std::string& items) override { petPutItems = items; }
+  void SetPetTakeItems(const std::string& items) override { petTakeItems = items; }
+  bool LearningWindowOpen() const override { return learningWindow; }
+
   void InstallWorld(Twb_Commute& commute) {
     wb_Commute = &commute;
     SetNetGame(this);

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/requests/RequestLayouts.h"
+
 // Where the check bytes come from: by default the client's session key schedule
 // with the own role's birth record; tests put a fake state in its place.
 class ICheckKeys {
@@ -95,6 +97,63 @@ class Twb_MsgSender {
   void SendGroupPlace(std::span<const TGroupMember> members);
   void SendGroupAction(int value, int kind, std::span<const TGroupMember> members);
   void SendGroupAction2(int value, int kind, std::span<const TGroupMember> members);
+
+  // ---- Sub-coded request families ----
+  // Organisation, headquarters and sect; house, land, porter and the other
+  // services; pets and mercenaries; game hall and table games; carts, teachers,
+  // strong box and teleport; stalls and work; ships, sea bases, extra services and
+  // children; horses, point mall and lotteries; home box, house layout, activities,
+  // weddings and player targets. The regular requests are the rows of
+  // RequestLayouts.h; these are the ones with rules of their own.
+  WB_SUBCODED_FAMILY_REQUESTS(WB_REQUEST_DECLARE)
+  WB_SUBCODED_FAMILY_GENERICS(WB_SUBCODED_DECLARE)
+  // Organisation 92: kind 1 (b) and kind 2 (b, the amount as eight raw bytes).
+  void SendOrgRequest(int kind, int b, int64_t amount);
+  // Headquarters 93: every kind sends at least the code; kind 3 carries the serial
+  // and a check byte, kinds 11 and 12 the building view's rest-choice flag.
+  void SendHQRequest(int kind, int value, const std::string& data);
+  // Typed requests 94: the kind picks the layout; kinds 0 and 24 on send nothing.
+  void SendTypedRequest(int kind, int64_t a, int value, const std::string& data);
+  // Organisation merge 4F: kinds 4, 5 and 6.
+  void SendOrgMerge(int kind, const std::string& data, int64_t id);
+  // 9E 26, then the notice that the porter is gone.
+  void SendCancelPorter();
+  // 9E 2B with kind 1 or 2.
+  void SendAuthoriseMsg(int kind, const std::string& data);
+  // Headquarters war entry: 'F' only outside war time (else a notice), 'G' always.
+  void SendHQWarRequest(int ch, const std::string& data);
+  // 97 04 02 (kind 0) or 97 06 (kind 1); v is checked only where it is sent.
+  void SendPetListAction(int kind, int64_t v, const std::string& data, int b);
+  void SendPetStore(int kind, int b);
+  // Kinds 28 and 29 also keep their item list with the stage controller for the
+  // answer; kinds 31 and 32 move money.
+  void SendPetBankMsg(int kind, const std::string& data, int64_t amount);
+  void SendPetLifeSkillMsg(int kind, int64_t id, const std::string& data);
+  void SendCompanionAction(int ch, const std::string& data, int b, int c);
+  // Game hall 98: a fixed set of sub-codes is refused; 04 to 06 carry no data.
+  void SendGameHallMsg(int sub, const std::string& data);
+  // The receiver's name padded with spaces to 8 bytes; a longer name sends nothing.
+  void SendSkyLantern(int64_t id, int64_t item, const std::string& name);
+  void SendMahjongMsg(int ch, int value, const std::string& data);
+  // The catch-man score, masked with the own role's values.
+  void SendCatchManScore(int score);
+  // 99 12 with the serial and a check byte; only while the learning window exists.
+  void SendLearnWugon(int64_t teacher, int art, int mode);
+  // Remembered places and teleports; reads (and for 33 clears) the role's pending
+  // teleport place.
+  void SendTeleportMsg(int ch, int value);
+  // A0 with the work kind (4 for 0), the serial, the fields and a check byte.
+  void SendWorkRequest(int p1, int p2, int s1, int s2, int s3, int s4, int kind);
+  // The advanced-skill window calls it when practice is refused; it sends nothing.
+  void SendSkillCode1C() {}
+  // Ship 9C: sub-codes 1 to 70; each one sent takes the head off the scene's effect queue.
+  void SendSeaBoatMsg(int sub, const std::string& data);
+  void SendBallCardAnswer(int kind, int64_t id);
+  void SendHouseLayoutMode(int kind);
+  // 9D sub, b, a, c, e: the third argument goes last on the wire.
+  void SendHomeBoxItem(int sub, int b, int e, int a, int c);
+  // 80 a, b, c, id: the first argument goes last on the wire.
+  void SendFlowers(int64_t id, int a, int b, int c);
 
   // ---- Seams ----
   // The key state of the check bytes (not owned; null: the client's own).

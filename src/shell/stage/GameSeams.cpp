@@ -3,8 +3,12 @@
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/StudyWugon.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/NetGame.h"
+#include "scene/KDraw.h"
+#include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/StageRoutes.h"
@@ -49,6 +53,31 @@ class TClientNetGame final : public INetGame {
     wb_Role1->FRaceCheckpoint = race.Checkpoint;
     wb_Role1->FRaceFinishOpen = race.FinishOpen;
   }
+
+  // ---- The sub-coded request families ----
+  uint8_t TeleportPlace() const override { return wb_Role1 ? wb_Role1->FTeleportPlace : 0; }
+  void SetTeleportPlace(uint8_t place) override {
+    if (wb_Role1) wb_Role1->FTeleportPlace = place;
+  }
+  uint8_t UseItemTag() const override { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; }
+  bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
+  bool RestChoiceFlag() const override { return wb_KDraw && wb_KDraw->FRestChoice != 0; }
+  bool ScoreMaskValues(int32_t& combatExp, uint32_t& roleId) const override {
+    if (!wb_Role1) return false;
+    combatExp = static_cast<int32_t>(wb_Role1->FCombatExp);  // the mask reads it signed
+    roleId = wb_Role1->FId;
+    return true;
+  }
+  void PopEffect() override {
+    if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+  }
+  void SetPetPutItems(const std::string& items) override {
+    if (wb_StageCtrl) wb_StageCtrl->FPetPutItems = items;
+  }
+  void SetPetTakeItems(const std::string& items) override {
+    if (wb_StageCtrl) wb_StageCtrl->FPetTakeItems = items;
+  }
+  bool LearningWindowOpen() const override { return wb_StudyWugon != nullptr; }
 
  private:
   static const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }

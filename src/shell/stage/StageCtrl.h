@@ -88,6 +88,11 @@ class Twb_StageCtrl {
   // The short string at offset in FResume (its length byte capped at the record's end).
   std::string ResumeText(size_t offset, size_t maxLength) const;
 
+  // The item lists (5-byte item references) of the last put-on-pet and
+  // take-from-pet requests, kept until the server's answer settles them.
+  std::string FPetPutItems;
+  std::string FPetTakeItems;
+
   bool FLeaving = false;
   bool FAltF4 = false;
   bool FInputBlocked = false;

@@ -1,0 +1,47 @@
+// Cart, teacher, strong-box and teleport requests (99).
+#include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+
+WB_CART_REQUESTS(WB_REQUEST_DEFINE)
+
+void Twb_MsgSender::SendLearnWugon(int64_t teacher, int art, int mode) {
+  if (!NetGame().LearningWindowOpen()) return;
+  const std::string fields = U32(teacher) + U16(art) + U16(mode);
+  if (!CanCheck()) return;
+  const int32_t serial = NextSerial();
+  // Negative when the art number exceeds teacher + 30000 + serial.
+  const auto check = CheckSigned(teacher - art + 30000 + serial);
+  Queue(RequestLead({0x99, 0x12}) + fields + U32(serial) + U8(*check));
+}
+
+void Twb_MsgSender::SendTeleportMsg(int ch, int value) {
+  INetGame& game = NetGame();
+  const uint8_t place = game.TeleportPlace();
+  const std::string head = RequestLead({0x99}) + U8(ch);
+  if (place == 0) {
+    switch (ch) {
+      case 30:  // the teleport item: the caller's value and the used item's tag
+        Queue(head + U8(value) + U8(game.UseItemTag()));
+        break;
+      case 31:
+      case 32:
+      case 33:
+        Queue(head + RequestLead({0x00}));
+        break;
+      case 34:
+        Queue(head + U8(value));
+        break;
+      default:
+        Queue(head);
+        break;
+    }
+    return;
+  }
+  // A remembered place is pending: only 33 (go there, once) and 34 speak of it.
+  if (ch == 33) {
+    Queue(head + U8(place));
+    game.SetTeleportPlace(0);
+  } else if (ch == 34) {
+    Queue(head + RequestLead({0x00}) + U8(place));
+  }
+}

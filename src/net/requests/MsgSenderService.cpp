@@ -1,0 +1,31 @@
+// The service family (9E): land plots and houses, the porter, express, advanced
+// skills, servants, wishes, item services and the headquarters war entry.
+#include "engine/util/GameNotice.h"
+#include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+
+WB_SERVICE_REQUESTS(WB_REQUEST_DEFINE)
+WB_SERVICE_SUBCODED(WB_SUBCODED_DEFINE)
+
+void Twb_MsgSender::SendCancelPorter() {
+  Queue(RequestLead({0x9E, 0x26}));
+  AddNotice("脚夫功能已取消", 0);
+}
+
+void Twb_MsgSender::SendAuthoriseMsg(int kind, const std::string& data) {
+  if (kind != 1 && kind != 2) return;
+  Queue(RequestLead({0x9E, 0x2B}) + U8(kind) + data);
+}
+
+void Twb_MsgSender::SendHQWarRequest(int ch, const std::string& data) {
+  if (ch == 'F') {
+    // No entry while a headquarters war is on.
+    if (NetGame().WarTime()) {
+      AddNotice("不是总坛组织人员或开战时间无法进入", 0);
+      return;
+    }
+    Queue(RequestLead({0x9E, 0x46}));
+  } else if (ch == 'G') {
+    Queue(RequestLead({0x9E, 0x47}) + data);
+  }
+}

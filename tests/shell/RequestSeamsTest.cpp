@@ -1,0 +1,106 @@
+// The sub-coded request families in the running game: what they read and change of
+// the own role, the command panel, the headquarters view, the scene's effect queue,
+// the stage controller's pet lists and the learning window reaches the real objects.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StageFixture.h"
+#include "features/martial/StudyWugon.h"
+#include "hud/CommandForm.h"
+#include "net/KeySchedule.h"
+#include "net/requests/MsgSender.h"
+#include "scene/KDraw.h"
+#include "scene/SceneCtrl.h"
+#include "support/ByteString.h"
+#include "world/Role.h"
+
+namespace {
+
+struct RequestSeams : StageFixture {
+  Twb_Role role;
+  TFep_KDraw view;
+  Twb_KeySchedule savedKeys;
+
+  void SetUp() override {
+    StageFixture::SetUp();
+    savedKeys = wb_KeySchedule;
+    GoTo(1);
+    GoTo(3);
+    wb_Role1 = &role;
+    wb_KDraw = &view;
+  }
+  void TearDown() override {
+    wb_StudyWugon = nullptr;
+    wb_KDraw = nullptr;
+    wb_Role1 = nullptr;
+    wb_KeySchedule = savedKeys;
+    StageFixture::TearDown();
+  }
+  // The one message queued by a call, or "" when none.
+  template <class F>
+  std::string Sends(F call) {
+    auto& queue = wb_Commute->FNormalQueue;
+    queue.clear();
+    call(*wb_MsgSender);
+    EXPECT_LE(queue.size(), 1u);
+    return queue.empty() ? std::string() : queue.back();
+  }
+};
+
+TEST_F(RequestSeams, TheTeleportReadsAndClearsTheRolesRememberedPlace) {
+  ASSERT_NE(wb_CommandForm, nullptr);
+  role.FTeleportPlace = 5;
+  EXPECT_EQ(Sends([](auto& m) { m.SendTeleportMsg(33, 0); }), ByteString({0x99, 0x21, 0x05}));
+  EXPECT_EQ(role.FTeleportPlace, 0);
+  wb_CommandForm->FUseItemTag = 7;
+  EXPECT_EQ(Sends([](auto& m) { m.SendTeleportMsg(30, 1); }), ByteString({0x99, 0x1E, 0x01, 0x07}));
+}
+
+TEST_F(RequestSeams, TheCommandPanelsWarFlagAndTheViewsRestChoice) {
+  wb_CommandForm->FWarTime = 1;
+  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', ""); }), "");
+  wb_CommandForm->FWarTime = 0;
+  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', ""); }), ByteString({0x9E, 0x46}));
+  view.FRestChoice = 1;
+  EXPECT_EQ(Sends([](auto& m) { m.SendHQRequest(11, 0, ""); }), ByteString({0x93, 0x0B, 0x00}));
+  wb_KDraw = nullptr;  // no view: the flag reads clear
+  EXPECT_EQ(Sends([](auto& m) { m.SendHQRequest(11, 0, ""); }), ByteString({0x93, 0x0B, 0x01}));
+}
+
+TEST_F(RequestSeams, TheCatchManScoreIsMaskedWithTheRolesValues) {
+  role.FCombatExp = 0xFFFFFFFF;  // read signed: -1
+  role.FId = 5;
+  EXPECT_EQ(Sends([](auto& m) { m.SendCatchManScore(0); }), ByteString({0x98, 0xA3, 0x1C, 0xFF, 0xB6}));
+  wb_Role1 = nullptr;
+  EXPECT_EQ(Sends([](auto& m) { m.SendCatchManScore(0); }), "");
+}
+
+TEST_F(RequestSeams, AShipRequestTakesTheHeadOffTheScenesEffectQueue) {
+  wb_SceneCtrl->PushEffect(nullptr);
+  wb_SceneCtrl->PushEffect(nullptr);
+  EXPECT_EQ(Sends([](auto& m) { m.SendSeaBoatMsg(70, ""); }), ByteString({0x9C, 0x46}));
+  EXPECT_EQ(wb_SceneCtrl->EffectCount(), 1);
+  EXPECT_EQ(Sends([](auto& m) { m.SendSeaBoatMsg(71, ""); }), "");
+  EXPECT_EQ(wb_SceneCtrl->EffectCount(), 1);
+}
+
+TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
+  const std::string items = ByteString({0x01, 0x02, 0x03, 0x04, 0x05});
+  Sends([&](auto& m) { m.SendPetBankMsg(28, items, 0); });
+  EXPECT_EQ(Ctrl().FPetPutItems, items);
+  Sends([&](auto& m) { m.SendPetBankMsg(29, items + items, 0); });
+  EXPECT_EQ(Ctrl().FPetTakeItems, items + items);
+}
+
+TEST_F(RequestSeams, LearningAMartialArtNeedsTheLearningWindow) {
+  BuildSessionKeySchedule(ByteString({0x01, 0x02, 0x03, 0x04}));
+  EXPECT_EQ(Sends([](auto& m) { m.SendLearnWugon(1, 2, 1); }), "");
+  TOzm_StudyWugon window;
+  wb_StudyWugon = &window;
+  const std::string sent = Sends([](auto& m) { m.SendLearnWugon(1, 2, 1); });
+  ASSERT_EQ(sent.size(), 15u);
+  EXPECT_EQ(sent.substr(0, 10), ByteString({0x99, 0x12, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00}));
+}
+
+}  // namespace
