@@ -326,6 +326,7 @@ bool Twb_MenuHandler::ClosePopList(bool left, TShiftState shift, int x, int y) {
   closing->SetVisible(false);
   CancelShow(closing);
   PopList = nullptr;
+  if (Focus && closing->Contains(Focus)) Focus = nullptr;
   // A press on the list is its own (it is not handed on a second time), and a right
   // press only closes the list.
   if (Hover == closing) {
