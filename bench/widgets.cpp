@@ -27,6 +27,9 @@ struct TFramePaint final : IWidgetPaint {
   void DrawPictureRect(int, int X, int Y, const TRect& Src, bool Transparent) override {
     Frame.Draw(X, Y, Src, Strip, Transparent);
   }
+  void DrawPicture(int, int X, int Y, bool Transparent) override {
+    Frame.Draw(X, Y, TRect{0, 0, 120, 20}, Strip, Transparent);
+  }
   bool IsOpaqueAt(int, int, int) override { return true; }
   int DrawText(int, int X, int Y, uint8_t, std::string_view Text, int LineHeight, int, uint16_t, uint16_t Color,
                uint8_t) override {

@@ -1,12 +1,18 @@
 #pragma once
-// The day picker of the character creation window (1..30).
-#include <cstdint>
+// The day picker of the character creation window: 30 entries (there is no 31st) in
+// rows of five over "new012". The picked day (1..30) is the picker's Tag, 1 until the
+// player picks.
+#include "ui/PopForm.h"
 
-#include "ui/Form.h"
-
-class Twb_DatePop : public Twb_Form {
+class Twb_DatePop : public Twb_PopForm {
  public:
-  int32_t FValue = 1;
+  // At (313, 187), 130 x 150.
+  Twb_DatePop();
+  void Draw(Twb_MenuHandler& handler) override;
+  void MouseDown(TShiftState shift, int x, int y) override;
+  // The entry under the window stack's mouse becomes Tag; false when there is none.
+  bool Pick();
 };
 
+// Lives for the character creation stage.
 inline Twb_DatePop* wb_DatePop = nullptr;

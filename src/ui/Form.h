@@ -15,6 +15,9 @@ class Twb_Form : public Twb_GrBasic {
 
   // Extra room between the frame and the client area (a title bar).
   int32_t TitleOffset = 0;
+  // The window hides itself when its close button is pressed (the shared choice
+  // dialog and the martial-arts study window); other windows are hidden by the button.
+  bool ClosesItself = false;
   std::array<int32_t, 9> FramePictures{};
 
   void Paint() override {}

@@ -7,8 +7,12 @@
 #include "engine/util/FrameClock.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"
+#include "ui/Button.h"
 #include "ui/Cursor.h"
+#include "ui/Editor.h"
 #include "ui/GrBasic.h"
+#include "ui/PopForm.h"
+#include "ui/ScrollButton.h"
 #include "ui/StageRoutes.h"
 #include "ui/WidgetPaint.h"
 
@@ -290,6 +294,7 @@ void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, i
       return;
     }
   }
+  if (PopList && ClosePopList(left, shift, x, y)) return;
   if (ModalExcludes(Hover)) return;
   if (button == TMouseButton::mbMiddle) return;
   if (left) {
@@ -303,6 +308,32 @@ void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, i
   if (MouseFlags & 2) return;
   MouseFlags |= 4;
   if (auto* hw = dynamic_cast<Twb_GrBasic*>(Hover)) hw->RightMouseDown(shift, x, y);
+}
+
+bool Twb_MenuHandler::ClosePopList(bool left, TShiftState shift, int x, int y) {
+  auto* list = dynamic_cast<TOzm_PopForm*>(PopList);
+  auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
+  // The list's own scroll controls keep it open; the thumb takes the focus so that
+  // the moves of the held button drag it.
+  if (left && list && hw &&
+      (hw == list->Thumb || hw == list->PageUpButton || hw == list->PageDownButton)) {
+    if (hw == list->Thumb) SetFocus(hw);
+    MouseFlags |= 3;
+    if (Focus) hw->MouseDown(shift, x, y);
+    return true;
+  }
+  Twb_GrBasic* closing = PopList;
+  closing->SetVisible(false);
+  CancelShow(closing);
+  PopList = nullptr;
+  if (Focus && closing->Contains(Focus)) Focus = nullptr;
+  // A press on the list is its own (it is not handed on a second time), and a right
+  // press only closes the list.
+  if (Hover == closing) {
+    if (left) closing->MouseDown(shift, x, y);
+    return true;
+  }
+  return !left;
 }
 
 void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
@@ -357,7 +388,8 @@ void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
     if (owner && Focus && owner->Contains(Focus)) Focus->KeyDown(key, shift);
     return;
   }
-  // The hotkeys and the editors' keys join here with their windows.
+  // The hotkeys join here with their windows. A focused editor takes the key.
+  if (auto* editor = dynamic_cast<Twb_Editor*>(Focus)) editor->KeyDown(key, shift);
 }
 
 void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
@@ -372,6 +404,6 @@ void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
 
 void Twb_MenuHandler::KeyPress(char& key) {
   if (!PresentStage()) return;
-  // Typed characters go to the focused editor only; there is none yet.
-  (void)key;
+  // Typed characters go to the focused editor only, one byte at a time.
+  if (auto* editor = dynamic_cast<Twb_Editor*>(Focus)) editor->InputChar(static_cast<uint8_t>(key));
 }

@@ -28,7 +28,7 @@ class Twb_MenuHandler {
   std::vector<Twb_GrBasic*> FreeQueue;
   // A small window that closes on the next click outside it.
   Twb_GrBasic* Popup = nullptr;
-  // The pop-up list of the list widgets.
+  // The pop-up list (a TOzm_PopForm): its scroll controls keep it open.
   Twb_GrBasic* PopList = nullptr;
   Twb_ZOrderList<Twb_GrBasic> FormList;  // index 0 is the bottom
   // Bit 0: the left button went down on a widget and is held; bit 1: a left press
@@ -111,6 +111,9 @@ class Twb_MenuHandler {
  private:
   Twb_GrBasic* TopFormContaining(const TObject* w) const;
   void RaiseToTop(Twb_GrBasic* w);
+  // A press while the pop-up list is open: its scroll controls take it, anything else
+  // closes the list. True when the press went no further.
+  bool ClosePopList(bool left, TShiftState shift, int x, int y);
   // The modal owner is a widget that does not contain the object.
   bool ModalExcludes(const TObject* w) const;
   // Clears the references that point into W's subtree.

@@ -15,6 +15,11 @@ class TRealWidgetPaint final : public IWidgetPaint {
     if (PicNo < 0 || !wb_CachePicDB || !back) return;
     wb_CachePicDB->DrawPictureRect(PicNo, *back, X, Y, Src, Transparent);
   }
+  void DrawPicture(int PicNo, int X, int Y, bool Transparent) override {
+    TDirectDrawSurface* back = BackBuffer();
+    if (PicNo < 0 || !wb_CachePicDB || !back) return;
+    wb_CachePicDB->DrawPicture(PicNo, *back, X, Y, Transparent);
+  }
   bool IsOpaqueAt(int PicNo, int X, int Y) override {
     return PicNo >= 0 && wb_CachePicDB && wb_CachePicDB->IsOpaqueAt(PicNo, X, Y);
   }

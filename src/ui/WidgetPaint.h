@@ -22,6 +22,8 @@ class IWidgetPaint {
   // The part Src (left, top, right, bottom) of a picture with its top-left at (X, Y);
   // a negative number draws nothing.
   virtual void DrawPictureRect(int PicNo, int X, int Y, const TRect& Src, bool Transparent) = 0;
+  // The whole picture with its top-left at (X, Y); a negative number draws nothing.
+  virtual void DrawPicture(int PicNo, int X, int Y, bool Transparent) = 0;
   // The picture's pixel at (X, Y) relative to its top-left corner is not 0.
   virtual bool IsOpaqueAt(int PicNo, int X, int Y) = 0;
   // Text in font size 0, 1 or 2 (other sizes draw as 0); the y below the last line.

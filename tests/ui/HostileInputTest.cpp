@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "UiDriver.h"
 #include "platform/Streams.h"
 #include "support/HostileBytes.h"
 #include "text/TextColors.h"
+#include "engine/tables/ItemTable.h"
 #include "ui/Editor.h"
+#include "ui/EditorItemLink.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/MarkupText.h"
@@ -141,6 +144,64 @@ TEST_F(HostileUiTest, BrokenMarkupIsDrawnWithinItsLinesAndStripped) {
       EXPECT_LT(close, open);
     }
   }
+}
+
+// Editor texts with link tokens whole, cut short, of unknown items, more than five and
+// after names holding any byte, edited with every key: the carets and the link slots
+// stay inside the texts, and painting reads only what is there.
+TEST_F(HostileUiTest, EditorTextsWithBrokenLinksKeepTheCaretsInside) {
+  const std::vector<std::pair<uint16_t, std::string>> items = {
+      {300, "剑"}, {301, std::string("\0\x81", 2)}, {302, ""}, {0, "\xFF"}};
+  for (size_t i = 0; i < items.size(); ++i) {
+    ItemTable[10 + i] = ItemRecord{};
+    SetShortStr(ItemTable[10 + i].Name, items[i].second);
+    ItemIndexMap[items[i].first] = static_cast<uint16_t>(10 + i);
+  }
+  auto token = [](THostileBytes& rng) {
+    const uint16_t item = rng.OneIn(4) ? static_cast<uint16_t>(rng.Next()) : static_cast<uint16_t>(300 + rng.Below(3));
+    std::string t{'\0', static_cast<char>(item), static_cast<char>(item >> 8), static_cast<char>(rng.Byte()),
+                  static_cast<char>(rng.Byte()), static_cast<char>(rng.Byte())};
+    return rng.OneIn(5) ? t.substr(0, rng.Below(6)) : t;
+  };
+  THostileBytes rng(44);
+  static constexpr uint16_t kKeys[] = {VK_BACK, VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_INSERT, VK_ESCAPE};
+  for (int round = 0; round < 300; ++round) {
+    Twb_Editor ed(nullptr);
+    ed.SetAlignment(rng.OneIn(3) ? 2 : 0);
+    ed.SetBounds(0, 0, rng.Between(0, 160), 20);
+    ed.Focused = true;
+    if (rng.OneIn(2)) ed.SetMaxLength(rng.Between(0, 40));
+    std::string text;
+    for (int p = rng.Between(0, 9); p > 0; --p) text += rng.OneIn(2) ? token(rng) : rng.GbkText(rng.Below(8));
+    ed.SetText(text);
+    for (int step = 0; step < 30; ++step) {
+      switch (rng.Below(4)) {
+        case 0: {
+          uint16_t key = kKeys[rng.Below(std::size(kKeys))];
+          ed.KeyDown(key, 0);
+          break;
+        }
+        case 1: ed.InputChar(rng.OneIn(3) ? rng.EdgeByte() : rng.Byte()); break;
+        case 2: InsertEditorItemLink(ed, token(rng)); break;
+        default: ed.Paint(); break;
+      }
+      SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
+      ASSERT_EQ(ed.RawLength, static_cast<int32_t>(ed.Text.size()));
+      ASSERT_EQ(ed.DisplayLength, static_cast<int32_t>(ed.DisplayText.size()));
+      ASSERT_GE(ed.Caret, 0);
+      ASSERT_LE(ed.Caret, ed.DisplayLength);
+      ASSERT_GE(ed.RawCaret, 0);
+      ASSERT_LE(ed.RawCaret, ed.RawLength);
+      ASSERT_GE(ed.CaretColumn, 0);
+      ASSERT_LE(ed.CaretColumn, ed.VisibleColumns);
+      ASSERT_LE(ed.LinkCount, Twb_Editor::kMaxLinks);
+      for (int i = 0; i < ed.LinkCount; ++i)
+        ASSERT_LE(ed.Links[i].Position + static_cast<int32_t>(ed.Links[i].Display.size()), ed.DisplayLength);
+      ASSERT_EQ(PackEditorItemLinks(ed).size(), 1u + 5u * ed.LinkCount);
+    }
+  }
+  for (const auto& item : items) ItemIndexMap[item.first] = 0;
+  for (size_t i = 0; i < items.size(); ++i) ItemTable[10 + i] = ItemRecord{};
 }
 
 }  // namespace

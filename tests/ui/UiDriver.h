@@ -26,10 +26,14 @@ struct TRecordingPaint final : IWidgetPaint {
     int X, Y;
     std::string Text;
     uint16_t Back, Color;
+    int FontSize = 0;
+    uint8_t Transparent = 1;
   };
   struct TPicture {
     int PicNo, X, Y;
     TRect Src;
+    bool Transparent = true;
+    bool Whole = false;  // drawn with DrawPicture
   };
   // Picture key -> number; per number, the opaque rectangles of the whole strip.
   std::map<std::string, int> Numbers;
@@ -43,17 +47,20 @@ struct TRecordingPaint final : IWidgetPaint {
     auto it = Numbers.find(Key);
     return it == Numbers.end() ? -1 : it->second;
   }
-  void DrawPictureRect(int PicNo, int X, int Y, const TRect& Src, bool) override {
-    if (PicNo >= 0) Pictures.push_back({PicNo, X, Y, Src});
+  void DrawPictureRect(int PicNo, int X, int Y, const TRect& Src, bool Transparent) override {
+    if (PicNo >= 0) Pictures.push_back({PicNo, X, Y, Src, Transparent});
+  }
+  void DrawPicture(int PicNo, int X, int Y, bool Transparent) override {
+    if (PicNo >= 0) Pictures.push_back({PicNo, X, Y, TRect{}, Transparent, true});
   }
   bool IsOpaqueAt(int PicNo, int X, int Y) override {
     for (const TRect& r : Opaque[PicNo])
       if (X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom) return true;
     return false;
   }
-  int DrawText(int, int X, int Y, uint8_t, std::string_view Text, int LineHeight, int, uint16_t Back,
-               uint16_t Color, uint8_t) override {
-    Texts.push_back({X, Y, std::string(Text), Back, Color});
+  int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight, int,
+               uint16_t Back, uint16_t Color, uint8_t) override {
+    Texts.push_back({X, Y, std::string(Text), Back, Color, FontSize, Transparent});
     return Y + LineHeight;
   }
   int TextWidth(int FontSize, std::string_view Text, uint8_t) override {

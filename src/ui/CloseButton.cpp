@@ -1,0 +1,18 @@
+#include "ui/CloseButton.h"
+
+#include "ui/Form.h"
+#include "ui/MenuHandler.h"
+
+namespace {
+constexpr int32_t kCloseCursor = 9;
+}  // namespace
+
+Twb_CloseButton::Twb_CloseButton(Twb_GrBasic* parent) : Twb_Button(parent) { SetCursor(kCloseCursor); }
+
+void Twb_CloseButton::Paint() {
+  if (ReleasePressed() && Parent && wb_MenuHandler) {
+    const auto* window = dynamic_cast<const Twb_Form*>(Parent);
+    if (!window || !window->ClosesItself) wb_MenuHandler->HideLater(Parent);
+  }
+  DrawFrame(1);
+}
