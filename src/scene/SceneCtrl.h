@@ -10,6 +10,8 @@ class Twb_SceneCtrl {
   // Light of the scene in 64ths (64 = full light) and the tint of the final blit.
   uint16_t FLight = 64;
   uint16_t FLightTint = 0;
+  // 1 once the game master's headquarters request was sent.
+  uint8_t FGMHeadquarters = 0;
 
   void CreateWorld() {}
   void FreeWorld() {}

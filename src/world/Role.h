@@ -23,6 +23,13 @@ class Twb_Role {
 
   // The effect-state flag word the server sets; the timed effects test it bit by bit.
   int32_t FEffectFlags = 0;
+
+  // 1 while the money is locked: the bank does not open.
+  uint8_t FMoneyLock = 0;
+  // The item number of the tool in the hand (0: none).
+  uint16_t FHeldTool = 0;
+  // Takes the tool item into the hand again, as before an item command.
+  void RetakeTool(uint16_t item) { FHeldTool = item; }
 };
 
 // The own role during the game stage; null outside it. Owned by its creator.

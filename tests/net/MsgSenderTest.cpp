@@ -16,86 +16,12 @@
 #include "net/requests/RaceRoutes.h"
 #include "platform/HostNull.h"
 #include "support/SenderWorld.h"
+#include "support/SenderFixture.h"
 #include "engine/util/FrameClock.h"
 
 namespace {
 
-class TFakeKeys final : public ICheckKeys {
- public:
-  int Modulus() const override { return M; }
-  uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
-  double RunningValue() const override { return Running; }
-  int M = 7;
-  double Running = 1234.9;
-};
-
-// "07 01 'abc 00": hex bytes, and words after a quote as their ASCII text.
-std::string Hex(const std::string& text) {
-  std::istringstream in(text);
-  std::string out, token;
-  while (in >> token) {
-    if (token[0] == '\'') out += token.substr(1);
-    else out.push_back(static_cast<char>(std::stoi(token, nullptr, 16)));
-  }
-  return out;
-}
-
-std::string ToHex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string s;
-  for (unsigned char c : bytes) {
-    if (!s.empty()) s += ' ';
-    s += digits[c >> 4];
-    s += digits[c & 15];
-  }
-  return s;
-}
-
-struct MsgSender : ::testing::Test, TSenderWorld {
-  THostNull host;
-  TFakeKeys keys;
-  Twb_Commute commute;
-  std::unique_ptr<Twb_MsgSender> s;
-
-  void SetUp() override {
-    SetHost(&host);
-    transferTarget = 0x01020304;
-    WaitingReport();
-    InstallWorld(commute);
-    Fresh();
-  }
-  void TearDown() override {
-    RemoveWorld();
-    SetHost(nullptr);
-  }
-  // The stage controller holds a walk report back for its 600 ms.
-  void WaitingReport() { reportWaiting = true; }
-  bool ReportWaits() const { return reportWaiting; }
-  void Fresh() {
-    s = std::make_unique<Twb_MsgSender>();
-    s->SetCheckKeys(&keys);
-    s->SetSerialStep([] { return 1; });
-  }
-  // Everything queued since the last call, priority messages first.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(commute.FPriorityQueue.begin(), commute.FPriorityQueue.end());
-    out.insert(out.end(), commute.FNormalQueue.begin(), commute.FNormalQueue.end());
-    commute.FPriorityQueue.clear();
-    commute.FNormalQueue.clear();
-    return out;
-  }
-  std::vector<std::string> SentHex() {
-    std::vector<std::string> out;
-    for (const std::string& m : Sent()) out.push_back(ToHex(m));
-    return out;
-  }
-};
-
-struct TRow {
-  const char* name;
-  std::function<void(Twb_MsgSender&)> call;
-  std::vector<std::string> expected;  // one entry per message, as Hex() text
-};
+using namespace sender_test;
 
 TEST_F(MsgSender, GoldenRequests) {
   const TGroupMember two[] = {{7, 110, 210}, {8, 90, 190}};
@@ -158,14 +84,7 @@ TEST_F(MsgSender, GoldenRequests) {
       {"group action 2", [&](auto& m) { m.SendGroupAction2(500, 2, one); },
        {"2F 01 00 00 00 F4 01 02 67 07 00 00 00 01 00 02 00"}},
   };
-  for (const TRow& row : rows) {
-    wb_NowTime = 432'000;
-    Fresh();
-    row.call(*s);
-    std::vector<std::string> expected;
-    for (const std::string& e : row.expected) expected.push_back(ToHex(Hex(e)));
-    EXPECT_EQ(SentHex(), expected) << row.name;
-  }
+  ExpectGolden(rows);
 }
 
 TEST_F(MsgSender, TheSessionByteOfANegativeRunningValue) {

@@ -1,0 +1,11 @@
+#pragma once
+// The master-study window: the study requests go only while it exists.
+#include "ui/Form.h"
+
+class TOzm_StudyWugon : public Twb_Form {
+ public:
+  using Twb_Form::Twb_Form;
+};
+
+// The open window, or null.
+inline TOzm_StudyWugon* wb_StudyWugon = nullptr;
