@@ -76,6 +76,9 @@ class Twb_Commute {
   void ResetForReconnect();
 
   TClientSocket& SocketInUse() { return FUseSecondSocket ? *FSecondSocket : *FFirstSocket; }
+  // The socket of the login and the game on the first server.
+  TClientSocket& FirstSocket() { return *FFirstSocket; }
+  const TClientSocket& FirstSocket() const { return *FFirstSocket; }
   const TClientSocket& SocketInUse() const { return FUseSecondSocket ? *FSecondSocket : *FFirstSocket; }
 
   // Connection state, as the shell and the handlers see it.
@@ -98,6 +101,10 @@ class Twb_Commute {
   void PumpSendQueue();
   // Once per tick after the pump: retries the pending output.
   void FlushSendBuffer();
+  // Frames every queued message (priority first) into the pending output at once,
+  // throttle or not: what a deliberate disconnection queued just before it goes out
+  // with it.
+  void FlushQueues();
   // First-byte substitution and frame header, in place (the concatenating form of
   // the pump's own framing). A frame above 65,535 bytes raises std::out_of_range.
   static void FrameMessage(std::string& message);

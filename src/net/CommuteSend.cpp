@@ -96,6 +96,16 @@ void Twb_Commute::PumpSendQueue() {
   TrySend();
 }
 
+void Twb_Commute::FlushQueues() {
+  for (auto* queue : {&FPriorityQueue, &FNormalQueue}) {
+    while (!queue->empty()) {
+      const std::string m = std::move(queue->front());
+      queue->pop_front();
+      AppendBlock(m);
+    }
+  }
+}
+
 void Twb_Commute::FlushSendBuffer() {
   if (FPendingOutput.empty()) return;
   const int n = SendPending();

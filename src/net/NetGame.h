@@ -6,13 +6,18 @@
 // client with no character: no role, no figure, no fight.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "net/requests/ChatItemLinks.h"
 
 // The own figure's place on the map (map pixels).
 struct TNetOwnFigure {
   int32_t X = 0;
   int32_t Y = 0;
   int32_t MapNo = 0;
+  int32_t Id = 0;  // the own character's id
 };
 
 // The race course state of the own role: the route (1..4), the next checkpoint
@@ -21,6 +26,28 @@ struct TNetRace {
   uint8_t Route = 0;
   uint8_t Checkpoint = 0;
   uint8_t FinishOpen = 0;
+};
+
+// The garden practice window as the practice request reads it.
+struct TNetPractice {
+  uint8_t QuitAfterPractice = 0;
+  uint16_t Word = 0;
+};
+
+// The values of one game-master command that the window stack keeps: id and kind
+// always, the others when the command carries them.
+struct TNetGMCommand {
+  uint32_t Target = 0;
+  uint8_t Kind = 0;
+  std::optional<uint32_t> Value;
+  std::optional<uint8_t> Kind2;
+  std::optional<std::string> Text;
+};
+
+// One friend of the friend list: the name and its mark text.
+struct TNetFriend {
+  std::string Name;
+  std::string Mark;
 };
 
 class INetGame {
@@ -77,6 +104,45 @@ class INetGame {
   virtual void SetPetTakeItems(const std::string& items) { (void)items; }
   // The martial-art learning window exists.
   virtual bool LearningWindowOpen() const { return false; }
+
+  // ---- Chat, item, fight, martial-art, game-master, event and friends requests ----
+  // The own role's money lock byte (1: the money is locked); 0 without a role.
+  virtual uint8_t MoneyLock() const { return 0; }
+  // The role takes the tool item into the hand again before the item command.
+  virtual void RetakeTool(uint16_t item) { (void)item; }
+  // The slot byte of a martial art as the item rules place firearms; unchanged for
+  // every other art.
+  virtual uint8_t FirearmSlotOf(uint8_t slot, uint16_t skill) const {
+    (void)skill;
+    return slot;
+  }
+  // A battle state object exists.
+  virtual bool BattleExists() const { return false; }
+  // The scene controller's scene kind (2 battle); -1 without a scene controller.
+  virtual int SceneKind() const { return -1; }
+  // The battle scene's wait flag Kind (0..10) becomes 0.
+  virtual void ClearBattleWait(int kind) { (void)kind; }
+  // The garden practice window: its quit-after-practice flag and its 16-bit word
+  // (both 0 without the window); closing takes it off the window stack and frees it.
+  virtual TNetPractice Practice() const { return {}; }
+  virtual void ClosePracticeWindow() {}
+  // The coming disconnection ends the game.
+  virtual void EndGameOnDisconnect() {}
+  // The game-master window's text, appended to its plain command.
+  virtual std::string GMWindowText() const { return std::string(); }
+  // The window stack keeps the values of the last game-master command.
+  virtual void StoreGMCommand(const TNetGMCommand& command) { (void)command; }
+  // The scene controller notes that the headquarters request was sent.
+  virtual void MarkGMHeadquarters() {}
+  // The item links of the control panel's chat editor.
+  virtual TChatItemLinks ChatItemLinks() const { return {}; }
+  // The friend list of the character settings, in list order.
+  virtual std::vector<TNetFriend> Friends() const { return {}; }
+  // The id of the known player of that name (compared without ASCII case).
+  virtual std::optional<uint32_t> KnownPlayerId(const std::string& name) const {
+    (void)name;
+    return std::nullopt;
+  }
 };
 
 // The installed game, or a default that answers as above.

@@ -16,6 +16,8 @@ class Twb_SceneCtrl {
   // Light of the scene in 64ths (64 = full light) and the tint of the final blit.
   uint16_t FLight = 64;
   uint16_t FLightTint = 0;
+  // 1 once the game master's headquarters request was sent.
+  uint8_t FGMHeadquarters = 0;
 
   // The queue of event effects, head first, and for each the map object whose event
   // queued it; the flag is set while the head effect is being carried out.

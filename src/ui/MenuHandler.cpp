@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Folders.h"
 #include "engine/util/FrameClock.h"
-#include "platform/Streams.h"
-#include "platform/TextFile.h"
+#include "engine/util/ServerList.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -234,21 +232,7 @@ void Twb_MenuHandler::DrawAll() {
 }
 
 std::string Twb_MenuHandler::LookUpServerName(const std::string& address) const {
-  try {
-    TTextFileReader file(wb_ProgramFolder + "server.ini");
-    std::string line;
-    while (file.ReadLine(line)) {
-      const size_t star = line.find('*');
-      const std::string name = star == std::string::npos ? std::string() : line.substr(0, star);
-      std::string rest = star == std::string::npos ? line : line.substr(star + 1);
-      const size_t next = rest.find('*');
-      if (next != std::string::npos) rest.resize(next);
-      if (rest == address) return name;
-    }
-  } catch (const EStreamError&) {
-    // No server list: the server has no name.
-  }
-  return std::string();
+  return ServerNameOfAddress(ReadServerList(ServerListFileName()), address);
 }
 
 bool Twb_MenuHandler::ModalExcludes(const TObject* w) const {

@@ -30,6 +30,12 @@ class Twb_Role {
   uint32_t FCombatExp = 0;
   // A remembered place (1..10) picked for the next teleport; 0 when none.
   uint8_t FTeleportPlace = 0;
+  // 1 while the money is locked: the bank does not open.
+  uint8_t FMoneyLock = 0;
+  // The item number of the tool in the hand (0: none).
+  uint16_t FHeldTool = 0;
+  // Takes the tool item into the hand again, as before an item command.
+  void RetakeTool(uint16_t item) { FHeldTool = item; }
 };
 
 // The own role during the game stage; null outside it. Owned by its creator.

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "MsgSenderFixture.h"
+#include "support/SenderFixture.h"
 
 namespace {
+
+using namespace sender_test;
 
 struct SubCodedRequests : MsgSender {};
 
@@ -83,7 +85,7 @@ TEST_F(SubCodedRequests, GoldenOrganisationRequests) {
       {"A1 0", [](auto& m) { m.SendFactionMsg(0, "xy"); }, {}},
       {"A1 41", [](auto& m) { m.SendFactionMsg(41, "xy"); }, {}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenServiceRequests) {
@@ -182,7 +184,7 @@ TEST_F(SubCodedRequests, GoldenServiceRequests) {
       {"9E 56 generic", [](auto& m) { m.SendServiceMsg(0x56, "xy"); }, {"9E 56 'xy"}},
       {"9E 57 generic", [](auto& m) { m.SendServiceMsg(0x57, "xy"); }, {"9E 57 'xy"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenPetRequests) {
@@ -242,7 +244,7 @@ TEST_F(SubCodedRequests, GoldenPetRequests) {
       {"97 29", [](auto& m) { m.SendGhostCode(0x29); }, {"97 29"}},
       {"97 2B", [](auto& m) { m.SendGhostMove(0x2B, 0x0102, 0x0304, 5); }, {"97 2B 02 01 04 03 05"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenGameHallRequests) {
@@ -327,7 +329,7 @@ TEST_F(SubCodedRequests, GoldenGameHallRequests) {
        },
        {}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenCartTeacherAndTeleportRequests) {
@@ -406,7 +408,7 @@ TEST_F(SubCodedRequests, GoldenCartTeacherAndTeleportRequests) {
        },
        {}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenStallAndWorkRequests) {
@@ -444,7 +446,7 @@ TEST_F(SubCodedRequests, GoldenStallAndWorkRequests) {
       {"A0 1E", [](auto& m) { m.SendGoldStoveCode1E(); }, {"A0 1E"}},
       {"A0 1F", [](auto& m) { m.SendStopCrafting(); }, {"A0 1F"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenShipExtraAndChildRequests) {
@@ -464,7 +466,7 @@ TEST_F(SubCodedRequests, GoldenShipExtraAndChildRequests) {
       {"A4 00", [](auto& m) { m.SendChildMsg(0, "xy"); }, {"A4 00 'xy"}},
       {"A4 1E", [](auto& m) { m.SendChildMsg(0x1E, "xy"); }, {"A4 1E 'xy"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenHorseMallAndLotteryRequests) {
@@ -497,7 +499,7 @@ TEST_F(SubCodedRequests, GoldenHorseMallAndLotteryRequests) {
       {"A2 1B", [](auto& m) { m.SendLotteryIssueQuery(0x0102); }, {"A2 1B 02 01"}},
       {"A2 1D", [](auto& m) { m.SendLotteryIssueDetail(0x0102); }, {"A2 1D 02 01"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(SubCodedRequests, GoldenHomeActivityAndTargetRequests) {
@@ -530,7 +532,7 @@ TEST_F(SubCodedRequests, GoldenHomeActivityAndTargetRequests) {
       {"8B 02", [](auto& m) { m.SendPrisonCode02(0x0102, 0x03040506); }, {"8B 02 02 01 06 05 04 03"}},
       {"8B 03", [](auto& m) { m.SendArrestEnemy(0x01020304); }, {"8B 03 04 03 02 01"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "MsgSenderFixture.h"
+#include "support/SenderFixture.h"
 #include "support/ByteString.h"
 
 namespace {
+
+using namespace sender_test;
 
 // A set of sub-codes written as hex bytes and ranges: "00 01 1E-59".
 std::array<bool, 256> SubSet(const std::string& text) {

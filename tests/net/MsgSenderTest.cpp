@@ -1,17 +1,27 @@
-// The request builder core and its first families: golden bytes per request, the
-// check-byte rule, serials, walk reports and the race course.
+// The request builder: golden bytes per request, with the serial step pinned to 1
+// and a fake key state (M = 7, accessor k gives 0x60 + k), so each check byte
+// shows which accessor was chosen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "MsgSenderFixture.h"
-#include "engine/util/FrameClock.h"
+#include "net/Commute.h"
+#include "engine/util/TextUtils.h"
+#include "net/requests/MsgSender.h"
 #include "net/requests/RaceRoutes.h"
+#include "platform/HostNull.h"
+#include "support/SenderWorld.h"
+#include "support/SenderFixture.h"
+#include "engine/util/FrameClock.h"
 
 namespace {
+
+using namespace sender_test;
 
 TEST_F(MsgSender, GoldenRequests) {
   const TGroupMember two[] = {{7, 110, 210}, {8, 90, 190}};
@@ -74,7 +84,7 @@ TEST_F(MsgSender, GoldenRequests) {
       {"group action 2", [&](auto& m) { m.SendGroupAction2(500, 2, one); },
        {"2F 01 00 00 00 F4 01 02 67 07 00 00 00 01 00 02 00"}},
   };
-  ExpectRows(*this, rows);
+  ExpectGolden(rows);
 }
 
 TEST_F(MsgSender, TheSessionByteOfANegativeRunningValue) {

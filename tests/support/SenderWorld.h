@@ -1,9 +1,11 @@
 #pragma once
-// The game as the request builder sees it, faked: an own figure at (100, 200) on map
+// The game as the request builder sees it, faked: an own figure (id 5000) at (100, 200) on map
 // 1000, a role with its birth record, race and points, the notices and chat lines it
 // shows, the frame clock at 432000 and the file version "V1.2 A". A test fixture
 // inherits it and installs it around the connection under test.
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ struct TSenderWorld : INetGame {
 
   bool hasRole = true;
   bool hasFigure = true;
-  TNetOwnFigure own{100, 200, 1000};
+  TNetOwnFigure own{100, 200, 1000, 5000};
   TNetRace race;
   std::array<uint8_t, 8> birth{};
   bool unthrottled = false;
@@ -90,6 +92,46 @@ struct TSenderWorld : INetGame {
   void SetPetPutItems(const std::string& items) override { petPutItems = items; }
   void SetPetTakeItems(const std::string& items) override { petTakeItems = items; }
   bool LearningWindowOpen() const override { return learningWindow; }
+
+  // ---- Chat, item, fight, martial-art, game-master, event and friends requests ----
+  uint8_t moneyLock = 0;
+  std::vector<uint16_t> retakenTools;
+  std::map<uint16_t, uint8_t> firearmSlots{{5500, 11}, {5507, 0}};
+  bool battle = false;
+  int sceneKind = 0;
+  std::vector<int> clearedWaits;
+  TNetPractice practice;
+  int practiceClosed = 0;
+  bool endOnDisconnect = false;
+  std::string gmWindowText;
+  std::vector<TNetGMCommand> gmStored;
+  int gmHeadquartersMarks = 0;
+  TChatItemLinks chatLinks;
+  std::vector<TNetFriend> friends;
+  std::map<std::string, uint32_t> knownPlayers;
+
+  uint8_t MoneyLock() const override { return moneyLock; }
+  void RetakeTool(uint16_t item) override { retakenTools.push_back(item); }
+  uint8_t FirearmSlotOf(uint8_t slot, uint16_t skill) const override {
+    const auto it = firearmSlots.find(skill);
+    return it == firearmSlots.end() ? slot : it->second;
+  }
+  bool BattleExists() const override { return battle; }
+  int SceneKind() const override { return sceneKind; }
+  void ClearBattleWait(int kind) override { clearedWaits.push_back(kind); }
+  TNetPractice Practice() const override { return practice; }
+  void ClosePracticeWindow() override { ++practiceClosed; }
+  void EndGameOnDisconnect() override { endOnDisconnect = true; }
+  std::string GMWindowText() const override { return gmWindowText; }
+  void StoreGMCommand(const TNetGMCommand& command) override { gmStored.push_back(command); }
+  void MarkGMHeadquarters() override { ++gmHeadquartersMarks; }
+  TChatItemLinks ChatItemLinks() const override { return chatLinks; }
+  std::vector<TNetFriend> Friends() const override { return friends; }
+  std::optional<uint32_t> KnownPlayerId(const std::string& name) const override {
+    const auto it = knownPlayers.find(name);
+    if (it == knownPlayers.end()) return std::nullopt;
+    return it->second;
+  }
 
   void InstallWorld(Twb_Commute& commute) {
     wb_Commute = &commute;

@@ -1,9 +1,11 @@
 #pragma once
-// The martial-art learning window (learning from a master). Its contents come with
-// its own window; the learning requests are sent only while it exists.
+// The master-study window: the study requests go only while it exists.
 #include "ui/Form.h"
 
-class TOzm_StudyWugon : public Twb_Form {};
+class TOzm_StudyWugon : public Twb_Form {
+ public:
+  using Twb_Form::Twb_Form;
+};
 
-// The live window, or null.
+// The open window, or null.
 inline TOzm_StudyWugon* wb_StudyWugon = nullptr;

@@ -31,6 +31,8 @@ class ICheckKeys {
   virtual double RunningValue() const = 0;
 };
 
+struct TNetGMCommand;
+
 // One member record of the group requests: u32 id and two u16 values.
 struct TGroupMember {
   uint32_t Id = 0;
@@ -73,8 +75,6 @@ class Twb_MsgSender {
   void SendBetraySect(const std::string& password, const std::string& code);
   void SendDeleteSkill(const std::string& password, const std::string& code, const std::string& name, int skill);
   void SendLeaveGame();
-  // Game-master command: 's', u32 value, the command byte.
-  void SendGMCommand(int64_t value, int command);
   void SendPeerAddress();
   void SendPendingRequest(int64_t id);
   void SendNickname(const std::string& text);
@@ -154,6 +154,203 @@ class Twb_MsgSender {
   void SendHomeBoxItem(int sub, int b, int e, int a, int c);
   // 80 a, b, c, id: the first argument goes last on the wire.
   void SendFlowers(int64_t id, int a, int b, int c);
+  // ==== Service, chat, item, NPC, bank, party, fight, martial-art, game-master,
+  // ==== game, trade, guarded and further requests (ids and amounts are u32 fields)
+
+  // ---- Point cards and the C1 services ----
+  // Card number and password of 10 to 20 characters, else nothing is sent.
+  void SendPointCardRecharge(const std::string& card, const std::string& password, int kind);
+  void SendTopUpCardRecharge(const std::string& card, const std::string& password, int kind);
+  void SendRechargeRefresh();
+  void SendDailyLoginClaim();
+  // Kind 3 carries a serial and check byte, other kinds zeros.
+  void SendAssistantCraft(int kind, int item);
+  // Target 0 sends nothing.
+  void SendDuelChallenge(int64_t target);
+  void SendDuelAnswer(int64_t target, int answer);
+
+  // ---- Chat (the item links of the control panel's chat editor go in front of the text) ----
+  void SendChat(int channel, const std::string& text);
+  void SendWhisper(int64_t id, const std::string& text);
+  void SendGroupChat(const std::string& text);
+  void SendChannelSwitches(const std::string& text);
+  void SendSpecialSwitches(const std::string& text);
+  // To the marked friends that are known players (at most 255); nothing without one.
+  void SendFriendsChat(const std::string& text);
+  void SendServiceChat(const std::string& data);
+
+  // ---- Items, equipment and target actions ----
+  void SendUseItem(int item, int word, int b, int n, int64_t target);
+  void SendDropItem(int item, int word, int b, int32_t x, int32_t y);
+  void SendItemText(const std::string& text);
+  void SendPickUpItem(int32_t x, int32_t y, int tag, int item, int value);
+  void SendTargetAction(int64_t target, int action, std::span<const int64_t> ids);
+  void SendEquipItem(int slot, int item, int word, int b);
+  void SendUnequipSlot(int slot);
+  void SendCompose(int item, int a, int b, int c);
+  void SendItemCommand(int item, int word, int b);
+  void SendSpecialItemUse(int item, int word, int b);
+
+  // ---- NPC dialogue, shops and the sales service ----
+  void SendNpcTalkOption1(int v);
+  void SendNpcTalkOption2(int v);
+  void SendNpcTalkClose(int v);
+  void SendNpcTalkCode(int a, int b);
+  void SendSalesClose();
+  void SendOpenShop(int shop);
+  void SendShopAck();
+  void SendSalesOpen();
+  void SendSalesPrice(int slot, int64_t amount);
+  void SendSalesPut(int slot, int a, int b, int c, int d, int64_t e);
+
+  // ---- Bank, escort, post office, mail and store ----
+  // Refused with a notice while the own role's money is locked.
+  void SendOpenBank();
+  void SendBankMoney(int kind, int64_t amount);
+  void SendBankMoneyTo(int kind, int64_t amount, const std::string& text);
+  void SendBankItem(int kind, int item, int word, int b, int n);
+  void SendBankQuery(int a, int b, int c);
+  void SendEscortCommand(int kind);
+  void SendEscortTake(int a, int b, int c);
+  void SendEscortReceive();
+  void SendEscortItems(const std::string& text, int a, int b, int c, int d);
+  void SendEscortText(const std::string& text);
+  void SendJobTake(int kind, int64_t id);
+  void SendPostWork(int a, int b, int c);
+  void SendMail(const std::string& a, const std::string& b);
+  void SendMailText(const std::string& text);
+  void SendReadMail(std::span<const uint8_t> indexes);
+  void SendMailDelete(std::span<const uint8_t> bytes);
+  void SendStoreText2(const std::string& text);
+  void SendStoreText10(const std::string& text);
+  void SendBirdCall();
+
+  // ---- Party, partner, organisation and personal ----
+  void SendCreateParty(const std::string& name);
+  void SendPartyQuit();
+  void SendLeaveParty();
+  void SendPartyInvite(int kind, int64_t id);
+  void SendPartyMember(int64_t id);
+  void SendTargetRequest(int64_t id);
+  void SendSkillTarget(int64_t id);
+  void SendConfirmTarget(int answer, int64_t id);
+  void SendPartnerRequest(int kind, int64_t id);
+  void SendPartnerAnswer(int kind, int64_t id, int answer);
+  void SendPartnerCommand(int kind);
+  void SendLookAt(int64_t id);
+  void SendOrgNominate(int64_t id);
+  void SendOrgCreate(const std::string& name);
+  void SendOrgAbdicate(int64_t id);
+  void SendOrgRecruit(int64_t id);
+  void SendExpelMember(int64_t id, const std::string& name);
+  void SendOrgPanelRequest(int kind);
+  void SendOrgDepose(int kind);
+  void SendOrgRank(int64_t id, int rank, const std::string& text);
+  void SendOrgRankText(int64_t id, const std::string& text);
+  void SendOrgJoinAnswer(int answer, int64_t id);
+  void SendOrgRules(const std::string& text);
+  void SendOrgMailAll();
+  void SendOrgDiplomacy(int kind, const std::string& name);
+  void SendOrgDiplomacyAnswer(int kind, int answer, const std::string& text);
+  void SendOrgRefresh();
+  // The value goes as its low 32 bits, a negative one in two's complement.
+  void SendOrgValue1(int kind, int64_t value);
+  void SendOrgValue2(int kind, int64_t value);
+  void SendRelicPermission(int64_t id);
+  void SendMentorVote(int64_t id);
+
+  // ---- Fights, battle pass-through and role information ----
+  // Own ids 71..400 may only start set-up 6. The target goes as 0 when w1 is not 0;
+  // the check byte uses it all the same.
+  void SendAttack(int64_t target, int s1, int s2, int s3, int s4, int s5, int s6, int64_t amount1,
+                  int64_t amount2, int w1, int w2);
+  void SendBattleCommand(int code, const std::string& body);
+  // Clears the battle scene's wait flag Kind (0..10) first; kinds 4..10 send nothing.
+  void SendRoleInfoQuery(int kind, int64_t value);
+
+  // ---- Martial arts, inner force, practice and rebirth ----
+  void SendWugonMsg(int sub, const std::string& data);
+  void SendSelectWugon(int slot, int skill);
+  void SendUseForce(int kind, int64_t target);
+  void SendInnerForceRatio(int ratio);
+  // Only while the master-study window exists.
+  void SendStudyWugon(int a, int b, int c);
+  // In quit-after-practice mode: the practice end, leaving the game and the
+  // disconnection instead.
+  void SendDrillWugon(int art, int count);
+  // Values: the rebirth window's seven attribute values, each sent as its low byte.
+  void SendTransmigration(int choice, std::span<const int32_t, 7> values);
+
+  // ---- Game master, server list and prison log ----
+  // Every 's' request first hands the values it carries to the window stack.
+  // The plain command: 's', u32 id, the kind, then the game-master window's text.
+  void SendGMCommand(int64_t id, int kind);
+  void SendGMText(int64_t id, int kind, const std::string& text);
+  void SendGMItemCommand(int64_t id, int kind, int value);
+  void SendGMValue(int64_t id, int kind, int value, int extra);
+  // Game masters with an id of the prison list also log the imprisonment.
+  void SendGMPrison(int64_t id, int kind, int days);
+  // The window stack's headquarters scene (9601..9613, else 9602) and seconds (0 or
+  // less: 300).
+  void SendGMHeadquarters(int32_t sceneNo, int32_t seconds);
+  void LoadServerList();
+
+  // ---- Dice, lottery, work zones, mini-games, bounties, rankings and event codes ----
+  void SendDiceCommand(int kind);
+  void SendDiceText(const std::string& text);
+  void SendMultiDiceBet(int kind, int64_t amount);
+  void SendMultiDiceCommand(int kind);
+  void SendLotteryPick(int a, int b, int c);
+  void SendWorkAction(int kind, int a, int b, int32_t x, int32_t y, int c);
+  void SendWorkQuery(int kind, int value);
+  void SendWorkResult(int a, int b, int32_t x, int32_t y, int c);
+  // Nothing while a battle exists or the scene is a battle.
+  void SendSmallGameResult(int kind, int value);
+  void SendBounty(const std::string& name, int64_t amount);
+  void SendBountyList();
+  void SendRankingQuery(int kind);
+  void SendRankingOpen();
+  void SendEventCode3B();
+  void SendEventCode85();
+
+  // ---- Player-to-player trade ----
+  // Refused for own ids 71..350 and 361..400.
+  void SendTradeRequest(int64_t id);
+  void SendTradeStep(int kind);
+  void SendTradeItem(int kind, int item, int word, int b, int n);
+  void SendTradeMoney(int64_t amount);
+
+  // ---- Guarded requests: event reports, 'W' requests, fireworks, face change ----
+  void SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n);
+  void SendEventCheck(int a, int b);
+  void SendSerialRequest3();
+  void SendSerialRequest4();
+  void SendSerialRequest5();
+  void SendSerialRequest6();
+  // Count must not exceed the ids given.
+  void SendAreaEffect(int sub, int64_t x, int64_t y, int rnd, int effect, int item, int v, int b, int count,
+                      std::span<const int64_t> ids, const std::string& data);
+  void SendFaceChange(int a, int b, int kind);
+  // 70, kind, u32 serial; kind 2 sends nothing.
+  void SendStateSync(int kind);
+
+  // ---- Race, data files, world map, control codes, hunters, mailbox, raw ----
+  void SendRaceMsg(int sub, const std::string& data);
+  void SendDataFileSums(int kind, const std::string& data);
+  void SendMapOpened();
+  void SendControlCode(int b);
+  void SendControlData(const std::string& data);
+  // The first count values; a count above the values given sends nothing.
+  void SendWordList82(int count, std::span<const int> values);
+  void SendWordList83(int count, std::span<const int> values);
+  void SendMailCodeC703(const std::string& data);
+  // The whole message as the caller built it; an empty one sends nothing.
+  void SendRawMsg(const std::string& data);
+  void SendMailboxCode(int b);
+  void SendMailboxQuery(int b);
+
+  // The lines of the server list and their number (LoadServerList).
+  std::vector<std::string> FServerLines;
 
   // ---- Seams ----
   // The key state of the check bytes (not owned; null: the client's own).
@@ -192,8 +389,31 @@ class Twb_MsgSender {
   void SendGroupActionMsg(int value, int kind, std::span<const TGroupMember> members);
   static std::string MemberRecords(std::span<const TGroupMember> members);
 
+  // ---- Helpers of the request families above ----
+  // The serial and check byte of a guarded request: the serial is taken, then the
+  // check byte of Selector(serial) by the signed rule. Before the first seed nothing
+  // (and no serial is taken).
+  struct TGuard {
+    int32_t Serial = 0;
+    uint8_t Check = 0;
+  };
+  std::optional<TGuard> Guard(const std::function<int64_t(int32_t)>& selector);
+  void SendLinkedChat(const std::string& head, const std::string& text);
+  // 's', u32 id, the kind byte, then Tail. The window stack first keeps id, kind and
+  // the values of Stored that the command carries.
+  void SendGM(int64_t id, int kind, TNetGMCommand stored, const std::string& tail);
+  void WritePrisonLog(int64_t id, int days);
+  static bool LogsImprisonments();
+  void SendSerialRequest(int sub);
+  // Code, u16 a, u16 b, u8 c, serial, check(a + serial): the escort and post-office jobs.
+  void SendJobEntry(int code, int a, int b, int c);
+  void SendWordList(int code, int count, std::span<const int> values);
+  void SendEventReport(int code, const std::string& body);
+
   const ICheckKeys* FKeys = nullptr;
   std::function<int()> FSerialStep;
 };
 
 extern Twb_MsgSender* wb_MsgSender;
+// The number of lines LoadServerList read.
+extern int32_t wb_ServerLineCount;

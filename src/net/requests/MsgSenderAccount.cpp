@@ -7,11 +7,10 @@
 #include "net/NetGame.h"
 #include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "platform/SysUtils.h"
 
 namespace {
-
-std::string Code(int code) { return std::string(1, static_cast<char>(code)); }
 
 // The whole part of the running value, reduced to a byte by the session check's
 // modulus (a non-negative remainder; a value that is no number gives 0).
@@ -66,8 +65,6 @@ void Twb_MsgSender::SendDeleteSkill(const std::string& password, const std::stri
 }
 
 void Twb_MsgSender::SendLeaveGame() { Queue(Code(0x05)); }
-
-void Twb_MsgSender::SendGMCommand(int64_t value, int command) { Queue(Code(0x73) + U32(value) + U8(command)); }
 
 void Twb_MsgSender::SendPeerAddress() {
   const std::string address = wb_Commute ? wb_Commute->GetRemoteAddress() : std::string();

@@ -7,17 +7,16 @@ WB_CART_REQUESTS(WB_REQUEST_DEFINE)
 void Twb_MsgSender::SendLearnWugon(int64_t teacher, int art, int mode) {
   if (!NetGame().LearningWindowOpen()) return;
   const std::string fields = U32(teacher) + U16(art) + U16(mode);
-  if (!CanCheck()) return;
-  const int32_t serial = NextSerial();
   // Negative when the art number exceeds teacher + 30000 + serial.
-  const auto check = CheckSigned(teacher - art + 30000 + serial);
-  Queue(RequestLead({0x99, 0x12}) + fields + U32(serial) + U8(*check));
+  const auto g = Guard([&](int32_t serial) { return teacher - art + 30000 + serial; });
+  if (!g) return;
+  Queue(Code(0x99, 0x12) + fields + U32(g->Serial) + U8(g->Check));
 }
 
 void Twb_MsgSender::SendTeleportMsg(int ch, int value) {
   INetGame& game = NetGame();
   const uint8_t place = game.TeleportPlace();
-  const std::string head = RequestLead({0x99}) + U8(ch);
+  const std::string head = Code(0x99) + U8(ch);
   if (place == 0) {
     switch (ch) {
       case 30:  // the teleport item: the caller's value and the used item's tag
@@ -26,7 +25,7 @@ void Twb_MsgSender::SendTeleportMsg(int ch, int value) {
       case 31:
       case 32:
       case 33:
-        Queue(head + RequestLead({0x00}));
+        Queue(head + Code(0x00));
         break;
       case 34:
         Queue(head + U8(value));
@@ -42,6 +41,6 @@ void Twb_MsgSender::SendTeleportMsg(int ch, int value) {
     Queue(head + U8(place));
     game.SetTeleportPlace(0);
   } else if (ch == 34) {
-    Queue(head + RequestLead({0x00}) + U8(place));
+    Queue(head + Code(0x00) + U8(place));
   }
 }

@@ -34,7 +34,7 @@ constexpr std::array<THallSub, 256> kHallSubs = [] {
 }  // namespace
 
 void Twb_MsgSender::SendGameHallMsg(int sub, const std::string& data) {
-  const std::string head = RequestLead({0x98}) + U8(sub);
+  const std::string head = Code(0x98) + U8(sub);
   switch (kHallSubs[static_cast<uint8_t>(sub)]) {
     case THallSub::Refused:
       break;
@@ -50,12 +50,12 @@ void Twb_MsgSender::SendGameHallMsg(int sub, const std::string& data) {
 void Twb_MsgSender::SendSkyLantern(int64_t id, int64_t item, const std::string& name) {
   const std::string fields = U32(id) + U16(item);
   if (name.size() > 8) return;
-  Queue(RequestLead({0x98, 0x01}) + fields + name + std::string(8 - name.size(), ' '));
+  Queue(Code(0x98, 0x01) + fields + name + std::string(8 - name.size(), ' '));
 }
 
 void Twb_MsgSender::SendMahjongMsg(int ch, int value, const std::string& data) {
-  if (ch == 0x29) Queue(RequestLead({0x98, 0x29, 0x03}) + U8(value));
-  else if (ch >= 0x2B && ch <= 0x35) Queue(RequestLead({0x98}) + U8(ch) + RequestLead({0x03}) + U8(value) + data);
+  if (ch == 0x29) Queue(Code(0x98, 0x29, 0x03) + U8(value));
+  else if (ch >= 0x2B && ch <= 0x35) Queue(Code(0x98) + U8(ch) + Code(0x03) + U8(value) + data);
 }
 
 void Twb_MsgSender::SendCatchManScore(int score) {

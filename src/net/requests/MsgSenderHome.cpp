@@ -6,13 +6,13 @@ WB_HOME_REQUESTS(WB_REQUEST_DEFINE)
 WB_HOME_SUBCODED(WB_SUBCODED_DEFINE)
 
 void Twb_MsgSender::SendHouseLayoutMode(int kind) {
-  if (kind == 1 || kind == 4) Queue(RequestLead({0x9D}) + U8(kind));
+  if (kind == 1 || kind == 4) Queue(Code(0x9D) + U8(kind));
 }
 
 void Twb_MsgSender::SendHomeBoxItem(int sub, int b, int e, int a, int c) {
-  Queue(RequestLead({0x9D}) + U8(sub) + U8(b) + U16(a) + U16(c) + U8(e));
+  Queue(Code(0x9D) + U8(sub) + U8(b) + U16(a) + U16(c) + U8(e));
 }
 
 void Twb_MsgSender::SendFlowers(int64_t id, int a, int b, int c) {
-  Queue(RequestLead({0x80}) + U16(a) + U16(b) + U8(c) + U32(id));
+  Queue(Code(0x80) + U16(a) + U16(b) + U8(c) + U32(id));
 }

@@ -5,8 +5,8 @@ WB_MALL_REQUESTS(WB_REQUEST_DEFINE)
 WB_MALL_SUBCODED(WB_SUBCODED_DEFINE)
 
 void Twb_MsgSender::SendBallCardAnswer(int kind, int64_t id) {
-  std::string m = RequestLead({0xA2, 0x05}) + U32(id);
-  if (kind == 0) m += RequestLead({0x02});
-  else if (kind == 1) m += RequestLead({0x01});
+  std::string m = Code(0xA2, 0x05) + U32(id);
+  if (kind == 0) m += Code(0x02);
+  else if (kind == 1) m += Code(0x01);
   Queue(m);
 }

@@ -6,12 +6,10 @@
 #include "engine/util/GameNotice.h"
 #include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "net/requests/RaceRoutes.h"
 
 namespace {
-
-std::string Code(int a) { return std::string(1, static_cast<char>(a)); }
-std::string Code(int a, int b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 
 // The distance walked since the last report, whole pixels; 20000 when it does not
 // fit the u16 field. Computed in 64 bits, so no square overflows.

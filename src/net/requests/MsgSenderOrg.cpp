@@ -57,9 +57,9 @@ constexpr std::array<TTypedLayout, 24> kTypedLayouts = [] {
 
 void Twb_MsgSender::SendOrgRequest(int kind, int b, int64_t amount) {
   if (kind == 1) {
-    Queue(RequestLead({0x92, 0x01}) + U8(b));
+    Queue(Code(0x92, 0x01) + U8(b));
   } else if (kind == 2) {
-    std::string m = RequestLead({0x92, 0x02}) + U8(b);
+    std::string m = Code(0x92, 0x02) + U8(b);
     const auto raw = static_cast<uint64_t>(amount);  // two's complement, low byte first
     for (int i = 0; i < 8; ++i) m.push_back(static_cast<char>(raw >> (8 * i)));
     Queue(m);
@@ -68,7 +68,7 @@ void Twb_MsgSender::SendOrgRequest(int kind, int b, int64_t amount) {
 
 void Twb_MsgSender::SendHQRequest(int kind, int value, const std::string& data) {
   const THQLayout layout = kind >= 0 && kind < static_cast<int>(kHQLayouts.size()) ? kHQLayouts[kind] : THQLayout::Bare;
-  std::string m = RequestLead({0x93});
+  std::string m = Code(0x93);
   if (layout != THQLayout::Bare) m += U8(kind);
   switch (layout) {
     case THQLayout::Bare:
@@ -103,7 +103,7 @@ void Twb_MsgSender::SendTypedRequest(int kind, int64_t a, int value, const std::
   const TTypedLayout layout =
       kind >= 0 && kind < static_cast<int>(kTypedLayouts.size()) ? kTypedLayouts[kind] : TTypedLayout::Refused;
   if (layout == TTypedLayout::Refused) return;
-  std::string m = RequestLead({0x94}) + U8(kind);
+  std::string m = Code(0x94) + U8(kind);
   switch (layout) {
     case TTypedLayout::Refused:
     case TTypedLayout::None:
@@ -130,13 +130,13 @@ void Twb_MsgSender::SendTypedRequest(int kind, int64_t a, int value, const std::
 void Twb_MsgSender::SendOrgMerge(int kind, const std::string& data, int64_t id) {
   switch (kind) {
     case 4:
-      Queue(RequestLead({0x4F, 0x04}) + data);
+      Queue(Code(0x4F, 0x04) + data);
       break;
     case 5:
-      Queue(RequestLead({0x4F, 0x05}) + U32(id) + data);
+      Queue(Code(0x4F, 0x05) + U32(id) + data);
       break;
     case 6:
-      Queue(RequestLead({0x4F, 0x06}) + U32(id));
+      Queue(Code(0x4F, 0x06) + U32(id));
       break;
     default:
       break;

@@ -6,7 +6,7 @@
 WB_SEA_SUBCODED(WB_SUBCODED_DEFINE)
 
 void Twb_MsgSender::SendSeaBoatMsg(int sub, const std::string& data) {
-  const std::string head = RequestLead({0x9C}) + U8(sub);
+  const std::string head = Code(0x9C) + U8(sub);
   if (sub < 1 || sub > 70) return;
   Queue(head + data);
   // The event effect that led to the request is done with.

@@ -8,13 +8,13 @@ WB_SERVICE_REQUESTS(WB_REQUEST_DEFINE)
 WB_SERVICE_SUBCODED(WB_SUBCODED_DEFINE)
 
 void Twb_MsgSender::SendCancelPorter() {
-  Queue(RequestLead({0x9E, 0x26}));
+  Queue(Code(0x9E, 0x26));
   AddNotice("脚夫功能已取消", 0);
 }
 
 void Twb_MsgSender::SendAuthoriseMsg(int kind, const std::string& data) {
   if (kind != 1 && kind != 2) return;
-  Queue(RequestLead({0x9E, 0x2B}) + U8(kind) + data);
+  Queue(Code(0x9E, 0x2B) + U8(kind) + data);
 }
 
 void Twb_MsgSender::SendHQWarRequest(int ch, const std::string& data) {
@@ -24,8 +24,8 @@ void Twb_MsgSender::SendHQWarRequest(int ch, const std::string& data) {
       AddNotice("不是总坛组织人员或开战时间无法进入", 0);
       return;
     }
-    Queue(RequestLead({0x9E, 0x46}));
+    Queue(Code(0x9E, 0x46));
   } else if (ch == 'G') {
-    Queue(RequestLead({0x9E, 0x47}) + data);
+    Queue(Code(0x9E, 0x47) + data);
   }
 }

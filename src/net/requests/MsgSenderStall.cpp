@@ -7,9 +7,8 @@ WB_STALL_SUBCODED(WB_SUBCODED_DEFINE)
 void Twb_MsgSender::SendWorkRequest(int p1, int p2, int s1, int s2, int s3, int s4, int kind) {
   const std::string code = U8(kind == 0 ? 4 : kind);
   const std::string fields = U8(p1) + U8(p2) + U16(s1) + U16(s2) + U16(s3) + U8(s4);
-  if (!CanCheck()) return;
-  const int32_t serial = NextSerial();
   // Negative when p1 exceeds p2 + s1 + 28 + serial.
-  const auto check = CheckSigned(static_cast<int64_t>(p2) + s1 + 28 - p1 + serial);
-  Queue(RequestLead({0xA0}) + code + U32(serial) + fields + U8(*check));
+  const auto g = Guard([&](int32_t serial) { return static_cast<int64_t>(p2) + s1 + 28 - p1 + serial; });
+  if (!g) return;
+  Queue(Code(0xA0) + code + U32(g->Serial) + fields + U8(g->Check));
 }

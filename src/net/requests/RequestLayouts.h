@@ -31,11 +31,10 @@
 // A field's value outside its range raises std::out_of_range before anything is
 // queued (the common rule of the request builder).
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
-// The leading bytes of a request.
-inline std::string RequestLead(std::initializer_list<uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+#include "net/requests/RequestBytes.h"
+
 
 #define WB_PARAMS_None ()
 #define WB_FIELDS_None std::string()
@@ -82,12 +81,12 @@ inline std::string RequestLead(std::initializer_list<uint8_t> bytes) { return st
 
 #define WB_REQUEST_DECLARE(method, shape, ...) void method WB_PARAMS_##shape;
 #define WB_REQUEST_DEFINE(method, shape, ...) \
-  void Twb_MsgSender::method WB_PARAMS_##shape { Queue(RequestLead({__VA_ARGS__}) + (WB_FIELDS_##shape)); }
+  void Twb_MsgSender::method WB_PARAMS_##shape { Queue(Code(__VA_ARGS__) + (WB_FIELDS_##shape)); }
 
 #define WB_SUBCODED_DECLARE(method, shape, code, first, last) void method WB_PARAMS_##shape;
 #define WB_SUBCODED_DEFINE(method, shape, code, first, last)        \
   void Twb_MsgSender::method WB_PARAMS_##shape {                    \
-    const std::string head = RequestLead({code}) + U8(sub);         \
+    const std::string head = Code(code) + U8(sub);         \
     if (sub < (first) || sub > (last)) return;                      \
     Queue(head + (WB_FIELDS_##shape));                              \
   }

@@ -2,11 +2,18 @@
 // The per-character settings object. Created once by the first display start; it
 // also keeps the machine classes that size the caches and budgets.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Twb_GameSet {
  public:
   int32_t MemoryClass = 0;  // 0..3, from the physical memory
   int32_t VideoClass = 0;   // 0..2, from the free video memory
+
+  // The friend list in file order, and beside each name its mark: the mark "“" makes
+  // the friend a recipient of the friends chat line.
+  std::vector<std::string> FFriendNames;
+  std::vector<std::string> FFriendMarks;
 };
 
 extern Twb_GameSet* wb_GameSet;

@@ -1,19 +1,28 @@
 #include "shell/stage/GameSeams.h"
 
+#include <utility>
+
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/DrillWugon.h"
 #include "features/martial/StudyWugon.h"
+#include "features/pets/GMForm.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "items/FirearmSlot.h"
 #include "net/NetGame.h"
 #include "scene/KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
+#include "shell/login/GameSet.h"
 #include "shell/stage/StageCtrl.h"
+#include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -27,6 +36,7 @@ class TClientNetGame final : public INetGame {
     figure.X = own->GetX();
     figure.Y = own->GetY();
     figure.MapNo = own->FMapNo;
+    figure.Id = own->FId;
     return true;
   }
   bool SendUnthrottled() const override {
@@ -78,6 +88,69 @@ class TClientNetGame final : public INetGame {
     if (wb_StageCtrl) wb_StageCtrl->FPetTakeItems = items;
   }
   bool LearningWindowOpen() const override { return wb_StudyWugon != nullptr; }
+  // ---- Chat, item, fight, martial-art, game-master, event and friends requests ----
+  uint8_t MoneyLock() const override { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
+  void RetakeTool(uint16_t item) override {
+    if (wb_Role1) wb_Role1->RetakeTool(item);
+  }
+  uint8_t FirearmSlotOf(uint8_t slot, uint16_t skill) const override {
+    ::FirearmSlotOf(slot, skill);
+    return slot;
+  }
+  bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
+  int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
+  void ClearBattleWait(int kind) override {
+    if (wb_DZ && kind >= 0 && static_cast<size_t>(kind) < wb_DZ->FWaitFlags.size()) wb_DZ->FWaitFlags[kind] = 0;
+  }
+  TNetPractice Practice() const override {
+    if (!wb_DrillWugon) return {};
+    return {wb_DrillWugon->FQuitAfterPractice, wb_DrillWugon->FPracticeWord};
+  }
+  void ClosePracticeWindow() override {
+    // The practice window asked for this from its own handler: it leaves the stack
+    // now and is freed by the next frame's queues, not under its own feet.
+    TOzm_DrillWugon* window = std::exchange(wb_DrillWugon, nullptr);
+    if (!window) return;
+    if (wb_MenuHandler) {
+      wb_MenuHandler->RemoveForm(window);
+      wb_MenuHandler->FreeLater(window);
+    } else {
+      delete window;
+    }
+  }
+  void EndGameOnDisconnect() override {
+    if (wb_StageCtrl) wb_StageCtrl->FEndOnDisconnect = 1;
+  }
+  std::string GMWindowText() const override { return wb_GMForm ? wb_GMForm->FGMText : std::string(); }
+  void StoreGMCommand(const TNetGMCommand& command) override {
+    if (!wb_MenuHandler) return;
+    Twb_MenuHandler& h = *wb_MenuHandler;
+    h.GMTarget = command.Target;
+    h.GMKind = command.Kind;
+    if (command.Value) h.GMValue = *command.Value;
+    if (command.Kind2) h.GMKind2 = *command.Kind2;
+    if (command.Text) h.GMText = *command.Text;
+  }
+  void MarkGMHeadquarters() override {
+    if (wb_SceneCtrl) wb_SceneCtrl->FGMHeadquarters = 1;
+  }
+  // The chat editor's links reach the chat requests once the control panel holds its
+  // chat editor; until then a line carries none.
+  TChatItemLinks ChatItemLinks() const override { return {}; }
+  std::vector<TNetFriend> Friends() const override {
+    std::vector<TNetFriend> friends;
+    if (!wb_GameSet) return friends;
+    const auto& names = wb_GameSet->FFriendNames;
+    const auto& marks = wb_GameSet->FFriendMarks;
+    for (size_t i = 0; i < names.size(); ++i) friends.push_back({names[i], i < marks.size() ? marks[i] : ""});
+    return friends;
+  }
+  std::optional<uint32_t> KnownPlayerId(const std::string& name) const override {
+    if (!wb_PlayerManager) return std::nullopt;
+    const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name));
+    if (!player) return std::nullopt;
+    return static_cast<uint32_t>(player->FId);
+  }
 
  private:
   static const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }

@@ -94,6 +94,9 @@ class Twb_StageCtrl {
   std::string FPetTakeItems;
 
   bool FLeaving = false;
+  // Set when the coming disconnection is to end the game (leaving the game, the end
+  // of a quit-after-practice session).
+  uint8_t FEndOnDisconnect = 0;
   bool FAltF4 = false;
   bool FInputBlocked = false;
 

@@ -1,7 +1,7 @@
 #pragma once
-// The request builder under test: golden bytes per request, with the serial step
-// pinned to 1 and a fake key state (M = 7, accessor k gives 0x60 + k), so each
-// check byte shows which accessor was chosen.
+// The request builder's test bench: a fake key state (M = 7, accessor k gives 0x60 + k,
+// so each check byte shows which accessor was chosen), the serial step pinned to 1,
+// the faked game of TSenderWorld, and golden tables of {call, expected hex}.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,8 @@
 #include "net/requests/MsgSender.h"
 #include "platform/HostNull.h"
 #include "support/SenderWorld.h"
+
+namespace sender_test {
 
 class TFakeKeys final : public ICheckKeys {
  public:
@@ -46,6 +48,12 @@ inline std::string ToHex(const std::string& bytes) {
   }
   return s;
 }
+
+struct TRow {
+  const char* name;
+  std::function<void(Twb_MsgSender&)> call;
+  std::vector<std::string> expected;  // one entry per message, as Hex() text
+};
 
 struct MsgSender : ::testing::Test, TSenderWorld {
   THostNull host;
@@ -85,22 +93,17 @@ struct MsgSender : ::testing::Test, TSenderWorld {
     for (const std::string& m : Sent()) out.push_back(ToHex(m));
     return out;
   }
-};
-
-struct TRow {
-  const char* name;
-  std::function<void(Twb_MsgSender&)> call;
-  std::vector<std::string> expected;  // one entry per message, as Hex() text
-};
-
-// Runs a golden table: each row on a fresh builder at the same frame time.
-inline void ExpectRows(MsgSender& f, const std::vector<TRow>& rows) {
-  for (const TRow& row : rows) {
-    wb_NowTime = 432'000;
-    f.Fresh();
-    row.call(*f.s);
-    std::vector<std::string> expected;
-    for (const std::string& e : row.expected) expected.push_back(ToHex(Hex(e)));
-    EXPECT_EQ(f.SentHex(), expected) << row.name;
+  // Each row on a fresh builder at the frame clock's start: what it queued, in hex.
+  void ExpectGolden(const std::vector<TRow>& rows) {
+    for (const TRow& row : rows) {
+      wb_NowTime = 432'000;
+      Fresh();
+      row.call(*s);
+      std::vector<std::string> expected;
+      for (const std::string& e : row.expected) expected.push_back(ToHex(Hex(e)));
+      EXPECT_EQ(SentHex(), expected) << row.name;
+    }
   }
-}
+};
+
+}  // namespace sender_test

@@ -1,0 +1,109 @@
+// The guarded requests that belong to no larger family: the two scripted-event
+// reports (with a byte sum over their body), the short 'W' requests, the area
+// firework and the appearance change; and the state sync.
+#include <array>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/util/WireBytes.h"
+#include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+
+namespace {
+
+constexpr int64_t kMaxSigned = std::numeric_limits<int32_t>::max();
+
+// The 'W' requests with a serial and a check byte: sub-code and the offset of its
+// selector.
+struct TSerialRequest {
+  int Sub;
+  int Offset;
+};
+constexpr std::array<TSerialRequest, 4> kSerialRequests = {{{3, 47}, {4, 45}, {5, 43}, {6, 41}}};
+
+std::string Words(std::span<const int> values) {
+  std::string s;
+  for (int v : values) s += Twb_MsgSender::U16(v);
+  return s;
+}
+
+}  // namespace
+
+std::optional<Twb_MsgSender::TGuard> Twb_MsgSender::Guard(const std::function<int64_t(int32_t)>& selector) {
+  if (!CanCheck()) return std::nullopt;
+  const int32_t serial = NextSerial();
+  return TGuard{serial, *CheckSigned(selector(serial))};
+}
+
+void Twb_MsgSender::SendEventReport(int code, const std::string& body) {
+  uint32_t sum = 0;
+  for (unsigned char c : body) sum += c;
+  Queue(Code(code) + U32(sum) + body);
+}
+
+void Twb_MsgSender::SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n) {
+  if (list1.size() > 255 || n == std::numeric_limits<int32_t>::min()) return;
+  TNetOwnFigure own;
+  if (!NetGame().OwnFigure(own)) return;
+  const std::string map = U16(own.MapNo);
+  const std::string event = U16(v);
+  const std::string lists = U8(static_cast<int64_t>(list1.size())) + Words(list1) + Words(list2);
+  if (!CanCheck()) return;
+  const int32_t serial = NextSerial();
+  const int64_t selector = int64_t{serial} + std::llabs(n) + 1234;
+  if (selector > kMaxSigned) return;
+  // n: a sign byte, then the value itself in two's complement.
+  SendEventReport(0x6B, map + U32(serial) + event + U8(*CheckSigned(selector)) + Int64ToWire5(n) + lists);
+}
+
+void Twb_MsgSender::SendEventCheck(int a, int b) {
+  TNetOwnFigure own;
+  if (!NetGame().OwnFigure(own)) return;
+  const std::string map = U16(own.MapNo);
+  const std::string event = U16(a);
+  const std::string effect = U16(b);
+  const auto g = Guard([](int32_t serial) { return int64_t{serial} + 107; });
+  if (!g) return;
+  SendEventReport(0x6F, map + U32(g->Serial) + event + U8(g->Check) + effect);
+}
+
+void Twb_MsgSender::SendSerialRequest(int sub) {
+  for (const TSerialRequest& r : kSerialRequests) {
+    if (r.Sub != sub) continue;
+    const auto g = Guard([&](int32_t serial) { return int64_t{serial} + r.Offset; });
+    if (g) Queue(Code(0x57, sub) + U32(g->Serial) + U8(g->Check));
+    return;
+  }
+}
+
+void Twb_MsgSender::SendSerialRequest3() { SendSerialRequest(3); }
+void Twb_MsgSender::SendSerialRequest4() { SendSerialRequest(4); }
+void Twb_MsgSender::SendSerialRequest5() { SendSerialRequest(5); }
+void Twb_MsgSender::SendSerialRequest6() { SendSerialRequest(6); }
+
+void Twb_MsgSender::SendAreaEffect(int sub, int64_t x, int64_t y, int rnd, int effect, int item, int v, int b,
+                                   int count, std::span<const int64_t> ids, const std::string& data) {
+  if (count < 0 || static_cast<size_t>(count) > ids.size()) return;
+  std::string m = Code(0x8E) + U8(sub) + U16(item) + U16(v) + U8(b) + U32(x) + U32(y) + U8(rnd) + U8(effect);
+  std::string tail = U8(count);
+  for (int64_t id : ids.first(static_cast<size_t>(count))) tail += U32(id);
+  const auto check = CheckSigned(x + 1979 + y - effect + rnd);
+  if (!check) return;
+  Queue(m + U8(*check) + tail + data);
+}
+
+void Twb_MsgSender::SendFaceChange(int a, int b, int kind) {
+  const std::string head = Code(0x91) + U8(a) + U8(b);
+  const auto g = Guard([&](int32_t serial) { return int64_t{a} + b + serial + 78965; });
+  if (!g) return;
+  const std::string mark = kind >= 1 && kind <= 3 ? U8(kind) : std::string();
+  Queue(head + U32(g->Serial) + U8(g->Check) + mark);
+}
+
+void Twb_MsgSender::SendStateSync(int kind) {
+  // Kind 2 (the study window left behind) puts nothing on the wire.
+  if (kind == 2) return;
+  const std::string head = Code(0x70) + U8(kind);
+  Queue(head + U32(NextSerial()));
+}

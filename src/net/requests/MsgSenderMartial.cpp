@@ -1,0 +1,77 @@
+// Martial arts: the self-made arts and light effects (code 96 with a sub-code),
+// choosing the art of a slot, inner force, study, garden practice and rebirth.
+#include <array>
+#include <utility>
+
+#include "net/Commute.h"
+#include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+
+namespace {
+
+// The rebirth choices whose byte differs from the choice itself; choice 1 sends none.
+constexpr std::array<std::pair<int, int>, 9> kRebirthBytes = {
+    {{2, 1}, {5, 2}, {6, 5}, {7, 6}, {8, 7}, {9, 8}, {10, 9}, {11, 10}, {12, 11}}};
+
+std::string RebirthChoiceByte(int choice) {
+  if (choice == 1) return std::string();
+  for (const auto& [from, to] : kRebirthBytes)
+    if (from == choice) return Twb_MsgSender::U8(to);
+  return Twb_MsgSender::U8(choice);
+}
+
+}  // namespace
+
+void Twb_MsgSender::SendWugonMsg(int sub, const std::string& data) { Queue(Code(0x96) + U8(sub) + data); }
+
+void Twb_MsgSender::SendSelectWugon(int slot, int skill) {
+  const auto slotByte = static_cast<uint8_t>(U8(slot).front());
+  const std::string skillBytes = U16(skill);
+  Queue(Code(0x61) + U8(NetGame().FirearmSlotOf(slotByte, static_cast<uint16_t>(skill))) + skillBytes);
+}
+
+void Twb_MsgSender::SendUseForce(int kind, int64_t target) {
+  const std::string head = Code(0x62) + U8(kind);
+  const std::string tail = target != 0 ? U32(target) : std::string();
+  const auto g = Guard([&](int32_t serial) { return int64_t{serial} + 18 - kind; });
+  if (!g) return;
+  Queue(head + U32(g->Serial) + U8(g->Check) + tail);
+}
+
+void Twb_MsgSender::SendInnerForceRatio(int ratio) { Queue(Code(0x53) + U8(ratio)); }
+
+void Twb_MsgSender::SendStudyWugon(int a, int b, int c) {
+  if (!NetGame().LearningWindowOpen()) return;
+  const std::string head = Code(0x5E) + U16(a) + U16(b) + U16(c);
+  const auto g = Guard([&](int32_t serial) { return int64_t{a} + 30000 - b + serial; });
+  if (!g) return;
+  Queue(head + U32(g->Serial) + U8(g->Check));
+}
+
+void Twb_MsgSender::SendDrillWugon(int art, int count) {
+  const TNetPractice practice = NetGame().Practice();
+  if (practice.QuitAfterPractice == 1) {
+    // The practice ends the session: its end, then leaving the game, both on the
+    // wire before the connection closes.
+    Queue(Code(0x31, 0x83) + U16(art));
+    NetGame().EndGameOnDisconnect();
+    SendLeaveGame();
+    if (wb_Commute) {
+      wb_Commute->FlushQueues();
+      wb_Commute->Disconnect();
+    }
+    return;
+  }
+  const std::string head = Code(0x63) + U16(art) + U8(count);
+  const auto g = Guard([&](int32_t serial) { return int64_t{art} + count - 102 + serial; });
+  if (!g) return;
+  Queue(head + U32(g->Serial) + U8(g->Check) + U16(practice.Word));
+  if (practice.Word != 0) NetGame().ClosePracticeWindow();
+}
+
+void Twb_MsgSender::SendTransmigration(int choice, std::span<const int32_t, 7> values) {
+  std::string m = Code(0x8D);
+  for (int32_t v : values) m += static_cast<char>(v & 0xFF);
+  Queue(m + RebirthChoiceByte(choice));
+}

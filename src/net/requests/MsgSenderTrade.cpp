@@ -1,0 +1,29 @@
+// The trade between two players: family 1C 01, then the step byte. Built as the
+// shared field writer builds them (its u32 takes no value of 2^31 or above).
+#include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
+
+namespace {
+
+constexpr int kTrade = 0x1C, kTradeFamily = 0x01;
+
+// Characters with these ids cannot ask for a trade.
+bool TradeBarred(int32_t id) { return (id >= 71 && id <= 350) || (id >= 361 && id <= 400); }
+
+}  // namespace
+
+void Twb_MsgSender::SendTradeRequest(int64_t id) {
+  TNetOwnFigure own;
+  if (NetGame().OwnFigure(own) && TradeBarred(own.Id)) return;
+  Queue(Code(kTrade, kTradeFamily, 0x01) + WriterU32(id));
+}
+
+void Twb_MsgSender::SendTradeStep(int kind) { Queue(Code(kTrade, kTradeFamily, 0x02) + U8(kind)); }
+
+void Twb_MsgSender::SendTradeItem(int kind, int item, int word, int b, int n) {
+  // Item number and word travel as a string field of four bytes.
+  Queue(Code(kTrade, kTradeFamily, 0x03) + U8(kind) + S16(U16(item) + U16(word)) + U8(b) + U8(n));
+}
+
+void Twb_MsgSender::SendTradeMoney(int64_t amount) { Queue(Code(kTrade, kTradeFamily, 0x04) + WriterU32(amount)); }
