@@ -1,3 +1,162 @@
 #include "world/ManManager.h"
 
-Twb_ManManager* wb_ManManager = nullptr;
+#include <algorithm>
+
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "text/ChineseOrder.h"
+#include "world/FactionManager.h"
+#include "world/Man.h"
+#include "world/ManProcs.h"
+#include "world/OrgManager.h"
+#include "world/PlayerManager.h"
+
+namespace {
+
+// The game master's helpers walk at 1000.
+bool IsGameMasterHelper(int32_t id) {
+  switch (id) {
+    case 341: case 342: case 345: case 347: case 1020: case 1050: case 1051: case 1066: case 1069:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <class Table>
+std::string NameInTable(const Table* table, uint16_t id) {
+  if (!table) return std::string();
+  const auto* record = table->GetByIndex(table->IndexOfId(id));
+  return record ? record->Name : std::string();
+}
+
+}  // namespace
+
+Twb_ManManager::Twb_ManManager() = default;
+Twb_ManManager::~Twb_ManManager() = default;
+
+int32_t Twb_ManManager::IndexOfId(int32_t Id) const {
+  const int32_t* begin = FSlotIds.data();
+  const int32_t* end = begin + FCount;
+  for (const int32_t* p = std::find(begin, end, Id); p != end; p = std::find(p + 1, end, Id))
+    if (FSlots[static_cast<size_t>(p - begin)]) return static_cast<int32_t>(p - begin);
+  return -1;
+}
+
+Twb_Man* Twb_ManManager::GetByIndex(int32_t Index) const {
+  if (Index < 0 || Index >= FCount) return nullptr;
+  return FSlots[static_cast<size_t>(Index)].get();
+}
+
+std::pair<bool, int32_t> Twb_ManManager::FindSlot(int32_t Id) const {
+  const int32_t present = IndexOfId(Id);
+  if (present >= 0) return {false, present};
+  const int32_t last = std::min(FCount, kSlots - 1);
+  for (int32_t i = 0; i <= last; ++i)
+    if (!FSlots[static_cast<size_t>(i)]) return {true, i};
+  return {false, -1};
+}
+
+int32_t Twb_ManManager::AddMan(int32_t Id) {
+  const auto [free, slot] = FindSlot(Id);
+  if (!free) return slot;
+  ++FLiveCount;
+  if (slot == FCount) ++FCount;
+  auto man = std::make_unique<Twb_Man>();
+  man->SetId(Id);
+  if (wb_GMFlag != 0 && IsGameMasterHelper(Id)) man->FSpeed = 1000;
+  FSlots[static_cast<size_t>(slot)] = std::move(man);
+  FSlotIds[static_cast<size_t>(slot)] = Id;
+  if (wb_PlayerManager) wb_PlayerManager->RestoreAura(Id);
+  return slot;
+}
+
+void Twb_ManManager::RemoveMan(int32_t Id) {
+  const int32_t slot = IndexOfId(Id);
+  if (slot < 0) return;
+  --FLiveCount;
+  auto& entry = FSlots[static_cast<size_t>(slot)];
+  entry->RemoveChildOfMan();
+  if (FOwnMan == entry.get()) FOwnMan = nullptr;
+  entry.reset();
+  if (slot + 1 == FCount) {
+    --FCount;
+    while (FCount > 0 && !FSlots[static_cast<size_t>(FCount - 1)]) --FCount;
+  }
+}
+
+int32_t Twb_ManManager::GetOwnWalkDirection() const {
+  return FOwnMan && FOwnMan->FAction == 1 ? FOwnMan->FDir : -1;
+}
+
+std::string Twb_ManManager::GetSectName(uint16_t SectId) const { return NameInTable(wb_FactionManager, SectId); }
+
+std::string Twb_ManManager::GetOrgName(uint16_t OrgId) const { return NameInTable(wb_OrgManager, OrgId); }
+
+void Twb_ManManager::RefreshSectNames() {
+  for (int32_t i = 0; i < FCount; ++i)
+    if (Twb_Man* man = GetByIndex(i); man && man->FPlayer)
+      man->FPlayer->SetSectName(GetSectName(man->FPlayer->FSectId));
+  if (!wb_PlayerManager) return;
+  for (int32_t i = 0; i < wb_PlayerManager->FTop; ++i)
+    if (Twb_Player* p = wb_PlayerManager->GetByIndex(i)) p->SetSectName(GetSectName(p->FSectId));
+}
+
+void Twb_ManManager::RefreshOrgNames() {
+  for (int32_t i = 0; i < FCount; ++i)
+    if (Twb_Man* man = GetByIndex(i); man && man->FPlayer)
+      man->FPlayer->SetOrgName(GetOrgName(man->FPlayer->FOrgId));
+  if (!wb_PlayerManager) return;
+  for (int32_t i = 0; i < wb_PlayerManager->FTop; ++i)
+    if (Twb_Player* p = wb_PlayerManager->GetByIndex(i)) p->SetOrgName(GetOrgName(p->FOrgId));
+}
+
+std::string Twb_ManManager::NormaliseName(std::string_view Name) {
+  std::string out(Name);
+  size_t i = 0;
+  while (i < out.size()) {
+    const uint8_t b = static_cast<uint8_t>(out[i]);
+    if (b >= 0x80) {
+      if (i + 1 >= out.size()) return std::string();  // a lead byte without its trail
+      const uint8_t trail = static_cast<uint8_t>(out[i + 1]);
+      if (IsForbiddenNameCode(2, b, trail) || !IsBig5Pair(std::string_view(out).substr(i, 2)) ||
+          (b == 0xFA && trail >= 0x1E)) {
+        const auto symbols = MapDoubleBytePair(b, trail);
+        out[i] = symbols[0];
+        out[i + 1] = symbols[1];
+      }
+      i += 2;
+    } else {
+      if (IsForbiddenNameCode(1, b, 0)) out[i] = MapDoubleBytePair(0, b)[1];
+      i += 1;
+    }
+  }
+  return out;
+}
+
+uint8_t Twb_ManManager::CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) const {
+  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  size_t n = 0;
+  if (kind == 2 || kind == 3 || kind == 5) {
+    // No draw list in these scenes: the characters within a screen around the own one.
+    constexpr size_t kLimit = 250;
+    const Twb_Man* own = FOwnMan;
+    if (!own) return 0;
+    for (int32_t i = 0; i < FCount && n < kLimit; ++i) {
+      const Twb_Man* m = GetByIndex(i);
+      if (!m || m == own || m->FMapNo != own->FMapNo || m->FOnCartId != 0) continue;
+      if (m->FX < own->FX - 400 || m->FX >= own->FX + 400 || m->FY < own->FY - 300 || m->FY >= own->FY + 300)
+        continue;
+      Ids[n++] = m->FId;
+    }
+  } else if (wb_MapCtrl) {
+    constexpr size_t kLimit = 251;
+    const int32_t count = std::clamp(wb_MapCtrl->FDrawCount, 0, Twb_MapCtrl::kDrawLimit);
+    for (int32_t i = 0; i < count && n < kLimit; ++i) {
+      const auto* m = dynamic_cast<const Twb_Man*>(wb_MapCtrl->FDrawEntries[static_cast<size_t>(i)].Object);
+      if (!m || m == FOwnMan || m->FOnCartId != 0) continue;
+      Ids[n++] = m->FId;
+    }
+  }
+  return static_cast<uint8_t>(n);
+}

@@ -1,0 +1,31 @@
+#include "world/PlayerManager.h"
+
+int32_t Twb_PlayerManager::AddPlayer(int32_t Id) {
+  int32_t slot = -1;
+  if (FCount == FTop) {
+    if (FTop < kSlots) slot = FTop++;
+  } else {
+    for (int32_t i = 0; i < FTop; ++i)
+      if (!FSlots[static_cast<size_t>(i)]) {
+        slot = i;
+        break;
+      }
+  }
+  if (slot < 0) return -1;
+  FSlots[static_cast<size_t>(slot)] = std::make_unique<Twb_Player>(Id);
+  ++FCount;
+  return slot;
+}
+
+int32_t Twb_PlayerManager::IndexOfId(int32_t Id) const {
+  for (int32_t i = 0; i < FTop; ++i) {
+    const Twb_Player* p = FSlots[static_cast<size_t>(i)].get();
+    if (p && p->FId == Id) return i;
+  }
+  return -1;
+}
+
+Twb_Player* Twb_PlayerManager::GetByIndex(int32_t Index) const {
+  if (Index < 0 || Index >= FTop) return nullptr;
+  return FSlots[static_cast<size_t>(Index)].get();
+}

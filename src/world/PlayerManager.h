@@ -1,0 +1,34 @@
+#pragma once
+// The known-player directory: the players the server has told the client about, in
+// 2,800 slots. A record keeps its slot until it is removed; lookups give the lowest
+// slot.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "world/Player.h"
+
+class Twb_PlayerManager {
+ public:
+  static constexpr int32_t kSlots = 2800;
+
+  // A new empty record of this id in the first free slot (appended at the top when
+  // there is no hole below it). -1 and nothing added when the table is full. Does not
+  // look for a record of the same id.
+  int32_t AddPlayer(int32_t Id);
+  // Lowest slot below the top whose record has this id; -1 when none.
+  int32_t IndexOfId(int32_t Id) const;
+  // The record; null for an index outside 0..top-1 or an empty slot.
+  Twb_Player* GetByIndex(int32_t Index) const;
+  // A character of this id has come onto the map: the aura the player carries goes
+  // with it. The aura mark itself belongs to the characters' marks; until they are
+  // drawn there is nothing to start.
+  void RestoreAura(int32_t Id) const { (void)Id; }
+
+  int32_t FCount = 0;  // records held
+  int32_t FTop = 0;    // one past the highest slot used
+  std::array<std::unique_ptr<Twb_Player>, kSlots> FSlots;
+};
+
+// Present from the world's creation to its release.
+inline Twb_PlayerManager* wb_PlayerManager = nullptr;
