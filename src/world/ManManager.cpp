@@ -36,11 +36,32 @@ Twb_ManManager::Twb_ManManager() = default;
 Twb_ManManager::~Twb_ManManager() = default;
 
 int32_t Twb_ManManager::IndexOfId(int32_t Id) const {
-  const int32_t* begin = FSlotIds.data();
-  const int32_t* end = begin + FCount;
-  for (const int32_t* p = std::find(begin, end, Id); p != end; p = std::find(p + 1, end, Id))
-    if (FSlots[static_cast<size_t>(p - begin)]) return static_cast<int32_t>(p - begin);
-  return -1;
+  for (size_t h = Home(Id);; h = (h + 1) % kIndexSize) {
+    const uint16_t entry = FIdIndex[h];
+    if (entry == 0) return -1;
+    if (FSlotIds[entry - 1u] == Id) return entry - 1;
+  }
+}
+
+void Twb_ManManager::IndexAdd(int32_t Slot) {
+  size_t h = Home(FSlotIds[static_cast<size_t>(Slot)]);
+  while (FIdIndex[h] != 0) h = (h + 1) % kIndexSize;
+  FIdIndex[h] = static_cast<uint16_t>(Slot + 1);
+}
+
+void Twb_ManManager::IndexRemove(int32_t Slot) {
+  size_t hole = Home(FSlotIds[static_cast<size_t>(Slot)]);
+  while (FIdIndex[hole] != Slot + 1) hole = (hole + 1) % kIndexSize;
+  // Entries after the hole that could not sit at their home move back into it, so
+  // that no probe stops short of them.
+  for (size_t j = (hole + 1) % kIndexSize; FIdIndex[j] != 0; j = (j + 1) % kIndexSize) {
+    const size_t home = Home(FSlotIds[FIdIndex[j] - 1u]);
+    const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+    if (stays) continue;
+    FIdIndex[hole] = FIdIndex[j];
+    hole = j;
+  }
+  FIdIndex[hole] = 0;
 }
 
 Twb_Man* Twb_ManManager::GetByIndex(int32_t Index) const {
@@ -67,6 +88,7 @@ int32_t Twb_ManManager::AddMan(int32_t Id) {
   if (wb_GMFlag != 0 && IsGameMasterHelper(Id)) man->FSpeed = 1000;
   FSlots[static_cast<size_t>(slot)] = std::move(man);
   FSlotIds[static_cast<size_t>(slot)] = Id;
+  IndexAdd(slot);
   if (wb_PlayerManager) wb_PlayerManager->RestoreAura(Id);
   return slot;
 }
@@ -78,6 +100,7 @@ void Twb_ManManager::RemoveMan(int32_t Id) {
   auto& entry = FSlots[static_cast<size_t>(slot)];
   entry->RemoveChildOfMan();
   if (FOwnMan == entry.get()) FOwnMan = nullptr;
+  IndexRemove(slot);
   entry.reset();
   if (slot + 1 == FCount) {
     --FCount;

@@ -6,7 +6,7 @@
 //
 // Slots below Count may be holes; every slot from Count on is free. Adding takes the
 // lowest free slot, and removing trims Count back to the last occupied slot, so the
-// used range that every lookup walks stays short.
+// used range that the per-frame passes walk stays short.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -68,10 +68,19 @@ class Twb_ManManager {
   Twb_Man* FOwnMan = nullptr;
 
  private:
+  // Ids are looked up many times per message and per frame. The table holds at most
+  // one character per id (AddMan looks before it adds), so an index from id to slot
+  // answers what a walk over the used range would: open addressing with linear
+  // probing, entries slot + 1 (0 empty), at most a third full.
+  static constexpr size_t kIndexSize = 8192;
+  static size_t Home(int32_t Id) { return (static_cast<uint32_t>(Id) * 2654435769u) >> 19; }
+  void IndexAdd(int32_t Slot);
+  void IndexRemove(int32_t Slot);
+
   std::array<std::unique_ptr<Twb_Man>, kSlots> FSlots;
-  // The id each slot's character was added with, scanned by IndexOfId as one block;
-  // a freed slot keeps its last id and is told apart by its empty slot.
+  // The id each occupied slot's character was added with.
   std::array<int32_t, kSlots> FSlotIds{};
+  std::array<uint16_t, kIndexSize> FIdIndex{};
 };
 
 // Created and freed with the world by the scene controller; null outside the game.

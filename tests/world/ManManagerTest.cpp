@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,38 @@ TEST_F(ManManagerTest, AHoleBelowACharacterNeverGetsASecondCharacterOfItsId) {
   EXPECT_EQ(FMans->FLiveCount, 2);
   EXPECT_EQ(FMans->GetByIndex(0), nullptr);
   EXPECT_EQ(FMans->FindSlot(7), std::make_pair(true, 0));
+}
+
+// For each id, the first slot in the used range holding it, found by one walk.
+std::map<int32_t, int32_t> WalkTheUsedRange(const Twb_ManManager& t) {
+  std::map<int32_t, int32_t> first;
+  for (int32_t i = 0; i < t.FCount; ++i)
+    if (const Twb_Man* m = t.GetByIndex(i)) first.emplace(m->FId, i);
+  return first;
+}
+
+TEST_F(ManManagerTest, LookUpsAgreeWithAWalkOverTheUsedRangeThroughAnyChurn) {
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<int32_t> pick(0, 3999);
+  std::vector<int32_t> pool(4000);
+  for (auto& id : pool) id = static_cast<int32_t>(rng());
+  for (int op = 0; op < 20'000; ++op) {
+    const int32_t id = pool[static_cast<size_t>(pick(rng))];
+    if (rng() % 3 == 0)
+      FMans->RemoveMan(id);
+    else
+      FMans->AddMan(id);
+    if (op % 500 != 0) continue;
+    const auto walked = WalkTheUsedRange(*FMans);
+    for (int32_t p : pool) {
+      const auto it = walked.find(p);
+      ASSERT_EQ(FMans->IndexOfId(p), it == walked.end() ? -1 : it->second) << "op " << op;
+    }
+  }
+  // Emptied again, nothing is found.
+  for (int32_t p : pool) FMans->RemoveMan(p);
+  EXPECT_EQ(FMans->FCount, 0);
+  for (int32_t p : pool) ASSERT_EQ(FMans->IndexOfId(p), -1);
 }
 
 TEST_F(ManManagerTest, ANewCharacterIsBoundToItsKnownPlayer) {
