@@ -91,21 +91,22 @@ bool Twb_Man::CanActAlone() const {
   return !(FGroup && FGroupLead == 0);
 }
 
-int32_t Twb_Man::GetAttackTargetId() const {
-  if (FId >= 100 && FId <= 300) return -1;
-  if (OwnMan() == this || Kind() != 0) return -1;
+int32_t Twb_Man::TargetIdAgainstOwnSide() const {
   if (CannotAct(FAction)) return -1;
   const int32_t candidate = FGroup ? FGroupId : FId;
   if (candidate == OwnId() || candidate == OwnGroupId()) return -1;
   return candidate;
 }
 
+int32_t Twb_Man::GetAttackTargetId() const {
+  if (FId >= 100 && FId <= 300) return -1;
+  if (OwnMan() == this || Kind() != 0) return -1;
+  return TargetIdAgainstOwnSide();
+}
+
 int32_t Twb_Man::GetBattleTargetId() const {
   if (OwnMan() == this || Kind() != 2) return -1;
-  if (CannotAct(FAction)) return -1;
-  const int32_t candidate = FGroup ? FGroupId : FId;
-  if (candidate == OwnId() || candidate == OwnGroupId()) return -1;
-  return candidate;
+  return TargetIdAgainstOwnSide();
 }
 
 int32_t Twb_Man::GetIdleTargetId() const {

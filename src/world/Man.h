@@ -213,4 +213,9 @@ class Twb_Man : public TObject {
   uint8_t FStateByte1 = 0;
   uint8_t FStateByte2 = 0;
   std::array<uint8_t, 28> FStatusShown{};
+
+ private:
+  // The character's id, or its group's: -1 in a state without target, or when it is
+  // the own character's or the own group's.
+  int32_t TargetIdAgainstOwnSide() const;
 };

@@ -116,22 +116,20 @@ std::string Twb_ManManager::GetSectName(uint16_t SectId) const { return NameInTa
 
 std::string Twb_ManManager::GetOrgName(uint16_t OrgId) const { return NameInTable(wb_OrgManager, OrgId); }
 
-void Twb_ManManager::RefreshSectNames() {
+void Twb_ManManager::ForEachPlayerRecord(const std::function<void(Twb_Player&)>& Visit) const {
   for (int32_t i = 0; i < FCount; ++i)
-    if (Twb_Man* man = GetByIndex(i); man && man->FPlayer)
-      man->FPlayer->SetSectName(GetSectName(man->FPlayer->FSectId));
+    if (Twb_Man* man = GetByIndex(i); man && man->FPlayer) Visit(*man->FPlayer);
   if (!wb_PlayerManager) return;
   for (int32_t i = 0; i < wb_PlayerManager->FTop; ++i)
-    if (Twb_Player* p = wb_PlayerManager->GetByIndex(i)) p->SetSectName(GetSectName(p->FSectId));
+    if (Twb_Player* p = wb_PlayerManager->GetByIndex(i)) Visit(*p);
+}
+
+void Twb_ManManager::RefreshSectNames() {
+  ForEachPlayerRecord([this](Twb_Player& p) { p.SetSectName(GetSectName(p.FSectId)); });
 }
 
 void Twb_ManManager::RefreshOrgNames() {
-  for (int32_t i = 0; i < FCount; ++i)
-    if (Twb_Man* man = GetByIndex(i); man && man->FPlayer)
-      man->FPlayer->SetOrgName(GetOrgName(man->FPlayer->FOrgId));
-  if (!wb_PlayerManager) return;
-  for (int32_t i = 0; i < wb_PlayerManager->FTop; ++i)
-    if (Twb_Player* p = wb_PlayerManager->GetByIndex(i)) p->SetOrgName(GetOrgName(p->FOrgId));
+  ForEachPlayerRecord([this](Twb_Player& p) { p.SetOrgName(GetOrgName(p.FOrgId)); });
 }
 
 std::string Twb_ManManager::NormaliseName(std::string_view Name) {

@@ -9,12 +9,14 @@
 // used range that the per-frame passes walk stays short.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 class Twb_Man;
+class Twb_Player;
 
 class Twb_ManManager {
  public:
@@ -75,6 +77,8 @@ class Twb_ManManager {
   static constexpr size_t kIndexSize = 8192;
   static size_t Home(int32_t Id) { return (static_cast<uint32_t>(Id) * 2654435769u) >> 19; }
   void IndexAdd(int32_t Slot);
+  // The player records of the characters, then every known player.
+  void ForEachPlayerRecord(const std::function<void(Twb_Player&)>& Visit) const;
   void IndexRemove(int32_t Slot);
 
   std::array<std::unique_ptr<Twb_Man>, kSlots> FSlots;
