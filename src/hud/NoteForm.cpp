@@ -10,6 +10,12 @@ void Twb_NoteForm::AddChatLine(const std::string& text, int32_t channel, bool li
   FChatLines.push_back(TChatLine{text, channel, linkCheck, speaker});
 }
 
+bool Twb_NoteForm::HasItemLink(const TItemLink& link) const {
+  for (const TItemLink& held : FItemLinks)
+    if (held == link) return true;
+  return false;
+}
+
 void Twb_NoteForm::DrawScreenMessages() {
   // The on-screen lines come with the message log's own drawing; nothing is shown yet.
 }

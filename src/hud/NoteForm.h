@@ -12,6 +12,13 @@ class Twb_NoteForm : public Twb_Form {
     std::string Text;
     uint8_t Colour = 0;
   };
+  // An item named inside a chat line: item number, link value and link byte.
+  struct TItemLink {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Byte = 0;
+    bool operator==(const TItemLink&) const = default;
+  };
   struct TChatLine {
     std::string Text;
     int32_t Channel = 0;
@@ -23,11 +30,16 @@ class Twb_NoteForm : public Twb_Form {
   void AddMessage(const std::string& text, uint8_t colour = 0);
   // Adds a line of the given channel to the chat history (speaker -1: no speaker).
   void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
+  // True when the link equals one of the links the log holds.
+  bool HasItemLink(const TItemLink& link) const;
   // The on-screen message lines, drawn by the window stack above every window.
   void DrawScreenMessages();
 
   std::vector<TNotice> FMessages;
   std::vector<TChatLine> FChatLines;
+  // The item links of the shown chat lines, at most kItemLinkLimit.
+  static constexpr size_t kItemLinkLimit = 5;
+  std::vector<TItemLink> FItemLinks;
 };
 
 // The live window, or null.

@@ -172,7 +172,7 @@ void Twb_KeySchedule::Build(std::string_view seed) {
   }
 }
 
-uint8_t Twb_KeySchedule::CheckByte(int k, const TBirthData& birth) const {
+uint8_t Twb_KeySchedule::CheckByte(int k, const TBirth& birth) const {
   auto trunc = [](double v) { return static_cast<int64_t>(v); };  // toward zero
   auto masked = [&](int j) { return CheckByte(j, birth) & kMask; };
   int64_t v = 0;
@@ -194,7 +194,7 @@ uint8_t Twb_KeySchedule::CheckByte(int k, const TBirthData& birth) const {
   return static_cast<uint8_t>(Reduce(v, kModulus[k - 1]));
 }
 
-uint8_t Twb_KeySchedule::SelectCheckByte(uint32_t x, const TBirthData& birth) const {
+uint8_t Twb_KeySchedule::SelectCheckByte(uint32_t x, const TBirth& birth) const {
   if (FModulus <= 0) return 0;
   return CheckByte(static_cast<int>(x % static_cast<uint32_t>(FModulus)) + 1, birth);
 }
@@ -202,8 +202,8 @@ uint8_t Twb_KeySchedule::SelectCheckByte(uint32_t x, const TBirthData& birth) co
 void BuildSessionKeySchedule(std::string_view seed) { wb_KeySchedule.Build(seed); }
 
 uint8_t ClientCheckByte(int k) {
-  static const Twb_KeySchedule::TBirthData kNoRole{};
-  const Twb_KeySchedule::TBirthData* own = NetGame().OwnBirthData();
+  static const Twb_KeySchedule::TBirth kNoRole{};
+  const Twb_KeySchedule::TBirth* own = NetGame().OwnBirth();
   return wb_KeySchedule.CheckByte(k, own ? *own : kNoRole);
 }
 

@@ -23,7 +23,7 @@ double RoundToReal48(double value);
 
 class Twb_KeySchedule {
  public:
-  using TBirthData = std::array<uint8_t, 8>;
+  using TBirth = std::array<uint8_t, 8>;
   static constexpr int kDerivedLength = 150;
   static constexpr int kCheckBytes = 12;
 
@@ -48,9 +48,9 @@ class Twb_KeySchedule {
 
   // Check byte k (1..12) from the current state and the own role's birth record;
   // any other k gives 0.
-  uint8_t CheckByte(int k, const TBirthData& birth) const;
+  uint8_t CheckByte(int k, const TBirth& birth) const;
   // The request builders' choice: check byte (x mod M) + 1; 0 before the first seed.
-  uint8_t SelectCheckByte(uint32_t x, const TBirthData& birth) const;
+  uint8_t SelectCheckByte(uint32_t x, const TBirth& birth) const;
 
  private:
   int FModulus = 0;

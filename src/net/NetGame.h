@@ -55,7 +55,7 @@ class INetGame {
   virtual ~INetGame() = default;
 
   // The own role's birth record, which the check bytes mix in; null without a role.
-  virtual const std::array<uint8_t, 8>* OwnBirthData() const { return nullptr; }
+  virtual const std::array<uint8_t, 8>* OwnBirth() const { return nullptr; }
   // The own figure; false when there is none on the map.
   virtual bool OwnFigure(TNetOwnFigure& figure) const {
     (void)figure;

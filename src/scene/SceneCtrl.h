@@ -1,45 +1,144 @@
 #pragma once
-// The scene controller of the game stage: the world managers, the scene's per-frame
-// logic and drawing.
+// The scene controller: the one object that runs the game world while the game stage
+// is current. The stage controller creates it on entering the game stage and makes
+// the world at once (CreateWorld); leaving the stage frees the world (FreeWorld) and
+// then the controller. Every subsystem reads the record below through wb_SceneCtrl.
+//
+// Scene kinds (FSceneKind), on which every drawing and input route of the game stage
+// switches: 0 tile map, 1 element scene, 2 battle, 3 small game, 4 dice table, 5 ship
+// building, 6 organisation headquarters, 7 headquarters layout editing, 8 house,
+// 9 house furnishing, 10 light-effect preview of a self-made art, 11 martial-art
+// demonstration, 12 sea headquarters layout. Times are wb_NowTime values in ms.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "scene/FepEffect.h"
+#include "platform/StringList.h"
 
 class TObject;
+class TFep_Effect;
+class TFep_Work;
+class TParticleSystem;
+class Twb_FindPath;
+class Twb_FindDiamondPath;
 
 class Twb_SceneCtrl {
  public:
-  // What the scene is showing: 2 battle, 3 small game, 5 ship building, ...
-  uint8_t FSceneKind = 0;
-  // Light of the scene in 64ths (64 = full light) and the tint of the final blit.
-  uint16_t FLight = 64;
-  uint16_t FLightTint = 0;
-  // 1 once the game master's headquarters request was sent.
-  uint8_t FGMHeadquarters = 0;
+  // Zero state, the dialogue lines, the work zones and the particle system.
+  Twb_SceneCtrl();
+  // Frees the particle system, the work zones and every queued effect; a world still
+  // made is freed first.
+  ~Twb_SceneCtrl();
+  Twb_SceneCtrl(const Twb_SceneCtrl&) = delete;
+  Twb_SceneCtrl& operator=(const Twb_SceneCtrl&) = delete;
 
-  // The queue of event effects, head first, and for each the map object whose event
-  // queued it; the flag is set while the head effect is being carried out.
-  std::vector<std::unique_ptr<TFep_Effect>> FEffects;
-  std::vector<TObject*> FEffectSources;
-  uint8_t FEffectRunning = 0;
+  // Makes the world managers in their order and stores each in its global; the own
+  // character (the id the login gave) stands in slot 0 of the character table and
+  // owns the role record. Called once, right after the controller is made.
+  void CreateWorld(uint32_t OwnId);
+  // Frees every object CreateWorld made, each once, and the ship objects and the
+  // light-effect manager when they exist; every global is null afterwards.
+  void FreeWorld();
 
-  int32_t EffectCount() const { return static_cast<int32_t>(FEffects.size()); }
-  // Appends an empty effect caused by source and returns it for the caller to fill.
-  TFep_Effect& PushEffect(TObject* source);
-  // Drops the head effect (nothing with an empty queue) and clears the running flag.
-  void PopEffect();
-
-  void CreateWorld() {}
-  void FreeWorld() {}
   void Tick() {}
   // Fills the light picture with the scene's light and draws the scene into the
   // screen picture.
   void DrawScene();
   // What lies over the lit scene, after the back buffer is unlocked.
   void DrawOverlay() {}
+
+  // ---- The record ----
+  uint8_t FFightPending = 0;
+  uint8_t FSceneWaiting = 0;
+  uint32_t FFightRequestTime = 0;
+  uint32_t FLightBlendTime = 0;
+  uint32_t FClockBase = 0;
+  uint32_t FSmallGame = 0;  // 1..64 while a small game runs
+  uint16_t FMapNo = 0;
+  uint8_t FAwaitingPlacement = 0;
+  int32_t FTalkTurn = 0;  // 0 none, 1 first speaker, 2 second speaker
+  std::unique_ptr<TStringList> FTalkLines;
+  TObject* FTalkSpeaker1 = nullptr;  // a Twb_Man or a Twb_NPC, not owned
+  TObject* FTalkSpeaker2 = nullptr;
+  uint16_t FPendingMap = 0;
+  int16_t FPendingX = 0;
+  uint16_t FPendingY = 0;
+  uint8_t FPendingDir = 0;
+  uint32_t FChangeRequestTime = 0;
+  uint32_t FEnterTime = 0;
+  uint32_t FSmallGameEndTime = 0;
+  uint8_t FSceneKind = 0;
+  // 1 once the game master's headquarters request was sent.
+  uint8_t FGMHeadquarters = 0;
+  int32_t FDiceKind = 0;   // 0 single table, 1 party table
+  int32_t FMusicKind = 0;  // 1..4
+  int32_t FSeaOriginX = 0;
+  int32_t FSeaOriginY = 0;
+  std::vector<TObject*> FEffectSources;  // per queued effect, the object whose event queued it
+  std::vector<std::unique_ptr<TFep_Effect>> FEffects;  // head first
+  int32_t FEffectCount = 0;
+  uint8_t FEffectRunning = 0;
+  // Appends an empty effect caused by source and returns it for the caller to fill.
+  TFep_Effect& PushEffect(TObject* source);
+  // Drops the head effect (nothing with an empty queue) and clears the running flag.
+  void PopEffect();
+  // Light of the scene in 64ths (64 = full daylight); full until the daylight sets it.
+  int32_t FLight = 64;
+  uint8_t FLightning = 0;
+  uint32_t FLightningTime = 0;
+  int32_t FLightningCount = 0;
+  uint32_t FLightTint = 0;  // RGB565 added to the map
+  uint16_t FYear = 0;
+  uint8_t FMonth = 0, FDay = 0, FHour = 0, FQuarter = 0;
+  uint32_t FRestStart = 0;
+  uint32_t FTimedActionStart = 0;
+  uint8_t FTimedAction = 0;
+  std::string FLookupName;
+  uint8_t FFortCheckOff = 0;
+  uint8_t FForcedWeather = 0;  // 0, or 1 / 2: FWeatherOn set / clear before it
+  uint8_t FInHomeArea = 0;
+  uint32_t FFortMap = 0;
+  uint8_t FInHouse = 0;
+  uint32_t FLastPlotValue = 0;
+  uint32_t FPetTrainingTime = 0;
+  int32_t FMarkX = 0, FMarkY = 0;
+  uint16_t FMarkMap = 0;
+  uint32_t FMarkTime = 0;
+  uint8_t FSavedSceneKind = 0;
+  int32_t FLastOutdoorMap = 0;
+  std::vector<int32_t> FTableValues;  // character ids at the selected game-hall table
+  uint8_t FTableNo = 0;
+  uint8_t FTableMoveMinutes = 0;
+  uint8_t FTableValue3 = 0;
+  int32_t FTableValue4 = 0;
+  uint8_t FWeatherOn = 0;
+  uint8_t FObjectFight = 0;
+
+ private:
+  // Held here and lent to their globals while this controller lives.
+  std::unique_ptr<TFep_Work> FWork;
+  std::unique_ptr<TParticleSystem> FParticleSystem;
+  bool FWorldMade = false;
 };
 
 // Created on entering the game stage and freed on leaving it.
 inline Twb_SceneCtrl* wb_SceneCtrl = nullptr;
+
+// Kept beside the controller: the game time in quarters last given by the server,
+// the result of the small game in progress and the game-master flag of the role.
+inline int32_t wb_GameTime = 0;
+inline int32_t wb_SmallGameResult = 0;
+inline uint8_t wb_GMFlag = 0;
+
+// The path finders of the world: the characters' and the children's on the 51 x 39
+// grid of 16-pixel cells and the small 41 x 31 grid, on the 28 x 28 diamond grid of
+// the buildings, and the NPCs' and hunters' on both rectangular grids.
+inline Twb_FindPath* wb_ManPath = nullptr;
+inline Twb_FindPath* wb_KidPath = nullptr;
+inline Twb_FindPath* wb_ManSmallPath = nullptr;
+inline Twb_FindPath* wb_KidSmallPath = nullptr;
+inline Twb_FindDiamondPath* wb_ManDiamondPath = nullptr;
+inline Twb_FindDiamondPath* wb_KidDiamondPath = nullptr;
+inline Twb_FindPath* wb_NpcPath = nullptr;
+inline Twb_FindPath* wb_NpcSmallPath = nullptr;

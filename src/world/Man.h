@@ -1,17 +1,221 @@
 #pragma once
-// One character standing on the current map. Only what the network client reads of
-// it so far: identity, map, position and whether it stands on a ship.
+// One character standing on the current map: the own character and every other
+// player the server has placed near it. The character table creates, finds and frees
+// them; the server's messages fill them. Name and figure live in the known-player
+// record the character is bound to (FPlayer, owned by the directory); the character
+// owns its followers (carts, horse, pet) and its three light-overlay places.
+//
+// Action states (FAction): 0 standing, 1 walking a leg, 2 and 3 no target and cannot
+// act alone, 4 leaping, 5 special movement, 6 embrace circling.
+// Directions (FDir), counter-clockwise from up on the screen: 0 up, 1 up-left, 2 left,
+// 3 down-left, 4 down, 5 down-right, 6 right, 7 up-right.
+// Activity kinds (FKind, the low 6 bits of FKindByte): 0 an ordinary free character
+// (the only kind that can be attacked or picked as an idle target), 2 in battle,
+// 10 not drawn at all; the others choose head markers.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
-class Twb_Man {
+#include "engine/Object.h"
+
+class Twb_Player;
+class Twb_Group;
+class Twb_Car;
+class Twb_Horse;
+class Tcs_Pet;
+class TSingleFlashPicDraw;
+
+class Twb_Man : public TObject {
  public:
+  static constexpr int32_t kNormalSpeed = 260;  // pixels per 2000 ms
+
+  // Standing, visible, at normal speed, with its three light-overlay places.
+  Twb_Man();
+  // Frees the horse (ending any ride), the carts, the pet and the overlay places.
+  ~Twb_Man() override;
+
+  // Sets the id and binds the character to the known player of that id, adding one
+  // to the directory when it has none (no record when the directory is full).
+  void SetId(int32_t Id);
+  void SetMapNo(uint16_t Map) { FMapNo = Map; }
+  void SetVisible(uint8_t Flag) { FVisible = Flag; }
+
   int32_t GetX() const { return FX; }
   int32_t GetY() const { return FY; }
+  void SetX(int32_t X) { FX = X; }
+  void SetY(int32_t Y) { FY = Y; }
+  // The record's name (at most 16 bytes) and nickname; empty without record.
+  std::string GetName() const;
+  void SetName(const std::string& Text);
+  std::string GetNickname() const;
+  // The record's figure byte (bit 7 female) and base figure; 0 without record.
+  uint8_t GetFigure() const;
+  void SetFigure(uint8_t B);
+  uint8_t GetBaseFigure() const;
+  void SetBaseFigure(uint8_t B);
+  int32_t GetSpeed() const { return FSpeed; }
+  // The record's battle value; the own character's is the role's combat experience.
+  int32_t GetBattleValue() const;
+  uint8_t Kind() const { return static_cast<uint8_t>(FKindByte & 0x3F); }
 
-  int32_t FX = 0;  // map pixels
-  int32_t FY = 0;
+  // False in action states 2 and 3, and for a group member that does not lead.
+  bool CanActAlone() const;
+  // -1 while in battle (kind 2), else the id.
+  int32_t GetIdIfNotFighting() const { return Kind() == 2 ? -1 : FId; }
+  // The id to attack this character by (its group's id for a group member); -1 when
+  // it is no target.
+  int32_t GetAttackTargetId() const;
+  // The id to watch this character's battle by; -1 when it is not in battle.
+  int32_t GetBattleTargetId() const;
+  // The id to pick this free character by; -1 when it is no target. The twin serves
+  // other commands with the same rule.
+  int32_t GetIdleTargetId() const;
+  int32_t GetIdleTargetIdAlt() const { return GetIdleTargetId(); }
+  // The speed the character and its group walk at: the slowest of the character,
+  // its leader and the members. A character with a child tells the child of a change.
+  int32_t GetGroupSpeed();
+  // The name as the plates show it: a hidden double-byte code or a blank at either
+  // end of the name is made visible; on the second game server the server tag goes
+  // before it. Empty without record or for a name that ends inside a character.
+  std::string GetShownName() const;
+  // The screen point (Sx, Sy) lies within the reach of the item used on this
+  // character; false for items without a reach.
+  bool IsPointNearForItem(uint16_t Item, int32_t Sx, int32_t Sy) const;
+  // Before the character is removed: its child leaves the map with it (not for the
+  // own character).
+  void RemoveChildOfMan();
+
+  // ---- The record ----
+  uint8_t FAuraCode = 0;
+  uint32_t FAuraTime = 0;
+  int32_t FWalkFrameInterval = 100;  // min(100, 26000 / FSpeed) while walking
+  uint8_t FVisible = 1;
+  int32_t FSpeechDX = 0, FSpeechDY = 0;
+  uint8_t FSpeaking = 0;
+  uint32_t FMarkerTime = 0;
+  int32_t FMarkerFrame = 0;
+  int32_t FY = 0;  // map pixels
+  uint32_t FSpeechTime = 0;
+  std::string FSpeechText;
   int32_t FId = 0;
   uint16_t FMapNo = 0;
+  int32_t FGoalY = 0;
+  int32_t FSpeed = kNormalSpeed;
+  int32_t FGroupSpeed = 0;
+  uint32_t FLegStartTime = 0;
+  uint32_t FFrameTime = 0;
+  int32_t FLegStartY = 0;
+  uint8_t FAction = 0;
+  uint8_t FDir = 0;
+  uint8_t FFrame = 0;
+  uint8_t FFrameCount = 8;
+  uint16_t FFrameInterval = 100;
+  Twb_Group* FGroup = nullptr;  // owned by the group table
+  int32_t FGroupId = 0;
+  uint8_t FGroupLead = 0;
+  int32_t FMorality = 0;
+  int32_t FCrimeMarks = 0;
+  int32_t FX = 0;  // map pixels
+  int32_t FGoalX = 0;
+  int32_t FEmotePic = 0;
+  uint8_t FEmoteShown = 0;
+  uint32_t FEmoteTime = 0;
+  int32_t FEmoteFrames = 0;
+  uint8_t FFightMarker = 0;
+  uint32_t FFightMarkerTime = 0;
+  int32_t FFightMarkerPic = 0;
+  uint32_t FTrainStart = 0;
+  uint32_t FTrainDuration = 0;
+  int32_t FTrainLevel = 0;  // 1..4, 0 none
+  int32_t FLegStartX = 0;
+  int32_t FSeaX = 0, FSeaY = 0;
+  float FLeapX0 = 0, FLeapY0 = 0, FLeapZ0 = 0;
+  float FLeapVX = 0, FLeapVY = 0, FLeapVZ = 0;
+  int32_t FLeapTime = 0;
+  uint8_t FStruck = 0;
+  int32_t FSavedX = 0, FSavedY = 0;
+  uint8_t FSpecialMove = 0;
+  int32_t FMarkSteps = 0;
+  uint8_t FHoldOff = 0;
+  uint32_t FHoldOffTime = 0;
+  Twb_Player* FPlayer = nullptr;  // owned by the known-player directory
+  // Equipment looks of kinds 1, 3 and 6: item number, value, byte.
+  struct TLook {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Byte = 0;
+  };
+  TLook FLook1, FLook2, FLook3;
+  uint8_t FKindByte = 0;  // low 6 bits the activity kind, bits 6 and 7 aura flags
+  uint8_t FAuraBits = 0;
+  uint8_t FSectWeaponFlag = 0;
+  uint8_t FLifeSkill = 0;  // title 1..110, 0 none
+  uint8_t FKongFuShown = 0;
+  int32_t FKongFuDX = 0, FKongFuDY = 0;
+  uint32_t FKongFuExtra = 0;
+  uint8_t FKongFuVariant = 0;
+  int32_t FKongFuNo = 0;
+  uint32_t FKongFuStart = 0;
+  uint32_t FKongFuDuration = 0;
+  std::unique_ptr<Twb_Car> FCart;
+  std::unique_ptr<Twb_Car> FNamedCart;
+  int32_t FOnCartId = 0;  // the scheduled cart ridden, 0 none
+  int32_t FOnShipId = 0;
   // 1 while the character stands on a ship (the ship message sets and clears it).
   uint8_t FOnShip = 0;
+  std::unique_ptr<Tcs_Pet> FPet;
+  std::unique_ptr<Twb_Horse> FHorse;
+  uint8_t FRiding = 0;
+  uint8_t FFaceRequest = 0;
+  uint8_t FFaceShown = 0;
+  uint32_t FFaceTime = 0;
+  uint8_t FAltFigure = 0;
+  uint16_t FAltFigureCode = 0;
+  std::array<uint8_t, 7> FExtraAura{};
+  uint8_t FAura21 = 0, FAura22 = 0;
+  uint8_t FHideFigure = 0;
+  uint8_t FOverlayFlag = 0;
+  uint8_t FMarks = 0;  // bit 0 year mark, 1 hearts, 2 aura mark, 4 skill mark
+  uint8_t FMarkFrame = 0;
+  uint8_t FMarkKind = 0;
+  uint8_t FMarkLift = 0;
+  uint8_t FMarkInterval = 0;
+  uint32_t FMarkTime = 0;
+  struct TRingPoint {
+    uint16_t X = 0;
+    uint16_t Y = 0;
+  };
+  std::array<TRingPoint, 8> FRing{};
+  uint8_t FRingFrame = 0;
+  uint8_t FRingIndex = 0;
+  uint8_t FRingFrameMs = 0;
+  uint8_t FFloatHeight = 0;
+  uint8_t FRingSpeed = 0;
+  uint8_t FRingDrawn = 0;
+  uint32_t FRingFrameTime = 0;
+  int32_t FFloatSeconds = 0;
+  uint32_t FFloatStart = 0;
+  uint8_t FLanding = 0;
+  uint8_t FFloating = 0;
+  uint8_t FOverlay1 = 0, FOverlay2 = 0, FOverlay3 = 0;
+  uint8_t FHasChild = 0;
+  uint16_t FHeadColour = 0xF800;
+  std::unique_ptr<Twb_Car> FFourthCart;
+  uint16_t FServerIndex = 0;  // 1..200
+  std::string FServerTag;
+  std::unique_ptr<Twb_Car> FThirdCart;
+  uint8_t FOverlay4 = 0;
+  std::unique_ptr<TSingleFlashPicDraw> FFlash1, FFlash2, FFlash3;
+  // The figure's status display, written from the own role's status effects and by
+  // the figure's own status messages: the two status bytes and, per status effect
+  // 0..27, whether the figure shows it.
+  uint8_t FStateByte1 = 0;
+  uint8_t FStateByte2 = 0;
+  std::array<uint8_t, 28> FStatusShown{};
+
+ private:
+  // The character's id, or its group's: -1 in a state without target, or when it is
+  // the own character's or the own group's.
+  int32_t TargetIdAgainstOwnSide() const;
 };

@@ -1,13 +1,91 @@
 #pragma once
-// The characters on the current map. Only the own figure so far.
+// The characters on the current map, the own one included, in 2,800 slots. Message
+// handlers add characters by id when they learn of them, look them up by id on every
+// message about them and remove them when they leave; windows look them up by id
+// (IndexOfId, then GetByIndex, checking -1 and null).
+//
+// Slots below Count may be holes; every slot from Count on is free. Adding takes the
+// lowest free slot, and removing trims Count back to the last occupied slot, so the
+// used range that the per-frame passes walk stays short.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
 class Twb_Man;
+class Twb_Player;
 
 class Twb_ManManager {
  public:
-  // The own character's figure, one of the manager's characters; null before the
-  // world is entered and between a map change's clearing and placing.
+  static constexpr int32_t kSlots = 2800;
+  // The greatest number of ids CollectNearbyIds writes, and the room its callers give.
+  static constexpr size_t kNearbyRoom = 256;
+
+  Twb_ManManager();
+  ~Twb_ManManager();
+  Twb_ManManager(const Twb_ManManager&) = delete;
+  Twb_ManManager& operator=(const Twb_ManManager&) = delete;
+
+  // The first slot in the used range whose character has this id; -1 when none.
+  int32_t IndexOfId(int32_t Id) const;
+  // The character; null outside the used range and for a hole.
+  Twb_Man* GetByIndex(int32_t Index) const;
+  // Where a character of this id belongs: (false, its slot) when one is present;
+  // else (true, the lowest free slot); (false, -1) when the table is full. The id is
+  // looked for over the whole used range before a hole is taken, so that a hole below
+  // a character never gets a second character of the same id.
+  std::pair<bool, int32_t> FindSlot(int32_t Id) const;
+  // The slot of the id: the character present, or a new one bound to its known
+  // player in the lowest free slot; -1 and nothing made when the table is full.
+  int32_t AddMan(int32_t Id);
+  // Frees the character of the id (its child leaves with it); nothing when absent.
+  void RemoveMan(int32_t Id);
+  // The own character's direction while it walks a leg; -1 in any other state or
+  // without own character.
+  int32_t GetOwnWalkDirection() const;
+  // The names of the sect and organisation tables; empty for ids they do not hold.
+  std::string GetSectName(uint16_t SectId) const;
+  std::string GetOrgName(uint16_t OrgId) const;
+  // Give every character's player record and every known player the current sect
+  // (organisation) name of its id.
+  void RefreshSectNames();
+  void RefreshOrgNames();
+  // A name made safe to show: double-byte codes that are no Big5 characters, or are
+  // listed as forbidden, and the NUL and blank bytes become filter symbols. Empty for
+  // a name that ends inside a character.
+  static std::string NormaliseName(std::string_view Name);
+  // The ids of the characters around the own one, at most 250 in a battle, a small
+  // game or the ship building (those within 400 pixels across and 300 up and down on
+  // the own map), else at most 251 from this frame's draw list. Characters riding a
+  // scheduled cart are left out. Returns how many ids were written.
+  uint8_t CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) const;
+
+  int32_t FCount = 0;      // end of the used range
+  int32_t FLiveCount = 0;  // characters added less characters removed
+  // The own character, one of the slots; null before the world is entered and
+  // between a map change's clearing and placing.
   Twb_Man* FOwnMan = nullptr;
+
+ private:
+  // Ids are looked up many times per message and per frame. The table holds at most
+  // one character per id (AddMan looks before it adds), so an index from id to slot
+  // answers what a walk over the used range would: open addressing with linear
+  // probing, entries slot + 1 (0 empty), at most a third full.
+  static constexpr size_t kIndexSize = 8192;
+  static size_t Home(int32_t Id) { return (static_cast<uint32_t>(Id) * 2654435769u) >> 19; }
+  void IndexAdd(int32_t Slot);
+  // The player records of the characters, then every known player.
+  void ForEachPlayerRecord(const std::function<void(Twb_Player&)>& Visit) const;
+  void IndexRemove(int32_t Slot);
+
+  std::array<std::unique_ptr<Twb_Man>, kSlots> FSlots;
+  // The id each occupied slot's character was added with.
+  std::array<int32_t, kSlots> FSlotIds{};
+  std::array<uint16_t, kIndexSize> FIdIndex{};
 };
 
 // Created and freed with the world by the scene controller; null outside the game.
-extern Twb_ManManager* wb_ManManager;
+inline Twb_ManManager* wb_ManManager = nullptr;

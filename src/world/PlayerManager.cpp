@@ -2,22 +2,40 @@
 
 #include "platform/SysUtils.h"
 
-Twb_PlayerManager* wb_PlayerManager = nullptr;
+int32_t Twb_PlayerManager::AddPlayer(int32_t Id) {
+  int32_t slot = -1;
+  if (FCount == FTop) {
+    if (FTop < kSlots) slot = FTop++;
+  } else {
+    for (int32_t i = 0; i < FTop; ++i)
+      if (!FSlots[static_cast<size_t>(i)]) {
+        slot = i;
+        break;
+      }
+  }
+  if (slot < 0) return -1;
+  FSlots[static_cast<size_t>(slot)] = std::make_unique<Twb_Player>(Id);
+  ++FCount;
+  return slot;
+}
 
-int Twb_PlayerManager::IndexOfName(const std::string& name) const {
-  for (size_t i = 0; i < FPlayers.size(); ++i)
-    if (SameText(FPlayers[i]->FName, name)) return static_cast<int>(i);
+int32_t Twb_PlayerManager::IndexOfId(int32_t Id) const {
+  for (int32_t i = 0; i < FTop; ++i) {
+    const Twb_Player* p = FSlots[static_cast<size_t>(i)].get();
+    if (p && p->FId == Id) return i;
+  }
   return -1;
 }
 
-Twb_Player* Twb_PlayerManager::GetByIndex(int index) const {
-  return index >= 0 && index < Count() ? FPlayers[static_cast<size_t>(index)].get() : nullptr;
+int32_t Twb_PlayerManager::IndexOfName(const std::string& Name) const {
+  for (int32_t i = 0; i < FTop; ++i) {
+    const Twb_Player* p = FSlots[static_cast<size_t>(i)].get();
+    if (p && SameText(p->FName, Name)) return i;
+  }
+  return -1;
 }
 
-Twb_Player& Twb_PlayerManager::Add(int32_t id, const std::string& name) {
-  auto player = std::make_unique<Twb_Player>();
-  player->FId = id;
-  player->FName = name;
-  FPlayers.push_back(std::move(player));
-  return *FPlayers.back();
+Twb_Player* Twb_PlayerManager::GetByIndex(int32_t Index) const {
+  if (Index < 0 || Index >= FTop) return nullptr;
+  return FSlots[static_cast<size_t>(Index)].get();
 }

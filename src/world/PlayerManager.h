@@ -1,31 +1,37 @@
 #pragma once
-// The players the client knows of (the player directory): id and name of each, as
-// the server reports them.
+// The known-player directory: the players the server has told the client about, in
+// 2,800 slots. A record keeps its slot until it is removed; lookups give the lowest
+// slot.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-class Twb_Player {
- public:
-  const std::string& GetName() const { return FName; }
-
-  int32_t FId = 0;  // the character id requests address the player by
-  std::string FName;
-};
+#include "world/Player.h"
 
 class Twb_PlayerManager {
  public:
-  int Count() const { return static_cast<int>(FPlayers.size()); }
-  // The player whose name equals Name without regard to ASCII case; -1 when none.
-  int IndexOfName(const std::string& name) const;
-  // Null outside 0..Count-1.
-  Twb_Player* GetByIndex(int index) const;
-  Twb_Player& Add(int32_t id, const std::string& name);
+  static constexpr int32_t kSlots = 2800;
 
- private:
-  std::vector<std::unique_ptr<Twb_Player>> FPlayers;
+  // A new empty record of this id in the first free slot (appended at the top when
+  // there is no hole below it). -1 and nothing added when the table is full. Does not
+  // look for a record of the same id.
+  int32_t AddPlayer(int32_t Id);
+  // Lowest slot below the top whose record has this id; -1 when none.
+  int32_t IndexOfId(int32_t Id) const;
+  // Lowest slot whose record has this name, without regard to ASCII case; -1 when none.
+  int32_t IndexOfName(const std::string& Name) const;
+  // The record; null for an index outside 0..top-1 or an empty slot.
+  Twb_Player* GetByIndex(int32_t Index) const;
+  // A character of this id has come onto the map: the aura the player carries goes
+  // with it. The aura mark itself belongs to the characters' marks; until they are
+  // drawn there is nothing to start.
+  void RestoreAura(int32_t Id) const { (void)Id; }
+
+  int32_t FCount = 0;  // records held
+  int32_t FTop = 0;    // one past the highest slot used
+  std::array<std::unique_ptr<Twb_Player>, kSlots> FSlots;
 };
 
-// Created and freed with the world; null outside the game.
-extern Twb_PlayerManager* wb_PlayerManager;
+// Present from the world's creation to its release.
+inline Twb_PlayerManager* wb_PlayerManager = nullptr;

@@ -1,15 +1,266 @@
 #pragma once
-// The own character's record. Only what other parts read of it so far: the network
-// client and the timed effects.
+// The own character's record: the client's copy of everything the server has said
+// about the player's character (attribute values, money, the five bag sections, the
+// nine equipment slots, the waist pouch, the item bar, status effects, martial arts
+// and skills). One instance, wb_Role1, made with the game stage's world; the server's
+// messages write it and every window that shows the player reads it. The name, the
+// sect, organisation and party ids and the figure bytes live in the own character's
+// player record on the map (Twb_Man) instead.
+//
+// Bag vocabulary. An item's kind byte picks its section (IsBagSection1Kind ..
+// IsBagSection5Kind); each section holds 515 entries, and the five together at most
+// 515 occupied entries (FBagCount). Entry states, the low 7 bits of the state byte:
+// 0 normal, 1 on a pet errand, 2 back from equipment, 3 picked up and awaiting the
+// server, 4 work tool, 5 from the pouch, 16 (a bit) in the shop's sell list, 17 in
+// use, 18 equip pending, 19 drop requested, 20 reserved by an item-bar slot,
+// 21 offered for auction, 23 offered to the pet shark; bit 7 is the price mark. An
+// entry is held while its state is below 16, or 20 or 21.
+//
+// Equipment slots 1..9: helmet, neck, clothes, cloak, left hand, right hand (the
+// weapon), bracers, ring, boots. Status effects 1..27 (0 unused): non-zero is on; 9 is
+// the coma that blocks item use.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include "world/RoleSettings.h"
+
+class KTime;
+class TRole_SyncInfo;
+class Twb_Man;
+
+// One bag entry; two entries hold the same item when item, value and wear are equal.
+struct TRoleBagEntry {
+  uint16_t Item = 0;   // 0 free
+  uint16_t Value = 0;  // per-piece value word of the server
+  uint8_t Wear = 0;    // remaining durability or uses
+  uint8_t Filled = 0;  // 1 once written
+  uint8_t State = 0;   // entry state, bit 7 the price mark
+  uint32_t Price = 0;  // while the price mark is set
+};
+
+// One bag section: its entries, the occupied ones among them and the used length
+// (positions from Used on are never looked at).
+struct TRoleBagSection {
+  static constexpr int32_t kEntries = 515;
+  std::array<TRoleBagEntry, kEntries> Entries{};
+  int32_t Count = 0;
+  int32_t Used = 0;
+};
+
+struct TRoleEquipSlot {
+  uint16_t Item = 0;  // 0 empty
+  uint16_t Value = 0;
+  uint8_t Wear = 0;
+  uint8_t State = 0;  // 0, or 18 while an equip request is pending
+};
+
+struct TRolePouchSlot {
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+  uint8_t Wear = 0;
+  uint8_t State1 = 0;
+  uint8_t State2 = 0;
+};
+
+struct TRoleBasicSkill {
+  uint16_t Level = 0;
+  uint32_t Exp = 0;
+};
+
+// A learned martial art; art number 0 is a free record.
+struct TRoleArtRecord {
+  uint8_t First = 0;
+  uint16_t Level = 0;
+  uint32_t Value3 = 0;
+  uint16_t ArtNo = 0;
+};
+
+struct TRoleLifeSkill {
+  uint8_t Level = 0;
+  uint32_t Exp = 0;
+};
+
+struct TRolePracticeRecord {
+  uint8_t Kind = 0;
+  uint8_t Skill = 0;
+  uint16_t Value16 = 0;
+  uint32_t Value32 = 0;
+};
+
+struct TRoleChestSlot {
+  uint16_t Item = 0;
+  uint16_t Count = 0;
+};
 
 class Twb_Role {
  public:
-  // The character's birth record as the server sent it; the fifth and sixth bytes
-  // are the month and day the character sheet shows. The session check bytes mix
-  // single bytes of it in.
-  std::array<uint8_t, 8> FBirthData{};
+  static constexpr int32_t kBagLimit = 515;  // occupied entries of all sections
+  static constexpr int32_t kStatusCount = 28;
+  static constexpr int32_t kArtCount = 50;
+  static constexpr int32_t kEffectTimers = 4;
+
+  // A zeroed record with its four effect timers (started and armed) and its list
+  // parser, reset.
+  Twb_Role();
+  // Frees the effect timers, then the record.
+  ~Twb_Role();
+  Twb_Role(const Twb_Role&) = delete;
+  Twb_Role& operator=(const Twb_Role&) = delete;
+
+  void SetId(uint32_t Id) { FId = Id; }
+  // The own character's name; empty while no own character is on the map.
+  std::string GetName() const;
+  // The ids kept in the own character's player record; 0 (and no change) without it.
+  uint16_t GetSectId() const;
+  uint16_t GetOrgId() const;
+  uint16_t GetPartyId() const;
+  void SetSectId(uint16_t Id);
+  void SetOrgId(uint16_t Id);
+  void SetPartyId(uint16_t Id);
+
+  // Section n (1..5) of the bag.
+  TRoleBagSection& Bag(int Section);
+  const TRoleBagSection& Bag(int Section) const;
+
+  // Empties the five sections whole, their counters, the item bar and the equipment
+  // slots; the waist pouch stays.
+  void ClearBag();
+  // Clears the price mark of every entry below each section's used length.
+  void ClearPriceMarks();
+  // Closes the gaps of every section: the occupied entries move down in their order
+  // and the used length becomes their number. Item-bar slots bound to a moved entry
+  // of sections 1 and 3 (state 20) follow it, in the stored pages and on the bar.
+  void CompactBag();
+  // Moves the learned martial arts down over free records, keeping their order.
+  void CompactArtRecords();
+  // Full essence, spirit, vitality and inner force; every status effect but 17 off.
+  void RestoreAll();
+  // Copies the status effects to the own character's status display.
+  void SyncStatusDisplay();
+  // A random map point within 10 pixels of the own character; false (and no change)
+  // while no own character is on the map.
+  bool GetSpotNearSelf(uint16_t& X, uint16_t& Y) const;
+  // Adds the amount, clamping at 0 (and at the type's top for the int form; the word
+  // form refuses a result above 65535 and leaves the value).
+  static void AddClampedInt(int32_t* Value, int32_t Amount);
+  static void AddClampedWord(uint16_t* Value, int32_t Amount);
+  // Frees the four effect timers.
+  void FreeEffectTimers();
+
+  // ---- Scalars, in the record's order ----
+  uint16_t FMaxLoadBonus = 0;  // code 53 stored
+  uint32_t FEquipTime = 0;
+  uint32_t FPointsUseTime = 0;
+  uint8_t FWorkToolWear = 0;
+  uint8_t FCraftToolWear = 0;
+  uint8_t FAgility = 0;       // 35
+  uint8_t FArmStrength = 0;   // 30
+  uint8_t FCourage = 0;       // 31
+  uint8_t FInsight = 0;       // 32
+  uint8_t FFortune = 0;       // 33
+  uint8_t FComposure = 0;     // 34
+  uint8_t FConstitution = 0;  // 36
+  uint8_t FCastrated = 0;     // 37
+  uint8_t FSatiety = 0;       // 52
+  uint8_t FHydration = 0;     // 54
+  uint8_t FPKValue = 0;       // 56
+  uint8_t FSex = 0;           // 64: 1 male, 2 female
+  uint8_t FSectSkill = 0;     // 73
+  uint32_t FPlayCoins = 0;
+  uint8_t FCooperation = 0;     // 82
+  uint8_t FTacit = 0;           // 84
+  uint8_t FInnerForceRatio = 0; // 175
+  uint8_t FArtCount = 0;        // 180: learned arts in use, 0..50
+  uint8_t FBaseFigure = 0;      // 230
+  uint8_t FFigure = 0;          // 231
+  uint8_t FOrgRecommends = 0;   // 250
+  uint8_t FValue251 = 0;
+  uint8_t FValue238 = 0;
+  uint8_t FValue239 = 0;
+  uint8_t FValue245 = 0;
+  uint8_t FAutoWorkMode = 0;
+  uint8_t FLastAddedSection = 0;
+  uint8_t FEssenceSkip = 0;
+  uint8_t FToolKind = 0;
+  uint16_t FWorkToolValue = 0;
+  uint16_t FCraftToolValue = 0;
+  uint16_t FEssence = 0;      // 22
+  uint16_t FSpiritMax = 0;    // 25
+  uint16_t FSpirit = 0;       // 26
+  uint16_t FEssenceMax = 0;   // 21
+  uint16_t FLearnPoints = 0;  // 40
+  int32_t FWeaponStrength = 0;  // 47
+  int32_t FArmourStrength = 0;  // 48
+  uint16_t FLoad = 0;      // 50
+  uint16_t FValue51 = 0;
+  uint16_t FReadingLevel = 0;  // 170
+  uint16_t FTradingLevel = 0;  // 172
+  uint16_t FRidingCart = 0;    // the scheduled cart or ferry ridden, 0 none
+  uint16_t FToolItem = 0;
+  uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000
+  uint32_t FMoney = 0;       // 60
+  uint32_t FFame = 0;        // 61
+  uint32_t FJianghuExp = 0;  // 68
+  uint32_t FValue252 = 0, FValue253 = 0, FValue254 = 0, FValue255 = 0;
+  uint32_t FValue247 = 0, FValue248 = 0, FValue249 = 0;
+  uint32_t FSendWindowStart = 0;
+  int16_t FGoodEvil = 0;  // 69
+  int16_t FValue80 = 0;
+  uint32_t FId = 0;  // the own character's id
+  uint32_t FWorkTool = 0;
+  uint32_t FCraftTool = 0;
+  int32_t FValue41 = 0;
+  int32_t FVitalityMax = 0;    // 23
+  int32_t FVitality = 0;       // 24
+  int32_t FInnerForce = 0;     // 27
+  int32_t FInnerForceMax = 0;  // 28
+  int32_t FValue42 = 0, FValue44 = 0, FValue45 = 0, FValue46 = 0;
+  int32_t FEvilAura = 0;  // 55
+  int32_t FValue57 = 0, FValue58 = 0;
+  int32_t FMasterNpc = 0;  // 66
+  int32_t FSpouseId = 0;   // 67
+  int32_t FLevel = 0;      // 74
+  int32_t FPartnerId = 0;  // 81
+  int32_t FValue83 = 0;
+  int32_t FReadingExp = 0;   // 171
+  int32_t FTradingExp = 0;   // 173
+  int32_t FMentorPoints = 0; // 246
+  uint32_t FCredit = 0;
+  int32_t FSendCount = 0;
+  uint8_t FGuardianSmoke = 0;
+  // The birth record as the server sent it: a u32, the birth month and day, two more
+  // bytes. The session check bytes mix single bytes of it in.
+  std::array<uint8_t, 8> FBirth{};
+  // The horse: kind (0 none, else the horse kind + 1), name (at most 10 bytes), a u32
+  // and two u16 values.
+  uint8_t FHorseKind = 0;
+  std::string FHorseName;
+  uint32_t FHorseValue = 0;
+  uint16_t FHorseValue2 = 0, FHorseValue3 = 0;
+  uint8_t FTailByte = 0;
+  double FTailTime = 0;
+
+  // ---- Bag, equipment, pouch and item bar ----
+  TRoleBagSection FBag1, FBag2, FBag3, FBag4;
+  std::array<TRoleEquipSlot, 9> FEquip{};  // slot n at index n - 1
+  std::array<TRolePouchSlot, 7> FPouch{};
+  std::array<TRoleItemBarSlot, 8> FItemBar{};
+  TRoleBagSection FBag5;
+  int32_t FBagCount = 0;
+
+  // ---- Status effects, martial arts and skills ----
+  std::array<int16_t, kStatusCount> FStatus{};
+  std::array<uint16_t, 15> FArtSlots{};
+  std::array<TRoleBasicSkill, 15> FBasicSkills{};
+  std::array<TRoleArtRecord, kArtCount> FArts{};
+  std::array<TRoleLifeSkill, 11> FLifeSkills{};
+  std::array<TRolePracticeRecord, 16> FPracticeRecords{};
+  std::array<TRoleChestSlot, 65> FChest{};
+
+  std::array<std::unique_ptr<KTime>, kEffectTimers> FEffectTimers;
+  std::unique_ptr<TRole_SyncInfo> FSyncInfo;
 
   // The race course: the route (1..4), the next checkpoint (1..75) and whether the
   // finish still counts. The contest messages start a race; the walk report
@@ -24,10 +275,6 @@ class Twb_Role {
   // The effect-state flag word the server sets; the timed effects test it bit by bit.
   int32_t FEffectFlags = 0;
 
-  // The own character id, given once when the world is created.
-  uint32_t FId = 0;
-  // Combat experience (attribute 43), the part below 2,000,000,000.
-  uint32_t FCombatExp = 0;
   // A remembered place (1..10) picked for the next teleport; 0 when none.
   uint8_t FTeleportPlace = 0;
   // 1 while the money is locked: the bank does not open.
@@ -36,7 +283,10 @@ class Twb_Role {
   uint16_t FHeldTool = 0;
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }
+
+ private:
+  Twb_Man* OwnMan() const;
 };
 
-// The own role during the game stage; null outside it. Owned by its creator.
-extern Twb_Role* wb_Role1;
+// The own role during the game stage; null outside it. Owned by the scene controller.
+inline Twb_Role* wb_Role1 = nullptr;

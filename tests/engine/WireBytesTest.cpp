@@ -52,6 +52,10 @@ TEST(WireBytes, U16Readers) {
 }
 
 TEST(WireBytes, U32Readers) {
+  EXPECT_EQ(WireToU32At(B({0x01, 0x02, 0x03, 0x04}), 1), 0x04030201u);
+  EXPECT_EQ(WireToU32At(B({0x00, 0x01, 0x02, 0x03, 0x84}), 2), 0x84030201u);
+  EXPECT_THROW(WireToU32At(B({0x01, 0x02, 0x03, 0x04}), 2), std::out_of_range);
+  EXPECT_THROW(WireToU32At(B({0x01, 0x02, 0x03, 0x04}), 0), std::out_of_range);
   EXPECT_EQ(WireToU32(B({0xFF, 0xFF, 0xFF, 0xFF})), -1);
   EXPECT_EQ(WireToU32(B({0x01, 0x00, 0x00, 0x00, 0x99})), 1);
   EXPECT_THROW(WireToU32(B({1, 2, 3})), std::out_of_range);

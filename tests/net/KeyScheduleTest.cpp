@@ -10,9 +10,9 @@
 namespace {
 
 const std::string kSeed1234("\x01\x02\x03\x04", 4);
-const Twb_KeySchedule::TBirthData kBirth{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+const Twb_KeySchedule::TBirth kBirth{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
 
-std::array<int, 12> AllCheckBytes(const Twb_KeySchedule& k, const Twb_KeySchedule::TBirthData& birth) {
+std::array<int, 12> AllCheckBytes(const Twb_KeySchedule& k, const Twb_KeySchedule::TBirth& birth) {
   std::array<int, 12> out{};
   for (int i = 1; i <= 12; ++i) out[i - 1] = k.CheckByte(i, birth);
   return out;
@@ -46,7 +46,7 @@ TEST(KeySchedule, GoldenVectorOfSeed01020304) {
   const std::array<int, 12> withBirth = {247, 148, 0, 128, 10, 11, 55, 0, 183, 169, 205, 11};
   const std::array<int, 12> noBirth = {196, 148, 137, 111, 107, 11, 81, 95, 124, 202, 181, 159};
   EXPECT_EQ(AllCheckBytes(k, kBirth), withBirth);
-  EXPECT_EQ(AllCheckBytes(k, Twb_KeySchedule::TBirthData{}), noBirth);
+  EXPECT_EQ(AllCheckBytes(k, Twb_KeySchedule::TBirth{}), noBirth);
 
   const auto& a = k.Accumulators();
   EXPECT_EQ(a.Double1, 0x1.671e666666665p+13);
@@ -127,7 +127,7 @@ TEST(KeySchedule, ClientCheckBytesReadTheOwnRole) {
   BuildSessionKeySchedule(kSeed1234);
   struct TOwnRole final : INetGame {
     std::array<uint8_t, 8> birth{};
-    const std::array<uint8_t, 8>* OwnBirthData() const override { return &birth; }
+    const std::array<uint8_t, 8>* OwnBirth() const override { return &birth; }
   } role;
   EXPECT_EQ(CheckByte1(), 196);  // no role: a zero birth record
   role.birth = kBirth;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Object.h"
+#include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST(EventEffectQueue, PopTakesTheHeadAndItsSourceAndEndsTheRunningEffect) {
   scene.FEffectRunning = 1;
 
   scene.PopEffect();
-  ASSERT_EQ(scene.EffectCount(), 2);
+  ASSERT_EQ(scene.FEffectCount, 2);
   EXPECT_EQ(scene.FEffectRunning, 0);
   EXPECT_EQ(scene.FEffects[0]->FKind, 2);
   EXPECT_EQ(scene.FEffectSources[0], &b);
@@ -23,12 +24,12 @@ TEST(EventEffectQueue, PopTakesTheHeadAndItsSourceAndEndsTheRunningEffect) {
 
   scene.PopEffect();
   scene.PopEffect();
-  EXPECT_EQ(scene.EffectCount(), 0);
+  EXPECT_EQ(scene.FEffectCount, 0);
   EXPECT_TRUE(scene.FEffectSources.empty());
   // An empty queue only clears the flag.
   scene.FEffectRunning = 1;
   scene.PopEffect();
-  EXPECT_EQ(scene.EffectCount(), 0);
+  EXPECT_EQ(scene.FEffectCount, 0);
   EXPECT_EQ(scene.FEffectRunning, 0);
 }
 

@@ -43,9 +43,9 @@ struct GameSeams : StageFixture {
 
 TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   INetGame& game = NetGame();
-  role.FBirthData = {1, 2, 3, 4, 5, 6, 7, 8};
-  ASSERT_NE(game.OwnBirthData(), nullptr);
-  EXPECT_EQ((*game.OwnBirthData())[5], 6);
+  role.FBirth = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_NE(game.OwnBirth(), nullptr);
+  EXPECT_EQ((*game.OwnBirth())[5], 6);
   own.FX = 120;
   own.FY = 340;
   own.FMapNo = 1000;
@@ -81,7 +81,7 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   wb_ManManager = nullptr;
   wb_Role1 = nullptr;
   EXPECT_FALSE(game.OwnFigure(figure));
-  EXPECT_EQ(game.OwnBirthData(), nullptr);
+  EXPECT_EQ(game.OwnBirth(), nullptr);
   EXPECT_FALSE(game.GetRace(race));
   EXPECT_EQ(game.RemainingPoints(), 0);
 }

@@ -97,8 +97,8 @@ TEST_F(NetSeams, TheOwnRoleAndFigure) {
 TEST_F(NetSeams, TheFriendsChatFindsMarkedFriendsAmongTheKnownPlayers) {
   settings.FFriendNames = {"Amy", "Bob", "Cat"};
   settings.FFriendMarks = {"“", "“"};  // Cat has no mark at all
-  players.Add(7, "amy");              // names compare without ASCII case
-  players.Add(9, "Cat");
+  players.GetByIndex(players.AddPlayer(7))->SetName("amy");  // names compare without ASCII case
+  players.GetByIndex(players.AddPlayer(9))->SetName("Cat");
   Twb_MsgSender s;
   s.SendFriendsChat("hi");
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x04\xFF\x01\x07\x00\x00\x00\x00hi", 10)});

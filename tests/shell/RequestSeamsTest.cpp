@@ -10,7 +10,7 @@
 #include "hud/CommandForm.h"
 #include "net/KeySchedule.h"
 #include "net/requests/MsgSender.h"
-#include "scene/KDraw.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
 #include "world/Role.h"
@@ -18,8 +18,9 @@
 namespace {
 
 struct RequestSeams : StageFixture {
-  Twb_Role role;
-  TFep_KDraw view;
+  // The world's own role and headquarters view, made by the game stage.
+  Twb_Role* role = nullptr;
+  TFep_KDraw* view = nullptr;
   Twb_KeySchedule savedKeys;
 
   void SetUp() override {
@@ -27,13 +28,13 @@ struct RequestSeams : StageFixture {
     savedKeys = wb_KeySchedule;
     GoTo(1);
     GoTo(3);
-    wb_Role1 = &role;
-    wb_KDraw = &view;
+    role = wb_Role1;
+    view = wb_KDraw;
+    ASSERT_NE(role, nullptr);
+    ASSERT_NE(view, nullptr);
   }
   void TearDown() override {
     wb_StudyWugon = nullptr;
-    wb_KDraw = nullptr;
-    wb_Role1 = nullptr;
     wb_KeySchedule = savedKeys;
     StageFixture::TearDown();
   }
@@ -50,9 +51,9 @@ struct RequestSeams : StageFixture {
 
 TEST_F(RequestSeams, TheTeleportReadsAndClearsTheRolesRememberedPlace) {
   ASSERT_NE(wb_CommandForm, nullptr);
-  role.FTeleportPlace = 5;
+  role->FTeleportPlace = 5;
   EXPECT_EQ(Sends([](auto& m) { m.SendTeleportMsg(33, 0); }), ByteString({0x99, 0x21, 0x05}));
-  EXPECT_EQ(role.FTeleportPlace, 0);
+  EXPECT_EQ(role->FTeleportPlace, 0);
   wb_CommandForm->FUseItemTag = 7;
   EXPECT_EQ(Sends([](auto& m) { m.SendTeleportMsg(30, 1); }), ByteString({0x99, 0x1E, 0x01, 0x07}));
 }
@@ -62,27 +63,29 @@ TEST_F(RequestSeams, TheCommandPanelsWarFlagAndTheViewsRestChoice) {
   EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', ""); }), "");
   wb_CommandForm->FWarTime = 0;
   EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', ""); }), ByteString({0x9E, 0x46}));
-  view.FRestChoice = 1;
+  view->FRestChoice = 1;
   EXPECT_EQ(Sends([](auto& m) { m.SendHQRequest(11, 0, ""); }), ByteString({0x93, 0x0B, 0x00}));
   wb_KDraw = nullptr;  // no view: the flag reads clear
   EXPECT_EQ(Sends([](auto& m) { m.SendHQRequest(11, 0, ""); }), ByteString({0x93, 0x0B, 0x01}));
+  wb_KDraw = view;
 }
 
 TEST_F(RequestSeams, TheCatchManScoreIsMaskedWithTheRolesValues) {
-  role.FCombatExp = 0xFFFFFFFF;  // read signed: -1
-  role.FId = 5;
+  role->FCombatExp = 0xFFFFFFFF;  // read signed: -1
+  role->FId = 5;
   EXPECT_EQ(Sends([](auto& m) { m.SendCatchManScore(0); }), ByteString({0x98, 0xA3, 0x1C, 0xFF, 0xB6}));
-  wb_Role1 = nullptr;
+  wb_Role1 = nullptr;  // no role: nothing
   EXPECT_EQ(Sends([](auto& m) { m.SendCatchManScore(0); }), "");
+  wb_Role1 = role;
 }
 
 TEST_F(RequestSeams, AShipRequestTakesTheHeadOffTheScenesEffectQueue) {
   wb_SceneCtrl->PushEffect(nullptr);
   wb_SceneCtrl->PushEffect(nullptr);
   EXPECT_EQ(Sends([](auto& m) { m.SendSeaBoatMsg(70, ""); }), ByteString({0x9C, 0x46}));
-  EXPECT_EQ(wb_SceneCtrl->EffectCount(), 1);
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
   EXPECT_EQ(Sends([](auto& m) { m.SendSeaBoatMsg(71, ""); }), "");
-  EXPECT_EQ(wb_SceneCtrl->EffectCount(), 1);
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
 }
 
 TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {

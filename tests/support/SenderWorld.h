@@ -44,7 +44,7 @@ struct TSenderWorld : INetGame {
   bool reportWaiting = false;
   TNotes notes;
 
-  const std::array<uint8_t, 8>* OwnBirthData() const override { return hasRole ? &birth : nullptr; }
+  const std::array<uint8_t, 8>* OwnBirth() const override { return hasRole ? &birth : nullptr; }
   bool OwnFigure(TNetOwnFigure& figure) const override {
     if (hasFigure) figure = own;
     return hasFigure;

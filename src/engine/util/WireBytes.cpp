@@ -66,6 +66,12 @@ uint16_t WireToU16At(std::string_view Text, int Position) {
   return static_cast<uint16_t>(At(Text, Position - 1) | (At(Text, Position) << 8));
 }
 
+uint32_t WireToU32At(std::string_view Text, int Position) {
+  if (Position < 1 || static_cast<size_t>(Position) + 3 > Text.size())
+    throw std::out_of_range(Format("WireToU32At: position %d in %zu bytes", Position, Text.size()));
+  return static_cast<uint32_t>(LoadLE(Text.substr(static_cast<size_t>(Position) - 1), 4));
+}
+
 int32_t WireToU32(std::string_view Text) { return static_cast<int32_t>(BytesToU32(Text)); }
 
 int32_t BytesToInt(std::string_view Text) {

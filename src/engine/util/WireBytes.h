@@ -39,6 +39,9 @@ int64_t Wire5ToInt64(std::string_view Text);
 uint16_t WireToU16(std::string_view Text);
 // The u16 at the 1-based Position; std::out_of_range when either byte is outside.
 uint16_t WireToU16At(std::string_view Text, int Position);
+// The u32 at the 1-based Position, its first byte lowest; std::out_of_range when any
+// of the four bytes is outside.
+uint32_t WireToU32At(std::string_view Text, int Position);
 // The first four bytes as a signed 32-bit value (top byte 0x80 or more is negative);
 // std::out_of_range when Text holds fewer than four bytes.
 int32_t WireToU32(std::string_view Text);

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "world/RoleSettings.h"
+
 class Twb_GameSet {
  public:
   int32_t MemoryClass = 0;  // 0..3, from the physical memory
   int32_t VideoClass = 0;   // 0..2, from the free video memory
+  // The item bar: the page on show (1..50) and the stored pages of eight slots.
+  uint16_t FItemBarPage = 1;
+  TItemBarPages FItemBarPages{};
 
   // The friend list in file order, and beside each name its mark: the mark "“" makes
   // the friend a recipient of the friends chat line.

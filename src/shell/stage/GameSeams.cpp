@@ -13,7 +13,7 @@
 #include "hud/NoteForm.h"
 #include "items/FirearmSlot.h"
 #include "net/NetGame.h"
-#include "scene/KDraw.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
@@ -24,12 +24,13 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
 class TClientNetGame final : public INetGame {
  public:
-  const std::array<uint8_t, 8>* OwnBirthData() const override { return wb_Role1 ? &wb_Role1->FBirthData : nullptr; }
+  const std::array<uint8_t, 8>* OwnBirth() const override { return wb_Role1 ? &wb_Role1->FBirth : nullptr; }
   bool OwnFigure(TNetOwnFigure& figure) const override {
     const Twb_Man* own = OwnMan();
     if (!own) return false;
@@ -188,6 +189,9 @@ void InstallGameSeams() {
   SetEffectGameLink(TEffectGameLink{
       [] { return wb_StageCtrl ? static_cast<int64_t>(wb_StageCtrl->FServerPlayTime) : int64_t{0}; },
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
+  SetRoleSettingsLink(TRoleSettingsLink{
+      []() -> TItemBarPages* { return wb_GameSet ? &wb_GameSet->FItemBarPages : nullptr; },
+      [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; }});
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
 }

@@ -117,7 +117,7 @@ void Twb_StageCtrl::EnterStep() {
       CreateItemPictureCache();
       CreateGameHud();
       wb_SceneCtrl = new Twb_SceneCtrl();
-      wb_SceneCtrl->CreateWorld();
+      wb_SceneCtrl->CreateWorld(FRoleId);
       // The per-character settings ("prlfile\gn3<id>.prl") are loaded here with
       // their settings object.
       break;
@@ -338,6 +338,7 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindows(wb_CartButtons);
   delete wb_BackHandle;
   wb_BackHandle = nullptr;
+  // Freeing the controller frees a world it still holds.
   delete wb_SceneCtrl;
   wb_SceneCtrl = nullptr;
   delete wb_MsgSender;

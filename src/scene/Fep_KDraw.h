@@ -1,5 +1,6 @@
 #pragma once
-// The headquarters building view. Only what the requests read of it so far.
+// The organisation headquarters view (scene kinds 6 and 7). Created and freed with the
+// game stage's world.
 #include <cstdint>
 
 class TFep_KDraw {
@@ -9,5 +10,5 @@ class TFep_KDraw {
   uint8_t FRestChoice = 0;
 };
 
-// The view of the game stage's world, or null.
+// Present from the world's creation to its release.
 inline TFep_KDraw* wb_KDraw = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+// The organisation table: 700 slots of organisations found by their id.
+#include <cstdint>
+#include <string>
+
+#include "world/IdTable.h"
+
+class Twb_Organization {
+ public:
+  uint16_t Id = 0;
+  std::string Name;  // at most 20 bytes
+};
+
+class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {};
+
+// Present from the world's creation to its release.
+inline Twb_OrgManager* wb_OrgManager = nullptr;

@@ -1,0 +1,36 @@
+#pragma once
+// One known player: who the character is, how it looks and which sect and
+// organisation it belongs to. Kept by the known-player directory; the characters on
+// the map take their name and figure from it.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class Twb_Player {
+ public:
+  static constexpr size_t kNameLimit = 16;
+  static constexpr size_t kSectNameLimit = 8;
+  static constexpr size_t kOrgNameLimit = 20;
+
+  explicit Twb_Player(int32_t Id) : FId(Id) {}
+
+  const std::string& GetName() const { return FName; }
+  // Longer texts are cut to the limit.
+  void SetName(std::string_view Text) { FName = Text.substr(0, kNameLimit); }
+  void SetNickname(std::string_view Text) { FNickname = Text.substr(0, kNameLimit); }
+  void SetSectName(std::string_view Text) { FSectName = Text.substr(0, kSectNameLimit); }
+  void SetOrgName(std::string_view Text) { FOrgName = Text.substr(0, kOrgNameLimit); }
+
+  int32_t FId = 0;
+  std::string FName;
+  std::string FNickname;
+  uint16_t FSectId = 0;
+  std::string FSectName;
+  uint16_t FOrgId = 0;
+  std::string FOrgName;
+  int16_t FPartyId = 0;
+  uint8_t FFigure = 0;  // bit 7 female
+  uint8_t FBaseFigure = 0;
+  int32_t FBattleValue = 0;
+  uint8_t FAura = 0;  // 1 while the player carries the server-given aura
+};

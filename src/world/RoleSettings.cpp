@@ -1,0 +1,16 @@
+#include "world/RoleSettings.h"
+
+#include <utility>
+
+namespace {
+TRoleSettingsLink& Link() {
+  static TRoleSettingsLink link;
+  return link;
+}
+}  // namespace
+
+TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link) { return std::exchange(Link(), std::move(link)); }
+
+TItemBarPages* RoleItemBarPages() { return Link().ItemBarPages ? Link().ItemBarPages() : nullptr; }
+
+int RoleShownItemBarPage() { return Link().ShownItemBarPage ? Link().ShownItemBarPage() : 0; }

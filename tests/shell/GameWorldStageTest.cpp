@@ -1,0 +1,43 @@
+// The game stage makes the world of the character the login chose and frees it when
+// the stage ends: a second game stage in the same run finds nothing of the first.
+#include <gtest/gtest.h>
+
+#include "StageFixture.h"
+#include "support/WorldGlobals.h"
+#include "world/Man.h"
+
+namespace {
+
+using GameWorldStageTest = StageFixture;
+
+TEST_F(GameWorldStageTest, ASecondGameStageLeavesNothingOfTheFirstAlive) {
+  GoTo(1);
+  Ctrl().FRoleId = 1001;
+  GoTo(3);
+  ASSERT_NE(wb_ManManager, nullptr);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FId, 1001);
+  EXPECT_EQ(wb_Role1->FId, 1001u);
+  wb_ManManager->AddMan(555);  // someone met on the first map
+  wb_SceneCtrl->FMapNo = 1315;
+
+  GoTo(1);  // back to the login
+  EXPECT_EQ(wb_SceneCtrl, nullptr);
+  for (const auto& [name, object] : WorldObjects()) EXPECT_EQ(object, nullptr) << name;
+
+  Ctrl().FRoleId = 2002;
+  GoTo(3);
+  ASSERT_NE(wb_ManManager, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 0);
+  EXPECT_EQ(wb_ManManager->FCount, 1);
+  EXPECT_EQ(wb_ManManager->FLiveCount, 1);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FId, 2002);
+  EXPECT_EQ(wb_Role1->FId, 2002u);
+  EXPECT_EQ(wb_ManManager->IndexOfId(555), -1);
+  EXPECT_EQ(wb_PlayerManager->FCount, 1);
+  EXPECT_EQ(wb_PlayerManager->IndexOfId(1001), -1);
+
+  GoTo(4);
+  for (const auto& [name, object] : WorldObjects()) EXPECT_EQ(object, nullptr) << name;
+}
+
+}  // namespace
