@@ -7,6 +7,7 @@
 #include "text/ChineseType.h"
 #include "text/TextFolders.h"
 #include "text/TextLog.h"
+#include "platform/Paths.h"
 
 uint16_t wb_TraditionalFonts = 0;
 
@@ -27,11 +28,11 @@ bool ReadFont(const std::string& relative, size_t size, std::vector<uint8_t>& ou
   const std::string name = TextDataFolder() + relative;
   std::string data;
   if (!ReadWholeFile(name, data)) {
-    TextErrorLog("LoadFonts: cannot read " + name);
+    TextErrorLog("LoadFonts: cannot read " + ShownPath(name));
     return false;
   }
   if (data.size() < size) {
-    TextErrorLog("LoadFonts: " + name + " is too short (" + std::to_string(data.size()) + " of " +
+    TextErrorLog("LoadFonts: " + ShownPath(name) + " is too short (" + std::to_string(data.size()) + " of " +
                  std::to_string(size) + " bytes)");
     return false;
   }
