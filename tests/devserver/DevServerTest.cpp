@@ -49,7 +49,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("New", "Start1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("NewBie", "Start1"); });
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 1);
   const TLoginAnswer login = ReadLoginAnswer(m.Payload);
@@ -102,7 +102,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
 
   // The account keeps what the session made of it.
   TScenario after = server->Scenario();
-  const TScenarioAccount* a = after.FindAccount("new");
+  const TScenarioAccount* a = after.FindAccount("newbie");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Password, "abcdef");
   EXPECT_EQ(a->Character, std::string("阿飞"));
@@ -123,10 +123,10 @@ TEST_F(TDevServerTest, LoginAnswersFollowTheScenario) {
     bool Refused;
   };
   const TCase cases[] = {
-      {"demo", "wrong", ByteString({0, 8}), true},
+      {"demo", "wrong1", ByteString({0, 8}), true},
       {"nobody", "x", ByteString({0, 2}), true},
-      {"Demo", "DEMO", "李逍遥", false},
-      {"fresh", "fresh", kNoCharacter, false},
+      {"Demo", "DEMO1", "李逍遥", false},
+      {"fresh", "fresh1", kNoCharacter, false},
   };
   for (const TCase& c : cases) {
     TClient client;
@@ -158,9 +158,9 @@ TEST_F(TDevServerTest, ASecondTryAfterARefusalIsAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "bad"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "wrong1"); });
   EXPECT_EQ(Answer(client).Payload, ByteString({0, 8}));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
   const TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 1);
   EXPECT_EQ(ReadLoginAnswer(m.Payload).Name, std::string("李逍遥"));
@@ -196,7 +196,7 @@ TEST_F(TDevServerTest, AMalformedRequestEndsOnlyItsConnection) {
   ASSERT_TRUE(Until(junk, [&] { return !junk.c.FConnected; }));
   EXPECT_TRUE(Logged("does not decode"));
 
-  Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo"); });
+  Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
   EXPECT_EQ(Answer(good).Code, 1);
   EXPECT_EQ(server->Connections(), 1u);
 }
@@ -207,7 +207,7 @@ TEST_F(TDevServerTest, LeavingTheGameEndsTheConnection) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
   Request(client, [](Twb_MsgSender& s) {
-    s.SendLogin("fresh", "fresh");
+    s.SendLogin("fresh", "fresh1");
     s.SendLeaveGame();
   });
   EXPECT_EQ(Answer(client).Code, 1);

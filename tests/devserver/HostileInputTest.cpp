@@ -37,7 +37,7 @@ TEST_F(HostileSession, MutatedRequestStreams) {
   // A whole login stage as the client frames it: the login before any seed, the rest
   // keyed with the scenario's seed.
   wb_KeySchedule = Twb_KeySchedule();
-  std::string valid = Framed(ByteString({0x01, 0x00}) + S16("new") + S16("pw") + S16("1.0.0.1"));
+  std::string valid = Framed(ByteString({0x01, 0x00}) + S16("newbie") + S16("pw") + S16("1.0.0.1"));
   const std::string seed(reinterpret_cast<const char*>(scenario.Seed->data()), 4);
   wb_KeySchedule.Build(seed);
   valid += Framed(ByteString({0x58}) + S16("abcdef") + S16("123456"));
