@@ -76,6 +76,21 @@ uint16_t GlyphIndex(uint8_t Lead, uint8_t Trail) {
   return static_cast<uint16_t>(5401 + (Lead - 0xC9) * 157 + place);
 }
 
+const uint8_t* HalfGlyphBits(bool Large, uint8_t Code) {
+  const uint8_t* font = Large ? LargeFontBits() : SmallFontBits();
+  return font ? font + Code * (Large ? kLargeHalfBytes : kSmallHalfBytes) : nullptr;
+}
+
+const uint8_t* FullGlyphBits(bool Large, int GlyphNumber) {
+  const uint8_t* font = Large ? LargeFontBits() : SmallFontBits();
+  if (!font || GlyphNumber < 0) return nullptr;
+  const size_t bytes = Large ? kLargeFullBytes : kSmallFullBytes;
+  if (GlyphNumber < kSet1Count) return font + (Large ? kLargeSet1Offset : kSmallSet1Offset) + GlyphNumber * bytes;
+  const int index = GlyphNumber - kSet1Count;
+  if (index >= (Large ? kLargeSet2Count : kSmallSet2Count)) return nullptr;
+  return font + (Large ? kLargeSet2Offset : kSmallSet2Offset) + index * bytes;
+}
+
 size_t GetGlyphBits(uint8_t* Dest, int Kind, int64_t EndOffset) {
   size_t size = 0;
   bool small = true;
