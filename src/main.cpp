@@ -2,8 +2,6 @@
 // the message loop; a halt anywhere ends here with the destroy steps and the unit
 // finalisation still run.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,31 +20,11 @@
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
+#include "shell/RunOptions.h"
 #include "shell/TuningSettings.h"
 #include "text/TextUnit.h"
 
 namespace {
-struct TRunOptions {
-  bool Headless = false;
-  unsigned long long Frames = 0;
-};
-
-// Our own options are taken out; the rest stays for the launcher's option parser.
-TRunOptions TakeRunOptions(int& argc, char** argv) {
-  TRunOptions opts;
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
-      opts.Headless = true;
-    } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-      opts.Frames = std::strtoull(argv[++i], nullptr, 10);
-    } else {
-      argv[out++] = argv[i];
-    }
-  }
-  argc = out;
-  return opts;
-}
 // The units' set-up and finalisation, in the order of the program's unit table.
 void AddUnits(TApplication& app) {
   app.AddUnit("folders", [] {
@@ -76,7 +54,12 @@ void AddUnits(TApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TRunOptions opts = TakeRunOptions(argc, argv);
+  std::vector<std::string> args(argv, argv + argc);
+  const TRunOptions opts = TakeRunOptions(args);
+  if (!opts.Ok()) {
+    std::fprintf(stderr, "client: %s\n", opts.Error.c_str());
+    return 2;
+  }
 
   THostNull nullHost;
   TManualClock manualClock(TRealClock().Now());
@@ -102,7 +85,7 @@ int main(int argc, char** argv) {
   {
     TApplication app;
     app.SetFrameLimit(opts.Frames);
-    app.SetParams(std::vector<std::string>(argv, argv + argc));
+    app.SetParams(args);
     try {
       AddUnits(app);
       app.InitializeUnits();

@@ -6,6 +6,7 @@
 #include "engine/Folders.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/WireBytes.h"
+#include "platform/Paths.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
 #include "platform/Bytes.h"
@@ -27,7 +28,7 @@ Twb_MrgFile::Twb_MrgFile(const std::string& FileName) {
   } catch (const EStreamError& e) {
     // A missing archive is an empty one: every lookup answers -1 and every read 0.
     // Nothing is created in the data folder.
-    EngineLogError("cannot open archive " + FFileName + ": " + e.what());
+    EngineLogError("cannot open archive " + ShownPath(FFileName) + ": " + e.what());
     return;
   }
   Load();
@@ -39,7 +40,7 @@ void Twb_MrgFile::Load() {
   FFileSize = FStream->Size();
   FStreamPos = 0;
   auto corrupt = [&](const std::string& why) {
-    EngineLogError("corrupt archive " + FFileName + ": " + why);
+    EngineLogError("corrupt archive " + ShownPath(FFileName) + ": " + why);
     FIndex.clear();
     FNames.clear();
     FDataStart = 8;
@@ -92,7 +93,7 @@ void Twb_MrgFile::Load() {
                    [](const TName& a, const TName& b) { return CompareText(a.Name, b.Name) < 0; });
   for (size_t i = 1; i < FNames.size(); ++i)
     if (CompareText(FNames[i - 1].Name, FNames[i].Name) == 0)
-      EngineLogError("archive " + FFileName + ": duplicate name " + FNames[i].Name);
+      EngineLogError("archive " + ShownPath(FFileName) + ": duplicate name " + FNames[i].Name);
 }
 
 int Twb_MrgFile::IndexOf(const std::string& Name) const {
@@ -120,7 +121,7 @@ int Twb_MrgFile::ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offs
     n = ReadFile(static_cast<int64_t>(FDataStart) + rec.Offset + Offset, Buffer, n);
   }
   if (n < Count)
-    EngineLogError(Format("archive %s: entry %d read of %lld bytes at %lld gave %lld", FFileName.c_str(), Index,
+    EngineLogError(Format("archive %s: entry %d read of %lld bytes at %lld gave %lld", ShownPath(FFileName).c_str(), Index,
                           static_cast<long long>(Count), static_cast<long long>(Offset), static_cast<long long>(n)));
   rec.Position = Offset + n;
   return static_cast<int>(n);
@@ -149,7 +150,7 @@ int64_t Twb_MrgFile::ReadFile(int64_t At, void* Buffer, int64_t Count) {
     std::memcpy(Buffer, FAhead.data() + (At - FAheadAt), static_cast<size_t>(n));
     return n;
   } catch (const EStreamError& e) {
-    EngineLogError("archive " + FFileName + ": " + e.what());
+    EngineLogError("archive " + ShownPath(FFileName) + ": " + e.what());
     FStreamPos = -1;
     FAheadLength = 0;
     return 0;

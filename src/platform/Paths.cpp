@@ -138,6 +138,8 @@ void Warn(const std::string& message) {
 
 }  // namespace
 
+std::string ShownPath(const std::string& name) { return ResolvePath(name); }
+
 std::string ResolvePath(const std::string& name) {
   if (name.empty()) return {};
   bool absolute;

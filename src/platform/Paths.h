@@ -41,6 +41,10 @@ void ClearPathCache();
 using TPathWarningHook = std::function<void(const std::string& message)>;
 void SetPathWarningHook(TPathWarningHook hook);
 
+// A name as the file system names it, for messages and logs: the resolved POSIX
+// name ('/' between the components, each component's case as found); "" stays "".
+std::string ShownPath(const std::string& name);
+
 // A real POSIX name in the client's style: '/' becomes '\'.
 std::string ToClientPath(const std::string& posixPath);
 

@@ -51,20 +51,20 @@ TFileStream::TFileStream(const std::string& fileName, uint16_t mode) : FFileName
   else if ((mode & 3) == fmOpenRead) flags |= O_RDONLY;
   else if ((mode & 3) == fmOpenWrite) flags |= O_WRONLY;
   else if ((mode & 3) == fmOpenReadWrite) flags |= O_RDWR;
-  else throw EFOpenError("Cannot open file \"" + fileName + "\": bad mode");
+  else throw EFOpenError("Cannot open file \"" + ShownPath(fileName) + "\": bad mode");
   if (!real.empty()) {
     do FHandle = open(real.c_str(), flags, 0666);
     while (FHandle < 0 && errno == EINTR);
   }
   if (FHandle < 0)
-    throw EFOpenError(std::string(create ? "Cannot create file \"" : "Cannot open file \"") + fileName +
+    throw EFOpenError(std::string(create ? "Cannot create file \"" : "Cannot open file \"") + ShownPath(fileName) +
                       "\": " + std::strerror(errno));
   if (create) NotePathChanged(real);
   struct stat st;
   if (fstat(FHandle, &st) != 0 || S_ISDIR(st.st_mode)) {
     close(FHandle);
     FHandle = -1;
-    throw EFOpenError("Cannot open file \"" + fileName + "\": it is a folder");
+    throw EFOpenError("Cannot open file \"" + ShownPath(fileName) + "\": it is a folder");
   }
 }
 
@@ -117,7 +117,7 @@ int64_t TFileStream::Size() {
 
 void TFileStream::SetSize(int64_t size) {
   if (size < 0 || ftruncate(FHandle, static_cast<off_t>(size)) != 0)
-    throw EWriteError("Cannot set the size of \"" + FFileName + "\"");
+    throw EWriteError("Cannot set the size of \"" + ShownPath(FFileName) + "\"");
   if (Position() > size) Seek(size, soBeginning);
 }
 

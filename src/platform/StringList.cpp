@@ -1,4 +1,5 @@
 #include "platform/StringList.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 
@@ -135,7 +136,7 @@ void TStringList::SetText(std::string_view text) {
 
 void TStringList::LoadFromFile(const std::string& fileName) {
   std::string data;
-  if (!ReadWholeFile(fileName, data)) throw EFOpenError("Cannot open file \"" + fileName + "\"");
+  if (!ReadWholeFile(fileName, data)) throw EFOpenError("Cannot open file \"" + ShownPath(fileName) + "\"");
   SetText(data);
 }
 

@@ -16,7 +16,7 @@ TTextFileWriter::TTextFileWriter(const std::string& fileName) : FFileName(fileNa
     do FHandle = open(real.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     while (FHandle < 0 && errno == EINTR);
   }
-  if (FHandle < 0) throw EFOpenError("Cannot open file \"" + fileName + "\": " + std::strerror(errno));
+  if (FHandle < 0) throw EFOpenError("Cannot open file \"" + ShownPath(fileName) + "\": " + std::strerror(errno));
   NotePathChanged(real);
 }
 
@@ -43,7 +43,7 @@ bool TTextFileWriter::WriteLine(std::string_view line) {
 }
 
 TTextFileReader::TTextFileReader(const std::string& fileName) {
-  if (!ReadWholeFile(fileName, FText)) throw EFOpenError("Cannot open file \"" + fileName + "\"");
+  if (!ReadWholeFile(fileName, FText)) throw EFOpenError("Cannot open file \"" + ShownPath(fileName) + "\"");
 }
 
 bool TTextFileReader::ReadLine(std::string& line) {

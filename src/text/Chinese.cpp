@@ -75,19 +75,11 @@ uint16_t Twb_Chinese::GetGlyphIndex(uint8_t Lead, uint8_t Trail) { return GlyphI
 
 const uint8_t* Twb_Chinese::GlyphBits(TGlyphKind Kind, uint16_t Code) const {
   const bool large = Kind == gkLargeHalf || Kind == gkLargeFull;
-  const uint8_t* font = large ? LargeFontBits() : SmallFontBits();
-  if (!font) return nullptr;
-  if (Kind == gkSmallHalf || Kind == gkMiddleHalf || Kind == gkLargeHalf) {
-    if (Code > 255) return nullptr;
-    return font + Code * (large ? kLargeHalfBytes : kSmallHalfBytes);
-  }
-  const size_t bytes = large ? kLargeFullBytes : kSmallFullBytes;
-  if (Code < kSet1Count) return font + (large ? kLargeSet1Offset : kSmallSet1Offset) + Code * bytes;
+  if (Kind == gkSmallHalf || Kind == gkMiddleHalf || Kind == gkLargeHalf)
+    return Code > 255 ? nullptr : HalfGlyphBits(large, static_cast<uint8_t>(Code));
+  if (Code < kSet1Count) return FullGlyphBits(large, Code);
   if (Code < kSet2Base) return nullptr;
-  const int index = Code - kSet2Base;
-  // The large font has fewer symbols than the small one; a glyph it lacks draws blank.
-  if (index >= (large ? kLargeSet2Count : kSmallSet2Count)) return nullptr;
-  return font + (large ? kLargeSet2Offset : kSmallSet2Offset) + index * bytes;
+  return FullGlyphBits(large, kSet1Count + (Code - kSet2Base));
 }
 
 TRect Twb_Chinese::SlotRect(TGlyphKind Kind, int Slot) const {

@@ -7,6 +7,7 @@
 #include "text/Fonts.h"
 #include "text/TextFolders.h"
 #include "text/TextLog.h"
+#include "platform/Paths.h"
 
 int32_t wb_ChineseType = 0;
 
@@ -29,14 +30,14 @@ void ReadChineseType() {
     return;
   }
   wb_ChineseType = 0;
-  if (!WriteWholeFile(name, "")) TextErrorLog("ReadChineseType: cannot create " + name);
+  if (!WriteWholeFile(name, "")) TextErrorLog("ReadChineseType: cannot create " + ShownPath(name));
 }
 
 void WriteChineseType(int32_t Value) {
   const std::string name = GameSettingFileName();
   if (!FileExists(name)) return;
   if (!TIniFile(name).WriteInteger(kSection, kKey, Value))
-    TextErrorLog("WriteChineseType: cannot write " + name);
+    TextErrorLog("WriteChineseType: cannot write " + ShownPath(name));
 }
 
 void SaveChineseType() { WriteChineseType(wb_ChineseType); }

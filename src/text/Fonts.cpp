@@ -7,6 +7,7 @@
 #include "text/ChineseType.h"
 #include "text/TextFolders.h"
 #include "text/TextLog.h"
+#include "platform/Paths.h"
 
 uint16_t wb_TraditionalFonts = 0;
 
@@ -27,11 +28,11 @@ bool ReadFont(const std::string& relative, size_t size, std::vector<uint8_t>& ou
   const std::string name = TextDataFolder() + relative;
   std::string data;
   if (!ReadWholeFile(name, data)) {
-    TextErrorLog("LoadFonts: cannot read " + name);
+    TextErrorLog("LoadFonts: cannot read " + ShownPath(name));
     return false;
   }
   if (data.size() < size) {
-    TextErrorLog("LoadFonts: " + name + " is too short (" + std::to_string(data.size()) + " of " +
+    TextErrorLog("LoadFonts: " + ShownPath(name) + " is too short (" + std::to_string(data.size()) + " of " +
                  std::to_string(size) + " bytes)");
     return false;
   }
@@ -73,6 +74,21 @@ uint16_t GlyphIndex(uint8_t Lead, uint8_t Trail) {
   if (Lead <= 0xA3) return static_cast<uint16_t>(13094 + (Lead - 0xA1) * 157 + place);
   if (Lead <= 0xC6) return static_cast<uint16_t>((Lead - 0xA4) * 157 + place);
   return static_cast<uint16_t>(5401 + (Lead - 0xC9) * 157 + place);
+}
+
+const uint8_t* HalfGlyphBits(bool Large, uint8_t Code) {
+  const uint8_t* font = Large ? LargeFontBits() : SmallFontBits();
+  return font ? font + Code * (Large ? kLargeHalfBytes : kSmallHalfBytes) : nullptr;
+}
+
+const uint8_t* FullGlyphBits(bool Large, int GlyphNumber) {
+  const uint8_t* font = Large ? LargeFontBits() : SmallFontBits();
+  if (!font || GlyphNumber < 0) return nullptr;
+  const size_t bytes = Large ? kLargeFullBytes : kSmallFullBytes;
+  if (GlyphNumber < kSet1Count) return font + (Large ? kLargeSet1Offset : kSmallSet1Offset) + GlyphNumber * bytes;
+  const int index = GlyphNumber - kSet1Count;
+  if (index >= (Large ? kLargeSet2Count : kSmallSet2Count)) return nullptr;
+  return font + (Large ? kLargeSet2Offset : kSmallSet2Offset) + index * bytes;
 }
 
 size_t GetGlyphBits(uint8_t* Dest, int Kind, int64_t EndOffset) {

@@ -41,6 +41,13 @@ int LoadedFontMode();
 const uint8_t* SmallFontBits();
 const uint8_t* LargeFontBits();
 
+// The bits of one glyph of the loaded fonts (rows of 1, 2 or 3 bytes, leftmost pixel
+// in bit 7 of a row's first byte): a half-width glyph by its byte code, a full-width
+// one by its glyph number (GlyphIndex). Null when no fonts are loaded or the font has
+// no such glyph (the large font has fewer symbols than the small one).
+const uint8_t* HalfGlyphBits(bool Large, uint8_t Code);
+const uint8_t* FullGlyphBits(bool Large, int GlyphNumber);
+
 // Glyph number of a Big5 code: 0..13093 set 1, 13094.. set 2 (number - 13094);
 // 0xFFDC for a lead byte below 0x80, 0xFFFE for an invalid code.
 uint16_t GlyphIndex(uint8_t Lead, uint8_t Trail);

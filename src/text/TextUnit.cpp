@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "text/BoxFont.h"
 #include "text/Chinese.h"
 #include "text/ChineseOrder.h"
 #include "text/ChineseType.h"
@@ -30,11 +31,14 @@ void InitTextUnit() {
     ShowLocalMessage(text);
     Halt(1);
   }
+  // From here on a box the host has to draw itself shows the client's own font.
+  InstallTextBoxFont();
   OwnedDirtyWord() = std::make_unique<DGL_DirtyWord>();
   wb_DirtyWord = OwnedDirtyWord().get();
 }
 
 void FinalizeTextUnit() {
+  RemoveTextBoxFont();
   FreeChineseRenderer();
   FreeFonts();
   wb_DirtyWord = nullptr;

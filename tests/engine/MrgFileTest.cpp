@@ -10,6 +10,7 @@
 
 #include "LogCapture.h"
 #include "engine/Folders.h"
+#include "engine/pictures/PlainPic.h"
 #include "fixtures/MrgWriter.h"
 #include "platform/SysUtils.h"
 
@@ -305,6 +306,26 @@ TEST_F(MrgFileTest, CorruptArchivesOpenWithoutEntries) {
     EXPECT_EQ(mrg.IndexOf("a"), -1) << c.what;
     EXPECT_TRUE(log.Contains("corrupt archive")) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Log lines name files as the file system does: no client-style backslashes, and a
+// missing picture names the archive it was looked for in.
+TEST_F(MrgFileTest, LogLinesShowPathsAsTheFileSystemNamesThem) {
+  ASSERT_TRUE(fixtures::WriteMrg((FRoot / "pic" / "Some.mrg").string(), {}));
+  TLogCapture log;
+  Twb_MrgFile missing("pic\\none.mrg");
+  Twb_MrgFile empty("PIC\\some.MRG");
+  Twb_PlainPic pic;
+  EXPECT_FALSE(pic.LoadFromMrg(empty, 3));
+  ASSERT_EQ(log.Lines.size(), 2u);
+  EXPECT_NE(log.Lines[0].find("cannot open archive " + (FRoot / "pic" / "none.mrg").string()), std::string::npos)
+      << log.Lines[0];
+  EXPECT_EQ(log.Lines[1], "picture entry 3 not in the archive " + (FRoot / "pic" / "Some.mrg").string());
+  for (const std::string& line : log.Lines) EXPECT_EQ(line.find('\\'), std::string::npos) << line;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "platform/Application.h"
 #include "platform/HostNull.h"
-#include "support/LoopbackListener.h"
+#include "wire/LoopbackListener.h"
 
 namespace {
 

@@ -1,22 +1,24 @@
 #pragma once
 // A game server for tests: a real TCP listener on 127.0.0.1 with an ephemeral port,
-// single-threaded, stepped by the test between client frames. It frames and
-// scrambles its messages exactly as the client expects them (the constants come
-// from net/NetConstants.h), can cut its output into any number of writes and send
-// junk, and records every block the client writes: unscrambled, and decoded back into
-// the request the client built (prefix and total checked against the peer's own key
-// state, first byte restored), with the frame-clock time at which it was collected.
+// single-threaded, stepped by the test between client frames. It frames, scrambles
+// and decodes through the server side of the wire that the local game server uses too
+// (tools/wire), can cut its output into any number of writes and send junk, and
+// records every block the client writes: unscrambled, and decoded back into the
+// request the client built, with the frame-clock time at which it was collected.
 //
 // Nothing here sleeps: waiting is a poll() for the event the test expects, with a
 // time limit after which the call reports failure.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "net/KeySchedule.h"
+#include "wire/LoopbackListener.h"
+#include "wire/ServerWire.h"
 
 class TLoopbackPeer {
  public:
@@ -26,26 +28,28 @@ class TLoopbackPeer {
   TLoopbackPeer& operator=(const TLoopbackPeer&) = delete;
 
   static constexpr const char* kAddress = "127.0.0.1";
-  int Port() const { return FPort; }
+  int Port() const { return FListener.Port(); }
 
   // Accepts the client's connection once it has arrived (at most timeoutMs).
   bool Accept(int timeoutMs = 2000);
-  bool HasClient() const { return FClient >= 0; }
+  bool HasClient() const { return FClient && FClient->IsOpen(); }
 
   // A byte string written as numbers: Bytes({0x07, 0x01, 100, 0}).
   static std::string Bytes(std::initializer_list<int> bytes);
 
   // ---- Frames and blocks as the server writes them ----
-  static std::string ShortFrame(uint8_t code, std::string_view payload);
-  static std::string LongFrame(uint8_t code, std::string_view payload);
+  static std::string ShortFrame(uint8_t code, std::string_view payload) { return wire::ShortFrame(code, payload); }
+  static std::string LongFrame(uint8_t code, std::string_view payload) { return wire::LongFrame(code, payload); }
   // The first frame of a connection in its long form: the code travels as a
   // selector that the client's draw turns back into it.
-  static std::string HandshakeLongFrame(uint8_t code, std::string_view payload);
-  static uint16_t SelectorFor(uint8_t code);
+  static std::string HandshakeLongFrame(uint8_t code, std::string_view payload) {
+    return wire::HandshakeLongFrame(code, payload);
+  }
+  static uint16_t SelectorFor(uint8_t code) { return wire::SelectorFor(code); }
   // Code 153, marker 4, then the 4 seed bytes.
-  static std::string SeedFrame(std::string_view seed);
+  static std::string SeedFrame(std::string_view seed) { return wire::SeedFrame(seed); }
   // [u16 length][scrambled bytes] around one or more frames.
-  static std::string Block(std::string_view frames);
+  static std::string Block(std::string_view frames) { return wire::Block(frames); }
 
   // ---- Writing to the client ----
   // Everything in one write.
@@ -60,13 +64,8 @@ class TLoopbackPeer {
   Twb_KeySchedule& Keys() { return FKeys; }
 
   // ---- Reading the client's requests ----
-  struct TRequest {
-    std::string Message;  // the request as the client's builder made it
-    bool LongForm = false;
-    uint32_t Tick = 0;    // wb_NowTime when the peer collected it
-    std::string Error;    // set when the block did not decode; Message is then empty
-    bool Ok() const { return Error.empty(); }
-  };
+  // Tick is wb_NowTime when the peer collected the request.
+  using TRequest = wire::TRequest;
   // Reads what the client has written, waiting at most timeoutMs for the first
   // bytes; cuts it into blocks, unscrambles and decodes them. Returns the number of
   // new requests.
@@ -85,12 +84,14 @@ class TLoopbackPeer {
     FRequests.clear();
   }
   // Decodes one unscrambled block with the given key state.
-  static TRequest Decode(std::string_view block, const Twb_KeySchedule& keys);
+  static TRequest Decode(std::string_view block, const Twb_KeySchedule& keys) { return wire::Decode(block, keys); }
   // Cuts the client's wire bytes into blocks, unscrambles and decodes each one
   // (appending the unscrambled blocks to `blocks` when given); returns how many
   // bytes of whole blocks were used, so a block cut short can wait for the rest.
-  static size_t DecodeStream(std::string_view wire, const Twb_KeySchedule& keys, std::vector<TRequest>& requests,
-                             std::vector<std::string>* blocks = nullptr);
+  static size_t DecodeStream(std::string_view bytes, const Twb_KeySchedule& keys, std::vector<TRequest>& requests,
+                             std::vector<std::string>* blocks = nullptr) {
+    return wire::DecodeStream(bytes, keys, requests, blocks);
+  }
   bool ClientClosed() const { return FClientClosed; }
 
   // Ends the connection in order (the client sees a disconnect) or with a reset
@@ -99,9 +100,8 @@ class TLoopbackPeer {
   void ResetClient();
 
  private:
-  int FListener = -1;
-  int FClient = -1;
-  int FPort = 0;
+  TLoopbackListener FListener;
+  std::unique_ptr<TLoopbackConnection> FClient;
   bool FClientClosed = false;
   std::string FInput;
   std::vector<std::string> FBlocks;

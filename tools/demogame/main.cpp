@@ -1,14 +1,19 @@
-// demogame FOLDER: writes a small game folder the client can start from, made only of
-// our own fixture data (no original game data exists in this project).
+// demogame FOLDER [--patterned-fonts]: writes a small game folder the client can start
+// from, made only of our own fixture data (no original game data exists in this
+// project), with fonts rendered from the system's free outline fonts so that Chinese
+// reads properly. Without those fonts (or with --patterned-fonts) the folder keeps
+// fonts that draw every glyph as a pattern.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <string>
 
 #include "fixtures/DemoGame.h"
+#include "fixtures/OutlineFonts.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: demogame FOLDER\n");
+  const bool patterned = argc == 3 && std::strcmp(argv[2], "--patterned-fonts") == 0;
+  if (argc != 2 && !patterned) {
+    std::fprintf(stderr, "usage: demogame FOLDER [--patterned-fonts]\n");
     return 2;
   }
   std::string why;
@@ -16,5 +21,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "demogame: %s\n", why.c_str());
     return 1;
   }
+  if (!patterned &&
+      !fixtures::WriteOutlineFonts(argv[1], fixtures::kDefaultCjkOutlineFont, fixtures::kDefaultLatinOutlineFont, why))
+    std::fprintf(stderr, "demogame: %s; the demo's texts show as patterns (scripts/install-deps installs them)\n",
+                 why.c_str());
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/util/EngineLog.h"
+#include "platform/Paths.h"
 #include "platform/Streams.h"
 #include "platform/Surface.h"
 #include "platform/SysUtils.h"
@@ -100,7 +101,7 @@ Twb_CachePicDB::Twb_CachePicDB(const std::string& MainArchivePath)
     a.Numbered = count;
     if (count > kMaxNumbered - next) {
       a.Numbered = kMaxNumbered - next;
-      EngineLogError("too many interface pictures: " + a.File->FileName() + " numbered up to entry " +
+      EngineLogError("too many interface pictures: " + ShownPath(a.File->FileName()) + " numbered up to entry " +
                      IntToStr(a.Numbered) + " of " + IntToStr(count));
     }
     next += a.Numbered;
@@ -195,7 +196,7 @@ bool Twb_CachePicDB::ReadSource(int PicNo, int32_t& Width, int32_t& Height, int3
   const int entrySize = arc.File->GetSize(entry);
   if (entrySize < 12 || arc.File->ReadAt(entry, head, 12, 0) != 12 ||
       !CheckHeader(head, entrySize - 12, Width, Height, Size)) {
-    EngineLogError("bad interface picture " + IntToStr(entry) + " in " + arc.File->FileName());
+    EngineLogError("bad interface picture " + IntToStr(entry) + " in " + ShownPath(arc.File->FileName()));
     return false;
   }
   Bytes.resize(static_cast<size_t>(Size));

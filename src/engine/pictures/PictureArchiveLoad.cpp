@@ -7,6 +7,7 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/util/EngineLog.h"
 #include "engine/pictures/PlainPic.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -15,12 +16,12 @@ namespace {
 bool ReadWholeEntry(Twb_MrgFile& archive, int entry, std::string& out) {
   const int size = archive.GetSize(entry);
   if (size < 0) {
-    EngineLogError("picture entry " + IntToStr(entry) + " not in the archive");
+    EngineLogError("picture entry " + IntToStr(entry) + " not in the archive " + ShownPath(archive.FileName()));
     return false;
   }
   out.assign(static_cast<size_t>(size), '\0');
   if (size > 0 && archive.ReadEntry(entry, out.data()) != size) {
-    EngineLogError("picture entry " + IntToStr(entry) + " could not be read");
+    EngineLogError("picture entry " + IntToStr(entry) + " could not be read from " + ShownPath(archive.FileName()));
     return false;
   }
   return true;

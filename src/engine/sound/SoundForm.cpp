@@ -8,6 +8,7 @@
 #include "platform/AudioStream.h"
 #include "platform/DXSound.h"
 #include "platform/DXWaveList.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "platform/Wave.h"
 #include "platform/WaveCollectionItem.h"
@@ -103,7 +104,7 @@ void TsoundForm::FillSlot(TWaveCollectionItem& item, const std::string& upperNam
   } catch (const EWaveError& e) {
     // The slot keeps the name and plays nothing: the bad entry is read and reported
     // once, not at every click.
-    EngineLogError("sound effect " + upperName + " in " + entry.Archive->FileName() + ": " + e.what());
+    EngineLogError("sound effect " + upperName + " in " + ShownPath(entry.Archive->FileName()) + ": " + e.what());
   }
   item.SetVolume(volume);
   item.SetFrequency(frequency);
@@ -191,7 +192,7 @@ int TsoundForm::LoadMusic(const std::string& name, bool looped, int frequency, i
   try {
     stream->Open();
   } catch (const EWaveError& e) {
-    EngineLogError("music " + upper + " in " + entry.Archive->FileName() + ": " + e.what());
+    EngineLogError("music " + upper + " in " + ShownPath(entry.Archive->FileName()) + ": " + e.what());
     return -1;
   }
   FMusicStream = std::move(stream);

@@ -3,6 +3,7 @@
 #include "engine/util/EngineLog.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
+#include "platform/Paths.h"
 
 bool ReadCountedBlock(const std::string& path, size_t recordSize, std::vector<uint8_t>& bytes, uint32_t& count) {
   if (!FileExists(path)) return false;
@@ -15,7 +16,7 @@ bool ReadCountedBlock(const std::string& path, size_t recordSize, std::vector<ui
     // not ask for gigabytes.
     const int64_t need = static_cast<int64_t>(count) * static_cast<int64_t>(recordSize);
     if (file.Size() - 4 < need) {
-      EngineLogError(path + ": announces " + std::to_string(count) + " records but holds " +
+      EngineLogError(ShownPath(path) + ": announces " + std::to_string(count) + " records but holds " +
                     std::to_string((file.Size() - 4) / static_cast<int64_t>(recordSize)));
       return false;
     }
@@ -23,7 +24,7 @@ bool ReadCountedBlock(const std::string& path, size_t recordSize, std::vector<ui
     if (need > 0) file.ReadBuffer(bytes.data(), need);
     return true;
   } catch (const EStreamError& e) {
-    EngineLogError(path + ": " + e.what());
+    EngineLogError(ShownPath(path) + ": " + e.what());
     return false;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/tables/TableScramble.h"
 #include "engine/util/EngineLog.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 std::array<ItemRecord, ItemTableSize> ItemTable;
 uint16_t ItemCount = 0;
@@ -106,7 +107,8 @@ void LoadItemTableFrom(const std::string& dataFolder) {
   if (loaded == 0) {
     // Without any record there is no "last loaded record" to count from; record 0
     // stays empty and only the built-in items are known.
-    EngineLogError("no item records in " + ItemFileNames[0] + " or " + ItemFileNames[1] +
+    EngineLogError("no item records in " + ShownPath(dataFolder + ItemFileNames[0]) + " or " +
+                   ShownPath(dataFolder + ItemFileNames[1]) +
                   "; only the built-in items are known");
   } else {
     last = loaded - 1;

@@ -5,6 +5,7 @@
 
 #include "engine/util/EngineLog.h"
 #include "platform/Streams.h"
+#include "platform/Paths.h"
 
 TRecordRead ReadRecordBlock(const std::string& fileName, void* dest, size_t recordSize, int maxRecords,
                             int64_t offset) {
@@ -36,11 +37,11 @@ TRecordRead ReadRecordBlock(const std::string& fileName, void* dest, size_t reco
 }
 
 void LogRecordRead(const std::string& name, const TRecordRead& r, size_t recordSize) {
-  if (r.OpenFailed) EngineLogError(name + ": cannot be opened");
+  if (r.OpenFailed) EngineLogError(ShownPath(name) + ": cannot be opened");
   if (r.PartialTail)
-    EngineLogError(name + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
+    EngineLogError(ShownPath(name) + ": ends inside a record of " + std::to_string(recordSize) + " bytes; the tail is ignored");
   if (r.Truncated)
-    EngineLogError(name + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
+    EngineLogError(ShownPath(name) + ": holds " + std::to_string(r.FileRecords) + " records, more than the table has room for; " +
                    std::to_string(r.Records) + " kept");
-  if (r.ReadFailed) EngineLogError(name + ": read error; " + std::to_string(r.Records) + " whole records kept");
+  if (r.ReadFailed) EngineLogError(ShownPath(name) + ": read error; " + std::to_string(r.Records) + " whole records kept");
 }

@@ -11,6 +11,8 @@
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/DrawnMessageBox.h"
+#include "platform/Surface.h"
 #include "platform/sdl/HostSdlInput.h"
 
 namespace {
@@ -38,7 +40,10 @@ SDL_Cursor* MakeColorCursor(const TCursorImage& image) {
 
 class THostSdl final : public IHost {
  public:
-  THostSdl() : FInput([](std::string_view utf8) { return Utf8ToGbk(utf8); }) {}
+  // invisible: the video driver shows nothing (dummy, offscreen), so a box drawn in
+  // the window cannot be answered by anyone.
+  explicit THostSdl(bool invisible)
+      : FInput([](std::string_view utf8) { return Utf8ToGbk(utf8); }), FInvisible(invisible) {}
   ~THostSdl() override {
     CloseAudio();
     SDL_SetCursor(nullptr);
@@ -135,13 +140,15 @@ class THostSdl final : public IHost {
     const SDL_MessageBoxData data{kind | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, FWindow, caption.c_str(), text.c_str(),
                                   static_cast<int>(buttons.size()), buttons.data(), nullptr};
     int answer = 0;
-    if (SDL_ShowMessageBox(&data, &answer) != 0 || answer <= 0) {
-      // Nobody could answer: take the cautious button rather than report a yes.
-      std::fprintf(stderr, "sdl: message box not shown (%s): %s: %s\n", SDL_GetError(), caption.c_str(),
-                   text.c_str());
-      return unanswered;
+    if (SDL_ShowMessageBox(&data, &answer) != 0) {
+      // No box of the system's (no zenity, no message-box service): the client draws
+      // its own in its window, so that a halt is always seen.
+      std::fprintf(stderr, "sdl: message box not shown (%s), drawn in the window: %s: %s\n", SDL_GetError(),
+                   caption.c_str(), text.c_str());
+      return DrawnMessageBox(Utf8ToGbk(text), Utf8ToGbk(caption), flags, unanswered);
     }
-    return answer;
+    // Closed without a button: the cautious answer rather than a yes.
+    return answer > 0 ? answer : unanswered;
   }
 
   std::string GetClipboardText() override {
@@ -223,6 +230,71 @@ class THostSdl final : public IHost {
   }
 
  private:
+  // The box drawn over the frame (in a window of its own when none is open yet), in a
+  // loop of its own until a button, Enter or Escape answers it.
+  int DrawnMessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags, int unanswered) {
+    const bool hadWindow = FWindow != nullptr;
+    if (!hadWindow && !OpenWindow(800, 600, false)) return unanswered;
+    const TDrawnMessageBox box(gbkText, gbkCaption, flags);
+    TDirectDrawSurface picture(box.Width(), box.Height());
+    box.Paint(picture);
+    SDL_Texture* texture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
+                                             box.Width(), box.Height());
+    int answer = 0;
+    if (texture) {
+      SDL_UpdateTexture(texture, nullptr, picture.Bits(), picture.Pitch());
+      const SDL_Rect at{(FTextureW - box.Width()) / 2, (FTextureH - box.Height()) / 2, box.Width(), box.Height()};
+      auto show = [&] {
+        SDL_RenderClear(FRenderer);
+        if (hadWindow) SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+        SDL_RenderCopy(FRenderer, texture, nullptr, &at);
+        SDL_RenderPresent(FRenderer);
+      };
+      show();
+      SDL_ShowCursor(SDL_ENABLE);
+      bool quit = false;
+      while (answer == 0 && !quit) {
+        SDL_Event e;
+        // Where nobody can see the box, only what is already queued may answer it.
+        const bool got = FInvisible ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, 250) != 0;
+        if (!got) {
+          if (FInvisible) break;
+          continue;
+        }
+        switch (e.type) {
+          case SDL_QUIT: quit = true; break;
+          case SDL_WINDOWEVENT: show(); break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) answer = box.AnswerAt(e.button.x - at.x, e.button.y - at.y);
+            break;
+          case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_SPACE)
+              answer = box.AnswerForEnter();
+            else if (e.key.keysym.sym == SDLK_ESCAPE)
+              answer = box.AnswerForEscape();
+            break;
+          default: break;
+        }
+      }
+      SDL_DestroyTexture(texture);
+      if (quit) {
+        // The window was closed over the box: the cautious answer, and the program
+        // still hears of the close.
+        SDL_Event again{};
+        again.type = SDL_QUIT;
+        SDL_PushEvent(&again);
+      }
+    }
+    if (!hadWindow) {
+      CloseWindow();
+    } else {
+      SDL_RenderClear(FRenderer);
+      SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+      SDL_RenderPresent(FRenderer);
+    }
+    return answer != 0 ? answer : unanswered;
+  }
+
   bool Failed(const char* what) {
     std::fprintf(stderr, "sdl: no %s (%s)\n", what, SDL_GetError());
     CloseWindow();
@@ -283,6 +355,7 @@ class THostSdl final : public IHost {
   size_t FShownFrame = 0;
   uint64_t FAnimStart = 0;
   SDL_AudioDeviceID FAudio = 0;
+  bool FInvisible = false;
 };
 
 }  // namespace
@@ -308,5 +381,5 @@ std::unique_ptr<IHost> CreateSdlHost(std::string& whyNot) {
   }
   std::fprintf(stderr, "sdl: video driver %s%s\n", name.empty() ? "(none)" : name.c_str(),
                asked ? " (set by SDL_VIDEODRIVER)" : "");
-  return std::make_unique<THostSdl>();
+  return std::make_unique<THostSdl>(invisible);
 }

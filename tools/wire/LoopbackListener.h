@@ -1,6 +1,7 @@
 #pragma once
-// A tiny loopback TCP peer for the socket tests: single-threaded and non-blocking;
-// every wait is a bounded poll, never a sleep.
+// A small loopback TCP server side, shared by the socket tests, the tests' game-server
+// peer and the local game server: single-threaded and non-blocking; every wait is a
+// bounded poll, never a sleep.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ class TLoopbackConnection {
   size_t Send(const std::string& bytes);
   // Sends everything, waiting up to timeoutMs for room; the count sent.
   size_t SendAll(const std::string& bytes, int timeoutMs = 2000);
-  // What has arrived, without waiting.
+  // What has arrived, without waiting. Notes the client's close (PeerClosed).
   std::string Receive();
   // Waits up to timeoutMs for bytes (or the client's close), then returns what is there.
   std::string ReceiveWait(int timeoutMs = 2000);
@@ -28,16 +29,23 @@ class TLoopbackConnection {
   // Abortive close: linger 0, then close, so the client gets a reset (RST).
   void Reset();
   bool IsOpen() const { return FFd >= 0; }
+  // True once a read met the end of the client's stream (or a hard error).
+  bool PeerClosed() const { return FPeerClosed; }
+  // The socket, for a poll over several connections; -1 once closed.
+  int Fd() const { return FFd; }
 
  private:
   int FFd;
+  bool FPeerClosed = false;
 };
 
 class TLoopbackListener {
  public:
   // A receiveBuffer above 0 gives the accepted connections a small receive buffer, so
   // that a peer that does not read fills the client's send path after little data.
-  explicit TLoopbackListener(int receiveBuffer = 0);
+  // Port 0 takes an ephemeral port (see Port); another port is taken as given, and a
+  // port in use raises std::runtime_error.
+  explicit TLoopbackListener(int receiveBuffer = 0, int port = 0);
   ~TLoopbackListener();
   TLoopbackListener(const TLoopbackListener&) = delete;
   TLoopbackListener& operator=(const TLoopbackListener&) = delete;
@@ -49,6 +57,8 @@ class TLoopbackListener {
   // Waits up to timeoutMs for a connection.
   std::unique_ptr<TLoopbackConnection> AcceptWait(int timeoutMs = 2000);
   void Close();
+  // The listening socket, for a poll; -1 once closed.
+  int Fd() const { return FFd; }
 
   // A loopback port that nobody listens on (bound, then released).
   static int UnusedPort();

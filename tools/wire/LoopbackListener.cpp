@@ -1,4 +1,4 @@
-#include "support/LoopbackListener.h"
+#include "wire/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -58,8 +59,13 @@ std::string TLoopbackConnection::Receive() {
   char chunk[16384];
   for (;;) {
     const ssize_t n = ::recv(FFd, chunk, sizeof chunk, MSG_DONTWAIT);
-    if (n <= 0) break;
-    text.append(chunk, static_cast<size_t>(n));
+    if (n > 0) {
+      text.append(chunk, static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) FPeerClosed = true;
+    break;
   }
   return text;
 }
@@ -75,8 +81,10 @@ bool TLoopbackConnection::WaitPeerClosed(int timeoutMs) {
   char chunk[4096];
   while (FFd >= 0) {
     const ssize_t n = ::recv(FFd, chunk, sizeof chunk, MSG_DONTWAIT);
-    if (n == 0) return true;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return true;
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      FPeerClosed = true;
+      return true;
+    }
     if (n < 0 && !WaitFor(FFd, POLLIN, deadline)) return false;
   }
   return false;
@@ -99,21 +107,31 @@ void TLoopbackConnection::Reset() {
   FFd = -1;
 }
 
-TLoopbackListener::TLoopbackListener(int receiveBuffer) {
+TLoopbackListener::TLoopbackListener(int receiveBuffer, int port) {
   FFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (FFd < 0) throw std::runtime_error("loopback listener: socket failed");
   // Set before listening: accepted connections inherit it, and the window they
   // announce is chosen during the handshake.
   if (receiveBuffer > 0) ::setsockopt(FFd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  if (port < 0 || port > 65535) {
+    Close();
+    throw std::runtime_error("loopback listener: no port " + std::to_string(port));
+  }
+  if (port != 0) {
+    // A server restarted at once must not wait for the old connections' time-out.
+    const int on = 1;
+    ::setsockopt(FFd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
+  address.sin_port = htons(static_cast<uint16_t>(port));
   socklen_t length = sizeof address;
   if (::bind(FFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(FFd, 8) != 0 ||
       ::getsockname(FFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    const std::string why = std::strerror(errno);
     Close();
-    throw std::runtime_error("loopback listener: bind/listen failed");
+    throw std::runtime_error("loopback listener: cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + why);
   }
   FPort = ntohs(address.sin_port);
 }

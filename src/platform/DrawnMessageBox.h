@@ -1,0 +1,51 @@
+#pragma once
+// A message box the host draws in its own window when the system's box cannot open
+// (no zenity, no message-box service): a caption bar, the text wrapped in the box
+// font (BoxFont.h) and the buttons of the box's kind, painted into a picture that
+// the host shows over its frame. The host feeds it clicks and keys until it answers.
+#include <string>
+#include <vector>
+
+#include "platform/Surface.h"
+#include "platform/Types.h"
+
+class TDrawnMessageBox {
+ public:
+  struct TButton {
+    TRect Rect;  // in the box
+    int Answer = IDOK;
+    const char* Label = "";
+  };
+
+  // Texts in GBK; flags as the host's MessageBox (MB_OK, MB_OKCANCEL, MB_YESNO).
+  TDrawnMessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags);
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  const std::vector<TButton>& Buttons() const { return FButtons; }
+  const std::vector<std::string>& Lines() const { return FLines; }
+
+  // Paints the whole box into a surface of Width() x Height().
+  void Paint(TDirectDrawSurface& surface) const;
+  // The answer of the button at (x, y) of the box, or 0 when none is there.
+  int AnswerAt(int x, int y) const;
+  // Enter takes the first button, Escape the last (the cautious one).
+  int AnswerForEnter() const { return FButtons.front().Answer; }
+  int AnswerForEscape() const { return FButtons.back().Answer; }
+
+  // The widest a line of text may run, and the most lines shown (the rest is cut
+  // with a last line of "...").
+  static constexpr int kTextWidth = 560;
+  static constexpr int kMaxLines = 24;
+
+ private:
+  int TextWidth(const std::string& line) const;
+  void DrawText(TDirectDrawSurface& surface, int x, int y, const std::string& text, uint16_t colour) const;
+
+  std::string FCaption;
+  std::vector<std::string> FLines;
+  std::vector<TButton> FButtons;
+  int FWidth = 0;
+  int FHeight = 0;
+  int FLineHeight = 0;
+};

@@ -1,0 +1,232 @@
+// The local game server against the client's own connection and request builders:
+// the login stage's answers as the scenario gives them, the requests it decoded in
+// order, and a malformed request that ends only its own connection.
+#include <gtest/gtest.h>
+
+#include "DevServerFixture.h"
+#include "devserver/RequestNames.h"
+#include "support/ByteString.h"
+#include "wire/LoopbackListener.h"
+#include "wire/ServerWire.h"
+
+namespace {
+
+const std::string kNewAccount = "%&wen!elor*#";
+const std::string kNoCharacter = "%&wen!elor*2";
+
+// The login answer's fields after the name: text, seven bytes, id, server kind.
+struct TLoginAnswer {
+  std::string Seed, Name, Text, Seven;
+  uint32_t Id = 0;
+  std::string Rest;
+};
+TLoginAnswer ReadLoginAnswer(const std::string& p) {
+  TLoginAnswer a;
+  size_t at = 1;
+  a.Seed = p.substr(at, 4);
+  at += 4;
+  const size_t n = static_cast<uint8_t>(p.at(at++));
+  a.Name = p.substr(at, n);
+  at += n;
+  const size_t m = static_cast<uint8_t>(p.at(at++));
+  a.Text = p.substr(at, m);
+  at += m;
+  a.Seven = p.substr(at, 7);
+  at += 7;
+  for (int i = 3; i >= 0; --i) a.Id = a.Id << 8 | static_cast<uint8_t>(p.at(at + static_cast<size_t>(i)));
+  a.Rest = p.substr(at + 4);
+  return a;
+}
+
+std::vector<std::string> SeenNames(const TDevServer& s) {
+  std::vector<std::string> out;
+  for (const TSeenRequest& r : s.Seen()) out.push_back(r.Name);
+  return out;
+}
+
+TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("NewBie", "Start1"); });
+  TServerMessage m = Answer(client);
+  ASSERT_EQ(m.Code, 1);
+  const TLoginAnswer login = ReadLoginAnswer(m.Payload);
+  EXPECT_EQ(login.Seed, ByteString({0x5A, 0x3C, 0x96, 0x0F}));
+  EXPECT_EQ(login.Name, kNewAccount);
+  EXPECT_EQ(login.Seven, std::string(7, 5));
+  EXPECT_EQ(login.Id, 10003u);
+  EXPECT_EQ(login.Rest, ByteString({1, 1}));
+  EXPECT_FALSE(client.c.FHandshakePending);
+
+  Request(client, [](Twb_MsgSender& s) { s.SendSecondPassword("ABCDEF", "123456"); });
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 22);
+  EXPECT_EQ(m.Payload, ByteString({2}));  // send the whole set
+  Request(client, [](Twb_MsgSender& s) { s.SendSetPassword("Start1", "ABCDEF", "123456"); });
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 22);
+  EXPECT_EQ(m.Payload, ByteString({1}));
+
+  Request(client, [](Twb_MsgSender& s) { s.SendModeSwitch(3); });
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 90);
+  EXPECT_EQ(m.Payload, ByteString({3, 6, 4, 5, 7, 3, 5, 5}));
+  Request(client, [](Twb_MsgSender& s) { s.SendModeSwitch(3); });
+  EXPECT_EQ(Answer(client).Payload, ByteString({3, 4, 6, 7, 5, 5, 3, 5}));
+
+  Request(client, [](Twb_MsgSender& s) { s.SendCreateRole(1, "系统"); });
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 37);
+  EXPECT_EQ(m.Payload, ByteString({1}));  // taken
+  Request(client, [](Twb_MsgSender& s) { s.SendCreateRole(1, "阿飞"); });
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 37);
+  EXPECT_EQ(m.Payload, ByteString({0}));
+
+  // The creation record: start map 1305, name, nickname, seven attributes, looks, birthday.
+  const std::string record = ByteString({0x19, 0x05, 4}) + "阿飞" + ByteString({2}) + "ab" +
+                             ByteString({6, 4, 5, 7, 3, 5, 10, 1, 1, 3, 15});
+  Request(client, [&](Twb_MsgSender& s) {
+    s.SendSessionCheck();
+    s.SendEnterWorld(1, record);
+  });
+  ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 9; }));
+  EXPECT_EQ(SeenNames(*server), (std::vector<std::string>{"SendLogin", "SendSecondPassword", "SendSetPassword",
+                                                          "SendModeSwitch", "SendModeSwitch", "SendCreateRole",
+                                                          "SendCreateRole", "SendSessionCheck", "SendEnterWorld"}));
+  EXPECT_EQ(server->Seen()[8].Message, ByteString({0x19, 1}) + record);
+  EXPECT_TRUE(Logged("check byte agrees"));
+  EXPECT_TRUE(Logged("<- SendLogin [")) << "every request is logged with its name";
+
+  // The account keeps what the session made of it.
+  TScenario after = server->Scenario();
+  const TScenarioAccount* a = after.FindAccount("newbie");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Password, "abcdef");
+  EXPECT_EQ(a->Character, std::string("阿飞"));
+  EXPECT_EQ(a->Attributes, (TAttributes{6, 4, 5, 7, 3, 5, 10}));
+  EXPECT_TRUE(client.c.FConnected);
+}
+
+// Each account of the scenario gets its own login answer; a refusal is a frame of its
+// own that leaves the client's handshake open for the next try.
+TEST_F(TDevServerTest, LoginAnswersFollowTheScenario) {
+  TScenario scenario = DemoScenario();
+  scenario.CreateUnknownAccounts = false;
+  Start(scenario);
+  struct TCase {
+    const char* Account;
+    const char* Password;
+    std::string Answer;  // name field, or the refusal's two bytes
+    bool Refused;
+  };
+  const TCase cases[] = {
+      {"demo", "wrong1", ByteString({0, 8}), true},
+      {"nobody", "x", ByteString({0, 2}), true},
+      {"Demo", "DEMO1", "李逍遥", false},
+      {"fresh", "fresh1", kNoCharacter, false},
+  };
+  for (const TCase& c : cases) {
+    TClient client;
+    wb_KeySchedule = Twb_KeySchedule();
+    ASSERT_NO_FATAL_FAILURE(Connect(client));
+    Request(client, [&](Twb_MsgSender& s) { s.SendLogin(c.Account, c.Password); });
+    const TServerMessage m = Answer(client);
+    ASSERT_EQ(m.Code, 1) << c.Account;
+    if (c.Refused) {
+      EXPECT_EQ(m.Payload, c.Answer) << c.Account;
+      EXPECT_TRUE(client.c.FHandshakePending) << c.Account;
+      continue;
+    }
+    const TLoginAnswer a = ReadLoginAnswer(m.Payload);
+    EXPECT_EQ(a.Name, c.Answer) << c.Account;
+    EXPECT_FALSE(client.c.FHandshakePending) << c.Account;
+    if (c.Answer == kNoCharacter) {
+      EXPECT_EQ(a.Seven, std::string(7, 5));
+    } else {
+      EXPECT_EQ(a.Seven, ByteString({12, 11, 10, 9, 10, 11, 12}));
+      EXPECT_EQ(a.Id, 10001u);
+    }
+  }
+}
+
+// A refused login and a second try on the same connection: the second answer is the
+// client's first frame that ends its handshake.
+TEST_F(TDevServerTest, ASecondTryAfterARefusalIsAnswered) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "wrong1"); });
+  EXPECT_EQ(Answer(client).Payload, ByteString({0, 8}));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  const TServerMessage m = Answer(client);
+  ASSERT_EQ(m.Code, 1);
+  EXPECT_EQ(ReadLoginAnswer(m.Payload).Name, std::string("李逍遥"));
+  // With a character the client goes on to the world: session check and enter world.
+  Request(client, [](Twb_MsgSender& s) {
+    s.SendSessionCheck();
+    s.SendEnterWorld(1, "");
+  });
+  ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 4; }));
+  EXPECT_EQ(server->Seen()[3].Message, ByteString({0x19, 1}));
+  EXPECT_TRUE(Logged("check byte agrees"));
+}
+
+// A block that does not decode, and a login whose text runs past its end: each ends
+// its own connection with a log line; another client goes on being served.
+TEST_F(TDevServerTest, AMalformedRequestEndsOnlyItsConnection) {
+  Start(DemoScenario());
+  TClient good;
+  ASSERT_NO_FATAL_FAILURE(Connect(good));
+
+  TClient shortLogin;
+  ASSERT_NO_FATAL_FAILURE(Connect(shortLogin));
+  Request(shortLogin, [](Twb_MsgSender&) { wb_Commute->SendMsg(ByteString({0x01, 0x00, 0x09, 0x00, 'a', 'b'})); });
+  ASSERT_TRUE(Until(shortLogin, [&] { return !shortLogin.c.FConnected; }));
+  EXPECT_TRUE(Logged("malformed SendLogin: the request ends inside the account"));
+
+  // Raw junk in a well-formed block, from a plain socket.
+  const int port = server->Port();
+  TClient junk;
+  junk.c.Connect("127.0.0.1", port);
+  ASSERT_TRUE(Until(junk, [&] { return junk.c.FConnected; }));
+  junk.c.SocketInUse().SendText(wire::Block(ByteString({0xFF, 0xFE, 0x00, 0x01, 0x02})));
+  ASSERT_TRUE(Until(junk, [&] { return !junk.c.FConnected; }));
+  EXPECT_TRUE(Logged("does not decode"));
+
+  Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  EXPECT_EQ(Answer(good).Code, 1);
+  EXPECT_EQ(server->Connections(), 1u);
+}
+
+// Leaving the game ends the connection after everything before it was answered.
+TEST_F(TDevServerTest, LeavingTheGameEndsTheConnection) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) {
+    s.SendLogin("fresh", "fresh1");
+    s.SendLeaveGame();
+  });
+  EXPECT_EQ(Answer(client).Code, 1);
+  ASSERT_TRUE(Until(client, [&] { return !client.c.FConnected && server->Connections() == 0; }));
+}
+
+TEST(RequestNames, ByCodeAndSubCode) {
+  EXPECT_EQ(RequestName(ByteString({0x01, 0x00, 3})), "SendLogin");
+  EXPECT_EQ(RequestName(ByteString({0x07, 0x01, 0, 0})), "SendWalk");
+  EXPECT_EQ(RequestName(ByteString({0x07, 0x02})), "SendGroupWalk");
+  EXPECT_EQ(RequestName(ByteString({0x06, 1, 2})), "SendWalkReport");
+  EXPECT_EQ(RequestName(ByteString({0x02, 0xFF, '1'})), "SendPeerAddress");
+  EXPECT_EQ(RequestName(ByteString({0x02, 0x05, 'x'})), "SendChat");
+  EXPECT_EQ(RequestName(ByteString({0x1C, 0x01, 0x04, 0, 0, 0, 0})), "SendTradeMoney");
+  EXPECT_EQ(RequestName(ByteString({0x0D, 1})), "SendDropItem / SendItemText");
+  EXPECT_EQ(RequestName(ByteString({0x19})), "SendEnterWorld");
+  EXPECT_EQ(RequestName(ByteString({0xC1, 0x07, 0x02})), "SendDuelAnswer");
+  EXPECT_EQ(RequestName(""), "");
+  EXPECT_EQ(RequestLabel(ByteString({0xFD, 1})), "unnamed request (code FD)");
+}
+
+}  // namespace

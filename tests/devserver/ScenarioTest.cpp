@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "DevServerFixture.h"
+#include "devserver/Scenario.h"
+#include "support/ByteString.h"
+
+namespace {
+
+// The scenario file is UTF-8; this source's plain literals are GBK.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+TEST(Scenario, TheDemoScenarioReads) {
+  const TScenario s = DemoScenario();
+  EXPECT_EQ(s.Accounts.size(), 3u);
+  EXPECT_EQ(s.Rolls.size(), 3u);
+  EXPECT_EQ(s.Walkers.size(), 2u);
+  EXPECT_EQ(s.Map, 1305);
+  ASSERT_TRUE(s.Seed.has_value());
+}
+
+TEST(Scenario, FieldsAndTexts) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario(Utf8(
+      u8"[server]\nseed = 01 ff 10 0A  # comment\nkind = 3\nunknown_accounts = refuse\ntaken_names = 甲, 乙乙\n"
+      u8"[creation]\nbase = 1 2 3 4 5 6 7\nroll = 7 6 5 4 3 2 1\n"
+      u8"[account Big Name]\npassword = Pass Word\ncharacter = 丙\nattributes = 9 9 9 9 9 9 9\n"
+      u8"[account other]\nid = 77\n"
+      u8"[walker]\nname = 丁\nid = 5\nx = 10\ny = 20\nsay = 你好\n"),
+      errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  ASSERT_TRUE(s.Seed.has_value());
+  EXPECT_EQ((*s.Seed)[1], 0xFF);
+  EXPECT_EQ(s.Kind, 3);
+  EXPECT_FALSE(s.CreateUnknownAccounts);
+  EXPECT_TRUE(s.NameTaken("\xBC\xD7"));  // 甲 in GBK
+  EXPECT_TRUE(s.NameTaken("\xB1\xFB"));  // 丙, a character of an account
+  EXPECT_FALSE(s.NameTaken("\xB6\xA1"));
+  const TScenarioAccount* a = s.FindAccount("BIGNAME");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Password, "password");
+  EXPECT_EQ(a->Id, 10001u) << "an account without an id gets a free one";
+  EXPECT_EQ(s.Walkers.at(0).Say, "\xC4\xE3\xBA\xC3");
+}
+
+TEST(Scenario, EveryBadLineIsReported) {
+  const char8_t* bad[] = {
+      u8"[server]\nseed = 1 2 3\n",           u8"[server]\nkind = 9\n",
+      u8"[creation]\nbase = 1 2 3\n",          u8"[creation]\nroll = 1 2 3 4 5 6 256\n",
+      u8"[account]\n",                         u8"[account a]\n[account A]\n",
+      u8"[account a]\nid = -4\n",              u8"[account a]\ncharacter = 一二三四五六七八九\n",
+      u8"[map]\nnumber = 70000\n",             u8"[elsewhere]\n",
+      u8"key = value\n",                       u8"[server\n",
+      u8"[server]\nno value here\n",           u8"[walker]\nname =\n",
+      u8"[server]\ntaken_names = ,\n",         u8"[account a]\ncolour = red\n",
+  };
+  for (const char8_t* text : bad) {
+    std::vector<std::string> errors;
+    ReadScenario(Utf8(text), errors);
+    EXPECT_FALSE(errors.empty()) << Utf8(text);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "devserver/DevServer.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+// Answers a client leaves unread beyond this end its connection.
+constexpr size_t kMaxUnsent = 1 << 20;
+}  // namespace
+
+struct TDevServer::TConnection {
+  int Id = 0;
+  std::unique_ptr<TLoopbackConnection> Socket;
+  std::unique_ptr<TDevSession> Session;
+  std::string Unsent;
+  bool Gone = false;
+};
+
+TDevServer::TDevServer(TScenario scenario, int port, TLogSink log)
+    : FScenario(std::move(scenario)), FLog(std::move(log)), FListener(0, port) {
+  Log("listening on 127.0.0.1:" + std::to_string(FListener.Port()));
+}
+
+TDevServer::~TDevServer() = default;
+
+bool TDevServer::Flush(TConnection& c) {
+  c.Unsent += c.Session->TakeOutput();
+  if (c.Unsent.empty()) return false;
+  const size_t sent = c.Socket->Send(c.Unsent);
+  c.Unsent.erase(0, sent);
+  if (c.Unsent.size() > kMaxUnsent) {
+    Log("#" + std::to_string(c.Id) + " closing: the client does not read its answers");
+    c.Gone = true;
+  }
+  return sent > 0;
+}
+
+bool TDevServer::Step(int timeoutMs) {
+  std::vector<pollfd> fds;
+  fds.push_back({FListener.Fd(), POLLIN, 0});
+  for (const auto& c : FConnections)
+    fds.push_back({c->Socket->Fd(), static_cast<short>(POLLIN | (c->Unsent.empty() ? 0 : POLLOUT)), 0});
+  const int ready = ::poll(fds.data(), fds.size(), timeoutMs);
+  if (ready < 0 && errno != EINTR) Log("poll failed: errno " + std::to_string(errno));
+  if (ready <= 0) return false;
+
+  bool worked = false;
+  // Sessions of earlier connections first: a new one has nothing to read yet.
+  for (size_t i = 0; i < FConnections.size(); ++i) {
+    TConnection& c = *FConnections[i];
+    const short events = fds[i + 1].revents;
+    if (events & (POLLIN | POLLHUP | POLLERR)) {
+      const std::string bytes = c.Socket->Receive();
+      if (!bytes.empty()) {
+        worked = true;
+        c.Session->Receive(bytes);
+      }
+      if (c.Socket->PeerClosed()) {
+        Log("#" + std::to_string(c.Id) + " the client closed the connection");
+        c.Gone = true;
+      }
+    }
+    if (!c.Gone) worked |= Flush(c);
+    if (!c.Gone && c.Session->Ending() && c.Unsent.empty()) c.Gone = true;
+  }
+  const size_t before = FConnections.size();
+  FConnections.erase(std::remove_if(FConnections.begin(), FConnections.end(),
+                                    [](const std::unique_ptr<TConnection>& c) { return c->Gone; }),
+                     FConnections.end());
+  worked |= FConnections.size() != before;
+
+  if (fds[0].revents & POLLIN) {
+    while (auto socket = FListener.Accept()) {
+      auto c = std::make_unique<TConnection>();
+      c->Id = FNextId++;
+      c->Socket = std::move(socket);
+      c->Session = std::make_unique<TDevSession>(FScenario, c->Id, FLog, &FSeen);
+      Log("#" + std::to_string(c->Id) + " connected");
+      FConnections.push_back(std::move(c));
+      worked = true;
+    }
+  }
+  return worked;
+}

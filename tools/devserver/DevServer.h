@@ -1,0 +1,49 @@
+#pragma once
+// The local game server: one process, one thread, listening on 127.0.0.1. Step()
+// waits (a bounded poll, never a sleep) for a connection or for bytes, then accepts,
+// reads, lets each connection's session decode and answer, and writes the answers;
+// a test drives it step by step between the client's frames, the command runs it in
+// a loop.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/DevSession.h"
+#include "devserver/Scenario.h"
+#include "wire/LoopbackListener.h"
+
+class TDevServer {
+ public:
+  // Port 0 takes an ephemeral port (Port() tells which). A port that cannot be had
+  // raises std::runtime_error.
+  TDevServer(TScenario scenario, int port, TLogSink log);
+  ~TDevServer();
+  TDevServer(const TDevServer&) = delete;
+  TDevServer& operator=(const TDevServer&) = delete;
+
+  int Port() const { return FListener.Port(); }
+  // One pass: waits at most timeoutMs for something to do; true when anything was
+  // accepted, read, written or closed.
+  bool Step(int timeoutMs);
+  size_t Connections() const { return FConnections.size(); }
+  // Connections accepted since the start.
+  int Accepted() const { return FNextId - 1; }
+  // Every request decoded so far, in order of arrival.
+  const std::vector<TSeenRequest>& Seen() const { return FSeen; }
+  // The scenario as the sessions left it (passwords set, characters made).
+  const TScenario& Scenario() const { return FScenario; }
+
+ private:
+  struct TConnection;
+  bool Flush(TConnection& c);
+  void Log(const std::string& line) {
+    if (FLog) FLog(line);
+  }
+
+  TScenario FScenario;
+  TLogSink FLog;
+  TLoopbackListener FListener;
+  std::vector<std::unique_ptr<TConnection>> FConnections;
+  std::vector<TSeenRequest> FSeen;
+  int FNextId = 1;
+};

@@ -1,0 +1,365 @@
+#include "devserver/DevSession.h"
+
+#include <cmath>
+#include <random>
+#include <stdexcept>
+
+#include "devserver/RequestNames.h"
+#include "net/NetConstants.h"
+#include "platform/CodePage.h"
+#include "wire/ServerWire.h"
+
+namespace {
+
+// The name field of a login answer may carry one of these in place of a name.
+const char kMarkerNewAccount[] = "%&wen!elor*#";   // neither passwords nor a character
+const char kMarkerNoCharacter[] = "%&wen!elor*2";  // no character yet
+const char kMarkerSetPasswords[] = "%&wen!elor*3"; // a character, but no passwords
+
+// Login refusals (byte 1 of a refused answer).
+constexpr uint8_t kNoSuchAccount = 2;
+constexpr uint8_t kWrongPassword = 8;
+
+// Answers to the password requests (code 22).
+constexpr uint8_t kPasswordFailed = 0;
+constexpr uint8_t kPasswordDone = 1;
+constexpr uint8_t kPasswordSendAll = 2;
+
+constexpr size_t kHexShown = 256;  // bytes of a request written out in the log
+
+struct TMalformed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the fields of a request strictly: a field that does not fit what is left
+// makes the whole request malformed.
+class TReader {
+ public:
+  TReader(std::string_view message, size_t from) : FData(message), FPos(from) {}
+  uint8_t U8(const char* what) { return static_cast<uint8_t>(Take(1, what)[0]); }
+  uint16_t U16(const char* what) {
+    const std::string_view b = Take(2, what);
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[0]) | static_cast<uint8_t>(b[1]) << 8);
+  }
+  uint32_t U32(const char* what) {
+    const std::string_view b = Take(4, what);
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[static_cast<size_t>(i)]);
+    return v;
+  }
+  std::string S8(const char* what) { return std::string(Take(U8(what), what)); }
+  std::string S16(const char* what) { return std::string(Take(U16(what), what)); }
+  std::string Rest() {
+    const std::string out(FPos < FData.size() ? FData.substr(FPos) : std::string_view());
+    FPos = FData.size();
+    return out;
+  }
+  bool AtEnd() const { return FPos >= FData.size(); }
+
+ private:
+  std::string_view Take(size_t n, const char* what) {
+    if (FPos > FData.size() || FData.size() - FPos < n) throw TMalformed(std::string("the request ends inside ") + what);
+    const std::string_view out = FData.substr(FPos, n);
+    FPos += n;
+    return out;
+  }
+  std::string_view FData;
+  size_t FPos;
+};
+
+std::string U32Bytes(uint32_t v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+  return s;
+}
+
+std::string Shown(std::string_view bytes) {
+  if (bytes.size() <= kHexShown) return wire::Hex(bytes);
+  return wire::Hex(bytes.substr(0, kHexShown)) + " ... (" + std::to_string(bytes.size()) + " bytes)";
+}
+
+// A GBK text of the client for the log.
+std::string Text(const std::string& gbk) { return "\"" + GbkToUtf8(gbk) + "\""; }
+
+// The session check's byte: the whole part of the first double accumulator, reduced.
+uint8_t SessionByte(const Twb_KeySchedule& keys) {
+  const double v = keys.Accumulators().Double1;
+  if (!std::isfinite(v)) return 0;
+  double r = std::fmod(std::trunc(v), static_cast<double>(wb_net::kSessionCheckModulus));
+  if (r < 0) r += wb_net::kSessionCheckModulus;
+  return static_cast<uint8_t>(r);
+}
+
+}  // namespace
+
+TDevSession::TDevSession(TScenario& scenario, int id, TLogSink log, std::vector<TSeenRequest>* seen)
+    : FScenario(scenario), FId(id), FLog(std::move(log)), FSeen(seen) {}
+
+void TDevSession::Log(const std::string& line) {
+  if (FLog) FLog("#" + std::to_string(FId) + " " + line);
+}
+
+void TDevSession::End(const std::string& why) {
+  if (FEnding) return;
+  Log("closing: " + why);
+  FEnding = true;
+}
+
+std::string TDevSession::TakeOutput() {
+  std::string out;
+  out.swap(FOutput);
+  return out;
+}
+
+void TDevSession::Send(uint8_t code, const std::string& payload) {
+  std::string frame;
+  if (FHandshake && code == wb_net::kCodeLoginResult && !payload.empty() && payload[0] != 0) {
+    // The client's first frame that is not a refusal ends its handshake mode; it
+    // comes in the handshake's long form.
+    frame = wire::HandshakeLongFrame(code, payload);
+    FHandshake = false;
+  } else {
+    frame = wire::Frame(code, payload);
+  }
+  FOutput += wire::Block(frame);
+  Log("-> code " + std::to_string(code) + ": " + Shown(payload));
+}
+
+void TDevSession::Receive(std::string_view bytes) {
+  if (FEnding) return;
+  FInput.append(bytes);
+  size_t pos = 0;
+  std::string block;
+  while (!FEnding && wire::NextBlock(FInput, pos, block)) HandleBlock(block);
+  FInput.erase(0, pos);
+}
+
+void TDevSession::HandleBlock(const std::string& block) {
+  wire::TRequest r = wire::Decode(block, FKeys);
+  if (!r.Ok()) {
+    // A request framed before the client took the session's seed (or by a client
+    // keyed in an earlier session) still names its place in the prefix tables.
+    int row = 0, column = 0;
+    if (!wire::FindKeyPlace(block, row, column)) {
+      Log("<- block of " + std::to_string(block.size()) + " bytes that does not decode (" + r.Error +
+          "): " + Shown(block));
+      End("malformed block");
+      return;
+    }
+    Log("   (framed at prefix row " + std::to_string(row) + " column " + std::to_string(column) +
+        ", not at the session's row " + std::to_string(FKeys.PrefixRow()) + " column " +
+        std::to_string(FKeys.PrefixColumn()) + ")");
+    r = wire::DecodeAt(block, row, column);
+  }
+  const std::string label = RequestLabel(r.Message);
+  Log("<- " + label + " [" + std::to_string(r.Message.size()) + "]: " + Shown(r.Message));
+  if (FSeen) FSeen->push_back({FId, std::string(RequestName(r.Message)), r.Message});
+  try {
+    Handle(r.Message);
+  } catch (const std::exception& e) {
+    Log("   malformed " + label + ": " + e.what());
+    End("malformed request");
+  }
+}
+
+void TDevSession::Handle(const std::string& m) {
+  const auto code = static_cast<uint8_t>(m[0]);
+  const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
+  switch (code) {
+    case 0x01:
+      if (m.size() > 1 && sub == 0x00) OnLogin(m);
+      break;
+    case 0x05: End("the client leaves the game"); break;
+    case 0x14: OnSetPassword(m); break;
+    case 0x18: OnSessionCheck(m); break;
+    case 0x19: OnEnterWorld(m); break;
+    case 0x20: OnNameCheck(m); break;
+    case 0x58: OnSecondPassword(m); break;
+    case 0x74: {
+      TReader r(m, 1);
+      const uint8_t kind = r.U8("the kind");
+      Log("   data-file sums of kind " + std::to_string(kind) + ": " + std::to_string(r.Rest().size()) + " bytes");
+      break;
+    }
+    case 0x76: OnModeSwitch(m); break;
+    default: break;
+  }
+}
+
+void TDevSession::Refuse(uint8_t reason, const std::string& why) {
+  Log("   login refused (" + why + ")");
+  std::string payload;
+  payload.push_back(0);
+  payload.push_back(static_cast<char>(reason));
+  Send(wb_net::kCodeLoginResult, payload);
+}
+
+void TDevSession::OnLogin(const std::string& m) {
+  TReader r(m, 2);
+  const std::string account = NormalizeLoginText(r.S16("the account"));
+  const std::string password = NormalizeLoginText(r.S16("the password"));
+  const std::string version = r.S16("the version");
+  Log("   login " + Text(account) + ", client version " + Text(version));
+  if (account.empty()) return Refuse(kNoSuchAccount, "no account name");
+  TScenarioAccount* a = FScenario.FindAccount(account);
+  if (!a) {
+    if (!FScenario.CreateUnknownAccounts) return Refuse(kNoSuchAccount, "no such account");
+    TScenarioAccount fresh;
+    fresh.Name = account;
+    fresh.Id = FScenario.FreeId();
+    fresh.Attributes = FScenario.Base;
+    FScenario.Accounts.push_back(fresh);
+    a = &FScenario.Accounts.back();
+    Log("   new account " + Text(account) + " with id " + std::to_string(a->Id));
+  }
+  if (a->HasPassword() && a->Password != password) return Refuse(kWrongPassword, "wrong password");
+
+  std::array<uint8_t, 4> seed{};
+  if (FScenario.Seed) {
+    seed = *FScenario.Seed;
+  } else {
+    std::random_device random;
+    for (uint8_t& b : seed) b = static_cast<uint8_t>(random());
+  }
+  std::string name;
+  const TAttributes* seven = &FScenario.Base;
+  const std::string* text = &a->Text;
+  if (!a->HasPassword()) {
+    name = a->HasCharacter() ? kMarkerSetPasswords : kMarkerNewAccount;
+    FStage = TStage::PasswordSetup;
+  } else if (!a->HasCharacter()) {
+    name = kMarkerNoCharacter;
+    FStage = TStage::Creation;
+  } else {
+    name = a->Character;
+    FStage = TStage::WorldRequested;
+  }
+  if (a->HasCharacter()) seven = &a->Attributes;
+  std::string payload;
+  payload.push_back(1);
+  payload.append(seed.begin(), seed.end());
+  payload.push_back(static_cast<char>(name.size()));
+  payload += name;
+  payload.push_back(static_cast<char>(text->size()));
+  payload += *text;
+  payload.append(seven->begin(), seven->end());
+  payload += U32Bytes(a->Id);
+  // The server kind, where the answer's two forms look for it: right after the id,
+  // and one byte further on.
+  payload.push_back(static_cast<char>(FScenario.Kind));
+  payload.push_back(static_cast<char>(FScenario.Kind));
+  FAccount = a->Name;
+  FLoginPassword = password;
+  Log("   login accepted: " + (name[0] == '%' ? std::string(name) : Text(name)) + ", id " + std::to_string(a->Id));
+  Send(wb_net::kCodeLoginResult, payload);
+  // The client keys its requests with this seed as soon as it has read the answer.
+  FKeys.Build(std::string_view(reinterpret_cast<const char*>(seed.data()), seed.size()));
+}
+
+void TDevSession::OnSecondPassword(const std::string& m) {
+  TReader r(m, 1);
+  const std::string password = r.S16("the new password");
+  const std::string second = r.S16("the second password");
+  if (FStage != TStage::PasswordSetup) {
+    Log("   second password outside the password setup: refused");
+    return Send(22, std::string(1, static_cast<char>(kPasswordFailed)));
+  }
+  FNewPassword = NormalizeLoginText(password);
+  FNewSecondPassword = NormalizeLoginText(second);
+  Send(22, std::string(1, static_cast<char>(kPasswordSendAll)));
+}
+
+void TDevSession::OnSetPassword(const std::string& m) {
+  TReader r(m, 1);
+  const std::string current = NormalizeLoginText(r.S16("the current password"));
+  const std::string fresh = NormalizeLoginText(r.S16("the new password"));
+  const std::string second = NormalizeLoginText(r.S16("the second password"));
+  TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  if (!a || current != FLoginPassword || fresh.empty()) {
+    Log("   password set refused");
+    return Send(22, std::string(1, static_cast<char>(kPasswordFailed)));
+  }
+  a->Password = fresh;
+  a->SecondPassword = second;
+  Log("   passwords of " + Text(a->Name) + " set");
+  if (FStage == TStage::PasswordSetup) FStage = a->HasCharacter() ? TStage::WorldRequested : TStage::Creation;
+  FLoginPassword = fresh;
+  Send(22, std::string(1, static_cast<char>(kPasswordDone)));
+}
+
+void TDevSession::OnModeSwitch(const std::string& m) {
+  TReader r(m, 1);
+  const uint8_t mode = r.U8("the mode");
+  if (mode != 3) return;
+  if (FStage != TStage::Creation) {
+    Log("   attribute roll outside character creation: not answered");
+    return;
+  }
+  const TAttributes& roll = FScenario.Rolls.empty() ? FScenario.Base : FScenario.Rolls[FNextRoll++ % FScenario.Rolls.size()];
+  std::string payload(1, 3);
+  payload.append(roll.begin(), roll.end());
+  Send(90, payload);
+}
+
+void TDevSession::OnNameCheck(const std::string& m) {
+  TReader r(m, 1);
+  const uint8_t slot = r.U8("the slot");
+  const std::string name = r.Rest();
+  const bool taken = name.empty() || name.size() > 16 || FScenario.NameTaken(name);
+  Log("   name " + Text(name) + " for slot " + std::to_string(slot) + (taken ? ": taken" : ": free"));
+  if (!taken) FPendingName = name;
+  Send(37, std::string(1, static_cast<char>(taken ? 1 : 0)));
+}
+
+void TDevSession::OnSessionCheck(const std::string& m) {
+  TReader r(m, 1);
+  const uint32_t a = r.U32("the first value");
+  const uint8_t k = r.U8("the check byte");
+  const uint32_t b = r.U32("the second value");
+  const uint32_t role = r.U32("the role id");
+  const uint8_t expected = SessionByte(FKeys);
+  Log("   session check " + std::to_string(a) + "/" + std::to_string(b) + ", role " + std::to_string(role) +
+      (k == expected ? ": check byte agrees" : ": check byte " + std::to_string(k) + ", expected " +
+                                                   std::to_string(expected)));
+}
+
+void TDevSession::OnEnterWorld(const std::string& m) {
+  TReader r(m, 1);
+  const uint8_t slot = r.U8("the slot");
+  TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  if (!a) {
+    Log("   enter world before a login: ignored");
+    return;
+  }
+  if (r.AtEnd()) {
+    Log("   " + Text(a->Character) + " enters the world at map " + std::to_string(FScenario.Map) +
+        " (slot " + std::to_string(slot) + "); the world itself is not sent yet");
+    FStage = TStage::WorldRequested;
+    return;
+  }
+  // The new character's record.
+  const uint16_t map = r.U16("the start map");
+  const std::string name = r.S8("the name");
+  const std::string nickname = r.S8("the nickname");
+  TAttributes attributes{};
+  for (uint8_t& v : attributes) v = r.U8("the attributes");
+  const uint8_t face = r.U8("the face");
+  const uint8_t figure = r.U8("the figure");
+  const uint8_t month = r.U8("the birth month");
+  const uint8_t day = r.U8("the birth day");
+  if (!r.AtEnd()) throw TMalformed("bytes after the character record");
+  if (name.empty() || name.size() > 16) throw TMalformed("a character name of " + std::to_string(name.size()) + " bytes");
+  Log("   new character " + Text(name) + " (" + Text(nickname) + "), start map " + std::to_string(map) +
+      ", face " + std::to_string(face) + ", figure " + std::to_string(figure) + ", born " + std::to_string(month) +
+      "/" + std::to_string(day));
+  if (a->HasCharacter()) {
+    Log("   the account has a character already: kept");
+  } else if (FScenario.NameTaken(name)) {
+    Log("   the name is taken: not kept");
+  } else {
+    a->Character = name;
+    a->Attributes = attributes;
+  }
+  FStage = TStage::WorldRequested;
+  Log("   the world itself is not sent yet");
+}

@@ -1,0 +1,86 @@
+#pragma once
+// One client connection of the local game server, without the socket: bytes in,
+// bytes out. It cuts the client's stream into blocks, decodes every request against
+// its own copy of the session key state, logs each one in hex with its name, and
+// answers the login stage from the scenario:
+//   login (01 00)            -> code 1: refused, or the seed, the account's marker or
+//                               character, its seven bytes and id; the session is keyed
+//   second password (58)     -> code 22 value 2 (send the whole password set)
+//   password set (14)        -> code 22 value 1 (or 0 when the current one is wrong)
+//   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
+//   name check (20)          -> code 37: 0 free, 1 taken
+//   enter world (19)         -> the new character's record is kept; entering the
+//                               world itself is not answered yet
+//   leave game (05)          -> the connection ends
+// Anything it cannot decode or parse is logged and ends the connection; nothing a
+// client sends can make it read past its data.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/Scenario.h"
+#include "net/KeySchedule.h"
+
+using TLogSink = std::function<void(const std::string& line)>;
+
+// A request as the server decoded it, for tests.
+struct TSeenRequest {
+  int Connection = 0;
+  std::string Name;
+  std::string Message;
+};
+
+class TDevSession {
+ public:
+  // The scenario is shared by every connection (passwords set and characters made
+  // stay for later logins); seen, when given, collects every decoded request.
+  TDevSession(TScenario& scenario, int id, TLogSink log, std::vector<TSeenRequest>* seen = nullptr);
+
+  // Everything the client sent since the last call.
+  void Receive(std::string_view bytes);
+  // The answers to send, taken (empty when there are none).
+  std::string TakeOutput();
+  // True once the connection is to end (a malformed request, leaving the game); the
+  // answers before it are still sent.
+  bool Ending() const { return FEnding; }
+
+  enum class TStage { Login, PasswordSetup, Creation, WorldRequested };
+  TStage Stage() const { return FStage; }
+  const Twb_KeySchedule& Keys() const { return FKeys; }
+
+ private:
+  void HandleBlock(const std::string& block);
+  void Handle(const std::string& message);
+  void OnLogin(const std::string& message);
+  void OnSecondPassword(const std::string& message);
+  void OnSetPassword(const std::string& message);
+  void OnModeSwitch(const std::string& message);
+  void OnNameCheck(const std::string& message);
+  void OnSessionCheck(const std::string& message);
+  void OnEnterWorld(const std::string& message);
+  void Refuse(uint8_t reason, const std::string& why);
+  void Send(uint8_t code, const std::string& payload);
+  void Log(const std::string& line);
+  void End(const std::string& why);
+
+  TScenario& FScenario;
+  int FId;
+  TLogSink FLog;
+  std::vector<TSeenRequest>* FSeen;
+  Twb_KeySchedule FKeys;
+  std::string FInput;
+  std::string FOutput;
+  bool FEnding = false;
+  // No frame but refusals has gone out yet: the client still reads the first frame
+  // in its handshake form.
+  bool FHandshake = true;
+  TStage FStage = TStage::Login;
+  std::string FAccount;        // normalised login name once accepted
+  std::string FLoginPassword;  // as the login sent it
+  std::string FNewPassword, FNewSecondPassword;
+  std::string FPendingName;    // the name the last name check found free
+  size_t FNextRoll = 0;
+};

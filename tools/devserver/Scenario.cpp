@@ -1,0 +1,240 @@
+#include "devserver/Scenario.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/CodePage.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  const size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+bool ParseNumber(const std::string& text, long long lo, long long hi, long long& out) {
+  if (text.empty() || text.size() > 12) return false;
+  size_t i = 0;
+  bool negative = false;
+  if (text[0] == '-') {
+    negative = true;
+    i = 1;
+  }
+  if (i == text.size()) return false;
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+  }
+  if (negative) v = -v;
+  if (v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+bool ParseAttributes(const std::string& text, TAttributes& out) {
+  const std::vector<std::string> w = Words(text);
+  if (w.size() != out.size()) return false;
+  for (size_t i = 0; i < w.size(); ++i) {
+    long long v = 0;
+    if (!ParseNumber(w[i], 0, 255, v)) return false;
+    out[i] = static_cast<uint8_t>(v);
+  }
+  return true;
+}
+
+bool ParseSeed(const std::string& text, std::array<uint8_t, 4>& out) {
+  const std::vector<std::string> w = Words(text);
+  if (w.size() != out.size()) return false;
+  for (size_t i = 0; i < w.size(); ++i) {
+    if (w[i].empty() || w[i].size() > 2 || w[i].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+      return false;
+    out[i] = static_cast<uint8_t>(std::stoi(w[i], nullptr, 16));
+  }
+  return true;
+}
+
+// A text of the file as the client will get it; false when it has no GBK form or
+// does not fit the one-byte lengths of the messages that carry it.
+bool ToGbk(const std::string& utf8, size_t maxBytes, std::string& out) {
+  out = Utf8ToGbk(utf8);
+  return GbkToUtf8(out) == utf8 && out.size() <= maxBytes;
+}
+
+}  // namespace
+
+std::string NormalizeLoginText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ') continue;
+    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return out;
+}
+
+TScenarioAccount* TScenario::FindAccount(const std::string& name) {
+  const std::string key = NormalizeLoginText(name);
+  for (TScenarioAccount& a : Accounts)
+    if (a.Name == key) return &a;
+  return nullptr;
+}
+
+bool TScenario::NameTaken(const std::string& gbkName) const {
+  if (std::find(TakenNames.begin(), TakenNames.end(), gbkName) != TakenNames.end()) return true;
+  return std::any_of(Accounts.begin(), Accounts.end(), [&](const TScenarioAccount& a) { return a.Character == gbkName; });
+}
+
+uint32_t TScenario::FreeId() const {
+  uint32_t id = 10000;
+  for (const TScenarioAccount& a : Accounts) id = std::max(id, a.Id);
+  for (const TScenarioWalker& w : Walkers) id = std::max(id, w.Id);
+  return id + 1;
+}
+
+TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& errors) {
+  TScenario s;
+  std::istringstream in(utf8Text);
+  std::string line;
+  std::string section;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) { errors.push_back("line " + std::to_string(lineNo) + ": " + why); };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      if (line.back() != ']') {
+        fail("a section is written [name]");
+        continue;
+      }
+      const std::string header = Trim(line.substr(1, line.size() - 2));
+      const std::vector<std::string> w = Words(header);
+      section = w.empty() ? "" : w[0];
+      if (section == "account") {
+        // The name as the login will send it: its spaces go, its letters are lowered.
+        TScenarioAccount a;
+        a.Name = NormalizeLoginText(Trim(header.substr(7)));
+        if (a.Name.empty()) {
+          fail("an account section is written [account NAME]");
+          section = "?";
+          continue;
+        }
+        if (s.FindAccount(a.Name)) {
+          fail("account " + a.Name + " given twice");
+          section = "?";
+          continue;
+        }
+        s.Accounts.push_back(a);
+      } else if (section == "walker") {
+        s.Walkers.emplace_back();
+      } else if (section != "server" && section != "creation" && section != "map") {
+        fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
+        section = "?";
+      }
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+      fail("expected key = value");
+      continue;
+    }
+    const std::string key = Trim(line.substr(0, eq)), value = Trim(line.substr(eq + 1));
+    long long n = 0;
+    bool ok = true;
+    if (section == "server") {
+      if (key == "seed") {
+        std::array<uint8_t, 4> seed{};
+        ok = ParseSeed(value, seed);
+        if (ok) s.Seed = seed;
+      } else if (key == "kind") {
+        ok = ParseNumber(value, 1, 4, n);
+        if (ok) s.Kind = static_cast<int>(n);
+      } else if (key == "unknown_accounts") {
+        ok = value == "new" || value == "refuse";
+        s.CreateUnknownAccounts = value != "refuse";
+      } else if (key == "taken_names") {
+        std::istringstream names(value);
+        std::string name;
+        while (ok && std::getline(names, name, ',')) {
+          std::string gbk;
+          ok = ToGbk(Trim(name), 16, gbk) && !gbk.empty();
+          if (ok) s.TakenNames.push_back(gbk);
+        }
+      } else {
+        ok = false;
+      }
+    } else if (section == "creation") {
+      TAttributes a{};
+      ok = (key == "base" || key == "roll") && ParseAttributes(value, a);
+      if (ok && key == "base") s.Base = a;
+      if (ok && key == "roll") s.Rolls.push_back(a);
+    } else if (section == "account") {
+      TScenarioAccount& a = s.Accounts.back();
+      if (key == "password") {
+        a.Password = NormalizeLoginText(value);
+      } else if (key == "character") {
+        ok = ToGbk(value, 16, a.Character);
+      } else if (key == "text") {
+        ok = ToGbk(value, 255, a.Text);
+      } else if (key == "id") {
+        ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+        if (ok) a.Id = static_cast<uint32_t>(n);
+      } else if (key == "attributes") {
+        ok = ParseAttributes(value, a.Attributes);
+      } else {
+        ok = false;
+      }
+    } else if (section == "map") {
+      ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
+      if (ok) (key == "number" ? s.Map : key == "x" ? s.MapX : s.MapY) = static_cast<int>(n);
+    } else if (section == "walker") {
+      TScenarioWalker& w = s.Walkers.back();
+      if (key == "name") {
+        ok = ToGbk(value, 16, w.Name) && !w.Name.empty();
+      } else if (key == "say") {
+        ok = ToGbk(value, 200, w.Say);
+      } else if (key == "id") {
+        ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+        if (ok) w.Id = static_cast<uint32_t>(n);
+      } else if (key == "x" || key == "y") {
+        ok = ParseNumber(value, 0, 65535, n);
+        if (ok) (key == "x" ? w.X : w.Y) = static_cast<int>(n);
+      } else {
+        ok = false;
+      }
+    } else if (section == "?") {
+      continue;  // the section's own line was reported
+    } else {
+      fail("a key outside any section");
+      continue;
+    }
+    if (!ok) fail("cannot use " + key + " = " + value + " in [" + section + "]");
+  }
+  // Every account needs an id of its own for the login answer.
+  for (TScenarioAccount& a : s.Accounts)
+    if (a.Id == 0) a.Id = s.FreeId();
+  return s;
+}
+
+TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& errors) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    errors.push_back("cannot read " + path);
+    return {};
+  }
+  std::ostringstream text;
+  text << f.rdbuf();
+  return ReadScenario(text.str(), errors);
+}
