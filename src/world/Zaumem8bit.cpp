@@ -1,6 +1,7 @@
 #include "world/Zaumem8bit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/pictures/PlainPic.h"
 #include "platform/Surface.h"
@@ -55,6 +56,44 @@ void Tzaumem8bit::Fuse(const uint16_t* Palette, const uint16_t* Table) {
   }
 }
 
+namespace {
+
+// One row through the fused colours. Runs of eight transparent indexes, the common
+// case around a figure, are written as zeros at once.
+void ExpandRow(const uint8_t* src, uint16_t* dst, int w, const uint16_t* fused) {
+  int c = 0;
+  if (fused[0] == 0) {
+    for (; c + 8 <= w; c += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, src + c, 8);
+      if (eight == 0) {
+        std::memset(dst + c, 0, 16);
+        continue;
+      }
+      for (int k = 0; k < 8; ++k) dst[c + k] = fused[src[c + k]];
+    }
+  }
+  for (; c < w; ++c) dst[c] = fused[src[c]];
+}
+
+// The kept columns of a row at three-quarter size: every column but 0, 4, 8, ...
+void ExpandRowReduced(const uint8_t* src, uint16_t* dst, int w, const uint16_t* fused) {
+  int c = 0;
+  for (; c + 4 <= w; c += 4, dst += 3) {
+    dst[0] = fused[src[c + 1]];
+    dst[1] = fused[src[c + 2]];
+    dst[2] = fused[src[c + 3]];
+  }
+  for (int k = c + 1; k < w; ++k) *dst++ = fused[src[k]];
+}
+
+// Leaves out the pixels of a row whose parity (picture x + y + row + column) is even.
+void Chequer(uint16_t* dst, int w, int rowParity) {
+  for (int c = rowParity & 1 ? 1 : 0; c < w; c += 2) dst[c] = 0;
+}
+
+}  // namespace
+
 bool Tzaumem8bit::Expand(int X, int Y, int Dither, int Width, int Height, const uint8_t* Pixels,
                          const uint16_t* Palette, int Effect) {
   FWidth = FHeight = 0;
@@ -66,16 +105,9 @@ bool Tzaumem8bit::Expand(int X, int Y, int Dither, int Width, int Height, const 
   FWidth = Width;
   FHeight = Height;
   for (int r = 0; r < Height; ++r) {
-    const uint8_t* src = Pixels + static_cast<size_t>(r) * Width;
     uint16_t* dst = FBuffer.get() + static_cast<size_t>(r) * Width;
-    if (!chequer) {
-      for (int c = 0; c < Width; ++c) dst[c] = FFused[src[c]];
-      continue;
-    }
-    // Pixels where picture x + picture y + column + row is even are left out.
-    const int first = (X + Y + r) & 1 ? 0 : 1;
-    for (int c = 0; c < Width; ++c) dst[c] = 0;
-    for (int c = first; c < Width; c += 2) dst[c] = FFused[src[c]];
+    ExpandRow(Pixels + static_cast<size_t>(r) * Width, dst, Width, FFused);
+    if (chequer) Chequer(dst, Width, X + Y + r);
   }
   return true;
 }
@@ -94,14 +126,8 @@ bool Tzaumem8bit::ExpandReduced(int X, int Y, int Dither, int Width, int Height,
   int keptRow = 0;
   for (int r = 0; r < Height; ++r) {
     if (r % 4 == 0) continue;
-    const uint8_t* src = Pixels + static_cast<size_t>(r) * Width;
-    int keptCol = 0;
-    for (int c = 0; c < Width; ++c) {
-      if (c % 4 == 0) continue;
-      uint16_t v = FFused[src[c]];
-      if (chequer && ((X + Y + keptRow + keptCol) & 1) == 0) v = 0;
-      dst[keptCol++] = v;
-    }
+    ExpandRowReduced(Pixels + static_cast<size_t>(r) * Width, dst, Width, FFused);
+    if (chequer) Chequer(dst, w, X + Y + keptRow);
     dst += w;
     ++keptRow;
   }
