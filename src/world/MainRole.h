@@ -263,6 +263,13 @@ class Tmainrole {
   bool LayerFrame(int Layer, const TFigurePose& p, bool Shadow, TLayer& out);
   // The vertical offset of the figure's own body frame, which places the markers.
   int BodyOffsetY(const TFigurePose& p);
+  // Expands a layer's frame placed at the anchor plus its offsets (scaled at
+  // three-quarter size); (x, y) is where it goes.
+  bool ExpandLayer(const TLayer& l, int X, int Y, bool Reduced, int Dither, int Effect, int& x, int& y);
+  // Body and looks in the figure's layer order, each expanded and handed to Put(x, y).
+  template <class Put>
+  void DrawLayers(const TFigurePose& p, int X, int Y, bool Reduced, int Effect, bool NoBody, bool WithParts, Put put);
+  void DrawShadow(const TFigurePose& p, int X, int Y, bool Reduced, TObject* Hover, Twb_PlainPic& Target, int Effect);
 
   TLayoutCache<TBodySlot, kBodySlots> FBodyCache;
   TLayoutCache<TPartSlot, kPartSlots> FPartCache;

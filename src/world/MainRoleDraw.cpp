@@ -95,6 +95,34 @@ int Tmainrole::BodyOffsetY(const TFigurePose& p) {
   return LayerFrame(0, p, false, body) ? body.Frame->OffsetY : 0;
 }
 
+bool Tmainrole::ExpandLayer(const TLayer& l, int X, int Y, bool Reduced, int Dither, int Effect, int& x, int& y) {
+  const TLayoutFrame& f = *l.Frame;
+  x = X + (Reduced ? Reduce(f.OffsetX) : f.OffsetX);
+  y = Y + (Reduced ? Reduce(f.OffsetY) : f.OffsetY);
+  return Reduced ? FWork.ExpandReduced(x, y, Dither, f.Width, f.Height, l.Pixels, l.Palette, Effect)
+                 : FWork.Expand(x, y, Dither, f.Width, f.Height, l.Pixels, l.Palette, Effect);
+}
+
+template <class Put>
+void Tmainrole::DrawLayers(const TFigurePose& p, int X, int Y, bool Reduced, int Effect, bool NoBody, bool WithParts,
+                           Put put) {
+  int order[4] = {0, 1, 2, 3};
+  GetPartOrder(p.Figure, p.Direction, order);
+  TLayer l;
+  for (const int layer : order) {
+    if (layer == 0 ? NoBody : !WithParts) continue;
+    int x = 0, y = 0;
+    if (LayerFrame(layer, p, false, l) && ExpandLayer(l, X, Y, Reduced, 0, Effect, x, y)) put(x, y);
+  }
+}
+
+void Tmainrole::DrawShadow(const TFigurePose& p, int X, int Y, bool Reduced, TObject* Hover, Twb_PlainPic& Target,
+                           int Effect) {
+  TLayer l;
+  int x = 0, y = 0;
+  if (LayerFrame(0, p, true, l) && ExpandLayer(l, X, Y, Reduced, 1, Effect, x, y)) FWork.DrawTo(x, y, Hover, 1, Target);
+}
+
 void Tmainrole::DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
                          const uint16_t Looks[3], Twb_PlainPic& Target, int Effect, bool NoBody, int WithUnder,
                          bool WithParts, int UnderMode, int Lift) {
@@ -102,17 +130,10 @@ void Tmainrole::DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, i
   TFigurePose p;
   if (!MakePose(p, Figure, Action, Direction, Frame, Looks)) return;
   Y -= AnchorLift(p.Figure, false);
-  TLayer l;
   if (WithUnder == 1) {
     switch (UnderMode) {
-      case 0:
-      case 5:
-        if (LayerFrame(0, p, true, l)) {
-          const int x = X + l.Frame->OffsetX, y = Y + l.Frame->OffsetY + (UnderMode == 5 ? Lift : 0);
-          if (FWork.Expand(x, y, 1, l.Frame->Width, l.Frame->Height, l.Pixels, l.Palette, Effect))
-            FWork.DrawTo(x, y, Hover, 1, Target);
-        }
-        break;
+      case 0: DrawShadow(p, X, Y, false, Hover, Target, Effect); break;
+      case 5: DrawShadow(p, X, Y + Lift, false, Hover, Target, Effect); break;
       case 1:
       case 2:
       case 3:
@@ -122,15 +143,7 @@ void Tmainrole::DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, i
       default: break;
     }
   }
-  int order[4] = {0, 1, 2, 3};
-  GetPartOrder(p.Figure, p.Direction, order);
-  for (const int layer : order) {
-    if (layer == 0 ? NoBody : !WithParts) continue;
-    if (!LayerFrame(layer, p, false, l)) continue;
-    const int x = X + l.Frame->OffsetX, y = Y + l.Frame->OffsetY;
-    if (FWork.Expand(x, y, 0, l.Frame->Width, l.Frame->Height, l.Pixels, l.Palette, Effect))
-      FWork.DrawTo(x, y, Hover, 1, Target);
-  }
+  DrawLayers(p, X, Y, false, Effect, NoBody, WithParts, [&](int x, int y) { FWork.DrawTo(x, y, Hover, 1, Target); });
 }
 
 void Tmainrole::DrawRoleReduced(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
@@ -139,35 +152,20 @@ void Tmainrole::DrawRoleReduced(int X, int Y, TObject* Hover, int Figure, int Ac
   TFigurePose p;
   if (!MakePose(p, Figure, Action, Direction, Frame, Looks)) return;
   Y -= AnchorLift(p.Figure, true);
-  TLayer l;
   if (WithUnder != 0) {
     switch (UnderMode) {
-      case 0:
-      case 4:
-        if (LayerFrame(0, p, true, l)) {
-          const int x = X + Reduce(l.Frame->OffsetX);
-          const int y = Y + Reduce(l.Frame->OffsetY) + (UnderMode == 4 ? Lift : 0);
-          if (FWork.ExpandReduced(x, y, 1, l.Frame->Width, l.Frame->Height, l.Pixels, l.Palette, Effect))
-            FWork.DrawTo(x, y, Hover, 1, Target);
-        }
-        break;
+      case 0: DrawShadow(p, X, Y, true, Hover, Target, Effect); break;
+      case 4: DrawShadow(p, X, Y + Lift, true, Hover, Target, Effect); break;
       case 1:
       case 2:
       case 3:
+        // The markers are drawn at full size, chequered.
         DrawSpriteFrame(X, Y + Reduce(BodyOffsetY(p)), Hover, 66001 + UnderMode, 4, 0, 0, Target, Effect, 1);
         break;
       default: break;
     }
   }
-  int order[4] = {0, 1, 2, 3};
-  GetPartOrder(p.Figure, p.Direction, order);
-  for (const int layer : order) {
-    if (layer == 0 ? NoBody : !WithParts) continue;
-    if (!LayerFrame(layer, p, false, l)) continue;
-    const int x = X + Reduce(l.Frame->OffsetX), y = Y + Reduce(l.Frame->OffsetY);
-    if (FWork.ExpandReduced(x, y, 0, l.Frame->Width, l.Frame->Height, l.Pixels, l.Palette, Effect))
-      FWork.DrawTo(x, y, Hover, 1, Target);
-  }
+  DrawLayers(p, X, Y, true, Effect, NoBody, WithParts, [&](int x, int y) { FWork.DrawTo(x, y, Hover, 1, Target); });
 }
 
 void Tmainrole::DrawRoleInWindow(int X, int Y, TObject*, int Figure, int Action, int Direction, int Frame,
@@ -176,16 +174,7 @@ void Tmainrole::DrawRoleInWindow(int X, int Y, TObject*, int Figure, int Action,
   TFigurePose p;
   if (!MakePose(p, Figure, Action, Direction, Frame, Looks)) return;
   Y -= AnchorLift(p.Figure, false);
-  int order[4] = {0, 1, 2, 3};
-  GetPartOrder(p.Figure, p.Direction, order);
-  TLayer l;
-  for (const int layer : order) {
-    if (layer == 0 && NoBody) continue;
-    if (!LayerFrame(layer, p, false, l)) continue;
-    const int x = X + l.Frame->OffsetX, y = Y + l.Frame->OffsetY;
-    if (FWork.Expand(x, y, 0, l.Frame->Width, l.Frame->Height, l.Pixels, l.Palette, Effect))
-      FWork.DrawToSurface(x, y, Target, ClipRect);
-  }
+  DrawLayers(p, X, Y, false, Effect, NoBody, true, [&](int x, int y) { FWork.DrawToSurface(x, y, Target, ClipRect); });
 }
 
 // ---- Creature sprite frames ----
