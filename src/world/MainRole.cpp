@@ -78,10 +78,6 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
-const std::array<TFigureInfo, 29>& Tmainrole::Figures() { return kFigures; }
-const std::array<const char*, 35>& Tmainrole::SpriteArchiveNames() { return kSpriteArchives; }
-const std::array<const char*, 29>& Tmainrole::PaletteFileNames() { return kPaletteFiles; }
-
 const TFigureInfo* Tmainrole::FindFigure(int Figure) {
   for (const TFigureInfo& f : kFigures)
     if (f.Code == Figure) return &f;

@@ -183,6 +183,8 @@ class Tmainrole {
   // UnderMode 0 shadow, 1-3 markers, 4 marker 66002 lower, 5 shadow Lift pixels
   // lower), the body (unless NoBody) and, with WithParts, the three looks (item
   // numbers; look 1 of 0 is the default look, 65534 none; 0 is none for looks 2, 3).
+  // Figures that stand for creatures (GetFigureSprite) belong to the creature sprite
+  // drawer, which is still to come: the three figure draws leave them out.
   void DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
                 const uint16_t Looks[3], Twb_PlainPic& Target, int Effect, bool NoBody, int WithUnder,
                 bool WithParts, int UnderMode, int Lift);
@@ -209,10 +211,8 @@ class Tmainrole {
   const TSpriteSlot& SpriteSlot(int Slot) const { return FSpriteCache.Slots[Slot]; }
   int BodyCursor() const { return FBodyCache.Cursor; }
   int PartCursor() const { return FPartCache.Cursor; }
-  int SpriteCursor() const { return FSpriteCache.Cursor; }
   int64_t BodyBytes() const { return FBodyCache.Bytes; }
   int64_t PartBytes() const { return FPartCache.Bytes; }
-  int64_t SpriteBytes() const { return FSpriteCache.Bytes; }
   int BodySlotsUsed() const { return FBodyCache.Used(); }
   int PartSlotsUsed() const { return FPartCache.Used(); }
   int SpriteSlotsUsed() const { return FSpriteCache.Used(); }
@@ -221,10 +221,7 @@ class Tmainrole {
   const TPartKeyPair& PartKeys(uint16_t ItemNumber) const { return FPartKeys[ItemNumber]; }
   Tzaumem8bit& WorkPicture() { return FWork; }
 
-  // The figure codes with bodies of their own, and the sprite archives in search order.
-  static const std::array<TFigureInfo, 29>& Figures();
-  static const std::array<const char*, 35>& SpriteArchiveNames();
-  static const std::array<const char*, 29>& PaletteFileNames();
+  // The names of a figure code with bodies of its own; null for any other code.
   static const TFigureInfo* FindFigure(int Figure);
 
  private:

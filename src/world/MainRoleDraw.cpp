@@ -126,7 +126,6 @@ void Tmainrole::DrawShadow(const TFigurePose& p, int X, int Y, bool Reduced, TOb
 void Tmainrole::DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
                          const uint16_t Looks[3], Twb_PlainPic& Target, int Effect, bool NoBody, int WithUnder,
                          bool WithParts, int UnderMode, int Lift) {
-  // Creature figures belong to the creature sprite drawer.
   TFigurePose p;
   if (!MakePose(p, Figure, Action, Direction, Frame, Looks)) return;
   Y -= AnchorLift(p.Figure, false);
