@@ -9,6 +9,7 @@
 #include "engine/sound/SoundForm.h"
 #include "features/martial/KFManager.h"
 #include "platform/Machine.h"
+#include "platform/Streams.h"
 #include "platform/Surface.h"
 #include "shell/DisplaySetup.h"
 #include "shell/MainForm.h"
@@ -40,7 +41,15 @@ void TForm1::DXDraw1Initialize() {
   if (!wb_GameSet) wb_GameSet = new Twb_GameSet();
   wb_GameSet->MemoryClass = MemoryClassOf(PhysicalMemoryBytes() / 1024);
   if (!wb_TestStr) wb_TestStr = new TTol_ForTeststr();
-  if (!wb_MainRole) wb_MainRole = new Tmainrole();
+  if (!wb_MainRole) {
+    // Without the base part palettes no player figure can be drawn: the file error
+    // ends the start.
+    try {
+      wb_MainRole = new Tmainrole();
+    } catch (const EStreamError& e) {
+      HaltWith(e.what(), false, 1);
+    }
+  }
   FSoundPlayer = std::make_unique<TsoundForm>(DXSound1, SoundArchivePaths(wb_DataFolder));
   wb_SoundPlayer = FSoundPlayer.get();
   if (!wb_KFManager) wb_KFManager = new TSC_KFManager();

@@ -10,6 +10,7 @@
 #include "shell/Tol_ForTeststr.h"
 #include "fixtures/DemoGame.h"
 #include "support/TempFolder.h"
+#include "world/MainRole.h"
 
 namespace {
 
@@ -157,6 +158,28 @@ TEST_F(StartUp, MissingEffectTablesHaltWithExitCodeOne) {
     ASSERT_GT(host.MessageBoxes().size(), before);
     EXPECT_EQ(host.MessageBoxes().back().Text, c.message);
   }
+}
+
+// The composer is made once per run; each case makes a fresh one here.
+TEST_F(StartUp, MissingBasePaletteHaltsWithItsFileError) {
+  for (const char* file : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal"}) {
+    InstallContent();
+    std::filesystem::remove(tmp.Real(file));
+    ClearPathCache();
+    delete wb_MainRole;
+    wb_MainRole = nullptr;
+    const size_t before = host.MessageBoxes().size();
+    EXPECT_EQ(Start(Launcher()), 1) << file;
+    ASSERT_GT(host.MessageBoxes().size(), before);
+    EXPECT_NE(host.MessageBoxes().back().Text.find(std::filesystem::path(file).filename().string()),
+              std::string::npos);
+    EXPECT_EQ(wb_MainRole, nullptr);
+  }
+  InstallContent();
+  ClearPathCache();
+  EXPECT_EQ(Start(Launcher()), -1);
+  ASSERT_NE(wb_MainRole, nullptr);
+  EXPECT_EQ(wb_MainRole->PaletteCount(), 58);  // the demo figures: a robe and a sword for each of 29
 }
 
 TEST_F(StartUp, OneByteOtherDat) {

@@ -35,14 +35,12 @@ struct ItemRecord {
   uint32_t Price;
   uint8_t Weight;
   uint16_t PictureNo;
-  uint8_t Unread186;
-  uint8_t Unread187[6];
+  uint8_t FemalePartKey[7];  // length-prefixed, at most 6 characters
   uint8_t Description[256];
   uint8_t Unread449;
   uint8_t EquipPictureKey[6];
   uint32_t LevelValue;
-  uint8_t Unread460;
-  uint8_t Unread461[6];
+  uint8_t MalePartKey[7];
   uint8_t UseEffectKind;
   uint32_t UseEffectId;
   uint16_t SlotValues[15];
