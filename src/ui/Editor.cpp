@@ -305,27 +305,9 @@ void Twb_Editor::KeyDown(uint16_t& key, TShiftState shift) {
 
 void Twb_Editor::InputChar(uint8_t ch) {
   if (!Editable) return;
-  // The editing keys act through KeyDown. A 0 byte is never typed text: in Text it
-  // would start an item link.
-  if (!LeadPending && (ch == 8 || ch == 9 || ch == 13 || ch == 27 || ch == 0)) return;
+  if (!LeadPending && IsEditingControl(ch)) return;
   if (InputKind == 1 && (ch < '0' || ch > '9')) return;
-  if (LeadPending) {
-    // The platform hands typed text over in GBK on every locale, so the pair needs
-    // no conversion.
-    LeadPending = 0;
-    if (ch == 0) {
-      Pending.clear();
-      return;
-    }
-    Pending.push_back(static_cast<char>(ch));
-  } else {
-    Pending.assign(1, static_cast<char>(ch));
-    if (ch >= 0x80) {
-      LeadPending = 1;
-      return;
-    }
-  }
-  Type(Pending);
+  if (TakeTypedByte(ch, LeadPending, Pending)) Type(Pending);
 }
 
 void Twb_Editor::Type(const std::string& chars) {

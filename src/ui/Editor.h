@@ -18,6 +18,7 @@
 #include <string>
 
 #include "ui/GrBasic.h"
+#include "ui/TextEntry.h"
 
 // One item link of the editor's text.
 struct TEditorLink {
@@ -30,7 +31,7 @@ struct TEditorLink {
   int32_t RawPosition = 0;
 };
 
-class Twb_Editor : public Twb_GrBasic {
+class Twb_Editor : public Twb_GrBasic, public ITextEntry {
  public:
   explicit Twb_Editor(Twb_GrBasic* parent);
 
@@ -83,7 +84,7 @@ class Twb_Editor : public Twb_GrBasic {
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
   void LoadFromStream(TStream& stream) override;
   // One typed byte.
-  virtual void InputChar(uint8_t ch);
+  void InputChar(uint8_t ch) override;
 
   // The caret goes to the end, as with the End key.
   void SetText(const std::string& text);
@@ -102,8 +103,9 @@ class Twb_Editor : public Twb_GrBasic {
 
   // DisplayText from Text: up to five complete link tokens become their display texts
   // and fill the link slots (an item number that the item table does not know ends
-  // the conversion); sets LinkCount, HasLinks and LinksAllowed.
-  std::string BuildDisplay();
+  // the conversion); sets LinkCount, HasLinks and LinksAllowed. An editor without
+  // links shows its text as stored.
+  virtual std::string BuildDisplay();
   // DisplayText, DisplayLength and RawLength after Text changed.
   void RebuildDisplay();
 

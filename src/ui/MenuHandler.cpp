@@ -7,11 +7,11 @@
 #include "engine/util/ServerList.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
-#include "ui/Editor.h"
 #include "ui/GrBasic.h"
 #include "ui/PopForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/StageRoutes.h"
+#include "ui/TextEntry.h"
 #include "ui/WidgetPaint.h"
 
 Twb_MenuHandler* wb_MenuHandler = nullptr;
@@ -372,8 +372,8 @@ void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
     if (owner && Focus && owner->Contains(Focus)) Focus->KeyDown(key, shift);
     return;
   }
-  // The hotkeys join here with their windows. A focused editor takes the key.
-  if (auto* editor = dynamic_cast<Twb_Editor*>(Focus)) editor->KeyDown(key, shift);
+  // The hotkeys join here with their windows. A focused editor or memo takes the key.
+  if (Focus && dynamic_cast<ITextEntry*>(Focus)) Focus->KeyDown(key, shift);
 }
 
 void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
@@ -388,6 +388,6 @@ void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
 
 void Twb_MenuHandler::KeyPress(char& key) {
   if (!PresentStage()) return;
-  // Typed characters go to the focused editor only, one byte at a time.
-  if (auto* editor = dynamic_cast<Twb_Editor*>(Focus)) editor->InputChar(static_cast<uint8_t>(key));
+  // Typed characters go to a focused editor or memo only, one byte at a time.
+  if (auto* entry = dynamic_cast<ITextEntry*>(Focus)) entry->InputChar(static_cast<uint8_t>(key));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "engine/tables/ItemTable.h"
 #include "ui/Editor.h"
 #include "ui/EditorItemLink.h"
+#include "ui/Fep_Memo.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/MarkupText.h"
+#include "ui/Ozm_Memo.h"
 #include "ui/StreamRecord.h"
+#include "ui/cs_GeneralMemo.h"
 
 namespace {
 
@@ -202,6 +206,88 @@ TEST_F(HostileUiTest, EditorTextsWithBrokenLinksKeepTheCaretsInside) {
   }
   for (const auto& item : items) ItemIndexMap[item.first] = 0;
   for (size_t i = 0; i < items.size(); ++i) ItemTable[10 + i] = ItemRecord{};
+}
+
+// Memo texts of any bytes (a mail from the server, a prepared wish), typed bytes of
+// any value, and an owner's careless fields: every key and character keeps the caret
+// on a line of the text and the counts true, and painting reads only what is there.
+TEST_F(HostileUiTest, MemoTextsOfAnyBytesKeepTheCaretsOnTheirLines) {
+  static constexpr uint16_t kKeys[] = {VK_BACK, VK_RETURN, VK_DELETE, VK_LEFT, VK_RIGHT,
+                                       VK_UP,   VK_DOWN,   VK_HOME,   VK_END,  VK_INSERT};
+  THostileBytes rng(45);
+  for (int round = 0; round < 200; ++round) {
+    std::unique_ptr<Twb_WrapMemo> wrap;
+    if (rng.OneIn(2))
+      wrap = std::make_unique<TFep_Memo>(nullptr);
+    else
+      wrap = std::make_unique<Tcs_GeneralMemo>(nullptr);
+    TOzm_Memo box(nullptr);
+    if (!rng.OneIn(5)) {
+      wrap->SetBounds(0, 0, rng.Between(-20, 200), rng.Between(-20, 120));
+      box.SetBounds(0, 0, rng.Between(-20, 300), rng.Between(-20, 120));
+    }
+    wrap->Focused = box.Focused = true;
+    wrap->Numeric = box.Numeric = rng.OneIn(6);
+    wrap->SetText(rng.OneIn(2) ? rng.GbkText(rng.Below(300)) : rng.Bytes(rng.Below(60)));
+    box.WrapWidth = static_cast<uint8_t>(rng.OneIn(4) ? rng.Below(4) : 30);
+    for (int step = 0; step < 40; ++step) {
+      switch (rng.Below(6)) {
+        case 0:
+        case 1: {
+          uint16_t key = kKeys[rng.Below(std::size(kKeys))];
+          wrap->KeyDown(key, 0);
+          box.KeyDown(key, 0);
+          break;
+        }
+        case 2:
+        case 3: {
+          const uint8_t ch = rng.OneIn(3) ? rng.EdgeByte() : rng.Byte();
+          wrap->InputChar(ch);
+          box.InputChar(ch);
+          break;
+        }
+        case 4:
+          // What an owner might leave behind.
+          if (rng.OneIn(3)) wrap->Lines.clear();
+          wrap->CaretRow = rng.Between(-5, 20);
+          wrap->CaretColumn = rng.Between(-5, 300);
+          wrap->MaxLength = rng.Between(-1, 300);
+          box.Lines.clear();
+          for (int n = rng.Between(0, 8); n > 0; --n) box.Lines.push_back(rng.GbkText(rng.Below(70)));
+          box.CaretLine = rng.Between(-5, 12);
+          box.CaretPos = rng.Between(-5, 90);
+          if (rng.OneIn(2)) box.SetLineText(rng.Bytes(rng.Below(40)));
+          if (rng.OneIn(4)) box.Reflow(rng.Between(-2, 9));
+          {  // the next key settles what the owner left
+            uint16_t key = kKeys[rng.Below(std::size(kKeys))];
+            wrap->KeyDown(key, 0);
+            box.KeyDown(key, 0);
+          }
+          break;
+        default:
+          wrap->Paint();
+          box.Paint();
+          break;
+      }
+      SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
+      ASSERT_FALSE(wrap->Lines.empty());
+      ASSERT_EQ(wrap->LineCount, static_cast<int32_t>(wrap->Lines.size()));
+      ASSERT_GE(wrap->CaretLine(), 0);
+      ASSERT_LT(wrap->CaretLine(), wrap->LineCount);
+      ASSERT_EQ(wrap->CurrentLine, Twb_WrapMemo::Shown(wrap->Lines[static_cast<size_t>(wrap->CaretLine())]));
+      ASSERT_GE(wrap->CaretColumn, 0);
+      ASSERT_LE(wrap->CaretColumn, wrap->CurrentLength);
+      int64_t total = 0;
+      for (const std::string& l : wrap->Lines) total += static_cast<int64_t>(l.size());
+      ASSERT_EQ(total, wrap->TotalLength);
+      ASSERT_FALSE(box.Lines.empty());
+      ASSERT_GE(box.CaretLine, 0);
+      ASSERT_LT(static_cast<size_t>(box.CaretLine), box.Lines.size());
+      ASSERT_GE(box.CaretPos, 0);
+      ASSERT_LE(box.CaretPos, box.CurrentLength);
+      ASSERT_EQ(box.CurrentLength, static_cast<int32_t>(box.CurrentLine.size()));
+    }
+  }
 }
 
 }  // namespace
