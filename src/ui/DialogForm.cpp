@@ -4,9 +4,12 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
-Twb_DialogForm::Twb_DialogForm(int32_t left, int32_t top, int32_t width, int32_t height, const char* background) {
-  SetBorderWidth(8);
-  LoadFrame3();
+Twb_DialogForm::Twb_DialogForm(int32_t left, int32_t top, int32_t width, int32_t height, const char* background,
+                               bool frame3) {
+  if (frame3) {
+    SetBorderWidth(8);
+    LoadFrame3();
+  }
   SetBounds(left, top, width, height);
   Background = WidgetPaint().PictureNo(background);
 }

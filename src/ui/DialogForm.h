@@ -17,7 +17,10 @@ class Twb_Button;
 
 class Twb_DialogForm : public Twb_Form {
  public:
-  Twb_DialogForm(int32_t left, int32_t top, int32_t width, int32_t height, const char* background);
+  // Frame3: the frame set and border of most dialogs; without it the window keeps the
+  // default set and no border.
+  Twb_DialogForm(int32_t left, int32_t top, int32_t width, int32_t height, const char* background,
+                 bool frame3 = true);
 
   static constexpr uint16_t kPromptColor = 2113;
   static constexpr int32_t kLineHeight = 18;
