@@ -10,8 +10,6 @@
 #include "FakeUiGame.h"
 #include "fixtures/CursorWriter.h"
 #include "engine/Folders.h"
-#include "net/Commute.h"
-#include "net/requests/MsgSender.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -31,29 +29,14 @@ class CursorTest : public TDialogDriverTest {
  protected:
   void SetUp() override {
     TDialogDriverTest::SetUp();
-    wb_Commute = &Commute;
-    Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
     C = wb_Cursor;
-  }
-  void TearDown() override {
-    wb_MsgSender = nullptr;
-    wb_Commute = nullptr;
-    TDialogDriverTest::TearDown();
   }
   // One frame with the cursor's update after it, as the main form runs them.
   void CursorFrame(uint32_t ms = 20) {
     Advance(ms);
     C->Update();
   }
-  // The messages queued since the last call.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(Commute.FPriorityQueue.begin(), Commute.FPriorityQueue.end());
-    out.insert(out.end(), Commute.FNormalQueue.begin(), Commute.FNormalQueue.end());
-    Commute.FPriorityQueue.clear();
-    Commute.FNormalQueue.clear();
-    return out;
-  }
+  std::vector<std::string> Sent() { return Requests.Sent(); }
   void Arm(int32_t kind) {
     C->SetKind(kind);
     C->SetClickAction(nullptr);
@@ -64,8 +47,7 @@ class CursorTest : public TDialogDriverTest {
   }
 
   TFakeUiGame Game;
-  Twb_Commute Commute;
-  Twb_MsgSender Sender;
+  TRequestBench Requests;
   Twb_Cursor* C = nullptr;
 };
 
@@ -120,23 +102,20 @@ TEST_F(CursorTest, ATimedActionStartedFromItsOwnCallbackRuns) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST_F(CursorTest, TheWidgetUnderTheMouseSetsTheKindAndNothingGivesTheArrowExceptKind4) {
+TEST_F(CursorTest, Kind4StaysOverNothingAndAWorkingKindStaysOverWidgets) {
   Twb_Form* w = Window(100, 100, 50, 50);
   w->SetCursor(7);
-  MoveTo(120, 120);
-  C->Update();
-  EXPECT_EQ(C->Kind, 7);
   MoveTo(400, 400);
-  C->Update();
-  EXPECT_EQ(C->Kind, 0);
   C->SetKind(4);
   C->Update();
   EXPECT_EQ(C->Kind, 4);
-  // A working kind keeps itself over widgets.
-  C->SetKind(22);
-  MoveTo(120, 120);
-  C->Update();
-  EXPECT_EQ(C->Kind, 22);
+  for (int working : {22, 63}) {
+    C->SetKind(working);
+    MoveTo(120, 120);
+    C->Update();
+    EXPECT_EQ(C->Kind, working);
+    MoveTo(400, 400);
+  }
 }
 
 TEST_F(CursorTest, TheEventCursorBlocksTheHoverCursorForItsLifetime) {

@@ -8,46 +8,16 @@
 
 #include "DialogDriver.h"
 #include "FakeUiGame.h"
-#include "net/Commute.h"
-#include "net/requests/MsgSender.h"
 #include "ui/Button.h"
 #include "ui/DeleteRoleForm.h"
 #include "ui/PasswdEditor.h"
 
 namespace {
 
-// "33 01 'AB": hex bytes, and words after a quote as their text.
-std::string Hex(const std::string& text) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == ' ') {
-      ++i;
-    } else if (text[i] == '\'') {
-      const size_t end = text.find(' ', i);
-      out += text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
-      i = end == std::string::npos ? text.size() : end;
-    } else {
-      out.push_back(static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16)));
-      i += 2;
-    }
-  }
-  return out;
-}
+using sender_test::Hex;
 
 class DeleteRoleFormTest : public TDialogDriverTest {
  protected:
-  void SetUp() override {
-    TDialogDriverTest::SetUp();
-    wb_Commute = &Commute;
-    Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
-  }
-  void TearDown() override {
-    wb_MsgSender = nullptr;
-    wb_Commute = nullptr;
-    TDialogDriverTest::TearDown();
-  }
   // As the callers do: made when there is none, then opened.
   Twb_DeleteRoleForm& Open(uint32_t kind) {
     if (!wb_DeleteRoleForm) {
@@ -69,17 +39,10 @@ class DeleteRoleFormTest : public TDialogDriverTest {
     Type(code);
     Key(VK_RETURN);
   }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(Commute.FPriorityQueue.begin(), Commute.FPriorityQueue.end());
-    out.insert(out.end(), Commute.FNormalQueue.begin(), Commute.FNormalQueue.end());
-    Commute.FPriorityQueue.clear();
-    Commute.FNormalQueue.clear();
-    return out;
-  }
+  std::vector<std::string> Sent() { return Requests.Sent(); }
 
   TFakeUiGame Game;
-  Twb_Commute Commute;
-  Twb_MsgSender Sender;
+  TRequestBench Requests;
 };
 
 TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {

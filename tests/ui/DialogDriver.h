@@ -2,6 +2,9 @@
 // The shared dialogs driven headless: their pictures known to the recording painter
 // (buttons opaque over their whole strip) before the shared interface makes them.
 #include "UiDriver.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "support/SenderFixture.h"
 
 class TDialogDriverTest : public TUiDriverTest {
  protected:
@@ -24,4 +27,21 @@ class TDialogDriverTest : public TUiDriverTest {
     Press(x, y);
     Release(x, y);
   }
+};
+
+// A connection and a request builder installed for the test (serial step 1, no key
+// state: requests without a check byte only), keeping what the toolkit queues.
+struct TRequestBench {
+  TRequestBench() {
+    wb_Commute = &Commute;
+    Sender.SetSerialStep([] { return 1; });
+    wb_MsgSender = &Sender;
+  }
+  ~TRequestBench() {
+    wb_MsgSender = nullptr;
+    wb_Commute = nullptr;
+  }
+  std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
+  Twb_Commute Commute;
+  Twb_MsgSender Sender;
 };
