@@ -68,7 +68,18 @@ int THostNull::MessageBox(const std::string& gbkText, const std::string& gbkCapt
   return answer;
 }
 
-void THostNull::SetCursorImage(int, const std::vector<TCursorImage>&, uint32_t) {}
+void THostNull::SetCursorImage(int slot, const std::vector<TCursorImage>& frames, uint32_t) {
+  FCursorSlotsSet.push_back(slot);
+  if (frames.empty())
+    FCursorFrames.erase(slot);
+  else
+    FCursorFrames[slot] = frames.size();
+}
+
+size_t THostNull::CursorFrames(int slot) const {
+  const auto it = FCursorFrames.find(slot);
+  return it == FCursorFrames.end() ? 0 : it->second;
+}
 
 bool THostNull::OpenAudio(int) {
   FAudioOpen = FAudioAvailable;

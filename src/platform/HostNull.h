@@ -2,6 +2,7 @@
 // The headless host: no window, no device. Tests read the presented frame, inject
 // input, script the answers of message boxes and inspect the mixed audio.
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class THostNull final : public IHost {
   const std::vector<int16_t>& AudioSink() const { return FAudio; }
   void ClearAudioSink() { FAudio.clear(); }
   int CursorSlot() const { return FCursorSlot; }
+  // The frames a slot holds (0: empty, the arrow shows), and every slot set, in order.
+  size_t CursorFrames(int slot) const;
+  const std::vector<int>& CursorSlotsSet() const { return FCursorSlotsSet; }
   bool CursorVisible() const { return FCursorVisible; }
   const std::vector<std::string>& OpenedUrls() const { return FOpenedUrls; }
   bool WindowOpen() const { return FWindowOpen; }
@@ -82,6 +86,8 @@ class THostNull final : public IHost {
   bool FAudioAvailable = true;
   bool FCursorVisible = true;
   int FCursorSlot = 0;
+  std::map<int, size_t> FCursorFrames;
+  std::vector<int> FCursorSlotsSet;
   TPoint FMouse{};
   std::string FCaption, FClipboard;
   std::deque<THostEvent> FEvents;

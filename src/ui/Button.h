@@ -37,6 +37,9 @@ class Twb_Button : public Twb_GrBasic {
 
   void SetFontSize(uint8_t size);
   void SetCaption(const std::string& text);
+  // Back to the normal frame; a pending end of the pressed frame (and what a modal
+  // button does then) is dropped.
+  void Release() { State = 0; }
   void SetLeft(int32_t v);
   void SetTop(int32_t v);
   void SetWidth(int32_t v);

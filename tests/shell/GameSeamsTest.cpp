@@ -3,10 +3,22 @@
 // effects' play time and flags, notices and the window stack's routes to the stage.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/SC_DelSKillForm.h"
+#include "features/pets/Cs_TextInputForm.h"
+#include "items/Ozm_Form.h"
+#include "scene/SceneCtrl.h"
+#include "ui/MessageForm.h"
+#include "ui/OKCancelForm.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "ui/SharedInterface.h"
+#include "ui/UiGame.h"
+#include "ui/kits/Tol_SelectForm.h"
 #include "hud/NoteForm.h"
 #include "net/NetGame.h"
 #include "shell/MainForm.h"
@@ -106,6 +118,71 @@ TEST_F(GameSeams, NoticesAndEffectsReachTheGameStage) {
   EXPECT_FALSE(manager.CheckCondition(atLeast3));
   Ctrl().FServerPlayTime = 144;
   EXPECT_TRUE(manager.CheckCondition(atLeast3));
+}
+
+TEST_F(GameSeams, TheSharedInterfaceMakesTheGamesWindowsInTheirPlace) {
+  // The fixture made the interface before the stage controller installed the seams.
+  FreeSharedInterface();
+  CreateSharedInterface();
+  const Twb_MenuHandler& h = *wb_MenuHandler;
+  ASSERT_EQ(h.FormList.Count(), 10);
+  EXPECT_EQ(h.FormList.Get(5), wb_OKCancelForm);
+  EXPECT_EQ(h.FormList.Get(6), wb_ChoiceForm);
+  EXPECT_EQ(h.FormList.Get(7), wb_OzmOKCancelForm);
+  EXPECT_EQ(h.FormList.Get(8), wb_NameInputForm);
+  EXPECT_EQ(h.FormList.Get(9), wb_SelectForm);
+}
+
+TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
+  Twb_SceneCtrl scene;
+  wb_SceneCtrl = &scene;
+  IUiGame& game = UiGame();
+  scene.FSceneKind = 3;
+  EXPECT_EQ(game.SceneKind(), 3);
+  int32_t x = 0, y = 0;
+  own.FX = 30;
+  own.FY = 40;
+  ASSERT_TRUE(game.OwnPosition(x, y));
+  EXPECT_EQ(x + y, 70);
+  wb_NowTime = kStart + 5;
+  game.StampActionTimer();
+  game.SetActionTimerRunning(true);
+  EXPECT_EQ(scene.FTimedActionStart, kStart + 5);
+  EXPECT_EQ(scene.FTimedAction, 1);
+  // OK of a confirmation is refused while the small game runs.
+  bool confirmed = true;
+  wb_OKCancelForm->Confirm(1, "q", [&](bool ok, int32_t) { confirmed = ok; });
+  wb_OKCancelForm->OK();
+  EXPECT_FALSE(confirmed);
+  EXPECT_EQ(notes.FMessages.back().Text, "请先离开小游戏");
+  wb_SceneCtrl = nullptr;
+  EXPECT_EQ(game.SceneKind(), -1);
+}
+
+TEST_F(GameSeams, ThePasswordConfirmationTakesTheForgetSkillsWindowAndTheChoiceRow) {
+  IUiGame& game = UiGame();
+  TUiSkillDeletion deletion;
+  EXPECT_FALSE(game.TakeSkillDeletion(deletion));
+  auto* skills = new TSC_DelSKillForm();
+  skills->FSelection = "art";
+  skills->FMode = 2;
+  skills->FExtraLines = {"x"};
+  wb_MenuHandler->AddForm(skills);
+  wb_DelSKillForm = skills;
+  ASSERT_TRUE(game.TakeSkillDeletion(deletion));
+  EXPECT_EQ(deletion.Selection, "art");
+  EXPECT_EQ(deletion.Mode, 2);
+  EXPECT_EQ(deletion.ExtraLines.size(), 1u);
+  EXPECT_EQ(wb_DelSKillForm, nullptr);
+  EXPECT_FALSE(wb_MenuHandler->OnStack(skills));
+  wb_MenuHandler->ProcessQueues();  // freed here
+
+  TOzm_Form choice;
+  TOzm_Form* shared = std::exchange(wb_ChoiceForm, &choice);
+  choice.FPendingText = "row 2";
+  EXPECT_EQ(game.TakeChoicePendingText(), "row 2");
+  EXPECT_EQ(choice.FPendingText, "");
+  wb_ChoiceForm = shared;
 }
 
 struct GameSeamsForm : THeadlessTest {};

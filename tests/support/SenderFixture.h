@@ -49,6 +49,15 @@ inline std::string ToHex(const std::string& bytes) {
   return s;
 }
 
+// Everything queued on the connection since the last call, priority messages first.
+inline std::vector<std::string> TakeQueued(Twb_Commute& commute) {
+  std::vector<std::string> out(commute.FPriorityQueue.begin(), commute.FPriorityQueue.end());
+  out.insert(out.end(), commute.FNormalQueue.begin(), commute.FNormalQueue.end());
+  commute.FPriorityQueue.clear();
+  commute.FNormalQueue.clear();
+  return out;
+}
+
 struct TRow {
   const char* name;
   std::function<void(Twb_MsgSender&)> call;
@@ -81,13 +90,7 @@ struct MsgSender : ::testing::Test, TSenderWorld {
     s->SetSerialStep([] { return 1; });
   }
   // Everything queued since the last call, priority messages first.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(commute.FPriorityQueue.begin(), commute.FPriorityQueue.end());
-    out.insert(out.end(), commute.FNormalQueue.begin(), commute.FNormalQueue.end());
-    commute.FPriorityQueue.clear();
-    commute.FNormalQueue.clear();
-    return out;
-  }
+  std::vector<std::string> Sent() { return TakeQueued(commute); }
   std::vector<std::string> SentHex() {
     std::vector<std::string> out;
     for (const std::string& m : Sent()) out.push_back(ToHex(m));

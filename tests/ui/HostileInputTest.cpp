@@ -22,6 +22,12 @@
 #include "ui/MarkupText.h"
 #include "ui/Ozm_Memo.h"
 #include "ui/StreamRecord.h"
+#include "engine/Folders.h"
+#include "fixtures/CursorWriter.h"
+#include "platform/CursorFile.h"
+#include "platform/HostNull.h"
+#include "support/TempFolder.h"
+#include "ui/Cursor.h"
 #include "ui/cs_GeneralMemo.h"
 
 namespace {
@@ -288,6 +294,37 @@ TEST_F(HostileUiTest, MemoTextsOfAnyBytesKeepTheCaretsOnTheirLines) {
       ASSERT_EQ(box.CurrentLength, static_cast<int32_t>(box.CurrentLine.size()));
     }
   }
+}
+
+// Damaged cursor files in the program folder: each one fills its slot or leaves it
+// empty (the arrow), never more frames than the reader allows.
+TEST(HostileCursorFiles, DamagedFilesFillTheirSlotOrLeaveTheArrow) {
+  THostNull host;
+  SetHost(&host);
+  TTempFolder folder;
+  fixtures::TAniSpec ani;
+  const auto still = fixtures::BuildCur({{4, 4, 32, 1, 1, std::vector<uint32_t>(16, 0xFF102030)}});
+  ani.Frames = {still, still};
+  ani.Sequence = {0, 1, 0};
+  ani.Rates = {3, 4, 5};
+  const auto good = fixtures::BuildAni(ani);
+  const std::string bytes(good.begin(), good.end());
+  const std::string oldFolder = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  THostileBytes rng(43);
+  int filled = 0, empty = 0;
+  for (int round = 0; round < 300; ++round) {
+    const std::string damaged = round % 10 == 0 ? rng.Bytes(rng.Below(300)) : rng.Mutate(bytes);
+    folder.Put("cursor/curtest.ani", damaged);
+    Twb_Cursor::LoadCursorFile(61, "cursor\\curtest.ani");
+    const size_t frames = host.CursorFrames(61);
+    EXPECT_LE(frames, TCursorFile::MaxFrames);
+    (frames > 0 ? filled : empty)++;
+  }
+  wb_ProgramFolder = oldFolder;
+  SetHost(nullptr);
+  EXPECT_GT(filled, 0);
+  EXPECT_GT(empty, 0);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ struct TRecordingPaint final : IWidgetPaint {
     uint16_t Back, Color;
     int FontSize = 0;
     uint8_t Transparent = 1;
+    int LineHeight = 0;
+    int Wrap = 0;
   };
   struct TPicture {
     int PicNo, X, Y;
@@ -58,9 +60,9 @@ struct TRecordingPaint final : IWidgetPaint {
       if (X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom) return true;
     return false;
   }
-  int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight, int,
+  int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight, int Wrap,
                uint16_t Back, uint16_t Color, uint8_t) override {
-    Texts.push_back({X, Y, std::string(Text), Back, Color, FontSize, Transparent});
+    Texts.push_back({X, Y, std::string(Text), Back, Color, FontSize, Transparent, LineHeight, Wrap});
     return Y + LineHeight;
   }
   int TextWidth(int FontSize, std::string_view Text, uint8_t) override {

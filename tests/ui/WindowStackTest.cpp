@@ -210,15 +210,15 @@ TEST_F(TWindowStackTest, TheCursorTakesTheKindOfTheWidgetUnderTheMouse) {
   w->SetCursor(7);
   MoveTo(150, 150);
   wb_Cursor->Update();
-  EXPECT_EQ(wb_Cursor->FKind, 7);
+  EXPECT_EQ(wb_Cursor->Kind, 7);
   EXPECT_EQ(Host.CursorSlot(), 7);
   // Holding something, it keeps its kind.
   wb_Cursor->SetHolding(1);
   MoveTo(500, 500);
   wb_Cursor->Update();
-  EXPECT_EQ(wb_Cursor->FKind, 7);
+  EXPECT_EQ(wb_Cursor->Kind, 7);
   wb_Cursor->SetHolding(0);
   wb_Cursor->Update();
-  EXPECT_EQ(wb_Cursor->FKind, 0);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
   EXPECT_EQ(Host.CursorSlot(), 0);
 }

@@ -7,19 +7,26 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/util/GameNotice.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
+#include "features/pets/Cs_TextInputForm.h"
 #include "features/pets/GMForm.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/FirearmSlot.h"
+#include "items/ItemForm.h"
+#include "items/Ozm_Form.h"
 #include "net/NetGame.h"
+#include "engine/util/FrameClock.h"
 #include "scene/Fep_KDraw.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
+#include "ui/UiGame.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
@@ -173,8 +180,56 @@ class TClientStageRoutes final : public IStageRoutes {
   }
 };
 
+// What the cursor's actions and the shared dialogs reach of the game, as far as the
+// game holds it today; the rest keeps the toolkit's defaults.
+class TClientUiGame final : public IUiGame {
+ public:
+  int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
+  uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+  TPoint ViewOrigin() const override { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
+  void StampActionTimer() override {
+    if (wb_SceneCtrl) wb_SceneCtrl->FTimedActionStart = wb_NowTime;
+  }
+  void SetActionTimerRunning(bool running) override {
+    if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = running ? 1 : 0;
+  }
+  void PopEffect() override {
+    if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+  }
+  bool OwnPosition(int32_t& x, int32_t& y) const override {
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    if (!own) return false;
+    x = own->GetX();
+    y = own->GetY();
+    return true;
+  }
+  void RetakeCurrentTool() override {
+    if (wb_Role1) wb_Role1->RetakeTool(wb_Role1->FHeldTool);
+  }
+  void HideBagWindow() override {
+    if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
+  }
+  std::string TakeChoicePendingText() override {
+    return wb_ChoiceForm ? std::exchange(wb_ChoiceForm->FPendingText, std::string()) : std::string();
+  }
+  bool TakeSkillDeletion(TUiSkillDeletion& deletion) override {
+    TSC_DelSKillForm* window = std::exchange(wb_DelSKillForm, nullptr);
+    if (!window) return false;
+    deletion = {window->FSelection, window->FMode, window->FExtraLines};
+    // Asked from the confirmation's own handler: freed by the next frame's queues.
+    if (wb_MenuHandler) {
+      wb_MenuHandler->RemoveForm(window);
+      wb_MenuHandler->FreeLater(window);
+    } else {
+      delete window;
+    }
+    return true;
+  }
+};
+
 TClientNetGame gNetGame;
 TClientStageRoutes gStageRoutes;
+TClientUiGame gUiGame;
 
 }  // namespace
 
@@ -194,4 +249,13 @@ void InstallGameSeams() {
       [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; }});
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
+  SetUiGame(&gUiGame);
+  // The shared interface makes these two of the game tier in their place on the stack.
+  SetSharedWindowMakers(TSharedWindowMakers{
+      []() -> Twb_GrBasic* { return wb_ChoiceForm = new TOzm_Form(); },
+      []() -> Twb_GrBasic* { return wb_NameInputForm = new Tcs_TextInputForm(); },
+      [] {
+        delete std::exchange(wb_NameInputForm, nullptr);
+        delete std::exchange(wb_ChoiceForm, nullptr);
+      }});
 }

@@ -1,0 +1,151 @@
+#include "ui/DeleteRoleForm.h"
+
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "ui/Button.h"
+#include "ui/MenuHandler.h"
+#include "ui/PasswdEditor.h"
+#include "ui/UiGame.h"
+#include "ui/WidgetPaint.h"
+
+Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
+
+namespace {
+constexpr uint16_t kEntryColor = 0xFFE0;
+constexpr uint16_t kTextColor = 2113;
+constexpr int32_t kLineHeight = 18;
+
+const char* PromptOf(uint32_t kind) {
+  switch (kind) {
+    case 1: return "！！！删除角色将丧失所有资料(含物流中心物品)";
+    case 2: return "你确定要背叛师门？";
+    case 3: return "删除技能";
+    case 4: return "输入密暗码 按确定即执行自宫";
+    case 5: return "输入密暗码按确定即执行叛师";
+    case 6:
+    case 7:
+    case 8:
+    case 9: return "请输入密码及暗码";
+    default: return nullptr;
+  }
+}
+
+// The typed secrets are overwritten in the editors once sent.
+constexpr const char* kPasswordFiller = "QWERTYUIOPAS";
+constexpr const char* kCodeFiller = "739164825037";
+
+void SendRequest(uint32_t kind, const std::string& p, const std::string& c) {
+  if (!wb_MsgSender) return;
+  Twb_MsgSender& m = *wb_MsgSender;
+  switch (kind) {
+    case 1: m.SendDeleteRole(p, c); break;
+    case 2:
+    case 9: m.SendBetraySect(p, c); break;
+    case 3: {
+      TUiSkillDeletion d;
+      if (!UiGame().TakeSkillDeletion(d)) break;
+      m.SendDeleteSkill(p, c, d.Selection, d.Mode);
+      for (const std::string& line : d.ExtraLines)
+        m.SendStallMsg(5, Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c) + line);
+      break;
+    }
+    case 4: m.SendCodePair98(p, c); break;
+    case 5: m.SendCodePair99(p, c); break;
+    case 6: m.SendExtraMsg(16, Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c)); break;
+    // The code goes without a length byte in front.
+    case 7: m.SendChildMsg(5, Twb_MsgSender::S8(p) + c); break;
+    case 8: {
+      const std::string row = UiGame().TakeChoicePendingText();
+      if (wb_Commute) wb_Commute->SendMsg("1I" + Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c) + row);
+      break;
+    }
+    default: break;
+  }
+}
+}  // namespace
+
+Twb_DeleteRoleForm::Twb_DeleteRoleForm() {
+  SetBorderWidth(8);
+  LoadFrame3();
+  SetBounds(250, 150, 254, 240);
+  IWidgetPaint& p = WidgetPaint();
+  Background = p.PictureNo("add002");
+  for (auto& e : Editors) {
+    e = new Twb_PasswdEditor(this);
+    e->Picture = p.PictureNo("yes003");
+    e->CaretPicture = p.PictureNo("crt007");
+    e->SetFontSize(0);
+    e->SetFontColor(kEntryColor);
+    e->SetBackColor(0);
+    e->SetMaxLength(10);
+  }
+  Editors[0]->OnEnter = Editors[0]->OnTab = [this](uint16_t&, TShiftState) { FocusCode(); };
+  Editors[1]->OnEnter = [this](uint16_t&, TShiftState) { OK(); };
+  Editors[1]->OnTab = [this](uint16_t&, TShiftState) { FocusPassword(); };
+  OKButton = new Twb_ModalButton(this);
+  OKButton->Picture = p.PictureNo("yes001");
+  OKButton->OnPress = [this](TShiftState, int) { OK(); };
+  CancelButton = new Twb_ModalButton(this);
+  CancelButton->Picture = p.PictureNo("yes002");
+}
+
+void Twb_DeleteRoleForm::Open(uint32_t kind) {
+  // A Cancel pressed just before must not hide the window opened again.
+  if (wb_MenuHandler) wb_MenuHandler->CancelHide(this);
+  OKButton->Release();
+  CancelButton->Release();
+  const int32_t editorTop = kind == 1 ? 105 : 80;
+  const int32_t buttonTop = kind == 1 ? 196 : 186;
+  for (int i = 0; i < 2; ++i) {
+    Editors[i]->SetBounds(48, editorTop + 54 * i, 132, 32);
+    Editors[i]->Clear();
+  }
+  OKButton->SetBounds(35, buttonTop, 48, 20);
+  CancelButton->SetBounds(148, buttonTop, 48, 20);
+  ActionKind = kind;
+  // Kind 9 has no prompt of its own: it asks as kinds 6 to 8 do.
+  if (const char* prompt = PromptOf(kind)) Prompt = prompt;
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(Editors[0]);
+}
+
+std::string Twb_DeleteRoleForm::UpperCase(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto b = static_cast<uint8_t>(out[i]);
+    if (b >= 0x80) {
+      ++i;  // the trail byte of a double-byte character may look like a letter
+      continue;
+    }
+    if (b >= 'a' && b <= 'z') out[i] = static_cast<char>(b - 'a' + 'A');
+  }
+  return out;
+}
+
+void Twb_DeleteRoleForm::OK() {
+  // Enter may arrive again before the window is freed: the secrets are gone by then.
+  if (FDone) return;
+  FDone = true;
+  SendRequest(ActionKind, UpperCase(Editors[0]->Text), UpperCase(Editors[1]->Text));
+  Editors[0]->SetText(kPasswordFiller);
+  Editors[1]->SetText(kCodeFiller);
+  if (wb_MenuHandler) wb_MenuHandler->FreeLater(this);
+  if (wb_DeleteRoleForm == this) wb_DeleteRoleForm = nullptr;
+}
+
+void Twb_DeleteRoleForm::FocusCode() {
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(Editors[1]);
+}
+
+void Twb_DeleteRoleForm::FocusPassword() {
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(Editors[0]);
+}
+
+void Twb_DeleteRoleForm::Paint() {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawPicture(Background, Left, Top, true);
+  const bool first = ActionKind == 1;
+  const int32_t x = Left + (first ? 30 : 34);
+  p.DrawText(0, x, Top + (first ? 15 : 20), 1, Prompt, kLineHeight, first ? 200 : 180, 0, kTextColor, 0);
+  p.DrawText(0, Left + 34, Top + (first ? 95 : 70), 1, "输入密码", kLineHeight, 96, 0, kTextColor, 0);
+  p.DrawText(0, Left + 34, Top + (first ? 150 : 124), 1, "输入暗码", kLineHeight, 96, 0, kTextColor, 0);
+}

@@ -1,0 +1,49 @@
+#include "ui/MessageForm.h"
+
+#include <utility>
+
+#include "ui/Button.h"
+#include "ui/MarkupText.h"
+#include "ui/MenuHandler.h"
+
+Twb_MessageForm* wb_MessageForm = nullptr;
+
+Twb_MessageForm::Twb_MessageForm() : Twb_DialogForm(300, 200, 196, 144, "add004") {
+  OKButton = new Twb_DoCloseButton(this);
+  PlaceButton(OKButton, 64, 98, "yes001");
+  OKButton->OnPress = [this](TShiftState, int) { OK(); };
+}
+
+void Twb_MessageForm::ShowMessage(const std::string& text) { ShowMessageThen(text, nullptr); }
+
+void Twb_MessageForm::ShowMessageThen(const std::string& text, std::function<void()> onClose) {
+  // A box still shown for an earlier message keeps its modal state: the earlier
+  // message is replaced, not cancelled.
+  BeginOpening(OKButton);
+  Caption = text;
+  PlacePrompt(text);
+  PromptColor = kPromptColor;
+  if (wb_MenuHandler) {
+    if (!WaitsForAnswer()) wb_MenuHandler->SetModal(1, this);
+    wb_MenuHandler->ShowLater(this);
+  }
+  OnClose = std::move(onClose);
+}
+
+void Twb_MessageForm::OK() {
+  SetVisible(false);
+  if (wb_MenuHandler) {
+    wb_MenuHandler->SetModal(0, this);
+    wb_MenuHandler->SetFocus(nullptr);
+  }
+  // Taken out first: OnClose may show the next message.
+  if (auto close = std::exchange(OnClose, nullptr)) close();
+}
+
+void Twb_MessageForm::SetFontSize(uint8_t kind) {
+  FontSizeKind = kind;
+  TPoint cell{CellWidth, CellHeight};
+  GetFontCellSize(kind, cell);
+  CellWidth = cell.X;
+  CellHeight = cell.Y;
+}

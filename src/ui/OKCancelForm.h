@@ -1,0 +1,20 @@
+#pragma once
+// The shared confirmation box: a prompt with OK and Cancel, answering its caller with
+// the tag it was asked with.
+#include <cstdint>
+#include <string>
+
+#include "ui/ConfirmForm.h"
+
+class Twb_OKCancelForm : public Twb_ConfirmForm {
+ public:
+  Twb_OKCancelForm();
+
+  // OnConfirm(confirmed, Tag).
+  void Confirm(int32_t tag, const std::string& prompt, TOnConfirm onConfirm);
+  // OnConfirmText(confirmed, Tag); Cancel answers an empty text.
+  void ConfirmText(const std::string& tag, const std::string& prompt, TOnConfirmText onConfirm);
+};
+
+// Created by CreateSharedInterface.
+extern Twb_OKCancelForm* wb_OKCancelForm;

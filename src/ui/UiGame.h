@@ -1,0 +1,140 @@
+#pragma once
+// What the cursor's actions and the shared dialogs reach of the game: the scene and
+// its action timer, the own character's tools, work and item bar, the objects under
+// the mouse, the command panel and the few feature windows they hand results to. The
+// toolkit never includes the game; the game installs its side at start-up. Every
+// operation has a safe default (nothing there, nothing done), which is also what the
+// toolkit sees before the game stage exists.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+class TObject;
+class Twb_GrBasic;
+
+// The own ship as the bombard request carries it.
+struct TUiShip {
+  uint32_t Number = 0;
+  uint8_t Code = 0;
+  uint8_t Weapon = 0;
+  uint8_t Gun = 0;
+};
+
+// What the forget-skills window hands to the password confirmation.
+struct TUiSkillDeletion {
+  std::string Selection;  // the ticked skills
+  uint8_t Mode = 0;
+  std::vector<std::string> ExtraLines;
+};
+
+class IUiGame {
+ public:
+  virtual ~IUiGame() = default;
+
+  // ---- Scene ----
+  // The scene kind (3: a small game runs), -1 without a scene controller.
+  virtual int SceneKind() const { return -1; }
+  virtual uint16_t MapNo() const { return 0; }
+  // The map view's origin: a screen point plus it is a map point.
+  virtual TPoint ViewOrigin() const { return {}; }
+  // The scene controller's action timer: its start stamped with the frame clock, and
+  // whether it runs.
+  virtual void StampActionTimer() {}
+  virtual void SetActionTimerRunning(bool) {}
+  virtual void PopEffect() {}
+  // The rectangle of a sea map's safe zone from the ship-war data; false when there is
+  // none.
+  virtual bool SafeZoneOf(uint16_t, TRect&) const { return false; }
+
+  // ---- The objects under the mouse ----
+  // The NPC number of an NPC, -1 for anything else.
+  virtual int NpcNumberOf(const TObject*) const { return -1; }
+  // A resource object (placed world object) got the left press; false when it is none.
+  virtual bool ClickResourceObject(TObject*) { return false; }
+  // Uses the campfire under the mouse (it refuses what is not the own one).
+  virtual void UseCampfire(TObject*) {}
+  // Gives the item to another figure (not the own one) with the give code and the
+  // item's stack size, clears the item-bar slot and takes the item out of the bag;
+  // false when the object is no other figure.
+  virtual bool GiveItemTo(TObject*, int, uint16_t, uint8_t) { return false; }
+
+  // ---- Held objects and drags ----
+  // Releases a held ground item or body over screen point (X, Y).
+  virtual void EndHeldDrag(TObject*, int, int) {}
+  // The drag source is a short-cut bar tab or a command button: its drag ends with
+  // a right release.
+  virtual bool EndsDragWithRightRelease(const Twb_GrBasic*) const { return false; }
+
+  // ---- The own character ----
+  virtual bool OwnPosition(int32_t&, int32_t&) const { return false; }
+  virtual bool ToolFitsHoveredResource() const { return false; }
+  virtual void PutAwayTool() {}
+  virtual void PutAwayGatherTool() {}
+  virtual void RetakeCurrentTool() {}
+  virtual void ClearPendingAction() {}
+  virtual void ClearWorking() {}
+  // The own figure has a placed object of that resource kind (4 snowman, 6 sand castle).
+  virtual bool OwnsResource(int) const { return false; }
+  virtual void BuildSnowman() {}
+  virtual void BuildSandCastle() {}
+  virtual bool HasEnoughEnergy() const { return false; }
+  // Looks up the held tool's work values and keeps them for the work report; false
+  // when the bag holds no such tool.
+  virtual bool TakeToolWorkValues() { return false; }
+  virtual void ReportSkillAction(uint8_t) {}
+  virtual void SendWorkRequest() {}
+  virtual void EndWork() {}
+  virtual void SetSkillActionKind(int) {}
+
+  // ---- Item bar ----
+  virtual bool ShortcutHoldsItem(uint8_t) const { return false; }
+  virtual void BindShortcutItem(uint8_t) {}
+  // When the slot's item is the item bar's current selection, the slot is emptied.
+  virtual void ReleaseShortcutSelection(uint8_t) {}
+
+  // ---- Command panel, windows and features ----
+  virtual void RunTargetCommand(int16_t, int16_t, uint8_t) {}
+  // The command panel's pick callbacks of kinds 61 and 101.
+  virtual std::function<void(TMouseButton, TShiftState)> CommandPick(int) { return nullptr; }
+  // The command panel's pending command number, cleared.
+  virtual int TakePendingCommand() { return 0; }
+  virtual void FocusChatEditor() {}
+  virtual void HideBagWindow() {}
+  virtual bool OwnShip(TUiShip&) const { return false; }
+  virtual void ClearBombardFlag() {}
+  virtual void EnsureAmmunition() {}
+  virtual void ShowBoardingInvitation() {}
+  virtual void InviteCombinedPartner(bool, int32_t) {}
+  virtual void ClearChildActions() {}
+  virtual void SetDrawWorkFlag() {}
+  // The garden-practice window (open and not done) got a press at its stored point.
+  virtual bool PressGardenPractice() { return false; }
+  // The recipe chooser is open: its pending choice item is used and it finishes.
+  virtual bool FinishComposeChoice() { return false; }
+  // The shared choice dialog holds a pending item.
+  virtual bool ChoiceHasPendingItem() const { return false; }
+  // The row text the choice dialog kept for the password confirmation, cleared.
+  virtual std::string TakeChoicePendingText() { return {}; }
+  // The forget-skills window's choice; the window is freed. False when it is not open.
+  virtual bool TakeSkillDeletion(TUiSkillDeletion&) { return false; }
+};
+
+// The installed side, or one that has nothing.
+IUiGame& UiGame();
+// Installs it (null: none); returns the previous one.
+IUiGame* SetUiGame(IUiGame* game);
+
+// The shared windows of the game tier that the shared interface makes in its order
+// (the choice dialog and the name prompt): installed by the game before the first
+// surface initialisation; each maker stores its window in its global and returns it.
+struct TSharedWindowMakers {
+  std::function<Twb_GrBasic*()> ChoiceForm;
+  std::function<Twb_GrBasic*()> NameInputForm;
+  // Frees them at shutdown, before the window stack.
+  std::function<void()> Free;
+};
+void SetSharedWindowMakers(TSharedWindowMakers makers);
+const TSharedWindowMakers& SharedWindowMakers();

@@ -1,0 +1,80 @@
+#include "ui/kits/Tol_ShowHint.h"
+
+#include <algorithm>
+
+#include "ui/Button.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+
+TTol_ShowHint* wb_TolShowHint = nullptr;
+
+namespace {
+constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
+constexpr int32_t kCloseCursor = 9;
+
+// Bytes of Text up to Limit, never ending inside a double-byte character.
+std::string CutAt(const std::string& text, size_t limit) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t step = static_cast<uint8_t>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
+    if (i + step > limit) break;
+    i += step;
+  }
+  return text.substr(0, i);
+}
+
+int32_t Centred(int32_t mouse, int32_t size, int32_t screen) {
+  int32_t at = std::max(0, mouse - size / 2);
+  if (at + size > screen) at = screen - size;
+  return at;
+}
+}  // namespace
+
+TTol_ShowHint::TTol_ShowHint() {
+  SetBounds(242, 112, 316, 288);
+  Picture = WidgetPaint().PictureNo("add014");
+  CloseButton = new Twb_Button(this);
+  CloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  CloseButton->SetBounds(290, 12, 16, 16);
+  CloseButton->SetCursor(kCloseCursor);
+  CloseButton->OnPress = [this](TShiftState, int) { Close(); };
+}
+
+TTol_ShowHint* TTol_ShowHint::Open(const std::vector<std::string>& lines) {
+  if (!wb_TolShowHint) {
+    wb_TolShowHint = new TTol_ShowHint();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_TolShowHint);
+  }
+  TTol_ShowHint& w = *wb_TolShowHint;
+  if (wb_MenuHandler) {
+    wb_MenuHandler->SetModal(1, &w);
+    wb_MenuHandler->SetFocus(&w);
+  }
+  w.LineCount = static_cast<uint8_t>(std::min(lines.size(), kMaxLines));
+  w.FirstLine = 0;
+  w.LastLine = w.LineCount > 0 ? w.LineCount - 1 : 0;
+  for (size_t i = 0; i < kMaxLines; ++i) w.Lines[i] = i < w.LineCount ? CutAt(lines[i], kMaxLineBytes) : std::string();
+  const int32_t mouseX = wb_MenuHandler ? wb_MenuHandler->MouseX : 0;
+  const int32_t mouseY = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
+  w.Left = Centred(mouseX, w.Width, kScreenWidth);
+  w.Top = Centred(mouseY, w.Height, kScreenHeight);
+  w.Shown = true;
+  return &w;
+}
+
+void TTol_ShowHint::Close() {
+  Shown = false;
+  if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
+}
+
+void TTol_ShowHint::Paint() {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawPicture(Picture, Left, Top, true);
+  if (LineCount == 0) return;
+  for (int e = FirstLine; e <= LastLine; ++e)
+    p.DrawText(0, Left + 20, Top + 30 + 25 * e, 1, Lines[e], 20, 360, 0, 0xFFE0, 0);
+}
+
+void TTol_ShowHint::Draw(Twb_MenuHandler& handler) {
+  if (Shown) Twb_Form::Draw(handler);
+}
