@@ -1,6 +1,13 @@
 #include "scene/MapCtrl.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/util/FileLog.h"
+#include "ui/MenuHandler.h"
+#include "world/ManManager.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
@@ -9,12 +16,97 @@ bool Before(const Twb_MapCtrl::TDrawEntry& a, const Twb_MapCtrl::TDrawEntry& b) 
   return a.SortY < b.SortY || (a.SortY == b.SortY && a.SortX < b.SortX);
 }
 
+// The limits and origin of one axis for a map of Size pixels on a screen of Screen
+// pixels, with Centre in the middle where the map allows.
+void CentreAxis(int32_t Centre, int32_t Size, int32_t Screen, int32_t& Min, int32_t& Max, int32_t& Origin) {
+  if (Size < Screen) {
+    // Shown whole with a border on both sides.
+    Min = Max = Origin = -((Screen - Size) / 2);
+    return;
+  }
+  Min = 0;
+  Max = Size - Screen;
+  const int32_t candidate = Centre - Screen / 2;
+  if (candidate < 0)
+    Origin = 0;
+  else if (Size < Centre + Screen / 2)
+    Origin = Size - Screen;
+  else
+    Origin = candidate;
+}
+
+// The margins keep room ahead of a walking character: walking toward the near edge
+// (Toward), it is held further from it.
+int32_t Margin(int32_t D, int32_t Low, int32_t LowAhead, bool TowardLow, int32_t High, int32_t HighAhead,
+               bool TowardHigh) {
+  if (D < Low) return TowardLow ? LowAhead : Low;
+  if (D > High) return TowardHigh ? HighAhead : High;
+  return D;
+}
+
+bool In(int32_t Dir, std::initializer_list<int32_t> Set) { return std::find(Set.begin(), Set.end(), Dir) != Set.end(); }
+
+int32_t Clamp(int32_t Origin, int32_t Min, int32_t Max) {
+  if (Origin < Min) return Min;
+  if (Origin > Max) return Max;
+  return Origin;
+}
+
 }  // namespace
 
-void Twb_MapCtrl::AddDrawOrder(TObject* Object, int32_t Value, int32_t SortX, int32_t SortY) {
+void Twb_MapCtrl::SetMapSize(int32_t Width, int32_t Height) {
+  FMapWidth = Width;
+  FMapHeight = Height;
+}
+
+void Twb_MapCtrl::CentreView(int32_t X, int32_t Y) {
+  CentreAxis(X, FMapWidth, kScreenWidth, FViewMinX, FViewMaxX, FViewX);
+  CentreAxis(Y, FMapHeight, kScreenHeight, FViewMinY, FViewMaxY, FViewY);
+}
+
+void Twb_MapCtrl::FollowPoint(int32_t X, int32_t Y) {
+  const int32_t dir = wb_ManManager ? wb_ManManager->GetOwnWalkDirection() : -1;
+  const bool scrolling = RoleOption(kOptionViewScroll) != 0;
+  // Without a window stack the mouse is nowhere near an edge.
+  const int32_t mouseX = wb_MenuHandler ? wb_MenuHandler->MouseX : kScreenWidth / 2;
+  const int32_t mouseY = wb_MenuHandler ? wb_MenuHandler->MouseY : kScreenHeight / 2;
+
+  if (FMapWidth > kScreenWidth) {
+    const int32_t d = Margin(X - FViewX, 40, 100, dir >= 0 && dir <= 4, 760, 700, In(dir, {0, 4, 5, 6, 7}));
+    int32_t origin = scrolling ? X - d : X - kScreenWidth / 2;
+    if (scrolling) {
+      if ((mouseX <= 5 || FScrollRequest == 4) && d < 720)
+        origin -= kEdgeStep;
+      else if ((mouseX >= 795 || FScrollRequest == 2) && d > 80)
+        origin += kEdgeStep;
+    }
+    FViewX = Clamp(origin, FViewMinX, FViewMaxX);
+  }
+  if (FMapHeight > kScreenHeight) {
+    const int32_t d = Margin(Y - FViewY, 100, 160, In(dir, {0, 1, 2, 6, 7}), 440, 380, dir >= 2 && dir <= 6);
+    int32_t origin = scrolling ? Y - d : Y - kScreenHeight / 2;
+    if (scrolling) {
+      if ((mouseY <= 5 || FScrollRequest == 3) && d < 400)
+        origin -= kEdgeStep;
+      else if ((mouseY >= 595 || FScrollRequest == 1) && d > 140)
+        origin += kEdgeStep;
+    }
+    FViewY = Clamp(origin, FViewMinY, FViewMaxY);
+  }
+}
+
+void Twb_MapCtrl::AddDrawOrder(TMapObject* Object, int32_t Value, int32_t SortX, int32_t SortY) {
   const int32_t n = FDrawCount;
-  if (n >= kDrawLimit) return;
-  const TDrawEntry e{SortX, SortY, Object, Value};
+  if (n >= kDrawLimit) {
+    // More objects near the view than the list holds: the surplus is not drawn this
+    // frame. Said once, as it would repeat every frame.
+    if (!FOverflowLogged) {
+      FOverflowLogged = true;
+      WriteErrorLog("Twb_MapCtrl.AddDrawOrder: more than 2000 entries in one frame, the rest dropped");
+    }
+    return;
+  }
+  const TDrawEntry e{SortX, SortY, Object, Value, Object ? Object->MapKind() : TMapObjectKind::Component};
   auto* entries = FDrawEntries.data();
   int32_t at;
   if (n == 0) {
@@ -36,7 +128,17 @@ void Twb_MapCtrl::AddDrawOrder(TObject* Object, int32_t Value, int32_t SortX, in
     }
     at = lo + 1;
   }
-  std::move_backward(entries + at, entries + n, entries + n + 1);
+  static_assert(std::is_trivially_copyable_v<TDrawEntry>);
+  std::memmove(entries + at + 1, entries + at, sizeof(TDrawEntry) * static_cast<size_t>(n - at));
   entries[at] = e;
   FDrawCount = n + 1;
+}
+
+void Twb_MapCtrl::ForgetObject(const TObject* Object) {
+  if (!Object) return;
+  if (FTopGroundItem == Object) FTopGroundItem = nullptr;
+  const int32_t n = std::clamp(FDrawCount, 0, kDrawLimit);
+  auto* entries = FDrawEntries.data();
+  const auto end = std::remove_if(entries, entries + n, [Object](const TDrawEntry& e) { return e.Object == Object; });
+  FDrawCount = static_cast<int32_t>(end - entries);
 }

@@ -20,6 +20,14 @@ void Twb_Cursor::Reset() {
   SetKind(0);
   Holding = 0;
   DrawHeld = 0;
+  FHeldObject = nullptr;
+}
+
+void Twb_Cursor::ForgetObject(const TObject* Object) {
+  if (!Object || FHeldObject != Object) return;
+  FHeldObject = nullptr;
+  Holding = 0;
+  DrawHeld = 0;
 }
 
 void Twb_Cursor::DrawHeldItem() {

@@ -4,12 +4,16 @@
 // drags (an item icon drawn at the mouse).
 #include <cstdint>
 
+class TObject;
+
 class Twb_Cursor {
  public:
   // The cursor holds something; DrawHeld: the held icon is drawn at the mouse.
   uint8_t Holding = 0;
   uint8_t DrawHeld = 0;
   int32_t FKind = 0;
+  // The map object being dragged (a relic), not owned; none while nothing is dragged.
+  TObject* FHeldObject = nullptr;
 
   // A new kind shows its screen cursor slot at once.
   void SetKind(int32_t kind);
@@ -17,6 +21,8 @@ class Twb_Cursor {
   // Drops what the cursor holds (a dragged item slot gets its release at the mouse)
   // and returns to the arrow.
   void Reset();
+  // A map object being freed: when the cursor holds it, it holds nothing any more.
+  void ForgetObject(const TObject* Object);
   // After the flip: the shared item icon at the mouse - 18 while something is held.
   void DrawHeldItem();
   // Once per frame after DrawHeldItem: the cursor takes the kind of the widget under

@@ -14,6 +14,7 @@
 #include "items/FirearmSlot.h"
 #include "net/NetGame.h"
 #include "scene/Fep_KDraw.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
@@ -171,6 +172,9 @@ class TClientStageRoutes final : public IStageRoutes {
   void DrawScreenMessages() override {
     if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
   }
+  void ScrollMap(int Request) override {
+    if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = RoleOption(kOptionViewScroll) != 0 ? Request : 0;
+  }
 };
 
 TClientNetGame gNetGame;
@@ -191,7 +195,11 @@ void InstallGameSeams() {
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
   SetRoleSettingsLink(TRoleSettingsLink{
       []() -> TItemBarPages* { return wb_GameSet ? &wb_GameSet->FItemBarPages : nullptr; },
-      [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; }});
+      [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; },
+      [](int index) -> uint8_t {
+        if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
+        return wb_GameSet->FOptions[static_cast<size_t>(index)];
+      }});
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
 }
