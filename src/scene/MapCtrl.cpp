@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "engine/util/FileLog.h"
+#include "engine/util/EngineLog.h"
 #include "ui/MenuHandler.h"
 #include "world/ManManager.h"
 #include "world/RoleSettings.h"
@@ -102,7 +102,7 @@ void Twb_MapCtrl::AddDrawOrder(TMapObject* Object, int32_t Value, int32_t SortX,
     // frame. Said once, as it would repeat every frame.
     if (!FOverflowLogged) {
       FOverflowLogged = true;
-      WriteErrorLog("Twb_MapCtrl.AddDrawOrder: more than 2000 entries in one frame, the rest dropped");
+      EngineLogError("Twb_MapCtrl.AddDrawOrder: more than 2000 entries in one frame, the rest dropped");
     }
     return;
   }
