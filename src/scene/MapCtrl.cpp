@@ -35,13 +35,35 @@ void CentreAxis(int32_t Centre, int32_t Size, int32_t Screen, int32_t& Min, int3
     Origin = candidate;
 }
 
-// The margins keep room ahead of a walking character: walking toward the near edge
-// (Toward), it is held further from it.
-int32_t Margin(int32_t D, int32_t Low, int32_t LowAhead, bool TowardLow, int32_t High, int32_t HighAhead,
-               bool TowardHigh) {
-  if (D < Low) return TowardLow ? LowAhead : Low;
-  if (D > High) return TowardHigh ? HighAhead : High;
-  return D;
+// The follow rule of one axis: the margins by which the character is held off the
+// screen's edges (further while it walks toward that edge, for room ahead), and the
+// edge push of the mouse or an arrow key, which stops once the character is far
+// enough from the edge the view moves toward.
+struct TFollowAxis {
+  int32_t Screen;
+  int32_t Near, NearAhead, Far, FarAhead;
+  int32_t BackWhileBelow, ForwardWhileAbove;
+  int32_t BackRequest, ForwardRequest;
+};
+constexpr TFollowAxis kAcross{Twb_MapCtrl::kScreenWidth, 40, 100, 760, 700, 720, 80, 4, 2};
+constexpr TFollowAxis kDown{Twb_MapCtrl::kScreenHeight, 100, 160, 440, 380, 400, 140, 3, 1};
+
+// The new origin of one axis for the followed position, the character walking toward
+// the near or the far edge.
+int32_t FollowAxis(const TFollowAxis& A, int32_t Pos, int32_t Origin, bool TowardNear, bool TowardFar,
+                   bool Scrolling, int32_t Mouse, int32_t Request) {
+  int32_t d = Pos - Origin;
+  if (d < A.Near)
+    d = TowardNear ? A.NearAhead : A.Near;
+  else if (d > A.Far)
+    d = TowardFar ? A.FarAhead : A.Far;
+  if (!Scrolling) return Pos - A.Screen / 2;
+  int32_t origin = Pos - d;
+  if ((Mouse <= 5 || Request == A.BackRequest) && d < A.BackWhileBelow)
+    origin -= Twb_MapCtrl::kEdgeStep;
+  else if ((Mouse >= A.Screen - 5 || Request == A.ForwardRequest) && d > A.ForwardWhileAbove)
+    origin += Twb_MapCtrl::kEdgeStep;
+  return origin;
 }
 
 bool In(int32_t Dir, std::initializer_list<int32_t> Set) { return std::find(Set.begin(), Set.end(), Dir) != Set.end(); }
@@ -71,28 +93,14 @@ void Twb_MapCtrl::FollowPoint(int32_t X, int32_t Y) {
   const int32_t mouseX = wb_MenuHandler ? wb_MenuHandler->MouseX : kScreenWidth / 2;
   const int32_t mouseY = wb_MenuHandler ? wb_MenuHandler->MouseY : kScreenHeight / 2;
 
-  if (FMapWidth > kScreenWidth) {
-    const int32_t d = Margin(X - FViewX, 40, 100, dir >= 0 && dir <= 4, 760, 700, In(dir, {0, 4, 5, 6, 7}));
-    int32_t origin = scrolling ? X - d : X - kScreenWidth / 2;
-    if (scrolling) {
-      if ((mouseX <= 5 || FScrollRequest == 4) && d < 720)
-        origin -= kEdgeStep;
-      else if ((mouseX >= 795 || FScrollRequest == 2) && d > 80)
-        origin += kEdgeStep;
-    }
-    FViewX = Clamp(origin, FViewMinX, FViewMaxX);
-  }
-  if (FMapHeight > kScreenHeight) {
-    const int32_t d = Margin(Y - FViewY, 100, 160, In(dir, {0, 1, 2, 6, 7}), 440, 380, dir >= 2 && dir <= 6);
-    int32_t origin = scrolling ? Y - d : Y - kScreenHeight / 2;
-    if (scrolling) {
-      if ((mouseY <= 5 || FScrollRequest == 3) && d < 400)
-        origin -= kEdgeStep;
-      else if ((mouseY >= 595 || FScrollRequest == 1) && d > 140)
-        origin += kEdgeStep;
-    }
-    FViewY = Clamp(origin, FViewMinY, FViewMaxY);
-  }
+  if (FMapWidth > kScreenWidth)
+    FViewX = Clamp(FollowAxis(kAcross, X, FViewX, dir >= 0 && dir <= 4, In(dir, {0, 4, 5, 6, 7}), scrolling, mouseX,
+                              FScrollRequest),
+                   FViewMinX, FViewMaxX);
+  if (FMapHeight > kScreenHeight)
+    FViewY = Clamp(FollowAxis(kDown, Y, FViewY, In(dir, {0, 1, 2, 6, 7}), dir >= 2 && dir <= 6, scrolling, mouseY,
+                              FScrollRequest),
+                   FViewMinY, FViewMaxY);
 }
 
 void Twb_MapCtrl::AddDrawOrder(TMapObject* Object, int32_t Value, int32_t SortX, int32_t SortY) {

@@ -12,6 +12,8 @@
 
 namespace {
 
+struct TFollowCase;
+
 class MapViewTest : public WorldFixture {
  protected:
   void SetUp() override {
@@ -33,6 +35,9 @@ class MapViewTest : public WorldFixture {
     FOwn->FAction = dir < 0 ? 0 : 1;
     FOwn->FDir = static_cast<uint8_t>(dir < 0 ? 0 : dir);
   }
+
+  // The screen position along the axis (across or down) after one tick of the case.
+  int32_t FollowOnce(const TFollowCase& c, bool across);
 
   Twb_MenuHandler FMenu;
   TRoleSettingsLink FSavedLink;
@@ -83,6 +88,24 @@ struct TFollowCase {
   int32_t Expected = 0;
 };
 
+int32_t MapViewTest::FollowOnce(const TFollowCase& c, bool across) {
+  FScrolling = c.Scrolling;
+  Walk(c.Dir);
+  FMenu.MouseX = c.MouseX;
+  FMenu.MouseY = c.MouseY;
+  FMap->FScrollRequest = c.Request;
+  FMap->SetMapSize(4000, 4000);
+  FMap->CentreView(2000, 2000);
+  int32_t& origin = across ? FMap->FViewX : FMap->FViewY;
+  origin = 1500;
+  // The other axis in the middle of the screen.
+  if (across)
+    FMap->FollowPoint(1500 + c.D, FMap->FViewY + 300);
+  else
+    FMap->FollowPoint(FMap->FViewX + 400, 1500 + c.D);
+  return 1500 + c.D - origin;
+}
+
 TEST_F(MapViewTest, FollowingMovesTheHorizontalOriginByMarginsEdgePushAndArrowKeys) {
   const TFollowCase cases[] = {
       {"standing near the left edge", 20, -1, 400, 300, 0, 1, 40},
@@ -109,18 +132,7 @@ TEST_F(MapViewTest, FollowingMovesTheHorizontalOriginByMarginsEdgePushAndArrowKe
       {"scrolling off: centred", 20, 2, 400, 300, 0, 0, 400},
       {"scrolling off: no edge push", 600, -1, 0, 300, 4, 0, 400},
   };
-  for (const auto& c : cases) {
-    FScrolling = c.Scrolling;
-    Walk(c.Dir);
-    FMenu.MouseX = c.MouseX;
-    FMenu.MouseY = c.MouseY;
-    FMap->FScrollRequest = c.Request;
-    FMap->SetMapSize(4000, 4000);
-    FMap->CentreView(2000, 2000);
-    FMap->FViewX = 1500;
-    FMap->FollowPoint(1500 + c.D, FMap->FViewY + 300);
-    EXPECT_EQ(1500 + c.D - FMap->FViewX, c.Expected) << c.Why;
-  }
+  for (const auto& c : cases) EXPECT_EQ(FollowOnce(c, true), c.Expected) << c.Why;
 }
 
 TEST_F(MapViewTest, FollowingMovesTheVerticalOriginByMarginsEdgePushAndArrowKeys) {
@@ -144,18 +156,7 @@ TEST_F(MapViewTest, FollowingMovesTheVerticalOriginByMarginsEdgePushAndArrowKeys
       {"left arrow does not move down", 300, -1, 400, 300, 4, 1, 300},
       {"scrolling off: centred", 50, 0, 400, 300, 0, 0, 300},
   };
-  for (const auto& c : cases) {
-    FScrolling = c.Scrolling;
-    Walk(c.Dir);
-    FMenu.MouseX = c.MouseX;
-    FMenu.MouseY = c.MouseY;
-    FMap->FScrollRequest = c.Request;
-    FMap->SetMapSize(4000, 4000);
-    FMap->CentreView(2000, 2000);
-    FMap->FViewY = 1500;
-    FMap->FollowPoint(FMap->FViewX + 400, 1500 + c.D);
-    EXPECT_EQ(1500 + c.D - FMap->FViewY, c.Expected) << c.Why;
-  }
+  for (const auto& c : cases) EXPECT_EQ(FollowOnce(c, false), c.Expected) << c.Why;
 }
 
 TEST_F(MapViewTest, TheViewStopsAtTheMapsEdges) {
