@@ -13,6 +13,9 @@ class Twb_ControlForm : public Twb_Form {
   }
 
   int32_t FChannel = 0;
+  // The highlight switch: ground items and NPC names are drawn again above
+  // everything, and boats after the other figures.
+  uint8_t FHighlight = 0;
 };
 
 // The live window, or null.

@@ -26,6 +26,7 @@
 #include "world/GdItemManager.h"
 #include "world/GroupManager.h"
 #include "world/HunterManager.h"
+#include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
 #include "world/OrgManager.h"
@@ -178,6 +179,24 @@ void Twb_SceneCtrl::PopEffect() {
   FEffectCount = static_cast<int32_t>(FEffects.size());
 }
 
+void Twb_SceneCtrl::ForgetObject(const TObject* Object) {
+  if (!Object) return;
+  if (FTalkSpeaker1 == Object) FTalkSpeaker1 = nullptr;
+  if (FTalkSpeaker2 == Object) FTalkSpeaker2 = nullptr;
+  for (TObject*& source : FEffectSources)
+    if (source == Object) source = nullptr;
+}
+
+namespace {
+// The scene kinds that show a map: tile map, element scene, headquarters, house.
+bool ShowsMap(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind == 8; }
+}  // namespace
+
+void Twb_SceneCtrl::Tick() {
+  if (!ShowsMap(FSceneKind) || !wb_MapCtrl || !wb_ManManager) return;
+  if (const Twb_Man* own = wb_ManManager->FOwnMan) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());
+}
+
 void Twb_SceneCtrl::DrawScene() {
   // Small games are always drawn in full light.
   const int32_t light = FSceneKind == 3 ? 64 : FLight;
@@ -185,4 +204,11 @@ void Twb_SceneCtrl::DrawScene() {
     FillRows800(wb_LightPic->Pixels, static_cast<uint16_t>(light), kScreenPicHeight);
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();
+  if (!wb_MapCtrl) return;
+  // The sea-base editor shows its map without the figures' overlays.
+  if (ShowsMap(FSceneKind) || FSceneKind == 12) wb_MapCtrl->DrawScene();
+  if (ShowsMap(FSceneKind)) {
+    wb_MapCtrl->DrawOverlays();
+    wb_MapCtrl->DrawHeadMarks();
+  }
 }

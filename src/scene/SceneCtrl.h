@@ -41,9 +41,11 @@ class Twb_SceneCtrl {
   // light-effect manager when they exist; every global is null afterwards.
   void FreeWorld();
 
-  void Tick() {}
+  // Once a frame in the game stage. So far: on maps (scene kinds 0, 1, 6 and 8) the
+  // view follows the own character.
+  void Tick();
   // Fills the light picture with the scene's light and draws the scene into the
-  // screen picture.
+  // screen picture: on maps the map view's scene, its overlays and head marks.
   void DrawScene();
   // What lies over the lit scene, after the back buffer is unlocked.
   void DrawOverlay() {}
@@ -83,6 +85,9 @@ class Twb_SceneCtrl {
   TFep_Effect& PushEffect(TObject* source);
   // Drops the head effect (nothing with an empty queue) and clears the running flag.
   void PopEffect();
+  // A world object being freed is no longer a speaker of the conversation nor the
+  // source of a queued effect (its entries become none).
+  void ForgetObject(const TObject* Object);
   // Light of the scene in 64ths (64 = full daylight); full until the daylight sets it.
   int32_t FLight = 64;
   uint8_t FLightning = 0;

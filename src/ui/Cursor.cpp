@@ -258,3 +258,10 @@ void Twb_Cursor::Reset() {
   ClickAction = nullptr;
   HeldObject = nullptr;
 }
+
+void Twb_Cursor::ForgetObject(const TObject* Object) {
+  if (!Object || HeldObject != Object) return;
+  HeldObject = nullptr;
+  Holding = 0;
+  DrawHeld = 0;
+}

@@ -98,6 +98,8 @@ class Twb_Cursor {
   void Update();
   // Drops what the cursor holds (at the mouse) and every pending action; the arrow.
   void Reset();
+  // A map object being freed: when the cursor holds it, it holds nothing any more.
+  void ForgetObject(const TObject* Object);
 
   // ---- Actions ----
   // A duration of 0 starts nothing.

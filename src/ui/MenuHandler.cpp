@@ -249,6 +249,22 @@ IStageRoutes* PresentStage() {
   IStageRoutes* stage = gStageRoutes;
   return stage && stage->StagePresent() ? stage : nullptr;
 }
+
+// The map view's scroll request of an arrow key; 0 for any other key.
+int MapScrollOfKey(uint16_t key) {
+  switch (key) {
+    case VK_DOWN:
+      return 1;
+    case VK_RIGHT:
+      return 2;
+    case VK_UP:
+      return 3;
+    case VK_LEFT:
+      return 4;
+    default:
+      return 0;
+  }
+}
 }  // namespace
 
 IStageRoutes* StageRoutes() { return gStageRoutes; }
@@ -367,6 +383,7 @@ void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
     return;
   }
   if (key == VK_F4 && (shift & ssAlt)) stage->NoteAltF4();
+  if (const int request = MapScrollOfKey(key)) stage->ScrollMap(request);
   if (ModalFlags != 0) {
     auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
     if (owner && Focus && owner->Contains(Focus)) Focus->KeyDown(key, shift);
@@ -377,7 +394,9 @@ void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
-  if (!PresentStage()) return;
+  IStageRoutes* stage = PresentStage();
+  if (!stage) return;
+  if (MapScrollOfKey(key)) stage->ScrollMap(0);
   if (ModalFlags != 0) {
     auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
     if (owner && Focus && owner->Contains(Focus)) Focus->KeyUp(key, shift);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "scene/MapCtrl.h"
@@ -177,4 +179,19 @@ void Twb_Man::RemoveChildOfMan() {
   // Wraps as the 32-bit id does for the largest ids instead of overflowing.
   const uint32_t child = static_cast<uint32_t>(FId) + static_cast<uint32_t>(TOzm_ChildManager::kChildIdOffset);
   wb_ChildManager->Remove(static_cast<int32_t>(child));
+}
+
+void Twb_Man::DrawFightMarker(int32_t ViewX, int32_t ViewY) {
+  constexpr uint32_t kShownMs = 8000, kFrameMs = 120;
+  constexpr int32_t kFrames = 6, kFrameW = 80, kFrameH = 40;
+  if (!FFightMarker) return;
+  const uint32_t elapsed = wb_NowTime - FFightMarkerTime;
+  if (elapsed > kShownMs) {
+    FFightMarker = 0;
+    return;
+  }
+  if (Kind() == 10 || !wb_CachePicDB || !wb_ScreenPic) return;
+  const int32_t f = static_cast<int32_t>(elapsed / kFrameMs % kFrames);
+  wb_CachePicDB->DrawToPlainPicRect(FFightMarkerPic, *wb_ScreenPic, FX - ViewX - 40, FY - ViewY - 140,
+                                    TRect{f * kFrameW, 0, f * kFrameW + kFrameW, kFrameH}, true);
 }

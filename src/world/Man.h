@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Object.h"
+#include "scene/MapObject.h"
 
 class Twb_Player;
 class Twb_Group;
@@ -26,7 +26,7 @@ class Twb_Horse;
 class Tcs_Pet;
 class TSingleFlashPicDraw;
 
-class Twb_Man : public TObject {
+class Twb_Man : public TMapObject {
  public:
   static constexpr int32_t kNormalSpeed = 260;  // pixels per 2000 ms
 
@@ -34,6 +34,7 @@ class Twb_Man : public TObject {
   Twb_Man();
   // Frees the horse (ending any ride), the carts, the pet and the overlay places.
   ~Twb_Man() override;
+  TMapObjectKind MapKind() const override { return TMapObjectKind::Man; }
 
   // Sets the id and binds the character to the known player of that id, adding one
   // to the directory when it has none (no record when the directory is full).
@@ -85,6 +86,10 @@ class Twb_Man : public TObject {
   // Before the character is removed: its child leaves the map with it (not for the
   // own character).
   void RemoveChildOfMan();
+  // The fight marker over the head (ViewX, ViewY: the view origin): 6 frames of
+  // 80 x 40 pixels, one every 120 ms, 40 pixels left of the character and 140 above
+  // its foot, for 8000 ms after it was set; then it ends.
+  void DrawFightMarker(int32_t ViewX, int32_t ViewY);
 
   // ---- The record ----
   uint8_t FAuraCode = 0;

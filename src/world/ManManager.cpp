@@ -181,3 +181,22 @@ uint8_t Twb_ManManager::CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) 
   }
   return static_cast<uint8_t>(n);
 }
+
+void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
+  if (!wb_MapCtrl || !FOwnMan) return;
+  const bool tileMap = !wb_SceneCtrl || wb_SceneCtrl->FSceneKind == 0;
+  const int32_t side = tileMap ? 45 : 60, below = tileMap ? 30 : 60;
+  const int32_t left = ViewX - side, right = ViewX + Twb_MapCtrl::kScreenWidth + side;
+  const int32_t top = ViewY, bottom = ViewY + Twb_MapCtrl::kScreenHeight + below;
+  for (int32_t i = 0; i < FCount; ++i) {
+    Twb_Man* m = GetByIndex(i);
+    if (!m || m->FMapNo != FOwnMan->FMapNo || !m->FVisible) continue;
+    if (m->FX < left || m->FX >= right || m->FY < top || m->FY >= bottom) continue;
+    if (m->FOnShip && m->FOnShipId != m->FId) continue;
+    int32_t sortY = m->FY;
+    // A floating couple sorts by its ring: lifted less than 10 pixels, a little above
+    // the foot, else by its height.
+    if (m->FMarks & 2) sortY = m->FRingDrawn == 1 && m->FFloatHeight < 10 ? m->FY - 30 : m->FY + m->FFloatHeight;
+    wb_MapCtrl->AddDrawOrder(m, 0, m->FX, sortY);
+  }
+}

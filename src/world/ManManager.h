@@ -62,6 +62,12 @@ class Twb_ManManager {
   // the own map), else at most 251 from this frame's draw list. Characters riding a
   // scheduled cart are left out. Returns how many ids were written.
   uint8_t CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) const;
+  // Enters into the map view's draw list every visible character of the own map that
+  // stands near the view at (ViewX, ViewY): on the tile map from 45 pixels left of
+  // the screen to 45 right of it and down to 30 below it, elsewhere 60 and 60. A
+  // passenger of another player's ship is left out. The sort line is the foot line,
+  // moved for a couple in the embrace.
+  void AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const;
 
   int32_t FCount = 0;      // end of the used range
   int32_t FLiveCount = 0;  // characters added less characters removed

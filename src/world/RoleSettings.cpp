@@ -14,3 +14,5 @@ TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link) { return std::exch
 TItemBarPages* RoleItemBarPages() { return Link().ItemBarPages ? Link().ItemBarPages() : nullptr; }
 
 int RoleShownItemBarPage() { return Link().ShownItemBarPage ? Link().ShownItemBarPage() : 0; }
+
+uint8_t RoleOption(int Index) { return Link().Option ? Link().Option(Index) : 0; }

@@ -1,8 +1,9 @@
 #pragma once
-// What the own role reads of the per-character settings: the stored item-bar pages
-// (50 pages of eight slots) and the number of the page on show. The settings belong
-// to the client shell, which installs the link at start-up; without one (before the
-// settings exist, in tests that do not install it) there are no stored pages.
+// What the game world reads of the per-character settings: the stored item-bar pages
+// (50 pages of eight slots), the number of the page on show and the option bytes. The
+// settings belong to the client shell, which installs the link at start-up; without
+// one (before the settings exist, in tests that do not install it) there are no
+// stored pages and every option is off.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -22,9 +23,18 @@ inline constexpr int kItemBarPages = 50;
 using TItemBarPage = std::array<TRoleItemBarSlot, 8>;
 using TItemBarPages = std::array<TItemBarPage, kItemBarPages>;  // page 1 at index 0
 
+// Option bytes the map view reads (0 off).
+inline constexpr int kOptionShowNames = 64;    // name labels over the figures
+inline constexpr int kOptionRelicsOnTop = 65;  // relics drawn above everything else
+inline constexpr int kOptionShowLights = 72;   // the sky lanterns' bases and texts
+// The view moves with margins and the edge push instead of keeping the own character
+// in the centre.
+inline constexpr int kOptionViewScroll = 89;
+
 struct TRoleSettingsLink {
   std::function<TItemBarPages*()> ItemBarPages;
   std::function<int()> ShownItemBarPage;  // 1..50
+  std::function<uint8_t(int)> Option;     // option byte 0..94
 };
 
 // Installs the link; returns the previous one.
@@ -32,3 +42,5 @@ TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link);
 // The stored pages, or null; the page on show, 0 without settings.
 TItemBarPages* RoleItemBarPages();
 int RoleShownItemBarPage();
+// Option byte Index of the settings; 0 without settings.
+uint8_t RoleOption(int Index);

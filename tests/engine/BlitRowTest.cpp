@@ -2,6 +2,7 @@
 // checked bit for bit against their scalar references on random rectangles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -136,6 +137,60 @@ TEST(BlitRow, DiagonalFill) {
               (std::vector<uint16_t>{64, 32, 32, 0, 64}));
     EXPECT_EQ((std::vector<uint16_t>(rows.begin() + 800, rows.begin() + 805)),
               (std::vector<uint16_t>{0, 64, 32, 32, 0}));
+  }
+}
+
+// The present at both step widths (the wide one only where the processor has it).
+class ShadeWidths : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { FSaved = SetShadeWideSteps(GetParam()); }
+  void TearDown() override { SetShadeWideSteps(FSaved); }
+  bool FSaved = false;
+};
+INSTANTIATE_TEST_SUITE_P(BlitRow, ShadeWidths, ::testing::Values(false, true));
+
+TEST_P(ShadeWidths, RowsInFullLightWithoutTintAreCopiedAndTheOthersShaded) {
+  std::mt19937 rng(5);
+  constexpr int kRows = 6;
+  std::vector<uint16_t> src(800 * kRows), light(800 * kRows, 64);
+  for (auto& p : src) p = static_cast<uint16_t>(rng());
+  // Row 1: one word short of full light at its far end; row 3: a bright word; row 4
+  // dark; rows 0, 2 and 5 in full light.
+  light[800 * 1 + 799] = 63;
+  light[800 * 3 + 400] = 65;
+  std::fill(light.begin() + 800 * 4, light.begin() + 800 * 5, 20);
+  for (uint16_t tint : {0, 0x0841, 0x0020}) {
+    std::vector<uint16_t> a(800 * kRows, 0x5555), b(800 * kRows, 0x5555);
+    MmxShadeRows800(src.data(), a.data(), light.data(), tint, kRows, 1600);
+    wb_scalar::MmxShadeRows800(src.data(), b.data(), light.data(), tint, kRows, 1600);
+    EXPECT_EQ(a, b) << tint;
+    if (tint == 0) {
+      EXPECT_TRUE(std::equal(a.begin(), a.begin() + 800, src.begin()));
+    }
+    MmxShadeRows800To555(src.data(), a.data(), light.data(), tint, kRows, 1600);
+    wb_scalar::MmxShadeRows800To555(src.data(), b.data(), light.data(), tint, kRows, 1600);
+    EXPECT_EQ(a, b) << "555 " << tint;
+  }
+}
+
+TEST_P(ShadeWidths, EveryPixelAndLightWordAtItsLimitsEqualsTheReference) {
+  // All 65,536 pixels against light words around the channel limits and the
+  // largest ones, with tints that saturate each channel.
+  std::vector<uint16_t> src(65536);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint16_t>(i);
+  const int rows = static_cast<int>(src.size() / 800) + 1;
+  src.resize(static_cast<size_t>(rows) * 800);
+  for (uint16_t l : {0, 1, 63, 64, 65, 127, 128, 2047, 2048, 4095, 4096, 32768, 65535}) {
+    const std::vector<uint16_t> light(src.size(), l);
+    for (uint16_t tint : {0x0000, 0x0841, 0xFFFF, 0x07E0, 0xF81F}) {
+      std::vector<uint16_t> a(src.size()), b(src.size());
+      MmxShadeRows800(src.data(), a.data(), light.data(), tint, rows, 1600);
+      wb_scalar::MmxShadeRows800(src.data(), b.data(), light.data(), tint, rows, 1600);
+      ASSERT_EQ(a, b) << l << " " << tint;
+      MmxShadeRows800To555(src.data(), a.data(), light.data(), tint, rows, 1600);
+      wb_scalar::MmxShadeRows800To555(src.data(), b.data(), light.data(), tint, rows, 1600);
+      ASSERT_EQ(a, b) << "555 " << l << " " << tint;
+    }
   }
 }
 

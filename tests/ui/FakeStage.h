@@ -1,6 +1,8 @@
 #pragma once
 // The stage as the window stack sees it, faked: present, past its intro unless told
 // otherwise, recording what the stack asks of it.
+#include <vector>
+
 #include "ui/StageRoutes.h"
 
 struct TFakeStage final : IStageRoutes {
@@ -9,6 +11,7 @@ struct TFakeStage final : IStageRoutes {
   int IntroLeft = 0;
   bool AltF4 = false;
   int ScreenMessageDraws = 0;
+  std::vector<int> MapScrolls;
 
   bool StagePresent() const override { return true; }
   bool InputBlocked() const override { return Blocked; }
@@ -19,4 +22,5 @@ struct TFakeStage final : IStageRoutes {
   }
   void NoteAltF4() override { AltF4 = true; }
   void DrawScreenMessages() override { ++ScreenMessageDraws; }
+  void ScrollMap(int Request) override { MapScrolls.push_back(Request); }
 };

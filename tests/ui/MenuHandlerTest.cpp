@@ -130,3 +130,30 @@ TEST_F(MenuHandlerTest, ModalDialogSwallowsPressesOnOtherWindows) {
   SetStageRoutes(nullptr);
   FreeSharedInterface();
 }
+
+namespace {
+
+TEST_F(MenuHandlerTest, ArrowKeysScrollTheMapWhileHeldEvenUnderAModalDialog) {
+  TFakeStage stage;
+  SetStageRoutes(&stage);
+  for (uint16_t key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_RETURN, VK_HOME}) {
+    uint16_t k = key;
+    h.KeyDown(k, 0);
+    h.KeyUp(k, 0);
+  }
+  EXPECT_EQ(stage.MapScrolls, (std::vector<int>{1, 0, 2, 0, 3, 0, 4, 0}));
+  // A modal dialog keeps the keys from the widgets, not the view's scroll; the key's
+  // release always stops it.
+  TProbeForm* dialog = NewWindow(0, 0);
+  h.ShowForm(dialog, true);
+  h.SetModal(1, dialog);
+  stage.MapScrolls.clear();
+  uint16_t left = VK_LEFT;
+  h.KeyDown(left, 0);
+  h.KeyUp(left, 0);
+  EXPECT_EQ(stage.MapScrolls, (std::vector<int>{4, 0}));
+  h.SetModal(0, nullptr);
+  SetStageRoutes(nullptr);
+}
+
+}  // namespace

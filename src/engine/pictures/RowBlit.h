@@ -60,4 +60,9 @@ namespace wb_scalar {
 WB_ROW_BLIT_DECLARATIONS
 }  // namespace wb_scalar
 
+// The present takes sixteen pixels a step where the processor has AVX2, else eight.
+// False keeps it to eight (the tests check both against the reference); returns
+// whether sixteen were in use before.
+bool SetShadeWideSteps(bool Allowed);
+
 #undef WB_ROW_BLIT_DECLARATIONS

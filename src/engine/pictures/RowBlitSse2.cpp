@@ -32,8 +32,6 @@ inline __m128i BlueV(__m128i p) { return _mm_and_si128(p, Splat(31)); }
 inline __m128i PackV(__m128i r, __m128i g, __m128i b) {
   return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
 }
-// Unsigned 16-bit minimum (SSE2 has only the signed one).
-inline __m128i MinU(__m128i x, __m128i m) { return _mm_subs_epu16(x, _mm_subs_epu16(x, m)); }
 
 inline __m128i AddSatV(__m128i a, __m128i b) {
   const __m128i r = _mm_min_epi16(_mm_add_epi16(RedV(a), RedV(b)), Splat(31));
@@ -103,14 +101,6 @@ inline void PlainRow(const uint16_t* s, uint16_t* d, int n, Vec vec, One one) {
   int i = 0;
   for (; i + 8 <= n; i += 8) Store(d + i, vec(Load(s + i), Load(d + i)));
   for (; i < n; ++i) d[i] = one(s[i], d[i]);
-}
-
-// The high half of the 16 x 16 product.
-inline __m128i ScaleHigh(__m128i cTop, __m128i light) { return _mm_mulhi_epu16(cTop, light); }
-
-inline uint16_t* RowAt(uint16_t* base, int r, int pitch) {
-  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) +
-                                     static_cast<std::ptrdiff_t>(r) * pitch);
 }
 
 }  // namespace
@@ -261,49 +251,6 @@ void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows) {
   }
 }
 
-namespace {
-
-// The present, RGB565 or RGB555 out. Each channel is placed at the top of its lane
-// (its value times 1024, green in RGB555 times 512), so the high half of the product
-// with the light word is (channel * light) >> 6 (>> 7) in full precision.
-template <bool To555>
-void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
-               int DstPitch) {
-  const __m128i tr = Splat(Red(Tint)), tb = Splat(Blue(Tint));
-  const __m128i tg = Splat(To555 ? Green(Tint) >> 1 : Green(Tint));
-  const __m128i m31 = Splat(31), greenMax = Splat(To555 ? 31 : 63);
-  const __m128i top5 = Splat(0x7C00), greenTop = Splat(To555 ? 0x7E00 : 0xFC00);
-  for (int row = 0; row < Rows; ++row) {
-    const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
-    const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
-    uint16_t* d = RowAt(Dst, row, DstPitch);
-    for (int c = 0; c < kRow800; c += 8) {
-      const __m128i sv = Load(s + c), lv = Load(l + c);
-      const __m128i r = ScaleHigh(_mm_and_si128(_mm_srli_epi16(sv, 1), top5), lv);
-      const __m128i g =
-          ScaleHigh(_mm_and_si128(To555 ? _mm_slli_epi16(sv, 4) : _mm_slli_epi16(sv, 5), greenTop), lv);
-      const __m128i b = ScaleHigh(_mm_and_si128(_mm_slli_epi16(sv, 10), top5), lv);
-      const __m128i rr = MinU(_mm_add_epi16(r, tr), m31);
-      const __m128i gg = MinU(_mm_add_epi16(g, tg), greenMax);
-      const __m128i bb = MinU(_mm_add_epi16(b, tb), m31);
-      Store(d + c, To555 ? _mm_or_si128(_mm_or_si128(_mm_slli_epi16(rr, 10), _mm_slli_epi16(gg, 5)), bb)
-                         : PackV(rr, gg, bb));
-    }
-  }
-}
-
-}  // namespace
-
-void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
-                     int Rows, int DstPitch) {
-  ShadeRows<false>(Src, Dst, Light, Tint, Rows, DstPitch);
-}
-
-void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
-                          int Rows, int DstPitch) {
-  ShadeRows<true>(Src, Dst, Light, Tint, Rows, DstPitch);
-}
-
 #else  // no SSE2: the references are the routines
 
 void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
@@ -352,14 +299,6 @@ void FillRows800(uint16_t* Pixels, uint16_t Colour, int Rows) {
 }
 void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows) {
   wb_scalar::FillRowsDiagonal800(Pixels, Value, Rows);
-}
-void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
-                     int Rows, int DstPitch) {
-  wb_scalar::MmxShadeRows800(Src, Dst, Light, Tint, Rows, DstPitch);
-}
-void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint,
-                          int Rows, int DstPitch) {
-  wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
 }
 
 #endif

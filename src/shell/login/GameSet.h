@@ -1,6 +1,7 @@
 #pragma once
 // The per-character settings object. Created once by the first display start; it
 // also keeps the machine classes that size the caches and budgets.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ class Twb_GameSet {
  public:
   int32_t MemoryClass = 0;  // 0..3, from the physical memory
   int32_t VideoClass = 0;   // 0..2, from the free video memory
+  // The option bytes: switches and choices of the player (sound, chat channels,
+  // display switches, special options), all 0 until the settings are loaded.
+  static constexpr int kOptionCount = 95;
+  std::array<uint8_t, kOptionCount> FOptions{};
   // The item bar: the page on show (1..50) and the stored pages of eight slots.
   uint16_t FItemBarPage = 1;
   TItemBarPages FItemBarPages{};

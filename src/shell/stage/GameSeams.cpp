@@ -178,6 +178,9 @@ class TClientStageRoutes final : public IStageRoutes {
   void DrawScreenMessages() override {
     if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
   }
+  void ScrollMap(int Request) override {
+    if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = RoleOption(kOptionViewScroll) != 0 ? Request : 0;
+  }
 };
 
 // What the cursor's actions and the shared dialogs reach of the game, as far as the
@@ -246,7 +249,11 @@ void InstallGameSeams() {
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
   SetRoleSettingsLink(TRoleSettingsLink{
       []() -> TItemBarPages* { return wb_GameSet ? &wb_GameSet->FItemBarPages : nullptr; },
-      [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; }});
+      [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; },
+      [](int index) -> uint8_t {
+        if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
+        return wb_GameSet->FOptions[static_cast<size_t>(index)];
+      }});
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   SetUiGame(&gUiGame);

@@ -1,0 +1,67 @@
+// The client's own drawing operations of the map view's passes. Each reaches the
+// object, table or layer the pass names as far as the client holds it: a table or
+// layer the client does not hold yet enters and draws nothing, and an object of a
+// kind without a draw operation is left undrawn.
+#include "scene/MapDrawOps.h"
+
+#include "hud/ControlForm.h"
+#include "scene/SceneCtrl.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/RoleSettings.h"
+
+namespace {
+
+class TClientMapDrawOps final : public TMapDrawOps {
+ public:
+  TMapDrawState State() override {
+    TMapDrawState s;
+    if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
+      s.SceneKind = scene->FSceneKind;
+      s.MapNo = scene->FMapNo;
+    }
+    s.ShowNames = RoleOption(kOptionShowNames) != 0;
+    s.RelicsOnTop = RoleOption(kOptionRelicsOnTop) != 0;
+    s.ShowLights = RoleOption(kOptionShowLights) != 0;
+    s.Highlight = wb_ControlForm && wb_ControlForm->FHighlight != 0;
+    if (wb_Role1) s.CartId = wb_Role1->FRidingCart;
+    if (wb_Cursor) s.CursorKind = wb_Cursor->Kind;
+    return s;
+  }
+
+  void BuildList(TMapList List, int32_t ViewX, int32_t ViewY) override {
+    if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
+  }
+
+  void Draw(TMapObjectKind, TMapObject&, int32_t, int32_t) override {}
+
+  void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
+    if (Step != TMapOverlay::HeadMark) return;
+    if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->DrawFightMarker(ViewX, ViewY);
+  }
+
+  void DrawLayer(TMapLayer, int32_t, int32_t) override {}
+  void DrawTileGround(int32_t, int32_t, std::vector<TMapPiece>&) override {}
+  void DrawTileComponent(int32_t, int32_t, int32_t, int32_t) override {}
+  void DrawElementGround(int32_t, int32_t, std::vector<TMapPiece>&) override {}
+  void DrawElement(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  int32_t ElementCode(int32_t) override { return 0; }
+  void DrawLayoutGround(uint8_t, int32_t, int32_t, std::vector<TMapPiece>&) override {}
+  void DrawLayoutObject(uint8_t, int32_t, int32_t, int32_t) override {}
+  bool CloseSeaBaseEditor() override { return false; }
+};
+
+TClientMapDrawOps gClientOps;
+TMapDrawOps* gOps = nullptr;
+
+}  // namespace
+
+TMapDrawOps* SetMapDrawOps(TMapDrawOps* Ops) {
+  TMapDrawOps* before = gOps;
+  gOps = Ops;
+  return before;
+}
+
+TMapDrawOps& MapDrawOps() { return gOps ? *gOps : gClientOps; }
