@@ -7,7 +7,6 @@
 #include <exception>
 
 #include "engine/Folders.h"
-#include "engine/Jpeg.h"
 #include "engine/Lzss.h"
 #include "engine/MrgFile.h"
 #include "engine/util/EngineLog.h"
@@ -90,7 +89,7 @@ std::string MapAlias(const std::string& Id) {
 TFep_CahPic::TFep_CahPic() {
   for (Twb_PlainPic& p : Pics) {
     p.SetSize(48, 48);
-    std::fill_n(p.Pixels, 48 * 48, uint16_t{0});
+    std::memset(p.Pixels, 0, 48 * 48 * sizeof(uint16_t));
   }
 }
 
@@ -108,7 +107,7 @@ TFep_Draw::TFep_Draw()
       FRing.SetPic(x, y, FRingPics.back().get());
     }
   FScratch.SetSize(48, 48);
-  std::fill_n(FScratch.Pixels, 48 * 48, uint16_t{0});
+  std::memset(FScratch.Pixels, 0, 48 * 48 * sizeof(uint16_t));
   FScratch.SetKeyFlags(1);
   FScratch.SetKeyColor(0);
   FMountainPic = std::make_unique<Twb_Mem8bit>();
@@ -478,23 +477,22 @@ void TFep_Draw::LoadGroundTextures() {
       DecodeTexture(FDefaultTextureArchive.get(), FDefaultTextureArchive->IndexOf("Dirt1"), "Dirt1");
 }
 
-std::unique_ptr<Twb_PlainPic> TFep_Draw::DecodeTexture(Twb_MrgFile* Archive, int Entry, const std::string& Name) const {
+std::unique_ptr<Twb_PlainPic> TFep_Draw::DecodeTexture(Twb_MrgFile* Archive, int Entry, const std::string& Name) {
   auto pic = std::make_unique<Twb_PlainPic>();
   pic->SetSize(kTextureWidth, kTextureHeight);
-  std::span<uint16_t> pixels(pic->Pixels, static_cast<size_t>(kTextureWidth) * kTextureHeight);
-  std::fill(pixels.begin(), pixels.end(), uint16_t{0});
-  if (!Archive) return pic;
-  if (Entry < 0) {
+  const size_t count = static_cast<size_t>(kTextureWidth) * kTextureHeight;
+  std::span<uint16_t> pixels(pic->Pixels, count);
+  bool decoded = false;
+  if (Archive && Entry < 0) {
     EngineLogError("ground texture " + Name + " not in " + ShownPath(Archive->FileName()));
-    return pic;
+  } else if (Archive) {
+    decoded = FJpeg.Open(Entry, *Archive) &&
+              FJpeg.DecodeToRGB565(TRect{0, 0, kTextureWidth, kTextureHeight}, pixels, kTextureWidth);
+    if (!decoded)
+      EngineLogError(Format("ground texture %s of %s does not decode as %d x %d: left blank", Name.c_str(),
+                            ShownPath(Archive->FileName()).c_str(), kTextureWidth, kTextureHeight));
   }
-  TIJL_JpgToBmp jpeg;
-  if (!jpeg.Open(Entry, *Archive) ||
-      !jpeg.DecodeToRGB565(TRect{0, 0, kTextureWidth, kTextureHeight}, pixels, kTextureWidth)) {
-    EngineLogError(Format("ground texture %s of %s does not decode as %d x %d: left blank", Name.c_str(),
-                          ShownPath(Archive->FileName()).c_str(), kTextureWidth, kTextureHeight));
-    std::fill(pixels.begin(), pixels.end(), uint16_t{0});
-  }
+  if (!decoded) std::memset(pic->Pixels, 0, count * sizeof(uint16_t));
   return pic;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Jpeg.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/util/CacheArray.h"
@@ -109,6 +110,10 @@ class TFep_Draw {
   // drawn until the next LoadMap.
   void FreeGroundTextures();
   void SetPictureBudget(int32_t Bytes) { FPictureBudget = Bytes; }
+  // Reads the component definitions of "pic\Comt2.Pos" and "Pic\S02.pak" into their
+  // slots, in the index's order (run at creation). A record pointing outside the table
+  // is refused with a log line.
+  void LoadComponentTable();
   // Slot of a component number, -1 for none.
   static int32_t ComponentSlot(int64_t Number);
 
@@ -218,7 +223,6 @@ class TFep_Draw {
 
   void OpenArchives();
   void OpenSeaArchives();
-  void LoadComponentTable();
   void LoadFarmPictures();
   void InitRescuePoints();
   void LoadFixedSeaMask();
@@ -230,7 +234,7 @@ class TFep_Draw {
   void ClearMap();
   void LoadGroundTextures();
   // A texture picture of 480 x 384 from a JPEG entry; blank when it cannot be read.
-  std::unique_ptr<Twb_PlainPic> DecodeTexture(Twb_MrgFile* Archive, int Entry, const std::string& Name) const;
+  std::unique_ptr<Twb_PlainPic> DecodeTexture(Twb_MrgFile* Archive, int Entry, const std::string& Name);
   // The first component archive that holds Name, and its entry.
   Twb_MrgFile* FindComPicture(const std::string& Name, int& Entry) const;
   // A fresh atlas picture of the entry Name (empty when the archive lacks it) keyed on Key.
@@ -267,6 +271,8 @@ class TFep_Draw {
   std::unique_ptr<Twb_MrgFile> FSeaArchive;                   // dat\SeaBK.mrg
   std::unique_ptr<Twb_MrgFile> FSeaArchive1;                  // dat\SeaBK1.mrg
   std::array<TRescueTable, 6> FRescue{};
+  // One decoder for every texture: its row buffer is allocated once.
+  TIJL_JpgToBmp FJpeg;
 };
 
 // Present from the world's creation to its release.
