@@ -106,6 +106,8 @@ class TFep_Draw {
   // Loads map Id (a decimal text such as "9114"). A map no archive holds, or one
   // refused as damaged, leaves an empty 0 x 0 map on which nothing is walkable.
   void LoadMap(const std::string& Id);
+  // The sea-base map's own sea mask, "dat\9857.sbk", in place of the loaded one.
+  void LoadFixedSeaMask();
   // Frees the ground texture pictures, the default one included; the map must not be
   // drawn until the next LoadMap.
   void FreeGroundTextures();
@@ -225,7 +227,6 @@ class TFep_Draw {
   void OpenSeaArchives();
   void LoadFarmPictures();
   void InitRescuePoints();
-  void LoadFixedSeaMask();
   void LoadSeaMask(const std::string& Id);
   // Reads and unpacks map Id into the record; false (logged) when no archive holds it
   // or it is refused.
