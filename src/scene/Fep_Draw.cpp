@@ -357,16 +357,19 @@ void TFep_Draw::ClearMap() {
   FWidth = FHeight = 0;
 }
 
-bool TFep_Draw::ReadMapFile(const std::string& Id) {
-  Twb_MrgFile* archive = nullptr;
-  int entry = -1;
-  for (const auto& a : FMapArchives) {
-    entry = a->IndexOf(Id);
-    if (entry >= 0) {
-      archive = a.get();
-      break;
-    }
+Twb_MrgFile* TFep_Draw::FindEntry(const std::vector<std::unique_ptr<Twb_MrgFile>>& Archives, const std::string& Name,
+                                   int& Entry) {
+  for (const auto& a : Archives) {
+    Entry = a->IndexOf(Name);
+    if (Entry >= 0) return a.get();
   }
+  Entry = -1;
+  return nullptr;
+}
+
+bool TFep_Draw::ReadMapFile(const std::string& Id) {
+  int entry = -1;
+  Twb_MrgFile* archive = FindEntry(FMapArchives, Id, entry);
   if (!archive) {
     EngineLogError("map " + Id + " is in no map archive: an empty map");
     return false;
@@ -458,15 +461,8 @@ void TFep_Draw::LoadGroundTextures() {
     // The maps of the second coast have their own, darker water.
     if (FTimedPhase && ((t >= 18 && t <= 20) || (t >= 23 && t <= 25)))
       name = "water" + IntToStr(StrToIntDef(name.substr(5), 1) + 6);
-    Twb_MrgFile* archive = nullptr;
     int entry = -1;
-    for (const auto& a : FTextureArchives) {
-      entry = a->IndexOf(name);
-      if (entry >= 0) {
-        archive = a.get();
-        break;
-      }
-    }
+    Twb_MrgFile* archive = FindEntry(FTextureArchives, name, entry);
     if (!archive) {
       EngineLogError("ground texture " + name + " is in no texture archive");
       ShowLocalMessage(name + "缺图");

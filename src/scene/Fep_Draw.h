@@ -236,8 +236,9 @@ class TFep_Draw {
   void LoadGroundTextures();
   // A texture picture of 480 x 384 from a JPEG entry; blank when it cannot be read.
   std::unique_ptr<Twb_PlainPic> DecodeTexture(Twb_MrgFile* Archive, int Entry, const std::string& Name);
-  // The first component archive that holds Name, and its entry.
-  Twb_MrgFile* FindComPicture(const std::string& Name, int& Entry) const;
+  // The first of the archives that holds Name, and its entry; null and -1 for none.
+  static Twb_MrgFile* FindEntry(const std::vector<std::unique_ptr<Twb_MrgFile>>& Archives, const std::string& Name,
+                                int& Entry);
   // A fresh atlas picture of the entry Name (empty when the archive lacks it) keyed on Key.
   static std::unique_ptr<Twb_Mem8bit> LoadAtlas(Twb_MrgFile& Archive, const std::string& Name, uint16_t Key);
 

@@ -314,15 +314,6 @@ void TFep_Draw::DrawStandingObject(int32_t ViewX, int32_t ViewY, int32_t Entry, 
 
 // ---- Components ----
 
-Twb_MrgFile* TFep_Draw::FindComPicture(const std::string& Name, int& Entry) const {
-  for (const auto& a : FComArchives) {
-    Entry = a->IndexOf(Name);
-    if (Entry >= 0) return a.get();
-  }
-  Entry = -1;
-  return nullptr;
-}
-
 void TFep_Draw::TrimPictureCache() {
   const auto bytes = [](const TPicCacheSlot& s) { return int64_t{s.Pic->Width} * s.Pic->Height * 2; };
   int64_t size = 0;
@@ -356,7 +347,7 @@ bool TFep_Com::Draw(TFep_Draw& Map, int32_t X, int32_t Y, int32_t Slot) {
   s.Pic = std::make_unique<Twb_Mem8bit>();
   s.Pic->SetKeyFlags(1);
   int entry = -1;
-  if (Twb_MrgFile* archive = Map.FindComPicture(Name, entry))
+  if (Twb_MrgFile* archive = TFep_Draw::FindEntry(Map.FComArchives, Name, entry))
     s.Pic->LoadFromMrg(*archive, entry);
   else
     // The slot keeps the number with an empty picture, so the search is not repeated
