@@ -197,6 +197,22 @@ TEST_F(TileMapHostile, SeaMasksTexturesAndAtlasesOfAnySize) {
   EXPECT_NE(Map->TexturePicture(80)->At(5, 5), 0);
   EXPECT_TRUE(Log->Contains("Grass1"));
   EXPECT_TRUE(Log->Contains("3401"));  // a sea mask of the wrong size is named
+
+  // The sea-base map's own mask file, of any size or missing.
+  AddMap("9857", spec);
+  Write();
+  Map = std::make_unique<TFep_Draw>();
+  for (int size : {0, 10, 9'000, 38'400, 50'000, -1}) {
+    if (size < 0)
+      std::filesystem::remove(Tmp->Real("dat/9857.sbk"));
+    else
+      Tmp->Put("dat/9857.sbk", std::string(static_cast<size_t>(size), '\xFF'));
+    ClearPathCache();
+    Map->LoadMap("9857");
+    Exercise();
+    EXPECT_EQ(Map->IsSea(0, 0), size > 0) << size;
+    EXPECT_EQ(Map->FSeaMask[8736], 0) << size;
+  }
 }
 
 }  // namespace
