@@ -14,7 +14,7 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.Accounts.size(), 3u);
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
-  EXPECT_EQ(s.Map, 1305);
+  EXPECT_EQ(s.Map, 1000);
   ASSERT_TRUE(s.Seed.has_value());
 }
 
