@@ -5,6 +5,7 @@
 #include "scene/MapDrawOps.h"
 
 #include "hud/ControlForm.h"
+#include "scene/Fep_Draw.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -42,15 +43,41 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->DrawFightMarker(ViewX, ViewY);
   }
 
-  void DrawLayer(TMapLayer, int32_t, int32_t) override {}
-  void DrawTileGround(int32_t, int32_t, std::vector<TMapPiece>&) override {}
-  void DrawTileComponent(int32_t, int32_t, int32_t, int32_t) override {}
+  void DrawLayer(TMapLayer Layer, int32_t, int32_t) override {
+    // ---- The tile map's layers ----
+    TFep_Draw* map = wb_Draw;
+    if (!map) return;
+    switch (Layer) {
+      case TMapLayer::TileOver: map->DrawOverObjects(); break;
+      case TMapLayer::TileTop: map->DrawTopObjects(); break;
+      case TMapLayer::TileHoverReset: map->FHoverCom = -1; break;
+      default: break;
+    }
+  }
+
+  // ---- The tile map: ground, then its standing objects as pieces (column, row) ----
+  void DrawTileGround(int32_t ViewX, int32_t ViewY, std::vector<TMapPiece>& Standing) override {
+    TFep_Draw* map = wb_Draw;
+    if (!map) return;
+    FStanding.clear();
+    map->DrawMap(ViewX, ViewY, FStanding);
+    for (int32_t entry : FStanding) {
+      const TFep_MapObject& o = map->FObjects[1][static_cast<size_t>(entry)];
+      Standing.push_back({entry, o.Col, o.Row});
+    }
+  }
+  void DrawTileComponent(int32_t ViewX, int32_t ViewY, int32_t Index, int32_t Slot) override {
+    if (wb_Draw) wb_Draw->DrawStandingObject(ViewX, ViewY, Index, Slot);
+  }
   void DrawElementGround(int32_t, int32_t, std::vector<TMapPiece>&) override {}
   void DrawElement(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   int32_t ElementCode(int32_t) override { return 0; }
   void DrawLayoutGround(uint8_t, int32_t, int32_t, std::vector<TMapPiece>&) override {}
   void DrawLayoutObject(uint8_t, int32_t, int32_t, int32_t) override {}
   bool CloseSeaBaseEditor() override { return false; }
+
+ private:
+  TFep_ComArray FStanding;  // kept between frames: no allocation per frame
 };
 
 TClientMapDrawOps gClientOps;
