@@ -252,8 +252,9 @@ class TClientUiGame final : public IUiGame {
       if (!man || man->GetX() < area.Left || man->GetX() > area.Right || man->GetY() < area.Top ||
           man->GetY() > area.Bottom)
         continue;
-      if (const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(ids[i])))
-        names.push_back(player->GetName());
+      // Every figure has its directory record; one whose name has not come yet offers none.
+      const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(ids[i]));
+      if (player && !player->GetName().empty()) names.push_back(player->GetName());
     }
     return names;
   }

@@ -142,8 +142,14 @@ void TOzm_TextInputForm::AskText(const std::string& prompt, TOnText onText) {
   OnText = std::move(onText);
   Prompt = prompt;
   PlacePrompt(prompt);
+  // Asked again from its own cancel: the pressed button's hide is dropped, and the
+  // dialog does not cancel itself by becoming modal once more.
   OKButton->Release();
-  if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
+  CancelButton->Release();
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->CancelHide(this);
+  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
+  wb_MenuHandler->SetModal(1, this);
 }
 
 void TOzm_TextInputForm::Confirm() {
@@ -244,7 +250,8 @@ std::string TOzm_TextInputForm::LookUpFileName() { return wb_ProgramFolder + "pr
 
 std::vector<std::string> TOzm_TextInputForm::ReadLookUpItems(const std::string& fileName) {
   std::vector<std::string> lines;
-  if (!FileExists(fileName)) return lines;
+  // No look-up made yet: no file, and nothing to say.
+  if (!FileExists(fileName) && !DirectoryExists(fileName)) return lines;
   try {
     TTextFileReader file(fileName);
     std::string line;
