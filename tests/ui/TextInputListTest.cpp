@@ -39,7 +39,8 @@ class TextInputListTest : public TDialogDriverTest {
   }
   // The friends' names friend00, friend01, ...
   void Friends(int n) {
-    for (int i = 0; i < n; ++i) Game.Friends.push_back(std::string("friend") + (i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 0; i < n; ++i)
+      Game.Friends.push_back(std::string("friend") + (i < 10 ? "0" : "") + std::to_string(i));
   }
   void OpenList() {
     Click(490 + 5, 304 + 5);  // the drop-down button
@@ -186,7 +187,8 @@ TEST_F(TextInputListTest, TheListsComeFromTheGame) {
     uint8_t Source, Mode;
     std::vector<std::string> Entries;
   };
-  for (const TCase& c : {TCase{TOzm_TextInputForm::kNoList, 0, {}}, TCase{TOzm_TextInputForm::kOrganisations, 0, {"org1", "org2"}},
+  for (const TCase& c : {TCase{TOzm_TextInputForm::kNoList, 0, {}},
+                         TCase{TOzm_TextInputForm::kOrganisations, 0, {"org1", "org2"}},
                          TCase{TOzm_TextInputForm::kFriends, 0, {"f1", "f2"}},
                          TCase{TOzm_TextInputForm::kNearbyPlayers, 0, {"near"}},
                          TCase{TOzm_TextInputForm::kWorkPermits, 0, {"p1", "p3"}},
