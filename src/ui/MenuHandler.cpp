@@ -13,6 +13,7 @@
 #include "ui/StageRoutes.h"
 #include "ui/TextEntry.h"
 #include "ui/WidgetPaint.h"
+#include "ui/kits/TB_ComboBox.h"
 
 Twb_MenuHandler* wb_MenuHandler = nullptr;
 
@@ -279,7 +280,9 @@ void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, i
     return;
   }
   const bool left = button == TMouseButton::mbLeft;
-  if (Popup) {
+  if (dynamic_cast<TB_SelectForm*>(Popup)) {
+    if (ClickSelectPopup(button, shift, x, y)) return;
+  } else if (Popup) {
     auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
     if (hw && hw->Parent == Popup && left) {
       hw->MouseDown(shift, x, y);

@@ -104,6 +104,14 @@ class Twb_MenuHandler {
   void KeyDown(uint16_t& key, TShiftState shift);
   void KeyUp(uint16_t& key, TShiftState shift);
   void KeyPress(char& key);
+  // A press while the current pop-up is a TB_SelectForm: a press on the pop-up picks
+  // its row and closes it; buttons and TB images (its scroll parts, and those of
+  // other windows) take the press and leave it open; any other press closes it.
+  // True when a widget took the press: the routing ends there.
+  bool ClickSelectPopup(TMouseButton button, TShiftState shift, int x, int y);
+  // A press on an NPC of the contest maps while the connection works on its second
+  // socket: contest requests and windows instead of the NPC's dialogue.
+  void ClickContestNpc(int32_t npcNumber);
 
   // The hint shows after the mouse rested longer than this.
   static constexpr uint32_t kHintDelayMs = 400;

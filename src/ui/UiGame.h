@@ -120,6 +120,33 @@ class IUiGame {
   virtual std::string TakeChoicePendingText() { return {}; }
   // The forget-skills window's choice; the window is freed. False when it is not open.
   virtual bool TakeSkillDeletion(TUiSkillDeletion&) { return false; }
+  // An editor of the ship-supply window got a press: when the window exists, the row
+  // selected before (another tag) is checked against the ship's limits first, then
+  // the pressed row becomes the selected one.
+  virtual void SupplyEditorPressed(int32_t) {}
+
+  // ---- Names offered by the name prompt's list ----
+  // The organisations of the organisation table, in table order.
+  virtual std::vector<std::string> OrganisationNames() const { return {}; }
+  // The character's friend list, in list order.
+  virtual std::vector<std::string> FriendNames() const { return {}; }
+  // The known players among the characters around the own figure whose map position
+  // lies in Area (map pixels, edges included).
+  virtual std::vector<std::string> NearbyPlayerNames(const TRect&) const { return {}; }
+  // The advanced skills' work permits: the mode (1: friends may work) and the five
+  // permitted-name slots (empty ones included).
+  virtual uint8_t WorkPermitMode() const { return 0; }
+  virtual std::vector<std::string> WorkPermitNames() const { return {}; }
+
+  // ---- The cross-server contest ----
+  // The own figure's map number, -1 without a figure.
+  virtual int32_t OwnMapNo() const { return -1; }
+  // The lobby, the camp selection or the ranking window exists.
+  virtual bool ContestWindowsOpen() const { return false; }
+  // The lobby, made and put on the stack when missing, refreshed and shown.
+  virtual void OpenContestLobby() {}
+  // The martial-arts conference window, made when missing, opened at a page.
+  virtual void OpenContestPage(int32_t, int32_t) {}
 };
 
 // The installed side, or one that has nothing.

@@ -9,10 +9,15 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
+#include "features/contests/Qor_WCGForm.h"
+#include "features/contests/qor_Pop_5.h"
 #include "features/martial/SC_DelSKillForm.h"
+#include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "items/Ozm_Form.h"
+#include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -26,6 +31,9 @@
 #include "support/Headless.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "StageFixture.h"
 
@@ -183,6 +191,81 @@ TEST_F(GameSeams, ThePasswordConfirmationTakesTheForgetSkillsWindowAndTheChoiceR
   EXPECT_EQ(game.TakeChoicePendingText(), "row 2");
   EXPECT_EQ(choice.FPendingText, "");
   wb_ChoiceForm = shared;
+}
+
+TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPermits) {
+  IUiGame& game = UiGame();
+  Twb_SceneCtrl scene;  // a tile map: the characters of this frame's draw list
+  wb_SceneCtrl = &scene;
+  Twb_MapCtrl map;
+  wb_MapCtrl = &map;
+  Twb_PlayerManager players;
+  wb_PlayerManager = &players;
+  const auto place = [&](int32_t id, int32_t x, int32_t y, const char* name) {
+    if (name) players.GetByIndex(players.AddPlayer(id))->SetName(name);
+    Twb_Man* m = men.GetByIndex(men.AddMan(id));
+    m->SetX(x);
+    m->SetY(y);
+    map.AddDrawOrder(m, 0, x, y);
+  };
+  place(2, 1500, 1400, "corner");  // the edges belong to the area
+  place(3, 1501, 1000, "right");
+  place(4, 1000, 599, "above");
+  place(5, 1000, 1000, nullptr);  // a figure whose name has not come yet
+  place(6, 600, 700, "near");
+  EXPECT_EQ(game.NearbyPlayerNames(TRect{500, 600, 1500, 1400}), (std::vector<std::string>{"near", "corner"}));
+
+  Twb_OrgManager orgs;
+  orgs.Items[0] = std::make_unique<Twb_Organization>();
+  orgs.Items[0]->Name = "org0";
+  orgs.Items[2] = std::make_unique<Twb_Organization>();
+  orgs.Items[2]->Name = "org2";
+  orgs.Top = 3;
+  wb_OrgManager = &orgs;
+  EXPECT_EQ(game.OrganisationNames(), (std::vector<std::string>{"org0", "org2"}));
+  Twb_GameSet settings;
+  settings.FFriendNames = {"f1", "f2"};
+  Twb_GameSet* oldSettings = std::exchange(wb_GameSet, &settings);
+  EXPECT_EQ(game.FriendNames(), settings.FFriendNames);
+  Twix_HighLevelSkill skill;
+  skill.FPermitMode = 1;
+  skill.FPermitNames[1] = "p";
+  wb_HighLevelSkill = &skill;
+  EXPECT_EQ(game.WorkPermitMode(), 1);
+  EXPECT_EQ(game.WorkPermitNames(), (std::vector<std::string>{"", "p", "", "", ""}));
+
+  wb_HighLevelSkill = nullptr;
+  wb_GameSet = oldSettings;
+  wb_OrgManager = nullptr;
+  wb_PlayerManager = nullptr;
+  wb_MapCtrl = nullptr;
+  wb_SceneCtrl = nullptr;
+  EXPECT_TRUE(game.NearbyPlayerNames(TRect{0, 0, 9999, 9999}).empty());
+  EXPECT_TRUE(game.OrganisationNames().empty());
+}
+
+TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
+  IUiGame& game = UiGame();
+  own.FMapNo = 15049;
+  EXPECT_EQ(game.OwnMapNo(), 15049);
+  EXPECT_FALSE(game.ContestWindowsOpen());
+  game.OpenContestLobby();
+  TQor_WCGForm* lobby = wb_WCGForm;
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(wb_MenuHandler->OnStack(lobby));
+  EXPECT_TRUE(lobby->Visible);
+  EXPECT_TRUE(game.ContestWindowsOpen());
+  game.OpenContestLobby();
+  EXPECT_EQ(wb_WCGForm, lobby);
+  game.OpenContestPage(5, 255);
+  ASSERT_NE(wb_Pop5, nullptr);
+  EXPECT_EQ(wb_Pop5->FPage, 5);
+  EXPECT_EQ(wb_Pop5->FSub, 255);
+  EXPECT_EQ(wb_MenuHandler->Focus, wb_Pop5);
+  delete std::exchange(wb_Pop5, nullptr);
+  delete std::exchange(wb_WCGForm, nullptr);
+  men.FOwnMan = nullptr;
+  EXPECT_EQ(game.OwnMapNo(), -1);
 }
 
 struct GameSeamsForm : THeadlessTest {};

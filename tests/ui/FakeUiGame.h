@@ -37,6 +37,14 @@ struct TFakeUiGame final : IUiGame {
   TUiSkillDeletion Deletion;
   std::string ChoiceText;
 
+  std::vector<std::string> OrgNames, Friends, Nearby;
+  mutable TRect NearbyArea{};  // the area the last NearbyPlayerNames was asked for
+  uint8_t PermitMode = 0;
+  std::vector<std::string> PermitNames;
+  int32_t OwnMap = -1;
+  bool ContestOpen = false;
+  std::vector<int32_t> SupplyTags;
+
   std::vector<std::string> Notices;
   std::vector<std::string> Calls;
   std::vector<uint8_t> Reports;
@@ -91,6 +99,21 @@ struct TFakeUiGame final : IUiGame {
   void EnsureAmmunition() override { Calls.push_back("ammunition"); }
   void InviteCombinedPartner(bool ok, int32_t) override { Calls.push_back(ok ? "invite yes" : "invite no"); }
   std::string TakeChoicePendingText() override { return std::exchange(ChoiceText, std::string()); }
+  void SupplyEditorPressed(int32_t tag) override { SupplyTags.push_back(tag); }
+  std::vector<std::string> OrganisationNames() const override { return OrgNames; }
+  std::vector<std::string> FriendNames() const override { return Friends; }
+  std::vector<std::string> NearbyPlayerNames(const TRect& area) const override {
+    NearbyArea = area;
+    return Nearby;
+  }
+  uint8_t WorkPermitMode() const override { return PermitMode; }
+  std::vector<std::string> WorkPermitNames() const override { return PermitNames; }
+  int32_t OwnMapNo() const override { return OwnMap; }
+  bool ContestWindowsOpen() const override { return ContestOpen; }
+  void OpenContestLobby() override { Calls.push_back("lobby"); }
+  void OpenContestPage(int32_t page, int32_t sub) override {
+    Calls.push_back("page " + std::to_string(page) + " " + std::to_string(sub));
+  }
   bool TakeSkillDeletion(TUiSkillDeletion& d) override {
     if (!SkillWindowOpen) return false;
     d = Deletion;

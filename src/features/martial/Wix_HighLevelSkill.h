@@ -1,7 +1,17 @@
 #pragma once
 // The advanced life skills of the player. Created and freed with the game stage's
 // world.
-class Twix_HighLevelSkill {};
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Twix_HighLevelSkill {
+ public:
+  // The work permits of the permit-list message: mode 1 lets the friends work, else
+  // the names in the five slots may (empty slots are free).
+  uint8_t FPermitMode = 0;
+  std::array<std::string, 5> FPermitNames;
+};
 
 // Present from the world's creation to its release.
 inline Twix_HighLevelSkill* wb_HighLevelSkill = nullptr;

@@ -1,14 +1,18 @@
 #include "shell/stage/GameSeams.h"
 
+#include <array>
 #include <utility>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/util/GameNotice.h"
+#include "features/contests/Qor_WCGForm.h"
+#include "features/contests/qor_Pop_5.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
+#include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/pets/GMForm.h"
 #include "hud/CommandForm.h"
@@ -29,6 +33,8 @@
 #include "ui/UiGame.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
@@ -227,6 +233,57 @@ class TClientUiGame final : public IUiGame {
       delete window;
     }
     return true;
+  }
+
+  std::vector<std::string> OrganisationNames() const override {
+    std::vector<std::string> names;
+    if (!wb_OrgManager) return names;
+    for (int32_t i = 0; i < wb_OrgManager->Top; ++i)
+      if (const Twb_Organization* org = wb_OrgManager->GetByIndex(i)) names.push_back(org->Name);
+    return names;
+  }
+  std::vector<std::string> FriendNames() const override {
+    return wb_GameSet ? wb_GameSet->FFriendNames : std::vector<std::string>();
+  }
+  std::vector<std::string> NearbyPlayerNames(const TRect& area) const override {
+    std::vector<std::string> names;
+    if (!wb_ManManager || !wb_PlayerManager) return names;
+    std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
+    const uint8_t count = wb_ManManager->CollectNearbyIds(ids);
+    for (size_t i = 0; i < count; ++i) {
+      const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(ids[i]));
+      if (!man || man->GetX() < area.Left || man->GetX() > area.Right || man->GetY() < area.Top ||
+          man->GetY() > area.Bottom)
+        continue;
+      // Every figure has its directory record; one whose name has not come yet offers none.
+      const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(ids[i]));
+      if (player && !player->GetName().empty()) names.push_back(player->GetName());
+    }
+    return names;
+  }
+  uint8_t WorkPermitMode() const override { return wb_HighLevelSkill ? wb_HighLevelSkill->FPermitMode : 0; }
+  std::vector<std::string> WorkPermitNames() const override {
+    if (!wb_HighLevelSkill) return {};
+    return {wb_HighLevelSkill->FPermitNames.begin(), wb_HighLevelSkill->FPermitNames.end()};
+  }
+
+  int32_t OwnMapNo() const override {
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    return own ? static_cast<int32_t>(own->FMapNo) : -1;
+  }
+  bool ContestWindowsOpen() const override { return wb_WCGForm || wb_WCGSelParty || wb_WCGHistoryForm; }
+  void OpenContestLobby() override {
+    if (!wb_WCGForm) AddToStack(wb_WCGForm = new TQor_WCGForm());
+    wb_WCGForm->Open();
+  }
+  void OpenContestPage(int32_t page, int32_t sub) override {
+    if (!wb_Pop5) AddToStack(wb_Pop5 = new Tqor_Pop_5());
+    wb_Pop5->OpenPage(page, sub);
+  }
+
+ private:
+  static void AddToStack(Twb_GrBasic* window) {
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(window);
   }
 };
 

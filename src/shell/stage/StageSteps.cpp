@@ -4,7 +4,9 @@
 #include "engine/Folders.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
+#include "features/contests/Qor_WCGForm.h"
 #include "features/contests/ShowMap.h"
+#include "features/contests/qor_Pop_5.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
 #include "hud/ChannelPop.h"
@@ -320,6 +322,8 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_NoteForm);
   FreeWindow(wb_ShowMap);
   FreeWindow(wb_ControlForm);
+  FreeWindow(wb_WCGForm);
+  FreeWindow(wb_Pop5);
 }
 
 // At the end of the run: what the stages created and did not free themselves.

@@ -1,0 +1,289 @@
+// The feature menus' text prompt with its name list, and the digits-only editor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DialogDriver.h"
+#include "FakeUiGame.h"
+#include "engine/Folders.h"
+#include "support/TempFolder.h"
+#include "ui/Button.h"
+#include "ui/Editor.h"
+#include "ui/ScrollButton.h"
+#include "ui/TextInputForm.h"
+#include "ui/lists/Ozm_Editor.h"
+#include "ui/lists/Ozm_TextInputForm.h"
+
+namespace {
+
+class TextInputListTest : public TDialogDriverTest {
+ protected:
+  TextInputListTest() {
+    int no = 300;
+    for (const char* key : {"ash002", "ivt005", "wix001", "npg001", "npg002", "scr005", "ash011"})
+      Paint.Numbers[key] = no++;
+    for (const char* key : {"ivt005", "npg001", "npg002", "scr005"})
+      Paint.Opaque[Paint.Numbers[key]] = {TRect{0, 0, 40, 40}};
+  }
+
+  // Made as its callers make it: the global, the stack, then the question.
+  TOzm_TextInputForm* Ask(uint8_t source, const std::string& prompt = "请输入对方姓名") {
+    auto* d = new TOzm_TextInputForm(source);
+    wb_OzmTextInputForm = d;
+    H->AddForm(d);
+    d->AskText(prompt, [this](bool ok, const std::string& text) { Answers.emplace_back(ok, text); });
+    Frame();
+    return d;
+  }
+  // The friends' names friend00, friend01, ...
+  void Friends(int n) {
+    for (int i = 0; i < n; ++i)
+      Game.Friends.push_back(std::string("friend") + (i < 10 ? "0" : "") + std::to_string(i));
+  }
+  void OpenList() {
+    Click(490 + 5, 304 + 5);  // the drop-down button
+    Frame();
+  }
+  // The entries the list drew in a fresh frame.
+  std::vector<std::string> RowsDrawn(const std::string& prefix = "friend") {
+    Paint.Clear();
+    Frame();
+    std::vector<std::string> rows;
+    for (const auto& t : Paint.Texts)
+      if (t.Text.rfind(prefix, 0) == 0) rows.push_back(t.Text);
+    return rows;
+  }
+  void PageDown() {
+    Click(473 + 5, 503 + 5);
+    Advance(300);
+  }
+
+  TFakeUiGame Game;
+  std::vector<std::pair<bool, std::string>> Answers;
+  static constexpr TPoint kOK{363 + 5, 358 + 5}, kCancel{445 + 5, 358 + 5};
+};
+
+TEST_F(TextInputListTest, APromptShorterThanTwentyBytesIsCentred) {
+  Ask(TOzm_TextInputForm::kNoList);
+  const auto prompt = TextsOf("请输入对方姓名");
+  ASSERT_EQ(prompt.size(), 1u);
+  EXPECT_EQ(prompt[0].X, 300 + 42);
+  EXPECT_EQ(prompt[0].Y, 170 + 24);
+  EXPECT_EQ(prompt[0].Wrap, 208);
+  wb_OzmTextInputForm->Close();
+  Frame();
+  Ask(TOzm_TextInputForm::kNoList, std::string(20, 'p'));
+  ASSERT_EQ(TextsOf(std::string(20, 'p')).size(), 1u);
+  EXPECT_EQ(TextsOf(std::string(20, 'p'))[0].X, 300 + 18);
+}
+
+TEST_F(TextInputListTest, TwelveEntriesPageDownToFourThroughElevenAndTheThumbEndsAt168) {
+  Friends(12);
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kFriends);
+  OpenList();
+  std::vector<std::string> rows = RowsDrawn();
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows.front(), "friend00");
+  EXPECT_EQ(rows.back(), "friend07");
+  for (int i = 0; i < 5; ++i) PageDown();  // the fifth does nothing
+  rows = RowsDrawn();
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows.front(), "friend04");
+  EXPECT_EQ(rows.back(), "friend11");
+  EXPECT_EQ(d->Pop->Thumb->Top, 168);
+  EXPECT_TRUE(d->Pop->Visible);  // the list's own page button keeps it open
+
+  // A row picked from the list goes into the editor and closes the list.
+  Click(351 + 10, 323 + 22 + 20 * 2 + 5);
+  EXPECT_EQ(d->Editor->Text, "friend06");
+  EXPECT_FALSE(d->Pop->Visible);
+}
+
+TEST_F(TextInputListTest, FiveEntriesShowFiveRowsAndDoNotPage) {
+  Friends(5);
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kFriends);
+  OpenList();
+  PageDown();
+  EXPECT_EQ(RowsDrawn().size(), 5u);
+  EXPECT_EQ(d->Pop->TopRow, 0);
+  EXPECT_EQ(d->Pop->Thumb->Top, 20);
+}
+
+TEST_F(TextInputListTest, DraggingTheThumbScrollsTheList) {
+  Friends(12);
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kFriends);
+  OpenList();
+  Press(476 + 2, 343 + 2);
+  MoveTo(478, 345 + 148);
+  EXPECT_EQ(d->Pop->TopRow, 4);
+  Release(478, 345 + 148);
+  EXPECT_EQ(RowsDrawn().front(), "friend04");
+}
+
+TEST_F(TextInputListTest, OkAnswersTheTextEvenEmptyAndCancelAnswersNotConfirmed) {
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kNoList);
+  EXPECT_EQ(H->ModalOwner, d);
+  EXPECT_EQ(H->Focus, d->Editor);
+  Click(kOK.X, kOK.Y);
+  EXPECT_EQ(Answers, (std::vector<std::pair<bool, std::string>>{{true, ""}}));
+  // Gone from the stack and the global at once, freed with its list by the next frame.
+  EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+  EXPECT_FALSE(H->OnStack(d));
+  EXPECT_EQ(H->ModalOwner, nullptr);
+  const int count = H->FormList.Count();
+  Frame();
+  EXPECT_EQ(H->FormList.Count(), count);
+
+  d = Ask(TOzm_TextInputForm::kNoList);
+  for (char c : std::string("abc")) H->KeyPress(c);
+  uint16_t enter = VK_RETURN;
+  H->KeyDown(enter, 0);
+  EXPECT_EQ(Answers.back(), (std::pair<bool, std::string>{true, "abc"}));
+  Frame();
+
+  d = Ask(TOzm_TextInputForm::kNoList);
+  char x = 'x';
+  H->KeyPress(x);
+  Click(kCancel.X, kCancel.Y);
+  EXPECT_EQ(Answers.back(), (std::pair<bool, std::string>{false, ""}));
+  EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+  Frame();
+}
+
+TEST_F(TextInputListTest, ANewerModalDialogCancelsThePrompt) {
+  Ask(TOzm_TextInputForm::kNoList);
+  wb_TextInputForm->AskText("other", [](bool, const std::string&) {});
+  EXPECT_EQ(Answers, (std::vector<std::pair<bool, std::string>>{{false, ""}}));
+  EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+  EXPECT_EQ(H->ModalOwner, wb_TextInputForm);
+  Frame();
+}
+
+TEST_F(TextInputListTest, ACancelWhoseCallbackAsksAgainKeepsThePromptOpen) {
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kNoList);
+  d->OnText = [d](bool, const std::string&) { d->AskText("again", nullptr); };
+  Click(kCancel.X, kCancel.Y);
+  Frame();
+  EXPECT_EQ(wb_OzmTextInputForm, d);
+  EXPECT_TRUE(H->OnStack(d));
+  EXPECT_EQ(H->ModalOwner, d);
+  // Without a callback OK does nothing.
+  Advance(300);
+  d->Confirm();
+  EXPECT_EQ(wb_OzmTextInputForm, d);
+}
+
+TEST_F(TextInputListTest, TheListsComeFromTheGame) {
+  Game.OrgNames = {"org1", "org2"};
+  Game.Friends = {"f1", "f2"};
+  Game.Nearby = {"near"};
+  Game.HasOwnFigure = true;
+  Game.OwnX = 1000;
+  Game.OwnY = 800;
+  Game.PermitNames = {"p1", "", "p3", "", ""};
+  struct TCase {
+    uint8_t Source, Mode;
+    std::vector<std::string> Entries;
+  };
+  for (const TCase& c : {TCase{TOzm_TextInputForm::kNoList, 0, {}},
+                         TCase{TOzm_TextInputForm::kOrganisations, 0, {"org1", "org2"}},
+                         TCase{TOzm_TextInputForm::kFriends, 0, {"f1", "f2"}},
+                         TCase{TOzm_TextInputForm::kNearbyPlayers, 0, {"near"}},
+                         TCase{TOzm_TextInputForm::kWorkPermits, 0, {"p1", "p3"}},
+                         TCase{TOzm_TextInputForm::kWorkPermits, 1, {"f1", "f2"}}}) {
+    Game.PermitMode = c.Mode;
+    TOzm_TextInputForm d(c.Source);
+    EXPECT_EQ(d.Entries, c.Entries) << int(c.Source);
+    EXPECT_EQ(d.Pop->ItemCount, static_cast<int32_t>(c.Entries.size()));
+    EXPECT_EQ(d.Editor->MaxLength, 16);
+  }
+  EXPECT_EQ(Game.NearbyArea.Left, 500);
+  EXPECT_EQ(Game.NearbyArea.Top, 400);
+  EXPECT_EQ(Game.NearbyArea.Right, 1500);
+  EXPECT_EQ(Game.NearbyArea.Bottom, 1200);
+  Game.HasOwnFigure = false;  // nobody is near a character that is not on a map
+  TOzm_TextInputForm d(TOzm_TextInputForm::kNearbyPlayers);
+  EXPECT_TRUE(d.Entries.empty());
+}
+
+TEST_F(TextInputListTest, TheLookUpFileGivesItsLinesCutToThirtyBytes) {
+  TTempFolder folder;
+  const std::string oldFolder = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  const std::string gbk40(40, 'a');
+  const std::string cutInside = std::string(29, 'b') + "\xC9\xBD";  // a character across byte 30
+  folder.Put("prlfile/LookUpItem.txt", "金创药\r\n" + gbk40 + "\r\n" + cutInside + "\nshort");
+  {
+    TOzm_TextInputForm d(TOzm_TextInputForm::kLookUpItems);
+    EXPECT_EQ(d.Entries, (std::vector<std::string>{"金创药", std::string(30, 'a'), std::string(29, 'b'), "short"}));
+    EXPECT_EQ(d.Editor->MaxLength, 30);
+  }
+  folder.Put("prlfile/LookUpItem.txt", "");
+  EXPECT_TRUE(TOzm_TextInputForm(TOzm_TextInputForm::kLookUpItems).Entries.empty());
+  std::filesystem::remove(folder.Real("prlfile/LookUpItem.txt"));
+  ClearPathCache();
+  EXPECT_TRUE(TOzm_TextInputForm(TOzm_TextInputForm::kLookUpItems).Entries.empty());
+  // A name that is there but cannot be read shows an empty list too.
+  std::filesystem::create_directories(folder.Real("prlfile/LookUpItem.txt"));
+  ClearPathCache();
+  EXPECT_TRUE(TOzm_TextInputForm(TOzm_TextInputForm::kLookUpItems).Entries.empty());
+  wb_ProgramFolder = oldFolder;
+}
+
+TEST_F(TextInputListTest, PlacesComeInSixCategoriesPickedByTheirLabels) {
+  const size_t sizes[] = {22, 21, 8, 9, 15, 75};
+  for (int c = 0; c < TOzm_TextInputForm::kPlaceCategories; ++c)
+    EXPECT_EQ(TOzm_TextInputForm::PlacesOf(c).size(), sizes[c]) << c;
+  EXPECT_EQ(TOzm_TextInputForm::PlacesOf(5).back(), "五毒城");
+  EXPECT_TRUE(TOzm_TextInputForm::PlacesOf(6).empty());
+
+  TOzm_TextInputForm* d = Ask(TOzm_TextInputForm::kPlaces);
+  EXPECT_EQ(d->Entries.size(), 22u);
+  // The labels: the chosen one green behind blue, the others dark.
+  ASSERT_EQ(TextsOf("城镇").size(), 1u);
+  EXPECT_EQ(TextsOf("城镇")[0].Back, 0x07E0);
+  EXPECT_EQ(TextsOf("门派")[0].X, 370);
+  EXPECT_EQ(TextsOf("门派")[0].Color, 0x0841);
+  Click(370 + 10, 226 + 5);  // "门派"
+  EXPECT_EQ(d->PlaceCategory, 1);
+  EXPECT_EQ(d->Entries.size(), 21u);
+  EXPECT_EQ(d->Editor->Text, "少林");
+  EXPECT_EQ(d->Pop->ItemCount, 21);
+  Frame();
+  EXPECT_TRUE(d->Pop->Visible);
+  Click(456 + 10, 256 + 5);  // "(不分类)": the press first closes the open list
+  Click(456 + 10, 256 + 5);
+  EXPECT_EQ(d->Entries.size(), 75u);
+  EXPECT_EQ(d->Pop->TopRow, 0);
+  EXPECT_EQ(d->Editor->Text, "比武场");
+}
+
+TEST_F(TextInputListTest, TheDigitsEditorKeepsItsValue) {
+  Twb_Form* w = Window(0, 0, 300, 100);
+  auto* e = new TOzm_Editor(w);
+  e->SetBounds(10, 10, 100, 20);
+  e->Tag = 4;
+  w->SetVisible(true);
+  for (uint8_t c : {'1', 'a', '2'}) e->InputChar(c);
+  EXPECT_EQ(e->Text, "12");
+  EXPECT_EQ(e->Value, 12);
+  uint16_t back = VK_BACK;
+  e->KeyDown(back, 0);
+  EXPECT_EQ(e->Value, 1);
+  e->KeyDown(back, 0);
+  EXPECT_EQ(e->Value, 0);  // a blank text counts 0
+  e->SetText("99999999999");  // no 32-bit number: the value stays
+  e->UpdateValue();
+  EXPECT_EQ(e->Value, 0);
+  e->SetText(" 42 ");
+  e->UpdateValue();
+  EXPECT_EQ(e->Value, 42);
+  // A press tells the ship-supply window which row is edited.
+  Frame();
+  Press(20, 15);
+  EXPECT_EQ(Game.SupplyTags, (std::vector<int32_t>{4}));
+}
+
+}  // namespace
