@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/FuzzTarget.h"
@@ -22,21 +23,45 @@
 
 namespace {
 
-std::string gPlain[2];     // the synthetic fonts, small and large
-std::string gWritten[2][2];  // what each file of each mode holds now
+// One font file: the scrambled synthetic font, cut or lengthened, with some bytes
+// changed. Kept as that description, so that a megabyte is neither copied nor written
+// again when the next input asks for the same file.
+struct TFontFile {
+  size_t Length = 0;
+  std::vector<std::pair<uint32_t, uint8_t>> Patches;
+  bool operator==(const TFontFile&) const = default;
+};
 
-// The file bytes of one font: the scrambled synthetic font, cut or lengthened, patched.
-std::string FontFile(fuzz::TInput& in, const std::string& plain) {
-  std::string file = fixtures::ScrambleFont(plain);
+std::string gScrambled[2];  // the synthetic fonts as stored, small and large
+TFontFile gWritten[2][2];   // what each file of each mode holds now
+bool gWrittenOnce[2][2] = {};
+
+TFontFile Describe(fuzz::TInput& in, const std::string& base) {
+  TFontFile f;
+  f.Length = base.size();
   const uint32_t choice = in.U32();
-  if (choice % 4 == 1) file.resize(choice / 4 % (file.size() + 1));      // cut anywhere
-  else if (choice % 4 == 2) file.resize(file.size() + choice / 4 % 64, '\x0E');  // a tail
+  if (choice % 4 == 1) f.Length = choice / 4 % (base.size() + 1);    // cut anywhere
+  else if (choice % 4 == 2) f.Length = base.size() + choice / 4 % 64;  // a tail
   const int patches = static_cast<int>(in.Below(9));
-  for (int p = 0; p < patches && !file.empty(); ++p) {
-    const uint32_t at = in.U32() % file.size();
-    file[at] = static_cast<char>(in.Byte());
+  for (int p = 0; p < patches && f.Length > 0; ++p) {
+    const uint32_t at = static_cast<uint32_t>(in.U32() % f.Length);
+    f.Patches.emplace_back(at, in.Byte());
   }
-  return file;
+  return f;
+}
+
+uint8_t ByteAt(const TFontFile& f, const std::string& base, size_t i) {
+  uint8_t b = i < base.size() ? static_cast<uint8_t>(base[i]) : kFontKey;  // a tail of zero glyph bytes
+  for (const auto& [at, v] : f.Patches)
+    if (at == i) b = v;
+  return b;
+}
+
+std::string Bytes(const TFontFile& f, const std::string& base) {
+  std::string out = base.substr(0, f.Length);
+  out.resize(f.Length, static_cast<char>(kFontKey));
+  for (const auto& [at, v] : f.Patches) out[at] = static_cast<char>(v);
+  return out;
 }
 
 }  // namespace
@@ -47,8 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FillChineseOrder();
   const std::string folder = fuzz::TScratch::Get().Client() + "\\";
   SetTextFolderSources([folder] { return folder; }, [folder] { return folder; });
-  gPlain[0] = fixtures::BuildSyntheticSmallFont(1);
-  gPlain[1] = fixtures::BuildSyntheticLargeFont(1);
+  gScrambled[0] = fixtures::ScrambleFont(fixtures::BuildSyntheticSmallFont(1));
+  gScrambled[1] = fixtures::ScrambleFont(fixtures::BuildSyntheticLargeFont(1));
   return 0;
 }
 
@@ -57,17 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::TInput in(data, size);
   const int mode = in.Byte() & 1;
   wb_TraditionalFonts = static_cast<uint16_t>(mode);
-  const std::string files[2] = {FontFile(in, gPlain[0]), FontFile(in, gPlain[1])};
+  const TFontFile files[2] = {Describe(in, gScrambled[0]), Describe(in, gScrambled[1])};
   const std::string names[2] = {SmallFontFileName(mode), LargeFontFileName(mode)};
   for (int f = 0; f < 2; ++f) {
-    if (gWritten[mode][f] == files[f]) continue;  // a megabyte is not rewritten for nothing
+    if (gWrittenOnce[mode][f] && gWritten[mode][f] == files[f]) continue;
     std::string rel = names[f];
     for (char& c : rel)
       if (c == '\\') c = '/';
-    fuzz::TScratch::Get().Put(rel, files[f]);
+    fuzz::TScratch::Get().Put(rel, Bytes(files[f], gScrambled[f]));
     gWritten[mode][f] = files[f];
+    gWrittenOnce[mode][f] = true;
   }
-  const bool fits = files[0].size() >= kSmallFontSize && files[1].size() >= kLargeFontSize;
+  const bool fits = files[0].Length >= kSmallFontSize && files[1].Length >= kLargeFontSize;
   const uint8_t* before = SmallFontBits();
   const int modeBefore = LoadedFontMode();
   const bool ok = LoadFonts();
@@ -94,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         end < static_cast<int64_t>(fontSize);
     FUZZ_CHECK(got == (inside ? kindSize[kind] : 0));
     if (ok && inside) {
-      const std::string& file = files[kind >= 3 ? 1 : 0];
+      const int f = kind >= 3 ? 1 : 0;
       for (size_t i = 0; i < got; ++i)
-        FUZZ_CHECK(dest[i] == (static_cast<uint8_t>(file[static_cast<size_t>(end) + 1 - got + i]) ^ kFontKey));
+        FUZZ_CHECK(dest[i] == (ByteAt(files[f], gScrambled[f], static_cast<size_t>(end) + 1 - got + i) ^ kFontKey));
     }
     for (size_t i = got; i < sizeof dest; ++i) FUZZ_CHECK(dest[i] == 0xAB);
   }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(entry[at + i]);
     return v;
   };
-  const bool fits = entry.size() >= 8 && uint64_t{le32(0)} * le32(4) * 2 <= entry.size() - 8;
+  const bool fits = entry.size() >= 8 && le32(0) <= INT32_MAX && le32(4) <= INT32_MAX &&
+                    uint64_t{le32(0)} * le32(4) * 2 <= entry.size() - 8;
 
   Twb_PlainPic kept;
   FUZZ_CHECK(kept.SetSize(3, 2));
