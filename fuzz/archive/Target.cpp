@@ -52,16 +52,7 @@ struct TModel {
       if (uint64_t{e.Offset} + e.Size > b.size() - DataStart) return;
       Entries.push_back(e);
     }
-    // Names: split at CR LF, CR or LF; a break at the very end adds none.
-    const std::string list = b.substr(8 + 13 * n, l);
-    size_t p = 0;
-    while (p < list.size()) {
-      size_t e = p;
-      while (e < list.size() && list[e] != '\r' && list[e] != '\n') ++e;
-      Names.push_back(list.substr(p, e - p));
-      if (e < list.size() && list[e] == '\r' && e + 1 < list.size() && list[e + 1] == '\n') ++e;
-      p = e + 1;
-    }
+    Names = fuzz::Lines(b.substr(8 + 13 * n, l));
     if (Names.size() != n) return;
     Valid = true;
   }
@@ -75,9 +66,8 @@ struct TModel {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
-  wb_DataFolder = fuzz::TScratch::Get().Client() + "\\";
+  fuzz::QuietReaders();
+  fuzz::ScratchIsDataFolder();
   return 0;
 }
 

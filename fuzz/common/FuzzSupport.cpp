@@ -63,6 +63,25 @@ std::string Part(std::string_view bytes) {
   return U16(static_cast<uint16_t>(n)) + std::string(bytes.substr(0, n));
 }
 
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      open = false;
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += text[i];
+      open = true;
+    }
+  }
+  if (open) lines.push_back(line);
+  return lines;
+}
+
 TScratch& TScratch::Get() {
   static TScratch scratch;
   return scratch;

@@ -62,6 +62,10 @@ class TInput {
 // The form TInput::Part reads (for the seed writers): u16 length, then the bytes
 // (cut to 65,535).
 std::string Part(std::string_view bytes);
+
+// The lines of a text the plain way, for the references: a line ends at CR LF, a lone
+// CR or a lone LF; a break at the very end adds no empty line.
+std::vector<std::string> Lines(std::string_view text);
 std::string U16(uint16_t v);
 std::string U32(uint32_t v);
 

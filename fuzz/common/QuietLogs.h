@@ -5,8 +5,18 @@
 
 #include "engine/util/EngineLog.h"
 
+#include "common/FuzzTarget.h"
+#include "engine/Folders.h"
+
 namespace fuzz {
 inline void QuietLogs() {
   SetEngineLogSink([](const std::string&) {});
 }
+// Both, for the readers that open files.
+inline void QuietReaders() {
+  QuietLogs();
+  QuietPathWarnings();
+}
+// The scratch folder as the data folder, where archives are looked up.
+inline void ScratchIsDataFolder() { wb_DataFolder = TScratch::Get().Client() + "\\"; }
 }  // namespace fuzz

@@ -12,8 +12,7 @@
 #include "engine/tables/DayLoginItemTBManager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   return 0;
 }
 

@@ -67,8 +67,7 @@ std::string Bytes(const TFontFile& f, const std::string& base) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   FillChineseOrder();
   const std::string folder = fuzz::TScratch::Get().Client() + "\\";
   SetTextFolderSources([folder] { return folder; }, [folder] { return folder; });

@@ -19,22 +19,9 @@ namespace {
 
 std::vector<uint16_t> gBuiltinGB, gBuiltinBig5;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t p = 0;
-  while (p < text.size()) {
-    size_t e = p;
-    while (e < text.size() && text[e] != '\r' && text[e] != '\n') ++e;
-    lines.push_back(text.substr(p, e - p));
-    if (e < text.size() && text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
-    p = e + 1;
-  }
-  return lines;
-}
-
 // The patches of one file, applied the plain way.
 void Apply(const std::string& file, bool big5, std::vector<uint16_t>& table) {
-  for (std::string line : Lines(file)) {
+  for (std::string line : fuzz::Lines(file)) {
     for (char& c : line) c = static_cast<char>(c ^ kGlyphOrderKey);
     std::vector<std::string> fields(1);
     for (char c : line) {
@@ -76,8 +63,7 @@ void Apply(const std::string& file, bool big5, std::vector<uint16_t>& table) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   const std::string folder = fuzz::TScratch::Get().Client() + "\\";
   SetTextFolderSources([folder] { return folder; }, [folder] { return folder; });
   FillChineseOrder();

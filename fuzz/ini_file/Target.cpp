@@ -22,21 +22,6 @@ std::string Unquoted(std::string v) {
   return v;
 }
 
-// The lines of a file without their breaks: a line ends at CR LF, CR or LF.
-std::vector<std::string> Lines(const std::string& data) {
-  std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < data.size()) {
-    size_t end = pos;
-    while (end < data.size() && data[end] != '\r' && data[end] != '\n') ++end;
-    lines.push_back(data.substr(pos, end - pos));
-    if (end < data.size() && data[end] == '\r') ++end;
-    if (end < data.size() && data[end] == '\n') ++end;
-    pos = end;
-  }
-  return lines;
-}
-
 // True when b is a with one line changed (added 0) or with `added` lines inserted in one
 // place: the common head and tail cover all of a but the changed line.
 bool OneEdit(const std::vector<std::string>& a, const std::vector<std::string>& b, size_t added) {
@@ -85,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(ini.ValueExists(s, k) && ini.SectionExists(s));
         if (op % 6 == 1) FUZZ_CHECK(ini.ReadInteger(s, k, 12345) == static_cast<int>(value.size()) - 5);
         // One line changed, or one or two added; the others are as they were, in order.
-        const std::vector<std::string> a = Lines(before), b = Lines(after);
+        const std::vector<std::string> a = fuzz::Lines(before), b = fuzz::Lines(after);
         FUZZ_CHECK_MSG(OneEdit(a, b, 0) || OneEdit(a, b, 1) || OneEdit(a, b, 2), "a write disturbed other lines");
         break;
       }

@@ -61,9 +61,8 @@ void Expectation(TEntry& e) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
-  wb_DataFolder = fuzz::TScratch::Get().Client() + "\\";
+  fuzz::QuietReaders();
+  fuzz::ScratchIsDataFolder();
   return 0;
 }
 

@@ -56,9 +56,8 @@ TDirectDrawSurface* gShared = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
-  wb_DataFolder = fuzz::TScratch::Get().Client() + "\\";
+  fuzz::QuietReaders();
+  fuzz::ScratchIsDataFolder();
   gBack = new TDirectDrawSurface(800, 600);
   gShared = new TDirectDrawSurface(72, 36);
   wb_SharedIconSurface = gShared;

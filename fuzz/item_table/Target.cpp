@@ -45,8 +45,7 @@ ItemRecord Plain(const char* stored) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   return 0;
 }
 

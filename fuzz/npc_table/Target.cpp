@@ -15,8 +15,7 @@
 #include "engine/tables/NpcTable.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   return 0;
 }
 

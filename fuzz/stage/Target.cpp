@@ -45,8 +45,7 @@ bool Tick(Twb_StageCtrl& ctrl, std::string& why) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   return 0;
 }
 

@@ -15,25 +15,6 @@
 
 namespace {
 
-std::vector<std::string> PlainLines(const std::string& t) {
-  std::vector<std::string> lines;
-  std::string cur;
-  bool open = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '\r' || t[i] == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      open = false;
-      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    } else {
-      cur += t[i];
-      open = true;
-    }
-  }
-  if (open) lines.push_back(cur);
-  return lines;
-}
-
 int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 }  // namespace
@@ -48,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::TInput in(data, size);
   const uint8_t flags = in.Byte();
   const std::string text = in.Part();
-  const std::vector<std::string> plain = PlainLines(text);
+  const std::vector<std::string> plain = fuzz::Lines(text);
   FUZZ_CHECK(SplitTextLines(text) == plain);
 
   fuzz::TScratch::Get().Put("list.txt", text);

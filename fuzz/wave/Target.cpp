@@ -66,9 +66,8 @@ TPlainWave Walk(const std::string& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
-  wb_DataFolder = fuzz::TScratch::Get().Client() + "\\";
+  fuzz::QuietReaders();
+  fuzz::ScratchIsDataFolder();
   return 0;
 }
 

@@ -12,18 +12,11 @@
 
 namespace {
 
+// The words: the file's lines, unscrambled.
 std::vector<std::string> Words(const std::string& file) {
-  std::vector<std::string> words;
-  size_t p = 0;
-  while (p < file.size()) {
-    size_t e = p;
-    while (e < file.size() && file[e] != '\r' && file[e] != '\n') ++e;
-    std::string w = file.substr(p, e - p);
+  std::vector<std::string> words = fuzz::Lines(file);
+  for (std::string& w : words)
     for (char& c : w) c = static_cast<char>(c ^ kDirtyWordKey);
-    words.push_back(w);
-    if (e < file.size() && file[e] == '\r' && e + 1 < file.size() && file[e + 1] == '\n') ++e;
-    p = e + 1;
-  }
   return words;
 }
 
@@ -43,8 +36,7 @@ bool Occurs(const std::string& text, const std::string& w) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::QuietLogs();
-  fuzz::QuietPathWarnings();
+  fuzz::QuietReaders();
   return 0;
 }
 
