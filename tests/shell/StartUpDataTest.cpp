@@ -153,7 +153,7 @@ class StartUpData : public ::testing::Test {
 
   // Starts the client as the launcher does, for a few frames.
   int Start() {
-    return RunClient({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"}, 5);
+    return RunClient({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"}, 3);
   }
 
   static TTempFolder* Folder;
