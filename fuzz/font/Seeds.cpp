@@ -12,8 +12,8 @@ FUZZ_SEEDS(font) {
   for (int d = 0; d < 6; ++d)
     draws += std::string{static_cast<char>(d), static_cast<char>(d * 3), 50, 40, 90, 20, 1, 0x1F, 0, 1} +
              std::string(1, static_cast<char>(texts[d % 4].size())) + texts[d % 4] + fuzz::U16(1500) + std::string(1, 2);
-  seeds.Add("whole", std::string(1, '\0') + whole + whole + probes + draws);
-  seeds.Add("whole_traditional", std::string(1, '\1') + whole + whole + probes + draws);
+  seeds.Add("whole", std::string(1, '\2') + whole + whole + probes + draws);
+  seeds.Add("whole_traditional", std::string(1, '\3') + whole + whole + probes + draws);
   seeds.Add("small_cut", std::string(1, '\0') + fuzz::U32(4 * 421139 + 1) + std::string(1, '\0') + whole + probes + draws);
   seeds.Add("patched", std::string(1, '\0') + fuzz::U32(2 + 4 * 9) + std::string(1, '\2') + fuzz::U32(3840) + "\x55" +
                            fuzz::U32(396700) + "\xAA" + whole + probes + draws);

@@ -3,8 +3,8 @@
 // offset (checked against the file's own bytes), and texts of any bytes drawn and
 // measured in every size and style with small glyph caches.
 //
-// Input: mode byte, per font a length choice (u32) and up to 8 patches (u32 offset,
-// byte), then drawing steps, each with its text as a part.
+// Input: flags byte (the mode, and whether the files are damaged), per font a length
+// choice (u32) and up to 8 patches (u32 offset, byte), then drawing steps.
 #include <array>
 #include <cstring>
 #include <string>
@@ -79,9 +79,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
-  const int mode = in.Byte() & 1;
+  // Flags: bit 0 the mode; the files are cut or patched only when bits 1 and 2 are
+  // clear, so that most runs keep whole fonts (loaded once) and go to the glyphs.
+  const uint8_t flags = in.Byte();
+  const int mode = flags & 1;
   wb_TraditionalFonts = static_cast<uint16_t>(mode);
-  const TFontFile files[2] = {Describe(in, gScrambled[0]), Describe(in, gScrambled[1])};
+  TFontFile files[2] = {Describe(in, gScrambled[0]), Describe(in, gScrambled[1])};
+  if ((flags & 6) != 0)
+    for (int f = 0; f < 2; ++f) files[f] = TFontFile{gScrambled[f].size(), {}};
   const std::string names[2] = {SmallFontFileName(mode), LargeFontFileName(mode)};
   for (int f = 0; f < 2; ++f) {
     if (gWrittenOnce[mode][f] && gWritten[mode][f] == files[f]) continue;
@@ -95,7 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool fits = files[0].Length >= kSmallFontSize && files[1].Length >= kLargeFontSize;
   const uint8_t* before = SmallFontBits();
   const int modeBefore = LoadedFontMode();
-  const bool ok = LoadFonts();
+  // Loading the same two files again gives what the last load gave: the megabyte of
+  // unscrambling is spared, and the glyph reads and draws get the runs.
+  static TFontFile lastFiles[2];
+  static int lastMode = -1;
+  static bool lastOk = false;
+  const bool same = lastMode == mode && lastFiles[0] == files[0] && lastFiles[1] == files[1];
+  const bool ok = same ? lastOk : LoadFonts();
+  lastFiles[0] = files[0];
+  lastFiles[1] = files[1];
+  lastMode = mode;
+  lastOk = ok;
   FUZZ_CHECK_MSG(ok == fits, ok ? "loaded a short font" : "refused whole fonts");
   if (!ok) {
     // The fonts loaded before stay in use.
