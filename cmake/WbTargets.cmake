@@ -1,8 +1,11 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-# The client's own sources: GBK string literals.
+# The client's own sources: GBK string literals. Not in the fuzz build (WB_FUZZ, see
+# the top CMakeLists.txt): clang has no such option, and there the literals stay UTF-8.
 function(wb_client_sources target)
-  target_compile_options(${target} PRIVATE -fexec-charset=GBK -finput-charset=UTF-8)
+  if(NOT WB_FUZZ)
+    target_compile_options(${target} PRIVATE -fexec-charset=GBK -finput-charset=UTF-8)
+  endif()
 endfunction()
 
 # One static library per folder of src/: wb_<folder>, linking the libraries of the

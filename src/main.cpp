@@ -1,57 +1,16 @@
-// The client's entry: choose the host, set up the units, create the forms and run
-// the message loop; a halt anywhere ends here with the destroy steps and the unit
-// finalisation still run.
+// The client's entry: choose the host (a window through SDL, or headless), then run
+// the client on it (shell/ClientRun.h).
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
 #include "platform/sdl/HostSdl.h"
-#include "engine/Folders.h"
-#include "engine/pictures/LightMasks.h"
-#include "engine/pictures/ScreenPics.h"
-#include "engine/util/EngineLog.h"
-#include "features/mall/PlayAssistantForm.h"
-#include "text/LocaleText.h"
-#include "platform/Paths.h"
-#include "engine/util/FileLog.h"
-#include "shell/MainForm.h"
-#include "shell/Ping.h"
+#include "shell/ClientRun.h"
 #include "shell/RunOptions.h"
-#include "shell/TuningSettings.h"
-#include "text/TextUnit.h"
 
-namespace {
-// The units' set-up and finalisation, in the order of the program's unit table.
-void AddUnits(TApplication& app) {
-  app.AddUnit("folders", [] {
-    FindResourceFolders(GameFolder());
-    MigrateResourceFolders();
-  }, nullptr);
-  app.AddUnit("settings", [] { ReadTuningSettings(); }, nullptr);
-  app.AddUnit("text", [] { InitTextUnit(); }, [] { FinalizeTextUnit(); });
-  app.AddUnit("locale", [] { InitLocale(); }, nullptr);
-  app.AddUnit("main", [&app] {
-    wb_LineName.clear();
-    wb_ServerName.clear();
-    wb_GatewayAddress.clear();
-    wb_GatewayPort = 0;
-    CreateLogs();
-    app.ErrorLogger = [](const std::string& text) { WriteErrorLog(text); };
-    SetEngineLogSink([](const std::string& text) { WriteErrorLog(text); });
-  }, [&app] {
-    SetEngineLogSink(nullptr);
-    app.ErrorLogger = nullptr;
-    FreeLogs();
-  });
-  app.AddUnit("keep-alive", [] { CreatePing(); }, [] { FreePing(); });
-  app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
-  app.AddUnit("light masks", [] { LoadLightMasks(); }, [] { FreeLightMasks(); });
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
@@ -81,28 +40,7 @@ int main(int argc, char** argv) {
     SetHost(&nullHost);
   }
 
-  int exitCode = 0;
-  {
-    TApplication app;
-    app.SetFrameLimit(opts.Frames);
-    app.SetParams(args);
-    try {
-      AddUnits(app);
-      app.InitializeUnits();
-      app.CreateForm<TForm1>();
-      app.CreateForm<TForm3>();
-      app.CreateForm<TForm4>();
-      app.Run();
-    } catch (const THalt& halt) {
-      exitCode = halt.ExitCode;
-    }
-    try {
-      app.DestroyForms();
-    } catch (const THalt& halt) {
-      exitCode = halt.ExitCode;
-    }
-    app.FinalizeUnits();
-  }
+  const int exitCode = RunClient(args, opts.Frames);
   SetHost(nullptr);
   sdlHost.reset();
   SetClock(nullptr);

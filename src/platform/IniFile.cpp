@@ -152,8 +152,12 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view ident) con
 }
 
 bool TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+  // A key line that starts with ';' is a comment and one that starts with '[' a section
+  // header: such a key could never be read back, and the second would take the keys
+  // below it into a section of its own.
+  const std::string key = Trim(ident);
   if (HasBreak(section) || HasBreak(ident) || HasBreak(value) || section.find(']') != std::string_view::npos ||
-      ident.find('=') != std::string_view::npos || Trim(ident).empty())
+      ident.find('=') != std::string_view::npos || key.empty() || key[0] == ';' || key[0] == '[')
     return false;
   TIniText ini;
   ini.Load(FFileName);

@@ -37,7 +37,8 @@ class TIniFile {
   // the value is written as given), or add the key after the last non-blank
   // line of the section, or add the section with the key at the end of the file.
   // False when the file cannot be written or a name holds a line break (or '=' in a
-  // key, ']' in a section), which would corrupt the file.
+  // key, ']' in a section), which would corrupt the file, or when the key starts with
+  // ';' or '[' (a comment or a section header, never read back as a key).
   bool WriteString(std::string_view section, std::string_view ident, std::string_view value);
   bool WriteInteger(std::string_view section, std::string_view ident, int value);
   bool WriteBool(std::string_view section, std::string_view ident, bool value);

@@ -184,8 +184,16 @@ void TStringList::SetValue(std::string_view name, std::string_view value) {
   if (i < 0) {
     Add(s);
   } else if (FSorted) {
-    Delete(i);  // the new string may belong elsewhere
-    Add(s);
+    // The new string may belong elsewhere. When the list refuses it as a duplicate of
+    // another string, the old one stays where it was.
+    const TItem old = FItems[static_cast<size_t>(i)];
+    Delete(i);
+    try {
+      AddObject(s, old.Object);
+    } catch (const EStringListError&) {
+      FItems.insert(FItems.begin() + i, old);
+      throw;
+    }
   } else {
     FItems[static_cast<size_t>(i)].S = std::move(s);
   }

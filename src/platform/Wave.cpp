@@ -18,7 +18,7 @@ namespace {
 
 TWaveFormatEx TWaveFormatEx::FromBytes(const uint8_t* data, size_t size) {
   uint8_t raw[16] = {};
-  std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
+  if (data != nullptr && size > 0) std::memcpy(raw, data, size < sizeof raw ? size : sizeof raw);
   TWaveFormatEx f;
   f.wFormatTag = LoadU16(raw);
   f.nChannels = LoadU16(raw + 2);

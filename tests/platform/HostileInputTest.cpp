@@ -56,21 +56,6 @@ TEST(PlatformHostileInputTest, WaveFiles) {
   }
 }
 
-fixtures::TCurImage CursorPicture(int bitCount) {
-  fixtures::TCurImage im;
-  im.Width = 5;
-  im.Height = 3;
-  im.BitCount = bitCount;
-  im.HotX = 2;
-  im.HotY = 1;
-  im.Argb = {0, 0xFFFFFFFF, 0xFFC01020, 0, 0xFFFFFFFF, 0xFF20C040, 0, 0, 0xFFFFFFFF, 0xFFC01020,
-             0, 0xFF20C040, 0xFFFFFFFF, 0, 0};
-  // Two colours are all a 1-bit picture holds.
-  if (bitCount == 1)
-    for (uint32_t& p : im.Argb) p = p != 0 ? 0xFFFFFFFF : 0;
-  return im;
-}
-
 void CheckCursor(const TCursorFile& file, TCursorFileResult result) {
   if (result != TCursorFileResult::Ok) {
     EXPECT_TRUE(file.Frames().empty());
@@ -102,7 +87,7 @@ std::vector<TField> CurFields(size_t dib = 22) {
 TEST(PlatformHostileInputTest, StillCursors) {
   for (int bitCount : {1, 4, 8, 24, 32}) {
     SCOPED_TRACE(bitCount);
-    const std::vector<uint8_t> cur = fixtures::BuildCur({CursorPicture(bitCount)});
+    const std::vector<uint8_t> cur = fixtures::BuildCur({fixtures::SampleCurImage(bitCount)});
     const std::string valid(cur.begin(), cur.end());
     TPlan plan{static_cast<uint64_t>(300 + bitCount)};
     plan.CutAll = 256;
@@ -118,7 +103,7 @@ TEST(PlatformHostileInputTest, StillCursors) {
 
 TEST(PlatformHostileInputTest, AnimatedCursors) {
   fixtures::TAniSpec spec;
-  spec.Frames = {fixtures::BuildCur({CursorPicture(8)}), fixtures::BuildCur({CursorPicture(1)})};
+  spec.Frames = {fixtures::BuildCur({fixtures::SampleCurImage(8)}), fixtures::BuildCur({fixtures::SampleCurImage(1)})};
   spec.Rates = {3, 9, 6};
   spec.Sequence = {0, 1, 0};
   const std::vector<uint8_t> ani = fixtures::BuildAni(spec);
@@ -160,7 +145,7 @@ TEST(PlatformHostileInputTest, AnimatedCursorStepsStayBounded) {
   };
   for (const TCase& c : cases) {
     fixtures::TAniSpec spec;
-    spec.Frames = {fixtures::BuildCur({CursorPicture(8)}), fixtures::BuildCur({CursorPicture(1)})};
+    spec.Frames = {fixtures::BuildCur({fixtures::SampleCurImage(8)}), fixtures::BuildCur({fixtures::SampleCurImage(1)})};
     spec.Rates = c.Rates;
     spec.Sequence = c.Sequence;
     const std::vector<uint8_t> ani = fixtures::BuildAni(spec);

@@ -107,6 +107,10 @@ TEST_F(IniFileTest, WritesKeepEveryOtherLineByteForByte) {
 
   EXPECT_FALSE(ini.WriteString("A", "bad\nkey", "v"));
   EXPECT_FALSE(ini.WriteString("A", "k", "two\r\nlines"));
+  // Keys that would write a comment or a section header.
+  const std::string before = tmp.Get("setting/Setting.ini");
+  for (const char* key : {";k", " ;k", "[k", "  [Other"}) EXPECT_FALSE(ini.WriteString("AttackCalculate", key, "1")) << key;
+  EXPECT_EQ(tmp.Get("setting/Setting.ini"), before);
 }
 
 TEST_F(IniFileTest, KeepsTheFilesOwnLineBreaksAndAMissingLastBreak) {

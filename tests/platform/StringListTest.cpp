@@ -130,6 +130,24 @@ TEST(StringList, NamesAndValues) {
   EXPECT_EQ(list.Count(), 4);
 }
 
+TEST(StringList, ARefusedValueInASortedListKeepsTheOldString) {
+  // Two strings equal without case, loaded before the list was sorted: a new value that
+  // would duplicate the other one is refused, and nothing is lost.
+  TStringList list;
+  list.SetText("a=1\r\nA=3\r\nb=2\r\n");
+  list.SetObject(0, 7);
+  list.SetDuplicates(dupError);
+  list.SetSorted(true);
+  ASSERT_EQ(list[0], "a=1");
+  EXPECT_THROW(list.SetValue("a", "3"), EStringListError);
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(list[0], "a=1");
+  EXPECT_EQ(list.Objects(0), 7);
+  list.SetValue("b", "5");  // accepted: moved to its place, with its object
+  EXPECT_EQ(list.Values("b"), "5");
+  EXPECT_EQ(list.Count(), 3);
+}
+
 TEST(StringList, Files) {
   TTempFolder tmp;
   TStringList list;

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/MrgFile.h"
+#include "engine/util/EngineLog.h"
 #include "platform/Bytes.h"
 #include "platform/Wave.h"
+
+namespace {
+// The PCM part of the format record every wave carries.
+constexpr int64_t kFormatRecordSize = 16;
+}  // namespace
 
 Twb_WaveStream::Twb_WaveStream(Twb_MrgFile& archive, int entry)
     : FArchive(&archive), FEntry(entry), FEntrySize(std::max(archive.GetSize(entry), 0)) {}
@@ -27,6 +34,13 @@ void Twb_WaveStream::Open() {
     const int64_t body = pos + 8;
     const int64_t length = std::min<int64_t>(LoadU32(chunk + 4), FEntrySize - body);
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      // A format chunk shorter than the format record cannot describe the samples;
+      // read as zeroes it would play nothing sensible.
+      if (length < kFormatRecordSize) {
+        EngineLogError("wave: format chunk of " + std::to_string(length) + " bytes in archive entry " +
+                       std::to_string(FEntry) + ", needs " + std::to_string(kFormatRecordSize));
+        throw EWaveError(SWaveInvalid);
+      }
       SetFormatSize(static_cast<int>(length));
       if (FArchive->ReadAt(FEntry, FormatData(), static_cast<int>(length), static_cast<int>(body)) != length)
         throw EWaveError(SWaveInvalid);

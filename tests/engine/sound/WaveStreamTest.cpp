@@ -89,6 +89,8 @@ TEST(WaveStream, InvalidEntriesRaiseWaveIsInvalid) {
       {"no format chunk", Riff(Chunk("data", "ab"))},
       {"zero identifier before data", Riff(fmt + std::string(8, '\0') + Chunk("data", "ab"))},
       {"format cut short by the entry", Riff(Chunk("fmt ", "", 16))},
+      {"format chunk of 0 bytes", Riff(Chunk("fmt ", "") + Chunk("data", "ab"))},
+      {"format chunk shorter than the record", Riff(Chunk("fmt ", Fmt().substr(0, 14)) + Chunk("data", "ab"))},
   };
   for (const auto& c : cases) {
     TArchive a({{"M", c.bytes}});
@@ -100,6 +102,8 @@ TEST(WaveStream, InvalidEntriesRaiseWaveIsInvalid) {
       EXPECT_STREQ(e.what(), "Wave is invalid") << c.what;
     }
     EXPECT_EQ(s.Size(), 0) << c.what;
+    // Without a record the format reads as zeroes, never from a null pointer.
+    if (s.FormatSize() == 0) EXPECT_EQ(s.Format().wFormatTag, 0) << c.what;
   }
 }
 

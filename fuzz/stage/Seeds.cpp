@@ -1,0 +1,30 @@
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "common/Seeds.h"
+#include "net/NetCommon.h"
+
+FUZZ_SEEDS(stage) {
+  // A few messages of every code with short payloads, in each stage.
+  for (int stage = 0; stage < 4; ++stage)
+    for (int part = 0; part < 4; ++part) {
+      std::string input{static_cast<char>(stage), 3};
+      for (int code = part * 64; code < part * 64 + 64; ++code) {
+        std::string payload;
+        for (int k = 0; k < code % 13; ++k) payload.push_back(static_cast<char>((code * 7 + k) % (k % 2 ? 256 : 4)));
+        input += std::string(1, static_cast<char>(code)) + fuzz::Part(payload);
+      }
+      seeds.Add("stage" + std::to_string(stage) + "_codes" + std::to_string(part * 64), input);
+    }
+  // Split codes with every kind of sub-code byte.
+  std::string split{3, 7};
+  for (int code : {151, 175, 183, 184, 185, 187, 188, 189, 252})
+    for (int sub = 0; sub < 256; sub += 37) split += std::string(1, static_cast<char>(code)) + fuzz::Part(std::string(1, static_cast<char>(sub)) + "\x01\x00\x02");
+  seeds.Add("split_codes", split);
+  // A login result and a world entry with string fields.
+  TNetCommon_Write w;
+  w.WriteByte(1);
+  w.WriteString("name");
+  w.WriteCardinal(77);
+  seeds.Add("strings", std::string{1, 0} + std::string(1, '\1') + fuzz::Part(w.GetData()) + std::string(1, '\x1E') + fuzz::Part(w.GetData()));
+}

@@ -1,0 +1,26 @@
+#include <string>
+
+#include "common/Seeds.h"
+#include "platform/Streams.h"
+#include "ui/Editor.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+
+FUZZ_SEEDS(widget_record) {
+  for (int children = 0; children < 4; ++children) {
+    Twb_Form src;
+    src.Caption = "窗口标题";
+    src.ShowHint = children % 2 == 0;
+    src.Hint = "提示";
+    for (int i = 0; i < children; ++i) {
+      auto* label = new Twb_Label(&src);
+      label->SetCaption("名字" + std::to_string(i));
+      auto* editor = new Twb_Editor(&src);
+      editor->Caption = "e";
+      editor->ShowHint = i % 2 == 0;
+    }
+    TMemoryStream s;
+    src.SaveToStream(s);
+    seeds.Add("form" + std::to_string(children), std::string(reinterpret_cast<const char*>(s.Memory()), static_cast<size_t>(s.Size())));
+  }
+}
