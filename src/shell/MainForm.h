@@ -21,6 +21,7 @@ class TEffectManager;
 class Twb_CachePictures;
 class Twb_CachePicDB;
 class TDirectDrawSurface;
+class Twb_RankUnion;
 
 class TForm1 : public TForm {
  public:
@@ -93,6 +94,7 @@ class TForm1 : public TForm {
   std::unique_ptr<Twb_CachePictures> FPictureCache;
   std::unique_ptr<Twb_CachePicDB> FCachePicDB;
   std::unique_ptr<TDirectDrawSurface> FSharedIcon;
+  std::unique_ptr<Twb_RankUnion> FRankUnion;
 
  private:
   [[noreturn]] void HaltWith(const std::string& message, bool setHalting, int exitCode = 0);

@@ -1,6 +1,6 @@
 #pragma once
-// The interface objects every stage shares: the cursor and the window stack. Created
-// once by the first surface initialisation, before the stage controller; freed at
-// shutdown after it.
+// The interface objects every stage shares: the cursor, the window stack and the
+// shared dialogs. Created once by the first surface initialisation, before the stage
+// controller; freed at shutdown after it.
 void CreateSharedInterface();
 void FreeSharedInterface();

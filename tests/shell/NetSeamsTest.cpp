@@ -160,7 +160,7 @@ TEST_F(NetSeams, ThePracticeWindowClosesThroughTheFrameQueues) {
   wb_StudyWugon = nullptr;
 
   NetGame().EndGameOnDisconnect();
-  EXPECT_EQ(Ctrl().FEndOnDisconnect, 1);
+  EXPECT_TRUE(Ctrl().FLeaving);
 }
 
 }  // namespace
