@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "battle/DZ.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
 #include "platform/Clock.h"
@@ -28,16 +30,21 @@ struct GameStageRecords : StageFixture {
   TTempFolder tmp{TTempFolder::Enter{}};
   std::string savedFolder = wb_DataFolder;
   Twb_RankUnion champion;
+  TDZ battleScene;  // keeps the client's base folder
+  TDZ* savedBattleScene = nullptr;
 
   void SetUp() override {
     StageFixture::SetUp();
     tmp.Put("data/prlfile/keep.txt");
     wb_DataFolder = tmp.Client("data\\");
+    battleScene.FDataDir = wb_DataFolder;
+    savedBattleScene = std::exchange(wb_DZ, &battleScene);
     wb_RankUnion = &champion;
     GoTo(1);
     Ctrl().FRoleId = 42;
   }
   void TearDown() override {
+    wb_DZ = savedBattleScene;
     wb_RankUnion = nullptr;
     StageFixture::TearDown();
     wb_DataFolder = savedFolder;
