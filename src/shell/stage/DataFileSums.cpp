@@ -43,9 +43,10 @@ inline int64_t Term(uint8_t kind, size_t i, uint8_t b) {
   }
 }
 
-// One block's sum without range checks, the kinds unrolled by their period.
+// One block's sum without range checks, the kinds unrolled by their period. A block
+// moves the sum by at most 8,000 x 255, so 32 bits hold it (and vectorise).
 int64_t BlockSum(const uint8_t* p, size_t n, uint8_t kind) {
-  int64_t s = 0;
+  int32_t s = 0;
   size_t i = 0;
   switch (kind) {
     case 0:
@@ -60,7 +61,7 @@ int64_t BlockSum(const uint8_t* p, size_t n, uint8_t kind) {
     default:
       return 0;
   }
-  for (; i < n; ++i) s += Term(kind, i, p[i]);
+  for (; i < n; ++i) s += static_cast<int32_t>(Term(kind, i, p[i]));
   return s;
 }
 
