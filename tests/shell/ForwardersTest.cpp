@@ -48,14 +48,6 @@ struct Forwarders : StageFixture {
     wb_KeySchedule = savedKeys;
     StageFixture::TearDown();
   }
-  // What was queued since the last call, priority messages first.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(wb_Commute->FPriorityQueue.begin(), wb_Commute->FPriorityQueue.end());
-    out.insert(out.end(), wb_Commute->FNormalQueue.begin(), wb_Commute->FNormalQueue.end());
-    wb_Commute->FNormalQueue.clear();
-    wb_Commute->FPriorityQueue.clear();
-    return out;
-  }
   // The route of a walk report: from x, y, to x, y.
   static std::string Route(int fx, int fy, int tx, int ty) {
     return ByteString({0x06, fx & 0xFF, fx >> 8, fy & 0xFF, fy >> 8, tx & 0xFF, tx >> 8, ty & 0xFF, ty >> 8});

@@ -65,13 +65,6 @@ struct NetSeams : StageFixture {
     wb_DZ = savedBattleScene;
     StageFixture::TearDown();
   }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(wb_Commute->FNormalQueue.begin(), wb_Commute->FNormalQueue.end());
-    out.insert(out.end(), wb_Commute->FPriorityQueue.begin(), wb_Commute->FPriorityQueue.end());
-    wb_Commute->FNormalQueue.clear();
-    wb_Commute->FPriorityQueue.clear();
-    return out;
-  }
 };
 
 TEST_F(NetSeams, TheOwnRoleAndFigure) {
