@@ -159,7 +159,7 @@ void TForm1::WriteOtherDat() {
 }
 
 void TForm1::FormCreate() {
-  FTransferTarget = 384'679;
+  FTransferTarget = kNoTransferTarget;
   FReconnected = false;
   FServerSwitch = false;
   FSpare1 = FSpare2 = 0;

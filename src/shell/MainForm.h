@@ -79,6 +79,8 @@ class TForm1 : public TForm {
   int32_t FGMRepeatState = 0;
   std::string FImeName;
   bool FClosingConnected = false;
+  // The server a transfer moves the character to; kNoTransferTarget when none waits.
+  static constexpr uint32_t kNoTransferTarget = 384'679;
   uint32_t FTransferTarget = 0;
   // Byte 1 of "Other.dat": switch the colour depth at start without asking.
   uint8_t FSilentSwitch = 0;

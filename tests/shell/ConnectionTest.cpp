@@ -190,6 +190,15 @@ TEST_F(Connection, ADisconnectionDuringAServerTransferShowsNoBoxAndKeepsTheConne
   EXPECT_EQ(LogText().find(kType12Text), std::string::npos);
 }
 
+TEST_F(Connection, TheMainFormClosingTheConnectionShowsNoBox) {
+  TForm1 form;
+  ASSERT_NO_FATAL_FAILURE(Login());
+  form.FClosingConnected = true;  // as the form's destruction does before it disconnects
+  wb_Commute->Disconnect();
+  EXPECT_FALSE(wb_Commute->FConnected);
+  EXPECT_FALSE(BoxShown());
+}
+
 // Which disconnections end the game with which box, or with none.
 TEST_F(Connection, DisconnectionsByTransferTargetArrivalKickAndStage) {
   struct TCase {

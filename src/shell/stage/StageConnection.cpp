@@ -13,8 +13,6 @@
 namespace {
 // More send and receive errors than this end the game.
 constexpr int32_t kSocketErrorLimit = 50;
-// The main form's transfer target when no server transfer waits.
-constexpr uint32_t kNoTransferTarget = 384'679;
 
 const char* const kTransferErrorText = "网路传输错误，游戏即将结束";
 const char* const kTransferBrokenText = "网路传输中断，游戏即将结束";
@@ -83,7 +81,7 @@ void Twb_StageCtrl::OnDisconnected() {
   // not confirmed our arrival yet. The frame loop reconnects; the connected flag
   // stays as it is until then.
   const uint32_t target = Form1 ? Form1->FTransferTarget : 0;
-  if (c && target != 0 && target != kNoTransferTarget && !c->FSecondServerReady) {
+  if (c && target != 0 && target != TForm1::kNoTransferTarget && !c->FSecondServerReady) {
     c->FTransferPending = true;
     return;
   }
@@ -139,6 +137,9 @@ bool Twb_StageCtrl::TryAutoExit() {
 }
 
 void Twb_StageCtrl::ShowEndBox(const std::string& text) {
+  // The main form is going already (it closed the connection itself): nobody would
+  // see the box.
+  if (Form1 && Form1->FClosingConnected) return;
   WriteLog("the game ends: " + text);
   if (!wb_MessageForm) {
     ExitGame();
