@@ -10,6 +10,7 @@
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
 #include "platform/Clock.h"
+#include "engine/util/WireBytes.h"
 #include "support/ByteString.h"
 #include "support/HostileBytes.h"
 #include "support/TempFolder.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-std::string I32(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return ByteString({static_cast<int>(u & 0xFF), static_cast<int>(u >> 8 & 0xFF), static_cast<int>(u >> 16 & 0xFF),
-                     static_cast<int>(u >> 24)});
-}
+std::string I32(int64_t v) { return IntToBytes(static_cast<uint32_t>(v)); }
 
 struct GameStageRecords : StageFixture {
   TTempFolder tmp{TTempFolder::Enter{}};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/util/WireBytes.h"
 #include "support/ByteString.h"
 #include "support/Mutations.h"
 #include "world/NPCManager.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-std::string I32(int64_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  return ByteString({static_cast<int>(u & 0xFF), static_cast<int>(u >> 8 & 0xFF), static_cast<int>(u >> 16 & 0xFF),
-                     static_cast<int>(u >> 24)});
-}
+std::string I32(int64_t v) { return IntToBytes(static_cast<uint32_t>(v)); }
 std::string Text(const std::string& s) {
   return ByteString({static_cast<int>(s.size() & 0xFF), static_cast<int>(s.size() >> 8)}) + s;
 }
