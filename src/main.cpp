@@ -11,7 +11,6 @@
 #include "shell/ClientRun.h"
 #include "shell/RunOptions.h"
 
-
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
   const TRunOptions opts = TakeRunOptions(args);

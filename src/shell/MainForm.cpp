@@ -31,6 +31,7 @@
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
+#include "world/RankUnion.h"
 
 TForm1* Form1 = nullptr;
 
@@ -158,7 +159,7 @@ void TForm1::WriteOtherDat() {
 }
 
 void TForm1::FormCreate() {
-  FTransferTarget = 384'679;
+  FTransferTarget = kNoTransferTarget;
   FReconnected = false;
   FServerSwitch = false;
   FSpare1 = FSpare2 = 0;
@@ -221,6 +222,8 @@ void TForm1::FormCreate() {
   // interface and the stage controller.
   StartDisplay();
 
+  FRankUnion = std::make_unique<Twb_RankUnion>();
+  wb_RankUnion = FRankUnion.get();
   wb_QRcodeManager = new TQRcodeManager();
 }
 
@@ -252,4 +255,6 @@ void TForm1::FormDestroy() {
   FDayLoginTB.reset();
   wb_EffectTB = nullptr;
   FEffectTB.reset();
+  wb_RankUnion = nullptr;
+  FRankUnion.reset();
 }

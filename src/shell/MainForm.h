@@ -21,6 +21,7 @@ class TEffectManager;
 class Twb_CachePictures;
 class Twb_CachePicDB;
 class TDirectDrawSurface;
+class Twb_RankUnion;
 
 class TForm1 : public TForm {
  public:
@@ -78,6 +79,8 @@ class TForm1 : public TForm {
   int32_t FGMRepeatState = 0;
   std::string FImeName;
   bool FClosingConnected = false;
+  // The server a transfer moves the character to; kNoTransferTarget when none waits.
+  static constexpr uint32_t kNoTransferTarget = 384'679;
   uint32_t FTransferTarget = 0;
   // Byte 1 of "Other.dat": switch the colour depth at start without asking.
   uint8_t FSilentSwitch = 0;
@@ -93,6 +96,7 @@ class TForm1 : public TForm {
   std::unique_ptr<Twb_CachePictures> FPictureCache;
   std::unique_ptr<Twb_CachePicDB> FCachePicDB;
   std::unique_ptr<TDirectDrawSurface> FSharedIcon;
+  std::unique_ptr<Twb_RankUnion> FRankUnion;
 
  private:
   [[noreturn]] void HaltWith(const std::string& message, bool setHalting, int exitCode = 0);

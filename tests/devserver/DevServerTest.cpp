@@ -3,6 +3,8 @@
 // order, and a malformed request that ends only its own connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
 #include "support/ByteString.h"
@@ -59,6 +61,10 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   EXPECT_EQ(login.Id, 10003u);
   EXPECT_EQ(login.Rest, ByteString({1, 1}));
   EXPECT_FALSE(client.c.FHandshakePending);
+  // The demo server asks for the data-file checksums of kind 1 after every login.
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 142);
+  EXPECT_EQ(m.Payload, ByteString({1}));
 
   Request(client, [](Twb_MsgSender& s) { s.SendSecondPassword("ABCDEF", "123456"); });
   m = Answer(client);
@@ -199,6 +205,35 @@ TEST_F(TDevServerTest, AMalformedRequestEndsOnlyItsConnection) {
   Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
   EXPECT_EQ(Answer(good).Code, 1);
   EXPECT_EQ(server->Connections(), 1u);
+}
+
+// The checksums the client sends back are logged one number per file; a server
+// without the request in its scenario does not ask.
+TEST_F(TDevServerTest, DataFileSumsAreAskedForAndLogged) {
+  TScenario scenario = DemoScenario();
+  Start(scenario);
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  EXPECT_EQ(Answer(client).Code, 1);
+  EXPECT_EQ(Answer(client).Code, 142);
+  std::string sums;
+  for (uint32_t i = 1; i <= 17; ++i) sums += Twb_MsgSender::IntToBytes(i * 1000);
+  Request(client, [&](Twb_MsgSender& s) { s.SendDataFileSums(1, sums); });
+  ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 2; }));
+  EXPECT_TRUE(Logged("data-file sums of kind 1: 1000 2000 3000 4000 5000 6000 7000 8000 9000 10000 11000 12000 "
+                     "13000 14000 15000 16000 17000"));
+
+  scenario.ChecksumKind.reset();
+  Start(scenario);
+  TClient quiet;
+  wb_KeySchedule = Twb_KeySchedule();
+  ASSERT_NO_FATAL_FAILURE(Connect(quiet));
+  Request(quiet, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  EXPECT_EQ(Answer(quiet).Code, 1);
+  // The request would have gone out with the login answer.
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("-> code 142") != l.npos; }),
+            1);
 }
 
 // Leaving the game ends the connection after everything before it was answered.

@@ -16,6 +16,7 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.Walkers.size(), 2u);
   EXPECT_EQ(s.Map, 1000);
   ASSERT_TRUE(s.Seed.has_value());
+  EXPECT_EQ(s.ChecksumKind, std::optional<uint8_t>(1));
 }
 
 TEST(Scenario, FieldsAndTexts) {
@@ -52,6 +53,7 @@ TEST(Scenario, EveryBadLineIsReported) {
       u8"key = value\n",                       u8"[server\n",
       u8"[server]\nno value here\n",           u8"[walker]\nname =\n",
       u8"[server]\ntaken_names = ,\n",         u8"[account a]\ncolour = red\n",
+      u8"[server]\nchecksum_request = 256\n",
   };
   for (const char8_t* text : bad) {
     std::vector<std::string> errors;

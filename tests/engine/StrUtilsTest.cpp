@@ -106,4 +106,24 @@ TEST(Geometry, LinePointAtStepAndIndexToCell) {
   EXPECT_EQ(IndexToCell(0, 6), (TPoint{0, 0}));
 }
 
+TEST(StrUtils, FilterChatText) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"ab c", "abc"},  // the last byte counts too
+      {"a\xB0\xA1", "a\xB0\xA1"},  // a pair at the second-last byte stays whole
+      {std::string("\xB0\xA1\xB0\xA1") + std::string(12, ' '), "\xB0\xA1\xB0\xA1"},  // a padded field
+      {"ab\xB0", "ab"},  // a lead byte cut off at the end
+      {"a\xA1\x40" "b\xFF\xFF", "ab"},  // pairs that are dropped whole
+      {"a\xA0\xFF\xA3\xBC\xC7\x3F\xF9\xFF\xFA\x40\xFC\xBCz", "az"},
+      {std::string("a\0b", 3), "ab"},
+      {"\x01" "a\x02" "b\x03", "a\x02" "b"},  // control bytes only go at the ends
+      {"   ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FilterChatText(c.in), c.out) << c.in;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/KeySchedule.h"
 #include "platform/Application.h"
 #include "support/HostileBytes.h"
+#include "world/RankUnion.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ class HostileStageTest : public StageFixture {
   void SetUp() override {
     FSaved = wb_KeySchedule;
     StageFixture::SetUp();
+    wb_RankUnion = &FRankUnion;  // the main form's, which the champion message fills
   }
   void TearDown() override {
+    wb_RankUnion = nullptr;
     StageFixture::TearDown();
     wb_KeySchedule = FSaved;
   }
@@ -52,6 +55,7 @@ class HostileStageTest : public StageFixture {
   }
 
   Twb_KeySchedule FSaved;
+  Twb_RankUnion FRankUnion;
 };
 
 TEST_F(HostileStageTest, EveryCodeWithEveryShortPayloadLength) {
@@ -73,7 +77,7 @@ TEST_F(HostileStageTest, SubCodesOfEverySplitMessage) {
   // The split codes read their first byte as a sub-code: every value, with a short rest.
   THostileBytes rng(52);
   GoTo(3);
-  for (int code : {151, 175, 183, 184, 185, 187, 188, 189, 252}) {
+  for (int code : {151, 175, 181, 183, 184, 185, 187, 188, 189, 252}) {
     std::vector<std::pair<uint8_t, std::string>> messages;
     for (int sub = 0; sub < 256; ++sub)
       messages.emplace_back(static_cast<uint8_t>(code),

@@ -65,13 +65,6 @@ struct NetSeams : StageFixture {
     wb_DZ = savedBattleScene;
     StageFixture::TearDown();
   }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(wb_Commute->FNormalQueue.begin(), wb_Commute->FNormalQueue.end());
-    out.insert(out.end(), wb_Commute->FPriorityQueue.begin(), wb_Commute->FPriorityQueue.end());
-    wb_Commute->FNormalQueue.clear();
-    wb_Commute->FPriorityQueue.clear();
-    return out;
-  }
 };
 
 TEST_F(NetSeams, TheOwnRoleAndFigure) {
@@ -160,7 +153,7 @@ TEST_F(NetSeams, ThePracticeWindowClosesThroughTheFrameQueues) {
   wb_StudyWugon = nullptr;
 
   NetGame().EndGameOnDisconnect();
-  EXPECT_EQ(Ctrl().FEndOnDisconnect, 1);
+  EXPECT_TRUE(Ctrl().FLeaving);
 }
 
 }  // namespace

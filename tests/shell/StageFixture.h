@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/Commute.h"
 #include "shell/stage/StageCtrl.h"
@@ -41,6 +42,15 @@ class StageFixture : public ::testing::Test {
   void TickAt(uint32_t now) {
     wb_NowTime = now;
     FCtrl->Tick();
+  }
+  // The requests queued for the send pump since the last call, taken off the queues
+  // (the normal queue's first).
+  static std::vector<std::string> Sent() {
+    std::vector<std::string> out(wb_Commute->FNormalQueue.begin(), wb_Commute->FNormalQueue.end());
+    out.insert(out.end(), wb_Commute->FPriorityQueue.begin(), wb_Commute->FPriorityQueue.end());
+    wb_Commute->FNormalQueue.clear();
+    wb_Commute->FPriorityQueue.clear();
+    return out;
   }
 
   std::unique_ptr<Twb_StageCtrl> FCtrl;

@@ -25,6 +25,9 @@ constexpr uint8_t kPasswordFailed = 0;
 constexpr uint8_t kPasswordDone = 1;
 constexpr uint8_t kPasswordSendAll = 2;
 
+// The server asks for the data-file checksums with this code and their kind.
+constexpr uint8_t kCodeChecksumRequest = 142;
+
 constexpr size_t kHexShown = 256;  // bytes of a request written out in the log
 
 struct TMalformed : std::runtime_error {
@@ -178,7 +181,12 @@ void TDevSession::Handle(const std::string& m) {
     case 0x74: {
       TReader r(m, 1);
       const uint8_t kind = r.U8("the kind");
-      Log("   data-file sums of kind " + std::to_string(kind) + ": " + std::to_string(r.Rest().size()) + " bytes");
+      // 17 sums of four bytes, in the order of the client's file list.
+      std::string sums;
+      for (int i = 0; i < 17 && !r.AtEnd(); ++i) sums += " " + std::to_string(r.U32("a sum"));
+      const std::string rest = r.Rest();
+      Log("   data-file sums of kind " + std::to_string(kind) + ":" + sums +
+          (rest.empty() ? std::string() : " and " + std::to_string(rest.size()) + " bytes more"));
       break;
     }
     case 0x76: OnModeSwitch(m); break;
@@ -254,6 +262,7 @@ void TDevSession::OnLogin(const std::string& m) {
   Send(wb_net::kCodeLoginResult, payload);
   // The client keys its requests with this seed as soon as it has read the answer.
   FKeys.Build(std::string_view(reinterpret_cast<const char*>(seed.data()), seed.size()));
+  if (FScenario.ChecksumKind) Send(kCodeChecksumRequest, std::string(1, static_cast<char>(*FScenario.ChecksumKind)));
 }
 
 void TDevSession::OnSecondPassword(const std::string& m) {

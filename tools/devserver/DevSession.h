@@ -4,13 +4,15 @@
 // its own copy of the session key state, logs each one in hex with its name, and
 // answers the login stage from the scenario:
 //   login (01 00)            -> code 1: refused, or the seed, the account's marker or
-//                               character, its seven bytes and id; the session is keyed
+//                               character, its seven bytes and id; the session is keyed;
+//                               then code 142 when the scenario asks for checksums
 //   second password (58)     -> code 22 value 2 (send the whole password set)
 //   password set (14)        -> code 22 value 1 (or 0 when the current one is wrong)
 //   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
 //   name check (20)          -> code 37: 0 free, 1 taken
 //   enter world (19)         -> the new character's record is kept; entering the
 //                               world itself is not answered yet
+//   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
 // Anything it cannot decode or parse is logged and ends the connection; nothing a
 // client sends can make it read past its data.

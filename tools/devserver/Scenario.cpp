@@ -68,7 +68,7 @@ bool ParseSeed(const std::string& text, std::array<uint8_t, 4>& out) {
 
 // A text of the file as the client will get it; false when it has no GBK form or
 // does not fit the one-byte lengths of the messages that carry it.
-// A text that does not convert, or is too long, leaves `out` as it was.
+// A refused text leaves out as it was: a line reported as an error changes nothing.
 bool ToGbk(const std::string& utf8, size_t maxBytes, std::string& out) {
   std::string gbk = Utf8ToGbk(utf8);
   if (GbkToUtf8(gbk) != utf8 || gbk.size() > maxBytes) return false;
@@ -165,6 +165,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "kind") {
         ok = ParseNumber(value, 1, 4, n);
         if (ok) s.Kind = static_cast<int>(n);
+      } else if (key == "checksum_request") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) s.ChecksumKind = static_cast<uint8_t>(n);
       } else if (key == "unknown_accounts") {
         ok = value == "new" || value == "refuse";
         s.CreateUnknownAccounts = value != "refuse";

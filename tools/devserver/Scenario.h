@@ -6,7 +6,9 @@
 // GBK.
 //
 //   [server]   seed = 4 hex bytes (random per login when absent), kind = 1..4,
-//              unknown_accounts = new | refuse, taken_names = a, b, ...
+//              unknown_accounts = new | refuse, taken_names = a, b, ...,
+//              checksum_request = 0..255 (after an accepted login, ask for the
+//              data-file checksums of that kind; not asked when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text
 //   [map]      number, x, y
@@ -47,6 +49,7 @@ struct TScenario {
   int Kind = 1;
   bool CreateUnknownAccounts = true;
   std::vector<std::string> TakenNames;  // GBK
+  std::optional<uint8_t> ChecksumKind;
   TAttributes Base{5, 5, 5, 5, 5, 5, 5};
   std::vector<TAttributes> Rolls;
   std::vector<TScenarioAccount> Accounts;

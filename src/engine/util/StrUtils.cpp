@@ -82,3 +82,39 @@ void SortBytes(uint8_t* Values, int Count) {
     Values[j + 1] = v;
   }
 }
+
+namespace {
+bool IsDroppedPair(uint8_t Lead, uint8_t Trail) {
+  const uint16_t code = static_cast<uint16_t>(Lead << 8 | Trail);
+  switch (code) {
+    case 0xA0FF: case 0xA140: case 0xA3BC: case 0xC73F: case 0xF9FF: case 0xFA40: case 0xFCBC: case 0xFFFF:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+std::string FilterChatText(std::string_view Text) {
+  std::string out;
+  out.reserve(Text.size());
+  size_t i = 0;
+  while (i < Text.size()) {
+    const auto b = static_cast<uint8_t>(Text[i]);
+    if (b >= 0x80) {
+      // A lead byte cut off at the end of the field goes.
+      if (i + 1 >= Text.size()) break;
+      const auto trail = static_cast<uint8_t>(Text[i + 1]);
+      if (!IsDroppedPair(b, trail)) out.append(Text.substr(i, 2));
+      i += 2;
+    } else {
+      if (b != 0 && b != ' ') out += static_cast<char>(b);
+      ++i;
+    }
+  }
+  // Blanks and control bytes at either end go too.
+  size_t first = 0, last = out.size();
+  while (first < last && static_cast<uint8_t>(out[first]) <= ' ') ++first;
+  while (last > first && static_cast<uint8_t>(out[last - 1]) <= ' ') --last;
+  return out.substr(first, last - first);
+}

@@ -29,3 +29,8 @@ void WrapText(std::string& Text, uint8_t Columns);
 bool IsDigitsOnly(std::string_view Text);
 // Ascending, by insertion sort (the arrays are short).
 void SortBytes(uint8_t* Values, int Count);
+// A name or list field cleaned for showing: blanks and NUL bytes dropped, the
+// double-byte characters A0FF A140 A3BC C73F F9FF FA40 FCBC FFFF dropped whole, a lone
+// lead byte at the end dropped, then leading and trailing blanks and control bytes
+// trimmed. Fixed-width fields padded with blanks are the usual input.
+std::string FilterChatText(std::string_view Text);

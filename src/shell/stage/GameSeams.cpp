@@ -62,7 +62,7 @@ class TClientNetGame final : public INetGame {
   std::string LaunchAccount() const override { return wb_LaunchAccount; }
   int32_t RemainingPoints() const override { return wb_Role1 ? wb_Role1->FRemainingPoints : 0; }
   void CancelWalkReport() override {
-    if (wb_StageCtrl) wb_StageCtrl->CancelPendingWalkReport();
+    if (wb_StageCtrl) wb_StageCtrl->CancelWalkReport();
   }
   bool GetRace(TNetRace& race) const override {
     if (!wb_Role1) return false;
@@ -133,7 +133,7 @@ class TClientNetGame final : public INetGame {
     }
   }
   void EndGameOnDisconnect() override {
-    if (wb_StageCtrl) wb_StageCtrl->FEndOnDisconnect = 1;
+    if (wb_StageCtrl) wb_StageCtrl->FLeaving = true;
   }
   std::string GMWindowText() const override { return wb_GMForm ? wb_GMForm->FGMText : std::string(); }
   void StoreGMCommand(const TNetGMCommand& command) override {

@@ -127,6 +127,7 @@ void Twb_StageCtrl::Tick() {
         FProbeSent = true;
         if (wb_MsgSender) wb_MsgSender->SendPeerAddress();
       }
+      FlushWalkReport();
       if (wb_SoundPlayer) wb_SoundPlayer->UpdateMusic();
       if (wb_SceneCtrl) wb_SceneCtrl->Tick();
       if (Form3) Form3->Tick();
@@ -161,29 +162,4 @@ void Twb_StageCtrl::RemindRest() {
   FRestReminders = static_cast<int32_t>(n + 1);
   const size_t index = n < 5 ? static_cast<size_t>(n) : 5;
   if (wb_NoteForm) wb_NoteForm->AddChatLine(kRestTexts[index], 12, true, -1);
-}
-
-// ---- Connection ----
-
-void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::string& password) {
-  if (wb_Commute) wb_Commute->Connect(FServerAddress, static_cast<int>(FServerPort));
-  FAccount = account;
-  FPassword = password;
-  // The connected, disconnected and error callbacks are installed here with the exit
-  // handling of the connection.
-  FConnecting = true;
-  FConnectStart = wb_NowTime;
-}
-
-void Twb_StageCtrl::GiveUpConnect() {
-  ClearCredentials();
-  if (wb_Commute && wb_Commute->FConnected) wb_Commute->Disconnect();
-  if (Form1) Form1->Close();
-}
-
-void Twb_StageCtrl::ClearCredentials() {
-  // Overwritten, so that the typed secrets do not stay in the object.
-  FPassword = "qzmxwncbev";
-  FNewPassword = "plokmijnuh";
-  FAccount = "ytrgbfvedc";
 }

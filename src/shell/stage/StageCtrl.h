@@ -14,8 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/Socket.h"
 #include "platform/Surface.h"
 #include "platform/Types.h"
 
@@ -43,7 +47,7 @@ class Twb_StageCtrl {
   int32_t FPlayStart = 0;
   int32_t FWalkMarkX = -1, FWalkMarkY = 0;
   int32_t FWalkTargetX = 0, FWalkTargetY = 0;
-  uint32_t FReferrerTicket = 0;
+  uint32_t FReferrerValue = 0;  // the server's number with its referrer question
   int32_t FRoleSlot = 0;
   int32_t FRoleSlotIndex = 0;
   int32_t FRestReminders = 0;
@@ -54,7 +58,7 @@ class Twb_StageCtrl {
   bool FOnlineCounting = false;
   bool FKickedByServer = false;
   bool FConnecting = false;
-  bool FReferrerPending = false;
+  bool FReferrerSkipped = false;  // the referrer was asked for without a prompt
   bool FFrameReady = false;
   bool FAutoExitStarted = false;
   std::string FRoleName1, FRoleName2;
@@ -93,10 +97,9 @@ class Twb_StageCtrl {
   std::string FPetPutItems;
   std::string FPetTakeItems;
 
+  // The player chose to leave (the system menu, the end of a quit-after-practice
+  // session): the coming disconnection ends the game.
   bool FLeaving = false;
-  // Set when the coming disconnection is to end the game (leaving the game, the end
-  // of a quit-after-practice session).
-  uint8_t FEndOnDisconnect = 0;
   bool FAltF4 = false;
   bool FInputBlocked = false;
 
@@ -125,15 +128,90 @@ class Twb_StageCtrl {
   void EnterNewRole();
   void LeaveNewRole();
 
-  // ---- Connection (the connect timeout of the login stage needs the give-up) ----
+  // ---- Connection and the end of the game ----
+  // The first login attempt: connects to FServerAddress:FServerPort, remembers the
+  // credentials and installs the connection's three callbacks below.
   void ConnectAndLogin(const std::string& account, const std::string& password);
-  // A walk request supersedes the walk report still waiting for its 600 ms.
-  void CancelPendingWalkReport() {
-    FWalkPending = false;
-    FWalkMarkX = -1;
-  }
+  // A later attempt on the open connection: the login goes out at once.
+  void ResendLogin(const std::string& account, const std::string& password);
+  // The socket's connected, disconnected and error events.
+  void OnConnected();
+  void OnDisconnected();
+  // Clears the error code, so that the socket reports nothing itself. The 51st send
+  // or receive error, and any error after it, ends the game; so does a broken
+  // connection (kind 4).
+  void OnSocketError(TClientSocket& socket, TErrorEvent kind, int& errorCode);
+  // The common end of the game (also the OK of every box that ends it): disconnects
+  // and closes the main form; the resume record and the credentials are kept only
+  // for an automatic exit that can be resumed, otherwise wiped.
+  void ExitGame();
+  // The login window's quit, and the connect timeout of the login stage.
+  void QuitGame();
   void GiveUpConnect();
+  // Overwrites the typed secrets (FSecondPassword stays).
   void ClearCredentials();
+  // Records the activity in progress (kind byte and data) in FResume; true when there
+  // is one to take up again after an automatic exit. The activities that can be
+  // resumed hand in their recorder through FResumeRecorder; without one there is none.
+  bool TakeResumeSnapshot();
+  std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
+
+  // ---- Forwarders (each queues its request for the next send pump) ----
+  // The chat channels of the control panel: 1 <全>, 2 <仙>, 4 <门>, 5 <组>, 6 <队>,
+  // 11 <情>, 13 <愿>.
+  void SendPublicChat(const std::string& text);
+  void SendBroadcastChat(const std::string& text);
+  void SendSectChat(const std::string& text);
+  void SendTeamChat(const std::string& text);
+  void SendPartyChat(const std::string& text);
+  void SendGreetingChat(const std::string& text);
+  void SendWishChat(const std::string& text);
+  void SendWhisper(int64_t playerId, const std::string& text);
+  void SendServiceChat(const std::string& text);
+  // To the characters around: 04, the count (at most 255 ids go), the ids, the chat
+  // editor's item links, the text.
+  void SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text);
+  void SendIdList(std::span<const int64_t> ids);
+  void SendLogout();
+  void SendNickname(const std::string& text);
+  // Map pixels; the direction goes as its low byte, the map as its low 16 bits. A
+  // coordinate that does not fit its 16-bit field drops the request with a log line.
+  void SendWalk(int32_t x, int32_t y, int32_t direction);
+  void SendChangeScene(int32_t x, int32_t y, int32_t direction, int32_t map);
+  // The own walk's target, at most one report per 600 ms: a report within 600 ms of
+  // the last one is held back and sent by FlushWalkReport (each frame of the game
+  // stage) once the 600 ms are over.
+  void ReportWalk(int32_t x, int32_t y);
+  void FlushWalkReport();
+  // A walk request supersedes the walk report still waiting for its 600 ms.
+  void CancelWalkReport();
+  // Character creation: the name check for the slot FRoleSlotIndex picks, and the
+  // creation (or entry) of the character in a slot.
+  void RequestRoleName(const std::string& name);
+  void SelectRole(uint8_t slot, const std::string& data);
+  // The answer of the referrer box. Cancelled: the account itself is the referrer.
+  // Otherwise the id typed, with the product code "QV" in front or without; false
+  // when it is no positive number, and the box asks again.
+  bool AnswerReferrer(bool ok, const std::string& text);
+  // "点数确定要转成月费吗？" answered: yes turns the points into a month fee.
+  void OnMonthFeeAnswer(bool yes);
+
+  // ---- Text helpers ----
+  // A name as the plates show it: forbidden and unshowable double-byte characters
+  // and blanks become symbols; empty for a text that ends inside a character.
+  static std::string ConvertDoubleByteText(std::string_view text);
+  // A name without blanks, symbols, unshowable or forbidden characters.
+  static bool IsPlainText(std::string_view text);
+
+  // ---- The money buttons of the game stage ----
+  // "prlfile\MoneyBtn<id>.prl" in the client's base folder: the two buttons' places,
+  // 8 bytes each (i32 left, i32 top).
+  std::string MoneyButtonFileName() const;
+  // Puts the buttons where the file says (a place off the screen is moved onto its
+  // edge); writes the file when there is none.
+  void LoadMoneyButtons();
+  // Raises EStreamError when the file cannot be written.
+  void SaveMoneyButtons();
 
   // ---- Server messages ----
   // Calls the handler of the code; codes without a handler are ignored, and so is
@@ -345,6 +423,24 @@ class Twb_StageCtrl {
   void LeaveStep();
   void EnterStep();
   void FreeStageObjects();
+  // The automatic-reconnect option (option 80 of the settings): the resume record
+  // holds a saved password.
+  bool AutoReconnectOn() const;
+  // The silent exit of a client that will take its activity up again: at most once,
+  // with the settings object and the option on and an activity recorded. True when
+  // it ran.
+  bool TryAutoExit();
+  // The box whose OK ends the game.
+  void ShowEndBox(const std::string& text);
+  // Closes the connection for good, without a word.
+  void DropConnection();
+  // The own figure's place (map pixels); false without one.
+  static bool OwnPlace(int32_t& x, int32_t& y);
+  void SendWalkReportFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+
+  // Set while the game ends by our own hand: the disconnection that follows is no
+  // news and shows no box.
+  bool FEnding = false;
 
   std::unique_ptr<Twb_Commute> FCommute;
 };

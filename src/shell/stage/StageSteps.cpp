@@ -264,8 +264,17 @@ void Twb_StageCtrl::CreateGameHud() {
         b->SetBounds(660 + 50 * i, 5, 44, 44);
         b->Picture = PictureNo(Format("Btn21%d", i + 1));
         b->Tag = i;
+        // Dropped somewhere new: both places are kept for the next game.
+        b->OnDrop = [](Twb_DragButton*, TObject*) {
+          if (!wb_StageCtrl) return;
+          try {
+            wb_StageCtrl->SaveMoneyButtons();
+          } catch (const std::exception& e) {
+            WriteErrorLog(std::string("money buttons: ") + e.what());
+          }
+        };
       }
-      // Their saved places are restored here with the per-character files.
+      LoadMoneyButtons();
     }
   }
 

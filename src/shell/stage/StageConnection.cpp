@@ -1,0 +1,157 @@
+// The connection's callbacks and the ways out of the game. Every failure of the
+// connection ends the game, through a box whose OK runs ExitGame, or silently when
+// the client is to take an activity up again after an automatic exit.
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "shell/MainForm.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/MessageForm.h"
+
+namespace {
+// More send and receive errors than this end the game.
+constexpr int32_t kSocketErrorLimit = 50;
+
+const char* const kTransferErrorText = "网路传输错误，游戏即将结束";
+const char* const kTransferBrokenText = "网路传输中断，游戏即将结束";
+const char* const kConnectionBrokenText = "server connected broken. type: 12";
+
+void CloseMainForm() {
+  if (Form1) Form1->Close();
+}
+}  // namespace
+
+void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::string& password) {
+  Twb_Commute* c = wb_Commute;
+  if (c) c->Connect(FServerAddress, static_cast<int>(FServerPort));
+  FAccount = account;
+  FPassword = password;
+  if (c) {
+    // On the socket in use: after a server transfer that is the second one.
+    c->SetConnectHandler([this](TClientSocket&) { OnConnected(); });
+    c->SetDisconnectHandler([this](TClientSocket&) { OnDisconnected(); });
+    c->SetErrorHandler([this](TClientSocket& s, TErrorEvent kind, int& code) { OnSocketError(s, kind, code); });
+  }
+  FConnecting = true;
+  FConnectStart = wb_NowTime;
+}
+
+void Twb_StageCtrl::ResendLogin(const std::string& account, const std::string& password) {
+  FAccount = account;
+  FPassword = password;
+  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword);
+  FConnecting = true;
+  FConnectStart = wb_NowTime;
+}
+
+void Twb_StageCtrl::OnConnected() {
+  if (Twb_Commute* c = wb_Commute) {
+    // Nothing queued before the connection stood goes out ahead of the login.
+    c->FNormalQueue.clear();
+    c->FPriorityQueue.clear();
+    c->FConnected = true;
+  }
+  FConnecting = false;
+  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword);
+}
+
+void Twb_StageCtrl::OnSocketError(TClientSocket&, TErrorEvent kind, int& errorCode) {
+  errorCode = 0;
+  if (kind == TErrorEvent::eeSend || kind == TErrorEvent::eeReceive) ++FSocketErrors;
+  if (FSocketErrors > kSocketErrorLimit) {
+    // Every error past the limit, of any kind, shows the box again.
+    if (!TryAutoExit()) ShowEndBox(kTransferErrorText);
+    return;
+  }
+  // A connection that cannot be made (kind 3) is ended by the login stage's connect
+  // timeout; kinds 0 and 5 mean nothing here.
+  if (kind == TErrorEvent::eeDisconnect && !TryAutoExit()) ShowEndBox(kTransferBrokenText);
+}
+
+void Twb_StageCtrl::OnDisconnected() {
+  Twb_Commute* c = wb_Commute;
+  if (FEnding) {
+    // Our own ExitGame, QuitGame or give-up closed it: the game is ending anyway.
+    if (c) c->FConnected = false;
+    return;
+  }
+  // A server transfer: the main form holds the target server and the new server has
+  // not confirmed our arrival yet. The frame loop reconnects; the connected flag
+  // stays as it is until then.
+  const uint32_t target = Form1 ? Form1->FTransferTarget : 0;
+  if (c && target != 0 && target != TForm1::kNoTransferTarget && !c->FSecondServerReady) {
+    c->FTransferPending = true;
+    return;
+  }
+  if (!FKickedByServer) {
+    // (The poke-a-cell prize board closes here once it exists.)
+    if (FLeaving || !TryAutoExit()) ShowEndBox(kConnectionBrokenText);
+  } else if (FStage != 3) {
+    if (!TryAutoExit()) ShowEndBox(kTransferBrokenText);
+  }
+  // In the game stage the forced-exit message has shown its own box.
+  if (c) c->FConnected = false;
+}
+
+void Twb_StageCtrl::ExitGame() {
+  DropConnection();
+  const bool keep = FAutoExitStarted && AutoReconnectOn() && !ResumeText(kResumeAccount, 16).empty() &&
+                    TakeResumeSnapshot();
+  if (!keep || FAltF4 || (Form1 && Form1->FClosingConnected)) {
+    FResume[kResumeAccount] = 0;
+    FResume[kResumePassword] = 0;
+    ClearCredentials();
+  }
+  // Otherwise the client comes back with the resume record and the credentials and
+  // takes the activity up again.
+  CloseMainForm();
+}
+
+void Twb_StageCtrl::QuitGame() {
+  ClearCredentials();
+  DropConnection();
+  CloseMainForm();
+}
+
+void Twb_StageCtrl::GiveUpConnect() { QuitGame(); }
+
+void Twb_StageCtrl::ClearCredentials() {
+  // Overwritten, so that the typed secrets do not stay in the object.
+  FPassword = "qzmxwncbev";
+  FNewPassword = "plokmijnuh";
+  FAccount = "ytrgbfvedc";
+}
+
+bool Twb_StageCtrl::TakeResumeSnapshot() { return FResumeRecorder ? FResumeRecorder(*this) : false; }
+
+bool Twb_StageCtrl::AutoReconnectOn() const { return !ResumeText(kResumePassword, 16).empty(); }
+
+bool Twb_StageCtrl::TryAutoExit() {
+  if (!wb_GameSet || !AutoReconnectOn() || FAutoExitStarted || !TakeResumeSnapshot()) return false;
+  FAutoExitStarted = true;
+  WriteLog("automatic exit: the activity is taken up again at the next start");
+  ExitGame();
+  return true;
+}
+
+void Twb_StageCtrl::ShowEndBox(const std::string& text) {
+  // The main form is going already (it closed the connection itself): nobody would
+  // see the box.
+  if (Form1 && Form1->FClosingConnected) return;
+  WriteLog("the game ends: " + text);
+  if (!wb_MessageForm) {
+    ExitGame();
+    return;
+  }
+  // Through the global: the box may outlive this controller.
+  wb_MessageForm->ShowMessageThen(text, [] {
+    if (wb_StageCtrl) wb_StageCtrl->ExitGame();
+  });
+}
+
+void Twb_StageCtrl::DropConnection() {
+  FEnding = true;
+  if (wb_Commute && wb_Commute->FConnected) wb_Commute->Disconnect();
+}

@@ -1,0 +1,216 @@
+// The requests that windows and the own character send through the stage controller:
+// the chat channels of the control panel, the walk and its reports, the character
+// requests of the creation stage, the referrer answer and the month-fee answer. Each
+// queues its message and returns; it leaves with the next send pump.
+#include <charconv>
+#include <optional>
+
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
+#include "net/Commute.h"
+#include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+#include "platform/SysUtils.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+constexpr uint32_t kWalkReportMs = 600;
+
+// The chat channels of the control panel's lines.
+enum : int {
+  kPublicChannel = 1,
+  kBroadcastChannel = 2,
+  kSectChannel = 4,
+  kTeamChannel = 5,
+  kPartyChannel = 6,
+  kGreetingChannel = 11,
+  kWishChannel = 13,
+};
+
+// The product code that may stand in front of a referrer's id.
+constexpr std::string_view kReferrerPrefix = "QV";
+
+void Chat(int channel, const std::string& text) {
+  if (wb_MsgSender) wb_MsgSender->SendChat(channel, text);
+}
+
+bool Fits16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
+
+// Every coordinate fits its 16-bit field; otherwise one log line for the request.
+bool CoordinatesFit(const char* what, std::initializer_list<int32_t> values) {
+  for (int32_t v : values)
+    if (!Fits16(v)) {
+      WriteErrorLog(Format("%s dropped: coordinate %d does not fit 16 bits", what, v));
+      return false;
+    }
+  return true;
+}
+
+// A whole decimal number: an optional sign and digits, nothing else.
+std::optional<int64_t> DecimalValue(std::string_view text) {
+  int64_t value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last) return std::nullopt;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- Chat ----
+
+void Twb_StageCtrl::SendPublicChat(const std::string& text) { Chat(kPublicChannel, text); }
+void Twb_StageCtrl::SendBroadcastChat(const std::string& text) { Chat(kBroadcastChannel, text); }
+void Twb_StageCtrl::SendSectChat(const std::string& text) { Chat(kSectChannel, text); }
+void Twb_StageCtrl::SendTeamChat(const std::string& text) { Chat(kTeamChannel, text); }
+void Twb_StageCtrl::SendPartyChat(const std::string& text) { Chat(kPartyChannel, text); }
+void Twb_StageCtrl::SendGreetingChat(const std::string& text) { Chat(kGreetingChannel, text); }
+void Twb_StageCtrl::SendWishChat(const std::string& text) { Chat(kWishChannel, text); }
+
+void Twb_StageCtrl::SendWhisper(int64_t playerId, const std::string& text) {
+  if (wb_MsgSender) wb_MsgSender->SendWhisper(playerId, text);
+}
+
+void Twb_StageCtrl::SendServiceChat(const std::string& text) {
+  if (wb_MsgSender) wb_MsgSender->SendServiceChat(text);
+}
+
+void Twb_StageCtrl::SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text) {
+  // The count travels in one byte: the ids beyond the 255th stay behind.
+  const size_t n = ids.size() < 255 ? ids.size() : 255;
+  std::string m = Twb_MsgSender::U8(0x04) + Twb_MsgSender::U8(static_cast<int64_t>(n));
+  for (size_t i = 0; i < n; ++i) m += Twb_MsgSender::U32(ids[i]);
+  m += NetGame().ChatItemLinks().Pack() + text;
+  if (wb_Commute) wb_Commute->SendMsg(m);
+}
+
+// ---- Lists, logout, nickname ----
+
+void Twb_StageCtrl::SendIdList(std::span<const int64_t> ids) {
+  if (wb_MsgSender) wb_MsgSender->SendIdList(ids);
+}
+
+void Twb_StageCtrl::SendLogout() {
+  if (wb_MsgSender) wb_MsgSender->SendLeaveGame();
+}
+
+void Twb_StageCtrl::SendNickname(const std::string& text) {
+  if (wb_MsgSender) wb_MsgSender->SendNickname(text);
+}
+
+// ---- Walking ----
+
+void Twb_StageCtrl::SendWalk(int32_t x, int32_t y, int32_t direction) {
+  if (!CoordinatesFit("walk", {x, y})) return;
+  if (wb_MsgSender) wb_MsgSender->SendWalk(x, y, direction & 0xFF);
+}
+
+void Twb_StageCtrl::SendChangeScene(int32_t x, int32_t y, int32_t direction, int32_t map) {
+  if (!CoordinatesFit("scene change", {x, y})) return;
+  if (wb_MsgSender) wb_MsgSender->SendChangeScene(map & 0xFFFF, x, y, direction & 0xFF);
+}
+
+bool Twb_StageCtrl::OwnPlace(int32_t& x, int32_t& y) {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own) return false;
+  x = own->GetX();
+  y = own->GetY();
+  return true;
+}
+
+void Twb_StageCtrl::SendWalkReportFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  if (!CoordinatesFit("walk report", {fromX, fromY, toX, toY})) return;
+  if (wb_MsgSender) wb_MsgSender->SendWalkReport(fromX, fromY, toX, toY);
+}
+
+void Twb_StageCtrl::ReportWalk(int32_t x, int32_t y) {
+  if (!CoordinatesFit("walk report", {x, y})) return;
+  if (wb_NowTime - FLastWalkReport <= kWalkReportMs) {
+    // Too soon: the target waits, and the next report starts from it.
+    FWalkMarkX = x;
+    FWalkMarkY = y;
+    FWalkTargetX = x;
+    FWalkTargetY = y;
+    FWalkPending = true;
+    return;
+  }
+  int32_t fromX = FWalkMarkX, fromY = FWalkMarkY;
+  if (FWalkMarkX == -1 && !OwnPlace(fromX, fromY)) return;
+  SendWalkReportFrom(fromX, fromY, x, y);
+  FWalkPending = false;
+  FWalkMarkX = -1;
+  FLastWalkReport = wb_NowTime;
+}
+
+void Twb_StageCtrl::FlushWalkReport() {
+  if (!FWalkPending || wb_NowTime - FLastWalkReport <= kWalkReportMs) return;
+  int32_t ox = 0, oy = 0;
+  if (OwnPlace(ox, oy)) SendWalkReportFrom(ox, oy, FWalkTargetX, FWalkTargetY);
+  FWalkPending = false;
+  FWalkMarkX = -1;
+  FLastWalkReport = wb_NowTime;
+}
+
+void Twb_StageCtrl::CancelWalkReport() {
+  FWalkPending = false;
+  FWalkMarkX = -1;
+}
+
+// ---- Character creation ----
+
+void Twb_StageCtrl::RequestRoleName(const std::string& name) {
+  if (FRoleSlotIndex == 0) FRoleName1 = name;
+  else if (FRoleSlotIndex == 1) FRoleName2 = name;
+  FRoleSlot = FRoleSlotIndex + 1;
+  if (wb_MsgSender) wb_MsgSender->SendCreateRole(FRoleSlot, name);
+}
+
+void Twb_StageCtrl::SelectRole(uint8_t slot, const std::string& data) {
+  FRoleSlot = slot;
+  if (!wb_MsgSender) return;
+  wb_MsgSender->SendSessionCheck();
+  wb_MsgSender->SendEnterWorld(slot, data);
+}
+
+// ---- Answers ----
+
+bool Twb_StageCtrl::AnswerReferrer(bool ok, const std::string& text) {
+  FReferrerSkipped = false;
+  if (!ok) {
+    // The player has no referrer: the account stands for itself. An account that is
+    // no number in the id's range sends nothing.
+    const std::optional<int64_t> own = DecimalValue(FAccount);
+    if (own && *own >= 0 && *own <= 0xFFFFFFFFll) {
+      if (wb_MsgSender) wb_MsgSender->SendReferrer(*own, FReferrerValue);
+    } else {
+      WriteLog("referrer: the account is no id, nothing sent");
+    }
+    return true;
+  }
+  std::string_view id = text;
+  if (id.size() >= kReferrerPrefix.size() && SameLetters(id.substr(0, kReferrerPrefix.size()), kReferrerPrefix))
+    id.remove_prefix(kReferrerPrefix.size());
+  const std::optional<int64_t> value = DecimalValue(id);
+  if (!value || *value <= 0 || *value > 0xFFFFFFFFll) return false;
+  if (wb_MsgSender) wb_MsgSender->SendReferrer(*value, FReferrerValue);
+  return true;
+}
+
+void Twb_StageCtrl::OnMonthFeeAnswer(bool yes) {
+  if (yes && wb_MsgSender) wb_MsgSender->SendControlCode(2);
+}
