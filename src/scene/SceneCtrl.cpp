@@ -20,6 +20,8 @@
 #include "scene/ParticleSystem.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "platform/SysUtils.h"
+#include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
 #include "world/Child_Route.h"
 #include "world/FactionManager.h"
@@ -185,4 +187,11 @@ void Twb_SceneCtrl::DrawScene() {
     FillRows800(wb_LightPic->Pixels, static_cast<uint16_t>(light), kScreenPicHeight);
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();
+}
+
+void Twb_SceneCtrl::SetGMHeadquarters(bool Ok, const std::string& Text) {
+  if (!Ok || !wb_MenuHandler) return;
+  const size_t dash = Text.find('-');
+  wb_MenuHandler->GMSceneNo = StrToIntDef(Trim(Text.substr(0, dash)), 0);
+  wb_MenuHandler->GMSeconds = dash == std::string::npos ? 0 : StrToIntDef(Trim(Text.substr(dash + 1)), 0);
 }

@@ -10,6 +10,8 @@ class IStageRoutes {
   virtual bool StagePresent() const = 0;
   virtual bool InputBlocked() const = 0;
   virtual bool ShowsIntro() const = 0;
+  // The game stage (the world runs) is the current stage.
+  virtual bool InGameStage() const { return false; }
   // The intro gives way to the login.
   virtual void LeaveIntro() = 0;
   virtual void NoteAltF4() = 0;
@@ -20,3 +22,5 @@ class IStageRoutes {
 IStageRoutes* StageRoutes();
 // Installs the routes; returns the previous ones.
 IStageRoutes* SetStageRoutes(IStageRoutes* routes);
+// The installed routes while a stage exists; null otherwise.
+IStageRoutes* PresentStageRoutes();
