@@ -92,7 +92,11 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
     if (gameStage) game.EscapeKey();
     return true;
   }
-  if (alt && key == VK_F4 && stage) stage->NoteAltF4();
+  // Alt+F4 allows the close and goes on to the general part (not to F4's short-cut).
+  if (alt && key == VK_F4) {
+    if (stage) stage->NoteAltF4();
+    return false;
+  }
   if (alt && key == VK_SPACE) {
     game.CycleScreenMessageMode();
     return true;

@@ -6,6 +6,7 @@
 struct TFakeStage final : IStageRoutes {
   bool Intro = false;
   bool Blocked = false;
+  bool GameStage = false;
   int IntroLeft = 0;
   bool AltF4 = false;
   int ScreenMessageDraws = 0;
@@ -13,6 +14,7 @@ struct TFakeStage final : IStageRoutes {
   bool StagePresent() const override { return true; }
   bool InputBlocked() const override { return Blocked; }
   bool ShowsIntro() const override { return Intro; }
+  bool InGameStage() const override { return GameStage; }
   void LeaveIntro() override {
     Intro = false;
     ++IntroLeft;
