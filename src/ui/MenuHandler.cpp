@@ -299,13 +299,16 @@ bool Twb_MenuHandler::InBattle(const TUiInputState& state) const {
   return state.BattleRunning && UiGame().SceneKind() == kSceneBattle;
 }
 
-void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+IStageRoutes* Twb_MenuHandler::InputStage() {
   IStageRoutes* stage = PresentStageRoutes();
-  if (!stage || stage->InputBlocked()) return;
-  if (stage->ShowsIntro()) {
-    stage->LeaveIntro();
-    return;
-  }
+  if (!stage || stage->InputBlocked()) return nullptr;
+  if (!stage->ShowsIntro()) return stage;
+  stage->LeaveIntro();
+  return nullptr;
+}
+
+void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (!InputStage()) return;
   IUiGame& game = UiGame();
   const int scene = game.SceneKind();
   const bool left = button == TMouseButton::mbLeft, right = button == TMouseButton::mbRight;

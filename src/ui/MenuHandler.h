@@ -12,6 +12,7 @@
 #include "engine/util/ZOrderList.h"
 #include "platform/Types.h"
 
+class IStageRoutes;
 class Twb_GrBasic;
 struct TUiInputState;
 enum class TUiPart : uint8_t;
@@ -127,6 +128,9 @@ class Twb_MenuHandler {
   // open: its scroll controls take it, anything else closes the list and forgets it
   // in Slot. True when the press went no further.
   bool PressPagedList(Twb_GrBasic*& slot, bool left, TShiftState shift, int x, int y);
+  // The stage while it takes input; null without one, while its input is blocked, and
+  // when the event made the intro give way to the login (it goes no further then).
+  IStageRoutes* InputStage();
   // The routers' steps; true where the press went no further.
   bool PressPopup(TMouseButton button, TShiftState shift, int x, int y);
   bool CursorActionTakes(TMouseButton button, TShiftState shift, int x, int y);

@@ -52,12 +52,7 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 }  // namespace
 
 void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
-  IStageRoutes* stage = PresentStageRoutes();
-  if (!stage || stage->InputBlocked()) return;
-  if (stage->ShowsIntro()) {
-    stage->LeaveIntro();
-    return;
-  }
+  if (!InputStage()) return;
   IUiGame& game = UiGame();
   if (MapOpen) {
     MapOpen = 0;

@@ -15,24 +15,16 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
-#include "StageFixture.h"
+#include "GameStateFixture.h"
 
 namespace {
 
-struct GameInput : StageFixture {
-  Twb_Role role;
-  Twb_ManManager men;
-  Twb_Man own;
-  Twb_NoteForm notes;
+struct GameInput : GameStateFixture {
   Twb_SceneCtrl scene;
   Twb_MapCtrl map;
 
   void SetUp() override {
-    StageFixture::SetUp();
-    wb_Role1 = &role;
-    men.FOwnMan = &own;
-    wb_ManManager = &men;
-    wb_NoteForm = &notes;
+    GameStateFixture::SetUp();
     wb_SceneCtrl = &scene;
     wb_MapCtrl = &map;
     Ctrl().FStage = 3;  // the game stage, as far as the routers look
@@ -41,11 +33,7 @@ struct GameInput : StageFixture {
   void TearDown() override {
     wb_MapCtrl = nullptr;
     wb_SceneCtrl = nullptr;
-    wb_NoteForm = nullptr;
-    wb_ManManager = nullptr;
-    wb_Role1 = nullptr;
-    wb_DZ_Fight = nullptr;
-    StageFixture::TearDown();
+    GameStateFixture::TearDown();
   }
   TClientUiInput& Input() { return dynamic_cast<TClientUiInput&>(UiGame()); }
   void PressMap(int x, int y) {

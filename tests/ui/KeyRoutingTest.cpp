@@ -5,22 +5,12 @@
 
 #include "DialogDriver.h"
 #include "FakeInputGame.h"
+#include "ProbeWidget.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "ui/kits/DZ_Menu.h"
 
 namespace {
-
-class TProbe : public Twb_GrBasic {
- public:
-  using Twb_GrBasic::Twb_GrBasic;
-  void Paint() override {}
-  void MouseDown(TShiftState, int, int) override { ++Presses; }
-  void RightMouseDown(TShiftState, int, int) override { ++RightPresses; }
-  void KeyDown(uint16_t& key, TShiftState) override { Keys.push_back(key); }
-  int Presses = 0, RightPresses = 0;
-  std::vector<uint16_t> Keys;
-};
 
 class KeyRoutingTest : public TDialogDriverTest {
  protected:

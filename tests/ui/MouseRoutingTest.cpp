@@ -5,6 +5,7 @@
 
 #include "DialogDriver.h"
 #include "FakeInputGame.h"
+#include "ProbeWidget.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"
@@ -12,26 +13,6 @@
 #include "ui/kits/DZ_Menu.h"
 
 namespace {
-
-// A widget that counts the presses it gets.
-class TProbe : public Twb_GrBasic {
- public:
-  using Twb_GrBasic::Twb_GrBasic;
-  void Paint() override {}
-  void MouseDown(TShiftState, int, int) override { ++Presses; }
-  void RightMouseDown(TShiftState, int, int) override { ++RightPresses; }
-  void DblClick() override { ++DoubleClicks; }
-  int Presses = 0, RightPresses = 0, DoubleClicks = 0;
-};
-
-class TProbeButton : public Twb_Button {
- public:
-  using Twb_Button::Twb_Button;
-  void Paint() override {}
-  void Draw(Twb_MenuHandler& h) override { Twb_GrBasic::Draw(h); }
-  void MouseDown(TShiftState, int, int) override { ++Presses; }
-  int Presses = 0;
-};
 
 // A map object: anything the game names that is no widget.
 class TMapThing : public TObject {};

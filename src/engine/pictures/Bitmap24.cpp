@@ -1,19 +1,9 @@
 #include "engine/pictures/Bitmap24.h"
 
 #include "engine/util/FileLog.h"
+#include "engine/util/WireBytes.h"
 #include "platform/Files.h"
 #include "platform/Surface.h"
-
-namespace {
-void PutU16(std::string& out, uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void PutU32(std::string& out, uint32_t v) {
-  PutU16(out, v & 0xFFFF);
-  PutU16(out, v >> 16);
-}
-}  // namespace
 
 TBitmap24::TBitmap24(int32_t width, int32_t height)
     : Width(width > 0 ? width : 0), Height(height > 0 ? height : 0),
@@ -40,20 +30,20 @@ std::string EncodeBmp24(const TBitmap24& bitmap) {
   std::string out;
   out.reserve(kHeaders + imageBytes);
   out += "BM";
-  PutU32(out, kHeaders + imageBytes);
-  PutU32(out, 0);
-  PutU32(out, kHeaders);
-  PutU32(out, 40);
-  PutU32(out, static_cast<uint32_t>(bitmap.Width));
-  PutU32(out, static_cast<uint32_t>(bitmap.Height));
-  PutU16(out, 1);   // planes
-  PutU16(out, 24);  // bits a pixel
-  PutU32(out, 0);   // no compression
-  PutU32(out, imageBytes);
-  PutU32(out, 0);
-  PutU32(out, 0);
-  PutU32(out, 0);
-  PutU32(out, 0);
+  out += IntToBytes(kHeaders + imageBytes);
+  out += IntToBytes(0);
+  out += IntToBytes(kHeaders);
+  out += IntToBytes(40);
+  out += IntToBytes(static_cast<uint32_t>(bitmap.Width));
+  out += IntToBytes(static_cast<uint32_t>(bitmap.Height));
+  out += WordToBytes(1);   // planes
+  out += WordToBytes(24);  // bits a pixel
+  out += IntToBytes(0);   // no compression
+  out += IntToBytes(imageBytes);
+  out += IntToBytes(0);
+  out += IntToBytes(0);
+  out += IntToBytes(0);
+  out += IntToBytes(0);
   const size_t rowData = static_cast<size_t>(bitmap.Width) * 3;
   for (int32_t y = bitmap.Height - 1; y >= 0; --y) {
     if (rowData) out.append(reinterpret_cast<const char*>(bitmap.PixelAt(0, y)), rowData);
