@@ -8,7 +8,12 @@
 #include "engine/util/BackBuffer.h"
 #include "platform/Surface.h"
 #include "platform/SysUtils.h"
+#include "fixtures/FontWriter.h"
 #include "support/TempFolder.h"
+#include "text/Chinese.h"
+#include "text/ChineseOrder.h"
+#include "text/Fonts.h"
+#include "text/TextFolders.h"
 #include "ui/Screenshot.h"
 
 namespace {
@@ -51,6 +56,39 @@ TEST(ScreenshotMarking, ThePhaseAlternatesAlongTheRowsAndOnIntoTheNext) {
   MarkScreenshot(b);
   const bool phase1[] = {true, false, true, false, true, false};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(b.Pixels[static_cast<size_t>(i) * 3], phase1[i] ? 1 : 0) << i;
+}
+
+TEST(ScreenshotOverlay, TheDateAndTheServerStandInPureBlueInTheTopTwoLines) {
+  TTempFolder dir;
+  FillChineseOrder();
+  const std::string folder = dir.Client();
+  SetTextFolderSources([folder] { return folder; }, [folder] { return folder; });
+  ASSERT_TRUE(fixtures::WriteSyntheticFonts(dir.Real(), 0, 0));
+  wb_TraditionalFonts = 0;
+  ASSERT_TRUE(LoadFonts());
+  {
+    Twb_Chinese chinese(2);
+    Twb_Chinese* saved = std::exchange(wb_Chinese, &chinese);
+    TDirectDrawSurface back(64, 40);  // black
+    const TBitmap24 shot = CaptureScreenshot(back, "12:30", "10.0.0.1");
+    // The same lines drawn the plain way show where the blue belongs.
+    TDirectDrawSurface expected(64, 40);
+    chinese.DrawText(0, 0, 1, expected, "12:30", 16, 64, 0, 0x001F, 0);
+    chinese.DrawText(0, 16, 1, expected, "10.0.0.1", 16, 64, 0, 0x001F, 0);
+    int blue = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const uint8_t* p = shot.PixelAt(x, y);
+        const bool isBlue = p[0] >= 254 && p[1] <= 1 && p[2] <= 1;
+        EXPECT_EQ(isBlue, expected.Pixel(x, y) == 0x001F) << x << "," << y;
+        blue += isBlue;
+      }
+    EXPECT_GT(blue, 20);
+    wb_Chinese = saved;
+  }
+  FreeFonts();
+  SetTextFolderSources(nullptr, nullptr);
+  FillChineseOrder();
 }
 
 class ScreenshotKeyTest : public TUiDriverTest {
