@@ -4,8 +4,6 @@
 #include "platform/Files.h"
 
 TDZ* wb_DZ = nullptr;
-TDZ_Handle* wb_DZ_Handle = nullptr;
-TDZ_Menu* wb_DZ_Menu = nullptr;
 
 bool TDZ::LoadRandomTable() {
   std::string data;

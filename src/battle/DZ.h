@@ -25,13 +25,3 @@ class TDZ {
 };
 
 extern TDZ* wb_DZ;
-
-// The battle input handler and the battle menus (talk, look and test panels): made by
-// every surface initialisation, freed by every finalisation.
-class TDZ_Handle {};
-class TDZ_Menu {
- public:
-  void Draw() {}
-};
-extern TDZ_Handle* wb_DZ_Handle;
-extern TDZ_Menu* wb_DZ_Menu;

@@ -32,6 +32,11 @@ class Twb_NoteForm : public Twb_Form {
   void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
   // True when the link equals one of the links the log holds.
   bool HasItemLink(const TItemLink& link) const;
+  // Empties the chat history: its lines and their item links.
+  void ClearChat() {
+    FChatLines.clear();
+    FItemLinks.clear();
+  }
   // The on-screen message lines, drawn by the window stack above every window.
   void DrawScreenMessages();
 

@@ -129,6 +129,7 @@ void TApplication::Dispatch(const THostEvent& ev) {
   switch (ev.Kind) {
     case THostEventKind::Quit:
       if (form) {
+        form->CloseRequested();
         if (form->CloseQuery()) Terminate();
       } else {
         Terminate();

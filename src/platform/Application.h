@@ -161,6 +161,9 @@ class TForm {
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y) { (void)button, (void)shift, (void)x, (void)y; }
   virtual void MouseMove(TShiftState shift, int x, int y) { (void)shift, (void)x, (void)y; }
   virtual void DblClick() {}
+  // The player closed the window (its close button, or the system's close keys); the
+  // close is asked with CloseQuery next.
+  virtual void CloseRequested() {}
   // Asked when the window is closed; false keeps the program running.
   virtual bool CloseQuery() { return true; }
 

@@ -20,6 +20,8 @@
 #include "scene/ParticleSystem.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
+#include "platform/SysUtils.h"
+#include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
 #include "world/Child_Route.h"
 #include "world/FactionManager.h"
@@ -211,4 +213,11 @@ void Twb_SceneCtrl::DrawScene() {
     wb_MapCtrl->DrawOverlays();
     wb_MapCtrl->DrawHeadMarks();
   }
+}
+
+void Twb_SceneCtrl::SetGMHeadquarters(bool Ok, const std::string& Text) {
+  if (!Ok || !wb_MenuHandler) return;
+  const size_t dash = Text.find('-');
+  wb_MenuHandler->GMSceneNo = StrToIntDef(Trim(Text.substr(0, dash)), 0);
+  wb_MenuHandler->GMSeconds = dash == std::string::npos ? 0 : StrToIntDef(Trim(Text.substr(dash + 1)), 0);
 }

@@ -73,6 +73,10 @@ class Twb_SceneCtrl {
   uint8_t FSceneKind = 0;
   // 1 once the game master's headquarters request was sent.
   uint8_t FGMHeadquarters = 0;
+  // The answer of the game master's prompt "scene-seconds": when confirmed, the window
+  // stack keeps both numbers for the headquarters request (a part that is no number
+  // counts 0).
+  void SetGMHeadquarters(bool Ok, const std::string& Text);
   int32_t FDiceKind = 0;   // 0 single table, 1 party table
   int32_t FMusicKind = 0;  // 1..4
   int32_t FSeaOriginX = 0;

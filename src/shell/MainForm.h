@@ -57,6 +57,8 @@ class TForm1 : public TForm {
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void DblClick() override;
+  // The window's close button counts as Alt+F4.
+  void CloseRequested() override;
   void AppActivate();
   void AppDeactivate();
 

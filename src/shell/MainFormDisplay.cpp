@@ -18,6 +18,7 @@
 #include "shell/stage/StageCtrl.h"
 #include "text/Chinese.h"
 #include "ui/SharedInterface.h"
+#include "ui/kits/DZ_Menu.h"
 #include "world/MainRole.h"
 
 bool wb_ChatAllowed1 = false, wb_ChatAllowed2 = false;
@@ -76,7 +77,7 @@ void TForm1::DXDraw1InitializeSurface() {
   wb_DZ->LoadRandomTable();
   wb_DZ->LoadBattlePictures();
   wb_DZ_Handle = new TDZ_Handle();
-  wb_DZ_Menu = new TDZ_Menu();
+  wb_DZ_Menu = new TDZ_Menu(*wb_DZ_Handle);
   const TSurfaceBudget budget = SurfaceBudgetOf(wb_GameSet->VideoClass);
   wb_CachePicDB->SetSurfaceBudget(budget.SurfaceBudget);
   wb_CachePicDB->SetMemDrawWhenFull(budget.MemDrawWhenFull);

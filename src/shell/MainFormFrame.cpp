@@ -15,6 +15,7 @@
 #include "ui/Cursor.h"
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
+#include "ui/kits/DZ_Menu.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -133,4 +134,8 @@ void TForm1::MouseMove(TShiftState shift, int x, int y) {
 
 void TForm1::DblClick() {
   if (wb_StageCtrl && wb_StageCtrl->FRouteDblClick) wb_StageCtrl->FRouteDblClick();
+}
+
+void TForm1::CloseRequested() {
+  if (wb_StageCtrl) wb_StageCtrl->FAltF4 = true;
 }

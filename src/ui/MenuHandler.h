@@ -12,7 +12,10 @@
 #include "engine/util/ZOrderList.h"
 #include "platform/Types.h"
 
+class IStageRoutes;
 class Twb_GrBasic;
+struct TUiInputState;
+enum class TUiPart : uint8_t;
 
 class Twb_MenuHandler {
  public:
@@ -112,16 +115,47 @@ class Twb_MenuHandler {
   // A press on an NPC of the contest maps while the connection works on its second
   // socket: contest requests and windows instead of the NPC's dialogue.
   void ClickContestNpc(int32_t npcNumber);
+  // A press that a small game does not use itself, given to the interface.
+  void LeftClick(TMouseButton button, TShiftState shift, int x, int y);
+  // A press while a scrolling pop-up of a feature window is the current pop-up: its
+  // page buttons and thumb keep it open, any other press closes it. True when the
+  // press went no further.
+  bool ClickScrollPopup(TMouseButton button, TShiftState shift, int x, int y);
+  // A press while the cursor is in action mode; true when it was handled.
+  bool CancelCursorAction(TMouseButton button, TShiftState shift, int x, int y);
 
   // The hint shows after the mouse rested longer than this.
   static constexpr uint32_t kHintDelayMs = 400;
+  // No walk starts this soon after the own character came onto a map.
+  static constexpr uint32_t kWalkAfterMapChangeMs = 250;
 
  private:
   Twb_GrBasic* TopFormContaining(const TObject* w) const;
   void RaiseToTop(Twb_GrBasic* w);
-  // A press while the pop-up list is open: its scroll controls take it, anything else
-  // closes the list. True when the press went no further.
-  bool ClosePopList(bool left, TShiftState shift, int x, int y);
+  // A press while a paged list (the pop-up list, or a scrolling pop-up in Slot) is
+  // open: its scroll controls take it, anything else closes the list and forgets it
+  // in Slot. True when the press went no further.
+  bool PressPagedList(Twb_GrBasic*& slot, bool left, TShiftState shift, int x, int y);
+  // The stage while it takes input; null without one, while its input is blocked, and
+  // when the event made the intro give way to the login (it goes no further then).
+  IStageRoutes* InputStage();
+  // The routers' steps; true where the press went no further.
+  bool PressPopup(TMouseButton button, TShiftState shift, int x, int y);
+  bool CursorActionTakes(TMouseButton button, TShiftState shift, int x, int y);
+  bool ExclusiveWindowSwallows() const;
+  void WorkPress(TMouseButton button, TShiftState shift, int x, int y);
+  bool PressNoteForm(TMouseButton button, TShiftState shift, int x, int y);
+  bool PressMapObject(const TUiInputState& state, TShiftState shift, int x, int y);
+  void WalkPress(const TUiInputState& state, TShiftState shift, int x, int y);
+  bool RightPress(const TUiInputState& state, TShiftState shift, int x, int y);
+  // The object lies in that window of the game (none lies in no window).
+  bool InPart(TUiPart part, const TObject* o) const;
+  bool InBattle(const TUiInputState& state) const;
+  // The hotkey table; true when the key is done.
+  bool Hotkey(uint16_t& key, TShiftState shift, const TUiInputState& state);
+  void GeneralKey(uint16_t& key, TShiftState shift, const TUiInputState& state);
+  void ReplayGMCommand(const TUiInputState& state);
+  void Screenshot(const TUiInputState& state);
   // The modal owner is a widget that does not contain the object.
   bool ModalExcludes(const TObject* w) const;
   // Clears the references that point into W's subtree.

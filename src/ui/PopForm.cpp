@@ -94,3 +94,9 @@ void TOzm_PopForm::ThumbMoved() {
 void TOzm_PopForm::SyncThumb() {
   if (Thumb) Thumb->PlaceForRow(TopRow, ItemCount - PageRows);
 }
+
+Twb_GrBasic* TOzm_PopForm::PopupThumb() const { return Thumb; }
+
+Twb_GrBasic* TOzm_PopForm::PopupPageUp() const { return PageUpButton; }
+
+Twb_GrBasic* TOzm_PopForm::PopupPageDown() const { return PageDownButton; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ui/Form.h"
+#include "ui/PagedPopup.h"
 
 class Twb_Button;
 class Twb_ScrollButton;
@@ -21,7 +22,7 @@ class Twb_PopForm : public Twb_Form {
   void PlaceAt(int32_t x, int32_t y);
 };
 
-class TOzm_PopForm : public Twb_PopForm {
+class TOzm_PopForm : public Twb_PopForm, public IPagedPopup {
  public:
   int32_t ItemCount = 0;
   int32_t Selected = -1;
@@ -51,4 +52,8 @@ class TOzm_PopForm : public Twb_PopForm {
   void ThumbMoved();
   // The thumb is put where the top row puts it.
   void SyncThumb();
+
+  Twb_GrBasic* PopupThumb() const override;
+  Twb_GrBasic* PopupPageUp() const override;
+  Twb_GrBasic* PopupPageDown() const override;
 };

@@ -10,16 +10,17 @@ class IStageRoutes {
   virtual bool StagePresent() const = 0;
   virtual bool InputBlocked() const = 0;
   virtual bool ShowsIntro() const = 0;
+  // The game stage (the world runs) is the current stage.
+  virtual bool InGameStage() const { return false; }
   // The intro gives way to the login.
   virtual void LeaveIntro() = 0;
   virtual void NoteAltF4() = 0;
   virtual void DrawScreenMessages() = 0;
-  // An arrow key went down (Request 1 down, 2 right, 3 up, 4 left) or up (0): the map
-  // view scrolls that way while the view-scrolling switch is on.
-  virtual void ScrollMap(int Request) { (void)Request; }
 };
 
 // The installed routes (not owned), or null.
 IStageRoutes* StageRoutes();
 // Installs the routes; returns the previous ones.
 IStageRoutes* SetStageRoutes(IStageRoutes* routes);
+// The installed routes while a stage exists; null otherwise.
+IStageRoutes* PresentStageRoutes();

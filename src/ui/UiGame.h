@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "ui/UiInput.h"
 
 class TObject;
 class Twb_GrBasic;
@@ -30,9 +31,9 @@ struct TUiSkillDeletion {
   std::vector<std::string> ExtraLines;
 };
 
-class IUiGame {
+// The input routers' part of the seam is IUiInput.
+class IUiGame : public IUiInput {
  public:
-  virtual ~IUiGame() = default;
 
   // ---- Scene ----
   // The scene kind (3: a small game runs), -1 without a scene controller.

@@ -74,6 +74,8 @@ class Twb_ManManager {
   // The own character, one of the slots; null before the world is entered and
   // between a map change's clearing and placing.
   Twb_Man* FOwnMan = nullptr;
+  // Alt+J armed a leap: the next press on the map leaps instead of walking.
+  uint8_t FJumpArmed = 0;
 
  private:
   // Ids are looked up many times per message and per frame. The table holds at most

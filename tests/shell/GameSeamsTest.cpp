@@ -35,31 +35,11 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "StageFixture.h"
+#include "GameStateFixture.h"
 
 namespace {
 
-struct GameSeams : StageFixture {
-  Twb_Role role;
-  Twb_ManManager men;
-  Twb_Man own;
-  Twb_NoteForm notes;
-
-  void SetUp() override {
-    StageFixture::SetUp();
-    wb_Role1 = &role;
-    men.FOwnMan = &own;
-    wb_ManManager = &men;
-    wb_NoteForm = &notes;
-  }
-  void TearDown() override {
-    wb_NoteForm = nullptr;
-    wb_ManManager = nullptr;
-    wb_Role1 = nullptr;
-    wb_DZ_Fight = nullptr;
-    StageFixture::TearDown();
-  }
-};
+struct GameSeams : GameStateFixture {};
 
 TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   INetGame& game = NetGame();

@@ -158,7 +158,10 @@ TEST_F(EditorTest, EscEmptiesInsertTogglesOverwriteAndNoInputWhileNotEditable) {
   Key(VK_HOME);
   Type("y");
   EXPECT_EQ(Ed->Text, "yz");
-  Key(VK_ESCAPE);
+  // The window stack keeps Esc for its hotkey in every stage; the editor's own Esc
+  // is reached by handing it the key.
+  uint16_t esc = VK_ESCAPE;
+  Ed->KeyDown(esc, 0);
   EXPECT_EQ(Ed->Text, "");
   EXPECT_EQ(Ed->Caret, 0);
   EXPECT_EQ(Ed->CaretColumn, 0);

@@ -8,19 +8,19 @@
 struct TFakeStage final : IStageRoutes {
   bool Intro = false;
   bool Blocked = false;
+  bool GameStage = false;
   int IntroLeft = 0;
   bool AltF4 = false;
   int ScreenMessageDraws = 0;
-  std::vector<int> MapScrolls;
 
   bool StagePresent() const override { return true; }
   bool InputBlocked() const override { return Blocked; }
   bool ShowsIntro() const override { return Intro; }
+  bool InGameStage() const override { return GameStage; }
   void LeaveIntro() override {
     Intro = false;
     ++IntroLeft;
   }
   void NoteAltF4() override { AltF4 = true; }
   void DrawScreenMessages() override { ++ScreenMessageDraws; }
-  void ScrollMap(int Request) override { MapScrolls.push_back(Request); }
 };

@@ -399,7 +399,9 @@ TEST_F(MemoTest, TheMailEditorEditsItsTextAsStoredWithItsOwnCaret) {
   Key(VK_BACK);
   EXPECT_EQ(e->Text, std::string("a\0\x01\x02\x03\x05" "b", 7));
   Type("c");
-  Key(VK_ESCAPE);
+  // The window stack keeps Esc for its hotkey: the editor gets it handed.
+  uint16_t esc = VK_ESCAPE;
+  e->KeyDown(esc, 0);
   EXPECT_EQ(e->Text, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "FakeInputGame.h"
 #include "FakeStage.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
@@ -133,25 +134,35 @@ TEST_F(MenuHandlerTest, ModalDialogSwallowsPressesOnOtherWindows) {
 
 namespace {
 
-TEST_F(MenuHandlerTest, ArrowKeysScrollTheMapWhileHeldEvenUnderAModalDialog) {
+TEST_F(MenuHandlerTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnderAModalDialog) {
   TFakeStage stage;
+  stage.GameStage = true;
   SetStageRoutes(&stage);
+  TFakeInputGame game;
+  game.State.KeyboardScroll = true;
+  auto scrolls = [&] {
+    std::vector<std::string> out;
+    for (const std::string& c : game.Calls)
+      if (c.rfind("scroll ", 0) == 0) out.push_back(c);
+    game.Calls.clear();
+    return out;
+  };
   for (uint16_t key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_RETURN, VK_HOME}) {
     uint16_t k = key;
     h.KeyDown(k, 0);
     h.KeyUp(k, 0);
   }
-  EXPECT_EQ(stage.MapScrolls, (std::vector<int>{1, 0, 2, 0, 3, 0, 4, 0}));
-  // A modal dialog keeps the keys from the widgets, not the view's scroll; the key's
-  // release always stops it.
+  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 1", "scroll 0", "scroll 2", "scroll 0", "scroll 3",
+                                                 "scroll 0", "scroll 4", "scroll 0"}));
+  // A modal dialog takes the press before the arrow keys' step; the key's release
+  // always stops the scroll.
   TProbeForm* dialog = NewWindow(0, 0);
   h.ShowForm(dialog, true);
   h.SetModal(1, dialog);
-  stage.MapScrolls.clear();
   uint16_t left = VK_LEFT;
   h.KeyDown(left, 0);
   h.KeyUp(left, 0);
-  EXPECT_EQ(stage.MapScrolls, (std::vector<int>{4, 0}));
+  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 0"}));
   h.SetModal(0, nullptr);
   SetStageRoutes(nullptr);
 }

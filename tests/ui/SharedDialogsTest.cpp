@@ -169,14 +169,21 @@ TEST_F(SharedDialogsTest, OkWhileASmallGameRunsIsRefusedWithANotice) {
   std::vector<TAnswer> answers;
   Box().Confirm(7, "go?", [&](bool ok, int32_t tag) { answers.push_back({ok, tag}); });
   Frame();
-  Click(kConfirmOk);
+  // A small game takes the presses itself and hands the interface those it does not
+  // use.
+  const auto click = [&](TPoint p) {
+    MoveTo(p.X, p.Y);
+    H->LeftClick(TMouseButton::mbLeft, 0, p.X, p.Y);
+    H->MouseUp(TMouseButton::mbLeft, 0, p.X, p.Y);
+  };
+  click(kConfirmOk);
   EXPECT_EQ(answers, (std::vector<TAnswer>{{false, 7}}));
   EXPECT_EQ(Game.Notices, (std::vector<std::string>{"请先离开小游戏"}));
   // Cancel says nothing.
   Settle();
   Box().Confirm(8, "go?", [&](bool ok, int32_t tag) { answers.push_back({ok, tag}); });
   Frame();
-  Click(kConfirmCancel);
+  click(kConfirmCancel);
   EXPECT_EQ(Game.Notices.size(), 1u);
 }
 

@@ -27,6 +27,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
+#include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
@@ -175,6 +176,7 @@ class TClientStageRoutes final : public IStageRoutes {
   bool StagePresent() const override { return wb_StageCtrl != nullptr; }
   bool InputBlocked() const override { return wb_StageCtrl && wb_StageCtrl->FInputBlocked; }
   bool ShowsIntro() const override { return wb_StageCtrl && wb_StageCtrl->FStage == 0; }
+  bool InGameStage() const override { return wb_StageCtrl && wb_StageCtrl->FStage == 3; }
   void LeaveIntro() override {
     if (wb_StageCtrl) wb_StageCtrl->ChangeStage();
   }
@@ -184,14 +186,11 @@ class TClientStageRoutes final : public IStageRoutes {
   void DrawScreenMessages() override {
     if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
   }
-  void ScrollMap(int Request) override {
-    if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = RoleOption(kOptionViewScroll) != 0 ? Request : 0;
-  }
 };
 
-// What the cursor's actions and the shared dialogs reach of the game, as far as the
-// game holds it today; the rest keeps the toolkit's defaults.
-class TClientUiGame final : public IUiGame {
+// What the cursor's actions, the shared dialogs and the input routers reach of the
+// game, as far as the game holds it today; the rest keeps the toolkit's defaults.
+class TClientUiGame final : public TClientUiInput {
  public:
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }

@@ -1,0 +1,3 @@
+#include "features/pets/QOR_PhCamera.h"
+
+void QOR_PhCamera::WriteSideFile(const std::string&, int, TDateTime) {}

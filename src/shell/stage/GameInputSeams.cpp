@@ -1,0 +1,162 @@
+#include "shell/stage/GameInputSeams.h"
+
+#include <algorithm>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/FileLog.h"
+#include "features/contests/ShowMap.h"
+#include "features/martial/DrillWugon.h"
+#include "features/pets/QOR_PhCamera.h"
+#include "hud/ControlForm.h"
+#include "hud/MapForm.h"
+#include "hud/NoteForm.h"
+#include "hud/SelectTalkerForm.h"
+#include "hud/SysButton.h"
+#include "net/requests/MsgSender.h"
+#include "platform/SysUtils.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/MainForm.h"
+#include "shell/TuningSettings.h"
+#include "ui/kits/DZ_Menu.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/RoleSettings.h"
+
+namespace {
+// Status effects of the role record that stop a walk.
+constexpr size_t kParalysis = 3, kSealedPoints = 6, kComa = 9;
+// The gear that lets a character leap without inner force.
+constexpr uint16_t kLeapItems[] = {45307, 26099};
+constexpr int32_t kLeapInnerForce = 5;
+
+Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+
+const char* WalkName(TUiWalk how) {
+  switch (how) {
+    case TUiWalk::OnTileMap: return "tile map";
+    case TUiWalk::Leap: return "leap";
+    case TUiWalk::Sail: return "sail";
+    case TUiWalk::SailLeap: return "sail leap";
+    case TUiWalk::InScene: return "element scene";
+    case TUiWalk::InBuilding: return "building";
+  }
+  return "";
+}
+
+// The own horse's look among the figures that ride.
+bool RidingFigure(uint8_t figure) { return (figure >= 20 && figure <= 25) || (figure >= 146 && figure <= 151); }
+}  // namespace
+
+TUiInputState TClientUiInput::InputState() const {
+  TUiInputState s;
+  s.BattleRunning = wb_DZ_Fight != nullptr;
+  s.GMFlag = wb_GMFlag != 0;
+  s.KeyboardScroll = RoleOption(kOptionViewScroll) != 0;
+  if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
+    // A scene change or a placement awaited from the server holds the map's input.
+    s.MapInputLocked = scene->FSceneWaiting != 0 || scene->FAwaitingPlacement != 0;
+    s.ActionTimerRunning = scene->FTimedAction != 0;
+  }
+  if (const Twb_Role* role = wb_Role1) {
+    s.CharacterNo = role->FId;
+    s.FaintValue = role->FStatus[kComa];
+    s.Paralysed = role->FStatus[kParalysis] != 0;
+    s.Sealed = role->FStatus[kSealedPoints] != 0;
+    s.Fainted = role->FStatus[kComa] != 0;
+    s.CartNo = role->FRidingCart;
+    s.WorkKind = role->FToolKind;
+    s.HeldTool = role->FHeldTool;
+    s.Racing = role->FRaceRoute != 0 && role->FRaceFinishOpen != 0;
+    const bool gear = std::any_of(role->FEquip.begin(), role->FEquip.end(), [](const TRoleEquipSlot& slot) {
+      return std::find(std::begin(kLeapItems), std::end(kLeapItems), slot.Item) != std::end(kLeapItems);
+    });
+    s.LeapGear = gear || role->FInnerForce >= kLeapInnerForce;
+  }
+  if (const Twb_Man* own = OwnMan()) {
+    s.OwnMapNo = own->FMapNo;
+    s.FigureOnCart = own->FOnCartId != 0;
+    s.FollowsGroup = own->FGroup != nullptr && own->FGroupLead == 0;
+    s.ActivityFive = own->Kind() == 5;
+    s.OnShip = own->FOnShip != 0;
+    s.HasMount = own->FHorse != nullptr;
+  }
+  if (wb_ManManager) s.LeapArmed = wb_ManManager->FJumpArmed != 0;
+  return s;
+}
+
+Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
+  switch (part) {
+    case TUiPart::ControlPanel: return wb_ControlForm;
+    case TUiPart::NoteForm: return wb_NoteForm;
+    case TUiPart::TalkerSelection: return wb_SelectTalkerForm;
+    case TUiPart::WorldMap: return wb_MapForm;
+    case TUiPart::ShowMap: return wb_ShowMap;
+    case TUiPart::GardenPractice: return wb_DrillWugon;
+    case TUiPart::SystemButton:
+      return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
+                                                                            : nullptr;
+    default: return nullptr;
+  }
+}
+
+TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
+  if (dynamic_cast<const Twb_Man*>(o)) return TUiMapObject::Figure;
+  return TUiMapObject::None;
+}
+
+void TClientUiInput::SelectNpc(TObject* o) {
+  const int npc = NpcNumberOf(o);
+  if (npc >= 0 && wb_DZ_Menu) wb_DZ_Menu->FTalk->Open(static_cast<uint16_t>(npc));
+}
+
+void TClientUiInput::PressFigure(TObject* o) {
+  const auto* man = dynamic_cast<const Twb_Man*>(o);
+  Twb_Man* own = OwnMan();
+  if (!man || !own || man != own || !wb_Role1 || wb_Role1->FHorseKind == 0) return;
+  // A press on the own mounted figure gives the horse its command 2.
+  if (wb_ManManager->IndexOfId(own->FId) < 0 || !RidingFigure(own->GetFigure())) return;
+  if (SceneKind() == kSceneTileMap && own->FHorse && own->FRiding && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+}
+
+void TClientUiInput::Walk(TUiWalk how, int x, int y) {
+  FLastGoal = {how, x, y};
+  ++FGoalCount;
+  WriteLog(Format("walk goal (%d, %d) by %s", x, y, WalkName(how)));
+}
+
+void TClientUiInput::ArmLeap() {
+  if (wb_ManManager) wb_ManManager->FJumpArmed = 1;
+}
+
+void TClientUiInput::EscapeKey() {
+  for (Twb_SysButton* b : wb_SysButtons)
+    if (b) b->ToggleFlash();
+}
+
+void TClientUiInput::ToggleGMMonitor() {
+  if (Form1) Form1->FGMToggle = !Form1->FGMToggle;
+}
+
+void TClientUiInput::SetGMHeadquarters(bool ok, const std::string& text) {
+  if (wb_SceneCtrl) wb_SceneCtrl->SetGMHeadquarters(ok, text);
+}
+
+void TClientUiInput::ReloadTuningSettings() { ::ReadTuningSettings(); }
+
+void TClientUiInput::ClearChat() {
+  if (wb_NoteForm) wb_NoteForm->ClearChat();
+}
+
+void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
+  // One writer a picture: made now and gone with it.
+  if (!wb_PhCamera) wb_PhCamera = new QOR_PhCamera();
+  wb_PhCamera->WriteSideFile(file, mode, time);
+  delete wb_PhCamera;
+  wb_PhCamera = nullptr;
+}
+
+void TClientUiInput::SetMapScroll(int direction) {
+  if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = direction;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The game's side of the window stack's input routers: what the routers read of the
+// scene, the own character and the HUD, and what they hand to the objects of the map,
+// as far as the game holds them today. The rest keeps the toolkit's defaults.
+#include <cstdint>
+#include <string>
+
+#include "ui/UiGame.h"
+
+// A goal the routers gave the own character, with the way it was to go there.
+struct TWalkGoal {
+  TUiWalk How = TUiWalk::OnTileMap;
+  int32_t X = 0, Y = 0;
+};
+
+class TClientUiInput : public IUiGame {
+ public:
+  TUiInputState InputState() const override;
+  Twb_GrBasic* GamePart(TUiPart part, int index) const override;
+  TUiMapObject MapObjectKind(const TObject* o) const override;
+  void SelectNpc(TObject* o) override;
+  void PressFigure(TObject* o) override;
+  // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it
+  // from here) and written to the log.
+  void Walk(TUiWalk how, int x, int y) override;
+  void ArmLeap() override;
+  void EscapeKey() override;
+  void ToggleGMMonitor() override;
+  void SetGMHeadquarters(bool ok, const std::string& text) override;
+  void ReloadTuningSettings() override;
+  void ClearChat() override;
+  void SetMapScroll(int direction) override;
+  void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) override;
+
+  // The last goal handed to Walk, and how many there were.
+  TWalkGoal FLastGoal;
+  int32_t FGoalCount = 0;
+};

@@ -1,0 +1,371 @@
+// The window stack's keyboard routers: the fixed hotkeys (HUD bars, short-cut bars,
+// battle skills, world map, screenshot, leap, game-master tools), then the modal
+// owner, the scene modes and the focused editor or memo. A key nobody takes while the
+// control panel is up moves the focus to the chat line, so typing anywhere on the map
+// writes there (the character itself arrives through KeyPress).
+#include <algorithm>
+#include <iterator>
+
+#include "engine/Folders.h"
+#include "engine/pictures/Bitmap24.h"
+#include "engine/util/BackBuffer.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/WireBytes.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/SysUtils.h"
+#include "text/LocaleText.h"
+#include "ui/Cursor.h"
+#include "ui/GrBasic.h"
+#include "ui/MenuHandler.h"
+#include "ui/Screenshot.h"
+#include "ui/StageRoutes.h"
+#include "ui/TextEntry.h"
+#include "ui/TextInputForm.h"
+#include "ui/UiGame.h"
+#include "ui/kits/DZ_Menu.h"
+
+namespace {
+// The game master's commands by kind, for the notice of the replay.
+constexpr const char* kGMCommandNames[] = {
+    "",           "禁言",         "解言",     "跳到玩家身边",     "断线",       "锁帐号",     "查玩家IP",
+    "抓某人到身边", "帮玩家改名字", "查询玩家被锁状况", "关人",   "放人",       "要物品",     "删组织",
+    "查玩家ID",   "查玩家属性",   "查玩家被关状况",   "观战",   "解锁",       "地表透明",   "战斗插槽",
+    "查询实战经验",
+};
+
+bool IsArrow(uint16_t key) { return key >= VK_LEFT && key <= VK_DOWN; }
+bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+// Game masters with the character numbers the tools are meant for.
+bool IsGMCharacter(const TUiInputState& s) {
+  return s.GMFlag && (s.CharacterNo < 1101 || Between(static_cast<int32_t>(s.CharacterNo), 2750001, 2750005));
+}
+
+bool IsHeadquartersKeyMap(int32_t map) { return Between(map, 4, 6) || map == 1018 || map == 1020; }
+
+void AskGMText(const std::string& prompt, std::function<void(bool, const std::string&)> answer) {
+  if (wb_TextInputForm) wb_TextInputForm->AskText(prompt, std::move(answer));
+}
+}  // namespace
+
+void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
+  if (!InputStage()) return;
+  IUiGame& game = UiGame();
+  if (MapOpen) {
+    MapOpen = 0;
+    if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) HideLater(map);
+    return;
+  }
+  if (ShowMapOpen) {
+    ShowMapOpen = 0;
+    if (Twb_GrBasic* map = game.GamePart(TUiPart::ShowMap)) HideLater(map);
+    return;
+  }
+  if (game.AssistantTakesKey(key, shift)) return;
+  const TUiInputState state = game.InputState();
+  if (Hotkey(key, shift, state)) return;
+  GeneralKey(key, shift, state);
+}
+
+bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputState& state) {
+  IUiGame& game = UiGame();
+  IStageRoutes* stage = PresentStageRoutes();
+  const bool alt = shift & ssAlt, ctrl = shift & ssCtrl;
+  const bool gameStage = stage && stage->InGameStage();
+  const int scene = game.SceneKind();
+  const bool hasScene = scene >= 0;
+  const bool battle = InBattle(state);
+  const bool modal = ModalFlags != 0;
+  Twb_Cursor* cursor = wb_Cursor;
+  Twb_GrBasic* panel = game.GamePart(TUiPart::ControlPanel);
+  const bool panelShown = panel && panel->Visible;
+
+  if (key == VK_ESCAPE) {
+    if (gameStage) game.EscapeKey();
+    return true;
+  }
+  // Alt+F4 allows the close and goes on to the general part (not to F4's short-cut).
+  if (alt && key == VK_F4) {
+    if (stage) stage->NoteAltF4();
+    return false;
+  }
+  if (alt && key == VK_SPACE) {
+    game.CycleScreenMessageMode();
+    return true;
+  }
+  if (ctrl && key == 'M' && !battle) {
+    if (game.MapNo() / 100 == 95) {
+      AddNotice("农场内无法使用地图");
+    } else {
+      MapOpen = 1;
+      SetFocus(game.GamePart(TUiPart::WorldMap));
+      game.ResetWorldMapPage();
+      if (wb_MsgSender) wb_MsgSender->SendMapOpened();
+    }
+    return true;
+  }
+  if (alt && key == 'P' && hasScene) {
+    Screenshot(state);
+    return true;
+  }
+  if (alt && key == 'J' && hasScene) {
+    const bool armed = cursor && cursor->OneShot;
+    if (scene == kSceneTileMap && !battle && !state.HasMount && !state.OnShip && state.CartNo == 0 && !modal &&
+        !armed) {
+      if (state.LeapGear) {
+        game.ArmLeap();
+        SetFocus(panel);
+      } else {
+        AddNotice("内力不足");
+      }
+    }
+    return true;
+  }
+  if (alt && key == 'T' && state.GMFlag && hasScene) {
+    if (state.GMWindowTarget != 0 && wb_MsgSender) wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3);
+    return true;
+  }
+  if (alt && key == 'Z' && state.GMFlag && Between(state.OwnMapNo, 90, 400)) {
+    ReplayGMCommand(state);
+    return false;
+  }
+  if (key == VK_CONTROL && cursor && cursor->Kind == 10) {
+    cursor->SetKind(2);
+    return true;
+  }
+  const bool functionKey = key >= VK_F1 && key <= VK_F12;
+  if (alt && functionKey && battle) {
+    game.BattleSkillHotkey(key, true);
+    return true;
+  }
+  if (ctrl && functionKey && battle) {
+    game.BattleSkillHotkey(key, false);
+    return true;
+  }
+  if (key >= VK_F1 && key <= VK_F8) {
+    const int index = key - VK_F1 + 1;
+    const int32_t function = game.UpperBarFunction(index);
+    const bool free = cursor ? !cursor->OneShot && !cursor->ActionMode && cursor->Kind != 22 : true;
+    if (function == 1010 || function == 2024 || (free && !modal && panelShown))
+      if (Twb_GrBasic* button = game.GamePart(TUiPart::UpperBarButton, index)) button->MouseDown(0, 0, 0);
+    return true;
+  }
+  if (key == VK_F9 && state.GMFlag && Between(state.OwnMapNo, 70, 400)) {
+    game.OpenGMWindow();
+    return true;
+  }
+  if (key == VK_F9 && state.GMFlag && (state.OwnMapNo == 1069 || state.OwnMapNo == 2170896)) {
+    game.ToggleGMMonitor();
+    return false;
+  }
+  if (key == VK_F10) {
+    if (IsGMCharacter(state) && hasScene)
+      AskGMText("场景号码-X-Y", [](bool ok, const std::string& text) { UiGame().GotoMapPoint(ok, text); });
+    return true;
+  }
+  if (key == VK_F11 && IsGMCharacter(state) && hasScene) {
+    AskGMText("EvtNO:", [](bool ok, const std::string& text) { UiGame().RunEventByNumber(ok, text); });
+    return !battle;
+  }
+  if (key == VK_F12 && gameStage) {
+    if (state.GMFlag) game.ReloadTuningSettings();
+    game.ToggleAssistant();
+    return true;
+  }
+  if (alt && key >= '1' && key <= '8' && gameStage && panelShown) {
+    if (Twb_GrBasic* slot = game.GamePart(TUiPart::ItemBarSlot, key - '0')) slot->RightMouseDown(shift, MouseX, MouseY);
+    return true;
+  }
+  if (ctrl && key >= '1' && key <= '5' && !battle && !game.GamePart(TUiPart::GardenPractice) && !modal) {
+    if (Twb_GrBasic* button = game.GamePart(TUiPart::SystemButton, key - '0')) button->MouseDown(shift, MouseX, MouseY);
+    return true;
+  }
+  return false;
+}
+
+void Twb_MenuHandler::GeneralKey(uint16_t& key, TShiftState shift, const TUiInputState& state) {
+  IUiGame& game = UiGame();
+  const int scene = game.SceneKind();
+  const bool battle = InBattle(state);
+  const bool ctrl = shift & ssCtrl;
+  if ((key == VK_END || key == VK_HOME) && state.GMFlag && IsHeadquartersKeyMap(state.OwnMapNo) &&
+      !state.BattleRunning) {
+    if (key == VK_END)
+      AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { UiGame().SetGMHeadquarters(ok, text); });
+    else if (wb_MsgSender)
+      wb_MsgSender->SendGMHeadquarters(GMSceneNo, GMSeconds);
+  }
+  if (wb_DZ_Handle) wb_DZ_Handle->KeyDown(key);
+  const TUiInputEvent press{TUiInputKind::KeyDown, TMouseButton::mbLeft, shift, MouseX, MouseY, key};
+  if (scene == kSceneArtPreview) game.SceneModeInput(press);
+
+  if (ModalFlags != 0) {
+    Twb_Cursor* cursor = wb_Cursor;
+    if (cursor && cursor->ActionMode && cursor->CursorMode != 3) {
+      if (Twb_GrBasic* chat = game.GamePart(TUiPart::ChatEditor)) {
+        if (Focus != chat) SetFocus(chat);
+        chat->KeyDown(key, shift);
+      }
+      return;
+    }
+    auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
+    if (owner && Focus && owner->Contains(Focus)) Focus->KeyDown(key, shift);
+    return;
+  }
+  if (scene == kSceneSmallGame) {
+    game.SceneModeInput(press);
+    if (key == VK_DELETE && game.GamePart(TUiPart::NoteForm)) {
+      game.ClearChat();
+      AddNotice("荧幕对话清除");
+    }
+    return;
+  }
+  if (battle) {
+    TUiInputEvent battleKey = press;
+    battleKey.AutoGather = key == 'A' && (shift & ssShift);
+    game.BattleInput(battleKey);
+  }
+  if (scene >= 0 && key == VK_CONTROL) game.SetCtrlHeld(true);
+  if (Twb_GrBasic* ship = game.GamePart(TUiPart::ShipControl); scene >= 0 && ship && ship->Visible) {
+    ship->KeyDown(key, shift);
+    if (Focus == ship) return;
+  }
+  // A focused editor or memo takes the key before any paging.
+  if (Focus && dynamic_cast<ITextEntry*>(Focus)) {
+    Focus->KeyDown(key, shift);
+    return;
+  }
+  Twb_GrBasic* panel = game.GamePart(TUiPart::ControlPanel);
+  const bool panelShown = panel && panel->Visible;
+  if (ctrl && panelShown &&
+      (key == VK_PRIOR || key == VK_NEXT || IsArrow(key))) {
+    game.PageBars(key);
+    return;
+  }
+  if (scene == kSceneShipBuilding && IsArrow(key)) {
+    game.SceneModeInput(press);
+    return;
+  }
+  if (IsArrow(key)) {
+    if (state.CartNo == 0 || state.CartNo > 499) {
+      static constexpr int kScroll[] = {4, 3, 2, 1};  // left, up, right, down
+      game.SetMapScroll(state.KeyboardScroll ? kScroll[key - VK_LEFT] : 0);
+      if (scene == kSceneHeadquartersEditor || scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor)
+        game.SceneModeInput(press);
+    }
+    return;
+  }
+  if (key == VK_DELETE) {
+    game.ClearChat();
+    AddNotice("荧幕对话清除");
+    return;
+  }
+  if (panelShown && !ctrl && scene != kSceneShipBuilding)
+    if (Twb_GrBasic* chat = game.GamePart(TUiPart::ChatEditor)) SetFocus(chat);
+}
+
+void Twb_MenuHandler::ReplayGMCommand(const TUiInputState& state) {
+  IUiGame& game = UiGame();
+  const bool buildMaps = Between(state.OwnMapNo, 90, 100);
+  const std::string target = IntToBytes(GMTarget);
+  std::string body;
+  switch (GMKind) {
+    case 5: body = target + '\x05' + WordToBytes(static_cast<uint16_t>(GMValue)) + '\x01'; break;
+    case 8: body = target + '\x08' + GMText; break;
+    case 9: body = IntToBytes(8) + '\x09'; break;
+    case 12:
+      if (!buildMaps) return;
+      body = target + '\x0C' + WordToBytes(static_cast<uint16_t>(GMValue)) + static_cast<char>(GMKind2);
+      break;
+    case 13:
+      if (!buildMaps) return;
+      body = target + '\x0D' + GMText;
+      break;
+    case 14: body = IntToBytes(0) + '\x0E' + GMText; break;
+    case 16: body = IntToBytes(15) + '\x10'; break;
+    case 18:
+    case 21: body = target + static_cast<char>(GMKind - 1); break;
+    case 1: case 2: case 3: case 4: case 6: case 7: case 11: case 15: case 20:
+      body = target + static_cast<char>(GMKind);
+      break;
+    case 10:
+    case 17:
+    case 19: break;
+    default: return;
+  }
+  AddNotice(std::string("使用了GM 特异功能 ") + kGMCommandNames[GMKind], 2);
+  switch (GMKind) {
+    case 10:
+      if (wb_MsgSender) wb_MsgSender->SendGMItemCommand(GMTarget, 10, static_cast<int>(GMValue));
+      return;
+    case 17: game.GMWatchFight(GMTarget); return;
+    case 19: game.GMToggleGroundTransparency(); return;
+    default: break;
+  }
+  if (wb_Commute) wb_Commute->SendMsg('\x73' + body);
+}
+
+void Twb_MenuHandler::Screenshot(const TUiInputState& state) {
+  TDirectDrawSurface* back = GameBackBuffer();
+  if (!back) return;
+  // The side file's writer looks at the program folder: while a contest picture is
+  // taken it is the contest's folder, and it is given back whatever happens.
+  struct TFolderRestore {
+    std::string Saved = wb_ProgramFolder;
+    ~TFolderRestore() { wb_ProgramFolder = Saved; }
+  } restore;
+  const bool secondSocket = wb_Commute && wb_Commute->FUseSecondSocket;
+  const std::string address = wb_Commute ? wb_Commute->GetRemoteAddress() : std::string();
+  static constexpr int32_t kContestMaps[] = {341, 342, 345, 347, 1069, 1020};
+  const bool contest = state.GMFlag && state.BattleRunning && state.BattleMode == 6 &&
+                       std::find(std::begin(kContestMaps), std::end(kContestMaps), state.OwnMapNo) != std::end(kContestMaps);
+  std::string prefix = restore.Saved + "bmp";
+  if (contest) {
+    const TDateTimeParts today = DecodeDateTime(Now());
+    const std::string server = secondSocket ? "WCG_PKServer" : LookUpServerName(address);
+    const std::string folder = IntToStr(today.Month) + "-" + IntToStr(today.Day) + "-" + server + "-" +
+                               IntToStr(state.BattleNumber);
+    if (!DirectoryExists(restore.Saved + folder)) CreateDir(restore.Saved + folder);
+    wb_ProgramFolder = restore.Saved + folder + "\\";
+    prefix = wb_ProgramFolder + folder + "_";
+  }
+  const std::string file = FreeScreenshotName(prefix);
+  if (file.empty()) return;
+  const TDateTime taken = Now();
+  const TBitmap24 bitmap =
+      CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
+  UiGame().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
+  SaveBmp24(file, bitmap);
+}
+
+void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
+  if (!PresentStageRoutes()) return;
+  IUiGame& game = UiGame();
+  const int scene = game.SceneKind();
+  if (scene >= 0 && key == VK_CONTROL) {
+    game.SetCtrlHeld(false);
+    if (wb_Cursor && wb_Cursor->Kind == 2) wb_Cursor->SetKind(10);
+  }
+  if (IsArrow(key)) game.SetMapScroll(0);
+  if (ModalFlags != 0) {
+    auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
+    if (owner && Focus && owner->Contains(Focus)) Focus->KeyUp(key, shift);
+    return;
+  }
+  if (Focus) Focus->KeyUp(key, shift);
+  const TUiInputEvent release{TUiInputKind::KeyUp, TMouseButton::mbLeft, shift, MouseX, MouseY, key};
+  if (InBattle(game.InputState())) {
+    game.BattleInput(release);
+    return;
+  }
+  if (scene == kSceneSmallGame) game.SceneModeInput(release);
+}
+
+void Twb_MenuHandler::KeyPress(char& key) {
+  if (!PresentStageRoutes()) return;
+  // Typed characters go to a focused editor or memo only, one byte at a time.
+  if (auto* entry = dynamic_cast<ITextEntry*>(Focus)) entry->InputChar(static_cast<uint8_t>(key));
+}

@@ -1,0 +1,145 @@
+// The window stack's input routers on the game's live objects: what the routers read
+// of the role, the own figure and the scene, the goal of a press on the bare map kept
+// for the walk, the leap armed by Alt+J, the game master's headquarters prompt, and
+// the window's close button counted as Alt+F4.
+#include <gtest/gtest.h>
+
+#include "battle/DZ_Fight.h"
+#include "hud/NoteForm.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/MainForm.h"
+#include "shell/stage/GameInputSeams.h"
+#include "support/Headless.h"
+#include "ui/UiGame.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "GameStateFixture.h"
+
+namespace {
+
+struct GameInput : GameStateFixture {
+  Twb_SceneCtrl scene;
+  Twb_MapCtrl map;
+
+  void SetUp() override {
+    GameStateFixture::SetUp();
+    wb_SceneCtrl = &scene;
+    wb_MapCtrl = &map;
+    Ctrl().FStage = 3;  // the game stage, as far as the routers look
+    wb_MenuHandler->MapChangeTime = kStart - 1000;
+  }
+  void TearDown() override {
+    wb_MapCtrl = nullptr;
+    wb_SceneCtrl = nullptr;
+    GameStateFixture::TearDown();
+  }
+  TClientUiInput& Input() { return dynamic_cast<TClientUiInput&>(UiGame()); }
+  void PressMap(int x, int y) {
+    Twb_MenuHandler& h = *wb_MenuHandler;
+    h.Hover = nullptr;
+    h.MouseDown(TMouseButton::mbLeft, 0, x, y);
+    h.MouseUp(TMouseButton::mbLeft, 0, x, y);
+  }
+};
+
+TEST_F(GameInput, TheRoutersReadTheRoleTheOwnFigureAndTheScene) {
+  EXPECT_FALSE(Input().InputState().Paralysed);
+  role.FStatus[3] = 1;
+  role.FStatus[6] = 2;
+  role.FStatus[9] = 31;
+  role.FRidingCart = 4;
+  role.FId = 700;
+  own.FMapNo = 341;
+  own.FOnShip = 1;
+  own.FOnCartId = 9;
+  own.FKindByte = 0x45;  // activity 5 beneath the aura bits
+  scene.FAwaitingPlacement = 1;
+  TDZ_Fight fight;
+  wb_DZ_Fight = &fight;
+  const TUiInputState s = Input().InputState();
+  EXPECT_TRUE(s.Paralysed);
+  EXPECT_TRUE(s.Sealed);
+  EXPECT_TRUE(s.Fainted);
+  EXPECT_EQ(s.FaintValue, 31);
+  EXPECT_EQ(s.CartNo, 4u);
+  EXPECT_EQ(s.CharacterNo, 700u);
+  EXPECT_EQ(s.OwnMapNo, 341);
+  EXPECT_TRUE(s.OnShip);
+  EXPECT_TRUE(s.FigureOnCart);
+  EXPECT_TRUE(s.ActivityFive);
+  EXPECT_TRUE(s.MapInputLocked);
+  EXPECT_TRUE(s.BattleRunning);
+  EXPECT_FALSE(s.LeapGear);
+  role.FEquip[5].Item = 26099;
+  EXPECT_TRUE(Input().InputState().LeapGear);
+  role.FEquip[5].Item = 0;
+  role.FInnerForce = 5;
+  EXPECT_TRUE(Input().InputState().LeapGear);
+}
+
+TEST_F(GameInput, APressOnTheBareMapLeavesItsGoalForTheWalk) {
+  map.FViewX = 100;
+  map.FViewY = 40;
+  PressMap(301, 200);
+  EXPECT_EQ(Input().FGoalCount, 1);
+  EXPECT_EQ(Input().FLastGoal.How, TUiWalk::OnTileMap);
+  EXPECT_EQ(Input().FLastGoal.X, 402);
+  EXPECT_EQ(Input().FLastGoal.Y, 240);
+  // Paralysed (and fainted): the first refusal only, and no goal.
+  role.FStatus[3] = 1;
+  role.FStatus[9] = 40;
+  PressMap(10, 10);
+  EXPECT_EQ(Input().FGoalCount, 1);
+  ASSERT_EQ(notes.FMessages.size(), 1u);
+  EXPECT_EQ(notes.FMessages[0].Text, "麻痹中......");
+}
+
+TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {
+  role.FInnerForce = 5;
+  uint16_t j = 'J';
+  wb_MenuHandler->KeyDown(j, ssAlt);
+  EXPECT_EQ(men.FJumpArmed, 1);
+  PressMap(100, 100);
+  EXPECT_EQ(Input().FLastGoal.How, TUiWalk::Leap);
+}
+
+TEST_F(GameInput, TheHeadquartersPromptLeavesSceneAndSecondsWithTheWindowStack) {
+  Input().SetGMHeadquarters(true, "1018-30");
+  EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
+  EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
+  Input().SetGMHeadquarters(false, "5-6");
+  EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
+  Input().SetGMHeadquarters(true, "x");
+  EXPECT_EQ(wb_MenuHandler->GMSceneNo, 0);
+  EXPECT_EQ(wb_MenuHandler->GMSeconds, 0);
+}
+
+TEST_F(GameInput, DeleteEmptiesTheChatHistory) {
+  notes.AddChatLine("hello", 2, false, -1);
+  Ctrl().FStage = 3;
+  uint16_t del = VK_DELETE;
+  wb_MenuHandler->KeyDown(del, 0);
+  EXPECT_TRUE(notes.FChatLines.empty());
+  EXPECT_EQ(notes.FMessages.back().Text, "荧幕对话清除");
+}
+
+struct GameInputForm : THeadlessTest {};
+
+TEST_F(GameInputForm, TheWindowsCloseButtonCountsAsAltF4) {
+  TForm1 form;
+  wb_NowTime = 432'000;
+  CreateSharedInterface();
+  {
+    Twb_StageCtrl ctrl;
+    wb_StageCtrl = &ctrl;
+    EXPECT_FALSE(ctrl.FAltF4);
+    form.CloseRequested();
+    EXPECT_TRUE(ctrl.FAltF4);
+    wb_StageCtrl = nullptr;
+  }
+  FreeSharedInterface();
+}
+
+}  // namespace
