@@ -17,6 +17,7 @@
 #include "features/mall/PlayAssistantForm.h"
 #include "text/LocaleText.h"
 #include "platform/Paths.h"
+#include "scene/ElmHandle.h"
 #include "engine/util/FileLog.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
@@ -50,6 +51,7 @@ void AddUnits(TApplication& app) {
   app.AddUnit("keep-alive", [] { CreatePing(); }, [] { FreePing(); });
   app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
   app.AddUnit("light masks", [] { LoadLightMasks(); }, [] { FreeLightMasks(); });
+  app.AddUnit("scene elements", [] { OpenScenePicArchive(); }, [] { CloseScenePicArchive(); });
 }
 }  // namespace
 
