@@ -73,18 +73,22 @@ bool IsLandPlotMap(uint16_t MapNo) {
 
 }  // namespace
 
-TElmHandle::TElmHandle() : FTimer(std::make_unique<TSCTime>()), FPicture(std::make_unique<Twb_Mem8bit>()) {}
+TElmHandle::TElmHandle() : FTimer(std::make_unique<TSCTime>()), FPicture(std::make_shared<Twb_Mem8bit>()) {}
 
 bool TElmHandle::LoadPicture(const std::string& Key) {
-  bool found = false;
-  for (int n = 12; n >= 2; --n) {
-    const bool decoded = LoadFrom(wb_SceneArchives[static_cast<size_t>(n)], Key, *FPicture, found);
-    if (found) return decoded;
-  }
-  return LoadFrom(wb_ScenePicArchive, Key, *FPicture, found);
+  // Decoded into a picture of its own, which replaces the one shown only once it
+  // decoded: a picture other elements show too is never written.
+  auto picture = std::make_shared<Twb_Mem8bit>();
+  bool found = false, decoded = false;
+  for (int n = 12; n >= 2 && !found; --n)
+    decoded = LoadFrom(wb_SceneArchives[static_cast<size_t>(n)], Key, *picture, found);
+  if (!found) decoded = LoadFrom(wb_ScenePicArchive, Key, *picture, found);
+  if (decoded) FPicture = std::move(picture);
+  return decoded;
 }
 
-void TElmHandle::ResetPicture() { FPicture = std::make_unique<Twb_Mem8bit>(); }
+void TElmHandle::ResetPicture() { FPicture = std::make_shared<Twb_Mem8bit>(); }
+
 
 uint16_t TElmHandle::TintOf(uint8_t BlendMode) {
   static constexpr uint16_t kTints[10] = {0, 0x5000, 0x0640, 0x0014, 0x5640, 0x5014, 0x194A, 0x5294, 0x5000, 0x0C80};

@@ -31,6 +31,10 @@ class TElmHandle {
   bool LoadPicture(const std::string& Key);
   // Frees the picture and gives the element a new empty one.
   void ResetPicture();
+  // Shows From's picture too: a scene load decodes each key once for all the
+  // elements that show it. A later load or reset of either gives it a picture of its
+  // own again; the two never change each other's.
+  void SharePicture(const TElmHandle& From) { FPicture = From.FPicture; }
   // Draws the element with its top-left corner at (X, Y) of Target: animated frames,
   // a band chosen by PartMode with the tint or copy of BlendMode, or the whole
   // picture. MapNo is the own character's map (the land-plot maps shift a few known
@@ -43,7 +47,7 @@ class TElmHandle {
   std::unique_ptr<TSCTime> FTimer;
   uint8_t FPlaced = 0;  // 1 once filled from a scene record
   int32_t FFrame = 0;   // current animation frame; a load keeps it, a draw wraps it
-  std::unique_ptr<Twb_Mem8bit> FPicture;
+  std::shared_ptr<Twb_Mem8bit> FPicture;  // never null; possibly shown by other elements too
   uint16_t FInterval = 0;  // ms between frames
   std::string FKey;        // the picture's entry name, at most 50 bytes
   uint16_t FFrameWidth = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "battle/DZ_Fight.h"
 #include "engine/MrgFile.h"
@@ -121,9 +122,11 @@ bool TSC_SceneHandle::LoadScene(const std::string& Name) {
     return false;
   }
   // A longer entry carries nothing the model could hold.
-  const int size = std::max(0, archive->GetSize(index));
-  std::vector<uint8_t> bytes(std::min(static_cast<size_t>(size), TSceneRecord::kMaxBytes));
-  bytes.resize(static_cast<size_t>(std::max(0, archive->ReadAt(index, bytes.data(), static_cast<int>(bytes.size()), 0))));
+  const size_t size = std::min(static_cast<size_t>(std::max(0, archive->GetSize(index))), TSceneRecord::kMaxBytes);
+  // The buffer is kept between loads and only grows, so a load fills no memory twice.
+  if (FRecordBytes.size() < size) FRecordBytes.resize(size);
+  const int read = archive->ReadAt(index, FRecordBytes.data(), static_cast<int>(size), 0);
+  const std::span<const uint8_t> bytes(FRecordBytes.data(), static_cast<size_t>(std::max(0, read)));
   TSceneRecord record;
   std::string why;
   if (!ReadSceneRecord(bytes, record, why)) {
@@ -152,6 +155,9 @@ void TSC_SceneHandle::ApplyRecord(const TSceneRecord& Record) {
     std::memcpy(packed.data(), Record.PackedGrid.data() + r * rowBytes, rowBytes);
     for (size_t c = 0; c < FCols; ++c) FWalkGrid[r][c] = (packed[c / 8] >> (c % 8)) & 1;
   }
+  // Scenes repeat their pictures (trees, houses): each key is looked up and decoded
+  // once a load, and the elements that show it again share the picture.
+  std::unordered_map<std::string, const TElmHandle*> loaded;
   for (size_t layer = 0; layer < 4; ++layer) {
     const auto& elements = Record.Layers[layer];
     FLayerCount[layer] = static_cast<uint16_t>(elements.size());
@@ -171,7 +177,11 @@ void TSC_SceneHandle::ApplyRecord(const TSceneRecord& Record) {
       e.FFrameCount = r.FrameCount;
       e.FMaskCols = r.MaskCols;
       e.FMaskRows = r.MaskRows;
-      e.LoadPicture(e.FKey);
+      if (const auto at = loaded.find(e.FKey); at != loaded.end()) {
+        if (at->second) e.SharePicture(*at->second);
+      } else {
+        loaded.emplace(e.FKey, e.LoadPicture(e.FKey) ? &e : nullptr);
+      }
     }
   }
   ResetBattleAreas();

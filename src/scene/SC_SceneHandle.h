@@ -174,6 +174,7 @@ class TSC_SceneHandle {
   static uint16_t OwnMapNo();
   void DrawLayer(Twb_PlainPic& To, int32_t Layer, int32_t ViewX, int32_t ViewY);
 
+  std::vector<uint8_t> FRecordBytes;  // the last records read, kept for the next
   // "pic\Scene<n>.mrg" at index n (2..12), lent to wb_SceneArchives while this lives.
   std::array<std::unique_ptr<Twb_MrgFile>, 13> FSceneArchives;
 };

@@ -150,8 +150,7 @@ TEST_F(SceneStates, TheFamiliesOfTheTrackMaps) {
     panel.FContestFlags[static_cast<size_t>(c.Stage)] = 1;
     EXPECT_TRUE(Handle().PlaceTrackPiece(0, c.Key)) << c.Key;
     wb_ControlForm = nullptr;
-    FScene->FreeWorld();
-    FScene.reset();
+    Free();
   }
 }
 

@@ -36,8 +36,7 @@ class TSceneWorld : public ::testing::Test {
     }
   }
   void TearDown() override {
-    if (FScene) FScene->FreeWorld();
-    FScene.reset();
+    Free();
     CloseScenePicArchive();
     if (FOwnScreenPics) FreeScreenPictures();
     wb_DataFolder = FSavedFolder;
@@ -61,6 +60,12 @@ class TSceneWorld : public ::testing::Test {
     FScene->CreateWorld(1);
     FScene->FMapNo = Map;
     Own().SetMapNo(Map);
+  }
+  void Free() {
+    if (!FScene) return;
+    FScene->FreeWorld();
+    if (wb_SceneCtrl == FScene.get()) wb_SceneCtrl = nullptr;
+    FScene.reset();
   }
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
   TSC_SceneHandle& Handle() { return *wb_SceneHandle; }
