@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/CodePage.h"
 
@@ -67,9 +68,12 @@ bool ParseSeed(const std::string& text, std::array<uint8_t, 4>& out) {
 
 // A text of the file as the client will get it; false when it has no GBK form or
 // does not fit the one-byte lengths of the messages that carry it.
+// A text that does not convert, or is too long, leaves out as it was.
 bool ToGbk(const std::string& utf8, size_t maxBytes, std::string& out) {
-  out = Utf8ToGbk(utf8);
-  return GbkToUtf8(out) == utf8 && out.size() <= maxBytes;
+  std::string gbk = Utf8ToGbk(utf8);
+  if (GbkToUtf8(gbk) != utf8 || gbk.size() > maxBytes) return false;
+  out = std::move(gbk);
+  return true;
 }
 
 }  // namespace
