@@ -1,5 +1,6 @@
 #pragma once
 // The control panel: chat line, channel button, short-cut bars.
+#include <array>
 #include <cstdint>
 
 #include "ui/Form.h"
@@ -16,6 +17,10 @@ class Twb_ControlForm : public Twb_Form {
   // The highlight switch: ground items and NPC names are drawn again above
   // everything, and boats after the other figures.
   uint8_t FHighlight = 0;
+  // The contest progress flags 1..22 (index 0 unused): the contest messages set a
+  // stage's flag, every scene load clears them all, and a contest track's pieces of a
+  // stage show while its flag is set.
+  std::array<uint8_t, 23> FContestFlags{};
 };
 
 // The live window, or null.

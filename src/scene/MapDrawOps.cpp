@@ -6,6 +6,8 @@
 
 #include "hud/ControlForm.h"
 #include "scene/Fep_Draw.h"
+#include "platform/SysUtils.h"
+#include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -43,7 +45,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->DrawFightMarker(ViewX, ViewY);
   }
 
-  void DrawLayer(TMapLayer Layer, int32_t, int32_t) override {
+  void DrawLayer(TMapLayer Layer, int32_t ViewX, int32_t ViewY) override {
+    if (Layer == TMapLayer::ElementOverlay) return DrawElementOverlay(ViewX, ViewY);
     // ---- The tile map's layers ----
     TFep_Draw* map = wb_Draw;
     if (!map) return;
@@ -69,15 +72,39 @@ class TClientMapDrawOps final : public TMapDrawOps {
   void DrawTileComponent(int32_t ViewX, int32_t ViewY, int32_t Index, int32_t Slot) override {
     if (wb_Draw) wb_Draw->DrawStandingObject(ViewX, ViewY, Index, Slot);
   }
-  void DrawElementGround(int32_t, int32_t, std::vector<TMapPiece>&) override {}
-  void DrawElement(int32_t, int32_t, int32_t, int32_t, int32_t) override {}
-  int32_t ElementCode(int32_t) override { return 0; }
   void DrawLayoutGround(uint8_t, int32_t, int32_t, std::vector<TMapPiece>&) override {}
   void DrawLayoutObject(uint8_t, int32_t, int32_t, int32_t) override {}
   bool CloseSeaBaseEditor() override { return false; }
 
+  // ---- The element scene: scene kind 1 and the carriage and ship interiors ----
+  void DrawElementGround(int32_t ViewX, int32_t ViewY, std::vector<TMapPiece>& Elements) override {
+    TSC_SceneHandle* scene = wb_SceneHandle;
+    if (!scene) return;
+    int32_t count = 0;
+    scene->GatherVisibleElements(ViewX, ViewY, count, FVisible);
+    for (int32_t i = 0; i < count; ++i) {
+      const TPTEntry& e = FVisible[static_cast<size_t>(i)];
+      Elements.push_back(TMapPiece{e.Index, 0, e.SortKey});
+    }
+  }
+  void DrawElement(int32_t ViewX, int32_t ViewY, int32_t Index, int32_t Mode1, int32_t Mode2) override {
+    if (TSC_SceneHandle* scene = wb_SceneHandle)
+      scene->DrawSceneElement(ViewX, ViewY, Index, static_cast<uint8_t>(Mode1), static_cast<uint8_t>(Mode2));
+  }
+  int32_t ElementCode(int32_t Index) override {
+    const TSC_SceneHandle* scene = wb_SceneHandle;
+    int32_t dx = 0, dy = 0, count = 0, code = 0;
+    std::string key;
+    if (!scene || !scene->GetElementInfo(0, 0, Index, dx, dy, key, count)) return 0;
+    return TryStrToInt(key, code) ? code : 0;
+  }
+  void DrawElementOverlay(int32_t ViewX, int32_t ViewY) {
+    if (TSC_SceneHandle* scene = wb_SceneHandle) scene->DrawOverlayLayers(ViewX, ViewY);
+  }
+
  private:
-  TFep_ComArray FStanding;  // kept between frames: no allocation per frame
+  TPTarray FVisible;  // kept, so that the frames allocate nothing once warm
+  TFep_ComArray FStanding;
 };
 
 TClientMapDrawOps gClientOps;

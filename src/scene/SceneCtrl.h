@@ -50,6 +50,28 @@ class Twb_SceneCtrl {
   // What lies over the lit scene, after the back buffer is unlocked.
   void DrawOverlay() {}
 
+  // ---- Scene hooks and map rules (SceneHooks.cpp) ----
+  // Whether the current map forbids action 0..7 (grouping, PK, sparring, trade, the
+  // mover device, the light-step art, arrests, challenges); a forbidden one shows
+  // "此场景无法" and the action's name as a notice.
+  bool IsActionBlockedHere(int32_t Action);
+  // The game time of day in whole minutes: 15 a quarter of the clock, and one more
+  // every 5,000 ms since the clock was last set.
+  int32_t GetDayMinute() const;
+  // The clock's hooks: the period (FHour) changed; the step within it changed.
+  void OnPeriodHook();
+  void OnStepHook();
+  void SetLightLevel(int32_t Value) { FLight = Value; }
+  // Loads the element scene of map Map, moves the own character off a blocked cell,
+  // sizes the map view to the scene and centres it on the character.
+  void ReloadElementScene(int32_t Map);
+  // A text rising in firework dots at the map point (X, Y), with a burst of rockets.
+  void ShowTextFirework(int32_t X, int32_t Y, const std::string& Text);
+  // The game master's answer to "总坛场景-秒数": "scene-seconds" into the window stack's
+  // headquarters test values, unless a battle runs. An answer that is not two numbers
+  // changes nothing.
+  void OnHqTimerInput(bool Accepted, const std::string& Text);
+
   // ---- The record ----
   uint8_t FFightPending = 0;
   uint8_t FSceneWaiting = 0;

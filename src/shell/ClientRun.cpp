@@ -8,6 +8,7 @@
 #include "features/mall/PlayAssistantForm.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
+#include "scene/ElmHandle.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
 #include "shell/TuningSettings.h"
@@ -41,6 +42,7 @@ void AddUnits(TApplication& app) {
   app.AddUnit("keep-alive", [] { CreatePing(); }, [] { FreePing(); });
   app.AddUnit("screen pictures", [] { CreateScreenPictures(); }, [] { FreeScreenPictures(); });
   app.AddUnit("light masks", [] { LoadLightMasks(); }, [] { FreeLightMasks(); });
+  app.AddUnit("scene elements", [] { OpenScenePicArchive(); }, [] { CloseScenePicArchive(); });
 }
 
 }  // namespace

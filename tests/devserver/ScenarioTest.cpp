@@ -2,6 +2,7 @@
 
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
+#include "fixtures/DemoScene.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -15,6 +16,10 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
   EXPECT_EQ(s.Map, 1000);
+  // The element scene is the demo folder's, and the character arrives on a free cell.
+  EXPECT_EQ(s.Scene, fixtures::kDemoSceneMap);
+  const fixtures::TSceneRecordSpec scene = fixtures::DemoSceneRecord();
+  EXPECT_EQ(scene.Blocked.at(static_cast<size_t>(s.SceneY / 20) * scene.Cols + static_cast<size_t>(s.SceneX / 20)), 0);
   ASSERT_TRUE(s.Seed.has_value());
   EXPECT_EQ(s.ChecksumKind, std::optional<uint8_t>(1));
 }
@@ -50,6 +55,7 @@ TEST(Scenario, EveryBadLineIsReported) {
       u8"[account]\n",                         u8"[account a]\n[account A]\n",
       u8"[account a]\nid = -4\n",              u8"[account a]\ncharacter = 一二三四五六七八九\n",
       u8"[map]\nnumber = 70000\n",             u8"[elsewhere]\n",
+      u8"[scene]\nx = -1\n",                   u8"[scene]\nwidth = 5\n",
       u8"key = value\n",                       u8"[server\n",
       u8"[server]\nno value here\n",           u8"[walker]\nname =\n",
       u8"[server]\ntaken_names = ,\n",         u8"[account a]\ncolour = red\n",

@@ -143,7 +143,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Accounts.push_back(a);
       } else if (section == "walker") {
         s.Walkers.emplace_back();
-      } else if (section != "server" && section != "creation" && section != "map") {
+      } else if (section != "server" && section != "creation" && section != "map" &&
+                 section != "scene") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -206,6 +207,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     } else if (section == "map") {
       ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
       if (ok) (key == "number" ? s.Map : key == "x" ? s.MapX : s.MapY) = static_cast<int>(n);
+    } else if (section == "scene") {
+      ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
+      if (ok) (key == "number" ? s.Scene : key == "x" ? s.SceneX : s.SceneY) = static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();
       if (key == "name") {

@@ -12,6 +12,8 @@
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text
 //   [map]      number, x, y
+//   [scene]    number, x, y: the element scene that a map change (code 8) moves the
+//              character to, and where
 //   [walker]   name, id, x, y, say
 //
 // An account without a password sets its passwords first; one without a character
@@ -56,6 +58,9 @@ struct TScenario {
   int Map = 1305;
   int MapX = 0;
   int MapY = 0;
+  int Scene = 0;  // 0: none
+  int SceneX = 0;
+  int SceneY = 0;
   std::vector<TScenarioWalker> Walkers;
 
   // The account of a login name (normalised as the client does), or null.

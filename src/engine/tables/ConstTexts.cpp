@@ -27,6 +27,11 @@ const TTextArray<0, 8> ChatChannelNames({
     "千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈", "队伍交谈", "好友交谈", "客服中心",
 });
 
+const char* const SceneActionRefusal = "此场景无法";
+const TTextArray<0, 8> SceneActionNames({
+    "组队", "PK", "切磋", "交易", "使用挪动仪", "使用凌波微步", "抓拿公敌", "叫战",
+});
+
 const TTextArray<'a', 26> UpperLetters({
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",

@@ -35,6 +35,11 @@ extern const TTextArray<1, 32> SpecialOptionOffLabels;
 extern const TTextArray<0, 14> HelpPageTitles;
 // The chat channels 0 .. 7.
 extern const TTextArray<0, 8> ChatChannelNames;
+// The refusal of an action the current map forbids: SceneActionRefusal followed by
+// the action's name (0 grouping, 1 PK, 2 sparring, 3 trade, 4 the mover device, 5 the
+// light-step art, 6 arrests, 7 challenges).
+extern const char* const SceneActionRefusal;
+extern const TTextArray<0, 8> SceneActionNames;
 // Indexed by the lower-case letters: the upper-case form of the index.
 extern const TTextArray<'a', 26> UpperLetters;
 

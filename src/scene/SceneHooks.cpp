@@ -1,0 +1,84 @@
+// Small rules of the scene controller that other parts of the client call: actions a
+// map forbids, the time of day, the clock's hooks, the reload of an element scene,
+// the text fireworks and the game master's headquarters timing.
+#include "battle/DZ_Fight.h"
+#include "engine/tables/ConstTexts.h"
+#include "engine/util/FrameClock.h"
+#include "hud/NoteForm.h"
+#include "platform/SysUtils.h"
+#include "scene/MapCtrl.h"
+#include "scene/SC_SceneHandle.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
+#include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+// The actions map Map forbids, one bit per action.
+uint8_t BlockedActions(uint16_t Map) {
+  if (Map >= 15935 && Map <= 15949) return 1u << 5;
+  if (Map == 17369) return 0xFF;
+  if (Map >= 17370 && Map <= 17379) return 1u << 0 | 1u << 1 | 1u << 2 | 1u << 6;
+  return 0;
+}
+
+}  // namespace
+
+bool Twb_SceneCtrl::IsActionBlockedHere(int32_t Action) {
+  if (Action < 0 || Action > 7 || (BlockedActions(FMapNo) & (1u << Action)) == 0) return false;
+  if (wb_NoteForm) wb_NoteForm->AddMessage(std::string(SceneActionRefusal) + SceneActionNames[Action], 0);
+  return true;
+}
+
+int32_t Twb_SceneCtrl::GetDayMinute() const {
+  return wb_GameTime % 96 * 15 + static_cast<int32_t>(static_cast<uint32_t>(wb_NowTime - FClockBase) / 5000);
+}
+
+void Twb_SceneCtrl::OnPeriodHook() {
+  // The NPCs that keep hours come with the NPC table.
+  SceneNotBuilt("Twb_NPCManager.OnPeriodChange");
+}
+
+void Twb_SceneCtrl::OnStepHook() {
+  if (FMapNo == 3313 || FMapNo == 3324 || FMapNo == 3501 || FMapNo == 9113)
+    SceneNotBuilt("Twb_NPCManager.OnStepChange");
+}
+
+void Twb_SceneCtrl::ReloadElementScene(int32_t Map) {
+  TSC_SceneHandle* scene = wb_SceneHandle;
+  if (!scene) return;
+  scene->LoadScene(IntToStr(Map));
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  int32_t x = own ? own->GetX() : 0, y = own ? own->GetY() : 0;
+  if (own) {
+    const int32_t wasX = x, wasY = y;
+    scene->FindFreeSpot(x, y);
+    if (x != wasX || y != wasY) {
+      own->SetX(x);
+      own->SetY(y);
+    }
+  }
+  if (Twb_MapCtrl* view = wb_MapCtrl) {
+    view->SetMapSize(scene->FPixelWidth, scene->FPixelHeight);
+    view->CentreView(x, y);
+  }
+}
+
+void Twb_SceneCtrl::ShowTextFirework(int32_t X, int32_t Y, const std::string& Text) {
+  (void)X, (void)Y, (void)Text;
+  // The text fireworks' ten slots and their rockets come with the map effects.
+  SceneNotBuilt("TParticleSystem.Burst and TOzm_LetCharFire");
+}
+
+void Twb_SceneCtrl::OnHqTimerInput(bool Accepted, const std::string& Text) {
+  if (!Accepted || wb_DZ_Fight || !wb_MenuHandler) return;
+  const size_t dash = Text.find('-');
+  int32_t scene = 0, seconds = 0;
+  if (dash == std::string::npos || !TryStrToInt(Text.substr(0, dash), scene) ||
+      !TryStrToInt(Text.substr(dash + 1), seconds))
+    return;
+  wb_MenuHandler->GMSceneNo = scene;
+  wb_MenuHandler->GMSeconds = seconds;
+}

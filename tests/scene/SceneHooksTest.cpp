@@ -1,0 +1,124 @@
+// The scene controller's small rules: actions the map forbids, the time of day, the
+// clock's hooks, the light level, the game master's headquarters timing, and the
+// calls that wait for parts not built yet.
+#include <gtest/gtest.h>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/FrameClock.h"
+#include "hud/NoteForm.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
+#include "ui/MenuHandler.h"
+
+namespace {
+
+class SceneHooks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wb_NoteForm = &FNotes;
+    FSaved = SetNotBuiltSink([this](const std::string& c) { FCalls.push_back(c); });
+  }
+  void TearDown() override {
+    wb_NoteForm = nullptr;
+    SetNotBuiltSink(FSaved);
+  }
+
+  Twb_SceneCtrl FScene;
+  Twb_NoteForm FNotes;
+  std::vector<std::string> FCalls;
+  TNotBuiltSink FSaved;
+};
+
+TEST_F(SceneHooks, SpecialMapsForbidTheirActionsWithANotice) {
+  const struct {
+    uint16_t Map;
+    uint8_t Blocked;  // bit per action
+  } maps[] = {{15934, 0},    {15935, 0x20}, {15940, 0x20}, {15949, 0x20}, {15950, 0}, {17368, 0},
+              {17369, 0xFF}, {17370, 0x47}, {17375, 0x47}, {17379, 0x47}, {17380, 0}, {1000, 0}};
+  for (const auto& m : maps) {
+    FScene.FMapNo = m.Map;
+    for (int32_t action = -1; action <= 8; ++action) {
+      FNotes.FMessages.clear();
+      const bool blocked = action >= 0 && action <= 7 && (m.Blocked >> action & 1) != 0;
+      EXPECT_EQ(FScene.IsActionBlockedHere(action), blocked) << m.Map << " action " << action;
+      EXPECT_EQ(FNotes.FMessages.size(), blocked ? 1u : 0u) << m.Map << " action " << action;
+    }
+  }
+  FScene.FMapNo = 15940;
+  FNotes.FMessages.clear();
+  EXPECT_TRUE(FScene.IsActionBlockedHere(5));
+  ASSERT_EQ(FNotes.FMessages.size(), 1u);
+  EXPECT_EQ(FNotes.FMessages[0].Text, "此场景无法使用凌波微步");
+  FScene.FMapNo = 17375;
+  const char* const names[] = {"组队", "PK", "切磋", "", "", "", "抓拿公敌"};
+  for (int32_t action : {0, 1, 2, 6}) {
+    FNotes.FMessages.clear();
+    EXPECT_TRUE(FScene.IsActionBlockedHere(action));
+    EXPECT_EQ(FNotes.FMessages.at(0).Text, std::string("此场景无法") + names[action]);
+  }
+}
+
+TEST_F(SceneHooks, TheDayMinuteCountsQuartersAndTheTimeSinceTheClockWasSet) {
+  const int32_t savedTime = wb_GameTime;
+  const uint32_t savedNow = wb_NowTime;
+  const struct {
+    int32_t Counter;
+    uint32_t Since;
+    int32_t Minute;
+  } cases[] = {{100, 12'000, 62}, {0, 0, 0}, {95, 4'999, 1425}, {96, 5'000, 1}, {191, 74'999, 1439}};
+  for (const auto& c : cases) {
+    wb_GameTime = c.Counter;
+    FScene.FClockBase = 1'000'000;
+    wb_NowTime = 1'000'000 + c.Since;
+    EXPECT_EQ(FScene.GetDayMinute(), c.Minute) << c.Counter << " " << c.Since;
+  }
+  wb_GameTime = savedTime;
+  wb_NowTime = savedNow;
+}
+
+TEST_F(SceneHooks, ThePeriodHookAlwaysAndTheStepHookOnFourMapsReachTheNpcs) {
+  FScene.FMapNo = 1000;
+  FScene.OnPeriodHook();
+  EXPECT_EQ(FCalls, std::vector<std::string>{"Twb_NPCManager.OnPeriodChange"});
+  for (uint16_t map : {3313, 3324, 3501, 9113, 3314, 1000}) {
+    FCalls.clear();
+    FScene.FMapNo = map;
+    FScene.OnStepHook();
+    const bool reaches = map == 3313 || map == 3324 || map == 3501 || map == 9113;
+    EXPECT_EQ(FCalls.size(), reaches ? 1u : 0u) << map;
+  }
+}
+
+TEST_F(SceneHooks, TheLightLevelIsSetAndTextFireworksWaitForTheirEffects) {
+  FScene.SetLightLevel(22);
+  EXPECT_EQ(FScene.FLight, 22);
+  FScene.ShowTextFirework(100, 200, "恭喜");
+  EXPECT_EQ(FCalls, std::vector<std::string>{"TParticleSystem.Burst and TOzm_LetCharFire"});
+}
+
+TEST_F(SceneHooks, TheHeadquartersTimingTakesSceneAndSecondsOutsideBattles) {
+  Twb_MenuHandler handler;
+  Twb_MenuHandler* saved = wb_MenuHandler;
+  wb_MenuHandler = &handler;
+  FScene.OnHqTimerInput(true, "9602-300");
+  EXPECT_EQ(handler.GMSceneNo, 9602);
+  EXPECT_EQ(handler.GMSeconds, 300);
+  for (const char* bad : {"9603", "abc-5", "9603-", "-7", "9603-x"}) {
+    FScene.OnHqTimerInput(true, bad);
+    EXPECT_EQ(handler.GMSceneNo, 9602) << bad;
+    EXPECT_EQ(handler.GMSeconds, 300) << bad;
+  }
+  FScene.OnHqTimerInput(false, "9605-10");
+  EXPECT_EQ(handler.GMSceneNo, 9602);
+  TDZ_Fight fight;
+  wb_DZ_Fight = &fight;
+  FScene.OnHqTimerInput(true, "9605-10");
+  wb_DZ_Fight = nullptr;
+  EXPECT_EQ(handler.GMSceneNo, 9602);
+  FScene.OnHqTimerInput(true, "9605-10");
+  EXPECT_EQ(handler.GMSceneNo, 9605);
+  EXPECT_EQ(handler.GMSeconds, 10);
+  wb_MenuHandler = saved;
+}
+
+}  // namespace

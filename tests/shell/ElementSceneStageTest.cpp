@@ -1,0 +1,139 @@
+// The demo's element scene in the running game stage: entering its map loads the
+// scene, sizes and centres the view, and the stage's frame draws the background, the
+// ground layer, the sorted elements and the overlay into the presented picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "StageFixture.h"
+#include "engine/Folders.h"
+#include "engine/LogCapture.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/Crc32.h"
+#include "fixtures/DemoScene.h"
+#include "fixtures/PngWriter.h"
+#include "platform/Clock.h"
+#include "platform/Surface.h"
+#include "scene/ElmHandle.h"
+#include "scene/MapCtrl.h"
+#include "scene/SC_SceneHandle.h"
+#include "scene/SceneCtrl.h"
+#include "support/TempFolder.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+class ElementSceneStageTest : public StageFixture {
+ protected:
+  void SetUp() override {
+    StageFixture::SetUp();
+    SetClock(&FClock);
+    std::string why;
+    ASSERT_TRUE(fixtures::WriteDemoScene(FTmp.Real(), why)) << why;
+    FSavedFolder = wb_DataFolder;
+    wb_DataFolder = FTmp.Client();
+    OpenScenePicArchive();
+    if (!wb_ScreenPic) {
+      CreateScreenPictures();
+      FOwnScreenPics = true;
+    }
+    GoTo(1);
+    Ctrl().FRoleId = 7001;
+    GoTo(3);
+    ASSERT_NE(wb_SceneHandle, nullptr);
+    FOwn = wb_ManManager->FOwnMan;
+    ASSERT_NE(FOwn, nullptr);
+  }
+  void TearDown() override {
+    GoTo(4);
+    if (FOwnScreenPics) FreeScreenPictures();
+    CloseScenePicArchive();
+    wb_DataFolder = FSavedFolder;
+    SetClock(nullptr);
+    StageFixture::TearDown();
+  }
+
+  // What entering the demo scene's map does.
+  void Enter(int32_t X, int32_t Y) {
+    FOwn->SetMapNo(fixtures::kDemoSceneMap);
+    FOwn->SetX(X);
+    FOwn->SetY(Y);
+    wb_SceneCtrl->FMapNo = fixtures::kDemoSceneMap;
+    wb_SceneCtrl->FSceneKind = 1;
+    wb_SceneCtrl->ReloadElementScene(fixtures::kDemoSceneMap);
+  }
+
+  uint32_t FrameHash() {
+    const TLockedRect l = FBack.Lock();
+    uint32_t crc = 0;
+    for (int y = 0; y < l.Height; ++y)
+      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(l.Bits) + static_cast<size_t>(y) * l.Pitch,
+                  static_cast<size_t>(l.Width) * 2);
+    FBack.Unlock();
+    return crc;
+  }
+
+  // With WB_SCREENSHOT set, the frame is written there as a PNG picture to look at.
+  void MaybeSaveFrame() {
+    const char* path = std::getenv("WB_SCREENSHOT");
+    if (!path) return;
+    const TLockedRect l = FBack.Lock();
+    std::string raw;
+    for (int y = 0; y < l.Height; ++y) {
+      raw.push_back('\0');
+      for (int x = 0; x < l.Width; ++x) {
+        const uint16_t p = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(l.Bits) + y * l.Pitch)[x];
+        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
+      }
+    }
+    FBack.Unlock();
+    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(l.Width, l.Height, raw);
+  }
+
+  TManualClock FClock;
+  TTempFolder FTmp;
+  TLogCapture FQuiet;  // the game stage opens archives this test does not write
+  std::string FSavedFolder;
+  TDirectDrawSurface FBack{800, 600};
+  Twb_Man* FOwn = nullptr;
+  bool FOwnScreenPics = false;
+};
+
+TEST_F(ElementSceneStageTest, EnteringTheMapLoadsItsSceneAndCentresTheView) {
+  Enter(fixtures::kDemoSceneX, fixtures::kDemoSceneY);
+  EXPECT_EQ(wb_SceneHandle->FSceneName, "1305");
+  EXPECT_EQ(wb_MapCtrl->FMapWidth, 2000);
+  EXPECT_EQ(wb_MapCtrl->FMapHeight, 1400);
+  EXPECT_EQ(wb_MapCtrl->FViewX, 800);
+  EXPECT_EQ(wb_MapCtrl->FViewY, 600);
+  // The start point is free, so the character stays where the server put it.
+  EXPECT_EQ(FOwn->GetX(), fixtures::kDemoSceneX);
+  EXPECT_EQ(FOwn->GetY(), fixtures::kDemoSceneY);
+}
+
+TEST_F(ElementSceneStageTest, ACharacterPlacedInThePondIsMovedToTheNearestFreeProbe) {
+  Enter(1560, 1200);
+  EXPECT_FALSE(wb_SceneHandle->IsBlocked(FOwn->GetY() / 20, FOwn->GetX() / 20));
+  EXPECT_NE(FOwn->GetX() * 10000 + FOwn->GetY(), 1560 * 10000 + 1200);
+  // The view centres on where the character now stands.
+  EXPECT_EQ(wb_MapCtrl->FViewX, std::min(FOwn->GetX() - 400, 1200));
+}
+
+TEST_F(ElementSceneStageTest, TheFrameOfTheDemoSceneIsDrawnWhole) {
+  Enter(fixtures::kDemoSceneX, fixtures::kDemoSceneY);
+  Ctrl().DrawStageOn(FBack);
+  MaybeSaveFrame();
+  // The houses, trees, the well and the lantern from 1000 pixels left of and above the
+  // view to 810 right of and 610 below it stand in the draw list with the own
+  // character.
+  int32_t elements = 0;
+  for (int32_t i = 0; i < wb_MapCtrl->FDrawCount; ++i)
+    if (!wb_MapCtrl->FDrawEntries[static_cast<size_t>(i)].Object) ++elements;
+  EXPECT_EQ(elements, 10);
+  // The whole frame, by its checksum (WB_SCREENSHOT=frame.png writes it out to look at).
+  EXPECT_EQ(FrameHash(), 0x39627e5eu) << std::hex << FrameHash();
+}
+
+}  // namespace
