@@ -5,12 +5,18 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FindDiamondPath.h"
 #include "engine/util/FindPath.h"
+#include "engine/util/BackBuffer.h"
+#include "scene/HoverLabel.h"
+#include "scene/SceneLinks.h"
+#include "text/Chinese.h"
+#include "ui/MenuHandler.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_CtrlBoat.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/Fep_Work.h"
 #include "scene/Fep_objArray.h"
@@ -118,6 +124,7 @@ void Twb_SceneCtrl::CreateWorld(uint32_t OwnId) {
   wb_CartManager = new TOzm_CartManager();
   wb_MapCtrl = new Twb_MapCtrl();
   wb_ObjArray = new TFep_objArray();
+  wb_EventPack = new TFep_EventPack();
   wb_GdItemManager = new Twb_GdItemManager();
   wb_BodyManager = new Twb_BodyManager();
   wb_AirLightManager = new Tcs_AirLightManager();
@@ -154,6 +161,7 @@ void Twb_SceneCtrl::FreeWorld() {
   Free(wb_CartManager);
   Free(wb_MapCtrl);
   Free(wb_ObjArray);
+  Free(wb_EventPack);
   Free(wb_BoatManager);
   Free(wb_CtrlBoat);
   Free(wb_HomeHandle);
@@ -194,16 +202,17 @@ namespace {
 bool ShowsMap(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind == 8; }
 }  // namespace
 
-void Twb_SceneCtrl::Tick() {
-  if (!ShowsMap(FSceneKind) || !wb_MapCtrl || !wb_ManManager) return;
-  if (const Twb_Man* own = wb_ManManager->FOwnMan) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());
-}
-
-void Twb_SceneCtrl::DrawScene() {
-  // Small games are always drawn in full light.
-  const int32_t light = FSceneKind == 3 ? 64 : FLight;
-  if (wb_LightPic && wb_LightPic->Pixels)
-    FillRows800(wb_LightPic->Pixels, static_cast<uint16_t>(light), kScreenPicHeight);
+void Twb_SceneCtrl::Paint() {
+  if (wb_LightPic && wb_LightPic->Pixels) {
+    // Small games, the light editor and the demonstration are shown in full light; a
+    // fainted character sees the scene through the dimmed pattern.
+    if (FSceneKind == 3 || FSceneKind == 10 || FSceneKind == 11)
+      FillRows800(wb_LightPic->Pixels, 64, kScreenPicHeight);
+    else if (SceneLinks().OwnFaintCounter() != 0)
+      FillRowsDiagonal800(wb_LightPic->Pixels, static_cast<uint16_t>(FLight), kScreenPicHeight);
+    else
+      FillRows800(wb_LightPic->Pixels, static_cast<uint16_t>(FLight), kScreenPicHeight);
+  }
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();
   if (!wb_MapCtrl) return;
@@ -215,9 +224,11 @@ void Twb_SceneCtrl::DrawScene() {
   }
 }
 
-void Twb_SceneCtrl::SetGMHeadquarters(bool Ok, const std::string& Text) {
-  if (!Ok || !wb_MenuHandler) return;
-  const size_t dash = Text.find('-');
-  wb_MenuHandler->GMSceneNo = StrToIntDef(Trim(Text.substr(0, dash)), 0);
-  wb_MenuHandler->GMSeconds = dash == std::string::npos ? 0 : StrToIntDef(Trim(Text.substr(dash + 1)), 0);
+void Twb_SceneCtrl::PaintOverlays() {
+  if (!ShowsMap(FSceneKind) || !wb_MenuHandler || !wb_MapCtrl) return;
+  const auto* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover);
+  if (!man) return;
+  TDirectDrawSurface* back = GameBackBuffer();
+  if (!back || !wb_Chinese) return;
+  DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

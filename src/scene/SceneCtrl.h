@@ -41,14 +41,37 @@ class Twb_SceneCtrl {
   // light-effect manager when they exist; every global is null afterwards.
   void FreeWorld();
 
-  // Once a frame in the game stage. So far: on maps (scene kinds 0, 1, 6 and 8) the
-  // view follows the own character.
+  // Once a frame in the game stage: the time-outs of pending map changes, entries and
+  // fights, the clock and daylight, the overnight rest, the timed cursor action, the
+  // next queued event effect, the conversation, then the step of the scene kind (on
+  // maps: the world objects, the view after the own character, the map triggers and
+  // the work cursors). While a map change or entry is pending nothing after the
+  // time-outs runs.
   void Tick();
   // Fills the light picture with the scene's light and draws the scene into the
   // screen picture: on maps the map view's scene, its overlays and head marks.
-  void DrawScene();
-  // What lies over the lit scene, after the back buffer is unlocked.
-  void DrawOverlay() {}
+  void Paint();
+  // What lies over the lit scene, after the back buffer is unlocked: the hover text
+  // of the map object under the mouse.
+  void PaintOverlays();
+
+  // Starts the head of the effect queue (one a frame, from the tick).
+  void RunEffect();
+  // One frame of gauge recovery during the timed rest action.
+  void RecoverWhileResting(uint32_t Start, uint16_t Duration);
+  // How long a timed cursor action of that kind lasts, in ms.
+  struct TDurationInputs {
+    bool FirstServerMode = false;
+    bool WugonOpen = false;
+    uint32_t WugonTime = 0;
+    bool DialogWaiting = false;
+    uint32_t CursorDuration = 0;  // the cursor's own (kind 53)
+  };
+  static uint32_t TimedActionDuration(int32_t CursorKind, const TDurationInputs& In);
+
+  // The overnight rest (set and ended by the server's rest messages).
+  static inline uint8_t RestActive = 0;
+  static inline uint8_t RestFilling = 0;
 
   // ---- Scene hooks and map rules (SceneHooks.cpp) ----
   // Whether the current map forbids action 0..7 (grouping, PK, sparring, trade, the
@@ -98,7 +121,7 @@ class Twb_SceneCtrl {
   // The answer of the game master's prompt "scene-seconds": when confirmed, the window
   // stack keeps both numbers for the headquarters request (a part that is no number
   // counts 0).
-  void SetGMHeadquarters(bool Ok, const std::string& Text);
+
   int32_t FDiceKind = 0;   // 0 single table, 1 party table
   int32_t FMusicKind = 0;  // 1..4
   int32_t FSeaOriginX = 0;
@@ -147,6 +170,10 @@ class Twb_SceneCtrl {
   uint8_t FObjectFight = 0;
 
  private:
+  // The step of the map scene kinds.
+  void StepMap();
+  // Ends the head effect when the window that would complete it is not built yet.
+  void EndUnbuiltWait(const char* window);
   // Held here and lent to their globals while this controller lives.
   std::unique_ptr<TFep_Work> FWork;
   std::unique_ptr<TParticleSystem> FParticleSystem;

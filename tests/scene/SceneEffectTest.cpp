@@ -29,7 +29,7 @@ TEST_F(TimedEffectTest, TheScenesDrawnFramesCountDown) {
   Add(1, 2500);
   auto frames = [&](int n) {  // 20 ms apart
     for (int i = 0; i < n; ++i) {
-      scene.DrawScene();
+      scene.Paint();
       clock.Advance(20);
     }
   };

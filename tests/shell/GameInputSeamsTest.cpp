@@ -111,9 +111,9 @@ TEST_F(GameInput, TheHeadquartersPromptLeavesSceneAndSecondsWithTheWindowStack) 
   EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
   Input().SetGMHeadquarters(false, "5-6");
   EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
-  Input().SetGMHeadquarters(true, "x");
-  EXPECT_EQ(wb_MenuHandler->GMSceneNo, 0);
-  EXPECT_EQ(wb_MenuHandler->GMSeconds, 0);
+  Input().SetGMHeadquarters(true, "x");  // a text that does not parse is ignored
+  EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
+  EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
 }
 
 TEST_F(GameInput, DeleteEmptiesTheChatHistory) {

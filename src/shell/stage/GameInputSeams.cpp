@@ -140,7 +140,7 @@ void TClientUiInput::ToggleGMMonitor() {
 }
 
 void TClientUiInput::SetGMHeadquarters(bool ok, const std::string& text) {
-  if (wb_SceneCtrl) wb_SceneCtrl->SetGMHeadquarters(ok, text);
+  if (wb_SceneCtrl) wb_SceneCtrl->OnHqTimerInput(ok, text);
 }
 
 void TClientUiInput::ReloadTuningSettings() { ::ReadTuningSettings(); }

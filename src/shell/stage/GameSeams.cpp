@@ -25,6 +25,8 @@
 #include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "shell/TuningSettings.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameInputSeams.h"
@@ -290,6 +292,18 @@ TClientNetGame gNetGame;
 TClientStageRoutes gStageRoutes;
 TClientUiGame gUiGame;
 
+// The scene frame's links to the stage controller and the settings.
+class TClientSceneLinks final : public ISceneLinks {
+ public:
+  void ConfirmEntry() override {
+    if (wb_StageCtrl) wb_StageCtrl->OnWorldLoaded(std::string());
+  }
+  bool FirstServerMode() const override { return Form1 && Form1->FEditionA; }
+  bool WugonOpen() const override { return wb_SpWugonOpen != 0; }
+  uint32_t WugonTime() const override { return wb_SpWugonTime; }
+};
+TClientSceneLinks gSceneLinks;
+
 }  // namespace
 
 void InstallGameSeams() {
@@ -313,6 +327,7 @@ void InstallGameSeams() {
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   SetUiGame(&gUiGame);
+  SetSceneLinks(&gSceneLinks);
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
       []() -> Twb_GrBasic* { return wb_ChoiceForm = new TOzm_Form(); },

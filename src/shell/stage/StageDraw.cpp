@@ -130,7 +130,7 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
     case 3: {
       Twb_SceneCtrl* scene = wb_SceneCtrl;
       if (!scene || !wb_ScreenPic || !wb_LightPic || !wb_ScreenPic->Pixels || !wb_LightPic->Pixels) break;
-      scene->DrawScene();
+      scene->Paint();
       // The present needs a whole 800 x 600 back buffer.
       const TLockedRect l = Back.Lock();
       if (l.Bits && l.Width == kScreenPicWidth && l.Height == kScreenPicHeight) {
@@ -144,7 +144,7 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
       Back.Unlock();
       // The small games' after-copy drawing (the jumping game, the jigsaws) belongs
       // here once those games exist.
-      scene->DrawOverlay();
+      scene->PaintOverlays();
       break;
     }
     default:

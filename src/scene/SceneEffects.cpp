@@ -1,0 +1,175 @@
+// The event effect executor: the head of the effect queue, one a frame.
+#include <random>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/requests/MsgSender.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+
+int32_t OwnId() {
+  if (const Twb_Man* own = OwnMan()) return own->FId;
+  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+}
+
+// Characters 71..400 may not use shops, fights, learning or small games.
+bool Restricted() {
+  const int32_t id = OwnId();
+  return id >= 71 && id <= 400;
+}
+
+bool Merchant() {
+  const Twb_Man* own = OwnMan();
+  if (!own) return false;
+  const uint8_t f = own->GetFigure();
+  return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
+}
+
+bool InGroup() {
+  const Twb_Man* own = OwnMan();
+  return own && own->FGroup;
+}
+bool LeadsGroup() { return InGroup() && OwnMan()->FGroupLead != 0; }
+
+// Merchants may not take these talks with replies.
+bool MerchantBarredTalk(int32_t text) {
+  static constexpr int32_t kBarred[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
+                                        23001, 23115, 25001, 25028, 26001, 32040, 33005, 33012,
+                                        36007, 36152, 45383, 54225, 54267, 54274};
+  for (int32_t t : kBarred)
+    if (t == text) return true;
+  return false;
+}
+
+}  // namespace
+
+void Twb_SceneCtrl::EndUnbuiltWait(const char* window) {
+  SceneNotBuilt(window);
+  PopEffect();
+}
+
+void Twb_SceneCtrl::RunEffect() {
+  FEffectRunning = 1;
+  if (FEffects.empty()) {
+    PopEffect();
+    return;
+  }
+  const TFep_Effect& e = *FEffects.front();
+  TObject* npc = FEffectSources.front();
+  TFep_EventPack* pack = wb_EventPack;
+  switch (e.FKind) {
+    case 1:  // talk lines
+      if (pack) pack->FTalkShown = 1;
+      EndUnbuiltWait("talk window");
+      return;
+    case 2: {  // fight
+      if (Restricted() || OwnId() == 1066 || Merchant()) break;
+      ISceneLinks& links = SceneLinks();
+      if (links.IsSectFightClosed(e.FFightNo) || links.IsSectPlaceClosed(npc)) {
+        AddNotice("目前非报名时间", 0);
+        break;
+      }
+      if (LeadsGroup() && e.FFightNo == 46099) {
+        AddNotice("请解散队伍", 0);
+        break;
+      }
+      if (InGroup() && !LeadsGroup()) break;
+      if (wb_MsgSender) wb_MsgSender->SendEventCheck(e.FAnswer, e.FObjectIndex);
+      FFightPending = 1;
+      FFightRequestTime = wb_NowTime;
+      SceneNotBuilt("event fight request");
+      return;  // the battle start removes it
+    }
+    case 3: SceneNotBuilt("map change effect"); break;
+    case 9:  // talk with replies
+      if (Merchant() && MerchantBarredTalk(e.FP1)) break;
+      if (FMapNo == 9804 && SceneLinks().NpcCode(npc) == 39025 && !wb_BoatManager) {
+        AddNotice("要先领船出海喔!", 0);
+        break;
+      }
+      if (pack) pack->FTalkShown = 1;
+      EndUnbuiltWait("talk window");
+      return;
+    case 10:  // shop
+      if (Restricted()) break;
+      if (wb_MsgSender) wb_MsgSender->SendOpenShop(e.FP1);
+      EndUnbuiltWait("shop window");
+      return;
+    case 11:
+      if (pack) pack->StartEvent(e.FP2, npc);
+      break;
+    case 14: {
+      const std::string text = pack ? pack->GetText(e.FP1) : std::string();
+      if (!text.empty()) AddNotice(text, 0);
+      break;
+    }
+    case 15:  // learning martial arts
+      if (Restricted() || Merchant()) break;
+      if (SceneLinks().OwnFaintCounter() != 0) {
+        AddNotice("昏迷中......", 0);
+        break;
+      }
+      if (!InGroup() && npc) SceneNotBuilt("learning window");
+      break;
+    case 16:
+      if (pack && !e.FEvents.empty()) {
+        static std::minstd_rand pick(wb_NowTime);
+        pack->StartEvent(e.FEvents[pick() % e.FEvents.size()], npc);
+      }
+      break;
+    case 18:
+    case 26:
+      if (Restricted()) break;
+      EndUnbuiltWait("small games");
+      return;
+    case 19: SceneNotBuilt("NPC services"); break;
+    case 20:  // timed practice
+      if (wb_Cursor) {
+        wb_Cursor->SetKind(15);
+        wb_Cursor->SetActionMode(1);
+      }
+      FTimedActionStart = wb_NowTime;
+      FTimedAction = 1;
+      AddNotice("修练中........", 0);
+      return;  // the timed action's finish or cancel removes it
+    case 22:
+      if (wb_MsgSender) wb_MsgSender->SendEventCheck(e.FAnswer, e.FObjectIndex);
+      break;
+    case 25:
+      if (Restricted()) break;
+      if (wb_MsgSender) wb_MsgSender->SendDiceCommand(1);
+      EndUnbuiltWait("dice table");
+      return;
+    case 27: SceneNotBuilt("special services"); break;
+    case 28:
+      if (pack) pack->FTalkShown = 1;
+      EndUnbuiltWait("talk window");
+      return;
+    case 32:
+      for (int32_t event : e.FEvents)
+        if (pack) pack->StartEvent(event, npc);
+      EndUnbuiltWait("composite talk window");
+      return;
+    case 34:
+      // Its reply goes to the composite talk; keeping it at the head would hold every
+      // later effect and every map trigger until a window happened to close.
+      SceneNotBuilt("composite replies");
+      break;
+    case 35:
+      if (e.FP2 == 680) SceneNotBuilt("martial aura");
+      break;
+    default: break;  // no action in the executor
+  }
+  PopEffect();
+}

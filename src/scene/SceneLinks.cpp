@@ -1,0 +1,29 @@
+#include "scene/SceneLinks.h"
+
+#include <set>
+
+#include "engine/util/FileLog.h"
+#include "net/requests/MsgSender.h"
+
+namespace {
+ISceneLinks gDefaults;
+ISceneLinks* gLinks = nullptr;
+}  // namespace
+
+void SceneNotBuilt(const char* kind) {
+  static std::set<std::string> logged;
+  if (!kind || !logged.insert(kind).second) return;
+  WriteLog(std::string("scene: ") + kind + " not built");
+}
+
+void ISceneLinks::SendRestDone() {
+  if (wb_MsgSender) wb_MsgSender->SendScenePing2();
+}
+
+ISceneLinks& SceneLinks() { return gLinks ? *gLinks : gDefaults; }
+
+ISceneLinks* SetSceneLinks(ISceneLinks* links) {
+  ISceneLinks* old = gLinks;
+  gLinks = links;
+  return old;
+}

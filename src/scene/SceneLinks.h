@@ -1,0 +1,46 @@
+#pragma once
+// What the scene controller's frame needs of the parts above it (the stage
+// controller, the main form's settings) or of parts still to come. The shell installs
+// its links at start-up; every hook has a safe default, and a hook of a part that is
+// not built yet writes one log line per kind and does nothing.
+#include <cstdint>
+#include <string>
+
+class TObject;
+
+// One log line per kind and run: "scene: <kind> not built".
+void SceneNotBuilt(const char* kind);
+
+class ISceneLinks {
+ public:
+  virtual ~ISceneLinks() = default;
+  // A map entry the server did not confirm in time is confirmed locally.
+  virtual void ConfirmEntry() { SceneNotBuilt("entry confirmation"); }
+  // A map change the server did not answer in time is requested again.
+  virtual void ResendChange() { SceneNotBuilt("map change resend"); }
+  virtual void UpdateClock() { SceneNotBuilt("game clock"); }
+  virtual void UpdateDaylight() { SceneNotBuilt("daylight"); }
+  // The characters' per-frame update (walking, frames, speech).
+  virtual void TickCharacters() { SceneNotBuilt("character frame"); }
+  // The rest-finished request.
+  virtual void SendRestDone();
+  // The login result's first server mode picks the shorter practice durations.
+  virtual bool FirstServerMode() const { return false; }
+  // The settings' "Sp_Wugon_Open" and "Sp_Wugon_ProcessTime" (in ms).
+  virtual bool WugonOpen() const { return false; }
+  virtual uint32_t WugonTime() const { return 0; }
+  // The shared OK/cancel dialog waits for its answer.
+  virtual bool DialogWaiting() const { return false; }
+  // The own character's faint counter (0: awake).
+  virtual int32_t OwnFaintCounter() const { return 0; }
+  // Closed sect fights and sect places answer true (no notice is built here).
+  virtual bool IsSectFightClosed(int32_t /*fight*/) const { return false; }
+  virtual bool IsSectPlaceClosed(const TObject* /*npc*/) const { return false; }
+  // The NPC code of an event's NPC; -1 for none or another object.
+  virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
+};
+
+// The installed links (a default set before the shell installs its own).
+ISceneLinks& SceneLinks();
+// Installs links (null: the defaults); returns the previous ones.
+ISceneLinks* SetSceneLinks(ISceneLinks* links);

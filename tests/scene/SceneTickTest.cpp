@@ -1,0 +1,338 @@
+// The scene frame: its time-outs and early end, the rest and timed-action rules, the
+// effect executor's table and the light of the scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Draw.h"
+#include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "support/SenderFixture.h"
+#include "support/SenderWorld.h"
+#include "ui/Cursor.h"
+#include "world/Group.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+class TRecordingLinks final : public ISceneLinks {
+ public:
+  std::vector<std::string> Calls;
+  int32_t Faint = 0;
+  int32_t Npc = -1;
+  void ConfirmEntry() override { Calls.push_back("entry"); }
+  void ResendChange() override { Calls.push_back("change"); }
+  void UpdateClock() override { Calls.push_back("clock"); }
+  void UpdateDaylight() override {}
+  void TickCharacters() override {}
+  void SendRestDone() override { Calls.push_back("rest done"); }
+  int32_t OwnFaintCounter() const override { return Faint; }
+  int32_t NpcCode(const TObject*) const override { return Npc; }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const auto& c : Calls) n += c == what;
+    return n;
+  }
+};
+
+class SceneTick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSceneLinks(&Links);
+    World.InstallWorld(Commute);
+    wb_NowTime = 1'000'000;
+    Scene.CreateWorld(70'001);
+    Sender.SetCheckKeys(&Keys);
+    Sender.SetSerialStep([] { return 1; });
+    wb_MsgSender = &Sender;
+    OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
+    Twb_SceneCtrl::RestActive = 0;
+    Twb_SceneCtrl::RestFilling = 0;
+  }
+  void TearDown() override {
+    SetNoticeSink(OldSink);
+    wb_MsgSender = nullptr;
+    World.RemoveWorld();
+    SetSceneLinks(nullptr);
+  }
+  std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
+  TFep_Effect& Queue(uint8_t kind) {
+    TFep_Effect& e = Scene.PushEffect(nullptr);
+    e.FKind = kind;
+    return e;
+  }
+
+  TRecordingLinks Links;
+  Twb_SceneCtrl Scene;
+  Twb_Commute Commute;
+  TSenderWorld World;
+  sender_test::TFakeKeys Keys;
+  Twb_MsgSender Sender;
+  TNoticeSink OldSink;
+  std::vector<std::string> Notices;
+};
+
+TEST_F(SceneTick, PendingChangeEntryAndFightTimeOutOnlyAfterTwentySeconds) {
+  const uint32_t t0 = wb_NowTime;
+  Scene.FSceneWaiting = 1;
+  Scene.FChangeRequestTime = t0;
+  Scene.FAwaitingPlacement = 1;
+  Scene.FEnterTime = t0;
+  wb_NowTime = t0 + 20'000;
+  Scene.Tick();
+  EXPECT_TRUE(Links.Calls.empty());
+  wb_NowTime = t0 + 20'001;
+  Scene.Tick();
+  EXPECT_EQ(Links.Count("change"), 1);
+  EXPECT_EQ(Links.Count("entry"), 1);
+  EXPECT_EQ(Scene.FAwaitingPlacement, 0);
+  // The change is asked again only after another 20 s.
+  Scene.Tick();
+  EXPECT_EQ(Links.Count("change"), 1);
+
+  Scene.FSceneWaiting = 0;
+  Scene.FFightPending = 1;
+  Scene.FFightRequestTime = wb_NowTime;
+  wb_NowTime += 20'000;
+  Scene.Tick();
+  EXPECT_EQ(Scene.FFightPending, 1);
+  wb_NowTime += 1;
+  Scene.Tick();
+  EXPECT_EQ(Scene.FFightPending, 0);
+}
+
+TEST_F(SceneTick, APendingChangeOrEntryEndsTheFrameBeforeClockAndEffects) {
+  for (int which = 0; which < 2; ++which) {
+    SCOPED_TRACE(which);
+    Links.Calls.clear();
+    Scene.FSceneWaiting = which == 0;
+    Scene.FChangeRequestTime = wb_NowTime;
+    Scene.FAwaitingPlacement = which == 1;
+    Scene.FEnterTime = wb_NowTime;
+    Queue(0);
+    Scene.Tick();
+    EXPECT_EQ(Links.Count("clock"), 0);
+    EXPECT_EQ(Scene.FEffectCount, 1);
+    Scene.FSceneWaiting = Scene.FAwaitingPlacement = 0;
+    Scene.Tick();
+    EXPECT_EQ(Links.Count("clock"), 1);
+    EXPECT_EQ(Scene.FEffectCount, 0);
+  }
+}
+
+TEST_F(SceneTick, TheEventBusyFlagClearsAtThreeSeconds) {
+  wb_EventPack->FBusy = 1;
+  wb_EventPack->FBusyTime = wb_NowTime;
+  wb_NowTime += 2'999;
+  Scene.Tick();
+  EXPECT_EQ(wb_EventPack->FBusy, 1);
+  wb_NowTime += 1;
+  Scene.Tick();
+  EXPECT_EQ(wb_EventPack->FBusy, 0);
+}
+
+TEST_F(SceneTick, TheRestEndsOnceAfterFifteenSecondsAndOnlyALeaderReportsIt) {
+  for (int member = 0; member < 2; ++member) {
+    SCOPED_TRACE(member);
+    Links.Calls.clear();
+    Twb_Group group;
+    Twb_Man* own = wb_ManManager->FOwnMan;
+    own->FGroup = member ? &group : nullptr;
+    own->FGroupLead = 0;
+    wb_Role1->FEssenceMax = 100;
+    wb_Role1->FEssence = 0;
+    wb_Role1->FVitalityMax = 1'000;
+    wb_Role1->FVitality = 0;
+    Twb_SceneCtrl::RestActive = Twb_SceneCtrl::RestFilling = 1;
+    Scene.FRestStart = wb_NowTime;
+    wb_NowTime += 7'500;
+    Scene.Tick();
+    EXPECT_EQ(wb_Role1->FEssence, 50);
+    EXPECT_EQ(wb_Role1->FVitality, 500);
+    wb_NowTime += 7'500;
+    Scene.Tick();
+    EXPECT_EQ(wb_Role1->FEssence, 100);  // capped at the maximum
+    EXPECT_EQ(Links.Count("rest done"), 0);
+    wb_NowTime += 20;
+    Scene.Tick();
+    Scene.Tick();
+    EXPECT_EQ(Twb_SceneCtrl::RestFilling, 0);
+    EXPECT_EQ(Links.Count("rest done"), member ? 0 : 1);
+    own->FGroup = nullptr;
+  }
+}
+
+TEST(TimedActionDuration, TableInBothServerModesAndWithTheSettingsSwitch) {
+  struct Row {
+    int32_t kind;
+    uint32_t a, b;
+  };
+  const Row rows[] = {{22, 8'000, 8'000},     {47, 180'000, 360'000}, {48, 2'500, 2'500}, {49, 1'500, 1'500},
+                      {55, 15'000, 15'000},   {60, 15'000, 15'000},   {63, 8'000, 8'000}, {65, 600'000, 1'200'000},
+                      {66, 18'000, 18'000},   {67, 450'000, 900'000}, {78, 8'000, 8'000}, {102, 10'000, 10'000},
+                      {7, 5'000, 5'000}};
+  for (const Row& r : rows) {
+    Twb_SceneCtrl::TDurationInputs in;
+    in.FirstServerMode = true;
+    EXPECT_EQ(Twb_SceneCtrl::TimedActionDuration(r.kind, in), r.a) << r.kind;
+    in.FirstServerMode = false;
+    EXPECT_EQ(Twb_SceneCtrl::TimedActionDuration(r.kind, in), r.b) << r.kind;
+  }
+  Twb_SceneCtrl::TDurationInputs in;
+  in.DialogWaiting = true;
+  EXPECT_EQ(Twb_SceneCtrl::TimedActionDuration(65, in), 120'000u);
+  in.CursorDuration = 4'321;
+  EXPECT_EQ(Twb_SceneCtrl::TimedActionDuration(53, in), 4'321u);
+  in.WugonOpen = true;
+  in.WugonTime = 42'000;
+  for (bool a : {true, false}) {
+    in.FirstServerMode = a;
+    for (int32_t kind : {47, 65, 67}) EXPECT_EQ(Twb_SceneCtrl::TimedActionDuration(kind, in), 42'000u) << kind;
+    EXPECT_EQ(Twb_SceneCtrl::TimedActionDuration(48, in), 2'500u);
+  }
+}
+
+TEST_F(SceneTick, RestingRecoveryStopsSixteenBitGaugesAtTheirTop) {
+  wb_Role1->FEssenceMax = 60'000;
+  wb_Role1->FEssence = 59'999;
+  wb_Role1->FSpiritMax = 100;
+  wb_Role1->FSpirit = 150;  // above its maximum: set back to it
+  wb_NowTime += 15'000;
+  Scene.RecoverWhileResting(wb_NowTime - 15'000, 15'000);
+  EXPECT_EQ(wb_Role1->FEssence, 65'535);
+  EXPECT_EQ(wb_Role1->FSpirit, 100);
+}
+
+TEST_F(SceneTick, EffectKindsRemovedWaitingOrRefusedWithTheirRequests) {
+  Sent();
+  struct Row {
+    const char* name;
+    uint8_t kind;
+    int32_t p1, p2;
+    bool waits;
+    size_t requests;
+  };
+  const Row rows[] = {
+      {"nothing", 0, 0, 0, false, 0},          {"event answer", 22, 0, 0, false, 1},
+      {"shop (window not built)", 10, 7, 0, false, 1}, {"timed practice", 20, 3, 0, true, 0},
+      {"aura other than 680", 35, 0, 5, false, 0},     {"composite reply leaves at once", 34, 1, 2, false, 0},
+      {"fight request", 2, 0, 0, true, 1},      {"unknown kind", 99, 0, 0, false, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TFep_Effect& e = Queue(r.kind);
+    e.FP1 = r.p1;
+    e.FP2 = r.p2;
+    e.FAnswer = 3;
+    e.FObjectIndex = 9;
+    Scene.FEffectRunning = 0;
+    Scene.Tick();
+    EXPECT_EQ(Scene.FEffectCount, r.waits ? 1 : 0);
+    EXPECT_EQ(Scene.FEffectRunning, r.waits ? 1 : 0);
+    EXPECT_EQ(Sent().size(), r.requests);
+    // A waiting effect holds the queue: the next one is not started.
+    if (r.waits) {
+      Queue(0);
+      Scene.Tick();
+      EXPECT_EQ(Scene.FEffectCount, 2);
+      Scene.PopEffect();
+      Scene.Tick();
+      EXPECT_EQ(Scene.FEffectCount, 0);
+    }
+    Scene.FTimedAction = 0;
+    Scene.FFightPending = 0;
+  }
+}
+
+TEST_F(SceneTick, RefusedEffectsSayWhyAndSendNothing) {
+  Sent();
+  // A restricted character may not fight or shop; silently.
+  wb_ManManager->FOwnMan->FId = 200;
+  Queue(2);
+  Scene.Tick();
+  Queue(10);
+  Scene.Tick();
+  EXPECT_EQ(Scene.FEffectCount, 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notices.empty());
+  wb_ManManager->FOwnMan->FId = 70'001;
+
+  // A group leader may not take fight 46099.
+  Twb_Group group;
+  wb_ManManager->FOwnMan->FGroup = &group;
+  wb_ManManager->FOwnMan->FGroupLead = 1;
+  Queue(2).FFightNo = 46099;
+  Scene.Tick();
+  EXPECT_EQ(Notices.back(), "请解散队伍");
+  wb_ManManager->FOwnMan->FGroup = nullptr;
+
+  // The ferry talk wants a ship first.
+  Scene.FMapNo = 9804;
+  Links.Npc = 39025;
+  Queue(9);
+  Scene.Tick();
+  EXPECT_EQ(Notices.back(), "要先领船出海喔!");
+  EXPECT_EQ(Scene.FEffectCount, 0);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SceneTick, ARodOverWaterTurnsTheToolCursorAndBack) {
+  Twb_Cursor cursor;
+  Twb_Cursor* old = wb_Cursor;
+  wb_Cursor = &cursor;
+  wb_Role1->FToolItem = 45001;  // a fishing rod
+  cursor.Kind = 20;
+  const struct {
+    int32_t ground;
+    int32_t kind;
+  } steps[] = {{1, 20}, {2, 21}, {3, 21}, {-1, 20}, {-1, 20}};
+  for (const auto& s : steps) {
+    wb_Draw->FHoverWorkKind = s.ground;
+    Scene.Tick();
+    EXPECT_EQ(cursor.Kind, s.kind) << s.ground;
+  }
+  wb_Cursor = old;
+}
+
+TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
+  TRecordingLinks links;
+  SetSceneLinks(&links);
+  Twb_PlainPic light;
+  ASSERT_TRUE(light.SetSize(800, 600));
+  Twb_PlainPic* old = wb_LightPic;
+  wb_LightPic = &light;
+  Twb_SceneCtrl scene;
+  scene.FLight = 40;
+  for (uint8_t kind : {3, 10, 11}) {
+    scene.FSceneKind = kind;
+    scene.Paint();
+    EXPECT_EQ(light.Pixels[0], 64);
+    EXPECT_EQ(light.Pixels[800 * 600 - 1], 64);
+  }
+  scene.FSceneKind = 0;
+  scene.Paint();
+  EXPECT_EQ(light.Pixels[12345], 40);
+  links.Faint = 1;
+  scene.Paint();
+  const uint16_t v = 40, h = 20;
+  const uint16_t pattern[4][4] = {{v, h, h, 0}, {0, v, h, h}, {h, 0, v, h}, {h, h, 0, v}};
+  for (int row : {0, 1, 2, 3, 597, 598, 599})
+    for (int col : {0, 1, 2, 3, 796, 797, 798, 799})
+      EXPECT_EQ(light.Pixels[row * 800 + col], pattern[row % 4][col % 4]) << row << "," << col;
+  wb_LightPic = old;
+  SetSceneLinks(nullptr);
+}
+
+}  // namespace
