@@ -10,6 +10,7 @@
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
+#include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -38,7 +39,13 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
   }
 
-  void Draw(TMapObjectKind, TMapObject&, int32_t, int32_t) override {}
+  void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
+    if (Kind == TMapObjectKind::Man) {
+      if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->Paint(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Horse) {
+      if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) horse->Draw(ViewX, ViewY);
+    }
+  }
 
   void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
     if (Step != TMapOverlay::HeadMark) return;

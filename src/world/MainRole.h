@@ -183,8 +183,8 @@ class Tmainrole {
   // UnderMode 0 shadow, 1-3 markers, 4 marker 66002 lower, 5 shadow Lift pixels
   // lower), the body (unless NoBody) and, with WithParts, the three looks (item
   // numbers; look 1 of 0 is the default look, 65534 none; 0 is none for looks 2, 3).
-  // Figures that stand for creatures (GetFigureSprite) belong to the creature sprite
-  // drawer, which is still to come: the three figure draws leave them out.
+  // Figures that stand for creatures (GetFigureSprite) are placed as their creature
+  // sprite (an action 7 standing as 2); the window draw leaves them out.
   void DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
                 const uint16_t Looks[3], Twb_PlainPic& Target, int Effect, bool NoBody, int WithUnder,
                 bool WithParts, int UnderMode, int Lift);
@@ -202,6 +202,20 @@ class Tmainrole {
   // cycle of its code and the fallbacks to walking and standing.
   void DrawSpriteFrame(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
                        Twb_PlainPic& Target, int Effect, int Dither);
+  // The same at three-quarter size: offsets scaled by 3/4, its own corrections.
+  void DrawSpriteFrameReduced(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                              Twb_PlainPic& Target, int Effect, int Dither);
+  // Places a creature, NPC, mount or object sprite standing at (X, Y): per-code
+  // corrections, the placement rules, then the shadow or marker underneath (WithUnder;
+  // UnderMode 1-3 markers 66002-66004, any other value the shadow, Lift moving the
+  // creature shadow down) and the sprite itself (Visible 1). Only actions 1-3 draw.
+  void DrawNpcSprite(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                     Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder, int UnderMode,
+                     int Lift);
+  // The same at three-quarter size (tile maps and houses).
+  void DrawNpcSpriteReduced(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                            Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder,
+                            int UnderMode, int Lift);
   // Replaces a figure code that stands for a creature by its sprite code.
   static void GetFigureSprite(int& Figure);
 
@@ -267,6 +281,12 @@ class Tmainrole {
   template <class Put>
   void DrawLayers(const TFigurePose& p, int X, int Y, bool Reduced, int Effect, bool NoBody, bool WithParts, Put put);
   void DrawShadow(const TFigurePose& p, int X, int Y, bool Reduced, TObject* Hover, Twb_PlainPic& Target, int Effect);
+  // The frame drawers and the placing drawers at either size.
+  void DrawFrame(bool Reduced, int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                 Twb_PlainPic& Target, int Effect, int Dither);
+  void PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                   Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder, int UnderMode,
+                   int Lift);
 
   TLayoutCache<TBodySlot, kBodySlots> FBodyCache;
   TLayoutCache<TPartSlot, kPartSlots> FPartCache;
@@ -293,3 +313,11 @@ std::string FormatSpriteCode(uint32_t Code);
 // figures 3-9 and 128-135, body and the looks in order for the others. Order is not
 // changed for a direction outside 0-7.
 void GetPartOrder(int Figure, int Direction, int Order[4]);
+
+// The placement rules of creature and object sprites by code: may move the anchor
+// (offsets scaled by 3/4 unless FullSize), force the action, the direction and the
+// frame, and change the code of the animated sequences. True when the sprite may have
+// no shadow.
+bool AdjustSpritePlacement(int& X, int& Y, uint32_t& Code, bool FullSize, int& Frame, int& Direction, int& Action);
+// The frame a sprite of this code and action shows for a running frame counter.
+int SpriteFrameCycle(int Code, int Action, int Frame);

@@ -126,6 +126,12 @@ void Tmainrole::DrawShadow(const TFigurePose& p, int X, int Y, bool Reduced, TOb
 void Tmainrole::DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
                          const uint16_t Looks[3], Twb_PlainPic& Target, int Effect, bool NoBody, int WithUnder,
                          bool WithParts, int UnderMode, int Lift) {
+  if (IsCreatureFigure(Figure)) {
+    GetFigureSprite(Figure);
+    DrawNpcSprite(X, Y, Hover, static_cast<uint32_t>(Figure), Action == 7 ? 2 : Action, Direction, Frame, Target, 0,
+                  0, 1, 1, 0, 0);
+    return;
+  }
   TFigurePose p;
   if (!MakePose(p, Figure, Action, Direction, Frame, Looks)) return;
   Y -= AnchorLift(p.Figure, false);
@@ -148,6 +154,12 @@ void Tmainrole::DrawRole(int X, int Y, TObject* Hover, int Figure, int Action, i
 void Tmainrole::DrawRoleReduced(int X, int Y, TObject* Hover, int Figure, int Action, int Direction, int Frame,
                                 const uint16_t Looks[3], Twb_PlainPic& Target, int Effect, bool NoBody,
                                 int WithUnder, bool WithParts, int UnderMode, int Lift) {
+  if (IsCreatureFigure(Figure)) {
+    GetFigureSprite(Figure);
+    DrawNpcSpriteReduced(X, Y, Hover, static_cast<uint32_t>(Figure), Action == 7 ? 2 : Action, Direction, Frame,
+                         Target, 0, 0, 1, 1, 0, 0);
+    return;
+  }
   TFigurePose p;
   if (!MakePose(p, Figure, Action, Direction, Frame, Looks)) return;
   Y -= AnchorLift(p.Figure, true);
@@ -207,7 +219,8 @@ bool KeepsFrame(int code, int lastEffect) {
          InRange(code, 41391, 41399) || InRange(code, 44001, lastEffect);
 }
 
-// The frame a sprite shows for a running frame counter.
+}  // namespace
+
 int SpriteFrameCycle(int Code, int Action, int Frame) {
   if (Action == 3) {
     if (InList(Code, std::begin(kLongAttacks), std::end(kLongAttacks))) return Frame % 20;
@@ -233,10 +246,20 @@ int SpriteFrameCycle(int Code, int Action, int Frame) {
   return KeepsFrame(Code, 44093) ? Frame : Frame % 8;
 }
 
-}  // namespace
+
 
 void Tmainrole::DrawSpriteFrame(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
                                 Twb_PlainPic& Target, int Effect, int Dither) {
+  DrawFrame(false, X, Y, Hover, Code, Action, Direction, Frame, Target, Effect, Dither);
+}
+
+void Tmainrole::DrawSpriteFrameReduced(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
+                                       int Frame, Twb_PlainPic& Target, int Effect, int Dither) {
+  DrawFrame(true, X, Y, Hover, Code, Action, Direction, Frame, Target, Effect, Dither);
+}
+
+void Tmainrole::DrawFrame(bool Reduced, int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
+                          int Frame, Twb_PlainPic& Target, int Effect, int Dither) {
   const int code = static_cast<int>(std::min<uint32_t>(Code, 0x7FFFFFFF));
   Frame = SpriteFrameCycle(code, Action, Frame);
   if (!InRange(Direction, 0, 7)) Direction = 4;
@@ -253,19 +276,22 @@ void Tmainrole::DrawSpriteFrame(int X, int Y, TObject* Hover, uint32_t Code, int
   }
   if (slot < 0) return;
   const TSpriteSlot& s = FSpriteCache.Slots[slot];
+  // The effects keep their running frame unreduced: one past the entry's frames shows
+  // nothing rather than a frame that is not there.
   if (frame < 0 || frame >= s.FrameCount) return;
   const TLayoutFrame& f = s.Frames[frame];
-  int x = X + f.OffsetX, y = Y + f.OffsetY;
+  int x = X + (Reduced ? Reduce(f.OffsetX) : f.OffsetX), y = Y + (Reduced ? Reduce(f.OffsetY) : f.OffsetY);
   switch (code) {
-    case 10660: y += 20; break;
-    case 10677: x -= 10, y += 20; break;
-    case 20484: y -= 20; break;
+    case 10660: y += Reduced ? 10 : 20; break;
+    case 10677: x -= Reduced ? 5 : 10, y += Reduced ? 10 : 20; break;
+    case 20484: y -= Reduced ? 0 : 20; break;
     case 42103: y += 32; break;
     case 42105: y += 13; break;
     default:
-      if (InRange(code, 65006, 65009)) y -= 15;
+      if (InRange(code, 65006, 65009) && !Reduced) y -= 15;
       break;
   }
-  if (FWork.Expand(x, y, Dither, f.Width, f.Height, s.FramePixels(frame), s.Palette.data(), Effect))
-    FWork.DrawTo(x, y, Hover, 1, Target);
+  const bool ok = Reduced ? FWork.ExpandReduced(x, y, Dither, f.Width, f.Height, s.FramePixels(frame), s.Palette.data(), Effect)
+                          : FWork.Expand(x, y, Dither, f.Width, f.Height, s.FramePixels(frame), s.Palette.data(), Effect);
+  if (ok) FWork.DrawTo(x, y, Hover, 1, Target);
 }

@@ -219,6 +219,25 @@ class Twb_Man : public TMapObject {
   uint8_t FStateByte2 = 0;
   std::array<uint8_t, 28> FStatusShown{};
 
+  // ---- Per-frame step and figure drawing ----
+  // The character's own step of the frame: its frame counter steps every
+  // FFrameInterval ms (FWalkFrameInterval while walking) through FFrameCount frames.
+  void Tick();
+  // Paints the character at the view origin (ViewX, ViewY): the land figure unless it
+  // rides a scheduled cart or stands on a ship.
+  void Paint(int32_t ViewX, int32_t ViewY);
+  void DrawFigure(int32_t ViewX, int32_t ViewY);
+  // The colour effect the figure is drawn with this frame: the auras the character
+  // carries take turns every 2 s (ExtraFlags: with the seven extra aura flags).
+  int ChooseAura(bool ExtraFlags);
+  // The sprite action of the figure: walking, standing or struck, and the riding pair.
+  int FigureAction();
+  // The three looks handed to the composer (look 1 is 65534, none, for a sect weapon
+  // the character may not show).
+  void FigureLooks(uint16_t Looks[3]) const;
+  // The figure code drawn: the record's figure, 250 for the ids 100-400.
+  int DrawnFigure() const;
+
  private:
   // The character's id, or its group's: -1 in a state without target, or when it is
   // the own character's or the own group's.

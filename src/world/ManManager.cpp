@@ -6,6 +6,7 @@
 #include "scene/SceneCtrl.h"
 #include "text/ChineseOrder.h"
 #include "world/FactionManager.h"
+#include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManProcs.h"
 #include "world/OrgManager.h"
@@ -198,5 +199,10 @@ void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
     // the foot, else by its height.
     if (m->FMarks & 2) sortY = m->FRingDrawn == 1 && m->FFloatHeight < 10 ? m->FY - 30 : m->FY + m->FFloatHeight;
     wb_MapCtrl->AddDrawOrder(m, 0, m->FX, sortY);
+    // A ridden horse is listed one pixel left of its rider, so that it is drawn first.
+    if (Twb_Horse* horse = m->FHorse.get()) {
+      if (m->FRiding == 1) wb_MapCtrl->AddDrawOrder(horse, 0, m->FX - 1, m->FY);
+      else wb_MapCtrl->AddDrawOrder(horse, 0, horse->FX, horse->FY);
+    }
   }
 }

@@ -69,6 +69,21 @@ class Twb_ManManager {
   // moved for a couple in the embrace.
   void AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const;
 
+  // ---- Per-frame update ----
+  // The animation phases shared by the characters' overlays: a counter and the
+  // wb_NowTime of its last step each.
+  struct TPhase {
+    int32_t Counter = 0;
+    uint32_t Time = 0;
+  };
+  enum { kPhaseA, kPhaseB, kPhaseC, kPhaseD, kPhaseE, kPhaseF, kPhaseCount };
+  std::array<TPhase, kPhaseCount> FPhases{};
+  // Steps the phases whose interval has passed, then every character's own step, each
+  // in a guard of its own so that one faulty character does not stop the others.
+  void Tick();
+  // The phase steps alone.
+  void StepPhases();
+
   int32_t FCount = 0;      // end of the used range
   int32_t FLiveCount = 0;  // characters added less characters removed
   // The own character, one of the slots; null before the world is entered and

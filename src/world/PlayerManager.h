@@ -28,6 +28,10 @@ class Twb_PlayerManager {
   // drawn there is nothing to start.
   void RestoreAura(int32_t Id) const { (void)Id; }
 
+  // The characters that wear the three honour overlays (0 none); while one is set
+  // its animation phase runs.
+  std::array<int32_t, 3> FHonourIds{};
+
   int32_t FCount = 0;  // records held
   int32_t FTop = 0;    // one past the highest slot used
   std::array<std::unique_ptr<Twb_Player>, kSlots> FSlots;

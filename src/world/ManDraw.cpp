@@ -1,0 +1,173 @@
+// The characters each frame: the manager's shared animation phases and per-character
+// step, and the land figure of a character with its aura, looks and mount.
+#include <exception>
+
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/FrameClock.h"
+#include "scene/SceneCtrl.h"
+#include "world/Horse.h"
+#include "world/MainRole.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/RankUnion.h"
+
+namespace {
+
+uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+
+// Figures drawn at three-quarter size: the tile map, and the house maps.
+bool ReducedScene() {
+  if (SceneKind() == 0) return true;
+  const int area = wb_SceneCtrl ? wb_SceneCtrl->FMapNo / 1000 : 0;
+  return area == 21 || area == 22;
+}
+
+// A phase steps once more than Interval ms have passed since its last step.
+bool Due(Twb_ManManager::TPhase& p, uint32_t Interval) {
+  if (wb_NowTime - p.Time <= Interval) return false;
+  p.Time = wb_NowTime;
+  return true;
+}
+
+// The honour phases run through 1..4 once, then cycle through 5..12.
+void StepHonour(Twb_ManManager::TPhase& p) {
+  if (++p.Counter > 12) p.Counter = 5;
+}
+
+}  // namespace
+
+// ---- The manager's frame ----
+
+void Twb_ManManager::StepPhases() {
+  if (Due(FPhases[kPhaseA], 200)) FPhases[kPhaseA].Counter = (FPhases[kPhaseA].Counter + 1) % 6;
+  for (int i = 0; i < 3; ++i) {
+    TPhase& p = FPhases[static_cast<size_t>(kPhaseB + i)];
+    if (wb_PlayerManager && wb_PlayerManager->FHonourIds[static_cast<size_t>(i)] != 0 && Due(p, 200)) StepHonour(p);
+  }
+  if (wb_RankUnion && wb_RankUnion->FChampionId > 0 && Due(FPhases[kPhaseE], 100))
+    if (++FPhases[kPhaseE].Counter > 16) FPhases[kPhaseE].Counter = 1;
+  if (Due(FPhases[kPhaseF], 200) && ++FPhases[kPhaseF].Counter == 4) FPhases[kPhaseF].Counter = 0;
+}
+
+void Twb_ManManager::Tick() {
+  StepPhases();
+  for (int32_t i = 0; i < FCount; ++i) {
+    Twb_Man* man = GetByIndex(i);
+    if (!man) continue;
+    try {
+      man->Tick();
+    } catch (const std::exception&) {
+      // One character's broken record must not stop the others' movement.
+    }
+  }
+}
+
+// ---- The figure ----
+
+int Twb_Man::ChooseAura(bool ExtraFlags) {
+  int codes[16];
+  int n = 0;
+  static constexpr int kAuraBitCodes[8] = {2, 7, 3, 5, 0, 1, 10, 4};  // bit 4 gives none
+  for (int bit = 0; bit < 8; ++bit)
+    if ((FAuraBits >> bit & 1) && kAuraBitCodes[bit] != 0) codes[n++] = kAuraBitCodes[bit];
+  if (FKindByte & 0x40) codes[n++] = 6;
+  if (FKindByte & 0x80) codes[n++] = 9;
+  if (ExtraFlags) {
+    static constexpr int kExtraCodes[7] = {28, 24, 7, 1, 26, 27, 25};
+    for (size_t i = 0; i < FExtraAura.size(); ++i)
+      if (FExtraAura[i]) codes[n++] = kExtraCodes[i];
+  }
+  if (n == 0) return 0;
+  if (n == 1) return codes[0];
+  const auto take = [&](int code) {
+    FAuraCode = static_cast<uint8_t>(code);
+    FAuraTime = wb_NowTime;
+    return code;
+  };
+  int at = -1;
+  for (int i = 0; i < n; ++i)
+    if (at < 0 && codes[i] == FAuraCode) at = i;
+  if (FAuraCode == 0) return take(codes[0]);
+  if (wb_NowTime - FAuraTime <= 2000) return at >= 0 ? FAuraCode : take(codes[0]);
+  return take(at >= 0 ? codes[(at + 1) % n] : codes[0]);
+}
+
+int Twb_Man::FigureAction() {
+  const bool leaping = FAction == 4 && static_cast<int64_t>(wb_NowTime - FLegStartTime) <= FLeapTime;
+  const bool walking = FAction == 1 || leaping;
+  if (FRiding) return walking ? 8 : 9;
+  if (FStruck) {
+    if (FFrame == 7) FStruck = 0;
+    return 4;
+  }
+  return walking ? 1 : 7;
+}
+
+void Twb_Man::FigureLooks(uint16_t Looks[3]) const {
+  const uint16_t sect = FPlayer ? FPlayer->FSectId : 0;
+  const bool hidden = (sect == 10 && FSectWeaponFlag != 1) || (sect == 19 && FSectWeaponFlag != 2);
+  Looks[0] = hidden ? 65534 : FLook1.Item;  // -2: no first look
+  Looks[1] = FLook2.Item;
+  Looks[2] = FLook3.Item;
+}
+
+int Twb_Man::DrawnFigure() const { return FId >= 100 && FId <= 400 ? 250 : GetFigure(); }
+
+void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
+  if (FOnCartId == 0 && FOnShip == 0) DrawFigure(ViewX, ViewY);
+}
+
+void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
+  if (FHoldOff == 1 && !(wb_ManManager && wb_ManManager->FOwnMan == this)) {
+    if (wb_NowTime < FHoldOffTime + 2000) return;
+    FHoldOff = 0;
+    FHoldOffTime = 0;
+  }
+  const int figure = DrawnFigure();
+  if (Kind() == 10) return;
+  int aura = ChooseAura(true);
+  const int action = FigureAction();
+  if (FAura21) aura = 21;
+  if (FAura22) aura = 22;
+  const uint8_t kind = SceneKind();
+  if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
+  uint16_t looks[3];
+  FigureLooks(looks);
+  // The night garment hides its wearer in the first three periods of the day.
+  if (looks[1] == 27068 && wb_SceneCtrl && wb_SceneCtrl->FHour < 3) aura = 10;
+  if (FHideFigure || !wb_MainRole || !wb_ScreenPic) return;
+  if (FOnCartId != 0 || FAltFigure || FSpecialMove) return;  // drawn by their own figures
+  const int x = FX - ViewX, y = FY - ViewY;
+  const bool lifted = (FMarks & 2) != 0;
+  if (ReducedScene())
+    wb_MainRole->DrawRoleReduced(x, y, this, figure, action, FDir, FFrame, looks, *wb_ScreenPic, aura, false, 1, true,
+                                 lifted ? 4 : 0, lifted ? FFloatHeight : 0);
+  else
+    wb_MainRole->DrawRole(x, y, this, figure, action, FDir, FFrame, looks, *wb_ScreenPic, aura, false, 1, true,
+                          lifted ? 5 : 0, lifted ? FFloatHeight : 0);
+}
+
+// ---- The mount ----
+
+void Twb_Horse::Draw(int32_t ViewX, int32_t ViewY) {
+  if (FSpriteCode == 0 || !wb_MainRole || !wb_ScreenPic) return;
+  const bool ridden = FOwner && FOwner->FRiding == 1 && FOwner->FHorse.get() == this;
+  int32_t x = FX, y = FY;
+  int dir = FDir, frame = FFrame, action = FWalking ? 1 : 2;
+  if (ridden) {
+    x = FOwner->FX;
+    y = FOwner->FY;
+    dir = FOwner->FDir;
+    frame = FOwner->FFrame;
+    action = FOwner->FAction == 1 ? 1 : 2;
+  }
+  if (ReducedScene())
+    wb_MainRole->DrawNpcSpriteReduced(x - ViewX, y - ViewY, this, FSpriteCode, action, dir, frame, *wb_ScreenPic, 0,
+                                      0, 1, 1, 0, 0);
+  else
+    wb_MainRole->DrawNpcSprite(x - ViewX, y - ViewY, this, FSpriteCode, action, dir, frame, *wb_ScreenPic, 0, 0, 1, 1,
+                               0, 0);
+}
