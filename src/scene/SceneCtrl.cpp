@@ -194,6 +194,11 @@ bool ShowsMap(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind
 
 void Twb_SceneCtrl::Tick() {
   if (!ShowsMap(FSceneKind) || !wb_MapCtrl || !wb_ManManager) return;
+  // Every character moves along its leg; then the own character's next leg starts
+  // when it stands.
+  for (int32_t i = 0; i < wb_ManManager->FCount; ++i)
+    if (Twb_Man* man = wb_ManManager->GetByIndex(i)) man->Tick();
+  wb_ManManager->StartNextLeg();
   if (const Twb_Man* own = wb_ManManager->FOwnMan) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());
 }
 

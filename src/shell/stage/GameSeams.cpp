@@ -38,6 +38,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/WalkLink.h"
 
 namespace {
 
@@ -310,6 +311,13 @@ void InstallGameSeams() {
       [](int index) -> uint8_t {
         if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
         return wb_GameSet->FOptions[static_cast<size_t>(index)];
+      }});
+  SetWalkLink(TWalkLink{
+      [](int32_t x, int32_t y) {
+        if (wb_StageCtrl) wb_StageCtrl->ReportWalk(x, y);
+      },
+      [](int32_t x, int32_t y, int32_t dir) {
+        if (wb_StageCtrl) wb_StageCtrl->SendWalk(x, y, dir);
       }});
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
