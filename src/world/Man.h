@@ -126,6 +126,7 @@ class Twb_Man : public TMapObject {
  private:
   // Steps of a walking leg shared by Tick and TickAtSea on the point (X, Y); false
   // when the tick ends early (zero or out-of-range leg).
+  void StartWalkLeg(int32_t FromX, int32_t FromY, int32_t X, int32_t Y);
   bool AdvanceLeg(int32_t& X, int32_t& Y, int32_t Speed, uint32_t Elapsed, bool Own);
   void TickLeap(uint32_t Elapsed);
   void StepFrame(uint16_t Interval);

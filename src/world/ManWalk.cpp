@@ -11,6 +11,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/ManProcs.h"
 #include "world/Role.h"
 #include "world/WalkLink.h"
 
@@ -20,7 +21,12 @@ namespace {
 constexpr int32_t kLegLimit = 3000;
 constexpr uint32_t kSpeechMs = 2000;
 
-int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+// A speech line shows for 2000 ms.
+void EndSpeech(Twb_Man& man) {
+  if (!man.FSpeaking || wb_NowTime - man.FSpeechTime <= kSpeechMs) return;
+  man.FSpeaking = 0;
+  man.FSpeechText.clear();
+}
 
 bool IsOwn(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
 
@@ -47,22 +53,7 @@ bool BlockedAtPoint(int32_t x, int32_t y, bool& tested) {
 }  // namespace
 
 uint8_t Twb_Man::DirectionTo(int32_t Px, int32_t Py, int32_t Qx, int32_t Qy) {
-  if (Px == Qx && Py == Qy) return 4;
-  constexpr double k = 0.41421;
-  // The vector from Q back to P with the y axis pointing up on the screen.
-  const double X = static_cast<double>(Px) - Qx;
-  const double Y = static_cast<double>(Qy) - Py;
-  const int a = Sign(k * X - Y), b = Sign(X - k * Y), c = Sign(X + k * Y), d = Sign(k * X + Y);
-  int s = 0;
-  if (c >= 0 && b < 0) s = 0;
-  if (d >= 0 && c < 0) s = 1;
-  if (a <= 0 && d < 0) s = 2;
-  if (b <= 0 && a > 0) s = 3;
-  if (c <= 0 && b > 0) s = 4;
-  if (d <= 0 && c > 0) s = 5;
-  if (a >= 0 && d > 0) s = 6;
-  if (b >= 0 && a < 0) s = 7;
-  return static_cast<uint8_t>((s + 4) % 8);
+  return static_cast<uint8_t>(DirectionToward(Px, Py, Qx, Qy));
 }
 
 void Twb_Man::SetAction(uint8_t State, uint8_t Frame, uint8_t FrameCount, uint16_t Interval) {
@@ -73,15 +64,17 @@ void Twb_Man::SetAction(uint8_t State, uint8_t Frame, uint8_t FrameCount, uint16
   FFrameInterval = Interval;
 }
 
-void Twb_Man::WalkTo(int32_t X, int32_t Y) {
+void Twb_Man::StartWalkLeg(int32_t FromX, int32_t FromY, int32_t X, int32_t Y) {
   FGoalX = X;
   FGoalY = Y;
-  FLegStartX = FX;
-  FLegStartY = FY;
+  FLegStartX = FromX;
+  FLegStartY = FromY;
   FLegStartTime = wb_NowTime;
   Walk();
-  FDir = DirectionTo(FX, FY, X, Y);
+  FDir = DirectionTo(FromX, FromY, X, Y);
 }
+
+void Twb_Man::WalkTo(int32_t X, int32_t Y) { StartWalkLeg(FX, FY, X, Y); }
 
 void Twb_Man::WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy) {
   // The sums are halved as unsigned numbers, as the server's coordinates are.
@@ -90,15 +83,7 @@ void Twb_Man::WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy) {
   WalkTo(Gx, Gy);
 }
 
-void Twb_Man::SailTo(int32_t X, int32_t Y) {
-  FGoalX = X;
-  FGoalY = Y;
-  FLegStartX = FSeaX;
-  FLegStartY = FSeaY;
-  FLegStartTime = wb_NowTime;
-  Walk();
-  FDir = DirectionTo(FSeaX, FSeaY, X, Y);
-}
+void Twb_Man::SailTo(int32_t X, int32_t Y) { StartWalkLeg(FSeaX, FSeaY, X, Y); }
 
 void Twb_Man::SetSeaPosition(int32_t X, int32_t Y) {
   FGoalX = X;
@@ -286,10 +271,7 @@ void Twb_Man::Tick() {
   } else if (FAction == 4) {
     TickLeap(e);
   }
-  if (FSpeaking && wb_NowTime - FSpeechTime > kSpeechMs) {
-    FSpeaking = 0;
-    FSpeechText.clear();
-  }
+  EndSpeech(*this);
 }
 
 void Twb_Man::TickAtSea() {
@@ -310,8 +292,5 @@ void Twb_Man::TickAtSea() {
       }
     }
   }
-  if (FSpeaking && wb_NowTime - FSpeechTime > kSpeechMs) {
-    FSpeaking = 0;
-    FSpeechText.clear();
-  }
+  EndSpeech(*this);
 }
