@@ -91,6 +91,49 @@ class Twb_Man : public TMapObject {
   // its foot, for 8000 ms after it was set; then it ends.
   void DrawFightMarker(int32_t ViewX, int32_t ViewY);
 
+  // ---- Walking and motion (ManWalk.cpp) ----
+  // A character moves one straight leg at a time; its point is worked out each frame
+  // in closed form from where and when the leg began, so a late frame catches up.
+  // The direction code of a move from P to Q; a move of length 0 faces down (4).
+  static uint8_t DirectionTo(int32_t Px, int32_t Py, int32_t Qx, int32_t Qy);
+  // Nothing when State is the current state; else the four frame fields.
+  void SetAction(uint8_t State, uint8_t Frame, uint8_t FrameCount, uint16_t Interval);
+  void Stand() { SetAction(0, 0, 8, 100); }
+  void Walk() { SetAction(1, 0, 8, 100); }
+  // A new leg from the current point to (X, Y), starting now.
+  void WalkTo(int32_t X, int32_t Y);
+  // A leg the server reported from (Rx, Ry): the point moves half way to it first.
+  void WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy);
+  // A leg of the sea position.
+  void SailTo(int32_t X, int32_t Y);
+  void SetSeaPosition(int32_t X, int32_t Y);
+  // Put at (X, Y) standing, facing the way it would have walked there.
+  void JumpTo(int32_t X, int32_t Y);
+  // Put at (X, Y) standing, facing Dir.
+  void PlaceAt(int32_t X, int32_t Y, uint8_t Dir);
+  // Stands where it is. The own character is moved off a blocked point, drops its
+  // remaining legs and reports the stop.
+  void StopMoving();
+  // The rest of the current leg is measured from the current point from now on.
+  void RebaseWalkTiming();
+  // A ballistic leap from (Ax, Ay) to (Tx, Ty); nothing when the target is the
+  // current point.
+  void StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty);
+  // The per-frame advance on land and at sea.
+  void Tick();
+  void TickAtSea();
+
+ private:
+  // Steps of a walking leg shared by Tick and TickAtSea on the point (X, Y); false
+  // when the tick ends early (zero or out-of-range leg).
+  void StartWalkLeg(int32_t FromX, int32_t FromY, int32_t X, int32_t Y);
+  bool AdvanceLeg(int32_t& X, int32_t& Y, int32_t Speed, uint32_t Elapsed, bool Own);
+  void TickLeap(uint32_t Elapsed);
+  void StepFrame(uint16_t Interval);
+
+ public:
+  // ---- End of walking and motion ----
+
   // ---- The record ----
   uint8_t FAuraCode = 0;
   uint32_t FAuraTime = 0;
@@ -220,9 +263,6 @@ class Twb_Man : public TMapObject {
   std::array<uint8_t, 28> FStatusShown{};
 
   // ---- Per-frame step and figure drawing ----
-  // The character's own step of the frame: its frame counter steps every
-  // FFrameInterval ms (FWalkFrameInterval while walking) through FFrameCount frames.
-  void Tick();
   // Paints the character at the view origin (ViewX, ViewY): the land figure unless it
   // rides a scheduled cart or stands on a ship.
   void Paint(int32_t ViewX, int32_t ViewY);

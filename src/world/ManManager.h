@@ -84,13 +84,58 @@ class Twb_ManManager {
   // The phase steps alone.
   void StepPhases();
 
+  // ---- Walking the own character (ManManagerWalk.cpp) ----
+  // A goal point becomes a path searched on cells around the own character, cut into
+  // straight legs at its turns: the first leg starts at once, each later one when the
+  // own character stands again, and every leg's end is reported to the stage.
+  // Clicks on the tile map (16-pixel cells, 51 x 39 from the view origin) and in an
+  // element scene (20-pixel cells, 41 x 31).
+  void WalkToOnTileMap(int32_t X, int32_t Y);
+  void WalkToInScene(int32_t X, int32_t Y);
+  // The group leader's follow orders: the window centred on start and goal.
+  void FollowToOnTileMap(int32_t X, int32_t Y);
+  void FollowToInScene(int32_t X, int32_t Y);
+  // Clicks and follow orders in a headquarters or a house.
+  void WalkToInBuilding(int32_t X, int32_t Y);
+  void FollowToInBuilding(int32_t X, int32_t Y) { WalkToInBuilding(X, Y); }
+  // Starts the next leg while the own character stands and legs remain; run each
+  // frame after every character was advanced.
+  void StartNextLeg();
+  // Whether another character can be reached on foot from the own one.
+  bool CanReach(int32_t Id) const;
+  bool CanReachMan(const Twb_Man* Man) const;
+  // The leap range step of a leap skill of this kind and level; 0 outside its bands.
+  static uint8_t LeapRangeOf(int32_t Kind, int32_t Level);
+  // The own leap skill's range step; 0 shows the notice that the skill is too low.
+  uint8_t GetLeapRange() const;
+  // While leap mode is armed: works the range out once, disarming without one, and
+  // marks the free cells within it (ViewX, ViewY: the view origin).
+  void DrawLeapArea(int32_t ViewX, int32_t ViewY);
+  // A leap of the own character to the clicked point, when it is free and in range.
+  void LeapTo(int32_t X, int32_t Y);
+  // A stall stands on the 16-pixel cell.
+  bool IsStallCell(int32_t Col, int32_t Row) const;
+
+  int32_t FLegIndex = -1;  // next turn or waypoint to walk to; -1 none
+  int32_t FFinalGoalX = 0, FFinalGoalY = 0;
+  int32_t FOriginCol = 0, FOriginRow = 0;  // search window of the legs
+  uint8_t FLeapArmed = 0;
+  uint8_t FLeapRange = 0;  // cells; 0 until worked out
+
+ private:
+  enum class TGrid { TileMap, Scene };
+  void GridWalk(int32_t X, int32_t Y, TGrid Grid, bool Follow);
+  void StartLeg(int32_t X, int32_t Y, bool Report);
+  bool SearchReach(const Twb_Man& Other, bool KeepOffBorder) const;
+
+ public:
+  // ---- End of walking ----
+
   int32_t FCount = 0;      // end of the used range
   int32_t FLiveCount = 0;  // characters added less characters removed
   // The own character, one of the slots; null before the world is entered and
   // between a map change's clearing and placing.
   Twb_Man* FOwnMan = nullptr;
-  // Alt+J armed a leap: the next press on the map leaps instead of walking.
-  uint8_t FJumpArmed = 0;
 
  private:
   // Ids are looked up many times per message and per frame. The table holds at most

@@ -269,6 +269,14 @@ class Twb_Role {
   uint8_t FRaceCheckpoint = 0;
   uint8_t FRaceFinishOpen = 0;
 
+  // ---- Walking ----
+  // The martial art in the leap-skill slot and its level; they decide how far a leap
+  // may go.
+  uint16_t FLeapArt = 0;
+  uint16_t FLeapLevel = 0;
+  // Pixels the own character has walked.
+  double FWalkedDistance = 0;
+
   // Points left on the account, shown on request.
   int32_t FRemainingPoints = 0;
 

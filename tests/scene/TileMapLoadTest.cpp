@@ -388,6 +388,11 @@ TEST_F(TileMapLoad, TheDemoTileWorldIsComplete) {
   EXPECT_FALSE(Map->IsBlocked(1200 / 16, 900 / 16));  // the start of the demo character
   EXPECT_TRUE(Map->IsSea(6 * 48, 5 * 48));            // the pond
   EXPECT_TRUE(Map->IsBlocked(6 * 3, 5 * 3));
+  // The wall corner south-west of the start, open at both ends.
+  EXPECT_TRUE(Map->IsBlocked(21 * 3 + 1, 21 * 3 + 1));
+  EXPECT_TRUE(Map->IsBlocked(19 * 3 + 1, 23 * 3 + 1));
+  EXPECT_FALSE(Map->IsBlocked(21 * 3 + 1, 19 * 3 + 1));
+  EXPECT_FALSE(Map->IsBlocked(17 * 3 + 1, 23 * 3 + 1));
   EXPECT_TRUE(Log->Lines.empty()) << Log->Lines[0];
   EXPECT_TRUE(Boxes().empty());
 }

@@ -17,6 +17,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/WalkLink.h"
 #include "StageFixture.h"
 
 namespace {
@@ -152,6 +153,26 @@ TEST_F(Forwarders, AHeldBackReportIsWhereTheNextOneStartsAndAWalkDropsIt) {
   EXPECT_EQ(Ctrl().FWalkMarkX, -1);
   Sent();
   wb_NowTime += 1000;
+  Ctrl().FlushWalkReport();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Forwarders, LegsWithin600MsKeepOnlyTheLastGoalForLater) {
+  // The own walk's legs reach the stage through the walk link the stage installs.
+  wb_NowTime = kStart + 10'000;
+  WalkLinkReport(1100, 900);
+  EXPECT_EQ(Sent().at(0).substr(0, 9), Route(1000, 800, 1100, 900));
+  wb_NowTime += 200;
+  WalkLinkReport(1150, 900);
+  wb_NowTime += 200;
+  WalkLinkReport(1180, 920);
+  Ctrl().FlushWalkReport();  // 400 ms: still too soon
+  EXPECT_TRUE(Sent().empty());
+  wb_NowTime += 201;
+  Ctrl().FlushWalkReport();
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 9), Route(1000, 800, 1180, 920));  // the middle goal is gone
   Ctrl().FlushWalkReport();
   EXPECT_TRUE(Sent().empty());
 }

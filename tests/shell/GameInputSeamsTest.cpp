@@ -100,7 +100,7 @@ TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {
   role.FInnerForce = 5;
   uint16_t j = 'J';
   wb_MenuHandler->KeyDown(j, ssAlt);
-  EXPECT_EQ(men.FJumpArmed, 1);
+  EXPECT_EQ(men.FLeapArmed, 1);
   PressMap(100, 100);
   EXPECT_EQ(Input().FLastGoal.How, TUiWalk::Leap);
 }

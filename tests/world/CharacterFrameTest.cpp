@@ -116,7 +116,9 @@ TEST_F(CharacterFrameTest, HonourPhasesPassOneToFourOnceThenCycleFiveToTwelve) {
 TEST_F(CharacterFrameTest, EveryCharacterStepsItsFrameEachTick) {
   Twb_Man* walker = w.Add(1, 0, 0);
   Twb_Man* stander = w.Add(2, 0, 0);
-  walker->FAction = 1;
+  walker->FAction = 1;  // on a long leg, so it walks all along
+  walker->FGoalX = 2000;
+  walker->FLegStartTime = 10'000;
   walker->FWalkFrameInterval = 50;
   stander->FFrameInterval = 100;
   wb_NowTime = 10'000;
@@ -125,7 +127,7 @@ TEST_F(CharacterFrameTest, EveryCharacterStepsItsFrameEachTick) {
     w.FMans->Tick();
   }
   EXPECT_EQ(walker->FFrame, 6 % 8);  // a step each 60 ms of 10-ms frames after the first
-  EXPECT_EQ(stander->FFrame, 3);
+  EXPECT_EQ(stander->FFrame, 2);  // standing steps every FFrameInterval + 50 ms
 }
 
 TEST_F(CharacterFrameTest, ARiddenHorseIsListedJustBeforeItsRiderAnIdleOneAtItsOwnPlace) {

@@ -82,7 +82,7 @@ TUiInputState TClientUiInput::InputState() const {
     s.OnShip = own->FOnShip != 0;
     s.HasMount = own->FHorse != nullptr;
   }
-  if (wb_ManManager) s.LeapArmed = wb_ManManager->FJumpArmed != 0;
+  if (wb_ManManager) s.LeapArmed = wb_ManManager->FLeapArmed != 0;
   return s;
 }
 
@@ -123,11 +123,22 @@ void TClientUiInput::PressFigure(TObject* o) {
 void TClientUiInput::Walk(TUiWalk how, int x, int y) {
   FLastGoal = {how, x, y};
   ++FGoalCount;
-  WriteLog(Format("walk goal (%d, %d) by %s", x, y, WalkName(how)));
+  Twb_ManManager* men = wb_ManManager;
+  if (!men) return;
+  switch (how) {
+    case TUiWalk::OnTileMap: men->WalkToOnTileMap(x, y); break;
+    case TUiWalk::InScene: men->WalkToInScene(x, y); break;
+    case TUiWalk::InBuilding: men->WalkToInBuilding(x, y); break;
+    case TUiWalk::Leap: men->LeapTo(x, y); break;
+    default:
+      // Sailing waits for the ship's own walking.
+      WriteLog(Format("walk goal (%d, %d) by %s: not built", x, y, WalkName(how)));
+      break;
+  }
 }
 
 void TClientUiInput::ArmLeap() {
-  if (wb_ManManager) wb_ManManager->FJumpArmed = 1;
+  if (wb_ManManager) wb_ManManager->FLeapArmed = 1;
 }
 
 void TClientUiInput::EscapeKey() {

@@ -41,6 +41,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/WalkLink.h"
 
 namespace {
 
@@ -301,6 +302,13 @@ class TClientSceneLinks final : public ISceneLinks {
   bool FirstServerMode() const override { return Form1 && Form1->FEditionA; }
   bool WugonOpen() const override { return wb_SpWugonOpen != 0; }
   uint32_t WugonTime() const override { return wb_SpWugonTime; }
+  // Every character's step of the frame, then the own character's next leg once it
+  // stands.
+  void TickCharacters() override {
+    if (!wb_ManManager) return;
+    wb_ManManager->Tick();
+    wb_ManManager->StartNextLeg();
+  }
 };
 TClientSceneLinks gSceneLinks;
 
@@ -323,6 +331,13 @@ void InstallGameSeams() {
       [](int index) -> uint8_t {
         if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
         return wb_GameSet->FOptions[static_cast<size_t>(index)];
+      }});
+  SetWalkLink(TWalkLink{
+      [](int32_t x, int32_t y) {
+        if (wb_StageCtrl) wb_StageCtrl->ReportWalk(x, y);
+      },
+      [](int32_t x, int32_t y, int32_t dir) {
+        if (wb_StageCtrl) wb_StageCtrl->SendWalk(x, y, dir);
       }});
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
