@@ -69,25 +69,19 @@ double TPayloadReader::F64(const char* Field) { return WireToDouble(Take(8, Fiel
 
 int64_t TPayloadReader::Value5(const char* Field) { return Wire5ToInt64(Take(5, Field)); }
 
-std::string TPayloadReader::Text8(const char* Field) {
+std::string TPayloadReader::CountedText(size_t LengthBytes, const char* Field) {
   const size_t at = FPos;
-  const uint8_t n = U8(Field);
+  const size_t n = LengthBytes == 1 ? U8(Field) : U16(Field);
   if (n > Left()) {
-    FPos = at;
-    Fail(Field, Format("a text of %u bytes, %zu left after its length", n, Left() - 1));
+    FPos = at;  // the error names the text's own place, its length included
+    Fail(Field, Format("a text of %zu bytes, %zu left after its length", n, Left() - LengthBytes));
   }
   return std::string(Take(n, Field));
 }
 
-std::string TPayloadReader::Text16(const char* Field) {
-  const size_t at = FPos;
-  const uint16_t n = U16(Field);
-  if (n > Left()) {
-    FPos = at;
-    Fail(Field, Format("a text of %u bytes, %zu left after its length", n, Left() - 2));
-  }
-  return std::string(Take(n, Field));
-}
+std::string TPayloadReader::Text8(const char* Field) { return CountedText(1, Field); }
+
+std::string TPayloadReader::Text16(const char* Field) { return CountedText(2, Field); }
 
 std::string TPayloadReader::ShortText(size_t Capacity, const char* Field) {
   const std::string_view field = Take(1 + Capacity, Field);

@@ -80,6 +80,8 @@ class TPayloadReader {
       : FData(Payload), FCode(Code), FSubCode(SubCode), FBase(Base) {}
   // N bytes at the cursor, or TPayloadError naming the field.
   std::string_view Take(size_t N, const char* Field);
+  // A length of LengthBytes (1 or 2), then that many bytes.
+  std::string CountedText(size_t LengthBytes, const char* Field);
 
   std::string_view FData;
   uint8_t FCode;

@@ -168,6 +168,13 @@ void Twb_StageCtrl::AcceptLogin(const TLoginAnswer& a) {
 
 void Twb_StageCtrl::RefuseLogin(uint8_t reason) {
   if (wb_LoginForm) wb_LoginForm->FLastLoginResult = reason;
+  // A refusal that ends the game: the server ended this login, and (for the
+  // registration refusals) the connection goes at once.
+  auto endedByServer = [this](const std::string& text, bool dropNow) {
+    FKickedByServer = true;
+    if (dropNow) DropConnection();
+    ShowEndBox(text);
+  };
   const char* const kNoConnection = "连接不到服务器";
   switch (reason) {
     case 1: ShowRetryBox("账号登录错误"); break;
@@ -175,21 +182,12 @@ void Twb_StageCtrl::RefuseLogin(uint8_t reason) {
     case 3: ShowRetryBox("账号或密码太简单,请重新输入"); break;
     case 7: RegistrationWindow("Open"); break;
     case 8: ShowRetryBox("密码错误"); break;
-    case 11:
-      FKickedByServer = true;
-      ShowEndBox("帐号密码错误");
-      break;
+    case 11: endedByServer("帐号密码错误", false); break;
     case 15: ShowRetryBox("帐号已有人使用"); break;
     case 16: ShowRetryBox("账号封停,不能登录"); break;
     case 17: ShowRetryBox("同一ip登陆帐号数超过阀值"); break;
-    case 20:
-      FKickedByServer = true;
-      ShowEndBox("客户端版本与服务器版本不匹配！");
-      break;
-    case 25:
-      FKickedByServer = true;
-      ShowEndBox(kNoConnection);
-      break;
+    case 20: endedByServer("客户端版本与服务器版本不匹配！", false); break;
+    case 25: endedByServer(kNoConnection, false); break;
     case 30: ShowRetryBox(kNoConnection); break;
     // The real-name registration.
     case 50:
@@ -205,16 +203,11 @@ void Twb_StageCtrl::RefuseLogin(uint8_t reason) {
                                         [] { RegistrationWindow("Reset"); });
       break;
     case 52:
-    case 53:
-    case 54:
-      FKickedByServer = true;
-      DropConnection();
-      ShowEndBox(reason == 52   ? "很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。"
-                 : reason == 53 ? "账号信息错误"
-                                : "您已有身份证信息");
+      endedByServer("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", true);
       break;
-    default:
-      break;
+    case 53: endedByServer("账号信息错误", true); break;
+    case 54: endedByServer("您已有身份证信息", true); break;
+    default: break;
   }
 }
 
