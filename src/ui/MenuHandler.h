@@ -122,7 +122,8 @@ class Twb_MenuHandler {
   // A press while the pop-up list is open: its scroll controls take it, anything else
   // closes the list. True when the press went no further.
   bool ClosePopList(bool left, TShiftState shift, int x, int y);
-  // The modal owner is a widget that does not contain the object.
+  // A modal lock is on and keeps the widget out: the owner does not contain it, or
+  // there is no owner.
   bool ModalExcludes(const TObject* w) const;
   // Clears the references that point into W's subtree.
   void ForgetSubtree(const Twb_GrBasic* w);

@@ -63,6 +63,13 @@ class Twb_StageCtrl {
   bool FAutoExitStarted = false;
   std::string FRoleName1, FRoleName2;
   std::string FSecondPassword, FPassword, FNewPassword;
+  // The password setup window leaves its new password and second password here for
+  // the password-set request that the server's password result may ask for.
+  void SetNewPassword(const std::string& text) { FNewPassword = text; }
+  void SetSecondPassword(const std::string& text) { FSecondPassword = text; }
+  // The seven base attributes of character creation, as the login answer and the
+  // re-roll answer give them.
+  std::array<uint8_t, 7> FNewRoleAttributes{};
   uint8_t FStage = 0;
   uint8_t FNextStage = 0;
   bool FSkipNewRole = false;
@@ -91,6 +98,8 @@ class Twb_StageCtrl {
   std::array<uint8_t, kResumeSize> FResume{};
   // The short string at offset in FResume (its length byte capped at the record's end).
   std::string ResumeText(size_t offset, size_t maxLength) const;
+  // Writes one: the text cut to maxLength characters (and to the record).
+  void SetResumeText(size_t offset, size_t maxLength, const std::string& text);
 
   // The item lists (5-byte item references) of the last put-on-pet and
   // take-from-pet requests, kept until the server's answer settles them.
@@ -202,6 +211,8 @@ class Twb_StageCtrl {
   static std::string ConvertDoubleByteText(std::string_view text);
   // A name without blanks, symbols, unshowable or forbidden characters.
   static bool IsPlainText(std::string_view text);
+  // The text holds a word of the word filter.
+  static bool HasDirtyWord(std::string_view text);
 
   // ---- The money buttons of the game stage ----
   // "prlfile\MoneyBtn<id>.prl" in the client's base folder: the two buttons' places,

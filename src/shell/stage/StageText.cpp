@@ -3,6 +3,7 @@
 // characters.
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseOrder.h"
+#include "text/DirtyWord.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
 
@@ -31,6 +32,8 @@ bool IsPlainPair(uint8_t lead, uint8_t trail) {
 }  // namespace
 
 std::string Twb_StageCtrl::ConvertDoubleByteText(std::string_view text) { return Twb_ManManager::NormaliseName(text); }
+
+bool Twb_StageCtrl::HasDirtyWord(std::string_view text) { return wb_DirtyWord && wb_DirtyWord->Contains(text); }
 
 bool Twb_StageCtrl::IsPlainText(std::string_view text) {
   size_t i = 0;
