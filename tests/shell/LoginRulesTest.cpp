@@ -197,7 +197,10 @@ TEST_F(NewRoleWindow, LooksSkipTheirGapsAndFollowTheThumbs) {
       {true, 551, 134},
   };
   for (const TCase& c : cases) {
-    if (c.Female) f.FemaleClick(); else f.MaleClick();
+    if (c.Female)
+      f.FemaleClick();
+    else
+      f.MaleClick();
     f.FFigureSlider->Left = c.Thumb;
     f.FigureSliderMove();
     EXPECT_EQ(f.FFigure, c.Figure) << c.Thumb;

@@ -108,7 +108,8 @@ Twb_NewRoleForm::Twb_NewRoleForm() {
 
   const int32_t plus = p.PictureNo("new005"), minus = p.PictureNo("new006");
   for (int i = 0; i < kAttributeCount; ++i) {
-    for (auto [button, left, picture] : {std::tuple{&FPlusButtons[i], 234, plus}, std::tuple{&FMinusButtons[i], 265, minus}}) {
+    for (auto [button, left, picture] :
+         {std::tuple{&FPlusButtons[i], 234, plus}, std::tuple{&FMinusButtons[i], 265, minus}}) {
       auto* b = new Twb_AddButton(this);
       b->SetBounds(left, 191 + 34 * i, 15, 15);
       b->Picture = picture;
