@@ -18,14 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "devserver/DevServer.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
 #include "net/Commute.h"
-#include "net/KeySchedule.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -34,7 +32,6 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageCtrl.h"
-#include "support/Headless.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/AddButton.h"
@@ -48,24 +45,17 @@
 
 namespace {
 
-struct LoginWindows : THeadlessTest {
+struct LoginWindows : TDevServerTest {
   TTempFolder tmp;
-  std::unique_ptr<TDevServer> server;
-  std::unique_ptr<TApplication> app;
-  std::vector<std::string> log;
-  Twb_KeySchedule savedKeys;
 
   void SetUp() override {
-    THeadlessTest::SetUp();
-    savedKeys = wb_KeySchedule;
-    wb_KeySchedule = Twb_KeySchedule();
+    TDevServerTest::SetUp();
     std::string why;
     ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();
-    server = std::make_unique<TDevServer>(DemoScenario(), 0, [this](const std::string& l) { log.push_back(l); });
-    app = std::make_unique<TApplication>();
+    Start(DemoScenario());
     app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
     app->CreateForm<TForm1>();
     SetRandSeed(20'240'601);
@@ -77,12 +67,9 @@ struct LoginWindows : THeadlessTest {
   }
   void TearDown() override {
     app->DestroyForms();
-    app.reset();
-    server.reset();
     FreeScreenPictures();
     FinalizeTextUnit();
-    wb_KeySchedule = savedKeys;
-    THeadlessTest::TearDown();
+    TDevServerTest::TearDown();
   }
 
   Twb_StageCtrl& Ctrl() { return *wb_StageCtrl; }
@@ -134,11 +121,6 @@ struct LoginWindows : THeadlessTest {
   }
   // Closes the shared message box with its OK button.
   void CloseBox() { ClickOn(wb_MessageForm->OKButton); }
-  bool Logged(const std::string& part) const {
-    for (const std::string& l : log)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
   int Seen(const std::string& name) const {
     int n = 0;
     for (const TSeenRequest& r : server->Seen()) n += r.Name == name ? 1 : 0;
