@@ -7,14 +7,18 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "shell/MainForm.h"
 #include "shell/login/DarkCodeForm.h"
+#include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "StageFixture.h"
 #include "text/DirtyWord.h"
 #include "ui/AddButton.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
+#include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "ui/PasswdEditor.h"
 #include "ui/ScrollButton.h"
 
 namespace {
@@ -258,6 +262,49 @@ TEST_F(NewRoleWindow, FigureAnimationStates) {
   f.FAnimStamp = wb_NowTime - 100;
   f.Paint();
   EXPECT_EQ(f.FAnimFrame, frame);
+}
+
+}  // namespace
+
+namespace {
+
+// The launcher's account and password fill the login window; reset after an unknown
+// account brings the launcher's account back.
+struct LoginPrefill : StageFixture {
+  std::string savedAccount = wb_LaunchAccount, savedPassword = wb_LaunchPassword;
+  void TearDown() override {
+    wb_LaunchAccount = savedAccount;
+    wb_LaunchPassword = savedPassword;
+    StageFixture::TearDown();
+  }
+};
+
+TEST_F(LoginPrefill, TheLaunchersAccountAndPasswordFillTheEditors) {
+  wb_LaunchAccount = "player";
+  wb_LaunchPassword = "secret";
+  GoTo(1);
+  Twb_LoginForm& login = *wb_LoginForm;
+  EXPECT_EQ(login.FAccountEdit->Text, "player");
+  EXPECT_EQ(login.FPasswordEdit->Text, "secret");
+  login.SetAccount("other");
+  login.FLastLoginResult = 2;
+  login.ResetAfterRefusal();
+  EXPECT_EQ(login.FAccountEdit->Text, "player");
+  EXPECT_EQ(login.FPasswordEdit->Text, "");
+  EXPECT_EQ(wb_MenuHandler->Focus, login.FAccountEdit);
+}
+
+}  // namespace
+
+namespace {
+
+using ResumeAddress = StageFixture;
+
+TEST_F(ResumeAddress, TheGatewayAddressIsCutToFifteenCharacters) {
+  Ctrl().FResume[Twb_StageCtrl::kResumeSwitch] = 7;
+  Ctrl().SetResumeText(Twb_StageCtrl::kResumeAddress, 15, "1234567890.234567.89");
+  EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumeAddress, 15), "1234567890.2345");
+  EXPECT_EQ(Ctrl().FResume[Twb_StageCtrl::kResumeSwitch], 7);  // the next field is untouched
 }
 
 }  // namespace

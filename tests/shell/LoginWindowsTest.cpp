@@ -37,9 +37,11 @@
 #include "ui/AddButton.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
+#include "ui/DatePop.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "ui/MonthPop.h"
 #include "ui/PasswdEditor.h"
 #include "ui/ScrollButton.h"
 
@@ -431,6 +433,22 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   for (int i = 0; i < 4; ++i) ClickOn(form.FFigureDownButton);
   EXPECT_EQ(form.FFigure, 1);
   EXPECT_FALSE(form.FFigureDownButton->Enabled);
+
+  // The birthday pickers pop up at their own places; the pick is their value.
+  ClickOn(form.FMonthButton);
+  EXPECT_TRUE(wb_MonthPop->Visible);
+  Click(214, 216);  // the second month
+  EXPECT_EQ(wb_MonthPop->Tag, 2);
+  EXPECT_FALSE(wb_MonthPop->Visible);
+  ClickOn(form.FDayButton);
+  Click(356, 230);  // the seventh day
+  EXPECT_EQ(wb_DatePop->Tag, 7);
+  ClickOn(form.FMonthButton);
+  Click(214, 198);
+  ClickOn(form.FDayButton);
+  Click(336, 210);
+  EXPECT_EQ(wb_MonthPop->Tag, 1);
+  EXPECT_EQ(wb_DatePop->Tag, 1);
 
   // One re-roll request until its answer.
   ClickOn(form.FRerollButton);
