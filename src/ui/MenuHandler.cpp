@@ -245,8 +245,10 @@ std::string Twb_MenuHandler::LookUpServerName(const std::string& address) const 
 }
 
 bool Twb_MenuHandler::ModalExcludes(const TObject* w) const {
+  if (ModalFlags == 0 || !dynamic_cast<const Twb_GrBasic*>(w)) return false;
+  // A lock without an owner holds every widget (the keys are held the same way).
   auto* owner = dynamic_cast<const Twb_GrBasic*>(ModalOwner);
-  return ModalFlags != 0 && owner && dynamic_cast<const Twb_GrBasic*>(w) && !owner->Contains(w);
+  return !owner || !owner->Contains(w);
 }
 
 // ---- Routers ----

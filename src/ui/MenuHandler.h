@@ -156,7 +156,8 @@ class Twb_MenuHandler {
   void GeneralKey(uint16_t& key, TShiftState shift, const TUiInputState& state);
   void ReplayGMCommand(const TUiInputState& state);
   void Screenshot(const TUiInputState& state);
-  // The modal owner is a widget that does not contain the object.
+  // A modal lock is on and keeps the widget out: the owner does not contain it, or
+  // there is no owner.
   bool ModalExcludes(const TObject* w) const;
   // Clears the references that point into W's subtree.
   void ForgetSubtree(const Twb_GrBasic* w);

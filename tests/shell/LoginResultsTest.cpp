@@ -11,6 +11,8 @@
 #include "net/requests/MsgSender.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
+#include "ui/Editor.h"
+#include "ui/PasswdEditor.h"
 #include "shell/login/NewRoleForm.h"
 #include "support/ByteString.h"
 #include "ui/MenuHandler.h"
@@ -165,7 +167,7 @@ TEST_F(LoginResults, TheMarkersLeadToThePasswordsOrTheCreation) {
   EXPECT_EQ(std::string(Ctrl().FRolledAttributes.begin(), Ctrl().FRolledAttributes.end()), Seven());
   EXPECT_TRUE(Ctrl().FRoleText.empty());
   EXPECT_FALSE(wb_LoginForm->Visible);
-  EXPECT_EQ(wb_MenuHandler->Focus, wb_DarkCodeForm);
+  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
   EXPECT_TRUE(Sent().empty());
 
   Fresh(1);
@@ -175,7 +177,7 @@ TEST_F(LoginResults, TheMarkersLeadToThePasswordsOrTheCreation) {
   EXPECT_EQ(Ctrl().FRoleText, "kept");
   EXPECT_EQ(std::string(Ctrl().FRoleBytes.begin(), Ctrl().FRoleBytes.end()), Seven());
   EXPECT_EQ(Ctrl().FRoleId, 10004u);
-  EXPECT_EQ(wb_MenuHandler->Focus, wb_DarkCodeForm);
+  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
 
   Fresh(1);
   Handle(1, Accepted(kMarkerNoCharacter, "", 10003));
@@ -202,8 +204,7 @@ TEST_F(LoginResults, RefusalsShowTheirReasonAndGiveTheLoginBackOrEndTheGame) {
     Ctrl().FAccount = "TYPED";
     Ctrl().FPassword = "SECRET";
     Ctrl().FConnecting = true;
-    wb_LoginForm->FAccount = "TYPED";
-    wb_LoginForm->FPassword = "SECRET";
+    wb_LoginForm->SetCredentials("TYPED", "SECRET");
     wb_LoginForm->FBusy = 1;
     Handle(1, ByteString({0, c.reason}));
     EXPECT_FALSE(Ctrl().FConnecting);
@@ -215,8 +216,8 @@ TEST_F(LoginResults, RefusalsShowTheirReasonAndGiveTheLoginBackOrEndTheGame) {
     EXPECT_EQ(CredentialsWiped(), c.ends);
     if (!c.ends) {
       // Only "no such account" brings the launcher's account back.
-      EXPECT_EQ(wb_LoginForm->FAccount, c.reason == 2 ? "LAUNCHED" : "TYPED");
-      EXPECT_TRUE(wb_LoginForm->FPassword.empty());
+      EXPECT_EQ(wb_LoginForm->FAccountEdit->Text, c.reason == 2 ? "LAUNCHED" : "TYPED");
+      EXPECT_TRUE(wb_LoginForm->FPasswordEdit->Text.empty());
       EXPECT_EQ(wb_LoginForm->FBusy, 0);
     }
   }
@@ -336,9 +337,7 @@ TEST_F(LoginResults, TheNameCheckAnswer) {
   EXPECT_EQ(wb_MenuHandler->ModalFlags, 0);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(Codes(sent), (std::vector<int>{0x18, 0x19}));
-  std::string record;
-  wb_NewRoleForm->BuildCreatePayload(record);
-  EXPECT_EQ(sent[1], ByteString({0x19, 2}) + record);
+  EXPECT_EQ(sent[1], ByteString({0x19, 2}) + wb_NewRoleForm->BuildCreatePayload());
 }
 
 TEST_F(LoginResults, DeletingACharacter) {

@@ -17,6 +17,7 @@ TEST_F(NewRoleFigure, PaintsTheFigureAtItsScreenPoint) {
   SetGameBackBuffer(&back);
   wb_MainRole = role.get();
   Twb_NewRoleForm form;
+  form.FChoosingMap = 0;  // past the start map: the creation page
   const auto painted = [&](TRect r) {
     int n = 0;
     for (int y = 0; y < 600; ++y)

@@ -300,8 +300,7 @@ void Twb_StageCtrl::OnRoleNameTaken(const std::string& payload) {
   }
   // Without the creation window there is no character to create.
   if (!wb_NewRoleForm) return;
-  std::string record;
-  wb_NewRoleForm->BuildCreatePayload(record);
+  const std::string record = wb_NewRoleForm->BuildCreatePayload();
   SelectRole(static_cast<uint8_t>(FRoleSlot), record);
 }
 

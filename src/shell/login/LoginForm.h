@@ -1,39 +1,53 @@
 #pragma once
-// The login window of stage 1.
+// The login window of stage 1: an account and a password, OK, reset and quit. It
+// refuses obviously wrong input with the shared message box and hands the rest to the
+// stage controller, which connects (the first time) or sends the login again over the
+// open connection. The server's answer is handled elsewhere; a refusal box, local or
+// from the server, closes through ResetAfterRefusal, which unlocks OK again.
 #include <cstdint>
 #include <string>
 
-#include "shell/MainForm.h"
 #include "ui/Form.h"
-#include "ui/MenuHandler.h"
+
+class Twb_Button;
+class Twb_DoCloseButton;
+class Twb_Editor;
+class Twb_PasswdEditor;
 
 class Twb_LoginForm : public Twb_Form {
  public:
-  // Fills the account and password editors (the automatic login).
-  void SetCredentials(const std::string& account, const std::string& password) {
-    FAccount = account;
-    FPassword = password;
-  }
+  // The window with its buttons and editors, the marker file touched, the editors
+  // filled from the launcher's "-account" and "-password".
+  Twb_LoginForm();
 
-  std::string FAccount;
-  std::string FPassword;
-
-  // ---- What the login-result handler uses of the window (the window's own full
-  // version replaces this block) ----
-  // A login request is under way; cleared when a refusal box is closed.
+  // A login request is under way: OK is ignored until a refusal box is closed.
   uint8_t FBusy = 0;
-  // The result (the refusal reason) of the last login answer; 0 until one came.
+  Twb_Button* FOkButton = nullptr;
+  Twb_Button* FResetButton = nullptr;
+  Twb_DoCloseButton* FQuitButton = nullptr;
+  // The result code of the last login answer (the answer's handler writes it before
+  // it reacts); 2 means the account does not exist.
   uint8_t FLastLoginResult = 0;
-  // The close step of every refusal box: after "no such account" the launcher's
-  // account comes back; the password is cleared, the window takes the focus and OK
-  // works again.
-  void ResetAfterRefusal() {
-    if (FLastLoginResult == 2) FAccount = wb_LaunchAccount;
-    FPassword.clear();
-    if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
-    FBusy = 0;
-  }
-  // ---- end of the block ----
+  Twb_Editor* FAccountEdit = nullptr;
+  Twb_PasswdEditor* FPasswordEdit = nullptr;
+  // Presses of OK that passed the local checks.
+  int32_t FAttempts = 0;
+  int32_t FBackground = -1;
+
+  // OK and Enter in the password editor.
+  void OkClick();
+  void ResetClick();
+  void QuitClick();
+  // The close action of every refusal box: reset, then OK works again.
+  void ResetAfterRefusal();
+  void SetCredentials(const std::string& account, const std::string& password);
+  void SetAccount(const std::string& text);
+  void FocusPassword();
+  void FocusAccount();
+
+  // The background; the window's draw (under the mouse inside its rectangle, then
+  // the children) is the plain window's.
+  void Paint() override;
 };
 
 // The live window, or null.

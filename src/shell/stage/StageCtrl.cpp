@@ -1,5 +1,7 @@
 #include "shell/stage/StageCtrl.h"
 
+#include <algorithm>
+
 #include "engine/sound/SoundForm.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "hud/NoteForm.h"
@@ -76,6 +78,13 @@ std::string Twb_StageCtrl::ResumeText(size_t offset, size_t maxLength) const {
   if (n > maxLength) n = maxLength;
   if (n > FResume.size() - offset - 1) n = FResume.size() - offset - 1;
   return std::string(reinterpret_cast<const char*>(FResume.data() + offset + 1), n);
+}
+
+void Twb_StageCtrl::SetResumeText(size_t offset, size_t maxLength, const std::string& text) {
+  if (offset >= FResume.size()) return;
+  size_t n = std::min({text.size(), maxLength, FResume.size() - offset - 1, size_t{255}});
+  FResume[offset] = static_cast<uint8_t>(n);
+  std::copy_n(text.begin(), n, FResume.begin() + static_cast<std::ptrdiff_t>(offset) + 1);
 }
 
 // ---- Stage changes ----

@@ -63,6 +63,10 @@ class Twb_StageCtrl {
   bool FAutoExitStarted = false;
   std::string FRoleName1, FRoleName2;
   std::string FSecondPassword, FPassword, FNewPassword;
+  // The password setup window leaves its new password and second password here for
+  // the password-set request that the server's password result may ask for.
+  void SetNewPassword(const std::string& text) { FNewPassword = text; }
+  void SetSecondPassword(const std::string& text) { FSecondPassword = text; }
   uint8_t FStage = 0;
   uint8_t FNextStage = 0;
   bool FSkipNewRole = false;
@@ -111,6 +115,8 @@ class Twb_StageCtrl {
   std::array<uint8_t, kResumeSize> FResume{};
   // The short string at offset in FResume (its length byte capped at the record's end).
   std::string ResumeText(size_t offset, size_t maxLength) const;
+  // Writes one: the text cut to maxLength characters (and to the record).
+  void SetResumeText(size_t offset, size_t maxLength, const std::string& text);
 
   // The item lists (5-byte item references) of the last put-on-pet and
   // take-from-pet requests, kept until the server's answer settles them.

@@ -204,9 +204,7 @@ void Twb_StageCtrl::EnterNewRole() {
   AddWindow(wb_NewRoleForm, false);
   AddWindow(wb_MonthPop, false);
   AddWindow(wb_DatePop, false);
-  // The focus belongs to the window's name editor; the window takes it until the
-  // editor exists.
-  if (wb_MenuHandler) wb_MenuHandler->SetFocus(wb_NewRoleForm);
+  wb_NewRoleForm->FocusName();
 }
 
 void Twb_StageCtrl::LeaveNewRole() {

@@ -3,6 +3,7 @@
 // characters.
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseOrder.h"
+#include "text/DirtyWord.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
 

@@ -1,0 +1,150 @@
+#include "shell/login/LoginForm.h"
+
+#include <exception>
+
+#include "engine/util/FileLog.h"
+#include "engine/util/StrUtils.h"
+#include "net/Commute.h"
+#include "shell/MainForm.h"
+#include "shell/Tol_ForTeststr.h"
+#include "shell/login/LoginShared.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/Button.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/MessageForm.h"
+#include "ui/PasswdEditor.h"
+#include "ui/WidgetPaint.h"
+
+namespace {
+constexpr const char* kNoAccount = "账号未填写";
+constexpr const char* kTooSimple = "账号或密码太简单,请重新输入";
+constexpr const char* kNoPassword = "密码未填写";
+constexpr size_t kMinAccount = 4;
+constexpr size_t kMinPassword = 5;
+constexpr int32_t kEditorLength = 10;
+// The waiting cursor while the login is under way; the answer's handler ends it.
+constexpr int32_t kWaitCursor = 11;
+// The resume record keeps this much of the gateway address.
+constexpr size_t kResumeAddressLength = 15;
+
+// The marker file of the login; a file that cannot be made is no reason to stop.
+void TouchLoginMarker(int mode) {
+  if (!wb_TestStr) return;
+  try {
+    wb_TestStr->TouchLoginFile(mode);
+  } catch (const std::exception& e) {
+    WriteErrorLog(std::string("login marker: ") + e.what());
+  }
+}
+
+// The three buttons stand in one row.
+template <class T>
+T* MakeButton(Twb_GrBasic* parent, int32_t left, const char* simplified, const char* other) {
+  T* button = new T(parent);
+  button->SetBounds(left, 215, 48, 20);
+  button->Picture = PairedPictureNo(simplified, other);
+  return button;
+}
+}  // namespace
+
+Twb_LoginForm::Twb_LoginForm() {
+  SetBounds(105, 170, 591, 284);
+  FBackground = PairedPictureNo("log010s", "log010");
+  FOkButton = MakeButton<Twb_Button>(this, 159, "log011s", "log011");
+  FResetButton = MakeButton<Twb_Button>(this, 285, "log012s", "log012");
+  FQuitButton = MakeButton<Twb_DoCloseButton>(this, 409, "log013s", "log013");
+  FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
+  FResetButton->OnPress = [this](TShiftState, int) { ResetClick(); };
+  FQuitButton->OnPress = [this](TShiftState, int) { QuitClick(); };
+
+  FAccountEdit = new Twb_Editor(this);
+  FAccountEdit->SetBounds(274, 92, 130, 26);
+  SetUpLoginEditor(*FAccountEdit, 2, kEditorLength);
+  FPasswordEdit = new Twb_PasswdEditor(this);
+  FPasswordEdit->SetBounds(274, 152, 130, 26);
+  SetUpLoginEditor(*FPasswordEdit, 2, kEditorLength);
+  FAccountEdit->OnEnter = FAccountEdit->OnTab = [this](uint16_t&, TShiftState) { FocusPassword(); };
+  FPasswordEdit->OnEnter = [this](uint16_t&, TShiftState) { OkClick(); };
+  FPasswordEdit->OnTab = [this](uint16_t&, TShiftState) { FocusAccount(); };
+
+  FAttempts = 0;
+  FBusy = 0;
+  FAccountEdit->Clear();
+  TouchLoginMarker(1);
+  SetCredentials(wb_LaunchAccount, wb_LaunchPassword);
+}
+
+void Twb_LoginForm::OkClick() {
+  if (FBusy) return;
+  FBusy = 1;
+  const std::string account = UpperCaseLatin(FAccountEdit->Text);
+  const std::string password = UpperCaseLatin(FPasswordEdit->Text);
+  const char* refusal = nullptr;
+  if (account.empty())
+    refusal = kNoAccount;
+  else if (account.size() < kMinAccount)
+    refusal = kTooSimple;
+  else if (password.empty())
+    refusal = kNoPassword;
+  else if (password.size() < kMinPassword)
+    refusal = kTooSimple;
+  if (refusal) {
+    if (wb_MessageForm) {
+      // Through the global: the box may be closed after this window is gone.
+      wb_MessageForm->ShowMessageThen(refusal, [] {
+        if (wb_LoginForm) wb_LoginForm->ResetAfterRefusal();
+      });
+    } else {
+      ResetAfterRefusal();
+    }
+    return;
+  }
+  ++FAttempts;
+  if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);
+  if (Twb_StageCtrl* stage = wb_StageCtrl) {
+    if (FAttempts == 1) {
+      stage->FServerAddress = wb_GatewayAddress;
+      stage->FServerPort = static_cast<uint32_t>(wb_GatewayPort);
+      stage->ConnectAndLogin(account, password);
+    } else {
+      stage->ResendLogin(account, password);
+    }
+    stage->SetResumeText(Twb_StageCtrl::kResumeAddress, kResumeAddressLength, wb_GatewayAddress);
+  }
+  TouchLoginMarker(2);
+}
+
+void Twb_LoginForm::ResetClick() {
+  // The server did not know the account: the launcher's one comes back.
+  if (FLastLoginResult == 2) SetAccount(wb_LaunchAccount);
+  FPasswordEdit->Clear();
+  FocusAccount();
+}
+
+void Twb_LoginForm::ResetAfterRefusal() {
+  ResetClick();
+  FBusy = 0;
+}
+
+void Twb_LoginForm::QuitClick() {
+  if (wb_Commute) wb_Commute->Disconnect();
+  if (wb_StageCtrl) wb_StageCtrl->QuitGame();
+}
+
+void Twb_LoginForm::SetCredentials(const std::string& account, const std::string& password) {
+  FAccountEdit->SetText(account);
+  FPasswordEdit->SetText(password);
+}
+
+void Twb_LoginForm::SetAccount(const std::string& text) { FAccountEdit->SetText(text); }
+
+void Twb_LoginForm::FocusPassword() {
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(FPasswordEdit);
+}
+
+void Twb_LoginForm::FocusAccount() {
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(FAccountEdit);
+}
+
+void Twb_LoginForm::Paint() { WidgetPaint().DrawPicture(FBackground, Left, Top, true); }

@@ -1,0 +1,499 @@
+// The login, password setup and character creation windows in the whole client on the
+// headless host, driven by typed keys and mouse clicks through the real routing, with
+// the local game server of the demo scenario in this process. The server answers'
+// handlers are stood in for where the windows need them (they bring the password
+// window up, enter the creation stage, close refusal boxes).
+//
+// Screenshots of each window are checked by a hash of their rectangle; with
+// WB_LOGIN_SHOTS naming a folder the test also writes them there as .ppm files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/DevServerFixture.h"
+#include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/FrameClock.h"
+#include "fixtures/DemoGame.h"
+#include "net/Commute.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "shell/MainForm.h"
+#include "shell/login/DarkCodeForm.h"
+#include "shell/login/LoginForm.h"
+#include "shell/login/NewRoleForm.h"
+#include "shell/stage/StageCtrl.h"
+#include "support/TempFolder.h"
+#include "text/TextUnit.h"
+#include "ui/AddButton.h"
+#include "ui/Button.h"
+#include "ui/Cursor.h"
+#include "ui/DatePop.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "ui/MessageForm.h"
+#include "ui/MonthPop.h"
+#include "ui/PasswdEditor.h"
+#include "ui/ScrollButton.h"
+
+namespace {
+
+struct LoginWindows : TDevServerTest {
+  TTempFolder tmp;
+
+  void SetUp() override {
+    TDevServerTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
+    FindResourceFolders(tmp.Client());
+    InitTextUnit();
+    CreateScreenPictures();
+    Start(DemoScenario());
+    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
+    app->CreateForm<TForm1>();
+    SetRandSeed(20'240'601);
+    Frames(2);
+    Key(VK_SPACE);  // past the intro picture
+    Frames(2);
+    ASSERT_EQ(wb_StageCtrl->FStage, 1);
+    ASSERT_NE(wb_LoginForm, nullptr);
+  }
+  void TearDown() override {
+    app->DestroyForms();
+    FreeScreenPictures();
+    FinalizeTextUnit();
+    TDevServerTest::TearDown();
+  }
+
+  Twb_StageCtrl& Ctrl() { return *wb_StageCtrl; }
+
+  // One frame each: the server's turn, then the client's.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      server->Step(0);
+      clock.Advance(20);
+      app->Step();
+    }
+  }
+  bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) Frames(1);
+    return done();
+  }
+  void Push(THostEventKind kind, int x = 0, int y = 0, uint16_t key = 0, uint8_t ch = 0) {
+    THostEvent e;
+    e.Kind = kind;
+    e.X = x;
+    e.Y = y;
+    e.Key = key;
+    e.Char = ch;
+    host.PushEvent(e);
+  }
+  void Key(uint16_t vk) {
+    Push(THostEventKind::KeyDown, 0, 0, vk);
+    Push(THostEventKind::KeyUp, 0, 0, vk);
+    Frames(1);
+  }
+  // Empties the focused editor (Esc belongs to the window stack's hotkeys, not to
+  // the editors).
+  void ClearField() {
+    if (auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus)) e->Clear();
+    Frames(1);
+  }
+  void Type(std::string_view bytes) {
+    for (const char c : bytes) Push(THostEventKind::KeyPress, 0, 0, 0, static_cast<uint8_t>(c));
+    Frames(1);
+  }
+  void MoveTo(int x, int y) {
+    Push(THostEventKind::MouseMove, x, y);
+    Frames(1);
+  }
+  // A press and release; the picture buttons then stay pressed for 250 ms.
+  void Click(int x, int y) {
+    MoveTo(x, y);
+    Push(THostEventKind::MouseDown, x, y);
+    Push(THostEventKind::MouseUp, x, y);
+    Frames(15);
+  }
+  void ClickOn(const Twb_GrBasic* w) {
+    const TPoint o = w->ScreenOrigin();
+    Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+  // Closes the shared message box with its OK button.
+  void CloseBox() { ClickOn(wb_MessageForm->OKButton); }
+  int Seen(const std::string& name) const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Name == name ? 1 : 0;
+    return n;
+  }
+
+  // FNV-1a of the presented frame's pixels inside the rectangle.
+  uint64_t Shot(const char* name, const TRect& r) const {
+    const std::vector<uint16_t>& px = host.FrontBuffer();
+    const int w = host.FrontWidth();
+    uint64_t h = 14'695'981'039'346'656'037ull;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const uint16_t p = px[static_cast<size_t>(y) * w + x];
+        for (const uint8_t b : {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8)}) {
+          h ^= b;
+          h *= 1'099'511'628'211ull;
+        }
+      }
+    if (const char* dir = std::getenv("WB_LOGIN_SHOTS")) {
+      std::ofstream f(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
+      f << "P6\n" << r.Right - r.Left << " " << r.Bottom - r.Top << "\n255\n";
+      for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+          const uint16_t p = px[static_cast<size_t>(y) * w + x];
+          const char rgb[3] = {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2),
+                               static_cast<char>((p & 31) << 3)};
+          f.write(rgb, 3);
+        }
+    }
+    return h;
+  }
+
+  // Types into the login window and presses Enter in the password editor.
+  void Login(std::string_view account, std::string_view password) {
+    ClickOn(wb_LoginForm->FAccountEdit);
+    ClearField();
+    Type(account);
+    Key(VK_TAB);
+    ClearField();
+    Type(password);
+    Key(VK_RETURN);
+  }
+};
+
+constexpr TRect kLoginRect{105, 170, 105 + 591, 170 + 284};
+constexpr TRect kPasswordRect{100, 5, 100 + 591, 5 + 588};
+constexpr TRect kCreationRect{46, 10, 46 + 707, 10 + 579};
+constexpr TRect kScreenRect{0, 0, 800, 600};
+
+TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChineseOne) {
+  Twb_LoginForm& login = *wb_LoginForm;
+  ClickOn(login.FAccountEdit);
+  EXPECT_EQ(wb_MenuHandler->Focus, login.FAccountEdit);
+  Type("abc");
+  Key(VK_TAB);
+  EXPECT_EQ(wb_MenuHandler->Focus, login.FPasswordEdit);
+  Type("secret");
+  EXPECT_EQ(Shot("login", kLoginRect), 11719235211543037330ull);
+
+  Key(VK_RETURN);
+  Frames(2);
+  EXPECT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "账号或密码太简单,请重新输入");
+  EXPECT_EQ(login.FAttempts, 0);
+  EXPECT_EQ(login.FBusy, 1);
+  CloseBox();
+  EXPECT_FALSE(wb_MessageForm->Visible);
+  EXPECT_EQ(login.FBusy, 0);
+  EXPECT_EQ(login.FPasswordEdit->Text, "");
+  EXPECT_EQ(login.FAccountEdit->Text, "abc");
+  EXPECT_EQ(wb_MenuHandler->Focus, login.FAccountEdit);
+  EXPECT_EQ(Seen("SendLogin"), 0);
+
+  // Two characters are four bytes: enough.
+  Login("李逍", "demo1");
+  EXPECT_EQ(login.FAttempts, 1);
+  // The waiting cursor was shown.
+  EXPECT_NE(std::find(host.CursorSlotsSet().begin(), host.CursorSlotsSet().end(), 11), host.CursorSlotsSet().end());
+  EXPECT_EQ(Ctrl().FServerAddress, "127.0.0.1");
+  EXPECT_EQ(Ctrl().FServerPort, static_cast<uint32_t>(server->Port()));
+  EXPECT_EQ(Ctrl().FAccount, "李逍");
+  EXPECT_EQ(Ctrl().FPassword, "DEMO1");
+  EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumeAddress, 15), "127.0.0.1");
+  EXPECT_TRUE(FileExists(wb_DataFolder + "prlfile\\login.dat"));
+  ASSERT_TRUE(Until([&] { return Seen("SendLogin") == 1; }));
+  EXPECT_NE(server->Seen()[0].Message.find("李逍"), std::string::npos);
+  EXPECT_NE(server->Seen()[0].Message.find("demo1"), std::string::npos);
+}
+
+TEST_F(LoginWindows, TheLocalChecksInTheirOrder) {
+  Twb_LoginForm& login = *wb_LoginForm;
+  struct TCase {
+    const char* Account;
+    const char* Password;
+    const char* Refusal;
+  };
+  const TCase cases[] = {
+      {"", "", "账号未填写"},
+      {"abc", "", "账号或密码太简单,请重新输入"},
+      {"abcd", "", "密码未填写"},
+      {"abcd", "abcd", "账号或密码太简单,请重新输入"},
+  };
+  for (const TCase& c : cases) {
+    Login(c.Account, c.Password);
+    Frames(2);
+    EXPECT_TRUE(wb_MessageForm->Visible) << c.Refusal;
+    EXPECT_EQ(wb_MessageForm->Caption, c.Refusal);
+    CloseBox();
+  }
+  EXPECT_EQ(login.FAttempts, 0);
+  // The eleventh byte does not go in.
+  ClickOn(login.FAccountEdit);
+  ClearField();
+  Type("abcdefghijk");
+  EXPECT_EQ(login.FAccountEdit->Text, "abcdefghij");
+}
+
+TEST_F(LoginWindows, ASecondOkResendsTheLoginOnTheOpenConnection) {
+  Twb_LoginForm& login = *wb_LoginForm;
+  Login("demo", "wrong1");
+  ASSERT_TRUE(Until([&] { return Logged("wrong password"); }));
+  // Busy until the refusal box is closed: OK is ignored.
+  Key(VK_RETURN);
+  Frames(10);
+  EXPECT_EQ(login.FAttempts, 1);
+  EXPECT_EQ(Seen("SendLogin"), 1);
+
+  // The answer's handler shows the refusal; closing its box gives the login back.
+  ASSERT_TRUE(Until([&] { return wb_MessageForm->Visible; }));
+  CloseBox();
+  EXPECT_EQ(login.FBusy, 0);
+  EXPECT_EQ(login.FAccountEdit->Text, "demo");
+  EXPECT_EQ(login.FPasswordEdit->Text, "");
+  Key(VK_TAB);
+  Type("demo1");
+  Key(VK_RETURN);
+  EXPECT_EQ(login.FAttempts, 2);
+  ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
+  EXPECT_EQ(Seen("SendLogin"), 2);
+  EXPECT_EQ(server->Accepted(), 1);  // on the same connection
+}
+
+TEST_F(LoginWindows, ResetRestoresTheLaunchersAccountOnlyAfterAnUnknownAccount) {
+  Twb_LoginForm& login = *wb_LoginForm;
+  ClickOn(login.FAccountEdit);
+  Type("nobody");
+  login.FLastLoginResult = 3;
+  ClickOn(login.FResetButton);
+  EXPECT_EQ(login.FAccountEdit->Text, "nobody");
+  login.FLastLoginResult = 2;
+  ClickOn(login.FResetButton);
+  EXPECT_EQ(login.FAccountEdit->Text, "");  // the launcher gave none
+}
+
+TEST_F(LoginWindows, QuitEndsTheProgram) {
+  ClickOn(wb_LoginForm->FQuitButton);
+  EXPECT_TRUE(app->Terminated());
+}
+
+TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword) {
+  Login("newbie", "newbie1");
+  ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
+  // The login answer asks for the passwords: its handler does this.
+  wb_MenuHandler->ShowForm(wb_LoginForm, false);
+  Twb_DarkCodeForm& form = *wb_DarkCodeForm;
+  form.FocusEdit1();
+  Frames(2);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(Shot("password", kPasswordRect), 15461834376991471442ull);
+  const auto& pictures = form.FErrorPictures;
+  for (const int32_t p : pictures) EXPECT_GE(p, 0);
+  const auto error = [&] { return form.FErrorShown ? form.FErrorPicture : -1; };
+
+  // Both pairs differ: the first check wins.
+  for (const char* text : {"abcde", "abcdx", "secret", "secreu"}) {
+    Type(text);
+    Key(VK_RETURN);
+  }
+  EXPECT_EQ(error(), pictures[0]);
+  // New passwords that differ in letter case only are equal.
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ClearField();
+  Type("ABCDE");
+  Key(VK_TAB);
+  Key(VK_TAB);
+  Key(VK_RETURN);
+  EXPECT_EQ(error(), pictures[1]);
+  // Five bytes are too few.
+  ClearField();
+  Type("sec ret");
+  Key(VK_TAB);
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ClearField();
+  Type("sec ret");
+  Key(VK_TAB);
+  Key(VK_RETURN);
+  EXPECT_EQ(error(), pictures[2]);
+  // A blank in the second password. The new one starts with a double-byte character
+  // whose trail byte is a small letter: upper-casing leaves it.
+  Key(VK_TAB);
+  ClearField();
+  Type("\xB0\x61" "bcdef");
+  Key(VK_TAB);
+  ClearField();
+  Type("\xB0\x61" "BCDEF");
+  Key(VK_TAB);
+  Key(VK_TAB);
+  Key(VK_RETURN);
+  EXPECT_EQ(error(), pictures[3]);
+  EXPECT_EQ(Seen("SendSecondPassword"), 0);
+
+  Key(VK_TAB);
+  Key(VK_TAB);
+  Key(VK_TAB);
+  ClearField();
+  Type("secret");
+  Key(VK_TAB);
+  ClearField();
+  Type("secret");
+  // While the picture stands, the button is neither drawn nor pressed.
+  ClickOn(form.FOkButton);
+  EXPECT_EQ(form.FBusy, 0);
+  // The picture goes 2,000 ms after the refused OK, and the button shows again.
+  const uint32_t stamp = form.FErrorStamp;
+  while (wb_NowTime - stamp <= Twb_DarkCodeForm::kErrorShowMs) {
+    EXPECT_EQ(error(), pictures[3]);
+    Frames(1);
+  }
+  Frames(1);
+  EXPECT_EQ(error(), -1);
+  // The accepted OK sends; the server's answer then moves the stage on (the window may
+  // be gone by the time the click's frames have run).
+  ClickOn(form.FOkButton);
+  EXPECT_EQ(Ctrl().FNewPassword, "\xB0\x61" "BCDEF");
+  EXPECT_EQ(Ctrl().FSecondPassword, "SECRET");
+  ASSERT_TRUE(Until([&] { return Seen("SendSecondPassword") == 1; }));
+  EXPECT_NE(server->Seen().back().Message.find("secret"), std::string::npos);
+  // Busy for good while the window stands; the server's answer may already have
+  // moved the stage on.
+  if (wb_DarkCodeForm == &form) ClickOn(form.FOkButton);
+  Frames(10);
+  EXPECT_EQ(Seen("SendSecondPassword"), 1);
+}
+
+TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
+  Login("fresh", "fresh1");
+  ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
+  // The login answer of an account without a character: its handler stores the base
+  // values and the server kind and goes to character creation. The page starts from
+  // the values below (no server kind: five free points).
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  Frames(2);
+  Twb_NewRoleForm& form = *wb_NewRoleForm;
+  const auto useBase = [&] {
+    Ctrl().FRolledAttributes = {5, 11, 12, 13, 14, 15, 16};
+    Form1->FServerKindFlags = {};
+    form.ResetAttributes();
+  };
+  useBase();
+  ASSERT_TRUE(form.FChoosingMap);
+  EXPECT_EQ(wb_MenuHandler->Focus, form.FNameEdit);
+
+  // 29 pixels from the first start point is on it, 30 is not.
+  MoveTo(154, 121);
+  EXPECT_EQ(wb_Cursor->Kind, 4);
+  EXPECT_EQ(Shot("startmap", kScreenRect), 9143482153302987062ull);
+  MoveTo(155, 121);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  Click(155, 121);
+  EXPECT_FALSE(form.FChoosingMap);
+  EXPECT_EQ(form.FStartMap, 1305);
+  EXPECT_EQ(Shot("creation", kCreationRect), 5011663183327527035ull);
+
+  ClickOn(form.FNameEdit);
+  Type("ab");
+  Key(VK_RETURN);
+  EXPECT_EQ(wb_MenuHandler->Focus, form.FNicknameEdit);
+  Type("c");
+
+  // Five free points (no server kind) are left.
+  EXPECT_EQ(form.FFreePoints, 5);
+  ClickOn(form.FCreateButton);
+  Frames(2);
+  EXPECT_EQ(wb_MessageForm->Caption, "创建角色前,需要把属性点全部分配！");
+  CloseBox();
+  for (int i = 0; i < 5; ++i) ClickOn(form.FPlusButtons[0]);
+  EXPECT_EQ(form.FAttr[0], 10);
+  EXPECT_EQ(form.FFreePoints, 0);
+  for (const Twb_AddButton* plus : form.FPlusButtons) EXPECT_FALSE(plus->Enabled);
+  ClickOn(form.FMinusButtons[3]);  // at its base: nothing
+  EXPECT_EQ(form.FAttr[3], 13);
+  ClickOn(form.FMinusButtons[0]);
+  EXPECT_EQ(form.FFreePoints, 1);
+  for (const Twb_AddButton* plus : form.FPlusButtons) EXPECT_TRUE(plus->Enabled);
+  ClickOn(form.FPlusButtons[0]);
+  EXPECT_EQ(form.FAttr[0], 10);
+
+  // Figure up from 4 skips the 5; each sex keeps its looks.
+  for (int i = 0; i < 3; ++i) ClickOn(form.FFigureUpButton);
+  EXPECT_EQ(form.FFigure, 4);
+  ClickOn(form.FFigureUpButton);
+  EXPECT_EQ(form.FFigure, 6);
+  EXPECT_EQ(form.FFigureSlider->Left, 499 + 52 * 5 / 7);
+  ClickOn(form.FFemaleButton);
+  EXPECT_EQ(form.FFigure, 128);
+  EXPECT_EQ(form.FFace, 128);
+  EXPECT_FALSE(form.FFigureDownButton->Enabled);
+  ClickOn(form.FMaleButton);
+  EXPECT_EQ(form.FFigure, 6);
+  EXPECT_EQ(form.FFace, 1);
+  for (int i = 0; i < 4; ++i) ClickOn(form.FFigureDownButton);
+  EXPECT_EQ(form.FFigure, 1);
+  EXPECT_FALSE(form.FFigureDownButton->Enabled);
+
+  // The birthday pickers pop up at their own places; the pick is their value.
+  ClickOn(form.FMonthButton);
+  EXPECT_TRUE(wb_MonthPop->Visible);
+  Click(214, 216);  // the second month
+  EXPECT_EQ(wb_MonthPop->Tag, 2);
+  EXPECT_FALSE(wb_MonthPop->Visible);
+  ClickOn(form.FDayButton);
+  Click(356, 230);  // the seventh day
+  EXPECT_EQ(wb_DatePop->Tag, 7);
+  ClickOn(form.FMonthButton);
+  Click(214, 198);
+  ClickOn(form.FDayButton);
+  Click(336, 210);
+  EXPECT_EQ(wb_MonthPop->Tag, 1);
+  EXPECT_EQ(wb_DatePop->Tag, 1);
+
+  // One re-roll request until its answer, which brings new base values; the page
+  // then starts again from ours.
+  // Two presses in the same frame: one request (the answer may come within a click's
+  // frames and open the button again).
+  {
+    const TPoint o = form.FRerollButton->ScreenOrigin();
+    const int x = o.X + form.FRerollButton->Width / 2, y = o.Y + form.FRerollButton->Height / 2;
+    MoveTo(x, y);
+    for (int i = 0; i < 2; ++i) {
+      Push(THostEventKind::MouseDown, x, y);
+      Push(THostEventKind::MouseUp, x, y);
+    }
+    Frames(1);
+  }
+  ASSERT_TRUE(Until([&] { return Seen("SendModeSwitch") == 1; }));
+  Frames(10);
+  EXPECT_EQ(Seen("SendModeSwitch"), 1);
+  useBase();
+  for (int i = 0; i < 5; ++i) ClickOn(form.FPlusButtons[0]);
+
+  const std::string payload = form.BuildCreatePayload();
+  EXPECT_EQ(payload, std::string("\x19\x05\x02" "ab" "\x01" "c" "\x0A\x0B\x0C\x0D\x0E\x0F\x10\x01\x01\x01\x01", 18));
+  // Create asks whether the name is free; the answer's handler unlocks and sends the
+  // session check and the creation record.
+  ClickOn(form.FCreateButton);
+  ASSERT_TRUE(Until([&] { return Seen("SendCreateRole") == 1; }));
+  ASSERT_TRUE(Until([&] { return Seen("SendEnterWorld") == 1; }));
+  const std::vector<TSeenRequest>& seen = server->Seen();
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[seen.size() - 2].Name, "SendSessionCheck");
+  EXPECT_EQ(seen.back().Name, "SendEnterWorld");
+  EXPECT_EQ(seen.back().Message.substr(2), payload);
+}
+
+}  // namespace
