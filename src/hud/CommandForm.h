@@ -1,6 +1,10 @@
 #pragma once
 // The command panel. Created, put on the window stack and freed by the
 // stage controller; its contents come with its own window.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
 #include "ui/Form.h"
 
 class Twb_CommandForm : public Twb_Form {
@@ -9,6 +13,25 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FWarTime = 0;
   // The tag byte of the item last used from the bag or the short-cut bar.
   uint8_t FUseItemTag = 0;
+  // The player asked for a combined skill with: cleared when the partner's invitation
+  // is declined.
+  int32_t FCombinedSkillPartner = 0;
+
+  // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
+  // byte of 0x80 or more takes the byte after it along).
+  static bool HasNoBlanks(std::string_view text) {
+    if (text.empty()) return false;
+    for (size_t i = 0; i < text.size();) {
+      const auto b = static_cast<uint8_t>(text[i]);
+      if (b >= 0x80) {
+        i += 2;
+      } else {
+        if (b <= 0x20) return false;
+        ++i;
+      }
+    }
+    return true;
+  }
 };
 
 // The live window, or null.

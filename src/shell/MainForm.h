@@ -3,6 +3,7 @@
 // client may run here (version, launcher options, processor, installed content),
 // reads "Other.dat", loads the global tables and starts the display; its destruction
 // writes "Other.dat" and, unless a start-up check halted, saves and closes the rest.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,6 +76,9 @@ class TForm1 : public TForm {
   int32_t FSpare1 = 0;
   bool FServerSwitch = false;
   bool FEditionA = false, FEditionB = false, FEditionC = false, FEditionD = false;
+  // The server kinds 1 to 4 the login answer names (index 0 for kind 1); the
+  // character creation gives its free attribute points by them.
+  std::array<bool, 4> FServerKindFlags{};
   int32_t FSpare2 = 0;
   bool FGMRepeat = false;
   bool FGMToggle = false;

@@ -39,3 +39,13 @@ Twb_Player* Twb_PlayerManager::GetByIndex(int32_t Index) const {
   if (Index < 0 || Index >= FTop) return nullptr;
   return FSlots[static_cast<size_t>(Index)].get();
 }
+
+void Twb_PlayerManager::RemoveById(int32_t Id) {
+  const int32_t i = IndexOfId(Id);
+  if (i < 0) return;
+  FSlots[static_cast<size_t>(i)].reset();
+  --FCount;
+  // The top comes down over the free slots at its end, so that a full run of
+  // removals leaves the directory as new.
+  while (FTop > 0 && !FSlots[static_cast<size_t>(FTop - 1)]) --FTop;
+}

@@ -23,6 +23,9 @@ class Twb_PlayerManager {
   int32_t IndexOfName(const std::string& Name) const;
   // The record; null for an index outside 0..top-1 or an empty slot.
   Twb_Player* GetByIndex(int32_t Index) const;
+  // Frees the record of this id (the lowest one) and leaves its slot free; nothing
+  // when no player of the id is known.
+  void RemoveById(int32_t Id);
   // A character of this id has come onto the map: the aura the player carries goes
   // with it. The aura mark itself belongs to the characters' marks; until they are
   // drawn there is nothing to start.

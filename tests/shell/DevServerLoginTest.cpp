@@ -1,9 +1,11 @@
-// The login's main road against the local game server in this process: the stage
-// controller connects, the connected callback sends the login, the server answers and
-// asks for the data-file checksums, and the controller's answer reaches the server
-// with the sums of the data folder's files.
+// The login against the local game server in this process: the stage controller
+// connects, the connected callback sends the login, and the server's answer leads,
+// by the account of the scenario, to the world request (with the data-file sums and
+// the session check keyed by the answer's seed), to the character creation (with its
+// attribute rolls and name checks) or to the password setup first.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,14 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/HostNull.h"
+#include "net/requests/MsgSender.h"
+#include "shell/MainForm.h"
+#include "shell/Ping.h"
+#include "shell/login/DarkCodeForm.h"
+#include "shell/login/LoginForm.h"
+#include "shell/login/NewRoleForm.h"
 #include "shell/stage/DataFileSums.h"
+#include "ui/MessageForm.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
 
@@ -31,6 +40,7 @@ struct DevServerLogin : StageFixture {
   std::unique_ptr<TDevServer> server;
   std::vector<std::string> log;
   Twb_KeySchedule savedKeys;
+  std::unique_ptr<TForm1> form;
 
   void SetUp() override {
     SetClock(&clock);
@@ -47,11 +57,16 @@ struct DevServerLogin : StageFixture {
     wb_DataFolder = tmp.Client();
     app = std::make_unique<TApplication>();
     std::vector<std::string> errors;
-    TScenario scenario = ReadScenario(Utf8(u8"[server]\nseed = 11 22 33 44\nchecksum_request = 0\n"
-                                           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"),
+    TScenario scenario = ReadScenario(Utf8(u8"[server]\nseed = 11 22 33 44\nkind = 3\nchecksum_request = 0\n"
+                                           u8"taken_names = 掌门\n"
+                                           u8"[creation]\nbase = 5 5 5 5 5 5 5\nroll = 6 4 5 7 3 5 5\n"
+                                           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+                                           u8"[account fresh]\npassword = fresh1\nid = 10002\n"),
                                       errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
     server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); });
+    form = std::make_unique<TForm1>();
+    CreatePing();
     StageFixture::SetUp();
     GoTo(1);
     Ctrl().FServerAddress = "127.0.0.1";
@@ -59,6 +74,8 @@ struct DevServerLogin : StageFixture {
   }
   void TearDown() override {
     StageFixture::TearDown();
+    FreePing();
+    form.reset();
     server.reset();
     app.reset();
     wb_DataFolder = savedFolder;
@@ -82,15 +99,76 @@ struct DevServerLogin : StageFixture {
   }
 };
 
-TEST_F(DevServerLogin, ConnectLoginAnswerAndTheChecksumsTheServerAskedFor) {
+std::vector<std::string> Names(const std::vector<TSeenRequest>& seen) {
+  std::vector<std::string> out;
+  for (const TSeenRequest& r : seen) out.push_back(r.Name);
+  return out;
+}
+
+TEST_F(DevServerLogin, AnAccountWithACharacterAsksForTheWorld) {
   Ctrl().ConnectAndLogin("Demo", "demo1");
-  ASSERT_TRUE(Until([&] { return server->Seen().size() >= 2; }));
+  ASSERT_TRUE(Until([&] { return Logged("data-file sums of kind 0"); }));
   EXPECT_FALSE(Ctrl().FConnecting);
-  EXPECT_EQ(server->Seen()[0].Name, "SendLogin");
-  EXPECT_TRUE(Logged("login accepted"));
-  EXPECT_EQ(server->Seen()[1].Name, "SendDataFileSums");
+  EXPECT_TRUE(Ctrl().FLoggedIn);
+  EXPECT_EQ(Ctrl().FRoleId, 10001u);
+  EXPECT_EQ(Ctrl().FRoleName1, "李逍遥");
+  EXPECT_EQ(Ctrl().FNextStage, 3);
+  EXPECT_TRUE(Ctrl().FSkipNewRole);
+  // The server kind stands right after the id in this answer.
+  EXPECT_TRUE(form->FServerKindFlags[2]);
+  // The sums of kinds 2 and 1, the session check and the world request, then the
+  // answer to the server's own request for kind 0 (one file of the list per sum).
+  EXPECT_EQ(Names(server->Seen()), (std::vector<std::string>{"SendLogin", "SendDataFileSums", "SendDataFileSums",
+                                                              "SendSessionCheck", "SendEnterWorld",
+                                                              "SendDataFileSums"}));
+  // Keyed by the answer's seed: the server reads the requests at the session's place
+  // in its tables and finds the session check's byte.
+  EXPECT_TRUE(Logged("check byte agrees"));
+  EXPECT_FALSE(Logged("not at the session's row"));
+  EXPECT_TRUE(Logged("enters the world at map"));
   // Kind 0 adds the low nibbles: 7 x (i + 1) for file i.
   EXPECT_TRUE(Logged("data-file sums of kind 0: 7 14 21 28 35 42 49 56 63 70 77 84 91 98 105 112 119"));
+  EXPECT_FALSE(Logged("closing"));
+}
+
+TEST_F(DevServerLogin, AnAccountWithoutACharacterCreatesOneWithItsRollsAndNameChecks) {
+  Ctrl().ConnectAndLogin("Fresh", "fresh1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2; }));
+  ASSERT_NE(wb_NewRoleForm, nullptr);
+  EXPECT_EQ(Ctrl().FRoleId, 10002u);
+  EXPECT_EQ(Ctrl().FRolledAttributes, (std::array<uint8_t, 7>{5, 5, 5, 5, 5, 5, 5}));
+  // Offset 12 from the seven bytes: kind 3, 32 free points.
+  EXPECT_TRUE(form->FServerKindFlags[2]);
+
+  wb_MsgSender->SendModeSwitch(3);
+  ASSERT_TRUE(Until([&] { return Ctrl().FRolledAttributes[0] == 6; }));
+  EXPECT_EQ(Ctrl().FRolledAttributes, (std::array<uint8_t, 7>{6, 4, 5, 7, 3, 5, 5}));
+  EXPECT_EQ(wb_NewRoleForm->FAttr[3], 7);
+  EXPECT_EQ(wb_NewRoleForm->FFreePoints, 32);
+
+  wb_NewRoleForm->FBusy = 1;
+  Ctrl().RequestRoleName("掌门");
+  ASSERT_TRUE(Until([&] { return wb_NewRoleForm->FBusy == 0; }));
+  wb_MenuHandler->ProcessQueues();
+  EXPECT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "此名字已有人使用");
+  EXPECT_FALSE(Logged("closing"));
+}
+
+TEST_F(DevServerLogin, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
+  Ctrl().ConnectAndLogin("Newbie", "newbie1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FSetPasswordThenCreate; }));
+  EXPECT_EQ(Ctrl().FStage, 1);
+  EXPECT_FALSE(wb_LoginForm->Visible);
+  EXPECT_EQ(wb_MenuHandler->Focus, wb_DarkCodeForm);
+
+  // What the password window's OK leaves with the controller and sends.
+  Ctrl().FNewPassword = "NEWPASS1";
+  Ctrl().FSecondPassword = "SECOND1";
+  wb_MsgSender->SendSecondPassword(Ctrl().FNewPassword, Ctrl().FSecondPassword);
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2; }));
+  EXPECT_TRUE(Logged("passwords of \"newbie\" set"));
+  EXPECT_EQ(Names(server->Seen()).back(), "SendSetPassword");
 }
 
 }  // namespace

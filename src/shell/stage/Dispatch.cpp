@@ -3,6 +3,8 @@
 // to handlers that take the payload only; 151 is split on its first payload byte.
 #include <array>
 
+#include "engine/util/FileLog.h"
+#include "net/PayloadReader.h"
 #include "shell/handlers/WarField.h"
 #include "shell/handlers/ServerNotice.h"
 #include "shell/stage/StageCtrl.h"
@@ -257,17 +259,23 @@ void Twb_StageCtrl::DispatchServerMessage(uint8_t code, const std::string& paylo
   const THandler* h = ResolveServerHandler(code, payload);
   if (!h) return;
   FDispatchCode = code;
-  switch (h->Kind) {
-    case THandler::Standard:
-      (this->*(h->Member))(payload);
-      break;
-    case THandler::PayloadOnly:
-      h->Plain(payload);
-      break;
-    case THandler::WithCode:
-      (this->*(h->Coded))(code, payload);
-      break;
-    default:
-      break;
+  try {
+    switch (h->Kind) {
+      case THandler::Standard:
+        (this->*(h->Member))(payload);
+        break;
+      case THandler::PayloadOnly:
+        h->Plain(payload);
+        break;
+      case THandler::WithCode:
+        (this->*(h->Coded))(code, payload);
+        break;
+      default:
+        break;
+    }
+  } catch (const TPayloadError& e) {
+    // A field the payload does not hold: the message ends here, with the one line
+    // that names the code, the sub-code, the offset and the field.
+    WriteErrorLog(e.what());
   }
 }

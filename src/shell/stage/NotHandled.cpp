@@ -1,6 +1,7 @@
 #include "shell/stage/NotHandled.h"
 
 #include <bitset>
+#include <set>
 
 #include "platform/SysUtils.h"
 #include "engine/util/FileLog.h"
@@ -10,4 +11,10 @@ void LogNotHandled(uint8_t code, const char* handler) {
   if (logged[code]) return;
   logged[code] = true;
   WriteLog(Format("server message %d (%s) is not handled yet; dropped", code, handler));
+}
+
+void LogNotBuilt(const std::string& what) {
+  static std::set<std::string> logged;
+  if (!logged.insert(what).second) return;
+  WriteLog(what + " is not built yet; nothing happens");
 }

@@ -98,7 +98,7 @@ void Twb_StageCtrl::OnDisconnected() {
 void Twb_StageCtrl::ExitGame() {
   DropConnection();
   const bool keep = FAutoExitStarted && AutoReconnectOn() && !ResumeText(kResumeAccount, 16).empty() &&
-                    TakeResumeSnapshot();
+                    RecordActivityForRestore();
   if (!keep || FAltF4 || (Form1 && Form1->FClosingConnected)) {
     FResume[kResumeAccount] = 0;
     FResume[kResumePassword] = 0;
@@ -124,12 +124,12 @@ void Twb_StageCtrl::ClearCredentials() {
   FAccount = "ytrgbfvedc";
 }
 
-bool Twb_StageCtrl::TakeResumeSnapshot() { return FResumeRecorder ? FResumeRecorder(*this) : false; }
+bool Twb_StageCtrl::RecordActivityForRestore() { return FResumeRecorder ? FResumeRecorder(*this) : false; }
 
 bool Twb_StageCtrl::AutoReconnectOn() const { return !ResumeText(kResumePassword, 16).empty(); }
 
 bool Twb_StageCtrl::TryAutoExit() {
-  if (!wb_GameSet || !AutoReconnectOn() || FAutoExitStarted || !TakeResumeSnapshot()) return false;
+  if (!wb_GameSet || !AutoReconnectOn() || FAutoExitStarted || !RecordActivityForRestore()) return false;
   FAutoExitStarted = true;
   WriteLog("automatic exit: the activity is taken up again at the next start");
   ExitGame();

@@ -72,6 +72,26 @@ class Twb_StageCtrl {
   uint32_t FServerPort = 0;
   int32_t FSocketErrors = 0;
 
+  // ---- What the login answer leaves ----
+  // A login answer accepted the account.
+  bool FLoggedIn = false;
+  // The account sets its passwords first, then creates a character or enters the
+  // world (the password result leads on).
+  bool FSetPasswordThenCreate = false;
+  bool FSetPasswordThenWorld = false;
+  // Characters of the account as the login answer told them.
+  int32_t FRoleCount = 0;
+  // The login answer's second text and seven bytes, kept for the account's character.
+  std::string FRoleText;
+  std::array<uint8_t, 7> FRoleBytes{};
+  // The seven base attributes of a new character: from the login answer of an account
+  // without one, then from every re-roll; the creation window starts from them.
+  std::array<uint8_t, 7> FRolledAttributes{};
+  // The game server played on; servers come in groups of one hundred.
+  int32_t FServerNo = 0;
+  // The child the sect message asks the player to name.
+  uint16_t FPendingChildNo = 0;
+
   // The input routes, in the order double click, key down, key up, mouse down,
   // mouse up, mouse move, key press.
   std::function<void()> FRouteDblClick;
@@ -153,7 +173,7 @@ class Twb_StageCtrl {
   // Records the activity in progress (kind byte and data) in FResume; true when there
   // is one to take up again after an automatic exit. The activities that can be
   // resumed hand in their recorder through FResumeRecorder; without one there is none.
-  bool TakeResumeSnapshot();
+  bool RecordActivityForRestore();
   std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
 
   // ---- Forwarders (each queues its request for the next send pump) ----
@@ -195,6 +215,26 @@ class Twb_StageCtrl {
   bool AnswerReferrer(bool ok, const std::string& text);
   // "点数确定要转成月费吗？" answered: yes turns the points into a month fee.
   void OnMonthFeeAnswer(bool yes);
+
+  // ---- Checks and answers that many handlers share ----
+  // A name the player typed may be used: no blanks, not "系统", only allowed
+  // characters and no filtered word. In Big5 mode the name is compared and filtered
+  // as GB text.
+  bool IsValidName(const std::string& name) const;
+  // The text holds a filtered word; never on the servers 201-400.
+  bool HasDirtyWord(const std::string& text) const;
+  // The martial-art study, NPC shop or crafting choice window is open.
+  static bool IsBusyWindowOpen();
+  // The answers of the questions and prompts that handlers put to the player.
+  void OnSectMailConfirmed(bool accepted);
+  void OnCoupleRequestAnswer(bool accepted);
+  void OnChildWishAnswer(bool accepted);
+  void OnStrongBoxRentAnswer(bool accepted, int64_t rent);
+  void OnBoatInviteAnswer(bool accepted, int64_t inviter);
+  void OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter);
+  void OnSectFoundingSupportAnswer(bool accepted, int64_t founder);
+  void OnRenameAnswer(bool accepted, const std::string& text);
+  void OnChildNameAnswer(bool accepted, const std::string& text);
 
   // ---- Text helpers ----
   // A name as the plates show it: forbidden and unshowable double-byte characters
@@ -432,6 +472,15 @@ class Twb_StageCtrl {
   bool TryAutoExit();
   // The box whose OK ends the game.
   void ShowEndBox(const std::string& text);
+  // A refusal of the login: its box's OK gives the login window back to the player.
+  static void ShowRetryBox(const std::string& text);
+  // The login answer that accepted the account, read whole.
+  struct TLoginAnswer;
+  void AcceptLogin(const TLoginAnswer& answer);
+  void RefuseLogin(uint8_t reason);
+  // The data-file sums of kinds 2 and 1 for the server after a login; when the files
+  // cannot be read, one error line and neither is sent.
+  void ReportDataFileSums();
   // Closes the connection for good, without a word.
   void DropConnection();
   // The own figure's place (map pixels); false without one.

@@ -1,0 +1,161 @@
+// What many server message handlers share: the check of a name the player typed, the
+// word filter, the busy windows, and the answers of the questions and prompts that
+// the handlers put to the player (each sends the player's choice back).
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/WireBytes.h"
+#include "features/martial/StudyWugon.h"
+#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/trade/Fep_Store_Form.h"
+#include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Random.h"
+#include "platform/SysUtils.h"
+#include "scene/SceneCtrl.h"
+#include "shell/stage/NotHandled.h"
+#include "shell/stage/StageCtrl.h"
+#include "text/GBBIG5Convert.h"
+#include "text/ChineseType.h"
+#include "text/DirtyWord.h"
+#include "ui/Button.h"
+#include "ui/TextInputForm.h"
+#include "world/Role.h"
+
+namespace {
+
+// The name no player may take.
+const char* const kSystemName = "系统";
+// A renamed player's name takes at most this many bytes.
+constexpr size_t kNameBytes = 16;
+// The combined-skill fight: its kind and set-up, and the bound of its random value.
+constexpr int kCombinedSkillFight = 11002;
+constexpr int kFightRandomBound = 99999;
+
+// Answer bytes of the questions.
+constexpr char kYes = 1;
+constexpr char kNo = 2;
+
+const char* const kRenamePrompt = "您的姓名跟其他的玩家重复，必须更名";
+const char* const kChildNamePrompt = "请为小孩取名";
+
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
+
+// The shared prompt's cancel button: hidden while the player must answer.
+void ShowPromptCancel(bool shown) {
+  if (wb_TextInputForm && wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(shown);
+}
+
+// Asks the prompt again, without a way out, with the same answer routine.
+void AskAgain(const char* prompt, void (Twb_StageCtrl::*answer)(bool, const std::string&)) {
+  if (!wb_TextInputForm) return;
+  wb_TextInputForm->AskText(prompt, [answer](bool ok, const std::string& text) {
+    if (wb_StageCtrl) (wb_StageCtrl->*answer)(ok, text);
+  });
+  ShowPromptCancel(false);
+}
+
+std::string Answer(bool accepted, char no = kNo) { return std::string(1, accepted ? kYes : no); }
+
+}  // namespace
+
+// ---- Checks ----
+
+bool Twb_StageCtrl::IsValidName(const std::string& name) const {
+  // A name typed in Big5 mode is compared and filtered as GB text; a GB name is taken
+  // as it is (converting it as Big5 would garble it, and "系统" would pass).
+  const std::string working = IsSimplifiedChinese(false) ? name : TGBBIG5Convert::Big5ToSimplifiedGB(name);
+  if (!Twb_CommandForm::HasNoBlanks(name)) return false;
+  if (Trim(working) == kSystemName) return false;
+  if (!IsPlainText(name)) return false;
+  return !HasDirtyWord(working);
+}
+
+bool Twb_StageCtrl::HasDirtyWord(const std::string& text) const {
+  // The servers of the third and fourth hundred filter nothing.
+  if (FServerNo >= 201 && FServerNo <= 400) return false;
+  return wb_DirtyWord && wb_DirtyWord->Contains(text);
+}
+
+bool Twb_StageCtrl::IsBusyWindowOpen() { return wb_StudyWugon || wb_StoreForm || wb_ComChooseForm2; }
+
+// ---- Answers ----
+
+void Twb_StageCtrl::OnSectMailConfirmed(bool accepted) {
+  if (accepted) LogNotBuilt("The sect mail editor (TFep_EditMailForm)");
+}
+
+void Twb_StageCtrl::OnCoupleRequestAnswer(bool accepted) {
+  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(10, Answer(accepted));
+}
+
+void Twb_StageCtrl::OnChildWishAnswer(bool accepted) {
+  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(12, Answer(accepted));
+}
+
+void Twb_StageCtrl::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
+  if (!accepted) return;
+  const int64_t money = wb_Role1 ? wb_Role1->FMoney : 0;
+  if (rent > money) {
+    Notice("你的金钱不足 缴月租费失败");
+    return;
+  }
+  if (wb_MsgSender) wb_MsgSender->SendStrongBoxRent(Answer(true));
+}
+
+void Twb_StageCtrl::OnBoatInviteAnswer(bool accepted, int64_t inviter) {
+  if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(14, Twb_MsgSender::U32(inviter) + Answer(accepted));
+}
+
+void Twb_StageCtrl::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) {
+  if (!wb_MsgSender) return;
+  if (accepted) {
+    wb_MsgSender->SendAttack(0, 1, 1, 0, 9, 1, 3, kCombinedSkillFight, Random(kFightRandomBound), 0, 0);
+    if (wb_SceneCtrl) {
+      wb_SceneCtrl->FFightPending = 1;
+      wb_SceneCtrl->FFightRequestTime = wb_NowTime;
+    }
+    wb_MsgSender->SendWugonMsg(6, Twb_MsgSender::U32(inviter) + Answer(true));
+    return;
+  }
+  wb_MsgSender->SendWugonMsg(6, Twb_MsgSender::U32(inviter) + Answer(false));
+  wb_MsgSender->SendWugonMsg(10, std::string());
+  if (wb_CommandForm) wb_CommandForm->FCombinedSkillPartner = 0;
+}
+
+void Twb_StageCtrl::OnSectFoundingSupportAnswer(bool accepted, int64_t founder) {
+  // Declining sends 0 here, not the 2 of the other questions.
+  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(32, Twb_MsgSender::U32(founder) + Answer(accepted, 0));
+}
+
+void Twb_StageCtrl::OnRenameAnswer(bool accepted, const std::string& text) {
+  if (!accepted) {
+    ShowPromptCancel(true);
+    return;
+  }
+  const std::string name = text.substr(0, kNameBytes);
+  if (Twb_CommandForm::HasNoBlanks(name) && Trim(name) != kSystemName && IsPlainText(name) && !HasDirtyWord(name)) {
+    if (wb_MsgSender) wb_MsgSender->SendTypedRequest(18, 0, 0, name);
+    ShowPromptCancel(true);
+    return;
+  }
+  Notice("请输入正确玩家姓名");
+  AskAgain(kRenamePrompt, &Twb_StageCtrl::OnRenameAnswer);
+}
+
+void Twb_StageCtrl::OnChildNameAnswer(bool accepted, const std::string& text) {
+  if (!accepted) {
+    ShowPromptCancel(true);
+    return;
+  }
+  if (!text.empty() && IsValidName(text)) {
+    if (wb_MsgSender) wb_MsgSender->SendChildMsg(23, WordToBytes(FPendingChildNo) + text);
+    ShowPromptCancel(true);
+    return;
+  }
+  Notice("请输入适当的名字");
+  AskAgain(kChildNamePrompt, &Twb_StageCtrl::OnChildNameAnswer);
+}
