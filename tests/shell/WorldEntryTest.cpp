@@ -138,4 +138,21 @@ TEST_F(WorldEntry, EveryCutAndMutationIsHandledWithoutAFault) {
   }
 }
 
+TEST_F(WorldEntry, AFreshRoleBlockTakesTheLookAndTheValues) {
+  TEnterWorldSpec s = Spec();
+  s.X = 1300;
+  s.Money = 4242;
+  const std::string block = WriteRoleLook(s) + WriteRoleBlock(s);
+  Receive(159, block);
+  TickAt(wb_NowTime + 20);
+  EXPECT_EQ(Own().GetX(), 1300);
+  EXPECT_EQ(wb_Role1->FMoney, 4242u);
+  // Cut anywhere, what came before the cut stays and nothing faults.
+  for (size_t n = 0; n < block.size(); ++n) {
+    Receive(159, block.substr(0, n));
+    TickAt(wb_NowTime + 20);
+  }
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
 }  // namespace

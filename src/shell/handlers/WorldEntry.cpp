@@ -1,5 +1,6 @@
 // Entering the world: the own character's full state (30), which opens the game stage
-// and puts the own figure on its map, and the end of the world's loading (49).
+// and puts the own figure on its map, the end of the world's loading (49) and a fresh
+// block of the own character's data (159).
 #include <string>
 #include <string_view>
 
@@ -77,4 +78,12 @@ void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
   if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
   // The restore of an interrupted activity comes with the activities.
   NotBuilt("OnWorldLoaded");
+}
+
+void Twb_StageCtrl::OnRoleData(const std::string& payload) {
+  // The own figure's look, then the role block.
+  TPayloadReader r(payload, FDispatchCode);
+  TPayloadReader look = r.Sub(kLookSize, "the own look");
+  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->LoadOwnLook(look);
+  if (wb_Role1) wb_Role1->LoadRoleBlock(r);
 }
