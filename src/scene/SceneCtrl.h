@@ -105,6 +105,12 @@ class Twb_SceneCtrl {
   // The light level and tint of the hour, blended across the hour borders.
   void UpdateDaylight();
 
+  // ---- Map names (MapNames.cpp) ----
+  // The name the player knows map Map by; empty for a number without a name.
+  static std::string GetMapName(int32_t Map);
+  // "1楼" for an odd house number, "2楼" for an even one.
+  static std::string GetTownSuffix(int32_t N);
+
   // ---- Entering maps (SceneEnter.cpp) ----
   // The scene kind of map Map on entering it: 6 headquarters, 8 house, 0 tile map,
   // else 1 (element scene). Returning from a battle uses a slightly different list.

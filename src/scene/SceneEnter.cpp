@@ -3,6 +3,7 @@
 // centred on it.
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
 #include "scene/MapCtrl.h"
@@ -38,6 +39,7 @@ uint8_t Twb_SceneCtrl::SceneKindOfMap(int32_t Map, bool ReturningFromBattle) {
 void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   FSceneWaiting = 0;
   FSceneKind = SceneKindOfMap(Map);
+  if (wb_ControlForm) wb_ControlForm->FMapName = GetMapName(Map);
   FAwaitingPlacement = 1;
   FEnterTime = wb_NowTime;
   if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);

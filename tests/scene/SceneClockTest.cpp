@@ -110,4 +110,26 @@ TEST_F(SceneClock, EnteringTheCaveFromMap9000ShowsTheFallOnlyFromThere) {
   SetNoticeSink(old);
 }
 
+TEST(MapNames, ComputedAndTabledNames) {
+  struct Case {
+    int32_t Map;
+    const char* Name;
+  };
+  for (const Case& c : std::vector<Case>{{15933, "迷宫30层"},
+                                         {15935, "迷宫1层"},
+                                         {23001, "村庄1楼"},
+                                         {24344, "城镇2楼"},
+                                         {1000, "野外"},
+                                         {1101, "高昌迷宫"},
+                                         {9000, "大漠"},
+                                         {0, ""},
+                                         {7, ""},
+                                         {100, ""},
+                                         {22007, ""},
+                                         {23847, ""}}) {
+    SCOPED_TRACE(c.Map);
+    EXPECT_EQ(Twb_SceneCtrl::GetMapName(c.Map), c.Name);
+  }
+}
+
 }  // namespace
