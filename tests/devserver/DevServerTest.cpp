@@ -8,6 +8,7 @@
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
 #include "fixtures/RoleBlockWriter.h"
+#include "fixtures/TableBytes.h"
 #include "support/ByteString.h"
 #include "wire/LoopbackListener.h"
 #include "wire/ServerWire.h"
@@ -132,10 +133,9 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // Clock, an empty bag list, nine equipment entries, the look, the block, the tail.
   ASSERT_EQ(m.Payload.size(), 4 + 2 + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
   const std::string look = m.Payload.substr(4 + 2 + 45, kRoleLookSize);
-  auto u16 = [&](size_t at) { return static_cast<uint8_t>(look[at]) | static_cast<uint8_t>(look[at + 1]) << 8; };
-  EXPECT_EQ(u16(38), 1000);
-  EXPECT_EQ(u16(42), 1200);
-  EXPECT_EQ(u16(46), 900);
+  EXPECT_EQ(fixtures::GetU16(look, 38), 1000);
+  EXPECT_EQ(fixtures::GetU16(look, 42), 1200);
+  EXPECT_EQ(fixtures::GetU16(look, 46), 900);
   EXPECT_EQ(look.substr(5, static_cast<uint8_t>(look[4])), std::string("李逍遥"));
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
