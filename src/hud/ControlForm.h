@@ -2,6 +2,7 @@
 // The control panel: chat line, channel button, short-cut bars.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/Form.h"
 
@@ -21,6 +22,8 @@ class Twb_ControlForm : public Twb_Form {
   // stage's flag, every scene load clears them all, and a contest track's pieces of a
   // stage show while its flag is set.
   std::array<uint8_t, 23> FContestFlags{};
+  // The name of the current map, set on every map entry.
+  std::string FMapName;
 };
 
 // The live window, or null.

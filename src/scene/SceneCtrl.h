@@ -95,6 +95,31 @@ class Twb_SceneCtrl {
   // changes nothing.
   void OnHqTimerInput(bool Accepted, const std::string& Text);
 
+  // ---- The game clock and daylight (SceneClock.cpp) ----
+  // The server's game time in quarters: the clock shows it at once and keeps in step
+  // with the server's four-quarter blocks.
+  void SetGameTime(int32_t Time);
+  // The calendar fields from the time since the server's last value (at most 3
+  // quarters ahead of it), with the hour and quarter hooks on a change.
+  void UpdateClock();
+  // The light level and tint of the hour, blended across the hour borders.
+  void UpdateDaylight();
+
+  // ---- Map names (MapNames.cpp) ----
+  // The name the player knows map Map by; empty for a number without a name.
+  static std::string GetMapName(int32_t Map);
+  // "1楼" for an odd house number, "2楼" for an even one.
+  static std::string GetTownSuffix(int32_t N);
+
+  // ---- Entering maps (SceneEnter.cpp) ----
+  // The scene kind of map Map on entering it: 6 headquarters, 8 house, 0 tile map,
+  // else 1 (element scene). Returning from a battle uses a slightly different list.
+  static uint8_t SceneKindOfMap(int32_t Map, bool ReturningFromBattle = false);
+  // Puts the scene onto map Map after the server has placed the own character there:
+  // the kind, the renderer of that kind loaded, the view sized and centred on the own
+  // character, and the wait for the server's placement begun.
+  void EnterScene(uint16_t Map);
+
   // ---- The record ----
   uint8_t FFightPending = 0;
   uint8_t FSceneWaiting = 0;

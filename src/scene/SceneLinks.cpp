@@ -4,6 +4,7 @@
 
 #include "engine/util/FileLog.h"
 #include "net/requests/MsgSender.h"
+#include "scene/SceneCtrl.h"
 
 namespace {
 ISceneLinks gDefaults;
@@ -14,6 +15,14 @@ void SceneNotBuilt(const char* kind) {
   static std::set<std::string> logged;
   if (!kind || !logged.insert(kind).second) return;
   WriteLog(std::string("scene: ") + kind + " not built");
+}
+
+void ISceneLinks::UpdateClock() {
+  if (wb_SceneCtrl) wb_SceneCtrl->UpdateClock();
+}
+
+void ISceneLinks::UpdateDaylight() {
+  if (wb_SceneCtrl) wb_SceneCtrl->UpdateDaylight();
 }
 
 void ISceneLinks::SendRestDone() {

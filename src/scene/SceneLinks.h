@@ -18,8 +18,9 @@ class ISceneLinks {
   virtual void ConfirmEntry() { SceneNotBuilt("entry confirmation"); }
   // A map change the server did not answer in time is requested again.
   virtual void ResendChange() { SceneNotBuilt("map change resend"); }
-  virtual void UpdateClock() { SceneNotBuilt("game clock"); }
-  virtual void UpdateDaylight() { SceneNotBuilt("daylight"); }
+  // The scene controller's game clock and daylight.
+  virtual void UpdateClock();
+  virtual void UpdateDaylight();
   // The characters' per-frame update (walking, frames, speech).
   virtual void TickCharacters() { SceneNotBuilt("character frame"); }
   // The rest-finished request.

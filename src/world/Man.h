@@ -20,6 +20,7 @@
 #include "scene/MapObject.h"
 
 class Twb_Player;
+class TPayloadReader;
 class Twb_Group;
 class Twb_Car;
 class Twb_Horse;
@@ -40,6 +41,11 @@ class Twb_Man : public TMapObject {
   // to the directory when it has none (no record when the directory is full).
   void SetId(int32_t Id);
   void SetMapNo(uint16_t Map) { FMapNo = Map; }
+  uint16_t GetMapNo() const { return FMapNo; }
+  // The own figure's 50-byte look (ManLook.cpp): u32 id, the name and nickname
+  // fields (a length byte and 16 bytes each), u16 map at 38, u16 x at 42, u16 y at 46.
+  // The figure takes the name, the map and the point.
+  void LoadOwnLook(TPayloadReader& R);
   void SetVisible(uint8_t Flag) { FVisible = Flag; }
 
   int32_t GetX() const { return FX; }

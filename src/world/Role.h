@@ -27,6 +27,7 @@
 #include "world/RoleSettings.h"
 
 class KTime;
+class TPayloadReader;
 class TRole_SyncInfo;
 class Twb_Man;
 
@@ -119,6 +120,26 @@ class Twb_Role {
   void SetSectId(uint16_t Id);
   void SetOrgId(uint16_t Id);
   void SetPartyId(uint16_t Id);
+
+  // ---- The full role data of the server (RoleLoad.cpp) ----
+  // The own character's state on entering the world: the bag list, the nine
+  // equipment entries, the role block and the tail. The reader stands after the look,
+  // which the caller has cut out. A read past the end throws TPayloadError with what
+  // was stored before kept.
+  void LoadEnterWorldData(TPayloadReader& R);
+  // The 879-byte role block: every attribute, skill and art the block carries.
+  void LoadRoleBlock(TPayloadReader& R);
+  // The bag list: a u16 count, then 5-byte entries, each put into the section its
+  // item's kind picks. Entries beyond a section's room or the bag's limit, and items
+  // without a record, are read and skipped.
+  void LoadBagList(TPayloadReader& R);
+  // The enter-world tail after the role block.
+  uint8_t FNpcTalkFlag = 0;
+  uint32_t FAssistantValue = 0;
+  uint32_t FStageValue = 0;
+  uint16_t FCardValue = 0;
+  uint8_t FCombatExpOverflow = 0;
+  uint8_t FGMFlagValue = 0;  // the game-master flag the tail carried
 
   // Section n (1..5) of the bag.
   TRoleBagSection& Bag(int Section);

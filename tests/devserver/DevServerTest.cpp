@@ -7,6 +7,8 @@
 
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "fixtures/TableBytes.h"
 #include "support/ByteString.h"
 #include "wire/LoopbackListener.h"
 #include "wire/ServerWire.h"
@@ -114,6 +116,30 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   EXPECT_EQ(a->Character, std::string("阿飞"));
   EXPECT_EQ(a->Attributes, (TAttributes{6, 4, 5, 7, 3, 5, 10}));
   EXPECT_TRUE(client.c.FConnected);
+}
+
+// A character's world request is answered with its full state on the scenario's map
+// and the world-loaded message.
+TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+  ASSERT_EQ(Answer(client).Code, 1);
+  ASSERT_EQ(Answer(client).Code, 142);
+  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  TServerMessage m = Answer(client);
+  ASSERT_EQ(m.Code, 30);
+  // Clock, an empty bag list, nine equipment entries, the look, the block, the tail.
+  ASSERT_EQ(m.Payload.size(), 4 + 2 + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
+  const std::string look = m.Payload.substr(4 + 2 + 45, kRoleLookSize);
+  EXPECT_EQ(fixtures::GetU16(look, 38), 1000);
+  EXPECT_EQ(fixtures::GetU16(look, 42), 1200);
+  EXPECT_EQ(fixtures::GetU16(look, 46), 900);
+  EXPECT_EQ(look.substr(5, static_cast<uint8_t>(look[4])), std::string("李逍遥"));
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 49);
+  EXPECT_TRUE(m.Payload.empty());
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

@@ -24,6 +24,10 @@
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/DataFileSums.h"
 #include "ui/MessageForm.h"
+#include "scene/SceneCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
 
@@ -61,7 +65,8 @@ struct DevServerLogin : StageFixture {
                                            u8"taken_names = 掌门\n"
                                            u8"[creation]\nbase = 5 5 5 5 5 5 5\nroll = 6 4 5 7 3 5 5\n"
                                            u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
-                                           u8"[account fresh]\npassword = fresh1\nid = 10002\n"),
+                                           u8"[account fresh]\npassword = fresh1\nid = 10002\n"
+                                           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"),
                                       errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
     server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); });
@@ -107,12 +112,11 @@ std::vector<std::string> Names(const std::vector<TSeenRequest>& seen) {
 
 TEST_F(DevServerLogin, AnAccountWithACharacterAsksForTheWorld) {
   Ctrl().ConnectAndLogin("Demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Logged("data-file sums of kind 0"); }));
+  ASSERT_TRUE(Until([&] { return Logged("data-file sums of kind 0") && Ctrl().FStage == 3; }));
   EXPECT_FALSE(Ctrl().FConnecting);
   EXPECT_TRUE(Ctrl().FLoggedIn);
   EXPECT_EQ(Ctrl().FRoleId, 10001u);
   EXPECT_EQ(Ctrl().FRoleName1, "李逍遥");
-  EXPECT_EQ(Ctrl().FNextStage, 3);
   EXPECT_TRUE(Ctrl().FSkipNewRole);
   // The server kind stands right after the id in this answer.
   EXPECT_TRUE(form->FServerKindFlags[2]);
@@ -129,6 +133,26 @@ TEST_F(DevServerLogin, AnAccountWithACharacterAsksForTheWorld) {
   // Kind 0 adds the low nibbles: 7 x (i + 1) for file i.
   EXPECT_TRUE(Logged("data-file sums of kind 0: 7 14 21 28 35 42 49 56 63 70 77 84 91 98 105 112 119"));
   EXPECT_FALSE(Logged("closing"));
+}
+
+TEST_F(DevServerLogin, TheWorldPutsTheOwnFigureOnItsMapAndEndsTheWait) {
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_SceneCtrl && !wb_SceneCtrl->FAwaitingPlacement; }));
+  ASSERT_NE(wb_ManManager, nullptr);
+  Twb_Man* own = wb_ManManager->FOwnMan;
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetMapNo(), 1000);
+  EXPECT_EQ(own->GetX(), 1200);
+  EXPECT_EQ(own->GetY(), 900);
+  EXPECT_EQ(own->GetName(), "李逍遥");
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 1000);
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);
+  ASSERT_NE(wb_Role1, nullptr);
+  EXPECT_EQ(wb_Role1->FMoney, 1000u);
+  // The server's clock of 34561 quarters: year 1, quarter 1.
+  EXPECT_EQ(wb_SceneCtrl->FYear, 1);
+  EXPECT_EQ(wb_SceneCtrl->FQuarter, 1);
+  EXPECT_TRUE(Logged("stands on map 1000 at 1200,900"));
 }
 
 TEST_F(DevServerLogin, AnAccountWithoutACharacterCreatesOneWithItsRollsAndNameChecks) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
+#include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
 #include "platform/CodePage.h"
 #include "wire/ServerWire.h"
@@ -332,6 +333,23 @@ void TDevSession::OnSessionCheck(const std::string& m) {
                                                    std::to_string(expected)));
 }
 
+void TDevSession::SendWorld(const TScenarioAccount& a) {
+  // The own character's full state puts it on the scenario's map; the world-loaded
+  // message ends the client's wait.
+  TEnterWorldSpec spec;
+  spec.Id = a.Id;
+  spec.Name = a.Character;
+  spec.Map = static_cast<uint16_t>(FScenario.Map);
+  spec.X = static_cast<uint16_t>(FScenario.MapX);
+  spec.Y = static_cast<uint16_t>(FScenario.MapY);
+  spec.Clock = 34561;
+  spec.Money = 1000;
+  Send(30, WriteEnterWorld(spec));
+  Send(49, std::string());
+  Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
+      std::to_string(spec.Y));
+}
+
 void TDevSession::OnEnterWorld(const std::string& m) {
   TReader r(m, 1);
   const uint8_t slot = r.U8("the slot");
@@ -342,8 +360,9 @@ void TDevSession::OnEnterWorld(const std::string& m) {
   }
   if (r.AtEnd()) {
     Log("   " + Text(a->Character) + " enters the world at map " + std::to_string(FScenario.Map) +
-        " (slot " + std::to_string(slot) + "); the world itself is not sent yet");
+        " (slot " + std::to_string(slot) + ")");
     FStage = TStage::WorldRequested;
+    SendWorld(*a);
     return;
   }
   // The new character's record.

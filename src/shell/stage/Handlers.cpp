@@ -1,5 +1,5 @@
-// The server message handlers that belong to the stage machine itself: the end of a
-// server transfer's input block (49), the server's count of the play time (51), the
+// The server message handlers that belong to the stage machine itself: the
+// server's count of the play time (51), the
 // online time (137), the data-file checksums (142), the champion record (181, sub-code
 // 35) and the forwarding of the battle codes.
 #include <stdexcept>
@@ -16,18 +16,6 @@
 #include "engine/util/FrameClock.h"
 
 void Twb_StageCtrl::OnEmptyMessage(const std::string&) {}
-
-void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
-  // The world of the server we were transferred to has loaded: the transfer is over,
-  // a later disconnection is no longer a transfer, and input is taken again.
-  if (wb_Commute && wb_Commute->FUseSecondSocket) {
-    wb_Commute->FSecondServerReady = true;
-    FInputBlocked = false;
-  }
-  // The end of loading and the restore of an interrupted activity belong to the
-  // scene and come with it.
-  NotBuilt("OnWorldLoaded");
-}
 
 void Twb_StageCtrl::OnHunterMove(const std::string& payload) {
   // u32 scene clock, then the play time as the server counts it (75-second units).

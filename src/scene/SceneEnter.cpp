@@ -1,0 +1,78 @@
+// Entering a map: the scene kind of a map number, the renderer of that kind loaded
+// with the map, the own character kept on a walkable point and the view sized and
+// centred on it.
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "hud/ControlForm.h"
+#include "platform/SysUtils.h"
+#include "scene/Fep_Draw.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+constexpr int32_t kTilePixels = 48;
+constexpr int32_t kWaitCursor = 11;
+
+}  // namespace
+
+uint8_t Twb_SceneCtrl::SceneKindOfMap(int32_t Map, bool ReturningFromBattle) {
+  if (Map / 100 == 96 || Map / 100 == 97) return 6;
+  if (!ReturningFromBattle && (Map == 9902 || Map == 9903)) return 0;
+  if (Map / 1000 == 23 || Map / 1000 == 24) return 8;
+  if (Map == 1000 || Map == 2000 || Map == 3000 || Map == 4000) return 0;
+  if (Map / 1000 == 9 && !(Map >= 9360 && Map <= 9363)) return 0;
+  switch (Map) {
+    case 7000: case 8000: case 8201: case 15046: case 5000: case 6000: case 7: case 61:
+      return 0;
+    case 6457: case 109:
+      return ReturningFromBattle ? 1 : 0;
+    default:
+      return 1;
+  }
+}
+
+void Twb_SceneCtrl::EnterScene(uint16_t Map) {
+  FSceneWaiting = 0;
+  FSceneKind = SceneKindOfMap(Map);
+  if (wb_ControlForm) wb_ControlForm->FMapName = GetMapName(Map);
+  FAwaitingPlacement = 1;
+  FEnterTime = wb_NowTime;
+  if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);
+  if (FMapNo == 9000 && Map == 9135) AddNotice("咻~你哇的一声跌入洞内");
+  FMapNo = Map;
+  if (FSceneKind == 0) FLastOutdoorMap = Map;
+
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  switch (FSceneKind) {
+    case 0: {
+      if (Map == 9902 || Map == 9903) {
+        SceneNotBuilt("the special maps 9902 and 9903");
+        return;
+      }
+      TFep_Draw* draw = wb_Draw;
+      if (!draw) return;
+      draw->LoadMap(IntToStr(Map));
+      if (own && draw->IsBlocked(own->GetX() / 16, own->GetY() / 16))
+        SceneNotBuilt("the tile map's exit-point search");
+      if (Twb_MapCtrl* view = wb_MapCtrl) {
+        view->SetMapSize(draw->FWidth * kTilePixels, draw->FHeight * kTilePixels);
+        if (own) view->CentreView(own->GetX(), own->GetY());
+      }
+      break;
+    }
+    case 1:
+      ReloadElementScene(Map);
+      break;
+    default:
+      SceneNotBuilt("the headquarters and house views");
+      return;
+  }
+  // The map's scripted objects, its NPCs and hunters, and the weather come with their
+  // managers.
+  SceneNotBuilt("the map objects, NPCs and weather of a new map");
+}

@@ -1,0 +1,89 @@
+// Entering the world: the own character's full state (30), which opens the game stage
+// and puts the own figure on its map, the end of the world's loading (49) and a fresh
+// block of the own character's data (159).
+#include <string>
+#include <string_view>
+
+#include "engine/util/FileLog.h"
+#include "net/Commute.h"
+#include "platform/SysUtils.h"
+#include "net/PayloadReader.h"
+#include "scene/SceneCtrl.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+// Where the own figure's look starts in the role part of code 30: after the bag
+// count, n bag entries and the nine equipment entries.
+constexpr size_t kLookAfterBag = 2 + 9 * 5;
+constexpr size_t kLookSize = 50;
+constexpr int32_t kWaitCursor = 11;
+
+}  // namespace
+
+void Twb_StageCtrl::OnEnterWorld(const std::string& payload) {
+  // The login steps chose the game stage as the next one; an enter-world message at
+  // any other time (a second one in the game stage, one before any login) must not
+  // move the stage machine elsewhere.
+  if (FStage != 3) {
+    if (FNextStage != 3) {
+      WriteErrorLog(Format("enter-world message in stage %d without the game stage next: dropped", FStage));
+      return;
+    }
+    ChangeStage();
+    if (FStage != 3) return;
+  }
+  TPayloadReader r(payload, FDispatchCode);
+  const uint32_t clock = r.U32("the clock");
+  const std::string_view role = std::string_view(payload).substr(r.Offset());
+  TPayloadReader count(role, FDispatchCode);
+  const size_t n = count.U16("the bag count");
+  // The look is cut out of the middle of the role part: it must lie inside it.
+  const size_t lookAt = kLookAfterBag + 5 * n;
+  if (role.size() < lookAt + kLookSize) r.Fail("the own look", "the role part ends before the look");
+  const std::string_view look = role.substr(lookAt, kLookSize);
+  std::string rest(role.substr(0, lookAt));
+  rest.append(role.substr(lookAt + kLookSize));
+
+  if (wb_SceneCtrl) wb_SceneCtrl->SetGameTime(clock);
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (own) {
+    TPayloadReader lookReader(look, FDispatchCode);
+    own->LoadOwnLook(lookReader);
+  }
+  if (wb_Role1) {
+    TPayloadReader roleReader(rest, FDispatchCode);
+    wb_Role1->LoadEnterWorldData(roleReader);
+    wb_GMFlag = wb_Role1->FGMFlagValue;
+  }
+  if (wb_SceneCtrl && own) wb_SceneCtrl->EnterScene(own->GetMapNo());
+}
+
+void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
+  // The world of the server we were transferred to has loaded: the transfer is over,
+  // a later disconnection is no longer a transfer, and input is taken again.
+  if (wb_Commute && wb_Commute->FUseSecondSocket) {
+    wb_Commute->FSecondServerReady = true;
+    FInputBlocked = false;
+  }
+  // The wait for the placement ends: the map takes input again.
+  if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
+    if (!scene->FAwaitingPlacement) return;
+    scene->FAwaitingPlacement = 0;
+  }
+  if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
+  // The restore of an interrupted activity comes with the activities.
+  NotBuilt("OnWorldLoaded");
+}
+
+void Twb_StageCtrl::OnRoleData(const std::string& payload) {
+  // The own figure's look, then the role block.
+  TPayloadReader r(payload, FDispatchCode);
+  TPayloadReader look = r.Sub(kLookSize, "the own look");
+  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->LoadOwnLook(look);
+  if (wb_Role1) wb_Role1->LoadRoleBlock(r);
+}

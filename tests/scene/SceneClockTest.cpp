@@ -1,0 +1,135 @@
+// The game clock set by the server and run on by the frames, the daylight of the hour
+// with its blends across the hour borders, the scene kind of a map number and the
+// entry of a map.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "scene/SceneCtrl.h"
+
+namespace {
+
+struct SceneClock : testing::Test {
+  Twb_SceneCtrl scene;
+  uint32_t savedNow = wb_NowTime;
+  int32_t savedTime = wb_GameTime;
+  void SetUp() override { wb_NowTime = 10'000'000; }
+  void TearDown() override {
+    wb_NowTime = savedNow;
+    wb_GameTime = savedTime;
+  }
+};
+
+TEST_F(SceneClock, TheServerTimeShowsAtOnceAndTheClockRunsAtMostThreeQuartersAhead) {
+  scene.SetGameTime(34561);
+  EXPECT_EQ(wb_GameTime, 34560);
+  EXPECT_EQ(scene.FClockBase, wb_NowTime - 75'000);
+  EXPECT_EQ(scene.FYear, 1);
+  EXPECT_EQ(scene.FMonth, 0);
+  EXPECT_EQ(scene.FDay, 0);
+  EXPECT_EQ(scene.FHour, 0);
+  EXPECT_EQ(scene.FQuarter, 1);
+  wb_NowTime += 300'000;
+  scene.UpdateClock();
+  EXPECT_EQ(scene.FQuarter, 3);
+}
+
+TEST_F(SceneClock, DaylightBlendsAcrossTheHourBorders) {
+  scene.FSceneKind = 0;
+  scene.FMapNo = 1000;
+  struct Case {
+    int32_t Time;    // quarters
+    uint32_t Later;  // ms after the set
+    int32_t Light;
+  };
+  const std::vector<Case> cases = {
+      {6 * 8, 0, 70},           // quarter 0 of hour 6: half-way from hour 5
+      {6 * 8, 74'999, 71},      // nearly the hour's own value
+      {6 * 8 + 3, 0, 72},       // inside the hour
+      {11 * 8 + 7, 0, 26},      // hour 11 at quarter 7: its own value at the start,
+      {11 * 8 + 7, 74'999, 24}, // half-way toward hour 0 at its end: (26 + 22) / 2
+      {0, 0, 24},               // hour 0 at quarter 0 blends from hour 11
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Time);
+    scene.FHour = 99;
+    scene.SetGameTime(c.Time);
+    wb_NowTime += c.Later;
+    scene.UpdateDaylight();
+    EXPECT_EQ(scene.FLight, c.Light);
+    wb_NowTime -= c.Later;
+  }
+  // Hour 8 is reddish: the tint is its RGB565 value.
+  scene.SetGameTime(8 * 8 + 4);
+  scene.UpdateDaylight();
+  EXPECT_EQ(scene.FLightTint, 4096u);
+  // An element scene outside the home area is lit plainly at any hour.
+  scene.FSceneKind = 1;
+  scene.FMapNo = 1305;
+  scene.SetGameTime(0);
+  scene.UpdateDaylight();
+  EXPECT_EQ(scene.FLight, 64);
+  EXPECT_EQ(scene.FLightTint, 0u);
+}
+
+TEST(SceneKind, OfMapNumbersOnEntryAndAfterABattle) {
+  struct Case {
+    int32_t Map;
+    uint8_t Entry, AfterBattle;
+  };
+  for (const Case& c : std::vector<Case>{{9651, 6, 6},
+                                         {23015, 8, 8},
+                                         {9360, 1, 1},
+                                         {9359, 0, 0},
+                                         {1000, 0, 0},
+                                         {109, 0, 1},
+                                         {9902, 0, 0},
+                                         {1305, 1, 1}}) {
+    SCOPED_TRACE(c.Map);
+    EXPECT_EQ(Twb_SceneCtrl::SceneKindOfMap(c.Map), c.Entry);
+    EXPECT_EQ(Twb_SceneCtrl::SceneKindOfMap(c.Map, true), c.AfterBattle);
+  }
+}
+
+TEST_F(SceneClock, EnteringTheCaveFromMap9000ShowsTheFallOnlyFromThere) {
+  std::vector<std::string> notices;
+  const TNoticeSink old =
+      SetNoticeSink(TNoticeSink{[&](const std::string& t, int) { notices.push_back(t); }, nullptr});
+  scene.FMapNo = 9001;
+  scene.EnterScene(9135);
+  EXPECT_TRUE(notices.empty());
+  scene.FMapNo = 9000;
+  scene.EnterScene(9135);
+  EXPECT_EQ(notices, std::vector<std::string>{"咻~你哇的一声跌入洞内"});
+  EXPECT_EQ(scene.FMapNo, 9135);
+  EXPECT_EQ(scene.FAwaitingPlacement, 1);
+  EXPECT_EQ(scene.FEnterTime, wb_NowTime);
+  SetNoticeSink(old);
+}
+
+TEST(MapNames, ComputedAndTabledNames) {
+  struct Case {
+    int32_t Map;
+    const char* Name;
+  };
+  for (const Case& c : std::vector<Case>{{15933, "迷宫30层"},
+                                         {15935, "迷宫1层"},
+                                         {23001, "村庄1楼"},
+                                         {24344, "城镇2楼"},
+                                         {1000, "野外"},
+                                         {1101, "高昌迷宫"},
+                                         {9000, "大漠"},
+                                         {0, ""},
+                                         {7, ""},
+                                         {100, ""},
+                                         {22007, ""},
+                                         {23847, ""}}) {
+    SCOPED_TRACE(c.Map);
+    EXPECT_EQ(Twb_SceneCtrl::GetMapName(c.Map), c.Name);
+  }
+}
+
+}  // namespace
