@@ -39,6 +39,10 @@
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "world/ManManager.h"
+#include "world/Man.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "ui/MonthPop.h"
@@ -494,6 +498,36 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   EXPECT_EQ(seen[seen.size() - 2].Name, "SendSessionCheck");
   EXPECT_EQ(seen.back().Name, "SendEnterWorld");
   EXPECT_EQ(seen.back().Message.substr(2), payload);
+}
+
+// The main road end to end: the intro, the login typed into its window, the world the
+// server sends, and a click on the map that walks the own figure and is reported.
+TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
+  EXPECT_NE(Shot("login", kScreenRect), 0u);
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  const Twb_Man& own = *wb_ManManager->FOwnMan;
+  EXPECT_EQ(own.FMapNo, 1000);
+  const int32_t startX = own.GetX(), startY = own.GetY();
+  EXPECT_NE(Shot("world", kScreenRect), 0u);
+
+  // A click 96 pixels right of the figure's place on the screen walks it there.
+  const int32_t screenX = startX - wb_MapCtrl->FViewX + 96, screenY = startY - wb_MapCtrl->FViewY;
+  ASSERT_GT(screenX, 0);
+  ASSERT_LT(screenX, 800);
+  Click(screenX, screenY);
+  ASSERT_TRUE(Until([&] { return Seen("SendWalkReport") >= 1; }));
+  ASSERT_TRUE(Until([&] { return own.GetX() != startX || own.GetY() != startY; }));
+  Frames(60);
+  EXPECT_GT(own.GetX(), startX);
+  EXPECT_NE(Shot("walked", kScreenRect), 0u);
+  const std::vector<std::string> expected = {"SendLogin", "SendSessionCheck", "SendEnterWorld"};
+  std::vector<std::string> names;
+  for (const TSeenRequest& r : server->Seen())
+    if (r.Name == "SendLogin" || r.Name == "SendSessionCheck" || r.Name == "SendEnterWorld") names.push_back(r.Name);
+  EXPECT_EQ(names, expected);
 }
 
 }  // namespace
