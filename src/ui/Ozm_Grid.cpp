@@ -20,6 +20,19 @@ constexpr size_t kChildSlots = 310;
 
 bool MarkShows(uint8_t mark) { return mark == 0 || mark == 128; }
 
+bool Matches(const TOzm_GridItem& s, uint16_t itemNo, uint16_t value, uint8_t itemTag) {
+  return s.ItemNo == itemNo && s.Value == value && s.ItemTag == itemTag;
+}
+
+// A removed item leaves its slot in place; its mark and side stay.
+void ClearRemoved(TOzm_GridItem& s) {
+  s.ItemNo = 0;
+  s.Value = 0;
+  s.ItemTag = 0;
+  s.Movable = 0;
+  s.State = 0;
+}
+
 void Write(TOzm_GridItem& s, uint16_t itemNo, uint16_t value, uint8_t itemTag, uint8_t mark, uint8_t state,
            uint8_t movable) {
   s.ItemNo = itemNo;
@@ -299,14 +312,8 @@ void TOzm_Grid::RemoveItem(uint16_t itemNo, uint16_t value, uint8_t itemTag, int
   if (tab < 1 || tab > static_cast<int>(ItemLists.size())) return;
   std::vector<TOzm_GridItem>& list = ItemLists[static_cast<size_t>(tab - 1)];
   for (size_t i = 0; i < list.size(); ++i) {
-    TOzm_GridItem& s = list[i];
-    if (s.ItemNo != itemNo || s.Value != value || s.ItemTag != itemTag) continue;
-    if (index != -1 && static_cast<int>(i) != index) continue;
-    s.ItemNo = 0;
-    s.Value = 0;
-    s.ItemTag = 0;
-    s.Movable = 0;
-    s.State = 0;
+    if (!Matches(list[i], itemNo, value, itemTag) || (index != -1 && static_cast<int>(i) != index)) continue;
+    ClearRemoved(list[i]);
     return;
   }
 }
@@ -316,12 +323,8 @@ void TOzm_Grid::RemoveItemsByKind(uint16_t itemNo, uint16_t value, uint8_t itemT
   if (section < 1 || section > static_cast<int>(ItemLists.size())) return;
   for (TOzm_GridItem& s : ItemLists[static_cast<size_t>(section - 1)]) {
     if (count <= 0) return;
-    if (s.ItemNo != itemNo || s.Value != value || s.ItemTag != itemTag) continue;
-    s.ItemNo = 0;
-    s.Value = 0;
-    s.ItemTag = 0;
-    s.Movable = 0;
-    s.State = 0;
+    if (!Matches(s, itemNo, value, itemTag)) continue;
+    ClearRemoved(s);
     --count;
   }
 }
