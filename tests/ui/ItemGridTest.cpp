@@ -158,6 +158,24 @@ TEST_F(ItemGridTest, FilteredLayoutKeepsWhatTheKindAsks) {
   for (const auto& list : g9->ItemLists) EXPECT_TRUE(list.empty());
 }
 
+TEST_F(ItemGridTest, OversizedSectionsAreCutAndAFullListTakesNoMore) {
+  Game.Bag[0] = std::vector<TUiBagSlot>(600, TUiBagSlot{5, 0, 0, 0});
+  Game.Storage[0] = std::vector<TUiBagSlot>(400, TUiBagSlot{6, 0, 0, 0});
+  TOzm_Grid* bag = BagGrid();
+  EXPECT_EQ(bag->ItemCounts[0], 515);
+  auto* child = new TOzm_Grid(W);
+  child->BuildChildBag();
+  EXPECT_EQ(child->ItemCounts[0], 310);
+  // The count is 16 bits wide: the 65,536th slot is refused.
+  TOzm_Grid* g = Grid(10, 300, 1, 1, 0, 2);
+  g->ItemLists[0].assign(65535, TOzm_GridItem{9, 0, 0, 0, 1, 1, 2});
+  g->ItemCounts[0] = 65535;
+  g->AddItem(1, 10, 0, 0, 1);
+  g->PlaceItemAt(10, 0, 0, 0, 1, 70000, 1);
+  EXPECT_EQ(g->ItemLists[0].size(), 65535u);
+  EXPECT_EQ(g->ItemCounts[0], 65535);
+}
+
 TEST_F(ItemGridTest, AddingToAFullTabAppendsASlotAndGrowsTheScrollRange) {
   TOzm_Grid* g = BagGrid();
   for (int i = 0; i < 20; ++i) g->PutItem(1, static_cast<uint16_t>(100 + i), 0, 0, 0);
