@@ -137,8 +137,9 @@ TEST_F(OzmScrollBarTest, TheTrackIsDrawnInTwoSlicesAndNeverOutsideItsPicture) {
       rows += p.Src.Bottom - p.Src.Top;
     }
     // Up to the picture's 380 rows the track is covered exactly.
-    if (c.Track > 20 && c.Track <= 380) EXPECT_EQ(rows, c.Track);
-    if (c.Track <= 20) EXPECT_EQ(rows, c.Track);
+    if (c.Track <= 380) {
+      EXPECT_EQ(rows, c.Track);
+    }
     delete bar->UpButton;
     delete bar->DownButton;
     delete bar->Thumb;
