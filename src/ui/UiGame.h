@@ -31,6 +31,14 @@ struct TUiSkillDeletion {
   std::vector<std::string> ExtraLines;
 };
 
+// One bag or child-storage slot as the item grids copy it.
+struct TUiBagSlot {
+  uint16_t ItemNo = 0;  // 0 free
+  uint16_t Value = 0;
+  uint8_t ItemTag = 0;
+  uint8_t Mark = 0;  // the slot's state byte; 0 and 128 are free to show
+};
+
 // The input routers' part of the seam is IUiInput.
 class IUiGame : public IUiInput {
  public:
@@ -148,6 +156,20 @@ class IUiGame : public IUiInput {
   virtual void OpenContestLobby() {}
   // The martial-arts conference window, made when missing, opened at a page.
   virtual void OpenContestPage(int32_t, int32_t) {}
+
+  // ---- Item grids and item lists ----
+  // Section 1..4 of the own character's bag: its slots up to the used length that the
+  // character record gives; empty without a character.
+  virtual std::vector<TUiBagSlot> BagSection(int) const { return {}; }
+  // Section 1..4 of the own child's storage (its 310 slots); empty without a child.
+  virtual std::vector<TUiBagSlot> ChildStorageSection(int) const { return {}; }
+  // The bag section 1..4 that the item's kind puts it in; 0 for other kinds and for
+  // item numbers without a record.
+  virtual int BagSectionOfItem(uint16_t) const { return 0; }
+  // Opens the item description pop-up for the item at screen point (X, Y); Price -1
+  // shows the item table's price.
+  virtual void ShowItemInfo(uint16_t, uint16_t, int32_t, int32_t, int32_t, int32_t) {}
+  virtual void HideItemInfo() {}
 };
 
 // The installed side, or one that has nothing.

@@ -53,6 +53,9 @@ class TRealWidgetPaint final : public IWidgetPaint {
   void DrawItemIcon(int X, int Y, uint16_t ItemNo) override {
     if (wb_ItemPicDB) wb_ItemPicDB->DrawItemIcon(X, Y, ItemNo, true);
   }
+  void DrawItemPicture(int X, int Y, uint16_t ItemNo) override {
+    if (wb_ItemPicDB) wb_ItemPicDB->DrawItemPicture(X, Y, ItemNo);
+  }
   void CopyItemIconToShared(uint16_t ItemNo) override {
     if (wb_ItemPicDB) wb_ItemPicDB->CopyItemIconToShared(ItemNo);
   }

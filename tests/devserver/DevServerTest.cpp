@@ -130,9 +130,13 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, an empty bag list, nine equipment entries, the look, the block, the tail.
-  ASSERT_EQ(m.Payload.size(), 4 + 2 + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  const std::string look = m.Payload.substr(4 + 2 + 45, kRoleLookSize);
+  // Clock, a bag list of three demo items (5 bytes each), nine equipment entries, the
+  // look, the block, the tail.
+  constexpr size_t kBag = 2 + 3 * 5;
+  ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 3);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);
+  const std::string look = m.Payload.substr(4 + kBag + 45, kRoleLookSize);
   EXPECT_EQ(fixtures::GetU16(look, 38), 1000);
   EXPECT_EQ(fixtures::GetU16(look, 42), 1200);
   EXPECT_EQ(fixtures::GetU16(look, 46), 900);

@@ -48,6 +48,10 @@
 #include "ui/MonthPop.h"
 #include "ui/PasswdEditor.h"
 #include "ui/ScrollButton.h"
+#include "items/ItemForm.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/TabButton.h"
 
 namespace {
 
@@ -528,6 +532,27 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   for (const TSeenRequest& r : server->Seen())
     if (r.Name == "SendLogin" || r.Name == "SendSessionCheck" || r.Name == "SendEnterWorld") names.push_back(r.Name);
   EXPECT_EQ(names, expected);
+}
+
+// The bag window from its system button: the bag the server sent on its second tab.
+TEST_F(LoginWindows, TheBagButtonShowsTheBagTheServerSent) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ItemForm && wb_SceneCtrl; }));
+  Frames(5);
+  EXPECT_FALSE(wb_ItemForm->Visible);
+  Click(756 + 22, 122 + 30);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_EQ(grid.ItemLists.size(), 4u);
+  std::vector<uint16_t> second;
+  for (const TOzm_GridItem& s : grid.ItemLists[1]) second.push_back(s.ItemNo);
+  EXPECT_EQ(second, (std::vector<uint16_t>{10002, 10003, 10003}));
+  ClickOn(grid.TabButtons[1]);
+  EXPECT_EQ(grid.Tag, 1);
+  Frames(2);
+  EXPECT_EQ(grid.Cells[2][0]->Empty, 0);
+  EXPECT_EQ(grid.Cells[3][0]->Empty, 1);
+  EXPECT_NE(Shot("bag", kScreenRect), 0u);
 }
 
 }  // namespace

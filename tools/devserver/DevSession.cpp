@@ -344,6 +344,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = 34561;
   spec.Money = 1000;
+  // A few of the demo items, so that the bag window has something to show.
+  spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}};
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +

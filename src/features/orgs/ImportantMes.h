@@ -1,12 +1,13 @@
 #pragma once
-// The important-message bar of the game stage.
+// The important-message bar of the game stage: a floating window.
 #include <cstdint>
 
-#include "ui/Form.h"
+#include "ui/FloatForm.h"
 
-class Twix_ImportantMes : public Twb_Form {
+class Twix_ImportantMes : public Twix_FloatForm {
  public:
-  explicit Twix_ImportantMes(int32_t mode) : FMode(mode) {}
+  // The argument is the bar's draggable switch.
+  explicit Twix_ImportantMes(int32_t mode) : Twix_FloatForm(static_cast<uint8_t>(mode == 1 ? 1 : 0)), FMode(mode) {}
   int32_t FMode;
 };
 

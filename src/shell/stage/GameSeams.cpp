@@ -1,11 +1,13 @@
 #include "shell/stage/GameSeams.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
@@ -19,6 +21,7 @@
 #include "hud/NoteForm.h"
 #include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
+#include "items/ItemInfoForm.h"
 #include "items/Ozm_Form.h"
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
@@ -35,6 +38,8 @@
 #include "ui/StageRoutes.h"
 #include "ui/UiGame.h"
 #include "world/Man.h"
+#include "world/ManProcs.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
@@ -281,6 +286,39 @@ class TClientUiGame final : public TClientUiInput {
   void OpenContestPage(int32_t page, int32_t sub) override {
     if (!wb_Pop5) AddToStack(wb_Pop5 = new Tqor_Pop_5());
     wb_Pop5->OpenPage(page, sub);
+  }
+
+  // ---- Item grids and item lists ----
+  std::vector<TUiBagSlot> BagSection(int section) const override {
+    std::vector<TUiBagSlot> out;
+    if (!wb_Role1 || section < 1 || section > 4) return out;
+    const TRoleBagSection& bag = wb_Role1->Bag(section);
+    const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
+    for (int32_t i = 0; i < used; ++i) {
+      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+      out.push_back({e.Item, e.Value, e.Wear, e.State});
+    }
+    return out;
+  }
+  std::vector<TUiBagSlot> ChildStorageSection(int section) const override {
+    std::vector<TUiBagSlot> out;
+    if (!wb_ChildManager || section < 1 || section > TOzm_ChildManager::kStorageSections) return out;
+    for (const TChildStorageSlot& c : wb_ChildManager->FStorage[static_cast<size_t>(section - 1)])
+      out.push_back({c.ItemNo, c.Value, c.Tag, c.Mark});
+    return out;
+  }
+  int BagSectionOfItem(uint16_t itemNo) const override {
+    if (GetItemRecordIndex(itemNo) == 0) return 0;
+    const uint8_t kind = GetItemRecord(itemNo).Kind;
+    if (IsBagSection1Kind(kind)) return 1;
+    if (IsBagSection2Kind(kind)) return 2;
+    if (IsBagSection3Kind(kind)) return 3;
+    if (IsBagSection4Kind(kind)) return 4;
+    return 0;
+  }
+  // The description pop-up shows nothing of its own yet; hiding it is all there is.
+  void HideItemInfo() override {
+    if (wb_ItemInfoForm) wb_ItemInfoForm->SetVisible(false);
   }
 
  private:

@@ -249,6 +249,11 @@ void Twb_StageCtrl::CreateGameHud() {
         b->SetBounds(756, kTops[i], 44, i == 4 ? 65 : 61);
         b->Picture = PictureNo(Format("yu%03d", (simplified ? 36 : 31) + i));
         b->Tag = i;
+        // The bag button opens the bag window with the bag as it is now.
+        if (i == 2)
+          b->OnPress = [](TShiftState, int) {
+            if (wb_ItemForm) wb_ItemForm->Open();
+          };
       }
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);

@@ -1,0 +1,34 @@
+#include "items/ItemForm.h"
+
+#include "ui/CloseButton.h"
+#include "ui/MenuHandler.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/WidgetPaint.h"
+
+Twb_ItemForm::Twb_ItemForm() {
+  SetBounds(150, 30, 523, 458);
+  Picture = WidgetPaint().PictureNo("frm004");
+  CloseButton = new Twb_CloseButton(this);
+  CloseButton->SetBounds(432, 70, 16, 16);
+  CloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  // The pages' tabs stand 20 pixels above the grid, the scroll bar at its right.
+  Grid = new TOzm_Grid(this);
+  Grid->SetBounds(77, 159, 200, 160);
+  Grid->Build(0, 0, 0, 0);
+  Grid->ApplyScrollRange();
+}
+
+void Twb_ItemForm::Paint() {
+  const TPoint o = ParentOrigin();
+  if (Picture >= 0) WidgetPaint().DrawPicture(Picture, o.X + Left, o.Y + Top, true);
+  Grid->Paint();
+}
+
+void Twb_ItemForm::Open() {
+  Grid->LoadBag();
+  Grid->ApplyScrollRange();
+  if (!wb_MenuHandler) return;
+  // Shown with the next frame, like every window that a click brings up.
+  wb_MenuHandler->ShowLater(this);
+  wb_MenuHandler->SetFocus(this);
+}
