@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DZ_Fight.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
@@ -394,6 +395,24 @@ TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
     scene.Paint();
     EXPECT_EQ(light.Pixels[0], 64);
     EXPECT_EQ(light.Pixels[800 * 600 - 1], 64);
+  }
+  // Battles: full light by battle kind, and for kind 12 by its place.
+  struct Battle {
+    uint8_t kind;
+    int32_t place;
+    uint16_t light;
+  };
+  for (const Battle& b : {Battle{11, 0, 64}, Battle{13, 0, 64}, Battle{15, 0, 64}, Battle{19, 0, 64},
+                          Battle{12, 9'601, 64}, Battle{12, 9'603, 64}, Battle{12, 9'604, 40}, Battle{14, 9'601, 40}}) {
+    TDZ_Fight fight;
+    fight.FBattleKind = b.kind;
+    fight.FBattleMap = b.place;
+    TDZ_Fight* oldFight = wb_DZ_Fight;
+    wb_DZ_Fight = &fight;
+    scene.FSceneKind = 2;
+    scene.Paint();
+    EXPECT_EQ(light.Pixels[12345], b.light) << int{b.kind} << " at " << b.place;
+    wb_DZ_Fight = oldFight;
   }
   scene.FSceneKind = 0;
   scene.Paint();
