@@ -3,10 +3,10 @@
 // words; the per-word references of both for scale.
 //
 // One run (RelWithDebInfo, 8 shared cores under a load of 17), wall time:
-//   BM_FillRows800                  21.2 us   (aim: at most 100 us)
-//   BM_FillRowsDiagonal800          26.3 us
-//   BM_StdFill                      19.2 us
-//   BM_ScalarFillRowsDiagonal800   277 us
+//   FillRows800                  21.2 us   (aim: at most 100 us)
+//   FillRowsDiagonal800          26.3 us
+//   StdFill                      19.2 us
+//   ScalarFillRowsDiagonal800   277 us
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,53 +25,33 @@ uint16_t* Light() {
   return wb_LightPic->Pixels;
 }
 
-void BM_FillRows800(benchmark::State& state) {
+// One fill of the whole light picture a run.
+template <class TFill>
+void BM_Fill(benchmark::State& state, TFill fill) {
   uint16_t* pixels = Light();
   for (auto _ : state) {
-    FillRows800(pixels, 48, kScreenPicHeight);
+    fill(pixels);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWords * 2));
 }
-BENCHMARK(BM_FillRows800)->Unit(benchmark::kMicrosecond);
-
-void BM_FillRowsDiagonal800(benchmark::State& state) {
-  uint16_t* pixels = Light();
-  for (auto _ : state) {
-    FillRowsDiagonal800(pixels, 48, kScreenPicHeight);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWords * 2));
-}
-BENCHMARK(BM_FillRowsDiagonal800)->Unit(benchmark::kMicrosecond);
-
-void BM_StdFill(benchmark::State& state) {
-  uint16_t* pixels = Light();
-  for (auto _ : state) {
-    std::fill(pixels, pixels + kWords, uint16_t{48});
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWords * 2));
-}
-BENCHMARK(BM_StdFill)->Unit(benchmark::kMicrosecond);
-
-void BM_ScalarFillRowsDiagonal800(benchmark::State& state) {
-  uint16_t* pixels = Light();
-  for (auto _ : state) {
-    wb_scalar::FillRowsDiagonal800(pixels, 48, kScreenPicHeight);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kWords * 2));
-}
-BENCHMARK(BM_ScalarFillRowsDiagonal800)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fill, FillRows800, [](uint16_t* p) { FillRows800(p, 48, kScreenPicHeight); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fill, FillRowsDiagonal800, [](uint16_t* p) { FillRowsDiagonal800(p, 48, kScreenPicHeight); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fill, StdFill, [](uint16_t* p) { std::fill(p, p + kWords, uint16_t{48}); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Fill, ScalarFillRowsDiagonal800,
+                  [](uint16_t* p) { wb_scalar::FillRowsDiagonal800(p, 48, kScreenPicHeight); })
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int result = RunWithRatios(argc, argv,
-                                   {{"BM_FillRows800", "BM_StdFill"},
-                                    {"BM_FillRowsDiagonal800", "BM_StdFill"},
-                                    {"BM_FillRowsDiagonal800", "BM_ScalarFillRowsDiagonal800"}});
+                                   {{"BM_Fill/FillRows800", "BM_Fill/StdFill"},
+                                    {"BM_Fill/FillRowsDiagonal800", "BM_Fill/StdFill"},
+                                    {"BM_Fill/FillRowsDiagonal800", "BM_Fill/ScalarFillRowsDiagonal800"}});
   FreeScreenPictures();
   return result;
 }

@@ -47,6 +47,22 @@ std::vector<TLeg> Legs(int n) {
   return legs;
 }
 
+// One frame a run; the legs start again every kFramesPerLeg frames, untimed.
+template <class TStart, class TFrame>
+void RunFrames(benchmark::State& state, TStart startLegs, TFrame frame) {
+  startLegs();
+  int frames = 0;
+  for (auto _ : state) {
+    if (++frames == kFramesPerLeg) {
+      state.PauseTiming();
+      startLegs();
+      frames = 0;
+      state.ResumeTiming();
+    }
+    frame();
+  }
+}
+
 void BM_ManManagerTick(benchmark::State& state) {
   const auto legs = Legs(static_cast<int>(state.range(0)));
   Twb_ManManager table;
@@ -68,18 +84,10 @@ void BM_ManManagerTick(benchmark::State& state) {
       men[i]->WalkTo(legs[i].GoalX, legs[i].GoalY);
     }
   };
-  startLegs();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame == kFramesPerLeg) {
-      state.PauseTiming();
-      startLegs();
-      frame = 0;
-      state.ResumeTiming();
-    }
+  RunFrames(state, startLegs, [&] {
     wb_NowTime += kFrameMs;
     table.Tick();
-  }
+  });
   int walking = 0;
   for (const Twb_Man* man : men) walking += man->FAction == 1;
   if (walking != static_cast<int>(men.size())) state.SkipWithError("a character stopped walking");
@@ -119,20 +127,12 @@ void BM_PlainWalkStep(benchmark::State& state) {
       walkers[i] = TWalker{legs[i].X, legs[i].Y, legs[i].X, legs[i].Y, legs[i].GoalX, legs[i].GoalY,
                            legs[i].Speed, now, 1};
   };
-  startLegs();
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame == kFramesPerLeg) {
-      state.PauseTiming();
-      startLegs();
-      frame = 0;
-      state.ResumeTiming();
-    }
+  RunFrames(state, startLegs, [&] {
     now += kFrameMs;
     for (auto& w : walkers) Step(w, now);
     benchmark::DoNotOptimize(walkers.data());
     benchmark::ClobberMemory();
-  }
+  });
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainWalkStep)->Arg(2800)->ArgNames({"characters"})->Unit(benchmark::kMicrosecond);
