@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "scene/Fep_Effect.h"
+
 class TObject;
 
 class TFep_EventPack {
@@ -14,6 +16,9 @@ class TFep_EventPack {
   uint8_t FBusy = 0;
   uint32_t FBusyTime = 0;
   uint8_t FNpcFight = 0;  // the event NPC's fight value goes with a fight request
+  // The composite talk: a spare effect whose text a composite start sets and whose
+  // replies the composite replies of several events collect.
+  TFep_Effect FComposite;
 
   void StartEvent(int32_t event, TObject* npc);
   std::string GetText(int32_t textNo) const;

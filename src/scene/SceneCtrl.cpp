@@ -1,5 +1,6 @@
 #include "scene/SceneCtrl.h"
 
+#include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
@@ -200,13 +201,22 @@ void Twb_SceneCtrl::ForgetObject(const TObject* Object) {
 namespace {
 // The scene kinds that show a map: tile map, element scene, headquarters, house.
 bool ShowsMap(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind == 8; }
+
+// The battles fought in full light: kinds 11, 13, 15 and 19, and kind 12 on the
+// places 9601 to 9603.
+bool FullLightBattle() {
+  if (!wb_DZ_Fight) return false;
+  const uint8_t kind = wb_DZ_Fight->FBattleKind;
+  const int32_t place = wb_DZ_Fight->FBattleMap;
+  return kind == 11 || kind == 13 || kind == 15 || kind == 19 || (kind == 12 && place >= 9601 && place <= 9603);
+}
 }  // namespace
 
 void Twb_SceneCtrl::Paint() {
   if (wb_LightPic && wb_LightPic->Pixels) {
     // Small games, the light editor and the demonstration are shown in full light; a
     // fainted character sees the scene through the dimmed pattern.
-    if (FSceneKind == 3 || FSceneKind == 10 || FSceneKind == 11)
+    if (FSceneKind == 3 || FSceneKind == 10 || FSceneKind == 11 || FullLightBattle())
       FillRows800(wb_LightPic->Pixels, 64, kScreenPicHeight);
     else if (SceneLinks().OwnFaintCounter() != 0)
       FillRowsDiagonal800(wb_LightPic->Pixels, static_cast<uint16_t>(FLight), kScreenPicHeight);

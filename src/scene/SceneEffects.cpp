@@ -36,6 +36,10 @@ bool Merchant() {
   return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
 }
 
+void StopOwnMan() {
+  if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
+}
+
 bool InGroup() {
   const Twb_Man* own = OwnMan();
   return own && own->FGroup;
@@ -86,6 +90,7 @@ void Twb_SceneCtrl::RunEffect() {
       }
       if (InGroup() && !LeadsGroup()) break;
       if (wb_MsgSender) wb_MsgSender->SendEventCheck(e.FAnswer, e.FObjectIndex);
+      StopOwnMan();
       FFightPending = 1;
       FFightRequestTime = wb_NowTime;
       SceneNotBuilt("event fight request");
@@ -116,6 +121,7 @@ void Twb_SceneCtrl::RunEffect() {
     }
     case 15:  // learning martial arts
       if (Restricted() || Merchant()) break;
+      StopOwnMan();
       if (SceneLinks().OwnFaintCounter() != 0) {
         AddNotice("昏迷中......", 0);
         break;
@@ -133,7 +139,11 @@ void Twb_SceneCtrl::RunEffect() {
       if (Restricted()) break;
       EndUnbuiltWait("small games");
       return;
-    case 19: SceneNotBuilt("NPC services"); break;
+    case 19:
+      // Service 231 has no action; it leaves the queue like the others rather than
+      // holding every later effect and map trigger until some window closes.
+      if (e.FP1 != 231) SceneNotBuilt("NPC services");
+      break;
     case 20:  // timed practice
       if (wb_Cursor) {
         wb_Cursor->SetKind(15);
@@ -157,14 +167,17 @@ void Twb_SceneCtrl::RunEffect() {
       EndUnbuiltWait("talk window");
       return;
     case 32:
-      for (int32_t event : e.FEvents)
-        if (pack) pack->StartEvent(event, npc);
+      if (pack) {
+        pack->FComposite = TFep_Effect{};
+        pack->FComposite.FP1 = e.FP1;
+        for (int32_t event : e.FEvents) pack->StartEvent(event, npc);
+      }
       EndUnbuiltWait("composite talk window");
       return;
     case 34:
       // Its reply goes to the composite talk; keeping it at the head would hold every
       // later effect and every map trigger until a window happened to close.
-      SceneNotBuilt("composite replies");
+      if (pack) pack->FComposite.FReplies.push_back(TFep_Effect::TReply{e.FP1, e.FP2});
       break;
     case 35:
       if (e.FP2 == 680) SceneNotBuilt("martial aura");

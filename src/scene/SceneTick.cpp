@@ -116,7 +116,7 @@ void Twb_SceneCtrl::RecoverWhileResting(uint32_t Start, uint16_t Duration) {
 
 void Twb_SceneCtrl::Tick() {
   ISceneLinks& links = SceneLinks();
-  // The particle fireworks have no frame of their own yet.
+  links.StepParticles();
   if (FSceneWaiting && Passed(FChangeRequestTime, kPendingTimeout)) {
     // Asked again every 20 s for as long as the change stays unanswered.
     FChangeRequestTime = wb_NowTime;
@@ -202,6 +202,8 @@ void Twb_SceneCtrl::StepMap() {
 
   // The object cursor and the triggers follow the event system's probe.
   SceneNotBuilt("map object probe");
+
+  SceneLinks().StepOwnWork(FMapNo);
 
   if (!wb_Cursor || !wb_Draw) return;
   const int32_t ground = wb_Draw->FHoverWorkKind;

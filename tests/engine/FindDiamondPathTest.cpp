@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GridBfs.h"
+#include "ReferenceFinders.h"
 
 namespace {
 
@@ -141,6 +142,123 @@ TEST(FindDiamondPathRandom, RoutesAreValidAndShortest) {
     }
     EXPECT_EQ(steps, f.StepCount);
   }
+}
+
+// The bucketed search, reset only where it went and fed only the cells that change,
+// picks exactly the routes of the heap search on a fresh grid: blocked starts,
+// blocked and walled-in goals, walls that move between searches.
+TEST(FindDiamondPathRandom, SameRoutesAsTheHeapSearchOnAFreshGrid) {
+  std::mt19937 rng(1234);
+  Twb_FindDiamondPath f;
+  for (int round = 0; round < 50; ++round) {
+    const bool building = round % 5 != 0;  // mostly the building grid, some odd shapes
+    const int rows = building ? 28 : 10 + static_cast<int>(rng() % 30);
+    const int cols = building ? 28 : 10 + static_cast<int>(rng() % 30);
+    f.SetSize(cols, rows);
+    f.SetMaxSteps(rows * cols);
+    std::bernoulli_distribution wall((round % 6) * 0.08);
+    std::vector<std::vector<bool>> blocked(rows, std::vector<bool>(cols));
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        blocked[r][c] = wall(rng);
+        f.SetCell(r, c, blocked[r][c] ? 1 : 0);
+      }
+    std::uniform_int_distribution<int> anyRow(0, rows - 1), anyCol(0, cols - 1);
+    for (int search = 0; search < 40; ++search) {
+      if (search % 10 == 9) {  // a few walls come and go
+        for (int k = 0; k < 5; ++k) {
+          const int r = anyRow(rng), c = anyCol(rng);
+          blocked[r][c] = !blocked[r][c];
+          f.SetCell(r, c, blocked[r][c] ? 1 : 0);
+        }
+      }
+      const int sr = anyRow(rng), sc = anyCol(rng), gr = anyRow(rng), gc = anyCol(rng);
+      if (search % 4 == 1) {  // the start stands on a blocked cell
+        blocked[sr][sc] = true;
+        f.SetCell(sr, sc, 1);
+      }
+      if (search % 7 == 3 && gr > 1 && gc > 1 && gr < rows - 2 && gc < cols - 2) {  // wall the goal in
+        for (int dr = -1; dr <= 1; ++dr)
+          for (int dc = -1; dc <= 1; ++dc)
+            if ((dr != 0 || dc != 0) && !(gr + dr == sr && gc + dc == sc)) {
+              blocked[gr + dr][gc + dc] = true;
+              f.SetCell(gr + dr, gc + dc, 1);
+            }
+      }
+      const auto expected = reference::DiamondPath(blocked, sr, sc, gr, gc);
+      f.ResetSearch();
+      const bool found = f.FindPath(sr, sc, gr, gc);
+      ASSERT_EQ(found, expected.Found) << round << "/" << search;
+      if (!found || (sr == gr && sc == gc)) continue;
+      std::vector<std::pair<int, int>> route;
+      for (int r = gr, c = gc; !(r == sr && c == sc) && route.size() <= expected.Route.size();) {
+        route.emplace_back(r, c);
+        const auto cell = f.GetCell(r, c);
+        r = cell.ParentRow;
+        c = cell.ParentCol;
+      }
+      ASSERT_EQ(route, expected.Route) << round << "/" << search;
+      EXPECT_EQ(f.StepCount, static_cast<int>(expected.Route.size()));
+    }
+  }
+}
+
+// Small crowded rooms: the start often stands on a blocked cell with the goal in a
+// pocket behind it, where the search must still find its way.
+TEST(FindDiamondPathRandom, SameRoutesInSmallCrowdedRooms) {
+  std::mt19937 rng(77);
+  Twb_FindDiamondPath f;
+  f.SetSize(8, 8);
+  f.SetMaxSteps(64);
+  int found = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::bernoulli_distribution wall(0.3 + (round % 4) * 0.05);
+    std::vector<std::vector<bool>> blocked(8, std::vector<bool>(8));
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 8; ++c) {
+        blocked[r][c] = wall(rng);
+        f.SetCell(r, c, blocked[r][c] ? 1 : 0);
+      }
+    const int sr = static_cast<int>(rng() % 8), sc = static_cast<int>(rng() % 8);
+    const int gr = static_cast<int>(rng() % 8), gc = static_cast<int>(rng() % 8);
+    blocked[sr][sc] = true;
+    f.SetCell(sr, sc, 1);
+    const auto expected = reference::DiamondPath(blocked, sr, sc, gr, gc);
+    f.ResetSearch();
+    ASSERT_EQ(f.FindPath(sr, sc, gr, gc), expected.Found) << round;
+    if (!expected.Found) continue;
+    ++found;
+    EXPECT_EQ(f.StepCount, static_cast<int>(expected.Route.size())) << round;
+  }
+  EXPECT_GT(found, 300);
+}
+
+// After a reset every cell is open and without parent again, and keeps its
+// blocked value, also where a search stood on or went through it.
+TEST(FindDiamondPathReset, ResetOpensEveryCellAndKeepsTheWalls) {
+  Twb_FindDiamondPath f;
+  f.SetSize(12, 9);
+  f.SetMaxSteps(108);
+  f.ResetSearch();
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 12; ++c) f.SetCell(r, c, c == 6 && r < 8 ? 1 : 0);
+  f.SetCell(0, 0, 1);  // the start stands on a blocked cell
+  ASSERT_TRUE(f.FindPath(0, 0, 0, 11));
+  EXPECT_EQ(f.GetCell(0, 0).IsOpen, 0);
+  f.ResetSearch();
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 12; ++c) {
+      const auto cell = f.GetCell(r, c);
+      EXPECT_EQ(cell.Blocked, (c == 6 && r < 8) || (r == 0 && c == 0) ? 1 : 0) << r << "," << c;
+      EXPECT_EQ(cell.IsOpen, 1);
+      EXPECT_EQ(cell.ParentRow, -1);
+      EXPECT_EQ(cell.ParentCol, -1);
+    }
+  // The blocked start is still a wall for a search that passes by it.
+  ASSERT_TRUE(f.FindPath(1, 0, 0, 1));
+  EXPECT_EQ(f.StepCount, 1);
+  f.ResetSearch();
+  EXPECT_FALSE(f.FindPath(1, 1, 0, 0));
 }
 
 }  // namespace

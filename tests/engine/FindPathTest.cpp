@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GridBfs.h"
+#include "ReferenceFinders.h"
 
 namespace {
 
@@ -195,6 +196,64 @@ TEST(FindPathRandom, EveryPathIsAShortestPath) {
       EXPECT_LE(std::abs(a.X - b.X), 1);
       EXPECT_LE(std::abs(a.Y - b.Y), 1);
       EXPECT_FALSE(blocked[b.Y][b.X]) << round;
+    }
+  }
+}
+
+// A search puts back every cell it wrote, the walker's and the destination's own
+// values too, whether it finds a path or not.
+TEST(FindPathGrid, SearchesLeaveTheGridAsFilled) {
+  Twb_FindPath f;
+  f.SetSize(9, 7);
+  f.SetMaxSteps(63);
+  std::vector<std::vector<int16_t>> filled(7, std::vector<int16_t>(9, 0));
+  for (int y = 0; y < 7; ++y) filled[y][4] = y == 6 ? 0 : -1;  // a wall with a gap at the bottom
+  filled[0][0] = -1;                                            // the walker stands on a blocked cell
+  filled[3][8] = 5;                                             // a stray value stops the wave like a wall
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) f.SetCell(x, y, filled[y][x]);
+  auto expectAsFilled = [&](const char* what) {
+    for (int y = 0; y < 7; ++y)
+      for (int x = 0; x < 9; ++x) ASSERT_EQ(f.GetCell(x, y), filled[y][x]) << what << " " << x << "," << y;
+  };
+  EXPECT_TRUE(f.FindPath(0, 0, 8, 0));
+  expectAsFilled("found");
+  EXPECT_FALSE(f.FindPath(0, 0, 4, 2));
+  expectAsFilled("blocked destination");
+  f.SetMaxSteps(5);
+  EXPECT_FALSE(f.FindPath(0, 0, 8, 0));
+  expectAsFilled("too far");
+  f.SetMaxSteps(63);
+  EXPECT_TRUE(f.FindPath(3, 3, 3, 3));
+  expectAsFilled("same cell");
+}
+
+// The wave that restores only what it touched finds, search after search on a grid
+// filled once, exactly the paths of the ring wave on a grid filled anew each time.
+TEST(FindPathGrid, SamePathsAsTheRingWaveOnAFreshGrid) {
+  std::mt19937 rng(4711);
+  Twb_FindPath f;
+  for (int round = 0; round < 60; ++round) {
+    const int w = 5 + static_cast<int>(rng() % 40), h = 3 + static_cast<int>(rng() % 30);
+    f.SetSize(w, h);
+    const int32_t maxSteps = round % 4 == 0 ? 1 + static_cast<int32_t>(rng() % 20) : w * h;
+    f.SetMaxSteps(maxSteps);
+    std::bernoulli_distribution wall((round % 6) * 0.08);
+    std::vector<std::vector<bool>> blocked(h, std::vector<bool>(w));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        // Every third round a serpentine: walls on odd columns with one gap each.
+        const bool serpentine = round % 3 == 2 && x % 2 == 1 && x < w - 1 && ((x / 2) % 2 == 0 ? y < h - 1 : y > 0);
+        blocked[y][x] = serpentine || wall(rng);
+        f.SetCell(x, y, blocked[y][x] ? -1 : 0);
+      }
+    std::uniform_int_distribution<int> rx(0, w - 1), ry(0, h - 1);
+    for (int search = 0; search < 25; ++search) {
+      const TPoint from{rx(rng), ry(rng)}, to{rx(rng), ry(rng)};
+      const auto expected = reference::GridPath(blocked, maxSteps, from, to);
+      const bool found = f.FindPath(from.X, from.Y, to.X, to.Y);
+      ASSERT_EQ(found, !expected.empty()) << round << "/" << search;
+      ASSERT_EQ(TPath(f.Path.begin(), f.Path.begin() + f.PathCount), expected) << round << "/" << search;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DZ_Fight.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
@@ -32,6 +33,10 @@ class TRecordingLinks final : public ISceneLinks {
   std::vector<std::string> Calls;
   int32_t Faint = 0;
   int32_t Npc = -1;
+  int Particles = 0;
+  std::vector<uint16_t> WorkMaps;  // the map of every work step
+  void StepParticles() override { ++Particles; }
+  void StepOwnWork(uint16_t mapNo) override { WorkMaps.push_back(mapNo); }
   void ConfirmEntry() override { Calls.push_back("entry"); }
   void ResendChange() override { Calls.push_back("change"); }
   void UpdateClock() override { Calls.push_back("clock"); }
@@ -229,6 +234,7 @@ TEST_F(SceneTick, EffectKindsRemovedWaitingOrRefusedWithTheirRequests) {
       {"shop (window not built)", 10, 7, 0, false, 1}, {"timed practice", 20, 3, 0, true, 0},
       {"aura other than 680", 35, 0, 5, false, 0},     {"composite reply leaves at once", 34, 1, 2, false, 0},
       {"fight request", 2, 0, 0, true, 1},      {"unknown kind", 99, 0, 0, false, 0},
+      {"NPC service 231 leaves at once", 19, 231, 0, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -252,6 +258,75 @@ TEST_F(SceneTick, EffectKindsRemovedWaitingOrRefusedWithTheirRequests) {
       EXPECT_EQ(Scene.FEffectCount, 0);
     }
     Scene.FTimedAction = 0;
+    Scene.FFightPending = 0;
+  }
+}
+
+// A composite start names the composite talk's text; the composite replies of the
+// events it started collect into it one a frame and leave the queue, so the effect
+// after them runs.
+TEST_F(SceneTick, CompositeRepliesCollectAndLeaveTheQueue) {
+  ASSERT_NE(wb_EventPack, nullptr);
+  wb_EventPack->FComposite.FReplies.push_back({1, 1});  // left from an older talk
+  Queue(32).FP1 = 4'711;
+  Scene.Tick();
+  EXPECT_EQ(wb_EventPack->FComposite.FP1, 4'711);
+  EXPECT_TRUE(wb_EventPack->FComposite.FReplies.empty());
+  TFep_Effect& first = Queue(34);
+  first.FP1 = 20;
+  first.FP2 = 300;
+  TFep_Effect& second = Queue(34);
+  second.FP1 = 21;
+  second.FP2 = 301;
+  Queue(22);
+  for (int frame = 0; frame < 3; ++frame) Scene.Tick();
+  EXPECT_EQ(Scene.FEffectCount, 0);
+  ASSERT_EQ(wb_EventPack->FComposite.FReplies.size(), 2u);
+  EXPECT_EQ(wb_EventPack->FComposite.FReplies[1].Text, 21);
+  EXPECT_EQ(wb_EventPack->FComposite.FReplies[1].Event, 301);
+  EXPECT_EQ(Sent().size(), 1u);  // the event answer after them was sent
+}
+
+// The particle frame comes first, also in a frame that a pending change ends; the
+// own work step runs in the map frame of a leader or a character alone, not of a
+// group member who follows.
+TEST_F(SceneTick, ParticlesEveryFrameAndWorkOnlyForAnOwnLeader) {
+  Scene.FSceneKind = 0;
+  Scene.FMapNo = 9'512;
+  Scene.Tick();
+  EXPECT_EQ(Links.Particles, 1);
+  EXPECT_EQ(Links.WorkMaps, (std::vector<uint16_t>{9'512}));
+  Scene.FSceneWaiting = 1;
+  Scene.FChangeRequestTime = wb_NowTime;
+  Scene.Tick();
+  EXPECT_EQ(Links.Particles, 2);
+  EXPECT_EQ(Links.WorkMaps.size(), 1u);
+  Scene.FSceneWaiting = 0;
+  Twb_Group group;
+  wb_ManManager->FOwnMan->FGroup = &group;
+  wb_ManManager->FOwnMan->FGroupLead = 0;
+  Scene.Tick();
+  EXPECT_EQ(Links.WorkMaps.size(), 1u);
+  wb_ManManager->FOwnMan->FGroupLead = 1;
+  Scene.Tick();
+  EXPECT_EQ(Links.WorkMaps.size(), 2u);
+  wb_ManManager->FOwnMan->FGroup = nullptr;
+}
+
+// A fight from an event and a learning talk both stop the own character's walk.
+TEST_F(SceneTick, FightAndLearningStopTheOwnWalk) {
+  Twb_Man* own = wb_ManManager->FOwnMan;
+  ASSERT_NE(own, nullptr);
+  for (uint8_t kind : {uint8_t{2}, uint8_t{15}}) {
+    SCOPED_TRACE(kind);
+    own->WalkTo(own->FX + 400, own->FY);
+    ASSERT_EQ(own->FAction, 1);
+    Scene.FEffectRunning = 0;
+    Queue(kind);
+    Scene.Tick();
+    EXPECT_EQ(own->FAction, 0);
+    EXPECT_EQ(own->FGoalX, own->FX);
+    Scene.PopEffect();
     Scene.FFightPending = 0;
   }
 }
@@ -320,6 +395,24 @@ TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
     scene.Paint();
     EXPECT_EQ(light.Pixels[0], 64);
     EXPECT_EQ(light.Pixels[800 * 600 - 1], 64);
+  }
+  // Battles: full light by battle kind, and for kind 12 by its place.
+  struct Battle {
+    uint8_t kind;
+    int32_t place;
+    uint16_t light;
+  };
+  for (const Battle& b : {Battle{11, 0, 64}, Battle{13, 0, 64}, Battle{15, 0, 64}, Battle{19, 0, 64},
+                          Battle{12, 9'601, 64}, Battle{12, 9'603, 64}, Battle{12, 9'604, 40}, Battle{14, 9'601, 40}}) {
+    TDZ_Fight fight;
+    fight.FBattleKind = b.kind;
+    fight.FBattleMap = b.place;
+    TDZ_Fight* oldFight = wb_DZ_Fight;
+    wb_DZ_Fight = &fight;
+    scene.FSceneKind = 2;
+    scene.Paint();
+    EXPECT_EQ(light.Pixels[12345], b.light) << int{b.kind} << " at " << b.place;
+    wb_DZ_Fight = oldFight;
   }
   scene.FSceneKind = 0;
   scene.Paint();

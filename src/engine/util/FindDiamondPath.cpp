@@ -1,6 +1,7 @@
 #include "engine/util/FindDiamondPath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ int32_t Chebyshev(int32_t dr, int32_t dc) {
   dc = std::abs(dc);
   return dr > dc ? dr : dc;
 }
+
+// std::*_heap keep the largest on top: "larger" here means reached later.
+struct TReachedLater {
+  template <class E>
+  bool operator()(const E& a, const E& b) const {
+    return a.Order > b.Order;
+  }
+};
 }  // namespace
 
 void Twb_FindDiamondPath::SetSize(int32_t NewCols, int32_t NewRows) {
@@ -23,10 +32,23 @@ void Twb_FindDiamondPath::SetSize(int32_t NewCols, int32_t NewRows) {
     throw std::out_of_range(Format("diamond grid %d x %d", NewCols, NewRows));
   Cols = NewCols;
   Rows = NewRows;
-  Cells.assign(static_cast<size_t>(Cols) * Rows, TCell{});
-  FOrder.assign(Cells.size(), 0);
-  FOpen.clear();
-  FOpen.reserve(8 * Cells.size() + 8);
+  const size_t rowLength = static_cast<size_t>(Cols) + 2, framed = rowLength * (static_cast<size_t>(Rows) + 2);
+  FCost.assign(framed, kBlockedCost);
+  FBlocked.assign(framed, 1);
+  for (int32_t r = 0; r < Rows; ++r) {
+    std::fill_n(FCost.begin() + Index(r, 0), Cols, kUnreached);
+    std::fill_n(FBlocked.begin() + Index(r, 0), Cols, 0);
+  }
+  FParentDir.assign(framed, kNoParent);
+  FClosed.assign(framed, 0);
+  FOrder.assign(framed, 0);
+  FTouched.assign(static_cast<size_t>(Cols) * Rows, 0);
+  FFlooded = FBlocked;
+  FFloodQueue.assign(static_cast<size_t>(Cols) * Rows, 0);
+  FTouchedCount = 0;
+  FTouchedAll = false;
+  for (auto& b : FBuckets) b.clear();
+  FLate.clear();
 }
 
 void Twb_FindDiamondPath::SetMaxSteps(int32_t N) {
@@ -39,87 +61,128 @@ void Twb_FindDiamondPath::SetMaxSteps(int32_t N) {
 }
 
 void Twb_FindDiamondPath::ResetSearch() {
-  for (auto& c : Cells) {
-    c.ParentRow = c.ParentCol = -1;
-    c.IsOpen = 1;
+  auto reset = [this](size_t i) {
+    FCost[i] = FBlocked[i] != 0 ? kBlockedCost : kUnreached;
+    FParentDir[i] = kNoParent;
+    FClosed[i] = 0;
+  };
+  if (FTouchedAll) {
+    for (int32_t r = 0; r < Rows; ++r)
+      for (int32_t c = 0; c < Cols; ++c) reset(static_cast<size_t>(Index(r, c)));
+  } else {
+    for (size_t k = 0; k < FTouchedCount; ++k) reset(static_cast<size_t>(FTouched[k]));
   }
+  FTouchedCount = 0;
+  FTouchedAll = false;
 }
 
-void Twb_FindDiamondPath::CheckInside(int32_t r, int32_t c) const {
-  if (!Inside(r, c)) throw std::out_of_range(Format("cell (%d, %d) outside the %d x %d grid", r, c, Rows, Cols));
+void Twb_FindDiamondPath::ThrowOutside(int32_t r, int32_t c) const {
+  throw std::out_of_range(Format("cell (%d, %d) outside the %d x %d grid", r, c, Rows, Cols));
 }
 
-void Twb_FindDiamondPath::SetCell(int32_t Row, int32_t Col, uint8_t Value) {
+Twb_FindDiamondPath::TCell Twb_FindDiamondPath::GetCell(int32_t Row, int32_t Col) const {
   CheckInside(Row, Col);
-  At(Row, Col).Blocked = Value;
+  const auto i = static_cast<size_t>(Index(Row, Col));
+  TCell cell;
+  cell.Blocked = FBlocked[i];
+  cell.IsOpen = FClosed[i] != 0 ? 0 : 1;
+  if (FCost[i] != kUnreached && FCost[i] != kBlockedCost) {
+    cell.CostSoFar = FCost[i];
+    cell.Score = FCost[i] + 10 * Chebyshev(GoalRow - Row, GoalCol - Col);
+  }
+  if (FParentDir[i] != kNoParent) {
+    cell.ParentRow = Row - kDR[FParentDir[i]];
+    cell.ParentCol = Col - kDC[FParentDir[i]];
+  }
+  return cell;
 }
 
-const Twb_FindDiamondPath::TCell& Twb_FindDiamondPath::GetCell(int32_t Row, int32_t Col) const {
-  CheckInside(Row, Col);
-  return Cells[static_cast<size_t>(Row) * Cols + Col];
+[[gnu::always_inline]] inline void Twb_FindDiamondPath::Push(int32_t score, const TOpenEntry& e) {
+  const int slot = score & (kBuckets - 1);
+  std::vector<TOpenEntry>& bucket = FBuckets[slot];
+  FFilled |= 1u << slot;
+  if (score == FScoreNow) {
+    // A new reach comes after every entry; an improved cell may come before some.
+    if (FCursor < bucket.size() && e.Order < bucket.back().Order) {
+      FLate.push_back(e);
+      std::push_heap(FLate.begin(), FLate.end(), TReachedLater{});
+    } else {
+      bucket.push_back(e);
+    }
+    return;
+  }
+  if (!bucket.empty() && e.Order < bucket.back().Order) FUnsorted[slot] = true;
+  bucket.push_back(e);
 }
 
-void Twb_FindDiamondPath::Expand(int32_t r, int32_t c) {
-  TCell& cur = At(r, c);
-  const bool hasIncoming = cur.ParentRow >= 0;
-  const int32_t inR = r - cur.ParentRow, inC = c - cur.ParentCol;
-  for (int d = 0; d < 8; ++d) {
-    const int32_t nr = r + kDR[d], nc = c + kDC[d];
-    if (!Inside(nr, nc)) continue;
-    TCell& n = At(nr, nc);
-    if (n.Blocked != 0 || n.IsOpen == 0) continue;
+[[gnu::always_inline]] inline void Twb_FindDiamondPath::Expand(const TOpenEntry& e) {
+  const int32_t rowLength = Cols + 2;
+  int32_t* const costs = FCost.data();
+  const int32_t cost = costs[e.Cell];
+  const uint8_t incoming = FParentDir[e.Cell];
+  int32_t index[8];
+  for (int d = 0; d < 8; ++d) index[d] = e.Cell + kDR[d] * rowLength + kDC[d];
+  // Which neighbours this step may reach or improve, without a branch per
+  // neighbour (which way each goes cannot be foretold). Blocked and expanded cells,
+  // and those as cheap as from here, cost no more than this cell + 10.
+  unsigned candidates = 0;
+  for (int d = 0; d < 8; ++d) candidates |= static_cast<unsigned>(costs[index[d]] > cost + 10) << d;
+  for (; candidates != 0; candidates &= candidates - 1) {
+    const int d = std::countr_zero(candidates);
+    const int32_t i = index[d], old = costs[i];
+    const int32_t nr = e.Row + kDR[d], nc = e.Col + kDC[d];
     const int32_t h = Chebyshev(GoalRow - nr, GoalCol - nc);
-    if (n.ParentRow < 0) {
-      n.CostSoFar = cur.CostSoFar + 10;
-      n.Score = n.CostSoFar + 10 * h;
-      n.ParentRow = r;
-      n.ParentCol = c;
-      const int32_t index = nr * Cols + nc;
-      FOrder[index] = FReached++;
-      Push(index);
+    if (old == kUnreached) {
+      const int32_t order = FReached++;
+      costs[i] = cost + 10;
+      FParentDir[i] = static_cast<uint8_t>(d);
+      FOrder[i] = order;
+      Touch(i);
+      Push(cost + 10 + 10 * h, TOpenEntry{order, i, static_cast<int16_t>(nr), static_cast<int16_t>(nc)});
       continue;
     }
-    const bool straight = hasIncoming && kDR[d] == inR && kDC[d] == inC;
-    const int32_t candidate = cur.CostSoFar + (straight ? 10 : 11);
-    if (n.CostSoFar > candidate) {
-      n.CostSoFar = candidate;
-      n.Score = candidate + 10 * h;
-      n.ParentRow = r;
-      n.ParentCol = c;
-      Push(nr * Cols + nc);
-    }
+    // Only a search without a reset before it can find an expanded cell this dear.
+    if (FClosed[i] != 0) continue;
+    const bool straight = incoming != kNoParent && d == incoming;
+    const int32_t candidate = cost + (straight ? 10 : 11);
+    if (old <= candidate) continue;
+    costs[i] = candidate;
+    FParentDir[i] = static_cast<uint8_t>(d);
+    FStaleEntries = true;
+    Push(candidate + 10 * h, TOpenEntry{FOrder[i], i, static_cast<int16_t>(nr), static_cast<int16_t>(nc)});
   }
 }
 
-namespace {
-// std::*_heap keep the largest on top: "larger" here means the later choice.
-struct TLaterChoice {
-  template <class E>
-  bool operator()(const E& a, const E& b) const {
-    return a.Score != b.Score ? a.Score > b.Score : a.Order > b.Order;
-  }
-};
-}  // namespace
-
-void Twb_FindDiamondPath::Push(int32_t cell) {
-  FOpen.push_back(TOpenEntry{Cells[cell].Score, FOrder[cell], cell});
-  std::push_heap(FOpen.begin(), FOpen.end(), TLaterChoice{});
-}
-
-bool Twb_FindDiamondPath::ChooseNext(int32_t& r, int32_t& c) {
-  while (!FOpen.empty()) {
-    const TOpenEntry top = FOpen.front();
-    std::pop_heap(FOpen.begin(), FOpen.end(), TLaterChoice{});
-    FOpen.pop_back();
-    const TCell& cell = Cells[top.Cell];
-    // Scores only fall, so an entry with another score than its cell's is stale.
-    if (cell.IsOpen == 1 && cell.Score == top.Score) {
-      r = top.Cell / Cols;
-      c = top.Cell % Cols;
-      return true;
+[[gnu::always_inline]] inline bool Twb_FindDiamondPath::ChooseNext(TOpenEntry& e) {
+  for (;;) {
+    std::vector<TOpenEntry>& bucket = FBuckets[FScoreNow & (kBuckets - 1)];
+    while (FCursor < bucket.size() || !FLate.empty()) {
+      if (!FLate.empty() && (FCursor == bucket.size() || FLate.front().Order < bucket[FCursor].Order)) {
+        e = FLate.front();
+        std::pop_heap(FLate.begin(), FLate.end(), TReachedLater{});
+        FLate.pop_back();
+      } else {
+        e = bucket[FCursor++];
+      }
+      // Until a cell is improved, every cell has one entry and none is stale. After,
+      // costs only fall, so an entry whose cell's cost gives another score is stale.
+      if (!FStaleEntries) return true;
+      if (FClosed[e.Cell] == 0 && FCost[e.Cell] + 10 * Chebyshev(GoalRow - e.Row, GoalCol - e.Col) == FScoreNow)
+        return true;
+    }
+    bucket.clear();
+    FCursor = 0;
+    const int now = FScoreNow & (kBuckets - 1);
+    FFilled &= ~(1u << now);
+    if (FFilled == 0) return false;
+    FScoreNow += std::countr_zero(std::rotr(FFilled, now));  // the next filled bucket
+    const int slot = FScoreNow & (kBuckets - 1);
+    if (FUnsorted[slot]) {
+      std::sort(FBuckets[slot].begin(), FBuckets[slot].end(),
+                [](const TOpenEntry& a, const TOpenEntry& b) { return a.Order < b.Order; });
+      FUnsorted[slot] = false;
     }
   }
-  return false;
 }
 
 bool Twb_FindDiamondPath::FindPath(int32_t NewStartRow, int32_t NewStartCol, int32_t NewGoalRow,
@@ -134,45 +197,79 @@ bool Twb_FindDiamondPath::FindPath(int32_t NewStartRow, int32_t NewStartCol, int
   StartCol = NewStartCol;
   GoalRow = NewGoalRow;
   GoalCol = NewGoalCol;
-  TCell& start = At(StartRow, StartCol);
-  start.CostSoFar = 0;
-  start.Score = 10 * Chebyshev(GoalRow - StartRow, GoalCol - StartCol);
-  start.ParentRow = start.ParentCol = -1;
-  FOpen.clear();
-  FReached = 0;
-
-  Expand(StartRow, StartCol);
-  start.IsOpen = 0;
-  for (;;) {
-    int32_t r = 0, c = 0;
-    if (!ChooseNext(r, c)) return false;
-    if (r == GoalRow && c == GoalCol) break;
-    Expand(r, c);
-    At(r, c).IsOpen = 0;
+  const int32_t start = Index(StartRow, StartCol), goal = Index(GoalRow, GoalCol);
+  FCost[start] = 0;
+  FParentDir[start] = kNoParent;
+  FClosed[start] = 1;
+  Touch(start);
+  for (int i = 0; i < kBuckets; ++i) {
+    FBuckets[i].clear();
+    FUnsorted[i] = false;
   }
-  return BuildWaypoints();
+  FFilled = 0;
+  FLate.clear();
+  FCursor = 0;
+  FScoreNow = 10 * Chebyshev(GoalRow - StartRow, GoalCol - StartCol);
+  FReached = 0;
+  FStaleEntries = false;
+
+  // A blocked goal is never reached.
+  if (FBlocked[goal] != 0) return false;
+  FFloodQueue[0] = goal;
+  FFlooded[goal] = 2;
+  FFloodHead = 0;
+  FFloodTail = 1;
+  FFloodMetStart = false;
+
+  bool found = false;
+  Expand(TOpenEntry{0, start, static_cast<int16_t>(StartRow), static_cast<int16_t>(StartCol)});
+  for (uint32_t turn = 1;; ++turn) {
+    TOpenEntry e{};
+    if (!ChooseNext(e) || (turn % kFloodEvery == 0 && !StepGoalFlood(start))) break;
+    if (e.Cell == goal) {
+      found = true;
+      break;
+    }
+    Expand(e);
+    FClosed[e.Cell] = 1;
+  }
+  for (size_t k = 0; k < FFloodTail; ++k) FFlooded[static_cast<size_t>(FFloodQueue[k])] = 0;
+  return found && BuildWaypoints();
+}
+
+bool Twb_FindDiamondPath::StepGoalFlood(int32_t start) {
+  if (FFloodMetStart) return true;
+  if (FFloodHead == FFloodTail) return false;  // the goal's part of the grid is all seen
+  const int32_t c = FFloodQueue[FFloodHead++], rowLength = Cols + 2;
+  for (int d = 0; d < 8; ++d) {
+    const int32_t n = c + kDR[d] * rowLength + kDC[d];
+    if (n == start) {
+      FFloodMetStart = true;
+      return true;
+    }
+    if (FFlooded[n] != 0) continue;  // blocked or seen
+    FFlooded[n] = 2;
+    FFloodQueue[FFloodTail++] = n;
+  }
+  return true;
 }
 
 bool Twb_FindDiamondPath::BuildWaypoints() {
   int32_t steps = 0, count = 0;
   int32_t r = GoalRow, c = GoalCol;
-  int32_t lastR = 0, lastC = 0;
-  bool haveLast = false;
+  int lastDir = -1;
   // A trail longer than the grid has cells can only come from stale parents.
-  for (size_t guard = Cells.size(); !(r == StartRow && c == StartCol); --guard) {
-    const TCell& cell = At(r, c);
-    if (guard == 0 || cell.ParentRow < 0) return false;
-    const int32_t sr = r - cell.ParentRow, sc = c - cell.ParentCol;
+  for (size_t guard = static_cast<size_t>(Rows) * Cols; !(r == StartRow && c == StartCol); --guard) {
+    const int dir = FParentDir[static_cast<size_t>(Index(r, c))];
+    if (guard == 0 || dir == kNoParent) return false;
     ++steps;
-    if (!haveLast || sr != lastR || sc != lastC) {
+    if (dir != lastDir) {
       if (count >= MaxSteps) return false;
       Waypoints[count++] = TRowCol{r, c};
     }
-    lastR = sr;
-    lastC = sc;
-    haveLast = true;
-    r = cell.ParentRow;
-    c = cell.ParentCol;
+    lastDir = dir;
+    r -= kDR[dir];
+    c -= kDC[dir];
   }
   StepCount = steps;
   WaypointCount = count;

@@ -33,9 +33,11 @@ void Twb_FindPath::SetSize(int32_t NewWidth, int32_t NewHeight) {
     throw std::out_of_range(Format("path grid %d x %d", NewWidth, NewHeight));
   Width = NewWidth;
   Height = NewHeight;
-  Grid.assign(static_cast<size_t>(Width) * Height, 0);
-  FrontA.assign(static_cast<size_t>(Width) * Height + 8, 0);
-  FrontB.assign(FrontA.size(), 0);
+  const size_t rowLength = static_cast<size_t>(Width) + 2;
+  Grid.assign(rowLength * (static_cast<size_t>(Height) + 2), 0);
+  for (size_t x = 0; x < rowLength; ++x) Grid[x] = Grid[Grid.size() - 1 - x] = -1;
+  for (size_t y = 1; y <= static_cast<size_t>(Height); ++y) Grid[y * rowLength] = Grid[y * rowLength + rowLength - 1] = -1;
+  FQueue.assign(static_cast<size_t>(Width) * Height, 0);
 }
 
 void Twb_FindPath::SetMaxSteps(int32_t N) {
@@ -58,7 +60,7 @@ void Twb_FindPath::SetCell(int32_t x, int32_t y, int16_t Value) {
 
 int16_t Twb_FindPath::GetCell(int32_t x, int32_t y) const {
   CheckInside(x, y);
-  return Grid[static_cast<size_t>(y) * Width + x];
+  return Grid[static_cast<size_t>(Index(x, y))];
 }
 
 void Twb_FindPath::FindStraightPath(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY) {
@@ -101,63 +103,69 @@ bool Twb_FindPath::FindPath(int32_t FromX, int32_t FromY, int32_t ToX, int32_t T
   CheckInside(FromX, FromY);
   CheckInside(ToX, ToY);
   if (MaxSteps < 1 || At(ToX, ToY) == -1) return false;
-
-  At(ToX, ToY) = 1;
-  std::vector<int32_t>* cur = &FrontA;
-  std::vector<int32_t>* next = &FrontB;
-  (*cur)[0] = ToY * Width + ToX;
-  size_t curCount = 1;
-  const int32_t from = FromY * Width + FromX;
-  int32_t reachedAt = from == (*cur)[0] ? 1 : 0;
-  int32_t offset[8];
-  for (int d = 0; d < 8; ++d) offset[d] = kDY[d] * Width + kDX[d];
-  int16_t* const grid = Grid.data();
-
-  for (int32_t pass = 1; reachedAt == 0 && pass < MaxSteps; ++pass) {
-    const auto number = static_cast<int16_t>(pass + 1);
-    int32_t* out = next->data();
-    size_t nextCount = 0;
-    auto take = [&](int32_t n) {
-      const bool isFrom = n == from;
-      if (grid[n] != 0 && !isFrom) return;
-      grid[n] = number;
-      out[nextCount++] = n;
-      if (isFrom) reachedAt = number;
-    };
-    for (size_t k = curCount; k-- > 0;) {
-      const int32_t c = (*cur)[k];
-      const int32_t x = c % Width, y = c / Width;
-      if (x > 0 && y > 0 && x < Width - 1 && y < Height - 1) {
-        for (int d = 0; d < 8; ++d) take(c + offset[d]);  // inside: no edge tests
-      } else {
-        for (int d = 0; d < 8; ++d)
-          if (Inside(x + kDX[d], y + kDY[d])) take(c + offset[d]);
-      }
-    }
-    if (nextCount == 0) return false;
-    std::swap(cur, next);
-    curCount = nextCount;
+  const int32_t from = Index(FromX, FromY), to = Index(ToX, ToY);
+  if (from == to) {
+    Path[0] = TPoint{FromX, FromY};
+    PathCount = 1;
+    return true;
   }
-  if (reachedAt == 0) return false;
+
+  int16_t* const grid = Grid.data();
+  int32_t* const queue = FQueue.data();
+  const int16_t oldFrom = grid[from], oldTo = grid[to];
+  int32_t offset[8];
+  for (int d = 0; d < 8; ++d) offset[d] = kDY[d] * (Width + 2) + kDX[d];
+
+  // The wave: every cell gets its step distance to To plus one. The walker's cell is
+  // entered whatever it holds, so it is opened for the search. The wave stops the
+  // moment it reaches the walker: every smaller number is final by then, and the
+  // back-trace reads only those.
+  grid[to] = 1;
+  grid[from] = 0;
+  queue[0] = to;
+  size_t head = 0, tail = 1;
+  int32_t reachedAt = 0;
+  while (head < tail && reachedAt == 0) {
+    const int32_t c = queue[head++];
+    const int32_t number = grid[c];
+    if (number >= MaxSteps) break;  // nearest first: every later cell is as far
+    const auto next = static_cast<int16_t>(number + 1);
+    // The eight neighbours, unrolled; the wave stops at the walker, so the ones after
+    // it are passed over.
+    auto take = [&](int d) __attribute__((always_inline)) {
+      const int32_t n = c + offset[d];
+      if (reachedAt != 0 || grid[n] != 0) return;
+      grid[n] = next;
+      queue[tail++] = n;
+      if (n == from) reachedAt = next;
+    };
+    take(0), take(1), take(2), take(3), take(4), take(5), take(6), take(7);
+  }
 
   // Back-trace along falling numbers; the numbers are the step distances to To.
-  TPoint c{FromX, FromY};
-  Path[0] = c;
-  for (int32_t n = reachedAt - 1; n >= 1; --n) {
-    bool found = false;
-    for (int d = 0; d < 8 && !found; ++d) {
-      const int32_t nx = c.X + kDX[d], ny = c.Y + kDY[d];
-      if (Inside(nx, ny) && At(nx, ny) == n) {
-        c = TPoint{nx, ny};
-        found = true;
+  bool found = reachedAt != 0;
+  if (found) {
+    TPoint c{FromX, FromY};
+    Path[0] = c;
+    for (int32_t n = reachedAt - 1; n >= 1 && found; --n) {
+      found = false;
+      for (int d = 0; d < 8 && !found; ++d) {
+        if (grid[Index(c.X, c.Y) + offset[d]] == n) {
+          c = TPoint{c.X + kDX[d], c.Y + kDY[d]};
+          found = true;
+        }
       }
+      // Only a grid holding other positive values than the wave's can break the trail.
+      if (found) Path[reachedAt - n] = c;
     }
-    // Only a grid holding other positive values than the wave's can break the trail.
-    if (!found) return false;
-    Path[reachedAt - n] = c;
+    if (found) PathCount = reachedAt;
   }
-  PathCount = reachedAt;
-  return true;
+
+  // Every cell the wave took held 0; the two ends get back their own values.
+  for (size_t k = 0; k < tail; ++k) grid[queue[k]] = 0;
+  grid[from] = oldFrom;
+  grid[to] = oldTo;
+  return found;
 }
 
 void Twb_FindPath::BuildTurnList() {

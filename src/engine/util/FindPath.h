@@ -6,10 +6,11 @@
 // walk that stops at the first blocked cell and a turn list that cuts a path into
 // straight runs.
 //
-// Users fill the grid (0 free, -1 blocked) before every search: a search leaves its
-// wave numbers there, and any non-zero cell stops the wave (the walker's own cell
-// excepted). Everything is allocated by SetSize/SetMaxSteps; searches allocate
-// nothing.
+// Users fill the grid (0 free, -1 blocked); any non-zero cell stops the wave (the
+// walker's own cell excepted). A search writes its wave numbers into the grid and,
+// before it returns, puts back what it found in the cells it touched, so a grid that
+// did not change needs no refill. Everything is allocated by SetSize/SetMaxSteps;
+// searches allocate nothing.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,7 +34,7 @@ class Twb_FindPath {
   // MaxSteps cells throws std::out_of_range.
   void FindStraightPath(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY);
   // True with Path set (From first, To last) when From can be reached from To within
-  // MaxSteps cells; false with PathCount 0 otherwise. Overwrites grid cells.
+  // MaxSteps cells; false with PathCount 0 otherwise. Leaves the grid as it was.
   bool FindPath(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY);
   // Turns := the Path indexes where a new straight run starts (0 first).
   void BuildTurnList();
@@ -47,13 +48,15 @@ class Twb_FindPath {
   std::vector<uint16_t> Turns;  // MaxSteps entries, TurnCount valid
 
  private:
-  int16_t& At(int32_t x, int32_t y) { return Grid[static_cast<size_t>(y) * Width + x]; }
+  // The grid carries a frame of blocked cells around it, so the wave and the
+  // back-trace never test the edges: cell (x, y) lives at Index(x, y).
+  int32_t Index(int32_t x, int32_t y) const { return (y + 1) * (Width + 2) + x + 1; }
+  int16_t& At(int32_t x, int32_t y) { return Grid[static_cast<size_t>(Index(x, y))]; }
   bool Inside(int32_t x, int32_t y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
   void CheckInside(int32_t x, int32_t y) const;
 
-  std::vector<int16_t> Grid;  // Height rows of Width cells
-  // The current and the next ring of the wave, as cell numbers y x Width + x. A
-  // cell enters a ring once, except the walker's cell, which its pass may take up
-  // to eight times: W x H + 8 entries.
-  std::vector<int32_t> FrontA, FrontB;
+  std::vector<int16_t> Grid;  // Height + 2 rows of Width + 2 cells, the outer ones -1
+  // The wave as a first-in first-out list of cell indexes, nearest first. Every cell
+  // enters it once, so after a search it also lists every cell to put back.
+  std::vector<int32_t> FQueue;
 };
