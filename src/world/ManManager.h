@@ -117,6 +117,7 @@ class Twb_ManManager {
   bool IsStallCell(int32_t Col, int32_t Row) const;
 
   int32_t FLegIndex = -1;  // next turn or waypoint to walk to; -1 none
+  int32_t FWalkTarget = -1;  // slot of the character the own figure walks to; -1 none
   int32_t FFinalGoalX = 0, FFinalGoalY = 0;
   int32_t FOriginCol = 0, FOriginRow = 0;  // search window of the legs
   uint8_t FLeapArmed = 0;
