@@ -14,5 +14,6 @@ void Twb_CommandForm::PartyInviteAnswered(bool ok, int32_t inviter) {
     if (wb_NoteForm) wb_NoteForm->AddMessage("骑马不可组队", 0);
     ok = false;
   }
-  wb_MsgSender->SendPartyInvite(ok ? kAccept : kDecline, inviter);
+  // The tag holds the id as the server sent it, all 32 bits.
+  wb_MsgSender->SendPartyInvite(ok ? kAccept : kDecline, static_cast<uint32_t>(inviter));
 }

@@ -1,5 +1,5 @@
-// The other characters on the map: walk lists (6), placements (7), deaths (29) and
-// the small state changes (135, 167). The own figure walks by itself; the server's
+// The other characters on the map: their state records (2, 48), walk lists (6),
+// placements (7), deaths (29), carts (134) and the small state changes (135, 167). The own figure walks by itself; the server's
 // walk lists skip it, its placements and deaths concern it too.
 #include <exception>
 #include <string>
@@ -14,6 +14,7 @@
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
+#include "world/Car.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -27,11 +28,40 @@ Twb_Man* ManOnMap(int32_t id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
 }
 
+// Characters on this map ride the alternate figure.
+constexpr uint16_t kRideMap = 3345;
+constexpr uint16_t kRideFigure = 10102;
+
 void SendProbeReply(uint8_t which) {
   if (wb_Commute) wb_Commute->SendMsg(wb_probe::ProbeReply(which));
 }
 
 }  // namespace
+
+void Twb_StageCtrl::LoadManStates(const std::string& payload, bool mapFirst) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    // A record is taken whole or not at all: a list cut inside its last record leaves
+    // the characters as the whole records made them.
+    TPayloadReader rec = r.Sub(6 + Twb_Man::kLookSize, "a character record");
+    const int32_t id = rec.I32("the character");
+    const uint16_t map = rec.U16("the map");
+    Twb_Man* man = wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->AddMan(id)) : nullptr;
+    // A full table skips this record only; the next may be a character already here.
+    if (!man) continue;
+    if (mapFirst) man->SetMapNo(map);
+    man->LoadLook(rec);
+    if (!mapFirst) man->SetMapNo(map);
+    if (mapFirst && map == kRideMap) {
+      man->FAltFigure = 1;
+      man->FAltFigureCode = kRideFigure;
+    }
+  }
+}
+
+void Twb_StageCtrl::OnManStatusList(const std::string& payload) { LoadManStates(payload, true); }
+
+void Twb_StageCtrl::OnManStatusValue(const std::string& payload) { LoadManStates(payload, false); }
 
 void Twb_StageCtrl::OnManWalkList(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
@@ -106,11 +136,28 @@ void Twb_StageCtrl::OnManDeath(const std::string& payload) {
   if (wb_MenuHandler) wb_MenuHandler->Hover = nullptr;
 }
 
+void Twb_StageCtrl::OnCartAttach(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = r.I32("the character");
+  const uint16_t kind = r.U16("the cart kind");
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (kind != 0)
+    man->SetCart(kind);
+  else
+    man->FCart.reset();
+}
+
 void Twb_StageCtrl::OnManStateClear(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const int32_t id = r.I32("the character");
-  r.U8("the mark kind");
-  if (ManOnMap(id)) LogNotBuilt("The state marks of the characters (Twb_Man.SetTrainingAura)");
+  const uint8_t kind = r.U8("the mark kind");
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (kind != 0)
+    man->SetTrainingAura(kind);
+  else
+    man->FTrainLevel = 0;
 }
 
 void Twb_StageCtrl::OnManValue167(const std::string& payload) {

@@ -10,6 +10,7 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
+#include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/OKCancelForm.h"
 #include "world/FactionManager.h"
@@ -105,10 +106,11 @@ void Twb_StageCtrl::OnPartyLeft(const std::string& payload) {
 
 void Twb_StageCtrl::OnPartyInvite(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
-  const int32_t inviterId = r.I32("the inviter");
+  const uint32_t wireId = r.U32("the inviter");
+  const auto inviterId = static_cast<int32_t>(wireId);
   constexpr int kDecline = 0;
   if (!wb_ManManager || !wb_ManManager->CanReach(inviterId)) {
-    if (wb_MsgSender) wb_MsgSender->SendPartyInvite(kDecline, inviterId);
+    if (wb_MsgSender) wb_MsgSender->SendPartyInvite(kDecline, wireId);
     return;
   }
   const Twb_Man* own = wb_ManManager->FOwnMan;
@@ -235,6 +237,46 @@ void Twb_StageCtrl::OnPartyInfo(const std::string& payload) {
       party->SetInfo(KnownPlayer(leader) ? leader : 0, name);
   }
   if (wb_GroupManager) wb_GroupManager->Rebuild();
+}
+
+namespace {
+
+// Carts of these kinds carry an escort's cargo.
+bool IsEscortCart(uint16_t kind) {
+  static constexpr uint16_t kRanges[][2] = {{43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
+                                            {47147, 47160}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
+  for (const auto& r : kRanges)
+    if (kind >= r[0] && kind <= r[1]) return true;
+  return false;
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
+  constexpr uint16_t kRideMap = 3345;
+  constexpr uint16_t kRideFigure = 10102;
+  constexpr size_t kCartAt = 18;
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    TPayloadReader rec = r.Sub(6 + Twb_Man::kShortLookSize, "a character record");
+    const int32_t id = rec.I32("the character");
+    const uint16_t map = rec.U16("the map");
+    if (!wb_ManManager) continue;
+    const bool present = wb_ManManager->IndexOfId(id) >= 0;
+    Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->AddMan(id));
+    if (!man) continue;  // a full table skips this record only
+    const std::string look = payload.substr(rec.Offset(), Twb_Man::kShortLookSize);
+    man->LoadShortLook(rec);
+    man->SetMapNo(map);
+    const auto cart = static_cast<uint16_t>(static_cast<uint8_t>(look[kCartAt]) | static_cast<uint8_t>(look[kCartAt + 1]) << 8);
+    if (!present && IsEscortCart(cart)) LogNotBuilt("The escort mark of a character with an escort cart");
+    LogNotBuilt("The children that follow their parents (TOzm_KidManager.AttachKids)");
+    if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
+    if (map == kRideMap) {
+      man->FAltFigure = 1;
+      man->FAltFigureCode = kRideFigure;
+    }
+  }
 }
 
 void Twb_StageCtrl::OnManLeftMap(const std::string& payload) {

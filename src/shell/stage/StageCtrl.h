@@ -263,6 +263,9 @@ class Twb_StageCtrl {
   // On the war maps, the line of a speaker of the war's sides ("<日月神教> name: text"
   // and the like), into Line; false when the speaker gets no side tag.
   bool WarSideLine(int32_t speaker, const std::string& text, std::string& Line) const;
+  // The records of codes 2 (the map set first, the ride map's figure) and 48 (the map
+  // set after the record).
+  void LoadManStates(const std::string& payload, bool mapFirst);
   // The particles that burst with a text firework over the own figure, by the text's
   // length: 8 below 32 bytes, 16 below 64, 24 below 96, else 32.
   static int FireworkBurstCount(size_t textBytes);
