@@ -124,11 +124,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
 TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   Start(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
-  ASSERT_EQ(Answer(client).Code, 1);
-  ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
   // Clock, an empty bag list, nine equipment entries, the look, the block, the tail.
@@ -301,11 +297,7 @@ namespace {
 TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   Start(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
-  ASSERT_EQ(Answer(client).Code, 1);
-  ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_EQ(Answer(client).Code, 49);
   std::vector<int> codes;

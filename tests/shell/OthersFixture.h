@@ -21,9 +21,11 @@
 struct OthersFixture : StageFixture {
   static constexpr int32_t kOwn = 10001;
   Twb_GameSet settings;
+  Twb_GameSet* savedSettings = nullptr;
 
   void SetUp() override {
     StageFixture::SetUp();
+    savedSettings = wb_GameSet;
     wb_GameSet = &settings;
     // The request builder comes with the login stage, which is skipped here.
     if (!wb_MsgSender) wb_MsgSender = new Twb_MsgSender();
@@ -46,7 +48,7 @@ struct OthersFixture : StageFixture {
     StageFixture::TearDown();
     delete wb_MsgSender;
     wb_MsgSender = nullptr;
-    wb_GameSet = nullptr;
+    wb_GameSet = savedSettings;
   }
 
   void Dispatch(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }

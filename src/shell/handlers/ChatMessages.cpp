@@ -16,6 +16,7 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
@@ -27,6 +28,10 @@
 #include "world/Role.h"
 
 namespace {
+
+using handlers::KnownPlayer;
+using handlers::ManOnMap;
+using handlers::Notice;
 
 // Chat channels of code 4.
 enum : uint8_t {
@@ -53,18 +58,6 @@ constexpr int32_t kRumourSpeakerLimit = 1099;
 // The maps where players of several servers meet.
 constexpr int32_t kFirstJoinedMap = 17334;
 constexpr int32_t kLastJoinedMap = 17336;
-
-Twb_Player* KnownPlayer(int32_t id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-}
-
-Twb_Man* ManOnMap(int32_t id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
-}
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 
 void AddChat(const std::string& text, int32_t channel, int32_t speaker) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, true, speaker);
@@ -110,8 +103,8 @@ int32_t Twb_StageCtrl::OwnId() const {
   return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
 }
 
-std::string Twb_StageCtrl::BuildChatLine(uint8_t channel, int32_t speaker, int32_t target, const std::string& name,
-                                    const std::string& text) const {
+std::string Twb_StageCtrl::BuildChatLine(uint8_t channel, int32_t target, const std::string& name,
+                                         const std::string& text) const {
   static const char* const kTags[] = {"", "<全>", "<仙>", "<密>", "<门>", "<组>", "<队>", "<轻>", "<卖>"};
   if (channel >= kChannelAll && channel <= kChannelSell) return kTags[channel] + name + ": " + text;
   if (channel == kChannelRumour) {
@@ -140,7 +133,6 @@ std::string Twb_StageCtrl::BuildChatLine(uint8_t channel, int32_t speaker, int32
     if (text.empty()) return tag + name + "默然不语地送了一个天灯给" + toName;
     return tag + name + "为" + toName + "许愿" + ": " + text;
   }
-  (void)speaker;
   return std::string();
 }
 
@@ -192,7 +184,7 @@ void Twb_StageCtrl::OnChatMessage(const std::string& payload) {
     }
   }
 
-  const std::string line = BuildChatLine(channel, speaker, target, name, text);
+  const std::string line = BuildChatLine(channel, target, name, text);
   if (line.empty()) return;
   if (channel == kChannelWhisper && wb_TalkerPop) wb_TalkerPop->AddTalker(speaker, name);
   if (channel == kChannelNear) ShowSpeech(ManOnMap(speaker), text);

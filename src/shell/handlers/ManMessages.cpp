@@ -11,6 +11,7 @@
 #include "net/ServerProbes.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
@@ -21,16 +22,10 @@
 
 namespace {
 
+using handlers::ManOnMap;
+
 // The map whose ships sail with the placements of their captains.
 constexpr int32_t kShipMap = 9857;
-
-Twb_Man* ManOnMap(int32_t id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
-}
-
-// Characters on this map ride the alternate figure.
-constexpr uint16_t kRideMap = 3345;
-constexpr uint16_t kRideFigure = 10102;
 
 void SendProbeReply(uint8_t which) {
   if (wb_Commute) wb_Commute->SendMsg(wb_probe::ProbeReply(which));
@@ -52,10 +47,7 @@ void Twb_StageCtrl::LoadManStates(const std::string& payload, bool mapFirst) {
     if (mapFirst) man->SetMapNo(map);
     man->LoadLook(rec);
     if (!mapFirst) man->SetMapNo(map);
-    if (mapFirst && map == kRideMap) {
-      man->FAltFigure = 1;
-      man->FAltFigureCode = kRideFigure;
-    }
+    if (mapFirst) handlers::MarkRiderOnRideMap(*man, map);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/OKCancelForm.h"
@@ -23,20 +24,12 @@
 
 namespace {
 
-Twb_Player* KnownPlayer(int32_t id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-}
-
-Twb_Man* ManOnMap(int32_t id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
-}
+using handlers::KnownPlayer;
+using handlers::ManOnMap;
+using handlers::Notice;
 
 Twb_Party* PartyOf(const Twb_Player* player) {
   return player && wb_PartyManager ? wb_PartyManager->Find(player->FPartyId) : nullptr;
-}
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
 }
 
 // Merchant figures take no invitations.
@@ -253,8 +246,6 @@ bool IsEscortCart(uint16_t kind) {
 }  // namespace
 
 void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
-  constexpr uint16_t kRideMap = 3345;
-  constexpr uint16_t kRideFigure = 10102;
   constexpr size_t kCartAt = 18;
   TPayloadReader r(payload, FDispatchCode);
   while (!r.AtEnd()) {
@@ -272,10 +263,7 @@ void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
     if (!present && IsEscortCart(cart)) LogNotBuilt("The escort mark of a character with an escort cart");
     LogNotBuilt("The children that follow their parents (TOzm_KidManager.AttachKids)");
     if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
-    if (map == kRideMap) {
-      man->FAltFigure = 1;
-      man->FAltFigureCode = kRideFigure;
-    }
+    handlers::MarkRiderOnRideMap(*man, map);
   }
 }
 

@@ -6,15 +6,14 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneNotBuilt.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Role.h"
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
+using handlers::Notice;
 
 std::string ItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name); }
 

@@ -258,8 +258,7 @@ class Twb_StageCtrl {
   int32_t OwnId() const;
   // The chat line of code 4 for a speaker already named, by channel; empty when the
   // line is dropped.
-  std::string BuildChatLine(uint8_t channel, int32_t speaker, int32_t target, const std::string& name,
-                            const std::string& text) const;
+  std::string BuildChatLine(uint8_t channel, int32_t target, const std::string& name, const std::string& text) const;
   // On the war maps, the line of a speaker of the war's sides ("<日月神教> name: text"
   // and the like), into Line; false when the speaker gets no side tag.
   bool WarSideLine(int32_t speaker, const std::string& text, std::string& Line) const;
