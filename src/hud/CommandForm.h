@@ -3,6 +3,7 @@
 // stage controller; its contents come with its own window.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/Form.h"
@@ -16,6 +17,12 @@ class Twb_CommandForm : public Twb_Form {
   // The player asked for a combined skill with: cleared when the partner's invitation
   // is declined.
   int32_t FCombinedSkillPartner = 0;
+  // The name of the character the panel's last command aimed at.
+  std::string FTargetName;
+
+  // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
+  // OK accepts, unless the own figure rides ("骑马不可组队", declined).
+  static void PartyInviteAnswered(bool ok, int32_t inviter);
 
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).

@@ -14,6 +14,12 @@ class Twb_ControlForm : public Twb_Form {
     if (index >= 0 && index <= 8) FChannel = index;
   }
 
+  // The word filter of chat lines: every listed forbidden word is cut out of Search
+  // (at most 101 times a word) and the same bytes out of Shown. The cut text when
+  // Filtering (the caller's check that Shown holds a forbidden word), else Shown as
+  // it came.
+  static std::string FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering);
+
   int32_t FChannel = 0;
   // The highlight switch: ground items and NPC names are drawn again above
   // everything, and boats after the other figures.

@@ -30,6 +30,10 @@ class Twb_NoteForm : public Twb_Form {
   void AddMessage(const std::string& text, uint8_t colour = 0);
   // Adds a line of the given channel to the chat history (speaker -1: no speaker).
   void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
+  // Takes the item-link count byte and up to kItemLinkLimit five-byte links off the
+  // front of a chat text into the link table. False, with the text and the table as
+  // they were, when the text ends before the count or inside a link.
+  bool ReadItemLinks(std::string& text);
   // True when the link equals one of the links the log holds.
   bool HasItemLink(const TItemLink& link) const;
   // Empties the chat history: its lines and their item links.

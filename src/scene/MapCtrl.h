@@ -45,6 +45,13 @@ class Twb_MapCtrl : public TObject {
   // margins of its walking direction, the edge push of the mouse or the arrow keys,
   // or, with the view-scrolling switch off, keeps the point in the centre.
   void FollowPoint(int32_t X, int32_t Y);
+  // The point the view follows when the server puts the own figure somewhere: the
+  // middle of the figure's pixel, (X + 0.3, Y + 0.6).
+  void SetFollowPoint(int32_t X, int32_t Y) {
+    FFollowX = X + 0.3;
+    FFollowY = Y + 0.6;
+  }
+  double FFollowX = 0, FFollowY = 0;
   // Enters an object (or, with no object, a map component) at its sorted place among
   // this frame's entries: after every entry with smaller keys. Entries beyond the
   // 2000th of a frame are dropped.

@@ -129,6 +129,7 @@ class Twb_SceneCtrl {
   uint32_t FSmallGame = 0;  // 1..64 while a small game runs
   uint16_t FMapNo = 0;
   uint8_t FAwaitingPlacement = 0;
+  uint8_t FInviteBlock = 0;  // party invitations are refused while set
   int32_t FTalkTurn = 0;  // 0 none, 1 first speaker, 2 second speaker
   std::unique_ptr<TStringList> FTalkLines;
   TObject* FTalkSpeaker1 = nullptr;  // a Twb_Man or a Twb_NPC, not owned

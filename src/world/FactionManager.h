@@ -1,7 +1,9 @@
 #pragma once
 // The sect table: 700 slots of sects found by their id.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "world/IdTable.h"
 
@@ -11,7 +13,22 @@ class Twb_Faction {
   std::string Name;  // at most 20 bytes
 };
 
-class Twb_FactionManager : public TIdTable<Twb_Faction, 700> {};
+class Twb_FactionManager : public TIdTable<Twb_Faction, 700> {
+ public:
+  // The sect marks that the figure drawing shows: the server's mark text as it came,
+  // a main switch and twelve entries, each a sect id with its switch.
+  struct TMarkEntry {
+    uint16_t Id = 0;
+    uint8_t On = 0;
+  };
+  struct TMarkTable {
+    uint8_t On = 0;
+    std::array<TMarkEntry, 12> Entries{};
+  };
+  void LoadMarks(std::string_view Text) { FMarkText = std::string(Text); }
+  std::string FMarkText;
+  TMarkTable FMarkTable;
+};
 
 // Present from the world's creation to its release.
 inline Twb_FactionManager* wb_FactionManager = nullptr;

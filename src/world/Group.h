@@ -1,7 +1,10 @@
 #pragma once
-// A named group of characters that walk together: its leader's character id is the
-// group's id; up to six members follow the leader. The group table owns it; the
-// characters only refer to it.
+// A named group of characters that walk together: a party as the map shows it. Its
+// leader's character id is the group's id; up to six members follow the leader. The
+// group names its leader and members by their character ids, so a character that
+// leaves the map leaves nothing dangling; the characters on the map point back at
+// their group (Twb_Man::FGroup), and the group table clears those pointers before it
+// frees a group.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,9 +15,16 @@ class Twb_Group {
  public:
   static constexpr int32_t kMemberLimit = 6;
 
+  // Binds the character to this group as a member (its id is kept); nothing when it
+  // is one already or leads the group, false when the group is full.
+  bool AddMember(Twb_Man& Man);
+  // Takes the id out of the members, closing the gap, and unbinds its character when
+  // it is on the map and bound to this group.
+  void RemoveMember(int32_t Id);
+  bool HasMember(int32_t Id) const;
+
   std::string FName;
   int32_t FId = 0;  // the leader's character id
-  Twb_Man* FLeader = nullptr;
   int32_t FCount = 0;  // members
-  std::array<Twb_Man*, kMemberLimit> FMembers{};
+  std::array<int32_t, kMemberLimit> FMemberIds{};
 };

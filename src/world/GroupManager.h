@@ -1,6 +1,43 @@
 #pragma once
-// The table of the named groups. Created and freed with the game stage's world.
-class Twb_GroupManager {};
+// The table of the named groups, keyed by their leader's character id. Created and
+// freed with the game stage's world.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "world/Group.h"
+
+class Twb_GroupManager {
+ public:
+  Twb_GroupManager() = default;
+  ~Twb_GroupManager();
+  Twb_GroupManager(const Twb_GroupManager&) = delete;
+  Twb_GroupManager& operator=(const Twb_GroupManager&) = delete;
+
+  // The group led by this character: the one present, or a new one with the name.
+  // The leader, when on the map, is bound to it as its leader.
+  Twb_Group* AddGroup(int32_t LeaderId, std::string_view Name);
+  // Frees the group led by this character; every character on the map bound to it
+  // is unbound first. Nothing when there is no such group.
+  void RemoveGroup(int32_t LeaderId);
+  Twb_Group* FindGroup(int32_t LeaderId) const;
+  int32_t IndexOfGroup(int32_t LeaderId) const;
+  Twb_Group* GetByIndex(int32_t Index) const;
+  int32_t Count() const { return static_cast<int32_t>(FGroups.size()); }
+  // Frees every group, then makes them again from the party ids of the characters on
+  // the map: a party's leader on the map gets its group (with the party's name),
+  // every other member of a party joins its leader's group.
+  void Rebuild();
+  // Puts the character into the group of its party, as Rebuild does for each one;
+  // nothing when its player record names no party the party table holds.
+  void JoinPartyGroup(Twb_Man& Man);
+
+ private:
+  void Unbind(const Twb_Group& Group) const;
+
+  std::vector<std::unique_ptr<Twb_Group>> FGroups;
+};
 
 // Present from the world's creation to its release.
 inline Twb_GroupManager* wb_GroupManager = nullptr;

@@ -119,15 +119,17 @@ int32_t Twb_Man::GetIdleTargetId() const {
 
 int32_t Twb_Man::GetGroupSpeed() {
   int32_t speed = FSpeed;
-  if (FGroup) {
-    // A group whose leader or members are missing is read as no group.
+  if (FGroup && wb_ManManager) {
+    // A group whose leader or members are not on the map is read as no group.
     const Twb_Group& g = *FGroup;
     const int32_t members = std::clamp(g.FCount, 0, Twb_Group::kMemberLimit);
-    bool whole = g.FLeader != nullptr;
-    for (int32_t i = 0; whole && i < members; ++i) whole = g.FMembers[static_cast<size_t>(i)] != nullptr;
+    auto on = [](int32_t Id) { return wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)); };
+    const Twb_Man* leader = on(g.FId);
+    bool whole = leader != nullptr;
+    for (int32_t i = 0; whole && i < members; ++i) whole = on(g.FMemberIds[static_cast<size_t>(i)]) != nullptr;
     if (whole) {
-      speed = std::min(speed, g.FLeader->FSpeed);
-      for (int32_t i = 0; i < members; ++i) speed = std::min(speed, g.FMembers[static_cast<size_t>(i)]->FSpeed);
+      speed = std::min(speed, leader->FSpeed);
+      for (int32_t i = 0; i < members; ++i) speed = std::min(speed, on(g.FMemberIds[static_cast<size_t>(i)])->FSpeed);
     }
   }
   if (FHasChild && speed != FGroupSpeed) {

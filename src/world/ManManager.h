@@ -43,6 +43,8 @@ class Twb_ManManager {
   int32_t AddMan(int32_t Id);
   // Frees the character of the id (its child leaves with it); nothing when absent.
   void RemoveMan(int32_t Id);
+  // The aura mark of the character of the id (ManFollowers.cpp); nothing when absent.
+  void StartAuraEffect(int32_t Id);
   // The own character's direction while it walks a leg; -1 in any other state or
   // without own character.
   int32_t GetOwnWalkDirection() const;
@@ -117,6 +119,7 @@ class Twb_ManManager {
   bool IsStallCell(int32_t Col, int32_t Row) const;
 
   int32_t FLegIndex = -1;  // next turn or waypoint to walk to; -1 none
+  int32_t FWalkTarget = -1;  // slot of the character the own figure walks to; -1 none
   int32_t FFinalGoalX = 0, FFinalGoalY = 0;
   int32_t FOriginCol = 0, FOriginRow = 0;  // search window of the legs
   uint8_t FLeapArmed = 0;

@@ -11,7 +11,11 @@ class Twb_Organization {
   std::string Name;  // at most 20 bytes
 };
 
-class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {};
+class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
+ public:
+  // The organisation the figure drawing marks, as the server names it; 0 none.
+  uint16_t FMarkedOrg = 0;
+};
 
 // Present from the world's creation to its release.
 inline Twb_OrgManager* wb_OrgManager = nullptr;

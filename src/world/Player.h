@@ -15,6 +15,9 @@ class Twb_Player {
   explicit Twb_Player(int32_t Id) : FId(Id) {}
 
   const std::string& GetName() const { return FName; }
+  // The name with every pair A1 40 (a blank the font draws as nothing) turned into
+  // A1 B7, scanning a double-byte character at a time.
+  std::string GetNameForDisplay() const;
   // Longer texts are cut to the limit.
   void SetName(std::string_view Text) { FName = Text.substr(0, kNameLimit); }
   void SetNickname(std::string_view Text) { FNickname = Text.substr(0, kNameLimit); }
@@ -33,4 +36,6 @@ class Twb_Player {
   uint8_t FBaseFigure = 0;
   int32_t FBattleValue = 0;
   uint8_t FAura = 0;  // 1 while the player carries the server-given aura
+  // The game server the player plays on, on the servers that join players of several.
+  std::string FServerTag;
 };

@@ -49,3 +49,18 @@ void Twb_PlayerManager::RemoveById(int32_t Id) {
   // removals leaves the directory as new.
   while (FTop > 0 && !FSlots[static_cast<size_t>(FTop - 1)]) --FTop;
 }
+
+std::string Twb_Player::GetNameForDisplay() const {
+  std::string name = FName;
+  for (size_t i = 0; i < name.size();) {
+    const auto b = static_cast<uint8_t>(name[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    if (i + 1 < name.size() && b == 0xA1 && static_cast<uint8_t>(name[i + 1]) == 0x40)
+      name[i + 1] = static_cast<char>(0xB7);
+    i += 2;
+  }
+  return name;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "world/Player.h"
 
@@ -34,6 +35,19 @@ class Twb_PlayerManager {
   // The characters that wear the three honour overlays (0 none); while one is set
   // its animation phase runs.
   std::array<int32_t, 3> FHonourIds{};
+
+  // The own player's server tag, compared with the others' on the joined servers.
+  std::string FOwnServerTag;
+  // Marks that the figure drawing shows, as the server sends them: three short id
+  // lists, the active marked id with its saved look byte, and two long id lists.
+  std::array<int32_t, 3> FMarkedIdsA{};
+  std::array<int32_t, 3> FMarkedIdsB{};
+  std::array<int32_t, 4> FMarkedIdsC{};
+  int32_t FMarkedLook = 0;   // the id whose look byte is saved; 0 none
+  uint8_t FSavedLook = 0;
+  bool FLookSaved = false;
+  std::vector<int32_t> FIdListA;
+  std::vector<int32_t> FIdListB;
 
   int32_t FCount = 0;  // records held
   int32_t FTop = 0;    // one past the highest slot used

@@ -93,6 +93,14 @@ struct TDevServerTest : THeadlessTest {
     client.c.Connect("127.0.0.1", server->Port());
     ASSERT_TRUE(Until(client, [&] { return client.c.FConnected && server->Accepted() == before + 1; }));
   }
+  // The demo account logs in and asks for the world: the next answer is code 30.
+  void RequestDemoWorld(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(Connect(client));
+    Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+    ASSERT_EQ(Answer(client).Code, 1);
+    ASSERT_EQ(Answer(client).Code, 142);
+    Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  }
   // Builds a request with the client's builder on this client's connection.
   void Request(TClient& client, const std::function<void(Twb_MsgSender&)>& build) {
     Twb_Commute* saved = wb_Commute;

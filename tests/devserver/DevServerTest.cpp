@@ -7,6 +7,7 @@
 
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
+#include "net/ServerProbes.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/TableBytes.h"
 #include "support/ByteString.h"
@@ -123,11 +124,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
 TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   Start(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
-  ASSERT_EQ(Answer(client).Code, 1);
-  ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
   // Clock, a bag list of three demo items (5 bytes each), nine equipment entries, the
@@ -292,6 +289,44 @@ TEST(RequestNames, ByCodeAndSubCode) {
   EXPECT_EQ(RequestName(ByteString({0xC1, 0x07, 0x02})), "SendDuelAnswer");
   EXPECT_EQ(RequestName(""), "");
   EXPECT_EQ(RequestLabel(ByteString({0xFD, 1})), "unnamed request (code FD)");
+}
+
+}  // namespace
+
+namespace {
+
+// After the world: the walkers, their party, what they and the server say, the probes;
+// then the probes' replies are taken and an accepted invitation makes the player a
+// member of the walker's party.
+TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(Answer(client).Code, 30);
+  ASSERT_EQ(Answer(client).Code, 49);
+  std::vector<int> codes;
+  std::vector<std::string> payloads;
+  for (int i = 0; i < 12; ++i) {
+    const TServerMessage m = Answer(client);
+    codes.push_back(m.Code);
+    payloads.push_back(m.Payload);
+  }
+  EXPECT_EQ(codes, (std::vector<int>{2, 42, 47, 97, 4, 4, 4, 4, 20, 199, 7, 4}));
+  EXPECT_EQ(payloads[0].size(), 2 * (4 + 2 + 90u));
+  EXPECT_EQ(payloads[1].substr(6), std::string("江湖客"));
+  EXPECT_EQ(payloads[3].size(), 4 + 2 + 48u);
+  EXPECT_EQ(static_cast<uint8_t>(payloads[6][0]), 3);  // the whisper
+  EXPECT_EQ(payloads[8].substr(1), std::string("目前伺服器的时间为2008/01/01 12:00"));
+  EXPECT_EQ(static_cast<uint8_t>(payloads[10].back()), wb_probe::kPlaceProbeDirection);
+  EXPECT_EQ(payloads[11].substr(5), std::string(wb_probe::kWhisperProbeText));
+
+  Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(wb_probe::ProbeReply(wb_probe::kPlaceProbeReply)); });
+  Request(client, [](Twb_MsgSender& s) { s.SendPartyInvite(1, 20001); });
+  const TServerMessage joined = Answer(client);
+  EXPECT_EQ(joined.Code, 47);
+  EXPECT_EQ(joined.Payload, std::string("\x01\x11\x27\x00\x00\x21\x4E\x00\x00", 9));
+  EXPECT_TRUE(Logged("probe 7 answered"));
+  EXPECT_TRUE(Logged("joins the party of"));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "hud/NoteForm.h"
+#include "ui/OKCancelForm.h"
+#include "world/Group.h"
 #include "engine/Folders.h"
 #include "net/KeySchedule.h"
 #include "platform/Application.h"
@@ -193,6 +196,54 @@ TEST_F(DevServerLogin, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2; }));
   EXPECT_TRUE(Logged("passwords of \"newbie\" set"));
   EXPECT_EQ(Names(server->Seen()).back(), "SendSetPassword");
+}
+
+}  // namespace
+
+namespace {
+
+// The world with the scenario's walkers: they stand on the map with their party, walk
+// on the server's second, talk; the probes are answered, and the walker's invitation,
+// accepted, makes the player a member of his party.
+TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
+  std::vector<std::string> errors;
+  const TScenario scenario = ReadScenario(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
+           u8"invite_after = 0\n"
+           u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\nwhisper = 要打把好刀吗？\njoins = 20001\n"
+           u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n"),
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  // The server's walkers keep the frame clock's time.
+  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                        [] { return static_cast<uint64_t>(wb_NowTime); });
+  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
+  ASSERT_TRUE(Until([&] { return man(20002) && Logged("probe 4 answered") && Logged("probe 7 answered"); }));
+  EXPECT_EQ(man(20001)->GetName(), "店小二");
+  ASSERT_NE(man(20002)->FGroup, nullptr);
+  EXPECT_EQ(man(20002)->FGroup->FName, "江湖客");
+  EXPECT_EQ(Ctrl().FServerTimeText, "2008/01/01 12:00");
+  std::vector<std::string> chat;
+  for (const auto& l : wb_NoteForm->FChatLines) chat.push_back(l.Text);
+  EXPECT_EQ(chat, (std::vector<std::string>{"<全>店小二: 客官里边请！", "<密>铁匠: 要打把好刀吗？", "<仙>: 灯会",
+                                            "系统讯息: 目前伺服器的时间为2008/01/01 12:00", "<客>系统: 欢迎"}));
+  // The invitation (the inviter stood on the own figure's cell: within reach, with no
+  // map loaded): OK answers it, and the server makes the player a member.
+  ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "江湖客小队队长店小二 想邀你加入队伍，接受吗？");
+  wb_OKCancelForm->OnConfirm(true, 20001);
+  ASSERT_TRUE(Until([&] { return !wb_NoteForm->FMessages.empty(); }));
+  EXPECT_EQ(wb_NoteForm->FMessages.back().Text, "你已经加入队伍");
+  EXPECT_EQ(wb_ManManager->FOwnMan->FGroup, man(20001)->FGroup);
+  // A second on, the walkers walk; the first list's probe is answered.
+  ASSERT_TRUE(Until([&] { return man(20001)->GetX() != 1200; }));
+  ASSERT_TRUE(Until([&] { return Logged("probe 6 answered"); }));
+  EXPECT_FALSE(Logged("closing"));
 }
 
 }  // namespace

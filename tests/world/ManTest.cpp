@@ -42,8 +42,7 @@ TEST_F(ManTest, AGroupMemberIsAttackedThroughItsGroupUnlessItIsTheOwnGroup) {
   Twb_Man* leader = Add(600);
   Twb_Man* member = Add(601);
   Twb_Group theirs;
-  theirs.FId = 600;
-  theirs.FLeader = leader;
+  theirs.FId = leader->FId;
   member->FGroup = &theirs;
   member->FGroupId = 600;
   EXPECT_EQ(member->GetAttackTargetId(), 600);
@@ -59,17 +58,17 @@ TEST_F(ManTest, AGroupWalksAtItsSlowestMembersSpeed) {
   Twb_Man* member = Add(601);
   Twb_Man* other = Add(602);
   Twb_Group g;
-  g.FLeader = leader;
+  g.FId = leader->FId;
   g.FCount = 2;
-  g.FMembers = {member, other};
+  g.FMemberIds = {member->FId, other->FId};
   member->FGroup = &g;
   leader->FSpeed = 200;
   other->FSpeed = 300;
   EXPECT_EQ(member->GetGroupSpeed(), 200);
   other->FSpeed = 150;
   EXPECT_EQ(member->GetGroupSpeed(), 150);
-  // A group with a missing member is read as no group.
-  g.FMembers[1] = nullptr;
+  // A group with a member that left the map is read as no group.
+  FMans->RemoveMan(602);
   EXPECT_EQ(member->GetGroupSpeed(), Twb_Man::kNormalSpeed);
 }
 

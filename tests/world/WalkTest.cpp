@@ -98,9 +98,9 @@ TEST_F(WalkWorld, LegTimingAtSpeedAndWithSlowGroupMember) {
   Twb_Man* slow = Add(8, 0, 0);
   slow->FSpeed = 200;
   Twb_Group group;
-  group.FLeader = m;
+  group.FId = m->FId;
   group.FCount = 1;
-  group.FMembers[0] = slow;
+  group.FMemberIds[0] = slow->FId;
   m->FGroup = &group;
   m->SetX(0);
   m->WalkTo(130, 0);

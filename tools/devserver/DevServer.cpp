@@ -2,12 +2,20 @@
 
 #include <poll.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cerrno>
 
 namespace {
 // Answers a client leaves unread beyond this end its connection.
 constexpr size_t kMaxUnsent = 1 << 20;
+
+uint64_t SteadyMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000u + static_cast<uint64_t>(t.tv_nsec) / 1'000'000u;
+}
 }  // namespace
 
 struct TDevServer::TConnection {
@@ -18,12 +26,14 @@ struct TDevServer::TConnection {
   bool Gone = false;
 };
 
-TDevServer::TDevServer(TScenario scenario, int port, TLogSink log)
-    : FScenario(std::move(scenario)), FLog(std::move(log)), FListener(0, port) {
+TDevServer::TDevServer(TScenario scenario, int port, TLogSink log, TClockMs clock)
+    : FScenario(std::move(scenario)), FLog(std::move(log)), FClock(std::move(clock)), FListener(0, port) {
   Log("listening on 127.0.0.1:" + std::to_string(FListener.Port()));
 }
 
 TDevServer::~TDevServer() = default;
+
+uint64_t TDevServer::Now() const { return FClock ? FClock() : SteadyMs(); }
 
 bool TDevServer::Flush(TConnection& c) {
   c.Unsent += c.Session->TakeOutput();
@@ -44,7 +54,16 @@ bool TDevServer::Step(int timeoutMs) {
     fds.push_back({c->Socket->Fd(), static_cast<short>(POLLIN | (c->Unsent.empty() ? 0 : POLLOUT)), 0});
   const int ready = ::poll(fds.data(), fds.size(), timeoutMs);
   if (ready < 0 && errno != EINTR) Log("poll failed: errno " + std::to_string(errno));
-  if (ready <= 0) return false;
+  if (ready <= 0) {
+    // Time passes without a word from the clients: the walkers walk on.
+    bool ticked = false;
+    for (const auto& c : FConnections) {
+      if (c->Gone) continue;
+      c->Session->Tick(Now());
+      ticked |= Flush(*c);
+    }
+    return ticked;
+  }
 
   bool worked = false;
   // Sessions of earlier connections first: a new one has nothing to read yet.
@@ -62,6 +81,7 @@ bool TDevServer::Step(int timeoutMs) {
         c.Gone = true;
       }
     }
+    if (!c.Gone) c.Session->Tick(Now());
     if (!c.Gone) worked |= Flush(c);
     if (!c.Gone && c.Session->Ending() && c.Unsent.empty()) c.Gone = true;
   }

@@ -4,6 +4,8 @@
 // reads, lets each connection's session decode and answer, and writes the answers;
 // a test drives it step by step between the client's frames, the command runs it in
 // a loop.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +16,12 @@
 
 class TDevServer {
  public:
+  // Milliseconds of a steady clock, for the walkers' time.
+  using TClockMs = std::function<uint64_t()>;
   // Port 0 takes an ephemeral port (Port() tells which). A port that cannot be had
-  // raises std::runtime_error.
-  TDevServer(TScenario scenario, int port, TLogSink log);
+  // raises std::runtime_error. Without a clock the system's monotonic clock runs the
+  // walkers; a test hands in its own.
+  TDevServer(TScenario scenario, int port, TLogSink log, TClockMs clock = nullptr);
   ~TDevServer();
   TDevServer(const TDevServer&) = delete;
   TDevServer& operator=(const TDevServer&) = delete;
@@ -40,8 +45,11 @@ class TDevServer {
     if (FLog) FLog(line);
   }
 
+  uint64_t Now() const;
+
   TScenario FScenario;
   TLogSink FLog;
+  TClockMs FClock;
   TLoopbackListener FListener;
   std::vector<std::unique_ptr<TConnection>> FConnections;
   std::vector<TSeenRequest> FSeen;

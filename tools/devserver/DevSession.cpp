@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
+#include "fixtures/LookWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
+#include "net/ServerProbes.h"
 #include "platform/CodePage.h"
 #include "wire/ServerWire.h"
 
@@ -70,6 +72,13 @@ class TReader {
   std::string_view FData;
   size_t FPos;
 };
+
+std::string U16Bytes(uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
+
+// How far a walker steps to the right and back, in pixels.
+constexpr int kWalkerStride = 48;
+// The speaker of the broadcast line: no player the client knows.
+constexpr uint32_t kUnknownSpeaker = 9;
 
 std::string U32Bytes(uint32_t v) {
   std::string s;
@@ -174,6 +183,14 @@ void TDevSession::Handle(const std::string& m) {
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
       break;
     case 0x05: End("the client leaves the game"); break;
+    case wb_probe::kProbeReplyCode: {
+      TReader r(m, 1);
+      const uint8_t which = r.U8("the probe");
+      FProbeReplies.push_back(which);
+      Log("   probe " + std::to_string(which) + " answered");
+      break;
+    }
+    case 0x2D: OnPartyAnswer(m); break;
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
@@ -350,6 +367,109 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Send(49, std::string());
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
+  SendOthers(a);
+}
+
+void TDevSession::SendOthers(const TScenarioAccount& a) {
+  FInWorld = true;
+  FOwnId = a.Id;
+  FClockStarted = false;
+  FWalksSent = 0;
+  FInvited.assign(FScenario.Walkers.size(), false);
+  if (FScenario.Walkers.empty()) return;
+  const std::string map = U16Bytes(static_cast<uint16_t>(FScenario.Map));
+  // Who the walkers are and how they look.
+  std::string states;
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    TLookSpec look;
+    look.X = static_cast<uint16_t>(w.X);
+    look.Y = static_cast<uint16_t>(w.Y);
+    look.Name = w.Name;
+    look.Figure = 1;
+    states += U32Bytes(w.Id) + map + WriteLook(look);
+  }
+  Send(2, states);
+  // Their parties: the leaders' first, then the members joining and standing in
+  // their leader's group.
+  uint16_t partyId = 0;
+  for (const TScenarioWalker& w : FScenario.Walkers)
+    if (!w.Party.empty()) Send(42, U32Bytes(w.Id) + U16Bytes(++partyId) + w.Party);
+  std::string members;
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    if (w.Joins == 0) continue;
+    Send(47, std::string(1, 1) + U32Bytes(w.Id) + U32Bytes(w.Joins));
+    TLookSpec look;
+    look.X = static_cast<uint16_t>(w.X);
+    look.Y = static_cast<uint16_t>(w.Y);
+    members += U32Bytes(w.Id) + map + WriteShortLook(look);
+  }
+  if (!members.empty()) Send(97, members);
+  // What they say, and what the server says.
+  auto chat = [this](uint8_t channel, uint32_t speaker, const std::string& text) {
+    Send(4, std::string(1, static_cast<char>(channel)) + U32Bytes(speaker) + std::string(1, 0) + text);
+  };
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    if (!w.Say.empty()) chat(1, w.Id, w.Say);
+    if (!w.Whisper.empty()) chat(3, w.Id, w.Whisper);
+  }
+  if (!FScenario.Chat.Broadcast.empty()) chat(2, kUnknownSpeaker, FScenario.Chat.Broadcast);
+  if (!FScenario.Chat.Notice.empty()) Send(20, std::string(1, 3) + FScenario.Chat.Notice);
+  if (!FScenario.Chat.Guest.empty()) Send(199, std::string(1, 0) + U32Bytes(0) + FScenario.Chat.Guest);
+  // The probes the client answers at once.
+  const TScenarioWalker& first = FScenario.Walkers.front();
+  Send(7, U32Bytes(first.Id) + U16Bytes(static_cast<uint16_t>(first.X)) + U16Bytes(static_cast<uint16_t>(first.Y)) +
+              std::string(1, static_cast<char>(wb_probe::kPlaceProbeDirection)));
+  Send(4, std::string(1, 3) + U32Bytes(first.Id) + wb_probe::kWhisperProbeText);
+  Log("   " + std::to_string(FScenario.Walkers.size()) + " walkers on the map");
+}
+
+void TDevSession::SendWalkList() {
+  // Each walker steps to the right of his place and back, one leg a second; the first
+  // list carries the walk probe.
+  std::string list;
+  if (FWalksSent == 0)
+    list += U32Bytes(0) + U16Bytes(wb_probe::kWalkProbeX) + U16Bytes(wb_probe::kWalkProbeY) + U16Bytes(0) + U16Bytes(0);
+  const bool out = FWalksSent % 2 == 0;
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    const int fromX = out ? w.X : w.X + kWalkerStride;
+    const int toX = out ? w.X + kWalkerStride : w.X;
+    list += U32Bytes(w.Id) + U16Bytes(static_cast<uint16_t>(fromX)) + U16Bytes(static_cast<uint16_t>(w.Y)) +
+            U16Bytes(static_cast<uint16_t>(toX)) + U16Bytes(static_cast<uint16_t>(w.Y));
+  }
+  ++FWalksSent;
+  FOutput += wire::Block(wire::Frame(6, list));  // not logged: one a second
+}
+
+void TDevSession::Tick(uint64_t nowMs) {
+  if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
+  if (!FClockStarted) {
+    FClockStarted = true;
+    FWorldStart = nowMs;
+  }
+  const uint64_t elapsed = nowMs - FWorldStart;
+  while (FWalksSent < elapsed / 1000) SendWalkList();
+  for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
+    const TScenarioWalker& w = FScenario.Walkers[i];
+    if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
+    FInvited[i] = true;
+    Log("   " + Text(w.Name) + " invites the player into his party");
+    Send(46, U32Bytes(w.Id));
+  }
+}
+
+void TDevSession::OnPartyAnswer(const std::string& m) {
+  TReader r(m, 1);
+  const uint8_t answer = r.U8("the answer");
+  const uint32_t inviter = r.U32("the inviter");
+  const TScenarioWalker* leader = nullptr;
+  for (const TScenarioWalker& w : FScenario.Walkers)
+    if (w.Id == inviter && !w.Party.empty()) leader = &w;
+  if (answer != 1 || !leader) {
+    Log("   the party invitation of " + std::to_string(inviter) + " is declined");
+    return;
+  }
+  Log("   the player joins the party of " + Text(leader->Name));
+  Send(47, std::string(1, 1) + U32Bytes(FOwnId) + U32Bytes(inviter));
 }
 
 void TDevSession::OnEnterWorld(const std::string& m) {

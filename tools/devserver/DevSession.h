@@ -12,6 +12,12 @@
 //   name check (20)          -> code 37: 0 free, 1 taken
 //   enter world (19)         -> the new character's record is kept; entering the
 //                               world itself is not answered yet
+// In the world the session brings the scenario's walkers (codes 2, 42, 47, 97), their
+// chat and the server's notices (4, 20, 199) and the probes of codes 4 and 7; each
+// second of Tick a walk list (6, the first one with its probe), and the walkers'
+// invitations when they are due (46). It answers:
+//   party invitation answer (2D) -> code 47/1: the player joins the inviter's party
+//   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
 // Anything it cannot decode or parse is logged and ends the connection; nothing a
@@ -52,6 +58,11 @@ class TDevSession {
   enum class TStage { Login, PasswordSetup, Creation, WorldRequested };
   TStage Stage() const { return FStage; }
   const Twb_KeySchedule& Keys() const { return FKeys; }
+  // The passing of time (milliseconds of any steady clock): the walkers' steps and
+  // invitations once the player is in the world.
+  void Tick(uint64_t nowMs);
+  // Probe replies received, by probe byte.
+  const std::vector<uint8_t>& ProbeReplies() const { return FProbeReplies; }
 
  private:
   void HandleBlock(const std::string& block);
@@ -65,6 +76,10 @@ class TDevSession {
   void OnEnterWorld(const std::string& message);
   // Codes 30 and 49: the account's character on the scenario's map.
   void SendWorld(const TScenarioAccount& a);
+  // The walkers, their parties, chat and the probes, after the world.
+  void SendOthers(const TScenarioAccount& a);
+  void SendWalkList();
+  void OnPartyAnswer(const std::string& message);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);
@@ -87,4 +102,13 @@ class TDevSession {
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
   size_t FNextRoll = 0;
+  // In the world: the player's id, the time of the first tick there, the walk lists
+  // sent and the invitations made.
+  bool FInWorld = false;
+  uint32_t FOwnId = 0;
+  bool FClockStarted = false;
+  uint64_t FWorldStart = 0;
+  uint64_t FWalksSent = 0;
+  std::vector<bool> FInvited;
+  std::vector<uint8_t> FProbeReplies;
 };

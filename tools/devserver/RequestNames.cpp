@@ -28,6 +28,7 @@ constexpr TName kNames[] = {
     {"\x09", 1, "SendOpenShop"},
     {"\x0A", 1, "SendStoreText10"},
     {"\x0B", 1, "SendUseItem"},
+    {"\x0C", 1, "ProbeReply"},
     {"\x0D", 1, "SendDropItem / SendItemText"},
     {"\x0F", 1, "SendPickUpItem"},
     {"\x11", 1, "SendTargetAction"},

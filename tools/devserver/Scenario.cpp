@@ -144,7 +144,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section == "walker") {
         s.Walkers.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
-                 section != "scene") {
+                 section != "scene" && section != "chat") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -216,6 +216,16 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = ToGbk(value, 16, w.Name) && !w.Name.empty();
       } else if (key == "say") {
         ok = ToGbk(value, 200, w.Say);
+      } else if (key == "whisper") {
+        ok = ToGbk(value, 200, w.Whisper);
+      } else if (key == "party") {
+        ok = ToGbk(value, 20, w.Party) && !w.Party.empty();
+      } else if (key == "joins") {
+        ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+        if (ok) w.Joins = static_cast<uint32_t>(n);
+      } else if (key == "invite_after") {
+        ok = ParseNumber(value, 0, 3600, n);
+        if (ok) w.InviteAfter = static_cast<int>(n);
       } else if (key == "id") {
         ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
         if (ok) w.Id = static_cast<uint32_t>(n);
@@ -225,6 +235,12 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else {
         ok = false;
       }
+    } else if (section == "chat") {
+      std::string* text = key == "broadcast" ? &s.Chat.Broadcast
+                          : key == "notice"  ? &s.Chat.Notice
+                          : key == "guest"   ? &s.Chat.Guest
+                                             : nullptr;
+      ok = text && ToGbk(value, 200, *text);
     } else if (section == "?") {
       continue;  // the section's own line was reported
     } else {

@@ -14,7 +14,14 @@
 //   [map]      number, x, y
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where
-//   [walker]   name, id, x, y, say
+//   [walker]   name, id, x, y, say (a line on the public channel once the player is
+//              in the world), whisper (a whisper to the player), party = NAME (the
+//              walker leads a party of that name), joins = ID (the walker is a member
+//              of the party the walker ID leads), invite_after = SECONDS (the walker
+//              invites the player into his party that long after the world is entered)
+//   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
+//              notice (a system notice), guest (a line of the guest channel)
+// Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
 // creates one; one with both enters the world.
@@ -44,6 +51,14 @@ struct TScenarioWalker {
   int X = 0;
   int Y = 0;
   std::string Say;   // GBK
+  std::string Whisper;  // GBK
+  std::string Party;    // GBK; empty: leads no party
+  uint32_t Joins = 0;   // the leader whose party he is in; 0 none
+  int InviteAfter = -1; // seconds; -1 never
+};
+
+struct TScenarioChat {
+  std::string Broadcast, Notice, Guest;  // GBK
 };
 
 struct TScenario {
@@ -62,6 +77,7 @@ struct TScenario {
   int SceneX = 0;
   int SceneY = 0;
   std::vector<TScenarioWalker> Walkers;
+  TScenarioChat Chat;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
       std::printf("devserver: listening on 127.0.0.1:%d\n", server.Port());
       std::fflush(stdout);
     }
-    while (!gStop) server.Step(1000);
+    while (!gStop) server.Step(200);
     log("stopped");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "devserver: %s\n", e.what());

@@ -24,6 +24,18 @@ class Twb_GameSet {
   // the friend a recipient of the friends chat line.
   std::vector<std::string> FFriendNames;
   std::vector<std::string> FFriendMarks;
+
+  // Chat: the ids of ignored players as decimal texts, whose lines are dropped, and
+  // the friend channel's switch.
+  std::vector<std::string> FIgnoreList;
+  uint8_t FFriendChannel = 0;
+  // The kills of the own character and by it, as the server reports them: the date
+  // and time, ":" and the report.
+  std::vector<std::string> FKilledByList;
+  std::vector<std::string> FKillList;
 };
+
+// The chat shows speakers' ids before their names (for the low character ids only).
+inline uint8_t wb_IdDisplay = 0;
 
 extern Twb_GameSet* wb_GameSet;

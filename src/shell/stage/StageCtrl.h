@@ -95,6 +95,10 @@ class Twb_StageCtrl {
   int32_t FServerNo = 0;
   // The child the sect message asks the player to name.
   uint16_t FPendingChildNo = 0;
+  // The server's clock as its time notice last told it ("2008/01/01 ..."), and
+  // whether the server is saving its records (the own figure does not walk on then).
+  std::string FServerTimeText;
+  bool FServerSaving = false;
 
   // The input routes, in the order double click, key down, key up, mouse down,
   // mouse up, mouse move, key press.
@@ -248,6 +252,22 @@ class Twb_StageCtrl {
   static std::string ConvertDoubleByteText(std::string_view text);
   // A name without blanks, symbols, unshowable or forbidden characters.
   static bool IsPlainText(std::string_view text);
+
+  // ---- Chat and the other characters ----
+  // The own character's id: the login's, or the role's before one.
+  int32_t OwnId() const;
+  // The chat line of code 4 for a speaker already named, by channel; empty when the
+  // line is dropped.
+  std::string BuildChatLine(uint8_t channel, int32_t target, const std::string& name, const std::string& text) const;
+  // On the war maps, the line of a speaker of the war's sides ("<日月神教> name: text"
+  // and the like), into Line; false when the speaker gets no side tag.
+  bool WarSideLine(int32_t speaker, const std::string& text, std::string& Line) const;
+  // The records of codes 2 (the map set first, the ride map's figure) and 48 (the map
+  // set after the record).
+  void LoadManStates(const std::string& payload, bool mapFirst);
+  // The particles that burst with a text firework over the own figure, by the text's
+  // length: 8 below 32 bytes, 16 below 64, 24 below 96, else 32.
+  static int FireworkBurstCount(size_t textBytes);
 
   // ---- The money buttons of the game stage ----
   // "prlfile\MoneyBtn<id>.prl" in the client's base folder: the two buttons' places,

@@ -1,0 +1,29 @@
+#pragma once
+// The probes that the game server hides among its messages, and the fixed replies the
+// client sends back at once. The server and the client agree on these values; the
+// local game server sends its probes with these same constants.
+#include <cstdint>
+#include <string>
+
+namespace wb_probe {
+
+// Walk lists (code 6): an entry whose start point is this point is a probe.
+inline constexpr uint16_t kWalkProbeX = 0xFFFF;
+inline constexpr uint16_t kWalkProbeY = 0xFFFE;
+// Placements (code 7): this direction byte (no direction) makes the message a probe.
+inline constexpr uint8_t kPlaceProbeDirection = 0xFF;
+// Whispers (code 4, channel 3): a payload after the channel and speaker equal to this
+// text is a probe.
+inline constexpr char kWhisperProbeText[] = "\x7F?ping";
+
+// Every reply is this request code and one byte naming the probe.
+inline constexpr uint8_t kProbeReplyCode = 0x0C;
+inline constexpr uint8_t kWalkProbeReply = 0x06;
+inline constexpr uint8_t kPlaceProbeReply = 0x07;
+inline constexpr uint8_t kWhisperProbeReply = 0x04;
+
+inline std::string ProbeReply(uint8_t which) {
+  return std::string{static_cast<char>(kProbeReplyCode), static_cast<char>(which)};
+}
+
+}  // namespace wb_probe

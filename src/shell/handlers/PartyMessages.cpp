@@ -1,0 +1,277 @@
+// Parties and groups: a party with its leader (42), dissolved (43), a member kicked
+// (44) or gone (45), an invitation (46), joins and the figure marks (47) and the list
+// of parties (69). Parties are records of the party table; groups are the parties as
+// the map shows them, led by a character on the map.
+#include <string>
+
+#include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Random.h"
+#include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/NotHandled.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/OKCancelForm.h"
+#include "world/FactionManager.h"
+#include "world/GroupManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/PartyManager.h"
+#include "world/PlayerManager.h"
+
+namespace {
+
+using handlers::KnownPlayer;
+using handlers::ManOnMap;
+using handlers::Notice;
+
+Twb_Party* PartyOf(const Twb_Player* player) {
+  return player && wb_PartyManager ? wb_PartyManager->Find(player->FPartyId) : nullptr;
+}
+
+// Merchant figures take no invitations.
+bool IsMerchantFigure(uint8_t figure) { return (figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145); }
+
+// Up to Ids.size() ids to the end of the payload; a first id of 0 is kept as 1.
+template <size_t N>
+void ReadMarkedIds(TPayloadReader& r, std::array<int32_t, N>& Ids) {
+  std::array<int32_t, N> ids{};
+  for (size_t i = 0; i < N && r.Has(4); ++i) ids[i] = r.I32("a marked id");
+  if (ids[0] == 0) ids[0] = 1;
+  Ids = ids;
+}
+
+std::vector<int32_t> ReadIdList(TPayloadReader& r) {
+  std::vector<int32_t> ids;
+  while (r.Has(4)) ids.push_back(r.I32("an id of the list"));
+  return ids;
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnPartyAdded(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t leader = r.I32("the leader");
+  const auto partyId = static_cast<int16_t>(r.U16("the party"));
+  const std::string name = r.Rest().substr(0, Twb_Party::kNameLimit);
+  if (!wb_PartyManager) return;
+  Twb_Party* party = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(partyId));
+  if (!party) return;  // the table is full
+  party->FName = name;
+  if (Twb_Player* player = KnownPlayer(leader)) {
+    party->FLeaderId = leader;
+    player->FPartyId = partyId;
+  }
+  if (ManOnMap(leader) && wb_GroupManager) wb_GroupManager->AddGroup(leader, name);
+}
+
+void Twb_StageCtrl::OnPartyDissolved(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t leader = r.I32("the leader");
+  if (const Twb_Player* player = KnownPlayer(leader); player && wb_PartyManager)
+    wb_PartyManager->RemoveParty(player->FPartyId);
+  if (ManOnMap(leader) && wb_GroupManager) wb_GroupManager->RemoveGroup(leader);
+}
+
+void Twb_StageCtrl::OnPartyKicked(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = r.I32("the member");
+  if (Twb_Party* party = PartyOf(KnownPlayer(id))) party->RemoveMember(id);
+  if (Twb_Man* man = ManOnMap(id); man && man->FGroup) man->FGroup->RemoveMember(id);
+  if (id == OwnId()) Notice("你已被踢出队伍");
+}
+
+void Twb_StageCtrl::OnPartyLeft(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = r.I32("the member");
+  if (Twb_Party* party = PartyOf(KnownPlayer(id))) {
+    if (party->FLeaderId == id)
+      wb_PartyManager->RemoveParty(party->FId);
+    else
+      party->RemoveMember(id);
+  }
+  if (Twb_Man* man = ManOnMap(id); man && man->FGroup) man->FGroup->RemoveMember(id);
+  if (id == OwnId()) Notice("你已经离开队伍");
+}
+
+void Twb_StageCtrl::OnPartyInvite(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint32_t wireId = r.U32("the inviter");
+  const auto inviterId = static_cast<int32_t>(wireId);
+  constexpr int kDecline = 0;
+  if (!wb_ManManager || !wb_ManManager->CanReach(inviterId)) {
+    if (wb_MsgSender) wb_MsgSender->SendPartyInvite(kDecline, wireId);
+    return;
+  }
+  const Twb_Man* own = wb_ManManager->FOwnMan;
+  if (own && IsMerchantFigure(own->GetFigure())) return;
+  const Twb_Man* inviter = ManOnMap(inviterId);
+  if (!inviter) return;
+  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || IsBusyWindowOpen()) {
+    Notice(inviter->GetName() + "邀你加入队伍失败");
+    return;
+  }
+  if (!inviter->FGroup || !inviter->FGroupLead || !wb_OKCancelForm) return;
+  // The box turns up somewhere new each time, so a click meant for the map does not
+  // answer it.
+  wb_OKCancelForm->SetLeft(150 + Random(350));
+  wb_OKCancelForm->SetTop(100 + Random(200));
+  wb_OKCancelForm->Confirm(inviterId, inviter->FGroup->FName + "小队队长" + inviter->GetName() + " 想邀你加入队伍，接受吗？",
+                           [](bool ok, int32_t tag) { Twb_CommandForm::PartyInviteAnswered(ok, tag); });
+}
+
+void Twb_StageCtrl::OnPartyJoinReply(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t sub = r.SubCode();
+  switch (sub) {
+    case 1: {
+      const int32_t joinerId = r.I32("the joiner");
+      const int32_t leaderId = r.I32("the leader");
+      const Twb_Player* leader = KnownPlayer(leaderId);
+      const int16_t partyId = leader ? leader->FPartyId : 0;
+      Twb_Player* joiner = KnownPlayer(joinerId);
+      if (joiner) {
+        joiner->FPartyId = partyId;
+        if (Twb_Party* party = PartyOf(joiner)) party->AddMember(joinerId);
+      }
+      Twb_Man* man = ManOnMap(joinerId);
+      Twb_Group* group = wb_GroupManager ? wb_GroupManager->FindGroup(leaderId) : nullptr;
+      if (!man || !group) return;
+      group->AddMember(*man);
+      const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+      if (joinerId == OwnId())
+        Notice("你已经加入队伍");
+      else if (own && own->FGroup == group)
+        Notice(man->GetName() + " 加入你方队伍");
+      return;
+    }
+    case 2: {
+      const int32_t playerId = r.I32("the player");
+      const int32_t leaderId = r.I32("the leader");
+      const Twb_Player* player = KnownPlayer(playerId);
+      if (player && leaderId == OwnId()) Notice(player->GetName() + " 拒绝加入你的队伍");
+      return;
+    }
+    case 3: {
+      const uint16_t org = r.U16("the organisation");
+      if (wb_OrgManager) wb_OrgManager->FMarkedOrg = org;
+      return;
+    }
+    case 4:
+      if (wb_PlayerManager) ReadMarkedIds(r, wb_PlayerManager->FMarkedIdsA);
+      return;
+    case 5: {
+      const std::string text = r.Rest();
+      if (wb_FactionManager) wb_FactionManager->LoadMarks(text);
+      return;
+    }
+    case 6: {
+      const uint8_t on = r.U8("the switch");
+      if (wb_FactionManager && (on == 1 || on == 2)) wb_FactionManager->FMarkTable.On = on == 1;
+      return;
+    }
+    case 7: {
+      const uint8_t on = r.U8("the switch");
+      const uint16_t id = r.U16("the sect");
+      if (!wb_FactionManager || (on != 1 && on != 2)) return;
+      for (auto& e : wb_FactionManager->FMarkTable.Entries)
+        if (e.Id == id) e.On = on == 1;
+      return;
+    }
+    case 8: {
+      const uint8_t on = r.U8("the switch");
+      Twb_PlayerManager* players = wb_PlayerManager;
+      if (!players) return;
+      if (on == 1) {
+        if (players->FLookSaved) return;
+        Twb_Player* marked = KnownPlayer(players->FMarkedIdsA[0]);
+        if (!marked) return;
+        players->FSavedLook = marked->FFigure;
+        players->FLookSaved = true;
+        players->FMarkedLook = marked->FId;
+      } else if (on == 0) {
+        if (Twb_Player* marked = players->FLookSaved ? KnownPlayer(players->FMarkedLook) : nullptr)
+          marked->FFigure = players->FSavedLook;
+        players->FLookSaved = false;
+        players->FSavedLook = 0;
+        players->FMarkedLook = 0;
+      }
+      return;
+    }
+    case 9:
+      if (wb_PlayerManager) ReadMarkedIds(r, wb_PlayerManager->FMarkedIdsB);
+      return;
+    case 10:
+      if (wb_PlayerManager) ReadMarkedIds(r, wb_PlayerManager->FMarkedIdsC);
+      return;
+    case 11:
+      if (wb_PlayerManager) wb_PlayerManager->FIdListA = ReadIdList(r);
+      return;
+    case 12:
+      // The list derived from both belongs to the figure drawing's marks.
+      if (wb_PlayerManager) wb_PlayerManager->FIdListB = ReadIdList(r);
+      return;
+    default:
+      return;
+  }
+}
+
+void Twb_StageCtrl::OnPartyInfo(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const auto partyId = static_cast<int16_t>(r.U16("the party"));
+    const int32_t leader = r.NonNegative32("the leader");
+    const std::string name = r.Text8("the party name");
+    if (!wb_PartyManager) continue;
+    if (Twb_Party* party = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(partyId)))
+      party->SetInfo(KnownPlayer(leader) ? leader : 0, name);
+  }
+  if (wb_GroupManager) wb_GroupManager->Rebuild();
+}
+
+namespace {
+
+// Carts of these kinds carry an escort's cargo.
+bool IsEscortCart(uint16_t kind) {
+  static constexpr uint16_t kRanges[][2] = {{43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
+                                            {47147, 47160}, {51019, 51054}, {51204, 51209}, {51283, 51320}};
+  for (const auto& r : kRanges)
+    if (kind >= r[0] && kind <= r[1]) return true;
+  return false;
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
+  constexpr size_t kCartAt = 18;
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    TPayloadReader rec = r.Sub(6 + Twb_Man::kShortLookSize, "a character record");
+    const int32_t id = rec.I32("the character");
+    const uint16_t map = rec.U16("the map");
+    if (!wb_ManManager) continue;
+    const bool present = wb_ManManager->IndexOfId(id) >= 0;
+    Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->AddMan(id));
+    if (!man) continue;  // a full table skips this record only
+    const std::string look = payload.substr(rec.Offset(), Twb_Man::kShortLookSize);
+    man->LoadShortLook(rec);
+    man->SetMapNo(map);
+    const auto cart = static_cast<uint16_t>(static_cast<uint8_t>(look[kCartAt]) | static_cast<uint8_t>(look[kCartAt + 1]) << 8);
+    if (!present && IsEscortCart(cart)) LogNotBuilt("The escort mark of a character with an escort cart");
+    LogNotBuilt("The children that follow their parents (TOzm_KidManager.AttachKids)");
+    if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
+    handlers::MarkRiderOnRideMap(*man, map);
+  }
+}
+
+void Twb_StageCtrl::OnManLeftMap(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = r.I32("the character");
+  const Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (man->FGroup && man->FGroupLead && wb_GroupManager) wb_GroupManager->RemoveGroup(id);
+  wb_ManManager->RemoveMan(id);
+}

@@ -1,0 +1,58 @@
+// The side tags of chat lines on the war maps: a speaker of the war's sides is named
+// by his combatant's name or his hero's, after the tag of his side. Every record read
+// here may be missing (no war HUD, no battle, an empty place): the speaker then gets
+// no tag and his line is shown as on any other map.
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "features/contests/Qor_Warkind_19_Form.h"
+#include "features/contests/WarMode.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The maps where the sides fight under the two sect banners.
+bool IsBannerMap(int32_t map) {
+  return In(map, 17128, 17129) || In(map, 17164, 17172) || In(map, 17174, 17175) || In(map, 17316, 17333);
+}
+
+const TDZ_Fight::TCombatant* Combatant(int32_t id) {
+  if (!wb_DZ_Fight) return nullptr;
+  for (const auto& c : wb_DZ_Fight->FCombatants)
+    if (c.Id == id) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Twb_StageCtrl::WarSideLine(int32_t speaker, const std::string& text, std::string& Line) const {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own) return false;
+  const int32_t map = own->GetMapNo();
+  if (wb_Warkind19Form && wb_Warkind19Form->HasMember(speaker)) {
+    if (const TDZ_Fight::TCombatant* c = Combatant(speaker)) {
+      if (In(map, 17001, 17004)) {
+        Line = "<雁门关> " + c->Name + ": " + text;
+        return true;
+      }
+      const auto& all = wb_DZ_Fight->FCombatants;
+      if (IsBannerMap(map) && !all.empty() && c->Side == all.front().Side) {
+        Line = (c->Side == 1 ? "<日月神教> " : "<沧浪孤舟> ") + c->Name + ": " + text;
+        return true;
+      }
+    }
+  }
+  if (In(map, 17011, 17090) && speaker != 0) {
+    for (const TWarModeMember& m : WarModeMembers) {
+      if (m.Id != speaker) continue;
+      if (m.HeroIndex < 1 || m.HeroIndex > WarHeroNames.size()) return false;
+      Line = "<少林寺> " + WarHeroNames[m.HeroIndex - 1u] + ": " + text;
+      return true;
+    }
+  }
+  return false;
+}
