@@ -9,6 +9,7 @@
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
+#include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
@@ -116,7 +117,7 @@ void Twb_SceneCtrl::RecoverWhileResting(uint32_t Start, uint16_t Duration) {
 
 void Twb_SceneCtrl::Tick() {
   ISceneLinks& links = SceneLinks();
-  // The particle fireworks have no frame of their own yet.
+  if (wb_ParticleSystem) wb_ParticleSystem->Update();
   if (FSceneWaiting && Passed(FChangeRequestTime, kPendingTimeout)) {
     // Asked again every 20 s for as long as the change stays unanswered.
     FChangeRequestTime = wb_NowTime;
