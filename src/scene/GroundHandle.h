@@ -34,7 +34,9 @@ class TGroundHandle {
   bool LoadBackground(const std::string& Name);
   // Draws, opaque, the part of the picture that the view at scene pixel (ViewX, ViewY)
   // shows onto Target, decoding the tiles that came into view. Tiles off the picture
-  // are not drawn; the part of an edge tile beyond the picture is black.
+  // are not drawn; the part of an edge tile beyond the picture is black. A picture
+  // whose data fails to decode shows its error once in a message box; the tiles it
+  // could not give stay black, those decoded before stay.
   void Draw(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY);
 
   int32_t FImageW = 0;  // pixels; 0 while no picture is open
@@ -44,6 +46,7 @@ class TGroundHandle {
   int32_t FTileX = 0;  // the tile under the view origin (division toward zero)
   int32_t FTileY = 0;
   int32_t FDecodedTiles = 0;  // tiles decoded since creation
+  bool FDecodeFailed = false;  // the current picture failed to decode (its box was shown)
 
  private:
   struct TTile;
