@@ -15,6 +15,10 @@
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where
 //   [walker]   name, id, x, y, say
+//   [effects]  what the world shows once the character stands in it:
+//              weather_switch = on | off (184/164), weather = code strength (188/64),
+//              firework = text (177 kind 2 over the start point),
+//              gifts = mode item item ... (184/4, dropped in a row below the start)
 //
 // An account without a password sets its passwords first; one without a character
 // creates one; one with both enters the world.
@@ -46,6 +50,14 @@ struct TScenarioWalker {
   std::string Say;   // GBK
 };
 
+struct TScenarioEffects {
+  bool WeatherSwitch = false;
+  std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
+  std::string Firework;                            // GBK; empty: none
+  uint8_t GiftMode = 0;
+  std::vector<uint16_t> GiftItems;
+};
+
 struct TScenario {
   std::optional<std::array<uint8_t, 4>> Seed;
   int Kind = 1;
@@ -62,6 +74,7 @@ struct TScenario {
   int SceneX = 0;
   int SceneY = 0;
   std::vector<TScenarioWalker> Walkers;
+  TScenarioEffects Effects;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);
