@@ -41,9 +41,10 @@ TData& Data() {
   return data;
 }
 
-// Rockets launched now over the screen until the list holds about Target particles.
+// One more rocket a frame while the list is short of Target: a flash keeps about 500
+// sparks alive, so some ten flashes hold the list near the cap.
 void Refill(TParticleSystem& P, int Target) {
-  while (P.FCount < Target - 600) P.Burst(100 + Random(600), 200 + Random(300), 1, 1);
+  if (P.FCount < Target - 700) P.Burst(100 + Random(600), 200 + Random(300), 1, 1);
 }
 
 void BM_ParticleSystem(benchmark::State& state) {
@@ -57,7 +58,7 @@ void BM_ParticleSystem(benchmark::State& state) {
   wb_NowTime = 1'000'000;
   SetRandSeed(1);
   // Warm up into the steady state near the cap.
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 1500; ++i) {
     Refill(particles, TParticleSystem::kMaxCount);
     wb_NowTime += 20;
     particles.Update();
