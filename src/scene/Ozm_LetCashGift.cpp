@@ -9,6 +9,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "platform/Random.h"
+#include "scene/FlightStep.h"
 #include "scene/MapCtrl.h"
 #include "world/GdItemManager.h"
 
@@ -73,23 +74,7 @@ void TOzm_CashGift::AimArc(int32_t X, int32_t Y) {
 
 void TOzm_CashGift::Update() {
   if (FState == 0) {
-    const int32_t dx = FTargetX - FFromX, dy = FTargetY - FFromY;
-    bool arrived = dx == 0 && dy == 0;
-    if (!arrived) {
-      const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-      const double travel = static_cast<double>(FSpeed) * (wb_NowTime - FStartTime) / (dist * 2000);
-      int32_t x = FFromX + static_cast<int32_t>(dx * travel), y = FFromY + static_cast<int32_t>(dy * travel);
-      if ((x + y) % 2 != 0) ++x;
-      if ((dx > 0 && x > FTargetX) || (dx < 0 && x < FTargetX) || dx == 0) x = FTargetX;
-      if ((dy > 0 && y > FTargetY) || (dy < 0 && y < FTargetY) || dy == 0) y = FTargetY;
-      FX = x;
-      FY = y;
-      arrived = x == FTargetX && y == FTargetY;
-    } else {
-      FX = FTargetX;
-      FY = FTargetY;
-    }
-    if (arrived) {
+    if (FlightStep(FFromX, FFromY, FTargetX, FTargetY, FSpeed, wb_NowTime - FStartTime, FX, FY)) {
       if (FKind >= 4 && FKind <= 6) {
         FState = 2;
         FArcTime = wb_NowTime;

@@ -7,6 +7,7 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "platform/Random.h"
+#include "scene/FlightStep.h"
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
 #include "text/ChineseOrder.h"
@@ -86,20 +87,7 @@ TOzm_CharFire::TOzm_CharFire(uint8_t Colour, uint8_t Variant, int Picture)
 
 void TOzm_CharFire::Fly() {
   if (FState != 2) return;
-  const int32_t dx = FTargetX - FFromX, dy = FTargetY - FFromY;
-  if (dx == 0 && dy == 0) {
-    FState = 1;
-    return;
-  }
-  const double dist = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
-  const double travel = static_cast<double>(FSpeed) * (wb_NowTime - FLaunchTime) / (dist * 2000);
-  int32_t x = FFromX + static_cast<int32_t>(dx * travel), y = FFromY + static_cast<int32_t>(dy * travel);
-  if ((x + y) % 2 != 0) ++x;
-  if ((dx > 0 && x > FTargetX) || (dx < 0 && x < FTargetX) || dx == 0) x = FTargetX;
-  if ((dy > 0 && y > FTargetY) || (dy < 0 && y < FTargetY) || dy == 0) y = FTargetY;
-  FX = x;
-  FY = y;
-  if (x == FTargetX && y == FTargetY) FState = 1;
+  if (FlightStep(FFromX, FFromY, FTargetX, FTargetY, FSpeed, wb_NowTime - FLaunchTime, FX, FY)) FState = 1;
 }
 
 bool TOzm_CharFire::Draw(int32_t ViewX, int32_t ViewY, TDirectDrawSurface* Target) {

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
+#include "scene/ParticleSystem.h"
 
 namespace {
 
@@ -305,6 +306,30 @@ TEST_F(Weather, AMapChangeKeepsTheServersWeatherWhereTheNewMapAllowsIt) {
   ApplyWeatherOnMapChange(1000);
   ASSERT_NE(wb_Weather, nullptr);
   EXPECT_TRUE(wb_Weather->FMapHasWeather);
+}
+
+TEST_F(Weather, TheScenesFrameRunsTheRocketsAndItsPaintTheSnow) {
+  WriteSnow();
+  Make(1000);
+  // The tick steps the particle fireworks first of all.
+  ASSERT_NE(wb_ParticleSystem, nullptr);
+  wb_ParticleSystem->AddRocket(1, 1, {0, 0, 0}, TParticleSystem::GetTime() - 1, -250);
+  wb_NowTime += 20;
+  FScene->Tick();
+  EXPECT_EQ(wb_ParticleSystem->FFirst->State, 5);
+  // The paint draws the map snow over the map.
+  FScene->FSceneKind = 0;
+  FScene->FWeatherOn = 1;
+  FScene->FHour = 6;
+  wb_Weather = new TB_WeatherManager();
+  wb_Weather->FMapHasWeather = true;
+  ClearScreen();
+  FScene->Paint();
+  EXPECT_EQ(wb_Weather->FKind, 1);
+  EXPECT_GT(CountColoured(), 0);
+  // Entering a map clears the rockets.
+  FScene->EnterScene(1000);
+  EXPECT_EQ(wb_ParticleSystem->FCount, 0);
 }
 
 }  // namespace
