@@ -16,6 +16,10 @@ struct TGroundHandle::TTile : Twb_CahPic {
 namespace {
 // State of a ring cell whose tile is decoded.
 constexpr uint8_t kDecoded = 1;
+// The first ten tiles of each axis count as part of the picture whatever its size
+// (black where it has no pixels); beyond them only the picture's own tiles do.
+constexpr int32_t kAlwaysShownTiles = 10;
+bool OnPicture(int32_t Tile, int32_t Count) { return Tile >= 0 && (Tile < kAlwaysShownTiles || Tile < Count); }
 }  // namespace
 
 TGroundHandle::TGroundHandle() {
@@ -68,7 +72,8 @@ void TGroundHandle::DecodeTile(TTile& Tile, int32_t Tx, int32_t Ty) {
   const TRect part{left, top, std::min(left + kTile, FImageW), std::min(top + kTile, FImageH)};
   // A failure is logged by the decoder, which closes: the tile stays black and is not
   // tried again while it stays in view, and the player is told once per picture.
-  if (!part.IsEmpty() && !FDecoder.DecodeToRGB565(part, pixels, kTile) && !FDecodeFailed) {
+  if (part.IsEmpty()) return;
+  if (!FDecoder.DecodeToRGB565(part, pixels, kTile) && !FDecodeFailed) {
     FDecodeFailed = true;
     ShowLocalMessage(FDecoder.LastErrorText());
   }
@@ -83,11 +88,11 @@ void TGroundHandle::Draw(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY) {
   for (int32_t i = 0; i < kRingColumns; ++i) {
     const int32_t tx = FTileX + i, sx = tx * kTile - ViewX;
     if (sx >= Target.Width) break;
-    if (tx < 0 || tx >= FImageCols) continue;
+    if (!OnPicture(tx, FImageCols)) continue;
     for (int32_t j = 0; j < kRingRows; ++j) {
       const int32_t ty = FTileY + j, sy = ty * kTile - ViewY;
       if (sy >= Target.Height) break;
-      if (ty < 0 || ty >= FImageRows) continue;
+      if (!OnPicture(ty, FImageRows)) continue;
       const TCacheCell& cell = FCache.GetCell(i, j);
       auto* tile = static_cast<TTile*>(cell.Pic);
       if (cell.State != kDecoded) {

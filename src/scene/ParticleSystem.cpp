@@ -171,27 +171,13 @@ void TParticleSystem::UpdateList() {
     } else if (p->State == 6) {
       if (dt > 20) {
         p->Time0 = now;
+        // A ring always holds at least its first spark.
         TParticle* ring = AddRing(p, now);
-        if (now - p->Life > 400) {
-          // The last ring takes the flash's place in the list.
-          TParticle* after = ring->Next;
-          if (ring != p) {
-            TParticle* first = p->Next;
-            if (prev)
-              prev->Next = first;
-            else
-              FFirst = first;
-            FreeParticle(p);
-            --FCount;
-            prev = ring;
-            p = after;
-          } else {
-            remove();
-          }
-          continue;
-        }
+        TParticle* after = ring->Next;
+        // After the last ring the flash goes; its ring takes its place in the list.
+        if (now - p->Life > 400) remove();
         prev = ring;
-        p = ring->Next;
+        p = after;
         continue;
       }
     } else if (p->State >= 1 && p->State <= 4) {

@@ -75,8 +75,8 @@ class TParticleSystem {
  private:
   TParticle* NewParticle();
   void FreeParticle(TParticle* P);
-  // Inserts a ring of sparks of the flash's rocket after Flash; the last one added
-  // (Flash itself when the cap allowed none).
+  // Inserts a ring of sparks of the flash's rocket after Flash (the first one even
+  // at the cap); the last one added.
   TParticle* AddRing(TParticle* Flash, float Now);
   void UpdateList();
   void DrawList(int32_t ViewX, int32_t ViewY, TDirectDrawSurface& Target);

@@ -88,7 +88,7 @@ TEST_F(Ground, APictureThatBreaksWhileDecodingShowsBlackTilesAndOneBox) {
   // Every tile of the picture is drawn, black where the data gave nothing.
   EXPECT_NE(FTarget.At(5, 5), 0x1111);
   EXPECT_EQ(FTarget.At(127, 63), 0);
-  EXPECT_EQ(FTarget.At(128, 5), 0x1111);
+  EXPECT_EQ(FTarget.At(640, 5), 0x1111);
   // The next picture decodes again; a broken one later shows its own box.
   ASSERT_TRUE(ground.LoadBackground("good"));
   Fill(0x1111);

@@ -174,7 +174,9 @@ TEST_F(TextFireworks, TheFirstLineFliesInThenThePagesFlipAndTheSparksVanish) {
     f->Run();
     for (int s = 0; s < 5; ++s) {
       const TOzm_CharFire& spark = *f->FSparks[static_cast<size_t>(s)];
-      if (spark.FState == 2) EXPECT_EQ((spark.FX + spark.FY) % 2, 0);
+      if (spark.FState == 2) {
+        EXPECT_EQ((spark.FX + spark.FY) % 2, 0);
+      }
     }
   }
   ASSERT_TRUE(f->FShowing);
