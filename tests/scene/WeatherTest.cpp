@@ -8,6 +8,7 @@
 #include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
+#include "support/HostileBytes.h"
 
 namespace {
 
@@ -330,6 +331,34 @@ TEST_F(Weather, TheScenesFrameRunsTheRocketsAndItsPaintTheSnow) {
   // Entering a map clears the rockets.
   FScene->EnterScene(1000);
   EXPECT_EQ(wb_ParticleSystem->FCount, 0);
+}
+
+TEST_F(Weather, DamagedWeatherArchivesDrawWhatTheyCanAndNeverFault) {
+  THostileBytes rng(110);
+  for (int round = 0; round < 20; ++round) {
+    // Entries of random bytes, and good pictures with bytes flipped.
+    std::vector<fixtures::TMrgEntry> entries;
+    for (int r = 1; r <= 5; ++r)
+      for (int c = 1; c <= 4; ++c) {
+        std::string e = rng.OneIn(2) ? rng.Bytes(rng.Below(64)) : SolidPicture(3, 3, 0xFFFF);
+        for (int k = 0; k < 3 && !e.empty(); ++k) e[rng.Below(e.size())] = static_cast<char>(rng.Byte());
+        entries.push_back({"snow" + std::to_string(r) + "_" + std::to_string(c), e});
+      }
+    Archive("pic/ItemNpc1.mrg", std::move(entries));
+    // A rain archive that is no archive at all.
+    FTmp.Put("pic/ItemNpc3.mrg", rng.Bytes(rng.Below(200)));
+    Make(1000);
+    TB_WeatherManager w;
+    for (uint8_t kind : {1, 3, 4}) {
+      w.SetWeather(kind, 2);
+      for (int i = 0; i < 5; ++i) {
+        wb_NowTime += 20;
+        w.Draw();
+      }
+    }
+    Free();
+  }
+  SUCCEED();
 }
 
 }  // namespace
