@@ -38,6 +38,8 @@ class TIJL_JpgToBmp {
 
   // The library's text for a (negative) result code, followed by "(code)".
   std::string ErrorText(int Code) const;
+  // The text of the last decoding error ("" before any).
+  std::string LastErrorText() const { return FLastCode < 0 ? ErrorText(FLastCode) : std::string(); }
 
   // Bytes of one decoded row of the given width: 3 x width rounded up to 4.
   static int RowBytes(int Width) { return (Width * 3 + 3) & ~3; }

@@ -6,6 +6,7 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/util/EngineLog.h"
+#include "engine/util/LocalMessage.h"
 #include "platform/Types.h"
 
 struct TGroundHandle::TTile : Twb_CahPic {
@@ -15,6 +16,10 @@ struct TGroundHandle::TTile : Twb_CahPic {
 namespace {
 // State of a ring cell whose tile is decoded.
 constexpr uint8_t kDecoded = 1;
+// The first ten tiles of each axis count as part of the picture whatever its size
+// (black where it has no pixels); beyond them only the picture's own tiles do.
+constexpr int32_t kAlwaysShownTiles = 10;
+bool OnPicture(int32_t Tile, int32_t Count) { return Tile >= 0 && (Tile < kAlwaysShownTiles || Tile < Count); }
 }  // namespace
 
 TGroundHandle::TGroundHandle() {
@@ -39,6 +44,7 @@ bool TGroundHandle::LoadBackground(const std::string& Name) {
     Twb_MrgFile& archive = *FArchives[n];
     const int index = archive.IndexOf(Name);
     if (index < 0) continue;
+    FDecodeFailed = false;
     if (FDecoder.Open(index, archive)) {
       SetImageSize(FDecoder.Width, FDecoder.Height);
       return true;
@@ -64,9 +70,13 @@ void TGroundHandle::DecodeTile(TTile& Tile, int32_t Tx, int32_t Ty) {
   std::fill(pixels.begin(), pixels.end(), uint16_t{0});
   const int32_t left = Tx * kTile, top = Ty * kTile;
   const TRect part{left, top, std::min(left + kTile, FImageW), std::min(top + kTile, FImageH)};
-  // A failure is logged by the decoder; the tile stays black and is not tried again
-  // while it stays in view.
-  if (!part.IsEmpty()) FDecoder.DecodeToRGB565(part, pixels, kTile);
+  // A failure is logged by the decoder, which closes: the tile stays black and is not
+  // tried again while it stays in view, and the player is told once per picture.
+  if (part.IsEmpty()) return;
+  if (!FDecoder.DecodeToRGB565(part, pixels, kTile) && !FDecodeFailed) {
+    FDecodeFailed = true;
+    ShowLocalMessage(FDecoder.LastErrorText());
+  }
   ++FDecodedTiles;
 }
 
@@ -74,15 +84,15 @@ void TGroundHandle::Draw(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY) {
   FTileX = ViewX / kTile;
   FTileY = ViewY / kTile;
   if (FCache.OriginX != FTileX || FCache.OriginY != FTileY) FCache.Scroll(FTileX, FTileY);
-  if (FImageW <= 0 || FImageH <= 0 || !FDecoder.FOpen) return;
+  if (FImageW <= 0 || FImageH <= 0) return;
   for (int32_t i = 0; i < kRingColumns; ++i) {
     const int32_t tx = FTileX + i, sx = tx * kTile - ViewX;
     if (sx >= Target.Width) break;
-    if (tx < 0 || tx >= FImageCols) continue;
+    if (!OnPicture(tx, FImageCols)) continue;
     for (int32_t j = 0; j < kRingRows; ++j) {
       const int32_t ty = FTileY + j, sy = ty * kTile - ViewY;
       if (sy >= Target.Height) break;
-      if (ty < 0 || ty >= FImageRows) continue;
+      if (!OnPicture(ty, FImageRows)) continue;
       const TCacheCell& cell = FCache.GetCell(i, j);
       auto* tile = static_cast<TTile*>(cell.Pic);
       if (cell.State != kDecoded) {

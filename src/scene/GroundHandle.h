@@ -33,8 +33,11 @@ class TGroundHandle {
   // open leaves no ground (a log line). True when the picture was opened.
   bool LoadBackground(const std::string& Name);
   // Draws, opaque, the part of the picture that the view at scene pixel (ViewX, ViewY)
-  // shows onto Target, decoding the tiles that came into view. Tiles off the picture
-  // are not drawn; the part of an edge tile beyond the picture is black.
+  // shows onto Target, decoding the tiles that came into view. The first ten tiles of
+  // each axis and the picture's own are drawn, black beyond the picture's pixels;
+  // other tiles (left of or above the picture, far beyond it) are not. A picture
+  // whose data fails to decode shows its error once in a message box; the tiles it
+  // could not give stay black, those decoded before stay.
   void Draw(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY);
 
   int32_t FImageW = 0;  // pixels; 0 while no picture is open
@@ -43,7 +46,8 @@ class TGroundHandle {
   int32_t FImageRows = 0;
   int32_t FTileX = 0;  // the tile under the view origin (division toward zero)
   int32_t FTileY = 0;
-  int32_t FDecodedTiles = 0;  // tiles decoded since creation
+  int32_t FDecodedTiles = 0;  // tiles decoded (holding pixels of the picture) since creation
+  bool FDecodeFailed = false;  // the current picture failed to decode (its box was shown)
 
  private:
   struct TTile;

@@ -6,6 +6,7 @@
 
 #include "hud/ControlForm.h"
 #include "scene/Fep_Draw.h"
+#include "scene/Ozm_LetCashGift.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
@@ -54,6 +55,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
 
   void DrawLayer(TMapLayer Layer, int32_t ViewX, int32_t ViewY) override {
     if (Layer == TMapLayer::ElementOverlay) return DrawElementOverlay(ViewX, ViewY);
+    if (Layer == TMapLayer::CashGift) return RunCashGiftShow();
     // ---- The tile map's layers ----
     TFep_Draw* map = wb_Draw;
     if (!map) return;

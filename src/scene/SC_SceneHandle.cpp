@@ -9,6 +9,7 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/EngineLog.h"
+#include "scene/B_WeatherManager.h"
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
@@ -46,11 +47,13 @@ void ApplyEventWeather(uint16_t OwnMap) {
     // would otherwise remember the forced state as the player's own.
     if (scene->FForcedWeather == 0) scene->FForcedWeather = scene->FWeatherOn ? 1 : 2;
     scene->FWeatherOn = 1;
-    SceneNotBuilt("TB_WeatherManager.SetWeather");
+    if (!wb_Weather) wb_Weather = new TB_WeatherManager();
+    wb_Weather->SetWeather(1, 3);
   } else if (scene->FForcedWeather != 0) {
     scene->FWeatherOn = scene->FForcedWeather == 1 ? 1 : 0;
-    SceneNotBuilt("UpdateMapWeather");
     scene->FForcedWeather = 0;
+    UpdateMapWeather(OwnMap);
+    if (wb_Weather) wb_Weather->FMapHasWeather = MapHasWeather(OwnMap);
   }
 }
 

@@ -21,6 +21,9 @@
 #include "scene/Fep_KDraw.h"
 #include "scene/Fep_Work.h"
 #include "scene/Fep_objArray.h"
+#include "scene/B_WeatherManager.h"
+#include "scene/Ozm_LetCashGift.h"
+#include "scene/Ozm_LetCharFire.h"
 #include "scene/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
@@ -173,6 +176,10 @@ void Twb_SceneCtrl::FreeWorld() {
   Free(wb_FlashPicManager);
   Free(wb_HouseDraw);
   Free(wb_AirLightManager);
+  // The map effects end with the world.
+  FreeWeather();
+  Free(wb_CashGiftShow);
+  wb_TextFireShow.Clear();
 }
 
 TFep_Effect& Twb_SceneCtrl::PushEffect(TObject* source) {
@@ -227,7 +234,13 @@ void Twb_SceneCtrl::Paint() {
   if (wb_EffectManager) wb_EffectManager->Tick();
   if (!wb_MapCtrl) return;
   // The sea-base editor shows its map without the figures' overlays.
-  if (ShowsMap(FSceneKind) || FSceneKind == 12) wb_MapCtrl->DrawScene();
+  if (ShowsMap(FSceneKind) || FSceneKind == 12) {
+    wb_MapCtrl->DrawScene();
+    if (wb_Weather) wb_Weather->Draw();
+    if (wb_PieceWeather) wb_PieceWeather->Draw();
+  } else if (FSceneKind == 2 && FForcedWeather != 0 && wb_Weather) {
+    wb_Weather->Draw();
+  }
   if (ShowsMap(FSceneKind)) {
     wb_MapCtrl->DrawOverlays();
     wb_MapCtrl->DrawHeadMarks();
@@ -235,10 +248,10 @@ void Twb_SceneCtrl::Paint() {
 }
 
 void Twb_SceneCtrl::PaintOverlays() {
-  if (!ShowsMap(FSceneKind) || !wb_MenuHandler || !wb_MapCtrl) return;
-  const auto* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover);
-  if (!man) return;
+  if (!ShowsMap(FSceneKind) || !wb_MapCtrl) return;
+  const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   TDirectDrawSurface* back = GameBackBuffer();
-  if (!back || !wb_Chinese) return;
-  DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (man && back && wb_Chinese) DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  // The particle fireworks and the text fireworks lie over everything of the scene.
+  if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

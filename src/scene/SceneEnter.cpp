@@ -6,7 +6,10 @@
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
+#include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_LetCashGift.h"
+#include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
@@ -46,6 +49,10 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (FMapNo == 9000 && Map == 9135) AddNotice("咻~你哇的一声跌入洞内");
   FMapNo = Map;
   if (FSceneKind == 0) FLastOutdoorMap = Map;
+  // Rockets and gifts still in the air belong to the map left behind.
+  if (wb_ParticleSystem) wb_ParticleSystem->Clear();
+  if (wb_CashGiftShow) wb_CashGiftShow->Clear();
+  ApplyWeatherOnMapChange(Map);
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   switch (FSceneKind) {
@@ -72,7 +79,6 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       SceneNotBuilt("the headquarters and house views");
       return;
   }
-  // The map's scripted objects, its NPCs and hunters, and the weather come with their
-  // managers.
-  SceneNotBuilt("the map objects, NPCs and weather of a new map");
+  // The map's scripted objects, its NPCs and hunters come with their managers.
+  SceneNotBuilt("the map objects and NPCs of a new map");
 }

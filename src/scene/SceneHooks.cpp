@@ -5,8 +5,10 @@
 #include "engine/tables/ConstTexts.h"
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
+#include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_LetCharFire.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
@@ -67,9 +69,7 @@ void Twb_SceneCtrl::ReloadElementScene(int32_t Map) {
 }
 
 void Twb_SceneCtrl::ShowTextFirework(int32_t X, int32_t Y, const std::string& Text) {
-  (void)X, (void)Y, (void)Text;
-  // The text fireworks' ten slots and their rockets come with the map effects.
-  SceneNotBuilt("TParticleSystem.Burst and TOzm_LetCharFire");
+  wb_TextFireShow.Start(1, X, Y, static_cast<uint8_t>(1 + Random(6)), Text, 8);
 }
 
 void Twb_SceneCtrl::OnHqTimerInput(bool Accepted, const std::string& Text) {

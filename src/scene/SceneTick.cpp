@@ -9,6 +9,7 @@
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
+#include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"

@@ -141,6 +141,21 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
   EXPECT_TRUE(m.Payload.empty());
+  // Then the map effects: the weather switch, a lightning, a text firework over the
+  // start point and three gifts in a row below it.
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 184);
+  EXPECT_EQ(m.Payload, ByteString({164}));
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 188);
+  EXPECT_EQ(m.Payload, ByteString({64, 6, 0}));
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 177);
+  EXPECT_EQ(m.Payload, ByteString({2, 0xB0, 0x04, 0, 0, 0x84, 0x03, 0, 0, 3, 0}) + std::string("恭喜发财"));
+  m = Answer(client);
+  EXPECT_EQ(m.Code, 184);
+  EXPECT_EQ(m.Payload, ByteString({4, 1, 1, 0, 0x6A, 0x04, 0xD4, 0x03, 2, 0, 0xB0, 0x04, 0xD4, 0x03, 3, 0, 0xF6, 0x04,
+                                   0xD4, 0x03}));
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

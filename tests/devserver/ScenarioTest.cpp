@@ -24,6 +24,29 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(s.ChecksumKind, std::optional<uint8_t>(1));
 }
 
+TEST(Scenario, TheEffectsSection) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario(Utf8(u8"[effects]\nweather_switch = on\nweather = 2 1\nfirework = 新年快乐\n"
+                                  u8"gifts = 2 100 200\n"),
+                             errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  EXPECT_TRUE(s.Effects.WeatherSwitch);
+  ASSERT_TRUE(s.Effects.Weather.has_value());
+  EXPECT_EQ((*s.Effects.Weather)[0], 2);
+  EXPECT_EQ((*s.Effects.Weather)[1], 1);
+  EXPECT_EQ(s.Effects.Firework, std::string("新年快乐"));
+  EXPECT_EQ(s.Effects.GiftMode, 2);
+  EXPECT_EQ(s.Effects.GiftItems, (std::vector<uint16_t>{100, 200}));
+  // Bad values are reported and change nothing.
+  errors.clear();
+  s = ReadScenario("[effects]\nweather_switch = maybe\nweather = 1\ngifts = 1\nfirework = " + std::string(97, 'x') +
+                       "\nrain = 1\n",
+                   errors);
+  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_FALSE(s.Effects.Weather.has_value());
+  EXPECT_TRUE(s.Effects.GiftItems.empty());
+}
+
 TEST(Scenario, FieldsAndTexts) {
   std::vector<std::string> errors;
   TScenario s = ReadScenario(Utf8(

@@ -157,11 +157,12 @@ TEST_F(SceneDraw, TheBackgroundIsDrawnFromTheNewestBackgroundArchiveTileByTile) 
   EXPECT_GE(Screen(100, 0) >> 11, 28);  // red
   EXPECT_LE(Screen(100, 0) & 0x1F, 3);
   EXPECT_GE(Screen(229, 59) >> 11, 28);
-  // Beyond the picture inside its last tile: black; beyond the last tile: nothing.
+  // Beyond the picture: black within the first ten tiles of each axis, nothing after.
   EXPECT_EQ(Screen(230, 0), 0);
   EXPECT_EQ(Screen(100, 60), 0);
-  EXPECT_EQ(Screen(100 + 192, 0), 0x1111);
-  EXPECT_EQ(Screen(100, 128 - 10), 0x1111);
+  EXPECT_EQ(Screen(100 + 192, 0), 0);
+  EXPECT_EQ(Screen(100, 128 - 10), 0);
+  EXPECT_EQ(Screen(100 + 640, 0), 0x1111);
   const int32_t decoded = Handle().FGround->FDecodedTiles;
   EXPECT_EQ(decoded, 6);
   // A move within the same tiles decodes nothing new.

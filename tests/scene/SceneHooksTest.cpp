@@ -6,6 +6,8 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
+#include "scene/Ozm_LetCharFire.h"
+#include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/MenuHandler.h"
@@ -89,11 +91,20 @@ TEST_F(SceneHooks, ThePeriodHookAlwaysAndTheStepHookOnFourMapsReachTheNpcs) {
   }
 }
 
-TEST_F(SceneHooks, TheLightLevelIsSetAndTextFireworksWaitForTheirEffects) {
+TEST_F(SceneHooks, TheLightLevelIsSetAndATextFireworkRisesWithEightRockets) {
   FScene.SetLightLevel(22);
   EXPECT_EQ(FScene.FLight, 22);
+  wb_TextFireShow.Clear();
+  ASSERT_NE(wb_ParticleSystem, nullptr);
+  wb_ParticleSystem->Clear();
   FScene.ShowTextFirework(100, 200, "恭喜");
-  EXPECT_EQ(FCalls, std::vector<std::string>{"TParticleSystem.Burst and TOzm_LetCharFire"});
+  EXPECT_EQ(wb_ParticleSystem->FCount, 8);
+  ASSERT_NE(wb_TextFireShow.Fires[0], nullptr);
+  EXPECT_EQ(wb_TextFireShow.TextLength[0], 4);
+  EXPECT_EQ(wb_TextFireShow.Active, 1);
+  EXPECT_EQ(wb_TextFireShow.Fires[0]->FOriginX, 100 - 185);
+  EXPECT_TRUE(FCalls.empty());
+  wb_TextFireShow.Clear();
 }
 
 TEST_F(SceneHooks, TheHeadquartersTimingTakesSceneAndSecondsOutsideBattles) {

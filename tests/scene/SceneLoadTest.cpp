@@ -289,7 +289,7 @@ TEST_F(SceneLoad, TheEventWeatherEndsWhenTheNextSceneIsLoaded) {
   Handle().LoadScene("100");
   EXPECT_EQ(FScene->FForcedWeather, 0);
   EXPECT_EQ(FScene->FWeatherOn, 0);
-  EXPECT_EQ(calls, std::vector<std::string>{"UpdateMapWeather"});
+  EXPECT_TRUE(calls.empty());
   // Not while a battle is fought.
   FScene->FForcedWeather = 1;
   TDZ_Fight fight;

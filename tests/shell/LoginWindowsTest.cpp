@@ -39,7 +39,9 @@
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
+#include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
 #include "world/ManManager.h"
 #include "world/Man.h"
@@ -516,6 +518,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_EQ(own.FMapNo, 1000);
   const int32_t startX = own.GetX(), startY = own.GetY();
   EXPECT_NE(Shot("world", kScreenRect), 0u);
+  // The server's map effects: the hour's map snow on map 1000, a lightning and the
+  // gifts on their way down.
+  ASSERT_NE(wb_Weather, nullptr);
+  EXPECT_EQ(wb_Weather->FKind, 1);
+  EXPECT_EQ(wb_SceneCtrl->FLightning, 1);
+  EXPECT_NE(wb_CashGiftShow, nullptr);
 
   // A click 96 pixels right of the figure's place on the screen walks it there.
   const int32_t screenX = startX - wb_MapCtrl->FViewX + 96, screenY = startY - wb_MapCtrl->FViewY;

@@ -1,5 +1,6 @@
 #include "devserver/DevSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -368,6 +369,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendOthers(a);
+  SendEffects();
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {
@@ -470,6 +472,33 @@ void TDevSession::OnPartyAnswer(const std::string& m) {
   }
   Log("   the player joins the party of " + Text(leader->Name));
   Send(47, std::string(1, 1) + U32Bytes(FOwnId) + U32Bytes(inviter));
+}
+
+void TDevSession::SendEffects() {
+  const TScenarioEffects& e = FScenario.Effects;
+  const auto u16 = [](int v) {
+    const uint16_t w = static_cast<uint16_t>(std::clamp(v, 0, 65535));
+    return std::string{static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)};
+  };
+  if (e.WeatherSwitch) Send(184, std::string(1, static_cast<char>(164)));
+  if (e.Weather) Send(188, std::string{static_cast<char>(64), static_cast<char>((*e.Weather)[0]), static_cast<char>((*e.Weather)[1])});
+  if (!e.Firework.empty()) {
+    // Kind 2: over a map point, style 1, glyph colour d.
+    std::string p(1, 2);
+    p += U32Bytes(static_cast<uint32_t>(FScenario.MapX)) + U32Bytes(static_cast<uint32_t>(FScenario.MapY));
+    p.push_back(3);
+    p.push_back(0);
+    Send(177, p + e.Firework);
+  }
+  if (!e.GiftItems.empty()) {
+    std::string p{static_cast<char>(4), static_cast<char>(e.GiftMode)};
+    const int n = static_cast<int>(e.GiftItems.size());
+    for (int i = 0; i < n; ++i)
+      p += u16(e.GiftItems[static_cast<size_t>(i)]) + u16(FScenario.MapX + 70 * i - 35 * (n - 1)) + u16(FScenario.MapY + 80);
+    Send(184, p);
+  }
+  if (e.WeatherSwitch || e.Weather || !e.Firework.empty() || !e.GiftItems.empty())
+    Log("   map effects sent: weather, firework, gifts as the scenario gives them");
 }
 
 void TDevSession::OnEnterWorld(const std::string& m) {

@@ -80,6 +80,8 @@ class TDevSession {
   void SendOthers(const TScenarioAccount& a);
   void SendWalkList();
   void OnPartyAnswer(const std::string& message);
+  // The scenario's map effects, once the character stands in the world.
+  void SendEffects();
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

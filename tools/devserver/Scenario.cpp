@@ -144,7 +144,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section == "walker") {
         s.Walkers.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
-                 section != "scene" && section != "chat") {
+                 section != "scene" && section != "chat" && section != "effects") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -241,6 +241,33 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                           : key == "guest"   ? &s.Chat.Guest
                                              : nullptr;
       ok = text && ToGbk(value, 200, *text);
+    } else if (section == "effects") {
+      TScenarioEffects& e = s.Effects;
+      const std::vector<std::string> w = Words(value);
+      if (key == "weather_switch") {
+        ok = value == "on" || value == "off";
+        e.WeatherSwitch = value == "on";
+      } else if (key == "weather") {
+        long long code = 0, strength = 0;
+        ok = w.size() == 2 && ParseNumber(w[0], 0, 255, code) && ParseNumber(w[1], 0, 255, strength);
+        if (ok) e.Weather = std::array<uint8_t, 2>{static_cast<uint8_t>(code), static_cast<uint8_t>(strength)};
+      } else if (key == "firework") {
+        ok = ToGbk(value, 96, e.Firework);
+      } else if (key == "gifts") {
+        ok = w.size() >= 2 && w.size() <= 61 && ParseNumber(w[0], 0, 255, n);
+        std::vector<uint16_t> items;
+        for (size_t i = 1; ok && i < w.size(); ++i) {
+          long long item = 0;
+          ok = ParseNumber(w[i], 0, 65535, item);
+          items.push_back(static_cast<uint16_t>(item));
+        }
+        if (ok) {
+          e.GiftMode = static_cast<uint8_t>(n);
+          e.GiftItems = std::move(items);
+        }
+      } else {
+        ok = false;
+      }
     } else if (section == "?") {
       continue;  // the section's own line was reported
     } else {

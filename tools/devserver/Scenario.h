@@ -21,6 +21,10 @@
 //              invites the player into his party that long after the world is entered)
 //   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
 //              notice (a system notice), guest (a line of the guest channel)
+//   [effects]  what the world shows once the character stands in it:
+//              weather_switch = on | off (184/164), weather = code strength (188/64),
+//              firework = text (177 kind 2 over the start point),
+//              gifts = mode item item ... (184/4, dropped in a row below the start)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -61,6 +65,14 @@ struct TScenarioChat {
   std::string Broadcast, Notice, Guest;  // GBK
 };
 
+struct TScenarioEffects {
+  bool WeatherSwitch = false;
+  std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
+  std::string Firework;                            // GBK; empty: none
+  uint8_t GiftMode = 0;
+  std::vector<uint16_t> GiftItems;
+};
+
 struct TScenario {
   std::optional<std::array<uint8_t, 4>> Seed;
   int Kind = 1;
@@ -78,6 +90,7 @@ struct TScenario {
   int SceneY = 0;
   std::vector<TScenarioWalker> Walkers;
   TScenarioChat Chat;
+  TScenarioEffects Effects;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

@@ -1,0 +1,76 @@
+// The server's map effects in the game stage: gifts (184/4), the weather switch
+// (184/164) and the server's weather (188/64), each cut at every length.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StageFixture.h"
+#include "scene/B_WeatherManager.h"
+#include "scene/Ozm_LetCashGift.h"
+#include "scene/SceneCtrl.h"
+#include "support/ByteString.h"
+
+namespace {
+
+struct MapEffectMessages : StageFixture {
+  void SetUp() override {
+    StageFixture::SetUp();
+    GoTo(3);
+    ASSERT_NE(wb_SceneCtrl, nullptr);
+    wb_SceneCtrl->FMapNo = 1000;
+    wb_ServerWeather = {};
+  }
+  void TearDown() override {
+    FreeWeather();
+    delete wb_CashGiftShow;
+    wb_CashGiftShow = nullptr;
+    StageFixture::TearDown();
+  }
+  void Message(uint8_t Code, const std::string& Payload) {
+    Receive(Code, Payload);
+    TickAt(wb_NowTime + 20);
+  }
+};
+
+TEST_F(MapEffectMessages, GiftsStartOneScatteringAtATime) {
+  Message(184, ByteString({4, 2, 0x10, 0x27, 100, 0, 200, 3}));
+  ASSERT_NE(wb_CashGiftShow, nullptr);
+  ASSERT_EQ(wb_CashGiftShow->FGifts.size(), 1u);
+  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FItem, 10000);
+  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FKind, 4);
+  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FLandX, 100);
+  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FLandY, 968);
+  // A second scattering while one runs is ignored.
+  TOzm_LetCashGift* first = wb_CashGiftShow;
+  Message(184, ByteString({4, 1, 1, 0, 1, 0, 1, 0}));
+  EXPECT_EQ(wb_CashGiftShow, first);
+  EXPECT_EQ(wb_CashGiftShow->FGifts.size(), 1u);
+}
+
+TEST_F(MapEffectMessages, TheWeatherSwitchAndTheServersWeather) {
+  Message(184, ByteString({164}));
+  EXPECT_EQ(wb_SceneCtrl->FWeatherOn, 1);
+  ASSERT_NE(wb_Weather, nullptr);
+  EXPECT_TRUE(wb_Weather->FMapHasWeather);
+  // Rain at strength 3: level 1, 200 drops.
+  Message(188, ByteString({64, 2, 3}));
+  EXPECT_EQ(wb_ServerWeather.Kind, 3);
+  EXPECT_EQ(wb_ServerWeather.Level, 1);
+  EXPECT_EQ(wb_Weather->FKind, 3);
+  EXPECT_EQ(wb_Weather->FElements.size(), 200u);
+}
+
+TEST_F(MapEffectMessages, EveryCutOfTheMessagesIsHandledWithoutAFault) {
+  const std::string messages[] = {ByteString({4, 1, 1, 0, 100, 0, 200, 0, 2, 0, 50, 0, 60, 0}),
+                                  ByteString({64, 4, 2}), ByteString({164})};
+  for (const std::string& full : messages)
+    for (size_t n = 0; n <= full.size(); ++n) {
+      const uint8_t code = full[0] == 64 ? 188 : 184;
+      Message(code, full.substr(0, n));
+      delete wb_CashGiftShow;
+      wb_CashGiftShow = nullptr;
+    }
+  SUCCEED();
+}
+
+}  // namespace
