@@ -1,5 +1,6 @@
 #include "shell/stage/GameSeams.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -281,6 +282,51 @@ class TClientUiGame final : public TClientUiInput {
   void OpenContestPage(int32_t page, int32_t sub) override {
     if (!wb_Pop5) AddToStack(wb_Pop5 = new Tqor_Pop_5());
     wb_Pop5->OpenPage(page, sub);
+  }
+
+  // The choice lists' reads; what the world does not hold yet keeps its default.
+  std::string MapName(uint16_t map) const override { return Twb_SceneCtrl::GetMapName(map); }
+  std::vector<uint16_t> LearnedArts() const override {
+    std::vector<uint16_t> arts;
+    if (wb_Role1)
+      for (const TRoleArtRecord& a : wb_Role1->FArts) arts.push_back(a.ArtNo);
+    return arts;
+  }
+  std::vector<TUiBagItem> BagSectionItems(int section) const override {
+    std::vector<TUiBagItem> items;
+    if (!wb_Role1 || section < 1 || section > 5) return items;
+    const TRoleBagSection& bag = wb_Role1->Bag(section);
+    const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
+    for (int32_t i = 0; i < used; ++i) {
+      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+      if (e.Item != 0) items.push_back({e.Item, e.Value, e.Wear});
+    }
+    return items;
+  }
+  bool KnownPlayerByName(const std::string& name, int32_t& id) const override {
+    const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
+    if (!p) return false;
+    id = p->FId;
+    return true;
+  }
+  bool KnownPlayerById(int32_t id, std::string& name, std::string& rankTitle) const override {
+    const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
+    if (!p) return false;
+    name = p->GetName();
+    rankTitle.clear();  // the directory keeps no sect rank titles yet
+    return true;
+  }
+  std::vector<TUiItemCount> MedicineBox() const override {
+    std::vector<TUiItemCount> box;
+    if (wb_Role1)
+      for (const TRoleChestSlot& c : wb_Role1->FChest) box.push_back({c.Item, c.Count});
+    return box;
+  }
+  TUiLifeSkills LifeSkills() const override {
+    TUiLifeSkills skills;
+    if (wb_Role1)
+      for (size_t i = 0; i < skills.First.size(); ++i) skills.First[i] = wb_Role1->FLifeSkills[i].Level;
+    return skills;
   }
 
  private:
