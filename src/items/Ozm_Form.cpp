@@ -16,6 +16,8 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
+// Every text of the dialog is one line.
+constexpr int kNoWrap = 800;
 constexpr std::array<const char*, 4> kTabLabels{"武器", "防具", "其他", "原料"};
 
 bool InTab(int32_t tab, uint8_t type) {
@@ -68,7 +70,7 @@ void TOzm_Form::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heig
   Twb_Form::SetBounds(left, top, width, height);
   if (CloseButton) CloseButton->SetBounds(width - 23, 8, 16, 16);
   if (ScrollBar) {
-    ScrollBar->SetBounds(width - 23, kListTop, 15, std::max(height - 87, 0));
+    ScrollBar->SetBounds(width - 23, 70, 15, std::max(height - 87, 0));
     ScrollBar->TrackLength = std::max(ScrollBar->Height - 56, 0);
     ScrollBar->SetParams(0, 0, 0);
   }
@@ -114,23 +116,20 @@ void TOzm_Form::ShowList(uint8_t mode) {
   const auto rows = static_cast<int32_t>(FRows.size());
   if (mode == 1) {
     FLineHeight = rows > 0 ? std::max((Height - 110) / rows, 1) : 20;
-    ScrollBar->SetVisible(false);
   } else {
     FLineHeight = kScrollLine;
-    ScrollBar->SetVisible(true);
     ScrollBar->SetParams(0, std::max(rows - VisibleRows(), 0), 0);
   }
-  OKButton->SetVisible(false);
-  CancelButton->SetVisible(false);
   SetVisible(true);
-  OKButton->SetVisible(false);
-  CancelButton->SetVisible(false);
-  if (mode == 1) ScrollBar->SetVisible(false);
   if (wb_MenuHandler) {
     wb_MenuHandler->AddForm(this);
     wb_MenuHandler->SetFocus(this);  // brings it to the front
     wb_MenuHandler->SetModal(1, this);
   }
+  // Showing the dialog showed its whole subtree.
+  OKButton->SetVisible(false);
+  CancelButton->SetVisible(false);
+  ScrollBar->SetVisible(mode != 1);
 }
 
 void TOzm_Form::SetLineHeight(int32_t height) { FLineHeight = std::max(height, 1); }
@@ -275,16 +274,16 @@ void TOzm_Form::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   if (!FTitle.empty()) {
     const int32_t w = static_cast<int32_t>(FTitle.size()) * (FBigTitle ? 12 : 8);
-    p.DrawText(FBigTitle ? 2 : 0, Left + (Width - w) / 2, Top + FTitleTop, 1, FTitle, 20, 0, 0, FTitleColor, 0);
+    p.DrawText(FBigTitle ? 2 : 0, Left + (Width - w) / 2, Top + FTitleTop, 1, FTitle, 20, kNoWrap, 0, FTitleColor, 0);
   }
   if (!FSubTitle.empty())
-    p.DrawText(0, Left + FSubTitleLeft, Top + FSubTitleTop, 1, FSubTitle, 20, 0, 0, FSubTitleColor, 0);
+    p.DrawText(0, Left + FSubTitleLeft, Top + FSubTitleTop, 1, FSubTitle, 20, kNoWrap, 0, FSubTitleColor, 0);
   if (!FFootTitle.empty())
-    p.DrawText(0, Left + FFootLeft, Top + FFootTop, 1, FFootTitle, 20, 0, 0, FFootColor, 0);
+    p.DrawText(0, Left + FFootLeft, Top + FFootTop, 1, FFootTitle, 20, kNoWrap, 0, FFootColor, 0);
   if (FSpecialMode == 2) {
     for (int32_t i = 1; i <= 4; ++i) {
       const TRect r = TabRect(i);
-      p.DrawText(0, r.Left, r.Top, 1, kTabLabels[static_cast<size_t>(i - 1)], 16, 0, 0,
+      p.DrawText(0, r.Left, r.Top, 1, kTabLabels[static_cast<size_t>(i - 1)], 16, kNoWrap, 0,
                  i == FTabIndex ? kHighlight : FRowColor, 0);
     }
   }
@@ -294,7 +293,7 @@ void TOzm_Form::Paint() {
     const TPoint at = RowPoint(row);
     const bool disabled = FUseRowDisabled && row <= 10 && FRowDisabled[static_cast<size_t>(row - 1)];
     const uint16_t color = disabled ? 0x8410 : (FHoverHighlight && row == FHoverRow ? kHighlight : FRowColor);
-    p.DrawText(0, Left + at.X, Top + at.Y, 1, FRows[static_cast<size_t>(row - 1)].Text, FLineHeight, 0, 0, color, 0);
+    p.DrawText(0, Left + at.X, Top + at.Y, 1, FRows[static_cast<size_t>(row - 1)].Text, FLineHeight, kNoWrap, 0, color, 0);
   }
 }
 

@@ -192,7 +192,8 @@ class TOzm_Form : public Twb_Form {
 
   static constexpr uint16_t kBlue = 0x001F;
   static constexpr uint16_t kHighlight = 0xF800;
-  static constexpr int32_t kListTop = 70;
+  // The first row sits below the title and the column heads.
+  static constexpr int32_t kListTop = 88;
   static constexpr int32_t kScrollLine = 20;
 
  private:

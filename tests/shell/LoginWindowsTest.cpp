@@ -23,6 +23,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
+#include "items/Ozm_Form.h"
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -36,6 +37,7 @@
 #include "text/TextUnit.h"
 #include "ui/AddButton.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
@@ -528,6 +530,23 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   for (const TSeenRequest& r : server->Seen())
     if (r.Name == "SendLogin" || r.Name == "SendSessionCheck" || r.Name == "SendEnterWorld") names.push_back(r.Name);
   EXPECT_EQ(names, expected);
+}
+
+// The bounty list of the local server comes after the world and shows in the shared
+// choice list; its close button closes it and gives the map back.
+TEST_F(LoginWindows, TheBountyListAfterTheWorldAndItsCloseButton) {
+  Login("lists", "lists1");
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  Frames(3);
+  ASSERT_EQ(wb_ChoiceForm->FRows.size(), 2u);
+  EXPECT_EQ(wb_ChoiceForm->FRows[0].Text, "店小二" + std::string(10, ' ') + "  " + "     5000");
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "悬赏名单");
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_ChoiceForm);
+  EXPECT_NE(Shot("bounty-list", kScreenRect), 0u);
+  ClickOn(wb_ChoiceForm->CloseButton);
+  EXPECT_FALSE(wb_ChoiceForm->FShown);
+  EXPECT_FALSE(wb_ChoiceForm->Visible);
+  EXPECT_EQ(wb_MenuHandler->ModalFlags, 0);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ class TDevSession {
   void OnEnterWorld(const std::string& message);
   // Codes 30 and 49: the account's character on the scenario's map.
   void SendWorld(const TScenarioAccount& a);
+  // The list messages the account asks for in the scenario.
+  void SendLists(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);
