@@ -1,12 +1,13 @@
 #include "items/Ozm_Form.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/ServerList.h"
+#include "items/ListPopKit.h"
+#include "net/PayloadReader.h"
 #include "text/LocaleText.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -30,11 +31,6 @@ bool InTab(int32_t tab, uint8_t type) {
   }
 }
 
-std::string Padded(const char* pattern, const std::string& text) {
-  char buf[300];
-  std::snprintf(buf, sizeof buf, pattern, text.c_str());
-  return buf;
-}
 }  // namespace
 
 // Its close button does not hide it: the dialog closes itself.
@@ -187,20 +183,19 @@ void TOzm_Form::FillVirtualItemTab(int32_t tab) {
   FRowValues2.clear();
   FRowValues3.clear();
   FRowTexts.clear();
-  constexpr size_t kRecord = 7;
   // Trailing bytes of less than a record are no record.
-  for (size_t at = 0; at + kRecord <= FTabData.size(); at += kRecord) {
-    const auto* b = reinterpret_cast<const uint8_t*>(FTabData.data() + at);
-    const uint16_t item = static_cast<uint16_t>(b[0] | b[1] << 8);
-    const uint8_t units = b[2];
-    const uint16_t points = static_cast<uint16_t>(b[3] | b[4] << 8);
-    const uint16_t stock = static_cast<uint16_t>(b[5] | b[6] << 8);
+  TPayloadReader r(FTabData, 0);
+  while (r.Has(7)) {
+    const uint16_t item = r.U16("item");
+    const uint8_t units = r.U8("unit count");
+    const uint16_t points = r.U16("points");
+    const uint16_t stock = r.U16("stock");
     const ItemRecord& record = GetItemRecord(item);
     if (!InTab(tab, record.Kind)) continue;
     const std::string name = record.NameText();
     const std::string n = std::to_string(FRows.size() + 1);
-    AddOption(Padded("%-20s", n + "." + name) + Padded("%8s", std::to_string(points) + "点") + "/" +
-              std::to_string(units) + "个" + Padded(units < 2 ? "%13s" : "%12s", std::to_string(stock)));
+    AddOption(listpop::Pad("%-20s", n + "." + name) + listpop::Pad("%8s", std::to_string(points) + "点") + "/" +
+              std::to_string(units) + "个" + listpop::Pad(units < 2 ? "%13s" : "%12s", std::to_string(stock)));
     FRowTexts.push_back(name);
     FRowValues.push_back(item);
     FRowValues2.push_back(0);
