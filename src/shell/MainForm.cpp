@@ -23,6 +23,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/BackBuffer.h"
 #include "shell/OsProbe.h"
+#include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseType.h"
@@ -154,7 +155,8 @@ void TForm1::WriteOtherDat() {
   const char full = wb_FullScreen ? 1 : 0;
   // Byte 1 comes from the per-character automatic-reconnect option once the settings
   // exist; before that it repeats byte 0.
-  const char silent = full;
+  const uint8_t reconnect = wb_GameSet ? wb_GameSet->FOptions[80] : 2;
+  const char silent = reconnect <= 1 ? static_cast<char>(reconnect) : full;
   WriteWholeFile(wb_ProgramFolder + "Other.dat", std::string{full, silent});
 }
 
@@ -227,11 +229,25 @@ void TForm1::FormCreate() {
   wb_QRcodeManager = new TQRcodeManager();
 }
 
+void TForm1::SaveCharacterSettings() {
+  // Only a character that entered the game has settings of its own.
+  if (!wb_GameSet || wb_GameSet->FRoleId == 0) return;
+  const int32_t id = wb_GameSet->FRoleId;
+  if (!Twb_GameSet::PrlFolderExists()) {
+    if (!CreateDir(wb_DataFolder + "prlfile")) return;
+    // The lists an older layout kept beside the program move into the new folder.
+    for (const std::string& name : {"qv" + Twb_GameSet::Id10(id) + ".stp", "qv" + Twb_GameSet::Id11(id) + ".frd"})
+      if (FileExists(name)) RenameFile(name, Twb_GameSet::PrlFolder() + name);
+  }
+  wb_GameSet->Save(Twb_GameSet::PrlFolder() + "gn3" + Twb_GameSet::Id10(id) + ".prl");
+}
+
 void TForm1::FormDestroy() {
   FTransferTarget = 0;
   WriteOtherDat();
   if (FHalting) return;
   SaveChineseType();
+  SaveCharacterSettings();
   if (wb_Commute && wb_Commute->FConnected) {
     FClosingConnected = true;
     wb_Commute->Disconnect();

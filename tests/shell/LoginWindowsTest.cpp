@@ -23,12 +23,16 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
+#include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
+#include "shell/NewInfoForm.h"
+#include "shell/SpecialForm.h"
+#include "shell/SysForm.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
@@ -547,6 +551,44 @@ TEST_F(LoginWindows, TheBountyListAfterTheWorldAndItsCloseButton) {
   EXPECT_FALSE(wb_ChoiceForm->FShown);
   EXPECT_FALSE(wb_ChoiceForm->Visible);
   EXPECT_EQ(wb_MenuHandler->ModalFlags, 0);
+}
+
+// The system button at the foot of the right-hand column opens the system menu; its
+// online-time button hides the menu and shows the time in the message box; the special
+// options open from it and OK sends the switches.
+TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  ASSERT_NE(wb_SysButtons[4], nullptr);
+  ClickOn(wb_SysButtons[4]);
+  ASSERT_NE(wb_SysForm, nullptr);
+  ASSERT_TRUE(wb_SysForm->Visible);
+  EXPECT_NE(Shot("system-menu", kScreenRect), 0u);
+  ClickOn(wb_SysForm->FButtons[0]);
+  Frames(20);
+  EXPECT_FALSE(wb_SysForm->Visible);
+  ASSERT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "累计上线时间：0小时0分");
+  CloseBox();
+  ClickOn(wb_SysButtons[4]);
+  ClickOn(wb_SysForm->FButtons[7]);
+  Frames(20);
+  ASSERT_NE(wb_SpecialForm, nullptr);
+  ASSERT_TRUE(wb_SpecialForm->Visible);
+  EXPECT_NE(Shot("special-options", kScreenRect), 0u);
+  const int before = Seen("SendSpecialSwitches");
+  ClickOn(wb_SpecialForm->FOkButton);
+  ASSERT_TRUE(Until([&] { return Seen("SendSpecialSwitches") > before; }));
+  ClickOn(wb_SysButtons[4]);
+  ClickOn(wb_SysForm->FButtons[2]);
+  Frames(20);
+  ASSERT_NE(wb_NewInfoForm, nullptr);
+  ClickOn(wb_NewInfoForm->FOkButton);
+  Frames(5);
+  EXPECT_TRUE(wb_NewInfoForm->FShowing);
+  EXPECT_GE(wb_NewInfoForm->FPictureNo, 0);
+  EXPECT_NE(Shot("news", kScreenRect), 0u);
 }
 
 }  // namespace

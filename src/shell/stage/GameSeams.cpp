@@ -160,7 +160,7 @@ class TClientNetGame final : public INetGame {
     std::vector<TNetFriend> friends;
     if (!wb_GameSet) return friends;
     const auto& names = wb_GameSet->FFriendNames;
-    const auto& marks = wb_GameSet->FFriendMarks;
+    const auto& marks = wb_GameSet->FFriendTags;
     for (size_t i = 0; i < names.size(); ++i) friends.push_back({names[i], i < marks.size() ? marks[i] : ""});
     return friends;
   }
