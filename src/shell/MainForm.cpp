@@ -22,6 +22,7 @@
 #include "platform/SysUtils.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/BackBuffer.h"
+#include "shell/Form2.h"
 #include "shell/OsProbe.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
@@ -174,6 +175,7 @@ void TForm1::FormCreate() {
 
   ReadLanguageType();
   ParseCommandLine();
+  if (wb_ShowAgreement) ShowAgreement();
 
   SetChineseType(wb_ChineseType);
   DZ_Read();
@@ -227,6 +229,23 @@ void TForm1::FormCreate() {
   FRankUnion = std::make_unique<Twb_RankUnion>();
   wb_RankUnion = FRankUnion.get();
   wb_QRcodeManager = new TQRcodeManager();
+}
+
+void TForm1::ShowAgreement() {
+  const std::string fileName = wb_ProgramFolder + TForm2::AgreementFileName(wb_LanguageType);
+  // Without the file there is nothing to agree to.
+  if (!FileExists(fileName)) return;
+  TForm2 dialog;
+  dialog.PlaceButtons(800);
+  dialog.Button1Caption = LocalText("同意");
+  dialog.Button2Caption = LocalText("不同意");
+  dialog.LoadAgreement(fileName);
+  FAgreementShowing = true;
+  if (dialog.ShowModal() == 2) {
+    FHalting = true;
+    Halt(0);
+  }
+  FAgreementShowing = false;
 }
 
 void TForm1::SaveCharacterSettings() {
