@@ -249,16 +249,7 @@ void TForm1::ShowAgreement() {
 }
 
 void TForm1::SaveCharacterSettings() {
-  // Only a character that entered the game has settings of its own.
-  if (!wb_GameSet || wb_GameSet->FRoleId == 0) return;
-  const int32_t id = wb_GameSet->FRoleId;
-  if (!Twb_GameSet::PrlFolderExists()) {
-    if (!CreateDir(wb_DataFolder + "prlfile")) return;
-    // The lists an older layout kept beside the program move into the new folder.
-    for (const std::string& name : {"qv" + Twb_GameSet::Id10(id) + ".stp", "qv" + Twb_GameSet::Id11(id) + ".frd"})
-      if (FileExists(name)) RenameFile(name, Twb_GameSet::PrlFolder() + name);
-  }
-  wb_GameSet->Save(Twb_GameSet::PrlFolder() + "gn3" + Twb_GameSet::Id10(id) + ".prl");
+  if (wb_GameSet) wb_GameSet->SaveAtShutdown();
 }
 
 void TForm1::FormDestroy() {

@@ -15,6 +15,7 @@
 #include "shell/SysForm.h"
 #include "shell/login/GameSet.h"
 #include "support/ByteString.h"
+#include "support/HostileBytes.h"
 #include "support/TempFolder.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -287,6 +288,46 @@ TEST(SystemWindows, SpecialOptionsFlipAndStore) {
   form.StoreOptions();
   EXPECT_EQ(settings.FOptions[60], 0);
   wb_GameSet = saved;
+}
+
+TEST(GameSetShutdown, MakesTheFolderAndMovesTheLists) {
+  TTempFolder tmp(TTempFolder::Enter{});
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  Twb_GameSet set;
+  set.SaveAtShutdown();
+  EXPECT_FALSE(tmp.Exists("prlfile")) << "no character, nothing saved";
+  set.FRoleId = kId;
+  set.SetDefaults();
+  tmp.Put("qv0000004321.stp", fixtures::IgnoreFile({{5, "x"}}));
+  tmp.Put("qv00000004321.frd", fixtures::FriendFile({}));
+  set.SaveAtShutdown();
+  EXPECT_TRUE(tmp.Exists("prlfile/qv0000004321.stp"));
+  EXPECT_TRUE(tmp.Exists("prlfile/qv00000004321.frd"));
+  EXPECT_FALSE(tmp.Exists("qv0000004321.stp"));
+  EXPECT_EQ(tmp.Get("prlfile/gn30000004321.prl"), fixtures::DefaultSettingsRecord());
+  wb_DataFolder = saved;
+}
+
+// Random and mutated per-character files: the load always ends with usable settings.
+TEST_F(GameSetTest, HostileFilesNeverFault) {
+  THostileBytes rnd(7);
+  const std::string good[] = {fixtures::DefaultSettingsRecord(), fixtures::FriendFile({{"__", "甲", 400}}),
+                              fixtures::IgnoreFile({{1, "x"}}), fixtures::NotesFile({"a", "b"})};
+  const char* names[] = {"gn30000004321.prl", "qv00000004321.frd", "qv0000004321.stp", "Die0000004321.note"};
+  for (int round = 0; round < 200; ++round) {
+    for (size_t f = 0; f < 4; ++f) {
+      std::string bytes = round % 2 ? rnd.Bytes(rnd.Below(1200)) : good[f];
+      if (round % 2 == 0 && !bytes.empty())
+        for (int m = 0; m < 4; ++m) bytes[rnd.Below(bytes.size())] = static_cast<char>(rnd.EdgeByte());
+      if (round % 3 == 0) bytes.resize(rnd.Below(bytes.size() + 1));
+      Tmp.Put(Prl(names[f]), bytes);
+    }
+    Load();
+    EXPECT_GE(Set.FShortcutPage, 1);
+    EXPECT_LE(Set.FShortcutPage, 9);
+    EXPECT_LE(Set.FDeathNotes.size(), 65535u);
+  }
 }
 
 }  // namespace

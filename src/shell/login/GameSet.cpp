@@ -248,6 +248,18 @@ void Twb_GameSet::Save(const std::string& fileName) {
   WriteWholeFile(menu, std::string(FPanelLayout.begin(), FPanelLayout.end()));
 }
 
+void Twb_GameSet::SaveAtShutdown() {
+  // Only a character that entered the game has settings of its own.
+  if (FRoleId == 0) return;
+  if (!PrlFolderExists()) {
+    if (!CreateDir(wb_DataFolder + "prlfile")) return;
+    // The lists an older layout kept beside the program move into the new folder.
+    for (const std::string& name : {"qv" + Id10(FRoleId) + ".stp", "qv" + Id11(FRoleId) + ".frd"})
+      if (FileExists(name)) RenameFile(name, PrlFolder() + name);
+  }
+  Save(PrlFolder() + "gn3" + Id10(FRoleId) + ".prl");
+}
+
 void Twb_GameSet::SetMusicOn(uint8_t value) {
   FMusicOn = value;
   if (wb_SoundPlayer && wb_SoundPlayer->IsMusicOn() != (value != 0)) wb_SoundPlayer->ToggleMusic();

@@ -69,6 +69,9 @@ class Twb_GameSet {
   // gives the defaults. Every list is emptied first.
   void Load(const std::string& fileName);
   void Save(const std::string& fileName);
+  // The shutdown's save into "prlfile" (made when missing, with the character's list
+  // files of the current folder moved into it); nothing before a character entered.
+  void SaveAtShutdown();
   void SetDefaults();
   // The 26-byte switch text and the 24-byte option text to the server.
   void SendChatSwitches();
