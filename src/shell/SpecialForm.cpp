@@ -10,6 +10,7 @@
 #include "ui/DeleteRoleForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "ui/PasswdEditor.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 
@@ -139,8 +140,19 @@ void Twb_SpecialForm::MouseDown(TShiftState, int x, int y) {
   if (n == 0) return;
   uint8_t& s = FSwitches[static_cast<size_t>(n)];
   s = s ? 0 : 1;
-  if (n == 21 && s && wb_TextInputForm)
-    wb_TextInputForm->AskText("请输入密码", [this](bool ok, const std::string& text) { PasswordEntered(ok, text); });
+  if (n == 21 && s && wb_TextInputForm) {
+    Twb_TextInputForm* prompt = wb_TextInputForm;
+    prompt->AskText("请输入密码", [this, prompt](bool ok, const std::string& text) {
+      // The prompt types in the open again for the next caller.
+      prompt->Editor->SetVisible(true);
+      prompt->PasswordEditor->SetVisible(false);
+      PasswordEntered(ok, text);
+    });
+    // Typed masked.
+    prompt->Editor->SetVisible(false);
+    prompt->PasswordEditor->SetVisible(true);
+    if (wb_MenuHandler) wb_MenuHandler->SetFocus(prompt->PasswordEditor);
+  }
   if (n == 23) FDisplayMode = FDisplayMode == kFullScreen ? kWindowed : kFullScreen;
 }
 

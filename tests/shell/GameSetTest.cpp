@@ -13,7 +13,11 @@
 #include "shell/NewInfoForm.h"
 #include "shell/SpecialForm.h"
 #include "shell/SysForm.h"
+#include "items/Ozm_Form.h"
 #include "shell/login/GameSet.h"
+#include "ui/Editor.h"
+#include "ui/PasswdEditor.h"
+#include "ui/TextInputForm.h"
 #include "support/ByteString.h"
 #include "support/HostileBytes.h"
 #include "support/TempFolder.h"
@@ -328,6 +332,33 @@ TEST_F(GameSetTest, HostileFilesNeverFault) {
     EXPECT_LE(Set.FShortcutPage, 9);
     EXPECT_LE(Set.FDeathNotes.size(), 65535u);
   }
+}
+
+TEST(SystemWindows, TheReconnectSwitchAsksForThePassword) {
+  Twb_TextInputForm prompt;
+  TOzm_Form choice;
+  wb_TextInputForm = &prompt;
+  wb_ChoiceForm = &choice;
+  Twb_SpecialForm form;
+  const TPoint o = form.GetClientOrigin();
+  const int x = o.X + 25, y = o.Y + 25 + 20 * 10 + 2;  // switch 21
+  form.MouseDown(TShiftState{}, x, y);
+  EXPECT_EQ(form.FSwitches[21], 1);
+  EXPECT_TRUE(prompt.PasswordEditor->Visible) << "typed masked";
+  EXPECT_FALSE(prompt.Editor->Visible);
+  prompt.Cancel();
+  EXPECT_EQ(form.FSwitches[21], 0) << "a cancelled prompt turns the switch off again";
+  EXPECT_TRUE(prompt.Editor->Visible);
+  EXPECT_FALSE(prompt.PasswordEditor->Visible);
+  form.MouseDown(TShiftState{}, x, y);
+  prompt.PasswordEditor->SetText("abc");
+  prompt.OK();
+  EXPECT_EQ(form.FSwitches[21], 1);
+  EXPECT_TRUE(choice.FShown) << "the reconnection warning";
+  EXPECT_EQ(choice.FRows.size(), 7u);
+  choice.CloseList();
+  wb_ChoiceForm = nullptr;
+  wb_TextInputForm = nullptr;
 }
 
 }  // namespace
