@@ -361,4 +361,26 @@ TEST(SystemWindows, TheReconnectSwitchAsksForThePassword) {
   wb_TextInputForm = nullptr;
 }
 
+TEST(SystemWindows, PasswordChecksKeepTheOldPasswordAndCode) {
+  Twb_ChgPasswdForm form;
+  wb_ChgPasswdForm = &form;
+  const std::string texts[4] = {"old1", "密码", "密码", "code"};
+  for (int k = 0; k < 4; ++k) form.FEdits[static_cast<size_t>(k)]->SetText(texts[k]);
+  form.Submit();
+  EXPECT_EQ(wb_ChgPasswdForm, &form) << "refused: the window stays";
+  EXPECT_TRUE(form.FEdits[1]->Text.empty());
+  EXPECT_TRUE(form.FEdits[2]->Text.empty());
+  EXPECT_EQ(form.FEdits[0]->Text, "old1");
+  EXPECT_EQ(form.FEdits[3]->Text, "code");
+  form.FEdits[1]->SetText("abc");
+  form.FEdits[2]->SetText("abd");
+  form.Submit();
+  EXPECT_TRUE(form.FEdits[1]->Text.empty()) << "confirmation differs";
+  // Letters differing only in case pass: both are upper-cased first.
+  form.FEdits[1]->SetText("abc");
+  form.FEdits[2]->SetText("ABC");
+  form.Submit();
+  EXPECT_EQ(wb_ChgPasswdForm, nullptr) << "sent: the next use makes a new window";
+}
+
 }  // namespace

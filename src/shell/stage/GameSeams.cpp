@@ -286,6 +286,10 @@ class TClientUiGame final : public TClientUiInput {
 
   // The choice lists' reads; what the world does not hold yet keeps its default.
   std::string MapName(uint16_t map) const override { return Twb_SceneCtrl::GetMapName(map); }
+  bool AnyEditionFlag() const override {
+    return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
+  }
+  std::string CurrentServerName() const override { return wb_ServerName; }
   std::vector<uint16_t> LearnedArts() const override {
     std::vector<uint16_t> arts;
     if (wb_Role1)
