@@ -22,7 +22,9 @@
 #include "platform/SysUtils.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/BackBuffer.h"
+#include "shell/Form2.h"
 #include "shell/OsProbe.h"
+#include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseType.h"
@@ -154,7 +156,8 @@ void TForm1::WriteOtherDat() {
   const char full = wb_FullScreen ? 1 : 0;
   // Byte 1 comes from the per-character automatic-reconnect option once the settings
   // exist; before that it repeats byte 0.
-  const char silent = full;
+  const uint8_t reconnect = wb_GameSet ? wb_GameSet->FOptions[80] : 2;
+  const char silent = reconnect <= 1 ? static_cast<char>(reconnect) : full;
   WriteWholeFile(wb_ProgramFolder + "Other.dat", std::string{full, silent});
 }
 
@@ -172,6 +175,7 @@ void TForm1::FormCreate() {
 
   ReadLanguageType();
   ParseCommandLine();
+  if (wb_ShowAgreement) ShowAgreement();
 
   SetChineseType(wb_ChineseType);
   DZ_Read();
@@ -227,11 +231,33 @@ void TForm1::FormCreate() {
   wb_QRcodeManager = new TQRcodeManager();
 }
 
+void TForm1::ShowAgreement() {
+  const std::string fileName = wb_ProgramFolder + TForm2::AgreementFileName(wb_LanguageType);
+  // Without the file there is nothing to agree to.
+  if (!FileExists(fileName)) return;
+  TForm2 dialog;
+  dialog.PlaceButtons(800);
+  dialog.Button1Caption = LocalText("同意");
+  dialog.Button2Caption = LocalText("不同意");
+  dialog.LoadAgreement(fileName);
+  FAgreementShowing = true;
+  if (dialog.ShowModal() == 2) {
+    FHalting = true;
+    Halt(0);
+  }
+  FAgreementShowing = false;
+}
+
+void TForm1::SaveCharacterSettings() {
+  if (wb_GameSet) wb_GameSet->SaveAtShutdown();
+}
+
 void TForm1::FormDestroy() {
   FTransferTarget = 0;
   WriteOtherDat();
   if (FHalting) return;
   SaveChineseType();
+  SaveCharacterSettings();
   if (wb_Commute && wb_Commute->FConnected) {
     FClosingConnected = true;
     wb_Commute->Disconnect();

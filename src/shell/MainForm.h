@@ -36,6 +36,11 @@ class TForm1 : public TForm {
   void CheckContentVersion();
   bool HasExpansionContent();
   void ReadOtherDat();
+  // The user agreement before the display starts; disagreeing halts the program.
+  void ShowAgreement();
+  // The character's settings into "prlfile" (made when missing, with the character's
+  // list files moved into it).
+  void SaveCharacterSettings();
   void WriteOtherDat();
 
   // The display's four events: the one-time objects and the surface objects.

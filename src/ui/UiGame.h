@@ -5,6 +5,7 @@
 // toolkit never includes the game; the game installs its side at start-up. Every
 // operation has a safe default (nothing there, nothing done), which is also what the
 // toolkit sees before the game stage exists.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,47 @@ struct TUiShip {
   uint8_t Code = 0;
   uint8_t Weapon = 0;
   uint8_t Gun = 0;
+};
+
+// A weapon record of the stage controller: the weapon's identifier and item number,
+// its category byte and two attribute slots (code, level).
+struct TUiWeaponRecord {
+  uint32_t Id = 0;
+  uint16_t ItemNo = 0;
+  uint8_t Category = 0;
+  std::array<uint8_t, 2> Codes{};
+  std::array<uint16_t, 2> Levels{};
+};
+
+// A bag entry as the choice lists show it.
+struct TUiBagItem {
+  uint16_t ItemNo = 0;
+  uint16_t Value = 0;  // the entry's second 16-bit field
+  uint8_t Tag = 0;     // its byte at offset 4
+};
+
+struct TUiItemCount {
+  uint16_t ItemNo = 0;
+  uint16_t Count = 0;
+};
+
+// A guardian slot: its date (a day number, 0 for none) and deity 1 .. 6 (0 none).
+struct TUiGuardianSlot {
+  double Date = 0;
+  uint8_t Deity = 0;
+  uint8_t Flowers = 0;
+};
+
+// The own character's life skills in three stages.
+struct TUiLifeSkills {
+  struct TSecond {
+    uint8_t Skill = 0;  // 1 .. 11, 0 for none
+    uint8_t Grade = 0;
+    uint16_t Level = 0;
+  };
+  std::array<uint16_t, 11> First{};
+  std::array<TSecond, 16> Second{};
+  std::array<uint16_t, 11> Third{};
 };
 
 // What the forget-skills window hands to the password confirmation.
@@ -170,6 +212,50 @@ class IUiGame : public IUiInput {
   // shows the item table's price.
   virtual void ShowItemInfo(uint16_t, uint16_t, int32_t, int32_t, int32_t, int32_t) {}
   virtual void HideItemInfo() {}
+  // ---- What the choice lists read of the game ----
+  // A map's name, empty for a map without one.
+  virtual std::string MapName(uint16_t) const { return {}; }
+  // The own character's equipped-weapon identifier, 0 without a weapon.
+  virtual uint32_t EquippedWeaponId() const { return 0; }
+  // The stage controller's weapon-attribute records 1 .. 4, and the 20 weapon records
+  // of its second table.
+  virtual std::vector<TUiWeaponRecord> WeaponAttributeRecords() const { return {}; }
+  virtual std::vector<TUiWeaponRecord> SecondWeaponRecords() const { return {}; }
+  // The own character's 50 learned-art slots (art numbers, 0 for a free slot).
+  virtual std::vector<uint16_t> LearnedArts() const { return {}; }
+  // The category of an art's attribute record; -1 when the art has none.
+  virtual int ArtAttributeCategory(uint16_t) const { return -1; }
+  virtual std::string ArtName(uint16_t) const { return {}; }
+  // The entries of one of the own character's bag sections (1 .. 5) in order.
+  virtual std::vector<TUiBagItem> BagSectionItems(int) const { return {}; }
+  virtual int32_t CountFreeBagItem(uint16_t) const { return 0; }
+  virtual std::string CurrentServerName() const { return {}; }
+  // The stage controller's guardian slot (1, 2); false outside them.
+  virtual bool GuardianSlot(int, TUiGuardianSlot&) const { return false; }
+  virtual int SelectedGuardianSlot() const { return 0; }
+  virtual TUiLifeSkills LifeSkills() const { return {}; }
+  virtual std::array<int32_t, 7> TrueMartialValues() const { return {}; }
+  // The known-player directory: by name (the character id), and by id (name and sect
+  // rank title).
+  virtual bool KnownPlayerByName(const std::string&, int32_t&) const { return false; }
+  virtual bool KnownPlayerById(int32_t, std::string&, std::string&) const { return false; }
+  // The own character leads its sect or holds sect office 4.
+  virtual bool ManagesSectStore() const { return false; }
+  // The own character's medicine box (65 entries, item 0 empty).
+  virtual std::vector<TUiItemCount> MedicineBox() const { return {}; }
+  virtual std::vector<uint16_t> ChildShopList() const { return {}; }
+  virtual int32_t ChildCarriedLoad() const { return 0; }
+  virtual int32_t ChildCarriedItems() const { return 0; }
+  // Any of the main form's four edition flags.
+  virtual bool AnyEditionFlag() const { return false; }
+  virtual std::string ShipEquipName(uint8_t) const { return {}; }
+  // The command form's pending name-input mode, and its prompt callbacks for modes
+  // 1 .. 4 (warn, unwarn, disciple title, successor).
+  virtual int PendingNameInputMode() const { return 0; }
+  virtual void SetPendingNameInputMode(int) {}
+  virtual std::function<void(bool, const std::string&)> NameInputCallback(int) { return nullptr; }
+  // A locally built activity message, handled as if the server had sent it.
+  virtual void HandleActivityMessage(const std::string&) {}
 };
 
 // The installed side, or one that has nothing.

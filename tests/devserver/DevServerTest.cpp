@@ -158,6 +158,29 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
                                    0xD4, 0x03}));
 }
 
+// An account with lists in the scenario gets them after the world: the bounty list
+// with an amount per walker, the mentors' list with the walkers' names.
+TEST_F(TDevServerTest, ListsFollowTheWorld) {
+  TScenario scenario = DemoScenario();
+  scenario.FindAccount("lists")->Lists = {115, 144};
+  Start(scenario);
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("lists", "lists1"); });
+  ASSERT_EQ(Answer(client).Code, 1);
+  ASSERT_EQ(Answer(client).Code, 142);
+  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  ASSERT_EQ(Answer(client).Code, 30);
+  ASSERT_EQ(Answer(client).Code, 49);
+  TServerMessage m = Answer(client);
+  ASSERT_EQ(m.Code, 115);
+  EXPECT_EQ(m.Payload, "\x06" + std::string("店小二") + ByteString({0x88, 0x13, 0, 0}) + "\x04" + std::string("铁匠") +
+                           ByteString({0x10, 0x27, 0, 0}));
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 144);
+  EXPECT_EQ(m.Payload, "\x06" + std::string("店小二") + "\x04" + std::string("铁匠"));
+}
+
 // Each account of the scenario gets its own login answer; a refusal is a frame of its
 // own that leaves the client's handshake open for the next try.
 TEST_F(TDevServerTest, LoginAnswersFollowTheScenario) {

@@ -12,7 +12,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 3u);
+  EXPECT_EQ(s.Accounts.size(), 4u);
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
   EXPECT_EQ(s.Map, 1000);
@@ -81,6 +81,7 @@ TEST(Scenario, EveryBadLineIsReported) {
       u8"[scene]\nx = -1\n",                   u8"[scene]\nwidth = 5\n",
       u8"key = value\n",                       u8"[server\n",
       u8"[server]\nno value here\n",           u8"[walker]\nname =\n",
+      u8"[account a]\nlists = 115, 120\n",     u8"[account a]\nlists = x\n",
       u8"[server]\ntaken_names = ,\n",         u8"[account a]\ncolour = red\n",
       u8"[server]\nchecksum_request = 256\n",
   };

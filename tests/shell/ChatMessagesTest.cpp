@@ -27,7 +27,7 @@ std::string Chat4(uint8_t channel, int32_t speaker, const std::string& text) {
 TEST_F(ChatMessages, SpeakerRules) {
   Known(5001, "张三");
   Known(5002, "李四");
-  settings.FIgnoreList = {"5002", "250"};
+  settings.FIgnoreIds = {"5002", "250"};
   struct TCase {
     uint8_t Channel;
     int32_t Speaker;
@@ -212,9 +212,9 @@ TEST_F(ChatMessages, SystemNotices) {
   ASSERT_EQ(wb_NoteForm2->FLines.size(), 3u);
   EXPECT_EQ(wb_NoteForm2->FLines[0].Kind, 21);
   EXPECT_EQ(wb_NoteForm2->FLines[2].Kind, 23);
-  ASSERT_EQ(settings.FKilledByList.size(), 1u);
-  ASSERT_EQ(settings.FKillList.size(), 1u);
-  EXPECT_NE(settings.FKillList[0].find(":你杀死李四"), std::string::npos);
+  ASSERT_EQ(settings.FDeathNotes.size(), 1u);
+  ASSERT_EQ(settings.FKillNotes.size(), 1u);
+  EXPECT_NE(settings.FKillNotes[0].find(":你杀死李四"), std::string::npos);
 
   // Kind 4 with exactly two values reads no third.
   Dispatch(20, U8(4) + U32(1234) + U32(5));

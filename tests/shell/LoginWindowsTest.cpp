@@ -23,11 +23,16 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
+#include "hud/SysButton.h"
+#include "items/Ozm_Form.h"
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
+#include "shell/NewInfoForm.h"
+#include "shell/SpecialForm.h"
+#include "shell/SysForm.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
@@ -36,6 +41,7 @@
 #include "text/TextUnit.h"
 #include "ui/AddButton.h"
 #include "ui/Button.h"
+#include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
@@ -561,6 +567,61 @@ TEST_F(LoginWindows, TheBagButtonShowsTheBagTheServerSent) {
   EXPECT_EQ(grid.Cells[2][0]->Empty, 0);
   EXPECT_EQ(grid.Cells[3][0]->Empty, 1);
   EXPECT_NE(Shot("bag", kScreenRect), 0u);
+}
+
+// The bounty list of the local server comes after the world and shows in the shared
+// choice list; its close button closes it and gives the map back.
+TEST_F(LoginWindows, TheBountyListAfterTheWorldAndItsCloseButton) {
+  Login("lists", "lists1");
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  Frames(3);
+  ASSERT_EQ(wb_ChoiceForm->FRows.size(), 2u);
+  EXPECT_EQ(wb_ChoiceForm->FRows[0].Text, "店小二" + std::string(10, ' ') + "  " + "     5000");
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "悬赏名单");
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_ChoiceForm);
+  EXPECT_NE(Shot("bounty-list", kScreenRect), 0u);
+  ClickOn(wb_ChoiceForm->CloseButton);
+  EXPECT_FALSE(wb_ChoiceForm->FShown);
+  EXPECT_FALSE(wb_ChoiceForm->Visible);
+  EXPECT_EQ(wb_MenuHandler->ModalFlags, 0);
+}
+
+// The system button at the foot of the right-hand column opens the system menu; its
+// online-time button hides the menu and shows the time in the message box; the special
+// options open from it and OK sends the switches.
+TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  ASSERT_NE(wb_SysButtons[4], nullptr);
+  ClickOn(wb_SysButtons[4]);
+  ASSERT_NE(wb_SysForm, nullptr);
+  ASSERT_TRUE(wb_SysForm->Visible);
+  EXPECT_NE(Shot("system-menu", kScreenRect), 0u);
+  ClickOn(wb_SysForm->FButtons[0]);
+  Frames(20);
+  EXPECT_FALSE(wb_SysForm->Visible);
+  ASSERT_TRUE(wb_MessageForm->Visible);
+  EXPECT_EQ(wb_MessageForm->Caption, "累计上线时间：0小时0分");
+  CloseBox();
+  ClickOn(wb_SysButtons[4]);
+  ClickOn(wb_SysForm->FButtons[7]);
+  Frames(20);
+  ASSERT_NE(wb_SpecialForm, nullptr);
+  ASSERT_TRUE(wb_SpecialForm->Visible);
+  EXPECT_NE(Shot("special-options", kScreenRect), 0u);
+  const int before = Seen("SendSpecialSwitches");
+  ClickOn(wb_SpecialForm->FOkButton);
+  ASSERT_TRUE(Until([&] { return Seen("SendSpecialSwitches") > before; }));
+  ClickOn(wb_SysButtons[4]);
+  ClickOn(wb_SysForm->FButtons[2]);
+  Frames(20);
+  ASSERT_NE(wb_NewInfoForm, nullptr);
+  ClickOn(wb_NewInfoForm->FOkButton);
+  Frames(5);
+  EXPECT_TRUE(wb_NewInfoForm->FShowing);
+  EXPECT_GE(wb_NewInfoForm->FPictureNo, 0);
+  EXPECT_NE(Shot("news", kScreenRect), 0u);
 }
 
 }  // namespace

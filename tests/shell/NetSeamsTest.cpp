@@ -89,7 +89,7 @@ TEST_F(NetSeams, TheOwnRoleAndFigure) {
 
 TEST_F(NetSeams, TheFriendsChatFindsMarkedFriendsAmongTheKnownPlayers) {
   settings.FFriendNames = {"Amy", "Bob", "Cat"};
-  settings.FFriendMarks = {"“", "“"};  // Cat has no mark at all
+  settings.FFriendTags = {"“", "“"};  // Cat has no mark at all
   players.GetByIndex(players.AddPlayer(7))->SetName("amy");  // names compare without ASCII case
   players.GetByIndex(players.AddPlayer(9))->SetName("Cat");
   Twb_MsgSender s;

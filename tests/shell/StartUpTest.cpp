@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/CharacterFiles.h"
+#include "shell/Form2.h"
+
 #include "engine/Folders.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -206,6 +209,43 @@ TEST(LoginMarker, Modes) {
   marker.TouchLoginFile(1);
   marker.TouchLoginFile(7);
   EXPECT_TRUE(tmp.Exists("prlfile/login.dat"));
+}
+
+// The agreement before the display: shown from "-showcontract" when its file exists,
+// its lines unscrambled; declining halts at once, agreeing lets the start go on.
+TEST_F(StartUp, TheAgreementFirst) {
+  std::vector<std::string> params = Launcher();
+  params.push_back("-showcontract");
+  // No file: no dialog; the start goes on to its next check.
+  EXPECT_EQ(Start(params), 0);
+  ASSERT_EQ(host.MessageBoxes().size(), 1u);
+  EXPECT_NE(host.MessageBoxes()[0].Caption, TForm2::kCaption);
+
+  tmp.Put("agrees.dat", fixtures::AgreementFile({"第一条", "second line"}));
+  host.QueueMessageBoxAnswer(IDCANCEL);
+  EXPECT_EQ(Start(params), 0);
+  ASSERT_EQ(host.MessageBoxes().size(), 2u) << "declining ends the start there";
+  EXPECT_EQ(host.MessageBoxes()[1].Caption, TForm2::kCaption);
+  EXPECT_EQ(host.MessageBoxes()[1].Text.rfind("第一条\nsecond line\n", 0), 0u);
+
+  EXPECT_EQ(Start(params), 0);
+  ASSERT_EQ(host.MessageBoxes().size(), 4u) << "agreeing goes on to the next check";
+  EXPECT_EQ(host.MessageBoxes()[2].Caption, TForm2::kCaption);
+}
+
+TEST(Agreement, FileNamesLinesAndButtons) {
+  EXPECT_EQ(TForm2::AgreementFileName(2), "agrees_gat.dat");
+  for (int type : {0, 1, 3}) EXPECT_EQ(TForm2::AgreementFileName(type), "agrees.dat");
+  TForm2 dialog;
+  dialog.PlaceButtons(800);
+  EXPECT_EQ(dialog.Button1Left, 270);
+  EXPECT_EQ(dialog.Button2Left, 464);
+  TTempFolder tmp;
+  tmp.Put("empty.dat", "");
+  EXPECT_TRUE(dialog.LoadAgreement(tmp.Client("empty.dat")));
+  EXPECT_TRUE(dialog.Memo1.empty());
+  EXPECT_TRUE(dialog.LoadAgreement(tmp.Client("missing.dat")));
+  EXPECT_EQ(TForm2::UnscrambleLine(std::string(1, static_cast<char>('A' ^ 0x6D))), "A");
 }
 
 }  // namespace

@@ -370,6 +370,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
       std::to_string(spec.Y));
   SendOthers(a);
   SendEffects();
+  SendLists(a);
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {
@@ -499,6 +500,24 @@ void TDevSession::SendEffects() {
   }
   if (e.WeatherSwitch || e.Weather || !e.Firework.empty() || !e.GiftItems.empty())
     Log("   map effects sent: weather, firework, gifts as the scenario gives them");
+}
+
+void TDevSession::SendLists(const TScenarioAccount& a) {
+  // The walkers' names: with a bounty each for the bounty list (115), as they are for
+  // the game masters (121) and the mentors (144).
+  for (uint8_t code : a.Lists) {
+    std::string payload;
+    uint32_t bounty = 0;
+    for (const TScenarioWalker& w : FScenario.Walkers) {
+      payload.push_back(static_cast<char>(w.Name.size()));
+      payload += w.Name;
+      if (code != 115) continue;
+      bounty += 5000;
+      for (int shift = 0; shift < 32; shift += 8) payload.push_back(static_cast<char>(bounty >> shift & 0xFF));
+    }
+    Send(code, payload);
+    Log("   list " + std::to_string(code) + " with " + std::to_string(FScenario.Walkers.size()) + " names");
+  }
 }
 
 void TDevSession::OnEnterWorld(const std::string& m) {

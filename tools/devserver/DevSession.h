@@ -82,6 +82,8 @@ class TDevSession {
   void OnPartyAnswer(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
+  // The list messages the account asks for in the scenario.
+  void SendLists(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

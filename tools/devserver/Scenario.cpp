@@ -201,6 +201,13 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) a.Id = static_cast<uint32_t>(n);
       } else if (key == "attributes") {
         ok = ParseAttributes(value, a.Attributes);
+      } else if (key == "lists") {
+        std::istringstream codes(value);
+        std::string code;
+        while (ok && std::getline(codes, code, ',')) {
+          ok = ParseNumber(Trim(code), 115, 144, n) && (n == 115 || n == 121 || n == 144);
+          if (ok) a.Lists.push_back(static_cast<uint8_t>(n));
+        }
       } else {
         ok = false;
       }

@@ -10,7 +10,9 @@
 //              checksum_request = 0..255 (after an accepted login, ask for the
 //              data-file checksums of that kind; not asked when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
-//   [account NAME]  password, character, id, attributes = 7 numbers, text
+//   [account NAME]  password, character, id, attributes = 7 numbers, text,
+//              lists = codes among 115, 121, 144 (list messages sent after the world,
+//              filled with the walkers' names)
 //   [map]      number, x, y
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where
@@ -45,6 +47,7 @@ struct TScenarioAccount {
   std::string Text;       // GBK; the second text of the login answer
   TAttributes Attributes{};
   uint32_t Id = 0;
+  std::vector<uint8_t> Lists;  // list message codes sent once the world is loaded
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

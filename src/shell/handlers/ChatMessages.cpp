@@ -66,7 +66,7 @@ void AddChat(const std::string& text, int32_t channel, int32_t speaker) {
 bool Ignored(int32_t id) {
   if (!wb_GameSet) return false;
   const std::string key = std::to_string(id);
-  for (const std::string& entry : wb_GameSet->FIgnoreList)
+  for (const std::string& entry : wb_GameSet->FIgnoreIds)
     if (entry == key) return true;
   return false;
 }
@@ -223,9 +223,9 @@ void Twb_StageCtrl::OnSystemNotice(const std::string& payload) {
       static const std::string kKilled = "你杀死";
       const std::string entry = LocalDateTimeToStr(Now()) + ":" + text;
       if (text.size() >= kKilledBy.size() && text.compare(text.size() - kKilledBy.size(), kKilledBy.size(), kKilledBy) == 0)
-        wb_GameSet->FKilledByList.push_back(entry);
+        wb_GameSet->FDeathNotes.push_back(entry);
       else if (text.compare(0, kKilled.size(), kKilled) == 0)
-        wb_GameSet->FKillList.push_back(entry);
+        wb_GameSet->FKillNotes.push_back(entry);
       return;
     }
     case 3: {

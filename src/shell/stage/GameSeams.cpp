@@ -165,7 +165,7 @@ class TClientNetGame final : public INetGame {
     std::vector<TNetFriend> friends;
     if (!wb_GameSet) return friends;
     const auto& names = wb_GameSet->FFriendNames;
-    const auto& marks = wb_GameSet->FFriendMarks;
+    const auto& marks = wb_GameSet->FFriendTags;
     for (size_t i = 0; i < names.size(); ++i) friends.push_back({names[i], i < marks.size() ? marks[i] : ""});
     return friends;
   }
@@ -320,6 +320,54 @@ class TClientUiGame final : public TClientUiInput {
   // The description pop-up shows nothing of its own yet; hiding it is all there is.
   void HideItemInfo() override {
     if (wb_ItemInfoForm) wb_ItemInfoForm->SetVisible(false);
+  }
+  // The choice lists' reads; what the world does not hold yet keeps its default.
+  std::string MapName(uint16_t map) const override { return Twb_SceneCtrl::GetMapName(map); }
+  bool AnyEditionFlag() const override {
+    return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
+  }
+  std::string CurrentServerName() const override { return wb_ServerName; }
+  std::vector<uint16_t> LearnedArts() const override {
+    std::vector<uint16_t> arts;
+    if (wb_Role1)
+      for (const TRoleArtRecord& a : wb_Role1->FArts) arts.push_back(a.ArtNo);
+    return arts;
+  }
+  std::vector<TUiBagItem> BagSectionItems(int section) const override {
+    std::vector<TUiBagItem> items;
+    if (!wb_Role1 || section < 1 || section > 5) return items;
+    const TRoleBagSection& bag = wb_Role1->Bag(section);
+    const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
+    for (int32_t i = 0; i < used; ++i) {
+      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+      if (e.Item != 0) items.push_back({e.Item, e.Value, e.Wear});
+    }
+    return items;
+  }
+  bool KnownPlayerByName(const std::string& name, int32_t& id) const override {
+    const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
+    if (!p) return false;
+    id = p->FId;
+    return true;
+  }
+  bool KnownPlayerById(int32_t id, std::string& name, std::string& rankTitle) const override {
+    const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
+    if (!p) return false;
+    name = p->GetName();
+    rankTitle.clear();  // the directory keeps no sect rank titles yet
+    return true;
+  }
+  std::vector<TUiItemCount> MedicineBox() const override {
+    std::vector<TUiItemCount> box;
+    if (wb_Role1)
+      for (const TRoleChestSlot& c : wb_Role1->FChest) box.push_back({c.Item, c.Count});
+    return box;
+  }
+  TUiLifeSkills LifeSkills() const override {
+    TUiLifeSkills skills;
+    if (wb_Role1)
+      for (size_t i = 0; i < skills.First.size(); ++i) skills.First[i] = wb_Role1->FLifeSkills[i].Level;
+    return skills;
   }
 
  private:

@@ -120,8 +120,10 @@ void Twb_StageCtrl::EnterStep() {
       CreateGameHud();
       wb_SceneCtrl = new Twb_SceneCtrl();
       wb_SceneCtrl->CreateWorld(FRoleId);
-      // The per-character settings ("prlfile\gn3<id>.prl") are loaded here with
-      // their settings object.
+      if (wb_GameSet) {
+        wb_GameSet->FRoleId = FRoleId;
+        wb_GameSet->Load(wb_GameSet->OptionsFileName());
+      }
       break;
     }
     default:
@@ -255,6 +257,10 @@ void Twb_StageCtrl::CreateGameHud() {
             if (wb_ItemForm) wb_ItemForm->Open();
           };
       }
+      // The foot of the column opens the system menu.
+      wb_SysButtons[4]->OnPress = [](TShiftState, int) {
+        if (wb_SysForm && wb_MenuHandler) wb_MenuHandler->SetFocus(wb_SysForm);
+      };
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);
       slide->Picture = PictureNo("yu013");

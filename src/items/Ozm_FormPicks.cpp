@@ -1,0 +1,90 @@
+// The pick, hover and button handlers of the choice lists. What a pick does (asking
+// for confirmation, sending the choice, opening the next window) belongs to the item
+// handlers, which replace these bodies; until then a pick names its handler once per
+// run in the general log and does nothing more.
+#include <set>
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "items/Ozm_Form.h"
+
+namespace {
+void NotBuilt(const char* handler) {
+  static std::set<std::string> seen;
+  if (seen.insert(handler).second) WriteLog(std::string("choice list: ") + handler + " is not built yet");
+}
+}  // namespace
+
+#define WB_CHOICE_ROW(name) \
+  void TOzm_Form::name(int32_t) { NotBuilt(#name); }
+#define WB_CHOICE(name) \
+  void TOzm_Form::name() { NotBuilt(#name); }
+
+WB_CHOICE_ROW(PickTreasure)
+WB_CHOICE_ROW(PickTreasureUse)
+WB_CHOICE_ROW(PickPracticeDummy)
+WB_CHOICE_ROW(PickPrizeOfTen)
+WB_CHOICE_ROW(PickPrizeOfTwo)
+WB_CHOICE_ROW(PickPrizeOfTwoB)
+WB_CHOICE_ROW(PickWeaponClass)
+WB_CHOICE_ROW(PickWeaponAttribute)
+WB_CHOICE_ROW(PickBurstArt)
+WB_CHOICE_ROW(PickBurstArtB)
+WB_CHOICE_ROW(PickLightStep)
+WB_CHOICE_ROW(PickMemorySlot)
+WB_CHOICE_ROW(PickMemoryGoal)
+WB_CHOICE_ROW(PickWeaponToCrystallise)
+WB_CHOICE_ROW(PickPetMerchantService)
+WB_CHOICE_ROW(PickRenameKind)
+WB_CHOICE_ROW(PickVirtualItem)
+WB_CHOICE_ROW(PickMemberToExpel)
+WB_CHOICE_ROW(PickPokeGrandPrize)
+WB_CHOICE_ROW(PickIsland)
+WB_CHOICE_ROW(PickMigrationServer)
+WB_CHOICE_ROW(PickItemToStore)
+WB_CHOICE_ROW(PickMaterialBoxAction)
+WB_CHOICE_ROW(PickAttributeToForget)
+WB_CHOICE_ROW(PickStorageBoxAction)
+WB_CHOICE_ROW(PickCrystalToStrike)
+WB_CHOICE_ROW(PickCrystalToStrikeB)
+WB_CHOICE_ROW(PickCrystalToStrikeC)
+WB_CHOICE_ROW(PickOffering)
+WB_CHOICE_ROW(ConfirmFlowerOffering)
+WB_CHOICE_ROW(PickGuardianToEnshrine)
+WB_CHOICE_ROW(PickGuardianToRecall)
+WB_CHOICE_ROW(PickGuardianToDismiss)
+WB_CHOICE_ROW(PickLifeSkill)
+WB_CHOICE_ROW(PickTalkTarget)
+WB_CHOICE_ROW(PickTalkTargetTrimmed)
+WB_CHOICE_ROW(PickApprenticeToExpel)
+WB_CHOICE_ROW(TakeSectItem)
+WB_CHOICE_ROW(AskSectItemCount)
+WB_CHOICE_ROW(PickPardon)
+WB_CHOICE_ROW(PickExpelVote)
+WB_CHOICE(ConfirmPunishList)
+WB_CHOICE_ROW(PickChildGuardian)
+WB_CHOICE_ROW(PickDeathNotice)
+WB_CHOICE_ROW(PickMedicineBoxAction)
+WB_CHOICE_ROW(TakeMedicine)
+WB_CHOICE_ROW(AskMedicineCount)
+WB_CHOICE_ROW(PickShipyardAction)
+WB_CHOICE_ROW(PickSectStoreAction)
+WB_CHOICE_ROW(PickMidwifeService)
+WB_CHOICE_ROW(AskChildBuyCount)
+WB_CHOICE(SendChildPurchase)
+WB_CHOICE(ResetChildPurchase)
+WB_CHOICE_ROW(PickChildWork)
+WB_CHOICE_ROW(PickChildBattleAid)
+WB_CHOICE_ROW(PickMonthsToConvert)
+WB_CHOICE_ROW(PickNurseryAction)
+WB_CHOICE_ROW(PickChildToFetch)
+WB_CHOICE_ROW(PickResourceDestination)
+WB_CHOICE_ROW(PickBagAction)
+WB_CHOICE_ROW(PickTopUpGift)
+WB_CHOICE_ROW(PickPlayTimeQuery)
+WB_CHOICE(AskShipName)
+WB_CHOICE_ROW(ShowRowItemInfo)
+WB_CHOICE_ROW(ShowRowItemInfoAt)
+WB_CHOICE_ROW(ShowRowItemInfoB)
+WB_CHOICE_ROW(DrawOnlineMark)
+WB_CHOICE_ROW(DrawTrueMartialHover)

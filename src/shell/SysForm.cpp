@@ -1,0 +1,147 @@
+#include "shell/SysForm.h"
+
+#include <functional>
+
+#include "hud/NoteForm.h"
+#include "net/Commute.h"
+#include "shell/MainForm.h"
+#include "shell/ChgPasswdForm.h"
+#include "shell/NewInfoForm.h"
+#include "shell/SpecialForm.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/StageCtrl.h"
+#include "text/ChineseType.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/MessageForm.h"
+#include "ui/WidgetPaint.h"
+#include "engine/util/FileLog.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
+
+// A window made once, put on the stack and shown later.
+template <typename T>
+void OpenOnce(T*& global) {
+  if (!global) {
+    global = new T();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(global);
+  }
+  global->Open();
+}
+}  // namespace
+
+Twb_SysForm::Twb_SysForm() {
+  SetBounds(150, 30, 523, 458);
+  IWidgetPaint& p = WidgetPaint();
+  Picture = p.PictureNo("sys001");
+  // Simplified and traditional picture sets, by button.
+  static const char* const kSimplified[10] = {"add031s", "add037s", "add033s", "add039s", "add035s",
+                                              "add036s", "add032s", "add040s", "add034s", "add038s"};
+  static const char* const kTraditional[10] = {"sys002", "sys008", "sys004", "sys010", "sys006",
+                                               "sys007", "sys003", "sys011", "sys005", "sys009"};
+  const bool simplified = IsSimplifiedChinese(false);
+  const std::function<void()> actions[10] = {
+      [this] { ShowOnlineTime(); },     [this] { OpenChangePassword(); }, [this] { ShowNewInfo(); },
+      [this] { ToggleMusic(); },        [this] { OpenChannels(); },       [this] { ToggleSound(); },
+      [this] { ClearScreenChat(); },    [this] { OpenSpecial(); },        [this] { ToggleScreenChat(); },
+      [this] { AskLeave(); }};
+  for (int i = 0; i < 10; ++i) {
+    auto* b = new Twb_DoCloseButton(this);
+    b->SetBounds(i % 2 == 0 ? 100 : 282, 103 + 57 * (i / 2), 140, 30);
+    b->Picture = p.PictureNo(simplified ? kSimplified[i] : kTraditional[i]);
+    b->Tag = i;
+    b->OnPress = [this, action = actions[i]](TShiftState, int) {
+      action();
+      CloseMenuAction();
+    };
+    FButtons[static_cast<size_t>(i)] = b;
+  }
+  FCloseButton = new Twb_CloseButton(this);
+  FCloseButton->SetBounds(432, 70, 16, 16);
+  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton->OnPress = [this](TShiftState, int) { CloseMenuAction(); };
+}
+
+void Twb_SysForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
+
+std::string Twb_SysForm::OnlineTimeText(uint32_t units) {
+  const uint64_t seconds = uint64_t{units} * 75;
+  return "累计上线时间：" + std::to_string(seconds / 3600) + "小时" + std::to_string(seconds % 3600 / 60) + "分";
+}
+
+void Twb_SysForm::ShowOnlineTime() {
+  if (wb_MessageForm && wb_StageCtrl) wb_MessageForm->ShowMessage(OnlineTimeText(wb_StageCtrl->FServerPlayTime));
+}
+
+void Twb_SysForm::ShowNewInfo() {
+  if (!wb_NewInfoForm) {
+    wb_NewInfoForm = new Twb_NewInfoForm();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NewInfoForm);
+  }
+  if (wb_MenuHandler) wb_MenuHandler->ShowLater(wb_NewInfoForm);
+}
+
+void Twb_SysForm::ClearScreenChat() {
+  if (wb_NoteForm) wb_NoteForm->ClearChat();
+  Notice("荧幕对话清除");
+}
+
+void Twb_SysForm::ToggleScreenChat() {
+  if (!wb_GameSet) return;
+  uint8_t& on = wb_GameSet->FOptions[59];
+  on = on ? 0 : 1;
+  Notice(on ? "荧幕对话打开" : "荧幕对话关闭");
+}
+
+void Twb_SysForm::ToggleMusic() {
+  if (!wb_GameSet) return;
+  wb_GameSet->SetMusicOn(wb_GameSet->FMusicOn ? 0 : 1);
+  Notice(wb_GameSet->FMusicOn ? "音乐打开" : "音乐关闭");
+}
+
+void Twb_SysForm::ToggleSound() {
+  if (!wb_GameSet) return;
+  wb_GameSet->SetSoundOn(wb_GameSet->FOptions[0] ? 0 : 1);
+  Notice(wb_GameSet->FOptions[0] ? "音效打开" : "音效关闭");
+}
+
+void Twb_SysForm::OpenChangePassword() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (own && own->FMapNo == kPrisonMap) {
+    Notice("狱中不能使用任何指令");
+    return;
+  }
+  OpenOnce(wb_ChgPasswdForm);
+}
+
+void Twb_SysForm::OpenSpecial() { OpenOnce(wb_SpecialForm); }
+
+void Twb_SysForm::OpenChannels() {
+  // The chat channel window belongs to the chat line's windows, which are not built yet.
+  static bool logged = false;
+  if (!logged) WriteLog("system menu: the chat channel window is not built yet");
+  logged = true;
+}
+
+void Twb_SysForm::AskLeave() {
+  if (!wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(0, "确定要离开游戏？", [](bool confirmed, int32_t) {
+    if (!confirmed || !wb_StageCtrl) return;
+    wb_StageCtrl->FLeaving = true;
+    wb_StageCtrl->SendLogout();
+    if (wb_Commute) wb_Commute->Disconnect();
+    if (Form1) Form1->Close();
+  });
+}
+
+void Twb_SysForm::CloseMenuAction() {
+  // The battle's command state has no pending command to end until the battle's
+  // command table exists.
+}
