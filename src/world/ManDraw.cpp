@@ -128,6 +128,14 @@ void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
   }
   const int figure = DrawnFigure();
   if (Kind() == 10) return;
+  DrawFigureBody(ViewX, ViewY, figure);
+  // Whatever the scene drew of the figure, the timed effects follow.
+  if (wb_ManManager && wb_ManManager->FOwnMan == this) CheckPillTimers();
+  if (FMarks & 4) DrawAuraMark(ViewX, ViewY);
+  DrawTrainingAura(ViewX, ViewY);
+}
+
+void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
   int aura = ChooseAura(true);
   const int action = FigureAction();
   if (FAura21) aura = 21;
@@ -138,7 +146,9 @@ void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
   FigureLooks(looks);
   // The night garment hides its wearer in the first three periods of the day.
   if (looks[1] == 27068 && wb_SceneCtrl && wb_SceneCtrl->FHour < 3) aura = 10;
-  if (FHideFigure || !wb_MainRole || !wb_ScreenPic) return;
+  if (FHideFigure) return;
+  if (FMarks & 2) DrawHeartRing(ViewX, ViewY);
+  if (!wb_MainRole || !wb_ScreenPic) return;
   if (FOnCartId != 0 || FAltFigure || FSpecialMove) return;  // drawn by their own figures
   const int x = FX - ViewX, y = FY - ViewY;
   const bool lifted = (FMarks & 2) != 0;

@@ -16,7 +16,9 @@
 #include <utility>
 
 class Twb_Man;
+class Twb_Mem8bit;
 class Twb_Player;
+struct TRingPoints;
 
 class Twb_ManManager {
  public:
@@ -130,6 +132,38 @@ class Twb_ManManager {
 
  public:
   // ---- End of walking ----
+
+  // ---- Marks and the couple embrace (ManManagerMarks.cpp) ----
+  // The year and skill marks show on a character a thrown projectile hits; the aura
+  // mark stays until stopped; in the embrace a couple floats on a ring of eight points
+  // while hearts rise above them. The starts by slot index do nothing for an empty
+  // slot; the starts by id nothing for an absent id.
+  void StartYearMark(int32_t Index);
+  void StartSkillMark(int32_t Index);
+  void StartAuraEffect(int32_t Id);
+  void StopAuraEffect(int32_t Index);
+  void StartHearts(int32_t Index);
+  void StopHearts(int32_t Index);
+  void StartCoupleEmbrace(int32_t IdA, int32_t IdB);
+  void EndCoupleEmbrace(int32_t IdA, int32_t IdB);
+  // The ring of radius 30 around (X, Y), 16-bit points, into the character's FRing.
+  void SetHeartRing(int32_t Index, uint16_t X, uint16_t Y);
+  static TRingPoints RingPoints(uint16_t X, uint16_t Y);
+  // The kind of the projectile last launched, which a year or skill mark copies.
+  uint8_t FEffectVariant = 0;
+  // The marks' pictures, loaded on first use and kept (an empty picture when the key
+  // is missing): year kinds 1 and 2, skill variants 1..4, the aura, the two hearts
+  // (upper, lower).
+  std::array<std::unique_ptr<Twb_Mem8bit>, 2> FYearPics;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> FSkillPics;
+  std::unique_ptr<Twb_Mem8bit> FAuraPic;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 2> FHeartPics;
+  // The head markers' interface picture numbers, by activity kind (-1 none), and the
+  // top organisation's emblem (-1 none); taken from the picture cache on first use.
+  std::array<int32_t, 16> FHeadMarkerPics{};
+  int32_t FTopOrgPic = -1;
+  bool FHeadMarkerPicsTaken = false;
+  void TakeHeadMarkerPictures();
 
   int32_t FCount = 0;      // end of the used range
   int32_t FLiveCount = 0;  // characters added less characters removed

@@ -33,4 +33,7 @@ class Twb_Player {
   uint8_t FBaseFigure = 0;
   int32_t FBattleValue = 0;
   uint8_t FAura = 0;  // 1 while the player carries the server-given aura
+  // The two name marks: the plate outlines the name in 0xA815 (first) or 0x001F.
+  uint8_t FNameMark1 = 0;
+  uint8_t FNameMark2 = 0;
 };

@@ -34,6 +34,11 @@ class Twb_PlayerManager {
   // The characters that wear the three honour overlays (0 none); while one is set
   // its animation phase runs.
   std::array<int32_t, 3> FHonourIds{};
+  // The characters whose name plates carry a title (0 none): the three ranking ids
+  // ("武林盟主", "武林霸主", "武林少主"), the war god and the first self-made art.
+  std::array<int32_t, 3> FRankingIds{};
+  int32_t FWarGodId = 0;
+  int32_t FSelfMadeArtId = 0;
 
   int32_t FCount = 0;  // records held
   int32_t FTop = 0;    // one past the highest slot used

@@ -280,7 +280,11 @@ class Twb_Role {
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
   std::array<TRoleChestSlot, 65> FChest{};
 
+  // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force
+  // training pill; and the automatic use of the two training pills in the caves.
   std::array<std::unique_ptr<KTime>, kEffectTimers> FEffectTimers;
+  uint8_t FAutoTrainPill = 0;
+  uint8_t FAutoInnerPill = 0;
   std::unique_ptr<TRole_SyncInfo> FSyncInfo;
 
   // The race course: the route (1..4), the next checkpoint (1..75) and whether the

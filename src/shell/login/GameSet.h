@@ -18,6 +18,8 @@ class Twb_GameSet {
   std::array<uint8_t, kOptionCount> FOptions{};
   // The item bar: the page on show (1..50) and the stored pages of eight slots.
   uint16_t FItemBarPage = 1;
+  // The emotes of characters are played only while this is set (on by default).
+  uint8_t FShowEmotes = 1;
   TItemBarPages FItemBarPages{};
 
   // The friend list in file order, and beside each name its mark: the mark "“" makes
