@@ -48,6 +48,30 @@ class Twb_Man : public TMapObject {
   // fields (a length byte and 16 bytes each), u16 map at 38, u16 x at 42, u16 y at 46.
   // The figure takes the name, the map and the point.
   void LoadOwnLook(TPayloadReader& R);
+  // The look records of a character the server introduces or changes (ManLook.cpp):
+  // the full 90-byte record and the 48-byte one of a known character, read from the
+  // front of the message and consumed. A message shorter than the record changes
+  // nothing and fails in the reader.
+  static constexpr size_t kLookSize = 90;
+  static constexpr size_t kShortLookSize = 48;
+  void LoadLook(TPayloadReader& R);
+  void LoadShortLook(TPayloadReader& R);
+  // The equipment looks of kinds 1, 3 and 6 (FLook1..3); other kinds do nothing. The
+  // own figure's changes are told to the stage first (see RoleEffectLink.h).
+  void SetEquipLook(uint8_t Kind, uint16_t Item, uint16_t Value, uint8_t Byte);
+  void ClearEquipLook(uint8_t Kind);
+  // Zeroes looks 1 and 2; look 3 stays and nothing is told.
+  void ClearEquipLooks();
+  // Level 20 is the normal walk (260, 100 ms); each level adds 14, the speed never
+  // drops under 20 and the walk frame interval is 26000 / speed, at most 100 ms.
+  void SetSpeedLevel(uint8_t Level);
+  // Followers the look records set (ManFollowers.cpp): the first and the named cart,
+  // the training aura of another character, the pet, the horse.
+  void SetCart(uint16_t Kind);
+  void SetNamedCart(uint16_t Kind, const std::string& Name);
+  void SetTrainingAura(uint8_t Kind);
+  void SetPet(uint16_t Kind, const std::string& Name);
+  void SetHorse(uint16_t Kind);
   void SetVisible(uint8_t Flag) { FVisible = Flag; }
 
   int32_t GetX() const { return FX; }
@@ -140,6 +164,13 @@ class Twb_Man : public TMapObject {
   void StepFrame(uint16_t Interval);
 
  public:
+  struct TLookTail;
+
+ private:
+  // The fields both look records end with, applied in their order.
+  void ApplyLookTail(const TLookTail& T);
+
+ public:
   // ---- End of walking and motion ----
 
   // ---- The record ----
@@ -203,6 +234,8 @@ class Twb_Man : public TMapObject {
     uint8_t Byte = 0;
   };
   TLook FLook1, FLook2, FLook3;
+  // The look slot of equipment kind 1, 3 or 6; null for other kinds.
+  TLook* EquipLookOf(uint8_t Kind);
   uint8_t FKindByte = 0;  // low 6 bits the activity kind, bits 6 and 7 aura flags
   uint8_t FAuraBits = 0;
   uint8_t FSectWeaponFlag = 0;
