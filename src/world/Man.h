@@ -65,13 +65,44 @@ class Twb_Man : public TMapObject {
   // Level 20 is the normal walk (260, 100 ms); each level adds 14, the speed never
   // drops under 20 and the walk frame interval is 26000 / speed, at most 100 ms.
   void SetSpeedLevel(uint8_t Level);
-  // Followers the look records set (ManFollowers.cpp): the first and the named cart,
-  // the training aura of another character, the pet, the horse.
+  // ---- Followers (ManFollowers.cpp) ----
+  // Each follower is owned by the character and made at its current point: four cart
+  // places, the horse and the pet. A set frees the follower in its place first; a
+  // remove of an empty place does nothing.
   void SetCart(uint16_t Kind);
   void SetNamedCart(uint16_t Kind, const std::string& Name);
-  void SetTrainingAura(uint8_t Kind);
+  void SetThirdCart(uint16_t Kind);
+  void SetFourthCart(uint16_t Kind);
+  void RemoveCart();
+  void RemoveNamedCart();
+  void RemoveThirdCart();
+  void RemoveFourthCart();
+  // The pet, made when missing, takes kind and name.
   void SetPet(uint16_t Kind, const std::string& Name);
+  // Riders of figures 6, 7, 8, 132, 133 and 134 get the horse's second sprite.
   void SetHorse(uint16_t Kind);
+  // Frees the horse; a rider walks at the normal speed again.
+  void RemoveHorse();
+  void MountHorse();
+  void DismountHorse();
+  // Where a follower walks in the procession behind the character: (count of the
+  // first, named and third carts and the horse present, place). The fourth cart
+  // counts for place class 9 only.
+  struct TFollowerPlace {
+    int32_t Count = 0;
+    int32_t Place = 0;
+  };
+  TFollowerPlace GetFollowerPlace() const;
+  TFollowerPlace GetHorsePlace() const;
+  TFollowerPlace GetFollowerPlace7() const;
+  TFollowerPlace GetFollowerPlace8() const;
+  TFollowerPlace GetFollowerPlace9() const;
+  // The place of a cart of place class 7, 8 or 9 (any other class: GetFollowerPlace).
+  TFollowerPlace PlaceOfClass(int32_t Class) const;
+  // The horse kinds 0..5: their names (shown in the horse race) and sprite values;
+  // empty and 0 for other kinds.
+  static std::string HorseName(int32_t Kind);
+  static uint32_t HorseSprite(int32_t Kind);
   void SetVisible(uint8_t Flag) { FVisible = Flag; }
 
   int32_t GetX() const { return FX; }
@@ -378,6 +409,7 @@ class Twb_Man : public TMapObject {
   void DrawNamePlateSimple(int32_t ViewX, int32_t ViewY);
 
   // ---- The training aura and the pills (ManTraining.cpp) ----
+  // Kinds 1..5 give levels 1, 1, 4, 3, 2 for 1,000,000 ms; any kind restarts the time.
   void SetTrainingAura(uint8_t Kind);
   void ClearTrainingAura() { FTrainLevel = 0; }
   void StartTrainingAuraByItem(uint16_t Item);

@@ -45,8 +45,6 @@ class Twb_ManManager {
   int32_t AddMan(int32_t Id);
   // Frees the character of the id (its child leaves with it); nothing when absent.
   void RemoveMan(int32_t Id);
-  // The aura mark of the character of the id (ManFollowers.cpp); nothing when absent.
-  void StartAuraEffect(int32_t Id);
   // The own character's direction while it walks a leg; -1 in any other state or
   // without own character.
   int32_t GetOwnWalkDirection() const;

@@ -1,6 +1,8 @@
 #include "world/PlayerManager.h"
 
 #include "platform/SysUtils.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
 
 int32_t Twb_PlayerManager::AddPlayer(int32_t Id) {
   int32_t slot = -1;
@@ -48,4 +50,9 @@ void Twb_PlayerManager::RemoveById(int32_t Id) {
   // The top comes down over the free slots at its end, so that a full run of
   // removals leaves the directory as new.
   while (FTop > 0 && !FSlots[static_cast<size_t>(FTop - 1)]) --FTop;
+}
+
+void Twb_PlayerManager::RestoreAura(int32_t Id) const {
+  const Twb_Player* p = GetByIndex(IndexOfId(Id));
+  if (p && p->FAura && wb_ManManager) wb_ManManager->StartAuraEffect(Id);
 }

@@ -27,9 +27,8 @@ class Twb_PlayerManager {
   // when no player of the id is known.
   void RemoveById(int32_t Id);
   // A character of this id has come onto the map: the aura the player carries goes
-  // with it. The aura mark itself belongs to the characters' marks; until they are
-  // drawn there is nothing to start.
-  void RestoreAura(int32_t Id) const { (void)Id; }
+  // with it (the character's aura mark starts).
+  void RestoreAura(int32_t Id) const;
 
   // The characters that wear the three honour overlays (0 none); while one is set
   // its animation phase runs.
