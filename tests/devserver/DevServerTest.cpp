@@ -140,6 +140,13 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
   EXPECT_TRUE(m.Payload.empty());
+  // The demo's first walker greets the player with emote 6.
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 19);
+  ASSERT_EQ(m.Payload.size(), 9u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 0), 20001u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 4), 10001u);
+  EXPECT_EQ(m.Payload[8], 6);
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

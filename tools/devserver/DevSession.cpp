@@ -348,6 +348,21 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Send(49, std::string());
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
+  SendWalkerEmotes(a);
+}
+
+void TDevSession::SendWalkerEmotes(const TScenarioAccount& a) {
+  // Code 19: character id, the other party's id (0 none), the emote number.
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    if (w.Emote < 0) continue;
+    const uint32_t at = w.EmoteAtPlayer ? a.Id : w.EmoteAt;
+    std::string payload;
+    for (const uint32_t v : {w.Id, at})
+      for (int i = 0; i < 4; ++i) payload += static_cast<char>(v >> (8 * i));
+    payload += static_cast<char>(w.Emote);
+    Send(19, payload);
+    Log("   walker " + std::to_string(w.Id) + " plays emote " + std::to_string(w.Emote) + " at " + std::to_string(at));
+  }
 }
 
 void TDevSession::OnEnterWorld(const std::string& m) {

@@ -12,6 +12,7 @@
 //   name check (20)          -> code 37: 0 free, 1 taken
 //   enter world (19)         -> the new character's record is kept; entering the
 //                               world itself is not answered yet
+// In the world, the walkers that have an emote play it (code 19).
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
 // Anything it cannot decode or parse is logged and ends the connection; nothing a
@@ -65,6 +66,8 @@ class TDevSession {
   void OnEnterWorld(const std::string& message);
   // Codes 30 and 49: the account's character on the scenario's map.
   void SendWorld(const TScenarioAccount& a);
+  // Code 19 for each walker with an emote, once his character is on the map.
+  void SendWalkerEmotes(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

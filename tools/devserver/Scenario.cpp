@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "fixtures/LookWriter.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -216,6 +217,27 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = ToGbk(value, 16, w.Name) && !w.Name.empty();
       } else if (key == "say") {
         ok = ToGbk(value, 200, w.Say);
+      } else if (key == "cart" || key == "named_cart" || key == "pet") {
+        ok = ParseNumber(value, 1, 65535, n);
+        if (ok) (key == "cart" ? w.Cart : key == "pet" ? w.Pet : w.NamedCart) = static_cast<uint16_t>(n);
+      } else if (key == "cart_name" || key == "pet_name") {
+        ok = ToGbk(value, 10, key == "cart_name" ? w.CartName : w.PetName);
+      } else if (key == "training") {
+        ok = ParseNumber(value, 1, 5, n);
+        if (ok) w.Training = static_cast<uint8_t>(n);
+      } else if (key == "life_skill") {
+        ok = ParseNumber(value, 1, 110, n);
+        if (ok) w.LifeSkill = static_cast<uint8_t>(n);
+      } else if (key == "morality") {
+        ok = ParseNumber(value, -2000, 63535, n);
+        if (ok) w.Morality = static_cast<int32_t>(n);
+      } else if (key == "emote") {
+        ok = ParseNumber(value, 0, 27, n);
+        if (ok) w.Emote = static_cast<int>(n);
+      } else if (key == "emote_at") {
+        w.EmoteAtPlayer = value == "player";
+        ok = w.EmoteAtPlayer || ParseNumber(value, 1, 0x7FFFFFFF, n);
+        if (ok && !w.EmoteAtPlayer) w.EmoteAt = static_cast<uint32_t>(n);
       } else if (key == "id") {
         ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
         if (ok) w.Id = static_cast<uint32_t>(n);
@@ -248,4 +270,15 @@ TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& er
   std::ostringstream text;
   text << f.rdbuf();
   return ReadScenario(text.str(), errors);
+}
+
+void ApplyWalkerLook(const TScenarioWalker& Walker, TLookSpec& Look) {
+  Look.CartKind = Walker.Cart;
+  Look.NamedCartKind = Walker.NamedCart;
+  Look.NamedCartName = Walker.CartName;
+  Look.PetKind = Walker.Pet;
+  Look.PetName = Walker.PetName;
+  Look.TrainingKind = Walker.Training;
+  Look.Morality = Walker.Morality;
+  Look.LifeSkill = Walker.LifeSkill;
 }

@@ -15,6 +15,10 @@
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where
 //   [walker]   name, id, x, y, say
+//              and his look and doings: cart = KIND, named_cart = KIND, cart_name,
+//              pet = KIND, pet_name, training = KIND (1..5, the training aura),
+//              morality, life_skill (1..110), emote = N (0..27) with emote_at = ID or
+//              "player" (whom the emote is made at; none when absent)
 //
 // An account without a password sets its passwords first; one without a character
 // creates one; one with both enters the world.
@@ -44,6 +48,13 @@ struct TScenarioWalker {
   int X = 0;
   int Y = 0;
   std::string Say;   // GBK
+  uint16_t Cart = 0, NamedCart = 0, Pet = 0;
+  std::string CartName, PetName;  // GBK, at most 10 bytes
+  uint8_t Training = 0, LifeSkill = 0;
+  int32_t Morality = 0;
+  int Emote = -1;             // -1: none
+  uint32_t EmoteAt = 0;       // 0: no one
+  bool EmoteAtPlayer = false;
 };
 
 struct TScenario {
@@ -70,6 +81,10 @@ struct TScenario {
   // An id no account or walker uses.
   uint32_t FreeId() const;
 };
+
+// The walker's followers, training aura, morality and life skill into his look record.
+struct TLookSpec;
+void ApplyWalkerLook(const TScenarioWalker& Walker, TLookSpec& Look);
 
 // The client's normalisation of account texts: spaces removed, ASCII letters lower-cased.
 std::string NormalizeLoginText(const std::string& text);
