@@ -47,6 +47,16 @@ int32_t FloatSecondsOf(const Twb_Man& Man) {
   return FloatValueOf(*wb_Role1, Man) / 50;
 }
 
+// What every mark start does: its bit set, the frames from the first, now, and the
+// kind of the projectile last launched.
+void StartMark(Twb_Man& Man, uint8_t Bit, uint8_t Variant) {
+  Man.FMarks |= Bit;
+  Man.FMarkFrame = 0;
+  Man.FMarkTime = wb_NowTime;
+  Man.FMarkSteps = 0;
+  Man.FMarkKind = Variant;
+}
+
 // The point a character floats from: its sea position on a ship.
 std::pair<int32_t, int32_t> FloatPoint(const Twb_Man& Man, bool OnShip) {
   return OnShip ? std::pair{Man.FSeaX, Man.FSeaY} : std::pair{Man.GetX(), Man.GetY()};
@@ -69,11 +79,7 @@ void Twb_ManManager::StartYearMark(int32_t Index) {
   if (!man) return;
   LoadOnce(FYearPics[0], "pic\\ItemNpc1.mrg", "year9201");
   LoadOnce(FYearPics[1], "pic\\ItemNpc1.mrg", "year9202");
-  man->FMarks |= 1;
-  man->FMarkFrame = 0;
-  man->FMarkTime = wb_NowTime;
-  man->FMarkSteps = 0;
-  man->FMarkKind = FEffectVariant;
+  StartMark(*man, 1, FEffectVariant);
   man->FMarkLift = FEffectVariant == 1 ? 125 : 100;
   man->FMarkInterval = FEffectVariant == 1 ? 250 : 180;
 }
@@ -85,11 +91,7 @@ void Twb_ManManager::StartSkillMark(int32_t Index) {
   LoadOnce(FSkillPics[1], "pic\\KongFu.mrg", "076");
   LoadOnce(FSkillPics[2], "pic\\KongFu.mrg", "086");
   LoadOnce(FSkillPics[3], "pic\\KongFu3.mrg", "187");
-  man->FMarks |= 16;
-  man->FMarkFrame = 0;
-  man->FMarkTime = wb_NowTime;
-  man->FMarkSteps = 0;
-  man->FMarkKind = FEffectVariant;
+  StartMark(*man, 16, FEffectVariant);
   if (FEffectVariant >= 1 && FEffectVariant <= 4) {
     man->FMarkLift = 0;
     man->FMarkInterval = 80;
@@ -100,11 +102,7 @@ void Twb_ManManager::StartAuraEffect(int32_t Id) {
   Twb_Man* man = GetByIndex(IndexOfId(Id));
   if (!man) return;
   LoadOnce(FAuraPic, "pic\\KongFu3.mrg", "199");
-  man->FMarks |= 4;
-  man->FMarkFrame = 0;
-  man->FMarkTime = wb_NowTime;
-  man->FMarkSteps = 0;
-  man->FMarkKind = FEffectVariant;
+  StartMark(*man, 4, FEffectVariant);
   man->FMarkLift = 0;
   man->FMarkInterval = 180;
 }
