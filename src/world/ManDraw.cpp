@@ -6,6 +6,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
 #include "world/Horse.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -118,6 +119,11 @@ int Twb_Man::DrawnFigure() const { return FId >= 100 && FId <= 400 ? 250 : GetFi
 
 void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
   if (FOnCartId == 0 && FOnShip == 0) DrawFigure(ViewX, ViewY);
+  // The martial-art effect runs out by its own time, drawn or not.
+  if (FKongFuShown) {
+    FKongFuShown = wb_NowTime - FKongFuStart < FKongFuDuration ? 1 : 0;
+    if (FKongFuShown) SceneNotBuilt("the martial-art effect over a character");
+  }
 }
 
 void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {

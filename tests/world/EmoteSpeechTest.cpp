@@ -169,6 +169,13 @@ TEST_F(EmoteTest, SomeItemsStartAMartialArtEffectFor45Seconds) {
   EXPECT_EQ(FOther->FKongFuDuration, 45'000u);
   FThird->StartKongFuEffectByItem(40307);
   EXPECT_EQ(FThird->FKongFuShown, 0);
+  // Each painted frame checks the time.
+  wb_NowTime = 777 + 44'999;
+  FOther->Paint(0, 0);
+  EXPECT_EQ(FOther->FKongFuShown, 1);
+  wb_NowTime = 777 + 45'000;
+  FOther->Paint(0, 0);
+  EXPECT_EQ(FOther->FKongFuShown, 0);
 }
 
 }  // namespace
