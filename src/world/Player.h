@@ -33,4 +33,5 @@ class Twb_Player {
   uint8_t FBaseFigure = 0;
   int32_t FBattleValue = 0;
   uint8_t FAura = 0;  // 1 while the player carries the server-given aura
+  uint32_t FLinkValue = 0;  // the server's value for the own character's link to this player
 };
