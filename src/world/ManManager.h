@@ -45,6 +45,34 @@ class Twb_ManManager {
   int32_t AddMan(int32_t Id);
   // Frees the character of the id (its child leaves with it); nothing when absent.
   void RemoveMan(int32_t Id);
+  // ---- Map change (ManMapChange.cpp) ----
+  // What the own character takes to the next map: its speed, training level, carts,
+  // pet and martial-art effect, and (filled by the map-change handler before the
+  // clearing) its horse.
+  struct TCarriedOwn {
+    int32_t Speed = 0;
+    int32_t TrainLevel = 0;
+    int32_t CartKind = 0;
+    int32_t NamedCartKind = 0;
+    int32_t PetKind = 0;
+    uint8_t KongFuShown = 0;
+    int32_t KongFuDX = 0, KongFuDY = 0;
+    uint32_t KongFuExtra = 0;
+    uint8_t KongFuVariant = 0;
+    int32_t KongFuNo = 0;
+    uint32_t KongFuStart = 0, KongFuDuration = 0;
+    uint8_t HorseKept = 0;  // the riding state below is restored once
+    int32_t HorseKind = 0;
+    uint8_t Riding = 0;
+  };
+  TCarriedOwn FCarriedOwn;
+  // Keeps the own character's carried-over state (its horse only when the handler
+  // kept it), then frees every character: the table is empty and there is no own
+  // character until PlaceOwnMan.
+  void SaveOwnAndClear();
+  // The own character again, for the role's id at (X, Y), with the role's figures,
+  // values and equipment looks and the carried-over state.
+  void PlaceOwnMan(uint16_t X, uint16_t Y);
   // The own character's direction while it walks a leg; -1 in any other state or
   // without own character.
   int32_t GetOwnWalkDirection() const;

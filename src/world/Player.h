@@ -36,4 +36,5 @@ class Twb_Player {
   // The two name marks: the plate outlines the name in 0xA815 (first) or 0x001F.
   uint8_t FNameMark1 = 0;
   uint8_t FNameMark2 = 0;
+  uint32_t FLinkValue = 0;  // the server's value for the own character's link to this player
 };

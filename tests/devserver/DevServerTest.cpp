@@ -140,6 +140,10 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
   EXPECT_TRUE(m.Payload.empty());
+  // The value lists follow: attributes, skills, slots.
+  EXPECT_EQ(Answer(client).Code, 123);
+  EXPECT_EQ(Answer(client).Code, 118);
+  EXPECT_EQ(Answer(client).Code, 114);
   // The demo's first walker greets the player with emote 6.
   m = Answer(client);
   ASSERT_EQ(m.Code, 19);
@@ -147,6 +151,38 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   EXPECT_EQ(fixtures::GetU32(m.Payload, 0), 20001u);
   EXPECT_EQ(fixtures::GetU32(m.Payload, 4), 10001u);
   EXPECT_EQ(m.Payload[8], 6);
+}
+
+// A walk that ends at the map's door changes map to the scene; the scene's door leads
+// back; a change request is answered with the map and point it asked for.
+TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+  ASSERT_EQ(Answer(client).Code, 1);
+  ASSERT_EQ(Answer(client).Code, 142);
+  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  for (uint8_t code : {30, 49, 123, 118, 114, 19}) ASSERT_EQ(Answer(client).Code, code);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+  TServerMessage m = Answer(client);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1305);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 1200);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 900);
+  EXPECT_EQ(Answer(client).Code, 49);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1000, 900, 2); });
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1000);
+  EXPECT_EQ(Answer(client).Code, 49);
+  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(9135, 300, 400, 4); });
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 9135);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 300);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 400);
+  EXPECT_EQ(Answer(client).Code, 49);
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

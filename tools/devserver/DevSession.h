@@ -11,8 +11,14 @@
 //   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
 //   name check (20)          -> code 37: 0 free, 1 taken
 //   enter world (19)         -> the new character's record is kept; entering the
-//                               world itself is not answered yet
-// In the world, the walkers that have an emote play it (code 19).
+//                               world itself is not answered yet; a character's
+//                               entry is answered with codes 30, 49 and the value
+//                               lists 123, 118 and 114
+//   walk (07 01), walk report (06)
+//                            -> a walk that ends at a door of the scenario changes
+//                               map (codes 8 and 49) to the door's other side
+//   change map (08, 5D)      -> codes 8 and 49 to the map and point asked for
+// After the entry, each walker that has an emote plays it (code 19).
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
 // Anything it cannot decode or parse is logged and ends the connection; nothing a
@@ -66,6 +72,12 @@ class TDevSession {
   void OnEnterWorld(const std::string& message);
   // Codes 30 and 49: the account's character on the scenario's map.
   void SendWorld(const TScenarioAccount& a);
+  // The own character's value lists after the entry.
+  void SendValueLists();
+  // A walk ended at (x, y): through a door when one lies there.
+  void OnWalkEnd(int x, int y);
+  // Codes 8 and 49: the own character onto map at (x, y) facing dir.
+  void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
@@ -89,5 +101,6 @@ class TDevSession {
   std::string FLoginPassword;  // as the login sent it
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
+  int FMapNow = 0;             // the map the character stands on; 0 before the world
   size_t FNextRoll = 0;
 };

@@ -206,11 +206,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = false;
       }
     } else if (section == "map") {
-      ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
-      if (ok) (key == "number" ? s.Map : key == "x" ? s.MapX : s.MapY) = static_cast<int>(n);
+      ok = (key == "number" || key == "x" || key == "y" || key == "door_x" || key == "door_y") &&
+           ParseNumber(value, 0, 65535, n);
+      if (ok)
+        (key == "number" ? s.Map : key == "x" ? s.MapX : key == "y" ? s.MapY : key == "door_x" ? s.MapDoorX
+                                                                                                 : s.MapDoorY) =
+            static_cast<int>(n);
     } else if (section == "scene") {
-      ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
-      if (ok) (key == "number" ? s.Scene : key == "x" ? s.SceneX : s.SceneY) = static_cast<int>(n);
+      ok = (key == "number" || key == "x" || key == "y" || key == "door_x" || key == "door_y") &&
+           ParseNumber(value, 0, 65535, n);
+      if (ok)
+        (key == "number" ? s.Scene : key == "x" ? s.SceneX : key == "y" ? s.SceneY : key == "door_x" ? s.SceneDoorX
+                                                                                                     : s.SceneDoorY) =
+            static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();
       if (key == "name") {

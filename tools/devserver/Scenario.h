@@ -11,9 +11,10 @@
 //              data-file checksums of that kind; not asked when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text
-//   [map]      number, x, y
+//   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
+//              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
-//              character to, and where
+//              character to, and where; door_x, door_y: the door back to the map
 //   [walker]   name, id, x, y, say
 //              and his look and doings: cart = KIND, named_cart = KIND, cart_name,
 //              pet = KIND, pet_name, training = KIND (1..5, the training aura),
@@ -72,6 +73,8 @@ struct TScenario {
   int Scene = 0;  // 0: none
   int SceneX = 0;
   int SceneY = 0;
+  int MapDoorX = 0, MapDoorY = 0;      // 0, 0: no door
+  int SceneDoorX = 0, SceneDoorY = 0;  // 0, 0: no door
   std::vector<TScenarioWalker> Walkers;
 
   // The account of a login name (normalised as the client does), or null.

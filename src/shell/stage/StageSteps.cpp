@@ -120,6 +120,7 @@ void Twb_StageCtrl::EnterStep() {
       CreateGameHud();
       wb_SceneCtrl = new Twb_SceneCtrl();
       wb_SceneCtrl->CreateWorld(FRoleId);
+      if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       // The per-character settings ("prlfile\gn3<id>.prl") are loaded here with
       // their settings object.
       break;
