@@ -1,12 +1,32 @@
 #pragma once
 // The battle state: exists exactly while a battle runs. Other subsystems ask whether
-// it exists, and read its kind and battle map.
+// it exists, and read its kind and battle map, and the units the sect-skill notes and
+// the own record's effects touch.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "battle/KTime.h"
+
+// One battle unit; the first is the own character's.
+struct TDZ_Unit {
+  uint8_t FLive = 0;
+  int32_t FId = 0;  // the character id
+  std::string FName;
+  KTime FSectTimer;  // the sect skill's effect on the unit
+  uint8_t FMove = 0;
+  // Of the first unit only: its sect-skill byte, the automatic qi gathering and the
+  // action value the battle messages set.
+  uint8_t FSectSkill = 0;
+  uint8_t FAutoQi = 0;
+  int32_t FAction = 0;
+};
+
 class TDZ_Fight {
  public:
+  static constexpr int32_t kUnits = 250;
+
   uint8_t FBattleKind = 0;
   int32_t FBattleMap = 0;  // the battle's map number
   // Who fights, as the chat's side tags read them; combatant 0 is the own unit.
@@ -16,6 +36,8 @@ class TDZ_Fight {
     uint8_t Side = 0;
   };
   std::vector<TCombatant> FCombatants;
+  std::array<TDZ_Unit, kUnits> FUnits{};
+  uint8_t FUnitCount = 0;  // units in use, from the first
 };
 
 // Created by the battle scene at the battle's entry, freed and cleared at its end.

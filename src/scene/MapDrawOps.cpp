@@ -49,8 +49,19 @@ class TClientMapDrawOps final : public TMapDrawOps {
   }
 
   void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
-    if (Step != TMapOverlay::HeadMark) return;
-    if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->DrawFightMarker(ViewX, ViewY);
+    auto* man = dynamic_cast<Twb_Man*>(&Object);
+    if (!man) return;
+    switch (Step) {
+      case TMapOverlay::Icons: man->DrawHeadMarker(ViewX, ViewY); break;
+      case TMapOverlay::Faces:
+        man->DrawSpeech(ViewX, ViewY);
+        man->DrawOverheadEffects(ViewX, ViewY);
+        break;
+      case TMapOverlay::Name: man->DrawNamePlate(ViewX, ViewY); break;
+      case TMapOverlay::CartName: man->DrawNamePlateSimple(ViewX, ViewY); break;
+      case TMapOverlay::HeadMark: man->DrawFightMarker(ViewX, ViewY); break;
+      default: break;
+    }
   }
 
   void DrawLayer(TMapLayer Layer, int32_t ViewX, int32_t ViewY) override {

@@ -160,6 +160,16 @@ class Twb_SceneCtrl {
   TFep_Effect& PushEffect(TObject* source);
   // Drops the head effect (nothing with an empty queue) and clears the running flag.
   void PopEffect();
+  // Frees every queued effect; nothing runs.
+  void ClearEffects();
+  // Ends all effect work at once before the own character changes place: the cursor
+  // reset, the queue cleared, the window stack's hover, focus and modal state ended.
+  void AbortEffects();
+  // A full-screen flash; kind 78 is the lightning.
+  void ShowFlash(int32_t Kind);
+  // Daylight falls on this map whatever its scene kind (the listed maps and the home
+  // area 21000..22999).
+  static bool IsLitMap(int32_t Map);
   // A world object being freed is no longer a speaker of the conversation nor the
   // source of a queued effect (its entries become none).
   void ForgetObject(const TObject* Object);

@@ -95,6 +95,7 @@ class TForm1 : public TForm {
   uint32_t FTransferTarget = 0;
   // Byte 1 of "Other.dat": switch the colour depth at start without asking.
   uint8_t FSilentSwitch = 0;
+  uint8_t FSectSceneSwitch = 0;  // set by a sect-skill note; read by the scene's frame
   uint8_t FOsKind = 0;
 
   // Objects the form owns for the whole run (created by its creation or the first

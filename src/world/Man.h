@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "scene/MapObject.h"
 
 class Twb_Player;
+class Twb_PlainPic;
 class TPayloadReader;
 class Twb_Group;
 class Twb_Car;
@@ -63,13 +65,44 @@ class Twb_Man : public TMapObject {
   // Level 20 is the normal walk (260, 100 ms); each level adds 14, the speed never
   // drops under 20 and the walk frame interval is 26000 / speed, at most 100 ms.
   void SetSpeedLevel(uint8_t Level);
-  // Followers the look records set (ManFollowers.cpp): the first and the named cart,
-  // the training aura of another character, the pet, the horse.
+  // ---- Followers (ManFollowers.cpp) ----
+  // Each follower is owned by the character and made at its current point: four cart
+  // places, the horse and the pet. A set frees the follower in its place first; a
+  // remove of an empty place does nothing.
   void SetCart(uint16_t Kind);
   void SetNamedCart(uint16_t Kind, const std::string& Name);
-  void SetTrainingAura(uint8_t Kind);
+  void SetThirdCart(uint16_t Kind);
+  void SetFourthCart(uint16_t Kind);
+  void RemoveCart();
+  void RemoveNamedCart();
+  void RemoveThirdCart();
+  void RemoveFourthCart();
+  // The pet, made when missing, takes kind and name.
   void SetPet(uint16_t Kind, const std::string& Name);
+  // Riders of figures 6, 7, 8, 132, 133 and 134 get the horse's second sprite.
   void SetHorse(uint16_t Kind);
+  // Frees the horse; a rider walks at the normal speed again.
+  void RemoveHorse();
+  void MountHorse();
+  void DismountHorse();
+  // Where a follower walks in the procession behind the character: (count of the
+  // first, named and third carts and the horse present, place). The fourth cart
+  // counts for place class 9 only.
+  struct TFollowerPlace {
+    int32_t Count = 0;
+    int32_t Place = 0;
+  };
+  TFollowerPlace GetFollowerPlace() const;
+  TFollowerPlace GetHorsePlace() const;
+  TFollowerPlace GetFollowerPlace7() const;
+  TFollowerPlace GetFollowerPlace8() const;
+  TFollowerPlace GetFollowerPlace9() const;
+  // The place of a cart of place class 7, 8 or 9 (any other class: GetFollowerPlace).
+  TFollowerPlace PlaceOfClass(int32_t Class) const;
+  // The horse kinds 0..5: their names (shown in the horse race) and sprite values;
+  // empty and 0 for other kinds.
+  static std::string HorseName(int32_t Kind);
+  static uint32_t HorseSprite(int32_t Kind);
   void SetVisible(uint8_t Flag) { FVisible = Flag; }
 
   int32_t GetX() const { return FX; }
@@ -306,6 +339,8 @@ class Twb_Man : public TMapObject {
   // rides a scheduled cart or stands on a ship.
   void Paint(int32_t ViewX, int32_t ViewY);
   void DrawFigure(int32_t ViewX, int32_t ViewY);
+  // The figure itself by scene kind, with the hearts of the embrace under it.
+  void DrawFigureBody(int32_t ViewX, int32_t ViewY, int Figure);
   // The colour effect the figure is drawn with this frame: the auras the character
   // carries take turns every 2 s (ExtraFlags: with the seven extra aura flags).
   int ChooseAura(bool ExtraFlags);
@@ -317,8 +352,86 @@ class Twb_Man : public TMapObject {
   // The figure code drawn: the record's figure, 250 for the ids 100-400.
   int DrawnFigure() const;
 
+  // ---- Emotes, speech and the marks over the head (ManEmote.cpp, ManMarks.cpp) ----
+  static constexpr int kEmoteCount = 28;
+  // Who acts on whom in an emote line.
+  enum class TEmoteCase : uint8_t { OwnAlone, OwnOnOther, OwnOnSelf, OtherAlone, OtherOnOwn, OtherOnSelf, OtherOnThird };
+  // The chat line of an emote; empty for an emote outside 0..27.
+  static std::string EmoteLine(int Emote, TEmoteCase Case, const std::string& Actor, const std::string& Target);
+  // The face key ("fce001".."fce028") and frame count of an emote 0..27.
+  static std::string EmoteKey(int Emote);
+  static int EmoteFrames(int Emote);
+  // Shows the emote's face over the head for 4 s and puts its line into the chat
+  // (TargetId 0: no one; the own id or this character's: itself). Emotes above 27
+  // do nothing.
+  void PlayEmote(int Emote, int32_t TargetId);
+  // A speech line with the name over the head, for 2000 ms.
+  void ShowSpeech(const std::string& Text, bool CheckLinks);
+  void ShowFightMarker();
+  void SetKongFuEffect(int32_t DX, int32_t DY, int32_t EffectNo, uint8_t Variant, uint32_t Start,
+                       uint32_t Duration);
+  // The 45-second martial-art effect of a few items; other items do nothing.
+  void StartKongFuEffectByItem(uint16_t Item);
+  // The drawing entries of the map view's passes (ViewX, ViewY: the view origin).
+  void DrawSpeech(int32_t ViewX, int32_t ViewY);
+  void DrawOverheadEffects(int32_t ViewX, int32_t ViewY);
+  void DrawHeadMarker(int32_t ViewX, int32_t ViewY);
+  void DrawYearMark(int32_t ViewX, int32_t ViewY);
+  void DrawSkillMark(int32_t ViewX, int32_t ViewY);
+  void DrawAuraMark(int32_t ViewX, int32_t ViewY);
+  void DrawHeartRing(int32_t ViewX, int32_t ViewY);
+  void DrawEmbraceName(int32_t ViewX, int32_t ViewY);
+  // The speech name's colour: red with crime marks; white above morality 0, yellow at
+  // 0, cyan below.
+  uint16_t SpeechNameColour() const;
+
+  // ---- Name plates (ManNamePlate.cpp) ----
+  // The plate's name colour: red with crime marks; white above morality 350, yellow
+  // from -350 to 350, cyan below.
+  uint16_t PlateNameColour() const;
+  // The life-skill title of a value 1..110 ("伐木" "新手" .. "厨师" "宗师"); empty
+  // for 0 and for values above 110.
+  static std::string LifeSkillTitle(uint8_t Value);
+  // One piece of a plate: a text line (Picture -1) or an emblem picture, at its
+  // screen point (map point for the simple plate of a carriage's own passengers).
+  struct TPlateItem {
+    int32_t X = 0, Y = 0;
+    std::string Text;
+    uint16_t Colour = 0;
+    uint8_t Style = 0;      // 1: wide
+    uint16_t Outline = 0;   // 0 none
+    int32_t Picture = -1;   // an interface picture
+  };
+  // The pieces of the full plate (Simple: the plate of the carriage ride view), in
+  // drawing order; none for a hidden character or kind 10.
+  std::vector<TPlateItem> NamePlateItems(int32_t ViewX, int32_t ViewY, bool Simple) const;
+  void DrawNamePlate(int32_t ViewX, int32_t ViewY);
+  void DrawNamePlateSimple(int32_t ViewX, int32_t ViewY);
+
+  // ---- The training aura and the pills (ManTraining.cpp) ----
+  // Kinds 1..5 give levels 1, 1, 4, 3, 2 for 1,000,000 ms; any kind restarts the time.
+  void SetTrainingAura(uint8_t Kind);
+  void ClearTrainingAura() { FTrainLevel = 0; }
+  void StartTrainingAuraByItem(uint16_t Item);
+  // The own character's aura ends when its time is over, unless the role holds a
+  // usable item 40333; the server is told.
+  void CheckTrainingExpiry();
+  // The own role's pill timers, once per drawn frame.
+  void CheckPillTimers();
+  void DrawTrainingAura(int32_t ViewX, int32_t ViewY);
+
+  // ---- The embrace's circling (ManEmbrace.cpp) ----
+  void TickEmbrace(uint32_t Elapsed);
+
  private:
+  // The next point of the embrace ring: index, height, speed, goal and facing.
+  void NextRingPoint();
+  void EndFloat();
   // The character's id, or its group's: -1 in a state without target, or when it is
   // the own character's or the own group's.
   int32_t TargetIdAgainstOwnSide() const;
 };
+
+// The training aura's glow pictures: two for each level 1..4, shared by all
+// characters and owned by the world objects that load them (null: not loaded).
+extern std::array<std::array<Twb_PlainPic*, 2>, 4> wb_TrainingAuraPics;

@@ -6,6 +6,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
 #include "world/Horse.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -118,6 +119,11 @@ int Twb_Man::DrawnFigure() const { return FId >= 100 && FId <= 400 ? 250 : GetFi
 
 void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
   if (FOnCartId == 0 && FOnShip == 0) DrawFigure(ViewX, ViewY);
+  // The martial-art effect runs out by its own time, drawn or not.
+  if (FKongFuShown) {
+    FKongFuShown = wb_NowTime - FKongFuStart < FKongFuDuration ? 1 : 0;
+    if (FKongFuShown) SceneNotBuilt("the martial-art effect over a character");
+  }
 }
 
 void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
@@ -128,6 +134,14 @@ void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
   }
   const int figure = DrawnFigure();
   if (Kind() == 10) return;
+  DrawFigureBody(ViewX, ViewY, figure);
+  // Whatever the scene drew of the figure, the timed effects follow.
+  if (wb_ManManager && wb_ManManager->FOwnMan == this) CheckPillTimers();
+  if (FMarks & 4) DrawAuraMark(ViewX, ViewY);
+  DrawTrainingAura(ViewX, ViewY);
+}
+
+void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
   int aura = ChooseAura(true);
   const int action = FigureAction();
   if (FAura21) aura = 21;
@@ -138,7 +152,9 @@ void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
   FigureLooks(looks);
   // The night garment hides its wearer in the first three periods of the day.
   if (looks[1] == 27068 && wb_SceneCtrl && wb_SceneCtrl->FHour < 3) aura = 10;
-  if (FHideFigure || !wb_MainRole || !wb_ScreenPic) return;
+  if (FHideFigure) return;
+  if (FMarks & 2) DrawHeartRing(ViewX, ViewY);
+  if (!wb_MainRole || !wb_ScreenPic) return;
   if (FOnCartId != 0 || FAltFigure || FSpecialMove) return;  // drawn by their own figures
   const int x = FX - ViewX, y = FY - ViewY;
   const bool lifted = (FMarks & 2) != 0;

@@ -38,6 +38,26 @@ struct Twb_Man::TLookTail {
 
 namespace {
 
+// Where both records put the character first.
+struct TLookPoint {
+  uint16_t X = 0, Y = 0;
+  uint8_t Dir = 0;
+};
+
+TLookPoint ReadPoint(TPayloadReader& R) {
+  TLookPoint p;
+  p.X = R.U16("the x");
+  p.Y = R.U16("the y");
+  p.Dir = R.U8("the direction");
+  return p;
+}
+
+void PlaceAtLook(Twb_Man& Man, const TLookPoint& P) {
+  Man.SetX(P.X);
+  Man.SetY(P.Y);
+  Man.FDir = P.Dir;
+}
+
 Twb_Man::TLookTail ReadTail(TPayloadReader& R) {
   Twb_Man::TLookTail t;
   t.Looks[0] = R.U16("the look 1 item");
@@ -94,9 +114,7 @@ void Twb_Man::LoadLook(TPayloadReader& Message) {
   // The whole record is taken first: a short message fails here, before anything of
   // the character changed.
   TPayloadReader R = Message.Sub(kLookSize, "the look");
-  const uint16_t x = R.U16("the x");
-  const uint16_t y = R.U16("the y");
-  const uint8_t dir = R.U8("the direction");
+  const TLookPoint point = ReadPoint(R);
   const std::string name = R.ShortText(16, "the name");
   const std::string nickname = R.ShortText(16, "the nickname");
   const uint16_t sect = R.U16("the sect id");
@@ -106,9 +124,7 @@ void Twb_Man::LoadLook(TPayloadReader& Message) {
   const uint8_t figure = R.U8("the figure");
   const TLookTail tail = ReadTail(R);
 
-  SetX(x);
-  SetY(y);
-  FDir = dir;
+  PlaceAtLook(*this, point);
   if (FPlayer) {
     FPlayer->SetName(Twb_ManManager::NormaliseName(name));
     FPlayer->SetNickname(nickname);
@@ -126,13 +142,9 @@ void Twb_Man::LoadLook(TPayloadReader& Message) {
 void Twb_Man::LoadShortLook(TPayloadReader& Message) {
   FSpecialMove = 0;
   TPayloadReader R = Message.Sub(kShortLookSize, "the short look");
-  const uint16_t x = R.U16("the x");
-  const uint16_t y = R.U16("the y");
-  const uint8_t dir = R.U8("the direction");
+  const TLookPoint point = ReadPoint(R);
   const TLookTail tail = ReadTail(R);
-  SetX(x);
-  SetY(y);
-  FDir = dir;
+  PlaceAtLook(*this, point);
   ApplyLookTail(tail);
 }
 

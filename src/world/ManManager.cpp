@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Mem8bit.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "text/ChineseOrder.h"

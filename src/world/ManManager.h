@@ -16,7 +16,9 @@
 #include <utility>
 
 class Twb_Man;
+class Twb_Mem8bit;
 class Twb_Player;
+struct TRingPoints;
 
 class Twb_ManManager {
  public:
@@ -43,8 +45,34 @@ class Twb_ManManager {
   int32_t AddMan(int32_t Id);
   // Frees the character of the id (its child leaves with it); nothing when absent.
   void RemoveMan(int32_t Id);
-  // The aura mark of the character of the id (ManFollowers.cpp); nothing when absent.
-  void StartAuraEffect(int32_t Id);
+  // ---- Map change (ManMapChange.cpp) ----
+  // What the own character takes to the next map: its speed, training level, carts,
+  // pet and martial-art effect, and (filled by the map-change handler before the
+  // clearing) its horse.
+  struct TCarriedOwn {
+    int32_t Speed = 0;
+    int32_t TrainLevel = 0;
+    int32_t CartKind = 0;
+    int32_t NamedCartKind = 0;
+    int32_t PetKind = 0;
+    uint8_t KongFuShown = 0;
+    int32_t KongFuDX = 0, KongFuDY = 0;
+    uint32_t KongFuExtra = 0;
+    uint8_t KongFuVariant = 0;
+    int32_t KongFuNo = 0;
+    uint32_t KongFuStart = 0, KongFuDuration = 0;
+    uint8_t HorseKept = 0;  // the riding state below is restored once
+    int32_t HorseKind = 0;
+    uint8_t Riding = 0;
+  };
+  TCarriedOwn FCarriedOwn;
+  // Keeps the own character's carried-over state (its horse only when the handler
+  // kept it), then frees every character: the table is empty and there is no own
+  // character until PlaceOwnMan.
+  void SaveOwnAndClear();
+  // The own character again, for the role's id at (X, Y), with the role's figures,
+  // values and equipment looks and the carried-over state.
+  void PlaceOwnMan(uint16_t X, uint16_t Y);
   // The own character's direction while it walks a leg; -1 in any other state or
   // without own character.
   int32_t GetOwnWalkDirection() const;
@@ -133,6 +161,38 @@ class Twb_ManManager {
 
  public:
   // ---- End of walking ----
+
+  // ---- Marks and the couple embrace (ManManagerMarks.cpp) ----
+  // The year and skill marks show on a character a thrown projectile hits; the aura
+  // mark stays until stopped; in the embrace a couple floats on a ring of eight points
+  // while hearts rise above them. The starts by slot index do nothing for an empty
+  // slot; the starts by id nothing for an absent id.
+  void StartYearMark(int32_t Index);
+  void StartSkillMark(int32_t Index);
+  void StartAuraEffect(int32_t Id);
+  void StopAuraEffect(int32_t Index);
+  void StartHearts(int32_t Index);
+  void StopHearts(int32_t Index);
+  void StartCoupleEmbrace(int32_t IdA, int32_t IdB);
+  void EndCoupleEmbrace(int32_t IdA, int32_t IdB);
+  // The ring of radius 30 around (X, Y), 16-bit points, into the character's FRing.
+  void SetHeartRing(int32_t Index, uint16_t X, uint16_t Y);
+  static TRingPoints RingPoints(uint16_t X, uint16_t Y);
+  // The kind of the projectile last launched, which a year or skill mark copies.
+  uint8_t FEffectVariant = 0;
+  // The marks' pictures, loaded on first use and kept (an empty picture when the key
+  // is missing): year kinds 1 and 2, skill variants 1..4, the aura, the two hearts
+  // (upper, lower).
+  std::array<std::unique_ptr<Twb_Mem8bit>, 2> FYearPics;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> FSkillPics;
+  std::unique_ptr<Twb_Mem8bit> FAuraPic;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 2> FHeartPics;
+  // The head markers' interface picture numbers, by activity kind (-1 none), and the
+  // top organisation's emblem (-1 none); taken from the picture cache on first use.
+  std::array<int32_t, 16> FHeadMarkerPics{};
+  int32_t FTopOrgPic = -1;
+  bool FHeadMarkerPicsTaken = false;
+  void TakeHeadMarkerPictures();
 
   int32_t FCount = 0;      // end of the used range
   int32_t FLiveCount = 0;  // characters added less characters removed

@@ -270,8 +270,11 @@ void Twb_Man::Tick() {
     }
   } else if (FAction == 4) {
     TickLeap(e);
+  } else if (FAction == 6 && FFloating) {
+    TickEmbrace(e);
   }
   EndSpeech(*this);
+  if (own) CheckTrainingExpiry();
 }
 
 void Twb_Man::TickAtSea() {
@@ -291,6 +294,8 @@ void Twb_Man::TickAtSea() {
         wb_Role1->FWalkedDistance += std::sqrt(mx * mx + my * my);
       }
     }
+  } else if (FAction == 6 && FFloating) {
+    TickEmbrace(e);
   }
   EndSpeech(*this);
 }

@@ -38,4 +38,8 @@ class Twb_Player {
   uint8_t FAura = 0;  // 1 while the player carries the server-given aura
   // The game server the player plays on, on the servers that join players of several.
   std::string FServerTag;
+  // The two name marks: the plate outlines the name in 0xA815 (first) or 0x001F.
+  uint8_t FNameMark1 = 0;
+  uint8_t FNameMark2 = 0;
+  uint32_t FLinkValue = 0;  // the server's value for the own character's link to this player
 };

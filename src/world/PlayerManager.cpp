@@ -1,6 +1,8 @@
 #include "world/PlayerManager.h"
 
 #include "platform/SysUtils.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
 
 int32_t Twb_PlayerManager::AddPlayer(int32_t Id) {
   int32_t slot = -1;
@@ -63,4 +65,9 @@ std::string Twb_Player::GetNameForDisplay() const {
     i += 2;
   }
   return name;
+}
+
+void Twb_PlayerManager::RestoreAura(int32_t Id) const {
+  const Twb_Player* p = GetByIndex(IndexOfId(Id));
+  if (p && p->FAura && wb_ManManager) wb_ManManager->StartAuraEffect(Id);
 }

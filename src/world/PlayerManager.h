@@ -28,13 +28,17 @@ class Twb_PlayerManager {
   // when no player of the id is known.
   void RemoveById(int32_t Id);
   // A character of this id has come onto the map: the aura the player carries goes
-  // with it. The aura mark itself belongs to the characters' marks; until they are
-  // drawn there is nothing to start.
-  void RestoreAura(int32_t Id) const { (void)Id; }
+  // with it (the character's aura mark starts).
+  void RestoreAura(int32_t Id) const;
 
   // The characters that wear the three honour overlays (0 none); while one is set
   // its animation phase runs.
   std::array<int32_t, 3> FHonourIds{};
+  // The characters whose name plates carry a title (0 none): the three ranking ids
+  // ("武林盟主", "武林霸主", "武林少主"), the war god and the first self-made art.
+  std::array<int32_t, 3> FRankingIds{};
+  int32_t FWarGodId = 0;
+  int32_t FSelfMadeArtId = 0;
 
   // The own player's server tag, compared with the others' on the joined servers.
   std::string FOwnServerTag;

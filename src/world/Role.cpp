@@ -22,6 +22,7 @@ bool SameItem(const TRoleItemBarSlot& slot, const TRoleBagEntry& e, int32_t pos)
 
 Twb_Role::Twb_Role() : FSyncInfo(std::make_unique<TRole_SyncInfo>()) {
   for (auto& timer : FEffectTimers) timer = std::make_unique<KTime>();
+  FSectBoostTimer = std::make_unique<KTime>();
   FSyncInfo->Reset();
 }
 

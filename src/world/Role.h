@@ -132,7 +132,43 @@ class Twb_Role {
   // The bag list: a u16 count, then 5-byte entries, each put into the section its
   // item's kind picks. Entries beyond a section's room or the bag's limit, and items
   // without a record, are read and skipped.
-  void LoadBagList(TPayloadReader& R);
+  // Letters, when given, counts the two warning letters (58137, 58119) of the list.
+  void LoadBagList(TPayloadReader& R, int32_t* Letters = nullptr);
+  // The section (1..5) of an item by its kind; 0 for an item without record or
+  // without section.
+  static int SectionOfItem(uint16_t Item);
+  // After a full role load: the figure takes the record's figures, good/evil, PK
+  // value, sect token and life-skill title and the status display; with Followers the
+  // carried escort cargo, mercenary and pet follow it too.
+  void SyncOwnFigure(bool Followers);
+
+  // ---- Single values the server changes (RoleValues.cpp) ----
+  // One attribute by its code; a value outside the field's width is refused (false,
+  // nothing stored). Codes without a field do nothing.
+  bool SetAttribute(uint16_t Code, int64_t Value);
+  // Kind 100 basic skill, 181 martial-art record, 190 life skill; field 3 of kinds 100
+  // and 190 and field 5 of kind 181 are probes the client answers at once. An index
+  // or value out of range is refused (false).
+  bool SetSkillValue(uint8_t Kind, uint8_t Index, uint8_t Field, int64_t Value);
+  // Kind 62 status effect (0..27), kind 85 martial-art slot (0..14).
+  bool SetStatusOrArtSlot(uint8_t Kind, uint8_t Index, int64_t Value);
+
+  // ---- Item queries and bag removal (RoleItems.cpp) ----
+  // Frees the first entry of the item's section with this item, value and wear whose
+  // state (low 7 bits) is State; false when none matches.
+  bool RemoveBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // The escort cargo, mercenary token and pet item carried (the first entry of its
+  // range decides: its number when its wear byte is not 0, else 0); 0 when none.
+  uint16_t GetEscortCargo() const;
+  uint16_t GetMercenaryToken() const;
+  uint16_t GetCarriedPet() const;
+  // The sect token on the figure: 1 for item 50060, 2 for 50521 (the first found in
+  // section 5), else 0.
+  uint8_t GetSectToken() const;
+  // The highest life skill at level 10 or more: index x 10 + min(level, 100) div 10;
+  // else 0.
+  uint8_t GetLifeSkillTitle() const;
+
   // The enter-world tail after the role block.
   uint8_t FNpcTalkFlag = 0;
   uint32_t FAssistantValue = 0;
@@ -262,6 +298,15 @@ class Twb_Role {
   uint16_t FHorseValue2 = 0, FHorseValue3 = 0;
   uint8_t FTailByte = 0;
   double FTailTime = 0;
+  uint8_t FAutoMode = 0;
+  // The sect skill's timed boost of the own battle unit, and the unit's action value
+  // it overrides.
+  std::unique_ptr<KTime> FSectBoostTimer;  // made with the record
+  uint8_t FSectBoostActive = 0;
+  int32_t FSavedAction = 0;
+  uint8_t FBattleEntryMark1 = 0, FBattleEntryMark2 = 0;
+  uint8_t FAuraValue = 0;  // not 0 while the own character carries the aura
+  uint8_t FEventFlag = 0;
 
   // ---- Bag, equipment, pouch and item bar ----
   TRoleBagSection FBag1, FBag2, FBag3, FBag4;
@@ -280,7 +325,11 @@ class Twb_Role {
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
   std::array<TRoleChestSlot, 65> FChest{};
 
+  // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force
+  // training pill; and the automatic use of the two training pills in the caves.
   std::array<std::unique_ptr<KTime>, kEffectTimers> FEffectTimers;
+  uint8_t FAutoTrainPill = 0;
+  uint8_t FAutoInnerPill = 0;
   std::unique_ptr<TRole_SyncInfo> FSyncInfo;
 
   // The race course: the route (1..4), the next checkpoint (1..75) and whether the

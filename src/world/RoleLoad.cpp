@@ -2,12 +2,18 @@
 // the bag list, the equipment, the 879-byte role block and the enter-world tail.
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/GameNotice.h"
+#include "scene/SceneNotBuilt.h"
+#include "world/Man.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "world/ManProcs.h"
 #include "world/Role.h"
 
 namespace {
+
+// The two warning letters a sect sends; a third of either means expulsion.
+constexpr uint16_t kWarningLetters[2] = {58137, 58119};
 
 // The section (1..5) an item kind goes to; 0 for a kind no section takes.
 int SectionOfKind(uint8_t kind) {
@@ -29,13 +35,22 @@ int16_t Shifted2000(TPayloadReader& r, const char* field) {
 
 }  // namespace
 
-void Twb_Role::LoadBagList(TPayloadReader& R) {
+int Twb_Role::SectionOfItem(uint16_t Item) {
+  if (Item == 0 || GetItemRecordIndex(Item) == 0) return 0;
+  return SectionOfKind(GetItemRecord(Item).Kind);
+}
+
+void Twb_Role::LoadBagList(TPayloadReader& R, int32_t* Letters) {
   const uint16_t n = R.U16("the bag count");
   for (uint16_t i = 0; i < n; ++i) {
     const uint16_t item = R.U16("a bag item");
     const uint16_t value = R.U16("a bag value");
     const uint8_t wear = R.U8("a bag wear byte");
     if (item == 0) continue;
+    if (Letters) {
+      if (item == kWarningLetters[0]) ++Letters[0];
+      if (item == kWarningLetters[1]) ++Letters[1];
+    }
     if (GetItemRecordIndex(item) == 0) {
       WriteErrorLog(Format("bag list: item %d has no record; its entry is skipped", item));
       continue;
@@ -159,13 +174,22 @@ void Twb_Role::LoadRoleBlock(TPayloadReader& R) {
 
 void Twb_Role::LoadEnterWorldData(TPayloadReader& R) {
   ClearBag();
-  LoadBagList(R);
-  for (TRoleEquipSlot& slot : FEquip) {
+  int32_t letters[2] = {0, 0};
+  LoadBagList(R, letters);
+  for (int32_t count : letters)
+    if (count != 0) AddNotice("目前身上有" + IntToStr(count) + "封警告函，超过三封就被开除，慎思...");
+  for (size_t i = 0; i < FEquip.size(); ++i) {
+    TRoleEquipSlot& slot = FEquip[i];
     slot = TRoleEquipSlot{};
     slot.Item = R.U16("an equipment item");
     slot.Value = R.U16("an equipment value");
     slot.Wear = R.U8("an equipment wear byte");
+    if (slot.Item == 0) continue;
+    // The server lists what is worn in the bag as well.
+    RemoveBagItem(slot.Item, slot.Value, 0, slot.Wear);
+    if (Twb_Man* own = OwnMan()) own->SetEquipLook(static_cast<uint8_t>(i + 1), slot.Item, slot.Value, slot.Wear);
   }
+  CompactBag();
   LoadRoleBlock(R);
   FNpcTalkFlag = R.U8("the dialogue flag");
   FGMFlagValue = R.U8("the game-master flag");
@@ -175,4 +199,26 @@ void Twb_Role::LoadEnterWorldData(TPayloadReader& R) {
   FStageValue = R.U32("the stage value");
   FCardValue = R.U16("the card value");
   FCombatExpOverflow = R.U8("the combat-experience overflow");
+  SyncOwnFigure(true);
+  // The equipment's element and special sums and the payment picture come with the
+  // advanced skills and the top-up windows.
+  SceneNotBuilt("the equipment attribute sums");
+}
+
+void Twb_Role::SyncOwnFigure(bool Followers) {
+  Twb_Man* own = OwnMan();
+  if (!own) return;
+  own->SetBaseFigure(FBaseFigure);
+  own->SetFigure(FFigure);
+  own->FMorality = FGoodEvil;
+  own->FCrimeMarks = FPKValue;
+  own->FSectWeaponFlag = GetSectToken();
+  own->FLifeSkill = GetLifeSkillTitle();
+  SyncStatusDisplay();
+  if (!Followers) return;
+  if (const uint16_t cargo = GetEscortCargo(); cargo != 0) own->SetCart(cargo);
+  if (GetMercenaryToken() != 0) SceneNotBuilt("the following mercenary's cart");
+  // The pet follows only when a pet item is carried: without one, an unset pet kind of
+  // 0 would equal the carried 0 and give every character a pet of species 0.
+  if (GetCarriedPet() != 0) SceneNotBuilt("the pet out beside the figure");
 }

@@ -30,6 +30,9 @@ inline constexpr int kOptionShowLights = 72;   // the sky lanterns' bases and te
 // The view moves with margins and the edge push instead of keeping the own character
 // in the centre.
 inline constexpr int kOptionViewScroll = 89;
+// The per-character switch that shows the life-skill title line on the name plates
+// (on unless the player turned it off).
+inline uint8_t wb_ShowLifeSkillTitles = 1;
 
 struct TRoleSettingsLink {
   std::function<TItemBarPages*()> ItemBarPages;

@@ -120,4 +120,13 @@ struct TDevServerTest : THeadlessTest {
     if (m.Code == 1 && m.Payload.size() > 5 && m.Payload[0] != 0) BuildSessionKeySchedule(m.Payload.substr(1, 4));
     return m;
   }
+  // The next server message with this code, passing over the others the server sends
+  // in between (walkers, notices, effects); code -1 when none came.
+  TServerMessage AnswerWith(TClient& client, int code) {
+    for (int i = 0; i < 200; ++i) {
+      TServerMessage m = Answer(client);
+      if (m.Code == code || m.Code == -1) return m;
+    }
+    return {};
+  }
 };

@@ -141,9 +141,20 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
   EXPECT_TRUE(m.Payload.empty());
+  // The value lists follow: attributes, skills, slots.
+  EXPECT_EQ(Answer(client).Code, 123);
+  EXPECT_EQ(Answer(client).Code, 118);
+  EXPECT_EQ(Answer(client).Code, 114);
+  // The demo's first walker greets the player with emote 6, once the walkers stand.
+  m = AnswerWith(client, 19);
+  ASSERT_EQ(m.Code, 19);
+  ASSERT_EQ(m.Payload.size(), 9u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 0), 20001u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 4), 10001u);
+  EXPECT_EQ(m.Payload[8], 6);
   // Then the map effects: the weather switch, a lightning, a text firework over the
   // start point and three gifts in a row below it.
-  m = Answer(client);
+  m = AnswerWith(client, 184);
   EXPECT_EQ(m.Code, 184);
   EXPECT_EQ(m.Payload, ByteString({164}));
   m = Answer(client);
@@ -172,13 +183,45 @@ TEST_F(TDevServerTest, ListsFollowTheWorld) {
   Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_EQ(Answer(client).Code, 49);
-  TServerMessage m = Answer(client);
+  TServerMessage m = AnswerWith(client, 115);
   ASSERT_EQ(m.Code, 115);
   EXPECT_EQ(m.Payload, "\x06" + std::string("店小二") + ByteString({0x88, 0x13, 0, 0}) + "\x04" + std::string("铁匠") +
                            ByteString({0x10, 0x27, 0, 0}));
   m = Answer(client);
   ASSERT_EQ(m.Code, 144);
   EXPECT_EQ(m.Payload, "\x06" + std::string("店小二") + "\x04" + std::string("铁匠"));
+}
+
+// A walk that ends at the map's door changes map to the scene; the scene's door leads
+// back; a change request is answered with the map and point it asked for.
+TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+  ASSERT_EQ(Answer(client).Code, 1);
+  ASSERT_EQ(Answer(client).Code, 142);
+  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  for (uint8_t code : {30, 49, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+  TServerMessage m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1305);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 1200);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 900);
+  EXPECT_EQ(AnswerWith(client, 49).Code, 49);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1000, 900, 2); });
+  m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1000);
+  EXPECT_EQ(AnswerWith(client, 49).Code, 49);
+  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(9135, 300, 400, 4); });
+  m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 9135);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 300);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 400);
+  EXPECT_EQ(AnswerWith(client, 49).Code, 49);
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

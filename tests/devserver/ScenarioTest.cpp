@@ -2,6 +2,7 @@
 
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
+#include "fixtures/LookWriter.h"
 #include "fixtures/DemoScene.h"
 #include "support/ByteString.h"
 
@@ -71,6 +72,30 @@ TEST(Scenario, FieldsAndTexts) {
   EXPECT_EQ(s.Walkers.at(0).Say, "\xC4\xE3\xBA\xC3");
 }
 
+TEST(Scenario, AWalkersLookAndEmote) {
+  std::vector<std::string> errors;
+  const TScenario s = ReadScenario(
+      Utf8(u8"[walker]\nname = 丁\nid = 5\ncart = 1\nnamed_cart = 2\ncart_name = 车\npet = 3\npet_name = 狗\n"
+           u8"training = 3\nmorality = -400\nlife_skill = 110\nemote = 9\nemote_at = player\n"
+           u8"[walker]\nname = 戊\nid = 6\nemote = 0\nemote_at = 5\n"),
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  const TScenarioWalker& w = s.Walkers.at(0);
+  TLookSpec look;
+  ApplyWalkerLook(w, look);
+  EXPECT_EQ(look.CartKind, 1);
+  EXPECT_EQ(look.NamedCartKind, 2);
+  EXPECT_EQ(look.NamedCartName, "\xB3\xB5");  // 车
+  EXPECT_EQ(look.PetKind, 3);
+  EXPECT_EQ(look.TrainingKind, 3);
+  EXPECT_EQ(look.Morality, -400);
+  EXPECT_EQ(look.LifeSkill, 110);
+  EXPECT_EQ(w.Emote, 9);
+  EXPECT_TRUE(w.EmoteAtPlayer);
+  EXPECT_EQ(s.Walkers.at(1).EmoteAt, 5u);
+  EXPECT_FALSE(s.Walkers.at(1).EmoteAtPlayer);
+}
+
 TEST(Scenario, EveryBadLineIsReported) {
   const char8_t* bad[] = {
       u8"[server]\nseed = 1 2 3\n",           u8"[server]\nkind = 9\n",
@@ -84,6 +109,9 @@ TEST(Scenario, EveryBadLineIsReported) {
       u8"[account a]\nlists = 115, 120\n",     u8"[account a]\nlists = x\n",
       u8"[server]\ntaken_names = ,\n",         u8"[account a]\ncolour = red\n",
       u8"[server]\nchecksum_request = 256\n",
+      u8"[walker]\nemote = 28\n",            u8"[walker]\ntraining = 6\n",
+      u8"[walker]\nemote_at = someone\n",     u8"[walker]\ncart_name = 一二三四五六\n",
+      u8"[walker]\nlife_skill = 111\n",
   };
   for (const char8_t* text : bad) {
     std::vector<std::string> errors;

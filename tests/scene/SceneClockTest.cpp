@@ -66,9 +66,10 @@ TEST_F(SceneClock, DaylightBlendsAcrossTheHourBorders) {
   scene.SetGameTime(8 * 8 + 4);
   scene.UpdateDaylight();
   EXPECT_EQ(scene.FLightTint, 4096u);
-  // An element scene outside the home area is lit plainly at any hour.
+  // An element scene outside the home area and the lit-map list is lit plainly at any
+  // hour.
   scene.FSceneKind = 1;
-  scene.FMapNo = 1305;
+  scene.FMapNo = 1310;
   scene.SetGameTime(0);
   scene.UpdateDaylight();
   EXPECT_EQ(scene.FLight, 64);
@@ -130,6 +131,53 @@ TEST(MapNames, ComputedAndTabledNames) {
     SCOPED_TRACE(c.Map);
     EXPECT_EQ(Twb_SceneCtrl::GetMapName(c.Map), c.Name);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneClock, ListedMapsTakeDaylightInAnySceneKindAndOthersOnlyOnTheTileMap) {
+  scene.SetGameTime(3);  // hour 0, quarter 3: light 22 when daylight applies
+  struct Case {
+    int32_t Map;
+    uint8_t Kind;
+    int32_t Light;
+  };
+  const Case cases[] = {{4, 1, 22},    {1205, 1, 22}, {1206, 1, 64}, {21500, 1, 22}, {22999, 1, 22},
+                        {23000, 1, 64}, {10706, 1, 22}, {9605, 0, 64}, {1000, 0, 22}};
+  for (const Case& c : cases) {
+    scene.FMapNo = c.Map;
+    scene.FSceneKind = c.Kind;
+    scene.UpdateDaylight();
+    EXPECT_EQ(scene.FLight, c.Light) << c.Map;
+  }
+  EXPECT_TRUE(Twb_SceneCtrl::IsLitMap(8135));
+  EXPECT_FALSE(Twb_SceneCtrl::IsLitMap(8136));
+}
+
+TEST_F(SceneClock, ALightningBurstCountsThirtyThenPausesBeforeTheThunder) {
+  scene.FMapNo = 1000;
+  scene.FSceneKind = 0;
+  scene.SetGameTime(6 * 8 + 3);
+  scene.FLightning = 1;
+  scene.FLightningTime = wb_NowTime;
+  // Frames 350 ms apart are past any draw of 1..300 but at least 301 ms: each one
+  // flashes and keeps the light; frames 20 ms apart never pass 300 and count nothing.
+  scene.FLight = 5;
+  wb_NowTime += 350;
+  scene.UpdateDaylight();
+  EXPECT_EQ(scene.FLight, 5);
+  EXPECT_EQ(scene.FLightningTime, wb_NowTime);
+  scene.FLightningCount = 30;
+  wb_NowTime += 38'000;
+  scene.UpdateDaylight();
+  EXPECT_EQ(scene.FLightningCount, 30);  // not yet 38,000 ms past
+  EXPECT_EQ(scene.FLight, 72);
+  wb_NowTime += 1;
+  scene.UpdateDaylight();
+  EXPECT_EQ(scene.FLightningCount, 0);
+  EXPECT_EQ(scene.FLightningTime, wb_NowTime);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/ManManager.h"
 #include "world/Man.h"
+#include "world/Role.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "ui/MonthPop.h"
@@ -622,6 +623,34 @@ TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
   EXPECT_TRUE(wb_NewInfoForm->FShowing);
   EXPECT_GE(wb_NewInfoForm->FPictureNo, 0);
   EXPECT_NE(Shot("news", kScreenRect), 0u);
+}
+
+// Through the door east of the start: the server changes the map to the village scene
+// and ends the wait; the own figure stands there, the value lists of the entry are in
+// the record, and the scene's door leads back.
+TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1 && wb_Role1->FFame == 120; }));
+  EXPECT_EQ(wb_Role1->FMoney, 1500u);
+  EXPECT_EQ(wb_Role1->FLifeSkills[2].Level, 35);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FMapNo, 1000);
+  Frames(5);
+  const Twb_Man* own = wb_ManManager->FOwnMan;
+  const int32_t screenX = 1400 - wb_MapCtrl->FViewX, screenY = own->GetY() - wb_MapCtrl->FViewY;
+  ASSERT_GT(screenX, 0);
+  ASSERT_LT(screenX, 800);
+  Click(screenX, screenY);
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  own = wb_ManManager->FOwnMan;
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->FMapNo, 1305);
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 1);
+  EXPECT_EQ(own->GetName(), "李逍遥");
+  Frames(5);
+  EXPECT_NE(Shot("village", kScreenRect), 0u);
 }
 
 }  // namespace

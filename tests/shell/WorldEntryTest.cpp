@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/GameNotice.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
@@ -136,6 +137,33 @@ TEST_F(WorldEntry, EveryCutAndMutationIsHandledWithoutAFault) {
     Enter(m);
     EXPECT_EQ(Ctrl().FStage, 3);
   }
+}
+
+TEST_F(WorldEntry, WarningLettersAreCountedPerLetter) {
+  std::vector<std::string> notices;
+  const TNoticeSink before = SetNoticeSink(TNoticeSink{[&](const std::string& t, int) { notices.push_back(t); }, {}});
+  TEnterWorldSpec s = Spec();
+  s.Bag = {{58137, 1, 1}, {kBagItem, 1, 1}, {58119, 1, 1}, {58137, 2, 1}};
+  Enter(WriteEnterWorld(s));
+  SetNoticeSink(before);
+  EXPECT_EQ(notices, (std::vector<std::string>{"目前身上有2封警告函，超过三封就被开除，慎思...",
+                                               "目前身上有1封警告函，超过三封就被开除，慎思..."}));
+}
+
+TEST_F(WorldEntry, AWornItemLeavesTheBagAndDressesTheFigure) {
+  TEnterWorldSpec s = Spec();
+  s.Bag = {{kBagItem, 3, 9}, {kBagItem, 4, 8}};
+  s.Equip[0] = {kBagItem, 3, 9};
+  s.Equip[2] = {27173, 1, 1};  // the effect that halves the own move in battle
+  Enter(WriteEnterWorld(s));
+  EXPECT_EQ(wb_Role1->FEquip[0].Item, kBagItem);
+  EXPECT_EQ(wb_Role1->FBagCount, 1);
+  EXPECT_EQ(wb_Role1->Bag(1).Used, 1);  // compacted
+  EXPECT_EQ(wb_Role1->Bag(1).Entries[0].Value, 4);
+  EXPECT_EQ(Own().FLook1.Item, kBagItem);
+  EXPECT_EQ(Own().FLook2.Item, 27173);
+  // The own figure's look reached the stage.
+  EXPECT_EQ(Ctrl().FMoveHalved, 1);
 }
 
 TEST_F(WorldEntry, AFreshRoleBlockTakesTheLookAndTheValues) {

@@ -12,6 +12,8 @@
 #include "fixtures/RoleBlockWriter.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneNotBuilt.h"
+#include "world/cs_Pet.h"
+#include "world/Car.h"
 #include "support/Mutations.h"
 #include "world/Player.h"
 #include "world/RoleEffectLink.h"
@@ -94,23 +96,50 @@ TEST_F(LookTest, TheFullRecordSetsTheCharacterAndLeavesWhatFollowsIt) {
 TEST_F(LookTest, FollowersAreSetOnlyForTheirKindsAndTheTrainingAuraOnlyForOthers) {
   TLookSpec s = Spec();
   Twb_Man* other = Add(501);
+  s.TrainingKind = 3;
   const std::string first = WriteLook(s);
   TPayloadReader r1(first, 12);
   other->LoadLook(r1);
-  // No cart, named cart or pet in the record: only the training aura (kind 0) is set.
-  EXPECT_EQ(dropped, std::vector<std::string>{"Twb_Man.SetTrainingAura"});
+  // No cart, named cart or pet in the record; another character's training kind 3
+  // gives level 4.
+  EXPECT_EQ(other->FCart, nullptr);
+  EXPECT_EQ(other->FNamedCart, nullptr);
+  EXPECT_EQ(other->FPet, nullptr);
+  EXPECT_EQ(other->FTrainLevel, 4);
 
-  dropped.clear();
   s.CartKind = 2;
   s.NamedCartKind = 3;
   s.NamedCartName = "Cart";
   s.PetKind = 1;
   s.PetName = "Pet";
   Twb_Man* own = AddOwn(10001);
+  own->FTrainLevel = 2;
   const std::string record = WriteShortLook(s);
   TPayloadReader r2(record, 12);
   own->LoadShortLook(r2);
-  EXPECT_EQ(dropped, (std::vector<std::string>{"Twb_Man.SetCart", "Twb_Man.SetNamedCart", "the pet follower"}));
+  ASSERT_NE(own->FCart, nullptr);
+  EXPECT_EQ(own->FCart->FKind, 2);
+  EXPECT_EQ(own->FCart->FOwner, own);
+  ASSERT_NE(own->FNamedCart, nullptr);
+  EXPECT_EQ(own->FNamedCart->FKind, 3);
+  EXPECT_EQ(own->FNamedCart->FName, "Cart");
+  ASSERT_NE(own->FPet, nullptr);
+  EXPECT_EQ(own->FPet->FKind, 1);
+  EXPECT_EQ(own->FPet->FName, "Pet");
+  // The own record's look leaves the training aura alone.
+  EXPECT_EQ(own->FTrainLevel, 2);
+  // A cart kind of 0 keeps the cart; a new kind replaces it.
+  const Twb_Car* cart = own->FCart.get();
+  s.CartKind = 0;
+  const std::string keep = WriteShortLook(s);
+  TPayloadReader r3(keep, 12);
+  own->LoadShortLook(r3);
+  EXPECT_EQ(own->FCart.get(), cart);
+  s.CartKind = 9;
+  const std::string change = WriteShortLook(s);
+  TPayloadReader r4(change, 12);
+  own->LoadShortLook(r4);
+  EXPECT_EQ(own->FCart->FKind, 9);
 }
 
 TEST_F(LookTest, TheShortRecordKeepsNameAndFiguresAndClearsTheSpecialMove) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 
@@ -74,7 +75,7 @@ class TReader {
   size_t FPos;
 };
 
-std::string U16Bytes(uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string U16Bytes(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 // How far a walker steps to the right and back, in pixels.
 constexpr int kWalkerStride = 48;
@@ -209,6 +210,34 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
+    case 0x06: {
+      TReader r(m, 1);
+      r.U16("the start x");
+      r.U16("the start y");
+      const int x = r.U16("the end x");
+      const int y = r.U16("the end y");
+      OnWalkEnd(x, y);
+      break;
+    }
+    case 0x07:
+      if (sub == 0x01) {
+        TReader r(m, 2);
+        const int x = r.U16("the x");
+        const int y = r.U16("the y");
+        OnWalkEnd(x, y);
+      }
+      break;
+    case 0x08:
+    case 0x5D: {
+      // The far change carries its serial before the place, the near one after it.
+      TReader r(m, code == 0x08 ? 5 : 1);
+      const int map = r.U16("the map");
+      const int x = r.U16("the x");
+      const int y = r.U16("the y");
+      const int dir = r.U8("the direction");
+      if (FMapNow != 0) SendMapChange(map, x, y, dir);
+      break;
+    }
     default: break;
   }
 }
@@ -366,9 +395,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}};
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
+  FMapNow = spec.Map;
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
+  SendValueLists();
   SendOthers(a);
+  SendWalkerEmotes(a);
   SendEffects();
   SendLists(a);
 }
@@ -389,6 +421,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
     look.Y = static_cast<uint16_t>(w.Y);
     look.Name = w.Name;
     look.Figure = 1;
+    ApplyWalkerLook(w, look);
     states += U32Bytes(w.Id) + map + WriteLook(look);
   }
   Send(2, states);
@@ -518,6 +551,47 @@ void TDevSession::SendLists(const TScenarioAccount& a) {
     Send(code, payload);
     Log("   list " + std::to_string(code) + " with " + std::to_string(FScenario.Walkers.size()) + " names");
   }
+}
+
+void TDevSession::SendWalkerEmotes(const TScenarioAccount& a) {
+  // Code 19: character id, the other party's id (0 none), the emote number.
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    if (w.Emote < 0) continue;
+    const uint32_t at = w.EmoteAtPlayer ? a.Id : w.EmoteAt;
+    Send(19, U32Bytes(w.Id) + U32Bytes(at) + std::string(1, static_cast<char>(w.Emote)));
+    Log("   walker " + std::to_string(w.Id) + " plays emote " + std::to_string(w.Emote) + " at " + std::to_string(at));
+  }
+}
+
+void TDevSession::SendValueLists() {
+  auto value5 = [](uint32_t v) { return std::string(1, '\x01') + U32Bytes(v); };
+  // Attributes: fame 120 and money 1500.
+  Send(123, std::string(1, static_cast<char>(61)) + value5(120) + std::string(1, static_cast<char>(60)) + value5(1500));
+  // Life skill 2 at level 35 (its title shows on the figure) with 800 experience.
+  Send(118, std::string{static_cast<char>(190), 2, 1} + value5(35) + std::string{static_cast<char>(190), 2, 2} +
+                value5(800));
+  // The first martial-art slot holds art 7.
+  Send(114, std::string{static_cast<char>(85), 0} + value5(7));
+  Log("   value lists: fame, money, a life skill and a martial-art slot");
+}
+
+void TDevSession::OnWalkEnd(int x, int y) {
+  auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
+  if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))
+    SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
+  else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
+    SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
+}
+
+void TDevSession::SendMapChange(int map, int x, int y, int dir) {
+  std::string payload = U16Bytes(static_cast<uint16_t>(map)) + U16Bytes(static_cast<uint16_t>(x)) +
+                        U16Bytes(static_cast<uint16_t>(y));
+  payload.push_back(static_cast<char>(dir));
+  Send(8, payload);
+  // The new map is loaded: the client's wait for the placement ends.
+  Send(49, std::string());
+  FMapNow = map;
+  Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
 }
 
 void TDevSession::OnEnterWorld(const std::string& m) {

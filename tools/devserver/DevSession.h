@@ -10,8 +10,15 @@
 //   password set (14)        -> code 22 value 1 (or 0 when the current one is wrong)
 //   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
 //   name check (20)          -> code 37: 0 free, 1 taken
-//   enter world (19)         -> the new character's record is kept; entering the
-//                               world itself is not answered yet
+//   enter world (19)         -> the new character's record is kept; a character's
+//                               entry is answered with codes 30, 49 and the value
+//                               lists 123, 118 and 114, then the walkers, their
+//                               emotes, the map effects and the account's lists
+//   walk (07 01), walk report (06)
+//                            -> a walk that ends at a door of the scenario changes
+//                               map (codes 8 and 49) to the door's other side
+//   change map (08, 5D)      -> codes 8 and 49 to the map and point asked for
+// After the entry, each walker that has an emote plays it (code 19).
 // In the world the session brings the scenario's walkers (codes 2, 42, 47, 97), their
 // chat and the server's notices (4, 20, 199) and the probes of codes 4 and 7; each
 // second of Tick a walk list (6, the first one with its probe), and the walkers'
@@ -84,6 +91,14 @@ class TDevSession {
   void SendEffects();
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
+  // The own character's value lists after the entry.
+  void SendValueLists();
+  // A walk ended at (x, y): through a door when one lies there.
+  void OnWalkEnd(int x, int y);
+  // Codes 8 and 49: the own character onto map at (x, y) facing dir.
+  void SendMapChange(int map, int x, int y, int dir);
+  // Code 19 for each walker with an emote, once his character is on the map.
+  void SendWalkerEmotes(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);
@@ -105,6 +120,7 @@ class TDevSession {
   std::string FLoginPassword;  // as the login sent it
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
+  int FMapNow = 0;             // the map the character stands on; 0 before the world
   size_t FNextRoll = 0;
   // In the world: the player's id, the time of the first tick there, the walk lists
   // sent and the invitations made.

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "fixtures/LookWriter.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -212,11 +213,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = false;
       }
     } else if (section == "map") {
-      ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
-      if (ok) (key == "number" ? s.Map : key == "x" ? s.MapX : s.MapY) = static_cast<int>(n);
+      ok = (key == "number" || key == "x" || key == "y" || key == "door_x" || key == "door_y") &&
+           ParseNumber(value, 0, 65535, n);
+      if (ok)
+        (key == "number" ? s.Map : key == "x" ? s.MapX : key == "y" ? s.MapY : key == "door_x" ? s.MapDoorX
+                                                                                                 : s.MapDoorY) =
+            static_cast<int>(n);
     } else if (section == "scene") {
-      ok = (key == "number" || key == "x" || key == "y") && ParseNumber(value, 0, 65535, n);
-      if (ok) (key == "number" ? s.Scene : key == "x" ? s.SceneX : s.SceneY) = static_cast<int>(n);
+      ok = (key == "number" || key == "x" || key == "y" || key == "door_x" || key == "door_y") &&
+           ParseNumber(value, 0, 65535, n);
+      if (ok)
+        (key == "number" ? s.Scene : key == "x" ? s.SceneX : key == "y" ? s.SceneY : key == "door_x" ? s.SceneDoorX
+                                                                                                     : s.SceneDoorY) =
+            static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();
       if (key == "name") {
@@ -233,6 +242,27 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "invite_after") {
         ok = ParseNumber(value, 0, 3600, n);
         if (ok) w.InviteAfter = static_cast<int>(n);
+      } else if (key == "cart" || key == "named_cart" || key == "pet") {
+        ok = ParseNumber(value, 1, 65535, n);
+        if (ok) (key == "cart" ? w.Cart : key == "pet" ? w.Pet : w.NamedCart) = static_cast<uint16_t>(n);
+      } else if (key == "cart_name" || key == "pet_name") {
+        ok = ToGbk(value, 10, key == "cart_name" ? w.CartName : w.PetName);
+      } else if (key == "training") {
+        ok = ParseNumber(value, 1, 5, n);
+        if (ok) w.Training = static_cast<uint8_t>(n);
+      } else if (key == "life_skill") {
+        ok = ParseNumber(value, 1, 110, n);
+        if (ok) w.LifeSkill = static_cast<uint8_t>(n);
+      } else if (key == "morality") {
+        ok = ParseNumber(value, -2000, 63535, n);
+        if (ok) w.Morality = static_cast<int32_t>(n);
+      } else if (key == "emote") {
+        ok = ParseNumber(value, 0, 27, n);
+        if (ok) w.Emote = static_cast<int>(n);
+      } else if (key == "emote_at") {
+        w.EmoteAtPlayer = value == "player";
+        ok = w.EmoteAtPlayer || ParseNumber(value, 1, 0x7FFFFFFF, n);
+        if (ok && !w.EmoteAtPlayer) w.EmoteAt = static_cast<uint32_t>(n);
       } else if (key == "id") {
         ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
         if (ok) w.Id = static_cast<uint32_t>(n);
@@ -298,4 +328,15 @@ TScenario ReadScenarioFile(const std::string& path, std::vector<std::string>& er
   std::ostringstream text;
   text << f.rdbuf();
   return ReadScenario(text.str(), errors);
+}
+
+void ApplyWalkerLook(const TScenarioWalker& Walker, TLookSpec& Look) {
+  Look.CartKind = Walker.Cart;
+  Look.NamedCartKind = Walker.NamedCart;
+  Look.NamedCartName = Walker.CartName;
+  Look.PetKind = Walker.Pet;
+  Look.PetName = Walker.PetName;
+  Look.TrainingKind = Walker.Training;
+  Look.Morality = Walker.Morality;
+  Look.LifeSkill = Walker.LifeSkill;
 }

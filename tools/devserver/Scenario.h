@@ -13,14 +13,19 @@
 //   [account NAME]  password, character, id, attributes = 7 numbers, text,
 //              lists = codes among 115, 121, 144 (list messages sent after the world,
 //              filled with the walkers' names)
-//   [map]      number, x, y
+//   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
+//              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
-//              character to, and where
+//              character to, and where; door_x, door_y: the door back to the map
 //   [walker]   name, id, x, y, say (a line on the public channel once the player is
 //              in the world), whisper (a whisper to the player), party = NAME (the
 //              walker leads a party of that name), joins = ID (the walker is a member
 //              of the party the walker ID leads), invite_after = SECONDS (the walker
-//              invites the player into his party that long after the world is entered)
+//              invites the player into his party that long after the world is entered);
+//              and his look and doings: cart = KIND, named_cart = KIND, cart_name,
+//              pet = KIND, pet_name, training = KIND (1..5, the training aura),
+//              morality, life_skill (1..110), emote = N (0..27) with emote_at = ID or
+//              "player" (whom the emote is made at; none when absent)
 //   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
 //              notice (a system notice), guest (a line of the guest channel)
 //   [effects]  what the world shows once the character stands in it:
@@ -62,6 +67,13 @@ struct TScenarioWalker {
   std::string Party;    // GBK; empty: leads no party
   uint32_t Joins = 0;   // the leader whose party he is in; 0 none
   int InviteAfter = -1; // seconds; -1 never
+  uint16_t Cart = 0, NamedCart = 0, Pet = 0;
+  std::string CartName, PetName;  // GBK, at most 10 bytes
+  uint8_t Training = 0, LifeSkill = 0;
+  int32_t Morality = 0;
+  int Emote = -1;             // -1: none
+  uint32_t EmoteAt = 0;       // 0: no one
+  bool EmoteAtPlayer = false;
 };
 
 struct TScenarioChat {
@@ -91,6 +103,8 @@ struct TScenario {
   int Scene = 0;  // 0: none
   int SceneX = 0;
   int SceneY = 0;
+  int MapDoorX = 0, MapDoorY = 0;      // 0, 0: no door
+  int SceneDoorX = 0, SceneDoorY = 0;  // 0, 0: no door
   std::vector<TScenarioWalker> Walkers;
   TScenarioChat Chat;
   TScenarioEffects Effects;
@@ -102,6 +116,10 @@ struct TScenario {
   // An id no account or walker uses.
   uint32_t FreeId() const;
 };
+
+// The walker's followers, training aura, morality and life skill into his look record.
+struct TLookSpec;
+void ApplyWalkerLook(const TScenarioWalker& Walker, TLookSpec& Look);
 
 // The client's normalisation of account texts: spaces removed, ASCII letters lower-cased.
 std::string NormalizeLoginText(const std::string& text);

@@ -8,6 +8,7 @@
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
@@ -76,6 +77,22 @@ void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
     scene->FAwaitingPlacement = 0;
   }
   if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
+  if (wb_MsgSender) wb_MsgSender->SendNpcTalkClose(1);
+  if (FMapEntered) {
+    // The groups of the new map are rebuilt by the group table when it lands.
+    FMapEntered = 0;
+  }
+  // The server learns that the client stands ready: the walk target is forgotten (the
+  // next walk is sent whatever it repeats) and the action acknowledged.
+  if (wb_MsgSender) {
+    wb_MsgSender->ResetWalkTarget();
+    wb_MsgSender->SendActionAck();
+  }
+  // A following group member tells the server where it stands.
+  if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr; own && own->FGroup && !own->FGroupLead) {
+    if (wb_MsgSender) wb_MsgSender->SendSceneEvent(3);
+    SendWalk(own->GetX(), own->GetY(), own->FDir);
+  }
   // The restore of an interrupted activity comes with the activities.
   NotBuilt("OnWorldLoaded");
 }
@@ -85,5 +102,8 @@ void Twb_StageCtrl::OnRoleData(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   TPayloadReader look = r.Sub(kLookSize, "the own look");
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->LoadOwnLook(look);
-  if (wb_Role1) wb_Role1->LoadRoleBlock(r);
+  if (wb_Role1) {
+    wb_Role1->LoadRoleBlock(r);
+    wb_Role1->SyncOwnFigure(false);
+  }
 }

@@ -25,6 +25,8 @@ class Twb_GameSet {
   std::array<uint8_t, kOptionCount> FOptions{};
   // The item bar: the page on show (1..50) and the stored pages of eight slots.
   uint16_t FItemBarPage = 1;
+  // The emotes of characters are played only while this is set (on by default).
+  uint8_t FShowEmotes = 1;
   TItemBarPages FItemBarPages{};
 
   // Background music on (1) or off (0).

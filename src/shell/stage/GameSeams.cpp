@@ -46,6 +46,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/RoleEffectLink.h"
 #include "world/RoleSettings.h"
 #include "world/WalkLink.h"
 
@@ -429,6 +430,9 @@ void InstallGameSeams() {
       [](int32_t x, int32_t y, int32_t dir) {
         if (wb_StageCtrl) wb_StageCtrl->SendWalk(x, y, dir);
       }});
+  SetRoleEffectSink([](int32_t effect, bool ended) {
+    if (wb_StageCtrl) wb_StageCtrl->OnRoleEffectChange(effect, ended);
+  });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   SetUiGame(&gUiGame);

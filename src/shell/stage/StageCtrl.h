@@ -482,6 +482,19 @@ class Twb_StageCtrl {
   void OnNumberLotteryMessage(const std::string& payload);  // 151, first byte 31-50
   void OnBattleMessage(uint8_t code, const std::string& payload);  // 198, 210-251, 253
 
+  // An effect of the own record put on (Ended false) or taken off (Ended true): 27173
+  // halves the own move in battle while it lasts; some effects rebuild the battle
+  // commands when they start.
+  void OnRoleEffectChange(int32_t Effect, bool Ended);
+  // Code 50's sub-codes 3 to 11: the sect-skill notes of a battle.
+  void OnSectSkillNotice(const std::string& payload);
+  uint8_t FMoveHalved = 0;
+  uint8_t FMapEntered = 0;  // set by the first map change
+  uint8_t FSavedMove = 0;
+  // Looks for "server.ini" in the program folder on entering the game stage; a
+  // missing or unreadable file is logged.
+  void CheckServerIni();
+
  private:
   static const TServerHandler* ResolveServerHandler(uint8_t code, const std::string& payload);
   // A handler whose subsystem is not built yet: one log line per code and run.

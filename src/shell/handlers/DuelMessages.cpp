@@ -1,0 +1,129 @@
+// Code 50: challenges between players, the sect-skill notes of a battle, and the rest
+// of the family handed to the activities.
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/GameNotice.h"
+#include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Clock.h"
+#include "shell/MainForm.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/OKCancelForm.h"
+#include "world/Group.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr int kNoticeColour = 2;
+constexpr int32_t kBoostSeconds = 300;
+
+// The first live unit of the id among the units in use; null when none.
+TDZ_Unit* LiveUnitOf(TDZ_Fight& fight, int32_t id) {
+  const int32_t count = std::min<int32_t>(fight.FUnitCount, TDZ_Fight::kUnits);
+  for (int32_t i = 0; i < count; ++i) {
+    TDZ_Unit& u = fight.FUnits[static_cast<size_t>(i)];
+    if (u.FLive && u.FId == id) return &u;
+  }
+  return nullptr;
+}
+
+void Arm(KTime& timer, int32_t seconds) {
+  timer.FArmed = 1;
+  timer.StartInterval();
+  timer.FEffectStart = Now();
+  timer.FDuration = seconds;
+  timer.FRunning = 1;
+}
+
+// A player may take a challenge while it can act and leads its party, if in one.
+bool CanTakeChallenge(const Twb_Man& own) {
+  if (own.FAction == 2 || own.FAction == 3) return false;
+  return !own.FGroup || own.FGroupLead;
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnDuelMessage(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t s = r.SubCode();
+  if (s >= 12) {
+    NotBuilt("HandleActivityMessage");
+    return;
+  }
+  if (s == 10 || s == 11 || (s >= 3 && s <= 9 && wb_DZ_Fight)) {
+    OnSectSkillNotice(payload);
+    return;
+  }
+  const int32_t challenger = payload.size() >= 5 ? static_cast<int32_t>(r.U32("the challenger id")) : 0;
+  if (s != 0 && s != 2) return;
+  const Twb_Player* p =
+      wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(challenger)) : nullptr;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!p || !own || !CanTakeChallenge(*own) || !wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(challenger, p->GetName() + "想向你挑战，接战否？", [](bool yes, int32_t id) {
+    if (wb_MsgSender) wb_MsgSender->SendDuelAnswer(id, yes ? 1 : 2);
+  });
+}
+
+void Twb_StageCtrl::OnSectSkillNotice(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t s = r.SubCode();
+  TDZ_Fight* fight = wb_DZ_Fight;
+  switch (s) {
+    case 3: {
+      const uint8_t skill = r.U8("the sect skill");
+      if (fight) fight->FUnits[0].FSectSkill = skill;
+      break;
+    }
+    case 4: {
+      const int32_t id = static_cast<int32_t>(r.U32("the character id"));
+      r.Skip(1, "the byte before the duration");
+      const uint8_t duration = r.U8("the duration");
+      if (TDZ_Unit* u = fight ? LiveUnitOf(*fight, id) : nullptr) Arm(u->FSectTimer, duration);
+      break;
+    }
+    case 5: {
+      const int32_t id = static_cast<int32_t>(r.U32("the character id"));
+      if (TDZ_Unit* u = fight ? LiveUnitOf(*fight, id) : nullptr) {
+        u->FSectTimer.FRunning = 0;
+        AddNotice(u->FName + "门派技能结束", kNoticeColour);
+      }
+      break;
+    }
+    case 6:
+      AddNotice("门技自动集气(停止)", kNoticeColour);
+      if (fight) fight->FUnits[0].FAutoQi = 0;
+      break;
+    case 7:
+      if (!wb_Role1) break;
+      Arm(*wb_Role1->FSectBoostTimer, kBoostSeconds);
+      wb_Role1->FSectBoostActive = 1;
+      if (fight) {
+        wb_Role1->FSavedAction = fight->FUnits[0].FAction;
+        fight->FUnits[0].FAction = 1;
+      }
+      break;
+    case 8:
+      if (!wb_Role1) break;
+      wb_Role1->FSectBoostTimer->FRunning = 0;
+      wb_Role1->FSectBoostActive = 0;
+      if (fight) fight->FUnits[0].FAction = wb_Role1->FSavedAction;
+      wb_Role1->FSavedAction = 1;
+      break;
+    case 10:
+      if (!wb_Role1) break;
+      wb_Role1->FBattleEntryMark1 = 1;
+      wb_Role1->FBattleEntryMark2 = 1;
+      break;
+    case 11:
+      if (Form1) Form1->FSectSceneSwitch = 1;
+      break;
+    default:
+      break;
+  }
+}

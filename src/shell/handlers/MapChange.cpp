@@ -1,0 +1,142 @@
+// The own character changes map (8), a character jumps to another place (113), a
+// following party member is sent after its leader (28), a scene toggle ends (129).
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "hud/ControlForm.h"
+#include "net/PayloadReader.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/MenuHandler.h"
+#include "world/Horse.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr uint16_t kAltFigureMap = 3345;
+
+bool IsWarKind19Map(uint16_t m) {
+  return (m >= 17001 && m <= 17005) || (m >= 17011 && m <= 17090) || (m >= 17128 && m <= 17129) ||
+         (m >= 17164 && m <= 17172) || (m >= 17174 && m <= 17175) || (m >= 17316 && m <= 17333) ||
+         (m >= 17339 && m <= 17341);
+}
+
+// The place of codes 8 and 113: map, point and facing.
+struct TPlace {
+  uint16_t Map = 0, X = 0, Y = 0;
+  uint8_t Dir = 0;
+};
+
+TPlace ReadPlace(TPayloadReader& r) {
+  TPlace p;
+  p.Map = r.U16("the map");
+  p.X = r.U16("the x");
+  p.Y = r.U16("the y");
+  p.Dir = r.U8("the direction");
+  return p;
+}
+
+// After a move of the own figure: the hover widget is forgotten and the hint clock
+// starts again.
+void ForgetHover() {
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->Hover = nullptr;
+  wb_MenuHandler->LastHover = nullptr;
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const TPlace place = ReadPlace(r);
+  const uint16_t m = place.Map, x = place.X, y = place.Y;
+  const uint8_t d = place.Dir;
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  Twb_ManManager* mans = wb_ManManager;
+  if (!scene || !mans) return;
+  const uint16_t oldMap = static_cast<uint16_t>(scene->FMapNo);
+
+  if (Twb_Man* own = mans->FOwnMan; own && own->FHorse && (oldMap == 8119 || m == 8119)) {
+    // The horse goes along to and from the race map.
+    mans->FCarriedOwn.HorseKept = 1;
+    mans->FCarriedOwn.HorseKind = own->FHorse ? own->FHorse->FKind : 0;
+    mans->FCarriedOwn.Riding = own->FRiding;
+  }
+  if (IsWarKind19Map(m)) {
+    NotBuilt("the war-kind-19 map's panels");
+    if (wb_Role1) wb_Role1->FEventFlag = 0;
+  } else if (m == 17347 && wb_Role1) {
+    wb_Role1->FEventFlag = 0;
+  }
+  if (scene->FSceneKind == 2) NotBuilt("leaving the battle view");
+  // What belongs to the old map leaves with it; the managers of groups, projectiles,
+  // children, carts, gifts, lantern riddles and placed objects clear themselves as
+  // they come.
+  FMapEntered = 1;
+  scene->AbortEffects();
+
+  mans->SaveOwnAndClear();
+  mans->PlaceOwnMan(x, y);
+  Twb_Man* own = mans->FOwnMan;
+  if (own) {
+    own->PlaceAt(x, y, d);
+    own->SetMapNo(m);
+  }
+  FWalkTargetX = -1;
+  mans->FLegIndex = -1;
+  if (own && wb_Role1 && wb_Role1->FAuraValue != 0) mans->StartAuraEffect(own->FId);
+  scene->EnterScene(m);
+  ForgetHover();
+  if (own && m == kAltFigureMap) {
+    own->FAltFigure = 1;
+    own->FAltFigureCode = 10102;
+  }
+  if (m == 66 && wb_Role1) wb_Role1->FAutoMode = 0;
+}
+
+void Twb_StageCtrl::OnManJump(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = static_cast<int32_t>(r.U32("the character id"));
+  const TPlace place = ReadPlace(r);
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  Twb_ManManager* mans = wb_ManManager;
+  if (!scene || !mans) return;
+  const bool ownId = wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId;
+  if (scene->FSceneKind == 2 && ownId) NotBuilt("leaving the battle view");
+  Twb_Man* man = mans->GetByIndex(mans->IndexOfId(id));
+  if (!man) return;
+  man->PlaceAt(place.X, place.Y, place.Dir);
+  man->SetMapNo(place.Map);
+  if (man != mans->FOwnMan) return;
+  mans->FLegIndex = -1;
+  scene->AbortEffects();
+  scene->EnterScene(place.Map);
+  ForgetHover();
+}
+
+void Twb_StageCtrl::OnPositionFix(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  int32_t x = r.U16("the x");
+  const int32_t y = r.U16("the y");
+  // The walk target always has an even coordinate sum.
+  if ((x + y) % 2 != 0) ++x;
+  Twb_ManManager* mans = wb_ManManager;
+  const Twb_Man* own = mans ? mans->FOwnMan : nullptr;
+  if (!own || !own->FGroup || own->FGroupLead || !wb_SceneCtrl) return;
+  switch (wb_SceneCtrl->FSceneKind) {
+    case 0: mans->FollowToOnTileMap(x, y); break;
+    case 1: mans->FollowToInScene(x, y); break;
+    case 6:
+    case 8: mans->FollowToInBuilding(x, y); break;
+    default: break;
+  }
+}
+
+void Twb_StageCtrl::OnSceneToggle(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t result = r.U8("the toggle result");
+  if (result >= 1 && result <= 3) NotBuilt("the scene toggle");
+}

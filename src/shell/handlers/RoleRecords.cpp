@@ -1,0 +1,199 @@
+// What characters wear (23, 24), the own equipment's wear (147) and martial-art list
+// (170), the own character's periodic events and the players' link values (138), a
+// known player's sect (150), and the sect and organisation tables (67, 68).
+#include <memory>
+#include <string>
+
+#include "net/PayloadReader.h"
+#include "scene/SceneNotBuilt.h"
+#include "shell/stage/StageCtrl.h"
+#include "text/ChineseType.h"
+#include "world/FactionManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+
+namespace {
+
+// The character of the id on the map; null when none has it.
+Twb_Man* ManOfId(int32_t id) {
+  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
+}
+
+bool IsOwn(const Twb_Man* man) { return man && wb_ManManager && man == wb_ManManager->FOwnMan; }
+
+// The equipped pieces whose arrival shows the list of what is worn.
+bool ShowsEquippedList(uint16_t item) {
+  return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) || (item >= 13105 && item <= 13109) ||
+         (item >= 14095 && item <= 14099) || (item >= 15119 && item <= 15123) || (item >= 18120 && item <= 18124);
+}
+
+constexpr size_t kOrgNameLimit = 20;
+
+}  // namespace
+
+void Twb_StageCtrl::OnEquipmentPutOn(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = static_cast<int32_t>(r.U32("the character id"));
+  Twb_Man* man = ManOfId(id);
+  const bool own = IsOwn(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
+  while (!r.AtEnd()) {
+    const uint8_t slot = r.U8("a slot");
+    const uint16_t item = r.U16("an item");
+    const uint16_t value = r.U16("a value");
+    const uint8_t tag = r.U8("a tag");
+    if (slot == 255) {
+      // The piece marked for removal goes back to the bag: the own record's equipment
+      // comes with the equipment handling.
+      if (own) NotBuilt("Twb_Role.TakeOffMarkedEquipment");
+      continue;
+    }
+    if (!own) {
+      if (man) man->SetEquipLook(slot, item, value, tag);
+      continue;
+    }
+    NotBuilt("Twb_Role.ConfirmEquip");
+    if (man) man->SetEquipLook(slot, item, value, tag);
+    if (ShowsEquippedList(item)) NotBuilt("ShowEquippedItemList");
+  }
+}
+
+void Twb_StageCtrl::OnEquipmentTakenOff(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = static_cast<int32_t>(r.U32("the character id"));
+  Twb_Man* man = ManOfId(id);
+  const bool own = IsOwn(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
+  while (!r.AtEnd()) {
+    const uint8_t b = r.U8("a slot or command");
+    if (own) {
+      if (b < 10) {
+        NotBuilt("Twb_Role.ConfirmUnequip");
+        if (man) man->ClearEquipLook(b);
+      } else {
+        NotBuilt("Twb_Role.ApplyEquipmentCommand");
+      }
+      continue;
+    }
+    if (!man) continue;
+    if (b == 10)
+      man->ClearEquipLooks();
+    else if (b < 21)
+      man->ClearEquipLook(b);
+    else
+      man->ClearEquipLook(static_cast<uint8_t>(b - 20));
+  }
+}
+
+void Twb_StageCtrl::OnRoleValue147(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t level = r.U8("the wear level");
+  r.U8("the tag");
+  if (!wb_Role1) return;
+  if (level >= 1 && level <= 5) NotBuilt("the warning of equipment about to break");
+  for (TRoleEquipSlot& slot : wb_Role1->FEquip) {
+    // A piece marked for removal (state 18) is on its way back to the bag.
+    if (slot.Item != item || slot.Value != value || slot.State == 18) continue;
+    if (level == 0)
+      slot = TRoleEquipSlot{};
+    else
+      slot.Wear = level;
+    break;
+  }
+}
+
+void Twb_StageCtrl::OnRoleValue170(const std::string& payload) {
+  if (!wb_Role1) return;
+  TPayloadReader r(payload, FDispatchCode);
+  wb_Role1->FArts.fill(TRoleArtRecord{});
+  size_t n = 0;
+  while (r.Has(8) && n < wb_Role1->FArts.size()) {
+    TRoleArtRecord& art = wb_Role1->FArts[n++];
+    art.ArtNo = r.U16("an art id");
+    art.Level = r.U16("an art level");
+    art.Value3 = r.U32("an art value");
+  }
+  wb_Role1->FArtCount = static_cast<uint8_t>(n);
+}
+
+void Twb_StageCtrl::OnPlayerRoleLink(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t kind = r.SubCode("the kind");
+  if (kind == 1) NotBuilt("Twb_Role.FailCarriedJobs");
+  if (kind == 2) NotBuilt("Twb_Role.ApplyRecoveryTick");
+  if (kind != 3) return;
+  while (!r.AtEnd()) {
+    const int32_t id = static_cast<int32_t>(r.U32("a player id"));
+    const uint32_t value = r.U32("a link value");
+    if (!wb_PlayerManager) continue;
+    if (Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id))) p->FLinkValue = value;
+  }
+}
+
+void Twb_StageCtrl::OnPlayerValue150(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = static_cast<int32_t>(r.U32("the player id"));
+  const uint16_t sect = r.U16("the sect id");
+  if (!wb_PlayerManager) return;
+  if (Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id))) p->FSectId = sect;
+}
+
+void Twb_StageCtrl::OnFactionInfo(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint16_t n = r.U16("the sect count");
+  Twb_FactionManager* sects = wb_FactionManager;
+  for (uint16_t i = 0; i < n; ++i) {
+    TPayloadReader rec = r.Sub(47, "a sect record");
+    rec.Skip(4, "the sect's value");
+    const uint16_t id = rec.U16("the sect id");
+    const std::string name = rec.ShortText(8, "the sect name");
+    // The four value pairs belong to the sect windows.
+    if (!sects || id >= Twb_FactionManager::kSlots) continue;
+    auto& slot = sects->Items[id];
+    if (!slot) {
+      slot = std::make_unique<Twb_Faction>();
+      ++sects->Count;
+    }
+    slot->Id = id;
+    slot->Name = name;
+    if (id + 1 > sects->Top) sects->Top = id + 1;
+  }
+  if (n != 0 && wb_ManManager) wb_ManManager->RefreshSectNames();
+}
+
+void Twb_StageCtrl::OnOrgInfo(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  Twb_OrgManager* orgs = wb_OrgManager;
+  while (!r.AtEnd()) {
+    const uint16_t id = r.U16("the organisation id");
+    r.Skip(15 * 4, "the post holders");  // the ranks belong to the organisation windows
+    std::string name = r.Text8("the organisation name");
+    if (!orgs) continue;
+    int32_t slot = orgs->IndexOfId(id);
+    if (slot < 0) {
+      if (orgs->Top >= Twb_OrgManager::kSlots) continue;
+      slot = orgs->Top++;
+      orgs->Items[static_cast<size_t>(slot)] = std::make_unique<Twb_Organization>();
+      ++orgs->Count;
+    }
+    Twb_Organization* org = orgs->GetByIndex(slot);
+    if (!org) continue;
+    if (IsSimplifiedChinese(false)) {
+      // The traditional servers' "扛" stands for "百" in these names.
+      // Walked by character, so a match never straddles two of them.
+      const std::string from = "扛", to = "百";
+      for (size_t at = 0; at < name.size();) {
+        const size_t width = static_cast<uint8_t>(name[at]) >= 0x81 && at + 1 < name.size() ? 2 : 1;
+        if (width == 2 && name.compare(at, 2, from) == 0) name.replace(at, 2, to);
+        at += width;
+      }
+    }
+    org->Id = id;
+    org->Name = name.substr(0, kOrgNameLimit);
+  }
+  if (wb_ManManager) wb_ManManager->RefreshOrgNames();
+}

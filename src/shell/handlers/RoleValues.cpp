@@ -1,0 +1,91 @@
+// The own character's value lists: attributes (123), skills and martial-art records
+// (118), status effects and martial-art slots (114); the effects of the own record
+// and the check of the server file on entering the game.
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "engine/Folders.h"
+#include "engine/util/FileLog.h"
+#include "net/PayloadReader.h"
+#include "platform/Files.h"
+#include "platform/Streams.h"
+#include "platform/SysUtils.h"
+#include "scene/SceneNotBuilt.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr int32_t kHalvingEffect = 27173;
+
+// The effects whose start changes what the own character can command in battle.
+bool RebuildsCommands(int32_t e) {
+  return (e >= 11180 && e <= 11184) || (e >= 12181 && e <= 12185) || (e >= 13105 && e <= 13109) ||
+         (e >= 14095 && e <= 14099) || (e >= 15119 && e <= 15123) || (e >= 15901 && e <= 15906) ||
+         (e >= 18120 && e <= 18124);
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnRoleSlots52(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint8_t code = r.U8("an attribute code");
+    const int64_t value = r.Value5("an attribute value");
+    if (wb_Role1 && !wb_Role1->SetAttribute(code, value))
+      r.Fail("an attribute value", Format("%lld does not fit attribute %d", static_cast<long long>(value), code));
+  }
+}
+
+void Twb_StageCtrl::OnRoleSlots54(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint8_t kind = r.U8("a skill kind");
+    const uint8_t index = r.U8("a skill index");
+    const uint8_t field = r.U8("a skill field");
+    const int64_t value = r.Value5("a skill value");
+    if (wb_Role1 && !wb_Role1->SetSkillValue(kind, index, field, value))
+      r.Fail("a skill value", Format("kind %d index %d field %d refuses %lld", kind, index, field,
+                                     static_cast<long long>(value)));
+  }
+}
+
+void Twb_StageCtrl::OnRoleSlots53(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint8_t kind = r.U8("a slot kind");
+    const uint8_t index = r.U8("a slot index");
+    const int64_t value = r.Value5("a slot value");
+    if (wb_Role1 && !wb_Role1->SetStatusOrArtSlot(kind, index, value))
+      r.Fail("a slot value", Format("kind %d index %d refuses %lld", kind, index, static_cast<long long>(value)));
+  }
+}
+
+void Twb_StageCtrl::OnRoleEffectChange(int32_t Effect, bool Ended) {
+  if (Effect == kHalvingEffect) {
+    TDZ_Fight* fight = wb_DZ_Fight;
+    if (!Ended) {
+      FMoveHalved = 1;
+      if (fight) {
+        uint8_t& move = fight->FUnits[0].FMove;
+        FSavedMove = move;
+        if (move > 1) move = static_cast<uint8_t>(move / 2);
+      }
+    } else {
+      FMoveHalved = 0;
+      if (fight) fight->FUnits[0].FMove = FSavedMove;
+      FSavedMove = 0;
+    }
+  }
+  if (!Ended && RebuildsCommands(Effect) && wb_DZ_Fight) SceneNotBuilt("TDZ_Fight.InitCommandTable");
+}
+
+void Twb_StageCtrl::CheckServerIni() {
+  const std::string name = wb_ProgramFolder + "server.ini";
+  try {
+    TFileStream probe(name, fmOpenRead);
+  } catch (const std::exception& e) {
+    // Nothing on this path reads the file; its absence is worth a line, not the game.
+    WriteErrorLog("cannot open " + name + ": " + e.what());
+  }
+}

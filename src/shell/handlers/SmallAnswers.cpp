@@ -1,0 +1,61 @@
+// Small answers of the server: a martial-art switch (110), a stored-value card (146)
+// and the referrer question (148).
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/GameNotice.h"
+#include "net/PayloadReader.h"
+#include "platform/SysUtils.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/MessageForm.h"
+#include "ui/TextInputForm.h"
+#include "world/Role.h"
+
+void Twb_StageCtrl::OnWugonSwitchResult(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t slot = r.U8("the slot");
+  const uint16_t art = r.U16("the martial art");
+  if (slot > 14) r.Fail("the slot", "a slot above 14");
+  if (!wb_Role1) return;
+  uint16_t& entry = wb_Role1->FArtSlots[slot];
+  if (entry == art) AddNotice("武功切换失败, 请稍候再试");
+  entry = art;
+  NotBuilt("Twb_WugonForm.RebuildSkillLists");
+  if (wb_DZ_Fight) NotBuilt("TDZ_Fight.RebuildCommandList");
+}
+
+void Twb_StageCtrl::OnCardRechargeResult(const std::string& payload) {
+  if (FStage == 1) return;  // nothing of it belongs to the login
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t result = r.U8("the result");
+  const int32_t points = r.NonNegative32("the points");
+  const std::string card = r.Text16("the card number");
+  // The batch top-up window takes the results of its batch when it lands.
+  std::string text;
+  switch (result) {
+    case 0: text = Format("卡片<%s>充值完成！共充值了%d点", card.c_str(), points); break;
+    case 1:
+    case 4: text = "卡片资料错误，请重新输入"; break;
+    case 2: text = "卡号或密码错误"; break;
+    case 3: text = "卡已使用过"; break;
+    case 5: text = "充值失败"; break;
+    case 6: text = "非指定卡号"; break;
+    case 7: text = "卡号类别错误"; break;
+    case 8: text = "操作太快"; break;
+    default: return;
+  }
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
+}
+
+void Twb_StageCtrl::OnAskReferrer(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  FReferrerValue = r.U32("the value");
+  const uint8_t ask = r.U8("the ask");
+  if (ask == 0) {
+    FReferrerSkipped = true;
+    return;
+  }
+  if (wb_TextInputForm)
+    wb_TextInputForm->AskText("请输入给你正式版游戏光碟的玩家ID",
+                              [this](bool ok, const std::string& text) { AnswerReferrer(ok, text); });
+}

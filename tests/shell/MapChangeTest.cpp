@@ -1,0 +1,122 @@
+// After entering the world: the own map change (8), a character's jump (113), the
+// follower's position fix (28) and the value lists (123, 118, 114), each also cut at
+// every length.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "world/Group.h"
+#include "world/Player.h"
+#include "WorldStageFixture.h"
+
+namespace {
+
+using namespace worldstage;
+using MapChange = WorldStage;
+
+TEST_F(MapChange, TheOwnMapChangeClearsTheOldMapAndPlacesTheOwnCharacterWithWhatItCarries) {
+  Twb_Man* other = wb_ManManager->GetByIndex(wb_ManManager->AddMan(501));
+  ASSERT_NE(other, nullptr);
+  Own()->SetSpeedLevel(25);
+  Own()->SetEquipLook(1, 600, 2, 3);
+  wb_Role1->FEquip[0] = {600, 2, 3, 0};
+  wb_Role1->FGoodEvil = -40;
+  Handle(8, MapEnter(2000, 640, 480, 6));
+  ASSERT_NE(Own(), nullptr);
+  EXPECT_EQ(Own()->FId, 10001);
+  EXPECT_EQ(Own()->GetName(), "Hero");  // the known player stays
+  EXPECT_EQ(Other(501), nullptr);
+  EXPECT_EQ(wb_ManManager->FLiveCount, 1);
+  EXPECT_EQ(Own()->GetX(), 640);
+  EXPECT_EQ(Own()->GetY(), 480);
+  EXPECT_EQ(Own()->FDir, 6);
+  EXPECT_EQ(Own()->GetMapNo(), 2000);
+  EXPECT_EQ(Own()->GetSpeed(), 330);
+  EXPECT_EQ(Own()->FMorality, -40);
+  EXPECT_EQ(Own()->FLook1.Item, 600);
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 2000);
+  EXPECT_EQ(wb_SceneCtrl->FAwaitingPlacement, 1);
+  EXPECT_EQ(Ctrl().FMapEntered, 1);
+}
+
+TEST_F(MapChange, ACutMapChangeChangesNothing) {
+  const std::string full = MapEnter(2000, 640, 480, 6);
+  for (size_t n = 0; n < full.size(); ++n) {
+    Handle(8, full.substr(0, n));
+    ASSERT_NE(Own(), nullptr) << n;
+    EXPECT_EQ(Own()->GetMapNo(), 1000) << n;
+    EXPECT_EQ(wb_SceneCtrl->FMapNo, 1000) << n;
+  }
+}
+
+TEST_F(MapChange, AJumpMovesAnotherCharacterOnlyAndTheOwnOneIntoTheMapWithoutClearing) {
+  Twb_Man* other = wb_ManManager->GetByIndex(wb_ManManager->AddMan(501));
+  Handle(113, U32(501) + MapEnter(2000, 100, 200, 2));
+  EXPECT_EQ(other->GetX(), 100);
+  EXPECT_EQ(other->GetMapNo(), 2000);
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 1000);
+
+  Handle(113, U32(10001) + MapEnter(2000, 300, 400, 2));
+  EXPECT_EQ(Own()->GetX(), 300);
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 2000);
+  EXPECT_EQ(Other(501), other);  // the old map's characters stay
+
+  Handle(113, U32(777) + MapEnter(3000, 1, 1, 2));  // nobody has the id
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 2000);
+}
+
+TEST_F(MapChange, APositionFixWalksOnlyAFollowingMemberToAnEvenPoint) {
+  Handle(28, U16(1201) + U16(900));
+  EXPECT_EQ(Own()->FAction, 0);  // in no group
+  Twb_Group group;
+  Own()->FGroup = &group;
+  Own()->FGroupLead = 1;
+  Handle(28, U16(1201) + U16(900));
+  EXPECT_EQ(Own()->FAction, 0);  // the leader
+  Own()->FGroupLead = 0;
+  Handle(28, U16(1211) + U16(900));
+  EXPECT_EQ(Own()->FAction, 1);
+  EXPECT_EQ(Own()->FGoalX, 1212);
+  EXPECT_EQ(Own()->FGoalY, 900);
+  Own()->FGroup = nullptr;
+}
+
+TEST_F(MapChange, TheAttributeListStoresEachValueAndRefusesOneThatDoesNotFit) {
+  Handle(123, std::string(1, 60) + Value5(1, 4'000'000'000u) + std::string(1, 69) + Value5(0, static_cast<uint32_t>(-5)));
+  EXPECT_EQ(wb_Role1->FMoney, 4'000'000'000u);
+  EXPECT_EQ(wb_Role1->FGoodEvil, -5);
+  // Flag 0 reads the same bytes as -294,967,296: money refuses it, and the list ends.
+  Handle(123, std::string(1, 60) + Value5(0, 4'000'000'000u) + std::string(1, 74) + Value5(0, 9));
+  EXPECT_EQ(wb_Role1->FMoney, 4'000'000'000u);
+  EXPECT_EQ(wb_Role1->FLevel, 7);
+  // The sect id goes to the own figure's record.
+  Handle(123, std::string(1, 65) + Value5(0, 12));
+  EXPECT_EQ(Own()->FPlayer->FSectId, 12);
+}
+
+TEST_F(MapChange, TheSkillAndSlotListsStoreTheirValuesAndAnswerProbes) {
+  auto entry118 = [](uint8_t kind, uint8_t index, uint8_t field, int32_t v) {
+    return std::string{static_cast<char>(kind), static_cast<char>(index), static_cast<char>(field)} +
+           Value5(0, static_cast<uint32_t>(v));
+  };
+  Sent();
+  Handle(118, entry118(100, 2, 1, 55) + entry118(181, 49, 4, 1234) + entry118(190, 10, 1, 100));
+  EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 55);
+  EXPECT_EQ(wb_Role1->FArts[49].ArtNo, 1234);
+  EXPECT_EQ(wb_Role1->FLifeSkills[10].Level, 100);
+  EXPECT_TRUE(Sent().empty());
+  Ctrl().DispatchServerMessage(118, entry118(181, 3, 5, 0));
+  EXPECT_EQ(Sent().size(), 1u);  // the probe's answer
+  Handle(118, entry118(181, 50, 4, 1));  // past the records: refused
+  Handle(114, std::string{62, 5} + Value5(0, 1) + std::string{85, 14} + Value5(0, 999));
+  EXPECT_EQ(wb_Role1->FStatus[5], 1);
+  EXPECT_EQ(Own()->FStateByte1 & 0x01, 0x01);
+  EXPECT_EQ(wb_Role1->FArtSlots[14], 999);
+  Handle(114, std::string{62, 28} + Value5(0, 1));  // no status effect 28
+  const std::string list = entry118(100, 1, 2, 7) + entry118(190, 1, 3, 0);
+  for (size_t n = 0; n < list.size(); ++n) Handle(118, list.substr(0, n));
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+}  // namespace

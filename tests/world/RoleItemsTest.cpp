@@ -1,0 +1,106 @@
+// What the own record carries and shows on the figure, the removal of one bag entry,
+// and the single values the server changes with their refusals.
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "engine/tables/ItemTable.h"
+#include "world/Role.h"
+
+namespace {
+
+class RoleItems : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    saved = ItemTable[1];
+    savedIndex = ItemIndexMap[kItem];
+    ItemTable[1].Kind = 5;  // section 1
+    ItemIndexMap[kItem] = 1;
+  }
+  void TearDown() override {
+    ItemTable[1] = saved;
+    ItemIndexMap[kItem] = savedIndex;
+    WorldFixture::TearDown();
+  }
+  void Put(int section, size_t at, uint16_t item, uint8_t wear, uint8_t state = 0, uint16_t value = 3) {
+    TRoleBagSection& bag = role.Bag(section);
+    bag.Entries[at] = TRoleBagEntry{item, value, wear, 1, state, 0};
+    bag.Used = std::max<int32_t>(bag.Used, static_cast<int32_t>(at + 1));
+    ++bag.Count;
+    ++role.FBagCount;
+  }
+  static constexpr uint16_t kItem = 500;
+  Twb_Role role;
+  ItemRecord saved{};
+  uint16_t savedIndex = 0;
+};
+
+TEST_F(RoleItems, RemovingFreesTheFirstMatchOfItemValueWearAndState) {
+  Put(1, 0, kItem, 9, 20);
+  Put(1, 1, kItem, 8);
+  Put(1, 2, kItem, 9);
+  EXPECT_FALSE(role.RemoveBagItem(kItem, 3, 0, 7));  // no such wear
+  EXPECT_FALSE(role.RemoveBagItem(kItem, 4, 0, 9));  // no such value
+  EXPECT_TRUE(role.RemoveBagItem(kItem, 3, 0, 9));   // the entry in state 20 is passed over
+  EXPECT_EQ(role.Bag(1).Entries[0].Item, kItem);
+  EXPECT_EQ(role.Bag(1).Entries[2].Item, 0);
+  EXPECT_EQ(role.Bag(1).Count, 2);
+  EXPECT_EQ(role.FBagCount, 2);
+  EXPECT_EQ(role.Bag(1).Used, 3);  // the used length stays
+  EXPECT_FALSE(role.RemoveBagItem(501, 3, 0, 9));  // no record, no section
+}
+
+TEST_F(RoleItems, TheFigureShowsWhatTheFirstEntryOfEachRangeSays) {
+  Put(3, 0, 43005, 0);  // a mercenary token worn out: 0, and the later one is not looked at
+  Put(3, 1, 43006, 1);
+  Put(3, 2, 47040, 2);
+  Put(5, 0, 51020, 1);
+  Put(5, 1, 52003, 1);
+  Put(5, 2, 50521, 1);
+  Put(5, 3, 50060, 1);
+  EXPECT_EQ(role.GetMercenaryToken(), 0);
+  EXPECT_EQ(role.GetEscortCargo(), 47040);  // section 3 decides before section 5
+  EXPECT_EQ(role.GetCarriedPet(), 52003);
+  EXPECT_EQ(role.GetSectToken(), 2);
+  Twb_Role empty;
+  EXPECT_EQ(empty.GetEscortCargo(), 0);
+  EXPECT_EQ(empty.GetCarriedPet(), 0);
+  EXPECT_EQ(empty.GetSectToken(), 0);
+}
+
+TEST_F(RoleItems, TheLifeSkillTitleIsTheHighestSkillsIndexAndTens) {
+  EXPECT_EQ(role.GetLifeSkillTitle(), 0);
+  role.FLifeSkills[3].Level = 9;
+  EXPECT_EQ(role.GetLifeSkillTitle(), 0);
+  role.FLifeSkills[4].Level = 57;
+  role.FLifeSkills[6].Level = 57;  // a tie keeps the lower index
+  EXPECT_EQ(role.GetLifeSkillTitle(), 45);
+  role.FLifeSkills[10].Level = 255;
+  EXPECT_EQ(role.GetLifeSkillTitle(), 110);
+}
+
+TEST_F(RoleItems, SingleValuesKeepToTheirFieldsWidth) {
+  struct Case {
+    uint16_t Code;
+    int64_t Value;
+    bool Ok;
+  };
+  const Case cases[] = {{60, 4'000'000'000LL, true}, {60, -294'967'296LL, false}, {69, -2000, true},
+                        {69, 40000, false},          {52, 256, false},           {21, 65535, true},
+                        {74, -1, true},              {100, 70000, false},        {211, 5, true},
+                        {12, 99, true}};
+  for (const Case& c : cases) EXPECT_EQ(role.SetAttribute(c.Code, c.Value), c.Ok) << c.Code << " " << c.Value;
+  EXPECT_EQ(role.FMoney, 4'000'000'000u);
+  EXPECT_EQ(role.FGoodEvil, -2000);
+  EXPECT_EQ(role.FLifeSkills[10].Exp, 5u);
+  role.FEssenceSkip = 2;
+  EXPECT_TRUE(role.SetAttribute(22, 10));
+  EXPECT_EQ(role.FEssenceSkip, 1);
+  EXPECT_FALSE(role.SetSkillValue(100, 15, 1, 1));
+  EXPECT_TRUE(role.SetSkillValue(100, 15, 9, 1));  // an unknown field does nothing
+  EXPECT_FALSE(role.SetStatusOrArtSlot(85, 15, 1));
+  EXPECT_TRUE(role.SetStatusOrArtSlot(62, 27, -3));
+  EXPECT_EQ(role.FStatus[27], -3);
+}
+
+}  // namespace
