@@ -43,6 +43,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/ManManager.h"
 #include "world/Man.h"
+#include "world/Player.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "ui/MonthPop.h"
@@ -164,6 +165,18 @@ struct LoginWindows : TDevServerTest {
         }
     }
     return h;
+  }
+
+  // How many pixels inside the rectangle differ between two presented frames.
+  int DifferingPixels(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, const TRect& r) const {
+    const int w = host.FrontWidth();
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        n += a[i] != b[i] ? 1 : 0;
+      }
+    return n;
   }
 
   // Types into the login window and presses Enter in the password editor.
@@ -512,6 +525,23 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_EQ(own.FMapNo, 1000);
   const int32_t startX = own.GetX(), startY = own.GetY();
   EXPECT_NE(Shot("world", kScreenRect), 0u);
+
+  // The own figure's body is drawn: the server's known-player record gave it its
+  // figure, and without one (figure 0) the same place shows the bare map.
+  ASSERT_NE(own.FPlayer, nullptr);
+  EXPECT_EQ(own.GetFigure(), 1);
+  EXPECT_EQ(own.GetName(), "李逍遥");
+  const int32_t footX = startX - wb_MapCtrl->FViewX, footY = startY - wb_MapCtrl->FViewY;
+  const TRect body{footX - 24, footY - 64, footX + 24, footY + 8};
+  const TRect elsewhere{footX + 150, footY - 64, footX + 198, footY + 8};
+  const std::vector<uint16_t> withFigure = host.FrontBuffer();
+  own.FPlayer->FFigure = 0;
+  Frames(1);
+  const std::vector<uint16_t> bare = host.FrontBuffer();
+  own.FPlayer->FFigure = 1;
+  Frames(1);
+  EXPECT_GT(DifferingPixels(withFigure, bare, body), 150);
+  EXPECT_EQ(DifferingPixels(withFigure, bare, elsewhere), 0);
 
   // A click 96 pixels right of the figure's place on the screen walks it there.
   const int32_t screenX = startX - wb_MapCtrl->FViewX + 96, screenY = startY - wb_MapCtrl->FViewY;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
+#include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
 #include "platform/CodePage.h"
@@ -346,6 +347,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Money = 1000;
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
+  // The known-player records of the own character and the walkers: a figure takes
+  // its name and body from them.
+  std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure});
+  for (const TScenarioWalker& w : FScenario.Walkers) records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure});
+  Send(64, records);
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
 }
@@ -387,6 +393,7 @@ void TDevSession::OnEnterWorld(const std::string& m) {
   } else {
     a->Character = name;
     a->Attributes = attributes;
+    a->Figure = figure;
   }
   FStage = TStage::WorldRequested;
   Log("   the world itself is not sent yet");

@@ -10,8 +10,9 @@
 //   password set (14)        -> code 22 value 1 (or 0 when the current one is wrong)
 //   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
 //   name check (20)          -> code 37: 0 free, 1 taken
-//   enter world (19)         -> the new character's record is kept; entering the
-//                               world itself is not answered yet
+//   enter world (19)         -> codes 30, 49 and 64 for a character of the account;
+//                               a new character's record is kept, its world not
+//                               sent yet
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
 // Anything it cannot decode or parse is logged and ends the connection; nothing a
@@ -63,7 +64,8 @@ class TDevSession {
   void OnNameCheck(const std::string& message);
   void OnSessionCheck(const std::string& message);
   void OnEnterWorld(const std::string& message);
-  // Codes 30 and 49: the account's character on the scenario's map.
+  // Codes 30 and 49: the account's character on the scenario's map; code 64: the
+  // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);

@@ -201,6 +201,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) a.Id = static_cast<uint32_t>(n);
       } else if (key == "attributes") {
         ok = ParseAttributes(value, a.Attributes);
+      } else if (key == "figure") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) a.Figure = static_cast<uint8_t>(n);
       } else {
         ok = false;
       }
@@ -222,6 +225,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "x" || key == "y") {
         ok = ParseNumber(value, 0, 65535, n);
         if (ok) (key == "x" ? w.X : w.Y) = static_cast<int>(n);
+      } else if (key == "figure") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) w.Figure = static_cast<uint8_t>(n);
       } else {
         ok = false;
       }

@@ -10,11 +10,12 @@
 //              checksum_request = 0..255 (after an accepted login, ask for the
 //              data-file checksums of that kind; not asked when absent)
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
-//   [account NAME]  password, character, id, attributes = 7 numbers, text
+//   [account NAME]  password, character, id, attributes = 7 numbers, text,
+//              figure = the character's figure code (1 when absent)
 //   [map]      number, x, y
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where
-//   [walker]   name, id, x, y, say
+//   [walker]   name, id, x, y, say, figure (1 when absent)
 //
 // An account without a password sets its passwords first; one without a character
 // creates one; one with both enters the world.
@@ -34,6 +35,7 @@ struct TScenarioAccount {
   std::string Text;       // GBK; the second text of the login answer
   TAttributes Attributes{};
   uint32_t Id = 0;
+  uint8_t Figure = 1;     // the body figure code (bit 7 female)
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
@@ -44,6 +46,7 @@ struct TScenarioWalker {
   int X = 0;
   int Y = 0;
   std::string Say;   // GBK
+  uint8_t Figure = 1;
 };
 
 struct TScenario {
