@@ -6,12 +6,14 @@
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPCManager.h"
 
 namespace {
 
@@ -72,7 +74,12 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       SceneNotBuilt("the headquarters and house views");
       return;
   }
-  // The map's scripted objects, its NPCs and hunters, and the weather come with their
+  // The map's NPCs stand from its objects; its hunters and weather come with their
   // managers.
-  SceneNotBuilt("the map objects, NPCs and weather of a new map");
+  if (wb_EventPack) wb_EventPack->LoadMapObjects(Map);
+  if (wb_NPCManager) {
+    wb_NPCManager->Clear();
+    wb_NPCManager->LoadMapNpcs();
+  }
+  SceneNotBuilt("the hunters and weather of a new map");
 }

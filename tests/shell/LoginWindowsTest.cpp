@@ -43,6 +43,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/ManManager.h"
 #include "world/Man.h"
+#include "world/NPCManager.h"
 #include "world/Player.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
@@ -534,6 +535,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   const int32_t footX = startX - wb_MapCtrl->FViewX, footY = startY - wb_MapCtrl->FViewY;
   const TRect body{footX - 24, footY - 64, footX + 24, footY + 8};
   const TRect elsewhere{footX + 150, footY - 64, footX + 198, footY + 8};
+  // The waiter NPC by the crossroads, as the headless frame shows it.
+  ASSERT_NE(wb_NPCManager, nullptr);
+  const Twb_NPC* waiter = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
+  ASSERT_NE(waiter, nullptr);
+  const int32_t wx = waiter->FX - wb_MapCtrl->FViewX, wy = waiter->FY - wb_MapCtrl->FViewY;
+  EXPECT_EQ(Shot("waiter", TRect{wx - 16, wy - 48, wx + 16, wy + 4}), 5702363250625381310ull);
   const std::vector<uint16_t> withFigure = host.FrontBuffer();
   own.FPlayer->FFigure = 0;
   Frames(1);
@@ -553,6 +560,16 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   Frames(60);
   EXPECT_GT(own.GetX(), startX);
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
+
+  // The map's NPCs stand on it, and a click on one is the NPC's to answer.
+  EXPECT_EQ(wb_NPCManager->FCount, 3);
+  Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
+  EXPECT_EQ(npc.FName, "店小二");
+  EXPECT_EQ(npc.FShown, 1);
+  EXPECT_EQ(npc.FSelectTime, 0u);
+  // On its robe, three-quarter size on the tile map.
+  Click(npc.FX - wb_MapCtrl->FViewX, npc.FY - wb_MapCtrl->FViewY - 30);
+  EXPECT_NE(npc.FSelectTime, 0u);
   const std::vector<std::string> expected = {"SendLogin", "SendSessionCheck", "SendEnterWorld"};
   std::vector<std::string> names;
   for (const TSeenRequest& r : server->Seen())

@@ -41,6 +41,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/NpcLink.h"
 #include "world/WalkLink.h"
 
 namespace {
@@ -339,6 +340,7 @@ void InstallGameSeams() {
       [](int32_t x, int32_t y, int32_t dir) {
         if (wb_StageCtrl) wb_StageCtrl->SendWalk(x, y, dir);
       }});
+  SetNpcAccountSource([] { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   SetUiGame(&gUiGame);
