@@ -15,6 +15,7 @@ class Twb_NPCManager {
   static constexpr int32_t kSlots = 3200;
   // The champion's statue stands as the NPC with this id.
   static constexpr int32_t kChampionStatueId = 37;
+  static constexpr uint16_t kRankStatueCode = 41288;
 
   ~Twb_NPCManager() { Clear(); }
 
