@@ -1,5 +1,7 @@
 #include "world/PlayerManager.h"
 
+#include "engine/util/GameNotice.h"
+#include "net/NetGame.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "world/Man.h"
@@ -53,9 +55,21 @@ Twb_Player* Twb_PlayerManager::GetByIndex(int32_t Index) const {
   return FSlots[static_cast<size_t>(Index)].get();
 }
 
+void Twb_PlayerManager::NotifyFriendOnline(int32_t Id, int State) const {
+  if (Id >= 100 && Id <= 300) return;
+  const Twb_Player* p = GetByIndex(IndexOfId(Id));
+  if (!p) return;
+  for (const TNetFriend& f : NetGame().Friends())
+    if (f.Name == p->GetName()) {
+      AddNotice("好友：" + p->GetName() + (State == 1 ? "  上线罗！" : "  下线罗！"), 0);
+      return;
+    }
+}
+
 void Twb_PlayerManager::RemovePlayer(int32_t Id) {
   const int32_t i = IndexOfId(Id);
   if (i < 0) return;
+  NotifyFriendOnline(Id, 2);
   Twb_Player* record = FSlots[static_cast<size_t>(i)].get();
   // A character still on the map would otherwise keep reading the freed record.
   if (wb_ManManager)

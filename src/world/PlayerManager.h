@@ -37,6 +37,10 @@ class Twb_PlayerManager {
   // character on the map that still shows the record lets go of it first.
   void RemovePlayer(int32_t Id);
 
+  // Tells of a listed friend (by the known player's name) that came online (State 1)
+  // or went offline (2) with a notice; ids 100..300 and unknown ids tell nothing.
+  void NotifyFriendOnline(int32_t Id, int State) const;
+
   // An organisation is gone: its members keep the name but lose the id.
   void ClearOrg(uint16_t OrgId);
   // An organisation has a new id.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "WorldFixture.h"
+#include "engine/util/GameNotice.h"
 #include "fixtures/PlayerRecordWriter.h"
+#include "net/NetGame.h"
 #include "net/PayloadReader.h"
 #include "world/Player.h"
 
@@ -153,6 +156,31 @@ TEST_F(PlayerManager, PlacementRecordsOfTheServerPlacedNpcs) {
   EXPECT_EQ(t.PlacementOf(59024), &t.FNpcPlacements[18]);
   EXPECT_EQ(t.PlacementOf(60235), &t.FNpcPlacements2[1]);
   for (int32_t code : {58999, 59005, 59010, 59025, 60233, 60236}) EXPECT_EQ(t.PlacementOf(code), nullptr) << code;
+}
+
+}  // namespace
+
+namespace {
+
+class FriendsGame : public INetGame {
+ public:
+  std::vector<TNetFriend> Friends() const override { return {{"老友", "__"}}; }
+};
+
+TEST_F(PlayerManager, AListedFriendIsToldOfOnlineAndOffline) {
+  FriendsGame game;
+  INetGame* oldGame = SetNetGame(&game);
+  std::vector<std::string> notices;
+  TNoticeSink old = SetNoticeSink(TNoticeSink{[&](const std::string& t, int) { notices.push_back(t); }, nullptr});
+  Twb_PlayerManager& t = *FPlayers;
+  t.GetByIndex(t.AddPlayer(5000))->SetName("老友");
+  t.GetByIndex(t.AddPlayer(150))->SetName("老友");  // ids 100..300 are never told of
+  t.GetByIndex(t.AddPlayer(5001))->SetName("路人");
+  for (int32_t id : {5000, 150, 5001, 777}) t.NotifyFriendOnline(id, 1);
+  t.RemovePlayer(5000);
+  EXPECT_EQ(notices, (std::vector<std::string>{"好友：老友  上线罗！", "好友：老友  下线罗！"}));
+  SetNoticeSink(old);
+  SetNetGame(oldGame);
 }
 
 }  // namespace
