@@ -1,5 +1,6 @@
 #include "world/NPCManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/tables/NpcTable.h"
@@ -76,15 +77,18 @@ Twb_NPC* Twb_NPCManager::GetByIndex(int32_t Index) const {
 
 namespace {
 
+// A cell coordinate of a record in pixels, kept to the 16-bit map range.
+int32_t CellPixels(int32_t v, int32_t cell) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * cell, 0, 65535)); }
+
 // Places an NPC from its map object record.
 void TakeRecord(Twb_NPC& n, const TFep_NpcRecord& r, int32_t cell) {
   n.FName = r.Name.substr(0, 20);
-  n.FX = n.FAX = n.FLegX = n.FTargetX = r.X * cell;
-  n.FY = n.FAY = n.FLegY = n.FTargetY = r.Y * cell;
+  n.FX = n.FAX = n.FLegX = n.FTargetX = CellPixels(r.X, cell);
+  n.FY = n.FAY = n.FLegY = n.FTargetY = CellPixels(r.Y, cell);
   n.FFacing = r.AttrA <= 7 ? r.AttrA : 4;
   n.FMoveKind = r.AttrB <= 5 ? r.AttrB : 0;
-  n.FBX = r.X2 * cell;
-  n.FBY = r.Y2 * cell;
+  n.FBX = CellPixels(r.X2, cell);
+  n.FBY = CellPixels(r.Y2, cell);
   n.FWindow1 = r.BlockA;
   n.FWindow2 = r.BlockB;
   n.FLegTime = n.FRestStart = wb_NowTime;

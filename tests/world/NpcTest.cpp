@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
+#include "support/HostileBytes.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -92,7 +93,9 @@ class Npcs : public WorldFixture {
 
 TEST_F(Npcs, RemovingAMiddleSlotMovesTheLastIntoItAndAddingAppendsAgain) {
   for (uint16_t k = 0; k < 5; ++k) Npc(static_cast<uint16_t>(100 + k), k);
+  FMenu.Hover = FNpcs.GetByIndex(1);  // the removed NPC leaves the hover
   FNpcs.RemoveNpc(1);
+  EXPECT_EQ(FMenu.Hover, nullptr);
   EXPECT_EQ(FNpcs.FTop, 4);
   EXPECT_EQ(FNpcs.GetByIndex(1)->FCode, 104);
   EXPECT_EQ(FNpcs.AddNpc(9, 200, ""), 4);
@@ -286,6 +289,51 @@ TEST_F(Npcs, AGroupMemberWhoDoesNotLeadRunsNoEvent) {
   n.DoSelect();
   EXPECT_NE(NewLog().find("Twb_NPC.DoSelect(wb_Cursor.Kind = 0)! account=tester"), std::string::npos);
   own->FGroup = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// NPC records of any content (the map objects' reader keeps what fits, whatever it
+// says) place NPCs that tick, walk and answer without leaving the map's range.
+TEST_F(Npcs, HostileRecordsPlaceNpcsThatStayInRange) {
+  THostileBytes rng(8102);
+  for (int round = 0; round < 40; ++round) {
+    FPack.FNpcRecords.clear();
+    for (int i = 0; i < 20; ++i) {
+      TFep_NpcRecord r;
+      r.Slot = static_cast<uint16_t>(rng.Below(3200));
+      r.Code = static_cast<uint16_t>(rng.Next());
+      r.Name = rng.GbkText(rng.Below(20));
+      r.X = static_cast<int32_t>(rng.Next());
+      r.Y = rng.OneIn(2) ? static_cast<int32_t>(rng.Below(40)) : static_cast<int32_t>(rng.Next());
+      r.X2 = static_cast<int32_t>(rng.Next());
+      r.Y2 = static_cast<int32_t>(rng.Below(40));
+      r.AttrA = rng.Byte();
+      r.AttrB = rng.Byte();
+      for (uint8_t& b : r.BlockA) b = rng.Byte();
+      for (uint8_t& b : r.BlockB) b = rng.Byte();
+      r.TextIds[0] = static_cast<int32_t>(rng.Next());
+      FPack.FNpcRecords.push_back(r);
+    }
+    FScene->FHour = static_cast<uint8_t>(rng.Below(12));
+    FNpcs.Clear();
+    FNpcs.LoadMapNpcs();
+    for (int f = 0; f < 50; ++f) {
+      wb_NowTime += 400;
+      FNpcs.TickAll();
+    }
+    FNpcs.OnPeriodChange(static_cast<int32_t>(rng.Below(12)));
+    for (int32_t i = 0; i < FNpcs.FTop; ++i) {
+      const Twb_NPC* n = FNpcs.GetByIndex(i);
+      ASSERT_NE(n, nullptr);
+      ASSERT_LE(n->FName.size(), 20u);
+      ASSERT_LE(n->FFacing, 7);
+      ASSERT_GE(n->FX, 0);
+      ASSERT_LE(n->FX, 65536);
+    }
+  }
 }
 
 }  // namespace
