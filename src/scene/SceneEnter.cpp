@@ -48,6 +48,8 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (FMapNo == 9000 && Map == 9135) AddNotice("咻~你哇的一声跌入洞内");
   FMapNo = Map;
   if (FSceneKind == 0) FLastOutdoorMap = Map;
+  // Nothing of the last map's NPCs stays, whatever the new map shows.
+  if (wb_NPCManager) wb_NPCManager->Clear();
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   switch (FSceneKind) {
@@ -77,9 +79,6 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   // The map's NPCs stand from its objects; its hunters and weather come with their
   // managers.
   if (wb_EventPack) wb_EventPack->LoadMapObjects(Map);
-  if (wb_NPCManager) {
-    wb_NPCManager->Clear();
-    wb_NPCManager->LoadMapNpcs();
-  }
+  if (wb_NPCManager) wb_NPCManager->LoadMapNpcs();
   SceneNotBuilt("the hunters and weather of a new map");
 }
