@@ -1,4 +1,5 @@
 // Talking to an NPC: what a click on it does by the cursor, the map and its code.
+#include <algorithm>
 #include <string>
 
 #include "engine/util/FileLog.h"
@@ -55,6 +56,21 @@ int GateByte17004(int32_t code) {
   return -1;
 }
 
+constexpr uint16_t kTokenItem = 63057;  // the slot machine's token
+
+// The role carries at least one piece of the item in a held bag entry.
+bool CarriesItem(uint16_t item) {
+  if (!wb_Role1) return false;
+  for (const TRoleBagSection* section : {&wb_Role1->FBag1, &wb_Role1->FBag2, &wb_Role1->FBag3, &wb_Role1->FBag4,
+                                         &wb_Role1->FBag5})
+    for (int32_t i = 0; i < std::min(section->Used, TRoleBagSection::kEntries); ++i) {
+      const TRoleBagEntry& e = section->Entries[static_cast<size_t>(i)];
+      const uint8_t state = e.State & 0x7F;
+      if (e.Item == item && (state < 16 || state == 20 || state == 21)) return true;
+    }
+  return false;
+}
+
 bool GateMap(int32_t map) { return map == 17174 || map == 17175 || In(map, 17316, 17333); }
 
 }  // namespace
@@ -84,9 +100,14 @@ void Twb_NPC::DoSelect() {
 
   const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
   const int32_t code = FCode;
-  if (map == 8000) {
-    if (code == 39003 && FKey == 200) SceneNotBuilt("the slot-machine prize chooser");
-    else if (code == 39007 && FKey == 199) SceneNotBuilt("the martial-arts conference window");
+  // Map 8000's token changer and conference host answer with their windows alone.
+  if (map == 8000 && code == 39003 && FKey == 200) {
+    if (CarriesItem(kTokenItem)) SceneNotBuilt("the slot-machine prize chooser");
+    else AddNotice("需有岚霄对对碰代币才能玩!");
+    return;
+  }
+  if (map == 8000 && code == 39007 && FKey == 199) {
+    SceneNotBuilt("the martial-arts conference window");
     return;
   }
   if (In(code, 60028, 60063)) SceneNotBuilt("the control panel's event stations");

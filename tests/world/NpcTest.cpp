@@ -337,3 +337,25 @@ TEST_F(Npcs, HostileRecordsPlaceNpcsThatStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Npcs, OnMap8000TheTokenChangerWantsItsTokenAndRunsNoEvent) {
+  FScene->FMapNo = 8000;
+  Twb_NPC& n = Npc(39003, 200);
+  n.DoSelect();
+  EXPECT_EQ(FNotices, std::vector<std::string>{"需有岚霄对对碰代币才能玩!"});
+  FRole.FBag1.Entries[0].Item = 63057;
+  FRole.FBag1.Used = 1;
+  wb_NowTime += 800;
+  n.DoSelect();
+  EXPECT_EQ(FNotices.size(), 1u);
+  // Another NPC of the map answers as anywhere (its event).
+  Twb_NPC& other = Npc(39010, 5);
+  FCursor.Kind = 1;  // a fight cursor on a school-less NPC does nothing
+  other.DoSelect();
+  EXPECT_EQ(other.FSelectTime, wb_NowTime);
+  EXPECT_EQ(FCursor.Kind, 1);
+}
+
+}  // namespace
