@@ -66,6 +66,62 @@ class Twb_MapCtrl : public TObject {
   // An object being freed leaves this frame's list and the top ground item.
   void ForgetObject(const TObject* Object);
 
+  // ---- Placement grid (MapCtrlPlace.cpp) ----
+  // Followers, NPCs and group members are put on a walkable cell no character stands
+  // on, near a wanted point, over a 101 x 101 grid of walk cells (16 pixels on the tile
+  // map, 20 in an element scene). Grid values: 0 free, -1 blocked, -2 a character,
+  // -3 taken by an earlier placement of the same run.
+  static constexpr int32_t kGridSize = 101;
+  static constexpr int16_t kGridBlocked = -1, kGridCharacter = -2, kGridReserved = -3;
+  // The cell size of the current scene kind; 0 where the grid does not serve.
+  static int32_t PlacementCellSize();
+  // Clears the grid with its corner at map cell (OriginColumn, OriginRow), marks the
+  // characters of the own map inside it, then the map's blocked cells.
+  void BuildPlacementGrid(int32_t OriginColumn, int32_t OriginRow);
+  // The same centred on the own character (its cell is grid cell 50, 50), which is
+  // not marked itself.
+  void BuildPlacementGridAroundOwn();
+  // The first usable cell on the square ring at distance Radius around map cell
+  // (Column, Row): top row rightward, left column downward, bottom row leftward,
+  // right column upward. Found: FFoundCount 1 and the cell's grid position.
+  bool FindRingCell(int32_t Column, int32_t Row, int32_t Radius);
+  // Moves the point into the first usable cell of rings 1..MaxRadius around its cell
+  // (its offset inside the cell kept); true when moved, or in a scene kind without a
+  // grid (unchanged); false with the point unchanged. PlaceNear (pets) also keeps the
+  // old point when the move went over 1000 pixels on both axes.
+  bool PlaceNear(int32_t& X, int32_t& Y, int32_t MaxRadius);
+  bool PlaceFollowerNear(int32_t& X, int32_t& Y, int32_t MaxRadius);
+  // After BuildPlacementGridAroundOwn: keeps the point's own cell when usable, else
+  // the first usable ring cell; the cell taken is marked so that the next member gets
+  // another.
+  void ReserveCellNear(int32_t& X, int32_t& Y, int32_t MaxRadius);
+  // Tile map: a point on a blocked cell moves to the centre of the first free cell of
+  // 28 offsets around it; it stays when none is free.
+  void NudgeOffBlocked(int32_t& X, int32_t& Y) const;
+
+  // The cells of a house or headquarters layout, set by the view that shows one.
+  class ILayoutCells {
+   public:
+    virtual ~ILayoutCells() = default;
+    virtual void PixelToCell(int32_t X, int32_t Y, int32_t& C1, int32_t& C2) const = 0;
+    virtual void CellToPixel(int32_t C1, int32_t C2, int32_t& X, int32_t& Y) const = 0;
+    virtual bool IsBlockedCell(int32_t C1, int32_t C2) const = 0;
+  };
+  ILayoutCells* FLayout = nullptr;  // null while no layout is shown
+  // Layout: whether the follower at (X, Y) may stay near the leader, moved next to
+  // it when the way is short; false (nothing moved) beyond 5 cells.
+  bool KeepNearInLayout(int32_t& X, int32_t& Y, int32_t LeaderX, int32_t LeaderY) const;
+  // Layout: whether cell 2 can be reached from cell 1 inside a 28 x 28 cell window.
+  bool CanReachInLayout(int32_t C1a, int32_t C1b, int32_t C2a, int32_t C2b) const;
+  // Layout: a point on a blocked cell moves to the nearest free one of its eight
+  // neighbours; it stays when none is free.
+  void NudgeOffBlockedInLayout(int32_t& X, int32_t& Y) const;
+
+  int32_t FFoundCount = 0;
+  int32_t FFoundColumn = 0, FFoundRow = 0;  // grid-relative
+  int32_t FGridOriginColumn = 0, FGridOriginRow = 0;
+  std::array<std::array<int16_t, kGridSize>, kGridSize> FGrid{};  // [column][row]
+
   int32_t FViewMinX = 0;  // view limits; negative minimum for a map narrower than the screen
   int32_t FViewMinY = 0;
   int32_t FViewX = 0;  // map point at the screen's top-left

@@ -11,11 +11,14 @@
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/Zaumem8bit.h"
 
 namespace {
 
@@ -33,11 +36,17 @@ class TClientMapDrawOps final : public TMapDrawOps {
     s.Highlight = wb_ControlForm && wb_ControlForm->FHighlight != 0;
     if (wb_Role1) s.CartId = wb_Role1->FRidingCart;
     if (wb_Cursor) s.CursorKind = wb_Cursor->Kind;
+    // The figures drawn this frame claim the mouse at its place on the screen.
+    if (wb_MenuHandler) {
+      wb_PickX = wb_MenuHandler->MouseX;
+      wb_PickY = wb_MenuHandler->MouseY;
+    }
     return s;
   }
 
   void BuildList(TMapList List, int32_t ViewX, int32_t ViewY) override {
     if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
+    if (List == TMapList::Npcs && wb_NPCManager) wb_NPCManager->CollectDrawOrders(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -45,10 +54,20 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->Paint(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Horse) {
       if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) horse->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Npc) {
+      if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) npc->DrawSprite(ViewX, ViewY);
     }
   }
 
   void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
+    if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) {
+      if (Step == TMapOverlay::Name) npc->DrawName(ViewX, ViewY);
+      if (Step == TMapOverlay::Faces) {
+        npc->DrawChatter(ViewX, ViewY);
+        npc->DrawBubble(ViewX, ViewY);
+      }
+      return;
+    }
     auto* man = dynamic_cast<Twb_Man*>(&Object);
     if (!man) return;
     switch (Step) {

@@ -7,6 +7,7 @@
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
 #include "scene/B_WeatherManager.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
@@ -15,6 +16,7 @@
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPCManager.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_ParticleSystem) wb_ParticleSystem->Clear();
   if (wb_CashGiftShow) wb_CashGiftShow->Clear();
   ApplyWeatherOnMapChange(Map);
+  // Nothing of the last map's NPCs stays, whatever the new map shows.
+  if (wb_NPCManager) wb_NPCManager->Clear();
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   switch (FSceneKind) {
@@ -79,6 +83,8 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       SceneNotBuilt("the headquarters and house views");
       return;
   }
-  // The map's scripted objects, its NPCs and hunters come with their managers.
-  SceneNotBuilt("the map objects and NPCs of a new map");
+  // The map's NPCs stand from its objects; its hunters come with their manager.
+  if (wb_EventPack) wb_EventPack->LoadMapObjects(Map);
+  if (wb_NPCManager) wb_NPCManager->LoadMapNpcs();
+  SceneNotBuilt("the hunters of a new map");
 }

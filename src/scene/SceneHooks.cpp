@@ -15,6 +15,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPCManager.h"
 
 namespace {
 
@@ -39,13 +40,12 @@ int32_t Twb_SceneCtrl::GetDayMinute() const {
 }
 
 void Twb_SceneCtrl::OnPeriodHook() {
-  // The NPCs that keep hours come with the NPC table.
-  SceneNotBuilt("Twb_NPCManager.OnPeriodChange");
+  if (wb_NPCManager) wb_NPCManager->OnPeriodChange(FHour);
 }
 
 void Twb_SceneCtrl::OnStepHook() {
   if (FMapNo == 3313 || FMapNo == 3324 || FMapNo == 3501 || FMapNo == 9113)
-    SceneNotBuilt("Twb_NPCManager.OnStepChange");
+    if (wb_NPCManager) wb_NPCManager->OnStepChange();
 }
 
 void Twb_SceneCtrl::ReloadElementScene(int32_t Map) {

@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPCManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -196,6 +197,7 @@ void Twb_SceneCtrl::Tick() {
 
 void Twb_SceneCtrl::StepMap() {
   SceneLinks().TickCharacters();
+  if (wb_NPCManager) wb_NPCManager->TickAll();
   SceneNotBuilt("world object frames");
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (wb_MapCtrl && own) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());

@@ -1,6 +1,251 @@
 #include "world/NPCManager.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "engine/tables/NpcTable.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
+#include "platform/SysUtils.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
 #include "world/RankUnion.h"
+
+namespace {
+
+uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+int32_t MapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+bool NoNpcKind(uint8_t kind) { return kind == 6 || kind == 8; }
+
+// The codes that rest in period 0.
+bool NightResting(int32_t c) { return In(c, 39001, 39008) || In(c, 39010, 39019) || c == 39029 || c == 39030; }
+
+void Show(Twb_NPC& n, bool shown) {
+  if (shown && !n.FShown) {
+    n.FRestStart = n.FLegTime = wb_NowTime;
+  } else if (!shown && n.FShown) {
+    n.StopHere();
+  }
+  n.FShown = shown ? 1 : 0;
+}
+
+}  // namespace
+
+bool Twb_NPCManager::IsNpcRefused(uint16_t, uint16_t Code, const std::string&) const {
+  const int32_t map = MapNo();
+  const int32_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
+  return (map == 3501 && Code == 58021 && period != 0) || (map == 8206 && Code == 60441);
+}
+
+int32_t Twb_NPCManager::AddNpc(uint16_t Key, uint16_t Code, const std::string& Name) {
+  if (IsNpcRefused(Key, Code, Name)) return -1;
+  int32_t slot = -1;
+  if (FCount == FTop) {
+    if (FTop < kSlots) slot = FTop;
+  } else {
+    for (int32_t i = 0; i < FTop; ++i)
+      if (!FSlots[static_cast<size_t>(i)]) {
+        slot = i;
+        break;
+      }
+  }
+  if (slot < 0) {
+    WriteErrorLog(Format("NPC %u (key %u) not added: the NPC table holds %d", Code, Key, kSlots));
+    return -1;
+  }
+  auto npc = std::make_unique<Twb_NPC>();
+  npc->FKey = Key;
+  npc->FCode = Code;
+  const int record = FindNpcRecord(Code);
+  if (!npc->LoadTableRecord(record)) {
+    WriteErrorLog(Format("NPC %u not added: its table record %d lies outside the table", Code, record));
+    return -1;
+  }
+  FSlots[static_cast<size_t>(slot)] = std::move(npc);
+  if (slot == FTop) ++FTop;
+  ++FCount;
+  return slot;
+}
+
+Twb_NPC* Twb_NPCManager::GetByIndex(int32_t Index) const {
+  if (Index < 0 || Index >= FTop) return nullptr;
+  return FSlots[static_cast<size_t>(Index)].get();
+}
+
+namespace {
+
+// A cell coordinate of a record in pixels, kept to the 16-bit map range.
+int32_t CellPixels(int32_t v, int32_t cell) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * cell, 0, 65535)); }
+
+// Places an NPC from its map object record.
+void TakeRecord(Twb_NPC& n, const TFep_NpcRecord& r, int32_t cell) {
+  n.FName = r.Name.substr(0, 20);
+  n.FX = n.FAX = n.FLegX = n.FTargetX = CellPixels(r.X, cell);
+  n.FY = n.FAY = n.FLegY = n.FTargetY = CellPixels(r.Y, cell);
+  n.FFacing = r.AttrA <= 7 ? r.AttrA : 4;
+  n.FMoveKind = r.AttrB <= 5 ? r.AttrB : 0;
+  n.FBX = CellPixels(r.X2, cell);
+  n.FBY = CellPixels(r.Y2, cell);
+  n.FWindow1 = r.BlockA;
+  n.FWindow2 = r.BlockB;
+  n.FLegTime = n.FRestStart = wb_NowTime;
+}
+
+int32_t ObjectCell(uint8_t kind) {
+  switch (kind) {
+    case 0: return 48;
+    case 1: return 20;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void Twb_NPCManager::LoadMapNpcs() {
+  const uint8_t kind = SceneKind();
+  if (NoNpcKind(kind) || !wb_EventPack) return;
+  const int32_t cell = ObjectCell(kind);
+  const int32_t map = MapNo();
+  if (In(map, 17216, 17235)) SceneNotBuilt("the gate NPCs of the gate maps");
+  for (const TFep_NpcRecord& r : wb_EventPack->FNpcRecords) {
+    const int32_t i = AddNpc(r.Slot, r.Code, r.Name);
+    Twb_NPC* n = GetByIndex(i);
+    if (!n) continue;
+    TakeRecord(*n, r, cell);
+    if (map == 8206 && (n->FCode == 39003 || n->FCode == 39007)) n->FName = n->FCode == 39003 ? "对对碰特使" : "兑换商人";
+    n->UpdateShown();
+    FChatterIndex = 0;
+    n->FChatterId = r.TextIds[0];
+    if (n->FChatterId != 0) {
+      n->FChatterText = wb_EventPack->GetText(n->FChatterId);
+      n->FChatterTime = wb_NowTime;
+      for (int32_t k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = wb_EventPack->GetText(n->FChatterId + k);
+    }
+    if (n->FCode == 41288) SceneNotBuilt("the rank statues");
+  }
+  if (map == 15195 || In(map, 15462, 15468)) SceneNotBuilt("the control panel's NPC shuffle");
+}
+
+void Twb_NPCManager::LoadEventNpc(int32_t ObjectIndex) {
+  if (!wb_EventPack || ObjectIndex < 0 || static_cast<size_t>(ObjectIndex) >= wb_EventPack->FNpcRecords.size()) return;
+  const TFep_NpcRecord& r = wb_EventPack->FNpcRecords[static_cast<size_t>(ObjectIndex)];
+  if (Twb_NPC* n = GetByIndex(AddNpc(r.Slot, r.Code, r.Name))) {
+    TakeRecord(*n, r, ObjectCell(SceneKind()));
+    n->UpdateShown();
+  }
+}
+
+int32_t Twb_NPCManager::CodeOfKey(uint16_t Key) const {
+  const Twb_NPC* n = FindByKey(Key);
+  return n ? n->FCode : -1;
+}
+
+Twb_NPC* Twb_NPCManager::FindByKey(uint16_t Key) const {
+  for (int32_t i = 0; i < FTop; ++i)
+    if (Twb_NPC* n = GetByIndex(i); n && n->FKey == Key) return n;
+  return nullptr;
+}
+
+int32_t Twb_NPCManager::FindByCode(int32_t Code, int32_t Key2) const {
+  for (int32_t i = 0; i < FTop; ++i)
+    if (const Twb_NPC* n = GetByIndex(i); n && n->FCode == Code && (Key2 == -1 || n->FKey == Key2)) return i;
+  return -1;
+}
+
+void Twb_NPCManager::RemoveNpc(int32_t Index) {
+  if (Index < 0 || Index >= FTop || FCount == 0) return;
+  const int32_t last = FTop - 1;
+  FSlots[static_cast<size_t>(Index)].reset();  // leaves every reference (map objects' lifetime rule)
+  if (Index != last) FSlots[static_cast<size_t>(Index)] = std::move(FSlots[static_cast<size_t>(last)]);
+  FTop = last;
+  --FCount;
+}
+
+void Twb_NPCManager::Clear() {
+  for (int32_t i = 0; i < FTop; ++i) FSlots[static_cast<size_t>(i)].reset();
+  FCount = FTop = FCloneCount = 0;
+}
+
+void Twb_NPCManager::UpdateAllShown() {
+  if (NoNpcKind(SceneKind())) return;
+  for (int32_t i = 0; i < FTop; ++i)
+    if (Twb_NPC* n = GetByIndex(i)) n->UpdateShown();
+}
+
+void Twb_NPCManager::OnPeriodChange(int32_t Period) {
+  const int32_t map = MapNo();
+  for (int32_t i = 0; i < FTop; ++i) {
+    Twb_NPC* n = GetByIndex(i);
+    if (!n) continue;
+    const int32_t c = n->FCode, k = n->FKey;
+    const bool windowed = (map == 2402 && (k == 16 || k == 17 || k == 21)) || (map == 4000 && k == 124) || c == 13009 ||
+                          c == 15013 || c == 22026 || c == 30024;
+    if (windowed) {
+      if (Period == n->FWindow1[3]) Show(*n, true);
+      else if (Period == (n->FWindow2[3] + 1) % 12) Show(*n, false);
+    } else if (NightResting(c)) {
+      if (Period == 0) Show(*n, false);
+      else if (Period == 1) Show(*n, true);
+    } else if (c == 56483) {
+      Show(*n, Period == 0);
+    } else {
+      const uint8_t was = n->FShown;
+      n->UpdateShown();
+      const uint8_t now = n->FShown;
+      n->FShown = was;
+      Show(*n, now != 0);
+    }
+  }
+}
+
+void Twb_NPCManager::OnStepChange() {
+  const int32_t map = MapNo();
+  const int32_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0, step = wb_SceneCtrl ? wb_SceneCtrl->FQuarter : 0;
+  for (int32_t i = 0; i < FTop; ++i) {
+    Twb_NPC* n = GetByIndex(i);
+    if (!n) continue;
+    if (map == 3313 || map == 3324 || map == 9113) {
+      const uint8_t was = n->FShown;
+      n->UpdateShown();
+      const uint8_t now = n->FShown;
+      n->FShown = was;
+      Show(*n, now != 0);
+    }
+    if (map == 3501 && n->FCode == 58021) Show(*n, period == 0 && step == 0);
+  }
+}
+
+void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
+  const uint8_t kind = SceneKind();
+  if ((kind != 0 && kind != 1) || !wb_MapCtrl) return;
+  const int32_t left = ViewX - (kind == 0 ? 45 : 60), right = ViewX + (kind == 0 ? 845 : 860);
+  const int32_t top = ViewY, bottom = ViewY + (kind == 0 ? 630 : 660);
+  const int32_t map = MapNo();
+  const int32_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
+  for (int32_t i = 0; i < FTop; ++i) {
+    Twb_NPC* n = GetByIndex(i);
+    if (!n || !n->FShown || n->FX < left || n->FX > right || n->FY < top || n->FY > bottom) continue;
+    if (map == 2801 && n->FCode == 17019 && period != 6) continue;
+    if (map == 2496 && n->FCode == 60457) SceneNotBuilt("the control panel's 63-second cycle");
+    wb_MapCtrl->AddDrawOrder(n, 0, n->FX, n->FY);
+  }
+}
+
+void Twb_NPCManager::TickAll() {
+  if (NoNpcKind(SceneKind())) return;
+  for (int32_t i = 0; i < FTop; ++i) {
+    Twb_NPC* n = GetByIndex(i);
+    if (!n) continue;
+    try {
+      n->Tick();
+    } catch (const std::exception& e) {
+      WriteErrorLog(Format("NPC %u: %s", n->FCode, e.what()));
+    }
+  }
+}
 
 void Twb_NPCManager::RefreshChampionStatue() {
   const uint32_t kind = wb_RankUnion ? wb_RankUnion->FStatueKind : 0;
@@ -9,4 +254,12 @@ void Twb_NPCManager::RefreshChampionStatue() {
   else if (kind == 2) picture = Twb_RankUnion::kStatuePicture2;
   FChampionStatue = picture;
   if (wb_RankUnion) wb_RankUnion->FStatuePicture = picture;
+  // The statue itself: the rank statue NPC of the key stands in that picture, or goes.
+  for (int32_t i = 0; i < FTop; ++i) {
+    Twb_NPC* n = GetByIndex(i);
+    if (!n || n->FKey != kChampionStatueId || n->FCode != kRankStatueCode) continue;
+    n->FRecord.Word25 = static_cast<uint16_t>(picture);
+    n->FDisplayFigure = static_cast<uint16_t>(picture);
+    n->FShown = picture != 0 ? 1 : 0;
+  }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class TPayloadReader;
+
 class Twb_Player {
  public:
   static constexpr size_t kNameLimit = 16;
@@ -15,20 +17,32 @@ class Twb_Player {
   explicit Twb_Player(int32_t Id) : FId(Id) {}
 
   const std::string& GetName() const { return FName; }
-  // The name with every pair A1 40 (a blank the font draws as nothing) turned into
-  // A1 B7, scanning a double-byte character at a time.
+  // The name as it is shown: the full-width blank A1 40, which the font draws as a
+  // gap, becomes the middle dot A1 B7. Double-byte characters are stepped over whole,
+  // so a trail byte A1 is never taken for a lead.
   std::string GetNameForDisplay() const;
+  const std::string& GetSectName() const { return FSectName; }
+  const std::string& GetSectRankTitle() const { return FSectRankTitle; }
   // Longer texts are cut to the limit.
   void SetName(std::string_view Text) { FName = Text.substr(0, kNameLimit); }
   void SetNickname(std::string_view Text) { FNickname = Text.substr(0, kNameLimit); }
   void SetSectName(std::string_view Text) { FSectName = Text.substr(0, kSectNameLimit); }
+  void SetSectRankTitle(std::string_view Text) { FSectRankTitle = Text.substr(0, kSectNameLimit); }
   void SetOrgName(std::string_view Text) { FOrgName = Text.substr(0, kOrgNameLimit); }
+
+  // Reads one player record from the reader: name and nickname (a length byte and
+  // the bytes each), figure, base figure, then sect, organisation and party id (16
+  // bits each). The name is made safe to show and cut; the sect and organisation
+  // names come from their tables (empty for ids they do not hold). A record cut
+  // short throws the reader's error before any field of this record changes.
+  void LoadFromMessage(TPayloadReader& R);
 
   int32_t FId = 0;
   std::string FName;
   std::string FNickname;
   uint16_t FSectId = 0;
   std::string FSectName;
+  std::string FSectRankTitle;  // the own rank title in a player-founded sect; empty: none
   uint16_t FOrgId = 0;
   std::string FOrgName;
   int16_t FPartyId = 0;

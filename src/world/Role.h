@@ -255,6 +255,8 @@ class Twb_Role {
   uint16_t FReadingLevel = 0;  // 170
   uint16_t FTradingLevel = 0;  // 172
   uint16_t FRidingCart = 0;    // the scheduled cart or ferry ridden, 0 none
+  int32_t FGetOnCartID = 0;    // the escort cart boarded, 0 none: NPCs do not answer
+  uint8_t FGateFlag = 0;       // the gate maps' flag: their gate NPCs report only while it is 0
   uint16_t FToolItem = 0;
   uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000
   uint32_t FMoney = 0;       // 60

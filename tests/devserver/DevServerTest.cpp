@@ -141,6 +141,15 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
   EXPECT_TRUE(m.Payload.empty());
+  // The known-player records: the own character's (its figure gives it a body), then
+  // each walker's.
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 64);
+  const std::string own = std::string("\x11\x27\0\0", 4) + "\x06" + "李逍遥" + std::string("\0\x01\x01\0\0\0\0\0\0", 9);
+  ASSERT_GE(m.Payload.size(), own.size());
+  EXPECT_EQ(m.Payload.substr(0, own.size()), own);
+  const std::string walker = std::string("\x21\x4E\0\0", 4) + "\x06" + "店小二";
+  EXPECT_EQ(m.Payload.substr(own.size(), walker.size()), walker);
   // The value lists follow: attributes, skills, slots.
   EXPECT_EQ(Answer(client).Code, 123);
   EXPECT_EQ(Answer(client).Code, 118);
@@ -202,7 +211,7 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
   Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
-  for (uint8_t code : {30, 49, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
+  for (uint8_t code : {30, 49, 64, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
   TServerMessage m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);

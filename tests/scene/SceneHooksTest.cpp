@@ -11,6 +11,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/MenuHandler.h"
+#include "world/NPCManager.h"
 
 namespace {
 
@@ -79,16 +80,25 @@ TEST_F(SceneHooks, TheDayMinuteCountsQuartersAndTheTimeSinceTheClockWasSet) {
 }
 
 TEST_F(SceneHooks, ThePeriodHookAlwaysAndTheStepHookOnFourMapsReachTheNpcs) {
+  Twb_NPCManager npcs;
+  wb_NPCManager = &npcs;
+  wb_SceneCtrl = &FScene;
   FScene.FMapNo = 1000;
+  Twb_NPC& resting = *npcs.GetByIndex(npcs.AddNpc(1, 39005, ""));
+  resting.FShown = 1;
+  FScene.FHour = 0;
   FScene.OnPeriodHook();
-  EXPECT_EQ(FCalls, std::vector<std::string>{"Twb_NPCManager.OnPeriodChange"});
-  for (uint16_t map : {3313, 3324, 3501, 9113, 3314, 1000}) {
-    FCalls.clear();
+  EXPECT_EQ(resting.FShown, 0);  // rests in period 0
+  Twb_NPC& keeper = *npcs.GetByIndex(npcs.AddNpc(2, 58021, ""));
+  for (uint16_t map : {3501, 1000}) {
+    keeper.FShown = 0;
     FScene.FMapNo = map;
+    FScene.FQuarter = 0;
     FScene.OnStepHook();
-    const bool reaches = map == 3313 || map == 3324 || map == 3501 || map == 9113;
-    EXPECT_EQ(FCalls.size(), reaches ? 1u : 0u) << map;
+    EXPECT_EQ(keeper.FShown, map == 3501 ? 1 : 0) << map;
   }
+  wb_SceneCtrl = nullptr;
+  wb_NPCManager = nullptr;
 }
 
 TEST_F(SceneHooks, TheLightLevelIsSetAndATextFireworkRisesWithEightRockets) {

@@ -51,6 +51,8 @@
 #include "scene/SceneCtrl.h"
 #include "world/ManManager.h"
 #include "world/Man.h"
+#include "world/NPCManager.h"
+#include "world/Player.h"
 #include "world/Role.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
@@ -177,6 +179,18 @@ struct LoginWindows : TDevServerTest {
         }
     }
     return h;
+  }
+
+  // How many pixels inside the rectangle differ between two presented frames.
+  int DifferingPixels(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, const TRect& r) const {
+    const int w = host.FrontWidth();
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        n += a[i] != b[i] ? 1 : 0;
+      }
+    return n;
   }
 
   // Types into the login window and presses Enter in the password editor.
@@ -532,6 +546,29 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_EQ(wb_SceneCtrl->FLightning, 1);
   EXPECT_NE(wb_CashGiftShow, nullptr);
 
+  // The own figure's body is drawn: the server's known-player record gave it its
+  // figure, and without one (figure 0) the same place shows the bare map.
+  ASSERT_NE(own.FPlayer, nullptr);
+  EXPECT_EQ(own.GetFigure(), 1);
+  EXPECT_EQ(own.GetName(), "李逍遥");
+  const int32_t footX = startX - wb_MapCtrl->FViewX, footY = startY - wb_MapCtrl->FViewY;
+  const TRect body{footX - 24, footY - 64, footX + 24, footY + 8};
+  const TRect elsewhere{footX + 150, footY - 64, footX + 198, footY + 8};
+  // The waiter NPC by the crossroads, as the headless frame shows it.
+  ASSERT_NE(wb_NPCManager, nullptr);
+  const Twb_NPC* waiter = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
+  ASSERT_NE(waiter, nullptr);
+  const int32_t wx = waiter->FX - wb_MapCtrl->FViewX, wy = waiter->FY - wb_MapCtrl->FViewY;
+  EXPECT_EQ(Shot("waiter", TRect{wx - 16, wy - 48, wx + 16, wy + 4}), 5702363250625381310ull);
+  const std::vector<uint16_t> withFigure = host.FrontBuffer();
+  own.FPlayer->FFigure = 0;
+  Frames(1);
+  const std::vector<uint16_t> bare = host.FrontBuffer();
+  own.FPlayer->FFigure = 1;
+  Frames(1);
+  EXPECT_GT(DifferingPixels(withFigure, bare, body), 150);
+  EXPECT_EQ(DifferingPixels(withFigure, bare, elsewhere), 0);
+
   // A click 96 pixels right of the figure's place on the screen walks it there.
   const int32_t screenX = startX - wb_MapCtrl->FViewX + 96, screenY = startY - wb_MapCtrl->FViewY;
   ASSERT_GT(screenX, 0);
@@ -542,6 +579,16 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   Frames(60);
   EXPECT_GT(own.GetX(), startX);
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
+
+  // The map's NPCs stand on it, and a click on one is the NPC's to answer.
+  EXPECT_EQ(wb_NPCManager->FCount, 3);
+  Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
+  EXPECT_EQ(npc.FName, "店小二");
+  EXPECT_EQ(npc.FShown, 1);
+  EXPECT_EQ(npc.FSelectTime, 0u);
+  // On its robe, three-quarter size on the tile map.
+  Click(npc.FX - wb_MapCtrl->FViewX, npc.FY - wb_MapCtrl->FViewY - 30);
+  EXPECT_NE(npc.FSelectTime, 0u);
   const std::vector<std::string> expected = {"SendLogin", "SendSessionCheck", "SendEnterWorld"};
   std::vector<std::string> names;
   for (const TSeenRequest& r : server->Seen())

@@ -47,7 +47,12 @@ struct RankUnionTest : ::testing::Test {
 };
 
 TEST_F(RankUnionTest, AChampionWithItsOrganisationAndStatue) {
+  Twb_NPC& statue = *npcs.GetByIndex(npcs.AddNpc(37, Twb_NPCManager::kRankStatueCode, ""));
+  Twb_NPC& other = *npcs.GetByIndex(npcs.AddNpc(36, Twb_NPCManager::kRankStatueCode, ""));
   record.Parse(Champion(12, 777, 1, "张三丰"));
+  EXPECT_EQ(statue.GetFigure(), 41387);
+  EXPECT_EQ(statue.FShown, 1);
+  EXPECT_EQ(other.GetFigure(), 0);
   EXPECT_EQ(record.FOrgId, 12);
   EXPECT_EQ(record.FChampionId, 777);
   EXPECT_EQ(record.FStatueKind, 1u);
@@ -60,9 +65,13 @@ TEST_F(RankUnionTest, AChampionWithItsOrganisationAndStatue) {
   EXPECT_EQ(record.FChampionName, "a-name-of-twenty");
   EXPECT_EQ(record.FStatuePicture, 41390u);
 
+  EXPECT_EQ(statue.GetFigure(), 41390);
+
   record.Parse(Champion(12, 777, 3, "x"));  // no statue of that kind
   EXPECT_EQ(record.FStatuePicture, 0u);
   EXPECT_EQ(npcs.FChampionStatue, 0u);
+  EXPECT_EQ(statue.FShown, 0);
+  npcs.Clear();
 }
 
 TEST_F(RankUnionTest, NoChampionClearsTheRecordAndTakesTheStatueAway) {

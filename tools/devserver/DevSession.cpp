@@ -8,6 +8,7 @@
 
 #include "devserver/RequestNames.h"
 #include "fixtures/LookWriter.h"
+#include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
 #include "net/ServerProbes.h"
@@ -396,6 +397,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
+  // The known-player records of the own character and the walkers: a figure takes
+  // its name and body from them.
+  std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure});
+  for (const TScenarioWalker& w : FScenario.Walkers) records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure});
+  Send(64, records);
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();
@@ -420,7 +426,8 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
     look.X = static_cast<uint16_t>(w.X);
     look.Y = static_cast<uint16_t>(w.Y);
     look.Name = w.Name;
-    look.Figure = 1;
+    look.Figure = w.Figure;
+    look.BaseFigure = w.Figure;
     ApplyWalkerLook(w, look);
     states += U32Bytes(w.Id) + map + WriteLook(look);
   }
@@ -631,6 +638,7 @@ void TDevSession::OnEnterWorld(const std::string& m) {
   } else {
     a->Character = name;
     a->Attributes = attributes;
+    a->Figure = figure;
   }
   FStage = TStage::WorldRequested;
   Log("   the world itself is not sent yet");

@@ -11,8 +11,9 @@
 //   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
 //   name check (20)          -> code 37: 0 free, 1 taken
 //   enter world (19)         -> the new character's record is kept; a character's
-//                               entry is answered with codes 30, 49 and the value
-//                               lists 123, 118 and 114, then the walkers, their
+//                               entry is answered with codes 30, 49, 64 (the
+//                               known-player records), the value lists 123, 118
+//                               and 114, then the walkers, their
 //                               emotes, the map effects and the account's lists
 //   walk (07 01), walk report (06)
 //                            -> a walk that ends at a door of the scenario changes
@@ -81,7 +82,8 @@ class TDevSession {
   void OnNameCheck(const std::string& message);
   void OnSessionCheck(const std::string& message);
   void OnEnterWorld(const std::string& message);
-  // Codes 30 and 49: the account's character on the scenario's map.
+  // Codes 30 and 49: the account's character on the scenario's map; code 64: the
+  // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);
   // The walkers, their parties, chat and the probes, after the world.
   void SendOthers(const TScenarioAccount& a);

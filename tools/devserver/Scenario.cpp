@@ -209,6 +209,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           ok = ParseNumber(Trim(code), 115, 144, n) && (n == 115 || n == 121 || n == 144);
           if (ok) a.Lists.push_back(static_cast<uint8_t>(n));
         }
+      } else if (key == "figure") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) a.Figure = static_cast<uint8_t>(n);
       } else {
         ok = false;
       }
@@ -269,6 +272,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "x" || key == "y") {
         ok = ParseNumber(value, 0, 65535, n);
         if (ok) (key == "x" ? w.X : w.Y) = static_cast<int>(n);
+      } else if (key == "figure") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) w.Figure = static_cast<uint8_t>(n);
       } else {
         ok = false;
       }

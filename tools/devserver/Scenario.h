@@ -12,12 +12,13 @@
 //   [creation] base = 7 numbers, roll = 7 numbers (one line per roll, used in turn)
 //   [account NAME]  password, character, id, attributes = 7 numbers, text,
 //              lists = codes among 115, 121, 144 (list messages sent after the world,
-//              filled with the walkers' names)
+//              filled with the walkers' names), figure = the character's figure code
+//              (1 when absent)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where; door_x, door_y: the door back to the map
-//   [walker]   name, id, x, y, say (a line on the public channel once the player is
+//   [walker]   name, id, x, y, figure (1 when absent), say (a line on the public channel once the player is
 //              in the world), whisper (a whisper to the player), party = NAME (the
 //              walker leads a party of that name), joins = ID (the walker is a member
 //              of the party the walker ID leads), invite_after = SECONDS (the walker
@@ -53,6 +54,7 @@ struct TScenarioAccount {
   TAttributes Attributes{};
   uint32_t Id = 0;
   std::vector<uint8_t> Lists;  // list message codes sent once the world is loaded
+  uint8_t Figure = 1;     // the body figure code (bit 7 female)
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
@@ -74,6 +76,7 @@ struct TScenarioWalker {
   int Emote = -1;             // -1: none
   uint32_t EmoteAt = 0;       // 0: no one
   bool EmoteAtPlayer = false;
+  uint8_t Figure = 1;
 };
 
 struct TScenarioChat {

@@ -219,7 +219,7 @@ void Twb_StageCtrl::OnLoginRefused(const std::string& payload) {
   if (id != FRoleId && id != 0) {
     // Another player's login ended.
     if (wb_ManManager) wb_ManManager->RemoveMan(static_cast<int32_t>(id));
-    if (wb_PlayerManager) wb_PlayerManager->RemoveById(static_cast<int32_t>(id));
+    if (wb_PlayerManager) wb_PlayerManager->RemovePlayer(static_cast<int32_t>(id));
     return;
   }
   // Id 0 after the login is nobody's.

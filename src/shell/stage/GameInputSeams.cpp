@@ -20,6 +20,7 @@
 #include "shell/TuningSettings.h"
 #include "ui/kits/DZ_Menu.h"
 #include "world/Man.h"
+#include "world/NPC.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
@@ -103,12 +104,17 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
 
 TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Man*>(o)) return TUiMapObject::Figure;
+  if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
   return TUiMapObject::None;
 }
 
 void TClientUiInput::SelectNpc(TObject* o) {
-  const int npc = NpcNumberOf(o);
-  if (npc >= 0 && wb_DZ_Menu) wb_DZ_Menu->FTalk->Open(static_cast<uint16_t>(npc));
+  if (auto* npc = dynamic_cast<Twb_NPC*>(o)) npc->DoSelect();
+}
+
+int TClientUiInput::NpcNumberOf(const TObject* o) const {
+  const auto* npc = dynamic_cast<const Twb_NPC*>(o);
+  return npc ? npc->FCode : -1;
 }
 
 void TClientUiInput::PressFigure(TObject* o) {

@@ -18,7 +18,9 @@ class TClientUiInput : public IUiGame {
   TUiInputState InputState() const override;
   Twb_GrBasic* GamePart(TUiPart part, int index) const override;
   TUiMapObject MapObjectKind(const TObject* o) const override;
+  // A click on an NPC of the map: the NPC's own answer to it.
   void SelectNpc(TObject* o) override;
+  int NpcNumberOf(const TObject* o) const override;
   void PressFigure(TObject* o) override;
   // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it
   // from here) and written to the log.

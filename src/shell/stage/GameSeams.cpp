@@ -48,6 +48,7 @@
 #include "world/Role.h"
 #include "world/RoleEffectLink.h"
 #include "world/RoleSettings.h"
+#include "world/NpcLink.h"
 #include "world/WalkLink.h"
 
 namespace {
@@ -433,6 +434,7 @@ void InstallGameSeams() {
   SetRoleEffectSink([](int32_t effect, bool ended) {
     if (wb_StageCtrl) wb_StageCtrl->OnRoleEffectChange(effect, ended);
   });
+  SetNpcAccountSource([] { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   SetUiGame(&gUiGame);

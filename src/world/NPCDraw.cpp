@@ -1,0 +1,57 @@
+// Drawing an NPC: its sprite by the sprite composer, then the name, the chatter and
+// the speech bubble over it.
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/BackBuffer.h"
+#include "scene/SceneCtrl.h"
+#include "text/Chinese.h"
+#include "ui/MenuHandler.h"
+#include "world/MainRole.h"
+#include "world/NPC.h"
+
+namespace {
+
+uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+
+constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kRed = 0xF800;
+
+}  // namespace
+
+void Twb_NPC::DrawSprite(int32_t ViewX, int32_t ViewY) {
+  if (!wb_MainRole || !wb_ScreenPic) return;
+  const uint8_t kind = SceneKind();
+  const int action = FMotion == 1 ? 1 : 2;
+  const int x = FX - ViewX, y = FY - ViewY;
+  if (kind == 0)
+    wb_MainRole->DrawNpcSpriteReduced(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
+  else if (kind == 1)
+    wb_MainRole->DrawNpcSprite(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
+  TDirectDrawSurface* back = GameBackBuffer();
+  if (FInBattle && back && wb_Chinese) wb_Chinese->DrawText(x - 40, y - 60, 1, *back, "战役进行中", 15, 200, 0, kRed, 0);
+}
+
+void Twb_NPC::DrawName(int32_t ViewX, int32_t ViewY) {
+  TDirectDrawSurface* back = GameBackBuffer();
+  if (!back || !wb_Chinese || FName.empty()) return;
+  const int16_t reputation = GetReputation();
+  const int32_t colour = reputation > 350 ? kWhite : reputation < -350 ? kCyan : kYellow;
+  const int x = FX - ViewX - 40, y = FY - ViewY - 82;
+  const int width = static_cast<int>(FName.size()) * 8;
+  wb_Chinese->DrawText(x, y, 1, *back, FName, 15, width + 2, 0, colour, 0);
+  // Clicking the name selects the NPC as a click on its figure does.
+  if (Twb_MenuHandler* router = wb_MenuHandler;
+      router && router->MouseX >= x && router->MouseX < x + width && router->MouseY >= y && router->MouseY < y + 15)
+    router->Hover = this;
+}
+
+void Twb_NPC::DrawChatter(int32_t ViewX, int32_t ViewY) {
+  TDirectDrawSurface* back = GameBackBuffer();
+  if (!back || !wb_Chinese || FChatterText.empty()) return;
+  wb_Chinese->DrawText(FX - ViewX - 80, FY - ViewY - 170, 1, *back, FChatterText, 18, 160, 0, kYellow, 0);
+}
+
+void Twb_NPC::DrawBubble(int32_t ViewX, int32_t ViewY) {
+  TDirectDrawSurface* back = GameBackBuffer();
+  if (!back || !wb_Chinese || !FBubbleShown || FBubbleText.empty()) return;
+  wb_Chinese->DrawText(FX - ViewX + FBubbleDX + 20, FY - ViewY + FBubbleDY + 10, 1, *back, FBubbleText, 18, 160, 0,
+                       kYellow, 0);
+}

@@ -1,0 +1,361 @@
+// The NPCs of the map: the table's slots, the time windows, walking and chatter on a
+// tile map, and what a click on an NPC does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/Commute.h"
+#include "platform/Random.h"
+#include "scene/Fep_Draw.h"
+#include "scene/Fep_EventPack.h"
+#include "support/HostileBytes.h"
+#include "support/TempFolder.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "world/Group.h"
+#include "world/NPCManager.h"
+#include "world/NpcLink.h"
+#include "world/Role.h"
+
+namespace {
+
+class Npcs : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    FSavedClock = wb_NowTime;
+    wb_NowTime = 100'000;
+    SetRandSeed(53);
+    FMapDraw = std::make_unique<TFep_Draw>();
+    FMapDraw->FWidth = FMapDraw->FHeight = 40;
+    wb_Draw = FMapDraw.get();
+    wb_NPCManager = &FNpcs;
+    wb_EventPack = &FPack;
+    wb_Cursor = &FCursor;
+    wb_MenuHandler = &FMenu;
+    wb_Commute = &FCommute;
+    wb_Role1 = &FRole;
+    FScene->FMapNo = 1000;
+    FScene->FSceneKind = 0;
+    CreateLogs();
+    FErrorMark = Slurp(wb_ErrorLog->FileName()).size();
+    FLogMark = Slurp(wb_Log->FileName()).size();
+    FOldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
+    FOldAccount = SetNpcAccountSource([] { return std::string("tester"); });
+  }
+  void TearDown() override {
+    SetNpcAccountSource(std::move(FOldAccount));
+    SetNoticeSink(FOldSink);
+    FNpcs.Clear();
+    FreeLogs();
+    wb_Role1 = nullptr;
+    wb_Commute = nullptr;
+    wb_MenuHandler = nullptr;
+    wb_Cursor = nullptr;
+    wb_EventPack = nullptr;
+    wb_NPCManager = nullptr;
+    wb_Draw = nullptr;
+    wb_NowTime = FSavedClock;
+    WorldFixture::TearDown();
+  }
+  Twb_NPC& Npc(uint16_t code, uint16_t key = 1) { return *FNpcs.GetByIndex(FNpcs.AddNpc(key, code, "")); }
+  std::string NewErrors() const { return Slurp(wb_ErrorLog->FileName()).substr(FErrorMark); }
+  std::string NewLog() const { return Slurp(wb_Log->FileName()).substr(FLogMark); }
+  void Block(int32_t col, int32_t row) { FMapDraw->SetBlocked(col * 16, row * 16, true); }
+  std::vector<std::string> Sent() {
+    std::vector<std::string> out(FCommute.FNormalQueue.begin(), FCommute.FNormalQueue.end());
+    out.insert(out.end(), FCommute.FPriorityQueue.begin(), FCommute.FPriorityQueue.end());
+    FCommute.FNormalQueue.clear();
+    FCommute.FPriorityQueue.clear();
+    return out;
+  }
+
+  uint32_t FSavedClock = 0;
+  std::unique_ptr<TFep_Draw> FMapDraw;
+  Twb_NPCManager FNpcs;
+  TFep_EventPack FPack;
+  Twb_Cursor FCursor;
+  Twb_MenuHandler FMenu;
+  Twb_Commute FCommute;
+  Twb_Role FRole;
+  size_t FErrorMark = 0, FLogMark = 0;
+  std::vector<std::string> FNotices;
+  TNoticeSink FOldSink;
+  TNpcAccountSource FOldAccount;
+};
+
+TEST_F(Npcs, RemovingAMiddleSlotMovesTheLastIntoItAndAddingAppendsAgain) {
+  for (uint16_t k = 0; k < 5; ++k) Npc(static_cast<uint16_t>(100 + k), k);
+  FMenu.Hover = FNpcs.GetByIndex(1);  // the removed NPC leaves the hover
+  FNpcs.RemoveNpc(1);
+  EXPECT_EQ(FMenu.Hover, nullptr);
+  EXPECT_EQ(FNpcs.FTop, 4);
+  EXPECT_EQ(FNpcs.GetByIndex(1)->FCode, 104);
+  EXPECT_EQ(FNpcs.AddNpc(9, 200, ""), 4);
+  for (int32_t bad : {-1, 5, 3200}) FNpcs.RemoveNpc(bad);
+  EXPECT_EQ(FNpcs.FCount, 5);
+  EXPECT_EQ(FNpcs.FindByCode(104), 1);
+  EXPECT_EQ(FNpcs.FindByCode(104, 3), -1);
+  EXPECT_EQ(FNpcs.FindByCode(104, 4), 1);
+  EXPECT_EQ(FNpcs.CodeOfKey(9), 200);
+  EXPECT_EQ(FNpcs.CodeOfKey(77), -1);
+}
+
+TEST_F(Npcs, AFullTableGivesMinusOneAndALogLine) {
+  for (int32_t i = 0; i < Twb_NPCManager::kSlots; ++i) ASSERT_GE(FNpcs.AddNpc(1, 100, ""), 0);
+  EXPECT_EQ(FNpcs.AddNpc(1, 100, ""), -1);
+  EXPECT_NE(NewErrors().find("the NPC table holds 3200"), std::string::npos);
+  // Maps refuse some NPCs.
+  FNpcs.Clear();
+  FScene->FMapNo = 8206;
+  EXPECT_EQ(FNpcs.AddNpc(1, 60441, ""), -1);
+}
+
+TEST_F(Npcs, ATimeWindowWrapsOverPeriodZero) {
+  Twb_NPC& n = Npc(13009);
+  n.FWindow1[3] = 10;
+  n.FWindow2[3] = 1;
+  std::string shown;
+  for (uint8_t p = 0; p < 12; ++p) {
+    FScene->FHour = p;
+    n.UpdateShown();
+    shown += n.FShown ? 'x' : '.';
+  }
+  EXPECT_EQ(shown, "xx........xx");
+  n.FWindow1[3] = 3;
+  n.FWindow2[3] = 6;
+  EXPECT_FALSE(n.InTimeWindow(2));
+  EXPECT_TRUE(n.InTimeWindow(6));
+  n.FWindow2[3] = 3;  // equal: every period
+  for (int32_t p = 0; p < 12; ++p) EXPECT_TRUE(n.InTimeWindow(p)) << p;
+
+  // At the changes: shown at the first period, hidden after the last.
+  n.FWindow1[3] = 10;
+  n.FWindow2[3] = 1;
+  n.FShown = 0;
+  FNpcs.OnPeriodChange(10);
+  EXPECT_EQ(n.FShown, 1);
+  FNpcs.OnPeriodChange(2);
+  EXPECT_EQ(n.FShown, 0);
+  Twb_NPC& night = Npc(39005);
+  FNpcs.OnPeriodChange(0);
+  EXPECT_EQ(night.FShown, 0);
+  FNpcs.OnPeriodChange(1);
+  EXPECT_EQ(night.FShown, 1);
+}
+
+TEST_F(Npcs, AWanderersTargetsStayNearItsAnchorWithAnEvenSum) {
+  Twb_NPC& n = Npc(100);
+  n.FX = n.FAX = n.FLegX = 300;
+  n.FY = n.FAY = n.FLegY = 301;
+  n.FShown = 1;
+  n.FMoveKind = 3;  // radius 110 on a tile map
+  for (int i = 0; i < 200; ++i) {
+    n.FX = n.FAX;
+    n.FY = n.FAY;
+    n.FMotion = 0;
+    n.FRestStart = wb_NowTime - 4000;
+    n.Tick();
+    ASSERT_EQ(n.FMotion, 1);
+    EXPECT_EQ((n.FTargetX + n.FTargetY) % 2, 0);
+    // Within the radius, give or take the one-cell move onto a free cell.
+    EXPECT_LE(std::abs(n.FTargetX - n.FAX), 110 + 16);
+    EXPECT_LE(std::abs(n.FTargetY - n.FAY), 110 + 16);
+  }
+}
+
+TEST_F(Npcs, AWalkIntoABlockedCellStopsAtTheLastFreePoint) {
+  Twb_NPC& n = Npc(100);
+  n.FX = n.FAX = 100;
+  n.FY = n.FAY = 100;
+  n.FBX = 300;
+  n.FBY = 100;
+  n.FMoveKind = 1;
+  n.FShown = 1;
+  Block(12, 6);  // x 192..207 on the walk's row
+  n.FRestStart = wb_NowTime - 4000;
+  n.Tick();
+  ASSERT_EQ(n.FMotion, 1);
+  EXPECT_EQ(n.FTargetX, 300);
+  EXPECT_EQ(n.FFacing, 6);
+  for (int i = 0; i < 200 && n.FMotion == 1; ++i) {
+    wb_NowTime += 20;
+    n.Tick();
+  }
+  EXPECT_EQ(n.FMotion, 0);
+  EXPECT_LT(n.FX, 192);
+  EXPECT_GT(n.FX, 180);
+  EXPECT_EQ(n.FY, 100);
+}
+
+TEST_F(Npcs, ChatterLinesRotateOnePositionApartEvery4000Ms) {
+  Twb_NPC& a = Npc(100);
+  Twb_NPC& b = Npc(101);
+  for (Twb_NPC* n : {&a, &b}) {
+    n->FShown = 1;
+    n->FChatterId = 500;
+    n->FChatterTime = wb_NowTime;
+    for (int k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = "line" + std::to_string(k);
+  }
+  FNpcs.TickAll();
+  EXPECT_EQ(a.FChatterText, "");
+  wb_NowTime += 4001;
+  FNpcs.TickAll();
+  EXPECT_EQ(a.FChatterText, "line0");
+  EXPECT_EQ(b.FChatterText, "line1");
+  wb_NowTime += 4001;
+  FNpcs.TickAll();
+  EXPECT_EQ(a.FChatterText, "line2");
+  EXPECT_EQ(b.FChatterText, "line3");
+}
+
+TEST_F(Npcs, ClicksCloserThan800MsAreRefusedWithTheGapLine) {
+  Twb_NPC& n = Npc(100);
+  n.FShown = 1;
+  FCursor.Kind = 7;  // a cursor that runs nothing
+  n.DoSelect();
+  EXPECT_EQ(n.FSelectTime, wb_NowTime);
+  const uint32_t first = wb_NowTime;
+  wb_NowTime += 799;
+  n.DoSelect();
+  EXPECT_EQ(n.FSelectTime, first);
+  EXPECT_NE(NewErrors().find("Twb_NPC.DoSelect(wb_NowTime=" + std::to_string(wb_NowTime) + ", FSelectTime=" +
+                             std::to_string(first) + ", wb_NPCGap=800)! account=tester"),
+            std::string::npos);
+  wb_NowTime += 1;
+  n.DoSelect();
+  EXPECT_EQ(n.FSelectTime, wb_NowTime);
+  // On a cart nobody answers, and the select time stays.
+  FRole.FGetOnCartID = 4;
+  wb_NowTime += 5000;
+  n.DoSelect();
+  EXPECT_EQ(n.FSelectTime, wb_NowTime - 5000);
+  EXPECT_NE(NewErrors().find("Twb_NPC.DoSelect(wb_Role1.FGetOnCartID=4)! account=tester"), std::string::npos);
+}
+
+TEST_F(Npcs, AFightCursorOnALowCodeSendsNothing) {
+  Twb_NPC& n = Npc(9999);
+  n.FRecord.Byte82 = 20;
+  FCursor.Kind = 1;
+  n.DoSelect();
+  EXPECT_EQ(FCursor.Kind, 0);
+  EXPECT_NE(NewErrors().find("Twb_NPC.DoSelect(aid = 9999)! account=tester"), std::string::npos);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Npcs, ACraftingMasterAnswersWithin160Pixels) {
+  AddOwn(1, 400, 300);
+  Twb_NPC& n = Npc(41262);
+  FMap->FViewX = FMap->FViewY = 0;
+  FMenu.MouseX = 400 + 161;
+  FMenu.MouseY = 300;
+  n.DoSelect();
+  ASSERT_EQ(FNotices.size(), 1u);
+  EXPECT_EQ(FNotices[0], "距离太远，无法合成物品");
+  wb_NowTime += 800;
+  FMenu.MouseX = 400 + 160;
+  FCursor.Kind = 25;
+  n.DoSelect();
+  EXPECT_EQ(FNotices.size(), 1u);
+  EXPECT_EQ(FCursor.Kind, 0);
+}
+
+TEST_F(Npcs, AGateOfMap17004ReportsItsByte) {
+  FScene->FMapNo = 17004;
+  Twb_NPC& n = Npc(60251);
+  n.FShown = 1;
+  n.DoSelect();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x02\x01\x05", 4)});
+  FRole.FGateFlag = 1;  // closed: nothing
+  wb_NowTime += 800;
+  n.DoSelect();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Npcs, AGroupMemberWhoDoesNotLeadRunsNoEvent) {
+  Twb_Man* own = AddOwn(1);
+  Twb_Man* leader = Add(2);
+  Twb_Group group;
+  group.FLeader = leader;
+  own->FGroup = &group;
+  Twb_NPC& n = Npc(100, 12);
+  n.DoSelect();
+  EXPECT_NE(NewLog().find("Twb_NPC.DoSelect(wb_Cursor.Kind = 0)! account=tester"), std::string::npos);
+  own->FGroup = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// NPC records of any content (the map objects' reader keeps what fits, whatever it
+// says) place NPCs that tick, walk and answer without leaving the map's range.
+TEST_F(Npcs, HostileRecordsPlaceNpcsThatStayInRange) {
+  THostileBytes rng(8102);
+  for (int round = 0; round < 40; ++round) {
+    FPack.FNpcRecords.clear();
+    for (int i = 0; i < 20; ++i) {
+      TFep_NpcRecord r;
+      r.Slot = static_cast<uint16_t>(rng.Below(3200));
+      r.Code = static_cast<uint16_t>(rng.Next());
+      r.Name = rng.GbkText(rng.Below(20));
+      r.X = static_cast<int32_t>(rng.Next());
+      r.Y = rng.OneIn(2) ? static_cast<int32_t>(rng.Below(40)) : static_cast<int32_t>(rng.Next());
+      r.X2 = static_cast<int32_t>(rng.Next());
+      r.Y2 = static_cast<int32_t>(rng.Below(40));
+      r.AttrA = rng.Byte();
+      r.AttrB = rng.Byte();
+      for (uint8_t& b : r.BlockA) b = rng.Byte();
+      for (uint8_t& b : r.BlockB) b = rng.Byte();
+      r.TextIds[0] = static_cast<int32_t>(rng.Next());
+      FPack.FNpcRecords.push_back(r);
+    }
+    FScene->FHour = static_cast<uint8_t>(rng.Below(12));
+    FNpcs.Clear();
+    FNpcs.LoadMapNpcs();
+    for (int f = 0; f < 50; ++f) {
+      wb_NowTime += 400;
+      FNpcs.TickAll();
+    }
+    FNpcs.OnPeriodChange(static_cast<int32_t>(rng.Below(12)));
+    for (int32_t i = 0; i < FNpcs.FTop; ++i) {
+      const Twb_NPC* n = FNpcs.GetByIndex(i);
+      ASSERT_NE(n, nullptr);
+      ASSERT_LE(n->FName.size(), 20u);
+      ASSERT_LE(n->FFacing, 7);
+      ASSERT_GE(n->FX, 0);
+      ASSERT_LE(n->FX, 65536);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Npcs, OnMap8000TheTokenChangerWantsItsTokenAndRunsNoEvent) {
+  FScene->FMapNo = 8000;
+  Twb_NPC& n = Npc(39003, 200);
+  n.DoSelect();
+  EXPECT_EQ(FNotices, std::vector<std::string>{"需有岚霄对对碰代币才能玩!"});
+  FRole.FBag1.Entries[0].Item = 63057;
+  FRole.FBag1.Used = 1;
+  wb_NowTime += 800;
+  n.DoSelect();
+  EXPECT_EQ(FNotices.size(), 1u);
+  // Another NPC of the map answers as anywhere (its event).
+  Twb_NPC& other = Npc(39010, 5);
+  FCursor.Kind = 1;  // a fight cursor on a school-less NPC does nothing
+  other.DoSelect();
+  EXPECT_EQ(other.FSelectTime, wb_NowTime);
+  EXPECT_EQ(FCursor.Kind, 1);
+}
+
+}  // namespace
