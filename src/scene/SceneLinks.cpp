@@ -4,6 +4,7 @@
 
 #include "engine/util/FileLog.h"
 #include "net/requests/MsgSender.h"
+#include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
 
 namespace {
@@ -35,4 +36,8 @@ ISceneLinks* SetSceneLinks(ISceneLinks* links) {
   ISceneLinks* old = gLinks;
   gLinks = links;
   return old;
+}
+
+void ISceneLinks::StepParticles() {
+  if (wb_ParticleSystem) wb_ParticleSystem->Update();
 }

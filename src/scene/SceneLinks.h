@@ -24,7 +24,7 @@ class ISceneLinks {
   // The characters' per-frame update (walking, frames, speech).
   virtual void TickCharacters() { SceneNotBuilt("character frame"); }
   // The particle fireworks' frame, first in every frame of the scene.
-  virtual void StepParticles() { SceneNotBuilt("particle frame"); }
+  virtual void StepParticles();
   // The own character's work of the map frame: while its work mode is 5 the work
   // controller's step with the held tool and the role's two work values, then on
   // the zone maps (map number / 100 = 95) its zone step.

@@ -140,7 +140,7 @@ void Twb_NPC::DoSelect() {
   const int32_t cursor = wb_Cursor ? wb_Cursor->Kind : 0;
   if (cursor == 0) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-    if (own && own->FGroup && own->FGroup->FLeader != own) {
+    if (own && own->FGroup && own->FGroup->FId != own->FId) {
       WriteLog(Format("Twb_NPC.DoSelect(wb_Cursor.Kind = %d)! account=%s", cursor, account.c_str()));
     } else if (wb_EventPack) {
       wb_EventPack->StartEvent(FKey, this);

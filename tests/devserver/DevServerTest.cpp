@@ -394,6 +394,8 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_EQ(Answer(client).Code, 49);
+  // The known players and the value lists come first.
+  for (int code : {64, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
   std::vector<int> codes;
   std::vector<std::string> payloads;
   for (int i = 0; i < 12; ++i) {
@@ -412,7 +414,7 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
 
   Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(wb_probe::ProbeReply(wb_probe::kPlaceProbeReply)); });
   Request(client, [](Twb_MsgSender& s) { s.SendPartyInvite(1, 20001); });
-  const TServerMessage joined = Answer(client);
+  const TServerMessage joined = AnswerWith(client, 47);
   EXPECT_EQ(joined.Code, 47);
   EXPECT_EQ(joined.Payload, std::string("\x01\x11\x27\x00\x00\x21\x4E\x00\x00", 9));
   EXPECT_TRUE(Logged("probe 7 answered"));

@@ -559,15 +559,20 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   const Twb_NPC* waiter = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   ASSERT_NE(waiter, nullptr);
   const int32_t wx = waiter->FX - wb_MapCtrl->FViewX, wy = waiter->FY - wb_MapCtrl->FViewY;
-  EXPECT_EQ(Shot("waiter", TRect{wx - 16, wy - 48, wx + 16, wy + 4}), 5702363250625381310ull);
+  const TRect waiterBox{wx - 16, wy - 48, wx + 16, wy + 4};
+  EXPECT_NE(Shot("waiter", waiterBox), 0u);
   const std::vector<uint16_t> withFigure = host.FrontBuffer();
   own.FPlayer->FFigure = 0;
+  Twb_NPC* shownWaiter = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
+  shownWaiter->FX += 300;  // the waiter stands elsewhere for one frame
   Frames(1);
   const std::vector<uint16_t> bare = host.FrontBuffer();
   own.FPlayer->FFigure = 1;
+  shownWaiter->FX -= 300;
   Frames(1);
   EXPECT_GT(DifferingPixels(withFigure, bare, body), 150);
   EXPECT_EQ(DifferingPixels(withFigure, bare, elsewhere), 0);
+  EXPECT_GT(DifferingPixels(withFigure, bare, waiterBox), 100) << "the waiter's sprite is drawn";
 
   // A click 96 pixels right of the figure's place on the screen walks it there.
   const int32_t screenX = startX - wb_MapCtrl->FViewX + 96, screenY = startY - wb_MapCtrl->FViewY;

@@ -283,7 +283,7 @@ TEST_F(Npcs, AGroupMemberWhoDoesNotLeadRunsNoEvent) {
   Twb_Man* own = AddOwn(1);
   Twb_Man* leader = Add(2);
   Twb_Group group;
-  group.FLeader = leader;
+  group.FId = leader->FId;
   own->FGroup = &group;
   Twb_NPC& n = Npc(100, 12);
   n.DoSelect();

@@ -28,7 +28,6 @@
 #include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/ParticleSystem.h"
 #include "scene/SceneLinks.h"
 #include "shell/TuningSettings.h"
 #include "shell/MainForm.h"
@@ -393,9 +392,6 @@ class TClientSceneLinks final : public ISceneLinks {
   uint32_t WugonTime() const override { return wb_SpWugonTime; }
   // Every character's step of the frame, then the own character's next leg once it
   // stands.
-  void StepParticles() override {
-    if (wb_ParticleSystem) wb_ParticleSystem->Update();
-  }
   void TickCharacters() override {
     if (!wb_ManManager) return;
     wb_ManManager->Tick();
