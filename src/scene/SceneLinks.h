@@ -23,6 +23,8 @@ class ISceneLinks {
     SceneNotBuilt("far map change");
   }
   virtual std::string AccountName() const { return std::string(); }
+  // The game ends (a map the own character may not be on).
+  virtual void ExitGame() { SceneNotBuilt("ending the game"); }
   // The scene controller's game clock and daylight.
   virtual void UpdateClock();
   virtual void UpdateDaylight();

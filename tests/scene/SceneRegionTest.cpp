@@ -47,4 +47,27 @@ TEST(SceneRegion, AChangeToAnotherRegionGoesThroughTheStage) {
   SetSceneLinks(before);
 }
 
+struct ExitLinks : ISceneLinks {
+  int Exits = 0;
+  void ExitGame() override { ++Exits; }
+};
+
+TEST(SceneEnter, Maps1800And1801EndTheGameOfAnyoneButAGameMasterAndTheHomeAreaIsMarked) {
+  ExitLinks links;
+  ISceneLinks* before = SetSceneLinks(&links);
+  Twb_SceneCtrl scene;
+  scene.EnterScene(1800);
+  EXPECT_EQ(links.Exits, 1);
+  EXPECT_EQ(scene.FMapNo, 1800);  // the entry still runs
+  wb_GMFlag = 1;
+  scene.EnterScene(1801);
+  EXPECT_EQ(links.Exits, 1);
+  wb_GMFlag = 0;
+  scene.EnterScene(21005);
+  EXPECT_EQ(scene.FInHomeArea, 1);
+  scene.EnterScene(23005);
+  EXPECT_EQ(scene.FInHomeArea, 0);
+  SetSceneLinks(before);
+}
+
 }  // namespace

@@ -494,11 +494,15 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   ClickOn(form.FCreateButton);
   ASSERT_TRUE(Until([&] { return Seen("SendCreateRole") == 1; }));
   ASSERT_TRUE(Until([&] { return Seen("SendEnterWorld") == 1; }));
+  // The server answers with the world, and the client's requests of the world may
+  // follow the creation record: look the record up where it stands.
   const std::vector<TSeenRequest>& seen = server->Seen();
-  ASSERT_GE(seen.size(), 2u);
-  EXPECT_EQ(seen[seen.size() - 2].Name, "SendSessionCheck");
-  EXPECT_EQ(seen.back().Name, "SendEnterWorld");
-  EXPECT_EQ(seen.back().Message.substr(2), payload);
+  size_t at = 0;
+  while (at < seen.size() && seen[at].Name != "SendEnterWorld") ++at;
+  ASSERT_LT(at, seen.size());
+  ASSERT_GE(at, 1u);
+  EXPECT_EQ(seen[at - 1].Name, "SendSessionCheck");
+  EXPECT_EQ(seen[at].Message.substr(2), payload);
 }
 
 // The main road end to end: the intro, the login typed into its window, the world the

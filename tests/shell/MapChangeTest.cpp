@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Folders.h"
+#include "support/TempFolder.h"
 #include "world/Group.h"
 #include "world/Player.h"
 #include "WorldStageFixture.h"
@@ -117,6 +119,16 @@ TEST_F(MapChange, TheSkillAndSlotListsStoreTheirValuesAndAnswerProbes) {
   const std::string list = entry118(100, 1, 2, 7) + entry118(190, 1, 3, 0);
   for (size_t n = 0; n < list.size(); ++n) Handle(118, list.substr(0, n));
   EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(MapChange, AMissingServerFileIsLoggedNotRaised) {
+  TTempFolder folder;
+  const std::string before = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  EXPECT_NO_THROW(Ctrl().CheckServerIni());
+  folder.Put("server.ini", "[server]\n");
+  EXPECT_NO_THROW(Ctrl().CheckServerIni());
+  wb_ProgramFolder = before;
 }
 
 }  // namespace

@@ -307,6 +307,9 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
   }
   std::string AccountName() const override { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); }
+  void ExitGame() override {
+    if (wb_StageCtrl) wb_StageCtrl->ExitGame();
+  }
   bool FirstServerMode() const override { return Form1 && Form1->FEditionA; }
   bool WugonOpen() const override { return wb_SpWugonOpen != 0; }
   uint32_t WugonTime() const override { return wb_SpWugonTime; }
