@@ -30,6 +30,10 @@ class Twb_ControlForm : public Twb_Form {
   std::array<uint8_t, 23> FContestFlags{};
   // The name of the current map, set on every map entry.
   std::string FMapName;
+  // When the own character entered map 2496 (0 elsewhere), and the war value that
+  // every map outside the war maps resets.
+  uint32_t FMap2496Time = 0;
+  int32_t FWarValue = 0;
 };
 
 // The live window, or null.

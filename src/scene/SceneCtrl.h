@@ -167,6 +167,12 @@ class Twb_SceneCtrl {
   void AbortEffects();
   // A full-screen flash; kind 78 is the lightning.
   void ShowFlash(int32_t Kind);
+  // Two maps lie in the same region when their region groups are equal.
+  static int32_t GetRegionGroup(int32_t Map);
+  static bool IsSameRegion(int32_t MapA, int32_t MapB) { return GetRegionGroup(MapA) == GetRegionGroup(MapB); }
+  // Asks the server for the change to the pending map: the near change within the own
+  // map's region, the far one through the stage otherwise.
+  void RechangeScene();
   // Daylight falls on this map whatever its scene kind (the listed maps and the home
   // area 21000..22999).
   static bool IsLitMap(int32_t Map);

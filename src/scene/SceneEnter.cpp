@@ -12,6 +12,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -42,6 +43,10 @@ uint8_t Twb_SceneCtrl::SceneKindOfMap(int32_t Map, bool ReturningFromBattle) {
 }
 
 void Twb_SceneCtrl::EnterScene(uint16_t Map) {
+  // Maps 1800 and 1801 are the game masters' own: anyone else's game ends (the entry
+  // still runs to its end).
+  if (!wb_GMFlag && (Map == 1800 || Map == 1801)) SceneLinks().ExitGame();
+  FInHomeArea = Map / 1000 == 21 || Map / 1000 == 22 ? 1 : 0;
   FSceneWaiting = 0;
   FSceneKind = SceneKindOfMap(Map);
   if (wb_ControlForm) wb_ControlForm->FMapName = GetMapName(Map);

@@ -18,6 +18,13 @@ class ISceneLinks {
   virtual void ConfirmEntry() { SceneNotBuilt("entry confirmation"); }
   // A map change the server did not answer in time is requested again.
   virtual void ResendChange() { SceneNotBuilt("map change resend"); }
+  // The stage's change to a map of another region, and the account it logged in with.
+  virtual void SendChangeScene(int32_t /*x*/, int32_t /*y*/, int32_t /*dir*/, int32_t /*map*/) {
+    SceneNotBuilt("far map change");
+  }
+  virtual std::string AccountName() const { return std::string(); }
+  // The game ends (a map the own character may not be on).
+  virtual void ExitGame() { SceneNotBuilt("ending the game"); }
   // The scene controller's game clock and daylight.
   virtual void UpdateClock();
   virtual void UpdateDaylight();

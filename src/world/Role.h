@@ -129,6 +129,10 @@ class Twb_Role {
   void LoadEnterWorldData(TPayloadReader& R);
   // The 879-byte role block: every attribute, skill and art the block carries.
   void LoadRoleBlock(TPayloadReader& R);
+  // After the own character's death: the bag list appended to the (emptied) bag, the
+  // equipment and its looks cleared, the role block; the look block between them is
+  // cut out by the caller.
+  void LoadRoleData(TPayloadReader& R);
   // The bag list: a u16 count, then 5-byte entries, each put into the section its
   // item's kind picks. Entries beyond a section's room or the bag's limit, and items
   // without a record, are read and skipped.

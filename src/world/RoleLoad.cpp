@@ -205,6 +205,17 @@ void Twb_Role::LoadEnterWorldData(TPayloadReader& R) {
   SceneNotBuilt("the equipment attribute sums");
 }
 
+void Twb_Role::LoadRoleData(TPayloadReader& R) {
+  LoadBagList(R);
+  Twb_Man* own = OwnMan();
+  for (size_t i = 0; i < FEquip.size(); ++i) {
+    FEquip[i] = TRoleEquipSlot{};
+    if (own) own->SetEquipLook(static_cast<uint8_t>(i + 1), 0, 0, 0);
+  }
+  LoadRoleBlock(R);
+  SyncOwnFigure(false);
+}
+
 void Twb_Role::SyncOwnFigure(bool Followers) {
   Twb_Man* own = OwnMan();
   if (!own) return;

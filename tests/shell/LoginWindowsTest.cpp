@@ -520,11 +520,15 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   ClickOn(form.FCreateButton);
   ASSERT_TRUE(Until([&] { return Seen("SendCreateRole") == 1; }));
   ASSERT_TRUE(Until([&] { return Seen("SendEnterWorld") == 1; }));
+  // The server answers with the world, and the client's requests of the world may
+  // follow the creation record: look the record up where it stands.
   const std::vector<TSeenRequest>& seen = server->Seen();
-  ASSERT_GE(seen.size(), 2u);
-  EXPECT_EQ(seen[seen.size() - 2].Name, "SendSessionCheck");
-  EXPECT_EQ(seen.back().Name, "SendEnterWorld");
-  EXPECT_EQ(seen.back().Message.substr(2), payload);
+  size_t at = 0;
+  while (at < seen.size() && seen[at].Name != "SendEnterWorld") ++at;
+  ASSERT_LT(at, seen.size());
+  ASSERT_GE(at, 1u);
+  EXPECT_EQ(seen[at - 1].Name, "SendSessionCheck");
+  EXPECT_EQ(seen[at].Message.substr(2), payload);
 }
 
 // The main road end to end: the intro, the login typed into its window, the world the
@@ -685,7 +689,7 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   ASSERT_TRUE(Until([&] { return wb_Role1 && wb_Role1->FFame == 120; }));
-  EXPECT_EQ(wb_Role1->FMoney, 1500u);
+  EXPECT_EQ(wb_Role1->FSatiety, 80);
   EXPECT_EQ(wb_Role1->FLifeSkills[2].Level, 35);
   EXPECT_EQ(wb_ManManager->FOwnMan->FMapNo, 1000);
   Frames(5);
@@ -703,6 +707,33 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
   EXPECT_EQ(own->GetName(), "李逍遥");
   Frames(5);
   EXPECT_NE(Shot("village", kScreenRect), 0u);
+}
+
+// A new character from the creation window straight into the world: the server keeps
+// it and sends its entry, and the figure stands on the scenario's map with its name.
+TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
+  Login("fresh", "fresh1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  Frames(2);
+  Twb_NewRoleForm& form = *wb_NewRoleForm;
+  Ctrl().FRolledAttributes = {5, 11, 12, 13, 14, 15, 16};
+  Form1->FServerKindFlags = {};
+  form.ResetAttributes();
+  Click(155, 121);
+  ASSERT_FALSE(form.FChoosingMap);
+  ClickOn(form.FNameEdit);
+  Type("ab");
+  Key(VK_RETURN);
+  Type("c");
+  for (int i = 0; i < 5; ++i) ClickOn(form.FPlusButtons[0]);
+  ASSERT_EQ(form.FFreePoints, 0);
+  ClickOn(form.FCreateButton);
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  const Twb_Man& own = *wb_ManManager->FOwnMan;
+  EXPECT_EQ(own.GetName(), "ab");
+  EXPECT_EQ(own.FMapNo, 1000);
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 1000);
 }
 
 }  // namespace

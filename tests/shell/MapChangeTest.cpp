@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Folders.h"
+#include "hud/ControlForm.h"
+#include "net/requests/MsgSender.h"
+#include "support/TempFolder.h"
 #include "world/Group.h"
 #include "world/Player.h"
 #include "WorldStageFixture.h"
@@ -117,6 +121,43 @@ TEST_F(MapChange, TheSkillAndSlotListsStoreTheirValuesAndAnswerProbes) {
   const std::string list = entry118(100, 1, 2, 7) + entry118(190, 1, 3, 0);
   for (size_t n = 0; n < list.size(); ++n) Handle(118, list.substr(0, n));
   EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(MapChange, AMissingServerFileIsLoggedNotRaised) {
+  TTempFolder folder;
+  const std::string before = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  EXPECT_NO_THROW(Ctrl().CheckServerIni());
+  folder.Put("server.ini", "[server]\n");
+  EXPECT_NO_THROW(Ctrl().CheckServerIni());
+  wb_ProgramFolder = before;
+}
+
+TEST_F(MapChange, Map2496IsTimedAndMap66EndsTheStall) {
+  Twb_ControlForm panel;
+  Twb_ControlForm* before = wb_ControlForm;
+  wb_ControlForm = &panel;
+  panel.FWarValue = 5;
+  Ctrl().DispatchServerMessage(8, MapEnter(2496, 300, 300, 4));
+  EXPECT_EQ(panel.FMap2496Time, wb_NowTime);
+  EXPECT_EQ(panel.FWarValue, 0);
+  Sent();
+  Twb_MsgSender sender;
+  Twb_MsgSender* beforeSender = wb_MsgSender;
+  if (!wb_MsgSender) wb_MsgSender = &sender;
+  wb_Role1->FAutoMode = 1;
+  Ctrl().DispatchServerMessage(8, MapEnter(66, 300, 300, 4));
+  EXPECT_EQ(panel.FMap2496Time, 0u);
+  EXPECT_EQ(wb_Role1->FAutoMode, 0);
+  bool stall = false;
+  std::string seen;
+  for (const std::string& m : Sent()) {
+    stall = stall || m == std::string("\xA0\x19", 2);
+    seen += std::to_string(static_cast<uint8_t>(m[0])) + " ";
+  }
+  EXPECT_TRUE(stall) << seen;
+  wb_MsgSender = beforeSender;
+  wb_ControlForm = before;
 }
 
 }  // namespace

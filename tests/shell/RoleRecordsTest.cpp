@@ -157,6 +157,29 @@ TEST_F(RoleRecords, SectSkillNotesReachOnlyLiveUnitsInUse) {
   EXPECT_EQ(wb_Role1->FBattleEntryMark1, 1);
 }
 
+TEST_F(RoleRecords, LettersLeavingTheSectAndArtSwitches) {
+  Handle(119, U16(58119) + U16(1) + std::string{0, 1} + U16(500) + U16(1) + std::string{0, 1});
+  EXPECT_EQ(notices, std::vector<std::string>{"你的师父寄警告函给你  "});
+  notices.clear();
+  Own()->FPlayer->FSectId = 9;
+  Own()->FPlayer->SetSectName("Blade");
+  Handle(124, std::string(1, 3));
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(Own()->FPlayer->FSectId, 9);
+  Handle(124, std::string(1, 1));
+  EXPECT_EQ(notices, std::vector<std::string>{"你已经脱离门派"});
+  EXPECT_EQ(Own()->FPlayer->FSectId, 0);
+  EXPECT_EQ(Own()->FPlayer->FSectName, "");
+  notices.clear();
+  wb_Role1->FArtSlots[3] = 77;
+  Handle(110, std::string(1, 3) + U16(77));
+  EXPECT_EQ(notices, std::vector<std::string>{"武功切换失败, 请稍候再试"});
+  Handle(110, std::string(1, 3) + U16(78));
+  EXPECT_EQ(wb_Role1->FArtSlots[3], 78);
+  Handle(110, std::string(1, 15) + U16(79));  // no slot 15: nothing changes
+  EXPECT_EQ(notices.size(), 1u);
+}
+
 // Every handler of these messages, cut at every length and with random bytes, keeps
 // the stage and faults nowhere (the sanitizers watch).
 TEST_F(RoleRecords, EveryCutAndMutationOfTheirMessagesIsHandled) {
@@ -183,6 +206,9 @@ TEST_F(RoleRecords, EveryCutAndMutationOfTheirMessagesIsHandled) {
       {110, std::string(1, 3) + U16(77)},
       {146, std::string(1, 0) + U32(100) + U16(3) + "abc"},
       {148, U32(5) + std::string(1, 0)},
+      {119, U16(58119) + U16(1) + std::string{0, 1}},
+      {124, std::string(1, 1)},
+      {169, std::string(1, 2)},
   };
   uint32_t seed = 99;
   for (const auto& [code, payload] : messages) {

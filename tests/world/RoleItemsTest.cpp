@@ -4,6 +4,8 @@
 
 #include "WorldFixture.h"
 #include "engine/tables/ItemTable.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "net/PayloadReader.h"
 #include "world/Role.h"
 
 namespace {
@@ -101,6 +103,31 @@ TEST_F(RoleItems, SingleValuesKeepToTheirFieldsWidth) {
   EXPECT_FALSE(role.SetStatusOrArtSlot(85, 15, 1));
   EXPECT_TRUE(role.SetStatusOrArtSlot(62, 27, -3));
   EXPECT_EQ(role.FStatus[27], -3);
+}
+
+TEST_F(RoleItems, AfterADeathTheBagIsAppendedAndTheEquipmentAndItsLooksCleared) {
+  Twb_Man* own = AddOwn(10001);
+  wb_Role1 = &role;
+  Put(1, 0, kItem, 9);
+  role.FEquip[0] = {kItem, 3, 9, 0};
+  own->SetEquipLook(1, kItem, 3, 9);
+  TEnterWorldSpec spec;
+  spec.Money = 321;
+  spec.GoodEvilWire = 1990;
+  std::string message = std::string{1, 0} + std::string{static_cast<char>(kItem & 0xFF), static_cast<char>(kItem >> 8)} +
+                        std::string{4, 0, 8} + WriteRoleBlock(spec);
+  TPayloadReader r(message, 29);
+  role.LoadRoleData(r);
+  EXPECT_EQ(role.FBagCount, 2);  // appended
+  EXPECT_EQ(role.FEquip[0].Item, 0);
+  EXPECT_EQ(own->FLook1.Item, 0);
+  EXPECT_EQ(role.FMoney, 321u);
+  EXPECT_EQ(own->FMorality, -10);
+  for (size_t n = 0; n < message.size(); ++n) {
+    TPayloadReader cut(std::string_view(message).substr(0, n), 29);
+    EXPECT_THROW(role.LoadRoleData(cut), TPayloadError) << n;
+  }
+  wb_Role1 = nullptr;
 }
 
 }  // namespace

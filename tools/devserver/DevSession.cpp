@@ -572,14 +572,14 @@ void TDevSession::SendWalkerEmotes(const TScenarioAccount& a) {
 
 void TDevSession::SendValueLists() {
   auto value5 = [](uint32_t v) { return std::string(1, '\x01') + U32Bytes(v); };
-  // Attributes: fame 120 and money 1500.
-  Send(123, std::string(1, static_cast<char>(61)) + value5(120) + std::string(1, static_cast<char>(60)) + value5(1500));
+  // Attributes: fame 120 and satiety 80.
+  Send(123, std::string(1, static_cast<char>(61)) + value5(120) + std::string(1, static_cast<char>(52)) + value5(80));
   // Life skill 2 at level 35 (its title shows on the figure) with 800 experience.
   Send(118, std::string{static_cast<char>(190), 2, 1} + value5(35) + std::string{static_cast<char>(190), 2, 2} +
                 value5(800));
   // The first martial-art slot holds art 7.
   Send(114, std::string{static_cast<char>(85), 0} + value5(7));
-  Log("   value lists: fame, money, a life skill and a martial-art slot");
+  Log("   value lists: fame, satiety, a life skill and a martial-art slot");
 }
 
 void TDevSession::OnWalkEnd(int x, int y) {
@@ -641,5 +641,6 @@ void TDevSession::OnEnterWorld(const std::string& m) {
     a->Figure = figure;
   }
   FStage = TStage::WorldRequested;
-  Log("   the world itself is not sent yet");
+  // A character made (or kept) enters the world like any other.
+  if (a->HasCharacter()) SendWorld(*a);
 }

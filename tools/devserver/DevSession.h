@@ -10,11 +10,11 @@
 //   password set (14)        -> code 22 value 1 (or 0 when the current one is wrong)
 //   re-roll (76 03)          -> code 90 sub-code 3 with the next attribute roll
 //   name check (20)          -> code 37: 0 free, 1 taken
-//   enter world (19)         -> the new character's record is kept; a character's
-//                               entry is answered with codes 30, 49, 64 (the
-//                               known-player records), the value lists 123, 118
-//                               and 114, then the walkers, their
-//                               emotes, the map effects and the account's lists
+//   enter world (19)         -> the new character's record is kept (unless its name
+//                               is taken); an account with a character enters the
+//                               world: codes 30, 49, 64 (the known-player records),
+//                               the value lists 123, 118 and 114, then the walkers,
+//                               their emotes, the map effects and the account's lists
 //   walk (07 01), walk report (06)
 //                            -> a walk that ends at a door of the scenario changes
 //                               map (codes 8 and 49) to the door's other side

@@ -215,20 +215,17 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else {
         ok = false;
       }
-    } else if (section == "map") {
-      ok = (key == "number" || key == "x" || key == "y" || key == "door_x" || key == "door_y") &&
-           ParseNumber(value, 0, 65535, n);
-      if (ok)
-        (key == "number" ? s.Map : key == "x" ? s.MapX : key == "y" ? s.MapY : key == "door_x" ? s.MapDoorX
-                                                                                                 : s.MapDoorY) =
-            static_cast<int>(n);
-    } else if (section == "scene") {
-      ok = (key == "number" || key == "x" || key == "y" || key == "door_x" || key == "door_y") &&
-           ParseNumber(value, 0, 65535, n);
-      if (ok)
-        (key == "number" ? s.Scene : key == "x" ? s.SceneX : key == "y" ? s.SceneY : key == "door_x" ? s.SceneDoorX
-                                                                                                     : s.SceneDoorY) =
-            static_cast<int>(n);
+    } else if (section == "map" || section == "scene") {
+      // The same five keys for both places.
+      const bool map = section == "map";
+      int* field = key == "number"   ? (map ? &s.Map : &s.Scene)
+                   : key == "x"      ? (map ? &s.MapX : &s.SceneX)
+                   : key == "y"      ? (map ? &s.MapY : &s.SceneY)
+                   : key == "door_x" ? (map ? &s.MapDoorX : &s.SceneDoorX)
+                   : key == "door_y" ? (map ? &s.MapDoorY : &s.SceneDoorY)
+                                     : nullptr;
+      ok = field && ParseNumber(value, 0, 65535, n);
+      if (ok) *field = static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();
       if (key == "name") {

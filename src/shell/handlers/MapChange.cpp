@@ -5,6 +5,7 @@
 #include "engine/util/FrameClock.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
 #include "shell/stage/StageCtrl.h"
@@ -65,11 +66,14 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
     mans->FCarriedOwn.HorseKind = own->FHorse ? own->FHorse->FKind : 0;
     mans->FCarriedOwn.Riding = own->FRiding;
   }
+  if (wb_ControlForm) wb_ControlForm->FMap2496Time = m == 2496 ? wb_NowTime : 0;
+  if (m == 17347 && wb_Role1) wb_Role1->FEventFlag = 0;
   if (IsWarKind19Map(m)) {
     NotBuilt("the war-kind-19 map's panels");
     if (wb_Role1) wb_Role1->FEventFlag = 0;
-  } else if (m == 17347 && wb_Role1) {
-    wb_Role1->FEventFlag = 0;
+  } else if (wb_ControlForm) {
+    // The war's member record and HUD come with the war maps.
+    wb_ControlForm->FWarValue = 0;
   }
   if (scene->FSceneKind == 2) NotBuilt("leaving the battle view");
   // What belongs to the old map leaves with it; the managers of groups, projectiles,
@@ -94,7 +98,12 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
     own->FAltFigure = 1;
     own->FAltFigureCode = 10102;
   }
-  if (m == 66 && wb_Role1) wb_Role1->FAutoMode = 0;
+  if (m == 66) {
+    // No automatic work, no furnace and no stall on this map.
+    if (wb_Role1) wb_Role1->FAutoMode = 0;
+    if (wb_MsgSender) wb_MsgSender->SendStallMsg(25, std::string());
+    NotBuilt("closing the furnace and stall windows");
+  }
 }
 
 void Twb_StageCtrl::OnManJump(const std::string& payload) {

@@ -1,5 +1,6 @@
-// Small answers of the server: a martial-art switch (110), a stored-value card (146)
-// and the referrer question (148).
+// Small answers of the server: a martial-art switch (110), the master's letters (119),
+// leaving a sect (124), a stored-value card (146), the referrer question (148) and the
+// contest sign-up (169).
 #include <string>
 
 #include "battle/DZ_Fight.h"
@@ -9,6 +10,9 @@
 #include "shell/stage/StageCtrl.h"
 #include "ui/MessageForm.h"
 #include "ui/TextInputForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
 #include "world/Role.h"
 
 void Twb_StageCtrl::OnWugonSwitchResult(const std::string& payload) {
@@ -58,4 +62,62 @@ void Twb_StageCtrl::OnAskReferrer(const std::string& payload) {
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入给你正式版游戏光碟的玩家ID",
                               [this](bool ok, const std::string& text) { AnswerReferrer(ok, text); });
+}
+
+void Twb_StageCtrl::OnMasterWarning(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint16_t item = r.U16("an item");
+    r.U16("a value");
+    r.U8("a tag");
+    r.U8("a count");
+    // The pieces reach the bag with its entry operations.
+    NotBuilt("Twb_Role.AddBagItem");
+    if (item == 58119) AddNotice("你的师父寄警告函给你  ");
+  }
+}
+
+void Twb_StageCtrl::OnSectLeft(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t result = r.U8("the result");
+  const auto leave = [this] {
+    NotBuilt("Twb_Role.RemoveItemEntries");  // the four warning letters
+    AddNotice("你已经脱离门派");
+    NotBuilt("Twb_StageCtrl.RemoveSectTokens");
+  };
+  const auto clearMembership = [] {
+    if (!wb_Role1) return;
+    wb_Role1->SetSectId(0);
+    if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr; own && own->FPlayer)
+      own->FPlayer->SetSectName("");
+  };
+  switch (result) {
+    case 1:
+      leave();
+      NotBuilt("Twb_Role.ScaleSectSkills");
+      clearMembership();
+      break;
+    case 2: AddNotice("无法背叛门派"); break;
+    case 3: NotBuilt("Twb_Role.ScaleSectSkills"); break;
+    case 4:
+      NotBuilt("Twb_Role.ScaleSectSkills");
+      NotBuilt("Twb_StageCtrl.RemoveSectTokens");
+      AddNotice("你已经脱离门派");
+      break;
+    case 5:
+      leave();
+      clearMembership();
+      break;
+    default: break;
+  }
+}
+
+void Twb_StageCtrl::OnRaceMessage(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t sub = r.SubCode();
+  if (sub == 2) {
+    if (wb_MessageForm) wb_MessageForm->ShowMessage("报名失败！");
+    return;
+  }
+  NotBuilt(sub == 1 ? "Twb_JoinRaceForm.ShowAccount" : "HandleContestMessage");
 }

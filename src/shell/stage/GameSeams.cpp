@@ -387,6 +387,16 @@ class TClientSceneLinks final : public ISceneLinks {
   void ConfirmEntry() override {
     if (wb_StageCtrl) wb_StageCtrl->OnWorldLoaded(std::string());
   }
+  void ResendChange() override {
+    if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
+  }
+  void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
+    if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
+  }
+  std::string AccountName() const override { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); }
+  void ExitGame() override {
+    if (wb_StageCtrl) wb_StageCtrl->ExitGame();
+  }
   bool FirstServerMode() const override { return Form1 && Form1->FEditionA; }
   bool WugonOpen() const override { return wb_SpWugonOpen != 0; }
   uint32_t WugonTime() const override { return wb_SpWugonTime; }
