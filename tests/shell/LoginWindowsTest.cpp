@@ -568,11 +568,11 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   const std::vector<uint16_t> withFigure = host.FrontBuffer();
   own.FPlayer->FFigure = 0;
   Twb_NPC* shownWaiter = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
-  shownWaiter->FX += 300;  // the waiter stands elsewhere for one frame
+  shownWaiter->FX += 3000;  // the waiter stands off the screen for one frame
   Frames(1);
   const std::vector<uint16_t> bare = host.FrontBuffer();
   own.FPlayer->FFigure = 1;
-  shownWaiter->FX -= 300;
+  shownWaiter->FX -= 3000;
   Frames(1);
   EXPECT_GT(DifferingPixels(withFigure, bare, body), 150);
   EXPECT_EQ(DifferingPixels(withFigure, bare, elsewhere), 0);
