@@ -234,13 +234,23 @@ struct PrisonLog : MsgSender {
     wb_ProgramFolder = savedProgramFolder;
     MsgSender::TearDown();
   }
+  // The log with each line's date and time (19 characters) checked for its form and
+  // then left out, so that a second boundary between the call and the check does not
+  // matter.
   std::string Log() {
     std::string text;
     ReadWholeFile(wb_ProgramFolder + "QOR_GM_Prison.txt", text);
+    const std::string mark = "被关时间:";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + mark.size())) {
+      const std::string when = text.substr(at + mark.size(), 19);
+      EXPECT_EQ(when.size(), 19u);
+      EXPECT_EQ(when.substr(0, 2), LocalDateTimeToStr(Now()).substr(0, 2));
+      text.erase(at + mark.size(), when.size());
+    }
     return text;
   }
   std::string Line(const std::string& name, const std::string& id, const std::string& days) {
-    return name + "   ID:" + id + "    被关时间:" + LocalDateTimeToStr(Now()) + "    天数: " + days + "天\r\n";
+    return name + "   ID:" + id + "    被关时间:" + "    天数: " + days + "天\r\n";
   }
 };
 
