@@ -13,6 +13,8 @@
 #include "net/ServerProbes.h"
 #include "net/requests/MsgSender.h"
 #include "ui/MessageForm.h"
+#include "scene/Ozm_LetCharFire.h"
+#include "world/Man.h"
 #include "world/Role.h"
 #include "OthersFixture.h"
 
@@ -273,3 +275,29 @@ TEST(FireworkBurst, ByTheTextLength) {
 }
 
 }  // namespace
+
+// A speaker on the map says a line of the near channel over his head as well as in
+// the chat.
+TEST_F(ChatMessages, ANearLineShowsOverTheSpeakersHead) {
+  Known(5001, "张三");
+  Twb_Man& speaker = OnMap(5001, "张三");
+  Dispatch(4, Chat4(7, 5001, "客官里边请"));
+  ASSERT_EQ(Chat().size(), 1u);
+  EXPECT_EQ(speaker.FSpeechText, "客官里边请");
+}
+
+// Code 177 kinds 2 and 3 start text fireworks: at the point, and over the own figure
+// with rockets by the text's length; an eleventh while ten show is dropped.
+TEST_F(ChatMessages, TextFireworksAtAPointAndOverTheOwnFigure) {
+  wb_TextFireShow.Clear();
+  Dispatch(177, U8(2) + U32(1200) + U32(900) + U8(3) + U8(0) + "恭喜发财");
+  EXPECT_EQ(wb_TextFireShow.Active, 1);
+  EXPECT_EQ(wb_TextFireShow.TextLength[0], 8);
+  Dispatch(177, U8(3) + std::string(40, 'a'));
+  EXPECT_EQ(wb_TextFireShow.TextLength[1], 40);
+  for (int i = 0; i < 8; ++i) Dispatch(177, U8(3) + "x");
+  EXPECT_EQ(wb_TextFireShow.FreeSlot(), -1);
+  Dispatch(177, U8(3) + "dropped");
+  for (int32_t length : wb_TextFireShow.TextLength) EXPECT_NE(length, 7);
+  wb_TextFireShow.Clear();
+}

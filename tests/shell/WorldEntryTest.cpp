@@ -125,7 +125,9 @@ TEST_F(WorldEntry, EveryCutAndMutationIsHandledWithoutAFault) {
     EXPECT_EQ(Ctrl().FStage, 3);
     // The scene is entered only once the whole message is there.
     EXPECT_EQ(wb_SceneCtrl->FMapNo, 0);
-    if (n >= lookEnd) EXPECT_EQ(Own().GetMapNo(), 1000);
+    if (n >= lookEnd) {
+      EXPECT_EQ(Own().GetMapNo(), 1000);
+    }
   }
   uint32_t seed = 12345;
   for (int i = 0; i < 400; ++i) {

@@ -121,7 +121,9 @@ TEST_F(WalkWorld, EvenPointsUntilArrivalAndNeverBack) {
   for (int t = 0; t < 200 && m->FAction == 1; ++t) {
     wb_NowTime += 1;
     m->Tick();
-    if (m->FAction == 1) EXPECT_EQ((m->FX + m->FY) % 2, 0) << "x " << m->FX;
+    if (m->FAction == 1) {
+      EXPECT_EQ((m->FX + m->FY) % 2, 0) << "x " << m->FX;
+    }
     EXPECT_LE(m->FX, 15);
   }
   EXPECT_EQ(m->FX, 15);

@@ -78,9 +78,9 @@ int32_t OwnMap() {
 
 std::string OwnName() { return wb_Role1 ? wb_Role1->GetName() : std::string(); }
 
-// The speech line over a character comes with the characters' own looks.
-void ShowSpeech(Twb_Man* man, const std::string&) {
-  if (man) LogNotBuilt("The speech line over a character (Twb_Man.ShowSpeech)");
+// The line a character says on the near channels shows over its head.
+void ShowSpeech(Twb_Man* man, const std::string& text) {
+  if (man) man->ShowSpeech(text, true);
 }
 
 // History channels of the chat lines by chat channel (0: no line).

@@ -5,10 +5,13 @@
 #include "engine/tables/ItemTable.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
+#include "scene/Ozm_LetCharFire.h"
 #include "scene/SceneNotBuilt.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -19,13 +22,7 @@ std::string ItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name);
 
 }  // namespace
 
-int Twb_StageCtrl::FireworkBurstCount(size_t textBytes) {
-  const size_t eighths = textBytes / 8;
-  if (eighths < 4) return 8;
-  if (eighths < 8) return 16;
-  if (eighths < 12) return 24;
-  return 32;
-}
+int Twb_StageCtrl::FireworkBurstCount(size_t textBytes) { return TTextFireShow::RocketsForLength(textBytes); }
 
 void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
@@ -39,19 +36,19 @@ void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
     c = r.U8("c");
   }
   const std::string text = r.Rest();
-  // The map view's screen effect and the fireworks come with the map's effects; the
-  // message is read whole and each start is named.
+  // The map view's screen effect and its fireworks come with the map view's effect
+  // groups; the text fireworks are the map effects' own.
   switch (kind) {
     case 1:
       SceneNotBuilt("the screen effect from step 1000, and fireworks of colour " + std::to_string(c) + " kind " +
                     std::to_string(d) + " at " + std::to_string(x) + "," + std::to_string(y));
       return;
     case 2:
-      SceneNotBuilt("a text firework (style 1, colour " + std::to_string(d) + ") with a burst of 8 particles");
+      wb_TextFireShow.Start(1, static_cast<int32_t>(x), static_cast<int32_t>(y), d, text, 8);
       return;
     case 3:
-      SceneNotBuilt("a text firework over the own figure (style 2, colour 5) with a burst of " +
-                    std::to_string(FireworkBurstCount(text.size())) + " particles");
+      if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr)
+        wb_TextFireShow.Start(2, own->GetX(), own->GetY(), 5, text, FireworkBurstCount(text.size()));
       return;
     case 4:
       SceneNotBuilt("the screen effect from step 0");
