@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "battle/KTime.h"
 
@@ -16,6 +15,7 @@ struct TDZ_Unit {
   std::string FName;
   KTime FSectTimer;  // the sect skill's effect on the unit
   uint8_t FMove = 0;
+  uint8_t FSide = 0;  // the side the unit fights on; the chat's war tags read it
   // Of the first unit only: its sect-skill byte, the automatic qi gathering and the
   // action value the battle messages set.
   uint8_t FSectSkill = 0;
@@ -29,13 +29,6 @@ class TDZ_Fight {
 
   uint8_t FBattleKind = 0;
   int32_t FBattleMap = 0;  // the battle's map number
-  // Who fights, as the chat's side tags read them; combatant 0 is the own unit.
-  struct TCombatant {
-    int32_t Id = 0;
-    std::string Name;
-    uint8_t Side = 0;
-  };
-  std::vector<TCombatant> FCombatants;
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
 };

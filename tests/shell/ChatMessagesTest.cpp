@@ -160,12 +160,18 @@ TEST_F(ChatMessages, SideTagsNeedTheWarHudAndTheBattleAndNeverReadAMissingOne) {
   wb_Warkind19Form = &hud;
   Dispatch(4, Chat4(1, 5001, "冲"));  // the HUD, but no battle
   TDZ_Fight fight;
-  fight.FCombatants = {{kOwn, "Hero", 1}, {5001, "将军", 1}};
+  fight.FUnitCount = 2;
+  fight.FUnits[0].FId = kOwn;
+  fight.FUnits[0].FName = "Hero";
+  fight.FUnits[0].FSide = 1;
+  fight.FUnits[1].FId = 5001;
+  fight.FUnits[1].FName = "将军";
+  fight.FUnits[1].FSide = 1;
   wb_DZ_Fight = &fight;
   Dispatch(4, Chat4(1, 5001, "冲"));
   Own().SetMapNo(17128);
   Dispatch(4, Chat4(1, 5001, "冲"));
-  fight.FCombatants[1].Side = 2;  // the other side: no tag
+  fight.FUnits[1].FSide = 2;  // the other side: no tag
   Dispatch(4, Chat4(1, 5001, "冲"));
   wb_Warkind19Form = nullptr;
   wb_DZ_Fight = nullptr;

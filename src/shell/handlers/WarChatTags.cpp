@@ -2,6 +2,7 @@
 // by his combatant's name or his hero's, after the tag of his side. Every record read
 // here may be missing (no war HUD, no battle, an empty place): the speaker then gets
 // no tag and his line is shown as on any other map.
+#include <algorithm>
 #include <string>
 
 #include "battle/DZ_Fight.h"
@@ -20,10 +21,12 @@ bool IsBannerMap(int32_t map) {
   return In(map, 17128, 17129) || In(map, 17164, 17172) || In(map, 17174, 17175) || In(map, 17316, 17333);
 }
 
-const TDZ_Fight::TCombatant* Combatant(int32_t id) {
-  if (!wb_DZ_Fight) return nullptr;
-  for (const auto& c : wb_DZ_Fight->FCombatants)
-    if (c.Id == id) return &c;
+// The battle's units in use; the first is the own unit.
+int32_t UnitCount() { return wb_DZ_Fight ? std::min<int32_t>(wb_DZ_Fight->FUnitCount, TDZ_Fight::kUnits) : 0; }
+
+const TDZ_Unit* Combatant(int32_t id) {
+  for (int32_t i = 0; i < UnitCount(); ++i)
+    if (wb_DZ_Fight->FUnits[static_cast<size_t>(i)].FId == id) return &wb_DZ_Fight->FUnits[static_cast<size_t>(i)];
   return nullptr;
 }
 
@@ -34,14 +37,13 @@ bool Twb_StageCtrl::WarSideLine(int32_t speaker, const std::string& text, std::s
   if (!own) return false;
   const int32_t map = own->GetMapNo();
   if (wb_Warkind19Form && wb_Warkind19Form->HasMember(speaker)) {
-    if (const TDZ_Fight::TCombatant* c = Combatant(speaker)) {
+    if (const TDZ_Unit* c = Combatant(speaker)) {
       if (In(map, 17001, 17004)) {
-        Line = "<雁门关> " + c->Name + ": " + text;
+        Line = "<雁门关> " + c->FName + ": " + text;
         return true;
       }
-      const auto& all = wb_DZ_Fight->FCombatants;
-      if (IsBannerMap(map) && !all.empty() && c->Side == all.front().Side) {
-        Line = (c->Side == 1 ? "<日月神教> " : "<沧浪孤舟> ") + c->Name + ": " + text;
+      if (IsBannerMap(map) && c->FSide == wb_DZ_Fight->FUnits[0].FSide) {
+        Line = (c->FSide == 1 ? "<日月神教> " : "<沧浪孤舟> ") + c->FName + ": " + text;
         return true;
       }
     }
