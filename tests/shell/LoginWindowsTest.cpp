@@ -574,8 +574,11 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   own.FPlayer->FFigure = 1;
   shownWaiter->FX -= 3000;
   Frames(1);
-  EXPECT_GT(DifferingPixels(withFigure, bare, body), 150);
-  EXPECT_EQ(DifferingPixels(withFigure, bare, elsewhere), 0);
+  // The map keeps moving between the two frames (falling snow, walking NPCs), so a box
+  // of the same size elsewhere is the measure of what changes anyway.
+  const int bodyChange = DifferingPixels(withFigure, bare, body);
+  EXPECT_GT(bodyChange, 150);
+  EXPECT_LT(DifferingPixels(withFigure, bare, elsewhere) * 3, bodyChange);
   EXPECT_GT(DifferingPixels(withFigure, bare, waiterBox), 100) << "the waiter's sprite is drawn";
 
   // A click 96 pixels right of the figure's place on the screen walks it there.
