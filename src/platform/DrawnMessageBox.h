@@ -38,9 +38,16 @@ class TDrawnMessageBox {
   static constexpr int kTextWidth = 560;
   static constexpr int kMaxLines = 24;
 
+  // The pieces the host's other drawn dialogs share, all in the box font:
+  // the width of a text, a text drawn at (x, y) from its top left, a paragraph cut
+  // into lines no wider than a width between characters (never inside a double-byte
+  // one), and a one-pixel frame.
+  static int TextWidth(const std::string& text);
+  static void DrawText(TDirectDrawSurface& surface, int x, int y, const std::string& text, uint16_t colour);
+  static void Wrap(const std::string& paragraph, int width, std::vector<std::string>& lines);
+  static void FrameRect(TDirectDrawSurface& surface, const TRect& r, uint16_t colour);
+
  private:
-  int TextWidth(const std::string& line) const;
-  void DrawText(TDirectDrawSurface& surface, int x, int y, const std::string& text, uint16_t colour) const;
 
   std::string FCaption;
   std::vector<std::string> FLines;
