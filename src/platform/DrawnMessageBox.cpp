@@ -12,13 +12,6 @@ constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 14;
 constexpr int kMinWidth = 260;
 
-constexpr uint16_t kFace = 0xC618;     // light grey
-constexpr uint16_t kFrame = 0x2104;    // near black
-constexpr uint16_t kTitle = 0x0010;    // navy
-constexpr uint16_t kTitleText = 0xFFFF;
-constexpr uint16_t kText = 0x0000;
-constexpr uint16_t kButtonFace = 0xE73C;
-
 }  // namespace
 
 TDrawnMessageBox::TDrawnMessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags)

@@ -12,13 +12,13 @@ constexpr int kTextPad = 4;
 constexpr int kButtonTop = 20;
 constexpr int kButtonHeight = 20;
 
-constexpr uint16_t kFace = 0xC618;   // light grey
-constexpr uint16_t kFrame = 0x2104;  // near black
-constexpr uint16_t kTitle = 0x0010;  // navy
-constexpr uint16_t kTitleText = 0xFFFF;
-constexpr uint16_t kText = 0x0000;
+constexpr uint16_t kFace = TDrawnMessageBox::kFace;
+constexpr uint16_t kFrame = TDrawnMessageBox::kFrame;
+constexpr uint16_t kTitle = TDrawnMessageBox::kTitle;
+constexpr uint16_t kTitleText = TDrawnMessageBox::kTitleText;
+constexpr uint16_t kText = TDrawnMessageBox::kText;
+constexpr uint16_t kButtonFace = TDrawnMessageBox::kButtonFace;
 constexpr uint16_t kField = 0xFFFF;
-constexpr uint16_t kButtonFace = 0xE73C;
 constexpr uint16_t kTrack = 0xDEFB;
 constexpr uint16_t kThumb = 0x8410;
 
