@@ -12,42 +12,6 @@ constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 14;
 constexpr int kMinWidth = 260;
 
-constexpr uint16_t kFace = 0xC618;     // light grey
-constexpr uint16_t kFrame = 0x2104;    // near black
-constexpr uint16_t kTitle = 0x0010;    // navy
-constexpr uint16_t kTitleText = 0xFFFF;
-constexpr uint16_t kText = 0x0000;
-constexpr uint16_t kButtonFace = 0xE73C;
-
-// Cuts a paragraph into lines no wider than the text width, between characters
-// (never inside a double-byte one).
-void Wrap(const std::string& paragraph, std::vector<std::string>& lines) {
-  std::string line;
-  size_t i = 0;
-  const IBoxFont& font = BoxFont();
-  int used = 0;
-  while (i < paragraph.size()) {
-    const IBoxFont::TGlyph g = font.Glyph(std::string_view(paragraph).substr(i));
-    const size_t n = std::max<size_t>(1, std::min(g.Bytes, paragraph.size() - i));
-    if (used + g.Advance > TDrawnMessageBox::kTextWidth && !line.empty()) {
-      lines.push_back(line);
-      line.clear();
-      used = 0;
-    }
-    line.append(paragraph, i, n);
-    used += g.Advance;
-    i += n;
-  }
-  lines.push_back(line);
-}
-
-void FrameRect(TDirectDrawSurface& s, const TRect& r, uint16_t colour) {
-  s.FillRect(TRect{r.Left, r.Top, r.Right, r.Top + 1}, colour);
-  s.FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom}, colour);
-  s.FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, colour);
-  s.FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom}, colour);
-}
-
 }  // namespace
 
 TDrawnMessageBox::TDrawnMessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags)
@@ -62,7 +26,7 @@ TDrawnMessageBox::TDrawnMessageBox(const std::string& gbkText, const std::string
       continue;
     }
     if (c == '\r' && i + 1 < gbkText.size() && gbkText[i + 1] == '\n') ++i;
-    Wrap(paragraph, lines);
+    Wrap(paragraph, kTextWidth, lines);
     paragraph.clear();
   }
   if (lines.size() > static_cast<size_t>(kMaxLines)) {
@@ -95,7 +59,34 @@ TDrawnMessageBox::TDrawnMessageBox(const std::string& gbkText, const std::string
   }
 }
 
-int TDrawnMessageBox::TextWidth(const std::string& line) const {
+void TDrawnMessageBox::Wrap(const std::string& paragraph, int width, std::vector<std::string>& lines) {
+  std::string line;
+  size_t i = 0;
+  const IBoxFont& font = BoxFont();
+  int used = 0;
+  while (i < paragraph.size()) {
+    const IBoxFont::TGlyph g = font.Glyph(std::string_view(paragraph).substr(i));
+    const size_t n = std::max<size_t>(1, std::min(g.Bytes, paragraph.size() - i));
+    if (used + g.Advance > width && !line.empty()) {
+      lines.push_back(line);
+      line.clear();
+      used = 0;
+    }
+    line.append(paragraph, i, n);
+    used += g.Advance;
+    i += n;
+  }
+  lines.push_back(line);
+}
+
+void TDrawnMessageBox::FrameRect(TDirectDrawSurface& s, const TRect& r, uint16_t colour) {
+  s.FillRect(TRect{r.Left, r.Top, r.Right, r.Top + 1}, colour);
+  s.FillRect(TRect{r.Left, r.Bottom - 1, r.Right, r.Bottom}, colour);
+  s.FillRect(TRect{r.Left, r.Top, r.Left + 1, r.Bottom}, colour);
+  s.FillRect(TRect{r.Right - 1, r.Top, r.Right, r.Bottom}, colour);
+}
+
+int TDrawnMessageBox::TextWidth(const std::string& line) {
   const IBoxFont& font = BoxFont();
   int width = 0;
   for (size_t i = 0; i < line.size();) {
@@ -107,7 +98,7 @@ int TDrawnMessageBox::TextWidth(const std::string& line) const {
 }
 
 void TDrawnMessageBox::DrawText(TDirectDrawSurface& surface, int x, int y, const std::string& text,
-                                uint16_t colour) const {
+                                uint16_t colour) {
   const IBoxFont& font = BoxFont();
   const int rows = std::min(font.Height(), 16);
   for (size_t i = 0; i < text.size();) {

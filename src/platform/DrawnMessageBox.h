@@ -3,6 +3,7 @@
 // (no zenity, no message-box service): a caption bar, the text wrapped in the box
 // font (BoxFont.h) and the buttons of the box's kind, painted into a picture that
 // the host shows over its frame. The host feeds it clicks and keys until it answers.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,24 @@ class TDrawnMessageBox {
   static constexpr int kTextWidth = 560;
   static constexpr int kMaxLines = 24;
 
+  // The colours of the host's drawn dialogs (RGB565).
+  static constexpr uint16_t kFace = 0xC618;     // light grey
+  static constexpr uint16_t kFrame = 0x2104;    // near black
+  static constexpr uint16_t kTitle = 0x0010;    // navy
+  static constexpr uint16_t kTitleText = 0xFFFF;
+  static constexpr uint16_t kText = 0x0000;
+  static constexpr uint16_t kButtonFace = 0xE73C;
+
+  // The pieces the host's other drawn dialogs share, all in the box font:
+  // the width of a text, a text drawn at (x, y) from its top left, a paragraph cut
+  // into lines no wider than a width between characters (never inside a double-byte
+  // one), and a one-pixel frame.
+  static int TextWidth(const std::string& text);
+  static void DrawText(TDirectDrawSurface& surface, int x, int y, const std::string& text, uint16_t colour);
+  static void Wrap(const std::string& paragraph, int width, std::vector<std::string>& lines);
+  static void FrameRect(TDirectDrawSurface& surface, const TRect& r, uint16_t colour);
+
  private:
-  int TextWidth(const std::string& line) const;
-  void DrawText(TDirectDrawSurface& surface, int x, int y, const std::string& text, uint16_t colour) const;
 
   std::string FCaption;
   std::vector<std::string> FLines;

@@ -42,6 +42,16 @@ struct TCursorImage {
   std::vector<uint32_t> Pixels;
 };
 
+// A long text to read and answer with one of two buttons: the first agrees (IDOK),
+// the second declines (IDCANCEL). Texts in the system code page as for MessageBox;
+// the buttons' left edges in an 800-pixel-wide dialog.
+struct TTextDialog {
+  std::string Caption;
+  std::vector<std::string> Lines;
+  std::string OkLabel, CancelLabel;
+  int OkLeft = 0, CancelLeft = 0;
+};
+
 class IHost {
  public:
   virtual ~IHost() = default;
@@ -70,6 +80,10 @@ class IHost {
   // traditional-Chinese locale (the client converts them then). Returns IDOK,
   // IDCANCEL, IDYES or IDNO.
   virtual int MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) = 0;
+  // Modal dialog of a scrolling text and two buttons, drawn by the host in its window:
+  // IDOK or IDCANCEL. 0 where the host has no such dialog (the headless one): the
+  // caller asks through MessageBox then.
+  virtual int TextDialog(const TTextDialog&) { return 0; }
 
   // Clipboard text in GBK.
   virtual std::string GetClipboardText() = 0;

@@ -8,7 +8,7 @@
 
 #include "platform/Host.h"
 
-class THostNull final : public IHost {
+class THostNull : public IHost {
  public:
   THostNull() = default;
   const char* Name() const override { return "headless"; }

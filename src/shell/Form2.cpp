@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Host.h"
 #include "text/LocaleText.h"
 
 TForm2::TForm2() { FormCreate(); }
@@ -41,6 +42,13 @@ void TForm2::PlaceButtons(int32_t panelWidth) {
 }
 
 int TForm2::ShowModal() {
+  const TTextDialog dialog{kCaption, Memo1, Button1Caption, Button2Caption, Button1Left, Button2Left};
+  const int drawn = Host().TextDialog(dialog);
+  if (drawn != 0) {
+    ModalResult = drawn == IDOK ? 1 : 2;
+    return ModalResult;
+  }
+  // A host without a window of its own (the headless run) answers a message box.
   std::string text;
   for (const std::string& line : Memo1) text += line + "\n";
   text += "\n" + LocalText("确定 = ") + Button1Caption + "    " + LocalText("取消 = ") + Button2Caption;

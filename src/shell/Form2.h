@@ -3,9 +3,10 @@
 // the agreement text, an agree and a disagree button. Disagreeing ends the program.
 // The text lies beside the executable with every byte of every line scrambled.
 //
-// On this platform the dialog is the host's message box (the system's own, or the
-// box the host draws in its window): the text, with OK to agree and Cancel to
-// disagree; a headless run answers it from its queued answers.
+// On this platform the host draws the dialog in its own window with the bitmap font:
+// the text scrolls (wheel, arrow and page keys, the scroll bar) and the two buttons
+// answer. A host without a window (the headless run) shows the text in a message
+// box instead, OK to agree and Cancel to disagree, answered from its queued answers.
 #include <cstdint>
 #include <string>
 #include <vector>

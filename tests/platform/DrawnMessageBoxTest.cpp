@@ -3,6 +3,7 @@
 // installed by the text layer taking the place of the built-in face.
 #include <gtest/gtest.h>
 
+#include "BlockFont.h"
 #include "platform/BoxFont.h"
 #include "platform/DrawnMessageBox.h"
 
@@ -66,20 +67,6 @@ TEST(DrawnMessageBox, WrapsLongTextsWithoutCuttingACharacter) {
   ASSERT_EQ(cut.Lines().size(), static_cast<size_t>(TDrawnMessageBox::kMaxLines));
   EXPECT_EQ(cut.Lines().back(), "...");
 }
-
-// A font of full blocks, 10 pixels wide and 12 high, taking double-byte characters
-// whole.
-class TBlockFont final : public IBoxFont {
- public:
-  int Height() const override { return 12; }
-  TGlyph Glyph(std::string_view text) const override {
-    TGlyph g;
-    g.Advance = 10;
-    g.Bytes = static_cast<uint8_t>(text[0]) >= 0x80 && text.size() > 1 ? 2 : 1;
-    for (int r = 0; r < 12; ++r) g.Rows[static_cast<size_t>(r)] = 0xFFC0;
-    return g;
-  }
-};
 
 TEST(DrawnMessageBox, DrawsWithTheInstalledFont) {
   const TBlockFont font;

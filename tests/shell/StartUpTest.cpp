@@ -248,4 +248,37 @@ TEST(Agreement, FileNamesLinesAndButtons) {
   EXPECT_EQ(TForm2::UnscrambleLine(std::string(1, static_cast<char>('A' ^ 0x6D))), "A");
 }
 
+// A host with a window draws the agreement itself: it gets the lines, the captions
+// and the buttons' places, and its answer is the dialog's; no message box shows.
+class TDrawingHost : public THostNull {
+ public:
+  int TextDialog(const TTextDialog& dialog) override {
+    Shown.push_back(dialog);
+    return Answer;
+  }
+  std::vector<TTextDialog> Shown;
+  int Answer = IDOK;
+};
+
+TEST(Agreement, DrawnByAHostWithAWindow) {
+  TDrawingHost host;
+  SetHost(&host);
+  TForm2 dialog;
+  dialog.PlaceButtons(800);
+  dialog.Memo1 = {"第一条", "second line"};
+  EXPECT_EQ(dialog.ShowModal(), 1);
+  host.Answer = IDCANCEL;
+  EXPECT_EQ(dialog.ShowModal(), 2);
+  SetHost(nullptr);
+  ASSERT_EQ(host.Shown.size(), 2u);
+  const TTextDialog& shown = host.Shown[0];
+  EXPECT_EQ(shown.Caption, TForm2::kCaption);
+  EXPECT_EQ(shown.Lines, dialog.Memo1);
+  EXPECT_EQ(shown.OkLabel, "同意");
+  EXPECT_EQ(shown.CancelLabel, "不同意");
+  EXPECT_EQ(shown.OkLeft, 270);
+  EXPECT_EQ(shown.CancelLeft, 464);
+  EXPECT_TRUE(host.MessageBoxes().empty());
+}
+
 }  // namespace

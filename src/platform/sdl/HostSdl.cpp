@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/DrawnMessageBox.h"
+#include "platform/DrawnTextDialog.h"
 #include "platform/Surface.h"
 #include "platform/sdl/HostSdlInput.h"
 
@@ -151,6 +152,40 @@ class THostSdl final : public IHost {
     return answer > 0 ? answer : unanswered;
   }
 
+  int TextDialog(const TTextDialog& dialog) override {
+    // The lines come in the system code page; the box font reads GBK.
+    TTextDialog gbk = dialog;
+    for (std::string* text : {&gbk.Caption, &gbk.OkLabel, &gbk.CancelLabel}) *text = Utf8ToGbk(SystemTextToUtf8(*text));
+    for (std::string& line : gbk.Lines) line = Utf8ToGbk(SystemTextToUtf8(line));
+    TDrawnTextDialog box(gbk);
+    return DrawnModal(
+        TDrawnTextDialog::kWidth, TDrawnTextDialog::kHeight, [&](TDirectDrawSurface& picture) { box.Paint(picture); },
+        [&](const SDL_Event& e, int x, int y, bool& changed) {
+          const int top = box.TopLine();
+          int answer = 0;
+          switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+              if (e.button.button == SDL_BUTTON_LEFT) answer = box.Click(x, y);
+              break;
+            case SDL_MOUSEWHEEL:
+              box.Wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+              break;
+            case SDL_KEYDOWN: {
+              static const std::pair<SDL_Keycode, int> keys[] = {
+                  {SDLK_UP, VK_UP},     {SDLK_DOWN, VK_DOWN}, {SDLK_PAGEUP, VK_PRIOR},  {SDLK_PAGEDOWN, VK_NEXT},
+                  {SDLK_HOME, VK_HOME}, {SDLK_END, VK_END},   {SDLK_ESCAPE, VK_ESCAPE}};
+              for (const auto& [sym, vk] : keys)
+                if (e.key.keysym.sym == sym) answer = box.Key(vk);
+              break;
+            }
+            default: break;
+          }
+          changed = box.TopLine() != top;
+          return answer;
+        },
+        IDCANCEL);
+  }
+
   std::string GetClipboardText() override {
     char* utf8 = SDL_GetClipboardText();
     if (!utf8) return {};
@@ -233,17 +268,35 @@ class THostSdl final : public IHost {
   // The box drawn over the frame (in a window of its own when none is open yet), in a
   // loop of its own until a button, Enter or Escape answers it.
   int DrawnMessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags, int unanswered) {
+    const TDrawnMessageBox box(gbkText, gbkCaption, flags);
+    return DrawnModal(
+        box.Width(), box.Height(), [&](TDirectDrawSurface& picture) { box.Paint(picture); },
+        [&](const SDL_Event& e, int x, int y, bool&) {
+          if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) return box.AnswerAt(x, y);
+          if (e.type != SDL_KEYDOWN) return 0;
+          const SDL_Keycode key = e.key.keysym.sym;
+          if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) return box.AnswerForEnter();
+          return key == SDLK_ESCAPE ? box.AnswerForEscape() : 0;
+        },
+        unanswered);
+  }
+
+  // A picture painted by paint, shown centred over the frame (in a window of its own
+  // when none is open yet), in a loop of its own until handle answers an event (its
+  // coordinates already in the picture) or the window closes: then unanswered.
+  // handle marks a picture that must be painted again.
+  template <class TPaint, class THandle>
+  int DrawnModal(int width, int height, TPaint paint, THandle handle, int unanswered) {
     const bool hadWindow = FWindow != nullptr;
     if (!hadWindow && !OpenWindow(800, 600, false)) return unanswered;
-    const TDrawnMessageBox box(gbkText, gbkCaption, flags);
-    TDirectDrawSurface picture(box.Width(), box.Height());
-    box.Paint(picture);
-    SDL_Texture* texture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
-                                             box.Width(), box.Height());
+    TDirectDrawSurface picture(width, height);
+    paint(picture);
+    SDL_Texture* texture =
+        SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC, width, height);
     int answer = 0;
     if (texture) {
       SDL_UpdateTexture(texture, nullptr, picture.Bits(), picture.Pitch());
-      const SDL_Rect at{(FTextureW - box.Width()) / 2, (FTextureH - box.Height()) / 2, box.Width(), box.Height()};
+      const SDL_Rect at{(FTextureW - width) / 2, (FTextureH - height) / 2, width, height};
       auto show = [&] {
         SDL_RenderClear(FRenderer);
         if (hadWindow) SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
@@ -261,19 +314,23 @@ class THostSdl final : public IHost {
           if (FInvisible) break;
           continue;
         }
-        switch (e.type) {
-          case SDL_QUIT: quit = true; break;
-          case SDL_WINDOWEVENT: show(); break;
-          case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) answer = box.AnswerAt(e.button.x - at.x, e.button.y - at.y);
-            break;
-          case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_SPACE)
-              answer = box.AnswerForEnter();
-            else if (e.key.keysym.sym == SDLK_ESCAPE)
-              answer = box.AnswerForEscape();
-            break;
-          default: break;
+        if (e.type == SDL_QUIT) {
+          quit = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+          show();
+        } else {
+          int x = 0, y = 0;
+          if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            x = e.button.x - at.x;
+            y = e.button.y - at.y;
+          }
+          bool changed = false;
+          answer = handle(e, x, y, changed);
+          if (changed && answer == 0) {
+            paint(picture);
+            SDL_UpdateTexture(texture, nullptr, picture.Bits(), picture.Pitch());
+            show();
+          }
         }
       }
       SDL_DestroyTexture(texture);
