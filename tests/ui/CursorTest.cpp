@@ -81,7 +81,9 @@ TEST_F(CursorTest, ATimedActionFiresOnceInTheFirstFrameAfterItsDuration) {
   const uint32_t start = wb_NowTime;
   while (wb_NowTime - start < 2000) {
     CursorFrame();
-    if (wb_NowTime - start <= 2000) EXPECT_EQ(fired, 0) << wb_NowTime - start;
+    if (wb_NowTime - start <= 2000) {
+      EXPECT_EQ(fired, 0) << wb_NowTime - start;
+    }
   }
   CursorFrame();
   EXPECT_EQ(fired, 1);
@@ -171,7 +173,7 @@ TEST_F(CursorTest, AGatheringToolSwitchesBetweenItsTwoKindsByFit) {
 
 TEST_F(CursorTest, CursorFilesFillTheirSlotsAndAFileThatFailsLeavesTheArrow) {
   TTempFolder folder;
-  const auto still = fixtures::BuildCur({{2, 2, 32, 0, 0, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0}}});
+  const auto still = fixtures::BuildCur({{2, 2, 32, 0, 0, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0}, false, {}}});
   fixtures::TAniSpec ani;
   ani.Frames = {still, still, still};
   const auto animated = fixtures::BuildAni(ani);

@@ -305,7 +305,7 @@ TEST(HostileCursorFiles, DamagedFilesFillTheirSlotOrLeaveTheArrow) {
   SetHost(&host);
   TTempFolder folder;
   fixtures::TAniSpec ani;
-  const auto still = fixtures::BuildCur({{4, 4, 32, 1, 1, std::vector<uint32_t>(16, 0xFF102030)}});
+  const auto still = fixtures::BuildCur({{4, 4, 32, 1, 1, std::vector<uint32_t>(16, 0xFF102030), false, {}}});
   ani.Frames = {still, still};
   ani.Sequence = {0, 1, 0};
   ani.Rates = {3, 4, 5};
