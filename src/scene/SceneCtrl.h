@@ -165,6 +165,23 @@ class Twb_SceneCtrl {
   // Ends all effect work at once before the own character changes place: the cursor
   // reset, the queue cleared, the window stack's hover, focus and modal state ended.
   void AbortEffects();
+  // Plays the next non-empty dialogue line over the speaker of its turn; empty lines
+  // swap the turn. With no line left the dialogue ends and its effect leaves the queue.
+  void NextTalkLine();
+  // Starts the event of choice Choice of the head effect for the head's source.
+  bool RunEffectChoice(uint32_t Choice);
+  // The sect contest's NPC of the own sect, and its registration places, while
+  // registration is closed.
+  bool IsSectContestNpc(int32_t Target) const;
+  static bool IsSectContestPlace(int32_t Sect, const std::string& Place);
+  // The level of the first learned entry of art Art; -1 when not learned.
+  static int32_t GetKnownArtLevel(int16_t Art);
+  // Mode 1: every one of Items[0..High] is in the bag; mode 2: at least one; other
+  // modes false. Has tells whether the bag holds an item (default: the own bag).
+  using THasItem = bool (*)(int16_t Item);
+  static bool CheckItemList(const std::vector<int16_t>& Items, int32_t High, uint8_t Mode,
+                            THasItem Has = nullptr);
+  static bool HasBagItem(int16_t Item);
   // A full-screen flash; kind 78 is the lightning.
   void ShowFlash(int32_t Kind);
   // Two maps lie in the same region when their region groups are equal.

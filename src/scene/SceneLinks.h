@@ -47,9 +47,6 @@ class ISceneLinks {
   virtual bool DialogWaiting() const { return false; }
   // The own character's faint counter (0: awake).
   virtual int32_t OwnFaintCounter() const { return 0; }
-  // Closed sect fights and sect places answer true (no notice is built here).
-  virtual bool IsSectFightClosed(int32_t /*fight*/) const { return false; }
-  virtual bool IsSectPlaceClosed(const TObject* /*npc*/) const { return false; }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };
