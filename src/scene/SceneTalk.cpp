@@ -41,10 +41,10 @@ int32_t SectContestValue(int32_t Sect) {
   }
 }
 
-bool ScanSection(const TRoleBagSection& s, int16_t Item) {
+bool ScanSection(const TRoleBagSection& s, uint16_t Item) {
   const int32_t used = std::min(s.Used, TRoleBagSection::kEntries);
   for (int32_t i = 0; i < used; ++i)
-    if (s.Entries[i].Item != 0 && s.Entries[i].Item == static_cast<uint16_t>(Item)) return true;
+    if (s.Entries[i].Item != 0 && s.Entries[i].Item == Item) return true;
   return false;
 }
 
@@ -97,7 +97,9 @@ int32_t Twb_SceneCtrl::GetKnownArtLevel(int16_t Art) {
   return -1;
 }
 
-bool Twb_SceneCtrl::HasBagItem(int16_t Item) {
+bool Twb_SceneCtrl::HasBagItem(int16_t Item) { return BagHolds(static_cast<uint16_t>(Item)); }
+
+bool Twb_SceneCtrl::BagHolds(uint16_t Item) {
   if (!wb_Role1 || Item == 0) return false;
   const Twb_Role& r = *wb_Role1;
   return ScanSection(r.FBag1, Item) || ScanSection(r.FBag2, Item) || ScanSection(r.FBag3, Item) ||

@@ -190,7 +190,9 @@ void Twb_SceneCtrl::Tick() {
     case 6:
     case 8: StepMap(); break;
     case 2: SceneNotBuilt("battle frame"); break;
-    case 3: SceneNotBuilt("small-game frame"); break;
+    case 3:
+      if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
+      break;
     case 5: SceneNotBuilt("ship building"); break;
     case 7:
     case 9: SceneNotBuilt("layout editor"); break;
