@@ -184,6 +184,11 @@ class Twb_SceneCtrl {
                             THasItem Has = nullptr);
   static bool HasBagItem(int16_t Item);
   static bool BagHolds(uint16_t Item);
+  // ---- Fight start (SceneFight.cpp) ----
+  // Fills the battle scene's fight set-up for an attack on Target; target kind 0
+  // names an NPC number, which the request carries as Target + 100,000,000.
+  void PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value,
+                    uint8_t Mode);
   // ---- Small games (SceneSmallGame.cpp, SmallGameResults.cpp) ----
   // Starts game Game in place of the map (game 17 only asks the server for its
   // questions and keeps the scene kind).

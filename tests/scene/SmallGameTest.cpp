@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DZ.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
@@ -284,6 +285,37 @@ TEST_F(SmallGame, Results) {
     EXPECT_EQ(Links.Continued, c.continued);
     Fake = nullptr;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallGame, PrepareFightAddsTheNpcOffsetAndMap1801IsTheArena) {
+  TDZ dz;
+  TDZ* saved = wb_DZ;
+  wb_DZ = &dz;
+  int32_t target = 5;
+  Scene.FSceneKind = 6;
+  Scene.FMapNo = 4321;
+  Scene.PrepareFight(target, 1, 1, 0, 2, 7);
+  EXPECT_EQ(target, 100'000'005);
+  EXPECT_EQ(dz.FStart.GroundKind, 5);
+  EXPECT_EQ(dz.FStart.GroundId, 4321);
+  EXPECT_EQ(dz.FStart.StartValue, 2);
+  EXPECT_EQ(dz.FStart.AttackMode, 7);
+  EXPECT_LE(dz.FStart.Seed, 113'465'535u);
+  target = 5;
+  Scene.PrepareFight(target, 1, 0, 1, 0, 1);  // a player keeps its id
+  EXPECT_EQ(target, 5);
+  for (uint8_t kind : {0, 1, 6, 2}) {
+    Scene.FSceneKind = kind;
+    Scene.FMapNo = 1801;
+    Scene.PrepareFight(target, 1, 1, 1, 0, 1);
+    EXPECT_EQ(dz.FStart.GroundKind, 8);
+    EXPECT_EQ(dz.FStart.GroundId, 990200);
+  }
+  wb_DZ = saved;
 }
 
 }  // namespace
