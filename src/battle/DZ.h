@@ -22,6 +22,21 @@ class TDZ {
   // What the battle scene waits for, by role-information kind (0..10): a query of that
   // kind clears its flag, its answer sets it.
   std::array<int32_t, 11> FWaitFlags{};
+
+  // The fight set-up a fight request carries, filled just before it is sent: ground
+  // kind 4 tile map, 1 element scene, 5 headquarters, 8 sea or arena, 3 an event
+  // object's battle map; the seed lies in 0..113,465,535.
+  struct TFightStart {
+    uint8_t StartFlag = 0;
+    uint8_t GroundKind = 0;
+    uint8_t TargetKind = 0;
+    uint8_t SecondFlag = 0;
+    uint8_t StartValue = 0;
+    int8_t AttackMode = 0;
+    int32_t GroundId = 0;
+    uint32_t Seed = 0;
+  };
+  TFightStart FStart;
 };
 
 extern TDZ* wb_DZ;

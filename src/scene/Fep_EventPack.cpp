@@ -2,7 +2,10 @@
 
 #include "scene/SceneLinks.h"
 
-void TFep_EventPack::StartEvent(int32_t, TObject*) { SceneNotBuilt("event start"); }
+bool TFep_EventPack::StartEvent(int32_t, TObject*) {
+  SceneNotBuilt("event start");
+  return false;
+}
 
 std::string TFep_EventPack::GetText(int32_t textNo) const {
   if (textNo < 0) return {};

@@ -38,7 +38,8 @@ class TFep_EventPack {
   // replies the composite replies of several events collect.
   TFep_Effect FComposite;
 
-  void StartEvent(int32_t event, TObject* npc);
+  // Whether the event started.
+  bool StartEvent(int32_t event, TObject* npc);
   std::string GetText(int32_t textNo) const;
 
   // The NPC table reads at most this many NPC objects of a map.

@@ -9,6 +9,7 @@
 #include "engine/util/BackBuffer.h"
 #include "scene/HoverLabel.h"
 #include "scene/SceneLinks.h"
+#include "scene/SmallGame.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
 #include "features/houses/Wix_homeHandle.h"
@@ -232,6 +233,7 @@ void Twb_SceneCtrl::Paint() {
   }
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();
+  if (FSceneKind == 3) DrawSmallGame();  // in place of the map
   if (!wb_MapCtrl) return;
   // The sea-base editor shows its map without the figures' overlays.
   if (ShowsMap(FSceneKind) || FSceneKind == 12) {

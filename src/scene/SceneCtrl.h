@@ -16,6 +16,7 @@
 
 #include "platform/StringList.h"
 
+class ISmallGame;
 class TObject;
 class TFep_Effect;
 class TFep_Work;
@@ -165,6 +166,51 @@ class Twb_SceneCtrl {
   // Ends all effect work at once before the own character changes place: the cursor
   // reset, the queue cleared, the window stack's hover, focus and modal state ended.
   void AbortEffects();
+  // Plays the next non-empty dialogue line over the speaker of its turn; empty lines
+  // swap the turn. With no line left the dialogue ends and its effect leaves the queue.
+  void NextTalkLine();
+  // Starts the event of choice Choice of the head effect for the head's source.
+  bool RunEffectChoice(uint32_t Choice);
+  // The sect contest's NPC of the own sect, and its registration places, while
+  // registration is closed.
+  bool IsSectContestNpc(int32_t Target) const;
+  static bool IsSectContestPlace(int32_t Sect, const std::string& Place);
+  // The level of the first learned entry of art Art; -1 when not learned.
+  static int32_t GetKnownArtLevel(int16_t Art);
+  // Mode 1: every one of Items[0..High] is in the bag; mode 2: at least one; other
+  // modes false. Has tells whether the bag holds an item (default: the own bag).
+  using THasItem = bool (*)(int16_t Item);
+  static bool CheckItemList(const std::vector<int16_t>& Items, int32_t High, uint8_t Mode,
+                            THasItem Has = nullptr);
+  static bool HasBagItem(int16_t Item);
+  static bool BagHolds(uint16_t Item);
+  // ---- Fight start (SceneFight.cpp) ----
+  // Fills the battle scene's fight set-up for an attack on Target; target kind 0
+  // names an NPC number, which the request carries as Target + 100,000,000.
+  void PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value,
+                    uint8_t Mode);
+  // ---- Small games (SceneSmallGame.cpp, SmallGameResults.cpp) ----
+  // Starts game Game in place of the map (game 17 only asks the server for its
+  // questions and keeps the scene kind).
+  void StartSmallGame(uint32_t Game);
+  // The game is over: the scene kind and HUD come back, its result is reported or its
+  // event goes on, the end is told to the server and its effect leaves the queue.
+  void EndSmallGame();
+  void TickSmallGame(int32_t MouseX, int32_t MouseY);
+  void DrawSmallGame();
+  void SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
+  void SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
+  void SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y);
+  // Whether a game sends no message to the server at its start, at its end.
+  static bool IsQuietAtStart(uint32_t Game);
+  static bool IsQuietAtEnd(uint32_t Game);
+  // The set-up value of a game: birds of game 5, paper level of game 6, light level
+  // of game 18 (from the player's arts and bag); 0 for the others.
+  static int32_t SmallGameSetup(uint32_t Game);
+  // The game's own result step (Counted: the previous game ended 10,000 ms or more
+  // ago; Practice: the head effect is a practice game).
+  void SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, bool Practice, int32_t Event);
+  ISmallGame* SmallGame() const { return FGame.get(); }
   // A full-screen flash; kind 78 is the lightning.
   void ShowFlash(int32_t Kind);
   // Two maps lie in the same region when their region groups are equal.
@@ -219,6 +265,7 @@ class Twb_SceneCtrl {
   // Held here and lent to their globals while this controller lives.
   std::unique_ptr<TFep_Work> FWork;
   std::unique_ptr<TParticleSystem> FParticleSystem;
+  std::unique_ptr<ISmallGame> FGame;
   bool FWorldMade = false;
 };
 

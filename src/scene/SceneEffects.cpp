@@ -12,6 +12,7 @@
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
 #include "world/Role.h"
 
 namespace {
@@ -79,8 +80,9 @@ void Twb_SceneCtrl::RunEffect() {
       return;
     case 2: {  // fight
       if (Restricted() || OwnId() == 1066 || Merchant()) break;
-      ISceneLinks& links = SceneLinks();
-      if (links.IsSectFightClosed(e.FFightNo) || links.IsSectPlaceClosed(npc)) {
+      const auto* source = dynamic_cast<const Twb_NPC*>(npc);
+      const int32_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+      if (IsSectContestNpc(e.FFightNo) || (source && IsSectContestPlace(sect, source->FName))) {
         AddNotice("目前非报名时间", 0);
         break;
       }

@@ -47,9 +47,20 @@ class ISceneLinks {
   virtual bool DialogWaiting() const { return false; }
   // The own character's faint counter (0: awake).
   virtual int32_t OwnFaintCounter() const { return 0; }
-  // Closed sect fights and sect places answer true (no notice is built here).
-  virtual bool IsSectFightClosed(int32_t /*fight*/) const { return false; }
-  virtual bool IsSectPlaceClosed(const TObject* /*npc*/) const { return false; }
+  // The HUD strip and the important-messages window while a small game runs: hidden
+  // (the notice line in mode 1 and the chat editor focused) or queued to show again.
+  virtual void ShowSmallGameHud(bool /*shown*/) { SceneNotBuilt("small-game HUD"); }
+  // The event that started a small game goes on with its follow-up for the outcome.
+  virtual void ContinueEvent(int32_t /*outcome*/, int32_t /*event*/) { SceneNotBuilt("event follow-up"); }
+  // A game started by using an item or from the land-plot board: true once (the flag
+  // is cleared), and such a game ends without any result.
+  virtual bool TakeItemGameFlag() { return false; }
+  // The activity the cursor interrupted for the game resumes by its resume mode.
+  virtual void ResumeCursorActivity() { SceneNotBuilt("cursor resume"); }
+  // The chat bar's editor during a small game, and the window stack's left click.
+  virtual bool ChatBarShown() const { return false; }
+  virtual void FocusChat() {}
+  virtual void WindowLeftClick(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };

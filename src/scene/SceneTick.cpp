@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
 
@@ -176,8 +177,11 @@ void Twb_SceneCtrl::Tick() {
 
   if (FTalkTurn == 1 || FTalkTurn == 2) {
     TObject* speaker = FTalkTurn == 1 ? FTalkSpeaker1 : FTalkSpeaker2;
-    if (const auto* man = dynamic_cast<const Twb_Man*>(speaker); man && !man->FSpeaking)
-      SceneNotBuilt("conversation");
+    // The next line comes once the speaker has finished the last one; a speaker freed
+    // meanwhile (forgotten, so none) does not hold the dialogue.
+    const auto* man = dynamic_cast<const Twb_Man*>(speaker);
+    const auto* npc = dynamic_cast<const Twb_NPC*>(speaker);
+    if (man ? !man->FSpeaking : npc ? !npc->FBubbleShown : true) NextTalkLine();
   }
 
   switch (FSceneKind) {
@@ -186,7 +190,9 @@ void Twb_SceneCtrl::Tick() {
     case 6:
     case 8: StepMap(); break;
     case 2: SceneNotBuilt("battle frame"); break;
-    case 3: SceneNotBuilt("small-game frame"); break;
+    case 3:
+      if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
+      break;
     case 5: SceneNotBuilt("ship building"); break;
     case 7:
     case 9: SceneNotBuilt("layout editor"); break;

@@ -28,6 +28,9 @@ class Twb_FactionManager : public TIdTable<Twb_Faction, 700> {
   void LoadMarks(std::string_view Text) { FMarkText = std::string(Text); }
   std::string FMarkText;
   TMarkTable FMarkTable;
+  // Set while the sect contest takes registrations; the contest NPCs and places then
+  // answer as usual.
+  uint8_t FRegistrationOpen = 0;
 };
 
 // Present from the world's creation to its release.

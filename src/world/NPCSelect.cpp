@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
+#include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
@@ -153,7 +155,13 @@ void Twb_NPC::DoSelect() {
       return;
     }
     if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
-    SceneNotBuilt("Twb_SceneCtrl.PrepareFight");
+    if (!wb_SceneCtrl || !wb_DZ) return;
+    int32_t target = code;
+    wb_SceneCtrl->PrepareFight(target, 1, 1, 0, 0, 1);
+    const TDZ::TFightStart& f = wb_DZ->FStart;
+    if (wb_MsgSender)
+      wb_MsgSender->SendAttack(target, 1, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue, f.AttackMode,
+                               f.GroundId, f.Seed, 0, FKey);
   } else if (cursor == 25) {
     if (!InCraftRange()) {
       WriteErrorLog(Format("Twb_NPC.DoSelect(wb_err0037 = %d)! account=%s", code, account.c_str()));

@@ -108,6 +108,17 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   return TUiMapObject::None;
 }
 
+void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
+  if (!wb_SceneCtrl || wb_SceneCtrl->FSceneKind != 3) return;
+  const int32_t button = e.Button == TMouseButton::mbRight ? 1 : e.Button == TMouseButton::mbLeft ? 0 : 2;
+  switch (e.Kind) {
+    case TUiInputKind::MouseDown: wb_SceneCtrl->SmallGameMouseDown(button, e.Shift, e.X, e.Y); break;
+    case TUiInputKind::MouseUp: wb_SceneCtrl->SmallGameMouseUp(button, e.Shift, e.X, e.Y); break;
+    case TUiInputKind::MouseMove: wb_SceneCtrl->SmallGameMouseMove(e.Shift, e.X, e.Y); break;
+    default: break;
+  }
+}
+
 void TClientUiInput::SelectNpc(TObject* o) {
   if (auto* npc = dynamic_cast<Twb_NPC*>(o)) npc->DoSelect();
 }

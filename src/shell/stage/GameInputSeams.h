@@ -20,6 +20,8 @@ class TClientUiInput : public IUiGame {
   TUiMapObject MapObjectKind(const TObject* o) const override;
   // A click on an NPC of the map: the NPC's own answer to it.
   void SelectNpc(TObject* o) override;
+  // The mouse of a small game (scene kind 3) goes to the game.
+  void SceneModeInput(const TUiInputEvent& e) override;
   int NpcNumberOf(const TObject* o) const override;
   void PressFigure(TObject* o) override;
   // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it

@@ -1,0 +1,162 @@
+// The small-game driver: a game started by number runs in place of the map until it
+// calls the end, which restores the scene and the HUD and settles the game's result.
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "net/requests/MsgSender.h"
+#include "scene/B_WeatherManager.h"
+#include "scene/Fep_Effect.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "scene/SmallGame.h"
+#include "world/Role.h"
+
+namespace {
+
+TSmallGameMaker& Maker() {
+  static TSmallGameMaker maker;
+  return maker;
+}
+
+bool InRange(uint32_t g, uint32_t lo, uint32_t hi) { return g >= lo && g <= hi; }
+
+void SendGameMsg(char code) {
+  if (wb_MsgSender) wb_MsgSender->SendWeddingMsg(std::string(1, code));
+}
+
+constexpr uint32_t kEndGap = 10'000;  // ms between two ends for a result to count
+
+// The results a game master always gets.
+bool MasterResult(uint32_t game, int32_t& r) {
+  switch (game) {
+    case 3: case 9: case 14: case 16: case 17: case 19: case 22: case 23:
+    case 25: case 27: case 28: case 30: case 31: case 32: r = 1; return true;
+    case 26: r = 10; return true;
+    case 46: r = 7; return true;
+    case 49: r = 20; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TSmallGameMaker SetSmallGameMaker(TSmallGameMaker M) {
+  TSmallGameMaker old = std::move(Maker());
+  Maker() = std::move(M);
+  return old;
+}
+
+bool Twb_SceneCtrl::IsQuietAtStart(uint32_t g) {
+  return InRange(g, 36, 45) || InRange(g, 49, 51) || g == 55 || g == 56 || InRange(g, 61, 64);
+}
+
+bool Twb_SceneCtrl::IsQuietAtEnd(uint32_t g) {
+  return InRange(g, 36, 45) || g == 49 || g == 55 || g == 56 || InRange(g, 61, 64);
+}
+
+int32_t Twb_SceneCtrl::SmallGameSetup(uint32_t Game) {
+  switch (Game) {
+    case 5: {  // birds by the level of art 2503
+      const int32_t l = GetKnownArtLevel(2503);
+      if (InRange(l, 1, 20)) return 9;
+      if (InRange(l, 46, 70)) return 27;
+      if (InRange(l, 71, 300)) return 36;
+      return 18;
+    }
+    case 6: {  // paper level by the last learned entry of art 3202
+      int32_t l = -1;
+      if (wb_Role1)
+        for (const TRoleArtRecord& a : wb_Role1->FArts)
+          if (a.ArtNo == 3202) l = a.Level;
+      if (l < 0) return 1;
+      return l < 49 ? 1 + l % 40 : 10;
+    }
+    case 18:
+      if (BagHolds(50659)) return 9;
+      if (BagHolds(50658)) return 7;
+      if (BagHolds(50657)) return 5;
+      return 3;
+    case 25:
+    case 64: return 15;
+    default: return 0;
+  }
+}
+
+void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
+  FSavedSceneKind = FSceneKind;
+  if (Game != 17) FSceneKind = 3;
+  FSmallGame = Game;
+  if (!IsQuietAtStart(Game)) SendGameMsg(0x0F);
+  SceneLinks().ShowSmallGameHud(false);
+  if (Game == 17) {
+    if (wb_MsgSender) wb_MsgSender->SendTypedRequest(13, 0, 0, std::string());
+    return;
+  }
+  // Games 19, 20 and the table games 38, 55..59 keep the one they already have.
+  const bool keeps = Game == 19 || Game == 20 || Game == 38 || InRange(Game, 55, 59);
+  if (keeps && FGame) return;
+  FGame.reset();
+  if (Maker()) FGame = Maker()(Game, SmallGameSetup(Game));
+  if (!FGame) SceneNotBuilt("small game class");
+}
+
+void Twb_SceneCtrl::EndSmallGame() {
+  ISceneLinks& links = SceneLinks();
+  if (links.TakeItemGameFlag()) {
+    // A game from an item or the land-plot board ends without any result.
+    FSceneKind = FSavedSceneKind;
+    links.ShowSmallGameHud(true);
+    FGame.reset();
+    FSmallGameEndTime = wb_NowTime;
+    delete wb_Weather;
+    wb_Weather = nullptr;
+    return;
+  }
+  const uint32_t game = FSmallGame;
+  FSceneKind = FSavedSceneKind;
+  const bool counted = wb_NowTime - FSmallGameEndTime >= kEndGap;
+  links.ShowSmallGameHud(true);
+  if (wb_GMFlag) MasterResult(game, wb_SmallGameResult);
+
+  const TFep_Effect* head = FEffects.empty() ? nullptr : FEffects.front().get();
+  const bool practice = head && head->FKind == 18;
+  // With no queued effect (a game from a menu) there is no event to go on with.
+  SmallGameResultStep(game, wb_SmallGameResult, counted, practice, head ? head->FEvent : -1);
+
+  if (InRange(game, 57, 59)) {
+    SendGameMsg(0x13);
+    return;
+  }
+  if (!IsQuietAtEnd(game) && !practice) SendGameMsg(0x13);
+  PopEffect();
+  FSmallGameEndTime = wb_NowTime;
+  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
+  links.ResumeCursorActivity();
+}
+
+void Twb_SceneCtrl::TickSmallGame(int32_t MouseX, int32_t MouseY) {
+  if (FGame) FGame->Tick(MouseX, MouseY);
+}
+
+void Twb_SceneCtrl::DrawSmallGame() {
+  if (FGame) FGame->Draw();
+}
+
+void Twb_SceneCtrl::SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {
+  if (FGame) FGame->MouseDown(Button, Shift, X, Y);
+  if (Button != 0) return;
+  ISceneLinks& links = SceneLinks();
+  const bool inChat = X >= 281 && X <= 617 && Y >= 581 && Y <= 595;
+  if (inChat && (Shift & 4) == 0 && FSceneKind != 5 && links.ChatBarShown())
+    links.FocusChat();
+  else
+    links.WindowLeftClick(Shift, X, Y);
+}
+
+void Twb_SceneCtrl::SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {
+  if (FGame) FGame->MouseUp(Button, Shift, X, Y);
+}
+
+void Twb_SceneCtrl::SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y) {
+  if (FGame) FGame->MouseMove(Shift, X, Y);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A small game played in place of the map (scene kind 3). Every game class implements
+// this one interface; the scene controller creates the game of a number through the
+// installed maker, hands it every frame, drawing and mouse event (in window pixels:
+// each game applies its own offsets) and frees it at the end.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class ISmallGame {
+ public:
+  virtual ~ISmallGame() = default;
+  virtual void Tick(int32_t /*MouseX*/, int32_t /*MouseY*/) {}
+  virtual void Draw() {}
+  virtual void MouseDown(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
+  virtual void MouseUp(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
+  virtual void MouseMove(int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
+  // What the end reads of some games: the fishing game's catch value and count, the
+  // fruit game's score, and whether the game was finished (the carving game's finish
+  // mark; the magic ball's failure test false).
+  virtual int32_t CatchValue() const { return 0; }
+  virtual int32_t CatchCount() const { return 0; }
+  virtual int32_t Score() const { return 0; }
+  virtual bool Finished() const { return false; }
+};
+
+// Creates the game of number Game with its set-up value (the bird count, paper level
+// or light level the controller worked out; 0 for other games); null when no game of
+// that number exists.
+using TSmallGameMaker = std::function<std::unique_ptr<ISmallGame>(uint32_t Game, int32_t Setup)>;
+// Installs the maker (empty: none); returns the one installed before.
+TSmallGameMaker SetSmallGameMaker(TSmallGameMaker Maker);

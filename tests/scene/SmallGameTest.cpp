@@ -1,0 +1,321 @@
+// The small-game driver: start and end messages, the 10,000 ms rule, the game
+// master's results, and the result table of the games' ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/DZ.h"
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Effect.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "scene/SmallGame.h"
+#include "support/SenderFixture.h"
+#include "support/SenderWorld.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/Role.h"
+
+namespace {
+
+class TGameLinks final : public ISceneLinks {
+ public:
+  std::vector<std::string> Hud;
+  std::vector<std::pair<int32_t, int32_t>> Continued;  // outcome, event
+  int Resumed = 0;
+  bool ItemGame = false;
+  void ShowSmallGameHud(bool shown) override { Hud.push_back(shown ? "show" : "hide"); }
+  void ContinueEvent(int32_t outcome, int32_t event) override { Continued.emplace_back(outcome, event); }
+  bool TakeItemGameFlag() override { return std::exchange(ItemGame, false); }
+  void ResumeCursorActivity() override { ++Resumed; }
+};
+
+class TFakeGame final : public ISmallGame {
+ public:
+  explicit TFakeGame(int32_t* ticks) : Ticks(ticks) {}
+  void Tick(int32_t, int32_t) override { ++*Ticks; }
+  int32_t CatchValue() const override { return Value; }
+  int32_t CatchCount() const override { return Count; }
+  bool Finished() const override { return Done; }
+  int32_t* Ticks;
+  int32_t Value = 0, Count = 0;
+  bool Done = false;
+};
+
+class SmallGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSceneLinks(&Links);
+    World.InstallWorld(Commute);
+    wb_NowTime = 1'000'000;
+    Scene.CreateWorld(70'001);
+    Sender.SetCheckKeys(&Keys);
+    Sender.SetSerialStep([] { return 1; });
+    wb_MsgSender = &Sender;
+    OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
+    wb_GMFlag = 0;
+    wb_SmallGameResult = 0;
+  }
+  void TearDown() override {
+    SetSmallGameMaker(nullptr);
+    SetNoticeSink(OldSink);
+    wb_MsgSender = nullptr;
+    wb_GMFlag = 0;
+    World.RemoveWorld();
+    SetSceneLinks(nullptr);
+  }
+  // The codes of the messages sent: "8A0F", "8A13", "6E k v" (result), others by code.
+  std::vector<std::string> Sent() {
+    std::vector<std::string> out;
+    for (const std::string& m : sender_test::TakeQueued(Commute)) {
+      char buf[32];
+      const auto b = [&](size_t i) { return i < m.size() ? static_cast<unsigned>(static_cast<uint8_t>(m[i])) : 0u; };
+      if (b(0) == 0x8A) snprintf(buf, sizeof buf, "8A%02X", b(1));
+      else if (b(0) == 0x6E) snprintf(buf, sizeof buf, "6E %u %u", b(5), b(6));
+      else snprintf(buf, sizeof buf, "%02X", b(0));
+      out.push_back(buf);
+    }
+    return out;
+  }
+  void Queue(uint8_t kind, int32_t event = 7) {
+    TFep_Effect& e = Scene.PushEffect(nullptr);
+    e.FKind = kind;
+    e.FEvent = event;
+  }
+  void InstallFake() {
+    SetSmallGameMaker([this](uint32_t, int32_t) {
+      auto g = std::make_unique<TFakeGame>(&Ticks);
+      Fake = g.get();
+      return g;
+    });
+  }
+
+  TGameLinks Links;
+  Twb_SceneCtrl Scene;
+  Twb_Commute Commute;
+  TSenderWorld World;
+  sender_test::TFakeKeys Keys;
+  Twb_MsgSender Sender;
+  TNoticeSink OldSink;
+  std::vector<std::string> Notices;
+  int32_t Ticks = 0;
+  TFakeGame* Fake = nullptr;
+};
+
+TEST_F(SmallGame, StartSetsTheSceneKindHidesTheHudAndSendsUnlessQuiet) {
+  struct Case {
+    uint32_t game;
+    uint8_t kind;
+    bool sends;
+  };
+  const Case cases[] = {{1, 3, true}, {17, 0, true}, {10, 3, true}, {36, 3, false}, {45, 3, false},
+                        {46, 3, true}, {49, 3, false}, {50, 3, false}, {51, 3, false}, {52, 3, true},
+                        {55, 3, false}, {56, 3, false}, {57, 3, true}, {61, 3, false}, {64, 3, false}};
+  for (const Case& c : cases) {
+    Scene.FSceneKind = 0;
+    Scene.StartSmallGame(c.game);
+    EXPECT_EQ(Scene.FSceneKind, c.kind) << c.game;
+    EXPECT_EQ(Scene.FSmallGame, c.game);
+    EXPECT_EQ(Scene.FSavedSceneKind, 0);
+    const auto sent = Sent();
+    const bool started = !sent.empty() && sent.front() == "8A0F";
+    EXPECT_EQ(started, c.sends) << c.game;
+    if (c.game == 17) EXPECT_EQ(sent.back(), "94") << "the question request";
+    EXPECT_EQ(Links.Hud.back(), "hide");
+  }
+}
+
+TEST_F(SmallGame, EndRules) {
+  struct Case {
+    const char* what;
+    uint32_t game;
+    uint8_t headKind;
+    uint32_t sinceLastEnd;
+    uint8_t gm;
+    int32_t result;
+    std::vector<std::string> sent;
+    std::vector<std::pair<int32_t, int32_t>> continued;
+    bool pops;
+  };
+  const Case cases[] = {
+      {"counted at 10,000 ms", 26, 1, 10'000, 0, 10, {"8A13", "24"}, {{1, 7}}, true},
+      {"9,999 ms apart: no result", 3, 1, 9'999, 0, 1, {"8A13", "24"}, {}, true},
+      {"10,000 ms apart: result", 3, 1, 10'000, 0, 1, {"8A13", "24"}, {{1, 7}}, true},
+      {"a game master wins 26 with 10", 26, 1, 50'000, 1, 0, {"8A13", "24"}, {{1, 7}}, true},
+      {"26 lost", 26, 1, 50'000, 0, 3, {"8A13", "24"}, {{0, 7}}, true},
+      {"a game master gets 1 of game 3", 3, 1, 50'000, 1, 0, {"8A13", "24"}, {{1, 7}}, true},
+      {"57 sends only the end", 57, 1, 50'000, 0, 0, {"8A13"}, {}, false},
+      {"50 sends the end", 50, 1, 50'000, 0, 0, {"8A13", "24"}, {}, true},
+      {"49 sends no end", 49, 26, 50'000, 0, 30, {"24"}, {{1, 7}}, true},
+      {"a practice head sends no end", 18, 18, 50'000, 0, 1, {"24"}, {}, true},
+      {"a number without a game", 10, 1, 50'000, 0, 0, {"8A13", "24"}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene.ClearEffects();
+    Links.Continued.clear();
+    Queue(c.headKind);
+    Queue(1);
+    Scene.StartSmallGame(c.game);
+    Sent();
+    const uint32_t lastEnd = wb_NowTime;
+    Scene.FSmallGameEndTime = lastEnd;
+    wb_NowTime += c.sinceLastEnd;
+    wb_GMFlag = c.gm;
+    wb_SmallGameResult = c.result;
+    const int resumed = Links.Resumed;
+    Scene.EndSmallGame();
+    wb_GMFlag = 0;
+
+    auto sent = Sent();
+    for (std::string& s : sent) s = s.substr(0, 4);
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(Links.Continued, c.continued);
+    EXPECT_EQ(Scene.FSceneKind, 0);
+    EXPECT_EQ(Links.Hud.back(), "show");
+    EXPECT_EQ(Scene.FEffectCount, c.pops ? 1 : 2);
+    EXPECT_EQ(Scene.FSmallGameEndTime, c.pops ? wb_NowTime : lastEnd);
+    EXPECT_EQ(Links.Resumed - resumed, c.pops ? 1 : 0);
+  }
+}
+
+TEST_F(SmallGame, GameSeventeenKeepsTheKindButItsEndRestoresTheSavedOne) {
+  Scene.FSceneKind = 1;
+  Scene.StartSmallGame(17);
+  EXPECT_EQ(Scene.FSceneKind, 1);
+  Scene.FSceneKind = 4;
+  Scene.EndSmallGame();
+  EXPECT_EQ(Scene.FSceneKind, 1);
+}
+
+TEST_F(SmallGame, AnItemGameEndsWithoutResultOrMessage) {
+  InstallFake();
+  Queue(1);
+  Scene.StartSmallGame(3);
+  Sent();
+  Links.ItemGame = true;
+  wb_NowTime += 60'000;
+  Scene.EndSmallGame();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Links.Continued.empty());
+  EXPECT_EQ(Scene.SmallGame(), nullptr);
+  EXPECT_EQ(Scene.FEffectCount, 1);
+  EXPECT_EQ(Scene.FSmallGameEndTime, wb_NowTime);
+}
+
+TEST_F(SmallGame, TheGameGetsTheFramesAndIsFreedAtTheEnd) {
+  InstallFake();
+  Scene.StartSmallGame(9);
+  ASSERT_NE(Scene.SmallGame(), nullptr);
+  Scene.TickSmallGame(10, 10);
+  Scene.TickSmallGame(10, 10);
+  EXPECT_EQ(Ticks, 2);
+  Scene.EndSmallGame();  // no queued effect: nothing to go on with
+  EXPECT_EQ(Scene.SmallGame(), nullptr);
+  EXPECT_TRUE(Links.Continued.empty());
+}
+
+TEST_F(SmallGame, TheSetUpValuesFollowArtsAndBag) {
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(5), 18);  // art not learned
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(6), 1);
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(18), 3);
+  wb_Role1->FArts[0] = TRoleArtRecord{0, 50, 0, 2503};
+  wb_Role1->FArts[1] = TRoleArtRecord{0, 45, 0, 3202};
+  wb_Role1->FBag1.Entries[0].Item = 50658;
+  wb_Role1->FBag1.Used = 1;
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(5), 27);
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(6), 6);
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(18), 7);
+  wb_Role1->FArts[1].Level = 49;
+  EXPECT_EQ(Twb_SceneCtrl::SmallGameSetup(6), 10);
+}
+
+TEST_F(SmallGame, Results) {
+  InstallFake();
+  struct Case {
+    uint32_t game;
+    uint8_t headKind;
+    int32_t result;
+    int32_t value, count;  // the game's catch
+    bool done;
+    std::vector<std::string> reports;
+    std::vector<std::string> notices;
+    std::vector<std::pair<int32_t, int32_t>> continued;
+  };
+  const Case cases[] = {
+      {2, 18, 6, 0, 0, false, {"6E 1 0"}, {"能力太差尚待加强"}, {}},
+      {5, 1, 27, 0, 0, false, {"6E 6 30"}, {"天罗地网势熟练度加50"}, {}},
+      {7, 1, 200, 0, 0, false, {"6E 5 127"}, {"毒术熟练度加127"}, {}},
+      {7, 18, 3, 0, 0, false, {"6E 5 3"}, {"毒术熟练度加5"}, {}},
+      {8, 18, 12, 0, 0, false, {"6E 7 9"}, {}, {}},
+      {9, 1, 0, 0, 0, false, {"6E 8 0"}, {}, {}},
+      {9, 1, 0, 0, 0, true, {}, {}, {{1, 7}}},
+      {11, 1, 0, 4, 2, false, {"6E 10 10"}, {"基本内功熟练度上升100点"}, {}},
+      {11, 1, 0, 200, 100, false, {"6E 10 255"}, {"基本内功熟练度上升5000点"}, {}},
+      {6, 1, 3, 0, 0, false, {}, {"血刀刀法熟练度加30"}, {{1, 7}}},
+      {6, 1, 0, 0, 0, false, {}, {"血刀弟子为你感到惭愧"}, {{0, 7}}},
+      {4, 1, 1, 0, 0, false, {}, {}, {{1, 7}}},  // a sect without a notice
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "game " << c.game << " R " << c.result);
+    Scene.ClearEffects();
+    Links.Continued.clear();
+    Notices.clear();
+    Queue(c.headKind);
+    Scene.StartSmallGame(c.game);
+    ASSERT_NE(Fake, nullptr);
+    Fake->Value = c.value;
+    Fake->Count = c.count;
+    Fake->Done = c.done;
+    Sent();
+    wb_NowTime += 60'000;
+    wb_SmallGameResult = c.result;
+    Scene.EndSmallGame();
+    std::vector<std::string> reports;
+    for (const std::string& s : Sent())
+      if (s.rfind("6E", 0) == 0) reports.push_back(s);
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(Notices, c.notices);
+    EXPECT_EQ(Links.Continued, c.continued);
+    Fake = nullptr;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SmallGame, PrepareFightAddsTheNpcOffsetAndMap1801IsTheArena) {
+  TDZ dz;
+  TDZ* saved = wb_DZ;
+  wb_DZ = &dz;
+  int32_t target = 5;
+  Scene.FSceneKind = 6;
+  Scene.FMapNo = 4321;
+  Scene.PrepareFight(target, 1, 1, 0, 2, 7);
+  EXPECT_EQ(target, 100'000'005);
+  EXPECT_EQ(dz.FStart.GroundKind, 5);
+  EXPECT_EQ(dz.FStart.GroundId, 4321);
+  EXPECT_EQ(dz.FStart.StartValue, 2);
+  EXPECT_EQ(dz.FStart.AttackMode, 7);
+  EXPECT_LE(dz.FStart.Seed, 113'465'535u);
+  target = 5;
+  Scene.PrepareFight(target, 1, 0, 1, 0, 1);  // a player keeps its id
+  EXPECT_EQ(target, 5);
+  for (uint8_t kind : {0, 1, 6, 2}) {
+    Scene.FSceneKind = kind;
+    Scene.FMapNo = 1801;
+    Scene.PrepareFight(target, 1, 1, 1, 0, 1);
+    EXPECT_EQ(dz.FStart.GroundKind, 8);
+    EXPECT_EQ(dz.FStart.GroundId, 990200);
+  }
+  wb_DZ = saved;
+}
+
+}  // namespace
