@@ -157,10 +157,52 @@ class Twb_Role {
   // Kind 62 status effect (0..27), kind 85 martial-art slot (0..14).
   bool SetStatusOrArtSlot(uint8_t Kind, uint8_t Index, int64_t Value);
 
-  // ---- Item queries and bag removal (RoleItems.cpp) ----
-  // Frees the first entry of the item's section with this item, value and wear whose
-  // state (low 7 bits) is State; false when none matches.
+  // ---- Bag entry operations (RoleBag.cpp) ----
+  // None of them sends anything: they keep the copy of the bag in step with what the
+  // server said or is about to say. Searches run over the item's own section from
+  // position 0 up to the used length and take the first match; a match is item, value
+  // and wear equal and the state's low 7 bits equal (the price mark never counts).
+  //
+  // Stores the item in the first free entry of its section, or appends it. False when
+  // the item has no section, 515 items are stored over all sections, the section is
+  // written to its end, or an item of special kind 1 while an equip request is pending.
+  bool AddBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // Frees the first matching entry; false when none matches. A freed entry reserved by
+  // the item bar (state 20) releases the bar slot of the items the bar binds by entry.
   bool RemoveBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // Frees up to Count matching entries.
+  void RemoveBagItems(uint16_t Item, uint16_t Value, int32_t Count, uint8_t State, uint8_t Wear);
+  // Frees up to Count entries of the item number in that state, whatever value and wear.
+  void RemoveBagItemsInState(uint16_t Item, uint8_t State, int32_t Count);
+  // The first matching entry goes back to state 0 (its price mark stays).
+  bool ClearBagItemState(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // The first entry of sections 1..4 with item, value and wear in state 20.
+  bool FindReservedBagEntry(uint16_t Item, uint16_t Value, uint8_t Wear, int32_t& Pos, int32_t& Section) const;
+  // Frees the entry (sections 1..4) when it holds an item in state 0.
+  void DeleteBagEntry(int Section, int32_t Pos);
+  // Marks every entry of the item, value and wear with the store price.
+  void SetBagItemPrice(uint16_t Item, uint16_t Value, uint32_t Price, uint8_t Wear);
+  // Whether the entry may be dragged: it holds an item in a state below 16 (section 3:
+  // not escort cargo). The priced form wants the price mark too (section 3: kind 39 or
+  // lower only).
+  bool IsBagEntryAvailable(int Section, int32_t Pos) const;
+  bool IsPricedBagEntryAvailable(int Section, int32_t Pos) const;
+  // Frees every carried item whose table group byte is Group, in the areas of Mask:
+  // 1, 2, 4, 8, 32 sections 1..5, 16 the pouch, 64 the equipment, 128 the item bar.
+  // Option bit 1: the item's sect must be the player's too.
+  void RemoveItemsOfGroup(uint8_t Mask, uint8_t Group, uint8_t Options);
+  // Whether escort cargo is carried (section 3 or 5).
+  bool IsEscorting() const;
+  // Ends a pending pick-up (the entry in state 3): kept, back to state 0; else freed.
+  void ResolvePendingPickUp(uint16_t Item, uint16_t Value, bool Kept, uint8_t Wear);
+  // Ends a drop request: done, the entry in state 19 (failing that one in state 0) is
+  // freed; otherwise the entry in state 19 goes back to state 0.
+  void ResolveDropRequest(uint16_t Item, uint16_t Value, bool Done, uint8_t Wear);
+  // After a reserved entry was freed: clears the stored item-bar slot that stood for it
+  // and, when its page is the one shown, the shown slot.
+  void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
+
+  // ---- Item queries ----
   // The escort cargo, mercenary token and pet item carried (the first entry of its
   // range decides: its number when its wear byte is not 0, else 0); 0 when none.
   uint16_t GetEscortCargo() const;
