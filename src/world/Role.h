@@ -202,7 +202,50 @@ class Twb_Role {
   // and, when its page is the one shown, the shown slot.
   void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
 
-  // ---- Item queries ----
+  // ---- Counts, load and requirements (RoleCounts.cpp) ----
+  // Comparison kinds: 0 at least, 1 below, 2 equal, 3 not equal; any other kind false.
+  static bool CompareSigned(int64_t Field, int Kind, int64_t Value);
+  static bool CompareUnsigned(uint32_t Field, int Kind, int64_t Value);
+  // Arm strength x 5 + constitution x 3, 100 for each of the load items 40331, 40515
+  // and 37387 in section 3, the sect-15 skill bonus and the stored bonus; a sum above
+  // 65535 stays at 65535.
+  uint16_t GetMaxLoad() const;
+  // The weight of every held entry and every occupied equipment slot; an item without
+  // record weighs nothing.
+  int32_t GetLoad() const;
+  // Occupied equipment slots plus the sections' counts (without section 5).
+  int32_t CountItems() const;
+  int32_t CountItemsWithoutSection5() const;
+  // Held entries (state below 16, 20 or 21) plus occupied equipment slots.
+  int32_t CountHeldItems(bool Exclude5) const;
+  // Entries of the item number in its section, any state.
+  int32_t CountBagItem(uint16_t Item) const;
+  // Free pieces: state 0 (section 3: also 4); section-5 items are never free. The
+  // other two forms want the value and wear, or the wear alone, equal too.
+  int32_t CountFreeBagItem(uint16_t Item) const;
+  int32_t CountMatchingFreeBagItem(uint16_t Item, uint16_t Value, uint8_t Wear) const;
+  int32_t CountFreeBagItemWithWear(uint16_t Item, uint8_t Wear) const;
+  // The wear byte of the first section-5 entry of the item; 0 when none.
+  uint8_t GetBagSection5Tag(uint16_t Item) const;
+  // The carried pieces (bag entries in the counted states, and worn pieces) compared
+  // with Amount by kind; FullWearOnly counts only bag pieces at their full wear.
+  bool CheckItemCount(uint16_t Item, int Kind, int32_t Amount) const;
+  bool CheckItemCountMatching(uint16_t Item, int Kind, bool FullWearOnly, int32_t Amount) const;
+  // The level of a learned martial art, 0 when not learned.
+  uint16_t GetSkillLevel(uint16_t Art) const;
+  // An art not learned is below every level (kinds 1 and 3 true).
+  bool CompareSkillLevel(uint16_t Art, int Kind, int64_t Value) const;
+  // Sex, martial-art level and basic-skill requirement of the item's record.
+  bool MeetsItemRequirements(uint16_t Item) const;
+  // 0 above two thirds of the full wear, 1 above a third, else 2; -1 when not carried
+  // (sections 3 and 5) and 2 for an item whose full wear is 0.
+  int GetItemWearRating(uint16_t Item) const;
+  // The figure code of a pet species; -1 for other numbers.
+  static int32_t GetPetFigure(uint16_t Species);
+  // Section 3 holds item 40333 in state 0 or 16 and above.
+  bool HasActiveItem40333() const;
+
+  // ---- Item queries (RoleItems.cpp) ----
   // The escort cargo, mercenary token and pet item carried (the first entry of its
   // range decides: its number when its wear byte is not 0, else 0); 0 when none.
   uint16_t GetEscortCargo() const;
