@@ -202,6 +202,33 @@ class Twb_Role {
   // and, when its page is the one shown, the shown slot.
   void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
 
+  // ---- Item changes the server reports; using and dropping (RoleItemChanges.cpp) ----
+  // N > 0 adds N pieces at the item's full wear, stopping at the first refusal; N < 0
+  // takes -N pieces in states 0 and 20 (emptying the bar slot of a reserved one), then
+  // in state 21. Takes what there is when fewer are carried.
+  void ChangeItemCount(uint16_t Item, int32_t N, uint16_t Value);
+  // The wear of a section-3 piece (work tool first, then reserved, then normal) and of
+  // the remembered work tool.
+  void ChangeItemWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+  // The wear of the item-bar slot the cursor took its item from, and of its stored copy.
+  void ChangeItemBarWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+  // The value word of the weapon slot, or of the first entry of the item, value, wear.
+  void SetItemValue(uint16_t Item, uint16_t OldValue, uint16_t NewValue, uint8_t Wear);
+  // One use of the bar slots holding the item with Uses uses left: the last use (or a
+  // slot already at 0) empties the slot.
+  void ConsumeItemBarUse(uint16_t Item, uint16_t Value, uint8_t Uses);
+  // Fills a bound bar slot (0..7) from the section-3 entry it points to and reserves it.
+  void BindShortcutItem(uint8_t Slot);
+  // Marks the entry of the bag page Kind and sends the use request; refused in a coma.
+  void UseBagItem(int Kind, int32_t Pos, int64_t Extra);
+  // Marks the entry (sections 1..4) as drop requested, puts it on the ground and sends
+  // the drop request; refusals show their notice.
+  void DropBagEntry(int Section, int32_t Pos);
+  bool AddPickedUpItem(uint16_t Item, uint16_t Value, uint8_t Wear) { return AddBagItem(Item, Value, 3, Wear); }
+  bool RemovePickedUpItem(uint16_t Item, uint16_t Value, uint8_t Wear) { return RemoveBagItem(Item, Value, 3, Wear); }
+  // At most five requests pass within 1000 ms of the first of them.
+  bool CanSendRequest();
+
   // ---- Counts, load and requirements (RoleCounts.cpp) ----
   // Comparison kinds: 0 at least, 1 below, 2 equal, 3 not equal; any other kind false.
   static bool CompareSigned(int64_t Field, int Kind, int64_t Value);
