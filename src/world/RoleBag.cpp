@@ -35,6 +35,23 @@ bool ValidEntry(int section, int32_t pos) {
   return section >= 1 && section <= 4 && pos >= 0 && pos < TRoleBagSection::kEntries;
 }
 
+// Frees up to count entries of the section that the test picks, lowering the counters
+// for each, and tells after for each freed position.
+template <typename Test, typename After>
+void FreeEntriesOf(TRoleBagSection& bag, int32_t& total, int32_t count, Test test, After after) {
+  const int32_t used = UsedOf(bag);
+  int32_t freed = 0;
+  for (int32_t i = 0; i < used && freed < count; ++i) {
+    TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+    if (!test(e)) continue;
+    e.Item = 0;
+    --bag.Count;
+    --total;
+    ++freed;
+    after(i);
+  }
+}
+
 }  // namespace
 
 bool Twb_Role::AddBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear) {
@@ -92,34 +109,17 @@ bool Twb_Role::RemoveBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8
 void Twb_Role::RemoveBagItems(uint16_t Item, uint16_t Value, int32_t Count, uint8_t State, uint8_t Wear) {
   const int section = SectionOfItem(Item);
   if (Count <= 0 || section == 0) return;
-  TRoleBagSection& bag = Bag(section);
-  const int32_t used = UsedOf(bag);
-  int32_t freed = 0;
-  for (int32_t i = 0; i < used && freed < Count; ++i) {
-    TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
-    if (!Matches(e, Item, Value, State, Wear)) continue;
-    e.Item = 0;
-    --bag.Count;
-    --FBagCount;
-    ++freed;
-    if (State == 20 && ReleasedFromItemBar(section, Item, true)) ReleaseShortcutFor(Item, Value, i, Wear);
-  }
+  FreeEntriesOf(Bag(section), FBagCount, Count, [&](const TRoleBagEntry& e) { return Matches(e, Item, Value, State, Wear); },
+              [&](int32_t pos) {
+                if (State == 20 && ReleasedFromItemBar(section, Item, true)) ReleaseShortcutFor(Item, Value, pos, Wear);
+              });
 }
 
 void Twb_Role::RemoveBagItemsInState(uint16_t Item, uint8_t State, int32_t Count) {
   const int section = SectionOfItem(Item);
   if (Count <= 0 || section == 0) return;
-  TRoleBagSection& bag = Bag(section);
-  const int32_t used = UsedOf(bag);
-  int32_t freed = 0;
-  for (int32_t i = 0; i < used && freed < Count; ++i) {
-    TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
-    if (e.Item != Item || (e.State & 0x7F) != State) continue;
-    e.Item = 0;
-    --bag.Count;
-    --FBagCount;
-    ++freed;
-  }
+  FreeEntriesOf(Bag(section), FBagCount, Count,
+              [&](const TRoleBagEntry& e) { return e.Item == Item && (e.State & 0x7F) == State; }, [](int32_t) {});
 }
 
 bool Twb_Role::ClearBagItemState(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear) {
