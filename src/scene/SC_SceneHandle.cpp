@@ -17,6 +17,7 @@
 #include "scene/SceneRecord.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ bool KeepsBattleGround() {
 
 // Whether the own character carries at least one piece of Item.
 bool RoleCarries(uint16_t Item) {
-  (void)Item;
-  SceneNotBuilt("Twb_Role.CheckItemCount");
-  return false;
+  return wb_Role1 && wb_Role1->CheckItemCount(Item, 0, 1);
 }
 
 // The weather some maps force while the player carries a token: kept while a battle

@@ -16,6 +16,7 @@ class Twb_GroundItem : public TMapObject {
   uint8_t FState = 0;       // 0 lying
   uint16_t FItem = 0;
   uint16_t FValue = 0;
+  uint8_t FHeld = 0;  // 1 while the mouse drags it
 };
 
 class Twb_GdItemManager {

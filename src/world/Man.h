@@ -323,6 +323,8 @@ class Twb_Man : public TMapObject {
   uint16_t FHeadColour = 0xF800;
   std::unique_ptr<Twb_Car> FFourthCart;
   uint16_t FServerIndex = 0;  // 1..200
+  // The own character's bag position (section 3) of the portable bank item.
+  uint16_t FBankItemBagPos = 0;
   std::string FServerTag;
   std::unique_ptr<Twb_Car> FThirdCart;
   uint8_t FOverlay4 = 0;

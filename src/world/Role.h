@@ -157,10 +157,122 @@ class Twb_Role {
   // Kind 62 status effect (0..27), kind 85 martial-art slot (0..14).
   bool SetStatusOrArtSlot(uint8_t Kind, uint8_t Index, int64_t Value);
 
-  // ---- Item queries and bag removal (RoleItems.cpp) ----
-  // Frees the first entry of the item's section with this item, value and wear whose
-  // state (low 7 bits) is State; false when none matches.
+  // ---- Bag entry operations (RoleBag.cpp) ----
+  // None of them sends anything: they keep the copy of the bag in step with what the
+  // server said or is about to say. Searches run over the item's own section from
+  // position 0 up to the used length and take the first match; a match is item, value
+  // and wear equal and the state's low 7 bits equal (the price mark never counts).
+  //
+  // Stores the item in the first free entry of its section, or appends it. False when
+  // the item has no section, 515 items are stored over all sections, the section is
+  // written to its end, or an item of special kind 1 while an equip request is pending.
+  bool AddBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // Frees the first matching entry; false when none matches. A freed entry reserved by
+  // the item bar (state 20) releases the bar slot of the items the bar binds by entry.
   bool RemoveBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // Frees up to Count matching entries.
+  void RemoveBagItems(uint16_t Item, uint16_t Value, int32_t Count, uint8_t State, uint8_t Wear);
+  // Frees up to Count entries of the item number in that state, whatever value and wear.
+  void RemoveBagItemsInState(uint16_t Item, uint8_t State, int32_t Count);
+  // The first matching entry goes back to state 0 (its price mark stays).
+  bool ClearBagItemState(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
+  // The first entry of sections 1..4 with item, value and wear in state 20.
+  bool FindReservedBagEntry(uint16_t Item, uint16_t Value, uint8_t Wear, int32_t& Pos, int32_t& Section) const;
+  // Frees the entry (sections 1..4) when it holds an item in state 0.
+  void DeleteBagEntry(int Section, int32_t Pos);
+  // Marks every entry of the item, value and wear with the store price.
+  void SetBagItemPrice(uint16_t Item, uint16_t Value, uint32_t Price, uint8_t Wear);
+  // Whether the entry may be dragged: it holds an item in a state below 16 (section 3:
+  // not escort cargo). The priced form wants the price mark too (section 3: kind 39 or
+  // lower only).
+  bool IsBagEntryAvailable(int Section, int32_t Pos) const;
+  bool IsPricedBagEntryAvailable(int Section, int32_t Pos) const;
+  // Frees every carried item whose table group byte is Group, in the areas of Mask:
+  // 1, 2, 4, 8, 32 sections 1..5, 16 the pouch, 64 the equipment, 128 the item bar.
+  // Option bit 1: the item's sect must be the player's too.
+  void RemoveItemsOfGroup(uint8_t Mask, uint8_t Group, uint8_t Options);
+  // Whether escort cargo is carried (section 3 or 5).
+  bool IsEscorting() const;
+  // Ends a pending pick-up (the entry in state 3): kept, back to state 0; else freed.
+  void ResolvePendingPickUp(uint16_t Item, uint16_t Value, bool Kept, uint8_t Wear);
+  // Ends a drop request: done, the entry in state 19 (failing that one in state 0) is
+  // freed; otherwise the entry in state 19 goes back to state 0.
+  void ResolveDropRequest(uint16_t Item, uint16_t Value, bool Done, uint8_t Wear);
+  // After a reserved entry was freed: clears the stored item-bar slot that stood for it
+  // and, when its page is the one shown, the shown slot.
+  void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
+
+  // ---- Item changes the server reports; using and dropping (RoleItemChanges.cpp) ----
+  // N > 0 adds N pieces at the item's full wear, stopping at the first refusal; N < 0
+  // takes -N pieces in states 0 and 20 (emptying the bar slot of a reserved one), then
+  // in state 21. Takes what there is when fewer are carried.
+  void ChangeItemCount(uint16_t Item, int32_t N, uint16_t Value);
+  // The wear of a section-3 piece (work tool first, then reserved, then normal) and of
+  // the remembered work tool.
+  void ChangeItemWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+  // The wear of the item-bar slot the cursor took its item from, and of its stored copy.
+  void ChangeItemBarWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+  // The value word of the weapon slot, or of the first entry of the item, value, wear.
+  void SetItemValue(uint16_t Item, uint16_t OldValue, uint16_t NewValue, uint8_t Wear);
+  // One use of the bar slots holding the item with Uses uses left: the last use (or a
+  // slot already at 0) empties the slot.
+  void ConsumeItemBarUse(uint16_t Item, uint16_t Value, uint8_t Uses);
+  // Fills a bound bar slot (0..7) from the section-3 entry it points to and reserves it.
+  void BindShortcutItem(uint8_t Slot);
+  // Marks the entry of the bag page Kind and sends the use request; refused in a coma.
+  void UseBagItem(int Kind, int32_t Pos, int64_t Extra);
+  // Marks the entry (sections 1..4) as drop requested, puts it on the ground and sends
+  // the drop request; refusals show their notice.
+  void DropBagEntry(int Section, int32_t Pos);
+  bool AddPickedUpItem(uint16_t Item, uint16_t Value, uint8_t Wear) { return AddBagItem(Item, Value, 3, Wear); }
+  bool RemovePickedUpItem(uint16_t Item, uint16_t Value, uint8_t Wear) { return RemoveBagItem(Item, Value, 3, Wear); }
+  // At most five requests pass within 1000 ms of the first of them.
+  bool CanSendRequest();
+
+  // ---- Counts, load and requirements (RoleCounts.cpp) ----
+  // Comparison kinds: 0 at least, 1 below, 2 equal, 3 not equal; any other kind false.
+  static bool CompareSigned(int64_t Field, int Kind, int64_t Value);
+  static bool CompareUnsigned(uint32_t Field, int Kind, int64_t Value);
+  // Arm strength x 5 + constitution x 3, 100 for each of the load items 40331, 40515
+  // and 37387 in section 3, the sect-15 skill bonus and the stored bonus; a sum above
+  // 65535 stays at 65535.
+  uint16_t GetMaxLoad() const;
+  // The weight of every held entry and every occupied equipment slot; an item without
+  // record weighs nothing.
+  int32_t GetLoad() const;
+  // Occupied equipment slots plus the sections' counts (without section 5).
+  int32_t CountItems() const;
+  int32_t CountItemsWithoutSection5() const;
+  // Held entries (state below 16, 20 or 21) plus occupied equipment slots.
+  int32_t CountHeldItems(bool Exclude5) const;
+  // Entries of the item number in its section, any state.
+  int32_t CountBagItem(uint16_t Item) const;
+  // Free pieces: state 0 (section 3: also 4); section-5 items are never free. The
+  // other two forms want the value and wear, or the wear alone, equal too.
+  int32_t CountFreeBagItem(uint16_t Item) const;
+  int32_t CountMatchingFreeBagItem(uint16_t Item, uint16_t Value, uint8_t Wear) const;
+  int32_t CountFreeBagItemWithWear(uint16_t Item, uint8_t Wear) const;
+  // The wear byte of the first section-5 entry of the item; 0 when none.
+  uint8_t GetBagSection5Tag(uint16_t Item) const;
+  // The carried pieces (bag entries in the counted states, and worn pieces) compared
+  // with Amount by kind; FullWearOnly counts only bag pieces at their full wear.
+  bool CheckItemCount(uint16_t Item, int Kind, int32_t Amount) const;
+  bool CheckItemCountMatching(uint16_t Item, int Kind, bool FullWearOnly, int32_t Amount) const;
+  // The level of a learned martial art, 0 when not learned.
+  uint16_t GetSkillLevel(uint16_t Art) const;
+  // An art not learned is below every level (kinds 1 and 3 true).
+  bool CompareSkillLevel(uint16_t Art, int Kind, int64_t Value) const;
+  // Sex, martial-art level and basic-skill requirement of the item's record.
+  bool MeetsItemRequirements(uint16_t Item) const;
+  // 0 above two thirds of the full wear, 1 above a third, else 2; -1 when not carried
+  // (sections 3 and 5) and 2 for an item whose full wear is 0.
+  int GetItemWearRating(uint16_t Item) const;
+  // The figure code of a pet species; -1 for other numbers.
+  static int32_t GetPetFigure(uint16_t Species);
+  // Section 3 holds item 40333 in state 0 or 16 and above.
+  bool HasActiveItem40333() const;
+
+  // ---- Item queries (RoleItems.cpp) ----
   // The escort cargo, mercenary token and pet item carried (the first entry of its
   // range decides: its number when its wear byte is not 0, else 0); 0 when none.
   uint16_t GetEscortCargo() const;

@@ -1,10 +1,8 @@
 // What the own character carries: the items the figure shows (escort cargo, the
-// mercenary token, the pet item, the sect token, the life-skill title) and the removal
-// of one bag entry.
+// mercenary token, the pet item, the sect token, the life-skill title).
 #include <algorithm>
 
 #include "engine/tables/ItemTable.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/Role.h"
 
 namespace {
@@ -30,38 +28,7 @@ uint16_t FirstCarried(const TRoleBagSection& bag, std::initializer_list<std::pai
   return 0;
 }
 
-// Entries the item bar reserves (state 20) and must let go of when they leave.
-bool ReleasedFromItemBar(int section, uint16_t item) {
-  if (section == 1) return item == 16013 || item == 16016 || item == 16017 || item == 16020;
-  if (section == 3) return (item >= 45001 && item <= 45999) || item == 48036 || (item >= 54001 && item <= 54010);
-  return false;
-}
-
 }  // namespace
-
-bool Twb_Role::RemoveBagItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear) {
-  const int section = SectionOfItem(Item);
-  if (section == 0) return false;
-  // A special-kind-1 item worth 1000 is sought in state 18 while an equipment slot is
-  // in that state.
-  uint8_t state = State;
-  if (GetSpecialItemKind(Item) == 1 &&
-      (Value == 1000 || (Value != 3 && (Value & 3) * 256 + Wear == 1000)) &&
-      std::any_of(FEquip.begin(), FEquip.end(), [](const TRoleEquipSlot& s) { return s.State == 18; }))
-    state = 18;
-  TRoleBagSection& bag = Bag(section);
-  const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
-  for (int32_t i = 0; i < used; ++i) {
-    TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
-    if (e.Item != Item || e.Value != Value || e.Wear != Wear || (e.State & 0x7F) != state) continue;
-    e.Item = 0;
-    --bag.Count;
-    --FBagCount;
-    if (State == 20 && ReleasedFromItemBar(section, Item)) SceneNotBuilt("Twb_Role.ReleaseShortcutFor");
-    return true;
-  }
-  return false;
-}
 
 uint16_t Twb_Role::GetEscortCargo() const {
   bool found = false;

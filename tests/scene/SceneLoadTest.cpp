@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "SceneWorld.h"
 #include "battle/DZ_Fight.h"
@@ -11,6 +12,8 @@
 #include "scene/SceneAliases.h"
 #include "scene/SceneNotBuilt.h"
 #include "scene/SceneRecord.h"
+#include "engine/tables/ItemTable.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -278,9 +281,24 @@ TEST_F(SceneLoad, TheEventWeatherEndsWhenTheNextSceneIsLoaded) {
   Make(10810);
   std::vector<std::string> calls;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& c) { calls.push_back(c); });
-  // The token is looked for on the event maps only.
+  // Without the token the event map keeps the player's own switch.
   Handle().LoadScene("100");
-  EXPECT_EQ(calls, std::vector<std::string>{"Twb_Role.CheckItemCount"});
+  EXPECT_EQ(FScene->FForcedWeather, 0);
+  // Carrying it forces the weather on and remembers the switch (off).
+  Twb_Role role;
+  Twb_Role* savedRole = std::exchange(wb_Role1, &role);
+  const ItemRecord savedRecord = ItemTable[150];
+  const uint16_t savedIndex = ItemIndexMap[60547];
+  ItemTable[150] = ItemRecord{};
+  ItemTable[150].Kind = 20;
+  ItemIndexMap[60547] = 150;
+  ASSERT_TRUE(role.AddBagItem(60547, 0, 0, 1));
+  Handle().LoadScene("100");
+  EXPECT_EQ(FScene->FForcedWeather, 2);
+  EXPECT_EQ(FScene->FWeatherOn, 1);
+  wb_Role1 = savedRole;
+  ItemTable[150] = savedRecord;
+  ItemIndexMap[60547] = savedIndex;
   // A forced weather that was on when the scene changes gives the switch back.
   calls.clear();
   Own().SetMapNo(1000);

@@ -4,7 +4,10 @@
 // fireworks and begging.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/DZ_Fight.h"
+#include "engine/tables/ItemTable.h"
 #include "features/contests/Qor_Warkind_19_Form.h"
 #include "features/contests/WarMode.h"
 #include "hud/CommandForm.h"
@@ -270,6 +273,24 @@ TEST_F(ChatMessages, BeggingAndAlms) {
   EXPECT_EQ(Notices().back(), "化缘成功，获得银两：200");
   Dispatch(178, U8(2) + U16(1) + U16(2));
   EXPECT_EQ(Notices().back(), "乞讨失败");
+}
+
+TEST_F(ChatMessages, BeggedItemsGoIntoTheBag) {
+  const ItemRecord saved = ItemTable[120];
+  const uint16_t savedIndex = ItemIndexMap[620];
+  ItemTable[120] = ItemRecord{};
+  ItemTable[120].Kind = 20;
+  ItemTable[120].Name[0] = 2;
+  ItemTable[120].Name[1] = 'A';
+  ItemTable[120].Name[2] = 'B';
+  ItemIndexMap[620] = 120;
+  Dispatch(178, U8(1) + U16(1) + U16(2) + U16(620) + U16(5) + U8(9) + U16(620) + U16(6) + U8(8));
+  EXPECT_EQ(wb_Role1->Bag(3).Count, 2);
+  EXPECT_EQ(Notices().back(), "乞讨成功，共获得：AB、AB");
+  const TRoleBagEntry& e = wb_Role1->Bag(3).Entries[1];
+  EXPECT_EQ(std::make_tuple(e.Item, e.Value, e.Wear, e.State), std::make_tuple(uint16_t{620}, uint16_t{6}, uint8_t{8}, uint8_t{0}));
+  ItemTable[120] = saved;
+  ItemIndexMap[620] = savedIndex;
 }
 
 TEST(FireworkBurst, ByTheTextLength) {

@@ -2,7 +2,7 @@
 // and the single values the server changes with their refusals.
 #include <gtest/gtest.h>
 
-#include "WorldFixture.h"
+#include "BagItems.h"
 #include "engine/tables/ItemTable.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/PayloadReader.h"
@@ -10,31 +10,13 @@
 
 namespace {
 
-class RoleItems : public WorldFixture {
+class RoleItems : public BagItems {
  protected:
   void SetUp() override {
-    WorldFixture::SetUp();
-    saved = ItemTable[1];
-    savedIndex = ItemIndexMap[kItem];
-    ItemTable[1].Kind = 5;  // section 1
-    ItemIndexMap[kItem] = 1;
-  }
-  void TearDown() override {
-    ItemTable[1] = saved;
-    ItemIndexMap[kItem] = savedIndex;
-    WorldFixture::TearDown();
-  }
-  void Put(int section, size_t at, uint16_t item, uint8_t wear, uint8_t state = 0, uint16_t value = 3) {
-    TRoleBagSection& bag = role.Bag(section);
-    bag.Entries[at] = TRoleBagEntry{item, value, wear, 1, state, 0};
-    bag.Used = std::max<int32_t>(bag.Used, static_cast<int32_t>(at + 1));
-    ++bag.Count;
-    ++role.FBagCount;
+    BagItems::SetUp();
+    Define(kItem, kKind1);
   }
   static constexpr uint16_t kItem = 500;
-  Twb_Role role;
-  ItemRecord saved{};
-  uint16_t savedIndex = 0;
 };
 
 TEST_F(RoleItems, RemovingFreesTheFirstMatchOfItemValueWearAndState) {

@@ -68,11 +68,11 @@ void Twb_StageCtrl::OnMasterWarning(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   while (!r.AtEnd()) {
     const uint16_t item = r.U16("an item");
-    r.U16("a value");
-    r.U8("a tag");
-    r.U8("a count");
-    // The pieces reach the bag with its entry operations.
-    NotBuilt("Twb_Role.AddBagItem");
+    const uint16_t value = r.U16("a value");
+    const uint8_t wear = r.U8("a tag");
+    const uint8_t count = r.U8("a count");
+    for (uint8_t i = 0; i < count && wb_Role1; ++i)
+      if (!wb_Role1->AddBagItem(item, value, 0, wear)) break;
     if (item == 58119) AddNotice("你的师父寄警告函给你  ");
   }
 }

@@ -80,9 +80,10 @@ void Twb_StageCtrl::OnBegResult(const std::string& payload) {
       std::string gained;
       do {
         const uint16_t item = r.U16("an item");
-        r.U16("its value");
-        r.U8("its state");
-        LogNotBuilt("Items put into the bag by the begging (Twb_Role.AddBagItem)");
+        const uint16_t value = r.U16("its value");
+        // The record's byte is the piece's wear byte; the piece arrives in state 0.
+        const uint8_t wear = r.U8("its state");
+        if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, wear);
         gained += (gained.empty() ? std::string() : std::string("、")) + ItemName(item);
       } while (!r.AtEnd());
       Notice("乞讨成功，共获得：" + gained);

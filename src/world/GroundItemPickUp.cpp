@@ -1,0 +1,79 @@
+#include "world/GroundItemPickUp.h"
+
+#include <algorithm>
+
+#include "engine/pictures/DXSurItemDB.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/util/GameNotice.h"
+#include "net/requests/MsgSender.h"
+#include "scene/SceneNotBuilt.h"
+#include "ui/Cursor.h"
+#include "world/GdItemManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/RoleBagLink.h"
+
+namespace {
+
+uint16_t OwnMap() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? own->GetMapNo() : 0;
+}
+
+}  // namespace
+
+bool IsElementScene(int SceneKind) { return SceneKind == 1 || SceneKind == 6 || SceneKind == 8; }
+
+uint16_t GroundItemPicture(uint16_t Item, uint16_t Map, int SceneKind) {
+  return Map == kDisguiseMap && IsElementScene(SceneKind) ? kDisguiseItem : Item;
+}
+
+bool GroundItemShowsLabel(uint16_t Map, int SceneKind, bool ShowNames) {
+  return ShowNames && !(Map == kDisguiseMap && IsElementScene(SceneKind));
+}
+
+void GroundItemMouseDown(Twb_GroundItem& Item) {
+  if (Item.FState > 20) {
+    SceneNotBuilt("Twb_GdItemManager: a placed object's owner asked about");
+    return;
+  }
+  if (Item.FState != 0) return;  // being picked up, or an own drop not yet confirmed
+  Item.FHeld = 1;
+  if (wb_Cursor) {
+    wb_Cursor->SetHolding(1);
+    wb_Cursor->HeldObject = &Item;
+  }
+  if (wb_ItemPicDB) wb_ItemPicDB->CopyItemIconToShared(OwnMap() == kDisguiseMap ? kDisguiseItem : Item.FItem);
+}
+
+void GroundItemMouseUp(Twb_GroundItem& Item, const TObject* Hover) {
+  Item.FHeld = 0;
+  if (wb_Cursor) {
+    wb_Cursor->SetHolding(0);
+    wb_Cursor->HeldObject = nullptr;
+  }
+  GroundItemDropOnTarget(Item, Hover);
+}
+
+bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target) {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!Target || !own || Target != own || !wb_Role1) return false;
+  if (Item.FItem == 40943) {
+    if (const TRoleBagLink& link = RoleBagLink(); link.ArrangeBagWindow)
+      link.ArrangeBagWindow(1);
+    else
+      SceneNotBuilt("Twb_ItemForm.ArrangeSlots");
+  }
+  const int32_t load = wb_Role1->GetLoad();
+  wb_Role1->FLoad = static_cast<uint16_t>(std::clamp<int32_t>(load, 0, 65535));
+  const int32_t weight = GetItemRecordIndex(Item.FItem) != 0 ? GetItemRecord(Item.FItem).Weight : 0;
+  if (load + weight > wb_Role1->GetMaxLoad()) {
+    AddNotice("负重不足", 0);
+    return false;
+  }
+  if (wb_MsgSender) wb_MsgSender->SendPickUpItem(Item.FX, Item.FY, Item.FSlot, Item.FItem, Item.FValue);
+  // The manager marks the item as being picked up and adds it to the bag in state 3.
+  SceneNotBuilt("Twb_GdItemManager: the item marked as being picked up");
+  return true;
+}
