@@ -1,24 +1,57 @@
 #pragma once
-// The organisation table: 700 slots of organisations found by their id.
+// The organisation table: 700 slots of organisations found by their id. It also keeps
+// who owns the headquarters zones, their emblems, and the top organisation.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "world/IdTable.h"
 
 class Twb_Organization {
  public:
+  static constexpr size_t kNameLimit = 20;
+  static constexpr int32_t kSeats = 15;
+
+  // The position of the first seat this character holds; -1 when none.
+  int32_t GetPosition(int32_t CharId) const;
+  // Titles are not kept: always empty.
+  std::string GetTitle(int32_t CharId) const;
+  // Takes one record from the front of the text: fifteen i32 seat holders, then a
+  // length byte and the name. Seat positions follow from their index. False (and the
+  // text left as it was, the record unchanged) when the text ends early.
+  bool LoadFromMessage(std::string& Text);
+  // The fixed position of seat 1..15: 1 for the leader, 2 for seats 2-3, 3 for 4-7,
+  // 4 for 8-15.
+  static int32_t PositionOfSeat(int32_t Seat);
+
   uint16_t Id = 0;
   std::string Name;  // at most 20 bytes
+  struct TSeat {
+    int32_t Id = 0;  // 0: empty
+    int32_t Position = 0;
+  };
+  std::array<TSeat, kSeats> Members{};
 };
 
 class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
  public:
+  // Frees the lowest record of this id; nothing when none.
+  void Remove(uint16_t OrgId) { RemoveId(OrgId); }
+  // The own character's position in its own organisation; -1 when the organisation is
+  // not in the table or the character holds none of its seats.
+  int32_t GetOwnPosition() const;
+  // Payload byte 2 is a count; that many u16 owner ids from byte 3 for zones 1, 2, ...
+  // (at most eight). Zones not named keep their owner.
+  void LoadZoneOwners(std::string_view Payload);
+
   // The organisation the figure drawing marks, as the server names it; 0 none.
   uint16_t FMarkedOrg = 0;
-  // The nine honour slots: the organisation that holds each (0 none) and the
+  // The headquarters zone whose bid the player is entering.
+  uint8_t BidZone = 0;
+  // The nine headquarters zones: the organisation that owns each (0 none) and the
   // interface picture of its emblem (-1 none). The name plates show the emblems of
-  // the slots a character's organisation holds.
+  // the zones a character's organisation owns. Zone 9 is the sea headquarters.
   struct THonourSlot {
     uint16_t OrgId = 0;
     int32_t Picture = -1;
