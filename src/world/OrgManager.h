@@ -3,6 +3,7 @@
 // who owns the headquarters zones, their emblems, and the top organisation.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,40 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
   // Payload byte 2 is a count; that many u16 owner ids from byte 3 for zones 1, 2, ...
   // (at most eight). Zones not named keep their owner.
   void LoadZoneOwners(std::string_view Payload);
+
+  // The results of the organisation dialogs. Each checks the typed value against the
+  // known players and the table, refuses with a notice, or sends one request. All but
+  // the invitation's answer do nothing on Cancel.
+  void OnNominateEntered(bool Ok, const std::string& Name) const;
+  void OnCreateNameEntered(bool Ok, const std::string& Name) const;
+  void OnAbdicateNameEntered(bool Ok, const std::string& Name) const;
+  void OnWithdrawEntered(bool Ok, int64_t Amount) const;
+  void OnDonateEntered(bool Ok, int64_t Amount) const;
+  void OnRecruitNameEntered(bool Ok, const std::string& Name) const;
+  void OnInvitationAnswered(bool Ok, const std::string& InviterName) const;
+  // The rank editor's result: the name's byte length in decimal, "@#@", the name,
+  // then the rank (mode 2) or the title (mode 1).
+  void OnRankEntered(bool Ok, const std::string& Result);
+  void OnTitleEntered(bool Ok, const std::string& Result) const;
+  void OnRuleFormCommand(bool Ok, const std::string& Word) const;
+  void OnRankFormCommand(bool Ok, const std::string& Word);
+  void OnBidEntered(bool Ok, int64_t Amount) const;
+  // Every full-width blank made an ordinary one, blanks and control characters
+  // trimmed from both ends.
+  static std::string TrimFullWidthBlanks(std::string_view Text);
+  // Splits a rank editor result; false when it has no marker, no length before it, or
+  // a length past the text.
+  static bool ParseRankResult(const std::string& Result, std::string& Name, std::string& Second);
+
+  // Whether a text holds a filtered word; unset: none does.
+  std::function<bool(const std::string&)> FHasDirtyWord;
+  // Opens the rank editor for a member's rank; unset: the editor is not available.
+  std::function<void()> FOpenRankEditor;
+  // The name the server's rank confirmation names a member not online by.
+  std::string FPendingRankName;
+  // Times of the last rule-window requests: at most five in a second.
+  std::array<uint32_t, 5> FRuleRequestTimes{};
+  int32_t FRuleRequestNext = 0;
 
   // The organisation the figure drawing marks, as the server names it; 0 none.
   uint16_t FMarkedOrg = 0;
