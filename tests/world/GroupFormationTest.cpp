@@ -7,8 +7,7 @@
 #include <string>
 
 #include "WorldFixture.h"
-#include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "RequestCapture.h"
 #include "scene/Fep_Draw.h"
 #include "support/ByteString.h"
 #include "world/Group.h"
@@ -24,22 +23,14 @@ class GroupFormation : public WorldFixture {
     FMapDraw->FWidth = FMapDraw->FHeight = 40;  // 120 x 120 cells of 16 pixels
     wb_Draw = FMapDraw.get();
     FScene->FSceneKind = 0;
-    FSavedCommute = wb_Commute;
-    wb_Commute = &FCommute;
-    FSavedSender = wb_MsgSender;
-    wb_MsgSender = &FSender;
+    FRequests = std::make_unique<TRequestCapture>();
   }
   void TearDown() override {
-    wb_MsgSender = FSavedSender;
-    wb_Commute = FSavedCommute;
+    FRequests.reset();
     wb_Draw = nullptr;
     WorldFixture::TearDown();
   }
-  std::vector<std::string> Sent() const {
-    std::vector<std::string> out(FCommute.FNormalQueue.begin(), FCommute.FNormalQueue.end());
-    out.insert(out.end(), FCommute.FPriorityQueue.begin(), FCommute.FPriorityQueue.end());
-    return out;
-  }
+  std::vector<std::string> Sent() { return FRequests->Take(); }
   // A group led by the own character (id 1) at cell (30, 30) with members 2..n+1,
   // who stand on another map so they take no cells here.
   Twb_Group* Group(Twb_GroupManager& groups, int32_t n) {
@@ -58,10 +49,7 @@ class GroupFormation : public WorldFixture {
   }
 
   std::unique_ptr<TFep_Draw> FMapDraw;
-  Twb_Commute FCommute;
-  Twb_Commute* FSavedCommute = nullptr;
-  Twb_MsgSender FSender;
-  Twb_MsgSender* FSavedSender = nullptr;
+  std::unique_ptr<TRequestCapture> FRequests;
 };
 
 TEST_F(GroupFormation, ThreeMembersBehindALeaderWalkingUpInOneRequest) {

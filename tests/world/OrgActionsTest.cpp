@@ -1,14 +1,14 @@
 // The organisation dialogs' results: each refusal's notice and each request's bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "WorldFixture.h"
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
-#include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "RequestCapture.h"
 #include "support/ByteString.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
@@ -20,10 +20,7 @@ class OrgActions : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    FSavedCommute = wb_Commute;
-    wb_Commute = &FCommute;
-    FSavedSender = wb_MsgSender;
-    wb_MsgSender = &FSender;
+    FRequests = std::make_unique<TRequestCapture>();
     FSavedNote = wb_NoteForm;
     wb_NoteForm = &FNotes;
     FSavedRole = wb_Role1;
@@ -39,8 +36,7 @@ class OrgActions : public WorldFixture {
     wb_NowTime = FSavedNow;
     wb_Role1 = FSavedRole;
     wb_NoteForm = FSavedNote;
-    wb_MsgSender = FSavedSender;
-    wb_Commute = FSavedCommute;
+    FRequests.reset();
     WorldFixture::TearDown();
   }
   void Known(int32_t id, const std::string& name, uint16_t org) {
@@ -50,13 +46,7 @@ class OrgActions : public WorldFixture {
     p->FOrgId = org;
   }
   // The requests queued and the notices shown since the last call.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out(FCommute.FNormalQueue.begin(), FCommute.FNormalQueue.end());
-    out.insert(out.end(), FCommute.FPriorityQueue.begin(), FCommute.FPriorityQueue.end());
-    FCommute.FNormalQueue.clear();
-    FCommute.FPriorityQueue.clear();
-    return out;
-  }
+  std::vector<std::string> Sent() { return FRequests->Take(); }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
     for (const auto& n : FNotes.FMessages) out.push_back(n.Text);
@@ -66,10 +56,7 @@ class OrgActions : public WorldFixture {
   static std::string B(std::initializer_list<int> bytes) { return ByteString(bytes); }
 
   Twb_OrgManager FOrgs;
-  Twb_Commute FCommute;
-  Twb_Commute* FSavedCommute = nullptr;
-  Twb_MsgSender FSender;
-  Twb_MsgSender* FSavedSender = nullptr;
+  std::unique_ptr<TRequestCapture> FRequests;
   Twb_NoteForm FNotes;
   Twb_NoteForm* FSavedNote = nullptr;
   Twb_Role FRole;
