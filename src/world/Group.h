@@ -22,6 +22,15 @@ class Twb_Group {
   // it is on the map and bound to this group.
   void RemoveMember(int32_t Id);
   bool HasMember(int32_t Id) const;
+  // The leader walks to (X, Y); each member is sent toward the leader's destination
+  // plus its formation offset (tile maps: the close table; element scenes: the wide
+  // one), kept on its own free cell of the placement grid, in one placement request.
+  // Other scene kinds have no grid: the wide table's targets go unplaced. Nothing
+  // without members or without the leader on the map.
+  void ArrangeMembers(int32_t X, int32_t Y);
+  // The formation offset of member K (0-based) of Count (1..6) members behind a
+  // leader facing Dir (0..7): the wide table or the close one. False outside them.
+  static bool FormationOffset(bool Wide, int32_t Count, int32_t Dir, int32_t K, int32_t& Dx, int32_t& Dy);
 
   std::string FName;
   int32_t FId = 0;  // the leader's character id

@@ -48,26 +48,38 @@ void Twb_Group::RemoveMember(int32_t Id) {
 }
 
 Twb_GroupManager::~Twb_GroupManager() {
-  for (const auto& g : FGroups) Unbind(*g);
+  for (int32_t i = 0; i < FTop; ++i)
+    if (const Twb_Group* g = GetByIndex(i)) Unbind(*g);
 }
 
 int32_t Twb_GroupManager::IndexOfGroup(int32_t LeaderId) const {
-  for (size_t i = 0; i < FGroups.size(); ++i)
-    if (FGroups[i]->FId == LeaderId) return static_cast<int32_t>(i);
+  for (int32_t i = 0; i < FTop; ++i)
+    if (const Twb_Group* g = GetByIndex(i); g && g->FId == LeaderId) return i;
   return -1;
 }
 
 Twb_Group* Twb_GroupManager::GetByIndex(int32_t Index) const {
-  return Index >= 0 && Index < Count() ? FGroups[static_cast<size_t>(Index)].get() : nullptr;
+  return Index >= 0 && Index < FTop ? FGroups[static_cast<size_t>(Index)].get() : nullptr;
 }
 
 Twb_Group* Twb_GroupManager::FindGroup(int32_t LeaderId) const { return GetByIndex(IndexOfGroup(LeaderId)); }
 
+int32_t Twb_GroupManager::FindFreeSlot() const {
+  if (FTop == FCount) return FTop < kSlots ? FTop : -1;
+  for (int32_t i = 0; i < FTop; ++i)
+    if (!FGroups[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
 Twb_Group* Twb_GroupManager::AddGroup(int32_t LeaderId, std::string_view Name) {
   Twb_Group* g = FindGroup(LeaderId);
   if (!g) {
-    FGroups.push_back(std::make_unique<Twb_Group>());
-    g = FGroups.back().get();
+    const int32_t slot = FindFreeSlot();
+    if (slot < 0) return nullptr;  // full: the leader stays unbound
+    FGroups[static_cast<size_t>(slot)] = std::make_unique<Twb_Group>();
+    g = FGroups[static_cast<size_t>(slot)].get();
+    if (slot == FTop) ++FTop;
+    ++FCount;
     g->FId = LeaderId;
     g->FName = std::string(Name);
   }
@@ -90,7 +102,8 @@ void Twb_GroupManager::RemoveGroup(int32_t LeaderId) {
   const int32_t i = IndexOfGroup(LeaderId);
   if (i < 0) return;
   Unbind(*FGroups[static_cast<size_t>(i)]);
-  FGroups.erase(FGroups.begin() + i);
+  FGroups[static_cast<size_t>(i)].reset();
+  --FCount;
 }
 
 void Twb_GroupManager::JoinPartyGroup(Twb_Man& Man) {
@@ -98,11 +111,13 @@ void Twb_GroupManager::JoinPartyGroup(Twb_Man& Man) {
   const Twb_Party* party = wb_PartyManager->Find(Man.FPlayer->FPartyId);
   if (!party || party->FLeaderId == 0) return;
   Twb_Group* group = AddGroup(party->FLeaderId, party->FName);
-  if (party->FLeaderId != Man.FId) group->AddMember(Man);
+  if (group && party->FLeaderId != Man.FId) group->AddMember(Man);
 }
 
 void Twb_GroupManager::Rebuild() {
-  while (!FGroups.empty()) RemoveGroup(FGroups.back()->FId);
+  for (int32_t i = 0; i < FTop; ++i)
+    if (const Twb_Group* g = GetByIndex(i)) RemoveGroup(g->FId);
+  FTop = 0;
   if (!wb_ManManager) return;
   for (int32_t i = 0; i < wb_ManManager->FCount; ++i)
     if (Twb_Man* m = wb_ManManager->GetByIndex(i)) JoinPartyGroup(*m);

@@ -14,6 +14,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -46,9 +47,12 @@ bool Fits16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
 
 void Twb_ManManager::StartLeg(int32_t X, int32_t Y, bool Report) {
   if (!FOwnMan) return;
-  // A leading character's group walks with it; until groups move on their own the
-  // leader's walk is the group's.
-  FOwnMan->WalkTo(X, Y);
+  // A leading character's walk sends its group's members into formation behind it.
+  if (Report && FOwnMan->FGroup && FOwnMan->FGroupLead && FOwnMan->FGroup->FCount > 0 &&
+      FOwnMan->FGroup->FId == FOwnMan->FId)
+    FOwnMan->FGroup->ArrangeMembers(X, Y);
+  else
+    FOwnMan->WalkTo(X, Y);
   if (Report) WalkLinkReport(X, Y);
 }
 

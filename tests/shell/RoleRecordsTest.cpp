@@ -105,11 +105,11 @@ TEST_F(RoleRecords, WearLevelsMartialArtsLinksAndSects) {
 
 TEST_F(RoleRecords, TheSectAndOrganisationTablesNameTheCharacters) {
   std::string sect(47, '\0');
-  fixtures::PutU16(sect, 4, 9);
+  fixtures::PutU16(sect, 4, 109);  // a player-founded sect: built-in ids are taken
   fixtures::PutShort(sect, 6, 9, "Blade");
-  Own()->FPlayer->FSectId = 9;
+  Own()->FPlayer->FSectId = 109;
   Handle(67, U16(2) + sect + std::string(47, '\0'));
-  ASSERT_NE(wb_FactionManager->GetByIndex(9), nullptr);
+  ASSERT_NE(wb_FactionManager->GetByIndex(wb_FactionManager->IndexOfId(109)), nullptr);
   EXPECT_EQ(Own()->FPlayer->FSectName, "Blade");
   Handle(67, U16(1) + sect.substr(0, 46));  // a cut record stores nothing more
 

@@ -1,12 +1,58 @@
-// Organisation messages: the recall vote (90), whose sub-code 3 carries the attribute
-// roll of character creation instead.
+// Organisation messages: founded (79), dissolved (133), and the recall vote (90),
+// whose sub-code 3 carries the attribute roll of character creation instead.
 #include <string>
 
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageCtrl.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
+
+namespace {
+Twb_Player* KnownPlayer(int32_t Id) {
+  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(Id)) : nullptr;
+}
+
+void OrgNotice(const std::string& Text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+}
+}  // namespace
+
+void Twb_StageCtrl::OnOrgCreated(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t founder = r.I32("the founder id");
+  const uint16_t id = r.U16("the organisation id");
+  const std::string name = r.Rest();
+  if (wb_Role1 && static_cast<uint32_t>(founder) == wb_Role1->FId) {
+    wb_Role1->SetOrgId(id);
+    wb_Role1->FOrgRecommends = 0;
+  }
+  Twb_Player* p = KnownPlayer(founder);
+  if (p) p->FOrgId = id;
+  // A full table stores no record; the rest goes on.
+  if (wb_OrgManager)
+    if (Twb_Organization* org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(id))) {
+      org->Name = name.substr(0, Twb_Organization::kNameLimit);
+      org->Members[0] = {founder, 1};
+    }
+  if (p) OrgNotice(p->GetName() + "创立" + name + "组织");
+}
+
+void Twb_StageCtrl::OnOrgDissolved(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t leader = r.I32("the leader id");
+  const uint16_t id = r.U16("the organisation id");
+  const std::string name = r.Rest();
+  const Twb_Player* p = KnownPlayer(leader);
+  if (!p) return;  // an unknown leader: the message has no effect
+  const std::string leaderName = p->GetName();
+  if (wb_OrgManager) wb_OrgManager->Remove(id);
+  if (wb_PlayerManager) wb_PlayerManager->ClearOrg(id);
+  OrgNotice(leaderName + "解散" + "了" + name + "组织");
+}
 
 void Twb_StageCtrl::OnOrgRecallVote(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);

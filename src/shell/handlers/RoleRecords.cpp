@@ -3,6 +3,7 @@
 // known player's sect (150), and the sect and organisation tables (67, 68).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "net/PayloadReader.h"
 #include "scene/SceneNotBuilt.h"
@@ -145,55 +146,36 @@ void Twb_StageCtrl::OnPlayerValue150(const std::string& payload) {
 void Twb_StageCtrl::OnFactionInfo(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint16_t n = r.U16("the sect count");
-  Twb_FactionManager* sects = wb_FactionManager;
-  for (uint16_t i = 0; i < n; ++i) {
-    TPayloadReader rec = r.Sub(47, "a sect record");
-    rec.Skip(4, "the sect's value");
-    const uint16_t id = rec.U16("the sect id");
-    const std::string name = rec.ShortText(8, "the sect name");
-    // The four value pairs belong to the sect windows.
-    if (!sects || id >= Twb_FactionManager::kSlots) continue;
-    auto& slot = sects->Items[id];
-    if (!slot) {
-      slot = std::make_unique<Twb_Faction>();
-      ++sects->Count;
-    }
-    slot->Id = id;
-    slot->Name = name;
-    if (id + 1 > sects->Top) sects->Top = id + 1;
-  }
-  if (n != 0 && wb_ManManager) wb_ManManager->RefreshSectNames();
+  // Only whole 47-byte records are read; a list that ends early keeps what came.
+  if (wb_FactionManager) wb_FactionManager->LoadFactions(n, std::string_view(payload).substr(2));
 }
 
 void Twb_StageCtrl::OnOrgInfo(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
   Twb_OrgManager* orgs = wb_OrgManager;
-  while (!r.AtEnd()) {
-    const uint16_t id = r.U16("the organisation id");
-    r.Skip(15 * 4, "the post holders");  // the ranks belong to the organisation windows
-    std::string name = r.Text8("the organisation name");
+  std::string rest = payload;
+  while (!rest.empty()) {
+    TPayloadReader head(rest, FDispatchCode);
+    const uint16_t id = head.U16("the organisation id");
+    rest.erase(0, 2);
+    Twb_Organization read;
+    if (!read.LoadFromMessage(rest))
+      throw TPayloadError(FDispatchCode, -1, payload.size() - rest.size(), "an organisation record", "ends early");
     if (!orgs) continue;
-    int32_t slot = orgs->IndexOfId(id);
-    if (slot < 0) {
-      if (orgs->Top >= Twb_OrgManager::kSlots) continue;
-      slot = orgs->Top++;
-      orgs->Items[static_cast<size_t>(slot)] = std::make_unique<Twb_Organization>();
-      ++orgs->Count;
-    }
-    Twb_Organization* org = orgs->GetByIndex(slot);
-    if (!org) continue;
+    Twb_Organization* org = orgs->GetByIndex(orgs->Add(id));
+    if (!org) continue;  // a full table skips the record
     if (IsSimplifiedChinese(false)) {
       // The traditional servers' "扛" stands for "百" in these names.
       // Walked by character, so a match never straddles two of them.
       const std::string from = "扛", to = "百";
-      for (size_t at = 0; at < name.size();) {
-        const size_t width = static_cast<uint8_t>(name[at]) >= 0x81 && at + 1 < name.size() ? 2 : 1;
-        if (width == 2 && name.compare(at, 2, from) == 0) name.replace(at, 2, to);
+      for (size_t at = 0; at < read.Name.size();) {
+        const size_t width = static_cast<uint8_t>(read.Name[at]) >= 0x81 && at + 1 < read.Name.size() ? 2 : 1;
+        if (width == 2 && read.Name.compare(at, 2, from) == 0) read.Name.replace(at, 2, to);
         at += width;
       }
     }
-    org->Id = id;
-    org->Name = name.substr(0, kOrgNameLimit);
+    read.Id = id;
+    read.Name = read.Name.substr(0, kOrgNameLimit);
+    *org = read;
   }
   if (wb_ManManager) wb_ManManager->RefreshOrgNames();
 }
