@@ -126,7 +126,9 @@ TEST_F(SmallGame, StartSetsTheSceneKindHidesTheHudAndSendsUnlessQuiet) {
     const auto sent = Sent();
     const bool started = !sent.empty() && sent.front() == "8A0F";
     EXPECT_EQ(started, c.sends) << c.game;
-    if (c.game == 17) EXPECT_EQ(sent.back(), "94") << "the question request";
+    if (c.game == 17) {
+      EXPECT_EQ(sent.back(), "94") << "the question request";
+    }
     EXPECT_EQ(Links.Hud.back(), "hide");
   }
 }

@@ -70,7 +70,9 @@ TEST_F(Placement, GroupMembersKeepAFreePointAndTwoOnOnePointGetTwoCells) {
     int32_t x = 32 * 16 + 2, y = 30 * 16 + 2;
     FMap->ReserveCellNear(x, y, 5);
     EXPECT_TRUE(cells.emplace(x / 16, y / 16).second) << i;
-    if (i == 0) EXPECT_EQ(std::make_pair(x, y), std::make_pair(32 * 16 + 2, 30 * 16 + 2));
+    if (i == 0) {
+      EXPECT_EQ(std::make_pair(x, y), std::make_pair(32 * 16 + 2, 30 * 16 + 2));
+    }
   }
   EXPECT_EQ(FMap->FGrid[52][50], Twb_MapCtrl::kGridReserved);
 }
