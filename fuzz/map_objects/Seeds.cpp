@@ -1,0 +1,18 @@
+#include <string>
+#include <vector>
+
+#include "common/FuzzTarget.h"
+#include "common/Seeds.h"
+#include "fixtures/EventObjectWriter.h"
+
+FUZZ_SEEDS(map_objects) {
+  std::vector<fixtures::TEventObjectSpec> objects(4);
+  objects[0].Slot = 2, objects[0].Type = 1, objects[0].Code = 1;
+  objects[1].Slot = 9, objects[1].Type = 1, objects[1].Code = 3;
+  objects[2].Slot = 4, objects[2].Type = 3, objects[2].Code = 77;
+  objects[3].Slot = 5, objects[3].Type = 0;
+  seeds.Add("village", fixtures::BuildEventObjectData("village map", objects));
+  seeds.Add("scene", fixtures::BuildEventObjectData("village MAP", objects));
+  seeds.Add("many", fixtures::BuildEventObjectData("x map", std::vector<fixtures::TEventObjectSpec>(900)));
+  seeds.Add("empty", std::string());
+}
