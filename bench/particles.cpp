@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
 #include "engine/Folders.h"
 #include "engine/pictures/CachePicDB.h"
@@ -23,17 +24,10 @@ namespace {
 
 // A data folder whose "pic\menu.mrg" holds the firework sheets, made once per run.
 struct TData {
-  std::filesystem::path Root;
+  TBenchFolder Folder{"wb_bench_particles"};
   TData() {
-    SetEngineLogSink([](const std::string&) {});
-    Root = std::filesystem::temp_directory_path() / "wb_bench_particles";
-    fixtures::WriteMrg((Root / "pic/menu.mrg").string(), fixtures::MapEffectArt());
-    wb_DataFolder = Root.string() + "\\";
-    ClearPathCache();
-  }
-  ~TData() {
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
+    fixtures::WriteMrg((Folder.Root / "pic/menu.mrg").string(), fixtures::MapEffectArt());
+    Folder.Use();
   }
 };
 TData& Data() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "RatioReporter.h"
 #include "engine/Folders.h"
 #include "engine/pictures/CachePicDB.h"
@@ -25,12 +26,10 @@ constexpr int kPoolPictures = 400;  // 100 x 100 each: 8,000,000 bytes, the whol
 // A data folder with "pic\menu.mrg" (the frame's pictures, 16..63 pixels a side) and
 // "pic\menu2.mrg" (the pool's 100 x 100 pictures), made once per run.
 struct TData {
-  std::filesystem::path Root;
+  TBenchFolder Folder{"wb_bench_picture_cache"};
   std::vector<std::vector<uint16_t>> Pixels;
   std::vector<std::pair<int, int>> Sizes;
   TData() {
-    SetEngineLogSink([](const std::string&) {});  // missing archives are expected here
-    Root = std::filesystem::temp_directory_path() / "wb_bench_picture_cache";
     std::vector<fixtures::TMrgEntry> frame, pool;
     for (int i = 0; i < kFramePictures; ++i) {
       const int w = 16 + i % 48, h = 16 + (i * 7) % 48;
@@ -48,14 +47,9 @@ struct TData {
       std::snprintf(name, sizeof name, "p%03d", i);
       pool.push_back({name, fixtures::BuildInterfacePicture(100, 100, big)});
     }
-    fixtures::WriteMrg((Root / "pic/menu.mrg").string(), std::move(frame));
-    fixtures::WriteMrg((Root / "pic/menu2.mrg").string(), std::move(pool));
-    wb_DataFolder = Root.string() + "\\";
-    ClearPathCache();
-  }
-  ~TData() {
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
+    fixtures::WriteMrg((Folder.Root / "pic/menu.mrg").string(), std::move(frame));
+    fixtures::WriteMrg((Folder.Root / "pic/menu2.mrg").string(), std::move(pool));
+    Folder.Use();
   }
 };
 TData& Data() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CountingAllocator.h"
+#include "BenchFolder.h"
 #include "RatioReporter.h"
 #include "engine/Folders.h"
 #include "engine/pictures/PlainPic.h"
@@ -34,33 +35,26 @@ struct TFigure {
 
 // The demo figures in a data folder of their own, the composer on them, made once.
 struct TWorld {
-  std::filesystem::path Root;
+  TBenchFolder Folder{"wb_bench_sprites"};
   std::unique_ptr<Tmainrole> Role;
   std::vector<TFigure> Figures;
   TWorld() {
-    SetEngineLogSink([](const std::string&) {});  // the archives the demo lacks
-    Root = std::filesystem::temp_directory_path() / "wb_bench_sprites";
     std::string why;
-    fixtures::WriteDemoFigures(Root.string(), why);
+    fixtures::WriteDemoFigures(Folder.Root.string(), why);
     std::vector<fixtures::TItemSpec> items(3);
     items[1].Number = 10002;
     items[1].FemalePartKey = items[1].MalePartKey = "WA0100";
     items[2].Number = 10003;
     items[2].FemalePartKey = "MA0102";
     items[2].MalePartKey = "MA0103";
-    fixtures::WriteFileBytes((Root / "Dat" / "Item3.dat").string(), fixtures::BuildItemFile(items, true));
-    wb_DataFolder = Root.string() + "\\";
-    ClearPathCache();
+    fixtures::WriteFileBytes((Folder.Root / "Dat" / "Item3.dat").string(), fixtures::BuildItemFile(items, true));
+    Folder.Use();
     LoadItemTable();
     BuildItemIndex();
     Role = std::make_unique<Tmainrole>();
     Role->FBodyBudget = Role->FPartBudget = Role->FSpriteBudget = 10 * 1048576;
     for (int i = 0; i < kFigures; ++i)
       Figures.push_back({40 + (i * 53) % 720, 80 + (i * 37) % 500, kCodes[i % 9], (i / 9) % 8, i % 8});
-  }
-  ~TWorld() {
-    std::error_code ec;
-    std::filesystem::remove_all(Root, ec);
   }
 };
 TWorld& World() {
