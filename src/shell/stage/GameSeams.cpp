@@ -1,6 +1,7 @@
 #include "shell/stage/GameSeams.h"
 
 #include <algorithm>
+#include <span>
 #include <array>
 #include <utility>
 
@@ -293,13 +294,8 @@ class TClientUiGame final : public TClientUiInput {
   // ---- Item grids and item lists ----
   std::vector<TUiBagSlot> BagSection(int section) const override {
     std::vector<TUiBagSlot> out;
-    if (!wb_Role1 || section < 1 || section > 4) return out;
-    const TRoleBagSection& bag = wb_Role1->Bag(section);
-    const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
-    for (int32_t i = 0; i < used; ++i) {
-      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
-      out.push_back({e.Item, e.Value, e.Wear, e.State});
-    }
+    if (section > 4) return out;
+    for (const TRoleBagEntry& e : UsedBagEntries(section)) out.push_back({e.Item, e.Value, e.Wear, e.State});
     return out;
   }
   std::vector<TUiBagSlot> ChildStorageSection(int section) const override {
@@ -336,13 +332,8 @@ class TClientUiGame final : public TClientUiInput {
   }
   std::vector<TUiBagItem> BagSectionItems(int section) const override {
     std::vector<TUiBagItem> items;
-    if (!wb_Role1 || section < 1 || section > 5) return items;
-    const TRoleBagSection& bag = wb_Role1->Bag(section);
-    const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
-    for (int32_t i = 0; i < used; ++i) {
-      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+    for (const TRoleBagEntry& e : UsedBagEntries(section))
       if (e.Item != 0) items.push_back({e.Item, e.Value, e.Wear});
-    }
     return items;
   }
   int32_t CountFreeBagItem(uint16_t item) const override { return wb_Role1 ? wb_Role1->CountFreeBagItem(item) : 0; }
@@ -373,6 +364,14 @@ class TClientUiGame final : public TClientUiInput {
   }
 
  private:
+  // The used entries of the own character's bag section 1..5; none without a
+  // character or for another section.
+  static std::span<const TRoleBagEntry> UsedBagEntries(int section) {
+    if (!wb_Role1 || section < 1 || section > 5) return {};
+    const TRoleBagSection& bag = wb_Role1->Bag(section);
+    const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
+    return {bag.Entries.data(), static_cast<size_t>(used)};
+  }
   static void AddToStack(Twb_GrBasic* window) {
     if (wb_MenuHandler) wb_MenuHandler->AddForm(window);
   }
