@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "scene/Tol_GushItemMrg.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Horse.h"
@@ -47,6 +48,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
   void BuildList(TMapList List, int32_t ViewX, int32_t ViewY) override {
     if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
     if (List == TMapList::Npcs && wb_NPCManager) wb_NPCManager->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::GushItems && wb_GushItemMrg) wb_GushItemMrg->AddToDrawList(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -56,6 +58,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) horse->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Npc) {
       if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) npc->DrawSprite(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::GushItem) {
+      if (auto* item = dynamic_cast<TTol_GushItem*>(&Object)) item->Draw(ViewX, ViewY);
     }
   }
 
@@ -86,6 +90,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
   void DrawLayer(TMapLayer Layer, int32_t ViewX, int32_t ViewY) override {
     if (Layer == TMapLayer::ElementOverlay) return DrawElementOverlay(ViewX, ViewY);
     if (Layer == TMapLayer::CashGift) return RunCashGiftShow();
+    if (Layer == TMapLayer::GushFinish) return RunGushItems();
     // ---- The tile map's layers ----
     TFep_Draw* map = wb_Draw;
     if (!map) return;

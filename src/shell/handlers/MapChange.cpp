@@ -8,6 +8,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
+#include "scene/Tol_GushItemMrg.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
 #include "world/Horse.h"
@@ -80,6 +81,8 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.
   FMapEntered = 1;
+  // Items still in the air belong to the old map: none of them lands.
+  TTol_GushItemMrg::Release();
   scene->AbortEffects();
 
   mans->SaveOwnAndClear();

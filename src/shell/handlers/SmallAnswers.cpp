@@ -1,19 +1,30 @@
 // Small answers of the server: a martial-art switch (110), the master's letters (119),
 // leaving a sect (124), a stored-value card (146), the referrer question (148) and the
-// contest sign-up (169).
+// contest sign-up (169) with the items the server scatters over the map and the
+// remaining time of an offer.
+#include <cmath>
 #include <string>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
+#include "scene/Tol_GushItemMrg.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MessageForm.h"
 #include "ui/TextInputForm.h"
+#include "ui/kits/Tol_Helpers.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+
+namespace {
+// Sub-codes of 169: the remaining time (in units of 5.1 seconds), and items flying
+// out over the map.
+constexpr uint8_t kRemainingTimeSubCode = 206;
+constexpr uint8_t kGushItemsSubCode = 211;
+}  // namespace
 
 void Twb_StageCtrl::OnWugonSwitchResult(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
@@ -117,6 +128,12 @@ void Twb_StageCtrl::OnRaceMessage(const std::string& payload) {
   const uint8_t sub = r.SubCode();
   if (sub == 2) {
     if (wb_MessageForm) wb_MessageForm->ShowMessage("报名失败！");
+    return;
+  }
+  if (sub == kGushItemsSubCode) return AddGushItems(r.Rest());
+  if (sub == kRemainingTimeSubCode) {
+    const double units = r.U32("the remaining time");
+    AddNotice("剩余有效时间 " + FormatDuration(static_cast<int64_t>(std::nearbyint(units * 5.1))));
     return;
   }
   NotBuilt(sub == 1 ? "Twb_JoinRaceForm.ShowAccount" : "HandleContestMessage");
