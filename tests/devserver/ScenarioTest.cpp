@@ -28,7 +28,7 @@ TEST(Scenario, TheDemoScenarioReads) {
 TEST(Scenario, TheEffectsSection) {
   std::vector<std::string> errors;
   TScenario s = ReadScenario(Utf8(u8"[effects]\nweather_switch = on\nweather = 2 1\nfirework = 新年快乐\n"
-                                  u8"gifts = 2 100 200\n"),
+                                  u8"gifts = 2 100 200\nrewards = 1 7 8 9\n"),
                              errors);
   EXPECT_TRUE(errors.empty()) << errors[0];
   EXPECT_TRUE(s.Effects.WeatherSwitch);
@@ -38,12 +38,15 @@ TEST(Scenario, TheEffectsSection) {
   EXPECT_EQ(s.Effects.Firework, std::string("新年快乐"));
   EXPECT_EQ(s.Effects.GiftMode, 2);
   EXPECT_EQ(s.Effects.GiftItems, (std::vector<uint16_t>{100, 200}));
+  EXPECT_EQ(s.Effects.RewardMode, 1);
+  EXPECT_EQ(s.Effects.RewardItems, (std::vector<uint16_t>{7, 8, 9}));
   // Bad values are reported and change nothing.
   errors.clear();
   s = ReadScenario("[effects]\nweather_switch = maybe\nweather = 1\ngifts = 1\nfirework = " + std::string(97, 'x') +
-                       "\nrain = 1\n",
+                       "\nrain = 1\nrewards = 300 1\n",
                    errors);
-  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_EQ(errors.size(), 6u);
+  EXPECT_TRUE(s.Effects.RewardItems.empty());
   EXPECT_FALSE(s.Effects.Weather.has_value());
   EXPECT_TRUE(s.Effects.GiftItems.empty());
 }

@@ -599,6 +599,26 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   Send(49, std::string());
   FMapNow = map;
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
+  if (map == FScenario.Scene) SendRewards();
+}
+
+void TDevSession::SendRewards() {
+  const TScenarioEffects& e = FScenario.Effects;
+  if (e.RewardItems.empty()) return;
+  // Out from the scene point onto rings of eight, each ring 40 pixels wider.
+  static constexpr int kRing[8][2] = {{60, 0}, {42, 30}, {0, 42}, {-42, 30}, {-60, 0}, {-42, -30}, {0, -42}, {42, -30}};
+  const int x = FScenario.SceneX, y = FScenario.SceneY;
+  std::string p{static_cast<char>(211), static_cast<char>(e.RewardMode)};
+  p += U16Bytes(static_cast<uint16_t>(x)) + U16Bytes(static_cast<uint16_t>(y));
+  for (size_t i = 0; i < e.RewardItems.size(); ++i) {
+    const int ring = 1 + static_cast<int>(i / 8);
+    const int* d = kRing[i % 8];
+    p += U16Bytes(e.RewardItems[i]) + U16Bytes(0) + std::string(1, static_cast<char>(i & 0xFF));
+    p += U16Bytes(static_cast<uint16_t>(std::clamp(x + d[0] * ring, 0, 65535))) +
+         U16Bytes(static_cast<uint16_t>(std::clamp(y + d[1] * ring, 0, 65535)));
+  }
+  Send(169, p);
+  Log("   " + std::to_string(e.RewardItems.size()) + " reward items fly out over the scene");
 }
 
 void TDevSession::OnEnterWorld(const std::string& m) {

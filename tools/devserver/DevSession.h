@@ -91,6 +91,8 @@ class TDevSession {
   void OnPartyAnswer(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
+  // The scenario's reward items flying out over the scene (169/211).
+  void SendRewards();
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The own character's value lists after the entry.

@@ -293,8 +293,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) e.Weather = std::array<uint8_t, 2>{static_cast<uint8_t>(code), static_cast<uint8_t>(strength)};
       } else if (key == "firework") {
         ok = ToGbk(value, 96, e.Firework);
-      } else if (key == "gifts") {
-        ok = w.size() >= 2 && w.size() <= 61 && ParseNumber(w[0], 0, 255, n);
+      } else if (key == "gifts" || key == "rewards") {
+        // A mode, then the items: at most 60 gifts, at most 1999 rewards.
+        const size_t most = key == "gifts" ? 60 : 1999;
+        ok = w.size() >= 2 && w.size() <= most + 1 && ParseNumber(w[0], 0, 255, n);
         std::vector<uint16_t> items;
         for (size_t i = 1; ok && i < w.size(); ++i) {
           long long item = 0;
@@ -302,8 +304,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           items.push_back(static_cast<uint16_t>(item));
         }
         if (ok) {
-          e.GiftMode = static_cast<uint8_t>(n);
-          e.GiftItems = std::move(items);
+          (key == "gifts" ? e.GiftMode : e.RewardMode) = static_cast<uint8_t>(n);
+          (key == "gifts" ? e.GiftItems : e.RewardItems) = std::move(items);
         }
       } else {
         ok = false;

@@ -32,7 +32,9 @@
 //   [effects]  what the world shows once the character stands in it:
 //              weather_switch = on | off (184/164), weather = code strength (188/64),
 //              firework = text (177 kind 2 over the start point),
-//              gifts = mode item item ... (184/4, dropped in a row below the start)
+//              gifts = mode item item ... (184/4, dropped in a row below the start),
+//              rewards = mode item item ... (169/211 on each entry into the scene: the
+//              items fly out from the scene point to a ring around it)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -89,6 +91,8 @@ struct TScenarioEffects {
   std::string Firework;                            // GBK; empty: none
   uint8_t GiftMode = 0;
   std::vector<uint16_t> GiftItems;
+  uint8_t RewardMode = 0;
+  std::vector<uint16_t> RewardItems;
 };
 
 struct TScenario {
