@@ -119,9 +119,11 @@ void TTol_GushItemMrg::AddFromMessage(std::string_view Payload) {
   if (Mode == 1) ShowSourceNpc(true, startX, startY);
   if (wb_DZ_Fight) return;
   const size_t records = (Payload.size() - 5) / kRecordBytes;
+  // The first free slot of each record: the slots before the last one taken are all
+  // in use, so the search goes on from there.
+  int32_t slot = 0;
   for (size_t r = 0; r < records; ++r) {
     const size_t at = 5 + r * kRecordBytes;
-    int32_t slot = 0;
     while (slot < SlotCount && Slots[static_cast<size_t>(slot)]->InUse) ++slot;
     if (slot == SlotCount) {
       if (SlotCount >= kMaxItems) return;  // the rest are dropped
