@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/util/FrameClock.h"
 #include "platform/Types.h"
 #include "platform/Random.h"
+#include "scene/MapCtrl.h"
+#include "scene/MapDrawOps.h"
+#include "scene/SceneCtrl.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "support/HostileBytes.h"
 #include "world/GdItemManager.h"
@@ -236,6 +240,44 @@ TEST_F(GushItems, HostilePayloadsNeverReadPastTheDataAndAllLand) {
     EXPECT_EQ(wb_GushItemMrg, nullptr) << round;
     TTol_GushItemMrg::Release();
   }
+}
+
+TEST_F(GushItems, TheMapViewListsTheFlightsInViewAndRunsThem) {
+  auto scene = std::make_unique<Twb_SceneCtrl>();
+  auto map = std::make_unique<Twb_MapCtrl>();
+  wb_SceneCtrl = scene.get();
+  wb_MapCtrl = map.get();
+  // Three in the air: near the view's corner, far beyond its right edge, and just
+  // inside the element scene's margin.
+  AddGushItems(Payload(0, 400, 300, {{1, 0, 0, 500, 350}, {2, 0, 0, 400, 310}, {3, 0, 0, 500, 300}}));
+  wb_GushItemMrg->Slots[1]->X = 1300;
+  wb_GushItemMrg->Slots[2]->X = -17;
+  struct TCase {
+    uint8_t Kind;
+    int32_t Listed;
+  };
+  for (const TCase& c : {TCase{1, 2}, TCase{6, 2}, TCase{8, 2}, TCase{0, 1}, TCase{2, 0}, TCase{3, 0}}) {
+    scene->FSceneKind = c.Kind;
+    map->FDrawCount = 0;
+    MapDrawOps().BuildList(TMapList::GushItems, 0, 0);
+    EXPECT_EQ(map->FDrawCount, c.Listed) << int(c.Kind);
+    for (int32_t i = 0; i < map->FDrawCount; ++i) {
+      EXPECT_EQ(map->FDrawEntries[static_cast<size_t>(i)].Kind, TMapObjectKind::GushItem);
+      // Without the item pictures nothing is drawn, and nothing breaks.
+      MapDrawOps().Draw(TMapObjectKind::GushItem, *map->FDrawEntries[static_cast<size_t>(i)].Object, 0, 0);
+    }
+  }
+  // The finishing pass steps the flights until the manager frees itself; the freed
+  // items leave the draw list.
+  for (int i = 0; i < 2000 && wb_GushItemMrg; ++i) {
+    wb_NowTime += 20;
+    MapDrawOps().DrawLayer(TMapLayer::GushFinish, 0, 0);
+  }
+  EXPECT_EQ(wb_GushItemMrg, nullptr);
+  EXPECT_EQ(FGround.Count(), 3);
+  for (int32_t i = 0; i < map->FDrawCount; ++i) EXPECT_EQ(map->FDrawEntries[static_cast<size_t>(i)].Object, nullptr);
+  wb_MapCtrl = nullptr;
+  wb_SceneCtrl = nullptr;
 }
 
 }  // namespace
