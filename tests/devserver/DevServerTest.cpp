@@ -201,8 +201,10 @@ TEST_F(TDevServerTest, ListsFollowTheWorld) {
   EXPECT_EQ(m.Payload, "\x06" + std::string("店小二") + "\x04" + std::string("铁匠"));
 }
 
-// A walk that ends at the map's door changes map to the scene; the scene's door leads
-// back; a change request is answered with the map and point it asked for.
+// A walk that ends at the map's door changes map to the scene, where the scenario's
+// reward items fly out from the scene point (169 sub-code 211: mode, start, then 9
+// bytes an item with its landing point); the scene's door leads back; a change
+// request is answered with the map and point it asked for.
 TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   Start(DemoScenario());
   TClient client;
@@ -219,6 +221,16 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 1200);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 900);
   EXPECT_EQ(AnswerWith(client, 49).Code, 49);
+  m = AnswerWith(client, 169);
+  ASSERT_EQ(m.Code, 169);
+  ASSERT_EQ(m.Payload.size(), 6u + 6 * 9);
+  EXPECT_EQ(static_cast<uint8_t>(m.Payload[0]), 211);
+  EXPECT_EQ(m.Payload[1], 0);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 1200);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 900);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 1);  // the first item lands 60 pixels east
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 11), 1260);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 13), 900);
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(1000, 900, 2); });
   m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
@@ -231,31 +243,6 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 300);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 400);
   EXPECT_EQ(AnswerWith(client, 49).Code, 49);
-}
-
-// Entering the scene lets the scenario's reward items fly out from the scene point
-// (169 sub-code 211): mode, start, then 9 bytes an item with its landing point.
-TEST_F(TDevServerTest, RewardItemsFlyOutOnEnteringTheScene) {
-  Start(DemoScenario());
-  TClient client;
-  ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
-  ASSERT_EQ(Answer(client).Code, 1);
-  ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
-  for (uint8_t code : {30, 49, 64, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
-  ASSERT_EQ(AnswerWith(client, 8).Code, 8);
-  const TServerMessage m = AnswerWith(client, 169);
-  ASSERT_EQ(m.Code, 169);
-  ASSERT_EQ(m.Payload.size(), 6u + 6 * 9);
-  EXPECT_EQ(static_cast<uint8_t>(m.Payload[0]), 211);
-  EXPECT_EQ(m.Payload[1], 0);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 1200);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 900);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 1);  // the first item lands 60 pixels east
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 11), 1260);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 13), 900);
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

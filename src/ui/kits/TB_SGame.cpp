@@ -32,13 +32,6 @@ TB_SGameBtn::TB_SGameBtn(Twb_MrgFile* Archive, const std::string& Name) {
 
 TB_SGameBtn::~TB_SGameBtn() = default;
 
-void TB_SGameBtn::SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
-  X = x;
-  Y = y;
-  Width = w;
-  Height = h;
-}
-
 void TB_SGameBtn::Press() {
   if (!Enabled) return;
   if (Kind == 0) {
@@ -91,25 +84,11 @@ TB_SGameImage::TB_SGameImage(Twb_MrgFile* Archive, const std::string& Name) {
 
 TB_SGameImage::~TB_SGameImage() = default;
 
-void TB_SGameImage::SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
-  X = x;
-  Y = y;
-  Width = w;
-  Height = h;
-}
-
 void TB_SGameImage::Draw() const {
   if (Shown && Pic) ScreenDrawRect(*Pic, X, Y, TRect{0, 0, Width, Height});
 }
 
 // ---- TB_SGameLabel ----
-
-void TB_SGameLabel::SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
-  X = x;
-  Y = y;
-  Width = w;
-  Height = h;
-}
 
 void TB_SGameLabel::SetShown(bool Flag) {
   Shown = Flag;

@@ -25,7 +25,18 @@ struct TSGameBounds {
 };
 TSGameBounds MakeBounds(int32_t A, int32_t B, int32_t C, int32_t D);
 
-class TB_SGameBtn : public TObject {
+// The screen rectangle every control keeps.
+struct TSGameBox {
+  uint16_t X = 0, Y = 0, Width = 0, Height = 0;
+  void SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h) {
+    X = x;
+    Y = y;
+    Width = w;
+    Height = h;
+  }
+};
+
+class TB_SGameBtn : public TObject, public TSGameBox {
  public:
   static constexpr uint32_t kPressTime = 250;
 
@@ -34,7 +45,6 @@ class TB_SGameBtn : public TObject {
   TB_SGameBtn(Twb_MrgFile* Archive, const std::string& Name);
   ~TB_SGameBtn() override;
 
-  uint16_t X = 0, Y = 0, Width = 0, Height = 0;
   std::unique_ptr<Twb_Mem8bit> Pic;
   int PicNo = -1;
   uint8_t Frame = 0;
@@ -46,7 +56,6 @@ class TB_SGameBtn : public TObject {
   uint32_t PressTime = 0;
   std::function<void()> OnClick;
 
-  void SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
   void Press();
   void Draw(Twb_MenuHandler& Handler);
 
@@ -55,23 +64,20 @@ class TB_SGameBtn : public TObject {
   void Paint() const;
 };
 
-class TB_SGameImage : public TObject {
+class TB_SGameImage : public TObject, public TSGameBox {
  public:
   // The picture is loaded only when both are given.
   TB_SGameImage(Twb_MrgFile* Archive, const std::string& Name);
   ~TB_SGameImage() override;
 
-  uint16_t X = 0, Y = 0, Width = 0, Height = 0;
   bool Shown = true;
   std::unique_ptr<Twb_Mem8bit> Pic;
 
-  void SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
   void Draw() const;
 };
 
-class TB_SGameLabel : public TObject {
+class TB_SGameLabel : public TObject, public TSGameBox {
  public:
-  uint16_t X = 0, Y = 0, Width = 0, Height = 0;
   std::string Text;
   bool Shown = true;
   bool Blinking = false;
@@ -81,7 +87,6 @@ class TB_SGameLabel : public TObject {
   uint16_t BackColor = 0;
   uint16_t TextColor = 0xFFFF;
 
-  void SetBounds(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
   void SetShown(bool Flag);
   void SetBlinking(bool Flag);
   void Draw();
