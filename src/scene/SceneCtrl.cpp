@@ -24,6 +24,7 @@
 #include "scene/Fep_objArray.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Ozm_LetCashGift.h"
+#include "scene/Tol_GushItemMrg.h"
 #include "scene/Ozm_LetCharFire.h"
 #include "scene/FlashPicManager.h"
 #include "scene/MapCtrl.h"
@@ -180,6 +181,7 @@ void Twb_SceneCtrl::FreeWorld() {
   // The map effects end with the world.
   FreeWeather();
   Free(wb_CashGiftShow);
+  TTol_GushItemMrg::Release();
   wb_TextFireShow.Clear();
 }
 

@@ -202,6 +202,14 @@ TEST_F(GushItems, TheSourceFigureStandsAtTheStartWhileItemsFly) {
   EXPECT_EQ(wb_GushItemMrg, nullptr);
 }
 
+TEST_F(GushItems, ItemsInTheAirEndWithTheWorld) {
+  Twb_SceneCtrl scene;
+  AddGushItems(Payload(0, 100, 100, {{1, 0, 0, 900, 900}}));
+  wb_GdItemManager = nullptr;  // the fixture's own, not the world's
+  scene.FreeWorld();
+  EXPECT_EQ(wb_GushItemMrg, nullptr);
+}
+
 TEST_F(GushItems, ShortPayloadsAreIgnoredAndAPartialRecordDropped) {
   for (size_t n = 0; n < 5; ++n) {
     AddGushItems(std::string(n, '\x01'));
