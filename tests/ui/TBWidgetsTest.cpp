@@ -276,6 +276,13 @@ TEST_F(TBItemGridTest, PressesUseTheEntryOfTheLastDraw) {
   EXPECT_EQ(pressed, (std::vector<int32_t>{1}));
   grid->DeleteItem(3);
   EXPECT_EQ(grid->Count(), 3);
+  // Counts set past the cell table show and hit nothing.
+  grid->Columns = 9;
+  Paint.Clear();
+  MoveTo(100, 120);
+  EXPECT_TRUE(Paint.Icons.empty());
+  EXPECT_EQ(grid->HoverIndex, -1);
+  grid->SetGrid(5, 4);
   grid->DeleteItem(0);
   EXPECT_EQ(grid->GetItem(0).ItemNo, 1001);
   EXPECT_EQ(grid->GetItem(5).ItemNo, 0);

@@ -32,7 +32,7 @@ void TB_ItemGrid::Clear() {
 }
 
 int32_t TB_ItemGrid::CellUnderMouse() const {
-  if (Entries.empty() || ScrollRow == 0 || !wb_MenuHandler) return -1;
+  if (Entries.empty() || ScrollRow == 0 || !wb_MenuHandler || !CellsFit()) return -1;
   const TPoint o = ParentOrigin();
   const int32_t mx = wb_MenuHandler->MouseX, my = wb_MenuHandler->MouseY;
   for (int r = 0; r < RowCount; ++r)
@@ -49,7 +49,7 @@ int32_t TB_ItemGrid::CellUnderMouse() const {
 void TB_ItemGrid::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   const int32_t hit = CellUnderMouse();
-  if (Entries.empty() || Columns == 0 || RowCount == 0 || ScrollRow == 0) return;
+  if (Entries.empty() || Columns == 0 || RowCount == 0 || ScrollRow == 0 || !CellsFit()) return;
   if (hit >= 0) handler.Hover = this;
   const TPoint o = ParentOrigin();
   IUiGame& game = UiGame();

@@ -56,6 +56,8 @@ class TB_ItemGrid : public Twb_GrBasic {
   void RightMouseDown(TShiftState shift, int x, int y) override;
 
  private:
+  // Counts changed without SetGrid leave the cell table too short: nothing is shown.
+  bool CellsFit() const { return Cells.size() >= static_cast<size_t>(Columns) * RowCount; }
   int32_t First() const { return (ScrollRow - 1) * Columns; }
   void Fire(const std::function<void(int32_t)>& event) const;
 };
