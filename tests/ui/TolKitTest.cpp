@@ -16,6 +16,7 @@
 #include "fixtures/PictureWriter.h"
 #include "support/TempFolder.h"
 #include "ui/ScrollButton.h"
+#include "ui/kits/TB_SGame.h"
 #include "ui/kits/Tol_Ani.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "ui/kits/Tol_Scroll.h"
@@ -319,6 +320,30 @@ TEST_F(TolAniTest, LoadMrgPictureReadsAnEntryAndRefusesAMissingOne) {
   ani.Play(0, 0, 10, 0);
   ani.Draw();
   EXPECT_FALSE(ani.Playing);
+}
+
+TEST_F(TolAniTest, ArchivePicturesDrawKeyedIntoTheSharedScreenPicture) {
+  CreateScreenPictures();
+  ASSERT_NE(wb_ScreenPic, nullptr);
+  Twb_PlainPic& screen = *wb_ScreenPic;
+  const auto pixel = [&](int x, int y) { return screen.At(x, y); };
+  for (int y = 0; y < screen.Height; ++y)
+    for (int x = 0; x < screen.Width; ++x) screen.At(x, y) = 0x1234;
+  Twb_MrgFile archive("games.mrg");
+  TB_SGameImage image(&archive, "strip");
+  image.SetBounds(10, 10, 30, 20);
+  image.Draw();
+  EXPECT_EQ(pixel(10, 10), 0xF800);
+  EXPECT_EQ(pixel(39, 29), 0xF800);
+  EXPECT_EQ(pixel(40, 10), 0x1234);  // only the part asked for
+  // The animation draws its current frame at its position.
+  TTol_Ani ani(archive, "strip", 6, 1);
+  ani.Play(100, 200, 50, 0);
+  ani.Draw();
+  EXPECT_EQ(pixel(100, 200), 0xF800);
+  EXPECT_EQ(pixel(109, 219), 0xF800);
+  EXPECT_EQ(pixel(110, 200), 0x1234);
+  FreeScreenPictures();
 }
 
 // ---- Helpers ----
