@@ -86,7 +86,7 @@ class SmallGame : public ::testing::Test {
   void Queue(uint8_t kind, int32_t event = 7) {
     TFep_Effect& e = Scene.PushEffect(nullptr);
     e.FKind = kind;
-    e.FEvent = event;
+    e.FId = event;  // the effect that holds the follow-ups
   }
   void InstallFake() {
     SetSmallGameMaker([this](uint32_t, int32_t) {
