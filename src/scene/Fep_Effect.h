@@ -16,7 +16,7 @@ struct TFep_WarEntry {
 // One combatant of a battle record (26 bytes in the file): the NPC number, its name,
 // its type and how many of it fight.
 struct TFep_Combatant {
-  int16_t Number = 0;
+  uint16_t Number = 0;
   std::string Name;  // at most 20 bytes
   uint8_t Spare = 0;
   uint8_t Type = 0;

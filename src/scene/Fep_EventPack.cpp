@@ -112,7 +112,7 @@ void ReadWar(TPayloadReader& r, TFep_War& w) {
   w.SecondFlag = r.U8("the second flag");
   w.Npcs.resize(ListCount(r, 26, "the combatants"));
   for (TFep_Combatant& c : w.Npcs) {
-    c.Number = static_cast<int16_t>(r.U16("a combatant"));
+    c.Number = r.U16("a combatant");
     c.Name = r.ShortText(20, "a combatant's name");
     c.Spare = r.U8("a combatant");
     c.Type = r.U8("a combatant");

@@ -357,7 +357,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
       for (const TFep_Combatant& c : war.Npcs) {
         if (s.Npcs.size() >= 255) break;
         TDZ_ListedNpc n;
-        n.Number = static_cast<uint16_t>(c.Number);
+        n.Number = c.Number;
         n.Name = Cut(c.Name);
         n.Type = c.Type;
         n.Count = c.Count;
