@@ -48,14 +48,6 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 std::string Cut(const std::string& name) { return name.substr(0, std::min(name.size(), kNameBytes)); }
 
-// The battle headquarters view (loading the battle map, making the own point
-// walkable, the placed and fixed buildings, the walk mask) is not built yet.
-void HeadquartersMap(int32_t map, const std::vector<uint8_t>& units) {
-  (void)map;
-  (void)units;
-  SceneNotBuilt("headquarters battle map");
-}
-
 // The unit file of a war map: at most 3,000 entries, only the whole ones a short file
 // holds. Empty when the file is missing.
 bool ReadUnitFile(const std::string& path, std::vector<uint8_t>& units) {
@@ -248,14 +240,14 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
   fight.FBattleMap = battleMap;
   if (Kind == 13 && InRange(Map, 999901, 999903)) {
     s.Opponent = OwnId();
-    HeadquartersMap(battleMap, {});
+    SceneLinks().LoadBattleMap(battleMap, {});
   }
   if (Kind == 11 || Kind == 15 || (Kind == 12 && InRange(Map, 999901, 999903))) {
     s.Opponent = OwnId();
     const std::string path = wb_DataFolder + (Kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") +
                              IntToStr(((battleMap % 9600) + 9600) % 9600) + ".dat";
     std::vector<uint8_t> units;
-    if (ReadUnitFile(path, units)) HeadquartersMap(battleMap, units);
+    if (ReadUnitFile(path, units)) SceneLinks().LoadBattleMap(battleMap, units);
     ISceneLinks& links = SceneLinks();
     for (int32_t slot = 1; slot <= 12; ++slot) {
       int32_t value = 0, column = 0, row = 0;

@@ -5,6 +5,7 @@
 // not built yet writes one log line per kind and does nothing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TObject;
 
@@ -61,6 +62,13 @@ class ISceneLinks {
   virtual bool ChatBarShown() const { return false; }
   virtual void FocusChat() {}
   virtual void WindowLeftClick(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The headquarters view takes a war map as the battle ground: it loads the map,
+  // makes the own point walkable, places the units of the map's unit file (entries of
+  // model, column, row and a spare byte; none when the file is missing), its fixed
+  // buildings and its walk mask.
+  virtual void LoadBattleMap(int32_t /*map*/, const std::vector<uint8_t>& /*units*/) {
+    SceneNotBuilt("headquarters battle map");
+  }
   // The pre-set unit of slot 1..12 that the stage keeps for the next battle map: its
   // value and cell; false for an unused slot.
   virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {
