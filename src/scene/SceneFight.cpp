@@ -71,6 +71,19 @@ bool ReadUnitFile(const std::string& path, std::vector<uint8_t>& units) {
   return true;
 }
 
+// The start values both set-ups of the fight-start message take as they come.
+void SetStartValues(TDZ_Fight& fight, int32_t opponent, uint8_t firstFlag, uint8_t startRule, uint8_t listMode,
+                    uint8_t kind, uint8_t answerByte, int32_t map) {
+  TDZ_StartSetup& s = fight.FSetup;
+  s.FirstFlag = firstFlag;
+  s.StartRule = startRule;
+  s.ListMode = listMode;
+  fight.FBattleKind = kind;
+  fight.FBattleMap = map;
+  s.AnswerByte = answerByte;
+  s.Opponent = opponent;
+}
+
 }  // namespace
 
 void Twb_SceneCtrl::SetFightGround() {
@@ -228,13 +241,7 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
   }
   TDZ_Fight& fight = *wb_DZ_Fight;
   TDZ_StartSetup& s = fight.FSetup;
-  s.FirstFlag = FirstFlag;
-  s.StartRule = StartRule;
-  s.ListMode = ListMode;
-  fight.FBattleKind = Kind;
-  fight.FBattleMap = Map;
-  s.AnswerByte = AnswerByte;
-  s.Opponent = Opponent;
+  SetStartValues(fight, Opponent, FirstFlag, StartRule, ListMode, Kind, AnswerByte, Map);
 
   const int32_t battleMap = MessageBattleMap(Kind, Map);
   fight.FBattleMap = battleMap;
@@ -303,13 +310,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
   TDZ_Fight& fight = *wb_DZ_Fight;
   TDZ_StartSetup& s = fight.FSetup;
   const TFep_War& war = effect->FWar;
-  s.FirstFlag = FirstFlagByte == 1 ? 1 : 0;
-  s.StartRule = StartRule;
-  s.ListMode = ListMode;
-  fight.FBattleKind = Kind;
-  fight.FBattleMap = Map;
-  s.AnswerByte = AnswerByte;
-  s.Opponent = Opponent;
+  SetStartValues(fight, Opponent, FirstFlagByte == 1 ? 1 : 0, StartRule, ListMode, Kind, AnswerByte, Map);
   s.EventIndex = static_cast<int16_t>(EventIndex);
 
   for (const TFep_WarEntry& e : war.Conditions) {

@@ -11,26 +11,14 @@
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "EventWorld.h"
 #include "support/Mutations.h"
 
 namespace {
 
 using namespace fixtures;
 
-class EventHostile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    wb_NowTime = 1'000'000;
-    Scene = std::make_unique<Twb_SceneCtrl>();
-    wb_SceneCtrl = Scene.get();
-    Scene->CreateWorld(70'001);
-  }
-  void TearDown() override {
-    Scene->FreeWorld();
-    wb_SceneCtrl = nullptr;
-  }
-  std::unique_ptr<Twb_SceneCtrl> Scene;
-};
+using EventHostile = TEventWorld;
 
 // One event naming a condition and two effects; a condition with an attribute list; a
 // battle with a combatant and an entry in each list; a dialogue.

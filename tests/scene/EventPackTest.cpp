@@ -9,6 +9,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "EventWorld.h"
 #include "fixtures/EventTableWriter.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
@@ -26,22 +27,16 @@ std::string Tagged(uint8_t kind, uint8_t a, const std::string& lists) {
   return std::string(1, static_cast<char>(kind)) + std::string(1, static_cast<char>(a)) + lists;
 }
 
-class EventPack : public ::testing::Test {
+class EventPack : public TEventWorld {
  protected:
   void SetUp() override {
-    wb_NowTime = 1'000'000;
-    Scene = std::make_unique<Twb_SceneCtrl>();
-    wb_SceneCtrl = Scene.get();
-    Scene->CreateWorld(70'001);
+    TEventWorld::SetUp();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
   }
   void TearDown() override {
     SetNoticeSink(OldSink);
-    Scene->FreeWorld();
-    wb_SceneCtrl = nullptr;
+    TEventWorld::TearDown();
   }
-  TFep_EventPack& Pack() { return *wb_EventPack; }
-  std::unique_ptr<Twb_SceneCtrl> Scene;
   TNoticeSink OldSink;
   std::vector<std::string> Notices;
 };
