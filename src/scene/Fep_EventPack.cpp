@@ -280,11 +280,8 @@ void TFep_EventPack::LoadMapEvents(const std::string& MapKey) {
   FEvents.clear();
   FConditionKinds.clear();
   FEffectTable.clear();
-  static bool warned = false;
-  const std::string data =
-      ReadMapEntry(MapKey, {"pic\\EvtMrg3.mrg", "pic\\EvtMrg2.mrg"}, warned ? "" : "Evt express error");
+  const std::string data = ReadMapEntry(MapKey, {"pic\\EvtMrg3.mrg", "pic\\EvtMrg2.mrg"}, "Evt express error");
   if (!data.empty()) ReadMapEvents(data);
-  if (!data.empty()) warned = true;
 }
 
 void TFep_EventPack::ReadMapEvents(std::string_view Data) {

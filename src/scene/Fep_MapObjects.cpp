@@ -53,7 +53,7 @@ std::string ReadMapEntry(const std::string& name, std::initializer_list<const ch
     }
     std::string data(length, '\0');
     const size_t produced = LzssDecode(packed.size(), packed.data(), reinterpret_cast<uint8_t*>(data.data()), length);
-    if (produced != length && broken && *broken) ShowLocalMessage(broken);
+    if (produced != length) ShowLocalMessage(broken);
     return data;
   }
   return {};

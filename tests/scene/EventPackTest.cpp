@@ -10,7 +10,10 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "EventWorld.h"
+#include "engine/Folders.h"
 #include "fixtures/EventTableWriter.h"
+#include "fixtures/MrgWriter.h"
+#include "support/TempFolder.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
@@ -107,6 +110,30 @@ TEST_F(EventPack, ReadsEventsConditionsOfEveryShapeAndEffects) {
   for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].FId, static_cast<int32_t>(i));
 }
 
+TEST(EventArchives, TheMapsEventsComeFromTheThirdArchiveFirstAndTheTextsWithThePack) {
+  TTempFolder tmp;
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  const auto entry = [](int32_t text) { return BuildEventEntry({{"e", 1, {}, {0}}}, {}, {OneValueEffect(14, text)}); };
+  ASSERT_TRUE(WriteMrg(tmp.Real("pic/EvtMrg3.mrg"), {{"0007", entry(3)}}));
+  ASSERT_TRUE(WriteMrg(tmp.Real("pic/EvtMrg2.mrg"), {{"0007", entry(2)}, {"0008", entry(2)}}));
+  ASSERT_TRUE(WriteMrg(tmp.Real("pic/TextMrg.mrg"), {{"Text", BuildTextTable({{4, "四"}})}}));
+  {
+    TFep_EventPack pack;
+    EXPECT_EQ(pack.GetText(4), "四");
+    pack.LoadMapObjects(7);
+    ASSERT_EQ(pack.FEffectTable.size(), 1u);
+    EXPECT_EQ(pack.FEffectTable[0].FP1, 3);
+    pack.LoadMapObjects(8);
+    ASSERT_EQ(pack.FEffectTable.size(), 1u);
+    EXPECT_EQ(pack.FEffectTable[0].FP1, 2);
+    pack.LoadMapObjects(9);  // in neither: no events
+    EXPECT_TRUE(pack.FEvents.empty());
+    EXPECT_TRUE(pack.FEffectTable.empty());
+  }
+  wb_DataFolder = saved;
+}
+
 TEST_F(EventPack, TextsComeFromTheSecondTableFirst) {
   ASSERT_TRUE(Pack().ReadTexts(0, BuildTextTable({{7, "新的"}, {8, "只在第二"}})));
   ASSERT_TRUE(Pack().ReadTexts(1, BuildTextTable({{7, "旧的"}, {9, "只在第一"}})));
@@ -174,6 +201,26 @@ TEST_F(EventPack, AFollowUpStartsTheEventOfItsOutcomeForTheRememberedSource) {
     EXPECT_EQ(Scene->FEffects[0]->FP1, c.text);
     EXPECT_EQ(Scene->FEffectSources[0], &source);
   }
+}
+
+TEST_F(EventPack, AGameStartedByAnEventGoesOnWithTheFollowUpOfItsResult) {
+  // Event 0 starts a game whose won and lost follow-ups are events 1 and 2.
+  Pack().ReadMapEvents(BuildEventData({{"game", 1, {}, {0}}, {"won", 1, {}, {1}}, {"lost", 1, {}, {2}}}, {},
+                                      {{26, I32Bytes(2) + I32Bytes(1) + I32Bytes(2)}, OneValueEffect(14, 100),
+                                       OneValueEffect(14, 200)}));
+  TObject source;
+  for (int32_t result : {1, 0}) {
+    Scene->ClearEffects();
+    ASSERT_TRUE(Pack().StartEvent(0, &source));
+    Scene->StartSmallGame(3);
+    wb_SmallGameResult = result;
+    Scene->EndSmallGame();
+    ASSERT_EQ(Scene->FEffectCount, 1) << "the game's effect left, its follow-up came";
+    EXPECT_EQ(Scene->FEffects[0]->FP1, result == 1 ? 100 : 200);
+    EXPECT_EQ(Scene->FEffectSources[0], &source);
+    wb_NowTime += 10'000;
+  }
+  wb_SmallGameResult = 0;
 }
 
 TEST_F(EventPack, AnEventsDialogueAlternatesBetweenItsNpcAndTheOwnFigure) {
