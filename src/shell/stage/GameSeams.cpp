@@ -408,8 +408,8 @@ class TClientSceneLinks final : public ISceneLinks {
     wb_ManManager->Tick();
     wb_ManManager->StartNextLeg();
   }
-  // While a small game runs the HUD strip's six system buttons leave the screen. The
-  // important-messages window, the notice line's display modes and the control
+  // While a small game runs the HUD strip's six system buttons leave the screen and
+  // the notice line shows in mode 1. The important-messages window and the control
   // panel's chat editor are not built yet.
   void ShowSmallGameHud(bool shown) override {
     for (Twb_SysButton* b : wb_SysButtons) {
@@ -420,7 +420,10 @@ class TClientSceneLinks final : public ISceneLinks {
         wb_MenuHandler->HideLater(b);
     }
     SceneNotBuilt("important-messages window");
-    SceneNotBuilt("notice line display modes");
+    if (wb_NoteForm) {
+      wb_NoteForm->FDisplayMode = 1;
+      if (!shown) wb_NoteForm->FMode2 = 0;
+    }
     if (!shown) FocusChat();
   }
   void FocusChat() override { SceneNotBuilt("control panel chat editor"); }
