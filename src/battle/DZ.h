@@ -37,6 +37,9 @@ class TDZ {
     uint32_t Seed = 0;
   };
   TFightStart FStart;
+  // The battle limits of the battle map of an event fight: two records of 26 bytes.
+  static constexpr size_t kLimitBytes = 26;
+  std::array<std::array<uint8_t, kLimitBytes>, 2> FLimits{};
 };
 
 extern TDZ* wb_DZ;

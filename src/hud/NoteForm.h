@@ -44,6 +44,10 @@ class Twb_NoteForm : public Twb_Form {
   // The on-screen message lines, drawn by the window stack above every window.
   void DrawScreenMessages();
 
+  // How the notice line shows (1..3) and its mode-2 flag; a small game puts it in
+  // mode 1 for its time.
+  uint8_t FDisplayMode = 1;
+  uint8_t FMode2 = 0;
   std::vector<TNotice> FMessages;
   std::vector<TChatLine> FChatLines;
   // The item links of the shown chat lines, at most kItemLinkLimit.

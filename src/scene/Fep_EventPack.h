@@ -1,9 +1,12 @@
 #pragma once
-// The state the scene keeps of the map's event system: the flags the effect executor
-// and the frame set and clear. Starting events, their texts and the trigger probe are
-// the event system's own and log "not built" until it lands.
+// The map's event system as the scene uses it: the event, condition and effect tables
+// of the current map, the texts that dialogues and notices show, starting an event
+// (its effects join the scene's effect queue) and the follow-up of an event's fight or
+// game, and the flags the effect executor and the frame set and clear. The trigger
+// probe of the map objects and the condition tests log "not built" until they land.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,20 +30,86 @@ struct TFep_NpcRecord {
   std::array<int32_t, 10> TextIds{};
 };
 
+// One event of the map: on or off, its condition ids and its effect ids.
+struct TFep_Event {
+  bool On = true;
+  std::vector<int32_t> Conditions;
+  std::vector<int32_t> Effects;
+};
+
+// What the client keeps of a map object by its slot: its type (0 event area, 1
+// encounter area, 2 NPC, 3 hunter), its name and its events.
+struct TFep_ObjectInfo {
+  bool Present = false;
+  uint8_t Kind = 0;
+  std::string Name;
+  std::vector<int32_t> Events;
+};
+
 class TFep_EventPack {
  public:
+  // Reads the two text tables ("pic\TextMrg2.mrg" entry "Text2", "pic\TextMrg.mrg"
+  // entry "Text") from the data folder; a table that is missing or broken stays empty.
+  TFep_EventPack();
+  ~TFep_EventPack();
+  TFep_EventPack(const TFep_EventPack&) = delete;
+  TFep_EventPack& operator=(const TFep_EventPack&) = delete;
+
   uint8_t FTalkShown = 0;
   uint8_t FWaitingResult = 0;
   uint8_t FBusy = 0;
   uint32_t FBusyTime = 0;
   uint8_t FNpcFight = 0;  // the event NPC's fight value goes with a fight request
+  // A battle of an event waits for its outcome (set by the fight start on the battle
+  // maps 5601..5708) with the events that follow a won and a lost battle (-1 none).
+  uint8_t FBattleWait = 0;
+  int32_t FFollowWin = -1, FFollowLose = -1;
   // The composite talk: a spare effect whose text a composite start sets and whose
   // replies the composite replies of several events collect.
   TFep_Effect FComposite;
 
-  // Whether the event started.
+  // Queues the effects of event Event for Source (the object whose event it is; its
+  // effects name it as their source) and remembers Source for the follow-ups. False
+  // for an event the map does not have, and for a merchant service started by someone
+  // who is no merchant ("你不是商人"); effects queued before that stay queued.
   bool StartEvent(int32_t event, TObject* npc);
+  // Starts the follow-up of effect EffectId's outcome (1 won, 0 lost) with the source
+  // remembered last; any other outcome, an effect the map does not have or an effect
+  // without that follow-up starts nothing.
+  void ContinueEvent(int32_t Outcome, int32_t EffectId);
+  // The text of an id: "Text2" first, then "Text"; empty for an id in neither (and for
+  // a negative id).
   std::string GetText(int32_t textNo) const;
+  // Reads one text table (the unpacked archive entry) into table 0 ("Text2") or 1
+  // ("Text"). A table whose index or block does not fit is refused whole, with a log
+  // line; a text whose place lies outside its block reads as empty.
+  bool ReadTexts(int32_t Table, std::string_view Data);
+  // The remembered source of the events; a freed object is forgotten.
+  TObject* Source() const { return FSource; }
+  void SetSource(TObject* Source) {
+    if (Source) FSource = Source;
+  }
+  void ForgetObject(const TObject* Object) {
+    if (Object && FSource == Object) FSource = nullptr;
+  }
+
+  // The map's events from "pic\EvtMrg3.mrg" (else "pic\EvtMrg2.mrg") by the map key
+  // of the objects; the tables are emptied first. Called by LoadMapObjects.
+  void LoadMapEvents(const std::string& MapKey);
+  // Reads an unpacked event entry: the events, the conditions and the effects. A table
+  // that would exceed its size, a list longer than the entry or an unknown record ends
+  // the reading with a log line; the records read before it are kept.
+  void ReadMapEvents(std::string_view Data);
+  static constexpr int32_t kEventLimit = 2048;
+  static constexpr int32_t kConditionLimit = 2048;
+  static constexpr int32_t kEffectLimit = 3200;
+  std::vector<TFep_Event> FEvents;
+  std::vector<uint8_t> FConditionKinds;  // by condition id
+  std::vector<TFep_Effect> FEffectTable;  // by effect id
+  // The effect of an id, or null for an id the map does not have.
+  const TFep_Effect* Effect(int32_t EffectId) const;
+  // The map object of a slot (below kObjectSlots), or null for an empty slot.
+  const TFep_ObjectInfo* Object(int32_t Slot) const;
 
   // The NPC table reads at most this many NPC objects of a map.
   static constexpr size_t kNpcRecordLimit = 801;
@@ -55,8 +124,27 @@ class TFep_EventPack {
   void ReadMapObjects(std::string_view Data);
 
   std::vector<TFep_NpcRecord> FNpcRecords;
+  std::vector<TFep_ObjectInfo> FObjects;  // by slot, kObjectSlots of them once read
   bool FElementScene = false;  // 20-pixel object cells, else 48
+
+ private:
+  struct TTextEntry {
+    int32_t Id = 0;
+    uint16_t Length = 0;
+    uint32_t Offset = 0;
+  };
+  struct TTextTable {
+    std::vector<TTextEntry> Index;
+    std::string Block;
+  };
+  TTextTable FTexts[2];
+  TObject* FSource = nullptr;
 };
+
+// The unpacked entry Name of the first of Archives (under the data folder) that holds
+// it; empty when none holds it or it cannot be read. Broken is the message shown when
+// the entry unpacks short of its stated size.
+std::string ReadMapEntry(const std::string& Name, std::initializer_list<const char*> Archives, const char* Broken);
 
 // Made with the world.
 inline TFep_EventPack* wb_EventPack = nullptr;

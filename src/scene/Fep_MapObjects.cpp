@@ -1,5 +1,6 @@
 // The map objects of the current map as far as the NPC table needs them: the loader
 // of the objects' archive entries and the NPC records derived from them.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,11 +21,20 @@ constexpr size_t kHeaderBytes = 30;
 constexpr uint8_t kTypeNpc = 2, kTypeHunter = 3;
 constexpr size_t kMaxEntryBytes = 16u << 20;
 
-// The unpacked entry of the map in the first archive that holds it; empty when none.
-std::string ReadEntry(int32_t map) {
+// The map key of the objects' and events' archives: the map number, four digits at
+// least.
+std::string MapKey(int32_t map) {
   std::string name = IntToStr(map);
   if (name.size() < 4) name.insert(0, 4 - name.size(), '0');
-  for (const char* file : {"pic\\NpcMrg3.mrg", "pic\\NpcMrg2.mrg"}) {
+  return name;
+}
+
+}  // namespace
+
+// The unpacked entry name in the first of the archives that holds it; empty when none.
+// Broken is the message shown when the entry unpacks short.
+std::string ReadMapEntry(const std::string& name, std::initializer_list<const char*> archives, const char* broken) {
+  for (const char* file : archives) {
     const std::string path = wb_DataFolder + file;
     if (!FileExists(path)) continue;
     Twb_MrgFile archive(path);
@@ -33,33 +43,41 @@ std::string ReadEntry(int32_t map) {
     if (size < 0) continue;
     std::vector<uint8_t> packed(static_cast<size_t>(size));
     if (size > 0 && archive.ReadEntry(index, packed.data()) != size) {
-      WriteErrorLog(Format("map objects %s cannot be read from %s", name.c_str(), file));
+      WriteErrorLog(Format("map entry %s cannot be read from %s", name.c_str(), file));
       return {};
     }
     const uint32_t length = LzssUnpackedSize(packed.data(), packed.size());
     if (length == 0 || length > kMaxEntryBytes) {
-      WriteErrorLog(Format("map objects %s of %s refused: they unpack to %u bytes", name.c_str(), file, length));
+      WriteErrorLog(Format("map entry %s of %s refused: it unpacks to %u bytes", name.c_str(), file, length));
       return {};
     }
     std::string data(length, '\0');
     const size_t produced = LzssDecode(packed.size(), packed.data(), reinterpret_cast<uint8_t*>(data.data()), length);
-    if (produced != length) ShowLocalMessage("NpC express error");
+    if (produced != length) ShowLocalMessage(broken);
     return data;
   }
   return {};
 }
 
-}  // namespace
-
 void TFep_EventPack::LoadMapObjects(int32_t Map) {
   FNpcRecords.clear();
+  FObjects.clear();
   FElementScene = false;
-  const std::string data = ReadEntry(Map);
+  const std::string key = MapKey(Map);
+  const std::string data = ReadMapEntry(key, {"pic\\NpcMrg3.mrg", "pic\\NpcMrg2.mrg"}, "NpC express error");
   if (!data.empty()) ReadMapObjects(data);
+  LoadMapEvents(key);
+}
+
+const TFep_ObjectInfo* TFep_EventPack::Object(int32_t Slot) const {
+  if (Slot < 0 || static_cast<size_t>(Slot) >= FObjects.size()) return nullptr;
+  const TFep_ObjectInfo& o = FObjects[static_cast<size_t>(Slot)];
+  return o.Present ? &o : nullptr;
 }
 
 void TFep_EventPack::ReadMapObjects(std::string_view Data) {
   FNpcRecords.clear();
+  FObjects.assign(kObjectSlots, TFep_ObjectInfo{});
   // By slot: a later record of the same slot replaces the earlier one.
   std::map<uint16_t, TFep_NpcRecord> npcs;
   try {
@@ -92,7 +110,8 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
       n.Flag = r.U8("the NPC flag") == 1 ? 1 : 0;
       const uint32_t events = r.U32("the event count");
       if (events > r.Left() / 4) r.Fail("the event ids", Format("%u ids do not fit the entry", events));
-      r.Skip(size_t{events} * 4, "the event ids");
+      std::vector<int32_t> eventIds(events);
+      for (int32_t& id : eventIds) id = r.I32("an event id");
       if (type == kTypeHunter) r.Skip(12, "the approach requirements");
       if (slot >= kObjectSlots) {
         WriteErrorLog(Format("map object in slot %u refused: there are %d slots", slot, kObjectSlots));
@@ -100,6 +119,7 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
       }
       if (n.X == -1) n.Flag = 0, n.AttrB = 0;
       n.Slot = slot;
+      FObjects[slot] = TFep_ObjectInfo{true, type, n.Name, std::move(eventIds)};
       if (type == kTypeNpc) npcs[slot] = std::move(n);
       else npcs.erase(slot);
     }

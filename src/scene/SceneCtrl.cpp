@@ -206,6 +206,7 @@ void Twb_SceneCtrl::ForgetObject(const TObject* Object) {
   if (FTalkSpeaker2 == Object) FTalkSpeaker2 = nullptr;
   for (TObject*& source : FEffectSources)
     if (source == Object) source = nullptr;
+  if (wb_EventPack) wb_EventPack->ForgetObject(Object);
 }
 
 namespace {
@@ -236,6 +237,7 @@ void Twb_SceneCtrl::Paint() {
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();
   if (FSceneKind == 3) DrawSmallGame();  // in place of the map
+  if (FSceneKind == 4) DrawDice();
   if (!wb_MapCtrl) return;
   // The sea-base editor shows its map without the figures' overlays.
   if (ShowsMap(FSceneKind) || FSceneKind == 12) {

@@ -189,6 +189,32 @@ class Twb_SceneCtrl {
   // names an NPC number, which the request carries as Target + 100,000,000.
   void PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value,
                     uint8_t Mode);
+  // The same for a fight against an event object: no target to change, and the sea
+  // and arena grounds of maps 1801 and 9800..9899 (9851 and 9852 without a boat keep
+  // the ground of the scene kind).
+  void PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value, uint8_t Mode);
+  // An event effect's fight against map object ObjectIndex with the battle record of
+  // effect EventIndex: the set-up (the event's battle map, its limits) and the attack
+  // request. Indexes of 3,200 or more, or an effect the map does not have, send
+  // nothing (a log line).
+  void StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex);
+  // The two limit records of a battle map from the entry of "rol\Lim.mrg" named by
+  // FileName's base name. False, the records as they were, when the entry is missing
+  // or shorter than the two records.
+  static bool LoadFightLimits(const std::string& FileName);
+  // The battle set-up from the fight-start message when it names no event.
+  void StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8_t StartRule, uint8_t ListMode, uint8_t Kind,
+                         uint8_t SideMode, uint8_t AnswerByte, int32_t Map, int32_t Closing, int16_t NameIndex);
+  // The battle set-up from the fight-start message that names event (effect)
+  // EventIndex, from its battle record; then the answer that lets the server go on.
+  void StartEventFight(int32_t Opponent, uint16_t EventIndex, int32_t Closing, uint8_t StartRule,
+                       uint8_t FirstFlagByte, int32_t Map, uint8_t Kind, uint8_t SideMode, uint8_t AnswerByte,
+                       uint8_t ListMode);
+  // The battle map of a fight-start message: the places 999901.. of kinds 11, 12, 13
+  // and 15 become 9601..9605 and 13600 of kind 13 becomes 136; others stay.
+  static int32_t MessageBattleMap(uint8_t Kind, int32_t Map);
+  // The own figure is a merchant (figures 11..18 and 138..145).
+  static bool OwnIsMerchant();
   // ---- Small games (SceneSmallGame.cpp, SmallGameResults.cpp) ----
   // Starts game Game in place of the map (game 17 only asks the server for its
   // questions and keeps the scene kind).
@@ -201,6 +227,12 @@ class Twb_SceneCtrl {
   void SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y);
+  // The dice table (scene kind 4): the single table when FDiceKind is 0, the party
+  // table when 1; any other kind does nothing.
+  void DrawDice();
+  void DiceMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
+  void DiceMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
+  void DiceMouseMove(int32_t Shift, int32_t X, int32_t Y);
   // Whether a game sends no message to the server at its start, at its end.
   static bool IsQuietAtStart(uint32_t Game);
   static bool IsQuietAtEnd(uint32_t Game);
@@ -209,7 +241,7 @@ class Twb_SceneCtrl {
   static int32_t SmallGameSetup(uint32_t Game);
   // The game's own result step (Counted: the previous game ended 10,000 ms or more
   // ago; Practice: the head effect is a practice game).
-  void SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, bool Practice, int32_t Event);
+  void SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, bool Practice, int32_t Effect);
   ISmallGame* SmallGame() const { return FGame.get(); }
   // A full-screen flash; kind 78 is the lightning.
   void ShowFlash(int32_t Kind);
@@ -262,6 +294,11 @@ class Twb_SceneCtrl {
   void StepMap();
   // Ends the head effect when the window that would complete it is not built yet.
   void EndUnbuiltWait(const char* window);
+  // Plays effect E's text lines as the scripted dialogue between Source and the own
+  // character; the effect stays at the head until the last line is said.
+  void StartTalk(const TFep_Effect& E, TObject* Source);
+  // The ground of a fight by the scene kind (tile map, element scene, headquarters).
+  void SetFightGround();
   // Held here and lent to their globals while this controller lives.
   std::unique_ptr<TFep_Work> FWork;
   std::unique_ptr<TParticleSystem> FParticleSystem;

@@ -30,12 +30,7 @@ bool Restricted() {
   return id >= 71 && id <= 400;
 }
 
-bool Merchant() {
-  const Twb_Man* own = OwnMan();
-  if (!own) return false;
-  const uint8_t f = own->GetFigure();
-  return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
-}
+bool Merchant() { return Twb_SceneCtrl::OwnIsMerchant(); }
 
 void StopOwnMan() {
   if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
@@ -58,6 +53,23 @@ bool MerchantBarredTalk(int32_t text) {
 }
 
 }  // namespace
+
+bool Twb_SceneCtrl::OwnIsMerchant() {
+  const Twb_Man* own = OwnMan();
+  if (!own) return false;
+  const uint8_t f = own->GetFigure();
+  return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
+}
+
+void Twb_SceneCtrl::StartTalk(const TFep_Effect& E, TObject* Source) {
+  FTalkLines->Clear();
+  for (int32_t text : E.FLines) FTalkLines->Add(text < 0 || !wb_EventPack ? std::string() : wb_EventPack->GetText(text));
+  FTalkSpeaker1 = Source;
+  FTalkSpeaker2 = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  FTalkTurn = 0;
+  // The first line at once; the tick says each next one when its speaker is done.
+  NextTalkLine();
+}
 
 void Twb_SceneCtrl::EndUnbuiltWait(const char* window) {
   SceneNotBuilt(window);
@@ -95,7 +107,8 @@ void Twb_SceneCtrl::RunEffect() {
       StopOwnMan();
       FFightPending = 1;
       FFightRequestTime = wb_NowTime;
-      SceneNotBuilt("event fight request");
+      const auto* object = dynamic_cast<const Twb_NPC*>(npc);
+      StartObjectFight(static_cast<uint16_t>(e.FObjectIndex), object ? object->FKey : 0);
       return;  // the battle start removes it
     }
     case 3: SceneNotBuilt("map change effect"); break;
@@ -155,6 +168,9 @@ void Twb_SceneCtrl::RunEffect() {
       FTimedAction = 1;
       AddNotice("修练中........", 0);
       return;  // the timed action's finish or cancel removes it
+    case 21:  // the scripted dialogue of the source and the own character
+      StartTalk(e, npc);
+      return;  // the dialogue's last line removes it
     case 22:
       if (wb_MsgSender) wb_MsgSender->SendEventCheck(e.FAnswer, e.FObjectIndex);
       break;

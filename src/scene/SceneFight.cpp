@@ -1,24 +1,94 @@
 // The client's half of a fight start: the battle scene's set-up that the attack
-// request carries.
+// request carries, and the battle's start values that the fight-start message and the
+// event's battle record give.
+#include <algorithm>
 #include <random>
 
 #include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "engine/Folders.h"
+#include "engine/MrgFile.h"
+#include "engine/tables/NpcTable.h"
+#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Files.h"
+#include "platform/Streams.h"
+#include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Role.h"
 
-void Twb_SceneCtrl::PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind,
-                                 uint8_t Value, uint8_t Mode) {
-  if (!wb_DZ) return;
+namespace {
+
+constexpr int32_t kIndexLimit = 3200;  // the effect and object tables
+constexpr size_t kUnitFileBytes = 12'000;  // 3,000 entries of model, column, row, spare
+constexpr size_t kNameBytes = 20;
+
+Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+
+int32_t OwnId() {
+  if (const Twb_Man* own = OwnMan()) return own->FId;
+  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+}
+
+uint32_t NewSeed() {
+  static std::minstd_rand seed(wb_NowTime);
+  return static_cast<uint32_t>(seed() % 113'465'536u);
+}
+
+bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+std::string Cut(const std::string& name) { return name.substr(0, std::min(name.size(), kNameBytes)); }
+
+// The unit file of a war map: at most 3,000 entries, only the whole ones a short file
+// holds. Empty when the file is missing.
+bool ReadUnitFile(const std::string& path, std::vector<uint8_t>& units) {
+  if (!FileExists(path)) return false;
+  try {
+    TFileStream f(path, fmOpenRead);
+    const int64_t size = std::min<int64_t>(f.Size(), static_cast<int64_t>(kUnitFileBytes));
+    units.assign(static_cast<size_t>(std::max<int64_t>(size, 0)) / 4 * 4, 0);
+    if (!units.empty() && f.Read(units.data(), static_cast<int64_t>(units.size())) != static_cast<int64_t>(units.size())) {
+      WriteErrorLog("unit file " + path + " cannot be read");
+      units.clear();
+      return false;
+    }
+    if (f.Size() != static_cast<int64_t>(kUnitFileBytes))
+      WriteErrorLog(Format("unit file %s holds %lld bytes, not %zu", path.c_str(), static_cast<long long>(f.Size()),
+                           kUnitFileBytes));
+  } catch (const std::exception& e) {
+    WriteErrorLog("unit file " + path + " cannot be opened: " + e.what());
+    return false;
+  }
+  return true;
+}
+
+// The start values both set-ups of the fight-start message take as they come.
+void SetStartValues(TDZ_Fight& fight, int32_t opponent, uint8_t firstFlag, uint8_t startRule, uint8_t listMode,
+                    uint8_t kind, uint8_t answerByte, int32_t map) {
+  TDZ_StartSetup& s = fight.FSetup;
+  s.FirstFlag = firstFlag;
+  s.StartRule = startRule;
+  s.ListMode = listMode;
+  fight.FBattleKind = kind;
+  fight.FBattleMap = map;
+  s.AnswerByte = answerByte;
+  s.Opponent = opponent;
+}
+
+}  // namespace
+
+void Twb_SceneCtrl::SetFightGround() {
   TDZ::TFightStart& f = wb_DZ->FStart;
-  f.StartFlag = Flag;
-  f.SecondFlag = Flag2;
-  f.TargetKind = TargetKind;
-  if (TargetKind == 0) Target += 100'000'000;
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const Twb_Man* own = OwnMan();
   switch (FSceneKind) {
     case 0:
       f.GroundKind = 4;
@@ -39,12 +109,297 @@ void Twb_SceneCtrl::PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, u
       break;
     default: break;
   }
+}
+
+void Twb_SceneCtrl::PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind,
+                                 uint8_t Value, uint8_t Mode) {
+  if (!wb_DZ) return;
+  TDZ::TFightStart& f = wb_DZ->FStart;
+  f.StartFlag = Flag;
+  f.SecondFlag = Flag2;
+  f.TargetKind = TargetKind;
+  if (TargetKind == 0) Target += 100'000'000;
+  SetFightGround();
   if (FMapNo == 1801) {
     f.GroundKind = 8;
     f.GroundId = 990200;
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
-  static std::minstd_rand seed(wb_NowTime);
-  f.Seed = static_cast<uint32_t>(seed() % 113'465'536u);
+  f.Seed = NewSeed();
+}
+
+void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value, uint8_t Mode) {
+  if (!wb_DZ) return;
+  TDZ::TFightStart& f = wb_DZ->FStart;
+  f.StartFlag = Flag;
+  f.SecondFlag = Flag2;
+  f.TargetKind = TargetKind;
+  SetFightGround();
+  const bool boatMap = FMapNo == 9851 || FMapNo == 9852;
+  if (!(boatMap && !wb_BoatManager) && (FMapNo == 1801 || InRange(FMapNo, 9800, 9899))) {
+    f.GroundKind = 8;
+    f.GroundId = 990200;
+    // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
+    if (InRange(FMapNo, 9800, 9899) && wb_BoatManager) SceneNotBuilt("the own boat's kind");
+  }
+  f.StartValue = Value;
+  f.AttackMode = static_cast<int8_t>(Mode);
+  f.Seed = NewSeed();
+}
+
+bool Twb_SceneCtrl::LoadFightLimits(const std::string& FileName) {
+  if (!wb_DZ) return false;
+  wb_DZ->FDataDir = wb_DataFolder;
+  const size_t slash = FileName.find_last_of("\\/");
+  const size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = FileName.find_last_of('.');
+  const std::string name = FileName.substr(start, dot == std::string::npos || dot < start ? std::string::npos : dot - start);
+  const std::string path = wb_DataFolder + "rol\\Lim.mrg";
+  if (!FileExists(path)) return false;
+  Twb_MrgFile archive(path);
+  const int index = archive.IndexOf(name);
+  if (index < 0) return false;
+  constexpr int kBytes = static_cast<int>(2 * TDZ::kLimitBytes);
+  if (archive.GetSize(index) < kBytes) {
+    WriteErrorLog(Format("battle limits %s refused: %d bytes, not %d", name.c_str(), archive.GetSize(index), kBytes));
+    return false;
+  }
+  uint8_t bytes[kBytes];
+  if (archive.ReadAt(index, bytes, kBytes, 0) != kBytes) {
+    WriteErrorLog("battle limits " + name + " cannot be read");
+    return false;
+  }
+  std::copy_n(bytes, TDZ::kLimitBytes, wb_DZ->FLimits[0].begin());
+  std::copy_n(bytes + TDZ::kLimitBytes, TDZ::kLimitBytes, wb_DZ->FLimits[1].begin());
+  return true;
+}
+
+void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) {
+  const TFep_Effect* effect = wb_EventPack ? wb_EventPack->Effect(EventIndex) : nullptr;
+  if (EventIndex >= kIndexLimit || ObjectIndex >= kIndexLimit || !effect) {
+    WriteErrorLog(Format("object fight refused: effect %u, object %u", EventIndex, ObjectIndex));
+    return;
+  }
+  if (!wb_DZ) return;
+  const TFep_ObjectInfo* object = wb_EventPack->Object(ObjectIndex);
+  const uint8_t kind = object ? object->Kind : 0;
+  PrepareEventFight(1, 1, kind == 3 ? 2 : 0, 0, 0);
+  TDZ::TFightStart& f = wb_DZ->FStart;
+  const TFep_War& war = effect->FWar;
+  if (war.Map == 0) {
+    f.StartValue = war.SecondFlag ? 1 : 0;
+    f.AttackMode = war.SecondFlag ? 3 : 0;
+    FObjectFight = 0;
+  } else {
+    f.GroundKind = 3;
+    f.GroundId = war.Map;
+    FObjectFight = 1;
+  }
+  if (f.GroundKind == 3) {
+    f.StartValue = 0;
+    f.AttackMode = 1;
+    LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(war.Map) + ".xxx");
+    f.StartValue = wb_DZ->FLimits[0][0];
+    if (f.StartValue == 1) f.AttackMode = 3;
+  }
+  int32_t item = 0;
+  if (kind == 3) SceneNotBuilt("the hunters' item value");
+  if (wb_MsgSender)
+    wb_MsgSender->SendAttack(0, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue, f.AttackMode,
+                             f.GroundId, f.Seed, EventIndex, item);
+}
+
+int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {
+  if (Kind == 13) {
+    if (InRange(Map, 999901, 999903)) return 9601 + (Map - 999901);
+    if (Map == 13600) return 136;
+    return Map;
+  }
+  if (Kind == 11 || Kind == 15 || (Kind == 12 && InRange(Map, 999901, 999903))) {
+    switch (Map) {
+      case 999901:
+      case 999911: return 9601;
+      case 999902:
+      case 999912: return 9602;
+      case 999903:
+      case 999913: return 9603;
+      case 999914: return 9604;
+      case 999915: return 9605;
+      default: return Map;
+    }
+  }
+  return Map;
+}
+
+void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8_t StartRule, uint8_t ListMode,
+                                      uint8_t Kind, uint8_t SideMode, uint8_t AnswerByte, int32_t Map,
+                                      int32_t Closing, int16_t NameIndex) {
+  if (!wb_DZ_Fight) {
+    WriteErrorLog("fight start without a battle object");
+    return;
+  }
+  TDZ_Fight& fight = *wb_DZ_Fight;
+  TDZ_StartSetup& s = fight.FSetup;
+  SetStartValues(fight, Opponent, FirstFlag, StartRule, ListMode, Kind, AnswerByte, Map);
+
+  const int32_t battleMap = MessageBattleMap(Kind, Map);
+  fight.FBattleMap = battleMap;
+  if (Kind == 13 && InRange(Map, 999901, 999903)) {
+    s.Opponent = OwnId();
+    SceneLinks().LoadBattleMap(battleMap, {});
+  }
+  if (Kind == 11 || Kind == 15 || (Kind == 12 && InRange(Map, 999901, 999903))) {
+    s.Opponent = OwnId();
+    const std::string path = wb_DataFolder + (Kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") +
+                             IntToStr(((battleMap % 9600) + 9600) % 9600) + ".dat";
+    std::vector<uint8_t> units;
+    if (ReadUnitFile(path, units)) SceneLinks().LoadBattleMap(battleMap, units);
+    ISceneLinks& links = SceneLinks();
+    for (int32_t slot = 1; slot <= 12; ++slot) {
+      int32_t value = 0, column = 0, row = 0;
+      if (!links.PresetUnit(slot, value, column, row)) continue;
+      if (!fight.SetCell(column, row, value)) {
+        WriteErrorLog(Format("pre-set unit %d refused: cell %d, %d", slot, column, row));
+        continue;
+      }
+      if (slot > 1) s.SeveralPresets = 1;
+    }
+  }
+
+  s.Sides = {};
+  s.Second = TDZ_SecondSide{};
+  s.Second.Flag = 1;
+  s.Sides[0].StartMode = 1;
+  s.SideMode = SideMode;
+
+  const bool answered = AnswerByte == 5 || AnswerByte == 6 || AnswerByte == 8;
+  if (!answered && (ListMode == 0 || ListMode == 2)) {
+    TDZ_ListedNpc n;
+    n.Id = Opponent + 100'000'000;
+    n.Number = static_cast<uint16_t>(Opponent % 100'000);
+    n.ObjectIndex = static_cast<uint16_t>(NameIndex);
+    if (NameIndex > 0 && NameIndex < kIndexLimit) {
+      const TFep_ObjectInfo* object = wb_EventPack ? wb_EventPack->Object(NameIndex) : nullptr;
+      if (object) n.Name = Cut(object->Name);
+    } else if (NameIndex == 0) {
+      const int record = FindNpcRecord(n.Number);
+      if (record > 0) n.Name = Cut(NpcTable[static_cast<size_t>(record)].NameText());
+    }
+    n.Count = 1;
+    s.Npcs = {n};
+    s.NpcCount = 1;
+    s.NpcTotal = 1;
+  }
+  s.Closing = Closing;
+  SceneNotBuilt("battle");
+}
+
+void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32_t Closing, uint8_t StartRule,
+                                    uint8_t FirstFlagByte, int32_t Map, uint8_t Kind, uint8_t SideMode,
+                                    uint8_t AnswerByte, uint8_t ListMode) {
+  if (!wb_DZ_Fight) {
+    WriteErrorLog("fight start without a battle object");
+    return;
+  }
+  const TFep_Effect* effect = wb_EventPack ? wb_EventPack->Effect(EventIndex) : nullptr;
+  if (EventIndex >= kIndexLimit || !effect) {
+    WriteErrorLog(Format("event fight refused: effect %u", EventIndex));
+    return;
+  }
+  TDZ_Fight& fight = *wb_DZ_Fight;
+  TDZ_StartSetup& s = fight.FSetup;
+  const TFep_War& war = effect->FWar;
+  SetStartValues(fight, Opponent, FirstFlagByte == 1 ? 1 : 0, StartRule, ListMode, Kind, AnswerByte, Map);
+  s.EventIndex = static_cast<int16_t>(EventIndex);
+
+  for (const TFep_WarEntry& e : war.Conditions) {
+    if (e.Kind == 1) s.Sides[0].Values[0] = e.A;
+    if (e.Kind == 2 && InRange(e.B, 0, 65535)) s.Sides[0].Values[1] = e.B;
+  }
+  s.Second = TDZ_SecondSide{};
+  s.Second.Flag = 1;
+  for (const TFep_WarEntry& e : war.Effects) {
+    switch (e.Kind) {
+      case 1: s.Second.Value = e.A; break;
+      case 2:
+        if (InRange(e.B, 0, 255)) s.Second.Byte = static_cast<uint8_t>(e.B);
+        break;
+      case 3:
+        if (InRange(e.B, 0, 65535)) s.Second.Word = static_cast<uint16_t>(e.B);
+        break;
+      case 4:
+        if (InRange(e.C, 0, 255)) s.Second.Pair[0] = static_cast<uint8_t>(e.C);
+        if (InRange(e.D, 0, 255)) s.Second.Pair[1] = static_cast<uint8_t>(e.D);
+        break;
+      case 5:
+        s.Second.Value2 = e.A;
+        s.Second.Long = e.B;
+        break;
+      default: break;
+    }
+  }
+  s.SideMode = SideMode;
+
+  if (Kind == 1 || Kind == 4 || Kind == 8 || Kind == 12) {
+    s.EventBattle[0] = war.BattleByte;
+    s.EventBattle[1] = war.OptionFlag == 1 ? static_cast<uint8_t>(war.OptionValue) : 0;
+    if (ListMode == 0 || ListMode == 2) {
+      s.Npcs.clear();
+      int32_t total = 0;
+      for (const TFep_Combatant& c : war.Npcs) {
+        if (s.Npcs.size() >= 255) break;
+        TDZ_ListedNpc n;
+        n.Number = c.Number;
+        n.Name = Cut(c.Name);
+        n.Type = c.Type;
+        n.Count = c.Count;
+        total += c.Count;
+        s.Npcs.push_back(n);
+      }
+      s.NpcCount = static_cast<uint8_t>(s.Npcs.size());
+      s.NpcTotal = static_cast<uint8_t>(std::min(total, 255));
+      const Twb_Man* own = OwnMan();
+      const bool alone = !own || !own->FGroup || own->FGroup->FCount == 0;
+      if (wb_Role1 && wb_Role1->FLevel <= 500 && alone) {
+        s.NpcCount = 1;
+        s.NpcTotal = 1;
+      }
+    }
+  }
+  s.Closing = Closing;
+
+  TFep_EventPack* pack = wb_EventPack;
+  const bool answered = AnswerByte == 5 || AnswerByte == 6 || AnswerByte == 8;
+  if (answered && InRange(fight.FBattleMap, 5601, 5708)) {
+    const bool pending = pack->FFollowWin >= 0 || pack->FFollowLose >= 0;
+    if (!pending || AnswerByte == 6) {
+      pack->FBattleWait = 0;
+      if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption1(5);
+    } else {
+      pack->FFollowWin = war.Win;
+      pack->FFollowLose = war.Lose;
+      pack->FBattleWait = 1;
+      if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
+    }
+    SceneNotBuilt("battle");
+    return;
+  }
+  if (answered) {
+    pack->FFollowWin = pack->FFollowLose = -1;
+    pack->FBattleWait = 0;
+  } else {
+    pack->FFollowWin = war.Win;
+  }
+  const Twb_Man* own = OwnMan();
+  if (own && own->FGroup && own->FGroupLead == 0) {
+    pack->FBattleWait = 0;
+  } else if (pack->FFollowWin < 0 && pack->FFollowLose < 0) {
+    pack->FBattleWait = 0;
+    if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption1(5);
+  } else {
+    pack->FBattleWait = 1;
+    if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
+  }
+  SceneNotBuilt("battle");
 }

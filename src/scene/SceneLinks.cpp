@@ -4,6 +4,7 @@
 
 #include "engine/util/FileLog.h"
 #include "net/requests/MsgSender.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
 
@@ -40,4 +41,8 @@ ISceneLinks* SetSceneLinks(ISceneLinks* links) {
 
 void ISceneLinks::StepParticles() {
   if (wb_ParticleSystem) wb_ParticleSystem->Update();
+}
+
+void ISceneLinks::ContinueEvent(int32_t outcome, int32_t effect) {
+  if (wb_EventPack) wb_EventPack->ContinueEvent(outcome, effect);
 }

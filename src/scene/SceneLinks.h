@@ -5,6 +5,7 @@
 // not built yet writes one log line per kind and does nothing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TObject;
 
@@ -51,7 +52,7 @@ class ISceneLinks {
   // (the notice line in mode 1 and the chat editor focused) or queued to show again.
   virtual void ShowSmallGameHud(bool /*shown*/) { SceneNotBuilt("small-game HUD"); }
   // The event that started a small game goes on with its follow-up for the outcome.
-  virtual void ContinueEvent(int32_t /*outcome*/, int32_t /*event*/) { SceneNotBuilt("event follow-up"); }
+  virtual void ContinueEvent(int32_t outcome, int32_t effect);
   // A game started by using an item or from the land-plot board: true once (the flag
   // is cleared), and such a game ends without any result.
   virtual bool TakeItemGameFlag() { return false; }
@@ -61,6 +62,18 @@ class ISceneLinks {
   virtual bool ChatBarShown() const { return false; }
   virtual void FocusChat() {}
   virtual void WindowLeftClick(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The headquarters view takes a war map as the battle ground: it loads the map,
+  // makes the own point walkable, places the units of the map's unit file (entries of
+  // model, column, row and a spare byte; none when the file is missing), its fixed
+  // buildings and its walk mask.
+  virtual void LoadBattleMap(int32_t /*map*/, const std::vector<uint8_t>& /*units*/) {
+    SceneNotBuilt("headquarters battle map");
+  }
+  // The pre-set unit of slot 1..12 that the stage keeps for the next battle map: its
+  // value and cell; false for an unused slot.
+  virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {
+    return false;
+  }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };

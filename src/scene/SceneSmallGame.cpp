@@ -121,7 +121,8 @@ void Twb_SceneCtrl::EndSmallGame() {
   const TFep_Effect* head = FEffects.empty() ? nullptr : FEffects.front().get();
   const bool practice = head && head->FKind == 18;
   // With no queued effect (a game from a menu) there is no event to go on with.
-  SmallGameResultStep(game, wb_SmallGameResult, counted, practice, head ? head->FEvent : -1);
+  // The effect that started the game holds its follow-ups.
+  SmallGameResultStep(game, wb_SmallGameResult, counted, practice, head ? head->FId : -1);
 
   if (InRange(game, 57, 59)) {
     SendGameMsg(0x13);
@@ -159,4 +160,28 @@ void Twb_SceneCtrl::SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, i
 
 void Twb_SceneCtrl::SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y) {
   if (FGame) FGame->MouseMove(Shift, X, Y);
+}
+
+namespace {
+ISmallGame* DiceTable(int32_t kind) {
+  if (kind == 0) return wb_DiceHandle;
+  if (kind == 1) return wb_MultiDiceHandle;
+  return nullptr;
+}
+}  // namespace
+
+void Twb_SceneCtrl::DrawDice() {
+  if (ISmallGame* t = DiceTable(FDiceKind)) t->Draw();
+}
+
+void Twb_SceneCtrl::DiceMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {
+  if (ISmallGame* t = DiceTable(FDiceKind)) t->MouseDown(Button, Shift, X, Y);
+}
+
+void Twb_SceneCtrl::DiceMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y) {
+  if (ISmallGame* t = DiceTable(FDiceKind)) t->MouseUp(Button, Shift, X, Y);
+}
+
+void Twb_SceneCtrl::DiceMouseMove(int32_t Shift, int32_t X, int32_t Y) {
+  if (ISmallGame* t = DiceTable(FDiceKind)) t->MouseMove(Shift, X, Y);
 }

@@ -81,11 +81,11 @@ bool NeedsCount(uint32_t g) {
 }  // namespace
 
 void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, bool Practice,
-                                        int32_t Event) {
+                                        int32_t Effect) {
   ISceneLinks& links = SceneLinks();
   const ISmallGame* game = FGame.get();
   auto go_on = [&](int32_t outcome) {
-    if (Event >= 0) links.ContinueEvent(outcome, Event);
+    if (Effect >= 0) links.ContinueEvent(outcome, Effect);
   };
   const bool event = !Practice;
   if (!NeedsCount(Game) || Counted) {

@@ -389,6 +389,9 @@ TEST(RequestNames, ByCodeAndSubCode) {
   EXPECT_EQ(RequestName(ByteString({0x0D, 1})), "SendDropItem / SendItemText");
   EXPECT_EQ(RequestName(ByteString({0x19})), "SendEnterWorld");
   EXPECT_EQ(RequestName(ByteString({0xC1, 0x07, 0x02})), "SendDuelAnswer");
+  // The small game's start and end messages are told apart from the other 8A ones.
+  EXPECT_EQ(RequestName(ByteString({0x8A, 0x0F})), "SendWeddingMsg (small game start)");
+  EXPECT_EQ(RequestName(ByteString({0x8A, 0x13})), "SendWeddingMsg (small game end)");
   EXPECT_EQ(RequestName(""), "");
   EXPECT_EQ(RequestLabel(ByteString({0xFD, 1})), "unnamed request (code FD)");
 }

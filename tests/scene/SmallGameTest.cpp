@@ -86,7 +86,7 @@ class SmallGame : public ::testing::Test {
   void Queue(uint8_t kind, int32_t event = 7) {
     TFep_Effect& e = Scene.PushEffect(nullptr);
     e.FKind = kind;
-    e.FEvent = event;
+    e.FId = event;  // the effect that holds the follow-ups
   }
   void InstallFake() {
     SetSmallGameMaker([this](uint32_t, int32_t) {
@@ -318,6 +318,46 @@ TEST_F(SmallGame, PrepareFightAddsTheNpcOffsetAndMap1801IsTheArena) {
     EXPECT_EQ(dz.FStart.GroundId, 990200);
   }
   wb_DZ = saved;
+}
+
+}  // namespace
+
+namespace {
+
+// The dice table of scene kind 4 gets the routes of its kind only.
+class TDiceTable final : public ISmallGame {
+ public:
+  void Draw() override { Calls.push_back("draw"); }
+  void MouseDown(int32_t b, int32_t s, int32_t x, int32_t y) override { Calls.push_back(Args("down", b, s, x, y)); }
+  void MouseUp(int32_t b, int32_t s, int32_t x, int32_t y) override { Calls.push_back(Args("up", b, s, x, y)); }
+  void MouseMove(int32_t s, int32_t x, int32_t y) override { Calls.push_back(Args("move", -1, s, x, y)); }
+  static std::string Args(const char* what, int32_t b, int32_t s, int32_t x, int32_t y) {
+    return std::string(what) + " " + std::to_string(b) + " " + std::to_string(s) + " " + std::to_string(x) + " " +
+           std::to_string(y);
+  }
+  std::vector<std::string> Calls;
+};
+
+TEST(DiceRoutes, EachKindReachesItsOwnTable) {
+  Twb_SceneCtrl scene;
+  TDiceTable single, party;
+  wb_DiceHandle = &single;
+  wb_MultiDiceHandle = &party;
+  scene.FDiceKind = 0;
+  scene.DrawDice();
+  scene.DiceMouseDown(1, 4, 10, 20);
+  scene.FDiceKind = 1;
+  scene.DiceMouseUp(0, 0, 30, 40);
+  scene.DiceMouseMove(2, 50, 60);
+  scene.FDiceKind = 2;  // no table of that kind
+  scene.DrawDice();
+  scene.DiceMouseDown(0, 0, 1, 1);
+  EXPECT_EQ(single.Calls, (std::vector<std::string>{"draw", "down 1 4 10 20"}));
+  EXPECT_EQ(party.Calls, (std::vector<std::string>{"up 0 0 30 40", "move -1 2 50 60"}));
+  wb_MultiDiceHandle = nullptr;
+  scene.FDiceKind = 1;
+  scene.DrawDice();  // a table not made yet: nothing
+  wb_DiceHandle = nullptr;
 }
 
 }  // namespace

@@ -601,6 +601,11 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // On its robe, three-quarter size on the tile map.
   Click(npc.FX - wb_MapCtrl->FViewX, npc.FY - wb_MapCtrl->FViewY - 30);
   EXPECT_NE(npc.FSelectTime, 0u);
+  // Its event plays the scripted dialogue: the waiter asks, the own figure answers
+  // once his line is over, and the dialogue's effect then leaves the queue.
+  ASSERT_TRUE(Until([&] { return npc.FBubbleText == "客官里边请，想吃点什么？"; }));
+  ASSERT_TRUE(Until([&] { return own.FSpeechText == "来一壶好酒，再切两斤牛肉。"; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FEffectCount == 0 && wb_SceneCtrl->FTalkTurn == 0; }));
   const std::vector<std::string> expected = {"SendLogin", "SendSessionCheck", "SendEnterWorld"};
   std::vector<std::string> names;
   for (const TSeenRequest& r : server->Seen())

@@ -161,6 +161,8 @@ constexpr TName kNames[] = {
     {"\x8A\x0B", 2, "SendTargetCode0B"},
     {"\x8A\x0C", 2, "SendTargetCode0C"},
     {"\x8A\x0E", 2, "SendTargetCode0E"},
+    {"\x8A\x0F", 2, "SendWeddingMsg (small game start)"},
+    {"\x8A\x13", 2, "SendWeddingMsg (small game end)"},
     {"\x8B\x01", 2, "SendRescue"},
     {"\x8B\x02", 2, "SendPrisonCode02"},
     {"\x8B\x03", 2, "SendArrestEnemy"},

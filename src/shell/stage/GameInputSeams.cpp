@@ -109,8 +109,18 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
 }
 
 void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
-  if (!wb_SceneCtrl || wb_SceneCtrl->FSceneKind != 3) return;
+  if (!wb_SceneCtrl) return;
   const int32_t button = e.Button == TMouseButton::mbRight ? 1 : e.Button == TMouseButton::mbLeft ? 0 : 2;
+  if (wb_SceneCtrl->FSceneKind == 4) {  // the dice table
+    switch (e.Kind) {
+      case TUiInputKind::MouseDown: wb_SceneCtrl->DiceMouseDown(button, e.Shift, e.X, e.Y); break;
+      case TUiInputKind::MouseUp: wb_SceneCtrl->DiceMouseUp(button, e.Shift, e.X, e.Y); break;
+      case TUiInputKind::MouseMove: wb_SceneCtrl->DiceMouseMove(e.Shift, e.X, e.Y); break;
+      default: break;
+    }
+    return;
+  }
+  if (wb_SceneCtrl->FSceneKind != 3) return;
   switch (e.Kind) {
     case TUiInputKind::MouseDown: wb_SceneCtrl->SmallGameMouseDown(button, e.Shift, e.X, e.Y); break;
     case TUiInputKind::MouseUp: wb_SceneCtrl->SmallGameMouseUp(button, e.Shift, e.X, e.Y); break;

@@ -20,6 +20,7 @@
 #include "features/pets/GMForm.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "hud/SysButton.h"
 #include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
@@ -406,6 +407,28 @@ class TClientSceneLinks final : public ISceneLinks {
     if (!wb_ManManager) return;
     wb_ManManager->Tick();
     wb_ManManager->StartNextLeg();
+  }
+  // While a small game runs the HUD strip's six system buttons leave the screen and
+  // the notice line shows in mode 1. The important-messages window and the control
+  // panel's chat editor are not built yet.
+  void ShowSmallGameHud(bool shown) override {
+    for (Twb_SysButton* b : wb_SysButtons) {
+      if (!b || !wb_MenuHandler) continue;
+      if (shown)
+        wb_MenuHandler->ShowLater(b);
+      else
+        wb_MenuHandler->HideLater(b);
+    }
+    SceneNotBuilt("important-messages window");
+    if (wb_NoteForm) {
+      wb_NoteForm->FDisplayMode = 1;
+      if (!shown) wb_NoteForm->FMode2 = 0;
+    }
+    if (!shown) FocusChat();
+  }
+  void FocusChat() override { SceneNotBuilt("control panel chat editor"); }
+  void WindowLeftClick(int32_t shift, int32_t x, int32_t y) override {
+    if (wb_MenuHandler) wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(shift), x, y);
   }
 };
 TClientSceneLinks gSceneLinks;

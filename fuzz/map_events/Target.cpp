@@ -1,0 +1,36 @@
+// The events of a map's event entry and a text table: any bytes read into the event,
+// condition and effect tables, or into a text table. Whatever the bytes hold, the
+// tables stay within their sizes, every effect knows its own position, and every text
+// handed out lies within its table.
+//
+// Input: a selector byte (even: an event entry, odd: a text table), then the bytes.
+#include <string_view>
+
+#include "common/FuzzTarget.h"
+#include "scene/Fep_EventPack.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietPathWarnings();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1 || size > 200000) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  TFep_EventPack pack;
+  if (data[0] % 2 == 0) {
+    pack.ReadMapEvents(bytes);
+    FUZZ_CHECK(pack.FEvents.size() <= static_cast<size_t>(TFep_EventPack::kEventLimit));
+    FUZZ_CHECK(pack.FConditionKinds.size() <= static_cast<size_t>(TFep_EventPack::kConditionLimit));
+    FUZZ_CHECK(pack.FEffectTable.size() <= static_cast<size_t>(TFep_EventPack::kEffectLimit));
+    for (size_t i = 0; i < pack.FEffectTable.size(); ++i) {
+      const TFep_Effect& e = pack.FEffectTable[i];
+      FUZZ_CHECK(e.FId == static_cast<int32_t>(i));
+      FUZZ_CHECK(e.FLines.size() * 4 <= bytes.size());
+      FUZZ_CHECK(e.FWar.Npcs.size() * 26 <= bytes.size());
+    }
+  } else if (pack.ReadTexts(0, bytes)) {
+    for (int32_t id = -1; id < 64; ++id) FUZZ_CHECK(pack.GetText(id).size() <= 65535);
+  }
+  return 0;
+}

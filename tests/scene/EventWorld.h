@@ -1,0 +1,26 @@
+#pragma once
+// A scene controller with its world made on a fixed frame clock, for the tests of the
+// map's events: the event pack of the world is the one under test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/util/FrameClock.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
+
+class TEventWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wb_NowTime = 1'000'000;
+    Scene = std::make_unique<Twb_SceneCtrl>();
+    wb_SceneCtrl = Scene.get();
+    Scene->CreateWorld(70'001);
+  }
+  void TearDown() override {
+    Scene->FreeWorld();
+    wb_SceneCtrl = nullptr;
+  }
+  TFep_EventPack& Pack() { return *wb_EventPack; }
+  std::unique_ptr<Twb_SceneCtrl> Scene;
+};
