@@ -7,7 +7,10 @@
 
 #include "BagItems.h"
 #include "engine/util/GameNotice.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
 #include "world/GdItemManager.h"
 #include "world/GroundItemPickUp.h"
 #include "world/Man.h"
@@ -51,7 +54,9 @@ TEST_F(GroundPickUp, OnlyTheOwnFigureTakesItAndOnlyWithinTheCapacity) {
   EXPECT_TRUE(GroundItemDropOnTarget(item, FOwn));
   EXPECT_EQ(FNotices.size(), 1u);
   EXPECT_EQ(role.FLoad, 0);
-  Put(3, 0, 640, 1);
+  // Being picked up: no longer drawn, and in the bag until the server answers.
+  EXPECT_EQ(item.FState, 1);
+  EXPECT_EQ(role.Bag(3).Entries[0].State, 3);
   EXPECT_FALSE(GroundItemDropOnTarget(item, FOwn));
   EXPECT_EQ(role.FLoad, 10);  // the load is stored on the way
 }
@@ -72,6 +77,34 @@ TEST_F(GroundPickUp, ADragEndsWhereverTheMouseIsReleased) {
   EXPECT_EQ(cursor.Holding, 0);
   EXPECT_EQ(cursor.HeldObject, nullptr);
   wb_Cursor = saved;
+}
+
+TEST_F(GroundPickUp, TheDrawnItemOrItsLabelTakesTheMouse) {
+  Twb_MenuHandler handler;
+  Twb_MenuHandler* saved = wb_MenuHandler;
+  wb_MenuHandler = &handler;
+  item.FX = 100;
+  item.FY = 100;
+  FScene->FSceneKind = 0;
+  handler.MouseX = 50 + 83;  // the view starts at (-50, 0): the icon covers 132..167
+  handler.MouseY = 82;
+  DrawGroundItem(item, -50, 0);
+  EXPECT_EQ(handler.Hover, &item);
+  handler.Hover = nullptr;
+  handler.MouseX = 131;
+  DrawGroundItem(item, -50, 0);
+  EXPECT_EQ(handler.Hover, nullptr);
+  FScene->FSceneKind = 5;  // no map drawn: nothing to take the mouse
+  handler.MouseX = 140;
+  DrawGroundItem(item, -50, 0);
+  EXPECT_EQ(handler.Hover, nullptr);
+  // A held item is drawn last, over the rest.
+  FScene->FSceneKind = 0;
+  item.FHeld = 1;
+  DrawGroundItem(item, -50, 0);
+  EXPECT_EQ(wb_MapCtrl->FTopGroundItem, &item);
+  wb_MapCtrl->FTopGroundItem = nullptr;
+  wb_MenuHandler = saved;
 }
 
 TEST(GroundItemLooks, Map6461DisguisesElementScenes) {

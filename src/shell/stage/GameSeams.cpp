@@ -449,6 +449,7 @@ void InstallGameSeams() {
   SetRoleEffectSink([](int32_t effect, bool ended) {
     if (wb_StageCtrl) wb_StageCtrl->OnRoleEffectChange(effect, ended);
   });
+  InstallBagSeams();
   SetNpcAccountSource([] { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
