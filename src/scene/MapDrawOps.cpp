@@ -12,8 +12,6 @@
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
-#include "world/GdItemManager.h"
-#include "world/GroundItemPickUp.h"
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -58,8 +56,6 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) horse->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Npc) {
       if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) npc->DrawSprite(ViewX, ViewY);
-    } else if (Kind == TMapObjectKind::GroundItem) {
-      if (auto* item = dynamic_cast<Twb_GroundItem*>(&Object)) DrawGroundItem(*item, ViewX, ViewY);
     }
   }
 

@@ -44,7 +44,6 @@
 #include "world/NPCManager.h"
 #include "world/OrgManager.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/GroundItemPickUp.h"
 #include "world/Ozm_KidManager.h"
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
@@ -255,8 +254,6 @@ void Twb_SceneCtrl::PaintOverlays() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   TDirectDrawSurface* back = GameBackBuffer();
   if (man && back && wb_Chinese) DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
-  if (const auto* item = wb_MenuHandler ? dynamic_cast<const Twb_GroundItem*>(wb_MenuHandler->Hover) : nullptr)
-    DrawGroundItemName(*item, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

@@ -2,7 +2,6 @@
 // What the mouse does with an item lying on the map: dragging it, and dropping it on
 // the own figure to pick it up; and how the item looks on the maps that disguise it.
 #include <cstdint>
-#include <string>
 
 class TObject;
 class Twb_GroundItem;
@@ -15,15 +14,6 @@ void GroundItemMouseUp(Twb_GroundItem& Item, const TObject* Hover);
 // Dropped on the own figure: the pick-up request goes out unless the item would be
 // more than the character can carry ("负重不足"). True when the request was sent.
 bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target);
-
-// Draws the item at its map point less the view origin, by the scene kind: its icon on
-// the tile map, its worn picture in the element scenes; a held item at the mouse (and
-// last, over the rest). The item under the mouse, or its name label, becomes the
-// window stack's hover object. With names shown the label is drawn too.
-void DrawGroundItem(Twb_GroundItem& Item, int32_t ViewX, int32_t ViewY);
-// With names not shown: the name of the item under the mouse, centred over it, green
-// for an item and red for a placed object.
-void DrawGroundItemName(const Twb_GroundItem& Item, int32_t ViewX, int32_t ViewY);
 
 // On map 6461 every ground item of the element scenes (kinds 1, 6 and 8) looks like
 // item 40941 and carries no name label; the icon of a drag there is 40941's too.

@@ -7,10 +7,7 @@
 
 #include "BagItems.h"
 #include "engine/util/GameNotice.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
-#include "ui/MenuHandler.h"
 #include "world/GdItemManager.h"
 #include "world/GroundItemPickUp.h"
 #include "world/Man.h"
@@ -77,34 +74,6 @@ TEST_F(GroundPickUp, ADragEndsWhereverTheMouseIsReleased) {
   EXPECT_EQ(cursor.Holding, 0);
   EXPECT_EQ(cursor.HeldObject, nullptr);
   wb_Cursor = saved;
-}
-
-TEST_F(GroundPickUp, TheDrawnItemOrItsLabelTakesTheMouse) {
-  Twb_MenuHandler handler;
-  Twb_MenuHandler* saved = wb_MenuHandler;
-  wb_MenuHandler = &handler;
-  item.FX = 100;
-  item.FY = 100;
-  FScene->FSceneKind = 0;
-  handler.MouseX = 50 + 83;  // the view starts at (-50, 0): the icon covers 132..167
-  handler.MouseY = 82;
-  DrawGroundItem(item, -50, 0);
-  EXPECT_EQ(handler.Hover, &item);
-  handler.Hover = nullptr;
-  handler.MouseX = 131;
-  DrawGroundItem(item, -50, 0);
-  EXPECT_EQ(handler.Hover, nullptr);
-  FScene->FSceneKind = 5;  // no map drawn: nothing to take the mouse
-  handler.MouseX = 140;
-  DrawGroundItem(item, -50, 0);
-  EXPECT_EQ(handler.Hover, nullptr);
-  // A held item is drawn last, over the rest.
-  FScene->FSceneKind = 0;
-  item.FHeld = 1;
-  DrawGroundItem(item, -50, 0);
-  EXPECT_EQ(wb_MapCtrl->FTopGroundItem, &item);
-  wb_MapCtrl->FTopGroundItem = nullptr;
-  wb_MenuHandler = saved;
 }
 
 TEST(GroundItemLooks, Map6461DisguisesElementScenes) {
