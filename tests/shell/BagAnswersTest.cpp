@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
 #include "net/KeySchedule.h"
 #include "scene/SceneCtrl.h"
+#include "shell/login/GameSet.h"
 #include "StageFixture.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
@@ -34,15 +36,9 @@ class BagAnswersTest : public StageFixture {
     GoTo(1);
     Ctrl().FRoleId = 1001;
     GoTo(3);
-    FSavedIndex = ItemIndexMap[kBun];
-    FSavedRecord = ItemTable[1];
-    ItemIndexMap[kBun] = 1;
-    ItemTable[1] = ItemRecord{};
-    ItemTable[1].Number = kBun;
-    ItemTable[1].Kind = 20;
-    ItemTable[1].Weight = 2;
-    ItemTable[1].FullValue = 5;
-    ItemTable[1].HandlingClass = 1;
+    ItemRecord& bun = Lend(1, kBun, 20);
+    bun.Weight = 2;
+    bun.FullValue = 5;
     ASSERT_TRUE(wb_Role1 && wb_ItemForm && wb_ManManager && wb_ManManager->FOwnMan);
     wb_ManManager->FOwnMan->SetX(400);
     wb_ManManager->FOwnMan->SetY(300);
@@ -52,8 +48,10 @@ class BagAnswersTest : public StageFixture {
     Sent();
   }
   void TearDown() override {
-    ItemIndexMap[kBun] = FSavedIndex;
-    ItemTable[1] = FSavedRecord;
+    for (auto it = FLent.rbegin(); it != FLent.rend(); ++it) {
+      ItemIndexMap[it->Item] = it->MapValue;
+      ItemTable[it->Index] = it->Record;
+    }
     wb_KeySchedule = FSavedKeys;
     GoTo(4);
     StageFixture::TearDown();
@@ -71,8 +69,22 @@ class BagAnswersTest : public StageFixture {
   }
 
   Twb_KeySchedule FSavedKeys;
-  uint16_t FSavedIndex = 0;
-  ItemRecord FSavedRecord;
+  // Record Index of the item table stands for the item for the test.
+  ItemRecord& Lend(uint16_t index, uint16_t item, uint8_t kind) {
+    FLent.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
+    ItemIndexMap[item] = index;
+    ItemRecord& r = ItemTable[index];
+    r = ItemRecord{};
+    r.Number = item;
+    r.Kind = kind;
+    r.HandlingClass = 1;
+    return r;
+  }
+  struct TLent {
+    uint16_t Item, Index, MapValue;
+    ItemRecord Record;
+  };
+  std::vector<TLent> FLent;
 };
 
 TEST_F(BagAnswersTest, TheRightButtonUsesAnItemAndTheAnswerTakesItOut) {
@@ -143,6 +155,34 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
   // A figure under the mouse is no place to drop it.
   wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[0][0], wb_ManManager->FOwnMan);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout) {
+  Lend(2, 40943, 20);
+  ASSERT_TRUE(wb_Role1->AddBagItem(40943, 0, 0, 1));
+  wb_ItemForm->ArrangeSlots(1);
+  EXPECT_EQ(wb_ItemForm->Layout, 1);
+  wb_Role1->DropBagEntry(3, 2);
+  EXPECT_EQ(Entry(2).State, 19);
+  EXPECT_EQ(wb_ItemForm->Layout, 2);
+}
+
+TEST_F(BagAnswersTest, AReservedEntryOnAStoredPageBringsItsPageUp) {
+  Lend(2, 16013, 5);
+  Twb_GameSet settings;
+  Twb_GameSet* saved = std::exchange(wb_GameSet, &settings);
+  settings.FItemBarPage = 2;
+  const TRoleItemBarSlot shown{kBun, 7, 5, 1, 0, 1, 2};
+  wb_Role1->FItemBar[0] = shown;
+  settings.FItemBarPages[4][3] = TRoleItemBarSlot{16013, 1, 9, 1, 0, 1, 5};
+  ASSERT_TRUE(wb_Role1->AddBagItem(16013, 1, 20, 9));
+  EXPECT_TRUE(wb_Role1->RemoveBagItem(16013, 1, 20, 9));
+  EXPECT_EQ(settings.FItemBarPage, 5);
+  EXPECT_EQ(settings.FItemBarPages[1][0].Item, kBun);  // the page left keeps its bar
+  EXPECT_EQ(settings.FItemBarPages[4][3].Item, 0);
+  EXPECT_EQ(wb_Role1->FItemBar[3].Item, 0);
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);  // page 5's bar is on show
+  wb_GameSet = saved;
 }
 
 TEST(BagWindowGround, TheGroundHoldsSoManyItemsPerSceneKind) {
