@@ -17,3 +17,11 @@ void Twb_CommandForm::PartyInviteAnswered(bool ok, int32_t inviter) {
   // The tag holds the id as the server sent it, all 32 bits.
   wb_MsgSender->SendPartyInvite(ok ? kAccept : kDecline, static_cast<uint32_t>(inviter));
 }
+
+bool Twb_CommandForm::IsJailMap(int32_t map) {
+  static constexpr int32_t kJails[] = {98,   1206, 1802, 2106, 2206, 2446, 2505, 3102, 3207,
+                                       3406, 3504, 4103, 4306, 4385, 4505, 5102, 5202};
+  for (int32_t jail : kJails)
+    if (map == jail) return true;
+  return false;
+}

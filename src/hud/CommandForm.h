@@ -23,6 +23,8 @@ class Twb_CommandForm : public Twb_Form {
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).
   static void PartyInviteAnswered(bool ok, int32_t inviter);
+  // The seventeen jail maps.
+  static bool IsJailMap(int32_t map);
 
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).

@@ -3,6 +3,7 @@
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
 #include "ui/WidgetPaint.h"
 
 Twb_ItemForm::Twb_ItemForm() {
@@ -16,6 +17,17 @@ Twb_ItemForm::Twb_ItemForm() {
   Grid->SetBounds(77, 159, 200, 160);
   Grid->Build(0, 0, 0, 0);
   Grid->ApplyScrollRange();
+  for (const std::vector<TOzm_GridImage*>& column : Grid->Cells)
+    for (TOzm_GridImage* cell : column)
+      cell->OnDrop = [this](Twb_Image* source, TObject* target) { DropFromSlot(source, target); };
+  Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) { UseFromSlot(slot); };
+}
+
+void Twb_ItemForm::ArrangeSlots(int NewLayout) {
+  if (NewLayout != 1 && NewLayout != 2) return;
+  // The pocket row itself comes with the waist pouch's slots.
+  Layout = static_cast<uint8_t>(NewLayout);
+  Picture = WidgetPaint().PictureNo(NewLayout == 1 ? "Nfrm004" : "frm004");
 }
 
 void Twb_ItemForm::Paint() {

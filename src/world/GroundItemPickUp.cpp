@@ -73,7 +73,10 @@ bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target) {
     return false;
   }
   if (wb_MsgSender) wb_MsgSender->SendPickUpItem(Item.FX, Item.FY, Item.FSlot, Item.FItem, Item.FValue);
-  // The manager marks the item as being picked up and adds it to the bag in state 3.
-  SceneNotBuilt("Twb_GdItemManager: the item marked as being picked up");
+  // Being picked up: no longer drawn, and in the bag until the server answers.
+  if (Item.FState == 0) {
+    Item.FState = 1;
+    wb_Role1->AddPickedUpItem(Item.FItem, Item.FValue, Item.FSlot);
+  }
   return true;
 }

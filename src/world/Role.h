@@ -95,6 +95,28 @@ struct TRoleChestSlot {
   uint16_t Count = 0;
 };
 
+// A companion pet record; the record in use holds a species 52001..52019.
+struct TRolePetRecord {
+  std::string Name;  // at most 10 bytes
+  uint32_t Species = 0;
+  uint8_t Learning = 0, Stamina = 0, Strength = 0, Speed = 0, Tameness = 0;
+  uint32_t Growth = 0;
+  uint8_t Satiety = 0, Fatigue = 0, Mood = 0, Emotion = 0, Sick = 0, GrowthPoints = 0;
+  uint32_t FosterTime = 0;
+  uint8_t InUse = 0;
+  uint32_t Money = 0;
+  uint32_t Exp = 0;
+  std::array<uint32_t, 6> SkillExp{};
+};
+
+// Where an attribute code is kept: a field of the record with its width, or one of
+// the ids of the own figure's player record; None for a code that addresses nothing.
+struct TRoleAttrField {
+  enum TWidth : uint8_t { None, U8, U16, I16, I32, U32, SectId, OrgId, PartyId };
+  TWidth Width = None;
+  void* Field = nullptr;
+};
+
 class Twb_Role {
  public:
   static constexpr int32_t kBagLimit = 515;  // occupied entries of all sections
@@ -157,6 +179,20 @@ class Twb_Role {
   // Kind 62 status effect (0..27), kind 85 martial-art slot (0..14).
   bool SetStatusOrArtSlot(uint8_t Kind, uint8_t Index, int64_t Value);
 
+  // ---- Attributes by code for conditions and plain stores (RoleAttributes.cpp) ----
+  // The codes of the skill pages that the conditions name apart: 120..125 are
+  // 110..115, 130..133 are 116..119, 144 and 145 are 120 and 121, 155..162 are
+  // 122..129; every other code is itself.
+  static uint16_t MapAttributeCode(uint16_t Code);
+  // The attribute of the (mapped) code compared with Value by kind: 53 is the carrying
+  // capacity, 65, 70 and 75 the ids of the player record. Codes that address nothing
+  // (and 230, 231) answer false.
+  bool CompareAttribute(uint16_t Code, int Kind, int64_t Value) const;
+  // Stores Value under the (mapped) code without side effects (53: the capacity
+  // bonus). False, and nothing stored, for a code that addresses nothing or a value
+  // outside the field's width.
+  bool StoreAttribute(uint16_t Code, int64_t Value);
+
   // ---- Bag entry operations (RoleBag.cpp) ----
   // None of them sends anything: they keep the copy of the bag in step with what the
   // server said or is about to say. Searches run over the item's own section from
@@ -199,8 +235,12 @@ class Twb_Role {
   // freed; otherwise the entry in state 19 goes back to state 0.
   void ResolveDropRequest(uint16_t Item, uint16_t Value, bool Done, uint8_t Wear);
   // After a reserved entry was freed: clears the stored item-bar slot that stood for it
-  // and, when its page is the one shown, the shown slot.
+  // and the shown slot. A stored slot on another page than the one shown brings its
+  // page up first (through the settings link) and empties it there.
   void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
+  // How a shown item-bar slot is emptied when the bag lets go of its entry. The item
+  // bar puts its own slot clearing here; until it does the slot is emptied whole.
+  static inline void (*ClearShownShortcut)(Twb_Role& Role, uint8_t Slot) = nullptr;
 
   // ---- Item changes the server reports; using and dropping (RoleItemChanges.cpp) ----
   // N > 0 adds N pieces at the item's full wear, stopping at the first refusal; N < 0
@@ -234,8 +274,8 @@ class Twb_Role {
   static bool CompareSigned(int64_t Field, int Kind, int64_t Value);
   static bool CompareUnsigned(uint32_t Field, int Kind, int64_t Value);
   // Arm strength x 5 + constitution x 3, 100 for each of the load items 40331, 40515
-  // and 37387 in section 3, the sect-15 skill bonus and the stored bonus; a sum above
-  // 65535 stays at 65535.
+  // and 37387 in section 3, the sect-15 skill bonus, 10 for a pet that is out (20 for
+  // species 52008) and the stored bonus; a sum above 65535 stays at 65535.
   uint16_t GetMaxLoad() const;
   // The weight of every held entry and every occupied equipment slot; an item without
   // record weighs nothing.
@@ -442,6 +482,9 @@ class Twb_Role {
   std::array<TRoleLifeSkill, 11> FLifeSkills{};
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
   std::array<TRoleChestSlot, 65> FChest{};
+  // The five pet records and the one that is out (1..5; 0 none).
+  std::array<TRolePetRecord, 5> FPets{};
+  uint8_t FPetOut = 0;
 
   // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force
   // training pill; and the automatic use of the two training pills in the caves.
@@ -482,6 +525,12 @@ class Twb_Role {
 
  private:
   Twb_Man* OwnMan() const;
+  // The field of a code as the record keeps it (no mapping); None for a code without.
+  TRoleAttrField AttributeField(uint16_t Code);
+  // Stores the value when it fits the field's width.
+  bool StoreInField(const TRoleAttrField& Field, int64_t Value);
+  // Empties shown slot Index through ClearShownShortcut.
+  void EmptyShownShortcut(size_t Index);
 };
 
 // The own role during the game stage; null outside it. Owned by the scene controller.

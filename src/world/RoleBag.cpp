@@ -255,26 +255,47 @@ void Twb_Role::ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, ui
   const auto same = [&](const TRoleItemBarSlot& s, bool byPos) {
     return s.Item == Item && s.Value == Value && s.Wear == Wear && (!byPos || s.BagPos == Pos);
   };
-  int page = 0;
   if (TItemBarPages* pages = RoleItemBarPages()) {
-    for (int p = 1; p <= kItemBarPages && page == 0; ++p)
-      for (TRoleItemBarSlot& slot : (*pages)[static_cast<size_t>(p - 1)])
-        if (same(slot, !anyPos)) {
-          slot = TRoleItemBarSlot{};
+    // The first stored slot that stands for the entry.
+    int page = 0;
+    size_t index = 0;
+    for (int p = 1; p <= kItemBarPages && page == 0; ++p) {
+      const TItemBarPage& stored = (*pages)[static_cast<size_t>(p - 1)];
+      for (size_t i = 0; i < stored.size(); ++i)
+        if (same(stored[i], !anyPos)) {
           page = p;
+          index = i;
           break;
         }
-    if (page == 0 || page != RoleShownItemBarPage()) return;
+    }
+    if (page == 0) return;
+    if (page != RoleShownItemBarPage()) {
+      // Its page comes up on the bar and the slot is emptied there; that is all the
+      // shown bar needs.
+      if (RoleShowItemBarPage(page)) EmptyShownShortcut(index);
+      (*pages)[static_cast<size_t>(page - 1)][index] = TRoleItemBarSlot{};
+      return;
+    }
+    (*pages)[static_cast<size_t>(page - 1)][index] = TRoleItemBarSlot{};
   }
   // The shown bar: the slot that refers to the entry, by item alone for the items
   // the bar binds by number, by bag position too for the others.
   const bool byNumber = anyPos || Item == 48036;
   const bool byPos = (Item >= 45001 && Item <= 45999) || (Item >= 54001 && Item <= 54009);
   if (!byNumber && !byPos) return;
-  for (TRoleItemBarSlot& slot : FItemBar) {
+  for (size_t i = 0; i < FItemBar.size(); ++i) {
+    const TRoleItemBarSlot& slot = FItemBar[i];
     if (!same(slot, byPos)) continue;
     if (Item >= 45001 && Item <= 45999 && slot.Bound == 0) continue;
-    slot = TRoleItemBarSlot{};
+    EmptyShownShortcut(i);
     return;
   }
+}
+
+void Twb_Role::EmptyShownShortcut(size_t Index) {
+  if (Index >= FItemBar.size()) return;
+  if (ClearShownShortcut)
+    ClearShownShortcut(*this, static_cast<uint8_t>(Index));
+  else
+    FItemBar[Index] = TRoleItemBarSlot{};
 }

@@ -63,6 +63,7 @@ uint16_t Twb_Role::GetMaxLoad() const {
       }
   }
   if (GetSectId() == 15 && FSectSkill >= 13) capacity += (FSectSkill - 13) / 12 * 2 + 2;
+  if (FPetOut >= 1 && FPetOut <= FPets.size()) capacity += FPets[FPetOut - 1u].Species == 52008 ? 20 : 10;
   capacity += FMaxLoadBonus;
   return static_cast<uint16_t>(std::min<int64_t>(capacity, std::numeric_limits<uint16_t>::max()));
 }

@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
+#include "world/GdItemManager.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
 
@@ -213,7 +214,10 @@ void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
     return;
   }
   e.State = 19;
-  SceneNotBuilt("Twb_GdItemManager: the own drop shown on the ground");
+  // Shown on the ground at once, as the own drop the server has still to confirm.
+  if (wb_GdItemManager)
+    if (Twb_GroundItem* lying = wb_GdItemManager->GetItem(wb_GdItemManager->AddItem(e.Item, e.Value, x, y, e.Wear)))
+      lying->FState = 16;
   if (wb_MsgSender) wb_MsgSender->SendDropItem(e.Item, e.Value, e.Wear, x, y);
 }
 

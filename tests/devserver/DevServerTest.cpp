@@ -129,9 +129,9 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_EQ(m.Code, 30);
   // Clock, a bag list of three demo items (5 bytes each), nine equipment entries, the
   // look, the block, the tail.
-  constexpr size_t kBag = 2 + 3 * 5;
+  constexpr size_t kBag = 2 + 5 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 3);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 5);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);
   const std::string look = m.Payload.substr(4 + kBag + 45, kRoleLookSize);
   EXPECT_EQ(fixtures::GetU16(look, 38), 1000);
@@ -243,6 +243,32 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 300);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 400);
   EXPECT_EQ(AnswerWith(client, 49).Code, 49);
+}
+
+// The bag's requests are granted: a use takes the piece, a drop puts it on the map as
+// the own character's, a pick-up is confirmed.
+TEST_F(TDevServerTest, UsesDropsAndPickUpsAreGranted) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+  ASSERT_EQ(Answer(client).Code, 1);
+  ASSERT_EQ(Answer(client).Code, 142);
+  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  ASSERT_EQ(Answer(client).Code, 30);
+  Request(client, [](Twb_MsgSender& s) { s.SendUseItem(10004, 0, 1, 1, 0); });
+  TServerMessage m = AnswerWith(client, 11);
+  ASSERT_EQ(m.Code, 11);
+  EXPECT_EQ(m.Payload, std::string("\x14\x27\x00\x00\x01\x01", 6));
+  Request(client, [](Twb_MsgSender& s) { s.SendDropItem(10004, 0, 1, 1010, 905); });
+  m = AnswerWith(client, 13);
+  ASSERT_EQ(m.Payload.size(), 13u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 10004);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 9), 1010);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 11), 905);
+  Request(client, [](Twb_MsgSender& s) { s.SendPickUpItem(1010, 905, 1, 10004, 0); });
+  m = AnswerWith(client, 168);
+  EXPECT_EQ(m.Payload, std::string("\x14\x27\x00\x00\x01\xF2\x03\x89\x03", 9));
 }
 
 // Each account of the scenario gets its own login answer; a refusal is a frame of its

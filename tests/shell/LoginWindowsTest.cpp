@@ -51,6 +51,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/ManManager.h"
 #include "world/Man.h"
+#include "world/GdItemManager.h"
 #include "world/NPCManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
@@ -742,6 +743,61 @@ TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
   EXPECT_EQ(own.GetName(), "ab");
   EXPECT_EQ(own.FMapNo, 1000);
   EXPECT_EQ(wb_SceneCtrl->FMapNo, 1000);
+}
+
+// A bun of the bag's third page eaten with the right button, the other dragged onto
+// the map: the server takes the first and puts the second on the ground.
+TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ItemForm && wb_SceneCtrl && wb_Role1; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2);  // the weights of the item table
+  Click(756 + 22, 122 + 30);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ClickOn(grid.TabButtons[2]);
+  ASSERT_EQ(grid.Tag, 2);
+  Frames(2);
+  const TOzm_GridImage& first = *grid.Cells[0][0];
+  const TPoint at = first.ScreenOrigin();
+  const int cx = at.X + 18, cy = at.Y + 18;
+  MoveTo(cx, cy);
+  for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
+    THostEvent e;
+    e.Kind = kind;
+    e.Button = TMouseButton::mbRight;
+    e.X = cx;
+    e.Y = cy;
+    host.PushEvent(e);
+  }
+  Frames(2);
+  ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
+  EXPECT_FALSE(wb_ItemForm->Visible);
+
+  // The bun left lies in the second place of the page.
+  Click(756 + 22, 122 + 30);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  Frames(2);
+  const TPoint second = grid.Cells[1][0]->ScreenOrigin();
+  MoveTo(second.X + 18, second.Y + 18);
+  Push(THostEventKind::MouseDown, second.X + 18, second.Y + 18);
+  Frames(2);
+  MoveTo(60, 300);
+  Frames(2);
+  Push(THostEventKind::MouseUp, 60, 300);
+  Frames(2);
+  ASSERT_TRUE(Until([&] { return Seen("SendDropItem / SendItemText") == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 0; }));
+  ASSERT_NE(wb_GdItemManager, nullptr);
+  ASSERT_EQ(wb_GdItemManager->Count(), 1);
+  const Twb_GroundItem* lying = wb_GdItemManager->GetItem(0);
+  ASSERT_NE(lying, nullptr);
+  EXPECT_EQ(lying->FItem, 10004);
+  EXPECT_EQ(lying->FState, 0);  // confirmed
+  EXPECT_EQ(wb_Role1->GetLoad(), 3);
 }
 
 }  // namespace

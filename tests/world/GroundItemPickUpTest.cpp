@@ -51,7 +51,9 @@ TEST_F(GroundPickUp, OnlyTheOwnFigureTakesItAndOnlyWithinTheCapacity) {
   EXPECT_TRUE(GroundItemDropOnTarget(item, FOwn));
   EXPECT_EQ(FNotices.size(), 1u);
   EXPECT_EQ(role.FLoad, 0);
-  Put(3, 0, 640, 1);
+  // Being picked up: no longer drawn, and in the bag until the server answers.
+  EXPECT_EQ(item.FState, 1);
+  EXPECT_EQ(role.Bag(3).Entries[0].State, 3);
   EXPECT_FALSE(GroundItemDropOnTarget(item, FOwn));
   EXPECT_EQ(role.FLoad, 10);  // the load is stored on the way
 }

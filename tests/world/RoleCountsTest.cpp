@@ -33,6 +33,18 @@ TEST_F(RoleCounts, CarryingCapacity) {
   EXPECT_EQ(role.GetMaxLoad(), 65535);  // saturates
 }
 
+TEST_F(RoleCounts, APetThatIsOutCarriesToo) {
+  role.FArmStrength = 20;
+  role.FConstitution = 10;
+  role.FPets[1].Species = 52008;
+  role.FPets[4].Species = 52001;
+  const std::pair<uint8_t, int> cases[] = {{0, 130}, {2, 150}, {5, 140}, {6, 130}};
+  for (const auto& [out, capacity] : cases) {
+    role.FPetOut = out;
+    EXPECT_EQ(role.GetMaxLoad(), capacity) << int{out};
+  }
+}
+
 TEST_F(RoleCounts, TheSect15SkillBonus) {
   Twb_Man* own = AddOwn(3);
   ASSERT_TRUE(own);

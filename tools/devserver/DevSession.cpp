@@ -211,6 +211,9 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
+    case 0x0B: OnUseItem(m); break;
+    case 0x0D: OnDropItem(m); break;
+    case 0x0F: OnPickUpItem(m); break;
     case 0x06: {
       TReader r(m, 1);
       r.U16("the start x");
@@ -392,8 +395,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = 34561;
   spec.Money = 1000;
-  // A few of the demo items, so that the bag window has something to show.
-  spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}};
+  // A few of the demo items, so that the bag window has something to show; the buns
+  // of the third page may be eaten or dropped.
+  spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

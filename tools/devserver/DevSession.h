@@ -99,6 +99,11 @@ class TDevSession {
   void SendValueLists();
   // A walk ended at (x, y): through a door when one lies there.
   void OnWalkEnd(int x, int y);
+  // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it
+  // on the map (13), a pick-up is confirmed (168).
+  void OnUseItem(const std::string& message);
+  void OnDropItem(const std::string& message);
+  void OnPickUpItem(const std::string& message);
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

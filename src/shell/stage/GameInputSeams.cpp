@@ -18,7 +18,10 @@
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
+#include "ui/MenuHandler.h"
 #include "ui/kits/DZ_Menu.h"
+#include "world/GdItemManager.h"
+#include "world/GroundItemPickUp.h"
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/ManManager.h"
@@ -105,7 +108,16 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
 TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Man*>(o)) return TUiMapObject::Figure;
   if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
+  if (dynamic_cast<const Twb_GroundItem*>(o)) return TUiMapObject::GroundItem;
   return TUiMapObject::None;
+}
+
+void TClientUiInput::BeginCarry(TObject* o) {
+  if (auto* item = dynamic_cast<Twb_GroundItem*>(o)) GroundItemMouseDown(*item);
+}
+
+void TClientUiInput::EndHeldDrag(TObject* o, int, int) {
+  if (auto* item = dynamic_cast<Twb_GroundItem*>(o)) GroundItemMouseUp(*item, wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
 }
 
 void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {

@@ -18,6 +18,9 @@ class TClientUiInput : public IUiGame {
   TUiInputState InputState() const override;
   Twb_GrBasic* GamePart(TUiPart part, int index) const override;
   TUiMapObject MapObjectKind(const TObject* o) const override;
+  // A ground item follows the cursor from the press and is dropped at the release.
+  void BeginCarry(TObject* o) override;
+  void EndHeldDrag(TObject* o, int x, int y) override;
   // A click on an NPC of the map: the NPC's own answer to it.
   void SelectNpc(TObject* o) override;
   // The mouse of a small game (scene kind 3) goes to the game.

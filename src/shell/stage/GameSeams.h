@@ -6,3 +6,5 @@
 // seams are installed once and stay; the stage controller and the main form install
 // them when they are created.
 void InstallGameSeams();
+// The bag's links to the stage controller and the bag window (BagSeams.cpp).
+void InstallBagSeams();

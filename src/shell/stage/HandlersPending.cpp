@@ -10,9 +10,6 @@ void Twb_StageCtrl::NotBuilt(const char* handler) { LogNotHandled(FDispatchCode,
 
 WB_NOT_BUILT(OnShopTradeRefused)
 WB_NOT_BUILT(OnShopBuyResult)
-WB_NOT_BUILT(OnItemBagChange)
-WB_NOT_BUILT(OnGroundItemsPlaced)
-WB_NOT_BUILT(OnDropRefused)
 WB_NOT_BUILT(OnGroundItemRemoved)
 WB_NOT_BUILT(OnRequestResult)
 WB_NOT_BUILT(OnStorePrice)

@@ -491,6 +491,10 @@ class Twb_StageCtrl {
   uint8_t FMoveHalved = 0;
   uint8_t FMapEntered = 0;  // set by the first map change
   uint8_t FSavedMove = 0;
+  // What the bag's drop consults: the no-drop state, and the contest flag (set by the
+  // timed-effect message while a contest runs).
+  uint8_t FNoDrop = 0;
+  uint8_t FContestFlag = 0;
   // Looks for "server.ini" in the program folder on entering the game stage; a
   // missing or unreadable file is logged.
   void CheckServerIni();

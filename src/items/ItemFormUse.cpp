@@ -1,0 +1,95 @@
+// The bag window's ways out for an item: used with the right button, or dropped on
+// the map.
+#include "battle/DZ_Fight.h"
+#include "engine/util/GameNotice.h"
+#include "hud/CommandForm.h"
+#include "items/ItemForm.h"
+#include "scene/SceneCtrl.h"
+#include "ui/MenuHandler.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "world/GdItemManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+
+// The bag entry a page's slot stands for; null outside the four pages and the section.
+TRoleBagEntry* EntryAt(int page, int32_t slot) {
+  if (!wb_Role1 || page < 1 || page > 4 || slot < 0 || slot >= TRoleBagSection::kEntries) return nullptr;
+  return &wb_Role1->Bag(page).Entries[static_cast<size_t>(slot)];
+}
+
+}  // namespace
+
+bool Twb_ItemForm::CanDropMore(int32_t Extra) {
+  const int64_t lying = int64_t{wb_GdItemManager ? wb_GdItemManager->Count() : 0} + Extra;
+  if (!wb_SceneCtrl) return true;
+  switch (wb_SceneCtrl->FSceneKind) {
+    case 0: return lying < 700;
+    case 1: return lying < (wb_SceneCtrl->FMapNo % 100 == 0 ? 360 : 80);
+    default: return true;
+  }
+}
+
+void Twb_ItemForm::UseFromSlot(int32_t Slot) {
+  const int page = Grid->Tag + 1;
+  // The pages of equipment put on instead; that comes with equipping.
+  if (page != 3 && page != 4) return;
+  const TRoleBagEntry* e = EntryAt(page, Slot);
+  if (!e) return;
+  const uint8_t state = e->State & 0x7F;
+  if (e->Item == 0 || (state != 0 && state != 4)) return;
+  if (const Twb_Man* own = OwnMan(); own && own->GetMapNo() == 1802) {
+    AddNotice("狱中不能使用任何物品", 0);
+    return;
+  }
+  if (wb_Role1->FStatus[9] > 30) {
+    AddNotice("昏迷状态下无法使用", 0);
+    return;
+  }
+  wb_Role1->UseBagItem(page, Slot, 0);
+  Grid->LoadBag();
+  if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
+}
+
+void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
+  auto* cell = dynamic_cast<TOzm_GridImage*>(Source);
+  if (!cell) return;
+  // Another grid's cell makes it that grid's move; any other widget, or a figure,
+  // ends the drop.
+  if (dynamic_cast<Twb_GrBasic*>(Target)) {
+    Grid->DropItem(Source, Target);
+    return;
+  }
+  if (dynamic_cast<Twb_Man*>(Target)) return;
+  const Twb_Man* own = OwnMan();
+  if (wb_DZ_Fight || !own || !wb_Role1) return;
+  if (Twb_CommandForm::IsJailMap(own->GetMapNo())) {
+    AddNotice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作", 0);
+    return;
+  }
+  if (wb_Role1->FGetOnCartID != 0) {
+    AddNotice("为维护公共卫生，请勿乱丢东西", 0);
+    return;
+  }
+  if (own->FOnShip != 0) {
+    AddNotice("为维护公共卫生，请勿在船上乱丢东西", 0);
+    return;
+  }
+  if (!CanDropMore(1)) {
+    AddNotice("地上物太多，暂时无法丢弃", 0);
+    return;
+  }
+  const int page = Grid->Tag + 1;
+  const int32_t slot = cell->SlotNo();
+  const TRoleBagEntry* e = EntryAt(page, slot);
+  if (!e) return;
+  if (page == 2 && (e->Item == 23045 || e->Item == 23046)) return;
+  if (!wb_Role1->CanSendRequest()) return;
+  wb_Role1->DropBagEntry(page, slot);
+  Grid->LoadBag();
+}

@@ -1,0 +1,210 @@
+// Using and dropping from the bag window, and the server's answers: pieces leave the
+// bag (11), items are put on the map (13), an own drop is refused (16).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/tables/ItemTable.h"
+#include "items/ItemForm.h"
+#include "net/KeySchedule.h"
+#include "scene/SceneCtrl.h"
+#include "shell/login/GameSet.h"
+#include "StageFixture.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "world/GdItemManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
+
+class BagAnswersTest : public StageFixture {
+ protected:
+  static constexpr uint16_t kBun = 10004;  // a consumable of the third page
+
+  void SetUp() override {
+    StageFixture::SetUp();
+    // The use request carries a check byte of the session's keys.
+    FSavedKeys = wb_KeySchedule;
+    BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
+    GoTo(1);
+    Ctrl().FRoleId = 1001;
+    GoTo(3);
+    ItemRecord& bun = Lend(1, kBun, 20);
+    bun.Weight = 2;
+    bun.FullValue = 5;
+    ASSERT_TRUE(wb_Role1 && wb_ItemForm && wb_ManManager && wb_ManManager->FOwnMan);
+    wb_ManManager->FOwnMan->SetX(400);
+    wb_ManManager->FOwnMan->SetY(300);
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(wb_Role1->AddBagItem(kBun, 7, 0, 5));
+    wb_ItemForm->Open();
+    wb_ItemForm->Grid->Tag = 2;  // the third page
+    Sent();
+  }
+  void TearDown() override {
+    for (auto it = FLent.rbegin(); it != FLent.rend(); ++it) {
+      ItemIndexMap[it->Item] = it->MapValue;
+      ItemTable[it->Index] = it->Record;
+    }
+    wb_KeySchedule = FSavedKeys;
+    GoTo(4);
+    StageFixture::TearDown();
+  }
+  const TRoleBagEntry& Entry(int32_t pos) const { return wb_Role1->Bag(3).Entries[static_cast<size_t>(pos)]; }
+  // Sends the bag cell's picture to the map, as a release over nothing does.
+  void DropOnMap(int32_t cell) { wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[static_cast<size_t>(cell)][0], nullptr); }
+  std::string Item(uint16_t item, uint16_t value, uint8_t tag) {
+    return U16(item) + U16(value) + std::string(1, static_cast<char>(tag));
+  }
+  Twb_GroundItem* Lying(uint8_t state) const {
+    for (int32_t i = 0; i < wb_GdItemManager->Top(); ++i)
+      if (Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == kBun && g->FState == state) return g;
+    return nullptr;
+  }
+
+  Twb_KeySchedule FSavedKeys;
+  // Record Index of the item table stands for the item for the test.
+  ItemRecord& Lend(uint16_t index, uint16_t item, uint8_t kind) {
+    FLent.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
+    ItemIndexMap[item] = index;
+    ItemRecord& r = ItemTable[index];
+    r = ItemRecord{};
+    r.Number = item;
+    r.Kind = kind;
+    r.HandlingClass = 1;
+    return r;
+  }
+  struct TLent {
+    uint16_t Item, Index, MapValue;
+    ItemRecord Record;
+  };
+  std::vector<TLent> FLent;
+};
+
+TEST_F(BagAnswersTest, TheRightButtonUsesAnItemAndTheAnswerTakesItOut) {
+  wb_Role1->FStatus[9] = 31;
+  wb_ItemForm->UseFromSlot(0);
+  EXPECT_TRUE(Sent().empty());
+  wb_Role1->FStatus[9] = 30;
+  wb_ItemForm->UseFromSlot(0);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 7), std::string(1, '\x0B') + Item(kBun, 7, 5) + '\x01');
+
+  Receive(11, Item(kBun, 7, 5) + '\x01');
+  TickAt(kStart + 20);
+  EXPECT_EQ(wb_Role1->CountBagItem(kBun), 1);
+  EXPECT_EQ(wb_Role1->Bag(3).Count, 1);
+  // Nothing carried of it: the answer changes nothing.
+  Receive(11, Item(kBun, 8, 5) + '\x02');
+  TickAt(kStart + 40);
+  EXPECT_EQ(wb_Role1->Bag(3).Count, 1);
+}
+
+TEST_F(BagAnswersTest, ADropLiesOnTheGroundUntilTheServerSettlesIt) {
+  DropOnMap(1);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][0], '\x0D');
+  EXPECT_EQ(Entry(1).State, 19);
+  Twb_GroundItem* pending = Lying(16);
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(wb_Role1->GetLoad(), 2);  // the drop weighs nothing any more
+  EXPECT_EQ(wb_ItemForm->Grid->ItemLists[2][1].State, 3);
+
+  const uint32_t own = static_cast<uint32_t>(wb_ManManager->FOwnMan->FId);
+  Receive(13, U32(own) + Item(kBun, 7, 5) + U16(pending->FX) + U16(pending->FY) + U32(own + 1) +
+                  Item(kBun, 9, 5) + U16(10) + U16(20));
+  TickAt(kStart + 20);
+  EXPECT_EQ(Entry(1).Item, 0);
+  EXPECT_EQ(Entry(0).Item, kBun);  // another's drop leaves the own bag alone
+  EXPECT_EQ(pending->FState, 0);
+  EXPECT_EQ(wb_GdItemManager->Count(), 2);
+}
+
+TEST_F(BagAnswersTest, ARefusedDropComesBack) {
+  DropOnMap(0);
+  EXPECT_EQ(Entry(0).State, 19);
+  Receive(16, Item(kBun, 7, 5) + U16(1) + U16(2));
+  TickAt(kStart + 20);
+  EXPECT_EQ(Entry(0).State, 0);
+  EXPECT_EQ(wb_Role1->Bag(3).Count, 2);
+}
+
+TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
+  wb_Role1->FGetOnCartID = 5;
+  DropOnMap(0);
+  wb_Role1->FGetOnCartID = 0;
+  wb_ManManager->FOwnMan->FOnShip = 1;
+  DropOnMap(0);
+  wb_ManManager->FOwnMan->FOnShip = 0;
+  Ctrl().FContestFlag = 1;
+  DropOnMap(0);
+  Ctrl().FContestFlag = 0;
+  Ctrl().FNoDrop = 1;
+  DropOnMap(0);
+  Ctrl().FNoDrop = 0;
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Entry(0).State, 0);
+  // A figure under the mouse is no place to drop it.
+  wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[0][0], wb_ManManager->FOwnMan);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout) {
+  Lend(2, 40943, 20);
+  ASSERT_TRUE(wb_Role1->AddBagItem(40943, 0, 0, 1));
+  wb_ItemForm->ArrangeSlots(1);
+  EXPECT_EQ(wb_ItemForm->Layout, 1);
+  wb_Role1->DropBagEntry(3, 2);
+  EXPECT_EQ(Entry(2).State, 19);
+  EXPECT_EQ(wb_ItemForm->Layout, 2);
+}
+
+TEST_F(BagAnswersTest, AReservedEntryOnAStoredPageBringsItsPageUp) {
+  Lend(2, 16013, 5);
+  Twb_GameSet settings;
+  Twb_GameSet* saved = std::exchange(wb_GameSet, &settings);
+  settings.FItemBarPage = 2;
+  const TRoleItemBarSlot shown{kBun, 7, 5, 1, 0, 1, 2};
+  wb_Role1->FItemBar[0] = shown;
+  settings.FItemBarPages[4][3] = TRoleItemBarSlot{16013, 1, 9, 1, 0, 1, 5};
+  ASSERT_TRUE(wb_Role1->AddBagItem(16013, 1, 20, 9));
+  EXPECT_TRUE(wb_Role1->RemoveBagItem(16013, 1, 20, 9));
+  EXPECT_EQ(settings.FItemBarPage, 5);
+  EXPECT_EQ(settings.FItemBarPages[1][0].Item, kBun);  // the page left keeps its bar
+  EXPECT_EQ(settings.FItemBarPages[4][3].Item, 0);
+  EXPECT_EQ(wb_Role1->FItemBar[3].Item, 0);
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);  // page 5's bar is on show
+  wb_GameSet = saved;
+}
+
+TEST(BagWindowGround, TheGroundHoldsSoManyItemsPerSceneKind) {
+  Twb_SceneCtrl scene;
+  Twb_GdItemManager ground;
+  wb_SceneCtrl = &scene;
+  wb_GdItemManager = &ground;
+  for (int i = 0; i < 699; ++i) ground.AddItem(1, 0, 0, 0, 0);
+  scene.FSceneKind = 0;
+  EXPECT_FALSE(Twb_ItemForm::CanDropMore(1));
+  EXPECT_TRUE(Twb_ItemForm::CanDropMore(0));
+  scene.FSceneKind = 1;
+  scene.FMapNo = 1201;
+  EXPECT_FALSE(Twb_ItemForm::CanDropMore(-619));  // 80 of 80
+  EXPECT_TRUE(Twb_ItemForm::CanDropMore(-620));
+  scene.FMapNo = 1200;
+  EXPECT_FALSE(Twb_ItemForm::CanDropMore(-339));  // 360 of 360
+  EXPECT_TRUE(Twb_ItemForm::CanDropMore(-340));
+  scene.FSceneKind = 3;
+  EXPECT_TRUE(Twb_ItemForm::CanDropMore(5000));
+  wb_GdItemManager = nullptr;
+  wb_SceneCtrl = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The bag's requests to the local game server: a use, a drop on the map and a pick-up,
+// each granted at once with the answer the game server gives.
+#include <stdexcept>
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+
+uint16_t Le16(const std::string& m, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
+}
+std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
+
+// Item, value and tag as the answers carry them.
+std::string ItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
+  return Bytes16(item) + Bytes16(value) + std::string(1, static_cast<char>(tag));
+}
+
+void NeedSize(const std::string& m, size_t n, const char* what) {
+  if (m.size() != n)
+    throw std::runtime_error(std::string(what) + " of " + std::to_string(m.size()) + " bytes, not " + std::to_string(n));
+}
+
+}  // namespace
+
+void TDevSession::OnUseItem(const std::string& m) {
+  // Code, item, value, tag, amount, serial, check byte, target.
+  NeedSize(m, 16, "a use");
+  const uint16_t item = Le16(m, 1), value = Le16(m, 3);
+  const auto tag = static_cast<uint8_t>(m[5]);
+  Log("   item " + std::to_string(item) + " (value " + std::to_string(value) + ", tag " + std::to_string(tag) +
+      ") used");
+  // One piece leaves the bag.
+  Send(11, ItemBytes(item, value, tag) + std::string(1, '\x01'));
+}
+
+void TDevSession::OnDropItem(const std::string& m) {
+  // The same code carries the item texts; only the drop has this size.
+  if (m.size() != 10) return;
+  const uint16_t item = Le16(m, 1), value = Le16(m, 3);
+  const auto tag = static_cast<uint8_t>(m[5]);
+  const uint16_t x = Le16(m, 6), y = Le16(m, 8);
+  Log("   item " + std::to_string(item) + " dropped at " + std::to_string(x) + "," + std::to_string(y));
+  // The item lies on the map as the own character's drop.
+  Send(13, Bytes32(FOwnId) + ItemBytes(item, value, tag) + Bytes16(x) + Bytes16(y));
+}
+
+void TDevSession::OnPickUpItem(const std::string& m) {
+  // Code, x, y, tag, item, value, check byte.
+  NeedSize(m, 11, "a pick-up");
+  const uint16_t x = Le16(m, 1), y = Le16(m, 3);
+  const auto tag = static_cast<uint8_t>(m[5]);
+  const uint16_t item = Le16(m, 6), value = Le16(m, 8);
+  Log("   item " + std::to_string(item) + " picked up at " + std::to_string(x) + "," + std::to_string(y));
+  Send(168, ItemBytes(item, value, tag) + Bytes16(x) + Bytes16(y));
+}
