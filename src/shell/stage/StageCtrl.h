@@ -24,6 +24,7 @@
 #include "platform/Types.h"
 
 class Twb_Commute;
+class TPayloadReader;
 
 class Twb_StageCtrl {
  public:
@@ -473,6 +474,10 @@ class Twb_StageCtrl {
   void DispatchServiceMessage(const std::string& payload);  // 189
   void OnFeatureMessage190(const std::string& payload);  // 190
   void OnSectMessage(const std::string& payload);  // 191
+  // 191's sect sub-codes (up to 51), the sub-code already read.
+  void OnOwnSectMessage(uint8_t Sub, TPayloadReader& r);
+  // 191's child sub-codes (61 on), the whole payload, sub-code included.
+  void OnChildSectMessage(const std::string& payload);
   void OnSeaHeadquarters(const std::string& payload);  // 194
   void OnGuestChat(const std::string& payload);  // 199
   void OnBattleEnter(const std::string& payload);  // 209
