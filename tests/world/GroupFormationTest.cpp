@@ -8,6 +8,7 @@
 
 #include "WorldFixture.h"
 #include "RequestCapture.h"
+#include "net/KeySchedule.h"
 #include "scene/Fep_Draw.h"
 #include "support/ByteString.h"
 #include "world/Group.h"
@@ -92,6 +93,74 @@ TEST_F(GroupFormation, NoMembersSendNothingAndOtherScenesSendTheWideTargetsUnpla
   FMans->FOwnMan->PlaceAt(200, 400, 0);
   g->ArrangeMembers(200, 300);  // walking up; (0, 60) behind; nothing moved
   EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(9, 200, 360)});
+}
+
+// A layout of 16-pixel square cells with one wall row.
+class RowWallLayout : public Twb_MapCtrl::ILayoutCells {
+ public:
+  void PixelToCell(int32_t X, int32_t Y, int32_t& C1, int32_t& C2) const override {
+    C1 = X / 16;
+    C2 = Y / 16;
+  }
+  void CellToPixel(int32_t C1, int32_t C2, int32_t& X, int32_t& Y) const override {
+    X = C1 * 16;
+    Y = C2 * 16;
+  }
+  bool IsBlockedCell(int32_t, int32_t C2) const override { return C2 == WallRow; }
+  int32_t WallRow = -1;
+};
+
+TEST_F(GroupFormation, InALayoutTheWideTableAndAWallPullsTheMemberToTheLeader) {
+  RowWallLayout layout;
+  FMap->FLayout = &layout;
+  FScene->FSceneKind = 6;
+  Twb_GroupManager groups;
+  Twb_Group* g = Group(groups, 1);
+  const int32_t lx = 30 * 16 + 8, ly = 30 * 16 + 8, gy = 28 * 16 + 8;
+  // Open ground: the member goes 60 pixels behind the goal (cell row 32, two from the leader).
+  g->ArrangeMembersInLayout(lx, gy);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, lx, gy + 60)});
+  // A wall between leader and target: the target moves to the nearest cell the
+  // leader's side reaches, two cells up in the layout's diamond steps.
+  FMans->FOwnMan->PlaceAt(lx, ly, 4);
+  layout.WallRow = 31;
+  g->ArrangeMembersInLayout(lx, gy);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, lx - 32, gy + 60 - 32)});
+  // Other scene kinds: every target is the point (0, 0).
+  FScene->FSceneKind = 2;
+  FMans->FOwnMan->PlaceAt(lx, ly, 4);
+  g->ArrangeMembersInLayout(lx, gy);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, 0, 0)});
+  FMap->FLayout = nullptr;
+}
+
+TEST_F(GroupFormation, MovesAndWalksCarryEachMemberAtItsSmallOffset) {
+  Twb_GroupManager groups;
+  Twb_Group* g = Group(groups, 0);
+  g->SendFormationWalk(100, 200, 3);
+  g->SendFormationMove(1305, 100, 200, 3);
+  EXPECT_TRUE(Sent().empty());  // no members: nothing
+  for (int32_t id = 2; id <= 7; ++id) g->AddMember(*Add(id, 5, 5));
+  // Near the map's left edge the second member's x stays at 0.
+  g->SendFormationWalk(4, 200, 3);
+  const std::string records = Record(2, 12, 200) + Record(3, 0, 200) + Record(4, 8, 206) + Record(5, 0, 194) +
+                              Record(6, 0, 206) + Record(7, 8, 194);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x07, 0x02, 4, 0, 200, 0, 3}) + records});
+  // The move requests carry a check byte: they need a key state.
+  const Twb_KeySchedule saved = wb_KeySchedule;
+  wb_KeySchedule.Build("seed");
+  g->SendFormationMove(1305, 4, 200, 3);
+  g->SendFormationMove2(1305, 4, 200, 3);
+  wb_KeySchedule = saved;
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const std::string& m : sent) {
+    // Code, serial, the value and flag, the check byte, then the records.
+    ASSERT_EQ(m.size(), 1u + 4 + 3 + 1 + records.size());
+    EXPECT_EQ(m[0], 0x2F);
+    EXPECT_EQ(m.substr(5, 3), ByteString({1305 & 0xFF, 1305 >> 8, 3}));
+    EXPECT_EQ(m.substr(9), records);
+  }
 }
 
 TEST(FormationTables, EveryCountAndDirectionHasItsOffsets) {
