@@ -2,6 +2,7 @@
 // the players' sect fields, the own state and the notices; cut and hostile payloads.
 #include <gtest/gtest.h>
 
+#include "text/DirtyWord.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
@@ -199,6 +200,38 @@ TEST_F(SectMessages, ZoneOwnersTakeAtMostEightAndKeepTheOthers) {
   // A list shorter than its count changes nothing.
   Dispatch(180, U8(13) + U8(0) + U8(3) + U16(1) + U16(2));
   EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 101);
+}
+
+TEST_F(SectMessages, TheTablesOfANewWorldAskTheStageForListedIdsAndFilteredWords) {
+  // Code 26's row holds 501 and 777 in its first two slots; 777 is a listed id.
+  wb_FactionManager->LoadHonourHolders(U8(1) + U8(26) + U8(2) + U32(501) + U32(777));
+  Ctrl().FIds[0] = 777;
+  Ctrl().FIdCount = 1;
+  EXPECT_EQ(wb_FactionManager->GetHonourTitle(501, 1), "帮主");
+  EXPECT_EQ(wb_FactionManager->GetHonourTitle(777, 1), "");
+  // A count past the list's end reads no further than its 200 entries.
+  Ctrl().FIdCount = 100000;
+  EXPECT_FALSE(Ctrl().IsListedId(778));
+  Ctrl().FIdCount = 0;
+  EXPECT_EQ(wb_FactionManager->GetHonourTitle(777, 1), "副帮主");
+
+  DGL_DirtyWord words;
+  words.Add("bad");
+  DGL_DirtyWord* saved = wb_DirtyWord;
+  wb_DirtyWord = &words;
+  ASSERT_TRUE(wb_OrgManager->FHasDirtyWord);
+  EXPECT_TRUE(wb_OrgManager->FHasDirtyWord("a bad name"));
+  EXPECT_FALSE(wb_OrgManager->FHasDirtyWord("a good name"));
+  wb_OrgManager->OnCreateNameEntered(true, "bad");
+  EXPECT_TRUE(Sent().empty());
+  wb_OrgManager->OnCreateNameEntered(true, "good");
+  EXPECT_EQ(Sent().size(), 1u);
+  wb_DirtyWord = saved;
+
+  // The rank editor is not built: asking for it only writes its log line.
+  ASSERT_TRUE(wb_OrgManager->FOpenRankEditor);
+  wb_OrgManager->OnRankFormCommand(true, "ChangeRank");
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -234,6 +234,11 @@ class Twb_StageCtrl {
   bool IsValidName(const std::string& name) const;
   // The text holds a filtered word; never on the servers 201-400.
   bool HasDirtyWord(const std::string& text) const;
+  // The id is among the listed ids (FIds, at most 200).
+  bool IsListedId(int32_t id) const;
+  // The sect and organisation tables of a new world ask the stage for listed ids and
+  // filtered words, and open the rank editor through it.
+  void ConnectSectAndOrgHooks() const;
   // The martial-art study, NPC shop or crafting choice window is open.
   static bool IsBusyWindowOpen();
   // The answers of the questions and prompts that handlers put to the player.
