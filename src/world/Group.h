@@ -55,4 +55,8 @@ class Twb_Group {
   int32_t FId = 0;  // the leader's character id
   int32_t FCount = 0;  // members
   std::array<int32_t, kMemberLimit> FMemberIds{};
+
+ private:
+  // The leader walks; the members' targets go out in one placement request.
+  void Arrange(int32_t X, int32_t Y, bool InLayout);
 };

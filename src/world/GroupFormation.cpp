@@ -156,46 +156,37 @@ bool Twb_Group::FormationOffset(bool Wide, int32_t Count, int32_t Dir, int32_t K
   return true;
 }
 
-void Twb_Group::ArrangeMembers(int32_t X, int32_t Y) {
+void Twb_Group::ArrangeMembers(int32_t X, int32_t Y) { Arrange(X, Y, false); }
+
+void Twb_Group::ArrangeMembersInLayout(int32_t X, int32_t Y) { Arrange(X, Y, true); }
+
+void Twb_Group::Arrange(int32_t X, int32_t Y, bool InLayout) {
   Twb_Man* leader = ManOf(FId);
   if (!leader) return;
   leader->WalkTo(X, Y);
   const int32_t n = std::clamp(FCount, 0, kMemberLimit);
   if (n == 0) return;
   const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
-  const bool gridded = kind == 0 || kind == 1;
+  // Tile maps and element scenes keep each member on a free cell of their placement
+  // grid; the layouts have no grid, and only the house and headquarters kinds have
+  // offsets (elsewhere every target is the point (0, 0)).
+  const bool gridded = !InLayout && (kind == 0 || kind == 1);
+  const bool offsets = !InLayout || kind == 6 || kind == 8;
   if (gridded && wb_MapCtrl) wb_MapCtrl->BuildPlacementGridAroundOwn();
   std::vector<TGroupMember> records;
   for (int32_t k = 0; k < n; ++k) {
-    int32_t dx = 0, dy = 0;
-    FormationOffset(kind != 0, n, leader->FDir, k, dx, dy);
-    int32_t x = std::max(0, leader->FGoalX + dx);
-    int32_t y = std::max(0, leader->FGoalY + dy);
-    if (gridded && wb_MapCtrl) wb_MapCtrl->ReserveCellNear(x, y, 50);
-    records.push_back({static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]), x, y});
-  }
-  if (wb_MsgSender) wb_MsgSender->SendGroupPlace(records);
-}
-
-void Twb_Group::ArrangeMembersInLayout(int32_t X, int32_t Y) {
-  Twb_Man* leader = ManOf(FId);
-  if (!leader) return;
-  leader->WalkTo(X, Y);
-  const int32_t n = std::clamp(FCount, 0, kMemberLimit);
-  if (n == 0) return;
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
-  const bool layout = kind == 6 || kind == 8;
-  std::vector<TGroupMember> records;
-  for (int32_t k = 0; k < n; ++k) {
     int32_t x = 0, y = 0;
-    if (layout) {
+    if (offsets) {
       int32_t dx = 0, dy = 0;
-      FormationOffset(true, n, leader->FDir, k, dx, dy);
+      FormationOffset(InLayout || kind != 0, n, leader->FDir, k, dx, dy);
       x = std::max(0, leader->FGoalX + dx);
       y = std::max(0, leader->FGoalY + dy);
     }
-    // The answer only says whether the member may stay; a short way has moved it.
-    if (wb_MapCtrl) wb_MapCtrl->KeepNearInLayout(x, y, leader->FX, leader->FY);
+    if (gridded && wb_MapCtrl)
+      wb_MapCtrl->ReserveCellNear(x, y, 50);
+    else if (InLayout && wb_MapCtrl)
+      // The answer only says whether the member may stay; a short way has moved it.
+      wb_MapCtrl->KeepNearInLayout(x, y, leader->FX, leader->FY);
     records.push_back({static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]), x, y});
   }
   if (wb_MsgSender) wb_MsgSender->SendGroupPlace(records);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "SquareLayout.h"
 #include "WorldFixture.h"
 #include "RequestCapture.h"
 #include "net/KeySchedule.h"
@@ -95,23 +96,8 @@ TEST_F(GroupFormation, NoMembersSendNothingAndOtherScenesSendTheWideTargetsUnpla
   EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(9, 200, 360)});
 }
 
-// A layout of 16-pixel square cells with one wall row.
-class RowWallLayout : public Twb_MapCtrl::ILayoutCells {
- public:
-  void PixelToCell(int32_t X, int32_t Y, int32_t& C1, int32_t& C2) const override {
-    C1 = X / 16;
-    C2 = Y / 16;
-  }
-  void CellToPixel(int32_t C1, int32_t C2, int32_t& X, int32_t& Y) const override {
-    X = C1 * 16;
-    Y = C2 * 16;
-  }
-  bool IsBlockedCell(int32_t, int32_t C2) const override { return C2 == WallRow; }
-  int32_t WallRow = -1;
-};
-
 TEST_F(GroupFormation, InALayoutTheWideTableAndAWallPullsTheMemberToTheLeader) {
-  RowWallLayout layout;
+  TSquareLayout layout;
   FMap->FLayout = &layout;
   FScene->FSceneKind = 6;
   Twb_GroupManager groups;
@@ -123,7 +109,7 @@ TEST_F(GroupFormation, InALayoutTheWideTableAndAWallPullsTheMemberToTheLeader) {
   // A wall between leader and target: the target moves to the nearest cell the
   // leader's side reaches, two cells up in the layout's diamond steps.
   FMans->FOwnMan->PlaceAt(lx, ly, 4);
-  layout.WallRow = 31;
+  for (int32_t c = 20; c < 45; ++c) layout.Blocked.insert({c, 31});
   g->ArrangeMembersInLayout(lx, gy);
   EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, lx - 32, gy + 60 - 32)});
   // Other scene kinds: every target is the point (0, 0).
