@@ -120,6 +120,42 @@ TEST_F(GroupFormation, InALayoutTheWideTableAndAWallPullsTheMemberToTheLeader) {
   FMap->FLayout = nullptr;
 }
 
+TEST_F(GroupFormation, ALeaderThatStopsPlacesItsMembersAroundIt) {
+  Twb_GroupManager groups;
+  Twb_Group* g = Group(groups, 1);
+  Twb_Man& own = *FMans->FOwnMan;
+  own.PlaceAt(300, 200, 2);
+  own.StopMoving();
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x07, 0x02, 0x2C, 0x01, 200, 0, 2}) + Record(2, 308, 200)});
+  // Without members the stop sends nothing for the group.
+  g->RemoveMember(2);
+  own.StopMoving();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GroupFormation, TheOwnGroupChangesMapWithItsLeader) {
+  Twb_GroupManager groups;
+  Group(groups, 1);
+  FMans->FOwnMan->FGroupLead = 1;
+  const Twb_KeySchedule saved = wb_KeySchedule;
+  wb_KeySchedule.Build("seed");
+  FScene->FPendingX = 100;
+  FScene->FPendingY = 200;
+  FScene->FPendingDir = 3;
+  // Within the region and to another: each time one group move with the map number.
+  for (const int32_t map : {1050, 2000}) {
+    FScene->FPendingMap = static_cast<uint16_t>(map);
+    FScene->RechangeScene();
+    std::vector<std::string> moves;
+    for (const std::string& m : Sent())
+      if (!m.empty() && m[0] == 0x2F) moves.push_back(m);
+    ASSERT_EQ(moves.size(), 1u) << map;
+    EXPECT_EQ(moves[0].substr(5, 3), ByteString({map & 0xFF, map >> 8, 3}));
+    EXPECT_EQ(moves[0].substr(9), Record(2, 108, 200));
+  }
+  wb_KeySchedule = saved;
+}
+
 TEST_F(GroupFormation, MovesAndWalksCarryEachMemberAtItsSmallOffset) {
   Twb_GroupManager groups;
   Twb_Group* g = Group(groups, 0);
