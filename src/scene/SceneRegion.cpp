@@ -6,7 +6,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneNotBuilt.h"
+#include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -68,5 +68,11 @@ void Twb_SceneCtrl::RechangeScene() {
   } else {
     links.SendChangeScene(FPendingX, FPendingY, FPendingDir, FPendingMap);
   }
-  if (own && own->FGroup && own->FGroupLead) SceneNotBuilt("the own group's change of map");
+  // The members of a group the own character leads change map with it.
+  if (own && own->FGroup && own->FGroupLead) {
+    if (same)
+      own->FGroup->SendFormationMove(FPendingMap, FPendingX, FPendingY, FPendingDir);
+    else
+      own->FGroup->SendFormationMove2(FPendingMap, FPendingX, FPendingY, FPendingDir);
+  }
 }

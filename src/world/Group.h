@@ -8,6 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "net/requests/MsgSender.h"
 
 class Twb_Man;
 
@@ -28,12 +31,32 @@ class Twb_Group {
   // Other scene kinds have no grid: the wide table's targets go unplaced. Nothing
   // without members or without the leader on the map.
   void ArrangeMembers(int32_t X, int32_t Y);
+  // As ArrangeMembers, in the house and headquarters layouts: no placement grid; the
+  // wide table's targets (the point (0, 0) outside scene kinds 6 and 8), each moved
+  // next to the leader when the layout's short way says so.
+  void ArrangeMembersInLayout(int32_t X, int32_t Y);
+  // The group's move as the scene controller reports it (a change of map within the
+  // region and one to another region): each member at the point plus its small
+  // move offset, with the value and the flag passed through. Nothing without members.
+  void SendFormationMove(int32_t Value, int32_t X, int32_t Y, int32_t Flag) const;
+  void SendFormationMove2(int32_t Value, int32_t X, int32_t Y, int32_t Flag) const;
+  // The same records with the group walk request.
+  void SendFormationWalk(int32_t X, int32_t Y, int32_t Flag) const;
   // The formation offset of member K (0-based) of Count (1..6) members behind a
   // leader facing Dir (0..7): the wide table or the close one. False outside them.
   static bool FormationOffset(bool Wide, int32_t Count, int32_t Dir, int32_t K, int32_t& Dx, int32_t& Dy);
+
+  // Member K's record for a move to (X, Y): its id and the point plus the move offset,
+  // kept on the map (0..65535).
+  TGroupMember MoveRecord(int32_t K, int32_t X, int32_t Y) const;
+  std::vector<TGroupMember> MoveRecords(int32_t X, int32_t Y) const;
 
   std::string FName;
   int32_t FId = 0;  // the leader's character id
   int32_t FCount = 0;  // members
   std::array<int32_t, kMemberLimit> FMemberIds{};
+
+ private:
+  // The leader walks; the members' targets go out in one placement request.
+  void Arrange(int32_t X, int32_t Y, bool InLayout);
 };

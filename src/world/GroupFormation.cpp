@@ -139,6 +139,13 @@ constexpr int16_t kWideOffsets[6][8][6][2] = {
     },
 };
 
+// Where member k goes when the scene controller reports the group's move.
+constexpr int8_t kMoveOffsets[Twb_Group::kMemberLimit][2] = {{8, 0}, {-8, 0}, {4, 6}, {-4, -6}, {-4, 6}, {4, -6}};
+
+Twb_Man* ManOf(int32_t Id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr; }
+
+int32_t OnMap(int32_t V) { return std::clamp(V, 0, 0xFFFF); }
+
 }  // namespace
 
 bool Twb_Group::FormationOffset(bool Wide, int32_t Count, int32_t Dir, int32_t K, int32_t& Dx, int32_t& Dy) {
@@ -149,23 +156,64 @@ bool Twb_Group::FormationOffset(bool Wide, int32_t Count, int32_t Dir, int32_t K
   return true;
 }
 
-void Twb_Group::ArrangeMembers(int32_t X, int32_t Y) {
-  Twb_Man* leader = wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(FId)) : nullptr;
+void Twb_Group::ArrangeMembers(int32_t X, int32_t Y) { Arrange(X, Y, false); }
+
+void Twb_Group::ArrangeMembersInLayout(int32_t X, int32_t Y) { Arrange(X, Y, true); }
+
+void Twb_Group::Arrange(int32_t X, int32_t Y, bool InLayout) {
+  Twb_Man* leader = ManOf(FId);
   if (!leader) return;
   leader->WalkTo(X, Y);
   const int32_t n = std::clamp(FCount, 0, kMemberLimit);
   if (n == 0) return;
   const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
-  const bool gridded = kind == 0 || kind == 1;
+  // Tile maps and element scenes keep each member on a free cell of their placement
+  // grid; the layouts have no grid, and only the house and headquarters kinds have
+  // offsets (elsewhere every target is the point (0, 0)).
+  const bool gridded = !InLayout && (kind == 0 || kind == 1);
+  const bool offsets = !InLayout || kind == 6 || kind == 8;
   if (gridded && wb_MapCtrl) wb_MapCtrl->BuildPlacementGridAroundOwn();
   std::vector<TGroupMember> records;
   for (int32_t k = 0; k < n; ++k) {
-    int32_t dx = 0, dy = 0;
-    FormationOffset(kind != 0, n, leader->FDir, k, dx, dy);
-    int32_t x = std::max(0, leader->FGoalX + dx);
-    int32_t y = std::max(0, leader->FGoalY + dy);
-    if (gridded && wb_MapCtrl) wb_MapCtrl->ReserveCellNear(x, y, 50);
+    int32_t x = 0, y = 0;
+    if (offsets) {
+      int32_t dx = 0, dy = 0;
+      FormationOffset(InLayout || kind != 0, n, leader->FDir, k, dx, dy);
+      x = std::max(0, leader->FGoalX + dx);
+      y = std::max(0, leader->FGoalY + dy);
+    }
+    if (gridded && wb_MapCtrl)
+      wb_MapCtrl->ReserveCellNear(x, y, 50);
+    else if (InLayout && wb_MapCtrl)
+      // The answer only says whether the member may stay; a short way has moved it.
+      wb_MapCtrl->KeepNearInLayout(x, y, leader->FX, leader->FY);
     records.push_back({static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]), x, y});
   }
   if (wb_MsgSender) wb_MsgSender->SendGroupPlace(records);
+}
+
+TGroupMember Twb_Group::MoveRecord(int32_t K, int32_t X, int32_t Y) const {
+  const size_t k = static_cast<size_t>(std::clamp(K, 0, kMemberLimit - 1));
+  return {static_cast<uint32_t>(FMemberIds[k]), OnMap(X + kMoveOffsets[k][0]), OnMap(Y + kMoveOffsets[k][1])};
+}
+
+std::vector<TGroupMember> Twb_Group::MoveRecords(int32_t X, int32_t Y) const {
+  std::vector<TGroupMember> records;
+  for (int32_t k = 0; k < std::clamp(FCount, 0, kMemberLimit); ++k) records.push_back(MoveRecord(k, X, Y));
+  return records;
+}
+
+void Twb_Group::SendFormationMove(int32_t Value, int32_t X, int32_t Y, int32_t Flag) const {
+  if (FCount <= 0 || !wb_MsgSender) return;
+  wb_MsgSender->SendGroupAction(Value, Flag, MoveRecords(X, Y));
+}
+
+void Twb_Group::SendFormationMove2(int32_t Value, int32_t X, int32_t Y, int32_t Flag) const {
+  if (FCount <= 0 || !wb_MsgSender) return;
+  wb_MsgSender->SendGroupAction2(Value, Flag, MoveRecords(X, Y));
+}
+
+void Twb_Group::SendFormationWalk(int32_t X, int32_t Y, int32_t Flag) const {
+  if (FCount <= 0 || !wb_MsgSender) return;
+  wb_MsgSender->SendGroupWalk(X, Y, Flag, MoveRecords(X, Y));
 }

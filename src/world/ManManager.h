@@ -156,7 +156,7 @@ class Twb_ManManager {
  private:
   enum class TGrid { TileMap, Scene };
   void GridWalk(int32_t X, int32_t Y, TGrid Grid, bool Follow);
-  void StartLeg(int32_t X, int32_t Y, bool Report);
+  void StartLeg(int32_t X, int32_t Y, bool Report, bool InBuilding = false);
   bool SearchReach(const Twb_Man& Other, bool KeepOffBorder) const;
 
  public:

@@ -45,13 +45,16 @@ bool Fits16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
 
 }  // namespace
 
-void Twb_ManManager::StartLeg(int32_t X, int32_t Y, bool Report) {
+void Twb_ManManager::StartLeg(int32_t X, int32_t Y, bool Report, bool InBuilding) {
   if (!FOwnMan) return;
   // A leading character's walk sends its group's members into formation behind it.
   if (Report && FOwnMan->FGroup && FOwnMan->FGroupLead && FOwnMan->FGroup->FCount > 0 &&
-      FOwnMan->FGroup->FId == FOwnMan->FId)
-    FOwnMan->FGroup->ArrangeMembers(X, Y);
-  else
+      FOwnMan->FGroup->FId == FOwnMan->FId) {
+    if (InBuilding)
+      FOwnMan->FGroup->ArrangeMembersInLayout(X, Y);
+    else
+      FOwnMan->FGroup->ArrangeMembers(X, Y);
+  } else
     FOwnMan->WalkTo(X, Y);
   if (Report) WalkLinkReport(X, Y);
 }
@@ -123,7 +126,7 @@ void Twb_ManManager::FollowToInScene(int32_t X, int32_t Y) { GridWalk(X, Y, TGri
 void Twb_ManManager::WalkToInBuilding(int32_t X, int32_t Y) {
   // The building views do not yet turn pixels into their diamond cells; until they do
   // the own character walks straight to the goal.
-  StartLeg(X, Y, true);
+  StartLeg(X, Y, true, true);
   FLegIndex = -1;
 }
 

@@ -9,6 +9,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
@@ -130,6 +131,8 @@ void Twb_Man::StopMoving() {
   // The point stays where it is until the views can move it off a blocked cell.
   if (wb_ManManager) wb_ManManager->FLegIndex = -1;
   WalkLinkSendStop(FX, FY, FDir);
+  // A leader's stop places its group's members around the point.
+  if (FGroup && FGroupLead && FGroup->FId == FId) FGroup->SendFormationWalk(FX, FY, FDir);
 }
 
 void Twb_Man::RebaseWalkTiming() {

@@ -414,6 +414,7 @@ class Twb_Role {
   int32_t FGetOnCartID = 0;    // the escort cart boarded, 0 none: NPCs do not answer
   uint8_t FGateFlag = 0;       // the gate maps' flag: their gate NPCs report only while it is 0
   uint16_t FToolItem = 0;
+  uint8_t FSectByte = 0;     // the own player-founded sect's byte, as the server sets it
   uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000
   uint32_t FMoney = 0;       // 60
   uint32_t FFame = 0;        // 61

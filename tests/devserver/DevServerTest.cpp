@@ -462,4 +462,30 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   EXPECT_TRUE(Logged("joins the party of"));
 }
 
+// After the walkers: the sect list, the organisation list and the party table of the
+// demo scenario.
+TEST_F(TDevServerTest, TheSectOrganisationAndPartyListsFollowTheWalkers) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  TServerMessage m = AnswerWith(client, 67);
+  ASSERT_EQ(m.Code, 67);
+  ASSERT_EQ(m.Payload.size(), 2 + 47u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 2), 20001u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 120);
+  EXPECT_EQ(m.Payload.substr(9, static_cast<uint8_t>(m.Payload[8])), std::string("青云门"));
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 68);
+  ASSERT_EQ(m.Payload.size(), 2 + 60 + 1 + 6u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 40);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 2), 20001u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 6), 20002u);
+  EXPECT_EQ(m.Payload.substr(63), std::string("天地会"));
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 69);
+  EXPECT_EQ(m.Payload, ByteString({1, 0, 0x21, 0x4E, 0, 0, 6}) + std::string("江湖客"));
+  EXPECT_TRUE(Logged("1 sects, 1 organisations"));
+}
+
 }  // namespace

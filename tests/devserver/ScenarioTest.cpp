@@ -99,6 +99,30 @@ TEST(Scenario, AWalkersLookAndEmote) {
   EXPECT_FALSE(s.Walkers.at(1).EmoteAtPlayer);
 }
 
+TEST(Scenario, SectsOrganisationsAndTheWalkersParties) {
+  std::vector<std::string> errors;
+  const TScenario s = ReadScenario(Utf8(u8"[walker]\nid = 5\nparty = A\nsect = 120\norg = 40\n"
+                                        u8"[walker]\nid = 6\njoins = 7\n"
+                                        u8"[walker]\nid = 7\nparty = B\n"
+                                        u8"[walker]\nid = 8\n"
+                                        u8"[sect]\nid = 120\nleader = 5\nname = 青云门\n"
+                                        u8"[organisation]\nid = 40\nname = 天地会\nseats = 5 0 6\n"),
+                                   errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  EXPECT_EQ(s.Walkers[0].Sect, 120);
+  EXPECT_EQ(s.Walkers[0].Org, 40);
+  // Parties are numbered in the walkers' order; a member takes his leader's.
+  EXPECT_EQ(s.PartyOf(s.Walkers[0]), 1);
+  EXPECT_EQ(s.PartyOf(s.Walkers[1]), 2);
+  EXPECT_EQ(s.PartyOf(s.Walkers[2]), 2);
+  EXPECT_EQ(s.PartyOf(s.Walkers[3]), 0);
+  ASSERT_EQ(s.Sects.size(), 1u);
+  EXPECT_EQ(s.Sects[0].Leader, 5u);
+  EXPECT_EQ(s.Sects[0].Name, std::string("青云门"));
+  ASSERT_EQ(s.Orgs.size(), 1u);
+  EXPECT_EQ(s.Orgs[0].Seats, (std::vector<uint32_t>{5, 0, 6}));
+}
+
 TEST(Scenario, EveryBadLineIsReported) {
   const char8_t* bad[] = {
       u8"[server]\nseed = 1 2 3\n",           u8"[server]\nkind = 9\n",
@@ -115,6 +139,9 @@ TEST(Scenario, EveryBadLineIsReported) {
       u8"[walker]\nemote = 28\n",            u8"[walker]\ntraining = 6\n",
       u8"[walker]\nemote_at = someone\n",     u8"[walker]\ncart_name = 一二三四五六\n",
       u8"[walker]\nlife_skill = 111\n",
+      u8"[walker]\nsect = 70000\n",         u8"[sect]\nname = 一二三四五\n",
+      u8"[sect]\nid = 0\n",                 u8"[organisation]\nseats = 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n",
+      u8"[organisation]\nseats = 1 x\n",    u8"[organisation]\nname = 一二三四五六七八九十一\n",
   };
   for (const char8_t* text : bad) {
     std::vector<std::string> errors;

@@ -5,6 +5,7 @@
 // attribute rolls and name checks) or to the password setup first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -30,7 +31,11 @@
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/FactionManager.h"
+#include "world/OrgManager.h"
+#include "world/PartyManager.h"
 #include "world/Role.h"
+#include "engine/tables/SchoolTables.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
 
@@ -99,6 +104,17 @@ struct DevServerLogin : StageFixture {
       TickAt(wb_NowTime + 200);
     }
     return done();
+  }
+  // Serves the scenario, whose walkers keep the frame clock's time, and logs the demo
+  // account in.
+  void ServeAndLogIn(const char8_t* text) {
+    std::vector<std::string> errors;
+    const TScenario scenario = ReadScenario(Utf8(text), errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                          [] { return static_cast<uint64_t>(wb_NowTime); });
+    Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
+    Ctrl().ConnectAndLogin("Demo", "demo1");
   }
   bool Logged(const std::string& part) const {
     for (const std::string& l : log)
@@ -206,22 +222,14 @@ namespace {
 // on the server's second, talk; the probes are answered, and the walker's invitation,
 // accepted, makes the player a member of his party.
 TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
-  std::vector<std::string> errors;
-  const TScenario scenario = ReadScenario(
-      Utf8(u8"[server]\nseed = 11 22 33 44\n"
-           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
-           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
-           u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
-           u8"invite_after = 0\n"
-           u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\nwhisper = 要打把好刀吗？\njoins = 20001\n"
-           u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n"),
-      errors);
-  ASSERT_TRUE(errors.empty()) << errors[0];
-  // The server's walkers keep the frame clock's time.
-  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
-                                        [] { return static_cast<uint64_t>(wb_NowTime); });
-  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
-  Ctrl().ConnectAndLogin("Demo", "demo1");
+  ASSERT_NO_FATAL_FAILURE(
+      ServeAndLogIn(u8"[server]\nseed = 11 22 33 44\n"
+                    u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+                    u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+                    u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
+                    u8"invite_after = 0\n"
+                    u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\nwhisper = 要打把好刀吗？\njoins = 20001\n"
+                    u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n"));
   auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
   ASSERT_TRUE(Until([&] { return man(20002) && Logged("probe 4 answered") && Logged("probe 7 answered"); }));
   EXPECT_EQ(man(20001)->GetName(), "店小二");
@@ -244,6 +252,41 @@ TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
   ASSERT_TRUE(Until([&] { return man(20001)->GetX() != 1200; }));
   ASSERT_TRUE(Until([&] { return Logged("probe 6 answered"); }));
   EXPECT_FALSE(Logged("closing"));
+}
+
+TEST_F(DevServerLogin, TheSectOrganisationAndPartyListsNameTheWalkersOnTheirPlates) {
+  ASSERT_NO_FATAL_FAILURE(
+      ServeAndLogIn(u8"[server]\nseed = 11 22 33 44\n"
+                    u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+                    u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+                    u8"[walker]\nname = 店小二\nid = 20001\nx = 1150\ny = 900\nparty = 江湖客\nsect = 120\norg = 40\n"
+                    u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\njoins = 20001\nsect = 12\norg = 40\n"
+                    u8"[sect]\nid = 120\nleader = 20001\nname = 青云门\n"
+                    u8"[organisation]\nid = 40\nname = 天地会\nseats = 20001 0 20002\n"));
+  auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
+  ASSERT_TRUE(Until([&] { return man(20002) && wb_OrgManager && wb_OrgManager->Find(40) && Logged("organisations"); }));
+  ASSERT_TRUE(Until([&] { return wb_PartyManager && wb_PartyManager->Find(1); }));
+  // The tables as the lists gave them.
+  ASSERT_NE(wb_FactionManager->Find(120), nullptr);
+  EXPECT_EQ(wb_FactionManager->GetLeader(120), 20001);
+  const Twb_Organization& org = *wb_OrgManager->Find(40);
+  EXPECT_EQ(org.GetPosition(20001), 1);
+  EXPECT_EQ(org.GetPosition(20002), 2);
+  EXPECT_EQ(wb_PartyManager->Find(1)->FLeaderId, 20001);
+  ASSERT_NE(man(20002)->FGroup, nullptr);
+  EXPECT_EQ(man(20002)->FGroup->FId, 20001);
+  // What the map shows above them: the founded sect's name, the built-in sect's
+  // school name, the organisation's name.
+  auto plate = [&](int32_t id) {
+    std::vector<std::string> texts;
+    for (const auto& item : man(id)->NamePlateItems(0, 0, false)) texts.push_back(item.Text);
+    return texts;
+  };
+  const auto first = plate(20001), second = plate(20002);
+  EXPECT_NE(std::find(first.begin(), first.end(), "青云门"), first.end());
+  EXPECT_NE(std::find(first.begin(), first.end(), "天地会"), first.end());
+  EXPECT_NE(std::find(second.begin(), second.end(), SchoolName(12)), second.end());
+  EXPECT_NE(std::find(second.begin(), second.end(), "天地会"), second.end());
 }
 
 }  // namespace

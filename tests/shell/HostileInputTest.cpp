@@ -77,7 +77,7 @@ TEST_F(HostileStageTest, SubCodesOfEverySplitMessage) {
   // The split codes read their first byte as a sub-code: every value, with a short rest.
   THostileBytes rng(52);
   GoTo(3);
-  for (int code : {151, 175, 181, 183, 184, 185, 187, 188, 189, 252}) {
+  for (int code : {151, 175, 180, 181, 183, 184, 185, 187, 188, 189, 191, 252}) {
     std::vector<std::pair<uint8_t, std::string>> messages;
     for (int sub = 0; sub < 256; ++sub)
       messages.emplace_back(static_cast<uint8_t>(code),

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "SquareLayout.h"
 #include "WorldFixture.h"
 #include "RequestCapture.h"
+#include "net/KeySchedule.h"
 #include "scene/Fep_Draw.h"
 #include "support/ByteString.h"
 #include "world/Group.h"
@@ -92,6 +94,95 @@ TEST_F(GroupFormation, NoMembersSendNothingAndOtherScenesSendTheWideTargetsUnpla
   FMans->FOwnMan->PlaceAt(200, 400, 0);
   g->ArrangeMembers(200, 300);  // walking up; (0, 60) behind; nothing moved
   EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(9, 200, 360)});
+}
+
+TEST_F(GroupFormation, InALayoutTheWideTableAndAWallPullsTheMemberToTheLeader) {
+  TSquareLayout layout;
+  FMap->FLayout = &layout;
+  FScene->FSceneKind = 6;
+  Twb_GroupManager groups;
+  Twb_Group* g = Group(groups, 1);
+  const int32_t lx = 30 * 16 + 8, ly = 30 * 16 + 8, gy = 28 * 16 + 8;
+  // Open ground: the member goes 60 pixels behind the goal (cell row 32, two from the leader).
+  g->ArrangeMembersInLayout(lx, gy);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, lx, gy + 60)});
+  // A wall between leader and target: the target moves to the nearest cell the
+  // leader's side reaches, two cells up in the layout's diamond steps.
+  FMans->FOwnMan->PlaceAt(lx, ly, 4);
+  for (int32_t c = 20; c < 45; ++c) layout.Blocked.insert({c, 31});
+  g->ArrangeMembersInLayout(lx, gy);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, lx - 32, gy + 60 - 32)});
+  // Other scene kinds: every target is the point (0, 0).
+  FScene->FSceneKind = 2;
+  FMans->FOwnMan->PlaceAt(lx, ly, 4);
+  g->ArrangeMembersInLayout(lx, gy);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x2E}) + Record(2, 0, 0)});
+  FMap->FLayout = nullptr;
+}
+
+TEST_F(GroupFormation, ALeaderThatStopsPlacesItsMembersAroundIt) {
+  Twb_GroupManager groups;
+  Twb_Group* g = Group(groups, 1);
+  Twb_Man& own = *FMans->FOwnMan;
+  own.PlaceAt(300, 200, 2);
+  own.StopMoving();
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x07, 0x02, 0x2C, 0x01, 200, 0, 2}) + Record(2, 308, 200)});
+  // Without members the stop sends nothing for the group.
+  g->RemoveMember(2);
+  own.StopMoving();
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(GroupFormation, TheOwnGroupChangesMapWithItsLeader) {
+  Twb_GroupManager groups;
+  Group(groups, 1);
+  FMans->FOwnMan->FGroupLead = 1;
+  const Twb_KeySchedule saved = wb_KeySchedule;
+  wb_KeySchedule.Build("seed");
+  FScene->FPendingX = 100;
+  FScene->FPendingY = 200;
+  FScene->FPendingDir = 3;
+  // Within the region and to another: each time one group move with the map number.
+  for (const int32_t map : {1050, 2000}) {
+    FScene->FPendingMap = static_cast<uint16_t>(map);
+    FScene->RechangeScene();
+    std::vector<std::string> moves;
+    for (const std::string& m : Sent())
+      if (!m.empty() && m[0] == 0x2F) moves.push_back(m);
+    ASSERT_EQ(moves.size(), 1u) << map;
+    EXPECT_EQ(moves[0].substr(5, 3), ByteString({map & 0xFF, map >> 8, 3}));
+    EXPECT_EQ(moves[0].substr(9), Record(2, 108, 200));
+  }
+  wb_KeySchedule = saved;
+}
+
+TEST_F(GroupFormation, MovesAndWalksCarryEachMemberAtItsSmallOffset) {
+  Twb_GroupManager groups;
+  Twb_Group* g = Group(groups, 0);
+  g->SendFormationWalk(100, 200, 3);
+  g->SendFormationMove(1305, 100, 200, 3);
+  EXPECT_TRUE(Sent().empty());  // no members: nothing
+  for (int32_t id = 2; id <= 7; ++id) g->AddMember(*Add(id, 5, 5));
+  // Near the map's left edge the second member's x stays at 0.
+  g->SendFormationWalk(4, 200, 3);
+  const std::string records = Record(2, 12, 200) + Record(3, 0, 200) + Record(4, 8, 206) + Record(5, 0, 194) +
+                              Record(6, 0, 206) + Record(7, 8, 194);
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x07, 0x02, 4, 0, 200, 0, 3}) + records});
+  // The move requests carry a check byte: they need a key state.
+  const Twb_KeySchedule saved = wb_KeySchedule;
+  wb_KeySchedule.Build("seed");
+  g->SendFormationMove(1305, 4, 200, 3);
+  g->SendFormationMove2(1305, 4, 200, 3);
+  wb_KeySchedule = saved;
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const std::string& m : sent) {
+    // Code, serial, the value and flag, the check byte, then the records.
+    ASSERT_EQ(m.size(), 1u + 4 + 3 + 1 + records.size());
+    EXPECT_EQ(m[0], 0x2F);
+    EXPECT_EQ(m.substr(5, 3), ByteString({1305 & 0xFF, 1305 >> 8, 3}));
+    EXPECT_EQ(m.substr(9), records);
+  }
 }
 
 TEST(FormationTables, EveryCountAndDirectionHasItsOffsets) {

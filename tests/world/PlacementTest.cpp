@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "SquareLayout.h"
 #include "WorldFixture.h"
 #include "scene/Fep_Draw.h"
 
@@ -102,23 +103,9 @@ TEST_F(Placement, ThePointOnABlockedCellMovesToTheNearestFreeCentre) {
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(20 * 16 + 1, 20 * 16 + 1));
 }
 
-// A layout whose cells are 16-pixel squares, with a set of blocked cells.
-class TestLayout : public Twb_MapCtrl::ILayoutCells {
- public:
-  void PixelToCell(int32_t X, int32_t Y, int32_t& C1, int32_t& C2) const override {
-    C1 = X / 16;
-    C2 = Y / 16;
-  }
-  void CellToPixel(int32_t C1, int32_t C2, int32_t& X, int32_t& Y) const override {
-    X = C1 * 16;
-    Y = C2 * 16;
-  }
-  bool IsBlockedCell(int32_t C1, int32_t C2) const override { return Blocked.count({C1, C2}) > 0; }
-  std::set<std::pair<int32_t, int32_t>> Blocked;
-};
 
 TEST_F(Placement, LayoutFollowersAndReach) {
-  TestLayout layout;
+  TSquareLayout layout;
   FMap->FLayout = &layout;
   // Six cells away: false, nothing moves.
   int32_t x = 16 * 16, y = 10 * 16;

@@ -9,6 +9,7 @@
 #include "devserver/RequestNames.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/PlayerRecordWriter.h"
+#include "fixtures/SocialRecordWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/NetConstants.h"
 #include "net/ServerProbes.h"
@@ -404,12 +405,14 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
   std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure});
-  for (const TScenarioWalker& w : FScenario.Walkers) records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure});
+  for (const TScenarioWalker& w : FScenario.Walkers)
+    records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure, w.Sect, w.Org, FScenario.PartyOf(w)});
   Send(64, records);
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();
   SendOthers(a);
+  SendSocialTables();
   SendWalkerEmotes(a);
   SendEffects();
   SendLists(a);
@@ -432,6 +435,9 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
     look.Name = w.Name;
     look.Figure = w.Figure;
     look.BaseFigure = w.Figure;
+    look.SectId = w.Sect;
+    look.OrgId = w.Org;
+    look.RecordValue = FScenario.PartyOf(w);
     ApplyWalkerLook(w, look);
     states += U32Bytes(w.Id) + map + WriteLook(look);
   }
@@ -468,6 +474,27 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
               std::string(1, static_cast<char>(wb_probe::kPlaceProbeDirection)));
   Send(4, std::string(1, 3) + U32Bytes(first.Id) + wb_probe::kWhisperProbeText);
   Log("   " + std::to_string(FScenario.Walkers.size()) + " walkers on the map");
+}
+
+void TDevSession::SendSocialTables() {
+  // The sect list (a count, then 47-byte records), the organisation list and the
+  // party table: the names the walkers' plates show and the group they walk in.
+  if (!FScenario.Sects.empty()) {
+    std::string sects = U16Bytes(static_cast<uint16_t>(FScenario.Sects.size()));
+    for (const TScenarioSect& t : FScenario.Sects) sects += WriteSectRecord(t.Leader, t.Id, t.Name);
+    Send(67, sects);
+  }
+  if (!FScenario.Orgs.empty()) {
+    std::string orgs;
+    for (const TScenarioOrg& o : FScenario.Orgs) orgs += WriteOrgRecord(o.Id, o.Seats, o.Name);
+    Send(68, orgs);
+  }
+  std::string parties;
+  for (const TScenarioWalker& w : FScenario.Walkers)
+    if (!w.Party.empty()) parties += WritePartyRecord(FScenario.PartyOf(w), w.Id, w.Party);
+  if (!parties.empty()) Send(69, parties);
+  Log("   " + std::to_string(FScenario.Sects.size()) + " sects, " + std::to_string(FScenario.Orgs.size()) +
+      " organisations");
 }
 
 void TDevSession::SendWalkList() {

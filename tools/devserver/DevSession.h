@@ -87,6 +87,8 @@ class TDevSession {
   void SendWorld(const TScenarioAccount& a);
   // The walkers, their parties, chat and the probes, after the world.
   void SendOthers(const TScenarioAccount& a);
+  // The sect, organisation and party lists of the scenario.
+  void SendSocialTables();
   void SendWalkList();
   void OnPartyAnswer(const std::string& message);
   // The scenario's map effects, once the character stands in the world.

@@ -100,6 +100,17 @@ bool TScenario::NameTaken(const std::string& gbkName) const {
   return std::any_of(Accounts.begin(), Accounts.end(), [&](const TScenarioAccount& a) { return a.Character == gbkName; });
 }
 
+uint16_t TScenario::PartyOf(const TScenarioWalker& Walker) const {
+  const uint32_t leader = Walker.Party.empty() ? Walker.Joins : Walker.Id;
+  uint16_t party = 0;
+  for (const TScenarioWalker& w : Walkers) {
+    if (w.Party.empty()) continue;
+    ++party;
+    if (w.Id == leader) return party;
+  }
+  return 0;
+}
+
 uint32_t TScenario::FreeId() const {
   uint32_t id = 10000;
   for (const TScenarioAccount& a : Accounts) id = std::max(id, a.Id);
@@ -144,6 +155,10 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Accounts.push_back(a);
       } else if (section == "walker") {
         s.Walkers.emplace_back();
+      } else if (section == "sect") {
+        s.Sects.emplace_back();
+      } else if (section == "organisation") {
+        s.Orgs.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
@@ -272,6 +287,39 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "figure") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) w.Figure = static_cast<uint8_t>(n);
+      } else if (key == "sect" || key == "org") {
+        ok = ParseNumber(value, 0, 65535, n);
+        if (ok) (key == "sect" ? w.Sect : w.Org) = static_cast<uint16_t>(n);
+      } else {
+        ok = false;
+      }
+    } else if (section == "sect") {
+      TScenarioSect& t = s.Sects.back();
+      if (key == "id") {
+        ok = ParseNumber(value, 1, 65535, n);
+        if (ok) t.Id = static_cast<uint16_t>(n);
+      } else if (key == "leader") {
+        ok = ParseNumber(value, 0, 0x7FFFFFFF, n);
+        if (ok) t.Leader = static_cast<uint32_t>(n);
+      } else {
+        ok = key == "name" && ToGbk(value, 8, t.Name);
+      }
+    } else if (section == "organisation") {
+      TScenarioOrg& o = s.Orgs.back();
+      if (key == "id") {
+        ok = ParseNumber(value, 1, 65535, n);
+        if (ok) o.Id = static_cast<uint16_t>(n);
+      } else if (key == "name") {
+        ok = ToGbk(value, 20, o.Name);
+      } else if (key == "seats") {
+        const std::vector<std::string> w = Words(value);
+        ok = w.size() <= 15;
+        std::vector<uint32_t> seats;
+        for (size_t i = 0; ok && i < w.size(); ++i) {
+          ok = ParseNumber(w[i], 0, 0x7FFFFFFF, n);
+          seats.push_back(static_cast<uint32_t>(n));
+        }
+        if (ok) o.Seats = std::move(seats);
       } else {
         ok = false;
       }

@@ -27,6 +27,10 @@
 //              pet = KIND, pet_name, training = KIND (1..5, the training aura),
 //              morality, life_skill (1..110), emote = N (0..27) with emote_at = ID or
 //              "player" (whom the emote is made at; none when absent)
+//              sect = ID, org = ID (the sect and organisation his records and look name)
+//   [sect]     id, leader, name (at most 8 bytes): a sect of the sect list (code 67)
+//   [organisation]  id, name (at most 20 bytes), seats = up to 15 ids (seat 1 the
+//              leader): an organisation of the organisation list (code 68)
 //   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
 //              notice (a system notice), guest (a line of the guest channel)
 //   [effects]  what the world shows once the character stands in it:
@@ -79,6 +83,19 @@ struct TScenarioWalker {
   uint32_t EmoteAt = 0;       // 0: no one
   bool EmoteAtPlayer = false;
   uint8_t Figure = 1;
+  uint16_t Sect = 0, Org = 0;  // 0: none
+};
+
+struct TScenarioSect {
+  uint16_t Id = 0;
+  uint32_t Leader = 0;
+  std::string Name;  // GBK, at most 8 bytes
+};
+
+struct TScenarioOrg {
+  uint16_t Id = 0;
+  std::string Name;  // GBK, at most 20 bytes
+  std::vector<uint32_t> Seats;  // at most 15; seat 1 first
 };
 
 struct TScenarioChat {
@@ -113,6 +130,8 @@ struct TScenario {
   int MapDoorX = 0, MapDoorY = 0;      // 0, 0: no door
   int SceneDoorX = 0, SceneDoorY = 0;  // 0, 0: no door
   std::vector<TScenarioWalker> Walkers;
+  std::vector<TScenarioSect> Sects;
+  std::vector<TScenarioOrg> Orgs;
   TScenarioChat Chat;
   TScenarioEffects Effects;
 
@@ -120,6 +139,9 @@ struct TScenario {
   TScenarioAccount* FindAccount(const std::string& name);
   // Whether a character name is taken: listed as taken or some account's character.
   bool NameTaken(const std::string& gbkName) const;
+  // The party id the walker's records name: his own party's, or the one of the
+  // leader he joins (parties are numbered 1, 2, ... in the walkers' order); 0 none.
+  uint16_t PartyOf(const TScenarioWalker& Walker) const;
   // An id no account or walker uses.
   uint32_t FreeId() const;
 };

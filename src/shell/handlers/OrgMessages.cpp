@@ -1,5 +1,7 @@
-// Organisation messages: founded (79), dissolved (133), and the recall vote (90),
-// whose sub-code 3 carries the attribute roll of character creation instead.
+// Organisation messages: founded (79), dissolved (133), the recall vote (90), whose
+// sub-code 3 carries the attribute roll of character creation instead, and the
+// headquarters zones (180).
+#include <algorithm>
 #include <string>
 
 #include "hud/NoteForm.h"
@@ -74,4 +76,20 @@ void Twb_StageCtrl::OnOrgRecallVote(const std::string& payload) {
     default:
       break;
   }
+}
+
+void Twb_StageCtrl::OnOrgBidding(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  constexpr uint8_t kZoneOwners = 13;
+  if (r.SubCode() != kZoneOwners) {
+    // The bidding list and results, the headquarters stock, layout and cabinet.
+    NotBuilt("OnOrgBidding");
+    return;
+  }
+  // A kind byte, the count of owners, then one u16 organisation id per zone from
+  // zone 1; the table takes at most eight and keeps the owners of zones not named.
+  r.U8("the owners' kind");
+  const uint8_t n = r.U8("the owner count");
+  r.Bytes(2 * static_cast<size_t>(std::min<uint8_t>(n, 8)), "the zone owners");
+  if (wb_OrgManager) wb_OrgManager->LoadZoneOwners(payload);
 }

@@ -24,6 +24,7 @@
 #include "platform/Types.h"
 
 class Twb_Commute;
+class TPayloadReader;
 
 class Twb_StageCtrl {
  public:
@@ -233,6 +234,11 @@ class Twb_StageCtrl {
   bool IsValidName(const std::string& name) const;
   // The text holds a filtered word; never on the servers 201-400.
   bool HasDirtyWord(const std::string& text) const;
+  // The id is among the listed ids (FIds, at most 200).
+  bool IsListedId(int32_t id) const;
+  // The sect and organisation tables of a new world ask the stage for listed ids and
+  // filtered words, and open the rank editor through it.
+  void ConnectSectAndOrgHooks() const;
   // The martial-art study, NPC shop or crafting choice window is open.
   static bool IsBusyWindowOpen();
   // The answers of the questions and prompts that handlers put to the player.
@@ -473,6 +479,10 @@ class Twb_StageCtrl {
   void DispatchServiceMessage(const std::string& payload);  // 189
   void OnFeatureMessage190(const std::string& payload);  // 190
   void OnSectMessage(const std::string& payload);  // 191
+  // 191's sect sub-codes (up to 51), the sub-code already read.
+  void OnOwnSectMessage(uint8_t Sub, TPayloadReader& r);
+  // 191's child sub-codes (61 on), the whole payload, sub-code included.
+  void OnChildSectMessage(const std::string& payload);
   void OnSeaHeadquarters(const std::string& payload);  // 194
   void OnGuestChat(const std::string& payload);  // 199
   void OnBattleEnter(const std::string& payload);  // 209

@@ -120,6 +120,7 @@ void Twb_StageCtrl::EnterStep() {
       CreateGameHud();
       wb_SceneCtrl = new Twb_SceneCtrl();
       wb_SceneCtrl->CreateWorld(FRoleId);
+      ConnectSectAndOrgHooks();
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;

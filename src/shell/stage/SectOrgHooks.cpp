@@ -1,0 +1,28 @@
+// What the sect and organisation tables ask of the stage: the listed ids (they hold
+// no honour title), the filtered words (an organisation name holding one is refused)
+// and the rank editor of the rank-view window's "ChangeRank".
+#include <algorithm>
+
+#include "shell/stage/NotHandled.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/FactionManager.h"
+#include "world/OrgManager.h"
+
+bool Twb_StageCtrl::IsListedId(int32_t id) const {
+  const auto count = static_cast<std::ptrdiff_t>(std::clamp<int32_t>(FIdCount, 0, static_cast<int32_t>(FIds.size())));
+  return std::find(FIds.begin(), FIds.begin() + count, static_cast<uint32_t>(id)) != FIds.begin() + count;
+}
+
+void Twb_StageCtrl::ConnectSectAndOrgHooks() const {
+  // The tables live with the world, the stage controller longer: the hooks ask the
+  // live controller, so a table never calls into a freed one.
+  if (wb_FactionManager)
+    wb_FactionManager->FIsListedId = [](int32_t id) { return wb_StageCtrl && wb_StageCtrl->IsListedId(id); };
+  if (wb_OrgManager) {
+    wb_OrgManager->FHasDirtyWord = [](const std::string& text) {
+      return wb_StageCtrl && wb_StageCtrl->HasDirtyWord(text);
+    };
+    // The rank editor window is not built yet.
+    wb_OrgManager->FOpenRankEditor = [] { LogNotBuilt("Twb_OrgRankForm"); };
+  }
+}

@@ -1,0 +1,237 @@
+// The player-founded sects of code 191 and the zone owners of code 180: the tables,
+// the players' sect fields, the own state and the notices; cut and hostile payloads.
+#include <gtest/gtest.h>
+
+#include "text/DirtyWord.h"
+#include "world/FactionManager.h"
+#include "world/OrgManager.h"
+#include "world/Role.h"
+
+#include "OthersFixture.h"
+
+namespace {
+
+using SectMessages = OthersFixture;
+
+std::string Sub(uint8_t code) { return std::string(1, static_cast<char>(code)); }
+
+TEST_F(SectMessages, FoundingStoresTheSectAndChargesTheOwnFounder) {
+  Known(501, "Lin");
+  Dispatch(191, Sub(1) + U32(501) + U16(120) + U8(3) + "Moon");
+  const Twb_Faction* f = wb_FactionManager->Find(120);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Name, "Moon");
+  EXPECT_EQ(f->LeaderId, 501);
+  EXPECT_EQ(Player(501)->FSectId, 120);
+  EXPECT_EQ(Player(501)->GetSectName(), "Moon");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"恭贺Lin创立了「Moon」门派"});
+
+  // The own founder pays 5,000,000, never going below 0; no congratulation.
+  struct {
+    uint32_t Before, After;
+  } const kCases[] = {{4'999'999, 0}, {5'000'001, 1}, {5'000'000, 0}};
+  for (const auto& c : kCases) {
+    wb_NoteForm->FMessages.clear();
+    wb_Role1->FMoney = c.Before;
+    Dispatch(191, Sub(1) + U32(kOwn) + U16(121) + U8(0) + "Sun");
+    EXPECT_EQ(wb_Role1->FMoney, c.After) << c.Before;
+    EXPECT_TRUE(Notices().empty());
+  }
+  EXPECT_EQ(wb_Role1->GetSectId(), 121);
+  // A founder the directory does not hold gets the record, without a notice.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(191, Sub(1) + U32(777) + U16(122) + U8(0) + "Star");
+  EXPECT_NE(wb_FactionManager->Find(122), nullptr);
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(SectMessages, JoiningMastersAndTitles) {
+  Known(501, "Lin");
+  Known(502, "Wu");
+  Dispatch(191, Sub(1) + U32(501) + U16(120) + U8(0) + "Moon");
+  wb_NoteForm->FMessages.clear();
+
+  // The own character joins: its sect, the new-member state and the notice.
+  Dispatch(191, Sub(10) + U32(kOwn) + U16(120));
+  EXPECT_EQ(wb_Role1->GetSectId(), 120);
+  EXPECT_EQ(Own().FPlayer->GetSectName(), "Moon");
+  EXPECT_EQ(wb_FactionManager->InOwnSect, 1);
+  Dispatch(191, Sub(35) + U32(kOwn) + U16(120));
+  EXPECT_EQ(wb_FactionManager->InOwnSect, 0);
+  Dispatch(191, Sub(10) + U32(502) + U16(120));
+  EXPECT_EQ(Player(502)->FSectId, 120);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Hero已经成为Moon门派", "Hero正式加入Moon门派"}));
+
+  // The master hands over to the own character; the old master's name comes first.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(191, Sub(4) + U32(501) + U32(kOwn) + U16(120));
+  EXPECT_EQ(wb_FactionManager->GetLeader(120), kOwn);
+  // As master, the own character hears of the titles it changes in its sect.
+  Dispatch(191, Sub(11) + U32(502) + "Elder");
+  EXPECT_EQ(Player(502)->GetSectRankTitle(), "Elder");
+  Dispatch(191, Sub(42) + U32(501) + "LongerThanEight");
+  EXPECT_EQ(Player(501)->GetSectRankTitle(), "LongerTh");
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Lin将掌门位置让给Hero", "Wu的门派封号已成功改变成Elder"}));
+
+  // A new master named by the server.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(191, Sub(34) + U32(502) + U16(120));
+  EXPECT_EQ(wb_FactionManager->GetLeader(120), 502);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"恭贺Wu接掌Moon门派"});
+
+  // Leaving with sect 0 clears both fields and the new-member state.
+  Dispatch(191, Sub(10) + U32(kOwn) + U16(0));
+  EXPECT_EQ(wb_Role1->GetSectId(), 0);
+  EXPECT_EQ(Own().FPlayer->GetSectName(), "");
+}
+
+TEST_F(SectMessages, EndOfASectByReason) {
+  Known(501, "Lin");
+  Known(502, "Wu");
+  struct {
+    uint8_t Reason;
+    const char* Notice;
+    bool SectStays;
+  } const kCases[] = {
+      {1, "掌门人被罢免成功", true},
+      {6, "", true},
+      {2, "门派被解散，因为门派缴不出钱", false},
+      {5, "门派解散(server)", false},
+      {9, "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(int(c.Reason));
+    Dispatch(191, Sub(1) + U32(501) + U16(130) + U8(0) + "Moon");
+    Dispatch(191, Sub(10) + U32(kOwn) + U16(130));
+    Dispatch(191, Sub(10) + U32(502) + U16(130));
+    Dispatch(191, Sub(11) + U32(502) + "Elder");
+    wb_NoteForm->FMessages.clear();
+    Dispatch(191, Sub(21) + U16(130) + U8(c.Reason));
+    EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.Notice});
+    if (c.SectStays) {
+      EXPECT_EQ(wb_FactionManager->GetLeader(130), 0);
+      EXPECT_EQ(wb_Role1->GetSectId(), 130);
+      // Recalled for reason 6, the master leaves the sect too.
+      EXPECT_EQ(Player(501)->FSectId, c.Reason == 6 ? 0 : 130);
+      EXPECT_EQ(Player(502)->GetSectRankTitle(), "Elder");
+    } else {
+      EXPECT_EQ(wb_FactionManager->Find(130), nullptr);
+      EXPECT_EQ(wb_Role1->GetSectId(), 0);
+      EXPECT_EQ(Player(502)->FSectId, 0);
+      EXPECT_EQ(Player(502)->GetSectRankTitle(), "");
+    }
+    wb_FactionManager->Remove(130);
+  }
+}
+
+TEST_F(SectMessages, EldersStateBytesExpulsionsAndTitleLists) {
+  Known(501, "Lin");
+  Known(502, "Wu");
+  Dispatch(191, Sub(1) + U32(501) + U16(120) + U8(0) + "Moon");
+  Dispatch(191, Sub(10) + U32(502) + U16(120));
+  std::string ids;
+  for (uint32_t k = 0; k < 10; ++k) ids += U32(k < 9 ? 502 : 501);
+  Dispatch(191, Sub(46) + ids);  // ten ids: elders 1..8, the last two ignored
+  EXPECT_EQ(wb_FactionManager->Find(120)->OfficerIds, (std::array<int32_t, 8>{502, 502, 502, 502, 502, 502, 502, 502}));
+
+  Dispatch(191, Sub(36) + std::string("\x01\x02\x03\x04", 4));
+  EXPECT_EQ(wb_FactionManager->InOwnSect, 1);
+  EXPECT_EQ(wb_FactionManager->FoundedBefore, 2);
+  EXPECT_EQ(wb_FactionManager->SectStateByte3, 3);
+  EXPECT_EQ(wb_Role1->FSectByte, 4);
+  Dispatch(191, Sub(51) + U8(9));
+  EXPECT_EQ(wb_Role1->FSectByte, 9);
+
+  // Rank titles of many members: 13-byte records after two unused bytes.
+  auto record = [&](uint32_t id, const std::string& title) {
+    return U32(id) + U8(static_cast<uint8_t>(title.size())) + title + std::string(8 - title.size(), '\0');
+  };
+  Dispatch(191, Sub(50) + U16(2) + record(501, "Head") + record(502, "Guard"));
+  EXPECT_EQ(Player(501)->GetSectRankTitle(), "Head");
+  EXPECT_EQ(Player(502)->GetSectRankTitle(), "Guard");
+
+  wb_NoteForm->FMessages.clear();
+  Dispatch(191, Sub(45) + U32(502) + U8(2) + "Wu" + U32(999) + U8(3) + "Zhu");
+  EXPECT_EQ(Player(502)->FSectId, 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Wu已经被门派开除", "Zhu已经被门派开除"}));
+
+  // The own sect as the server knows it: only a sect of the table.
+  Dispatch(191, Sub(22) + U16(999));
+  EXPECT_EQ(wb_Role1->GetSectId(), 0);
+  Dispatch(191, Sub(22) + U16(120));
+  EXPECT_EQ(wb_Role1->GetSectId(), 120);
+  EXPECT_EQ(Own().FPlayer->GetSectName(), "Moon");
+}
+
+TEST_F(SectMessages, IdsFromTwoToTheThirtyFirstAndCutPayloadsDropTheRest) {
+  Known(501, "Lin");
+  Dispatch(191, Sub(1) + U32(0x80000000u) + U16(140) + U8(0) + "Bad");
+  EXPECT_EQ(wb_FactionManager->Find(140), nullptr);
+  // The elders stop at the first refused id; the ones before it stay.
+  Dispatch(191, Sub(1) + U32(501) + U16(141) + U8(0) + "Good");
+  Dispatch(191, Sub(46) + U32(501) + U32(0xFFFFFFFFu) + U32(501));
+  EXPECT_EQ(wb_FactionManager->Find(141)->OfficerIds, (std::array<int32_t, 8>{501, 0, 0, 0, 0, 0, 0, 0}));
+
+  const std::string messages[] = {
+      Sub(1) + U32(501) + U16(142) + U8(0) + "N", Sub(4) + U32(501) + U32(501) + U16(141),
+      Sub(10) + U32(501) + U16(141),             Sub(21) + U16(141) + U8(1),
+      Sub(34) + U32(501) + U16(141),             Sub(36) + "\x01\x02\x03\x04",
+      Sub(45) + U32(501) + U8(3) + "Lin",        Sub(50) + U16(1) + U32(501) + U8(1) + "T" + std::string(7, '\0'),
+  };
+  for (const std::string& m : messages)
+    for (size_t n = 0; n < m.size(); ++n) Dispatch(191, m.substr(0, n));
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(SectMessages, ZoneOwnersTakeAtMostEightAndKeepTheOthers) {
+  wb_OrgManager->FHonourSlots[2].OrgId = 77;
+  Dispatch(180, U8(13) + U8(0) + U8(2) + U16(40) + U16(41));
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 40);
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[1].OrgId, 41);
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[2].OrgId, 77);
+
+  std::string nine;
+  for (uint16_t z = 1; z <= 9; ++z) nine += U16(static_cast<uint16_t>(100 + z));
+  Dispatch(180, U8(13) + U8(0) + U8(9) + nine);
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[7].OrgId, 108);
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[8].OrgId, 0);  // the sea headquarters: no owner from here
+
+  // A list shorter than its count changes nothing.
+  Dispatch(180, U8(13) + U8(0) + U8(3) + U16(1) + U16(2));
+  EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 101);
+}
+
+TEST_F(SectMessages, TheTablesOfANewWorldAskTheStageForListedIdsAndFilteredWords) {
+  // Code 26's row holds 501 and 777 in its first two slots; 777 is a listed id.
+  wb_FactionManager->LoadHonourHolders(U8(1) + U8(26) + U8(2) + U32(501) + U32(777));
+  Ctrl().FIds[0] = 777;
+  Ctrl().FIdCount = 1;
+  EXPECT_EQ(wb_FactionManager->GetHonourTitle(501, 1), "帮主");
+  EXPECT_EQ(wb_FactionManager->GetHonourTitle(777, 1), "");
+  // A count past the list's end reads no further than its 200 entries.
+  Ctrl().FIdCount = 100000;
+  EXPECT_FALSE(Ctrl().IsListedId(778));
+  Ctrl().FIdCount = 0;
+  EXPECT_EQ(wb_FactionManager->GetHonourTitle(777, 1), "副帮主");
+
+  DGL_DirtyWord words;
+  words.Add("bad");
+  DGL_DirtyWord* saved = wb_DirtyWord;
+  wb_DirtyWord = &words;
+  ASSERT_TRUE(wb_OrgManager->FHasDirtyWord);
+  EXPECT_TRUE(wb_OrgManager->FHasDirtyWord("a bad name"));
+  EXPECT_FALSE(wb_OrgManager->FHasDirtyWord("a good name"));
+  wb_OrgManager->OnCreateNameEntered(true, "bad");
+  EXPECT_TRUE(Sent().empty());
+  wb_OrgManager->OnCreateNameEntered(true, "good");
+  EXPECT_EQ(Sent().size(), 1u);
+  wb_DirtyWord = saved;
+
+  // The rank editor is not built: asking for it only writes its log line.
+  ASSERT_TRUE(wb_OrgManager->FOpenRankEditor);
+  wb_OrgManager->OnRankFormCommand(true, "ChangeRank");
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
