@@ -12,3 +12,13 @@ std::string TFep_EventPack::GetText(int32_t textNo) const {
   SceneNotBuilt("event texts");
   return {};
 }
+
+bool TFep_EventPack::ConditionsMet(int32_t) const {
+  SceneNotBuilt("map object conditions");
+  return true;
+}
+
+bool TFep_EventPack::Happen(TObject*, int32_t) {
+  SceneNotBuilt("map object events");
+  return false;
+}

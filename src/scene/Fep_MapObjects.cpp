@@ -53,6 +53,7 @@ std::string ReadEntry(int32_t map) {
 
 void TFep_EventPack::LoadMapObjects(int32_t Map) {
   FNpcRecords.clear();
+  FHunterRecords.clear();
   FElementScene = false;
   const std::string data = ReadEntry(Map);
   if (!data.empty()) ReadMapObjects(data);
@@ -60,6 +61,8 @@ void TFep_EventPack::LoadMapObjects(int32_t Map) {
 
 void TFep_EventPack::ReadMapObjects(std::string_view Data) {
   FNpcRecords.clear();
+  FHunterRecords.clear();
+  std::map<uint16_t, TFep_NpcRecord> hunters;
   // By slot: a later record of the same slot replaces the earlier one.
   std::map<uint16_t, TFep_NpcRecord> npcs;
   try {
@@ -100,8 +103,10 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
       }
       if (n.X == -1) n.Flag = 0, n.AttrB = 0;
       n.Slot = slot;
+      npcs.erase(slot);
+      hunters.erase(slot);
       if (type == kTypeNpc) npcs[slot] = std::move(n);
-      else npcs.erase(slot);
+      else if (type == kTypeHunter) hunters[slot] = std::move(n);
     }
   } catch (const TPayloadError& e) {
     WriteErrorLog(std::string("map objects cut short: ") + e.what());
@@ -109,5 +114,9 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
   for (auto& [slot, n] : npcs) {
     if (FNpcRecords.size() >= kNpcRecordLimit) break;
     FNpcRecords.push_back(std::move(n));
+  }
+  for (auto& [slot, h] : hunters) {
+    if (FHunterRecords.size() >= kHunterRecordLimit) break;
+    FHunterRecords.push_back(std::move(h));
   }
 }

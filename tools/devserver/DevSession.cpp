@@ -194,6 +194,8 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x2D: OnPartyAnswer(m); break;
+    case 0x82:
+    case 0x83: OnHunterRequest(m); break;
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
@@ -408,6 +410,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendOthers(a);
   SendWalkerEmotes(a);
   SendEffects();
+  SendGround(spec.Map);
   SendLists(a);
 }
 
@@ -598,6 +601,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   // The new map is loaded: the client's wait for the placement ends.
   Send(49, std::string());
   FMapNow = map;
+  SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
 }
 

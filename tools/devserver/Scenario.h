@@ -33,6 +33,9 @@
 //              weather_switch = on | off (184/164), weather = code strength (188/64),
 //              firework = text (177 kind 2 over the start point),
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
+//   [ground]   what lies on the scenario's map when the character enters it (61, 66):
+//              item = ITEM VALUE SLOT X Y (a ground item, repeatable),
+//              relic = OWNER ITEM VALUE X Y (a relic, repeatable)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -91,6 +94,17 @@ struct TScenarioEffects {
   std::vector<uint16_t> GiftItems;
 };
 
+struct TScenarioGroundItem {
+  uint16_t Item = 0, Value = 0;
+  uint8_t Slot = 0;
+  uint16_t X = 0, Y = 0;
+};
+
+struct TScenarioRelic {
+  uint32_t Owner = 0;
+  uint16_t Item = 0, Value = 0, X = 0, Y = 0;
+};
+
 struct TScenario {
   std::optional<std::array<uint8_t, 4>> Seed;
   int Kind = 1;
@@ -111,6 +125,8 @@ struct TScenario {
   std::vector<TScenarioWalker> Walkers;
   TScenarioChat Chat;
   TScenarioEffects Effects;
+  std::vector<TScenarioGroundItem> GroundItems;
+  std::vector<TScenarioRelic> Relics;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

@@ -19,6 +19,7 @@
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
 #include "ui/kits/DZ_Menu.h"
+#include "world/Body.h"
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/ManManager.h"
@@ -105,7 +106,16 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
 TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Man*>(o)) return TUiMapObject::Figure;
   if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
+  if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
   return TUiMapObject::None;
+}
+
+void TClientUiInput::BeginCarry(TObject* o) {
+  if (auto* relic = dynamic_cast<Twb_Body*>(o)) relic->BeginDrag();
+}
+
+void TClientUiInput::EndHeldDrag(TObject* o, int, int) {
+  if (auto* relic = dynamic_cast<Twb_Body*>(o)) relic->EndDrag();
 }
 
 void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
