@@ -94,7 +94,9 @@ void FillGrid(Twb_FindPath& f, const TGridShape& g, int32_t OriginColumn, int32_
 Twb_Hunter::Twb_Hunter() : FRestTime(900 + static_cast<uint32_t>(Random(300))) {
   const uint32_t now = wb_NowTime;
   FLegTime = FFrameTime = FStateTime = FIconTime = now;
-  FReengageTime = now <= 10'000 ? now : now - 3000;
+  // It may notice the player 7,000 ms after it appears; early in the clock's run the
+  // start of that wait cannot lie before 0.
+  FReengageTime = now >= 3000 ? now - 3000 : 0;
 }
 
 bool Twb_Hunter::LoadTableRecord(int32_t Index) {
