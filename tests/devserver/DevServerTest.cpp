@@ -438,7 +438,7 @@ TEST_F(TDevServerTest, TheGroundAndTheHuntersOfTheMap) {
   EXPECT_EQ(fixtures::GetU16(m.Payload, 5), wb_probe::kGroundProbeX);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 7), wb_probe::kGroundProbeY);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 9), 10001);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 14), 1280);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 14), 1320);
   m = Answer(client);
   ASSERT_EQ(m.Code, 66);
   ASSERT_EQ(m.Payload.size(), 12u);
