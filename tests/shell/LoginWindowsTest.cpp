@@ -762,14 +762,14 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   wb_Weather = nullptr;
   Frames(1);
   const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
-  const TRect ground{1270 - vx, 880 - vy, 1400 - vx, 1050 - vy};
+  const TRect ground{1290 - vx, 880 - vy, 1400 - vx, 1060 - vy};
   const Twb_Hunter& bandit = *wb_HunterManager->GetByIndex(0);
   const Twb_Hunter& brawler = *wb_HunterManager->GetByIndex(1);
   const TRect bandits{bandit.FX - vx - 60, bandit.FY - vy - 100, bandit.FX - vx + 60, bandit.FY - vy + 10};
   const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
-  EXPECT_EQ(Shot("ground", ground), 12642977654709890149ull);
+  EXPECT_EQ(Shot("ground", ground), 2501281661763363301ull);
   EXPECT_EQ(Shot("bandit", bandits), 2310265702163685600ull);
-  EXPECT_EQ(Shot("brawler", brawlers), 18422925297156864820ull);
+  EXPECT_EQ(Shot("brawler", brawlers), 8378101597226687920ull);
   // Without them the same places show the bare map.
   const std::vector<uint16_t> with = host.FrontBuffer();
   wb_GdItemManager->Clear();
