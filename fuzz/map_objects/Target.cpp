@@ -1,6 +1,6 @@
-// The map objects of an NPC archive entry: any bytes read into the map's NPC records.
-// Whatever the entry holds, the records stay within their limit, in slot order, each
-// with a slot below 3200.
+// The map objects of an NPC archive entry: any bytes read into the map's NPC and hunter
+// records. Whatever the entry holds, the records stay within their limits, in slot
+// order, each with a slot below 3200.
 //
 // Input: the entry's bytes.
 #include <string_view>
@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < pack.FNpcRecords.size(); ++i) {
     FUZZ_CHECK(pack.FNpcRecords[i].Slot < 3200);
     if (i > 0) FUZZ_CHECK(pack.FNpcRecords[i - 1].Slot <= pack.FNpcRecords[i].Slot);
+  }
+  FUZZ_CHECK(pack.FHunterRecords.size() <= TFep_EventPack::kHunterRecordLimit);
+  for (size_t i = 0; i < pack.FHunterRecords.size(); ++i) {
+    FUZZ_CHECK(pack.FHunterRecords[i].Slot < 3200);
+    if (i > 0) FUZZ_CHECK(pack.FHunterRecords[i - 1].Slot < pack.FHunterRecords[i].Slot);
   }
   return 0;
 }

@@ -16,7 +16,15 @@ inline constexpr uint8_t kPlaceProbeDirection = 0xFF;
 // text is a probe.
 inline constexpr char kWhisperProbeText[] = "\x7F?ping";
 
-// Every reply is this request code and one byte naming the probe.
+// Ground lists (code 61): an entry lying on this point is a probe. Its reply is the
+// reply code, the point and the two values below (each a u16); the point's low byte is
+// the message code, as the one byte of the other replies is.
+inline constexpr uint16_t kGroundProbeX = 0xFF3D;
+inline constexpr uint16_t kGroundProbeY = 0xFFFD;
+inline constexpr uint16_t kGroundProbeReply1 = 0x0061;
+inline constexpr uint16_t kGroundProbeReply2 = 0x0066;
+
+// Every other reply is this request code and one byte naming the probe.
 inline constexpr uint8_t kProbeReplyCode = 0x0C;
 inline constexpr uint8_t kWalkProbeReply = 0x06;
 inline constexpr uint8_t kPlaceProbeReply = 0x07;

@@ -125,6 +125,15 @@ class TFep_EventPack {
 
   std::vector<TFep_NpcRecord> FNpcRecords;
   std::vector<TFep_ObjectInfo> FObjects;  // by slot, kObjectSlots of them once read
+  // The hunter objects in slot order, as many as the hunter table reads of a map; the
+  // record's facing is attribute A.
+  static constexpr size_t kHunterRecordLimit = 501;
+  std::vector<TFep_NpcRecord> FHunterRecords;
+  // Whether the conditions of the map object with this key hold. The conditions are
+  // the event system's; until it reads them every object's hold.
+  bool ConditionsMet(int32_t Key) const;
+  // Runs the event of the map object with this key for Object; whether one happened.
+  bool Happen(TObject* Object, int32_t Key);
   bool FElementScene = false;  // 20-pixel object cells, else 48
 
  private:

@@ -62,6 +62,7 @@ std::string ReadMapEntry(const std::string& name, std::initializer_list<const ch
 void TFep_EventPack::LoadMapObjects(int32_t Map) {
   FNpcRecords.clear();
   FObjects.clear();
+  FHunterRecords.clear();
   FElementScene = false;
   const std::string key = MapKey(Map);
   const std::string data = ReadMapEntry(key, {"pic\\NpcMrg3.mrg", "pic\\NpcMrg2.mrg"}, "NpC express error");
@@ -78,6 +79,8 @@ const TFep_ObjectInfo* TFep_EventPack::Object(int32_t Slot) const {
 void TFep_EventPack::ReadMapObjects(std::string_view Data) {
   FNpcRecords.clear();
   FObjects.assign(kObjectSlots, TFep_ObjectInfo{});
+  FHunterRecords.clear();
+  std::map<uint16_t, TFep_NpcRecord> hunters;
   // By slot: a later record of the same slot replaces the earlier one.
   std::map<uint16_t, TFep_NpcRecord> npcs;
   try {
@@ -120,8 +123,10 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
       if (n.X == -1) n.Flag = 0, n.AttrB = 0;
       n.Slot = slot;
       FObjects[slot] = TFep_ObjectInfo{true, type, n.Name, std::move(eventIds)};
+      npcs.erase(slot);
+      hunters.erase(slot);
       if (type == kTypeNpc) npcs[slot] = std::move(n);
-      else npcs.erase(slot);
+      else if (type == kTypeHunter) hunters[slot] = std::move(n);
     }
   } catch (const TPayloadError& e) {
     WriteErrorLog(std::string("map objects cut short: ") + e.what());
@@ -129,5 +134,9 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
   for (auto& [slot, n] : npcs) {
     if (FNpcRecords.size() >= kNpcRecordLimit) break;
     FNpcRecords.push_back(std::move(n));
+  }
+  for (auto& [slot, h] : hunters) {
+    if (FHunterRecords.size() >= kHunterRecordLimit) break;
+    FHunterRecords.push_back(std::move(h));
   }
 }

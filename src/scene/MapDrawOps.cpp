@@ -13,7 +13,10 @@
 #include "scene/Tol_GushItemMrg.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/BodyManager.h"
+#include "world/GdItemManager.h"
 #include "world/Horse.h"
+#include "world/HunterManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
@@ -49,6 +52,9 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
     if (List == TMapList::Npcs && wb_NPCManager) wb_NPCManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::GushItems && wb_GushItemMrg) wb_GushItemMrg->AddToDrawList(ViewX, ViewY);
+    if (List == TMapList::Hunters && wb_HunterManager) wb_HunterManager->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::GroundItems && wb_GdItemManager) wb_GdItemManager->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::Bodies && wb_BodyManager) wb_BodyManager->CollectDrawOrders(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -60,10 +66,21 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) npc->DrawSprite(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::GushItem) {
       if (auto* item = dynamic_cast<TTol_GushItem*>(&Object)) item->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Hunter) {
+      if (auto* hunter = dynamic_cast<Twb_Hunter*>(&Object)) hunter->DrawSprite(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::GroundItem) {
+      if (auto* item = dynamic_cast<Twb_GroundItem*>(&Object)) item->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Body) {
+      if (auto* relic = dynamic_cast<Twb_Body*>(&Object)) relic->Draw(ViewX, ViewY);
     }
   }
 
   void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
+    if (auto* hunter = dynamic_cast<Twb_Hunter*>(&Object)) {
+      if (Step == TMapOverlay::Icons) hunter->DrawBattleIcon(ViewX, ViewY);
+      if (Step == TMapOverlay::Name) hunter->DrawName(ViewX, ViewY);
+      return;
+    }
     if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) {
       if (Step == TMapOverlay::Name) npc->DrawName(ViewX, ViewY);
       if (Step == TMapOverlay::Faces) {

@@ -258,6 +258,10 @@ void Twb_SceneCtrl::PaintOverlays() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   TDirectDrawSurface* back = GameBackBuffer();
   if (man && back && wb_Chinese) DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  // A hovered ground item or relic shows its name.
+  TObject* hover = wb_MenuHandler ? wb_MenuHandler->Hover : nullptr;
+  if (const auto* item = dynamic_cast<const Twb_GroundItem*>(hover)) item->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (const auto* relic = dynamic_cast<const Twb_Body*>(hover)) relic->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

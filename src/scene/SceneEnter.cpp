@@ -17,6 +17,7 @@
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/HunterManager.h"
 #include "world/NPCManager.h"
 
 namespace {
@@ -62,6 +63,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   ApplyWeatherOnMapChange(Map);
   // Nothing of the last map's NPCs stays, whatever the new map shows.
   if (wb_NPCManager) wb_NPCManager->Clear();
+  if (wb_HunterManager) wb_HunterManager->Clear();
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   switch (FSceneKind) {
@@ -88,8 +90,8 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       SceneNotBuilt("the headquarters and house views");
       return;
   }
-  // The map's NPCs stand from its objects; its hunters come with their manager.
+  // The map's NPCs and hunters stand from its objects.
   if (wb_EventPack) wb_EventPack->LoadMapObjects(Map);
   if (wb_NPCManager) wb_NPCManager->LoadMapNpcs();
-  SceneNotBuilt("the hunters of a new map");
+  if (wb_HunterManager) wb_HunterManager->LoadMapHunters();
 }

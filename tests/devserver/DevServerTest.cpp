@@ -489,3 +489,43 @@ TEST_F(TDevServerTest, TheSectOrganisationAndPartyListsFollowTheWalkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// What lies on the map comes after the world: the ground list with its probe first,
+// then the relics; a hunter's chase request is granted at once and its give-up report
+// sends it home.
+TEST_F(TDevServerTest, TheGroundAndTheHuntersOfTheMap) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  TServerMessage m = AnswerWith(client, 61);
+  ASSERT_EQ(m.Code, 61);
+  ASSERT_EQ(m.Payload.size(), 3 * 9u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 5), wb_probe::kGroundProbeX);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 7), wb_probe::kGroundProbeY);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 9), 10001);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 14), 1320);
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 66);
+  ASSERT_EQ(m.Payload.size(), 12u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 0), 20002u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 40937);
+
+  Request(client, [](Twb_MsgSender& s) {
+    const int ids[] = {1, 0};
+    s.SendWordList82(2, ids);
+  });
+  m = AnswerWith(client, 161);
+  EXPECT_EQ(m.Payload, ByteString({1, 0, 1, 0x11, 0x27, 0, 0, 0, 0, 1, 0x11, 0x27, 0, 0}));
+  Request(client, [](Twb_MsgSender& s) {
+    const int ids[] = {1};
+    s.SendWordList83(1, ids);
+  });
+  m = AnswerWith(client, 161);
+  EXPECT_EQ(m.Payload, ByteString({1, 0, 4, 0x11, 0x27, 0, 0}));
+  EXPECT_TRUE(Logged("2 ground items and 1 relics on map 1000"));
+  EXPECT_TRUE(Logged("hunter 1 goes home"));
+}
+
+}  // namespace

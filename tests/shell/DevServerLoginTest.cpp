@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "fixtures/EventObjectWriter.h"
+#include "fixtures/MrgWriter.h"
+#include "world/BodyManager.h"
+#include "world/GdItemManager.h"
+#include "world/HunterManager.h"
 #include "hud/NoteForm.h"
 #include "ui/OKCancelForm.h"
 #include "world/Group.h"
@@ -287,6 +292,43 @@ TEST_F(DevServerLogin, TheSectOrganisationAndPartyListsNameTheWalkersOnTheirPlat
   EXPECT_NE(std::find(first.begin(), first.end(), "天地会"), first.end());
   EXPECT_NE(std::find(second.begin(), second.end(), SchoolName(12)), second.end());
   EXPECT_NE(std::find(second.begin(), second.end(), "天地会"), second.end());
+}
+
+// The map's ground after the world: the server's ground items and relic lie on the
+// map (the ground list's probe answered); the map's hunter notices the player, the
+// server grants the chase, the hunter meets the player and, having reported giving
+// up, is sent home.
+TEST_F(DevServerLogin, TheGroundItemsRelicsAndAHunterOfTheMap) {
+  fixtures::TEventObjectSpec hunter;
+  hunter.Type = 3;
+  hunter.Slot = 4, hunter.Code = 2, hunter.Name = "山贼", hunter.X = 25, hunter.Y = 19;
+  tmp.Put("pic/NpcMrg2.Mrg", fixtures::BuildMrg({{"1000", fixtures::BuildEventObjectEntry("demo map", {hunter})}}));
+  std::vector<std::string> errors;
+  const TScenario scenario = ReadScenario(Utf8(u8"[server]\nseed = 11 22 33 44\n"
+                                               u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+                                               u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+                                               u8"[ground]\nitem = 10001 0 10 1280 930\nitem = 10002 0 10 1320 960\n"
+                                               u8"relic = 20002 40937 1 1180 980\n"),
+                                          errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); });
+  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  ASSERT_TRUE(Until([&] { return wb_BodyManager && wb_BodyManager->Count() == 1 && Logged("probe 61 answered"); }));
+  ASSERT_EQ(wb_GdItemManager->Count(), 2);
+  EXPECT_EQ(wb_GdItemManager->GetItem(0)->FItem, 10001);
+  EXPECT_EQ(wb_GdItemManager->GetItem(1)->FX, 1320);
+  EXPECT_EQ(wb_BodyManager->GetByIndex(0)->FName, "某人的遗物");
+  ASSERT_EQ(wb_HunterManager->FCount, 1);
+  const Twb_Hunter& h = *wb_HunterManager->GetByIndex(0);
+  EXPECT_EQ(h.FName, "山贼");
+  EXPECT_EQ(h.FHomeY, 19 * 48);
+  ASSERT_TRUE(Until([&] { return h.FState == Twb_Hunter::kEncounter; }));
+  EXPECT_TRUE(Logged("hunter 0 chases the player"));
+  ASSERT_TRUE(Until([&] { return Logged("hunter 0 goes home"); }));
+  ASSERT_TRUE(Until([&] { return h.FState == Twb_Hunter::kResting; }));
+  EXPECT_EQ(h.FX, 1200);
+  EXPECT_FALSE(Logged("closing"));
 }
 
 }  // namespace

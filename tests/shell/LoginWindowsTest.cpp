@@ -49,7 +49,12 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
+#include "shell/login/GameSet.h"
+#include "world/BodyManager.h"
+#include "world/GdItemManager.h"
+#include "world/HunterManager.h"
 #include "world/ManManager.h"
+#include "world/RoleSettings.h"
 #include "world/Man.h"
 #include "world/GdItemManager.h"
 #include "world/NPCManager.h"
@@ -794,12 +799,48 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_TRUE(Until([&] { return Seen("SendDropItem / SendItemText") == 1; }));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 0; }));
   ASSERT_NE(wb_GdItemManager, nullptr);
-  ASSERT_EQ(wb_GdItemManager->Count(), 1);
-  const Twb_GroundItem* lying = wb_GdItemManager->GetItem(0);
+  const Twb_GroundItem* lying = nullptr;
+  for (int32_t i = 0; i < wb_GdItemManager->Top(); ++i)
+    if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FItem, 10004);
   EXPECT_EQ(lying->FState, 0);  // confirmed
   EXPECT_EQ(wb_Role1->GetLoad(), 3);
+}
+
+// What lies and roams on the map after the world: the server's ground items and the
+// relic with their names, and the map's two hunters, as the headless frame shows them
+// (the weather, which falls anywhere, is left out of the frames compared).
+TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_GdItemManager && wb_GdItemManager->Count() >= 2 && wb_BodyManager->Count() == 1 &&
+           wb_HunterManager->FCount == 2 && wb_SceneCtrl->FAwaitingPlacement == 0;
+  }));
+  ASSERT_NE(wb_GameSet, nullptr);
+  wb_GameSet->FOptions[kOptionShowNames] = 1;
+  Frames(10);
+  EXPECT_EQ(wb_BodyManager->GetByIndex(0)->FName, "铁匠的遗物");
+  EXPECT_EQ(wb_HunterManager->GetByIndex(0)->FName, "山贼");
+  TB_WeatherManager* weather = wb_Weather;
+  wb_Weather = nullptr;
+  Frames(1);
+  const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
+  const TRect ground{1290 - vx, 880 - vy, 1400 - vx, 1060 - vy};
+  const Twb_Hunter& bandit = *wb_HunterManager->GetByIndex(0);
+  const Twb_Hunter& brawler = *wb_HunterManager->GetByIndex(1);
+  const TRect bandits{bandit.FX - vx - 60, bandit.FY - vy - 100, bandit.FX - vx + 60, bandit.FY - vy + 10};
+  const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
+  EXPECT_EQ(Shot("ground", ground), 2501281661763363301ull);
+  EXPECT_EQ(Shot("bandit", bandits), 2310265702163685600ull);
+  EXPECT_EQ(Shot("brawler", brawlers), 8378101597226687920ull);
+  // Without them the same places show the bare map.
+  const std::vector<uint16_t> with = host.FrontBuffer();
+  wb_GdItemManager->Clear();
+  wb_BodyManager->Clear();
+  Frames(1);
+  EXPECT_GT(DifferingPixels(with, host.FrontBuffer(), ground), 1500);
+  wb_Weather = weather;
 }
 
 }  // namespace

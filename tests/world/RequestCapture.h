@@ -20,6 +20,9 @@ class TRequestCapture {
   TRequestCapture(const TRequestCapture&) = delete;
   TRequestCapture& operator=(const TRequestCapture&) = delete;
 
+  // Requests that carry a check byte need the session's keys.
+  void SetCheckKeys(const ICheckKeys* Keys) { FSender.SetCheckKeys(Keys); }
+
   // The requests queued since the last call.
   std::vector<std::string> Take() {
     std::vector<std::string> out(FCommute.FNormalQueue.begin(), FCommute.FNormalQueue.end());

@@ -195,6 +195,8 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x2D: OnPartyAnswer(m); break;
+    case 0x82:
+    case 0x83: OnHunterRequest(m); break;
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
@@ -415,6 +417,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendSocialTables();
   SendWalkerEmotes(a);
   SendEffects();
+  SendGround(spec.Map);
   SendLists(a);
 }
 
@@ -629,6 +632,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   // The new map is loaded: the client's wait for the placement ends.
   Send(49, std::string());
   FMapNow = map;
+  SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   if (map == FScenario.Scene) SendRewards();
 }

@@ -25,6 +25,10 @@
 // second of Tick a walk list (6, the first one with its probe), and the walkers'
 // invitations when they are due (46). It answers:
 //   party invitation answer (2D) -> code 47/1: the player joins the inviter's party
+//   hunter chase (82)            -> code 161 type 1: the hunter chases the player
+//   hunter gives up (83)         -> code 161 type 4: the hunter goes home
+// On entering a map it sends the ground items (61, with the ground-list probe) and
+// relics (66) of the scenario's [ground] on its map, empty lists elsewhere.
 //   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
@@ -95,6 +99,12 @@ class TDevSession {
   void SendEffects();
   // The scenario's reward items flying out over the scene (169/211).
   void SendRewards();
+  // The ground items (61, with the ground-list probe) and relics (66) of the map the
+  // character stands on: the scenario's on its map, none elsewhere.
+  void SendGround(int map);
+  // A hunter's chase request (82) is granted at once (161 type 1); its give-up
+  // report (83) sends it home (161 type 4).
+  void OnHunterRequest(const std::string& message);
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The own character's value lists after the entry.

@@ -160,7 +160,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section == "organisation") {
         s.Orgs.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
-                 section != "scene" && section != "chat" && section != "effects") {
+                 section != "scene" && section != "chat" && section != "effects" &&
+                 section != "ground") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -358,6 +359,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else {
         ok = false;
       }
+    } else if (section == "ground") {
+      // Five numbers each: a ground item or a relic.
+      const std::vector<std::string> w = Words(value);
+      long long v[5] = {};
+      ok = w.size() == 5 && (key == "item" || key == "relic");
+      for (size_t i = 0; ok && i < 5; ++i)
+        ok = ParseNumber(w[i], 0, key == "relic" && i == 0 ? 0xFFFFFFFFLL : (key == "item" && i == 2 ? 255 : 65535), v[i]);
+      if (ok && key == "item")
+        s.GroundItems.push_back({static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]), static_cast<uint8_t>(v[2]),
+                                 static_cast<uint16_t>(v[3]), static_cast<uint16_t>(v[4])});
+      if (ok && key == "relic")
+        s.Relics.push_back({static_cast<uint32_t>(v[0]), static_cast<uint16_t>(v[1]), static_cast<uint16_t>(v[2]),
+                            static_cast<uint16_t>(v[3]), static_cast<uint16_t>(v[4])});
     } else if (section == "?") {
       continue;  // the section's own line was reported
     } else {

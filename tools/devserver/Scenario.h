@@ -39,6 +39,10 @@
 //              gifts = mode item item ... (184/4, dropped in a row below the start),
 //              rewards = mode item item ... (169/211 on each entry into the scene: the
 //              items fly out from the scene point to a ring around it)
+//              gifts = mode item item ... (184/4, dropped in a row below the start)
+//   [ground]   what lies on the scenario's map when the character enters it (61, 66):
+//              item = ITEM VALUE SLOT X Y (a ground item, repeatable),
+//              relic = OWNER ITEM VALUE X Y (a relic, repeatable)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -112,6 +116,17 @@ struct TScenarioEffects {
   std::vector<uint16_t> RewardItems;
 };
 
+struct TScenarioGroundItem {
+  uint16_t Item = 0, Value = 0;
+  uint8_t Slot = 0;
+  uint16_t X = 0, Y = 0;
+};
+
+struct TScenarioRelic {
+  uint32_t Owner = 0;
+  uint16_t Item = 0, Value = 0, X = 0, Y = 0;
+};
+
 struct TScenario {
   std::optional<std::array<uint8_t, 4>> Seed;
   int Kind = 1;
@@ -134,6 +149,8 @@ struct TScenario {
   std::vector<TScenarioOrg> Orgs;
   TScenarioChat Chat;
   TScenarioEffects Effects;
+  std::vector<TScenarioGroundItem> GroundItems;
+  std::vector<TScenarioRelic> Relics;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

@@ -11,6 +11,8 @@ class Twix_HighLevelSkill {
   // the names in the five slots may (empty slots are free).
   uint8_t FPermitMode = 0;
   std::array<std::string, 5> FPermitNames;
+  // While not 0 a hunt runs: hunters rest and re-engage faster.
+  int32_t FActiveHunt = 0;
 };
 
 // Present from the world's creation to its release.

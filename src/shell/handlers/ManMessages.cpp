@@ -15,6 +15,7 @@
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
+#include "world/BodyManager.h"
 #include "world/Car.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -103,9 +104,9 @@ void Twb_StageCtrl::OnManDeath(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const int32_t id = r.I32("the character");
   const uint16_t relic1 = r.U16("relic value 1");
-  r.U16("relic value 2");
-  r.U16("relic value 3");
-  r.U16("relic value 4");
+  const uint16_t relic2 = r.U16("relic value 2");
+  const uint16_t relic3 = r.U16("relic value 3");
+  const uint16_t relic4 = r.U16("relic value 4");
   // The role block carries a 50-byte summary after its list; it is cut out unread.
   const std::string_view block = std::string_view(payload).substr(r.Offset());
   TPayloadReader count(block, FDispatchCode);
@@ -113,7 +114,7 @@ void Twb_StageCtrl::OnManDeath(const std::string& payload) {
   const size_t summaryAt = 2 + 5 * n;
   constexpr size_t kSummarySize = 50;
   if (block.size() < summaryAt + kSummarySize) r.Fail("the summary", "the role block ends before it");
-  if (relic1 != 0) LogNotBuilt("The relics left on the map (Twb_BodyManager.AddBody)");
+  if (relic1 != 0 && wb_BodyManager) wb_BodyManager->AddRelic(id, relic1, relic2, relic3, relic4);
   if (id != OwnId()) {
     if (wb_ManManager) wb_ManManager->RemoveMan(id);
     return;

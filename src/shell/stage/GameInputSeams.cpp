@@ -22,6 +22,7 @@
 #include "ui/kits/DZ_Menu.h"
 #include "world/GdItemManager.h"
 #include "world/GroundItemPickUp.h"
+#include "world/Body.h"
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/ManManager.h"
@@ -109,6 +110,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Man*>(o)) return TUiMapObject::Figure;
   if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
   if (dynamic_cast<const Twb_GroundItem*>(o)) return TUiMapObject::GroundItem;
+  if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
   return TUiMapObject::None;
 }
 
@@ -118,6 +120,11 @@ void TClientUiInput::BeginCarry(TObject* o) {
 
 void TClientUiInput::EndHeldDrag(TObject* o, int, int) {
   if (auto* item = dynamic_cast<Twb_GroundItem*>(o)) GroundItemMouseUp(*item, wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
+  if (auto* relic = dynamic_cast<Twb_Body*>(o)) relic->BeginDrag();
+}
+
+void TClientUiInput::EndHeldDrag(TObject* o, int, int) {
+  if (auto* relic = dynamic_cast<Twb_Body*>(o)) relic->EndDrag();
 }
 
 void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {

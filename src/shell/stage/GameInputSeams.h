@@ -26,6 +26,10 @@ class TClientUiInput : public IUiGame {
   // The mouse of a small game (scene kind 3) goes to the game.
   void SceneModeInput(const TUiInputEvent& e) override;
   int NpcNumberOf(const TObject* o) const override;
+  // A relic pressed on the map follows the cursor; released, it is dropped on what
+  // lies under the mouse.
+  void BeginCarry(TObject* o) override;
+  void EndHeldDrag(TObject* o, int x, int y) override;
   void PressFigure(TObject* o) override;
   // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it
   // from here) and written to the log.

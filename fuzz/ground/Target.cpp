@@ -1,0 +1,83 @@
+// The ground-item, relic and hunter messages with any payload, in the game stage with
+// the world entered: whatever the messages say, the tables keep their bounds (at most
+// their capacity in use, nothing in use at or above the top) and nothing escapes a
+// handler.
+//
+// Input: messages: a byte choosing the code of the family, then the payload as a part.
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "common/QuietLogs.h"
+#include "common/Tables.h"
+#include "engine/util/FrameClock.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "net/KeySchedule.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/SharedInterface.h"
+#include "world/BodyManager.h"
+#include "world/GdItemManager.h"
+#include "world/HunterManager.h"
+
+namespace {
+
+constexpr uint8_t kCodes[] = {11, 13, 16, 17, 29, 36, 41, 53, 61, 66, 131, 132, 161, 162, 168};
+
+bool TablesHold(std::string& why) {
+  if (const Twb_GdItemManager* g = wb_GdItemManager) {
+    if (g->Count() > g->Top() || g->Top() > Twb_GdItemManager::kSlots) why = "ground items past their bounds";
+    if (g->Top() > 0 && !g->GetItem(g->Top() - 1)) why = "the ground items' top over an empty slot";
+  }
+  if (const Twb_BodyManager* b = wb_BodyManager) {
+    if (b->Count() > b->Top() || b->Top() > Twb_BodyManager::kSlots) why = "relics past their bounds";
+    if (b->Top() > 0 && !b->GetByIndex(b->Top() - 1)) why = "the relics' top over an empty slot";
+  }
+  if (const Twb_HunterManager* h = wb_HunterManager)
+    if (h->FCount > h->FTop || h->FTop > Twb_HunterManager::kSlots) why = "hunters past their bounds";
+  return why.empty();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietReaders();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 20000) return 0;
+  fuzz::TInput in(data, size);
+  fuzz::TRunHost host;
+  const Twb_KeySchedule saved = wb_KeySchedule;
+  wb_NowTime = 432'000;
+  CreateSharedInterface();
+  {
+    auto ctrl = std::make_unique<Twb_StageCtrl>();
+    wb_StageCtrl = ctrl.get();
+    ctrl->FRoleId = 10001;
+    ctrl->FNextStage = 3;
+    ctrl->ChangeStage();
+    TEnterWorldSpec world;
+    world.Id = 10001;
+    world.Map = 1000;
+    world.X = 1200;
+    world.Y = 900;
+    ctrl->DispatchServerMessage(30, WriteEnterWorld(world));
+    std::string why;
+    for (int n = 0; n < 64 && !in.Empty(); ++n) {
+      const uint8_t code = kCodes[in.Byte() % sizeof kCodes];
+      try {
+        ctrl->DispatchServerMessage(code, in.Part());
+      } catch (const std::exception& e) {
+        why = std::string("escaped the handler: ") + e.what();
+      }
+      wb_NowTime += 20;
+      FUZZ_CHECK_MSG(why.empty() && TablesHold(why), why + " (code " + std::to_string(code) + ")");
+    }
+    wb_StageCtrl = nullptr;
+  }
+  FreeSharedInterface();
+  wb_KeySchedule = saved;
+  return 0;
+}

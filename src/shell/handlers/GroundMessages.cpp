@@ -1,0 +1,207 @@
+// The messages that keep the map's ground items and relics and the own bag in step with
+// the server, and the hunters' messages. Item entries on the wire are five bytes
+// (item, value, slot byte); ground items carry two position values after them, which
+// are passed on in payload order.
+#include <string>
+
+#include "engine/tables/ItemTable.h"
+#include "net/Commute.h"
+#include "net/PayloadReader.h"
+#include "net/ServerProbes.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/NotHandled.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/BodyManager.h"
+#include "world/GdItemManager.h"
+#include "world/HunterManager.h"
+#include "world/Role.h"
+
+namespace {
+
+using handlers::KnownPlayer;
+using handlers::Notice;
+
+// An item entry with its two position values.
+struct TGroundEntry {
+  uint16_t Item = 0, Value = 0;
+  uint8_t Slot = 0;
+  uint16_t X = 0, Y = 0;
+};
+
+TGroundEntry ReadGroundEntry(TPayloadReader& r) {
+  TGroundEntry e;
+  e.Item = r.U16("the item");
+  e.Value = r.U16("the value");
+  e.Slot = r.U8("the slot byte");
+  e.X = r.U16("position value 1");
+  e.Y = r.U16("position value 2");
+  return e;
+}
+
+uint8_t ItemKind(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Kind : 0; }
+
+std::string WordBytes(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+// Relic records of codes 66 and 131: the owner and four values, the first of which
+// (0: no relic) is the item number.
+void AddRelics(TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const int32_t owner = r.I32("the owner");
+    const uint16_t v1 = r.U16("relic value 1");
+    const uint16_t v2 = r.U16("relic value 2");
+    const uint16_t v3 = r.U16("relic value 3");
+    const uint16_t v4 = r.U16("relic value 4");
+    if (v1 != 0 && wb_BodyManager) wb_BodyManager->AddRelic(owner, v1, v2, v3, v4);
+  }
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnItemBagChange(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t slot = r.U8("the slot byte");
+  const uint8_t count = r.U8("the count");
+  if (!wb_Role1) return;
+  if (count == 0) {
+    // A piece of kind 18 that the server kept comes back.
+    if (ItemKind(item) == 18) wb_Role1->AddBagItem(item, value, 0, slot);
+    return;
+  }
+  for (uint8_t i = 0; i < count; ++i)
+    if (!wb_Role1->RemoveBagItem(item, value, 17, slot) && !wb_Role1->RemoveBagItem(item, value, 0, slot)) break;
+  if (ItemKind(item) == 27) LogNotBuilt("The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
+}
+
+void Twb_StageCtrl::OnBagItemsAdded(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  r.Skip(9, "the leading block");
+  while (!r.AtEnd()) {
+    const uint16_t item = r.U16("the item");
+    const uint16_t value = r.U16("the value");
+    const uint8_t slot = r.U8("the slot byte");
+    if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, slot);
+  }
+}
+
+void Twb_StageCtrl::OnGroundItemsPlaced(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t own = OwnId();
+  while (!r.AtEnd()) {
+    const int32_t owner = r.I32("the owner");
+    const TGroundEntry e = ReadGroundEntry(r);
+    if (e.Item == 0) continue;
+    if (e.Value == 1) {
+      if (wb_BodyManager) wb_BodyManager->AddRelic(owner, e.Item, e.Value, e.X, e.Y);
+      continue;
+    }
+    if (wb_GdItemManager) wb_GdItemManager->AddDropped(owner, e.Item, e.Slot, e.X, e.Y, e.Value);
+    if (owner == own && wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, true, e.Slot);
+  }
+}
+
+void Twb_StageCtrl::OnDropRefused(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const TGroundEntry e = ReadGroundEntry(r);
+  if (wb_GdItemManager) wb_GdItemManager->RemoveOwnDrop(e.Item, e.Value, e.Slot);
+  // The refused drop stays in the bag.
+  if (wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, false, e.Slot);
+}
+
+void Twb_StageCtrl::OnDropConfirmed(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const TGroundEntry e = ReadGroundEntry(r);
+  if (Twb_GdItemManager* ground = wb_GdItemManager) {
+    if (Twb_GroundItem* g = ground->GetItem(ground->FindMatching(e.Item, e.Value, Twb_GroundItem::kOwnDrop, e.Slot, e.X, e.Y)))
+      g->FState = Twb_GroundItem::kLying;
+  }
+  if (wb_Role1) wb_Role1->RemovePickedUpItem(e.Item, e.Value, e.Slot);
+}
+
+void Twb_StageCtrl::OnGroundItemRemoved(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  r.I32("the owner");  // who took it does not matter here
+  const TGroundEntry e = ReadGroundEntry(r);
+  if (e.Value == 1) {
+    if (wb_BodyManager) wb_BodyManager->RemoveTaken(e.Item, e.Value, e.X, e.Y);
+  } else if (wb_GdItemManager) {
+    wb_GdItemManager->RemoveAny(e.Item, e.Value, e.Slot, e.X, e.Y);
+  }
+}
+
+void Twb_StageCtrl::OnGroundItemsTaken(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const TGroundEntry e = ReadGroundEntry(r);
+    if (e.Item == 0) continue;
+    if (e.Value % 2 != 0) {
+      if (wb_BodyManager) wb_BodyManager->RemoveTaken(e.Item, e.Value, e.X, e.Y);
+    } else if (wb_GdItemManager && !wb_GdItemManager->RemoveTaken(e.Item, e.Value, e.Slot, e.X, e.Y)) {
+      LogNotBuilt("The flying reward items taken by someone (TTol_GushItemMrg)");
+    }
+  }
+}
+
+void Twb_StageCtrl::OnGroundItemList(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  if (wb_GdItemManager) wb_GdItemManager->ReplaceAll();
+  while (!r.AtEnd()) {
+    const TGroundEntry e = ReadGroundEntry(r);
+    if (e.X == wb_probe::kGroundProbeX && e.Y == wb_probe::kGroundProbeY) {
+      if (wb_Commute)
+        wb_Commute->SendMsg(std::string(1, static_cast<char>(wb_probe::kProbeReplyCode)) + WordBytes(e.X) +
+                            WordBytes(e.Y) + WordBytes(wb_probe::kGroundProbeReply1) +
+                            WordBytes(wb_probe::kGroundProbeReply2));
+      continue;
+    }
+    if (e.Item != 0 && wb_GdItemManager) wb_GdItemManager->AddItem(e.Item, e.Value, e.X, e.Y, e.Slot);
+  }
+}
+
+void Twb_StageCtrl::OnRelicAppear(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  if (wb_BodyManager) wb_BodyManager->Clear();
+  AddRelics(r);
+}
+
+void Twb_StageCtrl::OnRelicItems(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  AddRelics(r);
+}
+
+void Twb_StageCtrl::OnRelicPickRefused(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint16_t key1 = r.U16("key 1");
+  const uint16_t key2 = r.U16("key 2");
+  if (wb_BodyManager) wb_BodyManager->RefusePickUp(key1, key2);
+}
+
+void Twb_StageCtrl::OnRelicPickupGrant(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const int32_t id = r.I32("the player");
+  const uint8_t grant = r.U8("the grant");
+  const Twb_Player* player = KnownPlayer(id);
+  if (!player) return;
+  if (grant == 1) Notice(player->GetName() + "授权你捡取他遗物上的物品");
+  else if (grant == 2) Notice(player->GetName() + "取消授权你捡取他遗物上的物品");
+}
+
+void Twb_StageCtrl::OnHunterInfo(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint16_t id = r.U16("the hunter");
+    const uint8_t type = r.U8("the type");
+    // The whole 32-bit field: character ids run past 65,535.
+    const int32_t character = r.I32("the character");
+    if (wb_HunterManager) wb_HunterManager->OnHunterMessage(id, type, character);
+  }
+}
+
+void Twb_StageCtrl::OnHunterChase(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint16_t id = r.U16("the hunter");
+    if (wb_HunterManager) wb_HunterManager->OnHunterMessage(id, 1, OwnId());
+  }
+}

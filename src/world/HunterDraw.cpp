@@ -1,0 +1,47 @@
+// Drawing a hunter: its sprite by the sprite composer, its name as NPC names are
+// drawn, and the battle icon over a hunter that is fighting.
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/FrameClock.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
+#include "text/Chinese.h"
+#include "world/Hunter.h"
+#include "world/MainRole.h"
+
+namespace {
+
+uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+
+constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF;
+constexpr uint16_t kFullSizeSeaHunter = 50012;
+
+}  // namespace
+
+void Twb_Hunter::DrawSprite(int32_t ViewX, int32_t ViewY) {
+  if (FState == kTakenAway || !wb_MainRole || !wb_ScreenPic) return;
+  const uint8_t kind = SceneKind();
+  const int action = FState == kWandering || FState == kChasing ? 1 : 2;
+  const int x = FX - ViewX, y = FY - ViewY;
+  if (kind == 0 && FCode != kFullSizeSeaHunter)
+    wb_MainRole->DrawNpcSpriteReduced(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
+  else if (kind == 0 || kind == 1)
+    wb_MainRole->DrawNpcSprite(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
+}
+
+void Twb_Hunter::DrawName(int32_t ViewX, int32_t ViewY) {
+  if (FCode == kFullSizeSeaHunter || FState == kTakenAway || FName.empty() || !wb_Chinese || !wb_ScreenPic) return;
+  const int16_t reputation = GetReputation();
+  const int32_t colour = reputation > 350 ? kWhite : reputation < -350 ? kCyan : kYellow;
+  const int width = static_cast<int>(FName.size()) * 8;
+  // The scene is composed in the screen picture; the name goes with it.
+  wb_Chinese->DrawTextToPic(FX - ViewX - 40, FY - ViewY - 82, 1, *wb_ScreenPic, FName, 15, width + 2, 0, colour, 0);
+}
+
+void Twb_Hunter::DrawBattleIcon(int32_t, int32_t) {
+  if (FState != kFighting) return;
+  if (wb_NowTime - FIconTime > 240) {
+    FIconFrame = static_cast<uint8_t>((FIconFrame + 1) % 6);
+    FIconTime = wb_NowTime;
+  }
+  SceneNotBuilt("the character manager's battle picture");
+}
