@@ -16,3 +16,18 @@ TItemBarPages* RoleItemBarPages() { return Link().ItemBarPages ? Link().ItemBarP
 int RoleShownItemBarPage() { return Link().ShownItemBarPage ? Link().ShownItemBarPage() : 0; }
 
 uint8_t RoleOption(int Index) { return Link().Option ? Link().Option(Index) : 0; }
+
+namespace {
+TItemBarPageSetter& PageSetter() {
+  static TItemBarPageSetter setter;
+  return setter;
+}
+}  // namespace
+
+TItemBarPageSetter SetRoleItemBarPageSetter(TItemBarPageSetter Setter) {
+  return std::exchange(PageSetter(), std::move(Setter));
+}
+
+void SetRoleShownItemBarPage(int Page) {
+  if (Page >= 1 && Page <= kItemBarPages && PageSetter()) PageSetter()(Page);
+}

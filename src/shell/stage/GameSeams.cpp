@@ -430,6 +430,9 @@ void InstallGameSeams() {
         if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
         return wb_GameSet->FOptions[static_cast<size_t>(index)];
       }});
+  SetRoleItemBarPageSetter([](int page) {
+    if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
+  });
   SetWalkLink(TWalkLink{
       [](int32_t x, int32_t y) {
         if (wb_StageCtrl) wb_StageCtrl->ReportWalk(x, y);
