@@ -16,6 +16,10 @@ Twb_ItemForm::Twb_ItemForm() {
   Grid->SetBounds(77, 159, 200, 160);
   Grid->Build(0, 0, 0, 0);
   Grid->ApplyScrollRange();
+  Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) {
+    const int page = Grid->Tag + 1;
+    if (page == 1 || page == 2) PutOnFromSlot(page, slot);
+  };
 }
 
 void Twb_ItemForm::Paint() {

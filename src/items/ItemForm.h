@@ -2,6 +2,8 @@
 // The bag window. Created, put on the window stack and freed by the stage
 // controller. Its pages show the four bag sections in an item grid, twenty entries at
 // a time with a scroll bar; the rest of its contents come with its own window.
+#include <cstdint>
+
 #include "ui/Form.h"
 
 class TOzm_Grid;
@@ -18,6 +20,9 @@ class Twb_ItemForm : public Twb_Form {
   void Paint() override;
   // Loads the bag into the pages again and brings the window up with the focus.
   void Open();
+  // The right button on a slot of the two equipment pages (1, 2) puts the entry at
+  // Index on, into the slot its record names; the grid shows the bag as it is after.
+  void PutOnFromSlot(int Page, int32_t Index);
 };
 
 // The live window, or null.
