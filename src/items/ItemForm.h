@@ -6,8 +6,11 @@
 
 #include "ui/Form.h"
 
+#include <array>
+
 class TOzm_Grid;
 class Twb_CloseButton;
+class Twb_EquipImage;
 
 class Twb_ItemForm : public Twb_Form {
  public:
@@ -16,6 +19,9 @@ class Twb_ItemForm : public Twb_Form {
 
   TOzm_Grid* Grid = nullptr;                // a child of the window
   Twb_CloseButton* CloseButton = nullptr;   // a child of the window
+  // The slots of what is worn: 1, 2, 3, 4, 6, 7, 8, 9 (the left hand is not shown);
+  // children of the window.
+  std::array<Twb_EquipImage*, 8> EquipSlots{};
 
   void Paint() override;
   // Loads the bag into the pages again and brings the window up with the focus.
@@ -23,6 +29,8 @@ class Twb_ItemForm : public Twb_Form {
   // The right button on a slot of the two equipment pages (1, 2) puts the entry at
   // Index on, into the slot its record names; the grid shows the bag as it is after.
   void PutOnFromSlot(int Page, int32_t Index);
+  // The grid takes the bag as it is now (after a piece was put on or taken off).
+  void ReloadBag();
 };
 
 // The live window, or null.

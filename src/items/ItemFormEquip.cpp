@@ -1,4 +1,5 @@
-// Putting on from the bag window's equipment pages.
+// Putting on from the bag window's equipment pages; taking off through its equipment
+// slots (EquipImage).
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "items/ItemForm.h"
@@ -17,6 +18,10 @@ void Twb_ItemForm::PutOnFromSlot(int Page, int32_t Index) {
   const int slot = GetItemEquipSlot(e.Item);
   if (slot <= 0) return;
   wb_Role1->EquipFromBag(slot, Page, Index);
+  ReloadBag();
+}
+
+void Twb_ItemForm::ReloadBag() {
   Grid->LoadBag();
   Grid->ApplyScrollRange();
 }

@@ -34,6 +34,7 @@
 #include "support/TempFolder.h"
 #include "StageFixture.h"
 #include "engine/tables/ItemTable.h"
+#include "items/EquipImage.h"
 #include "items/ItemForm.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
@@ -295,6 +296,19 @@ TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
   EXPECT_EQ(wb_ManManager->FOwnMan->FLook3.Item, 10002);
   EXPECT_TRUE(Logged("item 10002 worn in slot 6"));
   EXPECT_EQ(Names(server->Seen()).back(), "SendEquipItem");
+
+  // The window's weapon slot shows it; its right button takes it off again.
+  Twb_EquipImage* slot = wb_ItemForm->EquipSlots[4];
+  ASSERT_EQ(slot->Tag, 6);
+  slot->Paint();
+  EXPECT_EQ(slot->Picture, 10002);
+  slot->RightMouseDown(0, 0, 0);
+  EXPECT_EQ(weapon.Item, 0);
+  EXPECT_EQ(grid.ItemLists[1][0].ItemNo, 10002);
+  EXPECT_EQ(wb_Role1->Bag(2).Entries[0].State, 2);
+  ASSERT_TRUE(Until([&] { return wb_Role1->Bag(2).Entries[0].State == 0; }));
+  EXPECT_EQ(wb_ManManager->FOwnMan->FLook3.Item, 0);
+  EXPECT_TRUE(Logged("slot 6 taken off"));
 }
 
 }  // namespace
