@@ -84,6 +84,13 @@ class TDZ_Fight {
   int32_t FBattleMap = 0;  // the battle's map number
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
+  // While an attribute weapon's effect lasts (one flag per effect) the weapon stays in
+  // the hand; while the clay figure works no equipment changes.
+  std::array<uint8_t, 4> FAttrWeaponEffects{};
+  int32_t FClayFigureCount = 0;
+
+  // The command list after a weapon change.
+  void RebuildCommandList();
   TDZ_StartSetup FSetup;
   // The occupant of a cell of the unit grid (0 none); cells outside the grid are
   // refused (false).

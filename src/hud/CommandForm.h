@@ -19,6 +19,9 @@ class Twb_CommandForm : public Twb_Form {
   int32_t FCombinedSkillPartner = 0;
   // The name of the character the panel's last command aimed at.
   std::string FTargetName;
+  // The weapon class (item number / 1000) a self-made martial art is being created
+  // for; 18 takes any weapon.
+  uint8_t FCreateWeaponClass = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).

@@ -1,5 +1,6 @@
 #include "items/ItemForm.h"
 
+#include "items/EquipImage.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
@@ -20,7 +21,21 @@ Twb_ItemForm::Twb_ItemForm() {
   for (const std::vector<TOzm_GridImage*>& column : Grid->Cells)
     for (TOzm_GridImage* cell : column)
       cell->OnDrop = [this](Twb_Image* source, TObject* target) { DropFromSlot(source, target); };
-  Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) { UseFromSlot(slot); };
+  // What is worn, placed around the figure of the background.
+  static constexpr struct {
+    int32_t Slot, X, Y;
+  } kWorn[] = {{1, 322, 129}, {2, 371, 132}, {3, 379, 220}, {4, 325, 249},
+               {6, 327, 188}, {7, 399, 177}, {8, 398, 260}, {9, 392, 300}};
+  for (size_t i = 0; i < EquipSlots.size(); ++i) {
+    EquipSlots[i] = new Twb_EquipImage(this, kWorn[i].Slot);
+    EquipSlots[i]->SetBounds(kWorn[i].X, kWorn[i].Y, 36, 36);
+    EquipSlots[i]->OnTakenOff = [this] { ReloadBag(); };
+  }
+  Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) {
+    const int page = Grid->Tag + 1;
+    if (page == 1 || page == 2) PutOnFromSlot(page, slot);
+    else UseFromSlot(slot);
+  };
 }
 
 void Twb_ItemForm::ArrangeSlots(int NewLayout) {

@@ -2,6 +2,7 @@
 // The bag window. Created, put on the window stack and freed by the stage
 // controller. Its pages show the four bag sections in an item grid, twenty entries at
 // a time with a scroll bar; the rest of its contents come with its own window.
+#include <array>
 #include <cstdint>
 
 #include "ui/Form.h"
@@ -9,6 +10,7 @@
 class TObject;
 class TOzm_Grid;
 class Twb_CloseButton;
+class Twb_EquipImage;
 class Twb_Image;
 
 class Twb_ItemForm : public Twb_Form {
@@ -18,6 +20,9 @@ class Twb_ItemForm : public Twb_Form {
 
   TOzm_Grid* Grid = nullptr;                // a child of the window
   Twb_CloseButton* CloseButton = nullptr;   // a child of the window
+  // The slots of what is worn: 1, 2, 3, 4, 6, 7, 8, 9 (the left hand is not shown);
+  // children of the window.
+  std::array<Twb_EquipImage*, 8> EquipSlots{};
 
   // 1 with the pocket row of the waist pouch carrier, 2 without.
   uint8_t Layout = 2;
@@ -35,6 +40,11 @@ class Twb_ItemForm : public Twb_Form {
   void UseFromSlot(int32_t Slot);
   // Whether Extra more items fit on the ground of the current map.
   static bool CanDropMore(int32_t Extra);
+  // The right button on a slot of the two equipment pages (1, 2) puts the entry at
+  // Index on, into the slot its record names; the grid shows the bag as it is after.
+  void PutOnFromSlot(int Page, int32_t Index);
+  // The grid takes the bag as it is now (after a piece was put on or taken off).
+  void ReloadBag();
 };
 
 // The live window, or null.

@@ -57,12 +57,13 @@ struct TRoleEquipSlot {
   uint8_t State = 0;  // 0, or 18 while an equip request is pending
 };
 
+// A waist-pouch slot; state 22 while a put-in waits for the server.
 struct TRolePouchSlot {
   uint16_t Item = 0;
   uint16_t Value = 0;
   uint8_t Wear = 0;
-  uint8_t State1 = 0;
-  uint8_t State2 = 0;
+  uint8_t State = 0;
+  uint8_t Source = 0;  // the bag section the piece came from
 };
 
 struct TRoleBasicSkill {
@@ -325,6 +326,109 @@ class Twb_Role {
   // else 0.
   uint8_t GetLifeSkillTitle() const;
 
+  // ---- Equipping and unequipping (RoleEquip.cpp, RoleEquipRules.cpp) ----
+  // A change is two-phase: the local swap happens with the request, the slot waits in
+  // state 18 and the entry that took the old piece in state 2 until the server's
+  // equip-result and take-off messages arrive. Changes and pouch moves are spaced by
+  // 500 ms of the frame clock (FEquipTime); faster ones are dropped silently.
+  //
+  // Puts the entry of section 1 or 2 at Pos into equipment slot Slot (1..9) after the
+  // rules; refusals show their notice or nothing.
+  void EquipFromBag(int Slot, int Section, int32_t Pos);
+  // Takes the slot's piece back into the bag (state 2) after the rules. A piece the bag
+  // cannot take stays worn and nothing is sent.
+  void UnequipSlot(int Slot);
+  // The piece's own slot holds exactly this piece and waits for nothing: it is taken
+  // off on the server and dropped here, nothing goes to the bag.
+  bool DiscardEquippedItem(uint16_t Item, uint16_t Value, uint8_t Wear);
+  // The server's answers. Slots outside 1..9 are logged and ignored.
+  void ConfirmEquip(int Slot, uint16_t Item, uint16_t Value, uint8_t Wear);
+  void ConfirmUnequip(int Slot);
+  // The server refused an equip: the first pending slot holding exactly the piece is
+  // emptied and the piece goes back to the bag in state 0.
+  void TakeOffMarkedEquipment(uint16_t Item, uint16_t Value, uint8_t Wear);
+  // The server dresses the character in a sect-contest piece: the slot takes it (state
+  // 0) and its bag entry in state 0 is freed. Item 0 does nothing.
+  void PutOnSectContestItem(uint16_t Item, uint16_t Value, uint8_t Wear, int Slot);
+  // The server's take-off codes 10..13 and 21..29; other codes do nothing.
+  void ApplyServerTakeOff(uint8_t Code);
+  // Frees every sect weapon of section 1 (a reserved one lets go of its bar slot).
+  void RemoveSectWeapons();
+  // Frees every sect-contest piece of sections 2 and 1 and empties the slots wearing one.
+  void RemoveSectContestItems();
+  // The first entry of sections 1 then 2 whose piece belongs in Slot and whose state is
+  // State goes back to state 0.
+  void ClearSlotItemState(int Slot, uint8_t State);
+  static bool IsSectContestItem(uint16_t Item);
+  // The sects that fight sect contests: 10, 15, 19, 23, 32 and 36.
+  static bool IsContestSect(uint16_t Sect);
+  static bool IsSectWeapon(uint16_t Item);
+  static bool IsAttributeWeapon(uint16_t Item);
+  static bool IsTournamentBannedItem(uint16_t Item);
+  // The player's sect takes part in sect contests and the piece is not a contest piece.
+  bool IsBannedInSectContest(uint16_t Item) const;
+  // At the start of a sect contest: asks the server to empty the martial-art slots the
+  // player's sect may not use there.
+  void ClearForeignWugonSlots();
+  bool IsWugonAllowedInSectContest(uint16_t Art) const;
+
+  // ---- Item bar (RoleItemBar.cpp) ----
+  // The record's eight slots show the page on show of the 50 stored pages; the
+  // control panel's page save, load and step keep them in step. A filled slot reserves
+  // its bag entry (state 20).
+  //
+  // The first empty slot takes the entry; a full page steps on (from page 50 to the
+  // first page with room). Nothing happens when all 400 places are taken.
+  void AddShortcutItem(int Section, int32_t Pos);
+  // Fills slot 0..7, releasing its previous occupant.
+  void SetShortcutItem(int Slot, int Section, int32_t Pos);
+  // Empties slot 0..7 and releases its entry; the bar steps on when the page is empty.
+  void ClearShortcutItem(int Slot);
+  bool ShortcutItemsEmpty() const;
+  void SwapShortcutItems(int A, int B);
+  // Clears the first stored slot that stands for the item. The result is its page, or
+  // -1 when none matched or when the bar had to switch to that page (the shown slot is
+  // then cleared already). This is the page switch a freed reserved entry needs:
+  // ReleaseShortcutFor clears the shown slot itself only for a page number.
+  int ClearStoredShortcut(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
+  // The first stored page (1..50) and slot holding no item.
+  bool FindFreeShortcutPlace(int& Page, int& Slot) const;
+  // Clears up to Count stored slots of the item over all pages.
+  void RemoveShortcutsOfItem(uint16_t Item, int32_t Count);
+  // The control panel's page operations on the record and the stored pages: save the
+  // shown slots into the page on show, load them from it, and save, step (after 50
+  // back to 1) and load. Without stored pages they do nothing.
+  void SaveItemBarPage();
+  void LoadItemBarPage();
+  void NextItemBarPage();
+  // Makes Page (1..50) the page on show and loads it; other numbers do nothing.
+  void ShowItemBarPage(int Page);
+  // The piece the bag window has selected: the bar's removal of a piece of special kind
+  // 1 counts only slots holding this one.
+  TRoleBagEntry FBagSelection{};
+
+  // ---- Waist pouch and medicine chest (RolePouch.cpp) ----
+  // Pouch moves are two-phase: the slot waits in state 22 and the entry that took a
+  // piece in state 5 until the server confirms.
+  void TakeFromPouch(int Slot);
+  void PutIntoPouch(int Slot, int Section, int32_t Pos);
+  // Writes an entry of sections 1..4 in state 5; item 0 frees it (counters fall only
+  // when it held an item).
+  void SetBagEntry(int Section, uint16_t Item, int32_t Pos, uint8_t Wear, uint16_t Value);
+  void SetPouchSlot(uint16_t Item, uint16_t Value, int Slot, uint8_t State, uint8_t Wear);
+  void ConfirmPouchSlot(uint16_t Item, uint16_t Value, uint8_t Wear);
+  void ConfirmBagEntryFromPouch(uint16_t Item, uint16_t Value, uint8_t Wear);
+  bool PouchHasItems() const;
+  // The chest counts up to 65 kinds of item; counts stop at 65535.
+  int FindChestItem(uint16_t Item) const;
+  void AddChestItem(uint16_t Item, uint16_t Count);
+  void TakeChestItem(uint16_t Item, uint16_t Count);
+  int32_t GetChestItemCount(uint16_t Item) const;
+  bool ChestIsEmpty() const;
+  void ClearChest();
+  // Set by the server's first chest list.
+  uint8_t FChestFlag = 0;
+
   // The enter-world tail after the role block.
   uint8_t FNpcTalkFlag = 0;
   uint32_t FAssistantValue = 0;
@@ -533,6 +637,10 @@ class Twb_Role {
   // Empties shown slot Index through ClearShownShortcut.
   void EmptyShownShortcut(size_t Index);
 };
+
+// The equipment slot (1..9) of the item's record, 0 for a piece that is not worn; -1
+// for a number without record.
+int GetItemEquipSlot(uint16_t Item);
 
 // The own role during the game stage; null outside it. Owned by the scene controller.
 inline Twb_Role* wb_Role1 = nullptr;

@@ -22,3 +22,18 @@ bool RoleShowItemBarPage(int Page) {
 }
 
 uint8_t RoleOption(int Index) { return Link().Option ? Link().Option(Index) : 0; }
+
+namespace {
+TItemBarPageSetter& PageSetter() {
+  static TItemBarPageSetter setter;
+  return setter;
+}
+}  // namespace
+
+TItemBarPageSetter SetRoleItemBarPageSetter(TItemBarPageSetter Setter) {
+  return std::exchange(PageSetter(), std::move(Setter));
+}
+
+void SetRoleShownItemBarPage(int Page) {
+  if (Page >= 1 && Page <= kItemBarPages && PageSetter()) PageSetter()(Page);
+}

@@ -52,3 +52,9 @@ int RoleShownItemBarPage();
 bool RoleShowItemBarPage(int Page);
 // Option byte Index of the settings; 0 without settings.
 uint8_t RoleOption(int Index);
+
+// Makes another stored page (1..50) the page on show: the item bar's page walks set it.
+// Installed with the settings, beside the link; without one nothing changes.
+using TItemBarPageSetter = std::function<void(int)>;
+TItemBarPageSetter SetRoleItemBarPageSetter(TItemBarPageSetter Setter);
+void SetRoleShownItemBarPage(int Page);

@@ -529,3 +529,32 @@ TEST_F(TDevServerTest, TheGroundAndTheHuntersOfTheMap) {
 }
 
 }  // namespace
+
+// Equip and take-off requests are confirmed for the own character; a slot outside
+// 1..9 is refused with slot 255. The waist pouch's moves are confirmed with 184/18 and
+// 184/19.
+TEST_F(TDevServerTest, EquipmentAndPouchMovesAreConfirmed) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(Answer(client).Code, 30);
+  Request(client, [](Twb_MsgSender& s) { s.SendEquipItem(6, 10002, 0x0102, 10); });
+  TServerMessage m = AnswerWith(client, 23);
+  EXPECT_EQ(m.Payload, ByteString({0x11, 0x27, 0, 0, 6, 0x12, 0x27, 0x02, 0x01, 10}));
+  Request(client, [](Twb_MsgSender& s) { s.SendEquipItem(12, 10002, 1, 1); });
+  m = AnswerWith(client, 23);
+  EXPECT_EQ(m.Payload, ByteString({0x11, 0x27, 0, 0, 255, 0x12, 0x27, 1, 0, 1}));
+  Request(client, [](Twb_MsgSender& s) { s.SendUnequipSlot(6); });
+  m = AnswerWith(client, 24);
+  EXPECT_EQ(m.Payload, ByteString({0x11, 0x27, 0, 0, 6}));
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(0x0E, ByteString({0x13, 0x27, 5, 0, 9})); });
+  m = AnswerWith(client, 184);
+  while (m.Code == 184 && !m.Payload.empty() && m.Payload[0] != 18) m = AnswerWith(client, 184);
+  EXPECT_EQ(m.Payload, ByteString({18, 0x13, 0x27, 5, 0, 9}));
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(0x0F, ByteString({0x13, 0x27, 5, 0, 9})); });
+  m = AnswerWith(client, 184);
+  while (m.Code == 184 && !m.Payload.empty() && m.Payload[0] != 19) m = AnswerWith(client, 184);
+  EXPECT_EQ(m.Payload, ByteString({19, 0x13, 0x27, 5, 0, 9}));
+  EXPECT_TRUE(Logged("item 10002 worn in slot 6"));
+  EXPECT_TRUE(Logged("slot 6 taken off"));
+}

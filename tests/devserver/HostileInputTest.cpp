@@ -46,6 +46,10 @@ TEST_F(HostileSession, MutatedRequestStreams) {
   valid += Framed(ByteString({0x20, 1}) + "ab");
   valid += Framed(ByteString({0x18, 201, 0, 0, 0, 7, 5, 0, 0, 0, 0, 0, 0, 0}));
   valid += Framed(ByteString({0x19, 1, 0x19, 0x05, 2, 'a', 'b', 1, 'c', 5, 5, 5, 5, 5, 5, 5, 1, 1, 1, 1}));
+  // In the world: an equip, a take-off and a pouch move.
+  valid += Framed(ByteString({0x15, 6, 0x12, 0x27, 1, 0, 9}));
+  valid += Framed(ByteString({0x16, 6}));
+  valid += Framed(ByteString({0x98, 0x0E, 0x13, 0x27, 5, 0, 9}));
   // The length fields of the login's texts and of the blocks.
   const std::vector<mutations::TField> fields = {{0, 2}, {2, 1}, {3, 2}};
 

@@ -43,6 +43,11 @@
 #include "engine/tables/SchoolTables.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
+#include "engine/tables/ItemTable.h"
+#include "items/EquipImage.h"
+#include "items/ItemForm.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
 
 namespace {
 
@@ -329,6 +334,66 @@ TEST_F(DevServerLogin, TheGroundItemsRelicsAndAHunterOfTheMap) {
   ASSERT_TRUE(Until([&] { return h.FState == Twb_Hunter::kResting; }));
   EXPECT_EQ(h.FX, 1200);
   EXPECT_FALSE(Logged("closing"));
+}
+
+// The player puts on the wooden sword from the bag window's second page: the piece
+// waits in the weapon slot until the server's answer, then the figure wears it.
+TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
+  struct TLent {
+    uint16_t Item, Index, MapValue;
+    ItemRecord Record;
+  };
+  // The records are lent for the test and given back however it ends.
+  struct TLentRecords : std::vector<TLent> {
+    ~TLentRecords() {
+      for (auto it = rbegin(); it != rend(); ++it) {
+        ItemTable[it->Index] = it->Record;
+        ItemIndexMap[it->Item] = it->MapValue;
+      }
+    }
+  } lent;
+  const auto define = [&](uint16_t item, uint8_t kind, uint8_t slot) {
+    const auto index = static_cast<uint16_t>(300 + lent.size());
+    lent.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
+    ItemTable[index] = ItemRecord{};
+    ItemTable[index].Number = item;
+    ItemTable[index].Kind = kind;
+    ItemTable[index].EquipSlot = slot;
+    ItemIndexMap[item] = index;
+  };
+  define(10002, 12, 6);
+  define(10003, 13, 3);
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_Role1->Bag(2).Count == 3; }));
+  ASSERT_NE(wb_ItemForm, nullptr);
+  wb_ItemForm->Open();
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  grid.Tag = 1;  // the second page
+  TOzm_GridImage* cell = grid.Cells[0][0];
+  cell->Paint();
+  cell->RightMouseDown(0, 0, 0);
+  const TRoleEquipSlot& weapon = wb_Role1->FEquip[5];
+  EXPECT_EQ(weapon.Item, 10002);
+  EXPECT_EQ(weapon.State, 18);
+  EXPECT_EQ(wb_Role1->Bag(2).Count, 2);
+  EXPECT_EQ(grid.ItemLists[1][0].ItemNo, 0);  // the grid shows the bag as it is now
+  ASSERT_TRUE(Until([&] { return weapon.State == 0; }));
+  EXPECT_EQ(wb_ManManager->FOwnMan->FLook3.Item, 10002);
+  EXPECT_TRUE(Logged("item 10002 worn in slot 6"));
+  EXPECT_EQ(Names(server->Seen()).back(), "SendEquipItem");
+
+  // The window's weapon slot shows it; its right button takes it off again.
+  Twb_EquipImage* slot = wb_ItemForm->EquipSlots[4];
+  ASSERT_EQ(slot->Tag, 6);
+  slot->Paint();
+  EXPECT_EQ(slot->Picture, 10002);
+  slot->RightMouseDown(0, 0, 0);
+  EXPECT_EQ(weapon.Item, 0);
+  EXPECT_EQ(grid.ItemLists[1][0].ItemNo, 10002);
+  EXPECT_EQ(wb_Role1->Bag(2).Entries[0].State, 2);
+  ASSERT_TRUE(Until([&] { return wb_Role1->Bag(2).Entries[0].State == 0; }));
+  EXPECT_EQ(wb_ManManager->FOwnMan->FLook3.Item, 0);
+  EXPECT_TRUE(Logged("slot 6 taken off"));
 }
 
 }  // namespace

@@ -200,6 +200,10 @@ void TDevSession::Handle(const std::string& m) {
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
+    case 0x15: case 0x16: OnEquipment(m); break;
+    case 0x98:
+      if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      break;
     case 0x20: OnNameCheck(m); break;
     case 0x58: OnSecondPassword(m); break;
     case 0x74: {
@@ -698,4 +702,37 @@ void TDevSession::OnEnterWorld(const std::string& m) {
   FStage = TStage::WorldRequested;
   // A character made (or kept) enters the world like any other.
   if (a->HasCharacter()) SendWorld(*a);
+}
+
+void TDevSession::OnEquipment(const std::string& m) {
+  if (!FInWorld) return;
+  TReader r(m, 1);
+  const uint8_t slot = r.U8("the slot");
+  if (m[0] == 0x16) {
+    // The piece is off: the own character's take-off is confirmed.
+    Send(24, U32Bytes(FOwnId) + std::string(1, static_cast<char>(slot)));
+    Log("   slot " + std::to_string(slot) + " taken off");
+    return;
+  }
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t wear = r.U8("the wear");
+  // A slot outside 1..9 is refused: the piece goes back to the bag (slot 255).
+  const uint8_t answer = slot >= 1 && slot <= 9 ? slot : 255;
+  Send(23, U32Bytes(FOwnId) + std::string(1, static_cast<char>(answer)) + U16Bytes(item) + U16Bytes(value) +
+               std::string(1, static_cast<char>(wear)));
+  Log("   item " + std::to_string(item) + (answer == 255 ? " refused" : " worn in slot " + std::to_string(slot)));
+}
+
+void TDevSession::OnPouchMove(const std::string& m) {
+  if (!FInWorld) return;
+  TReader r(m, 2);
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t wear = r.U8("the wear");
+  // Put in (0E) is confirmed with 184/18, taken out (0F) with 184/19.
+  const uint8_t sub = m[1] == 0x0E ? 18 : 19;
+  Send(184, std::string(1, static_cast<char>(sub)) + U16Bytes(item) + U16Bytes(value) +
+                std::string(1, static_cast<char>(wear)));
+  Log("   pouch: item " + std::to_string(item) + (sub == 18 ? " put in" : " taken out"));
 }

@@ -86,6 +86,10 @@ class TDevSession {
   void OnNameCheck(const std::string& message);
   void OnSessionCheck(const std::string& message);
   void OnEnterWorld(const std::string& message);
+  // Equip (15) and take-off (16) requests, answered with 23 and 24.
+  void OnEquipment(const std::string& message);
+  // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
+  void OnPouchMove(const std::string& message);
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);

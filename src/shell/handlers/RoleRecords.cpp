@@ -47,16 +47,20 @@ void Twb_StageCtrl::OnEquipmentPutOn(const std::string& payload) {
     const uint16_t value = r.U16("a value");
     const uint8_t tag = r.U8("a tag");
     if (slot == 255) {
-      // The piece marked for removal goes back to the bag: the own record's equipment
-      // comes with the equipment handling.
-      if (own) NotBuilt("Twb_Role.TakeOffMarkedEquipment");
+      // The server refused the equip: the piece marked for it goes back to the bag.
+      if (own && wb_Role1) wb_Role1->TakeOffMarkedEquipment(item, value, tag);
       continue;
     }
     if (!own) {
       if (man) man->SetEquipLook(slot, item, value, tag);
       continue;
     }
-    NotBuilt("Twb_Role.ConfirmEquip");
+    if (wb_Role1) {
+      if (Twb_Role::IsSectContestItem(item))
+        wb_Role1->PutOnSectContestItem(item, value, tag, slot);
+      else
+        wb_Role1->ConfirmEquip(slot, item, value, tag);
+    }
     if (man) man->SetEquipLook(slot, item, value, tag);
     if (ShowsEquippedList(item)) NotBuilt("ShowEquippedItemList");
   }
@@ -71,10 +75,10 @@ void Twb_StageCtrl::OnEquipmentTakenOff(const std::string& payload) {
     const uint8_t b = r.U8("a slot or command");
     if (own) {
       if (b < 10) {
-        NotBuilt("Twb_Role.ConfirmUnequip");
+        if (wb_Role1) wb_Role1->ConfirmUnequip(b);
         if (man) man->ClearEquipLook(b);
-      } else {
-        NotBuilt("Twb_Role.ApplyEquipmentCommand");
+      } else if (wb_Role1) {
+        wb_Role1->ApplyServerTakeOff(b);
       }
       continue;
     }

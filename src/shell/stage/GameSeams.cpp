@@ -462,6 +462,9 @@ void InstallGameSeams() {
         wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
         wb_Role1->FItemBar = pages[static_cast<size_t>(page - 1)];
       }});
+  SetRoleItemBarPageSetter([](int page) {
+    if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
+  });
   SetWalkLink(TWalkLink{
       [](int32_t x, int32_t y) {
         if (wb_StageCtrl) wb_StageCtrl->ReportWalk(x, y);

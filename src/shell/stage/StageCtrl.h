@@ -472,6 +472,9 @@ class Twb_StageCtrl {
   void OnWugonCreation(const std::string& payload);  // 182
   void DispatchPetMessage(const std::string& payload);  // 183
   void DispatchGameMessage(const std::string& payload);  // 184
+  // 184's waist-pouch list and confirmations (17, 18, 19) and medicine-chest changes
+  // (151 to 154); the reader stands after the sub-code.
+  void OnPouchAndChest(uint8_t sub, TPayloadReader& r);
   void DispatchTrainingMessage(const std::string& payload);  // 185
   void OnBoatMessage(const std::string& payload);  // 186
   void DispatchHouseMessage(const std::string& payload);  // 187

@@ -1,0 +1,47 @@
+// The waist pouch's list and the server's confirmations of the pouch moves, and the
+// medicine chest's changes: sub-codes of the mixed game message 184.
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "net/PayloadReader.h"
+#include "platform/SysUtils.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Role.h"
+
+void Twb_StageCtrl::OnPouchAndChest(uint8_t sub, TPayloadReader& r) {
+  Twb_Role* role = wb_Role1;
+  if (!role) return;
+  int record = 0;
+  while (!r.AtEnd()) {
+    if (sub >= 151) {
+      const uint16_t item = r.U16("a chest item");
+      const uint16_t count = r.U16("a chest count");
+      if (sub <= 152)
+        role->AddChestItem(item, count);
+      else
+        role->TakeChestItem(item, count);
+      if (sub == 153) role->ChangeItemCount(item, count, 0);
+      continue;
+    }
+    const uint16_t item = r.U16("a pouch item");
+    const uint16_t value = r.U16("a pouch value");
+    const uint8_t wear = r.U8("a pouch wear");
+    switch (sub) {
+      case 17:
+        // The pouch has seven slots; a longer list is the server's fault.
+        if (record < 7)
+          role->SetPouchSlot(item, value, record, 0, wear);
+        else if (record == 7)
+          WriteLog(Format("pouch list: records past the seventh are ignored (item %d)", item));
+        ++record;
+        break;
+      case 18:
+        role->ConfirmPouchSlot(item, value, wear);
+        break;
+      default:
+        role->ConfirmBagEntryFromPouch(item, value, wear);
+        break;
+    }
+  }
+  if (sub == 151) role->FChestFlag = 1;
+}
