@@ -34,6 +34,7 @@
 #include "platform/SysUtils.h"
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
+#include "world/Car.h"
 #include "world/Child_Route.h"
 #include "world/FactionManager.h"
 #include "world/GdItemManager.h"
@@ -43,6 +44,7 @@
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
 #include "world/OrgManager.h"
+#include "world/cs_Pet.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/PartyManager.h"
@@ -254,6 +256,9 @@ void Twb_SceneCtrl::PaintOverlays() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   TDirectDrawSurface* back = GameBackBuffer();
   if (man && back && wb_Chinese) DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  TObject* hover = wb_MenuHandler ? wb_MenuHandler->Hover : nullptr;
+  if (auto* car = dynamic_cast<Twb_Car*>(hover)) car->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

@@ -468,6 +468,10 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   rider->FHorse = std::make_unique<Twb_Horse>(rider);
   rider->FHorse->FSpriteCode = 20500;
   rider->FRiding = 1;
+  // The carried horse stands, faces and steps with its rider.
+  rider->FHorse->SetMounted();
+  rider->FHorse->Tick();
+  rider->FHorse->FFrame = rider->FFrame;
   Twb_Man* creature = w->Add(4, 1260, 2135);
   creature->SetFigure(11);  // drawn as creature sprite 10598
   creature->FAction = 1;

@@ -105,6 +105,7 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
 TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Man*>(o)) return TUiMapObject::Figure;
   if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
+  if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }
 
