@@ -1,5 +1,6 @@
 // What the server says about the figures that follow characters: mercenaries and
-// hired masters (183/9, 188/62), pets going out and coming back (183/33, 183/40-42)
+// hired masters (183/9, 188/62), the pets characters have out (183/23), pets going out
+// and coming back (183/33, 183/40-42)
 // and horses (172 with a first byte other than 1). Characters not on the map are
 // skipped; a payload that ends early stops the handler at the missing field.
 #include <string>
@@ -35,6 +36,7 @@ void Twb_StageCtrl::DispatchPetMessage(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   switch (r.SubCode()) {
     case 9: return OnMercenaryInfo(r);
+    case 23: return OnPetRecord(r);
     case 33: return OnPetErrandStart(r);
     case 40: return OnPetOuting(r, 40);
     case 41: return OnPetOuting(r, 41);
@@ -53,6 +55,16 @@ void Twb_StageCtrl::OnMercenaryInfo(TPayloadReader& r) {
     if (code == 0) man->RemoveNamedCart();
     else man->SetNamedCart(code, name);
   }
+}
+
+void Twb_StageCtrl::OnPetRecord(TPayloadReader& r) {
+  const int32_t id = r.I32("the character");
+  const uint16_t species = r.U16("the species");
+  const std::string name = r.Rest().substr(0, 10);
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (species == 0) man->RemovePet();
+  else man->SetPet(species, name);
 }
 
 void Twb_StageCtrl::OnPetErrandStart(TPayloadReader& r) {
