@@ -15,6 +15,7 @@
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
+#include "world/Car.h"
 #include "world/Horse.h"
 #include "world/HunterManager.h"
 #include "world/Man.h"
@@ -23,8 +24,26 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
+#include "world/cs_Pet.h"
 
 namespace {
+
+// The followers' bubbles and the horse's label; false for other objects.
+bool DrawFollowerOverlay(TMapOverlay Step, TMapObject& Object, int32_t ViewX, int32_t ViewY) {
+  if (auto* car = dynamic_cast<Twb_Car*>(&Object)) {
+    if (Step == TMapOverlay::Faces) car->DrawBubble(ViewX, ViewY);
+    return true;
+  }
+  if (auto* pet = dynamic_cast<Tcs_Pet*>(&Object)) {
+    if (Step == TMapOverlay::Faces) pet->DrawTalk(ViewX, ViewY);
+    return true;
+  }
+  if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) {
+    if (Step == TMapOverlay::Name) horse->DrawLabel(ViewX, ViewY);
+    return true;
+  }
+  return false;
+}
 
 class TClientMapDrawOps final : public TMapDrawOps {
  public:
@@ -62,6 +81,10 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* man = dynamic_cast<Twb_Man*>(&Object)) man->Paint(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Horse) {
       if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) horse->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Car) {
+      if (auto* car = dynamic_cast<Twb_Car*>(&Object)) car->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Pet) {
+      if (auto* pet = dynamic_cast<Tcs_Pet*>(&Object)) pet->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Npc) {
       if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) npc->DrawSprite(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::GushItem) {
@@ -89,6 +112,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       }
       return;
     }
+    if (DrawFollowerOverlay(Step, Object, ViewX, ViewY)) return;
     auto* man = dynamic_cast<Twb_Man*>(&Object);
     if (!man) return;
     switch (Step) {

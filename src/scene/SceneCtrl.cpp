@@ -35,6 +35,7 @@
 #include "platform/SysUtils.h"
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
+#include "world/Car.h"
 #include "world/Child_Route.h"
 #include "world/FactionManager.h"
 #include "world/GdItemManager.h"
@@ -44,6 +45,7 @@
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
 #include "world/OrgManager.h"
+#include "world/cs_Pet.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/PartyManager.h"
@@ -262,6 +264,8 @@ void Twb_SceneCtrl::PaintOverlays() {
   TObject* hover = wb_MenuHandler ? wb_MenuHandler->Hover : nullptr;
   if (const auto* item = dynamic_cast<const Twb_GroundItem*>(hover)) item->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* relic = dynamic_cast<const Twb_Body*>(hover)) relic->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (auto* car = dynamic_cast<Twb_Car*>(hover)) car->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

@@ -216,6 +216,11 @@ class Tmainrole {
   void DrawNpcSpriteReduced(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
                             Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder,
                             int UnderMode, int Lift);
+  // The carts' draw: a full-size sprite, frame taken mod 8, a facing outside 0..7 as
+  // 4, nothing for actions other than 1..3; sprites of the 10000 series get their
+  // shadow.
+  void DrawSpriteWithShadow(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                            Twb_PlainPic& Target);
   // Replaces a figure code that stands for a creature by its sprite code.
   static void GetFigureSprite(int& Figure);
 

@@ -155,6 +155,15 @@ void Tmainrole::DrawNpcSpriteReduced(int X, int Y, TObject* Hover, uint32_t Code
               UnderMode, Lift);
 }
 
+void Tmainrole::DrawSpriteWithShadow(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
+                                     int Frame, Twb_PlainPic& Target) {
+  if (Action < 1 || Action > 3) return;
+  if (!InRange(Direction, 0, 7)) Direction = 4;
+  const bool shadow = Code >= 10000 && Code <= 19999;
+  PlaceSprite(false, X, Y, Hover, Code, Action, Direction, ((Frame % 8) + 8) % 8, Target, 0, 0, 1, shadow ? 1 : 0, 0,
+              0);
+}
+
 void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
                             int Frame, Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder,
                             int UnderMode, int Lift) {

@@ -79,6 +79,7 @@ class Twb_Man : public TMapObject {
   void RemoveFourthCart();
   // The pet, made when missing, takes kind and name.
   void SetPet(uint16_t Kind, const std::string& Name);
+  void RemovePet();
   // Riders of figures 6, 7, 8, 132, 133 and 134 get the horse's second sprite.
   void SetHorse(uint16_t Kind);
   // Frees the horse; a rider walks at the normal speed again.
@@ -93,7 +94,9 @@ class Twb_Man : public TMapObject {
     int32_t Place = 0;
   };
   TFollowerPlace GetFollowerPlace() const;
-  TFollowerPlace GetHorsePlace() const;
+  // How many of the first, named and third carts and the horse are set; the place is
+  // the last of them (the horse's).
+  TFollowerPlace CountFollowers() const;
   TFollowerPlace GetFollowerPlace7() const;
   TFollowerPlace GetFollowerPlace8() const;
   TFollowerPlace GetFollowerPlace9() const;
@@ -103,6 +106,11 @@ class Twb_Man : public TMapObject {
   // empty and 0 for other kinds.
   static std::string HorseName(int32_t Kind);
   static uint32_t HorseSprite(int32_t Kind);
+  // The followers walk with the character: sent beside its goal when it starts a walk
+  // (the horse only while not ridden), stopped when it stops, stepped each frame.
+  void SendFollowersTo(int32_t X, int32_t Y);
+  void StopFollowers();
+  void TickFollowers();
   void SetVisible(uint8_t Flag) { FVisible = Flag; }
 
   int32_t GetX() const { return FX; }
@@ -433,6 +441,9 @@ class Twb_Man : public TMapObject {
   // the own character's or the own group's.
   int32_t TargetIdAgainstOwnSide() const;
 };
+
+// Figures are drawn at three-quarter size: on the tile map, and in the house maps.
+bool FiguresDrawnReduced();
 
 // The training aura's glow pictures: two for each level 1..4, shared by all
 // characters and owned by the world objects that load them (null: not loaded).

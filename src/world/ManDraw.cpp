@@ -15,16 +15,18 @@
 #include "world/PlayerManager.h"
 #include "world/RankUnion.h"
 
+// Figures drawn at three-quarter size: the tile map, and the house maps.
+bool FiguresDrawnReduced() {
+  if ((wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0) == 0) return true;
+  const int area = wb_SceneCtrl ? wb_SceneCtrl->FMapNo / 1000 : 0;
+  return area == 21 || area == 22;
+}
+
 namespace {
 
 uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
 
-// Figures drawn at three-quarter size: the tile map, and the house maps.
-bool ReducedScene() {
-  if (SceneKind() == 0) return true;
-  const int area = wb_SceneCtrl ? wb_SceneCtrl->FMapNo / 1000 : 0;
-  return area == 21 || area == 22;
-}
+bool ReducedScene() { return FiguresDrawnReduced(); }
 
 // A phase steps once more than Interval ms have passed since its last step.
 bool Due(Twb_ManManager::TPhase& p, uint32_t Interval) {
@@ -166,24 +168,3 @@ void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
                           lifted ? 5 : 0, lifted ? FFloatHeight : 0);
 }
 
-// ---- The mount ----
-
-void Twb_Horse::Draw(int32_t ViewX, int32_t ViewY) {
-  if (FSpriteCode == 0 || !wb_MainRole || !wb_ScreenPic) return;
-  const bool ridden = FOwner && FOwner->FRiding == 1 && FOwner->FHorse.get() == this;
-  int32_t x = FX, y = FY;
-  int dir = FDir, frame = FFrame, action = FWalking ? 1 : 2;
-  if (ridden) {
-    x = FOwner->FX;
-    y = FOwner->FY;
-    dir = FOwner->FDir;
-    frame = FOwner->FFrame;
-    action = FOwner->FAction == 1 ? 1 : 2;
-  }
-  if (ReducedScene())
-    wb_MainRole->DrawNpcSpriteReduced(x - ViewX, y - ViewY, this, FSpriteCode, action, dir, frame, *wb_ScreenPic, 0,
-                                      0, 1, 1, 0, 0);
-  else
-    wb_MainRole->DrawNpcSprite(x - ViewX, y - ViewY, this, FSpriteCode, action, dir, frame, *wb_ScreenPic, 0, 0, 1, 1,
-                               0, 0);
-}

@@ -1,29 +1,18 @@
 // The followers a character owns: four cart places, the horse and the pet, and the
 // places they take in the procession behind it.
-#include <array>
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "platform/SysUtils.h"
 #include "world/Car.h"
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/cs_Pet.h"
 
 namespace {
-
-struct THorseKind {
-  const char* Name;
-  uint32_t Sprite;
-};
-constexpr std::array<THorseKind, 6> kHorseKinds = {{
-    {"汗血宝马", 101},
-    {"流云马", 102},
-    {"乌孙马", 103},
-    {"黄鬃马", 104},
-    {"飞影马", 105},
-    {"大宛马", 106},
-}};
 
 // The figures whose riders sit on the second set of horse sprites.
 bool RidesSecondSprites(uint8_t Figure) {
@@ -35,27 +24,22 @@ constexpr uint8_t kNormalSpeedLevel = 20;
 }  // namespace
 
 std::string Twb_Man::HorseName(int32_t Kind) {
-  return Kind >= 0 && Kind < static_cast<int32_t>(kHorseKinds.size()) ? kHorseKinds[static_cast<size_t>(Kind)].Name
-                                                                       : std::string();
+  const Twb_Horse::TKindRecord* r = Twb_Horse::KindRecord(Kind);
+  return r ? std::string(r->Name) : std::string();
 }
 
 uint32_t Twb_Man::HorseSprite(int32_t Kind) {
-  return Kind >= 0 && Kind < static_cast<int32_t>(kHorseKinds.size()) ? kHorseKinds[static_cast<size_t>(Kind)].Sprite
-                                                                       : 0;
-}
-
-void Twb_Horse::SetKind(int32_t Kind) {
-  FKind = Kind;
-  if (const uint32_t sprite = Twb_Man::HorseSprite(Kind)) FSpriteCode = sprite;
+  const Twb_Horse::TKindRecord* r = Twb_Horse::KindRecord(Kind);
+  return r ? r->Sprite : 0;
 }
 
 namespace {
 
-std::unique_ptr<Twb_Car> MakeCart(Twb_Man* Owner, uint16_t Kind) {
+std::unique_ptr<Twb_Car> MakeCart(Twb_Man* Owner, uint16_t Code) {
   auto cart = std::make_unique<Twb_Car>(Owner);
-  cart->SetKind(Kind);
-  cart->FX = Owner->GetX();
-  cart->FY = Owner->GetY();
+  cart->SetCode(Code);
+  cart->FX = cart->FStartX = cart->FGoalX = Owner->GetX();
+  cart->FY = cart->FStartY = cart->FGoalY = Owner->GetY();
   return cart;
 }
 
@@ -90,12 +74,14 @@ void Twb_Man::RemoveFourthCart() { FFourthCart.reset(); }
 void Twb_Man::SetPet(uint16_t Kind, const std::string& Name) {
   if (!FPet) {
     FPet = std::make_unique<Tcs_Pet>(this);
-    FPet->FX = FX;
-    FPet->FY = FY;
+    FPet->FX = FPet->FStartX = FPet->FGoalX = FX;
+    FPet->FY = FPet->FStartY = FPet->FGoalY = FY;
   }
-  FPet->FKind = Kind;
-  FPet->FName = Name;
+  FPet->SetKind(Kind);
+  FPet->FPetName = Name;
 }
+
+void Twb_Man::RemovePet() { FPet.reset(); }
 
 void Twb_Man::SetHorse(uint16_t Kind) {
   RemoveHorse();
@@ -103,8 +89,8 @@ void Twb_Man::SetHorse(uint16_t Kind) {
   FHorse->SetKind(Kind);
   // Kinds past the table keep the sprite the horse has.
   if (RidesSecondSprites(GetFigure()) && Kind <= 5) FHorse->FSpriteCode = HorseSprite(Kind) + 6;
-  FHorse->FX = FX;
-  FHorse->FY = FY;
+  FHorse->FX = FHorse->FStartX = FHorse->FGoalX = FX;
+  FHorse->FY = FHorse->FStartY = FHorse->FGoalY = FY;
 }
 
 void Twb_Man::RemoveHorse() {
@@ -124,7 +110,7 @@ void Twb_Man::MountHorse() {
   FLegStartY = FY;
   FLegStartTime = wb_NowTime;
   FRiding = 1;
-  FHorse->Mount(true);
+  FHorse->SetMounted();
 }
 
 void Twb_Man::DismountHorse() {
@@ -134,10 +120,7 @@ void Twb_Man::DismountHorse() {
   FLegStartTime = wb_NowTime;
   RebaseWalkTiming();
   SetSpeedLevel(kNormalSpeedLevel);
-  if (FHorse) {
-    FHorse->Mount(false);
-    FHorse->Stop();
-  }
+  if (FHorse) FHorse->StopAt();
 }
 
 // ---- Places in the procession ----
@@ -146,7 +129,7 @@ Twb_Man::TFollowerPlace Twb_Man::GetFollowerPlace() const {
   return {(FCart ? 1 : 0) + (FNamedCart ? 1 : 0) + (FHorse ? 1 : 0) + (FThirdCart ? 1 : 0), 0};
 }
 
-Twb_Man::TFollowerPlace Twb_Man::GetHorsePlace() const {
+Twb_Man::TFollowerPlace Twb_Man::CountFollowers() const {
   TFollowerPlace p = GetFollowerPlace();
   p.Place = p.Count - 1;
   return p;
@@ -178,4 +161,35 @@ Twb_Man::TFollowerPlace Twb_Man::PlaceOfClass(int32_t Class) const {
     case 9: return GetFollowerPlace9();
     default: return GetFollowerPlace();
   }
+}
+
+// ---- Followers walking with their owner ----
+
+void Twb_Man::SendFollowersTo(int32_t X, int32_t Y) {
+  for (Twb_Car* car : {FCart.get(), FNamedCart.get(), FThirdCart.get(), FFourthCart.get()})
+    if (car) car->MoveTo(X, Y);
+  if (FPet && FPet->FKind > 0) FPet->FollowOwner(X, Y);
+  if (FHorse && !FRiding) FHorse->FollowTo(X, Y);
+}
+
+void Twb_Man::StopFollowers() {
+  for (Twb_Car* car : {FCart.get(), FNamedCart.get(), FThirdCart.get(), FFourthCart.get()})
+    if (car) car->StopAt();
+  if (FPet) FPet->Stop();
+  if (FHorse && !FRiding) FHorse->StopAt();
+}
+
+void Twb_Man::TickFollowers() {
+  // Each in a guard of its own, so that one faulty follower does not stop the others.
+  const auto guarded = [](const char* what, auto&& step) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      WriteErrorLog(Format("Twb_Man.TickFollowers(%s): %s", what, e.what()));
+    }
+  };
+  for (Twb_Car* car : {FCart.get(), FNamedCart.get(), FThirdCart.get(), FFourthCart.get()})
+    if (car) guarded("Twb_Car.Tick", [car] { car->Tick(); });
+  if (FPet && FPet->FKind > 0) guarded("Tcs_Pet.Tick", [this] { FPet->Tick(); });
+  if (FHorse) guarded("Twb_Horse.Tick", [this] { FHorse->Tick(); });
 }

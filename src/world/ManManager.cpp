@@ -7,11 +7,13 @@
 #include "scene/SceneCtrl.h"
 #include "text/ChineseOrder.h"
 #include "world/FactionManager.h"
+#include "world/Car.h"
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManProcs.h"
 #include "world/OrgManager.h"
 #include "world/PlayerManager.h"
+#include "world/cs_Pet.h"
 
 namespace {
 
@@ -205,5 +207,8 @@ void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
       if (m->FRiding == 1) wb_MapCtrl->AddDrawOrder(horse, 0, m->FX - 1, m->FY);
       else wb_MapCtrl->AddDrawOrder(horse, 0, horse->FX, horse->FY);
     }
+    for (Twb_Car* car : {m->FCart.get(), m->FNamedCart.get(), m->FThirdCart.get(), m->FFourthCart.get()})
+      if (car) wb_MapCtrl->AddDrawOrder(car, 0, car->FX, car->FY);
+    if (Tcs_Pet* pet = m->FPet.get(); pet && pet->FKind > 0) wb_MapCtrl->AddDrawOrder(pet, 0, pet->FX, pet->FY);
   }
 }

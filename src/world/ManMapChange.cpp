@@ -1,6 +1,5 @@
 // The own character across a map change: everything of the old map leaves the table,
 // and the own character comes back on the new one with what it carries along.
-#include "scene/SceneNotBuilt.h"
 #include "world/Car.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -17,8 +16,8 @@ void Twb_ManManager::SaveOwnAndClear() {
     TCarriedOwn& c = FCarriedOwn;
     c.Speed = own->FSpeed;
     c.TrainLevel = own->FTrainLevel;
-    c.CartKind = own->FCart ? own->FCart->FKind : 0;
-    c.NamedCartKind = own->FNamedCart ? own->FNamedCart->FKind : 0;
+    c.CartKind = own->FCart ? own->FCart->FCode : 0;
+    c.NamedCartKind = own->FNamedCart ? own->FNamedCart->FCode : 0;
     c.PetKind = own->FPet ? own->FPet->FKind : 0;
     c.KongFuShown = own->FKongFuShown;
     c.KongFuDX = own->FKongFuDX;
@@ -63,7 +62,8 @@ void Twb_ManManager::PlaceOwnMan(uint16_t X, uint16_t Y) {
   if (c.Speed != 0) own->FSpeed = c.Speed;
   if (c.TrainLevel != 0) own->FTrainLevel = c.TrainLevel;
   if (c.CartKind != 0) own->SetCart(static_cast<uint16_t>(c.CartKind));
-  if (c.NamedCartKind != 0) SceneNotBuilt("the following mercenary's cart");
+  if (c.NamedCartKind != 0 && role->GetMercenaryKind() != 0)
+    own->SetNamedCart(static_cast<uint16_t>(role->GetMercenaryKind()), role->GetMercenaryName());
   if (c.PetKind > 0) own->SetPet(static_cast<uint16_t>(c.PetKind), std::string());
   for (size_t i = 0; i < role->FEquip.size(); ++i) {
     const TRoleEquipSlot& e = role->FEquip[i];

@@ -75,7 +75,10 @@ void Twb_Man::StartWalkLeg(int32_t FromX, int32_t FromY, int32_t X, int32_t Y) {
   FDir = DirectionTo(FromX, FromY, X, Y);
 }
 
-void Twb_Man::WalkTo(int32_t X, int32_t Y) { StartWalkLeg(FX, FY, X, Y); }
+void Twb_Man::WalkTo(int32_t X, int32_t Y) {
+  StartWalkLeg(FX, FY, X, Y);
+  SendFollowersTo(X, Y);
+}
 
 void Twb_Man::WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy) {
   // The sums are halved as unsigned numbers, as the server's coordinates are.
@@ -127,6 +130,7 @@ void Twb_Man::StopMoving() {
   FGoalY = FLegStartY = FY;
   FLegStartTime = wb_NowTime;
   Stand();
+  StopFollowers();
   if (!IsOwn(this)) return;
   // The point stays where it is until the views can move it off a blocked cell.
   if (wb_ManManager) wb_ManManager->FLegIndex = -1;
@@ -277,6 +281,7 @@ void Twb_Man::Tick() {
     TickEmbrace(e);
   }
   EndSpeech(*this);
+  TickFollowers();
   if (own) CheckTrainingExpiry();
 }
 

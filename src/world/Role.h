@@ -96,6 +96,20 @@ struct TRoleChestSlot {
   uint16_t Count = 0;
 };
 
+// A hired mercenary (one of four; the one that is out follows the character).
+struct TRoleMercenaryRecord {
+  std::string Name;  // at most 10 bytes
+  int32_t Kind = 0;
+  int32_t Spare = 0;
+  uint16_t Level = 0;
+  uint16_t Spare2 = 0, Spare3 = 0;
+  int32_t Exp = 0;
+  int32_t Qi = 0;
+  int32_t MaxQi = 0;
+  uint8_t Mode = 0;  // the action mode 0..7
+  uint8_t InUse = 0;
+};
+
 // A companion pet record; the record in use holds a species 52001..52019.
 struct TRolePetRecord {
   std::string Name;  // at most 10 bytes
@@ -625,6 +639,35 @@ class Twb_Role {
   uint8_t FMoneyLock = 0;
   // The item number of the tool in the hand (0: none).
   uint16_t FHeldTool = 0;
+
+  // ---- The mercenary and the pet that are out (RolePets.cpp) ----
+  // Getters read the record that is out (0 or empty when none is); setters write it
+  // and do nothing when none is out. The pet setters mirror the value into the own
+  // figure's pet.
+  std::array<TRoleMercenaryRecord, 4> FMercenaries{};
+  uint8_t FMercenaryOut = 0;  // 1..4, 0 none
+  // The attack value shown on the own horse's label.
+  uint8_t FAttackByte = 0;
+  int32_t GetMercenaryKind() const;
+  std::string GetMercenaryName() const;
+  uint16_t GetMercenaryLevel() const;
+  int32_t GetMercenaryExp() const;
+  int32_t GetMercenaryQi() const;
+  int32_t GetMercenaryMaxQi() const;
+  uint8_t GetMercenaryMode() const;
+  int32_t GetPetKind() const;
+  std::string GetPetName() const;
+  uint8_t GetPetTameness() const;
+  uint8_t GetPetSatiety() const;
+  uint8_t GetPetFatigue() const;
+  uint8_t GetPetMood() const;
+  uint8_t GetPetEmotion() const;
+  uint8_t GetPetSick() const;
+  void SetPetTameness(uint8_t Value);
+  void SetPetSatiety(uint8_t Value);
+  void SetPetFatigue(uint8_t Value);
+  void SetPetMood(uint8_t Value);
+  void SetPetEmotion(uint8_t Value);
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }
 

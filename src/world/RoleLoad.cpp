@@ -228,8 +228,9 @@ void Twb_Role::SyncOwnFigure(bool Followers) {
   SyncStatusDisplay();
   if (!Followers) return;
   if (const uint16_t cargo = GetEscortCargo(); cargo != 0) own->SetCart(cargo);
-  if (GetMercenaryToken() != 0) SceneNotBuilt("the following mercenary's cart");
+  if (GetMercenaryToken() != 0 && GetMercenaryKind() != 0)
+    own->SetNamedCart(static_cast<uint16_t>(GetMercenaryKind()), GetMercenaryName());
   // The pet follows only when a pet item is carried: without one, an unset pet kind of
   // 0 would equal the carried 0 and give every character a pet of species 0.
-  if (GetCarriedPet() != 0) SceneNotBuilt("the pet out beside the figure");
+  if (const uint16_t pet = GetCarriedPet(); pet != 0 && pet == GetPetKind()) own->SetPet(pet, std::string());
 }

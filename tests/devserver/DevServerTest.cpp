@@ -558,3 +558,29 @@ TEST_F(TDevServerTest, EquipmentAndPouchMovesAreConfirmed) {
   EXPECT_TRUE(Logged("item 10002 worn in slot 6"));
   EXPECT_TRUE(Logged("slot 6 taken off"));
 }
+
+// After the world: the walker's escort cart and mercenary, the own horse and pet; the
+// horse command is answered with the mount and the dismount.
+TEST_F(TDevServerTest, TheWorldBringsTheFollowersAndTheHorseIsMounted) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  const TServerMessage cart = AnswerWith(client, 134);
+  EXPECT_EQ(cart.Payload, std::string("\x21\x4E\0\0\xBD\xB7", 6));
+  const TServerMessage mercenary = AnswerWith(client, 183);
+  ASSERT_EQ(mercenary.Payload.size(), 1 + 16u);
+  EXPECT_EQ(mercenary.Payload.substr(0, 7), std::string("\x09\x21\x4E\0\0\xF9\xA7", 7));
+  EXPECT_EQ(mercenary.Payload.substr(7, 4), std::string("阿福"));
+  const TServerMessage horse = AnswerWith(client, 172);
+  ASSERT_EQ(horse.Payload.size(), 1 + 22u);
+  EXPECT_EQ(horse.Payload.substr(0, 4), std::string("\x09\x00\x01\x04", 4));
+  EXPECT_EQ(horse.Payload.substr(4, 4), std::string("赤兔"));
+  const TServerMessage pet = AnswerWith(client, 183);
+  EXPECT_EQ(pet.Payload, std::string("\x17\x11\x27\0\0\x21\xCB", 7) + "小白");
+  Request(client, [](Twb_MsgSender& s) { s.SendHorseCommand(1); });
+  EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x03\x11\x27\0\0\x01", 6));
+  Request(client, [](Twb_MsgSender& s) { s.SendHorseCommand(2); });
+  EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x03\x11\x27\0\0\x02", 6));
+  EXPECT_TRUE(Logged("the horse is left"));
+}
+

@@ -34,7 +34,10 @@
 #include "shell/stage/DataFileSums.h"
 #include "ui/MessageForm.h"
 #include "scene/SceneCtrl.h"
+#include "world/Car.h"
+#include "world/Horse.h"
 #include "world/Man.h"
+#include "world/cs_Pet.h"
 #include "world/ManManager.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
@@ -394,6 +397,48 @@ TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
   ASSERT_TRUE(Until([&] { return wb_Role1->Bag(2).Entries[0].State == 0; }));
   EXPECT_EQ(wb_ManManager->FOwnMan->FLook3.Item, 0);
   EXPECT_TRUE(Logged("slot 6 taken off"));
+}
+
+TEST_F(DevServerLogin, FollowersArriveAndWalkWithTheirOwners) {
+  std::vector<std::string> errors;
+  const TScenario scenario = ReadScenario(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\nhorse = 0\nhorse_name = 赤兔\n"
+           u8"pet = 52001\npet_name = 小白\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1100\ny = 900\nescort = 47037\nmercenary = 43001\n"
+           u8"mercenary_name = 阿福\n"),
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                        [] { return static_cast<uint64_t>(wb_NowTime); });
+  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
+  ASSERT_TRUE(Until([&] { return man(20001) && man(20001)->FNamedCart && man(10001) && man(10001)->FPet; }));
+  Twb_Man& walker = *man(20001);
+  ASSERT_NE(walker.FCart, nullptr);
+  EXPECT_EQ(walker.FCart->GetName(), "到大理的镖车");
+  EXPECT_EQ(walker.FNamedCart->GetName(), "阿福");
+  Twb_Man& own = *man(10001);
+  ASSERT_NE(own.FHorse, nullptr);
+  EXPECT_EQ(own.FHorse->GetName(), "赤兔");
+  EXPECT_EQ(own.FPet->FPetName, "小白");
+  // The walker walks each second; his followers go after him (with the walls of the
+  // unloaded map out of the way: a walker stopped by a wall stops them too).
+  struct TWallsOff {
+    TWallsOff() { wb_GMFlag = 1; }
+    ~TWallsOff() { wb_GMFlag = 0; }
+  } wallsOff;
+  const int32_t cartX = walker.FCart->FX;
+  ASSERT_TRUE(Until([&] { return walker.FCart->FX != cartX; }));
+  // A click on the own horse calls it; standing on the own figure it asks to be
+  // mounted, and the server's answer puts the rider on it.
+  own.FHorse->FX = own.GetX() - 30;
+  own.FHorse->Ride();
+  ASSERT_TRUE(Until([&] { return own.FRiding == 1; }));
+  EXPECT_EQ(own.FHorse->FState, 3);
+  EXPECT_TRUE(Logged("the horse is mounted"));
 }
 
 }  // namespace

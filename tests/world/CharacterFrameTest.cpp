@@ -17,7 +17,10 @@
 #include "scene/MapCtrl.h"
 #include "scene/MapDrawOps.h"
 #include "scene/SceneCtrl.h"
+#include "platform/Random.h"
+#include "world/Car.h"
 #include "world/Horse.h"
+#include "world/cs_Pet.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
@@ -468,6 +471,10 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   rider->FHorse = std::make_unique<Twb_Horse>(rider);
   rider->FHorse->FSpriteCode = 20500;
   rider->FRiding = 1;
+  // The carried horse stands, faces and steps with its rider.
+  rider->FHorse->SetMounted();
+  rider->FHorse->Tick();
+  rider->FHorse->FFrame = rider->FFrame;
   Twb_Man* creature = w->Add(4, 1260, 2135);
   creature->SetFigure(11);  // drawn as creature sprite 10598
   creature->FAction = 1;
@@ -476,3 +483,34 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   DrawFrame(1000, 2000);
   EXPECT_EQ(Crc(), 0xf8b63417u) << std::hex << "screenshot checksum 0x" << Crc();
 }
+
+namespace {
+
+TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
+  w->FScene->FSceneKind = 0;
+  GlobalRandom().SetSeed(7);
+  wb_NowTime = 500'000;
+  Twb_Man* own = w->Add(1, 1040, 2120);
+  w->FMans->FOwnMan = own;
+  own->SetFigure(1);
+  own->SetHorse(0);
+  own->SetPet(52001, "小白");
+  Twb_Man* walker = w->Add(2, 1190, 2110);
+  walker->SetFigure(128);
+  walker->SetCart(47037);
+  walker->SetNamedCart(43001, "阿福");
+  // Both walk a few steps to the right; the followers take their places behind them.
+  own->WalkTo(1120, 2120);
+  walker->WalkTo(1260, 2110);
+  for (int i = 0; i < 12; ++i) {
+    wb_NowTime += 50;
+    own->Tick();
+    walker->Tick();
+  }
+  EXPECT_NE(own->FHorse->FX, 1040) << "the horse follows";
+  EXPECT_NE(walker->FCart->FX, 1190) << "the cart follows";
+  DrawFrame(1000, 2000);
+  EXPECT_EQ(Crc(), 0x4dfb23eeu) << std::hex << "screenshot checksum 0x" << Crc();
+}
+
+}  // namespace

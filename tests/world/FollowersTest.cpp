@@ -22,8 +22,8 @@ TEST_F(FollowersTest, PlacesInTheProcession) {
   EXPECT_EQ(m->GetFollowerPlace7().Place, 1);
   EXPECT_EQ(m->GetFollowerPlace().Place, 0);
   m->SetHorse(1);
-  EXPECT_EQ(m->GetHorsePlace().Count, 3);
-  EXPECT_EQ(m->GetHorsePlace().Place, 2);
+  EXPECT_EQ(m->CountFollowers().Count, 3);
+  EXPECT_EQ(m->CountFollowers().Place, 2);
   // Place 9: three less one for each missing first, named and third cart.
   EXPECT_EQ(m->GetFollowerPlace9().Place, 2);
   m->SetFourthCart(4);
@@ -43,17 +43,17 @@ TEST_F(FollowersTest, PlacesInTheProcession) {
 TEST_F(FollowersTest, TheHorseSpriteByKindAndFigure) {
   Twb_Man* m = Add(5, 300, 400);
   m->SetHorse(2);
-  EXPECT_EQ(m->FHorse->FSpriteCode, 103u);
+  EXPECT_EQ(m->FHorse->FSpriteCode, 20583u);
   EXPECT_EQ(m->FHorse->FX, 300);
   EXPECT_EQ(Twb_Man::HorseName(0), "汗血宝马");
   EXPECT_EQ(Twb_Man::HorseName(6), "");
   m->SetFigure(133);
   m->SetHorse(5);
-  EXPECT_EQ(m->FHorse->FSpriteCode, 112u);
-  // A kind past the table keeps the horse's own sprite instead of failing.
+  EXPECT_EQ(m->FHorse->FSpriteCode, 20592u);
+  // A kind past the table is refused: the horse exists but keeps its new state.
   m->SetHorse(9);
   ASSERT_NE(m->FHorse, nullptr);
-  EXPECT_EQ(m->FHorse->FKind, 9);
+  EXPECT_EQ(m->FHorse->FKind, 0);
   EXPECT_EQ(m->FHorse->FSpriteCode, 0u);
 }
 
@@ -65,7 +65,7 @@ TEST_F(FollowersTest, ARiderLosingItsHorseWalksAtTheNormalSpeed) {
   m->SetHorse(0);
   m->MountHorse();
   EXPECT_EQ(m->FRiding, 1);
-  EXPECT_EQ(m->FHorse->FRidden, 1);
+  EXPECT_EQ(m->FHorse->FState, 3);
   m->RemoveHorse();
   EXPECT_EQ(m->FHorse, nullptr);
   EXPECT_EQ(m->FRiding, 0);
@@ -76,7 +76,7 @@ TEST_F(FollowersTest, ARiderLosingItsHorseWalksAtTheNormalSpeed) {
   m->DismountHorse();
   EXPECT_EQ(m->FRiding, 0);
   EXPECT_EQ(m->GetSpeed(), 260);
-  EXPECT_EQ(m->FHorse->FRidden, 0);
+  EXPECT_EQ(m->FHorse->FState, 0);
 }
 
 }  // namespace

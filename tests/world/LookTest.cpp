@@ -118,14 +118,14 @@ TEST_F(LookTest, FollowersAreSetOnlyForTheirKindsAndTheTrainingAuraOnlyForOthers
   TPayloadReader r2(record, 12);
   own->LoadShortLook(r2);
   ASSERT_NE(own->FCart, nullptr);
-  EXPECT_EQ(own->FCart->FKind, 2);
+  EXPECT_EQ(own->FCart->FCode, 2);
   EXPECT_EQ(own->FCart->FOwner, own);
   ASSERT_NE(own->FNamedCart, nullptr);
-  EXPECT_EQ(own->FNamedCart->FKind, 3);
+  EXPECT_EQ(own->FNamedCart->FCode, 3);
   EXPECT_EQ(own->FNamedCart->FName, "Cart");
   ASSERT_NE(own->FPet, nullptr);
-  EXPECT_EQ(own->FPet->FKind, 1);
-  EXPECT_EQ(own->FPet->FName, "Pet");
+  EXPECT_EQ(own->FPet->FKind, 1u);
+  EXPECT_EQ(own->FPet->FPetName, "Pet");
   // The own record's look leaves the training aura alone.
   EXPECT_EQ(own->FTrainLevel, 2);
   // A cart kind of 0 keeps the cart; a new kind replaces it.
@@ -139,7 +139,7 @@ TEST_F(LookTest, FollowersAreSetOnlyForTheirKindsAndTheTrainingAuraOnlyForOthers
   const std::string change = WriteShortLook(s);
   TPayloadReader r4(change, 12);
   own->LoadShortLook(r4);
-  EXPECT_EQ(own->FCart->FKind, 9);
+  EXPECT_EQ(own->FCart->FCode, 9);
 }
 
 TEST_F(LookTest, TheShortRecordKeepsNameAndFiguresAndClearsTheSpecialMove) {

@@ -221,6 +221,13 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0B: OnUseItem(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
+    case 0x9F:
+      // The horse command: 1 mounts, 2 gets off; the server agrees.
+      if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
+        Send(172, std::string(1, 3) + U32Bytes(FOwnId) + std::string(1, m[2]));
+        Log(std::string("   the horse is ") + (m[2] == 1 ? "mounted" : "left"));
+      }
+      break;
     case 0x06: {
       TReader r(m, 1);
       r.U16("the start x");
@@ -423,6 +430,30 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEffects();
   SendGround(spec.Map);
   SendLists(a);
+  SendFollowers(a);
+}
+
+void TDevSession::SendFollowers(const TScenarioAccount& a) {
+  for (const TScenarioWalker& w : FScenario.Walkers) {
+    if (w.Escort != 0) Send(134, U32Bytes(w.Id) + U16Bytes(w.Escort));
+    if (w.Mercenary != 0) {
+      std::string name = w.MercenaryName;
+      name.resize(10, '\0');
+      Send(183, std::string(1, 9) + U32Bytes(w.Id) + U16Bytes(w.Mercenary) + name);
+    }
+  }
+  if (a.Horse >= 0) {
+    // The horse record: kind + 1, the name field, the third value, a spare value, the
+    // stamina and its maximum (the kind's full stamina), the rest value.
+    static constexpr uint16_t kStamina[6] = {1400, 800, 1000, 1200, 1400, 1600};
+    std::string name = std::string(1, static_cast<char>(a.HorseName.size())) + a.HorseName;
+    name.resize(11, '\0');
+    const uint16_t stamina = kStamina[a.Horse];
+    Send(172, std::string(1, 9) + std::string(1, 0) + std::string(1, static_cast<char>(a.Horse + 1)) + name +
+                  U16Bytes(0) + U16Bytes(0) + U16Bytes(stamina) + U16Bytes(stamina) + std::string(1, 0));
+  }
+  if (a.Pet != 0) Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
+  Log("   followers sent");
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {

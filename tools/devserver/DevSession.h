@@ -124,6 +124,8 @@ class TDevSession {
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
+  // The walkers' escort followers and mercenaries, the own horse and pet.
+  void SendFollowers(const TScenarioAccount& a);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

@@ -228,6 +228,14 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "figure") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) a.Figure = static_cast<uint8_t>(n);
+      } else if (key == "horse") {
+        ok = ParseNumber(value, 0, 5, n);
+        if (ok) a.Horse = static_cast<int>(n);
+      } else if (key == "horse_name" || key == "pet_name") {
+        ok = ToGbk(value, 10, key == "horse_name" ? a.HorseName : a.PetName);
+      } else if (key == "pet") {
+        ok = ParseNumber(value, 52001, 52019, n);
+        if (ok) a.Pet = static_cast<uint16_t>(n);
       } else {
         ok = false;
       }
@@ -263,6 +271,11 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) (key == "cart" ? w.Cart : key == "pet" ? w.Pet : w.NamedCart) = static_cast<uint16_t>(n);
       } else if (key == "cart_name" || key == "pet_name") {
         ok = ToGbk(value, 10, key == "cart_name" ? w.CartName : w.PetName);
+      } else if (key == "escort" || key == "mercenary") {
+        ok = ParseNumber(value, 1, 65535, n);
+        if (ok) (key == "escort" ? w.Escort : w.Mercenary) = static_cast<uint16_t>(n);
+      } else if (key == "mercenary_name") {
+        ok = ToGbk(value, 10, w.MercenaryName);
       } else if (key == "training") {
         ok = ParseNumber(value, 1, 5, n);
         if (ok) w.Training = static_cast<uint8_t>(n);

@@ -13,7 +13,9 @@
 //   [account NAME]  password, character, id, attributes = 7 numbers, text,
 //              lists = codes among 115, 121, 144 (list messages sent after the world,
 //              filled with the walkers' names), figure = the character's figure code
-//              (1 when absent)
+//              (1 when absent), horse = KIND (0..5) with horse_name (172/9 after the
+//              world; 9F 02 01 and 02 are answered with the mount and the dismount),
+//              pet = SPECIES (52001..52019) with pet_name (183/23)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -25,6 +27,8 @@
 //              invites the player into his party that long after the world is entered);
 //              and his look and doings: cart = KIND, named_cart = KIND, cart_name,
 //              pet = KIND, pet_name, training = KIND (1..5, the training aura),
+//              escort = CODE (an escort follower by 134 after the world), mercenary =
+//              CODE with mercenary_name (183/9 after the world),
 //              morality, life_skill (1..110), emote = N (0..27) with emote_at = ID or
 //              "player" (whom the emote is made at; none when absent)
 //              sect = ID, org = ID (the sect and organisation his records and look name)
@@ -65,6 +69,10 @@ struct TScenarioAccount {
   uint32_t Id = 0;
   std::vector<uint8_t> Lists;  // list message codes sent once the world is loaded
   uint8_t Figure = 1;     // the body figure code (bit 7 female)
+  int Horse = -1;         // the horse kind 0..5 given after the world; -1 none
+  std::string HorseName;  // GBK, at most 10 bytes
+  uint16_t Pet = 0;       // the pet species out beside the character; 0 none
+  std::string PetName;    // GBK, at most 10 bytes
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };
@@ -87,6 +95,9 @@ struct TScenarioWalker {
   uint32_t EmoteAt = 0;       // 0: no one
   bool EmoteAtPlayer = false;
   uint8_t Figure = 1;
+  uint16_t Escort = 0;       // the escort follower sent after the world (134); 0 none
+  uint16_t Mercenary = 0;    // the mercenary sent after the world (183/9); 0 none
+  std::string MercenaryName;  // GBK, at most 10 bytes
   uint16_t Sect = 0, Org = 0;  // 0: none
 };
 

@@ -49,6 +49,7 @@ void Twb_StageCtrl::DispatchEstateMessage(const std::string& payload) {
       ApplyServerWeather(kind, strength);
       return;
     }
+    case 62: return OnMasterLeft(r);
     default:
       NotBuilt("DispatchEstateMessage");
       return;

@@ -111,6 +111,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
   if (dynamic_cast<const Twb_GroundItem*>(o)) return TUiMapObject::GroundItem;
   if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
+  if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }
 

@@ -13,6 +13,9 @@ struct TWalkGoal {
   int32_t X = 0, Y = 0;
 };
 
+// The input kind of a cart, pet or horse; None for other objects.
+TUiMapObject FollowerObjectKind(const TObject* o);
+
 class TClientUiInput : public IUiGame {
  public:
   TUiInputState InputState() const override;
@@ -31,6 +34,12 @@ class TClientUiInput : public IUiGame {
   void BeginCarry(TObject* o) override;
   void EndHeldDrag(TObject* o, int x, int y) override;
   void PressFigure(TObject* o) override;
+  // Followers (FollowerInput.cpp): a press makes a cart or pet talk and calls the own
+  // horse; a right press names the own horse; a double click opens the mercenary
+  // window.
+  void ClickMapObject(TObject* o) override;
+  void RightClickMapObject(TObject* o) override;
+  void MapObjectDblClick(TObject* o) override;
   // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it
   // from here) and written to the log.
   void Walk(TUiWalk how, int x, int y) override;

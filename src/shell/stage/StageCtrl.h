@@ -501,6 +501,15 @@ class Twb_StageCtrl {
   void OnRoleEffectChange(int32_t Effect, bool Ended);
   // Code 50's sub-codes 3 to 11: the sect-skill notes of a battle.
   void OnSectSkillNotice(const std::string& payload);
+  // The followers' sub-messages (FollowerMessages.cpp): mercenaries shown following
+  // (183/9), a character's pet (183/23), the own pet's errand start (183/33), pets
+  // going out and coming back (183/40, 183/41, 183/42) and hired masters (188/62).
+  void OnMercenaryInfo(TPayloadReader& r);
+  void OnPetRecord(TPayloadReader& r);
+  void OnPetErrandStart(TPayloadReader& r);
+  void OnPetOuting(TPayloadReader& r, uint8_t Sub);
+  void OnPetOutingResult(TPayloadReader& r);
+  void OnMasterLeft(TPayloadReader& r);
   uint8_t FMoveHalved = 0;
   uint8_t FMapEntered = 0;  // set by the first map change
   uint8_t FSavedMove = 0;

@@ -1,0 +1,187 @@
+// What the server says about the figures that follow characters: mercenaries and
+// hired masters (183/9, 188/62), the pets characters have out (183/23), pets going out
+// and coming back (183/33, 183/40-42)
+// and horses (172 with a first byte other than 1). Characters not on the map are
+// skipped; a payload that ends early stops the handler at the missing field.
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
+#include "net/PayloadReader.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Horse.h"
+#include "world/Role.h"
+#include "world/cs_Pet.h"
+
+using handlers::ManOnMap;
+using handlers::Notice;
+
+namespace {
+
+bool IsOwn(const Twb_Man* man) { return man && wb_ManManager && wb_ManManager->FOwnMan == man; }
+
+Tcs_Pet* OwnPet() {
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? own->FPet.get() : nullptr;
+}
+
+// A name in a fixed field: up to the first zero byte.
+std::string FixedName(const std::string& Field) { return Field.substr(0, Field.find('\0')); }
+
+}  // namespace
+
+void Twb_StageCtrl::DispatchPetMessage(const std::string& payload) {
+  if (payload.empty()) return;
+  TPayloadReader r(payload, FDispatchCode);
+  switch (r.SubCode()) {
+    case 9: return OnMercenaryInfo(r);
+    case 23: return OnPetRecord(r);
+    case 33: return OnPetErrandStart(r);
+    case 40: return OnPetOuting(r, 40);
+    case 41: return OnPetOuting(r, 41);
+    case 42: return OnPetOutingResult(r);
+    default: NotBuilt("DispatchPetMessage"); return;
+  }
+}
+
+void Twb_StageCtrl::OnMercenaryInfo(TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const int32_t id = r.I32("the character");
+    const uint16_t code = r.U16("the mercenary kind");
+    const std::string name = FixedName(r.Bytes(10, "the mercenary name"));
+    Twb_Man* man = ManOnMap(id);
+    if (!man) continue;
+    if (code == 0) man->RemoveNamedCart();
+    else man->SetNamedCart(code, name);
+  }
+}
+
+void Twb_StageCtrl::OnPetRecord(TPayloadReader& r) {
+  const int32_t id = r.I32("the character");
+  const uint16_t species = r.U16("the species");
+  const std::string name = r.Rest().substr(0, 10);
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (species == 0) man->RemovePet();
+  else man->SetPet(species, name);
+}
+
+void Twb_StageCtrl::OnPetErrandStart(TPayloadReader& r) {
+  r.U32("the errand value");
+  const uint8_t kind = r.U8("the errand kind");
+  wb_PetErrandStart = wb_NowTime;
+  Tcs_Pet* pet = OwnPet();
+  if (kind == 99) {
+    if (pet) pet->FOuting = 1;
+    Notice("你的宠物正在游玩");
+  } else if (kind >= 100) {
+    if (pet) pet->FTraining = 1;
+    Notice("你的宠物正在修行");
+  }
+}
+
+void Twb_StageCtrl::OnPetOuting(TPayloadReader& r, uint8_t Sub) {
+  const int32_t id = r.I32("the character");
+  const uint16_t value = r.U16("the pet value");
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (value == 0) {
+    man->RemovePet();
+    return;
+  }
+  Tcs_Pet* pet = man->FPet.get();
+  if (!pet) return;
+  if (Sub == 40) {
+    pet->FOuting = 1;
+    if (IsOwn(man)) Notice("Q宝出去游玩了.......");
+  } else {
+    pet->FOuting = 0;
+    pet->FReturning = 1;
+  }
+}
+
+void Twb_StageCtrl::OnPetOutingResult(TPayloadReader& r) {
+  const int32_t id = r.I32("the character");
+  const uint8_t phase = r.U8("the phase");
+  Twb_Man* man = ManOnMap(id);
+  if (!man || !man->FPet || phase != 1) return;
+  man->FPet->FOuting = 1;
+  man->FPet->FGone = 1;
+}
+
+void Twb_StageCtrl::OnMasterLeft(TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const int32_t id = r.I32("the character");
+    const uint32_t code = r.U32("the follower kind");
+    if (code > 65535) {
+      WriteErrorLog("OnMasterLeft: follower kind " + std::to_string(code) + " out of range");
+      return;
+    }
+    Twb_Man* man = ManOnMap(id);
+    if (!man) continue;
+    if (code == 0) {
+      if (IsOwn(man)) Notice("高手已离开, 从此要自食其力练功了");
+      man->RemoveThirdCart();
+      man->RemoveFourthCart();
+    } else if (code >= 59000 && code <= 59999) {
+      man->SetFourthCart(static_cast<uint16_t>(code));
+    } else {
+      man->SetThirdCart(static_cast<uint16_t>(code));
+    }
+  }
+}
+
+void Twb_StageCtrl::OnGmPlayerInfo(const std::string& payload) {
+  if (payload.empty()) return;
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t sub = r.SubCode();
+  switch (sub) {
+    case 3: {
+      Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
+      const uint8_t state = r.U8("the riding state");
+      if (!man) return;
+      if (state == 1) man->MountHorse();
+      else if (state == 2) man->DismountHorse();
+      return;
+    }
+    case 6: {
+      Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
+      const uint8_t kind = r.U8("the horse kind");
+      const std::string name = r.Rest();
+      if (!man) return;
+      if (kind == 0) return man->RemoveHorse();
+      man->SetHorse(static_cast<uint16_t>(kind - 1));
+      if (man->FHorse) man->FHorse->SetName(name.substr(0, 10));
+      return;
+    }
+    case 9: {
+      TPayloadReader rec = r.Sub(22, "the horse record");
+      rec.U8("the first byte");
+      const uint8_t kind = rec.U8("the horse kind");
+      const std::string name = rec.ShortText(10, "the horse name");
+      const uint16_t third = rec.U16("the third value");
+      rec.U16("the spare value");
+      const uint16_t stamina = rec.U16("the stamina");
+      const uint16_t maximum = rec.U16("the stamina maximum");
+      if (wb_Role1) {
+        wb_Role1->FHorseKind = kind;
+        wb_Role1->FHorseName = name;
+        wb_Role1->FHorseValue2 = stamina;
+        wb_Role1->FHorseValue3 = maximum;
+      }
+      Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+      if (!own) return;
+      if (kind == 0) return own->RemoveHorse();
+      own->SetHorse(static_cast<uint16_t>(kind - 1));
+      if (Twb_Horse* horse = own->FHorse.get()) {
+        horse->SetName(name);
+        horse->FStamina = stamina;
+        horse->FStaminaMax = maximum;
+        horse->FKindValue = third;
+      }
+      return;
+    }
+    default: NotBuilt("OnGmPlayerInfo"); return;
+  }
+}

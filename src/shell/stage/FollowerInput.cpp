@@ -1,0 +1,26 @@
+// Clicks on the figures that follow characters.
+#include "shell/stage/GameInputSeams.h"
+#include "world/Car.h"
+#include "world/Horse.h"
+#include "world/cs_Pet.h"
+
+TUiMapObject FollowerObjectKind(const TObject* o) {
+  if (dynamic_cast<const Twb_Car*>(o)) return TUiMapObject::Car;
+  if (dynamic_cast<const Tcs_Pet*>(o)) return TUiMapObject::Pet;
+  if (dynamic_cast<const Twb_Horse*>(o)) return TUiMapObject::Horse;
+  return TUiMapObject::None;
+}
+
+void TClientUiInput::ClickMapObject(TObject* o) {
+  if (auto* car = dynamic_cast<Twb_Car*>(o)) car->Speak();
+  else if (auto* pet = dynamic_cast<Tcs_Pet*>(o)) pet->Clicked();
+  else if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->Ride();
+}
+
+void TClientUiInput::RightClickMapObject(TObject* o) {
+  if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->OpenNameForm();
+}
+
+void TClientUiInput::MapObjectDblClick(TObject* o) {
+  if (auto* car = dynamic_cast<Twb_Car*>(o)) car->OpenMercenaryWindow();
+}

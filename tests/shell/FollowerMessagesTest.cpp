@@ -1,0 +1,148 @@
+// The messages that give characters their followers: escort carts (134), mercenaries
+// (183/9), pets (183/23) and their outings (183/33, 183/40-42), hired masters
+// (188/62) and horses (172); and each of them against hostile payloads.
+#include <gtest/gtest.h>
+
+#include "OthersFixture.h"
+#include "support/HostileBytes.h"
+#include "world/Car.h"
+#include "world/Horse.h"
+#include "world/Role.h"
+#include "world/cs_Pet.h"
+
+namespace {
+
+struct FollowerMessages : OthersFixture {
+  void SetUp() override {
+    OthersFixture::SetUp();
+    OnMap(20001, "店小二");
+  }
+  void TearDown() override {
+    wb_PetErrandStart = 0;
+    OthersFixture::TearDown();
+  }
+  static std::string Name10(const std::string& n) { return n + std::string(10 - n.size(), '\0'); }
+  static std::string HorseRecord(uint8_t kindPlusOne, const std::string& name, uint16_t stamina, uint16_t maximum) {
+    std::string field = U8(static_cast<uint8_t>(name.size())) + name;
+    field.resize(11, '\0');
+    return U8(0) + U8(kindPlusOne) + field + U16(7) + U16(0) + U16(stamina) + U16(maximum) + U8(0);
+  }
+
+  std::vector<std::pair<uint8_t, std::string>> Samples() const {
+    return {
+        {134, U32(20001) + U16(47037)},
+        {183, U8(9) + U32(20001) + U16(43001) + Name10("阿福") + U32(kOwn) + U16(43002) + Name10("阿贵")},
+        {183, U8(23) + U32(kOwn) + U16(52001) + "小白"},
+        {183, U8(33) + U32(5) + U8(99)},
+        {183, U8(40) + U32(20001) + U16(1)},
+        {183, U8(41) + U32(20001) + U16(1)},
+        {183, U8(42) + U32(20001) + U8(1) + U8(99)},
+        {188, U8(62) + U32(20001) + U32(38041) + U32(20001) + U32(59001)},
+        {172, U8(3) + U32(kOwn) + U8(1)},
+        {172, U8(6) + U32(20001) + U8(2) + "追风"},
+        {172, U8(9) + HorseRecord(1, "赤兔", 900, 1400)},
+    };
+  }
+};
+
+TEST_F(FollowerMessages, AnEscortCartAndAMercenary) {
+  Dispatch(134, U32(20001) + U16(47037));
+  Twb_Man* walker = Man(20001);
+  ASSERT_NE(walker->FCart, nullptr);
+  EXPECT_EQ(walker->FCart->GetName(), "到大理的镖车");
+  EXPECT_EQ(walker->FCart->FX, 1210);
+  Dispatch(183, U8(9) + U32(20001) + U16(43001) + Name10("阿福") + U32(99999) + U16(43002) + Name10("x"));
+  ASSERT_NE(walker->FNamedCart, nullptr);
+  EXPECT_EQ(walker->FNamedCart->GetName(), "阿福");
+  EXPECT_EQ(walker->FNamedCart->FKind, 7);
+  Dispatch(183, U8(9) + U32(20001) + U16(0) + Name10(""));
+  EXPECT_EQ(walker->FNamedCart, nullptr);
+  Dispatch(134, U32(20001) + U16(0));
+  EXPECT_EQ(walker->FCart, nullptr);
+}
+
+TEST_F(FollowerMessages, HiredMastersComeAndGo) {
+  Dispatch(188, U8(62) + U32(kOwn) + U32(38041) + U32(kOwn) + U32(59001) + U32(20001) + U32(59002));
+  ASSERT_NE(Own().FThirdCart, nullptr);
+  EXPECT_EQ(Own().FThirdCart->FKind, 8);
+  ASSERT_NE(Own().FFourthCart, nullptr);
+  EXPECT_EQ(Own().FFourthCart->FKind, 9);
+  ASSERT_NE(Man(20001)->FFourthCart, nullptr);
+  Dispatch(188, U8(62) + U32(20001) + U32(0));
+  EXPECT_EQ(Man(20001)->FFourthCart, nullptr);
+  EXPECT_TRUE(Notices().empty()) << "another's masters leave without a notice";
+  Dispatch(188, U8(62) + U32(kOwn) + U32(0));
+  EXPECT_EQ(Own().FThirdCart, nullptr);
+  EXPECT_EQ(Own().FFourthCart, nullptr);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"高手已离开, 从此要自食其力练功了"});
+  // A kind past 16 bits stops the handler there.
+  Dispatch(188, U8(62) + U32(kOwn) + U32(70000) + U32(kOwn) + U32(38041));
+  EXPECT_EQ(Own().FThirdCart, nullptr);
+}
+
+TEST_F(FollowerMessages, APetGoesOutAndComesBack) {
+  Dispatch(183, U8(23) + U32(kOwn) + U16(52001) + "小白");
+  ASSERT_NE(Own().FPet, nullptr);
+  EXPECT_EQ(Own().FPet->FPetName, "小白");
+  EXPECT_EQ(Own().FPet->FSprite, 20504);
+  Dispatch(183, U8(40) + U32(kOwn) + U16(1));
+  EXPECT_EQ(Own().FPet->FOuting, 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Q宝出去游玩了......."});
+  Dispatch(183, U8(41) + U32(kOwn) + U16(1));
+  EXPECT_EQ(Own().FPet->FOuting, 0);
+  EXPECT_EQ(Own().FPet->FReturning, 1);
+  Dispatch(183, U8(42) + U32(kOwn) + U8(1) + U8(99));
+  EXPECT_EQ(Own().FPet->FGone, 1);
+  Dispatch(183, U8(33) + U32(5) + U8(120));
+  EXPECT_EQ(Own().FPet->FTraining, 1);
+  EXPECT_NE(wb_PetErrandStart, 0u);
+  Dispatch(183, U8(40) + U32(kOwn) + U16(0));
+  EXPECT_EQ(Own().FPet, nullptr);
+}
+
+TEST_F(FollowerMessages, HorsesAreGivenMountedAndTakenAway) {
+  Dispatch(172, U8(9) + HorseRecord(1, "赤兔", 900, 1400));
+  ASSERT_NE(Own().FHorse, nullptr);
+  EXPECT_EQ(Own().FHorse->GetName(), "赤兔");
+  EXPECT_EQ(Own().FHorse->FStamina, 900);
+  EXPECT_EQ(Own().FHorse->FSpriteCode, 20581u);
+  EXPECT_EQ(wb_Role1->FHorseKind, 1);
+  Dispatch(172, U8(3) + U32(kOwn) + U8(1));
+  EXPECT_EQ(Own().FRiding, 1);
+  EXPECT_EQ(Own().FHorse->FState, 3);
+  Dispatch(172, U8(3) + U32(kOwn) + U8(2));
+  EXPECT_EQ(Own().FRiding, 0);
+  Dispatch(172, U8(6) + U32(20001) + U8(2) + "追风");
+  ASSERT_NE(Man(20001)->FHorse, nullptr);
+  EXPECT_EQ(Man(20001)->FHorse->FKind, 1);
+  EXPECT_EQ(Man(20001)->FHorse->GetName(), "追风");
+  Dispatch(172, U8(6) + U32(20001) + U8(0));
+  EXPECT_EQ(Man(20001)->FHorse, nullptr);
+  Dispatch(172, U8(9) + HorseRecord(0, "", 0, 0));
+  EXPECT_EQ(Own().FHorse, nullptr);
+}
+
+TEST_F(FollowerMessages, EveryPayloadCutAtEveryLength) {
+  for (const auto& [code, payload] : Samples())
+    for (size_t n = 0; n <= payload.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << int(code) << " cut at " << n);
+      EXPECT_NO_THROW(Dispatch(code, payload.substr(0, n)));
+      ASSERT_EQ(Ctrl().FStage, 3);
+    }
+}
+
+TEST_F(FollowerMessages, MutatedAndRandomPayloads) {
+  THostileBytes rng(55);
+  const auto samples = Samples();
+  for (int i = 0; i < 2000; ++i) {
+    const auto& [code, payload] = samples[rng.Below(samples.size())];
+    const std::string bytes = rng.OneIn(3) ? payload.substr(0, 1) + rng.Bytes(rng.Below(60)) : rng.Mutate(payload);
+    EXPECT_NO_THROW(Dispatch(code, bytes));
+    ASSERT_EQ(Ctrl().FStage, 3);
+    // The followers made of noise walk and draw a frame without a fault.
+    if (Twb_Man* m = Man(20001)) m->WalkTo(m->GetX() + 40, m->GetY());
+    TickAt(wb_NowTime + 20);
+  }
+}
+
+}  // namespace
