@@ -16,6 +16,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
@@ -47,6 +48,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
   void BuildList(TMapList List, int32_t ViewX, int32_t ViewY) override {
     if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
     if (List == TMapList::Npcs && wb_NPCManager) wb_NPCManager->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::Children && wb_ChildManager) wb_ChildManager->AddToDrawList(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -56,10 +58,18 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) horse->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Npc) {
       if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) npc->DrawSprite(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Child) {
+      if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) child->Draw(ViewX, ViewY);
     }
   }
 
   void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
+    if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) {
+      if (Step == TMapOverlay::Icons) child->DrawStateIcon(ViewX, ViewY);
+      if (Step == TMapOverlay::Name) child->DrawLabel(ViewX, ViewY);
+      if (Step == TMapOverlay::CartName) child->DrawLabelInCart(ViewX, ViewY);
+      return;
+    }
     if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) {
       if (Step == TMapOverlay::Name) npc->DrawName(ViewX, ViewY);
       if (Step == TMapOverlay::Faces) {

@@ -12,6 +12,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/WalkLink.h"
 
@@ -74,7 +75,15 @@ void Twb_Man::StartWalkLeg(int32_t FromX, int32_t FromY, int32_t X, int32_t Y) {
   FDir = DirectionTo(FromX, FromY, X, Y);
 }
 
-void Twb_Man::WalkTo(int32_t X, int32_t Y) { StartWalkLeg(FX, FY, X, Y); }
+void Twb_Man::WalkTo(int32_t X, int32_t Y) {
+  StartWalkLeg(FX, FY, X, Y);
+  // A character's child walks along beside the goal.
+  if (!FHasChild || !wb_ChildManager) return;
+  if (IsOwn(this))
+    wb_ChildManager->FollowOwnCharacter(X, Y, FDir);
+  else
+    wb_ChildManager->FollowParent(ChildIdOf(FId), X, Y, FDir);
+}
 
 void Twb_Man::WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy) {
   // The sums are halved as unsigned numbers, as the server's coordinates are.
@@ -143,6 +152,7 @@ void Twb_Man::RebaseWalkTiming() {
 
 void Twb_Man::StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty) {
   if (Tx == FX && Ty == FY) return;
+  if (FHasChild && wb_ChildManager) wb_ChildManager->JumpWithParent(FId, Tx, Ty);
   FX = Ax;
   FY = Ay;
   FGoalX = Tx;

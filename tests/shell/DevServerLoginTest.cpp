@@ -30,6 +30,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
@@ -243,6 +244,41 @@ TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
   // A second on, the walkers walk; the first list's probe is answered.
   ASSERT_TRUE(Until([&] { return man(20001)->GetX() != 1200; }));
   ASSERT_TRUE(Until([&] { return Logged("probe 6 answered"); }));
+  EXPECT_FALSE(Logged("closing"));
+}
+
+// The scenario's children arrive after the world: the own child by its record, the
+// walkers' two in one list; the walkers' children follow their parents' walks.
+TEST_F(DevServerLogin, TheChildrenArriveAndFollowTheirParents) {
+  std::vector<std::string> errors;
+  const TScenario scenario = ReadScenario(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1110\ny = 860\n"
+           u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\n"
+           u8"[child]\nname = 小宝\nparent = player\n"
+           u8"[child]\nname = 小翠\nparent = 20001\nfigure = 146\nface = 130\n"
+           u8"[child]\nname = 铁蛋\nparent = 20002\n"),
+      errors);
+  ASSERT_TRUE(errors.empty()) << errors[0];
+  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                        [] { return static_cast<uint64_t>(wb_NowTime); });
+  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  const auto child = [](int32_t parent) {
+    return wb_ChildManager ? wb_ChildManager->FindById(parent + 30'000'000) : nullptr;
+  };
+  ASSERT_TRUE(Until([&] { return child(10001) && child(20001) && child(20002); }));
+  EXPECT_EQ(wb_ChildManager->FOwnChild, child(10001));
+  EXPECT_EQ(child(10001)->GetName(), "小宝");
+  EXPECT_EQ(child(20001)->GetName(), "小翠");
+  EXPECT_EQ(child(20001)->GetFigure(), 146);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FHasChild, 1);
+  EXPECT_TRUE(Logged("children sent: 3"));
+  // A second on, the walker walks and his daughter goes with him.
+  const int32_t before = child(20001)->FTargetX;
+  ASSERT_TRUE(Until([&] { return child(20001)->FTargetX != before; }));
   EXPECT_FALSE(Logged("closing"));
 }
 

@@ -144,6 +144,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Accounts.push_back(a);
       } else if (section == "walker") {
         s.Walkers.emplace_back();
+      } else if (section == "child") {
+        s.Children.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
@@ -305,6 +307,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           e.GiftMode = static_cast<uint8_t>(n);
           e.GiftItems = std::move(items);
         }
+      } else {
+        ok = false;
+      }
+    } else if (section == "child") {
+      TScenarioChild& c = s.Children.back();
+      if (key == "name") {
+        ok = ToGbk(value, 16, c.Name);
+      } else if (key == "parent") {
+        ok = value == "player" || ParseNumber(value, 1, 0x7FFFFFFF - 30000000, n);
+        c.Parent = value == "player" ? 0 : static_cast<uint32_t>(n);
+      } else if (key == "figure" || key == "face") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) (key == "figure" ? c.Figure : c.Face) = static_cast<uint8_t>(n);
       } else {
         ok = false;
       }

@@ -33,6 +33,9 @@
 //              weather_switch = on | off (184/164), weather = code strength (188/64),
 //              firework = text (177 kind 2 over the start point),
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
+//   [child]    name, parent = player | ID (the player's own child, 191/68, or the
+//              child of the walker ID, 191/82), figure (20 when absent), face (5
+//              when absent; 128 and above a girl)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -79,6 +82,13 @@ struct TScenarioWalker {
   uint8_t Figure = 1;
 };
 
+struct TScenarioChild {
+  std::string Name;     // GBK
+  uint32_t Parent = 0;  // a walker's id; 0: the player
+  uint8_t Figure = 20;
+  uint8_t Face = 5;
+};
+
 struct TScenarioChat {
   std::string Broadcast, Notice, Guest;  // GBK
 };
@@ -111,6 +121,7 @@ struct TScenario {
   std::vector<TScenarioWalker> Walkers;
   TScenarioChat Chat;
   TScenarioEffects Effects;
+  std::vector<TScenarioChild> Children;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

@@ -22,6 +22,7 @@ void Twb_StageCtrl::DispatchGameMessage(const std::string& payload) {
       wb_CashGiftShow->Start(mode, records);
       return;
     }
+    case 181: OnChildInfo(payload); return;
     case 164: {
       Twb_SceneCtrl* scene = wb_SceneCtrl;
       if (!scene) return;
