@@ -69,25 +69,18 @@ void TOzm_ChildMan::PlaceAt(int32_t X, int32_t Y, uint8_t Direction) {
 
 // ---- Motion ----
 
-void TOzm_ChildMan::WalkTo(int32_t X, int32_t Y) {
+void TOzm_ChildMan::StartWalk(int32_t FromX, int32_t FromY, int32_t X, int32_t Y) {
   FTargetX = X;
   FTargetY = Y;
-  FStartX = FX;
-  FStartY = FY;
+  FStartX = FromX;
+  FStartY = FromY;
   FMoveStart = wb_NowTime;
   SetAction(kWalk, 0, 100, 8);
-  FDirection = static_cast<uint8_t>(DirectionToward(FX, FY, X, Y));
+  FDirection = static_cast<uint8_t>(DirectionToward(FromX, FromY, X, Y));
 }
 
-void TOzm_ChildMan::WalkOnDeckTo(int32_t X, int32_t Y) {
-  FTargetX = X;
-  FTargetY = Y;
-  FStartX = FDeckX;
-  FStartY = FDeckY;
-  FMoveStart = wb_NowTime;
-  SetAction(kWalk, 0, 100, 8);
-  FDirection = static_cast<uint8_t>(DirectionToward(FDeckX, FDeckY, X, Y));
-}
+void TOzm_ChildMan::WalkTo(int32_t X, int32_t Y) { StartWalk(FX, FY, X, Y); }
+void TOzm_ChildMan::WalkOnDeckTo(int32_t X, int32_t Y) { StartWalk(FDeckX, FDeckY, X, Y); }
 
 void TOzm_ChildMan::JumpTo(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY) {
   if (ToX == FX && ToY == FY) return;

@@ -140,6 +140,8 @@ class TOzm_ChildMan : public TMapObject {
   uint16_t FDisguiseSprite = 0;
 
  private:
+  // A straight walk from (FromX, FromY) to (X, Y), starting now.
+  void StartWalk(int32_t FromX, int32_t FromY, int32_t X, int32_t Y);
   void StepFrame(uint32_t Interval);
   // The straight walk from (FStartX, FStartY) to the target after Elapsed ms into
   // (X, Y); true once the target is reached (or the walk has no length).

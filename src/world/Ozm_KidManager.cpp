@@ -30,36 +30,38 @@ int32_t TOzm_KidManager::TakeSlot(int32_t Id) {
   return FCount++;
 }
 
-void TOzm_KidManager::CopyCommon(TOzm_KidRecord& To, const TChildCommon& From) {
-  To.Id = From.Id;
-  To.Figure = From.Figure;
-  To.Face = From.Face;
-  To.Equip = From.Equip;
-  To.Name = From.Name.substr(0, 16);
-  To.State = From.State;
+TOzm_KidRecord* TOzm_KidManager::Store(const TChildCommon& From, int32_t& Index) {
+  Index = TakeSlot(From.Id);
+  if (Index < 0) return nullptr;
+  TOzm_KidRecord& k = FRecords[static_cast<size_t>(Index)];
+  k.Id = From.Id;
+  k.Figure = From.Figure;
+  k.Face = From.Face;
+  k.Equip = From.Equip;
+  k.Name = From.Name.substr(0, 16);
+  k.State = From.State;
+  return &k;
 }
 
 int32_t TOzm_KidManager::SetTravelRecord(const TChildTravelRecord& R) {
-  const int32_t i = TakeSlot(R.Id);
-  if (i < 0) return -1;
-  TOzm_KidRecord& k = FRecords[static_cast<size_t>(i)];
-  CopyCommon(k, R);
-  k.Line = R.Line;
-  k.WalkedSeconds = R.WalkedSeconds;
-  k.DisguiseSprite = R.DisguiseSprite;
-  k.StoredAt = wb_NowTime;
+  int32_t i = -1;
+  if (TOzm_KidRecord* k = Store(R, i)) {
+    k->Line = R.Line;
+    k->WalkedSeconds = R.WalkedSeconds;
+    k->DisguiseSprite = R.DisguiseSprite;
+    k->StoredAt = wb_NowTime;
+  }
   return i;
 }
 
 int32_t TOzm_KidManager::SetMapRecord(const TChildMapRecord& R) {
-  const int32_t i = TakeSlot(R.Id);
-  if (i < 0) return -1;
-  TOzm_KidRecord& k = FRecords[static_cast<size_t>(i)];
-  CopyCommon(k, R);
-  k.CropItem = R.CropItem;
-  k.Plot = R.Plot;
-  k.X = R.X;
-  k.Y = R.Y;
+  int32_t i = -1;
+  if (TOzm_KidRecord* k = Store(R, i)) {
+    k->CropItem = R.CropItem;
+    k->Plot = R.Plot;
+    k->X = R.X;
+    k->Y = R.Y;
+  }
   return i;
 }
 

@@ -55,7 +55,9 @@ class TOzm_KidManager {
 
  private:
   int32_t TakeSlot(int32_t Id);
-  static void CopyCommon(TOzm_KidRecord& To, const TChildCommon& From);
+  // The record of the id (found, else in a new slot) with the fields both wire records
+  // carry; null when the roster is full.
+  TOzm_KidRecord* Store(const TChildCommon& From, int32_t& Index);
 };
 
 // Present from the world's creation to its release.

@@ -101,6 +101,17 @@ struct DevServerLogin : StageFixture {
     }
     return done();
   }
+  // A server of this scenario whose walkers keep the frame clock's time, logged in to
+  // as demo / demo1.
+  void LoginToWorldOf(const std::string& scenarioText) {
+    std::vector<std::string> errors;
+    const TScenario scenario = ReadScenario(scenarioText, errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                          [] { return static_cast<uint64_t>(wb_NowTime); });
+    Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
+    Ctrl().ConnectAndLogin("Demo", "demo1");
+  }
   bool Logged(const std::string& part) const {
     for (const std::string& l : log)
       if (l.find(part) != std::string::npos) return true;
@@ -207,22 +218,14 @@ namespace {
 // on the server's second, talk; the probes are answered, and the walker's invitation,
 // accepted, makes the player a member of his party.
 TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
-  std::vector<std::string> errors;
-  const TScenario scenario = ReadScenario(
+  ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
       Utf8(u8"[server]\nseed = 11 22 33 44\n"
            u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
            u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
            u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
            u8"invite_after = 0\n"
            u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\nwhisper = 要打把好刀吗？\njoins = 20001\n"
-           u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n"),
-      errors);
-  ASSERT_TRUE(errors.empty()) << errors[0];
-  // The server's walkers keep the frame clock's time.
-  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
-                                        [] { return static_cast<uint64_t>(wb_NowTime); });
-  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
-  Ctrl().ConnectAndLogin("Demo", "demo1");
+           u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n")));
   auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
   ASSERT_TRUE(Until([&] { return man(20002) && Logged("probe 4 answered") && Logged("probe 7 answered"); }));
   EXPECT_EQ(man(20001)->GetName(), "店小二");
@@ -250,8 +253,7 @@ TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
 // The scenario's children arrive after the world: the own child by its record, the
 // walkers' two in one list; the walkers' children follow their parents' walks.
 TEST_F(DevServerLogin, TheChildrenArriveAndFollowTheirParents) {
-  std::vector<std::string> errors;
-  const TScenario scenario = ReadScenario(
+  ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
       Utf8(u8"[server]\nseed = 11 22 33 44\n"
            u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
            u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
@@ -259,13 +261,7 @@ TEST_F(DevServerLogin, TheChildrenArriveAndFollowTheirParents) {
            u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\n"
            u8"[child]\nname = 小宝\nparent = player\n"
            u8"[child]\nname = 小翠\nparent = 20001\nfigure = 146\nface = 130\n"
-           u8"[child]\nname = 铁蛋\nparent = 20002\n"),
-      errors);
-  ASSERT_TRUE(errors.empty()) << errors[0];
-  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
-                                        [] { return static_cast<uint64_t>(wb_NowTime); });
-  Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
-  Ctrl().ConnectAndLogin("Demo", "demo1");
+           u8"[child]\nname = 铁蛋\nparent = 20002\n")));
   const auto child = [](int32_t parent) {
     return wb_ChildManager ? wb_ChildManager->FindById(parent + 30'000'000) : nullptr;
   };
