@@ -27,4 +27,8 @@ FUZZ_SEEDS(child_records) {
   own.Map = 1000;
   seeds.Add("own_child", std::string(1, '\1') + WriteOwnChildRecord(own));
   seeds.Add("empty", std::string(1, '\0'));
+  // Travel records share the map record's first 30 bytes; the rest differs.
+  std::string travel(1, '\2');
+  for (int i = 0; i < 3; ++i) travel += WriteChildMapRecord(TChildMapSpec{}).substr(0, 35);
+  seeds.Add("travel_records", travel);
 }

@@ -1,11 +1,12 @@
-// The children's records: any bytes read as a list of map records (191/82) or as the
-// own child record (191/68) into the child table and the kid roster. Whatever the
+// The children's records: any bytes read as a list of map records (191/82), as the
+// own child record (191/68) or as travel records into the child table and the kid
+// roster. Whatever the
 // bytes hold, nothing is read past them, the table keeps its slot rules (ids unique,
 // nothing at or above the count, the own child one of the table's) and the roster
 // holds only the records it took.
 //
-// Input: a byte choosing the reader (even: map records, odd: the own child record),
-// then the bytes.
+// Input: a byte choosing the reader (by its value mod 3: map records, the own child
+// record, travel records into the roster), then the bytes.
 #include <set>
 #include <string_view>
 
@@ -28,10 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   TPayloadReader r(bytes, 191);
   try {
-    if (data[0] % 2 == 0)
-      children->LoadMapRecords(r);
-    else
-      children->LoadOwnChild(r);
+    switch (data[0] % 3) {
+      case 0: children->LoadMapRecords(r); break;
+      case 1: children->LoadOwnChild(r); break;
+      default:
+        while (r.Has(TChildTravelRecord::kSize)) FUZZ_CHECK(kids->SetTravelRecord(ReadChildTravelRecord(r)) >= -1);
+        break;
+    }
   } catch (const TPayloadError&) {
     // A record cut short: the message ends there.
   }
@@ -48,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ownFound = ownFound || c == children->FOwnChild;
   }
   FUZZ_CHECK(ownFound);
-  FUZZ_CHECK(kids->FCount <= static_cast<int32_t>(bytes.size() / 39) + 1);
+  FUZZ_CHECK(kids->FCount <= static_cast<int32_t>(bytes.size() / TChildTravelRecord::kSize) + 1);
+  for (int32_t i = 0; i < kids->FCount; ++i)
+    if (const TOzm_KidRecord* k = kids->GetByIndex(i)) FUZZ_CHECK(k->Name.size() <= 16);
   wb_KidManager = nullptr;
   wb_ChildManager = nullptr;
   return 0;
