@@ -180,8 +180,8 @@ void TOzm_ChildMan::DrawWind(int32_t ViewX, int32_t ViewY) {
   if (step < 15) {
     const Twb_Mem8bit* pic = wb_ChildManager->FWhirlPicture.get();
     if (!pic || !pic->Pixels) return;
-    wb_ScreenPic->DrawRectAdditive(FX - ViewX - 100, FY - ViewY - 150, *pic, TRect{0, step * 200, 200, step * 200 + 200},
-                                   1);
+    wb_ScreenPic->DrawRectAdditive(FX - ViewX - 100, FY - ViewY - 150, *pic,
+                                   TRect{0, step * 200, 200, step * 200 + 200}, 1);
     return;
   }
   const Twb_Mem8bit* pic = wb_ChildManager->FWindPicture.get();

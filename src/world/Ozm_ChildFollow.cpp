@@ -224,7 +224,9 @@ void TOzm_ChildManager::WalkOwnChildInBuilding(int32_t X, int32_t Y) {
   L->PixelToCell(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY, o1, o2);
   o1 -= 9;
   Twb_FindDiamondPath* f = wb_KidDiamondPath;
-  const auto inside = [](int32_t r, int32_t col) { return r >= 0 && r < kLayoutCells && col >= 0 && col < kLayoutCells; };
+  const auto inside = [](int32_t r, int32_t col) {
+    return r >= 0 && r < kLayoutCells && col >= 0 && col < kLayoutCells;
+  };
   bool found = false;
   if (f && f->Rows == kLayoutCells && f->Cols == kLayoutCells && inside(s1 - o1, s2 - o2) && inside(g1 - o1, g2 - o2)) {
     f->ResetSearch();

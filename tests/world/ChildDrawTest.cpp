@@ -202,4 +202,34 @@ TEST_F(ChildScreen, TheOwnChildFollowsItsParentAcrossTheScreen) {
   EXPECT_EQ(Crc(), 0x855ddd24u) << std::hex << "screenshot checksum 0x" << Crc();
 }
 
+TEST_F(ChildScreen, TheWhirlwindChangesPicturesAtStepFifteen) {
+  scene.FSceneKind = 0;
+  TOzm_ChildMan* child = children->GetByIndex(children->AddChild(30'000'001));
+  child->PlaceAt(1160, 2170, 4);
+  children->StartWind(0, 1);
+  ASSERT_NE(children->FWhirlPicture, nullptr);
+  ASSERT_NE(children->FWindPicture, nullptr);
+  ASSERT_NE(children->FWhirlPicture->Pixels, nullptr);  // "207" of the demo's archive
+  ASSERT_NE(children->FWindPicture->Pixels, nullptr);   // "wind"
+  // The pixels the wind changed outside the 120-pixel square around the child.
+  const auto changedOutsideSmallSquare = [&](uint8_t step) {
+    for (int y = 0; y < screen.Height; ++y)
+      for (int x = 0; x < screen.Width; ++x) screen.At(x, y) = 0;
+    child->FWindStep = step;
+    child->DrawWind(1000, 2000);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < screen.Height; ++y)
+      for (int x = 0; x < screen.Width; ++x) {
+        if (screen.At(x, y) == 0) continue;
+        const bool small = x >= 100 && x < 220 && y >= 110 && y < 230;
+        (small ? inside : outside) += 1;
+      }
+    return std::make_pair(outside, inside);
+  };
+  EXPECT_GT(changedOutsideSmallSquare(14).first, 0);  // the last 200-pixel frame
+  const auto wind = changedOutsideSmallSquare(15);    // the first 120-pixel frame
+  EXPECT_EQ(wind.first, 0);
+  EXPECT_GT(wind.second, 0);
+}
+
 }  // namespace
