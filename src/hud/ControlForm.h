@@ -34,6 +34,10 @@ class Twb_ControlForm : public Twb_Form {
   // every map outside the war maps resets.
   uint32_t FMap2496Time = 0;
   int32_t FWarValue = 0;
+  // The own character's state mark as the server last gave it, and whether it changed
+  // since the panel showed it.
+  uint16_t FMarkCode = 0;
+  uint8_t FMarkChanged = 0;
 };
 
 // The live window, or null.

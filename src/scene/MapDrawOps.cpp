@@ -21,6 +21,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
@@ -74,6 +75,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Hunters && wb_HunterManager) wb_HunterManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::GroundItems && wb_GdItemManager) wb_GdItemManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::Bodies && wb_BodyManager) wb_BodyManager->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::Children && wb_ChildManager) wb_ChildManager->AddToDrawList(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -95,6 +97,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* item = dynamic_cast<Twb_GroundItem*>(&Object)) item->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Body) {
       if (auto* relic = dynamic_cast<Twb_Body*>(&Object)) relic->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Child) {
+      if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) child->Draw(ViewX, ViewY);
     }
   }
 
@@ -102,6 +106,12 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (auto* hunter = dynamic_cast<Twb_Hunter*>(&Object)) {
       if (Step == TMapOverlay::Icons) hunter->DrawBattleIcon(ViewX, ViewY);
       if (Step == TMapOverlay::Name) hunter->DrawName(ViewX, ViewY);
+      return;
+    }
+    if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) {
+      if (Step == TMapOverlay::Icons) child->DrawStateIcon(ViewX, ViewY);
+      if (Step == TMapOverlay::Name) child->DrawLabel(ViewX, ViewY);
+      if (Step == TMapOverlay::CartName) child->DrawLabelInCart(ViewX, ViewY);
       return;
     }
     if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) {

@@ -19,6 +19,7 @@
 #include "world/NPC.h"
 #include "world/HunterManager.h"
 #include "world/NPCManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -206,6 +207,7 @@ void Twb_SceneCtrl::StepMap() {
   SceneLinks().TickCharacters();
   if (wb_NPCManager) wb_NPCManager->TickAll();
   if (wb_HunterManager) wb_HunterManager->TickAll();
+  if (wb_ChildManager) wb_ChildManager->Tick();
   SceneNotBuilt("world object frames");
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (wb_MapCtrl && own) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());

@@ -133,7 +133,7 @@ int32_t Twb_Man::GetGroupSpeed() {
     }
   }
   if (FHasChild && speed != FGroupSpeed) {
-    if (wb_ChildManager) wb_ChildManager->SetSpeed(FId, speed);
+    if (wb_ChildManager) wb_ChildManager->SetChildSpeed(FId, speed);
     FGroupSpeed = speed;
   }
   return speed;
@@ -180,7 +180,7 @@ void Twb_Man::RemoveChildOfMan() {
   if (!FHasChild || OwnMan() == this || !wb_ChildManager) return;
   // Wraps as the 32-bit id does for the largest ids instead of overflowing.
   const uint32_t child = static_cast<uint32_t>(FId) + static_cast<uint32_t>(TOzm_ChildManager::kChildIdOffset);
-  wb_ChildManager->Remove(static_cast<int32_t>(child));
+  wb_ChildManager->RemoveChild(static_cast<int32_t>(child));
 }
 
 void Twb_Man::DrawFightMarker(int32_t ViewX, int32_t ViewY) {

@@ -280,3 +280,7 @@ void Twb_Man::DrawEmbraceName(int32_t ViewX, int32_t ViewY) {
   const int32_t px = onShip ? FSeaX : FX, py = onShip ? FSeaY : FY;
   DrawLine(px - ViewX - 50, py - ViewY, GetShownName(), 15, 200, PlateNameColour());
 }
+
+void DrawInterfaceFrameStretched(int32_t PicNo, const TRect& Src, const TRect& Dest) {
+  StretchInterfaceFrame(PicNo, Src, Dest);
+}

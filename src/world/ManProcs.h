@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Types.h"
+
 // ---- Bag sections, chosen by the item's kind byte ----
 inline bool IsBagSection1Kind(uint8_t Kind) { return Kind < 10; }
 inline bool IsBagSection2Kind(uint8_t Kind) { return Kind >= 10 && Kind <= 17; }
@@ -63,3 +65,7 @@ int32_t MapGroupOfCurrentMap();
 // log does not hold disappears instead. A link cut short by the text's end stops the
 // expansion there; the rest is left as it stands.
 std::string ExpandItemLinks(std::string_view Text, bool Check);
+
+// A frame Src of an interface picture stretched into the box Dest of the screen
+// picture, colour 0 left out (the head markers and the children's state icons).
+void DrawInterfaceFrameStretched(int32_t PicNo, const TRect& Src, const TRect& Dest);

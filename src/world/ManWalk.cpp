@@ -13,6 +13,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/WalkLink.h"
 
@@ -78,6 +79,12 @@ void Twb_Man::StartWalkLeg(int32_t FromX, int32_t FromY, int32_t X, int32_t Y) {
 void Twb_Man::WalkTo(int32_t X, int32_t Y) {
   StartWalkLeg(FX, FY, X, Y);
   SendFollowersTo(X, Y);
+  // A character's child walks along beside the goal.
+  if (!FHasChild || !wb_ChildManager) return;
+  if (IsOwn(this))
+    wb_ChildManager->FollowOwnCharacter(X, Y, FDir);
+  else
+    wb_ChildManager->FollowParent(ChildIdOf(FId), X, Y, FDir);
 }
 
 void Twb_Man::WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy) {
@@ -150,6 +157,7 @@ void Twb_Man::RebaseWalkTiming() {
 
 void Twb_Man::StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty) {
   if (Tx == FX && Ty == FY) return;
+  if (FHasChild && wb_ChildManager) wb_ChildManager->JumpWithParent(FId, Tx, Ty);
   FX = Ax;
   FY = Ay;
   FGoalX = Tx;

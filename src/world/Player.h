@@ -56,4 +56,5 @@ class Twb_Player {
   uint8_t FNameMark1 = 0;
   uint8_t FNameMark2 = 0;
   uint32_t FLinkValue = 0;  // the server's value for the own character's link to this player
+  uint8_t FHasChild = 0;     // set once the server has told of the player's child
 };

@@ -83,7 +83,7 @@ void Twb_PlayerManager::RemovePlayer(int32_t Id) {
   while (FTop > 0 && !FSlots[static_cast<size_t>(FTop - 1)]) --FTop;
   if (wb_ChildManager) {
     const uint32_t child = static_cast<uint32_t>(Id) + static_cast<uint32_t>(TOzm_ChildManager::kChildIdOffset);
-    wb_ChildManager->Remove(static_cast<int32_t>(child));
+    wb_ChildManager->RemoveChild(static_cast<int32_t>(child));
   }
 }
 

@@ -488,6 +488,28 @@ TEST_F(TDevServerTest, TheSectOrganisationAndPartyListsFollowTheWalkers) {
   EXPECT_TRUE(Logged("1 sects, 1 organisations"));
 }
 
+// After the map effects come the demo's children: the player's own by its record, the
+// two walkers' in one list of map records beside their parents.
+TEST_F(TDevServerTest, TheChildrenFollowTheMapEffects) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  TServerMessage m = AnswerWith(client, 191);
+  ASSERT_EQ(m.Code, 191);
+  ASSERT_EQ(m.Payload.size(), 1u + 1777u);
+  EXPECT_EQ(m.Payload[0], 68);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 1 + 11), 10001u + 30000000u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 1 + 42), 1000);
+  m = Answer(client);
+  ASSERT_EQ(m.Code, 191);
+  ASSERT_EQ(m.Payload.size(), 3u + 2 * 39u);
+  EXPECT_EQ(m.Payload[0], 82);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 1), 1000);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 3), 20001u + 30000000u);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 3 + 33), 1110);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 3 + 39), 20002u + 30000000u);
+}
+
 }  // namespace
 
 namespace {

@@ -150,4 +150,24 @@ TEST(Scenario, EveryBadLineIsReported) {
   }
 }
 
+TEST(Scenario, TheChildSection) {
+  std::vector<std::string> errors;
+  const TScenario s = ReadScenario(
+      Utf8(u8"[child]\nname = 小宝\nparent = player\n[child]\nname = 小翠\nparent = 20001\nfigure = 146\nface = 130\n"),
+      errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  ASSERT_EQ(s.Children.size(), 2u);
+  EXPECT_EQ(s.Children[0].Parent, 0u);
+  EXPECT_EQ(s.Children[0].Figure, 20);
+  EXPECT_EQ(s.Children[1].Name, std::string("小翠"));
+  EXPECT_EQ(s.Children[1].Parent, 20001u);
+  EXPECT_EQ(s.Children[1].Face, 130);
+  for (const char8_t* bad : {u8"[child]\nparent = nobody\n", u8"[child]\nparent = 0\n", u8"[child]\nface = 256\n",
+                             u8"[child]\nname = 一二三四五六七八九\n", u8"[child]\nage = 3\n"}) {
+    errors.clear();
+    ReadScenario(Utf8(bad), errors);
+    EXPECT_FALSE(errors.empty()) << Utf8(bad);
+  }
+}
+
 }  // namespace

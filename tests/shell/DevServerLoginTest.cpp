@@ -42,6 +42,7 @@
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "world/PartyManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "engine/tables/SchoolTables.h"
 #include "support/TempFolder.h"
@@ -120,9 +121,12 @@ struct DevServerLogin : StageFixture {
   }
   // Serves the scenario, whose walkers keep the frame clock's time, and logs the demo
   // account in.
-  void ServeAndLogIn(const char8_t* text) {
+  void ServeAndLogIn(const char8_t* text) { LoginToWorldOf(Utf8(text)); }
+  // A server of this scenario whose walkers keep the frame clock's time, logged in to
+  // as demo / demo1.
+  void LoginToWorldOf(const std::string& scenarioText) {
     std::vector<std::string> errors;
-    const TScenario scenario = ReadScenario(Utf8(text), errors);
+    const TScenario scenario = ReadScenario(scenarioText, errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
     server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
                                           [] { return static_cast<uint64_t>(wb_NowTime); });
@@ -235,14 +239,14 @@ namespace {
 // on the server's second, talk; the probes are answered, and the walker's invitation,
 // accepted, makes the player a member of his party.
 TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
-  ASSERT_NO_FATAL_FAILURE(
-      ServeAndLogIn(u8"[server]\nseed = 11 22 33 44\n"
-                    u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
-                    u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
-                    u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
-                    u8"invite_after = 0\n"
-                    u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\nwhisper = 要打把好刀吗？\njoins = 20001\n"
-                    u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n"));
+  ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\nsay = 客官里边请！\nparty = 江湖客\n"
+           u8"invite_after = 0\n"
+           u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\nwhisper = 要打把好刀吗？\njoins = 20001\n"
+           u8"[chat]\nbroadcast = 灯会\nnotice = 目前伺服器的时间为2008/01/01 12:00\nguest = 欢迎\n")));
   auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
   ASSERT_TRUE(Until([&] { return man(20002) && Logged("probe 4 answered") && Logged("probe 7 answered"); }));
   EXPECT_EQ(man(20001)->GetName(), "店小二");
@@ -439,6 +443,34 @@ TEST_F(DevServerLogin, FollowersArriveAndWalkWithTheirOwners) {
   ASSERT_TRUE(Until([&] { return own.FRiding == 1; }));
   EXPECT_EQ(own.FHorse->FState, 3);
   EXPECT_TRUE(Logged("the horse is mounted"));
+}
+
+// The scenario's children arrive after the world: the own child by its record, the
+// walkers' two in one list; the walkers' children follow their parents' walks.
+TEST_F(DevServerLogin, TheChildrenArriveAndFollowTheirParents) {
+  ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1110\ny = 860\n"
+           u8"[walker]\nname = 铁匠\nid = 20002\nx = 1060\ny = 960\n"
+           u8"[child]\nname = 小宝\nparent = player\n"
+           u8"[child]\nname = 小翠\nparent = 20001\nfigure = 146\nface = 130\n"
+           u8"[child]\nname = 铁蛋\nparent = 20002\n")));
+  const auto child = [](int32_t parent) {
+    return wb_ChildManager ? wb_ChildManager->FindById(parent + 30'000'000) : nullptr;
+  };
+  ASSERT_TRUE(Until([&] { return child(10001) && child(20001) && child(20002); }));
+  EXPECT_EQ(wb_ChildManager->FOwnChild, child(10001));
+  EXPECT_EQ(child(10001)->GetName(), "小宝");
+  EXPECT_EQ(child(20001)->GetName(), "小翠");
+  EXPECT_EQ(child(20001)->GetFigure(), 146);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FHasChild, 1);
+  EXPECT_TRUE(Logged("children sent: 3"));
+  // A second on, the walker walks and his daughter goes with him.
+  const int32_t before = child(20001)->FTargetX;
+  ASSERT_TRUE(Until([&] { return child(20001)->FTargetX != before; }));
+  EXPECT_FALSE(Logged("closing"));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "FigureWorld.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/Crc32.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoFigures.h"
 #include "scene/MapCtrl.h"
@@ -426,12 +425,7 @@ class CharacterScreenTest : public TFigureWorld {
       MapDrawOps().Draw(e.Kind, *e.Object, vx, vy);
     }
   }
-  uint32_t Crc() const {
-    uint32_t crc = 0;
-    for (int y = 0; y < screen.Height; ++y)
-      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(screen.Row(y)), static_cast<size_t>(screen.Width * 2));
-    return crc;
-  }
+  uint32_t Crc() const { return figureworld::PictureCrc(screen); }
 };
 
 TEST_F(CharacterScreenTest, KindTenAndHiddenFiguresDrawNothing) {

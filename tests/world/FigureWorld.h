@@ -11,7 +11,9 @@
 
 #include "engine/Folders.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/pictures/PlainPic.h"
 #include "engine/tables/ShortString.h"
+#include "engine/util/Crc32.h"
 #include "engine/util/EngineLog.h"
 #include "fixtures/ItemTableWriter.h"
 #include "fixtures/LayoutWriter.h"
@@ -62,6 +64,14 @@ inline fixtures::TItemSpec Item(uint16_t number, const std::string& female, cons
   s.FemalePartKey = female;
   s.MalePartKey = male;
   return s;
+}
+
+// The checksum of a screenshot: every row of the picture.
+inline uint32_t PictureCrc(const Twb_PlainPic& Pic) {
+  uint32_t crc = 0;
+  for (int y = 0; y < Pic.Height; ++y)
+    crc = Crc32(crc, reinterpret_cast<const uint8_t*>(Pic.Row(y)), static_cast<size_t>(Pic.Width * 2));
+  return crc;
 }
 
 }  // namespace figureworld

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "devserver/RequestNames.h"
+#include "fixtures/ChildRecordWriter.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/PlayerRecordWriter.h"
 #include "fixtures/SocialRecordWriter.h"
@@ -429,6 +430,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendWalkerEmotes(a);
   SendEffects();
   SendGround(spec.Map);
+  SendChildren(a);
   SendLists(a);
   SendFollowers(a);
 }
@@ -454,6 +456,48 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
   }
   if (a.Pet != 0) Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
   Log("   followers sent");
+}
+
+void TDevSession::SendChildren(const TScenarioAccount& a) {
+  constexpr uint32_t kChildIdOffset = 30000000;
+  std::string others;
+  for (const TScenarioChild& c : FScenario.Children) {
+    if (c.Parent == 0) {
+      // The player's own child, beside the start point.
+      TOwnChildSpec own;
+      own.ChildId = a.Id + kChildIdOffset;
+      own.Parent1 = a.Id;
+      own.Figure = c.Figure;
+      own.Face = c.Face;
+      own.X = static_cast<uint16_t>(FScenario.MapX);
+      own.Y = static_cast<uint16_t>(FScenario.MapY);
+      own.Map = static_cast<uint16_t>(FMapNow);
+      own.Name = c.Name;
+      own.ParentName1 = a.Character;
+      own.RestoreLimit = 170;
+      Send(191, std::string(1, static_cast<char>(68)) + WriteOwnChildRecord(own));
+      continue;
+    }
+    const auto w = std::find_if(FScenario.Walkers.begin(), FScenario.Walkers.end(),
+                                [&](const TScenarioWalker& x) { return x.Id == c.Parent; });
+    if (w == FScenario.Walkers.end()) continue;
+    TChildMapSpec m;
+    m.Id = c.Parent + kChildIdOffset;
+    m.Figure = c.Figure;
+    m.Face = c.Face;
+    m.Name = c.Name;
+    m.X = static_cast<uint16_t>(w->X);
+    m.Y = static_cast<uint16_t>(w->Y);
+    others += WriteChildMapRecord(m);
+  }
+  if (!others.empty()) {
+    std::string p(1, static_cast<char>(82));
+    p.push_back(static_cast<char>(FMapNow & 0xFF));
+    p.push_back(static_cast<char>(FMapNow >> 8 & 0xFF));
+    Send(191, p + others);
+  }
+  if (!FScenario.Children.empty())
+    Log("   children sent: " + std::to_string(FScenario.Children.size()) + " beside their parents");
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {

@@ -14,7 +14,8 @@
 //                               is taken); an account with a character enters the
 //                               world: codes 30, 49, 64 (the known-player records),
 //                               the value lists 123, 118 and 114, then the walkers,
-//                               their emotes, the map effects and the account's lists
+//                               their emotes, the map effects, the children and
+//                               the account's lists
 //   walk (07 01), walk report (06)
 //                            -> a walk that ends at a door of the scenario changes
 //                               map (codes 8 and 49) to the door's other side
@@ -109,6 +110,9 @@ class TDevSession {
   // A hunter's chase request (82) is granted at once (161 type 1); its give-up
   // report (83) sends it home (161 type 4).
   void OnHunterRequest(const std::string& message);
+  // The scenario's children after the entry: the player's own (191/68), the walkers'
+  // in one list (191/82).
+  void SendChildren(const TScenarioAccount& a);
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The own character's value lists after the entry.

@@ -159,6 +159,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Sects.emplace_back();
       } else if (section == "organisation") {
         s.Orgs.emplace_back();
+      } else if (section == "child") {
+        s.Children.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" &&
                  section != "ground") {
@@ -385,6 +387,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       if (ok && key == "relic")
         s.Relics.push_back({static_cast<uint32_t>(v[0]), static_cast<uint16_t>(v[1]), static_cast<uint16_t>(v[2]),
                             static_cast<uint16_t>(v[3]), static_cast<uint16_t>(v[4])});
+    } else if (section == "child") {
+      TScenarioChild& c = s.Children.back();
+      if (key == "name") {
+        ok = ToGbk(value, 16, c.Name);
+      } else if (key == "parent") {
+        ok = value == "player" || ParseNumber(value, 1, 0x7FFFFFFF - 30000000, n);
+        c.Parent = value == "player" ? 0 : static_cast<uint32_t>(n);
+      } else if (key == "figure" || key == "face") {
+        ok = ParseNumber(value, 0, 255, n);
+        if (ok) (key == "figure" ? c.Figure : c.Face) = static_cast<uint8_t>(n);
+      } else {
+        ok = false;
+      }
     } else if (section == "?") {
       continue;  // the section's own line was reported
     } else {

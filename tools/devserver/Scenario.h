@@ -47,6 +47,9 @@
 //   [ground]   what lies on the scenario's map when the character enters it (61, 66):
 //              item = ITEM VALUE SLOT X Y (a ground item, repeatable),
 //              relic = OWNER ITEM VALUE X Y (a relic, repeatable)
+//   [child]    name, parent = player | ID (the player's own child, 191/68, or the
+//              child of the walker ID, 191/82), figure (20 when absent), face (5
+//              when absent; 128 and above a girl)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -113,6 +116,13 @@ struct TScenarioOrg {
   std::vector<uint32_t> Seats;  // at most 15; seat 1 first
 };
 
+struct TScenarioChild {
+  std::string Name;     // GBK
+  uint32_t Parent = 0;  // a walker's id; 0: the player
+  uint8_t Figure = 20;
+  uint8_t Face = 5;
+};
+
 struct TScenarioChat {
   std::string Broadcast, Notice, Guest;  // GBK
 };
@@ -162,6 +172,7 @@ struct TScenario {
   TScenarioEffects Effects;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
+  std::vector<TScenarioChild> Children;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

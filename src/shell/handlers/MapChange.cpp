@@ -14,6 +14,7 @@
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -47,6 +48,22 @@ void ForgetHover() {
   if (!wb_MenuHandler) return;
   wb_MenuHandler->Hover = nullptr;
   wb_MenuHandler->LastHover = nullptr;
+}
+
+// Only the own child comes along to the new map: one that stays with its parent
+// stands 90 pixels around the own character, at the own character's pace.
+void PlaceOwnChildOnEntry(uint16_t Map, uint8_t Dir) {
+  TOzm_ChildManager* children = wb_ChildManager;
+  if (!children) return;
+  children->ClearOthers();
+  TOzm_ChildMan* c = children->FOwnChild;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!c || !own || c->FState != 0) return;
+  int32_t x = 0, y = 0;
+  ChildSpotNear(own->GetX(), own->GetY(), 90, Dir, x, y);
+  c->PlaceAt(x, y, Dir);
+  c->SetMap(Map);
+  c->FSpeed = own->GetSpeed();
 }
 
 }  // namespace
@@ -96,6 +113,7 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
   mans->FLegIndex = -1;
   if (own && wb_Role1 && wb_Role1->FAuraValue != 0) mans->StartAuraEffect(own->FId);
   scene->EnterScene(m);
+  PlaceOwnChildOnEntry(m, d);
   ForgetHover();
   if (own && m == kAltFigureMap) {
     own->FAltFigure = 1;

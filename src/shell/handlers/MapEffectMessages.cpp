@@ -25,6 +25,7 @@ void Twb_StageCtrl::DispatchGameMessage(const std::string& payload) {
     case 17: case 18: case 19: case 151: case 152: case 153: case 154:
       OnPouchAndChest(r.CurrentSubCode() < 0 ? 0 : static_cast<uint8_t>(r.CurrentSubCode()), r);
       return;
+    case 181: OnChildInfo(payload); return;
     case 164: {
       Twb_SceneCtrl* scene = wb_SceneCtrl;
       if (!scene) return;

@@ -19,6 +19,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
+#include "world/Ozm_KidManager.h"
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
 
@@ -261,7 +262,7 @@ void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
     man->SetMapNo(map);
     const auto cart = static_cast<uint16_t>(static_cast<uint8_t>(look[kCartAt]) | static_cast<uint8_t>(look[kCartAt + 1]) << 8);
     if (!present && IsEscortCart(cart)) LogNotBuilt("The escort mark of a character with an escort cart");
-    LogNotBuilt("The children that follow their parents (TOzm_KidManager.AttachKids)");
+    if (wb_KidManager) wb_KidManager->ShowWithParent(id, wb_ManManager->IndexOfId(id));
     if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
     handlers::MarkRiderOnRideMap(*man, map);
   }

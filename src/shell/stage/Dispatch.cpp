@@ -233,12 +233,15 @@ const std::array<THandler, 256>& Table() {
 const THandler kShortMessage = STANDARD(OnShortMessageResult);
 const THandler kColourBall = STANDARD(OnColourBallMessage);
 const THandler kNumberLottery = STANDARD(OnNumberLotteryMessage);
+const THandler kChildMessage = STANDARD(OnChildMessage);
 #undef STANDARD
 }  // namespace
 
 const Twb_StageCtrl::TServerHandler* Twb_StageCtrl::ResolveServerHandler(uint8_t code, const std::string& payload) {
   const THandler& h = Table()[code];
   if (h.Kind == THandler::None) return nullptr;
+  // The children's sub-codes of 191 have a handler of their own.
+  if (code == 191 && !payload.empty() && IsChildSubCode(static_cast<uint8_t>(payload[0]))) return &kChildMessage;
   if (h.Kind != THandler::SplitOnFirstByte) return &h;
   // Without the sub-code byte there is nothing to split on: the message is dropped
   // rather than read past its end.

@@ -486,6 +486,11 @@ class Twb_StageCtrl {
   void OnOwnSectMessage(uint8_t Sub, TPayloadReader& r);
   // 191's child sub-codes (61 on), the whole payload, sub-code included.
   void OnChildSectMessage(const std::string& payload);
+  // 191, the children's sub-codes (IsChildSubCode), ahead of the sect handler.
+  void OnChildMessage(const std::string& payload);
+  static bool IsChildSubCode(uint8_t SubCode);
+  // 184/181: the state marks of characters' children (the whole payload).
+  void OnChildInfo(const std::string& payload);
   void OnSeaHeadquarters(const std::string& payload);  // 194
   void OnGuestChat(const std::string& payload);  // 199
   void OnBattleEnter(const std::string& payload);  // 209

@@ -1,0 +1,141 @@
+// The children's messages: the sub-codes of 191 that name a child, record or list of
+// children, and the children's state marks (184/181).
+#include <string>
+
+#include "engine/tables/NpcTable.h"
+#include "engine/util/FileLog.h"
+#include "hud/ControlForm.h"
+#include "net/PayloadReader.h"
+#include "platform/SysUtils.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/NotHandled.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Ozm_ChildManager.h"
+#include "world/Ozm_KidManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr uint8_t kChildName = 65, kOwnChild = 68, kChildState = 76, kChildBack = 77, kChildGone = 78,
+                  kMapChildren = 82;
+
+// A child id of 2^31 or more (or an own id so large that its child's would be) names
+// no child: the message is dropped.
+bool ChildIdUsable(uint32_t Id) { return Id < 0x8000'0000u; }
+
+bool ReadChildId(TPayloadReader& R, int32_t& Id) {
+  const uint32_t id = R.U32("the child id");
+  if (!ChildIdUsable(id)) {
+    WriteErrorLog(Format("Child message %d: child id %u dropped", R.CurrentSubCode(), id));
+    return false;
+  }
+  Id = static_cast<int32_t>(id);
+  return true;
+}
+
+bool OwnChildIdUsable() {
+  return !wb_Role1 || static_cast<uint64_t>(wb_Role1->FId) + TOzm_ChildManager::kChildIdOffset < 0x8000'0000u;
+}
+
+// The mark a state value shows: a few values share one mark, small values are mark
+// codes (some renumbered), larger ones are NPC numbers whose sprite is the mark.
+uint16_t MarkCodeOf(uint32_t Value) {
+  switch (Value) {
+    case 40022: case 41011: case 41012: case 41028: case 41038: case 41051: Value = 41087; break;
+    default: break;
+  }
+  if (Value > 10000) {
+    const int i = Value <= 0xFFFF ? FindNpcRecord(static_cast<uint16_t>(Value)) : 0;
+    return i > 0 ? NpcTable[static_cast<size_t>(i)].Word25 : 0;
+  }
+  static constexpr uint16_t kRenumbered[14] = {0, 1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134};
+  return Value < 14 ? kRenumbered[Value] : static_cast<uint16_t>(Value);
+}
+
+}  // namespace
+
+bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
+  switch (SubCode) {
+    case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t sub = r.SubCode();
+  TOzm_ChildManager* children = wb_ChildManager;
+  if (!children) return;
+  int32_t id = 0;
+  switch (sub) {
+    case kChildName: {
+      if (!ReadChildId(r, id)) return;
+      std::string name = r.Rest();
+      name = name.substr(0, name.find('\0'));
+      children->SetChildName(id, name);
+      return;
+    }
+    case kOwnChild:
+      if (!OwnChildIdUsable()) {
+        WriteErrorLog("The own child record: the own id leaves no room for the child's");
+        return;
+      }
+      children->LoadOwnChild(r);
+      return;
+    case kChildState: {
+      if (!ReadChildId(r, id)) return;
+      const uint8_t state = r.U8("the child state");
+      const int32_t slot = children->IndexOfId(id);
+      TOzm_ChildMan* c = children->GetByIndex(slot);
+      if (c) c->FState = state;
+      if (wb_KidManager) wb_KidManager->SetState(id, state);
+      if (IsTravelState(state) && c) children->StartWind(slot, 1);
+      if (state == 4 && c && c == children->FOwnChild) LogNotBuilt("The own child's farm work");
+      return;
+    }
+    case kChildBack: {
+      if (!ReadChildId(r, id)) return;
+      if (wb_KidManager) wb_KidManager->SetState(id, 0);
+      const int32_t slot = children->PlaceNearParent(id, -1);
+      if (TOzm_ChildMan* c = children->GetByIndex(slot)) {
+        if (IsTravelState(c->FState)) children->StartWind(slot, 2);
+        if (c->FState == 4) c->FWorking = 0;
+        c->FState = 0;
+      }
+      if (Twb_Man* parent = handlers::ManOnMap(ParentIdOf(id))) parent->FHasChild = 1;
+      return;
+    }
+    case kChildGone:
+      if (!ReadChildId(r, id)) return;
+      children->RemoveChild(id);
+      if (Twb_Player* p = handlers::KnownPlayer(ParentIdOf(id))) p->FHasChild = 0;
+      return;
+    case kMapChildren:
+      r.U16("the map");
+      children->LoadMapRecords(r);
+      return;
+    default:
+      return;
+  }
+}
+
+void Twb_StageCtrl::OnChildInfo(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  r.SubCode();
+  // A record cut short ends the list there.
+  while (r.Has(6)) {
+    const uint32_t id = r.U32("the character id");
+    const uint16_t code = MarkCodeOf(r.U16("the state value"));
+    if (wb_Role1 && id == wb_Role1->FId && wb_ControlForm) {
+      wb_ControlForm->FMarkCode = code;
+      wb_ControlForm->FMarkChanged = 1;
+    }
+    if (!ChildIdUsable(id) || !wb_ChildManager) continue;
+    TOzm_ChildMan* c = wb_ChildManager->FindById(ChildIdOf(static_cast<int32_t>(id)));
+    if (!c) continue;
+    c->FDisguised = code != 0 ? 1 : 0;
+    c->FDisguiseSprite = code;
+  }
+}

@@ -1,0 +1,187 @@
+// The children's messages in the game stage: the own child record (191/68), the list
+// of children on the map (191/82), names, states, returns and departures (191/65,
+// 76-78), the state marks (184/181), the map entry (8) and characters arriving (97);
+// and every one of them against hostile payloads.
+#include <gtest/gtest.h>
+
+#include "OthersFixture.h"
+#include "fixtures/ChildRecordWriter.h"
+#include "hud/ControlForm.h"
+#include "support/HostileBytes.h"
+#include "world/Ozm_ChildManager.h"
+#include "world/Ozm_KidManager.h"
+
+namespace {
+
+constexpr int32_t kOffset = 30'000'000;
+
+struct ChildMessages : OthersFixture {
+  static std::string Sub(uint8_t sub) { return U8(sub); }
+  static std::string OwnRecord() {
+    TOwnChildSpec s;
+    s.ChildId = kOwn + kOffset;
+    s.Parent1 = kOwn;
+    s.Name = "小宝";
+    s.X = 1200;
+    s.Y = 900;
+    s.Map = 1000;
+    return WriteOwnChildRecord(s);
+  }
+  static std::string MapRecord(int32_t parent, uint8_t state = 0, uint16_t x = 1300, uint16_t y = 900) {
+    TChildMapSpec s;
+    s.Id = static_cast<uint32_t>(parent + kOffset);
+    s.Name = "kid";
+    s.State = state;
+    s.X = x;
+    s.Y = y;
+    return WriteChildMapRecord(s);
+  }
+  TOzm_ChildManager& Children() { return *wb_ChildManager; }
+  TOzm_ChildMan* Child(int32_t parent) { return wb_ChildManager->FindById(parent + kOffset); }
+};
+
+TEST_F(ChildMessages, TheOwnChildAndTwoMoreArriveAfterTheEntry) {
+  OnMap(20001, "头");
+  OnMap(20002, "员");
+  Dispatch(191, Sub(68) + OwnRecord());
+  ASSERT_NE(Children().FOwnChild, nullptr);
+  EXPECT_EQ(Children().FOwnChild->GetName(), "小宝");
+  EXPECT_EQ(Own().FHasChild, 1);
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20001) + MapRecord(20002) + MapRecord(20003, 5));
+  EXPECT_EQ(Children().FCount, 3);
+  EXPECT_NE(Child(20001), nullptr);
+  EXPECT_NE(Child(20002), nullptr);
+  EXPECT_EQ(Child(20003), nullptr);
+  EXPECT_EQ(Man(20001)->FHasChild, 1);
+  EXPECT_EQ(Player(20001)->FHasChild, 1);
+  // A record cut short: the message ends there, the one before it stays.
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20004) + MapRecord(20005).substr(0, 20));
+  EXPECT_NE(Child(20004), nullptr);
+  EXPECT_EQ(Child(20005), nullptr);
+  // The sect sub-codes are not the children's.
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(68)), "OnChildMessage");
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(2)), "OnSectMessage");
+}
+
+TEST_F(ChildMessages, NamesStatesReturnsAndDepartures) {
+  OnMap(20001, "头");
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20001));
+  TOzm_ChildMan* c = Child(20001);
+  ASSERT_NE(c, nullptr);
+  Dispatch(191, Sub(65) + U32(20001 + kOffset) + std::string("新名") + std::string(3, '\0'));
+  EXPECT_EQ(c->GetName(), "新名");
+  Dispatch(191, Sub(76) + U32(20001 + kOffset) + U8(5));
+  EXPECT_EQ(c->FState, 5);
+  EXPECT_EQ(c->FWindOn & 2, 2);
+  EXPECT_EQ(c->FWindMode, 1);
+  EXPECT_EQ(wb_KidManager->FRecords[0].State, 5);
+  Man(20001)->PlaceAt(1500, 950, 4);
+  Dispatch(191, Sub(77) + U32(20001 + kOffset));
+  EXPECT_EQ(c->FState, 0);
+  EXPECT_EQ(c->FWindMode, 2);
+  EXPECT_EQ(c->FWindLevel, 40);
+  const int32_t dx = c->GetX() - 1500, dy = c->GetY() - 950;
+  EXPECT_LE(dx * dx + dy * dy, 61 * 61);  // beside its parent
+  EXPECT_EQ(wb_KidManager->FRecords[0].State, 0);
+  Dispatch(191, Sub(78) + U32(20001 + kOffset));
+  EXPECT_EQ(Child(20001), nullptr);
+  EXPECT_EQ(Player(20001)->FHasChild, 0);
+  // Ids of 2^31 and above name no child.
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20001));
+  Dispatch(191, Sub(78) + U32(0x8000'0000u + 20001 + kOffset));
+  EXPECT_NE(Child(20001), nullptr);
+}
+
+TEST_F(ChildMessages, StateMarksDisguiseChildrenAndMarkTheOwnPanel) {
+  OnMap(20001, "头");
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20001));
+  Dispatch(184, U8(181) + U32(20001) + U16(9) + U32(20002) + U16(3));
+  EXPECT_EQ(Child(20001)->FDisguised, 1);
+  EXPECT_EQ(Child(20001)->FDisguiseSprite, 129);
+  Dispatch(184, U8(181) + U32(20001) + U16(0));
+  EXPECT_EQ(Child(20001)->FDisguised, 0);
+  if (wb_ControlForm) {
+    Dispatch(184, U8(181) + U32(kOwn) + U16(12) + U8(1));  // a cut record after it
+    EXPECT_EQ(wb_ControlForm->FMarkCode, 133);
+    EXPECT_EQ(wb_ControlForm->FMarkChanged, 1);
+  }
+}
+
+TEST_F(ChildMessages, AMapEntryKeepsOnlyTheOwnChildBesideTheOwnCharacter) {
+  OnMap(20001, "头");
+  Dispatch(191, Sub(68) + OwnRecord());
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20001));
+  ASSERT_EQ(Children().FCount, 2);
+  Own().FSpeed = 333;
+  Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
+  EXPECT_EQ(Children().FCount, 1);
+  TOzm_ChildMan* c = Children().FOwnChild;
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->FSpeed, 333);
+  EXPECT_EQ(c->FMapNo, 1000);
+  const int32_t dx = c->GetX() - 600, dy = c->GetY() - 500;
+  EXPECT_LE(dx * dx + dy * dy, 91 * 91);
+}
+
+TEST_F(ChildMessages, ACharacterArrivingBringsItsChildFromTheRoster) {
+  Known(20001, "头").FHasChild = 1;
+  TChildMapSpec s;
+  s.Id = 20001 + kOffset;
+  s.Name = "kid";
+  // Listed while the parent was away: the roster keeps it.
+  Dispatch(191, Sub(82) + U16(1000) + WriteChildMapRecord(s));
+  Children().RemoveChild(20001 + kOffset);
+  Dispatch(97, ShortRecord(20001, 1400, 880));
+  const TOzm_ChildMan* c = Child(20001);
+  ASSERT_NE(c, nullptr);
+  const int32_t dx = c->GetX() - 1400, dy = c->GetY() - 880;
+  EXPECT_LE(dx * dx + dy * dy, 61 * 61);
+}
+
+// ---- Hostile payloads ----
+
+struct ChildHostile : ChildMessages {
+  std::vector<std::pair<uint8_t, std::string>> Samples() const {
+    return {{191, Sub(68) + OwnRecord()},
+            {191, Sub(82) + U16(1000) + MapRecord(20001) + MapRecord(20002, 4) + MapRecord(20003, 6)},
+            {191, Sub(65) + U32(20001 + kOffset) + "名字"},
+            {191, Sub(76) + U32(20001 + kOffset) + U8(5)},
+            {191, Sub(76) + U32(kOwn + kOffset) + U8(4)},
+            {191, Sub(77) + U32(20001 + kOffset)},
+            {191, Sub(78) + U32(20002 + kOffset)},
+            {184, U8(181) + U32(20001) + U16(41005) + U32(kOwn) + U16(7)},
+            {97, ShortRecord(20001, 1400, 880)}};
+  }
+  void Survive(uint8_t code, const std::string& payload) {
+    try {
+      Dispatch(code, payload);
+      wb_NowTime += 37;
+      wb_ChildManager->Tick();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "code " << int(code) << ", " << payload.size() << " bytes: " << e.what();
+    }
+    ASSERT_EQ(Ctrl().FStage, 3);
+    ASSERT_NE(wb_ChildManager, nullptr);
+    ASSERT_LE(wb_ChildManager->FCount, TOzm_ChildManager::kSlots);
+  }
+};
+
+TEST_F(ChildHostile, EveryPayloadCutAtEveryLength) {
+  OnMap(20001, "头");
+  Known(20001, "头").FHasChild = 1;
+  for (const auto& [code, payload] : Samples())
+    for (size_t n = 0; n <= payload.size(); n += payload.size() > 200 ? 7 : 1) Survive(code, payload.substr(0, n));
+}
+
+TEST_F(ChildHostile, MutatedAndRandomPayloads) {
+  OnMap(20001, "头");
+  THostileBytes rng(59);
+  const auto samples = Samples();
+  for (int i = 0; i < 3000; ++i) {
+    const auto& [code, payload] = samples[rng.Below(samples.size())];
+    Survive(code, rng.OneIn(3) ? U8(payload[0]) + rng.Bytes(rng.Below(200)) : rng.Mutate(payload));
+    if (i % 500 == 499) wb_ChildManager->ClearOthers();
+  }
+}
+
+}  // namespace
