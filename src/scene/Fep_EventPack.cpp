@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
 
 namespace {
 
@@ -360,6 +361,8 @@ void TFep_EventPack::ContinueEvent(int32_t Outcome, int32_t EffectId) {
   if (!e || (Outcome != 0 && Outcome != 1)) return;
   const int32_t next = Outcome == 1 ? e->FWar.Win : e->FWar.Lose;
   if (next >= 0) StartEvent(next, FSource);
+}
+
 bool TFep_EventPack::ConditionsMet(int32_t) const {
   SceneNotBuilt("map object conditions");
   return true;

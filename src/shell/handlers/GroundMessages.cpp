@@ -5,12 +5,14 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
+#include "items/ItemForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
+#include "ui/Ozm_Grid.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"
@@ -40,6 +42,14 @@ TGroundEntry ReadGroundEntry(TPayloadReader& r) {
 
 uint8_t ItemKind(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).Kind : 0; }
 
+// The bag window shows the bag as it is now.
+void ReloadBagWindow() {
+  if (wb_ItemForm && wb_ItemForm->Grid) wb_ItemForm->Grid->LoadBag();
+}
+
+// The items whose last piece carries a work-tool bonus.
+bool IsBonusTool(uint16_t item) { return item == 58396 || item == 58397 || item == 58398 || item == 37147; }
+
 std::string WordBytes(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 // Relic records of codes 66 and 131: the owner and four values, the first of which
@@ -67,11 +77,15 @@ void Twb_StageCtrl::OnItemBagChange(const std::string& payload) {
   if (count == 0) {
     // A piece of kind 18 that the server kept comes back.
     if (ItemKind(item) == 18) wb_Role1->AddBagItem(item, value, 0, slot);
-    return;
+  } else {
+    for (uint8_t i = 0; i < count; ++i)
+      if (!wb_Role1->RemoveBagItem(item, value, 17, slot) && !wb_Role1->RemoveBagItem(item, value, 0, slot)) break;
+    if (ItemKind(item) == 27) LogNotBuilt("The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
   }
-  for (uint8_t i = 0; i < count; ++i)
-    if (!wb_Role1->RemoveBagItem(item, value, 17, slot) && !wb_Role1->RemoveBagItem(item, value, 0, slot)) break;
-  if (ItemKind(item) == 27) LogNotBuilt("The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
+  if (item == 28007 || item == 45001 || item == 45007 || item == 45010 || item == 45401 || item == 45403 ||
+      item == 45421 || item == 45423)
+    LogNotBuilt("The automatic work's tool check");
+  ReloadBagWindow();
 }
 
 void Twb_StageCtrl::OnBagItemsAdded(const std::string& payload) {
@@ -97,8 +111,12 @@ void Twb_StageCtrl::OnGroundItemsPlaced(const std::string& payload) {
       continue;
     }
     if (wb_GdItemManager) wb_GdItemManager->AddDropped(owner, e.Item, e.Slot, e.X, e.Y, e.Value);
-    if (owner == own && wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, true, e.Slot);
+    if (owner != own || !wb_Role1) continue;
+    wb_Role1->ResolveDropRequest(e.Item, e.Value, true, e.Slot);
+    if (IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 1))
+      LogNotBuilt("The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
   }
+  ReloadBagWindow();
 }
 
 void Twb_StageCtrl::OnDropRefused(const std::string& payload) {
@@ -107,6 +125,9 @@ void Twb_StageCtrl::OnDropRefused(const std::string& payload) {
   if (wb_GdItemManager) wb_GdItemManager->RemoveOwnDrop(e.Item, e.Value, e.Slot);
   // The refused drop stays in the bag.
   if (wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, false, e.Slot);
+  if (wb_Role1 && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 2))
+    LogNotBuilt("The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
+  ReloadBagWindow();
 }
 
 void Twb_StageCtrl::OnDropConfirmed(const std::string& payload) {

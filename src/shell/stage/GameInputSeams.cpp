@@ -117,14 +117,11 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
 
 void TClientUiInput::BeginCarry(TObject* o) {
   if (auto* item = dynamic_cast<Twb_GroundItem*>(o)) GroundItemMouseDown(*item);
-}
-
-void TClientUiInput::EndHeldDrag(TObject* o, int, int) {
-  if (auto* item = dynamic_cast<Twb_GroundItem*>(o)) GroundItemMouseUp(*item, wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
   if (auto* relic = dynamic_cast<Twb_Body*>(o)) relic->BeginDrag();
 }
 
 void TClientUiInput::EndHeldDrag(TObject* o, int, int) {
+  if (auto* item = dynamic_cast<Twb_GroundItem*>(o)) GroundItemMouseUp(*item, wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
   if (auto* relic = dynamic_cast<Twb_Body*>(o)) relic->EndDrag();
 }
 

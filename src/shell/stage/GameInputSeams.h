@@ -21,7 +21,8 @@ class TClientUiInput : public IUiGame {
   TUiInputState InputState() const override;
   Twb_GrBasic* GamePart(TUiPart part, int index) const override;
   TUiMapObject MapObjectKind(const TObject* o) const override;
-  // A ground item follows the cursor from the press and is dropped at the release.
+  // A ground item or a relic pressed on the map follows the cursor; released, it is
+  // dropped on what lies under the mouse.
   void BeginCarry(TObject* o) override;
   void EndHeldDrag(TObject* o, int x, int y) override;
   // A click on an NPC of the map: the NPC's own answer to it.
@@ -29,10 +30,6 @@ class TClientUiInput : public IUiGame {
   // The mouse of a small game (scene kind 3) goes to the game.
   void SceneModeInput(const TUiInputEvent& e) override;
   int NpcNumberOf(const TObject* o) const override;
-  // A relic pressed on the map follows the cursor; released, it is dropped on what
-  // lies under the mouse.
-  void BeginCarry(TObject* o) override;
-  void EndHeldDrag(TObject* o, int x, int y) override;
   void PressFigure(TObject* o) override;
   // Followers (FollowerInput.cpp): a press makes a cart or pet talk and calls the own
   // horse; a right press names the own horse; a double click opens the mercenary
