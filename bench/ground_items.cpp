@@ -4,6 +4,7 @@
 // last slot first, the order in which a scan pays most.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "world/GdItemManager.h"
