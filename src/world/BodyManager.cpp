@@ -7,6 +7,7 @@
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Role.h"
+#include "world/SlotTable.h"
 
 void Twb_BodyManager::Clear() {
   for (int32_t i = 0; i < FTop; ++i) FSlots[static_cast<size_t>(i)].reset();
@@ -14,13 +15,7 @@ void Twb_BodyManager::Clear() {
 }
 
 int32_t Twb_BodyManager::AddRelic(int32_t Owner, uint16_t ItemNumber, uint16_t RelicValue, uint16_t X, uint16_t Y) {
-  int32_t at = -1;
-  if (FCount == FTop) {
-    if (FTop < kSlots) at = FTop;
-  } else {
-    for (int32_t i = 0; i < FTop && at < 0; ++i)
-      if (!FSlots[static_cast<size_t>(i)]) at = i;
-  }
+  const int32_t at = FreeTableSlot(FSlots, FCount, FTop);
   if (at < 0) {
     WriteErrorLog(Format("relic %u of %d not added: the table holds %d", ItemNumber, Owner, kSlots));
     return -1;
@@ -39,7 +34,7 @@ void Twb_BodyManager::RemoveAt(int32_t Index) {
   if (wb_Cursor && wb_Cursor->HeldObject == relic) AddNotice("物品已被别人捡走", 0);
   FSlots[static_cast<size_t>(Index)].reset();  // leaves every reference to the relic
   --FCount;
-  while (FTop > 0 && !FSlots[static_cast<size_t>(FTop - 1)]) --FTop;
+  FTop = LowerTableTop(FSlots, FTop);
 }
 
 bool Twb_BodyManager::RemoveTaken(uint16_t ItemNumber, uint16_t RelicValue, uint16_t X, uint16_t Y) {

@@ -1,5 +1,7 @@
 #include "world/GdItemManager.h"
 
+#include <algorithm>
+
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
@@ -9,6 +11,7 @@
 #include "ui/Cursor.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/SlotTable.h"
 
 namespace {
 
@@ -20,16 +23,25 @@ bool Matches(const Twb_GroundItem& g, uint16_t Item, uint16_t Value, uint8_t Slo
 
 }  // namespace
 
-int32_t Twb_GdItemManager::FreeSlot() const {
-  if (FCount == FTop) return FTop < kSlots ? FTop : -1;
-  for (int32_t i = 0; i < FTop; ++i)
-    if (!FItems[static_cast<size_t>(i)]) return i;
-  return -1;
+void Twb_GdItemManager::Index(int32_t Slot) {
+  const Twb_GroundItem& g = *FItems[static_cast<size_t>(Slot)];
+  std::vector<int32_t>& slots = FIndex[Key(g.FItem, g.FValue, g.FX, g.FY)];
+  slots.insert(std::lower_bound(slots.begin(), slots.end(), Slot), Slot);
+}
+
+void Twb_GdItemManager::Unindex(int32_t Slot) {
+  const Twb_GroundItem& g = *FItems[static_cast<size_t>(Slot)];
+  const auto it = FIndex.find(Key(g.FItem, g.FValue, g.FX, g.FY));
+  if (it == FIndex.end()) return;
+  std::vector<int32_t>& slots = it->second;
+  const auto at = std::lower_bound(slots.begin(), slots.end(), Slot);
+  if (at != slots.end() && *at == Slot) slots.erase(at);
+  if (slots.empty()) FIndex.erase(it);
 }
 
 int32_t Twb_GdItemManager::AddPlaced(uint16_t Item, uint16_t Value, uint8_t State, int32_t Owner, uint8_t Slot,
                                      uint16_t X, uint16_t Y) {
-  const int32_t at = FreeSlot();
+  const int32_t at = FreeTableSlot(FItems, FCount, FTop);
   if (at < 0) {
     WriteErrorLog(Format("ground item %u at %u,%u not added: the table holds %d", Item, X, Y, kSlots));
     return -1;
@@ -47,6 +59,7 @@ int32_t Twb_GdItemManager::AddPlaced(uint16_t Item, uint16_t Value, uint8_t Stat
     item->FOwner = Owner;
   }
   FItems[static_cast<size_t>(at)] = std::move(item);
+  Index(at);
   if (at == FTop) ++FTop;
   ++FCount;
   return at;
@@ -69,9 +82,10 @@ int32_t Twb_GdItemManager::AddDropped(int32_t CharacterId, uint16_t Item, uint8_
 }
 
 void Twb_GdItemManager::Free(int32_t Index) {
+  Unindex(Index);
   FItems[static_cast<size_t>(Index)].reset();  // leaves every reference to the entry
   --FCount;
-  while (FTop > 0 && !FItems[static_cast<size_t>(FTop - 1)]) --FTop;
+  FTop = LowerTableTop(FItems, FTop);
 }
 
 void Twb_GdItemManager::ReplaceAll() {
@@ -83,14 +97,16 @@ void Twb_GdItemManager::ReplaceAll() {
       if (g->FState == Twb_GroundItem::kPickPending) wb_Role1->ResolvePendingPickUp(g->FItem, g->FValue, false, g->FSlot);
       else if (g->FState == Twb_GroundItem::kOwnDrop) wb_Role1->ResolveDropRequest(g->FItem, g->FValue, false, g->FSlot);
     }
+    Unindex(i);
     FItems[static_cast<size_t>(i)].reset();
     --FCount;
   }
-  while (FTop > 0 && !FItems[static_cast<size_t>(FTop - 1)]) --FTop;
+  FTop = LowerTableTop(FItems, FTop);
 }
 
 void Twb_GdItemManager::Clear() {
   for (int32_t i = 0; i < FTop; ++i) FItems[static_cast<size_t>(i)].reset();
+  FIndex.clear();
   FCount = FTop = 0;
 }
 
@@ -169,7 +185,9 @@ void Twb_GdItemManager::OpenStall(int32_t Owner, int32_t StallSlot) {
 
 int32_t Twb_GdItemManager::FindMatching(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Slot, uint16_t X,
                                         uint16_t Y) const {
-  for (int32_t i = 0; i < FTop; ++i) {
+  const auto it = FIndex.find(Key(Item, Value, X, Y));
+  if (it == FIndex.end()) return -1;
+  for (const int32_t i : it->second) {
     const Twb_GroundItem* g = GetItem(i);
     if (g && g->FState == State && Matches(*g, Item, Value, Slot, X, Y)) return i;
   }

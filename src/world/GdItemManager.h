@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "scene/MapObject.h"
 
@@ -91,7 +93,9 @@ class Twb_GdItemManager {
   // player's own.
   void OpenStall(int32_t Owner, int32_t StallSlot);
 
-  // The first entry below the top with all six values; -1 when none.
+  // The first entry below the top with all six values; -1 when none. Removal messages
+  // name one entry each, so this runs through an index of item, value and position
+  // rather than through the slots.
   int32_t FindMatching(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Slot, uint16_t X, uint16_t Y) const;
   int32_t IndexOfStallSlot(int32_t Owner, int32_t StallSlot) const;
   int32_t IndexOf(const Twb_GroundItem* Entry) const;
@@ -105,13 +109,19 @@ class Twb_GdItemManager {
   int32_t Top() const { return FTop; }
 
  private:
-  int32_t FreeSlot() const;
+  static uint64_t Key(uint16_t Item, uint16_t Value, uint16_t X, uint16_t Y) {
+    return uint64_t{Item} << 48 | uint64_t{Value} << 32 | uint64_t{X} << 16 | Y;
+  }
+  void Index(int32_t Slot);
+  void Unindex(int32_t Slot);
   // Empties the slot and lowers the top past trailing empty slots.
   void Free(int32_t Index);
 
   std::array<std::unique_ptr<Twb_GroundItem>, kSlots> FItems;
   int32_t FCount = 0;  // slots in use
   int32_t FTop = 0;    // one past the highest slot in use
+  // The slots in use by item, value and position, each list in slot order.
+  std::unordered_map<uint64_t, std::vector<int32_t>> FIndex;
 };
 
 // Present from the world's creation to its release.

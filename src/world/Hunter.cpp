@@ -284,12 +284,8 @@ void Twb_Hunter::PlanChase() {
   FFacing = Twb_NPC::FacingToward(FX, FY, FTargetX, FTargetY);
 }
 
-void Twb_Hunter::MeetPlayer() {
+void Twb_Hunter::StartEncounter() {
   Stop();
-  if (wb_EventPack && !wb_EventPack->ConditionsMet(FEventKey)) {
-    GiveUp();
-    return;
-  }
   FState = kEncounter;
   FStateTime = wb_NowTime;
   if (wb_HunterManager) {
@@ -299,18 +295,20 @@ void Twb_Hunter::MeetPlayer() {
   if (wb_EventPack) wb_EventPack->Happen(this, FEventKey);
 }
 
+void Twb_Hunter::MeetPlayer() {
+  if (wb_EventPack && !wb_EventPack->ConditionsMet(FEventKey)) {
+    Stop();
+    GiveUp();
+    return;
+  }
+  StartEncounter();
+}
+
 void Twb_Hunter::OnClick() {
   if (!wb_Cursor || (wb_Cursor->Kind != 2 && wb_Cursor->Kind != 10)) return;
   if (In(FState, kEncounter, kTakenAway)) return;
   wb_Cursor->Reset();
-  Stop();
-  FState = kEncounter;
-  FStateTime = wb_NowTime;
-  if (wb_HunterManager) {
-    wb_HunterManager->FEncounterId = FId;
-    wb_HunterManager->ReleaseOthers(FId);
-  }
-  if (wb_EventPack) wb_EventPack->Happen(this, FEventKey);
+  StartEncounter();
 }
 
 void Twb_Hunter::Tick() {

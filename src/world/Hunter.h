@@ -101,5 +101,7 @@ class Twb_Hunter : public TMapObject {
   // Moves toward the target; false when the walk ended (reached, too far or blocked).
   bool Step(int32_t Speed, bool TestBlocked);
   void AskChase();
+  // The encounter runs: the other chasers go home and the map object's event runs.
+  void StartEncounter();
   void GiveUp();
 };

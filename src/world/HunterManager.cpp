@@ -13,6 +13,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/SlotTable.h"
 
 namespace {
 
@@ -26,13 +27,7 @@ int32_t CellPixels(int32_t v, int32_t cell) {
 }  // namespace
 
 int32_t Twb_HunterManager::AddHunter(uint16_t Id, uint16_t EventKey, uint16_t Code) {
-  int32_t slot = -1;
-  if (FCount == FTop) {
-    if (FTop < kSlots) slot = FTop;
-  } else {
-    for (int32_t i = 0; i < FTop && slot < 0; ++i)
-      if (!FSlots[static_cast<size_t>(i)]) slot = i;
-  }
+  const int32_t slot = FreeTableSlot(FSlots, FCount, FTop);
   if (slot < 0) {
     WriteErrorLog(Format("hunter %u (code %u) not added: the hunter table holds %d", Id, Code, kSlots));
     return -1;

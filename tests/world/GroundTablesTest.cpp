@@ -10,6 +10,7 @@
 #include "RequestCapture.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "support/HostileBytes.h"
 #include "support/SenderFixture.h"
 #include "support/TempFolder.h"
 #include "ui/Cursor.h"
@@ -211,6 +212,35 @@ TEST_F(GroundTables, OnlyDrawnEntriesNearTheViewEnterTheList) {
   FScene->FSceneKind = 3;
   FGround.CollectDrawOrders(0, 0);
   EXPECT_EQ(FMap->FDrawCount, 0);
+}
+
+TEST_F(GroundTables, TheIndexFindsWhatAScanOfTheSlotsFinds) {
+  // Few distinct values, so that identical entries and reused slots are common.
+  THostileBytes rng(105);
+  const auto scan = [&](uint16_t item, uint16_t value, uint8_t state, uint8_t slot, uint16_t x, uint16_t y) {
+    for (int32_t i = 0; i < FGround.Top(); ++i)
+      if (const Twb_GroundItem* g = FGround.GetItem(i); g && g->FItem == item && g->FValue == value &&
+                                                        g->FState == state && g->FSlot == slot && g->FX == x && g->FY == y)
+        return i;
+    return -1;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const uint16_t item = static_cast<uint16_t>(rng.Below(3)), value = static_cast<uint16_t>(rng.Below(2));
+    const uint8_t slot = static_cast<uint8_t>(rng.Below(2)), state = rng.OneIn(3) ? 1 : 0;
+    const uint16_t x = static_cast<uint16_t>(rng.Below(3)), y = static_cast<uint16_t>(rng.Below(2));
+    switch (rng.Below(5)) {
+      case 0:
+      case 1: FGround.AddItem(item, value, x, y, slot); break;
+      case 2: FGround.RemoveAny(item, value, slot, x, y); break;
+      case 3:
+        if (Twb_GroundItem* g = FGround.GetItem(static_cast<int32_t>(rng.Below(40)))) FGround.MarkPickPending(*g);
+        break;
+      default: FGround.RemoveAt(static_cast<int32_t>(rng.Below(40))); break;
+    }
+    ASSERT_EQ(FGround.FindMatching(item, value, state, slot, x, y), scan(item, value, state, slot, x, y)) << step;
+  }
+  FGround.ReplaceAll();
+  EXPECT_EQ(FGround.FindMatching(0, 0, 0, 0, 0, 0), -1);
 }
 
 // ---- Relics ----
