@@ -3,11 +3,12 @@
 // the own record, and no cut or mutation of them faults.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/tables/ItemTable.h"
+#include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -15,34 +16,19 @@ namespace {
 using namespace worldstage;
 
 struct EquipMessages : WorldStage {
-  struct TSaved {
-    uint16_t Item, Index, MapValue;
-    ItemRecord Record;
-  };
-  std::vector<TSaved> saved;
+  std::unique_ptr<TLentItemRecords> records;
   void SetUp() override {
     WorldStage::SetUp();
-    Define(kSword, 5, 6);
-    Define(kRobe, 12, 3);
-    Define(kSectRobe, 12, 3);
-    Define(kPill, 20, 0);
+    records = std::make_unique<TLentItemRecords>(200);
+    records->Define(kSword, 5, 6);
+    records->Define(kRobe, 12, 3);
+    records->Define(kSectRobe, 12, 3);
+    records->Define(kPill, 20);
     wb_Role1->ClearBag();
   }
   void TearDown() override {
-    for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
-      ItemTable[it->Index] = it->Record;
-      ItemIndexMap[it->Item] = it->MapValue;
-    }
+    records.reset();
     WorldStage::TearDown();
-  }
-  void Define(uint16_t item, uint8_t kind, uint8_t slot) {
-    const auto index = static_cast<uint16_t>(200 + saved.size());
-    saved.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
-    ItemTable[index] = ItemRecord{};
-    ItemTable[index].Number = item;
-    ItemTable[index].Kind = kind;
-    ItemTable[index].EquipSlot = slot;
-    ItemIndexMap[item] = index;
   }
   static std::string Piece(uint16_t item, uint16_t value, uint8_t wear) {
     return U16(item) + U16(value) + std::string(1, static_cast<char>(wear));
