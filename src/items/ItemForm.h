@@ -11,6 +11,7 @@
 class TOzm_Grid;
 class Twb_CloseButton;
 class Twb_EquipImage;
+class TOzm_PocketImage;
 
 class Twb_ItemForm : public Twb_Form {
  public:
@@ -22,6 +23,8 @@ class Twb_ItemForm : public Twb_Form {
   // The slots of what is worn: 1, 2, 3, 4, 6, 7, 8, 9 (the left hand is not shown);
   // children of the window.
   std::array<Twb_EquipImage*, 8> EquipSlots{};
+  // The waist pouch's seven slots, shown while the pouch carrier is carried.
+  std::array<TOzm_PocketImage*, 7> PocketSlots{};
 
   void Paint() override;
   // Loads the bag into the pages again and brings the window up with the focus.

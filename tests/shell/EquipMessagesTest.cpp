@@ -6,8 +6,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "items/ItemForm.h"
+#include "items/PocketImage.h"
+#include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 
@@ -101,6 +105,34 @@ TEST_F(EquipMessages, ThePouchListItsConfirmationsAndTheChest) {
   EXPECT_EQ(role.CountBagItem(kPill), 4);  // the three taken went to the bag
   Handle(184, Game(154, U16(28168) + U16(2)));
   EXPECT_EQ(role.GetChestItemCount(28168), -1);
+}
+
+// The bag window's pouch row: a piece of the server's pouch list is taken out with a
+// double click while the carrier is carried, and the server's confirmation ends the
+// wait.
+TEST_F(EquipMessages, ThePouchRowOfTheBagWindowTakesPiecesOut) {
+  Twb_Role& role = *wb_Role1;
+  records->Define(40943, 20);
+  ASSERT_NE(wb_ItemForm, nullptr);
+  Handle(184, Game(17, Piece(kPill, 3, 4)));
+  TOzm_PocketImage* pocket = wb_ItemForm->PocketSlots[0];
+  pocket->DblClick();  // no carrier: no pouch row
+  EXPECT_EQ(role.FPouch[0].Item, kPill);
+  role.AddBagItem(40943, 0, 0, 1);
+  // The stage entered straight into the world has no request builder of its own.
+  Twb_MsgSender sender;
+  Twb_MsgSender* const saved = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : &sender);
+  pocket->Paint();
+  EXPECT_EQ(pocket->Picture, kPill);
+  Sent();
+  pocket->DblClick();
+  const std::string takeOut = std::string{static_cast<char>(0x98), 0x0F} + Piece(kPill, 3, 4);
+  EXPECT_EQ(Sent(), std::vector<std::string>{takeOut});
+  wb_MsgSender = saved;
+  EXPECT_EQ(role.FPouch[0].Item, 0);
+  EXPECT_EQ(role.Bag(3).Entries[1].State, 5);
+  Handle(184, Game(19, Piece(kPill, 3, 4)));
+  EXPECT_EQ(role.Bag(3).Entries[1].State, 0);
 }
 
 TEST_F(EquipMessages, EveryCutAndMutationIsHandled) {
