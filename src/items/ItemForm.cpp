@@ -1,6 +1,7 @@
 #include "items/ItemForm.h"
 
 #include "items/EquipImage.h"
+#include "items/PocketImage.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
@@ -30,6 +31,11 @@ Twb_ItemForm::Twb_ItemForm() {
     EquipSlots[i] = new Twb_EquipImage(this, kWorn[i].Slot);
     EquipSlots[i]->SetBounds(kWorn[i].X, kWorn[i].Y, 36, 36);
     EquipSlots[i]->OnTakenOff = [this] { ReloadBag(); };
+  }
+  for (size_t k = 0; k < PocketSlots.size(); ++k) {
+    PocketSlots[k] = new TOzm_PocketImage(this, static_cast<int32_t>(k));
+    PocketSlots[k]->SetBounds(static_cast<int32_t>(k) * 40 + 119, 335, 36, 36);
+    PocketSlots[k]->OnTakenOut = [this] { ReloadBag(); };
   }
   Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) {
     const int page = Grid->Tag + 1;

@@ -11,6 +11,7 @@ class TObject;
 class TOzm_Grid;
 class Twb_CloseButton;
 class Twb_EquipImage;
+class TOzm_PocketImage;
 class Twb_Image;
 
 class Twb_ItemForm : public Twb_Form {
@@ -23,6 +24,8 @@ class Twb_ItemForm : public Twb_Form {
   // The slots of what is worn: 1, 2, 3, 4, 6, 7, 8, 9 (the left hand is not shown);
   // children of the window.
   std::array<Twb_EquipImage*, 8> EquipSlots{};
+  // The waist pouch's seven slots, shown while the pouch carrier is carried.
+  std::array<TOzm_PocketImage*, 7> PocketSlots{};
 
   // 1 with the pocket row of the waist pouch carrier, 2 without.
   uint8_t Layout = 2;

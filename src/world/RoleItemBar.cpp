@@ -39,33 +39,8 @@ bool AnyPosition(uint16_t item) {
   return item == 16013 || item == 16016 || item == 16017 || item == 16020 || item == 58216;
 }
 
-}  // namespace
-
-void Twb_Role::SaveItemBarPage() {
-  if (TItemBarPage* page = ShownPage()) *page = FItemBar;
-}
-
-void Twb_Role::LoadItemBarPage() {
-  if (const TItemBarPage* page = ShownPage()) FItemBar = *page;
-}
-
-void Twb_Role::NextItemBarPage() {
-  const int page = RoleShownItemBarPage();
-  if (!RoleItemBarPages() || page < 1 || page > kItemBarPages) return;
-  SaveItemBarPage();
-  SetRoleShownItemBarPage(page % kItemBarPages + 1);
-  LoadItemBarPage();
-}
-
-void Twb_Role::ShowItemBarPage(int Page) {
-  if (Page < 1 || Page > kItemBarPages || !RoleItemBarPages()) return;
-  SetRoleShownItemBarPage(Page);
-  LoadItemBarPage();
-}
-
 // Filling a slot from an entry: the slot copies it, the entry is reserved and the
 // stored page on show mirrors the slot (its bound flag follows with the next save).
-namespace {
 bool FillSlot(Twb_Role& role, int slotNo, int section, int32_t pos, bool bound) {
   if (section < 1 || section > 4 || pos < 0 || pos >= TRoleBagSection::kEntries) {
     WriteErrorLog(Format("item bar: no bag entry %d of section %d", pos, section));
@@ -91,14 +66,39 @@ bool FillSlot(Twb_Role& role, int slotNo, int section, int32_t pos, bool bound) 
   }
   return true;
 }
+
 }  // namespace
+
+void Twb_Role::SaveItemBarPage() {
+  if (TItemBarPage* page = ShownPage()) *page = FItemBar;
+}
+
+void Twb_Role::LoadItemBarPage() {
+  if (const TItemBarPage* page = ShownPage()) FItemBar = *page;
+}
+
+void Twb_Role::NextItemBarPage() {
+  const int page = RoleShownItemBarPage();
+  if (!RoleItemBarPages() || page < 1 || page > kItemBarPages) return;
+  SaveItemBarPage();
+  SetRoleShownItemBarPage(page % kItemBarPages + 1);
+  LoadItemBarPage();
+}
+
+void Twb_Role::ShowItemBarPage(int Page) {
+  if (Page < 1 || Page > kItemBarPages || !RoleItemBarPages()) return;
+  SetRoleShownItemBarPage(Page);
+  LoadItemBarPage();
+}
 
 void Twb_Role::AddShortcutItem(int Section, int32_t Pos) {
   if (Section < 1 || Section > 4 || Pos < 0 || Pos >= TRoleBagSection::kEntries) {
     WriteErrorLog(Format("item bar: no bag entry %d of section %d", Pos, Section));
     return;
   }
-  const bool bound = BoundByAdd(Section, Bag(Section).Entries[static_cast<size_t>(Pos)].Item);
+  const uint16_t item = Bag(Section).Entries[static_cast<size_t>(Pos)].Item;
+  if (item == 0) return;
+  const bool bound = BoundByAdd(Section, item);
   // Each turn either fills a slot or moves to a page with room; page 50 jumps to the
   // first free stored place, so the walk ends within the 50 pages.
   for (int turn = 0; turn <= kItemBarPages + 1; ++turn) {

@@ -47,7 +47,7 @@
 #include "engine/tables/SchoolTables.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
-#include "engine/tables/ItemTable.h"
+#include "support/LentItemRecords.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
 #include "ui/Ozm_Grid.h"
@@ -346,30 +346,9 @@ TEST_F(DevServerLogin, TheGroundItemsRelicsAndAHunterOfTheMap) {
 // The player puts on the wooden sword from the bag window's second page: the piece
 // waits in the weapon slot until the server's answer, then the figure wears it.
 TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
-  struct TLent {
-    uint16_t Item, Index, MapValue;
-    ItemRecord Record;
-  };
-  // The records are lent for the test and given back however it ends.
-  struct TLentRecords : std::vector<TLent> {
-    ~TLentRecords() {
-      for (auto it = rbegin(); it != rend(); ++it) {
-        ItemTable[it->Index] = it->Record;
-        ItemIndexMap[it->Item] = it->MapValue;
-      }
-    }
-  } lent;
-  const auto define = [&](uint16_t item, uint8_t kind, uint8_t slot) {
-    const auto index = static_cast<uint16_t>(300 + lent.size());
-    lent.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
-    ItemTable[index] = ItemRecord{};
-    ItemTable[index].Number = item;
-    ItemTable[index].Kind = kind;
-    ItemTable[index].EquipSlot = slot;
-    ItemIndexMap[item] = index;
-  };
-  define(10002, 12, 6);
-  define(10003, 13, 3);
+  TLentItemRecords lent(300);
+  lent.Define(10002, 12, 6);
+  lent.Define(10003, 13, 3);
   Ctrl().ConnectAndLogin("Demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_Role1->Bag(2).Count == 3; }));
   ASSERT_NE(wb_ItemForm, nullptr);

@@ -3,11 +3,16 @@
 // the own record, and no cut or mutation of them faults.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-#include "engine/tables/ItemTable.h"
+#include "items/ItemForm.h"
+#include "items/PocketImage.h"
+#include "net/requests/MsgSender.h"
+#include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -15,34 +20,19 @@ namespace {
 using namespace worldstage;
 
 struct EquipMessages : WorldStage {
-  struct TSaved {
-    uint16_t Item, Index, MapValue;
-    ItemRecord Record;
-  };
-  std::vector<TSaved> saved;
+  std::unique_ptr<TLentItemRecords> records;
   void SetUp() override {
     WorldStage::SetUp();
-    Define(kSword, 5, 6);
-    Define(kRobe, 12, 3);
-    Define(kSectRobe, 12, 3);
-    Define(kPill, 20, 0);
+    records = std::make_unique<TLentItemRecords>(200);
+    records->Define(kSword, 5, 6);
+    records->Define(kRobe, 12, 3);
+    records->Define(kSectRobe, 12, 3);
+    records->Define(kPill, 20);
     wb_Role1->ClearBag();
   }
   void TearDown() override {
-    for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
-      ItemTable[it->Index] = it->Record;
-      ItemIndexMap[it->Item] = it->MapValue;
-    }
+    records.reset();
     WorldStage::TearDown();
-  }
-  void Define(uint16_t item, uint8_t kind, uint8_t slot) {
-    const auto index = static_cast<uint16_t>(200 + saved.size());
-    saved.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
-    ItemTable[index] = ItemRecord{};
-    ItemTable[index].Number = item;
-    ItemTable[index].Kind = kind;
-    ItemTable[index].EquipSlot = slot;
-    ItemIndexMap[item] = index;
   }
   static std::string Piece(uint16_t item, uint16_t value, uint8_t wear) {
     return U16(item) + U16(value) + std::string(1, static_cast<char>(wear));
@@ -115,6 +105,34 @@ TEST_F(EquipMessages, ThePouchListItsConfirmationsAndTheChest) {
   EXPECT_EQ(role.CountBagItem(kPill), 4);  // the three taken went to the bag
   Handle(184, Game(154, U16(28168) + U16(2)));
   EXPECT_EQ(role.GetChestItemCount(28168), -1);
+}
+
+// The bag window's pouch row: a piece of the server's pouch list is taken out with a
+// double click while the carrier is carried, and the server's confirmation ends the
+// wait.
+TEST_F(EquipMessages, ThePouchRowOfTheBagWindowTakesPiecesOut) {
+  Twb_Role& role = *wb_Role1;
+  records->Define(40943, 20);
+  ASSERT_NE(wb_ItemForm, nullptr);
+  Handle(184, Game(17, Piece(kPill, 3, 4)));
+  TOzm_PocketImage* pocket = wb_ItemForm->PocketSlots[0];
+  pocket->DblClick();  // no carrier: no pouch row
+  EXPECT_EQ(role.FPouch[0].Item, kPill);
+  role.AddBagItem(40943, 0, 0, 1);
+  // The stage entered straight into the world has no request builder of its own.
+  Twb_MsgSender sender;
+  Twb_MsgSender* const saved = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : &sender);
+  pocket->Paint();
+  EXPECT_EQ(pocket->Picture, kPill);
+  Sent();
+  pocket->DblClick();
+  const std::string takeOut = std::string{static_cast<char>(0x98), 0x0F} + Piece(kPill, 3, 4);
+  EXPECT_EQ(Sent(), std::vector<std::string>{takeOut});
+  wb_MsgSender = saved;
+  EXPECT_EQ(role.FPouch[0].Item, 0);
+  EXPECT_EQ(role.Bag(3).Entries[1].State, 5);
+  Handle(184, Game(19, Piece(kPill, 3, 4)));
+  EXPECT_EQ(role.Bag(3).Entries[1].State, 0);
 }
 
 TEST_F(EquipMessages, EveryCutAndMutationIsHandled) {

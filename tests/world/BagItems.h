@@ -3,32 +3,24 @@
 // (kind, weight, full wear), lent for the test and taken back afterwards.
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <memory>
 
 #include "WorldFixture.h"
 #include "engine/tables/ItemTable.h"
+#include "support/LentItemRecords.h"
 #include "world/Role.h"
 
 class BagItems : public WorldFixture {
  protected:
   void TearDown() override {
-    for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
-      ItemTable[it->Index] = it->Record;
-      ItemIndexMap[it->Item] = it->MapValue;
-    }
+    FRecords.reset();
     WorldFixture::TearDown();
   }
   // Gives the item a record of the kind (which picks its section).
   ItemRecord& Define(uint16_t item, uint8_t kind, uint8_t weight = 0, uint8_t fullWear = 100) {
-    const uint16_t index = static_cast<uint16_t>(100 + FSaved.size());
-    FSaved.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
-    ItemRecord& r = ItemTable[index];
-    r = ItemRecord{};
-    r.Number = item;
-    r.Kind = kind;
+    ItemRecord& r = FRecords->Define(item, kind);
     r.Weight = weight;
     r.FullValue = fullWear;
-    ItemIndexMap[item] = index;
     return r;
   }
   // Writes an entry at a position, as the role data would.
@@ -44,11 +36,5 @@ class BagItems : public WorldFixture {
   Twb_Role role;
 
  private:
-  struct Saved {
-    uint16_t Item;
-    uint16_t Index;
-    uint16_t MapValue;
-    ItemRecord Record;
-  };
-  std::vector<Saved> FSaved;
+  std::unique_ptr<TLentItemRecords> FRecords = std::make_unique<TLentItemRecords>(100);
 };

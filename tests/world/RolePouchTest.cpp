@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,76 @@ TEST_F(RolePouch, TheChestCountsItsKinds) {
   EXPECT_EQ(role.GetChestItemCount(30064), 1);
   role.ClearChest();
   EXPECT_TRUE(role.ChestIsEmpty());
+}
+
+// Random equipment and pouch moves with random server answers: the bag's counters
+// always agree with its entries, and no piece is lost or made (bag, slots and pouch
+// together hold what they held at the start).
+TEST_F(RolePouch, RandomMovesKeepTheCountersAndThePieces) {
+  Define(11001, kKind1).EquipSlot = 6;
+  Define(11002, kKind1).EquipSlot = 6;
+  Define(13001, kKind2).EquipSlot = 3;
+  const uint16_t items[] = {11001, 11002, 13001, kPill, kHerb};
+  std::mt19937 rng(47);
+  for (int i = 0; i < 12; ++i) Put(i % 2 ? 1 : 2, static_cast<size_t>(i / 2), items[i % 3], static_cast<uint8_t>(i));
+  for (int i = 0; i < 6; ++i) Put(3, static_cast<size_t>(i), kPill, static_cast<uint8_t>(i));
+  const auto pieces = [this] {
+    int n = 0;
+    for (int s = 1; s <= 5; ++s)
+      for (const TRoleBagEntry& e : role.Bag(s).Entries) n += e.Item != 0;
+    for (const TRoleEquipSlot& s : role.FEquip) n += s.Item != 0;
+    for (const TRolePouchSlot& s : role.FPouch) n += s.Item != 0;
+    return n;
+  };
+  const int total = pieces();
+  role.FArmStrength = 250;
+  int worn = 0, pouched = 0;
+  for (int step = 0; step < 3000; ++step) {
+    Later();
+    const int section = 1 + static_cast<int>(rng() % 4);
+    const int32_t pos = static_cast<int32_t>(rng() % 8);
+    const int slot = 1 + static_cast<int>(rng() % 9);
+    const TRoleBagEntry& e = role.Bag(section).Entries[static_cast<size_t>(pos)];
+    switch (rng() % 8) {
+      case 0: role.EquipFromBag(slot, section, pos); break;
+      case 1: role.UnequipSlot(slot); break;
+      case 2: {
+        const TRoleEquipSlot s = role.FEquip[static_cast<size_t>(slot - 1)];
+        if (rng() % 2)
+          role.ConfirmEquip(slot, s.Item, s.Value, s.Wear);
+        else
+          role.TakeOffMarkedEquipment(s.Item, s.Value, s.Wear);
+        break;
+      }
+      case 3: role.ConfirmUnequip(slot); break;
+      case 4: role.PutIntoPouch(static_cast<int>(rng() % 7), section, pos); break;
+      case 5: role.TakeFromPouch(static_cast<int>(rng() % 7)); break;
+      case 6: {
+        const TRolePouchSlot& p = role.FPouch[rng() % 7];
+        role.ConfirmPouchSlot(p.Item, p.Value, p.Wear);
+        role.ConfirmBagEntryFromPouch(e.Item, e.Value, e.Wear);
+        break;
+      }
+      default: role.ApplyServerTakeOff(static_cast<uint8_t>(rng() % 2 ? 21 + rng() % 9 : 10)); break;
+    }
+    int32_t sum = 0;
+    for (int s = 1; s <= 5; ++s) {
+      const TRoleBagSection& bag = role.Bag(s);
+      int32_t filled = 0;
+      for (const TRoleBagEntry& x : bag.Entries) filled += x.Item != 0;
+      ASSERT_EQ(bag.Count, filled) << "step " << step << " section " << s;
+      sum += filled;
+    }
+    ASSERT_EQ(role.FBagCount, sum) << "step " << step;
+    ASSERT_EQ(pieces(), total) << "step " << step;
+    worn += role.FEquip[5].Item != 0;
+    pouched += role.PouchHasItems();
+  }
+  // The walk did move pieces both ways.
+  EXPECT_GT(worn, 100);
+  EXPECT_GT(pouched, 100);
+  Sent();
+  Notices();
 }
 
 }  // namespace
