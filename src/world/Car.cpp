@@ -45,11 +45,6 @@ uint16_t OwnMapNo() {
   return own ? own->FMapNo : 0;
 }
 
-// The figures of element scenes, headquarters and houses at three-quarter size.
-bool SceneWantsReduced() {
-  const int area = wb_SceneCtrl ? wb_SceneCtrl->FMapNo / 1000 : 0;
-  return area == 21 || area == 22;
-}
 
 }  // namespace
 
@@ -157,6 +152,23 @@ bool Twb_Car::IsShown() const {
   return true;
 }
 
+Twb_Car::TDrawMode Twb_Car::DrawMode() const {
+  switch (FollowerSceneKind()) {
+    case 0:
+      // Carts stay off the maps from 9000 on; the escorted persons do not.
+      if (FKind <= 2 && OwnMapNo() >= 9000) return TDrawMode::None;
+      if (FKind == 1 || FKind == 2) return TDrawMode::Cart;
+      if (FKind == 0 || FKind == 6) return (wb_NowTime / 1000) % 2 == 1 ? TDrawMode::Reduced : TDrawMode::Cart;
+      return TDrawMode::Reduced;
+    case 1:
+    case 6:
+    case 8:
+      if (FKind < 3) return TDrawMode::None;
+      return FiguresDrawnReduced() ? TDrawMode::Reduced : TDrawMode::Full;
+    default: return TDrawMode::None;
+  }
+}
+
 void Twb_Car::Draw(int32_t ViewX, int32_t ViewY) {
   Tmainrole* composer = wb_MainRole;
   if (!composer || !wb_ScreenPic || FSprite <= 0 || !IsShown()) return;
@@ -164,25 +176,17 @@ void Twb_Car::Draw(int32_t ViewX, int32_t ViewY) {
   const int action = FMoving ? 1 : 2;
   const int effect = FCode == 56322 ? 10 : 0;
   const auto sprite = static_cast<uint32_t>(FSprite);
-  const auto reduced = [&] {
-    composer->DrawNpcSpriteReduced(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
-  };
-  const auto cart = [&] { composer->DrawSpriteWithShadow(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic); };
-  switch (FollowerSceneKind()) {
-    case 0:
-      if (FKind <= 2 && OwnMapNo() >= 9000) return;
-      if (FKind == 1 || FKind == 2) cart();
-      else if (FKind == 0 || FKind == 6) (wb_NowTime / 1000) % 2 == 1 ? reduced() : cart();
-      else reduced();
+  switch (DrawMode()) {
+    case TDrawMode::Cart:
+      composer->DrawSpriteWithShadow(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic);
       break;
-    case 1:
-    case 6:
-    case 8:
-      if (FKind < 3) return;
-      if (SceneWantsReduced()) reduced();
-      else composer->DrawNpcSprite(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
+    case TDrawMode::Reduced:
+      composer->DrawNpcSpriteReduced(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
       break;
-    default: break;
+    case TDrawMode::Full:
+      composer->DrawNpcSprite(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
+      break;
+    case TDrawMode::None: break;
   }
 }
 
