@@ -108,31 +108,13 @@ void Twb_Car::MoveTo(int32_t X, int32_t Y) {
   if (!FOwner) return;
   // Its place: the number of the owner's followers and this one's place among them.
   const Twb_Man::TFollowerPlace p = FOwner->PlaceOfClass(FKind);
-  int32_t dx = 0, dy = 0;
-  FollowerOffset(FollowerSceneKind(), p.Count, p.Place, FOwner->FDir, 4, dx, dy);
-  int32_t tx = X + dx, ty = Y + dy;
-  PlaceFollowerStop(tx, ty, false);
-  BeginLeg(tx, ty);
-  FMoving = 1;
+  FollowBeside(X, Y, p.Count, p.Place, FOwner->FDir, 4);
 }
 
-void Twb_Car::StopAt() {
-  EndLegHere();
-  FMoving = 0;
-}
+void Twb_Car::StopAt() { StopWalking(); }
 
 void Twb_Car::Tick() {
-  int32_t speed = 0;
-  if (FMoving) {
-    speed = (FOwner ? FOwner->GetGroupSpeed() : Twb_Man::kNormalSpeed) + 20;
-    const TLeg leg = AdvanceLeg(speed);
-    if (leg == TLeg::Still || leg == TLeg::Jumped) {
-      FMoving = 0;
-      return;
-    }
-    if (leg == TLeg::Arrived) FMoving = 0;
-  }
-  StepFrame(FMoving && speed > 0 ? static_cast<uint32_t>(26000 / speed) : FFrameInterval);
+  if (!StepWalking((FOwner ? FOwner->GetGroupSpeed() : Twb_Man::kNormalSpeed) + 20)) return;
   if (FBubbleShown && wb_NowTime - FBubbleTime > kBubbleMs) {
     FBubbleShown = 0;
     FBubbleText.clear();

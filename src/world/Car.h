@@ -74,5 +74,4 @@ class Twb_Car : public TMapObject, public TFollowerMotion {
   int32_t FKind = 0;
   int32_t FSprite = 0;
   std::string FName;
-  uint8_t FMoving = 0;
 };
