@@ -45,11 +45,6 @@ uint16_t OwnMapNo() {
   return own ? own->FMapNo : 0;
 }
 
-// The figures of element scenes, headquarters and houses at three-quarter size.
-bool SceneWantsReduced() {
-  const int area = wb_SceneCtrl ? wb_SceneCtrl->FMapNo / 1000 : 0;
-  return area == 21 || area == 22;
-}
 
 }  // namespace
 
@@ -113,31 +108,13 @@ void Twb_Car::MoveTo(int32_t X, int32_t Y) {
   if (!FOwner) return;
   // Its place: the number of the owner's followers and this one's place among them.
   const Twb_Man::TFollowerPlace p = FOwner->PlaceOfClass(FKind);
-  int32_t dx = 0, dy = 0;
-  FollowerOffset(FollowerSceneKind(), p.Count, p.Place, FOwner->FDir, 4, dx, dy);
-  int32_t tx = X + dx, ty = Y + dy;
-  PlaceFollowerStop(tx, ty, false);
-  BeginLeg(tx, ty);
-  FMoving = 1;
+  FollowBeside(X, Y, p.Count, p.Place, FOwner->FDir, 4);
 }
 
-void Twb_Car::StopAt() {
-  EndLegHere();
-  FMoving = 0;
-}
+void Twb_Car::StopAt() { StopWalking(); }
 
 void Twb_Car::Tick() {
-  int32_t speed = 0;
-  if (FMoving) {
-    speed = (FOwner ? FOwner->GetGroupSpeed() : Twb_Man::kNormalSpeed) + 20;
-    const TLeg leg = AdvanceLeg(speed);
-    if (leg == TLeg::Still || leg == TLeg::Jumped) {
-      FMoving = 0;
-      return;
-    }
-    if (leg == TLeg::Arrived) FMoving = 0;
-  }
-  StepFrame(FMoving && speed > 0 ? static_cast<uint32_t>(26000 / speed) : FFrameInterval);
+  if (!StepWalking((FOwner ? FOwner->GetGroupSpeed() : Twb_Man::kNormalSpeed) + 20)) return;
   if (FBubbleShown && wb_NowTime - FBubbleTime > kBubbleMs) {
     FBubbleShown = 0;
     FBubbleText.clear();
@@ -157,6 +134,23 @@ bool Twb_Car::IsShown() const {
   return true;
 }
 
+Twb_Car::TDrawMode Twb_Car::DrawMode() const {
+  switch (FollowerSceneKind()) {
+    case 0:
+      // Carts stay off the maps from 9000 on; the escorted persons do not.
+      if (FKind <= 2 && OwnMapNo() >= 9000) return TDrawMode::None;
+      if (FKind == 1 || FKind == 2) return TDrawMode::Cart;
+      if (FKind == 0 || FKind == 6) return (wb_NowTime / 1000) % 2 == 1 ? TDrawMode::Reduced : TDrawMode::Cart;
+      return TDrawMode::Reduced;
+    case 1:
+    case 6:
+    case 8:
+      if (FKind < 3) return TDrawMode::None;
+      return FiguresDrawnReduced() ? TDrawMode::Reduced : TDrawMode::Full;
+    default: return TDrawMode::None;
+  }
+}
+
 void Twb_Car::Draw(int32_t ViewX, int32_t ViewY) {
   Tmainrole* composer = wb_MainRole;
   if (!composer || !wb_ScreenPic || FSprite <= 0 || !IsShown()) return;
@@ -164,25 +158,17 @@ void Twb_Car::Draw(int32_t ViewX, int32_t ViewY) {
   const int action = FMoving ? 1 : 2;
   const int effect = FCode == 56322 ? 10 : 0;
   const auto sprite = static_cast<uint32_t>(FSprite);
-  const auto reduced = [&] {
-    composer->DrawNpcSpriteReduced(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
-  };
-  const auto cart = [&] { composer->DrawSpriteWithShadow(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic); };
-  switch (FollowerSceneKind()) {
-    case 0:
-      if (FKind <= 2 && OwnMapNo() >= 9000) return;
-      if (FKind == 1 || FKind == 2) cart();
-      else if (FKind == 0 || FKind == 6) (wb_NowTime / 1000) % 2 == 1 ? reduced() : cart();
-      else reduced();
+  switch (DrawMode()) {
+    case TDrawMode::Cart:
+      composer->DrawSpriteWithShadow(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic);
       break;
-    case 1:
-    case 6:
-    case 8:
-      if (FKind < 3) return;
-      if (SceneWantsReduced()) reduced();
-      else composer->DrawNpcSprite(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
+    case TDrawMode::Reduced:
+      composer->DrawNpcSpriteReduced(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
       break;
-    default: break;
+    case TDrawMode::Full:
+      composer->DrawNpcSprite(x, y, this, sprite, action, FDir, FFrame, *wb_ScreenPic, effect, 0, 1, 1, 0, 0);
+      break;
+    case TDrawMode::None: break;
   }
 }
 

@@ -42,6 +42,10 @@ class Twb_Car : public TMapObject, public TFollowerMotion {
 
   // Whether the follower is drawn this frame at all (owner state, arrival, aboard).
   bool IsShown() const;
+  // How the figure is drawn in this scene and second: the carts' own draw, the
+  // three-quarter or the full-size sprite, or not at all.
+  enum class TDrawMode : uint8_t { None, Cart, Reduced, Full };
+  TDrawMode DrawMode() const;
   void Draw(int32_t ViewX, int32_t ViewY);
   void DrawBubble(int32_t ViewX, int32_t ViewY);
   // The name label while the follower is the hovered map object.
@@ -70,5 +74,4 @@ class Twb_Car : public TMapObject, public TFollowerMotion {
   int32_t FKind = 0;
   int32_t FSprite = 0;
   std::string FName;
-  uint8_t FMoving = 0;
 };

@@ -133,6 +133,37 @@ void TFollowerMotion::StepFrame(uint32_t Interval) {
   FFrame = static_cast<uint8_t>(FFrameCount == 0 ? 0 : (FFrame + 1) % FFrameCount);
 }
 
+void TFollowerMotion::WalkToStop(int32_t X, int32_t Y, bool Pet) {
+  PlaceFollowerStop(X, Y, Pet);
+  BeginLeg(X, Y);
+  FMoving = 1;
+}
+
+void TFollowerMotion::FollowBeside(int32_t X, int32_t Y, int32_t Count, int32_t Index, uint8_t Dir,
+                                   int32_t MaxCount) {
+  int32_t dx = 0, dy = 0;
+  FollowerOffset(FollowerSceneKind(), Count, Index, Dir, MaxCount, dx, dy);
+  WalkToStop(X + dx, Y + dy, false);
+}
+
+void TFollowerMotion::StopWalking() {
+  EndLegHere();
+  FMoving = 0;
+}
+
+bool TFollowerMotion::StepWalking(int32_t Speed) {
+  if (FMoving) {
+    const TLeg leg = AdvanceLeg(Speed);
+    if (leg == TLeg::Still || leg == TLeg::Jumped) {
+      FMoving = 0;
+      return false;
+    }
+    if (leg == TLeg::Arrived) FMoving = 0;
+  }
+  StepFrame(FMoving && Speed > 0 ? static_cast<uint32_t>(26000 / Speed) : FFrameInterval);
+  return true;
+}
+
 uint8_t FollowerSceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
 
 bool FollowerOffset(uint8_t SceneKind, int32_t Count, int32_t Index, uint8_t Dir, int32_t MaxCount, int32_t& Dx,

@@ -29,6 +29,17 @@ class TFollowerMotion {
   // The frame steps once more than Interval ms have passed since the last step
   // (never while the stored interval is 0).
   void StepFrame(uint32_t Interval);
+  // A walking leg to the point, placed as a follower's stop (the pet's rule with Pet).
+  void WalkToStop(int32_t X, int32_t Y, bool Pet);
+  // A walking leg to the Index-th of Count places beside an owner facing Dir whose goal
+  // is (X, Y) (FollowerOffset; no offset where it has none), placed as a stop.
+  void FollowBeside(int32_t X, int32_t Y, int32_t Count, int32_t Index, uint8_t Dir, int32_t MaxCount);
+  // Stands where it is.
+  void StopWalking();
+  // One frame of a walking figure at Speed: false when the leg ended at once (of
+  // length 0, or jumped) and nothing more happens this frame; else the frame steps,
+  // 26000 div Speed ms a frame while walking, the stored interval standing.
+  bool StepWalking(int32_t Speed);
 
   int32_t FX = 0, FY = 0;  // map pixels
   int32_t FGoalX = 0, FGoalY = 0;
@@ -39,6 +50,7 @@ class TFollowerMotion {
   uint8_t FFrame = 0;
   uint8_t FFrameCount = 8;
   uint16_t FFrameInterval = kStandInterval;
+  uint8_t FMoving = 0;  // 1 while walking a leg (the horse keeps a state of its own)
 };
 
 // The scene kind the followers walk in (0 without a scene).

@@ -59,14 +59,8 @@ void Twb_Horse::SetKind(int32_t Kind) {
 // ---- Following and mounting ----
 
 void Twb_Horse::FollowTo(int32_t X, int32_t Y) {
-  int32_t dx = 0, dy = 0;
-  if (FOwner) {
-    const Twb_Man::TFollowerPlace p = FOwner->CountFollowers();
-    FollowerOffset(FollowerSceneKind(), p.Count, p.Place, FOwner->FDir, 3, dx, dy);
-  }
-  int32_t tx = X + dx, ty = Y + dy;
-  PlaceFollowerStop(tx, ty, false);
-  BeginLeg(tx, ty);
+  const Twb_Man::TFollowerPlace p = FOwner ? FOwner->CountFollowers() : Twb_Man::TFollowerPlace{};
+  FollowBeside(X, Y, p.Count, p.Place, FOwner ? FOwner->FDir : 0, 3);
   FState = 1;
 }
 

@@ -142,29 +142,13 @@ void Tcs_Pet::FollowOwner(int32_t X, int32_t Y) {
   WalkTo(tx, ty);
 }
 
-void Tcs_Pet::WalkTo(int32_t X, int32_t Y) {
-  PlaceFollowerStop(X, Y, true);
-  BeginLeg(X, Y);
-  FMoving = 1;
-}
+void Tcs_Pet::WalkTo(int32_t X, int32_t Y) { WalkToStop(X, Y, true); }
 
-void Tcs_Pet::Stop() {
-  EndLegHere();
-  FMoving = 0;
-}
+void Tcs_Pet::Stop() { StopWalking(); }
 
 void Tcs_Pet::Tick() {
   UpdateNeeds();
-  const int32_t speed = (FOwner ? FOwner->GetGroupSpeed() : Twb_Man::kNormalSpeed) + 40;
-  if (FMoving) {
-    const TLeg leg = AdvanceLeg(speed);
-    if (leg == TLeg::Still || leg == TLeg::Jumped) {
-      FMoving = 0;
-      return;
-    }
-    if (leg == TLeg::Arrived) FMoving = 0;
-  }
-  StepFrame(FMoving && speed > 0 ? static_cast<uint32_t>(26000 / speed) : FFrameInterval);
+  if (!StepWalking((FOwner ? FOwner->GetGroupSpeed() : Twb_Man::kNormalSpeed) + 40)) return;
   // Out on an outing: on in the facing, one step when the last one is done.
   if (FOuting && !FGone && !FMoving) {
     static constexpr int32_t kStep[8][2] = {{0, -30}, {-40, -30}, {-40, 0}, {-40, 30},

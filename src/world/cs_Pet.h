@@ -65,7 +65,6 @@ class Tcs_Pet : public TMapObject, public TFollowerMotion {
   std::string FPetName;
   int32_t FSprite = 0;
   Twb_Man* FOwner;
-  uint8_t FMoving = 0;
   // Mirrored from the own role's pet record.
   uint8_t FTameness = 0;
   int32_t FGrowth = 0;

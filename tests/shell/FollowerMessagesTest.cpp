@@ -28,11 +28,19 @@ struct FollowerMessages : OthersFixture {
     return U8(0) + U8(kindPlusOne) + field + U16(7) + U16(0) + U16(stamina) + U16(maximum) + U8(0);
   }
 
+  // The values of 183/24: tameness, growth, satiety, fatigue, four abilities, mood,
+  // sick, growth points, species, experience and six skill experiences.
+  static std::string PetValues(uint16_t species, uint8_t satiety, uint8_t fatigue, uint8_t mood) {
+    return U8(50) + U32(20000) + U8(satiety) + U8(fatigue) + std::string(4, '\x0A') + U8(mood) + U8(0) + U8(0) +
+           U16(species) + U32(0) + std::string(24, '\0');
+  }
   std::vector<std::pair<uint8_t, std::string>> Samples() const {
     return {
         {134, U32(20001) + U16(47037)},
         {183, U8(9) + U32(20001) + U16(43001) + Name10("阿福") + U32(kOwn) + U16(43002) + Name10("阿贵")},
         {183, U8(23) + U32(kOwn) + U16(52001) + "小白"},
+        {183, U8(14) + U8(1)},
+        {183, U8(24) + PetValues(52002, 80, 30, 70) + "小黑"},
         {183, U8(33) + U32(5) + U8(99)},
         {183, U8(40) + U32(20001) + U16(1)},
         {183, U8(41) + U32(20001) + U16(1)},
@@ -98,6 +106,23 @@ TEST_F(FollowerMessages, APetGoesOutAndComesBack) {
   EXPECT_NE(wb_PetErrandStart, 0u);
   Dispatch(183, U8(40) + U32(kOwn) + U16(0));
   EXPECT_EQ(Own().FPet, nullptr);
+}
+
+TEST_F(FollowerMessages, TheOwnPetsRecordAndValues) {
+  Dispatch(183, U8(24) + PetValues(52002, 80, 30, 70) + "小黑");
+  EXPECT_EQ(Own().FPet, nullptr) << "no pet is out";
+  Dispatch(183, U8(14) + U8(1));
+  EXPECT_EQ(wb_Role1->FPetOut, 1);
+  EXPECT_EQ(Own().FPet, nullptr) << "the record is empty";
+  Dispatch(183, U8(24) + PetValues(52002, 80, 30, 70) + "小黑");
+  EXPECT_EQ(wb_Role1->GetPetSatiety(), 80);
+  EXPECT_EQ(wb_Role1->GetPetFatigue(), 30);
+  EXPECT_EQ(wb_Role1->GetPetName(), "小黑");
+  EXPECT_EQ(wb_Role1->GetPetEmotion(), 0);
+  ASSERT_NE(Own().FPet, nullptr);
+  EXPECT_EQ(Own().FPet->FKind, 52002u);
+  EXPECT_EQ(Own().FPet->FSatiety, 80);
+  EXPECT_EQ(Own().FPet->FPetName, "小黑");
 }
 
 TEST_F(FollowerMessages, HorsesAreGivenMountedAndTakenAway) {

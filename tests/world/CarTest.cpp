@@ -235,6 +235,39 @@ TEST_F(CarTest, WhenFollowersAreNotShown) {
   EXPECT_FALSE(other->FNamedCart->IsShown()) << "a mercenary stays off a carriage";
 }
 
+TEST_F(CarTest, HowFollowersAreDrawnByScene) {
+  using TMode = Twb_Car::TDrawMode;
+  Twb_Man* own = AddOwn(1, 1000, 1000);
+  own->FMapNo = 1000;
+  own->SetCart(47037);
+  own->SetNamedCart(43001, "阿福");
+  Twb_Car& cart = *own->FCart;
+  Twb_Car& merc = *own->FNamedCart;
+  FScene->FSceneKind = 0;
+  EXPECT_EQ(cart.DrawMode(), TMode::Cart);
+  EXPECT_EQ(merc.DrawMode(), TMode::Reduced);
+  own->FMapNo = 9000;
+  EXPECT_EQ(cart.DrawMode(), TMode::None) << "no carts from map 9000 on";
+  EXPECT_EQ(merc.DrawMode(), TMode::Reduced);
+  own->FMapNo = 8999;
+  // A valuable convoy changes its draw every second.
+  cart.SetCode(47085);
+  wb_NowTime = 101'000;
+  EXPECT_EQ(cart.DrawMode(), TMode::Reduced);
+  wb_NowTime = 102'000;
+  EXPECT_EQ(cart.DrawMode(), TMode::Cart);
+  // Element scenes show persons only, full size outside the house maps.
+  FScene->FSceneKind = 1;
+  FScene->FMapNo = 1305;
+  EXPECT_EQ(cart.DrawMode(), TMode::None);
+  EXPECT_EQ(merc.DrawMode(), TMode::Full);
+  FScene->FSceneKind = 8;
+  FScene->FMapNo = 21005;
+  EXPECT_EQ(merc.DrawMode(), TMode::Reduced);
+  FScene->FSceneKind = 3;
+  EXPECT_EQ(merc.DrawMode(), TMode::None);
+}
+
 TEST_F(CarTest, TheNameColourFollowsTheEscortJob) {
   Define(47037, kKind3, 0, 90);
   Twb_Car& car = OwnCar(47037);

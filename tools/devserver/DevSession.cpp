@@ -454,7 +454,13 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
     Send(172, std::string(1, 9) + std::string(1, 0) + std::string(1, static_cast<char>(a.Horse + 1)) + name +
                   U16Bytes(0) + U16Bytes(0) + U16Bytes(stamina) + U16Bytes(stamina) + std::string(1, 0));
   }
-  if (a.Pet != 0) Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
+  if (a.Pet != 0) {
+    Send(183, std::string(1, 23) + U32Bytes(a.Id) + U16Bytes(a.Pet) + a.PetName);
+    // It is the first of the player's pets, well fed, a little tired and content.
+    Send(183, std::string(1, 14) + std::string(1, 1));
+    const std::string values = std::string{50} + U32Bytes(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0};
+    Send(183, std::string(1, 24) + values + U16Bytes(a.Pet) + U32Bytes(0) + std::string(24, '\0') + a.PetName);
+  }
   Log("   followers sent");
 }
 

@@ -1,5 +1,6 @@
 // What the server says about the figures that follow characters: mercenaries and
-// hired masters (183/9, 188/62), the pets characters have out (183/23), pets going out
+// hired masters (183/9, 188/62), the pets characters have out (183/23) and the own
+// pet's record (183/14, 183/24), pets going out
 // and coming back (183/33, 183/40-42)
 // and horses (172 with a first byte other than 1). Characters not on the map are
 // skipped; a payload that ends early stops the handler at the missing field.
@@ -36,7 +37,9 @@ void Twb_StageCtrl::DispatchPetMessage(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   switch (r.SubCode()) {
     case 9: return OnMercenaryInfo(r);
+    case 14: return OnPetStats(r);
     case 23: return OnPetRecord(r);
+    case 24: return OnPetRecords(r);
     case 33: return OnPetErrandStart(r);
     case 40: return OnPetOuting(r, 40);
     case 41: return OnPetOuting(r, 41);
@@ -65,6 +68,62 @@ void Twb_StageCtrl::OnPetRecord(TPayloadReader& r) {
   if (!man) return;
   if (species == 0) man->RemovePet();
   else man->SetPet(species, name);
+}
+
+void Twb_StageCtrl::OnPetStats(TPayloadReader& r) {
+  if (r.AtEnd()) return;
+  const uint8_t out = r.U8("the pet out");
+  if (!wb_Role1) return;
+  wb_Role1->FPetOut = out;
+  ShowOwnPet();
+}
+
+void Twb_StageCtrl::OnPetRecords(TPayloadReader& r) {
+  if (r.AtEnd()) return;
+  TRolePetRecord v;
+  v.Tameness = r.U8("the tameness");
+  v.Growth = r.I32("the growth");
+  v.Satiety = r.U8("the satiety");
+  v.Fatigue = r.U8("the fatigue");
+  v.Learning = r.U8("the learning");
+  v.Strength = r.U8("the strength");
+  v.Stamina = r.U8("the stamina");
+  v.Speed = r.U8("the speed");
+  v.Mood = r.U8("the mood");
+  v.Sick = r.U8("the sick flag");
+  v.GrowthPoints = r.U8("the growth points");
+  v.Species = r.U16("the species");
+  v.Exp = r.I32("the experience");
+  for (int i = 0; i < 6; ++i) r.U32("a skill experience");
+  v.Name = r.Rest().substr(0, 10);
+  Twb_Role* role = wb_Role1;
+  if (!role || role->FPetOut < 1 || role->FPetOut > role->FPets.size()) return;
+  TRolePetRecord& rec = role->FPets[role->FPetOut - 1u];
+  v.InUse = 1;
+  v.Money = rec.Money;
+  v.FosterTime = rec.FosterTime;
+  // The emotion follows the mood, as the pet's own frames keep it.
+  v.Emotion = v.Mood < 25 ? 3 : v.Mood < 50 ? 4 : v.Mood <= 75 ? 0 : v.Mood <= 100 ? 2 : rec.Emotion;
+  rec = v;
+  ShowOwnPet();
+}
+
+void Twb_StageCtrl::ShowOwnPet() {
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const Twb_Role* role = wb_Role1;
+  if (!own || !role) return;
+  const int32_t species = role->GetPetKind();
+  if (species < 52001 || species > 52019) return;
+  if (!own->FPet || own->FPet->FKind != static_cast<uint32_t>(species))
+    own->SetPet(static_cast<uint16_t>(species), role->GetPetName());
+  Tcs_Pet& pet = *own->FPet;
+  pet.FPetName = role->GetPetName();
+  pet.FTameness = role->GetPetTameness();
+  pet.FSatiety = role->GetPetSatiety();
+  pet.FFatigue = role->GetPetFatigue();
+  pet.FMood = role->GetPetMood();
+  pet.FEmotion = role->GetPetEmotion();
+  pet.FSick = role->GetPetSick();
 }
 
 void Twb_StageCtrl::OnPetErrandStart(TPayloadReader& r) {

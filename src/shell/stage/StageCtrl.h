@@ -511,6 +511,11 @@ class Twb_StageCtrl {
   // going out and coming back (183/40, 183/41, 183/42) and hired masters (188/62).
   void OnMercenaryInfo(TPayloadReader& r);
   void OnPetRecord(TPayloadReader& r);
+  // Which of the own pets is out (183/14) and its values (183/24); the own figure
+  // shows it.
+  void OnPetStats(TPayloadReader& r);
+  void OnPetRecords(TPayloadReader& r);
+  void ShowOwnPet();
   void OnPetErrandStart(TPayloadReader& r);
   void OnPetOuting(TPayloadReader& r, uint8_t Sub);
   void OnPetOutingResult(TPayloadReader& r);
