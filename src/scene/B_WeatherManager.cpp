@@ -413,6 +413,8 @@ void ApplyServerWeather(uint8_t Code, uint8_t Strength) {
 }
 
 void FreeWeather() {
+  // The next world starts without the last one's server weather.
+  wb_ServerWeather = {};
   delete wb_Weather;
   wb_Weather = nullptr;
   delete wb_PieceWeather;

@@ -110,5 +110,5 @@ void UpdateMapWeather(uint16_t Map);
 void ApplyWeatherOnMapChange(uint16_t Map);
 // The server's weather message: weather code and strength code.
 void ApplyServerWeather(uint8_t Code, uint8_t Strength);
-// Frees both managers (leaving the game stage).
+// Frees both managers and forgets the server's weather (leaving the game stage).
 void FreeWeather();

@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
+#include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
@@ -140,12 +141,16 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
     }
     if (wb_RankUnion && wb_RankUnion->FChampionId != 0 && FPlayer && wb_RankUnion->FChampionId == FPlayer->FId)
       line("群雄之首", kYellow, kWide);
+    std::string sectLine;
     if (sect > 99) {
-      // A player-founded sect: the record's sect name.
-      if (FPlayer && !FPlayer->FSectName.empty()) line(FPlayer->FSectName, kGreen);
-    } else if (const std::string name = BuiltInSectName(sect); !name.empty()) {
-      line(name, kGreen);
+      // A player-founded sect: the record's sect name and the rank title in it.
+      if (FPlayer && !FPlayer->FSectName.empty()) sectLine = FPlayer->FSectName + " " + FPlayer->FSectRankTitle;
+    } else {
+      sectLine = BuiltInSectName(sect);
     }
+    // The honour rank the character holds follows the sect's name.
+    if (!sectLine.empty() && wb_FactionManager) sectLine += wb_FactionManager->GetHonourTitle(FId, GetFigure());
+    if (!sectLine.empty()) line(sectLine, kGreen);
     if (!top)
       if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, kRed, kWide);
   } else {

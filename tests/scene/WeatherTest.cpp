@@ -264,6 +264,17 @@ TEST_F(Weather, TheServersWeatherMessageStartsRainAndLightning) {
   EXPECT_TRUE(wb_Weather->FElements.empty());
 }
 
+TEST_F(Weather, LeavingTheStageForgetsTheServersWeather) {
+  // Snow kept from one world would refuse the next world's lightning on its map.
+  Make(1000);
+  ApplyServerWeather(1, 1);
+  FreeWeather();
+  EXPECT_EQ(wb_ServerWeather.Kind, 0);
+  EXPECT_EQ(wb_ServerWeather.Level, 0);
+  ApplyServerWeather(6, 0);
+  EXPECT_EQ(FScene->FLightning, 1);
+}
+
 TEST_F(Weather, UpdateMapWeatherFreesOrEmptiesByTheSwitch) {
   Make(1000);
   FScene->FHour = 0;

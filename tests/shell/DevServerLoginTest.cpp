@@ -292,15 +292,15 @@ TEST_F(DevServerLogin, TheSectOrganisationAndPartyListsNameTheWalkersOnTheirPlat
   EXPECT_EQ(wb_PartyManager->Find(1)->FLeaderId, 20001);
   ASSERT_NE(man(20002)->FGroup, nullptr);
   EXPECT_EQ(man(20002)->FGroup->FId, 20001);
-  // What the map shows above them: the founded sect's name, the built-in sect's
-  // school name, the organisation's name.
+  // What the map shows above them: the founded sect's name (and a blank before the
+  // rank title), the built-in sect's school name, the organisation's name.
   auto plate = [&](int32_t id) {
     std::vector<std::string> texts;
     for (const auto& item : man(id)->NamePlateItems(0, 0, false)) texts.push_back(item.Text);
     return texts;
   };
   const auto first = plate(20001), second = plate(20002);
-  EXPECT_NE(std::find(first.begin(), first.end(), "青云门"), first.end());
+  EXPECT_NE(std::find(first.begin(), first.end(), "青云门 "), first.end());  // no rank title in it yet
   EXPECT_NE(std::find(first.begin(), first.end(), "天地会"), first.end());
   EXPECT_NE(std::find(second.begin(), second.end(), SchoolName(12)), second.end());
   EXPECT_NE(std::find(second.begin(), second.end(), "天地会"), second.end());

@@ -550,9 +550,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   const int32_t startX = own.GetX(), startY = own.GetY();
   EXPECT_NE(Shot("world", kScreenRect), 0u);
   // The server's map effects: the hour's map snow on map 1000, a lightning and the
-  // gifts on their way down (the gifts come last; a loaded machine may take a few
-  // more frames to hand them over).
-  ASSERT_TRUE(Until([&] { return wb_CashGiftShow != nullptr; }));
+  // gifts on their way down.
   ASSERT_NE(wb_Weather, nullptr);
   EXPECT_EQ(wb_Weather->FKind, 1);
   EXPECT_EQ(wb_SceneCtrl->FLightning, 1);

@@ -14,6 +14,8 @@
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
+#include "engine/tables/SchoolTables.h"
+#include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
@@ -135,6 +137,21 @@ TEST_F(PlateTest, BuiltInSectLineInGreen) {
   ASSERT_GE(items.size(), 1u);
   EXPECT_EQ(items[0].Text, "少林派");
   EXPECT_EQ(items[0].Colour, 0x07E0);
+}
+
+TEST_F(PlateTest, TheSectLineCarriesTheRankTitleAndTheHonourTitle) {
+  Twb_FactionManager sects;
+  wb_FactionManager = &sects;
+  // A player-founded sect: its name, a blank and the rank title.
+  FMan->FPlayer->FSectId = 120;
+  FMan->FPlayer->SetSectName("Moon");
+  FMan->FPlayer->SetSectRankTitle("Elder");
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Moon Elder", "Nick", "Ann"}));
+  // The first honour holder of sect 26 has its title after the sect's name.
+  sects.LoadHonourHolders(std::string{1, 26, 1, 5, 0, 0, 0});
+  FMan->FPlayer->FSectId = 26;
+  EXPECT_EQ(Texts(), (std::vector<std::string>{SchoolName(26) + "帮主", "Nick", "Ann"}));
+  wb_FactionManager = nullptr;
 }
 
 // ---- The training aura and the pills ----

@@ -66,9 +66,7 @@ void Twb_StageCtrl::OnOwnSectMessage(uint8_t Sub, TPayloadReader& r) {
       const uint16_t id = r.U16("the sect id");
       r.U8("the feature value");
       const std::string name = r.Rest();
-      if (sects) {
-        sects->AddFaction(founder, id, name);
-      }
+      if (sects) sects->AddFaction(founder, id, name);
       if (Twb_Player* p = KnownPlayer(founder)) {
         p->FSectId = id;
         p->SetSectName(name);
@@ -184,10 +182,11 @@ void Twb_StageCtrl::OnOwnSectMessage(uint8_t Sub, TPayloadReader& r) {
       r.Skip(2, "the record count");
       if (wb_PlayerManager) wb_PlayerManager->SetSectRankTitles(std::string(2, '\0') + r.Rest());
       break;
-    case 51:
-      if (wb_Role1) wb_Role1->FSectByte = r.U8("the sect byte");
-      else r.U8("the sect byte");
+    case 51: {
+      const uint8_t value = r.U8("the sect byte");
+      if (wb_Role1) wb_Role1->FSectByte = value;
       break;
+    }
     case 0:
     case 9:
     case 52: case 53: case 54: case 55: case 56: case 57: case 58: case 59: case 60:
