@@ -251,10 +251,15 @@ class Twb_Role {
   void ResolveDropRequest(uint16_t Item, uint16_t Value, bool Done, uint8_t Wear);
   // After a reserved entry was freed: clears the stored item-bar slot that stood for it
   // and the shown slot. A stored slot on another page than the one shown brings its
-  // page up first (through the settings link) and empties it there.
+  // page up and is emptied there (through the item bar's page logic below).
   void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
-  // How a shown item-bar slot is emptied when the bag lets go of its entry. The item
-  // bar puts its own slot clearing here; until it does the slot is emptied whole.
+  // The item bar's page logic, which the item bar puts here: the first stored slot
+  // that stands for an entry is cleared, its page given, or -1 when none matched or
+  // its page had to come up (its shown slot is then emptied already); and a shown slot
+  // is emptied. Without them the stored slot is emptied on its page, which comes up
+  // only when it is the page on show, and a shown slot is emptied whole.
+  static inline int (*ClearStoredShortcutOf)(Twb_Role& Role, uint16_t Item, uint16_t Value, int32_t Pos,
+                                             uint8_t Wear) = nullptr;
   static inline void (*ClearShownShortcut)(Twb_Role& Role, uint8_t Slot) = nullptr;
 
   // ---- Item changes the server reports; using and dropping (RoleItemChanges.cpp) ----

@@ -255,28 +255,18 @@ void Twb_Role::ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, ui
   const auto same = [&](const TRoleItemBarSlot& s, bool byPos) {
     return s.Item == Item && s.Value == Value && s.Wear == Wear && (!byPos || s.BagPos == Pos);
   };
-  if (TItemBarPages* pages = RoleItemBarPages()) {
-    // The first stored slot that stands for the entry.
+  if (ClearStoredShortcutOf) {
+    if (ClearStoredShortcutOf(*this, Item, Value, Pos, Wear) == -1) return;
+  } else if (TItemBarPages* pages = RoleItemBarPages()) {
     int page = 0;
-    size_t index = 0;
-    for (int p = 1; p <= kItemBarPages && page == 0; ++p) {
-      const TItemBarPage& stored = (*pages)[static_cast<size_t>(p - 1)];
-      for (size_t i = 0; i < stored.size(); ++i)
-        if (same(stored[i], !anyPos)) {
+    for (int p = 1; p <= kItemBarPages && page == 0; ++p)
+      for (TRoleItemBarSlot& slot : (*pages)[static_cast<size_t>(p - 1)])
+        if (same(slot, !anyPos)) {
+          slot = TRoleItemBarSlot{};
           page = p;
-          index = i;
           break;
         }
-    }
-    if (page == 0) return;
-    if (page != RoleShownItemBarPage()) {
-      // Its page comes up on the bar and the slot is emptied there; that is all the
-      // shown bar needs.
-      if (RoleShowItemBarPage(page)) EmptyShownShortcut(index);
-      (*pages)[static_cast<size_t>(page - 1)][index] = TRoleItemBarSlot{};
-      return;
-    }
-    (*pages)[static_cast<size_t>(page - 1)][index] = TRoleItemBarSlot{};
+    if (page == 0 || page != RoleShownItemBarPage()) return;
   }
   // The shown bar: the slot that refers to the entry, by item alone for the items
   // the bar binds by number, by bag position too for the others.

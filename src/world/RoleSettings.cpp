@@ -15,12 +15,6 @@ TItemBarPages* RoleItemBarPages() { return Link().ItemBarPages ? Link().ItemBarP
 
 int RoleShownItemBarPage() { return Link().ShownItemBarPage ? Link().ShownItemBarPage() : 0; }
 
-bool RoleShowItemBarPage(int Page) {
-  if (!Link().ShowItemBarPage || Page < 1 || Page > kItemBarPages) return false;
-  Link().ShowItemBarPage(Page);
-  return true;
-}
-
 uint8_t RoleOption(int Index) { return Link().Option ? Link().Option(Index) : 0; }
 
 namespace {

@@ -38,9 +38,6 @@ struct TRoleSettingsLink {
   std::function<TItemBarPages*()> ItemBarPages;
   std::function<int()> ShownItemBarPage;  // 1..50
   std::function<uint8_t(int)> Option;     // option byte 0..94
-  // Saves the role's bar into the page on show, makes Page (1..50) the page on show
-  // and loads it into the role's bar.
-  std::function<void(int)> ShowItemBarPage;
 };
 
 // Installs the link; returns the previous one.
@@ -48,8 +45,6 @@ TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link);
 // The stored pages, or null; the page on show, 0 without settings.
 TItemBarPages* RoleItemBarPages();
 int RoleShownItemBarPage();
-// Brings a stored page up on the bar; false (and nothing changed) without settings.
-bool RoleShowItemBarPage(int Page);
 // Option byte Index of the settings; 0 without settings.
 uint8_t RoleOption(int Index);
 

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
 #include "net/KeySchedule.h"
 #include "scene/SceneCtrl.h"
-#include "shell/login/GameSet.h"
 #include "StageFixture.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
@@ -165,24 +163,6 @@ TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout)
   wb_Role1->DropBagEntry(3, 2);
   EXPECT_EQ(Entry(2).State, 19);
   EXPECT_EQ(wb_ItemForm->Layout, 2);
-}
-
-TEST_F(BagAnswersTest, AReservedEntryOnAStoredPageBringsItsPageUp) {
-  Lend(2, 16013, 5);
-  Twb_GameSet settings;
-  Twb_GameSet* saved = std::exchange(wb_GameSet, &settings);
-  settings.FItemBarPage = 2;
-  const TRoleItemBarSlot shown{kBun, 7, 5, 1, 0, 1, 2};
-  wb_Role1->FItemBar[0] = shown;
-  settings.FItemBarPages[4][3] = TRoleItemBarSlot{16013, 1, 9, 1, 0, 1, 5};
-  ASSERT_TRUE(wb_Role1->AddBagItem(16013, 1, 20, 9));
-  EXPECT_TRUE(wb_Role1->RemoveBagItem(16013, 1, 20, 9));
-  EXPECT_EQ(settings.FItemBarPage, 5);
-  EXPECT_EQ(settings.FItemBarPages[1][0].Item, kBun);  // the page left keeps its bar
-  EXPECT_EQ(settings.FItemBarPages[4][3].Item, 0);
-  EXPECT_EQ(wb_Role1->FItemBar[3].Item, 0);
-  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);  // page 5's bar is on show
-  wb_GameSet = saved;
 }
 
 TEST(BagWindowGround, TheGroundHoldsSoManyItemsPerSceneKind) {

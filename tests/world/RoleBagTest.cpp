@@ -84,7 +84,7 @@ TEST_F(RoleBag, StoredPagesLetGoOfTheSlotAndTheShownBarFollowsItsPage) {
   TItemBarPages pages{};
   int shown = 2;
   const TRoleSettingsLink previous =
-      SetRoleSettingsLink({[&] { return &pages; }, [&] { return shown; }, [](int) { return uint8_t{0}; }, nullptr});
+      SetRoleSettingsLink({[&] { return &pages; }, [&] { return shown; }, [](int) { return uint8_t{0}; }});
   const TRoleItemBarSlot slot{16016, 3, 4, 1, 0, 1, 3};
   pages[2][5] = slot;
   role.FItemBar[5] = slot;
@@ -100,42 +100,34 @@ TEST_F(RoleBag, StoredPagesLetGoOfTheSlotAndTheShownBarFollowsItsPage) {
   SetRoleSettingsLink(previous);
 }
 
-TEST_F(RoleBag, AStoredSlotOnAnotherPageBringsItsPageUp) {
+TEST_F(RoleBag, TheItemBarsPageLogicDecidesWhatTheShownBarLoses) {
   Define(16016, kKind1);
-  TItemBarPages pages{};
-  int shown = 2;
-  TRoleSettingsLink link{[&] { return &pages; }, [&] { return shown; }, nullptr, nullptr};
-  link.ShowItemBarPage = [&](int page) {
-    pages[static_cast<size_t>(shown - 1)] = role.FItemBar;
-    shown = page;
-    role.FItemBar = pages[static_cast<size_t>(page - 1)];
+  struct TCalls {
+    int Stored = 0;
+    int Page = -1;
+    std::vector<int> Shown;
   };
-  const TRoleSettingsLink previous = SetRoleSettingsLink(link);
-  const TRoleItemBarSlot slot{16016, 3, 4, 1, 0, 1, 3};
-  const TRoleItemBarSlot other{kPill, 3, 4, 1, 7, 1, 2};
-  pages[2][5] = slot;
-  pages[2][1] = TRoleItemBarSlot{kSword, 1, 1, 1, 2, 0, 3};
-  role.FItemBar[0] = other;
-  Put(1, 0, 16016, 4, 20);
+  static TCalls* calls = nullptr;
+  TCalls seen;
+  calls = &seen;
+  Twb_Role::ClearStoredShortcutOf = [](Twb_Role&, uint16_t, uint16_t, int32_t, uint8_t) {
+    ++calls->Stored;
+    return calls->Page;
+  };
+  Twb_Role::ClearShownShortcut = [](Twb_Role&, uint8_t slot) { calls->Shown.push_back(slot); };
+  role.FItemBar[6] = TRoleItemBarSlot{16016, 3, 4, 1, 0, 1, 3};
+  for (int i = 0; i < 2; ++i) Put(1, static_cast<size_t>(i), 16016, 4, 20);
+  // Its page had to come up (or nothing matched): the shown bar is done with.
   EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
-  EXPECT_EQ(shown, 3);
-  EXPECT_EQ(role.FItemBar[5].Item, 0);  // emptied on the page brought up
-  EXPECT_EQ(role.FItemBar[1].Item, kSword);
-  EXPECT_EQ(pages[2][5].Item, 0);
-  EXPECT_EQ(pages[1][0].Item, kPill);  // the page left was saved first
-
-  // The item bar's own clearing takes over once it is there.
-  int cleared = -1;
-  static int* seen = nullptr;
-  seen = &cleared;
-  Twb_Role::ClearShownShortcut = [](Twb_Role&, uint8_t s) { *seen = s; };
-  pages[2][6] = slot;
-  role.FItemBar[6] = slot;
-  Put(1, 1, 16016, 4, 20);
+  EXPECT_EQ(seen.Stored, 1);
+  EXPECT_TRUE(seen.Shown.empty());
+  // On the page on show: the shown slot goes through the bar's own clearing.
+  seen.Page = 3;
   EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
-  EXPECT_EQ(cleared, 6);
+  EXPECT_EQ(seen.Shown, std::vector<int>{6});
+  Twb_Role::ClearStoredShortcutOf = nullptr;
   Twb_Role::ClearShownShortcut = nullptr;
-  SetRoleSettingsLink(previous);
+  calls = nullptr;
 }
 
 TEST_F(RoleBag, AnItemOfSpecialKind1WaitsForAPendingEquip) {

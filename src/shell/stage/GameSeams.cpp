@@ -452,15 +452,6 @@ void InstallGameSeams() {
       [](int index) -> uint8_t {
         if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
         return wb_GameSet->FOptions[static_cast<size_t>(index)];
-      },
-      // The bar on show goes back into its page before the other page comes up.
-      [](int page) {
-        if (!wb_GameSet || !wb_Role1 || page < 1 || page > kItemBarPages) return;
-        TItemBarPages& pages = wb_GameSet->FItemBarPages;
-        const int shown = wb_GameSet->FItemBarPage;
-        if (shown >= 1 && shown <= kItemBarPages) pages[static_cast<size_t>(shown - 1)] = wb_Role1->FItemBar;
-        wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
-        wb_Role1->FItemBar = pages[static_cast<size_t>(page - 1)];
       }});
   SetRoleItemBarPageSetter([](int page) {
     if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
