@@ -95,18 +95,17 @@ struct TRoleChestSlot {
   uint16_t Count = 0;
 };
 
-// A companion pet record; the record in use holds a species 52001..52019.
+// A Q-pet (one of five; the one that is out follows the character).
 struct TRolePetRecord {
   std::string Name;  // at most 10 bytes
-  uint32_t Species = 0;
+  int32_t Species = 0;
   uint8_t Learning = 0, Stamina = 0, Strength = 0, Speed = 0, Tameness = 0;
-  uint32_t Growth = 0;
+  int32_t Growth = 0;
   uint8_t Satiety = 0, Fatigue = 0, Mood = 0, Emotion = 0, Sick = 0, GrowthPoints = 0;
-  uint32_t FosterTime = 0;
+  int32_t FosterTime = 0;
   uint8_t InUse = 0;
-  uint32_t Money = 0;
-  uint32_t Exp = 0;
-  std::array<uint32_t, 6> SkillExp{};
+  int32_t Money = 0;
+  int32_t Exp = 0;
 };
 
 // Where an attribute code is kept: a field of the record with its width, or one of
@@ -487,9 +486,6 @@ class Twb_Role {
   std::array<TRoleLifeSkill, 11> FLifeSkills{};
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
   std::array<TRoleChestSlot, 65> FChest{};
-  // The five pet records and the one that is out (1..5; 0 none).
-  std::array<TRolePetRecord, 5> FPets{};
-  uint8_t FPetOut = 0;
 
   // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force
   // training pill; and the automatic use of the two training pills in the caves.
@@ -525,6 +521,10 @@ class Twb_Role {
   uint8_t FMoneyLock = 0;
   // The item number of the tool in the hand (0: none).
   uint16_t FHeldTool = 0;
+
+  // The pets; the one that is out (1..5, 0 none) adds to the carrying capacity.
+  std::array<TRolePetRecord, 5> FPets{};
+  uint8_t FPetOut = 0;  // 1..5, 0 none
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }
 
