@@ -113,15 +113,14 @@ struct TRoleMercenaryRecord {
 // A companion pet record; the record in use holds a species 52001..52019.
 struct TRolePetRecord {
   std::string Name;  // at most 10 bytes
-  uint32_t Species = 0;
+  int32_t Species = 0;
   uint8_t Learning = 0, Stamina = 0, Strength = 0, Speed = 0, Tameness = 0;
-  uint32_t Growth = 0;
+  int32_t Growth = 0;
   uint8_t Satiety = 0, Fatigue = 0, Mood = 0, Emotion = 0, Sick = 0, GrowthPoints = 0;
-  uint32_t FosterTime = 0;
+  int32_t FosterTime = 0;
   uint8_t InUse = 0;
-  uint32_t Money = 0;
-  uint32_t Exp = 0;
-  std::array<uint32_t, 6> SkillExp{};
+  int32_t Money = 0;
+  int32_t Exp = 0;
 };
 
 // Where an attribute code is kept: a field of the record with its width, or one of
@@ -253,14 +252,6 @@ class Twb_Role {
   // and the shown slot. A stored slot on another page than the one shown brings its
   // page up and is emptied there (through the item bar's page logic below).
   void ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, uint8_t Wear);
-  // The item bar's page logic, which the item bar puts here: the first stored slot
-  // that stands for an entry is cleared, its page given, or -1 when none matched or
-  // its page had to come up (its shown slot is then emptied already); and a shown slot
-  // is emptied. Without them the stored slot is emptied on its page, which comes up
-  // only when it is the page on show, and a shown slot is emptied whole.
-  static inline int (*ClearStoredShortcutOf)(Twb_Role& Role, uint16_t Item, uint16_t Value, int32_t Pos,
-                                             uint8_t Wear) = nullptr;
-  static inline void (*ClearShownShortcut)(Twb_Role& Role, uint8_t Slot) = nullptr;
 
   // ---- Item changes the server reports; using and dropping (RoleItemChanges.cpp) ----
   // N > 0 adds N pieces at the item's full wear, stopping at the first refusal; N < 0
@@ -606,9 +597,6 @@ class Twb_Role {
   std::array<TRoleLifeSkill, 11> FLifeSkills{};
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
   std::array<TRoleChestSlot, 65> FChest{};
-  // The five pet records and the one that is out (1..5; 0 none).
-  std::array<TRolePetRecord, 5> FPets{};
-  uint8_t FPetOut = 0;
 
   // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force
   // training pill; and the automatic use of the two training pills in the caves.
@@ -651,6 +639,9 @@ class Twb_Role {
   // figure's pet.
   std::array<TRoleMercenaryRecord, 4> FMercenaries{};
   uint8_t FMercenaryOut = 0;  // 1..4, 0 none
+  // The pets; the one that is out (1..5, 0 none) adds to the carrying capacity.
+  std::array<TRolePetRecord, 5> FPets{};
+  uint8_t FPetOut = 0;  // 1..5, 0 none
   // The attack value shown on the own horse's label.
   uint8_t FAttackByte = 0;
   int32_t GetMercenaryKind() const;
@@ -682,7 +673,7 @@ class Twb_Role {
   TRoleAttrField AttributeField(uint16_t Code);
   // Stores the value when it fits the field's width.
   bool StoreInField(const TRoleAttrField& Field, int64_t Value);
-  // Empties shown slot Index through ClearShownShortcut.
+  // Empties shown slot Index as the item bar does.
   void EmptyShownShortcut(size_t Index);
 };
 

@@ -255,19 +255,9 @@ void Twb_Role::ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, ui
   const auto same = [&](const TRoleItemBarSlot& s, bool byPos) {
     return s.Item == Item && s.Value == Value && s.Wear == Wear && (!byPos || s.BagPos == Pos);
   };
-  if (ClearStoredShortcutOf) {
-    if (ClearStoredShortcutOf(*this, Item, Value, Pos, Wear) == -1) return;
-  } else if (TItemBarPages* pages = RoleItemBarPages()) {
-    int page = 0;
-    for (int p = 1; p <= kItemBarPages && page == 0; ++p)
-      for (TRoleItemBarSlot& slot : (*pages)[static_cast<size_t>(p - 1)])
-        if (same(slot, !anyPos)) {
-          slot = TRoleItemBarSlot{};
-          page = p;
-          break;
-        }
-    if (page == 0 || page != RoleShownItemBarPage()) return;
-  }
+  // The stored slot is cleared on its page; one on another page brings that page up and
+  // empties its shown slot there.
+  if (RoleItemBarPages() && ClearStoredShortcut(Item, Value, Pos, Wear) == -1) return;
   // The shown bar: the slot that refers to the entry, by item alone for the items
   // the bar binds by number, by bag position too for the others.
   const bool byNumber = anyPos || Item == 48036;
@@ -283,9 +273,5 @@ void Twb_Role::ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, ui
 }
 
 void Twb_Role::EmptyShownShortcut(size_t Index) {
-  if (Index >= FItemBar.size()) return;
-  if (ClearShownShortcut)
-    ClearShownShortcut(*this, static_cast<uint8_t>(Index));
-  else
-    FItemBar[Index] = TRoleItemBarSlot{};
+  if (Index < FItemBar.size()) ClearShortcutItem(static_cast<int>(Index));
 }

@@ -798,10 +798,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 0; }));
   ASSERT_NE(wb_GdItemManager, nullptr);
   const Twb_GroundItem* lying = nullptr;
-  for (int32_t i = 0; i < wb_GdItemManager->Top(); ++i)
+  for (int32_t i = 0; i < wb_GdItemManager->Top() && !lying; ++i)
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
-  EXPECT_EQ(lying->FItem, 10004);
   EXPECT_EQ(lying->FState, 0);  // confirmed
   EXPECT_EQ(wb_Role1->GetLoad(), 3);
 }

@@ -79,55 +79,35 @@ TEST_F(RoleBag, RemovingAReservedEntryClearsTheBarSlotOfTheListedItemsOnly) {
   EXPECT_EQ(role.FBagCount, 0);
 }
 
-TEST_F(RoleBag, StoredPagesLetGoOfTheSlotAndTheShownBarFollowsItsPage) {
+TEST_F(RoleBag, AStoredSlotOnAnotherPageBringsItsPageUpAndIsEmptiedThere) {
   Define(16016, kKind1);
   TItemBarPages pages{};
   int shown = 2;
   const TRoleSettingsLink previous =
       SetRoleSettingsLink({[&] { return &pages; }, [&] { return shown; }, [](int) { return uint8_t{0}; }});
+  const TItemBarPageSetter previousSetter = SetRoleItemBarPageSetter([&](int page) { shown = page; });
   const TRoleItemBarSlot slot{16016, 3, 4, 1, 0, 1, 3};
   pages[2][5] = slot;
-  role.FItemBar[5] = slot;
+  pages[2][0] = TRoleItemBarSlot{kPill, 3, 4, 1, 0, 1, 3};  // keeps page 3 from being empty
   Put(1, 0, 16016, 4, 20);
   Put(1, 1, 16016, 4, 20);
   EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
+  EXPECT_EQ(shown, 3);
   EXPECT_EQ(pages[2][5].Item, 0);
-  EXPECT_EQ(role.FItemBar[5].Item, 16016);  // page 3 is not on show
-  shown = 3;
-  pages[2][5] = slot;
-  EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
   EXPECT_EQ(role.FItemBar[5].Item, 0);
+  EXPECT_EQ(role.FItemBar[0].Item, kPill);
+  // Emptying the bar slot let go of the other reserved entry.
+  EXPECT_EQ(role.Bag(1).Entries[1].State, 0);
+  // On the page on show the shown slot is emptied in place.
+  role.Bag(1).Entries[1].State = 20;
+  pages[2][5] = slot;
+  role.FItemBar[5] = slot;
+  EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(pages[2][5].Item, 0);
+  EXPECT_EQ(role.FItemBar[5].Item, 0);
+  SetRoleItemBarPageSetter(previousSetter);
   SetRoleSettingsLink(previous);
-}
-
-TEST_F(RoleBag, TheItemBarsPageLogicDecidesWhatTheShownBarLoses) {
-  Define(16016, kKind1);
-  struct TCalls {
-    int Stored = 0;
-    int Page = -1;
-    std::vector<int> Shown;
-  };
-  static TCalls* calls = nullptr;
-  TCalls seen;
-  calls = &seen;
-  Twb_Role::ClearStoredShortcutOf = [](Twb_Role&, uint16_t, uint16_t, int32_t, uint8_t) {
-    ++calls->Stored;
-    return calls->Page;
-  };
-  Twb_Role::ClearShownShortcut = [](Twb_Role&, uint8_t slot) { calls->Shown.push_back(slot); };
-  role.FItemBar[6] = TRoleItemBarSlot{16016, 3, 4, 1, 0, 1, 3};
-  for (int i = 0; i < 2; ++i) Put(1, static_cast<size_t>(i), 16016, 4, 20);
-  // Its page had to come up (or nothing matched): the shown bar is done with.
-  EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
-  EXPECT_EQ(seen.Stored, 1);
-  EXPECT_TRUE(seen.Shown.empty());
-  // On the page on show: the shown slot goes through the bar's own clearing.
-  seen.Page = 3;
-  EXPECT_TRUE(role.RemoveBagItem(16016, 3, 20, 4));
-  EXPECT_EQ(seen.Shown, std::vector<int>{6});
-  Twb_Role::ClearStoredShortcutOf = nullptr;
-  Twb_Role::ClearShownShortcut = nullptr;
-  calls = nullptr;
 }
 
 TEST_F(RoleBag, AnItemOfSpecialKind1WaitsForAPendingEquip) {
