@@ -10,6 +10,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
+#include "common/StageRun.h"
 #include "common/Tables.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -49,12 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
   fuzz::TRunHost host;
-  const Twb_KeySchedule saved = wb_KeySchedule;
-  wb_NowTime = 432'000;
-  CreateSharedInterface();
   {
-    auto ctrl = std::make_unique<Twb_StageCtrl>();
-    wb_StageCtrl = ctrl.get();
+    fuzz::TStageRun run;
+    Twb_StageCtrl* ctrl = &run.Ctrl();
     ctrl->FRoleId = 10001;
     ctrl->FNextStage = 3;
     ctrl->ChangeStage();
@@ -75,9 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       wb_NowTime += 20;
       FUZZ_CHECK_MSG(why.empty() && TablesHold(why), why + " (code " + std::to_string(code) + ")");
     }
-    wb_StageCtrl = nullptr;
   }
-  FreeSharedInterface();
-  wb_KeySchedule = saved;
   return 0;
 }

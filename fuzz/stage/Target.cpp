@@ -11,6 +11,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
+#include "common/StageRun.h"
 #include "common/Tables.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
@@ -53,12 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
   fuzz::TRunHost host;
-  const Twb_KeySchedule saved = wb_KeySchedule;
-  wb_NowTime = 432'000;
-  CreateSharedInterface();
   {
-    auto ctrl = std::make_unique<Twb_StageCtrl>();
-    wb_StageCtrl = ctrl.get();
+    fuzz::TStageRun run;
+    Twb_StageCtrl* ctrl = &run.Ctrl();
     const uint8_t stage = in.Byte() % 4;
     if (stage != 0) {
       ctrl->FNextStage = stage;
@@ -75,9 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK_MSG(Tick(*ctrl, why), why + " (stage " + std::to_string(stage) + ", code " + std::to_string(code) + ")");
       }
     }
-    wb_StageCtrl = nullptr;
   }
-  FreeSharedInterface();
-  wb_KeySchedule = saved;
   return 0;
 }
