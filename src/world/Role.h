@@ -743,6 +743,33 @@ class Twb_Role {
   // Overflow counter x 2,000,000,000 + the 32-bit value read as unsigned.
   uint64_t GetCombatExperience() const;
   void SetMaxLoadBonus(uint16_t Value) { StoreAttribute(53, Value); }
+  // ---- Item-use refusals, teleport choices and dialog answers (RoleUseChecks.cpp) ----
+  // Each refusal is a one-line notice (colour 0) and a false answer.
+  // The two wedding rings (23045, 23046): town maps only, not on a cart or ship, and in
+  // a party only its leader outside battle.
+  bool CanUseRingHere() const;
+  // The travel items (48022, 58117, 58118 and the like).
+  bool CanUseTravelItem() const;
+  static bool CanRememberPlace(uint16_t Map);
+  // The destination number 1..75 of an exactly equal place name; 0 when none.
+  static uint8_t FindTeleportPlace(const std::string& Name);
+  // The place-name prompt's answers (items 58117 and 48022): the destination is kept
+  // and the teleport asked for (34, 1) or (34, 3).
+  void OnTeleportPlaceChosen1(bool Ok, const std::string& Name);
+  void OnTeleportPlaceChosen3(bool Ok, const std::string& Name);
+  // Tag 1: remember this place; tag 2: go to the remembered place. Cancel drops the
+  // pending teleport.
+  void OnRememberPlaceAnswer(bool Ok, int32_t Tag);
+  // Answers of the ring offer, the summons and the card exchange.
+  void OnRingOfferAnswer(bool Ok, int32_t AskerId);
+  static void OnSummonAnswer(bool Ok, int32_t CallerId);
+  static void OnCardExchangeAnswer(bool Ok, int32_t PlayerId);
+  uint8_t FTeleportPending = 0;
+  // The ring the last offer carried (set with the offer's question).
+  uint16_t FOfferedRing = 0;
+  // Set once the player accepted a card exchange.
+  static inline uint8_t FCardExchange = 0;
+
   std::array<TRoleApprenticeRecord, 100> FApprentices{};
   std::array<uint8_t, 5> FTechniquePoints{};
 
