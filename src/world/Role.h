@@ -770,6 +770,16 @@ class Twb_Role {
   // Set once the player accepted a card exchange.
   static inline uint8_t FCardExchange = 0;
 
+  // ---- Ageing, equipment wear and escort failures (RoleItemAge.cpp) ----
+  // One ageing step of the server: perishables and cargo lose one point of their
+  // wear byte (200 never ages, 0 is left alone); at 1 the entry goes with its notice.
+  void AgeCarriedItems();
+  // A spoiling of N points: entries at or below N go ("腐坏"), the bag is compacted
+  // and the horse's value falls.
+  void RotItems(uint8_t N);
+  // The server's new wear of a worn piece (or of one just taken off); 0 broke it.
+  void ApplyEquipmentWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+
   std::array<TRoleApprenticeRecord, 100> FApprentices{};
   std::array<uint8_t, 5> FTechniquePoints{};
 
