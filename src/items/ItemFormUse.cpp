@@ -6,8 +6,10 @@
 #include "items/ItemForm.h"
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
+#include "ui/TextInputForm.h"
 #include "world/GdItemManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -21,6 +23,34 @@ const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullpt
 TRoleBagEntry* EntryAt(int page, int32_t slot) {
   if (!wb_Role1 || page < 1 || page > 4 || slot < 0 || slot >= TRoleBagSection::kEntries) return nullptr;
   return &wb_Role1->Bag(page).Entries[static_cast<size_t>(slot)];
+}
+
+// The travel items go through the role's refusals; the two that carry the player to a
+// named place ask for it, the one that remembers places asks for the confirmation.
+// True when the item was one of them (used or refused).
+bool UseTravelItem(uint16_t Item) {
+  if (Item != 48022 && Item != 58117 && Item != 58118) return false;
+  if (!wb_Role1->CanUseTravelItem()) return true;
+  if (Item == 58118) {
+    const Twb_Man* own = OwnMan();
+    if (!own || !Twb_Role::CanRememberPlace(static_cast<uint16_t>(own->GetMapNo()))) {
+      AddNotice("无法记忆这个地点", 0);
+      return true;
+    }
+    wb_Role1->FTeleportPending = 1;
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(1, "您想记忆这个地点吗？", [](bool ok, int32_t tag) {
+        if (wb_Role1) wb_Role1->OnRememberPlaceAnswer(ok, tag);
+      });
+    return true;
+  }
+  if (wb_TextInputForm)
+    wb_TextInputForm->AskText("请选择欲到达之地点", [Item](bool ok, const std::string& name) {
+      if (!wb_Role1) return;
+      if (Item == 58117) wb_Role1->OnTeleportPlaceChosen1(ok, name);
+      else wb_Role1->OnTeleportPlaceChosen3(ok, name);
+    });
+  return true;
 }
 
 }  // namespace
@@ -51,6 +81,7 @@ void Twb_ItemForm::UseFromSlot(int32_t Slot) {
     AddNotice("昏迷状态下无法使用", 0);
     return;
   }
+  if (UseTravelItem(e->Item)) return;
   wb_Role1->UseBagItem(page, Slot, 0);
   Grid->LoadBag();
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);

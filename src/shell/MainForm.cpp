@@ -33,6 +33,7 @@
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
+#include "world/TeleportPlaces.h"
 #include "world/RankUnion.h"
 
 TForm1* Form1 = nullptr;
@@ -208,6 +209,7 @@ void TForm1::FormCreate() {
   // The global tables; the two effect tables halt the start when missing.
   LoadItemTable();
   BuildItemIndex();
+  LoadTeleportPlaces(wb_DataFolder);
   LoadNpcTable(0);
   BuildNpcIndex();
   FEffectTB = std::make_unique<TEffectTBManager>();

@@ -56,5 +56,10 @@ class Twb_Player {
   uint8_t FNameMark1 = 0;
   uint8_t FNameMark2 = 0;
   uint32_t FLinkValue = 0;  // the server's value for the own character's link to this player
-  uint8_t FHasChild = 0;     // set once the server has told of the player's child
+  uint8_t FHasChild = 0;
+  // The mercenary following this player: level, experience, vitality, its maximum and
+  // the action mode.
+  uint16_t FMercLevel = 0;
+  int32_t FMercExp = 0, FMercQi = 0, FMercMaxQi = 0;
+  uint8_t FMercMode = 0;     // set once the server has told of the player's child
 };

@@ -121,6 +121,13 @@ struct TRolePetRecord {
   uint8_t InUse = 0;
   int32_t Money = 0;
   int32_t Exp = 0;
+  std::array<int32_t, 6> SkillExp{};  // the six skills' experience
+};
+
+// An apprentice; id 0 is a free record.
+struct TRoleApprenticeRecord {
+  int32_t Id = 0;
+  std::string Name;  // at most 16 bytes
 };
 
 // Where an attribute code is kept: a field of the record with its width, or one of
@@ -664,6 +671,118 @@ class Twb_Role {
   void SetPetFatigue(uint8_t Value);
   void SetPetMood(uint8_t Value);
   void SetPetEmotion(uint8_t Value);
+  // ---- Mercenary, pet, apprentice and skill tables (RoleTables.cpp) ----
+  // The mercenary setters mirror the value into the own character's player record
+  // when it is bound.
+  void SetMercenaryLevel(uint16_t Value);
+  void SetMercenaryExp(int32_t Value);
+  void SetMercenaryQi(int32_t Value);
+  void SetMercenaryMaxQi(int32_t Value);
+  void SetMercenaryLoyalty(uint8_t Value);
+  bool AllMercenarySlotsUsed() const;
+  // Records behind number (1..4) move down whole; the last record is freed. The out
+  // index is the caller's.
+  void RemoveMercenary(int Number);
+  int32_t GetPetMoney() const;
+  int32_t GetPetGrowth() const;
+  uint8_t GetPetLearning() const;
+  uint8_t GetPetStrength() const;
+  uint8_t GetPetStamina() const;
+  uint8_t GetPetSpeed() const;
+  uint8_t GetPetGrowthPoints() const;
+  int32_t GetPetExp() const;
+  // Skill 1..6 of the pet that is out; 0 for other numbers.
+  int32_t GetPetSkillExp(int Skill) const;
+  // The work-skill code of the out pet's species (50051..50061), 0 for others.
+  int32_t GetPetWorkSkill() const;
+  void SetPetMoney(int32_t Value);
+  void SetPetKind(int32_t Value);
+  void SetPetName(const std::string& Value);
+  void SetPetGrowth(int32_t Value);
+  void SetPetLearning(uint8_t Value);
+  void SetPetStrength(uint8_t Value);
+  void SetPetStamina(uint8_t Value);
+  void SetPetSpeed(uint8_t Value);
+  void SetPetGrowthPoints(uint8_t Value);
+  void SetPetExp(int32_t Value);
+  void SetPetSkillExp(int Skill, int32_t Value);
+  // Number 0 is the pet that is out. Only the condition fields move down; money,
+  // growth points, foster time and skill experience stay until the next pet list.
+  void RemovePet(int Number);
+  // Mood 0..24 angry (3), 25..49 sad (4), 50..75 normal (0), 76..100 happy (2); above
+  // 100 the emotion stays. Number 1..5.
+  void SetPetEmotionFromMood(int Number, uint8_t Mood);
+  // Flag 0 clears, 1 sets, other values leave it.
+  void SetPetSickFlag(int Number, uint8_t Flag);
+  static int32_t PetLevelFromExp(uint32_t Exp);
+  // 0..100 in twenty bands of five levels, band c costing c per level; 100 from
+  // 1,050 on.
+  static int32_t PetSkillLevelFromExp(uint32_t Exp);
+  // (strength + stamina) div 6 of the out pet, 20 more with the backpack flag.
+  int32_t GetPetLoadCapacity(bool Backpack) const;
+  // The name of a work-skill code; Text is left as it was for other codes.
+  static void GetPetSkillName(int32_t Code, std::string& Text);
+  static int32_t WorkSkillOfSpecies(int32_t Species);
+  bool HasPet() const;
+  bool AllPetSlotsUsed() const;
+  int32_t CountPets() const;
+  int32_t CountPetsOfKind(int32_t Species) const;
+  // Attribute 1..11, comparison 1..4 (at least, below, equal, not equal); false with
+  // no pet out.
+  bool TestPetAttribute(int Attribute, int Comparison, int64_t Value) const;
+  uint16_t CountApprentices() const;
+  uint16_t GetPracticeSetting(uint8_t Kind, uint8_t Skill) const;
+  // The record index 0..15, or 255.
+  uint8_t FindPracticeSetting(uint8_t Kind, uint8_t Skill) const;
+  bool HasSpecialWugong() const;
+  void SetWugongProgress(uint16_t ArtNo, uint16_t Level, uint32_t Value);
+  int32_t SumLifeSkillLevels() const;
+  uint16_t SumTechniquePoints() const;
+  // More than six of the seven pieces of set 1 or 2 worn.
+  bool WearsFullSet(int Set) const;
+  // Overflow counter x 2,000,000,000 + the 32-bit value read as unsigned.
+  uint64_t GetCombatExperience() const;
+  void SetMaxLoadBonus(uint16_t Value) { StoreAttribute(53, Value); }
+  // ---- Item-use refusals, teleport choices and dialog answers (RoleUseChecks.cpp) ----
+  // Each refusal is a one-line notice (colour 0) and a false answer.
+  // The two wedding rings (23045, 23046): town maps only, not on a cart or ship, and in
+  // a party only its leader outside battle.
+  bool CanUseRingHere() const;
+  // The travel items (48022, 58117, 58118 and the like).
+  bool CanUseTravelItem() const;
+  static bool CanRememberPlace(uint16_t Map);
+  // The destination number 1..75 of an exactly equal place name; 0 when none.
+  static uint8_t FindTeleportPlace(const std::string& Name);
+  // The place-name prompt's answers (items 58117 and 48022): the destination is kept
+  // and the teleport asked for (34, 1) or (34, 3).
+  void OnTeleportPlaceChosen1(bool Ok, const std::string& Name);
+  void OnTeleportPlaceChosen3(bool Ok, const std::string& Name);
+  // Tag 1: remember this place; tag 2: go to the remembered place. Cancel drops the
+  // pending teleport.
+  void OnRememberPlaceAnswer(bool Ok, int32_t Tag);
+  // Answers of the ring offer, the summons and the card exchange.
+  void OnRingOfferAnswer(bool Ok, int32_t AskerId);
+  static void OnSummonAnswer(bool Ok, int32_t CallerId);
+  static void OnCardExchangeAnswer(bool Ok, int32_t PlayerId);
+  uint8_t FTeleportPending = 0;
+  // The ring the last offer carried (set with the offer's question).
+  uint16_t FOfferedRing = 0;
+  // Set once the player accepted a card exchange.
+  static inline uint8_t FCardExchange = 0;
+
+  // ---- Ageing, equipment wear and escort failures (RoleItemAge.cpp) ----
+  // One ageing step of the server: perishables and cargo lose one point of their
+  // wear byte (200 never ages, 0 is left alone); at 1 the entry goes with its notice.
+  void AgeCarriedItems();
+  // A spoiling of N points: entries at or below N go ("腐坏"), the bag is compacted
+  // and the horse's value falls.
+  void RotItems(uint8_t N);
+  // The server's new wear of a worn piece (or of one just taken off); 0 broke it.
+  void ApplyEquipmentWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+
+  std::array<TRoleApprenticeRecord, 100> FApprentices{};
+  std::array<uint8_t, 5> FTechniquePoints{};
+
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }
 
