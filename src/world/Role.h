@@ -507,6 +507,35 @@ class Twb_Role {
   // Deletes the first practice record of kind and skill ("删除成功") and closes the gaps.
   void RemovePracticeRecord(uint8_t Kind, uint8_t Skill);
 
+  // ---- Click-targeted actions, tools and the horse (RoleTools.cpp) ----
+  // Healing another character needs art 1906 or 1322 in a slot, spirit and essence;
+  // then the next click on a character sends the healing request.
+  void BeginHealTargeting();
+  void OnHealTargetClick();
+  // The marriage confirmation's answer: choice 0 sends the wedding message, choice 1
+  // waits for a click on the partner.
+  void OnMarriageConfirm(bool Ok, int Choice);
+  // FToolKind and FToolItem from a work tool's number; 0 and 0 for any other item.
+  void SetToolKind(uint32_t Item);
+  // Remembers the work tool and shows cursor 20; the targeting form also arms the
+  // click on a work area.
+  void BeginWorkTargeting(uint32_t Item, uint16_t Value, uint8_t Wear);
+  void SetWorkTool(uint32_t Item, uint16_t Value, uint8_t Wear);
+  void BeginCraftTargeting(uint32_t Item, uint16_t Value, uint8_t Wear);
+  // The work request for the cursor's work step; a work item beyond 16 bits is
+  // refused. Action 3 (the end of work) clears the cursor's work kind and target.
+  void SendWorkAction(uint8_t Action);
+  // The work item goes back from its targeting state to state 0.
+  bool ReleaseWorkItem();
+  // The click on the map while a work tool is chosen: outside the tile map, or with
+  // no work area under the point, the tool is only released.
+  void OnWorkTargetClick();
+  bool CraftToolFitsWorkbench() const;
+  void SyncHorseDisplay();
+  bool HorseMustBeStabled(uint16_t Map) const;
+  // 5 while a work request is under way.
+  uint8_t FWorkBusy = 0;
+
   // ---- Periodic recovery (RoleRecovery.cpp) ----
   // One step of the server's recovery rhythm: the needs fall, the pools rise toward
   // their maxima unless a harmful status forbids it, and harmful statuses drain
