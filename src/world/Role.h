@@ -483,6 +483,75 @@ class Twb_Role {
   // Frees the four effect timers.
   void FreeEffectTimers();
 
+  // ---- Martial-art records, books and study (RoleArts.cpp) ----
+  // Checks the book's conditions: a refusal is a notice, success sends the read
+  // request (and, for the two training books, shows the busy cursor).
+  void ReadBook(uint16_t Book, uint16_t Value, uint8_t Wear);
+  // The study text "art@level@experience@points@essence@" of the server: stores the
+  // progress and, unless Quiet, tells the player. A text that does not hold five
+  // decimal numbers within their fields changes nothing (false, logged).
+  bool ApplyStudyResult(const std::string& Text, bool Quiet);
+  // Sets every record of the art (appending one when none has it and there is room);
+  // level and third value both 0 forget the art. A level above 65535 is refused.
+  void SetArtRecord(uint16_t Art, uint32_t Level, uint32_t Third);
+  // Removes the first record of the art, closing the gap, empties its art slots and
+  // takes off what the player may no longer wear.
+  void ForgetArt(uint16_t Art);
+  // Raises or lowers every record of the art (clamped at 0); a new art is appended.
+  void AddArtProgress(uint16_t Art, int32_t DLevel, int32_t DValue);
+  // Mode 1: not learned, or learned below Level; 2: learned at Level or above; 3:
+  // learned at Level up to 200. Other modes false.
+  bool CheckSkillLevel(uint16_t Art, int32_t Level, int Mode) const;
+  // Learned arts numbered above 9999 at Level or above.
+  int32_t CountArtsAtLevel(int32_t Level) const;
+  bool HasArt(uint16_t Art) const;
+  // Every level times A / B (experience and third values cleared); the arts of the
+  // lost list and those that reach 0 are forgotten and the rest close up. B = 0
+  // changes nothing.
+  void ScaleSkillLevels(uint8_t A, uint8_t B);
+  static bool IsArtLostOnScaling(uint16_t Art);
+  int32_t CountPracticeRecords() const;
+  // Deletes the first practice record of kind and skill ("删除成功") and closes the gaps.
+  void RemovePracticeRecord(uint8_t Kind, uint8_t Skill);
+
+  // ---- Click-targeted actions, tools and the horse (RoleTools.cpp) ----
+  // Healing another character needs art 1906 or 1322 in a slot, spirit and essence;
+  // then the next click on a character sends the healing request.
+  void BeginHealTargeting();
+  void OnHealTargetClick();
+  // The marriage confirmation's answer: choice 0 sends the wedding message, choice 1
+  // waits for a click on the partner.
+  void OnMarriageConfirm(bool Ok, int Choice);
+  // FToolKind and FToolItem from a work tool's number; 0 and 0 for any other item.
+  void SetToolKind(uint32_t Item);
+  // Remembers the work tool and shows cursor 20; the targeting form also arms the
+  // click on a work area.
+  void BeginWorkTargeting(uint32_t Item, uint16_t Value, uint8_t Wear);
+  void SetWorkTool(uint32_t Item, uint16_t Value, uint8_t Wear);
+  void BeginCraftTargeting(uint32_t Item, uint16_t Value, uint8_t Wear);
+  // The work request for the cursor's work step; a work item beyond 16 bits is
+  // refused. Action 3 (the end of work) clears the cursor's work kind and target.
+  void SendWorkAction(uint8_t Action);
+  // The work item goes back from its targeting state to state 0.
+  bool ReleaseWorkItem();
+  // The click on the map while a work tool is chosen: outside the tile map, or with
+  // no work area under the point, the tool is only released.
+  void OnWorkTargetClick();
+  bool CraftToolFitsWorkbench() const;
+  void SyncHorseDisplay();
+  bool HorseMustBeStabled(uint16_t Map) const;
+  // 5 while a work request is under way.
+  uint8_t FWorkBusy = 0;
+
+  // ---- Periodic recovery (RoleRecovery.cpp) ----
+  // One step of the server's recovery rhythm: the needs fall, the pools rise toward
+  // their maxima unless a harmful status forbids it, and harmful statuses drain
+  // vitality.
+  void RecoverTick();
+  // The needs exemptions: the first holds hydration at 100, the second satiety too.
+  uint8_t FNeedFlag1 = 0;
+  uint8_t FNeedFlag2 = 0;
+
   // ---- Scalars, in the record's order ----
   uint16_t FMaxLoadBonus = 0;  // code 53 stored
   uint32_t FEquipTime = 0;

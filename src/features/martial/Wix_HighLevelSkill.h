@@ -13,6 +13,10 @@ class Twix_HighLevelSkill {
   std::array<std::string, 5> FPermitNames;
   // While not 0 a hunt runs: hunters rest and re-engage faster.
   int32_t FActiveHunt = 0;
+  // The needs locks of the advanced skills: while set, the recovery step leaves
+  // satiety (first) or hydration (second) as they are.
+  uint8_t FNeedLock1 = 0;
+  uint8_t FNeedLock2 = 0;
 };
 
 // Present from the world's creation to its release.

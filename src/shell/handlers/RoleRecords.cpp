@@ -129,7 +129,7 @@ void Twb_StageCtrl::OnPlayerRoleLink(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint8_t kind = r.SubCode("the kind");
   if (kind == 1) NotBuilt("Twb_Role.FailCarriedJobs");
-  if (kind == 2) NotBuilt("Twb_Role.ApplyRecoveryTick");
+  if (kind == 2 && wb_Role1) wb_Role1->RecoverTick();
   if (kind != 3) return;
   while (!r.AtEnd()) {
     const int32_t id = static_cast<int32_t>(r.U32("a player id"));

@@ -105,13 +105,15 @@ void Twb_StageCtrl::OnSectLeft(const std::string& payload) {
   switch (result) {
     case 1:
       leave();
-      NotBuilt("Twb_Role.ScaleSectSkills");
+      if (wb_Role1) wb_Role1->ScaleSkillLevels(1, 2);
       clearMembership();
       break;
     case 2: AddNotice("无法背叛门派"); break;
-    case 3: NotBuilt("Twb_Role.ScaleSectSkills"); break;
+    case 3:
+      if (wb_Role1) wb_Role1->ScaleSkillLevels(4, 5);
+      break;
     case 4:
-      NotBuilt("Twb_Role.ScaleSectSkills");
+      if (wb_Role1) wb_Role1->ScaleSkillLevels(1, 2);
       NotBuilt("Twb_StageCtrl.RemoveSectTokens");
       AddNotice("你已经脱离门派");
       break;
