@@ -215,6 +215,16 @@ class Twb_SceneCtrl {
   static int32_t MessageBattleMap(uint8_t Kind, int32_t Map);
   // The own figure is a merchant (figures 11..18 and 138..145).
   static bool OwnIsMerchant();
+  // ---- Map change and teleport (SceneChangeMap.cpp) ----
+  // The map change effect: refusals in their order, then the move on the own map or
+  // the pending request for another one (one at a time).
+  void RunChangeMap(const TFep_Effect& E);
+  // The game master's "map-x-y" box: three numbers in pixels, else nothing.
+  void OnTeleportInput(bool Accepted, const std::string& Text);
+  // Maps whose cells are 48 pixels (the others have 20-pixel cells).
+  static bool IsWideCellMap(int32_t Map);
+  // The headquarters zone of a map: 0 for no headquarters map, -1 for a zone past 8.
+  static int32_t HeadquartersZone(int32_t Map);
   // ---- Small games (SceneSmallGame.cpp, SmallGameResults.cpp) ----
   // Starts game Game in place of the map (game 17 only asks the server for its
   // questions and keeps the scene kind).

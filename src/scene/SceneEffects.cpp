@@ -111,7 +111,7 @@ void Twb_SceneCtrl::RunEffect() {
       StartObjectFight(static_cast<uint16_t>(e.FObjectIndex), object ? object->FKey : 0);
       return;  // the battle start removes it
     }
-    case 3: SceneNotBuilt("map change effect"); break;
+    case 3: RunChangeMap(e); break;
     case 9:  // talk with replies
       if (Merchant() && MerchantBarredTalk(e.FP1)) break;
       if (FMapNo == 9804 && SceneLinks().NpcCode(npc) == 39025 && !wb_BoatManager) {

@@ -74,6 +74,20 @@ class ISceneLinks {
   virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {
     return false;
   }
+  // ---- What a map change reads and changes outside the scene ----
+  // The stage's summary of the running activity is cleared.
+  virtual void ClearActivityState() {}
+  // A hired porter is dismissed locally; true when there was one.
+  virtual bool DismissPorter() { return false; }
+  // The battle scene's war flag of headquarters zone 1..8.
+  virtual bool HeadquartersWar(int32_t /*zone*/) const { return false; }
+  // The notice log already holds this message.
+  virtual bool NoticeShown(const std::string& /*text*/) const { return false; }
+  // The weather of the map about to be entered.
+  virtual void ApplyWeatherFor(int32_t /*map*/) {}
+  // The house controller knows the map as a house map; the target map refuses horses.
+  virtual bool IsHouseMap(int32_t /*map*/) const { return false; }
+  virtual bool IsHorseBarred(int32_t /*map*/) const { return false; }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };
