@@ -216,6 +216,9 @@ class TClientUiGame final : public TClientUiInput {
   void PopEffect() override {
     if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   }
+  void GotoMapPoint(bool ok, const std::string& text) override {
+    if (wb_SceneCtrl) wb_SceneCtrl->OnTeleportInput(ok, text);
+  }
   bool OwnPosition(int32_t& x, int32_t& y) const override {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     if (!own) return false;
