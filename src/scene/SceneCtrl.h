@@ -225,6 +225,16 @@ class Twb_SceneCtrl {
   static bool IsWideCellMap(int32_t Map);
   // The headquarters zone of a map: 0 for no headquarters map, -1 for a zone past 8.
   static int32_t HeadquartersZone(int32_t Map);
+  // ---- NPC services (SceneServices.cpp) ----
+  static constexpr int32_t kServiceCount = 237;
+  // Who may use a service: restricted characters only a few, merchants not all.
+  static bool ServiceAdmitted(int32_t Service, bool Restricted, bool Merchant);
+  // The service's effect stays at the head until its window or answer ends it.
+  static bool ServiceWaits(int32_t Service);
+  // The fee of recording a martial art at a level value.
+  static int32_t RecordArtFee(int32_t Level);
+  // Runs the service of effect E; true when its effect waits at the head.
+  bool RunService(const TFep_Effect& E, bool Restricted);
   // ---- Small games (SceneSmallGame.cpp, SmallGameResults.cpp) ----
   // Starts game Game in place of the map (game 17 only asks the server for its
   // questions and keeps the scene kind).

@@ -157,7 +157,7 @@ void Twb_SceneCtrl::RunEffect() {
     case 19:
       // Service 231 has no action; it leaves the queue like the others rather than
       // holding every later effect and map trigger until some window closes.
-      if (e.FP1 != 231) SceneNotBuilt("NPC services");
+      if (RunService(e, Restricted())) return;
       break;
     case 20:  // timed practice
       if (wb_Cursor) {

@@ -88,6 +88,9 @@ class ISceneLinks {
   // The house controller knows the map as a house map; the target map refuses horses.
   virtual bool IsHouseMap(int32_t /*map*/) const { return false; }
   virtual bool IsHorseBarred(int32_t /*map*/) const { return false; }
+  // The stage's online-time counter (whole 5,000 ms units) and the role's level value.
+  virtual uint32_t OnlineUnits() const { return 0; }
+  virtual int32_t RoleLevelValue() const { return 0; }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };

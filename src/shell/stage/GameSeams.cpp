@@ -394,6 +394,7 @@ class TClientSceneLinks final : public ISceneLinks {
   void ResendChange() override {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
+  uint32_t OnlineUnits() const override { return wb_StageCtrl ? wb_StageCtrl->FOnlineUnits : 0; }
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
     if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
   }
