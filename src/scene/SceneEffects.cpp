@@ -152,8 +152,8 @@ void Twb_SceneCtrl::RunEffect() {
     case 18:
     case 26:
       if (Restricted()) break;
-      EndUnbuiltWait("small games");
-      return;
+      if (LaunchSmallGame(e)) return;
+      break;
     case 19:
       // Service 231 has no action; it leaves the queue like the others rather than
       // holding every later effect and map trigger until some window closes.
@@ -179,7 +179,9 @@ void Twb_SceneCtrl::RunEffect() {
       if (wb_MsgSender) wb_MsgSender->SendDiceCommand(1);
       EndUnbuiltWait("dice table");
       return;
-    case 27: SceneNotBuilt("special services"); break;
+    case 27:
+      if (RunSpecialService(e, Restricted())) return;
+      break;
     case 28:
       if (pack) pack->FTalkShown = 1;
       EndUnbuiltWait("talk window");

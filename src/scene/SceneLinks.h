@@ -91,6 +91,15 @@ class ISceneLinks {
   // The stage's online-time counter (whole 5,000 ms units) and the role's level value.
   virtual uint32_t OnlineUnits() const { return 0; }
   virtual int32_t RoleLevelValue() const { return 0; }
+  // The names of a sect and of a martial art as the player knows them.
+  virtual std::string SectName(int32_t /*sect*/) const { return std::string(); }
+  virtual std::string ArtName(int32_t /*art*/) const { return std::string(); }
+  // The notice log's display mode (3 while a small game runs, 1 after it).
+  virtual void SetNoticeMode(int32_t /*mode*/) {}
+  // The command panel's keep-talk flag: true once (then cleared).
+  virtual bool TakeKeepTalk() { return false; }
+  // The command panel's sea-war flag.
+  virtual bool SeaWarRunning() const { return false; }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };
