@@ -10,6 +10,7 @@
 // 9 house furnishing, 10 light-effect preview of a self-made art, 11 martial-art
 // demonstration, 12 sea headquarters layout. Times are wb_NowTime values in ms.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,51 @@ class Twb_SceneCtrl {
   static int32_t MessageBattleMap(uint8_t Kind, int32_t Map);
   // The own figure is a merchant (figures 11..18 and 138..145).
   static bool OwnIsMerchant();
+  // ---- Map change and teleport (SceneChangeMap.cpp) ----
+  // The map change effect: refusals in their order, then the move on the own map or
+  // the pending request for another one (one at a time).
+  void RunChangeMap(const TFep_Effect& E);
+  // The game master's "map-x-y" box: three numbers in pixels, else nothing.
+  void OnTeleportInput(bool Accepted, const std::string& Text);
+  // Maps whose cells are 48 pixels (the others have 20-pixel cells).
+  static bool IsWideCellMap(int32_t Map);
+  // The headquarters zone of a map: 0 for no headquarters map, -1 for a zone past 8.
+  static int32_t HeadquartersZone(int32_t Map);
+  // ---- NPC services (SceneServices.cpp) ----
+  static constexpr int32_t kServiceCount = 237;
+  // Who may use a service: restricted characters only a few, merchants not all.
+  static bool ServiceAdmitted(int32_t Service, bool Restricted, bool Merchant);
+  // The service's effect stays at the head until its window or answer ends it.
+  static bool ServiceWaits(int32_t Service);
+  // The fee of recording a martial art at a level value.
+  static int32_t RecordArtFee(int32_t Level);
+  // Runs the service of effect E; true when its effect waits at the head.
+  bool RunService(const TFep_Effect& E, bool Restricted);
+  // ---- Special services (SceneSpecialServices.cpp) ----
+  static bool SpecialServiceAdmitted(int32_t P1, bool Restricted, bool Merchant);
+  // Runs special service P1 of effect E; true when its effect waits (the timed action).
+  bool RunSpecialService(const TFep_Effect& E, bool Restricted);
+  // ---- Small-game launch (SceneSmallGameLaunch.cpp) ----
+  // What the choice of a small game reads of the own character.
+  struct TGameChoiceInputs {
+    int32_t Sect = 0;
+    std::function<int32_t(int32_t)> ArtLevel = [](int32_t) { return -1; };  // -1 not learned
+    std::function<std::string(int32_t)> ArtName = [](int32_t) { return std::string(); };
+    std::function<std::string(int32_t)> SectName = [](int32_t) { return std::string(); };
+    std::function<int32_t(int32_t)> ItemCount = [](int32_t) { return 0; };
+  };
+  // The game number of selector Selector from an effect of kind Kind (18 or 26); 0
+  // with the refusal's text (empty: refused silently).
+  struct TGameChoice {
+    int32_t Game = 0;
+    std::string Refusal;
+  };
+  static TGameChoice ChooseSmallGame(uint8_t Kind, int32_t Selector, const TGameChoiceInputs& In);
+  // Starts the game an effect of kind 18 or 26 selects; true when its effect waits.
+  bool LaunchSmallGame(const TFep_Effect& E);
+  // The game is over: the scene kind and HUD back, the game freed, the end stamped and
+  // the talk with its NPC closed unless it is to be kept.
+  void FreeSmallGame();
   // ---- Small games (SceneSmallGame.cpp, SmallGameResults.cpp) ----
   // Starts game Game in place of the map (game 17 only asks the server for its
   // questions and keeps the scene kind).

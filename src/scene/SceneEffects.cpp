@@ -111,7 +111,7 @@ void Twb_SceneCtrl::RunEffect() {
       StartObjectFight(static_cast<uint16_t>(e.FObjectIndex), object ? object->FKey : 0);
       return;  // the battle start removes it
     }
-    case 3: SceneNotBuilt("map change effect"); break;
+    case 3: RunChangeMap(e); break;
     case 9:  // talk with replies
       if (Merchant() && MerchantBarredTalk(e.FP1)) break;
       if (FMapNo == 9804 && SceneLinks().NpcCode(npc) == 39025 && !wb_BoatManager) {
@@ -152,12 +152,12 @@ void Twb_SceneCtrl::RunEffect() {
     case 18:
     case 26:
       if (Restricted()) break;
-      EndUnbuiltWait("small games");
-      return;
+      if (LaunchSmallGame(e)) return;
+      break;
     case 19:
       // Service 231 has no action; it leaves the queue like the others rather than
       // holding every later effect and map trigger until some window closes.
-      if (e.FP1 != 231) SceneNotBuilt("NPC services");
+      if (RunService(e, Restricted())) return;
       break;
     case 20:  // timed practice
       if (wb_Cursor) {
@@ -179,7 +179,9 @@ void Twb_SceneCtrl::RunEffect() {
       if (wb_MsgSender) wb_MsgSender->SendDiceCommand(1);
       EndUnbuiltWait("dice table");
       return;
-    case 27: SceneNotBuilt("special services"); break;
+    case 27:
+      if (RunSpecialService(e, Restricted())) return;
+      break;
     case 28:
       if (pack) pack->FTalkShown = 1;
       EndUnbuiltWait("talk window");

@@ -74,6 +74,32 @@ class ISceneLinks {
   virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {
     return false;
   }
+  // ---- What a map change reads and changes outside the scene ----
+  // The stage's summary of the running activity is cleared.
+  virtual void ClearActivityState() {}
+  // A hired porter is dismissed locally; true when there was one.
+  virtual bool DismissPorter() { return false; }
+  // The battle scene's war flag of headquarters zone 1..8.
+  virtual bool HeadquartersWar(int32_t /*zone*/) const { return false; }
+  // The notice log already holds this message.
+  virtual bool NoticeShown(const std::string& /*text*/) const { return false; }
+  // The weather of the map about to be entered.
+  virtual void ApplyWeatherFor(int32_t /*map*/) {}
+  // The house controller knows the map as a house map; the target map refuses horses.
+  virtual bool IsHouseMap(int32_t /*map*/) const { return false; }
+  virtual bool IsHorseBarred(int32_t /*map*/) const { return false; }
+  // The stage's online-time counter (whole 5,000 ms units) and the role's level value.
+  virtual uint32_t OnlineUnits() const { return 0; }
+  virtual int32_t RoleLevelValue() const { return 0; }
+  // The names of a sect and of a martial art as the player knows them.
+  virtual std::string SectName(int32_t /*sect*/) const { return std::string(); }
+  virtual std::string ArtName(int32_t /*art*/) const { return std::string(); }
+  // The notice log's display mode (3 while a small game runs, 1 after it).
+  virtual void SetNoticeMode(int32_t /*mode*/) {}
+  // The command panel's keep-talk flag: true once (then cleared).
+  virtual bool TakeKeepTalk() { return false; }
+  // The command panel's sea-war flag.
+  virtual bool SeaWarRunning() const { return false; }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
 };

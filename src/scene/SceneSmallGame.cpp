@@ -130,8 +130,7 @@ void Twb_SceneCtrl::EndSmallGame() {
   }
   if (!IsQuietAtEnd(game) && !practice) SendGameMsg(0x13);
   PopEffect();
-  FSmallGameEndTime = wb_NowTime;
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
+  FreeSmallGame();
   links.ResumeCursorActivity();
 }
 

@@ -216,6 +216,9 @@ class TClientUiGame final : public TClientUiInput {
   void PopEffect() override {
     if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   }
+  void GotoMapPoint(bool ok, const std::string& text) override {
+    if (wb_SceneCtrl) wb_SceneCtrl->OnTeleportInput(ok, text);
+  }
   bool OwnPosition(int32_t& x, int32_t& y) const override {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     if (!own) return false;
@@ -391,6 +394,7 @@ class TClientSceneLinks final : public ISceneLinks {
   void ResendChange() override {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
+  uint32_t OnlineUnits() const override { return wb_StageCtrl ? wb_StageCtrl->FOnlineUnits : 0; }
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
     if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
   }

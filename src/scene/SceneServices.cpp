@@ -1,0 +1,435 @@
+// The NPC counters: one row per service number says who may use it, what it sends or
+// opens and whether its effect waits at the head of the queue. The few services with
+// rules of their own (campaigns, race sign-up, the art recording fee, pet and mount
+// counters) are small functions the rows point to.
+#include <array>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "scene/SceneNotBuilt.h"
+#include "text/ChineseType.h"
+#include "world/Group.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/Role.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+bool InGroup() { return Own() && Own()->FGroup; }
+bool Leads() { return InGroup() && Own()->FGroupLead != 0; }
+uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
+uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
+int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
+bool HasOrg() { return Own() && Own()->FPlayer && Own()->FPlayer->FOrgId != 0; }
+void Send(std::string_view bytes) {
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string(bytes));
+}
+void Notice(const char* text) { AddNotice(text, 0); }
+constexpr const char* kOnline = "上线时数,需大于25小时才能开启此战役";
+
+// The cooldown of a campaign marker: a set tag t waits t x 5 minutes.
+bool Cooldown(uint16_t marker) {
+  const uint8_t t = Tag(marker);
+  if (t == 0) return false;
+  AddNotice("已开启过此战役,尚需等待 " + std::to_string(t * 5) + "分,方可在启动", 2);
+  return true;
+}
+
+// A campaign's fight: the request carries its values by meaning (no target, the
+// first flag, the fight kind, the fight number and a random draw).
+void Campaign(int32_t fight, int kind, int32_t drawBelow) {
+  static std::minstd_rand draw(12345);
+  const int64_t r = static_cast<int64_t>(draw() % static_cast<uint32_t>(drawBelow + 1));
+  if (wb_MsgSender) wb_MsgSender->SendAttack(0, 1, 0, 0, kind, 0, 0, fight, r, 0, 1);
+}
+
+struct TCampaign {
+  int Service;
+  uint16_t A, B;
+  int32_t Fight;
+};
+constexpr TCampaign kCampaigns[] = {
+    {124, 51869, 51870, 819100}, {134, 51934, 0, 380200},    {135, 51953, 0, 127505},
+    {153, 64012, 64011, 491300}, {174, 64109, 0, 211200},    {175, 64110, 64111, 1713100},
+    {180, 64494, 64495, 251200}, {210, 64597, 64598, 1736404}, {226, 64644, 64645, 1739700},
+};
+
+void RunCampaign(int service) {
+  for (const TCampaign& c : kCampaigns) {
+    if (c.Service != service) continue;
+    const bool strict = service == 210 || service == 226;
+    if (strict && Twb_SceneCtrl::OwnIsMerchant()) return;
+    if (Tag(c.A) || (c.B && Tag(c.B))) {
+      if (strict) Notice("玩家条件不符。");
+      else if (Tag(c.A)) {
+        if (service != 153) Cooldown(c.A);
+      } else Cooldown(c.B);
+      return;
+    }
+    if (!OnlineLong()) return Notice(kOnline);
+    if (service == 226 && Money() <= 9999) return Notice("钱不够");
+    Campaign(c.Fight, 14, 113465535);
+    return;
+  }
+}
+
+// Team race sign-up, cancel and entry: only the traditional client, only the leader.
+void TeamRace(int service) {
+  if (IsSimplifiedChinese(false)) return;
+  if (!InGroup()) return Notice(service == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
+  if (!Leads()) return Notice("你不是队长");
+  if (wb_MsgSender) wb_MsgSender->SendRaceMsg(service == 90 ? 16 : service - 75, std::string());
+}
+
+void RecordArt() {
+  if (Count(40787) != 1) return Notice("身上无武功手札");
+  const int32_t fee = Twb_SceneCtrl::RecordArtFee(SceneLinks().RoleLevelValue());
+  if (Money() >= static_cast<uint32_t>(fee))
+    SceneNotBuilt("confirmation: 记录武功要花银两" + std::to_string(fee));
+  else AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
+}
+
+using TAction = void (*)(int service);
+enum TEnd : uint8_t { kRemove, kWait };
+
+struct TServiceRow {
+  int16_t Number = -1;
+  std::string_view Raw;           // sent as it is
+  TAction Action = nullptr;       // the service's rules
+  const char* Window = nullptr;   // opened through its own window (not built yet)
+  TEnd End = kRemove;
+};
+
+void Mount(int service) {
+  Twb_Man* own = Own();
+  const bool horse = own && own->FHorse;
+  if (service == 67) {
+    if (horse) return Notice("已有马匹跟随");
+    if (wb_MsgSender) wb_MsgSender->SendHorseCode03();
+    return;
+  }
+  if (!horse) return Notice("无马匹跟随");
+  if (own->FRiding && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+  if (wb_MsgSender) wb_MsgSender->SendHorseCode04();
+}
+
+void Simple(int service) {
+  Twb_MsgSender* s = wb_MsgSender;
+  switch (service) {
+    case 0: if (s) s->SendSerialRequest3(); if (wb_EventPack) wb_EventPack->FWaitingResult = 1; return;
+    case 8: if (s) s->SendOpenBank(); SceneNotBuilt(std::string("bank window")); return;
+    case 13: if (s) s->SendRankingQuery(9); return;
+    case 23:
+      if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return Notice("目前无佣兵跟随,无法使用此指令");
+      return Send("\x97\x02"sv);
+    case 29: if (s) s->SendWeddingMsg("\x09"); return;
+    case 39: if (s) s->SendWeddingMsg("\x0D"); return;
+    case 48: if (s) s->SendTypedRequest(8, 0, 0, std::string()); return;
+    case 49: if (s) s->SendRaceMsg(1, "\x01"); return;
+    case 50: if (s) s->SendRaceMsg(2, "\x01"); return;
+    case 84: if (!HasOrg()) return Notice("你不是组织成员"); if (s) s->SendGameHallMsg(94, std::string()); return;
+    case 85: if (s) s->SendGameHallMsg(92, std::string()); return;
+    case 110: if (s) s->SendGameHallMsg(177, std::string()); return;
+    case 129: if (s) s->SendGameHallMsg(179, std::string()); return;
+    case 112:
+      if (InGroup()) return Notice("组队状况下,不能使用此指令");
+      if (Money() <= 999) return Notice("金钱不足");
+      return Send("\x31\x08"sv);
+    case 115: if (s) s->SendRaceMsg(16, "\x01"); return;
+    case 121: {
+      const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+      std::string data(4, '\0');
+      data[0] = static_cast<char>(sect > 100 ? sect & 0xFF : 0x65);
+      if (s) s->SendRaceMsg(8, data);
+      return;
+    }
+    case 125:
+      if (!OnlineLong()) return Notice(kOnline);
+      return Campaign(999911, 15, 113465535);
+    case 127:
+      if (!OnlineLong()) return Notice(kOnline);
+      if (Money() <= 299) return Notice("玩家身上无足够金额！");
+      return Send("\x9B\x29"sv);
+    case 137: case 138: case 139: case 140:
+      if (!OnlineLong()) return Notice("『参赛资格不符』");
+      if (Money() <= 99'999) return Notice("玩家身上无足够金额！");
+      return Send("\x31\x30"sv);
+    case 145: if (s) s->SendServiceMsg(86, std::string()); return;
+    case 176:
+      if (InGroup()) return Notice("不可组队");
+      if (!wb_Role1 || wb_Role1->FCombatExp <= 4'999'998) return Notice("实战不足500万");
+      if (wb_Role1->FFame <= 49'998) return Notice("名声不足5万");
+      if (wb_Role1->FJianghuExp <= 49'998) return Notice("江湖历练不足5万");
+      if (Money() <= 249'998) return Notice("岚霄币不足25万");
+      if (!OnlineLong()) return Notice("上线时间不足25小时");
+      return Send("\x31\x5F"sv);
+    case 197:
+      if (InGroup()) return Notice("请解散队伍");
+      if (Money() <= 6665) return Notice("钱不够");
+      return Send("\x31\x89"sv);
+    case 212:
+      if (InGroup()) return Notice("组队不能报名。");
+      if (Tag(64609)) return Notice("您已经报名过了。");
+      if (Money() <= 4999) return Notice("报名费不足。");
+      return Send("\x31\xAD"sv);
+    case 218: if (InGroup()) return Notice("组队不能进入"); return Send("\x31\xB2"sv);
+    case 221: if (InGroup()) return Notice("请解散队伍"); return Send("\x31\xB4\x02"sv);
+    case 232:
+      if (!wb_Role1 || wb_Role1->FCombatExp < 50'000'000) return Notice("实战经验不足");
+      if (!HasOrg()) return Notice("没有组织不能使用");
+      return Send("\x31\xC8"sv);
+    case 234: if (s) s->SendTypedRequest(21, 0, 0, std::string()); return;
+    default: return;
+  }
+}
+
+void Campaigns(int service) { RunCampaign(service); }
+void Race(int service) { TeamRace(service); }
+void Record(int) { RecordArt(); }
+
+// Every service that does something; the numbers not listed do nothing.
+constexpr TServiceRow kRows[] = {
+    {0, {}, Simple, nullptr, kWait},
+    {1, "\x56\x01"sv},
+    {3, "\x3B"sv, nullptr, "post office"},
+    {4, {}, nullptr, "escort consignment"},
+    {5, {}, nullptr, "escort receipt"},
+    {6, {}, nullptr, "escort jobs"},
+    {7, {}, nullptr, "bank deposit"},
+    {8, {}, Simple},
+    {9, {}, nullptr, "bank items"},
+    {10, {}, nullptr, "bank"},
+    {11, {}, nullptr, "escort jobs"},
+    {12, {}, nullptr, "post office jobs"},
+    {13, {}, Simple},
+    {14, {}, nullptr, "billboard"},
+    {15, {}, nullptr, "bounty hunters"},
+    {16, {}, nullptr, "bounty hunters"},
+    {17, {}, nullptr, "forget-skill window"},
+    {18, {}, nullptr, "billboard"},
+    {19, {}, nullptr, "billboard"},
+    {20, {}, nullptr, "wedding proposal"},
+    {21, {}, nullptr, "divorce"},
+    {23, {}, Simple},
+    {24, "\x97\x03"sv, nullptr, "mercenary window"},
+    {25, {}, nullptr, "flower tickets"},
+    {26, {}, nullptr, "escort collection"},
+    {27, {}, nullptr, "number lottery"},
+    {28, {}, nullptr, "wedding booking"},
+    {29, {}, Simple},
+    {32, {}, nullptr, "jail list"},
+    {34, {}, nullptr, "jail list"},
+    {35, {}, nullptr, "appearance chooser"},
+    {36, {}, nullptr, "click cursor"},
+    {37, {}, nullptr, "organisation resource store"},
+    {38, {}, nullptr, "pet shop"},
+    {39, {}, Simple},
+    {40, {}, nullptr, "bank remittance"},
+    {41, {}, nullptr, "event item removal"},
+    {42, {}, nullptr, "pet fostering"},
+    {43, {}, nullptr, "pet collection"},
+    {44, {}, nullptr, "pet purchase"},
+    {45, {}, nullptr, "pet healing"},
+    {46, {}, nullptr, "pet rest"},
+    {47, {}, nullptr, "siege dialogue"},
+    {48, {}, Simple},
+    {49, {}, Simple},
+    {50, {}, Simple},
+    {51, {}, nullptr, "conference window"},
+    {52, {}, nullptr, "conference window"},
+    {53, {}, nullptr, "conference window"},
+    {57, {}, Record},
+    {58, {}, nullptr, "going home"},
+    {59, {}, nullptr, "sea boats"},
+    {60, {}, nullptr, "sea boats"},
+    {61, {}, nullptr, "sea boats"},
+    {62, {}, nullptr, "sea boats"},
+    {63, {}, nullptr, "main selection window"},
+    {64, {}, nullptr, "main selection window"},
+    {67, {}, Mount},
+    {68, {}, Mount},
+    {69, {}, nullptr, "main selection window"},
+    {78, {}, nullptr, "ship name input"},
+    {79, {}, nullptr, "pet profession skill"},
+    {80, {}, nullptr, "pet practice"},
+    {81, "\x97\x21"sv},
+    {83, {}, nullptr, "divorce by payment"},
+    {84, {}, Simple},
+    {85, {}, Simple},
+    {86, {}, Race},
+    {87, {}, Race},
+    {88, {}, nullptr, "NPC race window"},
+    {90, {}, Race},
+    {99, {}, nullptr, "number lottery purchase", kWait},
+    {100, {}, nullptr, "number lottery results", kWait},
+    {101, {}, nullptr, "slot machine"},
+    {102, {}, nullptr, "role deletion window"},
+    {104, {}, nullptr, "slot machine"},
+    {110, {}, Simple},
+    {112, {}, Simple},
+    {114, {}, nullptr, "owl purchase"},
+    {115, {}, Simple},
+    {117, "\x31\x15"sv},
+    {118, {}, nullptr, "meridian treatment"},
+    {121, {}, Simple},
+    {122, {}, nullptr, "sect race window"},
+    {123, {}, nullptr, "eminent-fight chooser"},
+    {124, {}, Campaigns},
+    {125, {}, Simple},
+    {126, {}, nullptr, "NPC code services"},
+    {127, {}, Simple},
+    {128, {}, nullptr, "NPC duel"},
+    {129, {}, Simple},
+    {130, {}, nullptr, "point exchange window"},
+    {131, {}, nullptr, "NPC value service"},
+    {132, {}, nullptr, "sea headquarters menu"},
+    {133, {}, nullptr, "explosive boat purchase"},
+    {134, {}, Campaigns},
+    {135, {}, Campaigns},
+    {136, {}, nullptr, "feature switches"},
+    {137, {}, Simple},
+    {138, {}, Simple},
+    {139, {}, Simple},
+    {140, {}, Simple},
+    {141, "\x31\x31"sv},
+    {142, {}, nullptr, "weapon raising"},
+    {143, {}, nullptr, "attribute weapon upgrade"},
+    {144, {}, nullptr, "attribute weapon upgrade"},
+    {145, {}, Simple},
+    {146, {}, nullptr, "shark purchase"},
+    {147, {}, nullptr, "shark menu"},
+    {148, {}, nullptr, "shark race"},
+    {149, {}, nullptr, "item store"},
+    {150, {}, nullptr, "inlay window"},
+    {152, {}, nullptr, "strong box"},
+    {153, {}, Campaigns},
+    {154, {}, nullptr, "rest-period campaign"},
+    {155, {}, nullptr, "slot machine"},
+    {156, {}, nullptr, "contest store"},
+    {157, "\xD1\x0F"sv},
+    {158, "\xD1\x01\x02"sv},
+    {159, {}, nullptr, "slot group chooser"},
+    {160, {}, nullptr, "slot group chooser"},
+    {173, {}, nullptr, "main form mode service"},
+    {174, {}, Campaigns},
+    {175, {}, Campaigns},
+    {176, {}, Simple},
+    {177, {}, nullptr, "rest-period campaign"},
+    {178, "\x31\x60"sv},
+    {179, "\x31\x61"sv},
+    {180, {}, Campaigns},
+    {181, "\x31\x65"sv},
+    {182, "\x31\x6B"sv},
+    {183, {}, nullptr, "ancient weapon"},
+    {192, {}, nullptr, "rest-period campaign"},
+    {193, "\x31\x62"sv},
+    {194, "\x31\x86"sv},
+    {195, "\x31\x87"sv},
+    {196, {}, nullptr, "slot machine"},
+    {197, {}, Simple},
+    {198, {}, nullptr, "stage NPC service"},
+    {199, {}, nullptr, "stage map service"},
+    {200, "\x31\x63"sv},
+    {201, {}, nullptr, "list pop-up"},
+    {202, {}, nullptr, "list pop-up"},
+    {203, {}, nullptr, "reputation service"},
+    {204, "\x31\xA5"sv},
+    {205, "\x31\xA6"sv},
+    {206, {}, nullptr, "study-after-logout window"},
+    {207, {}, nullptr, "slot machine"},
+    {208, {}, nullptr, "confession board"},
+    {209, {}, nullptr, "board game"},
+    {210, {}, Campaigns},
+    {211, {}, nullptr, "slot machine"},
+    {212, {}, Simple},
+    {213, {}, nullptr, "slot machine"},
+    {214, {}, nullptr, "choice list"},
+    {215, {}, nullptr, "choice list"},
+    {216, {}, nullptr, "choice list"},
+    {217, {}, nullptr, "team entry"},
+    {218, {}, Simple},
+    {219, {}, nullptr, "player pick cursor"},
+    {220, "\x31\xB4\x01"sv},
+    {221, {}, Simple},
+    {222, {}, nullptr, "campaign entry"},
+    {223, {}, nullptr, "stored raw text"},
+    {224, {}, nullptr, "equipment picker"},
+    {225, "\x31\xBC"sv},
+    {226, {}, Campaigns},
+    {227, {}, nullptr, "choice list"},
+    {228, {}, nullptr, "service 228"},
+    {229, "\x31\xC2\x01"sv},
+    {230, "\x31\xC2\x02"sv},
+    {232, {}, Simple},
+    {233, "\x31\xC9"sv},
+    {234, {}, Simple},
+    {235, "\x31\xCA"sv},
+    {236, "\x31\xCC"sv},
+};
+
+constexpr std::array<int16_t, Twb_SceneCtrl::kServiceCount> BuildIndex() {
+  std::array<int16_t, Twb_SceneCtrl::kServiceCount> index{};
+  for (auto& i : index) i = -1;
+  for (size_t r = 0; r < std::size(kRows); ++r) index[kRows[r].Number] = static_cast<int16_t>(r);
+  return index;
+}
+constexpr auto kIndex = BuildIndex();
+
+constexpr int kRestrictedAllowed[] = {13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89};
+constexpr int kMerchantBarred[] = {20, 28, 128, 130, 131};
+
+template <size_t N>
+bool Listed(int v, const int (&list)[N]) {
+  for (int x : list)
+    if (x == v) return true;
+  return false;
+}
+
+}  // namespace
+
+int32_t Twb_SceneCtrl::RecordArtFee(int32_t Level) {
+  static constexpr int32_t kFees[] = {50'000, 40'000, 30'000, 25'000, 20'000, 15'000,
+                                      10'000, 9'000,  8'000,  7'000,  6'000,  5'000};
+  const int32_t i = Level <= 0 ? 0 : Level / 10 + 1;
+  // Level values of 110 and above pay the last fee.
+  return kFees[i < 12 ? i : 11];
+}
+
+bool Twb_SceneCtrl::ServiceAdmitted(int32_t Service, bool Restricted, bool Merchant) {
+  if (Service < 0 || Service >= kServiceCount) return false;
+  if (Restricted && !Listed(Service, kRestrictedAllowed)) return false;
+  if (Merchant && Listed(Service, kMerchantBarred)) return false;
+  return true;
+}
+
+bool Twb_SceneCtrl::ServiceWaits(int32_t Service) {
+  if (Service < 0 || Service >= kServiceCount || kIndex[Service] < 0) return false;
+  return kRows[kIndex[Service]].End == kWait;
+}
+
+bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
+  const int32_t service = E.FP1;
+  if (!ServiceAdmitted(service, Restricted, OwnIsMerchant())) return false;
+  if (kIndex[service] < 0) return false;
+  const TServiceRow& row = kRows[kIndex[service]];
+  if (!row.Raw.empty()) Send(row.Raw);
+  if (row.Action) row.Action(service);
+  if (row.Window) {
+    SceneNotBuilt(std::string(row.Window));
+    return false;  // nothing will close it
+  }
+  return row.End == kWait;
+}

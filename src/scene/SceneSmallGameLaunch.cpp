@@ -1,0 +1,112 @@
+// Which small game an event starts: the selector of the effect, checked against the
+// own sect and the level of the sect's art, and the clean-up when a game is over.
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Effect.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "scene/SmallGame.h"
+#include "world/Role.h"
+
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+std::string Sect(const Twb_SceneCtrl::TGameChoiceInputs& in, int32_t sect) { return in.SectName(sect); }
+
+std::string NotDisciple(const Twb_SceneCtrl::TGameChoiceInputs& in, std::initializer_list<int32_t> sects) {
+  std::string text = "你不是";
+  bool first = true;
+  for (int32_t s : sects) {
+    if (!first) text += "或";
+    text += Sect(in, s);
+    first = false;
+  }
+  return text + "弟子";
+}
+
+std::string NoArt(const Twb_SceneCtrl::TGameChoiceInputs& in, int32_t art) { return "你没有" + in.ArtName(art) + "武功"; }
+
+}  // namespace
+
+Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t Selector, const TGameChoiceInputs& In) {
+  const int32_t sect = In.Sect;
+  auto game = [](int32_t g) { return TGameChoice{g, {}}; };
+  auto refuse = [](std::string text) { return TGameChoice{0, std::move(text)}; };
+  switch (Selector) {
+    case 0: return game(1);
+    case 2: return game(3);
+    case 4:
+      if (sect == 19) return In.ArtLevel(1904) != -1 ? game(2) : refuse(NoArt(In, 1904));
+      if (sect == 25 || sect == 36) return game(2);
+      return refuse(NotDisciple(In, {19, 36, 25}));
+    case 5: {
+      if (Kind == 26) return game(4);
+      int32_t art = 0;
+      switch (sect) {
+        case 11: art = 1103; break;
+        case 12: art = 1208; break;
+        case 15: art = 1509; break;
+        case 32: art = 3204; break;
+        case 36: art = 3604; break;
+        case 19: case 26: case 33: break;
+        default: return refuse(NotDisciple(In, {19, 15, 32, 12, 11, 33, 36}));
+      }
+      if (art && In.ArtLevel(art) == -1) return refuse(NoArt(In, art));
+      return game(4);
+    }
+    case 6:
+      if (sect != 25) return refuse(NotDisciple(In, {25}));
+      return In.ArtLevel(2503) != -1 ? game(5) : refuse(NoArt(In, 2503));
+    case 7: {
+      if (sect != 32) return refuse(NotDisciple(In, {32}));
+      const int32_t l = In.ArtLevel(3202);
+      if (l == -1) return refuse(NoArt(In, 3202));
+      if (::In(l, 1, 39)) return refuse(In.ArtName(3202) + "等级不足");
+      if (::In(l, 51, 80) || l > 90) return refuse(In.ArtName(3202) + "等级不符");
+      return game(6);
+    }
+    case 8: return sect == 33 ? game(7) : refuse(NotDisciple(In, {33}));
+    case 9: return game(8);
+    case 10: return game(9);
+    case 18: return In.ItemCount(50660) == 1 ? refuse({}) : game(18);
+    default:
+      if (::In(Selector, 11, 17) || ::In(Selector, 19, 35) || ::In(Selector, 46, 49) || ::In(Selector, 52, 54) ||
+          Selector == 60)
+        return game(Selector);
+      return refuse({});
+  }
+}
+
+bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
+  TGameChoiceInputs in;
+  in.Sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
+  in.ArtLevel = [](int32_t art) { return GetKnownArtLevel(static_cast<int16_t>(art)); };
+  in.ArtName = [](int32_t art) { return SceneLinks().ArtName(art); };
+  in.SectName = [](int32_t sect) { return SceneLinks().SectName(sect); };
+  in.ItemCount = [](int32_t item) { return wb_Role1 ? wb_Role1->CountBagItem(static_cast<uint16_t>(item)) : 0; };
+  const TGameChoice choice = ChooseSmallGame(E.FKind, E.FP1, in);
+  if (choice.Game == 0) {
+    if (!choice.Refusal.empty()) AddNotice(choice.Refusal, 0);
+    return false;
+  }
+  SceneLinks().SetNoticeMode(3);
+  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 2);
+  wb_SmallGameResult = 0;
+  StartSmallGame(static_cast<uint32_t>(choice.Game));
+  return true;  // the game's end removes it
+}
+
+void Twb_SceneCtrl::FreeSmallGame() {
+  FSceneKind = FSavedSceneKind;
+  ISceneLinks& links = SceneLinks();
+  links.ShowSmallGameHud(true);
+  links.SetNoticeMode(1);
+  // The table games 55..59 keep their table for the next round.
+  if (FSmallGame < 55 || FSmallGame > 59) FGame.reset();
+  FSmallGameEndTime = wb_NowTime;
+  if (!links.TakeKeepTalk() && wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
+}

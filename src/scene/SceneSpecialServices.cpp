@@ -1,0 +1,167 @@
+// The special services of organisations, carts, contests, the sea headquarters and
+// the slot machines: the effect's first value picks the service, its second the
+// option within it.
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Effect.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "scene/SceneNotBuilt.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/Role.h"
+
+namespace {
+
+uint16_t OwnOrg() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own && own->FPlayer ? own->FPlayer->FOrgId : 0;
+}
+uint16_t SeaBaseOwner() { return wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0; }
+uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
+int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
+void Raw(std::string bytes) {
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(bytes);
+}
+void Window(const char* name) { SceneNotBuilt(std::string(name)); }
+
+}  // namespace
+
+bool Twb_SceneCtrl::SpecialServiceAdmitted(int32_t P1, bool Restricted, bool Merchant) {
+  if (Restricted && P1 != 2 && P1 != 4 && P1 != 6 && P1 != 12) return false;
+  if (Merchant && (P1 == 4 || P1 == 39)) return false;
+  return true;
+}
+
+bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
+  const int32_t p1 = E.FP1, p2 = E.FP2;
+  if (!SpecialServiceAdmitted(p1, Restricted, OwnIsMerchant())) return false;
+  Twb_MsgSender* s = wb_MsgSender;
+  switch (p1) {
+    case 1: Window("mercenary hire"); break;
+    case 2: if (s) s->SendOrgRequest(1, p2, 0); break;
+    case 3:
+      if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) {
+        AddNotice("非帮主", 0);
+        break;
+      }
+      wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
+      Window("headquarters bid input");
+      break;
+    case 4:
+      if (OwnOrg() == 0) {
+        AddNotice("你不是组织成员", 0);
+        break;
+      }
+      if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
+      if (s) s->SendTypedRequest(8, 0, p2, std::string());
+      break;
+    case 5: Window("cart tickets"); break;
+    case 6: Window("cart timetable"); break;
+    case 9: Window("sect race window"); break;
+    case 10: if (s) s->SendRaceMsg(8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
+    case 12:  // a timed action of P2 seconds; the tick times it out
+      if (wb_Cursor) {
+        wb_Cursor->SetKind(53);
+        wb_Cursor->SetActionMode(1);
+      }
+      FTimedActionStart = wb_NowTime;
+      FTimedAction = 1;
+      return true;
+    case 32: Window("list pop-up"); break;
+    case 33: {
+      static constexpr char kTails[] = {0, 0x01, 0x02, 0, 0x1E, 0x1F, 0x20};
+      if (p2 == 3) Window("tool-group choice list");
+      else if (p2 >= 1 && p2 <= 6) {
+        std::string data("\x7F\xE3\x00\x00\xC8", 5);
+        data += kTails[p2];
+        if (s) s->SendExtraMsg(18, data);
+      } else if (s) s->SendExtraMsg(18, std::string());
+      break;
+    }
+    case 36:
+      if (!s) break;
+      if (p2 == 1) s->SendExpressCode2A();
+      else if (p2 == 2 || p2 == 3 || p2 == 6) s->SendExpressCode2F();
+      else if (p2 == 4) s->SendExpressCode2C();
+      else if (p2 == 5) s->SendExpressCode28();
+      break;
+    case 37:
+      if (p2 == 1) Raw(std::string("\x31\x1C\x01", 3));
+      else if (p2 == 4) Raw(std::string("\x31\x1C\x06", 3));
+      else if (p2 == 2 || p2 == 3) Window("famous items");
+      break;
+    case 38: if (p2 == 1 || p2 == 2) Window("eminent-fight chooser"); break;
+    case 39:
+      if (p2 != 2) break;
+      if (wb_Role1) {
+        if (const uint8_t t = wb_Role1->GetBagSection5Tag(51858)) {
+          AddNotice("已开启过此战役,尚需等待 " + std::to_string(t * 5) + "分,方可在启动", 2);
+          break;
+        }
+      }
+      if (!OnlineLong()) {
+        AddNotice("上线时数,需大于25小时才能开启此战役", 0);
+        break;
+      }
+      if (s) s->SendAttack(0, 1, 0, 0, 14, 0, 0, 480200, static_cast<int64_t>(wb_NowTime % 113465536), 0, 1);
+      break;
+    case 44:
+      if (p2 == 1) {
+        // A base without an owner belongs to nobody, not to every player without one.
+        if (OwnOrg() != 0 && SeaBaseOwner() == OwnOrg()) {
+          if (s) s->SendHQWarRequest(70, std::string());
+        } else AddNotice("你不是海上总坛组织人员", 0);
+      } else if (p2 == 2) {
+        if (OwnOrg() == 0) AddNotice("没有组织无法进入海上攻防战", 0);
+        else if (!SceneLinks().SeaWarRunning()) AddNotice("总坛攻防战尚未开始", 0);
+        else Window("sea war side choice");
+      }
+      break;
+    case 45: if (p2 >= 1 && p2 <= 3 && s) s->SendSeaBaseMsg(8, std::string(1, static_cast<char>(p2))); break;
+    case 46: Window("moving arrow"); break;
+    case 47: Window("moving mechanism"); break;
+    case 48: if (p2 >= 1 && p2 <= 7) Raw(std::string("\x9E\x55", 2) + static_cast<char>(p2)); break;
+    case 49:
+      if (p2 == 1 && wb_Role1)
+        Raw(std::string("\x31\xAE\x03", 3) + Twb_MsgSender::IntToBytes(wb_Role1->FId) +
+            Twb_MsgSender::IntToBytes(600) + Twb_MsgSender::WordToBytes(static_cast<uint16_t>(p2)));
+      break;
+    case 50:
+      if (p2 == 1) {
+        if (Count(58988) == 0) AddNotice("身上无拉霸卷", 0);
+        else Window("slot machine");
+      } else if (p2 == 2) {
+        if (!OnlineLong()) AddNotice("上线时数不足", 0);
+        else if (Money() <= 88'887) AddNotice("金钱不足", 0);
+        else Window("slot machine");
+      }
+      break;
+    case 51:
+      if (p2 == 1) {
+        if (Money() <= 19'999) AddNotice("金钱不足", 0);
+        else Window("ball chooser");
+      } else if (p2 == 2) Raw(std::string("\x31\xC0\x02", 3));
+      break;
+    case 52: {
+      if (p2 < 1 || p2 > 3) break;
+      if (Count(33250) == 0) {
+        AddNotice("身上无聚宝盒", 0);
+        break;
+      }
+      static constexpr uint32_t kNeed[] = {0, 199'999, 399'999, 799'999};
+      if (Money() <= kNeed[p2]) AddNotice("金钱不足", 0);
+      else Raw(std::string("\x31\xC1", 2) + static_cast<char>(p2));
+      break;
+    }
+    default: break;
+  }
+  return false;
+}
