@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Types.h"
 #include "scene/MapObject.h"
-
-struct TItemNpcRect {
-  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
 
 class TOzm_ItemNpc : public TMapObject {
  public:
@@ -37,6 +34,12 @@ class TOzm_ItemNpc : public TMapObject {
   // The map view's draw of the body and the overlay (values, lights, advertisements).
   void Draw(int32_t ViewX, int32_t ViewY);
   void DrawOverlay(int32_t ViewX, int32_t ViewY);
+  // Writes the light mask of Size (1 to 4) centred on the screen point into the light
+  // plane, keeping the brighter value; only while the own character is on the scene's
+  // map.
+  void DrawGlow(uint8_t Size, int32_t X, int32_t Y) const;
+  // The resource area's item name while the mouse is over it.
+  void DrawHoverText(int32_t ViewX, int32_t ViewY);
 
   // True when the map point lies on the object's footprint (campfires, the wish tree,
   // fish, timber and crops have none).
@@ -58,7 +61,7 @@ class TOzm_ItemNpc : public TMapObject {
   uint8_t FVariant = 0;
   uint8_t FValue = 0;
   uint8_t FStage = 0;
-  TItemNpcRect FFrameRect, FSecondRect;
+  TRect FFrameRect, FSecondRect;
   uint8_t FFinished = 0;
   std::string FName;
   int16_t FShownNumber = 0;
@@ -81,3 +84,9 @@ uint8_t CastleStageOf(uint8_t Value);
 extern const std::array<std::array<int16_t, 4>, 6> kSpotOffsets;
 // The fish picture of an animation frame: yellow, red, blue, then again.
 const char* FishPictureOfFrame(uint16_t Frame);
+// The calendar's two-hour periods in which fires and the wish tree glow.
+bool GlowPeriod(uint8_t Period);
+// Each plane pixel under the mask (centred on the point, clipped) becomes the larger of
+// the two.
+class Twb_MemSur;
+void MaxIntoPlane(Twb_MemSur& Plane, const Twb_MemSur& Mask, int32_t CentreX, int32_t CentreY);

@@ -15,6 +15,8 @@
 #include "world/Role.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
 #include "world/GdItemManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -292,6 +294,14 @@ void TOzm_ItemNpcManager::Tick() {
     } catch (const std::exception& e) {
       WriteErrorLog(Format("Placed object %d: %s", o->FId, e.what()));
     }
+  }
+  // The food pointer turns back into the campfire pointer once no placed object is
+  // under the mouse.
+  if (wb_Cursor && wb_Cursor->Kind == 52) {
+    bool hovered = false;
+    if (const TObject* h = wb_MenuHandler ? wb_MenuHandler->Hover : nullptr)
+      for (int32_t i = 0; i < FTop && !hovered; ++i) hovered = FSlots[static_cast<size_t>(i)].get() == h;
+    if (!hovered) wb_Cursor->SetKind(51);
   }
   if (chaseStep) {
     // The lights' step: one light lit or put out at random.

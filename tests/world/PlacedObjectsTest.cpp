@@ -12,6 +12,8 @@
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "support/HostileBytes.h"
+#include "engine/pictures/PlainPic.h"
+#include "ui/Cursor.h"
 #include "world/GdItemManager.h"
 #include "world/OrgManager.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -386,6 +388,46 @@ TEST_F(PlacedObjects, HostileMessagesNeverCrash) {
   FreePlacedObjects();
   EXPECT_FALSE(Game(20, Le32(1) + Le16(1) + Le16(1) + B(0) + B(0) + Le32(2) + Le16(3)));
   EXPECT_EQ(wb_ItemNpcManager->Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlacedObjectGlow, OnlyInTheNightPeriods) {
+  std::vector<int> on;
+  for (uint8_t p = 0; p < 12; ++p)
+    if (GlowPeriod(p)) on.push_back(p);
+  EXPECT_EQ(on, (std::vector<int>{0, 1, 2, 10, 11}));
+}
+
+TEST(PlacedObjectGlow, MaskKeepsTheBrighterLightAndIsClipped) {
+  Twb_PlainPic plane, mask;
+  ASSERT_TRUE(plane.SetSize(8, 6));
+  ASSERT_TRUE(mask.SetSize(4, 4));
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) plane.At(x, y) = 10;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) mask.At(x, y) = static_cast<uint16_t>(x == 0 ? 5 : 20);
+  MaxIntoPlane(plane, mask, 0, 0);  // left and top halves fall off the plane
+  EXPECT_EQ(plane.At(0, 0), 20);
+  EXPECT_EQ(plane.At(1, 1), 20);
+  EXPECT_EQ(plane.At(2, 0), 10);
+  EXPECT_EQ(plane.At(0, 2), 10);
+  MaxIntoPlane(plane, mask, 8, 6);  // only the top-left quarter lands, in the corner
+  EXPECT_EQ(plane.At(6, 4), 10);    // the mask's dim first column keeps the plane's light
+  EXPECT_EQ(plane.At(7, 5), 20);
+}
+
+TEST(PlacedObjectCursor, FoodPointerReturnsWhenNothingPlacedIsHovered) {
+  Twb_Cursor cursor;
+  wb_Cursor = &cursor;
+  cursor.SetKind(52);
+  TOzm_ItemNpcManager t;
+  t.Add(1, TOzm_ItemNpc::kCampfire, 100, 100, 255, 0);
+  t.Tick();
+  EXPECT_EQ(cursor.Kind, 51);
+  wb_Cursor = nullptr;
 }
 
 }  // namespace
