@@ -153,6 +153,7 @@ Twb_Mem8bit* TOzm_ItemNpcManager::Picture(const std::string& Name) const {
 void TOzm_ItemNpcManager::Clear() {
   for (int32_t i = 0; i < FTop; ++i) FSlots[static_cast<size_t>(i)].reset();
   FCount = FTop = 0;
+  FBlocked.clear();
   FPictures.clear();
   FLoaded = 0;
   FStallPicturesLoaded = 0;
@@ -236,6 +237,7 @@ int32_t TOzm_ItemNpcManager::Add(int32_t Id, uint8_t Kind, int32_t X, int32_t Y,
   o->FId = Id, o->FVariant = Variant, o->FValue = Value;
   o->FLastStep = o->FSecondTimer = wb_NowTime;
   PlaceByKind(*o, X, Y);
+  MarkSpots(*o, 1);
   FSlots[static_cast<size_t>(slot)] = std::move(o);
   ++FCount;
   if (slot == FTop) ++FTop;
@@ -243,6 +245,7 @@ int32_t TOzm_ItemNpcManager::Add(int32_t Id, uint8_t Kind, int32_t X, int32_t Y,
 }
 
 void TOzm_ItemNpcManager::Free(int32_t Slot) {
+  MarkSpots(*FSlots[static_cast<size_t>(Slot)], -1);
   FSlots[static_cast<size_t>(Slot)].reset();  // leaves every reference to the object
   --FCount;
   FTop = LowerTableTop(FSlots, FTop);
@@ -264,16 +267,30 @@ bool TOzm_ItemNpcManager::HasObjectAt(int32_t X, int32_t Y) const {
   return false;
 }
 
-bool TOzm_ItemNpcManager::IsCellBlocked(int32_t CellX, int32_t CellY) const {
-  for (int32_t i = 0; i < FTop; ++i) {
-    const TOzm_ItemNpc* o = FSlots[static_cast<size_t>(i)].get();
-    if (!o || o->FKind != TOzm_ItemNpc::kResourceArea) continue;
-    for (int32_t s = 0; s < o->FSpotCount; ++s) {
-      const int32_t cx = o->FSpots[static_cast<size_t>(2 * s)], cy = o->FSpots[static_cast<size_t>(2 * s + 1)];
-      if (cx <= CellX && CellX < cx + 5 && cy <= CellY && CellY < cy + 2) return true;
-    }
+namespace {
+uint32_t CellKey(int32_t X, int32_t Y) { return static_cast<uint32_t>(static_cast<uint16_t>(X)) << 16 | static_cast<uint16_t>(Y); }
+}  // namespace
+
+void TOzm_ItemNpcManager::MarkSpots(const TOzm_ItemNpc& O, int32_t Delta) {
+  if (O.FKind != TOzm_ItemNpc::kResourceArea) return;
+  for (int32_t s = 0; s < O.FSpotCount; ++s) {
+    const int32_t cx = O.FSpots[static_cast<size_t>(2 * s)], cy = O.FSpots[static_cast<size_t>(2 * s + 1)];
+    for (int32_t y = cy; y < cy + 2; ++y)
+      for (int32_t x = cx; x < cx + 5; ++x) {
+        const uint32_t key = CellKey(x, y);
+        if (Delta > 0) {
+          ++FBlocked[key];
+        } else if (auto it = FBlocked.find(key); it != FBlocked.end() && --it->second == 0) {
+          FBlocked.erase(it);
+        }
+      }
   }
-  return false;
+}
+
+bool TOzm_ItemNpcManager::IsCellBlocked(int32_t CellX, int32_t CellY) const {
+  // Spot cells are 16-bit; cells beyond that range lie on no spot.
+  if (CellX < INT16_MIN || CellX > INT16_MAX || CellY < INT16_MIN || CellY > INT16_MAX) return false;
+  return FBlocked.count(CellKey(CellX, CellY)) != 0;
 }
 
 void TOzm_ItemNpcManager::Tick() {

@@ -89,6 +89,8 @@ class TOzm_ItemNpcManager {
 
  private:
   void Free(int32_t Slot);
+  // The resource area's spot cells enter (Delta 1) or leave (-1) the blocked cells.
+  void MarkSpots(const TOzm_ItemNpc& O, int32_t Delta);
   void PlaceByKind(TOzm_ItemNpc& O, int32_t X, int32_t Y);
 
   std::array<std::unique_ptr<TOzm_ItemNpc>, kSlots> FSlots;
@@ -96,6 +98,9 @@ class TOzm_ItemNpcManager {
   int32_t FTop = 0;
   uint8_t FLoaded = 0;  // bit per group: 1 campfire, 2 wish tree, 4 castle, 8 area, 16 stall
   std::unordered_map<std::string, std::unique_ptr<Twb_Mem8bit>> FPictures;
+  // Every cell on a spot of a resource area, with the number of spots covering it: the
+  // path code asks cell by cell for a whole grid each search.
+  std::unordered_map<uint32_t, uint16_t> FBlocked;
 };
 
 // Null while the current map has no placed objects.

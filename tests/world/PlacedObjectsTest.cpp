@@ -431,3 +431,23 @@ TEST(PlacedObjectCursor, FoodPointerReturnsWhenNothingPlacedIsHovered) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blocked cells follow additions and removals, overlapping spots included.
+TEST(PlacedObjectCells, OverlappingSpotsStayBlockedUntilTheLastGoes) {
+  TOzm_ItemNpcManager t;
+  t.AddResourceArea(59301, 9, 1, 1600, 1600);
+  t.AddResourceArea(59301, 9, 2, 1616, 1600);  // one cell to the right
+  const TOzm_ItemNpc* a = t.GetByIndex(0);
+  const int32_t cx = a->FSpots[0], cy = a->FSpots[1];
+  EXPECT_TRUE(t.IsCellBlocked(cx + 5, cy));
+  t.Remove(2, TOzm_ItemNpc::kResourceArea);
+  EXPECT_FALSE(t.IsCellBlocked(cx + 5, cy));
+  EXPECT_TRUE(t.IsCellBlocked(cx + 1, cy));
+  t.Remove(1, TOzm_ItemNpc::kResourceArea);
+  EXPECT_FALSE(t.IsCellBlocked(cx + 1, cy));
+  EXPECT_FALSE(t.IsCellBlocked(70000, 5));
+}
+
+}  // namespace
