@@ -22,6 +22,7 @@
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
@@ -76,6 +77,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::GroundItems && wb_GdItemManager) wb_GdItemManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::Bodies && wb_BodyManager) wb_BodyManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::Children && wb_ChildManager) wb_ChildManager->AddToDrawList(ViewX, ViewY);
+    if (List == TMapList::ItemNpcs && wb_ItemNpcManager) wb_ItemNpcManager->AddToDrawList(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -99,6 +101,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* relic = dynamic_cast<Twb_Body*>(&Object)) relic->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Child) {
       if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) child->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::ItemNpc) {
+      if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) placed->Draw(ViewX, ViewY);
     }
   }
 
@@ -119,6 +123,13 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (Step == TMapOverlay::Faces) {
         npc->DrawChatter(ViewX, ViewY);
         npc->DrawBubble(ViewX, ViewY);
+      }
+      return;
+    }
+    if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) {
+      if (Step == TMapOverlay::Faces) {
+        placed->DrawOverlay(ViewX, ViewY);
+        placed->DrawHoverText(ViewX, ViewY);
       }
       return;
     }

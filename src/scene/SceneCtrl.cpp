@@ -47,6 +47,7 @@
 #include "world/OrgManager.h"
 #include "world/cs_Pet.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
@@ -156,6 +157,7 @@ void Twb_SceneCtrl::FreeWorld() {
   Free(wb_Draw);
   Free(wb_KDraw);
   Free(wb_BodyManager);
+  FreePlacedObjects();
   Free(wb_GdItemManager);
   Free(wb_Role1);
   Free(wb_GroupManager);

@@ -20,6 +20,7 @@
 #include "world/HunterManager.h"
 #include "world/NPCManager.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -208,6 +209,7 @@ void Twb_SceneCtrl::StepMap() {
   if (wb_NPCManager) wb_NPCManager->TickAll();
   if (wb_HunterManager) wb_HunterManager->TickAll();
   if (wb_ChildManager) wb_ChildManager->Tick();
+  if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
   SceneNotBuilt("world object frames");
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (wb_MapCtrl && own) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());

@@ -17,6 +17,7 @@
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "world/WalkLink.h"
 
@@ -150,10 +151,9 @@ void Twb_ManManager::StartNextLeg() {
 }
 
 bool Twb_ManManager::IsStallCell(int32_t Col, int32_t Row) const {
-  // No placed-object manager on this map yet: no stalls.
-  (void)Col;
-  (void)Row;
-  return false;
+  const TOzm_ItemNpcManager* t = wb_ItemNpcManager;
+  if (!t || !(t->PicturesLoaded(TOzm_ItemNpc::kResourceArea) || t->PicturesLoaded(TOzm_ItemNpc::kStall))) return false;
+  return t->IsCellBlocked(Col, Row);
 }
 
 // ---- Reachability ----

@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Ozm_KidManager.h"
 
 namespace {
@@ -120,9 +121,12 @@ void TOzm_ChildManager::WalkOwnChildNearInScene(int32_t X, int32_t Y, int32_t Di
   WalkOwnChildInScene(x, y);
 }
 
-bool TOzm_ChildManager::IsPlacedObjectAt(int32_t, int32_t) const {
-  // The placed objects keep no table on the client yet: no cell holds one.
-  return false;
+bool TOzm_ChildManager::IsPlacedObjectAt(int32_t Col, int32_t Row) const {
+  const TOzm_ItemNpcManager* t = wb_ItemNpcManager;
+  // Only resource areas block cells; the table is asked while their pictures or the
+  // stalls' are loaded.
+  if (!t || !(t->PicturesLoaded(TOzm_ItemNpc::kResourceArea) || t->PicturesLoaded(TOzm_ItemNpc::kStall))) return false;
+  return t->IsCellBlocked(Col, Row);
 }
 
 namespace {

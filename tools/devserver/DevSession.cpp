@@ -657,8 +657,30 @@ void TDevSession::SendEffects() {
       p += u16(e.GiftItems[static_cast<size_t>(i)]) + u16(FScenario.MapX + 70 * i - 35 * (n - 1)) + u16(FScenario.MapY + 80);
     Send(184, p);
   }
+  if (e.Placed) SendPlacedObjects();
   if (e.WeatherSwitch || e.Weather || !e.Firework.empty() || !e.GiftItems.empty())
     Log("   map effects sent: weather, firework, gifts as the scenario gives them");
+}
+
+void TDevSession::SendPlacedObjects() {
+  const auto u16 = [](int v) {
+    const uint16_t w = static_cast<uint16_t>(std::clamp(v, 0, 65535));
+    return std::string{static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)};
+  };
+  const auto sub = [](int s) { return std::string(1, static_cast<char>(s)); };
+  const int x = FScenario.MapX, y = FScenario.MapY;
+  // The player's campfire left of the start, a wish tree behind it, a castle of a
+  // walker's builder to the right.
+  Send(184, sub(21) + U32Bytes(FOwnId) + u16(x - 180) + u16(y + 40));
+  Send(184, sub(162) + u16(FScenario.Map) + u16(x - 60) + u16(y - 160) + u16(10));
+  Send(184, sub(90) + U32Bytes(90001) + u16(x + 220) + u16(y + 120) + sub(1) + sub(45));
+  // An ore area and a fish area of the player's, then a stall of two goods.
+  std::string areas = u16(59001) + U32Bytes(FOwnId) + u16(1) + u16(x + 300) + u16(y - 60) + sub(1);
+  areas += u16(59501) + U32Bytes(FOwnId) + u16(2) + u16(x - 320) + u16(y + 180) + sub(1);
+  Send(189, sub(2) + areas);
+  Send(189, sub(26) + U32Bytes(90002) + u16(x + 40) + u16(y + 260) + sub(1) + sub(0) + sub(2) + sub(1) + u16(1) + sub(2) +
+                u16(2));
+  Log("   placed objects sent: a campfire, a wish tree, a castle, two resource areas, a stall");
 }
 
 void TDevSession::SendLists(const TScenarioAccount& a) {

@@ -102,6 +102,7 @@ class TDevSession {
   void OnPartyAnswer(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
+  void SendPlacedObjects();
   // The scenario's reward items flying out over the scene (169/211).
   void SendRewards();
   // The ground items (61, with the ground-list probe) and relics (66) of the map the

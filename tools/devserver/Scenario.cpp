@@ -357,6 +357,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) e.Weather = std::array<uint8_t, 2>{static_cast<uint8_t>(code), static_cast<uint8_t>(strength)};
       } else if (key == "firework") {
         ok = ToGbk(value, 96, e.Firework);
+      } else if (key == "placed") {
+        ok = value == "on" || value == "off";
+        e.Placed = value == "on";
       } else if (key == "gifts" || key == "rewards") {
         // A mode, then the items: at most 60 gifts, at most 1999 rewards.
         const size_t most = key == "gifts" ? 60 : 1999;

@@ -41,6 +41,8 @@
 //              weather_switch = on | off (184/164), weather = code strength (188/64),
 //              firework = text (177 kind 2 over the start point),
 //              gifts = mode item item ... (184/4, dropped in a row below the start),
+//              placed = on | off (objects placed around the start: 184/21, 184/162,
+//              184/90, 189/2, 189/26),
 //              rewards = mode item item ... (169/211 on each entry into the scene: the
 //              items fly out from the scene point to a ring around it)
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
@@ -129,6 +131,7 @@ struct TScenarioChat {
 
 struct TScenarioEffects {
   bool WeatherSwitch = false;
+  bool Placed = false;  // a campfire, a wish tree, a castle, two resource areas and a stall
   std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
   std::string Firework;                            // GBK; empty: none
   uint8_t GiftMode = 0;

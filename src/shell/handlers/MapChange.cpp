@@ -15,6 +15,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -100,6 +101,8 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
   FMapEntered = 1;
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
+  // Nothing placed on the old map stands on the new one.
+  FreePlacedObjects();
   scene->AbortEffects();
 
   mans->SaveOwnAndClear();

@@ -8,6 +8,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/StageCtrl.h"
+#include "world/Ozm_ItemNpcManager.h"
 
 void Twb_StageCtrl::DispatchGameMessage(const std::string& payload) {
   if (payload.empty()) return;
@@ -35,6 +36,7 @@ void Twb_StageCtrl::DispatchGameMessage(const std::string& payload) {
       return;
     }
     default:
+      if (HandlePlacedGameMessage(r.CurrentSubCode() < 0 ? 0 : static_cast<uint8_t>(r.CurrentSubCode()), r)) return;
       NotBuilt("DispatchGameMessage");
       return;
   }
