@@ -265,6 +265,7 @@ void TOzm_ChildManager::Tick() {
   }
   FTicking = false;
   SweepLeaving();
+  if (wb_KidManager) wb_KidManager->ExpireTravellers();
   StepOwnPathWalk();
 }
 

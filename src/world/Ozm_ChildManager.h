@@ -153,6 +153,12 @@ class TOzm_ChildManager {
   static void LoadEffectPicture(Twb_MrgFile& Archive, std::unique_ptr<Twb_Mem8bit>& Picture,
                                 const std::string& EntryName);
 
+  // ---- Travel (Ozm_ChildTravel.cpp) ----
+  // The travel region of the current map (1000 for the cities of region 1 and so on);
+  // kept in the scene controller, worked out on first need. 9804 counts as 7000.
+  static int32_t RegionValue();
+  static void SetRegionByMap();
+
   // ---- Following (Ozm_ChildFollow.cpp) ----
   void FollowParent(int32_t ChildId, int32_t X, int32_t Y, int32_t Direction);
   void FollowOwnCharacter(int32_t X, int32_t Y, int32_t Direction);

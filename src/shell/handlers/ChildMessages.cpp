@@ -19,6 +19,7 @@ namespace {
 constexpr uint8_t kChildName = 65, kOwnChild = 68, kChildState = 76, kChildBack = 77, kChildGone = 78,
                   kMapChildren = 82;
 // The own child's bag and equipment.
+constexpr uint8_t kLineChange = 83, kTravellers = 101;
 constexpr uint8_t kBagIn = 69, kBagOut = 70, kEquipOn = 71, kEquipOff = 72, kSettings = 73, kGranted = 74,
                   kUsedUp = 75;
 
@@ -61,6 +62,7 @@ bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
   switch (SubCode) {
     case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
     case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
+    case kLineChange: case kTravellers:
       return true;
     default:
       return false;
@@ -122,6 +124,16 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
       return;
     case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
       OnChildBagMessage(sub, r);
+      return;
+    case kLineChange: {
+      if (!ReadChildId(r, id)) return;
+      const uint16_t line = r.U16("the line");
+      if (wb_KidManager) wb_KidManager->SetLine(id, line);
+      return;
+    }
+    case kTravellers:
+      r.U16("kept word");
+      if (wb_KidManager) wb_KidManager->LoadTravellers(r);
       return;
     default:
       return;
