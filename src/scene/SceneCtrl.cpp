@@ -36,6 +36,7 @@
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
 #include "world/Car.h"
+#include "engine/Folders.h"
 #include "world/Child_Route.h"
 #include "world/FactionManager.h"
 #include "world/GdItemManager.h"
@@ -125,6 +126,7 @@ void Twb_SceneCtrl::CreateWorld(uint32_t OwnId) {
   wb_ManManager->FOwnMan = wb_ManManager->GetByIndex(0);
   wb_ChildManager = new TOzm_ChildManager();
   wb_ChildRoute = new TChild_Route();
+  wb_ChildRoute->LoadFromFiles(wb_DataFolder);
   wb_Role1 = new Twb_Role();
   wb_Role1->SetId(OwnId);
   wb_NPCManager = new Twb_NPCManager();

@@ -245,5 +245,3 @@ void TOzm_ChildMan::UpdateWind() {
   }
 }
 
-void TOzm_ChildMan::NextRoutePoint() { SceneNotBuilt("the children's travel lines"); }
-void TOzm_ChildMan::StartLine() { SceneNotBuilt("the children's travel lines"); }

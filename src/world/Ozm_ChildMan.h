@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scene/MapObject.h"
+#include "world/Child_Route.h"
 #include "world/Ozm_ChildRecords.h"
 
 class TOzm_ChildMan : public TMapObject {
@@ -64,6 +65,16 @@ class TOzm_ChildMan : public TMapObject {
   // The next point of the travel line; the line's start after the whirlwind.
   void NextRoutePoint();
   void StartLine();
+  // ---- Travel (Ozm_ChildTravel.cpp) ----
+  // From point N (0..18) of the route on the current map.
+  void StartLineAt(int32_t N);
+  // From where it stands to the route's first point, on map MapNo.
+  void ContinueOntoLine(int32_t MapNo);
+  // Put on point FRoutePoint of city row FCityRow, walking to the next one.
+  void StartCityPointAt();
+  void WalkToCityPoint();
+  // The line walked (points in walking order).
+  TChildLine FRoute{};
   // Set by its own step when the child is to leave the table (whirlwind mode 3): the
   // table frees it after the frame's loop, never inside the step.
   bool FLeaving = false;

@@ -212,6 +212,7 @@ void TOzm_ChildManager::LoadOwnChild(TPayloadReader& R) {
   d.Kept1750 = r.U32("kept value 1750");
   d.RestoreLimit = r.I32("the restore limit");
   FOwn = std::move(d);
+  LoadBag(FOwn.BagEntries);
 
   int32_t slot = IndexOfId(FOwn.ChildId);
   if (slot < 0) slot = AddChild(FOwn.ChildId);
@@ -264,6 +265,7 @@ void TOzm_ChildManager::Tick() {
   }
   FTicking = false;
   SweepLeaving();
+  if (wb_KidManager) wb_KidManager->ExpireTravellers();
   StepOwnPathWalk();
 }
 

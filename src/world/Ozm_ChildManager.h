@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/Ozm_ChildMan.h"
@@ -101,6 +102,48 @@ class TOzm_ChildManager {
   void SetChildSpeed(int32_t ParentId, int32_t Speed);
   void ClearStorage();
 
+  // ---- The own child's bag and equipment (Ozm_ChildBag.cpp) ----
+  // The bag is FStorage: four sections by item kind, as the player's bag; the marks 16
+  // and 18 are set by the child windows on entries about to leave it. Items that the
+  // item table does not know, or whose kind has no section, are ignored throughout.
+  // Section 1..4 of an item; 0 when it has none.
+  static int SectionOfItem(uint16_t Item);
+  void ClearBag() { ClearStorage(); }
+  // The 308 five-byte entries of the own child record.
+  void LoadBag(std::string_view Entries);
+  void AddItem(uint16_t Item, uint16_t Value, uint8_t Tag);
+  // Four-byte entries (item, count): count copies, value 0 and the item's own tag.
+  void AddItemCounts(TPayloadReader& R);
+  // Kind 1: item, value and tag equal; kind 2: item equal, mark 16; kind 3: item,
+  // value and tag equal, mark 18. Tools and seeds leave by their lowest tag whatever
+  // the kind.
+  void RemoveItem(int Kind, uint16_t Item, uint8_t Tag, uint16_t Value);
+  // Five-byte entries (item, value, tag), each removed as kind 2.
+  void RemoveItems(TPayloadReader& R);
+  void CompactBag();
+  void MarkItem(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Tag);
+  void ChangeItemTag(uint16_t Item, uint16_t Value, uint8_t NewTag, uint8_t OldTag);
+  // Index in the section (1..4) of the item's entry of the lowest tag, ties the lowest
+  // index; -1 when the section holds none.
+  int32_t IndexOfLowestTag(int Section, uint16_t Item) const;
+  int32_t CountEntries(int Kind, uint16_t Item, uint8_t Tag, uint16_t Value) const;
+  int32_t CountItem(uint16_t Item, uint8_t Tag) const;
+  // Bag entries plus the equipment slots 1..8 in use.
+  int32_t CountItems() const;
+  int32_t GetBagWeight() const;
+  // Equipment slots 1, 3 and 6 are the child object's visible slots 1..3.
+  void SetVisibleEquipment(int32_t ChildId, uint16_t Item, int32_t Slot, uint8_t Tag, uint16_t Value);
+  void EquipOwnChild(int32_t ChildId, uint16_t Item, int32_t Slot, uint8_t Tag, uint16_t Value);
+  void UnequipOwnChild(int32_t ChildId, uint16_t Item, int32_t Slot, uint8_t Tag, uint16_t Value);
+  void SetSettingsBlock(std::string_view Data);
+  // In battle the child feeds its parent restoring items of section 3 while the
+  // attribute stays within Limit; true when at least one was used (one request of
+  // sub-code 27 per piece).
+  bool UseRestoreItems(uint16_t Attribute, int32_t Current, int32_t Limit);
+  // The parent's attribute 27 took a new value: in most battles, with the child on the
+  // map and the value within the child's restore limit, the child restores it.
+  void OnParentAttribute27(int32_t Current);
+
   // ---- The frame (Ozm_ChildManager.cpp) ----
   void Tick();
   // The whirlwind of the child in the slot: 1 appear and start walking, 2 arrive
@@ -109,6 +152,12 @@ class TOzm_ChildManager {
   // An 8-bit picture of an archive entry, black transparent; empty when absent.
   static void LoadEffectPicture(Twb_MrgFile& Archive, std::unique_ptr<Twb_Mem8bit>& Picture,
                                 const std::string& EntryName);
+
+  // ---- Travel (Ozm_ChildTravel.cpp) ----
+  // The travel region of the current map (1000 for the cities of region 1 and so on);
+  // kept in the scene controller, worked out on first need. 9804 counts as 7000.
+  static int32_t RegionValue();
+  static void SetRegionByMap();
 
   // ---- Following (Ozm_ChildFollow.cpp) ----
   void FollowParent(int32_t ChildId, int32_t X, int32_t Y, int32_t Direction);

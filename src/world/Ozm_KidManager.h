@@ -13,6 +13,8 @@
 
 #include "world/Ozm_ChildRecords.h"
 
+class TPayloadReader;
+
 struct TOzm_KidRecord {
   int32_t Id = 0;  // 0 marks an empty record
   uint8_t Figure = 0;
@@ -49,6 +51,20 @@ class TOzm_KidManager {
   void ShowWithParent(int32_t ParentId, int32_t CharacterIndex);
 
   const TOzm_KidRecord* GetByIndex(int32_t Index) const;
+
+  // ---- Travellers (Ozm_ChildTravel.cpp) ----
+  // 35-byte travel records to the end of the data.
+  void LoadTravellers(TPayloadReader& R);
+  // The server moved a child onto another line or city route.
+  void SetLine(int32_t Id, uint16_t LineCode);
+  void PlaceTravellersOnMapEnter();
+  // Creates the object of record Index where its walk has brought it.
+  void PlaceOnRoute(int32_t Index, int32_t City);
+  // Travelling records without news for more than 155,000 ms go (each frame).
+  void ExpireTravellers();
+  // A point of city row Row lies on the current map.
+  static bool CityRouteOnThisMap(int32_t Row);
+  static constexpr uint32_t kTravelExpiryMs = 155'000;
 
   int32_t FCount = 0;
   std::array<TOzm_KidRecord, kSlots> FRecords{};

@@ -6,6 +6,7 @@
 #include "net/Commute.h"
 #include "scene/SceneNotBuilt.h"
 #include "world/Man.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -47,6 +48,8 @@ bool Twb_Role::SetAttribute(uint16_t Code, int64_t V) {
       const int32_t low = FEssenceMax >= 1 && FEssenceMax <= 600 ? 80 : FEssenceMax <= 1200 ? 300 : 600;
       if (FEssence < low) SceneNotBuilt("the automatic essence refill");
     }
+  } else if (Code == 27) {
+    if (wb_ChildManager) wb_ChildManager->OnParentAttribute27(FInnerForce);
   } else if (Code == 56) {
     if (Twb_Man* own = OwnMan()) own->FCrimeMarks = FPKValue;
   }

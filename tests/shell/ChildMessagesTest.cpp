@@ -8,6 +8,8 @@
 #include "fixtures/ChildRecordWriter.h"
 #include "hud/ControlForm.h"
 #include "support/HostileBytes.h"
+#include "support/LentItemRecords.h"
+#include "world/Role.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
 
@@ -38,6 +40,7 @@ struct ChildMessages : OthersFixture {
   }
   TOzm_ChildManager& Children() { return *wb_ChildManager; }
   TOzm_ChildMan* Child(int32_t parent) { return wb_ChildManager->FindById(parent + kOffset); }
+  static std::string BagEntry(uint16_t item, uint16_t value, uint8_t tag) { return U16(item) + U16(value) + U8(tag); }
 };
 
 TEST_F(ChildMessages, TheOwnChildAndTwoMoreArriveAfterTheEntry) {
@@ -138,6 +141,60 @@ TEST_F(ChildMessages, ACharacterArrivingBringsItsChildFromTheRoster) {
   EXPECT_LE(dx * dx + dy * dy, 61 * 61);
 }
 
+// ---- The own child's bag and equipment ----
+
+struct ChildBagMessages : ChildMessages {
+  void SetUp() override {
+    ChildMessages::SetUp();
+    FRecords.Define(1001, 5, 1);
+    FRecords.Define(3001, 20).FullValue = 9;
+  }
+  TLentItemRecords FRecords{100};
+};
+
+TEST_F(ChildBagMessages, ItemsMoveBetweenTheBagsAndOntoTheChild) {
+  OnMap(20001, "头");
+  Dispatch(191, Sub(68) + OwnRecord());
+  Dispatch(191, Sub(82) + U16(1000) + MapRecord(20001));
+  TOzm_ChildManager& c = Children();
+  ASSERT_TRUE(wb_Role1->AddBagItem(1001, 3, 0, 4));
+  // Into the child's bag, out of the parent's; an entry cut short is dropped.
+  Dispatch(191, Sub(69) + BagEntry(1001, 3, 4) + BagEntry(1001, 3, 4).substr(0, 3));
+  EXPECT_EQ(c.CountEntries(2, 1001, 4, 3), 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(1001), 0);
+  Dispatch(191, Sub(70) + BagEntry(1001, 3, 4));
+  EXPECT_EQ(c.CountItems(), 0);
+  EXPECT_EQ(wb_Role1->CountBagItem(1001), 1);
+  // Put on: the marked entry leaves the bag; the figure shows it.
+  c.AddItem(1001, 3, 4);
+  c.MarkItem(1001, 3, 18, 4);
+  Dispatch(191, Sub(71) + U32(kOwn + kOffset) + BagEntry(1001, 3, 4) + U8(1));
+  EXPECT_EQ(c.FOwn.Equipment[0].Item, 1001);
+  EXPECT_EQ(c.FOwnChild->FEquip[0].Item, 1001);
+  EXPECT_EQ(c.CountItems(), 1);
+  Dispatch(191, Sub(72) + U32(kOwn + kOffset) + BagEntry(1001, 3, 4) + U8(1));
+  EXPECT_EQ(c.FOwn.Equipment[0].Item, 0);
+  EXPECT_EQ(c.CountEntries(2, 1001, 4, 3), 1);
+  // Another child: visible slots only.
+  Dispatch(191, Sub(71) + U32(20001 + kOffset) + BagEntry(1001, 3, 4) + U8(6));
+  EXPECT_EQ(Child(20001)->FEquip[2].Item, 1001);
+  Dispatch(191, Sub(72) + U32(20001 + kOffset) + BagEntry(1001, 3, 4) + U8(6));
+  EXPECT_EQ(Child(20001)->FEquip[2].Item, 0);
+  EXPECT_EQ(c.CountEntries(2, 1001, 4, 3), 1);
+  // Granted by count with the item's own tag, then used up from the marked entries.
+  Dispatch(191, Sub(74) + U8(0) + U16(3001) + U16(2));
+  EXPECT_EQ(c.CountItem(3001, 9), 2);
+  c.MarkItem(3001, 0, 16, 9);
+  Dispatch(191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 9));
+  EXPECT_EQ(c.CountItem(3001, 9), 1);
+  // The settings block wants its 24 bytes whole.
+  Dispatch(191, Sub(73) + std::string(24, 'x'));
+  EXPECT_EQ(c.FOwn.Settings, std::string(24, 'x'));
+  Dispatch(191, Sub(73) + std::string(10, 'y'));
+  EXPECT_EQ(c.FOwn.Settings, std::string(24, 'x'));
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(73)), "OnChildMessage");
+}
+
 // ---- Hostile payloads ----
 
 struct ChildHostile : ChildMessages {
@@ -150,7 +207,14 @@ struct ChildHostile : ChildMessages {
             {191, Sub(77) + U32(20001 + kOffset)},
             {191, Sub(78) + U32(20002 + kOffset)},
             {184, U8(181) + U32(20001) + U16(41005) + U32(kOwn) + U16(7)},
-            {97, ShortRecord(20001, 1400, 880)}};
+            {97, ShortRecord(20001, 1400, 880)},
+            {191, Sub(69) + BagEntry(1001, 3, 4) + BagEntry(3001, 0, 1)},
+            {191, Sub(70) + BagEntry(1001, 3, 4)},
+            {191, Sub(71) + U32(kOwn + kOffset) + BagEntry(1001, 3, 4) + U8(1)},
+            {191, Sub(72) + U32(20001 + kOffset) + BagEntry(1001, 3, 4) + U8(6)},
+            {191, Sub(73) + std::string(24, 'x')},
+            {191, Sub(74) + U8(0) + U16(3001) + U16(400)},
+            {191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 1)}};
   }
   void Survive(uint8_t code, const std::string& payload) {
     try {

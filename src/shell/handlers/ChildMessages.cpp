@@ -18,6 +18,10 @@ namespace {
 
 constexpr uint8_t kChildName = 65, kOwnChild = 68, kChildState = 76, kChildBack = 77, kChildGone = 78,
                   kMapChildren = 82;
+// The own child's bag and equipment.
+constexpr uint8_t kLineChange = 83, kTravellers = 101;
+constexpr uint8_t kBagIn = 69, kBagOut = 70, kEquipOn = 71, kEquipOff = 72, kSettings = 73, kGranted = 74,
+                  kUsedUp = 75;
 
 // A child id of 2^31 or more (or an own id so large that its child's would be) names
 // no child: the message is dropped.
@@ -57,6 +61,8 @@ uint16_t MarkCodeOf(uint32_t Value) {
 bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
   switch (SubCode) {
     case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
+    case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
+    case kLineChange: case kTravellers:
       return true;
     default:
       return false;
@@ -115,6 +121,78 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
     case kMapChildren:
       r.U16("the map");
       children->LoadMapRecords(r);
+      return;
+    case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
+      OnChildBagMessage(sub, r);
+      return;
+    case kLineChange: {
+      if (!ReadChildId(r, id)) return;
+      const uint16_t line = r.U16("the line");
+      if (wb_KidManager) wb_KidManager->SetLine(id, line);
+      return;
+    }
+    case kTravellers:
+      r.U16("kept word");
+      if (wb_KidManager) wb_KidManager->LoadTravellers(r);
+      return;
+    default:
+      return;
+  }
+}
+
+void Twb_StageCtrl::OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
+  TOzm_ChildManager* children = wb_ChildManager;
+  switch (SubCode) {
+    case kBagIn:
+    case kBagOut:
+      // Items moved between the parent's bag and the child's; an entry cut short ends
+      // the list.
+      while (r.Has(5)) {
+        const uint16_t item = r.U16("an item");
+        const uint16_t value = r.U16("its value");
+        const uint8_t tag = r.U8("its tag");
+        if (SubCode == kBagIn) {
+          children->AddItem(item, value, tag);
+          if (wb_Role1) wb_Role1->RemoveBagItem(item, value, 0, tag);
+        } else {
+          children->RemoveItem(1, item, tag, value);
+          if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, tag);
+        }
+      }
+      return;
+    case kEquipOn:
+    case kEquipOff: {
+      int32_t id = 0;
+      if (!ReadChildId(r, id)) return;
+      const uint16_t item = r.U16("the item");
+      const uint16_t value = r.U16("its value");
+      const uint8_t tag = r.U8("its tag");
+      const uint8_t slot = r.U8("the slot");
+      const bool own = children->FOwnChild && children->FOwnChild->FId == id;
+      if (SubCode == kEquipOn) {
+        if (own)
+          children->EquipOwnChild(id, item, slot, tag, value);
+        else
+          children->SetVisibleEquipment(id, item, slot, tag, value);
+      } else {
+        if (own)
+          children->UnequipOwnChild(id, item, slot, tag, value);
+        else
+          children->SetVisibleEquipment(id, 0, slot, 0, 0);
+      }
+      return;
+    }
+    case kSettings:
+      children->SetSettingsBlock(r.Bytes(TOwnChildDetails::kSettingsSize, "the settings block"));
+      return;
+    case kGranted:
+      r.U8("kept byte");
+      children->AddItemCounts(r);
+      return;
+    case kUsedUp:
+      r.U32("kept value");
+      r.U8("kept byte");
+      children->RemoveItems(r);
       return;
     default:
       return;

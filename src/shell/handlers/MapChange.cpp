@@ -16,6 +16,7 @@
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ItemNpcManager.h"
+#include "world/Ozm_KidManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -59,12 +60,15 @@ void PlaceOwnChildOnEntry(uint16_t Map, uint8_t Dir) {
   children->ClearOthers();
   TOzm_ChildMan* c = children->FOwnChild;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (!c || !own || c->FState != 0) return;
-  int32_t x = 0, y = 0;
-  ChildSpotNear(own->GetX(), own->GetY(), 90, Dir, x, y);
-  c->PlaceAt(x, y, Dir);
-  c->SetMap(Map);
-  c->FSpeed = own->GetSpeed();
+  if (c && own && c->FState == 0) {
+    int32_t x = 0, y = 0;
+    ChildSpotNear(own->GetX(), own->GetY(), 90, Dir, x, y);
+    c->PlaceAt(x, y, Dir);
+    c->SetMap(Map);
+    c->FSpeed = own->GetSpeed();
+  }
+  // Travelling children whose walk has brought them onto this map.
+  if (wb_KidManager) wb_KidManager->PlaceTravellersOnMapEnter();
 }
 
 }  // namespace

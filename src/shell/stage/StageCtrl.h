@@ -489,6 +489,8 @@ class Twb_StageCtrl {
   // 191, the children's sub-codes (IsChildSubCode), ahead of the sect handler.
   void OnChildMessage(const std::string& payload);
   static bool IsChildSubCode(uint8_t SubCode);
+  // 191/69..75: the own child's bag and equipment.
+  void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r);
   // 184/181: the state marks of characters' children (the whole payload).
   void OnChildInfo(const std::string& payload);
   void OnSeaHeadquarters(const std::string& payload);  // 194
