@@ -1,6 +1,7 @@
 // The bag window's ways out for an item: used with the right button, or dropped on
 // the map.
 #include "battle/DZ_Fight.h"
+#include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
@@ -82,7 +83,12 @@ void Twb_ItemForm::UseFromSlot(int32_t Slot) {
     return;
   }
   if (UseTravelItem(e->Item)) return;
-  wb_Role1->UseBagItem(page, Slot, 0);
+  if (GetItemRecordIndex(e->Item) != 0 && GetItemRecord(e->Item).Kind == 25) {
+    // Books are read: the role checks the reader before asking the server.
+    wb_Role1->ReadBook(e->Item, e->Value, e->Wear);
+  } else {
+    wb_Role1->UseBagItem(page, Slot, 0);
+  }
   Grid->LoadBag();
   if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
 }
