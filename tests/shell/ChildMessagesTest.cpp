@@ -195,6 +195,18 @@ TEST_F(ChildBagMessages, ItemsMoveBetweenTheBagsAndOntoTheChild) {
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(73)), "OnChildMessage");
 }
 
+TEST_F(ChildBagMessages, TravellersAndLineChangesReachTheRoster) {
+  const std::string travel = MapRecord(20001, 5).substr(0, 30) + U16(2851) + U8(9) + U16(0);
+  Dispatch(191, Sub(101) + U16(0) + travel + travel.substr(0, 20));
+  const int32_t i = wb_KidManager->IndexOfId(20001 + kOffset);
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(wb_KidManager->FRecords[static_cast<size_t>(i)].Line, 2851);
+  Dispatch(191, Sub(83) + U32(20001 + kOffset) + U16(3361));
+  EXPECT_EQ(wb_KidManager->FRecords[static_cast<size_t>(i)].Line, 3361);
+  EXPECT_EQ(wb_KidManager->FRecords[static_cast<size_t>(i)].WalkedSeconds, 9);
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(101)), "OnChildMessage");
+}
+
 // ---- Hostile payloads ----
 
 struct ChildHostile : ChildMessages {
@@ -214,7 +226,10 @@ struct ChildHostile : ChildMessages {
             {191, Sub(72) + U32(20001 + kOffset) + BagEntry(1001, 3, 4) + U8(6)},
             {191, Sub(73) + std::string(24, 'x')},
             {191, Sub(74) + U8(0) + U16(3001) + U16(400)},
-            {191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 1)}};
+            {191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 1)},
+            {191, Sub(83) + U32(20001 + kOffset) + U16(1021)},
+            {191, Sub(101) + U16(0) + MapRecord(20001, 5).substr(0, 30) + U16(1021) + U8(9) + U16(0) +
+                      MapRecord(20002, 6).substr(0, 30) + U16(641) + U8(255) + U16(7)}};
   }
   void Survive(uint8_t code, const std::string& payload) {
     try {

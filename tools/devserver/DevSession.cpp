@@ -504,6 +504,19 @@ void TDevSession::SendChildren(const TScenarioAccount& a) {
   }
   if (!FScenario.Children.empty())
     Log("   children sent: " + std::to_string(FScenario.Children.size()) + " beside their parents");
+  // A child travelling across the meadow on line 121 (its parent is elsewhere): three
+  // seconds walked.
+  if (!FScenario.Children.empty() && FMapNow == 1000) {
+    TChildMapSpec t;
+    t.Id = 20099 + kChildIdOffset;
+    t.Name = "\xD0\xD0\xC8\xCB";  // a traveller's name in GBK
+    t.State = 5;
+    std::string p(1, static_cast<char>(101));
+    p += std::string(2, '\0') + WriteChildMapRecord(t).substr(0, 30);
+    p += std::string{static_cast<char>(121), '\0', static_cast<char>(3), '\0', '\0'};
+    Send(191, p);
+    Log("   a travelling child sent on line 121");
+  }
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {
