@@ -12,6 +12,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "scene/EffectWorld.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
 #include "world/Horse.h"
@@ -38,27 +39,12 @@ class TChangeLinks final : public ISceneLinks {
   bool HeadquartersWar(int32_t) const override { return War; }
 };
 
-class ChangeMap : public ::testing::Test {
+class ChangeMap : public TEffectWorld<TChangeLinks> {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
-    World.InstallWorld(Commute);
-    wb_NowTime = 1'000'000;
-    Scene = std::make_unique<Twb_SceneCtrl>();
-    wb_SceneCtrl = Scene.get();
-    Scene->CreateWorld(70'001);
-    Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    TEffectWorld::SetUp();
     Own().SetMapNo(1000);
     Scene->FMapNo = 1000;
-  }
-  void TearDown() override {
-    wb_MsgSender = nullptr;
-    Scene->FreeWorld();
-    wb_SceneCtrl = nullptr;
-    World.RemoveWorld();
-    SetSceneLinks(nullptr);
   }
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
   // Queues a door to Map at cell (X, Y) and runs it; the queue must be empty after.
@@ -69,12 +55,6 @@ class ChangeMap : public ::testing::Test {
     EXPECT_EQ(Scene->FEffectCount, 0);
   }
   std::vector<std::string> Sent() { return sender_test::TakeQueued(Commute); }
-  std::vector<std::string> Notices() {
-    std::vector<std::string> out;
-    for (const auto& n : World.notes.FMessages) out.push_back(n.Text);
-    World.notes.FMessages.clear();
-    return out;
-  }
   // The codes (first byte) of the messages sent since the last call.
   std::vector<int> Codes() {
     std::vector<int> out;
@@ -82,12 +62,6 @@ class ChangeMap : public ::testing::Test {
     return out;
   }
 
-  TChangeLinks Links;
-  std::unique_ptr<Twb_SceneCtrl> Scene;
-  Twb_Commute Commute;
-  TSenderWorld World;
-  sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
 };
 
 TEST_F(ChangeMap, TwoDoorsInQuickSuccessionSendOneRequest) {

@@ -12,6 +12,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "scene/EffectWorld.h"
 #include "scene/SceneNotBuilt.h"
 #include "support/SenderFixture.h"
 #include "support/LentItemRecords.h"
@@ -34,27 +35,15 @@ class TServiceLinks final : public ISceneLinks {
   int32_t RoleLevelValue() const override { return Level; }
 };
 
-class NpcService : public ::testing::Test {
+class NpcService : public TEffectWorld<TServiceLinks> {
  protected:
   void SetUp() override {
-    SetSceneLinks(&Links);
-    World.InstallWorld(Commute);
-    wb_NowTime = 1'000'000;
-    Scene = std::make_unique<Twb_SceneCtrl>();
-    wb_SceneCtrl = Scene.get();
-    Scene->CreateWorld(70'001);
-    Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
-    wb_MsgSender = &Sender;
+    TEffectWorld::SetUp();
     SetNotBuiltSink([this](const std::string& call) { Opened.push_back(call); });
   }
   void TearDown() override {
     SetNotBuiltSink({});
-    wb_MsgSender = nullptr;
-    Scene->FreeWorld();
-    wb_SceneCtrl = nullptr;
-    World.RemoveWorld();
-    SetSceneLinks(nullptr);
+    TEffectWorld::TearDown();
     wb_ChineseType = 0;
   }
   // Runs service P1 and tells whether its effect stayed at the head.
@@ -70,20 +59,8 @@ class NpcService : public ::testing::Test {
     for (const std::string& m : sender_test::TakeQueued(Commute)) out.push_back(ToHex(m));
     return out;
   }
-  std::vector<std::string> Notices() {
-    std::vector<std::string> out;
-    for (const auto& n : World.notes.FMessages) out.push_back(n.Text);
-    World.notes.FMessages.clear();
-    return out;
-  }
   Twb_Role& Role() { return *wb_Role1; }
 
-  TServiceLinks Links;
-  std::unique_ptr<Twb_SceneCtrl> Scene;
-  Twb_Commute Commute;
-  TSenderWorld World;
-  sender_test::TFakeKeys Keys;
-  Twb_MsgSender Sender;
   std::vector<std::string> Opened;
 };
 

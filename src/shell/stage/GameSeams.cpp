@@ -395,6 +395,10 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
   uint32_t OnlineUnits() const override { return wb_StageCtrl ? wb_StageCtrl->FOnlineUnits : 0; }
+  std::string SectName(int32_t sect) const override {
+    return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
+                                                     : std::string();
+  }
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
     if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
   }

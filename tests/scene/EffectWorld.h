@@ -1,0 +1,53 @@
+#pragma once
+// A scene controller with its world made and a request builder on a recorded
+// connection, for the tests of event effects: the links under test are installed
+// around it; sent messages and shown notices are taken as they come.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/util/FrameClock.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "support/SenderFixture.h"
+#include "support/SenderWorld.h"
+
+template <class TLinks>
+class TEffectWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetSceneLinks(&Links);
+    World.InstallWorld(Commute);
+    wb_NowTime = 1'000'000;
+    Scene = std::make_unique<Twb_SceneCtrl>();
+    wb_SceneCtrl = Scene.get();
+    Scene->CreateWorld(70'001);
+    Sender.SetCheckKeys(&Keys);
+    Sender.SetSerialStep([] { return 1; });
+    wb_MsgSender = &Sender;
+  }
+  void TearDown() override {
+    wb_MsgSender = nullptr;
+    Scene->FreeWorld();
+    wb_SceneCtrl = nullptr;
+    World.RemoveWorld();
+    SetSceneLinks(nullptr);
+  }
+  std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    for (const auto& n : World.notes.FMessages) out.push_back(n.Text);
+    World.notes.FMessages.clear();
+    return out;
+  }
+
+  TLinks Links;
+  std::unique_ptr<Twb_SceneCtrl> Scene;
+  Twb_Commute Commute;
+  TSenderWorld World;
+  sender_test::TFakeKeys Keys;
+  Twb_MsgSender Sender;
+};
