@@ -845,7 +845,7 @@ class Twb_Role {
   void AgeCarriedItems();
   // A spoiling of N points: entries at or below N go ("腐坏"), the bag is compacted
   // and the horse's value falls.
-  void RotItems(uint8_t N);
+  void RotItems(uint32_t N);
   // The server's new wear of a worn piece (or of one just taken off); 0 broke it.
   void ApplyEquipmentWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
 

@@ -138,7 +138,7 @@ void Twb_Role::AgeCarriedItems() {
   }
 }
 
-void Twb_Role::RotItems(uint8_t N) {
+void Twb_Role::RotItems(uint32_t N) {
   for (int section : {3, 4, 5}) {
     TRoleBagSection& bag = Bag(section);
     for (int32_t i = 0; i < UsedOf(bag); ++i) {
@@ -146,7 +146,7 @@ void Twb_Role::RotItems(uint8_t N) {
       if (e.Item == 0 || e.Wear == kNeverAges) continue;
       if (section == 3 && ExemptAlways(e.Item)) continue;
       if (e.Wear > N) {
-        e.Wear = static_cast<uint8_t>(e.Wear - N);
+        e.Wear = static_cast<uint8_t>(e.Wear - N);  // N is below the wear here
         continue;
       }
       const uint16_t item = e.Item;

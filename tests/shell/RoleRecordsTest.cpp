@@ -79,9 +79,10 @@ TEST_F(RoleRecords, AnotherCharacterShowsWhatItPutsOnAndHidesWhatItTakesOff) {
 
 TEST_F(RoleRecords, WearLevelsMartialArtsLinksAndSects) {
   wb_Role1->FEquip[3] = {700, 5, 9, 0};
-  Handle(147, U16(700) + U16(5) + std::string{3, 0});
+  // [item][value][old wear][new wear]
+  Handle(147, U16(700) + U16(5) + std::string{9, 3});
   EXPECT_EQ(wb_Role1->FEquip[3].Wear, 3);
-  Handle(147, U16(700) + U16(5) + std::string{0, 0});
+  Handle(147, U16(700) + U16(5) + std::string{3, 0});
   EXPECT_EQ(wb_Role1->FEquip[3].Item, 0);
 
   std::string arts;

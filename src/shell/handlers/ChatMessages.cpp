@@ -206,8 +206,7 @@ void Twb_StageCtrl::OnSystemNotice(const std::string& payload) {
     const uint32_t itemTime = r.U32("value B");
     if (r.Has(4)) r.U32("value C");  // sent, not used
     if (wb_MsgSender) wb_MsgSender->SetServerValue(static_cast<int32_t>(serverValue));
-    (void)itemTime;
-    LogNotBuilt("The expiry of timed items (Twb_Role.ExpireTimedItems)");
+    if (wb_Role1) wb_Role1->RotItems(itemTime);
     LogNotBuilt("The daily login gift window (TDay_Login)");
     return;
   }

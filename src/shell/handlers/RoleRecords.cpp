@@ -96,19 +96,9 @@ void Twb_StageCtrl::OnRoleValue147(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
-  const uint8_t level = r.U8("the wear level");
-  r.U8("the tag");
-  if (!wb_Role1) return;
-  if (level >= 1 && level <= 5) NotBuilt("the warning of equipment about to break");
-  for (TRoleEquipSlot& slot : wb_Role1->FEquip) {
-    // A piece marked for removal (state 18) is on its way back to the bag.
-    if (slot.Item != item || slot.Value != value || slot.State == 18) continue;
-    if (level == 0)
-      slot = TRoleEquipSlot{};
-    else
-      slot.Wear = level;
-    break;
-  }
+  const uint8_t oldWear = r.U8("the old wear");
+  const uint8_t newWear = r.U8("the new wear");
+  if (wb_Role1) wb_Role1->ApplyEquipmentWear(item, value, newWear, oldWear);
 }
 
 void Twb_StageCtrl::OnRoleValue170(const std::string& payload) {
@@ -128,7 +118,7 @@ void Twb_StageCtrl::OnRoleValue170(const std::string& payload) {
 void Twb_StageCtrl::OnPlayerRoleLink(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint8_t kind = r.SubCode("the kind");
-  if (kind == 1) NotBuilt("Twb_Role.FailCarriedJobs");
+  if (kind == 1 && wb_Role1) wb_Role1->AgeCarriedItems();
   if (kind == 2 && wb_Role1) wb_Role1->RecoverTick();
   if (kind != 3) return;
   while (!r.AtEnd()) {
