@@ -11,17 +11,10 @@
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NumberRanges.h"
 #include "world/Role.h"
 
 namespace {
-
-struct TRange {
-  uint16_t Lo, Hi;
-};
-
-bool InRanges(uint16_t V, std::initializer_list<TRange> Ranges) {
-  return std::any_of(Ranges.begin(), Ranges.end(), [V](const TRange& r) { return V >= r.Lo && V <= r.Hi; });
-}
 
 constexpr uint8_t kNeverAges = 200;
 

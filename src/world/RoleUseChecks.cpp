@@ -15,19 +15,12 @@
 #include "world/EscortCargo.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NumberRanges.h"
 #include "world/PartyManager.h"
 #include "world/Role.h"
 #include "world/TeleportPlaces.h"
 
 namespace {
-
-struct TRange {
-  uint16_t Lo, Hi;
-};
-
-bool InRanges(uint16_t V, std::initializer_list<TRange> Ranges) {
-  return std::any_of(Ranges.begin(), Ranges.end(), [V](const TRange& r) { return V >= r.Lo && V <= r.Hi; });
-}
 
 uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
