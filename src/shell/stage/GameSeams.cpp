@@ -435,6 +435,9 @@ class TClientSceneLinks final : public ISceneLinks {
     if (!shown) FocusChat();
   }
   void FocusChat() override { SceneNotBuilt("control panel chat editor"); }
+  void SetNoticeMode(int32_t mode) override {
+    if (wb_NoteForm && mode >= 0 && mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(mode);
+  }
   void WindowLeftClick(int32_t shift, int32_t x, int32_t y) override {
     if (wb_MenuHandler) wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(shift), x, y);
   }
