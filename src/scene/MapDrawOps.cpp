@@ -127,10 +127,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       return;
     }
     if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) {
-      if (Step == TMapOverlay::Faces) {
-        placed->DrawOverlay(ViewX, ViewY);
-        placed->DrawHoverText(ViewX, ViewY);
-      }
+      if (Step == TMapOverlay::Faces) placed->DrawOverlay(ViewX, ViewY);
       return;
     }
     if (DrawFollowerOverlay(Step, Object, ViewX, ViewY)) return;

@@ -23,6 +23,12 @@ uint8_t CastleStageOf(uint8_t Value) {
   return 0;
 }
 
+TCastleValueText CastleValueText(int16_t Change) {
+  if (Change >= 20) return {"+" + std::to_string(Change), true, 0x07FF};
+  if (Change > 0) return {"+" + std::to_string(Change), false, 0x07E0};
+  return {std::to_string(Change), false, 0xF800};
+}
+
 TOzm_ItemNpc::TOzm_ItemNpc(uint8_t Kind) : FKind(Kind) {
   switch (Kind) {
     case kCampfire: FStepInterval = 120; FFrameCount = 4; FSecondCount = 6; FStage = 2; break;
@@ -96,9 +102,9 @@ void TOzm_ItemNpc::Update(uint32_t Now) {
       if (FFinished) {
         if (++FFrame >= FFrameCount) FFrame = 0;
         ++FSecondCount;
-      } else {
-        FFrameRect = {0, FFrame * 150, 150, FFrame * 150 + 150};
       }
+      // The fireworks' frame (the table ends the show once it has run its steps).
+      FFrameRect = {0, FFrame * 150, 150, FFrame * 150 + 150};
       if (FShownNumber != 0 && FRise < 255) {
         if (++FRise > 40) FRise = 0, FShownNumber = 0;
       }

@@ -38,8 +38,19 @@ class TOzm_ItemNpc : public TMapObject {
   // plane, keeping the brighter value; only while the own character is on the scene's
   // map.
   void DrawGlow(uint8_t Size, int32_t X, int32_t Y) const;
-  // The resource area's item name while the mouse is over it.
+  // The name under the mouse: the campfire's (which also turns the food pointer into
+  // the pointer over a campfire), the wish tree's, the castle's organisation and
+  // completion, the resource area's item.
   void DrawHoverText(int32_t ViewX, int32_t ViewY);
+
+  // A click on the object with the cursor it reached it with (ObjectClicks.cpp): the
+  // campfire asks for its barbecue, the wish tree takes the typed wish, the castle is
+  // built on, the resource area starts work or asks for its workers; stalls do
+  // nothing.
+  void Click();
+  // The food pointer over a campfire within reach: an empty own campfire asks for
+  // food, another's is refused.
+  void RequestPutFood();
 
   // True when the map point lies on the object's footprint (campfires, the wish tree,
   // fish, timber and crops have none).
@@ -78,6 +89,14 @@ class TOzm_ItemNpc : public TMapObject {
   int32_t FOwnerId = 0;
 };
 
+// How a castle's floating change is written: gains of 20 and more large and cyan,
+// smaller gains green, losses red.
+struct TCastleValueText {
+  std::string Text;
+  bool Large = false;
+  uint16_t Colour = 0;
+};
+TCastleValueText CastleValueText(int16_t Change);
 // The castle's growth stage of a completion value (0 for "unchanged": above 120).
 uint8_t CastleStageOf(uint8_t Value);
 // The spot offsets (dx1, dy1, dx2, dy2) of resource areas by row.

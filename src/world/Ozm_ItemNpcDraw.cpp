@@ -1,10 +1,12 @@
 // Drawing the placed objects: the body in the draw list's order and, after every
-// body, the overlay (the castles' floating value, the stalls' labels and
-// advertisements). A picture the archive lacks draws nothing.
+// body, the overlay (the wish tree's lights, the castles' floating value and
+// fireworks, the stalls' labels and advertisements), and the name of the one under
+// the mouse. A picture the archive lacks draws nothing.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
@@ -12,6 +14,7 @@
 #include "scene/SceneCtrl.h"
 #include "hud/ControlForm.h"
 #include "text/Chinese.h"
+#include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -20,6 +23,8 @@
 #include "world/Ozm_ItemNpcManager.h"
 
 namespace {
+
+constexpr int32_t kBlendBottomRows = 490;
 
 Twb_Mem8bit* Pic(const std::string& Name) { return wb_ItemNpcManager ? wb_ItemNpcManager->Picture(Name) : nullptr; }
 
@@ -37,10 +42,28 @@ void DrawWhole(const std::string& Name, int32_t X, int32_t Y) {
   if (Twb_Mem8bit* p = Pic(Name); p && wb_ScreenPic) wb_ScreenPic->Draw(X, Y, *p, 1);
 }
 
-void DrawPart(const std::string& Name, int32_t X, int32_t Y, const TRect& R) {
-  if (Twb_Mem8bit* p = Pic(Name); p && wb_ScreenPic)
-    wb_ScreenPic->DrawRect(X, Y, *p, R, 1);
+// Added onto the screen, saturating, only above the control panel (rows 0 to 489).
+void BlendFrame(const std::string& Name, int32_t X, int32_t Y, const TRect& R) {
+  Twb_Mem8bit* p = Pic(Name);
+  if (!p || !wb_ScreenPic) return;
+  TRect src = R;
+  if (Y + (src.Bottom - src.Top) > kBlendBottomRows) src.Bottom = src.Top + std::max(0, kBlendBottomRows - Y);
+  if (src.Bottom > src.Top) wb_ScreenPic->DrawRectAdditive(X, Y, *p, src, 0);
 }
+
+void DrawInterfacePicture(const char* Key, int32_t X, int32_t Y) {
+  if (!wb_CachePicDB || !wb_ScreenPic) return;
+  const int no = wb_CachePicDB->GetPictureNo(Key);
+  if (no >= 0) wb_CachePicDB->DrawToPlainPic(no, *wb_ScreenPic, X, Y, true);
+}
+
+// The wish tree's lights after the star, at their places on the tree.
+constexpr int16_t kTreeLights[39][2] = {
+    {89, 1},    {99, 38},   {81, 44},   {116, 62},  {106, 72},  {93, 84},   {76, 89},   {60, 99},
+    {131, 88},  {116, 103}, {104, 115}, {88, 123},  {66, 130},  {48, 135},  {35, 143},  {147, 133},
+    {129, 143}, {114, 159}, {89, 171},  {66, 177},  {41, 181},  {17, 183},  {165, 164}, {142, 180},
+    {122, 195}, {92, 208},  {63, 217},  {38, 223},  {11, 230},  {179, 210}, {158, 224}, {135, 235},
+    {99, 250},  {73, 258},  {42, 261},  {14, 265},  {193, 247}, {173, 264}, {141, 274}};
 
 const char* const kFires[] = {"bfire", "mfire", "sfire"};
 const char* const kFood[] = {"gempty", "gother", "gfish", "gchick", "gpig"};
@@ -81,14 +104,16 @@ void TOzm_ItemNpc::Draw(int32_t ViewX, int32_t ViewY) {
   switch (FKind) {
     case kCampfire:
       if (FValue <= 2) {
-        DrawPart(kFires[FValue], sx, FValue == 0 ? sy : sy + 48, FFrameRect);
+        DrawPicked(this, kFires[FValue], sx, FValue == 0 ? sy : sy + 48, &FFrameRect);
         if (wb_SceneCtrl && GlowPeriod(wb_SceneCtrl->FHour)) DrawGlow(FStage, sx + 45, sy + 60);
       }
-      if (FVariant >= 1 && FVariant <= 5) DrawPart(kFood[FVariant - 1], sx - 20, sy - 30, FSecondRect);
+      if (FVariant >= 1 && FVariant <= 5) DrawPicked(this, kFood[FVariant - 1], sx - 20, sy - 30, &FSecondRect);
       return;
     case kWishTree:
-      DrawWhole("XMasTree", sx, sy);
+      DrawPicked(this, "XMasTree", sx, sy, nullptr);
       if (FShownNumber < 300) DrawGlow(3, sx + 105, sy + 310);
+      DrawPicked(this, "snowpm5", sx - 80, sy + 210, nullptr);
+      DrawPicked(this, "snowpm4", sx + 160, sy + 210, nullptr);
       return;
     case kSandCastle: {
       if (FVariant < 1 || FVariant > 3 || FStage < 1) return;
@@ -96,7 +121,7 @@ void TOzm_ItemNpc::Draw(int32_t ViewX, int32_t ViewY) {
       std::string name = "ksand";
       name += Digit(FVariant);
       name += Digit(picture);
-      DrawPart(name, sx, sy, FFrameRect.Right > 0 ? FFrameRect : TRect{0, 0, 150, 150});
+      DrawPicked(this, name, sx, sy, nullptr);
       return;
     }
     case kResourceArea: {
@@ -135,14 +160,31 @@ void TOzm_ItemNpc::Draw(int32_t ViewX, int32_t ViewY) {
 void TOzm_ItemNpc::DrawOverlay(int32_t ViewX, int32_t ViewY) {
   if (!wb_Chinese || !wb_ScreenPic) return;
   const int32_t sx = FLeft - ViewX, sy = FTop - ViewY;
-  if (FKind == kSandCastle && FShownNumber != 0) {
-    // The change floats up over the castle: gains large and cyan, losses red.
-    const std::string text = (FShownNumber > 0 ? "+" : "") + std::to_string(FShownNumber);
-    const int32_t y = sy + 40 - FRise;
-    if (FShownNumber > 0)
-      wb_Chinese->DrawLargeTextToPic(sx + 52, y, 1, *wb_ScreenPic, text, 20, 200, 0, 0x07FF, 0);
-    else
-      wb_Chinese->DrawTextToPic(sx + 52, y, 1, *wb_ScreenPic, text, 15, 200, 0, 0xF800, 0);
+  if (FKind == kWishTree && FShownNumber < 300) {
+    // The star twinkles with the tree's frame; the lit lights glow where they hang.
+    if (FFrame != 0) {
+      if (Twb_Mem8bit* star = Pic("TL01")) BlendFrame("TL01", sx + 89, sy + 1, TRect{0, 0, star->Width, star->Height});
+    }
+    for (int32_t n = 2; n <= 39; ++n) {
+      if (!wb_ItemNpcManager || !wb_ItemNpcManager->LightLit(n)) continue;
+      char name[8];
+      std::snprintf(name, sizeof name, "TL%.2d", n);
+      DrawWhole(name, sx + kTreeLights[n - 1][0], sy + kTreeLights[n - 1][1]);
+    }
+    return;
+  }
+  if (FKind == kSandCastle) {
+    if (FShownNumber != 0) {
+      // The change floats up over the castle.
+      const TCastleValueText t = CastleValueText(FShownNumber);
+      const int32_t y = sy + 70 - FRise;
+      if (t.Large)
+        wb_Chinese->DrawLargeTextToPic(sx + 57, y, 1, *wb_ScreenPic, t.Text, 20, 200, 0, t.Colour, 0);
+      else
+        wb_Chinese->DrawTextToPic(sx + 57, y, 1, *wb_ScreenPic, t.Text, 20, 200, 0, t.Colour, 0);
+    }
+    if (FFinished)
+      for (const char* firework : {"012", "014", "374"}) BlendFrame(firework, sx + 80, sy + 40, FFrameRect);
     return;
   }
   if (FKind == kStall && (RoleOption(kOptionShowNames) != 0 || (wb_ControlForm && wb_ControlForm->FHighlight != 0)))
@@ -151,13 +193,29 @@ void TOzm_ItemNpc::DrawOverlay(int32_t ViewX, int32_t ViewY) {
     const std::string& line = FAdLines[FCurrentLine % kAdLines];
     const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
     const int32_t y = kind == 0 ? sy - 140 : kind == 1 ? sy - 155 : sy;
-    const int32_t x = sx > 399 ? sx : sx + 162;
-    wb_Chinese->DrawTextToPic(x, y + 15, 1, *wb_ScreenPic, line, 25, 100, 0, FLineColour, 0);
+    // The bubble opens toward the middle of the screen.
+    const bool left = sx > 399;
+    DrawInterfacePicture(left ? "vendor03" : "vendor04", left ? sx - 10 : sx + 140, y);
+    wb_Chinese->DrawTextToPic(left ? sx : sx + 162, y + 15, 1, *wb_ScreenPic, line, 25, 100, 0, FLineColour, 0);
   }
 }
 
 void TOzm_ItemNpc::DrawHoverText(int32_t ViewX, int32_t ViewY) {
-  if (FKind != kResourceArea || !wb_Chinese || !wb_ScreenPic) return;
-  if (!wb_MenuHandler || wb_MenuHandler->Hover != this) return;
-  wb_Chinese->DrawTextToPic(FLeft - ViewX + 25, FTop - ViewY + 32, 1, *wb_ScreenPic, FName, 20, 200, 0, 0xFFE0, 0);
+  const int32_t sx = FLeft - ViewX, sy = FTop - ViewY;
+  // Over a campfire the food pointer shows that the food would land on it.
+  if (FKind == kCampfire && wb_Cursor && wb_Cursor->Kind == 51) wb_Cursor->SetKind(52);
+  if (!wb_Chinese || !wb_ScreenPic) return;
+  const auto text = [&](int32_t X, int32_t Y, const std::string& Text, uint16_t Colour) {
+    wb_Chinese->DrawTextToPic(X, Y, 1, *wb_ScreenPic, Text, 20, 200, 0, Colour, 0);
+  };
+  switch (FKind) {
+    case kCampfire: text(sx + 25, sy + 90, "营火堆", 0xFFE0); return;
+    case kWishTree: text(sx + 70, sy + 330, "圣诞许愿树", 0xFFE0); return;
+    case kSandCastle:
+      text(sx + 24, sy + 85, FName, 0xF81F);
+      text(sx + 24, sy + 105, "完成度:" + std::to_string(FValue) + "%", 0xFFE0);
+      return;
+    case kResourceArea: text(sx + 25, sy + 32, FName, 0xFFE0); return;
+    default: return;
+  }
 }

@@ -157,8 +157,9 @@ void TOzm_ItemNpcManager::Clear() {
   FPictures.clear();
   FLoaded = 0;
   FStallPicturesLoaded = 0;
-  FLit = {};
+  FLights.clear();
   FChase = 0;
+  FChaseDirection = 0;
 }
 
 int32_t TOzm_ItemNpcManager::FindFreeSlot() const { return FreeTableSlot(FSlots, FCount, FTop); }
@@ -295,14 +296,22 @@ bool TOzm_ItemNpcManager::IsCellBlocked(int32_t CellX, int32_t CellY) const {
 
 void TOzm_ItemNpcManager::Tick() {
   const uint32_t now = wb_NowTime;
-  bool chaseStep = false;
   for (int32_t i = 0; i < FTop; ++i) {
     TOzm_ItemNpc* o = FSlots[static_cast<size_t>(i)].get();
     if (!o) continue;
     try {
       const uint16_t frame = o->FFrame;
       o->Update(now);
-      if (o->FKind == TOzm_ItemNpc::kWishTree && o->FFrame == 0 && frame != 0) chaseStep = true;
+      if (o->FKind == TOzm_ItemNpc::kWishTree && o->FFrame == 0 && frame != 0) {
+        // The tree's animation came round: the lights take one step.
+        if (FChase) {
+          LightsChaseStep();
+          o->FStepInterval = 40;
+        } else {
+          LightsRandomStep();
+          o->FStepInterval = 150;
+        }
+      }
       if (o->FKind == TOzm_ItemNpc::kSandCastle && o->FFinished && o->FSecondCount >= 22) {
         // The finishing show is over: the castle goes.
         o->FFinished = 0, o->FFrame = 0, o->FFrameCount = 15, o->FSecondCount = 0;
@@ -320,11 +329,35 @@ void TOzm_ItemNpcManager::Tick() {
       for (int32_t i = 0; i < FTop && !hovered; ++i) hovered = FSlots[static_cast<size_t>(i)].get() == h;
     if (!hovered) wb_Cursor->SetKind(51);
   }
-  if (chaseStep) {
-    // The lights' step: one light lit or put out at random.
-    const int32_t n = Random(39);
-    FLit[static_cast<size_t>(n)] = !FLit[static_cast<size_t>(n)];
+}
+
+void TOzm_ItemNpcManager::LightsRandomStep() {
+  FLights.clear();
+  const int32_t k = Random(39) + 1;
+  if (k == 2 || k == 12 || k == 22) {
+    // A chase from the star down, or from the foot up.
+    const int32_t r = Random(40) + 1;
+    FLights = {r % 2 == 0 ? 1 : 39};
+    FChaseDirection = r % 2 == 0 ? 1 : 2;
+    FChase = 1;
+    return;
   }
+  for (int32_t i = 0; i < k; ++i) FLights.push_back(Random(39) + 1);
+}
+
+void TOzm_ItemNpcManager::LightsChaseStep() {
+  const int32_t n = FLights.empty() ? 0 : FLights.front();
+  const bool up = FChaseDirection == 1;
+  if (up ? n >= 40 : n <= 1) {
+    FChase = 0;
+    FChaseDirection = 0;
+    return;
+  }
+  FLights = up ? std::vector<int32_t>{n + 1, n + 2, n + 3} : std::vector<int32_t>{n - 1, n, n + 1};
+}
+
+bool TOzm_ItemNpcManager::LightLit(int32_t N) const {
+  return std::find(FLights.begin(), FLights.end(), N) != FLights.end();
 }
 
 void TOzm_ItemNpcManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "world/Ozm_ItemNpc.h"
 
@@ -76,10 +77,15 @@ class TOzm_ItemNpcManager {
                   const std::string& Goods, const TStallAdStage* Ad);
   void RemoveStall(int32_t OwnerId);
 
-  // The wish tree's lights: lit light numbers, shared by every wish tree of the map.
-  std::array<bool, 39> FLit{};
+  // The wish tree's lights, shared by every wish tree of the map: a random handful,
+  // or a chase of three lights running up (direction 1) or down (2) the tree. Numbers
+  // above 39 light nothing.
+  void LightsRandomStep();
+  void LightsChaseStep();
+  bool LightLit(int32_t N) const;
+  std::vector<int32_t> FLights;
   uint8_t FChase = 0;
-  uint8_t FChaseDirection = 1;
+  uint8_t FChaseDirection = 0;
   // The stalls' picture group (kind 22) is loaded.
   uint8_t FStallPicturesLoaded = 0;
 
@@ -110,6 +116,10 @@ inline TOzm_ItemNpcManager* wb_ItemNpcManager = nullptr;
 TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind);
 // The map is left: the table goes.
 void FreePlacedObjects();
+
+// While the barbecue window is open a campfire click asks for none; the window
+// answers through this test (no window: never open).
+inline bool (*wb_BarbecueWindowOpen)() = nullptr;
 
 // The server's messages: 184 sub-codes 20 to 25, 90 to 95, 162 and 163, and 189
 // sub-codes 2, 26, 27, 46 and 47; the reader stands after the sub-code. False for a

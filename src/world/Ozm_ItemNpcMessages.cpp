@@ -5,6 +5,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/Wix_HighLevelSkill.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
@@ -135,6 +136,20 @@ void WishTreeMessage(uint8_t Sub, TPayloadReader& R) {
   AddNoticeChatLine("<圣诞心愿>" + name + ":" + wish, 14, true, -1);
 }
 
+// The server takes an area back; the own work on it ends first, even when the area
+// is not on this map's table.
+void RecallArea(TOzm_ItemNpcManager& T, uint16_t Area) {
+  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+      skill && (skill->FWorkArea == Area || (skill->FRunning && skill->FAreaId == Area))) {
+    skill->FWorkArea = 0;
+    skill->SetActionKind(1);
+    skill->FRunning = 0;
+    if (wb_Cursor) wb_Cursor->SetKind(0);
+    AddNotice("你的工作区已被回收了");
+  }
+  T.Remove(Area, TOzm_ItemNpc::kResourceArea);
+}
+
 // A stall record: owner, x, y, stall kind, value, goods count, then the goods (stall
 // slot, item number) three bytes each.
 void ReadStall(TPayloadReader& R, bool WithAd) {
@@ -179,7 +194,7 @@ bool HandlePlacedServiceMessage(uint8_t Sub, TPayloadReader& R) {
         const uint16_t area = rec.U16("the area"), x = rec.U16("x"), y = rec.U16("y");
         const uint8_t op = rec.U8("the operation");
         if (op == 1) t.AddResourceArea(item, owner, area, x, y);
-        else if (op == 2) t.Remove(area, K::kResourceArea);
+        else if (op == 2) RecallArea(t, area);
       }
       return true;
     }

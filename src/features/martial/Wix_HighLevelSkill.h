@@ -17,6 +17,30 @@ class Twix_HighLevelSkill {
   // satiety (first) or hydration (second) as they are.
   uint8_t FNeedLock1 = 0;
   uint8_t FNeedLock2 = 0;
+
+  // ---- Work on resource areas (HighLevelSkillArea.cpp) ----
+  // True when the screen point lies within the held tool's reach of the own
+  // character: 12,800 squared pixels with a timber or ore tool, 32,400 with a fishing
+  // tool, 32,800 otherwise.
+  bool WithinWorkReach(int32_t MouseX, int32_t MouseY) const;
+  bool HasEnoughEnergy() const { return FEnergyShort == 0; }
+  // The held advanced tool works areas of this type (1 timber, 2 fish, 3 ore, 4 crops).
+  bool ToolFitsAreaType(uint8_t AreaType) const { return FToolAreaType != 0 && FToolAreaType == AreaType; }
+  void SetActionKind(uint8_t Kind) { FActionKind = Kind; }
+  // The skill runs on the area; the work steps themselves follow the server.
+  void StartAutoWork(uint8_t AreaType, uint16_t AreaId, int32_t Value1, int32_t Value2, int32_t Value3);
+  // The area type the held advanced tool works (0 none), and set while the character
+  // lacks the energy to work.
+  uint8_t FToolAreaType = 0;
+  uint8_t FEnergyShort = 0;
+  // The role's work area, and the area the skill is working while it runs.
+  uint16_t FWorkArea = 0;
+  uint8_t FRunning = 0;
+  uint8_t FAreaType = 0;
+  uint16_t FAreaId = 0;
+  uint8_t FActionKind = 0;
+  // Set while a request about an area waits for its answer.
+  uint8_t FRequestPending = 0;
 };
 
 // Present from the world's creation to its release.

@@ -15,6 +15,7 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   if (auto* car = dynamic_cast<Twb_Car*>(o)) car->Speak();
   else if (auto* pet = dynamic_cast<Tcs_Pet*>(o)) pet->Clicked();
   else if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->Ride();
+  else ClickPlacedObject(o);
 }
 
 void TClientUiInput::RightClickMapObject(TObject* o) {

@@ -25,6 +25,7 @@
 #include "world/Body.h"
 #include "world/Man.h"
 #include "world/NPC.h"
+#include "world/Ozm_ItemNpc.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
@@ -111,6 +112,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_NPC*>(o)) return TUiMapObject::Npc;
   if (dynamic_cast<const Twb_GroundItem*>(o)) return TUiMapObject::GroundItem;
   if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
+  if (dynamic_cast<const TOzm_ItemNpc*>(o)) return TUiMapObject::ResourceObject;
   if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }

@@ -15,6 +15,8 @@ struct TWalkGoal {
 
 // The input kind of a cart, pet or horse; None for other objects.
 TUiMapObject FollowerObjectKind(const TObject* o);
+// A placed object's click (PlacedObjectInput.cpp); false for other objects.
+bool ClickPlacedObject(TObject* o);
 
 class TClientUiInput : public IUiGame {
  public:
@@ -37,6 +39,11 @@ class TClientUiInput : public IUiGame {
   void ClickMapObject(TObject* o) override;
   void RightClickMapObject(TObject* o) override;
   void MapObjectDblClick(TObject* o) override;
+  // Placed objects (PlacedObjectInput.cpp): the cursor's clicks on them, the food
+  // pointer on a campfire, and whether the own character has placed one of a kind.
+  bool ClickResourceObject(TObject* o) override;
+  void UseCampfire(TObject* o) override;
+  bool OwnsResource(int kind) const override;
   // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it
   // from here) and written to the log.
   void Walk(TUiWalk how, int x, int y) override;

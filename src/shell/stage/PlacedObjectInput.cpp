@@ -1,0 +1,22 @@
+// The input routers' way to the objects placed on the map.
+#include "shell/stage/GameInputSeams.h"
+#include "world/Ozm_ItemNpcManager.h"
+#include "world/Role.h"
+
+bool ClickPlacedObject(TObject* o) {
+  auto* placed = dynamic_cast<TOzm_ItemNpc*>(o);
+  if (!placed) return false;
+  placed->Click();
+  return true;
+}
+
+bool TClientUiInput::ClickResourceObject(TObject* o) { return ClickPlacedObject(o); }
+
+void TClientUiInput::UseCampfire(TObject* o) {
+  if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(o)) placed->RequestPutFood();
+}
+
+bool TClientUiInput::OwnsResource(int kind) const {
+  if (!wb_ItemNpcManager || !wb_Role1 || kind < 0 || kind > 255) return false;
+  return wb_ItemNpcManager->IndexOfId(static_cast<int32_t>(wb_Role1->FId), static_cast<uint8_t>(kind)) >= 0;
+}

@@ -1,0 +1,133 @@
+// Clicks on placed objects. The cursor's map click reaches a placed object with the
+// cursor kind it carries: any kind on a campfire, the wish pointer (58) on the wish
+// tree, the building pointer (102) on a sand castle; resource areas answer the plain
+// press and the work pointers. Stalls take no clicks.
+#include <cmath>
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "features/martial/Wix_HighLevelSkill.h"
+#include "hud/CommandForm.h"
+#include "net/requests/MsgSender.h"
+#include "scene/MapCtrl.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Ozm_ItemNpcManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr int32_t kCampfireReach = 100;
+constexpr uint8_t kWishPointer = 58, kBuildPointer = 102;
+// Hall sub-codes of the requests sent from here.
+constexpr int kAskBarbecue = 18, kAskFood = 17, kBuildCastle = 91, kWish = 162;
+
+int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+uint8_t CursorKind() { return wb_Cursor ? static_cast<uint8_t>(wb_Cursor->Kind) : 0; }
+void ResetCursorKind() {
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+}
+TPoint Mouse() { return wb_MenuHandler ? TPoint{wb_MenuHandler->MouseX, wb_MenuHandler->MouseY} : TPoint{}; }
+TPoint View() { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
+void SendHall(int Sub, const std::string& Data) {
+  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(Sub, Data);
+}
+
+void ClickCampfire(const TOzm_ItemNpc& Fire) {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own) return;
+  const TPoint m = Mouse(), v = View();
+  const int32_t sx = Fire.FLeft - v.X, sy = Fire.FTop - v.Y;
+  // Only the fire itself, not the food piled above it.
+  if (m.X < sx || m.X >= sx + 96 || m.Y < sy || m.Y >= sy + 96) return;
+  const double dx = own->GetX() - (Fire.FLeft + 52), dy = own->GetY() - (Fire.FTop + 76);
+  if (static_cast<int64_t>(std::sqrt(dx * dx + dy * dy)) > kCampfireReach) {
+    AddNotice("距离太远");
+    return;
+  }
+  if (wb_BarbecueWindowOpen && wb_BarbecueWindowOpen()) return;
+  if (Fire.FVariant == 0 || Fire.FVariant == 255) return;  // nothing on it to grill at
+  SendHall(kAskBarbecue, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(Fire.FId)));
+  // The barbecue window that answers belongs to this campfire.
+  if (wb_CommandForm) wb_CommandForm->FPendingTarget = Fire.FId;
+}
+
+void ClickCastle(const TOzm_ItemNpc& Castle) {
+  if (CursorKind() != kBuildPointer) return;
+  if (wb_Cursor && wb_Cursor->ShortcutSlot != 255 && wb_Role1) wb_Role1->ClearShortcutItem(wb_Cursor->ShortcutSlot);
+  SendHall(kBuildCastle, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(Castle.FId)));
+}
+
+void ClickResourceArea(const TOzm_ItemNpc& Area) {
+  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  if (!skill) return;
+  const TPoint m = Mouse(), v = View();
+  // Ore answers only on its ground, not on the empty corners of its picture.
+  if (Area.FValue == TOzm_ItemNpc::kOre && (!wb_ItemNpcManager || !wb_ItemNpcManager->HasObjectAt(m.X + v.X, m.Y + v.Y)))
+    return;
+  if (!skill->WithinWorkReach(m.X, m.Y)) {
+    AddNotice("距离太远，无法工作或授权");
+    ResetCursorKind();
+    return;
+  }
+  if (!skill->HasEnoughEnergy()) {
+    AddNotice("(精力不足)无法工作");
+    ResetCursorKind();
+    return;
+  }
+  const uint16_t areaId = static_cast<uint16_t>(Area.FId);
+  const uint8_t kind = CursorKind();
+  const bool owner = Area.FOwnerId == OwnId();
+  if (skill->FWorkArea == areaId) {
+    if (kind != 0 && skill->ToolFitsAreaType(Area.FValue)) skill->SetActionKind(0);
+  } else if (!owner) {
+    AddNotice("你无法在此资源区工作");
+    return;
+  }
+  if (owner) {
+    if (kind == 0) {
+      if (Area.FValue == TOzm_ItemNpc::kCrops) {
+        skill->StartAutoWork(TOzm_ItemNpc::kCrops, areaId, 0, 0, 0);
+      } else if (Area.FValue == TOzm_ItemNpc::kFish) {
+        return;
+      } else if (!skill->FRequestPending) {
+        // Timber and ore: the owner is asked who may work here.
+        if (wb_CommandForm) wb_CommandForm->FPendingTarget = Area.FId;
+        if (wb_MsgSender) wb_MsgSender->SendWorkCode07(Twb_MsgSender::WordToBytes(areaId));
+      }
+    } else {
+      if (Area.FValue == TOzm_ItemNpc::kCrops) return;
+      if (skill->ToolFitsAreaType(Area.FValue)) skill->SetActionKind(0);
+    }
+  }
+  if (!skill->FRunning) {
+    const Twb_Role* role = wb_Role1;
+    skill->StartAutoWork(Area.FValue, areaId, role ? role->FWorkToolValue : 0, role ? role->FWorkToolWear : 0,
+                         role ? static_cast<int32_t>(role->FWorkTool) : 0);
+  }
+}
+
+}  // namespace
+
+void TOzm_ItemNpc::Click() {
+  switch (FKind) {
+    case kCampfire: ClickCampfire(*this); return;
+    case kWishTree:
+      if (CursorKind() == kWishPointer) SendHall(kWish, wb_CommandForm ? wb_CommandForm->FPendingText : std::string());
+      return;
+    case kSandCastle: ClickCastle(*this); return;
+    case kResourceArea: ClickResourceArea(*this); return;
+    default: return;
+  }
+}
+
+void TOzm_ItemNpc::RequestPutFood() {
+  if (FKind != kCampfire || FVariant != 255) return;  // food already on the fire
+  if (FId == OwnId())
+    SendHall(kAskFood, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(FId)));
+  else
+    AddNotice("不是自个儿的营火堆");
+}
