@@ -1,0 +1,375 @@
+// Clicks on placed objects and the requests they send; the food pointer on a
+// campfire; the wish tree's light chases; the castle's floating values; the
+// messages that finish castles, take back work areas and carry wishes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EquipWorld.h"
+#include "features/martial/Wix_HighLevelSkill.h"
+#include "net/PayloadReader.h"
+#include "platform/Random.h"
+#include "scene/MapCtrl.h"
+#include "support/SenderFixture.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "world/OrgManager.h"
+#include "world/Ozm_ItemNpcManager.h"
+#include "world/PlayerManager.h"
+
+namespace {
+
+using K = TOzm_ItemNpc;
+
+std::string Le16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
+std::string B1(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+
+bool BarbecueOpen() { return true; }
+
+class PlacedClicks : public EquipWorld {
+ protected:
+  void SetUp() override {
+    EquipWorld::SetUp();
+    GlobalRandom().SetSeed(58);
+    role.SetId(7);
+    wb_Cursor = &FCursor;
+    wb_MenuHandler = &FMenu;
+    wb_CommandForm = &FCommandPanel;
+    wb_HighLevelSkill = &FSkill;
+    wb_ItemNpcManager = &FTable;
+    FSavedChat = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); },
+                                           [this](const std::string& t, int ch, bool, int) { FChat.push_back({t, ch}); }});
+  }
+  void TearDown() override {
+    SetNoticeSink(FSavedChat);
+    wb_BarbecueWindowOpen = nullptr;
+    wb_ItemNpcManager = nullptr;
+    wb_HighLevelSkill = nullptr;
+    wb_MenuHandler = nullptr;
+    wb_Cursor = nullptr;
+    wb_PlayerManager = nullptr;
+    wb_OrgManager = nullptr;
+    EquipWorld::TearDown();
+  }
+  void Mouse(int32_t X, int32_t Y) { FMenu.MouseX = X, FMenu.MouseY = Y; }
+  TOzm_ItemNpc& Placed(int32_t Slot) { return *FTable.GetByIndex(Slot); }
+  std::vector<std::string> SentHex() {
+    std::vector<std::string> out;
+    for (const std::string& m : Sent()) out.push_back(sender_test::ToHex(m));
+    return out;
+  }
+  static std::string Hex(const std::string& Text) { return sender_test::ToHex(sender_test::Hex(Text)); }
+  static void Game(uint8_t Sub, const std::string& Body) {
+    const std::string payload = B1(Sub) + Body;
+    TPayloadReader r(payload, 184);
+    HandlePlacedGameMessage(r.SubCode(), r);
+  }
+  static void Service(uint8_t Sub, const std::string& Body) {
+    const std::string payload = B1(Sub) + Body;
+    TPayloadReader r(payload, 189);
+    HandlePlacedServiceMessage(r.SubCode(), r);
+  }
+
+  TOzm_ItemNpcManager FTable;
+  Twb_Cursor FCursor;
+  Twb_MenuHandler FMenu;
+  Twix_HighLevelSkill FSkill;
+  TNoticeSink FSavedChat;
+  std::vector<std::pair<std::string, int>> FChat;
+};
+
+// A campfire at (500, 500): its picture at (448, 424), its fire on (448..543,
+// 424..519) of the screen while the view stands at the map's corner.
+TEST_F(PlacedClicks, CampfireAsksForItsBarbecueOnlyWithFoodWithinReach) {
+  struct {
+    const char* Name;
+    uint8_t Food;
+    int32_t OwnY;
+    int32_t MouseX;
+    bool Open;
+    bool Sends;
+    const char* Notice;
+  } cases[] = {
+      {"food, 60 away", 4, 560, 460, false, true, nullptr},
+      {"food, exactly 100 away", 2, 600, 460, false, true, nullptr},
+      {"food, 101 away", 4, 601, 460, false, false, "距离太远"},
+      {"nothing on the fire", 255, 560, 460, false, false, nullptr},
+      {"a message's 0 stands for nothing", 0, 560, 460, false, false, nullptr},
+      {"beside the fire", 4, 560, 544, false, false, nullptr},
+      {"the barbecue is open", 4, 560, 460, true, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FTable.Clear();
+    const int32_t slot = FTable.Add(7, K::kCampfire, 500, 500, 255, 0);
+    Placed(slot).FVariant = c.Food;
+    FOwn->SetX(500);
+    FOwn->SetY(c.OwnY);
+    Mouse(c.MouseX, 500);
+    wb_BarbecueWindowOpen = c.Open ? &BarbecueOpen : nullptr;
+    FCommandPanel.FPendingTarget = 0;
+    Placed(slot).Click();
+    EXPECT_EQ(SentHex(), c.Sends ? std::vector<std::string>{Hex("98 12 07 00 00 00")} : std::vector<std::string>{});
+    EXPECT_EQ(FCommandPanel.FPendingTarget, c.Sends ? 7 : 0);
+    EXPECT_EQ(Notices(), c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(PlacedClicks, FoodPointerAsksForFoodOnlyAtTheOwnEmptyCampfire) {
+  TOzm_ItemNpc& own = Placed(FTable.Add(7, K::kCampfire, 500, 500, 255, 0));
+  TOzm_ItemNpc& other = Placed(FTable.Add(8, K::kCampfire, 900, 500, 255, 0));
+  own.RequestPutFood();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("98 11 07 00 00 00")});
+  other.RequestPutFood();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), std::vector<std::string>{"不是自个儿的营火堆"});
+  own.FVariant = 3;  // food already lies on it
+  own.RequestPutFood();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(PlacedClicks, WishTreeAndCastleAnswerOnlyTheirPointers) {
+  TOzm_ItemNpc& tree = Placed(FTable.Add(300, K::kWishTree, 400, 100, 255, 46));
+  TOzm_ItemNpc& castle = Placed(FTable.Add(0x01020304, K::kSandCastle, 900, 900, 1, 30));
+  FCommandPanel.FPendingText = "peace";
+  tree.Click();
+  castle.Click();
+  EXPECT_TRUE(Sent().empty());  // the plain pointer
+  FCursor.SetKind(58);
+  tree.Click();
+  castle.Click();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("98 A2 'peace")});
+  FCursor.SetKind(102);
+  castle.Click();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{Hex("98 5B 04 03 02 01")});
+}
+
+TEST_F(PlacedClicks, StallsTakeNoClicks) {
+  FTable.PlaceStall(8, 1000, 1000, 1, 0, std::string(), nullptr);
+  for (int kind : {0, 58, 102}) {
+    FCursor.SetKind(kind);
+    Placed(0).Click();
+  }
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Notices().empty());
+}
+
+// Areas at (600, 600) with the own character beside them; the view at the corner.
+TEST_F(PlacedClicks, ResourceAreaClicks) {
+  FOwn->SetX(600);
+  FOwn->SetY(600);
+  struct {
+    const char* Name;
+    uint16_t Item;
+    int32_t Owner;
+    int32_t MouseX, MouseY;
+    uint8_t Energy;
+    std::vector<std::string> Sent;
+    const char* Notice;
+    bool Runs;
+  } cases[] = {
+      // Ore: left 575, top 568, ground (515..694, 568..647).
+      {"owner's ore asks for its workers", 59001, 7, 600, 600, 0, {Hex("A0 07 05 00")}, nullptr, true},
+      {"ore outside its ground does nothing at all", 59001, 7, 600, 560, 0, {}, nullptr, false},
+      {"another's ore is refused", 59001, 8, 600, 600, 0, {}, "你无法在此资源区工作", false},
+      {"out of reach (182 pixels)", 59601, 7, 782, 600, 0, {}, "距离太远，无法工作或授权", false},
+      {"just within reach (181 pixels)", 59601, 7, 781, 600, 0, {}, nullptr, true},
+      {"without energy", 59001, 7, 600, 600, 1, {}, "(精力不足)无法工作", false},
+      {"owner's fish start nothing", 59501, 7, 600, 600, 0, {}, nullptr, false},
+      {"owner's crops start at once", 59601, 7, 600, 600, 0, {}, nullptr, true},
+      {"owner's timber asks for its workers", 59301, 7, 600, 600, 0, {Hex("A0 07 05 00")}, nullptr, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FTable.Clear();
+    FSkill = Twix_HighLevelSkill();
+    FSkill.FEnergyShort = c.Energy;
+    FCursor.SetKind(0);
+    FCommandPanel.FPendingTarget = 0;
+    FTable.AddResourceArea(c.Item, c.Owner, 5, 600, 600);
+    Mouse(c.MouseX, c.MouseY);
+    Placed(0).Click();
+    EXPECT_EQ(SentHex(), c.Sent);
+    EXPECT_EQ(FCommandPanel.FPendingTarget, c.Sent.empty() ? 0 : 5);
+    EXPECT_EQ(Notices(), c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
+    EXPECT_EQ(FSkill.FRunning != 0, c.Runs);
+    if (c.Runs) EXPECT_EQ(FSkill.FAreaId, 5);
+  }
+}
+
+TEST_F(PlacedClicks, TakingBackTheWorkedAreaEndsTheWork) {
+  FSkill.FRunning = 1;
+  FSkill.FAreaId = 5;
+  FCursor.SetKind(22);
+  const std::string area = Le16(59001) + Le32(7) + Le16(5) + Le16(800) + Le16(800);
+  Service(2, area + B1(1));
+  Service(2, area + B1(2));
+  EXPECT_EQ(FTable.Count(), 0);
+  EXPECT_EQ(FSkill.FRunning, 0);
+  EXPECT_EQ(FSkill.FActionKind, 1);
+  EXPECT_EQ(FCursor.Kind, 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"你的工作区已被回收了"});
+  // Another area going leaves the work alone.
+  FSkill.FRunning = 1;
+  Service(2, Le16(59001) + Le32(8) + Le16(6) + Le16(800) + Le16(800) + B1(2));
+  EXPECT_EQ(FSkill.FRunning, 1);
+  EXPECT_TRUE(Notices().empty());
+}
+
+// Only the own wish used up a wish item of the own bag; anyone's wish shows.
+TEST_F(PlacedClicks, WishesShowForAllButTakeTheItemOnlyForTheOwn) {
+  Define(58108, kKind1);
+  Put(1, 0, 58108, 200, 0, 0);
+  Put(1, 1, 58108, 200, 0, 0);
+  SetMap(300);
+  Twb_PlayerManager players;
+  wb_PlayerManager = &players;
+  players.GetByIndex(players.FindOrAddPlayer(8))->SetName("lin");
+  Game(162, Le16(300) + Le16(400) + Le16(400) + Le16(0));
+  Game(163, Le32(8) + "snow");
+  EXPECT_EQ(role.Bag(1).Count, 2);
+  Game(163, Le32(7) + "rain");
+  EXPECT_EQ(role.Bag(1).Count, 1);
+  EXPECT_EQ(FChat, (std::vector<std::pair<std::string, int>>{{"<圣诞心愿>lin:snow", 14}, {"<圣诞心愿>:rain", 14}}));
+  // Without a tree on this map the wish is dropped.
+  SetMap(301);
+  Game(163, Le32(7) + "gone");
+  EXPECT_EQ(FChat.size(), 2u);
+  EXPECT_EQ(role.Bag(1).Count, 1);
+}
+
+TEST_F(PlacedClicks, CastleMessagesFinishAndReport) {
+  Twb_PlayerManager players;
+  Twb_OrgManager orgs;
+  wb_PlayerManager = &players;
+  wb_OrgManager = &orgs;
+  players.GetByIndex(players.FindOrAddPlayer(7))->FOrgId = 1;
+  Twb_Player* builder = players.GetByIndex(players.FindOrAddPlayer(8));
+  builder->FOrgId = 2;
+  builder->SetName("lin");
+  orgs.GetByIndex(orgs.Add(1))->Name = "own";
+  orgs.GetByIndex(orgs.Add(2))->Name = "other";
+  Game(92, Le32(8) + Le16(500) + Le16(500) + B1(2));
+  Game(90, Le32(7) + Le16(900) + Le16(500) + B1(1) + B1(90));
+  TOzm_ItemNpc& other = Placed(FTable.IndexOfId(8, K::kSandCastle));
+  TOzm_ItemNpc& own = Placed(FTable.IndexOfId(7, K::kSandCastle));
+  EXPECT_EQ(other.FValue, 15);
+  EXPECT_EQ(other.FName, "other");
+  // Another organisation's castle reaching 100 fires at once; the own waits.
+  Game(91, Le32(8) + B1(91));
+  EXPECT_EQ(other.FFinished, 0);
+  Game(91, Le32(8) + B1(100));
+  EXPECT_EQ(other.FFinished, 1);
+  Game(91, Le32(7) + B1(100));
+  EXPECT_EQ(own.FFinished, 0);
+  Game(95, Le32(8) + Le32(350));
+  EXPECT_EQ(FChat, (std::vector<std::pair<std::string, int>>{{"<沙堡讯息>lin堆好沙堡，目前组织累计沙堡数为3个", 14}}));
+  Game(95, Le32(7) + Le32(100));
+  EXPECT_EQ(own.FFinished, 1);
+  // The building item: used up, or the failure.
+  Define(63012, kKind1);
+  Put(1, 0, 63012, 200, 0, 0);
+  Game(94, B1(1));
+  EXPECT_EQ(role.Bag(1).Count, 0);
+  Game(94, B1(0));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"堆沙堡失败"});
+  // Sub-code 93 leaves a finished castle to its show.
+  Game(93, Le32(8));
+  EXPECT_NE(FTable.IndexOfId(8, K::kSandCastle), -1);
+}
+
+// With the own character in no organisation, no castle finishes by its value.
+TEST_F(PlacedClicks, WithoutAnOrganisationNoCastleFinishesByItsValue) {
+  Twb_PlayerManager players;
+  Twb_OrgManager orgs;
+  wb_PlayerManager = &players;
+  wb_OrgManager = &orgs;
+  players.GetByIndex(players.FindOrAddPlayer(8))->FOrgId = 2;
+  orgs.GetByIndex(orgs.Add(2))->Name = "other";
+  Game(90, Le32(8) + Le16(500) + Le16(500) + B1(1) + B1(90));
+  Game(91, Le32(8) + B1(120));
+  EXPECT_EQ(Placed(0).FFinished, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CastleValues, GainsAndLossesAreWrittenByTheirSize) {
+  struct {
+    int16_t Change;
+    const char* Text;
+    bool Large;
+    uint16_t Colour;
+  } cases[] = {{-5, "-5", false, 0xF800}, {25, "+25", true, 0x07FF}, {20, "+20", true, 0x07FF},
+               {19, "+19", false, 0x07E0}, {1, "+1", false, 0x07E0}};
+  for (const auto& c : cases) {
+    const TCastleValueText t = CastleValueText(c.Change);
+    EXPECT_EQ(t.Text, c.Text);
+    EXPECT_EQ(t.Large, c.Large) << c.Change;
+    EXPECT_EQ(t.Colour, c.Colour) << c.Change;
+  }
+}
+
+// A chase runs three lights along the tree and ends after the step that finds it
+// past the end.
+TEST(WishTreeLights, ChasesRunToTheEndAndStop) {
+  struct {
+    int32_t Start;
+    uint8_t Direction;
+    int32_t Steps;  // the steps that move it, before the one that ends it
+    std::vector<int32_t> Last;
+  } cases[] = {{1, 1, 39, {40, 41, 42}}, {39, 2, 38, {1, 2, 3}}};
+  for (const auto& c : cases) {
+    TOzm_ItemNpcManager t;
+    t.FLights = {c.Start};
+    t.FChase = 1;
+    t.FChaseDirection = c.Direction;
+    for (int32_t i = 0; i < c.Steps; ++i) {
+      t.LightsChaseStep();
+      ASSERT_EQ(t.FChase, 1) << c.Start << " step " << i;
+    }
+    EXPECT_EQ(t.FLights, c.Last);
+    t.LightsChaseStep();
+    EXPECT_EQ(t.FChase, 0);
+    EXPECT_EQ(t.FLights, c.Last);  // the last lights stay
+  }
+  TOzm_ItemNpcManager t;
+  t.FLights = {40, 41, 42};
+  EXPECT_FALSE(t.LightLit(1));
+  EXPECT_TRUE(t.LightLit(40));  // numbers past 39 hang nowhere: drawing stops at 39
+}
+
+// Random steps light a handful, or start a chase from one end; the tree steps the
+// lights each time its animation comes round, faster while a chase runs.
+TEST(WishTreeLights, TheTreeStepsThemAsItsFramesComeRound) {
+  GlobalRandom().SetSeed(4);
+  wb_NowTime = 1'000;
+  TOzm_ItemNpcManager t;
+  TOzm_ItemNpc& tree = *t.GetByIndex(t.Add(300, TOzm_ItemNpc::kWishTree, 0, 0, 10, 0));
+  int32_t chases = 0, handfuls = 0;
+  for (int32_t i = 0; i < 4000; ++i) {
+    const uint8_t chase = t.FChase;
+    const std::vector<int32_t> before = t.FLights;
+    wb_NowTime += 151;
+    tree.FShownNumber = 10;  // keep the lights on
+    t.Tick();
+    if (t.FLights == before && t.FChase == chase) continue;
+    if (!chase && t.FChase) {
+      ++chases;
+      EXPECT_TRUE(t.FLights == std::vector<int32_t>{1} || t.FLights == std::vector<int32_t>{39});
+    } else if (!chase) {
+      ++handfuls;
+      EXPECT_GE(t.FLights.size(), 1u);
+      EXPECT_LE(t.FLights.size(), 39u);
+    }
+    EXPECT_EQ(tree.FStepInterval, chase ? 40 : 150);
+  }
+  EXPECT_GT(chases, 0);
+  EXPECT_GT(handfuls, chases);
+}
+
+}  // namespace
