@@ -8,12 +8,14 @@
 #include "hud/NoteForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "net/requests/MsgSender.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameInputSeams.h"
 #include "support/Headless.h"
 #include "ui/UiGame.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "GameStateFixture.h"
 
@@ -94,6 +96,36 @@ TEST_F(GameInput, APressOnTheBareMapLeavesItsGoalForTheWalk) {
   EXPECT_EQ(Input().FGoalCount, 1);
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "麻痹中......");
+}
+
+// A plain press on a campfire with food, near the own figure, reaches the campfire
+// and asks for its barbecue; a press on it is no walk.
+TEST_F(GameInput, APressOnAPlacedObjectIsItsClick) {
+  TOzm_ItemNpcManager placed;
+  wb_ItemNpcManager = &placed;
+  Twb_MsgSender sender;
+  wb_MsgSender = &sender;
+  role.FId = 7;
+  own.SetX(500);
+  own.SetY(560);
+  TOzm_ItemNpc* fire = placed.GetByIndex(placed.Add(7, TOzm_ItemNpc::kCampfire, 500, 500, 4, 0));
+  EXPECT_EQ(Input().MapObjectKind(fire), TUiMapObject::ResourceObject);
+  Sent();
+  const int32_t goals = Input().FGoalCount;
+  Twb_MenuHandler& h = *wb_MenuHandler;
+  h.Hover = fire;
+  h.MouseX = 460, h.MouseY = 500;
+  h.MouseDown(TMouseButton::mbLeft, 0, 460, 500);
+  h.MouseUp(TMouseButton::mbLeft, 0, 460, 500);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x98\x12\x07\0\0\0", 6)});
+  EXPECT_EQ(Input().FGoalCount, goals);
+  // The building pointer's action takes a castle for its own: no second castle.
+  EXPECT_FALSE(Input().OwnsResource(6));
+  placed.Add(7, TOzm_ItemNpc::kSandCastle, 900, 900, 1, 20);
+  EXPECT_TRUE(Input().OwnsResource(6));
+  h.Hover = nullptr;
+  wb_MsgSender = nullptr;
+  wb_ItemNpcManager = nullptr;
 }
 
 TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {
