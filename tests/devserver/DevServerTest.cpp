@@ -609,23 +609,23 @@ TEST_F(TDevServerTest, TheWorldBringsTheFollowersAndTheHorseIsMounted) {
 
 namespace {
 
-// The demo places a campfire, a wish tree, a castle, two resource areas and a stall
+// The demo places a campfire with food on it, a wish tree, a castle, two resource areas and a stall
 // after the map effects, each in the message the client reads it from.
 TEST_F(TDevServerTest, PlacedObjectsFollowTheMapEffects) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   std::vector<std::pair<int, int>> placed;
-  for (int i = 0; i < 200 && placed.size() < 5; ++i) {
+  for (int i = 0; i < 200 && placed.size() < 6; ++i) {
     const TServerMessage m = Answer(client);
     if (m.Code == -1) break;
     if (m.Payload.empty()) continue;
     const int sub = static_cast<uint8_t>(m.Payload[0]);
-    if ((m.Code == 184 && (sub == 21 || sub == 90 || sub == 162)) || (m.Code == 189 && (sub == 2 || sub == 26)))
+    if ((m.Code == 184 && (sub == 21 || sub == 24 || sub == 90 || sub == 162)) || (m.Code == 189 && (sub == 2 || sub == 26)))
       placed.push_back({m.Code, sub});
     if (m.Code == 189 && sub == 2) EXPECT_EQ(m.Payload.size(), 1u + 2 * 13u);
   }
-  EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{184, 21}, {184, 162}, {184, 90}, {189, 2}, {189, 26}}));
+  EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{184, 21}, {184, 24}, {184, 162}, {184, 90}, {189, 2}, {189, 26}}));
 }
 
 }  // namespace

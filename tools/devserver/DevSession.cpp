@@ -685,6 +685,8 @@ void TDevSession::SendPlacedObjects() {
   // The player's campfire left of the start, a wish tree behind it, a castle of a
   // walker's builder to the right.
   Send(184, sub(21) + U32Bytes(FOwnId) + u16(x - 180) + u16(y + 40));
+  // A chicken on it: a click on the fire asks for the barbecue (0x98 0x12).
+  Send(184, sub(24) + U32Bytes(FOwnId) + sub(4));
   Send(184, sub(162) + u16(FScenario.Map) + u16(x - 60) + u16(y - 160) + u16(10));
   Send(184, sub(90) + U32Bytes(90001) + u16(x + 220) + u16(y + 120) + sub(1) + sub(45));
   // An ore area and a fish area of the player's, then a stall of two goods.
