@@ -3,10 +3,15 @@
 // messages that finish castles, take back work areas and carry wishes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "EquipWorld.h"
+#include "engine/pictures/LightMasks.h"
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/Crc32.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
@@ -72,7 +77,19 @@ class PlacedClicks : public EquipWorld {
     HandlePlacedServiceMessage(r.SubCode(), r);
   }
 
+  // A known player in an organisation of that name.
+  Twb_Player* Member(int32_t Player, int32_t Org, const char* Name) {
+    wb_PlayerManager = &FPlayers;
+    wb_OrgManager = &FOrgs;
+    Twb_Player* p = FPlayers.GetByIndex(FPlayers.FindOrAddPlayer(Player));
+    p->FOrgId = Org;
+    FOrgs.GetByIndex(FOrgs.Add(Org))->Name = Name;
+    return p;
+  }
+
   TOzm_ItemNpcManager FTable;
+  Twb_PlayerManager FPlayers;
+  Twb_OrgManager FOrgs;
   Twb_Cursor FCursor;
   Twb_MenuHandler FMenu;
   Twix_HighLevelSkill FSkill;
@@ -196,7 +213,7 @@ TEST_F(PlacedClicks, ResourceAreaClicks) {
     EXPECT_EQ(FCommandPanel.FPendingTarget, c.Sent.empty() ? 0 : 5);
     EXPECT_EQ(Notices(), c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
     EXPECT_EQ(FSkill.FRunning != 0, c.Runs);
-    if (c.Runs) EXPECT_EQ(FSkill.FAreaId, 5);
+    EXPECT_EQ(FSkill.FAreaId, c.Runs ? 5 : 0);
   }
 }
 
@@ -225,9 +242,8 @@ TEST_F(PlacedClicks, WishesShowForAllButTakeTheItemOnlyForTheOwn) {
   Put(1, 0, 58108, 200, 0, 0);
   Put(1, 1, 58108, 200, 0, 0);
   SetMap(300);
-  Twb_PlayerManager players;
-  wb_PlayerManager = &players;
-  players.GetByIndex(players.FindOrAddPlayer(8))->SetName("lin");
+  wb_PlayerManager = &FPlayers;
+  FPlayers.GetByIndex(FPlayers.FindOrAddPlayer(8))->SetName("lin");
   Game(162, Le16(300) + Le16(400) + Le16(400) + Le16(0));
   Game(163, Le32(8) + "snow");
   EXPECT_EQ(role.Bag(1).Count, 2);
@@ -242,16 +258,8 @@ TEST_F(PlacedClicks, WishesShowForAllButTakeTheItemOnlyForTheOwn) {
 }
 
 TEST_F(PlacedClicks, CastleMessagesFinishAndReport) {
-  Twb_PlayerManager players;
-  Twb_OrgManager orgs;
-  wb_PlayerManager = &players;
-  wb_OrgManager = &orgs;
-  players.GetByIndex(players.FindOrAddPlayer(7))->FOrgId = 1;
-  Twb_Player* builder = players.GetByIndex(players.FindOrAddPlayer(8));
-  builder->FOrgId = 2;
-  builder->SetName("lin");
-  orgs.GetByIndex(orgs.Add(1))->Name = "own";
-  orgs.GetByIndex(orgs.Add(2))->Name = "other";
+  Member(7, 1, "own");
+  Member(8, 2, "other")->SetName("lin");
   Game(92, Le32(8) + Le16(500) + Le16(500) + B1(2));
   Game(90, Le32(7) + Le16(900) + Le16(500) + B1(1) + B1(90));
   TOzm_ItemNpc& other = Placed(FTable.IndexOfId(8, K::kSandCastle));
@@ -283,12 +291,7 @@ TEST_F(PlacedClicks, CastleMessagesFinishAndReport) {
 
 // With the own character in no organisation, no castle finishes by its value.
 TEST_F(PlacedClicks, WithoutAnOrganisationNoCastleFinishesByItsValue) {
-  Twb_PlayerManager players;
-  Twb_OrgManager orgs;
-  wb_PlayerManager = &players;
-  wb_OrgManager = &orgs;
-  players.GetByIndex(players.FindOrAddPlayer(8))->FOrgId = 2;
-  orgs.GetByIndex(orgs.Add(2))->Name = "other";
+  Member(8, 2, "other");
   Game(90, Le32(8) + Le16(500) + Le16(500) + B1(1) + B1(90));
   Game(91, Le32(8) + B1(120));
   EXPECT_EQ(Placed(0).FFinished, 0);
@@ -370,6 +373,63 @@ TEST(WishTreeLights, TheTreeStepsThemAsItsFramesComeRound) {
   }
   EXPECT_GT(chases, 0);
   EXPECT_GT(handfuls, chases);
+}
+
+}  // namespace
+
+namespace {
+
+// The night's light plane after a campfire is drawn, by its checksum: the glow's
+// mask lands centred on the fire, brightening the dark plane where it is brighter.
+class CampfireGlow : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    FSavedPlane = wb_LightPic;
+    FSavedMask = wb_LightMasks[1][0];
+    ASSERT_TRUE(FPlane.SetSize(800, 600));
+    ASSERT_TRUE(FMask.SetSize(64, 48));
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) FMask.At(x, y) = static_cast<uint16_t>(255 - 3 * (std::abs(x - 32) + std::abs(y - 24)));
+    wb_LightPic = &FPlane;
+    wb_LightMasks[1][0] = &FMask;
+    AddOwn(7, 480, 520)->SetMapNo(300);
+    FScene->FMapNo = 300;
+  }
+  void TearDown() override {
+    wb_LightPic = FSavedPlane;
+    wb_LightMasks[1][0] = FSavedMask;
+    WorldFixture::TearDown();
+  }
+  // The plane after one frame of the night: dark, then the fire drawn.
+  uint32_t NightHash(uint8_t Period, uint8_t FireSize) {
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) FPlane.At(x, y) = 64;
+    FScene->FHour = Period;
+    TOzm_ItemNpcManager t;
+    TOzm_ItemNpc& fire = *t.GetByIndex(t.Add(7, TOzm_ItemNpc::kCampfire, 500, 500, 255, 2));  // small: glow 1
+    fire.FValue = FireSize;
+    fire.Draw(0, 0);
+    uint32_t crc = 0;
+    for (int y = 0; y < 600; ++y)
+      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(&FPlane.At(0, y)), 800 * 2);
+    return crc;
+  }
+
+  Twb_PlainPic FPlane, FMask;
+  Twb_PlainPic* FSavedPlane = nullptr;
+  Twb_PlainPic* FSavedMask = nullptr;
+};
+
+TEST_F(CampfireGlow, TheNightPlaneByItsChecksum) {
+  const uint32_t dark = NightHash(5, 2);  // daytime: no glow
+  EXPECT_EQ(NightHash(0, 2), 0x955275e3u) << std::hex << NightHash(0, 2);
+  EXPECT_NE(NightHash(0, 2), dark);
+  EXPECT_EQ(NightHash(11, 2), NightHash(0, 2));
+  EXPECT_EQ(FPlane.At(448 + 45, 424 + 60), 255);  // the mask's brightest point on the fire
+  EXPECT_EQ(NightHash(0, 255), dark);              // no fire, no glow
+  FScene->FMapNo = 301;                            // the own character elsewhere
+  EXPECT_EQ(NightHash(0, 2), dark);
 }
 
 }  // namespace

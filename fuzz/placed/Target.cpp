@@ -1,0 +1,76 @@
+// The placed objects' messages (184 and 189 with their sub-codes) with any payload,
+// in the game stage with the world entered, mixed with map changes and frames: the
+// table keeps its bounds (at most its capacity in use, nothing in use at or above the
+// top) and nothing escapes a handler or the table's tick.
+//
+// Input: messages: a byte choosing the code (184, 189 or the map change), a byte
+// for the sub-code of 184 and 189, then the payload as a part.
+#include <exception>
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "common/QuietLogs.h"
+#include "common/StageRun.h"
+#include "common/Tables.h"
+#include "engine/util/FrameClock.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Ozm_ItemNpcManager.h"
+
+namespace {
+
+constexpr uint8_t kCodes[] = {184, 189, 8};
+constexpr uint8_t kGameSubs[] = {20, 21, 22, 23, 24, 25, 90, 91, 92, 93, 94, 95, 162, 163};
+constexpr uint8_t kServiceSubs[] = {2, 26, 27, 46, 47};
+
+bool TableHolds(std::string& why) {
+  const TOzm_ItemNpcManager* t = wb_ItemNpcManager;
+  if (!t) return true;
+  if (t->Count() > t->Top() || t->Top() > TOzm_ItemNpcManager::kSlots) why = "placed objects past their bounds";
+  if (t->Top() > 0 && !t->GetByIndex(t->Top() - 1)) why = "the placed objects' top over an empty slot";
+  return why.empty();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietReaders();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 20000) return 0;
+  fuzz::TInput in(data, size);
+  fuzz::TRunHost host;
+  {
+    fuzz::TStageRun run;
+    Twb_StageCtrl* ctrl = &run.Ctrl();
+    ctrl->FRoleId = 10001;
+    ctrl->FNextStage = 3;
+    ctrl->ChangeStage();
+    TEnterWorldSpec world;
+    world.Id = 10001;
+    world.Map = 1000;
+    world.X = 1200;
+    world.Y = 900;
+    ctrl->DispatchServerMessage(30, WriteEnterWorld(world));
+    std::string why;
+    for (int n = 0; n < 64 && !in.Empty(); ++n) {
+      const uint8_t code = kCodes[in.Byte() % sizeof kCodes];
+      const uint8_t pick = in.Byte();
+      std::string payload;
+      if (code == 184) payload.push_back(static_cast<char>(kGameSubs[pick % sizeof kGameSubs]));
+      if (code == 189) payload.push_back(static_cast<char>(kServiceSubs[pick % sizeof kServiceSubs]));
+      payload += in.Part();
+      try {
+        ctrl->DispatchServerMessage(code, payload);
+        wb_NowTime += 90;
+        if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
+      } catch (const std::exception& e) {
+        why = std::string("escaped: ") + e.what();
+      }
+      FUZZ_CHECK_MSG(why.empty() && TableHolds(why), why + " (code " + std::to_string(code) + ")");
+    }
+  }
+  return 0;
+}
