@@ -623,7 +623,9 @@ TEST_F(TDevServerTest, PlacedObjectsFollowTheMapEffects) {
     const int sub = static_cast<uint8_t>(m.Payload[0]);
     if ((m.Code == 184 && (sub == 21 || sub == 24 || sub == 90 || sub == 162)) || (m.Code == 189 && (sub == 2 || sub == 26)))
       placed.push_back({m.Code, sub});
-    if (m.Code == 189 && sub == 2) EXPECT_EQ(m.Payload.size(), 1u + 2 * 13u);
+    if (m.Code == 189 && sub == 2) {
+      EXPECT_EQ(m.Payload.size(), 1u + 2 * 13u);
+    }
   }
   EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{184, 21}, {184, 24}, {184, 162}, {184, 90}, {189, 2}, {189, 26}}));
 }
