@@ -11,6 +11,7 @@
 #include "net/requests/MsgSender.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
 #include "WorldStageFixture.h"
 
@@ -158,6 +159,22 @@ TEST_F(MapChange, Map2496IsTimedAndMap66EndsTheStall) {
   EXPECT_TRUE(stall) << seen;
   wb_MsgSender = beforeSender;
   wb_ControlForm = before;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace worldstage;
+using PlacedMapChange = WorldStage;
+
+// The campfire of the old map (184/21) and its table go with the map change.
+TEST_F(PlacedMapChange, TheMapChangeFreesThePlacedObjects) {
+  Handle(184, std::string{21, 0x11, 0x27, 0, 0, static_cast<char>(0xB0), 4, static_cast<char>(0x84), 3});
+  ASSERT_NE(wb_ItemNpcManager, nullptr);
+  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
+  Handle(8, MapEnter(2000, 640, 480, 6));
+  EXPECT_EQ(wb_ItemNpcManager, nullptr);
 }
 
 }  // namespace

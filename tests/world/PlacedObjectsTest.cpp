@@ -364,6 +364,13 @@ TEST_F(PlacedObjects, ServiceMessagesAddAndRemoveAreasAndStalls) {
   ASSERT_TRUE(Service(47, Le32(42)));
   EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, K::kStall), -1);
   EXPECT_EQ(ground.Count(), 0);
+  // A plain stall (26) and its removal (27).
+  ASSERT_TRUE(Service(26, stall));
+  EXPECT_NE(wb_ItemNpcManager->IndexOfId(42, K::kStall), -1);
+  EXPECT_EQ(ground.Count(), 1);
+  ASSERT_TRUE(Service(27, Le32(42)));
+  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, K::kStall), -1);
+  EXPECT_EQ(ground.Count(), 0);
 }
 
 TEST_F(PlacedObjects, HostileMessagesNeverCrash) {
