@@ -24,12 +24,13 @@ bool IsSilentResult(uint16_t Item) {
          in(18120, 18124);
 }
 
-// A spot that gives no more ends the own work there.
-void EndWorkAtExhaustedSpot() {
+// A spot that gives no more ends the own work there; the amounts report also tells
+// the work zones to stop.
+void EndWorkAtExhaustedSpot(bool Stop) {
   if (wb_Cursor) wb_Cursor->SetKind(0);
   if (wb_Role1) wb_Role1->FWorkBusy = 0;
   if (wb_Draw) wb_Draw->FWorkMode = false;
-  if (wb_Work) wb_Work->StopWork();
+  if (Stop && wb_Work) wb_Work->StopWork();
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void Twb_StageCtrl::OnWorkSpotAmounts(const std::string& payload) {
     if (wb_Work) wb_Work->SetZoneAvailable(s.Kind, s.Spot, s.Amount != 0);
     exhausted = exhausted || s.Amount == 0;
   }
-  if (exhausted) EndWorkAtExhaustedSpot();
+  if (exhausted) EndWorkAtExhaustedSpot(true);
   // Each report is the beat of automatic work: the next step goes out.
   if (wb_Role1 && wb_Role1->FAutoWorkMode != 0) wb_Role1->ContinueAutoWork(true);
 }
@@ -136,10 +137,7 @@ void Twb_StageCtrl::OnWorkSpotAvailability(const std::string& payload) {
       const uint8_t spot = r.U8("the spot");
       const uint8_t amount = r.U8("the amount");
       if (wb_Work) wb_Work->SetZoneAvailable(kind, spot, amount != 0);
-      if (amount != 0) continue;
-      if (wb_Cursor) wb_Cursor->SetKind(0);
-      if (wb_Role1) wb_Role1->FWorkBusy = 0;
-      if (wb_Draw) wb_Draw->FWorkMode = false;
+      if (amount == 0) EndWorkAtExhaustedSpot(false);
     }
   }
 }
