@@ -83,6 +83,12 @@ void Twb_ItemForm::UseFromSlot(int32_t Slot) {
     return;
   }
   if (UseTravelItem(e->Item)) return;
+  // Tools and seeds wait for their click on a work place or a workbench.
+  if (wb_Role1->ChooseWorkItem(page, Slot)) {
+    Grid->LoadBag();
+    if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
+    return;
+  }
   if (GetItemRecordIndex(e->Item) != 0 && GetItemRecord(e->Item).Kind == 25) {
     // Books are read: the role checks the reader before asking the server.
     wb_Role1->ReadBook(e->Item, e->Value, e->Wear);

@@ -50,6 +50,12 @@ class TFep_Com {
   bool Draw(TFep_Draw& Map, int32_t X, int32_t Y, int32_t Slot);
   // Advances the animation state of Slot and points Source at its frame.
   void Animate(TFep_Draw& Map, int32_t Slot);
+  // The work places (components 3544..3571) as the work zones see them: a farm plot's
+  // growth and crop, a felled tree, exhausted ore, an emptied fishing spot. May draw
+  // a replacement and set DrawnByWork (Fep_DrawWork.cpp).
+  void DrawWorkState(TFep_Draw& Map, int32_t X, int32_t Y);
+  // The work and child-work hover tests against the mouse; true on a hit.
+  bool HoverTest(TFep_Draw& Map, int32_t X, int32_t Y, const Twb_Mem8bit* Picture);
 };
 
 // One cell of the tile ring: the tile's composed picture for each water phase.
@@ -177,6 +183,11 @@ class TFep_Draw {
   int32_t FFrameCounter = 0;  // 0..99
   uint32_t FPhaseTime = 0;
   uint16_t FFightGround = 10000;
+  // The crop picture number (0..39) of a crop item: farm slot h up to 11, crop slot
+  // h - 12 above.
+  static int32_t CropPicture(uint32_t Item);
+  // FHoverWorkKind from FHoverCom: 4 farm, 1 trees, 3 mining, 2 fishing, else -1.
+  void SetHoverWorkKind();
   // Hover and work state of the work places.
   bool FWorkMode = false;
   bool FChildWorkMode = false;

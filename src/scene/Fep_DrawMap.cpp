@@ -336,11 +336,12 @@ bool TFep_Com::Draw(TFep_Draw& Map, int32_t X, int32_t Y, int32_t Slot) {
   if (Number < 0) return false;
   // Any other negative count is a damaged record: it stays still.
   if (FrameCount > 0) Animate(Map, Slot);
+  if (Number >= 3544 && Number <= 3571) DrawWorkState(Map, X, Y);
   Twb_PlainPic* target = Map.Target();
   for (const TFep_Draw::TPicCacheSlot& s : Map.FPicCache)
     if (s.Com == Number) {
       if (!DrawnByWork && target) target->DrawRect(X, Y, *s.Pic, Source, 1);
-      return false;
+      return HoverTest(Map, X, Y, s.Pic.get());
     }
   TFep_Draw::TPicCacheSlot& s = Map.FPicCache[static_cast<size_t>(Map.FPicCursor)];
   s.Com = Number;
@@ -354,9 +355,10 @@ bool TFep_Com::Draw(TFep_Draw& Map, int32_t X, int32_t Y, int32_t Slot) {
     // every frame.
     EngineLogError("component " + std::to_string(Number) + " picture \"" + Name + "\" is in no component archive");
   if (!DrawnByWork && target) target->DrawRect(X, Y, *s.Pic, Source, 1);
+  const Twb_Mem8bit* picture = s.Pic.get();
   Map.TrimPictureCache();
   Map.FPicCursor = (Map.FPicCursor + 1) % TFep_Draw::kPicCacheSize;
-  return false;
+  return HoverTest(Map, X, Y, picture);
 }
 
 void TFep_Com::Animate(TFep_Draw& Map, int32_t Slot) {

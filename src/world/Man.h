@@ -154,6 +154,10 @@ class Twb_Man : public TMapObject {
   // The screen point (Sx, Sy) lies within the reach of the item used on this
   // character; false for items without a reach.
   bool IsPointNearForItem(uint16_t Item, int32_t Sx, int32_t Sy) const;
+  // The screen point lies within working reach of the role's work item, or within
+  // crafting reach of its craft tool (ManWorkReach.cpp).
+  bool IsPointNearForHeldItem(int32_t Sx, int32_t Sy) const;
+  bool IsPointNearForSecondItem(int32_t Sx, int32_t Sy) const;
   // Before the character is removed: its child leaves the map with it (not for the
   // own character).
   void RemoveChildOfMan();

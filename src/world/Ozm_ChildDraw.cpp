@@ -139,6 +139,7 @@ void TOzm_ChildMan::DrawDisguise(int32_t ViewX, int32_t ViewY, bool Reduced, int
 }
 
 void TOzm_ChildMan::DrawFigure(int32_t ViewX, int32_t ViewY) {
+  if (FAction == kStand) UpdateFarmWork();
   try {
     const uint8_t kind = SceneKind();
     bool reduced = true;

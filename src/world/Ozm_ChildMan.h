@@ -79,6 +79,13 @@ class TOzm_ChildMan : public TMapObject {
   // table frees it after the frame's loop, never inside the step.
   bool FLeaving = false;
 
+  // ---- Farm work (Ozm_ChildWork.cpp) ----
+  // The server set state 4: the child works plot FWorkPlot with crop FWorkItem.
+  void StartFarmWork();
+  // Every 3,200 ms of standing the plot grows a step; after the sixth it is sown
+  // again.
+  void UpdateFarmWork();
+
   // ---- Drawing (Ozm_ChildDraw.cpp) ----
   void Draw(int32_t ViewX, int32_t ViewY);
   void DrawFigure(int32_t ViewX, int32_t ViewY);

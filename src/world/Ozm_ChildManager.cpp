@@ -10,7 +10,6 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
@@ -165,10 +164,7 @@ void TOzm_ChildManager::LoadMapRecords(TPayloadReader& R) {
     if (TOzm_ChildMan* c = FindById(m.Id)) {
       c->FWorkPlot = m.Plot;
       c->FWorkItem = static_cast<uint16_t>(m.CropItem);
-      c->FWorkCount = 0;
-      c->FWorking = 1;
-      c->FWorkTime = wb_NowTime;
-      SceneNotBuilt("the children's farm work");
+      c->StartFarmWork();
     }
   }
   // A record cut short ends the list.

@@ -144,6 +144,22 @@ class TOzm_ChildManager {
   // map and the value within the child's restore limit, the child restores it.
   void OnParentAttribute27(int32_t Current);
 
+  // ---- Child work (Ozm_ChildWork.cpp) ----
+  // The player chose work skill Skill (1 wood, 2 fishing, 3 mining, 4 farming) for
+  // the own child: the tile map looks for work places under the mouse and the next
+  // click on the map is StartWork.
+  void BeginWork(uint8_t Skill);
+  // The click on a work place: checks tool (and seed), distance and zone, then asks
+  // the server to start; every refusal but a click outside any zone ends the choice.
+  void StartWork();
+  // The child-work choice is dropped (the cursor's cancel).
+  void CancelWork();
+  // The tool (skills 1..3) or the seed (4) to work with; -1 none, -2 seeds but no
+  // farm tool.
+  int32_t FindWorkTool() const;
+  // The screen point lies within the reach of Item from the own child.
+  bool InWorkRange(int32_t ScreenX, int32_t ScreenY, int32_t Item) const;
+
   // ---- The frame (Ozm_ChildManager.cpp) ----
   void Tick();
   // The whirlwind of the child in the slot: 1 appear and start walking, 2 arrive

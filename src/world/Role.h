@@ -534,14 +534,43 @@ class Twb_Role {
   void SendWorkAction(uint8_t Action);
   // The work item goes back from its targeting state to state 0.
   bool ReleaseWorkItem();
-  // The click on the map while a work tool is chosen: outside the tile map, or with
-  // no work area under the point, the tool is only released.
-  void OnWorkTargetClick();
   bool CraftToolFitsWorkbench() const;
   void SyncHorseDisplay();
   bool HorseMustBeStabled(uint16_t Map) const;
   // 5 while a work request is under way.
   uint8_t FWorkBusy = 0;
+
+  // ---- Work targeting and automatic work (RoleAutoWork.cpp) ----
+  // A tool, seed or craft tool used from bag section Section (3 or 4) at Pos waits
+  // for its click on the map; false for any other item.
+  bool ChooseWorkItem(int Section, int32_t Pos);
+  // The click on the map while a work tool or seed is chosen: the work request for
+  // the point, which arms automatic work for a tool; refusals release the item.
+  void OnWorkTargetClick();
+  // The click while a craft tool is chosen: the craft window of the workbench.
+  void OnCraftTargetClick();
+  // The cursor's cancel: the chosen item goes back to state 0.
+  bool CancelWorkTargeting();
+  bool CancelCraftTargeting();
+  // One step of automatic work: kind 1 the next sowing, kind 2 the next tool use.
+  // True when a step was started.
+  bool StartAutoWork(int Kind);
+  // Repeats automatic work while its items last (Keep) or ends it.
+  void ContinueAutoWork(bool Keep);
+  void RepeatWorkAtSavedPoint();
+  // Bag section 3 or 4 holds the item: the first entry's value and wear (a section-4
+  // entry is marked chosen, state 17).
+  bool FindWorkItem(uint16_t Item, uint16_t& Value, uint8_t& Wear);
+  // 1 farming, 2 fishing, 3 mining, 4 wood cutting; 0 for an item that is no tool.
+  static uint8_t AutoWorkModeOfTool(uint32_t Item);
+  // The saved work point, the seed sown and the tool of automatic work, the zone
+  // kind and plot that were under the cursor, and the phase (2 while it runs).
+  uint16_t FWorkPointX = 0, FWorkPointY = 0;
+  uint16_t FSeedItem = 0;
+  uint16_t FAutoWorkTool = 0;
+  uint8_t FAutoWorkZoneKind = 0;
+  int32_t FAutoWorkPlot = 0;
+  uint8_t FAutoWorkPhase = 0;
 
   // ---- Periodic recovery (RoleRecovery.cpp) ----
   // One step of the server's recovery rhythm: the needs fall, the pools rise toward

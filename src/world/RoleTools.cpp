@@ -9,6 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
+#include "scene/Fep_Work.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -111,7 +112,7 @@ void Twb_Role::BeginCraftTargeting(uint32_t Item, uint16_t Value, uint8_t Wear) 
   if (!wb_Cursor) return;
   if (Item <= 0xFFFF) Twb_Cursor::LoadGatherCursors(static_cast<uint16_t>(Item));
   wb_Cursor->SetKind(23);
-  WriteLog("craft targeting: the workbench click is not built");
+  wb_Cursor->SetClickAction([this](TMouseButton, TShiftState) { OnCraftTargetClick(); });
 }
 
 void Twb_Role::SendWorkAction(uint8_t Action) {
@@ -135,18 +136,7 @@ bool Twb_Role::ReleaseWorkItem() {
   if (FWorkTool == 0 || FWorkTool > 0xFFFF) return false;
   const uint16_t item = static_cast<uint16_t>(FWorkTool);
   // A plantable item waits in state 17, a tool in state 4.
-  return ClearBagItemState(item, FWorkToolValue, 17, FWorkToolWear) ||
-         ClearBagItemState(item, FWorkToolValue, 4, FWorkToolWear);
-}
-
-void Twb_Role::OnWorkTargetClick() {
-  const int32_t kind = wb_Cursor ? wb_Cursor->Kind : 0;
-  if (!wb_SceneCtrl || wb_SceneCtrl->FSceneKind != 0 || kind == 20 || kind == 21) {
-    // Outside the tile map, and with no work area that takes the request, the tool is
-    // only released.
-    ReleaseWorkItem();
-    FWorkBusy = 0;
-  }
+  return ClearBagItemState(item, FWorkToolValue, IsPlantableItem(item) ? 17 : 4, FWorkToolWear);
 }
 
 bool Twb_Role::CraftToolFitsWorkbench() const {

@@ -304,6 +304,12 @@ class Twb_MsgSender {
   void SendWorkAction(int kind, int a, int b, int32_t x, int32_t y, int c);
   void SendWorkQuery(int kind, int value);
   void SendWorkResult(int a, int b, int32_t x, int32_t y, int c);
+  // The farm plots' requests go out as the work-zone query (plot, seed) and the
+  // work-zone result (plot, action 1 tending or 2 harvest, value, tool, tag).
+  void SendSowRequest(int plot, uint16_t seed) { SendWorkQuery(plot, seed); }
+  void SendFarmRequest(int plot, int action, uint8_t tag, uint16_t value, uint16_t tool) {
+    SendWorkResult(plot, action, value, tool, tag);
+  }
   // Nothing while a battle exists or the scene is a battle.
   void SendSmallGameResult(int kind, int value);
   void SendBounty(const std::string& name, int64_t amount);

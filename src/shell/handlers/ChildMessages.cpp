@@ -98,7 +98,7 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
       if (c) c->FState = state;
       if (wb_KidManager) wb_KidManager->SetState(id, state);
       if (IsTravelState(state) && c) children->StartWind(slot, 1);
-      if (state == 4 && c && c == children->FOwnChild) LogNotBuilt("The own child's farm work");
+      if (state == 4 && c && c == children->FOwnChild) c->StartFarmWork();
       return;
     }
     case kChildBack: {

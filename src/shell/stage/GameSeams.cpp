@@ -27,6 +27,7 @@
 #include "items/Ozm_Form.h"
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
+#include "scene/Fep_Draw.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -228,6 +229,22 @@ class TClientUiGame final : public TClientUiInput {
   }
   void RetakeCurrentTool() override {
     if (wb_Role1) wb_Role1->RetakeTool(wb_Role1->FHeldTool);
+  }
+  // Work and craft targeting: the cursor's cancel puts the chosen item back, the
+  // tile map looks for work places while a tool is chosen, the craft cursor shows
+  // whether the workbench under the mouse takes the tool.
+  void PutAwayTool() override {
+    if (wb_Role1) wb_Role1->CancelWorkTargeting();
+  }
+  void PutAwayGatherTool() override {
+    if (wb_Role1) wb_Role1->CancelCraftTargeting();
+  }
+  void SetDrawWorkFlag() override {
+    if (wb_Draw) wb_Draw->FWorkMode = true;
+  }
+  bool ToolFitsHoveredResource() const override { return wb_Role1 && wb_Role1->CraftToolFitsWorkbench(); }
+  void ClearChildActions() override {
+    if (wb_ChildManager) wb_ChildManager->CancelWork();
   }
   void HideBagWindow() override {
     if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);

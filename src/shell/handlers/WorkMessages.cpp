@@ -1,0 +1,157 @@
+// The server's answers to gathering work: the result of one attempt (100), the
+// amounts left at the work spots (101), sowing (102), the farm plots' states (103),
+// which spots still give (109), and a character's work state (130). The own
+// character's automatic work takes its next step from them.
+#include <string>
+
+#include "engine/tables/ItemTable.h"
+#include "engine/util/GameNotice.h"
+#include "net/PayloadReader.h"
+#include "scene/Fep_Draw.h"
+#include "scene/Fep_Work.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/Cursor.h"
+#include "world/Role.h"
+
+namespace {
+
+std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
+
+// Results of these items belong to the server's own bookkeeping.
+bool IsSilentResult(uint16_t Item) {
+  const auto in = [Item](uint16_t a, uint16_t b) { return Item >= a && Item <= b; };
+  return in(11180, 11184) || in(12181, 12185) || in(13105, 13109) || in(14095, 14099) || in(15119, 15123) ||
+         in(18120, 18124);
+}
+
+// A spot that gives no more ends the own work there; the amounts report also tells
+// the work zones to stop.
+void EndWorkAtExhaustedSpot(bool Stop) {
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  if (wb_Role1) wb_Role1->FWorkBusy = 0;
+  if (wb_Draw) wb_Draw->FWorkMode = false;
+  if (Stop && wb_Work) wb_Work->StopWork();
+}
+
+}  // namespace
+
+void Twb_StageCtrl::OnWorkResult(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint16_t item = r.U16("the item");
+  const uint8_t count = r.U8("the count");
+  const uint8_t kind = r.U8("the work kind");
+  const uint8_t level = r.U8("the level");
+  const uint32_t experience = r.U32("the experience");
+  Twb_Role* role = wb_Role1;
+  if (IsSilentResult(item) || !role) return;
+  // The work level and experience of the kind.
+  const auto book = [&] {
+    role->StoreAttribute(static_cast<uint16_t>(190 + 2 * kind), level);
+    role->StoreAttribute(static_cast<uint16_t>(191 + 2 * kind), experience);
+  };
+  if (count > 0) {
+    AddNotice("得到 " + ItemName(item), 0);
+    role->ChangeItemCount(item, count, 0);
+    book();
+    if (role->FAutoWorkMode == 1 && role->FWorkBusy != 5) role->StartAutoWork(1);
+    return;
+  }
+  switch (wb_Work ? wb_Work->FCurrentKind : -1) {
+    case 1: AddNotice("好硬的木头,手都长水泡了...", 0); break;
+    case 2: AddNotice("鱼都不吃饵,等到快睡着...", 0); break;
+    case 3: AddNotice("好难挖,手都长水泡了...", 0); break;
+    case 4:
+      if (wb_Cursor && wb_Cursor->SkillKind == 4) {
+        AddNotice("采集种子失败", 0);
+        break;
+      }
+      AddNotice("耕种失败", 0);
+      if (item == 44201)
+        role->ContinueAutoWork(true);
+      else
+        role->StartAutoWork(1);
+      break;
+    default: AddNotice("工作失败", 0); break;
+  }
+  book();
+}
+
+void Twb_StageCtrl::OnWorkSpotAmounts(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  struct TSpot {
+    uint8_t Kind, Spot;
+    uint32_t Amount;
+  };
+  std::vector<TSpot> spots;
+  while (!r.AtEnd()) {
+    TSpot s{r.U8("the zone kind"), r.U8("the spot"), r.U32("the amount")};
+    // Amounts are 16-bit at the server: a larger one means a damaged message.
+    if (s.Amount > 0xFFFF) return;
+    spots.push_back(s);
+  }
+  bool exhausted = false;
+  for (const TSpot& s : spots) {
+    if (wb_Work) wb_Work->SetZoneAvailable(s.Kind, s.Spot, s.Amount != 0);
+    exhausted = exhausted || s.Amount == 0;
+  }
+  if (exhausted) EndWorkAtExhaustedSpot(true);
+  // Each report is the beat of automatic work: the next step goes out.
+  if (wb_Role1 && wb_Role1->FAutoWorkMode != 0) wb_Role1->ContinueAutoWork(true);
+}
+
+void Twb_StageCtrl::OnSowResult(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint32_t player = r.U32("the player");
+  const uint8_t plot = r.U8("the plot");
+  const uint16_t seed = r.U16("the seed");
+  const uint8_t result = r.U8("the result");
+  Twb_Role* role = wb_Role1;
+  if (result == 1) {
+    if (wb_Work) wb_Work->SetFieldOccupant(static_cast<int32_t>(player), plot, seed);
+    if (role && role->FId == player) {
+      role->StartAutoWork(2);
+      AddNotice("种下" + ItemName(seed), 0);
+    }
+  } else if (result == 3) {
+    if (wb_Work) wb_Work->SetFieldFlag(static_cast<int32_t>(player), plot);
+  } else {
+    AddNotice("播种失败!", 0);
+  }
+}
+
+void Twb_StageCtrl::OnFarmPlotStates(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint8_t plot = r.U8("the plot");
+    const uint8_t state = r.U8("the state");
+    if (wb_Work) wb_Work->SetFieldState(plot, state);
+  }
+}
+
+void Twb_StageCtrl::OnWorkSpotAvailability(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  while (!r.AtEnd()) {
+    const uint8_t kind = r.U8("the zone kind");
+    const uint8_t n = r.U8("the spot count");
+    for (uint8_t i = 0; i < n; ++i) {
+      const uint8_t spot = r.U8("the spot");
+      const uint8_t amount = r.U8("the amount");
+      if (wb_Work) wb_Work->SetZoneAvailable(kind, spot, amount != 0);
+      if (amount == 0) EndWorkAtExhaustedSpot(false);
+    }
+  }
+}
+
+void Twb_StageCtrl::OnManWorkState(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  const uint32_t id = r.U32("the character");
+  const uint8_t state = r.U8("the work state");
+  r.U8("the work flags");
+  Twb_Role* role = wb_Role1;
+  if (!role || role->FId != id || state != 0 || role->FAutoWorkMode == 0) return;
+  // The item use of a work step is done: the next one, or the end of automatic work.
+  if (role->StartAutoWork(2)) return;
+  role->ContinueAutoWork(false);
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  if (wb_Draw) wb_Draw->FWorkMode = false;
+}

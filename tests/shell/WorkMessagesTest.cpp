@@ -1,0 +1,177 @@
+// Automatic work as the server drives it: a click with a rod on a fishing spot arms
+// it, each progress report sends the next request, a failure books the values only,
+// the end of an item use starts the next step or ends the work when the rod is gone,
+// and sowing and the farm plots' states land in the work zones.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/util/GameNotice.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Draw.h"
+#include "scene/Fep_Work.h"
+#include "scene/MapCtrl.h"
+#include "support/LentItemRecords.h"
+#include "support/SenderFixture.h"
+#include "ui/Cursor.h"
+#include "WorldStageFixture.h"
+
+namespace {
+
+using namespace worldstage;
+
+constexpr uint16_t kRod = 45001, kHoe = 45026, kSeed = 44211, kFish = 20101;
+
+struct WorkMessages : WorldStage {
+  std::unique_ptr<TLentItemRecords> records;
+  sender_test::TFakeKeys keys;
+  TNoticeSink savedSink;
+  std::vector<std::string> notices;
+  Twb_MsgSender sender;
+  Twb_MsgSender* savedSender = nullptr;
+
+  void SetUp() override {
+    WorldStage::SetUp();
+    records = std::make_unique<TLentItemRecords>(200);
+    records->Define(kRod, 20);
+    records->Define(kHoe, 20);
+    records->Define(kSeed, 34);
+    records->Define(kFish, 20);
+    savedSender = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : &sender);
+    wb_MsgSender->SetCheckKeys(&keys);
+    savedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { notices.push_back(t); }, {}});
+    wb_Role1->ClearBag();
+    wb_Role1->FEssence = 100;
+    // The own figure stands in fishing zone 1 of map 1000.
+    Own()->SetX(6400);
+    Own()->SetY(4300);
+    Sent();
+  }
+  void TearDown() override {
+    SetNoticeSink(savedSink);
+    wb_MsgSender->SetCheckKeys(nullptr);
+    wb_MsgSender = savedSender;
+    records.reset();
+    WorldStage::TearDown();
+  }
+  // The player chooses the rod from the bag and clicks the water beside the figure,
+  // the tile map having found the fishing spot under the mouse.
+  void ClickWater() {
+    wb_Role1->AddBagItem(kRod, 3, 0, 50);
+    ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
+    wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 20;
+    wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
+    wb_Draw->FHoverWorkKind = 2;
+    wb_Cursor->SetKind(21);
+    wb_Role1->OnWorkTargetClick();
+  }
+  // The work requests (5A) among the sent messages: kind, class, tag, value, item, zone.
+  std::vector<std::string> WorkRequests() {
+    std::vector<std::string> out;
+    for (const std::string& m : Sent())
+      if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x5A) out.push_back(m.substr(5, 8));
+    return out;
+  }
+  static std::string Request(uint8_t kind, uint8_t cls, uint8_t tag, uint16_t value, uint16_t item, uint8_t zone) {
+    return std::string{static_cast<char>(kind), static_cast<char>(cls), static_cast<char>(tag)} + U16(value) +
+           U16(item) + std::string(1, static_cast<char>(zone));
+  }
+  // The answer handled at once, so that the requests it sends are still queued.
+  void Answer(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }
+  static std::string Progress(uint8_t kind, uint8_t spot, uint32_t amount) {
+    return std::string{static_cast<char>(kind), static_cast<char>(spot)} + U32(amount);
+  }
+};
+
+TEST_F(WorkMessages, ProgressRepeatsFailureOnlyBooksAndTheLastRodEndsSilently) {
+  ClickWater();
+  EXPECT_EQ(WorkRequests(), std::vector<std::string>{Request(1, 2, 50, 3, kRod, 1)});
+  EXPECT_EQ(notices, (std::vector<std::string>{"钓鱼...", "自动做技能启动"}));
+  EXPECT_EQ(wb_Role1->FAutoWorkMode, 2);
+  EXPECT_EQ(wb_Cursor->Kind, 22);
+  EXPECT_EQ(wb_Role1->FWorkBusy, 5);
+
+  // A second click while the request is under way sends nothing.
+  wb_Cursor->SetKind(21);
+  wb_Role1->OnWorkTargetClick();
+  EXPECT_TRUE(WorkRequests().empty());
+  wb_Cursor->SetKind(22);
+
+  // A catch, then the spot's report: the next cast goes out at the saved point.
+  notices.clear();
+  Answer(100, U16(kFish) + std::string{1, 2, 9} + U32(1234));
+  EXPECT_EQ(wb_Role1->CountBagItem(kFish), 1);
+  Answer(101, Progress(2, 1, 40));
+  EXPECT_EQ(WorkRequests(), std::vector<std::string>{Request(1, 2, 50, 3, kRod, 1)});
+  EXPECT_EQ(wb_Cursor->Kind, 22);
+
+  // Nothing bit: the values are booked and no request goes out until the next report.
+  notices.clear();
+  Answer(100, U16(0) + std::string{0, 2, 9} + U32(1300));
+  EXPECT_EQ(notices, std::vector<std::string>{"鱼都不吃饵,等到快睡着..."});
+  EXPECT_TRUE(WorkRequests().empty());
+  Answer(101, Progress(2, 1, 39));
+  EXPECT_EQ(WorkRequests().size(), 1u);
+
+  // The rod was used up: the next report finds none and the work stops without a word.
+  wb_Role1->ClearBag();
+  notices.clear();
+  Answer(101, Progress(2, 1, 38));
+  EXPECT_TRUE(WorkRequests().empty());
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(wb_Role1->FAutoWorkMode, 0);
+}
+
+TEST_F(WorkMessages, TheEndOfAnItemUseStartsTheNextStepOrCancels) {
+  ClickWater();
+  WorkRequests();
+  // The own figure's work state back to 0: the next cast.
+  Answer(130, U32(10001) + std::string{0, 0});
+  EXPECT_EQ(WorkRequests(), std::vector<std::string>{Request(1, 2, 50, 3, kRod, 1)});
+  // Another character's state changes nothing here.
+  Answer(130, U32(20002) + std::string{0, 0});
+  EXPECT_TRUE(WorkRequests().empty());
+  // No rod left: automatic work ends with its notice.
+  wb_Role1->ClearBag();
+  notices.clear();
+  Answer(130, U32(10001) + std::string{0, 0});
+  EXPECT_EQ(notices, std::vector<std::string>{"取消自动"});
+  EXPECT_EQ(wb_Role1->FAutoWorkMode, 0);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+}
+
+TEST_F(WorkMessages, AnExhaustedSpotEndsTheWorkThere) {
+  ClickWater();
+  WorkRequests();
+  Answer(109, std::string{2, 2, 1, 0, 3, 5});
+  EXPECT_FALSE(wb_Work->ZoneAvailable(2, 1));
+  EXPECT_TRUE(wb_Work->ZoneAvailable(2, 3));
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  EXPECT_EQ(wb_Role1->FWorkBusy, 0);
+  // An amount beyond 16 bits is a damaged report: it is dropped whole.
+  Answer(101, Progress(2, 3, 0) + Progress(2, 4, 0x10000));
+  EXPECT_TRUE(wb_Work->ZoneAvailable(2, 3));
+}
+
+TEST_F(WorkMessages, SowingAndPlotStatesLandInTheWorkZones) {
+  wb_Role1->AddBagItem(kSeed, 1, 0, 1);
+  Answer(102, U32(10001) + std::string(1, 3) + U16(kSeed) + std::string(1, 1));
+  const TFep_Work::TPlot* plot = wb_Work->Plot(3);
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(plot->Crop, kSeed);
+  EXPECT_EQ(plot->Stage, 1);
+  // The seed went into the ground.
+  EXPECT_EQ(wb_Role1->CountBagItem(kSeed), 0);
+  Answer(103, std::string{3, 4});
+  EXPECT_EQ(plot->Stage, 4);
+  Answer(103, std::string{3, 0, 21, 2});
+  EXPECT_EQ(plot->Crop, 0);
+  notices.clear();
+  Answer(102, U32(10001) + std::string(1, 3) + U16(kSeed) + std::string(1, 2));
+  EXPECT_EQ(notices, std::vector<std::string>{"播种失败!"});
+}
+
+}  // namespace
