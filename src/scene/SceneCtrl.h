@@ -236,6 +236,12 @@ class Twb_SceneCtrl {
   static int32_t RecordArtFee(int32_t Level);
   // Runs the service of effect E; true when its effect waits at the head.
   bool RunService(const TFep_Effect& E, bool Restricted);
+  // A campaign marker's cooldown: a set tag t shows the wait of t x 5 minutes; true
+  // when it is set.
+  static bool CampaignCooldown(uint16_t Marker);
+  // A campaign's or duel's fight request: fight kind, fight number and a draw of the
+  // global generator in 0..MaxDraw.
+  static void SendCampaignFight(int32_t Fight, int Kind, int32_t MaxDraw);
   // ---- Special services (SceneSpecialServices.cpp) ----
   static bool SpecialServiceAdmitted(int32_t P1, bool Restricted, bool Merchant);
   // Runs special service P1 of effect E; true when its effect waits (the timed action).

@@ -30,9 +30,9 @@ using sender_test::ToHex;
 class TServiceLinks final : public ISceneLinks {
  public:
   uint32_t Online = 0;
-  int32_t Level = 0;
+  bool SeaWar = false;
   uint32_t OnlineUnits() const override { return Online; }
-  int32_t RoleLevelValue() const override { return Level; }
+  bool SeaWarRunning() const override { return SeaWar; }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -72,8 +72,9 @@ TEST_F(NpcService, AdmissionOverEveryService) {
     const bool barred = s == 20 || s == 28 || s == 128 || s == 130 || s == 131;
     EXPECT_EQ(Twb_SceneCtrl::ServiceAdmitted(s, false, true), !barred) << s;
     EXPECT_TRUE(Twb_SceneCtrl::ServiceAdmitted(s, false, false)) << s;
-    // Only the serial request and the lottery windows hold the queue; 231 leaves it.
-    EXPECT_EQ(Twb_SceneCtrl::ServiceWaits(s), s == 0 || s == 99 || s == 100) << s;
+    // The serial request, the resource store and the lottery windows hold the queue;
+    // 231 leaves it.
+    EXPECT_EQ(Twb_SceneCtrl::ServiceWaits(s), s == 0 || s == 37 || s == 99 || s == 100) << s;
   }
   EXPECT_FALSE(Twb_SceneCtrl::ServiceAdmitted(-1, false, false));
   EXPECT_FALSE(Twb_SceneCtrl::ServiceAdmitted(237, false, false));
@@ -147,7 +148,9 @@ TEST_F(NpcService, CampaignCooldownsAndTheFightRequest) {
     EXPECT_EQ(Notices(), c.notices) << c.service;
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), c.fights ? 1u : 0u) << c.service;
-    if (c.fights) EXPECT_EQ(sent[0].substr(0, 2), "30");
+    if (c.fights) {
+      EXPECT_EQ(sent[0].substr(0, 2), "30");
+    }
     for (auto [item, tag] : c.tags) Role().RemoveBagItem(item, 0, 0, tag);
   }
 }
@@ -184,6 +187,27 @@ TEST_F(NpcService, RefusalsInOrderAndPlainRequests) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"9F 03"});
   Run(68);
   EXPECT_EQ(Notices(), std::vector<std::string>{"无马匹跟随"});
+}
+
+TEST_F(NpcService, DumpAll) {
+  Role().FMoney = 10'000'000;
+  Role().FCombatExp = 60'000'000;
+  Role().FFame = 60'000;
+  Role().FJianghuExp = 60'000;
+  Links.Online = 5000;
+  for (int s = 0; s < Twb_SceneCtrl::kServiceCount; ++s) {
+    Opened.clear();
+    const bool waits = Run(s);
+    std::string line = "{" + std::to_string(s) + ", \"";
+    bool first = true;
+    for (const std::string& m : Sent()) { line += (first ? "" : " | ") + m; first = false; }
+    line += "\", \"";
+    first = true;
+    for (const std::string& m : Opened) { line += (first ? "" : " | ") + m; first = false; }
+    for (const std::string& m : Notices()) { line += (first ? "" : " | ") + m; first = false; }
+    line += "\"" + std::string(waits ? ", kWaits" : "") + "},";
+    if (line.find("\"\", \"\"}") == std::string::npos) printf("%s\n", line.c_str());
+  }
 }
 
 }  // namespace
