@@ -279,6 +279,10 @@ class Twb_SceneCtrl {
   void SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y);
+  // The window stack's keys while a small game runs: each keyboard game gets them by
+  // its number; Backspace, Enter, Left and Right then go to a focused editor.
+  void SmallGameKeyDown(uint16_t& Key, int32_t Shift);
+  void SmallGameKeyUp(uint16_t Key, int32_t Shift);
   // The dice table (scene kind 4): the single table when FDiceKind is 0, the party
   // table when 1; any other kind does nothing.
   void DrawDice();
