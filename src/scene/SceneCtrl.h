@@ -236,6 +236,12 @@ class Twb_SceneCtrl {
   static int32_t RecordArtFee(int32_t Level);
   // Runs the service of effect E; true when its effect waits at the head.
   bool RunService(const TFep_Effect& E, bool Restricted);
+  // A campaign marker's cooldown: a set tag t shows the wait of t x 5 minutes; true
+  // when it is set.
+  static bool CampaignCooldown(uint16_t Marker);
+  // A campaign's or duel's fight request: fight kind, fight number and a draw of the
+  // global generator in 0..MaxDraw.
+  static void SendCampaignFight(int32_t Fight, int Kind, int32_t MaxDraw);
   // ---- Special services (SceneSpecialServices.cpp) ----
   static bool SpecialServiceAdmitted(int32_t P1, bool Restricted, bool Merchant);
   // Runs special service P1 of effect E; true when its effect waits (the timed action).
@@ -273,6 +279,10 @@ class Twb_SceneCtrl {
   void SmallGameMouseDown(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseUp(int32_t Button, int32_t Shift, int32_t X, int32_t Y);
   void SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y);
+  // The window stack's keys while a small game runs: each keyboard game gets them by
+  // its number; Backspace, Enter, Left and Right then go to a focused editor.
+  void SmallGameKeyDown(uint16_t& Key, int32_t Shift);
+  void SmallGameKeyUp(uint16_t Key, int32_t Shift);
   // The dice table (scene kind 4): the single table when FDiceKind is 0, the party
   // table when 1; any other kind does nothing.
   void DrawDice();

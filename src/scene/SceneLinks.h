@@ -88,9 +88,8 @@ class ISceneLinks {
   // The house controller knows the map as a house map; the target map refuses horses.
   virtual bool IsHouseMap(int32_t /*map*/) const { return false; }
   virtual bool IsHorseBarred(int32_t /*map*/) const { return false; }
-  // The stage's online-time counter (whole 5,000 ms units) and the role's level value.
+  // The stage's online-time counter (whole 5,000 ms units).
   virtual uint32_t OnlineUnits() const { return 0; }
-  virtual int32_t RoleLevelValue() const { return 0; }
   // The names of a sect and of a martial art as the player knows them.
   virtual std::string SectName(int32_t /*sect*/) const { return std::string(); }
   virtual std::string ArtName(int32_t /*art*/) const { return std::string(); }

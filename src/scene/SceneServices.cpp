@@ -3,7 +3,6 @@
 // rules of their own (campaigns, race sign-up, the art recording fee, pet and mount
 // counters) are small functions the rows point to.
 #include <array>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -18,7 +17,10 @@
 #include "text/ChineseType.h"
 #include "world/Group.h"
 #include "world/Man.h"
+#include "platform/Random.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
 
@@ -38,23 +40,20 @@ void Send(std::string_view bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string(bytes));
 }
 void Notice(const char* text) { AddNotice(text, 0); }
+template <typename T, size_t N>
+bool Listed(T v, const T (&list)[N]) {
+  for (T x : list)
+    if (x == v) return true;
+  return false;
+}
+
 constexpr const char* kOnline = "上线时数,需大于25小时才能开启此战役";
 
-// The cooldown of a campaign marker: a set tag t waits t x 5 minutes.
-bool Cooldown(uint16_t marker) {
-  const uint8_t t = Tag(marker);
-  if (t == 0) return false;
-  AddNotice("已开启过此战役,尚需等待 " + std::to_string(t * 5) + "分,方可在启动", 2);
-  return true;
-}
-
-// A campaign's fight: the request carries its values by meaning (no target, the
-// first flag, the fight kind, the fight number and a random draw).
-void Campaign(int32_t fight, int kind, int32_t drawBelow) {
-  static std::minstd_rand draw(12345);
-  const int64_t r = static_cast<int64_t>(draw() % static_cast<uint32_t>(drawBelow + 1));
-  if (wb_MsgSender) wb_MsgSender->SendAttack(0, 1, 0, 0, kind, 0, 0, fight, r, 0, 1);
-}
+bool Cooldown(uint16_t marker) { return Twb_SceneCtrl::CampaignCooldown(marker); }
+void Campaign(int32_t fight, int kind, int32_t maxDraw) { Twb_SceneCtrl::SendCampaignFight(fight, kind, maxDraw); }
+void Window(const std::string& name) { SceneNotBuilt(name); }
+// The NPC code of the head effect's source while its service runs; -1 for none.
+int32_t gHeadNpc = -1;
 
 struct TCampaign {
   int Service;
@@ -96,9 +95,9 @@ void TeamRace(int service) {
 
 void RecordArt() {
   if (Count(40787) != 1) return Notice("身上无武功手札");
-  const int32_t fee = Twb_SceneCtrl::RecordArtFee(SceneLinks().RoleLevelValue());
+  const int32_t fee = Twb_SceneCtrl::RecordArtFee(wb_Role1 ? wb_Role1->FLevel : 0);
   if (Money() >= static_cast<uint32_t>(fee))
-    SceneNotBuilt("confirmation: 记录武功要花银两" + std::to_string(fee));
+    Window("confirmation: 记录武功要花银两" + std::to_string(fee) + "，要记录吗？");
   else AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
 }
 
@@ -200,18 +199,191 @@ void Campaigns(int service) { RunCampaign(service); }
 void Race(int service) { TeamRace(service); }
 void Record(int) { RecordArt(); }
 
+// Bank and escort counters answer at most five requests a second.
+void Paced(int service) {
+  if (!wb_Role1 || !wb_Role1->CanSendRequest()) return;
+  switch (service) {
+    case 4: return Window("escort consignment");
+    case 5: return Window("escort receipt");
+    case 9: return Window("bank items");
+    default:
+      if (wb_MsgSender) wb_MsgSender->SendOpenBank();
+      return Window("bank");
+  }
+}
+
+void FlowerTicket(int) {
+  bool carried = false;
+  if (wb_Role1) {
+    const TRoleBagSection& bag = wb_Role1->Bag(3);
+    for (int32_t i = 0; i < bag.Used && i < TRoleBagSection::kEntries; ++i)
+      carried = carried || bag.Entries[static_cast<size_t>(i)].Item == 40322;
+  }
+  if (!carried) return Notice("您的身上没有字花");
+  Send("\x85"sv);
+}
+
+// The slot machines: each variant needs its ticket, one needs money.
+void SlotMachine(int service) {
+  struct TTicket {
+    int Service;
+    uint16_t Item;
+    const char* Missing;
+  };
+  static constexpr TTicket kTickets[] = {{101, 58216, "身上无拉霸卷"}, {104, 58240, "身上无拉霸卷"},
+                                         {155, 63055, "身上无游乐卷"}, {211, 37287, "身上无拉霸卷"},
+                                         {213, 37293, "身上无天神币"}};
+  if (service == 196) {
+    if (Money() < 60'000) return Notice("钱不够");
+    return Window("slot machine");
+  }
+  if (service == 207) {
+    Send("\x31\xA9"sv);
+    return Window("slot machine");
+  }
+  for (const TTicket& t : kTickets)
+    if (t.Service == service) {
+      if (Count(t.Item) == 0) return Notice(t.Missing);
+      return Window("slot machine");
+    }
+}
+
+// Windows a group may not open: the main selection window, the eminent-fight chooser.
+void Ungrouped(int service) {
+  if (service == 123) {
+    if (InGroup()) return Notice("请解散队伍");
+    return Window("eminent-fight chooser");
+  }
+  if (!InGroup()) Window("main selection window");
+}
+
+// The NPC race window, for the traditional client only.
+void NpcRace(int) {
+  if (!IsSimplifiedChinese(false)) Window("NPC race window");
+}
+
+void DivorceByPayment(int) {
+  if (Money() <= 2'999'999) return Notice("身上钱不够");
+  Window("confirmation: 你确定要离婚吗？");
+}
+
+// The owl is sold to merchants only.
+void Owl(int) {
+  if (!wb_Role1 || !Twb_SceneCtrl::OwnIsMerchant()) return Notice("不是商人 无法购买枭");
+  if (Count(58384) > 0) return Notice("已经有一支枭了");
+  if (wb_Role1->CountItemsWithoutSection5() >= 300) return Notice("空间或负重不足");
+  if (wb_Role1->FLevel <= 75) return Notice("等级过低 无法购买枭");
+  Send("\x9E\x32"sv);
+}
+
+// Services of the head NPC's code: the four stage gates and the duels of the
+// twenty-one masters (59000..59024 without the gates, fights 57001.. in code order).
+void ByNpcCode(int service) {
+  static constexpr int32_t kGates[] = {59005, 59009, 59010, 59013};
+  for (size_t i = 0; i < std::size(kGates); ++i)
+    if (gHeadNpc == kGates[i]) {
+      if (service == 126) Send(std::string{'\x31', '\x0C', static_cast<char>(i + 1)});
+      return;
+    }
+  if (service != 128 || gHeadNpc < 59000 || gHeadNpc > 59024) return;
+  int32_t fight = 57001;
+  for (int32_t code = 59000; code < gHeadNpc; ++code)
+    if (!Listed(code, kGates)) ++fight;
+  Campaign(fight, 3, 99'998);
+}
+
+// The sea headquarters menu: only for the organisation that owns the base; a base
+// without an owner belongs to nobody.
+void SeaBaseMenu(int) {
+  const Twb_Man* own = Own();
+  const uint16_t org = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
+  const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
+  if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
+  if (SceneLinks().SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
+  Window("sea headquarters menu");
+}
+
+// Campaigns with rest periods: the long and the short rest are named with the own
+// name before the request.
+void RestCampaign(int service) {
+  struct TRest {
+    int Service;
+    uint16_t Long, Short;
+    char Tail;
+  };
+  static constexpr TRest kRests[] = {{154, 64019, 64020, '\x01'}, {192, 64572, 64573, '\x04'}};
+  if (service == 177) {
+    if (Cooldown(64480) || Cooldown(64481) || !OnlineLong()) return;
+    return Send("\xD1\x01\x03"sv);
+  }
+  for (const TRest& r : kRests) {
+    if (r.Service != service) continue;
+    const std::string name = Own() ? Own()->GetName() : std::string();
+    if (Tag(r.Long))
+      return AddNotice(name + " 休息是为了走更长远的路，请等现实时间3小时再来打吧！毕竟哪来那么多辽国兵让你杀！", 0);
+    if (Tag(r.Short))
+      return AddNotice(name + " 休息是为了走更长远的路，请等现实时间10分钟再来打吧！被人打那么惨还不检讨一下", 0);
+    if (!OnlineLong()) return Notice(kOnline);
+    return Send(std::string{'\xD1', '\x01', r.Tail});
+  }
+}
+
+void StageMap(int) {
+  const int32_t map = Own() ? Own()->GetMapNo() : 0;
+  if (map == 15933) Send("\x31\x8B"sv);
+  else if (map == 15949) Send("\x31\xB4\x04"sv);
+}
+
+// Requests and windows behind money, items, experience and online time, each refusal
+// in the order the counter checks it.
+void Conditions(int service) {
+  switch (service) {
+    case 201:
+      if (Count(44091) < 10 || Count(37185) < 3 || Money() < 3'600'000) return Notice("条件不足");
+      return Window("list pop-up 34");
+    case 217:
+      if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
+      if (!InGroup()) return Notice("你尚未组队无法报名");
+      if (!Leads()) return Notice("你不是队长");
+      if (Own()->FGroup->FCount < 7) return Notice("组队人数未满七人");
+      return Window("team entry activity item");
+    case 219:
+      if (!OnlineLong()) return Notice("上线时数不足");
+      if (Money() <= 9998) return Notice("钱不够");
+      return Window("player pick cursor");
+    case 222:
+      if (!Tag(64637)) {
+        if (InGroup()) return Notice("不可组队");
+        if (!wb_Role1 || wb_Role1->FCombatExp < 5'000'000) return Notice("实战不足500万");
+        if (Money() <= 49'999) return Notice("钱不够");
+        if (!OnlineLong()) return Notice("上线时间不足25小时");
+      }
+      return Send("\x31\xB6\x01"sv);
+    case 224:
+      if (Money() <= 499'999) return Notice("钱不够");
+      if (Count(44015) < 3) return Notice("条件不足");
+      return Window("equipment picker");
+    case 228:
+      if (Twb_SceneCtrl::OwnIsMerchant()) return;
+      if (!OnlineLong()) return Notice(kOnline);
+      if (Money() <= 99'999) return Notice("钱不够");
+      return Send("\x31\xBE"sv);
+    default: return;
+  }
+}
+
 // Every service that does something; the numbers not listed do nothing.
 constexpr TServiceRow kRows[] = {
     {0, {}, Simple, nullptr, kWait},
     {1, "\x56\x01"sv},
     {3, "\x3B"sv, nullptr, "post office"},
-    {4, {}, nullptr, "escort consignment"},
-    {5, {}, nullptr, "escort receipt"},
+    {4, {}, Paced},
+    {5, {}, Paced},
     {6, {}, nullptr, "escort jobs"},
     {7, {}, nullptr, "bank deposit"},
     {8, {}, Simple},
-    {9, {}, nullptr, "bank items"},
-    {10, {}, nullptr, "bank"},
+    {9, {}, Paced},
+    {10, {}, Paced},
     {11, {}, nullptr, "escort jobs"},
     {12, {}, nullptr, "post office jobs"},
     {13, {}, Simple},
@@ -225,7 +397,7 @@ constexpr TServiceRow kRows[] = {
     {21, {}, nullptr, "divorce"},
     {23, {}, Simple},
     {24, "\x97\x03"sv, nullptr, "mercenary window"},
-    {25, {}, nullptr, "flower tickets"},
+    {25, {}, FlowerTicket},
     {26, {}, nullptr, "escort collection"},
     {27, {}, nullptr, "number lottery"},
     {28, {}, nullptr, "wedding booking"},
@@ -234,7 +406,7 @@ constexpr TServiceRow kRows[] = {
     {34, {}, nullptr, "jail list"},
     {35, {}, nullptr, "appearance chooser"},
     {36, {}, nullptr, "click cursor"},
-    {37, {}, nullptr, "organisation resource store"},
+    {37, {}, nullptr, "organisation resource store", kWait},
     {38, {}, nullptr, "pet shop"},
     {39, {}, Simple},
     {40, {}, nullptr, "bank remittance"},
@@ -257,45 +429,45 @@ constexpr TServiceRow kRows[] = {
     {60, {}, nullptr, "sea boats"},
     {61, {}, nullptr, "sea boats"},
     {62, {}, nullptr, "sea boats"},
-    {63, {}, nullptr, "main selection window"},
-    {64, {}, nullptr, "main selection window"},
+    {63, {}, Ungrouped},
+    {64, {}, Ungrouped},
     {67, {}, Mount},
     {68, {}, Mount},
-    {69, {}, nullptr, "main selection window"},
+    {69, {}, Ungrouped},
     {78, {}, nullptr, "ship name input"},
     {79, {}, nullptr, "pet profession skill"},
     {80, {}, nullptr, "pet practice"},
     {81, "\x97\x21"sv},
-    {83, {}, nullptr, "divorce by payment"},
+    {83, {}, DivorceByPayment},
     {84, {}, Simple},
     {85, {}, Simple},
     {86, {}, Race},
     {87, {}, Race},
-    {88, {}, nullptr, "NPC race window"},
+    {88, {}, NpcRace},
     {90, {}, Race},
     {99, {}, nullptr, "number lottery purchase", kWait},
     {100, {}, nullptr, "number lottery results", kWait},
-    {101, {}, nullptr, "slot machine"},
+    {101, {}, SlotMachine},
     {102, {}, nullptr, "role deletion window"},
-    {104, {}, nullptr, "slot machine"},
+    {104, {}, SlotMachine},
     {110, {}, Simple},
     {112, {}, Simple},
-    {114, {}, nullptr, "owl purchase"},
+    {114, {}, Owl},
     {115, {}, Simple},
     {117, "\x31\x15"sv},
     {118, {}, nullptr, "meridian treatment"},
     {121, {}, Simple},
     {122, {}, nullptr, "sect race window"},
-    {123, {}, nullptr, "eminent-fight chooser"},
+    {123, {}, Ungrouped},
     {124, {}, Campaigns},
     {125, {}, Simple},
-    {126, {}, nullptr, "NPC code services"},
+    {126, {}, ByNpcCode},
     {127, {}, Simple},
-    {128, {}, nullptr, "NPC duel"},
+    {128, {}, ByNpcCode},
     {129, {}, Simple},
     {130, {}, nullptr, "point exchange window"},
     {131, {}, nullptr, "NPC value service"},
-    {132, {}, nullptr, "sea headquarters menu"},
+    {132, {}, SeaBaseMenu},
     {133, {}, nullptr, "explosive boat purchase"},
     {134, {}, Campaigns},
     {135, {}, Campaigns},
@@ -316,8 +488,8 @@ constexpr TServiceRow kRows[] = {
     {150, {}, nullptr, "inlay window"},
     {152, {}, nullptr, "strong box"},
     {153, {}, Campaigns},
-    {154, {}, nullptr, "rest-period campaign"},
-    {155, {}, nullptr, "slot machine"},
+    {154, {}, RestCampaign},
+    {155, {}, SlotMachine},
     {156, {}, nullptr, "contest store"},
     {157, "\xD1\x0F"sv},
     {158, "\xD1\x01\x02"sv},
@@ -327,50 +499,50 @@ constexpr TServiceRow kRows[] = {
     {174, {}, Campaigns},
     {175, {}, Campaigns},
     {176, {}, Simple},
-    {177, {}, nullptr, "rest-period campaign"},
+    {177, {}, RestCampaign},
     {178, "\x31\x60"sv},
     {179, "\x31\x61"sv},
     {180, {}, Campaigns},
     {181, "\x31\x65"sv},
     {182, "\x31\x6B"sv},
     {183, {}, nullptr, "ancient weapon"},
-    {192, {}, nullptr, "rest-period campaign"},
+    {192, {}, RestCampaign},
     {193, "\x31\x62"sv},
     {194, "\x31\x86"sv},
     {195, "\x31\x87"sv},
-    {196, {}, nullptr, "slot machine"},
+    {196, {}, SlotMachine},
     {197, {}, Simple},
     {198, {}, nullptr, "stage NPC service"},
-    {199, {}, nullptr, "stage map service"},
+    {199, {}, StageMap},
     {200, "\x31\x63"sv},
-    {201, {}, nullptr, "list pop-up"},
+    {201, {}, Conditions},
     {202, {}, nullptr, "list pop-up"},
     {203, {}, nullptr, "reputation service"},
     {204, "\x31\xA5"sv},
     {205, "\x31\xA6"sv},
     {206, {}, nullptr, "study-after-logout window"},
-    {207, {}, nullptr, "slot machine"},
+    {207, {}, SlotMachine},
     {208, {}, nullptr, "confession board"},
     {209, {}, nullptr, "board game"},
     {210, {}, Campaigns},
-    {211, {}, nullptr, "slot machine"},
+    {211, {}, SlotMachine},
     {212, {}, Simple},
-    {213, {}, nullptr, "slot machine"},
+    {213, {}, SlotMachine},
     {214, {}, nullptr, "choice list"},
     {215, {}, nullptr, "choice list"},
     {216, {}, nullptr, "choice list"},
-    {217, {}, nullptr, "team entry"},
+    {217, {}, Conditions},
     {218, {}, Simple},
-    {219, {}, nullptr, "player pick cursor"},
+    {219, {}, Conditions},
     {220, "\x31\xB4\x01"sv},
     {221, {}, Simple},
-    {222, {}, nullptr, "campaign entry"},
+    {222, {}, Conditions},
     {223, {}, nullptr, "stored raw text"},
-    {224, {}, nullptr, "equipment picker"},
+    {224, {}, Conditions},
     {225, "\x31\xBC"sv},
     {226, {}, Campaigns},
     {227, {}, nullptr, "choice list"},
-    {228, {}, nullptr, "service 228"},
+    {228, {}, Conditions},
     {229, "\x31\xC2\x01"sv},
     {230, "\x31\xC2\x02"sv},
     {232, {}, Simple},
@@ -391,14 +563,22 @@ constexpr auto kIndex = BuildIndex();
 constexpr int kRestrictedAllowed[] = {13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89};
 constexpr int kMerchantBarred[] = {20, 28, 128, 130, 131};
 
-template <size_t N>
-bool Listed(int v, const int (&list)[N]) {
-  for (int x : list)
-    if (x == v) return true;
-  return false;
-}
 
 }  // namespace
+
+bool Twb_SceneCtrl::CampaignCooldown(uint16_t Marker) {
+  const uint8_t t = Tag(Marker);
+  if (t == 0) return false;
+  AddNotice("已开启过此战役,尚需等待 " + std::to_string(t * 5) + "分,方可在启动", 2);
+  return true;
+}
+
+// The request carries its values by meaning: no target, the first flag, the fight
+// kind, the fight number and the draw.
+void Twb_SceneCtrl::SendCampaignFight(int32_t Fight, int Kind, int32_t MaxDraw) {
+  const int64_t draw = Random(MaxDraw + 1);
+  if (wb_MsgSender) wb_MsgSender->SendAttack(0, 1, 0, 0, Kind, 0, 0, Fight, draw, 0, 1);
+}
 
 int32_t Twb_SceneCtrl::RecordArtFee(int32_t Level) {
   static constexpr int32_t kFees[] = {50'000, 40'000, 30'000, 25'000, 20'000, 15'000,
@@ -425,6 +605,8 @@ bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   if (!ServiceAdmitted(service, Restricted, OwnIsMerchant())) return false;
   if (kIndex[service] < 0) return false;
   const TServiceRow& row = kRows[kIndex[service]];
+  const auto* npc = FEffectSources.empty() ? nullptr : dynamic_cast<const Twb_NPC*>(FEffectSources.front());
+  gHeadNpc = npc ? npc->FCode : -1;
   if (!row.Raw.empty()) Send(row.Raw);
   if (row.Action) row.Action(service);
   if (row.Window) {

@@ -9,6 +9,9 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SmallGame.h"
+#include "platform/Types.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
 #include "world/Role.h"
 
 namespace {
@@ -109,4 +112,31 @@ void Twb_SceneCtrl::FreeSmallGame() {
   if (FSmallGame < 55 || FSmallGame > 59) FGame.reset();
   FSmallGameEndTime = wb_NowTime;
   if (!links.TakeKeepTalk() && wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
+}
+
+void Twb_SceneCtrl::SmallGameKeyDown(uint16_t& Key, int32_t Shift) {
+  ISmallGame* game = FGame.get();
+  switch (FSmallGame) {
+    case 9:
+    case 19: {
+      constexpr int32_t kAll = ssShift | ssAlt | ssCtrl;
+      if (game && Key == VK_INSERT && (Shift & kAll) == kAll && game->Counter() < 15)
+        game->SetCounter(game->Counter() + 1);
+      break;
+    }
+    case 14: case 47: case 48: case 52: case 60: case 28:
+      if (game) game->KeyDown(Key, 0);  // these games read the key code alone
+      break;
+    case 15: case 20: case 27:
+      if (game) game->KeyDown(Key, Shift);
+      break;
+    default: break;
+  }
+  if (Key != VK_BACK && Key != VK_RETURN && Key != VK_LEFT && Key != VK_RIGHT) return;
+  if (wb_MenuHandler && dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus))
+    wb_MenuHandler->Focus->KeyDown(Key, static_cast<TShiftState>(Shift));
+}
+
+void Twb_SceneCtrl::SmallGameKeyUp(uint16_t Key, int32_t Shift) {
+  if ((FSmallGame == 15 || FSmallGame == 27) && FGame) FGame->KeyUp(Key, Shift);
 }

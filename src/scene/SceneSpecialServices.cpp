@@ -1,6 +1,8 @@
 // The special services of organisations, carts, contests, the sea headquarters and
 // the slot machines: the effect's first value picks the service, its second the
 // option within it.
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/util/FrameClock.h"
@@ -69,6 +71,9 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 10: if (s) s->SendRaceMsg(8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
     case 12:  // a timed action of P2 seconds; the tick times it out
       if (wb_Cursor) {
+        wb_Cursor->LoadCursorFile(53, "cursor\\Cur40_02.ani");
+        // The tick ends the action after the cursor's duration.
+        wb_Cursor->SetTimedValue(std::clamp(p2, 0, INT32_MAX / 1000) * 1000);
         wb_Cursor->SetKind(53);
         wb_Cursor->SetActionMode(1);
       }
@@ -101,17 +106,12 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 38: if (p2 == 1 || p2 == 2) Window("eminent-fight chooser"); break;
     case 39:
       if (p2 != 2) break;
-      if (wb_Role1) {
-        if (const uint8_t t = wb_Role1->GetBagSection5Tag(51858)) {
-          AddNotice("已开启过此战役,尚需等待 " + std::to_string(t * 5) + "分,方可在启动", 2);
-          break;
-        }
-      }
+      if (CampaignCooldown(51858)) break;
       if (!OnlineLong()) {
         AddNotice("上线时数,需大于25小时才能开启此战役", 0);
         break;
       }
-      if (s) s->SendAttack(0, 1, 0, 0, 14, 0, 0, 480200, static_cast<int64_t>(wb_NowTime % 113465536), 0, 1);
+      SendCampaignFight(480200, 14, 113465535);
       break;
     case 44:
       if (p2 == 1) {

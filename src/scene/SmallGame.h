@@ -15,6 +15,12 @@ class ISmallGame {
   virtual void MouseDown(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
   virtual void MouseUp(int32_t /*Button*/, int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
   virtual void MouseMove(int32_t /*Shift*/, int32_t /*X*/, int32_t /*Y*/) {}
+  // The keys of the games played with the keyboard; a game may change the key.
+  virtual void KeyDown(uint16_t& /*Key*/, int32_t /*Shift*/) {}
+  virtual void KeyUp(uint16_t /*Key*/, int32_t /*Shift*/) {}
+  // The carving game's hidden counter, which a held key combination raises.
+  virtual int32_t Counter() const { return 0; }
+  virtual void SetCounter(int32_t /*Value*/) {}
   // What the end reads of some games: the fishing game's catch value and count, the
   // fruit game's score, and whether the game was finished (the carving game's finish
   // mark; the magic ball's failure test false).

@@ -2,10 +2,13 @@
 // the near and far requests and the bytes of the teleport.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -15,6 +18,8 @@
 #include "scene/EffectWorld.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
+#include "support/TempFolder.h"
+#include "world/Group.h"
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -35,8 +40,12 @@ class TChangeLinks final : public ISceneLinks {
   };
   std::vector<TFar> Far;
   bool War = false;
+  bool HorseBarred = false;
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override { Far.push_back({x, y, dir, map}); }
   bool HeadquartersWar(int32_t) const override { return War; }
+  std::string AccountName() const override { return "tester"; }
+  bool IsHouseMap(int32_t map) const override { return map == 23011; }
+  bool IsHorseBarred(int32_t) const override { return HorseBarred; }
 };
 
 class ChangeMap : public TEffectWorld<TChangeLinks> {
@@ -141,6 +150,145 @@ TEST_F(ChangeMap, TheTeleportBoxTakesThreeNumbers) {
   EXPECT_EQ(ToHex(sent[0].substr(0, 8)), "9B 39 8C 23 2C 01 90 01");
   EXPECT_EQ(Scene->FSceneWaiting, 1);
   EXPECT_EQ(Scene->FPendingDir, 4);
+}
+
+
+// Each refusal of a door in the order the door checks them: the first that holds
+// speaks (or is silent) and nothing is requested.
+TEST_F(ChangeMap, RefusalsInTheirOrder) {
+  Twb_Group group;
+  struct Case {
+    const char* what;
+    int32_t from, target;
+    std::function<void()> setup;
+    std::vector<std::string> notices;
+    bool requested;
+  };
+  auto grouped = [this, &group](bool leads) {
+    return [this, &group, leads] {
+      Own().FGroup = &group;
+      Own().FGroupLead = leads ? 1 : 0;
+    };
+  };
+  auto org = [this](uint16_t own, uint16_t owner, int zone) {
+    return [this, own, owner, zone] {
+      Own().FPlayer->FOrgId = own;
+      wb_OrgManager->FHonourSlots[static_cast<size_t>(zone - 1)].OrgId = owner;
+    };
+  };
+  const Case cases[] = {
+      {"a member who does not lead", 1000, 1001, grouped(false), {}, false},
+      {"a fight pending", 1000, 1001, [this] { Scene->FFightPending = 1; }, {}, false},
+      {"in battle", 1000, 1001, [this] { Scene->FSceneKind = 2; }, {}, false},
+      {"a leader to a home", 1000, 21005, grouped(true), {"组队中,无法进入玩家的家"}, false},
+      {"a closed map", 1000, 10605, nullptr, {}, false},
+      {"another closed map", 1000, 16050, nullptr, {}, false},
+      {"pet, mercenary and horse to the boat", 66, 2885,
+       [this] {
+         Own().FPet = std::make_unique<Tcs_Pet>();
+         wb_Role1->FMercenaryOut = 1;
+         Own().FHorse = std::make_unique<Twb_Horse>(&Own());
+       },
+       {"宠物不能带上船"}, false},
+      {"mercenary and horse to the boat", 66, 2885,
+       [this] {
+         wb_Role1->FMercenaryOut = 1;
+         Own().FHorse = std::make_unique<Twb_Horse>(&Own());
+       },
+       {"佣兵不能带上船"}, false},
+      {"the boat from another map", 67, 2885, [this] { Own().FPet = std::make_unique<Tcs_Pet>(); }, {},
+       true},
+      {"a headquarters at war, grouped", 1000, 9606,
+       [&] {
+         Links.War = true;
+         grouped(true)();
+       },
+       {"开战期间,请找总坛看守员"}, false},
+      {"a headquarters in a group", 1000, 9606, grouped(true), {"组队不能进入"}, false},
+      {"an unowned headquarters", 1000, 9606, org(0, 0, 1), {}, false},
+      {"another organisation's headquarters", 1000, 9606, org(7, 8, 1), {}, false},
+      {"the own organisation's headquarters", 1000, 9606, org(7, 7, 1), {}, true},
+      {"zone 5 by 9605", 1000, 9605, org(7, 7, 5), {}, true},
+      {"zone 9 by 9614", 1000, 9614, org(7, 7, 9), {}, false},
+      {"an odd map no house knows", 1000, 23009, nullptr, {}, false},
+      {"a house map", 1000, 23011, nullptr, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Own().SetMapNo(c.from);
+    if (c.setup) c.setup();
+    Door(c.target);
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_EQ(Scene->FSceneWaiting, c.requested ? 1 : 0);
+    if (c.requested) {
+      EXPECT_EQ(Scene->FPendingMap, c.target);
+    } else {
+      EXPECT_TRUE(Sent().empty());
+    }
+    // Back to a character alone, on foot, without organisation.
+    Sent();
+    Links.Far.clear();
+    Links.War = false;
+    Scene->FSceneWaiting = 0;
+    Scene->FFightPending = 0;
+    Scene->FSceneKind = 0;
+    Own().FGroup = nullptr;
+    Own().FGroupLead = 0;
+    Own().FPet.reset();
+    Own().FHorse.reset();
+    wb_Role1->FMercenaryOut = 0;
+    Own().FPlayer->FOrgId = 0;
+    for (auto& slot : wb_OrgManager->FHonourSlots) slot.OrgId = 0;
+  }
+}
+
+// Inside a house the house doors lead one map down or up from the own map.
+TEST_F(ChangeMap, HouseDoorsAreRelativeToTheOwnMap) {
+  Scene->FInHouse = 1;
+  Own().SetMapNo(23012);
+  Door(23001);
+  EXPECT_EQ(Scene->FPendingMap, 23011);
+  Scene->FSceneWaiting = 0;
+  Own().SetMapNo(23010);
+  Door(23002);
+  EXPECT_EQ(Scene->FPendingMap, 23011);
+}
+
+// A near change is logged with the account and sent as the near request; the group
+// the own character leads goes along.
+TEST_F(ChangeMap, TheNearChangeIsLoggedWithTheAccount) {
+  CreateLogs();
+  ASSERT_NE(wb_Log, nullptr);
+  const size_t mark = Slurp(wb_Log->FileName()).size();
+  Door(1001);
+  const std::string text = Slurp(wb_Log->FileName()).substr(mark);
+  FreeLogs();
+  EXPECT_NE(text.find("Twb_SceneCtrl.RunEffect(ChangeScene)! map=1001, account=tester"), std::string::npos);
+}
+
+// A far map that refuses horses: the rider dismounts and the horse goes to the stable
+// before the request; the sea base's owners are told when they board.
+TEST_F(ChangeMap, TheHorseIsStabledAndTheSeaBaseOwnersAreTold) {
+  Links.HorseBarred = true;
+  Own().FHorse = std::make_unique<Twb_Horse>(&Own());
+  Own().FRiding = 1;
+  Door(9100);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"马匹寄放至马厩"});
+  const auto sent = Sent();
+  std::vector<std::string> heads;
+  for (const std::string& m : sent) heads.push_back(ToHex(m.substr(0, 2)));
+  ASSERT_GE(heads.size(), 2u);
+  EXPECT_EQ(heads[1], "9F 04");
+  EXPECT_EQ(Links.Far.size(), 1u);
+  Own().FHorse.reset();
+  Own().FRiding = 0;
+  Links.HorseBarred = false;
+  Scene->FSceneWaiting = 0;
+  Own().SetMapNo(66);
+  Own().FPlayer->FOrgId = 7;
+  wb_OrgManager->FHonourSlots[8].OrgId = 7;
+  Door(2885);
+  EXPECT_EQ(Codes().back(), 0xA6);
 }
 
 }  // namespace

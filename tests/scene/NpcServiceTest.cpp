@@ -2,6 +2,7 @@
 // and whether its effect leaves the queue, over every service number.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
+#include "platform/Random.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -21,6 +23,9 @@
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
 #include "world/Role.h"
 
 namespace {
@@ -30,9 +35,9 @@ using sender_test::ToHex;
 class TServiceLinks final : public ISceneLinks {
  public:
   uint32_t Online = 0;
-  int32_t Level = 0;
+  bool SeaWar = false;
   uint32_t OnlineUnits() const override { return Online; }
-  int32_t RoleLevelValue() const override { return Level; }
+  bool SeaWarRunning() const override { return SeaWar; }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -60,6 +65,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     return out;
   }
   Twb_Role& Role() { return *wb_Role1; }
+  Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
 
   std::vector<std::string> Opened;
 };
@@ -72,8 +78,9 @@ TEST_F(NpcService, AdmissionOverEveryService) {
     const bool barred = s == 20 || s == 28 || s == 128 || s == 130 || s == 131;
     EXPECT_EQ(Twb_SceneCtrl::ServiceAdmitted(s, false, true), !barred) << s;
     EXPECT_TRUE(Twb_SceneCtrl::ServiceAdmitted(s, false, false)) << s;
-    // Only the serial request and the lottery windows hold the queue; 231 leaves it.
-    EXPECT_EQ(Twb_SceneCtrl::ServiceWaits(s), s == 0 || s == 99 || s == 100) << s;
+    // The serial request, the resource store and the lottery windows hold the queue;
+    // 231 leaves it.
+    EXPECT_EQ(Twb_SceneCtrl::ServiceWaits(s), s == 0 || s == 37 || s == 99 || s == 100) << s;
   }
   EXPECT_FALSE(Twb_SceneCtrl::ServiceAdmitted(-1, false, false));
   EXPECT_FALSE(Twb_SceneCtrl::ServiceAdmitted(237, false, false));
@@ -147,7 +154,9 @@ TEST_F(NpcService, CampaignCooldownsAndTheFightRequest) {
     EXPECT_EQ(Notices(), c.notices) << c.service;
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), c.fights ? 1u : 0u) << c.service;
-    if (c.fights) EXPECT_EQ(sent[0].substr(0, 2), "30");
+    if (c.fights) {
+      EXPECT_EQ(sent[0].substr(0, 2), "30");
+    }
     for (auto [item, tag] : c.tags) Role().RemoveBagItem(item, 0, 0, tag);
   }
 }
@@ -184,6 +193,371 @@ TEST_F(NpcService, RefusalsInOrderAndPlainRequests) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"9F 03"});
   Run(68);
   EXPECT_EQ(Notices(), std::vector<std::string>{"无马匹跟随"});
+}
+
+// Every service number for a well-off character alone on the simplified client: the
+// messages it sends (a fight request by its fixed head, up to the fight number), the
+// window it opens or the notice it shows, and whether it holds the queue. The numbers
+// not listed do nothing and leave the queue (the race services need the traditional
+// client, the NPC-code services an NPC, 199 its maps).
+TEST_F(NpcService, EveryServiceOfTheTable) {
+  struct Row {
+    int service;
+    const char* sent;   // the messages in hex, " | " between them
+    const char* shown;  // the windows opened and notices shown, " | " between them
+    bool waits = false;
+  };
+  const Row rows[] = {
+      {0, "57 03 01 00 00 00 67", "", true},
+      {1, "56 01", ""},
+      {3, "3B", "post office"},
+      {4, "", "escort consignment"},
+      {5, "", "escort receipt"},
+      {6, "", "escort jobs"},
+      {7, "", "bank deposit"},
+      {8, "23", "bank window"},
+      {9, "", "bank items"},
+      {10, "23", "bank"},
+      {11, "", "escort jobs"},
+      {12, "", "post office jobs"},
+      {13, "56 09", ""},
+      {14, "", "billboard"},
+      {15, "", "bounty hunters"},
+      {16, "", "bounty hunters"},
+      {17, "", "forget-skill window"},
+      {18, "", "billboard"},
+      {19, "", "billboard"},
+      {20, "", "wedding proposal"},
+      {21, "", "divorce"},
+      {23, "", "目前无佣兵跟随,无法使用此指令"},
+      {24, "97 03", "mercenary window"},
+      {25, "", "您的身上没有字花"},
+      {26, "", "escort collection"},
+      {27, "", "number lottery"},
+      {28, "", "wedding booking"},
+      {29, "8A 09", ""},
+      {32, "", "jail list"},
+      {34, "", "jail list"},
+      {35, "", "appearance chooser"},
+      {36, "", "click cursor"},
+      {37, "", "organisation resource store"},
+      {38, "", "pet shop"},
+      {39, "8A 0D", ""},
+      {40, "", "bank remittance"},
+      {41, "", "event item removal"},
+      {42, "", "pet fostering"},
+      {43, "", "pet collection"},
+      {44, "", "pet purchase"},
+      {45, "", "pet healing"},
+      {46, "", "pet rest"},
+      {47, "", "siege dialogue"},
+      {48, "94 08", ""},
+      {49, "9B 01 01", ""},
+      {50, "9B 02 01", ""},
+      {51, "", "conference window"},
+      {52, "", "conference window"},
+      {53, "", "conference window"},
+      {57, "", "身上无武功手札"},
+      {58, "", "going home"},
+      {59, "", "sea boats"},
+      {60, "", "sea boats"},
+      {61, "", "sea boats"},
+      {62, "", "sea boats"},
+      {63, "", "main selection window"},
+      {64, "", "main selection window"},
+      {67, "9F 03", ""},
+      {68, "", "无马匹跟随"},
+      {69, "", "main selection window"},
+      {78, "", "ship name input"},
+      {79, "", "pet profession skill"},
+      {80, "", "pet practice"},
+      {81, "97 21", ""},
+      {83, "", "confirmation: 你确定要离婚吗？"},
+      {84, "", "你不是组织成员"},
+      {85, "98 5C", ""},
+      {99, "", "number lottery purchase"},
+      {100, "", "number lottery results"},
+      {101, "", "身上无拉霸卷"},
+      {102, "", "role deletion window"},
+      {104, "", "身上无拉霸卷"},
+      {110, "98 B1", ""},
+      {112, "31 08", ""},
+      {114, "", "不是商人 无法购买枭"},
+      {115, "9B 10 01", ""},
+      {117, "31 15", ""},
+      {118, "", "meridian treatment"},
+      {121, "9B 08 65 00 00 00", ""},
+      {122, "", "sect race window"},
+      {123, "", "eminent-fight chooser"},
+      {124, "30 00 00 00 00 01 00 00 0E 00 00 9C 7F 0C 00 ...", ""},
+      {125, "30 00 00 00 00 01 00 00 0F 00 00 E7 41 0F 00 ...", ""},
+      {127, "9B 29", ""},
+      {129, "98 B3", ""},
+      {130, "", "point exchange window"},
+      {131, "", "NPC value service"},
+      {132, "", "你不是海上总坛组织人员"},
+      {133, "", "explosive boat purchase"},
+      {134, "30 00 00 00 00 01 00 00 0E 00 00 28 CD 05 00 ...", ""},
+      {135, "30 00 00 00 00 01 00 00 0E 00 00 11 F2 01 00 ...", ""},
+      {136, "", "feature switches"},
+      {137, "31 30", ""},
+      {138, "31 30", ""},
+      {139, "31 30", ""},
+      {140, "31 30", ""},
+      {141, "31 31", ""},
+      {142, "", "weapon raising"},
+      {143, "", "attribute weapon upgrade"},
+      {144, "", "attribute weapon upgrade"},
+      {145, "9E 56", ""},
+      {146, "", "shark purchase"},
+      {147, "", "shark menu"},
+      {148, "", "shark race"},
+      {149, "", "item store"},
+      {150, "", "inlay window"},
+      {152, "", "strong box"},
+      {153, "30 00 00 00 00 01 00 00 0E 00 00 24 7F 07 00 ...", ""},
+      {154, "D1 01 01", ""},
+      {155, "", "身上无游乐卷"},
+      {156, "", "contest store"},
+      {157, "D1 0F", ""},
+      {158, "D1 01 02", ""},
+      {159, "", "slot group chooser"},
+      {160, "", "slot group chooser"},
+      {173, "", "main form mode service"},
+      {174, "30 00 00 00 00 01 00 00 0E 00 00 00 39 03 00 ...", ""},
+      {175, "30 00 00 00 00 01 00 00 0E 00 00 CC 23 1A 00 ...", ""},
+      {176, "31 5F", ""},
+      {177, "D1 01 03", ""},
+      {178, "31 60", ""},
+      {179, "31 61", ""},
+      {180, "30 00 00 00 00 01 00 00 0E 00 00 40 D5 03 00 ...", ""},
+      {181, "31 65", ""},
+      {182, "31 6B", ""},
+      {183, "", "ancient weapon"},
+      {192, "D1 01 04", ""},
+      {193, "31 62", ""},
+      {194, "31 86", ""},
+      {195, "31 87", ""},
+      {196, "", "slot machine"},
+      {197, "31 89", ""},
+      {198, "", "stage NPC service"},
+      {200, "31 63", ""},
+      {201, "", "条件不足"},
+      {202, "", "list pop-up"},
+      {203, "", "reputation service"},
+      {204, "31 A5", ""},
+      {205, "31 A6", ""},
+      {206, "", "study-after-logout window"},
+      {207, "31 A9", "slot machine"},
+      {208, "", "confession board"},
+      {209, "", "board game"},
+      {210, "30 00 00 00 00 01 00 00 0E 00 00 D4 7E 1A 00 ...", ""},
+      {211, "", "身上无拉霸卷"},
+      {212, "31 AD", ""},
+      {213, "", "身上无天神币"},
+      {214, "", "choice list"},
+      {215, "", "choice list"},
+      {216, "", "choice list"},
+      {217, "", "你尚未组队无法报名"},
+      {218, "31 B2", ""},
+      {219, "", "player pick cursor"},
+      {220, "31 B4 01", ""},
+      {221, "31 B4 02", ""},
+      {222, "31 B6 01", ""},
+      {223, "", "stored raw text"},
+      {224, "", "条件不足"},
+      {225, "31 BC", ""},
+      {226, "30 00 00 00 00 01 00 00 0E 00 00 B4 8B 1A 00 ...", ""},
+      {227, "", "choice list"},
+      {228, "31 BE", ""},
+      {229, "31 C2 01", ""},
+      {230, "31 C2 02", ""},
+      {232, "", "没有组织不能使用"},
+      {233, "31 C9", ""},
+      {234, "94 15", ""},
+      {235, "31 CA", ""},
+      {236, "31 CC", ""},
+  };
+  Role().FMoney = 10'000'000;
+  Role().FCombatExp = 60'000'000;
+  Role().FFame = 60'000;
+  Role().FJianghuExp = 60'000;
+  Links.Online = 5000;
+  SetRandSeed(7);
+  auto joined = [](const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : " | ") + p;
+    return out;
+  };
+  size_t next = 0;
+  for (int s = 0; s < Twb_SceneCtrl::kServiceCount; ++s) {
+    SCOPED_TRACE(s);
+    Opened.clear();
+    const bool waits = Run(s);
+    std::vector<std::string> shown = Opened;
+    for (const std::string& n : Notices()) shown.push_back(n);
+    std::string sent = joined(Sent());
+    const bool listed = next < std::size(rows) && rows[next].service == s;
+    const Row none{s, "", ""};
+    const Row& row = listed ? rows[next++] : none;
+    std::string expected = row.sent;
+    // A fight request ends in a draw, a serial and a check byte: its head is compared.
+    if (expected.ends_with(" ...")) {
+      expected.resize(expected.size() - 4);
+      sent = sent.substr(0, expected.size());
+    }
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(joined(shown), row.shown);
+    EXPECT_EQ(waits, row.waits);
+  }
+  EXPECT_EQ(next, std::size(rows));
+}
+
+// Refusals of the services with rules of their own, each table row from a fresh
+// character: the first failing condition speaks, and only a passing one sends.
+TEST_F(NpcService, RefusalsOfTheRuledServices) {
+  Twb_Group group;
+  TLentItemRecords lent(7000);
+  for (uint16_t item : {40787, 64637, 64019, 64020, 58384}) lent.Define(item, 42);
+  struct Case {
+    const char* what;
+    int service;
+    std::function<void()> setup;
+    std::vector<std::string> shown;
+    std::string sent;
+  };
+  auto item = [this](uint16_t no, int count, uint8_t tag = 0) {
+    return [this, no, count, tag] {
+      for (int i = 0; i < count; ++i) ASSERT_TRUE(Role().AddBagItem(no, 0, 0, tag));
+    };
+  };
+  auto both = [](std::function<void()> a, std::function<void()> b) {
+    return [a, b] {
+      a();
+      b();
+    };
+  };
+  auto money = [this](uint32_t m) { return [this, m] { Role().FMoney = m; }; };
+  auto level = [this](int32_t l) { return [this, l] { Role().FLevel = l; }; };
+  auto grouped = [this, &group](bool leads, int32_t count) {
+    return [this, &group, leads, count] {
+      Own().FGroup = &group;
+      Own().FGroupLead = leads ? 1 : 0;
+      group.FCount = count;
+    };
+  };
+  auto merchant = [this] { Own().SetFigure(11); };
+  auto seaBase = [this](uint16_t org, uint16_t owner, bool war) {
+    return [this, org, owner, war] {
+      Own().FPlayer->FOrgId = org;
+      wb_OrgManager->FHonourSlots[8].OrgId = owner;
+      Links.SeaWar = war;
+    };
+  };
+  const std::string name = Own().GetName();
+  const Case cases[] = {
+      {"57 without the notebook", 57, money(1'000'000), {"身上无武功手札"}, ""},
+      {"57 with two notebooks", 57, both(item(40787, 2), money(1'000'000)), {"身上无武功手札"}, ""},
+      {"57 at level 0", 57, both(item(40787, 1), money(50'000)), {"confirmation: 记录武功要花银两50000，要记录吗？"}, ""},
+      {"57 at level 0, short", 57, both(item(40787, 1), money(49'999)), {"钱不够，纪录费用：50000"}, ""},
+      {"57 at level 35", 57, both(both(item(40787, 1), money(20'000)), level(35)),
+       {"confirmation: 记录武功要花银两20000，要记录吗？"}, ""},
+      {"57 at level 35, short", 57, both(both(item(40787, 1), money(19'999)), level(35)), {"钱不够，纪录费用：20000"}, ""},
+      {"57 past the fee table", 57, both(both(item(40787, 1), money(5'000)), level(250)),
+       {"confirmation: 记录武功要花银两5000，要记录吗？"}, ""},
+      {"222 signed up, even in a group", 222, both(item(64637, 1, 1), grouped(false, 2)), {}, "31 B6 01"},
+      {"222 in a group", 222, grouped(true, 2), {"不可组队"}, ""},
+      {"217 short online time", 217, [this] { Links.Online = 575; }, {"上线时数不足"}, ""},
+      {"217 in another's group", 217, grouped(false, 7), {"你不是队长"}, ""},
+      {"217 six in the group", 217, grouped(true, 6), {"组队人数未满七人"}, ""},
+      {"114 not a merchant", 114, level(100), {"不是商人 无法购买枭"}, ""},
+      {"114 with an owl", 114, both(merchant, item(58384, 1)), {"已经有一支枭了"}, ""},
+      {"114 at level 75", 114, both(merchant, level(75)), {"等级过低 无法购买枭"}, ""},
+      {"114 bought", 114, both(merchant, level(76)), {}, "9E 32"},
+      {"132 without organisation, base unowned", 132, seaBase(0, 0, false), {"你不是海上总坛组织人员"}, ""},
+      {"132 another organisation's base", 132, seaBase(7, 8, false), {"你不是海上总坛组织人员"}, ""},
+      {"132 during the sea war", 132, seaBase(7, 7, true), {"你码帮帮忙!外面打得火热,您跑来里面乘凉..."}, ""},
+      {"132 the owners' menu", 132, seaBase(7, 7, false), {"sea headquarters menu"}, ""},
+      {"154 after the long rest", 154, both(item(64019, 1, 1), item(64020, 1, 1)),
+       {name + " 休息是为了走更长远的路，请等现实时间3小时再来打吧！毕竟哪来那么多辽国兵让你杀！"}, ""},
+      {"154 after the short rest", 154, item(64020, 1, 1),
+       {name + " 休息是为了走更长远的路，请等现实时间10分钟再来打吧！被人打那么惨还不检讨一下"}, ""},
+      {"154 short online time", 154, [this] { Links.Online = 1199; }, {"上线时数,需大于25小时才能开启此战役"}, ""},
+      {"196 short of 60,000", 196, money(59'999), {"钱不够"}, ""},
+      {"196 at 60,000", 196, money(60'000), {"slot machine"}, ""},
+      {"228 merchant", 228, merchant, {}, ""},
+      {"228 short online time", 228, [this] { Links.Online = 1199; }, {"上线时数,需大于25小时才能开启此战役"}, ""},
+      {"63 in a group", 63, grouped(true, 2), {}, ""},
+      {"123 in a group", 123, grouped(true, 2), {"请解散队伍"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A well-off character alone, long online, without organisation.
+    Role().FMoney = 10'000'000;
+    Role().FLevel = 0;
+    Links.Online = 5000;
+    c.setup();
+    Opened.clear();
+    EXPECT_FALSE(Run(c.service));
+    std::vector<std::string> shown = Opened;
+    for (const std::string& n : Notices()) shown.push_back(n);
+    EXPECT_EQ(shown, c.shown);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);
+    for (uint16_t no : {40787, 64637, 64019, 64020, 58384})
+      while (Role().CountBagItem(no) > 0)
+        if (!Role().RemoveBagItem(no, 0, 0, Role().GetBagSection5Tag(no)) && !Role().RemoveBagItem(no, 0, 0, 0)) break;
+    Own().FGroup = nullptr;
+    Own().FGroupLead = 0;
+    Own().SetFigure(1);
+    Own().FPlayer->FOrgId = 0;
+    wb_OrgManager->FHonourSlots[8].OrgId = 0;
+    Links.SeaWar = false;
+  }
+}
+
+// The counters of the head NPC's code: the four gates send their number, the other
+// masters of 59000..59024 fight in code order with a draw below 99,999.
+TEST_F(NpcService, CountersByTheNpcCode) {
+  struct Case {
+    int service;
+    uint16_t code;
+    std::string sent;  // hex; a fight request as "fight <number>"
+  };
+  const Case cases[] = {
+      {126, 59005, "31 0C 01"}, {126, 59009, "31 0C 02"}, {126, 59010, "31 0C 03"}, {126, 59013, "31 0C 04"},
+      {126, 59000, ""},         {128, 59000, "fight 57001"}, {128, 59011, "fight 57009"}, {128, 59024, "fight 57021"},
+      {128, 59005, ""},         {128, 59025, ""},          {128, 58999, ""},
+  };
+  SetRandSeed(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Twb_NPC npc;
+    npc.FCode = c.code;
+    Scene->ClearEffects();
+    TFep_Effect& e = Scene->PushEffect(&npc);
+    e.FKind = 19, e.FP1 = c.service;
+    Scene->RunEffect();
+    EXPECT_EQ(Scene->FEffectCount, 0);
+    const auto sent = sender_test::TakeQueued(Commute);
+    std::string got;
+    if (!sent.empty() && static_cast<uint8_t>(sent[0][0]) == 0x30) {
+      const std::string& m = sent[0];
+      ASSERT_GE(m.size(), 23u);
+      auto u32 = [&m](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(m[at + static_cast<size_t>(i)]);
+        return v;
+      };
+      EXPECT_EQ(ToHex(m.substr(1, 10)), "00 00 00 00 01 00 00 03 00 00");  // no target, flag 1, kind 3
+      EXPECT_LE(u32(15), 99'998u);
+      EXPECT_EQ(ToHex(m.substr(19, 4)), "00 00 01 00");
+      got = "fight " + std::to_string(u32(11));
+    } else if (!sent.empty()) {
+      got = ToHex(sent[0]);
+    }
+    EXPECT_EQ(got, c.sent);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "platform/Types.h"
 #include "scene/SmallGame.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
@@ -43,7 +44,13 @@ class TFakeGame final : public ISmallGame {
   int32_t CatchValue() const override { return Value; }
   int32_t CatchCount() const override { return Count; }
   bool Finished() const override { return Done; }
+  void KeyDown(uint16_t& key, int32_t shift) override { Keys.push_back("down " + std::to_string(key) + "/" + std::to_string(shift)); }
+  void KeyUp(uint16_t key, int32_t shift) override { Keys.push_back("up " + std::to_string(key) + "/" + std::to_string(shift)); }
+  int32_t Counter() const override { return Carved; }
+  void SetCounter(int32_t v) override { Carved = v; }
   int32_t* Ticks;
+  std::vector<std::string> Keys;
+  int32_t Carved = 0;
   int32_t Value = 0, Count = 0;
   bool Done = false;
 };
@@ -358,6 +365,55 @@ TEST(DiceRoutes, EachKindReachesItsOwnTable) {
   scene.FDiceKind = 1;
   scene.DrawDice();  // a table not made yet: nothing
   wb_DiceHandle = nullptr;
+}
+
+// The keys of a running game by its number: the carving games count the held
+// Shift+Alt+Ctrl+Insert up to 15, the catching and blade games get the key code alone,
+// three games the shift too, and only two of them the key-up.
+TEST_F(SmallGame, KeysGoToTheKeyboardGamesByNumber) {
+  constexpr int32_t kAll = ssShift | ssAlt | ssCtrl;
+  struct Case {
+    uint32_t game;
+    uint16_t key;
+    int32_t shift;
+    std::vector<std::string> keys;
+    int32_t carved;
+  };
+  const Case cases[] = {
+      {9, VK_INSERT, kAll, {}, 1},
+      {19, VK_INSERT, kAll, {}, 1},
+      {9, VK_INSERT, ssCtrl | ssShift, {}, 0},
+      {9, 'A', kAll, {}, 0},
+      {14, 'A', ssShift, {"down 65/0"}, 0},
+      {60, VK_LEFT, ssCtrl, {"down 37/0"}, 0},
+      {28, ' ', ssShift, {"down 32/0"}, 0},
+      {15, ' ', ssShift, {"down 32/1", "up 32/1"}, 0},
+      {20, 'B', ssAlt, {"down 66/2"}, 0},
+      {27, 'C', ssCtrl, {"down 67/4", "up 67/4"}, 0},
+      {1, 'A', 0, {}, 0},
+  };
+  InstallFake();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.game);
+    Scene.StartSmallGame(c.game);
+    ASSERT_NE(Fake, nullptr);
+    uint16_t key = c.key;
+    Scene.SmallGameKeyDown(key, c.shift);
+    Scene.SmallGameKeyUp(c.key, c.shift);
+    EXPECT_EQ(Fake->Keys, c.keys);
+    EXPECT_EQ(Fake->Carved, c.carved);
+    Scene.EndSmallGame();
+    Fake = nullptr;
+  }
+  // The counter stops at 15.
+  Scene.StartSmallGame(9);
+  Fake->Carved = 14;
+  for (int i = 0; i < 3; ++i) {
+    uint16_t key = VK_INSERT;
+    Scene.SmallGameKeyDown(key, kAll);
+  }
+  EXPECT_EQ(Fake->Carved, 15);
+  Scene.EndSmallGame();
 }
 
 }  // namespace

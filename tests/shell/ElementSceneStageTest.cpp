@@ -11,11 +11,13 @@
 #include "engine/LogCapture.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/Crc32.h"
+#include "fixtures/DemoGame.h"
 #include "fixtures/DemoScene.h"
 #include "fixtures/PngWriter.h"
 #include "platform/Clock.h"
 #include "platform/Surface.h"
 #include "scene/ElmHandle.h"
+#include "scene/Fep_Effect.h"
 #include "scene/MapCtrl.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
@@ -134,6 +136,24 @@ TEST_F(ElementSceneStageTest, TheFrameOfTheDemoSceneIsDrawnWhole) {
   EXPECT_EQ(elements, 10);
   // The whole frame, by its checksum (WB_SCREENSHOT=frame.png writes it out to look at).
   EXPECT_EQ(FrameHash(), 0x39627e5eu) << std::hex << FrameHash();
+}
+
+// The demo's gate leads into this scene; taken inside it, the door places the
+// character at once without a request, the view follows, and the frame is the same
+// every time.
+TEST_F(ElementSceneStageTest, TheFrameAfterTheDemoDoor) {
+  Enter(fixtures::kDemoSceneX, fixtures::kDemoSceneY);
+  TFep_Effect& door = wb_SceneCtrl->PushEffect(nullptr);
+  door.FKind = 3, door.FMap = fixtures::DemoDoorMap;
+  door.FX = fixtures::DemoDoorCellX, door.FY = fixtures::DemoDoorCellY, door.FDir = 4;
+  wb_SceneCtrl->RunEffect();
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
+  EXPECT_EQ(wb_SceneCtrl->FSceneWaiting, 0);
+  EXPECT_EQ(FOwn->GetX(), fixtures::DemoDoorCellX * 20 + 10);
+  EXPECT_EQ(FOwn->GetY(), fixtures::DemoDoorCellY * 20 + 10);
+  Ctrl().DrawStageOn(FBack);
+  MaybeSaveFrame();
+  EXPECT_EQ(FrameHash(), 0x4df3f0c7u) << std::hex << FrameHash();
 }
 
 }  // namespace

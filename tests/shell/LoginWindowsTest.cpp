@@ -23,6 +23,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
+#include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
@@ -57,6 +58,7 @@
 #include "world/RoleSettings.h"
 #include "world/Man.h"
 #include "world/GdItemManager.h"
+#include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
@@ -599,7 +601,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
 
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
-  EXPECT_EQ(wb_NPCManager->FCount, 3);
+  EXPECT_EQ(wb_NPCManager->FCount, 4);  // the waiter, the smith, the master and the gate guard
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -721,6 +723,39 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
   EXPECT_EQ(own->GetName(), "李逍遥");
   Frames(5);
   EXPECT_NE(Shot("village", kScreenRect), 0u);
+}
+
+// The fencing master's counter runs his two services: the ranking query goes to the
+// server and the art recording refuses a character without the notebook. The gate
+// guard is the tile map's door: the change request goes out once, the server's code 8
+// moves the character into the village scene.
+TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 4; }));
+  Frames(5);
+  auto clickNpc = [&](uint16_t code, const std::string& name) {
+    Twb_NPC* npc = nullptr;
+    for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
+      if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FCode == code && n->FName == name) npc = n;
+    ASSERT_NE(npc, nullptr) << name;
+    Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
+  };
+  clickNpc(3, "武馆教头");
+  ASSERT_TRUE(Until([&] { return Seen("SendRankingQuery") == 1; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FEffectCount == 0; }));
+  bool refused = false;
+  for (const auto& m : wb_NoteForm->FMessages) refused = refused || m.Text == "身上无武功手札";
+  EXPECT_TRUE(refused);
+  clickNpc(3, "城门守卫");
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == fixtures::DemoDoorMap; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  EXPECT_EQ(Seen("SendRechangeScene") + Seen("SendChangeScene"), 1);
+  EXPECT_EQ(wb_SceneCtrl->FSceneWaiting, 0);
+  EXPECT_EQ(wb_ManManager->FOwnMan->GetX(), fixtures::DemoDoorCellX * 20 + 10);
+  EXPECT_EQ(wb_ManManager->FOwnMan->GetY(), fixtures::DemoDoorCellY * 20 + 10);
+  Frames(5);
+  EXPECT_NE(Shot("through-the-gate", kScreenRect), 0u);
 }
 
 // A new character from the creation window straight into the world: the server keeps

@@ -144,6 +144,12 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
     case TUiInputKind::MouseDown: wb_SceneCtrl->SmallGameMouseDown(button, e.Shift, e.X, e.Y); break;
     case TUiInputKind::MouseUp: wb_SceneCtrl->SmallGameMouseUp(button, e.Shift, e.X, e.Y); break;
     case TUiInputKind::MouseMove: wb_SceneCtrl->SmallGameMouseMove(e.Shift, e.X, e.Y); break;
+    case TUiInputKind::KeyDown: {
+      uint16_t key = e.Key;
+      wb_SceneCtrl->SmallGameKeyDown(key, e.Shift);
+      break;
+    }
+    case TUiInputKind::KeyUp: wb_SceneCtrl->SmallGameKeyUp(e.Key, e.Shift); break;
     default: break;
   }
 }

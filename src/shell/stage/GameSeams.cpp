@@ -420,6 +420,10 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
   }
   std::string AccountName() const override { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); }
+  // A horse that follows must go to the stable before the target map.
+  bool IsHorseBarred(int32_t map) const override {
+    return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
+  }
   void ExitGame() override {
     if (wb_StageCtrl) wb_StageCtrl->ExitGame();
   }
