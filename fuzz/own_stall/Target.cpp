@@ -11,8 +11,8 @@
 #include "common/QuietLogs.h"
 #include "common/StageRun.h"
 #include "common/Tables.h"
+#include "common/WorldRun.h"
 #include "engine/util/FrameClock.h"
-#include "fixtures/RoleBlockWriter.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Role.h"
 
@@ -46,15 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     fuzz::TStageRun run;
     Twb_StageCtrl* ctrl = &run.Ctrl();
-    ctrl->FRoleId = 10001;
-    ctrl->FNextStage = 3;
-    ctrl->ChangeStage();
-    TEnterWorldSpec world;
-    world.Id = 10001;
-    world.Map = 1000;
-    world.X = 1200;
-    world.Y = 900;
-    ctrl->DispatchServerMessage(30, WriteEnterWorld(world));
+    fuzz::EnterWorld(*ctrl);
     std::string why;
     for (int n = 0; n < 64 && !in.Empty(); ++n) {
       const uint8_t sub = kSubCodes[in.Byte() % sizeof kSubCodes];

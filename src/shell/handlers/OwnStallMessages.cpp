@@ -6,7 +6,6 @@
 #include "engine/util/GameNotice.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
-#include "ui/Ozm_Grid.h"
 #include "world/Role.h"
 
 namespace {
@@ -24,10 +23,6 @@ TRoleStallRecord ReadFullRecord(TPayloadReader& R) {
   r.Wear = R.U8("the wear byte");
   r.Count = R.U16("the count");
   return r;
-}
-
-void ReloadBagWindow() {
-  if (wb_ItemForm && wb_ItemForm->Grid) wb_ItemForm->Grid->LoadBag();
 }
 
 }  // namespace
@@ -56,7 +51,7 @@ bool HandleOwnStallMessage(uint8_t Sub, TPayloadReader& R) {
       role.AddStallItem(r);
       role.RemoveBagItems(r.Item, r.Value, r.Count, 0, r.Wear);
       AddNotice("已将" + std::to_string(r.Count) + "个" + ItemName(r.Item) + "放入随身摊", 0);
-      ReloadBagWindow();
+      if (wb_ItemForm) wb_ItemForm->ReloadBag();
       return true;
     }
     case 23: {
@@ -65,7 +60,7 @@ bool HandleOwnStallMessage(uint8_t Sub, TPayloadReader& R) {
         if (!role.AddBagItem(r.Item, r.Value, 0, r.Wear)) break;
       AddNotice("已将" + std::to_string(r.Count) + "个" + ItemName(r.Item) + "放入身上", 0);
       role.RemoveStallItem(r.Item, r.Value, true, r.Count);
-      ReloadBagWindow();
+      if (wb_ItemForm) wb_ItemForm->ReloadBag();
       return true;
     }
     case 32:
