@@ -2,11 +2,13 @@
 
 #include "items/EquipImage.h"
 #include "items/PocketImage.h"
+#include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/WidgetPaint.h"
+#include "world/Role.h"
 
 Twb_ItemForm::Twb_ItemForm() {
   SetBounds(150, 30, 523, 458);
@@ -27,6 +29,16 @@ Twb_ItemForm::Twb_ItemForm() {
     int32_t Slot, X, Y;
   } kWorn[] = {{1, 322, 129}, {2, 371, 132}, {3, 379, 220}, {4, 325, 249},
                {6, 327, 188}, {7, 399, 177}, {8, 398, 260}, {9, 392, 300}};
+  SortButton = new Twb_Button(this);
+  SortButton->SetBounds(288, 143, 12, 12);
+  SortButton->Picture = WidgetPaint().PictureNo("scr009");
+  SortButton->SetCaption("s");
+  // The grid holds a copy of the bag: it takes the sorted bag at once.
+  SortButton->OnPress = [this](TShiftState, int) {
+    if (!wb_Role1) return;
+    wb_Role1->SortBagSections();
+    ReloadBag();
+  };
   for (size_t i = 0; i < EquipSlots.size(); ++i) {
     EquipSlots[i] = new Twb_EquipImage(this, kWorn[i].Slot);
     EquipSlots[i]->SetBounds(kWorn[i].X, kWorn[i].Y, 36, 36);
@@ -48,6 +60,7 @@ void Twb_ItemForm::ArrangeSlots(int NewLayout) {
   if (NewLayout != 1 && NewLayout != 2) return;
   // The pocket row itself comes with the waist pouch's slots.
   Layout = static_cast<uint8_t>(NewLayout);
+  SortButton->SetTop(NewLayout == 1 ? 130 : 143);
   Picture = WidgetPaint().PictureNo(NewLayout == 1 ? "Nfrm004" : "frm004");
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Form.h"
 
 class TObject;
+class Twb_Button;
 class TOzm_Grid;
 class Twb_CloseButton;
 class Twb_EquipImage;
@@ -21,6 +22,8 @@ class Twb_ItemForm : public Twb_Form {
 
   TOzm_Grid* Grid = nullptr;                // a child of the window
   Twb_CloseButton* CloseButton = nullptr;   // a child of the window
+  // Sorts the bag's sections 1..4 by item number; a child of the window.
+  Twb_Button* SortButton = nullptr;
   // The slots of what is worn: 1, 2, 3, 4, 6, 7, 8, 9 (the left hand is not shown);
   // children of the window.
   std::array<Twb_EquipImage*, 8> EquipSlots{};

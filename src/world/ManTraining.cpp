@@ -10,7 +10,6 @@
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -59,13 +58,13 @@ bool HoldsAuraKeepItem() {
 }
 
 // Steps 3 to 5 of the pill check for one training pill.
-void CheckTrainingPill(uint8_t& Auto, KTime* T, bool InCave, const char* Stop, const char* Left,
-                       const char* Over) {
+void CheckTrainingPill(uint8_t& Auto, KTime* T, bool InCave, void (Twb_Role::*UsePill)(), const char* Stop,
+                       const char* Left, const char* Over) {
   if (Auto && !InCave) {
     Auto = 0;
     Notice(Stop);
   }
-  if (Auto && (!T || !T->FRunning) && InCave) SceneNotBuilt("the automatic use of the training pills");
+  if (Auto && (!T || !T->FRunning) && InCave) (wb_Role1->*UsePill)();
   if (!T || !T->FRunning) return;
   if (!Expired(*T)) {
     if (InCave) return;
@@ -116,9 +115,10 @@ void Twb_Man::CheckPillTimers() {
   }
   if (!wb_Role1) return;
   const bool inCave = InTrainingCave(FMapNo);
-  CheckTrainingPill(wb_Role1->FAutoTrainPill, Timer(2), inCave, "停止,自动使用「练功丹」",
+  CheckTrainingPill(wb_Role1->FAutoTrainPill, Timer(2), inCave, &Twb_Role::AutoUseTrainingPill, "停止,自动使用「练功丹」",
                     "离开练功山洞，「练功丹」药效结束", "「练功丹」药效已过");
-  CheckTrainingPill(wb_Role1->FAutoInnerPill, Timer(3), inCave, "停止,自动使用「内力练功丹」",
+  CheckTrainingPill(wb_Role1->FAutoInnerPill, Timer(3), inCave, &Twb_Role::AutoUseInnerForcePill,
+                    "停止,自动使用「内力练功丹」",
                     "离开练功山洞，「内力练功丹」药效结束", "「内力练功丹」药效已过");
 }
 

@@ -130,6 +130,18 @@ struct TRoleApprenticeRecord {
   std::string Name;  // at most 16 bytes
 };
 
+// One kind of item offered in the portable stall; item number 0 is a free record
+// (kept for reuse). The price asked per piece is the price item's count and the money.
+struct TRoleStallRecord {
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+  uint8_t Wear = 0;
+  uint16_t Count = 0;  // at most 1,000
+  uint16_t PriceItem = 0;
+  uint16_t PriceItemCount = 0;
+  uint32_t PriceMoney = 0;
+};
+
 // Where an attribute code is kept: a field of the record with its width, or one of
 // the ids of the own figure's player record; None for a code that addresses nothing.
 struct TRoleAttrField {
@@ -877,6 +889,58 @@ class Twb_Role {
   void RotItems(uint32_t N);
   // The server's new wear of a worn piece (or of one just taken off); 0 broke it.
   void ApplyEquipmentWear(uint16_t Item, uint16_t Value, uint8_t NewWear, uint8_t OldWear);
+
+  // ---- Automatic use from the item bar, reserved counts, bag sort (RoleAutoUse.cpp) ----
+  // Empties slot 0..7 of the bar on show (nothing else; 8 and above do nothing).
+  void ClearItemBarSlot(int Slot);
+  // Empties the stored slot of page 1..50, remembers the page it was filled on, and
+  // releases its bag entry: through the bar when the page is on show, else directly.
+  void ClearItemBarPageSlot(int Page, int Slot);
+  // Whether the essence is low for the maximum: below 80 up to 600, below 300 up to
+  // 1,200, else below 600.
+  bool ShouldAutoUseEssence(uint16_t Essence) const;
+  // The essence and spirit items stored on the bar's pages are used page by page
+  // until the next one would overfill (the first one goes even so); equal pieces go in
+  // one request with their count. True when a request was sent.
+  bool AutoUseEssenceItems();
+  bool AutoUseSpiritItems();
+  // The training pill (28203) and the inner-force training pill (28204) on the bar are
+  // used and their timer runs 7,200 s; none on any page ends their automatic use.
+  void AutoUseTrainingPill();
+  void AutoUseInnerForcePill();
+  // Entries of the item's section (1..4) reserved by the bar (state 20); the second
+  // form wants value and wear equal too.
+  uint16_t CountReservedBagItem(uint16_t Item) const;
+  uint16_t CountReservedBagEntry(uint16_t Item, uint16_t Value, uint8_t Wear) const;
+  // The bag window's sort: sections 1..4 in ascending item order, the free entries
+  // last. The bar's slots and the portable bank's position follow their entries.
+  void SortBagSections();
+  // Kind 1: section 3, 2: section 4, 3: section 3 then 4; the first entry of the item
+  // is used. False when none is found or for another kind.
+  bool UseFirstBagItem(int Kind, uint16_t Item);
+  // The page byte of the last cleared stored slot.
+  uint8_t FLastClearedBarPage = 0;
+
+  // ---- The portable stall's list (RoleStall.cpp) ----
+  static constexpr int32_t kStallSlots = 50;
+  static constexpr uint16_t kStallPieceLimit = 1000;
+  std::array<TRoleStallRecord, kStallSlots> FStallItems{};
+  // The slot 0..49 of the item and value, or -1.
+  int32_t FindStallRecord(uint16_t Item, uint16_t Value) const;
+  // The first free slot, or -1.
+  int32_t FindFreeStallSlot() const;
+  int32_t CountStallItems() const;
+  // Records asking any price (item, item count or money).
+  int32_t CountPricedStallItems() const;
+  // Adds the pieces to the record of the same item and value (at most 1,000: "再也放不下这样
+  // 物品"), or the record to a free slot ("随身摊内的物品种类已达上限" when there is none).
+  void AddStallItem(const TRoleStallRecord& Record);
+  // Takes Count pieces (all when Count is not smaller); a record left empty is freed.
+  // Refresh is what the stocking window is told (goods given back or sold).
+  void RemoveStallItem(uint16_t Item, uint16_t Value, bool Refresh, uint16_t Count);
+  // The price fields of the given record go to the record of its item and value
+  // ("随身摊内无此样物品" when there is none).
+  void SetStallItemPrice(const TRoleStallRecord& Record);
 
   std::array<TRoleApprenticeRecord, 100> FApprentices{};
   std::array<uint8_t, 5> FTechniquePoints{};

@@ -109,7 +109,7 @@ void Twb_Role::SetPetStamina(uint8_t V) {
   SetPetField(*this, OwnMan(), [V](TRolePetRecord& r) { r.Stamina = V; }, [](Tcs_Pet&) {});
 }
 void Twb_Role::SetPetSpeed(uint8_t V) {
-  SetPetField(*this, OwnMan(), [V](TRolePetRecord& r) { r.Speed = V; }, [](Tcs_Pet&) {});
+  SetPetField(*this, OwnMan(), [V](TRolePetRecord& r) { r.Speed = V; }, [V](Tcs_Pet& p) { p.FSpeed = V; });
 }
 void Twb_Role::SetPetGrowthPoints(uint8_t V) {
   SetPetField(*this, OwnMan(), [V](TRolePetRecord& r) { r.GrowthPoints = V; }, [](Tcs_Pet&) {});
@@ -120,7 +120,7 @@ void Twb_Role::SetPetExp(int32_t V) {
 void Twb_Role::SetPetSkillExp(int Skill, int32_t V) {
   if (Skill < 1 || Skill > 6) return;
   SetPetField(*this, OwnMan(), [=](TRolePetRecord& r) { r.SkillExp[static_cast<size_t>(Skill - 1)] = V; },
-              [](Tcs_Pet&) {});
+              [=](Tcs_Pet& p) { p.FSkillExp[static_cast<size_t>(Skill - 1)] = V; });
 }
 
 void Twb_Role::RemovePet(int Number) {

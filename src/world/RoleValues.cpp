@@ -4,7 +4,6 @@
 #include <string>
 
 #include "net/Commute.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/Man.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
@@ -44,9 +43,8 @@ bool Twb_Role::SetAttribute(uint16_t Code, int64_t V) {
   if (Code == 22) {
     if (FEssenceSkip > 0) {
       --FEssenceSkip;
-    } else if (FAutoWorkMode == 1 || FAutoWorkMode == 2) {
-      const int32_t low = FEssenceMax >= 1 && FEssenceMax <= 600 ? 80 : FEssenceMax <= 1200 ? 300 : 600;
-      if (FEssence < low) SceneNotBuilt("the automatic essence refill");
+    } else if ((FAutoWorkMode == 1 || FAutoWorkMode == 2) && ShouldAutoUseEssence(FEssence)) {
+      AutoUseEssenceItems();
     }
   } else if (Code == 27) {
     if (wb_ChildManager) wb_ChildManager->OnParentAttribute27(FInnerForce);

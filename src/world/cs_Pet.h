@@ -4,6 +4,7 @@
 // in depth order with the figures and shows its name in the colour of its hunger. The
 // own character's pet also gets hungry and tired (its values live in the own role and
 // are mirrored here), goes on outings the server starts, and talks when clicked.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +62,14 @@ class Tcs_Pet : public TMapObject, public TFollowerMotion {
 
   bool IsOwn() const;
 
+  // ---- Growth stage and work step (cs_PetWork.cpp) ----
+  // 2 from growth 100,000, 3 from 80,000, 4 from 40,000, 1 from 10,000, else 0.
+  int GetGrowthStage() const;
+  // Whether the work step begun at Start (frame clock) is over: 22 s in the special
+  // mode, else 2 s plus 2500 / (skill level + speed) seconds, kept within 10..278.
+  // A finished step restarts the armed stop-watch.
+  bool WorkStepDone(uint32_t Start);
+
   uint32_t FKind = 0;  // species 52001..52019, 0 none
   std::string FPetName;
   int32_t FSprite = 0;
@@ -74,6 +83,16 @@ class Tcs_Pet : public TMapObject, public TFollowerMotion {
   uint8_t FEmotion = 0;
   uint8_t FSick = 0;
   uint16_t FValue330 = 330;
+  uint8_t FSpeed = 0;
+  std::array<int32_t, 6> FSkillExp{};
+  // The work step: the special mode and its active step, the skills that work
+  // (flags 1..6 at 0..5), the milliseconds already done and the stop-watch that
+  // restarts when a step ends while its flag is set.
+  uint8_t FSpecialMode = 0, FStepActive = 0;
+  std::array<uint8_t, 6> FSkillFlags{};
+  uint32_t FElapsedOffset = 0;
+  TscTime FStepWatch;
+  uint8_t FStepWatchFlag = 0;
   // Talk.
   uint8_t FTalking = 0;
   uint32_t FTalkStart = 0;

@@ -631,3 +631,32 @@ TEST_F(TDevServerTest, PlacedObjectsFollowTheMapEffects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scenario's [items]: the own stall's goods come with the entry; the wear of a
+// piece and the ageing steps when they are due on the server's clock.
+TEST_F(TDevServerTest, TheOwnItemsStallWearAndAgeing) {
+  TScenario scenario = DemoScenario();
+  scenario.Items.Stall = {{10004, 0, 20}, {10001, 3, 5}};
+  scenario.Items.AgeingEvery = 30;
+  scenario.Items.Wear = TScenarioItems::TWear{10002, 0, 10, 3, 40};
+  uint64_t now = 1000;
+  server = std::make_unique<TDevServer>(std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); },
+                                        [&now] { return now; });
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  const TServerMessage stall = AnswerWith(client, 189);
+  for (TServerMessage m = stall; m.Code == 189; m = AnswerWith(client, 189))
+    if (!m.Payload.empty() && m.Payload[0] == 41) {
+      EXPECT_EQ(m.Payload, ByteString({41, 0x14, 0x27, 0, 0, 20, 0, 0, 0x11, 0x27, 3, 0, 5, 0, 0}));
+      break;
+    }
+  now += 61'000;
+  const TServerMessage wear = AnswerWith(client, 147);
+  EXPECT_EQ(wear.Payload, ByteString({0x12, 0x27, 0, 0, 10, 3}));
+  EXPECT_TRUE(Logged("ageing step 2 of the carried items"));
+  EXPECT_TRUE(Logged("item 10002 wears from 10 to 3"));
+}
+
+}  // namespace

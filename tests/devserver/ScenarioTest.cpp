@@ -171,3 +171,29 @@ TEST(Scenario, TheChildSection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scenario, TheItemsSection) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario("[items]\nstall = 10004 0 20\nstall = 10001 2 1000\nageing = 60\nwear = 10002 0 10 3 40\n",
+                             errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  ASSERT_EQ(s.Items.Stall.size(), 2u);
+  EXPECT_EQ(s.Items.Stall[1].Item, 10001);
+  EXPECT_EQ(s.Items.Stall[1].Value, 2);
+  EXPECT_EQ(s.Items.Stall[1].Count, 1000);
+  EXPECT_EQ(s.Items.AgeingEvery, 60);
+  ASSERT_TRUE(s.Items.Wear.has_value());
+  EXPECT_EQ(s.Items.Wear->NewWear, 3);
+  EXPECT_EQ(s.Items.Wear->After, 40);
+  // More than a stall holds of one kind, a wear without its time, no ageing period.
+  errors.clear();
+  s = ReadScenario("[items]\nstall = 10004 0 1001\nwear = 10002 0 10 3\nageing = 0\nrot = 1\n", errors);
+  EXPECT_EQ(errors.size(), 4u);
+  EXPECT_TRUE(s.Items.Stall.empty());
+  EXPECT_FALSE(s.Items.Wear.has_value());
+  EXPECT_EQ(s.Items.AgeingEvery, 0);
+}
+
+}  // namespace

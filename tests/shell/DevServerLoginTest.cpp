@@ -453,3 +453,26 @@ TEST_F(DevServerLogin, TheChildrenArriveAndFollowTheirParents) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server's [items]: the own stall's goods arrive with the world, a piece of
+// equipment wears down to its warning and the carried items age.
+TEST_F(DevServerLogin, TheOwnStallWearAndAgeingFromTheServer) {
+  ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1100\ny = 900\n"
+           u8"[items]\nstall = 10004 0 20\nstall = 10001 2 5\nageing = 5\nwear = 10002 0 10 3 2\n")));
+  ASSERT_TRUE(Until([&] { return wb_Role1 && wb_Role1->CountStallItems() == 2; }));
+  EXPECT_GE(wb_Role1->FindStallRecord(10001, 2), 0);
+  ASSERT_TRUE(Until([&] {
+    for (const auto& m : wb_NoteForm->FMessages)
+      if (m.Text.ends_with(" 快要损坏")) return true;
+    return false;
+  }));
+  ASSERT_TRUE(Until([&] { return Logged("ageing step 1 of the carried items"); }));
+}
+
+}  // namespace

@@ -291,17 +291,20 @@ TEST_F(TrainingTest, ExpiredPillsAndTheAutomaticUseOutsideTheCaves) {
   inner.FEffectStart = Now() - 2.0 / 86400.0;
   inner.FDuration = 1;
   FRole.FAutoTrainPill = 1;
+  // The training pill waits on the item bar: inside the caves it is taken.
+  FRole.FItemBar[0] = TRoleItemBarSlot{28203, 1, 1, 1, 0, 0, 1};
   FOwn->SetMapNo(13000);
   FOwn->CheckPillTimers();
-  EXPECT_EQ(FNotices, (std::vector<std::string>{"「煞气不减丹」药效已过", "「内力练功丹」药效已过"}));
+  EXPECT_EQ(FNotices, (std::vector<std::string>{"「煞气不减丹」药效已过", "「练功丹」药效开始", "「内力练功丹」药效已过"}));
   const auto sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_GE(sent.size(), 1u);
   EXPECT_EQ(sent[0], std::string("\x31\x07", 2));
   EXPECT_EQ(FRole.FAutoTrainPill, 1);
+  EXPECT_EQ(FRole.FItemBar[0].Item, 0);
   FNotices.clear();
   FOwn->SetMapNo(13186);
   FOwn->CheckPillTimers();
-  EXPECT_EQ(FNotices, (std::vector<std::string>{"停止,自动使用「练功丹」"}));
+  EXPECT_EQ(FNotices, (std::vector<std::string>{"停止,自动使用「练功丹」", "离开练功山洞，「练功丹」药效结束"}));
   EXPECT_EQ(FRole.FAutoTrainPill, 0);
 }
 

@@ -433,6 +433,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendChildren(a);
   SendLists(a);
   SendFollowers(a);
+  SendOwnStall();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {
@@ -525,6 +526,8 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FClockStarted = false;
   FWalksSent = 0;
   FInvited.assign(FScenario.Walkers.size(), false);
+  FAgeingSteps = 0;
+  FWearSent = false;
   if (FScenario.Walkers.empty()) return;
   const std::string map = U16Bytes(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.
@@ -623,6 +626,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   }
   const uint64_t elapsed = nowMs - FWorldStart;
   while (FWalksSent < elapsed / 1000) SendWalkList();
+  SendItemChanges(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

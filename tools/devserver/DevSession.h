@@ -29,7 +29,9 @@
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
 // On entering a map it sends the ground items (61, with the ground-list probe) and
-// relics (66) of the scenario's [ground] on its map, empty lists elsewhere.
+// relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
+// scenario's [items] bring the own stall's goods with the entry (189/41), ageing
+// steps (138/1) and a piece's wear (147) when they are due.
 //   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
@@ -125,6 +127,11 @@ class TDevSession {
   void OnUseItem(const std::string& message);
   void OnDropItem(const std::string& message);
   void OnPickUpItem(const std::string& message);
+  // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
+  // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
+  // piece (147) when they are due.
+  void SendOwnStall();
+  void SendItemChanges(uint64_t elapsedMs);
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.
@@ -162,5 +169,7 @@ class TDevSession {
   uint64_t FWorldStart = 0;
   uint64_t FWalksSent = 0;
   std::vector<bool> FInvited;
+  uint64_t FAgeingSteps = 0;
+  bool FWearSent = false;
   std::vector<uint8_t> FProbeReplies;
 };

@@ -162,7 +162,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section == "child") {
         s.Children.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
-                 section != "scene" && section != "chat" && section != "effects" &&
+                 section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "ground") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
@@ -374,6 +374,27 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           (key == "gifts" ? e.GiftMode : e.RewardMode) = static_cast<uint8_t>(n);
           (key == "gifts" ? e.GiftItems : e.RewardItems) = std::move(items);
         }
+      } else {
+        ok = false;
+      }
+    } else if (section == "items") {
+      TScenarioItems& it = s.Items;
+      const std::vector<std::string> w = Words(value);
+      long long v[5] = {};
+      if (key == "ageing") {
+        ok = ParseNumber(value, 1, 3600, v[0]);
+        if (ok) it.AgeingEvery = static_cast<int>(v[0]);
+      } else if (key == "wear") {
+        ok = w.size() == 5 && ParseNumber(w[0], 1, 65535, v[0]) && ParseNumber(w[1], 0, 65535, v[1]) &&
+             ParseNumber(w[2], 0, 255, v[2]) && ParseNumber(w[3], 0, 255, v[3]) && ParseNumber(w[4], 0, 3600, v[4]);
+        if (ok)
+          it.Wear = TScenarioItems::TWear{static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]),
+                                          static_cast<uint8_t>(v[2]), static_cast<uint8_t>(v[3]), static_cast<int>(v[4])};
+      } else if (key == "stall") {
+        ok = w.size() == 3 && it.Stall.size() < 50 && ParseNumber(w[0], 1, 65535, v[0]) &&
+             ParseNumber(w[1], 0, 65535, v[1]) && ParseNumber(w[2], 1, 1000, v[2]);
+        if (ok)
+          it.Stall.push_back({static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]), static_cast<uint16_t>(v[2])});
       } else {
         ok = false;
       }

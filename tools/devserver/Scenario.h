@@ -140,6 +140,24 @@ struct TScenarioEffects {
   std::vector<uint16_t> RewardItems;
 };
 
+// What the server says of the own character's items while it stands in the world.
+struct TScenarioItems {
+  // Every so many seconds an ageing step of the carried items (138/1); 0: none.
+  int AgeingEvery = 0;
+  // Once, that many seconds after the entry: the new wear of a piece (147).
+  struct TWear {
+    uint16_t Item = 0, Value = 0;
+    uint8_t OldWear = 0, NewWear = 0;
+    int After = 0;
+  };
+  std::optional<TWear> Wear;
+  // The own portable stall's goods, sent with the entry (189/41): item, value, count.
+  struct TStallGoods {
+    uint16_t Item = 0, Value = 0, Count = 0;
+  };
+  std::vector<TStallGoods> Stall;
+};
+
 struct TScenarioGroundItem {
   uint16_t Item = 0, Value = 0;
   uint8_t Slot = 0;
@@ -173,6 +191,7 @@ struct TScenario {
   std::vector<TScenarioOrg> Orgs;
   TScenarioChat Chat;
   TScenarioEffects Effects;
+  TScenarioItems Items;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;

@@ -1,13 +1,15 @@
-// Message 189: the resource areas and the stalls on the map. Its other sub-codes
-// belong to features that are not built yet.
+// Message 189: the resource areas, the stalls on the map and the own stall's list.
+// Its other sub-codes belong to features that are not built yet.
 #include <string>
 
 #include "net/PayloadReader.h"
+#include "shell/handlers/OwnStallMessages.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Ozm_ItemNpcManager.h"
 
 void Twb_StageCtrl::DispatchServiceMessage(const std::string& payload) {
   if (payload.empty()) return;
   TPayloadReader r(payload, FDispatchCode);
-  if (!HandlePlacedServiceMessage(r.SubCode(), r)) NotBuilt("DispatchServiceMessage");
+  const uint8_t sub = r.SubCode();
+  if (!HandlePlacedServiceMessage(sub, r) && !HandleOwnStallMessage(sub, r)) NotBuilt("DispatchServiceMessage");
 }

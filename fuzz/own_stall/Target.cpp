@@ -1,0 +1,62 @@
+// The own stall's messages (189 with sub-codes 21, 22, 23, 32 and 41, 42, 43, 52) with
+// any payload, in the game stage with the world entered: whatever they say, the list
+// holds at most fifty kinds of at most a thousand pieces, the bag stays within its
+// bounds and nothing escapes a handler.
+//
+// Input: messages: a byte choosing the sub-code, then the payload as a part.
+#include <exception>
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "common/QuietLogs.h"
+#include "common/StageRun.h"
+#include "common/Tables.h"
+#include "common/WorldRun.h"
+#include "engine/util/FrameClock.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr uint8_t kSubCodes[] = {21, 22, 23, 32, 41, 42, 43, 52};
+
+bool ListHolds(std::string& why) {
+  const Twb_Role* role = wb_Role1;
+  if (!role) return true;
+  if (role->CountStallItems() > Twb_Role::kStallSlots) why = "more kinds than the stall holds";
+  for (const TRoleStallRecord& r : role->FStallItems)
+    if (r.Count > Twb_Role::kStallPieceLimit) why = "more pieces of a kind than the stall holds";
+  if (role->FBagCount > Twb_Role::kBagLimit) why = "more items than the bag holds";
+  for (int s = 1; s <= 5; ++s)
+    if (role->Bag(s).Used > TRoleBagSection::kEntries) why = "a bag section used past its end";
+  return why.empty();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietReaders();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 20000) return 0;
+  fuzz::TInput in(data, size);
+  fuzz::TRunHost host;
+  {
+    fuzz::TStageRun run;
+    Twb_StageCtrl* ctrl = &fuzz::EnterGameWorld(run);
+    std::string why;
+    for (int n = 0; n < 64 && !in.Empty(); ++n) {
+      const uint8_t sub = kSubCodes[in.Byte() % sizeof kSubCodes];
+      try {
+        ctrl->DispatchServerMessage(189, std::string(1, static_cast<char>(sub)) + in.Part());
+      } catch (const std::exception& e) {
+        why = std::string("escaped the handler: ") + e.what();
+      }
+      wb_NowTime += 20;
+      FUZZ_CHECK_MSG(why.empty() && ListHolds(why), why + " (sub-code " + std::to_string(sub) + ")");
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,150 @@
+// In the game stage: the own stall's list as message 189 keeps it (goods listed, put
+// in from the bag, taken back, priced), the bag window's sort button, and the
+// server's essence value bringing the essence items of the item bar into use.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OthersFixture.h"
+#include "items/ItemForm.h"
+#include "net/KeySchedule.h"
+#include "support/HostileBytes.h"
+#include "support/LentItemRecords.h"
+#include "ui/Button.h"
+#include "ui/Ozm_Grid.h"
+#include "world/Role.h"
+
+namespace {
+
+struct OwnStallAndSort : OthersFixture {
+  static constexpr uint16_t kCloth = 41000, kHerb = 41001, kBun = 41002;
+
+  void SetUp() override {
+    OthersFixture::SetUp();
+    FSavedKeys = wb_KeySchedule;
+    BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
+    for (uint16_t item : {kCloth, kHerb, kBun}) {
+      ItemRecord& r = FItems.Define(item, 20);  // the third page
+      r.FullValue = 7;
+      r.HandlingClass = 1;
+      if (item == kBun) FBun = &r;
+      if (item != kCloth) continue;
+      const std::string name = "布";
+      r.Name[0] = static_cast<uint8_t>(name.size());
+      std::copy(name.begin(), name.end(), r.Name + 1);
+    }
+    ASSERT_TRUE(wb_Role1 && wb_ItemForm);
+  }
+  void TearDown() override {
+    wb_KeySchedule = FSavedKeys;
+    OthersFixture::TearDown();
+  }
+  std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    for (const auto& m : wb_NoteForm->FMessages) out.push_back(m.Text);
+    wb_NoteForm->FMessages.clear();
+    return out;
+  }
+  static std::string Stall(uint8_t sub, const std::string& body) { return U8(sub) + body; }
+  static std::string Full(uint16_t item, uint16_t value, uint8_t wear, uint16_t count) {
+    return U16(item) + U16(value) + U8(wear) + U16(count);
+  }
+  const TRoleStallRecord* Offered(uint16_t item, uint16_t value) {
+    const int32_t i = wb_Role1->FindStallRecord(item, value);
+    return i < 0 ? nullptr : &wb_Role1->FStallItems[static_cast<size_t>(i)];
+  }
+
+  Twb_KeySchedule FSavedKeys;
+  TLentItemRecords FItems{200};
+  ItemRecord* FBun = nullptr;
+};
+
+TEST_F(OwnStallAndSort, BothFamiliesKeepTheOwnStallsList) {
+  for (uint8_t base : {0, 20}) {
+    SCOPED_TRACE(int(base));
+    wb_Role1->FStallItems = {};
+    wb_Role1->ClearBag();
+    // The list: item, value, count and a byte not read; the rest shorter than a record.
+    Dispatch(189, Stall(21 + base, U16(kCloth) + U16(2) + U16(30) + U8(9) + U16(kHerb) + U16(0) + U16(5) + U8(0) +
+                                       "\x01\x02\x03"));
+    ASSERT_NE(Offered(kCloth, 2), nullptr);
+    EXPECT_EQ(Offered(kCloth, 2)->Count, 30);
+    EXPECT_EQ(Offered(kCloth, 2)->Wear, 7);  // the item's full wear
+    EXPECT_EQ(Offered(kHerb, 0)->Count, 5);
+    EXPECT_EQ(wb_Role1->CountStallItems(), 2);
+
+    // Put in: the pieces leave the bag.
+    for (int i = 0; i < 3; ++i) wb_Role1->AddBagItem(kCloth, 2, 0, 7);
+    wb_ItemForm->Open();
+    Dispatch(189, Stall(22 + base, Full(kCloth, 2, 7, 2)));
+    EXPECT_EQ(Offered(kCloth, 2)->Count, 32);
+    EXPECT_EQ(wb_Role1->CountBagItem(kCloth), 1);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"已将2个布放入随身摊"});
+
+    // Taken back: the pieces come into the bag, an emptied kind frees its slot.
+    Dispatch(189, Stall(23 + base, Full(kHerb, 0, 7, 5)));
+    EXPECT_EQ(Offered(kHerb, 0), nullptr);
+    EXPECT_EQ(wb_Role1->CountBagItem(kHerb), 5);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"已将5个放入身上"});
+
+    // Prices, one for goods not offered.
+    Dispatch(189, Stall(32 + base, U16(kCloth) + U16(2) + U16(kBun) + U16(3) + U32(1500) + U16(kBun) + U16(1) +
+                                       U16(0) + U16(0) + U32(9)));
+    EXPECT_EQ(Offered(kCloth, 2)->PriceItem, kBun);
+    EXPECT_EQ(Offered(kCloth, 2)->PriceItemCount, 3);
+    EXPECT_EQ(Offered(kCloth, 2)->PriceMoney, 1500u);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"随身摊内无此样物品"});
+  }
+}
+
+TEST_F(OwnStallAndSort, CutAndNoisyStallMessagesKeepTheListInBounds) {
+  const std::vector<std::string> samples = {
+      Stall(41, U16(kCloth) + U16(2) + U16(999) + U8(0)), Stall(42, Full(kCloth, 2, 7, 900)),
+      Stall(43, Full(kCloth, 2, 7, 65535)), Stall(52, U16(kCloth) + U16(2) + U16(1) + U16(1) + U32(1))};
+  THostileBytes rng(49);
+  for (int n = 0; n < 400; ++n) {
+    const std::string& sample = samples[static_cast<size_t>(n) % samples.size()];
+    const std::string bad = n < 40 ? sample.substr(0, rng.Below(sample.size() + 1)) : rng.Mutate(sample);
+    try {
+      Dispatch(189, bad);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    ASSERT_LE(wb_Role1->CountStallItems(), 50);
+    for (const TRoleStallRecord& r : wb_Role1->FStallItems) ASSERT_LE(r.Count, 1000);
+  }
+}
+
+TEST_F(OwnStallAndSort, TheSortButtonSortsTheBagAndTheWindowShowsIt) {
+  wb_Role1->ClearBag();
+  for (uint16_t item : {kBun, kCloth, kHerb}) wb_Role1->AddBagItem(item, 0, 0, 7);
+  wb_Role1->Bag(3).Entries[1].Item = 0;  // a gap where the cloth was
+  wb_ItemForm->Open();
+  ASSERT_NE(wb_ItemForm->SortButton, nullptr);
+  wb_ItemForm->SortButton->OnPress(TShiftState{}, 0);
+  EXPECT_EQ(wb_Role1->Bag(3).Entries[0].Item, kHerb);
+  EXPECT_EQ(wb_Role1->Bag(3).Entries[1].Item, kBun);
+  EXPECT_EQ(wb_Role1->Bag(3).Entries[2].Item, 0);
+  EXPECT_EQ(wb_ItemForm->Grid->ItemLists[2][0].ItemNo, kHerb);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(OwnStallAndSort, TheServersLowEssenceUsesTheEssenceItemsOfTheBar) {
+  FBun->Effects[0] = ItemEffect{22, 100};
+  wb_Role1->AddBagItem(kBun, 0, 0, 7);
+  wb_Role1->AddShortcutItem(3, 0);
+  ASSERT_EQ(wb_Role1->FItemBar[0].Item, kBun);
+  Sent();
+  wb_Role1->FAutoWorkMode = 1;
+  wb_Role1->FEssenceMax = 500;
+  // Code 123: attribute 22 (essence) at 40.
+  Dispatch(123, U8(22) + U8(0) + U32(40));
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 7), "\x0B" + U16(kBun) + U16(0) + U8(7) + U8(1));
+  EXPECT_EQ(wb_Role1->FItemBar[0].Item, 0);
+  EXPECT_EQ(wb_Role1->FEssenceSkip, 1);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The own character's items as the local game server changes them: the portable
+// stall's goods with the entry, the periodic ageing step and one piece's wear.
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+
+std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+}  // namespace
+
+void TDevSession::SendOwnStall() {
+  const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
+  if (goods.empty()) return;
+  // Item, value, count and a byte the client does not read.
+  std::string list(1, static_cast<char>(41));
+  for (const TScenarioItems::TStallGoods& g : goods) list += Bytes16(g.Item) + Bytes16(g.Value) + Bytes16(g.Count) + '\0';
+  Send(189, list);
+  Log("   the own stall's " + std::to_string(goods.size()) + " kinds of goods sent");
+}
+
+void TDevSession::SendItemChanges(uint64_t elapsedMs) {
+  const TScenarioItems& items = FScenario.Items;
+  if (items.AgeingEvery > 0) {
+    while (FAgeingSteps < elapsedMs / (static_cast<uint64_t>(items.AgeingEvery) * 1000)) {
+      ++FAgeingSteps;
+      Send(138, std::string(1, '\x01'));
+      Log("   ageing step " + std::to_string(FAgeingSteps) + " of the carried items");
+    }
+  }
+  if (items.Wear && !FWearSent && elapsedMs >= static_cast<uint64_t>(items.Wear->After) * 1000) {
+    FWearSent = true;
+    const TScenarioItems::TWear& w = *items.Wear;
+    Send(147, Bytes16(w.Item) + Bytes16(w.Value) + std::string{static_cast<char>(w.OldWear), static_cast<char>(w.NewWear)});
+    Log("   item " + std::to_string(w.Item) + " wears from " + std::to_string(w.OldWear) + " to " +
+        std::to_string(w.NewWear));
+  }
+}
