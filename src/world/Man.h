@@ -29,6 +29,7 @@ class Twb_Horse;
 class Tcs_Pet;
 class TSingleFlashPicDraw;
 class Twb_Mem8bit;
+class Twb_MrgFile;
 
 class Twb_Man : public TMapObject {
  public:
@@ -557,6 +558,10 @@ bool FiguresDrawnReduced();
 // Equipment that glows, or may not be worn on the scene-restricted maps.
 bool IsSceneRestrictedEquipment(uint16_t Item);
 bool IsGlowingItem(uint16_t Item);
+
+// An effect picture of an archive, key colour 0 transparent; null when the entry is
+// missing or damaged.
+std::unique_ptr<Twb_Mem8bit> LoadEffectEntry(Twb_MrgFile& Archive, const std::string& Key);
 
 // The training aura's glow pictures: two for each level 1..4, shared by all
 // characters and owned by the world objects that load them (null: not loaded).

@@ -62,21 +62,21 @@ constexpr TOverlayShape kOverlayShapes[7] = {
 
 uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
 
-std::unique_ptr<Twb_Mem8bit> LoadPicture(Twb_MrgFile& File, const std::string& Key) {
-  const int entry = File.IndexOf(Key);
-  if (entry < 0) return nullptr;
-  auto pic = std::make_unique<Twb_Mem8bit>();
-  if (!pic->LoadFromMrg(File, entry)) return nullptr;
-  pic->SetKeyFlags(1);
-  pic->SetKeyColor(0);
-  return pic;
-}
-
 void Additive(const Twb_Mem8bit* Pic, int32_t X, int32_t Y, const TRect& Src) {
   if (Pic && Pic->Pixels && wb_ScreenPic) wb_ScreenPic->DrawRectAdditive(X, Y, *Pic, Src, 1);
 }
 
 }  // namespace
+
+std::unique_ptr<Twb_Mem8bit> LoadEffectEntry(Twb_MrgFile& Archive, const std::string& Key) {
+  const int entry = Archive.IndexOf(Key);
+  if (entry < 0) return nullptr;
+  auto pic = std::make_unique<Twb_Mem8bit>();
+  if (!pic->LoadFromMrg(Archive, entry)) return nullptr;
+  pic->SetKeyFlags(1);
+  pic->SetKeyColor(0);
+  return pic;
+}
 
 bool IsGlowingItem(uint16_t Item) {
   return Listed(kGlowList1, Item) || Listed(kGlowList2, Item) || Listed(kGlowList3, Item);
@@ -114,7 +114,7 @@ void Twb_ManManager::LoadOverlayPictures() {
   Twb_MrgFile file("pic\\TolFlash01.mrg");
   for (size_t i = 0; i < FOverlayDefs.size(); ++i) {
     TOverlayDef& d = FOverlayDefs[i];
-    d.Picture = LoadPicture(file, "Flash0" + std::to_string(i + 1));
+    d.Picture = LoadEffectEntry(file, "Flash0" + std::to_string(i + 1));
     const TOverlayShape& s = kOverlayShapes[i];
     // A missing picture keeps an empty definition: its slot counts nothing.
     d.Width = d.Picture ? s.Width : -1;
@@ -177,11 +177,11 @@ void Twb_Man::DrawOverlays(int32_t ViewX, int32_t ViewY) {
 void Twb_Man::LoadBurstPictures() {
   {
     Twb_MrgFile file("pic\\KongFu3.mrg");
-    FBurst.Pictures[0] = LoadPicture(file, "217");
-    FBurst.Pictures[1] = LoadPicture(file, "218");
+    FBurst.Pictures[0] = LoadEffectEntry(file, "217");
+    FBurst.Pictures[1] = LoadEffectEntry(file, "218");
   }
   Twb_MrgFile file("pic\\KongFu.mrg");
-  FBurst.Pictures[2] = LoadPicture(file, "117");
+  FBurst.Pictures[2] = LoadEffectEntry(file, "117");
   FBurst.Counters = {};
   FBurst.Time = wb_NowTime;
 }

@@ -69,18 +69,6 @@ void ReleaseInput() {
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
 }
 
-// An entry of an archive as an 8-bit picture, key colour 0; null when the entry is
-// missing.
-std::unique_ptr<Twb_Mem8bit> LoadEntry(Twb_MrgFile& Archive, const char* Entry) {
-  const int index = Archive.IndexOf(Entry);
-  if (index < 0) return nullptr;
-  auto pic = std::make_unique<Twb_Mem8bit>();
-  if (!pic->LoadFromMrg(Archive, index)) return nullptr;
-  pic->SetKeyFlags(1);
-  pic->SetKeyColor(0);
-  return pic;
-}
-
 // A missing archive shows its box. The effect then stops at once: left running it
 // would keep the figure lifted and the own character waiting for a move it never asks.
 bool ArchivePresent(const char* Name, const char* Box) {
@@ -113,12 +101,12 @@ void Twb_Man::StartTeleportEffect(uint8_t On, uint8_t Kind) {
   if (!ArchivePresent("pic\\KongFu3.mrg", "No Kongfu3.mrg")) return StartTeleportEffect(0, Kind);
   {
     Twb_MrgFile ground("pic\\KongFu3.mrg");
-    t.Ground = LoadEntry(ground, "179");
+    t.Ground = LoadEffectEntry(ground, "179");
   }
   if (const TTeleportKind* k = KindOf(Kind)) {
     if (!ArchivePresent(k->Archive, "No Kongfu4.mrg")) return StartTeleportEffect(0, Kind);
     Twb_MrgFile closing(k->Archive);
-    t.Closing = LoadEntry(closing, k->Entry);
+    t.Closing = LoadEffectEntry(closing, k->Entry);
   }
   FAction = 5;
   t.Elapsed = 0;

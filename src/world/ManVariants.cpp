@@ -150,14 +150,11 @@ void Twb_Man::DrawHeadIcon(int32_t ViewX, int32_t ViewY, int Icon) {
 bool Twb_Man::IsInListB() const { return wb_PlayerManager && wb_PlayerManager->InListB(FId); }
 
 void Twb_ManManager::LoadHeadIconPictures() {
+  if (FHeadIconPics[0]) return;  // looked for once
+  Twb_MrgFile file("pic\\EP15.mrg");
   for (size_t i = 0; i < FHeadIconPics.size(); ++i) {
-    if (FHeadIconPics[i]) continue;
-    auto pic = std::make_unique<Twb_Mem8bit>();
-    Twb_MrgFile file("pic\\EP15.mrg");
-    const int entry = file.IndexOf("God_bmp" + std::to_string(i + 1));
-    if (entry >= 0) pic->LoadFromMrg(file, entry);
-    pic->SetKeyFlags(1);
-    pic->SetKeyColor(0);
-    FHeadIconPics[i] = std::move(pic);
+    // A missing one stays an empty picture, so that it is not looked for again.
+    FHeadIconPics[i] = LoadEffectEntry(file, "God_bmp" + std::to_string(i + 1));
+    if (!FHeadIconPics[i]) FHeadIconPics[i] = std::make_unique<Twb_Mem8bit>();
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "world/MainRole.h"
+#include "world/Man.h"
 #include "world/Role.h"
 
 namespace {
@@ -46,12 +47,9 @@ void Twb_Role::LoadAspectPictures() {
     Twb_MrgFile file("pic\\Aspect.mrg");
     for (size_t i = 0; i < FAspectPics.size(); ++i) {
       if (FAspectPics[i]) continue;
-      auto pic = std::make_unique<Twb_Mem8bit>();
-      const int entry = file.IndexOf("Aspect_" + std::to_string(i));
-      if (entry >= 0) pic->LoadFromMrg(file, entry);
-      pic->SetKeyFlags(1);
-      pic->SetKeyColor(0);
-      FAspectPics[i] = std::move(pic);
+      // A missing one stays an empty picture, so that it is not looked for again.
+      FAspectPics[i] = LoadEffectEntry(file, "Aspect_" + std::to_string(i));
+      if (!FAspectPics[i]) FAspectPics[i] = std::make_unique<Twb_Mem8bit>();
     }
   }
   FMarkerFrames = {};
