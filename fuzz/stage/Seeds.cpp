@@ -21,6 +21,11 @@ FUZZ_SEEDS(stage) {
   for (int code : {151, 175, 183, 184, 185, 187, 188, 189, 252})
     for (int sub = 0; sub < 256; sub += 37) split += std::string(1, static_cast<char>(code)) + fuzz::Part(std::string(1, static_cast<char>(sub)) + "\x01\x00\x02");
   seeds.Add("split_codes", split);
+  // Teleport effects (185/33) in their five-byte form, styles 0 to 4.
+  std::string teleports{3, 7};
+  for (char style = 0; style < 5; ++style)
+    teleports += std::string(1, static_cast<char>(185)) + fuzz::Part(std::string{33, 1, 0, 0, 0, style});
+  seeds.Add("teleports", teleports);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

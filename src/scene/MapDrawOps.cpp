@@ -139,6 +139,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
         man->DrawSpeech(ViewX, ViewY);
         man->DrawOverheadEffects(ViewX, ViewY);
         break;
+      case TMapOverlay::Further: man->DrawStallSign(ViewX, ViewY); break;
       case TMapOverlay::Name: man->DrawNamePlate(ViewX, ViewY); break;
       case TMapOverlay::CartName: man->DrawNamePlateSimple(ViewX, ViewY); break;
       case TMapOverlay::HeadMark: man->DrawFightMarker(ViewX, ViewY); break;

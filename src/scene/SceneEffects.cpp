@@ -200,7 +200,12 @@ void Twb_SceneCtrl::RunEffect() {
       if (pack) pack->FComposite.FReplies.push_back(TFep_Effect::TReply{e.FP1, e.FP2});
       break;
     case 35:
-      if (e.FP2 == 680) SceneNotBuilt("martial aura");
+      // The burst plays on the own figure.
+      if (e.FP2 == 680)
+        if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) {
+          own->LoadBurstPictures();
+          own->FBurst.Active = 1;
+        }
       break;
     default: break;  // no action in the executor
   }

@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/HunterManager.h"
 #include "world/NPCManager.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_NPCManager) wb_NPCManager->Clear();
   if (wb_HunterManager) wb_HunterManager->Clear();
 
+  if (wb_Role1) wb_Role1->LoadAspectPictures();
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   switch (FSceneKind) {
     case 0: {

@@ -1,3 +1,4 @@
+#include "engine/pictures/Mem8bit.h"
 #include "world/Man.h"
 
 #include <algorithm>

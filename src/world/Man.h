@@ -28,6 +28,8 @@ class Twb_Car;
 class Twb_Horse;
 class Tcs_Pet;
 class TSingleFlashPicDraw;
+class Twb_Mem8bit;
+class Twb_MrgFile;
 
 class Twb_Man : public TMapObject {
  public:
@@ -437,6 +439,114 @@ class Twb_Man : public TMapObject {
   // ---- The embrace's circling (ManEmbrace.cpp) ----
   void TickEmbrace(uint32_t Elapsed);
 
+  // ---- The teleport effect (ManTeleport.cpp) ----
+  // A ground picture loops under the figure, the figure rises with the art's label
+  // over it, a closing picture plays; the own character then asks the server to move
+  // it. Kinds 0-3 (4 and above draw nothing special).
+  struct TTeleportEffect {
+    uint8_t Active = 0;
+    uint8_t Kind = 0;
+    uint32_t StartTime = 0;
+    uint32_t Elapsed = 0;
+    int32_t GroundFrame = 0;
+    int32_t ClosingFrame = 0;
+    int32_t BaseY = 0;
+    int32_t LiftedY = 0;
+    uint8_t SoundPlayed = 0;
+    std::unique_ptr<Twb_Mem8bit> Ground, Closing;
+  };
+  TTeleportEffect FTeleport;
+  // On 0 stops the effect; otherwise starts it with Kind.
+  void StartTeleportEffect(uint8_t On, uint8_t Kind);
+  // Once per frame while the effect is active.
+  void UpdateTeleportEffect();
+  // The figure during the effect (action 5), at full and three-quarter size; the rest
+  // are the figure drawing's own arguments.
+  void DrawTeleportEffect(int32_t ViewX, int32_t ViewY, int Figure, int Action, const uint16_t Looks[3], int Aura);
+  void DrawTeleportEffectReduced(int32_t ViewX, int32_t ViewY, int Figure, int Action, const uint16_t Looks[3],
+                                 int Aura);
+  bool InTeleportEffect() const { return FTeleport.Active != 0 && FAction == 5; }
+
+  // ---- Figure variants (ManVariants.cpp) ----
+  // A transformed character drawn with its figure code (0: not transformed).
+  uint16_t FTransformCode = 0;
+  void DrawTransformed(int32_t ViewX, int32_t ViewY, int Action, const uint16_t Looks[3], int Aura);
+  void DrawTransformedReduced(int32_t ViewX, int32_t ViewY, int Action, const uint16_t Looks[3], int Aura);
+  // A champion's outfit by rank 1-4; Size 0 full, 1 three-quarter.
+  void DrawChampion(int32_t ViewX, int32_t ViewY, int Rank, int Size, int Action, const uint16_t Looks[3], int Aura);
+  // Sprites drawn beside the figure: the ride, a carried thing (kinds 1, 2, 13-15), a
+  // follower (kinds 1-6) and the head icon (1-6); other kinds draw nothing.
+  void DrawRideSprite(int32_t ViewX, int32_t ViewY);
+  void DrawCarriedSprite(int32_t ViewX, int32_t ViewY, int Kind);
+  void DrawFollowerSprite(int32_t ViewX, int32_t ViewY, int Kind);
+  void DrawHeadIcon(int32_t ViewX, int32_t ViewY, int Icon);
+  bool IsInListB() const;
+  // The champion outfit of rank 1-4 by the base figure (above 99 the grown one); 0 for
+  // any other rank.
+  static uint32_t ChampionSprite(int Rank, uint8_t BaseFigure);
+  // An attached sprite and its offset from the character; Code 0 when the kind has none.
+  struct TAttachedSprite {
+    uint32_t Code = 0;
+    int32_t DX = 0, DY = 0;
+  };
+  static TAttachedSprite CarriedSprite(int Kind);
+  static TAttachedSprite FollowerSprite(int Kind, uint8_t Dir);
+  uint32_t FAltSwitchTime = 0;    // when the two-picture figures last showed the second
+  uint8_t FRideSprite = 0;        // the ride flag of the attached ride sprite
+
+  // ---- Overlays, bursts, flash pictures and the stall sign (ManOverlays.cpp) ----
+  std::array<uint16_t, 2> FGlowFrames{};
+  uint32_t FGlowTime = 0;
+  std::array<uint16_t, 7> FOutfitFrames{};
+  uint32_t FOutfitTime = 0;
+  struct TOverlaySlot {
+    uint8_t Active = 0;
+    uint16_t Frame = 0;
+    uint8_t PlayOnce = 0;
+    uint32_t Time = 0;
+  };
+  std::array<TOverlaySlot, 7> FOverlaySlots{};  // slots 1-7 at 0-6
+  struct TBurst {
+    uint8_t Active = 0;
+    std::array<std::unique_ptr<Twb_Mem8bit>, 3> Pictures;
+    std::array<uint8_t, 3> Counters{};
+    uint32_t Time = 0;
+  };
+  TBurst FBurst;
+  struct TStallSign {
+    uint8_t Open = 0;  // the stall-open flag bit
+    uint8_t Shown = 0;
+    std::array<std::string, 5> Lines;
+    int32_t Line = 0;
+    uint32_t LineTime = 0;
+    int32_t X = 0, Y = 0;
+  };
+  TStallSign FStallSign;
+  // Any of the three shown equipment items glows.
+  bool WearsGlowingItem() const;
+  // The outfit byte of the player record is 4-10.
+  bool HasAnimatedOutfit() const;
+  void AdvanceFigureAnimations();
+  void AdvanceOverlays();
+  void DrawOverlays(int32_t ViewX, int32_t ViewY);
+  // The overlay slots (1-7) drawn this frame, in order: slot 1 hides slots 2-6.
+  std::vector<int> OverlaySlotsToDraw() const;
+  void LoadBurstPictures();
+  void DrawBurst(int32_t ViewX, int32_t ViewY);
+  // The sign's lines (at most five of at most 20 bytes) at the character's point.
+  void SetStallSign(const std::vector<std::string>& Lines);
+  void DrawStallSign(int32_t ViewX, int32_t ViewY);
+  // Where the bubble of a sign dx pixels right of the view's left edge stands: right of
+  // the keeper ("vendor04") below 400, else left of him ("vendor03").
+  struct TSignPlace {
+    const char* Bubble;
+    int32_t BubbleX, TextX;
+  };
+  static TSignPlace SignPlace(int32_t Dx);
+  // The shown line after a step: the next one (after 4 back to 0), then on over empty
+  // lines; -1 when all five are empty.
+  static int32_t NextSignLine(const std::array<std::string, 5>& Lines, int32_t Line);
+
  private:
   // The next point of the embrace ring: index, height, speed, goal and facing.
   void NextRingPoint();
@@ -448,6 +558,14 @@ class Twb_Man : public TMapObject {
 
 // Figures are drawn at three-quarter size: on the tile map, and in the house maps.
 bool FiguresDrawnReduced();
+
+// Equipment that glows, or may not be worn on the scene-restricted maps.
+bool IsSceneRestrictedEquipment(uint16_t Item);
+bool IsGlowingItem(uint16_t Item);
+
+// An effect picture of an archive, key colour 0 transparent; null when the entry is
+// missing or damaged.
+std::unique_ptr<Twb_Mem8bit> LoadEffectEntry(Twb_MrgFile& Archive, const std::string& Key);
 
 // The training aura's glow pictures: two for each level 1..4, shared by all
 // characters and owned by the world objects that load them (null: not loaded).

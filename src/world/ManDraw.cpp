@@ -14,6 +14,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/RankUnion.h"
+#include "world/Role.h"
 
 // Figures drawn at three-quarter size: the tile map, and the house maps.
 bool FiguresDrawnReduced() {
@@ -62,6 +63,7 @@ void Twb_ManManager::Tick() {
     if (!man) continue;
     try {
       man->Tick();
+      if (GetByIndex(i) == man) man->AdvanceFigureAnimations();
     } catch (const std::exception&) {
       // One character's broken record must not stop the others' movement.
     }
@@ -141,6 +143,12 @@ void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
   if (wb_ManManager && wb_ManManager->FOwnMan == this) CheckPillTimers();
   if (FMarks & 4) DrawAuraMark(ViewX, ViewY);
   DrawTrainingAura(ViewX, ViewY);
+  DrawOverlays(ViewX, ViewY);
+  DrawBurst(ViewX, ViewY);
+  if (wb_ManManager && wb_ManManager->FOwnMan == this && wb_Role1 && wb_Role1->FMarkerFlag) {
+    wb_Role1->DrawAspectMarker(ViewX, ViewY);
+    wb_Role1->DrawLineup(ViewX, ViewY);
+  }
 }
 
 void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
@@ -158,9 +166,22 @@ void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
   if (FMarks & 2) DrawHeartRing(ViewX, ViewY);
   if (!wb_MainRole || !wb_ScreenPic) return;
   if (FOnCartId != 0 || FAltFigure || FSpecialMove) return;  // drawn by their own figures
+  const bool reduced = ReducedScene();
+  if (FTransformCode != 0) {
+    if (reduced) DrawTransformedReduced(ViewX, ViewY, action, looks, aura);
+    else DrawTransformed(ViewX, ViewY, action, looks, aura);
+    return;
+  }
+  if (const int rank = wb_PlayerManager ? wb_PlayerManager->ChampionRank(FId) : 0)
+    return DrawChampion(ViewX, ViewY, rank, reduced ? 1 : 0, action, looks, aura);
+  if (InTeleportEffect()) {
+    if (reduced) DrawTeleportEffectReduced(ViewX, ViewY, figure, action, looks, aura);
+    else DrawTeleportEffect(ViewX, ViewY, figure, action, looks, aura);
+    return;
+  }
   const int x = FX - ViewX, y = FY - ViewY;
   const bool lifted = (FMarks & 2) != 0;
-  if (ReducedScene())
+  if (reduced)
     wb_MainRole->DrawRoleReduced(x, y, this, figure, action, FDir, FFrame, looks, *wb_ScreenPic, aura, false, 1, true,
                                  lifted ? 4 : 0, lifted ? FFloatHeight : 0);
   else

@@ -194,6 +194,25 @@ class Twb_ManManager {
   bool FHeadMarkerPicsTaken = false;
   void TakeHeadMarkerPictures();
 
+  // ---- Figure overlays and head icons (ManOverlays.cpp, ManVariants.cpp) ----
+  // The seven overlay animations every character may show: picture ("Flash01".."07"
+  // of "pic\TolFlash01.mrg", loaded on first use), strip orientation (1 side by
+  // side, else stacked), frame size, frame duration (negative: every frame) and count.
+  struct TOverlayDef {
+    std::unique_ptr<Twb_Mem8bit> Picture;
+    uint8_t SideBySide = 1;
+    int32_t Width = 0, Height = 0;
+    int32_t FrameMs = 100;
+    uint8_t Frames = 0;
+  };
+  std::array<TOverlayDef, 7> FOverlayDefs;
+  // The head icons 1-6 ("God_bmp1".."6" of "pic\EP15.mrg"), loaded on first use.
+  std::array<std::unique_ptr<Twb_Mem8bit>, 6> FHeadIconPics;
+  void LoadOverlayPictures();
+  void LoadHeadIconPictures();
+  // Every character whose teleport effect runs stops it (a battle begins).
+  void StopTeleportEffects();
+
   int32_t FCount = 0;      // end of the used range
   int32_t FLiveCount = 0;  // characters added less characters removed
   // The own character, one of the slots; null before the world is entered and

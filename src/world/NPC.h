@@ -22,6 +22,8 @@ class Twb_NPC : public TMapObject {
   bool LoadTableRecord(int32_t Index);
   // One frame: the figure's animation, its walk or rest, the bubble's end, the chatter.
   void Tick();
+  // Stores the shown byte; on map 8000 the codes 39003 and 39007 stay hidden.
+  void SetShown(uint8_t Value);
   // Recomputes the shown flag by the code, map and time rules.
   void UpdateShown();
   // A speech bubble for 2,000 ms.

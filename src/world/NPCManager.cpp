@@ -246,20 +246,3 @@ void Twb_NPCManager::TickAll() {
     }
   }
 }
-
-void Twb_NPCManager::RefreshChampionStatue() {
-  const uint32_t kind = wb_RankUnion ? wb_RankUnion->FStatueKind : 0;
-  uint32_t picture = 0;
-  if (kind == 1) picture = Twb_RankUnion::kStatuePicture1;
-  else if (kind == 2) picture = Twb_RankUnion::kStatuePicture2;
-  FChampionStatue = picture;
-  if (wb_RankUnion) wb_RankUnion->FStatuePicture = picture;
-  // The statue itself: the rank statue NPC of the key stands in that picture, or goes.
-  for (int32_t i = 0; i < FTop; ++i) {
-    Twb_NPC* n = GetByIndex(i);
-    if (!n || n->FKey != kChampionStatueId || n->FCode != kRankStatueCode) continue;
-    n->FRecord.Word25 = static_cast<uint16_t>(picture);
-    n->FDisplayFigure = static_cast<uint16_t>(picture);
-    n->FShown = picture != 0 ? 1 : 0;
-  }
-}

@@ -49,9 +49,26 @@ class Twb_NPCManager {
   // Every NPC's frame, each in its own guard.
   void TickAll();
 
-  // Places the statue of the champion record's kind (1 or 2) and notes its picture
-  // there; any other kind takes the statue away and notes 0.
-  void RefreshChampionStatue();
+  // ---- List helpers and the flag pictures (NPCLists.cpp) ----
+  // FindByCode is the look-up by code and sub-key. The first NPC of the code standing
+  // at (X, Y), and the slot of the N-th NPC of the code (N from 1, in slot order); -1.
+  int32_t IndexOfCodeAt(int32_t Code, int32_t X, int32_t Y) const;
+  int32_t IndexOfNthCode(int32_t Code, int32_t N) const;
+  // Kind 1 copies the first NPC of the code to (X, Y) and counts a copy when the code
+  // is on the map; kind 2 removes the copy standing there; other kinds do nothing.
+  void HandleNpcCopy(int32_t Code, int32_t X, uint8_t Kind, int32_t Y);
+  // The flag NPCs (code 41288) by sub-key: a picture 0 changes nothing; with Keep
+  // false the flag shows the neutral picture instead.
+  static constexpr uint16_t kNeutralFlag = 41378;
+  void SetFlagPicture(uint16_t SubKey, uint16_t Picture);
+  void SetFlagPictureOrNeutral(uint16_t SubKey, uint16_t Picture, bool Keep);
+  // The flags 38, 39 and 36 from the three contest states (2 side two, 1 side one,
+  // else neutral).
+  void ShowFlagStates(uint8_t State38, uint8_t State39, uint8_t State36);
+  // The champion's flag (sub-key 37) by the rank union's state: 1 and 2 remember and
+  // show their picture; any other state shows the neutral flag when one was
+  // remembered and forgets it, and leaves the flag alone otherwise.
+  void ShowRankUnionFlag();
 
   int32_t FCount = 0;  // NPCs held
   int32_t FTop = 0;    // slots at or above it are empty

@@ -48,6 +48,7 @@ class Twb_Player {
   int16_t FPartyId = 0;
   uint8_t FFigure = 0;  // bit 7 female
   uint8_t FBaseFigure = 0;
+  uint8_t FOutfit = 0;  // an animated outfit 4-10; 0 none
   int32_t FBattleValue = 0;
   uint8_t FAura = 0;  // 1 while the player carries the server-given aura
   // The game server the player plays on, on the servers that join players of several.

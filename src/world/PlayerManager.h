@@ -98,6 +98,15 @@ class Twb_PlayerManager {
   // The placement record of a code, or null for a code without one.
   const TNpcPlacement* PlacementOf(int32_t Code) const;
 
+  // The special lists the figure drawing asks: the rank (1-4) of the four champion
+  // ids (FMarkedIdsC, in order; 0 when not one), membership in the lists of three
+  // (FMarkedIdsA, FMarkedIdsB) and in the growable list (FIdListA, its first 256).
+  // Id 0 is never a member.
+  int ChampionRank(int32_t Id) const;
+  bool InListA(int32_t Id) const;
+  bool InListB(int32_t Id) const;
+  bool InDynamicList(int32_t Id) const;
+
   int32_t FCount = 0;  // records held
   int32_t FTop = 0;    // one past the highest slot used
   std::array<std::unique_ptr<Twb_Player>, kSlots> FSlots;

@@ -38,5 +38,5 @@ void Twb_RankUnion::Parse(const std::string& payload) {
     FChampionName = r.ReadString().substr(0, kNameLimit);
     FOrgName = FChampionId != 0 ? OrgNameOf(FOrgId) : std::string();
   }
-  if (wb_NPCManager) wb_NPCManager->RefreshChampionStatue();
+  if (wb_NPCManager) wb_NPCManager->ShowRankUnionFlag();
 }

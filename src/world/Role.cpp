@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/KTime.h"
+#include "engine/pictures/Mem8bit.h"
 #include "engine/tables/Role_SyncInfo.h"
 #include "platform/Random.h"
 #include "world/Man.h"

@@ -30,6 +30,7 @@ class KTime;
 class TPayloadReader;
 class TRole_SyncInfo;
 class Twb_Man;
+class Twb_Mem8bit;
 
 // One bag entry; two entries hold the same item when item, value and wear are equal.
 struct TRoleBagEntry {
@@ -875,6 +876,34 @@ class Twb_Role {
   static void OnSummonAnswer(bool Ok, int32_t CallerId);
   static void OnCardExchangeAnswer(bool Ok, int32_t PlayerId);
   uint8_t FTeleportPending = 0;
+  // The destination (1-75) typed for the teleport items; the teleport effect's end
+  // sends it. Apart from the remembered place above, which the request builder reads.
+  uint8_t FTeleportDestination = 0;
+  // Set once the own teleport effect asked to be moved, so that it asks only once.
+  uint8_t FTeleportSent = 0;
+
+  // ---- Map markers and the line-up (RoleAspect.cpp) ----
+  uint8_t FMarkerFlag = 0;
+  uint8_t FLineupFlag = 0;
+  uint8_t FMarkerRegion = 0;  // 1-4
+  uint8_t FMarkerSpot = 0;    // 1-75
+  std::array<uint8_t, 2> FMarkerFrames{};
+  uint32_t FMarkerTime = 0;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 13> FAspectPics;
+  std::array<int32_t, 7> FLineup{};  // sprite values, above 100,000,000 drawn
+  uint8_t FLineupOffset = 0;
+  // The marker pictures "Aspect_0".."Aspect_12" of "pic\Aspect.mrg", each loaded once;
+  // resets the frames and the spot.
+  void LoadAspectPictures();
+  void DrawAspectMarker(int32_t ViewX, int32_t ViewY);
+  void DrawLineup(int32_t ViewX, int32_t ViewY);
+  // A spot of the marker table: map point and picture (255 none).
+  struct TAspectSpot {
+    int32_t X = 0, Y = 0;
+    uint8_t Picture = 255;
+  };
+  // The spot of region 1-4 and spot 1-75; null outside the table.
+  static const TAspectSpot* AspectSpot(int Region, int Spot);
   // The ring the last offer carried (set with the offer's question).
   uint16_t FOfferedRing = 0;
   // Set once the player accepted a card exchange.

@@ -144,8 +144,10 @@ namespace {
 
 void ChooseTeleportPlace(Twb_Role& R, bool Ok, const std::string& Name, int Value) {
   if (!Ok) return;
-  R.FTeleportPlace = Twb_Role::FindTeleportPlace(Name);
-  if (R.FTeleportPlace == 0) {
+  // The destination waits for the teleport effect's end; the remembered place that
+  // the request builder reads is another matter.
+  R.FTeleportDestination = Twb_Role::FindTeleportPlace(Name);
+  if (R.FTeleportDestination == 0) {
     AddNotice("您无法传送到此处", 0);
     return;
   }

@@ -49,6 +49,7 @@ struct RankUnionTest : ::testing::Test {
 TEST_F(RankUnionTest, AChampionWithItsOrganisationAndStatue) {
   Twb_NPC& statue = *npcs.GetByIndex(npcs.AddNpc(37, Twb_NPCManager::kRankStatueCode, ""));
   Twb_NPC& other = *npcs.GetByIndex(npcs.AddNpc(36, Twb_NPCManager::kRankStatueCode, ""));
+  statue.FShown = 1;  // as the map's NPC records place it
   record.Parse(Champion(12, 777, 1, "张三丰"));
   EXPECT_EQ(statue.GetFigure(), 41387);
   EXPECT_EQ(statue.FShown, 1);
@@ -70,7 +71,9 @@ TEST_F(RankUnionTest, AChampionWithItsOrganisationAndStatue) {
   record.Parse(Champion(12, 777, 3, "x"));  // no statue of that kind
   EXPECT_EQ(record.FStatuePicture, 0u);
   EXPECT_EQ(npcs.FChampionStatue, 0u);
-  EXPECT_EQ(statue.FShown, 0);
+  // Without a champion the flag stands neutral.
+  EXPECT_EQ(statue.GetFigure(), Twb_NPCManager::kNeutralFlag);
+  EXPECT_EQ(statue.FShown, 1);
   npcs.Clear();
 }
 

@@ -132,10 +132,11 @@ TEST_F(RoleUseChecks, ChosenPlaceSendsTheTeleport) {
   ParseTeleportPlaces("比武场\n扬州码头\n西夏\n");
   role.SetId(7);
   role.OnTeleportPlaceChosen3(true, "西夏");
-  EXPECT_EQ(role.FTeleportPlace, 3);
+  EXPECT_EQ(role.FTeleportDestination, 3);
+  EXPECT_EQ(role.FTeleportPlace, 0) << "the remembered place stays";
   EXPECT_EQ(Sent().size(), 1u);
   role.OnTeleportPlaceChosen1(true, "nowhere");
-  EXPECT_EQ(role.FTeleportPlace, 0);
+  EXPECT_EQ(role.FTeleportDestination, 0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Notices(), std::vector<std::string>{"您无法传送到此处"});
   role.OnTeleportPlaceChosen1(false, "西夏");

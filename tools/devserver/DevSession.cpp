@@ -219,6 +219,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
+    case 0x99: OnTeleportRequest(m); break;
     case 0x0B: OnUseItem(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
@@ -528,6 +529,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   FInvited.assign(FScenario.Walkers.size(), false);
   FAgeingSteps = 0;
   FWearSent = false;
+  FTeleported.assign(FScenario.Walkers.size(), false);
   if (FScenario.Walkers.empty()) return;
   const std::string map = U16Bytes(static_cast<uint16_t>(FScenario.Map));
   // Who the walkers are and how they look.
@@ -608,7 +610,9 @@ void TDevSession::SendWalkList() {
   if (FWalksSent == 0)
     list += U32Bytes(0) + U16Bytes(wb_probe::kWalkProbeX) + U16Bytes(wb_probe::kWalkProbeY) + U16Bytes(0) + U16Bytes(0);
   const bool out = FWalksSent % 2 == 0;
-  for (const TScenarioWalker& w : FScenario.Walkers) {
+  for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
+    const TScenarioWalker& w = FScenario.Walkers[i];
+    if (i < FTeleported.size() && FTeleported[i]) continue;  // he stands in his teleport
     const int fromX = out ? w.X : w.X + kWalkerStride;
     const int toX = out ? w.X + kWalkerStride : w.X;
     list += U32Bytes(w.Id) + U16Bytes(static_cast<uint16_t>(fromX)) + U16Bytes(static_cast<uint16_t>(w.Y)) +
@@ -633,7 +637,7 @@ void TDevSession::Tick(uint64_t nowMs) {
     FInvited[i] = true;
     Log("   " + Text(w.Name) + " invites the player into his party");
     Send(46, U32Bytes(w.Id));
-  }
+  }  SendWalkerTeleports(elapsed);
 }
 
 void TDevSession::OnPartyAnswer(const std::string& m) {

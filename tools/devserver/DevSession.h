@@ -20,6 +20,7 @@
 //                            -> a walk that ends at a door of the scenario changes
 //                               map (codes 8 and 49) to the door's other side
 //   change map (08, 5D)      -> codes 8 and 49 to the map and point asked for
+//   teleport (99 22, 99 1E, 99 21) -> 185/33 on the own character; codes 8 and 49 at its end
 // After the entry, each walker that has an emote plays it (code 19).
 // In the world the session brings the scenario's walkers (codes 2, 42, 47, 97), their
 // chat and the server's notices (4, 20, 199) and the probes of codes 4 and 7; each
@@ -138,6 +139,11 @@ class TDevSession {
   void SendWalkerEmotes(const TScenarioAccount& a);
   // The walkers' escort followers and mercenaries, the own horse and pet.
   void SendFollowers(const TScenarioAccount& a);
+  // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
+  // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
+  // the map's start; the walkers' effects start when their time has come.
+  void OnTeleportRequest(const std::string& message);
+  void SendWalkerTeleports(uint64_t elapsedMs);
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);
@@ -171,5 +177,6 @@ class TDevSession {
   std::vector<bool> FInvited;
   uint64_t FAgeingSteps = 0;
   bool FWearSent = false;
+  std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
 };

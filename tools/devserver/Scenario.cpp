@@ -268,6 +268,12 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "invite_after") {
         ok = ParseNumber(value, 0, 3600, n);
         if (ok) w.InviteAfter = static_cast<int>(n);
+      } else if (key == "teleport_after") {
+        ok = ParseNumber(value, 0, 3600, n);
+        if (ok) w.TeleportAfter = static_cast<int>(n);
+      } else if (key == "teleport_style") {
+        ok = ParseNumber(value, 0, 3, n);
+        if (ok) w.TeleportStyle = static_cast<uint8_t>(n);
       } else if (key == "cart" || key == "named_cart" || key == "pet") {
         ok = ParseNumber(value, 1, 65535, n);
         if (ok) (key == "cart" ? w.Cart : key == "pet" ? w.Pet : w.NamedCart) = static_cast<uint16_t>(n);

@@ -25,6 +25,7 @@
 //              walker leads a party of that name), joins = ID (the walker is a member
 //              of the party the walker ID leads), invite_after = SECONDS (the walker
 //              invites the player into his party that long after the world is entered);
+//              teleport_after = SECONDS, teleport_style = 0..3 (his teleport effect, 185/33);
 //              and his look and doings: cart = KIND, named_cart = KIND, cart_name,
 //              pet = KIND, pet_name, training = KIND (1..5, the training aura),
 //              escort = CODE (an escort follower by 134 after the world), mercenary =
@@ -92,6 +93,8 @@ struct TScenarioWalker {
   std::string Party;    // GBK; empty: leads no party
   uint32_t Joins = 0;   // the leader whose party he is in; 0 none
   int InviteAfter = -1; // seconds; -1 never
+  int TeleportAfter = -1;  // seconds after the world entry his teleport effect starts; -1 never
+  uint8_t TeleportStyle = 1;  // the style byte of 185/33 (0-3)
   uint16_t Cart = 0, NamedCart = 0, Pet = 0;
   std::string CartName, PetName;  // GBK, at most 10 bytes
   uint8_t Training = 0, LifeSkill = 0;

@@ -1,0 +1,39 @@
+// Message 185: the teleport effect another client (or the server for the own
+// character) starts on a character. Its other sub-codes belong to features that are
+// not built yet.
+#include <string>
+
+#include "net/PayloadReader.h"
+#include "shell/stage/StageCtrl.h"
+#include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+constexpr uint8_t kTeleportEffect = 33;
+
+// Style bytes 0-3 name the kinds 3, 0, 1 and 2. Any other style has no closing step,
+// so the own character would stay lifted with its input locked: it is left alone.
+int KindOfStyle(uint8_t Style) {
+  static constexpr int kKinds[4] = {3, 0, 1, 2};
+  return Style < 4 ? kKinds[Style] : -1;
+}
+
+}  // namespace
+
+void Twb_StageCtrl::DispatchTrainingMessage(const std::string& payload) {
+  if (payload.empty()) return;
+  TPayloadReader r(payload, FDispatchCode);
+  const uint8_t sub = r.SubCode();
+  if (sub != kTeleportEffect) return NotBuilt("DispatchTrainingMessage");
+  if (r.Left() != 5) return;  // only the five-byte form starts an effect
+  const int32_t id = r.I32("the character");
+  const int kind = KindOfStyle(r.U8("the style"));
+  Twb_ManManager* mans = wb_ManManager;
+  Twb_Man* man = mans ? mans->GetByIndex(mans->IndexOfId(id)) : nullptr;
+  if (!man || kind < 0 || man->FTeleport.Active) return;
+  man->StartTeleportEffect(1, static_cast<uint8_t>(kind));
+  // The own character waits for its effect to end before it takes input again.
+  if (id == OwnId() && man->FTeleport.Active && wb_MenuHandler) wb_MenuHandler->SetModal(1, nullptr);
+}
