@@ -599,7 +599,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
 
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
-  EXPECT_EQ(wb_NPCManager->FCount, 3);
+  EXPECT_EQ(wb_NPCManager->FCount, 4);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildWindows.h"
+#include "fixtures/ChildRecordWriter.h"
 #include "net/PayloadReader.h"
 #include "platform/Clock.h"
 #include "ui/Button.h"
@@ -15,20 +16,16 @@ struct TKid {
   std::string Name = "kid";
 };
 
-std::string Short(const std::string& s) {
-  std::string out(17, '\0');
-  out[0] = static_cast<char>(s.size());
-  out.replace(1, s.size(), s);
-  return out;
-}
-
 std::string Record(const TKid& k) {
-  std::string r = Twb_MsgSender::U16(k.Number) + std::string(1, '\x01') + std::string(1, static_cast<char>(k.Sex)) +
-                  std::string(1, static_cast<char>(k.Stage)) + std::string(1, static_cast<char>(k.TakeBack)) +
-                  Twb_MsgSender::U32(2000) + Short(k.Name) + Short("dad") + Short("mum");
-  r += static_cast<char>(k.Father);
-  r += static_cast<char>(k.Mother);
-  return r;
+  TVisitChildSpec s;
+  s.Number = k.Number;
+  s.Sex = k.Sex;
+  s.Stage = k.Stage;
+  s.TakeBack = k.TakeBack;
+  s.Name = k.Name;
+  s.FatherIntimacy = k.Father;
+  s.MotherIntimacy = k.Mother;
+  return WriteVisitChildRecord(s);
 }
 
 std::string List(const std::vector<TKid>& kids) {
@@ -38,11 +35,7 @@ std::string List(const std::vector<TKid>& kids) {
 }
 
 std::string Times(uint16_t number, double father, double mother) {
-  std::string p(1, '\x01');
-  p += Twb_MsgSender::U16(number);
-  p.append(reinterpret_cast<const char*>(&father), 8);
-  p.append(reinterpret_cast<const char*>(&mother), 8);
-  return p;
+  return std::string(1, '\x01') + WriteVisitTimeRecord(TVisitTimeSpec{number, father, mother});
 }
 
 class ViewChild : public ChildWindows {
