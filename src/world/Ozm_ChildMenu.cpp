@@ -22,6 +22,7 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/ScrollBar.h"
 #include "ui/WidgetPaint.h"
+#include "world/ChildWindowFrame.h"
 #include "world/ChildWindowLink.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
@@ -114,10 +115,7 @@ void TOzm_ChildMenu::BuildFrame() {
   SetBounds(b.Left, b.Top, b.Width, b.Height);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo(b.Background);
-  CloseButton = new Twb_CloseButton(this);
-  CloseButton->SetBounds(b.CloseX, b.CloseY, 16, 16);
-  CloseButton->Picture = p.PictureNo("cls002");
-  CloseButton->OnPress = [this](TShiftState, int) { Close(); };
+  CloseButton = AddChildCloseButton(*this, b.CloseX, b.CloseY, [this] { Close(); });
   Tab = 1;
   if (Kind == 2) {
     PrevButton = new Twb_Button(this);
@@ -240,23 +238,13 @@ void TOzm_ChildMenu::RefreshPage() {
   }
   if (Kind == 7 || Kind == 9) FillResourceLists();
   if (Kind == 8) FillPickupList();
-  SetVisible(true);
+  ShowChildWindow(*this);
   if (PrevButton) PrevButton->SetVisible(false);
-  if (wb_MenuHandler) {
-    wb_MenuHandler->SetFocus(this);
-    wb_MenuHandler->SetModal(1, this);
-  }
 }
 
 void TOzm_ChildMenu::Close() {
   if (wb_ChildMenu == this) wb_ChildMenu = nullptr;
-  SetVisible(false);
-  if (wb_MenuHandler) {
-    if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-    wb_MenuHandler->FreeLater(this);
-  } else {
-    delete this;
-  }
+  CloseChildWindow(*this);
 }
 
 void TOzm_ChildMenu::OnOwnChildGone() {

@@ -144,6 +144,9 @@ class TOzm_ChildMenu : public Twb_Form {
   std::vector<uint16_t>& TabItems();
   std::vector<uint8_t>& TabMarks();
   void ShowLines();
+  // The first ten marked items of the first Tabs tabs, sent after the switch value 2;
+  // the ten values (zero-filled) back.
+  std::array<uint16_t, 10> SendMarked(size_t Tabs, uint8_t SwitchSubCode, uint8_t ListSubCode) const;
 
   std::vector<TEntry> FListed;
   TEntry FPending;

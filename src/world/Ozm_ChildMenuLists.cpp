@@ -219,27 +219,27 @@ void TOzm_ChildMenu::ToggleLine(int Line) {
   ++FMarkCount;
 }
 
-void TOzm_ChildMenu::OnKeepConfirm() {
+std::array<uint16_t, 10> TOzm_ChildMenu::SendMarked(size_t Tabs, uint8_t SwitchSubCode, uint8_t ListSubCode) const {
   std::vector<uint16_t> marked;
-  for (size_t t = 0; t < 4; ++t)
+  for (size_t t = 0; t < Tabs; ++t)
     for (size_t n = 0; n < FTabItems[t].size() && n < FTabMarks[t].size(); ++n)
       if (FTabMarks[t][n] != 0) marked.push_back(FTabItems[t][n]);
   std::array<uint16_t, 10> values{};
   const std::string data = TenValues(marked, values);
-  SendSwitch(kKeepSwitchSubCode, 2);
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(kKeepListSubCode, data);
+  // The switch "the list below", then the list.
+  SendSwitch(SwitchSubCode, 2);
+  if (wb_MsgSender) wb_MsgSender->SendChildMsg(ListSubCode, data);
+  return values;
+}
+
+void TOzm_ChildMenu::OnKeepConfirm() {
+  const std::array<uint16_t, 10> values = SendMarked(4, kKeepSwitchSubCode, kKeepListSubCode);
   if (wb_ChildManager) wb_ChildManager->FOwn.SkillResources = values;
   Close();
 }
 
 void TOzm_ChildMenu::OnPickupConfirm() {
-  std::vector<uint16_t> marked;
-  for (size_t n = 0; n < FTabItems[0].size() && n < FTabMarks[0].size(); ++n)
-    if (FTabMarks[0][n] != 0) marked.push_back(FTabItems[0][n]);
-  std::array<uint16_t, 10> values{};
-  const std::string data = TenValues(marked, values);
-  SendSwitch(kPickSwitchSubCode, 2);
-  if (wb_MsgSender) wb_MsgSender->SendChildMsg(kPickListSubCode, data);
+  const std::array<uint16_t, 10> values = SendMarked(1, kPickSwitchSubCode, kPickListSubCode);
   if (wb_ChildManager) wb_ChildManager->FOwn.BattlePickUps = values;
   Close();
 }

@@ -12,6 +12,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/ChildWindowFrame.h"
 #include "world/ChildWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -60,10 +61,7 @@ TOzm_KidsMenu::TOzm_KidsMenu() {
   SetBounds(280, 65, 317, 449);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("lote04");
-  CloseButton = new Twb_CloseButton(this);
-  CloseButton->SetBounds(289, 12, 16, 16);
-  CloseButton->Picture = p.PictureNo("cls002");
-  CloseButton->OnPress = [this](TShiftState, int) { Close(); };
+  CloseButton = AddChildCloseButton(*this, 289, 12, [this] { Close(); });
 }
 
 TOzm_KidsMenu::~TOzm_KidsMenu() {
@@ -82,22 +80,12 @@ void TOzm_KidsMenu::OnChildClicked() {
 
 void TOzm_KidsMenu::Open() {
   Captions.assign(std::begin(kCaptions), std::end(kCaptions));
-  SetVisible(true);
-  if (wb_MenuHandler) {
-    wb_MenuHandler->SetFocus(this);
-    wb_MenuHandler->SetModal(1, this);
-  }
+  ShowChildWindow(*this);
 }
 
 void TOzm_KidsMenu::Close() {
   if (wb_KidsMenu == this) wb_KidsMenu = nullptr;
-  SetVisible(false);
-  if (wb_MenuHandler) {
-    if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-    wb_MenuHandler->FreeLater(this);
-  } else {
-    delete this;
-  }
+  CloseChildWindow(*this);
 }
 
 int TOzm_KidsMenu::ButtonAt(int X, int Y) {

@@ -18,6 +18,7 @@
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/ChildWindowFrame.h"
 #include "world/MainRole.h"
 #include "world/Role.h"
 
@@ -80,10 +81,7 @@ TOzm_ViewChild::TOzm_ViewChild() {
   SetBounds(180, 70, 500, 399);
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("clrball3");
-  CloseButton = new Twb_CloseButton(this);
-  CloseButton->SetBounds(474, 9, 16, 16);
-  CloseButton->Picture = p.PictureNo("cls002");
-  CloseButton->OnPress = [this](TShiftState, int) { Close(); };
+  CloseButton = AddChildCloseButton(*this, 474, 9, [this] { Close(); });
   PrevButton = new Twb_Button(this);
   PrevButton->SetBounds(50, 320, 25, 25);
   PrevButton->Picture = p.PictureNo("map011");
@@ -112,13 +110,7 @@ void TOzm_ViewChild::OnVisitTimes(const std::string& Payload) {
 
 void TOzm_ViewChild::Close() {
   if (wb_ViewChild == this) wb_ViewChild = nullptr;
-  SetVisible(false);
-  if (wb_MenuHandler) {
-    if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-    wb_MenuHandler->FreeLater(this);
-  } else {
-    delete this;
-  }
+  CloseChildWindow(*this);
 }
 
 std::string TOzm_ViewChild::TakeBackText(const std::vector<TViewChildRecord>& List) {
@@ -171,11 +163,7 @@ void TOzm_ViewChild::Open(uint8_t OpenMode, const std::string& Payload) {
   }
   Current = 0;
   ShowChild(Children[0].Stage, Children[0].Sex);
-  SetVisible(true);
-  if (wb_MenuHandler) {
-    wb_MenuHandler->SetFocus(this);
-    wb_MenuHandler->SetModal(1, this);
-  }
+  ShowChildWindow(*this);
   PrevButton->SetVisible(false);
   NextButton->SetVisible(Children.size() > 1);
 }
