@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ChildWindows.h"
+#include "scene/SceneNotBuilt.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
 #include "world/ChildWindowLink.h"
@@ -116,6 +117,41 @@ TEST_F(ChildMenu, UsingABagItemEquipsItAndMarksTheEntry) {
   w->OnBagItemUsed(kHat, 0, 4, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{Request(10, Entry(kHat, 0, 4) + std::string(1, '\x02'))});
   EXPECT_EQ(FChildren->FStorage[0][0].Mark, 18);
+}
+
+TEST_F(ChildMenu, TheFaceAndCostumeItemsLeaveForTheirWindows) {
+  Define(40759, 20, 0);
+  Define(58011, 20, 0);
+  Define(58013, 20, 0);
+  struct TCase {
+    uint16_t Item;
+    const char* Window;  // the window asked for through the not-built seam, or none
+    bool Request;        // the appearance change goes out
+  };
+  std::vector<std::string> asked;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& call) { asked.push_back(call); });
+  uint8_t remembered = 0;
+  TChildWindowLink link;
+  link.RememberItemTag = [&](uint8_t tag) { remembered = tag; };
+  const TChildWindowLink savedLink = SetChildWindowLink(link);
+  for (const TCase& c : {TCase{40759, "TQor_FaceOffForm", false}, TCase{58013, "Twix_CutBBInfoForm", false},
+                         TCase{58011, "", true}}) {
+    SCOPED_TRACE(c.Item);
+    asked.clear();
+    Give(c.Item, 1, 6);
+    TOzm_ChildMenu* w = TOzm_ChildMenu::Open(3);
+    ASSERT_NE(w, nullptr);
+    w->OnBagItemUsed(c.Item, 0, 6, 0);
+    EXPECT_EQ(wb_ChildMenu, nullptr);
+    EXPECT_EQ(asked, *c.Window ? std::vector<std::string>{c.Window} : std::vector<std::string>{});
+    EXPECT_EQ(Sent(), c.Request ? std::vector<std::string>{std::string("\x98\xB0\x01\x00\x06", 5)}
+                                : std::vector<std::string>{});
+    FMenu.ProcessQueues();
+  }
+  EXPECT_EQ(remembered, 6);
+  EXPECT_EQ(FChildren->CountItem(58011, 6), 0);
+  SetChildWindowLink(savedLink);
+  SetNotBuiltSink(saved);
 }
 
 // Giving (kind 5) and taking (kind 6): what one click on an item of the left grid does.
