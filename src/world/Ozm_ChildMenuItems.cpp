@@ -65,6 +65,10 @@ void TOzm_ChildMenu::BuildItemPage() {
   RightGrid->SetBounds(330, sell ? 120 : 121, sell ? 85 : 202, sell ? 164 : 185);
   RightGrid->Build(4, sell ? 2 : 5, 0, 2);
   RightGrid->Locked = 1;
+  // The list's scroll bar stands right of its cells, as the bag's does.
+  const int bar = sell ? 85 : 208;
+  RightGrid->AttachScrollBar(TRect{bar, 0, 27, 168}, "scr001", TRect{bar + 4, 5, 18, 20}, "scr002",
+                             TRect{bar + 4, 144, 18, 20}, "scr003", TRect{bar + 1, 28, 24, 20}, 120, 4);
   LeftGrid->OnCellUp = [this](uint16_t item, uint16_t value, uint8_t tag, uint8_t, uint16_t, int32_t) {
     if (Kind == 4) OnSellPick(item, value, tag);
     else OnTransferPick(item, value, tag);
@@ -141,6 +145,7 @@ void TOzm_ChildMenu::ShowListed() {
     std::vector<TOzm_GridItem>& list = RightGrid->ItemLists[0];
     for (TOzm_GridItem& s : list) s = TOzm_GridItem{};
     for (const TEntry& e : FListed) RightGrid->AddItem(1, e.Item, e.Value, e.Tag, 1);
+    RightGrid->ApplyScrollRange();
   }
 }
 
