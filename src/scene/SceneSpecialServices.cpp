@@ -7,6 +7,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -80,7 +81,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       FTimedActionStart = wb_NowTime;
       FTimedAction = 1;
       return true;
-    case 32: Window("list pop-up"); break;
+    case 32: BuildOzmListPop(255, 110, ""); break;
     case 33: {
       static constexpr char kTails[] = {0, 0x01, 0x02, 0, 0x1E, 0x1F, 0x20};
       if (p2 == 3) Window("tool-group choice list");

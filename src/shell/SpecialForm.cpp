@@ -13,6 +13,7 @@
 #include "ui/PasswdEditor.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/Ozm_ChildMenu.h"
 
 namespace {
 struct TSwitchLabels {
@@ -154,6 +155,8 @@ void Twb_SpecialForm::MouseDown(TShiftState, int x, int y) {
     if (wb_MenuHandler) wb_MenuHandler->SetFocus(prompt->PasswordEditor);
   }
   if (n == 23) FDisplayMode = FDisplayMode == kFullScreen ? kWindowed : kFullScreen;
+  // Switching the resource filter on opens its page of the child window.
+  if (n == 26 && s) TOzm_ChildMenu::Open(9);
 }
 
 void Twb_SpecialForm::Paint() {

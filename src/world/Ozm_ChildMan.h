@@ -45,6 +45,9 @@ class TOzm_ChildMan : public TMapObject {
   uint8_t GetFigure() const { return FFigure; }
   void SetMap(uint16_t MapNo) { FMapNo = MapNo; }
   bool IsOwn() const;
+  // The player clicked the child on the map: the own child opens its command menu
+  // (Ozm_KidsMenu.cpp).
+  void Click();
 
   // Nothing when Action is the current one; else the four frame fields.
   void SetAction(uint8_t Action, uint8_t Frame, uint16_t Interval, uint8_t FrameCount);

@@ -9,8 +9,11 @@
 #include "hud/ControlForm.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
+#include "ui/Ozm_Grid.h"
 #include "world/Role.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ChildMenu.h"
+#include "world/Ozm_ViewChild.h"
 #include "world/Ozm_KidManager.h"
 
 namespace {
@@ -195,6 +198,36 @@ TEST_F(ChildBagMessages, ItemsMoveBetweenTheBagsAndOntoTheChild) {
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(73)), "OnChildMessage");
 }
 
+TEST_F(ChildBagMessages, TheChildWindowsFollowTheirMessages) {
+  Dispatch(191, Sub(68) + OwnRecord());
+  // The settings open the skills page once.
+  Dispatch(191, Sub(73) + std::string(24, '\0'));
+  ASSERT_NE(wb_ChildMenu, nullptr);
+  EXPECT_EQ(wb_ChildMenu->Kind, 2);
+  Dispatch(191, Sub(73) + std::string(24, '\0'));
+  wb_ChildMenu->Close();
+  // An open equipment page moves what the server puts on and takes off.
+  TOzm_ChildMenu* w = TOzm_ChildMenu::Open(3);
+  ASSERT_NE(w, nullptr);
+  Children().AddItem(1001, 3, 4);
+  Dispatch(191, Sub(71) + U32(kOwn + kOffset) + BagEntry(1001, 3, 4) + U8(1));
+  ASSERT_NE(w->SlotGrids[0]->SlotAt(0, 0), nullptr);
+  EXPECT_EQ(w->SlotGrids[0]->SlotAt(0, 0)->ItemNo, 1001);
+  Dispatch(191, Sub(72) + U32(kOwn + kOffset) + BagEntry(1001, 3, 4) + U8(1));
+  EXPECT_EQ(w->SlotGrids[0]->SlotAt(0, 0)->ItemNo, 0);
+  w->Close();
+  // The nursery's list opens the visit window in the mode chosen; the times follow.
+  wb_NurseryChoice = 1;
+  TVisitChildSpec kid;
+  kid.Number = 21;
+  Dispatch(191, Sub(67) + U8(1) + WriteVisitChildRecord(kid));
+  ASSERT_NE(wb_ViewChild, nullptr);
+  Dispatch(191, Sub(84) + U8(1) + WriteVisitTimeRecord(TVisitTimeSpec{21, 0.0, 0.0}));
+  EXPECT_EQ(wb_ViewChild->FatherVisitText, "没有探视过");
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(67)), "OnChildMessage");
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(84)), "OnChildMessage");
+}
+
 TEST_F(ChildBagMessages, TravellersAndLineChangesReachTheRoster) {
   const std::string travel = MapRecord(20001, 5).substr(0, 30) + U16(2851) + U8(9) + U16(0);
   Dispatch(191, Sub(101) + U16(0) + travel + travel.substr(0, 20));
@@ -225,6 +258,8 @@ struct ChildHostile : ChildMessages {
             {191, Sub(71) + U32(kOwn + kOffset) + BagEntry(1001, 3, 4) + U8(1)},
             {191, Sub(72) + U32(20001 + kOffset) + BagEntry(1001, 3, 4) + U8(6)},
             {191, Sub(73) + std::string(24, 'x')},
+            {191, Sub(67) + U8(2) + WriteVisitChildRecord(TVisitChildSpec{}) + WriteVisitChildRecord(TVisitChildSpec{})},
+            {191, Sub(84) + U8(1) + WriteVisitTimeRecord(TVisitTimeSpec{})},
             {191, Sub(74) + U8(0) + U16(3001) + U16(400)},
             {191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 1)},
             {191, Sub(83) + U32(20001 + kOffset) + U16(1021)},

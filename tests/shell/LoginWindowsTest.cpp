@@ -71,6 +71,11 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/TabButton.h"
+#include "items/Ozm_Form.h"
+#include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ChildMenu.h"
+#include "world/Ozm_KidsMenu.h"
+#include "world/Ozm_ViewChild.h"
 
 namespace {
 
@@ -601,7 +606,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
 
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
-  EXPECT_EQ(wb_NPCManager->FCount, 4);  // the waiter, the smith, the master and the gate guard
+  EXPECT_EQ(wb_NPCManager->FCount, 5);  // the waiter, the smith, the master, the gate guard and the midwife
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -873,6 +878,70 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   Frames(1);
   EXPECT_GT(DifferingPixels(with, host.FrontBuffer(), ground), 1500);
   wb_Weather = weather;
+}
+
+// The own child end to end: a click on it opens its command menu, whose first button
+// opens the status page; the midwife's nursery asks the server for the children to
+// visit, and its answer opens the visit window.
+TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_SceneCtrl &&
+           wb_SceneCtrl->FAwaitingPlacement == 0;
+  }));
+  Frames(40);
+  const TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+  EXPECT_EQ(wb_ChildManager->CountItems(), 8);  // the server's bag for it
+  // A press on the child's figure: the first pixel row of its body that claims the hover.
+  const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
+  bool over = false;
+  for (int dy = 5; dy <= 60 && !over; dy += 5) {
+    MoveTo(cx, cy - dy);
+    over = wb_MenuHandler->Hover == &child;
+    if (over) Click(cx, cy - dy);
+  }
+  ASSERT_TRUE(over) << "the child's figure claims the hover";
+  ASSERT_NE(wb_KidsMenu, nullptr);
+  EXPECT_NE(Shot("kidsmenu", kScreenRect), 0u);
+  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  Click(menu.X + 90, menu.Y + 100);  // button 1
+  ASSERT_EQ(wb_KidsMenu, nullptr);
+  ASSERT_NE(wb_ChildMenu, nullptr);
+  EXPECT_EQ(wb_ChildMenu->Kind, 1);
+  EXPECT_EQ(wb_ChildMenu->LoadText, "8/200");
+  Frames(2);
+  EXPECT_NE(Shot("childstatus", kScreenRect), 0u);
+  ClickOn(wb_ChildMenu->CloseButton);
+  Frames(2);
+  ASSERT_EQ(wb_ChildMenu, nullptr);
+
+  // The midwife's list, its nursery row, the visit row.
+  const auto pickRow = [&](int row) {
+    ASSERT_NE(wb_ChoiceForm, nullptr);
+    ASSERT_TRUE(wb_ChoiceForm->Visible);
+    const TOzm_Form& f = *wb_ChoiceForm;
+    for (int y = f.Top; y < f.Top + f.Height; y += 2)
+      for (int x = f.Left + 20; x < f.Left + f.Width - 20; x += 10)
+        if (f.RowAt(x, y) == row) {
+          Click(x, y);
+          return;
+        }
+    FAIL() << "no row " << row;
+  };
+  Twb_NPC* midwife = nullptr;
+  for (int32_t i = 0; i < wb_NPCManager->FCount && !midwife; ++i)
+    if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "产婆") midwife = n;
+  ASSERT_NE(midwife, nullptr);
+  midwife->DoSelect();
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
+  ASSERT_NO_FATAL_FAILURE(pickRow(2));
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm->Visible; }));
+  ASSERT_NO_FATAL_FAILURE(pickRow(1));
+  ASSERT_TRUE(Until([&] { return wb_ViewChild != nullptr; }));
+  ASSERT_TRUE(Until([&] { return wb_ViewChild->FatherVisitText == "2008/3/7,09:05"; }));
+  EXPECT_EQ(wb_ViewChild->Children.size(), 2u);  // the fully loved elder son stays out
+  Frames(20);
+  EXPECT_NE(Shot("visit", kScreenRect), 0u);
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x76: OnModeSwitch(m); break;
     case 0x99: OnTeleportRequest(m); break;
     case 0x0B: OnUseItem(m); break;
+    case 0xA4: OnChildRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x9F:
@@ -519,6 +520,8 @@ void TDevSession::SendChildren(const TScenarioAccount& a) {
     Send(191, p);
     Log("   a travelling child sent on line 121");
   }
+  for (const TScenarioChild& c : FScenario.Children)
+    if (c.Parent == 0) SendOwnChildItems();
 }
 
 void TDevSession::SendOthers(const TScenarioAccount& a) {

@@ -29,6 +29,7 @@
 //   party invitation answer (2D) -> code 47/1: the player joins the inviter's party
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
+//   the own child's requests (A4) -> the child answers of code 191 (DevSessionChild.cpp)
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
@@ -117,6 +118,11 @@ class TDevSession {
   // The scenario's children after the entry: the player's own (191/68), the walkers'
   // in one list (191/82).
   void SendChildren(const TScenarioAccount& a);
+  // The own child's requests (A4, DevSessionChild.cpp): the nursery's list and visit
+  // times, items given, taken, put on and off, the name, skills and settings.
+  void OnChildRequest(const std::string& message);
+  // The own child's bag (191/74) after its record.
+  void SendOwnChildItems();
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The own character's value lists after the entry.

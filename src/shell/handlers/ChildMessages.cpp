@@ -11,6 +11,8 @@
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ChildMenu.h"
+#include "world/Ozm_ViewChild.h"
 #include "world/Ozm_KidManager.h"
 #include "world/Role.h"
 
@@ -20,6 +22,8 @@ constexpr uint8_t kChildName = 65, kOwnChild = 68, kChildState = 76, kChildBack 
                   kMapChildren = 82;
 // The own child's bag and equipment.
 constexpr uint8_t kLineChange = 83, kTravellers = 101;
+// The visit window's list and visit times.
+constexpr uint8_t kVisitList = 67, kVisitTimes = 84;
 constexpr uint8_t kBagIn = 69, kBagOut = 70, kEquipOn = 71, kEquipOff = 72, kSettings = 73, kGranted = 74,
                   kUsedUp = 75;
 
@@ -62,7 +66,7 @@ bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
   switch (SubCode) {
     case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
     case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
-    case kLineChange: case kTravellers:
+    case kLineChange: case kTravellers: case kVisitList: case kVisitTimes:
       return true;
     default:
       return false;
@@ -73,7 +77,7 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint8_t sub = r.SubCode();
   TOzm_ChildManager* children = wb_ChildManager;
-  if (!children) return;
+  if (!children && sub != kVisitList && sub != kVisitTimes) return;
   int32_t id = 0;
   switch (sub) {
     case kChildName: {
@@ -135,6 +139,12 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
       r.U16("kept word");
       if (wb_KidManager) wb_KidManager->LoadTravellers(r);
       return;
+    case kVisitList:
+      TOzm_ViewChild::OnChildList(r.Rest());
+      return;
+    case kVisitTimes:
+      TOzm_ViewChild::OnVisitTimes(r.Rest());
+      return;
     default:
       return;
   }
@@ -180,10 +190,17 @@ void Twb_StageCtrl::OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
         else
           children->SetVisibleEquipment(id, 0, slot, 0, 0);
       }
+      // An open equipment page moves the item between its grids.
+      if (own && wb_ChildMenu && wb_ChildMenu->Kind == 3) {
+        if (SubCode == kEquipOn) wb_ChildMenu->ApplyEquip(item, value, slot, tag);
+        else wb_ChildMenu->ApplyUnequip(slot);
+      }
       return;
     }
     case kSettings:
       children->SetSettingsBlock(r.Bytes(TOwnChildDetails::kSettingsSize, "the settings block"));
+      // The skills and settings page shows what came.
+      TOzm_ChildMenu::Open(2);
       return;
     case kGranted:
       r.U8("kept byte");

@@ -26,6 +26,7 @@
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/Ozm_ItemNpc.h"
+#include "world/Ozm_ChildMan.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
@@ -113,6 +114,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_GroundItem*>(o)) return TUiMapObject::GroundItem;
   if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
   if (dynamic_cast<const TOzm_ItemNpc*>(o)) return TUiMapObject::ResourceObject;
+  if (dynamic_cast<const TOzm_ChildMan*>(o)) return TUiMapObject::ChildFigure;
   if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }
@@ -164,6 +166,7 @@ int TClientUiInput::NpcNumberOf(const TObject* o) const {
 }
 
 void TClientUiInput::PressFigure(TObject* o) {
+  if (auto* child = dynamic_cast<TOzm_ChildMan*>(o)) return child->Click();
   const auto* man = dynamic_cast<const Twb_Man*>(o);
   Twb_Man* own = OwnMan();
   if (!man || !own || man != own || !wb_Role1 || wb_Role1->FHorseKind == 0) return;

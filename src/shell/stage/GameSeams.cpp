@@ -499,6 +499,7 @@ void InstallGameSeams() {
     if (wb_StageCtrl) wb_StageCtrl->OnRoleEffectChange(effect, ended);
   });
   InstallBagSeams();
+  InstallChildWindowSeams();
   SetNpcAccountSource([] { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

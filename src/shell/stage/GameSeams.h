@@ -8,3 +8,6 @@
 void InstallGameSeams();
 // The bag's links to the stage controller and the bag window (BagSeams.cpp).
 void InstallBagSeams();
+// The child windows' links to the stage controller, settings and command panel
+// (ChildWindowSeams.cpp).
+void InstallChildWindowSeams();

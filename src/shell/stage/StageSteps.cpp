@@ -49,6 +49,9 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
+#include "world/Ozm_ChildMenu.h"
+#include "world/Ozm_KidsMenu.h"
+#include "world/Ozm_ViewChild.h"
 
 int32_t wb_Vendor03Pic = -1;
 int32_t wb_Vendor04Pic = -1;
@@ -344,6 +347,10 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ControlForm);
   FreeWindow(wb_WCGForm);
   FreeWindow(wb_Pop5);
+  // The own child's windows.
+  FreeWindow(wb_ChildMenu);
+  FreeWindow(wb_KidsMenu);
+  FreeWindow(wb_ViewChild);
 }
 
 // At the end of the run: what the stages created and did not free themselves.

@@ -1,0 +1,26 @@
+// What the child windows read and change above the world: the stage controller's name
+// rules, the per-character settings and the command panel.
+#include <utility>
+
+#include "hud/CommandForm.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/GameSeams.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/ChildWindowLink.h"
+
+void InstallChildWindowSeams() {
+  TChildWindowLink link;
+  link.ValidName = [](const std::string& name) { return wb_StageCtrl ? wb_StageCtrl->IsValidName(name) : false; };
+  link.Unstorable = [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); };
+  link.KeepFlags = [](bool second) -> uint8_t* {
+    if (!wb_GameSet) return nullptr;
+    return second ? wb_GameSet->FKeepFlagsB.data() : wb_GameSet->FKeepFlagsA.data();
+  };
+  link.RebuildDiscardList = [] {
+    if (wb_GameSet) wb_GameSet->BuildDiscardList();
+  };
+  link.RememberItemTag = [](uint8_t tag) {
+    if (wb_CommandForm) wb_CommandForm->FUseItemTag = tag;
+  };
+  SetChildWindowLink(std::move(link));
+}
