@@ -85,7 +85,9 @@ TEST_F(EventHostile, DamagedTextTablesGiveTextsOnlyFromInsideTheirBlock) {
     const bool read = pack.ReadTexts(0, bytes);
     for (int32_t id : {1, 2, 3, 0, -1}) {
       const std::string text = pack.GetText(id);
-      if (!read) ASSERT_TRUE(text.empty()) << what;
+      if (!read) {
+        ASSERT_TRUE(text.empty()) << what;
+      }
       ASSERT_LE(text.size(), 10u) << what << ": the block holds 10 bytes";
     }
   });

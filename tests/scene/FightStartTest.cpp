@@ -210,9 +210,9 @@ TEST_F(FightStart, AnObjectFightSendsItsAttackOrNothing) {
       {3, 4, true, 0, 3, 7, 1, 7002, 1},   // ... and one whose first limit byte is 7
       {4, 4, true, 0, 3, 0, 1, 7003, 1},   // a cut limit entry is not read
       {5, 4, true, 0, 3, 0, 1, 5601, 1},   // no limit entry at all
-      {7, 4, false},                       // no such effect
-      {3200, 4, false},                    // the tables end at 3,199
-      {0, 3200, false},
+      {7, 4, false, 0, 0, 0, 0, 0, 0},     // no such effect
+      {3200, 4, false, 0, 0, 0, 0, 0, 0},  // the tables end at 3,199
+      {0, 3200, false, 0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     DZ.FLimits = {};

@@ -37,7 +37,9 @@ TEST_F(ArtMessages, StudyProgressReachesTheRoleAndShowsTheStudyCursor) {
   EXPECT_EQ(wb_Role1->FEssence, 80);
   ASSERT_FALSE(notices.empty());
   EXPECT_EQ(notices.back().rfind("研读", 0), 0u);
-  if (wb_Cursor) EXPECT_EQ(wb_Cursor->Kind, 15);
+  if (wb_Cursor) {
+    EXPECT_EQ(wb_Cursor->Kind, 15);
+  }
 }
 
 TEST_F(ArtMessages, AShortOrOutOfRangeStudyMessageChangesNothing) {

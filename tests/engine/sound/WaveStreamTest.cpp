@@ -103,7 +103,9 @@ TEST(WaveStream, InvalidEntriesRaiseWaveIsInvalid) {
     }
     EXPECT_EQ(s.Size(), 0) << c.what;
     // Without a record the format reads as zeroes, never from a null pointer.
-    if (s.FormatSize() == 0) EXPECT_EQ(s.Format().wFormatTag, 0) << c.what;
+    if (s.FormatSize() == 0) {
+      EXPECT_EQ(s.Format().wFormatTag, 0) << c.what;
+    }
   }
 }
 
