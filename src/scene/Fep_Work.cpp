@@ -193,7 +193,10 @@ bool TFep_Work::StartWork(int32_t X, int32_t Y, uint8_t Tag, uint16_t Value, uin
     }
     AddNotice(cls == 1 ? "砍树..." : cls == 2 ? "钓鱼..." : "挖矿...", 0);
     FCurrentZone = zone;
-    if (wb_MsgSender) wb_MsgSender->SendWorkAction(1, cls, Tag, Value, static_cast<int32_t>(Item), zone);
+    // The request's zone is one byte: a point outside every zone goes out as 0xFF, the
+    // byte of -1, and the server decides what comes of it.
+    if (wb_MsgSender)
+      wb_MsgSender->SendWorkAction(1, cls, Tag, Value, static_cast<int32_t>(Item), zone < 0 ? 0xFF : zone);
     return true;
   }
   if (kind != 4) return false;

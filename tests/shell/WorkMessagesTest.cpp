@@ -14,16 +14,19 @@
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneNotBuilt.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
+#include "world/NPC.h"
 #include "WorldStageFixture.h"
 
 namespace {
 
 using namespace worldstage;
 
-constexpr uint16_t kRod = 45001, kHoe = 45026, kSeed = 44211, kFish = 20101;
+constexpr uint16_t kRod = 45001, kHoe = 45026, kSeed = 44211, kFish = 20101, kCraftTool = 45013, kTongs = 45009;
 
 struct WorkMessages : WorldStage {
   std::unique_ptr<TLentItemRecords> records;
@@ -40,6 +43,8 @@ struct WorkMessages : WorldStage {
     records->Define(kHoe, 20);
     records->Define(kSeed, 34);
     records->Define(kFish, 20);
+    records->Define(kCraftTool, 20);
+    records->Define(kTongs, 20);
     savedSender = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : &sender);
     wb_MsgSender->SetCheckKeys(&keys);
     savedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { notices.push_back(t); }, {}});
@@ -172,6 +177,110 @@ TEST_F(WorkMessages, SowingAndPlotStatesLandInTheWorkZones) {
   notices.clear();
   Answer(102, U32(10001) + std::string(1, 3) + U16(kSeed) + std::string(1, 2));
   EXPECT_EQ(notices, std::vector<std::string>{"播种失败!"});
+}
+
+// A click that cannot start work gives the tool back and asks the server nothing:
+// the tool not over a work spot (cursor 20), or any click off the tile map.
+TEST_F(WorkMessages, ClicksThatOnlyReleaseTheTool) {
+  struct TCase {
+    const char* Name;
+    uint8_t SceneKind;
+    int32_t Cursor;
+  };
+  const TCase cases[] = {{"no work spot under the tool", 0, 20}, {"an element scene", 1, 21}, {"a battle", 2, 21}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    wb_Role1->ClearBag();
+    wb_Role1->AddBagItem(kRod, 3, 0, 50);
+    ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
+    ASSERT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 4);
+    wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 20;
+    wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
+    wb_Draw->FHoverWorkKind = 2;
+    wb_SceneCtrl->FSceneKind = c.SceneKind;
+    wb_Cursor->SetKind(c.Cursor);
+    wb_Role1->OnWorkTargetClick();
+    wb_SceneCtrl->FSceneKind = 0;
+    EXPECT_TRUE(WorkRequests().empty());
+    EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 0);
+    EXPECT_EQ(wb_Role1->FAutoWorkMode, 0);
+  }
+}
+
+// Automatic farming goes on while both the seed and the hoe are left; seeds without a
+// hoe end it with a word, no seeds end it silently.
+TEST_F(WorkMessages, FarmingGoesOnOnlyWithSeedAndHoe) {
+  struct TCase {
+    int Seeds, Hoes;
+    std::vector<std::string> Notices;
+    bool Goes;
+  };
+  const TCase cases[] = {{1, 1, {"播种..."}, true}, {1, 0, {"取消自动"}, false}, {0, 1, {}, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Seeds) + " seeds, " + std::to_string(c.Hoes) + " hoes");
+    wb_Role1->ClearBag();
+    if (c.Seeds) wb_Role1->AddBagItem(kSeed, 0, 0, 1);
+    if (c.Hoes) wb_Role1->AddBagItem(kHoe, 0, 0, 20);
+    wb_Role1->FAutoWorkMode = 1;
+    wb_Role1->FSeedItem = kSeed;
+    wb_Role1->FAutoWorkTool = kHoe;
+    wb_Role1->FAutoWorkZoneKind = 4;
+    wb_Role1->FAutoWorkPlot = 3;
+    wb_Role1->FWorkBusy = 0;
+    wb_Cursor->SetKind(0);
+    Sent();
+    notices.clear();
+    wb_Role1->ContinueAutoWork(true);
+    EXPECT_EQ(notices, c.Notices);
+    EXPECT_EQ(wb_Role1->FAutoWorkMode, c.Goes ? 1 : 0);
+    // The next seed goes into the saved plot (5B: plot, seed).
+    std::vector<std::string> sows;
+    for (const std::string& m : Sent())
+      if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x5B) sows.push_back(m.substr(1));
+    EXPECT_EQ(sows, c.Goes ? std::vector<std::string>{std::string(1, 3) + U16(kSeed)} : std::vector<std::string>{});
+  }
+}
+
+// A craft tool clicked on a workbench names the craft window it would open; the
+// windows come with crafting itself, so the choice is the not-built call.
+TEST_F(WorkMessages, ACraftToolAtAWorkbenchChoosesItsWindow) {
+  struct TCase {
+    uint16_t Tool, Bench;
+    std::string Window;
+  };
+  const TCase cases[] = {{kCraftTool, 41002, "craft window 1 (class list of 41002)"},
+                         {kCraftTool, 41005, "craft window 2 (skill 41001)"},
+                         {kTongs, 41002, "craft window 2 (skill 41011)"}};
+  std::vector<std::string> calls;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& call) { calls.push_back(call); });
+  Twb_NPC bench;
+  TObject* savedHover = wb_MenuHandler->Hover;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Window);
+    wb_Role1->ClearBag();
+    wb_Role1->AddBagItem(c.Tool, 0, 0, 10);
+    ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
+    bench.FCode = c.Bench;
+    wb_MenuHandler->Hover = &bench;
+    wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 10;
+    wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
+    wb_Cursor->SetKind(24);
+    calls.clear();
+    wb_Role1->OnCraftTargetClick();
+    EXPECT_EQ(calls, std::vector<std::string>{c.Window});
+  }
+  wb_MenuHandler->Hover = savedHover;
+  SetNotBuiltSink(saved);
+}
+
+// A tool clicked on a work spot that lies in no zone of the map still asks the
+// server: the zone byte is 0xFF, the byte of "none".
+TEST_F(WorkMessages, AWorkSpotOutsideEveryZoneAsksWithTheNoZoneByte) {
+  Own()->SetX(1200);
+  Own()->SetY(900);
+  ClickWater();
+  EXPECT_EQ(WorkRequests(), std::vector<std::string>{Request(1, 2, 50, 3, kRod, 0xFF)});
+  EXPECT_EQ(wb_Role1->FAutoWorkMode, 2);
 }
 
 }  // namespace

@@ -224,6 +224,10 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA4: OnChildRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
+    case 0x5A: OnWorkRequest(m); break;
+    case 0xA4:
+      if (sub == 0x10) OnChildWork(m);
+      break;
     case 0x9F:
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
@@ -415,6 +419,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
+  // The gathering tools: an axe, a rod and a pick (DevSessionWork.cpp answers their work).
+  spec.Bag.insert(spec.Bag.end(), {{45010, 30, 0}, {45001, 30, 0}, {45007, 30, 0}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -626,6 +632,7 @@ void TDevSession::SendWalkList() {
 }
 
 void TDevSession::Tick(uint64_t nowMs) {
+  if (FInWorld && !FEnding) SendDueWork(nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
   if (!FClockStarted) {
     FClockStarted = true;

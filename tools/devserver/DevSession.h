@@ -30,6 +30,9 @@
 //   hunter chase (82)            -> code 161 type 1: the hunter chases the player
 //   hunter gives up (83)         -> code 161 type 4: the hunter goes home
 //   the own child's requests (A4) -> the child answers of code 191 (DevSessionChild.cpp)
+//   work (5A)                    -> a step later codes 100 and 101, or 109 once the
+//                                   zone is exhausted (DevSessionWork.cpp)
+//   child work (A4 10)           -> code 191/76: the own child's state 4
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
@@ -139,6 +142,11 @@ class TDevSession {
   // piece (147) when they are due.
   void SendOwnStall();
   void SendItemChanges(uint64_t elapsedMs);
+  // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
+  // and the spot's report (or the zone's end) go out; the own child's work is granted.
+  void OnWorkRequest(const std::string& message);
+  void SendDueWork(uint64_t nowMs);
+  void OnChildWork(const std::string& message);
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.
@@ -185,4 +193,13 @@ class TDevSession {
   bool FWearSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
+  // The work request waiting for its step, and the steps taken by class and zone.
+  static constexpr uint64_t kWorkStepMs = 2000;
+  static constexpr int kZoneSteps = 4;
+  struct TWork {
+    bool Pending = false;
+    uint64_t Due = 0;
+    uint8_t Class = 0, Zone = 0;
+    std::array<std::array<int, 256>, 4> Steps{};
+  } FWork;
 };

@@ -1,0 +1,94 @@
+// Gathering work at the local game server: each work request is answered a step later
+// with the result and the spot's report, a zone runs dry after a few steps, a stop
+// drops the waiting step, and the own child's work is granted with its state.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+#include "support/ByteString.h"
+#include "support/SenderFixture.h"
+
+namespace {
+
+struct DevSessionWork : TDevServerTest {
+  uint64_t now = 1000;
+  sender_test::TFakeKeys keys;
+  TClient client;
+
+  void StartInWorld() {
+    server = std::make_unique<TDevServer>(DemoScenario(), 0, [this](const std::string& line) { log.push_back(line); },
+                                          [this] { return now; });
+    client.sender.SetCheckKeys(&keys);
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_EQ(AnswerWith(client, 30).Code, 30);
+  }
+  // A pick used at mining zone 3 (or the no-zone byte), then the step's time passes.
+  void Mine(int zone) {
+    Request(client, [zone](Twb_MsgSender& s) { s.SendWorkAction(1, 3, 0, 30, 45007, zone); });
+    ASSERT_TRUE(Until(client, [&] { return Logged("work of class 3"); }));
+    log.clear();
+    now += 2000;
+  }
+};
+
+TEST_F(DevSessionWork, AZoneGivesAFewStepsThenRunsDry) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  // Ore, ore, nothing (the values still booked), then ore and the zone's end.
+  struct TStep {
+    uint16_t Item;
+    uint8_t Count;
+    int Left;  // the report's amount, -1 for the exhausted zone
+  };
+  const TStep steps[] = {{20301, 1, 3}, {20301, 1, 2}, {0, 0, 1}, {20301, 1, -1}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i + 1);
+    ASSERT_NO_FATAL_FAILURE(Mine(3));
+    const TServerMessage result = AnswerWith(client, 100);
+    const int experience = 100 * static_cast<int>(i + 1), item = steps[i].Item;
+    EXPECT_EQ(result.Payload, ByteString({item & 0xFF, item >> 8, steps[i].Count, 3, 1, experience & 0xFF,
+                                          experience >> 8, 0, 0}));
+    const TServerMessage report = Answer(client);
+    if (steps[i].Left >= 0) {
+      EXPECT_EQ(report.Code, 101);
+      EXPECT_EQ(report.Payload, ByteString({3, 3, steps[i].Left, 0, 0, 0}));
+    } else {
+      EXPECT_EQ(report.Code, 109);
+      EXPECT_EQ(report.Payload, ByteString({3, 1, 3, 0}));
+    }
+  }
+}
+
+TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NO_FATAL_FAILURE(Mine(0xFF));
+    ASSERT_EQ(AnswerWith(client, 100).Code, 100);
+    const TServerMessage report = Answer(client);
+    EXPECT_EQ(report.Code, 101);
+    EXPECT_EQ(report.Payload, ByteString({3, 0xFF, 99, 0, 0, 0}));
+  }
+  // A stop before the step is due: no result follows.
+  log.clear();
+  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(1, 3, 0, 30, 45007, 3); });
+  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(3, 0, 0, 0, 0, 0); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("work stopped"); }));
+  now += 5000;
+  int polls = 0;
+  Until(client, [&] { return ++polls > 20; });
+  EXPECT_FALSE(Logged("work step"));
+}
+
+TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithItsState) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  // Mining zone 3 with the child's pick.
+  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(0x10, ByteString({3, 3, 0x87, 0xAF})); });
+  const TServerMessage state = AnswerWith(client, 191);
+  TServerMessage m = state;
+  while (m.Code == 191 && !m.Payload.empty() && m.Payload[0] != 76) m = AnswerWith(client, 191);
+  constexpr int child = 10001 + 30000000;
+  EXPECT_EQ(m.Payload, ByteString({76, child & 0xFF, child >> 8 & 0xFF, child >> 16 & 0xFF, child >> 24, 4}));
+}
+
+}  // namespace
