@@ -225,9 +225,6 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x5A: OnWorkRequest(m); break;
-    case 0xA4:
-      if (sub == 0x10) OnChildWork(m);
-      break;
     case 0x9F:
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {

@@ -51,6 +51,9 @@ void TDevSession::OnChildRequest(const std::string& m) {
   const std::string data = m.substr(2);
   const uint32_t child = FOwnId + kChildIdOffset;
   switch (sub) {
+    case 0x10:
+      OnChildWork(m);
+      return;
     case 6:
       Send(191, Sub(67) + NurseryList());
       // The girl's last visits: her father on 2008/3/7 at 09:05, her mother never.
