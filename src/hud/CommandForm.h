@@ -22,6 +22,10 @@ class Twb_CommandForm : public Twb_Form {
   // The weapon class (item number / 1000) a self-made martial art is being created
   // for; 18 takes any weapon.
   uint8_t FCreateWeaponClass = 0;
+  // The campfire (or work area) just clicked, for the window the server opens in
+  // answer; and the item number pending for it, cleared when the barbecue closes.
+  int32_t FPendingTargetId = 0;
+  uint16_t FPendingItemNo = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).
