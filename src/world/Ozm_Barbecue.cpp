@@ -8,7 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "hud/CommandForm.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -42,7 +42,7 @@ std::string Le32(int32_t V) {
 bool Inside(const TRect& R, int32_t X, int32_t Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
 void Say(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+  AddNotice(Text, 0);
 }
 
 }  // namespace
