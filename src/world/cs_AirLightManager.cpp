@@ -125,7 +125,10 @@ void Tcs_AirLight::DrawLantern() const {
 
 void Tcs_AirLight::DrawGlow() const {
   if (FGlowKind < 1 || FGlowKind > 4 || !OnOwnMap()) return;
-  Twb_PlainPic* screen = wb_ScreenPic;
+  // The masks hold light levels, as for the campfires' glow: the glow lights the scene
+  // through the light plane. Blended onto the colours of the back buffer, the signed
+  // maximum would put the masks' dim levels over every bright pixel.
+  Twb_PlainPic* screen = wb_LightPic;
   const Twb_PlainPic* mask = wb_LightMasks[FGlowKind][FFrame & 1];
   if (!screen || !screen->Pixels || !mask || !mask->Pixels) return;
   const int32_t left = FGlowX - mask->Width / 2, top = FGlowY - mask->Height / 2;

@@ -1,7 +1,8 @@
 #pragma once
 // The sky lanterns. When a player releases one, every client on the map shows it
 // rising from the release point with its glow, its label and the sender's name, then
-// hovering, then climbing on until its life ends. Lanterns belong to a map number and
+// hovering, then climbing on until its life ends. Its glow is a light mask taken into
+// the scene's light plane by the maximum, so that it lights the night around it. Lanterns belong to a map number and
 // are drawn only while the player is on that map; they are ticked everywhere.
 //
 // Created with the game stage's world; a server message makes one again when the

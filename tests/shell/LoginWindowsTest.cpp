@@ -758,7 +758,8 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2);  // the weights of the item table
+  // The weights of the item table, the three raw foods for the campfire last.
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -802,7 +803,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3);
 }
 
 // What lies and roams on the map after the world: the server's ground items and the

@@ -110,19 +110,19 @@ TEST_F(SkyLanterns, AFreedSlotIsTakenAgainBeforeTheNextNewOne) {
   EXPECT_EQ(lights.Highest(), 2);
 }
 
-TEST_F(SkyLanterns, TheGlowIsDrawnOnlyOverTheLanternsMapAndClippedToTheScreen) {
+TEST_F(SkyLanterns, TheGlowLightsTheLightPlaneOnlyOverTheLanternsMapClippedToTheScreen) {
   Twb_PlainPic screen, mask;
   ASSERT_TRUE(screen.SetSize(800, 600));
   ASSERT_TRUE(mask.SetSize(40, 40));
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 40; ++x) mask.At(x, y) = 0x4000;
-  Twb_PlainPic* saved = wb_ScreenPic;
+  Twb_PlainPic* saved = wb_LightPic;
   Twb_PlainPic* savedMask = wb_LightMasks[1][0];
-  wb_ScreenPic = &screen;
+  wb_LightPic = &screen;
   wb_LightMasks[1][0] = &mask;
   for (uint16_t map : {uint16_t{5}, uint16_t{0}}) {
     for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) screen.At(x, y) = 0x1000;
+      for (int x = 0; x < 800; ++x) screen.At(x, y) = 22;
     Tcs_AirLight l;
     l.Release("s", 40497, "l", 0, 0, wb_NowTime, map);
     // Centred at the screen's top-left corner: a quarter of the mask shows.
@@ -131,11 +131,11 @@ TEST_F(SkyLanterns, TheGlowIsDrawnOnlyOverTheLanternsMapAndClippedToTheScreen) {
     l.DrawGlow();
     int raised = 0;
     for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) raised += screen.At(x, y) == 0x4000;
+      for (int x = 0; x < 800; ++x) raised += screen.At(x, y) == 80;
     // The player stands on map 0 here.
     EXPECT_EQ(raised, map == 0 ? 400 : 0) << map;
   }
-  wb_ScreenPic = saved;
+  wb_LightPic = saved;
   wb_LightMasks[1][0] = savedMask;
 }
 
