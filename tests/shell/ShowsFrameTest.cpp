@@ -8,25 +8,18 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/Folders.h"
-#include "engine/pictures/LightMasks.h"
-#include "engine/pictures/ScreenPics.h"
+#include "DemoClientFixture.h"
 #include "engine/util/Crc32.h"
-#include "fixtures/DemoGame.h"
+#include "engine/util/FrameClock.h"
 #include "fixtures/PngWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/Commute.h"
-#include "platform/Application.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SingleFlashPicDraw.h"
-#include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageCtrl.h"
-#include "support/Headless.h"
-#include "support/TempFolder.h"
-#include "text/TextUnit.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/RoleSettings.h"
@@ -38,36 +31,7 @@ std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), st
 std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
-struct ShowsFrame : THeadlessTest {
-  TTempFolder tmp;
-  std::unique_ptr<TApplication> app;
-
-  void SetUp() override {
-    THeadlessTest::SetUp();
-    std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
-    FindResourceFolders(tmp.Client());
-    InitTextUnit();
-    CreateScreenPictures();
-    LoadLightMasks();  // a unit of the client's start-up (ClientRun)
-    app = std::make_unique<TApplication>();
-    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"});
-    app->CreateForm<TForm1>();
-  }
-  void TearDown() override {
-    app->DestroyForms();
-    app.reset();
-    FreeLightMasks();
-    FreeScreenPictures();
-    FinalizeTextUnit();
-    THeadlessTest::TearDown();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock.Advance(20);
-      app->Step();
-    }
-  }
+struct ShowsFrame : TDemoClientTest {
   void Receive(uint8_t code, const std::string& payload) {
     wb_Commute->FRecvCodes.push_back(code);
     wb_Commute->FRecvPayloads.push_back(payload);
@@ -93,6 +57,9 @@ struct ShowsFrame : THeadlessTest {
 };
 
 TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
+  // The frame clock goes on from wherever an earlier test left it; the shows time
+  // their waves and steps by it.
+  wb_NowTime = 5'000'000;
   wb_StageCtrl->FRoleId = 10001;
   wb_StageCtrl->FNextStage = 3;
   wb_StageCtrl->ChangeStage();

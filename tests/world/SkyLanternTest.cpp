@@ -4,19 +4,33 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "scene/SceneCtrl.h"
+#include "world/ManManager.h"
 #include "world/cs_AirLightManager.h"
 
 namespace {
 
 class SkyLanterns : public ::testing::Test {
  protected:
-  void SetUp() override { wb_NowTime = 1'000'000; }
+  // No scene and no characters: the player stands on map 0 and the scene is a tile map.
+  void SetUp() override {
+    wb_NowTime = 1'000'000;
+    FSavedScene = std::exchange(wb_SceneCtrl, nullptr);
+    FSavedMen = std::exchange(wb_ManManager, nullptr);
+  }
+  void TearDown() override {
+    wb_SceneCtrl = FSavedScene;
+    wb_ManManager = FSavedMen;
+  }
   Tcs_AirLightManager lights;
+  Twb_SceneCtrl* FSavedScene = nullptr;
+  Twb_ManManager* FSavedMen = nullptr;
 };
 
 TEST_F(SkyLanterns, ALanternRisesFiveSecondsHoversTenAndClimbsUntilItsLifeEnds) {
