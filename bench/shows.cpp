@@ -1,8 +1,8 @@
 // The shows at their caps in one frame: 2,000 sky lanterns' glows taken into the light
-// plane by the max blit, and the firework show with all 100 groups of 40 sparks stepped and drawn,
-// against a plain scalar loop that takes the maximum over the same glow pixels and
-// adds the same spark pixels. The frame budget is 20 ms; both together should stay
-// within 3 ms.
+// plane by the max blit, and the firework show with all 100 groups of 40 sparks
+// stepped and drawn; each against a plain scalar loop, the maximum over the same glow
+// pixels and a saturating add over as many spark pixels. The frame budget is 20 ms;
+// the two shows together should stay within 3 ms.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -109,27 +109,38 @@ void BM_FireworkSparks(benchmark::State& state) {
 }
 BENCHMARK(BM_FireworkSparks)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the same 2,000 glow rectangles as a per-pixel maximum, then 100 x 40
+// The baselines: the same 2,000 glow rectangles as a per-pixel maximum, and 100 x 40
 // spark frames as a per-channel saturating add, clipped the same way.
-void BM_ScalarMaxAndAdd(benchmark::State& state) {
+template <class Each>
+void Clipped(int Left, int Top, int Size, Each&& each) {
+  for (int y = std::max(0, -Top); y < Size && Top + y < 600; ++y)
+    for (int x = std::max(0, -Left); x < Size && Left + x < 800; ++x) each(x, y, Left + x, Top + y);
+}
+
+void BM_ScalarGlows(benchmark::State& state) {
+  TData& d = Data();
+  std::vector<uint16_t> plane(800 * 600, 22);
+  const auto places = GlowPlaces();
+  for (auto _ : state) {
+    for (const auto& [gx, gy] : places)
+      Clipped(gx - kGlowSize / 2, gy - kGlowSize / 2, kGlowSize, [&](int x, int y, int sx, int sy) {
+        uint16_t& p = plane[static_cast<size_t>(sy) * 800 + sx];
+        p = static_cast<uint16_t>(std::max<int16_t>(static_cast<int16_t>(p), static_cast<int16_t>(d.Masks[0].At(x, y))));
+      });
+    benchmark::DoNotOptimize(plane[0]);
+  }
+}
+BENCHMARK(BM_ScalarGlows)->Unit(benchmark::kMicrosecond);
+
+void BM_ScalarSparks(benchmark::State& state) {
   TData& d = Data();
   std::vector<uint16_t> screen(800 * 600, 0x1234);
-  const auto places = GlowPlaces();
   std::vector<std::pair<int, int>> sparks;
   SetRandSeed(5);
   for (int i = 0; i < 100 * 40; ++i) sparks.push_back({Random(800), Random(600)});
-  const auto clip = [](int left, int top, int size, auto&& each) {
-    for (int y = std::max(0, -top); y < size && top + y < 600; ++y)
-      for (int x = std::max(0, -left); x < size && left + x < 800; ++x) each(x, y, left + x, top + y);
-  };
   for (auto _ : state) {
-    for (const auto& [gx, gy] : places)
-      clip(gx - kGlowSize / 2, gy - kGlowSize / 2, kGlowSize, [&](int x, int y, int sx, int sy) {
-        uint16_t& p = screen[static_cast<size_t>(sy) * 800 + sx];
-        p = static_cast<uint16_t>(std::max<int16_t>(static_cast<int16_t>(p), static_cast<int16_t>(d.Masks[0].At(x, y))));
-      });
     for (const auto& [sx0, sy0] : sparks)
-      clip(sx0, sy0, kSparkSize, [&](int x, int y, int sx, int sy) {
+      Clipped(sx0, sy0, kSparkSize, [&](int x, int y, int sx, int sy) {
         uint16_t& p = screen[static_cast<size_t>(sy) * 800 + sx];
         const uint16_t s = d.Masks[1].At(x, y);
         const int r = std::min(31, (p >> 11) + (s >> 11)), g = std::min(63, ((p >> 5) & 63) + ((s >> 5) & 63)),
@@ -139,10 +150,10 @@ void BM_ScalarMaxAndAdd(benchmark::State& state) {
     benchmark::DoNotOptimize(screen[0]);
   }
 }
-BENCHMARK(BM_ScalarMaxAndAdd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScalarSparks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWithRatios(argc, argv, {{"BM_LanternGlows", "BM_ScalarMaxAndAdd"}, {"BM_FireworkSparks", "BM_ScalarMaxAndAdd"}});
+  return RunWithRatios(argc, argv, {{"BM_LanternGlows", "BM_ScalarGlows"}, {"BM_FireworkSparks", "BM_ScalarSparks"}});
 }

@@ -129,7 +129,7 @@ TEST_F(SkyLanterns, TheGlowLightsTheLightPlaneOnlyOverTheLanternsMapClippedToThe
   ASSERT_TRUE(screen.SetSize(800, 600));
   ASSERT_TRUE(mask.SetSize(40, 40));
   for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) mask.At(x, y) = 0x4000;
+    for (int x = 0; x < 40; ++x) mask.At(x, y) = 80;  // brighter than the night's 22
   Twb_PlainPic* saved = wb_LightPic;
   Twb_PlainPic* savedMask = wb_LightMasks[1][0];
   wb_LightPic = &screen;
