@@ -26,6 +26,9 @@ class Twb_CommandForm : public Twb_Form {
   int32_t FPendingTarget = 0;
   // The wish typed through item use, sent by the click on the wish tree.
   std::string FPendingText;
+  // The item number pending for the window the server opens in answer to a click,
+  // cleared when the barbecue closes.
+  uint16_t FPendingItemNo = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).

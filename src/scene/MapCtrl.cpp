@@ -101,6 +101,7 @@ void Twb_MapCtrl::FollowPoint(int32_t X, int32_t Y) {
     FViewY = Clamp(FollowAxis(kDown, Y, FViewY, In(dir, {0, 1, 2, 6, 7}), dir >= 2 && dir <= 6, scrolling, mouseY,
                               FScrollRequest),
                    FViewMinY, FViewMaxY);
+  StepFireworks();
 }
 
 void Twb_MapCtrl::AddDrawOrder(TMapObject* Object, int32_t Value, int32_t SortX, int32_t SortY) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "scene/MapDrawOps.h"
+#include "scene/MapFireworks.h"
 #include "scene/MapObject.h"
 
 class Twb_MapCtrl : public TObject {
@@ -35,6 +36,9 @@ class Twb_MapCtrl : public TObject {
     int32_t Value = 0;             // a component's index in its renderer's table
     TMapObjectKind Kind = TMapObjectKind::Component;
   };
+
+  // The show flags off, the wave clock at now, the flight at its start.
+  Twb_MapCtrl();
 
   // Stores the current map's size in pixels.
   void SetMapSize(int32_t Width, int32_t Height);
@@ -121,6 +125,31 @@ class Twb_MapCtrl : public TObject {
   int32_t FFoundColumn = 0, FFoundRow = 0;  // grid-relative
   int32_t FGridOriginColumn = 0, FGridOriginRow = 0;
   std::array<std::array<int16_t, kGridSize>, kGridSize> FGrid{};  // [column][row]
+
+  // ---- Firework show (MapCtrlFireworks.cpp) ----
+  // Launches a group of sparks of kind 1..5 and size class 1..5 at the map point
+  // under the screen point; nothing when all 100 groups are live or a value lies
+  // outside 1..5.
+  void AddFireworks(int32_t ScreenX, int32_t ScreenY, int32_t Kind, int32_t SizeClass);
+  // Once a tick, at the end of FollowPoint: ages the groups from wave 1 on; the show
+  // goes off at a step that finds every group idle.
+  void StepFireworks();
+  void DrawFireworks();
+  void LaunchShowWave();
+  void LaunchStyledWave(uint8_t Style);
+  // The overlay pass's firework step: a launch and the wave count while waves are
+  // left, then every spark.
+  void RunFireworkShow();
+  TFireworkShow FFireworks;
+
+  // ---- Wedding flight (MapCtrlWedding.cpp) ----
+  void ResetWeddingFlight();
+  void DrawWeddingFlight();
+  void LaunchWeddingText();
+  // The overlay pass's flight step: reset while off, drawn while on. A flight whose
+  // figures have all left the screen ends, so that the next wedding plays again.
+  void RunWeddingFlight();
+  TWeddingFlight FWedding;
 
   int32_t FViewMinX = 0;  // view limits; negative minimum for a map narrower than the screen
   int32_t FViewMinY = 0;

@@ -288,8 +288,10 @@ void Twb_MapCtrl::DrawOverlays() {
         ops.Draw(Kind, Object, FViewX, FViewY);
     });
   }
+  RunFireworkShow();
   if (s.ShowLights) ops.DrawLayer(TMapLayer::LightTexts, FViewX, FViewY);
   ops.DrawLayer(TMapLayer::CashGift, FViewX, FViewY);
+  RunWeddingFlight();
 }
 
 void Twb_MapCtrl::DrawHeadMarks() {

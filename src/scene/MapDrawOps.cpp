@@ -26,6 +26,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
+#include "world/cs_AirLightManager.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -151,6 +152,11 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (Layer == TMapLayer::ElementOverlay) return DrawElementOverlay(ViewX, ViewY);
     if (Layer == TMapLayer::CashGift) return RunCashGiftShow();
     if (Layer == TMapLayer::GushFinish) return RunGushItems();
+    if (Tcs_AirLightManager* lights = wb_AirLightManager) {
+      if (Layer == TMapLayer::LightBases) return lights->DrawBases(ViewX, ViewY);
+      if (Layer == TMapLayer::LightTick) return lights->TickAll(ViewX, ViewY);
+      if (Layer == TMapLayer::LightTexts) return lights->DrawTexts();
+    }
     // ---- The tile map's layers ----
     TFep_Draw* map = wb_Draw;
     if (!map) return;

@@ -343,6 +343,12 @@ class Twb_Man : public TMapObject {
   std::unique_ptr<Twb_Car> FThirdCart;
   uint8_t FOverlay4 = 0;
   std::unique_ptr<TSingleFlashPicDraw> FFlash1, FFlash2, FFlash3;
+  // The light overlays (ManLights.cpp): a key starts in the first place that cannot
+  // draw or already holds it; false when none takes it. Removing clears the place
+  // that holds the key; false when none does. The three are drawn after the figure.
+  bool SetLightEffect(int32_t Key, uint32_t Seconds);
+  bool RemoveLightEffect(int32_t Key);
+  void DrawLightOverlays(int32_t ViewX, int32_t ViewY);
   // The figure's status display, written from the own role's status effects and by
   // the figure's own status messages: the two status bytes and, per status effect
   // 0..27, whether the figure shows it.

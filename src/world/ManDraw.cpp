@@ -123,6 +123,7 @@ int Twb_Man::DrawnFigure() const { return FId >= 100 && FId <= 400 ? 250 : GetFi
 
 void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
   if (FOnCartId == 0 && FOnShip == 0) DrawFigure(ViewX, ViewY);
+  DrawLightOverlays(ViewX, ViewY);
   // The martial-art effect runs out by its own time, drawn or not.
   if (FKongFuShown) {
     FKongFuShown = wb_NowTime - FKongFuStart < FKongFuDuration ? 1 : 0;

@@ -70,6 +70,12 @@ class TOzm_ItemNpcManager {
   void UpdateValue(uint8_t Kind, int32_t Id, uint8_t Value, uint8_t Threshold);
   void FinishCastle(int32_t Id);
 
+  // The grilling rule of the barbecue window (Ozm_Barbecue.cpp): which items a
+  // campfire takes, and the request that puts one on the grill ("此物品不能烤" and
+  // nothing sent for the others).
+  static bool IsGrillable(uint16_t Item);
+  static void RequestGrill(int32_t CampfireId, uint16_t Item, uint16_t Value, uint8_t Tag);
+
   // Resource areas and stalls.
   int32_t AddResourceArea(uint16_t ItemNo, int32_t OwnerId, uint16_t AreaId, uint16_t X, uint16_t Y);
   // Goods: (stall slot, item number) pairs; the first ten are laid on the ground.

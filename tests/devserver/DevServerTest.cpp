@@ -127,11 +127,12 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of eight demo items (5 bytes each: five demo pieces and the
-  // three gathering tools), nine equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 8 * 5;
+  // Clock, a bag list of eleven demo items (5 bytes each: five demo pieces, the three
+  // gathering tools and three raw foods for the campfire), nine equipment entries, the
+  // look, the block, the tail.
+  constexpr size_t kBag = 2 + 11 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 11);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);
   const std::string look = m.Payload.substr(4 + kBag + 45, kRoleLookSize);
   EXPECT_EQ(fixtures::GetU16(look, 38), 1000);

@@ -3,6 +3,7 @@
 // login and game stages while the stage controller and the game state live on.
 #include <gtest/gtest.h>
 
+#include "DemoClientFixture.h"
 #include "engine/Folders.h"
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/DXSurItemDB.h"
@@ -21,34 +22,7 @@
 
 namespace {
 
-struct FrameLoop : THeadlessTest {
-  TTempFolder tmp;
-  std::unique_ptr<TApplication> app;
-
-  void SetUp() override {
-    THeadlessTest::SetUp();
-    std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
-    FindResourceFolders(tmp.Client());
-    InitTextUnit();
-    CreateScreenPictures();
-    app = std::make_unique<TApplication>();
-    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"});
-    app->CreateForm<TForm1>();
-  }
-  void TearDown() override {
-    app->DestroyForms();
-    app.reset();
-    FreeScreenPictures();
-    FinalizeTextUnit();
-    THeadlessTest::TearDown();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      clock.Advance(20);
-      app->Step();
-    }
-  }
+struct FrameLoop : TDemoClientTest {
   void Send(THostEventKind kind) {
     THostEvent e;
     e.Kind = kind;

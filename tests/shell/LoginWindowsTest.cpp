@@ -798,8 +798,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
-  // The weights of the item table: five demo pieces and the three gathering tools.
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3);
+  // The weights of the item table: five demo pieces, the three gathering tools and the
+  // three raw foods for the campfire.
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -843,7 +844,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3);
 }
 
 // What lies and roams on the map after the world: the server's ground items and the

@@ -204,6 +204,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
       if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
     case 0x58: OnSecondPassword(m); break;
@@ -226,6 +227,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0F: OnPickUpItem(m); break;
     case 0x5A: OnWorkRequest(m); break;
     case 0x9F:
+      if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
       if (sub == 0x02 && m.size() > 2 && FInWorld && (m[2] == 1 || m[2] == 2)) {
         Send(172, std::string(1, 3) + U32Bytes(FOwnId) + std::string(1, m[2]));
@@ -418,6 +420,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
   // The gathering tools: an axe, a rod and a pick (DevSessionWork.cpp answers their work).
   spec.Bag.insert(spec.Bag.end(), {{45010, 30, 0}, {45001, 30, 0}, {45007, 30, 0}});
+  // Raw food for the campfire's barbecue.
+  for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -638,6 +642,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   const uint64_t elapsed = nowMs - FWorldStart;
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
+  TickShows(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
@@ -700,8 +705,8 @@ void TDevSession::SendPlacedObjects() {
   // The player's campfire left of the start, a wish tree behind it, a castle of a
   // walker's builder to the right.
   Send(184, sub(21) + U32Bytes(FOwnId) + u16(x - 180) + u16(y + 40));
-  // A chicken on it: a click on the fire asks for the barbecue (0x98 0x12).
-  Send(184, sub(24) + U32Bytes(FOwnId) + sub(4));
+  // Fish on it: a click on the fire asks for the barbecue (0x98 0x12).
+  Send(184, sub(24) + U32Bytes(FOwnId) + sub(3));
   Send(184, sub(162) + u16(FScenario.Map) + u16(x - 60) + u16(y - 160) + u16(10));
   Send(184, sub(90) + U32Bytes(90001) + u16(x + 220) + u16(y + 120) + sub(1) + sub(45));
   // An ore area and a fish area of the player's, then a stall of two goods.

@@ -98,6 +98,14 @@ class TDevSession {
   void OnEquipment(const std::string& message);
   // The waist pouch's put-in and take-out (98 0E, 98 0F), confirmed with 184/18, 184/19.
   void OnPouchMove(const std::string& message);
+  // The shows (DevSessionShows.cpp): the barbecue's requests (98 12 to 98 15)
+  // answered with 184/26 to 28; an overlay's expiry (9F 3A 03) with its deletion
+  // (50/130 kind 3); the timed shows after the entry when the scenario has them.
+  void OnGameHallRequest(const std::string& message);
+  void OnOverlayExpired(const std::string& message);
+  void TickShows(uint64_t elapsedMs);
+  std::vector<uint16_t> FGrill;
+  int FShowSteps = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);

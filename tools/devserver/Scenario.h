@@ -44,6 +44,9 @@
 //              gifts = mode item item ... (184/4, dropped in a row below the start),
 //              placed = on | off (objects placed around the start: 184/21, 184/162,
 //              184/90, 189/2, 189/26),
+//              shows = on | off (after the entry: sky lanterns (184/1) at 2 s, light
+//              overlays (50/130) at 3 s, a firework show (177/6) at 5 s, one group of
+//              fireworks (177/1) at 30 s, the two first walkers' wedding (174/6) at 40 s),
 //              rewards = mode item item ... (169/211 on each entry into the scene: the
 //              items fly out from the scene point to a ring around it)
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
@@ -135,6 +138,7 @@ struct TScenarioChat {
 struct TScenarioEffects {
   bool WeatherSwitch = false;
   bool Placed = false;  // a campfire, a wish tree, a castle, two resource areas and a stall
+  bool Shows = false;   // the timed shows after the entry (DevSessionShows.cpp)
   std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
   std::string Firework;                            // GBK; empty: none
   uint8_t GiftMode = 0;

@@ -51,6 +51,7 @@ bool CanTakeChallenge(const Twb_Man& own) {
 void Twb_StageCtrl::OnDuelMessage(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint8_t s = r.SubCode();
+  if (s == 130) return OnLightEffectMessage(payload);
   if (s >= 12) {
     NotBuilt("HandleActivityMessage");
     return;

@@ -27,6 +27,9 @@ void Twb_StageCtrl::DispatchGameMessage(const std::string& payload) {
       OnPouchAndChest(r.CurrentSubCode() < 0 ? 0 : static_cast<uint8_t>(r.CurrentSubCode()), r);
       return;
     case 181: OnChildInfo(payload); return;
+    case 1: return OnSkyLantern(r);
+    case 26: case 27: case 28:
+      return OnBarbecueMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
     case 164: {
       Twb_SceneCtrl* scene = wb_SceneCtrl;
       if (!scene) return;

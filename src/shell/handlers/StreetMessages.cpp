@@ -6,7 +6,8 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/Ozm_LetCharFire.h"
-#include "scene/SceneNotBuilt.h"
+#include "platform/Random.h"
+#include "scene/MapCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/NotHandled.h"
 #include "shell/stage/StageCtrl.h"
@@ -36,12 +37,16 @@ void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
     c = r.U8("c");
   }
   const std::string text = r.Rest();
-  // The map view's screen effect and its fireworks come with the map view's effect
-  // groups; the text fireworks are the map effects' own.
+  // The map view's firework show is its screen effect: the style is cleared first,
+  // whatever the kind.
+  Twb_MapCtrl* view = wb_MapCtrl;
+  if (view) view->FFireworks.Style = 0;
   switch (kind) {
     case 1:
-      SceneNotBuilt("the screen effect from step 1000, and fireworks of colour " + std::to_string(c) + " kind " +
-                    std::to_string(d) + " at " + std::to_string(x) + "," + std::to_string(y));
+      if (!view) return;
+      // From wave 1000 no wave launches: the one group plays out and the show ends.
+      view->FFireworks.Start(1000, 0);
+      view->AddFireworks(static_cast<int32_t>(x) - view->FViewX, static_cast<int32_t>(y) - view->FViewY, c, d);
       return;
     case 2:
       wb_TextFireShow.Start(1, static_cast<int32_t>(x), static_cast<int32_t>(y), d, text, 8);
@@ -51,13 +56,13 @@ void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
         wb_TextFireShow.Start(2, own->GetX(), own->GetY(), 5, text, FireworkBurstCount(text.size()));
       return;
     case 4:
-      SceneNotBuilt("the screen effect from step 0");
+      if (view) view->FFireworks.Start(0, 0);
       return;
     case 5:
-      SceneNotBuilt("the screen effect from step 0, variant " + std::to_string(c));
+      if (view) view->FFireworks.Start(0, c);
       return;
     case 6:
-      SceneNotBuilt("the screen effect from step 0, a random variant");
+      if (view) view->FFireworks.Start(0, static_cast<uint8_t>(1 + Random(3)));
       return;
     default:
       return;

@@ -475,6 +475,12 @@ class Twb_StageCtrl {
   // 184's waist-pouch list and confirmations (17, 18, 19) and medicine-chest changes
   // (151 to 154); the reader stands after the sub-code.
   void OnPouchAndChest(uint8_t sub, TPayloadReader& r);
+  // 184/1: a sky lantern rises; 184/26-28: the barbecue window's grill list, an item
+  // put on the grill, one taken off. The reader stands after the sub-code.
+  void OnSkyLantern(TPayloadReader& r);
+  void OnBarbecueMessage(uint8_t sub, TPayloadReader& r);
+  // 50/130: the light overlays a character gains, loses or wears.
+  void OnLightEffectMessage(const std::string& payload);
   void DispatchTrainingMessage(const std::string& payload);  // 185
   void OnBoatMessage(const std::string& payload);  // 186
   void DispatchHouseMessage(const std::string& payload);  // 187

@@ -1,0 +1,175 @@
+// The shows over the map the server starts: the wedding announcement's fireworks and
+// flight (174), a sky lantern (184/1), the light overlays characters wear (50/130),
+// and the barbecue window of a campfire (184/26-28).
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "net/PayloadReader.h"
+#include "scene/FlashPicManager.h"
+#include "scene/MapCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "ui/MenuHandler.h"
+#include "world/Ozm_Barbecue.h"
+#include "world/Player.h"
+#include "world/cs_AirLightManager.h"
+#include "world/cs_Pet.h"
+
+namespace {
+
+using handlers::KnownPlayer;
+using handlers::ManOnMap;
+using handlers::Notice;
+
+constexpr uint32_t kWeddingPet = 52016;
+
+bool HasWeddingPet(int32_t id) {
+  const Twb_Man* man = ManOnMap(id);
+  return man && man->FPet && man->FPet->FKind == kWeddingPet;
+}
+
+std::string TrimBlanks(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A field the body does not hold reads as 0.
+struct TLenientReader {
+  const std::string& Data;
+  size_t Pos = 1;
+  uint64_t Take(size_t n) {
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i, ++Pos)
+      if (Pos < Data.size()) v |= static_cast<uint64_t>(static_cast<uint8_t>(Data[Pos])) << (8 * i);
+    return v;
+  }
+};
+
+}  // namespace
+
+void Twb_StageCtrl::OnWeddingMessage(const std::string& payload) {
+  TPayloadReader r(payload, FDispatchCode);
+  switch (r.SubCode()) {
+    case 6: {
+      const auto a = static_cast<int32_t>(r.U32("the groom"));
+      const auto b = static_cast<int32_t>(r.U32("the bride"));
+      const Twb_Player* pa = KnownPlayer(a);
+      const Twb_Player* pb = KnownPlayer(b);
+      if (!pa || !pb) return;
+      if (Twb_MapCtrl* view = wb_MapCtrl) {
+        view->FFireworks.WaveCount = 0;
+        view->FFireworks.On = 1;
+        view->FFireworks.OpeningPending = 1;
+        if (HasWeddingPet(a) || HasWeddingPet(b)) view->FWedding.On = 1;
+      }
+      Notice("恭喜" + pa->GetName() + "与" + pb->GetName() + "结婚");
+      return;
+    }
+    case 13:
+      if (Twb_MapCtrl* view = wb_MapCtrl) {
+        view->FFireworks.WaveCount = 65;
+        view->FFireworks.On = 1;
+      }
+      return;
+    default:
+      // Booking, gifts, invitations, proposals and divorce come with the wedding windows.
+      NotBuilt("OnWeddingMessage");
+      return;
+  }
+}
+
+void Twb_StageCtrl::OnSkyLantern(TPayloadReader& r) {
+  const uint16_t item = r.U16("the lantern");
+  uint16_t map = r.U16("the map");
+  const auto id = static_cast<int32_t>(r.U32("the sender"));
+  const auto x = static_cast<int32_t>(r.U32("x"));
+  const auto y = static_cast<int32_t>(r.U32("y"));
+  std::string label = r.Bytes(8, "the label");
+  label = label.substr(0, label.find('\0'));
+  std::string name;
+  if (const Twb_Player* p = KnownPlayer(id)) {
+    name = p->GetNameForDisplay();
+  } else {
+    name = TrimBlanks(r.Rest());
+  }
+  if (!wb_AirLightManager) wb_AirLightManager = new Tcs_AirLightManager();
+  wb_AirLightManager->AddLantern(name, item, label, x, y, wb_NowTime, map);
+}
+
+void Twb_StageCtrl::OnLightEffectMessage(const std::string& payload) {
+  TLenientReader r{payload};
+  const auto kind = static_cast<uint8_t>(r.Take(1));
+  if (kind == 0) return;
+  const uint64_t id = r.Take(4);
+  if (id >= 0x80000000u) return;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  Twb_Man* target = own && own->FId == static_cast<int32_t>(id) ? wb_ManManager->FOwnMan : ManOnMap(static_cast<int32_t>(id));
+  const auto recordName = [](int32_t key) -> std::string {
+    const TFlashPicRecord* rec = wb_FlashPicManager ? wb_FlashPicManager->FindRecord(key) : nullptr;
+    return rec ? rec->DisplayNameText() : std::string();
+  };
+  const bool isOwn = target && target == own;
+  switch (kind) {
+    case 1: {
+      uint16_t keys[3];
+      uint64_t seconds[3];
+      for (int i = 0; i < 3; ++i) {
+        keys[i] = static_cast<uint16_t>(r.Take(2));
+        seconds[i] = r.Take(4);
+        if (seconds[i] >= 0x80000000u) return;
+      }
+      if (!target) return;
+      for (int i = 0; i < 3; ++i)
+        if (keys[i] != 0) target->SetLightEffect(keys[i], static_cast<uint32_t>(seconds[i]));
+      return;
+    }
+    case 2:
+    case 4: {
+      const auto key = static_cast<uint16_t>(r.Take(2));
+      const uint64_t seconds = r.Take(4);
+      if (seconds >= 0x80000000u || key == 0 || !target) return;
+      const bool set = target->SetLightEffect(key, static_cast<uint32_t>(seconds));
+      if (kind == 2 && set && isOwn && wb_FlashPicManager && wb_FlashPicManager->FindRecord(key))
+        Notice("恭喜你！获得光影[" + recordName(key) + "]");
+      return;
+    }
+    case 3: {
+      const auto key = static_cast<uint16_t>(r.Take(2));
+      if (key == 0 || !target) return;
+      if (target->RemoveLightEffect(key) && isOwn && wb_FlashPicManager && wb_FlashPicManager->FindRecord(key))
+        Notice("你已删除光影[" + recordName(key) + "]");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void Twb_StageCtrl::OnBarbecueMessage(uint8_t sub, TPayloadReader& r) {
+  switch (sub) {
+    case 26: {
+      const std::string list = r.Rest();
+      if (TOzm_Barbecue* open = wb_Barbecue) return open->SetGrillList(list);
+      auto* window = new TOzm_Barbecue();
+      wb_Barbecue = window;
+      if (wb_MenuHandler) wb_MenuHandler->AddForm(window);
+      window->Open(list);
+      return;
+    }
+    case 27: {
+      const uint16_t item = r.U16("the item");
+      if (wb_Barbecue) wb_Barbecue->AddGrillItem(item);
+      return;
+    }
+    case 28: {
+      const uint16_t item = r.U16("the item");
+      if (wb_Barbecue) wb_Barbecue->RemoveGrillItem(item);
+      return;
+    }
+    default:
+      return;
+  }
+}

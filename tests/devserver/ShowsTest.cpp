@@ -1,0 +1,101 @@
+// The local game server's shows: the barbecue of the player's campfire answered by
+// the requests' decoded names, the overlay's expiry, and the timed programme after
+// the entry on a manual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+#include "devserver/RequestNames.h"
+#include "support/ByteString.h"
+
+namespace {
+
+struct ShowsServer : TDevServerTest {
+  uint64_t now = 1'000'000;
+  void StartWithClock(TScenario scenario) {
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+  // The next message of the code whose first byte is sub, passing over the others.
+  TServerMessage Next(TClient& client, int code, int sub) {
+    for (int i = 0; i < 400; ++i) {
+      const TServerMessage m = Answer(client);
+      if (m.Code == -1) return m;
+      if (m.Code == code && !m.Payload.empty() && static_cast<uint8_t>(m.Payload[0]) == sub) return m;
+    }
+    return {};
+  }
+};
+
+const std::string kFire = ByteString({0x11, 0x27, 0, 0});  // the player's own id, 10001
+
+TEST(RequestNamesShows, TheCampfireRequestsAndTheExpiryHaveTheirNames) {
+  EXPECT_EQ(RequestName(ByteString({0x98, 0x12, 1, 2, 3, 4})), "SendGameHallMsg");
+  EXPECT_EQ(RequestName(ByteString({0x98, 0x15})), "SendGameHallMsg");
+  EXPECT_EQ(RequestName(ByteString({0x9F, 0x3A, 0x03, 1, 0})), "SendMallMsg");
+}
+
+TEST_F(ShowsServer, TheCampfireOpensItsBarbecueAndTheGrillFollowsTheRequests) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(18, kFire); });
+  EXPECT_EQ(Next(client, 184, 26).Payload, ByteString({26}));
+  // Raw fish (value 0, tag 1) on the grill: the piece leaves the bag, grilled fish lies on it.
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(20, kFire + ByteString({0x13, 0xAC, 0, 0, 1})); });
+  EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({0x13, 0xAC, 0, 0, 1, 1}));
+  EXPECT_EQ(Next(client, 184, 27).Payload, ByteString({27, 0x17, 0x27}));
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(18, kFire); });
+  EXPECT_EQ(Next(client, 184, 26).Payload, ByteString({26, 0x17, 0x27}));
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(21, kFire + ByteString({0x17, 0x27})); });
+  EXPECT_EQ(Next(client, 184, 28).Payload, ByteString({28, 0x17, 0x27}));
+  Request(client, [](Twb_MsgSender& s) { s.SendGameHallMsg(19, std::string()); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("the barbecue window is closed"); }));
+  EXPECT_TRUE(Logged("item 44051 goes on the grill"));
+  EXPECT_TRUE(Logged("item 10007 is taken off the grill"));
+}
+
+TEST_F(ShowsServer, AnExpiredOverlayIsTakenOffThePlayer) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendMallMsg(ByteString({0x3A, 3, 2, 0})); });
+  EXPECT_EQ(Next(client, 50, 130).Payload, ByteString({130, 3, 0x11, 0x27, 0, 0, 2, 0}));
+}
+
+TEST_F(ShowsServer, TheProgrammeAfterTheEntryComesAtItsTimes) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(Answer(client).Code, 30);
+  // The server's clock starts at the first tick in the world.
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  const struct {
+    uint64_t At;
+    int Code, Sub;
+  } steps[] = {{2000, 184, 1}, {3000, 50, 130}, {5000, 177, 6}, {30000, 177, 1}, {40000, 174, 6}};
+  const uint64_t start = now;
+  for (const auto& s : steps) {
+    now = start + s.At + 5;
+    const TServerMessage m = Next(client, s.Code, s.Sub);
+    ASSERT_EQ(m.Code, s.Code) << s.At;
+    if (s.Code == 184) {
+      // Lantern 40498 of walker 20001 on map 1000 with its eight-byte label.
+      ASSERT_EQ(m.Payload.size(), 25u);
+      EXPECT_EQ(m.Payload.substr(1, 8), ByteString({0x32, 0x9E, 0xE8, 0x03, 0x21, 0x4E, 0, 0}));
+      // The second comes from a stranger, named at its end.
+      const TServerMessage stranger = Next(client, 184, 1);
+      EXPECT_GT(stranger.Payload.size(), 25u);
+    }
+    if (s.Code == 50) {
+      EXPECT_EQ(m.Payload, ByteString({130, 2, 0x11, 0x27, 0, 0, 1, 0, 0, 0, 0, 0}));
+    }
+    if (s.Code == 174) {
+      EXPECT_EQ(m.Payload, ByteString({6, 0x21, 0x4E, 0, 0, 0x22, 0x4E, 0, 0}));
+    }
+  }
+  EXPECT_TRUE(Logged("the walkers' wedding is announced"));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The shows in the whole client on the headless host: the demo game folder, the
+// character in the world, then the server's fireworks, two sky lanterns (with the
+// lights option on) and a light overlay on the character, and the presented frame
+// checked by its checksum after 20 frames (WB_SCREENSHOT=shows.png writes it
+// out to look at).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "DemoClientFixture.h"
+#include "engine/util/Crc32.h"
+#include "engine/util/FrameClock.h"
+#include "fixtures/PngWriter.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "net/Commute.h"
+#include "platform/Random.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SingleFlashPicDraw.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/StageCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/RoleSettings.h"
+#include "world/cs_AirLightManager.h"
+
+namespace {
+
+std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
+std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+
+struct ShowsFrame : TDemoClientTest {
+  void Receive(uint8_t code, const std::string& payload) {
+    wb_Commute->FRecvCodes.push_back(code);
+    wb_Commute->FRecvPayloads.push_back(payload);
+  }
+  uint32_t FrameHash() const {
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
+  }
+  void MaybeSaveFrame() const {
+    const char* path = std::getenv("WB_SCREENSHOT");
+    if (!path) return;
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    std::string raw;
+    for (int y = 0; y < 600; ++y) {
+      raw.push_back('\0');
+      for (int x = 0; x < 800; ++x) {
+        const uint16_t p = f[static_cast<size_t>(y) * 800 + x];
+        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
+      }
+    }
+    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(800, 600, raw);
+  }
+};
+
+TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
+  // The frame clock goes on from wherever an earlier test left it; the shows time
+  // their waves and steps by it.
+  wb_NowTime = 5'000'000;
+  wb_StageCtrl->FRoleId = 10001;
+  wb_StageCtrl->FNextStage = 3;
+  wb_StageCtrl->ChangeStage();
+  TEnterWorldSpec s;
+  s.Id = 10001;
+  s.Name = "Hero";
+  s.Map = 1000;
+  s.X = 1200;
+  s.Y = 900;
+  Receive(30, WriteEnterWorld(s));
+  Receive(49, std::string());  // the placement: the scene runs from here on
+  Frames(2);
+  ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
+  ASSERT_NE(wb_ManManager->FOwnMan, nullptr);
+  ASSERT_NE(wb_MapCtrl, nullptr);
+  ASSERT_NE(wb_GameSet, nullptr);
+  wb_GameSet->FOptions[kOptionShowLights] = 1;
+  SetRandSeed(20'240'101);
+  // One group of fireworks over the character, a styled show, two lanterns beside
+  // him, and the golden ring on him for good.
+  Receive(177, B(1) + U32(1200) + U32(780) + B(2) + B(5));
+  Receive(177, B(5) + U32(0) + U32(0) + B(0) + B(2));
+  const std::string label("ABCDEFGH");
+  Receive(184, B(1) + U16(40498) + U16(1000) + U32(9) + U32(1100) + U32(950) + label + "Lantern");
+  Receive(184, B(1) + U16(40497) + U16(1000) + U32(8) + U32(1320) + U32(980) + label + "Other");
+  Receive(50, B(130) + B(2) + U32(10001) + U16(1) + U32(0));
+  Frames(20);
+  ASSERT_EQ(wb_MapCtrl->FFireworks.On, 1);
+  ASSERT_NE(wb_AirLightManager->GetByIndex(1), nullptr);
+  EXPECT_EQ(wb_ManManager->FOwnMan->FFlash1->Key(), 1);
+  EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), 1000);
+  EXPECT_EQ(RoleOption(kOptionShowLights), 1);
+  EXPECT_TRUE(wb_AirLightManager->GetByIndex(1)->OnOwnMap());
+  MaybeSaveFrame();
+  EXPECT_EQ(FrameHash(), 0x364af818u) << std::hex << FrameHash();
+}
+
+}  // namespace

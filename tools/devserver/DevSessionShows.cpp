@@ -1,0 +1,121 @@
+// The shows over the map on the local game server: the barbecue of the player's
+// campfire (its grill kept per session), and, with the scenario's shows on, a timed
+// programme after the entry into the world: sky lanterns, light overlays, a firework
+// show, one group of fireworks and a wedding with its flight.
+#include <stdexcept>
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "devserver/RequestNames.h"
+
+namespace {
+
+std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
+uint16_t Read16(const std::string& m, size_t at) {
+  if (m.size() < at + 2) throw std::runtime_error("the request ends inside a 16-bit field");
+  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
+}
+uint32_t Read32(const std::string& m, size_t at) { return Read16(m, at) | static_cast<uint32_t>(Read16(m, at + 2)) << 16; }
+std::string Sub(int s) { return std::string(1, static_cast<char>(s)); }
+
+// What grilling makes of every raw item: the grilled fish.
+constexpr uint16_t kGrilled = 10007;
+constexpr size_t kGrillPlaces = 10;
+
+}  // namespace
+
+void TDevSession::OnGameHallRequest(const std::string& m) {
+  if (RequestName(m) != "SendGameHallMsg" || m.size() < 2) return;
+  switch (static_cast<uint8_t>(m[1])) {
+    case 18: {
+      // A click on a campfire with food on it: the barbecue window opens with the grill.
+      const uint32_t fire = Read32(m, 2);
+      std::string list;
+      for (uint16_t item : FGrill) list += Le16(item);
+      Log("   the barbecue of campfire " + std::to_string(fire) + " opens with " + std::to_string(FGrill.size()) +
+          " items on the grill");
+      Send(184, Sub(26) + list);
+      return;
+    }
+    case 19:
+      Log("   the barbecue window is closed");
+      return;
+    case 20: {
+      // Campfire, item, value, tag: the raw piece leaves the bag and comes back grilled.
+      const uint16_t item = Read16(m, 6), value = Read16(m, 8);
+      if (m.size() != 11) throw std::runtime_error("a grill request of " + std::to_string(m.size()) + " bytes");
+      const auto tag = static_cast<uint8_t>(m[10]);
+      if (FGrill.size() >= kGrillPlaces) return;
+      Log("   item " + std::to_string(item) + " goes on the grill");
+      Send(11, Le16(item) + Le16(value) + std::string(1, static_cast<char>(tag)) + std::string(1, '\x01'));
+      FGrill.push_back(kGrilled);
+      Send(184, Sub(27) + Le16(kGrilled));
+      return;
+    }
+    case 21: {
+      const uint16_t item = Read16(m, 6);
+      for (size_t i = 0; i < FGrill.size(); ++i)
+        if (FGrill[i] == item) {
+          FGrill.erase(FGrill.begin() + static_cast<std::ptrdiff_t>(i));
+          Log("   item " + std::to_string(item) + " is taken off the grill");
+          Send(184, Sub(28) + Le16(item));
+          return;
+        }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TDevSession::OnOverlayExpired(const std::string& m) {
+  // 9F 3A 03 and the key: the overlay is taken off the player.
+  const uint16_t key = Read16(m, 3);
+  Log("   light overlay " + std::to_string(key) + " ran out");
+  Send(50, Sub(130) + Sub(3) + Le32(FOwnId) + Le16(key));
+}
+
+void TDevSession::TickShows(uint64_t elapsedMs) {
+  if (!FScenario.Effects.Shows || FScenario.Walkers.empty()) return;
+  const TScenarioWalker& first = FScenario.Walkers[0];
+  const TScenarioWalker& second = FScenario.Walkers[FScenario.Walkers.size() > 1 ? 1 : 0];
+  const int x = FScenario.MapX, y = FScenario.MapY;
+  const auto due = [&](int step, uint64_t atMs) {
+    if (FShowSteps > step || elapsedMs < atMs) return false;
+    FShowSteps = step + 1;
+    return true;
+  };
+  const auto lantern = [&](uint16_t item, uint32_t sender, int lx, int ly, const std::string& label,
+                           const std::string& name) {
+    std::string label8 = label.substr(0, 8);
+    label8.resize(8, '\0');
+    Send(184, Sub(1) + Le16(item) + Le16(static_cast<uint16_t>(FScenario.Map)) + Le32(sender) +
+                  Le32(static_cast<uint32_t>(lx)) + Le32(static_cast<uint32_t>(ly)) + label8 + name);
+  };
+  if (due(0, 2000)) {
+    // A lantern of the first walker and one of a player the client does not know.
+    lantern(40498, first.Id, x - 120, y + 20, "\xC6\xBD\xB0\xB2\xCF\xB2\xC0\xD6", std::string());
+    lantern(40497, 9, x + 140, y + 60, "\xBB\xA8\xBA\xC3\xD4\xC2\xD4\xB2", "  \xD4\xB6\xB7\xBD\xC0\xB4\xBF\xCD  ");
+    Log("   two sky lanterns rise");
+  }
+  if (due(1, 3000)) {
+    // The player wears the golden ring for good; the first walker the stacked light
+    // for eight seconds.
+    Send(50, Sub(130) + Sub(2) + Le32(FOwnId) + Le16(1) + Le32(0));
+    Send(50, Sub(130) + Sub(2) + Le32(first.Id) + Le16(2) + Le32(8));
+    Log("   light overlays granted");
+  }
+  if (due(2, 5000)) {
+    Send(177, Sub(6));
+    Log("   a firework show in a random style");
+  }
+  if (due(3, 30000)) {
+    Send(177, Sub(1) + Le32(static_cast<uint32_t>(x)) + Le32(static_cast<uint32_t>(y - 150)) + Sub(2) + Sub(5));
+    Log("   one group of fireworks over the start");
+  }
+  if (due(4, 40000)) {
+    Send(174, Sub(6) + Le32(first.Id) + Le32(second.Id));
+    Log("   the walkers' wedding is announced");
+  }
+}
