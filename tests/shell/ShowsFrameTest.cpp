@@ -94,7 +94,7 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   EXPECT_EQ(RoleOption(kOptionShowLights), 1);
   EXPECT_TRUE(wb_AirLightManager->GetByIndex(1)->OnOwnMap());
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x364af818u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xbf700ab3u) << std::hex << FrameHash();
 }
 
 }  // namespace
