@@ -123,10 +123,6 @@ TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind);
 // The map is left: the table goes.
 void FreePlacedObjects();
 
-// While the barbecue window is open a campfire click asks for none; the window
-// answers through this test (no window: never open).
-inline bool (*wb_BarbecueWindowOpen)() = nullptr;
-
 // The server's messages: 184 sub-codes 20 to 25, 90 to 95, 162 and 163, and 189
 // sub-codes 2, 26, 27, 46 and 47; the reader stands after the sub-code. False for a
 // sub-code that is not the placed objects'.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/OrgManager.h"
+#include "world/Ozm_Barbecue.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/PlayerManager.h"
 
@@ -31,7 +33,6 @@ std::string Le16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<
 std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
 std::string B1(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
-bool BarbecueOpen() { return true; }
 
 class PlacedClicks : public EquipWorld {
  protected:
@@ -49,7 +50,7 @@ class PlacedClicks : public EquipWorld {
   }
   void TearDown() override {
     SetNoticeSink(FSavedChat);
-    wb_BarbecueWindowOpen = nullptr;
+    wb_Barbecue = nullptr;
     wb_ItemNpcManager = nullptr;
     wb_HighLevelSkill = nullptr;
     wb_MenuHandler = nullptr;
@@ -125,12 +126,15 @@ TEST_F(PlacedClicks, CampfireAsksForItsBarbecueOnlyWithFoodWithinReach) {
     FOwn->SetX(500);
     FOwn->SetY(c.OwnY);
     Mouse(c.MouseX, 500);
-    wb_BarbecueWindowOpen = c.Open ? &BarbecueOpen : nullptr;
+    std::unique_ptr<TOzm_Barbecue> window;
+    if (c.Open) window = std::make_unique<TOzm_Barbecue>();
+    wb_Barbecue = window.get();
     FCommandPanel.FPendingTarget = 0;
     Placed(slot).Click();
     EXPECT_EQ(SentHex(), c.Sends ? std::vector<std::string>{Hex("98 12 07 00 00 00")} : std::vector<std::string>{});
     EXPECT_EQ(FCommandPanel.FPendingTarget, c.Sends ? 7 : 0);
     EXPECT_EQ(Notices(), c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
+    wb_Barbecue = nullptr;
   }
 }
 
