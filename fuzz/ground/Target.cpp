@@ -49,21 +49,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
-  fuzz::TRunHost host;
-  {
-    fuzz::TStageRun run;
-    Twb_StageCtrl* ctrl = &fuzz::EnterGameWorld(run);
-    std::string why;
-    for (int n = 0; n < 64 && !in.Empty(); ++n) {
-      const uint8_t code = kCodes[in.Byte() % sizeof kCodes];
-      try {
-        ctrl->DispatchServerMessage(code, in.Part());
-      } catch (const std::exception& e) {
-        why = std::string("escaped the handler: ") + e.what();
-      }
-      wb_NowTime += 20;
-      FUZZ_CHECK_MSG(why.empty() && TablesHold(why), why + " (code " + std::to_string(code) + ")");
-    }
-  }
+  fuzz::RunWorldMessages(
+      in, 20,
+      [](fuzz::TInput& i) {
+        const uint8_t code = kCodes[i.Byte() % sizeof kCodes];
+        return std::pair<uint8_t, std::string>{code, i.Part()};
+      },
+      [] {}, TablesHold);
   return 0;
 }

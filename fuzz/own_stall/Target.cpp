@@ -42,21 +42,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
-  fuzz::TRunHost host;
-  {
-    fuzz::TStageRun run;
-    Twb_StageCtrl* ctrl = &fuzz::EnterGameWorld(run);
-    std::string why;
-    for (int n = 0; n < 64 && !in.Empty(); ++n) {
-      const uint8_t sub = kSubCodes[in.Byte() % sizeof kSubCodes];
-      try {
-        ctrl->DispatchServerMessage(189, std::string(1, static_cast<char>(sub)) + in.Part());
-      } catch (const std::exception& e) {
-        why = std::string("escaped the handler: ") + e.what();
-      }
-      wb_NowTime += 20;
-      FUZZ_CHECK_MSG(why.empty() && ListHolds(why), why + " (sub-code " + std::to_string(sub) + ")");
-    }
-  }
+  fuzz::RunWorldMessages(
+      in, 20,
+      [](fuzz::TInput& i) {
+        const uint8_t sub = kSubCodes[i.Byte() % sizeof kSubCodes];
+        return std::pair<uint8_t, std::string>{189, std::string(1, static_cast<char>(sub)) + i.Part()};
+      },
+      [] {}, ListHolds);
   return 0;
 }

@@ -41,27 +41,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
-  fuzz::TRunHost host;
-  {
-    fuzz::TStageRun run;
-    Twb_StageCtrl* ctrl = &fuzz::EnterGameWorld(run);
-    std::string why;
-    for (int n = 0; n < 64 && !in.Empty(); ++n) {
-      const uint8_t code = kCodes[in.Byte() % sizeof kCodes];
-      const uint8_t pick = in.Byte();
-      std::string payload;
-      if (code == 184) payload.push_back(static_cast<char>(kGameSubs[pick % sizeof kGameSubs]));
-      if (code == 189) payload.push_back(static_cast<char>(kServiceSubs[pick % sizeof kServiceSubs]));
-      payload += in.Part();
-      try {
-        ctrl->DispatchServerMessage(code, payload);
-        wb_NowTime += 90;
+  fuzz::RunWorldMessages(
+      in, 90,
+      [](fuzz::TInput& i) {
+        const uint8_t code = kCodes[i.Byte() % sizeof kCodes];
+        const uint8_t pick = i.Byte();
+        std::string payload;
+        if (code == 184) payload.push_back(static_cast<char>(kGameSubs[pick % sizeof kGameSubs]));
+        if (code == 189) payload.push_back(static_cast<char>(kServiceSubs[pick % sizeof kServiceSubs]));
+        return std::pair<uint8_t, std::string>{code, payload + i.Part()};
+      },
+      [] {
         if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
-      } catch (const std::exception& e) {
-        why = std::string("escaped: ") + e.what();
-      }
-      FUZZ_CHECK_MSG(why.empty() && TableHolds(why), why + " (code " + std::to_string(code) + ")");
-    }
-  }
+      },
+      TableHolds);
   return 0;
 }
