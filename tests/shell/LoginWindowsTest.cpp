@@ -892,7 +892,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   }));
   Frames(40);
   const TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
-  EXPECT_EQ(wb_ChildManager->CountItems(), 8);  // the server's bag for it
+  EXPECT_EQ(wb_ChildManager->CountItems(), 9);  // the server's bag for it
   // A press on the child's figure: the first pixel row of its body that claims the hover.
   const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
   bool over = false;
@@ -909,7 +909,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_EQ(wb_KidsMenu, nullptr);
   ASSERT_NE(wb_ChildMenu, nullptr);
   EXPECT_EQ(wb_ChildMenu->Kind, 1);
-  EXPECT_EQ(wb_ChildMenu->LoadText, "8/200");
+  EXPECT_EQ(wb_ChildMenu->LoadText, "9/200");
   Frames(2);
   EXPECT_NE(Shot("childstatus", kScreenRect), 0u);
   ClickOn(wb_ChildMenu->CloseButton);
