@@ -1,6 +1,7 @@
 // The picks of the children's shared lists that lead to the child windows: the
 // midwife's nursery entry, the nursery's visit and take-back choices, the take-back
-// list and the battle-assistance list's pick-up page.
+// list and the battle-assistance list's pick-up page; and the work list, which sends
+// the own child to work at the next work place clicked on the map.
 #include <set>
 #include <string>
 
@@ -9,13 +10,29 @@
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
+#include "ui/Cursor.h"
+#include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ChildMenu.h"
 #include "world/Ozm_ViewChild.h"
 
 namespace {
 
-constexpr uint8_t kNurseryListSubCode = 6, kFetchSubCode = 7, kLeaveAtNurserySubCode = 24;
+constexpr uint8_t kNurseryListSubCode = 6, kFetchSubCode = 7, kStopWorkSubCode = 17, kLeaveAtNurserySubCode = 24;
+
+// The work list's rows 1..4: the cursor over the map and over a work place, and the
+// work skill they choose.
+struct TWorkRow {
+  const char* Cursor;
+  const char* TargetCursor;
+  uint8_t Skill;
+};
+constexpr TWorkRow kWorkRows[4] = {{"cursor\\Cur01_02.cur", "cursor\\Cur01_04.ani", 1},
+                                   {"cursor\\Cur08_02.cur", "cursor\\Cur08_04.ani", 3},
+                                   {"cursor\\Cur45_01.ani", "cursor\\Cur44_01.ani", 4},
+                                   {"cursor\\Cur14_04.ani", "cursor\\Cur14_03.ani", 2}};
+// The child-work cursor and the one shown over a work place it can work at.
+constexpr int32_t kChildWorkCursor = 64, kChildTargetCursor = 67;
 
 bool ChildAlong() { return wb_ChildManager && wb_ChildManager->FOwnChild; }
 
@@ -64,4 +81,19 @@ void TOzm_Form::PickChildToFetch(int32_t row) {
 void TOzm_Form::PickChildBattleAid(int32_t row) {
   if (row == 1) TOzm_ChildMenu::Open(8);
   else LogOnce("PickChildBattleAid");
+}
+
+void TOzm_Form::PickChildWork(int32_t row) {
+  if (row == 5) {
+    SendChild(kStopWorkSubCode, "");
+    return;
+  }
+  if (row < 1 || row > 4 || !wb_ChildManager) return;
+  // A child that works or travels already is given no other work.
+  if (const TOzm_ChildMan* child = wb_ChildManager->FOwnChild; child && child->FState >= 1 && child->FState <= 6)
+    return;
+  const TWorkRow& r = kWorkRows[row - 1];
+  Twb_Cursor::LoadCursorFile(kChildWorkCursor, r.Cursor);
+  Twb_Cursor::LoadCursorFile(kChildTargetCursor, r.TargetCursor);
+  wb_ChildManager->BeginWork(r.Skill);
 }

@@ -29,11 +29,12 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  // The bag: the carrier, a hat and six pieces of wood.
+  // The bag: the carrier, a hat, six pieces of wood and a pick.
   TServerMessage m = ChildAnswer(*this, client, 74);
-  ASSERT_EQ(m.Payload.size(), 2u + 3 * 4u);
+  ASSERT_EQ(m.Payload.size(), 2u + 4 * 4u);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 58415);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 12), 6);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 14), 45007);
 
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(6, ""); });
   m = ChildAnswer(*this, client, 67);
@@ -62,6 +63,11 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(13, ""); });
   m = ChildAnswer(*this, client, 73);
   EXPECT_EQ(m.Payload.size(), 1u + 24u);
+  // Stopping work brings the child back.
+  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(17, ""); });
+  m = ChildAnswer(*this, client, 77);
+  ASSERT_EQ(m.Payload.size(), 1u + 4u);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(18, std::string(20, '\0')); });
   EXPECT_EQ(ChildAnswer(*this, client, 86).Payload.size(), 1u);
   EXPECT_TRUE(Logged("the nursery's children sent"));

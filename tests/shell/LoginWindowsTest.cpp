@@ -47,6 +47,8 @@
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
 #include "scene/B_WeatherManager.h"
+#include "scene/Fep_Draw.h"
+#include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
@@ -72,6 +74,7 @@
 #include "ui/Ozm_GridImage.h"
 #include "ui/TabButton.h"
 #include "items/Ozm_Form.h"
+#include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ChildMenu.h"
 #include "world/Ozm_KidsMenu.h"
@@ -158,6 +161,45 @@ struct LoginWindows : TDevServerTest {
   void ClickOn(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
     Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+  // A press and release of the right button.
+  void RightClick(int x, int y) {
+    MoveTo(x, y);
+    for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
+      THostEvent e;
+      e.Kind = kind;
+      e.Button = TMouseButton::mbRight;
+      e.X = x;
+      e.Y = y;
+      host.PushEvent(e);
+    }
+    Frames(2);
+  }
+  // A click on the row of the shared choice list.
+  void PickRow(int row) {
+    ASSERT_NE(wb_ChoiceForm, nullptr);
+    ASSERT_TRUE(wb_ChoiceForm->Visible);
+    const TOzm_Form& f = *wb_ChoiceForm;
+    for (int y = f.Top; y < f.Top + f.Height; y += 2)
+      for (int x = f.Left + 20; x < f.Left + f.Width - 20; x += 10)
+        if (f.RowAt(x, y) == row) {
+          Click(x, y);
+          return;
+        }
+    FAIL() << "no row " << row;
+  }
+  // A click on the own child's figure: the first pixel row of its body that claims the
+  // hover. False when none does.
+  bool ClickOwnChild() {
+    const TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+    const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
+    for (int dy = 5; dy <= 60; dy += 5) {
+      MoveTo(cx, cy - dy);
+      if (wb_MenuHandler->Hover != &child) continue;
+      Click(cx, cy - dy);
+      return true;
+    }
+    return false;
   }
   // Closes the shared message box with its OK button.
   void CloseBox() { ClickOn(wb_MessageForm->OKButton); }
@@ -809,17 +851,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Frames(2);
   const TOzm_GridImage& first = *grid.Cells[0][0];
   const TPoint at = first.ScreenOrigin();
-  const int cx = at.X + 18, cy = at.Y + 18;
-  MoveTo(cx, cy);
-  for (THostEventKind kind : {THostEventKind::MouseDown, THostEventKind::MouseUp}) {
-    THostEvent e;
-    e.Kind = kind;
-    e.Button = TMouseButton::mbRight;
-    e.X = cx;
-    e.Y = cy;
-    host.PushEvent(e);
-  }
-  Frames(2);
+  RightClick(at.X + 18, at.Y + 18);
   ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
   EXPECT_FALSE(wb_ItemForm->Visible);
@@ -892,17 +924,8 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
            wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(40);
-  const TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
-  EXPECT_EQ(wb_ChildManager->CountItems(), 8);  // the server's bag for it
-  // A press on the child's figure: the first pixel row of its body that claims the hover.
-  const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
-  bool over = false;
-  for (int dy = 5; dy <= 60 && !over; dy += 5) {
-    MoveTo(cx, cy - dy);
-    over = wb_MenuHandler->Hover == &child;
-    if (over) Click(cx, cy - dy);
-  }
-  ASSERT_TRUE(over) << "the child's figure claims the hover";
+  EXPECT_EQ(wb_ChildManager->CountItems(), 9);  // the server's bag for it
+  ASSERT_TRUE(ClickOwnChild()) << "the child's figure claims the hover";
   ASSERT_NE(wb_KidsMenu, nullptr);
   EXPECT_NE(Shot("kidsmenu", kScreenRect), 0u);
   const TPoint menu = wb_KidsMenu->ScreenOrigin();
@@ -910,7 +933,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_EQ(wb_KidsMenu, nullptr);
   ASSERT_NE(wb_ChildMenu, nullptr);
   EXPECT_EQ(wb_ChildMenu->Kind, 1);
-  EXPECT_EQ(wb_ChildMenu->LoadText, "8/200");
+  EXPECT_EQ(wb_ChildMenu->LoadText, "9/200");
   Frames(2);
   EXPECT_NE(Shot("childstatus", kScreenRect), 0u);
   ClickOn(wb_ChildMenu->CloseButton);
@@ -918,32 +941,174 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_EQ(wb_ChildMenu, nullptr);
 
   // The midwife's list, its nursery row, the visit row.
-  const auto pickRow = [&](int row) {
-    ASSERT_NE(wb_ChoiceForm, nullptr);
-    ASSERT_TRUE(wb_ChoiceForm->Visible);
-    const TOzm_Form& f = *wb_ChoiceForm;
-    for (int y = f.Top; y < f.Top + f.Height; y += 2)
-      for (int x = f.Left + 20; x < f.Left + f.Width - 20; x += 10)
-        if (f.RowAt(x, y) == row) {
-          Click(x, y);
-          return;
-        }
-    FAIL() << "no row " << row;
-  };
   Twb_NPC* midwife = nullptr;
   for (int32_t i = 0; i < wb_NPCManager->FCount && !midwife; ++i)
     if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "产婆") midwife = n;
   ASSERT_NE(midwife, nullptr);
   midwife->DoSelect();
   ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
-  ASSERT_NO_FATAL_FAILURE(pickRow(2));
+  ASSERT_NO_FATAL_FAILURE(PickRow(2));
   ASSERT_TRUE(Until([&] { return wb_ChoiceForm->Visible; }));
-  ASSERT_NO_FATAL_FAILURE(pickRow(1));
+  ASSERT_NO_FATAL_FAILURE(PickRow(1));
   ASSERT_TRUE(Until([&] { return wb_ViewChild != nullptr; }));
   ASSERT_TRUE(Until([&] { return wb_ViewChild->FatherVisitText == "2008/3/7,09:05"; }));
   EXPECT_EQ(wb_ViewChild->Children.size(), 2u);  // the fully loved elder son stays out
   Frames(20);
   EXPECT_NE(Shot("visit", kScreenRect), 0u);
+}
+
+// The ore heap of the demo map: tile (19, 5) inside mining zone 3 of map 1000; its
+// picture (96 x 72) covers map pixels (888, 216) to (984, 288).
+constexpr int32_t kHeapLeft = 888, kHeapTop = 216, kHeapRight = 984, kHeapBottom = 288;
+constexpr uint16_t kPick = 45007;
+
+// Moves the mouse over the heap, nearest to the map point (X, Y) first, until the
+// frame's hover says so; the screen point, or (-1, -1).
+TPoint HoverHeap(LoginWindows& t, int32_t X, int32_t Y, const std::function<bool()>& over) {
+  std::vector<TPoint> points;
+  for (int y = kHeapTop + 2; y < kHeapBottom; y += 4)
+    for (int x = kHeapLeft + 2; x < kHeapRight; x += 4) points.push_back({x, y});
+  const auto distance = [&](const TPoint& p) { return (p.X - X) * (p.X - X) + (p.Y - Y) * (p.Y - Y); };
+  std::stable_sort(points.begin(), points.end(), [&](const TPoint& a, const TPoint& b) { return distance(a) < distance(b); });
+  for (const TPoint& p : points) {
+    const TPoint at{p.X - wb_MapCtrl->FViewX, p.Y - wb_MapCtrl->FViewY};
+    t.MoveTo(at.X, at.Y);
+    t.Frames(1);
+    if (over()) return at;
+  }
+  return TPoint{-1, -1};
+}
+
+// The weather left out of a test's frames: the map snow falls anywhere.
+struct TNoWeather {
+  TB_WeatherManager* Saved = std::exchange(wb_Weather, nullptr);
+  ~TNoWeather() { delete std::exchange(wb_Weather, Saved); }
+};
+
+// Mining end to end: the pick chosen from the bag arms the work cursor, a click on the
+// ore heap starts the work, each of the local server's step reports sends the next
+// request, and when the server says the zone is spent the heap is drawn as spent stone.
+TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_Draw && wb_Work && wb_ManManager &&
+           wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Weather;
+  }));
+  const TNoWeather noSnow;
+  // The own figure stands below the heap.
+  const int32_t standX = (kHeapLeft + kHeapRight) / 2, standY = kHeapBottom + 40;
+  wb_ManManager->FOwnMan->PlaceAt(standX, standY, 0);
+  Frames(5);
+  const int32_t slot = TFep_Draw::ComponentSlot(3556);
+  ASSERT_GE(slot, 0);
+  const TFep_Com& heap = wb_Draw->FComs[static_cast<size_t>(slot)];
+  EXPECT_EQ(heap.DrawnByWork, 0);
+  const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
+  // The heap's upper part, which the figure below it does not reach.
+  const TRect heapTop{kHeapLeft - vx, kHeapTop - vy, kHeapRight - vx, kHeapTop + 40 - vy};
+  const std::vector<uint16_t> whole = host.FrontBuffer();
+
+  // The pick from the bag's third page, with the right button.
+  Click(756 + 22, 122 + 30);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ClickOn(grid.TabButtons[2]);
+  Frames(2);
+  const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
+  const auto pick = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == kPick; });
+  ASSERT_NE(pick, page.end());
+  const size_t place = static_cast<size_t>(pick - page.begin()), columns = grid.Cells.size();
+  const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
+  RightClick(cell.X + 18, cell.Y + 18);
+  EXPECT_EQ(wb_Role1->FWorkTool, kPick);
+  EXPECT_FALSE(wb_ItemForm->Visible);
+
+  // Over the heap the pick's cursor says it fits; the click starts mining there.
+  const TPoint at = HoverHeap(*this, standX, standY, [] { return wb_Cursor->Kind == 21; });
+  ASSERT_GE(at.X, 0) << "the heap takes the pick's hover";
+  Click(at.X, at.Y);
+  const auto mining = [&] {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) {
+      const std::string& m = r.Message;
+      // Kind 1 (work), class 3 (mining), zone 3, the pick.
+      n += r.Name == "SendWorkAction" && m.size() == 14 && m[5] == 1 && m[6] == 3 && m[12] == 3 &&
+                   static_cast<uint8_t>(m[10]) == (kPick & 0xFF) && static_cast<uint8_t>(m[11]) == kPick >> 8
+               ? 1
+               : 0;
+    }
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return mining() == 1; }));
+  EXPECT_EQ(wb_Role1->FAutoWorkMode, 3);
+  EXPECT_EQ(wb_Cursor->Kind, 22);
+  const auto noticed = [](const std::string& text) {
+    return std::any_of(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
+                       [&](const Twb_NoteForm::TNotice& n) { return n.Text == text; });
+  };
+  EXPECT_TRUE(noticed("挖矿..."));
+  EXPECT_TRUE(noticed("自动做技能启动"));
+
+  // A step every two seconds: each report sends the next request, until the fourth
+  // step spends the zone.
+  for (int i = 0; i < 5 && wb_Work->ZoneAvailable(3, 3); ++i) Until([] { return !wb_Work->ZoneAvailable(3, 3); });
+  ASSERT_FALSE(wb_Work->ZoneAvailable(3, 3));
+  EXPECT_EQ(mining(), 4);
+  EXPECT_GE(wb_Role1->CountBagItem(20301), 1);  // ore
+  Frames(3);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  EXPECT_EQ(heap.DrawnByWork, 1);
+  // The spent stone is smaller than the heap: most of the heap's upper part changed.
+  EXPECT_GT(DifferingPixels(whole, host.FrontBuffer(), heapTop), 1500);
+  EXPECT_NE(Shot("spent-heap", kScreenRect), 0u);
+}
+
+// The own child sent to mine: its command menu's skill list, the mining row, a click on
+// the ore heap beside it, and the server's answer sets it working.
+TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_Draw && wb_SceneCtrl &&
+           wb_SceneCtrl->FAwaitingPlacement == 0;
+  }));
+  Frames(40);
+  TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+  ASSERT_EQ(wb_ChildManager->CountEntries(1, kPick, 0, 0), 1);
+  // Parent and child stand below the heap.
+  const int32_t childX = (kHeapLeft + kHeapRight) / 2, childY = kHeapBottom + 50;
+  wb_ManManager->FOwnMan->PlaceAt(kHeapLeft - 40, kHeapBottom + 60, 0);
+  child.PlaceAt(childX, childY, 0);
+  Frames(5);
+  ASSERT_TRUE(ClickOwnChild());
+  ASSERT_NE(wb_KidsMenu, nullptr);
+  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  Click(menu.X + 90, menu.Y + 80 + 3 * 50 + 20);  // button 4, the skills to practise
+  ASSERT_EQ(wb_KidsMenu, nullptr);
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "选择技能");
+  ASSERT_NO_FATAL_FAILURE(PickRow(2));  // mining
+  EXPECT_EQ(wb_ChildManager->FWorkSkill, 3);
+  EXPECT_TRUE(wb_Draw->FChildWorkMode);
+  EXPECT_EQ(wb_Cursor->Kind, 64);
+
+  const TPoint at = HoverHeap(*this, childX, childY, [] { return wb_Draw->FChildTargetChosen; });
+  ASSERT_GE(at.X, 0) << "the heap takes the child-work hover";
+  EXPECT_EQ(wb_Cursor->Kind, 67);
+  Click(at.X, at.Y);
+  const auto childWork = [&]() -> std::string {
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Name == "SendChildMsg" && r.Message.size() >= 2 && r.Message[1] == 0x10) return r.Message.substr(2);
+    return {};
+  };
+  ASSERT_TRUE(Until([&] { return !childWork().empty(); }));
+  // Mining in zone 3 with the pick.
+  EXPECT_EQ(childWork(), std::string("\x03\x03\xCF\xAF", 4));
+  ASSERT_TRUE(Until([&] { return child.FState == 4; }));
+  EXPECT_EQ(child.FWorkPlot, 3);
+  EXPECT_EQ(child.FWorkItem, kPick);
+  EXPECT_FALSE(wb_Draw->FChildWorkMode);
+  Frames(5);
+  EXPECT_NE(Shot("child-mining", kScreenRect), 0u);
 }
 
 }  // namespace

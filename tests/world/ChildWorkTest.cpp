@@ -9,7 +9,12 @@
 
 #include "ChildWorld.h"
 #include "RequestCapture.h"
+#include "engine/Folders.h"
 #include "engine/util/GameNotice.h"
+#include "fixtures/DemoArt.h"
+#include "items/Ozm_Form.h"
+#include "platform/HostNull.h"
+#include "support/TempFolder.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
 #include "engine/pictures/Mem8bit.h"
@@ -120,6 +125,78 @@ TEST_F(ChildWork, ToolsGoByListOrderAndSeedsReachOneHundredAndTenPixels) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远，无法工作"});
   Click(4, 510, 300);
   EXPECT_EQ(FRequests.Take().size(), 1u);
+}
+
+// The work list's rows: the first four arm the child-work cursor (its two pictures
+// from the cursor files of the row) with the row's skill, and the next click on the
+// map is the child's; the fifth asks the server to stop.
+TEST_F(ChildWork, TheWorkListArmsTheSkillOfItsRowOrStops) {
+  TTempFolder folder;
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoCursors(folder.Real(), why)) << why;
+  const std::string savedFolder = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  THostNull host;
+  SetHost(&host);
+  struct TCase {
+    int32_t Row;
+    uint8_t Skill;
+  };
+  TOzm_Form list;
+  for (const TCase& c : {TCase{1, 1}, TCase{2, 3}, TCase{3, 4}, TCase{4, 2}}) {
+    SCOPED_TRACE(c.Row);
+    FChildren->FWorkSkill = 0;
+    FCursor.Reset();
+    FDraw->FChildWorkMode = false;
+    FDraw->FChildWorkKind = 5;
+    host.ShowCursorSlot(0);
+    for (int slot : {64, 67}) host.SetCursorImage(slot, {}, 0);
+    list.PickChildWork(c.Row);
+    EXPECT_EQ(FChildren->FWorkSkill, c.Skill);
+    EXPECT_EQ(FCursor.Kind, 64);
+    EXPECT_EQ(host.CursorSlot(), 64);
+    EXPECT_GT(host.CursorFrames(64), 0u);
+    EXPECT_GT(host.CursorFrames(67), 0u);
+    EXPECT_EQ(FCursor.OneShot, 1);
+    EXPECT_TRUE(FDraw->FChildWorkMode);
+    EXPECT_EQ(FDraw->FChildWorkKind, -1);
+  }
+  // The map click runs the child's work: with the pick of row 2 in the bag and ore
+  // of mining zone 3 (map point 936, 252) under the mouse, 48 pixels above the child,
+  // the request goes out.
+  FRecords->Define(45007, 20);
+  FChildren->ClearStorage();
+  FChildren->AddItem(45007, 0, 1);
+  FChildren->FOwnChild->SetX(936);
+  FChildren->FOwnChild->SetY(300);
+  wb_MapCtrl->FViewX = 536;
+  wb_MapCtrl->FViewY = 0;
+  list.PickChildWork(2);
+  FDraw->FChildTargetChosen = true;
+  FMenu.MouseX = 400;
+  FMenu.MouseY = 252;
+  FCursor.OneShot = 0;
+  FCursor.RunClickAction(TMouseButton::mbLeft, 0, 400, 252);
+  EXPECT_EQ(FRequests.Take(), std::vector<std::string>{std::string("\xA4\x10\x03\x03\xCF\xAF", 6)});
+
+  // A child that works or travels (states 1..6) is given no other work; one that
+  // stopped working (state 7) is.
+  for (uint8_t state : {1, 4, 6, 7}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    FChildren->FOwnChild->FState = state;
+    FChildren->FWorkSkill = 0;
+    FDraw->FChildWorkMode = false;
+    list.PickChildWork(1);
+    EXPECT_EQ(FChildren->FWorkSkill, state == 7 ? 1 : 0);
+    EXPECT_EQ(FDraw->FChildWorkMode, state == 7);
+  }
+  FChildren->FOwnChild->FState = 4;
+  list.PickChildWork(5);
+  EXPECT_EQ(FRequests.Take(), std::vector<std::string>{std::string("\xA4\x11", 2)});
+  list.PickChildWork(6);
+  EXPECT_TRUE(FRequests.Take().empty());
+  SetHost(nullptr);
+  wb_ProgramFolder = savedFolder;
 }
 
 TEST_F(ChildWork, AnotherChildFarmingShowsTheGrowthStepsAndSowsAgain) {

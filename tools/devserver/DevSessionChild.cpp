@@ -1,7 +1,7 @@
 // The own child's requests (A4) to the local game server, each granted at once with
 // the answer the game server gives: the nursery's visit list and visit times, items
-// given, taken, put on and off, the new name, the skills and settings, the kept
-// resources and the battle pick-ups. The rest is logged.
+// given, taken, put on and off, the new name, the skills and settings, the end of
+// its work, the kept resources and the battle pick-ups. The rest is logged.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -87,6 +87,11 @@ void TDevSession::OnChildRequest(const std::string& m) {
       Log("   the child's skills sent");
       return;
     }
+    case 17:
+      // Work stopped: the child comes back to its parent.
+      Send(191, Sub(77) + B32(child));
+      Log("   the own child stops working");
+      return;
     case 18:
     case 19:
       Send(191, Sub(sub == 18 ? 86 : 87));
@@ -102,7 +107,8 @@ void TDevSession::OnChildRequest(const std::string& m) {
 }
 
 void TDevSession::SendOwnChildItems() {
-  // The carrier bag, a hat and a bundle of pine wood.
-  Send(191, Sub(74) + std::string(1, '\0') + B16(58415) + B16(1) + B16(10005) + B16(1) + B16(44151) + B16(6));
+  // The carrier bag, a hat, a bundle of pine wood and a pick to mine with.
+  Send(191, Sub(74) + std::string(1, '\0') + B16(58415) + B16(1) + B16(10005) + B16(1) + B16(44151) + B16(6) +
+                B16(45007) + B16(1));
   Log("   the own child's items sent");
 }
