@@ -47,15 +47,8 @@ TOzm_Form::TOzm_Form() {
   CloseButton->Picture = p.PictureNo("cls002");
   CloseButton->OnPress = [this](TShiftState, int) { CloseList(); };
   ScrollBar = new Twb_ScrollBar(this);
-  ScrollBar->UpPicture = p.PictureNo("cwugon22");
-  ScrollBar->DownPicture = p.PictureNo("cwugon23");
-  ScrollBar->ThumbPicture = p.PictureNo("cwugon24");
-  ScrollBar->ArrowWidth = 15;
-  ScrollBar->ArrowHeight = 20;
-  ScrollBar->TrackWidth = 15;
-  ScrollBar->ThumbWidth = 15;
-  ScrollBar->ThumbHeight = 20;
-  ScrollBar->Step = 1;
+  ScrollBar->SetLook({.Up = "cwugon22", .Down = "cwugon23", .Thumb = "cwugon24", .ArrowWidth = 15, .ArrowHeight = 20,
+                      .TrackWidth = 15, .ThumbWidth = 15, .ThumbHeight = 20});
   OKButton->SetVisible(false);
   CancelButton->SetVisible(false);
   SetBounds(0, 0, 300, 300);

@@ -7,6 +7,19 @@
 
 Twb_ScrollBar::Twb_ScrollBar(Twb_GrBasic* parent) : Twb_GrBasic(parent) { Enabled = true; }
 
+void Twb_ScrollBar::SetLook(const TScrollLook& look) {
+  IWidgetPaint& p = WidgetPaint();
+  UpPicture = p.PictureNo(look.Up);
+  DownPicture = p.PictureNo(look.Down);
+  ThumbPicture = p.PictureNo(look.Thumb);
+  ArrowWidth = look.ArrowWidth;
+  ArrowHeight = look.ArrowHeight;
+  TrackWidth = look.TrackWidth;
+  ThumbWidth = look.ThumbWidth;
+  ThumbHeight = look.ThumbHeight;
+  Step = 1;
+}
+
 int32_t Twb_ScrollBar::ThumbTravel() const { return std::max(TrackLength - ThumbHeight, 0); }
 
 void Twb_ScrollBar::SetParams(int32_t min, int32_t max, int32_t position) {

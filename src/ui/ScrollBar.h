@@ -13,6 +13,15 @@
 
 #include "ui/GrBasic.h"
 
+// How a window dresses its bar: the three picture names in the widget archive and
+// the sizes of the arrows, the track and the thumb.
+struct TScrollLook {
+  const char* Up;
+  const char* Down;
+  const char* Thumb;
+  int32_t ArrowWidth, ArrowHeight, TrackWidth, ThumbWidth, ThumbHeight;
+};
+
 class Twb_ScrollBar : public Twb_GrBasic {
  public:
   explicit Twb_ScrollBar(Twb_GrBasic* parent = nullptr);
@@ -42,6 +51,8 @@ class Twb_ScrollBar : public Twb_GrBasic {
   void MouseUp(TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
 
+  // Looks the pictures up and takes the sizes; Step becomes 1.
+  void SetLook(const TScrollLook& look);
   // Enabled only when Min < Max.
   void SetParams(int32_t min, int32_t max, int32_t position);
   // Clamped into the range; no event, the thumb stays where it is.

@@ -132,15 +132,8 @@ TOzm_Barbecue::TOzm_Barbecue() {
       FCells[static_cast<size_t>(j * kColumns + i)] = cell;
     }
   FScrollBar = new Twb_ScrollBar(this);
-  FScrollBar->UpPicture = p.PictureNo("scr001");
-  FScrollBar->DownPicture = p.PictureNo("scr002");
-  FScrollBar->ThumbPicture = p.PictureNo("scr003");
-  FScrollBar->ArrowWidth = 26;
-  FScrollBar->ArrowHeight = 20;
-  FScrollBar->TrackWidth = 26;
-  FScrollBar->ThumbWidth = 26;
-  FScrollBar->ThumbHeight = 20;
-  FScrollBar->Step = 1;
+  FScrollBar->SetLook({.Up = "scr001", .Down = "scr002", .Thumb = "scr003", .ArrowWidth = 26, .ArrowHeight = 20,
+                       .TrackWidth = 26, .ThumbWidth = 26, .ThumbHeight = 20});
   FScrollBar->SetBounds(501, 128, 26, 166);
   FScrollBar->TrackLength = 166 - 2 * 20;
   FScrollBar->SetParams(0, 0, 0);

@@ -94,17 +94,10 @@ void TOzm_ChildMenu::BuildListPage() {
   IWidgetPaint& p = WidgetPaint();
   ListBar = new Twb_ScrollBar(this);
   ListBar->SetBounds(287, 120, 25, 265);
-  ListBar->UpPicture = p.PictureNo("scr001");
-  ListBar->DownPicture = p.PictureNo("scr002");
-  ListBar->ThumbPicture = p.PictureNo("scr003");
+  ListBar->SetLook({.Up = "scr001", .Down = "scr002", .Thumb = "scr003", .ArrowWidth = 18, .ArrowHeight = 20,
+                    .TrackWidth = 25, .ThumbWidth = 24, .ThumbHeight = 20});
   ListBar->Picture = p.PictureNo("vscrBG1");
-  ListBar->ArrowWidth = 18;
-  ListBar->ArrowHeight = 20;
-  ListBar->TrackWidth = 25;
-  ListBar->ThumbWidth = 24;
-  ListBar->ThumbHeight = 20;
   ListBar->TrackLength = 265 - 40;
-  ListBar->Step = 1;
   ListBar->SetParams(0, 0, 0);
   OKButton = new Twb_Button(this);
   OKButton->SetBounds(70, 390, 56, 30);
