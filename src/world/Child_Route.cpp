@@ -188,7 +188,7 @@ int32_t TChild_Route::CityRowOfMapCode(int32_t MapCode) {
   }
 }
 
-int32_t TChild_Route::CityNumberOf(int32_t MapCode) {
+int32_t TChild_Route::GetCityNumber(int32_t MapCode) {
   const int32_t hundreds = MapCode / 100;
   if (CityRowOf(hundreds) >= 0) return hundreds;
   if (MapCode == 9852) return 98;

@@ -61,7 +61,7 @@ class TChild_Route {
   static bool IsCityMapCode(int32_t MapCode) { return CityRowOfMapCode(MapCode) >= 0; }
   // The region maps 1000..9000 give 1..9, the cities and every map in their
   // hundreds their city number, 9852 98, 9804 7; -1 otherwise.
-  static int32_t CityNumberOf(int32_t MapCode);
+  static int32_t GetCityNumber(int32_t MapCode);
 
   const std::vector<TCityPoint>& CityRow(int32_t Row) const;
 

@@ -23,7 +23,7 @@ constexpr uint8_t kLineDoneSubCode = 28;
 constexpr uint8_t kNoCityRow = 255;
 
 int32_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-int32_t CurrentCity() { return TChild_Route::CityNumberOf(CurrentMap()); }
+int32_t CurrentCity() { return TChild_Route::GetCityNumber(CurrentMap()); }
 // Region maps and the sea region: lines; the five cities: city rows.
 bool WalksLines(int32_t City) { return City <= 12 || City == 98; }
 
@@ -46,7 +46,7 @@ void TOzm_ChildManager::SetRegionByMap() {
   if (!wb_SceneCtrl) return;
   const int32_t map = wb_SceneCtrl->FMapNo;
   int32_t region = 4000;
-  switch (TChild_Route::CityNumberOf(map)) {
+  switch (TChild_Route::GetCityNumber(map)) {
     case 13: region = 1000; break;
     case 28: region = 2000; break;
     case 33: region = 3000; break;

@@ -103,13 +103,13 @@ TEST(ChildRoute, RegionLegsAndCityNumbers) {
     EXPECT_EQ(l2, c.L2);
     EXPECT_EQ(l3, c.L3);
   }
-  EXPECT_EQ(TChild_Route::CityNumberOf(1300), 13);
-  EXPECT_EQ(TChild_Route::CityNumberOf(1399), 13);
-  EXPECT_EQ(TChild_Route::CityNumberOf(10701), 107);
-  EXPECT_EQ(TChild_Route::CityNumberOf(6000), 6);
-  EXPECT_EQ(TChild_Route::CityNumberOf(9852), 98);
-  EXPECT_EQ(TChild_Route::CityNumberOf(9804), 7);
-  EXPECT_EQ(TChild_Route::CityNumberOf(6001), -1);
+  EXPECT_EQ(TChild_Route::GetCityNumber(1300), 13);
+  EXPECT_EQ(TChild_Route::GetCityNumber(1399), 13);
+  EXPECT_EQ(TChild_Route::GetCityNumber(10701), 107);
+  EXPECT_EQ(TChild_Route::GetCityNumber(6000), 6);
+  EXPECT_EQ(TChild_Route::GetCityNumber(9852), 98);
+  EXPECT_EQ(TChild_Route::GetCityNumber(9804), 7);
+  EXPECT_EQ(TChild_Route::GetCityNumber(6001), -1);
 }
 
 TEST(ChildRouteHostile, CountsBeyondTheBytesTakeOnlyTheWholeEntries) {
