@@ -12,7 +12,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
-#include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Button.h"
@@ -34,6 +33,8 @@ constexpr uint16_t kBigCarrier = 58413, kSmallCarrier = 58415;
 constexpr uint8_t kCarrierTag = 200;
 constexpr uint8_t kEquipSubCode = 10, kUnequipSubCode = 11;
 constexpr uint8_t kMarkEquipping = 18;
+// The status page's marker walks this many pixels a millisecond.
+constexpr float kMarkerSpeed = 0.004f;
 constexpr uint16_t kFaceItem = 40759, kCostumeItem = 58011;
 
 struct TBounds {
@@ -101,6 +102,10 @@ uint8_t* ChildKeepFlags(bool Second) {
 
 TOzm_ChildMenu::TOzm_ChildMenu(int K) : Kind(K) {
   BuildFrame();
+  if (Kind <= 2) {
+    FMarkerPath.FSpeed = kMarkerSpeed;
+    FMarkerPath.Restart();
+  }
   if (Kind == 3) BuildEquipmentPage();
   if (Kind >= 4 && Kind <= 6) BuildItemPage();
   if (Kind >= 7) BuildListPage();
@@ -247,11 +252,6 @@ void TOzm_ChildMenu::Close() {
   CloseChildWindow(*this);
 }
 
-void TOzm_ChildMenu::OnOwnChildGone() {
-  // The play assistant's filter does not need the child.
-  if (wb_ChildMenu && wb_ChildMenu->Kind != 9) wb_ChildMenu->Close();
-}
-
 // ---- Equipment ----
 
 bool TOzm_ChildMenu::Guarded() const { return EquipSent && wb_NowTime - EquipTime < kEquipGuardMs; }
@@ -349,39 +349,12 @@ void TOzm_ChildMenu::ApplyUnequip(int Slot) {
 // ---- Drawing ----
 
 void TOzm_ChildMenu::PaintMarker(int X, int Y) {
-  // The marker walks between the sixteen nodes of a 4 x 4 net over the little map,
-  // 0.004 of a leg each millisecond.
-  const auto node = [](int n, double& x, double& y) {
-    x = 8 + (n % 4) * 30;
-    y = 8 + (n / 4) * 20;
-  };
-  const uint32_t now = wb_NowTime;
-  if (FMarkerTime == 0) FMarkerTime = now;
-  double progress = (now - FMarkerTime) * 0.004;
-  if (progress >= 1.0) {
-    FMarkerFrom = FMarkerTo;
-    // A neighbour in the net: left, right, up or down.
-    const int col = FMarkerFrom % 4, row = FMarkerFrom / 4;
-    int next = FMarkerFrom;
-    switch (Random(4)) {
-      case 0: next = col > 0 ? FMarkerFrom - 1 : FMarkerFrom + 1; break;
-      case 1: next = col < 3 ? FMarkerFrom + 1 : FMarkerFrom - 1; break;
-      case 2: next = row > 0 ? FMarkerFrom - 4 : FMarkerFrom + 4; break;
-      default: next = row < 3 ? FMarkerFrom + 4 : FMarkerFrom - 4; break;
-    }
-    FMarkerTo = next;
-    FMarkerTime = now;
-    progress = 0;
-  }
-  double x0, y0, x1, y1;
-  node(FMarkerFrom, x0, y0);
-  node(FMarkerTo, x1, y1);
-  FMarkerX = x0 + (x1 - x0) * progress;
-  FMarkerY = y0 + (y1 - y0) * progress;
+  FMarkerPath.Step();
+  int32_t mx = 0, my = 0;
+  FMarkerPath.GetPos(mx, my);
+  const int frame = FMarkerPath.FFrame;
   IWidgetPaint& p = WidgetPaint();
-  const int frame = (now / 200) % 2;
-  p.DrawPictureRect(p.PictureNo("inf006"), X + 80 + static_cast<int>(FMarkerX), Y + 233 + static_cast<int>(FMarkerY),
-                    TRect{frame * 12, 0, frame * 12 + 12, 12}, true);
+  p.DrawPictureRect(p.PictureNo("inf006"), X + 80 + mx, Y + 233 + my, TRect{frame * 12, 0, frame * 12 + 12, 12}, true);
 }
 
 void TOzm_ChildMenu::PaintStatus(int X, int Y) {

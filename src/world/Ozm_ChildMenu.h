@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/RandomPath.h"
 #include "ui/Form.h"
 
 class Twb_Button;
@@ -36,8 +37,6 @@ class TOzm_ChildMenu : public Twb_Form {
   static TOzm_ChildMenu* Open(int Kind);
   void RefreshPage();
   void Close();
-  // The own child left the table: the window has nothing left to show.
-  static void OnOwnChildGone();
   // The portrait key and sex text of a face code (128 and above a girl).
   static std::string PortraitKey(uint8_t Face);
   static std::string SexText(uint8_t Face);
@@ -159,10 +158,8 @@ class TOzm_ChildMenu : public Twb_Form {
   bool FTabsFilled = false;
   int FMarkCount = 0;
   std::vector<std::string> FLines;
-  // The marker's walk over the status page's little map.
-  double FMarkerX = 0, FMarkerY = 0;
-  int FMarkerFrom = 0, FMarkerTo = 1;
-  uint32_t FMarkerTime = 0;
+  // The status page's marker wandering over its little map.
+  Twb_RandomPath FMarkerPath;
 };
 
 inline TOzm_ChildMenu* wb_ChildMenu = nullptr;

@@ -61,10 +61,13 @@ void TOzm_ChildMenu::BuildItemPage() {
     LeftGrid->BuildChildBag();
   LeftGrid->ApplyScrollRange();
   LeftGrid->Locked = 1;
+  // The selling page's two grids carry their caption pictures.
+  if (sell) LeftGrid->SetPicture("market03");
   RightGrid = new TOzm_Grid(this);
   RightGrid->SetBounds(330, sell ? 120 : 121, sell ? 85 : 202, sell ? 164 : 185);
   RightGrid->Build(4, sell ? 2 : 5, 0, 2);
   RightGrid->Locked = 1;
+  if (sell) RightGrid->SetPicture("advskl02");
   // The list's scroll bar stands right of its cells, as the bag's does.
   const int bar = sell ? 85 : 208;
   RightGrid->AttachScrollBar(TRect{bar, 0, 27, 168}, "scr001", TRect{bar + 4, 5, 18, 20}, "scr002",

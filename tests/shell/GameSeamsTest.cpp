@@ -24,6 +24,7 @@
 #include "ui/SharedInterface.h"
 #include "ui/UiGame.h"
 #include "ui/kits/Tol_SelectForm.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/NetGame.h"
 #include "shell/MainForm.h"
@@ -34,6 +35,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/Ozm_KidsMenu.h"
 #include "world/Role.h"
 #include "GameStateFixture.h"
 
@@ -145,6 +147,27 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
   EXPECT_EQ(notes.FMessages.back().Text, "请先离开小游戏");
   wb_SceneCtrl = nullptr;
   EXPECT_EQ(game.SceneKind(), -1);
+}
+
+// The spouse chosen as the child's nanny stays with the command panel; one out of
+// reach is not chosen.
+TEST_F(GameSeams, TheCommandPanelRemembersTheNannyChosenInTheChildsMenu) {
+  Twb_CommandForm panel;
+  wb_CommandForm = &panel;
+  role.FSpouseId = 20002;
+  Twb_Man spouse;
+  spouse.FId = 20002;
+  own.SetX(400);
+  own.SetY(300);
+  spouse.SetX(551);
+  spouse.SetY(300);
+  TOzm_KidsMenu::OnNannyClicked(&spouse);
+  EXPECT_EQ(panel.FNannyId, 0);
+  spouse.SetX(550);
+  spouse.SetY(310);
+  TOzm_KidsMenu::OnNannyClicked(&spouse);
+  EXPECT_EQ(panel.FNannyId, 20002);
+  wb_CommandForm = nullptr;
 }
 
 TEST_F(GameSeams, ThePasswordConfirmationTakesTheForgetSkillsWindowAndTheChoiceRow) {

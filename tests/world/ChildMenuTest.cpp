@@ -458,7 +458,23 @@ TEST_F(ChildMenu, TheStatusPageDrawsAsBefore) {
   wb_NowTime = 20'400;  // the marker moved on
   w->Paint();
   SetWidgetPaint(nullptr);
-  EXPECT_EQ(paint.Hash, 0x08e01d1ca8a1e13eull) << std::hex << paint.Hash << "\n" << paint.Log;
+  EXPECT_EQ(paint.Hash, 0x897517a6af634e57ull) << std::hex << paint.Hash << "\n" << paint.Log;
+}
+
+// The selling page's grids carry their caption pictures at their own places: the
+// bag's on the left, the goods' on the right.
+TEST_F(ChildMenu, TheSellingPageDrawsItsGridCaptions) {
+  THashPaint paint;
+  SetWidgetPaint(&paint);
+  TOzm_ChildMenu* w = TOzm_ChildMenu::Open(4);
+  ASSERT_NE(w, nullptr);
+  w->Paint();
+  SetWidgetPaint(nullptr);
+  const auto at = [&](const char* key, int x, int y) {
+    return "p" + std::to_string(paint.PictureNo(key)) + "," + std::to_string(x) + "," + std::to_string(y) + "\n";
+  };
+  EXPECT_NE(paint.Log.find(at("market03", 200 + 30, 70 + 120)), std::string::npos) << paint.Log;
+  EXPECT_NE(paint.Log.find(at("advskl02", 200 + 330, 70 + 120)), std::string::npos) << paint.Log;
 }
 
 }  // namespace

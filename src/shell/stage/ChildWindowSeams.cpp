@@ -22,5 +22,8 @@ void InstallChildWindowSeams() {
   link.RememberItemTag = [](uint8_t tag) {
     if (wb_CommandForm) wb_CommandForm->FUseItemTag = tag;
   };
+  link.RememberNanny = [](int32_t id) {
+    if (wb_CommandForm) wb_CommandForm->FNannyId = id;
+  };
   SetChildWindowLink(std::move(link));
 }
