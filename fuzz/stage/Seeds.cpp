@@ -26,6 +26,11 @@ FUZZ_SEEDS(stage) {
   for (char style = 0; style < 5; ++style)
     teleports += std::string(1, static_cast<char>(185)) + fuzz::Part(std::string{33, 1, 0, 0, 0, style});
   seeds.Add("teleports", teleports);
+  // The own child's two switches, on, off and cut short.
+  std::string switches{3, 7};
+  for (const std::string& m : {std::string{90, 1}, std::string{91, 1}, std::string{91, 2}, std::string(1, 90)})
+    switches += std::string(1, static_cast<char>(191)) + fuzz::Part(m);
+  seeds.Add("child_switches", switches);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

@@ -74,4 +74,70 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   EXPECT_TRUE(Logged("the child puts on item 10005"));
 }
 
+// The selling trip: setting out makes the child travel; a finished leg puts it on the
+// next line; the child that walked out of sight comes back a while after its last
+// report with the goods sold, one that reaches its city at once.
+TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
+  uint64_t now = 1000;
+  server = std::make_unique<TDevServer>(DemoScenario(), 0, [this](const std::string& line) { log.push_back(line); },
+                                        [&now] { return now; });
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  const std::string goods = Entry(44151, 0, 1) + Entry(44151, 0, 1);
+  const auto setOut = [&] {
+    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(15, std::string("\x79\x00\x02", 3) + goods); });
+    TServerMessage m = ChildAnswer(*this, client, 76);
+    ASSERT_EQ(m.Payload.size(), 1u + 4 + 1);
+    EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
+    EXPECT_EQ(m.Payload[5], 5) << "travelling";
+  };
+  ASSERT_NO_FATAL_FAILURE(setOut());
+  // Leg 1 done: on to line 642.
+  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(28, std::string("\x82\x02", 2)); });
+  TServerMessage m = ChildAnswer(*this, client, 83);
+  ASSERT_EQ(m.Payload.size(), 1u + 4 + 2);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 5), 642);
+  // Out of sight: nothing until the time is up.
+  ASSERT_TRUE(Until(client, [&] { return Logged("walks on along line 642"); }));
+  now += TDevSession::kTripAwayMs - 1;
+  int steps = 0;
+  Until(client, [&] { return ++steps > 20; });
+  EXPECT_FALSE(Logged("back from its trip"));
+  now += 1;
+  m = ChildAnswer(*this, client, 75);
+  EXPECT_EQ(m.Payload.substr(6), goods);
+  EXPECT_EQ(fixtures::GetU32(ChildAnswer(*this, client, 77).Payload, 1), kOwnChild);
+  EXPECT_TRUE(Logged("2 items sold"));
+
+  // Another trip whose third leg reaches the city: back at once.
+  log.clear();
+  ASSERT_NO_FATAL_FAILURE(setOut());
+  for (uint16_t line : {642, 691, 1300})
+    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(28, Twb_MsgSender::U16(line)); });
+  m = ChildAnswer(*this, client, 75);
+  EXPECT_EQ(m.Payload.substr(6), goods);
+  EXPECT_TRUE(Logged("trip ends at 1300"));
+}
+
+// The used piece leaves the bag; the two switches follow their requests.
+TEST_F(TDevServerTest, UsedItemsAndTheSwitchesAreAnswered) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(27, Entry(12001, 0, 3)); });
+  TServerMessage m = ChildAnswer(*this, client, 75);
+  EXPECT_EQ(m.Payload.substr(6), Entry(12001, 0, 3));
+  struct TCase {
+    uint8_t Request, Value, Answer, On;
+  };
+  for (const TCase& c : {TCase{26, 1, 91, 1}, TCase{26, 2, 91, 0}, TCase{25, 1, 90, 1}}) {
+    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(c.Request, std::string(1, static_cast<char>(c.Value))); });
+    m = ChildAnswer(*this, client, c.Answer);
+    EXPECT_EQ(m.Payload, std::string({static_cast<char>(c.Answer), static_cast<char>(c.On)}));
+  }
+  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(22, Twb_MsgSender::U32(10002)); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("nanny is now 10002"); }));
+}
+
 }  // namespace

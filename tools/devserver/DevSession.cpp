@@ -634,6 +634,7 @@ void TDevSession::SendWalkList() {
 
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) SendDueWork(nowMs);
+  if (FInWorld && !FEnding) SendDueTrip(nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
   if (!FClockStarted) {
     FClockStarted = true;

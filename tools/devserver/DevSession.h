@@ -33,6 +33,8 @@
 //   work (5A)                    -> a step later codes 100 and 101, or 109 once the
 //                                   zone is exhausted (DevSessionWork.cpp)
 //   child work (A4 10)           -> code 191/76: the own child's state 4
+//   selling trip (A4 0F)         -> 191/76 state 5; each leg done (A4 1C) 191/83, the
+//                                   trip's end 191/75 (goods sold) and 191/77
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
@@ -81,6 +83,10 @@ class TDevSession {
   // The passing of time (milliseconds of any steady clock): the walkers' steps and
   // invitations once the player is in the world.
   void Tick(uint64_t nowMs);
+  // Once a leg of the own child's selling trip is done the rest may be walked out of
+  // the player's sight: the child comes back this long after its last leg report at
+  // the latest.
+  static constexpr uint64_t kTripAwayMs = 20000;
   // Probe replies received, by probe byte.
   const std::vector<uint8_t>& ProbeReplies() const { return FProbeReplies; }
 
@@ -134,6 +140,15 @@ class TDevSession {
   void OnChildRequest(const std::string& message);
   // The own child's bag (191/74) after its record.
   void SendOwnChildItems();
+  // The own child's selling trip; EndTrip sells the goods and brings it back.
+  struct TTrip {
+    bool Active = false;
+    std::string Goods;  // the offered entries, 5 bytes each
+    int LegsDone = 0;
+    uint64_t ReturnDue = 0;
+  } FTrip;
+  void EndTrip();
+  void SendDueTrip(uint64_t nowMs);
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The own character's value lists after the entry.

@@ -1,7 +1,10 @@
 // The own child's requests (A4) to the local game server, each granted at once with
 // the answer the game server gives: the nursery's visit list and visit times, items
 // given, taken, put on and off, the new name, the skills and settings, the end of
-// its work, the kept resources and the battle pick-ups. The rest is logged.
+// its work, the kept resources and the battle pick-ups with their switches, the
+// items it used up, and the selling trip: it sets out (state 5), each finished leg
+// puts it on the next line, and once it reaches its city, or has walked a while out
+// of the player's sight, its goods are sold and it comes back. The rest is logged.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -10,6 +13,11 @@
 namespace {
 
 constexpr uint32_t kChildIdOffset = 30000000;
+constexpr uint8_t kTravelling = 5;
+constexpr size_t kEntrySize = 5;
+
+// The five cities a trip ends in.
+bool IsCityMapCode(uint16_t Map) { return Map == 10701 || Map == 1300 || Map == 2800 || Map == 3300 || Map == 8100; }
 
 std::string B16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 std::string B32(uint32_t v) { return B16(static_cast<uint16_t>(v)) + B16(static_cast<uint16_t>(v >> 16)); }
@@ -87,6 +95,47 @@ void TDevSession::OnChildRequest(const std::string& m) {
       Log("   the child's skills sent");
       return;
     }
+    case 15: {
+      // Leg 1, the count and the goods offered.
+      if (data.size() < 3) break;
+      const size_t count = static_cast<uint8_t>(data[2]);
+      if (data.size() != 3 + count * kEntrySize) break;
+      FTrip = TTrip{};
+      FTrip.Active = true;
+      FTrip.Goods = data.substr(3);
+      Send(191, Sub(76) + B32(child) + std::string(1, static_cast<char>(kTravelling)));
+      Log("   the own child sets out to sell " + std::to_string(count) + " items on line " +
+          std::to_string(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8));
+      return;
+    }
+    case 28: {
+      if (data.size() != 2 || !FTrip.Active) break;
+      const uint16_t line = static_cast<uint16_t>(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8);
+      ++FTrip.LegsDone;
+      // After the third leg the code is the city reached, or 0 for none.
+      if (FTrip.LegsDone >= 3 || line == 0 || IsCityMapCode(line)) {
+        Log("   the own child's trip ends at " + std::to_string(line));
+        EndTrip();
+        return;
+      }
+      Send(191, Sub(83) + B32(child) + data);
+      FTrip.ReturnDue = 0;  // counted again from the next tick
+      Log("   the own child walks on along line " + std::to_string(line));
+      return;
+    }
+    case 27:
+      // One piece used up: it leaves the child's bag.
+      if (data.size() != kEntrySize) break;
+      Send(191, Sub(75) + B32(child) + std::string(1, '\0') + data);
+      Log("   the own child uses item " + std::to_string(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8));
+      return;
+    case 22:
+      if (data.size() != 4) break;
+      Log("   the own child's nanny is now " +
+          std::to_string(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8 |
+                         static_cast<uint32_t>(static_cast<uint8_t>(data[2])) << 16 |
+                         static_cast<uint32_t>(static_cast<uint8_t>(data[3])) << 24));
+      return;
     case 17:
       // Work stopped: the child comes back to its parent.
       Send(191, Sub(77) + B32(child));
@@ -98,7 +147,11 @@ void TDevSession::OnChildRequest(const std::string& m) {
       Log(sub == 18 ? "   the kept resources set" : "   the battle pick-ups set");
       return;
     case 25:
-      if (data.size() == 1 && data[0] == 1) Send(191, Sub(90) + std::string(1, '\x01'));
+    case 26:
+      // The keep-all or pick-all switch: 1 turns it on, 2 (a list follows) off.
+      if (data.size() != 1) break;
+      Send(191, Sub(sub == 25 ? 90 : 91) + std::string(1, data[0] == 1 ? '\x01' : '\0'));
+      Log(std::string(sub == 25 ? "   keep all resources: " : "   pick up everything: ") + (data[0] == 1 ? "on" : "off"));
       return;
     default:
       break;
@@ -111,4 +164,19 @@ void TDevSession::SendOwnChildItems() {
   Send(191, Sub(74) + std::string(1, '\0') + B16(58415) + B16(1) + B16(10005) + B16(1) + B16(44151) + B16(6) +
                 B16(45007) + B16(1));
   Log("   the own child's items sent");
+}
+
+void TDevSession::EndTrip() {
+  const uint32_t child = FOwnId + kChildIdOffset;
+  // The goods are sold (the entries marked as offered leave the bag); the child is back.
+  Send(191, Sub(75) + B32(child) + std::string(1, '\0') + FTrip.Goods);
+  Send(191, Sub(77) + B32(child));
+  Log("   the own child is back from its trip, " + std::to_string(FTrip.Goods.size() / kEntrySize) + " items sold");
+  FTrip = TTrip{};
+}
+
+void TDevSession::SendDueTrip(uint64_t nowMs) {
+  if (!FTrip.Active || FTrip.LegsDone == 0) return;
+  if (FTrip.ReturnDue == 0) FTrip.ReturnDue = nowMs + kTripAwayMs;
+  if (nowMs >= FTrip.ReturnDue) EndTrip();
 }

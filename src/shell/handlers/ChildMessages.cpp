@@ -24,6 +24,8 @@ constexpr uint8_t kChildName = 65, kOwnChild = 68, kChildState = 76, kChildBack 
 constexpr uint8_t kLineChange = 83, kTravellers = 101;
 // The visit window's list and visit times.
 constexpr uint8_t kVisitList = 67, kVisitTimes = 84;
+// The own child's keep-all and pick-all switches.
+constexpr uint8_t kKeepAll = 90, kPickAll = 91;
 constexpr uint8_t kBagIn = 69, kBagOut = 70, kEquipOn = 71, kEquipOff = 72, kSettings = 73, kGranted = 74,
                   kUsedUp = 75;
 
@@ -66,7 +68,7 @@ bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
   switch (SubCode) {
     case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
     case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
-    case kLineChange: case kTravellers: case kVisitList: case kVisitTimes:
+    case kLineChange: case kTravellers: case kVisitList: case kVisitTimes: case kKeepAll: case kPickAll:
       return true;
     default:
       return false;
@@ -139,6 +141,12 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
       r.U16("kept word");
       if (wb_KidManager) wb_KidManager->LoadTravellers(r);
       return;
+    case kKeepAll:
+    case kPickAll: {
+      const uint8_t on = r.U8("the switch") == 1 ? 1 : 0;
+      (sub == kKeepAll ? children->FOwn.Switch1 : children->FOwn.Switch2) = on;
+      return;
+    }
     case kVisitList:
       TOzm_ViewChild::OnChildList(r.Rest());
       return;
