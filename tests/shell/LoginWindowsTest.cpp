@@ -957,6 +957,58 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   EXPECT_NE(Shot("visit", kScreenRect), 0u);
 }
 
+// The own child sent selling from its menu: the goods listed on the selling page go
+// out with the first leg, the server sets the child travelling, and after its
+// whirlwind it walks its line across the map.
+TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_SceneCtrl &&
+           wb_SceneCtrl->FAwaitingPlacement == 0;
+  }));
+  Frames(40);
+  ASSERT_TRUE(ClickOwnChild());
+  ASSERT_NE(wb_KidsMenu, nullptr);
+  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  Click(menu.X + 90, menu.Y + 80 + 2 * 50 + 20);  // button 3, selling
+  ASSERT_NE(wb_ChildMenu, nullptr);
+  ASSERT_EQ(wb_ChildMenu->Kind, 4);
+  // A piece of the pine wood goes on the list.
+  const TChildStorageSlot* wood = nullptr;
+  for (const auto& section : wb_ChildManager->FStorage)
+    for (const TChildStorageSlot& e : section)
+      if (e.ItemNo == 44151 && !wood) wood = &e;
+  ASSERT_NE(wood, nullptr);
+  wb_ChildMenu->OnSellPick(wood->ItemNo, wood->Value, wood->Tag);
+  Frames(2);
+  ClickOn(wb_ChildMenu->OKButton);
+  ASSERT_EQ(wb_ChildMenu, nullptr);
+  const auto sent = [&](uint8_t sub) -> std::string {
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Name == "SendChildMsg" && r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[1]) == sub)
+        return r.Message.substr(2);
+    return {};
+  };
+  ASSERT_TRUE(Until([&] { return !sent(15).empty(); }));
+  EXPECT_EQ(sent(15).substr(0, 3), std::string("\x79\x00\x01", 3)) << "line 121, one item";
+  TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+  ASSERT_TRUE(Until([&] { return child.FState == 5; }));
+  EXPECT_EQ(wb_ChildManager->FLegs, (std::array<uint16_t, 3>{121, 642, 691}));
+  // The whirlwind over, it walks line 2 of the map eastwards from its first point.
+  ASSERT_TRUE(Until([&] { return child.FRoutePoint >= 1; }));
+  EXPECT_EQ(child.FRoute.MapKey, 1000);
+  EXPECT_EQ(child.FCityRow, 255);
+  const int32_t x = child.GetX();
+  Frames(20);
+  EXPECT_GT(child.GetX(), x);
+  EXPECT_EQ(child.GetY(), 420);
+  // At the line's end the next leg goes to the server, whose line change takes the
+  // child off towards the next region.
+  const auto lineDone = [&] { return sent(28) == Twb_MsgSender::U16(642); };
+  ASSERT_TRUE(Until(lineDone) || Until(lineDone));  // some seven seconds of walking
+  ASSERT_TRUE(Until([&] { return wb_ChildManager->FOwnChild == nullptr; }));
+}
+
 // The ore heap of the demo map: tile (19, 5) inside mining zone 3 of map 1000; its
 // picture (96 x 72) covers map pixels (888, 216) to (984, 288).
 constexpr int32_t kHeapLeft = 888, kHeapTop = 216, kHeapRight = 984, kHeapBottom = 288;
