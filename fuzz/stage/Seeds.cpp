@@ -31,6 +31,13 @@ FUZZ_SEEDS(stage) {
   for (const std::string& m : {std::string{90, 1}, std::string{91, 1}, std::string{91, 2}, std::string(1, 90)})
     switches += std::string(1, static_cast<char>(191)) + fuzz::Part(m);
   seeds.Add("child_switches", switches);
+  // The own child's skill ended, its state, single items and a tag change, whole and cut.
+  std::string items{3, 7};
+  for (const std::string& m : {std::string{79, 1, 2, 3, 0}, std::string{94, 7}, std::string{80, 1, 2},
+                               std::string{92, 1, 2, 3, 0, 4}, std::string{93, 1, 2, 3, 0, 4},
+                               std::string{98, 1, 2, 3, 0, 4, 5}, std::string{98, 1, 2}})
+    items += std::string(1, static_cast<char>(191)) + fuzz::Part(m);
+  seeds.Add("child_items", items);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

@@ -70,13 +70,16 @@ void TOzm_ChildManager::AddItem(uint16_t Item, uint16_t Value, uint8_t Tag) {
 void TOzm_ChildManager::AddItemCounts(TPayloadReader& R) {
   while (R.Has(4)) {
     const uint16_t item = R.U16("an item");
-    const uint16_t count = R.U16("its count");
-    if (!Known(item)) continue;
-    const uint8_t tag = GetItemRecord(item).FullValue;
-    // A section holds 310 entries: more copies than that cannot all be stored.
-    const int32_t n = std::min<int32_t>(count, kStorageSlots);
-    for (int32_t i = 0; i < n; ++i) AddItem(item, 0, tag);
+    AddGrantedItem(item, R.U16("its count"));
   }
+}
+
+void TOzm_ChildManager::AddGrantedItem(uint16_t Item, uint16_t Count) {
+  if (!Known(Item)) return;
+  const uint8_t tag = GetItemRecord(Item).FullValue;
+  // A section holds 310 entries: more copies than that cannot all be stored.
+  const int32_t n = std::min<int32_t>(Count, kStorageSlots);
+  for (int32_t i = 0; i < n; ++i) AddItem(Item, 0, tag);
 }
 
 int32_t TOzm_ChildManager::IndexOfLowestTag(int Section, uint16_t Item) const {

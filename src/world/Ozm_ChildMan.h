@@ -88,6 +88,8 @@ class TOzm_ChildMan : public TMapObject {
   // Every 3,200 ms of standing the plot grows a step; after the sixth it is sown
   // again.
   void UpdateFarmWork();
+  // The server ended the child's skill: a plot it was farming is empty again.
+  void EndFarmWork();
 
   // ---- Drawing (Ozm_ChildDraw.cpp) ----
   void Draw(int32_t ViewX, int32_t ViewY);

@@ -114,6 +114,8 @@ class TOzm_ChildManager {
   void AddItem(uint16_t Item, uint16_t Value, uint8_t Tag);
   // Four-byte entries (item, count): count copies, value 0 and the item's own tag.
   void AddItemCounts(TPayloadReader& R);
+  // Count pieces of an item the server grants, with the item table's tag.
+  void AddGrantedItem(uint16_t Item, uint16_t Count);
   // Kind 1: item, value and tag equal; kind 2: item equal, mark 16; kind 3: item,
   // value and tag equal, mark 18. Tools and seeds leave by their lowest tag whatever
   // the kind.

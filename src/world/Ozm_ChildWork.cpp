@@ -165,3 +165,8 @@ void TOzm_ChildMan::UpdateFarmWork() {
   }
   FWorkTime = wb_NowTime;
 }
+
+void TOzm_ChildMan::EndFarmWork() {
+  if (FWorking && wb_Work) wb_Work->SetFieldState(FWorkPlot, 0);
+  FWorking = 0;
+}

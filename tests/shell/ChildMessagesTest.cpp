@@ -190,12 +190,47 @@ TEST_F(ChildBagMessages, ItemsMoveBetweenTheBagsAndOntoTheChild) {
   c.MarkItem(3001, 0, 16, 9);
   Dispatch(191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 9));
   EXPECT_EQ(c.CountItem(3001, 9), 1);
+  // One piece granted with the table's tag, one added and one taken with their own,
+  // and a tag changed on the first matching entry.
+  Dispatch(191, Sub(80) + U16(3001));
+  EXPECT_EQ(c.CountItem(3001, 9), 2);
+  Dispatch(191, Sub(92) + BagEntry(1001, 7, 2));
+  EXPECT_EQ(c.CountEntries(2, 1001, 2, 7), 1);
+  Dispatch(191, Sub(98) + U16(1001) + U16(7) + U8(2) + U8(5));
+  EXPECT_EQ(c.CountEntries(2, 1001, 2, 7), 0);
+  EXPECT_EQ(c.CountEntries(2, 1001, 5, 7), 1);
+  Dispatch(191, Sub(93) + BagEntry(1001, 7, 5));
+  EXPECT_EQ(c.CountEntries(2, 1001, 5, 7), 0);
   // The settings block wants its 24 bytes whole.
   Dispatch(191, Sub(73) + std::string(24, 'x'));
   EXPECT_EQ(c.FOwn.Settings, std::string(24, 'x'));
   Dispatch(191, Sub(73) + std::string(10, 'y'));
   EXPECT_EQ(c.FOwn.Settings, std::string(24, 'x'));
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(73)), "OnChildMessage");
+}
+
+TEST_F(ChildBagMessages, TheServerEndsTheOwnChildsSkill) {
+  Dispatch(191, Sub(68) + OwnRecord());
+  TOzm_ChildManager& c = Children();
+  ASSERT_NE(c.FOwnChild, nullptr);
+  struct Row {
+    uint8_t Skill;
+    const char* Notice;
+  };
+  for (const Row& row : {Row{4, "没有种子"}, Row{3, "小孩身上没有此技能的工具"}}) {
+    c.BeginWork(row.Skill);
+    Dispatch(191, Sub(76) + U32(kOwn + kOffset) + U8(4));
+    ASSERT_EQ(c.FOwnChild->FWorking, 1);
+    Dispatch(191, Sub(79) + U32(kOwn + kOffset));
+    EXPECT_EQ(c.FOwnChild->FState, 7);
+    EXPECT_EQ(c.FOwnChild->FWorking, 0);
+    EXPECT_EQ(c.FWorkSkill, 0);
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(), row.Notice);
+  }
+  // The state alone.
+  Dispatch(191, Sub(94) + U8(0));
+  EXPECT_EQ(c.FOwnChild->FState, 0);
 }
 
 TEST_F(ChildBagMessages, TheChildWindowsFollowTheirMessages) {
@@ -263,6 +298,12 @@ struct ChildHostile : ChildMessages {
             {191, Sub(74) + U8(0) + U16(3001) + U16(400)},
             {191, Sub(75) + U32(0) + U8(0) + BagEntry(3001, 0, 1)},
             {191, Sub(83) + U32(20001 + kOffset) + U16(1021)},
+            {191, Sub(79) + U32(kOwn + kOffset)},
+            {191, Sub(80) + U16(3001)},
+            {191, Sub(92) + BagEntry(1001, 3, 4)},
+            {191, Sub(93) + BagEntry(1001, 3, 4)},
+            {191, Sub(94) + U8(7)},
+            {191, Sub(98) + U16(1001) + U16(3) + U8(4) + U8(1)},
             {191, Sub(101) + U16(0) + MapRecord(20001, 5).substr(0, 30) + U16(1021) + U8(9) + U16(0) +
                       MapRecord(20002, 6).substr(0, 30) + U16(641) + U8(255) + U16(7)}};
   }

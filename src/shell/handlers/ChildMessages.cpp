@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tables/NpcTable.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/FileLog.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
@@ -20,14 +21,16 @@ namespace {
 
 constexpr uint8_t kChildName = 65, kOwnChild = 68, kChildState = 76, kChildBack = 77, kChildGone = 78,
                   kMapChildren = 82;
-// The own child's bag and equipment.
+// The own child's skill ended for want of tools or seeds; its state alone.
+constexpr uint8_t kWorkRanOut = 79, kOwnState = 94;
+// Travel lines.
 constexpr uint8_t kLineChange = 83, kTravellers = 101;
 // The visit window's list and visit times.
 constexpr uint8_t kVisitList = 67, kVisitTimes = 84;
 // The own child's keep-all and pick-all switches.
 constexpr uint8_t kKeepAll = 90, kPickAll = 91;
 constexpr uint8_t kBagIn = 69, kBagOut = 70, kEquipOn = 71, kEquipOff = 72, kSettings = 73, kGranted = 74,
-                  kUsedUp = 75;
+                  kUsedUp = 75, kGrantedOne = 80, kAddedOne = 92, kRemovedOne = 93, kTagChanged = 98;
 
 // A child id of 2^31 or more (or an own id so large that its child's would be) names
 // no child: the message is dropped.
@@ -69,6 +72,7 @@ bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
     case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
     case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
     case kLineChange: case kTravellers: case kVisitList: case kVisitTimes: case kKeepAll: case kPickAll:
+    case kWorkRanOut: case kOwnState: case kGrantedOne: case kAddedOne: case kRemovedOne: case kTagChanged:
       return true;
     default:
       return false;
@@ -113,12 +117,28 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
       const int32_t slot = children->PlaceNearParent(id, -1);
       if (TOzm_ChildMan* c = children->GetByIndex(slot)) {
         if (IsTravelState(c->FState)) children->StartWind(slot, 2);
-        if (c->FState == 4) c->FWorking = 0;
+        c->EndFarmWork();
         c->FState = 0;
       }
       if (Twb_Man* parent = handlers::ManOnMap(ParentIdOf(id))) parent->FHasChild = 1;
       return;
     }
+    case kWorkRanOut: {
+      if (!ReadChildId(r, id)) return;
+      if (wb_KidManager) wb_KidManager->SetState(id, 7);
+      TOzm_ChildMan* c = children->FindById(id);
+      if (!c) return;
+      c->EndFarmWork();
+      c->FState = 7;
+      if (c != children->FOwnChild) return;
+      // The skill chosen tells which of the two ran out.
+      AddNotice(children->FWorkSkill == 4 ? "没有种子" : "小孩身上没有此技能的工具", 0);
+      children->CancelWork();
+      return;
+    }
+    case kOwnState:
+      if (children->FOwnChild) children->FOwnChild->FState = r.U8("the state");
+      return;
     case kChildGone:
       if (!ReadChildId(r, id)) return;
       children->RemoveChild(id);
@@ -129,6 +149,7 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
       children->LoadMapRecords(r);
       return;
     case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
+    case kGrantedOne: case kAddedOne: case kRemovedOne: case kTagChanged:
       OnChildBagMessage(sub, r);
       return;
     case kLineChange: {
@@ -219,6 +240,25 @@ void Twb_StageCtrl::OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
       r.U8("kept byte");
       children->RemoveItems(r);
       return;
+    case kGrantedOne:
+      children->AddGrantedItem(r.U16("the item"), 1);
+      return;
+    case kAddedOne:
+    case kRemovedOne: {
+      const uint16_t item = r.U16("the item");
+      const uint16_t value = r.U16("its value");
+      const uint8_t tag = r.U8("its tag");
+      if (SubCode == kAddedOne) children->AddItem(item, value, tag);
+      else children->RemoveItem(1, item, tag, value);
+      return;
+    }
+    case kTagChanged: {
+      const uint16_t item = r.U16("the item");
+      const uint16_t value = r.U16("its value");
+      const uint8_t oldTag = r.U8("the old tag");
+      children->ChangeItemTag(item, value, r.U8("the new tag"), oldTag);
+      return;
+    }
     default:
       return;
   }
