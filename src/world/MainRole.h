@@ -216,6 +216,10 @@ class Tmainrole {
   void DrawNpcSpriteReduced(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
                             Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder,
                             int UnderMode, int Lift);
+  // Full size onto a window surface inside ClipRect (Right equal to Left: no clipping),
+  // placed as the three-quarter map sprites are, with no shadow or marker.
+  void DrawNpcSpriteInWindow(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction, int Frame,
+                             TDirectDrawSurface& Target, const TRect& ClipRect, int Effect);
   // The carts' draw: a full-size sprite, frame taken mod 8, a facing outside 0..7 as
   // 4, nothing for actions other than 1..3; sprites of the 10000 series get their
   // shadow.

@@ -72,6 +72,17 @@ struct TPiece {
 constexpr TPiece kPieces[8] = {{65006, -4, 0},   {65007, -14, 24}, {65008, -19, 17}, {65009, -14, 14},
                                {65006, -4, 5},   {65007, -2, 30},  {65008, -8, 17},  {65009, -8, 8}};
 
+// Sprites drawn with their standing pictures only.
+void StandingOverride(int c, int& Action, int& Direction) {
+  if (InRange(c, 10664, 10667) || InRange(c, 10727, 10730)) {
+    Action = 2;
+    Direction /= 2;
+  } else if (c == 10689 || InRange(c, 10717, 10722) || InRange(c, 10761, 10771)) {
+    Action = 2;
+    Direction = 0;
+  }
+}
+
 }  // namespace
 
 bool AdjustSpritePlacement(int& X, int& Y, uint32_t& Code, bool FullSize, int& Frame, int& Direction, int& Action) {
@@ -180,14 +191,7 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
     case 10683: case 10685: Y -= Scaled(80, full); break;
     default: break;
   }
-  // Sprites drawn with their standing pictures only.
-  if (InRange(code, 10664, 10667) || InRange(code, 10727, 10730)) {
-    Action = 2;
-    Direction /= 2;
-  } else if (code == 10689 || InRange(code, 10717, 10722) || InRange(code, 10761, 10771)) {
-    Action = 2;
-    Direction = 0;
-  }
+  StandingOverride(code, Action, Direction);
   const bool under = WithUnder != 0 && !NeverUnder(code);
   if (Action < 1 || Action > 3) return;
   if (!InRange(Direction, 0, 7)) Direction = 4;
@@ -239,4 +243,33 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
     }
   }
   if (Visible == 1) frame(sx, sy, placed, Action, Direction, Frame, Dither);
+}
+
+void Tmainrole::DrawNpcSpriteInWindow(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
+                                      int Frame, TDirectDrawSurface& Target, const TRect& ClipRect, int Effect) {
+  const int code = static_cast<int>(std::min<uint32_t>(Code, 0x7FFFFFFF));
+  if (InRange(code, 41379, 41390))
+    DrawNpcSpriteInWindow(X, Y, Hover, 41378, Action, Direction, Frame, Target, ClipRect, Effect);
+  StandingOverride(code, Action, Direction);
+  if (code == 42015 || code == 42016) Direction /= 2;
+  Frame = SpriteFrameCycle(code, Action, Frame);
+  if (!InRange(Direction, 0, 7)) Direction = 4;
+  Y -= 52;
+  if (Action == 2 && code != 44093) Frame /= 2;
+  // The window figures stand on the three-quarter placement although they are drawn
+  // at full size.
+  uint32_t placed = Code;
+  AdjustSpritePlacement(X, Y, placed, false, Frame, Direction, Action);
+  int slot = -1;
+  for (int action : {Action, 1, 2}) {
+    GetSpriteLayout(placed, action, Direction, slot);
+    if (slot >= 0) break;
+  }
+  if (slot < 0) return;
+  const TSpriteSlot& s = FSpriteCache.Slots[slot];
+  if (Frame < 0 || Frame >= s.FrameCount) return;
+  const TLayoutFrame& f = s.Frames[Frame];
+  const int x = X + f.OffsetX, y = Y + f.OffsetY;
+  if (FWork.Expand(x, y, 0, f.Width, f.Height, s.FramePixels(Frame), s.Palette.data(), Effect))
+    FWork.DrawToSurface(x, y, Target, ClipRect);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/pictures/ScreenPics.h"
+#include "engine/util/BackBuffer.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
@@ -464,9 +465,9 @@ void TOzm_ViewChild::Draw(Twb_MenuHandler& Handler) {
   Twb_Form::Draw(Handler);
   const TPoint o = ParentOrigin();
   const int x = o.X + Left + X, y = o.Y + Top + Y;
-  if (!Away && wb_MainRole && wb_ScreenPic)
-    wb_MainRole->DrawNpcSprite(x, y, nullptr, static_cast<uint32_t>(Figure), Action, Direction, Frame, *wb_ScreenPic, 0,
-                               0, 1, 1, 0, 0);
+  if (TDirectDrawSurface* back = GameBackBuffer(); !Away && wb_MainRole && back)
+    wb_MainRole->DrawNpcSpriteInWindow(x, y, nullptr, static_cast<uint32_t>(Figure), Action, Direction, Frame, *back,
+                                       TRect{}, 0);
   if (Bubble) WidgetPaint().DrawText(0, x - 20, y - 100, 1, BubbleText, 16, 200, 0, kWhite, 0);
 }
 

@@ -4,6 +4,7 @@
 // of walkers, a rider and a creature by its checksum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoFigures.h"
+#include "platform/Surface.h"
 #include "scene/MapCtrl.h"
 #include "scene/MapDrawOps.h"
 #include "scene/SceneCtrl.h"
@@ -383,6 +385,30 @@ TEST_F(SpritePlaceTest, AnEffectPastItsFramesDrawsNothing) {
   Clear();
   for (int frame : {20, 25, 200, -1}) role->DrawNpcSprite(100, 150, nullptr, 44001, 3, 5, frame, pic, 0, 0, 1, 0, 0, 0);
   EXPECT_EQ(Count(kBack), 200 * 200);
+}
+
+TEST_F(SpritePlaceTest, AWindowFigureStandsOnTheMapAnchorWithoutShadowAndKeepsToItsClip) {
+  TDirectDrawSurface surface(200, 200);
+  const auto marks = [&surface] {
+    std::vector<TPixel> out;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (const uint16_t c = surface.Bits()[y * 200 + x]; c != 0 && c < 0x0300)
+          out.push_back({x, y, (c - 1) / 20, (c - 1) % 20});
+    return out;
+  };
+  // Walking: the cycled frame 52 above the foot line, and no shadow under it.
+  role->DrawNpcSpriteInWindow(100, 150, nullptr, 10001, 1, 2, 13, surface, TRect{}, 0);
+  EXPECT_EQ(marks(), (std::vector<TPixel>{{100, 98, 2, 5}}));
+  EXPECT_EQ(std::count(surface.Bits(), surface.Bits() + 200 * 200, 0x0841), 0);
+  // Standing halves the frame; a sprite with standing pictures only faces up.
+  surface.SetSize(200, 200);
+  role->DrawNpcSpriteInWindow(100, 150, nullptr, 10689, 2, 6, 4, surface, TRect{}, 0);
+  EXPECT_EQ(marks(), (std::vector<TPixel>{{100, 98, 0, 2}}));
+  // A clip that leaves the anchor out draws nothing.
+  surface.SetSize(200, 200);
+  role->DrawNpcSpriteInWindow(100, 150, nullptr, 10001, 1, 2, 13, surface, TRect{0, 0, 50, 50}, 0);
+  EXPECT_TRUE(marks().empty());
 }
 
 // ---- The figures on the map ----
