@@ -111,9 +111,10 @@ TEST_F(DevSessionWork, TheFarmShowsAWalkersCropAndChildAndGrowsTheOwnPlot) {
   // State 4, the crop, plot 3.
   EXPECT_EQ(record.substr(29, 4), ByteString({4, seeds & 0xFF, seeds >> 8, 3}));
 
-  // Sowing: a free plot takes the seed, the walker's plot refuses it.
+  // Sowing: a free plot takes the seed; the walker's plot, the child's and one sown
+  // already refuse it.
   const std::string ownId = ByteString({own & 0xFF, own >> 8, 0, 0});
-  for (const auto& [plot, result] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{2, 0}}) {
+  for (const auto& [plot, result] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{3, 0}, std::pair{2, 0}}) {
     SCOPED_TRACE(plot);
     Request(client, [plot](Twb_MsgSender& s) { s.SendSowRequest(plot, seeds); });
     EXPECT_EQ(AnswerWith(client, 102).Payload, ownId + ByteString({plot, seeds & 0xFF, seeds >> 8, result}));

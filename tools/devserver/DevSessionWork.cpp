@@ -98,6 +98,7 @@ void TDevSession::SendFarm(int map) {
   if (!child) return;
   const uint32_t walker = child->Parent;
   FPlots[kWalkerPlot] = {kFarmCrop, kGrownStage};
+  FPlots[kChildPlot] = {kFarmCrop, 1};
   Send(102, Bytes32(walker) + std::string(1, static_cast<char>(kWalkerPlot)) + Bytes16(kFarmCrop) + std::string(1, 1));
   Send(103, std::string{static_cast<char>(kWalkerPlot), static_cast<char>(kGrownStage)});
   // The child stands in the furrow left of its plot (the client puts it within 60
