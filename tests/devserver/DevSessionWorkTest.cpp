@@ -1,11 +1,14 @@
 // Gathering work at the local game server: each work request is answered a step later
 // with the result and the spot's report, a zone runs dry after a few steps, a stop
-// drops the waiting step, and the own child's work is granted with its state.
+// drops the waiting step, and the own child's work is granted with its state. On the
+// farm map the server shows a walker's grown crop and his farming child, grants the
+// own sowing on a free plot and grows the plot by each tending until the harvest.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/DemoTileMap.h"
 #include "support/ByteString.h"
 #include "support/SenderFixture.h"
 
@@ -89,6 +92,45 @@ TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithItsState) {
   while (m.Code == 191 && !m.Payload.empty() && m.Payload[0] != 76) m = AnswerWith(client, 191);
   constexpr int child = 10001 + 30000000;
   EXPECT_EQ(m.Payload, ByteString({76, child & 0xFF, child >> 8 & 0xFF, child >> 16 & 0xFF, child >> 24, 4}));
+}
+
+TEST_F(DevSessionWork, TheFarmShowsAWalkersCropAndChildAndGrowsTheOwnPlot) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  constexpr int walker = 20001, own = 10001, seeds = 44211;
+  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(fixtures::kDemoFarmMap, 550, 650, 4); });
+  ASSERT_EQ(AnswerWith(client, 8).Code, 8);
+  // The walker's vegetables on plot 1 at stage 4, then his child farming plot 3.
+  EXPECT_EQ(AnswerWith(client, 102).Payload, ByteString({walker & 0xFF, walker >> 8, 0, 0, 1, seeds & 0xFF, seeds >> 8, 1}));
+  EXPECT_EQ(Answer(client).Payload, ByteString({1, 4}));
+  const TServerMessage children = AnswerWith(client, 191);
+  ASSERT_EQ(children.Payload.size(), 3u + 39u);
+  EXPECT_EQ(children.Payload.substr(0, 3), ByteString({82, fixtures::kDemoFarmMap & 0xFF, fixtures::kDemoFarmMap >> 8}));
+  const std::string record = children.Payload.substr(3);
+  constexpr int child = walker + 30000000;
+  EXPECT_EQ(record.substr(0, 4), ByteString({child & 0xFF, child >> 8 & 0xFF, child >> 16 & 0xFF, child >> 24}));
+  // State 4, the crop, plot 3.
+  EXPECT_EQ(record.substr(29, 4), ByteString({4, seeds & 0xFF, seeds >> 8, 3}));
+
+  // Sowing: a free plot takes the seed; the walker's plot, the child's and one sown
+  // already refuse it.
+  const std::string ownId = ByteString({own & 0xFF, own >> 8, 0, 0});
+  for (const auto& [plot, result] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{3, 0}, std::pair{2, 0}}) {
+    SCOPED_TRACE(plot);
+    Request(client, [plot](Twb_MsgSender& s) { s.SendSowRequest(plot, seeds); });
+    EXPECT_EQ(AnswerWith(client, 102).Payload, ownId + ByteString({plot, seeds & 0xFF, seeds >> 8, result}));
+  }
+  // Tending grows plot 2 a stage each time up to 5; the next brings the crop in.
+  for (int stage = 2; stage <= 5; ++stage) {
+    SCOPED_TRACE(stage);
+    Request(client, [](Twb_MsgSender& s) { s.SendFarmRequest(2, 1, 0, 30, 45014); });
+    EXPECT_EQ(AnswerWith(client, 103).Payload, ByteString({2, stage}));
+  }
+  Request(client, [](Twb_MsgSender& s) { s.SendFarmRequest(2, 1, 0, 30, 45014); });
+  EXPECT_EQ(AnswerWith(client, 100).Payload, ByteString({20401 & 0xFF, 20401 >> 8, 1, 4, 1, 100, 0, 0, 0}));
+  EXPECT_EQ(Answer(client).Payload, ByteString({2, 0}));
+  // The emptied plot takes a seed again.
+  Request(client, [](Twb_MsgSender& s) { s.SendSowRequest(2, seeds); });
+  EXPECT_EQ(AnswerWith(client, 102).Payload, ownId + ByteString({2, seeds & 0xFF, seeds >> 8, 1}));
 }
 
 }  // namespace

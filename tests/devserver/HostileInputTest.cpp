@@ -50,6 +50,10 @@ TEST_F(HostileSession, MutatedRequestStreams) {
   valid += Framed(ByteString({0x15, 6, 0x12, 0x27, 1, 0, 9}));
   valid += Framed(ByteString({0x16, 6}));
   valid += Framed(ByteString({0x98, 0x0E, 0x13, 0x27, 5, 0, 9}));
+  // The farm: the change onto map 9501, a sowing and a tending of plot 2.
+  valid += Framed(ByteString({0x08, 0, 0, 0, 0, 0x1D, 0x25, 0x26, 2, 0x8A, 2, 4}));
+  valid += Framed(ByteString({0x5B, 2, 0xB3, 0xAC}));
+  valid += Framed(ByteString({0x5C, 0, 0, 0, 0, 2, 1, 30, 0, 0xD6, 0xAF, 0, 0}));
   // The length fields of the login's texts and of the blocks.
   const std::vector<mutations::TField> fields = {{0, 2}, {2, 1}, {3, 2}};
 

@@ -226,6 +226,8 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x5A: OnWorkRequest(m); break;
+    case 0x5B: OnSowRequest(m); break;
+    case 0x5C: OnFarmRequest(m); break;
     case 0x9F:
       if (sub == 0x3A && m.size() == 5 && m[2] == 3) OnOverlayExpired(m);
       // The horse command: 1 mounts, 2 gets off; the server agrees.
@@ -420,6 +422,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
   // The gathering tools: an axe, a rod and a pick (DevSessionWork.cpp answers their work).
   spec.Bag.insert(spec.Bag.end(), {{45010, 30, 0}, {45001, 30, 0}, {45007, 30, 0}});
+  // The hoe and three vegetable seeds for the farm's plots (DevSessionWork.cpp).
+  spec.Bag.insert(spec.Bag.end(), {{45014, 30, 0}, {44211, 0, 1}, {44211, 0, 1}, {44211, 0, 1}});
   // Raw food for the campfire's barbecue.
   for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
   Send(30, WriteEnterWorld(spec));
@@ -777,6 +781,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   FMapNow = map;
   SendGround(map);
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
+  SendFarm(map);
   if (map == FScenario.Scene) SendRewards();
 }
 

@@ -35,6 +35,9 @@
 //   child work (A4 10)           -> code 191/76: the own child's state 4
 //   selling trip (A4 0F)         -> 191/76 state 5; each leg done (A4 1C) 191/83, the
 //                                   trip's end 191/75 (goods sold) and 191/77
+//   sowing (5B), tending (5C)    -> code 102 (sown), 103 (the plot's stage), 100 (the
+//                                   crop brought in) (DevSessionWork.cpp)
+// On entering a farm map (95xx) it sends the plots and a walker's farming child.
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
@@ -170,6 +173,19 @@ class TDevSession {
   void OnWorkRequest(const std::string& message);
   void SendDueWork(uint64_t nowMs);
   void OnChildWork(const std::string& message);
+  // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a
+  // walker's crop: 102, then 103 at stage 4) and the walker's child farming another
+  // plot (191/82, state 4). The own sowing (5B) is granted (102); each tending (5C,
+  // action 1) grows the plot a stage (103) until the grown crop is brought in (100,
+  // the plot empty again).
+  void SendFarm(int map);
+  void OnSowRequest(const std::string& message);
+  void OnFarmRequest(const std::string& message);
+  struct TFarmPlot {
+    uint16_t Crop = 0;
+    uint8_t Stage = 0;
+  };
+  std::array<TFarmPlot, 21> FPlots{};
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

@@ -2,11 +2,16 @@
 // later with the attempt's result (100) and the spot's report (101), whose arrival
 // makes the client's automatic work send the next request; a zone gives a few times,
 // then the server reports it exhausted (109). The own child's work request (A4 10) is
-// granted with the child's work state (191/76).
+// granted with the child's work state (191/76). On the farm maps the server keeps the
+// plots: a walker's crop stands grown, his child farms another plot, and the player
+// sows, tends and brings in his own.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "fixtures/ChildRecordWriter.h"
+#include "fixtures/DemoTileMap.h"
 
 namespace {
 
@@ -21,6 +26,12 @@ constexpr uint16_t kYield[4] = {0, 20201, 20101, 20301};
 // The byte a request carries for a point outside every zone of its kind.
 constexpr uint8_t kNoZone = 0xFF;
 constexpr uint32_t kChildIdOffset = 30000000;
+
+// The farm: the walker's grown crop on plot 1, his child farming plot 3, both with
+// vegetable seeds; a crop is brought in after stage 5 as vegetables.
+constexpr uint8_t kWalkerPlot = 1, kChildPlot = 3, kGrownStage = 4, kLastStage = 5;
+constexpr uint16_t kFarmCrop = 44211, kHarvest = 20401;
+constexpr uint8_t kFarmKind = 4;
 
 }  // namespace
 
@@ -76,4 +87,70 @@ void TDevSession::OnChildWork(const std::string& m) {
   // The own child sets to work: the state every client shows over it.
   Send(191, std::string(1, static_cast<char>(76)) + Bytes32(FOwnId + kChildIdOffset) + std::string(1, 4));
   Log("   the own child works with skill " + std::to_string(skill) + " at zone " + std::to_string(zone));
+}
+
+void TDevSession::SendFarm(int map) {
+  if (map / 100 != 95) return;
+  // The first walker with a child: his crop stands grown, his child farms beside it.
+  const TScenarioChild* child = nullptr;
+  for (const TScenarioChild& c : FScenario.Children)
+    if (!child && c.Parent != 0 && c.Parent != FOwnId) child = &c;
+  if (!child) return;
+  const uint32_t walker = child->Parent;
+  FPlots[kWalkerPlot] = {kFarmCrop, kGrownStage};
+  FPlots[kChildPlot] = {kFarmCrop, 1};
+  Send(102, Bytes32(walker) + std::string(1, static_cast<char>(kWalkerPlot)) + Bytes16(kFarmCrop) + std::string(1, 1));
+  Send(103, std::string{static_cast<char>(kWalkerPlot), static_cast<char>(kGrownStage)});
+  // The child stands in the furrow left of its plot (the client puts it within 60
+  // pixels of the point); its record's state 4 makes every client grow that plot.
+  TChildMapSpec m;
+  m.Id = walker + kChildIdOffset;
+  m.Figure = child->Figure;
+  m.Face = child->Face;
+  m.Name = child->Name;
+  m.State = 4;
+  m.Plot = kChildPlot;
+  m.CropItem = kFarmCrop;
+  m.X = static_cast<uint16_t>(fixtures::DemoFarmPlotCol(kChildPlot) * 48 - 36);
+  m.Y = static_cast<uint16_t>(fixtures::DemoFarmPlotRow(kChildPlot) * 48 + 30);
+  Send(191, std::string{static_cast<char>(82), static_cast<char>(map & 0xFF), static_cast<char>(map >> 8 & 0xFF)} +
+                WriteChildMapRecord(m));
+  Log("   the farm: a crop grown on plot " + std::to_string(kWalkerPlot) + ", the child of " + std::to_string(walker) +
+      " farming plot " + std::to_string(kChildPlot));
+}
+
+void TDevSession::OnSowRequest(const std::string& m) {
+  // Code, plot, seed.
+  if (m.size() != 4) throw std::runtime_error("a sowing request of " + std::to_string(m.size()) + " bytes, not 4");
+  const auto plot = static_cast<uint8_t>(m[1]);
+  const uint16_t seed = Le16(m, 2);
+  if (!FInWorld || FMapNow / 100 != 95) return;
+  // A plot outside the farm's twenty, or one already sown, refuses the seed.
+  const bool free = plot >= 1 && plot < FPlots.size() && FPlots[plot].Crop == 0;
+  Send(102, Bytes32(FOwnId) + std::string(1, static_cast<char>(plot)) + Bytes16(seed) + std::string(1, free ? 1 : 0));
+  if (!free) {
+    Log("   sowing on plot " + std::to_string(plot) + " refused");
+    return;
+  }
+  FPlots[plot] = {seed, 1};
+  Log("   seed " + std::to_string(seed) + " sown on plot " + std::to_string(plot));
+}
+
+void TDevSession::OnFarmRequest(const std::string& m) {
+  // Code, serial, plot, action, value, tool, tag, check byte.
+  if (m.size() != 13) throw std::runtime_error("a farm request of " + std::to_string(m.size()) + " bytes, not 13");
+  const auto plot = static_cast<uint8_t>(m[5]), action = static_cast<uint8_t>(m[6]);
+  if (!FInWorld || plot < 1 || plot >= FPlots.size() || FPlots[plot].Crop == 0) return;
+  TFarmPlot& p = FPlots[plot];
+  if (action == 1 && p.Stage < kLastStage) {
+    ++p.Stage;
+    Send(103, std::string{static_cast<char>(plot), static_cast<char>(p.Stage)});
+    Log("   plot " + std::to_string(plot) + " tended to stage " + std::to_string(p.Stage));
+    return;
+  }
+  // Grown (or harvested): the vegetables come into the bag and the plot lies empty.
+  p = {};
+  Send(100, Bytes16(kHarvest) + std::string{1, static_cast<char>(kFarmKind), 1} + Bytes32(100));
+  Send(103, std::string{static_cast<char>(plot), 0});
+  Log("   plot " + std::to_string(plot) + " brought in");
 }
