@@ -29,6 +29,8 @@ class Twb_CommandForm : public Twb_Form {
   // The item number pending for the window the server opens in answer to a click,
   // cleared when the barbecue closes.
   uint16_t FPendingItemNo = 0;
+  // The NPC whose counter waits for the server's answer (0 none).
+  int32_t FPendingNpcCode = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).
