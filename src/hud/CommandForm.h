@@ -22,6 +22,8 @@ class Twb_CommandForm : public Twb_Form {
   // The weapon class (item number / 1000) a self-made martial art is being created
   // for; 18 takes any weapon.
   uint8_t FCreateWeaponClass = 0;
+  // The NPC whose counter waits for the server's answer (0 none).
+  int32_t FPendingNpcCode = 0;
   // The campfire or work area just clicked, until the server's answer takes it.
   int32_t FPendingTarget = 0;
   // The wish typed through item use, sent by the click on the wish tree.

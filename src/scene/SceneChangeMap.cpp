@@ -148,6 +148,9 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
       if (own->FRiding && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
       AddNotice("马匹寄放至马厩", 0);
       if (wb_MsgSender) wb_MsgSender->SendHorseCode04();
+    } else if (wb_ManManager) {
+      // Any other far map: the horse that follows comes along.
+      wb_ManManager->KeepOwnHorse();
     }
   }
   if (wb_MsgSender) wb_MsgSender->SendNpcTalkClose(2);

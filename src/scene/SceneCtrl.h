@@ -236,6 +236,13 @@ class Twb_SceneCtrl {
   static int32_t RecordArtFee(int32_t Level);
   // Runs the service of effect E; true when its effect waits at the head.
   bool RunService(const TFep_Effect& E, bool Restricted);
+  // The code of the NPC whose event queued the head effect; 0 for none.
+  int32_t HeadNpcCode() const;
+  // The ship's name typed at the shipyard: sent as typed unless only blanks.
+  void OnShipNameEntered(bool Accepted, const std::string& Text);
+  // The click of the player-pick cursor: another character of the table under the
+  // mouse is named to the server by its id.
+  void OnPlayerPicked();
   // A campaign marker's cooldown: a set tag t shows the wait of t x 5 minutes; true
   // when it is set.
   static bool CampaignCooldown(uint16_t Marker);

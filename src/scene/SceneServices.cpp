@@ -14,15 +14,20 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/SceneNotBuilt.h"
+#include "platform/Random.h"
+#include "platform/SysUtils.h"
 #include "text/ChineseType.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
 #include "world/Group.h"
 #include "world/Man.h"
-#include "platform/Random.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/cs_Pet.h"
 
 namespace {
 
@@ -52,8 +57,8 @@ constexpr const char* kOnline = "上线时数,需大于25小时才能开启此�
 bool Cooldown(uint16_t marker) { return Twb_SceneCtrl::CampaignCooldown(marker); }
 void Campaign(int32_t fight, int kind, int32_t maxDraw) { Twb_SceneCtrl::SendCampaignFight(fight, kind, maxDraw); }
 void Window(const std::string& name) { SceneNotBuilt(name); }
-// The NPC code of the head effect's source while its service runs; -1 for none.
-int32_t gHeadNpc = -1;
+// The NPC code of the head effect's source while its service runs; 0 for none.
+int32_t gHeadNpc = 0;
 
 struct TCampaign {
   int Service;
@@ -328,6 +333,82 @@ void RestCampaign(int service) {
   }
 }
 
+// The pet counters. The role's record of the pet that is out holds its values; the
+// pet on the map tells whether one follows and whether it is away on an outing or in
+// training.
+const Tcs_Pet* OwnPet() { return Own() ? Own()->FPet.get() : nullptr; }
+bool PetAway() { return OwnPet() && (OwnPet()->FOuting || OwnPet()->FTraining); }
+constexpr const char* kNoPet = "目前无Q宝跟随,无法使用此指令";
+constexpr const char* kShortOfSilver = "银两不足,无法使用此功能";
+constexpr const char* kPetAwayOrTraining = "Q宝外出或修行去,无法使用此指令";
+constexpr const char* kPetNotReady = "Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行";
+
+void PetCounter(int service) {
+  Twb_MsgSender* s = wb_MsgSender;
+  const Twb_Role* role = wb_Role1;
+  if (!role) return;
+  switch (service) {
+    case 38: case 44:  // the shop's window, or the purchase straight away
+      if (role->AllPetSlotsUsed()) return Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
+      if (OwnPet()) return Notice("身上已有一只Q宝,无法再购买,请先寄养");
+      if (service == 38) return Window("pet shop");
+      if (s) s->SendPetStore(2, 0);
+      return;
+    case 42:  // fostering
+      if (role->GetPetMoney() != 0) return Notice("目前Q宝还有金钱或物品,无法寄养");
+      if (!OwnPet()) return Notice(kNoPet);
+      if (PetAway()) return Notice("目前Q宝外出,无法寄放Q宝");
+      if (Money() <= 999) return Notice(kShortOfSilver);
+      if (s) s->SendPetRequest10();
+      return;
+    case 43:  // collection: a pet in the records while none follows is a fostered one
+      if (!role->HasPet()) return Notice("目前无Q宝可供领取");
+      if (OwnPet()) return Notice("身上已有一只Q宝,无法再领取,请先寄养");
+      if (s) s->SendPetRequest9();
+      return;
+    case 45: case 46:  // healing, rest
+      if (!OwnPet()) return Notice(kNoPet);
+      if (PetAway()) return Notice(service == 45 ? "目前Q宝外出,无法治疗" : "目前Q宝外出,无法休息");
+      if (Money() <= (service == 45 ? 499u : 99u)) return Notice(kShortOfSilver);
+      if (!s) return;
+      if (service == 45) s->SendPetRequest19();
+      else s->SendPetRequest20();
+      return;
+    case 79:  // the profession skill; the pet's own experience is that skill's
+      if (!OwnPet()) return Notice(kNoPet);
+      if (PetAway()) return Notice(kPetAwayOrTraining);
+      if (role->GetPetKind() == 52009) return Notice("猫头鹰和蝙蝠不能开发职业技能");
+      if (role->GetPetExp() > 0) return Notice("你的Q宝已开发过职业技能");
+      if (role->GetPetGrowth() < 30'000 || Money() < 30'000 || role->GetPetMood() < 50 || role->GetPetFatigue() > 199)
+        return Notice(kPetNotReady);
+      if (s) s->SendPetSkill(std::string());
+      return;
+    case 80:  // practice
+      if (!OwnPet()) return Notice(kNoPet);
+      if (PetAway()) return Notice(kPetAwayOrTraining);
+      if (role->GetPetGrowth() <= 4999 || Money() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
+        return Notice(kPetNotReady);
+      return Window("pet practice");
+    default: return;
+  }
+}
+
+void ShipName(int) {
+  if (wb_TextInputForm)
+    wb_TextInputForm->AskText("请输入船名", [](bool ok, const std::string& text) {
+      if (wb_SceneCtrl) wb_SceneCtrl->OnShipNameEntered(ok, text);
+    });
+}
+
+// The cursor that picks another player: its click names the character under it.
+void ArmPlayerPick() {
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(6);
+  wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
+    if (wb_SceneCtrl) wb_SceneCtrl->OnPlayerPicked();
+  });
+}
+
 void StageMap(int) {
   const int32_t map = Own() ? Own()->GetMapNo() : 0;
   if (map == 15933) Send("\x31\x8B"sv);
@@ -350,7 +431,7 @@ void Conditions(int service) {
     case 219:
       if (!OnlineLong()) return Notice("上线时数不足");
       if (Money() <= 9998) return Notice("钱不够");
-      return Window("player pick cursor");
+      return ArmPlayerPick();
     case 222:
       if (!Tag(64637)) {
         if (InGroup()) return Notice("不可组队");
@@ -407,15 +488,15 @@ constexpr TServiceRow kRows[] = {
     {35, {}, nullptr, "appearance chooser"},
     {36, {}, nullptr, "click cursor"},
     {37, {}, nullptr, "organisation resource store", kWait},
-    {38, {}, nullptr, "pet shop"},
+    {38, {}, PetCounter},
     {39, {}, Simple},
     {40, {}, nullptr, "bank remittance"},
     {41, {}, nullptr, "event item removal"},
-    {42, {}, nullptr, "pet fostering"},
-    {43, {}, nullptr, "pet collection"},
-    {44, {}, nullptr, "pet purchase"},
-    {45, {}, nullptr, "pet healing"},
-    {46, {}, nullptr, "pet rest"},
+    {42, {}, PetCounter},
+    {43, {}, PetCounter},
+    {44, {}, PetCounter},
+    {45, {}, PetCounter},
+    {46, {}, PetCounter},
     {47, {}, nullptr, "siege dialogue"},
     {48, {}, Simple},
     {49, {}, Simple},
@@ -434,9 +515,9 @@ constexpr TServiceRow kRows[] = {
     {67, {}, Mount},
     {68, {}, Mount},
     {69, {}, Ungrouped},
-    {78, {}, nullptr, "ship name input"},
-    {79, {}, nullptr, "pet profession skill"},
-    {80, {}, nullptr, "pet practice"},
+    {78, {}, ShipName},
+    {79, {}, PetCounter},
+    {80, {}, PetCounter},
     {81, "\x97\x21"sv},
     {83, {}, DivorceByPayment},
     {84, {}, Simple},
@@ -566,6 +647,22 @@ constexpr int kMerchantBarred[] = {20, 28, 128, 130, 131};
 
 }  // namespace
 
+int32_t Twb_SceneCtrl::HeadNpcCode() const {
+  const auto* npc = FEffectSources.empty() ? nullptr : dynamic_cast<const Twb_NPC*>(FEffectSources.front());
+  return npc ? npc->FCode : 0;
+}
+
+void Twb_SceneCtrl::OnShipNameEntered(bool Accepted, const std::string& Text) {
+  if (!Accepted || Trim(Text).empty()) return;
+  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(12, Text);
+}
+
+void Twb_SceneCtrl::OnPlayerPicked() {
+  const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
+  if (!man || man == Own() || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return;
+  Send(std::string("\x31\xB3\x01", 3) + Twb_MsgSender::IntToBytes(static_cast<uint32_t>(man->FId)));
+}
+
 bool Twb_SceneCtrl::CampaignCooldown(uint16_t Marker) {
   const uint8_t t = Tag(Marker);
   if (t == 0) return false;
@@ -605,8 +702,7 @@ bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   if (!ServiceAdmitted(service, Restricted, OwnIsMerchant())) return false;
   if (kIndex[service] < 0) return false;
   const TServiceRow& row = kRows[kIndex[service]];
-  const auto* npc = FEffectSources.empty() ? nullptr : dynamic_cast<const Twb_NPC*>(FEffectSources.front());
-  gHeadNpc = npc ? npc->FCode : -1;
+  gHeadNpc = HeadNpcCode();
   if (!row.Raw.empty()) Send(row.Raw);
   if (row.Action) row.Action(service);
   if (row.Window) {

@@ -7,6 +7,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
@@ -14,6 +15,7 @@
 #include "scene/SceneLinks.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
+#include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
@@ -48,7 +50,10 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
   if (!SpecialServiceAdmitted(p1, Restricted, OwnIsMerchant())) return false;
   Twb_MsgSender* s = wb_MsgSender;
   switch (p1) {
-    case 1: Window("mercenary hire"); break;
+    case 1:
+      if (wb_Role1 && wb_Role1->AllMercenarySlotsUsed()) AddNotice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!", 0);
+      else Window("mercenary hire");
+      break;
     case 2: if (s) s->SendOrgRequest(1, p2, 0); break;
     case 3:
       if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) {
@@ -56,13 +61,18 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
         break;
       }
       wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
-      Window("headquarters bid input");
+      if (wb_TextInputForm)
+        wb_TextInputForm->AskNumber("请输入要竞标的价钱", 0, [](bool ok, int32_t amount) {
+          if (wb_OrgManager) wb_OrgManager->OnBidEntered(ok, amount);
+        });
       break;
     case 4:
       if (OwnOrg() == 0) {
         AddNotice("你不是组织成员", 0);
         break;
       }
+      // The headquarters guard's answer comes back to this NPC.
+      if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = HeadNpcCode();
       if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
       if (s) s->SendTypedRequest(8, 0, p2, std::string());
       break;

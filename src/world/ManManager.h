@@ -47,8 +47,8 @@ class Twb_ManManager {
   void RemoveMan(int32_t Id);
   // ---- Map change (ManMapChange.cpp) ----
   // What the own character takes to the next map: its speed, training level, carts,
-  // pet and martial-art effect, and (filled by the map-change handler before the
-  // clearing) its horse.
+  // pet and martial-art effect, and (kept by KeepOwnHorse before the clearing) its
+  // horse.
   struct TCarriedOwn {
     int32_t Speed = 0;
     int32_t TrainLevel = 0;
@@ -61,11 +61,18 @@ class Twb_ManManager {
     uint8_t KongFuVariant = 0;
     int32_t KongFuNo = 0;
     uint32_t KongFuStart = 0, KongFuDuration = 0;
-    uint8_t HorseKept = 0;  // the riding state below is restored once
+    uint8_t HorseKept = 0;  // the horse below is restored once
     int32_t HorseKind = 0;
+    std::string HorseName;  // at most 10 bytes
+    int32_t HorseStamina = 0, HorseStaminaMax = 0;
+    uint8_t HorseRoleKind = 0;  // the role's horse byte (kind + 1)
     uint8_t Riding = 0;
   };
   TCarriedOwn FCarriedOwn;
+  // The own character's horse, when one follows, goes along to the next map: its
+  // kind, name, stamina, the role's horse byte and the riding state are kept for
+  // PlaceOwnMan. Nothing without a horse.
+  void KeepOwnHorse();
   // Keeps the own character's carried-over state (its horse only when the handler
   // kept it), then frees every character: the table is empty and there is no own
   // character until PlaceOwnMan.

@@ -1,16 +1,34 @@
 // The own character across a map change: everything of the old map leaves the table,
 // and the own character comes back on the new one with what it carries along.
 #include "world/Car.h"
+#include "world/Horse.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+
+void Twb_ManManager::KeepOwnHorse() {
+  const Twb_Man* own = FOwnMan;
+  if (!own || !own->FHorse) return;
+  TCarriedOwn& c = FCarriedOwn;
+  c.HorseKept = 1;
+  c.HorseKind = own->FHorse->FKind;
+  c.HorseName = own->FHorse->GetName().substr(0, 10);
+  c.HorseStamina = own->FHorse->FStamina;
+  c.HorseStaminaMax = own->FHorse->FStaminaMax;
+  c.HorseRoleKind = wb_Role1 ? wb_Role1->FHorseKind : 0;
+  c.Riding = own->FRiding;
+}
 
 void Twb_ManManager::SaveOwnAndClear() {
   const TCarriedOwn horse = FCarriedOwn;
   FCarriedOwn = TCarriedOwn{};
   FCarriedOwn.HorseKept = horse.HorseKept;
   FCarriedOwn.HorseKind = horse.HorseKind;
+  FCarriedOwn.HorseName = horse.HorseName;
+  FCarriedOwn.HorseStamina = horse.HorseStamina;
+  FCarriedOwn.HorseStaminaMax = horse.HorseStaminaMax;
+  FCarriedOwn.HorseRoleKind = horse.HorseRoleKind;
   FCarriedOwn.Riding = horse.Riding;
   if (const Twb_Man* own = FOwnMan) {
     TCarriedOwn& c = FCarriedOwn;
@@ -80,7 +98,13 @@ void Twb_ManManager::PlaceOwnMan(uint16_t X, uint16_t Y) {
   own->FKongFuDuration = c.KongFuDuration;
   if (FCarriedOwn.HorseKept) {
     own->SetHorse(static_cast<uint16_t>(c.HorseKind));
-    if (own->FHorse) own->FRiding = c.Riding;
+    if (Twb_Horse* horse = own->FHorse.get()) {
+      horse->SetName(c.HorseName);
+      horse->FStamina = c.HorseStamina;
+      horse->FStaminaMax = c.HorseStaminaMax;
+      own->FRiding = c.Riding;
+    }
+    if (wb_Role1) wb_Role1->FHorseKind = c.HorseRoleKind;
     FCarriedOwn.HorseKept = 0;
   }
 }

@@ -291,4 +291,51 @@ TEST_F(ChangeMap, TheHorseIsStabledAndTheSeaBaseOwnersAreTold) {
   EXPECT_EQ(Codes().back(), 0xA6);
 }
 
+// A far map that takes horses: the horse that follows, with its name, stamina, the
+// role's horse byte and the riding state, comes back on the new map. Near changes and
+// maps that refuse horses keep nothing.
+TEST_F(ChangeMap, AHorseThatFollowsComesAlongToAFarMap) {
+  auto mount = [this] {
+    Own().SetHorse(2);
+    Own().FHorse->SetName("踏雪乌骓千里马之王");
+    Own().FHorse->FStamina = 700;
+    Own().FHorse->FStaminaMax = 1000;
+    Own().FRiding = 1;
+  };
+  wb_Role1->FHorseKind = 3;
+  mount();
+  Door(1001);  // the near request: the horse stays where it is
+  EXPECT_EQ(wb_ManManager->FCarriedOwn.HorseKept, 0);
+  Scene->FSceneWaiting = 0;
+  Links.HorseBarred = true;
+  Door(9100);
+  EXPECT_EQ(wb_ManManager->FCarriedOwn.HorseKept, 0) << "stabled, not carried";
+  EXPECT_EQ(Notices(), std::vector<std::string>{"马匹寄放至马厩"});
+  Scene->FSceneWaiting = 0;
+  Links.HorseBarred = false;
+  Sent();
+  mount();
+  Door(9100);
+  ASSERT_EQ(Links.Far.size(), 2u);
+  EXPECT_TRUE(Notices().empty());
+  for (const std::string& m : Sent()) EXPECT_NE(ToHex(m.substr(0, 2)), "9F 04");
+  wb_Role1->FHorseKind = 0;  // whatever the old map left in the role
+
+  // The server's answer: the table is cleared and the own character comes back.
+  wb_ManManager->SaveOwnAndClear();
+  wb_ManManager->PlaceOwnMan(300, 400);
+  ASSERT_NE(wb_ManManager->FOwnMan, nullptr);
+  ASSERT_NE(Own().FHorse, nullptr);
+  EXPECT_EQ(Own().FHorse->FKind, 2);
+  EXPECT_EQ(Own().FHorse->GetName(), "踏雪乌骓千");  // ten bytes
+  EXPECT_EQ(Own().FHorse->FStamina, 700);
+  EXPECT_EQ(Own().FHorse->FStaminaMax, 1000);
+  EXPECT_EQ(Own().FRiding, 1);
+  EXPECT_EQ(wb_Role1->FHorseKind, 3);
+  // Restored once: the next map entry brings no horse of its own.
+  wb_ManManager->SaveOwnAndClear();
+  wb_ManManager->PlaceOwnMan(300, 400);
+  EXPECT_EQ(Own().FHorse, nullptr);
+}
+
 }  // namespace

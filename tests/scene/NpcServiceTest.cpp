@@ -19,7 +19,12 @@
 #include "support/SenderFixture.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"
+#include "hud/CommandForm.h"
 #include "text/ChineseType.h"
+#include "ui/Cursor.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -27,6 +32,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/cs_Pet.h"
 
 namespace {
 
@@ -45,11 +51,28 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   void SetUp() override {
     TEffectWorld::SetUp();
     SetNotBuiltSink([this](const std::string& call) { Opened.push_back(call); });
+    wb_TextInputForm = &Prompt;
+    Prompt.SetVisible(true);  // as the window stack shows it while modal
+    wb_Cursor = &Cursor;
   }
   void TearDown() override {
+    wb_Cursor = nullptr;
+    wb_TextInputForm = nullptr;
     SetNotBuiltSink({});
     TEffectWorld::TearDown();
     wb_ChineseType = 0;
+  }
+  // What the player saw since the last call: the windows opened, the prompt asked,
+  // the click cursor armed, then the notices.
+  std::vector<std::string> Shown() {
+    std::vector<std::string> out = Opened;
+    Opened.clear();
+    if (!Prompt.Prompt.empty()) out.push_back("prompt: " + Prompt.Prompt);
+    Prompt.Prompt.clear();
+    if (Cursor.OneShot && Cursor.ClickAction) out.push_back("cursor " + std::to_string(Cursor.Kind));
+    Cursor.OneShot = 0;
+    for (const std::string& n : Notices()) out.push_back(n);
+    return out;
   }
   // Runs service P1 and tells whether its effect stayed at the head.
   bool Run(int32_t service) {
@@ -68,6 +91,8 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
 
   std::vector<std::string> Opened;
+  Twb_TextInputForm Prompt;
+  Twb_Cursor Cursor;
 };
 
 TEST_F(NpcService, AdmissionOverEveryService) {
@@ -245,11 +270,11 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {39, "8A 0D", ""},
       {40, "", "bank remittance"},
       {41, "", "event item removal"},
-      {42, "", "pet fostering"},
-      {43, "", "pet collection"},
-      {44, "", "pet purchase"},
-      {45, "", "pet healing"},
-      {46, "", "pet rest"},
+      {42, "", "目前无Q宝跟随,无法使用此指令"},
+      {43, "", "目前无Q宝可供领取"},
+      {44, "97 07 02", ""},
+      {45, "", "目前无Q宝跟随,无法使用此指令"},
+      {46, "", "目前无Q宝跟随,无法使用此指令"},
       {47, "", "siege dialogue"},
       {48, "94 08", ""},
       {49, "9B 01 01", ""},
@@ -268,9 +293,9 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {67, "9F 03", ""},
       {68, "", "无马匹跟随"},
       {69, "", "main selection window"},
-      {78, "", "ship name input"},
-      {79, "", "pet profession skill"},
-      {80, "", "pet practice"},
+      {78, "", "prompt: 请输入船名"},
+      {79, "", "目前无Q宝跟随,无法使用此指令"},
+      {80, "", "目前无Q宝跟随,无法使用此指令"},
       {81, "97 21", ""},
       {83, "", "confirmation: 你确定要离婚吗？"},
       {84, "", "你不是组织成员"},
@@ -360,7 +385,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {216, "", "choice list"},
       {217, "", "你尚未组队无法报名"},
       {218, "31 B2", ""},
-      {219, "", "player pick cursor"},
+      {219, "", "cursor 6"},
       {220, "31 B4 01", ""},
       {221, "31 B4 02", ""},
       {222, "31 B6 01", ""},
@@ -392,10 +417,9 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
   size_t next = 0;
   for (int s = 0; s < Twb_SceneCtrl::kServiceCount; ++s) {
     SCOPED_TRACE(s);
-    Opened.clear();
+    Shown();
     const bool waits = Run(s);
-    std::vector<std::string> shown = Opened;
-    for (const std::string& n : Notices()) shown.push_back(n);
+    const std::vector<std::string> shown = Shown();
     std::string sent = joined(Sent());
     const bool listed = next < std::size(rows) && rows[next].service == s;
     const Row none{s, "", ""};
@@ -497,11 +521,9 @@ TEST_F(NpcService, RefusalsOfTheRuledServices) {
     Role().FLevel = 0;
     Links.Online = 5000;
     c.setup();
-    Opened.clear();
+    Shown();
     EXPECT_FALSE(Run(c.service));
-    std::vector<std::string> shown = Opened;
-    for (const std::string& n : Notices()) shown.push_back(n);
-    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(Shown(), c.shown);
     const auto sent = Sent();
     EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);
     for (uint16_t no : {40787, 64637, 64019, 64020, 58384})
@@ -558,6 +580,188 @@ TEST_F(NpcService, CountersByTheNpcCode) {
     }
     EXPECT_EQ(got, c.sent);
   }
+}
+
+// The pet counters, each case from a well-off character alone whose pet (when it has
+// one) follows, is at home and is fit: the first failing condition speaks, a passing
+// one sends its request or opens its window.
+TEST_F(NpcService, PetCountersRefuseInTheirOrder) {
+  struct Case {
+    const char* what;
+    int service;
+    std::function<void()> setup;
+    std::string shown;
+    std::string sent;
+  };
+  auto follows = [this] {
+    Role().FPets[0].InUse = 1;
+    Role().FPets[0].Species = 52001;
+    Role().FPetOut = 1;
+    Own().SetPet(52001, "小白");
+  };
+  auto pet = [this, follows](std::function<void(TRolePetRecord&, Tcs_Pet&)> change) {
+    return [this, follows, change] {
+      follows();
+      change(Role().FPets[0], *Own().FPet);
+    };
+  };
+  auto money = [this](uint32_t m) { return [this, m] { Role().FMoney = m; }; };
+  auto fostered = [this] { Role().FPets[2].InUse = 1; };
+  auto full = [this] {
+    for (TRolePetRecord& r : Role().FPets) r.InUse = 1;
+  };
+  auto outing = pet([](TRolePetRecord&, Tcs_Pet& p) { p.FOuting = 1; });
+  auto training = pet([](TRolePetRecord&, Tcs_Pet& p) { p.FTraining = 1; });
+  const std::string noPet = "目前无Q宝跟随,无法使用此指令";
+  const std::string silver = "银两不足,无法使用此功能";
+  const std::string notReady = "Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行";
+  const Case cases[] = {
+      {"38 five pets", 38, full, "你目前拥有的Q宝已达最大数量,无法再雇用!", ""},
+      {"38 with a pet", 38, follows, "身上已有一只Q宝,无法再购买,请先寄养", ""},
+      {"38 the shop", 38, [] {}, "pet shop", ""},
+      {"44 five pets", 44, full, "你目前拥有的Q宝已达最大数量,无法再雇用!", ""},
+      {"44 with a pet", 44, follows, "身上已有一只Q宝,无法再购买,请先寄养", ""},
+      {"44 bought", 44, fostered, "", "97 07 02"},
+      {"42 the pet carries money", 42, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Money = 1; }),
+       "目前Q宝还有金钱或物品,无法寄养", ""},
+      {"42 no pet", 42, [] {}, noPet, ""},
+      {"42 out", 42, outing, "目前Q宝外出,无法寄放Q宝", ""},
+      {"42 in training", 42, training, "目前Q宝外出,无法寄放Q宝", ""},
+      {"42 999 silver", 42, [follows, money] { follows(), money(999)(); }, silver, ""},
+      {"42 fostered", 42, [follows, money] { follows(), money(1000)(); }, "", "97 0A"},
+      {"43 nothing fostered", 43, [] {}, "目前无Q宝可供领取", ""},
+      {"43 a pet follows", 43, follows, "身上已有一只Q宝,无法再领取,请先寄养", ""},
+      {"43 collected", 43, fostered, "", "97 09"},
+      {"45 no pet", 45, [] {}, noPet, ""},
+      {"45 out", 45, outing, "目前Q宝外出,无法治疗", ""},
+      {"45 499 silver", 45, [follows, money] { follows(), money(499)(); }, silver, ""},
+      {"45 healed", 45, [follows, money] { follows(), money(500)(); }, "", "97 13"},
+      {"46 out", 46, training, "目前Q宝外出,无法休息", ""},
+      {"46 99 silver", 46, [follows, money] { follows(), money(99)(); }, silver, ""},
+      {"46 rests", 46, [follows, money] { follows(), money(100)(); }, "", "97 14"},
+      {"79 no pet", 79, [] {}, noPet, ""},
+      {"79 out", 79, outing, "Q宝外出或修行去,无法使用此指令", ""},
+      {"79 an owl", 79, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Species = 52009; }), "猫头鹰和蝙蝠不能开发职业技能", ""},
+      {"79 developed", 79, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Exp = 1; }), "你的Q宝已开发过职业技能", ""},
+      {"79 growth 29,999", 79, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Growth = 29'999; }), notReady, ""},
+      {"79 fee short", 79, [follows, money] { follows(), money(29'999)(); }, notReady, ""},
+      {"79 mood 49", 79, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Mood = 49; }), notReady, ""},
+      {"79 fatigue 200", 79, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Fatigue = 200; }), notReady, ""},
+      {"79 developing", 79, follows, "", "97 1B"},
+      {"80 no pet", 80, [] {}, noPet, ""},
+      {"80 in training", 80, training, "Q宝外出或修行去,无法使用此指令", ""},
+      {"80 growth 4,999", 80, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Growth = 4999; }), notReady, ""},
+      {"80 fee 2,999", 80, [follows, money] { follows(), money(2999)(); }, notReady, ""},
+      {"80 fatigue 200", 80, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Fatigue = 200; }), notReady, ""},
+      {"80 practice", 80, pet([](TRolePetRecord& r, Tcs_Pet&) { r.Fatigue = 199; }), "pet practice", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Role().FMoney = 10'000'000;
+    Role().FPets = {};
+    Role().FPets[0].Growth = 30'000;
+    Role().FPets[0].Mood = 50;
+    Role().FPets[0].Fatigue = 0;
+    Role().FPetOut = 0;
+    Own().RemovePet();
+    c.setup();
+    Shown();
+    EXPECT_FALSE(Run(c.service));
+    const auto shown = Shown();
+    EXPECT_EQ(shown.empty() ? std::string() : shown[0], c.shown);
+    EXPECT_LE(shown.size(), 1u);
+    const auto sent = Sent();
+    EXPECT_EQ(sent.empty() ? std::string() : sent[0], c.sent);
+  }
+  Own().RemovePet();
+}
+
+// The shipyard asks the name: a cancelled box or blanks send nothing, a name goes as
+// it was typed.
+TEST_F(NpcService, TheShipNameIsSentAsTyped) {
+  Run(78);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"prompt: 请输入船名"});
+  Prompt.Editor->SetText("  ");
+  Prompt.OK();
+  Scene->OnShipNameEntered(false, "海龙号");
+  Scene->OnShipNameEntered(true, "");
+  EXPECT_TRUE(Sent().empty());
+  Run(78);
+  Prompt.Editor->SetText(" 海龙号");
+  Prompt.OK();
+  Sender.SendExtraMsg(12, " 海龙号");
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], sent[1]);
+  EXPECT_EQ(sent[0].substr(0, 8), "A3 0C 20") << "the name with its blank";
+}
+
+// The pick cursor names another character of the table by its id; the own figure, a
+// character the table does not know or nothing under the mouse send nothing.
+TEST_F(NpcService, ThePickCursorNamesAnotherPlayer) {
+  Twb_MenuHandler menu;
+  wb_MenuHandler = &menu;
+  Role().FMoney = 9'999;
+  Links.Online = 1200;
+  Run(219);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"cursor 6"});
+  Twb_Man* other = wb_ManManager->GetByIndex(wb_ManManager->AddMan(6000));
+  ASSERT_NE(other, nullptr);
+  Twb_Man stranger;
+  stranger.FId = 6001;
+  for (TObject* hover : std::initializer_list<TObject*>{nullptr, &Own(), &stranger}) {
+    menu.Hover = hover;
+    Cursor.ClickAction(TMouseButton::mbLeft, 0);
+    EXPECT_TRUE(Sent().empty());
+  }
+  menu.Hover = other;
+  Cursor.ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"31 B3 01 70 17 00 00"});
+  menu.Hover = nullptr;
+  wb_MenuHandler = nullptr;
+}
+
+// The special services of the mercenary agent and the headquarters: the mercenary
+// limit, the leader's bid through the number box, the member's zone request
+// remembering the guard.
+TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
+  Twb_CommandForm panel;
+  wb_CommandForm = &panel;
+  auto special = [this](int32_t p1, int32_t p2, TObject* source = nullptr) {
+    Scene->ClearEffects();
+    TFep_Effect& e = Scene->PushEffect(source);
+    e.FKind = 27, e.FP1 = p1, e.FP2 = p2;
+    Scene->RunEffect();
+    EXPECT_EQ(Scene->FEffectCount, 0);
+  };
+  special(1, 0);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"mercenary hire"});
+  for (TRoleMercenaryRecord& m : Role().FMercenaries) m.InUse = 1;
+  special(1, 0);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!"});
+
+  special(3, 4);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"非帮主"});
+  Own().FPlayer->FOrgId = 7;
+  Twb_Organization* org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(7));
+  ASSERT_NE(org, nullptr);
+  org->Members[0] = {Own().FId, 1};
+  special(3, 4);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"prompt: 请输入要竞标的价钱"});
+  EXPECT_EQ(wb_OrgManager->BidZone, 4);
+  Prompt.Editor->SetText("250000");
+  Prompt.OK();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"92 02 04 90 D0 03 00 00 00 00 00"}) << "the bid for zone 4";
+
+  Twb_NPC guard;
+  guard.FCode = 41250;
+  special(4, 6, &guard);
+  EXPECT_EQ(panel.FPendingNpcCode, 41250);
+  EXPECT_EQ(wb_OrgManager->BidZone, 6);
+  EXPECT_EQ(Sent().size(), 1u);
+  wb_OrgManager->Remove(7);
+  Own().FPlayer->FOrgId = 0;
+  wb_CommandForm = nullptr;
 }
 
 }  // namespace

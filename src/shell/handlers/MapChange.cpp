@@ -83,12 +83,8 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
   if (!scene || !mans) return;
   const uint16_t oldMap = static_cast<uint16_t>(scene->FMapNo);
 
-  if (Twb_Man* own = mans->FOwnMan; own && own->FHorse && (oldMap == 8119 || m == 8119)) {
-    // The horse goes along to and from the race map.
-    mans->FCarriedOwn.HorseKept = 1;
-    mans->FCarriedOwn.HorseKind = own->FHorse ? own->FHorse->FKind : 0;
-    mans->FCarriedOwn.Riding = own->FRiding;
-  }
+  // The horse goes along to and from the race map.
+  if (oldMap == 8119 || m == 8119) mans->KeepOwnHorse();
   if (wb_ControlForm) wb_ControlForm->FMap2496Time = m == 2496 ? wb_NowTime : 0;
   if (m == 17347 && wb_Role1) wb_Role1->FEventFlag = 0;
   if (IsWarKind19Map(m)) {
