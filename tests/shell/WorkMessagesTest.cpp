@@ -4,12 +4,14 @@
 // and sowing and the farm plots' states land in the work zones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/util/GameNotice.h"
+#include "features/martial/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
@@ -205,6 +207,56 @@ TEST_F(WorkMessages, ClicksThatOnlyReleaseTheTool) {
     EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 0);
     EXPECT_EQ(wb_Role1->FAutoWorkMode, 0);
   }
+}
+
+// A hoe on a plot that bears a crop must suit the pending advanced farming action:
+// the wrong hoe is refused and keeps its place in the hand; the advanced hoe turns
+// action 3 into action 1. An empty plot or no pending action lets the hoe work.
+TEST_F(WorkMessages, AHoeOnACroppedPlotMustSuitTheAdvancedAction) {
+  struct TCase {
+    uint16_t Hoe;
+    uint8_t ActionKind;
+    bool Cropped;
+    bool Refused;
+    uint8_t KindAfter;
+  };
+  const TCase cases[] = {
+      {kHoe, 3, true, true, 3},     {45214, 3, true, true, 3},   {45408, 3, true, true, 1},
+      {45428, 3, true, true, 1},    {kHoe, 2, true, true, 2},    {45408, 2, true, true, 2},
+      {45321, 2, true, false, 2},   {kHoe, 0, true, false, 0},   {kHoe, 3, false, false, 3},
+      {45408, 3, false, false, 3},  {45036, 3, true, false, 3},  // a farm tool that is no hoe
+  };
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  for (uint16_t item : {45214, 45321, 45408, 45428, 45036}) records->Define(item, 20);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Hoe << " kind " << int(c.ActionKind) << (c.Cropped ? " cropped" : " empty"));
+    wb_Role1->ClearBag();
+    wb_Role1->FAutoWorkMode = 0;
+    wb_Role1->FWorkBusy = 0;
+    wb_Role1->AddBagItem(c.Hoe, 0, 0, 20);
+    ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
+    wb_Work->SetFieldState(3, 0);
+    if (c.Cropped) wb_Work->SetFieldOccupant(20002, 3, kSeed);
+    wb_Draw->FHoverEntry = 3;
+    wb_Draw->FHoverWorkKind = 4;
+    wb_HighLevelSkill->SetActionKind(c.ActionKind);
+    wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 10;
+    wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
+    wb_Cursor->SetKind(21);
+    notices.clear();
+    Sent();
+    wb_Role1->OnWorkTargetClick();
+    const bool refused = std::find(notices.begin(), notices.end(), "锄头工具不符") != notices.end();
+    EXPECT_EQ(refused, c.Refused);
+    EXPECT_EQ(wb_HighLevelSkill->FActionKind, c.KindAfter);
+    if (c.Refused) {
+      EXPECT_EQ(notices.size(), 1u);
+      EXPECT_TRUE(WorkRequests().empty());
+      EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 4) << "the hoe stays in the hand";
+    }
+  }
+  wb_HighLevelSkill->SetActionKind(0);
+  wb_Work->SetFieldState(3, 0);
 }
 
 // Automatic farming goes on while both the seed and the hoe are left; seeds without a
