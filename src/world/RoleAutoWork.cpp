@@ -8,6 +8,8 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -15,7 +17,6 @@
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
@@ -276,12 +277,11 @@ void Twb_Role::OnCraftTargetClick() {
   }
   const auto* bench = wb_MenuHandler ? dynamic_cast<const Twb_NPC*>(wb_MenuHandler->Hover) : nullptr;
   const int32_t code = bench ? bench->FCode : 0;
-  // The craft windows come with the crafting itself; until then the choice is named
-  // in the log.
+  // The sword-making tools at the three first workbenches choose the weapon class
+  // first; the tool stays chosen while the craft window is open.
   if ((FCraftTool == 45013 || FCraftTool == 45025) && (code == 41002 || code == 41008 || code == 41026)) {
-    SceneNotBuilt("craft window 1 (class list of 41002)");
+    OpenComChooseForm1(41002);
     return;
   }
-  if (const uint16_t skill = CraftSkillOfTool(FCraftTool))
-    SceneNotBuilt("craft window 2 (skill " + std::to_string(skill) + ")");
+  if (const uint16_t skill = CraftSkillOfTool(FCraftTool)) OpenComChooseForm2(skill);
 }

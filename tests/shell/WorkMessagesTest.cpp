@@ -12,12 +12,13 @@
 
 #include "engine/util/GameNotice.h"
 #include "features/martial/Wix_HighLevelSkill.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
@@ -293,22 +294,24 @@ TEST_F(WorkMessages, FarmingGoesOnOnlyWithSeedAndHoe) {
   }
 }
 
-// A craft tool clicked on a workbench names the craft window it would open; the
-// windows come with crafting itself, so the choice is the not-built call.
+// A craft tool clicked on a workbench opens its craft window from the next frame:
+// the sword-making tools at the first workbenches the class window (filled for
+// 41002, the weapon classes), every other craft tool the recipe window of its skill.
 TEST_F(WorkMessages, ACraftToolAtAWorkbenchChoosesItsWindow) {
   struct TCase {
     uint16_t Tool, Bench;
-    std::string Window;
+    int Window;
+    uint16_t Skill;
   };
-  const TCase cases[] = {{kCraftTool, 41002, "craft window 1 (class list of 41002)"},
-                         {kCraftTool, 41005, "craft window 2 (skill 41001)"},
-                         {kTongs, 41002, "craft window 2 (skill 41011)"}};
-  std::vector<std::string> calls;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& call) { calls.push_back(call); });
+  const TCase cases[] = {{kCraftTool, 41002, 1, 0},
+                         {45025, 41026, 1, 0},
+                         {kCraftTool, 41005, 2, 41001},
+                         {kTongs, 41002, 2, 41011}};
+  records->Define(45025, 20);
   Twb_NPC bench;
   TObject* savedHover = wb_MenuHandler->Hover;
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Window);
+    SCOPED_TRACE(testing::Message() << c.Tool << " at " << c.Bench);
     wb_Role1->ClearBag();
     wb_Role1->AddBagItem(c.Tool, 0, 0, 10);
     ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
@@ -317,12 +320,58 @@ TEST_F(WorkMessages, ACraftToolAtAWorkbenchChoosesItsWindow) {
     wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 10;
     wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
     wb_Cursor->SetKind(24);
-    calls.clear();
     wb_Role1->OnCraftTargetClick();
-    EXPECT_EQ(calls, std::vector<std::string>{c.Window});
+    Twb_Form* window = c.Window == 1 ? static_cast<Twb_Form*>(wb_ComChooseForm1) : wb_ComChooseForm2;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(c.Window == 1 ? static_cast<Twb_Form*>(wb_ComChooseForm2) : wb_ComChooseForm1, nullptr);
+    EXPECT_TRUE(wb_MenuHandler->OnStack(window));
+    EXPECT_FALSE(window->Visible) << "shown from the next frame";
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_TRUE(window->Visible);
+    if (c.Window == 1) {
+      EXPECT_EQ(wb_ComChooseForm1->FClass, 11);
+      EXPECT_EQ(wb_ComChooseForm1->FRows.size(), 6u);
+      EXPECT_EQ(wb_ComChooseForm1->FClassName, "刀");
+      wb_ComChooseForm1->Cancel();
+    } else {
+      EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, c.Skill);
+      wb_ComChooseForm2->Cancel();
+    }
+    EXPECT_EQ(wb_ComChooseForm1, nullptr);
+    EXPECT_EQ(wb_ComChooseForm2, nullptr);
+    // The window leaves the stack once the frame is over.
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_FALSE(wb_MenuHandler->OnStack(window));
+    // The tool stays chosen while the window was open.
+    EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 4);
   }
   wb_MenuHandler->Hover = savedHover;
-  SetNotBuiltSink(saved);
+}
+
+// The class window's OK goes on to the recipe window for the chosen class; a tool
+// outside the class table leaves the list empty and OK passes the default class.
+TEST_F(WorkMessages, TheClassWindowLeadsToTheRecipeWindow) {
+  struct TCase {
+    int32_t Tool;
+    size_t Rows;
+    uint16_t Class;
+  };
+  const TCase cases[] = {{45417, 6, 101}, {45415, 5, 107}, {45245, 2, 23}, {45420, 2, 112}, {45006, 5, 25},
+                         {45999, 0, 25}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Tool);
+    OpenComChooseForm1(c.Tool);
+    ASSERT_NE(wb_ComChooseForm1, nullptr);
+    EXPECT_EQ(wb_ComChooseForm1->FRows.size(), c.Rows);
+    wb_ComChooseForm1->Confirm();
+    EXPECT_EQ(wb_ComChooseForm1, nullptr);
+    ASSERT_NE(wb_ComChooseForm2, nullptr);
+    EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, c.Class);
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_TRUE(wb_ComChooseForm2->Visible);
+    wb_ComChooseForm2->Cancel();
+    wb_MenuHandler->ProcessQueues();
+  }
 }
 
 // A tool clicked on a work spot that lies in no zone of the map still asks the
