@@ -127,10 +127,10 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of eleven demo items (5 bytes each: five demo pieces, the three
-  // gathering tools and three raw foods for the campfire), nine equipment entries, the
-  // look, the block, the tail.
-  constexpr size_t kBag = 2 + 11 * 5;
+  // Clock, a bag list of twelve demo items (5 bytes each: five demo pieces, the three
+  // gathering tools, three raw foods for the campfire and the travel charm), nine
+  // equipment entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 12 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 11);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);

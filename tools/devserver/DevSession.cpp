@@ -422,6 +422,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{45010, 30, 0}, {45001, 30, 0}, {45007, 30, 0}});
   // Raw food for the campfire's barbecue.
   for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
+  // The travel charm (DevTeleport.cpp plays the teleport it asks for).
+  spec.Bag.push_back({58117, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
