@@ -132,7 +132,7 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // equipment entries, the look, the block, the tail.
   constexpr size_t kBag = 2 + 12 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 11);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 12);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);
   const std::string look = m.Payload.substr(4 + kBag + 45, kRoleLookSize);
   EXPECT_EQ(fixtures::GetU16(look, 38), 1000);
