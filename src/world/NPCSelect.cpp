@@ -6,6 +6,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -123,7 +124,8 @@ void Twb_NPC::DoSelect() {
       AddNotice(kTooFar);
     } else {
       if (wb_Cursor) wb_Cursor->SetKind(0);
-      SceneNotBuilt(code == 41268 ? "the crafting list pop-up" : "the crafting recipe chooser");
+      if (code == 41268) SceneNotBuilt("the crafting list pop-up");
+      else OpenComChooseForm2(code);
     }
     return;
   }
@@ -168,7 +170,7 @@ void Twb_NPC::DoSelect() {
       AddNotice(kTooFar);
       return;
     }
-    SceneNotBuilt("the crafting recipe chooser");
+    OpenComChooseForm2(code);
   }
   if (FKey != 37 && map == 2800 && code == 41288 && In(GetFigure(), 41379, 41390))
     SceneNotBuilt("the rank statue's prize window");

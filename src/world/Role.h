@@ -904,8 +904,6 @@ class Twb_Role {
   };
   // The spot of region 1-4 and spot 1-75; null outside the table.
   static const TAspectSpot* AspectSpot(int Region, int Spot);
-  // The ring the last offer carried (set with the offer's question).
-  uint16_t FOfferedRing = 0;
   // Set once the player accepted a card exchange.
   static inline uint8_t FCardExchange = 0;
 

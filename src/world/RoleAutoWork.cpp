@@ -8,13 +8,15 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/martial/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
@@ -31,6 +33,30 @@ constexpr std::array<std::array<uint16_t, 9>, 4> kModeTools = {{
     {45007, 45021, 45034, 45038, 45401, 45421, 0, 0, 0},
     {45010, 45023, 45035, 45039, 45403, 45423, 0, 0, 0},
 }};
+
+bool IsHoe(uint32_t Item) {
+  switch (Item) {
+    case 45014: case 45026: case 45214: case 45269: case 45321: case 45408: case 45428: return true;
+    default: return false;
+  }
+}
+
+// A hoe on a plot that already bears a crop serves the advanced farming action that
+// is pending: kind 3 wants the two advanced hoes (and, given one, becomes kind 1),
+// kind 2 the three middle ones. True when the click ends here.
+bool HoeRefusedOnPlot(uint32_t Hoe, TPoint At) {
+  if (!IsHoe(Hoe) || !wb_Work) return false;
+  const TFep_Work::TPlot* plot = wb_Work->Plot(wb_Work->FindWorkZoneAt(At.X, At.Y, 4));
+  if (!plot || plot->Crop == 0) return false;
+  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  const uint8_t kind = skill ? skill->FActionKind : 0;
+  const bool advanced = Hoe == 45408 || Hoe == 45428;
+  const bool middle = Hoe == 45214 || Hoe == 45269 || Hoe == 45321;
+  if (kind == 3 && advanced) skill->SetActionKind(1);
+  else if (!(kind == 3 && !advanced) && !(kind == 2 && !middle)) return false;
+  AddNotice("锄头工具不符", 0);
+  return true;
+}
 
 bool IsCraftTool(uint32_t Item) {
   switch (Item) {
@@ -109,6 +135,7 @@ bool Twb_Role::CancelCraftTargeting() {
 
 void Twb_Role::OnWorkTargetClick() {
   if (wb_MenuHandler && dynamic_cast<const TOzm_ItemNpc*>(wb_MenuHandler->Hover)) return;
+  if (HoeRefusedOnPlot(FWorkTool, MapPointOf(MousePoint()))) return;
   const auto release = [this] {
     ReleaseWorkItem();
     FWorkBusy = 0;
@@ -250,12 +277,11 @@ void Twb_Role::OnCraftTargetClick() {
   }
   const auto* bench = wb_MenuHandler ? dynamic_cast<const Twb_NPC*>(wb_MenuHandler->Hover) : nullptr;
   const int32_t code = bench ? bench->FCode : 0;
-  // The craft windows come with the crafting itself; until then the choice is named
-  // in the log.
+  // The sword-making tools at the three first workbenches choose the weapon class
+  // first; the tool stays chosen while the craft window is open.
   if ((FCraftTool == 45013 || FCraftTool == 45025) && (code == 41002 || code == 41008 || code == 41026)) {
-    SceneNotBuilt("craft window 1 (class list of 41002)");
+    OpenComChooseForm1(41002);
     return;
   }
-  if (const uint16_t skill = CraftSkillOfTool(FCraftTool))
-    SceneNotBuilt("craft window 2 (skill " + std::to_string(skill) + ")");
+  if (const uint16_t skill = CraftSkillOfTool(FCraftTool)) OpenComChooseForm2(skill);
 }

@@ -161,6 +161,7 @@ void Twb_Role::SyncHorseDisplay() {
   own->FHorse->SetName(FHorseName);
   own->FHorse->FStamina = FHorseValue2;
   own->FHorse->FStaminaMax = FHorseValue3;
+  own->FHorse->FKindValue = static_cast<int32_t>(FHorseValue);
 }
 
 bool Twb_Role::HorseMustBeStabled(uint16_t Map) const {

@@ -12,6 +12,7 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
+#include "ui/Cursor.h"
 #include "world/EscortCargo.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -171,9 +172,11 @@ void Twb_Role::OnRememberPlaceAnswer(bool Ok, int32_t Tag) {
 }
 
 void Twb_Role::OnRingOfferAnswer(bool Ok, int32_t AskerId) {
-  if (FOfferedRing != 23045 && FOfferedRing != 23046) return;
-  SendRaw(std::string("\x9B\x34") + U32Le(AskerId) + (Ok ? '\x01' : '\x02') + static_cast<char>(FOfferedRing & 0xFF) +
-          static_cast<char>(FOfferedRing >> 8));
+  // The answer carries the ring the player holds on the cursor; without one there is nothing to answer with.
+  const uint16_t ring = wb_Cursor ? wb_Cursor->ItemNo : 0;
+  if (ring != 23045 && ring != 23046) return;
+  SendRaw(std::string("\x9B\x34") + U32Le(AskerId) + (Ok ? '\x01' : '\x02') + static_cast<char>(ring & 0xFF) +
+          static_cast<char>(ring >> 8));
 }
 
 void Twb_Role::OnSummonAnswer(bool Ok, int32_t CallerId) {

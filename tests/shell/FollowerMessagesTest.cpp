@@ -3,6 +3,8 @@
 // (188/62) and horses (172); and each of them against hostile payloads.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "OthersFixture.h"
 #include "support/HostileBytes.h"
 #include "world/Car.h"
@@ -22,17 +24,21 @@ struct FollowerMessages : OthersFixture {
     OthersFixture::TearDown();
   }
   static std::string Name10(const std::string& n) { return n + std::string(10 - n.size(), '\0'); }
-  static std::string HorseRecord(uint8_t kindPlusOne, const std::string& name, uint16_t stamina, uint16_t maximum) {
+  static std::string HorseRecord(uint8_t kindPlusOne, const std::string& name, uint16_t stamina, uint16_t maximum,
+                                 uint32_t value = 7) {
     std::string field = U8(static_cast<uint8_t>(name.size())) + name;
     field.resize(11, '\0');
-    return U8(0) + U8(kindPlusOne) + field + U16(7) + U16(0) + U16(stamina) + U16(maximum) + U8(0);
+    return U8(0) + U8(kindPlusOne) + field + U32(value) + U16(stamina) + U16(maximum) + U8(0);
   }
 
   // The values of 183/24: tameness, growth, satiety, fatigue, four abilities, mood,
   // sick, growth points, species, experience and six skill experiences.
-  static std::string PetValues(uint16_t species, uint8_t satiety, uint8_t fatigue, uint8_t mood) {
-    return U8(50) + U32(20000) + U8(satiety) + U8(fatigue) + std::string(4, '\x0A') + U8(mood) + U8(0) + U8(0) +
-           U16(species) + U32(0) + std::string(24, '\0');
+  static std::string PetValues(uint16_t species, uint8_t satiety, uint8_t fatigue, uint8_t mood,
+                               std::array<uint32_t, 6> skillExp = {}) {
+    std::string v = U8(50) + U32(20000) + U8(satiety) + U8(fatigue) + std::string(4, '\x0A') + U8(mood) + U8(0) +
+                    U8(0) + U16(species) + U32(0);
+    for (uint32_t e : skillExp) v += U32(e);
+    return v;
   }
   std::vector<std::pair<uint8_t, std::string>> Samples() const {
     return {
@@ -123,6 +129,24 @@ TEST_F(FollowerMessages, TheOwnPetsRecordAndValues) {
   EXPECT_EQ(Own().FPet->FKind, 52002u);
   EXPECT_EQ(Own().FPet->FSatiety, 80);
   EXPECT_EQ(Own().FPet->FPetName, "小黑");
+  // The six skill experiences are kept, on the record and on the working figure.
+  Dispatch(183, U8(24) + PetValues(52002, 80, 30, 70, {0, 15, 0, 0, 1050, 0xFFFFFFFF}) + "小黑");
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(wb_Role1->GetPetSkillExp(k), Own().FPet->FSkillExp[k - 1u]) << k;
+  EXPECT_EQ(wb_Role1->GetPetSkillExp(2), 15);
+  EXPECT_EQ(wb_Role1->GetPetSkillExp(5), 1050);
+  EXPECT_EQ(Own().FPet->FSpeed, 10);
+  // Skill 2 at level 10 plus speed 10 makes the step shorter than a skill-less one.
+  Own().FPet->FSkillFlags = {0, 1, 0, 0, 0, 0};
+  Own().FPet->FElapsedOffset = 0;
+  const uint32_t start = wb_NowTime;
+  wb_NowTime = start + 130000;  // 125 s + 2 s with the skill, 278 s + 2 s without
+  const bool skilledDone = Own().FPet->WorkStepDone(start);
+  Own().FPet->FSkillExp[1] = 0;
+  Own().FPet->FSpeed = 0;
+  const bool unskilledDone = Own().FPet->WorkStepDone(start);
+  wb_NowTime = start;
+  EXPECT_TRUE(skilledDone);
+  EXPECT_FALSE(unskilledDone);
 }
 
 TEST_F(FollowerMessages, HorsesAreGivenMountedAndTakenAway) {
@@ -132,6 +156,9 @@ TEST_F(FollowerMessages, HorsesAreGivenMountedAndTakenAway) {
   EXPECT_EQ(Own().FHorse->FStamina, 900);
   EXPECT_EQ(Own().FHorse->FSpriteCode, 20581u);
   EXPECT_EQ(wb_Role1->FHorseKind, 1);
+  EXPECT_EQ(wb_Role1->FHorseValue, 7u);
+  EXPECT_EQ(Own().FHorse->FKindValue, 7);
+  EXPECT_EQ(Own().FHorse->FStaminaMax, 1400);
   Dispatch(172, U8(3) + U32(kOwn) + U8(1));
   EXPECT_EQ(Own().FRiding, 1);
   EXPECT_EQ(Own().FHorse->FState, 3);

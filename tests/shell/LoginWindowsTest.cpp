@@ -46,6 +46,7 @@
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
+#include "ui/TextInputForm.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
@@ -878,6 +879,61 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
   EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3);
+}
+
+// The travel charm from the bag: a right click asks for a place, the place typed goes
+// to the server, which plays the teleport; the effect's end asks for the place and
+// the local server lands the figure back at the map's start. (The demo account leads
+// a horse, which the charm refuses; this account has none.)
+TEST_F(LoginWindows, TheTravelCharmFromTheBagTeleportsThePlayer) {
+  Login("lists", "lists1");
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
+           wb_SceneCtrl->FAwaitingPlacement == 0 && wb_TextInputForm;
+  }));
+  Frames(3);
+  ClickOn(wb_ChoiceForm->CloseButton);
+  Frames(5);
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const int32_t startX = own.GetX(), startY = own.GetY();
+  own.PlaceAt(startX + 200, startY + 100, 0);
+  Frames(2);
+  Click(756 + 22, 122 + 30);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ClickOn(grid.TabButtons[2]);
+  Frames(2);
+  const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
+  const auto charm = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == 58117; });
+  ASSERT_NE(charm, page.end());
+  const size_t place = static_cast<size_t>(charm - page.begin()), columns = grid.Cells.size();
+  const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
+  RightClick(cell.X + 18, cell.Y + 18);
+  ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible; }));
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请选择欲到达之地点");
+  Type("西夏");
+  EXPECT_EQ(wb_TextInputForm->Editor->Text, "西夏");
+  ClickOn(wb_TextInputForm->OKButton);
+  const auto teleports = [&](uint8_t code, uint8_t value) {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen())
+      n += r.Message.size() >= 3 && static_cast<uint8_t>(r.Message[0]) == 0x99 &&
+                   static_cast<uint8_t>(r.Message[1]) == code && static_cast<uint8_t>(r.Message[2]) == value
+               ? 1
+               : 0;
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return teleports(34, 1) == 1; })) << "the charm's teleport is asked for";
+  EXPECT_EQ(wb_Role1->FTeleportDestination, 3);
+  ASSERT_TRUE(Until([&] { return own.FTeleport.Active == 1; })) << "the server plays the teleport";
+  ASSERT_TRUE(Until([&] { return teleports(30, 3) == 1; })) << "the effect's end asks for the place";
+  // The map change makes the own figure anew.
+  ASSERT_TRUE(Until([&] {
+    const Twb_Man* now = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    return now && now->GetX() == startX && now->GetY() == startY;
+  }));
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, 1000);
 }
 
 // What lies and roams on the map after the world: the server's ground items and the

@@ -4,18 +4,21 @@
 // and sowing and the farm plots' states land in the work zones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/util/GameNotice.h"
+#include "features/martial/Wix_HighLevelSkill.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
@@ -207,6 +210,56 @@ TEST_F(WorkMessages, ClicksThatOnlyReleaseTheTool) {
   }
 }
 
+// A hoe on a plot that bears a crop must suit the pending advanced farming action:
+// the wrong hoe is refused and keeps its place in the hand; the advanced hoe turns
+// action 3 into action 1. An empty plot or no pending action lets the hoe work.
+TEST_F(WorkMessages, AHoeOnACroppedPlotMustSuitTheAdvancedAction) {
+  struct TCase {
+    uint16_t Hoe;
+    uint8_t ActionKind;
+    bool Cropped;
+    bool Refused;
+    uint8_t KindAfter;
+  };
+  const TCase cases[] = {
+      {kHoe, 3, true, true, 3},     {45214, 3, true, true, 3},   {45408, 3, true, true, 1},
+      {45428, 3, true, true, 1},    {kHoe, 2, true, true, 2},    {45408, 2, true, true, 2},
+      {45321, 2, true, false, 2},   {kHoe, 0, true, false, 0},   {kHoe, 3, false, false, 3},
+      {45408, 3, false, false, 3},  {45036, 3, true, false, 3},  // a farm tool that is no hoe
+  };
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  for (uint16_t item : {45214, 45321, 45408, 45428, 45036}) records->Define(item, 20);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Hoe << " kind " << int(c.ActionKind) << (c.Cropped ? " cropped" : " empty"));
+    wb_Role1->ClearBag();
+    wb_Role1->FAutoWorkMode = 0;
+    wb_Role1->FWorkBusy = 0;
+    wb_Role1->AddBagItem(c.Hoe, 0, 0, 20);
+    ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
+    wb_Work->SetFieldState(3, 0);
+    if (c.Cropped) wb_Work->SetFieldOccupant(20002, 3, kSeed);
+    wb_Draw->FHoverEntry = 3;
+    wb_Draw->FHoverWorkKind = 4;
+    wb_HighLevelSkill->SetActionKind(c.ActionKind);
+    wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 10;
+    wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
+    wb_Cursor->SetKind(21);
+    notices.clear();
+    Sent();
+    wb_Role1->OnWorkTargetClick();
+    const bool refused = std::find(notices.begin(), notices.end(), "锄头工具不符") != notices.end();
+    EXPECT_EQ(refused, c.Refused);
+    EXPECT_EQ(wb_HighLevelSkill->FActionKind, c.KindAfter);
+    if (c.Refused) {
+      EXPECT_EQ(notices.size(), 1u);
+      EXPECT_TRUE(WorkRequests().empty());
+      EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 4) << "the hoe stays in the hand";
+    }
+  }
+  wb_HighLevelSkill->SetActionKind(0);
+  wb_Work->SetFieldState(3, 0);
+}
+
 // Automatic farming goes on while both the seed and the hoe are left; seeds without a
 // hoe end it with a word, no seeds end it silently.
 TEST_F(WorkMessages, FarmingGoesOnOnlyWithSeedAndHoe) {
@@ -241,22 +294,24 @@ TEST_F(WorkMessages, FarmingGoesOnOnlyWithSeedAndHoe) {
   }
 }
 
-// A craft tool clicked on a workbench names the craft window it would open; the
-// windows come with crafting itself, so the choice is the not-built call.
+// A craft tool clicked on a workbench opens its craft window from the next frame:
+// the sword-making tools at the first workbenches the class window (filled for
+// 41002, the weapon classes), every other craft tool the recipe window of its skill.
 TEST_F(WorkMessages, ACraftToolAtAWorkbenchChoosesItsWindow) {
   struct TCase {
     uint16_t Tool, Bench;
-    std::string Window;
+    int Window;
+    uint16_t Skill;
   };
-  const TCase cases[] = {{kCraftTool, 41002, "craft window 1 (class list of 41002)"},
-                         {kCraftTool, 41005, "craft window 2 (skill 41001)"},
-                         {kTongs, 41002, "craft window 2 (skill 41011)"}};
-  std::vector<std::string> calls;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& call) { calls.push_back(call); });
+  const TCase cases[] = {{kCraftTool, 41002, 1, 0},
+                         {45025, 41026, 1, 0},
+                         {kCraftTool, 41005, 2, 41001},
+                         {kTongs, 41002, 2, 41011}};
+  records->Define(45025, 20);
   Twb_NPC bench;
   TObject* savedHover = wb_MenuHandler->Hover;
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Window);
+    SCOPED_TRACE(testing::Message() << c.Tool << " at " << c.Bench);
     wb_Role1->ClearBag();
     wb_Role1->AddBagItem(c.Tool, 0, 0, 10);
     ASSERT_TRUE(wb_Role1->ChooseWorkItem(3, 0));
@@ -265,12 +320,58 @@ TEST_F(WorkMessages, ACraftToolAtAWorkbenchChoosesItsWindow) {
     wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 10;
     wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
     wb_Cursor->SetKind(24);
-    calls.clear();
     wb_Role1->OnCraftTargetClick();
-    EXPECT_EQ(calls, std::vector<std::string>{c.Window});
+    Twb_Form* window = c.Window == 1 ? static_cast<Twb_Form*>(wb_ComChooseForm1) : wb_ComChooseForm2;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(c.Window == 1 ? static_cast<Twb_Form*>(wb_ComChooseForm2) : wb_ComChooseForm1, nullptr);
+    EXPECT_TRUE(wb_MenuHandler->OnStack(window));
+    EXPECT_FALSE(window->Visible) << "shown from the next frame";
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_TRUE(window->Visible);
+    if (c.Window == 1) {
+      EXPECT_EQ(wb_ComChooseForm1->FClass, 11);
+      EXPECT_EQ(wb_ComChooseForm1->FRows.size(), 6u);
+      EXPECT_EQ(wb_ComChooseForm1->FClassName, "刀");
+      wb_ComChooseForm1->Cancel();
+    } else {
+      EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, c.Skill);
+      wb_ComChooseForm2->Cancel();
+    }
+    EXPECT_EQ(wb_ComChooseForm1, nullptr);
+    EXPECT_EQ(wb_ComChooseForm2, nullptr);
+    // The window leaves the stack once the frame is over.
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_FALSE(wb_MenuHandler->OnStack(window));
+    // The tool stays chosen while the window was open.
+    EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 4);
   }
   wb_MenuHandler->Hover = savedHover;
-  SetNotBuiltSink(saved);
+}
+
+// The class window's OK goes on to the recipe window for the chosen class; a tool
+// outside the class table leaves the list empty and OK passes the default class.
+TEST_F(WorkMessages, TheClassWindowLeadsToTheRecipeWindow) {
+  struct TCase {
+    int32_t Tool;
+    size_t Rows;
+    uint16_t Class;
+  };
+  const TCase cases[] = {{45417, 6, 101}, {45415, 5, 107}, {45245, 2, 23}, {45420, 2, 112}, {45006, 5, 25},
+                         {45999, 0, 25}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Tool);
+    OpenComChooseForm1(c.Tool);
+    ASSERT_NE(wb_ComChooseForm1, nullptr);
+    EXPECT_EQ(wb_ComChooseForm1->FRows.size(), c.Rows);
+    wb_ComChooseForm1->Confirm();
+    EXPECT_EQ(wb_ComChooseForm1, nullptr);
+    ASSERT_NE(wb_ComChooseForm2, nullptr);
+    EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, c.Class);
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_TRUE(wb_ComChooseForm2->Visible);
+    wb_ComChooseForm2->Cancel();
+    wb_MenuHandler->ProcessQueues();
+  }
 }
 
 // A tool clicked on a work spot that lies in no zone of the map still asks the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EquipWorld.h"
+#include "ui/Cursor.h"
 #include "world/PartyManager.h"
 #include "world/TeleportPlaces.h"
 
@@ -148,13 +149,23 @@ TEST_F(RoleUseChecks, ChosenPlaceSendsTheTeleport) {
 }
 
 TEST_F(RoleUseChecks, DialogAnswersBytes) {
-  role.FOfferedRing = 23045;
+  Twb_Cursor cursor;
+  Twb_Cursor* const saved = wb_Cursor;
+  wb_Cursor = &cursor;
+  // The answer names the ring in the player's hand.
+  cursor.ItemNo = 23046;
   role.OnRingOfferAnswer(true, 0x01020304);
+  cursor.ItemNo = 23045;
   role.OnRingOfferAnswer(false, 5);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x9B, 0x34, 4, 3, 2, 1, 1, 0x05, 0x5A}),
+  EXPECT_EQ(Sent(), (std::vector<std::string>{B({0x9B, 0x34, 4, 3, 2, 1, 1, 0x06, 0x5A}),
                                               B({0x9B, 0x34, 5, 0, 0, 0, 2, 0x05, 0x5A})}));
-  role.FOfferedRing = 23047;  // no ring offered: no answer
+  cursor.ItemNo = 23047;  // not a ring in hand: no answer
   role.OnRingOfferAnswer(true, 5);
+  cursor.ItemNo = 0;
+  role.OnRingOfferAnswer(false, 5);
+  wb_Cursor = nullptr;
+  role.OnRingOfferAnswer(true, 5);
+  wb_Cursor = saved;
   EXPECT_TRUE(Sent().empty());
   Twb_Role::OnSummonAnswer(false, 6);
   EXPECT_EQ(Sent(), std::vector<std::string>{B({0x9B, 0x36, 6, 0, 0, 0, 2})});

@@ -426,6 +426,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{45014, 30, 0}, {44211, 0, 1}, {44211, 0, 1}, {44211, 0, 1}});
   // Raw food for the campfire's barbecue.
   for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
+  // The travel charm (DevTeleport.cpp plays the teleport it asks for).
+  spec.Bag.push_back({58117, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

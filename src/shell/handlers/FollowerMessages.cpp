@@ -4,6 +4,7 @@
 // and coming back (183/33, 183/40-42)
 // and horses (172 with a first byte other than 1). Characters not on the map are
 // skipped; a payload that ends early stops the handler at the missing field.
+#include <array>
 #include <string>
 
 #include "engine/util/FileLog.h"
@@ -94,7 +95,8 @@ void Twb_StageCtrl::OnPetRecords(TPayloadReader& r) {
   v.GrowthPoints = r.U8("the growth points");
   v.Species = r.U16("the species");
   v.Exp = r.I32("the experience");
-  for (int i = 0; i < 6; ++i) r.U32("a skill experience");
+  std::array<uint32_t, 6> skillExp{};
+  for (uint32_t& e : skillExp) e = r.U32("a skill experience");
   v.Name = r.Rest().substr(0, 10);
   Twb_Role* role = wb_Role1;
   if (!role || role->FPetOut < 1 || role->FPetOut > role->FPets.size()) return;
@@ -105,6 +107,7 @@ void Twb_StageCtrl::OnPetRecords(TPayloadReader& r) {
   // The emotion follows the mood, as the pet's own frames keep it.
   v.Emotion = v.Mood < 25 ? 3 : v.Mood < 50 ? 4 : v.Mood <= 75 ? 0 : v.Mood <= 100 ? 2 : rec.Emotion;
   rec = v;
+  for (int i = 0; i < 6; ++i) role->SetPetSkillExp(i + 1, static_cast<int32_t>(skillExp[i]));
   ShowOwnPet();
 }
 
@@ -124,6 +127,9 @@ void Twb_StageCtrl::ShowOwnPet() {
   pet.FMood = role->GetPetMood();
   pet.FEmotion = role->GetPetEmotion();
   pet.FSick = role->GetPetSick();
+  // The work step's length follows the speed and the skill levels.
+  pet.FSpeed = role->GetPetSpeed();
+  for (int k = 0; k < 6; ++k) pet.FSkillExp[static_cast<size_t>(k)] = role->GetPetSkillExp(k + 1);
 }
 
 void Twb_StageCtrl::OnPetErrandStart(TPayloadReader& r) {
@@ -219,26 +225,16 @@ void Twb_StageCtrl::OnGmPlayerInfo(const std::string& payload) {
       rec.U8("the first byte");
       const uint8_t kind = rec.U8("the horse kind");
       const std::string name = rec.ShortText(10, "the horse name");
-      const uint16_t third = rec.U16("the third value");
-      rec.U16("the spare value");
+      const uint32_t value = rec.U32("the horse value");
       const uint16_t stamina = rec.U16("the stamina");
       const uint16_t maximum = rec.U16("the stamina maximum");
-      if (wb_Role1) {
-        wb_Role1->FHorseKind = kind;
-        wb_Role1->FHorseName = name;
-        wb_Role1->FHorseValue2 = stamina;
-        wb_Role1->FHorseValue3 = maximum;
-      }
-      Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-      if (!own) return;
-      if (kind == 0) return own->RemoveHorse();
-      own->SetHorse(static_cast<uint16_t>(kind - 1));
-      if (Twb_Horse* horse = own->FHorse.get()) {
-        horse->SetName(name);
-        horse->FStamina = stamina;
-        horse->FStaminaMax = maximum;
-        horse->FKindValue = third;
-      }
+      if (!wb_Role1) return;
+      wb_Role1->FHorseKind = kind;
+      wb_Role1->FHorseName = name;
+      wb_Role1->FHorseValue = value;
+      wb_Role1->FHorseValue2 = stamina;
+      wb_Role1->FHorseValue3 = maximum;
+      wb_Role1->SyncHorseDisplay();
       return;
     }
     default: NotBuilt("OnGmPlayerInfo"); return;

@@ -18,6 +18,8 @@
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/pets/GMForm.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
@@ -512,5 +514,8 @@ void InstallGameSeams() {
       [] {
         delete std::exchange(wb_NameInputForm, nullptr);
         delete std::exchange(wb_ChoiceForm, nullptr);
+        // The crafting windows are made on first use and may still be open.
+        delete std::exchange(wb_ComChooseForm1, nullptr);
+        delete std::exchange(wb_ComChooseForm2, nullptr);
       }});
 }
