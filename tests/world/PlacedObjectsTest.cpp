@@ -11,6 +11,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
+#include "engine/pictures/Mem8bit.h"
+#include "fixtures/DemoMarks.h"
 #include "fixtures/MrgWriter.h"
 #include "fixtures/PictureWriter.h"
 #include "platform/Paths.h"
@@ -528,6 +530,35 @@ TEST_F(StallPictures, BodyByKindAndTheBannerOnlyWhereItHasAPlace) {
       for (int x = 0; x < 800; ++x) coloured += wb_ScreenPic->At(x, y) != 0;
     EXPECT_EQ(coloured, (c.Body == 0 ? 0 : c.Body == kBanner ? 36 : 200) + (c.Banner ? 36 : 0));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo folder holds every picture the wish tree and the finished castle draw: the
+// tree's snowmen, star and lights, and the three fireworks.
+TEST(DemoPlacedPictures, TheTreeAndTheCastleFindAllTheirPictures) {
+  TTempFolder tmp;
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoMarkArchives(tmp.Real(), why)) << why;
+  ClearPathCache();
+  TOzm_ItemNpcManager t;
+  t.LoadPictures(K::kWishTree);
+  t.LoadPictures(K::kSandCastle);
+  std::vector<std::string> names = {"XMasTree", "snowpm4", "snowpm5", "012", "014", "374"};
+  for (int n = 1; n <= 39; ++n) names.push_back((n < 10 ? "TL0" : "TL") + std::to_string(n));
+  for (const std::string& n : names) EXPECT_NE(t.Picture(n), nullptr) << n;
+  // The fireworks run thirteen frames of 150 stacked.
+  for (const char* n : {"012", "014", "374"}) {
+    const Twb_Mem8bit* p = t.Picture(n);
+    EXPECT_EQ(p ? p->Height : 0, 13 * 150) << n;
+  }
+  t.Clear();
+  wb_DataFolder = saved;
+  ClearPathCache();
 }
 
 }  // namespace
