@@ -20,6 +20,7 @@
 
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
+#include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
@@ -656,7 +657,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // On its robe, three-quarter size on the tile map.
   Click(npc.FX - wb_MapCtrl->FViewX, npc.FY - wb_MapCtrl->FViewY - 30);
   EXPECT_NE(npc.FSelectTime, 0u);
-  // Its event plays the scripted dialogue: the waiter asks, the own figure answers
+  // Its event sets off the burst on the own figure: its three pictures loaded, its
+  // first stage stepping on.
+  ASSERT_TRUE(Until([&] { return own.FBurst.Active == 1; }));
+  for (const auto& p : own.FBurst.Pictures) EXPECT_TRUE(p && p->Pixels);
+  ASSERT_TRUE(Until([&] { return own.FBurst.Counters[0] >= 2; }));
+  // It then plays the scripted dialogue: the waiter asks, the own figure answers
   // once his line is over, and the dialogue's effect then leaves the queue.
   ASSERT_TRUE(Until([&] { return npc.FBubbleText == "客官里边请，想吃点什么？"; }));
   ASSERT_TRUE(Until([&] { return own.FSpeechText == "来一壶好酒，再切两斤牛肉。"; }));
