@@ -47,6 +47,7 @@
 #include "ui/Cursor.h"
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
@@ -605,6 +606,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_EQ(wb_Weather->FKind, 1);
   EXPECT_EQ(wb_SceneCtrl->FLightning, 1);
   EXPECT_NE(wb_CashGiftShow, nullptr);
+  // The waiter's sand castle is named after his organisation.
+  ASSERT_NE(wb_ItemNpcManager, nullptr);
+  const TOzm_ItemNpc* castle =
+      wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(20001, TOzm_ItemNpc::kSandCastle));
+  ASSERT_NE(castle, nullptr);
+  EXPECT_EQ(castle->FName, "天地会");
 
   // The own figure's body is drawn: the server's known-player record gave it its
   // figure, and without one (figure 0) the same place shows the bare map.
