@@ -12,6 +12,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
+#include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
 #include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
@@ -49,6 +50,13 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   // still runs to its end).
   if (!wb_GMFlag && (Map == 1800 || Map == 1801)) SceneLinks().ExitGame();
   FInHomeArea = Map / 1000 == 21 || Map / 1000 == 22 ? 1 : 0;
+  // The race course shows the own marker with the line-up standing at the start (the
+  // race sets them off); no other map shows them or needs their pictures.
+  if (Twb_Role* role = wb_Role1) {
+    role->FLineupFlag = 0;
+    role->FMarkerFlag = Map == kRaceMap ? 1 : 0;
+    if (Map == kRaceMap) role->LoadAspectPictures();
+  }
   FSceneWaiting = 0;
   FSceneKind = SceneKindOfMap(Map);
   if (wb_ControlForm) wb_ControlForm->FMapName = GetMapName(Map);
@@ -66,7 +74,6 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_NPCManager) wb_NPCManager->Clear();
   if (wb_HunterManager) wb_HunterManager->Clear();
 
-  if (wb_Role1) wb_Role1->LoadAspectPictures();
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   switch (FSceneKind) {
     case 0: {

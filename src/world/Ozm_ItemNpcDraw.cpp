@@ -142,12 +142,16 @@ void TOzm_ItemNpc::Draw(int32_t ViewX, int32_t ViewY) {
       return;
     }
     case kStall: {
-      // Kinds 0 and 11 and above lay no goods and show no banner.
+      // Kinds 11 to 20 show their goods picture as the body; like kind 0 they lay no
+      // goods and have no banner place.
+      char name[16];
       if (FVariant >= 1 && FVariant <= 10) {
-        char name[16];
         std::snprintf(name, sizeof name, "Vendor%.2d", FVariant);
         DrawWhole(name, sx, sy);
         DrawWhole("Vendor22", FBannerX - ViewX, FBannerY - ViewY);
+      } else if (FVariant >= 11 && FVariant <= 20) {
+        std::snprintf(name, sizeof name, "goods%.2d", FVariant);
+        DrawWhole(name, sx, sy);
       } else if (FVariant == 21) {
         DrawWhole("Vendor22", sx, sy);
       }

@@ -611,11 +611,16 @@ TEST_F(TDevServerTest, TheWorldBringsTheFollowersAndTheHorseIsMounted) {
 namespace {
 
 // The demo places a campfire with food on it, a wish tree, a castle, two resource areas and a stall
-// after the map effects, each in the message the client reads it from.
+// after the map effects, each in the message the client reads it from; then, on the server's
+// clock, the castle of the first walker (so that its organisation names it) changes its value,
+// the tree hears a wish, a stall with advertisement lines opens and the castle is finished.
 TEST_F(TDevServerTest, PlacedObjectsFollowTheMapEffects) {
-  Start(DemoScenario());
+  uint64_t now = 1'000'000;
+  server = std::make_unique<TDevServer>(DemoScenario(), 0, [this](const std::string& line) { log.push_back(line); },
+                                        [&now] { return now; });
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  const std::string builder = ByteString({0x21, 0x4E, 0, 0});  // walker 20001
   std::vector<std::pair<int, int>> placed;
   for (int i = 0; i < 200 && placed.size() < 6; ++i) {
     const TServerMessage m = Answer(client);
@@ -627,8 +632,48 @@ TEST_F(TDevServerTest, PlacedObjectsFollowTheMapEffects) {
     if (m.Code == 189 && sub == 2) {
       EXPECT_EQ(m.Payload.size(), 1u + 2 * 13u);
     }
+    if (m.Code == 184 && sub == 90) {
+      EXPECT_EQ(m.Payload.substr(1, 4), builder);
+    }
   }
   EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{184, 21}, {184, 24}, {184, 162}, {184, 90}, {189, 2}, {189, 26}}));
+
+  // The server's clock starts at the first tick in the world.
+  ASSERT_TRUE(Until(client, [&] { return Logged("placed objects sent"); }));
+  const uint64_t start = now;
+  const auto next = [&](int code, int sub) {
+    for (int i = 0; i < 400; ++i) {
+      const TServerMessage m = Answer(client);
+      if (m.Code == -1) return m;
+      if (m.Code == code && !m.Payload.empty() && static_cast<uint8_t>(m.Payload[0]) == sub) return m;
+    }
+    return TServerMessage{};
+  };
+  const std::string line1 = "上好的兵器，便宜卖了", line3 = "童叟无欺", owner = "卖刀客";
+  const auto text8 = [](const std::string& t) { return std::string(1, static_cast<char>(t.size())) + t; };
+  const struct {
+    uint64_t At;
+    int Code, Sub;
+    std::string Payload;
+  } steps[] = {
+      {4000, 184, 91, ByteString({91}) + builder + ByteString({40})},
+      {8000, 184, 91, ByteString({91}) + builder + ByteString({65})},
+      {10000, 184, 163, ByteString({163}) + builder + "愿天下太平"},
+      // Owner 90003 at (1350, 750), kind 3, value 0, two goods, three lines, the name.
+      {12000, 189, 46,
+       ByteString({46, 0x93, 0x5F, 0x01, 0, 0x46, 0x05, 0xEE, 0x02, 3, 0, 2, 1, 0x12, 0x27, 2, 0x13, 0x27, 3}) +
+           text8(line1) + text8("") + text8(line3) + text8(owner)},
+      {15000, 184, 91, ByteString({91}) + builder + ByteString({100})},
+      {16000, 184, 95, ByteString({95}) + builder + ByteString({0x2C, 0x01, 0, 0})},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.At);
+    now = start + s.At + 5;
+    const TServerMessage m = next(s.Code, s.Sub);
+    ASSERT_EQ(m.Code, s.Code);
+    EXPECT_EQ(m.Payload, s.Payload);
+  }
+  EXPECT_TRUE(Logged("the castle is finished"));
 }
 
 }  // namespace

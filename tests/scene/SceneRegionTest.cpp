@@ -7,6 +7,7 @@
 #include "engine/util/FrameClock.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -68,6 +69,31 @@ TEST(SceneEnter, Maps1800And1801EndTheGameOfAnyoneButAGameMasterAndTheHomeAreaIs
   scene.EnterScene(23005);
   EXPECT_EQ(scene.FInHomeArea, 0);
   SetSceneLinks(before);
+}
+
+// The race course alone shows the own marker, its line-up standing, and loads the
+// marker pictures; leaving it for any other map puts both off and loads nothing.
+TEST(SceneEnter, TheRaceCourseAloneShowsTheMarkerAndLoadsItsPictures) {
+  Twb_Role role;
+  Twb_Role* saved = wb_Role1;
+  wb_Role1 = &role;
+  Twb_SceneCtrl scene;
+  role.FLineupFlag = 1;
+  scene.EnterScene(1000);
+  EXPECT_EQ(role.FMarkerFlag, 0);
+  EXPECT_EQ(role.FLineupFlag, 0);
+  for (const auto& p : role.FAspectPics) EXPECT_FALSE(p);
+  role.FLineupFlag = 1;
+  scene.EnterScene(6457);
+  EXPECT_EQ(role.FMarkerFlag, 1);
+  EXPECT_EQ(role.FLineupFlag, 0);
+  EXPECT_EQ(role.FMarkerSpot, 1);
+  // Pictures the data folder lacks stay empty ones, not looked for again.
+  for (const auto& p : role.FAspectPics) EXPECT_TRUE(p);
+  scene.EnterScene(1305);
+  EXPECT_EQ(role.FMarkerFlag, 0);
+  EXPECT_EQ(role.FLineupFlag, 0);
+  wb_Role1 = saved;
 }
 
 }  // namespace

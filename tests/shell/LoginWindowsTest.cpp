@@ -20,6 +20,7 @@
 
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
+#include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
@@ -47,6 +48,7 @@
 #include "ui/DatePop.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
@@ -605,6 +607,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_EQ(wb_Weather->FKind, 1);
   EXPECT_EQ(wb_SceneCtrl->FLightning, 1);
   EXPECT_NE(wb_CashGiftShow, nullptr);
+  // The waiter's sand castle is named after his organisation.
+  ASSERT_NE(wb_ItemNpcManager, nullptr);
+  const TOzm_ItemNpc* castle =
+      wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(20001, TOzm_ItemNpc::kSandCastle));
+  ASSERT_NE(castle, nullptr);
+  EXPECT_EQ(castle->FName, "天地会");
 
   // The own figure's body is drawn: the server's known-player record gave it its
   // figure, and without one (figure 0) the same place shows the bare map.
@@ -658,7 +666,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // On its robe, three-quarter size on the tile map.
   Click(npc.FX - wb_MapCtrl->FViewX, npc.FY - wb_MapCtrl->FViewY - 30);
   EXPECT_NE(npc.FSelectTime, 0u);
-  // Its event plays the scripted dialogue: the waiter asks, the own figure answers
+  // Its event sets off the burst on the own figure: its three pictures loaded, its
+  // first stage stepping on.
+  ASSERT_TRUE(Until([&] { return own.FBurst.Active == 1; }));
+  for (const auto& p : own.FBurst.Pictures) EXPECT_TRUE(p && p->Pixels);
+  ASSERT_TRUE(Until([&] { return own.FBurst.Counters[0] >= 2; }));
+  // It then plays the scripted dialogue: the waiter asks, the own figure answers
   // once his line is over, and the dialogue's effect then leaves the queue.
   ASSERT_TRUE(Until([&] { return npc.FBubbleText == "客官里边请，想吃点什么？"; }));
   ASSERT_TRUE(Until([&] { return own.FSpeechText == "来一壶好酒，再切两斤牛肉。"; }));

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "DemoClientFixture.h"
+#include "engine/pictures/ScreenPics.h"
 #include "engine/util/Crc32.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/PngWriter.h"
@@ -24,6 +25,7 @@
 #include "world/ManManager.h"
 #include "world/RoleSettings.h"
 #include "world/cs_AirLightManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 
 namespace {
 
@@ -95,6 +97,43 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   EXPECT_TRUE(wb_AirLightManager->GetByIndex(1)->OnOwnMap());
   MaybeSaveFrame();
   EXPECT_EQ(FrameHash(), 0xbf700ab3u) << std::hex << FrameHash();
+}
+
+// The night on the map: the game clock in the first two-hour period, the player's
+// campfire beside him. Its glow lifts the dark light plane around the fire, and the
+// presented frame is checked by its checksum (WB_SCREENSHOT=night.png writes it out).
+TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
+  wb_NowTime = 6'000'000;
+  wb_StageCtrl->FRoleId = 10001;
+  wb_StageCtrl->FNextStage = 3;
+  wb_StageCtrl->ChangeStage();
+  TEnterWorldSpec s;
+  s.Id = 10001;
+  s.Name = "Hero";
+  s.Map = 1000;
+  s.X = 1200;
+  s.Y = 900;
+  s.Clock = 4;  // day 0, period 0, its fifth quarter: full night, no dusk blending
+  Receive(30, WriteEnterWorld(s));
+  Receive(49, std::string());
+  Frames(2);
+  ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
+  ASSERT_EQ(wb_SceneCtrl->FHour, 0);
+  SetRandSeed(20'240'102);
+  // The player's campfire left of him: its picture's corner at (1028, 824).
+  Receive(184, B(21) + U32(10001) + U16(1080) + U16(900));
+  Frames(10);
+  ASSERT_NE(wb_ItemNpcManager, nullptr);
+  ASSERT_GE(wb_ItemNpcManager->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
+  const int32_t cx = 1028 + 45 - wb_MapCtrl->FViewX, cy = 824 + 60 - wb_MapCtrl->FViewY;
+  ASSERT_TRUE(cx >= 0 && cx < 800 && cy >= 0 && cy < 490);
+  const int32_t night = wb_SceneCtrl->FLight;
+  EXPECT_EQ(night, 22);
+  // The glow's mask peaks on the fire; far from it the plane keeps the night's level.
+  EXPECT_GT(wb_LightPic->At(cx, cy), 70);
+  EXPECT_EQ(wb_LightPic->At(cx + 200, cy), night);
+  MaybeSaveFrame();
+  EXPECT_EQ(FrameHash(), 0xd9445146u) << std::hex << FrameHash();
 }
 
 }  // namespace

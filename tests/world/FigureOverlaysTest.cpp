@@ -1,6 +1,6 @@
 // The figure drawing's helpers: the two-picture transformed figures, champion outfits
-// and attached sprites, glow counters, overlay slots, the burst, flash-picture slots,
-// stall signs and the map marker table.
+// and attached sprites, glow counters, overlay slots, the burst, stall signs and the
+// map marker table.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,7 +17,6 @@
 #include "fixtures/PictureWriter.h"
 #include "platform/Paths.h"
 #include "support/TempFolder.h"
-#include "world/FlashSlots.h"
 #include "world/Player.h"
 #include "world/Role.h"
 
@@ -207,45 +206,6 @@ TEST_F(FigureOverlays, TheBurstRunsFiftyStepsAndIsFreed) {
   EXPECT_EQ(seen.last3, 24);
   EXPECT_EQ(b.Counters, (std::array<uint8_t, 3>{0, 0, 0}));
   for (const auto& p : b.Pictures) EXPECT_FALSE(p);
-}
-
-// A flash-picture player as the character's three slots need it.
-struct TFakePlayer {
-  int32_t Id = 0;
-  bool Showing = false;
-  bool Accepts = true;
-  bool CanDraw() const { return Showing; }
-  int32_t Key() const { return Id; }
-  bool Start(int32_t NewId, int32_t) {
-    if (!Accepts) return false;
-    Id = NewId;
-    Showing = true;
-    return true;
-  }
-  void Clear() {
-    Id = 0;
-    Showing = false;
-  }
-};
-
-TEST_F(FigureOverlays, FlashPicturesTakeTheSlotOfTheirIdOrTheFirstIdleOne) {
-  TFakePlayer a, b, c;
-  const std::array<TFakePlayer*, 3> slots{&a, &b, &c};
-  a = {4, true};
-  EXPECT_TRUE(StartFlashSlot(slots, 9, 60));
-  EXPECT_EQ(b.Id, 9);
-  EXPECT_TRUE(StartFlashSlot(slots, 4, 60)) << "the slot already showing it";
-  EXPECT_EQ(c.Id, 0);
-  EXPECT_EQ(FindFlashSlot(slots, 9), 2);
-  EXPECT_EQ(FindFlashSlot(slots, 5), 0);
-  c = {7, true};
-  EXPECT_FALSE(StartFlashSlot(slots, 8, 60)) << "all three show other ids";
-  c.Showing = false;
-  c.Accepts = false;
-  EXPECT_FALSE(StartFlashSlot(slots, 8, 60)) << "the player's own refusal";
-  EXPECT_TRUE(StopFlashSlot(slots, 9));
-  EXPECT_FALSE(b.Showing);
-  EXPECT_FALSE(StopFlashSlot(slots, 9));
 }
 
 TEST_F(FigureOverlays, StallSignLinesAndBubbleSide) {

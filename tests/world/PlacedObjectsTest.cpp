@@ -6,12 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
+#include "engine/pictures/Mem8bit.h"
+#include "fixtures/DemoMarks.h"
+#include "fixtures/MrgWriter.h"
+#include "fixtures/PictureWriter.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "support/HostileBytes.h"
+#include "support/TempFolder.h"
 #include "engine/pictures/PlainPic.h"
 #include "ui/Cursor.h"
 #include "world/GdItemManager.h"
@@ -455,6 +463,102 @@ TEST(PlacedObjectCells, OverlappingSpotsStayBlockedUntilTheLastGoes) {
   t.Remove(1, TOzm_ItemNpc::kResourceArea);
   EXPECT_FALSE(t.IsCellBlocked(cx + 1, cy));
   EXPECT_FALSE(t.IsCellBlocked(70000, 5));
+}
+
+}  // namespace
+
+namespace {
+
+// The stall's pictures by its kind, from a small "pic\ItemNpc2.mrg" of solid pictures
+// in colours of their own: the body at the stall's corner, the banner (kinds 1 to 10
+// only) at its place.
+class StallPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FSavedFolder = wb_DataFolder;
+    wb_DataFolder = FTmp.Client();
+    if (!wb_ScreenPic) {
+      CreateScreenPictures();
+      FOwnScreen = true;
+    }
+    const auto solid = [](int W, int H, uint16_t Colour) {
+      return fixtures::BuildRle8Picture(W, H, 0, 0, {0, Colour}, std::vector<uint8_t>(static_cast<size_t>(W) * H, 1));
+    };
+    ASSERT_TRUE(fixtures::WriteMrg(FTmp.Real("pic/ItemNpc2.mrg"),
+                                   {{"Vendor01", solid(20, 10, kVendor01)},
+                                    {"goods11", solid(20, 10, kGoods11)},
+                                    {"goods20", solid(20, 10, kGoods20)},
+                                    {"Vendor22", solid(6, 6, kBanner)}}));
+    ClearPathCache();
+    wb_ItemNpcManager = &FTable;
+    FTable.LoadPictures(K::kStall);
+  }
+  void TearDown() override {
+    wb_ItemNpcManager = nullptr;
+    if (FOwnScreen) FreeScreenPictures();
+    wb_DataFolder = FSavedFolder;
+    ClearPathCache();
+  }
+  static constexpr uint16_t kVendor01 = 0x1111, kGoods11 = 0x2222, kGoods20 = 0x3333, kBanner = 0x4444;
+
+  TTempFolder FTmp;
+  TOzm_ItemNpcManager FTable;
+  std::string FSavedFolder;
+  bool FOwnScreen = false;
+};
+
+TEST_F(StallPictures, BodyByKindAndTheBannerOnlyWhereItHasAPlace) {
+  const struct {
+    uint8_t Kind;
+    uint16_t Body;  // 0: nothing drawn
+    bool Banner;
+  } cases[] = {{1, kVendor01, true}, {11, kGoods11, false}, {20, kGoods20, false},
+               {21, kBanner, false}, {0, 0, false},        {22, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Kind));
+    FTable.Clear();
+    FTable.LoadPictures(K::kStall);
+    TOzm_ItemNpc& stall = *FTable.GetByIndex(FTable.Add(42, K::kStall, 400, 300, c.Kind, 0));
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) wb_ScreenPic->At(x, y) = 0;
+    stall.Draw(0, 0);
+    EXPECT_EQ(wb_ScreenPic->At(stall.FLeft + 2, stall.FTop + 2), c.Body);
+    // Kind 1's banner stands 140 right of and 42 above the corner.
+    EXPECT_EQ(wb_ScreenPic->At(stall.FLeft + 142, stall.FTop - 40), c.Banner ? kBanner : 0);
+    int coloured = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) coloured += wb_ScreenPic->At(x, y) != 0;
+    EXPECT_EQ(coloured, (c.Body == 0 ? 0 : c.Body == kBanner ? 36 : 200) + (c.Banner ? 36 : 0));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo folder holds every picture the wish tree and the finished castle draw: the
+// tree's snowmen, star and lights, and the three fireworks.
+TEST(DemoPlacedPictures, TheTreeAndTheCastleFindAllTheirPictures) {
+  TTempFolder tmp;
+  const std::string saved = wb_DataFolder;
+  wb_DataFolder = tmp.Client();
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoMarkArchives(tmp.Real(), why)) << why;
+  ClearPathCache();
+  TOzm_ItemNpcManager t;
+  t.LoadPictures(K::kWishTree);
+  t.LoadPictures(K::kSandCastle);
+  std::vector<std::string> names = {"XMasTree", "snowpm4", "snowpm5", "012", "014", "374"};
+  for (int n = 1; n <= 39; ++n) names.push_back((n < 10 ? "TL0" : "TL") + std::to_string(n));
+  for (const std::string& n : names) EXPECT_NE(t.Picture(n), nullptr) << n;
+  // The fireworks run thirteen frames of 150 stacked.
+  for (const char* n : {"012", "014", "374"}) {
+    const Twb_Mem8bit* p = t.Picture(n);
+    EXPECT_EQ(p ? p->Height : 0, 13 * 150) << n;
+  }
+  t.Clear();
+  wb_DataFolder = saved;
+  ClearPathCache();
 }
 
 }  // namespace

@@ -650,6 +650,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   TickShows(elapsed);
+  TickPlaced(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;
@@ -702,12 +703,21 @@ void TDevSession::SendEffects() {
     Log("   map effects sent: weather, firework, gifts as the scenario gives them");
 }
 
+namespace {
+
+// A map coordinate as the placed-object messages carry it: 16 bits, kept in range.
+std::string PlacedCoordinate(int v) { return U16Bytes(static_cast<uint16_t>(std::clamp(v, 0, 65535))); }
+std::string PlacedSub(int s) { return std::string(1, static_cast<char>(s)); }
+
+// The castle's builder: the first walker, so that the client knows his organisation
+// and names the castle after it; a stranger without walkers.
+uint32_t CastleBuilder(const TScenario& s) { return s.Walkers.empty() ? 90001 : s.Walkers[0].Id; }
+
+}  // namespace
+
 void TDevSession::SendPlacedObjects() {
-  const auto u16 = [](int v) {
-    const uint16_t w = static_cast<uint16_t>(std::clamp(v, 0, 65535));
-    return std::string{static_cast<char>(w & 0xFF), static_cast<char>(w >> 8)};
-  };
-  const auto sub = [](int s) { return std::string(1, static_cast<char>(s)); };
+  const auto u16 = PlacedCoordinate;
+  const auto sub = PlacedSub;
   const int x = FScenario.MapX, y = FScenario.MapY;
   // The player's campfire left of the start, a wish tree behind it, a castle of a
   // walker's builder to the right.
@@ -715,7 +725,7 @@ void TDevSession::SendPlacedObjects() {
   // Fish on it: a click on the fire asks for the barbecue (0x98 0x12).
   Send(184, sub(24) + U32Bytes(FOwnId) + sub(3));
   Send(184, sub(162) + u16(FScenario.Map) + u16(x - 60) + u16(y - 160) + u16(10));
-  Send(184, sub(90) + U32Bytes(90001) + u16(x + 220) + u16(y + 120) + sub(1) + sub(45));
+  Send(184, sub(90) + U32Bytes(CastleBuilder(FScenario)) + u16(x + 220) + u16(y + 120) + sub(1) + sub(45));
   // An ore area and a fish area of the player's, then a stall of two goods.
   std::string areas = u16(59001) + U32Bytes(FOwnId) + u16(1) + u16(x + 300) + u16(y - 60) + sub(1);
   areas += u16(59501) + U32Bytes(FOwnId) + u16(2) + u16(x - 320) + u16(y + 180) + sub(1);
@@ -723,6 +733,51 @@ void TDevSession::SendPlacedObjects() {
   Send(189, sub(26) + U32Bytes(90002) + u16(x + 40) + u16(y + 260) + sub(1) + sub(0) + sub(2) + sub(1) + u16(1) + sub(2) +
                 u16(2));
   Log("   placed objects sent: a campfire, a wish tree, a castle, two resource areas, a stall");
+}
+
+void TDevSession::TickPlaced(uint64_t elapsedMs) {
+  if (!FScenario.Effects.Placed) return;
+  const auto u16 = PlacedCoordinate;
+  const auto sub = PlacedSub;
+  const int x = FScenario.MapX, y = FScenario.MapY;
+  const uint32_t builder = CastleBuilder(FScenario);
+  const auto due = [&](int step, uint64_t atMs) {
+    if (FPlacedSteps > step || elapsedMs < atMs) return false;
+    FPlacedSteps = step + 1;
+    return true;
+  };
+  const auto castleValue = [&](int value) {
+    Send(184, sub(91) + U32Bytes(builder) + sub(value));
+    Log("   the castle stands at " + std::to_string(value) + "%");
+  };
+  // The castle loses a little, then gains much; the tree hears a wish; a stall with
+  // advertisement lines opens; the castle reaches 100 and the server calls it done.
+  if (due(0, 4000)) castleValue(40);
+  if (due(1, 8000)) castleValue(65);
+  if (due(2, 10000)) {
+    const uint32_t wisher = FScenario.Walkers.empty() ? 9 : FScenario.Walkers[0].Id;
+    Send(184, sub(163) + U32Bytes(wisher) + Utf8ToGbk("愿天下太平"));
+    Log("   a wish at the tree");
+  }
+  if (due(3, 12000)) {
+    // Owner, place, kind 3, value, two goods, three lines (the second empty, passed
+    // over), the owner's name.
+    std::string ad = U32Bytes(90003) + u16(x + 150) + u16(y - 150) + sub(3) + sub(0) + sub(2) + sub(1) + u16(10002) +
+                     sub(2) + u16(10003) + sub(3);
+    for (const char* line : {"上好的兵器，便宜卖了", "", "童叟无欺"}) {
+      const std::string gbk = Utf8ToGbk(line);
+      ad += sub(static_cast<int>(gbk.size())) + gbk;
+    }
+    const std::string owner = Utf8ToGbk("卖刀客");
+    Send(189, sub(46) + ad + sub(static_cast<int>(owner.size())) + owner);
+    Log("   a stall with advertisement lines opens");
+  }
+  if (due(4, 15000)) castleValue(100);
+  if (due(5, 16000)) {
+    // The organisation's count of castles, in hundredths.
+    Send(184, sub(95) + U32Bytes(builder) + U32Bytes(300));
+    Log("   the castle is finished");
+  }
 }
 
 void TDevSession::SendLists(const TScenarioAccount& a) {

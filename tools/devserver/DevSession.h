@@ -127,6 +127,10 @@ class TDevSession {
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();
+  // With the placed objects on: the castle's value changes and its finish, a wish at
+  // the tree and a stall with advertisement lines, timed after the entry.
+  void TickPlaced(uint64_t elapsedMs);
+  int FPlacedSteps = 0;
   // The scenario's reward items flying out over the scene (169/211).
   void SendRewards();
   // The ground items (61, with the ground-list probe) and relics (66) of the map the

@@ -43,7 +43,9 @@
 //              firework = text (177 kind 2 over the start point),
 //              gifts = mode item item ... (184/4, dropped in a row below the start),
 //              placed = on | off (objects placed around the start: 184/21, 184/162,
-//              184/90, 189/2, 189/26),
+//              184/90, 189/2, 189/26; then the castle's value (184/91) at 4, 8 and
+//              15 s, a wish (184/163) at 10 s, a stall with advertisement lines
+//              (189/46) at 12 s and the castle's finish (184/95) at 16 s),
 //              shows = on | off (after the entry: sky lanterns (184/1) at 2 s, light
 //              overlays (50/130) at 3 s, a firework show (177/6) at 5 s, one group of
 //              fireworks (177/1) at 30 s, the two first walkers' wedding (174/6) at 40 s),
