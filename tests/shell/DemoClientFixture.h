@@ -1,17 +1,28 @@
 #pragma once
 // The whole client on the headless host over a demo game folder: the main form made
-// as the launcher starts it, frames ticked by the manual clock 20 ms apart.
+// as the launcher starts it, frames ticked by the manual clock 20 ms apart, server
+// messages put straight into the receive queue, and the presented frame by its
+// checksum (WB_SCREENSHOT=name.png writes it out to look at).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Folders.h"
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/ScreenPics.h"
+#include "engine/util/Crc32.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/PngWriter.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "net/Commute.h"
 #include "platform/Application.h"
 #include "shell/MainForm.h"
+#include "shell/stage/StageCtrl.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
@@ -45,5 +56,38 @@ struct TDemoClientTest : THeadlessTest {
       clock.Advance(20);
       app->Step();
     }
+  }
+  void Receive(uint8_t code, const std::string& payload) {
+    wb_Commute->FRecvCodes.push_back(code);
+    wb_Commute->FRecvPayloads.push_back(payload);
+  }
+  // The game stage with the character "Hero" (10001) entering the world as Spec has
+  // it, and placed: the scene runs from the next frame on.
+  void EnterWorld(TEnterWorldSpec Spec) {
+    wb_StageCtrl->FRoleId = 10001;
+    wb_StageCtrl->FNextStage = 3;
+    wb_StageCtrl->ChangeStage();
+    Spec.Id = 10001;
+    Spec.Name = "Hero";
+    Receive(30, WriteEnterWorld(Spec));
+    Receive(49, std::string());
+  }
+  uint32_t FrameHash() const {
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
+  }
+  void MaybeSaveFrame() const {
+    const char* path = std::getenv("WB_SCREENSHOT");
+    if (!path) return;
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    std::string raw;
+    for (int y = 0; y < 600; ++y) {
+      raw.push_back('\0');
+      for (int x = 0; x < 800; ++x) {
+        const uint16_t p = f[static_cast<size_t>(y) * 800 + x];
+        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
+      }
+    }
+    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(800, 600, raw);
   }
 };

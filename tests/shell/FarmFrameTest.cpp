@@ -6,15 +6,11 @@
 // writes it out to look at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 
 #include "DemoClientFixture.h"
-#include "engine/util/Crc32.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "fixtures/DemoTileMap.h"
-#include "fixtures/PngWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
@@ -35,28 +31,6 @@ constexpr uint32_t kWalker = 20001;
 constexpr uint16_t kSeeds = 44211;
 
 struct FarmFrame : TDemoClientTest {
-  void Receive(uint8_t code, const std::string& payload) {
-    wb_Commute->FRecvCodes.push_back(code);
-    wb_Commute->FRecvPayloads.push_back(payload);
-  }
-  uint32_t FrameHash() const {
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
-  }
-  void MaybeSaveFrame() const {
-    const char* path = std::getenv("WB_SCREENSHOT");
-    if (!path) return;
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    std::string raw;
-    for (int y = 0; y < 600; ++y) {
-      raw.push_back('\0');
-      for (int x = 0; x < 800; ++x) {
-        const uint16_t p = f[static_cast<size_t>(y) * 800 + x];
-        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
-      }
-    }
-    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(800, 600, raw);
-  }
   // One frame after a farm step's worth of time.
   void FarmStep() {
     clock.Advance(3'300);
@@ -66,17 +40,11 @@ struct FarmFrame : TDemoClientTest {
 
 TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   wb_NowTime = 6'000'000;
-  wb_StageCtrl->FRoleId = 10001;
-  wb_StageCtrl->FNextStage = 3;
-  wb_StageCtrl->ChangeStage();
   TEnterWorldSpec s;
-  s.Id = 10001;
-  s.Name = "Hero";
   s.Map = fixtures::kDemoFarmMap;
   s.X = 552;
   s.Y = 648;
-  Receive(30, WriteEnterWorld(s));
-  Receive(49, std::string());
+  EnterWorld(s);
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
   ASSERT_NE(wb_Work, nullptr);

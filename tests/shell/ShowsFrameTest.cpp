@@ -5,14 +5,10 @@
 // out to look at).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 
 #include "DemoClientFixture.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/Crc32.h"
 #include "engine/util/FrameClock.h"
-#include "fixtures/PngWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
@@ -33,46 +29,17 @@ std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), st
 std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
-struct ShowsFrame : TDemoClientTest {
-  void Receive(uint8_t code, const std::string& payload) {
-    wb_Commute->FRecvCodes.push_back(code);
-    wb_Commute->FRecvPayloads.push_back(payload);
-  }
-  uint32_t FrameHash() const {
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
-  }
-  void MaybeSaveFrame() const {
-    const char* path = std::getenv("WB_SCREENSHOT");
-    if (!path) return;
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    std::string raw;
-    for (int y = 0; y < 600; ++y) {
-      raw.push_back('\0');
-      for (int x = 0; x < 800; ++x) {
-        const uint16_t p = f[static_cast<size_t>(y) * 800 + x];
-        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
-      }
-    }
-    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(800, 600, raw);
-  }
-};
+using ShowsFrame = TDemoClientTest;
 
 TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   // The frame clock goes on from wherever an earlier test left it; the shows time
   // their waves and steps by it.
   wb_NowTime = 5'000'000;
-  wb_StageCtrl->FRoleId = 10001;
-  wb_StageCtrl->FNextStage = 3;
-  wb_StageCtrl->ChangeStage();
   TEnterWorldSpec s;
-  s.Id = 10001;
-  s.Name = "Hero";
   s.Map = 1000;
   s.X = 1200;
   s.Y = 900;
-  Receive(30, WriteEnterWorld(s));
-  Receive(49, std::string());  // the placement: the scene runs from here on
+  EnterWorld(s);
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
   ASSERT_NE(wb_ManManager->FOwnMan, nullptr);
@@ -104,18 +71,12 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
 // presented frame is checked by its checksum (WB_SCREENSHOT=night.png writes it out).
 TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   wb_NowTime = 6'000'000;
-  wb_StageCtrl->FRoleId = 10001;
-  wb_StageCtrl->FNextStage = 3;
-  wb_StageCtrl->ChangeStage();
   TEnterWorldSpec s;
-  s.Id = 10001;
-  s.Name = "Hero";
   s.Map = 1000;
   s.X = 1200;
   s.Y = 900;
   s.Clock = 4;  // day 0, period 0, its fifth quarter: full night, no dusk blending
-  Receive(30, WriteEnterWorld(s));
-  Receive(49, std::string());
+  EnterWorld(s);
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
   ASSERT_EQ(wb_SceneCtrl->FHour, 0);
