@@ -25,6 +25,17 @@
 
 Twb_MenuHandler* wb_MenuHandler = nullptr;
 
+void DismissForm(Twb_GrBasic* w) {
+  if (!wb_MenuHandler) {
+    delete w;
+    return;
+  }
+  if (wb_MenuHandler->ModalOwner == w) wb_MenuHandler->SetModal(0, nullptr);
+  wb_MenuHandler->RemoveForm(w);
+  w->SetVisible(false);
+  wb_MenuHandler->FreeLater(w);
+}
+
 namespace {
 void Erase(std::vector<Twb_GrBasic*>& list, const Twb_GrBasic* w) {
   list.erase(std::remove(list.begin(), list.end(), w), list.end());

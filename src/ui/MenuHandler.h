@@ -167,3 +167,8 @@ class Twb_MenuHandler {
 
 // The one window stack, created by CreateSharedInterface.
 extern Twb_MenuHandler* wb_MenuHandler;
+
+// Ends a window from one of its own handlers. Without a window stack it is deleted at
+// once (no handler of it can be running then); otherwise it stops being modal, leaves
+// the stack, is hidden and is freed with the next frame's queues.
+void DismissForm(Twb_GrBasic* w);

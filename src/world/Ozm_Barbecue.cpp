@@ -253,14 +253,7 @@ void TOzm_Barbecue::Close() {
   FGrillNames.clear();
   FEntries.clear();
   if (wb_Barbecue == this) wb_Barbecue = nullptr;
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-  wb_MenuHandler->RemoveForm(this);
-  SetVisible(false);
-  wb_MenuHandler->FreeLater(this);
+  DismissForm(this);
 }
 
 void TOzm_Barbecue::Paint() {

@@ -81,13 +81,7 @@ void TFep_ComChooseForm1::Cancel() { Leave(); }
 
 void TFep_ComChooseForm1::Leave() {
   if (wb_ComChooseForm1 == this) wb_ComChooseForm1 = nullptr;
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-  SetVisible(false);
-  wb_MenuHandler->FreeLater(this);
+  DismissForm(this);
 }
 
 void TFep_ComChooseForm1::Paint() {

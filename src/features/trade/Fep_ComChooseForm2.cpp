@@ -23,13 +23,7 @@ void TFep_ComChooseForm2::OpenForSkill(int32_t Code) { FOpeningCode = static_cas
 
 void TFep_ComChooseForm2::Cancel() {
   if (wb_ComChooseForm2 == this) wb_ComChooseForm2 = nullptr;
-  if (!wb_MenuHandler) {
-    delete this;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
-  SetVisible(false);
-  wb_MenuHandler->FreeLater(this);
+  DismissForm(this);
 }
 
 void TFep_ComChooseForm2::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }

@@ -135,16 +135,9 @@ void TB_ChooseForm::Close() {
   if (FClosed) return;
   FClosed = true;
   if (wb_ChooseForm == this) wb_ChooseForm = nullptr;
-  if (!wb_MenuHandler) {
-    delete this;  // no stack: no handler of the form can be running
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
   // No pick may reach the dialog once it has answered.
-  Combo->FreePopup();
-  wb_MenuHandler->RemoveForm(this);
-  SetVisible(false);
-  wb_MenuHandler->FreeLater(this);
+  if (wb_MenuHandler) Combo->FreePopup();
+  DismissForm(this);
 }
 
 void TB_ChooseForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
