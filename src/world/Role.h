@@ -883,27 +883,20 @@ class Twb_Role {
   uint8_t FTeleportSent = 0;
 
   // ---- Map markers and the line-up (RoleAspect.cpp) ----
+  // The marker stands on the race course's checkpoint that `FRaceRoute` and
+  // `FRaceCheckpoint` name, the one the walk report tests next.
   uint8_t FMarkerFlag = 0;
   uint8_t FLineupFlag = 0;
-  uint8_t FMarkerRegion = 0;  // 1-4
-  uint8_t FMarkerSpot = 0;    // 1-75
   std::array<uint8_t, 2> FMarkerFrames{};
   uint32_t FMarkerTime = 0;
   std::array<std::unique_ptr<Twb_Mem8bit>, 13> FAspectPics;
   std::array<int32_t, 7> FLineup{};  // sprite values, above 100,000,000 drawn
   uint8_t FLineupOffset = 0;
   // The marker pictures "Aspect_0".."Aspect_12" of "pic\Aspect.mrg", each loaded once;
-  // resets the frames and the spot.
+  // resets the frames and puts the race back at its first checkpoint.
   void LoadAspectPictures();
   void DrawAspectMarker(int32_t ViewX, int32_t ViewY);
   void DrawLineup(int32_t ViewX, int32_t ViewY);
-  // A spot of the marker table: map point and picture (255 none).
-  struct TAspectSpot {
-    int32_t X = 0, Y = 0;
-    uint8_t Picture = 255;
-  };
-  // The spot of region 1-4 and spot 1-75; null outside the table.
-  static const TAspectSpot* AspectSpot(int Region, int Spot);
   // Set once the player accepted a card exchange.
   static inline uint8_t FCardExchange = 0;
 

@@ -1,5 +1,5 @@
-// The own character's map marker at a spot the server chooses, and the line-up of
-// seven sprites drawn with it.
+// The own character's marker on the race course's next checkpoint, and the line-up
+// of seven sprites at the start.
 #include <memory>
 #include <string>
 
@@ -8,37 +8,18 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "net/requests/RaceRoutes.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/Role.h"
 
 namespace {
 
-constexpr int kRegions = 4;
-constexpr int kSpots = 75;
-
-// The spots of the four regions; the rest of the game's table comes with its map data,
-// so the spots not known here show nothing (picture 255).
-struct TSpotTable {
-  Twb_Role::TAspectSpot Spots[kRegions][kSpots];
-  constexpr TSpotTable() : Spots{} {
-    Spots[0][0] = {7392, 2352, 3};
-    Spots[0][1] = {8688, 2064, 11};
-    Spots[0][2] = {8208, 1680, 1};
-  }
-};
-constexpr TSpotTable kSpotTable;
-
 constexpr int32_t kLineupX = 7104;
 constexpr int32_t kLineupY[7] = {2208, 2256, 2304, 2352, 2400, 2448, 2496};
 constexpr int32_t kSpriteBase = 100000000;
 
 }  // namespace
-
-const Twb_Role::TAspectSpot* Twb_Role::AspectSpot(int Region, int Spot) {
-  if (Region < 1 || Region > kRegions || Spot < 1 || Spot > kSpots) return nullptr;
-  return &kSpotTable.Spots[Region - 1][Spot - 1];
-}
 
 void Twb_Role::LoadAspectPictures() {
   bool missing = false;
@@ -53,7 +34,7 @@ void Twb_Role::LoadAspectPictures() {
     }
   }
   FMarkerFrames = {};
-  FMarkerSpot = 1;
+  FRaceCheckpoint = 1;
   FMarkerTime = wb_NowTime;
 }
 
@@ -63,14 +44,15 @@ void Twb_Role::DrawAspectMarker(int32_t ViewX, int32_t ViewY) {
     if (++FMarkerFrames[1] > 1) FMarkerFrames[1] = 0;
     FMarkerTime = wb_NowTime;
   }
-  // A region or spot outside the table, or a spot without picture, shows nothing.
-  const TAspectSpot* spot = AspectSpot(FMarkerRegion, FMarkerSpot);
-  if (!spot || spot->Picture > 12 || !wb_ScreenPic) return;
+  // A route or checkpoint outside the table, or a checkpoint without picture, shows
+  // nothing.
+  const TRaceCheckpoint* spot = RaceCheckpointAt(FRaceRoute, FRaceCheckpoint);
+  if (!spot || spot->Kind > 12 || !wb_ScreenPic) return;
   if (spot->X < ViewX || spot->X > ViewX + 800 || spot->Y < ViewY || spot->Y > ViewY + 540) return;
-  const Twb_Mem8bit* pic = FAspectPics[spot->Picture].get();
+  const Twb_Mem8bit* pic = FAspectPics[spot->Kind].get();
   if (!pic || !pic->Pixels) return;
   const int32_t x = spot->X - ViewX, y = spot->Y - ViewY;
-  if (spot->Picture == 0) {
+  if (spot->Kind == 0) {
     const int32_t f = FMarkerFrames[1];
     wb_ScreenPic->DrawRect(x, y, *pic, TRect{162 * f, 0, 162 * (f + 1), 95}, 1);
   } else {
@@ -80,7 +62,7 @@ void Twb_Role::DrawAspectMarker(int32_t ViewX, int32_t ViewY) {
 }
 
 void Twb_Role::DrawLineup(int32_t ViewX, int32_t ViewY) {
-  if (FMarkerSpot > 1 || !wb_MainRole || !wb_ScreenPic) return;
+  if (FRaceCheckpoint > 1 || !wb_MainRole || !wb_ScreenPic) return;
   const auto sprite = [&](size_t i, int32_t x, int Direction, int Action) {
     const int32_t v = FLineup[i];
     if (v <= kSpriteBase) return;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/Commute.h"
@@ -226,6 +227,9 @@ TEST_F(RaceCourse, TheTableHoldsItsKnownRows) {
   const auto& r = wb_RaceRoutes;
   auto same = [](const TRaceCheckpoint& c, int x, int y, int kind) { return c.X == x && c.Y == y && c.Kind == kind; };
   EXPECT_TRUE(same(r[0][0], 7392, 2352, 3));
+  EXPECT_TRUE(same(r[0][1], 8688, 2064, 11));
+  EXPECT_TRUE(same(r[0][2], 8208, 1680, 1));
+  EXPECT_TRUE(same(r[0][3], 0, 0, 255)) << "checkpoints the client does not know are none";
   EXPECT_TRUE(same(r[0][74], 7104, 2448, 0));
   EXPECT_TRUE(same(r[1][27], 7248, 2928, 0));
   EXPECT_TRUE(same(r[2][26], 7248, 2928, 0));
@@ -235,6 +239,8 @@ TEST_F(RaceCourse, TheTableHoldsItsKnownRows) {
   EXPECT_TRUE(same(r[3][74], 0, 0, 255));
   for (const auto& route : r)
     for (const auto& c : route) EXPECT_TRUE(c.Kind <= 12 || c.Kind == 255);
+  EXPECT_EQ(RaceCheckpointAt(4, 75), &r[3][74]);
+  for (auto [route, c] : {std::pair{0, 1}, {5, 1}, {1, 0}, {1, 76}}) EXPECT_EQ(RaceCheckpointAt(route, c), nullptr);
 }
 
 TEST_F(RaceCourse, ACheckpointEdgeCountsAsInside) {

@@ -87,7 +87,7 @@ TEST(SceneEnter, TheRaceCourseAloneShowsTheMarkerAndLoadsItsPictures) {
   scene.EnterScene(6457);
   EXPECT_EQ(role.FMarkerFlag, 1);
   EXPECT_EQ(role.FLineupFlag, 0);
-  EXPECT_EQ(role.FMarkerSpot, 1);
+  EXPECT_EQ(role.FRaceCheckpoint, 1);
   // Pictures the data folder lacks stay empty ones, not looked for again.
   for (const auto& p : role.FAspectPics) EXPECT_TRUE(p);
   scene.EnterScene(1305);

@@ -3,10 +3,14 @@
 // effects' play time and flags, notices and the window stack's routes to the stage.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/pictures/Mem8bit.h"
+#include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
 #include "features/contests/Qor_WCGForm.h"
@@ -27,9 +31,12 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/NetGame.h"
+#include "net/requests/MsgSender.h"
+#include "net/requests/RaceRoutes.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
 #include "support/Headless.h"
+#include "support/SenderFixture.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
@@ -37,6 +44,7 @@
 #include "world/PlayerManager.h"
 #include "world/Ozm_KidsMenu.h"
 #include "world/Role.h"
+#include "fixtures/PictureWriter.h"
 #include "GameStateFixture.h"
 
 namespace {
@@ -86,6 +94,46 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   EXPECT_EQ(game.OwnBirth(), nullptr);
   EXPECT_FALSE(game.GetRace(race));
   EXPECT_EQ(game.RemainingPoints(), 0);
+}
+
+// The walk report counts the race's checkpoints and the marker on the course shows
+// the next one: both go through the role's route and checkpoint to the one course
+// table, so the marker moves on exactly when a checkpoint is reached.
+TEST_F(GameSeams, TheRaceMarkerStandsOnTheCheckpointTheWalkReportTestsNext) {
+  const bool ownScreen = !wb_ScreenPic;
+  if (ownScreen) CreateScreenPictures();
+  for (auto& p : role.FAspectPics) {
+    p = std::make_unique<Twb_Mem8bit>();
+    ASSERT_TRUE(p->LoadFromBytes(fixtures::BuildRle8Picture(1, 1, 0, 0, {0, 0x1234}, {1})));
+  }
+  role.FMarkerFlag = 1;
+  role.FMarkerTime = wb_NowTime;  // no frame step: frame 0 of each picture
+  role.FRaceRoute = 1;
+  role.FRaceCheckpoint = 1;
+  role.FRaceFinishOpen = 1;
+  own.FMapNo = kRaceMap;
+  const TRaceCheckpoint first = wb_RaceRoutes[0][0], next = wb_RaceRoutes[0][1];
+  // Whether the marker is drawn at the checkpoint, with the view 10 pixels up and left.
+  const auto markerOn = [&](const TRaceCheckpoint& c) {
+    wb_ScreenPic->At(10, 10) = 0;
+    role.DrawAspectMarker(c.X - 10, c.Y - 10);
+    return wb_ScreenPic->At(10, 10) == 0x1234;
+  };
+  EXPECT_TRUE(markerOn(first));
+  EXPECT_FALSE(markerOn(next));
+
+  sender_test::TFakeKeys keys;
+  Twb_MsgSender sender;
+  sender.SetCheckKeys(&keys);
+  own.FX = first.X;
+  own.FY = first.Y;
+  sender.SendWalkReport(1, 2, 3, 4);
+  EXPECT_EQ(Sent().back(), std::string("\x9B\x2C\x01\x00", 4));
+  EXPECT_EQ(role.FRaceCheckpoint, 2);
+  EXPECT_FALSE(markerOn(first));
+  EXPECT_TRUE(markerOn(next));
+
+  if (ownScreen) FreeScreenPictures();
 }
 
 TEST_F(GameSeams, NoticesAndEffectsReachTheGameStage) {

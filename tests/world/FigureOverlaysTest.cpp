@@ -239,15 +239,7 @@ TEST_F(FigureOverlays, StallSignLinesAndBubbleSide) {
   EXPECT_EQ(FMan->FStallSign.Line, 3);
 }
 
-TEST_F(FigureOverlays, MarkerSpotsAndPictures) {
-  const auto* spot = Twb_Role::AspectSpot(1, 2);
-  ASSERT_NE(spot, nullptr);
-  EXPECT_EQ(spot->X, 8688);
-  EXPECT_EQ(spot->Y, 2064);
-  EXPECT_EQ(spot->Picture, 11);
-  EXPECT_EQ(Twb_Role::AspectSpot(1, 4)->Picture, 255) << "spots the table does not know show nothing";
-  for (auto [region, s] : {std::pair{0, 1}, {5, 1}, {1, 0}, {1, 76}}) EXPECT_EQ(Twb_Role::AspectSpot(region, s), nullptr);
-
+TEST_F(FigureOverlays, MarkerPicturesLoadOnceAndRestartTheRace) {
   TTempFolder tmp;
   const std::string saved = wb_DataFolder;
   wb_DataFolder = tmp.Client();
@@ -258,10 +250,10 @@ TEST_F(FigureOverlays, MarkerSpotsAndPictures) {
   ASSERT_TRUE(fixtures::WriteMrg(tmp.Real("pic/Aspect.mrg"), entries));
   ClearPathCache();
   Twb_Role role;
-  role.FMarkerSpot = 9;
+  role.FRaceCheckpoint = 9;
   role.LoadAspectPictures();
   for (const auto& p : role.FAspectPics) EXPECT_TRUE(p && p->Pixels);
-  EXPECT_EQ(role.FMarkerSpot, 1);
+  EXPECT_EQ(role.FRaceCheckpoint, 1);
   SetEngineLogSink(savedLog);
   wb_DataFolder = saved;
   ClearPathCache();

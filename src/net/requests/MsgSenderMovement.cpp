@@ -83,8 +83,9 @@ void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, in
   if (!NetGame().GetRace(race)) return;
   const int routeNo = race.Route;
   const int checkpoint = race.Checkpoint;
-  if (routeNo < 1 || routeNo > kRaceRoutes || checkpoint < 1 || checkpoint > kRaceCheckpoints) return;
-  const TRaceCheckpoint& c = wb_RaceRoutes[routeNo - 1][checkpoint - 1];
+  const TRaceCheckpoint* at = RaceCheckpointAt(routeNo, checkpoint);
+  if (!at) return;
+  const TRaceCheckpoint& c = *at;
   if (c.Kind == 0) {
     if (race.FinishOpen && PointInRect(c.X - 80, c.Y - 60, c.X + 242, c.Y + 155, ownX, ownY)) {
       const std::string position = Code(0x9B, 0x2D) + U16(ownX) + U16(ownY) + U16(toX) + U16(toY);

@@ -1,6 +1,9 @@
 #pragma once
 // The race course of map 6457: four routes of up to 75 checkpoints each. Kind 0 is
-// the finish, 1..12 an ordinary checkpoint, 255 no checkpoint (x and y 0).
+// the finish, 1..12 an ordinary checkpoint, 255 no checkpoint (x and y 0). The kind
+// is also the number of the marker picture that shows the own role where to ride
+// next, so the walk report that counts the checkpoints and the marker drawn on the
+// course read the same rows.
 #include <array>
 #include <cstdint>
 
@@ -18,3 +21,6 @@ using TRaceRoutes = std::array<std::array<TRaceCheckpoint, kRaceCheckpoints>, kR
 
 // Index [route - 1][checkpoint - 1].
 extern const TRaceRoutes wb_RaceRoutes;
+
+// Checkpoint 1..75 of route 1..4; null outside the table.
+const TRaceCheckpoint* RaceCheckpointAt(int Route, int Checkpoint);
