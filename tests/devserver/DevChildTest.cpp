@@ -29,12 +29,15 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  // The bag: the carrier, a hat, six pieces of wood and a pick.
+  // The bag: the carrier, a hat, six pieces of wood, a pick, a hoe and five seeds.
   TServerMessage m = ChildAnswer(*this, client, 74);
-  ASSERT_EQ(m.Payload.size(), 2u + 4 * 4u);
+  ASSERT_EQ(m.Payload.size(), 2u + 6 * 4u);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 58415);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 12), 6);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 14), 45007);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 18), 45014);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 22), 44211);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 24), 5);
 
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(6, ""); });
   m = ChildAnswer(*this, client, 67);

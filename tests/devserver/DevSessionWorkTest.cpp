@@ -2,10 +2,13 @@
 // with the result and the spot's report, a zone runs dry after a few steps, a stop
 // drops the waiting step, and the own child's work is granted with its state. On the
 // farm map the server shows a walker's grown crop and his farming child, grants the
-// own sowing on a free plot and grows the plot by each tending until the harvest.
+// own sowing on a free plot and grows the plot by each tending until the harvest, and
+// gives the own child a free plot to farm until it is stopped.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "fixtures/DemoTileMap.h"
@@ -25,6 +28,26 @@ struct DevSessionWork : TDevServerTest {
     client.sender.SetCheckKeys(&keys);
     ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
     ASSERT_EQ(AnswerWith(client, 30).Code, 30);
+  }
+  // The server's messages up to the first with this code (and first payload byte).
+  std::vector<TServerMessage> UpTo(int code, int first = -1) {
+    std::vector<TServerMessage> seen;
+    for (TServerMessage m = Answer(client); m.Code != -1; m = Answer(client)) {
+      seen.push_back(m);
+      if (m.Code == code && (first < 0 || (!m.Payload.empty() && static_cast<uint8_t>(m.Payload[0]) == first))) break;
+    }
+    return seen;
+  }
+  static int ChildStates(const std::vector<TServerMessage>& seen) {
+    int n = 0;
+    for (const TServerMessage& m : seen) n += m.Code == 191 && !m.Payload.empty() && m.Payload[0] == 76 ? 1 : 0;
+    return n;
+  }
+  // The next own-child state (191/76) after the id; empty when none came.
+  std::string NextChildState() {
+    for (TServerMessage m = AnswerWith(client, 191); m.Code == 191; m = AnswerWith(client, 191))
+      if (!m.Payload.empty() && m.Payload[0] == 76) return m.Payload.substr(1);
+    return {};
   }
   // A pick used at mining zone 3 (or the no-zone byte), then the step's time passes.
   void Mine(int zone) {
@@ -83,15 +106,67 @@ TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {
   EXPECT_FALSE(Logged("work step"));
 }
 
-TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithItsState) {
+constexpr int kOwnChild = 10001 + 30000000;
+const std::string kOwnChildId = ByteString({kOwnChild & 0xFF, kOwnChild >> 8 & 0xFF, kOwnChild >> 16 & 0xFF, kOwnChild >> 24});
+
+TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithTheStateOfItsSkill) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());
-  // Mining zone 3 with the child's pick.
-  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(0x10, ByteString({3, 3, 0x87, 0xAF})); });
-  const TServerMessage state = AnswerWith(client, 191);
-  TServerMessage m = state;
-  while (m.Code == 191 && !m.Payload.empty() && m.Payload[0] != 76) m = AnswerWith(client, 191);
-  constexpr int child = 10001 + 30000000;
-  EXPECT_EQ(m.Payload, ByteString({76, child & 0xFF, child >> 8 & 0xFF, child >> 16 & 0xFF, child >> 24, 4}));
+  // Wood zone 1 with the axe, fishing zone 2 with the rod, mining zone 3 with the pick:
+  // the state is the skill's.
+  for (const auto& [skill, zone, tool] : {std::tuple{1, 1, 45010}, std::tuple{2, 2, 45001}, std::tuple{3, 3, 45007}}) {
+    SCOPED_TRACE(skill);
+    Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(0x10, ByteString({skill, zone, tool & 0xFF, tool >> 8})); });
+    EXPECT_EQ(NextChildState(), kOwnChildId + ByteString({skill}));
+  }
+}
+
+TEST_F(DevSessionWork, TheOwnChildFarmsAFreePlotOfTheFarmUntilItIsStopped) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  constexpr int seeds = 44211, own = 10001;
+  const std::string ownId = ByteString({own & 0xFF, own >> 8, 0, 0});
+  const auto farm = [&](int plot) {
+    Request(client, [plot](Twb_MsgSender& s) {
+      s.SendChildMsg(0x10, ByteString({4, plot, 0xD6, 0xAF, seeds & 0xFF, seeds >> 8}));
+    });
+  };
+  // The own sowing on a plot: its result.
+  const auto sow = [&](int plot) {
+    Request(client, [plot](Twb_MsgSender& s) { s.SendSowRequest(plot, seeds); });
+    const std::vector<TServerMessage> seen = UpTo(102);
+    EXPECT_EQ(ChildStates(seen), 0) << "a refused plot sets no state";
+    if (seen.empty() || seen.back().Payload.substr(0, 5) != ownId + ByteString({plot})) return -1;
+    return static_cast<int>(seen.back().Payload.back());
+  };
+  // Past the world's entry: the own child's bag closes it.
+  ASSERT_FALSE(UpTo(191, 74).empty());
+  // Off the farm no plot is granted.
+  farm(4);
+  Request(client, [](Twb_MsgSender& s) { s.SendChangeScene(fixtures::kDemoFarmMap, 550, 650, 4); });
+  // Up to the farm's children (191/82, after its plots).
+  const std::vector<TServerMessage> arrival = UpTo(191, 82);
+  ASSERT_FALSE(arrival.empty());
+  EXPECT_EQ(arrival.back().Payload.substr(1, 2), ByteString({fixtures::kDemoFarmMap & 0xFF, fixtures::kDemoFarmMap >> 8}));
+  EXPECT_EQ(ChildStates(arrival), 0);
+  EXPECT_TRUE(Logged("may not farm plot 4"));
+  // The walker's child's plot and those outside the farm's are refused (the sowing
+  // on plot 2 after them shows that no state came); a free one is the child's, in
+  // state 4.
+  for (int plot : {3, 21, 0}) farm(plot);
+  EXPECT_EQ(sow(2), 1);
+  farm(4);
+  const std::vector<TServerMessage> granted = UpTo(191, 76);
+  ASSERT_FALSE(granted.empty());
+  EXPECT_EQ(granted.back().Payload, ByteString({76}) + kOwnChildId + ByteString({4}));
+  // The player cannot sow there, and the child farms one plot at a time.
+  EXPECT_EQ(sow(4), 0);
+  farm(5);
+  EXPECT_EQ(sow(5), 1);
+  // Stopped, it comes back and its plot lies empty for the next seed.
+  Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(0x11, ""); });
+  const std::vector<TServerMessage> back = UpTo(191, 77);
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.back().Payload, ByteString({77}) + kOwnChildId);
+  EXPECT_EQ(sow(4), 1);
 }
 
 TEST_F(DevSessionWork, TheFarmShowsAWalkersCropAndChildAndGrowsTheOwnPlot) {

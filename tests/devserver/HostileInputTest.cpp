@@ -54,6 +54,9 @@ TEST_F(HostileSession, MutatedRequestStreams) {
   valid += Framed(ByteString({0x08, 0, 0, 0, 0, 0x1D, 0x25, 0x26, 2, 0x8A, 2, 4}));
   valid += Framed(ByteString({0x5B, 2, 0xB3, 0xAC}));
   valid += Framed(ByteString({0x5C, 0, 0, 0, 0, 2, 1, 30, 0, 0xD6, 0xAF, 0, 0}));
+  // The own child sent to farm plot 4 with the hoe and the seed, then stopped.
+  valid += Framed(ByteString({0xA4, 0x10, 4, 4, 0xD6, 0xAF, 0xB3, 0xAC}));
+  valid += Framed(ByteString({0xA4, 0x11}));
   // The length fields of the login's texts and of the blocks.
   const std::vector<mutations::TField> fields = {{0, 2}, {2, 1}, {3, 2}};
 

@@ -24,6 +24,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/DemoTileMap.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
@@ -994,7 +995,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
            wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(40);
-  EXPECT_EQ(wb_ChildManager->CountItems(), 9);  // the server's bag for it
+  EXPECT_EQ(wb_ChildManager->CountItems(), 15);  // the server's bag for it
   ASSERT_TRUE(ClickOwnChild()) << "the child's figure claims the hover";
   ASSERT_NE(wb_KidsMenu, nullptr);
   EXPECT_NE(Shot("kidsmenu", kScreenRect), 0u);
@@ -1003,7 +1004,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_EQ(wb_KidsMenu, nullptr);
   ASSERT_NE(wb_ChildMenu, nullptr);
   EXPECT_EQ(wb_ChildMenu->Kind, 1);
-  EXPECT_EQ(wb_ChildMenu->LoadText, "9/200");
+  EXPECT_EQ(wb_ChildMenu->LoadText, "15/200");
   Frames(2);
   EXPECT_NE(Shot("childstatus", kScreenRect), 0u);
   ClickOn(wb_ChildMenu->CloseButton);
@@ -1225,12 +1226,120 @@ TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
   ASSERT_TRUE(Until([&] { return !childWork().empty(); }));
   // Mining in zone 3 with the pick.
   EXPECT_EQ(childWork(), std::string("\x03\x03\xCF\xAF", 4));
-  ASSERT_TRUE(Until([&] { return child.FState == 4; }));
+  ASSERT_TRUE(Until([&] { return child.FState == 3; }));
+  EXPECT_EQ(child.FWorking, 0) << "no plot for a mining child";
   EXPECT_EQ(child.FWorkPlot, 3);
   EXPECT_EQ(child.FWorkItem, kPick);
   EXPECT_FALSE(wb_Draw->FChildWorkMode);
   Frames(5);
   EXPECT_NE(Shot("child-mining", kScreenRect), 0u);
+}
+
+
+// The own child sent to farm from its menu: the farmer's door onto the farm, the
+// skill list's farming row, a click on a free plot beside the child; the server gives
+// the child the plot, which it sows and tends in its farm steps until it is stopped.
+TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_Draw && wb_Work &&
+           wb_NPCManager && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0;
+  }));
+  Frames(40);
+  // The hoe and the seeds the server gave the child.
+  ASSERT_EQ(wb_ChildManager->CountEntries(1, 45014, 0, 0), 1);
+  ASSERT_EQ(wb_ChildManager->CountEntries(1, 44211, 0, 0), 5);
+  Twb_NPC* farmer = nullptr;
+  for (int32_t i = 0; i < wb_NPCManager->FCount && !farmer; ++i)
+    if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "农夫") farmer = n;
+  ASSERT_NE(farmer, nullptr);
+  farmer->DoSelect();
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == fixtures::kDemoFarmMap; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  // The walker's crop on plot 1 comes with the farm.
+  ASSERT_TRUE(Until([&] { return wb_Work->Plot(1)->Crop != 0; }));
+  const TNoWeather noSnow;
+  ASSERT_NE(wb_ChildManager->FOwnChild, nullptr);
+  TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+  constexpr int32_t kPlot = 4, kSeeds = 44211;
+  const int32_t plotLeft = fixtures::DemoFarmPlotCol(kPlot) * 48, plotTop = fixtures::DemoFarmPlotRow(kPlot) * 48;
+  ASSERT_EQ(wb_Work->Plot(kPlot)->Crop, 0);
+  // The child in the furrow left of the plot, its parent further down.
+  const int32_t childX = plotLeft - 36, childY = plotTop + 30;
+  wb_ManManager->FOwnMan->PlaceAt(plotLeft - 60, plotTop + 140, 0);
+  child.PlaceAt(childX, childY, 0);
+  Frames(5);
+  const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
+  const TRect plotRect{plotLeft - vx, plotTop - vy, plotLeft + 48 - vx, plotTop + 48 - vy};
+  const std::vector<uint16_t> bare = host.FrontBuffer();
+
+  ASSERT_TRUE(ClickOwnChild());
+  ASSERT_NE(wb_KidsMenu, nullptr);
+  const TPoint menu = wb_KidsMenu->ScreenOrigin();
+  Click(menu.X + 90, menu.Y + 80 + 3 * 50 + 20);  // button 4, the skills to practise
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "选择技能");
+  ASSERT_NO_FATAL_FAILURE(PickRow(3));  // farming
+  EXPECT_EQ(wb_ChildManager->FWorkSkill, 4);
+  EXPECT_TRUE(wb_Draw->FChildWorkMode);
+  // Over the plot, nearest to the child first.
+  TPoint at{-1, -1};
+  for (int dx = 4; dx < 48 && at.X < 0; dx += 4)
+    for (int dy = 4; dy < 48 && at.X < 0; dy += 4) {
+      MoveTo(plotLeft + dx - vx, plotTop + dy - vy);
+      Frames(1);
+      if (wb_Draw->FChildTargetChosen && wb_Draw->FHoverEntry == kPlot) at = {plotLeft + dx - vx, plotTop + dy - vy};
+    }
+  ASSERT_GE(at.X, 0) << "the plot takes the child-work hover";
+  Click(at.X, at.Y);
+  const auto sent = [&](uint8_t sub) -> std::string {
+    for (const TSeenRequest& r : server->Seen())
+      if (r.Name == "SendChildMsg" && r.Message.size() >= 2 && static_cast<uint8_t>(r.Message[1]) == sub)
+        return r.Message.substr(2);
+    return {};
+  };
+  ASSERT_TRUE(Until([&] { return !sent(0x10).empty(); }));
+  // Farming plot 4: the hoe every farming request names, then the seed.
+  EXPECT_EQ(sent(0x10), std::string("\x04\x04\xD6\xAF\xB3\xAC", 6));
+  ASSERT_TRUE(Until([&] { return child.FState == 4; }));
+  EXPECT_EQ(child.FWorking, 1);
+  const TFep_Work::TPlot& plot = *wb_Work->Plot(kPlot);
+  EXPECT_EQ(plot.Crop, kSeeds);
+  EXPECT_EQ(plot.Stage, 1);
+  EXPECT_EQ(plot.Owner, child.FId);
+  Frames(2);
+  EXPECT_GT(DifferingPixels(bare, host.FrontBuffer(), plotRect), 100) << "the plot shows the seed";
+  // The child with its farming mark beside the sown plot.
+  EXPECT_EQ(Shot("child-farming", TRect{childX - 60 - vx, plotTop - 90 - vy, plotLeft + 60 - vx, plotTop + 60 - vy}),
+            14011339827450854623ull);
+
+  // Its farm steps: the own child's plot keeps its stage (the server grows it), is
+  // brought in at the sixth and sown again at the seventh.
+  const auto farmStep = [&] {
+    clock.Advance(3'300);
+    Frames(1);
+  };
+  for (int step = 1; step <= 5; ++step) farmStep();
+  EXPECT_EQ(child.FWorkCount, 5);
+  EXPECT_EQ(plot.Stage, 1);
+  farmStep();
+  EXPECT_EQ(plot.Stage, 0);
+  EXPECT_EQ(plot.Crop, 0);
+  farmStep();
+  EXPECT_EQ(plot.Stage, 1);
+  EXPECT_EQ(plot.Crop, kSeeds);
+
+  // Stopped from the same list, it comes back and the plot lies empty.
+  ASSERT_TRUE(ClickOwnChild());
+  ASSERT_NE(wb_KidsMenu, nullptr);
+  const TPoint again = wb_KidsMenu->ScreenOrigin();
+  Click(again.X + 90, again.Y + 80 + 3 * 50 + 20);
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
+  ASSERT_NO_FATAL_FAILURE(PickRow(5));
+  ASSERT_TRUE(Until([&] { return child.FState == 0; }));
+  EXPECT_EQ(child.FWorking, 0);
+  EXPECT_EQ(plot.Stage, 0);
+  EXPECT_EQ(plot.Crop, 0);
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ class TDevSession {
   void SendOwnStall();
   void SendItemChanges(uint64_t elapsedMs);
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
-  // and the spot's report (or the zone's end) go out; the own child's work is granted.
+  // and the spot's report (or the zone's end) go out; the own child's work is granted
+  // with the state of its skill (191/76), farming only on a free plot of a farm map.
   void OnWorkRequest(const std::string& message);
   void SendDueWork(uint64_t nowMs);
   void OnChildWork(const std::string& message);
@@ -190,6 +191,10 @@ class TDevSession {
     uint8_t Stage = 0;
   };
   std::array<TFarmPlot, 21> FPlots{};
+  // The plot the own child farms (A4 10, skill 4), 0 while it farms none; its stop
+  // (A4 11) leaves the plot empty again.
+  uint8_t FChildPlot = 0;
+  void EndChildFarm();
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

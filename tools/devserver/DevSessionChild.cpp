@@ -15,6 +15,7 @@ namespace {
 constexpr uint32_t kChildIdOffset = 30000000;
 constexpr uint8_t kTravelling = 5;
 constexpr size_t kEntrySize = 5;
+constexpr uint16_t kHoe = 45014, kSeeds = 44211, kSeedCount = 5;
 
 // The five cities a trip ends in.
 bool IsCityMapCode(uint16_t Map) { return Map == 10701 || Map == 1300 || Map == 2800 || Map == 3300 || Map == 8100; }
@@ -137,7 +138,8 @@ void TDevSession::OnChildRequest(const std::string& m) {
                          static_cast<uint32_t>(static_cast<uint8_t>(data[3])) << 24));
       return;
     case 17:
-      // Work stopped: the child comes back to its parent.
+      // Work stopped: the child comes back to its parent and leaves its plot.
+      EndChildFarm();
       Send(191, Sub(77) + B32(child));
       Log("   the own child stops working");
       return;
@@ -160,9 +162,10 @@ void TDevSession::OnChildRequest(const std::string& m) {
 }
 
 void TDevSession::SendOwnChildItems() {
-  // The carrier bag, a hat, a bundle of pine wood and a pick to mine with.
+  // The carrier bag, a hat, a bundle of pine wood, a pick to mine with, and a hoe and
+  // vegetable seeds to farm with.
   Send(191, Sub(74) + std::string(1, '\0') + B16(58415) + B16(1) + B16(10005) + B16(1) + B16(44151) + B16(6) +
-                B16(45007) + B16(1));
+                B16(45007) + B16(1) + B16(kHoe) + B16(1) + B16(kSeeds) + B16(kSeedCount));
   Log("   the own child's items sent");
 }
 

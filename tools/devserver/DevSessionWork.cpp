@@ -3,8 +3,8 @@
 // makes the client's automatic work send the next request; a zone gives a few times,
 // then the server reports it exhausted (109). The own child's work request (A4 10) is
 // granted with the child's work state (191/76). On the farm maps the server keeps the
-// plots: a walker's crop stands grown, his child farms another plot, and the player
-// sows, tends and brings in his own.
+// plots: a walker's crop stands grown, his child farms another plot, the player sows,
+// tends and brings in his own, and his own child takes a free plot to farm.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -84,9 +84,30 @@ void TDevSession::OnChildWork(const std::string& m) {
   if (m.size() < 6) throw std::runtime_error("a child work request of " + std::to_string(m.size()) + " bytes");
   const auto skill = static_cast<uint8_t>(m[2]), zone = static_cast<uint8_t>(m[3]);
   if (!FInWorld || skill < 1 || skill > 4) return;
-  // The own child sets to work: the state every client shows over it.
-  Send(191, std::string(1, static_cast<char>(76)) + Bytes32(FOwnId + kChildIdOffset) + std::string(1, 4));
+  if (skill == kFarmKind) {
+    // The hoe and the seed; the plot must lie on a farm map and be nobody's yet, and
+    // the child farms one plot at a time.
+    if (m.size() != 8) throw std::runtime_error("a child farming request of " + std::to_string(m.size()) + " bytes, not 8");
+    const uint16_t seed = Le16(m, 6);
+    if (FMapNow / 100 != 95 || zone < 1 || zone >= FPlots.size() || FPlots[zone].Crop != 0 || FChildPlot != 0) {
+      Log("   the own child may not farm plot " + std::to_string(zone));
+      return;
+    }
+    FPlots[zone] = {seed, 1};
+    FChildPlot = zone;
+  }
+  // The state every client shows over it: 1 to 3 the skill, 4 farming the plot it
+  // was sent to (each client then sows and grows that plot for it).
+  Send(191, std::string(1, static_cast<char>(76)) + Bytes32(FOwnId + kChildIdOffset) +
+                std::string(1, static_cast<char>(skill)));
   Log("   the own child works with skill " + std::to_string(skill) + " at zone " + std::to_string(zone));
+}
+
+void TDevSession::EndChildFarm() {
+  if (FChildPlot == 0) return;
+  FPlots[FChildPlot] = {};
+  Log("   plot " + std::to_string(FChildPlot) + " lies empty again");
+  FChildPlot = 0;
 }
 
 void TDevSession::SendFarm(int map) {
