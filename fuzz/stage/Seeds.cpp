@@ -38,6 +38,12 @@ FUZZ_SEEDS(stage) {
                                std::string{98, 1, 2, 3, 0, 4, 5}, std::string{98, 1, 2}})
     items += std::string(1, static_cast<char>(191)) + fuzz::Part(m);
   seeds.Add("child_items", items);
+  // The porter's deliveries (188/45): rations, a tool, an item without a record, cut short.
+  std::string porter{3, 7};
+  for (const std::string& m : {std::string{45, 0x67, 0x6D}, std::string{45, static_cast<char>(0xC9), static_cast<char>(0xAF)},
+                               std::string{45, 1, 0}, std::string{45, 0x67}})
+    porter += std::string(1, static_cast<char>(188)) + fuzz::Part(m);
+  seeds.Add("porter", porter);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

@@ -2,8 +2,9 @@
 // with the result and the spot's report, a zone runs dry after a few steps, a stop
 // drops the waiting step, and the own child's work is granted with its state. On the
 // farm map the server shows a walker's grown crop and his farming child, grants the
-// own sowing on a free plot and grows the plot by each tending until the harvest, and
-// gives the own child a free plot to farm until it is stopped.
+// own sowing on a free plot and grows the plot by each tending until the harvest,
+// gives the own child a free plot to farm until it is stopped, and on the first
+// fishing step brings rations and leaves the character short of essence.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,6 +105,46 @@ TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {
   int polls = 0;
   Until(client, [&] { return ++polls > 20; });
   EXPECT_FALSE(Logged("work step"));
+}
+
+// The first fishing step brings the porter's rations (188/45) and essence 20 (attribute
+// 22), before the step's result; later steps bring neither. The ration the client's
+// item bar then asks for, several pieces at once, all leave the bag.
+TEST_F(DevSessionWork, TheFirstFishingStepBringsRationsAndLowEssence) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  const auto fish = [&] {
+    Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(1, 2, 0, 30, 45001, 0xFF); });
+    ASSERT_TRUE(Until(client, [&] { return Logged("work of class 2"); }));
+    log.clear();
+    now += 2000;
+  };
+  // What the server sends up to the step's report, in order (the world's own
+  // messages still coming in among them).
+  const auto step = [&] {
+    std::vector<std::string> seen;
+    for (TServerMessage m = Answer(client); m.Code != -1; m = Answer(client)) {
+      if (m.Code == 101) break;
+      if (m.Code == 100 || (m.Code == 188 && m.Payload[0] == 45) || (m.Code == 123 && m.Payload[0] == 22))
+        seen.push_back(std::to_string(m.Code) + ":" + m.Payload);
+    }
+    return seen;
+  };
+  ASSERT_NO_FATAL_FAILURE(fish());
+  std::vector<std::string> first = step();
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0], "188:" + ByteString({45, 28007 & 0xFF, 28007 >> 8}));
+  EXPECT_EQ(first[1], "123:" + ByteString({22, 1, 20, 0, 0, 0}));
+  EXPECT_EQ(first[2].substr(0, 4), "100:");
+  ASSERT_NO_FATAL_FAILURE(fish());
+  std::vector<std::string> second = step();
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].substr(0, 4), "100:");
+
+  for (const int amount : {1, 3}) {
+    SCOPED_TRACE(amount);
+    Request(client, [amount](Twb_MsgSender& s) { s.SendUseItem(28007, 0, 1, amount, 0); });
+    EXPECT_EQ(AnswerWith(client, 11).Payload, ByteString({28007 & 0xFF, 28007 >> 8, 0, 0, 1, amount}));
+  }
 }
 
 constexpr int kOwnChild = 10001 + 30000000;

@@ -1085,12 +1085,12 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
 constexpr int32_t kHeapLeft = 888, kHeapTop = 216, kHeapRight = 984, kHeapBottom = 288;
 constexpr uint16_t kPick = 45007;
 
-// Moves the mouse over the heap, nearest to the map point (X, Y) first, until the
-// frame's hover says so; the screen point, or (-1, -1).
-TPoint HoverHeap(LoginWindows& t, int32_t X, int32_t Y, const std::function<bool()>& over) {
+// Moves the mouse over the map area Area, nearest to the map point (X, Y) first,
+// until the frame's hover says so; the screen point, or (-1, -1).
+TPoint HoverArea(LoginWindows& t, const TRect& Area, int32_t X, int32_t Y, const std::function<bool()>& over) {
   std::vector<TPoint> points;
-  for (int y = kHeapTop + 2; y < kHeapBottom; y += 4)
-    for (int x = kHeapLeft + 2; x < kHeapRight; x += 4) points.push_back({x, y});
+  for (int y = Area.Top + 2; y < Area.Bottom; y += 4)
+    for (int x = Area.Left + 2; x < Area.Right; x += 4) points.push_back({x, y});
   const auto distance = [&](const TPoint& p) { return (p.X - X) * (p.X - X) + (p.Y - Y) * (p.Y - Y); };
   std::stable_sort(points.begin(), points.end(), [&](const TPoint& a, const TPoint& b) { return distance(a) < distance(b); });
   for (const TPoint& p : points) {
@@ -1100,6 +1100,10 @@ TPoint HoverHeap(LoginWindows& t, int32_t X, int32_t Y, const std::function<bool
     if (over()) return at;
   }
   return TPoint{-1, -1};
+}
+
+TPoint HoverHeap(LoginWindows& t, int32_t X, int32_t Y, const std::function<bool()>& over) {
+  return HoverArea(t, TRect{kHeapLeft, kHeapTop, kHeapRight, kHeapBottom}, X, Y, over);
 }
 
 // The weather left out of a test's frames: the map snow falls anywhere.
@@ -1184,6 +1188,74 @@ TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
   // The spent stone is smaller than the heap: most of the heap's upper part changed.
   EXPECT_GT(DifferingPixels(whole, host.FrontBuffer(), heapTop), 1500);
   EXPECT_NE(Shot("spent-heap", kScreenRect), 0u);
+}
+
+// Fishing short of essence: the rod from the bag on the pond's fishing spot starts
+// automatic fishing; the local server's first step brings the porter's rations, which
+// go onto the item bar's stored pages, and drops the essence below the limit, so the
+// bar's automatic use asks to eat a ration and the server takes it from the bag.
+TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_Draw && wb_Work && wb_ManManager &&
+           wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_GameSet;
+  }));
+  const TNoWeather noSnow;
+  constexpr uint16_t kRod = 45001, kRations = 28007;
+  // The fishing spot fills tile (12, 10) in the pond's south-east corner; the figure
+  // stands on the bank below it.
+  const TRect spot{12 * 48, 10 * 48, 13 * 48, 11 * 48};
+  const int32_t standX = 12 * 48 + 24, standY = 11 * 48 + 30;
+  wb_ManManager->FOwnMan->PlaceAt(standX, standY, 0);
+  Frames(5);
+  EXPECT_EQ(wb_Role1->CountBagItem(kRations), 0);
+
+  Click(756 + 22, 122 + 30);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ClickOn(grid.TabButtons[2]);
+  Frames(2);
+  const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
+  const auto rod = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == kRod; });
+  ASSERT_NE(rod, page.end());
+  const size_t place = static_cast<size_t>(rod - page.begin()), columns = grid.Cells.size();
+  const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
+  RightClick(cell.X + 18, cell.Y + 18);
+  ASSERT_EQ(wb_Role1->FWorkTool, kRod);
+
+  const TPoint at = HoverArea(*this, spot, standX, standY, [] { return wb_Cursor->Kind == 21; });
+  ASSERT_GE(at.X, 0) << "the fishing spot takes the rod's hover";
+  Click(at.X, at.Y);
+  ASSERT_TRUE(Until([&] { return Seen("SendWorkAction") >= 1; }));
+  EXPECT_EQ(wb_Role1->FAutoWorkMode, 2);
+
+  // The first step: the rations come, the essence drops, one ration is asked for.
+  const auto rationUses = [&] {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen())
+      n += r.Name == "SendUseItem" && r.Message.size() == 16 && static_cast<uint8_t>(r.Message[1]) == (kRations & 0xFF) &&
+                   static_cast<uint8_t>(r.Message[2]) == kRations >> 8 && r.Message[6] == 1
+               ? 1
+               : 0;
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return rationUses() == 1; }) || Until([&] { return rationUses() == 1; }));
+  const auto noticed = [](const std::string& text) {
+    return std::any_of(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
+                       [&](const Twb_NoteForm::TNotice& n) { return n.Text == text; });
+  };
+  EXPECT_TRUE(noticed("脚夫帮你送来5个干粮"));
+  EXPECT_EQ(wb_Role1->FEssence, 20);
+  // The server takes the eaten ration: four stay in the bag and on the bar's first
+  // page, each bar slot reserving its bag entry.
+  ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(kRations) == 4; }));
+  const TItemBarPage& first = wb_GameSet->FItemBarPages[0];
+  EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const TRoleItemBarSlot& s) { return s.Item == kRations; }), 4);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(kRations), 4);
+  EXPECT_EQ(wb_GameSet->FItemBarPage, 1);
+  // Only the one low essence: the next steps eat nothing more.
+  Frames(20);
+  EXPECT_EQ(rationUses(), 1);
 }
 
 // The own child sent to mine: its command menu's skill list, the mining row, a click on

@@ -19,10 +19,12 @@
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "shell/login/GameSet.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
 #include "world/NPC.h"
+#include "world/RoleSettings.h"
 #include "WorldStageFixture.h"
 
 namespace {
@@ -93,6 +95,62 @@ struct WorkMessages : WorldStage {
     return std::string{static_cast<char>(kind), static_cast<char>(spot)} + U32(amount);
   }
 };
+
+// The porter's rations go onto the item bar from the page on show onwards, the player
+// keeps that page, and while the character fishes a low essence eats the first one; a
+// delivered tool only enters the bag.
+TEST_F(WorkMessages, ThePortersRationsGoOntoTheItemBarAndFeedTheFishing) {
+  constexpr uint16_t kRations = 28007, kBun = 10004;
+  ItemRecord& rations = records->Define(kRations, 20);
+  rations.FullValue = 1;
+  rations.Effects[1] = {22, 100};  // the second effect slot gives essence
+  records->Define(kBun, 20);
+  Twb_GameSet settings;
+  Twb_GameSet* const savedSettings = std::exchange(wb_GameSet, &settings);
+  wb_Role1->FEssence = 100;
+  wb_Role1->FEssenceMax = 100;
+  // Fishing (the rod takes the bag's first place); page 2 on show, seven of its slots
+  // taken by buns.
+  ASSERT_NO_FATAL_FAILURE(ClickWater());
+  settings.FItemBarPage = 2;
+  for (int i = 0; i < 7; ++i) {
+    wb_Role1->AddBagItem(kBun, 0, 0, 1);
+    wb_Role1->SetShortcutItem(i, 3, i + 1);
+  }
+
+  Answer(188, std::string{45} + U16(kRations));
+  EXPECT_EQ(notices.back().rfind("脚夫帮你送来5个", 0), 0u) << notices.back();
+  EXPECT_EQ(wb_Role1->CountBagItem(kRations), 5);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(kRations), 5);
+  EXPECT_EQ(settings.FItemBarPage, 2);
+  const auto onPage = [&](int page) {
+    const TItemBarPage& p = settings.FItemBarPages[static_cast<size_t>(page - 1)];
+    return std::count_if(p.begin(), p.end(), [](const TRoleItemBarSlot& s) { return s.Item == kRations; });
+  };
+  EXPECT_EQ(onPage(2), 1);  // the last free slot of the page on show
+  EXPECT_EQ(onPage(3), 4);
+  EXPECT_EQ(wb_Role1->FItemBar[7].Item, kRations);
+  // Three rods: into the bag, not onto the bar.
+  Answer(188, std::string{45} + U16(kRod));
+  EXPECT_EQ(wb_Role1->CountBagItem(kRod), 4);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(kRod), 0);
+
+  // Essence low while fishing: the first ration (page 2, slot 7) goes alone, as it
+  // fills the essence by itself.
+  Sent();
+  Answer(123, std::string{22, 1} + U32(20));
+  std::vector<std::string> uses;
+  for (const std::string& m : Sent())
+    if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x0B) uses.push_back(m);
+  ASSERT_EQ(uses.size(), 1u);
+  // Value 0, wear 1, one piece.
+  EXPECT_EQ(uses[0].substr(1, 6), (U16(kRations) + U16(0) + std::string{1, 1}));
+  EXPECT_EQ(onPage(2), 0);
+  EXPECT_EQ(onPage(3), 4);
+  EXPECT_EQ(wb_Role1->CountReservedBagItem(kRations), 4);
+  EXPECT_EQ(wb_Role1->FEssenceSkip, 1);
+  wb_GameSet = savedSettings;
+}
 
 TEST_F(WorkMessages, ProgressRepeatsFailureOnlyBooksAndTheLastRodEndsSilently) {
   ClickWater();

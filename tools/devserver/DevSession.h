@@ -249,5 +249,6 @@ class TDevSession {
     uint64_t Due = 0;
     uint8_t Class = 0, Zone = 0;
     std::array<std::array<int, 256>, 4> Steps{};
+    bool Tired = false;  // the first fishing step has left the character short of essence
   } FWork;
 };

@@ -1,5 +1,6 @@
 // The bag's requests to the local game server: a use, a drop on the map and a pick-up,
 // each granted at once with the answer the game server gives.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -30,10 +31,12 @@ void TDevSession::OnUseItem(const std::string& m) {
   NeedSize(m, 16, "a use");
   const uint16_t item = Le16(m, 1), value = Le16(m, 3);
   const auto tag = static_cast<uint8_t>(m[5]);
+  // The pieces asked for leave the bag (the item bar's automatic use asks for several
+  // at once); a request for none still takes one.
+  const uint8_t amount = std::max<uint8_t>(static_cast<uint8_t>(m[6]), 1);
   Log("   item " + std::to_string(item) + " (value " + std::to_string(value) + ", tag " + std::to_string(tag) +
-      ") used");
-  // One piece leaves the bag.
-  Send(11, ItemBytes(item, value, tag) + std::string(1, '\x01'));
+      ") used" + (amount > 1 ? ", " + std::to_string(amount) + " pieces" : std::string()));
+  Send(11, ItemBytes(item, value, tag) + std::string(1, static_cast<char>(amount)));
 }
 
 void TDevSession::OnDropItem(const std::string& m) {

@@ -2,9 +2,11 @@
 // later with the attempt's result (100) and the spot's report (101), whose arrival
 // makes the client's automatic work send the next request; a zone gives a few times,
 // then the server reports it exhausted (109). The own child's work request (A4 10) is
-// granted with the child's work state (191/76). On the farm maps the server keeps the
-// plots: a walker's crop stands grown, his child farms another plot, the player sows,
-// tends and brings in his own, and his own child takes a free plot to farm.
+// granted with the child's work state (191/76). The first fishing step also brings the
+// porter's rations and leaves the character short of essence. On the farm maps the
+// server keeps the plots: a walker's crop stands grown, his child farms another plot,
+// the player sows, tends and brings in his own, and his own child takes a free plot to
+// farm.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,11 @@ constexpr uint16_t kYield[4] = {0, 20201, 20101, 20301};
 // The byte a request carries for a point outside every zone of its kind.
 constexpr uint8_t kNoZone = 0xFF;
 constexpr uint32_t kChildIdOffset = 30000000;
+// Fishing's first step: the porter's delivery (188/45) of rations and essence
+// (attribute 22) below the demo character's automatic-use limit of 80 (maximum 100).
+constexpr uint8_t kFishing = 2, kPorterDelivery = 45, kEssence = 22;
+constexpr uint16_t kRations = 28007;
+constexpr uint32_t kTiredEssence = 20;
 
 // The farm: the walker's grown crop on plot 1, his child farming plot 3, both with
 // vegetable seeds; a crop is brought in after stage 5 as vegetables.
@@ -61,6 +68,15 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
   if (nowMs < FWork.Due) return;
   FWork.Pending = false;
   const uint8_t cls = FWork.Class, zone = FWork.Zone;
+  if (cls == kFishing && !FWork.Tired) {
+    // The first fishing step: the porter brings rations (the client puts them on its
+    // item bar) and the work leaves the character short of essence, so the bar's
+    // automatic use eats one (OnUseItem takes it).
+    FWork.Tired = true;
+    Send(188, std::string(1, static_cast<char>(kPorterDelivery)) + Bytes16(kRations));
+    Send(123, std::string{static_cast<char>(kEssence), 1} + Bytes32(kTiredEssence));
+    Log("   the porter brings rations; essence down to " + std::to_string(kTiredEssence));
+  }
   int& steps = FWork.Steps[cls][zone];
   ++steps;
   // Every third attempt comes to nothing; the values are booked all the same.

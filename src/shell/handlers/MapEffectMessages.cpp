@@ -1,6 +1,7 @@
 // The map effects the server starts: the gifts it scatters (184/4), the weather switch
-// (184/164) and its weather and lightning (188/64). Every other sub-code of the two
-// mixed messages belongs to a feature that is not built yet.
+// (184/164) and its weather and lightning (188/64); the porter's delivery (188/45) is
+// in PorterMessages.cpp. Every other sub-code of the two mixed messages belongs to a
+// feature that is not built yet.
 #include <string>
 
 #include "net/PayloadReader.h"
@@ -56,6 +57,7 @@ void Twb_StageCtrl::DispatchEstateMessage(const std::string& payload) {
       return;
     }
     case 62: return OnMasterLeft(r);
+    case 45: return OnPorterDelivery(r);
     default:
       NotBuilt("DispatchEstateMessage");
       return;

@@ -528,6 +528,10 @@ class Twb_StageCtrl {
   void OnPetOuting(TPayloadReader& r, uint8_t Sub);
   void OnPetOutingResult(TPayloadReader& r);
   void OnMasterLeft(TPayloadReader& r);
+  // The porter's delivery (188/45) and the service it uses: up to Count free bag
+  // entries of the item onto the item bar, the page on show kept.
+  void OnPorterDelivery(TPayloadReader& r);
+  void PutItemsOnShortcutBar(uint16_t Item, int32_t Count);
   uint8_t FMoveHalved = 0;
   uint8_t FMapEntered = 0;  // set by the first map change
   uint8_t FSavedMove = 0;
