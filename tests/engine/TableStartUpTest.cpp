@@ -49,7 +49,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_TRUE(daysLoaded);
   EXPECT_TRUE(host.MessageBoxes().empty());
   EXPECT_EQ(GetItemRecord(10002).NameText(), "木剑");
-  EXPECT_EQ(ItemCount, 22 + 2);  // twenty-two records in one file: A + 2
+  EXPECT_EQ(ItemCount, 23 + 2);  // twenty-three records in one file: A + 2
   EXPECT_EQ(FindSuitStone(61811), 1);
   EXPECT_EQ(NpcTable[FindNpcRecord(3)].NameText(), "武馆教头");
   EXPECT_EQ(+effects->FindEffect(1)->List1[0].NameIndex, 27);

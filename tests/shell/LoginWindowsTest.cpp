@@ -657,8 +657,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
 
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
-  // The waiter, the smith, the master, the gate guard, the midwife and the farmer.
-  EXPECT_EQ(wb_NPCManager->FCount, 6);
+  // The waiter, the smith, the master, the gate guard, the midwife, the farmer and
+  // the casting furnace.
+  EXPECT_EQ(wb_NPCManager->FCount, 7);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -794,7 +795,7 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
 TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 6; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 7; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
@@ -856,8 +857,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
   // The weights of the item table: five demo pieces, the three gathering tools, the
-  // three raw foods for the campfire, the hoe and the three seeds.
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3);
+  // three raw foods for the campfire, the hoe, the three seeds and the sword-casting
+  // hammer.
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -891,7 +893,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes
