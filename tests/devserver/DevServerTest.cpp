@@ -127,12 +127,13 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of sixteen demo items (5 bytes each: five demo pieces, the three
+  // Clock, a bag list of seventeen demo items (5 bytes each: five demo pieces, the three
   // gathering tools, three raw foods for the campfire, the travel charm, the hoe and
-  // three seeds), nine equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 16 * 5;
+  // three seeds, the sword-casting hammer), nine equipment entries, the look, the
+  // block, the tail.
+  constexpr size_t kBag = 2 + 17 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 16);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 17);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);
   const std::string look = m.Payload.substr(4 + kBag + 45, kRoleLookSize);
   EXPECT_EQ(fixtures::GetU16(look, 38), 1000);

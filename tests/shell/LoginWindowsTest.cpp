@@ -23,6 +23,8 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoTileMap.h"
 #include "hud/NoteForm.h"
@@ -658,8 +660,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_NE(Shot("walked", kScreenRect), 0u);
 
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
-  // The waiter, the smith, the master, the gate guard, the midwife and the farmer.
-  EXPECT_EQ(wb_NPCManager->FCount, 6);
+  // The waiter, the smith, the master, the gate guard, the midwife, the farmer and
+  // the casting furnace.
+  EXPECT_EQ(wb_NPCManager->FCount, 7);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -795,7 +798,7 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
 TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 6; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 7; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
@@ -857,8 +860,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
   // The weights of the item table: five demo pieces, the three gathering tools, the
-  // three raw foods for the campfire, the hoe and the three seeds.
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3);
+  // three raw foods for the campfire, the hoe, the three seeds and the sword-casting
+  // hammer.
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -892,7 +896,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes
@@ -1256,6 +1260,104 @@ TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
   // Only the one low essence: the next steps eat nothing more.
   Frames(20);
   EXPECT_EQ(rationUses(), 1);
+}
+
+// Crafting end to end: the sword-casting hammer chosen from the bag arms the craft
+// cursor, which shows the fit over the casting furnace. From too far away a click on
+// the furnace puts the hammer back; from beside it the click opens the class window,
+// whose OK goes on to the recipe window for the weapon class.
+TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
+  constexpr uint16_t kHammer = 45013;
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_NPCManager && wb_ManManager &&
+           wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Weather;
+  }));
+  const TNoWeather noSnow;
+  Twb_NPC* const furnace = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(41002));
+  ASSERT_NE(furnace, nullptr);
+  EXPECT_EQ(furnace->FName, "铸剑炉");
+  EXPECT_EQ(furnace->FX, fixtures::DemoWorkbenchCellX * 48);
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const auto hammerState = [&] {
+    for (const TRoleBagEntry& e : wb_Role1->Bag(3).Entries)
+      if (e.Item == kHammer) return e.State & 0x7F;
+    return -1;
+  };
+  // The hammer from the bag's third page, with the right button.
+  const auto chooseHammer = [&] {
+    Click(756 + 22, 122 + 30);
+    ASSERT_TRUE(wb_ItemForm->Visible);
+    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    ClickOn(grid.TabButtons[2]);
+    Frames(2);
+    const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
+    const auto it = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == kHammer; });
+    ASSERT_NE(it, page.end());
+    const size_t place = static_cast<size_t>(it - page.begin()), columns = grid.Cells.size();
+    const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
+    RightClick(cell.X + 18, cell.Y + 18);
+    EXPECT_FALSE(wb_ItemForm->Visible);
+  };
+  // Moves the mouse over the furnace's figure until the cursor says the hammer fits;
+  // the screen point, or (-1, -1).
+  const auto hoverFurnace = [&]() -> TPoint {
+    for (int dy = 10; dy <= 40; dy += 5)
+      for (int dx = -10; dx <= 10; dx += 5) {
+        const TPoint at{furnace->FX - wb_MapCtrl->FViewX + dx, furnace->FY - wb_MapCtrl->FViewY - dy};
+        MoveTo(at.X, at.Y);
+        Frames(1);
+        if (wb_MenuHandler->Hover == furnace && wb_Cursor->Kind == 24) return at;
+      }
+    return TPoint{-1, -1};
+  };
+
+  // Out of reach: the furnace fits the hammer, but the click only puts it back.
+  own.PlaceAt(furnace->FX - 260, furnace->FY, 0);
+  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(chooseHammer());
+  EXPECT_EQ(wb_Role1->FCraftTool, kHammer);
+  EXPECT_EQ(hammerState(), 4);
+  EXPECT_EQ(wb_Cursor->Kind, 23);
+  ASSERT_TRUE(Until([&] { return Seen("SendItemCommand") == 1; }));
+  TPoint at = hoverFurnace();
+  ASSERT_GE(at.X, 0) << "the furnace takes the hammer's hover";
+  Click(at.X, at.Y);
+  const auto tooFar = [] {
+    return std::count_if(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
+                         [](const Twb_NoteForm::TNotice& n) { return n.Text == "距离太远，无法合成物品"; });
+  };
+  EXPECT_EQ(tooFar(), 1);
+  EXPECT_EQ(hammerState(), 0);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  EXPECT_EQ(wb_ComChooseForm1, nullptr);
+
+  // Beside it: away from the furnace the cursor shows no fit, over it the fit, and
+  // the click opens the class window with the weapons.
+  own.PlaceAt(furnace->FX - 60, furnace->FY + 10, 0);
+  Frames(5);
+  ASSERT_NO_FATAL_FAILURE(chooseHammer());
+  MoveTo(furnace->FX - wb_MapCtrl->FViewX - 150, furnace->FY - wb_MapCtrl->FViewY + 100);
+  Frames(2);
+  EXPECT_EQ(wb_Cursor->Kind, 23);
+  at = hoverFurnace();
+  ASSERT_GE(at.X, 0);
+  EXPECT_NE(Shot("craft-furnace", kScreenRect), 0u);
+  Click(at.X, at.Y);
+  ASSERT_TRUE(Until([&] { return wb_ComChooseForm1 && wb_ComChooseForm1->Visible; }));
+  TFep_ComChooseForm1& classes = *wb_ComChooseForm1;
+  EXPECT_EQ(classes.FRows, (std::vector<std::string>{"刀", "剑", "杖", "枪", "鞭", "搏击武器"}));
+  EXPECT_EQ(classes.FClassName, "刀");
+  EXPECT_EQ(classes.FClass, 11);
+  EXPECT_EQ(hammerState(), 4);  // the hammer stays chosen while crafting
+  EXPECT_EQ(tooFar(), 1);
+  EXPECT_NE(Shot("craft-classes", kScreenRect), 0u);
+  ClickOn(classes.FOkButton);
+  ASSERT_TRUE(Until([&] { return wb_ComChooseForm2 && wb_ComChooseForm2->Visible; }));
+  EXPECT_EQ(wb_ComChooseForm2->FOpeningCode, 11);
+  EXPECT_EQ(wb_ComChooseForm1, nullptr);
+  Frames(2);
+  EXPECT_NE(Shot("craft-recipes", kScreenRect), 0u);
 }
 
 // The own child sent to mine: its command menu's skill list, the mining row, a click on

@@ -428,6 +428,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   for (uint16_t raw : {44051, 44051, 44052}) spec.Bag.push_back({raw, 0, 1});
   // The travel charm (DevTeleport.cpp plays the teleport it asks for).
   spec.Bag.push_back({58117, 0, 1});
+  // The sword-casting hammer for the casting furnace (the client opens the craft windows).
+  spec.Bag.push_back({45013, 30, 0});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
