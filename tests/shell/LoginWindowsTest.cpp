@@ -181,6 +181,21 @@ struct LoginWindows : TDevServerTest {
     }
     Frames(2);
   }
+  // Opens the bag window on the third page (the work tools and foods) and presses the
+  // right button on the first piece of the item there.
+  void RightClickBagItem(uint16_t item) {
+    Click(756 + 22, 122 + 30);
+    ASSERT_TRUE(wb_ItemForm->Visible);
+    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    ClickOn(grid.TabButtons[2]);
+    Frames(2);
+    const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
+    const auto it = std::find_if(page.begin(), page.end(), [item](const TOzm_GridItem& i) { return i.ItemNo == item; });
+    ASSERT_NE(it, page.end()) << item;
+    const size_t place = static_cast<size_t>(it - page.begin()), columns = grid.Cells.size();
+    const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
+    RightClick(cell.X + 18, cell.Y + 18);
+  }
   // A click on the row of the shared choice list.
   void PickRow(int row) {
     ASSERT_NE(wb_ChoiceForm, nullptr);
@@ -917,17 +932,7 @@ TEST_F(LoginWindows, TheTravelCharmFromTheBagTeleportsThePlayer) {
   const int32_t startX = own.GetX(), startY = own.GetY();
   own.PlaceAt(startX + 200, startY + 100, 0);
   Frames(2);
-  Click(756 + 22, 122 + 30);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
-  ClickOn(grid.TabButtons[2]);
-  Frames(2);
-  const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
-  const auto charm = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == 58117; });
-  ASSERT_NE(charm, page.end());
-  const size_t place = static_cast<size_t>(charm - page.begin()), columns = grid.Cells.size();
-  const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
-  RightClick(cell.X + 18, cell.Y + 18);
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(58117));
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible; }));
   EXPECT_EQ(wb_TextInputForm->Prompt, "请选择欲到达之地点");
   Type("西夏");
@@ -1140,17 +1145,7 @@ TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
   const std::vector<uint16_t> whole = host.FrontBuffer();
 
   // The pick from the bag's third page, with the right button.
-  Click(756 + 22, 122 + 30);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
-  ClickOn(grid.TabButtons[2]);
-  Frames(2);
-  const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
-  const auto pick = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == kPick; });
-  ASSERT_NE(pick, page.end());
-  const size_t place = static_cast<size_t>(pick - page.begin()), columns = grid.Cells.size();
-  const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
-  RightClick(cell.X + 18, cell.Y + 18);
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(kPick));
   EXPECT_EQ(wb_Role1->FWorkTool, kPick);
   EXPECT_FALSE(wb_ItemForm->Visible);
 
@@ -1214,17 +1209,7 @@ TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(kRations), 0);
 
-  Click(756 + 22, 122 + 30);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
-  ClickOn(grid.TabButtons[2]);
-  Frames(2);
-  const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
-  const auto rod = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == kRod; });
-  ASSERT_NE(rod, page.end());
-  const size_t place = static_cast<size_t>(rod - page.begin()), columns = grid.Cells.size();
-  const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
-  RightClick(cell.X + 18, cell.Y + 18);
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(kRod));
   ASSERT_EQ(wb_Role1->FWorkTool, kRod);
 
   const TPoint at = HoverArea(*this, spot, standX, standY, [] { return wb_Cursor->Kind == 21; });
@@ -1286,17 +1271,7 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
   };
   // The hammer from the bag's third page, with the right button.
   const auto chooseHammer = [&] {
-    Click(756 + 22, 122 + 30);
-    ASSERT_TRUE(wb_ItemForm->Visible);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
-    ClickOn(grid.TabButtons[2]);
-    Frames(2);
-    const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
-    const auto it = std::find_if(page.begin(), page.end(), [](const TOzm_GridItem& i) { return i.ItemNo == kHammer; });
-    ASSERT_NE(it, page.end());
-    const size_t place = static_cast<size_t>(it - page.begin()), columns = grid.Cells.size();
-    const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
-    RightClick(cell.X + 18, cell.Y + 18);
+    ASSERT_NO_FATAL_FAILURE(RightClickBagItem(kHammer));
     EXPECT_FALSE(wb_ItemForm->Visible);
   };
   // Moves the mouse over the furnace's figure until the cursor says the hammer fits;
