@@ -163,6 +163,8 @@ TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
   const std::string savedData = std::exchange(wb_DataFolder, data.Client());
   TSC_KFManager kf;
   wb_DataFolder = savedData;
+  // The manager of an earlier client start in this process stays aside meanwhile.
+  TSC_KFManager* const savedKF = std::exchange(wb_KFManager, nullptr);
   EXPECT_EQ(UiGame().ArtName(3202), "");
   wb_KFManager = &kf;
   EXPECT_EQ(UiGame().ArtName(3202), "碧水剑法");
@@ -179,7 +181,7 @@ TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
   effect.FP1 = 7;
   EXPECT_FALSE(scene.LaunchSmallGame(effect));
   EXPECT_EQ(notes.FMessages.back().Text, "碧水剑法等级不符");
-  wb_KFManager = nullptr;
+  wb_KFManager = savedKF;
   own.FPlayer = nullptr;
 }
 
