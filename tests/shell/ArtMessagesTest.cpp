@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorldStageFixture.h"
+#include "engine/Folders.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/KFManager.h"
+#include "fixtures/KFNameWriter.h"
+#include "support/TempFolder.h"
 #include "ui/Cursor.h"
 
 namespace {
@@ -30,13 +35,21 @@ struct ArtMessages : WorldStage {
 };
 
 TEST_F(ArtMessages, StudyProgressReachesTheRoleAndShowsTheStudyCursor) {
+  // The notice names the studied skill from the martial-arts manager's table.
+  TTempFolder data;
+  data.Put("dat/KFName.dat", fixtures::BuildKFNameFile({{8003, "基本剑术", {}}}));
+  const std::string savedData = std::exchange(wb_DataFolder, data.Client());
+  TSC_KFManager kf;
+  wb_DataFolder = savedData;
+  TSC_KFManager* const savedKF = std::exchange(wb_KFManager, &kf);
   Handle(104, Study(8003, 12, 340, 55, 80));
+  wb_KFManager = savedKF;
   EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 12);
   EXPECT_EQ(wb_Role1->FBasicSkills[2].Exp, 340u);
   EXPECT_EQ(wb_Role1->FLearnPoints, 55);
   EXPECT_EQ(wb_Role1->FEssence, 80);
   ASSERT_FALSE(notices.empty());
-  EXPECT_EQ(notices.back().rfind("研读", 0), 0u);
+  EXPECT_EQ(notices.back(), "研读基本剑术后，目前的精：80");
   if (wb_Cursor) {
     EXPECT_EQ(wb_Cursor->Kind, 15);
   }

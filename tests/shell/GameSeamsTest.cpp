@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/DZ_Fight.h"
+#include "engine/Folders.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
@@ -15,12 +16,15 @@
 #include "engine/util/GameNotice.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "items/Ozm_Form.h"
 #include "scene/MapCtrl.h"
+#include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
@@ -35,8 +39,10 @@
 #include "net/requests/RaceRoutes.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
+#include "fixtures/KFNameWriter.h"
 #include "support/Headless.h"
 #include "support/SenderFixture.h"
+#include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
@@ -195,6 +201,36 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
   EXPECT_EQ(notes.FMessages.back().Text, "请先离开小游戏");
   wb_SceneCtrl = nullptr;
   EXPECT_EQ(game.SceneKind(), -1);
+}
+
+// The study notice, the small games' refusals and the choice lists name the arts from
+// the martial-arts manager; without one the names stay empty.
+TEST_F(GameSeams, ArtNamesComeFromTheMartialArtsManager) {
+  TTempFolder data;
+  data.Put("dat/KFName.dat", fixtures::BuildKFNameFile(fixtures::DemoArtNames()));
+  const std::string savedData = std::exchange(wb_DataFolder, data.Client());
+  TSC_KFManager kf;
+  wb_DataFolder = savedData;
+  // The manager of an earlier client start in this process stays aside meanwhile.
+  TSC_KFManager* const savedKF = std::exchange(wb_KFManager, nullptr);
+  EXPECT_EQ(UiGame().ArtName(3202), "");
+  wb_KFManager = &kf;
+  EXPECT_EQ(UiGame().ArtName(3202), "碧水剑法");
+  EXPECT_EQ(SceneLinks().ArtName(320201), "碧水剑法");
+  // A disciple of sect 32 whose art 3202 is at level 60 may not play its small game.
+  Twb_Player player(10001);
+  player.FSectId = 32;
+  own.FPlayer = &player;
+  role.FArts[0].ArtNo = 3202;
+  role.FArts[0].Level = 60;
+  Twb_SceneCtrl scene;
+  TFep_Effect effect;
+  effect.FKind = 18;
+  effect.FP1 = 7;
+  EXPECT_FALSE(scene.LaunchSmallGame(effect));
+  EXPECT_EQ(notes.FMessages.back().Text, "碧水剑法等级不符");
+  wb_KFManager = savedKF;
+  own.FPlayer = nullptr;
 }
 
 // The spouse chosen as the child's nanny stays with the command panel; one out of

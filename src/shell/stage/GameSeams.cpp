@@ -13,6 +13,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/martial/Wix_HighLevelSkill.h"
@@ -353,6 +354,7 @@ class TClientUiGame final : public TClientUiInput {
       for (const TRoleArtRecord& a : wb_Role1->FArts) arts.push_back(a.ArtNo);
     return arts;
   }
+  std::string ArtName(uint16_t art) const override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string(); }
   std::vector<TUiBagItem> BagSectionItems(int section) const override {
     std::vector<TUiBagItem> items;
     for (const TRoleBagEntry& e : UsedBagEntries(section))
@@ -418,6 +420,7 @@ class TClientSceneLinks final : public ISceneLinks {
     return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
                                                      : std::string();
   }
+  std::string ArtName(int32_t art) const override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string(); }
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
     if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
   }
