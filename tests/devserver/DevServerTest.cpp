@@ -127,15 +127,20 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of seventeen demo items (5 bytes each: five demo pieces, the three
+  // Clock, a bag list of eighteen demo items (5 bytes each: five demo pieces, the three
   // gathering tools, three raw foods for the campfire, the travel charm, the hoe and
-  // three seeds, the sword-casting hammer), nine equipment entries, the look, the
-  // block, the tail.
-  constexpr size_t kBag = 2 + 17 * 5;
+  // three seeds, the sword-casting hammer, the sword-art book), nine equipment entries,
+  // the look, the block, the tail.
+  constexpr size_t kBag = 2 + 18 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 17);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 18);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6), 10002);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 17 * 5), 35001);
   const std::string look = m.Payload.substr(4 + kBag + 45, kRoleLookSize);
+  // Fed and watered (satiety and hydration), so that the periodic recovery restores.
+  const std::string block = m.Payload.substr(4 + kBag + 45 + kRoleLookSize, kRoleBlockSize);
+  EXPECT_EQ(static_cast<uint8_t>(block[70]), 100);
+  EXPECT_EQ(static_cast<uint8_t>(block[73]), 100);
   EXPECT_EQ(fixtures::GetU16(look, 38), 1000);
   EXPECT_EQ(fixtures::GetU16(look, 42), 1200);
   EXPECT_EQ(fixtures::GetU16(look, 46), 900);
@@ -680,6 +685,46 @@ TEST_F(TDevServerTest, PlacedObjectsFollowTheMapEffects) {
 }  // namespace
 
 namespace {
+
+// The demo's sword-art book read (60, value and wear 0) is answered with the study of
+// the basic sword art (104); another item read is not answered. The scenario's [role]
+// sends the recovery step (138/2) each period on the server's clock.
+TEST_F(TDevServerTest, TheBookReadIsStudiedAndTheRecoveryIsPeriodic) {
+  TScenario scenario = DemoScenario();
+  ASSERT_EQ(scenario.Role.RecoveryEvery, 30);
+  scenario.Items.AgeingEvery = 0;
+  uint64_t now = 1000;
+  server = std::make_unique<TDevServer>(std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); },
+                                        [&now] { return now; });
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(AnswerWith(client, 30).Code, 30);
+  Request(client, [](Twb_MsgSender& s) { s.SendSpecialItemUse(10004, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { s.SendSpecialItemUse(35001, 0, 0); });
+  const TServerMessage study = AnswerWith(client, 104);
+  // Art 8003, level 12, experience 340, learning points 55, essence 80.
+  EXPECT_EQ(study.Payload, ByteString({0x43, 0x1F, 12, 0, 0x54, 0x01, 0, 0, 55, 0, 80, 0}));
+  EXPECT_TRUE(Logged("item 10004 is no book the server teaches from"));
+  // The clock starts at the first tick in the world; no step before the period.
+  const auto recoveries = [&] {
+    int n = 0;
+    for (const std::string& l : log) n += l.find("recovery step") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(Until(client, [&] { return Logged("placed objects sent"); }));
+  now += 29'000;
+  int steps = 0;
+  Until(client, [&] { return ++steps > 10; });
+  EXPECT_EQ(recoveries(), 0);
+  now += 2'000;
+  TServerMessage tick = AnswerWith(client, 138);
+  EXPECT_EQ(tick.Payload, ByteString({2}));
+  now += 30'000;
+  tick = AnswerWith(client, 138);
+  EXPECT_EQ(tick.Payload, ByteString({2}));
+  EXPECT_EQ(recoveries(), 2);
+  EXPECT_TRUE(Logged("recovery step 2 of the own character"));
+}
 
 // The scenario's [items]: the own stall's goods come with the entry; the wear of a
 // piece and the ageing steps when they are due on the server's clock.

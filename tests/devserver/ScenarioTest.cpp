@@ -196,4 +196,18 @@ TEST(Scenario, TheItemsSection) {
   EXPECT_EQ(s.Items.AgeingEvery, 0);
 }
 
+TEST(Scenario, TheRoleSection) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario("[role]\nrecovery = 30\n", errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  EXPECT_EQ(s.Role.RecoveryEvery, 30);
+  // No period, one beyond an hour, a key the section does not know.
+  for (const char* line : {"recovery = 0", "recovery = 3601", "recovery = ten", "hunger = 5"}) {
+    errors.clear();
+    s = ReadScenario(std::string("[role]\n") + line + "\n", errors);
+    EXPECT_EQ(errors.size(), 1u) << line;
+    EXPECT_EQ(s.Role.RecoveryEvery, 0) << line;
+  }
+}
+
 }  // namespace

@@ -875,9 +875,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
   // The weights of the item table: five demo pieces, the three gathering tools, the
-  // three raw foods for the campfire, the hoe, the three seeds and the sword-casting
-  // hammer.
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1);
+  // three raw foods for the campfire, the hoe, the three seeds, the sword-casting
+  // hammer and the sword-art book.
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -911,7 +911,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes
@@ -1245,6 +1245,37 @@ TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
   // Only the one low essence: the next steps eat nothing more.
   Frames(20);
   EXPECT_EQ(rationUses(), 1);
+}
+
+// The sword-art book read from the bag with the right button: the read request goes
+// out with value and wear 0, the server's study answer stores the basic sword art and
+// the essence left, and the notice names the art. The book stays in the bag.
+TEST_F(LoginWindows, TheSwordArtBookFromTheBagTeachesTheBasicSwordArt) {
+  constexpr uint16_t kBook = 35001;
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0;
+  }));
+  Frames(5);
+  // The demo character reads: spirit 100 and insight 10 are well above the book's 20.
+  EXPECT_GE(wb_Role1->FSpirit + wb_Role1->FInsight / 2, 20);
+  EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 0);
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(kBook));
+  ASSERT_TRUE(Until([&] { return Seen("SendSpecialItemUse") == 1; }));
+  const auto read = std::find_if(server->Seen().begin(), server->Seen().end(),
+                                 [](const TSeenRequest& r) { return r.Name == "SendSpecialItemUse"; });
+  EXPECT_EQ(read->Message, std::string("\x60\xB9\x88\0\0\0", 6));
+  const auto studied = [] {
+    return std::count_if(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
+                         [](const Twb_NoteForm::TNotice& n) { return n.Text == "研读基本剑术后，目前的精：80"; });
+  };
+  ASSERT_TRUE(Until([&] { return studied() == 1; }));
+  EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 12);
+  EXPECT_EQ(wb_Role1->FBasicSkills[2].Exp, 340u);
+  EXPECT_EQ(wb_Role1->FLearnPoints, 55);
+  EXPECT_EQ(wb_Role1->FEssence, 80);
+  EXPECT_EQ(wb_Role1->CountBagItem(kBook), 1);
+  EXPECT_EQ(Seen("SendUseItem"), 0);
 }
 
 // Crafting end to end: the sword-casting hammer chosen from the bag arms the craft

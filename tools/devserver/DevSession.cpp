@@ -225,6 +225,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA4: OnChildRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
+    case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
@@ -417,6 +418,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = 34561;
   spec.Money = 1000;
+  // Fed and watered, so that the periodic recovery restores the pools.
+  spec.Satiety = spec.Hydration = 100;
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
@@ -430,6 +433,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({58117, 0, 1});
   // The sword-casting hammer for the casting furnace (the client opens the craft windows).
   spec.Bag.push_back({45013, 30, 0});
+  // The sword-art book (DevSessionBag.cpp answers its reading with the study).
+  spec.Bag.push_back({35001, 0, 0});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

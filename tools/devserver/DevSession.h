@@ -41,7 +41,10 @@
 // On entering a map it sends the ground items (61, with the ground-list probe) and
 // relics (66) of the scenario's [ground] on its map, empty lists elsewhere. The
 // scenario's [items] bring the own stall's goods with the entry (189/41), ageing
-// steps (138/1) and a piece's wear (147) when they are due.
+// steps (138/1) and a piece's wear (147) when they are due; its [role] the periodic
+// recovery (138/2).
+//   book read (60)               -> code 104: the study of the basic sword art for
+//                                   the demo's sword-art book (DevSessionBag.cpp)
 //   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
@@ -167,9 +170,12 @@ class TDevSession {
   void OnUseItem(const std::string& message);
   void OnDropItem(const std::string& message);
   void OnPickUpItem(const std::string& message);
+  // A book read (60): the demo's sword-art book is answered with the study progress
+  // (104); the book stays in the bag, as books are read again and again.
+  void OnReadBook(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
-  // piece (147) when they are due.
+  // piece (147) when they are due, and the [role]'s recovery steps (138/2).
   void SendOwnStall();
   void SendItemChanges(uint64_t elapsedMs);
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
@@ -238,6 +244,7 @@ class TDevSession {
   uint64_t FWalksSent = 0;
   std::vector<bool> FInvited;
   uint64_t FAgeingSteps = 0;
+  uint64_t FRecoverySteps = 0;
   bool FWearSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;

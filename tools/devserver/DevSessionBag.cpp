@@ -1,5 +1,5 @@
-// The bag's requests to the local game server: a use, a drop on the map and a pick-up,
-// each granted at once with the answer the game server gives.
+// The bag's requests to the local game server: a use, a drop on the map, a pick-up and
+// a book read, each granted at once with the answer the game server gives.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -18,6 +18,12 @@ std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Byt
 std::string ItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
   return Bytes16(item) + Bytes16(value) + std::string(1, static_cast<char>(tag));
 }
+
+// The demo's sword-art book and what one reading of it leaves: the basic sword art
+// (8003) at level 12 with 340 experience, 55 learning points and 80 essence.
+constexpr uint16_t kSwordBook = 35001;
+constexpr uint16_t kSwordArt = 8003, kStudyLevel = 12, kStudyPoints = 55, kStudyEssence = 80;
+constexpr uint32_t kStudyExperience = 340;
 
 void NeedSize(const std::string& m, size_t n, const char* what) {
   if (m.size() != n)
@@ -58,4 +64,18 @@ void TDevSession::OnPickUpItem(const std::string& m) {
   const uint16_t item = Le16(m, 6), value = Le16(m, 8);
   Log("   item " + std::to_string(item) + " picked up at " + std::to_string(x) + "," + std::to_string(y));
   Send(168, ItemBytes(item, value, tag) + Bytes16(x) + Bytes16(y));
+}
+
+void TDevSession::OnReadBook(const std::string& m) {
+  // Code, item, value, wear.
+  NeedSize(m, 6, "a book read");
+  const uint16_t item = Le16(m, 1);
+  if (item != kSwordBook) {
+    Log("   item " + std::to_string(item) + " is no book the server teaches from: not answered");
+    return;
+  }
+  Log("   book " + std::to_string(item) + " read: basic skill " + std::to_string(kSwordArt) + " at level " +
+      std::to_string(kStudyLevel) + ", essence " + std::to_string(kStudyEssence));
+  Send(104, Bytes16(kSwordArt) + Bytes16(kStudyLevel) + Bytes32(kStudyExperience) + Bytes16(kStudyPoints) +
+                Bytes16(kStudyEssence));
 }

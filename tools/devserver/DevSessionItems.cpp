@@ -1,5 +1,6 @@
 // The own character's items as the local game server changes them: the portable
-// stall's goods with the entry, the periodic ageing step and one piece's wear.
+// stall's goods with the entry, the periodic ageing step and one piece's wear; and
+// the periodic recovery of the character's pools, on the same clock.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -7,6 +8,14 @@
 namespace {
 
 std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+// Whether one more step of a period of everySeconds (0: none) is due by elapsedMs;
+// counts it in taken.
+bool NextPeriodicStep(uint64_t& taken, uint64_t elapsedMs, int everySeconds) {
+  if (everySeconds <= 0 || taken >= elapsedMs / (static_cast<uint64_t>(everySeconds) * 1000)) return false;
+  ++taken;
+  return true;
+}
 
 }  // namespace
 
@@ -22,12 +31,13 @@ void TDevSession::SendOwnStall() {
 
 void TDevSession::SendItemChanges(uint64_t elapsedMs) {
   const TScenarioItems& items = FScenario.Items;
-  if (items.AgeingEvery > 0) {
-    while (FAgeingSteps < elapsedMs / (static_cast<uint64_t>(items.AgeingEvery) * 1000)) {
-      ++FAgeingSteps;
-      Send(138, std::string(1, '\x01'));
-      Log("   ageing step " + std::to_string(FAgeingSteps) + " of the carried items");
-    }
+  while (NextPeriodicStep(FAgeingSteps, elapsedMs, items.AgeingEvery)) {
+    Send(138, std::string(1, '\x01'));
+    Log("   ageing step " + std::to_string(FAgeingSteps) + " of the carried items");
+  }
+  while (NextPeriodicStep(FRecoverySteps, elapsedMs, FScenario.Role.RecoveryEvery)) {
+    Send(138, std::string(1, '\x02'));
+    Log("   recovery step " + std::to_string(FRecoverySteps) + " of the own character");
   }
   if (items.Wear && !FWearSent && elapsedMs >= static_cast<uint64_t>(items.Wear->After) * 1000) {
     FWearSent = true;

@@ -163,7 +163,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Children.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
-                 section != "ground") {
+                 section != "role" && section != "ground") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -407,6 +407,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else {
         ok = false;
       }
+    } else if (section == "role") {
+      ok = key == "recovery" && ParseNumber(value, 1, 3600, n);
+      if (ok) s.Role.RecoveryEvery = static_cast<int>(n);
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);

@@ -52,6 +52,8 @@
 //              rewards = mode item item ... (169/211 on each entry into the scene: the
 //              items fly out from the scene point to a ring around it)
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
+//   [role]     recovery = SECONDS (every so many seconds in the world the periodic
+//              recovery of the own character's pools, 138/2)
 //   [ground]   what lies on the scenario's map when the character enters it (61, 66):
 //              item = ITEM VALUE SLOT X Y (a ground item, repeatable),
 //              relic = OWNER ITEM VALUE X Y (a relic, repeatable)
@@ -167,6 +169,12 @@ struct TScenarioItems {
   std::vector<TStallGoods> Stall;
 };
 
+// What the server does to the own character itself while it stands in the world.
+struct TScenarioRole {
+  // Every so many seconds the periodic recovery (138/2); 0: none.
+  int RecoveryEvery = 0;
+};
+
 struct TScenarioGroundItem {
   uint16_t Item = 0, Value = 0;
   uint8_t Slot = 0;
@@ -201,6 +209,7 @@ struct TScenario {
   TScenarioChat Chat;
   TScenarioEffects Effects;
   TScenarioItems Items;
+  TScenarioRole Role;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;
