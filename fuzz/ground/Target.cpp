@@ -4,19 +4,11 @@
 // handler.
 //
 // Input: messages: a byte choosing the code of the family, then the payload as a part.
-#include <exception>
-#include <memory>
 #include <string>
 
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
-#include "common/StageRun.h"
-#include "common/Tables.h"
 #include "common/WorldRun.h"
-#include "engine/util/FrameClock.h"
-#include "net/KeySchedule.h"
-#include "shell/stage/StageCtrl.h"
-#include "ui/SharedInterface.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"

@@ -4,16 +4,11 @@
 // bounds and nothing escapes a handler.
 //
 // Input: messages: a byte choosing the sub-code, then the payload as a part.
-#include <exception>
 #include <string>
 
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
-#include "common/StageRun.h"
-#include "common/Tables.h"
 #include "common/WorldRun.h"
-#include "engine/util/FrameClock.h"
-#include "shell/stage/StageCtrl.h"
 #include "world/Role.h"
 
 namespace {

@@ -5,16 +5,11 @@
 //
 // Input: messages: a byte choosing the code (184, 189 or the map change), a byte
 // for the sub-code of 184 and 189, then the payload as a part.
-#include <exception>
 #include <string>
 
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
-#include "common/StageRun.h"
 #include "common/WorldRun.h"
-#include "common/Tables.h"
-#include "engine/util/FrameClock.h"
-#include "shell/stage/StageCtrl.h"
 #include "world/Ozm_ItemNpcManager.h"
 
 namespace {
