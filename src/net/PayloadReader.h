@@ -66,6 +66,9 @@ class TPayloadReader {
   // Everything left (possibly nothing).
   std::string Rest();
 
+  // The bytes this reader reads, from its first (a message's whole payload, sub-code
+  // included), whatever has been read.
+  std::string_view Whole() const { return FData; }
   size_t Offset() const { return FBase + FPos; }
   size_t Left() const { return FData.size() - FPos; }
   bool AtEnd() const { return FPos >= FData.size(); }

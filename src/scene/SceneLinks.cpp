@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/ParticleSystem.h"
@@ -14,9 +15,7 @@ ISceneLinks* gLinks = nullptr;
 }  // namespace
 
 void SceneNotBuilt(const char* kind) {
-  static std::set<std::string> logged;
-  if (!kind || !logged.insert(kind).second) return;
-  WriteLog(std::string("scene: ") + kind + " not built");
+  if (kind) NotBuilt("scene", kind);
 }
 
 void ISceneLinks::UpdateClock() {

@@ -98,12 +98,12 @@ int32_t HistoryChannel(uint8_t channel) {
 
 }  // namespace
 
-int32_t Twb_StageCtrl::OwnId() const {
+int32_t TStageContext::OwnId() const {
   if (FRoleId != 0) return static_cast<int32_t>(FRoleId);
   return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
 }
 
-std::string Twb_StageCtrl::BuildChatLine(uint8_t channel, int32_t target, const std::string& name,
+std::string TStageContext::BuildChatLine(uint8_t channel, int32_t target, const std::string& name,
                                          const std::string& text) const {
   static const char* const kTags[] = {"", "<全>", "<仙>", "<密>", "<门>", "<组>", "<队>", "<轻>", "<卖>"};
   if (channel >= kChannelAll && channel <= kChannelSell) return kTags[channel] + name + ": " + text;

@@ -64,7 +64,7 @@ std::string Answer(bool accepted, char no = kNo) { return std::string(1, accepte
 
 // ---- Checks ----
 
-bool Twb_StageCtrl::IsValidName(const std::string& name) const {
+bool TStageContext::IsValidName(const std::string& name) const {
   // A name typed in Big5 mode is compared and filtered as GB text; a GB name is taken
   // as it is (converting it as Big5 would garble it, and "系统" would pass).
   const std::string working = IsSimplifiedChinese(false) ? name : TGBBIG5Convert::Big5ToSimplifiedGB(name);
@@ -74,29 +74,29 @@ bool Twb_StageCtrl::IsValidName(const std::string& name) const {
   return !HasDirtyWord(working);
 }
 
-bool Twb_StageCtrl::HasDirtyWord(const std::string& text) const {
+bool TStageContext::HasDirtyWord(const std::string& text) const {
   // The servers of the third and fourth hundred filter nothing.
   if (FServerNo >= 201 && FServerNo <= 400) return false;
   return wb_DirtyWord && wb_DirtyWord->Contains(text);
 }
 
-bool Twb_StageCtrl::IsBusyWindowOpen() { return wb_StudyWugon || wb_StoreForm || wb_ComChooseForm2; }
+bool TStageContext::IsBusyWindowOpen() { return wb_StudyWugon || wb_StoreForm || wb_ComChooseForm2; }
 
 // ---- Answers ----
 
-void Twb_StageCtrl::OnSectMailConfirmed(bool accepted) {
+void TStageContext::OnSectMailConfirmed(bool accepted) {
   if (accepted) LogNotBuilt("The sect mail editor (TFep_EditMailForm)");
 }
 
-void Twb_StageCtrl::OnCoupleRequestAnswer(bool accepted) {
+void TStageContext::OnCoupleRequestAnswer(bool accepted) {
   if (wb_MsgSender) wb_MsgSender->SendExtraMsg(10, Answer(accepted));
 }
 
-void Twb_StageCtrl::OnChildWishAnswer(bool accepted) {
+void TStageContext::OnChildWishAnswer(bool accepted) {
   if (wb_MsgSender) wb_MsgSender->SendExtraMsg(12, Answer(accepted));
 }
 
-void Twb_StageCtrl::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
+void TStageContext::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
   if (!accepted) return;
   const int64_t money = wb_Role1 ? wb_Role1->FMoney : 0;
   if (rent > money) {
@@ -106,11 +106,11 @@ void Twb_StageCtrl::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
   if (wb_MsgSender) wb_MsgSender->SendStrongBoxRent(Answer(true));
 }
 
-void Twb_StageCtrl::OnBoatInviteAnswer(bool accepted, int64_t inviter) {
+void TStageContext::OnBoatInviteAnswer(bool accepted, int64_t inviter) {
   if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(14, Twb_MsgSender::U32(inviter) + Answer(accepted));
 }
 
-void Twb_StageCtrl::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) {
+void TStageContext::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) {
   if (!wb_MsgSender) return;
   if (accepted) {
     wb_MsgSender->SendAttack(0, 1, 1, 0, 9, 1, 3, kCombinedSkillFight, Random(kFightRandomBound), 0, 0);
@@ -126,12 +126,12 @@ void Twb_StageCtrl::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) 
   if (wb_CommandForm) wb_CommandForm->FCombinedSkillPartner = 0;
 }
 
-void Twb_StageCtrl::OnSectFoundingSupportAnswer(bool accepted, int64_t founder) {
+void TStageContext::OnSectFoundingSupportAnswer(bool accepted, int64_t founder) {
   // Declining sends 0 here, not the 2 of the other questions.
   if (wb_MsgSender) wb_MsgSender->SendFactionMsg(32, Twb_MsgSender::U32(founder) + Answer(accepted, 0));
 }
 
-void Twb_StageCtrl::OnRenameAnswer(bool accepted, const std::string& text) {
+void TStageContext::OnRenameAnswer(bool accepted, const std::string& text) {
   if (!accepted) {
     ShowPromptCancel(true);
     return;
@@ -146,7 +146,7 @@ void Twb_StageCtrl::OnRenameAnswer(bool accepted, const std::string& text) {
   AskAgain(kRenamePrompt, &Twb_StageCtrl::OnRenameAnswer);
 }
 
-void Twb_StageCtrl::OnChildNameAnswer(bool accepted, const std::string& text) {
+void TStageContext::OnChildNameAnswer(bool accepted, const std::string& text) {
   if (!accepted) {
     ShowPromptCancel(true);
     return;

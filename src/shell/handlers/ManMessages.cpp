@@ -34,7 +34,7 @@ void SendProbeReply(uint8_t which) {
 
 }  // namespace
 
-void Twb_StageCtrl::LoadManStates(const std::string& payload, bool mapFirst) {
+void TStageContext::LoadManStates(const std::string& payload, bool mapFirst) {
   TPayloadReader r(payload, FDispatchCode);
   while (!r.AtEnd()) {
     // A record is taken whole or not at all: a list cut inside its last record leaves

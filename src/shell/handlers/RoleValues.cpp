@@ -61,7 +61,7 @@ void Twb_StageCtrl::OnRoleSlots53(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnRoleEffectChange(int32_t Effect, bool Ended) {
+void TStageContext::OnRoleEffectChange(int32_t Effect, bool Ended) {
   if (Effect == kHalvingEffect) {
     TDZ_Fight* fight = wb_DZ_Fight;
     if (!Ended) {
@@ -80,7 +80,7 @@ void Twb_StageCtrl::OnRoleEffectChange(int32_t Effect, bool Ended) {
   if (!Ended && RebuildsCommands(Effect) && wb_DZ_Fight) SceneNotBuilt("TDZ_Fight.InitCommandTable");
 }
 
-void Twb_StageCtrl::CheckServerIni() {
+void TStageContext::CheckServerIni() {
   const std::string name = wb_ProgramFolder + "server.ini";
   try {
     TFileStream probe(name, fmOpenRead);

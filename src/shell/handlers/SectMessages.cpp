@@ -4,6 +4,7 @@
 // character id is refused from 2^31 on; the rest of such a message is dropped.
 #include <string>
 
+#include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageCtrl.h"
@@ -52,7 +53,8 @@ void Twb_StageCtrl::OnSectMessage(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);
   const uint8_t sub = r.SubCode();
   if (sub >= kFirstChildSubCode) {
-    OnChildSectMessage(payload);
+    // The sect's child records come with the sect features.
+    ::NotBuilt("features/sects", "server message 191 (OnChildSectMessage)");
     return;
   }
   OnOwnSectMessage(sub, r);

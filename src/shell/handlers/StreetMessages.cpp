@@ -23,7 +23,7 @@ std::string ItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name);
 
 }  // namespace
 
-int Twb_StageCtrl::FireworkBurstCount(size_t textBytes) { return TTextFireShow::RocketsForLength(textBytes); }
+int TStageContext::FireworkBurstCount(size_t textBytes) { return TTextFireShow::RocketsForLength(textBytes); }
 
 void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
   TPayloadReader r(payload, FDispatchCode);

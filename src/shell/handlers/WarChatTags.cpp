@@ -32,7 +32,7 @@ const TDZ_Unit* Combatant(int32_t id) {
 
 }  // namespace
 
-bool Twb_StageCtrl::WarSideLine(int32_t speaker, const std::string& text, std::string& Line) const {
+bool TStageContext::WarSideLine(int32_t speaker, const std::string& text, std::string& Line) const {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!own) return false;
   const int32_t map = own->GetMapNo();

@@ -88,7 +88,7 @@ void Twb_GameSet::LoadFriendList() {
       const int32_t known = KnownId(friendName);
       // A known player of id 300 or less is one of the service characters.
       if (known >= 0 && known <= 300) continue;
-      add(FieldText(data, at, 2), Twb_StageCtrl::ConvertDoubleByteText(friendName),
+      add(FieldText(data, at, 2), TStageContext::ConvertDoubleByteText(friendName),
           std::to_string(WireToU32(std::string_view(data).substr(at + 20, 4))));
     }
     return;

@@ -20,12 +20,12 @@ constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
 int32_t Within(int32_t value, int32_t limit) { return std::clamp(value, 0, std::max(0, limit)); }
 }  // namespace
 
-std::string Twb_StageCtrl::MoneyButtonFileName() const {
+std::string TStageContext::MoneyButtonFileName() const {
   const std::string base = wb_DZ && !wb_DZ->FDataDir.empty() ? wb_DZ->FDataDir : wb_DataFolder;
   return base + "prlfile\\MoneyBtn" + std::to_string(FRoleId) + ".prl";
 }
 
-void Twb_StageCtrl::LoadMoneyButtons() {
+void TStageContext::LoadMoneyButtons() {
   const std::string name = MoneyButtonFileName();
   const bool existed = FileExists(name);
   if (existed) {
@@ -54,7 +54,7 @@ void Twb_StageCtrl::LoadMoneyButtons() {
   }
 }
 
-void Twb_StageCtrl::SaveMoneyButtons() {
+void TStageContext::SaveMoneyButtons() {
   std::string bytes;
   for (const Twb_DragButton* button : wb_MoneyButtons) {
     const int32_t left = button ? button->Left : 0, top = button ? button->Top : 0;

@@ -1,9 +1,8 @@
 #pragma once
-// Server messages whose handlers wait for their subsystems: each code writes one log
-// line per run, and the message is dropped. Windows and operations that a handler
-// reaches before they are built write one line per run each, and nothing happens.
-#include <cstdint>
+// Windows and operations that a handler reaches before they are built: one line per
+// run each, and nothing happens (engine/util/NotBuilt.h).
 #include <string>
 
-void LogNotHandled(uint8_t code, const char* handler);
+#include "engine/util/NotBuilt.h"
+
 void LogNotBuilt(const std::string& what);

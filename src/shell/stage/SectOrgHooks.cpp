@@ -8,12 +8,12 @@
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 
-bool Twb_StageCtrl::IsListedId(int32_t id) const {
+bool TStageContext::IsListedId(int32_t id) const {
   const auto count = static_cast<std::ptrdiff_t>(std::clamp<int32_t>(FIdCount, 0, static_cast<int32_t>(FIds.size())));
   return std::find(FIds.begin(), FIds.begin() + count, static_cast<uint32_t>(id)) != FIds.begin() + count;
 }
 
-void Twb_StageCtrl::ConnectSectAndOrgHooks() const {
+void TStageContext::ConnectSectAndOrgHooks() const {
   // The tables live with the world, the stage controller longer: the hooks ask the
   // live controller, so a table never calls into a freed one.
   if (wb_FactionManager)

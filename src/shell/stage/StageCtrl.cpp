@@ -11,6 +11,8 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
+#include "shell/stage/Dispatch.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageGuard.h"
@@ -19,6 +21,20 @@
 #include "ui/MenuHandler.h"
 
 Twb_StageCtrl* wb_StageCtrl = nullptr;
+
+TStageContext* StageContext() { return wb_StageCtrl; }
+
+void Twb_StageCtrl::DispatchServerMessage(uint8_t code, const std::string& payload) {
+  ServerDispatch().Dispatch(*this, code, payload);
+}
+
+const char* Twb_StageCtrl::ServerHandlerName(uint8_t code, const std::string& payload) {
+  return ServerDispatch().HandlerName(code, payload);
+}
+
+void Twb_StageCtrl::NotBuilt(const char* handler) {
+  ::NotBuilt("shell/handlers", Format("server message %d (%s)", FDispatchCode, handler));
+}
 
 namespace {
 constexpr uint32_t kConnectGiveUpMs = 50'000;
@@ -43,6 +59,8 @@ std::string DescrambleSavedPassword(const std::string& text) {
 }
 
 Twb_StageCtrl::Twb_StageCtrl() {
+  // The handler families register at start-up: a code registered twice stops it here.
+  ServerDispatch();
   InstallGameSeams();
   if (Twb_MenuHandler* h = wb_MenuHandler) {
     FRouteDblClick = [h] { h->DblClick(); };
@@ -72,7 +90,7 @@ Twb_StageCtrl::~Twb_StageCtrl() {
   FCommute.reset();
 }
 
-std::string Twb_StageCtrl::ResumeText(size_t offset, size_t maxLength) const {
+std::string TStageContext::ResumeText(size_t offset, size_t maxLength) const {
   if (offset >= FResume.size()) return std::string();
   size_t n = FResume[offset];
   if (n > maxLength) n = maxLength;
@@ -80,7 +98,7 @@ std::string Twb_StageCtrl::ResumeText(size_t offset, size_t maxLength) const {
   return std::string(reinterpret_cast<const char*>(FResume.data() + offset + 1), n);
 }
 
-void Twb_StageCtrl::SetResumeText(size_t offset, size_t maxLength, const std::string& text) {
+void TStageContext::SetResumeText(size_t offset, size_t maxLength, const std::string& text) {
   if (offset >= FResume.size()) return;
   size_t n = std::min({text.size(), maxLength, FResume.size() - offset - 1, size_t{255}});
   FResume[offset] = static_cast<uint8_t>(n);

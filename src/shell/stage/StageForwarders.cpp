@@ -74,23 +74,23 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 // ---- Chat ----
 
-void Twb_StageCtrl::SendPublicChat(const std::string& text) { Chat(kPublicChannel, text); }
-void Twb_StageCtrl::SendBroadcastChat(const std::string& text) { Chat(kBroadcastChannel, text); }
-void Twb_StageCtrl::SendSectChat(const std::string& text) { Chat(kSectChannel, text); }
-void Twb_StageCtrl::SendTeamChat(const std::string& text) { Chat(kTeamChannel, text); }
-void Twb_StageCtrl::SendPartyChat(const std::string& text) { Chat(kPartyChannel, text); }
-void Twb_StageCtrl::SendGreetingChat(const std::string& text) { Chat(kGreetingChannel, text); }
-void Twb_StageCtrl::SendWishChat(const std::string& text) { Chat(kWishChannel, text); }
+void TStageContext::SendPublicChat(const std::string& text) { Chat(kPublicChannel, text); }
+void TStageContext::SendBroadcastChat(const std::string& text) { Chat(kBroadcastChannel, text); }
+void TStageContext::SendSectChat(const std::string& text) { Chat(kSectChannel, text); }
+void TStageContext::SendTeamChat(const std::string& text) { Chat(kTeamChannel, text); }
+void TStageContext::SendPartyChat(const std::string& text) { Chat(kPartyChannel, text); }
+void TStageContext::SendGreetingChat(const std::string& text) { Chat(kGreetingChannel, text); }
+void TStageContext::SendWishChat(const std::string& text) { Chat(kWishChannel, text); }
 
-void Twb_StageCtrl::SendWhisper(int64_t playerId, const std::string& text) {
+void TStageContext::SendWhisper(int64_t playerId, const std::string& text) {
   if (wb_MsgSender) wb_MsgSender->SendWhisper(playerId, text);
 }
 
-void Twb_StageCtrl::SendServiceChat(const std::string& text) {
+void TStageContext::SendServiceChat(const std::string& text) {
   if (wb_MsgSender) wb_MsgSender->SendServiceChat(text);
 }
 
-void Twb_StageCtrl::SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text) {
+void TStageContext::SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text) {
   // The count travels in one byte: the ids beyond the 255th stay behind.
   const size_t n = ids.size() < 255 ? ids.size() : 255;
   std::string m = Twb_MsgSender::U8(0x04) + Twb_MsgSender::U8(static_cast<int64_t>(n));
@@ -101,31 +101,31 @@ void Twb_StageCtrl::SendNearbyChat(const std::vector<uint32_t>& ids, const std::
 
 // ---- Lists, logout, nickname ----
 
-void Twb_StageCtrl::SendIdList(std::span<const int64_t> ids) {
+void TStageContext::SendIdList(std::span<const int64_t> ids) {
   if (wb_MsgSender) wb_MsgSender->SendIdList(ids);
 }
 
-void Twb_StageCtrl::SendLogout() {
+void TStageContext::SendLogout() {
   if (wb_MsgSender) wb_MsgSender->SendLeaveGame();
 }
 
-void Twb_StageCtrl::SendNickname(const std::string& text) {
+void TStageContext::SendNickname(const std::string& text) {
   if (wb_MsgSender) wb_MsgSender->SendNickname(text);
 }
 
 // ---- Walking ----
 
-void Twb_StageCtrl::SendWalk(int32_t x, int32_t y, int32_t direction) {
+void TStageContext::SendWalk(int32_t x, int32_t y, int32_t direction) {
   if (!CoordinatesFit("walk", {x, y})) return;
   if (wb_MsgSender) wb_MsgSender->SendWalk(x, y, direction & 0xFF);
 }
 
-void Twb_StageCtrl::SendChangeScene(int32_t x, int32_t y, int32_t direction, int32_t map) {
+void TStageContext::SendChangeScene(int32_t x, int32_t y, int32_t direction, int32_t map) {
   if (!CoordinatesFit("scene change", {x, y})) return;
   if (wb_MsgSender) wb_MsgSender->SendChangeScene(map & 0xFFFF, x, y, direction & 0xFF);
 }
 
-bool Twb_StageCtrl::OwnPlace(int32_t& x, int32_t& y) {
+bool TStageContext::OwnPlace(int32_t& x, int32_t& y) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!own) return false;
   x = own->GetX();
@@ -133,12 +133,12 @@ bool Twb_StageCtrl::OwnPlace(int32_t& x, int32_t& y) {
   return true;
 }
 
-void Twb_StageCtrl::SendWalkReportFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+void TStageContext::SendWalkReportFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   if (!CoordinatesFit("walk report", {fromX, fromY, toX, toY})) return;
   if (wb_MsgSender) wb_MsgSender->SendWalkReport(fromX, fromY, toX, toY);
 }
 
-void Twb_StageCtrl::ReportWalk(int32_t x, int32_t y) {
+void TStageContext::ReportWalk(int32_t x, int32_t y) {
   if (!CoordinatesFit("walk report", {x, y})) return;
   if (wb_NowTime - FLastWalkReport <= kWalkReportMs) {
     // Too soon: the target waits, and the next report starts from it.
@@ -157,7 +157,7 @@ void Twb_StageCtrl::ReportWalk(int32_t x, int32_t y) {
   FLastWalkReport = wb_NowTime;
 }
 
-void Twb_StageCtrl::FlushWalkReport() {
+void TStageContext::FlushWalkReport() {
   if (!FWalkPending || wb_NowTime - FLastWalkReport <= kWalkReportMs) return;
   int32_t ox = 0, oy = 0;
   if (OwnPlace(ox, oy)) SendWalkReportFrom(ox, oy, FWalkTargetX, FWalkTargetY);
@@ -166,21 +166,21 @@ void Twb_StageCtrl::FlushWalkReport() {
   FLastWalkReport = wb_NowTime;
 }
 
-void Twb_StageCtrl::CancelWalkReport() {
+void TStageContext::CancelWalkReport() {
   FWalkPending = false;
   FWalkMarkX = -1;
 }
 
 // ---- Character creation ----
 
-void Twb_StageCtrl::RequestRoleName(const std::string& name) {
+void TStageContext::RequestRoleName(const std::string& name) {
   if (FRoleSlotIndex == 0) FRoleName1 = name;
   else if (FRoleSlotIndex == 1) FRoleName2 = name;
   FRoleSlot = FRoleSlotIndex + 1;
   if (wb_MsgSender) wb_MsgSender->SendCreateRole(FRoleSlot, name);
 }
 
-void Twb_StageCtrl::SelectRole(uint8_t slot, const std::string& data) {
+void TStageContext::SelectRole(uint8_t slot, const std::string& data) {
   FRoleSlot = slot;
   if (!wb_MsgSender) return;
   wb_MsgSender->SendSessionCheck();
@@ -189,7 +189,7 @@ void Twb_StageCtrl::SelectRole(uint8_t slot, const std::string& data) {
 
 // ---- Answers ----
 
-bool Twb_StageCtrl::AnswerReferrer(bool ok, const std::string& text) {
+bool TStageContext::AnswerReferrer(bool ok, const std::string& text) {
   FReferrerSkipped = false;
   if (!ok) {
     // The player has no referrer: the account stands for itself. An account that is
@@ -211,6 +211,6 @@ bool Twb_StageCtrl::AnswerReferrer(bool ok, const std::string& text) {
   return true;
 }
 
-void Twb_StageCtrl::OnMonthFeeAnswer(bool yes) {
+void TStageContext::OnMonthFeeAnswer(bool yes) {
   if (yes && wb_MsgSender) wb_MsgSender->SendControlCode(2);
 }

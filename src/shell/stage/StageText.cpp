@@ -31,9 +31,9 @@ bool IsPlainPair(uint8_t lead, uint8_t trail) {
 }
 }  // namespace
 
-std::string Twb_StageCtrl::ConvertDoubleByteText(std::string_view text) { return Twb_ManManager::NormaliseName(text); }
+std::string TStageContext::ConvertDoubleByteText(std::string_view text) { return Twb_ManManager::NormaliseName(text); }
 
-bool Twb_StageCtrl::IsPlainText(std::string_view text) {
+bool TStageContext::IsPlainText(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const auto b = static_cast<uint8_t>(text[i]);

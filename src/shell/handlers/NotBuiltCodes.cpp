@@ -1,0 +1,96 @@
+// The server messages whose handlers wait for their features: each names its
+// place once per run when it arrives and is dropped. A family that comes to handle
+// one of these codes takes its line out of here (a code registered twice stops the
+// start).
+#include "shell/stage/Dispatch.h"
+
+void RegisterNotBuiltCodes(TDispatch& d) {
+  d.NotBuilt(9, "OnShopTradeRefused", "features/trade");
+  d.NotBuilt(10, "OnShopBuyResult", "features/trade");
+  d.NotBuilt(26, "OnRequestResult", "features/mail");
+  d.NotBuilt(27, "OnStorePrice", "features/trade");
+  d.NotBuilt(31, "OnSecureTradeRequest", "features/trade");
+  d.NotBuilt(32, "OnSecureTradeItems", "features/trade");
+  d.NotBuilt(33, "OnSecureTradeMoney", "features/trade");
+  d.NotBuilt(34, "OnSecureTradeDone", "features/trade");
+  d.NotBuilt(35, "OnSecureTradeState", "features/trade");
+  d.NotBuilt(38, "OnMoneyHouseResult", "features/trade");
+  d.NotBuilt(39, "OnMoneyHouseItemStored", "features/trade");
+  d.NotBuilt(40, "OnMoneyHouseList", "features/trade");
+  d.NotBuilt(52, "OnShopSellResult", "features/trade");
+  d.NotBuilt(55, "OnAuctionList", "features/trade");
+  d.NotBuilt(56, "OnAuctionResult", "features/trade");
+  d.NotBuilt(57, "OnTopTenBoard", "features/contests");
+  d.NotBuilt(58, "OnAuctionSeller", "features/trade");
+  d.NotBuilt(60, "OnAuctionChannelState", "features/trade");
+  d.NotBuilt(62, "OnMailList", "features/mail");
+  d.NotBuilt(63, "OnMailArrived", "features/mail");
+  d.NotBuilt(70, "OnMailRead", "features/mail");
+  d.NotBuilt(71, "OnWorkItemGained", "features/work");
+  d.NotBuilt(72, "OnRewardGained", "features/work");
+  d.NotBuilt(73, "OnBodyguardList", "features/escort");
+  d.NotBuilt(74, "OnEscortEntrusted", "features/escort");
+  d.NotBuilt(75, "OnItemCollected", "features/work");
+  d.NotBuilt(76, "OnJobItemGained", "features/work");
+  d.NotBuilt(77, "OnEscortPostState", "features/escort");
+  d.NotBuilt(78, "OnOrgRecommend", "features/orgs");
+  d.NotBuilt(80, "OnOrgAbdicate", "features/orgs");
+  d.NotBuilt(81, "OnOrgRankChanged", "features/orgs");
+  d.NotBuilt(82, "OnOrgFunds", "features/orgs");
+  d.NotBuilt(83, "OnOrgTitleGranted", "features/orgs");
+  d.NotBuilt(84, "OnOrgJoinRequest", "features/orgs");
+  d.NotBuilt(85, "OnOrgJoinReply", "features/orgs");
+  d.NotBuilt(86, "OnOrgExpelled", "features/orgs");
+  d.NotBuilt(87, "OnOrgLeft", "features/orgs");
+  d.NotBuilt(88, "OnOrgRankList", "features/orgs");
+  d.NotBuilt(89, "OnOrgRules", "features/orgs");
+  d.NotBuilt(91, "OnOrgLeaderRecalled", "features/orgs");
+  d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
+  d.NotBuilt(93, "HandleServerNotice", "hud");
+  d.NotBuilt(94, "OnTalkText", "hud");
+  d.NotBuilt(95, "OnRestResult", "features/work");
+  d.NotBuilt(99, "OnRoleValues99", "world");
+  d.NotBuilt(105, "OnToolBroken", "features/work");
+  d.NotBuilt(106, "OnToolUseFailed", "features/work");
+  d.NotBuilt(107, "OnJobFailed", "features/work");
+  d.NotBuilt(108, "OnFarmPlotGrowth", "features/work");
+  d.NotBuilt(111, "OnInnerPower", "features/martial");
+  d.NotBuilt(112, "OnDrillProgress", "features/martial");
+  d.NotBuilt(116, "OnBountyLicence", "features/contests");
+  d.NotBuilt(122, "OnSkillDeleted", "features/martial");
+  d.NotBuilt(125, "OnSceneRequest", "scene");
+  d.NotBuilt(126, "OnFightMark", "battle");
+  d.NotBuilt(127, "OnIntimidateResult", "battle");
+  d.NotBuilt(136, "OnBankStoreFee", "features/trade");
+  d.NotBuilt(139, "OnRestFeeAsk", "features/work");
+  d.NotBuilt(140, "OnMuteAndFights", "hud");
+  d.NotBuilt(141, "OnPlayerIp", "hud");
+  d.NotBuilt(143, "OnSkillCastResult", "features/martial");
+  d.NotBuilt(145, "OnGoodMentor", "features/martial");
+  d.NotBuilt(149, "OnMapFormData", "hud");
+  d.NotBuilt(152, "OnOrgMailResult", "features/orgs");
+  d.NotBuilt(153, "OnTimedItemEffect", "items");
+  d.NotBuilt(154, "OnDiceGame", "features/minigames");
+  d.NotBuilt(155, "OnDiceResult", "features/minigames");
+  d.NotBuilt(156, "OnLockedPlayerList", "features/prison");
+  d.NotBuilt(157, "OnPointsToMonthFee", "features/mall");
+  d.NotBuilt(158, "OnManState158", "world");
+  d.NotBuilt(164, "OnWordLotteryBought", "features/minigames");
+  d.NotBuilt(165, "OnWordLotteryDraw", "features/minigames");
+  d.NotBuilt(166, "OnWordLotteryChat", "features/minigames");
+  d.NotBuilt(171, "OnGambleTable", "features/minigames");
+  d.NotBuilt(173, "OnOrgWarRequest", "features/orgs");
+  d.NotBuilt(175, "DispatchPrisonMessage", "features/prison");
+  d.NotBuilt(176, "OnAttributePillResult", "items");
+  d.NotBuilt(179, "OnCombinePartner", "features/martial");
+  d.NotBuilt(182, "OnWugonCreation", "features/martial");
+  d.NotBuilt(186, "OnBoatMessage", "features/ships");
+  d.NotBuilt(187, "DispatchHouseMessage", "features/houses");
+  d.NotBuilt(190, "OnFeatureMessage190", "features");
+  d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
+  d.NotBuilt(209, "OnBattleEnter", "battle");
+  d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
+  d.NotBuiltSubs(151, 1, 10, "OnShortMessageResult", "features/mall");
+  d.NotBuiltSubs(151, 11, 30, "OnColourBallMessage", "features/minigames");
+  d.NotBuiltSubs(151, 31, 50, "OnNumberLotteryMessage", "features/minigames");
+}
