@@ -1,5 +1,6 @@
 #include "shell/stage/Dispatch.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/util/FileLog.h"
@@ -8,6 +9,12 @@
 #include "platform/SysUtils.h"
 #include "shell/handlers/Families.h"
 #include "shell/stage/StageContext.h"
+
+namespace {
+bool SamePlace(const TDispatch::TEntry& a, const TDispatch::TEntry& b) {
+  return a.Area && b.Area && std::strcmp(a.Area, b.Area) == 0 && std::strcmp(a.Name, b.Name) == 0;
+}
+}  // namespace
 
 TDispatch::TDispatch() = default;
 TDispatch::~TDispatch() = default;
@@ -98,6 +105,28 @@ int TDispatch::HandledCodes() const {
     if (any) ++n;
   }
   return n;
+}
+
+std::vector<TDispatch::TNotBuiltEntry> TDispatch::NotBuiltEntries() const {
+  std::vector<TNotBuiltEntry> out;
+  for (int code = 0; code < 256; ++code) {
+    const TCode* c = FCodes[code].get();
+    if (!c) continue;
+    if (c->Whole.Area) out.push_back({c->Whole.Area, Format("server message %d (%s)", code, c->Whole.Name)});
+    // Runs of sub-codes that wait for the same place are one entry.
+    for (int sub = 0; sub < 256;) {
+      const TEntry& e = c->Subs[sub];
+      int last = sub;
+      while (last + 1 < 256 && e.Area && SamePlace(c->Subs[last + 1], e)) ++last;
+      if (e.Area) {
+        const std::string subs = last == sub ? Format("%d", sub) : Format("%d-%d", sub, last);
+        out.push_back({e.Area, Format("server message %d/%s (%s)", code, subs.c_str(), e.Name)});
+      }
+      sub = last + 1;
+    }
+    if (c->Rest.Area) out.push_back({c->Rest.Area, Format("server message %d/other sub-codes (%s)", code, c->Rest.Name)});
+  }
+  return out;
 }
 
 void TDispatch::Dispatch(TStageContext& Stage, uint8_t Code, const std::string& Payload) const {

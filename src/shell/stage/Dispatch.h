@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TPayloadReader;
 class TStageContext;
@@ -55,6 +56,13 @@ class TDispatch {
   const char* HandlerName(uint8_t Code, const std::string& Payload) const;
   // The codes that reach a handler (or a place not built yet) with some payload.
   int HandledCodes() const;
+  // The places registered as not built yet: area and what, as Dispatch names them
+  // ("server message 9 (OnShopTradeRefused)", "server message 151/1-10 (...)").
+  struct TNotBuiltEntry {
+    std::string Area;
+    std::string What;
+  };
+  std::vector<TNotBuiltEntry> NotBuiltEntries() const;
 
   struct TEntry {
     const char* Name = nullptr;

@@ -1,0 +1,148 @@
+// The dispatch that the handler families register into: what a registration does,
+// and the faults of the build it refuses at start-up.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/util/NotBuilt.h"
+#include "net/PayloadReader.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageCtrl.h"
+
+namespace {
+
+// What the test handlers saw: the handler, the code, the reader's place and the
+// sub-code it had read.
+struct TCall {
+  std::string Handler;
+  int Code;
+  size_t Offset;
+  int Sub;
+};
+std::vector<TCall> gCalls;
+
+template <const char* Name>
+void Record(TStageContext&, TPayloadReader& r) {
+  gCalls.push_back({Name, r.Code(), r.Offset(), r.CurrentSubCode()});
+}
+constexpr char kA[] = "A", kB[] = "B", kC[] = "C";
+
+void ReadsPastTheEnd(TStageContext&, TPayloadReader& r) { r.U32("a field the payload lacks"); }
+
+// A stage context with nothing behind it: the handlers above never touch it.
+struct TNoStage : TStageContext {
+  void ConnectAndLogin(const std::string&, const std::string&) override {}
+  void ResendLogin(const std::string&, const std::string&) override {}
+  void ExitGame() override {}
+  void QuitGame() override {}
+  void ChangeStage() override {}
+  bool TryAutoExit() override { return false; }
+  void ShowEndBox(const std::string&) override {}
+  void DropConnection() override {}
+};
+
+struct Dispatch : testing::Test {
+  TDispatch d;
+  TNoStage stage;
+  std::vector<std::string> notBuilt;
+  TNotBuiltSink saved;
+  void SetUp() override {
+    gCalls.clear();
+    saved = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
+  }
+  void TearDown() override { SetNotBuiltSink(saved); }
+  void Send(uint8_t code, const std::string& payload) { d.Dispatch(stage, code, payload); }
+};
+
+TEST_F(Dispatch, AnUnregisteredCodeDoesNothing) {
+  d.Add(4, "A", Record<kA>);
+  for (int code : {0, 3, 5, 255}) Send(static_cast<uint8_t>(code), std::string("\x01\x02", 2));
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_TRUE(notBuilt.empty());
+  EXPECT_EQ(d.HandlerName(5, "x"), nullptr);
+  EXPECT_EQ(d.HandledCodes(), 1);
+}
+
+TEST_F(Dispatch, WholeCodesAndSubCodesReachTheirHandlersWithTheReaderInPlace) {
+  d.Add(4, "A", Record<kA>);
+  d.AddSub(184, 1, "B", Record<kB>);
+  d.AddRest(184, "C", Record<kC>);
+  Send(4, "xyz");
+  Send(184, std::string("\x01\x09", 2));
+  Send(184, std::string("\x07\x09", 2));
+  Send(184, "");  // nothing to branch on: dropped
+  ASSERT_EQ(gCalls.size(), 3u);
+  EXPECT_EQ(gCalls[0].Handler, "A");
+  EXPECT_EQ(gCalls[0].Offset, 0u);
+  EXPECT_EQ(gCalls[0].Sub, -1);
+  EXPECT_EQ(gCalls[1].Handler, "B");
+  EXPECT_EQ(gCalls[1].Code, 184);
+  EXPECT_EQ(gCalls[1].Offset, 1u);
+  EXPECT_EQ(gCalls[1].Sub, 1);
+  EXPECT_EQ(gCalls[2].Handler, "C");
+  EXPECT_EQ(gCalls[2].Sub, 7);
+  EXPECT_STREQ(d.HandlerName(184, std::string(1, '\x01')), "B");
+  EXPECT_STREQ(d.HandlerName(184, std::string(1, '\x07')), "C");
+  // A code known by its dispatcher's name reports that name for every sub-code.
+  d.Name(184, "DispatchGameMessage");
+  EXPECT_STREQ(d.HandlerName(184, std::string(1, '\x01')), "DispatchGameMessage");
+  EXPECT_EQ(d.HandlerName(184, ""), nullptr);
+}
+
+TEST_F(Dispatch, PlacesNotBuiltNameThemselvesAndDropTheMessage) {
+  d.NotBuilt(9, "OnShopTradeRefused", "features/trade");
+  d.NotBuiltSubs(151, 1, 10, "OnShortMessageResult", "features/mall");
+  d.AddSub(151, 11, "A", Record<kA>);
+  Send(9, "abc");
+  Send(151, std::string(1, '\x03'));
+  Send(151, std::string(1, '\x0B'));
+  Send(151, std::string(1, '\x33'));  // no handler, no place: ignored
+  EXPECT_EQ(notBuilt, (std::vector<std::string>{"server message 9 (OnShopTradeRefused)",
+                                                "server message 151/3 (OnShortMessageResult)"}));
+  ASSERT_EQ(gCalls.size(), 1u);
+  const std::vector<TDispatch::TNotBuiltEntry> entries = d.NotBuiltEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].Area, "features/trade");
+  EXPECT_EQ(entries[1].What, "server message 151/1-10 (OnShortMessageResult)");
+}
+
+TEST_F(Dispatch, AFieldThePayloadLacksLosesOnlyThatMessage) {
+  d.Add(7, "ReadsPastTheEnd", ReadsPastTheEnd);
+  d.Add(4, "A", Record<kA>);
+  EXPECT_NO_THROW(Send(7, "ab"));
+  Send(4, "");
+  EXPECT_EQ(gCalls.size(), 1u);
+}
+
+TEST_F(Dispatch, ARegistrationTwiceIsRefused) {
+  d.Add(4, "A", Record<kA>);
+  d.AddSub(184, 1, "B", Record<kB>);
+  d.AddRest(184, "C", Record<kC>);
+  d.Name(184, "DispatchGameMessage");
+  EXPECT_THROW(d.Add(4, "B", Record<kB>), std::logic_error);
+  EXPECT_THROW(d.NotBuilt(4, "B", "hud"), std::logic_error);
+  EXPECT_THROW(d.AddSub(184, 1, "C", Record<kC>), std::logic_error);
+  EXPECT_THROW(d.NotBuiltSubs(184, 0, 1, "C", "hud"), std::logic_error);
+  EXPECT_THROW(d.RestNotBuilt(184, "C", "hud"), std::logic_error);
+  EXPECT_THROW(d.Name(184, "Other"), std::logic_error);
+  // A code is either whole or branching.
+  EXPECT_THROW(d.Add(184, "A", Record<kA>), std::logic_error);
+  EXPECT_THROW(d.AddSub(4, 1, "B", Record<kB>), std::logic_error);
+  // What was there stays.
+  Send(4, "");
+  Send(184, std::string(1, '\x01'));
+  ASSERT_EQ(gCalls.size(), 2u);
+  EXPECT_EQ(gCalls[0].Handler, "A");
+  EXPECT_EQ(gCalls[1].Handler, "B");
+}
+
+TEST(ServerDispatch, EveryFamilyRegistersWithoutAClash) {
+  // The client's own dispatch builds (a clash would throw here, as at start-up), and
+  // every code the stage reaches has its handler or its place.
+  EXPECT_NO_THROW(ServerDispatch());
+  EXPECT_EQ(ServerDispatch().HandledCodes(), 231);
+}
+
+}  // namespace
