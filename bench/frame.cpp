@@ -28,7 +28,7 @@
 #include "platform/HostNull.h"
 #include "platform/Paths.h"
 #include "shell/MainForm.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "text/TextUnit.h"
 
 namespace {
@@ -62,7 +62,7 @@ struct TClient {
     app = std::make_unique<TApplication>();
     app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"});
     app->CreateForm<TForm1>();
-    ok = wb_StageCtrl != nullptr;
+    ok = StageContext() != nullptr;
     if (!ok) why = "the stage controller was not created";
   }
   ~TClient() {
@@ -132,9 +132,9 @@ void BM_Frame_Intro(benchmark::State& state) {
   TClient client;
   if (!client.ok) return state.SkipWithError(client.why.c_str());
   client.Frames(2);
-  if (wb_StageCtrl->FStage != 0) return state.SkipWithError("not in the intro");
+  if (StageContext()->FStage != 0) return state.SkipWithError("not in the intro");
   SteadyLoop(state, client.host, [&] { client.Frame(); });
-  if (wb_StageCtrl->FStage != 0) state.SkipWithError("the intro ended during the run");
+  if (StageContext()->FStage != 0) state.SkipWithError("the intro ended during the run");
 }
 BENCHMARK(BM_Frame_Intro)->Unit(benchmark::kMicrosecond);
 
@@ -147,9 +147,9 @@ void BM_Frame_Login(benchmark::State& state) {
   key.Key = VK_SPACE;
   client.host.PushEvent(key);
   client.Frames(2);
-  if (wb_StageCtrl->FStage != 1) return state.SkipWithError("not in the login stage");
+  if (StageContext()->FStage != 1) return state.SkipWithError("not in the login stage");
   SteadyLoop(state, client.host, [&] { client.Frame(); });
-  if (wb_StageCtrl->FStage != 1) state.SkipWithError("the login stage ended during the run");
+  if (StageContext()->FStage != 1) state.SkipWithError("the login stage ended during the run");
 }
 BENCHMARK(BM_Frame_Login)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include "items/ListPops.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "ui/DeleteRoleForm.h"
 #include "ui/MenuHandler.h"
@@ -96,7 +96,7 @@ void Twb_SpecialForm::StoreOptions() {
     const int option = OptionOf(n);
     if (option >= 0) wb_GameSet->FOptions[static_cast<size_t>(option)] = FSwitches[static_cast<size_t>(n)];
   }
-  if (wb_StageCtrl) wb_StageCtrl->FResume[Twb_StageCtrl::kResumeSwitch] = FSwitches[21];
+  if (StageContext()) StageContext()->FResume[TStageContext::kResumeSwitch] = FSwitches[21];
 }
 
 void Twb_SpecialForm::Open() {
@@ -125,7 +125,7 @@ void Twb_SpecialForm::PasswordEntered(bool confirmed, const std::string& text) {
   }
   std::string scrambled = Twb_DeleteRoleForm::UpperCase(text);
   for (char& c : scrambled) c = static_cast<char>(static_cast<uint8_t>(c) ^ kPasswordKey);
-  if (wb_StageCtrl) wb_StageCtrl->SetResumeText(Twb_StageCtrl::kResumePassword, 16, scrambled.substr(0, 16));
+  if (StageContext()) StageContext()->SetResumeText(TStageContext::kResumePassword, 16, scrambled.substr(0, 16));
   BuildOzmListPop(255, 108, "");
 }
 

@@ -9,7 +9,7 @@
 #include "shell/NewInfoForm.h"
 #include "shell/SpecialForm.h"
 #include "shell/login/GameSet.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -77,7 +77,7 @@ std::string Twb_SysForm::OnlineTimeText(uint32_t units) {
 }
 
 void Twb_SysForm::ShowOnlineTime() {
-  if (wb_MessageForm && wb_StageCtrl) wb_MessageForm->ShowMessage(OnlineTimeText(wb_StageCtrl->FServerPlayTime));
+  if (wb_MessageForm && StageContext()) wb_MessageForm->ShowMessage(OnlineTimeText(StageContext()->FServerPlayTime));
 }
 
 void Twb_SysForm::ShowNewInfo() {
@@ -133,9 +133,9 @@ void Twb_SysForm::OpenChannels() {
 void Twb_SysForm::AskLeave() {
   if (!wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(0, "确定要离开游戏？", [](bool confirmed, int32_t) {
-    if (!confirmed || !wb_StageCtrl) return;
-    wb_StageCtrl->FLeaving = true;
-    wb_StageCtrl->SendLogout();
+    if (!confirmed || !StageContext()) return;
+    StageContext()->FLeaving = true;
+    StageContext()->SendLogout();
     if (wb_Commute) wb_Commute->Disconnect();
     if (Form1) Form1->Close();
   });

@@ -9,7 +9,7 @@
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/ManManager.h"
 
 namespace {
@@ -31,17 +31,17 @@ TEST(StageText, PlainNames) {
       {"\xC8\xD4", true},
       {"\xFA\xA1", false},
   };
-  for (const TCase& c : cases) EXPECT_EQ(Twb_StageCtrl::IsPlainText(c.text), c.plain) << c.text;
+  for (const TCase& c : cases) EXPECT_EQ(TStageContext::IsPlainText(c.text), c.plain) << c.text;
   for (char symbol : std::string("!#$%&()+/<=?[\\]{}"))
-    EXPECT_FALSE(Twb_StageCtrl::IsPlainText(std::string("a") + symbol)) << symbol;
+    EXPECT_FALSE(TStageContext::IsPlainText(std::string("a") + symbol)) << symbol;
 }
 
 TEST(StageText, ConvertedNamesAreThoseThePlatesShow) {
   for (const std::string& name : {std::string("a b"), std::string("\xA1\x40x"), std::string("\xB0\xA1"),
                                   std::string("ab\xB0"), std::string(1, '\0')})
-    EXPECT_EQ(Twb_StageCtrl::ConvertDoubleByteText(name), Twb_ManManager::NormaliseName(name));
-  EXPECT_EQ(Twb_StageCtrl::ConvertDoubleByteText("a b"), "a$b");
-  EXPECT_EQ(Twb_StageCtrl::ConvertDoubleByteText("ab\xB0"), "");
+    EXPECT_EQ(TStageContext::ConvertDoubleByteText(name), Twb_ManManager::NormaliseName(name));
+  EXPECT_EQ(TStageContext::ConvertDoubleByteText("a b"), "a$b");
+  EXPECT_EQ(TStageContext::ConvertDoubleByteText("ab\xB0"), "");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/util/StrUtils.h"
 #include "net/requests/MsgSender.h"
 #include "shell/login/LoginShared.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
@@ -66,9 +66,9 @@ void Twb_DarkCodeForm::OkClick() {
   if (!WellFormed(p[0])) return ShowError(kNewWrong);
   if (!WellFormed(p[2])) return ShowError(kSecondWrong);
   FBusy = 1;
-  if (wb_StageCtrl) {
-    wb_StageCtrl->SetNewPassword(p[0]);
-    wb_StageCtrl->SetSecondPassword(p[2]);
+  if (StageContext()) {
+    StageContext()->SetNewPassword(p[0]);
+    StageContext()->SetSecondPassword(p[2]);
   }
   if (wb_MsgSender) wb_MsgSender->SendSecondPassword(p[0], p[2]);
 }

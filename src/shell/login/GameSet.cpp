@@ -11,7 +11,7 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 
 Twb_GameSet* wb_GameSet = nullptr;
 
@@ -182,7 +182,7 @@ void Twb_GameSet::ApplyRecord(const std::string& record) {
   o[90] = byte(84);
   o[91] = byte(85);
   o[83] = byte(86);
-  o[80] = wb_StageCtrl && !wb_StageCtrl->ResumeText(Twb_StageCtrl::kResumePassword, 16).empty() ? 1 : 0;
+  o[80] = StageContext() && !StageContext()->ResumeText(TStageContext::kResumePassword, 16).empty() ? 1 : 0;
   FShortcutPage = page;
   FShortcuts = shortcuts;
   SetChatChannel(byte(2));

@@ -11,7 +11,7 @@
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
 #include "shell/login/GameSet.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"

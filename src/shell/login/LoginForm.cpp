@@ -8,7 +8,7 @@
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
 #include "shell/login/LoginShared.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -102,7 +102,7 @@ void Twb_LoginForm::OkClick() {
   }
   ++FAttempts;
   if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);
-  if (Twb_StageCtrl* stage = wb_StageCtrl) {
+  if (TStageContext* stage = StageContext()) {
     if (FAttempts == 1) {
       stage->FServerAddress = wb_GatewayAddress;
       stage->FServerPort = static_cast<uint32_t>(wb_GatewayPort);
@@ -110,7 +110,7 @@ void Twb_LoginForm::OkClick() {
     } else {
       stage->ResendLogin(account, password);
     }
-    stage->SetResumeText(Twb_StageCtrl::kResumeAddress, kResumeAddressLength, wb_GatewayAddress);
+    stage->SetResumeText(TStageContext::kResumeAddress, kResumeAddressLength, wb_GatewayAddress);
   }
   TouchLoginMarker(2);
 }
@@ -129,7 +129,7 @@ void Twb_LoginForm::ResetAfterRefusal() {
 
 void Twb_LoginForm::QuitClick() {
   if (wb_Commute) wb_Commute->Disconnect();
-  if (wb_StageCtrl) wb_StageCtrl->QuitGame();
+  if (StageContext()) StageContext()->QuitGame();
 }
 
 void Twb_LoginForm::SetCredentials(const std::string& account, const std::string& password) {

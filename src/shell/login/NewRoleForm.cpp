@@ -12,7 +12,7 @@
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginShared.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "text/ChineseOrder.h"
 #include "ui/AddButton.h"
 #include "ui/Button.h"
@@ -172,7 +172,7 @@ int32_t Twb_NewRoleForm::FreePointsOfServerKind(const std::array<bool, 4>& flags
 void Twb_NewRoleForm::ResetAttributes() {
   FFreePoints = FreePointsOfServerKind(Form1 ? Form1->FServerKindFlags : std::array<bool, 4>{});
   for (int i = 0; i < kAttributeCount; ++i) {
-    FAttrBase[i] = wb_StageCtrl ? wb_StageCtrl->FRolledAttributes[i] : 0;
+    FAttrBase[i] = StageContext() ? StageContext()->FRolledAttributes[i] : 0;
     FAttr[i] = FAttrBase[i];
     FMinusButtons[i]->SetEnabled(false);
     FPlusButtons[i]->SetEnabled(true);
@@ -323,15 +323,15 @@ void Twb_NewRoleForm::CreateClick() {
   const std::string& name = FNameEdit->Text;
   const std::string& nickname = FNicknameEdit->Text;
   const bool bad = !HasNoBlanks(name) || !HasNoBlanks(nickname) || Trim(name) == kReservedName ||
-                   !IsValidNameChars(name) || (wb_StageCtrl && wb_StageCtrl->HasDirtyWord(name)) ||
-                   (wb_StageCtrl && wb_StageCtrl->HasDirtyWord(nickname));
+                   !IsValidNameChars(name) || (StageContext() && StageContext()->HasDirtyWord(name)) ||
+                   (StageContext() && StageContext()->HasDirtyWord(nickname));
   const char* refusal = bad ? kBadName : FFreePoints != 0 ? kPointsLeft : nullptr;
   if (refusal) {
     if (wb_MessageForm) wb_MessageForm->ShowMessage(refusal);
     return;
   }
   FBusy = 1;
-  if (wb_StageCtrl) wb_StageCtrl->RequestRoleName(name);
+  if (StageContext()) StageContext()->RequestRoleName(name);
   // Nothing is typed or pressed until the server has answered.
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, nullptr);
 }

@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "ui/DragButton.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 
@@ -17,10 +17,10 @@ void TStageContext::ConnectSectAndOrgHooks() const {
   // The tables live with the world, the stage controller longer: the hooks ask the
   // live controller, so a table never calls into a freed one.
   if (wb_FactionManager)
-    wb_FactionManager->FIsListedId = [](int32_t id) { return wb_StageCtrl && wb_StageCtrl->IsListedId(id); };
+    wb_FactionManager->FIsListedId = [](int32_t id) { return StageContext() && StageContext()->IsListedId(id); };
   if (wb_OrgManager) {
     wb_OrgManager->FHasDirtyWord = [](const std::string& text) {
-      return wb_StageCtrl && wb_StageCtrl->HasDirtyWord(text);
+      return StageContext() && StageContext()->HasDirtyWord(text);
     };
     // The rank editor window is not built yet.
     wb_OrgManager->FOpenRankEditor = [] { LogNotBuilt("Twb_OrgRankForm"); };

@@ -11,7 +11,7 @@
 #include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

@@ -1,7 +1,7 @@
 // The name checks of the stage controller's handlers: the conversion of a name into
 // what the plates may show, and the test that a name holds nothing but plain
 // characters.
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "text/ChineseOrder.h"
 #include "text/DirtyWord.h"
 #include "world/ManManager.h"
