@@ -2,15 +2,18 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
 #include "features/martial/StudyWugon.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "world/Role.h"
 
-void Twb_StageCtrl::OnStudyWugon(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+namespace {
+
+void OnStudyWugon(TStageContext&, TPayloadReader& r) {
   const uint16_t art = r.U16("the art");
   const uint16_t level = r.U16("the level");
   const uint32_t exp = r.U32("the proficiency");
@@ -23,17 +26,23 @@ void Twb_StageCtrl::OnStudyWugon(const std::string& payload) {
   const std::string text = IntToStr(art) + "@" + IntToStr(level) + "@" + IntToStr(exp) + "@" + IntToStr(points) +
                            "@" + IntToStr(essence) + "@";
   if (wb_StudyWugon) {
-    NotBuilt("TOzm_StudyWugon.SetProgress");
+    NotBuilt("features/martial", "server message 104 (TOzm_StudyWugon.SetProgress)");
     return;
   }
   if (!wb_Role1 || !wb_Role1->ApplyStudyResult(text, false)) return;
   if (wb_Cursor) wb_Cursor->UseCursorFile(2, 15, art == 1007 ? "cursor\\cur36_02.ani" : "cursor\\cur29_02.ani");
 }
 
-void Twb_StageCtrl::OnLearnedSkillRecord(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnLearnedSkillRecord(TStageContext&, TPayloadReader& r) {
   const uint16_t art = r.U16("the art");
   const uint16_t level = r.U16("the level");
   const uint32_t third = r.U32("the experience");
   if (wb_Role1) wb_Role1->SetArtRecord(art, level, third);
+}
+
+}  // namespace
+
+void RegisterArtHandlers(TDispatch& d) {
+  d.Add(104, "OnStudyWugon", OnStudyWugon);
+  d.Add(128, "OnLearnedSkillRecord", OnLearnedSkillRecord);
 }

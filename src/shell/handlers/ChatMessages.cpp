@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -18,8 +19,8 @@
 #include "platform/SysUtils.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "text/LocaleText.h"
 #include "ui/MessageForm.h"
 #include "world/Man.h"
@@ -136,8 +137,9 @@ std::string TStageContext::BuildChatLine(uint8_t channel, int32_t target, const 
   return std::string();
 }
 
-void Twb_StageCtrl::OnChatMessage(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+namespace {
+
+void OnChatMessage(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t channel = r.U8("the channel");
   const int32_t speaker = r.I32("the speaker");
   std::string rest = r.Rest();
@@ -147,7 +149,7 @@ void Twb_StageCtrl::OnChatMessage(const std::string& payload) {
   }
   int32_t target = 0;
   if (channel == kChannelFlower || channel == kChannelWish) {
-    TPayloadReader t(rest, FDispatchCode);
+    TPayloadReader t(rest, Stage.FDispatchCode);
     target = t.I32("the target");
     rest = t.Rest();
   }
@@ -162,9 +164,9 @@ void Twb_StageCtrl::OnChatMessage(const std::string& payload) {
     if (Ignored(speaker)) return;
     if (player) name = player->GetNameForDisplay();
   }
-  name = ConvertDoubleByteText(name);
-  if (wb_IdDisplay && OwnId() <= kIdDisplayLimit) name = std::to_string(speaker) + " " + name;
-  const std::string text = Twb_ControlForm::FilterChatText(rest, UpperCaseLatin(rest), HasDirtyWord(rest));
+  name = TStageContext::ConvertDoubleByteText(name);
+  if (wb_IdDisplay && Stage.OwnId() <= kIdDisplayLimit) name = std::to_string(speaker) + " " + name;
+  const std::string text = Twb_ControlForm::FilterChatText(rest, UpperCaseLatin(rest), Stage.HasDirtyWord(rest));
 
   const int32_t map = OwnMap();
   if (map >= kFirstJoinedMap && map <= kLastJoinedMap) {
@@ -184,22 +186,24 @@ void Twb_StageCtrl::OnChatMessage(const std::string& payload) {
     }
   }
 
-  const std::string line = BuildChatLine(channel, target, name, text);
+  const std::string line = Stage.BuildChatLine(channel, target, name, text);
   if (line.empty()) return;
   if (channel == kChannelWhisper && wb_TalkerPop) wb_TalkerPop->AddTalker(speaker, name);
   if (channel == kChannelNear) ShowSpeech(ManOnMap(speaker), text);
   std::string tagged;
-  if (WarSideLine(speaker, text, tagged)) {
+  if (Stage.WarSideLine(speaker, text, tagged)) {
     AddChat(tagged, 6, speaker);
     return;
   }
   AddChat(line, HistoryChannel(channel), speaker);
 }
 
-void Twb_StageCtrl::OnSellChannelChat(const std::string& payload) { AddChat("<卖>: " + payload, 15, -1); }
+void OnSellChannelChat(TStageContext&, TPayloadReader& r) {
+  const std::string payload(r.Whole());
+  AddChat("<卖>: " + payload, 15, -1);
+}
 
-void Twb_StageCtrl::OnSystemNotice(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (kind == 4) {
     const uint32_t serverValue = r.U32("value A");
@@ -207,7 +211,7 @@ void Twb_StageCtrl::OnSystemNotice(const std::string& payload) {
     if (r.Has(4)) r.U32("value C");  // sent, not used
     if (wb_MsgSender) wb_MsgSender->SetServerValue(static_cast<int32_t>(serverValue));
     if (wb_Role1) wb_Role1->RotItems(itemTime);
-    LogNotBuilt("The daily login gift window (TDay_Login)");
+    NotBuilt("features/mall", "The daily login gift window (TDay_Login)");
     return;
   }
   const std::string text = r.Rest();
@@ -234,12 +238,12 @@ void Twb_StageCtrl::OnSystemNotice(const std::string& payload) {
       constexpr size_t kSlashAt = 22;
       constexpr size_t kTimeFrom = 18;
       if (text.find(kTimePrefix) != std::string::npos && text.find('/') == kSlashAt)
-        FServerTimeText = text.substr(kTimeFrom);
+        Stage.FServerTimeText = text.substr(kTimeFrom);
       if (text.find("系统存档中") != std::string::npos) {
-        FServerSaving = true;
-        if (FStage == 3 && wb_ManManager) wb_ManManager->FWalkTarget = -1;
+        Stage.FServerSaving = true;
+        if (Stage.FStage == 3 && wb_ManManager) wb_ManManager->FWalkTarget = -1;
       } else if (text.find("系统存档结束") != std::string::npos) {
-        FServerSaving = false;
+        Stage.FServerSaving = false;
       }
       return;
     }
@@ -252,16 +256,14 @@ void Twb_StageCtrl::OnSystemNotice(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnNicknameChanged(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnNicknameChanged(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   const std::string nickname = r.Rest();
   if (Twb_Player* player = KnownPlayer(id)) player->SetNickname(nickname);
-  if (id == OwnId()) Notice("外号更改为 " + nickname);
+  if (id == Stage.OwnId()) Notice("外号更改为 " + nickname);
 }
 
-void Twb_StageCtrl::OnTauntText(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnTauntText(TStageContext&, TPayloadReader& r) {
   const uint8_t a = r.U8("the assessment");
   const std::string n = wb_CommandForm ? wb_CommandForm->FTargetName : std::string();
   switch (a) {
@@ -278,16 +280,28 @@ void Twb_StageCtrl::OnTauntText(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnServerMessageBox(const std::string& payload) {
+void OnServerMessageBox(TStageContext&, TPayloadReader& r) {
+  const std::string payload(r.Whole());
   // The server's words, not their count.
   if (wb_MessageForm) wb_MessageForm->ShowMessage(payload);
 }
 
-void Twb_StageCtrl::OnGuestChat(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnGuestChat(TStageContext&, TPayloadReader& r) {
   r.U8("the leading byte");
   const int32_t speaker = r.I32("the speaker");
   const std::string text = r.Rest();
   const std::string who = speaker != 0 ? std::to_string(speaker) : std::string("系统");
   AddChat("<客>" + who + ": " + text, 7, speaker);
+}
+
+}  // namespace
+
+void RegisterChatHandlers(TDispatch& d) {
+  d.Add(4, "OnChatMessage", OnChatMessage);
+  d.Add(20, "OnSystemNotice", OnSystemNotice);
+  d.Add(21, "OnNicknameChanged", OnNicknameChanged);
+  d.Add(117, "OnTauntText", OnTauntText);
+  d.Add(120, "OnSellChannelChat", OnSellChannelChat);
+  d.Add(199, "OnGuestChat", OnGuestChat);
+  d.Add(255, "OnServerMessageBox", OnServerMessageBox);
 }

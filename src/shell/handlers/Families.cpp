@@ -6,11 +6,31 @@
 class TDispatch;
 
 void RegisterStageMessages(TDispatch& d);
+void RegisterLoginHandlers(TDispatch& d);
+void RegisterChatHandlers(TDispatch& d);
+void RegisterWorldEntryHandlers(TDispatch& d);
+void RegisterRoleValueHandlers(TDispatch& d);
+void RegisterRoleRecordHandlers(TDispatch& d);
+void RegisterPlayerRecordHandlers(TDispatch& d);
+void RegisterListHandlers(TDispatch& d);
+void RegisterMapChangeHandlers(TDispatch& d);
+void RegisterArtHandlers(TDispatch& d);
+void RegisterWorkHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStageMemberHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageMessages(d);
+  RegisterLoginHandlers(d);
+  RegisterChatHandlers(d);
+  RegisterWorldEntryHandlers(d);
+  RegisterRoleValueHandlers(d);
+  RegisterRoleRecordHandlers(d);
+  RegisterPlayerRecordHandlers(d);
+  RegisterListHandlers(d);
+  RegisterMapChangeHandlers(d);
+  RegisterArtHandlers(d);
+  RegisterWorkHandlers(d);
   RegisterNotBuiltCodes(d);
   RegisterStageMemberHandlers(d);
 }

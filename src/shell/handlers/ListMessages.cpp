@@ -3,8 +3,20 @@
 #include <string>
 
 #include "items/ListPops.h"
-#include "shell/stage/StageCtrl.h"
+#include "net/PayloadReader.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 
-void Twb_StageCtrl::OnList115(const std::string& payload) { BuildOzmListPop(115, 0, payload); }
-void Twb_StageCtrl::OnList121(const std::string& payload) { BuildOzmListPop(121, 0, payload); }
-void Twb_StageCtrl::OnList144(const std::string& payload) { BuildOzmListPop(144, 0, payload); }
+namespace {
+
+void OnList115(TStageContext&, TPayloadReader& r) { BuildOzmListPop(115, 0, std::string(r.Whole())); }
+void OnList121(TStageContext&, TPayloadReader& r) { BuildOzmListPop(121, 0, std::string(r.Whole())); }
+void OnList144(TStageContext&, TPayloadReader& r) { BuildOzmListPop(144, 0, std::string(r.Whole())); }
+
+}  // namespace
+
+void RegisterListHandlers(TDispatch& d) {
+  d.Add(115, "OnList115", OnList115);
+  d.Add(121, "OnList121", OnList121);
+  d.Add(144, "OnList144", OnList144);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
@@ -18,8 +19,8 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/DataFileSums.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
@@ -45,11 +46,10 @@ void ShowBox(const std::string& text) {
 }
 
 // The real-name registration window comes with the top-up windows.
-void RegistrationWindow(const char* step) { LogNotBuilt(std::string("Twb_MonthCardForm3.") + step); }
+void RegistrationWindow(const char* step) { NotBuilt("features/mall", std::string("Twb_MonthCardForm3.") + step); }
 
-}  // namespace
-
-struct Twb_StageCtrl::TLoginAnswer {
+// The login answer that accepted the account, read whole.
+struct TLoginAnswer {
   std::string Seed;
   std::string Name;
   std::string Text;
@@ -59,14 +59,17 @@ struct Twb_StageCtrl::TLoginAnswer {
   int ServerKind = 0;
 };
 
-void Twb_StageCtrl::ShowRetryBox(const std::string& text) {
+// A refusal of the login: its box's OK gives the login window back to the player.
+void ShowRetryBox(const std::string& text) {
   if (!wb_MessageForm) return;
   wb_MessageForm->ShowMessageThen(text, [] {
     if (wb_LoginForm) wb_LoginForm->ResetAfterRefusal();
   });
 }
 
-void Twb_StageCtrl::ReportDataFileSums() {
+// The data-file sums of kinds 2 and 1 for the server after a login; when the files
+// cannot be read, one error line and neither is sent.
+void ReportDataFileSums() {
   std::string second, first;
   try {
     second = BuildDataFileChecksums(2);
@@ -82,18 +85,111 @@ void Twb_StageCtrl::ReportDataFileSums() {
   wb_MsgSender->SendDataFileSums(1, first);
 }
 
-// ---- Code 1 ----
+void AcceptLogin(TStageContext& Stage, const TLoginAnswer& a) {
+  // The real-name registration window is never open while it is not built; the
+  // per-login tables come with the handlers that fill them.
+  BuildSessionKeySchedule(a.Seed);
+  Stage.FConnecting = false;
+  Stage.FLoggedIn = true;
+  if (wb_Ping) {
+    wb_Ping->FEnabled = true;
+    wb_Ping->Reset();
+  }
+  auto setServerKind = [&a] {
+    if (a.ServerKind && Form1) Form1->FServerKindFlags[static_cast<size_t>(a.ServerKind - 1)] = true;
+  };
+  auto askForPasswords = [] {
+    if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->ShowForm(wb_LoginForm, false);
+    if (wb_DarkCodeForm) wb_DarkCodeForm->FocusEdit1();
+  };
 
-void Twb_StageCtrl::OnLoginResult(const std::string& payload) {
-  if (wb_Cursor) wb_Cursor->SetKind(0);
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t result = r.U8("result");
-  if (result == 0) {
-    FConnecting = false;
-    RefuseLogin(r.U8("refusal reason"));
+  if (a.Name == kMarkerNewAccount || a.Name == kMarkerNoCharacter) {
+    Stage.FRolledAttributes = a.Seven;
+    Stage.FRoleId = a.Id;
+    setServerKind();
+    if (a.Name == kMarkerNewAccount) {
+      Stage.FSetPasswordThenCreate = true;
+      askForPasswords();
+    } else {
+      Stage.ChangeStage();
+    }
     return;
   }
-  if (payload.size() == kEmptyAcceptSize) return;
+
+  if (a.Name != kMarkerSetPasswords) {
+    ReportDataFileSums();
+    Stage.SelectRole(1, std::string());
+    Stage.FNextStage = 3;
+    Stage.FSkipNewRole = true;
+    Stage.FRoleName1 = a.Name;
+    Stage.FRoleCount = 1;
+  }
+  Stage.FRoleText = a.Text;
+  Stage.FRoleBytes = a.Seven;
+  Stage.FRoleId = a.Id;
+  setServerKind();
+  if (a.Name == kMarkerSetPasswords) {
+    Stage.FSetPasswordThenWorld = true;
+    askForPasswords();
+  }
+}
+
+void RefuseLogin(TStageContext& Stage, uint8_t reason) {
+  if (wb_LoginForm) wb_LoginForm->FLastLoginResult = reason;
+  // A refusal that ends the game: the server ended this login, and (for the
+  // registration refusals) the connection goes at once.
+  auto endedByServer = [&Stage](const std::string& text, bool dropNow) {
+    Stage.FKickedByServer = true;
+    if (dropNow) Stage.DropConnection();
+    Stage.ShowEndBox(text);
+  };
+  const char* const kNoConnection = "连接不到服务器";
+  switch (reason) {
+    case 1: ShowRetryBox("账号登录错误"); break;
+    case 2: ShowRetryBox("用户名不存在"); break;
+    case 3: ShowRetryBox("账号或密码太简单,请重新输入"); break;
+    case 7: RegistrationWindow("Open"); break;
+    case 8: ShowRetryBox("密码错误"); break;
+    case 11: endedByServer("帐号密码错误", false); break;
+    case 15: ShowRetryBox("帐号已有人使用"); break;
+    case 16: ShowRetryBox("账号封停,不能登录"); break;
+    case 17: ShowRetryBox("同一ip登陆帐号数超过阀值"); break;
+    case 20: endedByServer("客户端版本与服务器版本不匹配！", false); break;
+    case 25: endedByServer(kNoConnection, false); break;
+    case 30: ShowRetryBox(kNoConnection); break;
+    // The real-name registration.
+    case 50:
+      // The registration is through: the login is awaited again, from now on.
+      Stage.FConnecting = true;
+      Stage.FConnectStart = wb_NowTime;
+      break;
+    case 51:
+    case 55:
+    case 56:
+      if (wb_MessageForm)
+        wb_MessageForm->ShowMessageThen(reason == 56 ? "身份证信息已被注册" : "您所提供的认证资讯不规范",
+                                        [] { RegistrationWindow("Reset"); });
+      break;
+    case 52:
+      endedByServer("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", true);
+      break;
+    case 53: endedByServer("账号信息错误", true); break;
+    case 54: endedByServer("您已有身份证信息", true); break;
+    default: break;
+  }
+}
+
+// ---- Code 1 ----
+
+void OnLoginResult(TStageContext& Stage, TPayloadReader& r) {
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  const uint8_t result = r.U8("result");
+  if (result == 0) {
+    Stage.FConnecting = false;
+    RefuseLogin(Stage, r.U8("refusal reason"));
+    return;
+  }
+  if (r.Whole().size() == kEmptyAcceptSize) return;
 
   // The whole answer is read before anything is done with it: an answer cut short
   // changes nothing, and never enters the world with an id it did not carry.
@@ -114,183 +210,88 @@ void Twb_StageCtrl::OnLoginResult(const std::string& payload) {
     if (newCharacter) a.ServerKind = second >= 2 && second <= 4 ? second : 1;
     else if (first >= 1 && first <= 4) a.ServerKind = first;
   }
-  AcceptLogin(a);
-}
-
-void Twb_StageCtrl::AcceptLogin(const TLoginAnswer& a) {
-  // The real-name registration window is never open while it is not built; the
-  // per-login tables come with the handlers that fill them.
-  BuildSessionKeySchedule(a.Seed);
-  FConnecting = false;
-  FLoggedIn = true;
-  if (wb_Ping) {
-    wb_Ping->FEnabled = true;
-    wb_Ping->Reset();
-  }
-  auto setServerKind = [&a] {
-    if (a.ServerKind && Form1) Form1->FServerKindFlags[static_cast<size_t>(a.ServerKind - 1)] = true;
-  };
-  auto askForPasswords = [] {
-    if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->ShowForm(wb_LoginForm, false);
-    if (wb_DarkCodeForm) wb_DarkCodeForm->FocusEdit1();
-  };
-
-  if (a.Name == kMarkerNewAccount || a.Name == kMarkerNoCharacter) {
-    FRolledAttributes = a.Seven;
-    FRoleId = a.Id;
-    setServerKind();
-    if (a.Name == kMarkerNewAccount) {
-      FSetPasswordThenCreate = true;
-      askForPasswords();
-    } else {
-      ChangeStage();
-    }
-    return;
-  }
-
-  if (a.Name != kMarkerSetPasswords) {
-    ReportDataFileSums();
-    SelectRole(1, std::string());
-    FNextStage = 3;
-    FSkipNewRole = true;
-    FRoleName1 = a.Name;
-    FRoleCount = 1;
-  }
-  FRoleText = a.Text;
-  FRoleBytes = a.Seven;
-  FRoleId = a.Id;
-  setServerKind();
-  if (a.Name == kMarkerSetPasswords) {
-    FSetPasswordThenWorld = true;
-    askForPasswords();
-  }
-}
-
-void Twb_StageCtrl::RefuseLogin(uint8_t reason) {
-  if (wb_LoginForm) wb_LoginForm->FLastLoginResult = reason;
-  // A refusal that ends the game: the server ended this login, and (for the
-  // registration refusals) the connection goes at once.
-  auto endedByServer = [this](const std::string& text, bool dropNow) {
-    FKickedByServer = true;
-    if (dropNow) DropConnection();
-    ShowEndBox(text);
-  };
-  const char* const kNoConnection = "连接不到服务器";
-  switch (reason) {
-    case 1: ShowRetryBox("账号登录错误"); break;
-    case 2: ShowRetryBox("用户名不存在"); break;
-    case 3: ShowRetryBox("账号或密码太简单,请重新输入"); break;
-    case 7: RegistrationWindow("Open"); break;
-    case 8: ShowRetryBox("密码错误"); break;
-    case 11: endedByServer("帐号密码错误", false); break;
-    case 15: ShowRetryBox("帐号已有人使用"); break;
-    case 16: ShowRetryBox("账号封停,不能登录"); break;
-    case 17: ShowRetryBox("同一ip登陆帐号数超过阀值"); break;
-    case 20: endedByServer("客户端版本与服务器版本不匹配！", false); break;
-    case 25: endedByServer(kNoConnection, false); break;
-    case 30: ShowRetryBox(kNoConnection); break;
-    // The real-name registration.
-    case 50:
-      // The registration is through: the login is awaited again, from now on.
-      FConnecting = true;
-      FConnectStart = wb_NowTime;
-      break;
-    case 51:
-    case 55:
-    case 56:
-      if (wb_MessageForm)
-        wb_MessageForm->ShowMessageThen(reason == 56 ? "身份证信息已被注册" : "您所提供的认证资讯不规范",
-                                        [] { RegistrationWindow("Reset"); });
-      break;
-    case 52:
-      endedByServer("很抱歉，您属于未成年人，无法继续游戏，游戏即将结束。请您好好学习，天天向上。", true);
-      break;
-    case 53: endedByServer("账号信息错误", true); break;
-    case 54: endedByServer("您已有身份证信息", true); break;
-    default: break;
-  }
+  AcceptLogin(Stage, a);
 }
 
 // ---- Code 5 ----
 
-void Twb_StageCtrl::OnLoginRefused(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnLoginRefused(TStageContext& Stage, TPayloadReader& r) {
   const uint32_t id = r.U32("character id");
-  if (id != FRoleId && id != 0) {
+  if (id != Stage.FRoleId && id != 0) {
     // Another player's login ended.
     if (wb_ManManager) wb_ManManager->RemoveMan(static_cast<int32_t>(id));
     if (wb_PlayerManager) wb_PlayerManager->RemovePlayer(static_cast<int32_t>(id));
     return;
   }
   // Id 0 after the login is nobody's.
-  if (id != FRoleId) return;
+  if (id != Stage.FRoleId) return;
 
   const uint8_t reason = r.U8("reason");
   // Read before anything ends: a cut-off lock time leaves the login as it was.
   const uint16_t minutes = reason == 5 ? r.U16("lock minutes") : 0;
-  FKickedByServer = true;
+  Stage.FKickedByServer = true;
   // The refusal's own box (or the silent exit) follows: the disconnection says
   // nothing itself.
-  if (reason != 3) DropConnection();
+  if (reason != 3) Stage.DropConnection();
   // (The poke-a-cell prize board, never open while it is not built, closes here.)
 
   switch (reason) {
-    case 2: ShowEndBox("游戏版本不对，请更新最新游戏"); break;
+    case 2: Stage.ShowEndBox("游戏版本不对，请更新最新游戏"); break;
     case 3:
-      if (FStage == 1) {
+      if (Stage.FStage == 1) {
         if (wb_Cursor) wb_Cursor->SetKind(0);
-        FConnecting = false;
+        Stage.FConnecting = false;
         if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->HideLater(wb_LoginForm);
-        LogNotBuilt("Twb_SaveMonthCardForm.Open");
+        NotBuilt("features/mall", "Twb_SaveMonthCardForm.Open");
       } else {
-        ShowEndBox("帐号使用期限已到，请重新储值，游戏即将结束");
+        Stage.ShowEndBox("帐号使用期限已到，请重新储值，游戏即将结束");
       }
       break;
-    case 4: ShowEndBox("密码错误，游戏即将结束"); break;
-    case 5: ShowEndBox(Format("帐号被锁，请等待约%u分钟再执行游戏", minutes)); break;
-    case 10: ShowEndBox("帐号已有人使用，游戏即将结束"); break;
-    case 214: ShowEndBox("在安全区停留过久,请重新进入"); break;
-    case 215: ShowEndBox("离开竞技场"); break;
+    case 4: Stage.ShowEndBox("密码错误，游戏即将结束"); break;
+    case 5: Stage.ShowEndBox(Format("帐号被锁，请等待约%u分钟再执行游戏", minutes)); break;
+    case 10: Stage.ShowEndBox("帐号已有人使用，游戏即将结束"); break;
+    case 214: Stage.ShowEndBox("在安全区停留过久,请重新进入"); break;
+    case 215: Stage.ShowEndBox("离开竞技场"); break;
     default:
-      if (!TryAutoExit()) ShowEndBox(Format("server connected broken. type: %d", reason));
+      if (!Stage.TryAutoExit()) Stage.ShowEndBox(Format("server connected broken. type: %d", reason));
       break;
   }
 }
 
 // ---- Code 22 ----
 
-void Twb_StageCtrl::OnPasswordResult(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPasswordResult(TStageContext& Stage, TPayloadReader& r) {
   switch (r.U8("result")) {
     case 0:
-      if (FSetPasswordThenCreate || FSetPasswordThenWorld) ShowEndBox("第一次设定密码失败，游戏即将结束");
-      else Notice("更改密码失败");
+      if (Stage.FSetPasswordThenCreate || Stage.FSetPasswordThenWorld)
+        Stage.ShowEndBox("第一次设定密码失败，游戏即将结束");
+      else
+        Notice("更改密码失败");
       break;
     case 1:
-      if (FSetPasswordThenCreate) {
-        ChangeStage();
-      } else if (FSetPasswordThenWorld) {
-        SelectRole(1, std::string());
-        FNextStage = 3;
-        FSkipNewRole = true;
+      if (Stage.FSetPasswordThenCreate) {
+        Stage.ChangeStage();
+      } else if (Stage.FSetPasswordThenWorld) {
+        Stage.SelectRole(1, std::string());
+        Stage.FNextStage = 3;
+        Stage.FSkipNewRole = true;
       } else {
         Notice("更改密码成功");
       }
       break;
     case 2:
-      if (wb_MsgSender) wb_MsgSender->SendSetPassword(FPassword, FNewPassword, FSecondPassword);
+      if (wb_MsgSender) wb_MsgSender->SendSetPassword(Stage.FPassword, Stage.FNewPassword, Stage.FSecondPassword);
       break;
-    case 3: ShowEndBox("设定暗码失败，游戏即将结束"); break;
-    case 4: ShowEndBox("设定暗密码与原先暗密码相同,请重新设定"); break;
-    case 5: ShowEndBox("设定密码与原先密码相同,请重新设定"); break;
+    case 3: Stage.ShowEndBox("设定暗码失败，游戏即将结束"); break;
+    case 4: Stage.ShowEndBox("设定暗密码与原先暗密码相同,请重新设定"); break;
+    case 5: Stage.ShowEndBox("设定密码与原先密码相同,请重新设定"); break;
     default: break;
   }
 }
 
 // ---- Code 37 ----
 
-void Twb_StageCtrl::OnRoleNameTaken(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRoleNameTaken(TStageContext& Stage, TPayloadReader& r) {
   const bool taken = r.U8("result") != 0;
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
   if (taken) {
@@ -301,16 +302,25 @@ void Twb_StageCtrl::OnRoleNameTaken(const std::string& payload) {
   // Without the creation window there is no character to create.
   if (!wb_NewRoleForm) return;
   const std::string record = wb_NewRoleForm->BuildCreatePayload();
-  SelectRole(static_cast<uint8_t>(FRoleSlot), record);
+  Stage.SelectRole(static_cast<uint8_t>(Stage.FRoleSlot), record);
 }
 
 // ---- Code 54 ----
 
-void Twb_StageCtrl::OnRoleDeleteResult(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRoleDeleteResult(TStageContext& Stage, TPayloadReader& r) {
   switch (r.U8("result")) {
-    case 1: ShowEndBox("删除角色成功，游戏即将结束"); break;
+    case 1: Stage.ShowEndBox("删除角色成功，游戏即将结束"); break;
     case 2: Notice("删除角色失败"); break;
     default: break;
   }
+}
+
+}  // namespace
+
+void RegisterLoginHandlers(TDispatch& d) {
+  d.Add(1, "OnLoginResult", OnLoginResult);
+  d.Add(5, "OnLoginRefused", OnLoginRefused);
+  d.Add(22, "OnPasswordResult", OnPasswordResult);
+  d.Add(37, "OnRoleNameTaken", OnRoleNameTaken);
+  d.Add(54, "OnRoleDeleteResult", OnRoleDeleteResult);
 }

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneNotBuilt.h"
 #include "scene/Tol_GushItemMrg.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 #include "world/Horse.h"
 #include "world/Man.h"
@@ -71,10 +73,7 @@ void PlaceOwnChildOnEntry(uint16_t Map, uint8_t Dir) {
   if (wb_KidManager) wb_KidManager->PlaceTravellersOnMapEnter();
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   const TPlace place = ReadPlace(r);
   const uint16_t m = place.Map, x = place.X, y = place.Y;
   const uint8_t d = place.Dir;
@@ -88,17 +87,17 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
   if (wb_ControlForm) wb_ControlForm->FMap2496Time = m == 2496 ? wb_NowTime : 0;
   if (m == 17347 && wb_Role1) wb_Role1->FEventFlag = 0;
   if (IsWarKind19Map(m)) {
-    NotBuilt("the war-kind-19 map's panels");
+    NotBuilt("hud", "server message 8 (the war-kind-19 map's panels)");
     if (wb_Role1) wb_Role1->FEventFlag = 0;
   } else if (wb_ControlForm) {
     // The war's member record and HUD come with the war maps.
     wb_ControlForm->FWarValue = 0;
   }
-  if (scene->FSceneKind == 2) NotBuilt("leaving the battle view");
+  if (scene->FSceneKind == 2) NotBuilt("battle", "server message 8 (leaving the battle view)");
   // What belongs to the old map leaves with it; the managers of groups, projectiles,
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.
-  FMapEntered = 1;
+  Stage.FMapEntered = 1;
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
   // Nothing placed on the old map stands on the new one.
@@ -112,7 +111,7 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
     own->PlaceAt(x, y, d);
     own->SetMapNo(m);
   }
-  FWalkTargetX = -1;
+  Stage.FWalkTargetX = -1;
   mans->FLegIndex = -1;
   if (own && wb_Role1 && wb_Role1->FAuraValue != 0) mans->StartAuraEffect(own->FId);
   scene->EnterScene(m);
@@ -126,19 +125,18 @@ void Twb_StageCtrl::OnMapEnter(const std::string& payload) {
     // No automatic work, no furnace and no stall on this map.
     if (wb_Role1) wb_Role1->FAutoMode = 0;
     if (wb_MsgSender) wb_MsgSender->SendStallMsg(25, std::string());
-    NotBuilt("closing the furnace and stall windows");
+    NotBuilt("features/trade", "server message 8 (closing the furnace and stall windows)");
   }
 }
 
-void Twb_StageCtrl::OnManJump(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManJump(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the character id"));
   const TPlace place = ReadPlace(r);
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   Twb_ManManager* mans = wb_ManManager;
   if (!scene || !mans) return;
   const bool ownId = wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId;
-  if (scene->FSceneKind == 2 && ownId) NotBuilt("leaving the battle view");
+  if (scene->FSceneKind == 2 && ownId) NotBuilt("battle", "server message 113 (leaving the battle view)");
   Twb_Man* man = mans->GetByIndex(mans->IndexOfId(id));
   if (!man) return;
   man->PlaceAt(place.X, place.Y, place.Dir);
@@ -150,8 +148,7 @@ void Twb_StageCtrl::OnManJump(const std::string& payload) {
   ForgetHover();
 }
 
-void Twb_StageCtrl::OnPositionFix(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPositionFix(TStageContext&, TPayloadReader& r) {
   int32_t x = r.U16("the x");
   const int32_t y = r.U16("the y");
   // The walk target always has an even coordinate sum.
@@ -168,8 +165,16 @@ void Twb_StageCtrl::OnPositionFix(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnSceneToggle(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnSceneToggle(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the toggle result");
-  if (result >= 1 && result <= 3) NotBuilt("the scene toggle");
+  if (result >= 1 && result <= 3) NotBuilt("scene", "server message 129 (the scene toggle)");
+}
+
+}  // namespace
+
+void RegisterMapChangeHandlers(TDispatch& d) {
+  d.Add(8, "OnMapEnter", OnMapEnter);
+  d.Add(28, "OnPositionFix", OnPositionFix);
+  d.Add(113, "OnManJump", OnManJump);
+  d.Add(129, "OnSceneToggle", OnSceneToggle);
 }

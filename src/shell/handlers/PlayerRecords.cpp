@@ -7,7 +7,8 @@
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/PlayerManager.h"
 
 namespace {
@@ -15,9 +16,9 @@ namespace {
 // Each record goes into the id's record when the id is known (the characters on the
 // map are bound to it), else into a new one. A full directory ends the message with
 // a log line; the records before it stay.
-void ReadPlayerRecords(const std::string& payload, uint8_t code, bool online) {
+void ReadPlayerRecords(TPayloadReader& r, bool online) {
   if (!wb_PlayerManager) return;
-  TPayloadReader r(payload, code);
+  const uint8_t code = r.Code();
   while (!r.AtEnd()) {
     const int32_t id = r.I32("the player id");
     const int32_t index = wb_PlayerManager->FindOrAddPlayer(id);
@@ -31,9 +32,14 @@ void ReadPlayerRecords(const std::string& payload, uint8_t code, bool online) {
   }
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnPlayerRecords(const std::string& payload) { ReadPlayerRecords(payload, FDispatchCode, false); }
+void OnPlayerRecords(TStageContext&, TPayloadReader& r) { ReadPlayerRecords(r, false); }
 
 // The players have just logged in: a listed friend is told of.
-void Twb_StageCtrl::OnPlayerValue(const std::string& payload) { ReadPlayerRecords(payload, FDispatchCode, true); }
+void OnPlayerValue(TStageContext&, TPayloadReader& r) { ReadPlayerRecords(r, true); }
+
+}  // namespace
+
+void RegisterPlayerRecordHandlers(TDispatch& d) {
+  d.Add(64, "OnPlayerRecords", OnPlayerRecords);
+  d.Add(96, "OnPlayerValue", OnPlayerValue);
+}

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneNotBuilt.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
 #include "world/FactionManager.h"
 #include "world/Man.h"
@@ -34,10 +36,7 @@ bool ShowsEquippedList(uint16_t item) {
 
 constexpr size_t kOrgNameLimit = 20;
 
-}  // namespace
-
-void Twb_StageCtrl::OnEquipmentPutOn(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnEquipmentPutOn(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the character id"));
   Twb_Man* man = ManOfId(id);
   const bool own = IsOwn(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
@@ -62,12 +61,11 @@ void Twb_StageCtrl::OnEquipmentPutOn(const std::string& payload) {
         wb_Role1->ConfirmEquip(slot, item, value, tag);
     }
     if (man) man->SetEquipLook(slot, item, value, tag);
-    if (ShowsEquippedList(item)) NotBuilt("ShowEquippedItemList");
+    if (ShowsEquippedList(item)) NotBuilt("items", "server message 23 (ShowEquippedItemList)");
   }
 }
 
-void Twb_StageCtrl::OnEquipmentTakenOff(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnEquipmentTakenOff(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the character id"));
   Twb_Man* man = ManOfId(id);
   const bool own = IsOwn(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
@@ -92,8 +90,7 @@ void Twb_StageCtrl::OnEquipmentTakenOff(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnRoleValue147(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRoleValue147(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t oldWear = r.U8("the old wear");
@@ -101,9 +98,8 @@ void Twb_StageCtrl::OnRoleValue147(const std::string& payload) {
   if (wb_Role1) wb_Role1->ApplyEquipmentWear(item, value, newWear, oldWear);
 }
 
-void Twb_StageCtrl::OnRoleValue170(const std::string& payload) {
+void OnRoleValue170(TStageContext&, TPayloadReader& r) {
   if (!wb_Role1) return;
-  TPayloadReader r(payload, FDispatchCode);
   wb_Role1->FArts.fill(TRoleArtRecord{});
   size_t n = 0;
   while (r.Has(8) && n < wb_Role1->FArts.size()) {
@@ -115,8 +111,7 @@ void Twb_StageCtrl::OnRoleValue170(const std::string& payload) {
   wb_Role1->FArtCount = static_cast<uint8_t>(n);
 }
 
-void Twb_StageCtrl::OnPlayerRoleLink(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPlayerRoleLink(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.SubCode("the kind");
   if (kind == 1 && wb_Role1) wb_Role1->AgeCarriedItems();
   if (kind == 2 && wb_Role1) wb_Role1->RecoverTick();
@@ -129,31 +124,31 @@ void Twb_StageCtrl::OnPlayerRoleLink(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnPlayerValue150(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPlayerValue150(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the player id"));
   const uint16_t sect = r.U16("the sect id");
   if (!wb_PlayerManager) return;
   if (Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id))) p->FSectId = sect;
 }
 
-void Twb_StageCtrl::OnFactionInfo(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnFactionInfo(TStageContext&, TPayloadReader& r) {
   const uint16_t n = r.U16("the sect count");
   // Only whole 47-byte records are read; a list that ends early keeps what came.
-  if (wb_FactionManager) wb_FactionManager->LoadFactions(n, std::string_view(payload).substr(2));
+  if (wb_FactionManager) wb_FactionManager->LoadFactions(n, r.Whole().substr(2));
 }
 
-void Twb_StageCtrl::OnOrgInfo(const std::string& payload) {
+void OnOrgInfo(TStageContext& Stage, TPayloadReader& r) {
+  const std::string payload(r.Whole());
   Twb_OrgManager* orgs = wb_OrgManager;
   std::string rest = payload;
   while (!rest.empty()) {
-    TPayloadReader head(rest, FDispatchCode);
+    TPayloadReader head(rest, Stage.FDispatchCode);
     const uint16_t id = head.U16("the organisation id");
     rest.erase(0, 2);
     Twb_Organization read;
     if (!read.LoadFromMessage(rest))
-      throw TPayloadError(FDispatchCode, -1, payload.size() - rest.size(), "an organisation record", "ends early");
+      throw TPayloadError(Stage.FDispatchCode, -1, payload.size() - rest.size(), "an organisation record",
+                          "ends early");
     if (!orgs) continue;
     Twb_Organization* org = orgs->GetByIndex(orgs->Add(id));
     if (!org) continue;  // a full table skips the record
@@ -172,4 +167,17 @@ void Twb_StageCtrl::OnOrgInfo(const std::string& payload) {
     *org = read;
   }
   if (wb_ManManager) wb_ManManager->RefreshOrgNames();
+}
+
+}  // namespace
+
+void RegisterRoleRecordHandlers(TDispatch& d) {
+  d.Add(23, "OnEquipmentPutOn", OnEquipmentPutOn);
+  d.Add(24, "OnEquipmentTakenOff", OnEquipmentTakenOff);
+  d.Add(67, "OnFactionInfo", OnFactionInfo);
+  d.Add(68, "OnOrgInfo", OnOrgInfo);
+  d.Add(138, "OnPlayerRoleLink", OnPlayerRoleLink);
+  d.Add(147, "OnRoleValue147", OnRoleValue147);
+  d.Add(150, "OnPlayerValue150", OnPlayerValue150);
+  d.Add(170, "OnRoleValue170", OnRoleValue170);
 }

@@ -11,7 +11,8 @@
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneNotBuilt.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Role.h"
 
 namespace {
@@ -25,10 +26,7 @@ bool RebuildsCommands(int32_t e) {
          (e >= 18120 && e <= 18124);
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnRoleSlots52(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRoleSlots52(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t code = r.U8("an attribute code");
     const int64_t value = r.Value5("an attribute value");
@@ -37,8 +35,7 @@ void Twb_StageCtrl::OnRoleSlots52(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnRoleSlots54(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRoleSlots54(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t kind = r.U8("a skill kind");
     const uint8_t index = r.U8("a skill index");
@@ -50,8 +47,7 @@ void Twb_StageCtrl::OnRoleSlots54(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnRoleSlots53(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRoleSlots53(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t kind = r.U8("a slot kind");
     const uint8_t index = r.U8("a slot index");
@@ -60,6 +56,8 @@ void Twb_StageCtrl::OnRoleSlots53(const std::string& payload) {
       r.Fail("a slot value", Format("kind %d index %d refuses %lld", kind, index, static_cast<long long>(value)));
   }
 }
+
+}  // namespace
 
 void TStageContext::OnRoleEffectChange(int32_t Effect, bool Ended) {
   if (Effect == kHalvingEffect) {
@@ -88,4 +86,10 @@ void TStageContext::CheckServerIni() {
     // Nothing on this path reads the file; its absence is worth a line, not the game.
     WriteErrorLog("cannot open " + name + ": " + e.what());
   }
+}
+
+void RegisterRoleValueHandlers(TDispatch& d) {
+  d.Add(114, "OnRoleSlots53", OnRoleSlots53);
+  d.Add(118, "OnRoleSlots54", OnRoleSlots54);
+  d.Add(123, "OnRoleSlots52", OnRoleSlots52);
 }

@@ -3,13 +3,15 @@
 // which spots still give (109), and a character's work state (130). The own
 // character's automatic work takes its next step from them.
 #include <string>
+#include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Work.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "world/Role.h"
 
@@ -33,10 +35,7 @@ void EndWorkAtExhaustedSpot(bool Stop) {
   if (Stop && wb_Work) wb_Work->StopWork();
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnWorkResult(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnWorkResult(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint8_t count = r.U8("the count");
   const uint8_t kind = r.U8("the work kind");
@@ -76,8 +75,7 @@ void Twb_StageCtrl::OnWorkResult(const std::string& payload) {
   book();
 }
 
-void Twb_StageCtrl::OnWorkSpotAmounts(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnWorkSpotAmounts(TStageContext&, TPayloadReader& r) {
   struct TSpot {
     uint8_t Kind, Spot;
     uint32_t Amount;
@@ -99,8 +97,7 @@ void Twb_StageCtrl::OnWorkSpotAmounts(const std::string& payload) {
   if (wb_Role1 && wb_Role1->FAutoWorkMode != 0) wb_Role1->ContinueAutoWork(true);
 }
 
-void Twb_StageCtrl::OnSowResult(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnSowResult(TStageContext&, TPayloadReader& r) {
   const uint32_t player = r.U32("the player");
   const uint8_t plot = r.U8("the plot");
   const uint16_t seed = r.U16("the seed");
@@ -119,8 +116,7 @@ void Twb_StageCtrl::OnSowResult(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnFarmPlotStates(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnFarmPlotStates(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t plot = r.U8("the plot");
     const uint8_t state = r.U8("the state");
@@ -128,8 +124,7 @@ void Twb_StageCtrl::OnFarmPlotStates(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnWorkSpotAvailability(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnWorkSpotAvailability(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t kind = r.U8("the zone kind");
     const uint8_t n = r.U8("the spot count");
@@ -142,8 +137,7 @@ void Twb_StageCtrl::OnWorkSpotAvailability(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnManWorkState(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManWorkState(TStageContext&, TPayloadReader& r) {
   const uint32_t id = r.U32("the character");
   const uint8_t state = r.U8("the work state");
   r.U8("the work flags");
@@ -154,4 +148,15 @@ void Twb_StageCtrl::OnManWorkState(const std::string& payload) {
   role->ContinueAutoWork(false);
   if (wb_Cursor) wb_Cursor->SetKind(0);
   if (wb_Draw) wb_Draw->FWorkMode = false;
+}
+
+}  // namespace
+
+void RegisterWorkHandlers(TDispatch& d) {
+  d.Add(100, "OnWorkResult", OnWorkResult);
+  d.Add(101, "OnWorkSpotAmounts", OnWorkSpotAmounts);
+  d.Add(102, "OnSowResult", OnSowResult);
+  d.Add(103, "OnFarmPlotStates", OnFarmPlotStates);
+  d.Add(109, "OnWorkSpotAvailability", OnWorkSpotAvailability);
+  d.Add(130, "OnManWorkState", OnManWorkState);
 }

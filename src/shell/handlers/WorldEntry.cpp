@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/handlers/WorldEntry.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -24,24 +27,21 @@ constexpr size_t kLookAfterBag = 2 + 9 * 5;
 constexpr size_t kLookSize = 50;
 constexpr int32_t kWaitCursor = 11;
 
-}  // namespace
-
-void Twb_StageCtrl::OnEnterWorld(const std::string& payload) {
+void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
   // The login steps chose the game stage as the next one; an enter-world message at
   // any other time (a second one in the game stage, one before any login) must not
   // move the stage machine elsewhere.
-  if (FStage != 3) {
-    if (FNextStage != 3) {
-      WriteErrorLog(Format("enter-world message in stage %d without the game stage next: dropped", FStage));
+  if (Stage.FStage != 3) {
+    if (Stage.FNextStage != 3) {
+      WriteErrorLog(Format("enter-world message in stage %d without the game stage next: dropped", Stage.FStage));
       return;
     }
-    ChangeStage();
-    if (FStage != 3) return;
+    Stage.ChangeStage();
+    if (Stage.FStage != 3) return;
   }
-  TPayloadReader r(payload, FDispatchCode);
   const uint32_t clock = r.U32("the clock");
-  const std::string_view role = std::string_view(payload).substr(r.Offset());
-  TPayloadReader count(role, FDispatchCode);
+  const std::string_view role = r.Whole().substr(r.Offset());
+  TPayloadReader count(role, Stage.FDispatchCode);
   const size_t n = count.U16("the bag count");
   // The look is cut out of the middle of the role part: it must lie inside it.
   const size_t lookAt = kLookAfterBag + 5 * n;
@@ -53,23 +53,35 @@ void Twb_StageCtrl::OnEnterWorld(const std::string& payload) {
   if (wb_SceneCtrl) wb_SceneCtrl->SetGameTime(clock);
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own) {
-    TPayloadReader lookReader(look, FDispatchCode);
+    TPayloadReader lookReader(look, Stage.FDispatchCode);
     own->LoadOwnLook(lookReader);
   }
   if (wb_Role1) {
-    TPayloadReader roleReader(rest, FDispatchCode);
+    TPayloadReader roleReader(rest, Stage.FDispatchCode);
     wb_Role1->LoadEnterWorldData(roleReader);
     wb_GMFlag = wb_Role1->FGMFlagValue;
   }
   if (wb_SceneCtrl && own) wb_SceneCtrl->EnterScene(own->GetMapNo());
 }
 
-void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
+void OnRoleData(TStageContext&, TPayloadReader& r) {
+  // The own figure's look, then the role block.
+  TPayloadReader look = r.Sub(kLookSize, "the own look");
+  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->LoadOwnLook(look);
+  if (wb_Role1) {
+    wb_Role1->LoadRoleBlock(r);
+    wb_Role1->SyncOwnFigure(false);
+  }
+}
+
+}  // namespace
+
+void OnWorldLoaded(TStageContext& Stage) {
   // The world of the server we were transferred to has loaded: the transfer is over,
   // a later disconnection is no longer a transfer, and input is taken again.
   if (wb_Commute && wb_Commute->FUseSecondSocket) {
     wb_Commute->FSecondServerReady = true;
-    FInputBlocked = false;
+    Stage.FInputBlocked = false;
   }
   // The wait for the placement ends: the map takes input again.
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
@@ -78,9 +90,9 @@ void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
   }
   if (wb_Cursor && wb_Cursor->Kind == kWaitCursor) wb_Cursor->SetKind(0);
   if (wb_MsgSender) wb_MsgSender->SendNpcTalkClose(1);
-  if (FMapEntered) {
+  if (Stage.FMapEntered) {
     // The groups of the new map are rebuilt by the group table when it lands.
-    FMapEntered = 0;
+    Stage.FMapEntered = 0;
   }
   // The server learns that the client stands ready: the walk target is forgotten (the
   // next walk is sent whatever it repeats) and the action acknowledged.
@@ -91,19 +103,14 @@ void Twb_StageCtrl::OnWorldLoaded(const std::string&) {
   // A following group member tells the server where it stands.
   if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr; own && own->FGroup && !own->FGroupLead) {
     if (wb_MsgSender) wb_MsgSender->SendSceneEvent(3);
-    SendWalk(own->GetX(), own->GetY(), own->FDir);
+    Stage.SendWalk(own->GetX(), own->GetY(), own->FDir);
   }
   // The restore of an interrupted activity comes with the activities.
-  NotBuilt("OnWorldLoaded");
+  NotBuilt("features", "server message 49 (OnWorldLoaded)");
 }
 
-void Twb_StageCtrl::OnRoleData(const std::string& payload) {
-  // The own figure's look, then the role block.
-  TPayloadReader r(payload, FDispatchCode);
-  TPayloadReader look = r.Sub(kLookSize, "the own look");
-  if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->LoadOwnLook(look);
-  if (wb_Role1) {
-    wb_Role1->LoadRoleBlock(r);
-    wb_Role1->SyncOwnFigure(false);
-  }
+void RegisterWorldEntryHandlers(TDispatch& d) {
+  d.Add(30, "OnEnterWorld", OnEnterWorld);
+  d.Add(49, "OnWorldLoaded", [](TStageContext& Stage, TPayloadReader&) { OnWorldLoaded(Stage); });
+  d.Add(159, "OnRoleData", OnRoleData);
 }

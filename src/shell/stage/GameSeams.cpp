@@ -37,6 +37,7 @@
 #include "scene/SceneLinks.h"
 #include "shell/TuningSettings.h"
 #include "shell/MainForm.h"
+#include "shell/handlers/WorldEntry.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageCtrl.h"
@@ -410,7 +411,7 @@ TClientUiGame gUiGame;
 class TClientSceneLinks final : public ISceneLinks {
  public:
   void ConfirmEntry() override {
-    if (wb_StageCtrl) wb_StageCtrl->OnWorldLoaded(std::string());
+    if (wb_StageCtrl) OnWorldLoaded(*wb_StageCtrl);
   }
   void ResendChange() override {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
