@@ -7,10 +7,24 @@ class TDispatch;
 
 void RegisterStageMessages(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
+void RegisterManHandlers(TDispatch& d);
+void RegisterManEmoteHandlers(TDispatch& d);
+void RegisterPartyHandlers(TDispatch& d);
+void RegisterGroundHandlers(TDispatch& d);
+void RegisterStreetHandlers(TDispatch& d);
+void RegisterSmallAnswerHandlers(TDispatch& d);
+void RegisterOrgHandlers(TDispatch& d);
 void RegisterStageMemberHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageMessages(d);
   RegisterNotBuiltCodes(d);
+  RegisterManHandlers(d);
+  RegisterManEmoteHandlers(d);
+  RegisterPartyHandlers(d);
+  RegisterGroundHandlers(d);
+  RegisterStreetHandlers(d);
+  RegisterSmallAnswerHandlers(d);
+  RegisterOrgHandlers(d);
   RegisterStageMemberHandlers(d);
 }

@@ -115,93 +115,49 @@ class Twb_StageCtrl : public TStageContext {
 
   // The handlers, by code.
   void OnLoginResult(const std::string& payload);  // 1
-  void OnManStatusList(const std::string& payload);  // 2
   void OnChatMessage(const std::string& payload);  // 4
   void OnLoginRefused(const std::string& payload);  // 5
-  void OnManWalkList(const std::string& payload);  // 6
-  void OnManPlace(const std::string& payload);  // 7
   void OnMapEnter(const std::string& payload);  // 8
-  void OnItemBagChange(const std::string& payload);  // 11
-  void OnGroundItemsPlaced(const std::string& payload);  // 13
-  void OnDropRefused(const std::string& payload);  // 16
-  void OnGroundItemRemoved(const std::string& payload);  // 17
-  void OnManEmote(const std::string& payload);  // 19
   void OnSystemNotice(const std::string& payload);  // 20
   void OnNicknameChanged(const std::string& payload);  // 21
   void OnPasswordResult(const std::string& payload);  // 22
   void OnEquipmentPutOn(const std::string& payload);  // 23
   void OnEquipmentTakenOff(const std::string& payload);  // 24
   void OnPositionFix(const std::string& payload);  // 28
-  void OnManDeath(const std::string& payload);  // 29
   void OnEnterWorld(const std::string& payload);  // 30
-  void OnBagItemsAdded(const std::string& payload);  // 36
   void OnRoleNameTaken(const std::string& payload);  // 37
-  void OnRelicPickupGrant(const std::string& payload);  // 41
-  void OnPartyAdded(const std::string& payload);  // 42
-  void OnPartyDissolved(const std::string& payload);  // 43
-  void OnPartyKicked(const std::string& payload);  // 44
-  void OnPartyLeft(const std::string& payload);  // 45
-  void OnPartyInvite(const std::string& payload);  // 46
-  void OnPartyJoinReply(const std::string& payload);  // 47
-  void OnManStatusValue(const std::string& payload);  // 48
   void OnWorldLoaded(const std::string& payload);  // 49
   void OnDuelMessage(const std::string& payload);  // 50
-  void OnGroundItemsTaken(const std::string& payload);  // 53
   void OnRoleDeleteResult(const std::string& payload);  // 54
-  void OnGroundItemList(const std::string& payload);  // 61
   void OnPlayerRecords(const std::string& payload);  // 64
-  void OnRelicAppear(const std::string& payload);  // 66
   void OnFactionInfo(const std::string& payload);  // 67
   void OnOrgInfo(const std::string& payload);  // 68
-  void OnPartyInfo(const std::string& payload);  // 69
-  void OnOrgCreated(const std::string& payload);  // 79
-  void OnOrgRecallVote(const std::string& payload);  // 90
   void OnPlayerValue(const std::string& payload);  // 96
-  void OnManShortStates(const std::string& payload);  // 97
-  void OnManLeftMap(const std::string& payload);  // 98
   void OnWorkResult(const std::string& payload);  // 100
   void OnWorkSpotAmounts(const std::string& payload);  // 101
   void OnSowResult(const std::string& payload);  // 102
   void OnFarmPlotStates(const std::string& payload);  // 103
   void OnStudyWugon(const std::string& payload);  // 104
   void OnWorkSpotAvailability(const std::string& payload);  // 109
-  void OnWugonSwitchResult(const std::string& payload);  // 110
   void OnManJump(const std::string& payload);  // 113
   void OnRoleSlots53(const std::string& payload);  // 114
   void OnList115(const std::string& payload);  // 115
   void OnTauntText(const std::string& payload);  // 117
   void OnRoleSlots54(const std::string& payload);  // 118
-  void OnMasterWarning(const std::string& payload);  // 119
   void OnSellChannelChat(const std::string& payload);  // 120
   void OnList121(const std::string& payload);  // 121
   void OnRoleSlots52(const std::string& payload);  // 123
-  void OnSectLeft(const std::string& payload);  // 124
   void OnLearnedSkillRecord(const std::string& payload);  // 128
   void OnSceneToggle(const std::string& payload);  // 129
   void OnManWorkState(const std::string& payload);  // 130
-  void OnRelicItems(const std::string& payload);  // 131
-  void OnRelicPickRefused(const std::string& payload);  // 132
-  void OnOrgDissolved(const std::string& payload);  // 133
-  void OnCartAttach(const std::string& payload);  // 134
-  void OnManStateClear(const std::string& payload);  // 135
   void OnPlayerRoleLink(const std::string& payload);  // 138
   void OnList144(const std::string& payload);  // 144
-  void OnCardRechargeResult(const std::string& payload);  // 146
   void OnRoleValue147(const std::string& payload);  // 147
-  void OnAskReferrer(const std::string& payload);  // 148
   void OnPlayerValue150(const std::string& payload);  // 150
   void OnRoleData(const std::string& payload);  // 159
-  void OnHunterInfo(const std::string& payload);  // 161
-  void OnHunterChase(const std::string& payload);  // 162
-  void OnManValue167(const std::string& payload);  // 167
-  void OnDropConfirmed(const std::string& payload);  // 168
-  void OnRaceMessage(const std::string& payload);  // 169
   void OnRoleValue170(const std::string& payload);  // 170
   void OnGmPlayerInfo(const std::string& payload);  // 172
   void OnWeddingMessage(const std::string& payload);  // 174
-  void OnCharFireworks(const std::string& payload);  // 177
-  void OnBegResult(const std::string& payload);  // 178
-  void OnOrgBidding(const std::string& payload);  // 180
   void DispatchPetMessage(const std::string& payload);  // 183
   void DispatchGameMessage(const std::string& payload);  // 184
   // 184's waist-pouch list and confirmations (17, 18, 19) and medicine-chest changes
