@@ -1,6 +1,11 @@
-// Organisations founded and dissolved: the table, the players' ids and the notices.
+// Organisations founded and dissolved: the table, the players' ids and the notices;
+// the bidding for the headquarters zones.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/util/NotBuilt.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 
@@ -48,6 +53,26 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
   for (size_t n = 0; n <= 10; ++n) Dispatch(79, (U32(501) + U16(40) + "Order").substr(0, n));
   for (size_t n = 0; n <= 10; ++n) Dispatch(133, (U32(501) + U16(40) + "Order").substr(0, n));
   EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(OrgMessages, OnlyTheZoneOwnersOfTheBiddingAreReadTheRestWaitsForTheOrganisations) {
+  std::vector<std::string> waiting;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  for (const uint8_t sub : {0, 1, 12, 14, 255}) {
+    SCOPED_TRACE(sub);
+    waiting.clear();
+    Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));
+    EXPECT_EQ(waiting, std::vector<std::string>{"server message 180/" + std::to_string(sub) + " (OnOrgBidding)"});
+  }
+  waiting.clear();
+  Dispatch(180, U8(13) + U8(0) + U8(1) + U16(40));
+  EXPECT_TRUE(waiting.empty());
+  SetNotBuiltSink(saved);
+  for (const TNotBuiltSite& site : NotBuiltSites()) {
+    if (site.What.rfind("server message 180/", 0) == 0) {
+      EXPECT_EQ(site.Area, "features/orgs") << site.What;
+    }
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// Message 169's items flying out over the map and the remaining-time notice.
+// Message 169's items flying out over the map, the remaining-time notice, the failed
+// sign-up and the sub-codes that wait for the contests.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "scene/Tol_GushItemMrg.h"
+#include "ui/MessageForm.h"
 #include "world/GdItemManager.h"
 #include "WorldStageFixture.h"
 
@@ -41,6 +45,43 @@ TEST_F(RewardItems, TheRemainingTimeIsNoticedInDaysHoursMinutesAndSeconds) {
   EXPECT_EQ(wb_NoteForm->FMessages.back().Text, "剩余有效时间 1分1秒");
   Handle(169, std::string(1, static_cast<char>(206)) + U32(0));
   EXPECT_EQ(wb_NoteForm->FMessages.back().Text, "剩余有效时间 无");
+}
+
+TEST_F(RewardItems, EachSubCodeReachesItsOwnPlaceAndTheContestsWaitUnderTheirArea) {
+  ASSERT_NE(wb_MessageForm, nullptr);
+  std::vector<std::string> waiting;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  struct TCase {
+    uint8_t Sub;
+    const char* Waits;  // null: handled here
+  };
+  const TCase cases[] = {
+      {1, "server message 169/1 (Twb_JoinRaceForm.ShowAccount)"},
+      {2, nullptr},
+      {7, "server message 169/7 (HandleContestMessage)"},
+      {205, "server message 169/205 (HandleContestMessage)"},
+      {206, nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Sub);
+    waiting.clear();
+    wb_MessageForm->Caption.clear();
+    Handle(169, std::string(1, static_cast<char>(c.Sub)) + U32(0));
+    if (c.Waits) {
+      EXPECT_EQ(waiting, std::vector<std::string>{c.Waits});
+    } else {
+      EXPECT_TRUE(waiting.empty());
+    }
+    if (c.Sub == 2) {
+      EXPECT_EQ(wb_MessageForm->Caption, "报名失败！");
+    }
+  }
+  SetNotBuiltSink(saved);
+  for (const TNotBuiltSite& site : NotBuiltSites()) {
+    if (site.What.rfind("server message 169/", 0) == 0) {
+      EXPECT_EQ(site.Area, "features/contests") << site.What;
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ void RegisterMapChangeHandlers(TDispatch& d);
 void RegisterArtHandlers(TDispatch& d);
 void RegisterWorkHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
+void RegisterManHandlers(TDispatch& d);
+void RegisterManEmoteHandlers(TDispatch& d);
+void RegisterPartyHandlers(TDispatch& d);
+void RegisterGroundHandlers(TDispatch& d);
+void RegisterStreetHandlers(TDispatch& d);
+void RegisterSmallAnswerHandlers(TDispatch& d);
+void RegisterOrgHandlers(TDispatch& d);
 void RegisterStageMemberHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -32,5 +39,12 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterArtHandlers(d);
   RegisterWorkHandlers(d);
   RegisterNotBuiltCodes(d);
+  RegisterManHandlers(d);
+  RegisterManEmoteHandlers(d);
+  RegisterPartyHandlers(d);
+  RegisterGroundHandlers(d);
+  RegisterStreetHandlers(d);
+  RegisterSmallAnswerHandlers(d);
+  RegisterOrgHandlers(d);
   RegisterStageMemberHandlers(d);
 }

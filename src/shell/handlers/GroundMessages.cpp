@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/NotBuilt.h"
 #include "items/ItemForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/Ozm_Grid.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
@@ -65,10 +66,7 @@ void AddRelics(TPayloadReader& r) {
   }
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnItemBagChange(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnItemBagChange(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t slot = r.U8("the slot byte");
@@ -80,16 +78,15 @@ void Twb_StageCtrl::OnItemBagChange(const std::string& payload) {
   } else {
     for (uint8_t i = 0; i < count; ++i)
       if (!wb_Role1->RemoveBagItem(item, value, 17, slot) && !wb_Role1->RemoveBagItem(item, value, 0, slot)) break;
-    if (ItemKind(item) == 27) LogNotBuilt("The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
+    if (ItemKind(item) == 27) NotBuilt("world", "The item's timed effect on the own figure (Twb_Man.StartItemEffect)");
   }
   if (item == 28007 || item == 45001 || item == 45007 || item == 45010 || item == 45401 || item == 45403 ||
       item == 45421 || item == 45423)
-    LogNotBuilt("The automatic work's tool check");
+    NotBuilt("features/work", "The automatic work's tool check");
   ReloadBagWindow();
 }
 
-void Twb_StageCtrl::OnBagItemsAdded(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnBagItemsAdded(TStageContext&, TPayloadReader& r) {
   r.Skip(9, "the leading block");
   while (!r.AtEnd()) {
     const uint16_t item = r.U16("the item");
@@ -99,9 +96,8 @@ void Twb_StageCtrl::OnBagItemsAdded(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnGroundItemsPlaced(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  const int32_t own = OwnId();
+void OnGroundItemsPlaced(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t own = Stage.OwnId();
   while (!r.AtEnd()) {
     const int32_t owner = r.I32("the owner");
     const TGroundEntry e = ReadGroundEntry(r);
@@ -114,24 +110,22 @@ void Twb_StageCtrl::OnGroundItemsPlaced(const std::string& payload) {
     if (owner != own || !wb_Role1) continue;
     wb_Role1->ResolveDropRequest(e.Item, e.Value, true, e.Slot);
     if (IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 1))
-      LogNotBuilt("The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
+      NotBuilt("features/work", "The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
   }
   ReloadBagWindow();
 }
 
-void Twb_StageCtrl::OnDropRefused(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnDropRefused(TStageContext&, TPayloadReader& r) {
   const TGroundEntry e = ReadGroundEntry(r);
   if (wb_GdItemManager) wb_GdItemManager->RemoveOwnDrop(e.Item, e.Value, e.Slot);
   // The refused drop stays in the bag.
   if (wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, false, e.Slot);
   if (wb_Role1 && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 2))
-    LogNotBuilt("The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
+    NotBuilt("features/work", "The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
   ReloadBagWindow();
 }
 
-void Twb_StageCtrl::OnDropConfirmed(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnDropConfirmed(TStageContext&, TPayloadReader& r) {
   const TGroundEntry e = ReadGroundEntry(r);
   if (Twb_GdItemManager* ground = wb_GdItemManager) {
     if (Twb_GroundItem* g = ground->GetItem(ground->FindMatching(e.Item, e.Value, Twb_GroundItem::kOwnDrop, e.Slot, e.X, e.Y)))
@@ -140,8 +134,7 @@ void Twb_StageCtrl::OnDropConfirmed(const std::string& payload) {
   if (wb_Role1) wb_Role1->RemovePickedUpItem(e.Item, e.Value, e.Slot);
 }
 
-void Twb_StageCtrl::OnGroundItemRemoved(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnGroundItemRemoved(TStageContext&, TPayloadReader& r) {
   r.I32("the owner");  // who took it does not matter here
   const TGroundEntry e = ReadGroundEntry(r);
   if (e.Value == 1) {
@@ -151,21 +144,19 @@ void Twb_StageCtrl::OnGroundItemRemoved(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnGroundItemsTaken(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnGroundItemsTaken(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const TGroundEntry e = ReadGroundEntry(r);
     if (e.Item == 0) continue;
     if (e.Value % 2 != 0) {
       if (wb_BodyManager) wb_BodyManager->RemoveTaken(e.Item, e.Value, e.X, e.Y);
     } else if (wb_GdItemManager && !wb_GdItemManager->RemoveTaken(e.Item, e.Value, e.Slot, e.X, e.Y)) {
-      LogNotBuilt("The flying reward items taken by someone (TTol_GushItemMrg)");
+      NotBuilt("scene", "The flying reward items taken by someone (TTol_GushItemMrg)");
     }
   }
 }
 
-void Twb_StageCtrl::OnGroundItemList(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnGroundItemList(TStageContext&, TPayloadReader& r) {
   if (wb_GdItemManager) wb_GdItemManager->ReplaceAll();
   while (!r.AtEnd()) {
     const TGroundEntry e = ReadGroundEntry(r);
@@ -180,26 +171,22 @@ void Twb_StageCtrl::OnGroundItemList(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnRelicAppear(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRelicAppear(TStageContext&, TPayloadReader& r) {
   if (wb_BodyManager) wb_BodyManager->Clear();
   AddRelics(r);
 }
 
-void Twb_StageCtrl::OnRelicItems(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRelicItems(TStageContext&, TPayloadReader& r) {
   AddRelics(r);
 }
 
-void Twb_StageCtrl::OnRelicPickRefused(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRelicPickRefused(TStageContext&, TPayloadReader& r) {
   const uint16_t key1 = r.U16("key 1");
   const uint16_t key2 = r.U16("key 2");
   if (wb_BodyManager) wb_BodyManager->RefusePickUp(key1, key2);
 }
 
-void Twb_StageCtrl::OnRelicPickupGrant(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnRelicPickupGrant(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   const uint8_t grant = r.U8("the grant");
   const Twb_Player* player = KnownPlayer(id);
@@ -208,8 +195,7 @@ void Twb_StageCtrl::OnRelicPickupGrant(const std::string& payload) {
   else if (grant == 2) Notice(player->GetName() + "取消授权你捡取他遗物上的物品");
 }
 
-void Twb_StageCtrl::OnHunterInfo(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnHunterInfo(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t id = r.U16("the hunter");
     const uint8_t type = r.U8("the type");
@@ -219,10 +205,28 @@ void Twb_StageCtrl::OnHunterInfo(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnHunterChase(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnHunterChase(TStageContext& Stage, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t id = r.U16("the hunter");
-    if (wb_HunterManager) wb_HunterManager->OnHunterMessage(id, 1, OwnId());
+    if (wb_HunterManager) wb_HunterManager->OnHunterMessage(id, 1, Stage.OwnId());
   }
+}
+
+}  // namespace
+
+void RegisterGroundHandlers(TDispatch& d) {
+  d.Add(11, "OnItemBagChange", OnItemBagChange);
+  d.Add(13, "OnGroundItemsPlaced", OnGroundItemsPlaced);
+  d.Add(16, "OnDropRefused", OnDropRefused);
+  d.Add(17, "OnGroundItemRemoved", OnGroundItemRemoved);
+  d.Add(36, "OnBagItemsAdded", OnBagItemsAdded);
+  d.Add(41, "OnRelicPickupGrant", OnRelicPickupGrant);
+  d.Add(53, "OnGroundItemsTaken", OnGroundItemsTaken);
+  d.Add(61, "OnGroundItemList", OnGroundItemList);
+  d.Add(66, "OnRelicAppear", OnRelicAppear);
+  d.Add(131, "OnRelicItems", OnRelicItems);
+  d.Add(132, "OnRelicPickRefused", OnRelicPickRefused);
+  d.Add(161, "OnHunterInfo", OnHunterInfo);
+  d.Add(162, "OnHunterChase", OnHunterChase);
+  d.Add(168, "OnDropConfirmed", OnDropConfirmed);
 }

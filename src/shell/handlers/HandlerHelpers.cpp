@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/StudyWugon.h"
 #include "features/trade/Fep_ComChooseForm2.h"
@@ -14,8 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "text/GBBIG5Convert.h"
 #include "text/ChineseType.h"
 #include "text/DirtyWord.h"
@@ -50,10 +50,10 @@ void ShowPromptCancel(bool shown) {
 }
 
 // Asks the prompt again, without a way out, with the same answer routine.
-void AskAgain(const char* prompt, void (Twb_StageCtrl::*answer)(bool, const std::string&)) {
+void AskAgain(const char* prompt, void (TStageContext::*answer)(bool, const std::string&)) {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskText(prompt, [answer](bool ok, const std::string& text) {
-    if (wb_StageCtrl) (wb_StageCtrl->*answer)(ok, text);
+    if (TStageContext* stage = StageContext()) (stage->*answer)(ok, text);
   });
   ShowPromptCancel(false);
 }
@@ -85,7 +85,7 @@ bool TStageContext::IsBusyWindowOpen() { return wb_StudyWugon || wb_StoreForm ||
 // ---- Answers ----
 
 void TStageContext::OnSectMailConfirmed(bool accepted) {
-  if (accepted) LogNotBuilt("The sect mail editor (TFep_EditMailForm)");
+  if (accepted) NotBuilt("features/mail", "The sect mail editor (TFep_EditMailForm)");
 }
 
 void TStageContext::OnCoupleRequestAnswer(bool accepted) {
@@ -143,7 +143,7 @@ void TStageContext::OnRenameAnswer(bool accepted, const std::string& text) {
     return;
   }
   Notice("请输入正确玩家姓名");
-  AskAgain(kRenamePrompt, &Twb_StageCtrl::OnRenameAnswer);
+  AskAgain(kRenamePrompt, &TStageContext::OnRenameAnswer);
 }
 
 void TStageContext::OnChildNameAnswer(bool accepted, const std::string& text) {
@@ -157,5 +157,5 @@ void TStageContext::OnChildNameAnswer(bool accepted, const std::string& text) {
     return;
   }
   Notice("请输入适当的名字");
-  AskAgain(kChildNamePrompt, &Twb_StageCtrl::OnChildNameAnswer);
+  AskAgain(kChildNamePrompt, &TStageContext::OnChildNameAnswer);
 }

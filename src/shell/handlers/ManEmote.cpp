@@ -2,12 +2,14 @@
 // other party (0 none), u8 emote number.
 #include "net/PayloadReader.h"
 #include "shell/login/GameSet.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
-void Twb_StageCtrl::OnManEmote(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+namespace {
+
+void OnManEmote(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the character id"));
   const int32_t other = static_cast<int32_t>(r.U32("the other party's id"));
   const uint8_t emote = r.U8("the emote");
@@ -15,3 +17,7 @@ void Twb_StageCtrl::OnManEmote(const std::string& payload) {
   // A character the map does not hold is ignored.
   if (Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id))) man->PlayEmote(emote, other);
 }
+
+}  // namespace
+
+void RegisterManEmoteHandlers(TDispatch& d) { d.Add(19, "OnManEmote", OnManEmote); }

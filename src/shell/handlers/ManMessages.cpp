@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 #include "world/BodyManager.h"
 #include "world/Car.h"
@@ -52,13 +53,14 @@ void TStageContext::LoadManStates(const std::string& payload, bool mapFirst) {
   }
 }
 
-void Twb_StageCtrl::OnManStatusList(const std::string& payload) { LoadManStates(payload, true); }
+namespace {
 
-void Twb_StageCtrl::OnManStatusValue(const std::string& payload) { LoadManStates(payload, false); }
+void OnManStatusList(TStageContext& Stage, TPayloadReader& r) { Stage.LoadManStates(std::string(r.Whole()), true); }
 
-void Twb_StageCtrl::OnManWalkList(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  const int32_t own = OwnId();
+void OnManStatusValue(TStageContext& Stage, TPayloadReader& r) { Stage.LoadManStates(std::string(r.Whole()), false); }
+
+void OnManWalkList(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t own = Stage.OwnId();
   while (!r.AtEnd()) {
     TPayloadReader e = r.Sub(12, "a walk entry");
     const int32_t id = e.I32("the character");
@@ -82,8 +84,7 @@ void Twb_StageCtrl::OnManWalkList(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnManPlace(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManPlace(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint16_t x = r.U16("x");
   const uint16_t y = r.U16("y");
@@ -93,44 +94,43 @@ void Twb_StageCtrl::OnManPlace(const std::string& payload) {
     return;
   }
   if (Twb_Man* man = ManOnMap(id)) man->PlaceAt(x, y, dir);
-  if (wb_SceneCtrl && wb_SceneCtrl->FMapNo == kShipMap) LogNotBuilt("The ships of the sea map (TOzm_BoatManager)");
-  if (id == OwnId()) {
+  if (wb_SceneCtrl && wb_SceneCtrl->FMapNo == kShipMap)
+    NotBuilt("features/ships", "The ships of the sea map (TOzm_BoatManager)");
+  if (id == Stage.OwnId()) {
     if (wb_ManManager) wb_ManManager->FWalkTarget = -1;
     if (wb_MapCtrl) wb_MapCtrl->SetFollowPoint(x, y);
   }
 }
 
-void Twb_StageCtrl::OnManDeath(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManDeath(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint16_t relic1 = r.U16("relic value 1");
   const uint16_t relic2 = r.U16("relic value 2");
   const uint16_t relic3 = r.U16("relic value 3");
   const uint16_t relic4 = r.U16("relic value 4");
   // The role block carries a 50-byte summary after its list; it is cut out unread.
-  const std::string_view block = std::string_view(payload).substr(r.Offset());
-  TPayloadReader count(block, FDispatchCode);
+  const std::string_view block = r.Whole().substr(r.Offset());
+  TPayloadReader count(block, Stage.FDispatchCode);
   const size_t n = count.U16("the list count");
   const size_t summaryAt = 2 + 5 * n;
   constexpr size_t kSummarySize = 50;
   if (block.size() < summaryAt + kSummarySize) r.Fail("the summary", "the role block ends before it");
   if (relic1 != 0 && wb_BodyManager) wb_BodyManager->AddRelic(id, relic1, relic2, relic3, relic4);
-  if (id != OwnId()) {
+  if (id != Stage.OwnId()) {
     if (wb_ManManager) wb_ManManager->RemoveMan(id);
     return;
   }
   std::string rest(block.substr(0, summaryAt));
   rest.append(block.substr(summaryAt + kSummarySize));
   if (wb_Role1) {
-    TPayloadReader roleReader(rest, FDispatchCode);
+    TPayloadReader roleReader(rest, Stage.FDispatchCode);
     wb_Role1->LoadEnterWorldData(roleReader);
   }
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->StopMoving();
   if (wb_MenuHandler) wb_MenuHandler->Hover = nullptr;
 }
 
-void Twb_StageCtrl::OnCartAttach(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnCartAttach(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint16_t kind = r.U16("the cart kind");
   Twb_Man* man = ManOnMap(id);
@@ -141,8 +141,7 @@ void Twb_StageCtrl::OnCartAttach(const std::string& payload) {
     man->FCart.reset();
 }
 
-void Twb_StageCtrl::OnManStateClear(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManStateClear(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint8_t kind = r.U8("the mark kind");
   Twb_Man* man = ManOnMap(id);
@@ -153,8 +152,7 @@ void Twb_StageCtrl::OnManStateClear(const std::string& payload) {
     man->FTrainLevel = 0;
 }
 
-void Twb_StageCtrl::OnManValue167(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManValue167(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint8_t which = r.U8("which");
   const uint8_t value = r.U8("the value");
@@ -162,4 +160,17 @@ void Twb_StageCtrl::OnManValue167(const std::string& payload) {
   if (!man) return;
   if (which == 1) man->FStateByte1 = value;
   if (which == 2) man->FStateByte2 = value;
+}
+
+}  // namespace
+
+void RegisterManHandlers(TDispatch& d) {
+  d.Add(2, "OnManStatusList", OnManStatusList);
+  d.Add(6, "OnManWalkList", OnManWalkList);
+  d.Add(7, "OnManPlace", OnManPlace);
+  d.Add(29, "OnManDeath", OnManDeath);
+  d.Add(48, "OnManStatusValue", OnManStatusValue);
+  d.Add(134, "OnCartAttach", OnCartAttach);
+  d.Add(135, "OnManStateClear", OnManStateClear);
+  d.Add(167, "OnManValue167", OnManValue167);
 }

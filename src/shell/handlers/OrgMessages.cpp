@@ -7,7 +7,8 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "shell/login/NewRoleForm.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -21,10 +22,8 @@ Twb_Player* KnownPlayer(int32_t Id) {
 void OrgNotice(const std::string& Text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
 }
-}  // namespace
 
-void Twb_StageCtrl::OnOrgCreated(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnOrgCreated(TStageContext&, TPayloadReader& r) {
   const int32_t founder = r.I32("the founder id");
   const uint16_t id = r.U16("the organisation id");
   const std::string name = r.Rest();
@@ -43,8 +42,7 @@ void Twb_StageCtrl::OnOrgCreated(const std::string& payload) {
   if (p) OrgNotice(p->GetName() + "创立" + name + "组织");
 }
 
-void Twb_StageCtrl::OnOrgDissolved(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnOrgDissolved(TStageContext&, TPayloadReader& r) {
   const int32_t leader = r.I32("the leader id");
   const uint16_t id = r.U16("the organisation id");
   const std::string name = r.Rest();
@@ -56,8 +54,7 @@ void Twb_StageCtrl::OnOrgDissolved(const std::string& payload) {
   OrgNotice(leaderName + "解散" + "了" + name + "组织");
 }
 
-void Twb_StageCtrl::OnOrgRecallVote(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnOrgRecallVote(TStageContext& Stage, TPayloadReader& r) {
   switch (r.SubCode()) {
     case 1:
     case 2: {
@@ -68,8 +65,8 @@ void Twb_StageCtrl::OnOrgRecallVote(const std::string& payload) {
     case 3: {
       // A re-roll answers the creation window only while it is there.
       if (!wb_NewRoleForm) break;
-      const std::string roll = r.Bytes(FRolledAttributes.size(), "rolled attributes");
-      std::copy(roll.begin(), roll.end(), FRolledAttributes.begin());
+      const std::string roll = r.Bytes(Stage.FRolledAttributes.size(), "rolled attributes");
+      std::copy(roll.begin(), roll.end(), Stage.FRolledAttributes.begin());
       wb_NewRoleForm->ResetAttributes();
       break;
     }
@@ -78,18 +75,24 @@ void Twb_StageCtrl::OnOrgRecallVote(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnOrgBidding(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  constexpr uint8_t kZoneOwners = 13;
-  if (r.SubCode() != kZoneOwners) {
-    // The bidding list and results, the headquarters stock, layout and cabinet.
-    NotBuilt("OnOrgBidding");
-    return;
-  }
-  // A kind byte, the count of owners, then one u16 organisation id per zone from
-  // zone 1; the table takes at most eight and keeps the owners of zones not named.
+// 180, sub-code 13: the owners of the headquarters zones. A kind byte, the count of
+// owners, then one u16 organisation id per zone from zone 1; the table takes at most
+// eight and keeps the owners of zones not named.
+void OnZoneOwners(TStageContext&, TPayloadReader& r) {
   r.U8("the owners' kind");
   const uint8_t n = r.U8("the owner count");
   r.Bytes(2 * static_cast<size_t>(std::min<uint8_t>(n, 8)), "the zone owners");
-  if (wb_OrgManager) wb_OrgManager->LoadZoneOwners(payload);
+  if (wb_OrgManager) wb_OrgManager->LoadZoneOwners(r.Whole());
+}
+
+}  // namespace
+
+void RegisterOrgHandlers(TDispatch& d) {
+  d.Add(79, "OnOrgCreated", OnOrgCreated);
+  d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
+  d.Add(133, "OnOrgDissolved", OnOrgDissolved);
+  d.Name(180, "OnOrgBidding");
+  d.AddSub(180, 13, "OnZoneOwners", OnZoneOwners);
+  // The bidding list and results, the headquarters stock, layout and cabinet.
+  d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
 }

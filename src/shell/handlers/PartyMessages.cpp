@@ -4,6 +4,7 @@
 // the map shows them, led by a character on the map.
 #include <string>
 
+#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -11,8 +12,8 @@
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
 #include "world/FactionManager.h"
 #include "world/GroupManager.h"
@@ -51,10 +52,7 @@ std::vector<int32_t> ReadIdList(TPayloadReader& r) {
   return ids;
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnPartyAdded(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyAdded(TStageContext&, TPayloadReader& r) {
   const int32_t leader = r.I32("the leader");
   const auto partyId = static_cast<int16_t>(r.U16("the party"));
   const std::string name = r.Rest().substr(0, Twb_Party::kNameLimit);
@@ -69,24 +67,21 @@ void Twb_StageCtrl::OnPartyAdded(const std::string& payload) {
   if (ManOnMap(leader) && wb_GroupManager) wb_GroupManager->AddGroup(leader, name);
 }
 
-void Twb_StageCtrl::OnPartyDissolved(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyDissolved(TStageContext&, TPayloadReader& r) {
   const int32_t leader = r.I32("the leader");
   if (const Twb_Player* player = KnownPlayer(leader); player && wb_PartyManager)
     wb_PartyManager->RemoveParty(player->FPartyId);
   if (ManOnMap(leader) && wb_GroupManager) wb_GroupManager->RemoveGroup(leader);
 }
 
-void Twb_StageCtrl::OnPartyKicked(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyKicked(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the member");
   if (Twb_Party* party = PartyOf(KnownPlayer(id))) party->RemoveMember(id);
   if (Twb_Man* man = ManOnMap(id); man && man->FGroup) man->FGroup->RemoveMember(id);
-  if (id == OwnId()) Notice("你已被踢出队伍");
+  if (id == Stage.OwnId()) Notice("你已被踢出队伍");
 }
 
-void Twb_StageCtrl::OnPartyLeft(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyLeft(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the member");
   if (Twb_Party* party = PartyOf(KnownPlayer(id))) {
     if (party->FLeaderId == id)
@@ -95,11 +90,10 @@ void Twb_StageCtrl::OnPartyLeft(const std::string& payload) {
       party->RemoveMember(id);
   }
   if (Twb_Man* man = ManOnMap(id); man && man->FGroup) man->FGroup->RemoveMember(id);
-  if (id == OwnId()) Notice("你已经离开队伍");
+  if (id == Stage.OwnId()) Notice("你已经离开队伍");
 }
 
-void Twb_StageCtrl::OnPartyInvite(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyInvite(TStageContext&, TPayloadReader& r) {
   const uint32_t wireId = r.U32("the inviter");
   const auto inviterId = static_cast<int32_t>(wireId);
   constexpr int kDecline = 0;
@@ -111,7 +105,7 @@ void Twb_StageCtrl::OnPartyInvite(const std::string& payload) {
   if (own && IsMerchantFigure(own->GetFigure())) return;
   const Twb_Man* inviter = ManOnMap(inviterId);
   if (!inviter) return;
-  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || IsBusyWindowOpen()) {
+  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || TStageContext::IsBusyWindowOpen()) {
     Notice(inviter->GetName() + "邀你加入队伍失败");
     return;
   }
@@ -124,8 +118,7 @@ void Twb_StageCtrl::OnPartyInvite(const std::string& payload) {
                            [](bool ok, int32_t tag) { Twb_CommandForm::PartyInviteAnswered(ok, tag); });
 }
 
-void Twb_StageCtrl::OnPartyJoinReply(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyJoinReply(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t sub = r.SubCode();
   switch (sub) {
     case 1: {
@@ -143,7 +136,7 @@ void Twb_StageCtrl::OnPartyJoinReply(const std::string& payload) {
       if (!man || !group) return;
       group->AddMember(*man);
       const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-      if (joinerId == OwnId())
+      if (joinerId == Stage.OwnId())
         Notice("你已经加入队伍");
       else if (own && own->FGroup == group)
         Notice(man->GetName() + " 加入你方队伍");
@@ -153,7 +146,7 @@ void Twb_StageCtrl::OnPartyJoinReply(const std::string& payload) {
       const int32_t playerId = r.I32("the player");
       const int32_t leaderId = r.I32("the leader");
       const Twb_Player* player = KnownPlayer(playerId);
-      if (player && leaderId == OwnId()) Notice(player->GetName() + " 拒绝加入你的队伍");
+      if (player && leaderId == Stage.OwnId()) Notice(player->GetName() + " 拒绝加入你的队伍");
       return;
     }
     case 3: {
@@ -220,8 +213,7 @@ void Twb_StageCtrl::OnPartyJoinReply(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnPartyInfo(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnPartyInfo(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const auto partyId = static_cast<int16_t>(r.U16("the party"));
     const int32_t leader = r.NonNegative32("the leader");
@@ -233,8 +225,6 @@ void Twb_StageCtrl::OnPartyInfo(const std::string& payload) {
   if (wb_GroupManager) wb_GroupManager->Rebuild();
 }
 
-namespace {
-
 // Carts of these kinds carry an escort's cargo.
 bool IsEscortCart(uint16_t kind) {
   static constexpr uint16_t kRanges[][2] = {{43001, 43010}, {47037, 47072}, {47085, 47090}, {47115, 47138},
@@ -244,11 +234,8 @@ bool IsEscortCart(uint16_t kind) {
   return false;
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
+void OnManShortStates(TStageContext&, TPayloadReader& r) {
   constexpr size_t kCartAt = 18;
-  TPayloadReader r(payload, FDispatchCode);
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(6 + Twb_Man::kShortLookSize, "a character record");
     const int32_t id = rec.I32("the character");
@@ -257,22 +244,36 @@ void Twb_StageCtrl::OnManShortStates(const std::string& payload) {
     const bool present = wb_ManManager->IndexOfId(id) >= 0;
     Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->AddMan(id));
     if (!man) continue;  // a full table skips this record only
-    const std::string look = payload.substr(rec.Offset(), Twb_Man::kShortLookSize);
+    const std::string look(r.Whole().substr(rec.Offset(), Twb_Man::kShortLookSize));
     man->LoadShortLook(rec);
     man->SetMapNo(map);
     const auto cart = static_cast<uint16_t>(static_cast<uint8_t>(look[kCartAt]) | static_cast<uint8_t>(look[kCartAt + 1]) << 8);
-    if (!present && IsEscortCart(cart)) LogNotBuilt("The escort mark of a character with an escort cart");
+    if (!present && IsEscortCart(cart))
+      NotBuilt("features/escort", "The escort mark of a character with an escort cart");
     if (wb_KidManager) wb_KidManager->ShowWithParent(id, wb_ManManager->IndexOfId(id));
     if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
     handlers::MarkRiderOnRideMap(*man, map);
   }
 }
 
-void Twb_StageCtrl::OnManLeftMap(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnManLeftMap(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const Twb_Man* man = ManOnMap(id);
   if (!man) return;
   if (man->FGroup && man->FGroupLead && wb_GroupManager) wb_GroupManager->RemoveGroup(id);
   wb_ManManager->RemoveMan(id);
+}
+
+}  // namespace
+
+void RegisterPartyHandlers(TDispatch& d) {
+  d.Add(42, "OnPartyAdded", OnPartyAdded);
+  d.Add(43, "OnPartyDissolved", OnPartyDissolved);
+  d.Add(44, "OnPartyKicked", OnPartyKicked);
+  d.Add(45, "OnPartyLeft", OnPartyLeft);
+  d.Add(46, "OnPartyInvite", OnPartyInvite);
+  d.Add(47, "OnPartyJoinReply", OnPartyJoinReply);
+  d.Add(69, "OnPartyInfo", OnPartyInfo);
+  d.Add(97, "OnManShortStates", OnManShortStates);
+  d.Add(98, "OnManLeftMap", OnManLeftMap);
 }

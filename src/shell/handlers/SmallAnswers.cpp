@@ -7,10 +7,12 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/Tol_GushItemMrg.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
 #include "ui/TextInputForm.h"
 #include "ui/kits/Tol_Helpers.h"
@@ -24,10 +26,13 @@ namespace {
 // out over the map.
 constexpr uint8_t kRemainingTimeSubCode = 206;
 constexpr uint8_t kGushItemsSubCode = 211;
-}  // namespace
 
-void Twb_StageCtrl::OnWugonSwitchResult(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+// A place of a handler that waits for its feature, named with the message's code.
+void WaitsFor(const TStageContext& Stage, const char* Area, const char* What) {
+  NotBuilt(Area, Format("server message %d (%s)", Stage.FDispatchCode, What));
+}
+
+void OnWugonSwitchResult(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t slot = r.U8("the slot");
   const uint16_t art = r.U16("the martial art");
   if (slot > 14) r.Fail("the slot", "a slot above 14");
@@ -35,13 +40,12 @@ void Twb_StageCtrl::OnWugonSwitchResult(const std::string& payload) {
   uint16_t& entry = wb_Role1->FArtSlots[slot];
   if (entry == art) AddNotice("武功切换失败, 请稍候再试");
   entry = art;
-  NotBuilt("Twb_WugonForm.RebuildSkillLists");
-  if (wb_DZ_Fight) NotBuilt("TDZ_Fight.RebuildCommandList");
+  WaitsFor(Stage, "hud", "Twb_WugonForm.RebuildSkillLists");
+  if (wb_DZ_Fight) WaitsFor(Stage, "battle", "TDZ_Fight.RebuildCommandList");
 }
 
-void Twb_StageCtrl::OnCardRechargeResult(const std::string& payload) {
-  if (FStage == 1) return;  // nothing of it belongs to the login
-  TPayloadReader r(payload, FDispatchCode);
+void OnCardRechargeResult(TStageContext& Stage, TPayloadReader& r) {
+  if (Stage.FStage == 1) return;  // nothing of it belongs to the login
   const uint8_t result = r.U8("the result");
   const int32_t points = r.NonNegative32("the points");
   const std::string card = r.Text16("the card number");
@@ -62,21 +66,19 @@ void Twb_StageCtrl::OnCardRechargeResult(const std::string& payload) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
 }
 
-void Twb_StageCtrl::OnAskReferrer(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  FReferrerValue = r.U32("the value");
+void OnAskReferrer(TStageContext& Stage, TPayloadReader& r) {
+  Stage.FReferrerValue = r.U32("the value");
   const uint8_t ask = r.U8("the ask");
   if (ask == 0) {
-    FReferrerSkipped = true;
+    Stage.FReferrerSkipped = true;
     return;
   }
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入给你正式版游戏光碟的玩家ID",
-                              [this](bool ok, const std::string& text) { AnswerReferrer(ok, text); });
+                              [&Stage](bool ok, const std::string& text) { Stage.AnswerReferrer(ok, text); });
 }
 
-void Twb_StageCtrl::OnMasterWarning(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnMasterWarning(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t item = r.U16("an item");
     const uint16_t value = r.U16("a value");
@@ -88,13 +90,12 @@ void Twb_StageCtrl::OnMasterWarning(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnSectLeft(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
-  const auto leave = [this] {
-    NotBuilt("Twb_Role.RemoveItemEntries");  // the four warning letters
+  const auto leave = [&Stage] {
+    WaitsFor(Stage, "world", "Twb_Role.RemoveItemEntries");  // the four warning letters
     AddNotice("你已经脱离门派");
-    NotBuilt("Twb_StageCtrl.RemoveSectTokens");
+    WaitsFor(Stage, "features/sects", "Twb_StageCtrl.RemoveSectTokens");
   };
   const auto clearMembership = [] {
     if (!wb_Role1) return;
@@ -114,7 +115,7 @@ void Twb_StageCtrl::OnSectLeft(const std::string& payload) {
       break;
     case 4:
       if (wb_Role1) wb_Role1->ScaleSkillLevels(1, 2);
-      NotBuilt("Twb_StageCtrl.RemoveSectTokens");
+      WaitsFor(Stage, "features/sects", "Twb_StageCtrl.RemoveSectTokens");
       AddNotice("你已经脱离门派");
       break;
     case 5:
@@ -125,18 +126,31 @@ void Twb_StageCtrl::OnSectLeft(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnRaceMessage(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t sub = r.SubCode();
-  if (sub == 2) {
-    if (wb_MessageForm) wb_MessageForm->ShowMessage("报名失败！");
-    return;
-  }
-  if (sub == kGushItemsSubCode) return AddGushItems(r.Rest());
-  if (sub == kRemainingTimeSubCode) {
-    const double units = r.U32("the remaining time");
-    AddNotice("剩余有效时间 " + FormatDuration(static_cast<int64_t>(std::nearbyint(units * 5.1))));
-    return;
-  }
-  NotBuilt(sub == 1 ? "Twb_JoinRaceForm.ShowAccount" : "HandleContestMessage");
+// 169: the contest sign-up. Sub-code 2: the sign-up failed.
+void OnRaceSignUpFailed(TStageContext&, TPayloadReader&) {
+  if (wb_MessageForm) wb_MessageForm->ShowMessage("报名失败！");
+}
+
+void OnRaceGushItems(TStageContext&, TPayloadReader& r) { AddGushItems(r.Rest()); }
+
+void OnRaceTimeLeft(TStageContext&, TPayloadReader& r) {
+  const double units = r.U32("the remaining time");
+  AddNotice("剩余有效时间 " + FormatDuration(static_cast<int64_t>(std::nearbyint(units * 5.1))));
+}
+
+}  // namespace
+
+void RegisterSmallAnswerHandlers(TDispatch& d) {
+  d.Add(110, "OnWugonSwitchResult", OnWugonSwitchResult);
+  d.Add(119, "OnMasterWarning", OnMasterWarning);
+  d.Add(124, "OnSectLeft", OnSectLeft);
+  d.Add(146, "OnCardRechargeResult", OnCardRechargeResult);
+  d.Add(148, "OnAskReferrer", OnAskReferrer);
+  d.Name(169, "OnRaceMessage");
+  d.AddSub(169, 2, "OnRaceSignUpFailed", OnRaceSignUpFailed);
+  d.AddSub(169, kGushItemsSubCode, "OnRaceGushItems", OnRaceGushItems);
+  d.AddSub(169, kRemainingTimeSubCode, "OnRaceTimeLeft", OnRaceTimeLeft);
+  // The sign-up window's account and the contests themselves come with the contests.
+  d.NotBuiltSubs(169, 1, 1, "Twb_JoinRaceForm.ShowAccount", "features/contests");
+  d.RestNotBuilt(169, "HandleContestMessage", "features/contests");
 }

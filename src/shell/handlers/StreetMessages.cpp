@@ -9,11 +9,13 @@
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+
+int TStageContext::FireworkBurstCount(size_t textBytes) { return TTextFireShow::RocketsForLength(textBytes); }
 
 namespace {
 
@@ -21,12 +23,7 @@ using handlers::Notice;
 
 std::string ItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name); }
 
-}  // namespace
-
-int TStageContext::FireworkBurstCount(size_t textBytes) { return TTextFireShow::RocketsForLength(textBytes); }
-
-void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnCharFireworks(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   uint32_t x = 0, y = 0;
   uint8_t d = 0, c = 0;
@@ -53,7 +50,7 @@ void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
       return;
     case 3:
       if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr)
-        wb_TextFireShow.Start(2, own->GetX(), own->GetY(), 5, text, FireworkBurstCount(text.size()));
+        wb_TextFireShow.Start(2, own->GetX(), own->GetY(), 5, text, TStageContext::FireworkBurstCount(text.size()));
       return;
     case 4:
       if (view) view->FFireworks.Start(0, 0);
@@ -69,8 +66,7 @@ void Twb_StageCtrl::OnCharFireworks(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnBegResult(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
+void OnBegResult(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (kind != 5) {
     const uint16_t essence = r.U16("the essence");
@@ -113,4 +109,11 @@ void Twb_StageCtrl::OnBegResult(const std::string& payload) {
     default:
       return;
   }
+}
+
+}  // namespace
+
+void RegisterStreetHandlers(TDispatch& d) {
+  d.Add(177, "OnCharFireworks", OnCharFireworks);
+  d.Add(178, "OnBegResult", OnBegResult);
 }

@@ -8,7 +8,7 @@
 #include "battle/DZ_Fight.h"
 #include "features/contests/Qor_Warkind_19_Form.h"
 #include "features/contests/WarMode.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

@@ -114,53 +114,9 @@ class Twb_StageCtrl : public TStageContext {
 
 
   // The handlers, by code.
-  void OnManStatusList(const std::string& payload);  // 2
-  void OnManWalkList(const std::string& payload);  // 6
-  void OnManPlace(const std::string& payload);  // 7
-  void OnItemBagChange(const std::string& payload);  // 11
-  void OnGroundItemsPlaced(const std::string& payload);  // 13
-  void OnDropRefused(const std::string& payload);  // 16
-  void OnGroundItemRemoved(const std::string& payload);  // 17
-  void OnManEmote(const std::string& payload);  // 19
-  void OnManDeath(const std::string& payload);  // 29
-  void OnBagItemsAdded(const std::string& payload);  // 36
-  void OnRelicPickupGrant(const std::string& payload);  // 41
-  void OnPartyAdded(const std::string& payload);  // 42
-  void OnPartyDissolved(const std::string& payload);  // 43
-  void OnPartyKicked(const std::string& payload);  // 44
-  void OnPartyLeft(const std::string& payload);  // 45
-  void OnPartyInvite(const std::string& payload);  // 46
-  void OnPartyJoinReply(const std::string& payload);  // 47
-  void OnManStatusValue(const std::string& payload);  // 48
   void OnDuelMessage(const std::string& payload);  // 50
-  void OnGroundItemsTaken(const std::string& payload);  // 53
-  void OnGroundItemList(const std::string& payload);  // 61
-  void OnRelicAppear(const std::string& payload);  // 66
-  void OnPartyInfo(const std::string& payload);  // 69
-  void OnOrgCreated(const std::string& payload);  // 79
-  void OnOrgRecallVote(const std::string& payload);  // 90
-  void OnManShortStates(const std::string& payload);  // 97
-  void OnManLeftMap(const std::string& payload);  // 98
-  void OnWugonSwitchResult(const std::string& payload);  // 110
-  void OnMasterWarning(const std::string& payload);  // 119
-  void OnSectLeft(const std::string& payload);  // 124
-  void OnRelicItems(const std::string& payload);  // 131
-  void OnRelicPickRefused(const std::string& payload);  // 132
-  void OnOrgDissolved(const std::string& payload);  // 133
-  void OnCartAttach(const std::string& payload);  // 134
-  void OnManStateClear(const std::string& payload);  // 135
-  void OnCardRechargeResult(const std::string& payload);  // 146
-  void OnAskReferrer(const std::string& payload);  // 148
-  void OnHunterInfo(const std::string& payload);  // 161
-  void OnHunterChase(const std::string& payload);  // 162
-  void OnManValue167(const std::string& payload);  // 167
-  void OnDropConfirmed(const std::string& payload);  // 168
-  void OnRaceMessage(const std::string& payload);  // 169
   void OnGmPlayerInfo(const std::string& payload);  // 172
   void OnWeddingMessage(const std::string& payload);  // 174
-  void OnCharFireworks(const std::string& payload);  // 177
-  void OnBegResult(const std::string& payload);  // 178
-  void OnOrgBidding(const std::string& payload);  // 180
   void DispatchPetMessage(const std::string& payload);  // 183
   void DispatchGameMessage(const std::string& payload);  // 184
   // 184's waist-pouch list and confirmations (17, 18, 19) and medicine-chest changes
