@@ -8,9 +8,31 @@ class TDispatch;
 void RegisterStageMessages(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStageMemberHandlers(TDispatch& d);
+void RegisterDuelMessages(TDispatch& d);
+void RegisterShowMessages(TDispatch& d);
+void RegisterFollowerMessages(TDispatch& d);
+void RegisterMapEffectMessages(TDispatch& d);
+void RegisterPouchMessages(TDispatch& d);
+void RegisterPorterMessages(TDispatch& d);
+void RegisterServiceMessages(TDispatch& d);
+void RegisterOwnStallMessages(TDispatch& d);
+void RegisterTrainingMessages(TDispatch& d);
+void RegisterSectMessages(TDispatch& d);
+void RegisterChildMessages(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageMessages(d);
   RegisterNotBuiltCodes(d);
   RegisterStageMemberHandlers(d);
+  RegisterDuelMessages(d);
+  RegisterShowMessages(d);
+  RegisterFollowerMessages(d);
+  RegisterMapEffectMessages(d);
+  RegisterPouchMessages(d);
+  RegisterPorterMessages(d);
+  RegisterServiceMessages(d);
+  RegisterOwnStallMessages(d);
+  RegisterTrainingMessages(d);
+  RegisterSectMessages(d);
+  RegisterChildMessages(d);
 }

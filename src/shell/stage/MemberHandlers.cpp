@@ -11,11 +11,6 @@
   [](TStageContext& s, TPayloadReader& r) { static_cast<Twb_StageCtrl&>(s).method(std::string(r.Whole())); }
 
 void RegisterStageMemberHandlers(TDispatch& d) {
-  // The children's sub-codes of 191 have a handler of their own, ahead of the sect's.
-  for (int sub = 0; sub < 256; ++sub)
-    if (Twb_StageCtrl::IsChildSubCode(static_cast<uint8_t>(sub)))
-      d.AddSub(191, static_cast<uint8_t>(sub), "OnChildMessage", WB_MEMBER(OnChildMessage));
-  d.AddRest(191, "OnSectMessage", WB_MEMBER(OnSectMessage));
   d.Add(1, "OnLoginResult", WB_MEMBER(OnLoginResult));
   d.Add(2, "OnManStatusList", WB_MEMBER(OnManStatusList));
   d.Add(4, "OnChatMessage", WB_MEMBER(OnChatMessage));
@@ -47,7 +42,6 @@ void RegisterStageMemberHandlers(TDispatch& d) {
   d.Add(47, "OnPartyJoinReply", WB_MEMBER(OnPartyJoinReply));
   d.Add(48, "OnManStatusValue", WB_MEMBER(OnManStatusValue));
   d.Add(49, "OnWorldLoaded", WB_MEMBER(OnWorldLoaded));
-  d.Add(50, "OnDuelMessage", WB_MEMBER(OnDuelMessage));
   d.Add(53, "OnGroundItemsTaken", WB_MEMBER(OnGroundItemsTaken));
   d.Add(54, "OnRoleDeleteResult", WB_MEMBER(OnRoleDeleteResult));
   d.Add(61, "OnGroundItemList", WB_MEMBER(OnGroundItemList));
@@ -99,16 +93,9 @@ void RegisterStageMemberHandlers(TDispatch& d) {
   d.Add(168, "OnDropConfirmed", WB_MEMBER(OnDropConfirmed));
   d.Add(169, "OnRaceMessage", WB_MEMBER(OnRaceMessage));
   d.Add(170, "OnRoleValue170", WB_MEMBER(OnRoleValue170));
-  d.Add(172, "OnGmPlayerInfo", WB_MEMBER(OnGmPlayerInfo));
-  d.Add(174, "OnWeddingMessage", WB_MEMBER(OnWeddingMessage));
   d.Add(177, "OnCharFireworks", WB_MEMBER(OnCharFireworks));
   d.Add(178, "OnBegResult", WB_MEMBER(OnBegResult));
   d.Add(180, "OnOrgBidding", WB_MEMBER(OnOrgBidding));
-  d.Add(183, "DispatchPetMessage", WB_MEMBER(DispatchPetMessage));
-  d.Add(184, "DispatchGameMessage", WB_MEMBER(DispatchGameMessage));
-  d.Add(185, "DispatchTrainingMessage", WB_MEMBER(DispatchTrainingMessage));
-  d.Add(188, "DispatchEstateMessage", WB_MEMBER(DispatchEstateMessage));
-  d.Add(189, "DispatchServiceMessage", WB_MEMBER(DispatchServiceMessage));
   d.Add(199, "OnGuestChat", WB_MEMBER(OnGuestChat));
   d.Add(255, "OnServerMessageBox", WB_MEMBER(OnServerMessageBox));
 }
