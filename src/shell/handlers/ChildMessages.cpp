@@ -9,8 +9,8 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/NotHandled.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ChildMenu.h"
 #include "world/Ozm_ViewChild.h"
@@ -65,23 +65,16 @@ uint16_t MarkCodeOf(uint32_t Value) {
   return Value < 14 ? kRenumbered[Value] : static_cast<uint16_t>(Value);
 }
 
-}  // namespace
+// The sub-codes of 191 that are the children's; they are taken ahead of the sect's.
+constexpr uint8_t kChildSubCodes[] = {kChildName, kOwnChild, kChildState, kChildBack, kChildGone, kMapChildren,
+                                      kBagIn, kBagOut, kEquipOn, kEquipOff, kSettings, kGranted, kUsedUp,
+                                      kLineChange, kTravellers, kVisitList, kVisitTimes, kKeepAll, kPickAll,
+                                      kWorkRanOut, kOwnState, kGrantedOne, kAddedOne, kRemovedOne, kTagChanged};
 
-bool Twb_StageCtrl::IsChildSubCode(uint8_t SubCode) {
-  switch (SubCode) {
-    case kChildName: case kOwnChild: case kChildState: case kChildBack: case kChildGone: case kMapChildren:
-    case kBagIn: case kBagOut: case kEquipOn: case kEquipOff: case kSettings: case kGranted: case kUsedUp:
-    case kLineChange: case kTravellers: case kVisitList: case kVisitTimes: case kKeepAll: case kPickAll:
-    case kWorkRanOut: case kOwnState: case kGrantedOne: case kAddedOne: case kRemovedOne: case kTagChanged:
-      return true;
-    default:
-      return false;
-  }
-}
+void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r);
 
-void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t sub = r.SubCode();
+void OnChildMessage(TStageContext&, TPayloadReader& r) {
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
   TOzm_ChildManager* children = wb_ChildManager;
   if (!children && sub != kVisitList && sub != kVisitTimes) return;
   int32_t id = 0;
@@ -179,7 +172,8 @@ void Twb_StageCtrl::OnChildMessage(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
+// 191/69..75 and the single-item changes: the own child's bag and equipment.
+void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
   TOzm_ChildManager* children = wb_ChildManager;
   switch (SubCode) {
     case kBagIn:
@@ -264,9 +258,8 @@ void Twb_StageCtrl::OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
   }
 }
 
-void Twb_StageCtrl::OnChildInfo(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  r.SubCode();
+// 184/181: the state marks of characters' children.
+void OnChildInfo(TStageContext&, TPayloadReader& r) {
   // A record cut short ends the list there.
   while (r.Has(6)) {
     const uint32_t id = r.U32("the character id");
@@ -281,4 +274,11 @@ void Twb_StageCtrl::OnChildInfo(const std::string& payload) {
     c->FDisguised = code != 0 ? 1 : 0;
     c->FDisguiseSprite = code;
   }
+}
+
+}  // namespace
+
+void RegisterChildHandlers(TDispatch& d) {
+  for (const uint8_t sub : kChildSubCodes) d.AddSub(191, sub, "OnChildMessage", OnChildMessage);
+  d.AddSub(184, 181, "OnChildInfo", OnChildInfo);
 }

@@ -1,5 +1,7 @@
-// Code 50: challenges between players, the sect-skill notes of a battle, and the rest
-// of the family handed to the activities.
+// Code 50: challenges between players (sub-codes 0 and 2), the sect-skill notes of a
+// battle (3 to 11), the light overlays (130, ShowMessages.cpp), and the rest of the
+// family handed to the activities.
+#include <algorithm>
 #include <string>
 
 #include "battle/DZ_Fight.h"
@@ -8,7 +10,8 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "shell/MainForm.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -46,22 +49,10 @@ bool CanTakeChallenge(const Twb_Man& own) {
   return !own.FGroup || own.FGroupLead;
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnDuelMessage(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t s = r.SubCode();
-  if (s == 130) return OnLightEffectMessage(payload);
-  if (s >= 12) {
-    NotBuilt("HandleActivityMessage");
-    return;
-  }
-  if (s == 10 || s == 11 || (s >= 3 && s <= 9 && wb_DZ_Fight)) {
-    OnSectSkillNotice(payload);
-    return;
-  }
-  const int32_t challenger = payload.size() >= 5 ? static_cast<int32_t>(r.U32("the challenger id")) : 0;
-  if (s != 0 && s != 2) return;
+// A challenge (sub-codes 0 and 2): the challenger's id follows when the message holds
+// it.
+void OnDuelMessage(TStageContext&, TPayloadReader& r) {
+  const int32_t challenger = r.Whole().size() >= 5 ? static_cast<int32_t>(r.U32("the challenger id")) : 0;
   const Twb_Player* p =
       wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(challenger)) : nullptr;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -71,10 +62,14 @@ void Twb_StageCtrl::OnDuelMessage(const std::string& payload) {
   });
 }
 
-void Twb_StageCtrl::OnSectSkillNotice(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t s = r.SubCode();
+// Sub-code 1 carries nothing the client acts on.
+void OnDuelIgnored(TStageContext&, TPayloadReader&) {}
+
+void OnSectSkillNotice(TStageContext&, TPayloadReader& r) {
+  const auto s = static_cast<uint8_t>(r.CurrentSubCode());
   TDZ_Fight* fight = wb_DZ_Fight;
+  // The notes 3 to 9 belong to a battle: outside one they are dropped unread.
+  if (s <= 9 && !fight) return;
   switch (s) {
     case 3: {
       const uint8_t skill = r.U8("the sect skill");
@@ -127,4 +122,17 @@ void Twb_StageCtrl::OnSectSkillNotice(const std::string& payload) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+void RegisterDuelHandlers(TDispatch& d) {
+  d.Name(50, "OnDuelMessage");
+  d.AddSub(50, 0, "OnDuelMessage", OnDuelMessage);
+  d.AddSub(50, 1, "OnDuelMessage", OnDuelIgnored);
+  d.AddSub(50, 2, "OnDuelMessage", OnDuelMessage);
+  d.AddSubs(50, 3, 11, "OnSectSkillNotice", OnSectSkillNotice);
+  // 130, the light overlays, is ShowMessages.cpp's; the activities' messages come
+  // with the activities.
+  d.RestNotBuilt(50, "HandleActivityMessage", "features");
 }

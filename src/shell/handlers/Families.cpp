@@ -5,7 +5,7 @@
 
 class TDispatch;
 
-void RegisterStageMessages(TDispatch& d);
+void RegisterStageHandlers(TDispatch& d);
 void RegisterLoginHandlers(TDispatch& d);
 void RegisterChatHandlers(TDispatch& d);
 void RegisterWorldEntryHandlers(TDispatch& d);
@@ -16,7 +16,6 @@ void RegisterListHandlers(TDispatch& d);
 void RegisterMapChangeHandlers(TDispatch& d);
 void RegisterArtHandlers(TDispatch& d);
 void RegisterWorkHandlers(TDispatch& d);
-void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterManHandlers(TDispatch& d);
 void RegisterManEmoteHandlers(TDispatch& d);
 void RegisterPartyHandlers(TDispatch& d);
@@ -24,10 +23,21 @@ void RegisterGroundHandlers(TDispatch& d);
 void RegisterStreetHandlers(TDispatch& d);
 void RegisterSmallAnswerHandlers(TDispatch& d);
 void RegisterOrgHandlers(TDispatch& d);
-void RegisterStageMemberHandlers(TDispatch& d);
+void RegisterDuelHandlers(TDispatch& d);
+void RegisterShowHandlers(TDispatch& d);
+void RegisterFollowerHandlers(TDispatch& d);
+void RegisterMapEffectHandlers(TDispatch& d);
+void RegisterPouchHandlers(TDispatch& d);
+void RegisterPorterHandlers(TDispatch& d);
+void RegisterServiceHandlers(TDispatch& d);
+void RegisterOwnStallHandlers(TDispatch& d);
+void RegisterTrainingHandlers(TDispatch& d);
+void RegisterSectHandlers(TDispatch& d);
+void RegisterChildHandlers(TDispatch& d);
+void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
-  RegisterStageMessages(d);
+  RegisterStageHandlers(d);
   RegisterLoginHandlers(d);
   RegisterChatHandlers(d);
   RegisterWorldEntryHandlers(d);
@@ -38,7 +48,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterMapChangeHandlers(d);
   RegisterArtHandlers(d);
   RegisterWorkHandlers(d);
-  RegisterNotBuiltCodes(d);
   RegisterManHandlers(d);
   RegisterManEmoteHandlers(d);
   RegisterPartyHandlers(d);
@@ -46,5 +55,17 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStreetHandlers(d);
   RegisterSmallAnswerHandlers(d);
   RegisterOrgHandlers(d);
-  RegisterStageMemberHandlers(d);
+  RegisterDuelHandlers(d);
+  RegisterShowHandlers(d);
+  RegisterFollowerHandlers(d);
+  RegisterMapEffectHandlers(d);
+  RegisterPouchHandlers(d);
+  RegisterPorterHandlers(d);
+  RegisterServiceHandlers(d);
+  RegisterOwnStallHandlers(d);
+  RegisterTrainingHandlers(d);
+  RegisterSectHandlers(d);
+  RegisterChildHandlers(d);
+  // What waits for its feature.
+  RegisterNotBuiltCodes(d);
 }

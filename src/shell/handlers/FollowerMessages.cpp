@@ -11,15 +11,16 @@
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Horse.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 
+namespace {
+
 using handlers::ManOnMap;
 using handlers::Notice;
-
-namespace {
 
 bool IsOwn(const Twb_Man* man) { return man && wb_ManManager && wb_ManManager->FOwnMan == man; }
 
@@ -31,25 +32,7 @@ Tcs_Pet* OwnPet() {
 // A name in a fixed field: up to the first zero byte.
 std::string FixedName(const std::string& Field) { return Field.substr(0, Field.find('\0')); }
 
-}  // namespace
-
-void Twb_StageCtrl::DispatchPetMessage(const std::string& payload) {
-  if (payload.empty()) return;
-  TPayloadReader r(payload, FDispatchCode);
-  switch (r.SubCode()) {
-    case 9: return OnMercenaryInfo(r);
-    case 14: return OnPetStats(r);
-    case 23: return OnPetRecord(r);
-    case 24: return OnPetRecords(r);
-    case 33: return OnPetErrandStart(r);
-    case 40: return OnPetOuting(r, 40);
-    case 41: return OnPetOuting(r, 41);
-    case 42: return OnPetOutingResult(r);
-    default: NotBuilt("DispatchPetMessage"); return;
-  }
-}
-
-void Twb_StageCtrl::OnMercenaryInfo(TPayloadReader& r) {
+void OnMercenaryInfo(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.I32("the character");
     const uint16_t code = r.U16("the mercenary kind");
@@ -61,7 +44,7 @@ void Twb_StageCtrl::OnMercenaryInfo(TPayloadReader& r) {
   }
 }
 
-void Twb_StageCtrl::OnPetRecord(TPayloadReader& r) {
+void OnPetRecord(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint16_t species = r.U16("the species");
   const std::string name = r.Rest().substr(0, 10);
@@ -71,7 +54,29 @@ void Twb_StageCtrl::OnPetRecord(TPayloadReader& r) {
   else man->SetPet(species, name);
 }
 
-void Twb_StageCtrl::OnPetStats(TPayloadReader& r) {
+// The own figure shows the pet the role has out, with its values.
+void ShowOwnPet() {
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const Twb_Role* role = wb_Role1;
+  if (!own || !role) return;
+  const int32_t species = role->GetPetKind();
+  if (species < 52001 || species > 52019) return;
+  if (!own->FPet || own->FPet->FKind != static_cast<uint32_t>(species))
+    own->SetPet(static_cast<uint16_t>(species), role->GetPetName());
+  Tcs_Pet& pet = *own->FPet;
+  pet.FPetName = role->GetPetName();
+  pet.FTameness = role->GetPetTameness();
+  pet.FSatiety = role->GetPetSatiety();
+  pet.FFatigue = role->GetPetFatigue();
+  pet.FMood = role->GetPetMood();
+  pet.FEmotion = role->GetPetEmotion();
+  pet.FSick = role->GetPetSick();
+  // The work step's length follows the speed and the skill levels.
+  pet.FSpeed = role->GetPetSpeed();
+  for (int k = 0; k < 6; ++k) pet.FSkillExp[static_cast<size_t>(k)] = role->GetPetSkillExp(k + 1);
+}
+
+void OnPetStats(TStageContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t out = r.U8("the pet out");
   if (!wb_Role1) return;
@@ -79,7 +84,7 @@ void Twb_StageCtrl::OnPetStats(TPayloadReader& r) {
   ShowOwnPet();
 }
 
-void Twb_StageCtrl::OnPetRecords(TPayloadReader& r) {
+void OnPetRecords(TStageContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   TRolePetRecord v;
   v.Tameness = r.U8("the tameness");
@@ -111,28 +116,7 @@ void Twb_StageCtrl::OnPetRecords(TPayloadReader& r) {
   ShowOwnPet();
 }
 
-void Twb_StageCtrl::ShowOwnPet() {
-  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  const Twb_Role* role = wb_Role1;
-  if (!own || !role) return;
-  const int32_t species = role->GetPetKind();
-  if (species < 52001 || species > 52019) return;
-  if (!own->FPet || own->FPet->FKind != static_cast<uint32_t>(species))
-    own->SetPet(static_cast<uint16_t>(species), role->GetPetName());
-  Tcs_Pet& pet = *own->FPet;
-  pet.FPetName = role->GetPetName();
-  pet.FTameness = role->GetPetTameness();
-  pet.FSatiety = role->GetPetSatiety();
-  pet.FFatigue = role->GetPetFatigue();
-  pet.FMood = role->GetPetMood();
-  pet.FEmotion = role->GetPetEmotion();
-  pet.FSick = role->GetPetSick();
-  // The work step's length follows the speed and the skill levels.
-  pet.FSpeed = role->GetPetSpeed();
-  for (int k = 0; k < 6; ++k) pet.FSkillExp[static_cast<size_t>(k)] = role->GetPetSkillExp(k + 1);
-}
-
-void Twb_StageCtrl::OnPetErrandStart(TPayloadReader& r) {
+void OnPetErrandStart(TStageContext&, TPayloadReader& r) {
   r.U32("the errand value");
   const uint8_t kind = r.U8("the errand kind");
   wb_PetErrandStart = wb_NowTime;
@@ -146,7 +130,8 @@ void Twb_StageCtrl::OnPetErrandStart(TPayloadReader& r) {
   }
 }
 
-void Twb_StageCtrl::OnPetOuting(TPayloadReader& r, uint8_t Sub) {
+void OnPetOuting(TStageContext&, TPayloadReader& r) {
+  const int Sub = r.CurrentSubCode();
   const int32_t id = r.I32("the character");
   const uint16_t value = r.U16("the pet value");
   Twb_Man* man = ManOnMap(id);
@@ -166,7 +151,7 @@ void Twb_StageCtrl::OnPetOuting(TPayloadReader& r, uint8_t Sub) {
   }
 }
 
-void Twb_StageCtrl::OnPetOutingResult(TPayloadReader& r) {
+void OnPetOutingResult(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint8_t phase = r.U8("the phase");
   Twb_Man* man = ManOnMap(id);
@@ -175,7 +160,7 @@ void Twb_StageCtrl::OnPetOutingResult(TPayloadReader& r) {
   man->FPet->FGone = 1;
 }
 
-void Twb_StageCtrl::OnMasterLeft(TPayloadReader& r) {
+void OnMasterLeft(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.I32("the character");
     const uint32_t code = r.U32("the follower kind");
@@ -197,46 +182,60 @@ void Twb_StageCtrl::OnMasterLeft(TPayloadReader& r) {
   }
 }
 
-void Twb_StageCtrl::OnGmPlayerInfo(const std::string& payload) {
-  if (payload.empty()) return;
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t sub = r.SubCode();
-  switch (sub) {
-    case 3: {
-      Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
-      const uint8_t state = r.U8("the riding state");
-      if (!man) return;
-      if (state == 1) man->MountHorse();
-      else if (state == 2) man->DismountHorse();
-      return;
-    }
-    case 6: {
-      Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
-      const uint8_t kind = r.U8("the horse kind");
-      const std::string name = r.Rest();
-      if (!man) return;
-      if (kind == 0) return man->RemoveHorse();
-      man->SetHorse(static_cast<uint16_t>(kind - 1));
-      if (man->FHorse) man->FHorse->SetName(name.substr(0, 10));
-      return;
-    }
-    case 9: {
-      TPayloadReader rec = r.Sub(22, "the horse record");
-      rec.U8("the first byte");
-      const uint8_t kind = rec.U8("the horse kind");
-      const std::string name = rec.ShortText(10, "the horse name");
-      const uint32_t value = rec.U32("the horse value");
-      const uint16_t stamina = rec.U16("the stamina");
-      const uint16_t maximum = rec.U16("the stamina maximum");
-      if (!wb_Role1) return;
-      wb_Role1->FHorseKind = kind;
-      wb_Role1->FHorseName = name;
-      wb_Role1->FHorseValue = value;
-      wb_Role1->FHorseValue2 = stamina;
-      wb_Role1->FHorseValue3 = maximum;
-      wb_Role1->SyncHorseDisplay();
-      return;
-    }
-    default: NotBuilt("OnGmPlayerInfo"); return;
-  }
+// 172/3: a character mounts or leaves its horse.
+void OnHorseRiding(TStageContext&, TPayloadReader& r) {
+  Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
+  const uint8_t state = r.U8("the riding state");
+  if (!man) return;
+  if (state == 1) man->MountHorse();
+  else if (state == 2) man->DismountHorse();
+}
+
+// 172/6: a character's horse, or none.
+void OnHorseShown(TStageContext&, TPayloadReader& r) {
+  Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
+  const uint8_t kind = r.U8("the horse kind");
+  const std::string name = r.Rest();
+  if (!man) return;
+  if (kind == 0) return man->RemoveHorse();
+  man->SetHorse(static_cast<uint16_t>(kind - 1));
+  if (man->FHorse) man->FHorse->SetName(name.substr(0, 10));
+}
+
+// 172/9: the own horse's record.
+void OnOwnHorseRecord(TStageContext&, TPayloadReader& r) {
+  TPayloadReader rec = r.Sub(22, "the horse record");
+  rec.U8("the first byte");
+  const uint8_t kind = rec.U8("the horse kind");
+  const std::string name = rec.ShortText(10, "the horse name");
+  const uint32_t value = rec.U32("the horse value");
+  const uint16_t stamina = rec.U16("the stamina");
+  const uint16_t maximum = rec.U16("the stamina maximum");
+  if (!wb_Role1) return;
+  wb_Role1->FHorseKind = kind;
+  wb_Role1->FHorseName = name;
+  wb_Role1->FHorseValue = value;
+  wb_Role1->FHorseValue2 = stamina;
+  wb_Role1->FHorseValue3 = maximum;
+  wb_Role1->SyncHorseDisplay();
+}
+
+}  // namespace
+
+void RegisterFollowerHandlers(TDispatch& d) {
+  d.Name(183, "DispatchPetMessage");
+  d.AddSub(183, 9, "OnMercenaryInfo", OnMercenaryInfo);
+  d.AddSub(183, 14, "OnPetStats", OnPetStats);
+  d.AddSub(183, 23, "OnPetRecord", OnPetRecord);
+  d.AddSub(183, 24, "OnPetRecords", OnPetRecords);
+  d.AddSub(183, 33, "OnPetErrandStart", OnPetErrandStart);
+  d.AddSubs(183, 40, 41, "OnPetOuting", OnPetOuting);
+  d.AddSub(183, 42, "OnPetOutingResult", OnPetOutingResult);
+  d.RestNotBuilt(183, "DispatchPetMessage", "features/pets");
+  d.Name(172, "OnGmPlayerInfo");
+  d.AddSub(172, 3, "OnHorseRiding", OnHorseRiding);
+  d.AddSub(172, 6, "OnHorseShown", OnHorseShown);
+  d.AddSub(172, 9, "OnOwnHorseRecord", OnOwnHorseRecord);
+  d.RestNotBuilt(172, "OnGmPlayerInfo", "world");
+  d.AddSub(188, 62, "OnMasterLeft", OnMasterLeft);
 }

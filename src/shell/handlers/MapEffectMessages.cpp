@@ -1,65 +1,59 @@
 // The map effects the server starts: the gifts it scatters (184/4), the weather switch
-// (184/164) and its weather and lightning (188/64); the porter's delivery (188/45) is
-// in PorterMessages.cpp. Every other sub-code of the two mixed messages belongs to a
-// feature that is not built yet.
+// (184/164) and its weather and lightning (188/64); the objects placed on the map
+// (campfires, sand castles, the wish tree: 184/20-25, 90-95, 162, 163) are the world's
+// own. The other sub-codes of the two mixed messages are their families' (pouch,
+// shows, children, followers, porter) or belong to a feature that is not built yet.
 #include <string>
 
 #include "net/PayloadReader.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Ozm_ItemNpcManager.h"
 
-void Twb_StageCtrl::DispatchGameMessage(const std::string& payload) {
-  if (payload.empty()) return;
-  TPayloadReader r(payload, FDispatchCode);
-  switch (r.SubCode()) {
-    case 4: {
-      // A scattering that arrives while one runs is ignored.
-      if (wb_CashGiftShow) return;
-      const uint8_t mode = r.U8("the gift mode");
-      const std::string records = r.Rest();
-      wb_CashGiftShow = new TOzm_LetCashGift();
-      wb_CashGiftShow->Start(mode, records);
-      return;
-    }
-    case 17: case 18: case 19: case 151: case 152: case 153: case 154:
-      OnPouchAndChest(r.CurrentSubCode() < 0 ? 0 : static_cast<uint8_t>(r.CurrentSubCode()), r);
-      return;
-    case 181: OnChildInfo(payload); return;
-    case 1: return OnSkyLantern(r);
-    case 26: case 27: case 28:
-      return OnBarbecueMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
-    case 164: {
-      Twb_SceneCtrl* scene = wb_SceneCtrl;
-      if (!scene) return;
-      scene->FWeatherOn = 1;
-      if (!wb_Weather) wb_Weather = new TB_WeatherManager();
-      wb_Weather->FMapHasWeather = MapHasWeather(scene->FMapNo);
-      return;
-    }
-    default:
-      if (HandlePlacedGameMessage(r.CurrentSubCode() < 0 ? 0 : static_cast<uint8_t>(r.CurrentSubCode()), r)) return;
-      NotBuilt("DispatchGameMessage");
-      return;
-  }
+namespace {
+
+void OnCashGift(TStageContext&, TPayloadReader& r) {
+  // A scattering that arrives while one runs is ignored.
+  if (wb_CashGiftShow) return;
+  const uint8_t mode = r.U8("the gift mode");
+  const std::string records = r.Rest();
+  wb_CashGiftShow = new TOzm_LetCashGift();
+  wb_CashGiftShow->Start(mode, records);
 }
 
-void Twb_StageCtrl::DispatchEstateMessage(const std::string& payload) {
-  if (payload.empty()) return;
-  TPayloadReader r(payload, FDispatchCode);
-  switch (r.SubCode()) {
-    case 64: {
-      const uint8_t kind = r.U8("the weather kind");
-      const uint8_t strength = r.U8("the weather strength");
-      ApplyServerWeather(kind, strength);
-      return;
-    }
-    case 62: return OnMasterLeft(r);
-    case 45: return OnPorterDelivery(r);
-    default:
-      NotBuilt("DispatchEstateMessage");
-      return;
-  }
+void OnWeatherSwitch(TStageContext&, TPayloadReader&) {
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene) return;
+  scene->FWeatherOn = 1;
+  if (!wb_Weather) wb_Weather = new TB_WeatherManager();
+  wb_Weather->FMapHasWeather = MapHasWeather(scene->FMapNo);
+}
+
+// The sub-codes registered for it are exactly the ones the world's placed objects take.
+void OnPlacedObjectMessage(TStageContext&, TPayloadReader& r) {
+  HandlePlacedGameMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
+}
+
+void OnServerWeather(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the weather kind");
+  const uint8_t strength = r.U8("the weather strength");
+  ApplyServerWeather(kind, strength);
+}
+
+}  // namespace
+
+void RegisterMapEffectHandlers(TDispatch& d) {
+  d.Name(184, "DispatchGameMessage");
+  d.AddSub(184, 4, "OnCashGift", OnCashGift);
+  d.AddSub(184, 164, "OnWeatherSwitch", OnWeatherSwitch);
+  d.AddSubs(184, 20, 25, "OnPlacedObjectMessage", OnPlacedObjectMessage);
+  d.AddSubs(184, 90, 95, "OnPlacedObjectMessage", OnPlacedObjectMessage);
+  d.AddSubs(184, 162, 163, "OnPlacedObjectMessage", OnPlacedObjectMessage);
+  d.RestNotBuilt(184, "DispatchGameMessage", "features");
+  d.Name(188, "DispatchEstateMessage");
+  d.AddSub(188, 64, "OnServerWeather", OnServerWeather);
+  d.RestNotBuilt(188, "DispatchEstateMessage", "features/houses");
 }

@@ -1,11 +1,14 @@
-#include "shell/handlers/OwnStallMessages.h"
-
+// The own portable stall's list as message 189 keeps it: goods listed, put in, taken
+// back and priced, in the older family (sub-codes 21, 22, 23, 32) and the newer one
+// (41, 42, 43, 52).
 #include <string>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Role.h"
 
 namespace {
@@ -25,12 +28,10 @@ TRoleStallRecord ReadFullRecord(TPayloadReader& R) {
   return r;
 }
 
-}  // namespace
-
-bool HandleOwnStallMessage(uint8_t Sub, TPayloadReader& R) {
-  if (Sub != 21 && Sub != 22 && Sub != 23 && Sub != 32 && Sub != 41 && Sub != 42 && Sub != 43 && Sub != 52)
-    return false;
-  if (!wb_Role1) return true;
+// The reader stands after the sub-code.
+void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
+  const auto Sub = static_cast<uint8_t>(R.CurrentSubCode());
+  if (!wb_Role1) return;
   Twb_Role& role = *wb_Role1;
   switch (Sub >= 41 ? Sub - 20 : Sub) {
     case 21:
@@ -45,14 +46,14 @@ bool HandleOwnStallMessage(uint8_t Sub, TPayloadReader& R) {
         r.Wear = FullWear(r.Item);
         role.AddStallItem(r);
       }
-      return true;
+      return;
     case 22: {
       const TRoleStallRecord r = ReadFullRecord(R);
       role.AddStallItem(r);
       role.RemoveBagItems(r.Item, r.Value, r.Count, 0, r.Wear);
       AddNotice("已将" + std::to_string(r.Count) + "个" + ItemName(r.Item) + "放入随身摊", 0);
       if (wb_ItemForm) wb_ItemForm->ReloadBag();
-      return true;
+      return;
     }
     case 23: {
       const TRoleStallRecord r = ReadFullRecord(R);
@@ -61,7 +62,7 @@ bool HandleOwnStallMessage(uint8_t Sub, TPayloadReader& R) {
       AddNotice("已将" + std::to_string(r.Count) + "个" + ItemName(r.Item) + "放入身上", 0);
       role.RemoveStallItem(r.Item, r.Value, true, r.Count);
       if (wb_ItemForm) wb_ItemForm->ReloadBag();
-      return true;
+      return;
     }
     case 32:
       while (R.Left() > 11) {
@@ -73,7 +74,16 @@ bool HandleOwnStallMessage(uint8_t Sub, TPayloadReader& R) {
         r.PriceMoney = R.U32("the price in money");
         role.SetStallItemPrice(r);
       }
-      return true;
-    default: return true;
+      return;
+    default: return;
+  }
+}
+
+}  // namespace
+
+void RegisterOwnStallHandlers(TDispatch& d) {
+  for (const uint8_t older : {21, 22, 23, 32}) {
+    d.AddSub(189, older, "HandleOwnStallMessage", HandleOwnStallMessage);
+    d.AddSub(189, static_cast<uint8_t>(older + 20), "HandleOwnStallMessage", HandleOwnStallMessage);
   }
 }

@@ -7,7 +7,8 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 
@@ -24,19 +25,8 @@ int32_t DeliveredCount(uint16_t Item) {
   }
 }
 
-}  // namespace
-
-void Twb_StageCtrl::OnPorterDelivery(TPayloadReader& r) {
-  const uint16_t item = r.U16("the item");
-  if (GetItemRecordIndex(item) == 0) return;
-  const int32_t count = DeliveredCount(item);
-  AddNotice("脚夫帮你送来" + std::to_string(count) + "个" + GetItemRecord(item).NameText(), 0);
-  if (!wb_Role1) return;
-  wb_Role1->ChangeItemCount(item, count, 0);
-  if (item == kRations) PutItemsOnShortcutBar(kRations, 400);
-}
-
-void Twb_StageCtrl::PutItemsOnShortcutBar(uint16_t Item, int32_t Count) {
+// Up to Count free bag entries of the item onto the item bar, the page on show kept.
+void PutItemsOnShortcutBar(uint16_t Item, int32_t Count) {
   Twb_Role* role = wb_Role1;
   if (!role || Count < 1) return;
   const int page = RoleShownItemBarPage();
@@ -57,3 +47,17 @@ void Twb_StageCtrl::PutItemsOnShortcutBar(uint16_t Item, int32_t Count) {
   role->SaveItemBarPage();
   role->ShowItemBarPage(page);
 }
+
+void OnPorterDelivery(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  if (GetItemRecordIndex(item) == 0) return;
+  const int32_t count = DeliveredCount(item);
+  AddNotice("脚夫帮你送来" + std::to_string(count) + "个" + GetItemRecord(item).NameText(), 0);
+  if (!wb_Role1) return;
+  wb_Role1->ChangeItemCount(item, count, 0);
+  if (item == kRations) PutItemsOnShortcutBar(kRations, 400);
+}
+
+}  // namespace
+
+void RegisterPorterHandlers(TDispatch& d) { d.AddSub(188, 45, "OnPorterDelivery", OnPorterDelivery); }

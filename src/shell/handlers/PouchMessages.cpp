@@ -5,10 +5,14 @@
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Role.h"
 
-void Twb_StageCtrl::OnPouchAndChest(uint8_t sub, TPayloadReader& r) {
+namespace {
+
+void OnPouchAndChest(TStageContext&, TPayloadReader& r) {
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
   Twb_Role* role = wb_Role1;
   if (!role) return;
   int record = 0;
@@ -44,4 +48,11 @@ void Twb_StageCtrl::OnPouchAndChest(uint8_t sub, TPayloadReader& r) {
     }
   }
   if (sub == 151) role->FChestFlag = 1;
+}
+
+}  // namespace
+
+void RegisterPouchHandlers(TDispatch& d) {
+  d.AddSubs(184, 17, 19, "OnPouchAndChest", OnPouchAndChest);
+  d.AddSubs(184, 151, 154, "OnPouchAndChest", OnPouchAndChest);
 }

@@ -1,15 +1,27 @@
-// Message 189: the resource areas, the stalls on the map and the own stall's list.
-// Its other sub-codes belong to features that are not built yet.
+// Message 189: the resource areas and the stalls on the map (the world's placed
+// objects, sub-codes 2, 26, 27, 46 and 47); the own stall's list is
+// OwnStallMessages.cpp's. Its other sub-codes belong to features that are not built
+// yet.
 #include <string>
 
 #include "net/PayloadReader.h"
-#include "shell/handlers/OwnStallMessages.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Ozm_ItemNpcManager.h"
 
-void Twb_StageCtrl::DispatchServiceMessage(const std::string& payload) {
-  if (payload.empty()) return;
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t sub = r.SubCode();
-  if (!HandlePlacedServiceMessage(sub, r) && !HandleOwnStallMessage(sub, r)) NotBuilt("DispatchServiceMessage");
+namespace {
+
+// The sub-codes registered for it are exactly the ones the world's placed objects take.
+void OnPlacedServiceMessage(TStageContext&, TPayloadReader& r) {
+  HandlePlacedServiceMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
+}
+
+}  // namespace
+
+void RegisterServiceHandlers(TDispatch& d) {
+  d.Name(189, "DispatchServiceMessage");
+  d.AddSub(189, 2, "OnPlacedServiceMessage", OnPlacedServiceMessage);
+  d.AddSubs(189, 26, 27, "OnPlacedServiceMessage", OnPlacedServiceMessage);
+  d.AddSubs(189, 46, 47, "OnPlacedServiceMessage", OnPlacedServiceMessage);
+  d.RestNotBuilt(189, "DispatchServiceMessage", "features");
 }

@@ -8,7 +8,8 @@
 #include "scene/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "ui/MenuHandler.h"
@@ -48,40 +49,31 @@ struct TLenientReader {
   }
 };
 
-}  // namespace
+// 174/6: the wedding announcement.
+void OnWeddingMessage(TStageContext&, TPayloadReader& r) {
+  const auto a = static_cast<int32_t>(r.U32("the groom"));
+  const auto b = static_cast<int32_t>(r.U32("the bride"));
+  const Twb_Player* pa = KnownPlayer(a);
+  const Twb_Player* pb = KnownPlayer(b);
+  if (!pa || !pb) return;
+  if (Twb_MapCtrl* view = wb_MapCtrl) {
+    view->FFireworks.WaveCount = 0;
+    view->FFireworks.On = 1;
+    view->FFireworks.OpeningPending = 1;
+    if (HasWeddingPet(a) || HasWeddingPet(b)) view->FWedding.On = 1;
+  }
+  Notice("恭喜" + pa->GetName() + "与" + pb->GetName() + "结婚");
+}
 
-void Twb_StageCtrl::OnWeddingMessage(const std::string& payload) {
-  TPayloadReader r(payload, FDispatchCode);
-  switch (r.SubCode()) {
-    case 6: {
-      const auto a = static_cast<int32_t>(r.U32("the groom"));
-      const auto b = static_cast<int32_t>(r.U32("the bride"));
-      const Twb_Player* pa = KnownPlayer(a);
-      const Twb_Player* pb = KnownPlayer(b);
-      if (!pa || !pb) return;
-      if (Twb_MapCtrl* view = wb_MapCtrl) {
-        view->FFireworks.WaveCount = 0;
-        view->FFireworks.On = 1;
-        view->FFireworks.OpeningPending = 1;
-        if (HasWeddingPet(a) || HasWeddingPet(b)) view->FWedding.On = 1;
-      }
-      Notice("恭喜" + pa->GetName() + "与" + pb->GetName() + "结婚");
-      return;
-    }
-    case 13:
-      if (Twb_MapCtrl* view = wb_MapCtrl) {
-        view->FFireworks.WaveCount = 65;
-        view->FFireworks.On = 1;
-      }
-      return;
-    default:
-      // Booking, gifts, invitations, proposals and divorce come with the wedding windows.
-      NotBuilt("OnWeddingMessage");
-      return;
+// 174/13: the wedding's closing fireworks.
+void OnWeddingFireworks(TStageContext&, TPayloadReader&) {
+  if (Twb_MapCtrl* view = wb_MapCtrl) {
+    view->FFireworks.WaveCount = 65;
+    view->FFireworks.On = 1;
   }
 }
 
-void Twb_StageCtrl::OnSkyLantern(TPayloadReader& r) {
+void OnSkyLantern(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the lantern");
   uint16_t map = r.U16("the map");
   const auto id = static_cast<int32_t>(r.U32("the sender"));
@@ -99,7 +91,8 @@ void Twb_StageCtrl::OnSkyLantern(TPayloadReader& r) {
   wb_AirLightManager->AddLantern(name, item, label, x, y, wb_NowTime, map);
 }
 
-void Twb_StageCtrl::OnLightEffectMessage(const std::string& payload) {
+void OnLightEffectMessage(TStageContext&, TPayloadReader& Reader) {
+  const std::string payload(Reader.Whole());
   TLenientReader r{payload};
   const auto kind = static_cast<uint8_t>(r.Take(1));
   if (kind == 0) return;
@@ -148,8 +141,8 @@ void Twb_StageCtrl::OnLightEffectMessage(const std::string& payload) {
   }
 }
 
-void Twb_StageCtrl::OnBarbecueMessage(uint8_t sub, TPayloadReader& r) {
-  switch (sub) {
+void OnBarbecueMessage(TStageContext&, TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
     case 26: {
       const std::string list = r.Rest();
       if (TOzm_Barbecue* open = wb_Barbecue) return open->SetGrillList(list);
@@ -172,4 +165,17 @@ void Twb_StageCtrl::OnBarbecueMessage(uint8_t sub, TPayloadReader& r) {
     default:
       return;
   }
+}
+
+}  // namespace
+
+void RegisterShowHandlers(TDispatch& d) {
+  d.Name(174, "OnWeddingMessage");
+  d.AddSub(174, 6, "OnWeddingMessage", OnWeddingMessage);
+  d.AddSub(174, 13, "OnWeddingFireworks", OnWeddingFireworks);
+  // Booking, gifts, invitations, proposals and divorce come with the wedding windows.
+  d.RestNotBuilt(174, "OnWeddingMessage", "features");
+  d.AddSub(184, 1, "OnSkyLantern", OnSkyLantern);
+  d.AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
+  d.AddSub(50, 130, "OnLightEffectMessage", OnLightEffectMessage);
 }

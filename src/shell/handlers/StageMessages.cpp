@@ -64,7 +64,7 @@ void OnBattleMessage(TStageContext&, TPayloadReader& r) { HandleBattleMessage(r.
 
 }  // namespace
 
-void RegisterStageMessages(TDispatch& d) {
+void RegisterStageHandlers(TDispatch& d) {
   d.Add(3, "OnEmptyMessage", OnEmptyMessage);
   d.Add(51, "OnHunterMove", OnHunterMove);
   d.Add(137, "OnPendingRequest", OnPendingRequest);

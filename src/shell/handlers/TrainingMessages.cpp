@@ -4,7 +4,8 @@
 #include <string>
 
 #include "net/PayloadReader.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -20,13 +21,7 @@ int KindOfStyle(uint8_t Style) {
   return Style < 4 ? kKinds[Style] : -1;
 }
 
-}  // namespace
-
-void Twb_StageCtrl::DispatchTrainingMessage(const std::string& payload) {
-  if (payload.empty()) return;
-  TPayloadReader r(payload, FDispatchCode);
-  const uint8_t sub = r.SubCode();
-  if (sub != kTeleportEffect) return NotBuilt("DispatchTrainingMessage");
+void OnTeleportEffect(TStageContext& Stage, TPayloadReader& r) {
   if (r.Left() != 5) return;  // only the five-byte form starts an effect
   const int32_t id = r.I32("the character");
   const int kind = KindOfStyle(r.U8("the style"));
@@ -35,5 +30,13 @@ void Twb_StageCtrl::DispatchTrainingMessage(const std::string& payload) {
   if (!man || kind < 0 || man->FTeleport.Active) return;
   man->StartTeleportEffect(1, static_cast<uint8_t>(kind));
   // The own character waits for its effect to end before it takes input again.
-  if (id == OwnId() && man->FTeleport.Active && wb_MenuHandler) wb_MenuHandler->SetModal(1, nullptr);
+  if (id == Stage.OwnId() && man->FTeleport.Active && wb_MenuHandler) wb_MenuHandler->SetModal(1, nullptr);
+}
+
+}  // namespace
+
+void RegisterTrainingHandlers(TDispatch& d) {
+  d.Name(185, "DispatchTrainingMessage");
+  d.AddSub(185, kTeleportEffect, "OnTeleportEffect", OnTeleportEffect);
+  d.RestNotBuilt(185, "DispatchTrainingMessage", "features/martial");
 }

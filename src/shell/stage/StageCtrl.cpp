@@ -11,7 +11,6 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/MainForm.h"
 #include "shell/stage/GameSeams.h"
@@ -30,10 +29,6 @@ void Twb_StageCtrl::DispatchServerMessage(uint8_t code, const std::string& paylo
 
 const char* Twb_StageCtrl::ServerHandlerName(uint8_t code, const std::string& payload) {
   return ServerDispatch().HandlerName(code, payload);
-}
-
-void Twb_StageCtrl::NotBuilt(const char* handler) {
-  ::NotBuilt("shell/handlers", Format("server message %d (%s)", FDispatchCode, handler));
 }
 
 namespace {

@@ -103,7 +103,6 @@ class Twb_StageCtrl : public TStageContext {
   bool RecordActivityForRestore();
   std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
 
-
   // ---- Server messages ----
   // Calls the handler of the code; codes without a handler are ignored, and so is
   // code 151 without the sub-code byte it is split on.
@@ -112,61 +111,7 @@ class Twb_StageCtrl : public TStageContext {
   // null when none.
   static const char* ServerHandlerName(uint8_t code, const std::string& payload);
 
-
-  // The handlers, by code.
-  void OnDuelMessage(const std::string& payload);  // 50
-  void OnGmPlayerInfo(const std::string& payload);  // 172
-  void OnWeddingMessage(const std::string& payload);  // 174
-  void DispatchPetMessage(const std::string& payload);  // 183
-  void DispatchGameMessage(const std::string& payload);  // 184
-  // 184's waist-pouch list and confirmations (17, 18, 19) and medicine-chest changes
-  // (151 to 154); the reader stands after the sub-code.
-  void OnPouchAndChest(uint8_t sub, TPayloadReader& r);
-  // 184/1: a sky lantern rises; 184/26-28: the barbecue window's grill list, an item
-  // put on the grill, one taken off. The reader stands after the sub-code.
-  void OnSkyLantern(TPayloadReader& r);
-  void OnBarbecueMessage(uint8_t sub, TPayloadReader& r);
-  // 50/130: the light overlays a character gains, loses or wears.
-  void OnLightEffectMessage(const std::string& payload);
-  void DispatchTrainingMessage(const std::string& payload);  // 185
-  void DispatchEstateMessage(const std::string& payload);  // 188
-  void DispatchServiceMessage(const std::string& payload);  // 189
-  void OnSectMessage(const std::string& payload);  // 191
-  // 191's sect sub-codes (up to 51), the sub-code already read.
-  void OnOwnSectMessage(uint8_t Sub, TPayloadReader& r);
-  // 191, the children's sub-codes (IsChildSubCode), ahead of the sect handler.
-  void OnChildMessage(const std::string& payload);
-  static bool IsChildSubCode(uint8_t SubCode);
-  // 191/69..75: the own child's bag and equipment.
-  void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r);
-  // 184/181: the state marks of characters' children (the whole payload).
-  void OnChildInfo(const std::string& payload);
-
-  // Code 50's sub-codes 3 to 11: the sect-skill notes of a battle.
-  void OnSectSkillNotice(const std::string& payload);
-  // The followers' sub-messages (FollowerMessages.cpp): mercenaries shown following
-  // (183/9), a character's pet (183/23), the own pet's errand start (183/33), pets
-  // going out and coming back (183/40, 183/41, 183/42) and hired masters (188/62).
-  void OnMercenaryInfo(TPayloadReader& r);
-  void OnPetRecord(TPayloadReader& r);
-  // Which of the own pets is out (183/14) and its values (183/24); the own figure
-  // shows it.
-  void OnPetStats(TPayloadReader& r);
-  void OnPetRecords(TPayloadReader& r);
-  void ShowOwnPet();
-  void OnPetErrandStart(TPayloadReader& r);
-  void OnPetOuting(TPayloadReader& r, uint8_t Sub);
-  void OnPetOutingResult(TPayloadReader& r);
-  void OnMasterLeft(TPayloadReader& r);
-  // The porter's delivery (188/45) and the service it uses: up to Count free bag
-  // entries of the item onto the item bar, the page on show kept.
-  void OnPorterDelivery(TPayloadReader& r);
-  void PutItemsOnShortcutBar(uint16_t Item, int32_t Count);
-
  private:
-  // A member handler's place that waits for its feature (until the handler moves to
-  // its family file).
-  void NotBuilt(const char* handler);
   void LeaveStep();
   void EnterStep();
   void FreeStageObjects();
