@@ -26,7 +26,7 @@
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/Dispatch.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/Editor.h"
@@ -113,7 +113,7 @@ TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
   if (auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus)) e->Clear();
   Type("demo1");
   Key(VK_RETURN);
-  ASSERT_TRUE(Until([&] { return wb_StageCtrl->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
 

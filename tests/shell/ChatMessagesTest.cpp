@@ -294,11 +294,11 @@ TEST_F(ChatMessages, BeggedItemsGoIntoTheBag) {
 }
 
 TEST(FireworkBurst, ByTheTextLength) {
-  EXPECT_EQ(Twb_StageCtrl::FireworkBurstCount(31), 8);
-  EXPECT_EQ(Twb_StageCtrl::FireworkBurstCount(32), 16);
-  EXPECT_EQ(Twb_StageCtrl::FireworkBurstCount(64), 24);
-  EXPECT_EQ(Twb_StageCtrl::FireworkBurstCount(95), 24);
-  EXPECT_EQ(Twb_StageCtrl::FireworkBurstCount(96), 32);
+  EXPECT_EQ(TStageContext::FireworkBurstCount(31), 8);
+  EXPECT_EQ(TStageContext::FireworkBurstCount(32), 16);
+  EXPECT_EQ(TStageContext::FireworkBurstCount(64), 24);
+  EXPECT_EQ(TStageContext::FireworkBurstCount(95), 24);
+  EXPECT_EQ(TStageContext::FireworkBurstCount(96), 32);
 }
 
 }  // namespace

@@ -21,8 +21,12 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "StageFixture.h"
+#include "shell/stage/StageCtrl.h"
 
 namespace {
+
+// The controller's own members, beyond the context the fixture hands out.
+Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 const std::string kErrorText = "网路传输错误，游戏即将结束";
 const std::string kBrokenText = "网路传输中断，游戏即将结束";
@@ -113,8 +117,8 @@ struct Connection : StageFixture {
       FCtrl->FResume[at] = static_cast<uint8_t>(text.size());
       std::copy(text.begin(), text.end(), FCtrl->FResume.begin() + static_cast<std::ptrdiff_t>(at) + 1);
     };
-    put(Twb_StageCtrl::kResumeAccount, account);
-    put(Twb_StageCtrl::kResumePassword, scrambledPassword);
+    put(TStageContext::kResumeAccount, account);
+    put(TStageContext::kResumePassword, scrambledPassword);
   }
 };
 
@@ -229,7 +233,7 @@ TEST_F(Connection, DisconnectionsByTransferTargetArrivalKickAndStage) {
     wb_Commute->FConnected = true;
     Ctrl().FKickedByServer = c.kicked;
     Ctrl().FStage = c.stage;
-    Ctrl().OnDisconnected();
+    Full().OnDisconnected();
     EXPECT_EQ(wb_Commute->FTransferPending, c.transfer);
     EXPECT_EQ(wb_Commute->FConnected, c.transfer);
     EXPECT_EQ(BoxShown(), c.box != nullptr);
@@ -245,9 +249,9 @@ TEST_F(Connection, TheAutomaticExitEndsTheGameSilentlyOnceAndKeepsTheResumeRecor
   wb_GameSet = &settings;
   SaveResume("demo", DescrambleSavedPassword("DEMO1"));  // the reconnect option is on
   int snapshots = 0;
-  Ctrl().FResumeRecorder = [&](Twb_StageCtrl& c) {
+  Full().FResumeRecorder = [&](Twb_StageCtrl& c) {
     ++snapshots;
-    c.FResume[Twb_StageCtrl::kResumeKind] = 7;  // an activity in progress
+    c.FResume[TStageContext::kResumeKind] = 7;  // an activity in progress
     return true;
   };
   ASSERT_NO_FATAL_FAILURE(Login());
@@ -255,7 +259,7 @@ TEST_F(Connection, TheAutomaticExitEndsTheGameSilentlyOnceAndKeepsTheResumeRecor
   EXPECT_TRUE(Pump([&] { return Ctrl().FAutoExitStarted; }));
   EXPECT_FALSE(BoxShown());
   EXPECT_FALSE(CredentialsWiped());
-  EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumeAccount, 16), "demo");
+  EXPECT_EQ(Ctrl().ResumeText(TStageContext::kResumeAccount, 16), "demo");
   EXPECT_EQ(snapshots, 2);  // whether it applies, whether the record is kept
 
   // Once only: the next failure shows its box.
@@ -267,7 +271,7 @@ TEST_F(Connection, TheAutomaticExitEndsTheGameSilentlyOnceAndKeepsTheResumeRecor
 TEST_F(Connection, AltF4ThenAnExitWipesTheResumeAccountAndPassword) {
   Twb_GameSet settings;
   wb_GameSet = &settings;
-  Ctrl().FResumeRecorder = [](Twb_StageCtrl&) { return true; };
+  Full().FResumeRecorder = [](Twb_StageCtrl&) { return true; };
   for (const bool altF4 : {false, true}) {
     SCOPED_TRACE(altF4 ? "after Alt+F4" : "without Alt+F4");
     SaveResume("demo", DescrambleSavedPassword("DEMO1"));
@@ -275,12 +279,12 @@ TEST_F(Connection, AltF4ThenAnExitWipesTheResumeAccountAndPassword) {
     Ctrl().FAutoExitStarted = true;
     if (altF4) {
       uint16_t key = VK_F4;
-      Ctrl().FRouteKeyDown(key, ssAlt);
+      Full().FRouteKeyDown(key, ssAlt);
       EXPECT_TRUE(Ctrl().FAltF4);
     }
     Ctrl().ExitGame();
-    EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumeAccount, 16).empty(), altF4);
-    EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumePassword, 16).empty(), altF4);
+    EXPECT_EQ(Ctrl().ResumeText(TStageContext::kResumeAccount, 16).empty(), altF4);
+    EXPECT_EQ(Ctrl().ResumeText(TStageContext::kResumePassword, 16).empty(), altF4);
     EXPECT_EQ(CredentialsWiped(), altF4);
   }
   wb_GameSet = nullptr;

@@ -22,7 +22,7 @@
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "shell/MainForm.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
@@ -64,9 +64,9 @@ struct TDemoClientTest : THeadlessTest {
   // The game stage with the character "Hero" (10001) entering the world as Spec has
   // it, and placed: the scene runs from the next frame on.
   void EnterWorld(TEnterWorldSpec Spec) {
-    wb_StageCtrl->FRoleId = 10001;
-    wb_StageCtrl->FNextStage = 3;
-    wb_StageCtrl->ChangeStage();
+    StageContext()->FRoleId = 10001;
+    StageContext()->FNextStage = 3;
+    StageContext()->ChangeStage();
     Spec.Id = 10001;
     Spec.Name = "Hero";
     Receive(30, WriteEnterWorld(Spec));

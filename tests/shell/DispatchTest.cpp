@@ -41,6 +41,7 @@ struct TNoStage : TStageContext {
   bool TryAutoExit() override { return false; }
   void ShowEndBox(const std::string&) override {}
   void DropConnection() override {}
+  void Tick() override {}
 };
 
 struct Dispatch : testing::Test {

@@ -24,8 +24,12 @@
 #include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "shell/stage/StageCtrl.h"
 
 namespace {
+
+// The controller's own members, beyond the context the fixture hands out.
+Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 class ElementSceneStageTest : public StageFixture {
  protected:
@@ -125,7 +129,7 @@ TEST_F(ElementSceneStageTest, ACharacterPlacedInThePondIsMovedToTheNearestFreePr
 
 TEST_F(ElementSceneStageTest, TheFrameOfTheDemoSceneIsDrawnWhole) {
   Enter(fixtures::kDemoSceneX, fixtures::kDemoSceneY);
-  Ctrl().DrawStageOn(FBack);
+  Full().DrawStageOn(FBack);
   MaybeSaveFrame();
   // The houses, trees, the well and the lantern from 1000 pixels left of and above the
   // view to 810 right of and 610 below it stand in the draw list with the own
@@ -151,7 +155,7 @@ TEST_F(ElementSceneStageTest, TheFrameAfterTheDemoDoor) {
   EXPECT_EQ(wb_SceneCtrl->FSceneWaiting, 0);
   EXPECT_EQ(FOwn->GetX(), fixtures::DemoDoorCellX * 20 + 10);
   EXPECT_EQ(FOwn->GetY(), fixtures::DemoDoorCellY * 20 + 10);
-  Ctrl().DrawStageOn(FBack);
+  Full().DrawStageOn(FBack);
   MaybeSaveFrame();
   EXPECT_EQ(FrameHash(), 0x4df3f0c7u) << std::hex << FrameHash();
 }

@@ -17,7 +17,7 @@
 #include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
 

@@ -56,12 +56,12 @@ struct Forwarders : StageFixture {
 };
 
 TEST_F(Forwarders, ChatLinesGoToTheirChannelsWithTheLinkBlock) {
-  using F = void (Twb_StageCtrl::*)(const std::string&);
+  using F = void (TStageContext::*)(const std::string&);
   const std::pair<F, int> channels[] = {
-      {&Twb_StageCtrl::SendPublicChat, 1}, {&Twb_StageCtrl::SendBroadcastChat, 2},
-      {&Twb_StageCtrl::SendSectChat, 4},   {&Twb_StageCtrl::SendTeamChat, 5},
-      {&Twb_StageCtrl::SendPartyChat, 6},  {&Twb_StageCtrl::SendGreetingChat, 11},
-      {&Twb_StageCtrl::SendWishChat, 13},
+      {&TStageContext::SendPublicChat, 1}, {&TStageContext::SendBroadcastChat, 2},
+      {&TStageContext::SendSectChat, 4},   {&TStageContext::SendTeamChat, 5},
+      {&TStageContext::SendPartyChat, 6},  {&TStageContext::SendGreetingChat, 11},
+      {&TStageContext::SendWishChat, 13},
   };
   for (const auto& [send, channel] : channels) {
     (Ctrl().*send)("hi");

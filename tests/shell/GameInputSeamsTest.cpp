@@ -164,12 +164,11 @@ TEST_F(GameInputForm, TheWindowsCloseButtonCountsAsAltF4) {
   wb_NowTime = 432'000;
   CreateSharedInterface();
   {
-    Twb_StageCtrl ctrl;
-    wb_StageCtrl = &ctrl;
-    EXPECT_FALSE(ctrl.FAltF4);
+    const std::unique_ptr<TStageContext> ctrl = MakeStageCtrl();
+    EXPECT_FALSE(ctrl->FAltF4);
     form.CloseRequested();
-    EXPECT_TRUE(ctrl.FAltF4);
-    wb_StageCtrl = nullptr;
+    EXPECT_TRUE(ctrl->FAltF4);
+    ForgetStageCtrl();
   }
   FreeSharedInterface();
 }

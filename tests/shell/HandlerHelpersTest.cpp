@@ -79,10 +79,10 @@ TEST_F(HandlerHelpers, TheServersOfTheThirdAndFourthHundredFilterNothing) {
 }
 
 TEST_F(HandlerHelpers, BusyWhileTheStudyShopOrCraftingWindowIsOpen) {
-  EXPECT_FALSE(Twb_StageCtrl::IsBusyWindowOpen());
+  EXPECT_FALSE(TStageContext::IsBusyWindowOpen());
   TFep_Store_Form shop;
   wb_StoreForm = &shop;
-  EXPECT_TRUE(Twb_StageCtrl::IsBusyWindowOpen());
+  EXPECT_TRUE(TStageContext::IsBusyWindowOpen());
   wb_StoreForm = nullptr;
 }
 

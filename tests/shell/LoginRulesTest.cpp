@@ -301,10 +301,10 @@ namespace {
 using ResumeAddress = StageFixture;
 
 TEST_F(ResumeAddress, TheGatewayAddressIsCutToFifteenCharacters) {
-  Ctrl().FResume[Twb_StageCtrl::kResumeSwitch] = 7;
-  Ctrl().SetResumeText(Twb_StageCtrl::kResumeAddress, 15, "1234567890.234567.89");
-  EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumeAddress, 15), "1234567890.2345");
-  EXPECT_EQ(Ctrl().FResume[Twb_StageCtrl::kResumeSwitch], 7);  // the next field is untouched
+  Ctrl().FResume[TStageContext::kResumeSwitch] = 7;
+  Ctrl().SetResumeText(TStageContext::kResumeAddress, 15, "1234567890.234567.89");
+  EXPECT_EQ(Ctrl().ResumeText(TStageContext::kResumeAddress, 15), "1234567890.2345");
+  EXPECT_EQ(Ctrl().FResume[TStageContext::kResumeSwitch], 7);  // the next field is untouched
 }
 
 }  // namespace

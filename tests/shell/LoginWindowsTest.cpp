@@ -41,7 +41,7 @@
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
 #include "ui/AddButton.h"
@@ -105,7 +105,7 @@ struct LoginWindows : TDevServerTest {
     Frames(2);
     Key(VK_SPACE);  // past the intro picture
     Frames(2);
-    ASSERT_EQ(wb_StageCtrl->FStage, 1);
+    ASSERT_EQ(StageContext()->FStage, 1);
     ASSERT_NE(wb_LoginForm, nullptr);
   }
   void TearDown() override {
@@ -115,7 +115,7 @@ struct LoginWindows : TDevServerTest {
     TDevServerTest::TearDown();
   }
 
-  Twb_StageCtrl& Ctrl() { return *wb_StageCtrl; }
+  TStageContext& Ctrl() { return *StageContext(); }
 
   // One frame each: the server's turn, then the client's.
   void Frames(int n) {
@@ -319,7 +319,7 @@ TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChinese
   EXPECT_EQ(Ctrl().FServerPort, static_cast<uint32_t>(server->Port()));
   EXPECT_EQ(Ctrl().FAccount, "李逍");
   EXPECT_EQ(Ctrl().FPassword, "DEMO1");
-  EXPECT_EQ(Ctrl().ResumeText(Twb_StageCtrl::kResumeAddress, 15), "127.0.0.1");
+  EXPECT_EQ(Ctrl().ResumeText(TStageContext::kResumeAddress, 15), "127.0.0.1");
   EXPECT_TRUE(FileExists(wb_DataFolder + "prlfile\\login.dat"));
   ASSERT_TRUE(Until([&] { return Seen("SendLogin") == 1; }));
   EXPECT_NE(server->Seen()[0].Message.find("李逍"), std::string::npos);

@@ -14,8 +14,12 @@
 #include "world/RoleSettings.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "shell/stage/StageCtrl.h"
 
 namespace {
+
+// The controller's own members, beyond the context the fixture hands out.
+Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 class MapViewStageTest : public StageFixture {
  protected:
@@ -66,7 +70,7 @@ TEST_F(MapViewStageTest, EachTickTheViewFollowsTheOwnCharacter) {
 }
 
 TEST_F(MapViewStageTest, EachFrameDrawsTheOwnCharacterFromTheMapViewsList) {
-  Ctrl().DrawStageOn(FBack);
+  Full().DrawStageOn(FBack);
   ASSERT_EQ(wb_MapCtrl->FDrawCount, 1);
   EXPECT_EQ(wb_MapCtrl->FDrawEntries[0].Object, FOwn);
 }
@@ -78,7 +82,7 @@ TEST_F(MapViewStageTest, TheSceneOverlayAndHeadMarkPassesRunInEveryFrameOnMaps) 
   for (uint8_t kind : {0, 1, 6, 8}) {
     ops.FState.SceneKind = kind;
     wb_SceneCtrl->FSceneKind = kind;
-    Ctrl().DrawStageOn(FBack);
+    Full().DrawStageOn(FBack);
     const auto lines = ops.Take();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "draw Man own"), lines.end()) << int{kind};
@@ -88,11 +92,11 @@ TEST_F(MapViewStageTest, TheSceneOverlayAndHeadMarkPassesRunInEveryFrameOnMaps) 
   // The sea-base editor's map has no overlays; battles and small games no map.
   ops.FState.SceneKind = 12;
   wb_SceneCtrl->FSceneKind = 12;
-  Ctrl().DrawStageOn(FBack);
+  Full().DrawStageOn(FBack);
   EXPECT_EQ(ops.Take().back(), "layer SeaZoneOverlay");
   for (uint8_t kind : {2, 3}) {
     wb_SceneCtrl->FSceneKind = kind;
-    Ctrl().DrawStageOn(FBack);
+    Full().DrawStageOn(FBack);
     EXPECT_TRUE(ops.Take().empty()) << int{kind};
   }
 }

@@ -16,7 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SingleFlashPicDraw.h"
 #include "shell/login/GameSet.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/RoleSettings.h"

@@ -17,8 +17,12 @@
 #include "features/contests/ShowMap.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
+#include "shell/stage/StageCtrl.h"
 
 namespace {
+
+// The controller's own members, beyond the context the fixture hands out.
+Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
@@ -31,11 +35,11 @@ TEST_F(StageFixture, IntroGivesWayToTheLoginOnAKeyUnlessInputIsBlocked) {
   uint16_t key = 'A';
 
   Ctrl().FInputBlocked = true;
-  Ctrl().FRouteKeyDown(key, 0);
+  Full().FRouteKeyDown(key, 0);
   EXPECT_EQ(Ctrl().FStage, 0);
 
   Ctrl().FInputBlocked = false;
-  Ctrl().FRouteMouseDown(TMouseButton::mbLeft, 0, 10, 10);
+  Full().FRouteMouseDown(TMouseButton::mbLeft, 0, 10, 10);
   EXPECT_EQ(Ctrl().FStage, 1);
   EXPECT_EQ(Ctrl().FNextStage, 2);
   ASSERT_NE(wb_MsgSender, nullptr);
@@ -183,7 +187,7 @@ TEST_F(StageFixture, OnlineTimeIsSeededByTheServerAndReportedOnRequest) {
   EXPECT_TRUE(Ctrl().FOnlineCounting);
   EXPECT_EQ(Ctrl().FOnlineStamp, kStart);
   wb_NowTime = kStart + 12'345;
-  Ctrl().CountOnlineTime();
+  Full().CountOnlineTime();
 
   wb_Commute->FNormalQueue.clear();
   Ctrl().DispatchServerMessage(137, std::string("\x02", 1));

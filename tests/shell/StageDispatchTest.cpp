@@ -72,7 +72,7 @@ std::string Expected(int code, uint8_t firstByte) {
 }
 
 std::string NameOf(int code, const std::string& payload) {
-  const char* name = Twb_StageCtrl::ServerHandlerName(static_cast<uint8_t>(code), payload);
+  const char* name = TStageContext::ServerHandlerName(static_cast<uint8_t>(code), payload);
   return name ? name : "";
 }
 }  // namespace

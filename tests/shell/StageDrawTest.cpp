@@ -19,8 +19,12 @@
 #include "support/TempFolder.h"
 #include "text/ChineseType.h"
 #include "ui/GrBasic.h"
+#include "shell/stage/StageCtrl.h"
 
 namespace {
+
+// The controller's own members, beyond the context the fixture hands out.
+Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 // A 16 x 8 JPEG of one colour, and the pixel our decoder makes of it.
 std::string Solid(uint8_t r, uint8_t g, uint8_t b) {
@@ -71,7 +75,7 @@ class StageDrawTest : public StageFixture {
   }
   uint16_t Drawn() {
     Back.Fill(0);
-    Ctrl().DrawStageOn(Back);
+    Full().DrawStageOn(Back);
     return Back.Pixel(3, 2);
   }
 
@@ -85,7 +89,7 @@ class StageDrawTest : public StageFixture {
 TEST_F(StageDrawTest, IntroPictureFollowsTheCharacterSetMode) {
   EXPECT_EQ(Drawn(), PixelOf(kIntroTraditional));  // made by the constructor, mode 1
   wb_ChineseType = 0;
-  Ctrl().EnterIntro();
+  Full().EnterIntro();
   EXPECT_EQ(Drawn(), PixelOf(kIntroSimplified));
   EXPECT_EQ(Back.Pixel(16, 0), 0);  // the picture's own size, the rest stays clear
 }
@@ -98,19 +102,19 @@ TEST_F(StageDrawTest, LoginBackgroundByCharacterSetTypeAndRebuiltAfterASurfaceLo
   for (const auto& c : cases) {
     wb_ChineseType = c.Type;
     Ctrl().FStage = 1;
-    Ctrl().FStagePicture.reset();  // what the surface finalisation does
-    Ctrl().ReloadStagePicture();
+    Full().FStagePicture.reset();  // what the surface finalisation does
+    Full().ReloadStagePicture();
     EXPECT_EQ(Drawn(), PixelOf(*c.Picture)) << c.Type;
   }
   // The character-creation stage shows the login picture too; the intro is not reloaded.
   Ctrl().FStage = 2;
-  Ctrl().FStagePicture.reset();
-  Ctrl().ReloadStagePicture();
-  EXPECT_TRUE(Ctrl().FStagePicture);
+  Full().FStagePicture.reset();
+  Full().ReloadStagePicture();
+  EXPECT_TRUE(Full().FStagePicture);
   Ctrl().FStage = 0;
-  Ctrl().FStagePicture.reset();
-  Ctrl().ReloadStagePicture();
-  EXPECT_FALSE(Ctrl().FStagePicture);
+  Full().FStagePicture.reset();
+  Full().ReloadStagePicture();
+  EXPECT_FALSE(Full().FStagePicture);
 }
 
 TEST_F(StageDrawTest, MissingLoginPictureLeavesTheStageBlack) {
@@ -118,9 +122,9 @@ TEST_F(StageDrawTest, MissingLoginPictureLeavesTheStageBlack) {
   ClearPathCache();
   GoTo(1);  // the enter step swallows the fault
   EXPECT_EQ(Ctrl().FStage, 1);
-  EXPECT_FALSE(Ctrl().FStagePicture);
-  Ctrl().ReloadStagePicture();  // and so does the rebuild
-  EXPECT_FALSE(Ctrl().FStagePicture);
+  EXPECT_FALSE(Full().FStagePicture);
+  Full().ReloadStagePicture();  // and so does the rebuild
+  EXPECT_FALSE(Full().FStagePicture);
   EXPECT_EQ(Drawn(), 0);
 }
 
@@ -129,10 +133,10 @@ TEST_F(StageDrawTest, PictureLargerThanTheScreenKeepsWhatTheScreenShows) {
   for (int i = 0; i < 1000 * 8; ++i) rgb.insert(rgb.end(), {0, 0, 255});
   FTemp.Put("prog/backpic.jpg", fixtures::EncodeJpeg(1000, 8, rgb));
   Ctrl().FStage = 1;
-  Ctrl().ReloadStagePicture();
-  ASSERT_TRUE(Ctrl().FStagePicture);
-  EXPECT_EQ(Ctrl().FStagePicture->Width(), 800);
-  EXPECT_EQ(Ctrl().FStagePicture->Height(), 8);
+  Full().ReloadStagePicture();
+  ASSERT_TRUE(Full().FStagePicture);
+  EXPECT_EQ(Full().FStagePicture->Width(), 800);
+  EXPECT_EQ(Full().FStagePicture->Height(), 8);
   EXPECT_EQ(Drawn(), PixelOf(kLogin));
 }
 
@@ -144,14 +148,14 @@ TEST_F(StageDrawTest, GameStagePresentsTheSceneThroughTheLightPicture) {
   Ctrl().FStage = 3;
   wb_ScreenPic->At(5, 5) = 0xFFFF;  // cleared by the frame before the scene draws
   Back.Fill(0x1234);
-  Ctrl().DrawStageOn(Back);
+  Full().DrawStageOn(Back);
   EXPECT_EQ(wb_LightPic->At(799, 599), 32);
   EXPECT_EQ(Back.Pixel(5, 5), 0x0841);
   EXPECT_EQ(Back.Pixel(799, 599), 0x0841);
   // Stage 4 draws nothing.
   Ctrl().FStage = 4;
   Back.Fill(0x1234);
-  Ctrl().DrawStageOn(Back);
+  Full().DrawStageOn(Back);
   EXPECT_EQ(Back.Pixel(0, 0), 0x1234);
 }
 
@@ -166,24 +170,24 @@ TEST_F(StageDrawTest, HoverChangesSendLeaveThenEnterUnlessSuppressed) {
   TCountingWidget a, b;
   Twb_MenuHandler& h = *wb_MenuHandler;
   h.Hover = &a;
-  Ctrl().DrawStageOn(Back);
+  Full().DrawStageOn(Back);
   EXPECT_EQ(a.Enters, 1);
   EXPECT_EQ(h.LastHover, &a);
   EXPECT_EQ(h.Hover, nullptr);
 
   h.Hover = &a;  // unchanged: nothing
-  Ctrl().DrawStageOn(Back);
+  Full().DrawStageOn(Back);
   EXPECT_EQ(a.Enters, 1);
   EXPECT_EQ(a.Leaves, 0);
 
   h.Hover = &b;
-  Ctrl().DrawStageOn(Back);
+  Full().DrawStageOn(Back);
   EXPECT_EQ(a.Leaves, 1);
   EXPECT_EQ(b.Enters, 1);
 
   h.Flags = 1;  // suppressed, but the remembered hover still moves on
   h.Hover = &a;
-  Ctrl().DrawStageOn(Back);
+  Full().DrawStageOn(Back);
   EXPECT_EQ(b.Leaves, 0);
   EXPECT_EQ(a.Enters, 1);
   EXPECT_EQ(h.LastHover, &a);

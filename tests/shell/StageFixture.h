@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/Commute.h"
-#include "shell/stage/StageCtrl.h"
+#include "StageMaker.h"
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
@@ -21,16 +21,15 @@ class StageFixture : public ::testing::Test {
   void SetUp() override {
     wb_NowTime = kStart;
     CreateSharedInterface();
-    FCtrl = std::make_unique<Twb_StageCtrl>();
-    wb_StageCtrl = FCtrl.get();
+    FCtrl = MakeStageCtrl();
   }
   void TearDown() override {
-    wb_StageCtrl = nullptr;
+    ForgetStageCtrl();
     FCtrl.reset();
     FreeSharedInterface();
   }
 
-  Twb_StageCtrl& Ctrl() { return *FCtrl; }
+  TStageContext& Ctrl() { return *FCtrl; }
   void Receive(uint8_t code, const std::string& payload) {
     wb_Commute->FRecvCodes.push_back(code);
     wb_Commute->FRecvPayloads.push_back(payload);
@@ -53,5 +52,5 @@ class StageFixture : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<Twb_StageCtrl> FCtrl;
+  std::unique_ptr<TStageContext> FCtrl;
 };

@@ -151,6 +151,14 @@ void TDispatch::Dispatch(TStageContext& Stage, uint8_t Code, const std::string& 
   }
 }
 
+void TStageContext::DispatchServerMessage(uint8_t code, const std::string& payload) {
+  ServerDispatch().Dispatch(*this, code, payload);
+}
+
+const char* TStageContext::ServerHandlerName(uint8_t code, const std::string& payload) {
+  return ServerDispatch().HandlerName(code, payload);
+}
+
 const TDispatch& ServerDispatch() {
   static const std::unique_ptr<TDispatch> dispatch = [] {
     auto d = std::make_unique<TDispatch>();

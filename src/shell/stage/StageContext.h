@@ -35,6 +35,17 @@ class TStageContext {
   virtual void ShowEndBox(const std::string& text) = 0;
   // Closes the connection for good, without a word.
   virtual void DropConnection() = 0;
+  // The frame's step of the stage: the messages that arrived, the send pump, the
+  // stage's timers.
+  virtual void Tick() = 0;
+
+  // ---- Server messages ----
+  // Calls the handler of the code (shell/stage/Dispatch.h); codes without a handler
+  // are ignored, and so is a code that branches on its first payload byte without it.
+  void DispatchServerMessage(uint8_t code, const std::string& payload);
+  // The name of the handler that DispatchServerMessage calls for the message, or
+  // null when none.
+  static const char* ServerHandlerName(uint8_t code, const std::string& payload);
 
   // ---- Fields (times are frame-clock values) ----
   std::string FAccount;

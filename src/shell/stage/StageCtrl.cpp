@@ -23,13 +23,6 @@ Twb_StageCtrl* wb_StageCtrl = nullptr;
 
 TStageContext* StageContext() { return wb_StageCtrl; }
 
-void Twb_StageCtrl::DispatchServerMessage(uint8_t code, const std::string& payload) {
-  ServerDispatch().Dispatch(*this, code, payload);
-}
-
-const char* Twb_StageCtrl::ServerHandlerName(uint8_t code, const std::string& payload) {
-  return ServerDispatch().HandlerName(code, payload);
-}
 
 namespace {
 constexpr uint32_t kConnectGiveUpMs = 50'000;

@@ -53,7 +53,7 @@ class Twb_StageCtrl : public TStageContext {
   // ---- Stage machine ----
   void EnterStage();
   void ChangeStage() override;
-  void Tick();
+  void Tick() override;
   // The frame's background on the main form's back buffer; DrawStageOn on any
   // 800 x 600 surface.
   void DrawStage();
@@ -103,13 +103,6 @@ class Twb_StageCtrl : public TStageContext {
   bool RecordActivityForRestore();
   std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
 
-  // ---- Server messages ----
-  // Calls the handler of the code; codes without a handler are ignored, and so is
-  // code 151 without the sub-code byte it is split on.
-  void DispatchServerMessage(uint8_t code, const std::string& payload);
-  // The name of the handler that DispatchServerMessage calls for the message, or
-  // null when none.
-  static const char* ServerHandlerName(uint8_t code, const std::string& payload);
 
  private:
   void LeaveStep();
