@@ -1,14 +1,9 @@
 #include "battle/BattleMessage.h"
 
-#include <bitset>
-
+#include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
-#include "engine/util/FileLog.h"
 
+// The battle's messages wait for the battle itself; each code is dropped.
 void HandleBattleMessage(uint8_t code, const std::string&) {
-  static std::bitset<256> logged;
-  if (!logged[code]) {
-    logged[code] = true;
-    WriteLog(Format("server message %d (HandleBattleMessage) is not handled yet; dropped", code));
-  }
+  NotBuilt("battle", Format("server message %d (HandleBattleMessage)", code));
 }

@@ -2,11 +2,10 @@
 // midwife's nursery entry, the nursery's visit and take-back choices, the take-back
 // list and the battle-assistance list's pick-up page; and the work list, which sends
 // the own child to work at the next work place clicked on the map.
-#include <set>
 #include <string>
 
-#include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
@@ -40,17 +39,15 @@ void SendChild(uint8_t Sub, const std::string& Data) {
   if (wb_MsgSender) wb_MsgSender->SendChildMsg(Sub, Data);
 }
 
-void LogOnce(const char* What) {
-  static std::set<std::string> seen;
-  if (seen.insert(What).second) WriteLog(std::string("choice list: ") + What + " is not built yet");
-}
+// A pick whose child window is not built yet.
+void ChildWindowNotBuilt(const char* What) { NotBuilt("world", What); }
 
 }  // namespace
 
 void TOzm_Form::PickMidwifeService(int32_t row) {
   // The nursery; the other services check the pregnancy and the party first.
   if (row == 2) BuildOzmListPop(255, 116, "");
-  else LogOnce("PickMidwifeService");
+  else ChildWindowNotBuilt("PickMidwifeService");
 }
 
 void TOzm_Form::PickNurseryAction(int32_t row) {
@@ -80,7 +77,7 @@ void TOzm_Form::PickChildToFetch(int32_t row) {
 
 void TOzm_Form::PickChildBattleAid(int32_t row) {
   if (row == 1) TOzm_ChildMenu::Open(8);
-  else LogOnce("PickChildBattleAid");
+  else ChildWindowNotBuilt("PickChildBattleAid");
 }
 
 void TOzm_Form::PickChildWork(int32_t row) {

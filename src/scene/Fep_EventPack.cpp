@@ -10,11 +10,11 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/LocalMessage.h"
+#include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 
 namespace {
 
@@ -364,7 +364,7 @@ void TFep_EventPack::ContinueEvent(int32_t Outcome, int32_t EffectId) {
 }
 
 bool TFep_EventPack::ConditionsMet(int32_t) const {
-  SceneNotBuilt("map object conditions");
+  NotBuilt("world", "map object conditions");
   return true;
 }
 

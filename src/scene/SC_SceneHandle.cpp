@@ -13,7 +13,6 @@
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "scene/SceneRecord.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

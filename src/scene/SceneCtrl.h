@@ -356,7 +356,7 @@ class Twb_SceneCtrl {
   // The step of the map scene kinds.
   void StepMap();
   // Ends the head effect when the window that would complete it is not built yet.
-  void EndUnbuiltWait(const char* window);
+  void EndUnbuiltWait(const char* area, const char* window);
   // Plays effect E's text lines as the scripted dialogue between Source and the own
   // character; the effect stays at the head until the last line is said.
   void StartTalk(const TFep_Effect& E, TObject* Source);

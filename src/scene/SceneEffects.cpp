@@ -71,8 +71,8 @@ void Twb_SceneCtrl::StartTalk(const TFep_Effect& E, TObject* Source) {
   NextTalkLine();
 }
 
-void Twb_SceneCtrl::EndUnbuiltWait(const char* window) {
-  SceneNotBuilt(window);
+void Twb_SceneCtrl::EndUnbuiltWait(const char* area, const char* window) {
+  NotBuilt(area, window);
   PopEffect();
 }
 
@@ -88,7 +88,7 @@ void Twb_SceneCtrl::RunEffect() {
   switch (e.FKind) {
     case 1:  // talk lines
       if (pack) pack->FTalkShown = 1;
-      EndUnbuiltWait("talk window");
+      EndUnbuiltWait("hud", "talk window");
       return;
     case 2: {  // fight
       if (Restricted() || OwnId() == 1066 || Merchant()) break;
@@ -119,12 +119,12 @@ void Twb_SceneCtrl::RunEffect() {
         break;
       }
       if (pack) pack->FTalkShown = 1;
-      EndUnbuiltWait("talk window");
+      EndUnbuiltWait("hud", "talk window");
       return;
     case 10:  // shop
       if (Restricted()) break;
       if (wb_MsgSender) wb_MsgSender->SendOpenShop(e.FP1);
-      EndUnbuiltWait("shop window");
+      EndUnbuiltWait("features/trade", "shop window");
       return;
     case 11:
       if (pack) pack->StartEvent(e.FP2, npc);
@@ -141,7 +141,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("昏迷中......", 0);
         break;
       }
-      if (!InGroup() && npc) SceneNotBuilt("learning window");
+      if (!InGroup() && npc) NotBuilt("features/martial", "learning window");
       break;
     case 16:
       if (pack && !e.FEvents.empty()) {
@@ -177,14 +177,14 @@ void Twb_SceneCtrl::RunEffect() {
     case 25:
       if (Restricted()) break;
       if (wb_MsgSender) wb_MsgSender->SendDiceCommand(1);
-      EndUnbuiltWait("dice table");
+      EndUnbuiltWait("features/minigames", "dice table");
       return;
     case 27:
       if (RunSpecialService(e, Restricted())) return;
       break;
     case 28:
       if (pack) pack->FTalkShown = 1;
-      EndUnbuiltWait("talk window");
+      EndUnbuiltWait("hud", "talk window");
       return;
     case 32:
       if (pack) {
@@ -192,7 +192,7 @@ void Twb_SceneCtrl::RunEffect() {
         pack->FComposite.FP1 = e.FP1;
         for (int32_t event : e.FEvents) pack->StartEvent(event, npc);
       }
-      EndUnbuiltWait("composite talk window");
+      EndUnbuiltWait("hud", "composite talk window");
       return;
     case 34:
       // Its reply goes to the composite talk; keeping it at the head would hold every

@@ -3,6 +3,7 @@
 // centred on it.
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
@@ -14,7 +15,6 @@
 #include "scene/SceneCtrl.h"
 #include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -78,14 +78,14 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   switch (FSceneKind) {
     case 0: {
       if (Map == 9902 || Map == 9903) {
-        SceneNotBuilt("the special maps 9902 and 9903");
+        NotBuilt("scene", "the special maps 9902 and 9903");
         return;
       }
       TFep_Draw* draw = wb_Draw;
       if (!draw) return;
       draw->LoadMap(IntToStr(Map));
       if (own && draw->IsBlocked(own->GetX() / 16, own->GetY() / 16))
-        SceneNotBuilt("the tile map's exit-point search");
+        NotBuilt("scene", "the tile map's exit-point search");
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->SetMapSize(draw->FWidth * kTilePixels, draw->FHeight * kTilePixels);
         if (own) view->CentreView(own->GetX(), own->GetY());
@@ -96,7 +96,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       ReloadElementScene(Map);
       break;
     default:
-      SceneNotBuilt("the headquarters and house views");
+      NotBuilt("features/houses", "the headquarters and house views");
       return;
   }
   // The map's NPCs and hunters stand from its objects.

@@ -141,7 +141,7 @@ void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t Targe
     f.GroundKind = 8;
     f.GroundId = 990200;
     // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
-    if (InRange(FMapNo, 9800, 9899) && wb_BoatManager) SceneNotBuilt("the own boat's kind");
+    if (InRange(FMapNo, 9800, 9899) && wb_BoatManager) NotBuilt("features/ships", "the own boat's kind");
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
@@ -204,7 +204,7 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
     if (f.StartValue == 1) f.AttackMode = 3;
   }
   int32_t item = 0;
-  if (kind == 3) SceneNotBuilt("the hunters' item value");
+  if (kind == 3) NotBuilt("world", "the hunters' item value");
   if (wb_MsgSender)
     wb_MsgSender->SendAttack(0, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue, f.AttackMode,
                              f.GroundId, f.Seed, EventIndex, item);
@@ -292,7 +292,7 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
     s.NpcTotal = 1;
   }
   s.Closing = Closing;
-  SceneNotBuilt("battle");
+  NotBuilt("battle", "battle");
 }
 
 void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32_t Closing, uint8_t StartRule,
@@ -382,7 +382,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
       pack->FBattleWait = 1;
       if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
     }
-    SceneNotBuilt("battle");
+    NotBuilt("battle", "battle");
     return;
   }
   if (answered) {
@@ -401,5 +401,5 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     pack->FBattleWait = 1;
     if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
   }
-  SceneNotBuilt("battle");
+  NotBuilt("battle", "battle");
 }

@@ -11,7 +11,6 @@
 #include "scene/Ozm_LetCharFire.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -1,9 +1,5 @@
 #include "scene/SceneLinks.h"
 
-#include <set>
-
-#include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/ParticleSystem.h"
@@ -13,10 +9,6 @@ namespace {
 ISceneLinks gDefaults;
 ISceneLinks* gLinks = nullptr;
 }  // namespace
-
-void SceneNotBuilt(const char* kind) {
-  if (kind) NotBuilt("scene", kind);
-}
 
 void ISceneLinks::UpdateClock() {
   if (wb_SceneCtrl) wb_SceneCtrl->UpdateClock();

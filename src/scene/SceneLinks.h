@@ -1,106 +1,109 @@
 #pragma once
 // What the scene controller's frame needs of the parts above it (the stage
 // controller, the main form's settings) or of parts still to come. The shell installs
-// its links at start-up; every hook has a safe default, and a hook of a part that is
-// not built yet writes one log line per kind and does nothing.
+// its links at start-up; every hook has a safe default: one that reaches a part not
+// built yet (or not installed) names itself in the register of what is not built
+// (engine/util/NotBuilt.h) and does nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class TObject;
+#include "engine/util/NotBuilt.h"
 
-// One log line per kind and run: "scene: <kind> not built".
-void SceneNotBuilt(const char* kind);
+class TObject;
 
 class ISceneLinks {
  public:
   virtual ~ISceneLinks() = default;
   // A map entry the server did not confirm in time is confirmed locally.
-  virtual void ConfirmEntry() { SceneNotBuilt("entry confirmation"); }
+  virtual void ConfirmEntry() { NotBuilt("shell", "entry confirmation"); }
   // A map change the server did not answer in time is requested again.
-  virtual void ResendChange() { SceneNotBuilt("map change resend"); }
+  virtual void ResendChange() { NotBuilt("scene", "map change resend"); }
   // The stage's change to a map of another region, and the account it logged in with.
   virtual void SendChangeScene(int32_t /*x*/, int32_t /*y*/, int32_t /*dir*/, int32_t /*map*/) {
-    SceneNotBuilt("far map change");
+    NotBuilt("shell", "far map change");
   }
-  virtual std::string AccountName() const { return std::string(); }
+  virtual std::string AccountName() const { NotBuilt("shell", "account name"); return std::string(); }
   // The game ends (a map the own character may not be on).
-  virtual void ExitGame() { SceneNotBuilt("ending the game"); }
+  virtual void ExitGame() { NotBuilt("shell", "ending the game"); }
   // The scene controller's game clock and daylight.
   virtual void UpdateClock();
   virtual void UpdateDaylight();
   // The characters' per-frame update (walking, frames, speech).
-  virtual void TickCharacters() { SceneNotBuilt("character frame"); }
+  virtual void TickCharacters() { NotBuilt("world", "character frame"); }
   // The particle fireworks' frame, first in every frame of the scene.
   virtual void StepParticles();
   // The own character's work of the map frame: while its work mode is 5 the work
   // controller's step with the held tool and the role's two work values, then on
   // the zone maps (map number / 100 = 95) its zone step.
-  virtual void StepOwnWork(uint16_t /*mapNo*/) { SceneNotBuilt("work frame"); }
+  virtual void StepOwnWork(uint16_t /*mapNo*/) { NotBuilt("world", "work frame"); }
   // The rest-finished request.
   virtual void SendRestDone();
   // The login result's first server mode picks the shorter practice durations.
-  virtual bool FirstServerMode() const { return false; }
+  virtual bool FirstServerMode() const { NotBuilt("shell", "first server mode"); return false; }
   // The settings' "Sp_Wugon_Open" and "Sp_Wugon_ProcessTime" (in ms).
-  virtual bool WugonOpen() const { return false; }
-  virtual uint32_t WugonTime() const { return 0; }
+  virtual bool WugonOpen() const { NotBuilt("shell", "practice setting"); return false; }
+  virtual uint32_t WugonTime() const { NotBuilt("shell", "practice time setting"); return 0; }
   // The shared OK/cancel dialog waits for its answer.
-  virtual bool DialogWaiting() const { return false; }
+  virtual bool DialogWaiting() const { NotBuilt("ui", "dialog waiting"); return false; }
   // The own character's faint counter (0: awake).
-  virtual int32_t OwnFaintCounter() const { return 0; }
+  virtual int32_t OwnFaintCounter() const { NotBuilt("world", "own faint counter"); return 0; }
   // The HUD strip and the important-messages window while a small game runs: hidden
   // (the notice line in mode 1 and the chat editor focused) or queued to show again.
-  virtual void ShowSmallGameHud(bool /*shown*/) { SceneNotBuilt("small-game HUD"); }
+  virtual void ShowSmallGameHud(bool /*shown*/) { NotBuilt("hud", "small-game HUD"); }
   // The event that started a small game goes on with its follow-up for the outcome.
   virtual void ContinueEvent(int32_t outcome, int32_t effect);
   // A game started by using an item or from the land-plot board: true once (the flag
   // is cleared), and such a game ends without any result.
-  virtual bool TakeItemGameFlag() { return false; }
+  virtual bool TakeItemGameFlag() { NotBuilt("features/minigames", "item game flag"); return false; }
   // The activity the cursor interrupted for the game resumes by its resume mode.
-  virtual void ResumeCursorActivity() { SceneNotBuilt("cursor resume"); }
+  virtual void ResumeCursorActivity() { NotBuilt("ui", "cursor resume"); }
   // The chat bar's editor during a small game, and the window stack's left click.
-  virtual bool ChatBarShown() const { return false; }
-  virtual void FocusChat() {}
-  virtual void WindowLeftClick(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {}
+  virtual bool ChatBarShown() const { NotBuilt("hud", "chat bar shown"); return false; }
+  virtual void FocusChat() { NotBuilt("hud", "control panel chat editor"); }
+  virtual void WindowLeftClick(int32_t /*shift*/, int32_t /*x*/, int32_t /*y*/) {
+    NotBuilt("ui", "window stack left click");
+  }
   // The headquarters view takes a war map as the battle ground: it loads the map,
   // makes the own point walkable, places the units of the map's unit file (entries of
   // model, column, row and a spare byte; none when the file is missing), its fixed
   // buildings and its walk mask.
   virtual void LoadBattleMap(int32_t /*map*/, const std::vector<uint8_t>& /*units*/) {
-    SceneNotBuilt("headquarters battle map");
+    NotBuilt("battle", "headquarters battle map");
   }
   // The pre-set unit of slot 1..12 that the stage keeps for the next battle map: its
   // value and cell; false for an unused slot.
   virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {
+    NotBuilt("battle", "preset unit");
     return false;
   }
   // ---- What a map change reads and changes outside the scene ----
   // The stage's summary of the running activity is cleared.
-  virtual void ClearActivityState() {}
+  virtual void ClearActivityState() { NotBuilt("shell", "activity state cleared"); }
   // A hired porter is dismissed locally; true when there was one.
-  virtual bool DismissPorter() { return false; }
+  virtual bool DismissPorter() { NotBuilt("world", "porter dismissed"); return false; }
   // The battle scene's war flag of headquarters zone 1..8.
-  virtual bool HeadquartersWar(int32_t /*zone*/) const { return false; }
+  virtual bool HeadquartersWar(int32_t /*zone*/) const { NotBuilt("battle", "headquarters war flag"); return false; }
   // The notice log already holds this message.
-  virtual bool NoticeShown(const std::string& /*text*/) const { return false; }
+  virtual bool NoticeShown(const std::string& /*text*/) const { NotBuilt("hud", "notice shown"); return false; }
   // The weather of the map about to be entered.
-  virtual void ApplyWeatherFor(int32_t /*map*/) {}
+  virtual void ApplyWeatherFor(int32_t /*map*/) { NotBuilt("scene", "weather"); }
   // The house controller knows the map as a house map; the target map refuses horses.
-  virtual bool IsHouseMap(int32_t /*map*/) const { return false; }
-  virtual bool IsHorseBarred(int32_t /*map*/) const { return false; }
+  virtual bool IsHouseMap(int32_t /*map*/) const { NotBuilt("features/houses", "house map"); return false; }
+  virtual bool IsHorseBarred(int32_t /*map*/) const { NotBuilt("world", "horse barred"); return false; }
   // The stage's online-time counter (whole 5,000 ms units).
-  virtual uint32_t OnlineUnits() const { return 0; }
+  virtual uint32_t OnlineUnits() const { NotBuilt("shell", "online time"); return 0; }
   // The names of a sect and of a martial art as the player knows them.
-  virtual std::string SectName(int32_t /*sect*/) const { return std::string(); }
-  virtual std::string ArtName(int32_t /*art*/) const { return std::string(); }
+  virtual std::string SectName(int32_t /*sect*/) const { NotBuilt("world", "sect name"); return std::string(); }
+  virtual std::string ArtName(int32_t /*art*/) const { NotBuilt("features/martial", "art name"); return std::string(); }
   // The notice log's display mode (3 while a small game runs, 1 after it).
-  virtual void SetNoticeMode(int32_t /*mode*/) {}
+  virtual void SetNoticeMode(int32_t /*mode*/) { NotBuilt("hud", "notice mode"); }
   // The command panel's keep-talk flag: true once (then cleared).
-  virtual bool TakeKeepTalk() { return false; }
+  virtual bool TakeKeepTalk() { NotBuilt("hud", "keep-talk flag"); return false; }
   // The command panel's sea-war flag.
-  virtual bool SeaWarRunning() const { return false; }
+  virtual bool SeaWarRunning() const { NotBuilt("hud", "sea war flag"); return false; }
   // The NPC code of an event's NPC; -1 for none or another object.
-  virtual int32_t NpcCode(const TObject* /*npc*/) const { return -1; }
+  virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
 };
 
 // The installed links (a default set before the shell installs its own).

@@ -8,12 +8,12 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneNotBuilt.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
@@ -56,7 +56,7 @@ constexpr const char* kOnline = "上线时数,需大于25小时才能开启此�
 
 bool Cooldown(uint16_t marker) { return Twb_SceneCtrl::CampaignCooldown(marker); }
 void Campaign(int32_t fight, int kind, int32_t maxDraw) { Twb_SceneCtrl::SendCampaignFight(fight, kind, maxDraw); }
-void Window(const std::string& name) { SceneNotBuilt(name); }
+void Window(const char* area, const std::string& name) { NotBuilt(area, name); }
 // The NPC code of the head effect's source while its service runs; 0 for none.
 int32_t gHeadNpc = 0;
 
@@ -102,18 +102,24 @@ void RecordArt() {
   if (Count(40787) != 1) return Notice("身上无武功手札");
   const int32_t fee = Twb_SceneCtrl::RecordArtFee(wb_Role1 ? wb_Role1->FLevel : 0);
   if (Money() >= static_cast<uint32_t>(fee))
-    Window("confirmation: 记录武功要花银两" + std::to_string(fee) + "，要记录吗？");
+    Window("features/martial", "confirmation: 记录武功要花银两" + std::to_string(fee) + "，要记录吗？");
   else AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
 }
 
 using TAction = void (*)(int service);
 enum TEnd : uint8_t { kRemove, kWait };
 
+// A window of a part that is not built yet: the folder that will hold it, and its name.
+struct TWindow {
+  const char* Area = nullptr;
+  const char* Name = nullptr;
+};
+
 struct TServiceRow {
   int16_t Number = -1;
   std::string_view Raw;           // sent as it is
   TAction Action = nullptr;       // the service's rules
-  const char* Window = nullptr;   // opened through its own window (not built yet)
+  TWindow Window{};               // opened through its own window (not built yet)
   TEnd End = kRemove;
 };
 
@@ -134,7 +140,7 @@ void Simple(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   switch (service) {
     case 0: if (s) s->SendSerialRequest3(); if (wb_EventPack) wb_EventPack->FWaitingResult = 1; return;
-    case 8: if (s) s->SendOpenBank(); SceneNotBuilt(std::string("bank window")); return;
+    case 8: if (s) s->SendOpenBank(); NotBuilt("features/trade", "bank window"); return;
     case 13: if (s) s->SendRankingQuery(9); return;
     case 23:
       if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return Notice("目前无佣兵跟随,无法使用此指令");
@@ -208,12 +214,12 @@ void Record(int) { RecordArt(); }
 void Paced(int service) {
   if (!wb_Role1 || !wb_Role1->CanSendRequest()) return;
   switch (service) {
-    case 4: return Window("escort consignment");
-    case 5: return Window("escort receipt");
-    case 9: return Window("bank items");
+    case 4: return Window("features/trade", "escort consignment");
+    case 5: return Window("features/trade", "escort receipt");
+    case 9: return Window("features/trade", "bank items");
     default:
       if (wb_MsgSender) wb_MsgSender->SendOpenBank();
-      return Window("bank");
+      return Window("features/trade", "bank");
   }
 }
 
@@ -240,16 +246,16 @@ void SlotMachine(int service) {
                                          {213, 37293, "身上无天神币"}};
   if (service == 196) {
     if (Money() < 60'000) return Notice("钱不够");
-    return Window("slot machine");
+    return Window("features/minigames", "slot machine");
   }
   if (service == 207) {
     Send("\x31\xA9"sv);
-    return Window("slot machine");
+    return Window("features/minigames", "slot machine");
   }
   for (const TTicket& t : kTickets)
     if (t.Service == service) {
       if (Count(t.Item) == 0) return Notice(t.Missing);
-      return Window("slot machine");
+      return Window("features/minigames", "slot machine");
     }
 }
 
@@ -257,19 +263,19 @@ void SlotMachine(int service) {
 void Ungrouped(int service) {
   if (service == 123) {
     if (InGroup()) return Notice("请解散队伍");
-    return Window("eminent-fight chooser");
+    return Window("features/contests", "eminent-fight chooser");
   }
-  if (!InGroup()) Window("main selection window");
+  if (!InGroup()) Window("features/contests", "main selection window");
 }
 
 // The NPC race window, for the traditional client only.
 void NpcRace(int) {
-  if (!IsSimplifiedChinese(false)) Window("NPC race window");
+  if (!IsSimplifiedChinese(false)) Window("features/minigames", "NPC race window");
 }
 
 void DivorceByPayment(int) {
   if (Money() <= 2'999'999) return Notice("身上钱不够");
-  Window("confirmation: 你确定要离婚吗？");
+  Window("world", "confirmation: 你确定要离婚吗？");
 }
 
 // The owl is sold to merchants only.
@@ -305,7 +311,7 @@ void SeaBaseMenu(int) {
   const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
   if (SceneLinks().SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
-  Window("sea headquarters menu");
+  Window("features/orgs", "sea headquarters menu");
 }
 
 // Campaigns with rest periods: the long and the short rest are named with the own
@@ -351,7 +357,7 @@ void PetCounter(int service) {
     case 38: case 44:  // the shop's window, or the purchase straight away
       if (role->AllPetSlotsUsed()) return Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
       if (OwnPet()) return Notice("身上已有一只Q宝,无法再购买,请先寄养");
-      if (service == 38) return Window("pet shop");
+      if (service == 38) return Window("features/pets", "pet shop");
       if (s) s->SendPetStore(2, 0);
       return;
     case 42:  // fostering
@@ -388,7 +394,7 @@ void PetCounter(int service) {
       if (PetAway()) return Notice(kPetAwayOrTraining);
       if (role->GetPetGrowth() <= 4999 || Money() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
         return Notice(kPetNotReady);
-      return Window("pet practice");
+      return Window("features/pets", "pet practice");
     default: return;
   }
 }
@@ -421,13 +427,13 @@ void Conditions(int service) {
   switch (service) {
     case 201:
       if (Count(44091) < 10 || Count(37185) < 3 || Money() < 3'600'000) return Notice("条件不足");
-      return Window("list pop-up 34");
+      return Window("items", "list pop-up 34");
     case 217:
       if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
       if (!InGroup()) return Notice("你尚未组队无法报名");
       if (!Leads()) return Notice("你不是队长");
       if (Own()->FGroup->FCount < 7) return Notice("组队人数未满七人");
-      return Window("team entry activity item");
+      return Window("items", "team entry activity item");
     case 219:
       if (!OnlineLong()) return Notice("上线时数不足");
       if (Money() <= 9998) return Notice("钱不够");
@@ -443,7 +449,7 @@ void Conditions(int service) {
     case 224:
       if (Money() <= 499'999) return Notice("钱不够");
       if (Count(44015) < 3) return Notice("条件不足");
-      return Window("equipment picker");
+      return Window("items", "equipment picker");
     case 228:
       if (Twb_SceneCtrl::OwnIsMerchant()) return;
       if (!OnlineLong()) return Notice(kOnline);
@@ -455,61 +461,61 @@ void Conditions(int service) {
 
 // Every service that does something; the numbers not listed do nothing.
 constexpr TServiceRow kRows[] = {
-    {0, {}, Simple, nullptr, kWait},
+    {0, {}, Simple, {}, kWait},
     {1, "\x56\x01"sv},
-    {3, "\x3B"sv, nullptr, "post office"},
+    {3, "\x3B"sv, nullptr, {"features/trade", "post office"}},
     {4, {}, Paced},
     {5, {}, Paced},
-    {6, {}, nullptr, "escort jobs"},
-    {7, {}, nullptr, "bank deposit"},
+    {6, {}, nullptr, {"features/trade", "escort jobs"}},
+    {7, {}, nullptr, {"features/trade", "bank deposit"}},
     {8, {}, Simple},
     {9, {}, Paced},
     {10, {}, Paced},
-    {11, {}, nullptr, "escort jobs"},
-    {12, {}, nullptr, "post office jobs"},
+    {11, {}, nullptr, {"features/trade", "escort jobs"}},
+    {12, {}, nullptr, {"features/trade", "post office jobs"}},
     {13, {}, Simple},
-    {14, {}, nullptr, "billboard"},
-    {15, {}, nullptr, "bounty hunters"},
-    {16, {}, nullptr, "bounty hunters"},
-    {17, {}, nullptr, "forget-skill window"},
-    {18, {}, nullptr, "billboard"},
-    {19, {}, nullptr, "billboard"},
-    {20, {}, nullptr, "wedding proposal"},
-    {21, {}, nullptr, "divorce"},
+    {14, {}, nullptr, {"hud", "billboard"}},
+    {15, {}, nullptr, {"world", "bounty hunters"}},
+    {16, {}, nullptr, {"world", "bounty hunters"}},
+    {17, {}, nullptr, {"features/martial", "forget-skill window"}},
+    {18, {}, nullptr, {"hud", "billboard"}},
+    {19, {}, nullptr, {"hud", "billboard"}},
+    {20, {}, nullptr, {"world", "wedding proposal"}},
+    {21, {}, nullptr, {"world", "divorce"}},
     {23, {}, Simple},
-    {24, "\x97\x03"sv, nullptr, "mercenary window"},
+    {24, "\x97\x03"sv, nullptr, {"features/pets", "mercenary window"}},
     {25, {}, FlowerTicket},
-    {26, {}, nullptr, "escort collection"},
-    {27, {}, nullptr, "number lottery"},
-    {28, {}, nullptr, "wedding booking"},
+    {26, {}, nullptr, {"features/trade", "escort collection"}},
+    {27, {}, nullptr, {"features/minigames", "number lottery"}},
+    {28, {}, nullptr, {"world", "wedding booking"}},
     {29, {}, Simple},
-    {32, {}, nullptr, "jail list"},
-    {34, {}, nullptr, "jail list"},
-    {35, {}, nullptr, "appearance chooser"},
-    {36, {}, nullptr, "click cursor"},
-    {37, {}, nullptr, "organisation resource store", kWait},
+    {32, {}, nullptr, {"world", "jail list"}},
+    {34, {}, nullptr, {"world", "jail list"}},
+    {35, {}, nullptr, {"world", "appearance chooser"}},
+    {36, {}, nullptr, {"ui", "click cursor"}},
+    {37, {}, nullptr, {"features/orgs", "organisation resource store"}, kWait},
     {38, {}, PetCounter},
     {39, {}, Simple},
-    {40, {}, nullptr, "bank remittance"},
-    {41, {}, nullptr, "event item removal"},
+    {40, {}, nullptr, {"features/trade", "bank remittance"}},
+    {41, {}, nullptr, {"items", "event item removal"}},
     {42, {}, PetCounter},
     {43, {}, PetCounter},
     {44, {}, PetCounter},
     {45, {}, PetCounter},
     {46, {}, PetCounter},
-    {47, {}, nullptr, "siege dialogue"},
+    {47, {}, nullptr, {"features/orgs", "siege dialogue"}},
     {48, {}, Simple},
     {49, {}, Simple},
     {50, {}, Simple},
-    {51, {}, nullptr, "conference window"},
-    {52, {}, nullptr, "conference window"},
-    {53, {}, nullptr, "conference window"},
+    {51, {}, nullptr, {"features/contests", "conference window"}},
+    {52, {}, nullptr, {"features/contests", "conference window"}},
+    {53, {}, nullptr, {"features/contests", "conference window"}},
     {57, {}, Record},
-    {58, {}, nullptr, "going home"},
-    {59, {}, nullptr, "sea boats"},
-    {60, {}, nullptr, "sea boats"},
-    {61, {}, nullptr, "sea boats"},
-    {62, {}, nullptr, "sea boats"},
+    {58, {}, nullptr, {"features/houses", "going home"}},
+    {59, {}, nullptr, {"features/ships", "sea boats"}},
+    {60, {}, nullptr, {"features/ships", "sea boats"}},
+    {61, {}, nullptr, {"features/ships", "sea boats"}},
+    {62, {}, nullptr, {"features/ships", "sea boats"}},
     {63, {}, Ungrouped},
     {64, {}, Ungrouped},
     {67, {}, Mount},
@@ -526,19 +532,19 @@ constexpr TServiceRow kRows[] = {
     {87, {}, Race},
     {88, {}, NpcRace},
     {90, {}, Race},
-    {99, {}, nullptr, "number lottery purchase", kWait},
-    {100, {}, nullptr, "number lottery results", kWait},
+    {99, {}, nullptr, {"features/minigames", "number lottery purchase"}, kWait},
+    {100, {}, nullptr, {"features/minigames", "number lottery results"}, kWait},
     {101, {}, SlotMachine},
-    {102, {}, nullptr, "role deletion window"},
+    {102, {}, nullptr, {"shell", "role deletion window"}},
     {104, {}, SlotMachine},
     {110, {}, Simple},
     {112, {}, Simple},
     {114, {}, Owl},
     {115, {}, Simple},
     {117, "\x31\x15"sv},
-    {118, {}, nullptr, "meridian treatment"},
+    {118, {}, nullptr, {"features/martial", "meridian treatment"}},
     {121, {}, Simple},
-    {122, {}, nullptr, "sect race window"},
+    {122, {}, nullptr, {"features/sects", "sect race window"}},
     {123, {}, Ungrouped},
     {124, {}, Campaigns},
     {125, {}, Simple},
@@ -546,37 +552,37 @@ constexpr TServiceRow kRows[] = {
     {127, {}, Simple},
     {128, {}, ByNpcCode},
     {129, {}, Simple},
-    {130, {}, nullptr, "point exchange window"},
-    {131, {}, nullptr, "NPC value service"},
+    {130, {}, nullptr, {"features/mall", "point exchange window"}},
+    {131, {}, nullptr, {"world", "NPC value service"}},
     {132, {}, SeaBaseMenu},
-    {133, {}, nullptr, "explosive boat purchase"},
+    {133, {}, nullptr, {"features/ships", "explosive boat purchase"}},
     {134, {}, Campaigns},
     {135, {}, Campaigns},
-    {136, {}, nullptr, "feature switches"},
+    {136, {}, nullptr, {"shell", "feature switches"}},
     {137, {}, Simple},
     {138, {}, Simple},
     {139, {}, Simple},
     {140, {}, Simple},
     {141, "\x31\x31"sv},
-    {142, {}, nullptr, "weapon raising"},
-    {143, {}, nullptr, "attribute weapon upgrade"},
-    {144, {}, nullptr, "attribute weapon upgrade"},
+    {142, {}, nullptr, {"items", "weapon raising"}},
+    {143, {}, nullptr, {"items", "attribute weapon upgrade"}},
+    {144, {}, nullptr, {"items", "attribute weapon upgrade"}},
     {145, {}, Simple},
-    {146, {}, nullptr, "shark purchase"},
-    {147, {}, nullptr, "shark menu"},
-    {148, {}, nullptr, "shark race"},
-    {149, {}, nullptr, "item store"},
-    {150, {}, nullptr, "inlay window"},
-    {152, {}, nullptr, "strong box"},
+    {146, {}, nullptr, {"features/minigames", "shark purchase"}},
+    {147, {}, nullptr, {"features/minigames", "shark menu"}},
+    {148, {}, nullptr, {"features/minigames", "shark race"}},
+    {149, {}, nullptr, {"features/mall", "item store"}},
+    {150, {}, nullptr, {"items", "inlay window"}},
+    {152, {}, nullptr, {"items", "strong box"}},
     {153, {}, Campaigns},
     {154, {}, RestCampaign},
     {155, {}, SlotMachine},
-    {156, {}, nullptr, "contest store"},
+    {156, {}, nullptr, {"features/contests", "contest store"}},
     {157, "\xD1\x0F"sv},
     {158, "\xD1\x01\x02"sv},
-    {159, {}, nullptr, "slot group chooser"},
-    {160, {}, nullptr, "slot group chooser"},
-    {173, {}, nullptr, "main form mode service"},
+    {159, {}, nullptr, {"items", "slot group chooser"}},
+    {160, {}, nullptr, {"items", "slot group chooser"}},
+    {173, {}, nullptr, {"shell", "main form mode service"}},
     {174, {}, Campaigns},
     {175, {}, Campaigns},
     {176, {}, Simple},
@@ -586,43 +592,43 @@ constexpr TServiceRow kRows[] = {
     {180, {}, Campaigns},
     {181, "\x31\x65"sv},
     {182, "\x31\x6B"sv},
-    {183, {}, nullptr, "ancient weapon"},
+    {183, {}, nullptr, {"items", "ancient weapon"}},
     {192, {}, RestCampaign},
     {193, "\x31\x62"sv},
     {194, "\x31\x86"sv},
     {195, "\x31\x87"sv},
     {196, {}, SlotMachine},
     {197, {}, Simple},
-    {198, {}, nullptr, "stage NPC service"},
+    {198, {}, nullptr, {"shell", "stage NPC service"}},
     {199, {}, StageMap},
     {200, "\x31\x63"sv},
     {201, {}, Conditions},
-    {202, {}, nullptr, "list pop-up"},
-    {203, {}, nullptr, "reputation service"},
+    {202, {}, nullptr, {"items", "list pop-up"}},
+    {203, {}, nullptr, {"world", "reputation service"}},
     {204, "\x31\xA5"sv},
     {205, "\x31\xA6"sv},
-    {206, {}, nullptr, "study-after-logout window"},
+    {206, {}, nullptr, {"features/martial", "study-after-logout window"}},
     {207, {}, SlotMachine},
-    {208, {}, nullptr, "confession board"},
-    {209, {}, nullptr, "board game"},
+    {208, {}, nullptr, {"hud", "confession board"}},
+    {209, {}, nullptr, {"features/minigames", "board game"}},
     {210, {}, Campaigns},
     {211, {}, SlotMachine},
     {212, {}, Simple},
     {213, {}, SlotMachine},
-    {214, {}, nullptr, "choice list"},
-    {215, {}, nullptr, "choice list"},
-    {216, {}, nullptr, "choice list"},
+    {214, {}, nullptr, {"items", "choice list"}},
+    {215, {}, nullptr, {"items", "choice list"}},
+    {216, {}, nullptr, {"items", "choice list"}},
     {217, {}, Conditions},
     {218, {}, Simple},
     {219, {}, Conditions},
     {220, "\x31\xB4\x01"sv},
     {221, {}, Simple},
     {222, {}, Conditions},
-    {223, {}, nullptr, "stored raw text"},
+    {223, {}, nullptr, {"scene", "stored raw text"}},
     {224, {}, Conditions},
     {225, "\x31\xBC"sv},
     {226, {}, Campaigns},
-    {227, {}, nullptr, "choice list"},
+    {227, {}, nullptr, {"items", "choice list"}},
     {228, {}, Conditions},
     {229, "\x31\xC2\x01"sv},
     {230, "\x31\xC2\x02"sv},
@@ -705,8 +711,8 @@ bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   gHeadNpc = HeadNpcCode();
   if (!row.Raw.empty()) Send(row.Raw);
   if (row.Action) row.Action(service);
-  if (row.Window) {
-    SceneNotBuilt(std::string(row.Window));
+  if (row.Window.Name) {
+    NotBuilt(row.Window.Area, row.Window.Name);
     return false;  // nothing will close it
   }
   return row.End == kWait;

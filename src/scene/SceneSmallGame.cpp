@@ -97,7 +97,7 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
   if (keeps && FGame) return;
   FGame.reset();
   if (Maker()) FGame = Maker()(Game, SmallGameSetup(Game));
-  if (!FGame) SceneNotBuilt("small game class");
+  if (!FGame) NotBuilt("features/minigames", "small game class");
 }
 
 void Twb_SceneCtrl::EndSmallGame() {

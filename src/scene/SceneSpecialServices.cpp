@@ -7,13 +7,13 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
@@ -35,7 +35,7 @@ int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 
 void Raw(std::string bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(bytes);
 }
-void Window(const char* name) { SceneNotBuilt(std::string(name)); }
+void Window(const char* area, const char* name) { NotBuilt(area, name); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
   switch (p1) {
     case 1:
       if (wb_Role1 && wb_Role1->AllMercenarySlotsUsed()) AddNotice("你目前拥有的佣兵人数已达最大数量,无法再雇用佣兵!", 0);
-      else Window("mercenary hire");
+      else Window("features/pets", "mercenary hire");
       break;
     case 2: if (s) s->SendOrgRequest(1, p2, 0); break;
     case 3:
@@ -76,9 +76,9 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
       if (s) s->SendTypedRequest(8, 0, p2, std::string());
       break;
-    case 5: Window("cart tickets"); break;
-    case 6: Window("cart timetable"); break;
-    case 9: Window("sect race window"); break;
+    case 5: Window("world", "cart tickets"); break;
+    case 6: Window("world", "cart timetable"); break;
+    case 9: Window("features/sects", "sect race window"); break;
     case 10: if (s) s->SendRaceMsg(8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
     case 12:  // a timed action of P2 seconds; the tick times it out
       if (wb_Cursor) {
@@ -94,7 +94,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 32: BuildOzmListPop(255, 110, ""); break;
     case 33: {
       static constexpr char kTails[] = {0, 0x01, 0x02, 0, 0x1E, 0x1F, 0x20};
-      if (p2 == 3) Window("tool-group choice list");
+      if (p2 == 3) Window("items", "tool-group choice list");
       else if (p2 >= 1 && p2 <= 6) {
         std::string data("\x7F\xE3\x00\x00\xC8", 5);
         data += kTails[p2];
@@ -112,9 +112,9 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 37:
       if (p2 == 1) Raw(std::string("\x31\x1C\x01", 3));
       else if (p2 == 4) Raw(std::string("\x31\x1C\x06", 3));
-      else if (p2 == 2 || p2 == 3) Window("famous items");
+      else if (p2 == 2 || p2 == 3) Window("items", "famous items");
       break;
-    case 38: if (p2 == 1 || p2 == 2) Window("eminent-fight chooser"); break;
+    case 38: if (p2 == 1 || p2 == 2) Window("features/contests", "eminent-fight chooser"); break;
     case 39:
       if (p2 != 2) break;
       if (CampaignCooldown(51858)) break;
@@ -133,12 +133,12 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       } else if (p2 == 2) {
         if (OwnOrg() == 0) AddNotice("没有组织无法进入海上攻防战", 0);
         else if (!SceneLinks().SeaWarRunning()) AddNotice("总坛攻防战尚未开始", 0);
-        else Window("sea war side choice");
+        else Window("features/ships", "sea war side choice");
       }
       break;
     case 45: if (p2 >= 1 && p2 <= 3 && s) s->SendSeaBaseMsg(8, std::string(1, static_cast<char>(p2))); break;
-    case 46: Window("moving arrow"); break;
-    case 47: Window("moving mechanism"); break;
+    case 46: Window("features/minigames", "moving arrow"); break;
+    case 47: Window("features/minigames", "moving mechanism"); break;
     case 48: if (p2 >= 1 && p2 <= 7) Raw(std::string("\x9E\x55", 2) + static_cast<char>(p2)); break;
     case 49:
       if (p2 == 1 && wb_Role1)
@@ -148,17 +148,17 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 50:
       if (p2 == 1) {
         if (Count(58988) == 0) AddNotice("身上无拉霸卷", 0);
-        else Window("slot machine");
+        else Window("features/minigames", "slot machine");
       } else if (p2 == 2) {
         if (!OnlineLong()) AddNotice("上线时数不足", 0);
         else if (Money() <= 88'887) AddNotice("金钱不足", 0);
-        else Window("slot machine");
+        else Window("features/minigames", "slot machine");
       }
       break;
     case 51:
       if (p2 == 1) {
         if (Money() <= 19'999) AddNotice("金钱不足", 0);
-        else Window("ball chooser");
+        else Window("features/minigames", "ball chooser");
       } else if (p2 == 2) Raw(std::string("\x31\xC0\x02", 3));
       break;
     case 52: {

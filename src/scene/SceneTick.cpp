@@ -81,7 +81,7 @@ bool ToolFitsGround(int32_t ground, uint16_t item) {
     case 3: return in(mine);
     case 4:
       if (in(sow)) return true;
-      SceneNotBuilt("plantable items");
+      NotBuilt("items", "plantable items");
       return false;
     default: return false;
   }
@@ -139,7 +139,7 @@ void Twb_SceneCtrl::Tick() {
   battleMade = battleMade || wb_DZ_Fight != nullptr;
   if (FFightPending && !battleMade && Passed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
   if (wb_EventPack && wb_NowTime - wb_EventPack->FBusyTime >= kBusyClear) wb_EventPack->FBusy = 0;
-  if (!wb_GMFlag) SceneNotBuilt("headquarters owner check");
+  if (!wb_GMFlag) NotBuilt("features/orgs", "headquarters owner check");
   links.UpdateClock();
   links.UpdateDaylight();
 
@@ -174,7 +174,7 @@ void Twb_SceneCtrl::Tick() {
       RecoverWhileResting(FTimedActionStart, static_cast<uint16_t>(std::min<uint32_t>(duration, 0xFFFF)));
   }
 
-  if (wb_Cursor && wb_Cursor->ActionMode == 1 && wb_DrillWugon) SceneNotBuilt("garden practice press");
+  if (wb_Cursor && wb_Cursor->ActionMode == 1 && wb_DrillWugon) NotBuilt("features/martial", "garden practice press");
 
   if (!FEffectRunning && FEffectCount > 0) RunEffect();
 
@@ -192,14 +192,14 @@ void Twb_SceneCtrl::Tick() {
     case 1:
     case 6:
     case 8: StepMap(); break;
-    case 2: SceneNotBuilt("battle frame"); break;
+    case 2: NotBuilt("battle", "battle frame"); break;
     case 3:
       if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
       break;
-    case 5: SceneNotBuilt("ship building"); break;
+    case 5: NotBuilt("features/ships", "ship building"); break;
     case 7:
-    case 9: SceneNotBuilt("layout editor"); break;
-    case 11: SceneNotBuilt("martial-art demonstration"); break;
+    case 9: NotBuilt("features/houses", "layout editor"); break;
+    case 11: NotBuilt("features/martial", "martial-art demonstration"); break;
     default: break;
   }
 }
@@ -210,13 +210,13 @@ void Twb_SceneCtrl::StepMap() {
   if (wb_HunterManager) wb_HunterManager->TickAll();
   if (wb_ChildManager) wb_ChildManager->Tick();
   if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
-  SceneNotBuilt("world object frames");
+  NotBuilt("world", "world object frames");
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (wb_MapCtrl && own) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());
   if (own && FollowsLeader(*own)) return;
 
   // The object cursor and the triggers follow the event system's probe.
-  SceneNotBuilt("map object probe");
+  NotBuilt("world", "map object probe");
 
   SceneLinks().StepOwnWork(FMapNo);
 

@@ -224,7 +224,7 @@ void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, 
       delete wb_Weather;
       wb_Weather = nullptr;
       break;
-    case 17: SceneNotBuilt("question form"); break;
+    case 17: NotBuilt("features/minigames", "question form"); break;
     default: break;
   }
   FGame.reset();

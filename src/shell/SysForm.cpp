@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "shell/MainForm.h"
@@ -17,7 +18,6 @@
 #include "ui/OKCancelForm.h"
 #include "ui/MessageForm.h"
 #include "ui/WidgetPaint.h"
-#include "engine/util/FileLog.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -125,9 +125,7 @@ void Twb_SysForm::OpenSpecial() { OpenOnce(wb_SpecialForm); }
 
 void Twb_SysForm::OpenChannels() {
   // The chat channel window belongs to the chat line's windows, which are not built yet.
-  static bool logged = false;
-  if (!logged) WriteLog("system menu: the chat channel window is not built yet");
-  logged = true;
+  NotBuilt("hud", "system menu: the chat channel window");
 }
 
 void Twb_SysForm::AskLeave() {

@@ -4,10 +4,12 @@
 // they hand presses to, the walk goal of a press on the bare map and the scene modes
 // (small games, dice tables, editors, the battlefield) that take input of their own.
 // It is the input part of the toolkit's one seam (IUiGame derives from it): every
-// operation does nothing by default, and the game fills what exists of it.
+// operation does nothing by default but name itself in the register of what is not
+// built (engine/util/NotBuilt.h), and the game fills what exists of it.
 #include <cstdint>
 #include <string>
 
+#include "engine/util/NotBuilt.h"
 #include "platform/Clock.h"
 #include "platform/Types.h"
 
@@ -130,82 +132,90 @@ class IUiInput {
  public:
   virtual ~IUiInput() = default;
 
-  virtual TUiInputState InputState() const { return {}; }
-  virtual Twb_GrBasic* GamePart(TUiPart, int = 0) const { return nullptr; }
+  virtual TUiInputState InputState() const { NotBuilt("scene", "input state"); return {}; }
+  virtual Twb_GrBasic* GamePart(TUiPart, int = 0) const { NotBuilt("hud", "game part"); return nullptr; }
   // The function a short-cut button of the upper bar is bound to (1..8), 0 none.
-  virtual int32_t UpperBarFunction(int) const { return 0; }
+  virtual int32_t UpperBarFunction(int) const { NotBuilt("hud", "upper bar function"); return 0; }
 
   // ---- The scene's own input ----
   // The scene mode's object (small game, dice table, ship building, the editors, the
   // demonstration, the light editor) takes the event; the game picks it by scene kind.
-  virtual void SceneModeInput(const TUiInputEvent&) {}
-  virtual void BattleInput(const TUiInputEvent&) {}
+  virtual void SceneModeInput(const TUiInputEvent&) { NotBuilt("scene", "scene mode input"); }
+  virtual void BattleInput(const TUiInputEvent&) { NotBuilt("battle", "battle input"); }
   // Alt (use) or Ctrl (choose only) with F1..F12 in battle.
-  virtual void BattleSkillHotkey(uint16_t, bool) {}
+  virtual void BattleSkillHotkey(uint16_t, bool) { NotBuilt("battle", "battle skill hotkey"); }
 
   // ---- Objects on the map ----
-  virtual TUiMapObject MapObjectKind(const TObject*) const { return TUiMapObject::None; }
+  virtual TUiMapObject MapObjectKind(const TObject*) const {
+    NotBuilt("world", "map object kind");
+    return TUiMapObject::None;
+  }
   // A ground item or a body starts to follow the cursor.
-  virtual void BeginCarry(TObject*) {}
-  virtual void SelectNpc(TObject*) {}
+  virtual void BeginCarry(TObject*) { NotBuilt("world", "carrying a map object"); }
+  virtual void SelectNpc(TObject*) { NotBuilt("world", "NPC selection"); }
   // The left press on a car, pet, horse, building module, cart, lantern, ship,
   // resource object or sea-zone equipment.
-  virtual void ClickMapObject(TObject*) {}
+  virtual void ClickMapObject(TObject*) { NotBuilt("world", "map object press"); }
   // The left press on a figure: the chat partner, or the own horse's command.
-  virtual void PressFigure(TObject*) {}
+  virtual void PressFigure(TObject*) { NotBuilt("world", "figure press"); }
   // The right press on a house module, a child figure or a horse.
-  virtual void RightClickMapObject(TObject*) {}
-  virtual void MapObjectDblClick(TObject*) {}
+  virtual void RightClickMapObject(TObject*) { NotBuilt("world", "map object right press"); }
+  virtual void MapObjectDblClick(TObject*) { NotBuilt("world", "map object double click"); }
   // A house scene's controller sees a press at map point (X, Y) first; true when it
   // took it.
-  virtual bool HouseTakesPress(TShiftState, int, int) { return false; }
+  virtual bool HouseTakesPress(TShiftState, int, int) { NotBuilt("features/houses", "house press"); return false; }
   // The own character goes to map point (X, Y).
-  virtual void Walk(TUiWalk, int, int) {}
+  virtual void Walk(TUiWalk, int, int) { NotBuilt("world", "walk"); }
 
   // ---- Work, crafting and cursor actions ----
   // Ends the own figure's movement (unless it stands in state 1).
-  virtual void StopOwnFigure() {}
+  virtual void StopOwnFigure() { NotBuilt("world", "own figure stopped"); }
   // A press ended the work of the map: the work stops and item-bar slot Slot is bound
   // again.
-  virtual void StopWorkByPress(uint8_t) {}
-  virtual void SetGardenPracticeDone() {}
+  virtual void StopWorkByPress(uint8_t) { NotBuilt("world", "work stopped by a press"); }
+  virtual void SetGardenPracticeDone() { NotBuilt("features/martial", "garden practice done"); }
   // The recipe chooser's flag and the choice dialog's pending item are cleared.
-  virtual void ClearRecipeChoice() {}
+  virtual void ClearRecipeChoice() { NotBuilt("features/trade", "recipe choice cleared"); }
   // A press cancels the crafting of cursor kind Kind; false when the cursor's action
   // stays as it is.
-  virtual bool CancelCrafting(int32_t) { return false; }
+  virtual bool CancelCrafting(int32_t) { NotBuilt("features/trade", "crafting cancelled by a press"); return false; }
   // The pop-up is the ranking pop-up that any press hides.
-  virtual bool IsRankingPopup(const Twb_GrBasic*) const { return false; }
+  virtual bool IsRankingPopup(const Twb_GrBasic*) const {
+    NotBuilt("features/contests", "ranking pop-up");
+    return false;
+  }
   // The mouse rests on a button: the famous-fight window sets its mode buttons' cursors.
-  virtual void HoverButton(const Twb_GrBasic*) {}
+  virtual void HoverButton(const Twb_GrBasic*) { NotBuilt("features/contests", "famous-fight mode buttons"); }
 
   // ---- Keys ----
-  virtual bool AssistantTakesKey(uint16_t, TShiftState) { return false; }
+  virtual bool AssistantTakesKey(uint16_t, TShiftState) { NotBuilt("features/mall", "assistant key"); return false; }
   // Esc in the game stage: the HUD's bars, logs and buttons.
-  virtual void EscapeKey() {}
-  virtual void CycleScreenMessageMode() {}
-  virtual void ResetWorldMapPage() {}
-  virtual void ArmLeap() {}
-  virtual void OpenGMWindow() {}
-  virtual void ToggleGMMonitor() {}
-  virtual void GotoMapPoint(bool, const std::string&) {}
-  virtual void RunEventByNumber(bool, const std::string&) {}
-  virtual void SetGMHeadquarters(bool, const std::string&) {}
-  virtual void ReloadTuningSettings() {}
-  virtual void ToggleAssistant() {}
-  virtual void SetCtrlHeld(bool) {}
+  virtual void EscapeKey() { NotBuilt("hud", "Esc key"); }
+  virtual void CycleScreenMessageMode() { NotBuilt("hud", "screen message mode"); }
+  virtual void ResetWorldMapPage() { NotBuilt("hud", "world map page reset"); }
+  virtual void ArmLeap() { NotBuilt("world", "leap armed"); }
+  virtual void OpenGMWindow() { NotBuilt("features/pets", "game-master window"); }
+  virtual void ToggleGMMonitor() { NotBuilt("shell", "game-master monitor"); }
+  virtual void GotoMapPoint(bool, const std::string&) { NotBuilt("scene", "game-master teleport"); }
+  virtual void RunEventByNumber(bool, const std::string&) { NotBuilt("scene", "game-master event by number"); }
+  virtual void SetGMHeadquarters(bool, const std::string&) { NotBuilt("scene", "game-master headquarters timing"); }
+  virtual void ReloadTuningSettings() { NotBuilt("shell", "tuning settings reload"); }
+  virtual void ToggleAssistant() { NotBuilt("features/mall", "assistant toggle"); }
+  virtual void SetCtrlHeld(bool) { NotBuilt("hud", "Ctrl held"); }
   // Ctrl with PgUp, PgDn, Left, Right, Up or Down pages the item bar or the tags.
-  virtual void PageBars(uint16_t) {}
+  virtual void PageBars(uint16_t) { NotBuilt("hud", "item bar paging"); }
   // The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
-  virtual void SetMapScroll(int) {}
-  virtual void ClearChat() {}
+  virtual void SetMapScroll(int) { NotBuilt("scene", "map scroll"); }
+  virtual void ClearChat() { NotBuilt("hud", "chat cleared"); }
   // The game master's replays that are more than one request.
-  virtual void GMWatchFight(uint32_t) {}
-  virtual void GMToggleGroundTransparency() {}
+  virtual void GMWatchFight(uint32_t) { NotBuilt("battle", "game-master fight replay"); }
+  virtual void GMToggleGroundTransparency() { NotBuilt("scene", "game-master ground transparency"); }
 
   // ---- Screenshots and the talk window ----
   // The side file of a screenshot (mode 1 on the map, 2 in battle, taken at Time).
-  virtual void WriteScreenshotSideFile(const std::string&, int, TDateTime) {}
+  virtual void WriteScreenshotSideFile(const std::string&, int, TDateTime) {
+    NotBuilt("features/pets", "screenshot side file");
+  }
   // The standing sprite of NPC look Look at (X, Y), clipped to Clip.
-  virtual void DrawNpcSprite(int, int, uint16_t, const TRect&) {}
+  virtual void DrawNpcSprite(int, int, uint16_t, const TRect&) { NotBuilt("world", "NPC sprite in the talk window"); }
 };

@@ -8,9 +8,9 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -217,6 +217,6 @@ void Twb_Car::OpenMercenaryWindow() {
     AddNotice("目前无佣兵跟随,无法使用此指令");
     return;
   }
-  SceneNotBuilt("Tcs_MercenaryForm.OpenMode");
+  NotBuilt("features/pets", "Tcs_MercenaryForm.OpenMode");
   if (wb_MsgSender) wb_MsgSender->SendMercenaryListQuery();
 }

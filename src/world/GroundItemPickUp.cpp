@@ -5,8 +5,8 @@
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "world/GdItemManager.h"
 #include "world/Man.h"
@@ -35,7 +35,7 @@ bool GroundItemShowsLabel(uint16_t Map, int SceneKind, bool ShowNames) {
 
 void GroundItemMouseDown(Twb_GroundItem& Item) {
   if (Item.FState > 20) {
-    SceneNotBuilt("Twb_GdItemManager: a placed object's owner asked about");
+    NotBuilt("world", "Twb_GdItemManager: a placed object's owner asked about");
     return;
   }
   if (Item.FState != 0) return;  // being picked up, or an own drop not yet confirmed
@@ -63,7 +63,7 @@ bool GroundItemDropOnTarget(Twb_GroundItem& Item, const TObject* Target) {
     if (const TRoleBagLink& link = RoleBagLink(); link.ArrangeBagWindow)
       link.ArrangeBagWindow(1);
     else
-      SceneNotBuilt("Twb_ItemForm.ArrangeSlots");
+      NotBuilt("items", "Twb_ItemForm.ArrangeSlots");
   }
   const int32_t load = wb_Role1->GetLoad();
   wb_Role1->FLoad = static_cast<uint16_t>(std::clamp<int32_t>(load, 0, 65535));

@@ -8,9 +8,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneNotBuilt.h"
 #include "text/Chinese.h"
 #include "world/Car.h"
 #include "world/MainRole.h"
@@ -101,7 +101,7 @@ void Twb_Horse::Ride() {
 }
 
 void Twb_Horse::OpenNameForm() {
-  if (OwnMan() && OwnMan() == FOwner) SceneNotBuilt("Twb_HorseNameForm.Show");
+  if (OwnMan() && OwnMan() == FOwner) NotBuilt("hud", "Twb_HorseNameForm.Show");
 }
 
 void Twb_Horse::Tick() {

@@ -2,8 +2,8 @@
 // drawn, and the battle icon over a hunter that is fighting.
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "text/Chinese.h"
 #include "world/Hunter.h"
 #include "world/MainRole.h"
@@ -43,5 +43,5 @@ void Twb_Hunter::DrawBattleIcon(int32_t, int32_t) {
     FIconFrame = static_cast<uint8_t>((FIconFrame + 1) % 6);
     FIconTime = wb_NowTime;
   }
-  SceneNotBuilt("the character manager's battle picture");
+  NotBuilt("battle", "the character manager's battle picture");
 }

@@ -5,8 +5,8 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/Horse.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -127,7 +127,7 @@ void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
   // The martial-art effect runs out by its own time, drawn or not.
   if (FKongFuShown) {
     FKongFuShown = wb_NowTime - FKongFuStart < FKongFuDuration ? 1 : 0;
-    if (FKongFuShown) SceneNotBuilt("the martial-art effect over a character");
+    if (FKongFuShown) NotBuilt("features/martial", "the martial-art effect over a character");
   }
 }
 

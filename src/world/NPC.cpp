@@ -9,13 +9,13 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/NPCManager.h"
@@ -149,7 +149,7 @@ void Twb_NPC::WalkStep() {
 
 void Twb_NPC::Tick() {
   if (!FShown) return;
-  if (MapNo() == 2885 && FCode == 56666) SceneNotBuilt("the event NPC's figure of map 2885");
+  if (MapNo() == 2885 && FCode == 56666) NotBuilt("world", "the event NPC's figure of map 2885");
   if (FMotion == 0) {
     if (wb_NowTime - FLegTime > FFrameInterval) {
       FFrame = static_cast<uint8_t>((FFrame + 1) % 8);
@@ -202,7 +202,7 @@ void Twb_NPC::UpdateShown() {
   if (In(c, 59005, 59010)) FShown = wb_PlayerManager ? wb_PlayerManager->FNpcShowFlags[static_cast<size_t>(c - 59005)] : 0;
   if (c == 38414 || In(c, 56660, 56665) || c == 60007 || c == 60375 || c == 60862 || c == 60913 || c == 60916 ||
       c == 60935 || c == 60967 || c == 60983)
-    SceneNotBuilt("the control and command panels' NPC flags");
+    NotBuilt("hud", "the control and command panels' NPC flags");
 
   // Time and map rules: the first that applies.
   const bool windowed = (map == 2402 && (k == 16 || k == 17 || k == 21)) || (map == 4000 && k == 124) ||
@@ -214,7 +214,7 @@ void Twb_NPC::UpdateShown() {
   if (map == 8000 && (c == 39003 || c == 39007)) hide();
   if ((map == 1304 || map == 3301 || map == 8101 || map == 10702) && c == 39035) hide();
   else if (map == 2801 && c == 39003) hide();
-  else if (map == 2806 && In(c, 41269, 41275)) SceneNotBuilt("the control panel's stage number");
+  else if (map == 2806 && In(c, 41269, 41275)) NotBuilt("hud", "the control panel's stage number");
   else if (map == 3313 && c == 38536) FShown = period == 0 && In(step, 1, 3);
   else if (map == 9113 && c == 22085) FShown = period == 0 && step == 0;
   else if (map == 3324 && c == 23005) FShown = period == 8 && step == 3;

@@ -6,11 +6,11 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/RankUnion.h"
 
 namespace {
@@ -109,7 +109,7 @@ void Twb_NPCManager::LoadMapNpcs() {
   if (NoNpcKind(kind) || !wb_EventPack) return;
   const int32_t cell = ObjectCell(kind);
   const int32_t map = MapNo();
-  if (In(map, 17216, 17235)) SceneNotBuilt("the gate NPCs of the gate maps");
+  if (In(map, 17216, 17235)) NotBuilt("world", "the gate NPCs of the gate maps");
   for (const TFep_NpcRecord& r : wb_EventPack->FNpcRecords) {
     const int32_t i = AddNpc(r.Slot, r.Code, r.Name);
     Twb_NPC* n = GetByIndex(i);
@@ -124,9 +124,9 @@ void Twb_NPCManager::LoadMapNpcs() {
       n->FChatterTime = wb_NowTime;
       for (int32_t k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = wb_EventPack->GetText(n->FChatterId + k);
     }
-    if (n->FCode == 41288) SceneNotBuilt("the rank statues");
+    if (n->FCode == 41288) NotBuilt("world", "the rank statues");
   }
-  if (map == 15195 || In(map, 15462, 15468)) SceneNotBuilt("the control panel's NPC shuffle");
+  if (map == 15195 || In(map, 15462, 15468)) NotBuilt("hud", "the control panel's NPC shuffle");
 }
 
 void Twb_NPCManager::LoadEventNpc(int32_t ObjectIndex) {
@@ -229,7 +229,7 @@ void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
     Twb_NPC* n = GetByIndex(i);
     if (!n || !n->FShown || n->FX < left || n->FX > right || n->FY < top || n->FY > bottom) continue;
     if (map == 2801 && n->FCode == 17019 && period != 6) continue;
-    if (map == 2496 && n->FCode == 60457) SceneNotBuilt("the control panel's 63-second cycle");
+    if (map == 2496 && n->FCode == 60457) NotBuilt("hud", "the control panel's 63-second cycle");
     wb_MapCtrl->AddDrawOrder(n, 0, n->FX, n->FY);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -13,7 +14,6 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/kits/DZ_Menu.h"
@@ -105,26 +105,26 @@ void Twb_NPC::DoSelect() {
   const int32_t code = FCode;
   // Map 8000's token changer and conference host answer with their windows alone.
   if (map == 8000 && code == 39003 && FKey == 200) {
-    if (CarriesItem(kTokenItem)) SceneNotBuilt("the slot-machine prize chooser");
+    if (CarriesItem(kTokenItem)) NotBuilt("features/minigames", "the slot-machine prize chooser");
     else AddNotice("需有岚霄对对碰代币才能玩!");
     return;
   }
   if (map == 8000 && code == 39007 && FKey == 199) {
-    SceneNotBuilt("the martial-arts conference window");
+    NotBuilt("features/contests", "the martial-arts conference window");
     return;
   }
-  if (In(code, 60028, 60063)) SceneNotBuilt("the control panel's event stations");
-  if (In(code, 55001, 55004)) SceneNotBuilt("the control panel's arena pending message");
+  if (In(code, 60028, 60063)) NotBuilt("hud", "the control panel's event stations");
+  if (In(code, 55001, 55004)) NotBuilt("hud", "the control panel's arena pending message");
   const bool gateOpen = FShown && (!wb_Role1 || wb_Role1->FGateFlag == 0);
   if (GateMap(map) && code == 60265 && gateOpen) Send({0xD1, 0x02, 0x03, 0x00});
 
-  if (code == 41073 || code == 41074 || code == 41231) SceneNotBuilt("the control panel's NPC shuffle");
+  if (code == 41073 || code == 41074 || code == 41231) NotBuilt("hud", "the control panel's NPC shuffle");
   if (In(code, 41262, 41268)) {
     if (!InCraftRange()) {
       AddNotice(kTooFar);
     } else {
       if (wb_Cursor) wb_Cursor->SetKind(0);
-      if (code == 41268) SceneNotBuilt("the crafting list pop-up");
+      if (code == 41268) NotBuilt("items", "the crafting list pop-up");
       else OpenComChooseForm2(code);
     }
     return;
@@ -173,5 +173,5 @@ void Twb_NPC::DoSelect() {
     OpenComChooseForm2(code);
   }
   if (FKey != 37 && map == 2800 && code == 41288 && In(GetFigure(), 41379, 41390))
-    SceneNotBuilt("the rank statue's prize window");
+    NotBuilt("features/contests", "the rank statue's prize window");
 }

@@ -9,7 +9,6 @@
 #include "features/ships/SeaProjection.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
 

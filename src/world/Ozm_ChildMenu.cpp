@@ -11,9 +11,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
@@ -265,7 +265,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   if (Guarded()) return;
   if (Item == kFaceItem) {
     // The appearance chooser gets the child's face and figure in its mode 2.
-    SceneNotBuilt("TQor_FaceOffForm");
+    NotBuilt("world", "TQor_FaceOffForm");
     Close();
     return;
   }
@@ -288,7 +288,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
     if (ChildWindowLink().RememberItemTag) ChildWindowLink().RememberItemTag(Tag);
     Close();
     // The costume list opens at entry (item - 58011) for the child (mode 10).
-    SceneNotBuilt("Twix_CutBBInfoForm");
+    NotBuilt("world", "Twix_CutBBInfoForm");
   }
 }
 

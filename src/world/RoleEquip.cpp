@@ -7,11 +7,11 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -34,7 +34,7 @@ uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 uint8_t CreateWeaponClass() { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; }
 
 // The advanced skills sum what the worn pieces add; they come with those skills.
-void RecomputeEquipSums() { SceneNotBuilt("Twix_HighLevelSkill.SumEquipElementAttrs"); }
+void RecomputeEquipSums() { NotBuilt("features/martial", "Twix_HighLevelSkill.SumEquipElementAttrs"); }
 
 int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
 

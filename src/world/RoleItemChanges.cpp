@@ -7,9 +7,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/Cursor.h"
 #include "world/GdItemManager.h"
 #include "world/Role.h"
@@ -200,7 +200,7 @@ void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
     if (link.ArrangeBagWindow)
       link.ArrangeBagWindow(2);
     else
-      SceneNotBuilt("Twb_ItemForm.ArrangeSlots");
+      NotBuilt("items", "Twb_ItemForm.ArrangeSlots");
   }
   const uint8_t cls = GetItemRecordIndex(e.Item) != 0 ? GetItemRecord(e.Item).HandlingClass : 0;
   if (cls == 4 || cls == 5 || cls == 8 || cls == 9 || cls == 12) {

@@ -3,7 +3,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "scene/SceneNotBuilt.h"
+#include "engine/util/NotBuilt.h"
 #include "world/Man.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -202,7 +202,7 @@ void Twb_Role::LoadEnterWorldData(TPayloadReader& R) {
   SyncOwnFigure(true);
   // The equipment's element and special sums and the payment picture come with the
   // advanced skills and the top-up windows.
-  SceneNotBuilt("the equipment attribute sums");
+  NotBuilt("features/martial", "the equipment attribute sums");
 }
 
 void Twb_Role::LoadRoleData(TPayloadReader& R) {

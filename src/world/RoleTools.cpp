@@ -7,6 +7,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Work.h"
@@ -74,7 +75,7 @@ void Twb_Role::OnMarriageConfirm(bool Ok, int Choice) {
     if (wb_MsgSender) wb_MsgSender->SendWeddingMsg(std::string(1, '\x01'));
   } else if (Choice == 1) {
     if (wb_Cursor) wb_Cursor->SetKind(6);
-    WriteLog("marriage: the command panel's partner choice is not built");
+    NotBuilt("hud", "marriage: the command panel's partner choice");
     AddNotice("请慎重点选你的结婚对象", 0);
   }
 }

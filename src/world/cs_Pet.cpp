@@ -6,10 +6,10 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -199,7 +199,7 @@ void Tcs_Pet::Draw(int32_t ViewX, int32_t ViewY) {
     return;
   const uint8_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
   if ((FSprite == 20507 || FSprite == 20508) && (period <= 1 || period == 10 || period == 11) && IsOwn())
-    SceneNotBuilt("Twb_Role.DrawPetGrowthAura");
+    NotBuilt("features/pets", "Twb_Role.DrawPetGrowthAura");
 }
 
 void Tcs_Pet::DrawLabel(int32_t ViewX, int32_t ViewY) {

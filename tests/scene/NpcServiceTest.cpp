@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
@@ -15,7 +16,6 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/EffectWorld.h"
-#include "scene/SceneNotBuilt.h"
 #include "support/SenderFixture.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"

@@ -5,11 +5,11 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "scene/Ozm_LetCharFire.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "ui/MenuHandler.h"
 #include "world/NPCManager.h"
 

@@ -8,9 +8,9 @@
 
 #include "SceneWorld.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
 #include "scene/SceneAliases.h"
-#include "scene/SceneNotBuilt.h"
 #include "scene/SceneRecord.h"
 #include "engine/tables/ItemTable.h"
 #include "world/Role.h"

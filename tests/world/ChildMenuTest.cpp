@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "ChildWindows.h"
-#include "scene/SceneNotBuilt.h"
+#include "engine/util/NotBuilt.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
 #include "world/ChildWindowLink.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/util/NotBuilt.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/PayloadReader.h"
-#include "scene/SceneNotBuilt.h"
 #include "world/cs_Pet.h"
 #include "world/Car.h"
 #include "support/Mutations.h"

@@ -1,6 +1,6 @@
 // The advanced skills' side of working a resource area: the reach of the held tool
 // and the start of the automatic work.
-#include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "scene/MapCtrl.h"
 #include "world/Man.h"
@@ -18,6 +18,6 @@ void Twix_HighLevelSkill::StartAutoWork(uint8_t AreaType, uint16_t AreaId, int32
   FRunning = 1;
   FAreaType = AreaType;
   FAreaId = AreaId;
-  WriteLog("automatic work on resource area " + std::to_string(AreaId) + " (type " + std::to_string(AreaType) +
-           "): its work steps are not built yet");
+  // The run is noted; its work steps on the resource area are not built yet.
+  NotBuilt("features/martial", "automatic work steps on a resource area");
 }

@@ -8,7 +8,6 @@
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SceneNotBuilt.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

@@ -7,7 +7,6 @@
 
 #include "engine/util/NotBuilt.h"
 #include "net/PayloadReader.h"
-#include "scene/SceneNotBuilt.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"

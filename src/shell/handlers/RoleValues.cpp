@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneNotBuilt.h"
+#include "engine/util/NotBuilt.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Role.h"
@@ -75,7 +75,7 @@ void TStageContext::OnRoleEffectChange(int32_t Effect, bool Ended) {
       FSavedMove = 0;
     }
   }
-  if (!Ended && RebuildsCommands(Effect) && wb_DZ_Fight) SceneNotBuilt("TDZ_Fight.InitCommandTable");
+  if (!Ended && RebuildsCommands(Effect) && wb_DZ_Fight) NotBuilt("battle", "TDZ_Fight.InitCommandTable");
 }
 
 void TStageContext::CheckServerIni() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/DZ_Fight.h"
-#include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
 #include "features/contests/ShowMap.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/QOR_PhCamera.h"
@@ -13,7 +13,6 @@
 #include "hud/SelectTalkerForm.h"
 #include "hud/SysButton.h"
 #include "net/requests/MsgSender.h"
-#include "platform/SysUtils.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
@@ -187,7 +186,7 @@ void TClientUiInput::Walk(TUiWalk how, int x, int y) {
     case TUiWalk::Leap: men->LeapTo(x, y); break;
     default:
       // Sailing waits for the ship's own walking.
-      WriteLog(Format("walk goal (%d, %d) by %s: not built", x, y, WalkName(how)));
+      NotBuilt("features/ships", std::string("walk goal by ") + WalkName(how));
       break;
   }
 }

@@ -44,8 +44,8 @@ class TClientUiInput : public IUiGame {
   bool ClickResourceObject(TObject* o) override;
   void UseCampfire(TObject* o) override;
   bool OwnsResource(int kind) const override;
-  // Nothing walks the own figure yet: the goal is kept (the walk of the map takes it
-  // from here) and written to the log.
+  // The goal is kept and the character manager walks, leaps or goes in the scene or
+  // building to it; a sailing goal waits for the ship's walking (not built).
   void Walk(TUiWalk how, int x, int y) override;
   void ArmLeap() override;
   void EscapeKey() override;

@@ -167,8 +167,7 @@ class TClientNetGame final : public INetGame {
     if (wb_SceneCtrl) wb_SceneCtrl->FGMHeadquarters = 1;
   }
   // The chat editor's links reach the chat requests once the control panel holds its
-  // chat editor; until then a line carries none.
-  TChatItemLinks ChatItemLinks() const override { return {}; }
+  // chat editor; until then ChatItemLinks keeps its default and a line carries none.
   std::vector<TNetFriend> Friends() const override {
     std::vector<TNetFriend> friends;
     if (!wb_GameSet) return friends;
@@ -445,7 +444,7 @@ class TClientSceneLinks final : public ISceneLinks {
   }
   // While a small game runs the HUD strip's six system buttons leave the screen and
   // the notice line shows in mode 1. The important-messages window and the control
-  // panel's chat editor are not built yet.
+  // panel's chat editor (FocusChat keeps its default) are not built yet.
   void ShowSmallGameHud(bool shown) override {
     for (Twb_SysButton* b : wb_SysButtons) {
       if (!b || !wb_MenuHandler) continue;
@@ -454,14 +453,13 @@ class TClientSceneLinks final : public ISceneLinks {
       else
         wb_MenuHandler->HideLater(b);
     }
-    SceneNotBuilt("important-messages window");
+    NotBuilt("features/orgs", "important-messages window");
     if (wb_NoteForm) {
       wb_NoteForm->FDisplayMode = 1;
       if (!shown) wb_NoteForm->FMode2 = 0;
     }
     if (!shown) FocusChat();
   }
-  void FocusChat() override { SceneNotBuilt("control panel chat editor"); }
   void SetNoticeMode(int32_t mode) override {
     if (wb_NoteForm && mode >= 0 && mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(mode);
   }

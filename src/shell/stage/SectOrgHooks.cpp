@@ -3,7 +3,7 @@
 // and the rank editor of the rank-view window's "ChangeRank".
 #include <algorithm>
 
-#include "shell/stage/NotHandled.h"
+#include "engine/util/NotBuilt.h"
 #include "shell/stage/StageContext.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
@@ -23,6 +23,6 @@ void TStageContext::ConnectSectAndOrgHooks() const {
       return StageContext() && StageContext()->HasDirtyWord(text);
     };
     // The rank editor window is not built yet.
-    wb_OrgManager->FOpenRankEditor = [] { LogNotBuilt("Twb_OrgRankForm"); };
+    wb_OrgManager->FOpenRankEditor = [] { NotBuilt("features/orgs", "Twb_OrgRankForm"); };
   }
 }

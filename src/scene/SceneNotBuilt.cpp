@@ -1,3 +1,0 @@
-#include "scene/SceneNotBuilt.h"
-
-void SceneNotBuilt(const std::string& Call) { NotBuilt("scene", Call); }

@@ -1,3 +1,0 @@
-#include "shell/stage/NotHandled.h"
-
-void LogNotBuilt(const std::string& what) { NotBuilt("shell", what); }
