@@ -3,13 +3,13 @@
 
 #include "items/ItemForm.h"
 #include "shell/stage/GameSeams.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/RoleBagLink.h"
 
 void InstallBagSeams() {
   TRoleBagLink link;
-  link.NoDrop = [] { return wb_StageCtrl && wb_StageCtrl->FNoDrop != 0; };
-  link.InContest = [] { return wb_StageCtrl && wb_StageCtrl->FContestFlag != 0; };
+  link.NoDrop = [] { return StageContext() && StageContext()->FNoDrop != 0; };
+  link.InContest = [] { return StageContext() && StageContext()->FContestFlag != 0; };
   link.ArrangeBagWindow = [](int layout) {
     if (wb_ItemForm) wb_ItemForm->ArrangeSlots(layout);
   };

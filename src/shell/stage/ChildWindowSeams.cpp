@@ -5,12 +5,12 @@
 #include "hud/CommandForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "world/ChildWindowLink.h"
 
 void InstallChildWindowSeams() {
   TChildWindowLink link;
-  link.ValidName = [](const std::string& name) { return wb_StageCtrl ? wb_StageCtrl->IsValidName(name) : false; };
+  link.ValidName = [](const std::string& name) { return StageContext() ? StageContext()->IsValidName(name) : false; };
   link.Unstorable = [](uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(0, item); };
   link.KeepFlags = [](bool second) -> uint8_t* {
     if (!wb_GameSet) return nullptr;

@@ -40,7 +40,7 @@
 #include "shell/handlers/WorldEntry.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameInputSeams.h"
-#include "shell/stage/StageCtrl.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
 #include "ui/UiGame.h"
@@ -80,7 +80,7 @@ class TClientNetGame final : public INetGame {
   std::string LaunchAccount() const override { return wb_LaunchAccount; }
   int32_t RemainingPoints() const override { return wb_Role1 ? wb_Role1->FRemainingPoints : 0; }
   void CancelWalkReport() override {
-    if (wb_StageCtrl) wb_StageCtrl->CancelWalkReport();
+    if (StageContext()) StageContext()->CancelWalkReport();
   }
   bool GetRace(TNetRace& race) const override {
     if (!wb_Role1) return false;
@@ -114,10 +114,10 @@ class TClientNetGame final : public INetGame {
     if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   }
   void SetPetPutItems(const std::string& items) override {
-    if (wb_StageCtrl) wb_StageCtrl->FPetPutItems = items;
+    if (StageContext()) StageContext()->FPetPutItems = items;
   }
   void SetPetTakeItems(const std::string& items) override {
-    if (wb_StageCtrl) wb_StageCtrl->FPetTakeItems = items;
+    if (StageContext()) StageContext()->FPetTakeItems = items;
   }
   bool LearningWindowOpen() const override { return wb_StudyWugon != nullptr; }
   // ---- Chat, item, fight, martial-art, game-master, event and friends requests ----
@@ -151,7 +151,7 @@ class TClientNetGame final : public INetGame {
     }
   }
   void EndGameOnDisconnect() override {
-    if (wb_StageCtrl) wb_StageCtrl->FLeaving = true;
+    if (StageContext()) StageContext()->FLeaving = true;
   }
   std::string GMWindowText() const override { return wb_GMForm ? wb_GMForm->FGMText : std::string(); }
   void StoreGMCommand(const TNetGMCommand& command) override {
@@ -189,15 +189,15 @@ class TClientNetGame final : public INetGame {
 
 class TClientStageRoutes final : public IStageRoutes {
  public:
-  bool StagePresent() const override { return wb_StageCtrl != nullptr; }
-  bool InputBlocked() const override { return wb_StageCtrl && wb_StageCtrl->FInputBlocked; }
-  bool ShowsIntro() const override { return wb_StageCtrl && wb_StageCtrl->FStage == 0; }
-  bool InGameStage() const override { return wb_StageCtrl && wb_StageCtrl->FStage == 3; }
+  bool StagePresent() const override { return StageContext() != nullptr; }
+  bool InputBlocked() const override { return StageContext() && StageContext()->FInputBlocked; }
+  bool ShowsIntro() const override { return StageContext() && StageContext()->FStage == 0; }
+  bool InGameStage() const override { return StageContext() && StageContext()->FStage == 3; }
   void LeaveIntro() override {
-    if (wb_StageCtrl) wb_StageCtrl->ChangeStage();
+    if (StageContext()) StageContext()->ChangeStage();
   }
   void NoteAltF4() override {
-    if (wb_StageCtrl) wb_StageCtrl->FAltF4 = true;
+    if (StageContext()) StageContext()->FAltF4 = true;
   }
   void DrawScreenMessages() override {
     if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
@@ -410,27 +410,27 @@ TClientUiGame gUiGame;
 class TClientSceneLinks final : public ISceneLinks {
  public:
   void ConfirmEntry() override {
-    if (wb_StageCtrl) OnWorldLoaded(*wb_StageCtrl);
+    if (StageContext()) OnWorldLoaded(*StageContext());
   }
   void ResendChange() override {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
-  uint32_t OnlineUnits() const override { return wb_StageCtrl ? wb_StageCtrl->FOnlineUnits : 0; }
+  uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FOnlineUnits : 0; }
   std::string SectName(int32_t sect) const override {
     return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
                                                      : std::string();
   }
   std::string ArtName(int32_t art) const override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string(); }
   void SendChangeScene(int32_t x, int32_t y, int32_t dir, int32_t map) override {
-    if (wb_StageCtrl) wb_StageCtrl->SendChangeScene(x, y, dir, map);
+    if (StageContext()) StageContext()->SendChangeScene(x, y, dir, map);
   }
-  std::string AccountName() const override { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); }
+  std::string AccountName() const override { return StageContext() ? StageContext()->FAccount : std::string(); }
   // A horse that follows must go to the stable before the target map.
   bool IsHorseBarred(int32_t map) const override {
     return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
   }
   void ExitGame() override {
-    if (wb_StageCtrl) wb_StageCtrl->ExitGame();
+    if (StageContext()) StageContext()->ExitGame();
   }
   bool FirstServerMode() const override { return Form1 && Form1->FEditionA; }
   bool WugonOpen() const override { return wb_SpWugonOpen != 0; }
@@ -480,7 +480,7 @@ void InstallGameSeams() {
         if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, linkCheck, speaker);
       }});
   SetEffectGameLink(TEffectGameLink{
-      [] { return wb_StageCtrl ? static_cast<int64_t>(wb_StageCtrl->FServerPlayTime) : int64_t{0}; },
+      [] { return StageContext() ? static_cast<int64_t>(StageContext()->FServerPlayTime) : int64_t{0}; },
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
   SetRoleSettingsLink(TRoleSettingsLink{
       []() -> TItemBarPages* { return wb_GameSet ? &wb_GameSet->FItemBarPages : nullptr; },
@@ -494,17 +494,17 @@ void InstallGameSeams() {
   });
   SetWalkLink(TWalkLink{
       [](int32_t x, int32_t y) {
-        if (wb_StageCtrl) wb_StageCtrl->ReportWalk(x, y);
+        if (StageContext()) StageContext()->ReportWalk(x, y);
       },
       [](int32_t x, int32_t y, int32_t dir) {
-        if (wb_StageCtrl) wb_StageCtrl->SendWalk(x, y, dir);
+        if (StageContext()) StageContext()->SendWalk(x, y, dir);
       }});
   SetRoleEffectSink([](int32_t effect, bool ended) {
-    if (wb_StageCtrl) wb_StageCtrl->OnRoleEffectChange(effect, ended);
+    if (StageContext()) StageContext()->OnRoleEffectChange(effect, ended);
   });
   InstallBagSeams();
   InstallChildWindowSeams();
-  SetNpcAccountSource([] { return wb_StageCtrl ? wb_StageCtrl->FAccount : std::string(); });
+  SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   SetUiGame(&gUiGame);
