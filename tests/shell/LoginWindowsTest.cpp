@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DemoServerClient.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
 #include "engine/pictures/Mem8bit.h"
@@ -88,86 +89,16 @@
 
 namespace {
 
-struct LoginWindows : TDevServerTest {
-  TTempFolder tmp;
-
+struct LoginWindows : TDemoServerClient {
   void SetUp() override {
-    TDevServerTest::SetUp();
-    std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
-    FindResourceFolders(tmp.Client());
-    InitTextUnit();
-    CreateScreenPictures();
-    Start(DemoScenario());
-    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
-    app->CreateForm<TForm1>();
-    SetRandSeed(20'240'601);
+    TDemoServerClient::SetUp();
     Frames(2);
     Key(VK_SPACE);  // past the intro picture
     Frames(2);
     ASSERT_EQ(StageContext()->FStage, 1);
     ASSERT_NE(wb_LoginForm, nullptr);
   }
-  void TearDown() override {
-    app->DestroyForms();
-    FreeScreenPictures();
-    FinalizeTextUnit();
-    TDevServerTest::TearDown();
-  }
 
-  TStageContext& Ctrl() { return *StageContext(); }
-
-  // One frame each: the server's turn, then the client's.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      server->Step(0);
-      clock.Advance(20);
-      app->Step();
-    }
-  }
-  bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 300 && !done(); ++i) Frames(1);
-    return done();
-  }
-  void Push(THostEventKind kind, int x = 0, int y = 0, uint16_t key = 0, uint8_t ch = 0) {
-    THostEvent e;
-    e.Kind = kind;
-    e.X = x;
-    e.Y = y;
-    e.Key = key;
-    e.Char = ch;
-    host.PushEvent(e);
-  }
-  void Key(uint16_t vk) {
-    Push(THostEventKind::KeyDown, 0, 0, vk);
-    Push(THostEventKind::KeyUp, 0, 0, vk);
-    Frames(1);
-  }
-  // Empties the focused editor (Esc belongs to the window stack's hotkeys, not to
-  // the editors).
-  void ClearField() {
-    if (auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus)) e->Clear();
-    Frames(1);
-  }
-  void Type(std::string_view bytes) {
-    for (const char c : bytes) Push(THostEventKind::KeyPress, 0, 0, 0, static_cast<uint8_t>(c));
-    Frames(1);
-  }
-  void MoveTo(int x, int y) {
-    Push(THostEventKind::MouseMove, x, y);
-    Frames(1);
-  }
-  // A press and release; the picture buttons then stay pressed for 250 ms.
-  void Click(int x, int y) {
-    MoveTo(x, y);
-    Push(THostEventKind::MouseDown, x, y);
-    Push(THostEventKind::MouseUp, x, y);
-    Frames(15);
-  }
-  void ClickOn(const Twb_GrBasic* w) {
-    const TPoint o = w->ScreenOrigin();
-    Click(o.X + w->Width / 2, o.Y + w->Height / 2);
-  }
   // A press and release of the right button.
   void RightClick(int x, int y) {
     MoveTo(x, y);
@@ -224,11 +155,6 @@ struct LoginWindows : TDevServerTest {
   }
   // Closes the shared message box with its OK button.
   void CloseBox() { ClickOn(wb_MessageForm->OKButton); }
-  int Seen(const std::string& name) const {
-    int n = 0;
-    for (const TSeenRequest& r : server->Seen()) n += r.Name == name ? 1 : 0;
-    return n;
-  }
 
   // FNV-1a of the presented frame's pixels inside the rectangle.
   uint64_t Shot(const char* name, const TRect& r) const {
@@ -269,16 +195,6 @@ struct LoginWindows : TDevServerTest {
     return n;
   }
 
-  // Types into the login window and presses Enter in the password editor.
-  void Login(std::string_view account, std::string_view password) {
-    ClickOn(wb_LoginForm->FAccountEdit);
-    ClearField();
-    Type(account);
-    Key(VK_TAB);
-    ClearField();
-    Type(password);
-    Key(VK_RETURN);
-  }
 };
 
 constexpr TRect kLoginRect{105, 170, 105 + 591, 170 + 284};

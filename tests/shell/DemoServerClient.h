@@ -1,0 +1,116 @@
+#pragma once
+// The whole client on the headless host over the demo game folder, against the local
+// game server of the demo scenario in this process: frames ticked by the manual clock
+// 20 ms apart (the server's turn, then the client's), and input pushed as the host's
+// events through the real routing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "devserver/DevServerFixture.h"
+#include "engine/Folders.h"
+#include "engine/pictures/ScreenPics.h"
+#include "fixtures/DemoGame.h"
+#include "platform/Random.h"
+#include "shell/MainForm.h"
+#include "shell/login/LoginForm.h"
+#include "shell/stage/StageContext.h"
+#include "support/TempFolder.h"
+#include "text/TextUnit.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+
+struct TDemoServerClient : TDevServerTest {
+  TTempFolder tmp;
+
+  void SetUp() override {
+    TDevServerTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
+    FindResourceFolders(tmp.Client());
+    InitTextUnit();
+    CreateScreenPictures();
+    Start(DemoScenario());
+    app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
+    app->CreateForm<TForm1>();
+    SetRandSeed(20'240'601);
+  }
+  void TearDown() override {
+    app->DestroyForms();
+    FreeScreenPictures();
+    FinalizeTextUnit();
+    TDevServerTest::TearDown();
+  }
+
+  TStageContext& Ctrl() { return *StageContext(); }
+
+  // One frame each: the server's turn, then the client's.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      server->Step(0);
+      clock.Advance(20);
+      app->Step();
+    }
+  }
+  bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 300 && !done(); ++i) Frames(1);
+    return done();
+  }
+  void Push(THostEventKind kind, int x = 0, int y = 0, uint16_t key = 0, uint8_t ch = 0) {
+    THostEvent e;
+    e.Kind = kind;
+    e.X = x;
+    e.Y = y;
+    e.Key = key;
+    e.Char = ch;
+    host.PushEvent(e);
+  }
+  void Key(uint16_t vk) {
+    Push(THostEventKind::KeyDown, 0, 0, vk);
+    Push(THostEventKind::KeyUp, 0, 0, vk);
+    Frames(1);
+  }
+  // Empties the focused editor (Esc belongs to the window stack's hotkeys, not to
+  // the editors).
+  void ClearField() {
+    if (auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus)) e->Clear();
+    Frames(1);
+  }
+  void Type(std::string_view bytes) {
+    for (const char c : bytes) Push(THostEventKind::KeyPress, 0, 0, 0, static_cast<uint8_t>(c));
+    Frames(1);
+  }
+  void MoveTo(int x, int y) {
+    Push(THostEventKind::MouseMove, x, y);
+    Frames(1);
+  }
+  // A press and release; the picture buttons then stay pressed for 250 ms.
+  void Click(int x, int y) {
+    MoveTo(x, y);
+    Push(THostEventKind::MouseDown, x, y);
+    Push(THostEventKind::MouseUp, x, y);
+    Frames(15);
+  }
+  void ClickOn(const Twb_GrBasic* w) {
+    const TPoint o = w->ScreenOrigin();
+    Click(o.X + w->Width / 2, o.Y + w->Height / 2);
+  }
+  int Seen(const std::string& name) const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Name == name ? 1 : 0;
+    return n;
+  }
+
+  // Types into the login window and presses Enter in the password editor.
+  void Login(std::string_view account, std::string_view password) {
+    ClickOn(wb_LoginForm->FAccountEdit);
+    ClearField();
+    Type(account);
+    Key(VK_TAB);
+    ClearField();
+    Type(password);
+    Key(VK_RETURN);
+  }
+};
