@@ -134,7 +134,12 @@ void Twb_SysForm::AskLeave() {
     if (!confirmed || !StageContext()) return;
     StageContext()->FLeaving = true;
     StageContext()->SendLogout();
-    if (wb_Commute) wb_Commute->Disconnect();
+    if (wb_Commute) {
+      // The leave message was only queued; the frame's send pump never runs again,
+      // so it goes on the wire now, ahead of the close.
+      wb_Commute->FlushQueues();
+      wb_Commute->Disconnect();
+    }
     if (Form1) Form1->Close();
   });
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +121,48 @@ TEST(CodePageTest, WorkerThreadConvertsAlongsideMainThread) {
   worker.join();
   EXPECT_TRUE(workerOk);
   EXPECT_TRUE(mainOk);
+}
+
+}  // namespace
+
+namespace {
+
+// The locale variables for one test, restored afterwards.
+struct TLocaleVars {
+  std::string Saved[2];
+  bool Had[2] = {false, false};
+  static constexpr const char* kVars[2] = {"LC_ALL", "LANG"};
+  TLocaleVars(const char* lcAll, const char* lang) {
+    for (int i = 0; i < 2; ++i) {
+      if (const char* v = std::getenv(kVars[i])) Saved[i] = v, Had[i] = true;
+    }
+    ::setenv("LC_ALL", lcAll, 1);
+    ::setenv("LANG", lang, 1);
+  }
+  ~TLocaleVars() {
+    for (int i = 0; i < 2; ++i) {
+      if (Had[i]) ::setenv(kVars[i], Saved[i].c_str(), 1);
+      else ::unsetenv(kVars[i]);
+    }
+  }
+};
+
+// The halt for missing fonts, as the client hands it to the host's box: the window
+// system is given UTF-8, and the box the host draws itself gets the same GBK back.
+TEST(CodePageTest, AHaltsBoxTextReachesTheWindowSystemAsUtf8) {
+  const std::string gbk = Bytes("d7d6d0cdb5b5b6c1c8a1caa7b0dc3a20");  // 字型档读取失败: (GBK)
+  const std::string utf8 = U8(u8"字型档读取失败: ");
+  ASSERT_EQ(gbk, "字型档读取失败: ");  // the client's own literal, compiled to GBK
+  for (const char* lang : {"C.UTF-8", "en_US.UTF-8", "zh_CN.UTF-8", "zh_CN.GBK", ""}) {
+    SCOPED_TRACE(lang);
+    const TLocaleVars vars("", lang);
+    EXPECT_EQ(Hex(SystemTextToUtf8(gbk)), Hex(utf8));
+    EXPECT_EQ(Hex(Utf8ToGbk(SystemTextToUtf8(gbk))), Hex(gbk));
+  }
+  // On a traditional locale the client has turned the text into Big5 first.
+  const TLocaleVars vars("", "zh_TW.UTF-8");
+  const std::string big5 = ConvertCodePage(U8(u8"字型檔讀取失敗: "), CP_UTF8, CP_BIG5);
+  EXPECT_EQ(SystemTextToUtf8(big5), U8(u8"字型檔讀取失敗: "));
 }
 
 }  // namespace

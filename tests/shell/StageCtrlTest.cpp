@@ -16,6 +16,8 @@
 #include "shell/login/LoginForm.h"
 #include "features/contests/ShowMap.h"
 #include "support/TempFolder.h"
+#include "ui/MenuHandler.h"
+#include "ui/MessageForm.h"
 #include "StageFixture.h"
 #include "shell/stage/StageCtrl.h"
 
@@ -102,6 +104,10 @@ TEST_F(StageFixture, LoginGivesUpAfterMoreThanFiftySecondsWithoutAnswer) {
     TickAt(kStart + 100 + c.waited);
     EXPECT_EQ(Ctrl().FAccount != "player", c.givesUp);
     EXPECT_EQ(Ctrl().FPassword != "secret", c.givesUp);
+    // The player is told before the game ends.
+    wb_MenuHandler->ProcessQueues();
+    EXPECT_EQ(wb_MessageForm->Visible, c.givesUp);
+    if (c.givesUp) EXPECT_EQ(wb_MessageForm->Caption, "网路传输中断，游戏即将结束");
   }
 }
 

@@ -413,6 +413,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   TEnterWorldSpec spec;
   spec.Id = a.Id;
   spec.Name = a.Character;
+  // The role's body is the one of its known-player record: the own figure is made
+  // again from the role after every map change.
+  spec.BaseFigure = spec.Figure = a.Figure;
   spec.Map = static_cast<uint16_t>(FScenario.Map);
   spec.X = static_cast<uint16_t>(FScenario.MapX);
   spec.Y = static_cast<uint16_t>(FScenario.MapY);

@@ -11,6 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/BoxSignals.h"
 #include "platform/DrawnMessageBox.h"
 #include "platform/DrawnTextDialog.h"
 #include "platform/Surface.h"
@@ -114,6 +115,9 @@ class THostSdl final : public IHost {
   TPoint MousePosition() const override { return FInput.MousePosition(); }
 
   int MessageBox(const std::string& gbkText, const std::string& gbkCaption, int flags) override {
+    // The system's box (or ours, in its own loop) keeps the main loop waiting: a
+    // signal has to end the client from here.
+    const TModalBoxScope up;
     // On a traditional-Chinese locale the client has turned these texts into Big5.
     const std::string text = SystemTextToUtf8(gbkText), caption = SystemTextToUtf8(gbkCaption);
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -153,6 +157,7 @@ class THostSdl final : public IHost {
   }
 
   int TextDialog(const TTextDialog& dialog) override {
+    const TModalBoxScope up;
     // The lines come in the system code page; the box font reads GBK.
     TTextDialog gbk = dialog;
     for (std::string* text : {&gbk.Caption, &gbk.OkLabel, &gbk.CancelLabel}) *text = Utf8ToGbk(SystemTextToUtf8(*text));
@@ -438,5 +443,7 @@ std::unique_ptr<IHost> CreateSdlHost(std::string& whyNot) {
   }
   std::fprintf(stderr, "sdl: video driver %s%s\n", name.empty() ? "(none)" : name.c_str(),
                asked ? " (set by SDL_VIDEODRIVER)" : "");
+  // In front of SDL's own handlers, which only queue a quit event.
+  InstallBoxSignals();
   return std::make_unique<THostSdl>(invisible);
 }

@@ -1,6 +1,11 @@
 // The connection's callbacks and the ways out of the game. Every failure of the
 // connection ends the game, through a box whose OK runs ExitGame, or silently when
-// the client is to take an activity up again after an automatic exit.
+// the client is to take an activity up again after an automatic exit. A connection
+// that cannot be made, or a login nobody answers, is such a failure too: the player
+// sees the box and the error log says what failed, instead of a wait that ends in
+// a window vanishing without a word.
+#include <cstring>
+
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
@@ -58,6 +63,7 @@ void Twb_StageCtrl::OnConnected() {
 }
 
 void Twb_StageCtrl::OnSocketError(TClientSocket&, TErrorEvent kind, int& errorCode) {
+  const int code = errorCode;
   errorCode = 0;
   if (kind == TErrorEvent::eeSend || kind == TErrorEvent::eeReceive) ++FSocketErrors;
   if (FSocketErrors > kSocketErrorLimit) {
@@ -65,8 +71,16 @@ void Twb_StageCtrl::OnSocketError(TClientSocket&, TErrorEvent kind, int& errorCo
     if (!TryAutoExit()) ShowEndBox(kTransferErrorText);
     return;
   }
-  // A connection that cannot be made (kind 3) is ended by the login stage's connect
-  // timeout; kinds 0 and 5 mean nothing here.
+  if (kind == TErrorEvent::eeConnect && FConnecting) {
+    // Nothing more will come of this attempt: waiting out the connect timeout would
+    // only leave the player looking at a login window that takes no answer.
+    FConnecting = false;
+    WriteErrorLog("cannot connect to the game server " + FServerAddress + ":" + std::to_string(FServerPort) + ": " +
+                  std::strerror(code) + " (" + std::to_string(code) + ")");
+    if (!TryAutoExit()) ShowEndBox(kTransferBrokenText);
+    return;
+  }
+  // Kinds 0 and 5 mean nothing here.
   if (kind == TErrorEvent::eeDisconnect && !TryAutoExit()) ShowEndBox(kTransferBrokenText);
 }
 
@@ -115,7 +129,16 @@ void Twb_StageCtrl::QuitGame() {
   CloseMainForm();
 }
 
-void Twb_StageCtrl::GiveUpConnect() { QuitGame(); }
+void Twb_StageCtrl::GiveUpConnect() {
+  // No answer in time: the attempt is over and the secrets are wiped at once, but
+  // the player is told so before the main form closes.
+  FConnecting = false;
+  WriteErrorLog("no answer from the game server " + FServerAddress + ":" + std::to_string(FServerPort) + " within " +
+                std::to_string(kConnectGiveUpMs / 1000) + " s");
+  ClearCredentials();
+  DropConnection();
+  ShowEndBox(kTransferBrokenText);
+}
 
 void Twb_StageCtrl::ClearCredentials() {
   // Overwritten, so that the typed secrets do not stay in the object.

@@ -25,7 +25,6 @@ TStageContext* StageContext() { return wb_StageCtrl; }
 
 
 namespace {
-constexpr uint32_t kConnectGiveUpMs = 50'000;
 constexpr uint32_t kOnlineUnitMs = 5'000;
 constexpr int64_t kFirstRestMs = 3'000'000;
 constexpr int64_t kRestEveryMs = 3'600'000;

@@ -92,9 +92,13 @@ class Twb_StageCtrl : public TStageContext {
   // and closes the main form; the resume record and the credentials are kept only
   // for an automatic exit that can be resumed, otherwise wiped.
   void ExitGame() override;
-  // The login window's quit, and the connect timeout of the login stage.
+  // The login window's quit.
   void QuitGame() override;
+  // The connect timeout of the login stage: wipes the credentials, closes the
+  // connection and ends the game through the box of a broken connection.
   void GiveUpConnect();
+  // How long the login stage waits for the connection and the login's answer.
+  static constexpr uint32_t kConnectGiveUpMs = 50'000;
   // Overwrites the typed secrets (FSecondPassword stays).
   void ClearCredentials();
   // Records the activity in progress (kind byte and data) in FResume; true when there
