@@ -2,6 +2,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
+#include "fixtures/RoleBlockWriter.h"
 #include "net/NetCommon.h"
 
 FUZZ_SEEDS(stage) {
@@ -44,6 +45,21 @@ FUZZ_SEEDS(stage) {
                                std::string{45, 1, 0}, std::string{45, 0x67}})
     porter += std::string(1, static_cast<char>(188)) + fuzz::Part(m);
   seeds.Add("porter", porter);
+  // A whole world entry first, so that what follows reaches the game stage's handlers
+  // with a live world: the game stage, one message a tick, the entry, then a few
+  // messages of the world.
+  TEnterWorldSpec world;
+  world.Id = 10001;
+  world.Name = "Hero";
+  world.Map = 1000;
+  world.X = 1200;
+  world.Y = 900;
+  world.Bag = {{101, 1, 0}};
+  std::string entered{3, 0};
+  entered += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (int code : {64, 177, 184, 2, 97, 8, 49})
+    entered += std::string(1, static_cast<char>(code)) + fuzz::Part(std::string{1, 0, 0, 0, static_cast<char>(0xB0), 4, 0, 0, static_cast<char>(0x84), 3, 0, 0, 2, 5});
+  seeds.Add("world_entered", entered);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

@@ -7,6 +7,7 @@
 
 #include "WorldStageFixture.h"
 #include "engine/Folders.h"
+#include "engine/LogCapture.h"
 #include "fixtures/FlashPicWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "hud/CommandForm.h"
@@ -101,6 +102,41 @@ TEST_F(ShowMessages, KindOneLaunchesOneGroupAtItsMapPoint) {
   show() = TFireworkShow{};
   Handle(177, B(1) + U32(1300) + U32(800) + B(0) + B(9));
   EXPECT_EQ(show().Groups[0].Kind, 0);
+}
+
+// Positions the u32 fields carry past any map (whose pixels fit a u16) are refused
+// where they enter, with one error-log line each, before a sum with the view origin
+// or a drawing offset could overflow; the view stands where it has followed the
+// figure to x 800.
+TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
+  delete wb_AirLightManager;
+  wb_AirLightManager = nullptr;
+  TLogCapture log;
+  const auto lantern = [](uint32_t x, uint32_t y) {
+    return B(1) + U16(40499) + U16(1000) + U32(9) + U32(x) + U32(y) + std::string("ABCDEFGH") + "Far";
+  };
+  for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{0x80000000u, 800}, {800, 0x80000000u}, {0xFFFFFFFFu, 0},
+                             {0x7FFFFFFFu, 0x7FFFFFFFu}, {0x10000, 10}}) {
+    show() = TFireworkShow{};
+    wb_MapCtrl->FViewX = 800;
+    Handle(177, B(1) + U32(x) + U32(y) + B(3) + B(4));
+    EXPECT_EQ(show().On, 0) << x << "," << y;
+    EXPECT_EQ(show().Groups[0].Kind, 0) << x << "," << y;
+    Handle(177, B(2) + U32(x) + U32(y) + B(3) + B(0) + "fire");
+    Handle(184, lantern(x, y));
+    EXPECT_EQ(wb_AirLightManager, nullptr) << x << "," << y;
+    TickAt(wb_NowTime + 500);
+  }
+  int refused = 0;
+  for (const std::string& line : log.Lines) refused += line.find("lies on no map") != std::string::npos;
+  EXPECT_EQ(refused, 15);
+  // The largest position still places.
+  Handle(177, B(1) + U32(0xFFFF) + U32(0xFFFF) + B(3) + B(4));
+  EXPECT_EQ(show().Groups[0].Kind, 4);
+  Handle(184, lantern(0xFFFF, 0xFFFF));
+  ASSERT_NE(wb_AirLightManager, nullptr);
+  EXPECT_EQ(wb_AirLightManager->GetByIndex(0)->FX, 0xFFFF);
+  TickAt(wb_NowTime + 500);
 }
 
 TEST_F(ShowMessages, AWeddingOfTwoKnownPlayersStartsTheShowAndWithTheMagpieTheFlight) {

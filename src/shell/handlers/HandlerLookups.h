@@ -1,9 +1,11 @@
 #pragma once
 // Lookups and feedback that the handlers of characters, parties and chat share: the
 // known player and the character on the map of an id (null when none), the one-line
-// notice, and the ride map's figure.
+// notice, the ride map's figure, and the bound of a map position the server sends.
 #include <cstdint>
 #include <string>
+
+#include "engine/util/EngineLog.h"
 
 #include "hud/NoteForm.h"
 #include "world/Man.h"
@@ -31,6 +33,19 @@ inline void MarkRiderOnRideMap(Twb_Man& man, uint16_t map) {
   if (map != kRideMap) return;
   man.FAltFigure = 1;
   man.FAltFigureCode = kRideFigure;
+}
+
+// Map positions are pixels of at most 0xFFFF, the u16 every other message carries them
+// in. The few messages that send them as u32 are held to the same bound once, where
+// they enter, so that no later sum with a view origin or a drawing offset can
+// overflow: false, with one error-log line naming the message, for a position no map
+// has (the message then places nothing).
+inline constexpr uint32_t kLargestMapPixel = 0xFFFF;
+inline bool OnSomeMap(uint32_t X, uint32_t Y, const char* Message) {
+  if (X <= kLargestMapPixel && Y <= kLargestMapPixel) return true;
+  EngineLogError(std::string(Message) + ": position (" + std::to_string(X) + ", " + std::to_string(Y) +
+                ") lies on no map; refused");
+  return false;
 }
 
 }  // namespace handlers

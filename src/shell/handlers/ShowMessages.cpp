@@ -77,8 +77,8 @@ void OnSkyLantern(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the lantern");
   uint16_t map = r.U16("the map");
   const auto id = static_cast<int32_t>(r.U32("the sender"));
-  const auto x = static_cast<int32_t>(r.U32("x"));
-  const auto y = static_cast<int32_t>(r.U32("y"));
+  const uint32_t x = r.U32("x");
+  const uint32_t y = r.U32("y");
   std::string label = r.Bytes(8, "the label");
   label = label.substr(0, label.find('\0'));
   std::string name;
@@ -87,8 +87,9 @@ void OnSkyLantern(TStageContext&, TPayloadReader& r) {
   } else {
     name = TrimBlanks(r.Rest());
   }
+  if (!handlers::OnSomeMap(x, y, "sky lantern (184/1)")) return;
   if (!wb_AirLightManager) wb_AirLightManager = new Tcs_AirLightManager();
-  wb_AirLightManager->AddLantern(name, item, label, x, y, wb_NowTime, map);
+  wb_AirLightManager->AddLantern(name, item, label, static_cast<int32_t>(x), static_cast<int32_t>(y), wb_NowTime, map);
 }
 
 void OnLightEffectMessage(TStageContext&, TPayloadReader& Reader) {

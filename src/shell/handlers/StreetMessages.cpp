@@ -34,6 +34,7 @@ void OnCharFireworks(TStageContext&, TPayloadReader& r) {
     c = r.U8("c");
   }
   const std::string text = r.Rest();
+  if ((kind == 1 || kind == 2) && !handlers::OnSomeMap(x, y, "fireworks (177)")) return;
   // The map view's firework show is its screen effect: the style is cleared first,
   // whatever the kind.
   Twb_MapCtrl* view = wb_MapCtrl;
