@@ -60,6 +60,30 @@ FUZZ_SEEDS(stage) {
   for (int code : {64, 177, 184, 2, 97, 8, 49})
     entered += std::string(1, static_cast<char>(code)) + fuzz::Part(std::string{1, 0, 0, 0, static_cast<char>(0xB0), 4, 0, 0, static_cast<char>(0x84), 3, 0, 0, 2, 5});
   seeds.Add("world_entered", entered);
+  // The own character's death (its id is the world's own, 0 here): the relic values,
+  // the bag list, the look and the role block, whole and cut inside the block; after
+  // the world entry that gives the role its bag.
+  TEnterWorldSpec own;
+  own.Bag = {{1, 2, 3}, {0, 0, 0}};
+  std::string death{3, 0};
+  death += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(own));
+  std::string deathBody(8, '\0');
+  deathBody += std::string{1, 0, 1, 0, 2, 0, 3} + std::string(kRoleLookSize, '\0') + WriteRoleBlock(own);
+  const std::string ownId(4, '\0');
+  death += std::string(1, '\x1D') + fuzz::Part(ownId + deathBody);
+  death += std::string(1, '\x1D') + fuzz::Part(ownId + deathBody.substr(0, deathBody.size() - 300));
+  seeds.Add("own_death", death);
+  // The attribute list: settable and other codes, values in and out of range, a cut
+  // entry last.
+  std::string attributes{3, 1};
+  std::string list;
+  for (const std::string& e : {std::string{60, 1, 99, 0, 0, 0}, std::string{53, 1, static_cast<char>(0xF4), 1, 0, 0},
+                               std::string{100, 1, 7, 0, 0, 0}, std::string{85, 1, 0x70, 0x11, 1, 0},
+                               std::string{52, 1, 0, 1, 0, 0}, std::string{69, 0, static_cast<char>(0xFF), -1, -1, -1},
+                               std::string{static_cast<char>(200), 1, 5, 0, 0, 0}, std::string{74, 0, 9}})
+    list += e;
+  attributes += std::string(1, '\x7B') + fuzz::Part(list);
+  seeds.Add("attribute_list", attributes);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

@@ -14,6 +14,7 @@
 #include "world/GdItemManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -125,6 +126,11 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
   }
   if (!CanDropMore(1)) {
     AddNotice("地上物太多，暂时无法丢弃", 0);
+    return;
+  }
+  // Nothing is dropped into a stall or onto another placed object.
+  if (wb_ItemNpcManager && wb_ItemNpcManager->HasObjectAt(own->GetX(), own->GetY())) {
+    AddNotice("请留口饭给别人吧", 0);
     return;
   }
   const int page = Grid->Tag + 1;

@@ -21,16 +21,19 @@ bool TSC_SceneHandle::FindFreeSpot(int32_t& X, int32_t& Y) const {
   const auto blocked = [this](int32_t px, int32_t py) { return IsBlocked(py / kCell, px / kCell); };
   if (!blocked(x0, y0)) return true;
   // The probes of ring k, each moving one coordinate: left of the start, up, right,
-  // further right, down, further down, left, further left. Every probe only moves
-  // away from the start as k grows, so once all eight of a ring lie off the grid
-  // no later ring can reach it.
-  const auto inside = [this](int32_t px, int32_t py) {
-    const int32_t r = py / kCell, c = px / kCell;
-    return r >= 0 && r < FRows && c >= 0 && c < FCols;
+  // further right, down, further down, left, further left. A start off the grid
+  // (a scene smaller than the fallback point 200) may need rings that first lie
+  // wholly off it before later ones reach back in. Every probe of ring k lies at
+  // most 2k + 2 cells from the start, and the rows of rings k + 1 on lie more than
+  // 2k + 1 cells above or below it; so once ring k reaches past the grid on every
+  // side, no later probe can land on it. The cells are those of the walk test
+  // (division toward zero).
+  const auto past = [this, x0, y0](int32_t k) {
+    const int32_t d = (2 * k + 1) * kCell;
+    return (y0 - d) / kCell < 0 && (y0 + d) / kCell >= FRows && (x0 - d) / kCell < 0 && (x0 + d) / kCell >= FCols;
   };
   int32_t px = x0, py = y0;
   for (int32_t k = 0;; ++k) {
-    bool ringInside = false;
     for (int32_t i = 0; i < 8; ++i) {
       switch (i) {
         case 0: px = x0 - kCell; break;
@@ -47,9 +50,8 @@ bool TSC_SceneHandle::FindFreeSpot(int32_t& X, int32_t& Y) const {
         Y = py;
         return true;
       }
-      ringInside = ringInside || inside(px, py);
     }
-    if (!ringInside) return false;
+    if (past(k)) return false;
   }
 }
 

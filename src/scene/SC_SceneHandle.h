@@ -110,8 +110,8 @@ class TSC_SceneHandle {
   }
   // Moves a pixel point onto a free cell: a point off the scene starts from 200 on
   // that axis; a blocked one probes outward ring by ring. The search ends once a ring
-  // lies wholly outside the grid: then the point keeps its start and the answer is
-  // false.
+  // reaches past the grid on every side, so no later probe can land on it: then the
+  // point keeps its start and the answer is false.
   bool FindFreeSpot(int32_t& X, int32_t& Y) const;
   // For a statue NPC's figure (41378..41390), marks its footprint below its cell as
   // blocked; cells off the grid are skipped. Other figures change nothing.

@@ -25,10 +25,11 @@ class Twb_GroundItem : public TMapObject {
   static constexpr uint8_t kLying = 0;
   static constexpr uint8_t kPickPending = 1;  // the player's pick-up is asked for; not drawn
   static constexpr uint8_t kOwnDrop = 16;     // the player's drop is asked for
-  static constexpr uint8_t kStallBase = 20;   // above it: stall goods, state - 20 the stall slot
+  static constexpr uint8_t kStallBase = 20;   // from it on: stall goods, state - 20 the stall slot
 
   TMapObjectKind MapKind() const override { return TMapObjectKind::GroundItem; }
-  bool IsStallGoods() const { return FState > kStallBase; }
+  // Slot 0 of a stall lies in state 20 itself: it is as much the stall's as the others.
+  bool IsStallGoods() const { return FState >= kStallBase; }
 
   // The map view's draw of the entry (picture, name label, hover) and the name alone
   // when it is the object under the mouse (GroundItemDraw.cpp).

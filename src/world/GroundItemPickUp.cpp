@@ -34,7 +34,7 @@ bool GroundItemShowsLabel(uint16_t Map, int SceneKind, bool ShowNames) {
 }
 
 void GroundItemMouseDown(Twb_GroundItem& Item) {
-  if (Item.FState > 20) {
+  if (Item.IsStallGoods()) {
     NotBuilt("world", "Twb_GdItemManager: a placed object's owner asked about");
     return;
   }

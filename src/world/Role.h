@@ -204,7 +204,8 @@ class Twb_Role {
 
   // ---- Single values the server changes (RoleValues.cpp) ----
   // One attribute by its code; a value outside the field's width is refused (false,
-  // nothing stored). Codes without a field do nothing.
+  // nothing stored). Codes without a field, and the codes the list may not set (53,
+  // 85..129, 190..211), do nothing whatever the value.
   bool SetAttribute(uint16_t Code, int64_t Value);
   // Kind 100 basic skill, 181 martial-art record, 190 life skill; field 3 of kinds 100
   // and 190 and field 5 of kind 181 are probes the client answers at once. An index

@@ -37,6 +37,10 @@ void AnswerProbe(uint8_t kind, uint8_t index) {
 }  // namespace
 
 bool Twb_Role::SetAttribute(uint16_t Code, int64_t V) {
+  // The carrying-capacity bonus, the art slots and the basic and life skills have
+  // their own lists and setters; the attribute list never writes them, and their
+  // values are not even checked.
+  if (Code == 53 || (Code >= 85 && Code <= 129) || (Code >= 190 && Code <= 211)) return true;
   const TRoleAttrField field = AttributeField(Code);
   if (field.Width == TRoleAttrField::None) return true;  // codes without a field do nothing
   if (!StoreInField(field, V)) return false;

@@ -106,6 +106,72 @@ TEST_F(SceneGrid, TheSearchEndsOnceItsRingLiesWhollyOffTheGrid) {
   EXPECT_FALSE(FHandle->FindFreeSpot(x, y));
 }
 
+// The free-spot search as its rules read, one probe at a time, with no bound but a
+// number of steps far past every grid used here. False when no probe was free.
+bool ProbeByTheRules(const TSC_SceneHandle& h, int32_t& X, int32_t& Y) {
+  if (X >= h.FPixelWidth - 1 || X < 0) X = 200;
+  if (Y >= h.FPixelHeight - 1 || Y < 0) Y = 200;
+  const int32_t x0 = X, y0 = Y;
+  int32_t px = x0, py = y0, i = 0, k = -1;
+  while (h.IsBlocked(py / 20, px / 20)) {
+    if (i == 8 * 200) return false;
+    switch (i % 8) {
+      case 0: px = x0 - 20; k = k + 1; break;
+      case 1: py = y0 - (2 * k + 1) * 20; break;
+      case 2: px = x0 + (2 * k + 1) * 20; break;
+      case 3: px = x0 + (2 * k + 2) * 20; break;
+      case 4: py = y0 + (2 * k + 1) * 20; break;
+      case 5: py = y0 + (2 * k + 2) * 20; break;
+      case 6: px = x0 - (2 * k + 1) * 20; break;
+      case 7: px = x0 - (2 * k + 2) * 20; break;
+    }
+    i = i + 1;
+  }
+  X = px;
+  Y = py;
+  return true;
+}
+
+TEST_F(SceneGrid, TheSearchFindsWhatTheProbeOrderFindsFromInsideOnTheEdgeAndOutside) {
+  const struct {
+    uint16_t Cols, Rows;
+  } grids[] = {{20, 5}, {5, 20}, {7, 9}, {12, 12}, {1, 1}, {30, 4}, {4, 30}, {3, 2}};
+  uint32_t seed = 7;
+  for (const auto& g : grids) {
+    for (int density : {0, 50, 90, 100}) {
+      Size(g.Cols, g.Rows);
+      for (auto& row : FHandle->FWalkGrid) row.fill(0);
+      for (int r = 0; r < g.Rows; ++r)
+        for (int c = 0; c < g.Cols; ++c) {
+          seed = seed * 1103515245u + 12345u;
+          if (static_cast<int>((seed >> 16) % 100) < density) Block(r, c);
+        }
+      const int32_t w = g.Cols * 20, h = g.Rows * 20;
+      // Inside, on each edge (the last pixel falls back, the one before does not) and
+      // beyond every side, with the fallback point 200 on and off the grid.
+      const int32_t xs[] = {-500, -20, -1, 0, 10, w / 2, w - 2, w - 1, w, w + 35, 150, 200, 1000};
+      const int32_t ys[] = {-500, -20, -1, 0, 10, h / 2, h - 2, h - 1, h, h + 35, 150, 200, 1000};
+      for (int32_t sx : xs)
+        for (int32_t sy : ys) {
+          int32_t wantX = sx, wantY = sy, x = sx, y = sy;
+          const bool found = ProbeByTheRules(*FHandle, wantX, wantY);
+          SCOPED_TRACE(testing::Message() << g.Cols << "x" << g.Rows << " density " << density << " from " << sx
+                                          << "," << sy);
+          EXPECT_EQ(FHandle->FindFreeSpot(x, y), found);
+          if (found) {
+            EXPECT_EQ(x, wantX);
+            EXPECT_EQ(y, wantY);
+            EXPECT_FALSE(FHandle->IsBlocked(y / 20, x / 20));
+          } else {
+            // Not found: the point after the fallback.
+            EXPECT_EQ(x, sx >= w - 1 || sx < 0 ? 200 : sx);
+            EXPECT_EQ(y, sy >= h - 1 || sy < 0 ? 200 : sy);
+          }
+        }
+    }
+  }
+}
+
 TEST_F(SceneGrid, AStatueBlocksItsFootprintBelowItsCell) {
   Size(40, 40);
   FHandle->BlockNpcFootprint(41378, 200, 100);

@@ -319,3 +319,27 @@ TEST_F(SceneLoad, TheEventWeatherEndsWhenTheNextSceneIsLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene lower than the fallback point: 20 x 5 cells (400 x 100 pixels), all free.
+// A start below it falls back to y 200, off the grid; the probe rings lie off it at
+// first and reach back in further out.
+TEST_F(SceneLoad, AStartBelowASmallSceneStillFindsAFreeCell) {
+  Records("dat/WSG.dat", {{"0001", PlainScene(20, 5)}});
+  Make();
+  ASSERT_TRUE(Handle().LoadScene("1"));
+  int32_t x = 50, y = 150;
+  EXPECT_TRUE(Handle().FindFreeSpot(x, y));
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 60);
+  // Entering the scene puts the own figure there.
+  Own().SetX(50);
+  Own().SetY(150);
+  FScene->ReloadElementScene(1);
+  EXPECT_EQ(Own().GetX(), 30);
+  EXPECT_EQ(Own().GetY(), 60);
+  EXPECT_FALSE(Handle().IsBlocked(Own().GetY() / 20, Own().GetX() / 20));
+}
+
+}  // namespace

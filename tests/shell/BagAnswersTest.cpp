@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
+#include "hud/NoteForm.h"
 #include "items/ItemForm.h"
 #include "net/KeySchedule.h"
 #include "scene/SceneCtrl.h"
@@ -15,6 +16,7 @@
 #include "world/GdItemManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -153,6 +155,23 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
   // A figure under the mouse is no place to drop it.
   wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[0][0], wb_ManManager->FOwnMan);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BagAnswersTest, NothingIsDroppedOntoAPlacedObject) {
+  if (!wb_ItemNpcManager) wb_ItemNpcManager = new TOzm_ItemNpcManager();
+  // A stall where the own figure stands (400, 300).
+  wb_ItemNpcManager->PlaceStall(77, 400, 300, 1, 0, std::string(), nullptr);
+  wb_NoteForm->FMessages.clear();
+  DropOnMap(0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Entry(0).State, 0);
+  ASSERT_EQ(wb_NoteForm->FMessages.size(), 1u);
+  EXPECT_EQ(wb_NoteForm->FMessages[0].Text, "请留口饭给别人吧");
+  // Once the stall is gone the same drop goes out.
+  wb_ItemNpcManager->RemoveStall(77);
+  DropOnMap(0);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Entry(0).State, 19);
 }
 
 TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout) {

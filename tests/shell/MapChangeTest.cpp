@@ -91,13 +91,67 @@ TEST_F(MapChange, TheAttributeListStoresEachValueAndRefusesOneThatDoesNotFit) {
   Handle(123, std::string(1, 60) + Value5(1, 4'000'000'000u) + std::string(1, 69) + Value5(0, static_cast<uint32_t>(-5)));
   EXPECT_EQ(wb_Role1->FMoney, 4'000'000'000u);
   EXPECT_EQ(wb_Role1->FGoodEvil, -5);
-  // Flag 0 reads the same bytes as -294,967,296: money refuses it, and the list ends.
+  // Flag 0 reads the same bytes as -294,967,296: money refuses it, and the entry
+  // after it still holds.
   Handle(123, std::string(1, 60) + Value5(0, 4'000'000'000u) + std::string(1, 74) + Value5(0, 9));
   EXPECT_EQ(wb_Role1->FMoney, 4'000'000'000u);
-  EXPECT_EQ(wb_Role1->FLevel, 7);
+  EXPECT_EQ(wb_Role1->FLevel, 9);
   // The sect id goes to the own figure's record.
   Handle(123, std::string(1, 65) + Value5(0, 12));
   EXPECT_EQ(Own()->FPlayer->FSectId, 12);
+}
+
+TEST_F(MapChange, TheAttributeListSetsOnlyTheSettableCodes) {
+  wb_Role1->FMoney = 5;
+  Handle(123, std::string(1, 53) + Value5(1, 500) + std::string(1, 100) + Value5(1, 7) + std::string(1, 85) +
+                  Value5(1, 70000) + std::string(1, 60) + Value5(1, 99));
+  EXPECT_EQ(wb_Role1->FMoney, 99u);
+  EXPECT_EQ(wb_Role1->FMaxLoadBonus, 0);
+  EXPECT_EQ(wb_Role1->FBasicSkills[0].Level, 0);
+  EXPECT_EQ(wb_Role1->FArtSlots[0], 0);
+}
+
+TEST_F(MapChange, AnAttributeEntryOutOfRangeLosesOnlyItself) {
+  // Each entry (code, flag, value) with what the record holds after the whole list.
+  struct TEntry {
+    uint8_t Code;
+    uint8_t Flag;
+    uint32_t Value;
+  };
+  const std::vector<TEntry> list = {
+      {52, 1, 300},                             // satiety is a byte: refused
+      {53, 0, static_cast<uint32_t>(-1)},       // not settable, never checked
+      {21, 1, 400},                             // essence maximum
+      {99, 1, 70000},                           // an art slot: not settable
+      {60, 0, 4'000'000'000u},                  // money, negative when signed: refused
+      {129, 1, 1},                              // a basic skill: not settable
+      {74, 0, static_cast<uint32_t>(-3)},       // level is signed
+      {211, 1, 5},                              // a life skill: not settable
+      {69, 0, 40000},                           // good/evil is 16-bit signed: refused
+      {190, 1, 300},                            // a life skill, out of its range: ignored
+      {54, 1, 77},                              // hydration
+      {63, 1, 1},                               // addresses nothing
+      {61, 1, 4'000'000'000u},                  // fame, unsigned
+  };
+  wb_Role1->FSatiety = 11;
+  wb_Role1->FMoney = 5;
+  wb_Role1->FGoodEvil = -40;
+  std::string payload;
+  for (const TEntry& e : list) payload += std::string(1, static_cast<char>(e.Code)) + Value5(e.Flag, e.Value);
+  Handle(123, payload);
+  EXPECT_EQ(wb_Role1->FSatiety, 11);
+  EXPECT_EQ(wb_Role1->FMaxLoadBonus, 0);
+  EXPECT_EQ(wb_Role1->FEssenceMax, 400);
+  EXPECT_EQ(wb_Role1->FArtSlots[14], 0);
+  EXPECT_EQ(wb_Role1->FMoney, 5u);
+  EXPECT_EQ(wb_Role1->FBasicSkills[14].Exp, 0u);
+  EXPECT_EQ(wb_Role1->FLevel, -3);
+  EXPECT_EQ(wb_Role1->FLifeSkills[10].Exp, 0u);
+  EXPECT_EQ(wb_Role1->FGoodEvil, -40);
+  EXPECT_EQ(wb_Role1->FLifeSkills[0].Level, 0);
+  EXPECT_EQ(wb_Role1->FHydration, 77);
+  EXPECT_EQ(wb_Role1->FFame, 4'000'000'000u);
+  EXPECT_EQ(Ctrl().FStage, 3);
 }
 
 TEST_F(MapChange, TheSkillAndSlotListsStoreTheirValuesAndAnswerProbes) {

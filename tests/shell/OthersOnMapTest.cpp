@@ -6,6 +6,7 @@
 #include "net/ServerProbes.h"
 #include "scene/MapCtrl.h"
 #include "world/Car.h"
+#include "world/Role.h"
 #include "OthersFixture.h"
 
 namespace {
@@ -139,10 +140,35 @@ TEST_F(OthersOnMap, ADeathRemovesAnotherAndStopsTheOwnFigure) {
   Dispatch(29, U32(20001) + relics + block);
   EXPECT_EQ(Man(20001), nullptr);
   Own().WalkTo(Own().GetX() + 100, Own().GetY());
-  Dispatch(29, U32(kOwn) + relics + U16(0) + std::string(50, '\0') + std::string(45, '\0') +
-                   WriteRoleBlock(TEnterWorldSpec{}) + std::string(kEnterWorldTailSize, '\0'));
+  Dispatch(29, U32(kOwn) + relics + block);
   EXPECT_EQ(Own().FAction, 0);
   EXPECT_NE(wb_ManManager->FOwnMan, nullptr);
+}
+
+TEST_F(OthersOnMap, TheOwnDeathReloadsTheBagListAndTheRoleBlockWithNothingWorn) {
+  // Worn before, and a bag entry the death's list no longer has.
+  wb_Role1->FEquip[0] = TRoleEquipSlot{7, 3, 50, 0};
+  wb_Role1->FEquip[5] = TRoleEquipSlot{8, 0, 60, 0};
+  TRoleBagSection& bag = wb_Role1->Bag(3);
+  bag.Entries[0].Item = 9;
+  bag.Used = bag.Count = wb_Role1->FBagCount = 1;
+  wb_Role1->FMoney = 5;
+  // The role block of the message: only essence maximum, money and level set.
+  std::string role(kRoleBlockSize, '\0');
+  role.replace(0, 2, U16(100));
+  role.replace(87, 4, U32(1234));
+  role.replace(167, 4, U32(9));
+  Dispatch(29, U32(kOwn) + U16(0) + U16(0) + U16(0) + U16(0) + U16(0) + std::string(kRoleLookSize, '\0') + role);
+  EXPECT_EQ(wb_Role1->FMoney, 1234u);
+  EXPECT_TRUE(wb_Role1->CompareAttribute(21, 2, 100));
+  EXPECT_EQ(wb_Role1->FLevel, 9);
+  for (const TRoleEquipSlot& slot : wb_Role1->FEquip) {
+    EXPECT_EQ(slot.Item, 0);
+    EXPECT_EQ(slot.Value, 0);
+    EXPECT_EQ(slot.Wear, 0);
+  }
+  EXPECT_EQ(wb_Role1->FBagCount, 0);
+  EXPECT_EQ(wb_Role1->Bag(3).Used, 0);
 }
 
 TEST_F(OthersOnMap, StateBytesMarksAndCartsOfKnownCharacters) {

@@ -229,6 +229,32 @@ TEST_F(PlacedObjects, StallLaysTenGoodsAndTheyLeaveWithIt) {
   EXPECT_EQ(ground.Count(), 0);
 }
 
+TEST_F(PlacedObjects, GoodsInStallSlotZeroBelongToTheirStall) {
+  Twb_GdItemManager ground;
+  wb_GdItemManager = &ground;
+  wb_ItemNpcManager = new TOzm_ItemNpcManager();
+  TOzm_ItemNpcManager& table = *wb_ItemNpcManager;
+  table.PlaceStall(42, 1000, 1000, 3, 0, B(0) + Le16(701) + B(1) + Le16(702), nullptr);
+  table.PlaceStall(43, 2000, 2000, 3, 0, B(0) + Le16(801), nullptr);
+  ground.AddItem(5, 0, 10, 10, 0);  // lying, nobody's
+  ASSERT_EQ(ground.Count(), 4);
+  const Twb_GroundItem* slot0 = ground.GetItem(ground.IndexOfStallSlot(42, 0));
+  ASSERT_NE(slot0, nullptr);
+  EXPECT_EQ(slot0->FItem, 701);
+  EXPECT_TRUE(slot0->IsStallGoods());
+  // A full ground list while the stall pictures are loaded keeps every stall's goods.
+  table.FStallPicturesLoaded = 1;
+  ground.ReplaceAll();
+  EXPECT_EQ(ground.Count(), 3);
+  table.RemoveStall(42);
+  EXPECT_EQ(ground.Count(), 1);
+  const Twb_GroundItem* other = ground.GetItem(ground.IndexOfStallSlot(43, 0));
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->FItem, 801);
+  table.RemoveStall(43);
+  EXPECT_EQ(ground.Count(), 0);
+}
+
 TEST_F(PlacedObjects, AdvertisementSkipsEmptyLinesEveryThreeSeconds) {
   TStallAdStage ad;
   ad.Lines[0] = "first";

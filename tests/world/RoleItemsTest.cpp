@@ -71,12 +71,14 @@ TEST_F(RoleItems, SingleValuesKeepToTheirFieldsWidth) {
   };
   const Case cases[] = {{60, 4'000'000'000LL, true}, {60, -294'967'296LL, false}, {69, -2000, true},
                         {69, 40000, false},          {52, 256, false},           {21, 65535, true},
-                        {74, -1, true},              {100, 70000, false},        {211, 5, true},
+                        {74, -1, true},              {100, 70000, true},         {211, 5, true},
                         {12, 99, true}};
   for (const Case& c : cases) EXPECT_EQ(role.SetAttribute(c.Code, c.Value), c.Ok) << c.Code << " " << c.Value;
   EXPECT_EQ(role.FMoney, 4'000'000'000u);
   EXPECT_EQ(role.FGoodEvil, -2000);
-  EXPECT_EQ(role.FLifeSkills[10].Exp, 5u);
+  // The skills are no codes the attribute list sets: ignored, whatever the value.
+  EXPECT_EQ(role.FBasicSkills[0].Level, 0);
+  EXPECT_EQ(role.FLifeSkills[10].Exp, 0u);
   role.FEssenceSkip = 2;
   EXPECT_TRUE(role.SetAttribute(22, 10));
   EXPECT_EQ(role.FEssenceSkip, 1);

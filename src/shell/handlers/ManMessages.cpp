@@ -123,8 +123,11 @@ void OnManDeath(TStageContext& Stage, TPayloadReader& r) {
   std::string rest(block.substr(0, summaryAt));
   rest.append(block.substr(summaryAt + kSummarySize));
   if (wb_Role1) {
+    // The own character's death carries the bag list and the role block only: what
+    // was worn is gone, and there is no enter-world tail.
     TPayloadReader roleReader(rest, Stage.FDispatchCode);
-    wb_Role1->LoadEnterWorldData(roleReader);
+    wb_Role1->ClearBag();
+    wb_Role1->LoadRoleData(roleReader);
   }
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->StopMoving();
   if (wb_MenuHandler) wb_MenuHandler->Hover = nullptr;

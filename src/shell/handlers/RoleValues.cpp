@@ -30,8 +30,11 @@ void OnRoleSlots52(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t code = r.U8("an attribute code");
     const int64_t value = r.Value5("an attribute value");
+    // A value that does not fit its attribute loses that entry only: the entries are
+    // independent, and the ones after it still hold.
     if (wb_Role1 && !wb_Role1->SetAttribute(code, value))
-      r.Fail("an attribute value", Format("%lld does not fit attribute %d", static_cast<long long>(value), code));
+      WriteErrorLog(Format("code 123: %lld does not fit attribute %d; the entry is skipped",
+                           static_cast<long long>(value), code));
   }
 }
 
