@@ -15,5 +15,8 @@ FUZZ_SEEDS(archive) {
   std::vector<fixtures::TMrgEntry> many;
   for (int i = 0; i < 40; ++i) many.push_back({"e" + std::to_string(i), std::string(static_cast<size_t>(i * 37), static_cast<char>(i))});
   seeds.Add("forty", fuzz::Part(fixtures::BuildMrg(many)) + script + script);
+  // A cut archive: the entries wholly inside stay, the rest are refused one by one.
+  const std::string forty = fixtures::BuildMrg(many);
+  seeds.Add("cut_half", fuzz::Part(forty.substr(0, forty.size() / 2)) + script + script);
   seeds.Add("big_entry", fuzz::Part(fixtures::BuildMrg({{"big", std::string(20000, 'b')}, {"small", "s"}})) + script);
 }

@@ -29,13 +29,15 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 
 // What the archive holds, read the plain way: the layout of MrgFile.h, refused as a
-// whole when any part of it does not fit the file.
+// whole when its index or names do not fit the file; an entry whose bytes do not is
+// refused alone.
 struct TModel {
   bool Valid = false;
   uint64_t DataStart = 0;
   struct TEntry {
     uint32_t Size, Offset;
     int64_t Position;
+    bool Refused;
   };
   std::vector<TEntry> Entries;
   std::vector<std::string> Names;
@@ -47,9 +49,9 @@ struct TModel {
     if (DataStart > b.size()) return;
     for (uint64_t i = 0; i < n; ++i) {
       const size_t r = 8 + 13 * i;
-      TEntry e{Le32(b, r), Le32(b, r + 4), 0};
+      TEntry e{Le32(b, r), Le32(b, r + 4), 0, false};
       e.Position = static_cast<int64_t>(Le32(b, r + 8)) - static_cast<int64_t>(DataStart) - e.Offset;
-      if (uint64_t{e.Offset} + e.Size > b.size() - DataStart) return;
+      e.Refused = uint64_t{e.Offset} + e.Size > b.size() - DataStart;
       Entries.push_back(e);
     }
     Names = fuzz::Lines(b.substr(8 + 13 * n, l));
@@ -58,7 +60,7 @@ struct TModel {
   }
   int Find(const std::string& name) const {
     for (size_t k = 0; k < Names.size(); ++k)
-      if (SameName(Names[k], name)) return static_cast<int>(k);
+      if (!Entries[k].Refused && SameName(Names[k], name)) return static_cast<int>(k);
     return -1;
   }
 };
@@ -83,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<int64_t> position(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     const auto& e = model.Entries[static_cast<size_t>(i)];
-    FUZZ_CHECK(mrg.GetSize(i) == static_cast<int>(e.Size));
+    FUZZ_CHECK(mrg.GetSize(i) == (e.Refused ? -1 : static_cast<int>(e.Size)));
     position[static_cast<size_t>(i)] = e.Position;
     // Every name finds the first entry of its name.
     FUZZ_CHECK(mrg.IndexOf(model.Names[static_cast<size_t>(i)]) == model.Find(model.Names[static_cast<size_t>(i)]));
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int step = 0; step < 64 && !in.Empty(); ++step) {
     const uint8_t op = in.Byte();
     const int index = count == 0 ? in.Between(-1, 1) : in.Between(-1, count);
-    const bool valid = index >= 0 && index < count;
+    const bool valid = index >= 0 && index < count && !model.Entries[static_cast<size_t>(index)].Refused;
     if (op % 5 == 4) {
       const std::string name = in.Bytes(in.Below(12));
       FUZZ_CHECK(mrg.IndexOf(name) == (model.Valid ? model.Find(name) : -1));

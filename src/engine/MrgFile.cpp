@@ -67,8 +67,8 @@ void Twb_MrgFile::Load() {
     TIndexRecord& rec = FIndex[i];
     rec.Size = LoadU32(r);
     rec.Offset = LoadU32(r + 4);
-    if (static_cast<uint64_t>(rec.Offset) + rec.Size > dataSize)
-      return corrupt(Format("entry %llu past the end of the file", static_cast<unsigned long long>(i)));
+    // A cut or damaged file loses only the entries whose bytes it no longer holds.
+    rec.Damaged = static_cast<uint64_t>(rec.Offset) + rec.Size > dataSize;
     rec.Position = static_cast<int64_t>(LoadU32(r + 8)) - static_cast<int64_t>(dataStart) - rec.Offset;
   }
 
@@ -86,9 +86,18 @@ void Twb_MrgFile::Load() {
   if (names.size() != n)
     return corrupt(Format("%zu names for %llu entries", names.size(), static_cast<unsigned long long>(n)));
 
-  // Each name keeps its own record even when the list is not in order.
+  // Each name keeps its own record even when the list is not in order. A damaged
+  // entry is refused here, once, and its name finds nothing.
   FNames.reserve(n);
-  for (uint64_t i = 0; i < n; ++i) FNames.push_back({std::move(names[i]), static_cast<int>(i)});
+  for (uint64_t i = 0; i < n; ++i) {
+    if (FIndex[i].Damaged) {
+      EngineLogError(Format("archive %s: entry %llu \"%s\" (%u bytes at %u) lies past the end of the file, refused",
+                            ShownPath(FFileName).c_str(), static_cast<unsigned long long>(i), names[i].c_str(),
+                            FIndex[i].Size, FIndex[i].Offset));
+      continue;
+    }
+    FNames.push_back({std::move(names[i]), static_cast<int>(i)});
+  }
   std::stable_sort(FNames.begin(), FNames.end(),
                    [](const TName& a, const TName& b) { return CompareText(a.Name, b.Name) < 0; });
   for (size_t i = 1; i < FNames.size(); ++i)

@@ -12,7 +12,10 @@
 // file is created. Every read stays inside its entry: a count reaching past the
 // entry's end reads what the entry still holds and returns that number. A corrupt
 // archive (index or names past the end of the file, a name count that differs from
-// N, an entry past the end) is logged and opens with no entries. The names are
+// N) is logged and opens with no entries. In a cut or damaged file the entries that
+// lie wholly inside it stay readable; each of the others is refused with one
+// error-log line when the archive opens, its name finds nothing and its index is
+// answered as a bad one. The names are
 // sorted here, so a list out of order still finds each name's own record; a
 // duplicate name is logged and the first of them is found.
 //
@@ -37,7 +40,7 @@ class Twb_MrgFile {
   // Index of the entry named Name, -1 when none. Names compare with CompareText,
   // as the archive writer (tools/fixtures/MrgWriter, mrgpack) sorts them.
   int IndexOf(const std::string& Name) const;
-  // Size of the entry; -1 for a bad index.
+  // Size of the entry; -1 for a bad index (or a refused entry).
   int GetSize(int Index) const;
   // The read position inside the entry; -1 for a bad index.
   int GetPosition(int Index) const;
@@ -59,13 +62,14 @@ class Twb_MrgFile {
     uint32_t Size = 0;
     uint32_t Offset = 0;
     int64_t Position = 0;  // read position inside the entry
+    bool Damaged = false;  // its bytes reach past the end of the file
   };
   struct TName {
     std::string Name;
     int Index = 0;
   };
   void Load();
-  bool Valid(int Index) const { return Index >= 0 && Index < Count(); }
+  bool Valid(int Index) const { return Index >= 0 && Index < Count() && !FIndex[Index].Damaged; }
   // Reads up to Count bytes at Offset inside the entry; returns the bytes read.
   int ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offset);
   // Reads up to Count bytes at the file position At; returns the bytes read.

@@ -101,6 +101,8 @@ void TForm1::DrawFrame() {
   if (wb_Cursor) wb_Cursor->DrawHeldItem();
   DXDraw1.Flip();
   if (wb_Cursor) wb_Cursor->Update();
+  // Input that arrived away from the hover's point was held for this frame's claim.
+  if (wb_MenuHandler) wb_MenuHandler->FrameDrawn();
   // A battle frame lasts at least 25 ms.
   if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight) {
     const uint32_t d = GetNowTime() - started;

@@ -7,6 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/ServerList.h"
 #include "net/Commute.h"
+#include "platform/Application.h"
 #include "platform/Host.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -251,6 +252,65 @@ void Twb_MenuHandler::DrawAll() {
   DraggedItem = 0;
 }
 
+void Twb_MenuHandler::FrameDrawn() {
+  // The hover of this frame belongs to this point: what waited for it goes on now.
+  FHoverClaimed = true;
+  FClaimX = MouseX;
+  FClaimY = MouseY;
+  RoutePending();
+}
+
+bool Twb_MenuHandler::HoldBack(const TPendingInput& e) {
+  using K = TPendingInput::TKind;
+  if (FRouting) return false;
+  if (FPending.empty()) {
+    if (!FHoverClaimed) return false;
+    const bool button = e.Kind == K::MouseDown || e.Kind == K::MouseUp;
+    const bool stale = button ? !ClaimedAt(e.X, e.Y) : e.Kind == K::DblClick && !ClaimedAt(MouseX, MouseY);
+    if (!stale) return false;
+  }
+  FPending.push_back(e);
+  // The next draw claims the hover where the button went down or up.
+  if (FPending.size() == 1 && e.Kind != K::DblClick) UpdateMousePos(e.X, e.Y);
+  return true;
+}
+
+void Twb_MenuHandler::RoutePending() {
+  using K = TPendingInput::TKind;
+  while (!FPending.empty()) {
+    const TPendingInput e = FPending.front();
+    const bool button = e.Kind == K::MouseDown || e.Kind == K::MouseUp;
+    if ((button && !ClaimedAt(e.X, e.Y)) || (e.Kind == K::DblClick && !ClaimedAt(MouseX, MouseY))) {
+      if (button) UpdateMousePos(e.X, e.Y);
+      return;
+    }
+    FPending.erase(FPending.begin());
+    // Each event under the guard of the host's own dispatch: a fault costs that event.
+    const auto route = [&] {
+      FRouting = true;
+      struct TDone {
+        bool& Flag;
+        ~TDone() { Flag = false; }
+      } done{FRouting};
+      uint16_t key = e.Key;
+      char ch = e.Char;
+      switch (e.Kind) {
+        case K::MouseDown: MouseDown(e.Button, e.Shift, e.X, e.Y); break;
+        case K::MouseUp: MouseUp(e.Button, e.Shift, e.X, e.Y); break;
+        case K::MouseMove: MouseMove(e.Shift, e.X, e.Y); break;
+        case K::DblClick: DblClick(); break;
+        case K::KeyDown: KeyDown(key, e.Shift); break;
+        case K::KeyUp: KeyUp(key, e.Shift); break;
+        case K::KeyPress: KeyPress(ch); break;
+      }
+    };
+    if (Application)
+      Application->Guard(route);
+    else
+      route();
+  }
+}
+
 std::string Twb_MenuHandler::LookUpServerName(const std::string& address) const {
   return ServerNameOfAddress(ReadServerList(ServerListFileName()), address);
 }
@@ -325,6 +385,7 @@ IStageRoutes* Twb_MenuHandler::InputStage() {
 }
 
 void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (HoldBack({TPendingInput::TKind::MouseDown, button, shift, x, y})) return;
   if (!InputStage()) return;
   IUiGame& game = UiGame();
   const int scene = game.SceneKind();
@@ -709,6 +770,7 @@ void Twb_MenuHandler::LeftClick(TMouseButton, TShiftState shift, int x, int y) {
 }
 
 void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (HoldBack({TPendingInput::TKind::MouseUp, button, shift, x, y})) return;
   if (!PresentStageRoutes()) return;
   if (wb_DZ_Handle) wb_DZ_Handle->MouseUp(x, y, button);
   IUiGame& game = UiGame();
@@ -762,6 +824,7 @@ void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int
 }
 
 void Twb_MenuHandler::MouseMove(TShiftState shift, int x, int y) {
+  if (HoldBack({TPendingInput::TKind::MouseMove, TMouseButton::mbLeft, shift, x, y})) return;
   UpdateMousePos(x, y);
   IUiGame& game = UiGame();
   const int scene = game.SceneKind();
@@ -786,6 +849,7 @@ void Twb_MenuHandler::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void Twb_MenuHandler::DblClick() {
+  if (HoldBack({TPendingInput::TKind::DblClick})) return;
   if (!PresentStageRoutes()) return;
   auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
   if (ModalFlags != 0) {

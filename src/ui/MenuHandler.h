@@ -95,6 +95,9 @@ class Twb_MenuHandler {
   // Once per frame after the stage: the windows bottom to top, the screen messages,
   // the hint of a resting mouse and the dragged item's icon.
   void DrawAll();
+  // The frame is drawn: the stage's draw and DrawAll have claimed the hover at the
+  // mouse point. The mouse and key events that waited for that claim are routed now.
+  void FrameDrawn();
   // The name "server.ini" in the program folder gives the server at Address; empty
   // when no line matches or the file cannot be read.
   std::string LookUpServerName(const std::string& address) const;
@@ -130,6 +133,31 @@ class Twb_MenuHandler {
   static constexpr uint32_t kWalkAfterMapChangeMs = 250;
 
  private:
+  // An input event held back until the next draw has claimed the hover.
+  struct TPendingInput {
+    enum class TKind : uint8_t { MouseDown, MouseUp, MouseMove, DblClick, KeyDown, KeyUp, KeyPress };
+    TKind Kind = TKind::MouseDown;
+    TMouseButton Button = TMouseButton::mbLeft;
+    TShiftState Shift = 0;
+    int X = 0, Y = 0;
+    uint16_t Key = 0;
+    char Char = 0;
+  };
+  // The hover is claimed by the frame's draw at the mouse point of that moment, so a
+  // press or release elsewhere (the pointer moved in the same frame, or jumped without
+  // a move event) would reach what lay under the old point. Such an event, and every
+  // event after it in order, waits for the next frame to claim the hover at its own
+  // point.
+  // True when the event was held back.
+  bool HoldBack(const TPendingInput& e);
+  bool ClaimedAt(int x, int y) const { return x == FClaimX && y == FClaimY; }
+  // After a frame: routes what waited, up to the next press that needs another frame.
+  void RoutePending();
+  std::vector<TPendingInput> FPending;
+  bool FHoverClaimed = false;  // a frame has claimed the hover at least once
+  bool FRouting = false;       // RoutePending is handing events to the routers
+  int32_t FClaimX = 0, FClaimY = 0;
+
   Twb_GrBasic* TopFormContaining(const TObject* w) const;
   void RaiseToTop(Twb_GrBasic* w);
   // A press while a paged list (the pop-up list, or a scrolling pop-up in Slot) is

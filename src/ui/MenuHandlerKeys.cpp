@@ -52,6 +52,8 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 }  // namespace
 
 void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
+  // Keys keep their order behind a press that waits for the next draw.
+  if (HoldBack({TPendingInput::TKind::KeyDown, TMouseButton::mbLeft, shift, 0, 0, key})) return;
   if (!InputStage()) return;
   IUiGame& game = UiGame();
   if (MapOpen) {
@@ -342,6 +344,7 @@ void Twb_MenuHandler::Screenshot(const TUiInputState& state) {
 }
 
 void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
+  if (HoldBack({TPendingInput::TKind::KeyUp, TMouseButton::mbLeft, shift, 0, 0, key})) return;
   if (!PresentStageRoutes()) return;
   IUiGame& game = UiGame();
   const int scene = game.SceneKind();
@@ -365,6 +368,7 @@ void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 void Twb_MenuHandler::KeyPress(char& key) {
+  if (HoldBack({TPendingInput::TKind::KeyPress, TMouseButton::mbLeft, 0, 0, 0, 0, key})) return;
   if (!PresentStageRoutes()) return;
   // Typed characters go to a focused editor or memo only, one byte at a time.
   if (auto* entry = dynamic_cast<ITextEntry*>(Focus)) entry->InputChar(static_cast<uint8_t>(key));

@@ -98,4 +98,46 @@ TEST_F(ShowsServer, TheProgrammeAfterTheEntryComesAtItsTimes) {
   EXPECT_TRUE(Logged("the walkers' wedding is announced"));
 }
 
+// The timed shows and the placed objects' changes belong to the scenario's map: while
+// the player stands in the village scene none of them is sent, and back on the map the
+// later ones come again.
+TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
+  const TScenario scenario = DemoScenario();
+  ASSERT_NE(scenario.Scene, 0);
+  StartWithClock(scenario);
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(Answer(client).Code, 30);
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  const uint64_t start = now;
+  Request(client, [&](Twb_MsgSender& s) { s.SendRechangeScene(scenario.Scene, scenario.SceneX, scenario.SceneY, 4); });
+  ASSERT_EQ(AnswerWith(client, 8).Code, 8);
+
+  // The castle, the wish, the stall, the lanterns, the fireworks and the wedding fall
+  // due while the player is in the scene: none of them arrives.
+  const auto isShow = [](const TServerMessage& m) {
+    const int sub = m.Payload.empty() ? -1 : static_cast<uint8_t>(m.Payload[0]);
+    return (m.Code == 184 && (sub == 1 || sub == 91 || sub == 95 || sub == 163)) || (m.Code == 189 && sub == 46) ||
+           m.Code == 174 || m.Code == 177 || m.Code == 185 || (m.Code == 50 && sub == 130);
+  };
+  for (uint64_t at = 500; at <= 35000; at += 500) {
+    now = start + at;
+    int steps = 0;
+    Until(client, [&] { return ++steps > 2; });
+    while (!client.c.FRecvCodes.empty()) {
+      const TServerMessage m = Answer(client);
+      EXPECT_FALSE(isShow(m)) << "code " << m.Code << " at " << at << " ms";
+    }
+  }
+  EXPECT_TRUE(Logged("the player is on map " + std::to_string(scenario.Scene)));
+  EXPECT_FALSE(Logged("a wish at the tree"));
+  EXPECT_FALSE(Logged("one group of fireworks over the start"));
+
+  // Back on the map, the wedding at 40 s is seen.
+  Request(client, [&](Twb_MsgSender& s) { s.SendRechangeScene(scenario.Map, scenario.MapX, scenario.MapY, 4); });
+  ASSERT_EQ(AnswerWith(client, 8).Code, 8);
+  now = start + 40005;
+  EXPECT_EQ(Next(client, 174, 6).Code, 174);
+}
+
 }  // namespace

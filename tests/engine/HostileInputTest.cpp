@@ -156,6 +156,13 @@ TEST(HostileInputTest, MrgArchiveHeaderIndexAndNames) {
         EXPECT_EQ(size, -1);
         continue;
       }
+      if (size == -1) {
+        // An entry reaching past the end of the file is refused alone: nothing is read.
+        uint8_t none[4] = {};
+        EXPECT_EQ(mrg.ReadEntry(i, none), 0);
+        EXPECT_EQ(mrg.ReadAt(i, none, 4, 0), 0);
+        continue;
+      }
       ASSERT_GE(size, 0);
       total += size;
       std::vector<uint8_t> buf(static_cast<size_t>(size) + 1);

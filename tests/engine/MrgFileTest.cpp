@@ -285,7 +285,6 @@ TEST_F(MrgFileTest, CorruptArchivesOpenWithoutEntries) {
   PutU32(moreNames, 0);
   PutU32(moreNames, 27);
   moreNames += std::string(1, '\0') + "a\r\nb\r\nxyz";
-  std::string pastEnd = good.substr(0, good.size() - 1);  // the last entry runs past the end
   struct Case {
     const char* what;
     std::string bytes;
@@ -295,7 +294,6 @@ TEST_F(MrgFileTest, CorruptArchivesOpenWithoutEntries) {
       {"huge entry count", hugeCount},
       {"more records than the file holds", claimsThree},
       {"count and names disagree", moreNames},
-      {"entry past the end", pastEnd},
       {"empty file", ""},
   };
   for (const auto& c : cases) {
@@ -305,6 +303,56 @@ TEST_F(MrgFileTest, CorruptArchivesOpenWithoutEntries) {
     EXPECT_EQ(mrg.Count(), 0) << c.what;
     EXPECT_EQ(mrg.IndexOf("a"), -1) << c.what;
     EXPECT_TRUE(log.Contains("corrupt archive")) << c.what;
+  }
+}
+
+// A cut archive (the download or copy stopped half-way) keeps every entry whose bytes
+// it still holds whole; each of the others is refused with one error line and answers
+// like a bad index, so its readers report it missing.
+TEST_F(MrgFileTest, ACutArchiveKeepsTheEntriesItStillHolds) {
+  std::vector<fixtures::TMrgEntry> entries;
+  for (int i = 0; i < 8; ++i)
+    entries.push_back({"e" + std::to_string(i), std::string(100, static_cast<char>('a' + i))});
+  const std::string whole = fixtures::BuildMrg(entries);
+  const size_t dataStart = whole.size() - 8 * 100;
+  struct Case {
+    const char* what;
+    size_t length;
+    int kept;  // entries e0 .. e(kept-1) stay
+  };
+  const Case cases[] = {
+      {"cut to half", whole.size() / 2, static_cast<int>((whole.size() / 2 - dataStart) / 100)},
+      {"one byte short", whole.size() - 1, 7},
+      {"cut at the data start", dataStart, 0},
+      {"cut inside the first entry", dataStart + 99, 0},
+      {"cut right after the first entry", dataStart + 100, 1},
+  };
+  for (const Case& c : cases) {
+    WriteFile(FRoot / "pic" / "menu.mrg", whole.substr(0, c.length));
+    TLogCapture log;
+    Twb_MrgFile mrg("pic\\menu.mrg");
+    EXPECT_EQ(mrg.Count(), 8) << c.what;
+    for (int i = 0; i < 8; ++i) {
+      const std::string name = "e" + std::to_string(i);
+      const int index = mrg.IndexOf(name);
+      char buf[101] = {};
+      if (i < c.kept) {
+        ASSERT_EQ(index, i) << c.what << " " << name;
+        EXPECT_EQ(mrg.GetSize(index), 100);
+        EXPECT_EQ(mrg.ReadEntry(index, buf), 100);
+        EXPECT_EQ(std::string(buf, 100), entries[static_cast<size_t>(i)].Data) << c.what << " " << name;
+      } else {
+        EXPECT_EQ(index, -1) << c.what << " " << name;
+        EXPECT_EQ(mrg.GetSize(i), -1) << c.what << " " << name;
+        EXPECT_EQ(mrg.ReadAt(i, buf, 10, 0), 0) << c.what << " " << name;
+        EXPECT_EQ(buf[0], 0);
+      }
+    }
+    // One line for each refused entry, naming it; nothing for the others.
+    EXPECT_EQ(log.Lines.size(), static_cast<size_t>(8 - c.kept)) << c.what;
+    for (int i = c.kept; i < 8; ++i)
+      EXPECT_TRUE(log.Contains("entry " + std::to_string(i) + " \"e" + std::to_string(i) + "\"")) << c.what;
+    EXPECT_FALSE(log.Contains("corrupt archive")) << c.what;
   }
 }
 

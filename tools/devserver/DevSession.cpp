@@ -751,10 +751,16 @@ void TDevSession::TickPlaced(uint64_t elapsedMs) {
   const auto sub = PlacedSub;
   const int x = FScenario.MapX, y = FScenario.MapY;
   const uint32_t builder = CastleBuilder(FScenario);
+  // The placed objects stand on the scenario's map: their changes reach only a player
+  // on it.
+  const bool here = OnScenarioMap();
   const auto due = [&](int step, uint64_t atMs) {
     if (FPlacedSteps > step || elapsedMs < atMs) return false;
     FPlacedSteps = step + 1;
-    return true;
+    if (!here)
+      Log("   placed step " + std::to_string(step) + " of map " + std::to_string(FScenario.Map) +
+          " passes: the player is on map " + std::to_string(FMapNow));
+    return here;
   };
   const auto castleValue = [&](int value) {
     Send(184, sub(91) + U32Bytes(builder) + sub(value));

@@ -234,6 +234,9 @@ class TDevSession {
   std::string FNewPassword, FNewSecondPassword;
   std::string FPendingName;    // the name the last name check found free
   int FMapNow = 0;             // the map the character stands on; 0 before the world
+  // The character stands on the scenario's map, where the walkers, the placed objects
+  // and the timed shows are.
+  bool OnScenarioMap() const { return FMapNow == FScenario.Map; }
   size_t FNextRoll = 0;
   // In the world: the player's id, the time of the first tick there, the walk lists
   // sent and the invitations made.

@@ -81,10 +81,16 @@ void TDevSession::TickShows(uint64_t elapsedMs) {
   const TScenarioWalker& first = FScenario.Walkers[0];
   const TScenarioWalker& second = FScenario.Walkers[FScenario.Walkers.size() > 1 ? 1 : 0];
   const int x = FScenario.MapX, y = FScenario.MapY;
+  // A show of the scenario's map plays for the players on it: one that falls due while
+  // the player is elsewhere passes without them.
+  const bool here = OnScenarioMap();
   const auto due = [&](int step, uint64_t atMs) {
     if (FShowSteps > step || elapsedMs < atMs) return false;
     FShowSteps = step + 1;
-    return true;
+    if (!here)
+      Log("   show " + std::to_string(step) + " of map " + std::to_string(FScenario.Map) +
+          " passes: the player is on map " + std::to_string(FMapNow));
+    return here;
   };
   const auto lantern = [&](uint16_t item, uint32_t sender, int lx, int ly, const std::string& label,
                            const std::string& name) {

@@ -41,6 +41,8 @@ void TDevSession::SendWalkerTeleports(uint64_t elapsedMs) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.TeleportAfter < 0 || FTeleported[i] || elapsedMs < static_cast<uint64_t>(w.TeleportAfter) * 1000) continue;
     FTeleported[i] = true;
+    // The walker plays it on the scenario's map, seen only from there.
+    if (!OnScenarioMap()) continue;
     Log("   " + std::to_string(w.Id) + " starts a teleport");
     Send(kTeleportCode, EffectPayload(w.Id, w.TeleportStyle));
   }

@@ -1,0 +1,87 @@
+// The demo as a new player meets it, on the headless host against the local game
+// server: clicks sent the way a desktop sends them (the pointer moved and pressed
+// within one frame).
+#include <gtest/gtest.h>
+
+#include "DemoServerClient.h"
+#include "engine/Folders.h"
+#include "engine/util/FileLog.h"
+#include "fixtures/DemoGame.h"
+#include "support/TempFolder.h"
+#include "world/ManManager.h"
+#include "shell/login/LoginForm.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Button.h"
+#include "ui/Editor.h"
+#include "ui/PasswdEditor.h"
+#include "ui/MenuHandler.h"
+
+namespace {
+
+struct DemoReads : TDemoServerClient {
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    Frames(2);
+    Key(VK_SPACE);  // past the intro picture
+    Frames(2);
+    ASSERT_EQ(StageContext()->FStage, 1);
+    ASSERT_NE(wb_LoginForm, nullptr);
+  }
+  static TPoint Centre(const Twb_GrBasic* w) {
+    const TPoint o = w->ScreenOrigin();
+    return {o.X + w->Width / 2, o.Y + w->Height / 2};
+  }
+  // Move, press and release in one frame, as "mousemove X Y click 1" arrives; with
+  // Move false the press comes with no move event before it.
+  void QuickClick(TPoint p, bool move = true) {
+    if (move) Push(THostEventKind::MouseMove, p.X, p.Y);
+    Push(THostEventKind::MouseDown, p.X, p.Y);
+    Push(THostEventKind::MouseUp, p.X, p.Y);
+  }
+};
+
+TEST_F(DemoReads, APressRightAfterAMoveLandsOnTheFieldUnderIt) {
+  Twb_LoginForm& login = *wb_LoginForm;
+  ClickOn(login.FAccountEdit);
+  ASSERT_EQ(wb_MenuHandler->Focus, login.FAccountEdit);
+
+  // The press follows the move in the same frame, and the typed text in the same
+  // frame goes to the field the press reached.
+  QuickClick(Centre(login.FPasswordEdit));
+  for (const char c : std::string("pw123")) Push(THostEventKind::KeyPress, 0, 0, 0, static_cast<uint8_t>(c));
+  Frames(3);
+  EXPECT_EQ(wb_MenuHandler->Focus, login.FPasswordEdit);
+  EXPECT_EQ(login.FPasswordEdit->Text, "pw123");
+  EXPECT_EQ(login.FAccountEdit->Text, "");
+
+  // A press with no move event before it is routed by its own point too.
+  QuickClick(Centre(login.FAccountEdit), false);
+  Frames(3);
+  EXPECT_EQ(wb_MenuHandler->Focus, login.FAccountEdit);
+
+  // The whole login by such clicks: the account, the password, then OK.
+  Type("demo");
+  QuickClick(Centre(login.FPasswordEdit));
+  Frames(1);
+  ClearField();
+  Type("demo1");
+  QuickClick(Centre(login.FOkButton));
+  ASSERT_TRUE(Until([&] { return Seen("SendLogin") == 1; }));
+  EXPECT_NE(server->Seen()[0].Message.find("demo1"), std::string::npos);
+}
+
+// The demo folder has the server list the client reads when the world is entered: no
+// error line for it, and it names the server the client is connected to.
+TEST_F(DemoReads, TheDemoFolderNamesItsServer) {
+  CreateLogs();
+  Login("demo", "demo1");
+  const bool entered = Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; });
+  Frames(5);
+  const std::string errors = Slurp(wb_ErrorLog->FileName());
+  FreeLogs();
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(errors.find(wb_ProgramFolder + "server.ini"), std::string::npos) << errors;
+  EXPECT_EQ(wb_MenuHandler->LookUpServerName(Ctrl().FServerAddress), fixtures::DemoServerName);
+}
+
+}  // namespace
