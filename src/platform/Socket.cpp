@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -233,6 +234,12 @@ void TClientSocket::Open() {
     s.PendingError = errno != 0 ? errno : EMFILE;
     return;
   }
+  // A request leaves in the frame that queued it: without this the system holds a
+  // small write back while the one before is unacknowledged, and the server's delayed
+  // acknowledgement makes that tens of milliseconds. The send queue and its throttle
+  // already bound how often the client writes.
+  const int noDelay = 1;
+  ::setsockopt(s.Fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   if (::connect(s.Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
     s.PendingError = errno != 0 ? errno : ECONNREFUSED;
     ::close(s.Fd);

@@ -56,10 +56,12 @@ struct TDevServerTest : THeadlessTest {
     wb_KeySchedule = savedKeys;
     THeadlessTest::TearDown();
   }
+  // The server on the test's manual clock: its timed work comes when the test's time
+  // says so, however fast the machine runs the frames.
   void Start(TScenario scenario) {
-    server = std::make_unique<TDevServer>(std::move(scenario), 0, [this](const std::string& line) {
-      log.push_back(line);
-    });
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); },
+        [this] { return clock.MonotonicMs(); });
   }
   bool Logged(const std::string& part) const {
     for (const std::string& l : log)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "DevServerFixture.h"
 #include "devserver/RequestNames.h"
@@ -749,6 +750,32 @@ TEST_F(TDevServerTest, TheOwnItemsStallWearAndAgeing) {
   EXPECT_EQ(wear.Payload, ByteString({0x12, 0x27, 0, 0, 10, 3}));
   EXPECT_TRUE(Logged("ageing step 2 of the carried items"));
   EXPECT_TRUE(Logged("item 10002 wears from 10 to 3"));
+}
+
+
+// The server keeps the time of the frames it serves. Start hands it the test's manual
+// clock: its periodic recovery comes when that clock says, after any number of steps
+// or none. Without a clock it would run on real seconds, so under a manual clock it
+// refuses to start; the real clock stays for the server's own process.
+TEST_F(TDevServerTest, TheServerRunsOnTheTestsClockAndRefusesTheRealOne) {
+  const TLogSink quiet = [](const std::string&) {};
+  EXPECT_THROW({ TDevServer s(DemoScenario(), 0, quiet); }, std::logic_error);
+  SetClock(nullptr);  // the process's real clock, as in the server's own process
+  EXPECT_NO_THROW({ TDevServer s(DemoScenario(), 0, quiet); });
+  SetClock(&clock);
+
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(AnswerWith(client, 30).Code, 30);
+  ASSERT_TRUE(Until(client, [&] { return Logged("placed objects sent"); }));
+  clock.Advance(29'000);
+  int steps = 0;
+  Until(client, [&] { return ++steps > 200; });
+  EXPECT_FALSE(Logged("recovery step"));
+  clock.Advance(2'000);
+  EXPECT_EQ(AnswerWith(client, 138).Payload, ByteString({2}));
+  EXPECT_TRUE(Logged("recovery step"));
 }
 
 }  // namespace

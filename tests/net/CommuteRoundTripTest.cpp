@@ -103,6 +103,43 @@ TEST_F(CommuteRoundTrip, ThePeerSeesTheThrottleInItsArrivalTicks) {
   EXPECT_EQ(ticks, (std::vector<uint32_t>{0, 20, 40, 60, 80, 100, 260}));
 }
 
+// Small requests and answers leave in the tick that wrote them. Once each request has
+// been answered at once, as the game's are, each side acknowledges late, waiting to
+// carry the acknowledgement on its next write; a small write held back until the one
+// before it is acknowledged would arrive frames later.
+TEST_F(CommuteRoundTrip, SmallWritesInConsecutiveTicksArriveInThoseTicks) {
+  ConnectAndKey(Bytes({5, 6, 7, 8}));
+  SetNetGame(&fighting);
+  for (int i = 0; i < 4; ++i) {
+    c.SendMsg(Bytes({0x10, i}));
+    ASSERT_NO_FATAL_FAILURE(Tick());
+    const size_t answers = c.FRecvCodes.size();
+    peer.SendBlock(P::ShortFrame(3, "ok"));
+    ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == answers + 1; }));
+  }
+  // Two requests queued in consecutive ticks, unanswered: each is at the peer as soon
+  // as its tick has written it.
+  for (int i : {0x20, 0x21}) {
+    const size_t before = peer.Requests().size();
+    c.SendMsg(Bytes({0x10, i}));
+    c.PumpSendQueue();
+    c.FlushSendBuffer();
+    EXPECT_EQ(peer.Collect(0), 1u) << "request " << i;
+    ASSERT_EQ(peer.Requests().size(), before + 1);
+    EXPECT_EQ(peer.Requests().back().Message, Bytes({0x10, i}));
+    wb_NowTime += 20;
+  }
+  // Two answers written in consecutive steps of the peer, each read by the client's
+  // next pass over its events.
+  for (const char* text : {"a1", "a2"}) {
+    const size_t before = c.FRecvCodes.size();
+    peer.SendBlock(P::ShortFrame(3, text));
+    app->ProcessMessages();
+    ASSERT_EQ(c.FRecvCodes.size(), before + 1) << text;
+    EXPECT_EQ(c.FRecvPayloads.back(), text);
+  }
+}
+
 TEST(LoopbackPeerDecode, RefusesBlocksOfAnotherKeyState) {
   Twb_KeySchedule keys;
   keys.Build(Bytes({1, 2, 3, 4}));

@@ -1,8 +1,8 @@
 #pragma once
 // The whole client on the headless host over the demo game folder, against the local
 // game server of the demo scenario in this process: frames ticked by the manual clock
-// 20 ms apart (the server's turn, then the client's), and input pushed as the host's
-// events through the real routing.
+// 20 ms apart (the server's turn, then the client's), the server's timed work on the
+// same clock, and input pushed as the host's events through the real routing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,8 +54,9 @@ struct TDemoServerClient : TDevServerTest {
       app->Step();
     }
   }
-  bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < 300 && !done(); ++i) Frames(1);
+  // Frames until done holds, at most `frames` of them (six seconds by default).
+  bool Until(const std::function<bool()>& done, int frames = 300) {
+    for (int i = 0; i < frames && !done(); ++i) Frames(1);
     return done();
   }
   void Push(THostEventKind kind, int x = 0, int y = 0, uint16_t key = 0, uint8_t ch = 0) {

@@ -91,7 +91,8 @@ struct DevServerLogin : StageFixture {
                                            u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"),
                                       errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
-    server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); });
+    server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                          FrameClock());
     form = std::make_unique<TForm1>();
     CreatePing();
     StageFixture::SetUp();
@@ -109,6 +110,11 @@ struct DevServerLogin : StageFixture {
     wb_KeySchedule = savedKeys;
     SetHost(nullptr);
     SetClock(nullptr);
+  }
+  // The frame clock's time, which Until steps: the server's timed work follows the
+  // frames.
+  static TDevServer::TClockMs FrameClock() {
+    return [] { return static_cast<uint64_t>(wb_NowTime); };
   }
   // Server steps, socket events and frames until done holds.
   bool Until(const std::function<bool()>& done) {
@@ -129,7 +135,7 @@ struct DevServerLogin : StageFixture {
     const TScenario scenario = ReadScenario(scenarioText, errors);
     ASSERT_TRUE(errors.empty()) << errors[0];
     server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
-                                          [] { return static_cast<uint64_t>(wb_NowTime); });
+                                          FrameClock());
     Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
     Ctrl().ConnectAndLogin("Demo", "demo1");
   }
@@ -323,7 +329,8 @@ TEST_F(DevServerLogin, TheGroundItemsRelicsAndAHunterOfTheMap) {
                                                u8"relic = 20002 40937 1 1180 980\n"),
                                           errors);
   ASSERT_TRUE(errors.empty()) << errors[0];
-  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); });
+  server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
+                                        FrameClock());
   Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
   Ctrl().ConnectAndLogin("Demo", "demo1");
   ASSERT_TRUE(Until([&] { return wb_BodyManager && wb_BodyManager->Count() == 1 && Logged("probe 61 answered"); }));
@@ -394,7 +401,7 @@ TEST_F(DevServerLogin, FollowersArriveAndWalkWithTheirOwners) {
       errors);
   ASSERT_TRUE(errors.empty()) << errors[0];
   server = std::make_unique<TDevServer>(scenario, 0, [this](const std::string& line) { log.push_back(line); },
-                                        [] { return static_cast<uint64_t>(wb_NowTime); });
+                                        FrameClock());
   Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
   Ctrl().ConnectAndLogin("Demo", "demo1");
   auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };

@@ -1001,7 +1001,7 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   // At the line's end the next leg goes to the server, whose line change takes the
   // child off towards the next region.
   const auto lineDone = [&] { return sent(28) == Twb_MsgSender::U16(642); };
-  ASSERT_TRUE(Until(lineDone) || Until(lineDone));  // some seven seconds of walking
+  ASSERT_TRUE(Until(lineDone, 450));  // some seven seconds of walking
   ASSERT_TRUE(Until([&] { return wb_ChildManager->FOwnChild == nullptr; }));
 }
 
@@ -1093,8 +1093,11 @@ TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
 
   // A step every two seconds: each report sends the next request, until the fourth
   // step spends the zone.
-  for (int i = 0; i < 5 && wb_Work->ZoneAvailable(3, 3); ++i) Until([] { return !wb_Work->ZoneAvailable(3, 3); });
-  ASSERT_FALSE(wb_Work->ZoneAvailable(3, 3));
+  for (int request = 2; request <= 4; ++request) {
+    ASSERT_TRUE(Until([&] { return mining() == request; })) << request;
+    EXPECT_TRUE(wb_Work->ZoneAvailable(3, 3)) << request;
+  }
+  ASSERT_TRUE(Until([] { return !wb_Work->ZoneAvailable(3, 3); }));
   EXPECT_EQ(mining(), 4);
   EXPECT_GE(wb_Role1->CountBagItem(20301), 1);  // ore
   Frames(3);
@@ -1144,7 +1147,7 @@ TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
                : 0;
     return n;
   };
-  ASSERT_TRUE(Until([&] { return rationUses() == 1; }) || Until([&] { return rationUses() == 1; }));
+  ASSERT_TRUE(Until([&] { return rationUses() == 1; }));
   const auto noticed = [](const std::string& text) {
     return std::any_of(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
                        [&](const Twb_NoteForm::TNotice& n) { return n.Text == text; });

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
+
+#include "platform/Clock.h"
 
 namespace {
 // Answers a client leaves unread beyond this end its connection.
@@ -28,6 +31,8 @@ struct TDevServer::TConnection {
 
 TDevServer::TDevServer(TScenario scenario, int port, TLogSink log, TClockMs clock)
     : FScenario(std::move(scenario)), FLog(std::move(log)), FClock(std::move(clock)), FListener(0, port) {
+  if (!FClock && dynamic_cast<TRealClock*>(&Clock()) == nullptr)
+    throw std::logic_error("the local server needs the clock the frames run on: a manual clock is installed");
   Log("listening on 127.0.0.1:" + std::to_string(FListener.Port()));
 }
 

@@ -16,11 +16,15 @@
 
 class TDevServer {
  public:
-  // Milliseconds of a steady clock, for the walkers' time.
+  // Milliseconds of a steady clock: the server's timed work (walkers, work steps,
+  // shows, periodic messages) runs on it.
   using TClockMs = std::function<uint64_t()>;
   // Port 0 takes an ephemeral port (Port() tells which). A port that cannot be had
   // raises std::runtime_error. Without a clock the system's monotonic clock runs the
-  // walkers; a test hands in its own.
+  // timed work, as in the server's own process. A process whose frames run on a
+  // manual clock (a test) must hand in its own: the server's steps would otherwise
+  // come after real seconds, however many frames those are, and the start raises
+  // std::logic_error.
   TDevServer(TScenario scenario, int port, TLogSink log, TClockMs clock = nullptr);
   ~TDevServer();
   TDevServer(const TDevServer&) = delete;

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -142,6 +143,10 @@ std::unique_ptr<TLoopbackConnection> TLoopbackListener::Accept() {
   if (FFd < 0) return nullptr;
   const int fd = ::accept4(FFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
   if (fd < 0) return nullptr;
+  // An answer leaves in the step that wrote it, not when the client's acknowledgement
+  // of the one before arrives: the client times its frames by them.
+  const int noDelay = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   return std::make_unique<TLoopbackConnection>(fd);
 }
 
