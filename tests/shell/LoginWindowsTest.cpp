@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,7 @@
 #include "world/Role.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "ui/OKCancelForm.h"
 #include "ui/MonthPop.h"
 #include "ui/PasswdEditor.h"
 #include "ui/ScrollButton.h"
@@ -210,7 +212,7 @@ TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChinese
   Key(VK_TAB);
   EXPECT_EQ(wb_MenuHandler->Focus, login.FPasswordEdit);
   Type("secret");
-  EXPECT_EQ(Shot("login", kLoginRect), 11719235211543037330ull);
+  EXPECT_EQ(Shot("login", kLoginRect), 14213720584146411942ull);
 
   Key(VK_RETURN);
   Frames(2);
@@ -240,6 +242,93 @@ TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChinese
   ASSERT_TRUE(Until([&] { return Seen("SendLogin") == 1; }));
   EXPECT_NE(server->Seen()[0].Message.find("李逍"), std::string::npos);
   EXPECT_NE(server->Seen()[0].Message.find("demo1"), std::string::npos);
+}
+
+// Brightness of an RGB565 pixel, 0..255.
+int Brightness(uint16_t p) {
+  const int r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2, b = (p & 31) << 3;
+  return (r * 299 + g * 587 + b * 114) / 1000;
+}
+
+// The shared dialogs as a player meets them in the demo: the prompt reads against the
+// box's background, nothing else is drawn in the prompt's line, and the two buttons of
+// a confirmation box are not the same picture.
+TEST_F(LoginWindows, TheSharedDialogsReadInTheDemo) {
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  ASSERT_NE(wb_TextInputForm, nullptr);
+  struct TCase {
+    const char* Name;
+    std::function<void()> Open;
+    Twb_DialogForm* Form;
+    // OK and Cancel, where the box has both.
+    const Twb_Button* OK;
+    const Twb_Button* Cancel;
+  };
+  const TCase cases[] = {
+      {"message-box", [] { wb_MessageForm->ShowMessage("连接服务器失败"); }, wb_MessageForm, nullptr, nullptr},
+      {"ok-cancel", [] { wb_OKCancelForm->Confirm(1, "确定要离开吗", [](bool, int32_t) {}); }, wb_OKCancelForm,
+       wb_OKCancelForm->OKButton, wb_OKCancelForm->CancelButton},
+      {"text-input", [] { wb_TextInputForm->AskText("请输入名字", [](bool, const std::string&) {}); },
+       wb_TextInputForm, wb_TextInputForm->OKButton, wb_TextInputForm->CancelButton},
+  };
+  const std::vector<uint16_t>& px = host.FrontBuffer();
+  for (const TCase& c : cases) {
+    c.Open();
+    Frames(2);
+    const Twb_DialogForm& f = *c.Form;
+    ASSERT_TRUE(f.Visible) << c.Name;
+    Shot(c.Name, TRect{f.Left, f.Top, f.Left + f.Width, f.Top + f.Height});
+    // The prompt's line, inside the picture's edge.
+    const TRect line{f.Left + 2, f.Top + 24, f.Left + f.Width - 2, f.Top + 24 + Twb_DialogForm::kLineHeight};
+    std::map<uint16_t, int> colours;
+    for (int y = line.Top; y < line.Bottom; ++y)
+      for (int x = line.Left; x < line.Right; ++x) ++colours[px[static_cast<size_t>(y) * 800 + x]];
+    const uint16_t back =
+        std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    EXPECT_GT(colours[f.PromptColor], 20) << c.Name << ": the prompt is drawn";
+    EXPECT_GE(std::abs(Brightness(back) - Brightness(f.PromptColor)), 100) << c.Name << ": the prompt reads";
+    EXPECT_EQ(colours.size(), 2u) << c.Name << ": only the prompt on its background";
+    if (c.Form == wb_TextInputForm) {
+      // The empty entry field shows nothing in the entry's text colour.
+      const Twb_Editor& e = *wb_TextInputForm->Editor;
+      const TPoint o = e.ScreenOrigin();
+      int lit = 0;
+      for (int y = o.Y + 2; y < o.Y + e.Height - 2; ++y)
+        for (int x = o.X + 2; x < o.X + e.Width - 2; ++x) lit += px[static_cast<size_t>(y) * 800 + x] == 0xFFE0;
+      EXPECT_EQ(wb_TextInputForm->Editor->Text, "");
+      EXPECT_EQ(lit, 0) << "the entry field is drawn over";
+    }
+    if (!c.OK) continue;
+    const TPoint a = c.OK->ScreenOrigin(), b = c.Cancel->ScreenOrigin();
+    int differing = 0;
+    for (int y = 0; y < c.OK->Height; ++y)
+      for (int x = 0; x < c.OK->Width; ++x)
+        differing += px[static_cast<size_t>(a.Y + y) * 800 + a.X + x] != px[static_cast<size_t>(b.Y + y) * 800 + b.X + x];
+    EXPECT_GT(differing, 40) << c.Name << ": OK and Cancel look alike";
+  }
+}
+
+// The login window's account and password fields are framed: the line around each is
+// one colour that stands out from the window's background.
+TEST_F(LoginWindows, TheLoginFieldsAreFramed) {
+  const Twb_LoginForm& login = *wb_LoginForm;
+  const std::vector<uint16_t>& px = host.FrontBuffer();
+  const auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * 800 + x]; };
+  const uint16_t back = at(login.Left + 20, login.Top + 40);
+  for (const Twb_Editor* field : {static_cast<const Twb_Editor*>(login.FAccountEdit),
+                                  static_cast<const Twb_Editor*>(login.FPasswordEdit)}) {
+    const TPoint o = field->ScreenOrigin();
+    const uint16_t edge = at(o.X - 1, o.Y - 1);
+    EXPECT_GE(std::abs(Brightness(edge) - Brightness(back)), 100);
+    for (int x = o.X - 1; x <= o.X + field->Width; ++x) {
+      EXPECT_EQ(at(x, o.Y - 1), edge) << x;
+      EXPECT_EQ(at(x, o.Y + field->Height), edge) << x;
+    }
+    for (int y = o.Y - 1; y <= o.Y + field->Height; ++y) {
+      EXPECT_EQ(at(o.X - 1, y), edge) << y;
+      EXPECT_EQ(at(o.X + field->Width, y), edge) << y;
+    }
+  }
 }
 
 TEST_F(LoginWindows, TheLocalChecksInTheirOrder) {
@@ -321,7 +410,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   form.FocusEdit1();
   Frames(2);
   EXPECT_TRUE(form.Visible);
-  EXPECT_EQ(Shot("password", kPasswordRect), 15461834376991471442ull);
+  EXPECT_EQ(Shot("password", kPasswordRect), 3010094295945633410ull);
   const auto& pictures = form.FErrorPictures;
   for (const int32_t p : pictures) EXPECT_GE(p, 0);
   const auto error = [&] { return form.FErrorShown ? form.FErrorPicture : -1; };
@@ -420,13 +509,13 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   // 29 pixels from the first start point is on it, 30 is not.
   MoveTo(154, 121);
   EXPECT_EQ(wb_Cursor->Kind, 4);
-  EXPECT_EQ(Shot("startmap", kScreenRect), 9143482153302987062ull);
+  EXPECT_EQ(Shot("startmap", kScreenRect), 7723427341634221070ull);
   MoveTo(155, 121);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   Click(155, 121);
   EXPECT_FALSE(form.FChoosingMap);
   EXPECT_EQ(form.FStartMap, 1305);
-  EXPECT_EQ(Shot("creation", kCreationRect), 5011663183327527035ull);
+  EXPECT_EQ(Shot("creation", kCreationRect), 11741555291889360671ull);
 
   ClickOn(form.FNameEdit);
   Type("ab");
