@@ -1,12 +1,15 @@
-// Unpacking an event text table: TGzip (16 KB blocks, member handling, checksum)
-// against zlib's raw inflate of the same deflate data in one call into a buffer of
-// the right size, and against zlib's gzip-wrapped inflate (raw plus the checksum).
+// Unpacking an event text table: TGzip (a whole entry at once, member handling,
+// checksum) against the raw inflate of the same deflate data in one call into a
+// buffer of the right size, by zlib and by libdeflate, and against zlib's
+// gzip-wrapped inflate (raw plus the checksum).
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <string>
 
+#include "RatioReporter.h"
 #include "engine/Gzip.h"
 #include "fixtures/GzipWriter.h"
 
@@ -97,4 +100,28 @@ void BM_ZlibGzipInflate16K(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibGzipInflate16K);
 
+// libdeflate's raw inflate: the deflate data between the 10-byte header and the
+// 8-byte trailer, into a buffer of the right size.
+void BM_LibdeflateRawInflate(benchmark::State& state) {
+  std::string out(Sample().size(), '\0');
+  const std::string& packed = Packed();
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  for (auto _ : state) {
+    size_t made = 0;
+    const libdeflate_result rc =
+        libdeflate_deflate_decompress(d, packed.data() + 10, packed.size() - 18, out.data(), out.size(), &made);
+    if (rc != LIBDEFLATE_SUCCESS || made != out.size()) state.SkipWithError("inflate failed");
+    benchmark::DoNotOptimize(out.data());
+  }
+  libdeflate_free_decompressor(d);
+  if (out != Sample()) state.SkipWithError("wrong output");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Sample().size()));
+}
+BENCHMARK(BM_LibdeflateRawInflate);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  return RunWithRatios(argc, argv,
+                       {{"BM_TGzip", "BM_ZlibRawInflate"}, {"BM_TGzip", "BM_LibdeflateRawInflate"}});
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/Lzss.h"
 #include "fixtures/LzssEncoder.h"
 
@@ -103,3 +104,5 @@ void BM_ReferenceLoop(benchmark::State& state) {
 BENCHMARK(BM_ReferenceLoop);
 
 }  // namespace
+
+int main(int argc, char** argv) { return RunWithRatios(argc, argv, {{"BM_LzssDecode", "BM_ReferenceLoop"}}); }

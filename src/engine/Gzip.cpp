@@ -1,9 +1,12 @@
 #include "engine/Gzip.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/util/Crc32.h"
 #include "engine/util/EngineLog.h"
@@ -116,6 +119,48 @@ size_t SizeHint(std::string_view source) {
   return isize < most ? isize : most;
 }
 
+// Whole members through libdeflate, several times faster than zlib's inflate, when
+// nobody watches the progress: each member in one call into the end of dest, sized
+// by its trailer. Returns how many source bytes it took care of: all of them, or the
+// start of the first member it left to zlib (one with a header CRC, which libdeflate
+// does not check, or one it could not unpack: zlib then gives the same bytes before
+// the fault and the same error words as it always did).
+size_t InflateWholeMembers(std::string_view source, std::string& dest) {
+  struct TFree {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+  };
+  thread_local std::unique_ptr<libdeflate_decompressor, TFree> decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor) return 0;
+  const auto* src = reinterpret_cast<const uint8_t*>(source.data());
+  size_t pos = 0;
+  while (pos < source.size()) {
+    const size_t left = source.size() - pos;
+    if (left < 18 || (src[pos + 3] & 0x02) != 0) return pos;
+    // The trailer at the source's end is this member's when it is the last one; a
+    // larger member grows the buffer and goes again.
+    const size_t most = left * 1032;
+    size_t room = SizeHint(source.substr(pos));
+    const size_t at = dest.size();
+    size_t used = 0, made = 0;
+    libdeflate_result rc;
+    for (;;) {
+      dest.resize(at + room);
+      rc = libdeflate_gzip_decompress_ex(decompressor.get(), src + pos, left, dest.data() + at, room, &used, &made);
+      if (rc != LIBDEFLATE_INSUFFICIENT_SPACE || room >= most) break;
+      room = std::min(most, std::max<size_t>(room * 2, 65536));
+    }
+    if (rc != LIBDEFLATE_SUCCESS) {
+      dest.resize(at);
+      return pos;
+    }
+    dest.resize(at + made);
+    pos += used;
+    if (!IsMemberStart(reinterpret_cast<const Bytef*>(src + pos), static_cast<uInt>(std::min<size_t>(source.size() - pos, 2))))
+      return source.size();  // trailing bytes that start no member are ignored
+  }
+  return pos;
+}
+
 }  // namespace
 
 void TGzip::DoProgress() {
@@ -133,10 +178,15 @@ bool TGzip::Gunzip() {
     EngineLogError("Can't open: " + FFileName);
     return false;
   }
-  TGzipReader reader(FSource);
-  FDest->reserve(FDest->size() + SizeHint(FSource));
+  std::string_view source = FSource;
+  if (FStep == 0) {
+    source.remove_prefix(InflateWholeMembers(source, *FDest));
+    if (source.empty()) return true;
+  }
+  TGzipReader reader(source);
+  FDest->reserve(FDest->size() + SizeHint(source));
 
-  const size_t total = FSource.size();
+  const size_t total = source.size();
   FPercent = 0;
   if (FStep > 0) DoProgress();
   // Each block is unpacked straight into the end of FDest. Without progress reports

@@ -1,6 +1,8 @@
 #pragma once
 // Unpacks gzip data held in memory (the event system's text tables are stored so in
-// their archives) with zlib, in blocks of 16 KB. Several gzip members one after
+// their archives): whole members at once through libdeflate, or with zlib in blocks
+// of 16 KB while progress is reported (and for what libdeflate leaves: a member with
+// a header CRC, or a faulty one, so that its error is zlib's). Several gzip members one after
 // another unpack as one stream; bytes after the last member that do not start
 // another member are ignored.
 //

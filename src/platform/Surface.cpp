@@ -37,7 +37,24 @@ void TDirectDrawSurface::SetPixel(int x, int y, uint16_t color) {
   FPixels[static_cast<size_t>(y) * FWidth + x] = color;
 }
 
-void TDirectDrawSurface::Fill(uint16_t color) { std::fill(FPixels.begin(), FPixels.end(), color); }
+// Every frame starts by clearing the whole back buffer, so this runs at memory speed:
+// a colour of one repeated byte (black above all) is a memset, any other is stored
+// 16 bytes at a time.
+void TDirectDrawSurface::Fill(uint16_t color) {
+  uint16_t* p = FPixels.data();
+  const size_t count = FPixels.size();
+  if ((color & 0xFF) == (color >> 8)) {
+    std::memset(p, color & 0xFF, count * sizeof(uint16_t));
+    return;
+  }
+  using TWide = uint16_t __attribute__((vector_size(16)));
+  constexpr size_t kLanes = sizeof(TWide) / sizeof(uint16_t);
+  TWide wide;
+  for (size_t i = 0; i < kLanes; ++i) wide[i] = color;
+  size_t i = 0;
+  for (; i + kLanes <= count; i += kLanes) std::memcpy(p + i, &wide, sizeof wide);
+  for (; i < count; ++i) p[i] = color;
+}
 
 void TDirectDrawSurface::FillRect(const TRect& rect, uint16_t color) {
   const TRect r = IntersectRect(rect, ClientRect());

@@ -253,3 +253,23 @@ TEST(Surface, EveryPrintableCharacterHasAGlyph) {
 }
 
 }  // namespace
+
+// The wide fill against one store per pixel: sizes around the 8-pixel store width,
+// colours of one repeated byte (the memset path) and of two different bytes.
+TEST(Surface, FillSetsEveryPixelLikeAPixelByPixelLoop) {
+  const int sizes[][2] = {{1, 1}, {7, 1}, {8, 1}, {9, 1}, {3, 5}, {801, 3}, {800, 600}};
+  const uint16_t colours[] = {0x0000, 0xFFFF, 0x1212, 0x1234, 0x00FF, 0xF800};
+  for (const auto& size : sizes) {
+    for (const uint16_t colour : colours) {
+      TDirectDrawSurface surface(size[0], size[1]);
+      surface.SetPixel(0, 0, 0xABCD);
+      surface.SetPixel(size[0] - 1, size[1] - 1, 0xABCD);
+      surface.Fill(colour);
+      const std::vector<uint16_t> expected(static_cast<size_t>(size[0]) * size[1], colour);
+      EXPECT_EQ(Pixels(surface), expected) << size[0] << "x" << size[1] << " colour " << colour;
+    }
+  }
+  TDirectDrawSurface empty;
+  empty.Fill(0x1234);  // no pixels, nothing to do
+  EXPECT_TRUE(empty.Empty());
+}
