@@ -190,6 +190,7 @@ bool Twb_NoteForm::HasItemLink(const TItemLink& link) const {
 
 std::string Twb_NoteForm::ExpandLinks(std::string_view text, bool linkCheck) {
   FExpanded.clear();
+  FRawShifts.clear();
   std::string t(text);
   // Raw bytes taken out so far less bytes put in: the raw position of an expanded one.
   int64_t delta = 0;
@@ -201,6 +202,7 @@ std::string Twb_NoteForm::ExpandLinks(std::string_view text, bool linkCheck) {
       // Too short to be a link: the marker byte goes, its tail stays text.
       t.erase(at, 1);
       delta += 1;
+      FRawShifts.push_back(TRawShift{at, delta});
       from = at;
       continue;
     }
@@ -208,6 +210,7 @@ std::string Twb_NoteForm::ExpandLinks(std::string_view text, bool linkCheck) {
     if (linkCheck && !HasItemLink(link)) {
       t.erase(at, 1 + kLinkBytes);
       delta += 1 + kLinkBytes;
+      FRawShifts.push_back(TRawShift{at, delta});
       from = at;
       continue;
     }
@@ -215,6 +218,7 @@ std::string Twb_NoteForm::ExpandLinks(std::string_view text, bool linkCheck) {
     FExpanded.push_back(TExpandedLink{name, link.Item, at, static_cast<size_t>(static_cast<int64_t>(at) + delta)});
     t.replace(at, 1 + kLinkBytes, name);
     delta += static_cast<int64_t>(1 + kLinkBytes) - static_cast<int64_t>(name.size());
+    FRawShifts.push_back(TRawShift{at + name.size(), delta});
     from = at + name.size();
   }
   return t;
@@ -229,13 +233,15 @@ int32_t Twb_NoteForm::WrapPoint(std::string_view text) const {
 int32_t Twb_NoteForm::LinkWrapPoint(std::string_view expanded) const {
   if (expanded.size() <= static_cast<size_t>(FCharsPerLine)) return 0;
   const size_t b = Boundary(expanded, static_cast<size_t>(FCharsPerLine));
-  // The raw position of b: after every link before it its raw offset applies; a break
-  // inside a link moves before the link.
-  int64_t offset = 0;
-  for (const TExpandedLink& link : FExpanded) {
+  // A break inside a link moves before the link.
+  for (const TExpandedLink& link : FExpanded)
     if (link.Pos <= b && b < link.Pos + link.Text.size()) return static_cast<int32_t>(link.Raw);
-    if (link.Pos > b) break;
-    offset = static_cast<int64_t>(link.Raw) + 1 + kLinkBytes - static_cast<int64_t>(link.Pos + link.Text.size());
+  // Elsewhere every change before b shifts it: the links' names against their six
+  // bytes, and the markers taken out (unannounced ones too, so no marker is cut).
+  int64_t offset = 0;
+  for (const TRawShift& shift : FRawShifts) {
+    if (shift.From > b) break;
+    offset = shift.Delta;
   }
   return static_cast<int32_t>(static_cast<int64_t>(b) + offset);
 }
@@ -299,6 +305,7 @@ void Twb_NoteForm::AddChatLine(const std::string& text, int32_t channel, bool li
   while (!rest.empty()) {
     const int32_t b = linked ? LinkWrapPoint(FExpandedText) : WrapPoint(rest);
     FExpanded.clear();
+    FRawShifts.clear();
     // A continuation row that would break inside its own four-space prefix (a link
     // wider than the line) could never get shorter: the rest stays on one row.
     if (b <= 0 || static_cast<size_t>(b) >= rest.size() || (continuation && b <= 4)) {
@@ -323,6 +330,7 @@ void Twb_NoteForm::ClearChat() {
   FCopies.clear();
   FChatLines.clear();
   FExpanded.clear();
+  FRawShifts.clear();
   FFirstRow = 0;
 }
 

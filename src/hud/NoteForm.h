@@ -168,6 +168,13 @@ class Twb_NoteForm : public Twb_Form {
   std::deque<TRow> FRows;
   std::deque<std::string> FCopies;
   std::vector<TExpandedLink> FExpanded;
+  // Of the last expansion, per change of the text in order: the expanded position
+  // from which it holds, and raw position less expanded position from there on.
+  struct TRawShift {
+    size_t From;
+    int64_t Delta;
+  };
+  std::vector<TRawShift> FRawShifts;
   std::string FExpandedText;
 };
 

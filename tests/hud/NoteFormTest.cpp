@@ -293,6 +293,13 @@ TEST_F(NoteFormTest, CheckedLinksNeedTheLinkTable) {
   EXPECT_EQ(Log.FMessages.size(), 1u);
 }
 
+TEST_F(NoteFormTest, RemovedMarkersCountInTheBreakPosition) {
+  // The unannounced marker leaves the shown text, but its six raw bytes still stand
+  // before the break: the first row shows a full line and no marker is cut.
+  Log.AddChatLine("a" + Link(7004) + std::string(40, 'b'), 1, true, -1);
+  EXPECT_EQ(RowTexts(), (std::vector<std::string>{"a" + std::string(30, 'b'), "    " + std::string(10, 'b')}));
+}
+
 TEST_F(NoteFormTest, FiveLinksPerLineFourPerRow) {
   std::string text;
   for (int i = 0; i < 6; ++i) text += Link(7004);
