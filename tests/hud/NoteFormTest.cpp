@@ -9,6 +9,7 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
 #include "support/LentItemRecords.h"
+#include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
@@ -407,6 +408,20 @@ TEST_F(NoteFormTest, SystemRowsVanishWithTheOptionAndMode3BlanksTheOthers) {
   EXPECT_EQ(Paint.Texts[0].Y, 96 + 16);
   EXPECT_EQ(Paint.Texts[1].Text, "c");
   EXPECT_EQ(Paint.Texts[1].Y, 96 + 32);
+}
+
+TEST_F(NoteFormTest, OutsideTheInteractiveModeTheLogLeavesTheMouseToTheMap) {
+  Twb_MenuHandler handler;
+  handler.MouseX = 100;
+  handler.MouseY = 200;
+  Log.SetVisible(true);
+  Log.AddChatLine("r", 1, false, -1);
+  Log.Draw(handler);
+  EXPECT_EQ(handler.Hover, nullptr);
+  EXPECT_EQ(Paint.Texts.size(), 1u);  // the rows are drawn all the same
+  Log.FInteractive = true;
+  Log.Draw(handler);
+  EXPECT_EQ(handler.Hover, &Log);
 }
 
 }  // namespace
