@@ -1,16 +1,35 @@
 #pragma once
-// The message log of the game stage: the chat history and the one-line notices.
+// The message log of the game stage: the one-line notice ticker that scrolls from
+// right to left, and the chat history of up to 200 rows with their channels, speakers
+// and item links.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Form.h"
 
+// What the log reads of the per-character settings, which live above the HUD: the
+// system-message option (it hides the ticker and the channel-12 rows) and the player's
+// colour entries of the chat channels. The game installs it at start-up; without it
+// system messages show and every player colour is 0.
+class INoteSettings {
+ public:
+  virtual ~INoteSettings() = default;
+  virtual bool SystemMessagesShown() const = 0;
+  // Entry 0..7 of the player's chat colours.
+  virtual uint16_t ChannelColourEntry(int entry) const = 0;
+};
+
 class Twb_NoteForm : public Twb_Form {
  public:
+  // A queued notice: its text, colour index and the empty cells before it.
   struct TNotice {
     std::string Text;
     uint8_t Colour = 0;
+    int32_t Gap = 0;
   };
   // An item named inside a chat line: item number, link value and link byte.
   struct TItemLink {
@@ -19,41 +38,147 @@ class Twb_NoteForm : public Twb_Form {
     uint8_t Byte = 0;
     bool operator==(const TItemLink&) const = default;
   };
+  // A line as it was handed to the log, kept as long as its copy.
   struct TChatLine {
     std::string Text;
     int32_t Channel = 0;
     bool LinkCheck = false;
     int32_t Speaker = -1;
   };
+  // An item link drawn on a row: the name in brackets, its link and x offset in pixels.
+  struct TRowLink {
+    std::string Text;
+    TItemLink Link;
+    int32_t X = 0;
+  };
+  struct TRow {
+    std::string Text;
+    uint8_t Channel = 0;
+    int32_t Speaker = -1;
+    // Index of the copy of the line the row came from.
+    uint32_t Copy = 0;
+    std::array<TRowLink, 4> Links;
+  };
+  // A link found by the last expansion: its name text, item number, its position in
+  // the expanded text and in the raw text.
+  struct TExpandedLink {
+    std::string Text;
+    uint16_t Item = 0;
+    size_t Pos = 0;
+    size_t Raw = 0;
+  };
 
-  // A one-line notice; the colour byte selects its colour.
+  static constexpr int32_t kCapacity = 200;
+  static constexpr size_t kCopyBytes = 90;
+  static constexpr size_t kItemLinkLimit = 5;
+  static constexpr size_t kRowLinkLimit = 4;
+  // The colours of channels 0..14: text colour A and second colour B.
+  static const std::array<uint16_t, 15> kChannelA;
+  static const std::array<uint16_t, 15> kChannelB;
+
+  Twb_NoteForm();
+
+  // A one-line notice; the colour byte selects its colour (0..4).
   void AddMessage(const std::string& text, uint8_t colour = 0);
   // Adds a line of the given channel to the chat history (speaker -1: no speaker).
+  // With linkCheck only the links of the link table are shown.
   void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
   // Takes the item-link count byte and up to kItemLinkLimit five-byte links off the
   // front of a chat text into the link table. False, with the text and the table as
   // they were, when the text ends before the count or inside a link.
   bool ReadItemLinks(std::string& text);
-  // True when the link equals one of the links the log holds.
+  // True when the link equals one of the links of the link table.
   bool HasItemLink(const TItemLink& link) const;
-  // Empties the chat history: its lines and their item links.
-  void ClearChat() {
-    FChatLines.clear();
-    FItemLinks.clear();
-  }
-  // The on-screen message lines, drawn by the window stack above every window.
-  void DrawScreenMessages();
+  // Empties the chat history; the ticker and the link table stay.
+  void ClearChat();
+  // 0, 1 or 2: the cell size of the rows (others are refused).
+  void SetFontSize(int32_t size);
 
-  // How the notice line shows (1..3) and its mode-2 flag; a small game puts it in
-  // mode 1 for its time.
+  // Steps the ticker by the frame clock and draws it (while system messages show).
+  void DrawTicker();
+  // Drawn by the window stack after every window, so the ticker stays on top; the
+  // interactive window draws its ticker itself.
+  void DrawTickerOnTop();
+  void DrawRows();
+  void Paint() override;
+  // Outside the interactive mode the log lies over the map without taking the mouse.
+  void Draw(Twb_MenuHandler& handler) override;
+  void ScrollToEnd();
+
+  // The player's colour of a chat channel.
+  uint16_t ChannelColour(int32_t channel) const;
+  // The longest prefix of at most n bytes that ends on a character boundary.
+  static std::string CutToWidth(std::string_view text, int32_t n);
+  // Break point of a plain-channel text (W - 4 bytes); 0 when it fits.
+  int32_t WrapPoint(std::string_view text) const;
+  // Break point in the raw text for the current expanded text; 0 keeps it on one row.
+  int32_t LinkWrapPoint(std::string_view expanded) const;
+  // The text with its link markers shown as item names (at most five).
+  std::string ExpandLinks(std::string_view text, bool linkCheck);
+
+  int32_t CharsPerLine() const { return FCharsPerLine; }
+  int32_t VisibleRows() const { return FVisibleRows; }
+  int32_t CharWidth() const { return FCharWidth; }
+  int32_t LineHeight() const { return FLineHeight; }
+  int32_t TickerScrolled() const { return FTickerScrolled; }
+  int32_t TickerInterval() const { return FTickerInterval; }
+  int32_t FirstRow() const { return FFirstRow; }
+  void SetFirstRow(int32_t row) { FFirstRow = row < 0 ? 0 : row; }
+  const std::deque<TRow>& Rows() const { return FRows; }
+  const std::deque<std::string>& Copies() const { return FCopies; }
+  const std::vector<TExpandedLink>& ExpandedLinks() const { return FExpanded; }
+
+  // How the log shows (1..3) and its mode-2 flag; a small game puts it in mode 1.
   uint8_t FDisplayMode = 1;
   uint8_t FMode2 = 0;
-  std::vector<TNotice> FMessages;
-  std::vector<TChatLine> FChatLines;
-  // The item links of the shown chat lines, at most kItemLinkLimit.
-  static constexpr size_t kItemLinkLimit = 5;
+  // Background drawn and the mouse taken over the whole window; rows drawn.
+  bool FInteractive = false;
+  bool FRowsShown = true;
+  // The row under the mouse (0-based among the shown rows; -1 none) and the mouse.
+  int32_t FHoverRow = -1;
+  int32_t FMouseX = -1, FMouseY = -1;
+  // The link under the mouse and where it was drawn.
+  bool FLinkHovered = false;
+  int32_t FHoverLinkRow = 0, FHoverLink = 0, FHoverLinkX = 0, FHoverLinkY = 0;
+  // The ticker queue, head first.
+  std::deque<TNotice> FMessages;
+  // The lines handed in, one per copy, oldest first.
+  std::deque<TChatLine> FChatLines;
+  // The link table: the links the last received chat message announced.
   std::vector<TItemLink> FItemLinks;
+
+ private:
+  void AddRow(const std::string& row, int32_t channel, bool linkCheck, int32_t speaker);
+  std::string ExtractRowLinks(std::string_view row, bool linkCheck, std::array<TRowLink, 4>& links) const;
+  void StepTicker();
+
+  int32_t FTickerInterval = 100;
+  uint32_t FTickerStepTime = 0;
+  int32_t FTickerScrolled = 0;
+  // Bytes of the queued texts and gaps, so that adding a notice needs no walk of the queue.
+  int64_t FQueuedBytes = 0;
+  int32_t FFirstRow = 0;
+  int32_t FCharsPerLine = 31;
+  int32_t FVisibleRows = 20;
+  int32_t FCharWidth = 8;
+  int32_t FLineHeight = 15;
+  int32_t FFontSize = 0;
+  int32_t FBackPicture = -1;
+  int32_t FTrackPicture = -1;
+  std::deque<TRow> FRows;
+  std::deque<std::string> FCopies;
+  std::vector<TExpandedLink> FExpanded;
+  // Of the last expansion, per change of the text in order: the expanded position
+  // from which it holds, and raw position less expanded position from there on.
+  struct TRawShift {
+    size_t From;
+    int64_t Delta;
+  };
+  std::vector<TRawShift> FRawShifts;
+  std::string FExpandedText;
 };
 
 // The live window, or null.
 extern Twb_NoteForm* wb_NoteForm;
+// The installed settings (not owned), or null.
+extern INoteSettings* wb_NoteSettings;

@@ -240,7 +240,7 @@ void Twb_MenuHandler::UpdateMousePos(int x, int y) {
 void Twb_MenuHandler::DrawAll() {
   // By index: a window's draw may add windows to the stack.
   for (int i = 0; i < FormList.Count(); ++i) FormList.Get(i)->Draw(*this);
-  if (IStageRoutes* stage = StageRoutes()) stage->DrawScreenMessages();
+  if (IStageRoutes* stage = StageRoutes()) stage->DrawTickerOnTop();
   const bool holding = wb_Cursor && wb_Cursor->Holding;
   if (Popup == nullptr && wb_NowTime - LastMoveTime > kHintDelayMs && !holding) {
     auto* w = dynamic_cast<Twb_GrBasic*>(Hover);

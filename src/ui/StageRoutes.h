@@ -1,7 +1,7 @@
 #pragma once
 // What the window stack asks of the stage: whether the stage exists and takes input,
-// the intro's change to the login on the first key or click, Alt+F4, the screen
-// message lines drawn over every window, and the map view's scroll by arrow key. The game installs its routes at start-up;
+// the intro's change to the login on the first key or click, Alt+F4, the notice
+// ticker drawn over every window, and the map view's scroll by arrow key. The game installs its routes at start-up;
 // without them (or while no stage exists) the stack takes no input.
 class IStageRoutes {
  public:
@@ -15,7 +15,7 @@ class IStageRoutes {
   // The intro gives way to the login.
   virtual void LeaveIntro() = 0;
   virtual void NoteAltF4() = 0;
-  virtual void DrawScreenMessages() = 0;
+  virtual void DrawTickerOnTop() = 0;
 };
 
 // The installed routes (not owned), or null.

@@ -75,6 +75,30 @@ TEST(Scenario, FieldsAndTexts) {
   EXPECT_EQ(s.Walkers.at(0).Say, "\xC4\xE3\xBA\xC3");
 }
 
+TEST(Scenario, ChatLinesWithAnItemAndANoticeBurst) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario(Utf8(u8"[chat]\nlink = 1 10002 新到的 好货：\nlink = 7 10004 包子\nburst = 25\n"), errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  ASSERT_EQ(s.Chat.Links.size(), 2u);
+  EXPECT_EQ(s.Chat.Links[0].Channel, 1);
+  EXPECT_EQ(s.Chat.Links[0].Item, 10002);
+  EXPECT_EQ(s.Chat.Links[0].Text, std::string("新到的 好货："));
+  EXPECT_EQ(s.Chat.Links[1].Channel, 7);
+  EXPECT_EQ(s.Chat.Burst, 25u);
+  // Other channels, missing texts and bursts out of range are reported.
+  errors.clear();
+  s = ReadScenario("[chat]\nlink = 2 10002 x\nlink = 1 10002\nlink = 1 0 x\nburst = 0\nburst = 201\n", errors);
+  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_TRUE(s.Chat.Links.empty());
+  EXPECT_EQ(s.Chat.Burst, 0u);
+  // The demo's waiter shows an item on each of the three channels.
+  const TScenario demo = DemoScenario();
+  ASSERT_EQ(demo.Chat.Links.size(), 3u);
+  EXPECT_EQ(demo.Chat.Links[1].Channel, 3);
+  EXPECT_EQ(demo.Chat.Links[2].Channel, 7);
+  EXPECT_EQ(demo.Chat.Burst, 25u);
+}
+
 TEST(Scenario, AWalkersLookAndEmote) {
   std::vector<std::string> errors;
   const TScenario s = ReadScenario(

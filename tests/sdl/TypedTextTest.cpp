@@ -23,7 +23,7 @@ struct TStagePastIntro final : IStageRoutes {
   bool ShowsIntro() const override { return false; }
   void LeaveIntro() override {}
   void NoteAltF4() override {}
-  void DrawScreenMessages() override {}
+  void DrawTickerOnTop() override {}
 };
 
 void PushText(const char* utf8) {

@@ -44,6 +44,8 @@
 #include "world/PartyManager.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/tables/ShortString.h"
 #include "engine/tables/SchoolTables.h"
 #include "support/TempFolder.h"
 #include "StageFixture.h"
@@ -275,6 +277,42 @@ TEST_F(DevServerLogin, OthersAppearWalkTalkAndInviteIntoTheirParty) {
   ASSERT_TRUE(Until([&] { return man(20001)->GetX() != 1200; }));
   ASSERT_TRUE(Until([&] { return Logged("probe 6 answered"); }));
   EXPECT_FALSE(Logged("closing"));
+}
+
+// Lines that show an item reach the history with the item's name in brackets, on the
+// channel they came on; a burst of system notices follows them, a row each.
+TEST_F(DevServerLogin, ChatLinesShowTheirItemAndANoticeBurstFollows) {
+  TLentItemRecords lent(300);
+  SetShortStr(lent.Define(10002, 12, 6).Name, "木剑");
+  SetShortStr(lent.Define(10001, 20).Name, "金创药");
+  SetShortStr(lent.Define(10004, 20).Name, "包子");
+  ASSERT_NO_FATAL_FAILURE(LoginToWorldOf(
+      Utf8(u8"[server]\nseed = 11 22 33 44\n"
+           u8"[account demo]\npassword = demo1\ncharacter = 李逍遥\nid = 10001\n"
+           u8"[map]\nnumber = 1000\nx = 1200\ny = 900\n"
+           u8"[walker]\nname = 店小二\nid = 20001\nx = 1200\ny = 900\n"
+           u8"[chat]\nlink = 1 10002 看：\nlink = 3 10001 送你\nlink = 7 10004 吃\nburst = 25\n")));
+  ASSERT_TRUE(Until([&] { return wb_NoteForm && wb_NoteForm->FChatLines.size() >= 28; }));
+  const auto& rows = wb_NoteForm->Rows();
+  const struct {
+    int Channel;
+    uint16_t Item;
+  } linked[] = {{1, 10002}, {3, 10001}, {7, 10004}};
+  for (const auto& l : linked) {
+    const std::string name = "【" + GetItemRecord(l.Item).NameText() + "】";
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.Channel == l.Channel; });
+    ASSERT_NE(row, rows.end()) << l.Channel;
+    EXPECT_NE(row->Text.find(name), std::string::npos) << l.Channel;
+    EXPECT_EQ(row->Links[0].Text, name);
+    EXPECT_EQ(row->Links[0].Link.Item, l.Item);
+    EXPECT_EQ(row->Speaker, 20001);
+  }
+  std::vector<std::string> notices;
+  for (const auto& r : rows)
+    if (r.Channel == 12 && r.Text.find("公告") != std::string::npos) notices.push_back(r.Text);
+  ASSERT_EQ(notices.size(), 25u);
+  EXPECT_EQ(notices.front(), "系统讯息: 公告 第1则");
+  EXPECT_EQ(notices.back(), "系统讯息: 公告 第25则");
 }
 
 TEST_F(DevServerLogin, TheSectOrganisationAndPartyListsNameTheWalkersOnTheirPlates) {

@@ -11,7 +11,7 @@ struct TFakeStage final : IStageRoutes {
   bool GameStage = false;
   int IntroLeft = 0;
   bool AltF4 = false;
-  int ScreenMessageDraws = 0;
+  int TickerDraws = 0;
 
   bool StagePresent() const override { return true; }
   bool InputBlocked() const override { return Blocked; }
@@ -22,5 +22,5 @@ struct TFakeStage final : IStageRoutes {
     ++IntroLeft;
   }
   void NoteAltF4() override { AltF4 = true; }
-  void DrawScreenMessages() override { ++ScreenMessageDraws; }
+  void DrawTickerOnTop() override { ++TickerDraws; }
 };

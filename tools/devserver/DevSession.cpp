@@ -600,6 +600,15 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   if (!FScenario.Chat.Broadcast.empty()) chat(2, kUnknownSpeaker, FScenario.Chat.Broadcast);
   if (!FScenario.Chat.Notice.empty()) Send(20, std::string(1, 3) + FScenario.Chat.Notice);
   if (!FScenario.Chat.Guest.empty()) Send(199, std::string(1, 0) + U32Bytes(0) + FScenario.Chat.Guest);
+  // Lines that show an item: the message announces the link, and the text carries its
+  // marker (0, then the same five bytes).
+  for (const TScenarioLinkLine& l : FScenario.Chat.Links) {
+    const std::string link = U16Bytes(l.Item) + U16Bytes(0) + std::string(1, 0);
+    Send(4, std::string(1, static_cast<char>(l.Channel)) + U32Bytes(FScenario.Walkers.front().Id) +
+                std::string(1, 1) + link + l.Text + std::string(1, 0) + link);
+  }
+  for (uint32_t i = 1; i <= FScenario.Chat.Burst; ++i)
+    Send(20, std::string(1, 3) + Utf8ToGbk("公告 第") + std::to_string(i) + Utf8ToGbk("则"));
   // The probes the client answers at once.
   const TScenarioWalker& first = FScenario.Walkers.front();
   Send(7, U32Bytes(first.Id) + U16Bytes(static_cast<uint16_t>(first.X)) + U16Bytes(static_cast<uint16_t>(first.Y)) +

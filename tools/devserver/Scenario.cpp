@@ -345,6 +345,33 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else {
         ok = false;
       }
+    } else if (section == "chat" && key == "link") {
+      // The channel and the item, then the text up to the end of the line.
+      const std::vector<std::string> w = Words(value);
+      long long channel = 0, item = 0;
+      TScenarioLinkLine line;
+      ok = w.size() >= 3 && ParseNumber(w[0], 1, 7, channel) && (channel == 1 || channel == 3 || channel == 7) &&
+           ParseNumber(w[1], 1, 65535, item);
+      if (ok) {
+        // Past the two numbers and the blanks after each.
+        const char* const blanks = " \t\r\n\v\f";
+        size_t at = 0;
+        for (int word = 0; word < 2 && at != std::string::npos; ++word) {
+          at = value.find_first_not_of(blanks, at);
+          if (at != std::string::npos) at = value.find_first_of(blanks, at);
+        }
+        if (at != std::string::npos) at = value.find_first_not_of(blanks, at);
+        ok = at != std::string::npos && ToGbk(value.substr(at), 180, line.Text);
+      }
+      if (ok) {
+        line.Channel = static_cast<uint8_t>(channel);
+        line.Item = static_cast<uint16_t>(item);
+        s.Chat.Links.push_back(std::move(line));
+      }
+    } else if (section == "chat" && key == "burst") {
+      long long count = 0;
+      ok = ParseNumber(value, 1, 200, count);
+      if (ok) s.Chat.Burst = static_cast<uint32_t>(count);
     } else if (section == "chat") {
       std::string* text = key == "broadcast" ? &s.Chat.Broadcast
                           : key == "notice"  ? &s.Chat.Notice

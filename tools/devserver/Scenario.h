@@ -37,7 +37,10 @@
 //   [organisation]  id, name (at most 20 bytes), seats = up to 15 ids (seat 1 the
 //              leader): an organisation of the organisation list (code 68)
 //   [chat]     broadcast (a line of channel 2 from a speaker the client does not know),
-//              notice (a system notice), guest (a line of the guest channel)
+//              notice (a system notice), guest (a line of the guest channel),
+//              link = CHANNEL ITEM TEXT (a line of channel 1, 3 or 7 from the first walker
+//              that ends in a link to the item, announced with the line; repeatable),
+//              burst = COUNT (that many system notices in a row, 1..200)
 //   [effects]  what the world shows once the character stands in it:
 //              weather_switch = on | off (184/164), weather = code strength (188/64),
 //              firework = text (177 kind 2 over the start point),
@@ -135,8 +138,16 @@ struct TScenarioChild {
   uint8_t Face = 5;
 };
 
+struct TScenarioLinkLine {
+  uint8_t Channel = 1;
+  uint16_t Item = 0;
+  std::string Text;  // GBK
+};
+
 struct TScenarioChat {
   std::string Broadcast, Notice, Guest;  // GBK
+  std::vector<TScenarioLinkLine> Links;
+  uint32_t Burst = 0;
 };
 
 struct TScenarioEffects {

@@ -199,8 +199,8 @@ class TClientStageRoutes final : public IStageRoutes {
   void NoteAltF4() override {
     if (StageContext()) StageContext()->FAltF4 = true;
   }
-  void DrawScreenMessages() override {
-    if (wb_NoteForm) wb_NoteForm->DrawScreenMessages();
+  void DrawTickerOnTop() override {
+    if (wb_NoteForm) wb_NoteForm->DrawTickerOnTop();
   }
 };
 
@@ -469,6 +469,18 @@ class TClientSceneLinks final : public ISceneLinks {
 };
 TClientSceneLinks gSceneLinks;
 
+// The message log reads the system-message option and the chat colours of the
+// per-character settings.
+class TClientNoteSettings final : public INoteSettings {
+ public:
+  bool SystemMessagesShown() const override { return !wb_GameSet || wb_GameSet->FOptions[83] != 0; }
+  uint16_t ChannelColourEntry(int entry) const override {
+    if (!wb_GameSet || entry < 0 || static_cast<size_t>(entry) >= wb_GameSet->FNoteColours.size()) return 0;
+    return wb_GameSet->FNoteColours[static_cast<size_t>(entry)];
+  }
+};
+TClientNoteSettings gNoteSettings;
+
 }  // namespace
 
 void InstallGameSeams() {
@@ -507,6 +519,7 @@ void InstallGameSeams() {
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
+  wb_NoteSettings = &gNoteSettings;
   SetUiGame(&gUiGame);
   SetSceneLinks(&gSceneLinks);
   // The shared interface makes these two of the game tier in their place on the stack.

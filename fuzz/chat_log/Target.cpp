@@ -1,0 +1,106 @@
+// The message log: link tables read off chat payloads, chat lines of any bytes,
+// channels and link flags, rows drawn from any scroll position in every font size,
+// notices queued and stepped. The history never holds more than 200 rows or copies,
+// every row's copy index names a held copy, every row's links fit in its text, and
+// the ticker's queue shrinks to nothing once it has run long enough.
+//
+// Input: steps, each an operation byte and its values.
+#include <string>
+
+#include "common/FuzzTarget.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/tables/ShortString.h"
+#include "engine/util/FrameClock.h"
+#include "hud/NoteForm.h"
+
+namespace {
+
+constexpr int kMaxSteps = 300;
+constexpr size_t kMaxText = 300;
+
+void CheckHistory(const Twb_NoteForm& log) {
+  FUZZ_CHECK(log.Rows().size() <= 200);
+  FUZZ_CHECK(log.Copies().size() <= 200);
+  FUZZ_CHECK(log.FChatLines.size() == log.Copies().size());
+  for (const auto& copy : log.Copies()) FUZZ_CHECK(copy.size() <= 90);
+  for (const auto& row : log.Rows()) {
+    FUZZ_CHECK(row.Copy < log.Copies().size());
+    for (const auto& link : row.Links)
+      if (!link.Text.empty()) FUZZ_CHECK(static_cast<size_t>(link.X / 8) + link.Text.size() <= row.Text.size());
+  }
+  FUZZ_CHECK(log.ExpandedLinks().size() <= 5);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Items 1..6 with names of every length a record holds (6 stays nameless).
+  const char* names[] = {"A", "Sword", "ABCDEFGHIJKLMNOPQRST", "\xB0\xA1\xB0\xA1", nullptr};
+  for (uint16_t i = 1; i <= 6; ++i) {
+    ItemIndexMap[i] = i;
+    ItemTable[i] = ItemRecord{};
+    ItemTable[i].Number = i;
+    if (i <= 4) SetShortStr(ItemTable[i].Name, names[i - 1]);
+    if (i == 5) SetShortStr(ItemTable[i].Name, std::string(64, 'L'));
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::TInput in(data, size);
+  wb_NowTime = 1'000'000;
+  Twb_NoteForm log;
+  for (int step = 0; step < kMaxSteps && !in.Empty(); ++step) {
+    switch (in.Below(7)) {
+      case 0: {
+        std::string payload = in.Part().substr(0, kMaxText);
+        const std::string before = payload;
+        if (!log.ReadItemLinks(payload)) FUZZ_CHECK(payload == before);
+        FUZZ_CHECK(log.FItemLinks.size() <= 5);
+        break;
+      }
+      case 1: {
+        const std::string text = in.Part().substr(0, kMaxText);
+        const int32_t channel = static_cast<int32_t>(in.Below(17));
+        const bool check = in.Bool();
+        const int32_t speaker = static_cast<int32_t>(in.U32());
+        log.AddChatLine(text, channel, check, speaker);
+        FUZZ_CHECK(!log.Rows().empty());
+        FUZZ_CHECK(log.Copies().back() == log.Copies().back().substr(0, 90));
+        if (channel == 9) FUZZ_CHECK(log.Rows().back().Speaker == -1);
+        break;
+      }
+      case 2:
+        log.SetFirstRow(in.Between(-5, 210));
+        log.FDisplayMode = static_cast<uint8_t>(in.Below(4));
+        log.FInteractive = in.Bool();
+        log.FHoverRow = in.Between(-1, 25);
+        log.FMouseX = in.Between(0, 800);
+        log.FMouseY = in.Between(0, 600);
+        log.DrawRows();
+        break;
+      case 3:
+        log.SetFontSize(in.Between(-1, 3));
+        break;
+      case 4:
+        log.ClearChat();
+        FUZZ_CHECK(log.Rows().empty() && log.Copies().empty() && log.FirstRow() == 0);
+        break;
+      case 5:
+        log.AddMessage(in.Part().substr(0, 60), in.Byte());
+        break;
+      default:
+        wb_NowTime += in.Below(300);
+        log.DrawTicker();
+        break;
+    }
+    CheckHistory(log);
+  }
+  // Run long enough, the ticker empties: at most every 2 x 100 ms per byte.
+  for (int frame = 0; frame < 200'000 && !log.FMessages.empty(); ++frame) {
+    wb_NowTime += 201;
+    log.DrawTicker();
+  }
+  FUZZ_CHECK(log.FMessages.empty());
+  return 0;
+}
