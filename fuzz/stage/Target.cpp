@@ -20,31 +20,6 @@
 #include "shell/stage/StageCtrl.h"
 #include "ui/SharedInterface.h"
 
-namespace {
-
-bool Tick(Twb_StageCtrl& ctrl, std::string& why) {
-  try {
-    ctrl.Tick();
-  } catch (const THalt&) {
-    why = "a server message halted the client";
-    return false;
-  } catch (const std::exception& e) {
-    why = std::string("escaped the tick: ") + e.what();
-    return false;
-  }
-  if (wb_Commute == nullptr) {
-    why = "the connection is gone";
-    return false;
-  }
-  if (!wb_Commute->FRecvCodes.empty() || !wb_Commute->FRecvPayloads.empty()) {
-    why = "messages left in the queue";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
   return 0;
@@ -70,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       wb_Commute->FRecvPayloads.push_back(in.Part());
       if ((n + 1) % batch == 0 || in.Empty()) {
         wb_NowTime += 20;
-        FUZZ_CHECK_MSG(Tick(*ctrl, why), why + " (stage " + std::to_string(stage) + ", code " + std::to_string(code) + ")");
+        FUZZ_CHECK_MSG(fuzz::TickStage(*ctrl, nullptr, why), why + " (stage " + std::to_string(stage) + ", code " + std::to_string(code) + ")");
       }
     }
   }

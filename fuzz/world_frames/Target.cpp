@@ -17,32 +17,6 @@
 #include "platform/Application.h"
 #include "platform/Surface.h"
 
-namespace {
-
-bool TickAndDraw(Twb_StageCtrl& ctrl, TDirectDrawSurface& back, std::string& why) {
-  try {
-    ctrl.Tick();
-    ctrl.DrawStageOn(back);
-  } catch (const THalt&) {
-    why = "a server message halted the client";
-    return false;
-  } catch (const std::exception& e) {
-    why = std::string("escaped the tick or the frame: ") + e.what();
-    return false;
-  }
-  if (wb_Commute == nullptr) {
-    why = "the connection is gone";
-    return false;
-  }
-  if (!wb_Commute->FRecvCodes.empty() || !wb_Commute->FRecvPayloads.empty()) {
-    why = "messages left in the queue";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
   if (!wb_ScreenPic) CreateScreenPictures();
@@ -65,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       wb_Commute->FRecvPayloads.push_back(in.Part());
       if ((n + 1) % batch == 0 || in.Empty()) {
         wb_NowTime += 40;
-        FUZZ_CHECK_MSG(TickAndDraw(ctrl, back, why), why + " (code " + std::to_string(code) + ")");
+        FUZZ_CHECK_MSG(fuzz::TickStage(ctrl, &back, why), why + " (code " + std::to_string(code) + ")");
       }
     }
   }

@@ -29,10 +29,7 @@ namespace {
 using NotBuiltRun = TDemoServerClient;
 
 TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
-  Frames(2);
-  Key(VK_SPACE);  // past the intro picture
-  Frames(2);
-  ASSERT_NE(wb_LoginForm, nullptr);
+  ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));

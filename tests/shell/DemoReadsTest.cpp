@@ -21,11 +21,7 @@ namespace {
 struct DemoReads : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    Frames(2);
-    Key(VK_SPACE);  // past the intro picture
-    Frames(2);
-    ASSERT_EQ(StageContext()->FStage, 1);
-    ASSERT_NE(wb_LoginForm, nullptr);
+    ToLoginWindow();
   }
   static TPoint Centre(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();

@@ -104,6 +104,15 @@ struct TDemoServerClient : TDevServerTest {
     return n;
   }
 
+  // Past the intro picture to the login window.
+  void ToLoginWindow() {
+    Frames(2);
+    Key(VK_SPACE);
+    Frames(2);
+    ASSERT_EQ(StageContext()->FStage, 1);
+    ASSERT_NE(wb_LoginForm, nullptr);
+  }
+
   // Types into the login window and presses Enter in the password editor.
   void Login(std::string_view account, std::string_view password) {
     ClickOn(wb_LoginForm->FAccountEdit);

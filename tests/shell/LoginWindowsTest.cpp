@@ -94,11 +94,7 @@ namespace {
 struct LoginWindows : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
-    Frames(2);
-    Key(VK_SPACE);  // past the intro picture
-    Frames(2);
-    ASSERT_EQ(StageContext()->FStage, 1);
-    ASSERT_NE(wb_LoginForm, nullptr);
+    ToLoginWindow();
   }
 
   // A press and release of the right button.

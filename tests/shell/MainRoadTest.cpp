@@ -30,11 +30,7 @@ struct MainRoad : TDemoServerClient {
   void SetUp() override {
     TDemoServerClient::SetUp();
     CreateLogs();  // in the test's own folder
-    Frames(2);
-    Key(VK_SPACE);  // past the intro picture
-    Frames(2);
-    ASSERT_EQ(Ctrl().FStage, 1);
-    ASSERT_NE(wb_LoginForm, nullptr);
+    ToLoginWindow();
   }
   void TearDown() override {
     TDemoServerClient::TearDown();
