@@ -43,6 +43,12 @@ void Twb_GrBasic::MouseLeave(int32_t a, int32_t b) {
   if (OnMouseLeave) OnMouseLeave(a, b);
 }
 
+namespace {
+// Places and sizes of a stored widget: within what a 16-bit coordinate holds.
+constexpr int32_t kRecordGeometryMin = -32768;
+constexpr int32_t kRecordGeometryMax = 32767;
+}  // namespace
+
 void Twb_GrBasic::LoadFromStream(TStream& stream) {
   TStreamRecordReader r(stream);
   Tag = r.I32();
@@ -50,6 +56,10 @@ void Twb_GrBasic::LoadFromStream(TStream& stream) {
   Top = r.I32();
   Width = r.I32();
   Height = r.I32();
+  // A place or size no screen has is a damaged record: the layout sums (the caret's
+  // line, the editor's columns) would overflow on it.
+  for (const int32_t v : {Left, Top, Width, Height})
+    if (v < kRecordGeometryMin || v > kRecordGeometryMax) throw EReadError("widget record: place or size out of range");
   TextX = r.I32();
   TextY = r.I32();
   CursorKind = r.I32();

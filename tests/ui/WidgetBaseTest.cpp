@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -168,4 +170,40 @@ TEST(WidgetStream, LengthsAndKindsPastTheStreamAreRefused) {
   Twb_Form dst;
   EXPECT_THROW(dst.LoadFromStream(s), EReadError);
   EXPECT_EQ(dst.ChildCount, 0);
+}
+
+// A place or size no screen has is a damaged record: the editor's layout would sum
+// past the integer's range on it. The 16-bit range loads.
+TEST(WidgetStream, PlacesAndSizesPastSixteenBitsAreRefused) {
+  struct TCase {
+    int32_t left, top, width, height;
+    bool loads;
+  };
+  const TCase cases[] = {
+      {-32768, -32768, 32767, 32767, true},
+      {10, 20, 300, 24, true},
+      {0, 0, INT32_MIN, 24, false},
+      {0, INT32_MIN, 300, 24, false},
+      {0, 2'000'000'000, 300, 2'000'000'000, false},
+      {-32769, 0, 300, 24, false},
+      {0, 0, 32768, 24, false},
+  };
+  for (const TCase& c : cases) {
+    Twb_Editor src(nullptr);
+    src.Caption = "name";
+    src.Left = c.left;
+    src.Top = c.top;
+    src.Width = c.width;
+    src.Height = c.height;
+    TMemoryStream s;
+    src.SaveToStream(s);
+    s.SetPosition(0);
+    Twb_Editor dst(nullptr);
+    if (c.loads) {
+      EXPECT_NO_THROW(dst.LoadFromStream(s)) << c.top << " " << c.width;
+      EXPECT_EQ(dst.Width, c.width);
+    } else {
+      EXPECT_THROW(dst.LoadFromStream(s), EReadError) << c.left << " " << c.top << " " << c.width << " " << c.height;
+    }
+  }
 }
