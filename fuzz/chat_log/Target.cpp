@@ -64,10 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int32_t channel = static_cast<int32_t>(in.Below(17));
         const bool check = in.Bool();
         const int32_t speaker = static_cast<int32_t>(in.U32());
+        const size_t rowsBefore = log.Rows().size();
         log.AddChatLine(text, channel, check, speaker);
-        FUZZ_CHECK(!log.Rows().empty());
         FUZZ_CHECK(log.Copies().back() == log.Copies().back().substr(0, 90));
-        if (channel == 9) FUZZ_CHECK(log.Rows().back().Speaker == -1);
+        // An empty line keeps its copy and adds no row.
+        if (!text.empty()) {
+          FUZZ_CHECK(!log.Rows().empty());
+          if (channel == 9) FUZZ_CHECK(log.Rows().back().Speaker == -1);
+        } else {
+          FUZZ_CHECK(log.Rows().size() == rowsBefore);
+        }
         break;
       }
       case 2:
