@@ -39,6 +39,7 @@
 #include "shell/MainForm.h"
 #include "shell/handlers/WorldEntry.h"
 #include "shell/login/GameSet.h"
+#include "shell/input/InputRules.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -521,6 +522,8 @@ void InstallGameSeams() {
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
   SetUiGame(&gUiGame);
+  SetGameInput(&gUiGame);
+  SetGameInputSink(&InputRules());
   SetSceneLinks(&gSceneLinks);
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
