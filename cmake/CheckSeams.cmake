@@ -10,6 +10,8 @@
 if(NOT DEFINED FILES)
   set(FILES
       shell/input/GameInput.h
+      ui/GameInputSink.h
+      items/ListPopGame.h
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h

@@ -27,6 +27,7 @@
 #include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
+#include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
@@ -207,7 +208,7 @@ class TClientStageRoutes final : public IStageRoutes {
 
 // What the cursor's actions, the shared dialogs and the input routers reach of the
 // game, as far as the game holds it today; the rest keeps the toolkit's defaults.
-class TClientUiGame final : public TClientUiInput {
+class TClientUiGame final : public TClientUiInput, public IListPopGame {
  public:
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
@@ -523,6 +524,7 @@ void InstallGameSeams() {
   wb_NoteSettings = &gNoteSettings;
   SetUiGame(&gUiGame);
   SetGameInput(&gUiGame);
+  SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
   SetSceneLinks(&gSceneLinks);
   // The shared interface makes these two of the game tier in their place on the stack.
