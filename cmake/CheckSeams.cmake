@@ -9,7 +9,9 @@
 # and says why.
 if(NOT DEFINED FILES)
   set(FILES
-      ui/UiInput.h
+      shell/input/GameInput.h
+      ui/GameInputSink.h
+      items/ListPopGame.h
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h

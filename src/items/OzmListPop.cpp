@@ -15,7 +15,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"
-#include "ui/UiGame.h"
+#include "items/ListPopGame.h"
 #include "ui/lists/Ozm_TextInputForm.h"
 
 using namespace listpop;
@@ -78,7 +78,7 @@ void Group115(TOzm_Form& f, TPayloadReader& r) {
 }
 
 void Group121Or144(TOzm_Form& f, TPayloadReader& r, uint8_t group) {
-  const IUiGame& game = UiGame();
+  const IListPopGame& game = ListPopGame();
   NameListHead(f, group == 121 ? "GM上线人员" : "观看新手导师名单", 64, 26);
   if (group == 121)
     f.FHoverHighlight = false;
@@ -95,7 +95,7 @@ void Group121Or144(TOzm_Form& f, TPayloadReader& r, uint8_t group) {
 
 void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
   if (kind != 107) return;
-  const IUiGame& game = UiGame();
+  const IListPopGame& game = ListPopGame();
   const uint8_t ship = r.U8("ship kind");
   static constexpr std::array<const char*, 8> kShips{"小艇", "快艇",       "虎级战船", "龙级战船",
                                                      "楼船", "铁甲大战船", "幽灵快艇", "爆炸船"};
@@ -123,7 +123,7 @@ void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
 
 void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
   if (kind != 46 && kind != 47) return;
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   game.SetPendingNameInputMode(0);
   Begin(f, kLote06, kind == 46 ? "门派成员名单" : "门派见习生名单", true, 30, kDark, kWhite);
   f.FTitleTop = 24;
@@ -150,7 +150,7 @@ void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
 }
 
 void SectRoster(TOzm_Form& f, TPayloadReader& r) {
-  const IUiGame& game = UiGame();
+  const IListPopGame& game = ListPopGame();
   Begin(f, kCwugon2, "门派人员清单", true, 30, kDark, kBlue);
   f.FTitleTop = 24;
   SubTitle(f, std::string("姓名          ") + "位阶封号", kBlue, 64, 55);
@@ -172,7 +172,7 @@ void SectRoster(TOzm_Form& f, TPayloadReader& r) {
 
 void SectStorehouse(TOzm_Form& f, TPayloadReader& r) {
   StorehouseLook(f, 340);
-  if (UiGame().ManagesSectStore()) {
+  if (ListPopGame().ManagesSectStore()) {
     f.FOnChoose = HANDLER(TakeSectItem);
     f.FOnRightChoose = HANDLER(AskSectItemCount);
   }
@@ -309,7 +309,7 @@ void Group191(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
 // Group 255, kind 107: the name prompt with the sect's names in its list.
 void AskNameWithList(TPayloadReader& r) {
   if (wb_OzmTextInputForm) return;
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList);
   wb_OzmTextInputForm = form;
   if (form->Editor) form->Editor->SetMaxLength(16);
@@ -332,7 +332,7 @@ void AskNameWithList(TPayloadReader& r) {
 }
 
 void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReader& r) {
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   switch (kind) {
     case 100:
       Begin(f, kAdd004, "", false, 0, kBlue, kBlue);

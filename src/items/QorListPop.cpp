@@ -7,7 +7,7 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "platform/Random.h"
-#include "ui/UiGame.h"
+#include "items/ListPopGame.h"
 
 using namespace listpop;
 
@@ -29,7 +29,7 @@ void TreasureRows(TOzm_Form& f, TPayloadReader& r, const std::vector<const char*
 }
 
 // The category of the burst attribute's art from the first table (kind 7).
-int BurstCategoryFirstTable(const IUiGame& game) {
+int BurstCategoryFirstTable(const IListPopGame& game) {
   const uint32_t weapon = game.EquippedWeaponId();
   const std::vector<TUiWeaponRecord> records = game.WeaponAttributeRecords();
   for (size_t i = 0; i < records.size() && i < 2; ++i)
@@ -38,7 +38,7 @@ int BurstCategoryFirstTable(const IUiGame& game) {
 }
 
 // The same from the second table by the weapon's item number (kind 23).
-int BurstCategorySecondTable(const IUiGame& game) {
+int BurstCategorySecondTable(const IListPopGame& game) {
   const uint32_t weapon = game.EquippedWeaponId();
   for (const TUiWeaponRecord& w : game.SecondWeaponRecords()) {
     if (w.Id != weapon) continue;
@@ -54,7 +54,7 @@ int BurstCategorySecondTable(const IUiGame& game) {
   return 0;
 }
 
-void BurstArtRows(TOzm_Form& f, const IUiGame& game, int category) {
+void BurstArtRows(TOzm_Form& f, const IListPopGame& game, int category) {
   int n = 0;
   for (uint16_t art : game.LearnedArts()) {
     if (art < 1 || art > 9999) continue;
@@ -86,7 +86,7 @@ const char* FixedMapName(uint16_t map) {
 
 // Kinds 21, 27, 28: the distinct items of a bag section inside the ranges, counted.
 template <typename InRange>
-void CountedItemRows(TOzm_Form& f, const IUiGame& game, int section, InRange inRange) {
+void CountedItemRows(TOzm_Form& f, const IListPopGame& game, int section, InRange inRange) {
   std::vector<uint16_t> seen;
   for (const TUiBagItem& e : game.BagSectionItems(section)) {
     if (!inRange(e.ItemNo) || std::find(seen.begin(), seen.end(), e.ItemNo) != seen.end()) continue;
@@ -156,11 +156,11 @@ void LuckyDraw() {
   for (int i = 0; i < 10; ++i) std::swap(slots[static_cast<size_t>(Random(18))], slots[static_cast<size_t>(Random(18))]);
   std::string msg = "s";
   for (int v : slots) msg += std::string(1, '\x01') + WordToBytes(kItems[static_cast<size_t>(v - 1)]) + '\x01';
-  UiGame().HandleActivityMessage(msg);
+  ListPopGame().HandleActivityMessage(msg);
 }
 
 void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   TPayloadReader r(data, 0);
   switch (kind) {
     case 1:

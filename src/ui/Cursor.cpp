@@ -11,12 +11,14 @@
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
 #include "platform/CursorFile.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "ui/GrBasic.h"
 #include "ui/Image.h"
 #include "ui/MenuHandler.h"
+#include "ui/GameInputSink.h"
 #include "ui/UiGame.h"
 
 namespace {
@@ -265,3 +267,57 @@ void Twb_Cursor::ForgetObject(const TObject* Object) {
   Holding = 0;
   DrawHeld = 0;
 }
+
+namespace {
+constexpr uint32_t kStudyStepMs = 5001;
+
+// The stage a study has reached after Rounds rounds of 12 steps (kind 65: four rounds
+// a stage, kind 67: three; kind 47: one); past the last stage the last text stays.
+int StudyStage(int32_t kind, int32_t rounds) {
+  switch (kind) {
+    case 65: return std::min(5, (rounds + 3) / 4);
+    case 67: return std::min(5, (rounds + 2) / 3);
+    default: return std::min(6, rounds);
+  }
+}
+
+}  // namespace
+
+bool Twb_Cursor::IsStudyKind(int32_t kind) { return kind == 47 || kind == 65 || kind == 67; }
+
+const char* Twb_Cursor::StudyText(int stage) {
+  static const char* const kTexts[] = {"收敛心神，研读秘笈...", "凝神静气，依法施为...", "大道无形，一气流行...",
+                                       "心息相依，随心使力...", "周而复始，万法自然...", "元神归一，大功告成..."};
+  return stage >= 1 && stage <= 6 ? kTexts[stage - 1] : "";
+}
+
+int32_t Twb_Cursor::ActionTick() {
+  if (!IsStudyKind(Kind)) return Kind - 67;
+  const uint32_t elapsed = wb_NowTime - TickTime;
+  if (elapsed < kStudyStepMs) return static_cast<int32_t>(elapsed);
+  ++Counter;
+  if (Counter % 12 != 0) {
+    AddNotice("修练中........", 0);
+  } else if (const int stage = StudyStage(Kind, Counter / 12); stage >= 1) {
+    AddNotice(StudyText(stage), 0);
+  }
+  TickTime = wb_NowTime;
+  return static_cast<int32_t>(wb_NowTime);
+}
+
+void Twb_Cursor::RunClickAction(TMouseButton button, TShiftState shift, int x, int y) {
+  if (TClickAction action = ClickAction) action(button, shift);
+  LastKind = Kind >= 20 && Kind <= 22 ? 20 : Kind == 24 ? 23 : Kind;
+  GameInputSink().CursorClick(*this, button, shift, x, y);
+}
+
+void Twb_Cursor::CancelClickAction() { GameInputSink().CursorCancel(*this); }
+
+void Twb_Cursor::RearmLastAction() {
+  if (LastKind == 0) return;
+  SetKind(LastKind);
+  OneShot = 1;
+  GameInputSink().CursorRearm(*this);
+}
+
+void Twb_Cursor::ActionDone() { GameInputSink().CursorActionDone(*this); }

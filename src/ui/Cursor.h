@@ -10,6 +10,8 @@
 // - a timed action that calls back once after its duration (checked every frame);
 // - the work and study actions that the scene controller's action timer ticks
 //   (ActionTick) and ends (ActionDone).
+// What an action does by its kind is the game's: the cursor hands those moments to the
+// game's input sink (ui/GameInputSink.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -110,11 +112,6 @@ class Twb_Cursor {
   void CancelClickAction();
   // The right press on nothing.
   void RearmLastAction();
-  // The map point lies in the safe zone of the current sea map.
-  bool InBombardZone(int32_t x, int32_t y) const;
-  bool StartWork(uint8_t mode);
-  // The server's answer to a work or study action.
-  void WorkResult(uint8_t type);
   // The scene controller's action timer ran out.
   void ActionDone();
   // The scene controller's action timer runs.
@@ -122,11 +119,11 @@ class Twb_Cursor {
 
   // Study texts 1..6.
   static const char* StudyText(int stage);
+  // The kinds of the study actions (47, 65, 67).
+  static bool IsStudyKind(int32_t kind);
 
  private:
   void LoadCursors();
-  // Timer and action mode off, the head effect dropped.
-  void EndAction();
 };
 
 // Created by CreateSharedInterface.

@@ -19,6 +19,8 @@
 #include "ui/PagedPopup.h"
 #include "ui/StageRoutes.h"
 #include "ui/TextInputForm.h"
+#include "ui/GameInputSink.h"
+#include "ui/TextEntry.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_ComboBox.h"
@@ -324,38 +326,14 @@ bool Twb_MenuHandler::ModalExcludes(const TObject* w) const {
 
 // ---- Routers ----
 //
-// The mouse routers decide in a fixed order who gets an event: the scene's own modes,
-// the open pop-up and pop-up list, the modal filter, the talk window's widget set, the
-// cursor's pending action, the exclusive windows, the work in progress, the widget
-// under the mouse and at last the object on the map or the bare ground.
+// Each event waits for the draw that claims the hover at its point and for a stage
+// that takes input; then the game's input sink decides who gets it (the toolkit's own
+// routing when the game installed none). The toolkit's steps below are what the sink
+// builds on.
 
 namespace {
 IStageRoutes* gStageRoutes = nullptr;
 
-constexpr uint16_t kRaceMap = 6457;
-
-bool IsHouseScene(uint16_t map) { return (map >= 21000 && map <= 21009) || (map >= 22000 && map <= 22006); }
-
-// The held tool goes on with the work of its kind (1..4).
-bool ToolFitsWork(uint8_t kind, uint16_t tool) {
-  static constexpr uint16_t kKind1[] = {45010, 45023, 45035, 45039, 45403, 45423};
-  static constexpr uint16_t kKind2[] = {45001, 45002, 45018, 45033, 45037, 45405, 45425};
-  static constexpr uint16_t kKind3[] = {45007, 45021, 45034, 45038, 45401, 45421};
-  static constexpr uint16_t kKind4[] = {45014, 45026, 45036, 45040, 45214, 45269, 45321, 45408, 45428};
-  const auto in = [tool](const auto& list) { return std::find(std::begin(list), std::end(list), tool) != std::end(list); };
-  switch (kind) {
-    case 1: return in(kKind1);
-    case 2: return in(kKind2);
-    case 3: return in(kKind3);
-    case 4: return in(kKind4);
-    default: return false;
-  }
-}
-
-bool Shown(const Twb_GrBasic* w) { return w && w->Visible; }
-
-// The maps whose NPCs answer with the contest while the second socket is in use.
-bool IsContestMap(int32_t map) { return map == 15044 || map == 15049; }
 }  // namespace
 
 IStageRoutes* StageRoutes() { return gStageRoutes; }
@@ -367,15 +345,6 @@ IStageRoutes* PresentStageRoutes() {
   return stage && stage->StagePresent() ? stage : nullptr;
 }
 
-bool Twb_MenuHandler::InPart(TUiPart part, const TObject* o) const {
-  const Twb_GrBasic* window = UiGame().GamePart(part);
-  return o && window && window->Contains(o);
-}
-
-bool Twb_MenuHandler::InBattle(const TUiInputState& state) const {
-  return state.BattleRunning && UiGame().SceneKind() == kSceneBattle;
-}
-
 IStageRoutes* Twb_MenuHandler::InputStage() {
   IStageRoutes* stage = PresentStageRoutes();
   if (!stage || stage->InputBlocked()) return nullptr;
@@ -384,105 +353,10 @@ IStageRoutes* Twb_MenuHandler::InputStage() {
   return nullptr;
 }
 
-void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (HoldBack({TPendingInput::TKind::MouseDown, button, shift, x, y})) return;
-  if (!InputStage()) return;
-  IUiGame& game = UiGame();
-  const int scene = game.SceneKind();
-  const bool left = button == TMouseButton::mbLeft, right = button == TMouseButton::mbRight;
-  const TUiInputEvent press{TUiInputKind::MouseDown, button, shift, x, y};
-  if (scene == kSceneSmallGame) {
-    game.SceneModeInput(press);
-    return;
-  }
-  if ((scene == kSceneDice && right) || scene == kSceneArtPreview) game.SceneModeInput(press);
-
-  if (Popup && PressPopup(button, shift, x, y)) return;
-  if (PopList && PressPagedList(PopList, left, shift, x, y)) return;
-  // A modal dialog swallows presses on other windows; presses on the map pass.
-  if (ModalExcludes(Hover)) return;
-  if (wb_DZ_Handle) wb_DZ_Handle->MouseDown(x, y, button);
-  if (ModalFlags != 0 && wb_DZ_Menu && wb_DZ_Menu->FOpen) return;
-  if (CursorActionTakes(button, shift, x, y)) return;
-
-  const TUiInputState state = game.InputState();
-  Twb_Cursor* cursor = wb_Cursor;
-  if (state.ActionTimerRunning && cursor && cursor->SkillKind == 4) game.ReportSkillAction(3);
-  if (button == TMouseButton::mbMiddle) return;
-  if (cursor && cursor->OneShot) {
-    cursor->OneShot = 0;
-    if (left)
-      cursor->RunClickAction(button, shift, x, y);
-    else
-      cursor->CancelClickAction();
-    // The resource work's action gives way to a press on anything but a resource.
-    if (cursor->Kind != 63 || game.MapObjectKind(Hover) == TUiMapObject::ResourceObject) return;
-    cursor->SetKind(0);
-  }
-  if (ExclusiveWindowSwallows()) return;
-  if (scene == kSceneTileMap && cursor && cursor->Kind == 22 && state.CartNo == 0 && cursor->CursorMode != 2) {
-    WorkPress(button, shift, x, y);
-    return;
-  }
-  if (scene == kSceneTileMap && state.AdvancedWork) {
-    if (game.MapObjectKind(Hover) == TUiMapObject::ResourceObject) return;
-    game.EndWork();
-    if (cursor) {
-      cursor->SetKind(0);
-      cursor->OneShot = 0;
-    }
-    game.SetActionTimerRunning(false);
-    return;
-  }
-
-  if (left) {
-    if (MouseFlags & 4) return;
-    FocusHover();
-    MouseFlags |= 3;
-    if (Focus) {
-      Focus->MouseDown(shift, x, y);
-    } else if (Hover) {
-      if (PressMapObject(state, shift, x, y)) return;
-    } else if (ModalFlags == 0) {
-      WalkPress(state, shift, x, y);
-    }
-  } else if (RightPress(state, shift, x, y)) {
-    return;
-  }
-
-  if (MapOpen && (InPart(TUiPart::WorldMap, Hover) || InPart(TUiPart::SmallMap, Hover))) {
-    MapOpen = 0;
-    if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) HideLater(map);
-    return;
-  }
-  if (ShowMapOpen && InPart(TUiPart::ShowMap, Hover)) {
-    ShowMapOpen = 0;
-    if (Twb_GrBasic* map = game.GamePart(TUiPart::ShowMap)) HideLater(map);
-    return;
-  }
-  if (ModalFlags == 0 && (scene == kSceneShipBuilding || scene == kSceneArtDemonstration)) game.SceneModeInput(press);
-  if (Hover) return;
-  if (InBattle(state)) {
-    game.BattleInput(press);
-    return;
-  }
-  if (scene == kSceneDice && left) game.SceneModeInput(press);
-  if (!left) return;
-  if (scene == kSceneTileMap && game.MapNo() == kRaceMap && state.Racing && wb_Commute)
-    wb_Commute->SendMsg(std::string{'\x9B', '\x2A'});
-}
-
 bool Twb_MenuHandler::PressPopup(TMouseButton button, TShiftState shift, int x, int y) {
   const bool left = button == TMouseButton::mbLeft;
   if (dynamic_cast<IPagedPopup*>(Popup)) return ClickScrollPopup(button, shift, x, y);
   if (dynamic_cast<TB_SelectForm*>(Popup)) return ClickSelectPopup(button, shift, x, y);
-  if (UiGame().IsRankingPopup(Popup)) {
-    Twb_GrBasic* popup = std::exchange(Popup, nullptr);
-    popup->SetVisible(false);
-    CancelShow(popup);
-    if (left) popup->MouseDown(shift, x, y);
-    return true;
-  }
   auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
   // A press on a child of the pop-up leaves it open.
   if (hw && hw->Parent == Popup && left) {
@@ -526,230 +400,103 @@ bool Twb_MenuHandler::PressPagedList(Twb_GrBasic*& slot, bool left, TShiftState 
   return !left;
 }
 
-bool Twb_MenuHandler::CursorActionTakes(TMouseButton button, TShiftState shift, int x, int y) {
-  Twb_Cursor* cursor = wb_Cursor;
-  if (!cursor || !cursor->ActionMode) return false;
-  IUiGame& game = UiGame();
-  const uint8_t mode = cursor->CursorMode;
-  if (cursor->Kind == 45 && mode != 1 && mode != 2 && game.GamePart(TUiPart::GardenPractice)) {
-    if (!CancelCursorAction(button, shift, x, y)) game.SetGardenPracticeDone();
+void Twb_MenuHandler::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (HoldBack({TPendingInput::TKind::MouseDown, button, shift, x, y})) return;
+  if (!InputStage()) return;
+  GameInputSink().MouseDown(*this, button, shift, x, y);
+}
+
+void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (HoldBack({TPendingInput::TKind::MouseUp, button, shift, x, y})) return;
+  if (!PresentStageRoutes()) return;
+  GameInputSink().MouseUp(*this, button, shift, x, y);
+}
+
+void Twb_MenuHandler::MouseMove(TShiftState shift, int x, int y) {
+  if (HoldBack({TPendingInput::TKind::MouseMove, TMouseButton::mbLeft, shift, x, y})) return;
+  UpdateMousePos(x, y);
+  GameInputSink().MouseMove(*this, shift, x, y);
+}
+
+void Twb_MenuHandler::DblClick() {
+  if (HoldBack({TPendingInput::TKind::DblClick})) return;
+  if (!PresentStageRoutes()) return;
+  GameInputSink().DblClick(*this);
+}
+
+void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
+  // Keys keep their order behind a press that waits for the next draw.
+  if (HoldBack({TPendingInput::TKind::KeyDown, TMouseButton::mbLeft, shift, 0, 0, key})) return;
+  if (!InputStage()) return;
+  GameInputSink().KeyDown(*this, key, shift);
+}
+
+void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
+  if (HoldBack({TPendingInput::TKind::KeyUp, TMouseButton::mbLeft, shift, 0, 0, key})) return;
+  if (!PresentStageRoutes()) return;
+  GameInputSink().KeyUp(*this, key, shift);
+}
+
+void Twb_MenuHandler::KeyPress(char& key) {
+  if (HoldBack({TPendingInput::TKind::KeyPress, TMouseButton::mbLeft, 0, 0, 0, 0, key})) return;
+  if (!PresentStageRoutes()) return;
+  // Typed characters go to a focused editor or memo only, one byte at a time.
+  if (auto* entry = dynamic_cast<ITextEntry*>(Focus)) entry->InputChar(static_cast<uint8_t>(key));
+}
+
+bool Twb_MenuHandler::ReleaseButton(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool left = button == TMouseButton::mbLeft, right = button == TMouseButton::mbRight;
+  if (wb_Cursor && wb_Cursor->ActionMode) {
+    if (left) MouseFlags &= ~2;
+    if (right) MouseFlags &= ~4;
     return true;
   }
-  if (cursor->Kind == 48 && game.GamePart(TUiPart::RecipeChooser)) {
-    if (!CancelCursorAction(button, shift, x, y)) game.ClearRecipeChoice();
-    return true;
-  }
-  if (mode != 3) {
-    CancelCursorAction(button, shift, x, y);
-    return true;
+  if (left) {
+    MouseFlags &= ~3;
+    if (MouseFlags & 4) return true;
+    // A carried ground item or body is dropped on what lies under the mouse.
+    if (wb_Cursor && wb_Cursor->HeldObject) {
+      UiGame().EndHeldDrag(wb_Cursor->HeldObject, x, y);
+      return true;
+    }
+    // A drag ends at its source, which hands the widget under the mouse to its owner.
+    if (DragSource) {
+      DragSource->MouseUp(shift, x, y);
+      return true;
+    }
+    if (Focus) {
+      Focus->MouseUp(shift, x, y);
+      return true;
+    }
+  } else if (right) {
+    MouseFlags &= ~4;
+    if (MouseFlags & 2) return true;
+    if (DragSource) {
+      DragSource->RightMouseUp(shift, x, y);
+      return true;
+    }
+    if (Focus) Focus->RightMouseUp(shift, x, y);
   }
   return false;
 }
 
-bool Twb_MenuHandler::CancelCursorAction(TMouseButton button, TShiftState shift, int x, int y) {
-  Twb_Cursor* cursor = wb_Cursor;
-  if (!cursor) return false;
-  if (cursor->Blocked) {
-    Twb_ConfirmForm* box = Shown(wb_OKCancelForm) ? static_cast<Twb_ConfirmForm*>(wb_OKCancelForm)
-                           : Shown(wb_OzmOKCancelForm) ? static_cast<Twb_ConfirmForm*>(wb_OzmOKCancelForm)
-                                                       : nullptr;
-    if (box && box->CancelButton) box->CancelButton->MouseDown(shift, x, y);
-    return true;
-  }
-  if (auto* hb = dynamic_cast<Twb_Button*>(Hover);
-      hb && (InPart(TUiPart::ControlPanel, hb) || InPart(TUiPart::TalkerSelection, hb))) {
-    if (button == TMouseButton::mbRight)
-      hb->RightMouseDown(shift, x, y);
+bool Twb_MenuHandler::DblClickModal() {
+  if (ModalFlags == 0) return false;
+  auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
+  auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
+  if (owner && hw && owner->Contains(hw)) hw->DblClick();
+  return true;
+}
+
+bool Twb_MenuHandler::KeyToModalOwner(uint16_t& key, TShiftState shift, bool down) {
+  if (ModalFlags == 0) return false;
+  auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
+  if (owner && Focus && owner->Contains(Focus)) {
+    if (down)
+      Focus->KeyDown(key, shift);
     else
-      hb->MouseDown(shift, x, y);
-    return true;
+      Focus->KeyUp(key, shift);
   }
-  if (PressNoteForm(button, shift, x, y)) return true;
-  if (!UiGame().CancelCrafting(cursor->Kind)) return false;
-  cursor->SetKind(0);
-  cursor->SetActionMode(0);
-  return true;
-}
-
-bool Twb_MenuHandler::PressNoteForm(TMouseButton button, TShiftState shift, int x, int y) {
-  Twb_GrBasic* note = UiGame().GamePart(TUiPart::NoteForm);
-  if (!note || !Hover || !note->Contains(Hover)) return false;
-  if (button == TMouseButton::mbLeft)
-    note->DblClick();
-  else if (button == TMouseButton::mbRight)
-    note->RightMouseDown(shift, x, y);
-  return true;
-}
-
-bool Twb_MenuHandler::ExclusiveWindowSwallows() const {
-  Twb_Cursor* cursor = wb_Cursor;
-  const uint8_t mode = cursor ? cursor->CursorMode : 0;
-  if (mode == 1 || mode == 2 || mode == 3) return false;
-  IUiGame& game = UiGame();
-  const bool onDialogue = Hover && Hover == game.GamePart(TUiPart::DialogueButton);
-  const bool boxShown = Shown(wb_MessageForm) || Shown(wb_OKCancelForm);
-  if (Twb_GrBasic* garden = game.GamePart(TUiPart::GardenPractice)) {
-    const bool onGarden = Hover && garden->Contains(Hover);
-    if (!onGarden && !onDialogue && !boxShown) return true;
-  }
-  if (Twb_GrBasic* party = game.GamePart(TUiPart::ContestPartySelection)) {
-    const bool onParty = Hover && party->Contains(Hover);
-    if (!onParty && !onDialogue && !boxShown && !Shown(wb_TextInputForm)) return true;
-  }
-  return false;
-}
-
-void Twb_MenuHandler::WorkPress(TMouseButton button, TShiftState shift, int x, int y) {
-  IUiGame& game = UiGame();
-  if (auto* hb = dynamic_cast<Twb_Button*>(Hover);
-      hb && button == TMouseButton::mbLeft && InPart(TUiPart::ControlPanel, hb)) {
-    hb->MouseDown(shift, x, y);
-    return;
-  }
-  if (PressNoteForm(button, shift, x, y)) return;
-  game.StopOwnFigure();
-  const TUiInputState state = game.InputState();
-  if (ToolFitsWork(state.WorkKind, state.HeldTool)) return;
-  Twb_Cursor* cursor = wb_Cursor;
-  const uint8_t slot = cursor ? cursor->ShortcutSlot : 255;
-  if (cursor) cursor->SetKind(0);
-  game.StopWorkByPress(slot);
-}
-
-bool Twb_MenuHandler::PressMapObject(const TUiInputState& state, TShiftState, int, int) {
-  IUiGame& game = UiGame();
-  const bool battle = InBattle(state);
-  const bool modal = ModalFlags != 0;
-  switch (game.MapObjectKind(Hover)) {
-    case TUiMapObject::GroundItem:
-    case TUiMapObject::Body:
-      if (state.FaintValue > 30 && !battle) {
-        AddNotice("昏迷中......");
-        return true;
-      }
-      game.BeginCarry(Hover);
-      break;
-    case TUiMapObject::Npc:
-      if (state.SelectionLocked) break;
-      // On the contest maps over the second socket the NPC answers with the contest.
-      if (wb_Commute && wb_Commute->FUseSecondSocket && IsContestMap(state.OwnMapNo)) {
-        ClickContestNpc(game.NpcNumberOf(Hover));
-        return true;
-      }
-      if (state.FaintValue > 70 && !battle) {
-        AddNotice("昏迷中......");
-        return true;
-      }
-      if (!modal) game.SelectNpc(Hover);
-      break;
-    case TUiMapObject::Horse:
-      if (!state.SelectionLocked && !modal) game.ClickMapObject(Hover);
-      break;
-    case TUiMapObject::Figure:
-    case TUiMapObject::ChildFigure:
-      game.PressFigure(Hover);
-      break;
-    case TUiMapObject::HouseModule:
-      if (game.SceneKind() == kSceneHouse) game.ClickMapObject(Hover);
-      break;
-    case TUiMapObject::Car:
-    case TUiMapObject::Pet:
-    case TUiMapObject::HeadquartersModule:
-    case TUiMapObject::Cart:
-    case TUiMapObject::GuessLight:
-    case TUiMapObject::WishLight:
-    case TUiMapObject::Boat:
-    case TUiMapObject::ResourceObject:
-    case TUiMapObject::SeaZoneEquipment:
-      game.ClickMapObject(Hover);
-      break;
-    case TUiMapObject::None:
-      break;
-  }
-  return false;
-}
-
-void Twb_MenuHandler::WalkPress(const TUiInputState& state, TShiftState shift, int x, int y) {
-  IUiGame& game = UiGame();
-  IStageRoutes* stage = PresentStageRoutes();
-  const int scene = game.SceneKind();
-  if (scene < 0 || state.MapInputLocked) return;
-  if (wb_NowTime - MapChangeTime <= kWalkAfterMapChangeMs) return;
-  if (state.CartNo != 0 || !stage || !stage->InGameStage()) return;
-  if (x < 0 || x >= 800 || y < 0 || y >= 600) return;
-  if (scene == kSceneTileMap || scene == kSceneElements || scene == kSceneHeadquarters || scene == kSceneHouse) {
-    const char* refusal = state.Paralysed ? "麻痹中......"
-                          : state.Sealed   ? "封穴中......"
-                          : state.Fainted  ? "昏迷中......"
-                          : state.AwaitingAnswer ? "稍待对方回应"
-                                                 : nullptr;
-    if (refusal) {
-      AddNotice(refusal);
-      return;
-    }
-    if (state.WalkLocked) return;
-  }
-  // Goals always have an even coordinate sum.
-  const TPoint origin = game.ViewOrigin();
-  int gx = x + origin.X;
-  const int gy = y + origin.Y;
-  if ((gx + gy) % 2 != 0) ++gx;
-  switch (scene) {
-    case kSceneTileMap:
-      if (state.FollowsGroup || state.FigureOnCart || state.ActivityFive) return;
-      if (state.OnShip)
-        game.Walk(state.LeapArmed ? TUiWalk::SailLeap : TUiWalk::Sail, gx, gy);
-      else
-        game.Walk(state.LeapArmed ? TUiWalk::Leap : TUiWalk::OnTileMap, gx, gy);
-      break;
-    case kSceneElements:
-      if (state.FollowsGroup) return;
-      if (IsHouseScene(game.MapNo()) && game.HouseTakesPress(shift, gx, gy)) return;
-      game.Walk(TUiWalk::InScene, gx, gy);
-      break;
-    case kSceneHeadquarters:
-    case kSceneHouse:
-      if (state.FollowsGroup) return;
-      game.Walk(TUiWalk::InBuilding, gx, gy);
-      break;
-    case kSceneHeadquartersEditor:
-    case kSceneHouseEditor:
-    case kSceneSeaBaseEditor:
-      game.SceneModeInput({TUiInputKind::MouseDown, TMouseButton::mbLeft, shift, x, y});
-      break;
-    default:
-      break;
-  }
-}
-
-bool Twb_MenuHandler::RightPress(const TUiInputState& state, TShiftState shift, int x, int y) {
-  IUiGame& game = UiGame();
-  const int scene = game.SceneKind();
-  if (scene == kSceneHeadquartersEditor || scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor)
-    game.SceneModeInput({TUiInputKind::MouseDown, TMouseButton::mbRight, shift, x, y});
-  if (MouseFlags & 2) return true;
-  MouseFlags |= 4;
-  if (auto* hw = dynamic_cast<Twb_GrBasic*>(Hover)) {
-    hw->RightMouseDown(shift, x, y);
-  } else if (Hover) {
-    switch (game.MapObjectKind(Hover)) {
-      case TUiMapObject::HouseModule:
-      case TUiMapObject::ChildFigure: game.RightClickMapObject(Hover); break;
-      case TUiMapObject::Horse:
-        if (!state.SelectionLocked && ModalFlags == 0) game.RightClickMapObject(Hover);
-        break;
-      default: break;
-    }
-  } else if (wb_Cursor) {
-    wb_Cursor->RearmLastAction();
-  }
-  // A right press on an editor pastes the clipboard into the control panel's editors.
-  auto* editor = dynamic_cast<Twb_Editor*>(Hover);
-  if (!editor) return false;
-  std::string clip = Host().GetClipboardText();
-  if (!clip.empty() && InPart(TUiPart::ControlPanel, editor))
-    for (char c : clip) editor->InputChar(static_cast<uint8_t>(c));
-  clip.clear();
   return true;
 }
 
@@ -769,99 +516,3 @@ void Twb_MenuHandler::LeftClick(TMouseButton, TShiftState shift, int x, int y) {
   if (Focus) Focus->MouseDown(shift, x, y);
 }
 
-void Twb_MenuHandler::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (HoldBack({TPendingInput::TKind::MouseUp, button, shift, x, y})) return;
-  if (!PresentStageRoutes()) return;
-  if (wb_DZ_Handle) wb_DZ_Handle->MouseUp(x, y, button);
-  IUiGame& game = UiGame();
-  const int scene = game.SceneKind();
-  const TUiInputEvent release{TUiInputKind::MouseUp, button, shift, x, y};
-  const bool left = button == TMouseButton::mbLeft, right = button == TMouseButton::mbRight;
-  if (scene == kSceneDice) {
-    game.SceneModeInput(release);
-    return;
-  }
-  if (scene == kSceneSmallGame) {
-    if (right) MouseFlags &= ~4;
-    game.SceneModeInput(release);
-    return;
-  }
-  if (scene == kSceneShipBuilding || scene == kSceneArtDemonstration || scene == kSceneHeadquartersEditor ||
-      scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor)
-    game.SceneModeInput(release);
-  if (wb_Cursor && wb_Cursor->ActionMode) {
-    if (left) MouseFlags &= ~2;
-    if (right) MouseFlags &= ~4;
-    return;
-  }
-  if (left) {
-    MouseFlags &= ~3;
-    if (MouseFlags & 4) return;
-    // A carried ground item or body is dropped on what lies under the mouse.
-    if (wb_Cursor && wb_Cursor->HeldObject) {
-      game.EndHeldDrag(wb_Cursor->HeldObject, x, y);
-      return;
-    }
-    // A drag ends at its source, which hands the widget under the mouse to its owner.
-    if (DragSource) {
-      DragSource->MouseUp(shift, x, y);
-      return;
-    }
-    if (Focus) {
-      Focus->MouseUp(shift, x, y);
-      return;
-    }
-  } else if (right) {
-    MouseFlags &= ~4;
-    if (MouseFlags & 2) return;
-    if (DragSource) {
-      DragSource->RightMouseUp(shift, x, y);
-      return;
-    }
-    if (Focus) Focus->RightMouseUp(shift, x, y);
-  }
-  if (!Hover && InBattle(game.InputState())) game.BattleInput(release);
-}
-
-void Twb_MenuHandler::MouseMove(TShiftState shift, int x, int y) {
-  if (HoldBack({TPendingInput::TKind::MouseMove, TMouseButton::mbLeft, shift, x, y})) return;
-  UpdateMousePos(x, y);
-  IUiGame& game = UiGame();
-  const int scene = game.SceneKind();
-  const TUiInputEvent move{TUiInputKind::MouseMove, TMouseButton::mbLeft, shift, x, y};
-  if (scene == kSceneSmallGame) {
-    game.SceneModeInput(move);
-    return;
-  }
-  if (scene == kSceneHeadquartersEditor || scene == kSceneHouseEditor || scene == kSceneSeaBaseEditor ||
-      scene == kSceneDice || scene == kSceneShipBuilding || scene == kSceneArtDemonstration)
-    game.SceneModeInput(move);
-  if (!PresentStageRoutes()) return;
-  if (MouseFlags & 1) {
-    if (Focus) Focus->MouseMove(shift, x, y);
-    return;
-  }
-  if (wb_DZ_Handle) wb_DZ_Handle->MouseMove(x, y);
-  if (InBattle(game.InputState()))
-    game.BattleInput(move);
-  else if (auto* hb = dynamic_cast<Twb_Button*>(Hover); hb && scene >= 0)
-    game.HoverButton(hb);
-}
-
-void Twb_MenuHandler::DblClick() {
-  if (HoldBack({TPendingInput::TKind::DblClick})) return;
-  if (!PresentStageRoutes()) return;
-  auto* hw = dynamic_cast<Twb_GrBasic*>(Hover);
-  if (ModalFlags != 0) {
-    auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
-    if (owner && hw && owner->Contains(hw)) hw->DblClick();
-    return;
-  }
-  IUiGame& game = UiGame();
-  if (Focus) Focus->DblClick();
-  if (InBattle(game.InputState())) {
-    game.BattleInput({TUiInputKind::DblClick});
-    return;
-  }
-  if (Hover) game.MapObjectDblClick(Hover);
-}

@@ -14,8 +14,6 @@
 
 class IStageRoutes;
 class Twb_GrBasic;
-struct TUiInputState;
-enum class TUiPart : uint8_t;
 
 class Twb_MenuHandler {
  public:
@@ -102,7 +100,9 @@ class Twb_MenuHandler {
   // when no line matches or the file cannot be read.
   std::string LookUpServerName(const std::string& address) const;
 
-  // The input routers.
+  // The input routers: each event waits for the draw that claims the hover at its
+  // point and for a stage that takes input, then goes to the game's input sink
+  // (ui/GameInputSink.h).
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
@@ -115,17 +115,34 @@ class Twb_MenuHandler {
   // other windows) take the press and leave it open; any other press closes it.
   // True when a widget took the press: the routing ends there.
   bool ClickSelectPopup(TMouseButton button, TShiftState shift, int x, int y);
-  // A press on an NPC of the contest maps while the connection works on its second
-  // socket: contest requests and windows instead of the NPC's dialogue.
-  void ClickContestNpc(int32_t npcNumber);
   // A press that a small game does not use itself, given to the interface.
   void LeftClick(TMouseButton button, TShiftState shift, int x, int y);
   // A press while a scrolling pop-up of a feature window is the current pop-up: its
   // page buttons and thumb keep it open, any other press closes it. True when the
   // press went no further.
   bool ClickScrollPopup(TMouseButton button, TShiftState shift, int x, int y);
-  // A press while the cursor is in action mode; true when it was handled.
-  bool CancelCursorAction(TMouseButton button, TShiftState shift, int x, int y);
+
+  // ---- The toolkit's steps of the routers, for the input sink ----
+  // A press while a pop-up is open: a press on a child of it leaves it open, any
+  // other closes it (a press on the pop-up itself is its own). True when the press
+  // went no further.
+  bool PressPopup(TMouseButton button, TShiftState shift, int x, int y);
+  // A press while a paged list (the pop-up list, or a scrolling pop-up in Slot) is
+  // open: its scroll controls take it, anything else closes the list and forgets it
+  // in Slot. True when the press went no further.
+  bool PressPagedList(Twb_GrBasic*& slot, bool left, TShiftState shift, int x, int y);
+  // A modal lock is on and keeps the widget out: the owner does not contain it, or
+  // there is no owner.
+  bool ModalExcludes(const TObject* w) const;
+  // A release: the cursor's action mode keeps it, a carried map object is dropped, a
+  // drag ends at its source, or the focus gets it. False when none of them took it.
+  bool ReleaseButton(TMouseButton button, TShiftState shift, int x, int y);
+  // A double click under a modal lock reaches the owner's widgets only; false without
+  // a lock.
+  bool DblClickModal();
+  // A key under a modal lock goes to the focus inside the owner only (Down: a press,
+  // else a release); false without a lock.
+  bool KeyToModalOwner(uint16_t& key, TShiftState shift, bool down);
 
   // The hint shows after the mouse rested longer than this.
   static constexpr uint32_t kHintDelayMs = 400;
@@ -160,33 +177,9 @@ class Twb_MenuHandler {
 
   Twb_GrBasic* TopFormContaining(const TObject* w) const;
   void RaiseToTop(Twb_GrBasic* w);
-  // A press while a paged list (the pop-up list, or a scrolling pop-up in Slot) is
-  // open: its scroll controls take it, anything else closes the list and forgets it
-  // in Slot. True when the press went no further.
-  bool PressPagedList(Twb_GrBasic*& slot, bool left, TShiftState shift, int x, int y);
   // The stage while it takes input; null without one, while its input is blocked, and
   // when the event made the intro give way to the login (it goes no further then).
   IStageRoutes* InputStage();
-  // The routers' steps; true where the press went no further.
-  bool PressPopup(TMouseButton button, TShiftState shift, int x, int y);
-  bool CursorActionTakes(TMouseButton button, TShiftState shift, int x, int y);
-  bool ExclusiveWindowSwallows() const;
-  void WorkPress(TMouseButton button, TShiftState shift, int x, int y);
-  bool PressNoteForm(TMouseButton button, TShiftState shift, int x, int y);
-  bool PressMapObject(const TUiInputState& state, TShiftState shift, int x, int y);
-  void WalkPress(const TUiInputState& state, TShiftState shift, int x, int y);
-  bool RightPress(const TUiInputState& state, TShiftState shift, int x, int y);
-  // The object lies in that window of the game (none lies in no window).
-  bool InPart(TUiPart part, const TObject* o) const;
-  bool InBattle(const TUiInputState& state) const;
-  // The hotkey table; true when the key is done.
-  bool Hotkey(uint16_t& key, TShiftState shift, const TUiInputState& state);
-  void GeneralKey(uint16_t& key, TShiftState shift, const TUiInputState& state);
-  void ReplayGMCommand(const TUiInputState& state);
-  void Screenshot(const TUiInputState& state);
-  // A modal lock is on and keeps the widget out: the owner does not contain it, or
-  // there is no owner.
-  bool ModalExcludes(const TObject* w) const;
   // Clears the references that point into W's subtree.
   void ForgetSubtree(const Twb_GrBasic* w);
   // Takes W and everything inside it out of the three queues.

@@ -1,16 +1,8 @@
-// The window stack's helpers for the TB kit's selection pop-up and the contest NPCs.
-#include "net/Commute.h"
+// The window stack's helper for the TB kit's selection pop-up.
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
-#include "ui/UiGame.h"
 #include "ui/kits/TB_ComboBox.h"
 #include "ui/kits/TB_Image.h"
-
-namespace {
-constexpr int32_t kLobbyNpc = 41246;
-constexpr int32_t kConferenceNpc = 41247;
-constexpr int32_t kContestMap = 15049;
-}  // namespace
 
 bool Twb_MenuHandler::ClickSelectPopup(TMouseButton button, TShiftState shift, int x, int y) {
   const bool left = button == TMouseButton::mbLeft;
@@ -38,17 +30,4 @@ bool Twb_MenuHandler::ClickSelectPopup(TMouseButton button, TShiftState shift, i
     Popup = nullptr;
   }
   return taken;
-}
-
-void Twb_MenuHandler::ClickContestNpc(int32_t npcNumber) {
-  IUiGame& game = UiGame();
-  if (wb_Commute && wb_Commute->FUseSecondSocket && game.OwnMapNo() == kContestMap) {
-    wb_Commute->SendMsg("1a");
-    return;
-  }
-  if (game.ContestWindowsOpen()) return;
-  if (npcNumber == kLobbyNpc)
-    game.OpenContestLobby();
-  else if (npcNumber == kConferenceNpc)
-    game.OpenContestPage(5, 255);
 }

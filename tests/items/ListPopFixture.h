@@ -12,11 +12,18 @@
 #include "engine/tables/ShortString.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
+#include "items/ListPopGame.h"
 #include "ui/UiGame.h"
 
-struct TListGame final : IUiGame {
-  TListGame() { SetUiGame(this); }
-  ~TListGame() override { SetUiGame(nullptr); }
+struct TListGame final : IUiGame, IListPopGame {
+  TListGame() {
+    SetUiGame(this);
+    SetListPopGame(this);
+  }
+  ~TListGame() override {
+    SetUiGame(nullptr);
+    SetListPopGame(nullptr);
+  }
 
   std::map<uint16_t, std::string> Maps;
   std::map<std::string, int32_t> Players;  // name -> id

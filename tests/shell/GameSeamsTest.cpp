@@ -30,6 +30,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/SharedInterface.h"
+#include "shell/input/GameInput.h"
 #include "ui/UiGame.h"
 #include "ui/kits/Tol_SelectForm.h"
 #include "hud/CommandForm.h"
@@ -332,7 +333,7 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
 }
 
 TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
-  IUiGame& game = UiGame();
+  IGameInput& game = GameInput();
   own.FMapNo = 15049;
   EXPECT_EQ(game.OwnMapNo(), 15049);
   EXPECT_FALSE(game.ContestWindowsOpen());

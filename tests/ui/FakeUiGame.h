@@ -1,6 +1,6 @@
 #pragma once
-// The game as the toolkit's cursor and dialogs see it, faked: values the tests set and
-// a record of what the toolkit asked of it. Installed for the test's lifetime, with a
+// The game as the toolkit's shared dialogs and name lists see it, faked: values the
+// tests set and what the toolkit asked of it. Installed for the test's lifetime, with a
 // notice sink that keeps the notices.
 #include <string>
 #include <utility>
@@ -20,19 +20,8 @@ struct TFakeUiGame final : IUiGame {
   }
 
   int Scene = -1;
-  uint16_t Map = 0;
-  TPoint Origin{};
-  TRect SafeZone{};
-  bool HasSafeZone = false;
   bool HasOwnFigure = false;
   int32_t OwnX = 0, OwnY = 0;
-  bool Fits = false;
-  bool Energy = true;
-  bool ToolValues = true;
-  bool HasShip = false;
-  TUiShip Ship;
-  TObject* Resource = nullptr;  // the object ClickResourceObject takes
-  std::vector<std::pair<const TObject*, int>> Npcs;
   bool SkillWindowOpen = false;
   TUiSkillDeletion Deletion;
   std::string ChoiceText;
@@ -41,63 +30,16 @@ struct TFakeUiGame final : IUiGame {
   mutable TRect NearbyArea{};  // the area the last NearbyPlayerNames was asked for
   uint8_t PermitMode = 0;
   std::vector<std::string> PermitNames;
-  int32_t OwnMap = -1;
-  bool ContestOpen = false;
   std::vector<int32_t> SupplyTags;
 
   std::vector<std::string> Notices;
-  std::vector<std::string> Calls;
-  std::vector<uint8_t> Reports;
-  bool TimerRunning = false;
-  int TimerStamps = 0;
 
   int SceneKind() const override { return Scene; }
-  uint16_t MapNo() const override { return Map; }
-  TPoint ViewOrigin() const override { return Origin; }
-  void StampActionTimer() override { ++TimerStamps; }
-  void SetActionTimerRunning(bool on) override { TimerRunning = on; }
-  void PopEffect() override { Calls.push_back("pop effect"); }
-  bool SafeZoneOf(uint16_t, TRect& r) const override {
-    r = SafeZone;
-    return HasSafeZone;
-  }
-  int NpcNumberOf(const TObject* o) const override {
-    for (const auto& [obj, no] : Npcs)
-      if (obj == o) return no;
-    return -1;
-  }
-  bool ClickResourceObject(TObject* o) override {
-    if (!o || o != Resource) return false;
-    Calls.push_back("click resource");
-    return true;
-  }
-  void UseCampfire(TObject*) override { Calls.push_back("campfire"); }
   bool OwnPosition(int32_t& x, int32_t& y) const override {
     x = OwnX;
     y = OwnY;
     return HasOwnFigure;
   }
-  bool ToolFitsHoveredResource() const override { return Fits; }
-  void PutAwayTool() override { Calls.push_back("put away tool"); }
-  void PutAwayGatherTool() override { Calls.push_back("put away gather tool"); }
-  void RetakeCurrentTool() override { Calls.push_back("retake tool"); }
-  void ClearPendingAction() override { Calls.push_back("clear pending"); }
-  void ClearWorking() override { Calls.push_back("clear working"); }
-  void BuildSnowman() override { Calls.push_back("snowman"); }
-  bool HasEnoughEnergy() const override { return Energy; }
-  bool TakeToolWorkValues() override { return ToolValues; }
-  void ReportSkillAction(uint8_t state) override { Reports.push_back(state); }
-  void BindShortcutItem(uint8_t slot) override { Calls.push_back("bind " + std::to_string(slot)); }
-  void RunTargetCommand(int16_t x, int16_t y, uint8_t slot) override {
-    Calls.push_back("target " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(slot));
-  }
-  bool OwnShip(TUiShip& s) const override {
-    s = Ship;
-    return HasShip;
-  }
-  void ClearBombardFlag() override { Calls.push_back("clear bombard"); }
-  void EnsureAmmunition() override { Calls.push_back("ammunition"); }
-  void InviteCombinedPartner(bool ok, int32_t) override { Calls.push_back(ok ? "invite yes" : "invite no"); }
   std::string TakeChoicePendingText() override { return std::exchange(ChoiceText, std::string()); }
   void SupplyEditorPressed(int32_t tag) override { SupplyTags.push_back(tag); }
   std::vector<std::string> OrganisationNames() const override { return OrgNames; }
@@ -108,12 +50,6 @@ struct TFakeUiGame final : IUiGame {
   }
   uint8_t WorkPermitMode() const override { return PermitMode; }
   std::vector<std::string> WorkPermitNames() const override { return PermitNames; }
-  int32_t OwnMapNo() const override { return OwnMap; }
-  bool ContestWindowsOpen() const override { return ContestOpen; }
-  void OpenContestLobby() override { Calls.push_back("lobby"); }
-  void OpenContestPage(int32_t page, int32_t sub) override {
-    Calls.push_back("page " + std::to_string(page) + " " + std::to_string(sub));
-  }
   bool TakeSkillDeletion(TUiSkillDeletion& d) override {
     if (!SkillWindowOpen) return false;
     d = Deletion;

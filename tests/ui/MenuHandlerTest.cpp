@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "FakeInputGame.h"
 #include "FakeStage.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
@@ -131,40 +130,3 @@ TEST_F(MenuHandlerTest, ModalDialogSwallowsPressesOnOtherWindows) {
   SetStageRoutes(nullptr);
   FreeSharedInterface();
 }
-
-namespace {
-
-TEST_F(MenuHandlerTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnderAModalDialog) {
-  TFakeStage stage;
-  stage.GameStage = true;
-  SetStageRoutes(&stage);
-  TFakeInputGame game;
-  game.State.KeyboardScroll = true;
-  auto scrolls = [&] {
-    std::vector<std::string> out;
-    for (const std::string& c : game.Calls)
-      if (c.rfind("scroll ", 0) == 0) out.push_back(c);
-    game.Calls.clear();
-    return out;
-  };
-  for (uint16_t key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_RETURN, VK_HOME}) {
-    uint16_t k = key;
-    h.KeyDown(k, 0);
-    h.KeyUp(k, 0);
-  }
-  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 1", "scroll 0", "scroll 2", "scroll 0", "scroll 3",
-                                                 "scroll 0", "scroll 4", "scroll 0"}));
-  // A modal dialog takes the press before the arrow keys' step; the key's release
-  // always stops the scroll.
-  TProbeForm* dialog = NewWindow(0, 0);
-  h.ShowForm(dialog, true);
-  h.SetModal(1, dialog);
-  uint16_t left = VK_LEFT;
-  h.KeyDown(left, 0);
-  h.KeyUp(left, 0);
-  EXPECT_EQ(scrolls(), (std::vector<std::string>{"scroll 0"}));
-  h.SetModal(0, nullptr);
-  SetStageRoutes(nullptr);
-}
-
-}  // namespace

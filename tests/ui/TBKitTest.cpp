@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "DialogDriver.h"
-#include "FakeUiGame.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/Label.h"
@@ -396,27 +395,6 @@ TEST_F(ChooseFormTest, APickFromTheOpenListThatAnswersRunsClean) {
   Frame();
   EXPECT_EQ(SelectFormsOnStack(), 0);
   EXPECT_EQ(wb_ChooseForm, nullptr);
-}
-
-// ---- The contest NPCs ----
-
-TEST_F(TBKitTest, OnTheContestMapOverTheSecondSocketBothNpcsSendOneAAndOpenNothing) {
-  TFakeUiGame game;
-  TRequestBench bench;
-  bench.Commute.FUseSecondSocket = true;
-  game.OwnMap = 15049;
-  H->ClickContestNpc(41246);
-  H->ClickContestNpc(41247);
-  EXPECT_EQ(bench.Sent(), (std::vector<std::string>{"1a", "1a"}));
-  EXPECT_TRUE(game.Calls.empty());
-
-  game.OwnMap = 15044;
-  for (int npc : {41246, 41247, 40000}) H->ClickContestNpc(npc);
-  EXPECT_EQ(game.Calls, (std::vector<std::string>{"lobby", "page 5 255"}));
-  game.ContestOpen = true;  // a contest window exists already
-  H->ClickContestNpc(41246);
-  EXPECT_EQ(game.Calls.size(), 2u);
-  EXPECT_TRUE(bench.Sent().empty());
 }
 
 }  // namespace

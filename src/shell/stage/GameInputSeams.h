@@ -1,11 +1,11 @@
 #pragma once
-// The game's side of the window stack's input routers: what the routers read of the
-// scene, the own character and the HUD, and what they hand to the objects of the map,
-// as far as the game holds them today. The rest keeps the toolkit's defaults.
+// The game's side of the input rules: what the rules read of the scene, the own
+// character and the HUD, and what they hand to the objects of the map, as far as the
+// game holds them today. The rest keeps the toolkit's defaults.
 #include <cstdint>
 #include <string>
 
-#include "ui/UiGame.h"
+#include "shell/input/GameInput.h"
 
 // A goal the routers gave the own character, with the way it was to go there.
 struct TWalkGoal {
@@ -18,7 +18,7 @@ TUiMapObject FollowerObjectKind(const TObject* o);
 // A placed object's click (PlacedObjectInput.cpp); false for other objects.
 bool ClickPlacedObject(TObject* o);
 
-class TClientUiInput : public IUiGame {
+class TClientUiInput : public IGameInput {
  public:
   TUiInputState InputState() const override;
   Twb_GrBasic* GamePart(TUiPart part, int index) const override;

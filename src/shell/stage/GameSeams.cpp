@@ -27,6 +27,7 @@
 #include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
+#include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
@@ -39,6 +40,7 @@
 #include "shell/MainForm.h"
 #include "shell/handlers/WorldEntry.h"
 #include "shell/login/GameSet.h"
+#include "shell/input/InputRules.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -206,7 +208,7 @@ class TClientStageRoutes final : public IStageRoutes {
 
 // What the cursor's actions, the shared dialogs and the input routers reach of the
 // game, as far as the game holds it today; the rest keeps the toolkit's defaults.
-class TClientUiGame final : public TClientUiInput {
+class TClientUiGame final : public TClientUiInput, public IListPopGame {
  public:
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
@@ -521,6 +523,9 @@ void InstallGameSeams() {
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
   SetUiGame(&gUiGame);
+  SetGameInput(&gUiGame);
+  SetListPopGame(&gUiGame);
+  SetGameInputSink(&InputRules());
   SetSceneLinks(&gSceneLinks);
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{

@@ -3,9 +3,9 @@
 // master's replay of his last command.
 #include <gtest/gtest.h>
 
-#include "DialogDriver.h"
+#include "ui/DialogDriver.h"
 #include "FakeInputGame.h"
-#include "ProbeWidget.h"
+#include "ui/ProbeWidget.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "ui/kits/DZ_Menu.h"

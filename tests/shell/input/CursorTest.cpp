@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "DialogDriver.h"
-#include "FakeUiGame.h"
+#include "ui/DialogDriver.h"
+#include "FakeCursorGame.h"
 #include "fixtures/CursorWriter.h"
 #include "engine/Folders.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
+#include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 
@@ -46,7 +47,7 @@ class CursorTest : public TDialogDriverTest {
     C->RunClickAction(TMouseButton::mbLeft, 0, x, y);
   }
 
-  TFakeUiGame Game;
+  TFakeCursorGame Game;
   TRequestBench Requests;
   Twb_Cursor* C = nullptr;
 };
@@ -357,14 +358,14 @@ TEST_F(CursorTest, StudyStepsShowProgressAndTheStageTexts) {
 }
 
 TEST_F(CursorTest, WorkStartsWithEnergyAndToolAndEndsWithoutThem) {
-  EXPECT_TRUE(C->StartWork(1));
+  EXPECT_TRUE(TInputRules::StartWork(*C, 1));
   EXPECT_EQ(Game.Reports, (std::vector<uint8_t>{1}));
   EXPECT_TRUE(Game.TimerRunning);
   EXPECT_EQ(C->Kind, 22);
   EXPECT_EQ(C->SkillState, 1);
 
   Game.Energy = false;
-  EXPECT_FALSE(C->StartWork(1));
+  EXPECT_FALSE(TInputRules::StartWork(*C, 1));
   EXPECT_EQ(Game.Notices.back(), "(精力不足)无法工作");
   EXPECT_EQ(Game.Reports.back(), 3);
   EXPECT_EQ(C->SkillState, 0);
@@ -372,7 +373,7 @@ TEST_F(CursorTest, WorkStartsWithEnergyAndToolAndEndsWithoutThem) {
 
   Game.Energy = true;
   Game.ToolValues = false;
-  EXPECT_FALSE(C->StartWork(1));
+  EXPECT_FALSE(TInputRules::StartWork(*C, 1));
   EXPECT_EQ(Game.Notices.back(), "取消做技能");
 }
 

@@ -3,9 +3,9 @@
 // the objects of the map and the walk on the bare map.
 #include <gtest/gtest.h>
 
-#include "DialogDriver.h"
+#include "ui/DialogDriver.h"
 #include "FakeInputGame.h"
-#include "ProbeWidget.h"
+#include "ui/ProbeWidget.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"

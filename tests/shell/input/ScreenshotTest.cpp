@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeInputGame.h"
-#include "UiDriver.h"
+#include "ui/UiDriver.h"
 #include "engine/Folders.h"
 #include "engine/util/BackBuffer.h"
 #include "platform/Surface.h"

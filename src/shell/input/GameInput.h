@@ -1,20 +1,32 @@
 #pragma once
-// What the window stack's input routers reach of the game: the state they decide on,
-// the game's windows and HUD controls they test for or press, the objects on the map
-// they hand presses to, the walk goal of a press on the bare map and the scene modes
-// (small games, dice tables, editors, the battlefield) that take input of their own.
-// It is the input part of the toolkit's one seam (IUiGame derives from it): every
-// operation does nothing by default but name itself in the register of what is not
-// built (engine/util/NotBuilt.h), and the game fills what exists of it.
+// What the game's input rules (the hotkeys, the routing of presses to the scene modes,
+// the map objects and the walk, and the cursor's actions) reach of the rest of the
+// game: the state they decide on, the game's windows and HUD controls they test for or
+// press, the objects on the map they hand presses to and the own character's work and
+// tools. The rules live in this folder and reach the game only through this interface,
+// so that their tests run on a fake; the stage fills it (shell/stage/GameInputSeams.h).
+// It extends the toolkit's seam (IUiGame), so one fill serves both. Every operation
+// does nothing by default but name itself in the register of what is not built
+// (engine/util/NotBuilt.h), and the game fills what exists of it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/util/NotBuilt.h"
 #include "platform/Clock.h"
 #include "platform/Types.h"
+#include "ui/UiGame.h"
 
 class TObject;
 class Twb_GrBasic;
+
+// The own ship as the bombard request carries it.
+struct TUiShip {
+  uint32_t Number = 0;
+  uint8_t Code = 0;
+  uint8_t Weapon = 0;
+  uint8_t Gun = 0;
+};
 
 // The scene kinds the routers switch on (IUiGame::SceneKind; -1 without a scene).
 enum : int {
@@ -128,9 +140,8 @@ struct TUiInputState {
   uint32_t GMWindowTarget = 0;
 };
 
-class IUiInput {
+class IGameInput : public IUiGame {
  public:
-  virtual ~IUiInput() = default;
 
   virtual TUiInputState InputState() const { NotBuilt("scene", "input state"); return {}; }
   virtual Twb_GrBasic* GamePart(TUiPart, int = 0) const { NotBuilt("hud", "game part"); return nullptr; }
@@ -216,6 +227,79 @@ class IUiInput {
   virtual void WriteScreenshotSideFile(const std::string&, int, TDateTime) {
     NotBuilt("features/pets", "screenshot side file");
   }
-  // The standing sprite of NPC look Look at (X, Y), clipped to Clip.
-  virtual void DrawNpcSprite(int, int, uint16_t, const TRect&) { NotBuilt("world", "NPC sprite in the talk window"); }
+
+  // ---- The cursor's actions: the scene, the own character's tools and work, the item
+  // bar, the command panel and the feature windows they hand results to ----
+  // The map view's origin: a screen point plus it is a map point.
+  virtual TPoint ViewOrigin() const { NotBuilt("scene", "view origin"); return {}; }
+  virtual void PopEffect() { NotBuilt("scene", "effect queue pop"); }
+  // The rectangle of a sea map's safe zone from the ship-war data; false when there is
+  // none.
+  virtual bool SafeZoneOf(uint16_t, TRect&) const { NotBuilt("features/ships", "sea map safe zone"); return false; }
+  // A resource object (placed world object) got the left press; false when it is none.
+  virtual bool ClickResourceObject(TObject*) { NotBuilt("world", "resource object press"); return false; }
+  // Uses the campfire under the mouse (it refuses what is not the own one).
+  virtual void UseCampfire(TObject*) { NotBuilt("world", "campfire use"); }
+  // Gives the item to another figure (not the own one) with the give code and the
+  // item's stack size, clears the item-bar slot and takes the item out of the bag;
+  // false when the object is no other figure.
+  virtual bool GiveItemTo(TObject*, int, uint16_t, uint8_t) {
+    NotBuilt("items", "item given to a figure");
+    return false;
+  }
+  virtual void PutAwayTool() { NotBuilt("world", "tool put away"); }
+  virtual void PutAwayGatherTool() { NotBuilt("world", "gather tool put away"); }
+  virtual void RetakeCurrentTool() { NotBuilt("world", "current tool retaken"); }
+  virtual void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }
+  virtual void ClearWorking() { NotBuilt("world", "work cleared"); }
+  // The own figure has a placed object of that resource kind (4 snowman, 6 sand castle).
+  virtual bool OwnsResource(int) const { NotBuilt("world", "own placed object"); return false; }
+  virtual void BuildSnowman() { NotBuilt("world", "snowman"); }
+  virtual void BuildSandCastle() { NotBuilt("world", "sand castle"); }
+  virtual bool HasEnoughEnergy() const { NotBuilt("world", "energy check"); return false; }
+  // Looks up the held tool's work values and keeps them for the work report; false
+  // when the bag holds no such tool.
+  virtual bool TakeToolWorkValues() { NotBuilt("items", "tool work values"); return false; }
+  virtual void ReportSkillAction(uint8_t) { NotBuilt("features/martial", "skill action report"); }
+  virtual void SendWorkRequest() { NotBuilt("world", "work request"); }
+  virtual void EndWork() { NotBuilt("world", "work ended"); }
+  virtual void SetSkillActionKind(int) { NotBuilt("features/martial", "skill action kind"); }
+  virtual bool ShortcutHoldsItem(uint8_t) const { NotBuilt("hud", "short-cut item"); return false; }
+  virtual void BindShortcutItem(uint8_t) { NotBuilt("hud", "short-cut item bound"); }
+  // When the slot's item is the item bar's current selection, the slot is emptied.
+  virtual void ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
+  virtual void RunTargetCommand(int16_t, int16_t, uint8_t) { NotBuilt("hud", "target command"); }
+  // The command panel's pick callbacks of kinds 61 and 101.
+  virtual std::function<void(TMouseButton, TShiftState)> CommandPick(int) {
+    NotBuilt("hud", "command panel pick");
+    return nullptr;
+  }
+  // The command panel's pending command number, cleared.
+  virtual int TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
+  virtual void HideBagWindow() { NotBuilt("items", "bag window hidden"); }
+  virtual bool OwnShip(TUiShip&) const { NotBuilt("features/ships", "own ship"); return false; }
+  virtual void ClearBombardFlag() { NotBuilt("features/ships", "bombard flag cleared"); }
+  virtual void EnsureAmmunition() { NotBuilt("features/ships", "ammunition"); }
+  virtual void ShowBoardingInvitation() { NotBuilt("features/ships", "boarding invitation"); }
+  virtual void InviteCombinedPartner(bool, int32_t) { NotBuilt("battle", "combined attack invitation"); }
+  virtual void ClearChildActions() { NotBuilt("world", "child actions cleared"); }
+  // The garden-practice window (open and not done) got a press at its stored point.
+  virtual bool PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }
+  // The recipe chooser is open: its pending choice item is used and it finishes.
+  virtual bool FinishComposeChoice() { NotBuilt("features/trade", "compose choice"); return false; }
+  // The shared choice dialog holds a pending item.
+  virtual bool ChoiceHasPendingItem() const { NotBuilt("items", "choice dialog's pending item"); return false; }
+  // The own figure's map number, -1 without a figure.
+  virtual int32_t OwnMapNo() const { NotBuilt("world", "own map number"); return -1; }
+  // The lobby, the camp selection or the ranking window exists.
+  virtual bool ContestWindowsOpen() const { NotBuilt("features/contests", "contest windows"); return false; }
+  // The lobby, made and put on the stack when missing, refreshed and shown.
+  virtual void OpenContestLobby() { NotBuilt("features/contests", "contest lobby"); }
+  // The martial-arts conference window, made when missing, opened at a page.
+  virtual void OpenContestPage(int32_t, int32_t) { NotBuilt("features/contests", "martial-arts conference page"); }
 };
+
+// The installed side, or one that has nothing.
+IGameInput& GameInput();
+// Installs it (null: none); returns the previous one.
+IGameInput* SetGameInput(IGameInput* game);

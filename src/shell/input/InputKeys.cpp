@@ -1,4 +1,4 @@
-// The window stack's keyboard routers: the fixed hotkeys (HUD bars, short-cut bars,
+// The game's keyboard rules: the fixed hotkeys (HUD bars, short-cut bars,
 // battle skills, world map, screenshot, leap, game-master tools), then the modal
 // owner, the scene modes and the focused editor or memo. A key nobody takes while the
 // control panel is up moves the focus to the chat line, so typing anywhere on the map
@@ -17,6 +17,8 @@
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
 #include "text/LocaleText.h"
+#include "shell/input/GameInput.h"
+#include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
@@ -24,7 +26,6 @@
 #include "ui/StageRoutes.h"
 #include "ui/TextEntry.h"
 #include "ui/TextInputForm.h"
-#include "ui/UiGame.h"
 #include "ui/kits/DZ_Menu.h"
 
 namespace {
@@ -51,36 +52,34 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 }
 }  // namespace
 
-void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
+void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
   // Keys keep their order behind a press that waits for the next draw.
-  if (HoldBack({TPendingInput::TKind::KeyDown, TMouseButton::mbLeft, shift, 0, 0, key})) return;
-  if (!InputStage()) return;
-  IUiGame& game = UiGame();
-  if (MapOpen) {
-    MapOpen = 0;
-    if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) HideLater(map);
+  IGameInput& game = GameInput();
+  if (h.MapOpen) {
+    h.MapOpen = 0;
+    if (Twb_GrBasic* map = game.GamePart(TUiPart::WorldMap)) h.HideLater(map);
     return;
   }
-  if (ShowMapOpen) {
-    ShowMapOpen = 0;
-    if (Twb_GrBasic* map = game.GamePart(TUiPart::ShowMap)) HideLater(map);
+  if (h.ShowMapOpen) {
+    h.ShowMapOpen = 0;
+    if (Twb_GrBasic* map = game.GamePart(TUiPart::ShowMap)) h.HideLater(map);
     return;
   }
   if (game.AssistantTakesKey(key, shift)) return;
   const TUiInputState state = game.InputState();
-  if (Hotkey(key, shift, state)) return;
-  GeneralKey(key, shift, state);
+  if (Hotkey(h, key, shift, state)) return;
+  GeneralKey(h, key, shift, state);
 }
 
-bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputState& state) {
-  IUiGame& game = UiGame();
+bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state) {
+  IGameInput& game = GameInput();
   IStageRoutes* stage = PresentStageRoutes();
   const bool alt = shift & ssAlt, ctrl = shift & ssCtrl;
   const bool gameStage = stage && stage->InGameStage();
   const int scene = game.SceneKind();
   const bool hasScene = scene >= 0;
   const bool battle = InBattle(state);
-  const bool modal = ModalFlags != 0;
+  const bool modal = h.ModalFlags != 0;
   Twb_Cursor* cursor = wb_Cursor;
   Twb_GrBasic* panel = game.GamePart(TUiPart::ControlPanel);
   const bool panelShown = panel && panel->Visible;
@@ -102,15 +101,15 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
     if (game.MapNo() / 100 == 95) {
       AddNotice("农场内无法使用地图");
     } else {
-      MapOpen = 1;
-      SetFocus(game.GamePart(TUiPart::WorldMap));
+      h.MapOpen = 1;
+      h.SetFocus(game.GamePart(TUiPart::WorldMap));
       game.ResetWorldMapPage();
       if (wb_MsgSender) wb_MsgSender->SendMapOpened();
     }
     return true;
   }
   if (alt && key == 'P' && hasScene) {
-    Screenshot(state);
+    Screenshot(h, state);
     return true;
   }
   if (alt && key == 'J' && hasScene) {
@@ -119,7 +118,7 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
         !armed) {
       if (state.LeapGear) {
         game.ArmLeap();
-        SetFocus(panel);
+        h.SetFocus(panel);
       } else {
         AddNotice("内力不足");
       }
@@ -131,7 +130,7 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
     return true;
   }
   if (alt && key == 'Z' && state.GMFlag && Between(state.OwnMapNo, 90, 400)) {
-    ReplayGMCommand(state);
+    ReplayGMCommand(h, state);
     return false;
   }
   if (key == VK_CONTROL && cursor && cursor->Kind == 10) {
@@ -165,11 +164,11 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
   }
   if (key == VK_F10) {
     if (IsGMCharacter(state) && hasScene)
-      AskGMText("场景号码-X-Y", [](bool ok, const std::string& text) { UiGame().GotoMapPoint(ok, text); });
+      AskGMText("场景号码-X-Y", [](bool ok, const std::string& text) { GameInput().GotoMapPoint(ok, text); });
     return true;
   }
   if (key == VK_F11 && IsGMCharacter(state) && hasScene) {
-    AskGMText("EvtNO:", [](bool ok, const std::string& text) { UiGame().RunEventByNumber(ok, text); });
+    AskGMText("EvtNO:", [](bool ok, const std::string& text) { GameInput().RunEventByNumber(ok, text); });
     return !battle;
   }
   if (key == VK_F12 && gameStage) {
@@ -178,43 +177,42 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
     return true;
   }
   if (alt && key >= '1' && key <= '8' && gameStage && panelShown) {
-    if (Twb_GrBasic* slot = game.GamePart(TUiPart::ItemBarSlot, key - '0')) slot->RightMouseDown(shift, MouseX, MouseY);
+    if (Twb_GrBasic* slot = game.GamePart(TUiPart::ItemBarSlot, key - '0')) slot->RightMouseDown(shift, h.MouseX, h.MouseY);
     return true;
   }
   if (ctrl && key >= '1' && key <= '5' && !battle && !game.GamePart(TUiPart::GardenPractice) && !modal) {
-    if (Twb_GrBasic* button = game.GamePart(TUiPart::SystemButton, key - '0')) button->MouseDown(shift, MouseX, MouseY);
+    if (Twb_GrBasic* button = game.GamePart(TUiPart::SystemButton, key - '0')) button->MouseDown(shift, h.MouseX, h.MouseY);
     return true;
   }
   return false;
 }
 
-void Twb_MenuHandler::GeneralKey(uint16_t& key, TShiftState shift, const TUiInputState& state) {
-  IUiGame& game = UiGame();
+void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, const TUiInputState& state) {
+  IGameInput& game = GameInput();
   const int scene = game.SceneKind();
   const bool battle = InBattle(state);
   const bool ctrl = shift & ssCtrl;
   if ((key == VK_END || key == VK_HOME) && state.GMFlag && IsHeadquartersKeyMap(state.OwnMapNo) &&
       !state.BattleRunning) {
     if (key == VK_END)
-      AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { UiGame().SetGMHeadquarters(ok, text); });
+      AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { GameInput().SetGMHeadquarters(ok, text); });
     else if (wb_MsgSender)
-      wb_MsgSender->SendGMHeadquarters(GMSceneNo, GMSeconds);
+      wb_MsgSender->SendGMHeadquarters(h.GMSceneNo, h.GMSeconds);
   }
   if (wb_DZ_Handle) wb_DZ_Handle->KeyDown(key);
-  const TUiInputEvent press{TUiInputKind::KeyDown, TMouseButton::mbLeft, shift, MouseX, MouseY, key};
+  const TUiInputEvent press{TUiInputKind::KeyDown, TMouseButton::mbLeft, shift, h.MouseX, h.MouseY, key};
   if (scene == kSceneArtPreview) game.SceneModeInput(press);
 
-  if (ModalFlags != 0) {
+  if (h.ModalFlags != 0) {
     Twb_Cursor* cursor = wb_Cursor;
     if (cursor && cursor->ActionMode && cursor->CursorMode != 3) {
       if (Twb_GrBasic* chat = game.GamePart(TUiPart::ChatEditor)) {
-        if (Focus != chat) SetFocus(chat);
+        if (h.Focus != chat) h.SetFocus(chat);
         chat->KeyDown(key, shift);
       }
       return;
     }
-    auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
-    if (owner && Focus && owner->Contains(Focus)) Focus->KeyDown(key, shift);
+    h.KeyToModalOwner(key, shift, true);
     return;
   }
   if (scene == kSceneSmallGame) {
@@ -233,11 +231,11 @@ void Twb_MenuHandler::GeneralKey(uint16_t& key, TShiftState shift, const TUiInpu
   if (scene >= 0 && key == VK_CONTROL) game.SetCtrlHeld(true);
   if (Twb_GrBasic* ship = game.GamePart(TUiPart::ShipControl); scene >= 0 && ship && ship->Visible) {
     ship->KeyDown(key, shift);
-    if (Focus == ship) return;
+    if (h.Focus == ship) return;
   }
   // A focused editor or memo takes the key before any paging.
-  if (Focus && dynamic_cast<ITextEntry*>(Focus)) {
-    Focus->KeyDown(key, shift);
+  if (h.Focus && dynamic_cast<ITextEntry*>(h.Focus)) {
+    h.Focus->KeyDown(key, shift);
     return;
   }
   Twb_GrBasic* panel = game.GamePart(TUiPart::ControlPanel);
@@ -266,51 +264,51 @@ void Twb_MenuHandler::GeneralKey(uint16_t& key, TShiftState shift, const TUiInpu
     return;
   }
   if (panelShown && !ctrl && scene != kSceneShipBuilding)
-    if (Twb_GrBasic* chat = game.GamePart(TUiPart::ChatEditor)) SetFocus(chat);
+    if (Twb_GrBasic* chat = game.GamePart(TUiPart::ChatEditor)) h.SetFocus(chat);
 }
 
-void Twb_MenuHandler::ReplayGMCommand(const TUiInputState& state) {
-  IUiGame& game = UiGame();
+void TInputRules::ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state) {
+  IGameInput& game = GameInput();
   const bool buildMaps = Between(state.OwnMapNo, 90, 100);
-  const std::string target = IntToBytes(GMTarget);
+  const std::string target = IntToBytes(h.GMTarget);
   std::string body;
-  switch (GMKind) {
-    case 5: body = target + '\x05' + WordToBytes(static_cast<uint16_t>(GMValue)) + '\x01'; break;
-    case 8: body = target + '\x08' + GMText; break;
+  switch (h.GMKind) {
+    case 5: body = target + '\x05' + WordToBytes(static_cast<uint16_t>(h.GMValue)) + '\x01'; break;
+    case 8: body = target + '\x08' + h.GMText; break;
     case 9: body = IntToBytes(8) + '\x09'; break;
     case 12:
       if (!buildMaps) return;
-      body = target + '\x0C' + WordToBytes(static_cast<uint16_t>(GMValue)) + static_cast<char>(GMKind2);
+      body = target + '\x0C' + WordToBytes(static_cast<uint16_t>(h.GMValue)) + static_cast<char>(h.GMKind2);
       break;
     case 13:
       if (!buildMaps) return;
-      body = target + '\x0D' + GMText;
+      body = target + '\x0D' + h.GMText;
       break;
-    case 14: body = IntToBytes(0) + '\x0E' + GMText; break;
+    case 14: body = IntToBytes(0) + '\x0E' + h.GMText; break;
     case 16: body = IntToBytes(15) + '\x10'; break;
     case 18:
-    case 21: body = target + static_cast<char>(GMKind - 1); break;
+    case 21: body = target + static_cast<char>(h.GMKind - 1); break;
     case 1: case 2: case 3: case 4: case 6: case 7: case 11: case 15: case 20:
-      body = target + static_cast<char>(GMKind);
+      body = target + static_cast<char>(h.GMKind);
       break;
     case 10:
     case 17:
     case 19: break;
     default: return;
   }
-  AddNotice(std::string("使用了GM 特异功能 ") + kGMCommandNames[GMKind], 2);
-  switch (GMKind) {
+  AddNotice(std::string("使用了GM 特异功能 ") + kGMCommandNames[h.GMKind], 2);
+  switch (h.GMKind) {
     case 10:
-      if (wb_MsgSender) wb_MsgSender->SendGMItemCommand(GMTarget, 10, static_cast<int>(GMValue));
+      if (wb_MsgSender) wb_MsgSender->SendGMItemCommand(h.GMTarget, 10, static_cast<int>(h.GMValue));
       return;
-    case 17: game.GMWatchFight(GMTarget); return;
+    case 17: game.GMWatchFight(h.GMTarget); return;
     case 19: game.GMToggleGroundTransparency(); return;
     default: break;
   }
   if (wb_Commute) wb_Commute->SendMsg('\x73' + body);
 }
 
-void Twb_MenuHandler::Screenshot(const TUiInputState& state) {
+void TInputRules::Screenshot(Twb_MenuHandler& h, const TUiInputState& state) {
   TDirectDrawSurface* back = GameBackBuffer();
   if (!back) return;
   // The side file's writer looks at the program folder: while a contest picture is
@@ -327,7 +325,7 @@ void Twb_MenuHandler::Screenshot(const TUiInputState& state) {
   std::string prefix = restore.Saved + "bmp";
   if (contest) {
     const TDateTimeParts today = DecodeDateTime(Now());
-    const std::string server = secondSocket ? "WCG_PKServer" : LookUpServerName(address);
+    const std::string server = secondSocket ? "WCG_PKServer" : h.LookUpServerName(address);
     const std::string folder = IntToStr(today.Month) + "-" + IntToStr(today.Day) + "-" + server + "-" +
                                IntToStr(state.BattleNumber);
     if (!DirectoryExists(restore.Saved + folder)) CreateDir(restore.Saved + folder);
@@ -339,27 +337,21 @@ void Twb_MenuHandler::Screenshot(const TUiInputState& state) {
   const TDateTime taken = Now();
   const TBitmap24 bitmap =
       CaptureScreenshot(*back, LocalDateTimeToStr(taken), secondSocket ? std::string("WCG_PKServer") : address);
-  UiGame().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
+  GameInput().WriteScreenshotSideFile(file, state.BattleRunning ? 2 : 1, taken);
   SaveBmp24(file, bitmap);
 }
 
-void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
-  if (HoldBack({TPendingInput::TKind::KeyUp, TMouseButton::mbLeft, shift, 0, 0, key})) return;
-  if (!PresentStageRoutes()) return;
-  IUiGame& game = UiGame();
+void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
+  IGameInput& game = GameInput();
   const int scene = game.SceneKind();
   if (scene >= 0 && key == VK_CONTROL) {
     game.SetCtrlHeld(false);
     if (wb_Cursor && wb_Cursor->Kind == 2) wb_Cursor->SetKind(10);
   }
   if (IsArrow(key)) game.SetMapScroll(0);
-  if (ModalFlags != 0) {
-    auto* owner = dynamic_cast<Twb_GrBasic*>(ModalOwner);
-    if (owner && Focus && owner->Contains(Focus)) Focus->KeyUp(key, shift);
-    return;
-  }
-  if (Focus) Focus->KeyUp(key, shift);
-  const TUiInputEvent release{TUiInputKind::KeyUp, TMouseButton::mbLeft, shift, MouseX, MouseY, key};
+  if (h.KeyToModalOwner(key, shift, false)) return;
+  if (h.Focus) h.Focus->KeyUp(key, shift);
+  const TUiInputEvent release{TUiInputKind::KeyUp, TMouseButton::mbLeft, shift, h.MouseX, h.MouseY, key};
   if (InBattle(game.InputState())) {
     game.BattleInput(release);
     return;
@@ -367,9 +359,3 @@ void Twb_MenuHandler::KeyUp(uint16_t& key, TShiftState shift) {
   if (scene == kSceneSmallGame) game.SceneModeInput(release);
 }
 
-void Twb_MenuHandler::KeyPress(char& key) {
-  if (HoldBack({TPendingInput::TKind::KeyPress, TMouseButton::mbLeft, 0, 0, 0, 0, key})) return;
-  if (!PresentStageRoutes()) return;
-  // Typed characters go to a focused editor or memo only, one byte at a time.
-  if (auto* entry = dynamic_cast<ITextEntry*>(Focus)) entry->InputChar(static_cast<uint8_t>(key));
-}

@@ -1,0 +1,12 @@
+#include "items/ListPopGame.h"
+
+#include <utility>
+
+namespace {
+IListPopGame gNothing;
+IListPopGame* gGame = nullptr;
+}  // namespace
+
+IListPopGame& ListPopGame() { return gGame ? *gGame : gNothing; }
+
+IListPopGame* SetListPopGame(IListPopGame* game) { return std::exchange(gGame, game); }
