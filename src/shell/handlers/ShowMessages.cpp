@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
 #include "scene/FlashPicManager.h"
 #include "scene/MapCtrl.h"
@@ -13,7 +14,6 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "ui/MenuHandler.h"
-#include "world/Ozm_Barbecue.h"
 #include "world/Player.h"
 #include "world/cs_AirLightManager.h"
 #include "world/cs_Pet.h"

@@ -4,6 +4,9 @@
 #include "engine/Folders.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_KidsMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
@@ -49,9 +52,6 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_KidsMenu.h"
-#include "world/Ozm_ViewChild.h"
 
 int32_t wb_Vendor03Pic = -1;
 int32_t wb_Vendor04Pic = -1;
