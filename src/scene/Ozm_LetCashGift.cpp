@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "engine/pictures/CachePicDB.h"
@@ -188,12 +189,28 @@ void TOzm_LetCashGift::FreeGift(int32_t Index) {
   if (Index >= 0 && static_cast<size_t>(Index) < FGifts.size()) FGifts[static_cast<size_t>(Index)].reset();
 }
 
+namespace {
+std::unique_ptr<TOzm_LetCashGift>& CashGiftOwner() {
+  static std::unique_ptr<TOzm_LetCashGift> show;
+  return show;
+}
+}  // namespace
+
+TOzm_LetCashGift& StartCashGiftShow() {
+  std::unique_ptr<TOzm_LetCashGift>& owner = CashGiftOwner();
+  if (!owner) owner = std::make_unique<TOzm_LetCashGift>();
+  wb_CashGiftShow = owner.get();
+  return *owner;
+}
+
+void EndCashGiftShow() {
+  CashGiftOwner().reset();
+  wb_CashGiftShow = nullptr;
+}
+
 void RunCashGiftShow() {
   TOzm_LetCashGift* show = wb_CashGiftShow;
   if (!show) return;
   show->Update();
-  if (show->Draw()) {
-    delete show;
-    wb_CashGiftShow = nullptr;
-  }
+  if (show->Draw()) EndCashGiftShow();
 }

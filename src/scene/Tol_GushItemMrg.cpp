@@ -1,6 +1,7 @@
 #include "scene/Tol_GushItemMrg.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "battle/DZ_Fight.h"
@@ -198,8 +199,17 @@ void TTol_GushItemMrg::FreeAll() {
   SlotCount = 0;
 }
 
+namespace {
+// The items in the air: made by the first message that throws some, freed when the
+// last has landed or the map or world ends; owned here, lent to wb_GushItemMrg.
+std::unique_ptr<TTol_GushItemMrg>& GushOwner() {
+  static std::unique_ptr<TTol_GushItemMrg> gush;
+  return gush;
+}
+}  // namespace
+
 void TTol_GushItemMrg::Release() {
-  delete wb_GushItemMrg;
+  GushOwner().reset();
   wb_GushItemMrg = nullptr;
 }
 
@@ -214,8 +224,10 @@ void TTol_GushItemMrg::ShowSourceNpc(bool Shown, int32_t X, int32_t Y) const {
 }
 
 void AddGushItems(std::string_view Payload) {
-  if (!wb_GushItemMrg) wb_GushItemMrg = new TTol_GushItemMrg();
-  wb_GushItemMrg->AddFromMessage(Payload);
+  std::unique_ptr<TTol_GushItemMrg>& owner = GushOwner();
+  if (!owner) owner = std::make_unique<TTol_GushItemMrg>();
+  wb_GushItemMrg = owner.get();
+  owner->AddFromMessage(Payload);
 }
 
 void RunGushItems() {
