@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
+#include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -412,23 +412,15 @@ void ApplyServerWeather(uint8_t Code, uint8_t Strength) {
 }
 
 namespace {
-std::unique_ptr<TB_WeatherManager>& WeatherOwner() {
-  static std::unique_ptr<TB_WeatherManager> weather;
+TLentObject<TB_WeatherManager>& MapWeather() {
+  static TLentObject<TB_WeatherManager> weather(wb_Weather);
   return weather;
 }
 }  // namespace
 
-TB_WeatherManager& StartWeather() {
-  std::unique_ptr<TB_WeatherManager>& owner = WeatherOwner();
-  if (!owner) owner = std::make_unique<TB_WeatherManager>();
-  wb_Weather = owner.get();
-  return *owner;
-}
+TB_WeatherManager& StartWeather() { return MapWeather().Make(); }
 
-void StopWeather() {
-  wb_Weather = nullptr;
-  WeatherOwner().reset();
-}
+void StopWeather() { MapWeather().Free(); }
 
 void FreeWeather() {
   // The next world starts without the last one's server weather.

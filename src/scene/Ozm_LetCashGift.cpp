@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/LentObject.h"
 #include "platform/Random.h"
 #include "scene/FlightStep.h"
 #include "scene/MapCtrl.h"
@@ -190,23 +190,15 @@ void TOzm_LetCashGift::FreeGift(int32_t Index) {
 }
 
 namespace {
-std::unique_ptr<TOzm_LetCashGift>& CashGiftOwner() {
-  static std::unique_ptr<TOzm_LetCashGift> show;
+TLentObject<TOzm_LetCashGift>& CashGiftShow() {
+  static TLentObject<TOzm_LetCashGift> show(wb_CashGiftShow);
   return show;
 }
 }  // namespace
 
-TOzm_LetCashGift& StartCashGiftShow() {
-  std::unique_ptr<TOzm_LetCashGift>& owner = CashGiftOwner();
-  if (!owner) owner = std::make_unique<TOzm_LetCashGift>();
-  wb_CashGiftShow = owner.get();
-  return *owner;
-}
+TOzm_LetCashGift& StartCashGiftShow() { return CashGiftShow().Make(); }
 
-void EndCashGiftShow() {
-  CashGiftOwner().reset();
-  wb_CashGiftShow = nullptr;
-}
+void EndCashGiftShow() { CashGiftShow().Free(); }
 
 void RunCashGiftShow() {
   TOzm_LetCashGift* show = wb_CashGiftShow;

@@ -1,12 +1,12 @@
 #include "scene/Tol_GushItemMrg.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
@@ -202,16 +202,13 @@ void TTol_GushItemMrg::FreeAll() {
 namespace {
 // The items in the air: made by the first message that throws some, freed when the
 // last has landed or the map or world ends; owned here, lent to wb_GushItemMrg.
-std::unique_ptr<TTol_GushItemMrg>& GushOwner() {
-  static std::unique_ptr<TTol_GushItemMrg> gush;
+TLentObject<TTol_GushItemMrg>& ItemsInTheAir() {
+  static TLentObject<TTol_GushItemMrg> gush(wb_GushItemMrg);
   return gush;
 }
 }  // namespace
 
-void TTol_GushItemMrg::Release() {
-  GushOwner().reset();
-  wb_GushItemMrg = nullptr;
-}
+void TTol_GushItemMrg::Release() { ItemsInTheAir().Free(); }
 
 void TTol_GushItemMrg::ShowSourceNpc(bool Shown, int32_t X, int32_t Y) const {
   if (!wb_NPCManager) return;
@@ -224,10 +221,7 @@ void TTol_GushItemMrg::ShowSourceNpc(bool Shown, int32_t X, int32_t Y) const {
 }
 
 void AddGushItems(std::string_view Payload) {
-  std::unique_ptr<TTol_GushItemMrg>& owner = GushOwner();
-  if (!owner) owner = std::make_unique<TTol_GushItemMrg>();
-  wb_GushItemMrg = owner.get();
-  owner->AddFromMessage(Payload);
+  ItemsInTheAir().Make().AddFromMessage(Payload);
 }
 
 void RunGushItems() {
