@@ -88,7 +88,8 @@ void OnSkyLantern(TStageContext&, TPayloadReader& r) {
     name = TrimBlanks(r.Rest());
   }
   if (!handlers::OnSomeMap(x, y, "sky lantern (184/1)")) return;
-  if (!wb_AirLightManager) wb_AirLightManager = new Tcs_AirLightManager();
+  // The lantern table is made with the world.
+  if (!wb_AirLightManager) return;
   wb_AirLightManager->AddLantern(name, item, label, static_cast<int32_t>(x), static_cast<int32_t>(y), wb_NowTime, map);
 }
 
