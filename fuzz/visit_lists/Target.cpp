@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "common/FuzzTarget.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "net/PayloadReader.h"
-#include "world/Ozm_ViewChild.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPathWarnings();

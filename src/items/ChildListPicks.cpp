@@ -6,14 +6,14 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_ViewChild.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
+#include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -352,12 +353,10 @@ void UpdateMapWeather(uint16_t Map) {
   const Twb_SceneCtrl* scene = wb_SceneCtrl;
   const bool switchOn = scene && scene->FWeatherOn != 0;
   if (IsWeatherPeriod() && switchOn && MapHasWeather(Map)) {
-    if (!wb_Weather) wb_Weather = new TB_WeatherManager();
-    wb_Weather->SetWeather(1, MapWeatherLevel(Map));
+    StartWeather().SetWeather(1, MapWeatherLevel(Map));
   } else if (wb_Weather) {
     if (switchOn) {
-      delete wb_Weather;
-      wb_Weather = nullptr;
+      StopWeather();
     } else {
       wb_Weather->SetWeather(0, 2);
     }
@@ -408,15 +407,25 @@ void ApplyServerWeather(uint8_t Code, uint8_t Strength) {
     default:
       return;
   }
-  if (!wb_Weather) wb_Weather = new TB_WeatherManager();
-  if (ServerWeatherAllowed(wb_ServerWeather.Kind)) wb_Weather->SetWeather(wb_ServerWeather.Kind, wb_ServerWeather.Level);
+  TB_WeatherManager& weather = StartWeather();
+  if (ServerWeatherAllowed(wb_ServerWeather.Kind)) weather.SetWeather(wb_ServerWeather.Kind, wb_ServerWeather.Level);
 }
+
+namespace {
+TLentObject<TB_WeatherManager>& MapWeather() {
+  static TLentObject<TB_WeatherManager> weather(wb_Weather);
+  return weather;
+}
+}  // namespace
+
+TB_WeatherManager& StartWeather() { return MapWeather().Make(); }
+
+void StopWeather() { MapWeather().Free(); }
 
 void FreeWeather() {
   // The next world starts without the last one's server weather.
   wb_ServerWeather = {};
-  delete wb_Weather;
-  wb_Weather = nullptr;
+  StopWeather();
   delete wb_PieceWeather;
   wb_PieceWeather = nullptr;
 }

@@ -84,9 +84,12 @@ class TB_WeatherManager {
   void LoadPictures(uint8_t Kind);
 };
 
-// The map weather and the paper pieces; each null while absent. Owned through these
-// pointers: whoever frees one sets it back to null.
+// The map weather and the paper pieces; each null while absent. The map weather is
+// made when weather begins and freed when it ends, both only through StartWeather and
+// StopWeather below, which own it; wb_Weather only lends it.
 inline TB_WeatherManager* wb_Weather = nullptr;
+// The paper pieces are owned through their pointer (the lucky-ball window that makes
+// them is not built yet): FreeWeather frees them.
 inline TB_WeatherManager* wb_PieceWeather = nullptr;
 
 // The kind and level of the server's last weather (both 0 at start).
@@ -110,5 +113,9 @@ void UpdateMapWeather(uint16_t Map);
 void ApplyWeatherOnMapChange(uint16_t Map);
 // The server's weather message: weather code and strength code.
 void ApplyServerWeather(uint8_t Code, uint8_t Strength);
+// The map weather, made now if there is none.
+TB_WeatherManager& StartWeather();
+// Frees the map weather, if any.
+void StopWeather();
 // Frees both managers and forgets the server's weather (leaving the game stage).
 void FreeWeather();

@@ -8,6 +8,7 @@
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/LentObject.h"
 #include "platform/Random.h"
 #include "scene/FlightStep.h"
 #include "scene/MapCtrl.h"
@@ -188,12 +189,20 @@ void TOzm_LetCashGift::FreeGift(int32_t Index) {
   if (Index >= 0 && static_cast<size_t>(Index) < FGifts.size()) FGifts[static_cast<size_t>(Index)].reset();
 }
 
+namespace {
+TLentObject<TOzm_LetCashGift>& CashGiftShow() {
+  static TLentObject<TOzm_LetCashGift> show(wb_CashGiftShow);
+  return show;
+}
+}  // namespace
+
+TOzm_LetCashGift& StartCashGiftShow() { return CashGiftShow().Make(); }
+
+void EndCashGiftShow() { CashGiftShow().Free(); }
+
 void RunCashGiftShow() {
   TOzm_LetCashGift* show = wb_CashGiftShow;
   if (!show) return;
   show->Update();
-  if (show->Draw()) {
-    delete show;
-    wb_CashGiftShow = nullptr;
-  }
+  if (show->Draw()) EndCashGiftShow();
 }

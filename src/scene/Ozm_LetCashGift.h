@@ -78,5 +78,9 @@ class TOzm_LetCashGift {
 
 // The running scattering; null while none runs.
 inline TOzm_LetCashGift* wb_CashGiftShow = nullptr;
+// The one scattering: made when a gift message starts it (none while one runs) and
+// freed when it ends or the world does; owned here, lent to wb_CashGiftShow.
+TOzm_LetCashGift& StartCashGiftShow();
+void EndCashGiftShow();
 // One frame of the running scattering, freeing it once it is over.
 void RunCashGiftShow();

@@ -45,8 +45,7 @@ void ApplyEventWeather(uint16_t OwnMap) {
     // would otherwise remember the forced state as the player's own.
     if (scene->FForcedWeather == 0) scene->FForcedWeather = scene->FWeatherOn ? 1 : 2;
     scene->FWeatherOn = 1;
-    if (!wb_Weather) wb_Weather = new TB_WeatherManager();
-    wb_Weather->SetWeather(1, 3);
+    StartWeather().SetWeather(1, 3);
   } else if (scene->FForcedWeather != 0) {
     scene->FWeatherOn = scene->FForcedWeather == 1 ? 1 : 0;
     scene->FForcedWeather = 0;

@@ -4,18 +4,13 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/FindDiamondPath.h"
-#include "engine/util/FindPath.h"
 #include "engine/util/BackBuffer.h"
 #include "scene/HoverLabel.h"
 #include "scene/SceneLinks.h"
+#include "scene/WorldObjects.h"
 #include "scene/SmallGame.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
-#include "features/houses/Wix_homeHandle.h"
-#include "features/martial/Wix_HighLevelSkill.h"
-#include "features/ships/Ozm_BoatManager.h"
-#include "features/ships/Ozm_CtrlBoat.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
@@ -55,32 +50,6 @@
 #include "world/Role.h"
 #include "world/cs_AirLightManager.h"
 
-namespace {
-
-// The picture budget of the tile map's component cache.
-constexpr int32_t kTileMapPictureBudget = 3'145'728;
-
-template <class T>
-void Free(T*& global) {
-  delete global;
-  global = nullptr;
-}
-
-Twb_FindPath* NewGridPath(int32_t columns, int32_t rows, int32_t steps) {
-  auto* finder = new Twb_FindPath();
-  finder->SetSize(columns, rows);
-  finder->SetMaxSteps(steps);
-  return finder;
-}
-
-Twb_FindDiamondPath* NewDiamondPath() {
-  auto* finder = new Twb_FindDiamondPath();
-  finder->SetSize(28, 28);
-  finder->SetMaxSteps(224);
-  return finder;
-}
-
-}  // namespace
 
 Twb_SceneCtrl::Twb_SceneCtrl()
     : FTalkLines(std::make_unique<TStringList>()),
@@ -91,102 +60,21 @@ Twb_SceneCtrl::Twb_SceneCtrl()
 }
 
 Twb_SceneCtrl::~Twb_SceneCtrl() {
-  if (FWorldMade) FreeWorld();
+  if (FWorld) FreeWorld();
   if (wb_ParticleSystem == FParticleSystem.get()) wb_ParticleSystem = nullptr;
   if (wb_Work == FWork.get()) wb_Work = nullptr;
 }
 
 void Twb_SceneCtrl::CreateWorld(uint32_t OwnId) {
-  if (FWorldMade) return;
-  FWorldMade = true;
-  // Each object is made and stored before the next: later ones use earlier ones (the
-  // character table binds the own character to the known-player directory).
-  wb_ManPath = NewGridPath(51, 39, 360);
-  wb_KidPath = NewGridPath(51, 39, 360);
-  wb_ManSmallPath = NewGridPath(41, 31, 288);
-  wb_KidSmallPath = NewGridPath(41, 31, 288);
-  wb_ManDiamondPath = NewDiamondPath();
-  wb_KidDiamondPath = NewDiamondPath();
-  wb_NpcPath = NewGridPath(51, 39, 360);
-  wb_NpcSmallPath = NewGridPath(41, 31, 288);
-  wb_Draw = new TFep_Draw();
-  wb_FlashPicManager = new TFlashPicManager();
-  wb_FlashPicManager->LoadFromFile();
-  wb_Draw->SetPictureBudget(kTileMapPictureBudget);
-  wb_SceneHandle = new TSC_SceneHandle();
-  wb_HouseDraw = new TQOR_KDraw();
-  wb_KDraw = new TFep_KDraw();
-  wb_PlayerManager = new Twb_PlayerManager();
-  wb_KidManager = new TOzm_KidManager();
-  wb_FactionManager = new Twb_FactionManager();
-  wb_OrgManager = new Twb_OrgManager();
-  wb_PartyManager = new Twb_PartyManager();
-  wb_ManManager = new Twb_ManManager();
-  wb_ManManager->AddMan(static_cast<int32_t>(OwnId));
-  wb_ManManager->FOwnMan = wb_ManManager->GetByIndex(0);
-  wb_ChildManager = new TOzm_ChildManager();
-  wb_ChildRoute = new TChild_Route();
-  wb_ChildRoute->LoadFromFiles(wb_DataFolder);
-  wb_Role1 = new Twb_Role();
-  wb_Role1->SetId(OwnId);
-  wb_NPCManager = new Twb_NPCManager();
-  wb_HunterManager = new Twb_HunterManager();
-  wb_GroupManager = new Twb_GroupManager();
-  wb_CartManager = new TOzm_CartManager();
-  wb_MapCtrl = new Twb_MapCtrl();
-  wb_ObjArray = new TFep_objArray();
-  wb_EventPack = new TFep_EventPack();
-  wb_GdItemManager = new Twb_GdItemManager();
-  wb_BodyManager = new Twb_BodyManager();
-  wb_AirLightManager = new Tcs_AirLightManager();
-  wb_HomeHandle = new Twix_homeHandle();
-  wb_HighLevelSkill = new Twix_HighLevelSkill();
+  if (FWorld) return;
+  FWorld = std::make_unique<TWorldObjects>(OwnId);
 }
 
 void Twb_SceneCtrl::FreeWorld() {
-  FWorldMade = false;
-  // The character table goes before the directory its characters refer to, and the
-  // role before the character table it reads its own character from.
-  Free(wb_SceneHandle);
-  Free(wb_ManPath);
-  Free(wb_ManSmallPath);
-  Free(wb_ManDiamondPath);
-  Free(wb_KidPath);
-  Free(wb_KidSmallPath);
-  Free(wb_KidDiamondPath);
-  Free(wb_NpcPath);
-  Free(wb_NpcSmallPath);
-  Free(wb_Draw);
-  Free(wb_KDraw);
-  Free(wb_BodyManager);
-  FreePlacedObjects();
-  Free(wb_GdItemManager);
-  Free(wb_Role1);
-  Free(wb_GroupManager);
-  Free(wb_PartyManager);
-  Free(wb_ManManager);
-  Free(wb_OrgManager);
-  Free(wb_FactionManager);
-  Free(wb_PlayerManager);
-  Free(wb_NPCManager);
-  Free(wb_HunterManager);
-  Free(wb_CartManager);
-  Free(wb_MapCtrl);
-  Free(wb_ObjArray);
-  Free(wb_EventPack);
-  Free(wb_BoatManager);
-  Free(wb_CtrlBoat);
-  Free(wb_HomeHandle);
-  Free(wb_HighLevelSkill);
-  Free(wb_ChildManager);
-  Free(wb_KidManager);
-  Free(wb_ChildRoute);
-  Free(wb_FlashPicManager);
-  Free(wb_HouseDraw);
-  Free(wb_AirLightManager);
+  FWorld.reset();
   // The map effects end with the world.
   FreeWeather();
-  Free(wb_CashGiftShow);
+  EndCashGiftShow();
   TTol_GushItemMrg::Release();
   wb_TextFireShow.Clear();
 }

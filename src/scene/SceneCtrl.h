@@ -22,6 +22,7 @@ class TObject;
 class TFep_Effect;
 class TFep_Work;
 class TParticleSystem;
+struct TWorldObjects;
 class Twb_FindPath;
 class Twb_FindDiamondPath;
 
@@ -37,10 +38,12 @@ class Twb_SceneCtrl {
 
   // Makes the world managers in their order and stores each in its global; the own
   // character (the id the login gave) stands in slot 0 of the character table and
-  // owns the role record. Called once, right after the controller is made.
+  // owns the role record. Called once, right after the controller is made: the world
+  // waits for the own character's id, which the login gives.
   void CreateWorld(uint32_t OwnId);
-  // Frees every object CreateWorld made, each once, and the ship objects and the
-  // light-effect manager when they exist; every global is null afterwards.
+  // Frees every object CreateWorld made, each once, and the map effects that end with
+  // the world (weather, gift scattering, items in the air); their globals are null
+  // afterwards.
   void FreeWorld();
 
   // Once a frame in the game stage: the time-outs of pending map changes, entries and
@@ -366,7 +369,8 @@ class Twb_SceneCtrl {
   std::unique_ptr<TFep_Work> FWork;
   std::unique_ptr<TParticleSystem> FParticleSystem;
   std::unique_ptr<ISmallGame> FGame;
-  bool FWorldMade = false;
+  // The world's objects (WorldObjects.h), from CreateWorld to FreeWorld.
+  std::unique_ptr<TWorldObjects> FWorld;
 };
 
 // Created on entering the game stage and freed on leaving it.

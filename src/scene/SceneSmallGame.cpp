@@ -108,8 +108,7 @@ void Twb_SceneCtrl::EndSmallGame() {
     links.ShowSmallGameHud(true);
     FGame.reset();
     FSmallGameEndTime = wb_NowTime;
-    delete wb_Weather;
-    wb_Weather = nullptr;
+    StopWeather();
     return;
   }
   const uint32_t game = FSmallGame;

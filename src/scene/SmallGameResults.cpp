@@ -221,8 +221,7 @@ void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, 
   switch (Game) {
     case 5: case 25: case 64: case 7: case 49: Twb_Cursor::ApplyScreenCursor(0); break;
     case 14: case 47: case 48: case 52: case 60:
-      delete wb_Weather;
-      wb_Weather = nullptr;
+      StopWeather();
       break;
     case 17: NotBuilt("features/minigames", "question form"); break;
     default: break;

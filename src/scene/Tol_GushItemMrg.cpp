@@ -6,6 +6,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
@@ -198,10 +199,16 @@ void TTol_GushItemMrg::FreeAll() {
   SlotCount = 0;
 }
 
-void TTol_GushItemMrg::Release() {
-  delete wb_GushItemMrg;
-  wb_GushItemMrg = nullptr;
+namespace {
+// The items in the air: made by the first message that throws some, freed when the
+// last has landed or the map or world ends; owned here, lent to wb_GushItemMrg.
+TLentObject<TTol_GushItemMrg>& ItemsInTheAir() {
+  static TLentObject<TTol_GushItemMrg> gush(wb_GushItemMrg);
+  return gush;
 }
+}  // namespace
+
+void TTol_GushItemMrg::Release() { ItemsInTheAir().Free(); }
 
 void TTol_GushItemMrg::ShowSourceNpc(bool Shown, int32_t X, int32_t Y) const {
   if (!wb_NPCManager) return;
@@ -214,8 +221,7 @@ void TTol_GushItemMrg::ShowSourceNpc(bool Shown, int32_t X, int32_t Y) const {
 }
 
 void AddGushItems(std::string_view Payload) {
-  if (!wb_GushItemMrg) wb_GushItemMrg = new TTol_GushItemMrg();
-  wb_GushItemMrg->AddFromMessage(Payload);
+  ItemsInTheAir().Make().AddFromMessage(Payload);
 }
 
 void RunGushItems() {

@@ -32,6 +32,7 @@
 #include "text/DirtyWord.h"
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
+#include "ui/kits/DZ_Menu.h"
 #include "ui/SharedInterface.h"
 #include "world/TeleportPlaces.h"
 #include "world/RankUnion.h"
@@ -100,6 +101,15 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
+  // A halted run skips FormDestroy: what the form still owns goes with it, and its
+  // globals with it.
+  if (wb_StageCtrl == FStageCtrl.get()) wb_StageCtrl = nullptr;
+  if (wb_QRcodeManager == FQRcodeManager.get()) wb_QRcodeManager = nullptr;
+  if (wb_DZ_Menu == FDZMenu.get()) wb_DZ_Menu = nullptr;
+  if (wb_DZ_Handle == FDZHandle.get()) wb_DZ_Handle = nullptr;
+  FStageCtrl.reset();
+  FDZMenu.reset();
+  FDZHandle.reset();
   if (GameBackBuffer() == &DXDraw1.Surface()) SetGameBackBuffer(nullptr);
   if (Form1 == this) Form1 = nullptr;
 }
@@ -230,7 +240,8 @@ void TForm1::FormCreate() {
 
   FRankUnion = std::make_unique<Twb_RankUnion>();
   wb_RankUnion = FRankUnion.get();
-  wb_QRcodeManager = new TQRcodeManager();
+  FQRcodeManager = std::make_unique<TQRcodeManager>();
+  wb_QRcodeManager = FQRcodeManager.get();
 }
 
 void TForm1::ShowAgreement() {
@@ -264,10 +275,10 @@ void TForm1::FormDestroy() {
     FClosingConnected = true;
     wb_Commute->Disconnect();
   }
-  delete wb_StageCtrl;
+  FStageCtrl.reset();
   wb_StageCtrl = nullptr;
   FreeSharedInterface();
-  delete wb_QRcodeManager;
+  FQRcodeManager.reset();
   wb_QRcodeManager = nullptr;
   DXTimer1.SetEnabled(false);
   StopDisplay();

@@ -23,6 +23,10 @@ class Twb_CachePictures;
 class Twb_CachePicDB;
 class TDirectDrawSurface;
 class Twb_RankUnion;
+class Twb_StageCtrl;
+class TQRcodeManager;
+class TDZ_Handle;
+class TDZ_Menu;
 
 class TForm1 : public TForm {
  public:
@@ -109,6 +113,12 @@ class TForm1 : public TForm {
   std::unique_ptr<Twb_CachePicDB> FCachePicDB;
   std::unique_ptr<TDirectDrawSurface> FSharedIcon;
   std::unique_ptr<Twb_RankUnion> FRankUnion;
+  // Lent to wb_StageCtrl, wb_QRcodeManager, wb_DZ_Handle and wb_DZ_Menu while they live.
+  // The battle menu and its hub go with each surface (they are made with it).
+  std::unique_ptr<Twb_StageCtrl> FStageCtrl;
+  std::unique_ptr<TQRcodeManager> FQRcodeManager;
+  std::unique_ptr<TDZ_Handle> FDZHandle;
+  std::unique_ptr<TDZ_Menu> FDZMenu;
 
  private:
   [[noreturn]] void HaltWith(const std::string& message, bool setHalting, int exitCode = 0);

@@ -76,14 +76,17 @@ void TForm1::DXDraw1InitializeSurface() {
   wb_DZ->FDataDir = wb_DataFolder;
   wb_DZ->LoadRandomTable();
   wb_DZ->LoadBattlePictures();
-  wb_DZ_Handle = new TDZ_Handle();
-  wb_DZ_Menu = new TDZ_Menu(*wb_DZ_Handle);
+  FDZHandle = std::make_unique<TDZ_Handle>();
+  wb_DZ_Handle = FDZHandle.get();
+  FDZMenu = std::make_unique<TDZ_Menu>(*FDZHandle);
+  wb_DZ_Menu = FDZMenu.get();
   const TSurfaceBudget budget = SurfaceBudgetOf(wb_GameSet->VideoClass);
   wb_CachePicDB->SetSurfaceBudget(budget.SurfaceBudget);
   wb_CachePicDB->SetMemDrawWhenFull(budget.MemDrawWhenFull);
   if (FFirstInit) {
     CreateSharedInterface();
-    wb_StageCtrl = new Twb_StageCtrl();
+    FStageCtrl = std::make_unique<Twb_StageCtrl>();
+    wb_StageCtrl = FStageCtrl.get();
     FFirstInit = false;
   }
   switch (wb_StageCtrl->FStage) {
@@ -102,9 +105,9 @@ void TForm1::DXDraw1FinalizeSurface() {
   wb_CachePicDB = nullptr;
   FCachePicDB.reset();
   wb_DZ->FreeBattlePictures();
-  delete wb_DZ_Menu;
+  FDZMenu.reset();
   wb_DZ_Menu = nullptr;
-  delete wb_DZ_Handle;
+  FDZHandle.reset();
   wb_DZ_Handle = nullptr;
   FreeChineseRenderer();
   wb_SharedIconSurface = nullptr;

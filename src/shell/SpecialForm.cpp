@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
@@ -13,7 +14,6 @@
 #include "ui/PasswdEditor.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
-#include "world/Ozm_ChildMenu.h"
 
 namespace {
 struct TSwitchLabels {

@@ -9,6 +9,8 @@
 #include "features/ships/SeaProjection.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
+#include "ui/MenuHandler.h"
+#include "world/FeatureWindowLink.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
 
@@ -34,6 +36,12 @@ int32_t ClampToTarget(int32_t V, int32_t Start, int32_t Target) {
 TOzm_ChildMan::TOzm_ChildMan() { FFrameTime = wb_NowTime; }
 
 bool TOzm_ChildMan::IsOwn() const { return wb_ChildManager && wb_ChildManager->FOwnChild == this; }
+
+void TOzm_ChildMan::Click() {
+  if (wb_MenuHandler && wb_MenuHandler->ModalFlags != 0) return;
+  if (!IsOwn()) return;
+  OpenOwnChildMenu();
+}
 
 void TOzm_ChildMan::SetAction(uint8_t Action, uint8_t Frame, uint16_t Interval, uint8_t FrameCount) {
   if (Action == FAction) return;

@@ -46,7 +46,7 @@ class TOzm_ChildMan : public TMapObject {
   void SetMap(uint16_t MapNo) { FMapNo = MapNo; }
   bool IsOwn() const;
   // The player clicked the child on the map: the own child opens its command menu
-  // (Ozm_KidsMenu.cpp).
+  // (through the feature window link).
   void Click();
 
   // Nothing when Action is the current one; else the four frame fields.

@@ -13,9 +13,9 @@
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
-#include "world/Ozm_Barbecue.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
@@ -49,7 +49,7 @@ void ClickCampfire(const TOzm_ItemNpc& Fire) {
     AddNotice("距离太远");
     return;
   }
-  if (wb_Barbecue) return;  // its window is open: one barbecue at a time
+  if (BarbecueWindowOpen()) return;  // one barbecue at a time
   if (Fire.FVariant == 0 || Fire.FVariant == 255) return;  // nothing on it to grill at
   SendHall(kAskBarbecue, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(Fire.FId)));
   // The barbecue window that answers belongs to this campfire.

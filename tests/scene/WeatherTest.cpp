@@ -90,7 +90,7 @@ TEST_F(Weather, MapSnowFallsOnlyInItsPeriodsAndNotOffTheList) {
   WriteSnow();
   Make(1000);
   FScene->FWeatherOn = 1;
-  wb_Weather = new TB_WeatherManager();
+  StartWeather();
   wb_Weather->FMapHasWeather = MapHasWeather(1000);
   for (uint8_t hour = 0; hour < 12; ++hour) {
     FScene->FHour = hour;
@@ -121,7 +121,7 @@ TEST_F(Weather, TheSnowIsDrawnAroundTheViewAndKeepsFalling) {
   wb_MapCtrl->FViewY = 300;
   FScene->FWeatherOn = 1;
   FScene->FHour = 5;
-  wb_Weather = new TB_WeatherManager();
+  StartWeather();
   wb_Weather->FMapHasWeather = true;
   ClearScreen();
   wb_Weather->Draw();
@@ -286,7 +286,7 @@ TEST_F(Weather, UpdateMapWeatherFreesOrEmptiesByTheSwitch) {
   UpdateMapWeather(7);
   EXPECT_EQ(wb_Weather, nullptr);
   // Switch off: only emptied.
-  wb_Weather = new TB_WeatherManager();
+  StartWeather();
   wb_Weather->SetWeather(3, 2);
   FScene->FWeatherOn = 0;
   UpdateMapWeather(7);
@@ -297,7 +297,7 @@ TEST_F(Weather, UpdateMapWeatherFreesOrEmptiesByTheSwitch) {
 
 TEST_F(Weather, AMapChangeKeepsTheServersWeatherWhereTheNewMapAllowsIt) {
   Make(1000);
-  wb_Weather = new TB_WeatherManager();
+  StartWeather();
   wb_ServerWeather = {3, 1};
   wb_Weather->SetWeather(3, 1);
   FScene->FLightning = 1;
@@ -333,7 +333,7 @@ TEST_F(Weather, TheScenesFrameRunsTheRocketsAndItsPaintTheSnow) {
   FScene->FSceneKind = 0;
   FScene->FWeatherOn = 1;
   FScene->FHour = 6;
-  wb_Weather = new TB_WeatherManager();
+  StartWeather();
   wb_Weather->FMapHasWeather = true;
   ClearScreen();
   FScene->Paint();

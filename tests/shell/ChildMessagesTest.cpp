@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "OthersFixture.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "hud/ControlForm.h"
 #include "support/HostileBytes.h"
@@ -12,8 +14,6 @@
 #include "ui/Ozm_Grid.h"
 #include "world/Role.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_ViewChild.h"
 #include "world/Ozm_KidManager.h"
 
 namespace {

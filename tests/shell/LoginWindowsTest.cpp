@@ -25,6 +25,9 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_KidsMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "fixtures/DemoGame.h"
@@ -85,9 +88,6 @@
 #include "items/Ozm_Form.h"
 #include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_KidsMenu.h"
-#include "world/Ozm_ViewChild.h"
 
 namespace {
 

@@ -22,8 +22,7 @@ struct MapEffectMessages : StageFixture {
   }
   void TearDown() override {
     FreeWeather();
-    delete wb_CashGiftShow;
-    wb_CashGiftShow = nullptr;
+    EndCashGiftShow();
     StageFixture::TearDown();
   }
   void Message(uint8_t Code, const std::string& Payload) {
@@ -67,8 +66,7 @@ TEST_F(MapEffectMessages, EveryCutOfTheMessagesIsHandledWithoutAFault) {
     for (size_t n = 0; n <= full.size(); ++n) {
       const uint8_t code = full[0] == 64 ? 188 : 184;
       Message(code, full.substr(0, n));
-      delete wb_CashGiftShow;
-      wb_CashGiftShow = nullptr;
+      EndCashGiftShow();
     }
   SUCCEED();
 }

@@ -8,6 +8,7 @@
 #include "WorldStageFixture.h"
 #include "engine/Folders.h"
 #include "engine/LogCapture.h"
+#include "features/outdoor/Ozm_Barbecue.h"
 #include "fixtures/FlashPicWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "hud/CommandForm.h"
@@ -17,7 +18,6 @@
 #include "scene/MapCtrl.h"
 #include "scene/SingleFlashPicDraw.h"
 #include "support/TempFolder.h"
-#include "world/Ozm_Barbecue.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -109,8 +109,7 @@ TEST_F(ShowMessages, KindOneLaunchesOneGroupAtItsMapPoint) {
 // or a drawing offset could overflow; the view stands where it has followed the
 // figure to x 800.
 TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
-  delete wb_AirLightManager;
-  wb_AirLightManager = nullptr;
+  *wb_AirLightManager = Tcs_AirLightManager();  // the world's lantern table, empty
   TLogCapture log;
   const auto lantern = [](uint32_t x, uint32_t y) {
     return B(1) + U16(40499) + U16(1000) + U32(9) + U32(x) + U32(y) + std::string("ABCDEFGH") + "Far";
@@ -124,7 +123,7 @@ TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
     EXPECT_EQ(show().Groups[0].Kind, 0) << x << "," << y;
     Handle(177, B(2) + U32(x) + U32(y) + B(3) + B(0) + "fire");
     Handle(184, lantern(x, y));
-    EXPECT_EQ(wb_AirLightManager, nullptr) << x << "," << y;
+    EXPECT_EQ(wb_AirLightManager->Count(), 0) << x << "," << y;
     TickAt(wb_NowTime + 500);
   }
   int refused = 0;
@@ -171,8 +170,7 @@ TEST_F(ShowMessages, AWeddingWithAnUnknownPlayerShowsNothing) {
 
 TEST_F(ShowMessages, ASkyLanternRisesWithTheSendersName) {
   Known(20001, "Known");
-  delete wb_AirLightManager;
-  wb_AirLightManager = nullptr;
+  *wb_AirLightManager = Tcs_AirLightManager();  // the world's lantern table, empty
   const auto lantern = [](uint32_t sender, const std::string& name) {
     return B(1) + U16(40499) + U16(1000) + U32(sender) + U32(1250) + U32(950) + std::string("ABCDEFGH") + name;
   };

@@ -9,8 +9,8 @@
 #include "BagItems.h"
 #include "RequestCapture.h"
 #include "engine/util/GameNotice.h"
+#include "features/outdoor/Ozm_Barbecue.h"
 #include "hud/CommandForm.h"
-#include "world/Ozm_Barbecue.h"
 #include "world/Ozm_ItemNpcManager.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "ChildWindows.h"
 #include "engine/util/NotBuilt.h"
+#include "features/children/ChildWindowLink.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
-#include "world/ChildWindowLink.h"
 
 namespace {
 

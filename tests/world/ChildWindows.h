@@ -9,14 +9,16 @@
 #include "ChildWorld.h"
 #include "RequestCapture.h"
 #include "engine/util/GameNotice.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_KidsMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
+#include "shell/stage/GameSeams.h"
 #include "support/LentItemRecords.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_KidsMenu.h"
-#include "world/Ozm_ViewChild.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 class ChildWindows : public ChildWorld {
@@ -38,6 +40,9 @@ class ChildWindows : public ChildWorld {
     FRole.FArmStrength = 100;
     wb_MenuHandler = &FMenu;
     wb_Cursor = &FCursor;
+    // A click on the own child reaches its menu through the client's own link.
+    FSavedLink = FeatureWindowLink();
+    InstallFeatureWindowLink();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     Define(kBig, 20, 0);
     Define(kSmall, 20, 0);
@@ -49,6 +54,7 @@ class ChildWindows : public ChildWorld {
     if (wb_KidsMenu) wb_KidsMenu->Close();
     if (wb_ViewChild) wb_ViewChild->Close();
     FMenu.ProcessQueues();
+    SetFeatureWindowLink(FSavedLink);
     SetNoticeSink(FSavedSink);
     wb_Cursor = nullptr;
     wb_MenuHandler = nullptr;
@@ -85,5 +91,6 @@ class ChildWindows : public ChildWorld {
  private:
   Twb_Role* FSavedRole = nullptr;
   TNoticeSink FSavedSink;
+  TFeatureWindowLink FSavedLink;
   std::unique_ptr<TLentItemRecords> FRecords = std::make_unique<TLentItemRecords>(100);
 };

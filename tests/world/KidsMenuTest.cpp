@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ChildWindows.h"
-#include "world/ChildWindowLink.h"
+#include "engine/util/NotBuilt.h"
+#include "features/children/ChildWindowLink.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ TEST_F(KidsMenu, AClickOnTheOwnChildOpensTheMenuOnce) {
   FChildren->AddChild(kOwnChild + 5);
   FChildren->FindById(kOwnChild + 5)->Click();
   EXPECT_EQ(wb_KidsMenu, nullptr);
+}
+
+TEST_F(KidsMenu, WithoutTheClientsLinkTheWorldReportsWhatItCannotReach) {
+  SetFeatureWindowLink({});
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  Own().Click();
+  const bool barbecueUp = BarbecueWindowOpen();
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(wb_KidsMenu, nullptr);
+  EXPECT_FALSE(barbecueUp);
+  EXPECT_EQ(reported, (std::vector<std::string>{"the own child's command menu", "the barbecue window's state"}));
 }
 
 TEST_F(KidsMenu, AWorkingChildsMenuOpensWithTheStopNotice) {

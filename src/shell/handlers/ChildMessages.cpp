@@ -5,6 +5,8 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/FileLog.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -12,8 +14,6 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_ViewChild.h"
 #include "world/Ozm_KidManager.h"
 #include "world/Role.h"
 

@@ -20,16 +20,14 @@ void OnCashGift(TStageContext&, TPayloadReader& r) {
   if (wb_CashGiftShow) return;
   const uint8_t mode = r.U8("the gift mode");
   const std::string records = r.Rest();
-  wb_CashGiftShow = new TOzm_LetCashGift();
-  wb_CashGiftShow->Start(mode, records);
+  StartCashGiftShow().Start(mode, records);
 }
 
 void OnWeatherSwitch(TStageContext&, TPayloadReader&) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return;
   scene->FWeatherOn = 1;
-  if (!wb_Weather) wb_Weather = new TB_WeatherManager();
-  wb_Weather->FMapHasWeather = MapHasWeather(scene->FMapNo);
+  StartWeather().FMapHasWeather = MapHasWeather(scene->FMapNo);
 }
 
 // The sub-codes registered for it are exactly the ones the world's placed objects take.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
 #include "scene/FlashPicManager.h"
 #include "scene/MapCtrl.h"
@@ -13,7 +14,6 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "ui/MenuHandler.h"
-#include "world/Ozm_Barbecue.h"
 #include "world/Player.h"
 #include "world/cs_AirLightManager.h"
 #include "world/cs_Pet.h"
@@ -88,7 +88,8 @@ void OnSkyLantern(TStageContext&, TPayloadReader& r) {
     name = TrimBlanks(r.Rest());
   }
   if (!handlers::OnSomeMap(x, y, "sky lantern (184/1)")) return;
-  if (!wb_AirLightManager) wb_AirLightManager = new Tcs_AirLightManager();
+  // The lantern table is made with the world.
+  if (!wb_AirLightManager) return;
   wb_AirLightManager->AddLantern(name, item, label, static_cast<int32_t>(x), static_cast<int32_t>(y), wb_NowTime, map);
 }
 

@@ -1,12 +1,16 @@
 // What the child windows read and change above the world: the stage controller's name
-// rules, the per-character settings and the command panel.
+// rules, the per-character settings and the command panel; and what the world asks of
+// the windows of its features.
 #include <utility>
 
+#include "features/children/ChildWindowLink.h"
+#include "features/children/Ozm_KidsMenu.h"
+#include "features/outdoor/Ozm_Barbecue.h"
 #include "hud/CommandForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
-#include "world/ChildWindowLink.h"
+#include "world/FeatureWindowLink.h"
 
 void InstallChildWindowSeams() {
   TChildWindowLink link;
@@ -26,4 +30,9 @@ void InstallChildWindowSeams() {
     if (wb_CommandForm) wb_CommandForm->FNannyId = id;
   };
   SetChildWindowLink(std::move(link));
+  InstallFeatureWindowLink();
+}
+
+void InstallFeatureWindowLink() {
+  SetFeatureWindowLink({[] { TOzm_KidsMenu::OnChildClicked(); }, [] { return wb_Barbecue != nullptr; }});
 }

@@ -1,6 +1,7 @@
 #include "shell/stage/GameInputSeams.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
@@ -216,9 +217,9 @@ void TClientUiInput::ClearChat() {
 
 void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
   // One writer a picture: made now and gone with it.
-  if (!wb_PhCamera) wb_PhCamera = new QOR_PhCamera();
-  wb_PhCamera->WriteSideFile(file, mode, time);
-  delete wb_PhCamera;
+  auto camera = std::make_unique<QOR_PhCamera>();
+  wb_PhCamera = camera.get();
+  camera->WriteSideFile(file, mode, time);
   wb_PhCamera = nullptr;
 }
 

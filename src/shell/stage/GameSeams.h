@@ -11,3 +11,6 @@ void InstallBagSeams();
 // The child windows' links to the stage controller, settings and command panel
 // (ChildWindowSeams.cpp).
 void InstallChildWindowSeams();
+// What the world asks of the windows of its features: the own child's command menu
+// and whether a barbecue window is up (ChildWindowSeams.cpp; part of the above).
+void InstallFeatureWindowLink();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
 #include "features/mall/PlayAssistantForm.h"
+#include "features/trade/BackHandle.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"

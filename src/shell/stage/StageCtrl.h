@@ -26,6 +26,10 @@
 
 class Twb_Commute;
 class TPayloadReader;
+class TSC_BackHandle;
+class Twb_DXSurItemDB;
+class Twb_MsgSender;
+class Twb_SceneCtrl;
 
 class Twb_StageCtrl : public TStageContext {
  public:
@@ -112,6 +116,10 @@ class Twb_StageCtrl : public TStageContext {
   void LeaveStep();
   void EnterStep();
   void FreeStageObjects();
+  // Frees the scene controller with the world it holds.
+  void FreeScene();
+  // Frees the request builder.
+  void FreeMessageBuilder();
   // The automatic-reconnect option (option 80 of the settings): the resume record
   // holds a saved password.
   bool AutoReconnectOn() const;
@@ -129,6 +137,12 @@ class Twb_StageCtrl : public TStageContext {
   bool FEnding = false;
 
   std::unique_ptr<Twb_Commute> FCommute;
+  // Owned here and lent to wb_MsgSender, wb_SceneCtrl, wb_ItemPicDB and wb_BackHandle
+  // while they live (StageSteps.cpp makes and frees each).
+  std::unique_ptr<Twb_MsgSender> FMsgSender;
+  std::unique_ptr<Twb_SceneCtrl> FSceneCtrl;
+  std::unique_ptr<Twb_DXSurItemDB> FItemPicDB;
+  std::unique_ptr<TSC_BackHandle> FBackHandle;
 };
 
 // The one stage controller, created by the main form's first surface initialisation.

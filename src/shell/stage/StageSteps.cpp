@@ -4,6 +4,9 @@
 #include "engine/Folders.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
+#include "features/children/Ozm_ChildMenu.h"
+#include "features/children/Ozm_KidsMenu.h"
+#include "features/children/Ozm_ViewChild.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
@@ -49,9 +52,6 @@
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
-#include "world/Ozm_ChildMenu.h"
-#include "world/Ozm_KidsMenu.h"
-#include "world/Ozm_ViewChild.h"
 
 int32_t wb_Vendor03Pic = -1;
 int32_t wb_Vendor04Pic = -1;
@@ -106,7 +106,12 @@ void Twb_StageCtrl::EnterStep() {
       break;
     case 1:
       FNextStage = 2;
-      if (!wb_MsgSender) wb_MsgSender = new Twb_MsgSender();
+      // A builder lent by a test stays; else the stage makes its own, once: it lives
+      // on through a server transfer.
+      if (!wb_MsgSender) {
+        FMsgSender = std::make_unique<Twb_MsgSender>();
+        wb_MsgSender = FMsgSender.get();
+      }
       EnterLogin();
       break;
     case 2:
@@ -121,7 +126,8 @@ void Twb_StageCtrl::EnterStep() {
       FGameEnterTime = now;
       CreateItemPictureCache();
       CreateGameHud();
-      wb_SceneCtrl = new Twb_SceneCtrl();
+      FSceneCtrl = std::make_unique<Twb_SceneCtrl>();
+      wb_SceneCtrl = FSceneCtrl.get();
       wb_SceneCtrl->CreateWorld(FRoleId);
       ConnectSectAndOrgHooks();
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
@@ -155,16 +161,11 @@ void Twb_StageCtrl::LeaveStep() {
             LeaveGame();
           },
           [] { return "leaving the game"; });
-      if (wb_SceneCtrl) wb_SceneCtrl->FreeWorld();
-      delete wb_SceneCtrl;
-      wb_SceneCtrl = nullptr;
+      FreeScene();
       FreeItemPictureCache();
       // After a server transfer the game stage is entered again at once, and the
       // requests of the new connection need the builder: it lives on.
-      if (FNextStage != 3) {
-        delete wb_MsgSender;
-        wb_MsgSender = nullptr;
-      }
+      if (FNextStage != 3) FreeMessageBuilder();
       break;
     case 4:
       CloseMainForm();
@@ -226,12 +227,13 @@ void Twb_StageCtrl::LeaveNewRole() {
 void Twb_StageCtrl::CreateItemPictureCache() {
   FreeItemPictureCache();
   const bool iconSheet = SetItemPictureSlotCounts(wb_GameSet ? wb_GameSet->VideoClass : 0);
-  wb_ItemPicDB = new Twb_DXSurItemDB(iconSheet);
+  FItemPicDB = std::make_unique<Twb_DXSurItemDB>(iconSheet);
+  wb_ItemPicDB = FItemPicDB.get();
   wb_ItemPicDB->OpenArchives(wb_DataFolder + "pic\\items.mrg");
 }
 
 void Twb_StageCtrl::FreeItemPictureCache() {
-  delete wb_ItemPicDB;
+  FItemPicDB.reset();
   wb_ItemPicDB = nullptr;
 }
 
@@ -240,7 +242,10 @@ void Twb_StageCtrl::CreateGameHud() {
   // entered again after a server transfer: a second copy would stay on the window
   // stack beside the first.
   const bool transfer = InTransferMode();
-  if (!wb_BackHandle) wb_BackHandle = new TSC_BackHandle();
+  if (!FBackHandle) {
+    FBackHandle = std::make_unique<TSC_BackHandle>();
+    wb_BackHandle = FBackHandle.get();
+  }
 
   AddWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
@@ -367,11 +372,21 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindows(wb_SysButtons);
   FreeWindows(wb_MoneyButtons);
   FreeWindows(wb_CartButtons);
-  delete wb_BackHandle;
+  FBackHandle.reset();
   wb_BackHandle = nullptr;
+  FreeScene();
+  FreeMessageBuilder();
+}
+
+void Twb_StageCtrl::FreeScene() {
   // Freeing the controller frees a world it still holds.
-  delete wb_SceneCtrl;
+  if (wb_SceneCtrl) wb_SceneCtrl->FreeWorld();
+  FSceneCtrl.reset();
   wb_SceneCtrl = nullptr;
-  delete wb_MsgSender;
-  wb_MsgSender = nullptr;
+}
+
+void Twb_StageCtrl::FreeMessageBuilder() {
+  const bool lent = wb_MsgSender == FMsgSender.get();
+  FMsgSender.reset();
+  if (lent) wb_MsgSender = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "world/Ozm_Barbecue.h"
+#include "features/outdoor/Ozm_Barbecue.h"
 
 #include <algorithm>
 

@@ -6,6 +6,8 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "features/children/ChildWindowLink.h"
+#include "features/children/Ozm_ChildMenu.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"
@@ -14,9 +16,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Child_Route.h"
-#include "world/ChildWindowLink.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
 

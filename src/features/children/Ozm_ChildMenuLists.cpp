@@ -8,6 +8,8 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "features/children/ChildWindowLink.h"
+#include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -17,9 +19,7 @@
 #include "ui/ScrollBar.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
-#include "world/ChildWindowLink.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "world/Ozm_ViewChild.h"
+#include "features/children/Ozm_ViewChild.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/BackBuffer.h"
 #include "engine/sound/SoundForm.h"
+#include "engine/util/BackBuffer.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "features/children/ChildWindowFrame.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
 #include "platform/Clock.h"
@@ -19,7 +20,6 @@
 #include "ui/FeatureHelpers.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
-#include "world/ChildWindowFrame.h"
 #include "world/MainRole.h"
 #include "world/Role.h"
 

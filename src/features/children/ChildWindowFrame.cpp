@@ -1,4 +1,4 @@
-#include "world/ChildWindowFrame.h"
+#include "features/children/ChildWindowFrame.h"
 
 #include <utility>
 

@@ -1,9 +1,12 @@
-#include "world/Ozm_KidsMenu.h"
+#include "features/children/Ozm_KidsMenu.h"
 
 #include <cmath>
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "features/children/ChildWindowFrame.h"
+#include "features/children/ChildWindowLink.h"
+#include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
@@ -12,12 +15,9 @@
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "ui/WidgetPaint.h"
-#include "world/ChildWindowFrame.h"
-#include "world/ChildWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
-#include "world/Ozm_ChildMenu.h"
 #include "world/Role.h"
 
 namespace {
@@ -50,12 +50,6 @@ void OpenPage(int Kind, bool Compact) {
 }
 
 }  // namespace
-
-void TOzm_ChildMan::Click() {
-  if (wb_MenuHandler && wb_MenuHandler->ModalFlags != 0) return;
-  if (!IsOwn()) return;
-  TOzm_KidsMenu::OnChildClicked();
-}
 
 TOzm_KidsMenu::TOzm_KidsMenu() {
   SetBounds(280, 65, 317, 449);

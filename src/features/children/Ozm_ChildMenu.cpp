@@ -1,7 +1,7 @@
 // The own child's window: its frame, the status and skills pages and the equipment
 // page. The item and list pages are in Ozm_ChildMenuItems.cpp and
 // Ozm_ChildMenuLists.cpp.
-#include "world/Ozm_ChildMenu.h"
+#include "features/children/Ozm_ChildMenu.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,6 +12,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/children/ChildWindowFrame.h"
+#include "features/children/ChildWindowLink.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "ui/Button.h"
@@ -21,8 +23,6 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/ScrollBar.h"
 #include "ui/WidgetPaint.h"
-#include "world/ChildWindowFrame.h"
-#include "world/ChildWindowLink.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 
