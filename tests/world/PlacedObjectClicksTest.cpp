@@ -417,9 +417,12 @@ class CampfireGlow : public WorldFixture {
     // Every row the present takes on trust holds its mark throughout.
     const int32_t* marks = LightRowMarks();
     EXPECT_NE(marks, nullptr);
-    for (int y = 0; marks && y < 600; ++y)
-      if (marks[y] != kLightRowMixed)
-        for (int x = 0; x < 800; ++x) ASSERT_EQ(FPlane.At(x, y), marks[y]) << x << "," << y;
+    int untrue = 0;
+    for (int y = 0; marks && y < 600; ++y) {
+      if (marks[y] == kLightRowMixed) continue;
+      for (int x = 0; x < 800; ++x) untrue += FPlane.At(x, y) != marks[y];
+    }
+    EXPECT_EQ(untrue, 0);
     uint32_t crc = 0;
     for (int y = 0; y < 600; ++y)
       crc = Crc32(crc, reinterpret_cast<const uint8_t*>(&FPlane.At(0, y)), 800 * 2);
