@@ -1,10 +1,12 @@
 // The game stage's present: the 800 x 600 screen picture copied to the back buffer
 // through the light picture and the tint, against a plain memcpy of the same bytes.
 // Three frames of light: full daylight without tint, an even night light with a tint,
-// and a night light with the pools of character lights (every word its own); the
-// night also with eight pixels a step, as on a processor without AVX2.
+// and a night light with the pools of character lights (every word its own), each
+// with the row marks the stage keeps (the pools' rows mixed); the night also without
+// marks, and with 16 and 8 pixels a step, as on processors without AVX-512 or AVX2.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -17,8 +19,21 @@ namespace {
 
 constexpr int kW = 800, kH = 600, kPitch = kW * 2;
 
+// A row's mark: its word where the row holds one throughout, else mixed.
+std::vector<int32_t> MarksOf(const std::vector<uint16_t>& light) {
+  std::vector<int32_t> marks(kH);
+  for (int y = 0; y < kH; ++y) {
+    const uint16_t* row = light.data() + static_cast<size_t>(y) * kW;
+    marks[static_cast<size_t>(y)] = std::all_of(row, row + kW, [&](uint16_t l) { return l == row[0]; })
+                                        ? row[0]
+                                        : kLightRowMixed;
+  }
+  return marks;
+}
+
 struct TFrame {
   std::vector<uint16_t> Screen, Back, Day, Night, Pools;
+  std::vector<int32_t> DayMarks, NightMarks, PoolMarks;
   TFrame() : Screen(kW * kH), Back(kW * kH), Day(kW * kH, 64), Night(kW * kH, 40), Pools(kW * kH) {
     std::mt19937 rng(3);
     for (auto& p : Screen) p = static_cast<uint16_t>(rng());
@@ -29,6 +44,9 @@ struct TFrame {
         const int d2 = dx * dx + dy * dy;
         Pools[static_cast<size_t>(y * kW + x)] = static_cast<uint16_t>(d2 < 3600 ? 40 + (3600 - d2) / 60 : 40);
       }
+    DayMarks = MarksOf(Day);
+    NightMarks = MarksOf(Night);
+    PoolMarks = MarksOf(Pools);
   }
 };
 TFrame& Frame() {
@@ -46,24 +64,32 @@ void Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kW * kH * 2);
 }
 
-void Present(benchmark::State& state, const std::vector<uint16_t>& light, uint16_t tint) {
+void Present(benchmark::State& state, const std::vector<uint16_t>& light, const std::vector<int32_t>* marks,
+             uint16_t tint) {
   TFrame& f = Frame();
   for (auto _ : state) {
-    MmxShadeRows800(f.Screen.data(), f.Back.data(), light.data(), tint, kH, kPitch);
+    ShadeMarkedRows800(f.Screen.data(), f.Back.data(), light.data(), marks ? marks->data() : nullptr, tint, kH, kPitch,
+                       false);
     benchmark::DoNotOptimize(f.Back.data());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kW * kH * 2);
 }
 
-void PresentDay(benchmark::State& state) { Present(state, Frame().Day, 0); }
-void PresentNight(benchmark::State& state) { Present(state, Frame().Night, 0x0841); }
-void PresentPools(benchmark::State& state) { Present(state, Frame().Pools, 0x0841); }
-void PresentNightNarrow(benchmark::State& state) {
-  const bool saved = SetShadeWideSteps(false);
-  Present(state, Frame().Night, 0x0841);
-  SetShadeWideSteps(saved);
+void PresentDay(benchmark::State& state) { Present(state, Frame().Day, &Frame().DayMarks, 0); }
+void PresentNight(benchmark::State& state) { Present(state, Frame().Night, &Frame().NightMarks, 0x0841); }
+void PresentPools(benchmark::State& state) { Present(state, Frame().Pools, &Frame().PoolMarks, 0x0841); }
+void PresentDayUnmarked(benchmark::State& state) { Present(state, Frame().Day, nullptr, 0); }
+void PresentNightUnmarked(benchmark::State& state) { Present(state, Frame().Night, nullptr, 0x0841); }
+// At most `steps` pixels a step.
+void Narrow(benchmark::State& state, int steps, const std::vector<uint16_t>& light, const std::vector<int32_t>& marks) {
+  const int saved = SetShadeSteps(steps);
+  Present(state, light, &marks, 0x0841);
+  SetShadeSteps(saved);
 }
+void PresentNight16(benchmark::State& state) { Narrow(state, 16, Frame().Night, Frame().NightMarks); }
+void PresentPools16(benchmark::State& state) { Narrow(state, 16, Frame().Pools, Frame().PoolMarks); }
+void PresentNight8(benchmark::State& state) { Narrow(state, 8, Frame().Night, Frame().NightMarks); }
 
 }  // namespace
 
@@ -72,10 +98,18 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Present/day", PresentDay)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night", PresentNight)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_pools", PresentPools)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Present/night_8_a_step", PresentNightNarrow)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/day_unmarked", PresentDayUnmarked)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_unmarked", PresentNightUnmarked)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_16_a_step", PresentNight16)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_pools_16_a_step", PresentPools16)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_8_a_step", PresentNight8)->Unit(benchmark::kMicrosecond);
   return RunWithRatios(argc, argv,
                        {{"Present/day", "Baseline/memcpy"},
                         {"Present/night", "Baseline/memcpy"},
                         {"Present/night_pools", "Baseline/memcpy"},
+                        {"Present/day_unmarked", "Baseline/memcpy"},
+                        {"Present/night_unmarked", "Baseline/memcpy"},
+                        {"Present/night_16_a_step", "Baseline/memcpy"},
+                        {"Present/night_pools_16_a_step", "Baseline/memcpy"},
                         {"Present/night_8_a_step", "Baseline/memcpy"}});
 }

@@ -2,8 +2,15 @@
 // The display: an 800x600 RGB565 back buffer presented by the host. Initialize runs
 // OnInitialize then OnInitializeSurface; Finalize runs OnFinalizeSurface then
 // OnFinalize. The frame is shown by Flip.
+//
+// Every tick draws the whole frame anew, so whether anything changed is told by the
+// pixels: Flip keeps a copy of the frame it presented last and presents again only a
+// frame that differs from it, or any frame once the window may have lost its picture
+// (the host says so) or the display was stopped. A still picture then costs one
+// comparison a tick instead of an upload and a draw of the window.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -41,4 +48,6 @@ class TDXDraw {
   bool FInitialized = false;
   bool FWindowOpen = false;
   TDirectDrawSurface FBackBuffer;
+  // The frame presented last; empty when there is none to compare with.
+  std::vector<uint16_t> FShown;
 };

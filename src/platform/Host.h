@@ -69,6 +69,10 @@ class IHost {
   virtual bool CanDraw() const = 0;
   // Shows a finished RGB565 frame; pitch in bytes.
   virtual void Present(const uint16_t* pixels, int width, int height, int pitchBytes) = 0;
+  // Whether the window still shows the frame presented last: false before the first
+  // and once the window system may have lost it (exposed, resized, restored, another
+  // mode), so that the next frame is presented even when it is the same.
+  virtual bool FrameKept() const = 0;
 
   // Input: the next pending event, or false.
   virtual bool PollEvent(THostEvent& event) = 0;

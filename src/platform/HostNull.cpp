@@ -23,6 +23,7 @@ bool THostNull::VirtualTime() const {
 bool THostNull::OpenWindow(int width, int height, bool fullScreen) {
   FWindowOpen = true;
   FFullScreen = fullScreen;
+  FKept = false;
   FFront.assign(static_cast<size_t>(width) * height, 0);
   FFrontW = width;
   FFrontH = height;
@@ -39,6 +40,7 @@ void THostNull::Present(const uint16_t* pixels, int width, int height, int pitch
     std::memcpy(&FFront[static_cast<size_t>(y) * width], row, static_cast<size_t>(width) * 2);
   }
   ++FPresents;
+  FKept = true;
 }
 
 bool THostNull::PollEvent(THostEvent& event) {

@@ -15,12 +15,19 @@ class THostNull : public IHost {
   bool VirtualTime() const override;
 
   bool OpenWindow(int width, int height, bool fullScreen) override;
-  void CloseWindow() override { FWindowOpen = false; }
+  void CloseWindow() override {
+    FWindowOpen = false;
+    FKept = false;
+  }
   void SetCaption(const std::string& gbkText) override { FCaption = gbkText; }
-  void SetFullScreen(bool fullScreen) override { FFullScreen = fullScreen; }
+  void SetFullScreen(bool fullScreen) override {
+    FFullScreen = fullScreen;
+    FKept = false;
+  }
   bool FullScreen() const override { return FFullScreen; }
   bool CanDraw() const override { return FWindowOpen && !FMinimized; }
   void Present(const uint16_t* pixels, int width, int height, int pitchBytes) override;
+  bool FrameKept() const override { return FKept; }
 
   bool PollEvent(THostEvent& event) override;
   void WaitForEvents(uint32_t ms) override;
@@ -47,7 +54,12 @@ class THostNull : public IHost {
   // Answers for the next message boxes, in order; without one a box answers with its
   // first button (OK or Yes).
   void QueueMessageBoxAnswer(int answer) { FAnswers.push_back(answer); }
-  void SetMinimized(bool minimized) { FMinimized = minimized; }
+  // Minimising or restoring loses the window's picture, as does LoseFrame.
+  void SetMinimized(bool minimized) {
+    FMinimized = minimized;
+    FKept = false;
+  }
+  void LoseFrame() { FKept = false; }
   void SetAudioAvailable(bool available) { FAudioAvailable = available; }
   void SetMousePosition(TPoint p) { FMouse = p; }
   // The headless client run writes every message box to stderr (as UTF-8).
@@ -82,6 +94,7 @@ class THostNull : public IHost {
   bool FWindowOpen = false;
   bool FFullScreen = false;
   bool FMinimized = false;
+  bool FKept = false;
   bool FAudioOpen = false;
   bool FAudioAvailable = true;
   bool FCursorVisible = true;

@@ -4,6 +4,8 @@
 // kind without a draw operation is left undrawn.
 #include "scene/MapDrawOps.h"
 
+#include <typeinfo>
+
 #include "hud/ControlForm.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Ozm_LetCashGift.h"
@@ -31,21 +33,22 @@
 
 namespace {
 
-// The followers' bubbles and the horse's label; false for other objects.
-bool DrawFollowerOverlay(TMapOverlay Step, TMapObject& Object, int32_t ViewX, int32_t ViewY) {
-  if (auto* car = dynamic_cast<Twb_Car*>(&Object)) {
+// The object as the class its kind stands for; null for an object of another class
+// (a stand-in of that kind). The same class is the same type_info: one comparison.
+template <class T>
+T* OfKind(TMapObject& Object) {
+  return typeid(Object) == typeid(T) ? static_cast<T*>(&Object) : nullptr;
+}
+
+// The followers' bubbles and the horse's label.
+void DrawFollowerOverlay(TMapOverlay Step, TMapObject& Object, int32_t ViewX, int32_t ViewY) {
+  if (auto* car = OfKind<Twb_Car>(Object)) {
     if (Step == TMapOverlay::Faces) car->DrawBubble(ViewX, ViewY);
-    return true;
-  }
-  if (auto* pet = dynamic_cast<Tcs_Pet*>(&Object)) {
+  } else if (auto* pet = OfKind<Tcs_Pet>(Object)) {
     if (Step == TMapOverlay::Faces) pet->DrawTalk(ViewX, ViewY);
-    return true;
-  }
-  if (auto* horse = dynamic_cast<Twb_Horse*>(&Object)) {
+  } else if (auto* horse = OfKind<Twb_Horse>(Object)) {
     if (Step == TMapOverlay::Name) horse->DrawLabel(ViewX, ViewY);
-    return true;
   }
-  return false;
 }
 
 class TClientMapDrawOps final : public TMapDrawOps {
@@ -108,31 +111,46 @@ class TClientMapDrawOps final : public TMapDrawOps {
   }
 
   void DrawOverlay(TMapOverlay Step, TMapObjectKind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
-    if (auto* hunter = dynamic_cast<Twb_Hunter*>(&Object)) {
-      if (Step == TMapOverlay::Icons) hunter->DrawBattleIcon(ViewX, ViewY);
-      if (Step == TMapOverlay::Name) hunter->DrawName(ViewX, ViewY);
-      return;
+    // Chosen by the object's own kind: a chain of casts costs string compares for
+    // every class it passes, once per object and pass.
+    switch (Object.MapKind()) {
+      case TMapObjectKind::Hunter:
+        if (auto* hunter = OfKind<Twb_Hunter>(Object)) {
+          if (Step == TMapOverlay::Icons) hunter->DrawBattleIcon(ViewX, ViewY);
+          if (Step == TMapOverlay::Name) hunter->DrawName(ViewX, ViewY);
+        }
+        return;
+      case TMapObjectKind::Child:
+        if (auto* child = OfKind<TOzm_ChildMan>(Object)) {
+          if (Step == TMapOverlay::Icons) child->DrawStateIcon(ViewX, ViewY);
+          if (Step == TMapOverlay::Name) child->DrawLabel(ViewX, ViewY);
+          if (Step == TMapOverlay::CartName) child->DrawLabelInCart(ViewX, ViewY);
+        }
+        return;
+      case TMapObjectKind::Npc:
+        if (auto* npc = OfKind<Twb_NPC>(Object)) {
+          if (Step == TMapOverlay::Name) npc->DrawName(ViewX, ViewY);
+          if (Step == TMapOverlay::Faces) {
+            npc->DrawChatter(ViewX, ViewY);
+            npc->DrawBubble(ViewX, ViewY);
+          }
+        }
+        return;
+      case TMapObjectKind::ItemNpc:
+        if (auto* placed = OfKind<TOzm_ItemNpc>(Object))
+          if (Step == TMapOverlay::Faces) placed->DrawOverlay(ViewX, ViewY);
+        return;
+      case TMapObjectKind::Car:
+      case TMapObjectKind::Pet:
+      case TMapObjectKind::Horse:
+        DrawFollowerOverlay(Step, Object, ViewX, ViewY);
+        return;
+      case TMapObjectKind::Man:
+        break;
+      default:
+        return;
     }
-    if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) {
-      if (Step == TMapOverlay::Icons) child->DrawStateIcon(ViewX, ViewY);
-      if (Step == TMapOverlay::Name) child->DrawLabel(ViewX, ViewY);
-      if (Step == TMapOverlay::CartName) child->DrawLabelInCart(ViewX, ViewY);
-      return;
-    }
-    if (auto* npc = dynamic_cast<Twb_NPC*>(&Object)) {
-      if (Step == TMapOverlay::Name) npc->DrawName(ViewX, ViewY);
-      if (Step == TMapOverlay::Faces) {
-        npc->DrawChatter(ViewX, ViewY);
-        npc->DrawBubble(ViewX, ViewY);
-      }
-      return;
-    }
-    if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) {
-      if (Step == TMapOverlay::Faces) placed->DrawOverlay(ViewX, ViewY);
-      return;
-    }
-    if (DrawFollowerOverlay(Step, Object, ViewX, ViewY)) return;
-    auto* man = dynamic_cast<Twb_Man*>(&Object);
+    auto* man = OfKind<Twb_Man>(Object);
     if (!man) return;
     switch (Step) {
       case TMapOverlay::Icons: man->DrawHeadMarker(ViewX, ViewY); break;

@@ -2,7 +2,6 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
-#include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "scene/HoverLabel.h"
@@ -122,11 +121,11 @@ void Twb_SceneCtrl::Paint() {
     // Small games, the light editor and the demonstration are shown in full light; a
     // fainted character sees the scene through the dimmed pattern.
     if (FSceneKind == 3 || FSceneKind == 10 || FSceneKind == 11 || FullLightBattle())
-      FillRows800(wb_LightPic->Pixels, 64, kScreenPicHeight);
+      FillLightPic(64);
     else if (SceneLinks().OwnFaintCounter() != 0)
-      FillRowsDiagonal800(wb_LightPic->Pixels, static_cast<uint16_t>(FLight), kScreenPicHeight);
+      FillLightPicDiagonal(static_cast<uint16_t>(FLight));
     else
-      FillRows800(wb_LightPic->Pixels, static_cast<uint16_t>(FLight), kScreenPicHeight);
+      FillLightPic(static_cast<uint16_t>(FLight));
   }
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();

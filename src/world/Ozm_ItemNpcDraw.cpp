@@ -96,7 +96,10 @@ void TOzm_ItemNpc::DrawGlow(uint8_t Size, int32_t X, int32_t Y) const {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!own || own->GetMapNo() != scene->FMapNo) return;
   // The two masks of a size flicker with the animation frame.
-  if (const Twb_PlainPic* mask = wb_LightMasks[Size][FFrame & 1]) MaxIntoPlane(*wb_LightPic, *mask, X, Y);
+  if (const Twb_PlainPic* mask = wb_LightMasks[Size][FFrame & 1]) {
+    MaxIntoPlane(*wb_LightPic, *mask, X, Y);
+    LightPicRowsChanged(Y - mask->Height / 2, Y - mask->Height / 2 + mask->Height);
+  }
 }
 
 void TOzm_ItemNpc::Draw(int32_t ViewX, int32_t ViewY) {

@@ -140,14 +140,73 @@ TEST(BlitRow, DiagonalFill) {
   }
 }
 
-// The present at both step widths (the wide one only where the processor has it).
-class ShadeWidths : public ::testing::TestWithParam<bool> {
+// The present at every step width (the wider ones only where the processor has them).
+class ShadeWidths : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override { FSaved = SetShadeWideSteps(GetParam()); }
-  void TearDown() override { SetShadeWideSteps(FSaved); }
-  bool FSaved = false;
+  void SetUp() override { FSaved = SetShadeSteps(GetParam()); }
+  void TearDown() override { SetShadeSteps(FSaved); }
+  int FSaved = 0;
 };
-INSTANTIATE_TEST_SUITE_P(BlitRow, ShadeWidths, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(BlitRow, ShadeWidths, ::testing::Values(8, 16, 32));
+
+TEST(BlitRow, ShadeStepsNeverPassWhatTheProcessorHas) {
+  const int saved = SetShadeSteps(8);
+  EXPECT_EQ(SetShadeSteps(16), 8);
+  const int sixteen = SetShadeSteps(32);
+  EXPECT_EQ(sixteen, __builtin_cpu_supports("avx2") ? 16 : 8);
+  EXPECT_EQ(SetShadeSteps(8), __builtin_cpu_supports("avx512bw") ? 32 : sixteen);
+  EXPECT_FALSE(SetShadeWideSteps(true));
+  SetShadeSteps(saved);
+}
+
+TEST_P(ShadeWidths, MarkedRowsGiveThePixelsOfTheReference) {
+  // Rows marked with the word they hold are not read; mixed rows are. Even rows at the
+  // light words that matter (full light, night, bright, saturating) in both formats.
+  std::mt19937 rng(11);
+  constexpr int kRows = 12;
+  std::vector<uint16_t> src(800 * kRows), light(800 * kRows);
+  for (auto& p : src) p = static_cast<uint16_t>(rng());
+  const uint16_t kEven[] = {64, 40, 0, 65, 128, 4096, 65535, 64};
+  std::vector<int32_t> marks(kRows, kLightRowMixed);
+  for (int r = 0; r < kRows; ++r) {
+    auto row = light.begin() + 800 * r;
+    if (r < 8) {
+      std::fill(row, row + 800, kEven[r]);
+      marks[static_cast<size_t>(r)] = kEven[r];
+    } else {
+      for (int c = 0; c < 800; ++c) row[c] = static_cast<uint16_t>(r == 8 ? 64 : rng() % 130);  // 8: unmarked full light
+    }
+  }
+  for (uint16_t tint : {0x0000, 0x0841, 0xFFFF, 0x18E3}) {
+    for (bool to555 : {false, true}) {
+      std::vector<uint16_t> a(800 * kRows, 0x5555), b(800 * kRows, 0x5555);
+      ShadeMarkedRows800(src.data(), a.data(), light.data(), marks.data(), tint, kRows, 1600, to555);
+      if (to555)
+        wb_scalar::MmxShadeRows800To555(src.data(), b.data(), light.data(), tint, kRows, 1600);
+      else
+        wb_scalar::MmxShadeRows800(src.data(), b.data(), light.data(), tint, kRows, 1600);
+      EXPECT_EQ(a, b) << tint << " " << to555;
+      // Without marks, the same pixels.
+      ShadeMarkedRows800(src.data(), a.data(), light.data(), nullptr, tint, kRows, 1600, to555);
+      EXPECT_EQ(a, b) << tint << " " << to555 << " unmarked";
+    }
+  }
+}
+
+TEST_P(ShadeWidths, AMarkedRowIsTakenOnTrustAndItsLightNotRead) {
+  // The light rows hold nonsense; the marks say full light, then night: what shows is
+  // what the marks say.
+  std::mt19937 rng(13);
+  std::vector<uint16_t> src(800 * 2), light(800 * 2, 7), a(800 * 2), b(800 * 2), even(800 * 2);
+  for (auto& p : src) p = static_cast<uint16_t>(rng());
+  for (const int32_t word : {64, 40}) {
+    const std::vector<int32_t> marks(2, word);
+    std::fill(even.begin(), even.end(), static_cast<uint16_t>(word));
+    ShadeMarkedRows800(src.data(), a.data(), light.data(), marks.data(), 0x0841, 2, 1600, false);
+    wb_scalar::MmxShadeRows800(src.data(), b.data(), even.data(), 0x0841, 2, 1600);
+    EXPECT_EQ(a, b) << word;
+  }
+}
 
 TEST_P(ShadeWidths, RowsInFullLightWithoutTintAreCopiedAndTheOthersShaded) {
   std::mt19937 rng(5);

@@ -9,6 +9,7 @@
 #include "PictureTestUtil.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/PictureWriter.h"
 
@@ -248,6 +249,33 @@ TEST(PictureLoad, ScreenPicturesLiveBetweenCreateAndFree) {
   FreeScreenPictures();
   EXPECT_EQ(wb_ScreenPic, nullptr);
   EXPECT_EQ(wb_LightPic, nullptr);
+}
+
+TEST(PictureLoad, LightRowMarksFollowTheFillsAndTheReportedRows) {
+  CreateScreenPictures();
+  EXPECT_EQ(LightRowMarks(), nullptr);  // nothing known of fresh pixels
+  FillLightPic(40);
+  ASSERT_NE(LightRowMarks(), nullptr);
+  EXPECT_EQ(wb_LightPic->At(799, 599), 40);
+  LightPicRowsChanged(-5, 2);
+  LightPicRowsChanged(598, 700);
+  const int32_t* marks = LightRowMarks();
+  for (int r : {0, 1, 598, 599}) EXPECT_EQ(marks[r], kLightRowMixed) << r;
+  for (int r : {2, 300, 597}) EXPECT_EQ(marks[r], 40) << r;
+  FillLightPicDiagonal(40);
+  EXPECT_EQ(LightRowMarks()[300], kLightRowMixed);
+  EXPECT_EQ(wb_LightPic->At(1, 0), 20);
+  // Another picture in the light picture's place is read, not trusted.
+  Twb_PlainPic other;
+  ASSERT_TRUE(other.SetSize(800, 600));
+  Twb_PlainPic* own = wb_LightPic;
+  FillLightPic(64);
+  wb_LightPic = &other;
+  EXPECT_EQ(LightRowMarks(), nullptr);
+  wb_LightPic = own;
+  EXPECT_NE(LightRowMarks(), nullptr);
+  FreeScreenPictures();
+  EXPECT_EQ(LightRowMarks(), nullptr);
 }
 
 }  // namespace

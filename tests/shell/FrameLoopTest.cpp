@@ -54,10 +54,14 @@ TEST_F(FrameLoop, StartsInTheIntroAndPresentsFrames) {
   ASSERT_NE(wb_StageCtrl, nullptr);
   EXPECT_EQ(wb_StageCtrl->FStage, 0);
   Frames(5);
-  EXPECT_GE(host.PresentCount(), 4u);
+  const uint64_t shown = host.PresentCount();
+  EXPECT_GE(shown, 1u);
   ASSERT_TRUE(wb_StageCtrl->FStagePicture);
   // The intro picture fills the frame: not black.
   EXPECT_NE(host.FrontBuffer()[400 * 800 + 400], 0);
+  // The intro stands still: its frames are drawn but not presented again.
+  Frames(5);
+  EXPECT_EQ(host.PresentCount(), shown);
 }
 
 TEST_F(FrameLoop, SurfaceLossInTheIntroKeepsItsPicture) {

@@ -11,6 +11,7 @@
 #include "EquipWorld.h"
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/Crc32.h"
 #include "features/martial/Wix_HighLevelSkill.h"
@@ -414,13 +415,21 @@ class CampfireGlow : public WorldFixture {
   }
   // The plane after one frame of the night: dark, then the fire drawn.
   uint32_t NightHash(uint8_t Period, uint8_t FireSize) {
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) FPlane.At(x, y) = 64;
+    FillLightPic(64);
     FScene->FHour = Period;
     TOzm_ItemNpcManager t;
     TOzm_ItemNpc& fire = *t.GetByIndex(t.Add(7, TOzm_ItemNpc::kCampfire, 500, 500, 255, 2));  // small: glow 1
     fire.FValue = FireSize;
     fire.Draw(0, 0);
+    // Every row the present takes on trust holds its mark throughout.
+    const int32_t* marks = LightRowMarks();
+    EXPECT_NE(marks, nullptr);
+    int untrue = 0;
+    for (int y = 0; marks && y < 600; ++y) {
+      if (marks[y] == kLightRowMixed) continue;
+      for (int x = 0; x < 800; ++x) untrue += FPlane.At(x, y) != marks[y];
+    }
+    EXPECT_EQ(untrue, 0);
     uint32_t crc = 0;
     for (int y = 0; y < 600; ++y)
       crc = Crc32(crc, reinterpret_cast<const uint8_t*>(&FPlane.At(0, y)), 800 * 2);

@@ -8,6 +8,7 @@
 
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "scene/SceneCtrl.h"
@@ -135,8 +136,7 @@ TEST_F(SkyLanterns, TheGlowLightsTheLightPlaneOnlyOverTheLanternsMapClippedToThe
   wb_LightPic = &screen;
   wb_LightMasks[1][0] = &mask;
   for (uint16_t map : {uint16_t{5}, uint16_t{0}}) {
-    for (int y = 0; y < 600; ++y)
-      for (int x = 0; x < 800; ++x) screen.At(x, y) = 22;
+    FillLightPic(22);
     Tcs_AirLight l;
     l.Release("s", 40497, "l", 0, 0, wb_NowTime, map);
     // Centred at the screen's top-left corner: a quarter of the mask shows.
@@ -148,6 +148,11 @@ TEST_F(SkyLanterns, TheGlowLightsTheLightPlaneOnlyOverTheLanternsMapClippedToThe
       for (int x = 0; x < 800; ++x) raised += screen.At(x, y) == 80;
     // The player stands on map 0 here.
     EXPECT_EQ(raised, map == 0 ? 400 : 0) << map;
+    // The present is told which rows the glow wrote.
+    const int32_t* marks = LightRowMarks();
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks[19], map == 0 ? kLightRowMixed : 22) << map;
+    EXPECT_EQ(marks[20], 22) << map;
   }
   wb_LightPic = saved;
   wb_LightMasks[1][0] = savedMask;

@@ -60,9 +60,20 @@ namespace wb_scalar {
 WB_ROW_BLIT_DECLARATIONS
 }  // namespace wb_scalar
 
-// The present takes sixteen pixels a step where the processor has AVX2, else eight.
-// False keeps it to eight (the tests check both against the reference); returns
-// whether sixteen were in use before.
+// The present with what the caller knows of the light rows: RowLight[r] is the word
+// every light word of row r holds, whose light is then not read, or kLightRowMixed
+// for a row to read. Null RowLight reads every row. The same pixels as the two
+// routines above (RGB555 when To555).
+constexpr int32_t kLightRowMixed = -1;
+void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
+                        uint16_t Tint, int Rows, int DstPitch, bool To555);
+
+// The present takes 32 pixels a step where the processor has AVX-512 (BW), 16 where
+// it has AVX2, else 8. SetShadeSteps keeps it to at most Pixels a step (the tests
+// check every width the processor has against the reference) and returns the width
+// in use before; SetShadeWideSteps(false) is SetShadeSteps(8), true the widest, and
+// returns whether more than eight were in use.
+int SetShadeSteps(int Pixels);
 bool SetShadeWideSteps(bool Allowed);
 
 #undef WB_ROW_BLIT_DECLARATIONS

@@ -10,7 +10,11 @@
 //
 // A row in full light (every word 64) without tint leaves RGB565 pixels as they are
 // and only moves RGB555 green down a bit; such rows, the daylight frames, are copied.
-// Where the processor has AVX2 the rows go 16 pixels a step, else 8 with SSE2.
+// Where the caller knows a row's light to be one word throughout, the row's light is
+// not read at all: with AVX-512 each channel of such a row is one table lookup (the
+// tables are made from the per-pixel reference), elsewhere the word is broadcast.
+// The rows go 32 pixels a step with AVX-512, 16 with AVX2, else 8 with SSE2.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -64,12 +68,13 @@ bool FullLight8(const uint16_t* l) {
   return _mm_movemask_epi8(_mm_cmpeq_epi16(diff, _mm_setzero_si128())) == 0xFFFF;
 }
 
-template <bool To555>
-void ShadeRow8(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k) {
-  const __m128i kr = Splat(k.R), kg = Splat(k.G), kb = Splat(k.B);
+// One row; with Even the light word of the row is `even` and l is not read.
+template <bool To555, bool Even>
+void ShadeRow8(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k) {
+  const __m128i kr = Splat(k.R), kg = Splat(k.G), kb = Splat(k.B), le = Splat(even);
   for (int c = 0; c < kRow800; c += 8) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + c));
-    const __m128i lv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c));
+    const __m128i lv = Even ? le : _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + c), Shade8<To555>(sv, lv, kr, kg, kb));
   }
 }
@@ -110,12 +115,12 @@ WB_AVX2 bool FullLight16(const uint16_t* l) {
   return _mm256_testz_si256(diff, diff) != 0;
 }
 
-template <bool To555>
-WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k) {
-  const __m256i kr = Splat16(k.R), kg = Splat16(k.G), kb = Splat16(k.B);
+template <bool To555, bool Even>
+WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k) {
+  const __m256i kr = Splat16(k.R), kg = Splat16(k.G), kb = Splat16(k.B), le = Splat16(even);
   for (int c = 0; c < kRow800; c += 16) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
-    const __m256i lv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + c));
+    const __m256i lv = Even ? le : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + c));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Shade16<To555>(sv, lv, kr, kg, kb));
   }
 }
@@ -131,51 +136,154 @@ WB_AVX2 void FullLightTo555Row16(const uint16_t* s, uint16_t* d) {
 
 #undef WB_AVX2
 
-bool gWideSteps = __builtin_cpu_supports("avx2");
+// ---- Thirty-two pixels a step ----
+
+#define WB_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+WB_AVX512 inline __m512i Splat32(unsigned v) { return _mm512_set1_epi16(static_cast<short>(v)); }
+
+// The same arithmetic as above; the three channels are put together by two bit
+// selects, each keeping the bits of one mask from its first operand.
+template <bool To555>
+WB_AVX512 inline __m512i Shade32(__m512i s, __m512i l, __m512i kr, __m512i kg, __m512i kb) {
+  const __m512i chan = Splat32(0x7C00);
+  const __m512i r = _mm512_mulhi_epu16(_mm512_and_si512(_mm512_srli_epi16(s, 1), chan), l);
+  const __m512i g = _mm512_mulhi_epu16(
+      _mm512_and_si512(To555 ? _mm512_slli_epi16(s, 4) : _mm512_slli_epi16(s, 5), Splat32(To555 ? 0x7E00 : 0xFC00)),
+      l);
+  const __m512i b = _mm512_mulhi_epu16(_mm512_and_si512(_mm512_slli_epi16(s, 10), chan), l);
+  // RGB555 red keeps the top bit clear.
+  const __m512i ru = _mm512_adds_epu16(r, kr);
+  const __m512i rr = To555 ? _mm512_and_si512(_mm512_slli_epi16(ru, 10), chan) : _mm512_slli_epi16(ru, 11);
+  const __m512i gg = _mm512_slli_epi16(_mm512_adds_epu16(g, kg), 5);
+  const __m512i bu = _mm512_adds_epu16(b, kb);
+  // 0xE4: mask ? first : second, the mask being the third operand.
+  const __m512i gb = _mm512_ternarylogic_epi32(gg, bu, Splat32(To555 ? 0x03E0 : 0x07E0), 0xE4);
+  return _mm512_ternarylogic_epi32(rr, gb, Splat32(0xF800 | (To555 ? 0x0400 : 0)), 0xE4);
+}
 
 template <bool To555>
-void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows, int DstPitch) {
+WB_AVX512 void ShadeRow32(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k) {
+  const __m512i kr = Splat32(k.R), kg = Splat32(k.G), kb = Splat32(k.B);
+  for (int c = 0; c < kRow800; c += 32)
+    _mm512_storeu_si512(d + c, Shade32<To555>(_mm512_loadu_si512(s + c), _mm512_loadu_si512(l + c), kr, kg, kb));
+}
+
+// The channel tables of one light word and tint: each channel's result in place,
+// the other bits clear.
+struct alignas(64) TChannelTables {
+  uint16_t R[32], G[64], B[32];
+};
+
+template <bool To555>
+void MakeTables(uint16_t light, uint16_t tint, TChannelTables& t) {
+  const auto shade = [&](uint16_t p, unsigned mask565, unsigned mask555) {
+    return static_cast<uint16_t>(To555 ? Shade555(p, light, tint) & mask555 : Shade(p, light, tint) & mask565);
+  };
+  for (unsigned v = 0; v < 32; ++v) {
+    t.R[v] = shade(Pack(v, 0, 0), 0xF800, 0x7C00);
+    t.B[v] = shade(Pack(0, 0, v), 0x001F, 0x001F);
+  }
+  for (unsigned v = 0; v < 64; ++v) t.G[v] = shade(Pack(0, v, 0), 0x07E0, 0x03E0);
+}
+
+// A row of one light word: each word indexes the red and blue tables with its low
+// five bits after a shift and the green one with its low six.
+WB_AVX512 void LookUpRow32(const uint16_t* s, uint16_t* d, const TChannelTables& t) {
+  const __m512i tr = _mm512_load_si512(t.R), tg0 = _mm512_load_si512(t.G), tg1 = _mm512_load_si512(t.G + 32),
+                tb = _mm512_load_si512(t.B);
+  for (int c = 0; c < kRow800; c += 32) {
+    const __m512i sv = _mm512_loadu_si512(s + c);
+    const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(sv, 11), tr);
+    const __m512i g = _mm512_permutex2var_epi16(tg0, _mm512_srli_epi16(sv, 5), tg1);
+    const __m512i b = _mm512_permutexvar_epi16(sv, tb);
+    _mm512_storeu_si512(d + c, _mm512_ternarylogic_epi32(r, g, b, 0xFE));
+  }
+}
+
+#undef WB_AVX512
+
+int Widest() {
+  if (__builtin_cpu_supports("avx512bw")) return 32;
+  return __builtin_cpu_supports("avx2") ? 16 : 8;
+}
+int gStep = Widest();
+
+constexpr int32_t kMixed = kLightRowMixed;
+
+template <bool To555>
+void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight, uint16_t Tint,
+               int Rows, int DstPitch) {
   const TTintSums k = SumsOf<To555>(Tint);
-  const bool wide = gWideSteps;
+  const int step = gStep;
+  TChannelTables tables;
+  int32_t tablesOf = kMixed;
   for (int row = 0; row < Rows; ++row) {
     const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
     const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
     uint16_t* d = RowAt(Dst, row, DstPitch);
-    if (Tint == 0 && (wide ? FullLight16(l) : FullLight8(l))) {
+    int32_t even = RowLight ? RowLight[row] : kMixed;
+    // Without marks a row in full light is still worth finding: it is only copied.
+    if (!RowLight && Tint == 0 && (step > 8 ? FullLight16(l) : FullLight8(l))) even = kFullLight;
+    if (even == kFullLight && Tint == 0) {
       if (!To555)
         std::memcpy(d, s, kRow800 * sizeof(uint16_t));
-      else if (wide)
+      else if (step > 8)
         FullLightTo555Row16(s, d);
       else
         FullLightTo555Row8(s, d);
-    } else if (wide) {
-      ShadeRow16<To555>(s, l, d, k);
+    } else if (even != kMixed && step == 32) {
+      if (even != tablesOf) {
+        MakeTables<To555>(static_cast<uint16_t>(even), Tint, tables);
+        tablesOf = even;
+      }
+      LookUpRow32(s, d, tables);
+    } else if (even != kMixed) {
+      if (step == 16)
+        ShadeRow16<To555, true>(s, l, static_cast<uint16_t>(even), d, k);
+      else
+        ShadeRow8<To555, true>(s, l, static_cast<uint16_t>(even), d, k);
+    } else if (step == 32) {
+      ShadeRow32<To555>(s, l, d, k);
+    } else if (step == 16) {
+      ShadeRow16<To555, false>(s, l, 0, d, k);
     } else {
-      ShadeRow8<To555>(s, l, d, k);
+      ShadeRow8<To555, false>(s, l, 0, d, k);
     }
   }
 }
 
 }  // namespace
 
-bool SetShadeWideSteps(bool Allowed) {
-  const bool before = gWideSteps;
-  gWideSteps = Allowed && __builtin_cpu_supports("avx2");
+int SetShadeSteps(int Pixels) {
+  const int before = gStep;
+  gStep = Pixels >= 32 ? Widest() : Pixels >= 16 ? std::min(Widest(), 16) : 8;
   return before;
 }
 
+bool SetShadeWideSteps(bool Allowed) { return SetShadeSteps(Allowed ? 32 : 8) > 8; }
+
 void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
                      int DstPitch) {
-  ShadeRows<false>(Src, Dst, Light, Tint, Rows, DstPitch);
+  ShadeRows<false>(Src, Dst, Light, nullptr, Tint, Rows, DstPitch);
 }
 
 void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
                           int DstPitch) {
-  ShadeRows<true>(Src, Dst, Light, Tint, Rows, DstPitch);
+  ShadeRows<true>(Src, Dst, Light, nullptr, Tint, Rows, DstPitch);
+}
+
+void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
+                        uint16_t Tint, int Rows, int DstPitch, bool To555) {
+  if (To555)
+    ShadeRows<true>(Src, Dst, Light, RowLight, Tint, Rows, DstPitch);
+  else
+    ShadeRows<false>(Src, Dst, Light, RowLight, Tint, Rows, DstPitch);
 }
 
 #else  // no SSE2: the reference is the routine
 
+int SetShadeSteps(int) { return 1; }
 bool SetShadeWideSteps(bool) { return false; }
 
 void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
@@ -185,6 +293,13 @@ void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, 
 void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
                           int DstPitch) {
   wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
+}
+void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t*, uint16_t Tint,
+                        int Rows, int DstPitch, bool To555) {
+  if (To555)
+    wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
+  else
+    wb_scalar::MmxShadeRows800(Src, Dst, Light, Tint, Rows, DstPitch);
 }
 
 #endif

@@ -15,3 +15,19 @@ extern Twb_PlainPic* wb_LightPic;
 // fills them). Unit finalisation: frees them and sets both pointers to null.
 void CreateScreenPictures();
 void FreeScreenPictures();
+
+// The light picture's row marks, so that the present need not read the light of a
+// row it already knows: a frame's light starts as one word everywhere (or the dimmed
+// pattern) and only the rows under glows and lanterns differ from it.
+//
+// FillLightPic fills the 800 x 600 words of wb_LightPic with Light and marks every
+// row as holding Light throughout; FillLightPicDiagonal fills the dimmed pattern and
+// marks every row mixed. Whatever else writes into wb_LightPic reports the rows it
+// wrote with LightPicRowsChanged (Bottom exclusive; clipped to the picture).
+// LightRowMarks gives the present the 600 marks (a word, or kLightRowMixed), or null
+// when they do not describe the pixels of the current wb_LightPic (another picture
+// was put in its place, or nothing was filled since it was made).
+void FillLightPic(uint16_t Light);
+void FillLightPicDiagonal(uint16_t Light);
+void LightPicRowsChanged(int Top, int Bottom);
+const int32_t* LightRowMarks();

@@ -72,6 +72,7 @@ class THostSdl final : public IHost {
     return true;
   }
   void CloseWindow() override {
+    FKept = false;
     if (FTexture) SDL_DestroyTexture(FTexture);
     if (FRenderer) SDL_DestroyRenderer(FRenderer);
     if (FWindow) SDL_DestroyWindow(FWindow);
@@ -85,6 +86,7 @@ class THostSdl final : public IHost {
   }
   void SetFullScreen(bool fullScreen) override {
     FFullScreen = fullScreen;
+    FKept = false;
     if (FWindow) SDL_SetWindowFullscreen(FWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
   bool FullScreen() const override { return FFullScreen; }
@@ -98,13 +100,23 @@ class THostSdl final : public IHost {
     SDL_RenderClear(FRenderer);
     SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
     SDL_RenderPresent(FRenderer);
-    StepCursorAnimation();
+    FKept = true;
   }
+  bool FrameKept() const override { return FKept; }
 
   bool PollEvent(THostEvent& event) override {
     SDL_Event e;
-    while (FPending.empty() && SDL_PollEvent(&e)) FInput.Translate(e, FPending);
-    if (FPending.empty()) return false;
+    while (FPending.empty() && SDL_PollEvent(&e)) {
+      // Any change to the window (exposed, resized, shown, restored) may have lost
+      // its picture.
+      if (e.type == SDL_WINDOWEVENT) FKept = false;
+      FInput.Translate(e, FPending);
+    }
+    if (FPending.empty()) {
+      // Once a tick, whether or not a frame is presented.
+      StepCursorAnimation();
+      return false;
+    }
     event = FPending.front();
     FPending.pop_front();
     return true;
@@ -363,6 +375,7 @@ class THostSdl final : public IHost {
     return false;
   }
   bool MakeTexture(int width, int height) {
+    FKept = false;
     if (FTexture) SDL_DestroyTexture(FTexture);
     // Nearest scaling keeps the pixel art sharp at any window size.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -408,6 +421,7 @@ class THostSdl final : public IHost {
   SDL_Texture* FTexture = nullptr;
   int FTextureW = 0, FTextureH = 0;
   bool FFullScreen = false;
+  bool FKept = false;  // the window shows the frame presented last
   std::string FCaption;
   TSdlInputTranslator FInput;
   std::deque<THostEvent> FPending;
