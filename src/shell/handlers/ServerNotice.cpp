@@ -289,7 +289,7 @@ void OnNumberedSystemNotice(TStageContext& Stage, const std::string& rest) {
   std::string text = GetNoticeText(index);
   constexpr uint16_t kSchoolWon = 22;
   if (index == kSchoolWon)
-    text = "<" + SchoolName(params[0].Value) + ">" + text;
+    text = "<" + SchoolName(static_cast<uint8_t>(params[0].Value)) + ">" + text;
   else if (text.empty())
     return;
   Stage.ShowSystemNotice(kind, text);
@@ -397,19 +397,8 @@ void OnCardTopUpResult(const std::string& rest) {
   const uint8_t result = r.ReadByte();
   const uint32_t points = r.ReadCardinal();
   const std::string card = r.ReadString();
-  std::string text;
-  switch (result) {
-    case 0: text = "卡片<" + card + ">充值完成！共充值了" + std::to_string(points) + "点"; break;
-    case 1:
-    case 4: text = "卡片资料错误，请重新输入"; break;
-    case 2: text = "卡号或密码错误"; break;
-    case 3: text = "卡已使用过"; break;
-    case 5: text = "充值失败"; break;
-    case 6: text = "非指定卡号"; break;
-    case 7: text = "卡号类别错误"; break;
-    case 8: text = "操作太快"; break;
-    default: return;
-  }
+  const std::string text = handlers::CardTopUpText(result, points, card);
+  if (text.empty()) return;
   if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
 }
 
