@@ -17,6 +17,15 @@ struct NoticesServer : TDevServerTest {
     server = std::make_unique<TDevServer>(
         std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
   }
+  // The next message of the code, passing over everything a long step of the clock
+  // brings (a walk list a second, the shows, the items' ageing).
+  TServerMessage Next(TClient& client, int code) {
+    for (int i = 0; i < 2000; ++i) {
+      TServerMessage m = Answer(client);
+      if (m.Code == code || m.Code == -1) return m;
+    }
+    return {};
+  }
 };
 
 TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
@@ -35,9 +44,9 @@ TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
   // Every 180 s the save notice, its end 5 s later.
   ASSERT_TRUE(Until(client, [&] { return Logged("walk to 1210,1090 is refused"); }));
   now += 180'000;
-  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteNumberedNotice(27));
+  EXPECT_EQ(Next(client, 93).Payload, WriteNumberedNotice(27));
   now += 5'000;
-  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteNumberedNotice(28));
+  EXPECT_EQ(Next(client, 93).Payload, WriteNumberedNotice(28));
 }
 
 TEST(NoticesScenario, KeysAndTheirRefusals) {

@@ -12,8 +12,10 @@ TEST(NoticeTexts, EmptyRowsAndIndicesPastTheTableGiveNothing) {
   for (int index : {0, 15, 101, 312, 313, 1000, 65535})
     EXPECT_EQ(GetNoticeText(static_cast<uint16_t>(index)), "") << index;
   // Every other row has words.
-  for (int index = 1; index < 312; ++index)
-    if (index != 15 && index != 101) EXPECT_FALSE(GetNoticeText(static_cast<uint16_t>(index)).empty()) << index;
+  for (int index = 1; index < 312; ++index) {
+    if (index == 15 || index == 101) continue;
+    EXPECT_FALSE(GetNoticeText(static_cast<uint16_t>(index)).empty()) << index;
+  }
 }
 
 TEST(NoticeTexts, SharedRowsAndQuotedRows) {

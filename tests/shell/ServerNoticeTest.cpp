@@ -259,13 +259,13 @@ TEST_F(ServerNotices, SparringInvitationAsksWithACountdownAndItsAnswerObeysTheMa
   EXPECT_EQ(box.Remaining, 60);
   EXPECT_EQ(box.CancelButton->Left, 100);
   box.OK();
-  EXPECT_EQ(Sent(), V{std::string{'\xC1', 7, 2} + U32(5001) + U8(1)});
+  EXPECT_EQ(Sent(), (V{std::string{'\xC1', 7, 2} + U32(5001) + U8(1)}));
 
   // Where nobody spars the answer is always no.
   Own().SetMapNo(4385);
   Dispatch(93, WriteDuelInvitation(5001));
   box.OK();
-  EXPECT_EQ(Sent(), V{std::string{'\xC1', 7, 2} + U32(5001) + U8(2)});
+  EXPECT_EQ(Sent(), (V{std::string{'\xC1', 7, 2} + U32(5001) + U8(2)}));
 
   // A merchant gets no box.
   Own().SetMapNo(1000);
