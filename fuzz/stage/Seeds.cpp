@@ -3,6 +3,7 @@
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
 #include "fixtures/RoleBlockWriter.h"
+#include "fixtures/ServerNoticeWriter.h"
 #include "net/NetCommon.h"
 
 FUZZ_SEEDS(stage) {
@@ -60,6 +61,14 @@ FUZZ_SEEDS(stage) {
   for (int code : {64, 177, 184, 2, 97, 8, 49})
     entered += std::string(1, static_cast<char>(code)) + fuzz::Part(std::string{1, 0, 0, 0, static_cast<char>(0xB0), 4, 0, 0, static_cast<char>(0x84), 3, 0, 0, 2, 5});
   seeds.Add("world_entered", entered);
+  // The server's short notices (93) in the world: every sub-code and kind whole, then
+  // cut in half.
+  std::string notices{3, 0};
+  notices += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (const std::string& m : SampleServerNotices())
+    notices += std::string(1, static_cast<char>(93)) + fuzz::Part(m) + std::string(1, static_cast<char>(93)) +
+               fuzz::Part(m.substr(0, m.size() / 2));
+  seeds.Add("server_notices", notices);
   // The own character's death (its id is the world's own, 0 here): the relic values,
   // the bag list, the look and the role block, whole and cut inside the block; after
   // the world entry that gives the role its bag.

@@ -88,6 +88,12 @@ class TDZ_Fight {
   // the hand; while the clay figure works no equipment changes.
   std::array<uint8_t, 4> FAttrWeaponEffects{};
   int32_t FClayFigureCount = 0;
+  // The countdown the server starts inside a battle: its kind (1: the end of a
+  // simulated duel), its length in seconds and the stop-watch it runs on.
+  uint8_t FCountdownActive = 0;
+  uint8_t FCountdownKind = 0;
+  int32_t FCountdownSeconds = 0;
+  TscTime FCountdownWatch;
 
   // The command list after a weapon change.
   void RebuildCommandList();

@@ -33,6 +33,9 @@ class Twb_CommandForm : public Twb_Form {
   uint16_t FPendingItemNo = 0;
   // The spouse last chosen as the own child's nanny.
   int32_t FNannyId = 0;
+  // Who owns the answer of the shared confirm box the panel opened; cleared before
+  // another opener takes the box.
+  uint8_t FConfirmOwner = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).

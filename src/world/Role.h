@@ -745,6 +745,25 @@ class Twb_Role {
   // The effect-state flag word the server sets; the timed effects test it bit by bit.
   int32_t FEffectFlags = 0;
 
+  // The daily login as the server tells it at entry: its word (high byte 0 while the
+  // day's gift waits) and value, and whether the gift window has been offered.
+  uint16_t FDailyLoginWord = 0;
+  uint32_t FDailyLoginValue = 0;
+  uint8_t FDailyGiftShown = 0;
+  // The kill values of the event that counts them: the own total and five ranked
+  // slots by player name and by school (rank n in slot n - 1).
+  struct TKillName {
+    std::string Name;
+    uint16_t Count = 0;
+  };
+  struct TKillSchool {
+    uint8_t School = 0;
+    uint16_t Count = 0;
+  };
+  uint16_t FPlayerKillValue = 0;
+  std::array<TKillName, 5> FKillNames{};
+  std::array<TKillSchool, 5> FKillSchools{};
+
   // A remembered place (1..10) picked for the next teleport; 0 when none.
   uint8_t FTeleportPlace = 0;
   // 1 while the money is locked: the bank does not open.

@@ -459,6 +459,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendLists(a);
   SendFollowers(a);
   SendOwnStall();
+  SendEntryNotices();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {
@@ -660,6 +661,7 @@ void TDevSession::SendWalkList() {
 void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) SendDueWork(nowMs);
   if (FInWorld && !FEnding) SendDueTrip(nowMs);
+  if (FInWorld && !FEnding) SendDueNotices(nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
   if (!FClockStarted) {
     FClockStarted = true;
@@ -846,6 +848,7 @@ void TDevSession::SendValueLists() {
 }
 
 void TDevSession::OnWalkEnd(int x, int y) {
+  if (RefusesWalkTo(x, y)) return;
   auto near = [&](int dx, int dy) { return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
   if (FMapNow == FScenario.Map && FScenario.Scene != 0 && near(FScenario.MapDoorX, FScenario.MapDoorY))
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);

@@ -212,6 +212,16 @@ class TDevSession {
   // the map's start; the walkers' effects start when their time has come.
   void OnTeleportRequest(const std::string& message);
   void SendWalkerTeleports(uint64_t elapsedMs);
+  // The scenario's short notices (DevSessionNotices.cpp): the daily login after the
+  // entry, the server's saving every so often, a timed effect after each item use and
+  // the refusal of a walk that ends at the scenario's forbidden point.
+  void SendEntryNotices();
+  void SendDueNotices(uint64_t nowMs);
+  void SendUseEffect();
+  bool RefusesWalkTo(int x, int y);
+  bool FNoticeClock = false;
+  uint64_t FNoticeStart = 0;
+  uint64_t FSavesSent = 0, FSaveEndsSent = 0;
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

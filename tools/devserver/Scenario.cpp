@@ -163,7 +163,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Children.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
-                 section != "role" && section != "ground") {
+                 section != "role" && section != "ground" && section != "notices") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -437,6 +437,38 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     } else if (section == "role") {
       ok = key == "recovery" && ParseNumber(value, 1, 3600, n);
       if (ok) s.Role.RecoveryEvery = static_cast<int>(n);
+    } else if (section == "notices") {
+      const std::vector<std::string> w = Words(value);
+      long long v[3] = {};
+      TScenarioNotices& t = s.Notices;
+      if (key == "daily_login") {
+        ok = w.size() == 2 && ParseNumber(w[0], 0, 65535, v[0]) && ParseNumber(w[1], 0, 65535, v[1]);
+        if (ok) {
+          t.DailyLogin = true;
+          t.DailyLoginWord = static_cast<uint16_t>(v[0]);
+          t.DailyLoginValue = static_cast<uint16_t>(v[1]);
+        }
+      } else if (key == "saving_every") {
+        ok = ParseNumber(value, 10, 86400, n);
+        if (ok) t.SavingEvery = static_cast<int>(n);
+      } else if (key == "use_effect") {
+        ok = w.size() == 2 && ParseNumber(w[0], 1, 0x7FFFFFFF, v[0]) && ParseNumber(w[1], 0, 86400, v[1]);
+        if (ok) {
+          t.UseEffect = static_cast<uint32_t>(v[0]);
+          t.UseEffectSeconds = static_cast<int>(v[1]);
+        }
+      } else if (key == "no_walk") {
+        ok = w.size() == 3 && ParseNumber(w[0], 0, 65535, v[0]) && ParseNumber(w[1], 0, 65535, v[1]) &&
+             ParseNumber(w[2], 0, 255, v[2]);
+        if (ok) {
+          t.NoWalk = true;
+          t.NoWalkX = static_cast<int>(v[0]);
+          t.NoWalkY = static_cast<int>(v[1]);
+          t.NoWalkReason = static_cast<uint8_t>(v[2]);
+        }
+      } else {
+        ok = false;
+      }
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);

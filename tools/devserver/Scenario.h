@@ -60,6 +60,12 @@
 //   [ground]   what lies on the scenario's map when the character enters it (61, 66):
 //              item = ITEM VALUE SLOT X Y (a ground item, repeatable),
 //              relic = OWNER ITEM VALUE X Y (a relic, repeatable)
+//   [notices]  the server's short notices (code 93): daily_login = WORD VALUE (93/4/1
+//              right after the world), saving_every = SECONDS (every so many seconds
+//              in the world the save notice 93/5 27, its end 28 five seconds later),
+//              use_effect = EFFECT SECONDS (each item use puts the timed effect on,
+//              93/2/2), no_walk = X Y REASON (a walk that ends within 40 pixels of the
+//              point of the scenario's map is refused with the reason, 93/3/2)
 //   [child]    name, parent = player | ID (the player's own child, 191/68, or the
 //              child of the walker ID, 191/82), figure (20 when absent), face (5
 //              when absent; 128 and above a girl)
@@ -186,6 +192,18 @@ struct TScenarioRole {
   int RecoveryEvery = 0;
 };
 
+// The server's short notices (code 93) the scenario plays.
+struct TScenarioNotices {
+  bool DailyLogin = false;
+  uint16_t DailyLoginWord = 0, DailyLoginValue = 0;
+  int SavingEvery = 0;  // seconds; 0: never
+  uint32_t UseEffect = 0;  // 0: none
+  int UseEffectSeconds = 0;
+  bool NoWalk = false;
+  int NoWalkX = 0, NoWalkY = 0;
+  uint8_t NoWalkReason = 0;
+};
+
 struct TScenarioGroundItem {
   uint16_t Item = 0, Value = 0;
   uint8_t Slot = 0;
@@ -221,6 +239,7 @@ struct TScenario {
   TScenarioEffects Effects;
   TScenarioItems Items;
   TScenarioRole Role;
+  TScenarioNotices Notices;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;

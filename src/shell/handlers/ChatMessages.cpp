@@ -214,7 +214,12 @@ void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
     NotBuilt("features/mall", "The daily login gift window (TDay_Login)");
     return;
   }
-  const std::string text = r.Rest();
+  Stage.ShowSystemNotice(kind, r.Rest());
+}
+
+}  // namespace
+
+void TStageContext::ShowSystemNotice(uint8_t kind, const std::string& text) {
   switch (kind) {
     case 1:
       AddChat("每日公告: " + text, 10, -1);
@@ -238,12 +243,12 @@ void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
       constexpr size_t kSlashAt = 22;
       constexpr size_t kTimeFrom = 18;
       if (text.find(kTimePrefix) != std::string::npos && text.find('/') == kSlashAt)
-        Stage.FServerTimeText = text.substr(kTimeFrom);
+        FServerTimeText = text.substr(kTimeFrom);
       if (text.find("系统存档中") != std::string::npos) {
-        Stage.FServerSaving = true;
-        if (Stage.FStage == 3 && wb_ManManager) wb_ManManager->FWalkTarget = -1;
+        FServerSaving = true;
+        if (FStage == 3 && wb_ManManager) wb_ManManager->FWalkTarget = -1;
       } else if (text.find("系统存档结束") != std::string::npos) {
-        Stage.FServerSaving = false;
+        FServerSaving = false;
       }
       return;
     }
@@ -255,6 +260,8 @@ void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
       return;
   }
 }
+
+namespace {
 
 void OnNicknameChanged(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the player");

@@ -34,6 +34,7 @@ void RegisterOwnStallHandlers(TDispatch& d);
 void RegisterTrainingHandlers(TDispatch& d);
 void RegisterSectHandlers(TDispatch& d);
 void RegisterChildHandlers(TDispatch& d);
+void RegisterServerNoticeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -66,6 +67,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterTrainingHandlers(d);
   RegisterSectHandlers(d);
   RegisterChildHandlers(d);
+  RegisterServerNoticeHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Lookups and feedback that the handlers of characters, parties and chat share: the
 // known player and the character on the map of an id (null when none), the one-line
-// notice, the ride map's figure, and the bound of a map position the server sends.
+// notice, the ride map's figure, the bound of a map position the server sends, and the
+// words of a card top-up's result.
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,23 @@ inline bool OnSomeMap(uint32_t X, uint32_t Y, const char* Message) {
   EngineLogError(std::string(Message) + ": position (" + std::to_string(X) + ", " + std::to_string(Y) +
                 ") lies on no map; refused");
   return false;
+}
+
+// The message box's words for a stored-value card's top-up result, which two messages
+// report; empty for a result without words.
+inline std::string CardTopUpText(uint8_t result, int64_t points, const std::string& card) {
+  switch (result) {
+    case 0: return "卡片<" + card + ">充值完成！共充值了" + std::to_string(points) + "点";
+    case 1:
+    case 4: return "卡片资料错误，请重新输入";
+    case 2: return "卡号或密码错误";
+    case 3: return "卡已使用过";
+    case 5: return "充值失败";
+    case 6: return "非指定卡号";
+    case 7: return "卡号类别错误";
+    case 8: return "操作太快";
+    default: return std::string();
+  }
 }
 
 }  // namespace handlers

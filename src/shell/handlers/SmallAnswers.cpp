@@ -11,6 +11,7 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/Tol_GushItemMrg.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
@@ -50,19 +51,8 @@ void OnCardRechargeResult(TStageContext& Stage, TPayloadReader& r) {
   const int32_t points = r.NonNegative32("the points");
   const std::string card = r.Text16("the card number");
   // The batch top-up window takes the results of its batch when it lands.
-  std::string text;
-  switch (result) {
-    case 0: text = Format("卡片<%s>充值完成！共充值了%d点", card.c_str(), points); break;
-    case 1:
-    case 4: text = "卡片资料错误，请重新输入"; break;
-    case 2: text = "卡号或密码错误"; break;
-    case 3: text = "卡已使用过"; break;
-    case 5: text = "充值失败"; break;
-    case 6: text = "非指定卡号"; break;
-    case 7: text = "卡号类别错误"; break;
-    case 8: text = "操作太快"; break;
-    default: return;
-  }
+  const std::string text = handlers::CardTopUpText(result, points, card);
+  if (text.empty()) return;
   if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
 }
 

@@ -246,6 +246,17 @@ class TStageContext {
   // timed-effect message while a contest runs).
   uint8_t FNoDrop = 0;
   uint8_t FContestFlag = 0;
+  // A server text shown as a system notice of a kind (1 the daily bulletin, 2 the
+  // second log and the kill notes, 3 the system line and the server's clock and saving,
+  // 5..12 the second log's lines, 13 the plain chat line); the server's notices of
+  // code 20 and the numbered system notices share it.
+  void ShowSystemNotice(uint8_t kind, const std::string& text);
+  // The box that tells the player that the game allows free PK; the daily login of
+  // each entry asks for it, and it is shown once per run (FPkAgreementShown).
+  void ShowPkAgreement();
+  bool FPkAgreementShown = false;
+  // Set while a sparring invitation waits for the player's answer.
+  uint8_t FDuelPending = 0;
   // Looks for "server.ini" in the program folder on entering the game stage; a
   // missing or unreadable file is logged.
   void CheckServerIni();

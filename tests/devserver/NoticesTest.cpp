@@ -1,0 +1,70 @@
+// The local game server's short notices (code 93) of the demo scenario: the daily
+// login after the entry, a timed effect after an item use, a refused walk, and the
+// saving notice and its end on a manual clock; and the keys that set them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DevServerFixture.h"
+#include "fixtures/ServerNoticeWriter.h"
+
+namespace {
+
+struct NoticesServer : TDevServerTest {
+  uint64_t now = 1'000'000;
+  void StartWithClock(TScenario scenario) {
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+  // The next message of the code, passing over everything a long step of the clock
+  // brings (a walk list a second, the shows, the items' ageing).
+  TServerMessage Next(TClient& client, int code) {
+    for (int i = 0; i < 2000; ++i) {
+      TServerMessage m = Answer(client);
+      if (m.Code == code || m.Code == -1) return m;
+    }
+    return {};
+  }
+};
+
+TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
+
+  Request(client, [](Twb_MsgSender& s) { s.SendUseItem(10004, 0, 1, 1, 0); });
+  ASSERT_EQ(AnswerWith(client, 11).Code, 11);
+  EXPECT_EQ(Answer(client).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
+
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1210, 1090, 4); });
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteMoveRefused(2));
+
+  // Every 180 s the save notice, its end 5 s later.
+  ASSERT_TRUE(Until(client, [&] { return Logged("walk to 1210,1090 is refused"); }));
+  now += 180'000;
+  EXPECT_EQ(Next(client, 93).Payload, WriteNumberedNotice(27));
+  now += 5'000;
+  EXPECT_EQ(Next(client, 93).Payload, WriteNumberedNotice(28));
+}
+
+TEST(NoticesScenario, KeysAndTheirRefusals) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario("[notices]\ndaily_login = 258 7\nsaving_every = 60\nuse_effect = 5 30\nno_walk = 10 20 3\n",
+                             errors);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(s.Notices.DailyLogin);
+  EXPECT_EQ(s.Notices.DailyLoginWord, 258);
+  EXPECT_EQ(s.Notices.SavingEvery, 60);
+  EXPECT_EQ(s.Notices.UseEffect, 5u);
+  EXPECT_EQ(s.Notices.UseEffectSeconds, 30);
+  EXPECT_EQ(s.Notices.NoWalkReason, 3);
+  s = ReadScenario("[notices]\ndaily_login = 1\nsaving_every = 1\nuse_effect = 0 5\nno_walk = 1 2 300\nother = 1\n", errors);
+  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_FALSE(s.Notices.DailyLogin);
+  EXPECT_EQ(s.Notices.SavingEvery, 0);
+  EXPECT_FALSE(s.Notices.NoWalk);
+}
+
+}  // namespace

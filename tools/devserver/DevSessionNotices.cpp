@@ -1,0 +1,59 @@
+// The server's short notices (code 93) of the local game server, as the scenario's
+// [notices] asks for them.
+#include <cstdlib>
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "fixtures/ServerNoticeWriter.h"
+
+namespace {
+// The numbered notices of the server's saving and of its end.
+constexpr uint16_t kSaving = 27, kSaved = 28;
+constexpr uint64_t kSaveLastsMs = 5000;
+constexpr uint8_t kNoticeCode = 93;
+}  // namespace
+
+void TDevSession::SendEntryNotices() {
+  const TScenarioNotices& t = FScenario.Notices;
+  if (!t.DailyLogin) return;
+  Send(kNoticeCode, WriteDailyLogin(t.DailyLoginWord, t.DailyLoginValue));
+  Log("   the daily login: word " + std::to_string(t.DailyLoginWord) + ", value " + std::to_string(t.DailyLoginValue));
+}
+
+void TDevSession::SendDueNotices(uint64_t nowMs) {
+  const TScenarioNotices& t = FScenario.Notices;
+  if (t.SavingEvery <= 0) return;
+  if (!FNoticeClock) {
+    FNoticeClock = true;
+    FNoticeStart = nowMs;
+  }
+  const uint64_t elapsed = nowMs - FNoticeStart;
+  const uint64_t every = static_cast<uint64_t>(t.SavingEvery) * 1000;
+  while (FSavesSent < elapsed / every) {
+    ++FSavesSent;
+    Send(kNoticeCode, WriteNumberedNotice(kSaving));
+    Log("   the server saves its records");
+  }
+  while (FSaveEndsSent < FSavesSent && elapsed >= FSaveEndsSent * every + every + kSaveLastsMs) {
+    ++FSaveEndsSent;
+    Send(kNoticeCode, WriteNumberedNotice(kSaved));
+    Log("   the server's saving is done");
+  }
+}
+
+void TDevSession::SendUseEffect() {
+  const TScenarioNotices& t = FScenario.Notices;
+  if (t.UseEffect == 0) return;
+  const int64_t ms = static_cast<int64_t>(t.UseEffectSeconds) * 1000;
+  Send(kNoticeCode, WriteEffectsAdded(1, {{t.UseEffect, 0, ms, 0, 0, 0}}));
+  Log("   the use puts effect " + std::to_string(t.UseEffect) + " on for " + std::to_string(t.UseEffectSeconds) + " s");
+}
+
+bool TDevSession::RefusesWalkTo(int x, int y) {
+  const TScenarioNotices& t = FScenario.Notices;
+  if (!t.NoWalk || FMapNow != FScenario.Map || std::abs(x - t.NoWalkX) > 40 || std::abs(y - t.NoWalkY) > 40) return false;
+  Send(kNoticeCode, WriteMoveRefused(t.NoWalkReason));
+  Log("   the walk to " + std::to_string(x) + "," + std::to_string(y) + " is refused (" +
+      std::to_string(t.NoWalkReason) + ")");
+  return true;
+}
