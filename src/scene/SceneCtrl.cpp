@@ -20,13 +20,13 @@
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/Fep_KDraw.h"
-#include "scene/Fep_Work.h"
+#include "world/Fep_Work.h"
 #include "scene/Fep_objArray.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "scene/Ozm_LetCharFire.h"
-#include "scene/FlashPicManager.h"
+#include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/ParticleSystem.h"
@@ -63,6 +63,11 @@ constexpr int32_t kTileMapPictureBudget = 3'145'728;
 template <class T>
 void Free(T*& global) {
   delete global;
+  global = nullptr;
+}
+template <class T, class Base, Base** Mirror>
+void Free(TLinkedGlobal<T, Base, Mirror>& global) {
+  delete static_cast<T*>(global);
   global = nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
-#include "scene/FlashPicManager.h"
+#include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
