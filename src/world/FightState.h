@@ -9,7 +9,8 @@
 
 class TFightState {
  public:
-  virtual ~TFightState() = default;
+  // Freed while the world still sees it: the world no longer does.
+  virtual ~TFightState();
   // The command list after a weapon change.
   virtual void RebuildCommandList() = 0;
 
@@ -21,3 +22,6 @@ class TFightState {
 };
 
 inline TFightState* wb_FightState = nullptr;
+inline TFightState::~TFightState() {
+  if (wb_FightState == this) wb_FightState = nullptr;
+}

@@ -28,7 +28,8 @@ struct TFep_NpcRecord {
 
 class TMapEvents {
  public:
-  virtual ~TMapEvents() = default;
+  // Freed while the world still sees it: the world no longer does.
+  virtual ~TMapEvents();
   // Queues the effects of event Event for Source (the object whose event it is); false
   // for an event the map does not have.
   virtual bool StartEvent(int32_t event, TObject* npc) = 0;
@@ -46,3 +47,6 @@ class TMapEvents {
 };
 
 inline TMapEvents* wb_MapEvents = nullptr;
+inline TMapEvents::~TMapEvents() {
+  if (wb_MapEvents == this) wb_MapEvents = nullptr;
+}

@@ -10,6 +10,8 @@
 
 class TMapView : public TObject {
  public:
+  // A view freed while still lent to the world leaves it (see ~TSceneState).
+  ~TMapView() override;
   static constexpr int32_t kDrawLimit = 2000;
   static constexpr int32_t kScreenWidth = 800;
   static constexpr int32_t kScreenHeight = 600;
@@ -62,3 +64,6 @@ class TMapView : public TObject {
 };
 
 inline TMapView* wb_MapView = nullptr;
+inline TMapView::~TMapView() {
+  if (wb_MapView == this) wb_MapView = nullptr;
+}

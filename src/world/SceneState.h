@@ -11,7 +11,9 @@ class TObject;
 
 class TSceneState {
  public:
-  virtual ~TSceneState() = default;
+  // Freed while the world still sees it (a test that lends a local one): the world
+  // no longer does.
+  virtual ~TSceneState();
 
   // A world object being freed is no longer a speaker of the conversation nor the
   // source of a queued effect.
@@ -41,6 +43,9 @@ class TSceneState {
 };
 
 inline TSceneState* wb_SceneState = nullptr;
+inline TSceneState::~TSceneState() {
+  if (wb_SceneState == this) wb_SceneState = nullptr;
+}
 
 // The game-master flag of the role, kept beside the scene.
 inline uint8_t wb_GMFlag = 0;

@@ -8,7 +8,8 @@
 
 class TTileGround {
  public:
-  virtual ~TTileGround() = default;
+  // Freed while the world still sees it: the world no longer does.
+  virtual ~TTileGround();
   // Walk test of the 16-pixel cell (Cx, Cy): blocked outside the map, else its bit.
   virtual bool IsBlocked(int32_t Cx, int32_t Cy) const = 0;
   // Sea test of the map pixel (X, Y).
@@ -26,11 +27,18 @@ class TTileGround {
 
 class TElementGround {
  public:
-  virtual ~TElementGround() = default;
+  // Freed while the world still sees it: the world no longer does.
+  virtual ~TElementGround();
   // Blocked outside the scene's rows and columns, else when the cell is set. Callers
   // pass (y div 20, x div 20).
   virtual bool IsBlocked(int32_t Row, int32_t Col) const = 0;
 };
 
 inline TTileGround* wb_TileGround = nullptr;
+inline TTileGround::~TTileGround() {
+  if (wb_TileGround == this) wb_TileGround = nullptr;
+}
 inline TElementGround* wb_ElementGround = nullptr;
+inline TElementGround::~TElementGround() {
+  if (wb_ElementGround == this) wb_ElementGround = nullptr;
+}
