@@ -1,13 +1,18 @@
 # The layers of src/, lowest first. One entry a layer; the folders of one entry share
-# it. The base tier (platform to ui) runs strictly one way; the game tier may call
-# within itself; shell (stage controller, main form, server message handlers) is at
-# the top. A folder may include its own layer and those below it, never one above:
-# cmake/CheckLayers.cmake checks every include of src/ against this order.
+# it. Two tiers, each running one way: the base tier (platform to ui), then the game
+# tier from the world model up to shell (stage controller, main form, server message
+# handlers) at the top. The feature families (items, hud, battle, features) share a
+# layer and may include each other. A folder may include its own layer and those below
+# it, never one above: cmake/CheckLayers.cmake checks every include of src/ against
+# this order, with the upward includes still listed in cmake/LayersBaseline.txt let
+# through (that list may only shrink).
 set(WB_LAYERS
     "platform"
     "engine"
     "text"
     "net"
     "ui"
-    "world scene items hud battle features"
+    "world"
+    "scene"
+    "items hud battle features"
     "shell")

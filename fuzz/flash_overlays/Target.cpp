@@ -16,8 +16,8 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/MrgWriter.h"
-#include "scene/FlashPicManager.h"
-#include "scene/SingleFlashPicDraw.h"
+#include "world/FlashPicManager.h"
+#include "world/SingleFlashPicDraw.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();

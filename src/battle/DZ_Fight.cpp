@@ -2,7 +2,7 @@
 
 #include "engine/util/NotBuilt.h"
 
-TDZ_Fight* wb_DZ_Fight = nullptr;
+TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;
 
 void TDZ_Fight::RebuildCommandList() {
   // The battle's commands are drawn from the weapon in hand; the list itself comes

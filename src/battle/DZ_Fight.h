@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/KTime.h"
+#include "world/FightState.h"
+#include "world/KTime.h"
+#include "world/LinkedGlobal.h"
 
 // One battle unit; the first is the own character's.
 struct TDZ_Unit {
@@ -74,20 +76,18 @@ struct TDZ_StartSetup {
   uint8_t SeveralPresets = 0;  // pre-set units beyond the first
 };
 
-class TDZ_Fight {
+class TDZ_Fight : public TFightState {
  public:
   static constexpr int32_t kUnits = 250;
   // The unit grid's columns and rows run 0..kGridMax.
   static constexpr int32_t kGridMax = 250;
 
-  uint8_t FBattleKind = 0;
+  // The battle's kind (FBattleKind): see TFightState.
   int32_t FBattleMap = 0;  // the battle's map number
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
-  // While an attribute weapon's effect lasts (one flag per effect) the weapon stays in
-  // the hand; while the clay figure works no equipment changes.
-  std::array<uint8_t, 4> FAttrWeaponEffects{};
-  int32_t FClayFigureCount = 0;
+  // The attribute weapons' effects and the clay figure (FAttrWeaponEffects,
+  // FClayFigureCount): see TFightState.
   // The countdown the server starts inside a battle: its kind (1: the end of a
   // simulated duel), its length in seconds and the stop-watch it runs on.
   uint8_t FCountdownActive = 0;
@@ -96,7 +96,7 @@ class TDZ_Fight {
   TscTime FCountdownWatch;
 
   // The command list after a weapon change.
-  void RebuildCommandList();
+  void RebuildCommandList() override;
   TDZ_StartSetup FSetup;
   // The occupant of a cell of the unit grid (0 none); cells outside the grid are
   // refused (false).
@@ -116,4 +116,4 @@ class TDZ_Fight {
 };
 
 // Created by the battle scene at the battle's entry, freed and cleared at its end.
-extern TDZ_Fight* wb_DZ_Fight;
+extern TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;

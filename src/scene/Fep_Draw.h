@@ -21,6 +21,8 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/util/CacheArray.h"
 #include "platform/Types.h"
+#include "world/LinkedGlobal.h"
+#include "world/WalkGrounds.h"
 
 class TFep_Draw;
 class Twb_MrgFile;
@@ -73,7 +75,7 @@ struct TFep_MapObject {
   int32_t Row = 0;
 };
 
-class TFep_Draw {
+class TFep_Draw : public TTileGround {
  public:
   static constexpr int32_t kMaxCols = 640;  // tiles
   static constexpr int32_t kMaxRows = 480;
@@ -104,7 +106,7 @@ class TFep_Draw {
   // pictures ("Mask3", "Mt1", the default texture, the farm and crop pictures) and
   // the component table, and fills the rescue tables. No map is loaded: 0 x 0 tiles.
   TFep_Draw();
-  ~TFep_Draw();
+  ~TFep_Draw() override;
   TFep_Draw(const TFep_Draw&) = delete;
   TFep_Draw& operator=(const TFep_Draw&) = delete;
 
@@ -127,14 +129,14 @@ class TFep_Draw {
 
   // ---- Walk and sea tests ----
   // Walk test of the 16-pixel cell (Cx, Cy): blocked outside the map, else its bit.
-  bool IsBlocked(int32_t Cx, int32_t Cy) const;
+  bool IsBlocked(int32_t Cx, int32_t Cy) const override;
   // Sets or clears the cell under the map pixel (X, Y) (X div 16 and Y div 16 toward
   // zero); nothing for a cell outside the map or pixels below -15.
   void SetBlocked(int32_t X, int32_t Y, bool Blocked);
   // Sea test of the map pixel (X, Y). Left of and above the tile area is sea; just
   // left of it (tile columns -7..-1) is sea when any of the row's first eight tiles
   // is; beyond its right or bottom edge is no sea.
-  bool IsSea(int32_t X, int32_t Y) const;
+  bool IsSea(int32_t X, int32_t Y) const override;
 
   // ---- Drawing (onto wb_ScreenPic) ----
   // Ground, coast, mountains and ground objects of the view whose top-left is map
@@ -188,14 +190,8 @@ class TFep_Draw {
   static int32_t CropPicture(uint32_t Item);
   // FHoverWorkKind from FHoverCom: 4 farm, 1 trees, 3 mining, 2 fishing, else -1.
   void SetHoverWorkKind();
-  // Hover and work state of the work places.
-  bool FWorkMode = false;
-  bool FChildWorkMode = false;
-  int32_t FHoverWorkKind = -1;
+  // Hover and work state of the work places (the rest in TTileGround).
   int32_t FHoverCom = -1;
-  int32_t FHoverEntry = 0;
-  int32_t FChildWorkKind = -1;
-  bool FChildTargetChosen = false;
   int32_t FCurrentEntry = 0;
   // 640 x 480 tiles of five layer bytes, column first: tile (c, r) layer k is byte
   // c x 2400 + r x 5 + k. Layers: 0 ground code, 1 edge-mask column, 2 never composed,
@@ -289,4 +285,4 @@ class TFep_Draw {
 };
 
 // Present from the world's creation to its release.
-inline TFep_Draw* wb_Draw = nullptr;
+inline TLinkedGlobal<TFep_Draw, TTileGround, &wb_TileGround> wb_Draw;

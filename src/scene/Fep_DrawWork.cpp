@@ -3,11 +3,11 @@
 // the player or the own child chooses where to work.
 #include "engine/pictures/Mem8bit.h"
 #include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/Fep_Work.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"

@@ -12,23 +12,10 @@
 #include <vector>
 
 #include "scene/Fep_Effect.h"
+#include "world/LinkedGlobal.h"
+#include "world/MapEvents.h"
 
 class TObject;
-
-// One NPC object of the current map as the NPC table takes it: the object's slot (its
-// event key), the NPC code, the name, the anchor and second cell, two attribute bytes
-// (facing, movement), the NPC flag, the two time-window blocks and the first of the
-// dialogue text ids (the NPC's overhead lines).
-struct TFep_NpcRecord {
-  uint16_t Slot = 0;
-  uint16_t Code = 0;
-  std::string Name;  // at most 20 bytes
-  int32_t X = 0, Y = 0;
-  uint8_t AttrA = 0, Flag = 0, AttrB = 0;
-  int32_t X2 = 0, Y2 = 0;
-  std::array<uint8_t, 5> BlockA{}, BlockB{};
-  std::array<int32_t, 10> TextIds{};
-};
 
 // One event of the map: on or off, its condition ids and its effect ids.
 struct TFep_Event {
@@ -46,12 +33,12 @@ struct TFep_ObjectInfo {
   std::vector<int32_t> Events;
 };
 
-class TFep_EventPack {
+class TFep_EventPack : public TMapEvents {
  public:
   // Reads the two text tables ("pic\TextMrg2.mrg" entry "Text2", "pic\TextMrg.mrg"
   // entry "Text") from the data folder; a table that is missing or broken stays empty.
   TFep_EventPack();
-  ~TFep_EventPack();
+  ~TFep_EventPack() override;
   TFep_EventPack(const TFep_EventPack&) = delete;
   TFep_EventPack& operator=(const TFep_EventPack&) = delete;
 
@@ -72,14 +59,14 @@ class TFep_EventPack {
   // effects name it as their source) and remembers Source for the follow-ups. False
   // for an event the map does not have, and for a merchant service started by someone
   // who is no merchant ("你不是商人"); effects queued before that stay queued.
-  bool StartEvent(int32_t event, TObject* npc);
+  bool StartEvent(int32_t event, TObject* npc) override;
   // Starts the follow-up of effect EffectId's outcome (1 won, 0 lost) with the source
   // remembered last; any other outcome, an effect the map does not have or an effect
   // without that follow-up starts nothing.
   void ContinueEvent(int32_t Outcome, int32_t EffectId);
   // The text of an id: "Text2" first, then "Text"; empty for an id in neither (and for
   // a negative id).
-  std::string GetText(int32_t textNo) const;
+  std::string GetText(int32_t textNo) const override;
   // Reads one text table (the unpacked archive entry) into table 0 ("Text2") or 1
   // ("Text"). A table whose index or block does not fit is refused whole, with a log
   // line; a text whose place lies outside its block reads as empty.
@@ -123,17 +110,15 @@ class TFep_EventPack {
   // say "map" for 48-pixel cells, a u32 count and the object records.
   void ReadMapObjects(std::string_view Data);
 
-  std::vector<TFep_NpcRecord> FNpcRecords;
+  // The NPC records (FNpcRecords) and hunter records (FHunterRecords): see TMapEvents.
   std::vector<TFep_ObjectInfo> FObjects;  // by slot, kObjectSlots of them once read
-  // The hunter objects in slot order, as many as the hunter table reads of a map; the
-  // record's facing is attribute A.
+  // The hunter table reads at most this many hunter objects of a map.
   static constexpr size_t kHunterRecordLimit = 501;
-  std::vector<TFep_NpcRecord> FHunterRecords;
   // Whether the conditions of the map object with this key hold. The conditions are
   // the event system's; until it reads them every object's hold.
-  bool ConditionsMet(int32_t Key) const;
+  bool ConditionsMet(int32_t Key) const override;
   // Runs the event of the map object with this key for Object; whether one happened.
-  bool Happen(TObject* Object, int32_t Key);
+  bool Happen(TObject* Object, int32_t Key) override;
   bool FElementScene = false;  // 20-pixel object cells, else 48
 
  private:
@@ -156,4 +141,4 @@ class TFep_EventPack {
 std::string ReadMapEntry(const std::string& Name, std::initializer_list<const char*> Archives, const char* Broken);
 
 // Made with the world.
-inline TFep_EventPack* wb_EventPack = nullptr;
+inline TLinkedGlobal<TFep_EventPack, TMapEvents, &wb_MapEvents> wb_EventPack;

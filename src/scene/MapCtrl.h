@@ -17,25 +17,16 @@
 
 #include "scene/MapDrawOps.h"
 #include "scene/MapFireworks.h"
-#include "scene/MapObject.h"
+#include "world/LinkedGlobal.h"
+#include "world/MapObject.h"
+#include "world/MapView.h"
 
-class Twb_MapCtrl : public TObject {
+class Twb_MapCtrl : public TMapView {
  public:
-  static constexpr int32_t kDrawLimit = 2000;
-  static constexpr int32_t kScreenWidth = 800;
-  static constexpr int32_t kScreenHeight = 600;
   // The edge push moves the view this far a tick.
   static constexpr int32_t kEdgeStep = 32;
   // Sort X of element-scene elements: after every object on the same line.
   static constexpr int32_t kElementSortX = 65535;
-
-  struct TDrawEntry {
-    int32_t SortX = 0;  // secondary key
-    int32_t SortY = 0;  // primary key: the map y of the foot line
-    TMapObject* Object = nullptr;  // none for a map component
-    int32_t Value = 0;             // a component's index in its renderer's table
-    TMapObjectKind Kind = TMapObjectKind::Component;
-  };
 
   // The show flags off, the wave clock at now, the flight at its start.
   Twb_MapCtrl();
@@ -44,7 +35,7 @@ class Twb_MapCtrl : public TObject {
   void SetMapSize(int32_t Width, int32_t Height);
   // Puts (X, Y) at the centre of the screen as far as the map allows and sets the
   // view limits.
-  void CentreView(int32_t X, int32_t Y);
+  void CentreView(int32_t X, int32_t Y) override;
   // Once a tick: moves the view after the followed point (the own character) by the
   // margins of its walking direction, the edge push of the mouse or the arrow keys,
   // or, with the view-scrolling switch off, keeps the point in the centre.
@@ -59,7 +50,7 @@ class Twb_MapCtrl : public TObject {
   // Enters an object (or, with no object, a map component) at its sorted place among
   // this frame's entries: after every entry with smaller keys. Entries beyond the
   // 2000th of a frame are dropped.
-  void AddDrawOrder(TMapObject* Object, int32_t Value, int32_t SortX, int32_t SortY);
+  void AddDrawOrder(TMapObject* Object, int32_t Value, int32_t SortX, int32_t SortY) override;
 
   // The three passes of a frame: the scene with its draw list, then the overlays
   // over the figures, then the characters' timed head marks.
@@ -68,7 +59,7 @@ class Twb_MapCtrl : public TObject {
   void DrawHeadMarks();
 
   // An object being freed leaves this frame's list and the top ground item.
-  void ForgetObject(const TObject* Object);
+  void ForgetObject(const TObject* Object) override;
 
   // ---- Placement grid (MapCtrlPlace.cpp) ----
   // Followers, NPCs and group members are put on a walkable cell no character stands
@@ -84,7 +75,7 @@ class Twb_MapCtrl : public TObject {
   void BuildPlacementGrid(int32_t OriginColumn, int32_t OriginRow);
   // The same centred on the own character (its cell is grid cell 50, 50), which is
   // not marked itself.
-  void BuildPlacementGridAroundOwn();
+  void BuildPlacementGridAroundOwn() override;
   // The first usable cell on the square ring at distance Radius around map cell
   // (Column, Row): top row rightward, left column downward, bottom row leftward,
   // right column upward. Found: FFoundCount 1 and the cell's grid position.
@@ -93,28 +84,20 @@ class Twb_MapCtrl : public TObject {
   // (its offset inside the cell kept); true when moved, or in a scene kind without a
   // grid (unchanged); false with the point unchanged. PlaceNear (pets) also keeps the
   // old point when the move went over 1000 pixels on both axes.
-  bool PlaceNear(int32_t& X, int32_t& Y, int32_t MaxRadius);
-  bool PlaceFollowerNear(int32_t& X, int32_t& Y, int32_t MaxRadius);
+  bool PlaceNear(int32_t& X, int32_t& Y, int32_t MaxRadius) override;
+  bool PlaceFollowerNear(int32_t& X, int32_t& Y, int32_t MaxRadius) override;
   // After BuildPlacementGridAroundOwn: keeps the point's own cell when usable, else
   // the first usable ring cell; the cell taken is marked so that the next member gets
   // another.
-  void ReserveCellNear(int32_t& X, int32_t& Y, int32_t MaxRadius);
+  void ReserveCellNear(int32_t& X, int32_t& Y, int32_t MaxRadius) override;
   // Tile map: a point on a blocked cell moves to the centre of the first free cell of
   // 28 offsets around it; it stays when none is free.
   void NudgeOffBlocked(int32_t& X, int32_t& Y) const;
 
-  // The cells of a house or headquarters layout, set by the view that shows one.
-  class ILayoutCells {
-   public:
-    virtual ~ILayoutCells() = default;
-    virtual void PixelToCell(int32_t X, int32_t Y, int32_t& C1, int32_t& C2) const = 0;
-    virtual void CellToPixel(int32_t C1, int32_t C2, int32_t& X, int32_t& Y) const = 0;
-    virtual bool IsBlockedCell(int32_t C1, int32_t C2) const = 0;
-  };
-  ILayoutCells* FLayout = nullptr;  // null while no layout is shown
+  // The cells of a house or headquarters layout (ILayoutCells, FLayout): see TMapView.
   // Layout: whether the follower at (X, Y) may stay near the leader, moved next to
   // it when the way is short; false (nothing moved) beyond 5 cells.
-  bool KeepNearInLayout(int32_t& X, int32_t& Y, int32_t LeaderX, int32_t LeaderY) const;
+  bool KeepNearInLayout(int32_t& X, int32_t& Y, int32_t LeaderX, int32_t LeaderY) const override;
   // Layout: whether cell 2 can be reached from cell 1 inside a 28 x 28 cell window.
   bool CanReachInLayout(int32_t C1a, int32_t C1b, int32_t C2a, int32_t C2b) const;
   // Layout: a point on a blocked cell moves to the nearest free one of its eight
@@ -153,16 +136,12 @@ class Twb_MapCtrl : public TObject {
 
   int32_t FViewMinX = 0;  // view limits; negative minimum for a map narrower than the screen
   int32_t FViewMinY = 0;
-  int32_t FViewX = 0;  // map point at the screen's top-left
-  int32_t FViewY = 0;
+  // The view origin (FViewX, FViewY): see TMapView.
   int32_t FMapWidth = 0;  // pixels
   int32_t FMapHeight = 0;
   int32_t FViewMaxX = 0;
   int32_t FViewMaxY = 0;
-  int32_t FDrawCount = 0;
-  std::array<TDrawEntry, kDrawLimit> FDrawEntries{};
-  // A ground item drawn once more above everything at the end of this frame.
-  TMapObject* FTopGroundItem = nullptr;
+  // The frame's draw list (FDrawCount, FDrawEntries) and FTopGroundItem: see TMapView.
   // Written by the arrow keys: 0 none, 1 down, 2 right, 3 up, 4 left.
   int32_t FScrollRequest = 0;
 
@@ -189,5 +168,6 @@ class Twb_MapCtrl : public TObject {
   bool FOverflowLogged = false;
 };
 
-// Present from the world's creation to its release.
-inline Twb_MapCtrl* wb_MapCtrl = nullptr;
+// Present from the world's creation to its release. The world sees the same view
+// through wb_MapView (world/MapView.h).
+inline TLinkedGlobal<Twb_MapCtrl, TMapView, &wb_MapView> wb_MapCtrl;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 // What the passes read at the start of a frame.
 struct TMapDrawState {

@@ -17,6 +17,8 @@
 
 #include "scene/ElmHandle.h"
 #include "scene/GroundHandle.h"
+#include "world/LinkedGlobal.h"
+#include "world/WalkGrounds.h"
 
 class Twb_MrgFile;
 class Twb_PlainPic;
@@ -46,7 +48,7 @@ struct TPTEntry {
 };
 using TPTarray = std::vector<TPTEntry>;
 
-class TSC_SceneHandle {
+class TSC_SceneHandle : public TElementGround {
  public:
   static constexpr int32_t kGridSize = 350;
   static constexpr int32_t kPackedRowBytes = 43;
@@ -57,7 +59,7 @@ class TSC_SceneHandle {
   // Shows elements; opens the eleven scene picture archives, the background, the
   // twelve WSG archives; makes the 800 elements. Nothing is loaded.
   TSC_SceneHandle();
-  ~TSC_SceneHandle();
+  ~TSC_SceneHandle() override;
   TSC_SceneHandle(const TSC_SceneHandle&) = delete;
   TSC_SceneHandle& operator=(const TSC_SceneHandle&) = delete;
 
@@ -103,7 +105,7 @@ class TSC_SceneHandle {
   // ---- Walk grid, free spots and battle areas ----
   // Blocked outside the scene's rows and columns, else when the cell is 1. Callers
   // pass (y div 20, x div 20). Before a scene is loaded every cell is blocked.
-  bool IsBlocked(int32_t Row, int32_t Col) const {
+  bool IsBlocked(int32_t Row, int32_t Col) const override {
     if (Row < 0 || Row > static_cast<int32_t>(FRows) - 1 || Col < 0 || Col > static_cast<int32_t>(FCols) - 1)
       return true;
     return FWalkGrid[static_cast<size_t>(Row)][static_cast<size_t>(Col)] == 1;
@@ -180,4 +182,4 @@ class TSC_SceneHandle {
 };
 
 // Present from the world's creation to its release.
-inline TSC_SceneHandle* wb_SceneHandle = nullptr;
+inline TLinkedGlobal<TSC_SceneHandle, TElementGround, &wb_ElementGround> wb_SceneHandle;

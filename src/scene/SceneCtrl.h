@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "platform/StringList.h"
+#include "world/LinkedGlobal.h"
+#include "world/PathFinders.h"
+#include "world/SceneState.h"
 
 class ISmallGame;
 class TObject;
@@ -26,13 +29,13 @@ struct TWorldObjects;
 class Twb_FindPath;
 class Twb_FindDiamondPath;
 
-class Twb_SceneCtrl {
+class Twb_SceneCtrl : public TSceneState {
  public:
   // Zero state, the dialogue lines, the work zones and the particle system.
   Twb_SceneCtrl();
   // Frees the particle system, the work zones and every queued effect; a world still
   // made is freed first.
-  ~Twb_SceneCtrl();
+  ~Twb_SceneCtrl() override;
   Twb_SceneCtrl(const Twb_SceneCtrl&) = delete;
   Twb_SceneCtrl& operator=(const Twb_SceneCtrl&) = delete;
 
@@ -79,10 +82,8 @@ class Twb_SceneCtrl {
   static inline uint8_t RestFilling = 0;
 
   // ---- Scene hooks and map rules (SceneHooks.cpp) ----
-  // Whether the current map forbids action 0..7 (grouping, PK, sparring, trade, the
-  // mover device, the light-step art, arrests, challenges); a forbidden one shows
-  // "此场景无法" and the action's name as a notice.
-  bool IsActionBlockedHere(int32_t Action);
+  // Whether the current map forbids action 0..7 (see TSceneState).
+  bool IsActionBlockedHere(int32_t Action) override;
   // The game time of day in whole minutes: 15 a quarter of the clock, and one more
   // every 5,000 ms since the clock was last set.
   int32_t GetDayMinute() const;
@@ -94,7 +95,7 @@ class Twb_SceneCtrl {
   // sizes the map view to the scene and centres it on the character.
   void ReloadElementScene(int32_t Map);
   // A text rising in firework dots at the map point (X, Y), with a burst of rockets.
-  void ShowTextFirework(int32_t X, int32_t Y, const std::string& Text);
+  void ShowTextFirework(int32_t X, int32_t Y, const std::string& Text) override;
   // The game master's answer to "总坛场景-秒数": "scene-seconds" into the window stack's
   // headquarters test values, unless a battle runs. An answer that is not two numbers
   // changes nothing.
@@ -132,7 +133,6 @@ class Twb_SceneCtrl {
   uint32_t FLightBlendTime = 0;
   uint32_t FClockBase = 0;
   uint32_t FSmallGame = 0;  // 1..64 while a small game runs
-  uint16_t FMapNo = 0;
   uint8_t FAwaitingPlacement = 0;
   uint8_t FInviteBlock = 0;  // party invitations are refused while set
   int32_t FTalkTurn = 0;  // 0 none, 1 first speaker, 2 second speaker
@@ -146,7 +146,6 @@ class Twb_SceneCtrl {
   uint32_t FChangeRequestTime = 0;
   uint32_t FEnterTime = 0;
   uint32_t FSmallGameEndTime = 0;
-  uint8_t FSceneKind = 0;
   // 1 once the game master's headquarters request was sent.
   uint8_t FGMHeadquarters = 0;
   // The answer of the game master's prompt "scene-seconds": when confirmed, the window
@@ -192,7 +191,7 @@ class Twb_SceneCtrl {
   // Fills the battle scene's fight set-up for an attack on Target; target kind 0
   // names an NPC number, which the request carries as Target + 100,000,000.
   void PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value,
-                    uint8_t Mode);
+                    uint8_t Mode) override;
   // The same for a fight against an event object: no target to change, and the sea
   // and arena grounds of maps 1801 and 9800..9899 (9851 and 9852 without a boat keep
   // the ground of the scene kind).
@@ -322,15 +321,13 @@ class Twb_SceneCtrl {
   static bool IsLitMap(int32_t Map);
   // A world object being freed is no longer a speaker of the conversation nor the
   // source of a queued effect (its entries become none).
-  void ForgetObject(const TObject* Object);
+  void ForgetObject(const TObject* Object) override;
   // Light of the scene in 64ths (64 = full daylight); full until the daylight sets it.
   int32_t FLight = 64;
   uint8_t FLightning = 0;
   uint32_t FLightningTime = 0;
   int32_t FLightningCount = 0;
   uint32_t FLightTint = 0;  // RGB565 added to the map
-  uint16_t FYear = 0;
-  uint8_t FMonth = 0, FDay = 0, FHour = 0, FQuarter = 0;
   uint32_t FRestStart = 0;
   uint32_t FTimedActionStart = 0;
   uint8_t FTimedAction = 0;
@@ -346,7 +343,6 @@ class Twb_SceneCtrl {
   uint16_t FMarkMap = 0;
   uint32_t FMarkTime = 0;
   uint8_t FSavedSceneKind = 0;
-  int32_t FLastOutdoorMap = 0;
   std::vector<int32_t> FTableValues;  // character ids at the selected game-hall table
   uint8_t FTableNo = 0;
   uint8_t FTableMoveMinutes = 0;
@@ -373,23 +369,11 @@ class Twb_SceneCtrl {
   std::unique_ptr<TWorldObjects> FWorld;
 };
 
-// Created on entering the game stage and freed on leaving it.
-inline Twb_SceneCtrl* wb_SceneCtrl = nullptr;
+// Created on entering the game stage and freed on leaving it. The world sees the same
+// controller through wb_SceneState (world/SceneState.h).
+inline TLinkedGlobal<Twb_SceneCtrl, TSceneState, &wb_SceneState> wb_SceneCtrl;
 
-// Kept beside the controller: the game time in quarters last given by the server,
-// the result of the small game in progress and the game-master flag of the role.
+// Kept beside the controller: the game time in quarters last given by the server and
+// the result of the small game in progress (the role's game-master flag: wb_GMFlag).
 inline int32_t wb_GameTime = 0;
 inline int32_t wb_SmallGameResult = 0;
-inline uint8_t wb_GMFlag = 0;
-
-// The path finders of the world: the characters' and the children's on the 51 x 39
-// grid of 16-pixel cells and the small 41 x 31 grid, on the 28 x 28 diamond grid of
-// the buildings, and the NPCs' and hunters' on both rectangular grids.
-inline Twb_FindPath* wb_ManPath = nullptr;
-inline Twb_FindPath* wb_KidPath = nullptr;
-inline Twb_FindPath* wb_ManSmallPath = nullptr;
-inline Twb_FindPath* wb_KidSmallPath = nullptr;
-inline Twb_FindDiamondPath* wb_ManDiamondPath = nullptr;
-inline Twb_FindDiamondPath* wb_KidDiamondPath = nullptr;
-inline Twb_FindPath* wb_NpcPath = nullptr;
-inline Twb_FindPath* wb_NpcSmallPath = nullptr;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 class TTol_GushItem : public TMapObject {
  public:

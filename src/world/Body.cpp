@@ -3,7 +3,6 @@
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/util/BackBuffer.h"
 #include "net/requests/MsgSender.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -12,6 +11,7 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/SceneState.h"
 
 namespace {
 constexpr int32_t kGreen = 0x07E0;
@@ -34,7 +34,7 @@ void Twb_Body::Init(int32_t OwnerId, uint16_t ItemNumber, uint16_t RelicValue, u
 }
 
 void Twb_Body::Draw(int32_t ViewX, int32_t ViewY) {
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   if (FState == kPickPending || FOnCursor || !wb_ItemPicDB) return;
   if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
   Twb_MenuHandler* router = wb_MenuHandler;

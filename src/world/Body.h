@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 class Twb_Body : public TMapObject {
  public:

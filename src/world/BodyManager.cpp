@@ -3,10 +3,10 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "platform/SysUtils.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
+#include "world/MapView.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 #include "world/SlotTable.h"
 
 void Twb_BodyManager::Clear() {
@@ -79,8 +79,8 @@ int32_t Twb_BodyManager::IndexOf(const Twb_Body* Relic) const {
 }
 
 void Twb_BodyManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
-  if (!wb_MapCtrl || (kind != 0 && kind != 1 && kind != 6 && kind != 8)) return;
+  const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
+  if (!wb_MapView || (kind != 0 && kind != 1 && kind != 6 && kind != 8)) return;
   const bool tile = kind == 0;
   const int32_t left = ViewX - (tile ? 39 : 53), right = ViewX + (tile ? 839 : 853);
   const int32_t top = ViewY - (tile ? 15 : 20), bottom = ViewY + (tile ? 555 : 560);
@@ -88,7 +88,7 @@ void Twb_BodyManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
     Twb_Body* r = GetByIndex(i);
     if (!r || r->FState == Twb_Body::kPickPending) continue;
     if (r->FX < left || r->FX > right || r->FY < top || r->FY > bottom) continue;
-    wb_MapCtrl->AddDrawOrder(r, 0, r->FX, r->FY);
+    wb_MapView->AddDrawOrder(r, 0, r->FX, r->FY);
   }
 }
 

@@ -10,12 +10,12 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/MapObject.h"
 #include "world/FollowerMotion.h"
+#include "world/MapObject.h"
 
 class Twb_Man;
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/Random.h"
-#include "scene/SceneCtrl.h"
 #include "world/Car.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ std::string RichOfficials(int32_t Code, bool Own, int Cond) {
 // A mercenary talks of the season, the festivals near the day, or the martial path;
 // another's mercenary may also say whose bodyguard it is.
 std::string Mercenary(bool Own, const Twb_Man* Owner) {
-  const int month = wb_SceneCtrl ? wb_SceneCtrl->FMonth : 0;
-  const int day = wb_SceneCtrl ? wb_SceneCtrl->FDay : 0;
+  const int month = wb_SceneState ? wb_SceneState->FMonth : 0;
+  const int day = wb_SceneState ? wb_SceneState->FDay : 0;
   const int s = (month / 3) % 4;
   const auto season = [](int Entry) { return std::string(kSeason[static_cast<size_t>(Entry)]); };
   const auto festival = [](int Entry) { return std::string(kFestival[static_cast<size_t>(Entry)]); };

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/util/FrameClock.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ bool TFollowerMotion::StepWalking(int32_t Speed) {
   return true;
 }
 
-uint8_t FollowerSceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t FollowerSceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 bool FollowerOffset(uint8_t SceneKind, int32_t Count, int32_t Index, uint8_t Dir, int32_t MaxCount, int32_t& Dx,
                     int32_t& Dy) {
@@ -184,7 +184,7 @@ bool FollowerOffset(uint8_t SceneKind, int32_t Count, int32_t Index, uint8_t Dir
 void PlaceFollowerStop(int32_t& X, int32_t& Y, bool Pet) {
   X = std::max(X, 0);
   Y = std::max(Y, 0);
-  Twb_MapCtrl* map = wb_MapCtrl;
+  TMapView* map = wb_MapView;
   if (!map) return;
   const uint8_t kind = FollowerSceneKind();
   if (kind == 0 || kind == 1) {

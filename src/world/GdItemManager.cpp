@@ -6,16 +6,16 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
+#include "world/MapView.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 #include "world/SlotTable.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 bool Matches(const Twb_GroundItem& g, uint16_t Item, uint16_t Value, uint8_t Slot, uint16_t X, uint16_t Y) {
   return g.FItem == Item && g.FValue == Value && g.FSlot == Slot && g.FX == X && g.FY == Y;
@@ -211,7 +211,7 @@ int32_t Twb_GdItemManager::IndexOf(const Twb_GroundItem* Entry) const {
 
 void Twb_GdItemManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
   const uint8_t kind = SceneKind();
-  if (!wb_MapCtrl || (kind != 0 && kind != 1 && kind != 6 && kind != 8)) return;
+  if (!wb_MapView || (kind != 0 && kind != 1 && kind != 6 && kind != 8)) return;
   const int32_t margin = kind == 0 ? 14 : 18;
   const int32_t left = ViewX - margin, right = ViewX + 800 + margin;
   const int32_t top = ViewY - margin, bottom = ViewY + 540 + margin;
@@ -219,7 +219,7 @@ void Twb_GdItemManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
     Twb_GroundItem* g = GetItem(i);
     if (!g || g->FState == Twb_GroundItem::kPickPending) continue;
     if (g->FX < left || g->FX > right || g->FY < top || g->FY > bottom) continue;
-    wb_MapCtrl->AddDrawOrder(g, 0, g->FX, g->FY);
+    wb_MapView->AddDrawOrder(g, 0, g->FX, g->FY);
   }
 }
 

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 // One item lying on the map. It is known by item number, value, slot byte and position
 // together; every lookup also names the state it looks for.

@@ -5,21 +5,21 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/BackBuffer.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
 #include "world/GdItemManager.h"
 #include "world/GroundItemPickUp.h"
+#include "world/MapView.h"
 #include "world/RoleSettings.h"
+#include "world/SceneState.h"
 
 namespace {
 
 constexpr int32_t kWhite = 0xFFFF, kRed = 0xF800, kGreen = 0x07E0;
 constexpr int32_t kHalfPicture = 18;
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
-uint16_t MapNo() { return wb_SceneCtrl ? static_cast<uint16_t>(wb_SceneCtrl->FMapNo) : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+uint16_t MapNo() { return wb_SceneState ? static_cast<uint16_t>(wb_SceneState->FMapNo) : 0; }
 
 std::string ItemName(uint16_t Item) {
   return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string();
@@ -42,7 +42,7 @@ void Twb_GroundItem::Draw(int32_t ViewX, int32_t ViewY) {
     if (wb_ItemPicDB)
       wb_ItemPicDB->DrawEquipPicturePick(-1, -1, mouseX - kHalfPicture, mouseY - kHalfPicture,
                                          GroundItemPicture(FItem, MapNo(), kind));
-    if (wb_MapCtrl) wb_MapCtrl->FTopGroundItem = this;
+    if (wb_MapView) wb_MapView->FTopGroundItem = this;
     return;
   }
   const int x = FX - ViewX - kHalfPicture, y = FY - ViewY - kHalfPicture;

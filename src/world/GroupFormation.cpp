@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "net/requests/MsgSender.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -166,13 +166,13 @@ void Twb_Group::Arrange(int32_t X, int32_t Y, bool InLayout) {
   leader->WalkTo(X, Y);
   const int32_t n = std::clamp(FCount, 0, kMemberLimit);
   if (n == 0) return;
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   // Tile maps and element scenes keep each member on a free cell of their placement
   // grid; the layouts have no grid, and only the house and headquarters kinds have
   // offsets (elsewhere every target is the point (0, 0)).
   const bool gridded = !InLayout && (kind == 0 || kind == 1);
   const bool offsets = !InLayout || kind == 6 || kind == 8;
-  if (gridded && wb_MapCtrl) wb_MapCtrl->BuildPlacementGridAroundOwn();
+  if (gridded && wb_MapView) wb_MapView->BuildPlacementGridAroundOwn();
   std::vector<TGroupMember> records;
   for (int32_t k = 0; k < n; ++k) {
     int32_t x = 0, y = 0;
@@ -182,11 +182,11 @@ void Twb_Group::Arrange(int32_t X, int32_t Y, bool InLayout) {
       x = std::max(0, leader->FGoalX + dx);
       y = std::max(0, leader->FGoalY + dy);
     }
-    if (gridded && wb_MapCtrl)
-      wb_MapCtrl->ReserveCellNear(x, y, 50);
-    else if (InLayout && wb_MapCtrl)
+    if (gridded && wb_MapView)
+      wb_MapView->ReserveCellNear(x, y, 50);
+    else if (InLayout && wb_MapView)
       // The answer only says whether the member may stay; a short way has moved it.
-      wb_MapCtrl->KeepNearInLayout(x, y, leader->FX, leader->FY);
+      wb_MapView->KeepNearInLayout(x, y, leader->FX, leader->FY);
     records.push_back({static_cast<uint32_t>(FMemberIds[static_cast<size_t>(k)]), x, y});
   }
   if (wb_MsgSender) wb_MsgSender->SendGroupPlace(records);

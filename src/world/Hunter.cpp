@@ -11,22 +11,21 @@
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
-#include "scene/Fep_Draw.h"
-#include "scene/Fep_EventPack.h"
-#include "scene/MapCtrl.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/HunterManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapEvents.h"
+#include "world/MapView.h"
 #include "world/NPC.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
-int32_t MapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
@@ -56,19 +55,19 @@ TGridShape GridShape() {
 // Whether the map cell (Column, Row) of the scene's walk grid is closed to the hunter.
 bool CellBlocked(int32_t Column, int32_t Row, bool Sea) {
   if (SceneKind() == 0) {
-    if (!wb_Draw) return true;
-    return Sea ? !wb_Draw->IsSea(Column * 16, Row * 16) : wb_Draw->IsBlocked(Column, Row);
+    if (!wb_TileGround) return true;
+    return Sea ? !wb_TileGround->IsSea(Column * 16, Row * 16) : wb_TileGround->IsBlocked(Column, Row);
   }
-  if (SceneKind() == 1) return !wb_SceneHandle || wb_SceneHandle->IsBlocked(Row, Column);
+  if (SceneKind() == 1) return !wb_ElementGround || wb_ElementGround->IsBlocked(Row, Column);
   return true;
 }
 
 bool PointBlocked(int32_t X, int32_t Y, bool Sea) {
   if (SceneKind() == 0) {
-    if (!wb_Draw) return false;
-    return Sea ? !wb_Draw->IsSea(X, Y) : wb_Draw->IsBlocked(X / 16, Y / 16);
+    if (!wb_TileGround) return false;
+    return Sea ? !wb_TileGround->IsSea(X, Y) : wb_TileGround->IsBlocked(X / 16, Y / 16);
   }
-  if (SceneKind() == 1) return wb_SceneHandle && wb_SceneHandle->IsBlocked(Y / 20, X / 20);
+  if (SceneKind() == 1) return wb_ElementGround && wb_ElementGround->IsBlocked(Y / 20, X / 20);
   return false;
 }
 
@@ -108,7 +107,7 @@ bool Twb_Hunter::LoadTableRecord(int32_t Index) {
 
 void Twb_Hunter::UpdateActive() {
   const int32_t first = FWindow1[3], last = FWindow2[3];
-  const int32_t p = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
+  const int32_t p = wb_SceneState ? wb_SceneState->FHour : 0;
   bool active = true;
   if (first != 255) {
     if (first == last) active = p == first;
@@ -177,7 +176,7 @@ bool Twb_Hunter::CanNoticePlayer() {
   if (!own || !wb_Role1 || wb_Role1->FGetOnCartID != 0) return false;
   uint16_t looks[3] = {};
   own->FigureLooks(looks);
-  if (looks[1] == 27068 && wb_SceneCtrl && wb_SceneCtrl->FHour <= 2) return false;
+  if (looks[1] == 27068 && wb_SceneState && wb_SceneState->FHour <= 2) return false;
   const uint8_t kind = SceneKind();
   if (kind != 0 && kind != 1) return false;
   const int32_t px = own->GetX(), py = own->GetY();
@@ -185,7 +184,7 @@ bool Twb_Hunter::CanNoticePlayer() {
   if (std::abs(px - FHomeX) > Leash() || std::abs(py - FHomeY) > Leash()) return false;
   if (now - FCheckTime <= kCheckGapMs) return false;
   FCheckTime = now;
-  if (wb_EventPack && !wb_EventPack->ConditionsMet(FEventKey)) return false;
+  if (wb_MapEvents && !wb_MapEvents->ConditionsMet(FEventKey)) return false;
   AskChase();
   return true;
 }
@@ -224,7 +223,7 @@ void Twb_Hunter::ChooseWanderTarget() {
   int32_t x = std::clamp(FHomeX + Random(2 * r) - r, 0, 65535);
   int32_t y = std::clamp(FHomeY + Random(2 * r) - r, 0, 65535);
   if ((x + y) % 2 != 0) ++x;
-  if (wb_MapCtrl) wb_MapCtrl->PlaceFollowerNear(x, y, 50);
+  if (wb_MapView) wb_MapView->PlaceFollowerNear(x, y, 50);
   if (std::abs(FX - FHomeX) <= r && std::abs(FY - FHomeY) <= r) {
     FTargetX = x;
     FTargetY = y;
@@ -292,11 +291,11 @@ void Twb_Hunter::StartEncounter() {
     wb_HunterManager->FEncounterId = FId;
     wb_HunterManager->ReleaseOthers(FId);
   }
-  if (wb_EventPack) wb_EventPack->Happen(this, FEventKey);
+  if (wb_MapEvents) wb_MapEvents->Happen(this, FEventKey);
 }
 
 void Twb_Hunter::MeetPlayer() {
-  if (wb_EventPack && !wb_EventPack->ConditionsMet(FEventKey)) {
+  if (wb_MapEvents && !wb_MapEvents->ConditionsMet(FEventKey)) {
     Stop();
     GiveUp();
     return;

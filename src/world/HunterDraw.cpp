@@ -3,14 +3,14 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/Hunter.h"
 #include "world/MainRole.h"
+#include "world/SceneState.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF;
 constexpr uint16_t kFullSizeSeaHunter = 50012;

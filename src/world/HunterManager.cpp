@@ -8,16 +8,16 @@
 #include "engine/util/FrameClock.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/Fep_EventPack.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapEvents.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 #include "world/SlotTable.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 int32_t OwnId() { return wb_ManManager && wb_ManManager->FOwnMan ? wb_ManManager->FOwnMan->FId : 0; }
 
 int32_t CellPixels(int32_t v, int32_t cell) {
@@ -49,9 +49,9 @@ int32_t Twb_HunterManager::AddHunter(uint16_t Id, uint16_t EventKey, uint16_t Co
 
 void Twb_HunterManager::LoadMapHunters() {
   const uint8_t kind = SceneKind();
-  if (!wb_EventPack) return;
+  if (!wb_MapEvents) return;
   const int32_t cell = kind == 0 ? 48 : kind == 1 ? 20 : 0;
-  const auto& records = wb_EventPack->FHunterRecords;
+  const auto& records = wb_MapEvents->FHunterRecords;
   for (size_t i = 0; i < records.size(); ++i) {
     const TFep_NpcRecord& r = records[i];
     Twb_Hunter* h = GetByIndex(AddHunter(static_cast<uint16_t>(i), r.Slot, r.Code));
@@ -172,13 +172,13 @@ void Twb_HunterManager::TickAll() {
 
 void Twb_HunterManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
   const uint8_t kind = SceneKind();
-  if ((kind != 0 && kind != 1) || !wb_MapCtrl) return;
+  if ((kind != 0 && kind != 1) || !wb_MapView) return;
   // The margins of the NPCs: a figure standing just outside the screen still reaches in.
   const int32_t left = ViewX - (kind == 0 ? 45 : 60), right = ViewX + (kind == 0 ? 845 : 860);
   const int32_t top = ViewY, bottom = ViewY + (kind == 0 ? 630 : 660);
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_Hunter* h = GetByIndex(i);
     if (!h || !h->FActive || h->FX < left || h->FX > right || h->FY < top || h->FY > bottom) continue;
-    wb_MapCtrl->AddDrawOrder(h, 0, h->FX, h->FY);
+    wb_MapView->AddDrawOrder(h, 0, h->FX, h->FY);
   }
 }

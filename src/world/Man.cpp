@@ -7,16 +7,16 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
-#include "scene/MapCtrl.h"
-#include "scene/SingleFlashPicDraw.h"
 #include "world/Car.h"
 #include "world/Group.h"
 #include "world/Horse.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
+#include "world/MapView.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/SingleFlashPicDraw.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -170,8 +170,8 @@ std::string Twb_Man::GetShownName() const {
 
 bool Twb_Man::IsPointNearForItem(uint16_t Item, int32_t Sx, int32_t Sy) const {
   if (!ReachesOtherCharacter(Item)) return false;
-  const int64_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0;
-  const int64_t viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
+  const int64_t viewX = wb_MapView ? wb_MapView->FViewX : 0;
+  const int64_t viewY = wb_MapView ? wb_MapView->FViewY : 0;
   const int64_t dx = FX - viewX - Sx;
   const int64_t dy = FY - viewY - Sy;
   return dx * dx + dy * dy <= 25'600;

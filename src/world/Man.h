@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 class Twb_Player;
 class Twb_PlainPic;

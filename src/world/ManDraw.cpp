@@ -6,7 +6,6 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "scene/SceneCtrl.h"
 #include "world/Horse.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -15,17 +14,18 @@
 #include "world/PlayerManager.h"
 #include "world/RankUnion.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 // Figures drawn at three-quarter size: the tile map, and the house maps.
 bool FiguresDrawnReduced() {
-  if ((wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0) == 0) return true;
-  const int area = wb_SceneCtrl ? wb_SceneCtrl->FMapNo / 1000 : 0;
+  if ((wb_SceneState ? wb_SceneState->FSceneKind : 0) == 0) return true;
+  const int area = wb_SceneState ? wb_SceneState->FMapNo / 1000 : 0;
   return area == 21 || area == 22;
 }
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 bool ReducedScene() { return FiguresDrawnReduced(); }
 
@@ -162,7 +162,7 @@ void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
   uint16_t looks[3];
   FigureLooks(looks);
   // The night garment hides its wearer in the first three periods of the day.
-  if (looks[1] == 27068 && wb_SceneCtrl && wb_SceneCtrl->FHour < 3) aura = 10;
+  if (looks[1] == 27068 && wb_SceneState && wb_SceneState->FHour < 3) aura = 10;
   if (FHideFigure) return;
   if (FMarks & 2) DrawHeartRing(ViewX, ViewY);
   if (!wb_MainRole || !wb_ScreenPic) return;

@@ -4,11 +4,11 @@
 
 #include "engine/util/FrameClock.h"
 #include "net/requests/MsgSender.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool IsOwn(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan 
 }  // namespace
 
 void Twb_Man::NextRingPoint() {
-  const uint8_t scene = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  const uint8_t scene = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   const bool high = scene == 1 || scene == 6;  // element scenes and headquarters float higher
   const int cap = high ? 90 : 70;
   const bool firstLeg = FGoalX == FLegStartX && FGoalY == FLegStartY;

@@ -1,6 +1,6 @@
 // A character's three light-overlay places.
-#include "scene/SingleFlashPicDraw.h"
 #include "world/Man.h"
+#include "world/SingleFlashPicDraw.h"
 
 bool Twb_Man::SetLightEffect(int32_t Key, uint32_t Seconds) {
   for (TSingleFlashPicDraw* place : {FFlash1.get(), FFlash2.get(), FFlash3.get()})

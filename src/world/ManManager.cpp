@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/pictures/Mem8bit.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 #include "text/ChineseOrder.h"
 #include "world/FactionManager.h"
 #include "world/Car.h"
@@ -160,7 +160,7 @@ std::string Twb_ManManager::NormaliseName(std::string_view Name) {
 }
 
 uint8_t Twb_ManManager::CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) const {
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   size_t n = 0;
   if (kind == 2 || kind == 3 || kind == 5) {
     // No draw list in these scenes: the characters within a screen around the own one.
@@ -174,11 +174,11 @@ uint8_t Twb_ManManager::CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) 
         continue;
       Ids[n++] = m->FId;
     }
-  } else if (wb_MapCtrl) {
+  } else if (wb_MapView) {
     constexpr size_t kLimit = 251;
-    const int32_t count = std::clamp(wb_MapCtrl->FDrawCount, 0, Twb_MapCtrl::kDrawLimit);
+    const int32_t count = std::clamp(wb_MapView->FDrawCount, 0, TMapView::kDrawLimit);
     for (int32_t i = 0; i < count && n < kLimit; ++i) {
-      const auto* m = dynamic_cast<const Twb_Man*>(wb_MapCtrl->FDrawEntries[static_cast<size_t>(i)].Object);
+      const auto* m = dynamic_cast<const Twb_Man*>(wb_MapView->FDrawEntries[static_cast<size_t>(i)].Object);
       if (!m || m == FOwnMan || m->FOnCartId != 0) continue;
       Ids[n++] = m->FId;
     }
@@ -187,11 +187,11 @@ uint8_t Twb_ManManager::CollectNearbyIds(std::array<int32_t, kNearbyRoom>& Ids) 
 }
 
 void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
-  if (!wb_MapCtrl || !FOwnMan) return;
-  const bool tileMap = !wb_SceneCtrl || wb_SceneCtrl->FSceneKind == 0;
+  if (!wb_MapView || !FOwnMan) return;
+  const bool tileMap = !wb_SceneState || wb_SceneState->FSceneKind == 0;
   const int32_t side = tileMap ? 45 : 60, below = tileMap ? 30 : 60;
-  const int32_t left = ViewX - side, right = ViewX + Twb_MapCtrl::kScreenWidth + side;
-  const int32_t top = ViewY, bottom = ViewY + Twb_MapCtrl::kScreenHeight + below;
+  const int32_t left = ViewX - side, right = ViewX + TMapView::kScreenWidth + side;
+  const int32_t top = ViewY, bottom = ViewY + TMapView::kScreenHeight + below;
   for (int32_t i = 0; i < FCount; ++i) {
     Twb_Man* m = GetByIndex(i);
     if (!m || m->FMapNo != FOwnMan->FMapNo || !m->FVisible) continue;
@@ -201,14 +201,14 @@ void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
     // A floating couple sorts by its ring: lifted less than 10 pixels, a little above
     // the foot, else by its height.
     if (m->FMarks & 2) sortY = m->FRingDrawn == 1 && m->FFloatHeight < 10 ? m->FY - 30 : m->FY + m->FFloatHeight;
-    wb_MapCtrl->AddDrawOrder(m, 0, m->FX, sortY);
+    wb_MapView->AddDrawOrder(m, 0, m->FX, sortY);
     // A ridden horse is listed one pixel left of its rider, so that it is drawn first.
     if (Twb_Horse* horse = m->FHorse.get()) {
-      if (m->FRiding == 1) wb_MapCtrl->AddDrawOrder(horse, 0, m->FX - 1, m->FY);
-      else wb_MapCtrl->AddDrawOrder(horse, 0, horse->FX, horse->FY);
+      if (m->FRiding == 1) wb_MapView->AddDrawOrder(horse, 0, m->FX - 1, m->FY);
+      else wb_MapView->AddDrawOrder(horse, 0, horse->FX, horse->FY);
     }
     for (Twb_Car* car : {m->FCart.get(), m->FNamedCart.get(), m->FThirdCart.get(), m->FFourthCart.get()})
-      if (car) wb_MapCtrl->AddDrawOrder(car, 0, car->FX, car->FY);
-    if (Tcs_Pet* pet = m->FPet.get(); pet && pet->FKind > 0) wb_MapCtrl->AddDrawOrder(pet, 0, pet->FX, pet->FY);
+      if (car) wb_MapView->AddDrawOrder(car, 0, car->FX, car->FY);
+    if (Tcs_Pet* pet = m->FPet.get(); pet && pet->FKind > 0) wb_MapView->AddDrawOrder(pet, 0, pet->FX, pet->FY);
   }
 }

@@ -10,15 +10,15 @@
 #include "engine/util/FindPath.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
-#include "scene/Fep_Draw.h"
-#include "scene/MapCtrl.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapView.h"
 #include "world/Ozm_ItemNpcManager.h"
+#include "world/PathFinders.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 #include "world/WalkLink.h"
 
 namespace {
@@ -38,8 +38,8 @@ TGridShape ShapeOf(bool tileMap) {
 
 // The scene's walk test of a cell; cells of a scene that is not loaded are blocked.
 bool CellBlocked(bool tileMap, int32_t col, int32_t row) {
-  if (tileMap) return !wb_Draw || wb_Draw->IsBlocked(col, row);
-  return !wb_SceneHandle || wb_SceneHandle->IsBlocked(row, col);
+  if (tileMap) return !wb_TileGround || wb_TileGround->IsBlocked(col, row);
+  return !wb_ElementGround || wb_ElementGround->IsBlocked(row, col);
 }
 
 bool Fits16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
@@ -79,7 +79,7 @@ void Twb_ManManager::GridWalk(int32_t X, int32_t Y, TGrid Grid, bool Follow) {
     ox = std::min(startCol, goalCol) - (g.Cols - dc) / 2;
     oy = std::min(startRow, goalRow) - (g.Rows - dr) / 2;
   } else {
-    const int32_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0, viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
+    const int32_t viewX = wb_MapView ? wb_MapView->FViewX : 0, viewY = wb_MapView ? wb_MapView->FViewY : 0;
     ox = viewX / s;
     oy = viewY / s;
   }
@@ -133,7 +133,7 @@ void Twb_ManManager::WalkToInBuilding(int32_t X, int32_t Y) {
 
 void Twb_ManManager::StartNextLeg() {
   if (!FOwnMan || FOwnMan->FAction != 0 || FLegIndex < 1) return;
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   if (kind != 0 && kind != 1) {
     FLegIndex = -1;
     return;
@@ -171,7 +171,7 @@ bool Twb_ManManager::CanReachMan(const Twb_Man* Man) const {
 }
 
 bool Twb_ManManager::SearchReach(const Twb_Man& Other, bool KeepOffBorder) const {
-  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+  const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   // Battles, small games and the scenes without walk cells (the buildings' layout
   // test included, until it exists) are never within reach.
   if (kind != 0 && kind != 1) return false;
@@ -291,7 +291,7 @@ void Twb_ManManager::LeapTo(int32_t X, int32_t Y) {
   if (FLeapRange == 0 || !FOwnMan) return;
   const int32_t col = X / 16, row = Y / 16;
   const int32_t ownCol = FOwnMan->FX / 16, ownRow = FOwnMan->FY / 16;
-  if ((wb_Draw && wb_Draw->IsBlocked(col, row)) || (col == ownCol && row == ownRow)) return;
+  if ((wb_TileGround && wb_TileGround->IsBlocked(col, row)) || (col == ownCol && row == ownRow)) return;
   if (std::abs(col - ownCol) + std::abs(row - ownRow) <= FLeapRange) {
     if (!Fits16(FOwnMan->FX) || !Fits16(FOwnMan->FY) || !Fits16(X) || !Fits16(Y))
       WriteLog("leap dropped: a coordinate does not fit 16 bits");

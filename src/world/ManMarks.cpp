@@ -8,11 +8,11 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr uint32_t kMarkerFrameMs = 240;
 // The effect marks stay above the control panel: the map area is 490 rows high.
 constexpr int32_t kMapAreaHeight = 490;
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 // A frame of an effect picture blended additively into the screen, clipped to the
 // rows above Bottom.

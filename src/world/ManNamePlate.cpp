@@ -9,7 +9,6 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/SchoolTables.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/FactionManager.h"
 #include "world/Man.h"
@@ -19,6 +18,7 @@
 #include "world/PlayerManager.h"
 #include "world/RankUnion.h"
 #include "world/RoleSettings.h"
+#include "world/SceneState.h"
 
 namespace {
 

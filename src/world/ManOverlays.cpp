@@ -14,11 +14,11 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr TOverlayShape kOverlayShapes[7] = {
     {8, 1, 320, 320, 100},  {8, 1, 320, 320, 100}, {13, 2, 150, 150, 100},
 };
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 void Additive(const Twb_Mem8bit* Pic, int32_t X, int32_t Y, const TRect& Src) {
   if (Pic && Pic->Pixels && wb_ScreenPic) wb_ScreenPic->DrawRectAdditive(X, Y, *Pic, Src, 1);

@@ -6,9 +6,8 @@
 #include "engine/tables/ItemTable.h"
 #include "features/ships/SeaProjection.h"
 #include "hud/NoteForm.h"
-#include "scene/Fep_Draw.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
@@ -47,13 +46,13 @@ constexpr std::array<std::array<uint8_t, 8>, 8> kFreeSpotOrder = {{
 bool SpotIsFree(uint8_t sceneKind, int32_t x, int32_t y) {
   switch (sceneKind) {
     case 0: {
-      if (!wb_Draw) return false;
+      if (!wb_TileGround) return false;
       const int32_t cx = x / 16, cy = y / 16;
       if (cx < 1 || cx > 12'800 || cy < 1 || cy > 9'600) return false;
-      return !wb_Draw->IsBlocked(cx, cy);
+      return !wb_TileGround->IsBlocked(cx, cy);
     }
     case 1:
-      return wb_SceneHandle && !wb_SceneHandle->IsBlocked(y / 20, x / 20);
+      return wb_ElementGround && !wb_ElementGround->IsBlocked(y / 20, x / 20);
     default:
       // Headquarters and houses test the way from the player's own child to the
       // point; with no child on the map there is nothing to walk from. Other scenes
@@ -111,10 +110,10 @@ TRingPoints RingPointsAround(int32_t X, int32_t Y, int32_t C) {
 }
 
 bool FindFreeSpotNear(int32_t X, int32_t Y, int32_t D, int32_t R, int32_t& OutX, int32_t& OutY) {
-  if (R < 0 || R > 7 || !wb_SceneCtrl) return false;
+  if (R < 0 || R > 7 || !wb_SceneState) return false;
   const TRingPoints ring = RingPointsAround(X, Y, D);
   for (uint8_t i : kFreeSpotOrder[static_cast<size_t>(R)]) {
-    if (!SpotIsFree(wb_SceneCtrl->FSceneKind, ring.X[i], ring.Y[i])) continue;
+    if (!SpotIsFree(wb_SceneState->FSceneKind, ring.X[i], ring.Y[i])) continue;
     OutX = ring.X[i];
     OutY = ring.Y[i];
     return true;
@@ -145,8 +144,8 @@ int32_t DirectionToward(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 int32_t MapGroupOfCurrentMap() {
-  if (!wb_SceneCtrl) return -1;
-  const int32_t m = wb_SceneCtrl->FMapNo;
+  if (!wb_SceneState) return -1;
+  const int32_t m = wb_SceneState->FMapNo;
   const int32_t hundreds = m / 100;
   if (hundreds == 13 || hundreds == 28 || hundreds == 33 || hundreds == 81 || hundreds == 107) return hundreds;
   if (m % 1000 == 0) return m / 1000;

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <string>
 
-#include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
@@ -19,6 +18,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
+#include "world/FightState.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -117,7 +117,7 @@ void Twb_Man::UpdateTeleportEffect() {
   TTeleportEffect& t = FTeleport;
   if (!t.Active || wb_NowTime < t.StartTime) return;
   const bool own = IsOwnMan(this);
-  if (wb_DZ_Fight) {
+  if (wb_FightState) {
     t.Active = 0;
     if (own) ReleaseInput();
     FAction = 0;

@@ -3,13 +3,13 @@
 // training pills inside the training caves.
 #include <algorithm>
 
-#include "battle/KTime.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
+#include "world/KTime.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"

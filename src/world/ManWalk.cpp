@@ -5,16 +5,15 @@
 
 #include "engine/util/FrameClock.h"
 #include "features/ships/SeaProjection.h"
-#include "scene/Fep_Draw.h"
-#include "scene/MapCtrl.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
+#include "world/MapView.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 #include "world/WalkLink.h"
 
 namespace {
@@ -32,7 +31,7 @@ void EndSpeech(Twb_Man& man) {
 
 bool IsOwn(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 // The walk test of the scene at a map point: 16-pixel cells of the tile map, 20-pixel
 // cells of the element scene; other scenes (or no scene loaded) have none.
@@ -40,13 +39,13 @@ bool BlockedAtPoint(int32_t x, int32_t y, bool& tested) {
   tested = false;
   switch (SceneKind()) {
     case 0:
-      if (!wb_Draw) return false;
+      if (!wb_TileGround) return false;
       tested = true;
-      return wb_Draw->IsBlocked(x / 16, y / 16);
+      return wb_TileGround->IsBlocked(x / 16, y / 16);
     case 1:
-      if (!wb_SceneHandle) return false;
+      if (!wb_ElementGround) return false;
       tested = true;
-      return wb_SceneHandle->IsBlocked(y / 20, x / 20);
+      return wb_ElementGround->IsBlocked(y / 20, x / 20);
     default:
       return false;
   }
@@ -263,7 +262,7 @@ void Twb_Man::Tick() {
   if (FAction == 1) {
     const int32_t sx = FX, sy = FY;
     if (AdvanceLeg(FX, FY, v, e, own)) {
-      if (own && wb_Role1 && wb_Role1->FRaceRoute != 0 && wb_MapCtrl) wb_MapCtrl->CentreView(FX, FY);
+      if (own && wb_Role1 && wb_Role1->FRaceRoute != 0 && wb_MapView) wb_MapView->CentreView(FX, FY);
       bool tested = false;
       if (!own && wb_GMFlag == 0 && BlockedAtPoint(FX, FY, tested) && tested) {
         // Another character never stands inside a wall: back to where it was when its

@@ -1,8 +1,8 @@
 // How far from the figure a work tool or a craft tool reaches: seeds and farm tools
 // work close by, picks and axes a little further, rods cast far.
-#include "scene/Fep_Work.h"
-#include "scene/MapCtrl.h"
+#include "world/Fep_Work.h"
 #include "world/Man.h"
+#include "world/MapView.h"
 #include "world/Role.h"
 
 namespace {
@@ -26,8 +26,8 @@ int64_t CraftReachSquared(uint32_t Item) {
 
 bool Within(const Twb_Man& Man, int64_t Reach, int32_t Sx, int32_t Sy) {
   if (Reach < 0) return false;
-  const int64_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0;
-  const int64_t viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
+  const int64_t viewX = wb_MapView ? wb_MapView->FViewX : 0;
+  const int64_t viewY = wb_MapView ? wb_MapView->FViewY : 0;
   const int64_t dx = Man.GetX() - viewX - Sx;
   const int64_t dy = Man.GetY() - viewY - Sy;
   return dx * dx + dy * dy <= Reach;

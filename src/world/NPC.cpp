@@ -11,29 +11,28 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
-#include "scene/Fep_Draw.h"
-#include "scene/Fep_EventPack.h"
-#include "scene/MapCtrl.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
+#include "world/MapEvents.h"
+#include "world/MapView.h"
 #include "world/NPCManager.h"
 #include "world/PlayerManager.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
-int32_t MapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-int32_t Period() { return wb_SceneCtrl ? wb_SceneCtrl->FHour : 0; }
-int32_t Step() { return wb_SceneCtrl ? wb_SceneCtrl->FQuarter : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+int32_t Period() { return wb_SceneState ? wb_SceneState->FHour : 0; }
+int32_t Step() { return wb_SceneState ? wb_SceneState->FQuarter : 0; }
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The walk test of a map point in the current scene.
 bool PointBlocked(int32_t x, int32_t y) {
   switch (SceneKind()) {
-    case 0: return wb_Draw && wb_Draw->IsBlocked(x / 16, y / 16);
-    case 1: return wb_SceneHandle && wb_SceneHandle->IsBlocked(y / 20, x / 20);
+    case 0: return wb_TileGround && wb_TileGround->IsBlocked(x / 16, y / 16);
+    case 1: return wb_ElementGround && wb_ElementGround->IsBlocked(y / 20, x / 20);
     default: return false;  // the layouts' cell masks come with their views
   }
 }
@@ -82,7 +81,7 @@ void Twb_NPC::StopHere() {
 }
 
 void Twb_NPC::Say(const std::string& Text) {
-  const int32_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0;
+  const int32_t viewX = wb_MapView ? wb_MapView->FViewX : 0;
   FBubbleDX = FX - viewX > 400 ? -40 : 40;
   FBubbleDY = -200;
   FBubbleText = Text;
@@ -102,9 +101,9 @@ void Twb_NPC::ChooseTarget() {
   int32_t y = std::clamp(FAY + Random(2 * r) - r, 0, 65535);
   if ((x + y) % 2 != 0) ++x;
   const uint8_t kind = SceneKind();
-  if ((kind == 0 || kind == 1) && wb_MapCtrl) {
-    wb_MapCtrl->PlaceFollowerNear(x, y, 50);
-  } else if ((kind == 6 || kind == 8) && wb_MapCtrl && !wb_MapCtrl->KeepNearInLayout(x, y, FX, FY)) {
+  if ((kind == 0 || kind == 1) && wb_MapView) {
+    wb_MapView->PlaceFollowerNear(x, y, 50);
+  } else if ((kind == 6 || kind == 8) && wb_MapView && !wb_MapView->KeepNearInLayout(x, y, FX, FY)) {
     x = FAX;
     y = FAY;
   }

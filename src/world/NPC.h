@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/tables/NpcRecord.h"
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 class Twb_NPC : public TMapObject {
  public:

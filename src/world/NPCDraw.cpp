@@ -2,15 +2,15 @@
 // the speech bubble over it.
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
 #include "world/MainRole.h"
 #include "world/NPC.h"
+#include "world/SceneState.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kRed = 0xF800;
 

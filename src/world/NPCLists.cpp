@@ -1,13 +1,13 @@
 // Look-ups of NPCs by code, their visibility, copies placed by contests and the
 // pictures of the flag NPCs.
 #include "engine/util/FrameClock.h"
-#include "scene/SceneCtrl.h"
 #include "world/NPCManager.h"
 #include "world/RankUnion.h"
+#include "world/SceneState.h"
 
 namespace {
 
-int32_t MapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 constexpr uint16_t kFlagCode = Twb_NPCManager::kRankStatueCode;
 constexpr uint16_t kSideOne[3] = {41385, 41386, 41387};

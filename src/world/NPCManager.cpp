@@ -8,15 +8,15 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
-#include "scene/Fep_EventPack.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
+#include "world/MapEvents.h"
+#include "world/MapView.h"
 #include "world/RankUnion.h"
+#include "world/SceneState.h"
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
-int32_t MapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 bool NoNpcKind(uint8_t kind) { return kind == 6 || kind == 8; }
 
@@ -36,7 +36,7 @@ void Show(Twb_NPC& n, bool shown) {
 
 bool Twb_NPCManager::IsNpcRefused(uint16_t, uint16_t Code, const std::string&) const {
   const int32_t map = MapNo();
-  const int32_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
+  const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0;
   return (map == 3501 && Code == 58021 && period != 0) || (map == 8206 && Code == 60441);
 }
 
@@ -106,11 +106,11 @@ int32_t ObjectCell(uint8_t kind) {
 
 void Twb_NPCManager::LoadMapNpcs() {
   const uint8_t kind = SceneKind();
-  if (NoNpcKind(kind) || !wb_EventPack) return;
+  if (NoNpcKind(kind) || !wb_MapEvents) return;
   const int32_t cell = ObjectCell(kind);
   const int32_t map = MapNo();
   if (In(map, 17216, 17235)) NotBuilt("world", "the gate NPCs of the gate maps");
-  for (const TFep_NpcRecord& r : wb_EventPack->FNpcRecords) {
+  for (const TFep_NpcRecord& r : wb_MapEvents->FNpcRecords) {
     const int32_t i = AddNpc(r.Slot, r.Code, r.Name);
     Twb_NPC* n = GetByIndex(i);
     if (!n) continue;
@@ -120,9 +120,9 @@ void Twb_NPCManager::LoadMapNpcs() {
     FChatterIndex = 0;
     n->FChatterId = r.TextIds[0];
     if (n->FChatterId != 0) {
-      n->FChatterText = wb_EventPack->GetText(n->FChatterId);
+      n->FChatterText = wb_MapEvents->GetText(n->FChatterId);
       n->FChatterTime = wb_NowTime;
-      for (int32_t k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = wb_EventPack->GetText(n->FChatterId + k);
+      for (int32_t k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = wb_MapEvents->GetText(n->FChatterId + k);
     }
     if (n->FCode == 41288) NotBuilt("world", "the rank statues");
   }
@@ -130,8 +130,8 @@ void Twb_NPCManager::LoadMapNpcs() {
 }
 
 void Twb_NPCManager::LoadEventNpc(int32_t ObjectIndex) {
-  if (!wb_EventPack || ObjectIndex < 0 || static_cast<size_t>(ObjectIndex) >= wb_EventPack->FNpcRecords.size()) return;
-  const TFep_NpcRecord& r = wb_EventPack->FNpcRecords[static_cast<size_t>(ObjectIndex)];
+  if (!wb_MapEvents || ObjectIndex < 0 || static_cast<size_t>(ObjectIndex) >= wb_MapEvents->FNpcRecords.size()) return;
+  const TFep_NpcRecord& r = wb_MapEvents->FNpcRecords[static_cast<size_t>(ObjectIndex)];
   if (Twb_NPC* n = GetByIndex(AddNpc(r.Slot, r.Code, r.Name))) {
     TakeRecord(*n, r, ObjectCell(SceneKind()));
     n->UpdateShown();
@@ -203,7 +203,7 @@ void Twb_NPCManager::OnPeriodChange(int32_t Period) {
 
 void Twb_NPCManager::OnStepChange() {
   const int32_t map = MapNo();
-  const int32_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0, step = wb_SceneCtrl ? wb_SceneCtrl->FQuarter : 0;
+  const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0, step = wb_SceneState ? wb_SceneState->FQuarter : 0;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
     if (!n) continue;
@@ -220,17 +220,17 @@ void Twb_NPCManager::OnStepChange() {
 
 void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
   const uint8_t kind = SceneKind();
-  if ((kind != 0 && kind != 1) || !wb_MapCtrl) return;
+  if ((kind != 0 && kind != 1) || !wb_MapView) return;
   const int32_t left = ViewX - (kind == 0 ? 45 : 60), right = ViewX + (kind == 0 ? 845 : 860);
   const int32_t top = ViewY, bottom = ViewY + (kind == 0 ? 630 : 660);
   const int32_t map = MapNo();
-  const int32_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
+  const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
     if (!n || !n->FShown || n->FX < left || n->FX > right || n->FY < top || n->FY > bottom) continue;
     if (map == 2801 && n->FCode == 17019 && period != 6) continue;
     if (map == 2496 && n->FCode == 60457) NotBuilt("hud", "the control panel's 63-second cycle");
-    wb_MapCtrl->AddDrawOrder(n, 0, n->FX, n->FY);
+    wb_MapView->AddDrawOrder(n, 0, n->FX, n->FY);
   }
 }
 

@@ -11,18 +11,18 @@
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/Fep_EventPack.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/kits/DZ_Menu.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapEvents.h"
+#include "world/MapView.h"
 #include "world/NPC.h"
 #include "world/NpcLink.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ const char* const kTooFar = "距离太远，无法合成物品";
 bool InCraftRange() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!own || !wb_MenuHandler) return false;
-  const int64_t dx = own->GetX() - (wb_MapCtrl ? wb_MapCtrl->FViewX : 0) - wb_MenuHandler->MouseX;
-  const int64_t dy = own->GetY() - (wb_MapCtrl ? wb_MapCtrl->FViewY : 0) - wb_MenuHandler->MouseY;
+  const int64_t dx = own->GetX() - (wb_MapView ? wb_MapView->FViewX : 0) - wb_MenuHandler->MouseX;
+  const int64_t dy = own->GetY() - (wb_MapView ? wb_MapView->FViewY : 0) - wb_MenuHandler->MouseY;
   return dx * dx + dy * dy <= kCraftReachSquared;
 }
 
@@ -101,7 +101,7 @@ void Twb_NPC::DoSelect() {
   FSelectTime = wb_NowTime;
   if (wb_DZ_Menu && wb_DZ_Menu->FTalk) wb_DZ_Menu->FTalk->Open(FCode);
 
-  const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
   const int32_t code = FCode;
   // Map 8000's token changer and conference host answer with their windows alone.
   if (map == 8000 && code == 39003 && FKey == 200) {
@@ -146,8 +146,8 @@ void Twb_NPC::DoSelect() {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     if (own && own->FGroup && own->FGroup->FId != own->FId) {
       WriteLog(Format("Twb_NPC.DoSelect(wb_Cursor.Kind = %d)! account=%s", cursor, account.c_str()));
-    } else if (wb_EventPack) {
-      wb_EventPack->StartEvent(FKey, this);
+    } else if (wb_MapEvents) {
+      wb_MapEvents->StartEvent(FKey, this);
     }
   } else if (cursor == 1 || cursor == 2) {
     if (!In(GetSchool(), 10, 40)) return;
@@ -157,9 +157,9 @@ void Twb_NPC::DoSelect() {
       return;
     }
     if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
-    if (!wb_SceneCtrl || !wb_DZ) return;
+    if (!wb_SceneState || !wb_DZ) return;
     int32_t target = code;
-    wb_SceneCtrl->PrepareFight(target, 1, 1, 0, 0, 1);
+    wb_SceneState->PrepareFight(target, 1, 1, 0, 0, 1);
     const TDZ::TFightStart& f = wb_DZ->FStart;
     if (wb_MsgSender)
       wb_MsgSender->SendAttack(target, 1, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue, f.AttackMode,

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <vector>
 
-#include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
+#include "world/FightState.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
 
@@ -272,8 +272,8 @@ bool TOzm_ChildManager::UseRestoreItems(uint16_t Attribute, int32_t Current, int
 }
 
 void TOzm_ChildManager::OnParentAttribute27(int32_t Current) {
-  if (!FOwnChild || !wb_DZ_Fight) return;
-  switch (wb_DZ_Fight->FBattleKind) {
+  if (!FOwnChild || !wb_FightState) return;
+  switch (wb_FightState->FBattleKind) {
     case 6: case 10: case 11: case 13: case 15: case 18: case 19: case 32:
       return;
     default:

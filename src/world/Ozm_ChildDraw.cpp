@@ -8,14 +8,14 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "platform/SysUtils.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
+#include "world/MapView.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr uint16_t kNightGarment = 27068;
 constexpr uint32_t kIconFrameMs = 240;
 constexpr int32_t kIconFrames = 3, kIconSize = 64;
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
-uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 // Figures at three-quarter size: the tile map, and the house maps.
 bool ReducedFigures() {
@@ -49,7 +49,7 @@ bool WindRuns(const TOzm_ChildMan& C) { return (C.FWindOn & TOzm_ChildMan::kWind
 }  // namespace
 
 void TOzm_ChildManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {
-  if (!wb_MapCtrl) return;
+  if (!wb_MapView) return;
   const uint8_t kind = SceneKind();
   int32_t left = 0, right = 0, bottom = 0;
   if (kind == 0) {
@@ -65,13 +65,13 @@ void TOzm_ChildManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {
     if (!c || !c->FVisible || c->FMapNo != map) continue;
     const int32_t x = c->GetX(), y = c->GetY();
     if (x < left || x > right || y < ViewY || y > bottom) continue;
-    wb_MapCtrl->AddDrawOrder(c, 0, x, y);
+    wb_MapView->AddDrawOrder(c, 0, x, y);
   }
 }
 
 void TOzm_ChildManager::AddToDrawListOnShip(int32_t ParentId) {
   TOzm_ChildMan* c = FindById(ChildIdOf(ParentId));
-  if (c && c->FState == 0 && wb_MapCtrl) wb_MapCtrl->AddDrawOrder(c, 0, c->FDeckX, c->FDeckY);
+  if (c && c->FState == 0 && wb_MapView) wb_MapView->AddDrawOrder(c, 0, c->FDeckX, c->FDeckY);
 }
 
 // ---- The child's draw operations ----
@@ -84,7 +84,7 @@ int TOzm_ChildMan::SpriteAction() const {
 
 int TOzm_ChildMan::EffectValue() const {
   if (WindRuns(*this)) return FWindLevel;
-  if (FEquip[1].Item == kNightGarment && wb_SceneCtrl && wb_SceneCtrl->FHour < 3) return 10;
+  if (FEquip[1].Item == kNightGarment && wb_SceneState && wb_SceneState->FHour < 3) return 10;
   return 0;
 }
 

@@ -8,16 +8,16 @@
 #include "engine/util/FindDiamondPath.h"
 #include "engine/util/FindPath.h"
 #include "engine/util/Geometry.h"
-#include "scene/Fep_Draw.h"
-#include "scene/MapCtrl.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
+#include "world/MapView.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Ozm_KidManager.h"
+#include "world/PathFinders.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ constexpr int32_t kFollowDistance = 60;
 constexpr int32_t kCartDistance = 40;
 constexpr int32_t kSightStep = 6;
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
-uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 Twb_Man* CharacterOf(int32_t Id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr;
@@ -39,9 +39,9 @@ TOzm_ChildMan* Following(const TOzm_ChildManager& T, int32_t ChildId) {
 }
 
 // The layout of the house or headquarters the view shows; null while none.
-const Twb_MapCtrl::ILayoutCells* Layout() { return wb_MapCtrl ? wb_MapCtrl->FLayout : nullptr; }
+const TMapView::ILayoutCells* Layout() { return wb_MapView ? wb_MapView->FLayout : nullptr; }
 
-bool BlockedAtPixel(const Twb_MapCtrl::ILayoutCells& L, int32_t X, int32_t Y) {
+bool BlockedAtPixel(const TMapView::ILayoutCells& L, int32_t X, int32_t Y) {
   int32_t c1 = 0, c2 = 0;
   L.PixelToCell(X, Y, c1, c2);
   return L.IsBlockedCell(c1, c2);
@@ -60,7 +60,7 @@ int32_t SightSteps(int32_t Ax, int32_t Ay, int32_t Bx, int32_t By) {
   return std::max(std::abs(Bx - Ax), std::abs(By - Ay)) / kSightStep;
 }
 
-bool CanSee(const Twb_MapCtrl::ILayoutCells& L, int32_t Ax, int32_t Ay, int32_t Bx, int32_t By) {
+bool CanSee(const TMapView::ILayoutCells& L, int32_t Ax, int32_t Ay, int32_t Bx, int32_t By) {
   if (Ax == Bx && Ay == By) return true;
   const int32_t n = SightSteps(Ax, Ay, Bx, By);
   for (int32_t i = 1; i <= n; ++i) {
@@ -156,7 +156,7 @@ static void WalkOwnChildOnGrid(TOzm_ChildManager& T, const TGridWalk& G, int32_t
     T.FWalkStep = -1;
   };
   const int32_t s = G.Cell;
-  const int32_t gl = (wb_MapCtrl ? wb_MapCtrl->FViewX : 0) / s, gt = (wb_MapCtrl ? wb_MapCtrl->FViewY : 0) / s;
+  const int32_t gl = (wb_MapView ? wb_MapView->FViewX : 0) / s, gt = (wb_MapView ? wb_MapView->FViewY : 0) / s;
   const int32_t fromX = G.Scene ? c->FDeckX : c->GetX(), fromY = G.Scene ? c->FDeckY : c->GetY();
   const int32_t sc = fromX / s - gl, sr = fromY / s - gt, gc = X / s - gl, gr = Y / s - gt;
   if (sc == gc && sr == gr) return straight();
@@ -170,9 +170,9 @@ static void WalkOwnChildOnGrid(TOzm_ChildManager& T, const TGridWalk& G, int32_t
       for (int32_t j = 0; j < G.Cols; ++j) {
         bool blocked = false;
         if (G.Scene)
-          blocked = !wb_SceneHandle || wb_SceneHandle->IsBlocked(gt + i, gl + j);
+          blocked = !wb_ElementGround || wb_ElementGround->IsBlocked(gt + i, gl + j);
         else
-          blocked = !wb_Draw || wb_Draw->IsBlocked(gl + j, gt + i) || T.IsPlacedObjectAt(gl + j, gt + i);
+          blocked = !wb_TileGround || wb_TileGround->IsBlocked(gl + j, gt + i) || T.IsPlacedObjectAt(gl + j, gt + i);
         f->SetCell(j, i, blocked ? -1 : 0);
       }
     f->FindStraightPath(sc, sr, gc, gr);
@@ -212,7 +212,7 @@ void TOzm_ChildManager::WalkOwnChildInBuilding(int32_t X, int32_t Y) {
   TOzm_ChildMan* c = FOwnChild;
   if (!c) return;
   FWaypoints.clear();
-  const Twb_MapCtrl::ILayoutCells* L = Layout();
+  const TMapView::ILayoutCells* L = Layout();
   int32_t s1 = 0, s2 = 0, g1 = 0, g2 = 0;
   if (L) {
     L->PixelToCell(c->GetX(), c->GetY(), s1, s2);
@@ -225,7 +225,7 @@ void TOzm_ChildManager::WalkOwnChildInBuilding(int32_t X, int32_t Y) {
   }
   // The grid starts nine rows above the cell of the view origin.
   int32_t o1 = 0, o2 = 0;
-  L->PixelToCell(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY, o1, o2);
+  L->PixelToCell(wb_MapView->FViewX, wb_MapView->FViewY, o1, o2);
   o1 -= 9;
   Twb_FindDiamondPath* f = wb_KidDiamondPath;
   const auto inside = [](int32_t r, int32_t col) {

@@ -8,15 +8,15 @@
 #include "engine/util/FrameClock.h"
 #include "features/ships/SeaProjection.h"
 #include "net/requests/MsgSender.h"
-#include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
 #include "world/FeatureWindowLink.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/SceneState.h"
 
 namespace {
 
-uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 // The sprite code of an NPC number (the 16-bit field at byte 25 of its table record);
 // 0 for numbers the table does not hold.

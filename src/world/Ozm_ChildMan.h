@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/MapObject.h"
 #include "world/Child_Route.h"
+#include "world/MapObject.h"
 #include "world/Ozm_ChildRecords.h"
 
 class TOzm_ChildMan : public TMapObject {

@@ -9,13 +9,13 @@
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_KidManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/SceneState.h"
 
 namespace {
 

@@ -9,20 +9,20 @@
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneCtrl.h"
 #include "world/Child_Route.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/SceneState.h"
 
 namespace {
 
 constexpr uint8_t kLineDoneSubCode = 28;
 constexpr uint8_t kNoCityRow = 255;
 
-int32_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 int32_t CurrentCity() { return TChild_Route::GetCityNumber(CurrentMap()); }
 // Region maps and the sea region: lines; the five cities: city rows.
 bool WalksLines(int32_t City) { return City <= 12 || City == 98; }
@@ -43,8 +43,8 @@ void SendLineDone(uint16_t Code) {
 // ---- The region value ----
 
 void TOzm_ChildManager::SetRegionByMap() {
-  if (!wb_SceneCtrl) return;
-  const int32_t map = wb_SceneCtrl->FMapNo;
+  if (!wb_SceneState) return;
+  const int32_t map = wb_SceneState->FMapNo;
   int32_t region = 4000;
   switch (TChild_Route::GetCityNumber(map)) {
     case 13: region = 1000; break;
@@ -55,13 +55,13 @@ void TOzm_ChildManager::SetRegionByMap() {
     default: break;
   }
   if (map >= 9801 && map <= 9825) region = 7000;
-  wb_SceneCtrl->FLastOutdoorMap = region;
+  wb_SceneState->FLastOutdoorMap = region;
 }
 
 int32_t TOzm_ChildManager::RegionValue() {
-  if (!wb_SceneCtrl) return 0;
-  if (wb_SceneCtrl->FLastOutdoorMap == 0) SetRegionByMap();
-  return wb_SceneCtrl->FLastOutdoorMap == 9804 ? 7000 : wb_SceneCtrl->FLastOutdoorMap;
+  if (!wb_SceneState) return 0;
+  if (wb_SceneState->FLastOutdoorMap == 0) SetRegionByMap();
+  return wb_SceneState->FLastOutdoorMap == 9804 ? 7000 : wb_SceneState->FLastOutdoorMap;
 }
 
 // ---- Walking the routes ----

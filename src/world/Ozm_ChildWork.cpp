@@ -7,12 +7,12 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
-#include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
-#include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/Fep_Work.h"
+#include "world/MapView.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
@@ -62,10 +62,10 @@ std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), st
 
 void TOzm_ChildManager::BeginWork(uint8_t Skill) {
   FWorkSkill = Skill;
-  if (wb_Draw) {
-    wb_Draw->FChildWorkMode = true;
-    wb_Draw->FChildTargetChosen = false;
-    wb_Draw->FChildWorkKind = -1;
+  if (wb_TileGround) {
+    wb_TileGround->FChildWorkMode = true;
+    wb_TileGround->FChildTargetChosen = false;
+    wb_TileGround->FChildWorkKind = -1;
   }
   if (!wb_Cursor) return;
   wb_Cursor->SetKind(64);
@@ -74,9 +74,9 @@ void TOzm_ChildManager::BeginWork(uint8_t Skill) {
 
 void TOzm_ChildManager::CancelWork() {
   FWorkSkill = 0;
-  if (!wb_Draw) return;
-  wb_Draw->FChildWorkMode = false;
-  wb_Draw->FChildTargetChosen = false;
+  if (!wb_TileGround) return;
+  wb_TileGround->FChildWorkMode = false;
+  wb_TileGround->FChildTargetChosen = false;
 }
 
 int32_t TOzm_ChildManager::FindWorkTool() const {
@@ -98,18 +98,18 @@ int32_t TOzm_ChildManager::FindWorkTool() const {
 bool TOzm_ChildManager::InWorkRange(int32_t ScreenX, int32_t ScreenY, int32_t Item) const {
   const int64_t reach = ChildReachSquared(Item);
   if (reach < 0 || !FOwnChild) return false;
-  const int64_t viewX = wb_MapCtrl ? wb_MapCtrl->FViewX : 0;
-  const int64_t viewY = wb_MapCtrl ? wb_MapCtrl->FViewY : 0;
+  const int64_t viewX = wb_MapView ? wb_MapView->FViewX : 0;
+  const int64_t viewY = wb_MapView ? wb_MapView->FViewY : 0;
   const int64_t dx = FOwnChild->GetX() - viewX - ScreenX;
   const int64_t dy = FOwnChild->GetY() - viewY - ScreenY;
   return dx * dx + dy * dy <= reach;
 }
 
 void TOzm_ChildManager::StartWork() {
-  if (!wb_Draw || !wb_Draw->FChildTargetChosen) return;
+  if (!wb_TileGround || !wb_TileGround->FChildTargetChosen) return;
   if (wb_Cursor) wb_Cursor->Reset();
-  wb_Draw->FChildWorkMode = false;
-  wb_Draw->FChildTargetChosen = false;
+  wb_TileGround->FChildWorkMode = false;
+  wb_TileGround->FChildTargetChosen = false;
   const int32_t item = FindWorkTool();
   if (item < 0) {
     AddNotice(FWorkSkill == 4 && item == -1 ? "没有种子" : "小孩身上没有此技能的工具", 0);
@@ -123,8 +123,8 @@ void TOzm_ChildManager::StartWork() {
     FWorkSkill = 0;
     return;
   }
-  const int32_t mapX = mouseX + (wb_MapCtrl ? wb_MapCtrl->FViewX : 0);
-  const int32_t mapY = mouseY + (wb_MapCtrl ? wb_MapCtrl->FViewY : 0);
+  const int32_t mapX = mouseX + (wb_MapView ? wb_MapView->FViewX : 0);
+  const int32_t mapY = mouseY + (wb_MapView ? wb_MapView->FViewY : 0);
   const int32_t zone = wb_Work ? wb_Work->FindWorkZoneAt(mapX, mapY, FWorkSkill) : -1;
   // Outside every zone the skill stays chosen for another try.
   if (zone < 0 || zone > 0xFF) return;

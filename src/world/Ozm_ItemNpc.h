@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Types.h"
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
 class TOzm_ItemNpc : public TMapObject {
  public:

@@ -10,12 +10,12 @@
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
-#include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapView.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
@@ -32,7 +32,7 @@ void ResetCursorKind() {
   if (wb_Cursor) wb_Cursor->SetKind(0);
 }
 TPoint Mouse() { return wb_MenuHandler ? TPoint{wb_MenuHandler->MouseX, wb_MenuHandler->MouseY} : TPoint{}; }
-TPoint View() { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
+TPoint View() { return wb_MapView ? TPoint{wb_MapView->FViewX, wb_MapView->FViewY} : TPoint{}; }
 void SendHall(int Sub, const std::string& Data) {
   if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(Sub, Data);
 }

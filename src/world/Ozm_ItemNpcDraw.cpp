@@ -11,7 +11,7 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
-#include "scene/SceneCtrl.h"
+#include "world/SceneState.h"
 #include "hud/ControlForm.h"
 #include "text/Chinese.h"
 #include "ui/Cursor.h"
@@ -91,7 +91,7 @@ void MaxIntoPlane(Twb_MemSur& Plane, const Twb_MemSur& Mask, int32_t CentreX, in
 }
 
 void TOzm_ItemNpc::DrawGlow(uint8_t Size, int32_t X, int32_t Y) const {
-  const Twb_SceneCtrl* scene = wb_SceneCtrl;
+  const TSceneState* scene = wb_SceneState;
   if (Size < 1 || Size > 4 || !scene || !wb_LightPic) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!own || own->GetMapNo() != scene->FMapNo) return;
@@ -108,7 +108,7 @@ void TOzm_ItemNpc::Draw(int32_t ViewX, int32_t ViewY) {
     case kCampfire:
       if (FValue <= 2) {
         DrawPicked(this, kFires[FValue], sx, FValue == 0 ? sy : sy + 48, &FFrameRect);
-        if (wb_SceneCtrl && GlowPeriod(wb_SceneCtrl->FHour)) DrawGlow(FStage, sx + 45, sy + 60);
+        if (wb_SceneState && GlowPeriod(wb_SceneState->FHour)) DrawGlow(FStage, sx + 45, sy + 60);
       }
       if (FVariant >= 1 && FVariant <= 5) DrawPicked(this, kFood[FVariant - 1], sx - 20, sy - 30, &FSecondRect);
       return;
@@ -198,7 +198,7 @@ void TOzm_ItemNpc::DrawOverlay(int32_t ViewX, int32_t ViewY) {
     wb_Chinese->DrawTextToPic(sx + 110, sy - 70, 1, *wb_ScreenPic, FOwnerName + " 的摊位", 15, 200, 0, 0xFFE0, 0);
   if (FKind == kStall && FLineCount > 0 && sx >= -200 && sx <= 1000 && sy >= -120 && sy <= 720) {
     const std::string& line = FAdLines[FCurrentLine % kAdLines];
-    const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0;
+    const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
     const int32_t y = kind == 0 ? sy - 140 : kind == 1 ? sy - 155 : sy;
     // The bubble opens toward the middle of the screen.
     const bool left = sx > 399;

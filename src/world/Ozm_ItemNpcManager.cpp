@@ -13,8 +13,8 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "world/Role.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/GdItemManager.h"
@@ -361,8 +361,8 @@ bool TOzm_ItemNpcManager::LightLit(int32_t N) const {
 }
 
 void TOzm_ItemNpcManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {
-  const Twb_SceneCtrl* scene = wb_SceneCtrl;
-  Twb_MapCtrl* view = wb_MapCtrl;
+  const TSceneState* scene = wb_SceneState;
+  TMapView* view = wb_MapView;
   if (!scene || !view || scene->FSceneKind > 1) return;
   for (int32_t i = 0; i < FTop; ++i) {
     TOzm_ItemNpc* o = FSlots[static_cast<size_t>(i)].get();

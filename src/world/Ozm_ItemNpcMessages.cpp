@@ -8,12 +8,12 @@
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -125,11 +125,11 @@ void WishTreeMessage(uint8_t Sub, TPayloadReader& R) {
   // 163: someone's wish.
   const int32_t wisher = R.I32("the wisher");
   const std::string wish = R.Rest();
-  TOzm_ItemNpc* tree = wb_SceneCtrl ? t.GetByIndex(t.IndexOfId(wb_SceneCtrl->FMapNo, K::kWishTree)) : nullptr;
+  TOzm_ItemNpc* tree = wb_SceneState ? t.GetByIndex(t.IndexOfId(wb_SceneState->FMapNo, K::kWishTree)) : nullptr;
   if (!tree) return;
   const std::string name = KnownName(wisher);
   const int32_t dx = Random(30) - 15, dy = Random(60) - 30;
-  wb_SceneCtrl->ShowTextFirework(tree->FLeft + 100 + dx, tree->FTop + 300 + dy, wish);
+  wb_SceneState->ShowTextFirework(tree->FLeft + 100 + dx, tree->FTop + 300 + dy, wish);
   // Only the own wish used up a wish item of the own bag.
   if (wisher == OwnId() && wb_Role1) wb_Role1->RemoveBagItem(kWishItem, 0, 0, 200);
   tree->FShownNumber = 1;

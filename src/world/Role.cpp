@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/KTime.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/tables/Role_SyncInfo.h"
 #include "platform/Random.h"
+#include "world/KTime.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"

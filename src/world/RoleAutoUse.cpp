@@ -5,11 +5,11 @@
 #include <numeric>
 #include <vector>
 
-#include "battle/KTime.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
+#include "world/KTime.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"

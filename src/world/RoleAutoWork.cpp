@@ -13,10 +13,10 @@
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
+#include "world/WalkGrounds.h"
+#include "world/Fep_Work.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
@@ -81,7 +81,7 @@ TPoint MousePoint() {
 }
 
 TPoint MapPointOf(TPoint Screen) {
-  const TPoint origin = wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{};
+  const TPoint origin = wb_MapView ? TPoint{wb_MapView->FViewX, wb_MapView->FViewY} : TPoint{};
   return TPoint{Screen.X + origin.X, Screen.Y + origin.Y};
 }
 
@@ -140,7 +140,7 @@ void Twb_Role::OnWorkTargetClick() {
     ReleaseWorkItem();
     FWorkBusy = 0;
   };
-  if (!wb_SceneCtrl || wb_SceneCtrl->FSceneKind != 0) {
+  if (!wb_SceneState || wb_SceneState->FSceneKind != 0) {
     ReleaseWorkItem();
     return;
   }
@@ -170,8 +170,8 @@ void Twb_Role::OnWorkTargetClick() {
   if (const uint8_t mode = AutoWorkModeOfTool(FWorkTool)) FAutoWorkMode = mode;
   FWorkPointX = static_cast<uint16_t>(at.X);
   FWorkPointY = static_cast<uint16_t>(at.Y);
-  FAutoWorkZoneKind = wb_Draw ? static_cast<uint8_t>(wb_Draw->FHoverWorkKind) : 0;
-  FAutoWorkPlot = wb_Draw ? wb_Draw->FHoverEntry : 0;
+  FAutoWorkZoneKind = wb_TileGround ? static_cast<uint8_t>(wb_TileGround->FHoverWorkKind) : 0;
+  FAutoWorkPlot = wb_TileGround ? wb_TileGround->FHoverEntry : 0;
   FAutoWorkPhase = 2;
   AddNotice("自动做技能启动", 0);
 }
@@ -205,14 +205,14 @@ bool Twb_Role::StartAutoWork(int Kind) {
   }
   if (Kind == 2) FWorkBusy = 0;
   SetWorkTool(item, value, wear);
-  if (wb_Draw) wb_Draw->FHoverWorkKind = FAutoWorkZoneKind;
+  if (wb_TileGround) wb_TileGround->FHoverWorkKind = FAutoWorkZoneKind;
   if (wb_Cursor) wb_Cursor->SetKind(21);
   RepeatWorkAtSavedPoint();
   return true;
 }
 
 void Twb_Role::RepeatWorkAtSavedPoint() {
-  if (!wb_SceneCtrl || (wb_SceneCtrl->FSceneKind != 0 && wb_SceneCtrl->FSceneKind != 3)) {
+  if (!wb_SceneState || (wb_SceneState->FSceneKind != 0 && wb_SceneState->FSceneKind != 3)) {
     ReleaseWorkItem();
     return;
   }

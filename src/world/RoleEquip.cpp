@@ -2,7 +2,6 @@
 // requests, the local two-phase swap, and the server's answers and take-off commands.
 #include <algorithm>
 
-#include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
@@ -11,10 +10,11 @@
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneCtrl.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ constexpr uint32_t kChangeSpacing = 500;  // ms between two equipment or pouch m
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= 9; }
 
-bool AnyAttrWeaponEffect(const TDZ_Fight& fight) {
+bool AnyAttrWeaponEffect(const TFightState& fight) {
   return std::any_of(fight.FAttrWeaponEffects.begin(), fight.FAttrWeaponEffects.end(),
                      [](uint8_t f) { return f == 1; });
 }
 
-bool FightOfKind(uint8_t kind) { return wb_DZ_Fight && wb_DZ_Fight->FBattleKind == kind; }
+bool FightOfKind(uint8_t kind) { return wb_FightState && wb_FightState->FBattleKind == kind; }
 
-uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 uint8_t CreateWeaponClass() { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; }
 
@@ -57,7 +57,7 @@ void Twb_Role::EquipFromBag(int Slot, int Section, int32_t Pos) {
   TRoleBagEntry& e = bag.Entries[static_cast<size_t>(Pos)];
   if (e.Item == 0) return;
   const uint16_t item = e.Item;
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   if (item >= 14901 && item <= 14908 && (e.Value & 0xFF) < 4) {
     AddNotice("这把枪尚未装填子弹 无法装备", 0);
     return;
@@ -109,7 +109,7 @@ void Twb_Role::EquipFromBag(int Slot, int Section, int32_t Pos) {
     --bag.Count;
     --FBagCount;
   }
-  if (wb_DZ_Fight && Slot == 6) wb_DZ_Fight->RebuildCommandList();
+  if (wb_FightState && Slot == 6) wb_FightState->RebuildCommandList();
 }
 
 void Twb_Role::UnequipSlot(int Slot) {
@@ -118,7 +118,7 @@ void Twb_Role::UnequipSlot(int Slot) {
     return;
   }
   TRoleEquipSlot& slot = FEquip[static_cast<size_t>(Slot - 1)];
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   if (IsAttributeWeapon(slot.Item) && fight && AnyAttrWeaponEffect(*fight)) {
     AddNotice("属性武器效果尚未结束,无法卸下此装备", 0);
     return;
@@ -144,7 +144,7 @@ void Twb_Role::UnequipSlot(int Slot) {
   }
   if (wb_MsgSender) wb_MsgSender->SendUnequipSlot(Slot);
   slot.Item = 0;
-  if (wb_DZ_Fight && Slot == 6) wb_DZ_Fight->RebuildCommandList();
+  if (wb_FightState && Slot == 6) wb_FightState->RebuildCommandList();
 }
 
 bool Twb_Role::DiscardEquippedItem(uint16_t Item, uint16_t Value, uint8_t Wear) {

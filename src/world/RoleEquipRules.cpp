@@ -4,8 +4,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "battle/DZ_Fight.h"
 #include "net/requests/MsgSender.h"
+#include "world/FightState.h"
 #include "world/Role.h"
 
 namespace {
@@ -89,7 +89,7 @@ void Twb_Role::ClearForeignWugonSlots() {
 bool Twb_Role::IsWugonAllowedInSectContest(uint16_t Art) const {
   const uint16_t sect = GetSectId();
   const bool ownOrNone = Art == 0 || Art / 100 == sect;
-  if (wb_DZ_Fight && wb_DZ_Fight->FBattleKind == 10 && (sect == 10 || sect == 11 || sect == 23)) return true;
+  if (wb_FightState && wb_FightState->FBattleKind == 10 && (sect == 10 || sect == 11 || sect == 23)) return true;
   if (sect == 10 || sect == 11 || sect == 19) return ownOrNone;
   if (IsStrictSect(sect)) return ownOrNone || !(IsBarredArt(Art) || IsContestSectArt(Art));
   if (sect == 23) return ownOrNone || Art == 3800;

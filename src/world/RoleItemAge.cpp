@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "world/FightState.h"
 #include "world/GdItemManager.h"
 #include "world/Horse.h"
 #include "world/Man.h"
@@ -194,8 +194,8 @@ void Twb_Role::ApplyEquipmentWear(uint16_t Item, uint16_t Value, uint8_t NewWear
   }
   if (!matched || NewWear != 0) return;
   AddNotice("!$*!" + name + "损坏", 2);
-  AddNoticeChatLine(name + (wb_DZ_Fight ? " 在战斗中损坏" : "损坏"), 11, false, -1);
+  AddNoticeChatLine(name + (wb_FightState ? " 在战斗中损坏" : "损坏"), 11, false, -1);
   const int lookSlot = slot != 0 ? slot : std::max(0, GetItemEquipSlot(Item));
   if (Twb_Man* own = OwnMan(); own && lookSlot > 0) own->ClearEquipLook(static_cast<uint8_t>(lookSlot));
-  if (wb_DZ_Fight && lookSlot == 6) wb_DZ_Fight->RebuildCommandList();
+  if (wb_FightState && lookSlot == 6) wb_FightState->RebuildCommandList();
 }

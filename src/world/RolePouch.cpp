@@ -9,9 +9,9 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneCtrl.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool IsSceneMedicine(uint16_t item) {
 
 uint8_t WeightOf(uint16_t item) { return GetItemRecordIndex(item) != 0 ? GetItemRecord(item).Weight : 0; }
 
-uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 // The pouch requests: 98 with sub-code 15 (take out) or 14 (put in), then the piece.
 void SendPouchMove(int sub, uint16_t item, uint16_t value, uint8_t wear) {

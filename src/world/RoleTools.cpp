@@ -10,15 +10,15 @@
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
-#include "scene/Fep_Work.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
+#include "world/Fep_Work.h"
 #include "world/Horse.h"
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 

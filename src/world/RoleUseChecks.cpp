@@ -5,25 +5,25 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/EscortCargo.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NumberRanges.h"
 #include "world/PartyManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 #include "world/TeleportPlaces.h"
 
 namespace {
 
-uint16_t CurrentMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
+uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 bool Refuse(const char* Text) {
   AddNotice(Text, 0);
@@ -82,7 +82,7 @@ TOwnState OwnState(const Twb_Role& R) {
   return s;
 }
 
-bool InBattle() { return wb_DZ_Fight != nullptr; }
+bool InBattle() { return wb_FightState != nullptr; }
 
 std::string U32Le(int32_t V) {
   const auto u = static_cast<uint32_t>(V);
@@ -109,7 +109,7 @@ bool Twb_Role::CanUseRingHere() const {
 
 bool Twb_Role::CanUseTravelItem() const {
   if (TravelForbidden(CurrentMap())) return Refuse("此场景无法使用此物品");
-  if (wb_SceneCtrl && wb_SceneCtrl->IsActionBlockedHere(4)) return false;  // it said why
+  if (wb_SceneState && wb_SceneState->IsActionBlockedHere(4)) return false;  // it said why
   if (IsEscorting()) return Refuse("运镖时无法使用此物品");
   if (FRidingCart != 0) return Refuse("坐马车时无法使用此物品");
   const TOwnState s = OwnState(*this);

@@ -7,18 +7,18 @@
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/RoleSettings.h"
+#include "world/SceneState.h"
 
 namespace {
 
 constexpr int32_t kScreenW = 800, kScreenH = 600;
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 // Element scenes and the two layouts show lanterns at full size and higher labels.
 bool FullSizeScene(uint8_t Kind) { return Kind == 1 || Kind == 6 || Kind == 8; }
@@ -68,7 +68,7 @@ void Tcs_AirLight::Release(const std::string& Sender, uint16_t Item, const std::
 
 bool Tcs_AirLight::OnOwnMap() const {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  const uint16_t map = own ? own->GetMapNo() : wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  const uint16_t map = own ? own->GetMapNo() : wb_SceneState ? wb_SceneState->FMapNo : 0;
   return map == FMap;
 }
 

@@ -9,12 +9,12 @@
 #include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void Tcs_Pet::Draw(int32_t ViewX, int32_t ViewY) {
     composer->DrawNpcSprite(sx, sy, this, sprite, action, FDir, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
   else
     return;
-  const uint8_t period = wb_SceneCtrl ? wb_SceneCtrl->FHour : 0;
+  const uint8_t period = wb_SceneState ? wb_SceneState->FHour : 0;
   if ((FSprite == 20507 || FSprite == 20508) && (period <= 1 || period == 10 || period == 11) && IsOwn())
     NotBuilt("features/pets", "Twb_Role.DrawPetGrowthAura");
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/util/StopWatch.h"
-#include "scene/MapObject.h"
 #include "world/FollowerMotion.h"
+#include "world/MapObject.h"
 
 class Twb_Man;
 

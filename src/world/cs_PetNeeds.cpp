@@ -9,13 +9,12 @@
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
-#include "scene/Fep_Draw.h"
-#include "scene/MapCtrl.h"
-#include "scene/SC_SceneHandle.h"
-#include "scene/SceneCtrl.h"
 #include "text/Chinese.h"
 #include "world/Man.h"
+#include "world/MapView.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -122,8 +121,8 @@ namespace {
 template <typename TBlocked>
 void OutingStep(Tcs_Pet& Pet, int32_t X, int32_t Y, int32_t Cell, int32_t Width, int32_t Height, int32_t Low,
                 int32_t High, TBlocked Blocked) {
-  const int32_t ox = wb_MapCtrl ? FloorDiv(wb_MapCtrl->FViewX, Cell) : 0;
-  const int32_t oy = wb_MapCtrl ? FloorDiv(wb_MapCtrl->FViewY, Cell) : 0;
+  const int32_t ox = wb_MapView ? FloorDiv(wb_MapView->FViewX, Cell) : 0;
+  const int32_t oy = wb_MapView ? FloorDiv(wb_MapView->FViewY, Cell) : 0;
   const int32_t px = FloorDiv(Pet.FX, Cell) - ox, py = FloorDiv(Pet.FY, Cell) - oy;
   const int32_t tx = FloorDiv(X, Cell) - ox, ty = FloorDiv(Y, Cell) - oy;
   if (px == tx && py == ty) return Pet.WalkTo(X, Y);
@@ -159,12 +158,12 @@ void OutingStep(Tcs_Pet& Pet, int32_t X, int32_t Y, int32_t Cell, int32_t Width,
 }  // namespace
 
 void Tcs_Pet::PathOnTileMap(int32_t X, int32_t Y) {
-  OutingStep(*this, X, Y, 16, 51, 39, 3, 19, [](int32_t c, int32_t r) { return wb_Draw && wb_Draw->IsBlocked(c, r); });
+  OutingStep(*this, X, Y, 16, 51, 39, 3, 19, [](int32_t c, int32_t r) { return wb_TileGround && wb_TileGround->IsBlocked(c, r); });
 }
 
 void Tcs_Pet::PathInScene(int32_t X, int32_t Y) {
   OutingStep(*this, X, Y, 20, 41, 31, 3, 15,
-             [](int32_t c, int32_t r) { return wb_SceneHandle && wb_SceneHandle->IsBlocked(r, c); });
+             [](int32_t c, int32_t r) { return wb_ElementGround && wb_ElementGround->IsBlocked(r, c); });
 }
 
 // ---- Talk ----

@@ -9,11 +9,11 @@
 #include "engine/LogCapture.h"
 #include "engine/util/FindPath.h"
 #include "scene/Fep_Effect.h"
-#include "scene/Fep_Work.h"
 #include "scene/ParticleSystem.h"
 #include "support/Mutations.h"
 #include "support/TempFolder.h"
 #include "support/WorldGlobals.h"
+#include "world/Fep_Work.h"
 #include "world/Man.h"
 
 namespace {

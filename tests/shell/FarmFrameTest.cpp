@@ -14,10 +14,10 @@
 #include "fixtures/RoleBlockWriter.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
-#include "scene/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/StageContext.h"
+#include "world/Fep_Work.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
 

@@ -59,7 +59,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
+#include "world/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"

@@ -14,13 +14,13 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
-#include "scene/FlashPicManager.h"
 #include "scene/MapCtrl.h"
-#include "scene/SingleFlashPicDraw.h"
 #include "support/TempFolder.h"
+#include "world/FlashPicManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/SingleFlashPicDraw.h"
 #include "world/cs_AirLightManager.h"
 
 namespace {

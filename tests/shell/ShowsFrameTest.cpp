@@ -14,7 +14,7 @@
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "scene/SingleFlashPicDraw.h"
+#include "world/SingleFlashPicDraw.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"

@@ -16,7 +16,7 @@
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
+#include "world/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/login/GameSet.h"

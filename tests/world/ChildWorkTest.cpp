@@ -16,7 +16,7 @@
 #include "platform/HostNull.h"
 #include "support/TempFolder.h"
 #include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
+#include "world/Fep_Work.h"
 #include "engine/pictures/Mem8bit.h"
 #include "scene/MapCtrl.h"
 #include "support/LentItemRecords.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "battle/KTime.h"
+#include "world/KTime.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"

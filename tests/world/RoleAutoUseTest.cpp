@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "EquipWorld.h"
-#include "battle/KTime.h"
 #include "support/SenderFixture.h"
+#include "world/KTime.h"
 #include "world/Man.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
-#include "scene/FlashPicManager.h"
+#include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"

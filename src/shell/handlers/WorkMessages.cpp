@@ -9,10 +9,10 @@
 #include "engine/util/GameNotice.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_Draw.h"
-#include "scene/Fep_Work.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
+#include "world/Fep_Work.h"
 #include "world/Role.h"
 
 namespace {

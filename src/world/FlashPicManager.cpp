@@ -1,4 +1,4 @@
-#include "scene/FlashPicManager.h"
+#include "world/FlashPicManager.h"
 
 #include "engine/Folders.h"
 #include "engine/MrgFile.h"

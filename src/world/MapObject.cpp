@@ -1,9 +1,9 @@
-#include "scene/MapObject.h"
+#include "world/MapObject.h"
 
-#include "scene/MapCtrl.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/MapView.h"
+#include "world/SceneState.h"
 
 TMapObject::~TMapObject() { ForgetWorldObject(this); }
 
@@ -11,6 +11,6 @@ void ForgetWorldObject(const TObject* Object) {
   if (!Object) return;
   if (wb_MenuHandler) wb_MenuHandler->ForgetObject(Object);
   if (wb_Cursor) wb_Cursor->ForgetObject(Object);
-  if (wb_SceneCtrl) wb_SceneCtrl->ForgetObject(Object);
-  if (wb_MapCtrl) wb_MapCtrl->ForgetObject(Object);
+  if (wb_SceneState) wb_SceneState->ForgetObject(Object);
+  if (wb_MapView) wb_MapView->ForgetObject(Object);
 }

@@ -1,11 +1,11 @@
-#include "scene/SingleFlashPicDraw.h"
+#include "world/SingleFlashPicDraw.h"
 
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "net/requests/MsgSender.h"
-#include "scene/FlashPicManager.h"
-#include "scene/SceneCtrl.h"
+#include "world/FlashPicManager.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void TSingleFlashPicDraw::Draw(int32_t CharX, int32_t CharY, int32_t Ax, int32_t
     x = CharX - Ax - s.FFrameW / 2 + r.AnchorX;
     y = CharY - Ay - s.FFrameH / 2 + r.AnchorY;
   }
-  const uint8_t scene = wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : kTileMap;
+  const uint8_t scene = wb_SceneState ? wb_SceneState->FSceneKind : kTileMap;
   if (scene == kBattleScene) Adjust(r.BattleMode, r.BattleX, r.BattleY, s, Ax, Ay, x, y);
   if (scene == kTileMap) Adjust(r.TileMode, r.TileX, r.TileY, s, Ax, Ay, x, y);
   if (wb_ScreenPic) wb_ScreenPic->DrawRectAdditive(x, y, s.FPicture, src, 1);

@@ -1,17 +1,17 @@
 // The work zones: the fixed zone rectangles of every map, the server's word on which
 // zones still give, the farm plots, and the work request of a click with a tool.
-#include "scene/Fep_Work.h"
+#include "world/Fep_Work.h"
 
 #include <array>
 
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
-#include "scene/Fep_Draw.h"
-#include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ bool Inside(const TZoneRect& r, int32_t X, int32_t Y) {
 int32_t OwnMapNo() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own) return own->GetMapNo();
-  return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  return wb_SceneState ? wb_SceneState->FMapNo : 0;
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ int32_t TFep_Work::FindZoneOnMap(int32_t Map, int32_t X, int32_t Y, int32_t Kind
 int32_t TFep_Work::FindWorkZoneAt(int32_t X, int32_t Y, int32_t Kind) const {
   if (Kind == 4) {
     if (wb_Role1 && wb_Role1->FAutoWorkMode == 1) return wb_Role1->FAutoWorkPlot;
-    return wb_Draw ? wb_Draw->FHoverEntry : -1;
+    return wb_TileGround ? wb_TileGround->FHoverEntry : -1;
   }
   return FindZoneOnMap(OwnMapNo(), X, Y, Kind);
 }
@@ -172,7 +172,7 @@ bool TFep_Work::HasEnergy() {
 }
 
 bool TFep_Work::StartWork(int32_t X, int32_t Y, uint8_t Tag, uint16_t Value, uint32_t Item) {
-  const int32_t kind = wb_Draw ? wb_Draw->FHoverWorkKind : -1;
+  const int32_t kind = wb_TileGround ? wb_TileGround->FHoverWorkKind : -1;
   const uint8_t cls = ToolClass(Item);
   if (kind == -1 || cls == 0) return false;
   const auto tired = [] {
@@ -218,7 +218,7 @@ bool TFep_Work::StartWork(int32_t X, int32_t Y, uint8_t Tag, uint16_t Value, uin
 void TFep_Work::StopWork() {
   if (wb_Cursor) wb_Cursor->SetKind(0);
   if (wb_Role1) wb_Role1->FWorkBusy = 0;
-  if (wb_Draw) wb_Draw->FWorkMode = false;
+  if (wb_TileGround) wb_TileGround->FWorkMode = false;
   if (wb_MsgSender) wb_MsgSender->SendWorkAction(3, 0, 0, 0, 0, 0);
   FMarker = 0;
 }
@@ -236,7 +236,7 @@ void TFep_Work::SetFieldOccupant(int32_t OwnerId, int32_t N, uint16_t Crop) {
   Twb_Role* role = wb_Role1;
   if (!role || static_cast<int64_t>(role->FId) != OwnerId) return;
   FCurrentZone = N;
-  if (wb_Draw) wb_Draw->FWorkMode = false;
+  if (wb_TileGround) wb_TileGround->FWorkMode = false;
   // The sown seed is the first piece of it in the bag's fourth section.
   for (int32_t i = 0; i < role->FBag4.Used; ++i) {
     TRoleBagEntry& e = role->FBag4.Entries[static_cast<size_t>(i)];
