@@ -51,6 +51,14 @@ void AskGMText(const std::string& prompt, std::function<void(bool, const std::st
 }
 }  // namespace
 
+void Twb_MenuHandler::KeepGMCommand(const TNetGMCommand& command) {
+  GMTarget = command.Target;
+  GMKind = command.Kind;
+  if (command.Value) GMValue = *command.Value;
+  if (command.Kind2) GMKind2 = *command.Kind2;
+  if (command.Text) GMText = *command.Text;
+}
+
 void Twb_MenuHandler::KeyDown(uint16_t& key, TShiftState shift) {
   // Keys keep their order behind a press that waits for the next draw.
   if (HoldBack({TPendingInput::TKind::KeyDown, TMouseButton::mbLeft, shift, 0, 0, key})) return;
@@ -127,7 +135,8 @@ bool Twb_MenuHandler::Hotkey(uint16_t& key, TShiftState shift, const TUiInputSta
     return true;
   }
   if (alt && key == 'T' && state.GMFlag && hasScene) {
-    if (state.GMWindowTarget != 0 && wb_MsgSender) wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3);
+    if (state.GMWindowTarget != 0 && wb_MsgSender)
+      KeepGMCommand(wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3, state.GMWindowText));
     return true;
   }
   if (alt && key == 'Z' && state.GMFlag && Between(state.OwnMapNo, 90, 400)) {
@@ -197,8 +206,10 @@ void Twb_MenuHandler::GeneralKey(uint16_t& key, TShiftState shift, const TUiInpu
       !state.BattleRunning) {
     if (key == VK_END)
       AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { UiGame().SetGMHeadquarters(ok, text); });
-    else if (wb_MsgSender)
+    else if (wb_MsgSender) {
       wb_MsgSender->SendGMHeadquarters(GMSceneNo, GMSeconds);
+      game.NoteGMHeadquartersSent();
+    }
   }
   if (wb_DZ_Handle) wb_DZ_Handle->KeyDown(key);
   const TUiInputEvent press{TUiInputKind::KeyDown, TMouseButton::mbLeft, shift, MouseX, MouseY, key};
@@ -301,7 +312,7 @@ void Twb_MenuHandler::ReplayGMCommand(const TUiInputState& state) {
   AddNotice(std::string("使用了GM 特异功能 ") + kGMCommandNames[GMKind], 2);
   switch (GMKind) {
     case 10:
-      if (wb_MsgSender) wb_MsgSender->SendGMItemCommand(GMTarget, 10, static_cast<int>(GMValue));
+      if (wb_MsgSender) KeepGMCommand(wb_MsgSender->SendGMItemCommand(GMTarget, 10, static_cast<int>(GMValue)));
       return;
     case 17: game.GMWatchFight(GMTarget); return;
     case 19: game.GMToggleGroundTransparency(); return;
