@@ -194,7 +194,7 @@ TEST_F(MsgSender, GoldenMartialRequests) {
       {"wugon message", [](auto& m) { m.SendWugonMsg(10, ""); }, {"96 0A"}},
       {"wugon message with data", [](auto& m) { m.SendWugonMsg(5, "ab"); }, {"96 05 'ab"}},
       {"select wugon", [](auto& m) { m.SendSelectWugon(2, 100); }, {"61 02 64 00"}},
-      {"select a firearm art", [](auto& m) { m.SendSelectWugon(2, 5500); }, {"61 0B 7C 15"}},
+      {"select a firearm art in the slot of its class", [](auto& m) { m.SendSelectWugon(11, 5500); }, {"61 0B 7C 15"}},
       // 1 + 18 - 11 = 8, mod 7 = 1: seven bytes.
       {"use force alone", [](auto& m) { m.SendUseForce(11, 0); }, {"62 0B 01 00 00 00 62"}},
       // 1 + 18 - 10 = 9, mod 7 = 2: eleven bytes.

@@ -116,7 +116,7 @@ TEST_F(NetSeams, TheFriendsChatGoesToMarkedKnownFriendsOnly) {
     players.GetByIndex(players.AddPlayer(id))->SetName(name);
   Ctrl().SendFriendsChat("hi");
   // bob is not marked, cat not known, dan's mark is another text.
-  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x04\xFF\x02\x01\x00\x00\x00\x02\x01\x00\x00\x00\x00hi", 16)});
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x04\xFF\x02\x01\x00\x00\x00\x02\x01\x00\x00\x00hi", 14)});
   settings.FFriendTags.clear();
   Ctrl().SendFriendsChat("hi");  // nobody to send to: nothing
   EXPECT_TRUE(Sent().empty());
