@@ -25,7 +25,6 @@
 #include "world/OwnRequests.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
-#include "world/Role.h"
 
 namespace {
 
