@@ -1,9 +1,16 @@
 #include "battle/DZ.h"
 
+#include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 
 TDZ* wb_DZ = nullptr;
+
+void TDZ::QueryRoleInfo(int kind, int64_t value) {
+  if (kind < 0 || static_cast<size_t>(kind) >= FWaitFlags.size()) return;
+  if (wb_MsgSender) wb_MsgSender->SendRoleInfoQuery(kind, value);
+  FWaitFlags[static_cast<size_t>(kind)] = 0;
+}
 
 bool TDZ::LoadRandomTable() {
   std::string data;

@@ -22,6 +22,9 @@ class TDZ {
   // What the battle scene waits for, by role-information kind (0..10): a query of that
   // kind clears its flag, its answer sets it.
   std::array<int32_t, 11> FWaitFlags{};
+  // Asks for the role information of Kind (0..10; any other is ignored): kinds 0..3
+  // go to the server, and the flag clears.
+  void QueryRoleInfo(int kind, int64_t value);
 
   // The fight set-up a fight request carries, filled just before it is sent: ground
   // kind 4 tile map, 1 element scene, 5 headquarters, 8 sea or arena, 3 an event

@@ -135,7 +135,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   if (target == ownMap) {
     if (wb_MsgSender) {
       wb_MsgSender->SendSceneEvent(3);
-      wb_MsgSender->SendWalk(x, y, E.FDir);
+      if (wb_MsgSender->SendWalk(x, y, E.FDir)) SceneLinks().CancelWalkReport();
     }
     if (own) own->PlaceAt(x, y, E.FDir);
     if (wb_MapCtrl) wb_MapCtrl->FollowPoint(x, y);

@@ -13,6 +13,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
+#include "world/OwnRequests.h"
 #include "world/Role.h"
 
 namespace {
@@ -103,7 +104,7 @@ void Twb_SceneCtrl::RunEffect() {
         break;
       }
       if (InGroup() && !LeadsGroup()) break;
-      if (wb_MsgSender) wb_MsgSender->SendEventCheck(e.FAnswer, e.FObjectIndex);
+      SendOwnEventCheck(e.FAnswer, e.FObjectIndex);
       StopOwnMan();
       FFightPending = 1;
       FFightRequestTime = wb_NowTime;
@@ -172,7 +173,7 @@ void Twb_SceneCtrl::RunEffect() {
       StartTalk(e, npc);
       return;  // the dialogue's last line removes it
     case 22:
-      if (wb_MsgSender) wb_MsgSender->SendEventCheck(e.FAnswer, e.FObjectIndex);
+      SendOwnEventCheck(e.FAnswer, e.FObjectIndex);
       break;
     case 25:
       if (Restricted()) break;

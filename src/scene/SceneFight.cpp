@@ -24,6 +24,7 @@
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OwnRequests.h"
 #include "world/Role.h"
 
 namespace {
@@ -206,8 +207,8 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
   int32_t item = 0;
   if (kind == 3) NotBuilt("world", "the hunters' item value");
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(0, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue, f.AttackMode,
-                             f.GroundId, f.Seed, EventIndex, item);
+    wb_MsgSender->SendAttack(OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
+                             f.AttackMode, f.GroundId, f.Seed, EventIndex, item);
 }
 
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {

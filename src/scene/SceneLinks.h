@@ -102,6 +102,12 @@ class ISceneLinks {
   virtual bool TakeKeepTalk() { NotBuilt("hud", "keep-talk flag"); return false; }
   // The command panel's sea-war flag.
   virtual bool SeaWarRunning() const { NotBuilt("hud", "sea war flag"); return false; }
+  // The command panel's war flag: a headquarters war is on.
+  virtual bool WarTime() const { NotBuilt("hud", "war time"); return false; }
+  // A battle state object exists.
+  virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
+  // A walk request supersedes the stage controller's walk report still waiting.
+  virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
 };

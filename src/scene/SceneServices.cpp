@@ -25,6 +25,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/OrgManager.h"
+#include "world/OwnRequests.h"
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
@@ -37,6 +38,7 @@ Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 bool InGroup() { return Own() && Own()->FGroup; }
 bool Leads() { return InGroup() && Own()->FGroupLead != 0; }
 uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+uint8_t OwnMoneyLock() { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
 bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
 uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
 int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
@@ -140,7 +142,7 @@ void Simple(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   switch (service) {
     case 0: if (s) s->SendSerialRequest3(); if (wb_EventPack) wb_EventPack->FWaitingResult = 1; return;
-    case 8: if (s) s->SendOpenBank(); NotBuilt("features/trade", "bank window"); return;
+    case 8: if (s) s->SendOpenBank(OwnMoneyLock()); NotBuilt("features/trade", "bank window"); return;
     case 13: if (s) s->SendRankingQuery(9); return;
     case 23:
       if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return Notice("目前无佣兵跟随,无法使用此指令");
@@ -218,7 +220,7 @@ void Paced(int service) {
     case 5: return Window("features/trade", "escort receipt");
     case 9: return Window("features/trade", "bank items");
     default:
-      if (wb_MsgSender) wb_MsgSender->SendOpenBank();
+      if (wb_MsgSender) wb_MsgSender->SendOpenBank(OwnMoneyLock());
       return Window("features/trade", "bank");
   }
 }
@@ -680,7 +682,7 @@ bool Twb_SceneCtrl::CampaignCooldown(uint16_t Marker) {
 // kind, the fight number and the draw.
 void Twb_SceneCtrl::SendCampaignFight(int32_t Fight, int Kind, int32_t MaxDraw) {
   const int64_t draw = Random(MaxDraw + 1);
-  if (wb_MsgSender) wb_MsgSender->SendAttack(0, 1, 0, 0, Kind, 0, 0, Fight, draw, 0, 1);
+  if (wb_MsgSender) wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 0, 0, Kind, 0, 0, Fight, draw, 0, 1);
 }
 
 int32_t Twb_SceneCtrl::RecordArtFee(int32_t Level) {

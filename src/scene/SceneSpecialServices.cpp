@@ -128,7 +128,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       if (p2 == 1) {
         // A base without an owner belongs to nobody, not to every player without one.
         if (OwnOrg() != 0 && SeaBaseOwner() == OwnOrg()) {
-          if (s) s->SendHQWarRequest(70, std::string());
+          if (s) s->SendHQWarRequest(70, std::string(), SceneLinks().WarTime());
         } else AddNotice("你不是海上总坛组织人员", 0);
       } else if (p2 == 2) {
         if (OwnOrg() == 0) AddNotice("没有组织无法进入海上攻防战", 0);

@@ -18,9 +18,16 @@
 
 namespace {
 
+constexpr int kBattleSceneKind = 2;
+
+// No result goes while a battle exists or the scene is a battle.
+bool InBattle() {
+  return SceneLinks().BattleExists() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == kBattleSceneKind);
+}
+
 // Reports are single bytes; a game that leaves a larger value reports the largest.
 void Report(int32_t kind, int32_t value) {
-  if (wb_MsgSender) wb_MsgSender->SendSmallGameResult(kind, std::clamp(value, 0, 255));
+  if (wb_MsgSender) wb_MsgSender->SendSmallGameResult(kind, std::clamp(value, 0, 255), InBattle());
 }
 
 void Note(const std::string& text) { AddNotice(text, 0); }

@@ -70,7 +70,8 @@ void TForm1::DXTimer1Timer(int) {
       if (minutes == 0) {
         FGMRepeatState = 0;
       } else if (FStopWatch->IntervalPassed(static_cast<uint32_t>(minutes) * 60'000u) && wb_MsgSender) {
-        wb_MsgSender->SendGMCommand(wb_GMForm->FRepeatValue, 15);
+        const TNetGMCommand sent = wb_MsgSender->SendGMCommand(wb_GMForm->FRepeatValue, 15, wb_GMForm->FGMText);
+        if (wb_MenuHandler) wb_MenuHandler->KeepGMCommand(sent);
       }
     }
   }

@@ -196,7 +196,7 @@ void TFep_ListBox7::MouseDown(TShiftState, int x, int y) {
     if (i == 0 && MenuOwner) MenuOwner->OpenBankItemWindow();
     if (i == 1 && wb_MsgSender) {
       const uint8_t flag = MenuOwner && MenuOwner->BoxKindFlag() ? 0x01 : 0x00;
-      wb_MsgSender->SendHQRequest(10, 0, std::string(1, static_cast<char>(flag)));
+      wb_MsgSender->SendHQRequest(10, 0, std::string(1, static_cast<char>(flag)), false);  // 10 carries no rest choice
     }
     break;
   }

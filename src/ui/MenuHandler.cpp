@@ -7,6 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/ServerList.h"
 #include "net/Commute.h"
+#include "net/requests/MsgSender.h"
 #include "platform/Application.h"
 #include "platform/Host.h"
 #include "ui/Button.h"
@@ -516,3 +517,11 @@ void Twb_MenuHandler::LeftClick(TMouseButton, TShiftState shift, int x, int y) {
   if (Focus) Focus->MouseDown(shift, x, y);
 }
 
+
+void Twb_MenuHandler::KeepGMCommand(const TNetGMCommand& command) {
+  GMTarget = command.Target;
+  GMKind = command.Kind;
+  if (command.Value) GMValue = *command.Value;
+  if (command.Kind2) GMKind2 = *command.Kind2;
+  if (command.Text) GMText = *command.Text;
+}

@@ -14,6 +14,9 @@
 
 class IStageRoutes;
 class Twb_GrBasic;
+struct TNetGMCommand;
+struct TUiInputState;
+enum class TUiPart : uint8_t;
 
 class Twb_MenuHandler {
  public:
@@ -59,6 +62,9 @@ class Twb_MenuHandler {
   std::string GMText;
   uint32_t GMTarget = 0, GMValue = 0;
   uint8_t GMKind = 0, GMKind2 = 0;
+  // Keeps the values a game-master request carried: id and kind always, the others
+  // when it carried them.
+  void KeepGMCommand(const TNetGMCommand& command);
   // The item whose icon DrawAll draws at the mouse this frame; the slot being dragged
   // sets it again every frame.
   uint32_t DraggedItem = 0;

@@ -22,6 +22,7 @@
 #include "world/MainRole.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OwnRequests.h"
 #include "world/Role.h"
 
 namespace {
@@ -142,8 +143,8 @@ void Twb_Man::UpdateTeleportEffect() {
     if (t.ClosingFrame >= k->Frames) {
       if (own && wb_Role1 && !wb_Role1->FTeleportSent) {
         if (wb_MsgSender) {
-          if (t.Kind == 0 || t.Kind == 2) wb_MsgSender->SendTeleportMsg(30, wb_Role1->FTeleportDestination);
-          else wb_MsgSender->SendTeleportMsg(33, 0);
+          if (t.Kind == 0 || t.Kind == 2) SendOwnTeleport(30, wb_Role1->FTeleportDestination);
+          else SendOwnTeleport(33, 0);
         }
         wb_Role1->FTeleportSent = 1;
         if (wb_Cursor && wb_Cursor->ShortcutSlot < 8) wb_Role1->ClearShortcutItem(wb_Cursor->ShortcutSlot);

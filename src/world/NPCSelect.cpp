@@ -21,6 +21,7 @@
 #include "world/MapView.h"
 #include "world/NPC.h"
 #include "world/NpcLink.h"
+#include "world/OwnRequests.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -162,8 +163,8 @@ void Twb_NPC::DoSelect() {
     wb_SceneState->PrepareFight(target, 1, 1, 0, 0, 1);
     const TDZ::TFightStart& f = wb_DZ->FStart;
     if (wb_MsgSender)
-      wb_MsgSender->SendAttack(target, 1, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue, f.AttackMode,
-                               f.GroundId, f.Seed, 0, FKey);
+      wb_MsgSender->SendAttack(OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
+                               f.AttackMode, f.GroundId, f.Seed, 0, FKey);
   } else if (cursor == 25) {
     if (!InCraftRange()) {
       WriteErrorLog(Format("Twb_NPC.DoSelect(wb_err0037 = %d)! account=%s", code, account.c_str()));

@@ -1,13 +1,13 @@
 #include "world/PlayerManager.h"
 
 #include "engine/util/GameNotice.h"
-#include "net/NetGame.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Player.h"
+#include "world/RoleSettings.h"
 
 int32_t Twb_PlayerManager::AddPlayer(int32_t Id) {
   int32_t slot = -1;
@@ -60,8 +60,8 @@ void Twb_PlayerManager::NotifyFriendOnline(int32_t Id, int State) const {
   if (Id >= 100 && Id <= 300) return;
   const Twb_Player* p = GetByIndex(IndexOfId(Id));
   if (!p) return;
-  for (const TNetFriend& f : NetGame().Friends())
-    if (f.Name == p->GetName()) {
+  for (const std::string& name : RoleFriendNames())
+    if (name == p->GetName()) {
       AddNotice("好友：" + p->GetName() + (State == 1 ? "  上线罗！" : "  下线罗！"), 0);
       return;
     }

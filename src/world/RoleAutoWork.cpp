@@ -108,7 +108,10 @@ bool Twb_Role::ChooseWorkItem(int Section, int32_t Pos) {
   if (Section != 3) return false;
   if (IsCraftTool(item)) {
     e.State = static_cast<uint8_t>((e.State & 0x80) | 4);
-    if (wb_MsgSender) wb_MsgSender->SendItemCommand(item, e.Value, e.Wear);
+    if (wb_MsgSender) {
+      wb_MsgSender->SendItemCommand(item, e.Value, e.Wear);
+      RetakeTool(item);  // the tool goes back into the hand with the command
+    }
     BeginCraftTargeting(item, e.Value, e.Wear);
     return true;
   }

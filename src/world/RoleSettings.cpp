@@ -17,6 +17,8 @@ int RoleShownItemBarPage() { return Link().ShownItemBarPage ? Link().ShownItemBa
 
 uint8_t RoleOption(int Index) { return Link().Option ? Link().Option(Index) : 0; }
 
+std::vector<std::string> RoleFriendNames() { return Link().FriendNames ? Link().FriendNames() : std::vector<std::string>(); }
+
 namespace {
 TItemBarPageSetter& PageSetter() {
   static TItemBarPageSetter setter;

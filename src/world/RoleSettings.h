@@ -1,12 +1,14 @@
 #pragma once
 // What the game world reads of the per-character settings: the stored item-bar pages
-// (50 pages of eight slots), the number of the page on show and the option bytes. The
-// settings belong to the client shell, which installs the link at start-up; without
-// one (before the settings exist, in tests that do not install it) there are no
-// stored pages and every option is off.
+// (50 pages of eight slots), the number of the page on show, the option bytes and the
+// friend list. The settings belong to the client shell, which installs the link at
+// start-up; without one (before the settings exist, in tests that do not install it)
+// there are no stored pages, every option is off and there are no friends.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 // One item-bar slot, as the role's own bar and the stored pages hold it (10 bytes).
 struct TRoleItemBarSlot {
@@ -38,6 +40,7 @@ struct TRoleSettingsLink {
   std::function<TItemBarPages*()> ItemBarPages;
   std::function<int()> ShownItemBarPage;  // 1..50
   std::function<uint8_t(int)> Option;     // option byte 0..94
+  std::function<std::vector<std::string>()> FriendNames;  // in list order
 };
 
 // Installs the link; returns the previous one.
@@ -47,6 +50,8 @@ TItemBarPages* RoleItemBarPages();
 int RoleShownItemBarPage();
 // Option byte Index of the settings; 0 without settings.
 uint8_t RoleOption(int Index);
+// The names of the friend list; none without settings.
+std::vector<std::string> RoleFriendNames();
 
 // Makes another stored page (1..50) the page on show: the item bar's page walks set it.
 // Installed with the settings, beside the link; without one nothing changes.

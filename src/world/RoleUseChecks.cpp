@@ -16,6 +16,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NumberRanges.h"
+#include "world/OwnRequests.h"
 #include "world/PartyManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
@@ -153,7 +154,7 @@ void ChooseTeleportPlace(Twb_Role& R, bool Ok, const std::string& Name, int Valu
     return;
   }
   if (wb_ManManager && wb_ManManager->IndexOfId(static_cast<int32_t>(R.FId)) >= 0 && wb_MsgSender)
-    wb_MsgSender->SendTeleportMsg(34, Value);
+    SendOwnTeleport(34, Value);
 }
 
 }  // namespace
@@ -167,8 +168,8 @@ void Twb_Role::OnRememberPlaceAnswer(bool Ok, int32_t Tag) {
     return;
   }
   if (!wb_MsgSender) return;
-  if (Tag == 1) wb_MsgSender->SendTeleportMsg(31, 0);
-  else if (Tag == 2) wb_MsgSender->SendTeleportMsg(34, 2);
+  if (Tag == 1) SendOwnTeleport(31, 0);
+  else if (Tag == 2) SendOwnTeleport(34, 2);
 }
 
 void Twb_Role::OnRingOfferAnswer(bool Ok, int32_t AskerId) {

@@ -98,7 +98,7 @@ struct TDevServerTest : THeadlessTest {
   // The demo account logs in and asks for the world: the next answer is code 30.
   void RequestDemoWorld(TClient& client) {
     ASSERT_NO_FATAL_FAILURE(Connect(client));
-    Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+    Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1", ""); });
     ASSERT_EQ(Answer(client).Code, 1);
     ASSERT_EQ(Answer(client).Code, 142);
     Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });

@@ -55,7 +55,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("NewBie", "Start1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("NewBie", "Start1", ""); });
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 1);
   const TLoginAnswer login = ReadLoginAnswer(m.Payload);
@@ -99,7 +99,7 @@ TEST_F(TDevServerTest, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   const std::string record = ByteString({0x19, 0x05, 4}) + "阿飞" + ByteString({2}) + "ab" +
                              ByteString({6, 4, 5, 7, 3, 5, 10, 1, 1, 3, 15});
   Request(client, [&](Twb_MsgSender& s) {
-    s.SendSessionCheck();
+    s.SendSessionCheck(0);
     s.SendEnterWorld(1, record);
   });
   ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 9; }));
@@ -194,7 +194,7 @@ TEST_F(TDevServerTest, ListsFollowTheWorld) {
   Start(scenario);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("lists", "lists1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("lists", "lists1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
   Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
@@ -217,7 +217,7 @@ TEST_F(TDevServerTest, DoorsAndChangeRequestsAreAnsweredWithAMapChange) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
   Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
@@ -259,7 +259,7 @@ TEST_F(TDevServerTest, UsesDropsAndPickUpsAreGranted) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("Demo", "demo1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
   Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
@@ -301,7 +301,7 @@ TEST_F(TDevServerTest, LoginAnswersFollowTheScenario) {
     TClient client;
     wb_KeySchedule = Twb_KeySchedule();
     ASSERT_NO_FATAL_FAILURE(Connect(client));
-    Request(client, [&](Twb_MsgSender& s) { s.SendLogin(c.Account, c.Password); });
+    Request(client, [&](Twb_MsgSender& s) { s.SendLogin(c.Account, c.Password, ""); });
     const TServerMessage m = Answer(client);
     ASSERT_EQ(m.Code, 1) << c.Account;
     if (c.Refused) {
@@ -327,15 +327,15 @@ TEST_F(TDevServerTest, ASecondTryAfterARefusalIsAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "wrong1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "wrong1", ""); });
   EXPECT_EQ(Answer(client).Payload, ByteString({0, 8}));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
   const TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 1);
   EXPECT_EQ(ReadLoginAnswer(m.Payload).Name, std::string("李逍遥"));
   // With a character the client goes on to the world: session check and enter world.
   Request(client, [](Twb_MsgSender& s) {
-    s.SendSessionCheck();
+    s.SendSessionCheck(0);
     s.SendEnterWorld(1, "");
   });
   ASSERT_TRUE(Until(client, [&] { return server->Seen().size() == 4; }));
@@ -365,7 +365,7 @@ TEST_F(TDevServerTest, AMalformedRequestEndsOnlyItsConnection) {
   ASSERT_TRUE(Until(junk, [&] { return !junk.c.FConnected; }));
   EXPECT_TRUE(Logged("does not decode"));
 
-  Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  Request(good, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
   EXPECT_EQ(Answer(good).Code, 1);
   EXPECT_EQ(server->Connections(), 1u);
 }
@@ -377,7 +377,7 @@ TEST_F(TDevServerTest, DataFileSumsAreAskedForAndLogged) {
   Start(scenario);
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
   EXPECT_EQ(Answer(client).Code, 1);
   EXPECT_EQ(Answer(client).Code, 142);
   std::string sums;
@@ -392,7 +392,7 @@ TEST_F(TDevServerTest, DataFileSumsAreAskedForAndLogged) {
   TClient quiet;
   wb_KeySchedule = Twb_KeySchedule();
   ASSERT_NO_FATAL_FAILURE(Connect(quiet));
-  Request(quiet, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1"); });
+  Request(quiet, [](Twb_MsgSender& s) { s.SendLogin("demo", "demo1", ""); });
   EXPECT_EQ(Answer(quiet).Code, 1);
   // The request would have gone out with the login answer.
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("-> code 142") != l.npos; }),
@@ -405,7 +405,7 @@ TEST_F(TDevServerTest, LeavingTheGameEndsTheConnection) {
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
   Request(client, [](Twb_MsgSender& s) {
-    s.SendLogin("fresh", "fresh1");
+    s.SendLogin("fresh", "fresh1", "");
     s.SendLeaveGame();
   });
   EXPECT_EQ(Answer(client).Code, 1);

@@ -43,14 +43,14 @@ TEST_F(MsgSender, GoldenServiceRequests) {
 
 TEST_F(MsgSender, GoldenChatRequests) {
   ExpectGolden({
-      {"chat", [](auto& m) { m.SendChat(1, "hi"); }, {"02 01 00 'hi"}},
-      {"whisper to 258", [](auto& m) { m.SendWhisper(258, "x"); }, {"03 02 01 00 00 00 'x"}},
-      {"group chat", [](auto& m) { m.SendGroupChat("yo"); }, {"04 00 'yo"}},
+      {"chat", [&](auto& m) { m.SendChat(1, "hi", chatLinks); }, {"02 01 00 'hi"}},
+      {"whisper to 258", [&](auto& m) { m.SendWhisper(258, "x", chatLinks); }, {"03 02 01 00 00 00 'x"}},
+      {"group chat", [&](auto& m) { m.SendGroupChat("yo", chatLinks); }, {"04 00 'yo"}},
       {"channel switches", [](auto& m) { m.SendChannelSwitches(std::string("\x01\x01\x02\x00", 4)); },
        {"2A 01 01 02 00"}},
       {"special switches", [](auto& m) { m.SendSpecialSwitches("\x05\x01"); }, {"24 05 01"}},
       {"service chat", [](auto& m) { m.SendServiceChat("q"); }, {"C7 04 'q"}},
-      {"friends chat without friends", [](auto& m) { m.SendFriendsChat("hi"); }, {}},
+      {"friends chat without friends", [&](auto& m) { m.SendFriendsChat({}, "hi", chatLinks); }, {}},
   });
 }
 
@@ -103,7 +103,7 @@ TEST_F(MsgSender, GoldenBankRequests) {
   const uint8_t one[] = {3};
   const uint8_t three[] = {1, 2, 5};
   ExpectGolden({
-      {"open bank", [](auto& m) { m.SendOpenBank(); }, {"23"}},
+      {"open bank", [&](auto& m) { m.SendOpenBank(moneyLock); }, {"23"}},
       // 1000 + 1 - 1 + 510 = 1510, mod 7 = 5.
       {"bank money", [](auto& m) { m.SendBankMoney(1, 1000); }, {"21 01 E8 03 00 00 01 00 00 00 66"}},
       // 1000 + 1 - 2 + 510 = 1509, mod 7 = 4.
@@ -173,10 +173,10 @@ TEST_F(MsgSender, GoldenPartyRequests) {
 TEST_F(MsgSender, GoldenFightRequests) {
   ExpectGolden({
       // 1234 + 13579 + 1 - 2 + 2 * 4 + 1 = 14821, mod 7 = 2.
-      {"attack", [](auto& m) { m.SendAttack(1234, 1, 2, 3, 4, 5, 6, 12021, 7, 0, 0); },
+      {"attack", [&](auto& m) { m.SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, 6, 12021, 7, 0, 0); },
        {"30 D2 04 00 00 01 02 03 04 05 06 F5 2E 00 00 07 00 00 00 00 00 00 00 01 00 00 00 63"}},
       // w1 = 5: target 0 on the wire, 1234 in the check byte.
-      {"attack with w1", [](auto& m) { m.SendAttack(1234, 1, 2, 3, 4, 5, 6, 12021, 7, 5, 1); },
+      {"attack with w1", [&](auto& m) { m.SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, 6, 12021, 7, 5, 1); },
        {"30 00 00 00 00 01 02 03 04 05 06 F5 2E 00 00 07 00 00 00 05 00 01 00 01 00 00 00 63"}},
       {"battle command", [](auto& m) { m.SendBattleCommand(0xEC, "\x01\x02"); }, {"EC 01 02"}},
       {"role info 0", [](auto& m) { m.SendRoleInfoQuery(0, 0); }, {"96 00"}},
@@ -194,15 +194,15 @@ TEST_F(MsgSender, GoldenMartialRequests) {
       {"wugon message", [](auto& m) { m.SendWugonMsg(10, ""); }, {"96 0A"}},
       {"wugon message with data", [](auto& m) { m.SendWugonMsg(5, "ab"); }, {"96 05 'ab"}},
       {"select wugon", [](auto& m) { m.SendSelectWugon(2, 100); }, {"61 02 64 00"}},
-      {"select a firearm art", [](auto& m) { m.SendSelectWugon(2, 5500); }, {"61 0B 7C 15"}},
+      {"select a firearm art in the slot of its class", [](auto& m) { m.SendSelectWugon(11, 5500); }, {"61 0B 7C 15"}},
       // 1 + 18 - 11 = 8, mod 7 = 1: seven bytes.
       {"use force alone", [](auto& m) { m.SendUseForce(11, 0); }, {"62 0B 01 00 00 00 62"}},
       // 1 + 18 - 10 = 9, mod 7 = 2: eleven bytes.
       {"use force on a target", [](auto& m) { m.SendUseForce(10, 258); }, {"62 0A 01 00 00 00 63 02 01 00 00"}},
       {"inner force ratio", [](auto& m) { m.SendInnerForceRatio(5); }, {"53 05"}},
-      {"study without the window", [](auto& m) { m.SendStudyWugon(1, 2, 3); }, {}},
+      {"study without the window", [&](auto& m) { m.SendStudyWugon(1, 2, 3, learningWindow); }, {}},
       // 100 + 5 - 102 + 1 = 4: accessor 5.
-      {"drill", [](auto& m) { m.SendDrillWugon(100, 5); }, {"63 64 00 05 01 00 00 00 65 00 00"}},
+      {"drill", [&](auto& m) { m.SendDrillWugon(100, 5, quitAfterPractice, practiceWord); }, {"63 64 00 05 01 00 00 00 65 00 00"}},
       {"rebirth choice 1", [&](auto& m) { m.SendTransmigration(1, values); }, {"8D 01 02 03 04 05 06 FF"}},
       {"rebirth choice 2", [&](auto& m) { m.SendTransmigration(2, values); }, {"8D 01 02 03 04 05 06 FF 01"}},
       {"rebirth choice 3", [&](auto& m) { m.SendTransmigration(3, values); }, {"8D 01 02 03 04 05 06 FF 03"}},
@@ -215,11 +215,11 @@ TEST_F(MsgSender, GoldenMartialRequests) {
 
 TEST_F(MsgSender, GoldenGameMasterRequests) {
   ExpectGolden({
-      {"command", [](auto& m) { m.SendGMCommand(258, 3); }, {"73 02 01 00 00 03"}},
+      {"command", [&](auto& m) { m.SendGMCommand(258, 3, ""); }, {"73 02 01 00 00 03"}},
       {"text", [](auto& m) { m.SendGMText(258, 8, "hi"); }, {"73 02 01 00 00 08 'hi"}},
       {"item command", [](auto& m) { m.SendGMItemCommand(258, 10, 0x0102); }, {"73 02 01 00 00 0A 02 01 01"}},
       {"value", [](auto& m) { m.SendGMValue(258, 12, 0x0102, 7); }, {"73 02 01 00 00 0C 02 01 07"}},
-      {"prison", [](auto& m) { m.SendGMPrison(258, 9, 3); }, {"73 02 01 00 00 09 03"}},
+      {"prison", [&](auto& m) { m.SendGMPrison(258, 9, 3, OwnId()); }, {"73 02 01 00 00 09 03"}},
       {"headquarters", [](auto& m) { m.SendGMHeadquarters(9605, 60); }, {"95 05 3C 00"}},
       {"headquarters 9600, 0 seconds", [](auto& m) { m.SendGMHeadquarters(9600, 0); }, {"95 02 2C 01"}},
       {"headquarters 9614, -5 seconds", [](auto& m) { m.SendGMHeadquarters(9614, -5); }, {"95 02 2C 01"}},
@@ -244,7 +244,7 @@ TEST_F(MsgSender, GoldenGameRequests) {
       // 2 + 3 + 1 = 6.
       {"work result", [](auto& m) { m.SendWorkResult(2, 3, 10, 20, 4); }, {"5C 01 00 00 00 02 03 0A 00 14 00 04 67"}},
       // 1 + 1 + 78 - 4 = 76, mod 7 = 6.
-      {"small game result", [](auto& m) { m.SendSmallGameResult(4, 1); }, {"6E 01 00 00 00 04 01 67"}},
+      {"small game result", [&](auto& m) { m.SendSmallGameResult(4, 1, inBattle); }, {"6E 01 00 00 00 04 01 67"}},
       {"bounty without a name", [](auto& m) { m.SendBounty("", 258); }, {"64 00 02 01 00 00"}},
       {"bounty", [](auto& m) { m.SendBounty("ab", 1); }, {"64 02 'ab 01 00 00 00"}},
       {"bounty list", [](auto& m) { m.SendBountyList(); }, {"65"}},
@@ -257,7 +257,7 @@ TEST_F(MsgSender, GoldenGameRequests) {
 
 TEST_F(MsgSender, GoldenTradeRequests) {
   ExpectGolden({
-      {"trade request", [](auto& m) { m.SendTradeRequest(258); }, {"1C 01 01 02 01 00 00"}},
+      {"trade request", [&](auto& m) { m.SendTradeRequest(258, OwnId()); }, {"1C 01 01 02 01 00 00"}},
       {"trade step", [](auto& m) { m.SendTradeStep(3); }, {"1C 01 02 03"}},
       {"trade item", [](auto& m) { m.SendTradeItem(1, 258, 0, 3, 1); }, {"1C 01 03 01 04 00 02 01 00 00 03 01"}},
       {"trade money", [](auto& m) { m.SendTradeMoney(1000); }, {"1C 01 04 E8 03 00 00"}},
@@ -271,14 +271,14 @@ TEST_F(MsgSender, GoldenGuardedRequests) {
   ExpectGolden({
       // Body: map 1000, serial, event 7, check (1 + 1 + 1234 = 1236, mod 7 = 4), n = -1,
       // no conditions: 15 bytes summing to 0x554.
-      {"event report, empty lists", [](auto& m) { m.SendEventSum(7, {}, {}, -1); },
+      {"event report, empty lists", [&](auto& m) { m.SendEventSum(7, {}, {}, -1, own.MapNo); },
        {"6B 54 05 00 00 E8 03 01 00 00 00 07 00 65 00 FF FF FF FF 00"}},
-      {"event report", [&](auto& m) { m.SendEventSum(7, list1, list2, 1); },
+      {"event report", [&](auto& m) { m.SendEventSum(7, list1, list2, 1, own.MapNo); },
        {"6B 62 01 00 00 E8 03 01 00 00 00 07 00 65 01 01 00 00 00 02 01 00 02 00 03 00"}},
-      {"event report, n = 0", [](auto& m) { m.SendEventSum(7, {}, {}, 0); },
+      {"event report, n = 0", [&](auto& m) { m.SendEventSum(7, {}, {}, 0, own.MapNo); },
        {"6B 58 01 00 00 E8 03 01 00 00 00 07 00 64 01 00 00 00 00 00"}},
       // 1 + 107 = 108, mod 7 = 3.
-      {"event check", [](auto& m) { m.SendEventCheck(7, 9); }, {"6F 60 01 00 00 E8 03 01 00 00 00 07 00 64 09 00"}},
+      {"event check", [&](auto& m) { m.SendEventCheck(7, 9, own.MapNo); }, {"6F 60 01 00 00 E8 03 01 00 00 00 07 00 64 09 00"}},
       {"serial request 3", [](auto& m) { m.SendSerialRequest3(); }, {"57 03 01 00 00 00 67"}},
       {"serial request 4", [](auto& m) { m.SendSerialRequest4(); }, {"57 04 01 00 00 00 65"}},
       {"serial request 5", [](auto& m) { m.SendSerialRequest5(); }, {"57 05 01 00 00 00 63"}},

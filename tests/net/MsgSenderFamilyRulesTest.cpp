@@ -50,37 +50,29 @@ TEST_F(MsgSender, EveryChatLineCarriesTheEditorsLinksBeforeItsText) {
   const std::string text = std::string("\x00\x02\x01\x03\x00\x04", 6) + "a" + std::string("\x00\x34\x12\x00\x00\x09", 6);
   const std::string block = "02 02 01 03 00 04 34 12 00 00 09";
   const std::string tail = " 00 02 01 03 00 04 61 00 34 12 00 00 09";
-  s->SendChat(6, text);
-  s->SendWhisper(258, text);
-  s->SendGroupChat(text);
-  friends = {{"amy", "\xA1\xB0"}};
-  knownPlayers = {{"amy", 7}};
-  s->SendFriendsChat(text);
+  s->SendChat(6, text, chatLinks);
+  s->SendWhisper(258, text, chatLinks);
+  s->SendGroupChat(text, chatLinks);
+  const uint32_t amy[] = {7};
+  s->SendFriendsChat(amy, text, chatLinks);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"02 06 " + block + tail, "03 02 01 00 00 " + block + tail,
                                                   "04 " + block + tail, "04 FF 01 07 00 00 00 " + block + tail}));
 }
 
-TEST_F(MsgSender, TheFriendsChatGoesToMarkedKnownFriends) {
-  // The mark is the two bytes A1 B0 ("“" in the code page), compared as bytes.
-  EXPECT_EQ(std::string("“"), "\xA1\xB0");
-  friends = {{"amy", "\xA1\xB0"}, {"bob", ""}, {"cat", "\xA1\xB0"}, {"dan", "\xA1\xB0 "}, {"eve", "\xA1\xB0"}};
-  knownPlayers = {{"amy", 1}, {"bob", 2}, {"dan", 4}, {"eve", 0x0102}};
-  s->SendFriendsChat("hi");
-  // bob is not marked, cat not known, dan's mark is another text.
+TEST_F(MsgSender, TheFriendsChatGoesToTheRecipientsGiven) {
+  const uint32_t two[] = {1, 0x0102};
+  s->SendFriendsChat(two, "hi", chatLinks);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"04 FF 02 01 00 00 00 02 01 00 00 00 68 69"});
 
-  knownPlayers.clear();
-  s->SendFriendsChat("hi");  // nobody to send to: nothing, and nothing said
+  s->SendFriendsChat({}, "hi", chatLinks);  // nobody to send to: nothing, and nothing said
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(notes.FMessages.empty());
 }
 
 TEST_F(MsgSender, TheFriendsChatTakesTheFirst255Recipients) {
-  for (int i = 0; i < 300; ++i) {
-    friends.push_back({"p" + std::to_string(i), "\xA1\xB0"});
-    knownPlayers["p" + std::to_string(i)] = static_cast<uint32_t>(1000 + i);
-  }
-  s->SendFriendsChat("x");
+  std::vector<uint32_t> ids;
+  for (int i = 0; i < 300; ++i) ids.push_back(static_cast<uint32_t>(1000 + i));
+  s->SendFriendsChat(ids, "x", chatLinks);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 3u + 255 * 4 + 1 + 1);
@@ -90,22 +82,21 @@ TEST_F(MsgSender, TheFriendsChatTakesTheFirst255Recipients) {
 
 TEST_F(MsgSender, TheLockedMoneyKeepsTheBankShut) {
   moneyLock = 1;
-  s->SendOpenBank();
+  s->SendOpenBank(moneyLock);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "钱装上锁，请开通手机锁");
   EXPECT_EQ(notes.FMessages[0].Colour, 0);
   moneyLock = 2;  // only 1 locks
-  s->SendOpenBank();
+  s->SendOpenBank(moneyLock);
   EXPECT_EQ(Sent().size(), 1u);
 }
 
-TEST_F(MsgSender, TheItemCommandTakesTheToolAgain) {
+TEST_F(MsgSender, TheItemCommandRefusesAnItemBeyondItsField) {
   s->SendItemCommand(45013, 3, 4);
-  EXPECT_EQ(retakenTools, std::vector<uint16_t>{45013});
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_THROW(s->SendItemCommand(70'000, 3, 4), std::out_of_range);
-  EXPECT_EQ(retakenTools.size(), 1u);  // a refused request takes nothing into the hand
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MsgSender, FightsOfRestrictedCharactersNeedSetUp6) {
@@ -120,7 +111,7 @@ TEST_F(MsgSender, FightsOfRestrictedCharactersNeedSetUp6) {
   for (const TCase& c : cases) {
     hasFigure = c.figure;
     own.Id = c.id;
-    s->SendAttack(1234, 1, 2, 3, 4, 5, c.s6, 0, 0, 0, 0);
+    s->SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, c.s6, 0, 0, 0, 0);
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u) << c.id << " " << c.s6;
   }
 }
@@ -129,7 +120,7 @@ TEST_F(MsgSender, TradesOfTheServiceIdsAreRefused) {
   for (const auto& [id, sent] : std::vector<std::pair<int32_t, bool>>{
            {70, true}, {71, false}, {350, false}, {355, true}, {360, true}, {361, false}, {400, false}, {401, true}}) {
     own.Id = id;
-    s->SendTradeRequest(9);
+    s->SendTradeRequest(9, OwnId());
     EXPECT_EQ(Sent().size(), sent ? 1u : 0u) << id;
   }
 }
@@ -137,7 +128,7 @@ TEST_F(MsgSender, TradesOfTheServiceIdsAreRefused) {
 TEST_F(MsgSender, TheWriterBuiltRequestsTakeNoU32Of2To31) {
   EXPECT_THROW(s->SendDuelChallenge(0x80000000ll), std::out_of_range);
   EXPECT_THROW(s->SendDuelAnswer(-1, 1), std::out_of_range);
-  EXPECT_THROW(s->SendTradeRequest(0x80000000ll), std::out_of_range);
+  EXPECT_THROW(s->SendTradeRequest(0x80000000ll, OwnId()), std::out_of_range);
   EXPECT_THROW(s->SendTradeMoney(0x80000000ll), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
   s->SendTradeMoney(0x7FFFFFFF);
@@ -145,79 +136,65 @@ TEST_F(MsgSender, TheWriterBuiltRequestsTakeNoU32Of2To31) {
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"1C 01 04 FF FF FF 7F", "2C FF FF FF FF"}));
 }
 
-TEST_F(MsgSender, RoleInformationQueriesClearTheirWaitFlag) {
+TEST_F(MsgSender, OnlyRoleInformationKinds0To3GoToTheServer) {
   for (int kind : {2, 3, 4, 10, 11, -1}) s->SendRoleInfoQuery(kind, 258);
-  EXPECT_EQ(clearedWaits, (std::vector<int>{2, 3, 4, 10}));
-  EXPECT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"96 02 02 01 00 00", "96 03 02 01"}));
   EXPECT_THROW(s->SendRoleInfoQuery(3, 70'000), std::out_of_range);
-  EXPECT_EQ(clearedWaits.size(), 4u);  // refused before the flag is touched
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(MsgSender, NoMiniGameResultInABattle) {
-  battle = true;
-  s->SendSmallGameResult(4, 1);
-  battle = false;
-  sceneKind = 2;
-  s->SendSmallGameResult(4, 1);
+  inBattle = true;
+  s->SendSmallGameResult(4, 1, inBattle);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);
-  sceneKind = 3;
-  s->SendSmallGameResult(4, 1);
+  inBattle = false;
+  s->SendSmallGameResult(4, 1, inBattle);
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(MsgSender, StudyAndPracticeFollowTheirWindows) {
   learningWindow = true;
   // 1 + 30000 - 2 + 1 = 30000, mod 7 = 5.
-  s->SendStudyWugon(1, 2, 3);
+  s->SendStudyWugon(1, 2, 3, learningWindow);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"5E 01 00 02 00 03 00 01 00 00 00 66"});
 
-  s->SendDrillWugon(100, 5);
-  EXPECT_EQ(practiceClosed, 0);
-  practice.Word = 0x0102;
-  s->SendDrillWugon(100, 5);  // a practice with a word closes the window
-  EXPECT_EQ(practiceClosed, 1);
+  EXPECT_TRUE(s->SendDrillWugon(100, 5, quitAfterPractice, practiceWord));
+  practiceWord = 0x0102;
+  EXPECT_TRUE(s->SendDrillWugon(100, 5, quitAfterPractice, practiceWord));  // the window's word goes last
   const auto sent = SentHex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].substr(sent[1].size() - 5), "02 01");
-  EXPECT_FALSE(endOnDisconnect);
+  EXPECT_TRUE(commute.FPendingOutput.empty());  // the session goes on
 }
 
 TEST_F(MsgSender, TheQuitAfterPracticeEndsTheSession) {
-  practice.QuitAfterPractice = 1;
-  s->SendDrillWugon(100, 5);
-  EXPECT_TRUE(endOnDisconnect);
+  quitAfterPractice = 1;
+  EXPECT_FALSE(s->SendDrillWugon(100, 5, quitAfterPractice, practiceWord));
   EXPECT_EQ(s->GetSerial(), 0);  // no practice request
   // Both messages are framed for the socket at once, not left behind in the queues.
   EXPECT_TRUE(Sent().empty());
   EXPECT_FALSE(commute.FPendingOutput.empty());
 }
 
-TEST_F(MsgSender, GameMasterCommandsLeaveTheirValuesWithTheWindowStack) {
-  gmWindowText = "abc";
-  s->SendGMCommand(258, 3);
-  s->SendGMText(259, 8, "hi");
-  s->SendGMItemCommand(260, 10, 7);
-  s->SendGMValue(261, 12, 8, 9);
-  s->SendGMPrison(262, 9, 3);
+TEST_F(MsgSender, GameMasterCommandsReturnTheValuesTheyCarried) {
+  std::vector<TNetGMCommand> c;
+  c.push_back(s->SendGMCommand(258, 3, "abc"));
+  c.push_back(s->SendGMText(259, 8, "hi"));
+  c.push_back(s->SendGMItemCommand(260, 10, 7));
+  c.push_back(s->SendGMValue(261, 12, 8, 9));
+  c.push_back(s->SendGMPrison(262, 9, 3, OwnId()));
   EXPECT_EQ(SentHex()[0], "73 02 01 00 00 03 61 62 63");  // the window's text goes along
-  ASSERT_EQ(gmStored.size(), 5u);
-  const auto& c = gmStored;
   EXPECT_TRUE(c[0].Target == 258 && c[0].Kind == 3 && c[0].Text == "abc" && !c[0].Value && !c[0].Kind2);
   EXPECT_TRUE(c[1].Target == 259 && c[1].Kind == 8 && c[1].Text == "hi" && !c[1].Value);
   EXPECT_TRUE(c[2].Target == 260 && c[2].Value == 7u && !c[2].Kind2 && !c[2].Text);
   EXPECT_TRUE(c[3].Target == 261 && c[3].Value == 8u && c[3].Kind2 == 9 && !c[3].Text);
   EXPECT_TRUE(c[4].Target == 262 && c[4].Kind == 9 && c[4].Value == 3u);
 
-  gmWindowText.clear();
-  s->SendGMCommand(258, 15);
-  ASSERT_EQ(gmStored.size(), 6u);
-  EXPECT_EQ(gmStored[5].Text, "");  // kept even when empty
+  const TNetGMCommand empty = s->SendGMCommand(258, 15, "");
+  EXPECT_EQ(empty.Text, "");  // carried even when empty
   EXPECT_THROW(s->SendGMItemCommand(258, 10, 70'000), std::out_of_range);
-  EXPECT_EQ(gmStored.size(), 6u);  // a refused command keeps nothing
-
-  s->SendGMHeadquarters(9600, 0);
-  EXPECT_EQ(gmHeadquartersMarks, 1);
+  EXPECT_EQ(Sent().size(), 1u);  // a refused command sends nothing
 }
 
 struct PrisonLog : MsgSender {
@@ -257,8 +234,8 @@ struct PrisonLog : MsgSender {
 TEST_F(PrisonLog, ListedGameMastersLogEachImprisonmentWithTheServerName) {
   folder.Put("SERVER.INI", "东区*10.0.0.1*x\r\n西区*10.0.0.2*y\r\n");
   ClearPathCache();
-  s->SendGMPrison(258, 9, 3);
-  s->SendGMPrison(7, 9, 30);
+  s->SendGMPrison(258, 9, 3, OwnId());
+  s->SendGMPrison(7, 9, 30, OwnId());
   EXPECT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Log(), Line("西区", "258", "3") + Line("西区", "7", "30"));
   EXPECT_EQ(s->FServerLines.size(), 2u);
@@ -266,14 +243,14 @@ TEST_F(PrisonLog, ListedGameMastersLogEachImprisonmentWithTheServerName) {
 }
 
 TEST_F(PrisonLog, WithoutTheAddressInTheListTheLineStartsWithTheId) {
-  s->SendGMPrison(258, 9, 3);  // no server list at all
+  s->SendGMPrison(258, 9, 3, OwnId());  // no server list at all
   EXPECT_EQ(Log(), Line("", "258", "3"));
   EXPECT_EQ(wb_ServerLineCount, 0);
 }
 
 TEST_F(PrisonLog, OtherGameMastersTouchNoFile) {
   own.Id = 146;
-  s->SendGMPrison(258, 9, 3);
+  s->SendGMPrison(258, 9, 3, OwnId());
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_FALSE(FileExists(wb_ProgramFolder + "QOR_GM_Prison.txt"));
 }
@@ -281,30 +258,25 @@ TEST_F(PrisonLog, OtherGameMastersTouchNoFile) {
 TEST_F(PrisonLog, ALogThatCannotBeWrittenCostsNothingButItself) {
   folder.Put("QOR_GM_Prison.txt/blocked");  // a folder where the file should be
   ClearPathCache();
-  EXPECT_NO_THROW(s->SendGMPrison(258, 9, 3));
+  EXPECT_NO_THROW(s->SendGMPrison(258, 9, 3, OwnId()));
   EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(MsgSender, GuardedEventReportsRefuseWhatTheirFieldsCannotHold) {
   const std::vector<int> many(256, 1);
-  s->SendEventSum(7, many, {}, 1);
-  s->SendEventSum(7, {}, {}, std::numeric_limits<int32_t>::min());
+  s->SendEventSum(7, many, {}, 1, own.MapNo);
+  s->SendEventSum(7, {}, {}, std::numeric_limits<int32_t>::min(), own.MapNo);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);
   // serial + |n| + 1234 past the signed 32-bit range.
-  s->SendEventSum(7, {}, {}, std::numeric_limits<int32_t>::max() - 1000);
+  s->SendEventSum(7, {}, {}, std::numeric_limits<int32_t>::max() - 1000, own.MapNo);
   EXPECT_TRUE(Sent().empty());
   const int wide[] = {70'000};
-  EXPECT_THROW(s->SendEventSum(7, wide, {}, 1), std::out_of_range);
-  EXPECT_THROW(s->SendEventSum(7, {}, wide, 1), std::out_of_range);
-  EXPECT_THROW(s->SendEventCheck(70'000, 1), std::out_of_range);
+  EXPECT_THROW(s->SendEventSum(7, wide, {}, 1, own.MapNo), std::out_of_range);
+  EXPECT_THROW(s->SendEventSum(7, {}, wide, 1, own.MapNo), std::out_of_range);
+  EXPECT_THROW(s->SendEventCheck(70'000, 1, own.MapNo), std::out_of_range);
   EXPECT_TRUE(Sent().empty());
-  hasFigure = false;  // the reports name the own figure's map
-  s->SendEventSum(7, {}, {}, 1);
-  s->SendEventCheck(7, 9);
-  EXPECT_TRUE(Sent().empty());
-  hasFigure = true;
-  s->SendEventSum(7, {}, {}, -5);
+  s->SendEventSum(7, {}, {}, -5, own.MapNo);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(ToHex(sent[0].substr(14, 5)), "00 FB FF FF FF");  // the value itself, not its magnitude
@@ -335,16 +307,16 @@ TEST_F(MsgSender, NoCheckedRequestOfTheFamiliesGoesBeforeTheFirstSeed) {
   s->SendEscortText("");
   s->SendJobTake(1, 2);
   s->SendPostWork(1, 2, 3);
-  s->SendAttack(1, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0);
+  s->SendAttack(OwnId(), 1, 1, 2, 3, 4, 5, 6, 0, 0, 0, 0);
   s->SendUseForce(1, 0);
   learningWindow = true;
-  s->SendStudyWugon(1, 2, 3);
-  s->SendDrillWugon(1, 5);
+  s->SendStudyWugon(1, 2, 3, learningWindow);
+  s->SendDrillWugon(1, 5, quitAfterPractice, practiceWord);
   s->SendWorkAction(3, 0, 0, 0, 0, 0);
   s->SendWorkResult(1, 2, 3, 4, 5);
-  s->SendSmallGameResult(4, 1);
-  s->SendEventSum(7, {}, {}, 1);
-  s->SendEventCheck(7, 9);
+  s->SendSmallGameResult(4, 1, inBattle);
+  s->SendEventSum(7, {}, {}, 1, own.MapNo);
+  s->SendEventCheck(7, 9, own.MapNo);
   s->SendSerialRequest4();
   s->SendAreaEffect(5, 1, 2, 3, 4, 5, 6, 7, 1, ids, "");
   s->SendFaceChange(1, 2, 3);

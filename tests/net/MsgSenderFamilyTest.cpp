@@ -22,42 +22,42 @@ TEST_F(SubCodedRequests, GoldenOrganisationRequests) {
        {"92 02 01 FE FF FF FF FF FF FF FF"}},
       {"92 kind 0", [](auto& m) { m.SendOrgRequest(0, 1, 1); }, {}},
       {"92 kind 3", [](auto& m) { m.SendOrgRequest(3, 1, 1); }, {}},
-      {"93 kind 0", [](auto& m) { m.SendHQRequest(0, 2, "xy"); }, {"93"}},
-      {"93 kind 16", [](auto& m) { m.SendHQRequest(16, 2, "xy"); }, {"93"}},
-      {"93 kind 255", [](auto& m) { m.SendHQRequest(255, 2, "xy"); }, {"93"}},
-      {"93 kind 1", [](auto& m) { m.SendHQRequest(1, 2, "xy"); }, {"93 01"}},
-      {"93 kind 2", [](auto& m) { m.SendHQRequest(2, 2, "xy"); }, {"93 02 'xy"}},
+      {"93 kind 0", [&](auto& m) { m.SendHQRequest(0, 2, "xy", restChoice); }, {"93"}},
+      {"93 kind 16", [&](auto& m) { m.SendHQRequest(16, 2, "xy", restChoice); }, {"93"}},
+      {"93 kind 255", [&](auto& m) { m.SendHQRequest(255, 2, "xy", restChoice); }, {"93"}},
+      {"93 kind 1", [&](auto& m) { m.SendHQRequest(1, 2, "xy", restChoice); }, {"93 01"}},
+      {"93 kind 2", [&](auto& m) { m.SendHQRequest(2, 2, "xy", restChoice); }, {"93 02 'xy"}},
       // Serial 1: 2 x 11 + 1 = 23, mod 7 = 2: accessor 3.
-      {"93 kind 3", [](auto& m) { m.SendHQRequest(3, 2, "xy"); }, {"93 03 02 00 01 00 00 00 63"}},
+      {"93 kind 3", [&](auto& m) { m.SendHQRequest(3, 2, "xy", restChoice); }, {"93 03 02 00 01 00 00 00 63"}},
       // 65535 x 11 + 1 = 720886, mod 7 = 5: accessor 6.
-      {"93 kind 3, the largest value", [](auto& m) { m.SendHQRequest(3, 0xFFFF, ""); },
+      {"93 kind 3, the largest value", [&](auto& m) { m.SendHQRequest(3, 0xFFFF, "", restChoice); },
        {"93 03 FF FF 01 00 00 00 66"}},
-      {"93 kind 4", [](auto& m) { m.SendHQRequest(4, 0x0102, "xy"); }, {"93 04 02 01"}},
-      {"93 kind 5", [](auto& m) { m.SendHQRequest(5, 0x0102, "xy"); }, {"93 05 02 01 'xy"}},
-      {"93 kind 6", [](auto& m) { m.SendHQRequest(6, 0x0102, "xy"); }, {"93 06 02 01"}},
-      {"93 kind 7", [](auto& m) { m.SendHQRequest(7, 0x0102, "xy"); }, {"93 07"}},
-      {"93 kind 8", [](auto& m) { m.SendHQRequest(8, 0x0102, "xy"); }, {"93 08 02 01 'xy"}},
-      {"93 kind 9", [](auto& m) { m.SendHQRequest(9, 2, std::string(1, '\0')); }, {"93 09 00"}},
-      {"93 kind 10", [](auto& m) { m.SendHQRequest(10, 2, "\x01"); }, {"93 0A 01"}},
-      {"93 kind 11, the rest flag clear", [](auto& m) { m.SendHQRequest(11, 2, "xy"); }, {"93 0B 01 'xy"}},
+      {"93 kind 4", [&](auto& m) { m.SendHQRequest(4, 0x0102, "xy", restChoice); }, {"93 04 02 01"}},
+      {"93 kind 5", [&](auto& m) { m.SendHQRequest(5, 0x0102, "xy", restChoice); }, {"93 05 02 01 'xy"}},
+      {"93 kind 6", [&](auto& m) { m.SendHQRequest(6, 0x0102, "xy", restChoice); }, {"93 06 02 01"}},
+      {"93 kind 7", [&](auto& m) { m.SendHQRequest(7, 0x0102, "xy", restChoice); }, {"93 07"}},
+      {"93 kind 8", [&](auto& m) { m.SendHQRequest(8, 0x0102, "xy", restChoice); }, {"93 08 02 01 'xy"}},
+      {"93 kind 9", [&](auto& m) { m.SendHQRequest(9, 2, std::string(1, '\0'), restChoice); }, {"93 09 00"}},
+      {"93 kind 10", [&](auto& m) { m.SendHQRequest(10, 2, "\x01", restChoice); }, {"93 0A 01"}},
+      {"93 kind 11, the rest flag clear", [&](auto& m) { m.SendHQRequest(11, 2, "xy", restChoice); }, {"93 0B 01 'xy"}},
       {"93 kind 11, the rest flag set",
        [this](auto& m) {
          restChoice = true;
-         m.SendHQRequest(11, 2, "xy");
+         m.SendHQRequest(11, 2, "xy", restChoice);
          restChoice = false;
        },
        {"93 0B 00 'xy"}},
-      {"93 kind 12, the rest flag clear", [](auto& m) { m.SendHQRequest(12, 2, ""); }, {"93 0C 01"}},
+      {"93 kind 12, the rest flag clear", [&](auto& m) { m.SendHQRequest(12, 2, "", restChoice); }, {"93 0C 01"}},
       {"93 kind 12, the rest flag set",
        [this](auto& m) {
          restChoice = true;
-         m.SendHQRequest(12, 2, "");
+         m.SendHQRequest(12, 2, "", restChoice);
          restChoice = false;
        },
        {"93 0C 00"}},
-      {"93 kind 13", [](auto& m) { m.SendHQRequest(13, 2, "xy"); }, {"93 0D 'xy"}},
-      {"93 kind 14", [](auto& m) { m.SendHQRequest(14, 2, "xy"); }, {"93 0E 'xy"}},
-      {"93 kind 15", [](auto& m) { m.SendHQRequest(15, 2, "xy"); }, {"93 0F 'xy"}},
+      {"93 kind 13", [&](auto& m) { m.SendHQRequest(13, 2, "xy", restChoice); }, {"93 0D 'xy"}},
+      {"93 kind 14", [&](auto& m) { m.SendHQRequest(14, 2, "xy", restChoice); }, {"93 0E 'xy"}},
+      {"93 kind 15", [&](auto& m) { m.SendHQRequest(15, 2, "xy", restChoice); }, {"93 0F 'xy"}},
       {"94 kind 1", [](auto& m) { m.SendTypedRequest(1, 0x01020304, 9, "xy"); }, {"94 01 04 03 02 01"}},
       {"94 kind 2", [](auto& m) { m.SendTypedRequest(2, 0x01020304, 9, "xy"); }, {"94 02 04 03 02 01 09"}},
       {"94 kind 3", [](auto& m) { m.SendTypedRequest(3, 0x01020304, 9, "xy"); }, {"94 03 04 03 02 01"}},
@@ -177,9 +177,9 @@ TEST_F(SubCodedRequests, GoldenServiceRequests) {
       {"9E 2B kind 1", [](auto& m) { m.SendAuthoriseMsg(1, "xy"); }, {"9E 2B 01 'xy"}},
       {"9E 2B kind 2", [](auto& m) { m.SendAuthoriseMsg(2, "xy"); }, {"9E 2B 02 'xy"}},
       {"9E 2B kind 3", [](auto& m) { m.SendAuthoriseMsg(3, "xy"); }, {}},
-      {"9E 46 ignores its data", [](auto& m) { m.SendHQWarRequest('F', "xy"); }, {"9E 46"}},
-      {"9E 47", [](auto& m) { m.SendHQWarRequest('G', "xy"); }, {"9E 47 'xy"}},
-      {"9E 48 is no war entry", [](auto& m) { m.SendHQWarRequest('H', "xy"); }, {}},
+      {"9E 46 ignores its data", [&](auto& m) { m.SendHQWarRequest('F', "xy", warTime); }, {"9E 46"}},
+      {"9E 47", [&](auto& m) { m.SendHQWarRequest('G', "xy", warTime); }, {"9E 47 'xy"}},
+      {"9E 48 is no war entry", [&](auto& m) { m.SendHQWarRequest('H', "xy", warTime); }, {}},
       {"9E 01 generic", [](auto& m) { m.SendServiceMsg(0x01, ""); }, {"9E 01"}},
       {"9E 56 generic", [](auto& m) { m.SendServiceMsg(0x56, "xy"); }, {"9E 56 'xy"}},
       {"9E 57 generic", [](auto& m) { m.SendServiceMsg(0x57, "xy"); }, {"9E 57 'xy"}},
@@ -295,7 +295,7 @@ TEST_F(SubCodedRequests, GoldenGameHallRequests) {
        [this](auto& m) {
          combatExp = 1000;
          roleId = 7;
-         m.SendCatchManScore(500);
+         m.SendCatchManScore(500, combatExp, roleId);
        },
        {"98 A3 CB 5C B4"}},
       // The experience reads signed: -1 + 5 + C gives k = 28 (1C); 28 xor K2 = B6FF.
@@ -303,7 +303,7 @@ TEST_F(SubCodedRequests, GoldenGameHallRequests) {
        [this](auto& m) {
          combatExp = -1;
          roleId = 5;
-         m.SendCatchManScore(0);
+         m.SendCatchManScore(0, combatExp, roleId);
        },
        {"98 A3 1C FF B6"}},
       // k = 32: 65535 + 32 does not fit the score field.
@@ -311,21 +311,14 @@ TEST_F(SubCodedRequests, GoldenGameHallRequests) {
        [this](auto& m) {
          combatExp = 0;
          roleId = 0;
-         m.SendCatchManScore(0xFFFF);
+         m.SendCatchManScore(0xFFFF, combatExp, roleId);
        },
        {}},
       {"98 A3, a negative sum",
        [this](auto& m) {
          combatExp = INT32_MIN;
          roleId = 0;
-         m.SendCatchManScore(1);
-       },
-       {}},
-      {"98 A3 without a role",
-       [this](auto& m) {
-         hasRole = false;
-         m.SendCatchManScore(1);
-         hasRole = true;
+         m.SendCatchManScore(1, combatExp, roleId);
        },
        {}},
   };
@@ -351,7 +344,7 @@ TEST_F(SubCodedRequests, GoldenCartTeacherAndTeleportRequests) {
       {"99 12",
        [this](auto& m) {
          learningWindow = true;
-         m.SendLearnWugon(0x100, 5, 1);
+         m.SendLearnWugon(0x100, 5, 1, learningWindow);
          learningWindow = false;
        },
        {"99 12 00 01 00 00 05 00 01 00 01 00 00 00 66"}},
@@ -359,11 +352,11 @@ TEST_F(SubCodedRequests, GoldenCartTeacherAndTeleportRequests) {
       {"99 12, a negative selector",
        [this](auto& m) {
          learningWindow = true;
-         m.SendLearnWugon(0, 40000, 1);
+         m.SendLearnWugon(0, 40000, 1, learningWindow);
          learningWindow = false;
        },
        {"99 12 00 00 00 00 40 9C 01 00 01 00 00 00 00"}},
-      {"99 12 without the learning window", [](auto& m) { m.SendLearnWugon(0x100, 5, 1); }, {}},
+      {"99 12 without the learning window", [&](auto& m) { m.SendLearnWugon(0x100, 5, 1, learningWindow); }, {}},
       {"99 13", [](auto& m) { m.SendCodePair99("AB", "C"); }, {"99 13 02 'AB 01 'C"}},
       {"99 14", [](auto& m) { m.SendTeacherCode14("xy"); }, {"99 14 'xy"}},
       {"99 24", [](auto& m) { m.SendStrongBoxName24("box"); }, {"99 24 03 'box"}},
@@ -376,35 +369,30 @@ TEST_F(SubCodedRequests, GoldenCartTeacherAndTeleportRequests) {
       {"99 1E",
        [this](auto& m) {
          useItemTag = 0x42;
-         m.SendTeleportMsg(30, 7);
+         m.SendTeleportMsg(30, 7, teleportPlace, useItemTag);
        },
        {"99 1E 07 42"}},
-      {"99 1F", [](auto& m) { m.SendTeleportMsg(31, 7); }, {"99 1F 00"}},
-      {"99 20", [](auto& m) { m.SendTeleportMsg(32, 7); }, {"99 20 00"}},
-      {"99 21", [](auto& m) { m.SendTeleportMsg(33, 7); }, {"99 21 00"}},
-      {"99 22", [](auto& m) { m.SendTeleportMsg(34, 7); }, {"99 22 07"}},
-      {"99 2B", [](auto& m) { m.SendTeleportMsg(43, 7); }, {"99 2B"}},
+      {"99 1F", [&](auto& m) { m.SendTeleportMsg(31, 7, teleportPlace, useItemTag); }, {"99 1F 00"}},
+      {"99 20", [&](auto& m) { m.SendTeleportMsg(32, 7, teleportPlace, useItemTag); }, {"99 20 00"}},
+      {"99 21", [&](auto& m) { m.SendTeleportMsg(33, 7, teleportPlace, useItemTag); }, {"99 21 00"}},
+      {"99 22", [&](auto& m) { m.SendTeleportMsg(34, 7, teleportPlace, useItemTag); }, {"99 22 07"}},
+      {"99 2B", [&](auto& m) { m.SendTeleportMsg(43, 7, teleportPlace, useItemTag); }, {"99 2B"}},
       {"99 21 to a remembered place, twice",
        [this](auto& m) {
-         teleportPlace = 5;
-         m.SendTeleportMsg(33, 7);
-         m.SendTeleportMsg(33, 7);
+         EXPECT_TRUE(m.SendTeleportMsg(33, 7, 5, useItemTag));  // the place is used up
+         EXPECT_FALSE(m.SendTeleportMsg(33, 7, 0, useItemTag));
        },
        {"99 21 05", "99 21 00"}},
       {"99 22 to a remembered place keeps it",
        [this](auto& m) {
-         teleportPlace = 5;
-         m.SendTeleportMsg(34, 7);
-         m.SendTeleportMsg(34, 7);
-         teleportPlace = 0;
+         EXPECT_FALSE(m.SendTeleportMsg(34, 7, 5, useItemTag));
+         EXPECT_FALSE(m.SendTeleportMsg(34, 7, 5, useItemTag));
        },
        {"99 22 00 05", "99 22 00 05"}},
       {"99 2B with a remembered place",
        [this](auto& m) {
-         teleportPlace = 5;
-         m.SendTeleportMsg(43, 7);
-         m.SendTeleportMsg(30, 7);
-         teleportPlace = 0;
+         EXPECT_FALSE(m.SendTeleportMsg(43, 7, 5, useItemTag));
+         EXPECT_FALSE(m.SendTeleportMsg(30, 7, 5, useItemTag));
        },
        {}},
   };

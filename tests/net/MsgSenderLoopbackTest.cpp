@@ -67,8 +67,8 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
     std::vector<std::string> expected;  // empty: compared with what was queued only
   };
   const std::vector<TCall> calls = {
-      {"login", [&] { s.SendLogin("Ab 12", ""); }, {}},
-      {"session check", [&] { s.SendSessionCheck(); },
+      {"login", [&] { s.SendLogin("Ab 12", "", launchAccount); }, {}},
+      {"session check", [&] { s.SendSessionCheck(transferTarget); },
        {Bytes({0x18, 201, 0, 0, 0, session, 5, 0, 0, 0, 77, 0, 0, 0})}},
       {"enter world", [&] { s.SendEnterWorld(1, ""); }, {Bytes({0x19, 1})}},
       {"create role", [&] { s.SendCreateRole(2, "abc"); }, {}},
@@ -87,7 +87,7 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
       {"walk", [&] { s.SendWalk(100, 200, 3); },
        {Bytes({0x07, 0x01, 100, 0, 200, 0, 3, check(100 + 200 + 7)})}},
       {"group walk", [&] { s.SendGroupWalk(100, 200, 2, one); }, {}},
-      {"walk report", [&] { s.SendWalkReport(10, 20, 300, 400); },
+      {"walk report", [&] { s.SendWalkReport(10, 20, 300, 400, own, Race()); },
        {Bytes({0x06, 10, 0, 20, 0, 0x2C, 1, 0x90, 1, 0, 0, check(300 + 400 + 5)})}},
       // Serial 2: the betrayal took 1.
       {"change scene", [&] { s.SendChangeScene(1000, 100, 200, 4); },
@@ -122,7 +122,7 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
   race.Checkpoint = 1;
   own.X = wb_RaceRoutes[0][0].X;
   own.Y = wb_RaceRoutes[0][0].Y;
-  s.SendWalkReport(1, 2, 3, 4);
+  s.SendWalkReport(1, 2, 3, 4, own, Race());
   ASSERT_EQ(c.FNormalQueue.size(), 3u);
   built.insert(built.end(), c.FNormalQueue.begin(), c.FNormalQueue.end());
   SendAll();
@@ -180,7 +180,7 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
       {"open shop", [&] { s.SendOpenShop(36); }, Bytes({0x09, 36, 0, 2, 0, 0, 0, check(2 + 1000 - 36)})},
       {"sales price", [&] { s.SendSalesPrice(1, 500); }, Bytes({0x36, 2, 0xF4, 1, 0, 0, check(1 + 500 + 180)})},
       {"escort text", [&] { s.SendEscortText("abc"); }, Bytes({0x3F, check(3 + 678), 'a', 'b', 'c'})},
-      {"attack", [&] { s.SendAttack(1234, 1, 2, 3, 4, 5, 6, 9, 7, 0, 0); },
+      {"attack", [&] { s.SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, 6, 9, 7, 0, 0); },
        Bytes({0x30, 0xD2, 4, 0, 0, 1, 2, 3, 4, 5, 6, 9, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
               check(1234 + 13579 + 1 - 2 + 8 + 3)})},
       {"use force", [&] { s.SendUseForce(1, 0); }, Bytes({0x62, 1, 4, 0, 0, 0, check(4 + 18 - 1)})},
@@ -188,7 +188,7 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
        Bytes({0x5A, 5, 0, 0, 0, 1, 2, 3, 10, 0, 20, 0, 4, check(2 + 3 + 28 - 1 + 5)})},
       {"assistant craft", [&] { s.SendAssistantCraft(3, 258); },
        Bytes({0xC1, 3, 3, 0x15, 0x9D, 0x7A, 0x4C, 2, 1, 6, 0, 0, 0, check(258 * 11 + 6)})},
-      {"event check", [&] { s.SendEventCheck(7, 9); }, std::string()},
+      {"event check", [&] { s.SendEventCheck(7, 9, own.MapNo); }, std::string()},
       {"area effect", [&] { s.SendAreaEffect(5, 100, 200, 3, 2, 258, 3, 4, 0, {}, ""); },
        Bytes({0x8E, 5, 2, 1, 3, 0, 4, 100, 0, 0, 0, 200, 0, 0, 0, 3, 2, check(100 + 1979 + 200 - 2 + 3), 0})},
       {"face change", [&] { s.SendFaceChange(1, 2, 1); },
@@ -221,9 +221,8 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
 TEST_F(MsgSenderLoopback, TheQuitAfterPracticeSendsItsEndAndLeavesBeforeTheConnectionCloses) {
   ConnectAndKey(Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
-  practice.QuitAfterPractice = 1;
-  s.SendDrillWugon(0x0102, 5);
-  EXPECT_TRUE(endOnDisconnect);
+  quitAfterPractice = 1;
+  EXPECT_FALSE(s.SendDrillWugon(0x0102, 5, quitAfterPractice, practiceWord));  // no practice itself
   ASSERT_TRUE(peer.CollectUntil(2));
   EXPECT_EQ(peer.Messages(), (std::vector<std::string>{Bytes({0x31, 0x83, 2, 1}), Bytes({0x05})}));
   peer.Collect(200);

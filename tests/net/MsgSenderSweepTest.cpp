@@ -105,7 +105,7 @@ TEST_F(SubCodeSweep, FieldCarryingFamilies) {
        [](int ch) { return ch == 0x29 ? std::string("98 29 03 07") : "98 " + H(ch) + " 03 07 'xy"; }},
       {"companion", [](auto& m, int ch) { m.SendCompanionAction(ch, "xy", 1, 2); }, SubSet("2C-2E"),
        [](int ch) { return ch == 0x2D ? std::string("97 2D 'xy 01 02") : "97 " + H(ch); }},
-      {"headquarters war", [](auto& m, int ch) { m.SendHQWarRequest(ch, "xy"); }, SubSet("46 47"),
+      {"headquarters war", [&](auto& m, int ch) { m.SendHQWarRequest(ch, "xy", warTime); }, SubSet("46 47"),
        [](int ch) { return ch == 'F' ? std::string("9E 46") : std::string("9E 47 'xy"); }},
       {"authorise", [](auto& m, int kind) { m.SendAuthoriseMsg(kind, "xy"); }, SubSet("01 02"),
        [](int kind) { return "9E 2B " + H(kind) + " 'xy"; }},
@@ -117,7 +117,7 @@ TEST_F(SubCodeSweep, KindSelectedLayouts) {
   const std::vector<TSweep> sweeps = {
       {"organisation", [](auto& m, int kind) { m.SendOrgRequest(kind, 3, 0x0102); }, SubSet("01 02"),
        [](int kind) { return kind == 1 ? std::string("92 01 03") : std::string("92 02 03 02 01 00 00 00 00 00 00"); }},
-      {"headquarters", [](auto& m, int kind) { m.SendHQRequest(kind, 2, "xy"); }, SubSet("00-FF"),
+      {"headquarters", [&](auto& m, int kind) { m.SendHQRequest(kind, 2, "xy", restChoice); }, SubSet("00-FF"),
        [](int kind) -> std::string {
          const std::string k = " " + H(kind);
          switch (kind) {
@@ -158,7 +158,7 @@ TEST_F(SubCodeSweep, KindSelectedLayouts) {
          if (kind <= 4) return "97 1E " + H(kind) + " 'xy";
          return kind == 5 ? "97 1E 05 04 03 02 01 'xy" : "97 1E 06 04 03 02 01";
        }},
-      {"teleport", [](auto& m, int ch) { m.SendTeleportMsg(ch, 7); }, SubSet("00-FF"),
+      {"teleport", [&](auto& m, int ch) { m.SendTeleportMsg(ch, 7, teleportPlace, useItemTag); }, SubSet("00-FF"),
        [](int ch) -> std::string {
          const std::string head = "99 " + H(ch);
          if (ch == 30) return head + " 07 00";
@@ -185,7 +185,7 @@ TEST_F(SubCodeSweep, TeleportToARememberedPlace) {
       {"teleport with a place",
        [this](auto& m, int ch) {
          teleportPlace = 5;
-         m.SendTeleportMsg(ch, 7);
+         m.SendTeleportMsg(ch, 7, teleportPlace, useItemTag);
        },
        SubSet("21 22"),
        [](int ch) { return ch == 0x21 ? std::string("99 21 05") : std::string("99 22 00 05"); }},
@@ -193,17 +193,18 @@ TEST_F(SubCodeSweep, TeleportToARememberedPlace) {
   Run(sweeps);
 }
 
-TEST_F(SubCodeSweep, EveryShipRequestSentTakesOneEffectOffTheQueue) {
+TEST_F(SubCodeSweep, EveryShipRequestSentTellsItsCallerToTakeOneEffectOffTheQueue) {
   int sent = 0;
+  int toPop = 0;
   for (int sub = 0; sub < 256; ++sub) {
-    const int popped = effectsPopped;
-    s->SendSeaBoatMsg(sub, "");
+    const bool queued = s->SendSeaBoatMsg(sub, "");
     const size_t count = Sent().size();
     sent += static_cast<int>(count);
-    EXPECT_EQ(effectsPopped - popped, static_cast<int>(count)) << H(sub);
+    toPop += queued ? 1 : 0;
+    EXPECT_EQ(queued ? 1u : 0u, count) << H(sub);
   }
   EXPECT_EQ(sent, 70);
-  EXPECT_EQ(effectsPopped, 70);
+  EXPECT_EQ(toPop, 70);
 }
 
 struct SubCodedState : MsgSender {};
@@ -211,30 +212,25 @@ struct SubCodedState : MsgSender {};
 TEST_F(SubCodedState, TheCheckedRequestsWaitForTheFirstSeed) {
   keys.M = 0;
   learningWindow = true;
-  s->SendHQRequest(3, 2, "");
-  s->SendLearnWugon(1, 2, 3);
+  s->SendHQRequest(3, 2, "", restChoice);
+  s->SendLearnWugon(1, 2, 3, learningWindow);
   s->SendWorkRequest(1, 2, 3, 4, 5, 6, 0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);  // no serial was taken either
-  s->SendHQRequest(4, 2, "");  // no check byte: goes
+  s->SendHQRequest(4, 2, "", restChoice);  // no check byte: goes
   EXPECT_EQ(Sent().size(), 1u);
 }
 
-TEST_F(SubCodedState, ThePetBankKeepsTheItemListsOfItsLastRequests) {
+TEST_F(SubCodedState, ThePetBankCarriesTheItemListsAsTheyAre) {
   const std::string first = ByteString({0x01, 0x02, 0x03, 0x04, 0x05});
   const std::string second = ByteString({0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25});
   s->SendPetBankMsg(28, first, 0);
-  EXPECT_EQ(petPutItems, first);
-  EXPECT_EQ(petTakeItems, "");
   s->SendPetBankMsg(29, second, 0);
-  EXPECT_EQ(petTakeItems, second);
-  s->SendPetBankMsg(28, second, 0);  // replaced, not added to
-  EXPECT_EQ(petPutItems, second);
-  // Money and unknown kinds leave both lists alone.
   for (int kind : {30, 31, 32, 33}) s->SendPetBankMsg(kind, first, 9);
-  EXPECT_EQ(petPutItems, second);
-  EXPECT_EQ(petTakeItems, second);
-  EXPECT_EQ(Sent().size(), 5u);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0], "\x97\x1C" + first);
+  EXPECT_EQ(sent[1], "\x97\x1D" + second);
 }
 
 TEST_F(SubCodedState, ThePorterIsCancelledWithANoticeEveryTime) {
@@ -249,33 +245,25 @@ TEST_F(SubCodedState, ThePorterIsCancelledWithANoticeEveryTime) {
 
 TEST_F(SubCodedState, NoHeadquartersEntryWhileAWarIsOn) {
   warTime = true;
-  s->SendHQWarRequest('F', "");
+  s->SendHQWarRequest('F', "", warTime);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FMessages.size(), 1u);
   EXPECT_EQ(notes.FMessages[0].Text, "不是总坛组织人员或开战时间无法进入");
   EXPECT_EQ(notes.FMessages[0].Colour, 0);
-  s->SendHQWarRequest('G', "xy");  // joining the attackers goes in any case
+  s->SendHQWarRequest('G', "xy", warTime);  // joining the attackers goes in any case
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 47 78 79"});
   warTime = false;
-  s->SendHQWarRequest('F', "");
+  s->SendHQWarRequest('F', "", warTime);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"9E 46"});
   EXPECT_EQ(notes.FMessages.size(), 1u);
 }
 
 TEST_F(SubCodedState, TheTeleportItemSendsTheTagOfTheItemLastUsed) {
   useItemTag = 3;
-  s->SendTeleportMsg(30, 1);
+  s->SendTeleportMsg(30, 1, teleportPlace, useItemTag);
   useItemTag = 200;
-  s->SendTeleportMsg(30, 2);
+  s->SendTeleportMsg(30, 2, teleportPlace, useItemTag);
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"99 1E 01 03", "99 1E 02 C8"}));
-}
-
-TEST_F(SubCodedState, WithoutARoleThereIsNoRememberedPlace) {
-  hasRole = false;
-  teleportPlace = 5;
-  s->SendTeleportMsg(33, 7);
-  EXPECT_EQ(SentHex(), std::vector<std::string>{"99 21 00"});
-  EXPECT_EQ(teleportPlace, 5);  // nothing to clear
 }
 
 TEST_F(SubCodedState, FieldsOutOfRangeQueueNothing) {
@@ -290,16 +278,16 @@ TEST_F(SubCodedState, FieldsOutOfRangeQueueNothing) {
       [&] { s->SendStrongBoxName2C(std::string(256, 'c')); },
       [&] { s->SendOrgMerge(5, "", -1); },
       [&] { s->SendTypedRequest(1, -1, 0, ""); },
-      [&] { s->SendHQRequest(3, 0x10000, ""); },
-      [&] { s->SendLearnWugon(-1, 1, 1); },
+      [&] { s->SendHQRequest(3, 0x10000, "", restChoice); },
+      [&] { s->SendLearnWugon(-1, 1, 1, learningWindow); },
       [&] { s->SendWorkRequest(256, 0, 0, 0, 0, 0, 0); },
-      [&] { s->SendCatchManScore(0x10000); },
+      [&] { s->SendCatchManScore(0x10000, combatExp, roleId); },
       [&] { s->SendFlowers(1, 0x10000, 0, 0); },
       [&] { s->SendHorseCode07(1, 2, 3, -1); },
       [&] { s->SendServiceCode27(256); },
       [&] { s->SendServiceMsg(256, ""); },
       [&] { s->SendFactionMsg(-1, ""); },
-      [&] { s->SendTeleportMsg(30, 256); },
+      [&] { s->SendTeleportMsg(30, 256, teleportPlace, useItemTag); },
   };
   for (size_t i = 0; i < calls.size(); ++i) EXPECT_THROW(calls[i](), std::out_of_range) << i;
   EXPECT_TRUE(Sent().empty());

@@ -29,9 +29,9 @@ TEST_F(MsgSender, GoldenRequests) {
   const TGroupMember one[] = {{7, 1, 2}};
   const int64_t ids[] = {1, 0x100};
   const std::vector<TRow> rows = {
-      {"login", [](auto& m) { m.SendLogin("Ab 12", ""); },
+      {"login", [&](auto& m) { m.SendLogin("Ab 12", "", launchAccount); },
        {"01 00 0A 00 'ab00000012 00 00 05 00 'v1.2a"}},
-      {"session check", [](auto& m) { m.SendSessionCheck(); },
+      {"session check", [&](auto& m) { m.SendSessionCheck(transferTarget); },
        {"18 C9 00 00 00 1D 05 00 00 00 04 03 02 01"}},
       {"enter world", [](auto& m) { m.SendEnterWorld(1, ""); }, {"19 01"}},
       {"create role", [](auto& m) { m.SendCreateRole(2, "abc"); }, {"20 02 'abc"}},
@@ -44,7 +44,7 @@ TEST_F(MsgSender, GoldenRequests) {
       {"delete skill", [](auto& m) { m.SendDeleteSkill("P", "C", "art", 9); }, {"6A 09 01 'P 01 'C 'art"}},
       {"delete skill without a name", [](auto& m) { m.SendDeleteSkill("P", "C", "", 9); }, {}},
       {"leave game", [](auto& m) { m.SendLeaveGame(); }, {"05"}},
-      {"game-master command", [](auto& m) { m.SendGMCommand(0x01020304, 15); }, {"73 04 03 02 01 0F"}},
+      {"game-master command", [&](auto& m) { m.SendGMCommand(0x01020304, 15, ""); }, {"73 04 03 02 01 0F"}},
       {"peer address, not connected", [](auto& m) { m.SendPeerAddress(); }, {"02 FF"}},
       {"pending request", [](auto& m) { m.SendPendingRequest(0x0A0B0C0D); }, {"1A 0D 0C 0B 0A"}},
       {"nickname", [](auto& m) { m.SendNickname("nick"); }, {"13 'nick"}},
@@ -58,9 +58,9 @@ TEST_F(MsgSender, GoldenRequests) {
       {"group walk", [&](auto& m) { m.SendGroupWalk(100, 200, 2, two); },
        {"07 02 64 00 C8 00 02 07 00 00 00 6E 00 D2 00 08 00 00 00 5A 00 BE 00"}},
       // Distance from (0, 0) to the own figure at (100, 200): 223; 705 mod 7 = 5.
-      {"walk report", [](auto& m) { m.SendWalkReport(10, 20, 300, 400); },
+      {"walk report", [&](auto& m) { m.SendWalkReport(10, 20, 300, 400, own, Race()); },
        {"06 0A 00 14 00 2C 01 90 01 DF 00 66"}},
-      {"walk report after a reset", [](auto& m) { m.ResetWalkTarget(); m.SendWalkReport(10, 20, 300, 400); },
+      {"walk report after a reset", [&](auto& m) { m.ResetWalkTarget(); m.SendWalkReport(10, 20, 300, 400, own, Race()); },
        {"06 0A 00 14 00 2C 01 90 01 00 00 66"}},
       // Serial 1: 100 + 200 + 1 = 301, mod 7 = 0: accessor 1.
       {"change scene", [](auto& m) { m.SendChangeScene(1000, 100, 200, 4); },
@@ -90,14 +90,14 @@ TEST_F(MsgSender, GoldenRequests) {
 
 TEST_F(MsgSender, TheSessionByteOfANegativeRunningValue) {
   keys.Running = -1234.9;  // whole part -1234; -1234 mod 241 = 212
-  s->SendSessionCheck();
+  s->SendSessionCheck(transferTarget);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"18 C9 00 00 00 D4 05 00 00 00 04 03 02 01"});
 }
 
 TEST_F(MsgSender, NothingNeedingACheckByteIsSentBeforeTheFirstSeed) {
   keys.M = 0;
-  s->SendWalk(100, 200, 3);
-  s->SendWalkReport(1, 2, 3, 4);
+  EXPECT_FALSE(s->SendWalk(100, 200, 3));  // not queued: a waiting report stays
+  s->SendWalkReport(1, 2, 3, 4, own, Race());
   s->SendChangeScene(1, 2, 3, 4);
   s->SendRechangeScene(1, 2, 3, 4);
   s->SendScenePing1();
@@ -105,7 +105,6 @@ TEST_F(MsgSender, NothingNeedingACheckByteIsSentBeforeTheFirstSeed) {
   s->SendGroupAction(1, 2, {});
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(s->GetSerial(), 0);  // no serial was taken either
-  EXPECT_TRUE(ReportWaits());
   s->SendSceneEvent(1);  // no check byte: goes
   EXPECT_EQ(Sent().size(), 1u);
 }
@@ -159,18 +158,15 @@ TEST_F(MsgSender, SerialsStepByOneToFiveAndStayOneOnTheSecondSocket) {
 }
 
 TEST_F(MsgSender, WalksAndReportsToTheSameGoalAreSuppressed) {
-  s->SendWalk(5, 5, 1);
-  EXPECT_FALSE(reportWaiting);  // the walk supersedes the waiting report
+  EXPECT_TRUE(s->SendWalk(5, 5, 1));  // queued: it supersedes the waiting report
   EXPECT_EQ(Sent().size(), 1u);
-  WaitingReport();
-  s->SendWalk(5, 5, 2);  // the last target: nothing, and the waiting report stays
-  EXPECT_TRUE(ReportWaits());
+  EXPECT_FALSE(s->SendWalk(5, 5, 2));  // the last target: nothing, and the waiting report stays
   EXPECT_TRUE(Sent().empty());
-  s->SendWalkReport(0, 0, 5, 5);  // the walk's goal is the last target too
+  s->SendWalkReport(0, 0, 5, 5, own, Race());  // the walk's goal is the last target too
   EXPECT_TRUE(Sent().empty());
-  s->SendWalkReport(0, 0, 9, 9);
+  s->SendWalkReport(0, 0, 9, 9, own, Race());
   EXPECT_EQ(Sent().size(), 1u);
-  s->SendWalkReport(1, 1, 9, 9);
+  s->SendWalkReport(1, 1, 9, 9, own, Race());
   EXPECT_TRUE(Sent().empty());
   s->ResetWalkTarget();
   s->SendWalk(9, 9, 0);
@@ -180,7 +176,7 @@ TEST_F(MsgSender, WalksAndReportsToTheSameGoalAreSuppressed) {
 TEST_F(MsgSender, EveryFourthReportCarriesTheMarker) {
   std::vector<size_t> lengths;
   for (int i = 0; i < 8; ++i) {
-    s->SendWalkReport(0, 0, 10 + i, 10);
+    s->SendWalkReport(0, 0, 10 + i, 10, own, Race());
     for (const std::string& m : Sent()) lengths.push_back(m.size());
   }
   EXPECT_EQ(lengths, (std::vector<size_t>{12, 12, 12, 13, 12, 12, 12, 13}));
@@ -192,13 +188,13 @@ TEST_F(MsgSender, TheReportDistanceDoesNotOverflow) {
   s->FReportY = 0;
   own.X = 50'000;  // 50,000² overflows 32 bits but is a fine distance
   own.Y = 0;
-  s->SendWalkReport(0, 0, 1, 2);
+  s->SendWalkReport(0, 0, 1, 2, own, Race());
   const auto a = Sent();
   ASSERT_EQ(a.size(), 1u);
   EXPECT_EQ(ToHex(a[0].substr(9, 2)), "50 C3");  // 50,000
   s->FReportX = -30'000;
   own.X = 60'000;  // 90,000 does not fit the field
-  s->SendWalkReport(0, 0, 3, 4);
+  s->SendWalkReport(0, 0, 3, 4, own, Race());
   const auto b = Sent();
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(ToHex(b[0].substr(9, 2)), "20 4E");  // 20,000
@@ -216,7 +212,7 @@ struct RaceCourse : MsgSender {
   std::vector<std::string> ReportAt(int32_t x, int32_t y) {
     own.X = x;
     own.Y = y;
-    s->SendWalkReport(1, 2, static_cast<int32_t>(goal), 7);
+    s->SendWalkReport(1, 2, static_cast<int32_t>(goal), 7, own, Race());
     ++goal;
     return SentHex();
   }
@@ -281,8 +277,7 @@ TEST_F(RaceCourse, NoReportIsEverSentOnTheRaceMap) {
 }
 
 TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
-  remainingPoints = 345;
-  s->ShowRemainingPoints();
+  s->ShowRemainingPoints(345);
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(notes.FChatLines.size(), 1u);
   EXPECT_EQ(notes.FChatLines[0].Text, "系统讯息: 剩下点数:345    可玩期限：永久免费");
@@ -293,7 +288,7 @@ TEST_F(MsgSender, RemainingPointsGoToTheMessageLog) {
 
 TEST_F(MsgSender, TheLoginUsesTheLauncherAccountAsPrefix) {
   launchAccount = "q";
-  s->SendLogin("12345", "Pass Word");
+  s->SendLogin("12345", "Pass Word", launchAccount);
   launchAccount.clear();
   EXPECT_EQ(SentHex(), std::vector<std::string>{ToHex(Hex("01 00 09 00 'q00012345 08 00 'password 05 00 'v1.2a"))});
 }

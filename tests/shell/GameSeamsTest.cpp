@@ -45,6 +45,7 @@
 #include "support/Headless.h"
 #include "support/SenderFixture.h"
 #include "support/TempFolder.h"
+#include "world/OwnRequests.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
@@ -67,7 +68,7 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   own.FY = 340;
   own.FMapNo = 1000;
   TNetOwnFigure figure;
-  ASSERT_TRUE(game.OwnFigure(figure));
+  ASSERT_TRUE(OwnFigureValues(figure));
   EXPECT_EQ(figure.X, 120);
   EXPECT_EQ(figure.Y, 340);
   EXPECT_EQ(figure.MapNo, 1000);
@@ -81,26 +82,16 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   EXPECT_TRUE(game.SendUnthrottled());
   wb_DZ_Fight = nullptr;
 
-  TNetRace race{2, 7, 1};
-  game.SetRace(race);
-  EXPECT_EQ(role.FRaceRoute, 2);
-  EXPECT_EQ(role.FRaceCheckpoint, 7);
-  role.FRaceFinishOpen = 0;
-  ASSERT_TRUE(game.GetRace(race));
-  EXPECT_EQ(race.FinishOpen, 0);
-  role.FRemainingPoints = 345;
-  EXPECT_EQ(game.RemainingPoints(), 345);
-
+  // The scene's walk supersedes the stage controller's waiting report.
   Ctrl().FWalkPending = true;
-  game.CancelWalkReport();
+  SceneLinks().CancelWalkReport();
   EXPECT_FALSE(Ctrl().FWalkPending);
 
   wb_ManManager = nullptr;
   wb_Role1 = nullptr;
-  EXPECT_FALSE(game.OwnFigure(figure));
+  EXPECT_FALSE(OwnFigureValues(figure));
+  EXPECT_EQ(OwnFigureId(), 0);
   EXPECT_EQ(game.OwnBirth(), nullptr);
-  EXPECT_FALSE(game.GetRace(race));
-  EXPECT_EQ(game.RemainingPoints(), 0);
 }
 
 // The walk report counts the race's checkpoints and the marker on the course shows
@@ -134,7 +125,9 @@ TEST_F(GameSeams, TheRaceMarkerStandsOnTheCheckpointTheWalkReportTestsNext) {
   sender.SetCheckKeys(&keys);
   own.FX = first.X;
   own.FY = first.Y;
-  sender.SendWalkReport(1, 2, 3, 4);
+  Twb_MsgSender* const savedSender = std::exchange(wb_MsgSender, &sender);
+  SendOwnWalkReport(1, 2, 3, 4);
+  wb_MsgSender = savedSender;
   EXPECT_EQ(Sent().back(), std::string("\x9B\x2C\x01\x00", 4));
   EXPECT_EQ(role.FRaceCheckpoint, 2);
   EXPECT_FALSE(markerOn(first));
@@ -362,11 +355,12 @@ TEST_F(GameSeamsForm, TheMainFormLendsItsBackBufferWhileItLives) {
   {
     TForm1 form;
     form.FTransferTarget = 384'679;
-    EXPECT_EQ(NetGame().TransferTarget(), 384'679u);
+    ASSERT_EQ(Form1, &form);  // whose transfer target the session check carries
+    EXPECT_EQ(Form1->FTransferTarget, 384'679u);
     EXPECT_EQ(GameBackBuffer(), &form.DXDraw1.Surface());
   }
   EXPECT_EQ(GameBackBuffer(), nullptr);
-  EXPECT_EQ(NetGame().TransferTarget(), 0u);
+  EXPECT_EQ(Form1, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The network client's view of the real game: what the request builders read and
-// change through the seams the stage controller installs, against the game's own
-// objects.
+// The request builders' game-tier callers against the game's own objects: what they
+// read for the requests and what they change after them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,12 +12,17 @@
 #include "features/martial/DrillWugon.h"
 #include "features/martial/StudyWugon.h"
 #include "features/pets/GMForm.h"
-#include "net/NetGame.h"
+#include "items/FirearmSlot.h"
+#include "net/KeySchedule.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "shell/login/GameSet.h"
+#include "ui/MenuHandler.h"
+#include "ui/UiGame.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OwnRequests.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "StageFixture.h"
@@ -43,6 +47,10 @@ struct NetSeams : StageFixture {
   TSC_GMForm* savedGMForm = nullptr;
   Twb_SceneCtrl* savedScene = nullptr;
   TDZ* savedBattleScene = nullptr;
+  // The callers send through the client's request builder, checked with a seeded key.
+  Twb_MsgSender sender;
+  Twb_MsgSender* savedSender = nullptr;
+  Twb_KeySchedule savedKeys;
 
   void SetUp() override {
     StageFixture::SetUp();
@@ -54,6 +62,9 @@ struct NetSeams : StageFixture {
     savedGMForm = std::exchange(wb_GMForm, &gmForm);
     savedScene = std::exchange(wb_SceneCtrl, &scene);
     savedBattleScene = std::exchange(wb_DZ, &battleScene);
+    savedSender = std::exchange(wb_MsgSender, &sender);
+    savedKeys = wb_KeySchedule;
+    BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
   }
   void TearDown() override {
     wb_Role1 = savedRole;
@@ -63,6 +74,8 @@ struct NetSeams : StageFixture {
     wb_GMForm = savedGMForm;
     wb_SceneCtrl = savedScene;
     wb_DZ = savedBattleScene;
+    wb_MsgSender = savedSender;
+    wb_KeySchedule = savedKeys;
     StageFixture::TearDown();
   }
 };
@@ -71,20 +84,18 @@ TEST_F(NetSeams, TheOwnRoleAndFigure) {
   man.FId = 145;
   man.FMapNo = 1300;
   TNetOwnFigure own;
-  ASSERT_TRUE(NetGame().OwnFigure(own));
+  ASSERT_TRUE(OwnFigureValues(own));
   EXPECT_EQ(own.Id, 145);
   EXPECT_EQ(own.MapNo, 1300);
+  EXPECT_EQ(OwnFigureId(), 145);
 
   Twb_MsgSender s;
   role.FMoneyLock = 1;
-  s.SendOpenBank();
+  s.SendOpenBank(role.FMoneyLock);
   EXPECT_TRUE(Sent().empty());
   role.FMoneyLock = 0;
-  s.SendOpenBank();
+  s.SendOpenBank(role.FMoneyLock);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x23"});
-
-  s.SendItemCommand(45013, 1, 2);
-  EXPECT_EQ(role.FHeldTool, 45013);
 }
 
 TEST_F(NetSeams, TheFriendsChatFindsMarkedFriendsAmongTheKnownPlayers) {
@@ -92,67 +103,95 @@ TEST_F(NetSeams, TheFriendsChatFindsMarkedFriendsAmongTheKnownPlayers) {
   settings.FFriendTags = {"“", "“"};  // Cat has no mark at all
   players.GetByIndex(players.AddPlayer(7))->SetName("amy");  // names compare without ASCII case
   players.GetByIndex(players.AddPlayer(9))->SetName("Cat");
-  Twb_MsgSender s;
-  s.SendFriendsChat("hi");
+  Ctrl().SendFriendsChat("hi");
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x04\xFF\x01\x07\x00\x00\x00\x00hi", 10)});
+}
+
+TEST_F(NetSeams, TheFriendsChatGoesToMarkedKnownFriendsOnly) {
+  // The mark is the two bytes A1 B0 ("“" in the code page), compared as bytes.
+  EXPECT_EQ(std::string("“"), "\xA1\xB0");
+  settings.FFriendNames = {"amy", "bob", "cat", "dan", "eve"};
+  settings.FFriendTags = {"\xA1\xB0", "", "\xA1\xB0", "\xA1\xB0 ", "\xA1\xB0"};
+  for (const auto& [id, name] : std::vector<std::pair<int32_t, std::string>>{{1, "amy"}, {2, "bob"}, {4, "dan"}, {0x0102, "eve"}})
+    players.GetByIndex(players.AddPlayer(id))->SetName(name);
+  Ctrl().SendFriendsChat("hi");
+  // bob is not marked, cat not known, dan's mark is another text.
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x04\xFF\x02\x01\x00\x00\x00\x02\x01\x00\x00\x00hi", 14)});
+  settings.FFriendTags.clear();
+  Ctrl().SendFriendsChat("hi");  // nobody to send to: nothing
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(NetSeams, FirearmArtsArePlacedByTheirClass) {
   for (const auto& [skill, slot] : std::vector<std::pair<int, int>>{
            {5500, 11}, {5501, 2}, {5506, 9}, {5507, 0}, {5509, 3}, {5510, 4}, {5522, 1}, {5529, 11}, {5530, 9}}) {
-    EXPECT_EQ(NetGame().FirearmSlotOf(9, static_cast<uint16_t>(skill)), slot) << skill;
+    uint8_t placed = 9;
+    FirearmSlotOf(placed, static_cast<uint16_t>(skill));
+    EXPECT_EQ(placed, slot) << skill;
   }
 }
 
 TEST_F(NetSeams, BattleAndScene) {
   battleScene.FWaitFlags.fill(1);
-  Twb_MsgSender s;
-  s.SendRoleInfoQuery(2, 258);
-  s.SendRoleInfoQuery(10, 0);
+  battleScene.QueryRoleInfo(2, 258);
+  battleScene.QueryRoleInfo(10, 0);
+  battleScene.QueryRoleInfo(11, 0);
+  battleScene.QueryRoleInfo(-1, 0);
   EXPECT_EQ(battleScene.FWaitFlags[2], 0);
   EXPECT_EQ(battleScene.FWaitFlags[10], 0);
   EXPECT_EQ(battleScene.FWaitFlags[3], 1);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x96\x02\x02\x01\x00\x00", 6)});  // 10 only waits
+  EXPECT_THROW(battleScene.QueryRoleInfo(3, 70'000), std::out_of_range);
+  EXPECT_EQ(battleScene.FWaitFlags[3], 1);  // refused before the flag is touched
 
-  EXPECT_FALSE(NetGame().BattleExists());
-  scene.FSceneKind = 2;
-  EXPECT_EQ(NetGame().SceneKind(), 2);
-  s.SendGMHeadquarters(9601, 10);
+  EXPECT_FALSE(SceneLinks().BattleExists());
+  TDZ_Fight fight;
+  wb_DZ_Fight = &fight;
+  EXPECT_TRUE(SceneLinks().BattleExists());
+  wb_DZ_Fight = nullptr;
+  UiGame().NoteGMHeadquartersSent();
   EXPECT_EQ(scene.FGMHeadquarters, 1);
 }
 
 TEST_F(NetSeams, TheGameMasterValuesGoToTheWindowStack) {
   gmForm.FGMText = "go";
+  EXPECT_EQ(UiGame().InputState().GMWindowText, "go");
   Twb_MsgSender s;
-  s.SendGMCommand(258, 3);
+  wb_MenuHandler->KeepGMCommand(s.SendGMCommand(258, 3, gmForm.FGMText));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("s\x02\x01\x00\x00\x03go", 8)});
   EXPECT_EQ(wb_MenuHandler->GMTarget, 258u);
   EXPECT_EQ(wb_MenuHandler->GMKind, 3);
   EXPECT_EQ(wb_MenuHandler->GMText, "go");
-  s.SendGMValue(259, 12, 8, 9);
+  wb_MenuHandler->KeepGMCommand(s.SendGMValue(259, 12, 8, 9));
   EXPECT_EQ(wb_MenuHandler->GMValue, 8u);
   EXPECT_EQ(wb_MenuHandler->GMKind2, 9);
   EXPECT_EQ(wb_MenuHandler->GMText, "go");  // not carried: kept
 }
 
-TEST_F(NetSeams, ThePracticeWindowClosesThroughTheFrameQueues) {
+TEST_F(NetSeams, AWordedPracticeClosesThePracticeWindowThroughTheFrameQueues) {
   auto* window = new TOzm_DrillWugon();
   wb_MenuHandler->AddForm(window);
   wb_DrillWugon = window;
+  Ctrl().SendPractice(100, 5);  // no word: the window stays
+  EXPECT_EQ(wb_DrillWugon, window);
+  ASSERT_EQ(Sent().size(), 1u);
   window->FPracticeWord = 5;
-  EXPECT_EQ(NetGame().Practice().Word, 5);
-  NetGame().ClosePracticeWindow();
+  Ctrl().SendPractice(100, 5);
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(sent[0].size() - 2), std::string("\x05\x00", 2));
   EXPECT_EQ(wb_DrillWugon, nullptr);
   EXPECT_FALSE(wb_MenuHandler->OnStack(window));
   wb_MenuHandler->ProcessQueues();  // frees it (the sanitizers watch)
-  EXPECT_EQ(NetGame().Practice().Word, 0);
+  EXPECT_FALSE(Ctrl().FLeaving);
+}
 
-  EXPECT_FALSE(NetGame().LearningWindowOpen());
-  TOzm_StudyWugon study;
-  wb_StudyWugon = &study;
-  EXPECT_TRUE(NetGame().LearningWindowOpen());
-  wb_StudyWugon = nullptr;
-
-  NetGame().EndGameOnDisconnect();
+TEST_F(NetSeams, AQuitAfterPracticeSessionEndsTheGame) {
+  TOzm_DrillWugon window;
+  window.FQuitAfterPractice = 1;
+  wb_DrillWugon = &window;
+  Ctrl().SendPractice(100, 5);
+  wb_DrillWugon = nullptr;
   EXPECT_TRUE(Ctrl().FLeaving);
 }
 

@@ -1,6 +1,7 @@
-// The sub-coded request families in the running game: what they read and change of
-// the own role, the command panel, the headquarters view, the scene's effect queue,
-// the stage controller's pet lists and the learning window reaches the real objects.
+// The sub-coded request families in the running game: what their game-tier callers
+// read and change of the own role, the command panel, the headquarters view, the
+// scene's effect queue, the stage controller's pet lists and the learning window
+// reaches the real objects.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +13,9 @@
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "support/ByteString.h"
+#include "world/OwnRequests.h"
 #include "world/Role.h"
 
 namespace {
@@ -52,56 +55,73 @@ struct RequestSeams : StageFixture {
 TEST_F(RequestSeams, TheTeleportReadsAndClearsTheRolesRememberedPlace) {
   ASSERT_NE(wb_CommandForm, nullptr);
   role->FTeleportPlace = 5;
-  EXPECT_EQ(Sends([](auto& m) { m.SendTeleportMsg(33, 0); }), ByteString({0x99, 0x21, 0x05}));
+  EXPECT_EQ(Sends([](auto&) { SendOwnTeleport(33, 0); }), ByteString({0x99, 0x21, 0x05}));
   EXPECT_EQ(role->FTeleportPlace, 0);
   wb_CommandForm->FUseItemTag = 7;
-  EXPECT_EQ(Sends([](auto& m) { m.SendTeleportMsg(30, 1); }), ByteString({0x99, 0x1E, 0x01, 0x07}));
+  EXPECT_EQ(Sends([](auto&) { SendOwnTeleport(30, 1); }), ByteString({0x99, 0x1E, 0x01, 0x07}));
+  role->FTeleportPlace = 5;
+  EXPECT_EQ(Sends([](auto&) { SendOwnTeleport(34, 2); }), ByteString({0x99, 0x22, 0x00, 0x05}));
+  EXPECT_EQ(role->FTeleportPlace, 5);  // only 33 uses the place up
+  wb_Role1 = nullptr;  // without a role there is no remembered place
+  EXPECT_EQ(Sends([](auto&) { SendOwnTeleport(33, 0); }), ByteString({0x99, 0x21, 0x00}));
+  wb_Role1 = role;
+  EXPECT_EQ(role->FTeleportPlace, 5);
 }
 
 TEST_F(RequestSeams, TheCommandPanelsWarFlagAndTheViewsRestChoice) {
   wb_CommandForm->FWarTime = 1;
-  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', ""); }), "");
+  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', "", SceneLinks().WarTime()); }), "");
   wb_CommandForm->FWarTime = 0;
-  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', ""); }), ByteString({0x9E, 0x46}));
+  EXPECT_EQ(Sends([](auto& m) { m.SendHQWarRequest('F', "", SceneLinks().WarTime()); }), ByteString({0x9E, 0x46}));
   view->FRestChoice = 1;
-  EXPECT_EQ(Sends([](auto& m) { m.SendHQRequest(11, 0, ""); }), ByteString({0x93, 0x0B, 0x00}));
-  wb_KDraw = nullptr;  // no view: the flag reads clear
-  EXPECT_EQ(Sends([](auto& m) { m.SendHQRequest(11, 0, ""); }), ByteString({0x93, 0x0B, 0x01}));
-  wb_KDraw = view;
+  EXPECT_EQ(Sends([&](auto& m) { m.SendHQRequest(11, 0, "", view->FRestChoice != 0); }),
+            ByteString({0x93, 0x0B, 0x00}));
+  view->FRestChoice = 0;
+  EXPECT_EQ(Sends([&](auto& m) { m.SendHQRequest(11, 0, "", view->FRestChoice != 0); }),
+            ByteString({0x93, 0x0B, 0x01}));
 }
 
 TEST_F(RequestSeams, TheCatchManScoreIsMaskedWithTheRolesValues) {
   role->FCombatExp = 0xFFFFFFFF;  // read signed: -1
   role->FId = 5;
-  EXPECT_EQ(Sends([](auto& m) { m.SendCatchManScore(0); }), ByteString({0x98, 0xA3, 0x1C, 0xFF, 0xB6}));
+  EXPECT_EQ(Sends([](auto&) { SendOwnCatchManScore(0); }), ByteString({0x98, 0xA3, 0x1C, 0xFF, 0xB6}));
   wb_Role1 = nullptr;  // no role: nothing
-  EXPECT_EQ(Sends([](auto& m) { m.SendCatchManScore(0); }), "");
+  EXPECT_EQ(Sends([](auto&) { SendOwnCatchManScore(0); }), "");
   wb_Role1 = role;
 }
 
 TEST_F(RequestSeams, AShipRequestTakesTheHeadOffTheScenesEffectQueue) {
   wb_SceneCtrl->PushEffect(nullptr);
   wb_SceneCtrl->PushEffect(nullptr);
-  EXPECT_EQ(Sends([](auto& m) { m.SendSeaBoatMsg(70, ""); }), ByteString({0x9C, 0x46}));
+  // The answer to a boat invitation is a ship request: the effect that asked is done.
+  EXPECT_EQ(Sends([&](auto&) { Ctrl().OnBoatInviteAnswer(true, 258); }),
+            ByteString({0x9C, 0x0E, 0x02, 0x01, 0x00, 0x00, 0x01}));
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
-  EXPECT_EQ(Sends([](auto& m) { m.SendSeaBoatMsg(71, ""); }), "");
-  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
+  EXPECT_EQ(Sends([](auto& m) { EXPECT_FALSE(m.SendSeaBoatMsg(71, "")); }), "");  // nothing to take off
 }
 
 TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
   const std::string items = ByteString({0x01, 0x02, 0x03, 0x04, 0x05});
-  Sends([&](auto& m) { m.SendPetBankMsg(28, items, 0); });
+  const std::string second = ByteString({0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25});
+  EXPECT_EQ(Sends([&](auto&) { Ctrl().SendPetBankMsg(28, items, 0); }), "\x97\x1C" + items);
   EXPECT_EQ(Ctrl().FPetPutItems, items);
-  Sends([&](auto& m) { m.SendPetBankMsg(29, items + items, 0); });
-  EXPECT_EQ(Ctrl().FPetTakeItems, items + items);
+  EXPECT_EQ(Ctrl().FPetTakeItems, "");
+  Sends([&](auto&) { Ctrl().SendPetBankMsg(29, second, 0); });
+  EXPECT_EQ(Ctrl().FPetTakeItems, second);
+  Sends([&](auto&) { Ctrl().SendPetBankMsg(28, second, 0); });  // replaced, not added to
+  EXPECT_EQ(Ctrl().FPetPutItems, second);
+  // Money and unknown kinds leave both lists alone.
+  for (int kind : {30, 31, 32, 33}) Sends([&](auto&) { Ctrl().SendPetBankMsg(kind, items, 9); });
+  EXPECT_EQ(Ctrl().FPetPutItems, second);
+  EXPECT_EQ(Ctrl().FPetTakeItems, second);
 }
 
 TEST_F(RequestSeams, LearningAMartialArtNeedsTheLearningWindow) {
   BuildSessionKeySchedule(ByteString({0x01, 0x02, 0x03, 0x04}));
-  EXPECT_EQ(Sends([](auto& m) { m.SendLearnWugon(1, 2, 1); }), "");
+  EXPECT_EQ(Sends([](auto& m) { m.SendLearnWugon(1, 2, 1, wb_StudyWugon != nullptr); }), "");
   TOzm_StudyWugon window;
   wb_StudyWugon = &window;
-  const std::string sent = Sends([](auto& m) { m.SendLearnWugon(1, 2, 1); });
+  const std::string sent = Sends([](auto& m) { m.SendLearnWugon(1, 2, 1, wb_StudyWugon != nullptr); });
   ASSERT_EQ(sent.size(), 15u);
   EXPECT_EQ(sent.substr(0, 10), ByteString({0x99, 0x12, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00}));
 }

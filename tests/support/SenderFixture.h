@@ -73,7 +73,6 @@ struct MsgSender : ::testing::Test, TSenderWorld {
   void SetUp() override {
     SetHost(&host);
     transferTarget = 0x01020304;
-    WaitingReport();
     InstallWorld(commute);
     Fresh();
   }
@@ -81,9 +80,6 @@ struct MsgSender : ::testing::Test, TSenderWorld {
     RemoveWorld();
     SetHost(nullptr);
   }
-  // The stage controller holds a walk report back for its 600 ms.
-  void WaitingReport() { reportWaiting = true; }
-  bool ReportWaits() const { return reportWaiting; }
   void Fresh() {
     s = std::make_unique<Twb_MsgSender>();
     s->SetCheckKeys(&keys);

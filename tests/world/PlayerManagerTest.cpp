@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorldFixture.h"
 #include "engine/util/GameNotice.h"
 #include "fixtures/PlayerRecordWriter.h"
-#include "net/NetGame.h"
 #include "net/PayloadReader.h"
 #include "world/Player.h"
+#include "world/RoleSettings.h"
 
 namespace {
 
@@ -162,14 +163,10 @@ TEST_F(PlayerManager, PlacementRecordsOfTheServerPlacedNpcs) {
 
 namespace {
 
-class FriendsGame : public INetGame {
- public:
-  std::vector<TNetFriend> Friends() const override { return {{"老友", "__"}}; }
-};
-
 TEST_F(PlayerManager, AListedFriendIsToldOfOnlineAndOffline) {
-  FriendsGame game;
-  INetGame* oldGame = SetNetGame(&game);
+  TRoleSettingsLink link;
+  link.FriendNames = [] { return std::vector<std::string>{"老友"}; };
+  TRoleSettingsLink oldLink = SetRoleSettingsLink(std::move(link));
   std::vector<std::string> notices;
   TNoticeSink old = SetNoticeSink(TNoticeSink{[&](const std::string& t, int) { notices.push_back(t); }, nullptr});
   Twb_PlayerManager& t = *FPlayers;
@@ -180,7 +177,7 @@ TEST_F(PlayerManager, AListedFriendIsToldOfOnlineAndOffline) {
   t.RemovePlayer(5000);
   EXPECT_EQ(notices, (std::vector<std::string>{"好友：老友  上线罗！", "好友：老友  下线罗！"}));
   SetNoticeSink(old);
-  SetNetGame(oldGame);
+  SetRoleSettingsLink(std::move(oldLink));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "net/NetCommon.h"
 #include "engine/util/TextUtils.h"
 #include "platform/Random.h"
-#include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
 
 Twb_MsgSender* wb_MsgSender = nullptr;
@@ -93,8 +92,9 @@ void Twb_MsgSender::Queue(const std::string& message) {
   if (wb_Commute) wb_Commute->SendMsg(message);
 }
 
-void Twb_MsgSender::SendLogin(const std::string& account, const std::string& password) {
-  const std::string name = NormalizeAccountName(account, NetGame().LaunchAccount());
+void Twb_MsgSender::SendLogin(const std::string& account, const std::string& password,
+                              const std::string& launchAccount) {
+  const std::string name = NormalizeAccountName(account, launchAccount);
   TNetCommon_Write& w = wb_NetWrite;
   w.Clear();
   w.WriteCode(0x01);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/requests/ChatItemLinks.h"
 #include "net/requests/RequestLayouts.h"
 
 // Where the check bytes come from: by default the client's session key schedule
@@ -31,7 +32,33 @@ class ICheckKeys {
   virtual double RunningValue() const = 0;
 };
 
-struct TNetGMCommand;
+// The own figure as the requests carry it: its place on the map (map pixels), the
+// map and the own character's id.
+struct TNetOwnFigure {
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t MapNo = 0;
+  int32_t Id = 0;
+};
+
+// The race course state of the own role: the route (1..4), the next checkpoint
+// (1..75) and whether the finish still counts.
+struct TNetRace {
+  uint8_t Route = 0;
+  uint8_t Checkpoint = 0;
+  uint8_t FinishOpen = 0;
+};
+
+// The values one game-master command carried: id and kind always, the others when
+// the command carries them. The caller hands them to the window stack, which keeps
+// the last command.
+struct TNetGMCommand {
+  uint32_t Target = 0;
+  uint8_t Kind = 0;
+  std::optional<uint32_t> Value;
+  std::optional<uint8_t> Kind2;
+  std::optional<std::string> Text;
+};
 
 // One member record of the group requests: u32 id and two u16 values.
 struct TGroupMember {
@@ -61,10 +88,12 @@ class Twb_MsgSender {
     FLastWalkX = -1;
     FLastWalkY = -1;
   }
-  void SendLogin(const std::string& account, const std::string& password);
+  // The account prefix the launcher gave completes or replaces the account typed.
+  void SendLogin(const std::string& account, const std::string& password, const std::string& launchAccount);
 
   // ---- Login stage, account and session (texts are GBK bytes) ----
-  void SendSessionCheck();
+  // RoleId: the role a server transfer keeps (the main form's transfer target).
+  void SendSessionCheck(uint32_t roleId);
   void SendEnterWorld(int slot, const std::string& name);
   void SendCreateRole(int slot, const std::string& name);
   void SendModeSwitch(int mode);
@@ -81,13 +110,21 @@ class Twb_MsgSender {
   void SendIdList(std::span<const int64_t> ids);
   void SendCommandW();
   void SendCardRecharge(const std::string& card, const std::string& password, int kind);
-  void ShowRemainingPoints();
+  // Points: those left on the account (0 without a role).
+  void ShowRemainingPoints(int32_t points);
   void SendTimedEffectEnd();
 
   // ---- Movement and scenes (map pixels) ----
-  void SendWalk(int32_t x, int32_t y, int dir);
+  // True when the walk was queued: it supersedes the stage controller's walk report
+  // still waiting for its 600 ms, which the caller then drops.
+  bool SendWalk(int32_t x, int32_t y, int dir);
   void SendGroupWalk(int32_t x, int32_t y, int dir, std::span<const TGroupMember> members);
-  void SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
+  // Own: the own figure (the caller sends no report without one). On the race map
+  // the race positions go instead; Race is the own role's race state (null without a
+  // role), advanced here when a checkpoint or the finish is reached: the caller writes
+  // it back.
+  void SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, const TNetOwnFigure& own,
+                      TNetRace* race);
   void SendChangeScene(int map, int32_t x, int32_t y, int dir);
   void SendRechangeScene(int map, int32_t x, int32_t y, int dir);
   void SendSceneEvent(int kind);
@@ -110,8 +147,9 @@ class Twb_MsgSender {
   // Organisation 92: kind 1 (b) and kind 2 (b, the amount as eight raw bytes).
   void SendOrgRequest(int kind, int b, int64_t amount);
   // Headquarters 93: every kind sends at least the code; kind 3 carries the serial
-  // and a check byte, kinds 11 and 12 the building view's rest-choice flag.
-  void SendHQRequest(int kind, int value, const std::string& data);
+  // and a check byte, kinds 11 and 12 the building view's rest-choice flag (set: 00,
+  // clear: 01); the other kinds leave RestChoice alone.
+  void SendHQRequest(int kind, int value, const std::string& data, bool restChoice);
   // Typed requests 94: the kind picks the layout; kinds 0 and 24 on send nothing.
   void SendTypedRequest(int kind, int64_t a, int value, const std::string& data);
   // Organisation merge 4F: kinds 4, 5 and 6.
@@ -120,13 +158,14 @@ class Twb_MsgSender {
   void SendCancelPorter();
   // 9E 2B with kind 1 or 2.
   void SendAuthoriseMsg(int kind, const std::string& data);
-  // Headquarters war entry: 'F' only outside war time (else a notice), 'G' always.
-  void SendHQWarRequest(int ch, const std::string& data);
+  // Headquarters war entry: 'F' only outside war time (the command panel's war flag;
+  // else a notice), 'G' always.
+  void SendHQWarRequest(int ch, const std::string& data, bool warTime);
   // 97 04 02 (kind 0) or 97 06 (kind 1); v is checked only where it is sent.
   void SendPetListAction(int kind, int64_t v, const std::string& data, int b);
   void SendPetStore(int kind, int b);
-  // Kinds 28 and 29 also keep their item list with the stage controller for the
-  // answer; kinds 31 and 32 move money.
+  // Kinds 28 (put on the pet) and 29 (take from it) carry an item list, which the
+  // caller keeps with the stage controller for the answer; kinds 31 and 32 move money.
   void SendPetBankMsg(int kind, const std::string& data, int64_t amount);
   void SendPetLifeSkillMsg(int kind, int64_t id, const std::string& data);
   void SendCompanionAction(int ch, const std::string& data, int b, int c);
@@ -135,19 +174,22 @@ class Twb_MsgSender {
   // The receiver's name padded with spaces to 8 bytes; a longer name sends nothing.
   void SendSkyLantern(int64_t id, int64_t item, const std::string& name);
   void SendMahjongMsg(int ch, int value, const std::string& data);
-  // The catch-man score, masked with the own role's values.
-  void SendCatchManScore(int score);
+  // The catch-man score, masked with the own role's combat experience (attribute 43,
+  // read signed) and id; the caller sends none without a role.
+  void SendCatchManScore(int score, int32_t combatExp, uint32_t roleId);
   // 99 12 with the serial and a check byte; only while the learning window exists.
-  void SendLearnWugon(int64_t teacher, int art, int mode);
-  // Remembered places and teleports; reads (and for 33 clears) the role's pending
-  // teleport place.
-  void SendTeleportMsg(int ch, int value);
+  void SendLearnWugon(int64_t teacher, int art, int mode, bool learningWindowOpen);
+  // Remembered places and teleports. Place: the role's pending teleport place (0
+  // none); ItemTag: the tag of the item last used, which 30 carries. True when 33 sent
+  // the pending place: it is used up, and the caller clears it.
+  bool SendTeleportMsg(int ch, int value, uint8_t place, uint8_t itemTag);
   // A0 with the work kind (4 for 0), the serial, the fields and a check byte.
   void SendWorkRequest(int p1, int p2, int s1, int s2, int s3, int s4, int kind);
   // The advanced-skill window calls it when practice is refused; it sends nothing.
   void SendSkillCode1C() {}
-  // Ship 9C: sub-codes 1 to 70; each one sent takes the head off the scene's effect queue.
-  void SendSeaBoatMsg(int sub, const std::string& data);
+  // Ship 9C: sub-codes 1 to 70. True when queued: the event effect that led to the
+  // request is done with, and the caller takes it off the scene's effect queue.
+  bool SendSeaBoatMsg(int sub, const std::string& data);
   void SendBallCardAnswer(int kind, int64_t id);
   void SendHouseLayoutMode(int kind);
   // 9D sub, b, a, c, e: the third argument goes last on the wire.
@@ -169,14 +211,14 @@ class Twb_MsgSender {
   void SendDuelChallenge(int64_t target);
   void SendDuelAnswer(int64_t target, int answer);
 
-  // ---- Chat (the item links of the control panel's chat editor go in front of the text) ----
-  void SendChat(int channel, const std::string& text);
-  void SendWhisper(int64_t id, const std::string& text);
-  void SendGroupChat(const std::string& text);
+  // ---- Chat (Links: the item links of the control panel's chat editor, in front of the text) ----
+  void SendChat(int channel, const std::string& text, const TChatItemLinks& links);
+  void SendWhisper(int64_t id, const std::string& text, const TChatItemLinks& links);
+  void SendGroupChat(const std::string& text, const TChatItemLinks& links);
   void SendChannelSwitches(const std::string& text);
   void SendSpecialSwitches(const std::string& text);
-  // To the marked friends that are known players (at most 255); nothing without one.
-  void SendFriendsChat(const std::string& text);
+  // To the ids given (the first 255 of them); nothing without one.
+  void SendFriendsChat(std::span<const uint32_t> ids, const std::string& text, const TChatItemLinks& links);
   void SendServiceChat(const std::string& data);
 
   // ---- Items, equipment and target actions ----
@@ -188,6 +230,7 @@ class Twb_MsgSender {
   void SendEquipItem(int slot, int item, int word, int b);
   void SendUnequipSlot(int slot);
   void SendCompose(int item, int a, int b, int c);
+  // The caller has the role take the tool item into the hand again first.
   void SendItemCommand(int item, int word, int b);
   void SendSpecialItemUse(int item, int word, int b);
 
@@ -204,8 +247,8 @@ class Twb_MsgSender {
   void SendSalesPut(int slot, int a, int b, int c, int d, int64_t e);
 
   // ---- Bank, escort, post office, mail and store ----
-  // Refused with a notice while the own role's money is locked.
-  void SendOpenBank();
+  // Refused with a notice while the own role's money is locked (MoneyLock 1).
+  void SendOpenBank(uint8_t moneyLock);
   void SendBankMoney(int kind, int64_t amount);
   void SendBankMoneyTo(int kind, int64_t amount, const std::string& text);
   void SendBankItem(int kind, int item, int word, int b, int n);
@@ -260,38 +303,43 @@ class Twb_MsgSender {
   void SendMentorVote(int64_t id);
 
   // ---- Fights, battle pass-through and role information ----
-  // Own ids 71..400 may only start set-up 6. The target goes as 0 when w1 is not 0;
-  // the check byte uses it all the same.
-  void SendAttack(int64_t target, int s1, int s2, int s3, int s4, int s5, int s6, int64_t amount1,
+  // Own ids 71..400 may only start set-up 6 (OwnId: the own figure's id, 0 without
+  // one). The target goes as 0 when w1 is not 0; the check byte uses it all the same.
+  void SendAttack(int32_t ownId, int64_t target, int s1, int s2, int s3, int s4, int s5, int s6, int64_t amount1,
                   int64_t amount2, int w1, int w2);
   void SendBattleCommand(int code, const std::string& body);
-  // Clears the battle scene's wait flag Kind (0..10) first; kinds 4..10 send nothing.
+  // Kinds 0..3; the others send nothing (the battle scene waits on kinds 0..10 and
+  // clears the wait itself).
   void SendRoleInfoQuery(int kind, int64_t value);
 
   // ---- Martial arts, inner force, practice and rebirth ----
   void SendWugonMsg(int sub, const std::string& data);
+  // Slot: as the item rules place the art (firearm arts by their class).
   void SendSelectWugon(int slot, int skill);
   void SendUseForce(int kind, int64_t target);
   void SendInnerForceRatio(int ratio);
   // Only while the master-study window exists.
-  void SendStudyWugon(int a, int b, int c);
-  // In quit-after-practice mode: the practice end, leaving the game and the
-  // disconnection instead.
-  void SendDrillWugon(int art, int count);
+  void SendStudyWugon(int a, int b, int c, bool learningWindowOpen);
+  // The garden practice window's values: in quit-after-practice mode (1) the practice
+  // end, leaving the game and the disconnection instead (the caller marks the game as
+  // ending first: the disconnection is reported at once); else the practice with the
+  // window's word. True when the practice itself was queued.
+  bool SendDrillWugon(int art, int count, uint8_t quitAfterPractice, uint16_t word);
   // Values: the rebirth window's seven attribute values, each sent as its low byte.
   void SendTransmigration(int choice, std::span<const int32_t, 7> values);
 
   // ---- Game master, server list and prison log ----
-  // Every 's' request first hands the values it carries to the window stack.
+  // Every 's' request returns the values it carried, for the window stack to keep.
   // The plain command: 's', u32 id, the kind, then the game-master window's text.
-  void SendGMCommand(int64_t id, int kind);
-  void SendGMText(int64_t id, int kind, const std::string& text);
-  void SendGMItemCommand(int64_t id, int kind, int value);
-  void SendGMValue(int64_t id, int kind, int value, int extra);
-  // Game masters with an id of the prison list also log the imprisonment.
-  void SendGMPrison(int64_t id, int kind, int days);
+  TNetGMCommand SendGMCommand(int64_t id, int kind, const std::string& windowText);
+  TNetGMCommand SendGMText(int64_t id, int kind, const std::string& text);
+  TNetGMCommand SendGMItemCommand(int64_t id, int kind, int value);
+  TNetGMCommand SendGMValue(int64_t id, int kind, int value, int extra);
+  // Game masters with an id of the prison list (OwnId: the own figure's) also log
+  // the imprisonment.
+  TNetGMCommand SendGMPrison(int64_t id, int kind, int days, int32_t ownId);
   // The window stack's headquarters scene (9601..9613, else 9602) and seconds (0 or
-  // less: 300).
+  // less: 300). The caller notes with the scene controller that it was sent.
   void SendGMHeadquarters(int32_t sceneNo, int32_t seconds);
   void LoadServerList();
 
@@ -310,8 +358,8 @@ class Twb_MsgSender {
   void SendFarmRequest(int plot, int action, uint8_t tag, uint16_t value, uint16_t tool) {
     SendWorkResult(plot, action, value, tool, tag);
   }
-  // Nothing while a battle exists or the scene is a battle.
-  void SendSmallGameResult(int kind, int value);
+  // Nothing while a battle exists or the scene is a battle (InBattle: either).
+  void SendSmallGameResult(int kind, int value, bool inBattle);
   void SendBounty(const std::string& name, int64_t amount);
   void SendBountyList();
   void SendRankingQuery(int kind);
@@ -320,15 +368,16 @@ class Twb_MsgSender {
   void SendEventCode85();
 
   // ---- Player-to-player trade ----
-  // Refused for own ids 71..350 and 361..400.
-  void SendTradeRequest(int64_t id);
+  // Refused for own ids 71..350 and 361..400 (OwnId: the own figure's, 0 without one).
+  void SendTradeRequest(int64_t id, int32_t ownId);
   void SendTradeStep(int kind);
   void SendTradeItem(int kind, int item, int word, int b, int n);
   void SendTradeMoney(int64_t amount);
 
   // ---- Guarded requests: event reports, 'W' requests, fireworks, face change ----
-  void SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n);
-  void SendEventCheck(int a, int b);
+  // MapNo: the own figure's map (the caller sends no report without a figure).
+  void SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n, int32_t mapNo);
+  void SendEventCheck(int a, int b, int32_t mapNo);
   void SendSerialRequest3();
   void SendSerialRequest4();
   void SendSerialRequest5();
@@ -404,12 +453,11 @@ class Twb_MsgSender {
     uint8_t Check = 0;
   };
   std::optional<TGuard> Guard(const std::function<int64_t(int32_t)>& selector);
-  void SendLinkedChat(const std::string& head, const std::string& text);
-  // 's', u32 id, the kind byte, then Tail. The window stack first keeps id, kind and
-  // the values of Stored that the command carries.
-  void SendGM(int64_t id, int kind, TNetGMCommand stored, const std::string& tail);
+  void SendLinkedChat(const std::string& head, const std::string& text, const TChatItemLinks& links);
+  // 's', u32 id, the kind byte, then Tail; returns Carried with id and kind filled in.
+  TNetGMCommand SendGM(int64_t id, int kind, TNetGMCommand carried, const std::string& tail);
   void WritePrisonLog(int64_t id, int days);
-  static bool LogsImprisonments();
+  static bool LogsImprisonments(int32_t ownId);
   void SendSerialRequest(int sub);
   // Code, u16 a, u16 b, u8 c, serial, check(a + serial): the escort and post-office jobs.
   void SendJobEntry(int code, int a, int b, int c);

@@ -4,7 +4,6 @@
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "net/NetConstants.h"
-#include "net/NetGame.h"
 #include "engine/util/TextUtils.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
@@ -23,9 +22,7 @@ uint8_t SessionByte(double running) {
 
 }  // namespace
 
-void Twb_MsgSender::SendSessionCheck() {
-  // The role id the main form keeps for a server transfer: its transfer target.
-  const uint32_t roleId = NetGame().TransferTarget();
+void Twb_MsgSender::SendSessionCheck(uint32_t roleId) {
   Queue(Code(0x18) + U32(201) + U8(SessionByte(Keys().RunningValue())) + U32(5) + U32(roleId));
 }
 
@@ -86,8 +83,7 @@ void Twb_MsgSender::SendCommandW() { Queue(Code(0x77)); }
 // Card top-ups go through the service requests; this one sends nothing.
 void Twb_MsgSender::SendCardRecharge(const std::string&, const std::string&, int) {}
 
-void Twb_MsgSender::ShowRemainingPoints() {
-  const int32_t points = NetGame().RemainingPoints();
+void Twb_MsgSender::ShowRemainingPoints(int32_t points) {
   AddNoticeChatLine("系统讯息: 剩下点数:" + IntToStr(points) + "    可玩期限：永久免费", 12, true, -1);
 }
 

@@ -1,7 +1,6 @@
 // The money house and bank, the escort and post-office jobs, mail, the resource
 // store and the bird button.
 #include "engine/util/GameNotice.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -11,8 +10,8 @@ std::string Bytes(std::span<const uint8_t> bytes) { return std::string(bytes.beg
 
 }  // namespace
 
-void Twb_MsgSender::SendOpenBank() {
-  if (NetGame().MoneyLock() == 1) {
+void Twb_MsgSender::SendOpenBank(uint8_t moneyLock) {
+  if (moneyLock == 1) {
     AddNotice("钱装上锁，请开通手机锁");
     return;
   }

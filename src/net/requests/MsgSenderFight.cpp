@@ -1,6 +1,5 @@
 // Starting a fight, the battle messages' pass-through and the role-information
 // queries the battle scene waits for.
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -13,10 +12,9 @@ constexpr int kWaitFlags = 11;
 
 }  // namespace
 
-void Twb_MsgSender::SendAttack(int64_t target, int s1, int s2, int s3, int s4, int s5, int s6, int64_t amount1,
-                               int64_t amount2, int w1, int w2) {
-  TNetOwnFigure own;
-  if (NetGame().OwnFigure(own) && RestrictedFighter(own.Id) && s6 != 6) return;
+void Twb_MsgSender::SendAttack(int32_t ownId, int64_t target, int s1, int s2, int s3, int s4, int s5, int s6,
+                               int64_t amount1, int64_t amount2, int w1, int w2) {
+  if (RestrictedFighter(ownId) && s6 != 6) return;
   // A fight of w1 sends no target, though the check byte still counts the one passed.
   const std::string passed = U32(target);
   const std::string fields = (w1 != 0 ? U32(0) : passed) + U8(s1) + U8(s2) + U8(s3) + U8(s4) + U8(s5) + U8(s6) +
@@ -33,7 +31,6 @@ void Twb_MsgSender::SendRoleInfoQuery(int kind, int64_t value) {
   std::string m = Code(0x96) + U8(kind);
   if (kind == 2) m += U32(value);
   if (kind == 3) m += U16(value);
-  NetGame().ClearBattleWait(kind);
-  // Kinds 4 to 10 only clear their wait flag: no message of their own exists.
+  // Kinds 4 to 10 are waits of the battle scene only: no message of their own exists.
   if (kind <= 3) Queue(m);
 }

@@ -9,7 +9,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/ServerList.h"
 #include "net/Commute.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 #include "platform/Clock.h"
@@ -31,8 +30,8 @@ constexpr const char* kPrisonLogName = "QOR_GM_Prison.txt";
 constexpr int32_t kFirstHQScene = 9601, kLastHQScene = 9613, kDefaultHQScene = 9602;
 constexpr int32_t kDefaultHQSeconds = 300;
 
-// What a command hands to the window stack besides its id and kind.
-TNetGMCommand Keeping(std::optional<uint32_t> value, std::optional<uint8_t> kind2, std::optional<std::string> text) {
+// What a command carries besides its id and kind.
+TNetGMCommand Carrying(std::optional<uint32_t> value, std::optional<uint8_t> kind2, std::optional<std::string> text) {
   TNetGMCommand c;
   c.Value = value;
   c.Kind2 = kind2;
@@ -42,42 +41,41 @@ TNetGMCommand Keeping(std::optional<uint32_t> value, std::optional<uint8_t> kind
 
 }  // namespace
 
-void Twb_MsgSender::SendGM(int64_t id, int kind, TNetGMCommand stored, const std::string& tail) {
+TNetGMCommand Twb_MsgSender::SendGM(int64_t id, int kind, TNetGMCommand carried, const std::string& tail) {
   const std::string m = Code(kGMCode) + U32(id) + U8(kind) + tail;
-  stored.Target = static_cast<uint32_t>(id);
-  stored.Kind = static_cast<uint8_t>(kind);
-  NetGame().StoreGMCommand(stored);
+  carried.Target = static_cast<uint32_t>(id);
+  carried.Kind = static_cast<uint8_t>(kind);
   Queue(m);
+  return carried;
 }
 
-void Twb_MsgSender::SendGMCommand(int64_t id, int kind) {
-  // The game-master window's text goes with the plain command, and is kept even when
-  // empty.
-  const std::string text = NetGame().GMWindowText();
-  SendGM(id, kind, Keeping({}, {}, text), text);
+TNetGMCommand Twb_MsgSender::SendGMCommand(int64_t id, int kind, const std::string& windowText) {
+  // The game-master window's text goes with the plain command, and is carried even
+  // when empty.
+  return SendGMText(id, kind, windowText);
 }
 
-void Twb_MsgSender::SendGMText(int64_t id, int kind, const std::string& text) {
-  SendGM(id, kind, Keeping({}, {}, text), text);
+TNetGMCommand Twb_MsgSender::SendGMText(int64_t id, int kind, const std::string& text) {
+  return SendGM(id, kind, Carrying({}, {}, text), text);
 }
 
-void Twb_MsgSender::SendGMItemCommand(int64_t id, int kind, int value) {
-  SendGM(id, kind, Keeping(static_cast<uint32_t>(value), {}, {}), U16(value) + Code(0x01));
+TNetGMCommand Twb_MsgSender::SendGMItemCommand(int64_t id, int kind, int value) {
+  return SendGM(id, kind, Carrying(static_cast<uint32_t>(value), {}, {}), U16(value) + Code(0x01));
 }
 
-void Twb_MsgSender::SendGMValue(int64_t id, int kind, int value, int extra) {
-  SendGM(id, kind, Keeping(static_cast<uint32_t>(value), static_cast<uint8_t>(extra), {}), U16(value) + U8(extra));
+TNetGMCommand Twb_MsgSender::SendGMValue(int64_t id, int kind, int value, int extra) {
+  return SendGM(id, kind, Carrying(static_cast<uint32_t>(value), static_cast<uint8_t>(extra), {}),
+                U16(value) + U8(extra));
 }
 
-void Twb_MsgSender::SendGMPrison(int64_t id, int kind, int days) {
-  SendGM(id, kind, Keeping(static_cast<uint32_t>(days), {}, {}), U8(days));
-  if (LogsImprisonments()) WritePrisonLog(id, days);
+TNetGMCommand Twb_MsgSender::SendGMPrison(int64_t id, int kind, int days, int32_t ownId) {
+  const TNetGMCommand carried = SendGM(id, kind, Carrying(static_cast<uint32_t>(days), {}, {}), U8(days));
+  if (LogsImprisonments(ownId)) WritePrisonLog(id, days);
+  return carried;
 }
 
-bool Twb_MsgSender::LogsImprisonments() {
-  TNetOwnFigure own;
-  return NetGame().OwnFigure(own) &&
-         std::find(kPrisonLoggers.begin(), kPrisonLoggers.end(), own.Id) != kPrisonLoggers.end();
+bool Twb_MsgSender::LogsImprisonments(int32_t ownId) {
+  return std::find(kPrisonLoggers.begin(), kPrisonLoggers.end(), ownId) != kPrisonLoggers.end();
 }
 
 void Twb_MsgSender::WritePrisonLog(int64_t id, int days) {
@@ -101,7 +99,6 @@ void Twb_MsgSender::SendGMHeadquarters(int32_t sceneNo, int32_t seconds) {
   if (sceneNo < kFirstHQScene || sceneNo > kLastHQScene) sceneNo = kDefaultHQScene;
   if (seconds <= 0) seconds = kDefaultHQSeconds;
   Queue(Code(0x95) + U8(sceneNo % 10) + U16(seconds % 65536));
-  NetGame().MarkGMHeadquarters();
 }
 
 void Twb_MsgSender::LoadServerList() {

@@ -2,7 +2,6 @@
 #include <array>
 
 #include "net/NetConstants.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 
 WB_GAMEHALL_REQUESTS(WB_REQUEST_DEFINE)
@@ -58,11 +57,8 @@ void Twb_MsgSender::SendMahjongMsg(int ch, int value, const std::string& data) {
   else if (ch >= 0x2B && ch <= 0x35) Queue(Code(0x98) + U8(ch) + Code(0x03) + U8(value) + data);
 }
 
-void Twb_MsgSender::SendCatchManScore(int score) {
+void Twb_MsgSender::SendCatchManScore(int score, int32_t combatExp, uint32_t roleId) {
   U16(score);  // a score that is no u16 is a range error like any field
-  int32_t combatExp = 0;
-  uint32_t roleId = 0;
-  if (!NetGame().ScoreMaskValues(combatExp, roleId)) return;  // no role to mask with
   const int64_t sum = static_cast<int64_t>(combatExp) + static_cast<int64_t>(roleId) + wb_net::kCatchManAddend;
   if (sum < 0) return;
   const int64_t k = (sum ^ wb_net::kCatchManKey1) % wb_net::kCatchManDivisor;

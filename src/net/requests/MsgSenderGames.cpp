@@ -1,12 +1,7 @@
 // Dice tables, the number lottery, the work zones, the result of a mini-game, the
 // bounties, the ranking board and the codes only scripted event effects send.
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
-
-namespace {
-constexpr int kBattleScene = 2;
-}  // namespace
 
 void Twb_MsgSender::SendDiceCommand(int kind) { Queue(Code(0x7D) + U8(kind)); }
 void Twb_MsgSender::SendDiceText(const std::string& text) { Queue(Code(0x7E) + text); }
@@ -30,8 +25,8 @@ void Twb_MsgSender::SendWorkResult(int a, int b, int32_t x, int32_t y, int c) {
   Queue(Code(0x5C) + U32(g->Serial) + fields + U8(g->Check));
 }
 
-void Twb_MsgSender::SendSmallGameResult(int kind, int value) {
-  if (NetGame().BattleExists() || NetGame().SceneKind() == kBattleScene) return;
+void Twb_MsgSender::SendSmallGameResult(int kind, int value, bool inBattle) {
+  if (inBattle) return;
   const std::string fields = U8(kind) + U8(value);
   const auto g = Guard([&](int32_t serial) { return int64_t{value} + serial + 78 - kind; });
   if (!g) return;

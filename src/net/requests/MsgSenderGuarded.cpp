@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "engine/util/WireBytes.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -42,11 +41,10 @@ void Twb_MsgSender::SendEventReport(int code, const std::string& body) {
   Queue(Code(code) + U32(sum) + body);
 }
 
-void Twb_MsgSender::SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n) {
+void Twb_MsgSender::SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n,
+                                 int32_t mapNo) {
   if (list1.size() > 255 || n == std::numeric_limits<int32_t>::min()) return;
-  TNetOwnFigure own;
-  if (!NetGame().OwnFigure(own)) return;
-  const std::string map = U16(own.MapNo);
+  const std::string map = U16(mapNo);
   const std::string event = U16(v);
   const std::string lists = U8(static_cast<int64_t>(list1.size())) + Words(list1) + Words(list2);
   if (!CanCheck()) return;
@@ -57,10 +55,8 @@ void Twb_MsgSender::SendEventSum(int v, std::span<const int> list1, std::span<co
   SendEventReport(0x6B, map + U32(serial) + event + U8(*CheckSigned(selector)) + Int64ToWire5(n) + lists);
 }
 
-void Twb_MsgSender::SendEventCheck(int a, int b) {
-  TNetOwnFigure own;
-  if (!NetGame().OwnFigure(own)) return;
-  const std::string map = U16(own.MapNo);
+void Twb_MsgSender::SendEventCheck(int a, int b, int32_t mapNo) {
+  const std::string map = U16(mapNo);
   const std::string event = U16(a);
   const std::string effect = U16(b);
   const auto g = Guard([](int32_t serial) { return int64_t{serial} + 107; });

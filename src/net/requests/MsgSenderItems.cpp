@@ -1,6 +1,5 @@
 // Item use, drop, pick-up, equipment, composing and the action aimed at characters.
 // Most carry the first five bytes of the bag entry: item number, item word, item byte.
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -57,9 +56,7 @@ void Twb_MsgSender::SendCompose(int item, int a, int b, int c) {
 }
 
 void Twb_MsgSender::SendItemCommand(int item, int word, int b) {
-  const std::string m = Code(0x5F) + Entry(item, word, b);
-  NetGame().RetakeTool(static_cast<uint16_t>(item));
-  Queue(m);
+  Queue(Code(0x5F) + Entry(item, word, b));
 }
 
 void Twb_MsgSender::SendSpecialItemUse(int item, int word, int b) { Queue(Code(0x60) + Entry(item, word, b)); }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "net/Commute.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -26,9 +25,7 @@ std::string RebirthChoiceByte(int choice) {
 void Twb_MsgSender::SendWugonMsg(int sub, const std::string& data) { Queue(Code(0x96) + U8(sub) + data); }
 
 void Twb_MsgSender::SendSelectWugon(int slot, int skill) {
-  const auto slotByte = static_cast<uint8_t>(U8(slot).front());
-  const std::string skillBytes = U16(skill);
-  Queue(Code(0x61) + U8(NetGame().FirearmSlotOf(slotByte, static_cast<uint16_t>(skill))) + skillBytes);
+  Queue(Code(0x61) + U8(slot) + U16(skill));
 }
 
 void Twb_MsgSender::SendUseForce(int kind, int64_t target) {
@@ -41,33 +38,31 @@ void Twb_MsgSender::SendUseForce(int kind, int64_t target) {
 
 void Twb_MsgSender::SendInnerForceRatio(int ratio) { Queue(Code(0x53) + U8(ratio)); }
 
-void Twb_MsgSender::SendStudyWugon(int a, int b, int c) {
-  if (!NetGame().LearningWindowOpen()) return;
+void Twb_MsgSender::SendStudyWugon(int a, int b, int c, bool learningWindowOpen) {
+  if (!learningWindowOpen) return;
   const std::string head = Code(0x5E) + U16(a) + U16(b) + U16(c);
   const auto g = Guard([&](int32_t serial) { return int64_t{a} + 30000 - b + serial; });
   if (!g) return;
   Queue(head + U32(g->Serial) + U8(g->Check));
 }
 
-void Twb_MsgSender::SendDrillWugon(int art, int count) {
-  const TNetPractice practice = NetGame().Practice();
-  if (practice.QuitAfterPractice == 1) {
+bool Twb_MsgSender::SendDrillWugon(int art, int count, uint8_t quitAfterPractice, uint16_t word) {
+  if (quitAfterPractice == 1) {
     // The practice ends the session: its end, then leaving the game, both on the
     // wire before the connection closes.
     Queue(Code(0x31, 0x83) + U16(art));
-    NetGame().EndGameOnDisconnect();
     SendLeaveGame();
     if (wb_Commute) {
       wb_Commute->FlushQueues();
       wb_Commute->Disconnect();
     }
-    return;
+    return false;
   }
   const std::string head = Code(0x63) + U16(art) + U8(count);
   const auto g = Guard([&](int32_t serial) { return int64_t{art} + count - 102 + serial; });
-  if (!g) return;
-  Queue(head + U32(g->Serial) + U8(g->Check) + U16(practice.Word));
-  if (practice.Word != 0) NetGame().ClosePracticeWindow();
+  if (!g) return false;
+  Queue(head + U32(g->Serial) + U8(g->Check) + U16(word));
+  return true;
 }
 
 void Twb_MsgSender::SendTransmigration(int choice, std::span<const int32_t, 7> values) {

@@ -4,7 +4,6 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 #include "net/requests/RaceRoutes.h"
@@ -34,28 +33,24 @@ std::string Twb_MsgSender::MemberRecords(std::span<const TGroupMember> members) 
   return s;
 }
 
-void Twb_MsgSender::SendWalk(int32_t x, int32_t y, int dir) {
-  if (x == FLastWalkX && y == FLastWalkY) return;
+bool Twb_MsgSender::SendWalk(int32_t x, int32_t y, int dir) {
+  if (x == FLastWalkX && y == FLastWalkY) return false;
   const std::string fields = U16(x) + U16(y) + U8(dir);
   const auto check = CheckUnsigned(static_cast<uint32_t>(x + y + 7));
-  if (!check) return;
-  // A walk supersedes a report still waiting for its 600 ms.
-  NetGame().CancelWalkReport();
+  if (!check) return false;
   FLastWalkX = FReportX = x;
   FLastWalkY = FReportY = y;
   Queue(Code(0x07, 0x01) + fields + U8(*check));
+  return true;
 }
 
 void Twb_MsgSender::SendGroupWalk(int32_t x, int32_t y, int dir, std::span<const TGroupMember> members) {
   Queue(Code(0x07, 0x02) + U16(x) + U16(y) + U8(dir) + MemberRecords(members));
 }
 
-void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, const TNetOwnFigure& own,
+                                   TNetRace* race) {
   if (toX == FLastWalkX && toY == FLastWalkY) return;
-  // The report needs the own figure's position; without a figure there is nothing
-  // to report.
-  TNetOwnFigure own;
-  if (!NetGame().OwnFigure(own)) return;
   const std::string route = U16(fromX) + U16(fromY) + U16(toX) + U16(toY);
   const auto check = CheckUnsigned(static_cast<uint32_t>(toX + toY + 5));
   if (!check) return;
@@ -79,20 +74,18 @@ void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, in
 
   // The race course: race positions instead of the report.
   Queue(Code(0x9B, 0x2D) + route);
-  TNetRace race;
-  if (!NetGame().GetRace(race)) return;
-  const int routeNo = race.Route;
-  const int checkpoint = race.Checkpoint;
+  if (!race) return;
+  const int routeNo = race->Route;
+  const int checkpoint = race->Checkpoint;
   const TRaceCheckpoint* at = RaceCheckpointAt(routeNo, checkpoint);
   if (!at) return;
   const TRaceCheckpoint& c = *at;
   if (c.Kind == 0) {
-    if (race.FinishOpen && PointInRect(c.X - 80, c.Y - 60, c.X + 242, c.Y + 155, ownX, ownY)) {
+    if (race->FinishOpen && PointInRect(c.X - 80, c.Y - 60, c.X + 242, c.Y + 155, ownX, ownY)) {
       const std::string position = Code(0x9B, 0x2D) + U16(ownX) + U16(ownY) + U16(toX) + U16(toY);
       Queue(position);
       Queue(Code(0x9B, 0x2B));
-      race.FinishOpen = 0;
-      NetGame().SetRace(race);
+      race->FinishOpen = 0;
       AddNotice("已到达终点");
     }
   } else if (c.Kind >= 1 && c.Kind <= 12) {
@@ -101,8 +94,7 @@ void Twb_MsgSender::SendWalkReport(int32_t fromX, int32_t fromY, int32_t toX, in
       Queue(position);
       Queue(Code(0x9B, 0x2C) + U16(checkpoint));
       AddNotice("请前往下一点");
-      race.Checkpoint = static_cast<uint8_t>(checkpoint + 1);
-      NetGame().SetRace(race);
+      race->Checkpoint = static_cast<uint8_t>(checkpoint + 1);
     }
   }
 }

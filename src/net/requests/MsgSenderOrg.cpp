@@ -2,7 +2,6 @@
 // requests.
 #include <array>
 
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 
 WB_ORG_REQUESTS(WB_REQUEST_DEFINE)
@@ -66,7 +65,7 @@ void Twb_MsgSender::SendOrgRequest(int kind, int b, int64_t amount) {
   }
 }
 
-void Twb_MsgSender::SendHQRequest(int kind, int value, const std::string& data) {
+void Twb_MsgSender::SendHQRequest(int kind, int value, const std::string& data, bool restChoice) {
   const THQLayout layout = kind >= 0 && kind < static_cast<int>(kHQLayouts.size()) ? kHQLayouts[kind] : THQLayout::Bare;
   std::string m = Code(0x93);
   if (layout != THQLayout::Bare) m += U8(kind);
@@ -93,7 +92,7 @@ void Twb_MsgSender::SendHQRequest(int kind, int value, const std::string& data) 
       break;
     }
     case THQLayout::Flag:
-      m += U8(NetGame().RestChoiceFlag() ? 0x00 : 0x01) + data;
+      m += U8(restChoice ? 0x00 : 0x01) + data;
       break;
   }
   Queue(m);

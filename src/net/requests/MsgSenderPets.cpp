@@ -1,6 +1,5 @@
 // Pet and mercenary requests (97): mercenaries, the companion pet, its bank and
 // life skills, the summoned companion's continuous action and the little ghost.
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 
 WB_PET_REQUESTS(WB_REQUEST_DEFINE)
@@ -18,18 +17,12 @@ void Twb_MsgSender::SendPetStore(int kind, int b) {
 
 void Twb_MsgSender::SendPetBankMsg(int kind, const std::string& data, int64_t amount) {
   switch (kind) {
-    case 28: {  // put items on the pet
-      const std::string m = Code(0x97, 0x1C) + data;
-      NetGame().SetPetPutItems(data);
-      Queue(m);
+    case 28:  // put items on the pet
+      Queue(Code(0x97, 0x1C) + data);
       break;
-    }
-    case 29: {  // take items from the pet
-      const std::string m = Code(0x97, 0x1D) + data;
-      NetGame().SetPetTakeItems(data);
-      Queue(m);
+    case 29:  // take items from the pet
+      Queue(Code(0x97, 0x1D) + data);
       break;
-    }
     case 31:  // give money to the pet
       Queue(Code(0x97, 0x1F) + U32(amount));
       break;

@@ -1,14 +1,12 @@
 // Ship (9C), sea-base (A6), ship conversion (A5), extra-service (A3) and child (A4)
 // requests.
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 
 WB_SEA_SUBCODED(WB_SUBCODED_DEFINE)
 
-void Twb_MsgSender::SendSeaBoatMsg(int sub, const std::string& data) {
+bool Twb_MsgSender::SendSeaBoatMsg(int sub, const std::string& data) {
   const std::string head = Code(0x9C) + U8(sub);
-  if (sub < 1 || sub > 70) return;
+  if (sub < 1 || sub > 70) return false;
   Queue(head + data);
-  // The event effect that led to the request is done with.
-  NetGame().PopEffect();
+  return true;
 }

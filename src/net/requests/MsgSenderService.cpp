@@ -1,7 +1,6 @@
 // The service family (9E): land plots and houses, the porter, express, advanced
 // skills, servants, wishes, item services and the headquarters war entry.
 #include "engine/util/GameNotice.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 
 WB_SERVICE_REQUESTS(WB_REQUEST_DEFINE)
@@ -17,10 +16,10 @@ void Twb_MsgSender::SendAuthoriseMsg(int kind, const std::string& data) {
   Queue(Code(0x9E, 0x2B) + U8(kind) + data);
 }
 
-void Twb_MsgSender::SendHQWarRequest(int ch, const std::string& data) {
+void Twb_MsgSender::SendHQWarRequest(int ch, const std::string& data, bool warTime) {
   if (ch == 'F') {
     // No entry while a headquarters war is on.
-    if (NetGame().WarTime()) {
+    if (warTime) {
       AddNotice("不是总坛组织人员或开战时间无法进入", 0);
       return;
     }

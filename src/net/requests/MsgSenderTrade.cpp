@@ -1,6 +1,5 @@
 // The trade between two players: family 1C 01, then the step byte. Built as the
 // shared field writer builds them (its u32 takes no value of 2^31 or above).
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -13,9 +12,8 @@ bool TradeBarred(int32_t id) { return (id >= 71 && id <= 350) || (id >= 361 && i
 
 }  // namespace
 
-void Twb_MsgSender::SendTradeRequest(int64_t id) {
-  TNetOwnFigure own;
-  if (NetGame().OwnFigure(own) && TradeBarred(own.Id)) return;
+void Twb_MsgSender::SendTradeRequest(int64_t id, int32_t ownId) {
+  if (TradeBarred(ownId)) return;
   Queue(Code(kTrade, kTradeFamily, 0x01) + WriterU32(id));
 }
 

@@ -21,6 +21,7 @@
 #include "text/DirtyWord.h"
 #include "ui/Button.h"
 #include "ui/TextInputForm.h"
+#include "world/OwnRequests.h"
 #include "world/Role.h"
 
 namespace {
@@ -107,13 +108,15 @@ void TStageContext::OnStrongBoxRentAnswer(bool accepted, int64_t rent) {
 }
 
 void TStageContext::OnBoatInviteAnswer(bool accepted, int64_t inviter) {
-  if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(14, Twb_MsgSender::U32(inviter) + Answer(accepted));
+  // The event effect that led to the invitation is done with once the answer goes.
+  if (wb_MsgSender && wb_MsgSender->SendSeaBoatMsg(14, Twb_MsgSender::U32(inviter) + Answer(accepted)) && wb_SceneCtrl)
+    wb_SceneCtrl->PopEffect();
 }
 
 void TStageContext::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) {
   if (!wb_MsgSender) return;
   if (accepted) {
-    wb_MsgSender->SendAttack(0, 1, 1, 0, 9, 1, 3, kCombinedSkillFight, Random(kFightRandomBound), 0, 0);
+    wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, 0, 9, 1, 3, kCombinedSkillFight, Random(kFightRandomBound), 0, 0);
     if (wb_SceneCtrl) {
       wb_SceneCtrl->FFightPending = 1;
       wb_SceneCtrl->FFightRequestTime = wb_NowTime;

@@ -62,7 +62,8 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
                                  Twb_MsgSender::WordToBytes(static_cast<uint16_t>(mapX)) +
                                  Twb_MsgSender::WordToBytes(static_cast<uint16_t>(mapY)) +
                                  static_cast<char>(ship.Weapon) + static_cast<char>(ship.Gun);
-        wb_MsgSender->SendSeaBoatMsg(31, data);
+        // The event effect that led to the shot is done with once it goes.
+        if (wb_MsgSender->SendSeaBoatMsg(31, data)) game.PopEffect();
       }
       break;
     }

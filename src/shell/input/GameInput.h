@@ -136,8 +136,9 @@ struct TUiInputState {
   uint8_t WorkKind = 0;   // 1..4 while a work of the map goes on
   uint16_t HeldTool = 0;
   bool AdvancedWork = false;  // an advanced-skill work runs
-  // The game-master window's selected target, 0 none.
+  // The game-master window's selected target, 0 none, and its text.
   uint32_t GMWindowTarget = 0;
+  std::string GMWindowText;
 };
 
 class IGameInput : public IUiGame {
@@ -210,6 +211,8 @@ class IGameInput : public IUiGame {
   virtual void GotoMapPoint(bool, const std::string&) { NotBuilt("scene", "game-master teleport"); }
   virtual void RunEventByNumber(bool, const std::string&) { NotBuilt("scene", "game-master event by number"); }
   virtual void SetGMHeadquarters(bool, const std::string&) { NotBuilt("scene", "game-master headquarters timing"); }
+  // The scene controller notes that the game master's headquarters request was sent.
+  virtual void NoteGMHeadquartersSent() { NotBuilt("scene", "game-master headquarters mark"); }
   virtual void ReloadTuningSettings() { NotBuilt("shell", "tuning settings reload"); }
   virtual void ToggleAssistant() { NotBuilt("features/mall", "assistant toggle"); }
   virtual void SetCtrlHeld(bool) { NotBuilt("hud", "Ctrl held"); }

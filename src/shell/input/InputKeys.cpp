@@ -126,7 +126,8 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
     return true;
   }
   if (alt && key == 'T' && state.GMFlag && hasScene) {
-    if (state.GMWindowTarget != 0 && wb_MsgSender) wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3);
+    if (state.GMWindowTarget != 0 && wb_MsgSender)
+      h.KeepGMCommand(wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3, state.GMWindowText));
     return true;
   }
   if (alt && key == 'Z' && state.GMFlag && Between(state.OwnMapNo, 90, 400)) {
@@ -196,8 +197,10 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
       !state.BattleRunning) {
     if (key == VK_END)
       AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { GameInput().SetGMHeadquarters(ok, text); });
-    else if (wb_MsgSender)
+    else if (wb_MsgSender) {
       wb_MsgSender->SendGMHeadquarters(h.GMSceneNo, h.GMSeconds);
+      game.NoteGMHeadquartersSent();
+    }
   }
   if (wb_DZ_Handle) wb_DZ_Handle->KeyDown(key);
   const TUiInputEvent press{TUiInputKind::KeyDown, TMouseButton::mbLeft, shift, h.MouseX, h.MouseY, key};
@@ -299,7 +302,7 @@ void TInputRules::ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state
   AddNotice(std::string("使用了GM 特异功能 ") + kGMCommandNames[h.GMKind], 2);
   switch (h.GMKind) {
     case 10:
-      if (wb_MsgSender) wb_MsgSender->SendGMItemCommand(h.GMTarget, 10, static_cast<int>(h.GMValue));
+      if (wb_MsgSender) h.KeepGMCommand(wb_MsgSender->SendGMItemCommand(h.GMTarget, 10, static_cast<int>(h.GMValue)));
       return;
     case 17: game.GMWatchFight(h.GMTarget); return;
     case 19: game.GMToggleGroundTransparency(); return;

@@ -26,6 +26,7 @@ void InstallChildWindowSeams() {
   link.RememberItemTag = [](uint8_t tag) {
     if (wb_CommandForm) wb_CommandForm->FUseItemTag = tag;
   };
+  link.RememberedItemTag = []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; };
   link.RememberNanny = [](int32_t id) {
     if (wb_CommandForm) wb_CommandForm->FNannyId = id;
   };

@@ -7,6 +7,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ShowMap.h"
 #include "features/martial/DrillWugon.h"
+#include "features/pets/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
 #include "hud/ControlForm.h"
 #include "hud/MapForm.h"
@@ -60,6 +61,7 @@ TUiInputState TClientUiInput::InputState() const {
   TUiInputState s;
   s.BattleRunning = wb_DZ_Fight != nullptr;
   s.GMFlag = wb_GMFlag != 0;
+  if (wb_GMForm) s.GMWindowText = wb_GMForm->FGMText;
   s.KeyboardScroll = RoleOption(kOptionViewScroll) != 0;
   if (const Twb_SceneCtrl* scene = wb_SceneCtrl) {
     // A scene change or a placement awaited from the server holds the map's input.
@@ -207,6 +209,10 @@ void TClientUiInput::ToggleGMMonitor() {
 
 void TClientUiInput::SetGMHeadquarters(bool ok, const std::string& text) {
   if (wb_SceneCtrl) wb_SceneCtrl->OnHqTimerInput(ok, text);
+}
+
+void TClientUiInput::NoteGMHeadquartersSent() {
+  if (wb_SceneCtrl) wb_SceneCtrl->FGMHeadquarters = 1;
 }
 
 void TClientUiInput::ReloadTuningSettings() { ::ReadTuningSettings(); }

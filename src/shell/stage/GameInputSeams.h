@@ -51,6 +51,7 @@ class TClientUiInput : public IGameInput {
   void EscapeKey() override;
   void ToggleGMMonitor() override;
   void SetGMHeadquarters(bool ok, const std::string& text) override;
+  void NoteGMHeadquartersSent() override;
   void ReloadTuningSettings() override;
   void ClearChat() override;
   void SetMapScroll(int direction) override;

@@ -12,19 +12,15 @@
 #include "engine/util/GameNotice.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
-#include "features/martial/DrillWugon.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
-#include "features/martial/StudyWugon.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
-#include "features/pets/GMForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
-#include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
 #include "items/ListPopGame.h"
@@ -32,7 +28,6 @@
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_Draw.h"
-#include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -64,129 +59,11 @@ namespace {
 class TClientNetGame final : public INetGame {
  public:
   const std::array<uint8_t, 8>* OwnBirth() const override { return wb_Role1 ? &wb_Role1->FBirth : nullptr; }
-  bool OwnFigure(TNetOwnFigure& figure) const override {
-    const Twb_Man* own = OwnMan();
-    if (!own) return false;
-    figure.X = own->GetX();
-    figure.Y = own->GetY();
-    figure.MapNo = own->FMapNo;
-    figure.Id = own->FId;
-    return true;
-  }
   bool SendUnthrottled() const override {
     if (wb_DZ_Fight) return true;
-    const Twb_Man* own = OwnMan();
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     return own && own->FOnShip != 0;
   }
-  uint32_t TransferTarget() const override { return Form1 ? Form1->FTransferTarget : 0; }
-  std::string LaunchAccount() const override { return wb_LaunchAccount; }
-  int32_t RemainingPoints() const override { return wb_Role1 ? wb_Role1->FRemainingPoints : 0; }
-  void CancelWalkReport() override {
-    if (StageContext()) StageContext()->CancelWalkReport();
-  }
-  bool GetRace(TNetRace& race) const override {
-    if (!wb_Role1) return false;
-    race.Route = wb_Role1->FRaceRoute;
-    race.Checkpoint = wb_Role1->FRaceCheckpoint;
-    race.FinishOpen = wb_Role1->FRaceFinishOpen;
-    return true;
-  }
-  void SetRace(const TNetRace& race) override {
-    if (!wb_Role1) return;
-    wb_Role1->FRaceRoute = race.Route;
-    wb_Role1->FRaceCheckpoint = race.Checkpoint;
-    wb_Role1->FRaceFinishOpen = race.FinishOpen;
-  }
-
-  // ---- The sub-coded request families ----
-  uint8_t TeleportPlace() const override { return wb_Role1 ? wb_Role1->FTeleportPlace : 0; }
-  void SetTeleportPlace(uint8_t place) override {
-    if (wb_Role1) wb_Role1->FTeleportPlace = place;
-  }
-  uint8_t UseItemTag() const override { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; }
-  bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
-  bool RestChoiceFlag() const override { return wb_KDraw && wb_KDraw->FRestChoice != 0; }
-  bool ScoreMaskValues(int32_t& combatExp, uint32_t& roleId) const override {
-    if (!wb_Role1) return false;
-    combatExp = static_cast<int32_t>(wb_Role1->FCombatExp);  // the mask reads it signed
-    roleId = wb_Role1->FId;
-    return true;
-  }
-  void PopEffect() override {
-    if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
-  }
-  void SetPetPutItems(const std::string& items) override {
-    if (StageContext()) StageContext()->FPetPutItems = items;
-  }
-  void SetPetTakeItems(const std::string& items) override {
-    if (StageContext()) StageContext()->FPetTakeItems = items;
-  }
-  bool LearningWindowOpen() const override { return wb_StudyWugon != nullptr; }
-  // ---- Chat, item, fight, martial-art, game-master, event and friends requests ----
-  uint8_t MoneyLock() const override { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
-  void RetakeTool(uint16_t item) override {
-    if (wb_Role1) wb_Role1->RetakeTool(item);
-  }
-  uint8_t FirearmSlotOf(uint8_t slot, uint16_t skill) const override {
-    ::FirearmSlotOf(slot, skill);
-    return slot;
-  }
-  bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
-  int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
-  void ClearBattleWait(int kind) override {
-    if (wb_DZ && kind >= 0 && static_cast<size_t>(kind) < wb_DZ->FWaitFlags.size()) wb_DZ->FWaitFlags[kind] = 0;
-  }
-  TNetPractice Practice() const override {
-    if (!wb_DrillWugon) return {};
-    return {wb_DrillWugon->FQuitAfterPractice, wb_DrillWugon->FPracticeWord};
-  }
-  void ClosePracticeWindow() override {
-    // The practice window asked for this from its own handler: it leaves the stack
-    // now and is freed by the next frame's queues, not under its own feet.
-    TOzm_DrillWugon* window = std::exchange(wb_DrillWugon, nullptr);
-    if (!window) return;
-    if (wb_MenuHandler) {
-      wb_MenuHandler->RemoveForm(window);
-      wb_MenuHandler->FreeLater(window);
-    } else {
-      delete window;
-    }
-  }
-  void EndGameOnDisconnect() override {
-    if (StageContext()) StageContext()->FLeaving = true;
-  }
-  std::string GMWindowText() const override { return wb_GMForm ? wb_GMForm->FGMText : std::string(); }
-  void StoreGMCommand(const TNetGMCommand& command) override {
-    if (!wb_MenuHandler) return;
-    Twb_MenuHandler& h = *wb_MenuHandler;
-    h.GMTarget = command.Target;
-    h.GMKind = command.Kind;
-    if (command.Value) h.GMValue = *command.Value;
-    if (command.Kind2) h.GMKind2 = *command.Kind2;
-    if (command.Text) h.GMText = *command.Text;
-  }
-  void MarkGMHeadquarters() override {
-    if (wb_SceneCtrl) wb_SceneCtrl->FGMHeadquarters = 1;
-  }
-  // The chat editor's links reach the chat requests once the control panel holds its
-  // chat editor; until then ChatItemLinks keeps its default and a line carries none.
-  std::vector<TNetFriend> Friends() const override {
-    std::vector<TNetFriend> friends;
-    if (!wb_GameSet) return friends;
-    const auto& names = wb_GameSet->FFriendNames;
-    const auto& marks = wb_GameSet->FFriendTags;
-    for (size_t i = 0; i < names.size(); ++i) friends.push_back({names[i], i < marks.size() ? marks[i] : ""});
-    return friends;
-  }
-  std::optional<uint32_t> KnownPlayerId(const std::string& name) const override {
-    if (!wb_PlayerManager) return std::nullopt;
-    const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name));
-    if (!player) return std::nullopt;
-    return static_cast<uint32_t>(player->FId);
-  }
-
- private:
-  static const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 };
 
 class TClientStageRoutes final : public IStageRoutes {
@@ -431,6 +308,11 @@ class TClientSceneLinks final : public ISceneLinks {
   bool IsHorseBarred(int32_t map) const override {
     return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
   }
+  bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
+  bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
+  void CancelWalkReport() override {
+    if (StageContext()) StageContext()->CancelWalkReport();
+  }
   void ExitGame() override {
     if (StageContext()) StageContext()->ExitGame();
   }
@@ -502,7 +384,8 @@ void InstallGameSeams() {
       [](int index) -> uint8_t {
         if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
         return wb_GameSet->FOptions[static_cast<size_t>(index)];
-      }});
+      },
+      [] { return wb_GameSet ? wb_GameSet->FFriendNames : std::vector<std::string>(); }});
   SetRoleItemBarPageSetter([](int page) {
     if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
   });

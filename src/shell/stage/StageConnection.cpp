@@ -46,7 +46,7 @@ void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::strin
 void Twb_StageCtrl::ResendLogin(const std::string& account, const std::string& password) {
   FAccount = account;
   FPassword = password;
-  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword);
+  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword, wb_LaunchAccount);
   FConnecting = true;
   FConnectStart = wb_NowTime;
 }
@@ -59,7 +59,7 @@ void Twb_StageCtrl::OnConnected() {
     c->FConnected = true;
   }
   FConnecting = false;
-  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword);
+  if (wb_MsgSender) wb_MsgSender->SendLogin(FAccount, FPassword, wb_LaunchAccount);
 }
 
 void Twb_StageCtrl::OnSocketError(TClientSocket&, TErrorEvent kind, int& errorCode) {

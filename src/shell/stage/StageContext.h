@@ -145,6 +145,8 @@ class TStageContext {
   void SendGreetingChat(const std::string& text);
   void SendWishChat(const std::string& text);
   void SendWhisper(int64_t playerId, const std::string& text);
+  // To the marked friends of the friend list that are known players; nothing without one.
+  void SendFriendsChat(const std::string& text);
   void SendServiceChat(const std::string& text);
   // To the characters around: 04, the count (at most 255 ids go), the ids, the chat
   // editor's item links, the text.
@@ -163,6 +165,12 @@ class TStageContext {
   void FlushWalkReport();
   // A walk request supersedes the walk report still waiting for its 600 ms.
   void CancelWalkReport();
+  // The pet's bank (the item lists of 28 and 29 kept in FPetPutItems and
+  // FPetTakeItems for the answer).
+  void SendPetBankMsg(int kind, const std::string& items, int64_t amount);
+  // The garden practice with the practice window's values: a practice with a word
+  // closes the window; a quit-after-practice session leaves the game instead.
+  void SendPractice(int art, int count);
   // Character creation: the name check for the slot FRoleSlotIndex picks, and the
   // creation (or entry) of the character in a slot.
   void RequestRoleName(const std::string& name);

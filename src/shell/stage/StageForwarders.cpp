@@ -1,19 +1,30 @@
 // The requests that windows and the own character send through the stage controller:
 // the chat channels of the control panel, the walk and its reports, the character
-// requests of the creation stage, the referrer answer and the month-fee answer. Each
-// queues its message and returns; it leaves with the next send pump.
+// requests of the creation stage, the referrer answer, the month-fee answer, the pet's
+// bank and the garden practice. Each reads what its request carries, queues the
+// message and does what follows it; the message leaves with the next send pump.
 #include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "features/martial/DrillWugon.h"
 #include "net/Commute.h"
-#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
+#include "shell/MainForm.h"
+#include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
+#include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OwnRequests.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
 
 namespace {
 
@@ -33,8 +44,33 @@ enum : int {
 // The product code that may stand in front of a referrer's id.
 constexpr std::string_view kReferrerPrefix = "QV";
 
+// The item links of the control panel's chat editor, which every chat line carries.
+// The chat editor is not built yet: a line carries none.
+TChatItemLinks ChatEditorLinks() {
+  NotBuilt("hud", "chat item links");
+  return {};
+}
+
 void Chat(int channel, const std::string& text) {
-  if (wb_MsgSender) wb_MsgSender->SendChat(channel, text);
+  if (wb_MsgSender) wb_MsgSender->SendChat(channel, text, ChatEditorLinks());
+}
+
+// The mark of a friend the friends chat goes to: the bytes A1 B0, compared as they are.
+constexpr std::string_view kRecipientMark = "\xA1\xB0";
+
+// The ids of the marked friends that are known players (names compared without ASCII
+// case), in the order of the friend list.
+std::vector<uint32_t> FriendsChatRecipients() {
+  std::vector<uint32_t> ids;
+  if (!wb_GameSet || !wb_PlayerManager) return ids;
+  const auto& names = wb_GameSet->FFriendNames;
+  const auto& marks = wb_GameSet->FFriendTags;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i >= marks.size() || marks[i] != kRecipientMark) continue;
+    const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(names[i]));
+    if (player) ids.push_back(static_cast<uint32_t>(player->FId));
+  }
+  return ids;
 }
 
 bool Fits16(int32_t v) { return v >= 0 && v <= 0xFFFF; }
@@ -83,7 +119,12 @@ void TStageContext::SendGreetingChat(const std::string& text) { Chat(kGreetingCh
 void TStageContext::SendWishChat(const std::string& text) { Chat(kWishChannel, text); }
 
 void TStageContext::SendWhisper(int64_t playerId, const std::string& text) {
-  if (wb_MsgSender) wb_MsgSender->SendWhisper(playerId, text);
+  if (wb_MsgSender) wb_MsgSender->SendWhisper(playerId, text, ChatEditorLinks());
+}
+
+void TStageContext::SendFriendsChat(const std::string& text) {
+  const std::vector<uint32_t> ids = FriendsChatRecipients();
+  if (wb_MsgSender) wb_MsgSender->SendFriendsChat(ids, text, ChatEditorLinks());
 }
 
 void TStageContext::SendServiceChat(const std::string& text) {
@@ -95,7 +136,7 @@ void TStageContext::SendNearbyChat(const std::vector<uint32_t>& ids, const std::
   const size_t n = ids.size() < 255 ? ids.size() : 255;
   std::string m = Twb_MsgSender::U8(0x04) + Twb_MsgSender::U8(static_cast<int64_t>(n));
   for (size_t i = 0; i < n; ++i) m += Twb_MsgSender::U32(ids[i]);
-  m += NetGame().ChatItemLinks().Pack() + text;
+  m += ChatEditorLinks().Pack() + text;
   if (wb_Commute) wb_Commute->SendMsg(m);
 }
 
@@ -117,7 +158,7 @@ void TStageContext::SendNickname(const std::string& text) {
 
 void TStageContext::SendWalk(int32_t x, int32_t y, int32_t direction) {
   if (!CoordinatesFit("walk", {x, y})) return;
-  if (wb_MsgSender) wb_MsgSender->SendWalk(x, y, direction & 0xFF);
+  if (wb_MsgSender && wb_MsgSender->SendWalk(x, y, direction & 0xFF)) CancelWalkReport();
 }
 
 void TStageContext::SendChangeScene(int32_t x, int32_t y, int32_t direction, int32_t map) {
@@ -135,7 +176,7 @@ bool TStageContext::OwnPlace(int32_t& x, int32_t& y) {
 
 void TStageContext::SendWalkReportFrom(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   if (!CoordinatesFit("walk report", {fromX, fromY, toX, toY})) return;
-  if (wb_MsgSender) wb_MsgSender->SendWalkReport(fromX, fromY, toX, toY);
+  SendOwnWalkReport(fromX, fromY, toX, toY);
 }
 
 void TStageContext::ReportWalk(int32_t x, int32_t y) {
@@ -183,7 +224,8 @@ void TStageContext::RequestRoleName(const std::string& name) {
 void TStageContext::SelectRole(uint8_t slot, const std::string& data) {
   FRoleSlot = slot;
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendSessionCheck();
+  // The role a server transfer keeps: the main form's transfer target.
+  wb_MsgSender->SendSessionCheck(Form1 ? Form1->FTransferTarget : 0);
   wb_MsgSender->SendEnterWorld(slot, data);
 }
 
@@ -213,4 +255,33 @@ bool TStageContext::AnswerReferrer(bool ok, const std::string& text) {
 
 void TStageContext::OnMonthFeeAnswer(bool yes) {
   if (yes && wb_MsgSender) wb_MsgSender->SendControlCode(2);
+}
+
+// ---- The pet's bank and the garden practice ----
+
+void TStageContext::SendPetBankMsg(int kind, const std::string& items, int64_t amount) {
+  if (!wb_MsgSender) return;
+  wb_MsgSender->SendPetBankMsg(kind, items, amount);
+  // The item list waits here for the server's answer.
+  if (kind == 28) FPetPutItems = items;
+  else if (kind == 29) FPetTakeItems = items;
+}
+
+void TStageContext::SendPractice(int art, int count) {
+  if (!wb_MsgSender) return;
+  const TOzm_DrillWugon* window = wb_DrillWugon;
+  const uint8_t quit = window ? window->FQuitAfterPractice : 0;
+  const uint16_t word = window ? window->FPracticeWord : 0;
+  // A quit-after-practice session ends with the disconnection the request makes.
+  if (quit == 1) FLeaving = true;
+  if (!wb_MsgSender->SendDrillWugon(art, count, quit, word) || word == 0) return;
+  // The practice window asked for this from its own handler: it leaves the stack now
+  // and is freed by the next frame's queues, not under its own feet.
+  TOzm_DrillWugon* done = std::exchange(wb_DrillWugon, nullptr);
+  if (wb_MenuHandler) {
+    wb_MenuHandler->RemoveForm(done);
+    wb_MenuHandler->FreeLater(done);
+  } else {
+    delete done;
+  }
 }

@@ -1,0 +1,64 @@
+#include "world/OwnRequests.h"
+
+#include "world/ChildWindowLink.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+
+}  // namespace
+
+bool OwnFigureValues(TNetOwnFigure& figure) {
+  const Twb_Man* own = OwnMan();
+  if (!own) return false;
+  figure.X = own->GetX();
+  figure.Y = own->GetY();
+  figure.MapNo = own->FMapNo;
+  figure.Id = own->FId;
+  return true;
+}
+
+int32_t OwnFigureId() {
+  const Twb_Man* own = OwnMan();
+  return own ? own->FId : 0;
+}
+
+void SendOwnWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
+  TNetOwnFigure own;
+  if (!wb_MsgSender || !OwnFigureValues(own)) return;
+  Twb_Role* role = wb_Role1;
+  TNetRace race;
+  if (role) race = {role->FRaceRoute, role->FRaceCheckpoint, role->FRaceFinishOpen};
+  wb_MsgSender->SendWalkReport(fromX, fromY, toX, toY, own, role ? &race : nullptr);
+  if (!role) return;
+  role->FRaceRoute = race.Route;
+  role->FRaceCheckpoint = race.Checkpoint;
+  role->FRaceFinishOpen = race.FinishOpen;
+}
+
+void SendOwnEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n) {
+  TNetOwnFigure own;
+  if (wb_MsgSender && OwnFigureValues(own)) wb_MsgSender->SendEventSum(v, list1, list2, n, own.MapNo);
+}
+
+void SendOwnEventCheck(int a, int b) {
+  TNetOwnFigure own;
+  if (wb_MsgSender && OwnFigureValues(own)) wb_MsgSender->SendEventCheck(a, b, own.MapNo);
+}
+
+void SendOwnCatchManScore(int score) {
+  // The experience is read signed, as the mask wants it.
+  if (wb_MsgSender && wb_Role1)
+    wb_MsgSender->SendCatchManScore(score, static_cast<int32_t>(wb_Role1->FCombatExp), wb_Role1->FId);
+}
+
+void SendOwnTeleport(int ch, int value) {
+  if (!wb_MsgSender) return;
+  const uint8_t place = wb_Role1 ? wb_Role1->FTeleportPlace : 0;
+  const TChildWindowLink& link = ChildWindowLink();
+  const uint8_t tag = link.RememberedItemTag ? link.RememberedItemTag() : 0;
+  if (wb_MsgSender->SendTeleportMsg(ch, value, place, tag) && wb_Role1) wb_Role1->FTeleportPlace = 0;
+}
