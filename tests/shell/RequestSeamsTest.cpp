@@ -15,6 +15,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "support/ByteString.h"
+#include "world/ManManager.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 
@@ -124,6 +125,21 @@ TEST_F(RequestSeams, LearningAMartialArtNeedsTheLearningWindow) {
   const std::string sent = Sends([](auto& m) { m.SendLearnWugon(1, 2, 1, wb_StudyWugon != nullptr); });
   ASSERT_EQ(sent.size(), 15u);
   EXPECT_EQ(sent.substr(0, 10), ByteString({0x99, 0x12, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00}));
+}
+
+// The reports that carry the own figure's place or map go only while there is one.
+TEST_F(RequestSeams, WithoutTheOwnFigureNoReportOfItsPlaceGoes) {
+  ASSERT_NE(wb_ManManager, nullptr);
+  Twb_Man* own = wb_ManManager->FOwnMan;
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(Sends([](auto&) { SendOwnEventCheck(1, 2); }), "");  // with the figure it goes
+  wb_ManManager->FOwnMan = nullptr;
+  const int list[] = {1, 2};
+  EXPECT_EQ(Sends([](auto&) { SendOwnWalkReport(10, 20, 30, 40); }), "");
+  EXPECT_EQ(Sends([&](auto&) { SendOwnEventSum(1, list, list, 2); }), "");
+  EXPECT_EQ(Sends([](auto&) { SendOwnEventCheck(1, 2); }), "");
+  EXPECT_EQ(OwnFigureId(), 0);
+  wb_ManManager->FOwnMan = own;
 }
 
 }  // namespace
