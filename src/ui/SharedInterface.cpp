@@ -5,7 +5,6 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
-#include "ui/DeleteRoleForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -66,7 +65,6 @@ void FreeSharedInterface() {
   // The windows their users made on first use.
   FreeWindow(wb_OzmTextInputForm);
   FreeWindow(wb_ChooseForm);
-  FreeWindow(wb_DeleteRoleForm);
   FreeWindow(wb_TolShowHint);
   FreeWindow(wb_OKCancelFormBig);
   FreeWindow(wb_SelectForm);

@@ -26,13 +26,6 @@ struct TUiBagItem {
   uint8_t Tag = 0;     // its byte at offset 4
 };
 
-// What the forget-skills window hands to the password confirmation.
-struct TUiSkillDeletion {
-  std::string Selection;  // the ticked skills
-  uint8_t Mode = 0;
-  std::vector<std::string> ExtraLines;
-};
-
 // One bag or child-storage slot as the item grids copy it.
 struct TUiBagSlot {
   uint16_t ItemNo = 0;  // 0 free
@@ -73,10 +66,6 @@ class IUiGame {
   virtual bool ToolFitsHoveredResource() const { NotBuilt("world", "tool fits the resource"); return false; }
   virtual void FocusChatEditor() { NotBuilt("hud", "chat editor focus"); }
   virtual void SetDrawWorkFlag() { NotBuilt("scene", "work drawing flag"); }
-  // The row text the choice dialog kept for the password confirmation, cleared.
-  virtual std::string TakeChoicePendingText() { NotBuilt("items", "choice dialog's pending text"); return {}; }
-  // The forget-skills window's choice; the window is freed. False when it is not open.
-  virtual bool TakeSkillDeletion(TUiSkillDeletion&) { NotBuilt("features/martial", "skill deletion"); return false; }
   // An editor of the ship-supply window got a press: when the window exists, the row
   // selected before (another tag) is checked against the ship's limits first, then
   // the pressed row becomes the selected one.

@@ -22,9 +22,6 @@ struct TFakeUiGame final : IUiGame {
   int Scene = -1;
   bool HasOwnFigure = false;
   int32_t OwnX = 0, OwnY = 0;
-  bool SkillWindowOpen = false;
-  TUiSkillDeletion Deletion;
-  std::string ChoiceText;
 
   std::vector<std::string> OrgNames, Friends, Nearby;
   mutable TRect NearbyArea{};  // the area the last NearbyPlayerNames was asked for
@@ -40,7 +37,6 @@ struct TFakeUiGame final : IUiGame {
     y = OwnY;
     return HasOwnFigure;
   }
-  std::string TakeChoicePendingText() override { return std::exchange(ChoiceText, std::string()); }
   void SupplyEditorPressed(int32_t tag) override { SupplyTags.push_back(tag); }
   std::vector<std::string> OrganisationNames() const override { return OrgNames; }
   std::vector<std::string> FriendNames() const override { return Friends; }
@@ -50,10 +46,4 @@ struct TFakeUiGame final : IUiGame {
   }
   uint8_t WorkPermitMode() const override { return PermitMode; }
   std::vector<std::string> WorkPermitNames() const override { return PermitNames; }
-  bool TakeSkillDeletion(TUiSkillDeletion& d) override {
-    if (!SkillWindowOpen) return false;
-    d = Deletion;
-    SkillWindowOpen = false;
-    return true;
-  }
 };

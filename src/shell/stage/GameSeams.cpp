@@ -14,7 +14,6 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/KFManager.h"
-#include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
@@ -39,6 +38,7 @@
 #include "shell/TuningSettings.h"
 #include "shell/MainForm.h"
 #include "shell/handlers/WorldEntry.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/input/InputRules.h"
 #include "shell/stage/GameInputSeams.h"
@@ -253,22 +253,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   }
   void HideBagWindow() override {
     if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
-  }
-  std::string TakeChoicePendingText() override {
-    return wb_ChoiceForm ? std::exchange(wb_ChoiceForm->FPendingText, std::string()) : std::string();
-  }
-  bool TakeSkillDeletion(TUiSkillDeletion& deletion) override {
-    TSC_DelSKillForm* window = std::exchange(wb_DelSKillForm, nullptr);
-    if (!window) return false;
-    deletion = {window->FSelection, window->FMode, window->FExtraLines};
-    // Asked from the confirmation's own handler: freed by the next frame's queues.
-    if (wb_MenuHandler) {
-      wb_MenuHandler->RemoveForm(window);
-      wb_MenuHandler->FreeLater(window);
-    } else {
-      delete window;
-    }
-    return true;
   }
 
   std::vector<std::string> OrganisationNames() const override {
@@ -534,6 +518,8 @@ void InstallGameSeams() {
       [] {
         delete std::exchange(wb_NameInputForm, nullptr);
         delete std::exchange(wb_ChoiceForm, nullptr);
+        // The password confirmation is made on first use.
+        delete std::exchange(wb_DeleteRoleForm, nullptr);
         // The crafting windows are made on first use and may still be open.
         delete std::exchange(wb_ComChooseForm1, nullptr);
         delete std::exchange(wb_ComChooseForm2, nullptr);
