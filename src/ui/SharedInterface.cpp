@@ -12,7 +12,6 @@
 #include "ui/UiGame.h"
 #include "ui/kits/TB_ChooseForm.h"
 #include "ui/kits/Tol_SelectForm.h"
-#include "ui/lists/Ozm_TextInputForm.h"
 #include "ui/kits/Tol_ShowHint.h"
 
 Twb_Cursor* wb_Cursor = nullptr;
@@ -63,7 +62,6 @@ void FreeSharedInterface() {
   SetPickHoverSink(nullptr);
   if (SharedWindowMakers().Free) SharedWindowMakers().Free();
   // The windows their users made on first use.
-  FreeWindow(wb_OzmTextInputForm);
   FreeWindow(wb_ChooseForm);
   FreeWindow(wb_TolShowHint);
   FreeWindow(wb_OKCancelFormBig);

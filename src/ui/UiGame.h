@@ -1,9 +1,8 @@
 #pragma once
 // What the toolkit's widgets reach of the game: the cursor's look and drags, the
-// scene's action timer, the item grids and lists, the shared dialogs and the feature
-// lists that offer the game's names. Input goes the other way, through the game's
-// input sink (ui/GameInputSink.h). The toolkit never includes the game; the game
-// installs its side at start-up. Every operation has a safe default (nothing there,
+// scene's action timer, the item grids and lists and the shared dialogs. Input goes
+// the other way, through the game's input sink (ui/GameInputSink.h). The toolkit
+// never includes the game; the game installs its side at start-up. Every operation has a safe default (nothing there,
 // nothing done), which is also what the toolkit sees before the game stage exists; a
 // default that is reached names itself in the register of what is not built
 // (engine/util/NotBuilt.h).
@@ -62,7 +61,6 @@ class IUiGame {
   }
 
   // ---- The own character and the windows the toolkit hands results to ----
-  virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
   virtual bool ToolFitsHoveredResource() const { NotBuilt("world", "tool fits the resource"); return false; }
   virtual void FocusChatEditor() { NotBuilt("hud", "chat editor focus"); }
   virtual void SetDrawWorkFlag() { NotBuilt("scene", "work drawing flag"); }
@@ -70,25 +68,6 @@ class IUiGame {
   // selected before (another tag) is checked against the ship's limits first, then
   // the pressed row becomes the selected one.
   virtual void SupplyEditorPressed(int32_t) { NotBuilt("features/ships", "ship supply editor"); }
-
-  // ---- Names offered by the name prompt's list ----
-  // The organisations of the organisation table, in table order.
-  virtual std::vector<std::string> OrganisationNames() const { NotBuilt("world", "organisation names"); return {}; }
-  // The character's friend list, in list order.
-  virtual std::vector<std::string> FriendNames() const { NotBuilt("shell", "friend names"); return {}; }
-  // The known players among the characters around the own figure whose map position
-  // lies in Area (map pixels, edges included).
-  virtual std::vector<std::string> NearbyPlayerNames(const TRect&) const {
-    NotBuilt("world", "nearby player names");
-    return {};
-  }
-  // The advanced skills' work permits: the mode (1: friends may work) and the five
-  // permitted-name slots (empty ones included).
-  virtual uint8_t WorkPermitMode() const { NotBuilt("features/martial", "work permit mode"); return 0; }
-  virtual std::vector<std::string> WorkPermitNames() const {
-    NotBuilt("features/martial", "work permit names");
-    return {};
-  }
 
   // ---- Item grids and item lists ----
   // Section 1..4 of the own character's bag: its slots up to the used length that the

@@ -19,7 +19,9 @@
 #include "features/martial/KFManager.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
+#include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -181,8 +183,10 @@ TEST_F(GameSeams, TheSharedInterfaceMakesTheGamesWindowsInTheirPlace) {
 // The windows their users make on first use leave with the shared interface.
 TEST_F(GameSeams, TheGamesWindowsMadeOnFirstUseAreFreedWithTheSharedInterface) {
   wb_MenuHandler->AddForm(wb_DeleteRoleForm = new Twb_DeleteRoleForm());
+  wb_MenuHandler->AddForm(wb_OzmTextInputForm = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList));
   FreeSharedInterface();
   EXPECT_EQ(wb_DeleteRoleForm, nullptr);
+  EXPECT_EQ(wb_OzmTextInputForm, nullptr);
   CreateSharedInterface();
 }
 
@@ -195,7 +199,7 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
   int32_t x = 0, y = 0;
   own.FX = 30;
   own.FY = 40;
-  ASSERT_TRUE(game.OwnPosition(x, y));
+  ASSERT_TRUE(ListPopGame().OwnPosition(x, y));
   EXPECT_EQ(x + y, 70);
   wb_NowTime = kStart + 5;
   game.StampActionTimer();
@@ -264,7 +268,7 @@ TEST_F(GameSeams, TheCommandPanelRemembersTheNannyChosenInTheChildsMenu) {
 }
 
 TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPermits) {
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   Twb_SceneCtrl scene;  // a tile map: the characters of this frame's draw list
   wb_SceneCtrl = &scene;
   Twb_MapCtrl map;

@@ -28,6 +28,7 @@
 #include "items/ItemInfoForm.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_Draw.h"
@@ -518,8 +519,10 @@ void InstallGameSeams() {
       [] {
         delete std::exchange(wb_NameInputForm, nullptr);
         delete std::exchange(wb_ChoiceForm, nullptr);
-        // The password confirmation is made on first use.
+        // The password confirmation and the feature menus' name prompt are made on
+        // first use.
         delete std::exchange(wb_DeleteRoleForm, nullptr);
+        delete std::exchange(wb_OzmTextInputForm, nullptr);
         // The crafting windows are made on first use and may still be open.
         delete std::exchange(wb_ComChooseForm1, nullptr);
         delete std::exchange(wb_ComChooseForm2, nullptr);
