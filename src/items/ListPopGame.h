@@ -1,10 +1,10 @@
 #pragma once
 // What the feature lists of the item family (the choice lists of the shared choice
 // dialog and of the feature menus) read of the rest of the game: the own character's
-// arts, bag, guardians and skills, the known players, the child's shop and the
-// command form's pending name prompt. The game fills it at start-up; every read has
-// a safe default that names itself in the register of what is not built
-// (engine/util/NotBuilt.h).
+// arts, bag, guardians and skills, the known players, the child's shop, the
+// command form's pending name prompt, and the names the name prompt's list offers.
+// The game fills it at start-up; every read has a safe default that names itself in
+// the register of what is not built (engine/util/NotBuilt.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -57,6 +57,24 @@ class IListPopGame {
   virtual std::vector<TUiBagItem> BagSectionItems(int) const { NotBuilt("items", "bag section items"); return {}; }
   // The character's friend list, in list order.
   virtual std::vector<std::string> FriendNames() const { NotBuilt("shell", "friend names"); return {}; }
+  // ---- Names offered by the name prompt's list ----
+  // The own figure's map position; false without one.
+  virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
+  // The organisations of the organisation table, in table order.
+  virtual std::vector<std::string> OrganisationNames() const { NotBuilt("world", "organisation names"); return {}; }
+  // The known players among the characters around the own figure whose map position
+  // lies in Area (map pixels, edges included).
+  virtual std::vector<std::string> NearbyPlayerNames(const TRect&) const {
+    NotBuilt("world", "nearby player names");
+    return {};
+  }
+  // The advanced skills' work permits: the mode (1: friends may work) and the five
+  // permitted-name slots (empty ones included).
+  virtual uint8_t WorkPermitMode() const { NotBuilt("features/martial", "work permit mode"); return 0; }
+  virtual std::vector<std::string> WorkPermitNames() const {
+    NotBuilt("features/martial", "work permit names");
+    return {};
+  }
   // A map's name, empty for a map without one.
   virtual std::string MapName(uint16_t) const { NotBuilt("scene", "map name"); return {}; }
   // The own character's equipped-weapon identifier, 0 without a weapon.

@@ -16,7 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"
 #include "items/ListPopGame.h"
-#include "ui/lists/Ozm_TextInputForm.h"
+#include "items/Ozm_TextInputForm.h"
 
 using namespace listpop;
 

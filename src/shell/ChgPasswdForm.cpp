@@ -4,7 +4,7 @@
 #include "net/requests/MsgSender.h"
 #include "shell/login/LoginShared.h"
 #include "ui/Button.h"
-#include "ui/DeleteRoleForm.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"

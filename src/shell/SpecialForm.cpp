@@ -8,7 +8,7 @@
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
-#include "ui/DeleteRoleForm.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "ui/PasswdEditor.h"

@@ -5,7 +5,6 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
-#include "ui/DeleteRoleForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -13,7 +12,6 @@
 #include "ui/UiGame.h"
 #include "ui/kits/TB_ChooseForm.h"
 #include "ui/kits/Tol_SelectForm.h"
-#include "ui/lists/Ozm_TextInputForm.h"
 #include "ui/kits/Tol_ShowHint.h"
 
 Twb_Cursor* wb_Cursor = nullptr;
@@ -64,9 +62,7 @@ void FreeSharedInterface() {
   SetPickHoverSink(nullptr);
   if (SharedWindowMakers().Free) SharedWindowMakers().Free();
   // The windows their users made on first use.
-  FreeWindow(wb_OzmTextInputForm);
   FreeWindow(wb_ChooseForm);
-  FreeWindow(wb_DeleteRoleForm);
   FreeWindow(wb_TolShowHint);
   FreeWindow(wb_OKCancelFormBig);
   FreeWindow(wb_SelectForm);

@@ -1,9 +1,8 @@
 #pragma once
 // What the toolkit's widgets reach of the game: the cursor's look and drags, the
-// scene's action timer, the item grids and lists, the shared dialogs and the feature
-// lists that offer the game's names. Input goes the other way, through the game's
-// input sink (ui/GameInputSink.h). The toolkit never includes the game; the game
-// installs its side at start-up. Every operation has a safe default (nothing there,
+// scene's action timer, the item grids and lists and the shared dialogs. Input goes
+// the other way, through the game's input sink (ui/GameInputSink.h). The toolkit
+// never includes the game; the game installs its side at start-up. Every operation has a safe default (nothing there,
 // nothing done), which is also what the toolkit sees before the game stage exists; a
 // default that is reached names itself in the register of what is not built
 // (engine/util/NotBuilt.h).
@@ -24,13 +23,6 @@ struct TUiBagItem {
   uint16_t ItemNo = 0;
   uint16_t Value = 0;  // the entry's second 16-bit field
   uint8_t Tag = 0;     // its byte at offset 4
-};
-
-// What the forget-skills window hands to the password confirmation.
-struct TUiSkillDeletion {
-  std::string Selection;  // the ticked skills
-  uint8_t Mode = 0;
-  std::vector<std::string> ExtraLines;
 };
 
 // One bag or child-storage slot as the item grids copy it.
@@ -69,37 +61,13 @@ class IUiGame {
   }
 
   // ---- The own character and the windows the toolkit hands results to ----
-  virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
   virtual bool ToolFitsHoveredResource() const { NotBuilt("world", "tool fits the resource"); return false; }
   virtual void FocusChatEditor() { NotBuilt("hud", "chat editor focus"); }
   virtual void SetDrawWorkFlag() { NotBuilt("scene", "work drawing flag"); }
-  // The row text the choice dialog kept for the password confirmation, cleared.
-  virtual std::string TakeChoicePendingText() { NotBuilt("items", "choice dialog's pending text"); return {}; }
-  // The forget-skills window's choice; the window is freed. False when it is not open.
-  virtual bool TakeSkillDeletion(TUiSkillDeletion&) { NotBuilt("features/martial", "skill deletion"); return false; }
   // An editor of the ship-supply window got a press: when the window exists, the row
   // selected before (another tag) is checked against the ship's limits first, then
   // the pressed row becomes the selected one.
   virtual void SupplyEditorPressed(int32_t) { NotBuilt("features/ships", "ship supply editor"); }
-
-  // ---- Names offered by the name prompt's list ----
-  // The organisations of the organisation table, in table order.
-  virtual std::vector<std::string> OrganisationNames() const { NotBuilt("world", "organisation names"); return {}; }
-  // The character's friend list, in list order.
-  virtual std::vector<std::string> FriendNames() const { NotBuilt("shell", "friend names"); return {}; }
-  // The known players among the characters around the own figure whose map position
-  // lies in Area (map pixels, edges included).
-  virtual std::vector<std::string> NearbyPlayerNames(const TRect&) const {
-    NotBuilt("world", "nearby player names");
-    return {};
-  }
-  // The advanced skills' work permits: the mode (1: friends may work) and the five
-  // permitted-name slots (empty ones included).
-  virtual uint8_t WorkPermitMode() const { NotBuilt("features/martial", "work permit mode"); return 0; }
-  virtual std::vector<std::string> WorkPermitNames() const {
-    NotBuilt("features/martial", "work permit names");
-    return {};
-  }
 
   // ---- Item grids and item lists ----
   // Section 1..4 of the own character's bag: its slots up to the used length that the

@@ -12,7 +12,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/ScrollBar.h"
-#include "ui/lists/Ozm_TextInputForm.h"
+#include "items/Ozm_TextInputForm.h"
 
 namespace {
 // Left- and right-justified in a field of N bytes, as the rows pad them.

@@ -18,14 +18,16 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/martial/KFManager.h"
-#include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
+#include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
@@ -171,6 +173,16 @@ TEST_F(GameSeams, TheSharedInterfaceMakesTheGamesWindowsInTheirPlace) {
   EXPECT_EQ(h.FormList.Get(9), wb_SelectForm);
 }
 
+// The windows their users make on first use leave with the shared interface.
+TEST_F(GameSeams, TheGamesWindowsMadeOnFirstUseAreFreedWithTheSharedInterface) {
+  wb_MenuHandler->AddForm(wb_DeleteRoleForm = new Twb_DeleteRoleForm());
+  wb_MenuHandler->AddForm(wb_OzmTextInputForm = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList));
+  FreeSharedInterface();
+  EXPECT_EQ(wb_DeleteRoleForm, nullptr);
+  EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+  CreateSharedInterface();
+}
+
 TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
   Twb_SceneCtrl scene;
   wb_SceneCtrl = &scene;
@@ -180,7 +192,7 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
   int32_t x = 0, y = 0;
   own.FX = 30;
   own.FY = 40;
-  ASSERT_TRUE(game.OwnPosition(x, y));
+  ASSERT_TRUE(ListPopGame().OwnPosition(x, y));
   EXPECT_EQ(x + y, 70);
   wb_NowTime = kStart + 5;
   game.StampActionTimer();
@@ -248,34 +260,8 @@ TEST_F(GameSeams, TheCommandPanelRemembersTheNannyChosenInTheChildsMenu) {
   wb_CommandForm = nullptr;
 }
 
-TEST_F(GameSeams, ThePasswordConfirmationTakesTheForgetSkillsWindowAndTheChoiceRow) {
-  IUiGame& game = UiGame();
-  TUiSkillDeletion deletion;
-  EXPECT_FALSE(game.TakeSkillDeletion(deletion));
-  auto* skills = new TSC_DelSKillForm();
-  skills->FSelection = "art";
-  skills->FMode = 2;
-  skills->FExtraLines = {"x"};
-  wb_MenuHandler->AddForm(skills);
-  wb_DelSKillForm = skills;
-  ASSERT_TRUE(game.TakeSkillDeletion(deletion));
-  EXPECT_EQ(deletion.Selection, "art");
-  EXPECT_EQ(deletion.Mode, 2);
-  EXPECT_EQ(deletion.ExtraLines.size(), 1u);
-  EXPECT_EQ(wb_DelSKillForm, nullptr);
-  EXPECT_FALSE(wb_MenuHandler->OnStack(skills));
-  wb_MenuHandler->ProcessQueues();  // freed here
-
-  TOzm_Form choice;
-  TOzm_Form* shared = std::exchange(wb_ChoiceForm, &choice);
-  choice.FPendingText = "row 2";
-  EXPECT_EQ(game.TakeChoicePendingText(), "row 2");
-  EXPECT_EQ(choice.FPendingText, "");
-  wb_ChoiceForm = shared;
-}
-
 TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPermits) {
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   Twb_SceneCtrl scene;  // a tile map: the characters of this frame's draw list
   wb_SceneCtrl = &scene;
   Twb_MapCtrl map;

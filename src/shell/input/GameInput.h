@@ -292,6 +292,8 @@ class IGameInput : public IUiGame {
   virtual bool FinishComposeChoice() { NotBuilt("features/trade", "compose choice"); return false; }
   // The shared choice dialog holds a pending item.
   virtual bool ChoiceHasPendingItem() const { NotBuilt("items", "choice dialog's pending item"); return false; }
+  // The own figure's map position; false without one.
+  virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
   // The own figure's map number, -1 without a figure.
   virtual int32_t OwnMapNo() const { NotBuilt("world", "own map number"); return -1; }
   // The lobby, the camp selection or the ranking window exists.

@@ -14,6 +14,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
+#include "features/martial/StudyWugon.h"
 #include "features/martial/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
@@ -25,6 +26,7 @@
 #include "items/ItemInfoForm.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_Draw.h"
@@ -34,6 +36,7 @@
 #include "shell/TuningSettings.h"
 #include "shell/MainForm.h"
 #include "shell/handlers/WorldEntry.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/input/InputRules.h"
 #include "shell/stage/GameInputSeams.h"
@@ -130,22 +133,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   }
   void HideBagWindow() override {
     if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
-  }
-  std::string TakeChoicePendingText() override {
-    return wb_ChoiceForm ? std::exchange(wb_ChoiceForm->FPendingText, std::string()) : std::string();
-  }
-  bool TakeSkillDeletion(TUiSkillDeletion& deletion) override {
-    TSC_DelSKillForm* window = std::exchange(wb_DelSKillForm, nullptr);
-    if (!window) return false;
-    deletion = {window->FSelection, window->FMode, window->FExtraLines};
-    // Asked from the confirmation's own handler: freed by the next frame's queues.
-    if (wb_MenuHandler) {
-      wb_MenuHandler->RemoveForm(window);
-      wb_MenuHandler->FreeLater(window);
-    } else {
-      delete window;
-    }
-    return true;
   }
 
   std::vector<std::string> OrganisationNames() const override {
@@ -417,6 +404,10 @@ void InstallGameSeams() {
       [] {
         delete std::exchange(wb_NameInputForm, nullptr);
         delete std::exchange(wb_ChoiceForm, nullptr);
+        // The password confirmation and the feature menus' name prompt are made on
+        // first use.
+        delete std::exchange(wb_DeleteRoleForm, nullptr);
+        delete std::exchange(wb_OzmTextInputForm, nullptr);
         // The crafting windows are made on first use and may still be open.
         delete std::exchange(wb_ComChooseForm1, nullptr);
         delete std::exchange(wb_ComChooseForm2, nullptr);

@@ -1,11 +1,14 @@
-#include "ui/DeleteRoleForm.h"
+#include "shell/login/DeleteRoleForm.h"
 
+#include <utility>
+
+#include "features/martial/SC_DelSKillForm.h"
+#include "items/Ozm_Form.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
-#include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 
 Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
@@ -43,7 +46,7 @@ void SendRequest(uint32_t kind, const std::string& p, const std::string& c) {
     case 9: m.SendBetraySect(p, c); break;
     case 3: {
       TUiSkillDeletion d;
-      if (!UiGame().TakeSkillDeletion(d)) break;
+      if (!Twb_DeleteRoleForm::TakeSkillDeletion(d)) break;
       m.SendDeleteSkill(p, c, d.Selection, d.Mode);
       for (const std::string& line : d.ExtraLines)
         m.SendStallMsg(5, Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c) + line);
@@ -55,7 +58,7 @@ void SendRequest(uint32_t kind, const std::string& p, const std::string& c) {
     // The code goes without a length byte in front.
     case 7: m.SendChildMsg(5, Twb_MsgSender::S8(p) + c); break;
     case 8: {
-      const std::string row = UiGame().TakeChoicePendingText();
+      const std::string row = Twb_DeleteRoleForm::TakeChoicePendingText();
       if (wb_Commute) wb_Commute->SendMsg("1I" + Twb_MsgSender::S8(p) + Twb_MsgSender::S8(c) + row);
       break;
     }
@@ -119,6 +122,23 @@ std::string Twb_DeleteRoleForm::UpperCase(const std::string& text) {
     if (b >= 'a' && b <= 'z') out[i] = static_cast<char>(b - 'a' + 'A');
   }
   return out;
+}
+
+bool Twb_DeleteRoleForm::TakeSkillDeletion(TUiSkillDeletion& deletion) {
+  TSC_DelSKillForm* window = std::exchange(wb_DelSKillForm, nullptr);
+  if (!window) return false;
+  deletion = {window->FSelection, window->FMode, window->FExtraLines};
+  if (wb_MenuHandler) {
+    wb_MenuHandler->RemoveForm(window);
+    wb_MenuHandler->FreeLater(window);
+  } else {
+    delete window;
+  }
+  return true;
+}
+
+std::string Twb_DeleteRoleForm::TakeChoicePendingText() {
+  return wb_ChoiceForm ? std::exchange(wb_ChoiceForm->FPendingText, std::string()) : std::string();
 }
 
 void Twb_DeleteRoleForm::OK() {

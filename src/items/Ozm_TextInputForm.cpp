@@ -1,4 +1,4 @@
-#include "ui/lists/Ozm_TextInputForm.h"
+#include "items/Ozm_TextInputForm.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "items/ListPopGame.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"
@@ -13,7 +14,6 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextEntry.h"
-#include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 
 TOzm_TextInputForm* wb_OzmTextInputForm = nullptr;
@@ -199,7 +199,7 @@ void TOzm_TextInputForm::OpenList() {
 
 void TOzm_TextInputForm::FillEntries() {
   Entries.clear();
-  IUiGame& game = UiGame();
+  IListPopGame& game = ListPopGame();
   switch (ListSource) {
     case kOrganisations:
       Entries = game.OrganisationNames();

@@ -7,11 +7,19 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/Form.h"
 
 class Twb_PasswdEditor;
 class Twb_ModalButton;
+
+// What the forget-skills window hands to the password confirmation.
+struct TUiSkillDeletion {
+  std::string Selection;  // the ticked skills
+  uint8_t Mode = 0;
+  std::vector<std::string> ExtraLines;
+};
 
 class Twb_DeleteRoleForm : public Twb_Form {
  public:
@@ -39,10 +47,18 @@ class Twb_DeleteRoleForm : public Twb_Form {
   // Single-byte letters a-z upper-cased; both bytes of a double-byte character kept.
   static std::string UpperCase(const std::string& text);
 
+  // The forget-skills window's choice; the window leaves the stack and is freed by
+  // the next frame's queues (the confirmation asks from its own handler). False when
+  // it is not open.
+  static bool TakeSkillDeletion(TUiSkillDeletion& deletion);
+  // The row text the choice dialog kept for the confirmation, cleared; empty without
+  // the dialog.
+  static std::string TakeChoicePendingText();
+
  private:
   bool FDone = false;
 };
 
 // None while no window exists; the callers make it (and put it on the stack) when
-// it is none.
+// it is none. The game frees it at shutdown with the shared interface's windows.
 extern Twb_DeleteRoleForm* wb_DeleteRoleForm;

@@ -1,15 +1,18 @@
 // The password confirmation of destructive actions: the exact request of each action
 // kind, the upper-casing of the typed texts, the editors' keys, the layouts and the
-// window's end after OK.
+// window's end after OK, and what it takes of the forget-skills window and the choice
+// dialog.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "DialogDriver.h"
-#include "FakeUiGame.h"
+#include "features/martial/SC_DelSKillForm.h"
+#include "items/Ozm_Form.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "ui/Button.h"
-#include "ui/DeleteRoleForm.h"
+#include "ui/DialogDriver.h"
 #include "ui/PasswdEditor.h"
 
 namespace {
@@ -40,8 +43,20 @@ class DeleteRoleFormTest : public TDialogDriverTest {
     Key(VK_RETURN);
   }
   std::vector<std::string> Sent() { return Requests.Sent(); }
+  // The forget-skills window open on the stack with this choice.
+  void SkillWindow(TUiSkillDeletion choice) {
+    if (!wb_DelSKillForm) H->AddForm(wb_DelSKillForm = new TSC_DelSKillForm());
+    wb_DelSKillForm->FSelection = std::move(choice.Selection);
+    wb_DelSKillForm->FMode = choice.Mode;
+    wb_DelSKillForm->FExtraLines = std::move(choice.ExtraLines);
+  }
+  void TearDown() override {
+    // The game frees these with the shared interface; here the test does.
+    delete std::exchange(wb_DeleteRoleForm, nullptr);
+    delete std::exchange(wb_DelSKillForm, nullptr);
+    TDialogDriverTest::TearDown();
+  }
 
-  TFakeUiGame Game;
   TRequestBench Requests;
 };
 
@@ -63,10 +78,11 @@ TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {
       {9, {"67 02 00 00 00 02 'AB 02 '1C"}},
       {10, {}},
   };
+  TOzm_Form choice;  // the choice dialog with the row it kept
+  TOzm_Form* shared = std::exchange(wb_ChoiceForm, &choice);
   for (const TCase& c : cases) {
-    Game.SkillWindowOpen = true;
-    Game.Deletion = {"art", 9, {"x", "y"}};
-    Game.ChoiceText = "row";
+    SkillWindow({"art", 9, {"x", "y"}});
+    choice.FPendingText = "row";
     Open(c.Kind);
     Enter("ab", "1c");
     std::vector<std::string> expected;
@@ -76,12 +92,12 @@ TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {
     EXPECT_EQ(wb_DeleteRoleForm, nullptr);
   }
   // The row the choice dialog kept is used once.
-  EXPECT_EQ(Game.ChoiceText, "row");
+  EXPECT_EQ(choice.FPendingText, "row");
+  wb_ChoiceForm = shared;
 }
 
 TEST_F(DeleteRoleFormTest, ForgettingSkillsWithNoSelectionSendsOnlyTheExtraLines) {
-  Game.SkillWindowOpen = true;
-  Game.Deletion = {"", 1, {"x", "y"}};
+  SkillWindow({"", 1, {"x", "y"}});
   Open(3);
   Enter("p", "c");
   EXPECT_EQ(Sent(), (std::vector<std::string>{Hex("A0 05 01 'P 01 'C 'x"), Hex("A0 05 01 'P 01 'C 'y")}));
@@ -89,6 +105,31 @@ TEST_F(DeleteRoleFormTest, ForgettingSkillsWithNoSelectionSendsOnlyTheExtraLines
   Open(3);
   Enter("p", "c");
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(DeleteRoleFormTest, TheConfirmationTakesTheForgetSkillsWindowAndTheChoiceRow) {
+  TUiSkillDeletion deletion;
+  EXPECT_FALSE(Twb_DeleteRoleForm::TakeSkillDeletion(deletion));
+  auto* skills = new TSC_DelSKillForm();
+  skills->FSelection = "art";
+  skills->FMode = 2;
+  skills->FExtraLines = {"x"};
+  wb_MenuHandler->AddForm(skills);
+  wb_DelSKillForm = skills;
+  ASSERT_TRUE(Twb_DeleteRoleForm::TakeSkillDeletion(deletion));
+  EXPECT_EQ(deletion.Selection, "art");
+  EXPECT_EQ(deletion.Mode, 2);
+  EXPECT_EQ(deletion.ExtraLines.size(), 1u);
+  EXPECT_EQ(wb_DelSKillForm, nullptr);
+  EXPECT_FALSE(wb_MenuHandler->OnStack(skills));
+  wb_MenuHandler->ProcessQueues();  // freed here
+
+  TOzm_Form choice;
+  TOzm_Form* shared = std::exchange(wb_ChoiceForm, &choice);
+  choice.FPendingText = "row 2";
+  EXPECT_EQ(Twb_DeleteRoleForm::TakeChoicePendingText(), "row 2");
+  EXPECT_EQ(choice.FPendingText, "");
+  wb_ChoiceForm = shared;
 }
 
 TEST_F(DeleteRoleFormTest, UpperCasingKeepsEveryByteOfADoubleByteCharacter) {

@@ -1,22 +1,52 @@
-// The feature menus' text prompt with its name list, and the digits-only editor.
+// The feature menus' text prompt with its name list.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "DialogDriver.h"
-#include "FakeUiGame.h"
 #include "engine/Folders.h"
+#include "items/ListPopGame.h"
+#include "items/Ozm_TextInputForm.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
+#include "ui/DialogDriver.h"
 #include "ui/Editor.h"
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
-#include "ui/lists/Ozm_Editor.h"
-#include "ui/lists/Ozm_TextInputForm.h"
 
 namespace {
+
+// The names the game offers to the prompt's list, faked; installed for the test's
+// lifetime.
+struct TNameListGame final : IListPopGame {
+  TNameListGame() : FSaved(SetListPopGame(this)) {}
+  ~TNameListGame() override { SetListPopGame(FSaved); }
+
+  bool HasOwnFigure = false;
+  int32_t OwnX = 0, OwnY = 0;
+  std::vector<std::string> OrgNames, Friends, Nearby;
+  mutable TRect NearbyArea{};  // the area the last NearbyPlayerNames was asked for
+  uint8_t PermitMode = 0;
+  std::vector<std::string> PermitNames;
+
+  bool OwnPosition(int32_t& x, int32_t& y) const override {
+    x = OwnX;
+    y = OwnY;
+    return HasOwnFigure;
+  }
+  std::vector<std::string> OrganisationNames() const override { return OrgNames; }
+  std::vector<std::string> FriendNames() const override { return Friends; }
+  std::vector<std::string> NearbyPlayerNames(const TRect& area) const override {
+    NearbyArea = area;
+    return Nearby;
+  }
+  uint8_t WorkPermitMode() const override { return PermitMode; }
+  std::vector<std::string> WorkPermitNames() const override { return PermitNames; }
+
+ private:
+  IListPopGame* FSaved;
+};
 
 class TextInputListTest : public TDialogDriverTest {
  protected:
@@ -60,7 +90,13 @@ class TextInputListTest : public TDialogDriverTest {
     Advance(300);
   }
 
-  TFakeUiGame Game;
+  void TearDown() override {
+    // The game frees an open prompt with the shared interface; here the test does.
+    delete std::exchange(wb_OzmTextInputForm, nullptr);
+    TDialogDriverTest::TearDown();
+  }
+
+  TNameListGame Game;
   std::vector<std::pair<bool, std::string>> Answers;
   static constexpr TPoint kOK{363 + 5, 358 + 5}, kCancel{445 + 5, 358 + 5};
 };
@@ -258,32 +294,6 @@ TEST_F(TextInputListTest, PlacesComeInSixCategoriesPickedByTheirLabels) {
   EXPECT_EQ(d->Entries.size(), 75u);
   EXPECT_EQ(d->Pop->TopRow, 0);
   EXPECT_EQ(d->Editor->Text, "比武场");
-}
-
-TEST_F(TextInputListTest, TheDigitsEditorKeepsItsValue) {
-  Twb_Form* w = Window(0, 0, 300, 100);
-  auto* e = new TOzm_Editor(w);
-  e->SetBounds(10, 10, 100, 20);
-  e->Tag = 4;
-  w->SetVisible(true);
-  for (uint8_t c : {'1', 'a', '2'}) e->InputChar(c);
-  EXPECT_EQ(e->Text, "12");
-  EXPECT_EQ(e->Value, 12);
-  uint16_t back = VK_BACK;
-  e->KeyDown(back, 0);
-  EXPECT_EQ(e->Value, 1);
-  e->KeyDown(back, 0);
-  EXPECT_EQ(e->Value, 0);  // a blank text counts 0
-  e->SetText("99999999999");  // no 32-bit number: the value stays
-  e->UpdateValue();
-  EXPECT_EQ(e->Value, 0);
-  e->SetText(" 42 ");
-  e->UpdateValue();
-  EXPECT_EQ(e->Value, 42);
-  // A press tells the ship-supply window which row is edited.
-  Frame();
-  Press(20, 15);
-  EXPECT_EQ(Game.SupplyTags, (std::vector<int32_t>{4}));
 }
 
 }  // namespace
