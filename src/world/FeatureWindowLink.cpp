@@ -24,3 +24,9 @@ bool BarbecueWindowOpen() {
   NotBuilt("features/outdoor", "the barbecue window's state");
   return false;
 }
+
+uint8_t RememberedItemTag() {
+  if (LinkRef().RememberedItemTag) return LinkRef().RememberedItemTag();
+  NotBuilt("hud", "the command panel's remembered item tag");
+  return 0;
+}

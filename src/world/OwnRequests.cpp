@@ -1,6 +1,6 @@
 #include "world/OwnRequests.h"
 
-#include "world/ChildWindowLink.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -58,7 +58,6 @@ void SendOwnCatchManScore(int score) {
 void SendOwnTeleport(int ch, int value) {
   if (!wb_MsgSender) return;
   const uint8_t place = wb_Role1 ? wb_Role1->FTeleportPlace : 0;
-  const TChildWindowLink& link = ChildWindowLink();
-  const uint8_t tag = link.RememberedItemTag ? link.RememberedItemTag() : 0;
+  const uint8_t tag = RememberedItemTag();
   if (wb_MsgSender->SendTeleportMsg(ch, value, place, tag) && wb_Role1) wb_Role1->FTeleportPlace = 0;
 }

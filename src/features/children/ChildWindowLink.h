@@ -17,8 +17,6 @@ struct TChildWindowLink {
   std::function<void()> RebuildDiscardList;
   // The command panel remembers a tag (the costume list's item) or a spouse's id.
   std::function<void(uint8_t)> RememberItemTag;
-  // The tag the command panel remembers (the teleport item's request carries it).
-  std::function<uint8_t()> RememberedItemTag;
   std::function<void(int32_t)> RememberNanny;
 };
 

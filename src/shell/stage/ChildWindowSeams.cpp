@@ -26,7 +26,6 @@ void InstallChildWindowSeams() {
   link.RememberItemTag = [](uint8_t tag) {
     if (wb_CommandForm) wb_CommandForm->FUseItemTag = tag;
   };
-  link.RememberedItemTag = []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; };
   link.RememberNanny = [](int32_t id) {
     if (wb_CommandForm) wb_CommandForm->FNannyId = id;
   };
@@ -35,5 +34,6 @@ void InstallChildWindowSeams() {
 }
 
 void InstallFeatureWindowLink() {
-  SetFeatureWindowLink({[] { TOzm_KidsMenu::OnChildClicked(); }, [] { return wb_Barbecue != nullptr; }});
+  SetFeatureWindowLink({[] { TOzm_KidsMenu::OnChildClicked(); }, [] { return wb_Barbecue != nullptr; },
+                        []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; }});
 }
