@@ -38,9 +38,10 @@ namespace {
 // The picture budget of the tile map's component cache.
 constexpr int32_t kTileMapPictureBudget = 3'145'728;
 
-// Makes the object, lends it to its global and returns it.
+// Makes the object, lends it to its global (a plain pointer, or one the world mirrors
+// through a base of its own) and returns it.
 template <class T, class G>
-T& Make(std::unique_ptr<T>& Slot, G*& Global) {
+T& Make(std::unique_ptr<T>& Slot, G& Global) {
   Slot = std::make_unique<T>();
   Global = Slot.get();
   return *Slot;
@@ -48,7 +49,7 @@ T& Make(std::unique_ptr<T>& Slot, G*& Global) {
 
 // Frees the object and clears its global.
 template <class T, class G>
-void Drop(std::unique_ptr<T>& Slot, G*& Global) {
+void Drop(std::unique_ptr<T>& Slot, G& Global) {
   Slot.reset();
   Global = nullptr;
 }
