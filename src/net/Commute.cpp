@@ -1,6 +1,10 @@
 #include "net/Commute.h"
 
 #include <bit>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WB_UNSCRAMBLE_AVX2 1
+#endif
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -31,6 +35,35 @@ bool CouldStartLong(const char* p, size_t rest) {
   return At(p, 0) == kLongFrameMark0 && (rest < 2 || At(p, 1) == kLongFrameMark1);
 }
 bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, rest) || CouldStartLong(p, rest); }
+
+#if defined(WB_UNSCRAMBLE_AVX2)
+// The block transform 32 bytes at a time where the processor has the 256-bit
+// integer instructions: bytes 0 .. i-1 still to restore, pair the two restored
+// bytes after them; returns how many are left (fewer than 32) and their pair.
+__attribute__((target("avx2"))) size_t UnscrambleBy32(char* s, size_t i, uint16_t& pair) {
+  __m256i after = _mm256_set1_epi16(static_cast<short>(pair));
+  while (i >= 32) {
+    i -= 32;
+    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    // Within each 16-byte half, then the high half's lane 0 into every lane of the
+    // low half.
+    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 2));
+    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 4));
+    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 8));
+    const __m256i first = _mm256_shuffle_epi32(_mm256_shufflelo_epi16(w, 0), 0);
+    w = _mm256_xor_si256(w, _mm256_permute2x128_si256(first, first, 0x81));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), _mm256_xor_si256(w, after));
+    after = _mm256_xor_si256(after, _mm256_broadcastw_epi16(_mm256_castsi256_si128(w)));
+  }
+  pair = static_cast<uint16_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(after)));
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
 
 }  // namespace
 
@@ -88,6 +121,13 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
+#if defined(WB_UNSCRAMBLE_AVX2)
+    if (i >= 64 && HasAvx2()) {
+      uint16_t pair = static_cast<uint16_t>(carry);
+      i = UnscrambleBy32(s, i, pair);
+      carry = pair;
+    }
+#endif
 #if defined(__SSE2__)
     if (i >= 16) {
       __m128i pair = _mm_set1_epi16(static_cast<short>(carry));
