@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/util/FindDiamondPath.h"
 #include "engine/util/FindPath.h"
 
@@ -141,3 +142,16 @@ void BM_PlainBfsDiamondGrid(benchmark::State& state) {
 BENCHMARK(BM_PlainBfsDiamondGrid)->Apply(MapsAndSizes);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<TRatio> pairs;
+  for (int map = mOpen; map <= mSplit; ++map) {
+    const std::string m = "/map:" + std::to_string(map);
+    pairs.push_back({"BM_FindPath" + m, "BM_PlainBfs" + m});
+    for (int size : {28, kSize}) {
+      const std::string ms = m + "/size:" + std::to_string(size);
+      pairs.push_back({"BM_FindDiamondPath" + ms, "BM_PlainBfsDiamondGrid" + ms});
+    }
+  }
+  return RunWithRatios(argc, argv, pairs);
+}
