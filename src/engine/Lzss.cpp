@@ -14,6 +14,12 @@ constexpr size_t kMaxMatch = 18;
 // without a bounds check each.
 constexpr size_t kGroupIn = 1 + 8 * 2;
 constexpr size_t kGroupOut = 8 * kMaxMatch;
+// Inside the unchecked loop a reference may write this many bytes, more than it
+// codes: what lies past its end is written again by the items after it. The loop
+// stops while this much room and (at least one byte out for each in but the flag
+// bytes and a last lone one) enough input to write it over again are left.
+constexpr size_t kWideCopy = 32;
+constexpr size_t kSpareIn = 40;
 
 inline uint64_t Load64(const uint8_t* p) {
   uint64_t v;
@@ -35,7 +41,7 @@ constexpr size_t kWideStride[8] = {0, 8, 8, 9, 8, 10, 12, 14};
 // Writes exactly len (0..18) bytes at dst, each the output byte back places before
 // it (back >= 1, all of them inside the output). When back < len the copy reads
 // bytes it has itself just written, as the window does: a repeated pattern.
-inline void CopyMatch(uint8_t* dst, size_t back, size_t len) {
+[[gnu::always_inline]] inline void CopyMatch(uint8_t* dst, size_t back, size_t len) {
   const uint8_t* src = dst - back;
   if (back >= len) {
     // Apart: two overlapping halves, both loaded before either is stored.
@@ -81,11 +87,34 @@ inline void CopyMatch(uint8_t* dst, size_t back, size_t len) {
   for (; k < len; ++k) dst[k] = src[k];
 }
 
+// CopyMatch with room for kWideCopy bytes at dst: the first len bytes are the
+// match, the rest anything. Whole words, each stored before a later one reads it.
+[[gnu::always_inline]] inline void CopyMatchWide(uint8_t* dst, size_t back, size_t len) {
+  const uint8_t* src = dst - back;
+  if (back >= 16) {
+    uint8_t a[16];
+    std::memcpy(a, src, 16);
+    std::memcpy(dst, a, 16);
+    std::memcpy(a, src + 16, 16);
+    std::memcpy(dst + 16, a, 16);
+  } else if (back == 1) {
+    std::memset(dst, src[0], kWideCopy);
+  } else if (back >= 8) {
+    for (size_t k = 0; k < kWideCopy; k += 8) Store64(dst + k, Load64(src + k));
+  } else {
+    CopyMatch(dst, back, len);
+  }
+}
+
 // A reference of len bytes back places before output byte n. A distance beyond
 // what is written reaches into the window's initial spaces.
-inline void CopyReference(uint8_t* out, size_t n, size_t back, size_t len) {
+template <bool Wide>
+[[gnu::always_inline]] inline void CopyReference(uint8_t* out, size_t n, size_t back, size_t len) {
   if (back <= n) {
-    CopyMatch(out + n, back, len);
+    if constexpr (Wide)
+      CopyMatchWide(out + n, back, len);
+    else
+      CopyMatch(out + n, back, len);
     return;
   }
   const size_t spaces = back - n < len ? back - n : len;
@@ -96,7 +125,7 @@ inline void CopyReference(uint8_t* out, size_t n, size_t back, size_t len) {
 
 // The distance back from output byte n to window place `place`; 0 means a full
 // window.
-inline size_t BackTo(size_t n, size_t place) {
+[[gnu::always_inline]] inline size_t BackTo(size_t n, size_t place) {
   const size_t back = (kStartPlace + n - place) & (kWindow - 1);
   return back == 0 ? kWindow : back;
 }
@@ -121,7 +150,7 @@ size_t LzssDecode(size_t InputLength, const uint8_t* Input, uint8_t* Output, siz
   const size_t cap = OutputCapacity;
 
   // Whole groups while neither end can be reached inside one.
-  while (InputLength - j >= kGroupIn && cap - n >= kGroupOut) {
+  while (InputLength - j >= kGroupIn + kSpareIn && cap - n >= kGroupOut + kWideCopy) {
     unsigned flags = in[j++];
     if (flags == 0xFF) {
       std::memcpy(out + n, in + j, 8);
@@ -137,7 +166,7 @@ size_t LzssDecode(size_t InputLength, const uint8_t* Input, uint8_t* Output, siz
       const size_t b1 = in[j], b2 = in[j + 1];
       j += 2;
       const size_t len = (b2 & 0x0F) + 3;
-      CopyReference(out, n, BackTo(n, b1 | ((b2 & 0xF0) << 4)), len);
+      CopyReference<true>(out, n, BackTo(n, b1 | ((b2 & 0xF0) << 4)), len);
       n += len;
     }
   }
@@ -156,7 +185,7 @@ size_t LzssDecode(size_t InputLength, const uint8_t* Input, uint8_t* Output, siz
       j += 2;
       size_t len = (b2 & 0x0F) + 3;
       if (len > cap - n) len = cap - n;
-      CopyReference(out, n, BackTo(n, b1 | ((b2 & 0xF0) << 4)), len);
+      CopyReference<false>(out, n, BackTo(n, b1 | ((b2 & 0xF0) << 4)), len);
       n += len;
     }
   }

@@ -92,7 +92,7 @@ class Twb_Commute {
   bool FHandshakePending = true;
 
   // Received messages, oldest first; the two lists always have the same length.
-  std::deque<uint8_t> FRecvCodes;
+  TCodeQueue FRecvCodes;
   TPayloadQueue FRecvPayloads;
 
   // ---- Send side ----

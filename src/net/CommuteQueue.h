@@ -26,6 +26,33 @@ class TPayloadView : public std::string_view {
   operator std::string() const { return std::string(data(), size()); }  // NOLINT: a copy where one is kept
 };
 
+// The codes of received messages, oldest first: a queue that keeps its room.
+class TCodeQueue {
+ public:
+  bool empty() const { return FHead == FCodes.size(); }
+  size_t size() const { return FCodes.size() - FHead; }
+  uint8_t front() const { return FCodes[FHead]; }
+  uint8_t operator[](size_t i) const { return FCodes[FHead + i]; }
+  void push_back(uint8_t code) {
+    if (FHead != 0 && FHead * 2 >= FCodes.size()) {
+      FCodes.erase(FCodes.begin(), FCodes.begin() + static_cast<std::ptrdiff_t>(FHead));
+      FHead = 0;
+    }
+    FCodes.push_back(code);
+  }
+  void pop_front() {
+    if (++FHead == FCodes.size()) clear();
+  }
+  void clear() {
+    FCodes.clear();
+    FHead = 0;
+  }
+
+ private:
+  std::vector<uint8_t> FCodes;
+  size_t FHead = 0;
+};
+
 class TPayloadQueue {
  public:
   bool empty() const { return FHead == FSpans.size(); }
