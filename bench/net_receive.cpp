@@ -1,13 +1,16 @@
 // The receive path: unscrambling blocks, and cutting a stream of blocks delivered
-// in reads of random sizes. Baselines: the transform written byte by byte, and a
-// receive path that erases what it has cut from the front of its strings.
+// in reads of random sizes. Baselines: the transform written byte by byte, a
+// receive path that erases what it has cut from the front of its strings, and the
+// floor: each read copied into one buffer with memcpy, nothing else done.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <deque>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/util/WireBytes.h"
 #include "net/Commute.h"
 #include "net/NetConstants.h"
@@ -177,4 +180,28 @@ void BM_ReceivePathBaselineEraseFront(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceivePathBaselineEraseFront)->Unit(benchmark::kMillisecond);
 
+// The same reads copied one after the other into a buffer of the stream's size.
+void BM_ReceivePathBaselineMemcpy(benchmark::State& state) {
+  const TStream& s = Stream();
+  std::string buffer(s.Bytes.size(), '\0');
+  for (auto _ : state) {
+    size_t from = 0;
+    for (size_t to : s.Reads) {
+      std::memcpy(buffer.data() + from, s.Bytes.data() + from, to - from);
+      from = to;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.Bytes.size()));
+}
+BENCHMARK(BM_ReceivePathBaselineMemcpy)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  return RunWithRatios(argc, argv,
+                       {{"BM_ReceivePath", "BM_ReceivePathBaselineMemcpy"},
+                        {"BM_ReceivePath", "BM_ReceivePathBaselineEraseFront"},
+                        {"BM_Unscramble/65536", "BM_UnscrambleBaselineScalar/65536"}});
+}

@@ -3,21 +3,18 @@
 // finder on its own 28 x 28 building grid and on 251 x 251, against the same plain
 // search.
 //
-// One run (RelWithDebInfo, 8 shared cores under a load of 17), wall time:
-//   map                 grid finder   plain BFS   diamond 251   BFS 251   diamond 28   BFS 28
-//   open                  306 us      1,410 us       15 us     1,368 us     1.4 us     14.9 us
-//   maze                  217 us        552 us    1,184 us       586 us    12.5 us      6.8 us
-//   unreachable goal      292 us      1,343 us      4.7 us     1,211 us     2.6 us     15.2 us
-//   split in two          164 us        649 us      695 us       630 us     8.4 us      8.9 us
-// The grid finder is 4.6x the BFS on the unreachable goal. The diamond finder sees the
-// walled-in goal at once; where it must comb through a large part of the grid (maze,
-// split) its scored choice costs it up to twice the plain BFS per cell.
+// After the table, each finder's speed-up over the plain search on the same map and
+// size. The grid finder's wave starts at the destination and the diamond finder sees
+// a walled-in goal at once (its flood from the goal runs out); where it must comb
+// through a large part of the grid (maze, split) it pays for its scored choice per
+// cell, and the split grid is where the two stand closest.
 #include <benchmark/benchmark.h>
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "engine/util/FindDiamondPath.h"
 #include "engine/util/FindPath.h"
 
@@ -141,3 +138,16 @@ void BM_PlainBfsDiamondGrid(benchmark::State& state) {
 BENCHMARK(BM_PlainBfsDiamondGrid)->Apply(MapsAndSizes);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<TRatio> pairs;
+  for (int map = mOpen; map <= mSplit; ++map) {
+    const std::string m = "/map:" + std::to_string(map);
+    pairs.push_back({"BM_FindPath" + m, "BM_PlainBfs" + m});
+    for (int size : {28, kSize}) {
+      const std::string ms = m + "/size:" + std::to_string(size);
+      pairs.push_back({"BM_FindDiamondPath" + ms, "BM_PlainBfsDiamondGrid" + ms});
+    }
+  }
+  return RunWithRatios(argc, argv, pairs);
+}

@@ -18,6 +18,6 @@ uint32_t LzssUnpackedSize(const uint8_t* Input, size_t InputLength);
 
 // Unpacks a whole block into Output and returns the number of bytes written. Never
 // reads past InputLength nor writes past OutputCapacity: a block that codes more
-// stops at the capacity. A header whose length is 0 is taken as coded data. Each
+// stops at the capacity. Output bytes past the count returned are left as they were. A header whose length is 0 is taken as coded data. Each
 // call starts from a fresh window; the decoder keeps no state between calls.
 size_t LzssDecode(size_t InputLength, const uint8_t* Input, uint8_t* Output, size_t OutputCapacity);

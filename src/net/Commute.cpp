@@ -1,6 +1,13 @@
 #include "net/Commute.h"
 
 #include <bit>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WB_UNSCRAMBLE_AVX2 1
+#endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <stdexcept>
 
@@ -28,6 +35,35 @@ bool CouldStartLong(const char* p, size_t rest) {
   return At(p, 0) == kLongFrameMark0 && (rest < 2 || At(p, 1) == kLongFrameMark1);
 }
 bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, rest) || CouldStartLong(p, rest); }
+
+#if defined(WB_UNSCRAMBLE_AVX2)
+// The block transform 32 bytes at a time where the processor has the 256-bit
+// integer instructions: bytes 0 .. i-1 still to restore, pair the two restored
+// bytes after them; returns how many are left (fewer than 32) and their pair.
+__attribute__((target("avx2"))) size_t UnscrambleBy32(char* s, size_t i, uint16_t& pair) {
+  __m256i after = _mm256_set1_epi16(static_cast<short>(pair));
+  while (i >= 32) {
+    i -= 32;
+    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    // Within each 16-byte half, then the high half's lane 0 into every lane of the
+    // low half.
+    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 2));
+    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 4));
+    w = _mm256_xor_si256(w, _mm256_srli_si256(w, 8));
+    const __m256i first = _mm256_shuffle_epi32(_mm256_shufflelo_epi16(w, 0), 0);
+    w = _mm256_xor_si256(w, _mm256_permute2x128_si256(first, first, 0x81));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), _mm256_xor_si256(w, after));
+    after = _mm256_xor_si256(after, _mm256_broadcastw_epi16(_mm256_castsi256_si128(w)));
+  }
+  pair = static_cast<uint16_t>(_mm_cvtsi128_si32(_mm256_castsi256_si128(after)));
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
 
 }  // namespace
 
@@ -77,13 +113,36 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   if (m < 2) return;
   s[m - 2] ^= static_cast<char>(kTransformKey1);
   // Backwards: s[i] ^= s[i+2] with s[i+2] already restored, i.e. every byte becomes
-  // the XOR of itself and all later bytes of the same parity. Eight bytes at a time:
-  // the XOR within the word, then the two restored bytes behind it (one for each
-  // parity). Only those two bytes pass from word to word, so the loop does not
-  // wait on memory or on the multiply.
+  // the XOR of itself and all later bytes of the same parity. A word at a time: the
+  // XOR within the word (as 16-bit lanes, each the XOR of itself and the lanes
+  // after it), then the two restored bytes behind it, repeated in every lane. Only
+  // those two bytes pass from word to word, and the next word's pair is this one's
+  // pair XOR this word's own lane 0, so the loop waits on one XOR a word.
   size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
+#if defined(WB_UNSCRAMBLE_AVX2)
+    if (i >= 64 && HasAvx2()) {
+      uint16_t pair = static_cast<uint16_t>(carry);
+      i = UnscrambleBy32(s, i, pair);
+      carry = pair;
+    }
+#endif
+#if defined(__SSE2__)
+    if (i >= 16) {
+      __m128i pair = _mm_set1_epi16(static_cast<short>(carry));
+      while (i >= 16) {
+        i -= 16;
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        w = _mm_xor_si128(w, _mm_srli_si128(w, 2));
+        w = _mm_xor_si128(w, _mm_srli_si128(w, 4));
+        w = _mm_xor_si128(w, _mm_srli_si128(w, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i), _mm_xor_si128(w, pair));
+        pair = _mm_xor_si128(pair, _mm_shuffle_epi32(_mm_shufflelo_epi16(w, 0), 0));
+      }
+      carry = static_cast<uint16_t>(_mm_cvtsi128_si32(pair));
+    }
+#endif
     while (i >= 8) {
       i -= 8;
       uint64_t w;
@@ -127,17 +186,15 @@ std::string Twb_Commute::DecodeHandshakeCode(const std::string& frame) {
 
 void Twb_Commute::ReceiveBytes(std::string_view bytes) {
   FError = nullptr;
-  FRawInput.append(bytes);
+  TPayloadQueue& q = FRecvPayloads;
+  q.AppendRaw(bytes);
   for (;;) {
-    const size_t rest = FRawInput.size() - FRawPos;
+    const size_t rest = q.Raw();
     if (rest < 2) break;
-    const size_t n = U16At(FRawInput.data(), FRawPos);
+    const size_t n = U16At(q.FBytes.data(), q.FRawAt);
     if (rest < n + 2) break;
-    const size_t start = FRawPos + 2;
-    FRawPos += n + 2;
-    HandleBlock(FRawInput.data() + start, n);
+    HandleBlock(n);
   }
-  CompactRawInput();
   if (FError) {
     std::exception_ptr e = FError;
     FError = nullptr;
@@ -145,37 +202,38 @@ void Twb_Commute::ReceiveBytes(std::string_view bytes) {
   }
 }
 
-void Twb_Commute::CompactRawInput() {
-  // What is left is less than one block (and less than this read), so the move is
-  // paid for by the bytes that arrived.
-  if (FRawPos == 0) return;
-  FRawInput.erase(0, FRawPos);
-  FRawPos = 0;
-}
-
-void Twb_Commute::HandleBlock(const char* block, size_t size) {
+void Twb_Commute::HandleBlock(size_t size) {
   // A fresh 6-byte block in handshake mode is a frame of its own (the refusal of a
   // login); it is cut as usual and the mode stays.
   const bool plainCut = !FHandshakePending || (size == 6 && FrameBufferSize() == 0);
-  const size_t at = FFrameBuffer.size();
-  FFrameBuffer.append(block, size);
-  UnscrambleBlock(FFrameBuffer.data() + at, size);
+  TPayloadQueue& q = FRecvPayloads;
+  char* const bytes = q.FBytes.data();
+  const size_t block = q.FRawAt + 2;
+  q.FRawAt = block + size;
+  if (q.Held() == 0) {
+    // Nothing held: the frames are cut where the block lies.
+    q.FCutAt = q.FFrameEnd = block;
+  } else if (q.FFrameEnd != block) {
+    // A frame goes on from the block before: the bytes join up with it.
+    std::memmove(bytes + q.FFrameEnd, bytes + block, size);
+  }
+  UnscrambleBlock(bytes + q.FFrameEnd, size);
+  q.FFrameEnd += size;
   if (plainCut)
-    CutFrames();
+    CutHeldFrames();
   else
     HandleHandshakeBlock();
-  CompactFrameBuffer();
 }
 
 void Twb_Commute::HandleHandshakeBlock() {
   while (FHandshakePending) {
     const size_t rest = FrameBufferSize();
     if (rest == 0) return;
-    const char* p = FFrameBuffer.data() + FFramePos;
+    const char* p = FRecvPayloads.FBytes.data() + FRecvPayloads.FCutAt;
     if (!CouldStartFrame(p, rest)) {
       // Nothing to resynchronise on before the handshake: give up what is held.
       Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
-      DropFrameBuffer();
+      FRecvPayloads.DropHeld();
       return;
     }
     if (rest < 7) return;
@@ -183,14 +241,14 @@ void Twb_Commute::HandleHandshakeBlock() {
       const size_t total = At(p, 2);
       if (total < static_cast<size_t>(kShortHeader)) {
         Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
-        DropFrameBuffer();
+        FRecvPayloads.DropHeld();
         return;
       }
       if (rest < total) return;
       const uint8_t code = At(p, 3);
       const std::string_view payload(p + kShortHeader, total - kShortHeader);
       Queue(code, payload);
-      FFramePos += total;
+      FRecvPayloads.FCutAt += total;
       const bool keep = (code == kCodeLoginResult && !payload.empty() && payload[0] == 0) ||
                         code == kCodeKeepHandshake5 || code == kCodeKeepHandshake146;
       if (keep) continue;
@@ -198,27 +256,33 @@ void Twb_Commute::HandleHandshakeBlock() {
       const size_t total = U16At(p, 2);
       if (total < static_cast<size_t>(kHandshakeLongHeader)) {
         Fail(std::make_exception_ptr(std::runtime_error(kHandshakeError)));
-        DropFrameBuffer();
+        FRecvPayloads.DropHeld();
         return;
       }
       if (rest < total) return;
       const uint8_t code = DrawHandshakeCode(U16At(p, 4));
       Queue(code, std::string_view(p + kHandshakeLongHeader, total - kHandshakeLongHeader));
-      FFramePos += total;
+      FRecvPayloads.FCutAt += total;
     }
     // The handshake frame has been taken; what follows it is an ordinary stream.
     // (The handshake frame itself is never taken for a seed frame.)
     FHandshakePending = false;
-    CutFrames();
+    CutHeldFrames();
     return;
   }
 }
 
-void Twb_Commute::CutFrames() {
+void Twb_Commute::CutHeldFrames() {
+  TPayloadQueue& q = FRecvPayloads;
+  q.FCutAt += CutFrames(q.FBytes.data() + q.FCutAt, q.Held());
+}
+
+size_t Twb_Commute::CutFrames(const char* bytes, size_t size) {
+  size_t at = 0;
   for (;;) {
-    const size_t rest = FrameBufferSize();
+    const size_t rest = size - at;
     if (rest == 0) break;
-    const char* p = FFrameBuffer.data() + FFramePos;
+    const char* p = bytes + at;
     // Judged on the bytes there are: a stray byte or two is junk at once instead
     // of taking the next block down with it.
     const bool shortFrame = CouldStartShort(p, rest);
@@ -233,15 +297,16 @@ void Twb_Commute::CutFrames() {
       // Junk at the front. A byte 44 or B3 in it means the stream has gone astray:
       // everything held is given up. Otherwise it may wait, but never beyond the
       // limit.
-      const char* end = FFrameBuffer.data() + FFrameBuffer.size();
+      const char* end = bytes + size;
       const char* mark = p;
       while (mark != end && At(mark, 0) != 0x44 && At(mark, 0) != 0xB3) ++mark;
       if (mark != end) {
         if (end - mark > kJunkLimit - 1) Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
-        DropFrameBuffer();
-      } else if (rest > static_cast<size_t>(kJunkLimit)) {
+        return size;
+      }
+      if (rest > static_cast<size_t>(kJunkLimit)) {
         Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
-        DropFrameBuffer();
+        return size;
       }
       break;
     }
@@ -249,14 +314,13 @@ void Twb_Commute::CutFrames() {
       // A total shorter than its own header cannot be cut; start again with the
       // next block.
       Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
-      DropFrameBuffer();
-      break;
+      return size;
     }
     if (total > rest) break;  // waits for the rest of the frame
     const uint8_t code = At(p, header - 1);
     const std::string_view payload(p + header, total - header);
     Queue(code, payload);
-    FFramePos += total;
+    at += total;
     if (code == kCodeSeed && !payload.empty() && static_cast<uint8_t>(payload[0]) == kSeedMarker) {
       // Re-key now: the next frame may already be framed with the new key.
       try {
@@ -266,27 +330,12 @@ void Twb_Commute::CutFrames() {
       }
     }
   }
-}
-
-void Twb_Commute::CompactFrameBuffer() {
-  if (FFramePos == FFrameBuffer.size()) {
-    DropFrameBuffer();
-  } else if (FFramePos > 0) {
-    // Only an incomplete frame is left; moving it to the front costs at most the
-    // bytes of the block that brought it.
-    FFrameBuffer.erase(0, FFramePos);
-    FFramePos = 0;
-  }
+  return at;
 }
 
 void Twb_Commute::Queue(uint8_t code, std::string_view payload) {
   FRecvCodes.push_back(code);
-  FRecvPayloads.emplace_back(payload);
-}
-
-void Twb_Commute::DropFrameBuffer() {
-  FFrameBuffer.clear();
-  FFramePos = 0;
+  FRecvPayloads.QueueInPlace(payload.data(), payload.size());
 }
 
 void Twb_Commute::Fail(std::exception_ptr error) {
@@ -322,12 +371,10 @@ std::string Twb_Commute::GetRemoteAddress() const {
 
 void Twb_Commute::ResetForReconnect() {
   FConnected = false;
-  DropFrameBuffer();
   FPendingOutput.clear();
   FHandshakePending = true;
   FSecondServerReady = false;
   // Bytes left over from the first server's stream would shift every block length
   // of the second one.
-  FRawInput.clear();
-  FRawPos = 0;
+  FRecvPayloads.DropUncut();
 }

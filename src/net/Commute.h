@@ -9,8 +9,9 @@
 // A seed frame (code 153, payload 04 + 4 seed bytes) re-keys the session at once,
 // before the next frame is cut.
 //
-// Both buffers are consumed through read offsets, so a long burst of small reads
-// costs no copying of what is left. Errors found while cutting ("message receive
+// The bytes are received into one buffer, the payload queue's (net/CommuteQueue.h):
+// blocks are unscrambled and frames cut where they lie, and the queue hands out
+// views of the payloads. Errors found while cutting ("message receive
 // error !", "网路资料接收错误！！", a short seed) do not stop the event: every complete
 // block is still handled, and the first error is raised at the end, for the
 // application's guard to log.
@@ -28,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/CommuteQueue.h"
 #include "platform/Socket.h"
 
 class Twb_Commute {
@@ -90,8 +92,8 @@ class Twb_Commute {
   bool FHandshakePending = true;
 
   // Received messages, oldest first; the two lists always have the same length.
-  std::deque<uint8_t> FRecvCodes;
-  std::deque<std::string> FRecvPayloads;
+  TCodeQueue FRecvCodes;
+  TPayloadQueue FRecvPayloads;
 
   // ---- Send side ----
   // Queues a message (never empty: std::out_of_range) and returns its length. A
@@ -133,20 +135,22 @@ class Twb_Commute {
   std::function<int(const std::string&)> FSendOverride;
 
   // Unconsumed input, for tests and diagnostics.
-  size_t RawInputSize() const { return FRawInput.size() - FRawPos; }
-  size_t FrameBufferSize() const { return FFrameBuffer.size() - FFramePos; }
+  size_t RawInputSize() const { return FRecvPayloads.Raw(); }
+  size_t FrameBufferSize() const { return FRecvPayloads.Held(); }
 
  private:
   void InstallDefaultHandlers(TClientSocket& socket);
-  void HandleBlock(const char* block, size_t size);
+  // Unscrambles the complete block at the raw place where it lies and cuts what it
+  // completes.
+  void HandleBlock(size_t size);
   void HandleHandshakeBlock();
-  // Cuts every complete frame from the frame buffer into the queue.
-  void CutFrames();
+  // Cuts every complete frame from the front of the bytes into the queue and
+  // returns how many bytes it took: all of them when it gave up what it holds.
+  size_t CutFrames(const char* bytes, size_t size);
+  // The same on the frame buffer.
+  void CutHeldFrames();
   void Queue(uint8_t code, std::string_view payload);
-  void DropFrameBuffer();
-  void CompactFrameBuffer();
   void Fail(std::exception_ptr error);
-  void CompactRawInput();
   // Frames and scrambles one message straight onto the end of FPendingOutput.
   void AppendBlock(const std::string& message);
   // One send attempt on the socket in use (only while connected): -1 when nothing
@@ -157,12 +161,6 @@ class Twb_Commute {
   std::unique_ptr<TClientSocket> FFirstSocket;
   std::unique_ptr<TClientSocket> FSecondSocket;
 
-  // Received bytes not yet cut into blocks: FRawInput from FRawPos on.
-  std::string FRawInput;
-  size_t FRawPos = 0;
-  // Unscrambled bytes not yet cut into frames: FFrameBuffer from FFramePos on.
-  std::string FFrameBuffer;
-  size_t FFramePos = 0;
   // The first error of the event in progress.
   std::exception_ptr FError;
 };

@@ -144,6 +144,38 @@ TEST(FindDiamondPathRandom, RoutesAreValidAndShortest) {
   }
 }
 
+// Grids cut in two by a wall, closed or with one gap, searched again and again on
+// one finder: each search as long as the plain BFS says, or none where it finds
+// none, whatever the searches before it reached.
+TEST(FindDiamondPathRandom, GridsSplitInTwoAgreeWithTheBfs) {
+  std::mt19937 rng(251);
+  const int n = 61;
+  Twb_FindDiamondPath f;
+  f.SetSize(n, n);
+  f.SetMaxSteps(n * n);
+  for (int round = 0; round < 40; ++round) {
+    const int wallCol = 1 + static_cast<int>(rng() % (n - 2));
+    const int gap = round % 2 == 0 ? -1 : static_cast<int>(rng() % n);
+    std::vector<std::vector<bool>> blocked(n, std::vector<bool>(n));
+    f.ResetSearch();
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        blocked[r][c] = (c == wallCol && r != gap) || rng() % 20 == 0;
+        f.SetCell(r, c, blocked[r][c] ? 1 : 0);
+      }
+    for (int search = 0; search < 4; ++search) {
+      const int sr = static_cast<int>(rng() % n), sc = static_cast<int>(rng() % wallCol);
+      const int gr = static_cast<int>(rng() % n), gc = wallCol + 1 + static_cast<int>(rng() % (n - wallCol - 1));
+      if (blocked[sr][sc] || blocked[gr][gc]) continue;
+      const int expected = BfsDistance(blocked, sc, sr, gc, gr);
+      f.ResetSearch();
+      const bool found = f.FindPath(sr, sc, gr, gc);
+      ASSERT_EQ(found, expected >= 0) << round << "/" << search;
+      if (found) EXPECT_EQ(f.StepCount, expected) << round << "/" << search;
+    }
+  }
+}
+
 // The bucketed search, reset only where it went and fed only the cells that change,
 // picks exactly the routes of the heap search on a fresh grid: blocked starts,
 // blocked and walled-in goals, walls that move between searches.

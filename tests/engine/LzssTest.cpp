@@ -118,4 +118,102 @@ TEST(Lzss, CorruptInputStaysInBounds) {
   }
 }
 
+// Streams of chosen items: literals, and references by distance back from the
+// output byte they start at (a distance beyond what is written reaches the initial
+// spaces).
+class TStreamWriter {
+ public:
+  void Literal(uint8_t b) {
+    Flag(true);
+    FOut.push_back(b);
+    ++FProduced;
+  }
+  void Reference(size_t back, size_t len) {
+    Flag(false);
+    const size_t place = (4078 + FProduced - back) & 4095;
+    FOut.push_back(static_cast<uint8_t>(place & 0xFF));
+    FOut.push_back(static_cast<uint8_t>(((place >> 4) & 0xF0) | (len - 3)));
+    FProduced += len;
+  }
+  const std::vector<uint8_t>& Bytes() const { return FOut; }
+  size_t Produced() const { return FProduced; }
+
+ private:
+  void Flag(bool literal) {
+    if (FItem == 8) {
+      FFlagAt = FOut.size();
+      FOut.push_back(0);
+      FItem = 0;
+    }
+    if (literal) FOut[FFlagAt] = static_cast<uint8_t>(FOut[FFlagAt] | (1 << FItem));
+    ++FItem;
+  }
+  std::vector<uint8_t> FOut;
+  size_t FFlagAt = 0;
+  int FItem = 8;
+  size_t FProduced = 0;
+};
+
+// Decodes into a buffer with room to spare and checks the result against the ring
+// decoder, and that no byte past the last one decoded was written.
+void ExpectLikeTheRing(const std::vector<uint8_t>& in, size_t cap, const std::string& what) {
+  std::vector<uint8_t> out(cap + 64, 0xA5);
+  const size_t n = LzssDecode(in.size(), in.data(), out.data(), cap);
+  const std::vector<uint8_t> expect = fixtures::LzssDecodeRing(in.data(), in.size(), cap);
+  ASSERT_EQ(n, expect.size()) << what;
+  for (size_t i = 0; i < n; ++i) ASSERT_EQ(out[i], expect[i]) << what << ": byte " << i;
+  for (size_t i = n; i < out.size(); ++i) ASSERT_EQ(out[i], 0xA5) << what << ": wrote byte " << i;
+}
+
+TEST(Lzss, EveryShortDistanceAndLengthMatchesTheRing) {
+  // Each distance 1..40 (and some near the whole window) with each length, after
+  // outputs that start inside the initial spaces, cross them, and have wrapped the
+  // window; decoded whole and cut at capacities inside the last references.
+  std::vector<size_t> backs;
+  for (size_t b = 1; b <= 40; ++b) backs.push_back(b);
+  for (size_t b : {4077, 4078, 4079, 4080, 4095, 4096}) backs.push_back(b);
+  std::mt19937 rng(99);
+  for (size_t prefix : {0, 5, 17, 4090, 9000}) {
+    TStreamWriter w;
+    for (size_t i = 0; i < prefix; ++i) w.Literal(static_cast<uint8_t>(rng()));
+    for (size_t back : backs)
+      for (size_t len = 3; len <= 18; ++len) {
+        w.Reference(back, len);
+        w.Literal(static_cast<uint8_t>(rng()));
+      }
+    const std::string what = "after " + std::to_string(prefix) + " literals";
+    ExpectLikeTheRing(w.Bytes(), w.Produced() + 10, what);
+    for (size_t cut : {1, 7, 8, 9, 17, 100, 145})
+      ExpectLikeTheRing(w.Bytes(), w.Produced() - cut, what + ", " + std::to_string(cut) + " short");
+  }
+}
+
+TEST(Lzss, RandomStreamsMatchTheRing) {
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 60; ++round) {
+    // Arbitrary bytes: references to anywhere, often overlapping their own output.
+    std::vector<uint8_t> noise(static_cast<size_t>(rng() % 3000));
+    for (auto& b : noise) b = static_cast<uint8_t>(byte(rng));
+    ExpectLikeTheRing(noise, 40000, "noise " + std::to_string(round));
+    ExpectLikeTheRing(noise, rng() % 20000, "noise cut " + std::to_string(round));
+
+    // Mostly short distances and literal runs, as maps and pictures code.
+    TStreamWriter w;
+    const size_t items = rng() % 6000;
+    for (size_t i = 0; i < items; ++i) {
+      const unsigned k = rng() % 10;
+      if (k < 3) {
+        for (unsigned m = rng() % 12; m-- > 0;) w.Literal(static_cast<uint8_t>(byte(rng)));
+      } else if (k < 8) {
+        w.Reference(1 + rng() % 24, 3 + rng() % 16);
+      } else {
+        w.Reference(1 + rng() % 4096, 3 + rng() % 16);
+      }
+    }
+    ExpectLikeTheRing(w.Bytes(), w.Produced(), "items " + std::to_string(round));
+    ExpectLikeTheRing(w.Bytes(), w.Produced() == 0 ? 0 : rng() % w.Produced(), "items cut " + std::to_string(round));
+  }
+}
+
 }  // namespace

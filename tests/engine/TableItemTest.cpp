@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,28 @@ TEST_F(ItemTableTest, MoreRecordsThanTheTableHoldsStopAtItsEnd) {
   EXPECT_EQ(+ItemTable[29997].Number, 207);  // 8 of the second file fit
   EXPECT_EQ(GetItemRecordIndex(208), 0);
   EXPECT_EQ(GetItemRecordIndex(63057), 30000);
+}
+
+TEST_F(ItemTableTest, ReloadLeavesNothingOfEarlierRecordsPastItsOwn) {
+  // A larger load, then a record appended by a caller that counts on, then a
+  // smaller load: every record past the new ones is empty again.
+  std::vector<TItemSpec> many;
+  for (int i = 0; i < 40; ++i) many.push_back(Item("many", static_cast<uint16_t>(500 + i)));
+  Put("Item3.dat", BuildItemFile(many, true));
+  Load();
+  ASSERT_EQ(ItemCount, 42);
+  SetShortStr(ItemTable[++ItemCount].Name, "appended");
+  ItemTable[ItemCount].Number = 777;
+
+  Put("Item3.dat", BuildItemFile({Item("zero", 1), Item("a", 2)}, true));
+  Load();
+  ASSERT_EQ(ItemCount, 4);
+  EXPECT_EQ(ItemTable[1].NameText(), "a");
+  const ItemRecord empty{};
+  for (int i = ItemCount + 1; i <= 50; ++i)
+    EXPECT_EQ(std::memcmp(&ItemTable[i], &empty, sizeof empty), 0) << "record " << i;
+  EXPECT_EQ(GetItemRecordIndex(777), 0);
+  EXPECT_EQ(GetItemRecordIndex(520), 0);
 }
 
 TEST_F(ItemTableTest, PartialRecordAtTheEndIsIgnored) {

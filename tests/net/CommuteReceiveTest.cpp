@@ -69,7 +69,11 @@ struct CommuteReceive : ::testing::Test {
 
 TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
   std::mt19937 rng(7);
-  for (size_t m = 0; m <= 70; ++m) {
+  std::vector<size_t> sizes;
+  for (size_t m = 0; m <= 70; ++m) sizes.push_back(m);
+  // Past every width the transform takes at once, odd and even.
+  for (size_t m : {127, 128, 129, 1000, 1001, 4097, 65535}) sizes.push_back(m);
+  for (size_t m : sizes) {
     std::string plain(m, '\0');
     for (char& ch : plain) ch = static_cast<char>(rng());
     std::string s = plain;
@@ -338,6 +342,69 @@ TEST(CommuteSplits, EverySplitGivesTheSameQueue) {
     }
     ASSERT_EQ(Take(c), want) << "round " << round;
   }
+}
+
+// A long stream of blocks of several frames, some frames spread over two blocks.
+std::string LongStream(std::mt19937& rng, size_t frames) {
+  std::string s = P::Block(P::ShortFrame(30, "welcome"));
+  std::string pending;
+  for (size_t i = 0; i < frames; ++i) {
+    const std::string payload(rng() % 700, static_cast<char>('a' + i % 26));
+    pending += payload.size() + 4 <= 255 ? P::ShortFrame(static_cast<uint8_t>(i % 150), payload)
+                                         : P::LongFrame(static_cast<uint8_t>(i % 150), payload);
+    if (rng() % 3 == 0) {
+      const size_t cut = rng() % (pending.size() + 1);
+      s += P::Block(pending.substr(0, cut));
+      pending.erase(0, cut);
+    }
+  }
+  return s + P::Block(pending);
+}
+
+TEST(CommuteQueue, DrainingAtAnyPaceGivesTheSameMessages) {
+  // Payloads handed out stay intact while later reads arrive, however much of the
+  // queue was taken before: nothing, some, or all of it between reads.
+  std::mt19937 rng(5);
+  const std::string stream = LongStream(rng, 400);
+  Twb_Commute whole;
+  whole.ReceiveBytes(stream);
+  const TMessages want = Take(whole);
+  ASSERT_EQ(want.size(), 401u);
+
+  for (int pace : {0, 1, 3, 1000}) {
+    Twb_Commute c;
+    TMessages got;
+    for (size_t at = 0; at < stream.size();) {
+      const size_t k = 1 + rng() % 3000;
+      c.ReceiveBytes(stream.substr(at, k));
+      at += k;
+      for (int n = 0; n < pace && !c.FRecvCodes.empty(); ++n) {
+        got.emplace_back(c.FRecvCodes.front(), c.FRecvPayloads.front());
+        c.FRecvCodes.pop_front();
+        c.FRecvPayloads.pop_front();
+      }
+    }
+    const TMessages rest = Take(c);
+    got.insert(got.end(), rest.begin(), rest.end());
+    ASSERT_EQ(got, want) << "taking " << pace << " a read";
+    EXPECT_EQ(c.FrameBufferSize(), 0u);
+    EXPECT_EQ(c.RawInputSize(), 0u);
+  }
+}
+
+TEST(CommuteQueue, PayloadsOfTheCallerQueueBehindTheReceivedOnes) {
+  // A frame half received stays held while the caller queues payloads of its own.
+  Twb_Commute c;
+  c.ReceiveBytes(P::Block(P::ShortFrame(30, "welcome")));
+  const std::string frame = P::ShortFrame(7, "split over two blocks");
+  c.ReceiveBytes(P::Block(frame.substr(0, 9)));
+  c.FRecvCodes.push_back(99);
+  c.FRecvPayloads.push_back("of the caller");
+  EXPECT_EQ(c.FrameBufferSize(), 9u);
+  c.ReceiveBytes(P::Block(frame.substr(9)));
+  const TMessages want = {{30, "welcome"}, {99, "of the caller"}, {7, "split over two blocks"}};
+  EXPECT_EQ(Take(c), want);
+  EXPECT_EQ(c.FrameBufferSize(), 0u);
 }
 
 }  // namespace

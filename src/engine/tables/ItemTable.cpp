@@ -91,10 +91,17 @@ void LoadSuitStones(const std::string& dataFolder) {
   for (int i = 0; i < r.Records && read[i].StoneNumber != 0; ++i) SuitStoneTable[++SuitStoneCount] = read[i];
 }
 
+// Records below this index may hold something of an earlier load (or of a caller
+// that counted records on); the rest of the table has never been written and is
+// still zero, so a load clears only this part. The table's pages past what the
+// files fill are never touched.
+int ItemRecordsInUse = 0;
+
 }  // namespace
 
 void LoadItemTableFrom(const std::string& dataFolder) {
-  std::memset(ItemTable.data(), 0, sizeof ItemTable);
+  ItemRecordsInUse = std::min(ItemTableSize, std::max(ItemRecordsInUse, ItemCount + 1));
+  std::memset(ItemTable.data(), 0, sizeof(ItemRecord) * static_cast<size_t>(ItemRecordsInUse));
   ItemCount = 0;
   int loaded = 0;
   for (const std::string& name : ItemFileNames) {
@@ -116,6 +123,9 @@ void LoadItemTableFrom(const std::string& dataFolder) {
   }
   FillBuiltInItems(last + 1);
   ItemCount = static_cast<uint16_t>(last + 3);
+  // A short read may leave part of a record past the last whole one: there, the
+  // first built-in record.
+  ItemRecordsInUse = std::max(ItemRecordsInUse, ItemCount + 1);
   LoadSuitStones(dataFolder);
 }
 

@@ -66,9 +66,12 @@ void Twb_FindDiamondPath::ResetSearch() {
     FParentDir[i] = kNoParent;
     FClosed[i] = 0;
   };
-  if (FTouchedAll) {
-    for (int32_t r = 0; r < Rows; ++r)
-      for (int32_t c = 0; c < Cols; ++c) reset(static_cast<size_t>(Index(r, c)));
+  if (FTouchedAll || FTouchedCount > FCost.size() / 4) {
+    // Most of the grid: straight through every cell, frame included, beats
+    // jumping from touched cell to touched cell.
+    for (size_t i = 0; i < FCost.size(); ++i) FCost[i] = FBlocked[i] != 0 ? kBlockedCost : kUnreached;
+    std::fill(FParentDir.begin(), FParentDir.end(), kNoParent);
+    std::fill(FClosed.begin(), FClosed.end(), uint8_t{0});
   } else {
     for (size_t k = 0; k < FTouchedCount; ++k) reset(static_cast<size_t>(FTouched[k]));
   }
@@ -120,16 +123,22 @@ Twb_FindDiamondPath::TCell Twb_FindDiamondPath::GetCell(int32_t Row, int32_t Col
   int32_t* const costs = FCost.data();
   const int32_t cost = costs[e.Cell];
   const uint8_t incoming = FParentDir[e.Cell];
-  int32_t index[8];
-  for (int d = 0; d < 8; ++d) index[d] = e.Cell + kDR[d] * rowLength + kDC[d];
   // Which neighbours this step may reach or improve, without a branch per
   // neighbour (which way each goes cannot be foretold). Blocked and expanded cells,
-  // and those as cheap as from here, cost no more than this cell + 10.
-  unsigned candidates = 0;
-  for (int d = 0; d < 8; ++d) candidates |= static_cast<unsigned>(costs[index[d]] > cost + 10) << d;
+  // and those as cheap as from here, cost no more than this cell + 10. Spelled out
+  // neighbour by neighbour (clockwise from the row above, as kDR and kDC), the
+  // compares need no index table and no shift by a variable.
+  const int32_t* const above = costs + (e.Cell - rowLength);
+  const int32_t* const here = costs + e.Cell;
+  const int32_t* const below = costs + (e.Cell + rowLength);
+  const int32_t limit = cost + 10;
+  unsigned candidates = static_cast<unsigned>(above[0] > limit) | static_cast<unsigned>(above[1] > limit) << 1 |
+                        static_cast<unsigned>(here[1] > limit) << 2 | static_cast<unsigned>(below[1] > limit) << 3 |
+                        static_cast<unsigned>(below[0] > limit) << 4 | static_cast<unsigned>(below[-1] > limit) << 5 |
+                        static_cast<unsigned>(here[-1] > limit) << 6 | static_cast<unsigned>(above[-1] > limit) << 7;
   for (; candidates != 0; candidates &= candidates - 1) {
     const int d = std::countr_zero(candidates);
-    const int32_t i = index[d], old = costs[i];
+    const int32_t i = e.Cell + kDR[d] * rowLength + kDC[d], old = costs[i];
     const int32_t nr = e.Row + kDR[d], nc = e.Col + kDC[d];
     const int32_t h = Chebyshev(GoalRow - nr, GoalCol - nc);
     if (old == kUnreached) {
