@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -211,18 +212,21 @@ struct PrisonLog : MsgSender {
     wb_ProgramFolder = savedProgramFolder;
     MsgSender::TearDown();
   }
-  // The log with each line's date and time (19 characters) checked for its form and
-  // then left out, so that a second boundary between the call and the check does not
-  // matter.
+  // The log with each line's local date and time checked for its form and then left
+  // out: the stamp is the machine's clock, and its length follows the date (no leading
+  // zeros on month, day and hour).
   std::string Log() {
     std::string text;
     ReadWholeFile(wb_ProgramFolder + "QOR_GM_Prison.txt", text);
     const std::string mark = "被关时间:";
+    const std::regex stamp(R"(\d{4}-\d{1,2}-\d{1,2} \d{1,2}:\d{2}:\d{2})");
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + mark.size())) {
-      const std::string when = text.substr(at + mark.size(), 19);
-      EXPECT_EQ(when.size(), 19u);
-      EXPECT_EQ(when.substr(0, 2), LocalDateTimeToStr(Now()).substr(0, 2));
-      text.erase(at + mark.size(), when.size());
+      const size_t from = at + mark.size();
+      const size_t end = text.find("    天数", from);
+      EXPECT_NE(end, std::string::npos);
+      if (end == std::string::npos) break;
+      EXPECT_TRUE(std::regex_match(text.substr(from, end - from), stamp)) << text.substr(from, end - from);
+      text.erase(from, end - from);
     }
     return text;
   }

@@ -33,6 +33,7 @@ struct GameInput : GameStateFixture {
     wb_MenuHandler->MapChangeTime = kStart - 1000;
   }
   void TearDown() override {
+    wb_DZ_Fight = nullptr;  // a test's battle lives on its stack
     wb_MapCtrl = nullptr;
     wb_SceneCtrl = nullptr;
     GameStateFixture::TearDown();

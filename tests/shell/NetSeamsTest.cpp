@@ -17,6 +17,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "shell/input/GameInput.h"
 #include "shell/login/GameSet.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
@@ -149,13 +150,13 @@ TEST_F(NetSeams, BattleAndScene) {
   wb_DZ_Fight = &fight;
   EXPECT_TRUE(SceneLinks().BattleExists());
   wb_DZ_Fight = nullptr;
-  UiGame().NoteGMHeadquartersSent();
+  GameInput().NoteGMHeadquartersSent();
   EXPECT_EQ(scene.FGMHeadquarters, 1);
 }
 
 TEST_F(NetSeams, TheGameMasterValuesGoToTheWindowStack) {
   gmForm.FGMText = "go";
-  EXPECT_EQ(UiGame().InputState().GMWindowText, "go");
+  EXPECT_EQ(GameInput().InputState().GMWindowText, "go");
   Twb_MsgSender s;
   wb_MenuHandler->KeepGMCommand(s.SendGMCommand(258, 3, gmForm.FGMText));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("s\x02\x01\x00\x00\x03go", 8)});

@@ -132,6 +132,7 @@ TEST_F(RequestSeams, WithoutTheOwnFigureNoReportOfItsPlaceGoes) {
   ASSERT_NE(wb_ManManager, nullptr);
   Twb_Man* own = wb_ManManager->FOwnMan;
   ASSERT_NE(own, nullptr);
+  BuildSessionKeySchedule(ByteString({0x01, 0x02, 0x03, 0x04}));  // the event check's guard
   EXPECT_NE(Sends([](auto&) { SendOwnEventCheck(1, 2); }), "");  // with the figure it goes
   wb_ManManager->FOwnMan = nullptr;
   const int list[] = {1, 2};

@@ -66,6 +66,7 @@ struct ServerNotices : OthersFixture {
     wb_KFManager = savedKF;
     wb_EffectTB = nullptr;
     wb_EffectManager = nullptr;
+    wb_DZ_Fight = nullptr;  // a test's battle lives on its stack
     OthersFixture::TearDown();
   }
   // The notices one message leaves.
