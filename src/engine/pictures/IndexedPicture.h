@@ -33,7 +33,8 @@ struct TIndexedPicture {
 };
 
 // Draws the Part of Src (in drawn coordinates) with its top-left pixel at (DstX, DstY)
-// of Dst, whose rows are DstPitch bytes apart; the caller clips.
+// of Dst, whose rows are DstPitch bytes apart; the caller clips. 32 pixels a step with
+// AVX-512 BW (three-quarter pictures also need VBMI), else the plain path.
 void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch);
 
 // One row: d[i] = Colours[s[i]] for i below n wherever that colour is not 0, except

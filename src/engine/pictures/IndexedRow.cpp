@@ -1,8 +1,10 @@
 // Palette pictures drawn straight from their indexes. With AVX-512 (BW) a step takes
-// 32 indexes: the 256 colours sit in eight registers, four two-register permutes look
-// up the low six bits of every index and two blends pick by the top two, and a masked
-// store writes the drawn colours only, so the target is never read. Elsewhere eight
-// transparent indexes in a row are passed over at once and the rest go one by one.
+// 32 indexes: the 256 colours sit in eight registers for the whole picture, four
+// two-register permutes look up the low six bits of every index and two blends pick
+// by the top two, and a masked store writes the drawn colours only, so the target is
+// never read. At three-quarter size (with VBMI) one byte permute picks a step's kept
+// indexes out of the 64 source bytes that hold them. Elsewhere eight transparent
+// indexes in a row are passed over at once and the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -29,9 +31,29 @@ void PlainRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int
     if (const uint16_t v = colours[s[i]]) d[i] = v;
 }
 
-// Drawn column c of a three-quarter row is source column c + c / 3 + 1.
-void ReduceRowPlain(const uint8_t* src, uint8_t* out, int from, int n) {
-  for (int c = from; c < from + n; ++c) out[c - from] = src[c + c / 3 + 1];
+uint16_t* RowAt(uint16_t* base, int r, int pitch) {
+  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + static_cast<std::ptrdiff_t>(r) * pitch);
+}
+
+// Which pixels of a row segment starting at drawn column `column` the chequer leaves out.
+int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.ChequerParity + column + y) & 1 : -1; }
+
+void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const int n = part.Width();
+  uint8_t kept[192];
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    uint16_t* d = RowAt(dst, dstY + y - part.Top, pitch) + dstX;
+    const uint8_t* s = p.SourceRow(y);
+    if (!p.Reduced) {
+      PlainRow(s + part.Left, d, n, p.Colours, SkipOf(p, part.Left, y));
+      continue;
+    }
+    for (int c = part.Left; c < part.Right; c += 192) {
+      const int m = std::min(192, part.Right - c);
+      for (int k = 0; k < m; ++k) kept[k] = s[TIndexedPicture::SourceColumn(c + k, true)];
+      PlainRow(kept, d + (c - part.Left), m, p.Colours, SkipOf(p, c, y));
+    }
+  }
 }
 
 }  // namespace
@@ -43,52 +65,93 @@ void ReduceRowPlain(const uint8_t* src, uint8_t* out, int from, int n) {
 
 namespace {
 
-WB_AVX512 void Row32(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int skip) {
-  const __m512i t0 = _mm512_loadu_si512(colours), t1 = _mm512_loadu_si512(colours + 32),
-                t2 = _mm512_loadu_si512(colours + 64), t3 = _mm512_loadu_si512(colours + 96),
-                t4 = _mm512_loadu_si512(colours + 128), t5 = _mm512_loadu_si512(colours + 160),
-                t6 = _mm512_loadu_si512(colours + 192), t7 = _mm512_loadu_si512(colours + 224);
-  const __m512i bit6 = _mm512_set1_epi16(64), bit7 = _mm512_set1_epi16(128);
-  // Groups start at even i, so one pattern serves the whole row.
-  const __mmask32 chequer = skip < 0 ? 0xFFFFFFFFu : skip == 0 ? 0xAAAAAAAAu : 0x55555555u;
-  const bool zeroClear = colours[0] == 0;
+struct TColourRegs {
+  __m512i T[8];
+};
+
+WB_AVX512 inline TColourRegs LoadColours(const uint16_t* colours) {
+  TColourRegs r;
+  for (int k = 0; k < 8; ++k) r.T[k] = _mm512_loadu_si512(colours + 32 * k);
+  return r;
+}
+
+// Looks up the first 32 bytes of `bytes` and stores the colours that are not 0 where
+// `draw` allows.
+WB_AVX512 inline __attribute__((always_inline)) void Put32(__m512i bytes, __mmask32 draw, uint16_t* d,
+                                                           const TColourRegs& t) {
+  const __m512i idx = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(bytes));
+  const __mmask32 hi6 = _mm512_test_epi16_mask(idx, _mm512_set1_epi16(64));
+  const __mmask32 hi7 = _mm512_test_epi16_mask(idx, _mm512_set1_epi16(128));
+  const __m512i a = _mm512_permutex2var_epi16(t.T[0], idx, t.T[1]), b = _mm512_permutex2var_epi16(t.T[2], idx, t.T[3]);
+  const __m512i c = _mm512_permutex2var_epi16(t.T[4], idx, t.T[5]), e = _mm512_permutex2var_epi16(t.T[6], idx, t.T[7]);
+  const __m512i v =
+      _mm512_mask_blend_epi16(hi7, _mm512_mask_blend_epi16(hi6, a, b), _mm512_mask_blend_epi16(hi6, c, e));
+  _mm512_mask_storeu_epi16(d, _mm512_test_epi16_mask(v, v) & draw, v);
+}
+
+inline __mmask32 FirstBits32(int n) { return n >= 32 ? 0xFFFFFFFFu : (1u << n) - 1; }
+inline __mmask64 FirstBits64(int n) { return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1; }
+// Steps start at even offsets, so one pattern serves a whole segment.
+inline __mmask32 ChequerBits(int skip) { return skip < 0 ? 0xFFFFFFFFu : skip == 0 ? 0xAAAAAAAAu : 0x55555555u; }
+
+WB_AVX512 void Row32(const uint8_t* s, uint16_t* d, int n, const TColourRegs& t, bool zeroClear, int skip) {
+  const __mmask32 chequer = ChequerBits(skip);
   for (int i = 0; i < n; i += 32) {
-    const int left = n - i;
-    const __mmask32 in = left >= 32 ? 0xFFFFFFFFu : (1u << left) - 1;
+    const __mmask32 in = FirstBits32(n - i);
     const __m512i bytes = _mm512_maskz_loadu_epi8(__mmask64{in}, s + i);
     if (zeroClear && _mm512_test_epi8_mask(bytes, bytes) == 0) continue;
-    const __m512i idx = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(bytes));
-    const __mmask32 hi6 = _mm512_test_epi16_mask(idx, bit6), hi7 = _mm512_test_epi16_mask(idx, bit7);
-    const __m512i a = _mm512_permutex2var_epi16(t0, idx, t1), b = _mm512_permutex2var_epi16(t2, idx, t3);
-    const __m512i c = _mm512_permutex2var_epi16(t4, idx, t5), e = _mm512_permutex2var_epi16(t6, idx, t7);
-    const __m512i v = _mm512_mask_blend_epi16(hi7, _mm512_mask_blend_epi16(hi6, a, b), _mm512_mask_blend_epi16(hi6, c, e));
-    _mm512_mask_storeu_epi16(d + i, _mm512_test_epi16_mask(v, v) & chequer & in, v);
+    Put32(bytes, chequer & in, d + i, t);
   }
 }
 
-// 48 drawn columns a step from the 64 source bytes that hold them; From is a multiple
-// of 3, so each step starts on a group of three.
-WB_VBMI void ReduceRow48(const uint8_t* src, int srcWidth, uint8_t* out, int from, int n) {
-  static constexpr auto kOrder = [] {
-    struct {
-      alignas(64) uint8_t Bytes[64] = {};
-    } order;
-    for (int j = 0; j < 48; ++j) order.Bytes[j] = static_cast<uint8_t>(j + j / 3);
-    return order;
-  }();
-  const __m512i perm = _mm512_load_si512(kOrder.Bytes);
-  for (int c = 0; c < n; c += 48) {
-    const int at = from + c + (from + c) / 3 + 1;
-    const int avail = srcWidth - at;  // at least 1: drawn columns lie inside the source
-    const __mmask64 in = avail >= 64 ? ~__mmask64{0} : (__mmask64{1} << avail) - 1;
-    const __m512i v = _mm512_permutexvar_epi8(perm, _mm512_maskz_loadu_epi8(in, src + at));
-    _mm512_mask_storeu_epi8(out + c, (__mmask64{1} << std::min(48, n - c)) - 1, v);
+WB_AVX512 void Rows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const TColourRegs t = LoadColours(p.Colours);
+  const bool zeroClear = p.Colours[0] == 0;
+  for (int y = part.Top; y < part.Bottom; ++y)
+    Row32(p.SourceRow(y) + part.Left, RowAt(dst, dstY + y - part.Top, pitch) + dstX, part.Width(), t, zeroClear,
+          SkipOf(p, part.Left, y));
+}
+
+// Drawn column c + j of a three-quarter row lies j + (c mod 3 + j) / 3 bytes after
+// that of column c: one byte order for each c mod 3.
+struct TKeptOrders {
+  alignas(64) uint8_t Bytes[3][64] = {};
+};
+constexpr TKeptOrders kKeptOrders = [] {
+  TKeptOrders o;
+  for (int r = 0; r < 3; ++r)
+    for (int j = 0; j < 32; ++j) o.Bytes[r][j] = static_cast<uint8_t>(j + (r + j) / 3);
+  return o;
+}();
+
+WB_VBMI void ReducedRows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY,
+                           int pitch) {
+  const TColourRegs t = LoadColours(p.Colours);
+  const __m512i orders[3] = {_mm512_load_si512(kKeptOrders.Bytes[0]), _mm512_load_si512(kKeptOrders.Bytes[1]),
+                             _mm512_load_si512(kKeptOrders.Bytes[2])};
+  const bool zeroClear = p.Colours[0] == 0;
+  const int n = part.Width();
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    const uint8_t* s = p.SourceRow(y);
+    uint16_t* d = RowAt(dst, dstY + y - part.Top, pitch) + dstX;
+    const __mmask32 chequer = ChequerBits(SkipOf(p, part.Left, y));
+    for (int i = 0; i < n; i += 32) {
+      const int c = part.Left + i;
+      const int at = TIndexedPicture::SourceColumn(c, true);
+      // Every drawn column lies inside the source, so at least one byte is there.
+      const __m512i raw = _mm512_maskz_loadu_epi8(FirstBits64(p.SourceWidth - at), s + at);
+      const __m512i bytes = _mm512_permutexvar_epi8(orders[c % 3], raw);
+      const __mmask32 in = FirstBits32(n - i);
+      if (zeroClear && _mm512_mask_test_epi8_mask(__mmask64{in}, bytes, bytes) == 0) continue;
+      Put32(bytes, chequer & in, d + i, t);
+    }
   }
 }
 
 bool HasAvx512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
-bool HasVbmi() { return HasAvx512() && __builtin_cpu_supports("avx512vbmi"); }
-int gStep = HasAvx512() ? 32 : 1;
+const bool kHasAvx512 = HasAvx512();
+const bool kHasVbmi = kHasAvx512 && __builtin_cpu_supports("avx512vbmi");
+int gStep = kHasAvx512 ? 32 : 1;
 
 }  // namespace
 
@@ -97,23 +160,20 @@ int gStep = HasAvx512() ? 32 : 1;
 
 int SetIndexedSteps(int Pixels) {
   const int before = gStep;
-  gStep = Pixels >= 32 && HasAvx512() ? 32 : 1;
+  gStep = Pixels >= 32 && kHasAvx512 ? 32 : 1;
   return before;
 }
 
 void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip) {
-  if (gStep == 32) Row32(s, d, n, Colours, Skip);
+  if (gStep == 32) Row32(s, d, n, LoadColours(Colours), Colours[0] == 0, Skip);
   else PlainRow(s, d, n, Colours, Skip);
 }
 
-namespace {
-// The kept indexes of drawn columns From (a multiple of 3) to From + N of a
-// three-quarter row.
-void ReduceIndexedRow(const uint8_t* Src, int SrcWidth, uint8_t* Out, int From, int N) {
-  if (gStep == 32 && HasVbmi()) ReduceRow48(Src, SrcWidth, Out, From, N);
-  else ReduceRowPlain(Src, Out, From, N);
+void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
+  if (gStep == 32 && !Src.Reduced) Rows32(Src, Part, Dst, DstX, DstY, DstPitch);
+  else if (gStep == 32 && kHasVbmi) ReducedRows32(Src, Part, Dst, DstX, DstY, DstPitch);
+  else PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
 }
-}  // namespace
 
 #else
 
@@ -121,32 +181,11 @@ int SetIndexedSteps(int) { return 1; }
 void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip) {
   PlainRow(s, d, n, Colours, Skip);
 }
-namespace {
-void ReduceIndexedRow(const uint8_t* Src, int, uint8_t* Out, int From, int N) { ReduceRowPlain(Src, Out, From, N); }
-}  // namespace
+void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
+  PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
+}
 
 #endif
-
-void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
-  const int n = Part.Width();
-  for (int y = Part.Top; y < Part.Bottom; ++y) {
-    uint16_t* d = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(Dst) +
-                                              static_cast<std::ptrdiff_t>(DstY + y - Part.Top) * DstPitch) +
-                  DstX;
-    const uint8_t* s = Src.SourceRow(y);
-    const auto skip = [&](int column) { return Src.Chequer ? (Src.ChequerParity + column + y) & 1 : -1; };
-    if (!Src.Reduced) {
-      IndexedKeyedRow(s + Part.Left, d, n, Src.Colours, skip(Part.Left));
-      continue;
-    }
-    alignas(64) uint8_t kept[192];
-    for (int c = Part.Left / 3 * 3; c < Part.Right; c += 192) {
-      const int end = std::min(c + 192, Part.Right), from = std::max(c, Part.Left);
-      ReduceIndexedRow(s, Src.SourceWidth, kept, c, end - c);
-      IndexedKeyedRow(kept + (from - c), d + (from - Part.Left), end - from, Src.Colours, skip(from));
-    }
-  }
-}
 
 namespace wb_scalar {
 
