@@ -94,22 +94,36 @@ inline __mmask64 FirstBits64(int n) { return n >= 64 ? ~__mmask64{0} : (__mmask6
 // Steps start at even offsets, so one pattern serves a whole segment.
 inline __mmask32 ChequerBits(int skip) { return skip < 0 ? 0xFFFFFFFFu : skip == 0 ? 0xAAAAAAAAu : 0x55555555u; }
 
-WB_AVX512 void Row32(const uint8_t* s, uint16_t* d, int n, const TColourRegs& t, bool zeroClear, int skip) {
+WB_AVX512 void Row32(const uint8_t* s, uint16_t* d, int n, const TColourRegs& t, int skip) {
   const __mmask32 chequer = ChequerBits(skip);
   for (int i = 0; i < n; i += 32) {
     const __mmask32 in = FirstBits32(n - i);
     const __m512i bytes = _mm512_maskz_loadu_epi8(__mmask64{in}, s + i);
-    if (zeroClear && _mm512_test_epi8_mask(bytes, bytes) == 0) continue;
     Put32(bytes, chequer & in, d + i, t);
   }
 }
 
+// The pictures are narrow (a figure layer is one or two steps wide), so the steps go
+// down a column of the picture at a time: what depends on the column alone is worked
+// out once for all its rows, and the chequer only flips from row to row.
+inline __mmask32 ChequerFlip(const TIndexedPicture& p) { return p.Chequer ? 0xFFFFFFFFu : 0; }
+
 WB_AVX512 void Rows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   const TColourRegs t = LoadColours(p.Colours);
-  const bool zeroClear = p.Colours[0] == 0;
-  for (int y = part.Top; y < part.Bottom; ++y)
-    Row32(p.SourceRow(y) + part.Left, RowAt(dst, dstY + y - part.Top, pitch) + dstX, part.Width(), t, zeroClear,
-          SkipOf(p, part.Left, y));
+  const int n = part.Width();
+  for (int i = 0; i < n; i += 32) {
+    const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
+    __mmask32 chequer = ChequerBits(SkipOf(p, part.Left + i, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + part.Left + i;
+    uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
+    for (int y = part.Top;;) {
+      Put32(_mm512_maskz_loadu_epi8(__mmask64{in}, s), chequer & in, d, t);
+      if (++y == part.Bottom) break;
+      chequer ^= flip;
+      s += p.SourceWidth;
+      d = RowAt(d, 1, pitch);
+    }
+  }
 }
 
 // Drawn column c + j of a three-quarter row lies j + (c mod 3 + j) / 3 bytes after
@@ -127,23 +141,23 @@ constexpr TKeptOrders kKeptOrders = [] {
 WB_VBMI void ReducedRows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY,
                            int pitch) {
   const TColourRegs t = LoadColours(p.Colours);
-  const __m512i orders[3] = {_mm512_load_si512(kKeptOrders.Bytes[0]), _mm512_load_si512(kKeptOrders.Bytes[1]),
-                             _mm512_load_si512(kKeptOrders.Bytes[2])};
-  const bool zeroClear = p.Colours[0] == 0;
   const int n = part.Width();
-  for (int y = part.Top; y < part.Bottom; ++y) {
-    const uint8_t* s = p.SourceRow(y);
-    uint16_t* d = RowAt(dst, dstY + y - part.Top, pitch) + dstX;
-    const __mmask32 chequer = ChequerBits(SkipOf(p, part.Left, y));
-    for (int i = 0; i < n; i += 32) {
-      const int c = part.Left + i;
-      const int at = TIndexedPicture::SourceColumn(c, true);
-      // Every drawn column lies inside the source, so at least one byte is there.
-      const __m512i raw = _mm512_maskz_loadu_epi8(FirstBits64(p.SourceWidth - at), s + at);
-      const __m512i bytes = _mm512_permutexvar_epi8(orders[c % 3], raw);
-      const __mmask32 in = FirstBits32(n - i);
-      if (zeroClear && _mm512_mask_test_epi8_mask(__mmask64{in}, bytes, bytes) == 0) continue;
-      Put32(bytes, chequer & in, d + i, t);
+  for (int i = 0; i < n; i += 32) {
+    const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, true);
+    const __m512i order = _mm512_load_si512(kKeptOrders.Bytes[c % 3]);
+    // Every drawn column lies inside the source, so at least one byte is there.
+    const __mmask64 load = FirstBits64(p.SourceWidth - at);
+    const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
+    __mmask32 chequer = ChequerBits(SkipOf(p, c, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + at;
+    uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
+    for (int y = part.Top;;) {
+      Put32(_mm512_permutexvar_epi8(order, _mm512_maskz_loadu_epi8(load, s)), chequer & in, d, t);
+      if (++y == part.Bottom) break;
+      chequer ^= flip;
+      // Kept row y is source row y + y / 3 + 1: before every third one a row is dropped.
+      s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 0 ? 2 : 1);
+      d = RowAt(d, 1, pitch);
     }
   }
 }
@@ -165,7 +179,7 @@ int SetIndexedSteps(int Pixels) {
 }
 
 void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip) {
-  if (gStep == 32) Row32(s, d, n, LoadColours(Colours), Colours[0] == 0, Skip);
+  if (gStep == 32) Row32(s, d, n, LoadColours(Colours), Skip);
   else PlainRow(s, d, n, Colours, Skip);
 }
 
