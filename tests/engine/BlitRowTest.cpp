@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/pictures/IndexedPicture.h"
 #include "engine/pictures/RowBlit.h"
 
 namespace {
@@ -128,42 +127,6 @@ TEST(BlitRow, DitherDrawsTheChequer) {
       for (int x = 0; x < 11; ++x)
         EXPECT_EQ(dst[y * 11 + x], ((x + y + 1) % 2 == 0) ? 0x1111 : 0) << x << "," << y;
   }
-}
-
-// The palette row at each step width against its reference: random lengths, indexes
-// and colours (colour 0 among them, also for index 0), every chequer; nothing is
-// written past the row.
-TEST(BlitRow, IndexedRowsGiveThePixelsOfTheReference) {
-  std::mt19937 rng(19);
-  for (const int steps : {32, 1}) {
-    const int saved = SetIndexedSteps(steps);
-    for (int round = 0; round < 600; ++round) {
-      const int n = static_cast<int>(rng() % 100);
-      std::vector<uint16_t> colours(256);
-      for (auto& c : colours) c = rng() % 6 == 0 ? 0 : static_cast<uint16_t>(rng());
-      if (round % 3 != 0) colours[0] = 0;
-      std::vector<uint8_t> s(static_cast<size_t>(n) + 1);
-      for (auto& v : s) v = rng() % 3 == 0 ? 0 : static_cast<uint8_t>(rng());
-      if (round % 5 == 0) std::fill(s.begin(), s.begin() + n / 2, 0);
-      std::vector<uint16_t> a(static_cast<size_t>(n) + 4), b;
-      for (auto& v : a) v = static_cast<uint16_t>(rng());
-      b = a;
-      const int skip = static_cast<int>(rng() % 3) - 1;
-      IndexedKeyedRow(s.data(), a.data(), n, colours.data(), skip);
-      wb_scalar::IndexedKeyedRow(s.data(), b.data(), n, colours.data(), skip);
-      ASSERT_EQ(a, b) << "steps " << steps << " round " << round;
-    }
-    SetIndexedSteps(saved);
-  }
-  // The reference itself: colour 0 keeps the target, Skip 1 leaves out the odd pixels.
-  const uint8_t s[4] = {1, 2, 0, 1};
-  uint16_t colours[256] = {};
-  colours[1] = 0x1111;
-  uint16_t d[4] = {7, 7, 7, 7};
-  wb_scalar::IndexedKeyedRow(s, d, 4, colours, 1);
-  EXPECT_EQ((std::vector<uint16_t>(d, d + 4)), (std::vector<uint16_t>{0x1111, 7, 7, 7}));
-  wb_scalar::IndexedKeyedRow(s, d, 4, colours, -1);
-  EXPECT_EQ((std::vector<uint16_t>(d, d + 4)), (std::vector<uint16_t>{0x1111, 7, 7, 0x1111}));
 }
 
 TEST(BlitRow, DiagonalFill) {

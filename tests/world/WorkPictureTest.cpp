@@ -149,8 +149,8 @@ TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
   ASSERT_TRUE(expanded.SetSize(240, 90));
   TDirectDrawSurface surface(240, 90), surfaceExpected(240, 90);
   Twb_MemSur view;
-  for (const int steps : {32, 1}) {
-    const int before = SetIndexedSteps(steps);
+  for (const TIndexedPath path : {TIndexedPath::Bytes, TIndexedPath::Words, TIndexedPath::Plain}) {
+    const TIndexedPath before = SetIndexedPath(path);
     for (int round = 0; round < 400; ++round) {
       const int w = 1 + pick(round % 4 == 0 ? 420 : 70), h = 1 + pick(40);
       std::vector<uint8_t> px(static_cast<size_t>(w) * h);
@@ -166,7 +166,7 @@ TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
       const bool reduced = pick(2) == 0;
       wb_PickX = x + pick(w + 2) - 1;
       wb_PickY = y + pick(h + 2) - 1;
-      const std::string what = "round " + std::to_string(round) + " steps " + std::to_string(steps);
+      const std::string what = "round " + std::to_string(round) + " path " + std::to_string(static_cast<int>(path));
       for (int i = 0; i < 240 * 90; ++i) direct.Pixels[i] = expanded.Pixels[i] = static_cast<uint16_t>(rng());
       std::memcpy(surface.Bits(), direct.Pixels, 240 * 90 * 2);
       const bool ok = reduced ? work.ExpandReduced(x, y, dither, w, h, px.data(), pal.data(), effect)
@@ -195,7 +195,7 @@ TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
       ASSERT_EQ(directReports, reports) << what;
       ASSERT_EQ(std::memcmp(surface.Bits(), surfaceExpected.Bits(), 240 * 90 * 2), 0) << what;
     }
-    SetIndexedSteps(before);
+    SetIndexedPath(before);
   }
   SetPickHoverSink(nullptr);
   wb_PickX = wb_PickY = 0;

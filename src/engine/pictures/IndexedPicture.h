@@ -33,18 +33,13 @@ struct TIndexedPicture {
 };
 
 // Draws the Part of Src (in drawn coordinates) with its top-left pixel at (DstX, DstY)
-// of Dst, whose rows are DstPitch bytes apart; the caller clips. 32 pixels a step with
-// AVX-512 BW (three-quarter pictures also need VBMI), else the plain path.
+// of Dst, whose rows are DstPitch bytes apart; the caller clips.
 void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch);
 
-// One row: d[i] = Colours[s[i]] for i below n wherever that colour is not 0, except
-// that with Skip 0 the even i and with Skip 1 the odd i are left out (-1 leaves out
-// none). The widest steps the processor has (32 pixels with AVX-512 BW), else one
-// pixel at a time.
-void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip);
-namespace wb_scalar {
-void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip);
-}  // namespace wb_scalar
-// Keeps the row to at most Pixels a step (1: the plain path) so that the tests can
-// check each width the processor has; returns the width in use before.
-int SetIndexedSteps(int Pixels);
+// How the indexes are looked up: one at a time; 32 a step with AVX-512 BW word
+// permutes (full size only, three-quarter pictures go the plain way); or 32 a step
+// with VBMI byte permutes. The best the processor has is used; SetIndexedPath keeps
+// to at most Path (so that the tests can check each one the processor has) and
+// returns the path in use before.
+enum class TIndexedPath { Plain, Words, Bytes };
+TIndexedPath SetIndexedPath(TIndexedPath Path);

@@ -1,10 +1,8 @@
-// Palette pictures drawn straight from their indexes. With AVX-512 (BW) a step takes
-// 32 indexes: the 256 colours sit in eight registers for the whole picture, four
-// two-register permutes look up the low six bits of every index and two blends pick
-// by the top two, and a masked store writes the drawn colours only, so the target is
-// never read. At three-quarter size (with VBMI) one byte permute picks a step's kept
-// indexes out of the 64 source bytes that hold them. Elsewhere eight transparent
-// indexes in a row are passed over at once and the rest go one by one.
+// Palette pictures drawn straight from their indexes. With AVX-512 a step takes 32
+// indexes: the 256 colours sit in eight registers for the whole picture, permutes look
+// them up (see the two paths below), and a masked store writes the drawn colours
+// only, so the target is never read. Elsewhere eight transparent indexes in a row are
+// passed over at once and the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -13,7 +11,9 @@
 
 namespace {
 
-// Runs of eight indexes whose colour is 0 (the space around a figure) cost one test.
+// d[i] = colours[s[i]] for i below n wherever that colour is not 0; skip 0 leaves out
+// the even i, 1 the odd ones, -1 none. Runs of eight indexes 0 of colour 0 (the space
+// around a figure) cost one test.
 void PlainRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int skip) {
   const int step = skip < 0 ? 1 : 2;
   int i = 0;
@@ -75,6 +75,8 @@ WB_AVX512 inline TColourRegs LoadColours(const uint16_t* colours) {
   return r;
 }
 
+// Words: the indexes widened to words, four two-register word permutes look up their
+// low six bits and two blends pick by the top two.
 // Looks up the first 32 bytes of `bytes` and stores the colours that are not 0 where
 // `draw` allows.
 WB_AVX512 inline __attribute__((always_inline)) void Put32(__m512i bytes, __mmask32 draw, uint16_t* d,
@@ -94,21 +96,12 @@ inline __mmask64 FirstBits64(int n) { return n >= 64 ? ~__mmask64{0} : (__mmask6
 // Steps start at even offsets, so one pattern serves a whole segment.
 inline __mmask32 ChequerBits(int skip) { return skip < 0 ? 0xFFFFFFFFu : skip == 0 ? 0xAAAAAAAAu : 0x55555555u; }
 
-WB_AVX512 void Row32(const uint8_t* s, uint16_t* d, int n, const TColourRegs& t, int skip) {
-  const __mmask32 chequer = ChequerBits(skip);
-  for (int i = 0; i < n; i += 32) {
-    const __mmask32 in = FirstBits32(n - i);
-    const __m512i bytes = _mm512_maskz_loadu_epi8(__mmask64{in}, s + i);
-    Put32(bytes, chequer & in, d + i, t);
-  }
-}
-
 // The pictures are narrow (a figure layer is one or two steps wide), so the steps go
 // down a column of the picture at a time: what depends on the column alone is worked
 // out once for all its rows, and the chequer only flips from row to row.
 inline __mmask32 ChequerFlip(const TIndexedPicture& p) { return p.Chequer ? 0xFFFFFFFFu : 0; }
 
-WB_AVX512 void Rows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+WB_AVX512 void WordRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   const TColourRegs t = LoadColours(p.Colours);
   const int n = part.Width();
   for (int i = 0; i < n; i += 32) {
@@ -126,88 +119,87 @@ WB_AVX512 void Rows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst
   }
 }
 
-// Drawn column c + j of a three-quarter row lies j + (c mod 3 + j) / 3 bytes after
-// that of column c: one byte order for each c mod 3.
-struct TKeptOrders {
-  alignas(64) uint8_t Bytes[3][64] = {};
+// With VBMI the colours are looked up as bytes: colour i is bytes 2i and 2i + 1 of
+// the table, so one byte permute puts every index twice in its pixel's word, doubling
+// and an odd second byte make the byte addresses, and four two-register byte permutes
+// with two blends (by bits 6 and 7 of the index) give the words in place. The same
+// permute that doubles the indexes picks a three-quarter row's kept ones: drawn column
+// c + j lies j + (c mod 3 + j) / 3 bytes after column c, one order for each c mod 3
+// (order 3 is the full-size one).
+struct TDoubledOrders {
+  alignas(64) uint8_t Bytes[4][64] = {};
 };
-constexpr TKeptOrders kKeptOrders = [] {
-  TKeptOrders o;
-  for (int r = 0; r < 3; ++r)
-    for (int j = 0; j < 32; ++j) o.Bytes[r][j] = static_cast<uint8_t>(j + (r + j) / 3);
+constexpr TDoubledOrders kDoubledOrders = [] {
+  TDoubledOrders o;
+  for (int r = 0; r < 4; ++r)
+    for (int j = 0; j < 32; ++j)
+      o.Bytes[r][2 * j] = o.Bytes[r][2 * j + 1] = static_cast<uint8_t>(r == 3 ? j : j + (r + j) / 3);
   return o;
 }();
 
-WB_VBMI void ReducedRows32(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY,
-                           int pitch) {
+template <bool Reduced>
+WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   const TColourRegs t = LoadColours(p.Colours);
+  const __m512i odd = _mm512_set1_epi16(0x0100);
   const int n = part.Width();
   for (int i = 0; i < n; i += 32) {
-    const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, true);
-    const __m512i order = _mm512_load_si512(kKeptOrders.Bytes[c % 3]);
+    const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, Reduced);
+    const __m512i order = _mm512_load_si512(kDoubledOrders.Bytes[Reduced ? c % 3 : 3]);
     // Every drawn column lies inside the source, so at least one byte is there.
-    const __mmask64 load = FirstBits64(p.SourceWidth - at);
+    const __mmask64 load = FirstBits64(Reduced ? p.SourceWidth - at : std::min(32, n - i));
     const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
     __mmask32 chequer = ChequerBits(SkipOf(p, c, part.Top));
     const uint8_t* s = p.SourceRow(part.Top) + at;
     uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
     for (int y = part.Top;;) {
-      Put32(_mm512_permutexvar_epi8(order, _mm512_maskz_loadu_epi8(load, s)), chequer & in, d, t);
+      const __m512i twice = _mm512_permutexvar_epi8(order, _mm512_maskz_loadu_epi8(load, s));
+      const __m512i address = _mm512_or_si512(_mm512_add_epi8(twice, twice), odd);
+      const __mmask64 bit6 = _mm512_movepi8_mask(address), bit7 = _mm512_movepi8_mask(twice);
+      const __m512i a = _mm512_permutex2var_epi8(t.T[0], address, t.T[1]);
+      const __m512i b = _mm512_permutex2var_epi8(t.T[2], address, t.T[3]);
+      const __m512i e = _mm512_permutex2var_epi8(t.T[4], address, t.T[5]);
+      const __m512i f = _mm512_permutex2var_epi8(t.T[6], address, t.T[7]);
+      const __m512i v =
+          _mm512_mask_blend_epi8(bit7, _mm512_mask_blend_epi8(bit6, a, b), _mm512_mask_blend_epi8(bit6, e, f));
+      _mm512_mask_storeu_epi16(d, _mm512_test_epi16_mask(v, v) & chequer & in, v);
       if (++y == part.Bottom) break;
       chequer ^= flip;
       // Kept row y is source row y + y / 3 + 1: before every third one a row is dropped.
-      s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 0 ? 2 : 1);
+      s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (Reduced && y % 3 == 0 ? 2 : 1);
       d = RowAt(d, 1, pitch);
     }
   }
 }
 
 bool HasAvx512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
-const bool kHasAvx512 = HasAvx512();
-const bool kHasVbmi = kHasAvx512 && __builtin_cpu_supports("avx512vbmi");
-int gStep = kHasAvx512 ? 32 : 1;
+const TIndexedPath kWidest = !HasAvx512()                         ? TIndexedPath::Plain
+                             : __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes
+                                                                    : TIndexedPath::Words;
+TIndexedPath gPath = kWidest;
 
 }  // namespace
 
 #undef WB_AVX512
 #undef WB_VBMI
 
-int SetIndexedSteps(int Pixels) {
-  const int before = gStep;
-  gStep = Pixels >= 32 && kHasAvx512 ? 32 : 1;
+TIndexedPath SetIndexedPath(TIndexedPath Path) {
+  const TIndexedPath before = gPath;
+  gPath = std::min(Path, kWidest);
   return before;
 }
 
-void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip) {
-  if (gStep == 32) Row32(s, d, n, LoadColours(Colours), Skip);
-  else PlainRow(s, d, n, Colours, Skip);
-}
-
 void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
-  if (gStep == 32 && !Src.Reduced) Rows32(Src, Part, Dst, DstX, DstY, DstPitch);
-  else if (gStep == 32 && kHasVbmi) ReducedRows32(Src, Part, Dst, DstX, DstY, DstPitch);
+  if (gPath == TIndexedPath::Bytes && Src.Reduced) DoubledRows<true>(Src, Part, Dst, DstX, DstY, DstPitch);
+  else if (gPath == TIndexedPath::Bytes) DoubledRows<false>(Src, Part, Dst, DstX, DstY, DstPitch);
+  else if (gPath == TIndexedPath::Words && !Src.Reduced) WordRows(Src, Part, Dst, DstX, DstY, DstPitch);
   else PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
 }
 
 #else
 
-int SetIndexedSteps(int) { return 1; }
-void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip) {
-  PlainRow(s, d, n, Colours, Skip);
-}
+TIndexedPath SetIndexedPath(TIndexedPath) { return TIndexedPath::Plain; }
 void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
   PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
 }
 
 #endif
-
-namespace wb_scalar {
-
-void IndexedKeyedRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* Colours, int Skip) {
-  for (int i = 0; i < n; ++i) {
-    if (Skip >= 0 && (i & 1) == Skip) continue;
-    if (const uint16_t v = Colours[s[i]]) d[i] = v;
-  }
-}
-
-}  // namespace wb_scalar
