@@ -75,10 +75,9 @@ WB_AVX512 inline TColourRegs LoadColours(const uint16_t* colours) {
   return r;
 }
 
-// Words: the indexes widened to words, four two-register word permutes look up their
-// low six bits and two blends pick by the top two.
-// Looks up the first 32 bytes of `bytes` and stores the colours that are not 0 where
-// `draw` allows.
+// Without VBMI the first 32 bytes of `bytes` are widened to words, four two-register
+// word permutes look up their low six bits and two blends pick by the top two; the
+// colours that are not 0 are stored where `draw` allows.
 WB_AVX512 inline __attribute__((always_inline)) void Put32(__m512i bytes, __mmask32 draw, uint16_t* d,
                                                            const TColourRegs& t) {
   const __m512i idx = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(bytes));
