@@ -41,19 +41,17 @@ void Tzaumem8bit::SetCapacity(int Width, int Height) {
     FBuffer = std::make_unique_for_overwrite<uint16_t[]>(static_cast<size_t>(bytes / 2));
     FBufferSize = bytes;
   }
-  FWidth = FHeight = 0;
+  FPicture = TIndexedPicture{};
 }
 
 bool Tzaumem8bit::Fits(int Width, int Height) const {
   return Width > 0 && Height > 0 && Width <= FCapWidth && Height <= FCapHeight && FBuffer;
 }
 
-void Tzaumem8bit::Fuse(const uint16_t* Palette, const uint16_t* Table) {
-  if (Table) {
-    for (int i = 0; i < 256; ++i) FFused[i] = Table[Palette[i]];
-  } else {
-    std::copy(Palette, Palette + 256, FFused);
-  }
+const uint16_t* Tzaumem8bit::Fuse(const uint16_t* Palette, const uint16_t* Table) {
+  if (!Table) return Palette;
+  for (int i = 0; i < 256; ++i) FFused[i] = Table[Palette[i]];
+  return FFused;
 }
 
 namespace {
@@ -96,64 +94,61 @@ void Chequer(uint16_t* dst, int w, int rowParity) {
 
 bool Tzaumem8bit::Expand(int X, int Y, int Dither, int Width, int Height, const uint8_t* Pixels,
                          const uint16_t* Palette, int Effect) {
-  FWidth = FHeight = 0;
+  FPicture = TIndexedPicture{};
   int table = 0;
   bool chequer = false;
   if (!FullSizeEffect(Effect, table, chequer) || !Fits(Width, Height)) return false;
-  chequer = chequer || Dither == 1;
-  Fuse(Palette, table ? wb_ColorTables.Table(table) : nullptr);
-  FWidth = Width;
-  FHeight = Height;
-  for (int r = 0; r < Height; ++r) {
-    uint16_t* dst = FBuffer.get() + static_cast<size_t>(r) * Width;
-    ExpandRow(Pixels + static_cast<size_t>(r) * Width, dst, Width, FFused);
-    if (chequer) Chequer(dst, Width, X + Y + r);
-  }
+  FPicture = {Pixels, Width, Width, Height, Fuse(Palette, table ? wb_ColorTables.Table(table) : nullptr), false,
+              chequer || Dither == 1, X + Y};
+  FExpanded = false;
   return true;
 }
 
 bool Tzaumem8bit::ExpandReduced(int X, int Y, int Dither, int Width, int Height, const uint8_t* Pixels,
                                 const uint16_t* Palette, int Effect) {
-  FWidth = FHeight = 0;
+  FPicture = TIndexedPicture{};
   if (Effect < 0 || Effect > TColorTables::kCount || !Fits(Width, Height)) return false;
   const bool chequer = Dither == 1 || Effect == 10;
-  Fuse(Palette, !chequer && Effect != 0 ? wb_ColorTables.Table(Effect) : nullptr);
   const int w = Width - (Width + 3) / 4, h = Height - (Height + 3) / 4;
   if (w <= 0 || h <= 0) return false;
-  FWidth = w;
-  FHeight = h;
-  uint16_t* dst = FBuffer.get();
-  int keptRow = 0;
-  for (int r = 0; r < Height; ++r) {
-    if (r % 4 == 0) continue;
-    ExpandRowReduced(Pixels + static_cast<size_t>(r) * Width, dst, Width, FFused);
-    if (chequer) Chequer(dst, w, X + Y + keptRow);
-    dst += w;
-    ++keptRow;
-  }
+  FPicture = {Pixels, Width, w, h, Fuse(Palette, !chequer && Effect != 0 ? wb_ColorTables.Table(Effect) : nullptr),
+              true, chequer, X + Y};
+  FExpanded = false;
   return true;
 }
 
+const uint16_t* Tzaumem8bit::Pixels() const {
+  const TIndexedPicture& p = FPicture;
+  if (FExpanded || p.Width <= 0) return FBuffer.get();
+  for (int r = 0; r < p.Height; ++r) {
+    uint16_t* dst = FBuffer.get() + static_cast<size_t>(r) * p.Width;
+    if (p.Reduced) ExpandRowReduced(p.SourceRow(r), dst, p.SourceWidth, p.Colours);
+    else ExpandRow(p.SourceRow(r), dst, p.Width, p.Colours);
+    if (p.Chequer) Chequer(dst, p.Width, p.ChequerParity + r);
+  }
+  FExpanded = true;
+  return FBuffer.get();
+}
+
 void Tzaumem8bit::DrawTo(int X, int Y, TObject* Hover, uint8_t KeyFlags, Twb_PlainPic& Target) {
-  if (FWidth <= 0 || FHeight <= 0) return;
-  FView.Pixels = FBuffer.get();
-  FView.Width = FWidth;
-  FView.Height = FHeight;
-  FView.Pitch = FWidth * 2;
+  if (FPicture.Width <= 0 || FPicture.Height <= 0) return;
+  if (KeyFlags == 1) {
+    Target.DrawIndexedPick(Hover, wb_PickX, wb_PickY, X, Y, FPicture);
+    return;
+  }
+  FView.Pixels = const_cast<uint16_t*>(Pixels());
+  FView.Width = FPicture.Width;
+  FView.Height = FPicture.Height;
+  FView.Pitch = FPicture.Width * 2;
   FView.SetKeyFlags(KeyFlags);
-  if (KeyFlags == 1) FView.SetKeyColor(0);
   Target.DrawPick(Hover, wb_PickX, wb_PickY, X, Y, FView, 1);
 }
 
 void Tzaumem8bit::DrawToSurface(int X, int Y, TDirectDrawSurface& Target, const TRect& Clip) {
-  if (FWidth <= 0 || FHeight <= 0 || Target.Empty()) return;
-  TRect area = IntersectRect(Bounds(X, Y, FWidth, FHeight), Target.ClientRect());
+  if (FPicture.Width <= 0 || FPicture.Height <= 0 || Target.Empty()) return;
+  TRect area = IntersectRect(Bounds(X, Y, FPicture.Width, FPicture.Height), Target.ClientRect());
   if (Clip.Right != Clip.Left) area = IntersectRect(area, Clip);
   if (area.IsEmpty()) return;
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    const uint16_t* src = FBuffer.get() + static_cast<size_t>(y - Y) * FWidth + (area.Left - X);
-    uint16_t* dst = Target.Bits() + static_cast<size_t>(y) * Target.Width() + area.Left;
-    for (int x = 0; x < area.Width(); ++x)
-      if (src[x] != 0) dst[x] = src[x];
-  }
+  const TRect part{area.Left - X, area.Top - Y, area.Right - X, area.Bottom - Y};
+  DrawIndexedRows(FPicture, part, Target.Bits(), area.Left, area.Top, Target.Width() * 2);
 }

@@ -2,8 +2,12 @@
 // size: tables, chequer parity, dropped rows and columns.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <vector>
 
+#include "engine/Object.h"
+#include "engine/pictures/IndexedPicture.h"
 #include "engine/pictures/PlainPic.h"
 #include "platform/Surface.h"
 #include "world/ColorTables.h"
@@ -128,4 +132,71 @@ TEST_F(WorkPicture, DrawsKeyedAndClipped) {
   work.DrawToSurface(0, 0, surface, TRect{0, 1, 4, 4});
   EXPECT_EQ(surface.Pixel(0, 0), 7);
   EXPECT_EQ(surface.Pixel(0, 1), 0x102);
+}
+
+// The draws look the colours up while copying; their pictures and pick answers must
+// be those of the expansion drawn with a keyed copy, at every step width the
+// processor has: random frames, palettes with transparent entries, every effect code,
+// the chequer, both sizes and placements cut by every edge of the target.
+TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
+  std::mt19937 rng(75);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  std::vector<TObject*> reports;
+  SetPickHoverSink([&](TObject* o) { reports.push_back(o); });
+  TObject figure;
+  Twb_PlainPic direct, expanded;
+  ASSERT_TRUE(direct.SetSize(240, 90));
+  ASSERT_TRUE(expanded.SetSize(240, 90));
+  TDirectDrawSurface surface(240, 90), surfaceExpected(240, 90);
+  Twb_MemSur view;
+  for (const TIndexedPath path : {TIndexedPath::Bytes, TIndexedPath::Words, TIndexedPath::Plain}) {
+    const TIndexedPath before = SetIndexedPath(path);
+    for (int round = 0; round < 400; ++round) {
+      const int w = 1 + pick(round % 4 == 0 ? 420 : 70), h = 1 + pick(40);
+      std::vector<uint8_t> px(static_cast<size_t>(w) * h);
+      for (size_t i = 0; i < px.size();) {  // runs of one index, many of them 0
+        const uint8_t v = pick(3) == 0 ? 0 : static_cast<uint8_t>(pick(256));
+        for (int run = 1 + pick(12); run > 0 && i < px.size(); --run) px[i++] = v;
+      }
+      std::vector<uint16_t> pal(256);
+      for (uint16_t& c : pal) c = pick(8) == 0 ? 0 : static_cast<uint16_t>(rng());
+      if (pick(4) != 0) pal[0] = 0;
+      const int x = pick(240 + w + 20) - w - 10, y = pick(90 + h + 20) - h - 10;
+      const int effect = pick(43) - 1, dither = pick(3) == 0 ? 1 : 0;
+      const bool reduced = pick(2) == 0;
+      wb_PickX = x + pick(w + 2) - 1;
+      wb_PickY = y + pick(h + 2) - 1;
+      const std::string what = "round " + std::to_string(round) + " path " + std::to_string(static_cast<int>(path));
+      for (int i = 0; i < 240 * 90; ++i) direct.Pixels[i] = expanded.Pixels[i] = static_cast<uint16_t>(rng());
+      std::memcpy(surface.Bits(), direct.Pixels, 240 * 90 * 2);
+      const bool ok = reduced ? work.ExpandReduced(x, y, dither, w, h, px.data(), pal.data(), effect)
+                              : work.Expand(x, y, dither, w, h, px.data(), pal.data(), effect);
+      reports.clear();
+      work.DrawTo(x, y, &figure, 1, direct);
+      const std::vector<TObject*> directReports = reports;
+      const TRect clip = pick(2) == 0 ? TRect{} : TRect{pick(120), pick(45), 120 + pick(121), 45 + pick(46)};
+      work.DrawToSurface(x, y, surface, clip);
+      reports.clear();
+      std::memcpy(surfaceExpected.Bits(), expanded.Pixels, 240 * 90 * 2);
+      if (ok) {
+        view.Pixels = const_cast<uint16_t*>(work.Pixels());
+        view.Width = work.Width();
+        view.Height = work.Height();
+        view.Pitch = work.Width() * 2;
+        view.SetKeyFlags(1);
+        expanded.DrawPick(&figure, wb_PickX, wb_PickY, x, y, view, 1);
+        TRect area = IntersectRect(Bounds(x, y, work.Width(), work.Height()), surfaceExpected.ClientRect());
+        if (clip.Right != clip.Left) area = IntersectRect(area, clip);
+        for (int sy = area.Top; sy < area.Bottom; ++sy)
+          for (int sx = area.Left; sx < area.Right; ++sx)
+            if (const uint16_t c = view.At(sx - x, sy - y)) surfaceExpected.Bits()[sy * 240 + sx] = c;
+      }
+      ASSERT_EQ(std::memcmp(direct.Pixels, expanded.Pixels, 240 * 90 * 2), 0) << what;
+      ASSERT_EQ(directReports, reports) << what;
+      ASSERT_EQ(std::memcmp(surface.Bits(), surfaceExpected.Bits(), 240 * 90 * 2), 0) << what;
+    }
+    SetIndexedPath(before);
+  }
+  SetPickHoverSink(nullptr);
+  wb_PickX = wb_PickY = 0;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Jpeg.h"
+#include "engine/pictures/IndexedPicture.h"
 #include "engine/pictures/RowBlit.h"
 #include "engine/util/EngineLog.h"
 #include "platform/SysUtils.h"
@@ -232,6 +233,20 @@ void Twb_PlainPic::DrawPick(TObject* Owner, int MouseX, int MouseY, int X, int Y
   if (v.Empty()) return;
   const int64_t px = int64_t{MouseX} - X, py = int64_t{MouseY} - Y;
   if (keyed ? OpaqueAt(Src, px, py, Src.KeyColor) : Inside(v.Part, px, py)) ReportHover(Owner);
+}
+
+void Twb_PlainPic::DrawIndexedPick(TObject* Owner, int MouseX, int MouseY, int X, int Y,
+                                   const TIndexedPicture& Src) {
+  if (!CanDraw() || Src.Indexes == nullptr) return;
+  const TRect part = Intersect(0, 0, Src.Width, Src.Height, -int64_t{X}, -int64_t{Y}, int64_t{Width} - X,
+                               int64_t{Height} - Y);
+  if (part.IsEmpty()) return;
+  DrawIndexedRows(Src, part, Pixels, static_cast<int>(int64_t{X} + part.Left),
+                  static_cast<int>(int64_t{Y} + part.Top), Pitch);
+  const int64_t px = int64_t{MouseX} - X, py = int64_t{MouseY} - Y;
+  if (px >= 0 && px < Src.Width && py >= 0 && py < Src.Height &&
+      Src.At(static_cast<int>(px), static_cast<int>(py)) != 0)
+    ReportHover(Owner);
 }
 
 void Twb_PlainPic::DrawRectPick(TObject* Owner, int MouseX, int MouseY, int X, int Y,

@@ -18,6 +18,7 @@
 
 class TObject;
 class Twb_MrgFile;
+struct TIndexedPicture;
 
 // Where the pick draws report the object under the mouse: the window stack installs
 // a sink that makes Owner its hover object. Without a sink the reports are dropped.
@@ -60,6 +61,9 @@ class Twb_PlainPic : public Twb_MemSur {
                 uint8_t Flags);
   void DrawRectPick(TObject* Owner, int MouseX, int MouseY, int X, int Y, const Twb_MemSur& Src,
                     const TRect& SrcRect, uint8_t Flags);
+  // An indexed picture at (X, Y), colour 0 transparent, with the pick test of DrawPick:
+  // the same pixels and answers as drawing its expansion into RGB565 keyed on 0.
+  void DrawIndexedPick(TObject* Owner, int MouseX, int MouseY, int X, int Y, const TIndexedPicture& Src);
   // Half-transparent: only target pixels with an even x + y receive the source.
   void DrawDither(int X, int Y, const Twb_MemSur& Src);
   void DrawDitherTinted(int X, int Y, const Twb_MemSur& Src, uint16_t Colour);

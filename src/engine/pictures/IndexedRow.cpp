@@ -1,0 +1,204 @@
+// Palette pictures drawn straight from their indexes. With AVX-512 a step takes 32
+// indexes: the 256 colours sit in eight registers for the whole picture, permutes look
+// them up (see the two paths below), and a masked store writes the drawn colours
+// only, so the target is never read. Elsewhere eight transparent indexes in a row are
+// passed over at once and the rest go one by one.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/pictures/IndexedPicture.h"
+
+namespace {
+
+// d[i] = colours[s[i]] for i below n wherever that colour is not 0; skip 0 leaves out
+// the even i, 1 the odd ones, -1 none. Runs of eight indexes 0 of colour 0 (the space
+// around a figure) cost one test.
+void PlainRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int skip) {
+  const int step = skip < 0 ? 1 : 2;
+  int i = 0;
+  if (colours[0] == 0) {
+    for (; i + 8 <= n; i += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, s + i, 8);
+      if (eight == 0) continue;
+      for (int k = skip == 0 ? 1 : 0; k < 8; k += step)
+        if (const uint16_t v = colours[s[i + k]]) d[i + k] = v;
+    }
+  }
+  // i is a multiple of 8 here, so the parity of the columns is unchanged.
+  for (i += skip == 0 ? 1 : 0; i < n; i += step)
+    if (const uint16_t v = colours[s[i]]) d[i] = v;
+}
+
+uint16_t* RowAt(uint16_t* base, int r, int pitch) {
+  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + static_cast<std::ptrdiff_t>(r) * pitch);
+}
+
+// Which pixels of a row segment starting at drawn column `column` the chequer leaves out.
+int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.ChequerParity + column + y) & 1 : -1; }
+
+void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const int n = part.Width();
+  uint8_t kept[192];
+  for (int y = part.Top; y < part.Bottom; ++y) {
+    uint16_t* d = RowAt(dst, dstY + y - part.Top, pitch) + dstX;
+    const uint8_t* s = p.SourceRow(y);
+    if (!p.Reduced) {
+      PlainRow(s + part.Left, d, n, p.Colours, SkipOf(p, part.Left, y));
+      continue;
+    }
+    for (int c = part.Left; c < part.Right; c += 192) {
+      const int m = std::min(192, part.Right - c);
+      for (int k = 0; k < m; ++k) kept[k] = s[TIndexedPicture::SourceColumn(c + k, true)];
+      PlainRow(kept, d + (c - part.Left), m, p.Colours, SkipOf(p, c, y));
+    }
+  }
+}
+
+}  // namespace
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define WB_AVX512 __attribute__((target("avx512f,avx512bw")))
+#define WB_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+namespace {
+
+struct TColourRegs {
+  __m512i T[8];
+};
+
+WB_AVX512 inline TColourRegs LoadColours(const uint16_t* colours) {
+  TColourRegs r;
+  for (int k = 0; k < 8; ++k) r.T[k] = _mm512_loadu_si512(colours + 32 * k);
+  return r;
+}
+
+// Without VBMI the first 32 bytes of `bytes` are widened to words, four two-register
+// word permutes look up their low six bits and two blends pick by the top two; the
+// colours that are not 0 are stored where `draw` allows.
+WB_AVX512 inline __attribute__((always_inline)) void Put32(__m512i bytes, __mmask32 draw, uint16_t* d,
+                                                           const TColourRegs& t) {
+  const __m512i idx = _mm512_cvtepu8_epi16(_mm512_castsi512_si256(bytes));
+  const __mmask32 hi6 = _mm512_test_epi16_mask(idx, _mm512_set1_epi16(64));
+  const __mmask32 hi7 = _mm512_test_epi16_mask(idx, _mm512_set1_epi16(128));
+  const __m512i a = _mm512_permutex2var_epi16(t.T[0], idx, t.T[1]), b = _mm512_permutex2var_epi16(t.T[2], idx, t.T[3]);
+  const __m512i c = _mm512_permutex2var_epi16(t.T[4], idx, t.T[5]), e = _mm512_permutex2var_epi16(t.T[6], idx, t.T[7]);
+  const __m512i v =
+      _mm512_mask_blend_epi16(hi7, _mm512_mask_blend_epi16(hi6, a, b), _mm512_mask_blend_epi16(hi6, c, e));
+  _mm512_mask_storeu_epi16(d, _mm512_test_epi16_mask(v, v) & draw, v);
+}
+
+inline __mmask32 FirstBits32(int n) { return n >= 32 ? 0xFFFFFFFFu : (1u << n) - 1; }
+inline __mmask64 FirstBits64(int n) { return n >= 64 ? ~__mmask64{0} : (__mmask64{1} << n) - 1; }
+// Steps start at even offsets, so one pattern serves a whole segment.
+inline __mmask32 ChequerBits(int skip) { return skip < 0 ? 0xFFFFFFFFu : skip == 0 ? 0xAAAAAAAAu : 0x55555555u; }
+
+// The pictures are narrow (a figure layer is one or two steps wide), so the steps go
+// down a column of the picture at a time: what depends on the column alone is worked
+// out once for all its rows, and the chequer only flips from row to row.
+inline __mmask32 ChequerFlip(const TIndexedPicture& p) { return p.Chequer ? 0xFFFFFFFFu : 0; }
+
+WB_AVX512 void WordRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const TColourRegs t = LoadColours(p.Colours);
+  const int n = part.Width();
+  for (int i = 0; i < n; i += 32) {
+    const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
+    __mmask32 chequer = ChequerBits(SkipOf(p, part.Left + i, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + part.Left + i;
+    uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
+    for (int y = part.Top;;) {
+      Put32(_mm512_maskz_loadu_epi8(__mmask64{in}, s), chequer & in, d, t);
+      if (++y == part.Bottom) break;
+      chequer ^= flip;
+      s += p.SourceWidth;
+      d = RowAt(d, 1, pitch);
+    }
+  }
+}
+
+// With VBMI the colours are looked up as bytes: colour i is bytes 2i and 2i + 1 of
+// the table, so one byte permute puts every index twice in its pixel's word, doubling
+// and an odd second byte make the byte addresses, and four two-register byte permutes
+// with two blends (by bits 6 and 7 of the index) give the words in place. The same
+// permute that doubles the indexes picks a three-quarter row's kept ones: drawn column
+// c + j lies j + (c mod 3 + j) / 3 bytes after column c, one order for each c mod 3
+// (order 3 is the full-size one).
+struct TDoubledOrders {
+  alignas(64) uint8_t Bytes[4][64] = {};
+};
+constexpr TDoubledOrders kDoubledOrders = [] {
+  TDoubledOrders o;
+  for (int r = 0; r < 4; ++r)
+    for (int j = 0; j < 32; ++j)
+      o.Bytes[r][2 * j] = o.Bytes[r][2 * j + 1] = static_cast<uint8_t>(r == 3 ? j : j + (r + j) / 3);
+  return o;
+}();
+
+template <bool Reduced>
+WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  const TColourRegs t = LoadColours(p.Colours);
+  const __m512i odd = _mm512_set1_epi16(0x0100);
+  const int n = part.Width();
+  for (int i = 0; i < n; i += 32) {
+    const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, Reduced);
+    const __m512i order = _mm512_load_si512(kDoubledOrders.Bytes[Reduced ? c % 3 : 3]);
+    // Every drawn column lies inside the source, so at least one byte is there.
+    const __mmask64 load = FirstBits64(Reduced ? p.SourceWidth - at : std::min(32, n - i));
+    const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
+    __mmask32 chequer = ChequerBits(SkipOf(p, c, part.Top));
+    const uint8_t* s = p.SourceRow(part.Top) + at;
+    uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
+    for (int y = part.Top;;) {
+      const __m512i twice = _mm512_permutexvar_epi8(order, _mm512_maskz_loadu_epi8(load, s));
+      const __m512i address = _mm512_or_si512(_mm512_add_epi8(twice, twice), odd);
+      const __mmask64 bit6 = _mm512_movepi8_mask(address), bit7 = _mm512_movepi8_mask(twice);
+      const __m512i a = _mm512_permutex2var_epi8(t.T[0], address, t.T[1]);
+      const __m512i b = _mm512_permutex2var_epi8(t.T[2], address, t.T[3]);
+      const __m512i e = _mm512_permutex2var_epi8(t.T[4], address, t.T[5]);
+      const __m512i f = _mm512_permutex2var_epi8(t.T[6], address, t.T[7]);
+      const __m512i v =
+          _mm512_mask_blend_epi8(bit7, _mm512_mask_blend_epi8(bit6, a, b), _mm512_mask_blend_epi8(bit6, e, f));
+      _mm512_mask_storeu_epi16(d, _mm512_test_epi16_mask(v, v) & chequer & in, v);
+      if (++y == part.Bottom) break;
+      chequer ^= flip;
+      // Kept row y is source row y + y / 3 + 1: before every third one a row is dropped.
+      s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (Reduced && y % 3 == 0 ? 2 : 1);
+      d = RowAt(d, 1, pitch);
+    }
+  }
+}
+
+bool HasAvx512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
+const TIndexedPath kWidest = !HasAvx512()                         ? TIndexedPath::Plain
+                             : __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes
+                                                                    : TIndexedPath::Words;
+TIndexedPath gPath = kWidest;
+
+}  // namespace
+
+#undef WB_AVX512
+#undef WB_VBMI
+
+TIndexedPath SetIndexedPath(TIndexedPath Path) {
+  const TIndexedPath before = gPath;
+  gPath = std::min(Path, kWidest);
+  return before;
+}
+
+void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
+  if (gPath == TIndexedPath::Bytes && Src.Reduced) DoubledRows<true>(Src, Part, Dst, DstX, DstY, DstPitch);
+  else if (gPath == TIndexedPath::Bytes) DoubledRows<false>(Src, Part, Dst, DstX, DstY, DstPitch);
+  else if (gPath == TIndexedPath::Words && !Src.Reduced) WordRows(Src, Part, Dst, DstX, DstY, DstPitch);
+  else PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
+}
+
+#else
+
+TIndexedPath SetIndexedPath(TIndexedPath) { return TIndexedPath::Plain; }
+void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
+  PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
+}
+
+#endif
