@@ -22,6 +22,7 @@
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
 #include "ui/MessageForm.h"
+#include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Role.h"
 #include "OthersFixture.h"
@@ -260,13 +261,13 @@ TEST_F(ServerNotices, SparringInvitationAsksWithACountdownAndItsAnswerObeysTheMa
   EXPECT_EQ(box.Remaining, 60);
   EXPECT_EQ(box.CancelButton->Left, 100);
   box.OK();
-  EXPECT_EQ(Sent(), (V{std::string{'\xC1', 7, 2} + U32(5001) + U8(1)}));
+  EXPECT_EQ(Sent(), (V{std::string{'\x31', 1} + U32(5001)}));
 
   // Where nobody spars the answer is always no.
   Own().SetMapNo(4385);
   Dispatch(93, WriteDuelInvitation(5001));
   box.OK();
-  EXPECT_EQ(Sent(), (V{std::string{'\xC1', 7, 2} + U32(5001) + U8(2)}));
+  EXPECT_EQ(Sent(), (V{std::string{'\x31', 2} + U32(5001)}));
 
   // A merchant gets no box.
   Own().SetMapNo(1000);
@@ -277,6 +278,19 @@ TEST_F(ServerNotices, SparringInvitationAsksWithACountdownAndItsAnswerObeysTheMa
   EXPECT_EQ(wb_CommandForm->FConfirmOwner, 0);
   EXPECT_EQ(Ctrl().FDuelPending, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A challenge (code 50) is answered the same way as a sparring invitation.
+TEST_F(ServerNotices, AChallengeIsAnsweredWithTheConfirmationOfItsChallenger) {
+  Known(5001, "张三");
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  Dispatch(50, std::string(1, 0) + U32(5001));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "张三想向你挑战，接战否？");
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Sent(), (V{std::string{'\x31', 1} + U32(5001)}));
+  Dispatch(50, std::string(1, 2) + U32(5001));
+  wb_OKCancelForm->Cancel();
+  EXPECT_EQ(Sent(), (V{std::string{'\x31', 2} + U32(5001)}));
 }
 
 TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {

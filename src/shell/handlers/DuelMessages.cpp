@@ -57,8 +57,10 @@ void OnDuelMessage(TStageContext&, TPayloadReader& r) {
       wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(challenger)) : nullptr;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!p || !own || !CanTakeChallenge(*own) || !wb_OKCancelForm) return;
+  // The answer to a challenge is the confirmation 31 with the challenger's id; the
+  // request C1 07 02 is another one.
   wb_OKCancelForm->Confirm(challenger, p->GetName() + "想向你挑战，接战否？", [](bool yes, int32_t id) {
-    if (wb_MsgSender) wb_MsgSender->SendDuelAnswer(id, yes ? 1 : 2);
+    if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(yes ? 1 : 2, id);
   });
 }
 

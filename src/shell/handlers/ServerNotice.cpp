@@ -454,7 +454,7 @@ void AnswerSparringInvite(bool accepted, int32_t inviter) {
   const TStageContext* stage = StageContext();
   const bool own = stage && inviter == stage->OwnId();
   if ((own && Twb_SceneCtrl::OwnIsMerchant()) || IsNoSparMap(CurrentMap())) accepted = false;
-  if (wb_MsgSender) wb_MsgSender->SendDuelAnswer(inviter, accepted ? 1 : 2);
+  if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(accepted ? 1 : 2, inviter);
 }
 
 void TStageContext::ShowPkAgreement() { NotBuilt("shell", "The free-PK agreement box (ShowPkAgreement)"); }
