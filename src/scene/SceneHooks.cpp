@@ -4,7 +4,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/tables/ConstTexts.h"
 #include "engine/util/FrameClock.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/MapCtrl.h"
@@ -30,7 +30,7 @@ uint8_t BlockedActions(uint16_t Map) {
 
 bool Twb_SceneCtrl::IsActionBlockedHere(int32_t Action) {
   if (Action < 0 || Action > 7 || (BlockedActions(FMapNo) & (1u << Action)) == 0) return false;
-  if (wb_NoteForm) wb_NoteForm->AddMessage(std::string(SceneActionRefusal) + SceneActionNames[Action], 0);
+  AddNotice(std::string(SceneActionRefusal) + SceneActionNames[Action], 0);
   return true;
 }
 

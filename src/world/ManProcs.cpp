@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/tables/ItemTable.h"
-#include "features/ships/SeaProjection.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
+#include "world/SeaProjection.h"
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
 
@@ -161,11 +161,11 @@ std::string ExpandItemLinks(std::string_view Text, bool Check) {
     const size_t at = text.find('\0', from);
     if (at == std::string::npos || text.size() - at - 1 < 5) return text;
     const auto byteAt = [&](size_t i) { return static_cast<uint8_t>(text[at + i]); };
-    const Twb_NoteForm::TItemLink link{static_cast<uint16_t>(byteAt(1) | byteAt(2) << 8),
-                                       static_cast<uint16_t>(byteAt(3) | byteAt(4) << 8), byteAt(5)};
+    const auto item = static_cast<uint16_t>(byteAt(1) | byteAt(2) << 8);
+    const auto value = static_cast<uint16_t>(byteAt(3) | byteAt(4) << 8);
     std::string name;
-    if (!Check || (wb_NoteForm && wb_NoteForm->HasItemLink(link)))
-      name = "【" + GetItemRecord(link.Item).NameText() + "】";
+    if (!Check || NoticeLogHasItemLink(item, value, byteAt(5)))
+      name = "【" + GetItemRecord(item).NameText() + "】";
     text.replace(at, 6, name);
     // The search goes on after the name: a name is never taken for a link.
     from = at + name.size();

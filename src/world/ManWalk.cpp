@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/util/FrameClock.h"
-#include "features/ships/SeaProjection.h"
+#include "world/SeaProjection.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/FrameClock.h"
-#include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
 #include "ui/MessageForm.h"
 #include "world/Man.h"
@@ -16,7 +16,7 @@
 
 namespace {
 void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+  AddNotice(Text, 0);
 }
 
 const Twb_Player* Known(const std::string& Name) {

@@ -6,7 +6,7 @@
 
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
-#include "features/ships/SeaProjection.h"
+#include "world/SeaProjection.h"
 #include "net/requests/MsgSender.h"
 #include "ui/MenuHandler.h"
 #include "world/FeatureWindowLink.h"

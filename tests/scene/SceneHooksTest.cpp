@@ -3,10 +3,13 @@
 // calls that wait for parts not built yet.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/NoteForm.h"
 #include "scene/Ozm_LetCharFire.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
@@ -18,16 +21,17 @@ namespace {
 class SceneHooks : public ::testing::Test {
  protected:
   void SetUp() override {
-    wb_NoteForm = &FNotes;
+    FSavedNotices = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotes.push_back(t); }, nullptr});
     FSaved = SetNotBuiltSink([this](const std::string& c) { FCalls.push_back(c); });
   }
   void TearDown() override {
-    wb_NoteForm = nullptr;
+    SetNoticeSink(FSavedNotices);
     SetNotBuiltSink(FSaved);
   }
 
   Twb_SceneCtrl FScene;
-  Twb_NoteForm FNotes;
+  std::vector<std::string> FNotes;
+  TNoticeSink FSavedNotices;
   std::vector<std::string> FCalls;
   TNotBuiltSink FSaved;
 };
@@ -41,23 +45,23 @@ TEST_F(SceneHooks, SpecialMapsForbidTheirActionsWithANotice) {
   for (const auto& m : maps) {
     FScene.FMapNo = m.Map;
     for (int32_t action = -1; action <= 8; ++action) {
-      FNotes.FMessages.clear();
+      FNotes.clear();
       const bool blocked = action >= 0 && action <= 7 && (m.Blocked >> action & 1) != 0;
       EXPECT_EQ(FScene.IsActionBlockedHere(action), blocked) << m.Map << " action " << action;
-      EXPECT_EQ(FNotes.FMessages.size(), blocked ? 1u : 0u) << m.Map << " action " << action;
+      EXPECT_EQ(FNotes.size(), blocked ? 1u : 0u) << m.Map << " action " << action;
     }
   }
   FScene.FMapNo = 15940;
-  FNotes.FMessages.clear();
+  FNotes.clear();
   EXPECT_TRUE(FScene.IsActionBlockedHere(5));
-  ASSERT_EQ(FNotes.FMessages.size(), 1u);
-  EXPECT_EQ(FNotes.FMessages[0].Text, "此场景无法使用凌波微步");
+  ASSERT_EQ(FNotes.size(), 1u);
+  EXPECT_EQ(FNotes[0], "此场景无法使用凌波微步");
   FScene.FMapNo = 17375;
   const char* const names[] = {"组队", "PK", "切磋", "", "", "", "抓拿公敌"};
   for (int32_t action : {0, 1, 2, 6}) {
-    FNotes.FMessages.clear();
+    FNotes.clear();
     EXPECT_TRUE(FScene.IsActionBlockedHere(action));
-    EXPECT_EQ(FNotes.FMessages.at(0).Text, std::string("此场景无法") + names[action]);
+    EXPECT_EQ(FNotes.at(0), std::string("此场景无法") + names[action]);
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "WorldFixture.h"
 #include "engine/tables/ItemTable.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "scene/Fep_Draw.h"
 #include "scene/SC_SceneHandle.h"
 #include "world/ManProcs.h"
@@ -143,6 +143,7 @@ class ItemLinkTest : public ::testing::Test {
   void SetUp() override {
     FSavedMap = ItemIndexMap;
     FSaved = {ItemTable[1], ItemTable[2]};
+    FSavedCheck = SetItemLinkCheck(nullptr);
     Name(1, 501, "剑");
     Name(2, 502, "刀");
   }
@@ -150,7 +151,7 @@ class ItemLinkTest : public ::testing::Test {
     ItemIndexMap = FSavedMap;
     ItemTable[1] = FSaved[0];
     ItemTable[2] = FSaved[1];
-    wb_NoteForm = nullptr;
+    SetItemLinkCheck(FSavedCheck);
   }
   static void Name(uint16_t index, uint16_t item, std::string_view name) {
     ItemIndexMap[item] = index;
@@ -163,6 +164,7 @@ class ItemLinkTest : public ::testing::Test {
 
   std::array<uint16_t, 65536> FSavedMap{};
   std::array<ItemRecord, 2> FSaved{};
+  TItemLinkCheck FSavedCheck;
 };
 
 TEST_F(ItemLinkTest, LinksBecomeNamesInBrackets) {
@@ -171,9 +173,10 @@ TEST_F(ItemLinkTest, LinksBecomeNamesInBrackets) {
 }
 
 TEST_F(ItemLinkTest, CheckedLinksTheLogDoesNotHoldDisappear) {
-  Twb_NoteForm log;
-  log.FItemLinks.push_back({502, 0, 0});
-  wb_NoteForm = &log;
+  // The log holds only the second link.
+  SetItemLinkCheck([](uint16_t item, uint16_t value, uint8_t byte) {
+    return item == 502 && value == 0 && byte == 0;
+  });
   EXPECT_EQ(ExpandItemLinks("a" + Link(501, 7, 1) + "b" + Link(502, 0, 0), true), "ab【刀】");
 }
 

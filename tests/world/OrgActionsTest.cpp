@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "WorldFixture.h"
 #include "engine/util/FrameClock.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "RequestCapture.h"
 #include "support/ByteString.h"
 #include "world/OrgManager.h"
@@ -21,8 +22,7 @@ class OrgActions : public WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     FRequests = std::make_unique<TRequestCapture>();
-    FSavedNote = wb_NoteForm;
-    wb_NoteForm = &FNotes;
+    FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotes.push_back(t); }, nullptr});
     FSavedRole = wb_Role1;
     wb_Role1 = &FRole;
     FSavedNow = wb_NowTime;
@@ -35,7 +35,7 @@ class OrgActions : public WorldFixture {
   void TearDown() override {
     wb_NowTime = FSavedNow;
     wb_Role1 = FSavedRole;
-    wb_NoteForm = FSavedNote;
+    SetNoticeSink(FSavedSink);
     FRequests.reset();
     WorldFixture::TearDown();
   }
@@ -48,17 +48,14 @@ class OrgActions : public WorldFixture {
   // The requests queued and the notices shown since the last call.
   std::vector<std::string> Sent() { return FRequests->Take(); }
   std::vector<std::string> Notices() {
-    std::vector<std::string> out;
-    for (const auto& n : FNotes.FMessages) out.push_back(n.Text);
-    FNotes.FMessages.clear();
-    return out;
+    return std::exchange(FNotes, {});
   }
   static std::string B(std::initializer_list<int> bytes) { return ByteString(bytes); }
 
   Twb_OrgManager FOrgs;
   std::unique_ptr<TRequestCapture> FRequests;
-  Twb_NoteForm FNotes;
-  Twb_NoteForm* FSavedNote = nullptr;
+  std::vector<std::string> FNotes;
+  TNoticeSink FSavedSink;
   Twb_Role FRole;
   Twb_Role* FSavedRole = nullptr;
   uint32_t FSavedNow = 0;

@@ -7,6 +7,11 @@ TNoticeSink& Sink() {
   static TNoticeSink sink;
   return sink;
 }
+
+TItemLinkCheck& LinkCheck() {
+  static TItemLinkCheck check;
+  return check;
+}
 }  // namespace
 
 TNoticeSink SetNoticeSink(TNoticeSink sink) { return std::exchange(Sink(), std::move(sink)); }
@@ -17,4 +22,10 @@ void AddNotice(const std::string& text, int colour) {
 
 void AddNoticeChatLine(const std::string& text, int channel, bool linkCheck, int speaker) {
   if (Sink().ChatLine) Sink().ChatLine(text, channel, linkCheck, speaker);
+}
+
+TItemLinkCheck SetItemLinkCheck(TItemLinkCheck check) { return std::exchange(LinkCheck(), std::move(check)); }
+
+bool NoticeLogHasItemLink(uint16_t item, uint16_t value, uint8_t byte) {
+  return LinkCheck() && LinkCheck()(item, value, byte);
 }

@@ -362,6 +362,9 @@ void InstallGameSeams() {
       [](const std::string& text, int channel, bool linkCheck, int speaker) {
         if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, linkCheck, speaker);
       }});
+  SetItemLinkCheck([](uint16_t item, uint16_t value, uint8_t byte) {
+    return wb_NoteForm && wb_NoteForm->HasItemLink(Twb_NoteForm::TItemLink{item, value, byte});
+  });
   SetEffectGameLink(TEffectGameLink{
       [] { return StageContext() ? static_cast<int64_t>(StageContext()->FServerPlayTime) : int64_t{0}; },
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});

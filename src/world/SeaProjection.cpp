@@ -1,4 +1,4 @@
-#include "features/ships/SeaProjection.h"
+#include "world/SeaProjection.h"
 
 TPoint3 ProjectPoint(const TPoint3& p) {
   return TPoint3{p.X, 0.5f * p.Y + 0.866f * p.Z, -0.866f * p.Y + 0.5f * p.Z};
