@@ -8,7 +8,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/CommandForm.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
@@ -21,6 +20,7 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/FeatureWindowLink.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
         break;
       }
       // The headquarters guard's answer comes back to this NPC.
-      if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = HeadNpcCode();
+      SetPanelPendingNpcCode(HeadNpcCode());
       if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
       if (s) s->SendTypedRequest(8, 0, p2, std::string());
       break;

@@ -30,3 +30,35 @@ uint8_t RememberedItemTag() {
   NotBuilt("hud", "the command panel's remembered item tag");
   return 0;
 }
+
+void OpenCraftClassWindow(int32_t Tool) {
+  if (LinkRef().OpenCraftClasses) return LinkRef().OpenCraftClasses(Tool);
+  NotBuilt("features/trade", "the crafting class window");
+}
+
+void OpenCraftRecipeWindow(int32_t Code) {
+  if (LinkRef().OpenCraftRecipes) return LinkRef().OpenCraftRecipes(Code);
+  NotBuilt("features/trade", "the crafting recipe window");
+}
+
+void SetPanelPendingTarget(int32_t Id) {
+  if (LinkRef().SetPendingTarget) return LinkRef().SetPendingTarget(Id);
+  NotBuilt("hud", "the command panel's pending target");
+}
+
+void SetPanelPendingNpcCode(int32_t Code) {
+  if (LinkRef().SetPendingNpcCode) return LinkRef().SetPendingNpcCode(Code);
+  NotBuilt("hud", "the command panel's pending NPC");
+}
+
+std::string PanelPendingWish() {
+  if (LinkRef().PendingWish) return LinkRef().PendingWish();
+  NotBuilt("hud", "the command panel's pending wish");
+  return {};
+}
+
+uint8_t PanelCreateWeaponClass() {
+  if (LinkRef().CreateWeaponClass) return LinkRef().CreateWeaponClass();
+  NotBuilt("hud", "the command panel's self-made art weapon class");
+  return 0;
+}

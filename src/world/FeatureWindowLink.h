@@ -1,17 +1,31 @@
 #pragma once
-// What the world asks of windows that live with their feature above it: a click on
-// the own child opens the child's command menu, and a click on a campfire asks for a
-// barbecue only while no barbecue window is up, and the teleport request carries the
-// item tag the command panel remembers. The client shell installs the link at
-// start-up; without one both are reported as not built, the click opens nothing and
-// no barbecue window counts as up.
+// What the world (and the scene above it) asks of windows that live with their
+// feature higher up: a click on the own child opens the child's command menu, a click
+// on a campfire asks for a barbecue only while no barbecue window is up, the teleport
+// request carries the item tag the command panel remembers, a crafting tool or skill
+// opens the crafting windows, and clicks leave their target in the command panel
+// until the server's answer takes it. The client shell installs the link at start-up;
+// without one each is reported as not built: nothing opens, no barbecue window
+// counts as up, and the panel's values read as empty.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct TFeatureWindowLink {
   std::function<void()> OwnChildClicked;
   std::function<bool()> BarbecueOpen;
   std::function<uint8_t()> RememberedItemTag;
+  // The crafting windows: the class choice a tool that makes equipment opens, and the
+  // recipe window of a crafting skill, workbench or tool code.
+  std::function<void(int32_t tool)> OpenCraftClasses;
+  std::function<void(int32_t code)> OpenCraftRecipes;
+  // The command panel's pending values: the campfire or work area just clicked, the
+  // NPC whose counter waits for the server, the wish typed through item use, and the
+  // weapon class a self-made martial art is being created for.
+  std::function<void(int32_t id)> SetPendingTarget;
+  std::function<void(int32_t code)> SetPendingNpcCode;
+  std::function<std::string()> PendingWish;
+  std::function<uint8_t()> CreateWeaponClass;
 };
 
 // Installs the link; returns the previous one.
@@ -23,3 +37,11 @@ void OpenOwnChildMenu();
 bool BarbecueWindowOpen();
 // 0 (no tag) without a command panel.
 uint8_t RememberedItemTag();
+void OpenCraftClassWindow(int32_t Tool);
+void OpenCraftRecipeWindow(int32_t Code);
+void SetPanelPendingTarget(int32_t Id);
+void SetPanelPendingNpcCode(int32_t Code);
+// Empty without a command panel.
+std::string PanelPendingWish();
+// 0 (no self-made art being created) without a command panel.
+uint8_t PanelCreateWeaponClass();

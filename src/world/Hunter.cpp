@@ -8,7 +8,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FindPath.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "ui/Cursor.h"

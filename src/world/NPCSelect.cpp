@@ -7,7 +7,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/trade/Fep_ComChooseForm2.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -24,6 +23,7 @@
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/FeatureWindowLink.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void Twb_NPC::DoSelect() {
     } else {
       if (wb_Cursor) wb_Cursor->SetKind(0);
       if (code == 41268) NotBuilt("items", "the crafting list pop-up");
-      else OpenComChooseForm2(code);
+      else OpenCraftRecipeWindow(code);
     }
     return;
   }
@@ -171,7 +171,7 @@ void Twb_NPC::DoSelect() {
       AddNotice(kTooFar);
       return;
     }
-    OpenComChooseForm2(code);
+    OpenCraftRecipeWindow(code);
   }
   if (FKey != 37 && map == 2800 && code == 41288 && In(GetFigure(), 41379, 41390))
     NotBuilt("features/contests", "the rank statue's prize window");

@@ -7,8 +7,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "features/martial/Wix_HighLevelSkill.h"
-#include "hud/CommandForm.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -53,7 +52,7 @@ void ClickCampfire(const TOzm_ItemNpc& Fire) {
   if (Fire.FVariant == 0 || Fire.FVariant == 255) return;  // nothing on it to grill at
   SendHall(kAskBarbecue, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(Fire.FId)));
   // The barbecue window that answers belongs to this campfire.
-  if (wb_CommandForm) wb_CommandForm->FPendingTarget = Fire.FId;
+  SetPanelPendingTarget(Fire.FId);
 }
 
 void ClickCastle(const TOzm_ItemNpc& Castle) {
@@ -96,7 +95,7 @@ void ClickResourceArea(const TOzm_ItemNpc& Area) {
         return;
       } else if (!skill->FRequestPending) {
         // Timber and ore: the owner is asked who may work here.
-        if (wb_CommandForm) wb_CommandForm->FPendingTarget = Area.FId;
+        SetPanelPendingTarget(Area.FId);
         if (wb_MsgSender) wb_MsgSender->SendWorkCode07(Twb_MsgSender::WordToBytes(areaId));
       }
     } else {
@@ -117,7 +116,7 @@ void TOzm_ItemNpc::Click() {
   switch (FKind) {
     case kCampfire: ClickCampfire(*this); return;
     case kWishTree:
-      if (CursorKind() == kWishPointer) SendHall(kWish, wb_CommandForm ? wb_CommandForm->FPendingText : std::string());
+      if (CursorKind() == kWishPointer) SendHall(kWish, PanelPendingWish());
       return;
     case kSandCastle: ClickCastle(*this); return;
     case kResourceArea: ClickResourceArea(*this); return;

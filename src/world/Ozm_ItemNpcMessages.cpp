@@ -5,7 +5,7 @@
 
 #include "engine/sound/SoundForm.h"
 #include "engine/util/GameNotice.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
 #include "ui/Cursor.h"

@@ -8,9 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "features/trade/Fep_ComChooseForm1.h"
-#include "features/trade/Fep_ComChooseForm2.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "world/WalkGrounds.h"
@@ -23,6 +21,7 @@
 #include "world/NPC.h"
 #include "world/Ozm_ItemNpc.h"
 #include "world/Role.h"
+#include "world/FeatureWindowLink.h"
 
 namespace {
 
@@ -283,8 +282,8 @@ void Twb_Role::OnCraftTargetClick() {
   // The sword-making tools at the three first workbenches choose the weapon class
   // first; the tool stays chosen while the craft window is open.
   if ((FCraftTool == 45013 || FCraftTool == 45025) && (code == 41002 || code == 41008 || code == 41026)) {
-    OpenComChooseForm1(41002);
+    OpenCraftClassWindow(41002);
     return;
   }
-  if (const uint16_t skill = CraftSkillOfTool(FCraftTool)) OpenComChooseForm2(skill);
+  if (const uint16_t skill = CraftSkillOfTool(FCraftTool)) OpenCraftRecipeWindow(skill);
 }

@@ -7,7 +7,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "world/FightState.h"
@@ -15,6 +14,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/FeatureWindowLink.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool FightOfKind(uint8_t kind) { return wb_FightState && wb_FightState->FBattleK
 
 uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
-uint8_t CreateWeaponClass() { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; }
+uint8_t CreateWeaponClass() { return PanelCreateWeaponClass(); }
 
 // The advanced skills sum what the worn pieces add; they come with those skills.
 void RecomputeEquipSums() { NotBuilt("features/martial", "Twix_HighLevelSkill.SumEquipElementAttrs"); }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"

@@ -16,6 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "scene/EffectWorld.h"
+#include "shell/stage/GameSeams.h"
 #include "support/SenderFixture.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderWorld.h"
@@ -31,6 +32,7 @@
 #include "world/NPC.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 
@@ -727,6 +729,8 @@ TEST_F(NpcService, ThePickCursorNamesAnotherPlayer) {
 TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   Twb_CommandForm panel;
   wb_CommandForm = &panel;
+  const TFeatureWindowLink savedLink = FeatureWindowLink();
+  InstallFeatureWindowLink();
   auto special = [this](int32_t p1, int32_t p2, TObject* source = nullptr) {
     Scene->ClearEffects();
     TFep_Effect& e = Scene->PushEffect(source);
@@ -762,6 +766,7 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   wb_OrgManager->Remove(7);
   Own().FPlayer->FOrgId = 0;
   wb_CommandForm = nullptr;
+  SetFeatureWindowLink(savedLink);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/util/GameNotice.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "net/requests/MsgSender.h"

@@ -8,7 +8,7 @@
 #include "engine/util/FindDiamondPath.h"
 #include "engine/util/FindPath.h"
 #include "features/houses/Wix_homeHandle.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/Fep_objArray.h"

@@ -14,7 +14,7 @@
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/Crc32.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EquipWorld.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 

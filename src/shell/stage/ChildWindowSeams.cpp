@@ -6,6 +6,8 @@
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
 #include "features/outdoor/Ozm_Barbecue.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
@@ -34,6 +36,18 @@ void InstallChildWindowSeams() {
 }
 
 void InstallFeatureWindowLink() {
-  SetFeatureWindowLink({[] { TOzm_KidsMenu::OnChildClicked(); }, [] { return wb_Barbecue != nullptr; },
-                        []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; }});
+  SetFeatureWindowLink({
+      [] { TOzm_KidsMenu::OnChildClicked(); },
+      [] { return wb_Barbecue != nullptr; },
+      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FUseItemTag : 0; },
+      [](int32_t tool) { OpenComChooseForm1(tool); },
+      [](int32_t code) { OpenComChooseForm2(code); },
+      [](int32_t id) {
+        if (wb_CommandForm) wb_CommandForm->FPendingTarget = id;
+      },
+      [](int32_t code) {
+        if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = code;
+      },
+      [] { return wb_CommandForm ? wb_CommandForm->FPendingText : std::string(); },
+      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; }});
 }

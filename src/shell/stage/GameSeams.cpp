@@ -15,7 +15,7 @@
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"

@@ -1,15 +1,15 @@
 // The advanced skills' side of working a resource area: the reach of the held tool
 // and the start of the automatic work.
 #include "engine/util/NotBuilt.h"
-#include "features/martial/Wix_HighLevelSkill.h"
-#include "scene/MapCtrl.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MapView.h"
 
 bool Twix_HighLevelSkill::WithinWorkReach(int32_t MouseX, int32_t MouseY) const {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (!own || !wb_MapCtrl) return false;
-  const int64_t dx = own->GetX() - wb_MapCtrl->FViewX - MouseX, dy = own->GetY() - wb_MapCtrl->FViewY - MouseY;
+  if (!own || !wb_MapView) return false;
+  const int64_t dx = own->GetX() - wb_MapView->FViewX - MouseX, dy = own->GetY() - wb_MapView->FViewY - MouseY;
   const int64_t reach = FToolAreaType == 1 || FToolAreaType == 3 ? 12'800 : FToolAreaType == 2 ? 32'400 : 32'800;
   return dx * dx + dy * dy <= reach;
 }
