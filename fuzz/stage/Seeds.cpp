@@ -93,6 +93,19 @@ FUZZ_SEEDS(stage) {
     list += e;
   attributes += std::string(1, '\x7B') + fuzz::Part(list);
   seeds.Add("attribute_list", attributes);
+  // The server's answers to an event in the world: added effects (125) with a value,
+  // empty, over 65535 and with an odd byte; the toggle answers (129); the rest fee
+  // (139) whole and cut; the composite talk (184/10).
+  std::string answers{3, 0};
+  answers += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (const std::string& m : {std::string{5, 0, 0, 0, 1, 0, 2, 0}, std::string(), std::string{0, 0, 1, 0},
+                               std::string{1, 0, 0, 0, 3}})
+    answers += std::string(1, static_cast<char>(125)) + fuzz::Part(m);
+  for (char v : {1, 2, 3, 4}) answers += std::string(1, static_cast<char>(129)) + fuzz::Part(std::string(1, v));
+  answers += std::string(1, static_cast<char>(139)) + fuzz::Part(std::string{100, 0, 0, 0});
+  answers += std::string(1, static_cast<char>(139)) + fuzz::Part(std::string{100, 0});
+  answers += std::string(1, static_cast<char>(184)) + fuzz::Part(std::string{10});
+  seeds.Add("event_answers", answers);
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

@@ -54,6 +54,12 @@ class TFep_EventPack : public TMapEvents {
   // The composite talk: a spare effect whose text a composite start sets and whose
   // replies the composite replies of several events collect.
   TFep_Effect FComposite;
+  // A yes/no question of an event waits for the server's toggle answer, with the
+  // events its two answers start.
+  uint8_t FQuestionPending = 0;
+  int32_t FQuestionYes = -1, FQuestionNo = -1;
+  // The effect ids the server's answer to an event named, queued by the scene.
+  std::vector<int32_t> FPendingEffects;
 
   // Queues the effects of event Event for Source (the object whose event it is; its
   // effects name it as their source) and remembers Source for the follow-ups. False

@@ -22,5 +22,3 @@ void Twb_SceneCtrl::AbortEffects() {
   ClearEffects();
   if (wb_MenuHandler) wb_MenuHandler->Reset();
 }
-
-void Twb_SceneCtrl::ShowFlash(int32_t) { NotBuilt("scene", "the full-screen flash"); }

@@ -6,7 +6,9 @@
 #include "battle/DZ_Fight.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
+#include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 
 namespace {
@@ -140,4 +142,12 @@ void Twb_SceneCtrl::UpdateDaylight() {
     FLight = kLight[h];
     FLightTint = Tint(kRed[h], kGreen[h], kBlue[h]);
   }
+}
+
+void Twb_SceneCtrl::ShowFlash(int32_t Kind) {
+  if (Kind != kLightningFlash) {
+    NotBuilt("scene", "flash kind " + IntToStr(Kind));
+    return;
+  }
+  FFlashFrames = 1;
 }

@@ -127,6 +127,13 @@ void Twb_SceneCtrl::Paint() {
     else
       FillLightPic(static_cast<uint16_t>(FLight));
   }
+  // A lightning flash lights the whole frame, whatever the hour.
+  FFlashShown = 0;
+  if (FFlashFrames > 0) {
+    --FFlashFrames;
+    FFlashShown = 1;
+    if (wb_LightPic && wb_LightPic->Pixels) FillLightPic(kFlashLight);
+  }
   // The player's timed effects count down with the drawn frames of the game.
   if (wb_EffectManager) wb_EffectManager->Tick();
   if (FSceneKind == 3) DrawSmallGame();  // in place of the map

@@ -308,8 +308,31 @@ class Twb_SceneCtrl : public TSceneState {
   // ago; Practice: the head effect is a practice game).
   void SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, bool Practice, int32_t Effect);
   ISmallGame* SmallGame() const { return FGame.get(); }
-  // A full-screen flash; kind 78 is the lightning.
+  // The server's answers to the running event. QueueServerEffects queues, for the
+  // event's NPC, each effect of the event pack's pending list that the map has, with
+  // Value as its answer value. ShowCompositeTalk shows the collected composite
+  // replies as the NPC's talk. AnswerQuestion starts the pending question's yes or no
+  // event (without one it only ends the wait). OnRestFeeAnswer is the rest-fee box's
+  // answer: OK asks to rest; either way the event's talk ends and the head effect goes.
+  void QueueServerEffects(int32_t Value);
+  void ShowCompositeTalk();
+  void AnswerQuestion(bool Yes);
+  void OnRestFeeAnswer(bool Accepted);
+  // A full-screen flash; kind 78 is the lightning: the next painted frame is lit far
+  // above daylight and washed with a pale tint.
   void ShowFlash(int32_t Kind);
+  // The tint the present adds to the painted frame: the daylight's, or the flash's.
+  uint32_t FrameTint() const { return FFlashShown ? kFlashTint : FLightTint; }
+  static constexpr uint16_t kFlashLight = 192;
+  static constexpr uint32_t kFlashTint = 10u << 11 | 20u << 5 | 12u;
+  // Flash frames still to paint, and whether the frame being presented is one.
+  uint8_t FFlashFrames = 0;
+  uint8_t FFlashShown = 0;
+  // The music kind 1..4 of the own character's map: 2 the towns' piece, 3 the sea's,
+  // else 1 or 4 by the parity of the frame clock at the call.
+  int32_t GetMusicKind() const;
+  // The music played for a kind 1..4; none for another kind.
+  static const char* MusicNameOfKind(int32_t Kind);
   // Two maps lie in the same region when their region groups are equal.
   static int32_t GetRegionGroup(int32_t Map);
   static bool IsSameRegion(int32_t MapA, int32_t MapB) { return GetRegionGroup(MapA) == GetRegionGroup(MapB); }

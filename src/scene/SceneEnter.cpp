@@ -1,6 +1,7 @@
 // Entering a map: the scene kind of a map number, the renderer of that kind loaded
 // with the map, the own character kept on a walkable point and the view sized and
 // centred on it.
+#include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
@@ -12,6 +13,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
+#include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
@@ -66,6 +68,14 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (FMapNo == 9000 && Map == 9135) AddNotice("咻~你哇的一声跌入洞内");
   FMapNo = Map;
   if (FSceneKind == 0) FLastOutdoorMap = Map;
+  // A new piece only when the kind changes: walking between two town maps keeps the
+  // music going. With the music switched off PlayMusic only notes that nothing plays;
+  // switching it on later starts the piece of FMusicKind.
+  const int32_t music = GetMusicKind();
+  if (music != FMusicKind) {
+    FMusicKind = music;
+    PlayMusic(MusicNameOfKind(music));
+  }
   // Rockets and gifts still in the air belong to the map left behind.
   if (wb_ParticleSystem) wb_ParticleSystem->Clear();
   if (wb_CashGiftShow) wb_CashGiftShow->Clear();
@@ -94,6 +104,12 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
     }
     case 1:
       ReloadElementScene(Map);
+      // A village or town shows its buildings as the estate messages last told.
+      if (Map / 1000 == 21 || Map / 1000 == 22) {
+        const std::vector<int32_t> states = SceneLinks().SceneStates();
+        if (!states.empty() && wb_SceneHandle)
+          wb_SceneHandle->SetElementStates(states, static_cast<int32_t>(states.size()) - 1);
+      }
       break;
     default:
       NotBuilt("features/houses", "the headquarters and house views");

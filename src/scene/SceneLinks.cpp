@@ -1,6 +1,7 @@
 #include "scene/SceneLinks.h"
 
 #include "net/requests/MsgSender.h"
+#include "scene/B_WeatherManager.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
@@ -36,4 +37,8 @@ void ISceneLinks::StepParticles() {
 
 void ISceneLinks::ContinueEvent(int32_t outcome, int32_t effect) {
   if (wb_EventPack) wb_EventPack->ContinueEvent(outcome, effect);
+}
+
+void ISceneLinks::ApplyWeatherFor(int32_t map) {
+  if (map >= 0 && map <= 0xFFFF) ApplyWeatherOnMapChange(static_cast<uint16_t>(map));
 }

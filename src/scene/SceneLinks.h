@@ -87,7 +87,7 @@ class ISceneLinks {
   // The notice log already holds this message.
   virtual bool NoticeShown(const std::string& /*text*/) const { NotBuilt("hud", "notice shown"); return false; }
   // The weather of the map about to be entered.
-  virtual void ApplyWeatherFor(int32_t /*map*/) { NotBuilt("scene", "weather"); }
+  virtual void ApplyWeatherFor(int32_t map);
   // The house controller knows the map as a house map; the target map refuses horses.
   virtual bool IsHouseMap(int32_t /*map*/) const { NotBuilt("features/houses", "house map"); return false; }
   virtual bool IsHorseBarred(int32_t /*map*/) const { NotBuilt("world", "horse barred"); return false; }
@@ -96,6 +96,11 @@ class ISceneLinks {
   // The names of a sect and of a martial art as the player knows them.
   virtual std::string SectName(int32_t /*sect*/) const { NotBuilt("world", "sect name"); return std::string(); }
   virtual std::string ArtName(int32_t /*art*/) const { NotBuilt("features/martial", "art name"); return std::string(); }
+  // The command panel's camping item, pending at the inn's counter (NPC 58204), goes
+  // to the server and stops being pending.
+  virtual void SendPendingCampingItem() { NotBuilt("hud", "camping item"); }
+  // The stage's element states of the village and town scenes (none: empty).
+  virtual std::vector<int32_t> SceneStates() const { NotBuilt("shell", "scene states"); return {}; }
   // The notice log's display mode (3 while a small game runs, 1 after it).
   virtual void SetNoticeMode(int32_t /*mode*/) { NotBuilt("hud", "notice mode"); }
   // The command panel's keep-talk flag: true once (then cleared).

@@ -193,6 +193,9 @@ class Twb_Man : public TMapObject {
   void StopMoving();
   // The rest of the current leg is measured from the current point from now on.
   void RebaseWalkTiming();
+  // Hands the item held on the cursor to this figure: the bag-item action with the
+  // give code (11 or 18) and the count, to this figure's id.
+  void GiveItem(uint8_t Code, uint8_t Count) const;
   // A ballistic leap from (Ax, Ay) to (Tx, Ty); nothing when the target is the
   // current point.
   void StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty);

@@ -11,6 +11,22 @@ class Twix_HighLevelSkill {
   // the names in the five slots may (empty slots are free).
   uint8_t FPermitMode = 0;
   std::array<std::string, 5> FPermitNames;
+  // The work bonus of the four bonus tools (items 58396, 58397, 58398, 37147, in that
+  // order): 100 lower while none of that tool is carried.
+  std::array<int32_t, 4> FToolBonus{};
+  // The index of a bonus tool in FToolBonus; -1 for another item.
+  static int ToolBonusIndex(uint16_t Item) {
+    switch (Item) {
+      case 58396: return 0;
+      case 58397: return 1;
+      case 58398: return 2;
+      case 37147: return 3;
+      default: return -1;
+    }
+  }
+  void AddToolBonus(uint16_t Item, int32_t Delta) {
+    if (const int i = ToolBonusIndex(Item); i >= 0) FToolBonus[static_cast<size_t>(i)] += Delta;
+  }
   // While not 0 a hunt runs: hunters rest and re-engage faster.
   int32_t FActiveHunt = 0;
   // The needs locks of the advanced skills: while set, the recovery step leaves

@@ -4,6 +4,7 @@
 
 #include "SceneWorld.h"
 #include "hud/ControlForm.h"
+#include "scene/SceneLinks.h"
 
 namespace {
 
@@ -178,6 +179,37 @@ TEST_F(SceneStates, OnTrackMapsPiecesAreHeldBackInTheDrawAndOtherKeysDrawPlainly
   EXPECT_EQ(Screen(16, 59), 0);  // not drawn: stage 12 not reached
   EXPECT_EQ(Screen(20, 0), 0x2222);
   EXPECT_EQ(Handle().Element(3, 0).FX, 1016);  // but moved
+}
+
+// Entering a village or town applies the stage's states as they stand; with an empty
+// list the elements stay as the scene file has them.
+struct TStateLinks final : ISceneLinks {
+  std::vector<int32_t> States;
+  std::vector<int32_t> SceneStates() const override { return States; }
+};
+
+TEST_F(SceneStates, EnteringAVillageAppliesTheStagesStates) {
+  Load(3, 21000);
+  TStateLinks links;
+  ISceneLinks* old = SetSceneLinks(&links);
+  struct TCase {
+    uint16_t Map;
+    std::vector<int32_t> States;
+    int32_t Shown0, Shown1;  // FState of elements 0 and 1 after the entry
+    std::string Key1;
+  };
+  const TCase cases[] = {
+      {21000, {}, 0, 0, "own1"},
+      {21000, {5, 21002}, 5, 1, "21002"},
+  };
+  for (const TCase& c : cases) {
+    links.States = c.States;
+    FScene->EnterScene(c.Map);
+    EXPECT_EQ(E(0).FState, c.Shown0) << c.States.size();
+    EXPECT_EQ(E(1).FState, c.Shown1) << c.States.size();
+    EXPECT_EQ(E(1).FKey, c.Key1) << c.States.size();
+  }
+  SetSceneLinks(old);
 }
 
 }  // namespace

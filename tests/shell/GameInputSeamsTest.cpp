@@ -18,6 +18,10 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "GameStateFixture.h"
+#include "shell/input/InputRules.h"
+#include "world/Hunter.h"
+#include "support/LentItemRecords.h"
+#include "ui/Cursor.h"
 
 namespace {
 
@@ -127,6 +131,81 @@ TEST_F(GameInput, APressOnAPlacedObjectIsItsClick) {
   h.Hover = nullptr;
   wb_MsgSender = nullptr;
   wb_ItemNpcManager = nullptr;
+}
+
+// The give actions: a click with the item taken from the item bar on another figure
+// hands it over with the action's code and the item's uses, empties the bar slot and
+// takes the item out of the bag; a click on the own figure or on nothing gives nothing.
+TEST_F(GameInput, AGiveClickHandsTheBarsItemToTheFigureUnderTheMouse) {
+  TLentItemRecords items(29000);
+  items.Define(10001, 20).FullValue = 5;
+  Twb_MsgSender sender;
+  wb_MsgSender = &sender;
+  Twb_Cursor cursor;
+  Twb_Man other;
+  other.FId = 0x01020304;
+  struct TCase {
+    uint8_t Kind;
+    TObject* Target;
+    std::string Sent;  // empty: nothing given
+  };
+  const TCase cases[] = {
+      {70, &other, std::string("\x98\x96\x0b\x00\x05\x04\x03\x02\x01", 9)},
+      {71, &other, std::string("\x98\x96\x12\x00\x05\x04\x03\x02\x01", 9)},
+      {70, &own, ""},
+      {71, nullptr, ""},
+  };
+  for (const TCase& c : cases) {
+    role.FBag3 = {};
+    role.FItemBar = {};
+    ASSERT_TRUE(role.AddBagItem(10001, 7, 0, 2));
+    role.FItemBar[2] = {10001, 7, 2, 1, 0, 0, 1};
+    Sent();
+    cursor.SetKind(c.Kind);
+    cursor.ItemNo = 10001;
+    cursor.ShortcutSlot = 2;
+    wb_MenuHandler->Hover = c.Target;
+    InputRules().CursorClick(cursor, TMouseButton::mbLeft, 0, 400, 300);
+    EXPECT_EQ(cursor.Kind, 0) << int(c.Kind);
+    const std::vector<std::string> sent = Sent();
+    if (c.Sent.empty()) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(role.FItemBar[2].Item, 10001) << "nothing given, nothing taken";
+      EXPECT_EQ(role.CountFreeBagItem(10001), 1);
+      continue;
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{c.Sent});
+    EXPECT_EQ(role.FItemBar[2].Item, 0);
+    EXPECT_EQ(role.CountFreeBagItem(10001), 0);
+  }
+  wb_MenuHandler->Hover = nullptr;
+  wb_MsgSender = nullptr;
+}
+
+// A press on a wandering hunter with the plain cursor starts its encounter; the
+// press is no walk.
+TEST_F(GameInput, APressOnAHunterStartsItsEncounter) {
+  Twb_Hunter hunter;
+  Twb_Cursor cursor;
+  Twb_Cursor* saved = wb_Cursor;
+  wb_Cursor = &cursor;
+  EXPECT_EQ(Input().MapObjectKind(&hunter), TUiMapObject::Hunter);
+  struct TCase {
+    uint8_t Cursor;
+    uint8_t State;  // the hunter's state after the press
+  };
+  for (const TCase& c : {TCase{2, Twb_Hunter::kEncounter}, TCase{10, Twb_Hunter::kEncounter}, TCase{0, 0}}) {
+    hunter.FState = 0;
+    cursor.SetKind(c.Cursor);
+    const int32_t goals = Input().FGoalCount;
+    wb_MenuHandler->Hover = &hunter;
+    wb_MenuHandler->MouseDown(TMouseButton::mbLeft, 0, 400, 300);
+    wb_MenuHandler->MouseUp(TMouseButton::mbLeft, 0, 400, 300);
+    EXPECT_EQ(hunter.FState, c.State) << int(c.Cursor);
+    EXPECT_EQ(Input().FGoalCount, goals);
+  }
+  wb_MenuHandler->Hover = nullptr;
+  wb_Cursor = saved;
 }
 
 TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {

@@ -8,6 +8,10 @@
 
 #include "OthersFixture.h"
 #include "net/ServerProbes.h"
+#include "scene/Tol_GushItemMrg.h"
+#include "features/martial/Wix_HighLevelSkill.h"
+#include "support/LentItemRecords.h"
+#include "world/Role.h"
 #include "support/HostileBytes.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
@@ -97,6 +101,50 @@ TEST_F(GroundMessages, RelicListsAndTheirRemovals) {
   Dispatch(29, U32(20002) + U16(40937) + U16(7) + U16(1200) + U16(950) + U16(0) + std::string(50, 'x'));
   EXPECT_EQ(Bodies().Count(), 2);
   EXPECT_EQ(Bodies().GetByIndex(0)->FValue, 7);
+}
+
+// A taken item that is not on the ground yet is a reward item still in the air: its
+// flight to that point ends; another item or point keeps flying.
+TEST_F(GroundMessages, ATakenItemStillInTheAirEndsItsFlight) {
+  AddGushItems(U8(0) + U16(1000) + U16(900) + U16(10005) + U16(4) + U8(2) + U16(700) + U16(800) + U16(10005) +
+               U16(4) + U8(2) + U16(720) + U16(800));
+  ASSERT_NE(wb_GushItemMrg, nullptr);
+  ASSERT_EQ(wb_GushItemMrg->SlotCount, 2);
+  Dispatch(53, Entry(10005, 4, 2, 700, 800) + Entry(10005, 6, 2, 720, 800));
+  EXPECT_FALSE(wb_GushItemMrg->Slots[0]->InUse);
+  EXPECT_TRUE(wb_GushItemMrg->Slots[1]->InUse) << "another value is another item";
+  Dispatch(53, Entry(10005, 4, 2, 720, 801));
+  EXPECT_TRUE(wb_GushItemMrg->Slots[1]->InUse) << "another point is another item";
+  TTol_GushItemMrg::Release();
+  // Without flights in the air nothing else happens.
+  Dispatch(53, Entry(10005, 4, 2, 700, 800));
+  EXPECT_EQ(Ground().Count(), 0);
+}
+
+// The bonus of a bonus tool falls by 100 when its last piece is dropped, and comes back
+// when a refused drop returns the only piece; a tool still carried changes nothing.
+TEST_F(GroundMessages, TheLastPieceOfABonusToolTakesItsBonus) {
+  TLentItemRecords items(29100);
+  items.Define(58397, 20);
+  items.Define(10002, 20);
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  Twb_Role& role = *wb_Role1;
+  ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1));
+  ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1));
+  ASSERT_TRUE(role.AddBagItem(10002, 0, 0, 1));
+  struct TStep {
+    uint8_t Code;
+    uint16_t Item;
+    int32_t Bonus;  // of 58397 after the message
+  };
+  const TStep steps[] = {{13, 58397, 0}, {13, 10002, 0}, {13, 58397, -100}, {16, 58397, 0}};
+  for (const TStep& st : steps) {
+    if (st.Code == 16) ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1));
+    const std::string entry = Entry(st.Item, 0, 1, 1320, 960);
+    Dispatch(st.Code, st.Code == 13 ? U32(kOwn) + entry : entry);
+    EXPECT_EQ(wb_HighLevelSkill->FToolBonus[1], st.Bonus) << int(st.Code) << " " << st.Item;
+  }
+  EXPECT_EQ(wb_HighLevelSkill->FToolBonus[0], 0);
 }
 
 TEST_F(GroundMessages, RefusalsAndGrantsOfRelicsAreToldToThePlayer) {

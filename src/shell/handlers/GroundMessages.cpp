@@ -6,10 +6,12 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/Wix_HighLevelSkill.h"
 #include "items/ItemForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
+#include "scene/Tol_GushItemMrg.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -49,7 +51,7 @@ void ReloadBagWindow() {
 }
 
 // The items whose last piece carries a work-tool bonus.
-bool IsBonusTool(uint16_t item) { return item == 58396 || item == 58397 || item == 58398 || item == 37147; }
+bool IsBonusTool(uint16_t item) { return Twix_HighLevelSkill::ToolBonusIndex(item) >= 0; }
 
 std::string WordBytes(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
@@ -109,8 +111,9 @@ void OnGroundItemsPlaced(TStageContext& Stage, TPayloadReader& r) {
     if (wb_GdItemManager) wb_GdItemManager->AddDropped(owner, e.Item, e.Slot, e.X, e.Y, e.Value);
     if (owner != own || !wb_Role1) continue;
     wb_Role1->ResolveDropRequest(e.Item, e.Value, true, e.Slot);
-    if (IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 1))
-      NotBuilt("features/work", "The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
+    // The last piece of a bonus tool left the bag.
+    if (wb_HighLevelSkill && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 1))
+      wb_HighLevelSkill->AddToolBonus(e.Item, -100);
   }
   ReloadBagWindow();
 }
@@ -120,8 +123,9 @@ void OnDropRefused(TStageContext&, TPayloadReader& r) {
   if (wb_GdItemManager) wb_GdItemManager->RemoveOwnDrop(e.Item, e.Value, e.Slot);
   // The refused drop stays in the bag.
   if (wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, false, e.Slot);
-  if (wb_Role1 && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 2))
-    NotBuilt("features/work", "The work-tool bonus of the last piece (Twix_HighLevelSkill.FToolBonus)");
+  // The refused drop brings back the only piece of a bonus tool.
+  if (wb_Role1 && wb_HighLevelSkill && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 2))
+    wb_HighLevelSkill->AddToolBonus(e.Item, 100);
   ReloadBagWindow();
 }
 
@@ -151,7 +155,8 @@ void OnGroundItemsTaken(TStageContext&, TPayloadReader& r) {
     if (e.Value % 2 != 0) {
       if (wb_BodyManager) wb_BodyManager->RemoveTaken(e.Item, e.Value, e.X, e.Y);
     } else if (wb_GdItemManager && !wb_GdItemManager->RemoveTaken(e.Item, e.Value, e.Slot, e.X, e.Y)) {
-      NotBuilt("scene", "The flying reward items taken by someone (TTol_GushItemMrg)");
+      // Not on the ground yet: a reward item still in the air to that point.
+      if (wb_GushItemMrg) wb_GushItemMrg->CancelFlight(e.Item, e.Value, e.X, e.Y, e.Slot);
     }
   }
 }

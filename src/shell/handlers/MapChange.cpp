@@ -166,7 +166,8 @@ void OnPositionFix(TStageContext&, TPayloadReader& r) {
 
 void OnSceneToggle(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the toggle result");
-  if (result >= 1 && result <= 3) NotBuilt("scene", "server message 129 (the scene toggle)");
+  // 1 answers the event's question yes, 2 and 3 no.
+  if (result >= 1 && result <= 3 && wb_SceneCtrl) wb_SceneCtrl->AnswerQuestion(result == 1);
 }
 
 }  // namespace

@@ -57,11 +57,9 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(112, "OnDrillProgress", "features/martial");
   d.NotBuilt(116, "OnBountyLicence", "features/contests");
   d.NotBuilt(122, "OnSkillDeleted", "features/martial");
-  d.NotBuilt(125, "OnSceneRequest", "scene");
   d.NotBuilt(126, "OnFightMark", "battle");
   d.NotBuilt(127, "OnIntimidateResult", "battle");
   d.NotBuilt(136, "OnBankStoreFee", "features/trade");
-  d.NotBuilt(139, "OnRestFeeAsk", "features/work");
   d.NotBuilt(140, "OnMuteAndFights", "hud");
   d.NotBuilt(141, "OnPlayerIp", "hud");
   d.NotBuilt(143, "OnSkillCastResult", "features/martial");

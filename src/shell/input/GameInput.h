@@ -76,6 +76,7 @@ enum class TUiMapObject : uint8_t {
   Boat,
   ResourceObject,
   SeaZoneEquipment,
+  Hunter,
 };
 
 // The game's windows and HUD controls the routers test for or press; null when the

@@ -317,6 +317,7 @@ bool TInputRules::PressMapObject(Twb_MenuHandler& h, const TUiInputState& state,
     case TUiMapObject::Boat:
     case TUiMapObject::ResourceObject:
     case TUiMapObject::SeaZoneEquipment:
+    case TUiMapObject::Hunter:
       game.ClickMapObject(h.Hover);
       break;
     case TUiMapObject::None:

@@ -264,9 +264,7 @@ void Twb_GameSet::SetMusicOn(uint8_t value) {
   FMusicOn = value;
   if (wb_SoundPlayer && wb_SoundPlayer->IsMusicOn() != (value != 0)) wb_SoundPlayer->ToggleMusic();
   if (!wb_SceneCtrl || value == 0) return;
-  static const char* const kTunes[5] = {nullptr, "BAK001", "SCENE1", "sea", "SCENE2"};
-  const int32_t kind = wb_SceneCtrl->FMusicKind;
-  if (kind >= 1 && kind <= 4) PlayMusic(kTunes[kind]);
+  if (const char* name = Twb_SceneCtrl::MusicNameOfKind(wb_SceneCtrl->FMusicKind)) PlayMusic(name);
 }
 
 void Twb_GameSet::SetSoundOn(uint8_t value) {

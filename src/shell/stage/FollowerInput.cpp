@@ -1,7 +1,8 @@
-// Clicks on the figures that follow characters.
+// Clicks on the figures that follow characters, and on the wandering hunters.
 #include "shell/stage/GameInputSeams.h"
 #include "world/Car.h"
 #include "world/Horse.h"
+#include "world/Hunter.h"
 #include "world/cs_Pet.h"
 
 TUiMapObject FollowerObjectKind(const TObject* o) {
@@ -15,6 +16,7 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   if (auto* car = dynamic_cast<Twb_Car*>(o)) car->Speak();
   else if (auto* pet = dynamic_cast<Tcs_Pet*>(o)) pet->Clicked();
   else if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->Ride();
+  else if (auto* hunter = dynamic_cast<Twb_Hunter*>(o)) hunter->OnClick();
   else ClickPlacedObject(o);
 }
 

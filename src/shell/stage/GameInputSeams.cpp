@@ -24,6 +24,7 @@
 #include "world/GdItemManager.h"
 #include "world/GroundItemPickUp.h"
 #include "world/Body.h"
+#include "world/Hunter.h"
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/Ozm_ItemNpc.h"
@@ -117,6 +118,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
   if (dynamic_cast<const TOzm_ItemNpc*>(o)) return TUiMapObject::ResourceObject;
   if (dynamic_cast<const TOzm_ChildMan*>(o)) return TUiMapObject::ChildFigure;
+  if (dynamic_cast<const Twb_Hunter*>(o)) return TUiMapObject::Hunter;
   if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }

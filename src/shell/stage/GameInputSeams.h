@@ -42,6 +42,7 @@ class TClientUiInput : public IGameInput {
   // Placed objects (PlacedObjectInput.cpp): the cursor's clicks on them, the food
   // pointer on a campfire, and whether the own character has placed one of a kind.
   bool ClickResourceObject(TObject* o) override;
+  bool GiveItemTo(TObject* o, int code, uint16_t itemNo, uint8_t shortcutSlot) override;
   void UseCampfire(TObject* o) override;
   bool OwnsResource(int kind) const override;
   // The goal is kept and the character manager walks, leaps or goes in the scene or

@@ -282,6 +282,16 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
   uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FOnlineUnits : 0; }
+  std::vector<int32_t> SceneStates() const override {
+    return StageContext() ? StageContext()->FSceneStates : std::vector<int32_t>();
+  }
+  // The counter's camping item: the panel keeps the NPC that asked, not yet the row
+  // the player picked.
+  void SendPendingCampingItem() override {
+    if (!wb_CommandForm || wb_CommandForm->FPendingNpcCode != 58204) return;
+    wb_CommandForm->FPendingNpcCode = 0;
+    NotBuilt("hud", "the counter's camping item row");
+  }
   std::string SectName(int32_t sect) const override {
     return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
                                                      : std::string();

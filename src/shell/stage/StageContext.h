@@ -54,6 +54,9 @@ class TStageContext {
   uint32_t FGameEnterTime = 0;
   uint32_t FOnlineStamp = 0;
   uint32_t FOnlineUnits = 0;  // whole 5,000 ms units
+  // The element states of the village or town scene the estate messages last gave,
+  // one a layer-3 element slot; applied again whenever such a map is entered.
+  std::vector<int32_t> FSceneStates;
   uint32_t FServerPlayTime = 0;
   uint32_t FConnectStart = 0;
   int32_t FPlayStart = 0;

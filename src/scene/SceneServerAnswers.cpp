@@ -1,0 +1,52 @@
+// What the server answers to an event the player started: the effects it adds, the
+// composite talk it asks to show, the answer of a yes/no question and of the rest fee.
+#include "engine/util/NotBuilt.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+
+void Twb_SceneCtrl::QueueServerEffects(int32_t Value) {
+  TFep_EventPack* pack = wb_EventPack;
+  if (!pack) return;
+  for (int32_t id : pack->FPendingEffects) {
+    if (id < 0 || id >= TFep_EventPack::kEffectLimit) continue;
+    const TFep_Effect* e = pack->Effect(id);
+    if (!e) continue;
+    TFep_Effect& queued = PushEffect(pack->Source());
+    queued = *e;
+    queued.FAnswer = Value;
+    queued.FObjectIndex = e->FId;
+  }
+}
+
+void Twb_SceneCtrl::ShowCompositeTalk() {
+  if (TFep_EventPack* pack = wb_EventPack) pack->FTalkShown = 1;
+  // The replies wait in the composite effect for the talk window to show them.
+  NotBuilt("hud", "talk window");
+}
+
+void Twb_SceneCtrl::AnswerQuestion(bool Yes) {
+  TFep_EventPack* pack = wb_EventPack;
+  if (!pack) return;
+  pack->FWaitingResult = 0;
+  if (!pack->FQuestionPending) return;
+  const int32_t event = Yes ? pack->FQuestionYes : pack->FQuestionNo;
+  pack->FQuestionPending = 0;
+  pack->FQuestionYes = pack->FQuestionNo = -1;
+  if (event >= 0) pack->StartEvent(event, pack->Source());
+}
+
+void Twb_SceneCtrl::OnRestFeeAnswer(bool Accepted) {
+  if (Accepted) {
+    // A camping item chosen at the inn's counter goes before the rest request.
+    SceneLinks().SendPendingCampingItem();
+    if (wb_MsgSender) wb_MsgSender->SendScenePing1();
+  }
+  if (TFep_EventPack* pack = wb_EventPack) {
+    pack->FTalkShown = 0;
+    pack->FWaitingResult = 0;
+  }
+  PopEffect();
+}
