@@ -9,7 +9,7 @@
 #include "OthersFixture.h"
 #include "net/ServerProbes.h"
 #include "scene/Tol_GushItemMrg.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "support/LentItemRecords.h"
 #include "world/Role.h"
 #include "support/HostileBytes.h"

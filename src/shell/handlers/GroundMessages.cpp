@@ -6,7 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
-#include "features/martial/Wix_HighLevelSkill.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "items/ItemForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
