@@ -111,68 +111,64 @@ bool ReadListTextLines(const std::string& name, std::vector<std::string>& lines)
 
 std::string CutName(std::string_view Name, size_t N) { return std::string(Name.substr(0, N)); }
 
-bool ReadRefuseListenFile(const std::string& stpName, std::vector<TRefuseListenEntry>& Out) {
-  if (FileExists(stpName)) {
+namespace {
+// The binary file's whole records one by one, or when it is missing the old text
+// file's lines; false when either is damaged or cannot be read.
+template <class FromRecord, class FromLine>
+bool ReadListFile(const std::string& name, size_t size, FromRecord fromRecord, FromLine fromLine) {
+  if (FileExists(name)) {
     std::string data;
-    if (!ReadWholeFile(stpName, data)) {
-      WriteLog(stpName + ": cannot be read");
+    if (!ReadWholeFile(name, data)) {
+      WriteLog(name + ": cannot be read");
       return false;
     }
     bool complete = true;
-    const size_t n = WholeListRecords(data, kRefuseListenRecord, stpName, complete);
-    for (size_t i = 0; i < n; ++i) {
-      const std::string_view record = std::string_view(data).substr(2 + kRefuseListenRecord * i, kRefuseListenRecord);
-      Out.push_back({std::to_string(WireToU32(record)), ListFieldText(record, 4, kListNameBytes)});
-    }
+    const size_t n = WholeListRecords(data, size, name, complete);
+    for (size_t i = 0; i < n; ++i) fromRecord(std::string_view(data).substr(2 + size * i, size));
     return complete;
   }
-  const std::string text = OldTextName(stpName);
+  const std::string text = OldTextName(name);
   if (!FileExists(text)) return true;
   std::vector<std::string> lines;
   const bool complete = ReadListTextLines(text, lines);
-  for (const std::string& raw : lines) {
-    const std::string line = Trim(raw);
-    const size_t star = line.find('*');
-    if (line.empty() || star == std::string::npos) continue;
-    const std::string id = Trim(line.substr(0, star));
-    if (!IsNumber(id)) continue;
-    Out.push_back({id, CutName(line.substr(star + 1))});
-  }
+  for (const std::string& raw : lines) fromLine(Trim(raw));
   return complete;
 }
 
+bool IsServiceCharacter(const std::string& name) {
+  const int32_t known = KnownId(name);
+  return known >= 0 && known <= kHighestServiceId;
+}
+}  // namespace
+
+bool ReadRefuseListenFile(const std::string& stpName, std::vector<TRefuseListenEntry>& Out) {
+  return ReadListFile(
+      stpName, kRefuseListenRecord,
+      [&](std::string_view record) {
+        Out.push_back({std::to_string(WireToU32(record)), ListFieldText(record, 4, kListNameBytes)});
+      },
+      [&](const std::string& line) {
+        const size_t star = line.find('*');
+        if (star == std::string::npos) return;
+        const std::string id = Trim(line.substr(0, star));
+        if (IsNumber(id)) Out.push_back({id, CutName(line.substr(star + 1))});
+      });
+}
+
 bool ReadFriendFile(const std::string& frdName, std::vector<TFriendListEntry>& Out) {
-  if (FileExists(frdName)) {
-    std::string data;
-    if (!ReadWholeFile(frdName, data)) {
-      WriteLog(frdName + ": cannot be read");
-      return false;
-    }
-    bool complete = true;
-    const size_t n = WholeListRecords(data, kFriendRecord, frdName, complete);
-    for (size_t i = 0; i < n; ++i) {
-      const std::string_view record = std::string_view(data).substr(2 + kFriendRecord * i, kFriendRecord);
-      if (static_cast<uint8_t>(record[kFriendNameAt]) > kListNameBytes) continue;
-      const std::string name = ListFieldText(record, kFriendNameAt, kListNameBytes);
-      if (Trim(name).empty()) continue;
-      const int32_t known = KnownId(name);
-      if (known >= 0 && known <= kHighestServiceId) continue;
-      Out.push_back({ListFieldText(record, 0, kMarkBytes), name, std::to_string(WireToU32(record.substr(kFriendIdAt)))});
-    }
-    return complete;
-  }
-  const std::string text = OldTextName(frdName);
-  if (!FileExists(text)) return true;
-  std::vector<std::string> lines;
-  const bool complete = ReadListTextLines(text, lines);
-  for (const std::string& raw : lines) {
-    const std::string name = Trim(raw);
-    if (name.empty() || name.size() > kListNameBytes) continue;
-    const int32_t known = KnownId(name);
-    if (known >= 0 && known <= kHighestServiceId) continue;
-    Out.push_back({std::string(kPlainFriendMark), name, known < 0 ? "0" : std::to_string(known)});
-  }
-  return complete;
+  return ReadListFile(
+      frdName, kFriendRecord,
+      [&](std::string_view record) {
+        if (static_cast<uint8_t>(record[kFriendNameAt]) > kListNameBytes) return;
+        const std::string name = ListFieldText(record, kFriendNameAt, kListNameBytes);
+        if (Trim(name).empty() || IsServiceCharacter(name)) return;
+        Out.push_back({ListFieldText(record, 0, kMarkBytes), name, std::to_string(WireToU32(record.substr(kFriendIdAt)))});
+      },
+      [&](const std::string& name) {
+        if (name.empty() || name.size() > kListNameBytes || IsServiceCharacter(name)) return;
+        const int32_t known = KnownId(name);
+        Out.push_back({std::string(kPlainFriendMark), name, known < 0 ? "0" : std::to_string(known)});
+      });
 }
 
 std::string RefuseListenFileBytes(const std::vector<TRefuseListenEntry>& Entries) {
