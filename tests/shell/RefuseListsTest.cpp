@@ -21,7 +21,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
-#include "ui/WidgetPaint.h"
+#include "ui/UiDriver.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 
@@ -31,34 +31,12 @@ std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 // A name of the server's list: its length byte, then its bytes.
 std::string Named(const std::string& name) { return B(static_cast<int>(name.size())) + name; }
 
-// Records the texts a window draws.
-struct TTextSpy final : IWidgetPaint {
-  struct TText {
-    int X, Y;
-    std::string Text;
-    uint16_t Back, Colour;
-    uint8_t Transparent;
-  };
-  std::vector<TText> Texts;
-  int PictureNo(const std::string&) override { return -1; }
-  void DrawPictureRect(int, int, int, const TRect&, bool) override {}
-  void DrawPicture(int, int, int, bool) override {}
-  bool IsOpaqueAt(int, int, int) override { return false; }
-  int DrawText(int, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight, int, uint16_t Back,
-               uint16_t Colour, uint8_t) override {
-    Texts.push_back({X, Y, std::string(Text), Back, Colour, Transparent});
-    return Y + LineHeight;
-  }
-  int TextWidth(int, std::string_view Text, uint8_t) override { return static_cast<int>(Text.size()) * 8; }
-  void DrawItemIcon(int, int, uint16_t) override {}
-  void CopyItemIconToShared(uint16_t) override {}
-  void FillRect(const TRect&, uint16_t) override {}
-  const TText* Find(const std::string& text) const {
-    for (const TText& t : Texts)
-      if (t.Text == text) return &t;
-    return nullptr;
-  }
-};
+// The text of that content the window drew last, or null.
+const TRecordingPaint::TText* Drawn(const TRecordingPaint& paint, const std::string& text) {
+  for (const TRecordingPaint::TText& t : paint.Texts)
+    if (t.Text == text) return &t;
+  return nullptr;
+}
 
 struct RefuseLists : WorldStage {
   void SetUp() override {
@@ -197,32 +175,33 @@ TEST_F(RefuseLists, TheFriendWindowDrawsTheHoveredRowAndTheMarkHint) {
   Tmp.Put(Frd(), fixtures::FriendFile({{"“", "远方", 0}, {"__", "近邻", 0}}));
   Twb_CommandForm::RunListCommand(1008);
   TOzm_StopListen& w = Window();
-  TTextSpy spy;
+  TRecordingPaint spy;
   SetWidgetPaint(&spy);
   wb_MenuHandler->MouseX = w.Left + 12;
   wb_MenuHandler->MouseY = w.Top + 84;
   w.Draw(*wb_MenuHandler);
   SetWidgetPaint(nullptr);
-  const TTextSpy::TText* title = spy.Find("好友名单");
+  const TRecordingPaint::TText* title = Drawn(spy, "好友名单");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->X, w.Left + 76);
-  EXPECT_EQ(title->Colour, 0x07FF);
-  ASSERT_NE(spy.Find("设定好友"), nullptr);
-  EXPECT_EQ(spy.Find("点选好友")->Colour, 0xFFE0);
+  EXPECT_EQ(title->Color, 0x07FF);
+  EXPECT_EQ(title->FontSize, 2);
+  ASSERT_NE(Drawn(spy, "设定好友"), nullptr);
+  EXPECT_EQ(Drawn(spy, "点选好友")->Color, 0xFFE0);
   // The hovered first row in yellow on red, the second white (its mark on blue).
-  const TTextSpy::TText* hovered = spy.Find("远方");
+  const TRecordingPaint::TText* hovered = Drawn(spy, "远方");
   ASSERT_NE(hovered, nullptr);
   EXPECT_EQ(hovered->X, w.Left + 40);
   EXPECT_EQ(hovered->Y, w.Top + 80);
-  EXPECT_EQ(hovered->Colour, 0xFFE0);
+  EXPECT_EQ(hovered->Color, 0xFFE0);
   EXPECT_EQ(hovered->Back, 0xF800);
-  EXPECT_EQ(spy.Find("“")->Back, 0xF800);
-  EXPECT_EQ(spy.Find("近邻")->Colour, 0xFFFF);
-  EXPECT_EQ(spy.Find("__")->Back, 0x001F);
-  const TTextSpy::TText* hint = spy.Find("设定交谈对象");
+  EXPECT_EQ(Drawn(spy, "“")->Back, 0xF800);
+  EXPECT_EQ(Drawn(spy, "近邻")->Color, 0xFFFF);
+  EXPECT_EQ(Drawn(spy, "__")->Back, 0x001F);
+  const TRecordingPaint::TText* hint = Drawn(spy, "设定交谈对象");
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->X, w.Left + 12 + 15);
-  EXPECT_EQ(hint->Colour, 0x0841);
+  EXPECT_EQ(hint->Color, 0x0841);
   EXPECT_EQ(hint->Back, 0xFFE0);
 }
 
