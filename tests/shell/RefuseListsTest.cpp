@@ -17,6 +17,7 @@
 #include "net/requests/MsgSender.h"
 #include "shell/login/GameSet.h"
 #include "support/TempFolder.h"
+#include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/ScrollButton.h"
@@ -221,7 +222,10 @@ TEST_F(RefuseLists, TheRefuseListenWindowNeedsThePlayerOnLine) {
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要移除「甲」");
   wb_OKCancelForm->OnConfirm(true, 0);
   EXPECT_EQ(Names(), std::vector<std::string>{"乙"});
-  Window().CloseAndSave();
+  // The close button saves; the window goes with the next frames.
+  Window().FCloseButton->MouseDown(0, 0, 0);
+  EXPECT_EQ(wb_StopListen, nullptr);
+  for (int frame = 0; frame < 20; ++frame) TickAt(wb_NowTime + 50);
   EXPECT_EQ(Set.FIgnoreIds, std::vector<std::string>{"456"});
   EXPECT_EQ(Tmp.Get(Stp()), fixtures::IgnoreFile({{456, "乙"}}));
   EXPECT_FALSE(Tmp.Exists("prlfile/qv0000010001.txt"));
