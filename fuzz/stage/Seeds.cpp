@@ -69,6 +69,16 @@ FUZZ_SEEDS(stage) {
     notices += std::string(1, static_cast<char>(93)) + fuzz::Part(m) + std::string(1, static_cast<char>(93)) +
                fuzz::Part(m.substr(0, m.size() / 2));
   seeds.Add("server_notices", notices);
+  // The refuse-to-receive list (190/4) in the world, a second one while its window is
+  // open, a name that passes the end, and the answers (190/5): add and remove, done,
+  // refused, cut short and of an unknown kind.
+  std::string refused{3, 0};
+  refused += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (const std::string& m : {std::string{4, 2, 'a', 'b', 3, 'c', 'd', 'e'}, std::string{4, 1, 'x'},
+                               std::string{4, 9, 'c', 'u', 't'}, std::string{5, 1, 1}, std::string{5, 2, 1},
+                               std::string{5, 2, 1}, std::string{5, 1, 0}, std::string{5, 2}, std::string{5, 7, 1}})
+    refused += std::string(1, static_cast<char>(190)) + fuzz::Part(m);
+  seeds.Add("refuse_receive", refused);
   // The own character's death (its id is the world's own, 0 here): the relic values,
   // the bag list, the look and the role block, whole and cut inside the block; after
   // the world entry that gives the role its bag.

@@ -1,6 +1,7 @@
 #include "hud/CommandForm.h"
 
 #include "hud/NoteForm.h"
+#include "hud/Ozm_StopListen.h"
 #include "net/requests/MsgSender.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -24,4 +25,10 @@ bool Twb_CommandForm::IsJailMap(int32_t map) {
   for (int32_t jail : kJails)
     if (map == jail) return true;
   return false;
+}
+
+bool Twb_CommandForm::RunListCommand(int32_t code) {
+  if (code != 1007 && code != 1008) return false;
+  OpenStopListen(code == 1007 ? 1 : 2);
+  return true;
 }

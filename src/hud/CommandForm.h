@@ -33,6 +33,10 @@ class Twb_CommandForm : public Twb_Form {
   uint16_t FPendingItemNo = 0;
   // The spouse last chosen as the own child's nanny.
   int32_t FNannyId = 0;
+  // The refuse-to-receive list's request under way: the name asked to be added and
+  // the entry asked to be removed.
+  std::string FPendingRefuseName;
+  int32_t FPendingRefuseIndex = 0;
   // Who owns the answer of the shared confirm box the panel opened; cleared before
   // another opener takes the box.
   uint8_t FConfirmOwner = 0;
@@ -40,6 +44,9 @@ class Twb_CommandForm : public Twb_Form {
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).
   static void PartyInviteAnswered(bool ok, int32_t inviter);
+  // The list commands: 1007 opens the refuse-to-listen list window, 1008 the friend
+  // list window (a new window each time); other codes are not list commands (false).
+  static bool RunListCommand(int32_t code);
   // The seventeen jail maps.
   static bool IsJailMap(int32_t map);
 

@@ -89,6 +89,14 @@ class Twb_NoteForm : public Twb_Form {
   bool ReadItemLinks(std::string& text);
   // True when the link equals one of the links of the link table.
   bool HasItemLink(const TItemLink& link) const;
+  // The quick adds of a chat row's speaker (the log's name pop-up calls them): the
+  // known player goes on the per-character refuse-to-listen list, or on the friend
+  // list with the mark "__", and the list's file is written at once. A speaker who is
+  // not a known player is not added; one already listed gives "已经设定过" and no file
+  // is written; a friend of id 300 or less is not added. A damaged refuse-to-listen
+  // file gives "读档不完整" and its readable entries are kept.
+  void AddToIgnoreList(int32_t speaker);
+  void AddToFriendList(int32_t speaker);
   // Empties the chat history; the ticker and the link table stay.
   void ClearChat();
   // 0, 1 or 2: the cell size of the rows (others are refused).

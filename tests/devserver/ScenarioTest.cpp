@@ -13,7 +13,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 4u);
+  EXPECT_EQ(s.Accounts.size(), 5u);
   EXPECT_EQ(s.Rolls.size(), 3u);
   EXPECT_EQ(s.Walkers.size(), 2u);
   EXPECT_EQ(s.Map, 1000);
@@ -160,6 +160,7 @@ TEST(Scenario, EveryBadLineIsReported) {
       u8"[account a]\nlists = 115, 120\n",     u8"[account a]\nlists = x\n",
       u8"[server]\ntaken_names = ,\n",         u8"[account a]\ncolour = red\n",
       u8"[server]\nchecksum_request = 256\n",
+      u8"[account a]\nrefuse = 张三,,李四\n", u8"[account a]\nrefuse = 一二三四五六七八九\n",
       u8"[walker]\nemote = 28\n",            u8"[walker]\ntraining = 6\n",
       u8"[walker]\nemote_at = someone\n",     u8"[walker]\ncart_name = 一二三四五六\n",
       u8"[walker]\nlife_skill = 111\n",

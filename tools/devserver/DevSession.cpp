@@ -223,6 +223,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x99: OnTeleportRequest(m); break;
     case 0x0B: OnUseItem(m); break;
     case 0xA4: OnChildRequest(m); break;
+    case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
@@ -457,6 +458,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendGround(spec.Map);
   SendChildren(a);
   SendLists(a);
+  SendRefuseReceiveList(a);
   SendFollowers(a);
   SendOwnStall();
   SendEntryNotices();

@@ -161,6 +161,12 @@ class TDevSession {
   void SendDueTrip(uint64_t nowMs);
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
+  // The refuse-to-receive list (DevSessionLists.cpp): the account's names go out as
+  // 190/4 after the world; the add and remove requests (A3 04, A3 05) change the
+  // session's list and are answered with 190/5.
+  void SendRefuseReceiveList(const TScenarioAccount& a);
+  void OnExtraRequest(const std::string& message);
+  std::vector<std::string> FRefuseReceive;
   // The own character's value lists after the entry.
   void SendValueLists();
   // A walk ended at (x, y): through a door when one lies there.

@@ -227,6 +227,14 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           ok = ParseNumber(Trim(code), 115, 144, n) && (n == 115 || n == 121 || n == 144);
           if (ok) a.Lists.push_back(static_cast<uint8_t>(n));
         }
+      } else if (key == "refuse") {
+        std::istringstream names(value);
+        std::string name;
+        while (ok && std::getline(names, name, ',')) {
+          std::string gbk;
+          ok = ToGbk(Trim(name), 16, gbk) && !gbk.empty() && a.RefuseReceive.size() < 30;
+          if (ok) a.RefuseReceive.push_back(gbk);
+        }
       } else if (key == "figure") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) a.Figure = static_cast<uint8_t>(n);

@@ -15,7 +15,9 @@
 //              filled with the walkers' names), figure = the character's figure code
 //              (1 when absent), horse = KIND (0..5) with horse_name (172/9 after the
 //              world; 9F 02 01 and 02 are answered with the mount and the dismount),
-//              pet = SPECIES (52001..52019) with pet_name (183/23)
+//              pet = SPECIES (52001..52019) with pet_name (183/23),
+//              refuse = NAME, NAME, ... (at most 30; the refuse-to-receive list,
+//              190/4 after the world)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -90,6 +92,7 @@ struct TScenarioAccount {
   TAttributes Attributes{};
   uint32_t Id = 0;
   std::vector<uint8_t> Lists;  // list message codes sent once the world is loaded
+  std::vector<std::string> RefuseReceive;  // GBK names of 190/4; none: not sent
   uint8_t Figure = 1;     // the body figure code (bit 7 female)
   int Horse = -1;         // the horse kind 0..5 given after the world; -1 none
   std::string HorseName;  // GBK, at most 10 bytes

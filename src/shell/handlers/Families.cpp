@@ -36,6 +36,7 @@ void RegisterSectHandlers(TDispatch& d);
 void RegisterChildHandlers(TDispatch& d);
 void RegisterServerNoticeHandlers(TDispatch& d);
 void RegisterEventAnswerHandlers(TDispatch& d);
+void RegisterFeatureHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -70,6 +71,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterChildHandlers(d);
   RegisterServerNoticeHandlers(d);
   RegisterEventAnswerHandlers(d);
+  RegisterFeatureHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }

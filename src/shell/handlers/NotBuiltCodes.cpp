@@ -83,7 +83,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(182, "OnWugonCreation", "features/martial");
   d.NotBuilt(186, "OnBoatMessage", "features/ships");
   d.NotBuilt(187, "DispatchHouseMessage", "features/houses");
-  d.NotBuilt(190, "OnFeatureMessage190", "features");
   d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
   d.NotBuilt(209, "OnBattleEnter", "battle");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");

@@ -1,8 +1,9 @@
 // The per-character lists of the settings object: ignored players, friends, death and
 // kill notes and the bk texts, with their files; and the two item rules that live on
 // the settings. A list file shorter than its count gives the records it holds whole.
+// The ignore and friend files are read and written by world/CharacterLists, which the
+// message log and the list window share.
 #include <algorithm>
-#include <sstream>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
@@ -14,91 +15,30 @@
 #include "shell/stage/StageContext.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/CharacterLists.h"
 #include "world/Role.h"
 
 namespace {
-// The count at the front and how many whole records of Size follow it.
-size_t WholeRecords(const std::string& data, size_t size, const std::string& name) {
-  if (data.size() < 2) return 0;
-  const size_t count = WireToU16(data);
-  const size_t whole = (data.size() - 2) / size;
-  if (whole < count) WriteLog(name + ": " + std::to_string(count) + " records announced, " + std::to_string(whole) + " held");
-  return std::min(count, whole);
-}
-
-// The short text of a fixed field: its length byte, cut to the field.
-std::string FieldText(const std::string& data, size_t at, size_t capacity) {
-  const size_t length = std::min<size_t>(static_cast<uint8_t>(data[at]), capacity);
-  return data.substr(at + 1, length);
-}
-
 std::vector<std::string> TextLines(const std::string& name) {
   std::vector<std::string> lines;
-  std::string data;
-  if (!ReadWholeFile(name, data)) return lines;
-  std::istringstream in(data);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
+  if (FileExists(name)) ReadListTextLines(name, lines);
   return lines;
-}
-
-int32_t KnownId(const std::string& name) {
-  const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
-  return p ? p->FId : -1;
 }
 }  // namespace
 
 void Twb_GameSet::LoadIgnoreList() {
-  const std::string name = IgnoreFileName();
-  std::string data;
-  if (FileExists(name) && ReadWholeFile(name, data)) {
-    constexpr size_t kRecord = 21;
-    const size_t n = WholeRecords(data, kRecord, name);
-    for (size_t i = 0; i < n; ++i)
-      FIgnoreIds.push_back(std::to_string(WireToU32(std::string_view(data).substr(2 + kRecord * i, 4))));
-    return;
-  }
-  for (const std::string& raw : TextLines(ChangeFileExt(name, ".txt"))) {
-    const std::string line = Trim(raw);
-    if (line.empty()) continue;
-    const size_t star = line.find('*');
-    if (star != std::string::npos) FIgnoreIds.push_back(line.substr(0, star));
-  }
+  std::vector<TRefuseListenEntry> entries;
+  ReadRefuseListenFile(IgnoreFileName(), entries);
+  for (TRefuseListenEntry& e : entries) FIgnoreIds.push_back(std::move(e.Id));
 }
 
 void Twb_GameSet::LoadFriendList() {
-  const std::string name = FriendFileName();
-  std::string data;
-  const auto add = [this](const std::string& tag, const std::string& friendName, const std::string& id) {
-    FFriendTags.push_back(tag);
-    FFriendNames.push_back(friendName);
-    FFriendIds.push_back(id);
-  };
-  if (FileExists(name) && ReadWholeFile(name, data)) {
-    constexpr size_t kRecord = 45;
-    const size_t n = WholeRecords(data, kRecord, name);
-    for (size_t i = 0; i < n; ++i) {
-      const size_t at = 2 + kRecord * i;
-      if (static_cast<uint8_t>(data[at + 3]) > 16) continue;
-      const std::string friendName = FieldText(data, at + 3, 16);
-      if (Trim(friendName).empty()) continue;
-      const int32_t known = KnownId(friendName);
-      // A known player of id 300 or less is one of the service characters.
-      if (known >= 0 && known <= 300) continue;
-      add(FieldText(data, at, 2), TStageContext::ConvertDoubleByteText(friendName),
-          std::to_string(WireToU32(std::string_view(data).substr(at + 20, 4))));
-    }
-    return;
-  }
-  for (const std::string& raw : TextLines(ChangeFileExt(name, ".txt"))) {
-    const std::string line = Trim(raw);
-    if (line.empty() || line.size() > 16) continue;
-    const int32_t known = KnownId(line);
-    if (known >= 0 && known <= 300) continue;
-    add("__", line, known < 0 ? "0" : std::to_string(known));
+  std::vector<TFriendListEntry> entries;
+  ReadFriendFile(FriendFileName(), entries);
+  for (TFriendListEntry& e : entries) {
+    FFriendTags.push_back(std::move(e.Mark));
+    FFriendNames.push_back(TStageContext::ConvertDoubleByteText(e.Name));
+    FFriendIds.push_back(std::move(e.Id));
   }
 }
 
@@ -110,9 +50,10 @@ void Twb_GameSet::LoadNotes() {
     std::string data;
     if (!FileExists(name) || !ReadWholeFile(name, data)) continue;
     constexpr size_t kLine = 256;
-    const size_t n = WholeRecords(data, kLine, name);
+    bool complete = true;
+    const size_t n = WholeListRecords(data, kLine, name, complete);
     // Line 0 is the newest: the list ends with it.
-    for (size_t i = n; i-- > 0;) list->push_back(FieldText(data, 2 + kLine * i, 255));
+    for (size_t i = n; i-- > 0;) list->push_back(ListFieldText(data, 2 + kLine * i, 255));
   }
 }
 

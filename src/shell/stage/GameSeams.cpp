@@ -44,6 +44,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
 #include "ui/UiGame.h"
+#include "world/CharacterLists.h"
 #include "world/Man.h"
 #include "world/ManProcs.h"
 #include "world/Ozm_ChildManager.h"
@@ -405,6 +406,17 @@ void InstallGameSeams() {
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
+  SetCharacterListSource([] {
+    TCharacterListSettings lists;
+    if (!wb_GameSet) return lists;
+    lists.RefuseListenIds = &wb_GameSet->FIgnoreIds;
+    lists.FriendNames = &wb_GameSet->FFriendNames;
+    lists.FriendMarks = &wb_GameSet->FFriendTags;
+    lists.FriendIds = &wb_GameSet->FFriendIds;
+    lists.RefuseListenFile = wb_GameSet->IgnoreFileName();
+    lists.FriendFile = wb_GameSet->FriendFileName();
+    return lists;
+  });
   SetUiGame(&gUiGame);
   SetGameInput(&gUiGame);
   SetListPopGame(&gUiGame);
