@@ -35,6 +35,7 @@ void RegisterTrainingHandlers(TDispatch& d);
 void RegisterSectHandlers(TDispatch& d);
 void RegisterChildHandlers(TDispatch& d);
 void RegisterServerNoticeHandlers(TDispatch& d);
+void RegisterTalkHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -68,6 +69,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterSectHandlers(d);
   RegisterChildHandlers(d);
   RegisterServerNoticeHandlers(d);
+  RegisterTalkHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }
