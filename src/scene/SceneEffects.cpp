@@ -116,6 +116,7 @@ void Twb_SceneCtrl::RunEffect() {
       std::vector<std::string> pages;
       for (int32_t text : e.FLines) pages.push_back(text < 0 || !pack ? std::string() : pack->GetText(text));
       if (TalkBox().ShowTalk(npc, SpeakerName(npc), pages)) return;  // the box removes it when closed
+      if (pack) pack->FTalkShown = 0;  // no box to clear it
       break;
     }
     case 2: {  // fight
@@ -148,6 +149,7 @@ void Twb_SceneCtrl::RunEffect() {
       }
       if (pack) pack->FTalkShown = 1;
       if (AskReplies(e, npc)) return;  // the box removes it when answered
+      if (pack) pack->FTalkShown = 0;
       break;
     case 10:  // shop
       if (Restricted()) break;

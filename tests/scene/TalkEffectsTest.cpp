@@ -120,6 +120,8 @@ TEST_F(TalkEffects, WithoutABoxTheEffectEndsAtOnce) {
   EXPECT_EQ(Scene->FEffectCount, 0);
   SetNotBuiltSink(old);
   EXPECT_EQ(seen, (std::vector<std::string>{"talk window", "talk window"}));
+  // Nothing is left open that would hold back the map's events.
+  EXPECT_EQ(Pack().FTalkShown, 0);
 }
 
 }  // namespace
