@@ -64,23 +64,6 @@ int32_t OwnFaceLook() {
   return 1;
 }
 
-// The own portrait's group and look by the base figure of the own map figure:
-// merchants show their trade's portrait, everyone else their face.
-void OwnPortraitKey(int32_t Sex, int32_t& Group, int32_t& Look) {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  const int32_t b = own ? own->GetBaseFigure() : 0;
-  Group = 4;
-  if (b == 11 || b == 138) Look = 1;
-  else if (b == 12 || b == 139) Look = 3;
-  else if (b >= 13 && b <= 18) Look = b - 8;
-  else if (b >= 140 && b <= 145) Look = b - 135;
-  else {
-    Group = 0;
-    Look = OwnFaceLook();
-    if (Sex == 2 && Look > 127) Look -= 127;
-  }
-}
-
 }  // namespace
 
 Twb_TalkForm::Twb_TalkForm() {
@@ -311,12 +294,27 @@ void Twb_TalkForm::MouseDown(TShiftState, int X, int Y) {
 
 // ---- Drawing ----
 
+void Twb_TalkForm::OwnPortraitKey(int32_t BaseFigure, int32_t Sex, int32_t Face, int32_t& Group, int32_t& Look) {
+  // Merchants show their trade's portrait, everyone else their face.
+  const int32_t b = BaseFigure;
+  Group = 4;
+  if (b == 11 || b == 138) Look = 1;
+  else if (b == 12 || b == 139) Look = 3;
+  else if (b >= 13 && b <= 18) Look = b - 8;
+  else if (b >= 140 && b <= 145) Look = b - 135;
+  else {
+    Group = 0;
+    Look = Sex == 2 && Face > 127 ? Face - 127 : Face;
+  }
+}
+
 void Twb_TalkForm::DrawOwnPortrait() {
   if (!wb_Role1 || !wb_CachePicDB) return;
   const int32_t sex = wb_Role1->FSex;
   if (sex != 1 && sex != 2) return;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   int32_t group = 0, look = 0;
-  OwnPortraitKey(sex, group, look);
+  OwnPortraitKey(own ? own->GetBaseFigure() : 0, sex, OwnFaceLook(), group, look);
   const int picture = wb_CachePicDB->GetPortraitPicture(sex - 1, group, look);
   WidgetPaint().DrawPicture(picture, Left + kPortraitX, Top + kPortraitY, false);
 }

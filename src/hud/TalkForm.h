@@ -76,6 +76,9 @@ class Twb_TalkForm : public Twb_Form, public ITalkBox {
   // Either page button: the next non-empty page, or the end of the talk.
   void NextPageClick();
 
+  // The player's own portrait (`Twb_CachePicDB.GetPortraitPicture` group and look) by
+  // the base figure of his map figure, his sex (1, 2) and his face look.
+  static void OwnPortraitKey(int32_t BaseFigure, int32_t Sex, int32_t Face, int32_t& Group, int32_t& Look);
   // Who speaks page FPageIndex.
   bool PlayerSpeaks() const;
   // The page's text; empty past the pages.

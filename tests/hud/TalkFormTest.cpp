@@ -221,6 +221,22 @@ TEST_F(TalkForm, TheSpeakerOfAPageDrawsItsTextNameAndPortrait) {
   EXPECT_EQ(Paint.Find("my turn")->Y, 330);
 }
 
+TEST(TalkFormPortrait, TheOwnPortraitByBaseFigure) {
+  struct Case {
+    int32_t Base, Sex, Face, Group, Look;
+  };
+  const Case cases[] = {{11, 1, 3, 4, 1},   {138, 2, 130, 4, 1}, {12, 1, 3, 4, 3},  {139, 2, 130, 4, 3},
+                        {13, 1, 3, 4, 5},   {18, 1, 3, 4, 10},   {140, 2, 130, 4, 5}, {145, 2, 130, 4, 10},
+                        {1, 1, 3, 0, 3},    {19, 1, 4, 0, 4},    {130, 2, 130, 0, 3}, {137, 2, 129, 0, 2},
+                        {146, 2, 128, 0, 1}, {0, 1, 2, 0, 2}};
+  for (const Case& c : cases) {
+    int32_t group = -1, look = -1;
+    Twb_TalkForm::OwnPortraitKey(c.Base, c.Sex, c.Face, group, look);
+    EXPECT_EQ(group, c.Group) << c.Base;
+    EXPECT_EQ(look, c.Look) << c.Base;
+  }
+}
+
 TEST_F(TalkForm, TheCaptionIsCentredByItsBytes) {
   Box->SetCaption("\xC0\xCF\xCC\xFA\xBD\xB3");  // six bytes
   EXPECT_EQ(Box->FCaptionX, 100 + 102 - 20);
