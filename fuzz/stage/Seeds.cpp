@@ -79,6 +79,14 @@ FUZZ_SEEDS(stage) {
                                std::string{5, 2, 1}, std::string{5, 1, 0}, std::string{5, 2}, std::string{5, 7, 1}})
     refused += std::string(1, static_cast<char>(190)) + fuzz::Part(m);
   seeds.Add("refuse_receive", refused);
+  // The dialogue box's server line (94) in the world: empty, a GBK line, one longer
+  // than a page and one cut inside a double-byte character.
+  std::string talk{3, 0};
+  talk += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (const std::string& m : {std::string(), std::string("\xC4\xE3\xBA\xC3"), std::string(300, 'a'),
+                               std::string("\xC4\xE3\xBA")})
+    talk += std::string(1, static_cast<char>(94)) + fuzz::Part(m);
+  seeds.Add("talk_line", talk);
   // The own character's death (its id is the world's own, 0 here): the relic values,
   // the bag list, the look and the role block, whole and cut inside the block; after
   // the world entry that gives the role its bag.

@@ -377,6 +377,9 @@ class Twb_SceneCtrl : public TSceneState {
  private:
   // The step of the map scene kinds.
   void StepMap();
+  // Opens the dialogue box with the question and replies of talk effect E for its
+  // source; a chosen reply starts its event. False when there is no box.
+  bool AskReplies(const TFep_Effect& E, TObject* Source);
   // Ends the head effect when the window that would complete it is not built yet.
   void EndUnbuiltWait(const char* area, const char* window);
   // Plays effect E's text lines as the scripted dialogue between Source and the own

@@ -1,5 +1,7 @@
 // The event effect executor: the head of the effect queue, one a frame.
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
@@ -9,6 +11,7 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "scene/TalkLink.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -43,6 +46,15 @@ bool InGroup() {
 }
 bool LeadsGroup() { return InGroup() && OwnMan()->FGroupLead != 0; }
 
+// The question text that keeps the text the dialogue box holds.
+constexpr int32_t kKeepTalkText = 54186;
+
+// The name an event's source shows in the dialogue box.
+std::string SpeakerName(const TObject* source) {
+  const auto* npc = dynamic_cast<const Twb_NPC*>(source);
+  return npc ? npc->FName : std::string();
+}
+
 // Merchants may not take these talks with replies.
 bool MerchantBarredTalk(int32_t text) {
   static constexpr int32_t kBarred[] = {10053, 10235, 11001, 12021, 15004, 15112, 19004, 19098,
@@ -72,6 +84,18 @@ void Twb_SceneCtrl::StartTalk(const TFep_Effect& E, TObject* Source) {
   NextTalkLine();
 }
 
+bool Twb_SceneCtrl::AskReplies(const TFep_Effect& E, TObject* Source) {
+  const TFep_EventPack* pack = wb_EventPack;
+  // Text 54186 asks again with the text the box holds (a server line may have set it).
+  const std::string question = pack ? pack->GetText(E.FP1) : std::string();
+  std::vector<std::string> replies;
+  for (const TFep_Effect::TReply& r : E.FReplies) replies.push_back(pack ? pack->GetText(r.Text) : std::string());
+  return TalkBox().AskQuestion(Source, SpeakerName(Source), E.FP1 == kKeepTalkText ? nullptr : &question, replies,
+                               [this](int32_t index) {
+                                 if (index >= 0) RunEffectChoice(static_cast<uint32_t>(index));
+                               });
+}
+
 void Twb_SceneCtrl::EndUnbuiltWait(const char* area, const char* window) {
   NotBuilt(area, window);
   PopEffect();
@@ -87,10 +111,14 @@ void Twb_SceneCtrl::RunEffect() {
   TObject* npc = FEffectSources.front();
   TFep_EventPack* pack = wb_EventPack;
   switch (e.FKind) {
-    case 1:  // talk lines
+    case 1: {  // talk lines, the player's turns first
       if (pack) pack->FTalkShown = 1;
-      EndUnbuiltWait("hud", "talk window");
-      return;
+      std::vector<std::string> pages;
+      for (int32_t text : e.FLines) pages.push_back(text < 0 || !pack ? std::string() : pack->GetText(text));
+      if (TalkBox().ShowTalk(npc, SpeakerName(npc), pages)) return;  // the box removes it when closed
+      if (pack) pack->FTalkShown = 0;  // no box to clear it
+      break;
+    }
     case 2: {  // fight
       if (Restricted() || OwnId() == 1066 || Merchant()) break;
       const auto* source = dynamic_cast<const Twb_NPC*>(npc);
@@ -120,8 +148,9 @@ void Twb_SceneCtrl::RunEffect() {
         break;
       }
       if (pack) pack->FTalkShown = 1;
-      EndUnbuiltWait("hud", "talk window");
-      return;
+      if (AskReplies(e, npc)) return;  // the box removes it when answered
+      if (pack) pack->FTalkShown = 0;
+      break;
     case 10:  // shop
       if (Restricted()) break;
       if (wb_MsgSender) wb_MsgSender->SendOpenShop(e.FP1);

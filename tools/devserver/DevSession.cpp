@@ -196,6 +196,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x2D: OnPartyAnswer(m); break;
+    case 0x6F: OnEventCheck(m); break;
     case 0x82:
     case 0x83: OnHunterRequest(m); break;
     case 0x14: OnSetPassword(m); break;

@@ -45,6 +45,7 @@
 // recovery (138/2).
 //   book read (60)               -> code 104: the study of the basic sword art for
 //                                   the demo's sword-art book (DevSessionBag.cpp)
+//   event check (6F)             -> the [talk] event's text line (94), once
 //   probe reply (0C)             -> logged
 //   data-file sums (74)      -> logged, one number per file
 //   leave game (05)          -> the connection ends
@@ -228,6 +229,11 @@ class TDevSession {
   bool FNoticeClock = false;
   uint64_t FNoticeStart = 0;
   uint64_t FSavesSent = 0, FSaveEndsSent = 0;
+  // An event check (6F) of the scenario's [talk] event is answered once with the
+  // dialogue's text line (94), which the client shows in its open question
+  // (DevSessionTalk.cpp).
+  void OnEventCheck(const std::string& message);
+  bool FTalkLineSent = false;
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

@@ -163,7 +163,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         s.Children.emplace_back();
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
-                 section != "role" && section != "ground" && section != "notices") {
+                 section != "role" && section != "ground" && section != "notices" &&
+                 section != "talk") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -474,6 +475,15 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           t.NoWalkY = static_cast<int>(v[1]);
           t.NoWalkReason = static_cast<uint8_t>(v[2]);
         }
+      } else {
+        ok = false;
+      }
+    } else if (section == "talk") {
+      if (key == "event") {
+        ok = ParseNumber(value, 0, 2047, n);
+        if (ok) s.Talk.Event = static_cast<int>(n);
+      } else if (key == "line") {
+        ok = ToGbk(value, 250, s.Talk.Line) && !s.Talk.Line.empty();
       } else {
         ok = false;
       }

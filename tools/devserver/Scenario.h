@@ -71,6 +71,8 @@
 //   [child]    name, parent = player | ID (the player's own child, 191/68, or the
 //              child of the walker ID, 191/82), figure (20 when absent), face (5
 //              when absent; 128 and above a girl)
+//   [talk]     event = N, line = TEXT (at most 250 bytes): the client's event check
+//              (6F) of event N is answered once with the NPC dialogue's line (94)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -207,6 +209,13 @@ struct TScenarioNotices {
   uint8_t NoWalkReason = 0;
 };
 
+// The NPC dialogue's server line: the client's event check of this event is answered
+// once with the text (code 94).
+struct TScenarioTalk {
+  int Event = -1;     // -1: none
+  std::string Line;  // GBK
+};
+
 struct TScenarioGroundItem {
   uint16_t Item = 0, Value = 0;
   uint8_t Slot = 0;
@@ -243,6 +252,7 @@ struct TScenario {
   TScenarioItems Items;
   TScenarioRole Role;
   TScenarioNotices Notices;
+  TScenarioTalk Talk;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;

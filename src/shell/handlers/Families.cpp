@@ -37,6 +37,7 @@ void RegisterChildHandlers(TDispatch& d);
 void RegisterServerNoticeHandlers(TDispatch& d);
 void RegisterEventAnswerHandlers(TDispatch& d);
 void RegisterFeatureHandlers(TDispatch& d);
+void RegisterTalkHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -72,6 +73,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterServerNoticeHandlers(d);
   RegisterEventAnswerHandlers(d);
   RegisterFeatureHandlers(d);
+  RegisterTalkHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }

@@ -46,7 +46,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(89, "OnOrgRules", "features/orgs");
   d.NotBuilt(91, "OnOrgLeaderRecalled", "features/orgs");
   d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
-  d.NotBuilt(94, "OnTalkText", "hud");
   d.NotBuilt(95, "OnRestResult", "features/work");
   d.NotBuilt(99, "OnRoleValues99", "world");
   d.NotBuilt(105, "OnToolBroken", "features/work");

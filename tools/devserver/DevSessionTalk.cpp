@@ -1,0 +1,26 @@
+// The NPC dialogue's server line (code 94) of the local game server, as the scenario's
+// [talk] asks for it: the client reports the event check of the talk's event just
+// before its question opens, and the line arrives while the question is shown.
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+constexpr uint8_t kTalkTextCode = 94;
+// 6F: the code, a u32 byte sum, u16 map, u32 serial, u16 event, u8 check, u16 effect.
+constexpr size_t kEventAt = 11, kEventCheckSize = 16;
+}  // namespace
+
+void TDevSession::OnEventCheck(const std::string& message) {
+  if (message.size() < kEventCheckSize) {
+    Log("   a short event check is ignored");
+    return;
+  }
+  const int event = static_cast<uint8_t>(message[kEventAt]) | static_cast<uint8_t>(message[kEventAt + 1]) << 8;
+  Log("   event check of event " + std::to_string(event));
+  const TScenarioTalk& t = FScenario.Talk;
+  if (FTalkLineSent || t.Event < 0 || event != t.Event) return;
+  FTalkLineSent = true;
+  Send(kTalkTextCode, t.Line);
+  Log("   the talk's line goes into the open question");
+}
