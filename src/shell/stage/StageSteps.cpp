@@ -26,6 +26,7 @@
 #include "hud/TalkForm.h"
 #include "hud/TalkerPop.h"
 #include "hud/WugonForm.h"
+#include "world/Role.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
 #include "net/Commute.h"
@@ -134,6 +135,9 @@ void Twb_StageCtrl::EnterStep() {
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;
         wb_GameSet->Load(wb_GameSet->OptionsFileName());
+        // The short-cut rows show the pages the settings brought.
+        if (wb_Role1) wb_Role1->LoadItemBarPage();
+        if (wb_ControlForm) wb_ControlForm->LoadTagPage();
       }
       break;
     }
