@@ -1,7 +1,7 @@
 #include "hud/TagButton.h"
 
 #include "hud/CommandForm.h"
-#include "ui/Cursor.h"
+#include "ui/Image.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -86,11 +86,7 @@ void Twb_TagButton::MouseDown(TShiftState, int, int) {
 void Twb_TagButton::RightMouseDown(TShiftState, int, int) {
   if (!Enabled || FEmpty) return;
   FDragging = 1;
-  if (wb_MenuHandler) wb_MenuHandler->DragSource = this;
-  if (wb_Cursor) {
-    wb_Cursor->SetHolding(1);
-    wb_Cursor->DrawHeld = 1;
-  }
+  BeginWidgetDrag(this);
   WidgetPaint().CopyPictureIconToShared(Picture);
   if (OnDragStart) OnDragStart();
 }
@@ -98,11 +94,6 @@ void Twb_TagButton::RightMouseDown(TShiftState, int, int) {
 void Twb_TagButton::RightMouseUp(TShiftState, int, int) {
   if (!FDragging) return;
   FDragging = 0;
-  TObject* target = nullptr;
-  if (wb_MenuHandler) {
-    if (wb_MenuHandler->DragSource == this) wb_MenuHandler->DragSource = nullptr;
-    target = wb_MenuHandler->Hover;
-  }
-  if (wb_Cursor) wb_Cursor->SetHolding(0);
+  TObject* target = EndWidgetDrag(this);
   if (OnDrop) OnDrop(this, target);
 }

@@ -48,7 +48,7 @@ class ShortcutRows : public TUiDriverTest {
  protected:
   void SetUp() override {
     TUiDriverTest::SetUp();
-    FOldRole = SetRoleSettingsLink({[this] { return &Pages; }, [this] { return Shown; }, nullptr});
+    FOldRole = SetRoleSettingsLink({[this] { return &Pages; }, [this] { return Shown; }, nullptr, nullptr});
     FOldSetter = SetRoleItemBarPageSetter([this](int page) { Shown = page; });
     for (auto& page : Tags) page.fill(-1);
     FOldTags = SetTagPagesLink({[this] { return &Tags; }, [this] { return &TagPage; }});

@@ -26,7 +26,6 @@
 #include "hud/TalkForm.h"
 #include "hud/TalkerPop.h"
 #include "hud/WugonForm.h"
-#include "world/Role.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
 #include "net/Commute.h"
@@ -135,8 +134,7 @@ void Twb_StageCtrl::EnterStep() {
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;
         wb_GameSet->Load(wb_GameSet->OptionsFileName());
-        // The short-cut rows show the pages the settings brought.
-        if (wb_Role1) wb_Role1->LoadItemBarPage();
+        // The tag row shows the tag page the settings brought.
         if (wb_ControlForm) wb_ControlForm->LoadTagPage();
       }
       break;
