@@ -50,6 +50,15 @@ class Twb_CommandForm : public Twb_Form {
   // The seventeen jail maps.
   static bool IsJailMap(int32_t map);
 
+  // The icon (interface picture number) and the name of command Index of group 1..6,
+  // as the panel's tabs show them; -1 and an empty name beyond the group's last
+  // command (group 1's thirteenth shows only to the game master). The short-cut bar
+  // shows stored commands with them.
+  static int32_t GetCommandPicture(int32_t Group, int32_t Index);
+  static std::string GetCommandName(int32_t Group, int32_t Index);
+  // Runs a command as a click on its icon does.
+  static void RunCommand(int32_t Code);
+
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).
   static bool HasNoBlanks(std::string_view text) {

@@ -8,6 +8,12 @@
 
 #include "ui/GrBasic.h"
 
+// The drag of a widget through the window stack: the start makes Source the dragged
+// widget and the cursor hold its icon; the end lets go of both and returns the widget
+// under the mouse (null over nothing).
+void BeginWidgetDrag(Twb_GrBasic* Source);
+TObject* EndWidgetDrag(Twb_GrBasic* Source);
+
 class Twb_Image : public Twb_GrBasic {
  public:
   explicit Twb_Image(Twb_GrBasic* parent = nullptr) : Twb_GrBasic(parent) {}

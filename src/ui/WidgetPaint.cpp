@@ -59,6 +59,9 @@ class TRealWidgetPaint final : public IWidgetPaint {
   void CopyItemIconToShared(uint16_t ItemNo) override {
     if (wb_ItemPicDB) wb_ItemPicDB->CopyItemIconToShared(ItemNo);
   }
+  void CopyPictureIconToShared(int PicNo) override {
+    if (PicNo >= 0 && wb_CachePicDB) wb_CachePicDB->DrawIcon36(PicNo);
+  }
   void FillRect(const TRect& Rect, uint16_t Color) override {
     if (TDirectDrawSurface* back = BackBuffer()) back->FillRect(Rect, Color);
   }

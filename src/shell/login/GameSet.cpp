@@ -11,7 +11,9 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
+#include "shell/login/ItemBarFile.h"
 #include "shell/stage/StageContext.h"
+#include "world/Role.h"
 
 Twb_GameSet* wb_GameSet = nullptr;
 
@@ -54,6 +56,22 @@ std::string Twb_GameSet::CharacterFile(const std::string& name) const {
 std::string Twb_GameSet::OptionsFileName() const { return CharacterFile("gn3" + Id10(FRoleId) + ".prl"); }
 std::string Twb_GameSet::IgnoreFileName() const { return CharacterFile("qv" + Id10(FRoleId) + ".stp"); }
 std::string Twb_GameSet::FriendFileName() const { return CharacterFile("qv" + Id11(FRoleId) + ".frd"); }
+std::string Twb_GameSet::ItemBarFileName() const { return CharacterFile("bar" + Id10(FRoleId) + ".dat"); }
+
+void Twb_GameSet::LoadItemBarPages() {
+  std::string bytes;
+  if (!ReadWholeFile(ItemBarFileName(), bytes)) bytes.clear();
+  const TItemBarFile file = TItemBarFile::Parse(bytes);
+  FItemBarPage = file.Page;
+  FItemBarPages = file.Pages;
+}
+
+void Twb_GameSet::SaveItemBarPages() const {
+  TItemBarFile file;
+  file.Page = FItemBarPage;
+  file.Pages = FItemBarPages;
+  if (!WriteWholeFile(ItemBarFileName(), file.Build())) WriteLog("settings: cannot write " + ItemBarFileName());
+}
 
 void Twb_GameSet::SetChatChannel(uint8_t channel) {
   FChatChannel = channel;
@@ -227,6 +245,7 @@ void Twb_GameSet::Load(const std::string& fileName) {
   }
   LoadBkTexts();
   LoadNotes();
+  LoadItemBarPages();
   std::string bytes;
   if (ReadWholeFile(CharacterFile("music" + std::to_string(FRoleId) + ".set"), bytes))
     std::copy_n(bytes.begin(), std::min(bytes.size(), FMusicChoice.size()), FMusicChoice.begin());
@@ -240,6 +259,7 @@ void Twb_GameSet::Save(const std::string& fileName) {
   if (!WriteWholeFile(fileName, BuildRecord())) WriteLog("settings: cannot write " + fileName);
   SaveBkTexts();
   SaveNotes();
+  SaveItemBarPages();
   const std::string music = CharacterFile("music" + std::to_string(FRoleId) + ".set");
   DeleteFile(music);
   WriteWholeFile(music, std::string(FMusicChoice.begin(), FMusicChoice.end()));
@@ -257,6 +277,8 @@ void Twb_GameSet::SaveAtShutdown() {
     for (const std::string& name : {"qv" + Id10(FRoleId) + ".stp", "qv" + Id11(FRoleId) + ".frd"})
       if (FileExists(name)) RenameFile(name, PrlFolder() + name);
   }
+  // The bar on show goes into its page first: the stored copy may be behind it.
+  if (wb_Role1 && wb_GameSet == this) wb_Role1->SaveItemBarPage();
   Save(PrlFolder() + "gn3" + Id10(FRoleId) + ".prl");
 }
 

@@ -111,6 +111,11 @@ class Twb_GameSet {
   std::string CharacterFile(const std::string& name) const;
   std::string IgnoreFileName() const;
   std::string FriendFileName() const;
+  // The item-bar pages between sessions (shell/login/ItemBarFile.h): read with the
+  // settings (empty pages on page 1 without a whole file), written with them.
+  std::string ItemBarFileName() const;
+  void LoadItemBarPages();
+  void SaveItemBarPages() const;
   static std::string Id10(int32_t id);
   static std::string Id11(int32_t id);
 };

@@ -13,7 +13,9 @@
 #include "hud/MapForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
+#include "hud/TagButton.h"
 #include "net/requests/MsgSender.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -107,8 +109,27 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::SystemButton:
       return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
                                                                             : nullptr;
+    case TUiPart::UpperBarButton:
+      return wb_ControlForm && index >= 1 && index <= 8 ? wb_ControlForm->FTagButtons[static_cast<size_t>(index - 1)]
+                                                        : nullptr;
+    case TUiPart::ItemBarSlot:
+      return wb_ControlForm && index >= 1 && index <= 8 ? wb_ControlForm->FItemSlots[static_cast<size_t>(index - 1)]
+                                                        : nullptr;
     default: return nullptr;
   }
+}
+
+int32_t TClientUiInput::UpperBarFunction(int index) const {
+  const auto* button = dynamic_cast<const Twb_TagButton*>(GamePart(TUiPart::UpperBarButton, index));
+  return button && !button->FEmpty ? button->FCode : 0;
+}
+
+void TClientUiInput::PageBars(uint16_t key) {
+  if (wb_ControlForm) wb_ControlForm->PageBars(key);
+}
+
+bool TClientUiInput::EndsDragWithRightRelease(const Twb_GrBasic* source) const {
+  return dynamic_cast<const Twb_TagButton*>(source) != nullptr;
 }
 
 TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {

@@ -22,6 +22,12 @@ class TClientUiInput : public IGameInput {
  public:
   TUiInputState InputState() const override;
   Twb_GrBasic* GamePart(TUiPart part, int index) const override;
+  // The command code of the control panel's tag button Index (1..8), 0 on an empty one.
+  int32_t UpperBarFunction(int index) const override;
+  // The control panel's page walks.
+  void PageBars(uint16_t key) override;
+  // A command dragged off the tag row ends with the right release.
+  bool EndsDragWithRightRelease(const Twb_GrBasic* source) const override;
   TUiMapObject MapObjectKind(const TObject* o) const override;
   // A ground item or a relic pressed on the map follows the cursor; released, it is
   // dropped on what lies under the mouse.

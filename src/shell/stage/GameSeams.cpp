@@ -19,6 +19,7 @@
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
+#include "hud/TagPages.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
@@ -390,6 +391,8 @@ void InstallGameSeams() {
   SetRoleItemBarPageSetter([](int page) {
     if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
   });
+  SetTagPagesLink(TTagPagesLink{[]() -> TTagCodes* { return wb_GameSet ? &wb_GameSet->FShortcuts : nullptr; },
+                                []() -> uint16_t* { return wb_GameSet ? &wb_GameSet->FShortcutPage : nullptr; }});
   SetWalkLink(TWalkLink{
       [](int32_t x, int32_t y) {
         if (StageContext()) StageContext()->ReportWalk(x, y);

@@ -134,6 +134,8 @@ void Twb_StageCtrl::EnterStep() {
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;
         wb_GameSet->Load(wb_GameSet->OptionsFileName());
+        // The tag row shows the tag page the settings brought.
+        if (wb_ControlForm) wb_ControlForm->LoadTagPage();
       }
       break;
     }
