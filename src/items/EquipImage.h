@@ -1,6 +1,10 @@
 #pragma once
 // An equipment slot of the bag window: shows the piece worn in the own character's
-// slot (its Tag, 1..9); a double click or the right button takes it off.
+// slot (its Tag, 1..9), or the slot's name while the mouse is on an empty one; a
+// double click or the right button takes it off, a drag carries it (the window
+// decides where it may go); the description shows after the mouse rested on it.
+#include <cstdint>
+
 #include "ui/Image.h"
 
 class Twb_EquipImage : public Twb_Image {
@@ -9,13 +13,20 @@ class Twb_EquipImage : public Twb_Image {
 
   // Called after a take-off, so the owner can show the bag as it is now.
   std::function<void()> OnTakenOff;
+  uint8_t FHover = 0;
+  uint32_t FHoverStart = 0;
+
+  // The name an empty slot shows; empty outside 1..9.
+  static const char* SlotName(int32_t Slot);
 
   void Paint() override;
   void DblClick() override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
-  // The worn piece is not dragged.
-  void MouseDown(TShiftState, int, int) override {}
-  void MouseUp(TShiftState, int, int) override {}
+  void MouseEnter(int32_t a, int32_t b) override;
+  void MouseLeave(int32_t a, int32_t b) override;
+  // The drag starts; a filled slot also answers Ctrl (item link) and the summoning
+  // rings.
+  void MouseDown(TShiftState shift, int x, int y) override;
 
  private:
   void TakeOff();

@@ -1,7 +1,10 @@
 #pragma once
 // A waist-pouch slot of the bag window (Tag 0..6): shows the piece in the own
 // character's pouch slot while the pouch carrier (item 40943) is carried; a double
-// click takes the piece out into the bag.
+// click takes the piece out into the bag, a drag carries it (the window decides where
+// it may go); the description shows after the mouse rested on it.
+#include <cstdint>
+
 #include "ui/Image.h"
 
 class TOzm_PocketImage : public Twb_Image {
@@ -10,14 +13,16 @@ class TOzm_PocketImage : public Twb_Image {
 
   // Called after a take-out, so the owner can show the bag as it is now.
   std::function<void()> OnTakenOut;
+  uint8_t FHover = 0;
+  uint32_t FHoverStart = 0;
 
   void Paint() override;
   // Without the carrier the row is not there: nothing drawn, nothing hovered.
   void Draw(Twb_MenuHandler& handler) override;
   void DblClick() override;
-  // The piece is not dragged.
-  void MouseDown(TShiftState, int, int) override {}
-  void MouseUp(TShiftState, int, int) override {}
+  void MouseEnter(int32_t a, int32_t b) override;
+  void MouseLeave(int32_t a, int32_t b) override;
+  void MouseDown(TShiftState shift, int x, int y) override;
 
   static bool CarriesPouch();
 };

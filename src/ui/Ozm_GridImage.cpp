@@ -66,8 +66,18 @@ void TOzm_GridImage::MouseLeave(int32_t a, int32_t b) {
 }
 
 void TOzm_GridImage::MouseDown(TShiftState shift, int x, int y) {
+  TOzm_Grid* g = Grid();
+  // The emptiness of the last paint may be stale (the page scrolled since).
+  if (!g || !g->CellShowsItem(*this)) SetEmpty(1);
   Twb_Image::MouseDown(shift, x, y);
   HoverPending = 0;
+  if (g && g->OnCellPress) g->OnCellPress(*this, shift);
+}
+
+void TOzm_GridImage::DblClick() {
+  Twb_Image::DblClick();
+  TOzm_Grid* g = Grid();
+  if (g && g->OnCellDblClick) g->OnCellDblClick(*this);
 }
 
 void TOzm_GridImage::MouseUp(TShiftState shift, int x, int y) {

@@ -27,7 +27,9 @@ class TOzm_GridImage : public Twb_Image {
   void Draw(Twb_MenuHandler& handler) override;
   void MouseEnter(int32_t a, int32_t b) override;
   void MouseLeave(int32_t a, int32_t b) override;
+  // The drag starts only from a cell that shows an item now.
   void MouseDown(TShiftState shift, int x, int y) override;
+  void DblClick() override;
   void MouseUp(TShiftState shift, int x, int y) override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
 
