@@ -1,6 +1,5 @@
 #include "items/EquipImage.h"
 
-#include "engine/util/FrameClock.h"
 #include "items/ItemForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
@@ -14,7 +13,7 @@ const TRoleEquipSlot* Worn(int32_t slot) {
 }
 }  // namespace
 
-Twb_EquipImage::Twb_EquipImage(Twb_GrBasic* parent, int32_t slot) : Twb_Image(parent) {
+Twb_EquipImage::Twb_EquipImage(Twb_GrBasic* parent, int32_t slot) : Twb_RestingImage(parent) {
   Tag = slot;
   SetBounds(0, 0, 36, 36);
 }
@@ -37,30 +36,16 @@ void Twb_EquipImage::Paint() {
              wb_MenuHandler->MouseY >= o.Y && wb_MenuHandler->MouseY < o.Y + 40) {
     WidgetPaint().DrawText(0, o.X + 2, o.Y + 8, 1, SlotName(Tag), 15, 100, 0xF800, 0xFFFF, 0);
   }
-  if (item != 0 && FHover && wb_NowTime - FHoverStart > 400) {
-    FHover = 0;
+  if (item != 0 && InfoDue()) {
     UiGame().ShowItemInfo(item, w->Value, w->Wear, o.X, o.Y, -1);
   }
-}
-
-void Twb_EquipImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHoverStart = wb_NowTime;
-  FHover = 1;
-}
-
-void Twb_EquipImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  FHover = 0;
-  if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
 }
 
 void Twb_EquipImage::MouseDown(TShiftState shift, int x, int y) {
   const TRoleEquipSlot* w = Worn(Tag);
   SetEmpty(!w || w->Item == 0 ? 1 : 0);
   Twb_Image::MouseDown(shift, x, y);
-  FHover = 0;
+  HoverPending = 0;
   auto* form = dynamic_cast<Twb_ItemForm*>(Parent);
   if (!form || !w || w->Item == 0) return;
   // Copies: the summons may change the record.

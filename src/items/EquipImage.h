@@ -5,16 +5,14 @@
 // decides where it may go); the description shows after the mouse rested on it.
 #include <cstdint>
 
-#include "ui/Image.h"
+#include "ui/RestingImage.h"
 
-class Twb_EquipImage : public Twb_Image {
+class Twb_EquipImage : public Twb_RestingImage {
  public:
   explicit Twb_EquipImage(Twb_GrBasic* parent, int32_t slot);
 
   // Called after a take-off, so the owner can show the bag as it is now.
   std::function<void()> OnTakenOff;
-  uint8_t FHover = 0;
-  uint32_t FHoverStart = 0;
 
   // The name an empty slot shows; empty outside 1..9.
   static const char* SlotName(int32_t Slot);
@@ -22,8 +20,6 @@ class Twb_EquipImage : public Twb_Image {
   void Paint() override;
   void DblClick() override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
   // The drag starts; a filled slot also answers Ctrl (item link) and the summoning
   // rings.
   void MouseDown(TShiftState shift, int x, int y) override;

@@ -1,6 +1,5 @@
 #include "items/PocketImage.h"
 
-#include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
@@ -15,7 +14,7 @@ const TRolePouchSlot* Held(int32_t slot) {
 }
 }  // namespace
 
-TOzm_PocketImage::TOzm_PocketImage(Twb_GrBasic* parent, int32_t slot) : Twb_Image(parent) {
+TOzm_PocketImage::TOzm_PocketImage(Twb_GrBasic* parent, int32_t slot) : Twb_RestingImage(parent) {
   Tag = slot;
   SetBounds(0, 0, 36, 36);
 }
@@ -30,8 +29,7 @@ void TOzm_PocketImage::Paint() {
   if (Dragging || item == 0) return;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, item);
-  if (FHover && wb_NowTime - FHoverStart > 400) {
-    FHover = 0;
+  if (InfoDue()) {
     UiGame().ShowItemInfo(item, p->Value, p->Wear, o.X, o.Y, -1);
   }
 }
@@ -41,25 +39,12 @@ void TOzm_PocketImage::Draw(Twb_MenuHandler& handler) {
   Twb_Image::Draw(handler);
 }
 
-void TOzm_PocketImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  if (FHover) return;
-  FHoverStart = wb_NowTime;
-  FHover = 1;
-}
-
-void TOzm_PocketImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  FHover = 0;
-  if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
-}
-
 void TOzm_PocketImage::MouseDown(TShiftState shift, int x, int y) {
   const TRolePouchSlot* p = Held(Tag);
   // Without the carrier the row holds nothing that could be carried off.
   SetEmpty(!p || p->Item == 0 || !CarriesPouch() ? 1 : 0);
   Twb_Image::MouseDown(shift, x, y);
-  FHover = 0;
+  HoverPending = 0;
 }
 
 void TOzm_PocketImage::DblClick() {

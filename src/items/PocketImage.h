@@ -5,23 +5,19 @@
 // it may go); the description shows after the mouse rested on it.
 #include <cstdint>
 
-#include "ui/Image.h"
+#include "ui/RestingImage.h"
 
-class TOzm_PocketImage : public Twb_Image {
+class TOzm_PocketImage : public Twb_RestingImage {
  public:
   explicit TOzm_PocketImage(Twb_GrBasic* parent, int32_t slot);
 
   // Called after a take-out, so the owner can show the bag as it is now.
   std::function<void()> OnTakenOut;
-  uint8_t FHover = 0;
-  uint32_t FHoverStart = 0;
 
   void Paint() override;
   // Without the carrier the row is not there: nothing drawn, nothing hovered.
   void Draw(Twb_MenuHandler& handler) override;
   void DblClick() override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
   void MouseDown(TShiftState shift, int x, int y) override;
 
   static bool CarriesPouch();
