@@ -12,6 +12,7 @@ if(NOT DEFINED FILES)
       shell/input/GameInput.h
       ui/GameInputSink.h
       items/ListPopGame.h
+      items/BagWindowGame.h
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h

@@ -1,14 +1,34 @@
 #include "items/ItemForm.h"
 
+#include <algorithm>
+
+#include "engine/util/NotBuilt.h"
 #include "items/EquipImage.h"
 #include "items/PocketImage.h"
+#include "scene/SceneCtrl.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
+#include "ui/Ozm_ScrollBar.h"
+#include "ui/TabButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+
+namespace {
+// The grid's top in the two layouts; everything of the pages moves with it.
+constexpr int32_t kGridTop[2] = {146, 159};
+
+// Where the worn slots stand in layout 2; layout 1 lifts them by 35 pixels.
+constexpr struct {
+  int32_t Slot, X, Y;
+} kWorn[] = {{1, 322, 129}, {2, 371, 132}, {3, 379, 220}, {4, 325, 249},
+             {6, 327, 188}, {7, 399, 177}, {8, 398, 260}, {9, 392, 300}};
+
+// The pages 3 and 4 are not shown on these maps.
+bool NarrowMap() { return wb_SceneCtrl && (wb_SceneCtrl->FMapNo == 1750 || wb_SceneCtrl->FMapNo == 1751); }
+}  // namespace
 
 Twb_ItemForm::Twb_ItemForm() {
   SetBounds(150, 30, 523, 458);
@@ -18,17 +38,25 @@ Twb_ItemForm::Twb_ItemForm() {
   CloseButton->Picture = WidgetPaint().PictureNo("cls002");
   // The pages' tabs stand 20 pixels above the grid, the scroll bar at its right.
   Grid = new TOzm_Grid(this);
-  Grid->SetBounds(77, 159, 200, 160);
+  Grid->SetBounds(77, kGridTop[1], 200, 160);
   Grid->Build(0, 0, 0, 0);
-  Grid->ApplyScrollRange();
+  // The last row of a page can be scrolled to the top, no further.
+  Grid->OnRowCount = [this](int tab) {
+    const int32_t pageRows = Grid->ScrollBar ? Grid->ScrollBar->PageRows : 4;
+    return tab >= 0 && tab < 4 ? MaxRow[static_cast<size_t>(tab)] + pageRows : pageRows;
+  };
+  RefreshCounts();
   for (const std::vector<TOzm_GridImage*>& column : Grid->Cells)
     for (TOzm_GridImage* cell : column)
       cell->OnDrop = [this](Twb_Image* source, TObject* target) { DropFromSlot(source, target); };
-  // What is worn, placed around the figure of the background.
-  static constexpr struct {
-    int32_t Slot, X, Y;
-  } kWorn[] = {{1, 322, 129}, {2, 371, 132}, {3, 379, 220}, {4, 325, 249},
-               {6, 327, 188}, {7, 399, 177}, {8, 398, 260}, {9, 392, 300}};
+  Grid->OnCellPress = [this](TOzm_GridImage& cell, TShiftState shift) { SlotPressed(cell, shift); };
+  Grid->OnCellDblClick = [this](TOzm_GridImage& cell) { SlotDblClick(cell); };
+  // A tab's choice is checked against the map's pages at once.
+  for (Twb_TabButton* tab : Grid->TabButtons)
+    tab->OnPress = [this](TShiftState, int) {
+      Grid->SelectTab();
+      RefreshCounts();
+    };
   SortButton = new Twb_Button(this);
   SortButton->SetBounds(288, 143, 12, 12);
   SortButton->Picture = WidgetPaint().PictureNo("scr009");
@@ -43,25 +71,79 @@ Twb_ItemForm::Twb_ItemForm() {
     EquipSlots[i] = new Twb_EquipImage(this, kWorn[i].Slot);
     EquipSlots[i]->SetBounds(kWorn[i].X, kWorn[i].Y, 36, 36);
     EquipSlots[i]->OnTakenOff = [this] { ReloadBag(); };
+    EquipSlots[i]->OnDrop = [this](Twb_Image* source, TObject* target) { DropFromEquipSlot(source, target); };
   }
   for (size_t k = 0; k < PocketSlots.size(); ++k) {
     PocketSlots[k] = new TOzm_PocketImage(this, static_cast<int32_t>(k));
     PocketSlots[k]->SetBounds(static_cast<int32_t>(k) * 40 + 119, 335, 36, 36);
     PocketSlots[k]->OnTakenOut = [this] { ReloadBag(); };
+    PocketSlots[k]->OnDrop = [this](Twb_Image* source, TObject* target) { DropFromPocket(source, target); };
   }
+  PouchButton = new Twb_Button(this);
+  PouchButton->SetBounds(260, 345, 36, 36);
+  PouchButton->Picture = WidgetPaint().PictureNo("btn176");
+  PouchButton->OnPress = [](TShiftState, int) { NotBuilt("items", "Twb_ItemForm.HolderButtonClick"); };
   Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) {
-    const int page = Grid->Tag + 1;
+    const int page = Page();
     if (page == 1 || page == 2) PutOnFromSlot(page, slot);
     else UseFromSlot(slot);
   };
 }
 
+int Twb_ItemForm::Page() const { return std::clamp(Grid->Tag + 1, 1, 4); }
+
+int32_t Twb_ItemForm::RowLimit(int32_t Used) {
+  const int32_t n = std::clamp(Used, 0, TRoleBagSection::kEntries);
+  return std::max((n + 4) / 5 - 1, 0);
+}
+
+void Twb_ItemForm::RefreshCounts() {
+  TOzm_ScrollBar* bar = Grid->ScrollBar;
+  // The bar holds the row of the page shown, newer than the last frame's copy.
+  if (bar && static_cast<size_t>(Page() - 1) < Grid->FirstRows.size())
+    Grid->FirstRows[static_cast<size_t>(Page() - 1)] = bar->FirstRow;
+  if (NarrowMap() && Page() >= 3) {
+    // The window's tag is the tab pressed last; the grid's the page shown.
+    Grid->Tag = 0;
+    Tag = 0;
+    for (size_t i = 0; i < Grid->TabButtons.size(); ++i) Grid->TabButtons[i]->SetSelected(i == 0 ? 1 : 0);
+  }
+  for (int n = 1; n <= 4; ++n) {
+    const size_t i = static_cast<size_t>(n - 1);
+    MaxRow[i] = wb_Role1 ? RowLimit(wb_Role1->Bag(n).Used) : 0;
+    if (i < Grid->FirstRows.size()) Grid->FirstRows[i] = std::clamp(Grid->FirstRows[i], 0, MaxRow[i]);
+  }
+  if (!bar) return;
+  Grid->ApplyScrollRange();
+  const int32_t first = Grid->FirstRows[static_cast<size_t>(Page() - 1)];
+  bar->FirstRow = first;
+  bar->PlaceThumb();
+}
+
+void Twb_ItemForm::ChooseLayout() {
+  ArrangeSlots(TOzm_PocketImage::CarriesPouch() ? 1 : 2);
+}
+
+void Twb_ItemForm::UpdatePouchFlag() {
+  HasPouchItem = wb_Role1 && wb_Role1->CountBagItem(kPouchFlagItem) >= 1 ? 1 : 0;
+}
+
+void Twb_ItemForm::PlaceGrid(int32_t Top) { Grid->ShiftTop(Top - Grid->Top); }
+
 void Twb_ItemForm::ArrangeSlots(int NewLayout) {
   if (NewLayout != 1 && NewLayout != 2) return;
-  // The pocket row itself comes with the waist pouch's slots.
   Layout = static_cast<uint8_t>(NewLayout);
-  SortButton->SetTop(NewLayout == 1 ? 130 : 143);
-  Picture = WidgetPaint().PictureNo(NewLayout == 1 ? "Nfrm004" : "frm004");
+  const bool pockets = NewLayout == 1;
+  Picture = WidgetPaint().PictureNo(pockets ? "Nfrm004" : "frm004");
+  PlaceGrid(kGridTop[NewLayout - 1]);
+  SortButton->SetTop(pockets ? 130 : 143);
+  const int32_t lift = pockets ? 35 : 0;
+  for (size_t i = 0; i < EquipSlots.size(); ++i) EquipSlots[i]->SetTop(kWorn[i].Y - lift);
+  // Without the carrier the row takes no room and catches no mouse.
+  for (size_t k = 0; k < PocketSlots.size(); ++k)
+    PocketSlots[k]->SetBounds(static_cast<int32_t>(k) * 40 + 119, 335, pockets ? 36 : 0, pockets ? 36 : 0);
+  if (pockets) PouchButton->SetBounds(410, 337, 36, 36);
+  else PouchButton->SetBounds(260, 345, 36, 36);
 }
 
 void Twb_ItemForm::Paint() {
@@ -70,11 +152,42 @@ void Twb_ItemForm::Paint() {
   Grid->Paint();
 }
 
+void Twb_ItemForm::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  if (NarrowMap() && Page() >= 3) RefreshCounts();
+  Twb_Form::Draw(handler);
+}
+
 void Twb_ItemForm::Open() {
+  if (wb_Role1) wb_Role1->CompactBag();
   Grid->LoadBag();
-  Grid->ApplyScrollRange();
-  if (!wb_MenuHandler) return;
-  // Shown with the next frame, like every window that a click brings up.
-  wb_MenuHandler->ShowLater(this);
-  wb_MenuHandler->SetFocus(this);
+  RefreshCounts();
+  if (wb_MenuHandler) {
+    // Shown with the next frame, like every window that a click brings up.
+    wb_MenuHandler->ShowLater(this);
+    wb_MenuHandler->SetFocus(this);
+  }
+  ChooseLayout();
+  UpdatePouchFlag();
+  PouchButton->SetVisible(wb_Role1 && wb_Role1->CheckItemCount(kHolderItem, 0, 1));
+}
+
+int32_t Twb_ItemForm::EntryIndex(const TOzm_GridImage& Cell) const {
+  if (Cell.Grid() != Grid || !wb_Role1) return -1;
+  const int32_t index = Cell.SlotNo();
+  // A full section scrolled to its last row shows cells past its end.
+  const int32_t used = std::min(wb_Role1->Bag(Page()).Used, TRoleBagSection::kEntries);
+  return index >= 0 && index < used ? index : -1;
+}
+
+TBagSlotEntry Twb_ItemForm::GetSlotEntry(const TOzm_GridImage& Cell) const {
+  const int32_t index = EntryIndex(Cell);
+  if (index < 0) return {};
+  const TRoleBagEntry& e = wb_Role1->Bag(Page()).Entries[static_cast<size_t>(index)];
+  return {e.Item, e.Value, e.Wear, e.State};
+}
+
+bool Twb_ItemForm::IsEmptyBagCell(const TObject* Target) const {
+  const auto* cell = dynamic_cast<const TOzm_GridImage*>(Target);
+  return cell && cell->Grid() == Grid && !Grid->CellShowsItem(*cell);
 }

@@ -23,5 +23,6 @@ void Twb_ItemForm::PutOnFromSlot(int Page, int32_t Index) {
 
 void Twb_ItemForm::ReloadBag() {
   Grid->LoadBag();
-  Grid->ApplyScrollRange();
+  // A piece taken off or out may have lengthened its page.
+  RefreshCounts();
 }

@@ -4,7 +4,11 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
+#include "items/BagWindowGame.h"
+#include "items/EquipImage.h"
+#include "items/ItemBarRule.h"
 #include "items/ItemForm.h"
+#include "items/PocketImage.h"
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -21,9 +25,11 @@ namespace {
 
 const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
-// The bag entry a page's slot stands for; null outside the four pages and the section.
+// The bag entry a page's slot stands for; null outside the four pages and the
+// section's used length.
 TRoleBagEntry* EntryAt(int page, int32_t slot) {
   if (!wb_Role1 || page < 1 || page > 4 || slot < 0 || slot >= TRoleBagSection::kEntries) return nullptr;
+  if (slot >= wb_Role1->Bag(page).Used) return nullptr;
   return &wb_Role1->Bag(page).Entries[static_cast<size_t>(slot)];
 }
 
@@ -68,7 +74,7 @@ bool Twb_ItemForm::CanDropMore(int32_t Extra) {
 }
 
 void Twb_ItemForm::UseFromSlot(int32_t Slot) {
-  const int page = Grid->Tag + 1;
+  const int page = Page();
   // The pages of equipment put on instead; that comes with equipping.
   if (page != 3 && page != 4) return;
   const TRoleBagEntry* e = EntryAt(page, Slot);
@@ -102,11 +108,34 @@ void Twb_ItemForm::UseFromSlot(int32_t Slot) {
 
 void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
   auto* cell = dynamic_cast<TOzm_GridImage*>(Source);
-  if (!cell) return;
-  // Another grid's cell makes it that grid's move; any other widget, or a figure,
-  // ends the drop.
-  if (dynamic_cast<Twb_GrBasic*>(Target)) {
+  if (!cell || cell->Grid() != Grid) return;
+  const int page = Page();
+  // Cells past the section's end stand for nothing and move nothing.
+  const int32_t index = EntryIndex(*cell);
+  if (auto* worn = dynamic_cast<Twb_EquipImage*>(Target)) {
+    if (index < 0 || !wb_Role1) return;
+    wb_Role1->EquipFromBag(worn->Tag, page, index);
+    ReloadBag();
+    return;
+  }
+  if (auto* pocket = dynamic_cast<TOzm_PocketImage*>(Target)) {
+    if (index < 0 || !TOzm_PocketImage::CarriesPouch()) return;
+    wb_Role1->PutIntoPouch(pocket->Tag, page, index);
+    ReloadBag();
+    return;
+  }
+  // Another grid's cell makes it that grid's move.
+  if (dynamic_cast<TOzm_GridImage*>(Target)) {
     Grid->DropItem(Source, Target);
+    return;
+  }
+  // Of the other widgets only an item-bar slot takes the item; a figure ends the drop.
+  if (dynamic_cast<Twb_GrBasic*>(Target)) {
+    const int bar = BagWindowGame().ShortcutSlotOf(Target);
+    if (bar < 0 || bar > 7 || index < 0 || !wb_Role1) return;
+    const TRoleBagEntry& e = wb_Role1->Bag(page).Entries[static_cast<size_t>(index)];
+    if (e.Item != 0 && CanPutOnItemBar(e.Item)) wb_Role1->SetShortcutItem(bar, page, index);
+    ReloadBag();
     return;
   }
   if (dynamic_cast<Twb_Man*>(Target)) return;
@@ -133,12 +162,10 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
     AddNotice("请留口饭给别人吧", 0);
     return;
   }
-  const int page = Grid->Tag + 1;
-  const int32_t slot = cell->SlotNo();
-  const TRoleBagEntry* e = EntryAt(page, slot);
+  const TRoleBagEntry* e = EntryAt(page, index);
   if (!e) return;
   if (page == 2 && (e->Item == 23045 || e->Item == 23046)) return;
   if (!wb_Role1->CanSendRequest()) return;
-  wb_Role1->DropBagEntry(page, slot);
+  wb_Role1->DropBagEntry(page, index);
   Grid->LoadBag();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A waist-pouch slot of the bag window (Tag 0..6): shows the piece in the own
 // character's pouch slot while the pouch carrier (item 40943) is carried; a double
-// click takes the piece out into the bag.
-#include "ui/Image.h"
+// click takes the piece out into the bag, a drag carries it (the window decides where
+// it may go); the description shows after the mouse rested on it.
+#include <cstdint>
 
-class TOzm_PocketImage : public Twb_Image {
+#include "ui/RestingImage.h"
+
+class TOzm_PocketImage : public Twb_RestingImage {
  public:
   explicit TOzm_PocketImage(Twb_GrBasic* parent, int32_t slot);
 
@@ -15,9 +18,7 @@ class TOzm_PocketImage : public Twb_Image {
   // Without the carrier the row is not there: nothing drawn, nothing hovered.
   void Draw(Twb_MenuHandler& handler) override;
   void DblClick() override;
-  // The piece is not dragged.
-  void MouseDown(TShiftState, int, int) override {}
-  void MouseUp(TShiftState, int, int) override {}
+  void MouseDown(TShiftState shift, int x, int y) override;
 
   static bool CarriesPouch();
 };

@@ -250,6 +250,10 @@ void TOzm_Grid::LoadChildBag() {
 
 void TOzm_Grid::ApplyScrollRange(int tabIndex) {
   if (!ScrollBar || tabIndex < 0 || tabIndex >= static_cast<int>(ItemCounts.size())) return;
+  if (OnRowCount) {
+    ScrollBar->SetCount(OnRowCount(tabIndex));
+    return;
+  }
   const int32_t count = ItemCounts[static_cast<size_t>(tabIndex)];
   ScrollBar->SetCount((ColCount == 0 ? 0 : count / ColCount) + 4);
 }
@@ -339,6 +343,14 @@ void TOzm_Grid::MoveAllTo(int tab, TOzm_Grid& target) {
     RemoveItem(s.ItemNo, s.Value, s.ItemTag, tab, static_cast<int>(i));
     target.AddItemByKind(s.ItemNo, s.Value, s.ItemTag, s.Mark, 1);
   }
+}
+
+void TOzm_Grid::ShiftTop(int32_t Dy) {
+  SetTop(Top + Dy);
+  for (Twb_TabButton* tab : TabButtons) tab->SetTop(tab->Top + Dy);
+  for (std::vector<TOzm_GridImage*>& column : Cells)
+    for (TOzm_GridImage* cell : column) cell->SetTop(cell->Top + Dy);
+  if (ScrollBar) ScrollBar->ShiftBy(Dy);
 }
 
 void TOzm_Grid::ScrollRows(uint8_t n) {

@@ -65,6 +65,13 @@ class TOzm_Grid : public Twb_GrBasic {
   TMoveEvent OnItemIn;
   TMoveEvent OnItemOut;
   TMoveEvent OnItemFrom;
+  // The bag window's own use of its cells: a left press after the drag started (with
+  // the shift state) and a double click.
+  std::function<void(TOzm_GridImage&, TShiftState)> OnCellPress;
+  std::function<void(TOzm_GridImage&)> OnCellDblClick;
+  // When set, the scroll bar's row count for a tab (0-based) instead of four rows
+  // more than its full rows.
+  std::function<int32_t(int)> OnRowCount;
 
   // Called by the owning window's own Paint: the background and the scroll bar's track.
   void Paint() override;
@@ -97,6 +104,8 @@ class TOzm_Grid : public Twb_GrBasic {
   void RemoveItemsByKind(uint16_t itemNo, uint16_t value, uint8_t itemTag, int count);
   void MoveAllTo(int tab, TOzm_Grid& target);
   void ScrollRows(uint8_t n);
+  // Moves the grid with its tabs, cells and scroll bar up or down by Dy pixels.
+  void ShiftTop(int32_t Dy);
   // The click event of the tab buttons: the tab whose Tag the window holds.
   void SelectTab();
   // The drop event of every cell of this grid.

@@ -1,12 +1,11 @@
 #include "ui/Ozm_GridImage.h"
 
-#include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 
-TOzm_GridImage::TOzm_GridImage(TOzm_Grid* grid) : Twb_Image(grid) {}
+TOzm_GridImage::TOzm_GridImage(TOzm_Grid* grid) : Twb_RestingImage(grid) {}
 
 TOzm_Grid* TOzm_GridImage::Grid() const { return dynamic_cast<TOzm_Grid*>(Parent); }
 
@@ -38,8 +37,7 @@ void TOzm_GridImage::Paint() {
   } else if (s) {
     Picture = 0;
   }
-  if (!Empty && HoverPending && wb_NowTime - HoverTime > kInfoDelayMs) {
-    HoverPending = 0;
+  if (!Empty && InfoDue()) {
     UiGame().ShowItemInfo(s->ItemNo, s->Value, s->ItemTag, o.X, o.Y, -1);
   }
 }
@@ -52,22 +50,19 @@ void TOzm_GridImage::Draw(Twb_MenuHandler& handler) {
   if (MouseInside(handler, at)) handler.Hover = this;
 }
 
-void TOzm_GridImage::MouseEnter(int32_t a, int32_t b) {
-  Twb_Image::MouseEnter(a, b);
-  if (HoverPending) return;
-  HoverTime = wb_NowTime;
-  HoverPending = 1;
-}
-
-void TOzm_GridImage::MouseLeave(int32_t a, int32_t b) {
-  Twb_Image::MouseLeave(a, b);
-  HoverPending = 0;
-  if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
-}
-
 void TOzm_GridImage::MouseDown(TShiftState shift, int x, int y) {
+  TOzm_Grid* g = Grid();
+  // The emptiness of the last paint may be stale (the page scrolled since).
+  if (!g || !g->CellShowsItem(*this)) SetEmpty(1);
   Twb_Image::MouseDown(shift, x, y);
   HoverPending = 0;
+  if (g && g->OnCellPress) g->OnCellPress(*this, shift);
+}
+
+void TOzm_GridImage::DblClick() {
+  Twb_Image::DblClick();
+  TOzm_Grid* g = Grid();
+  if (g && g->OnCellDblClick) g->OnCellDblClick(*this);
 }
 
 void TOzm_GridImage::MouseUp(TShiftState shift, int x, int y) {

@@ -5,29 +5,24 @@
 // grid but placed in the coordinates of the grid's window.
 #include <cstdint>
 
-#include "ui/Image.h"
+#include "ui/RestingImage.h"
 
 class TOzm_Grid;
 struct TOzm_GridItem;
 
-class TOzm_GridImage : public Twb_Image {
+class TOzm_GridImage : public Twb_RestingImage {
  public:
   // Made by the grid's layouts only.
   explicit TOzm_GridImage(TOzm_Grid* grid);
 
   int32_t Column = 0;
   int32_t Row = 0;  // among the visible rows
-  uint8_t HoverPending = 0;
-  uint32_t HoverTime = 0;
-
-  // The description shows once the mouse has rested longer than this.
-  static constexpr uint32_t kInfoDelayMs = 400;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
-  void MouseEnter(int32_t a, int32_t b) override;
-  void MouseLeave(int32_t a, int32_t b) override;
+  // The drag starts only from a cell that shows an item now.
   void MouseDown(TShiftState shift, int x, int y) override;
+  void DblClick() override;
   void MouseUp(TShiftState shift, int x, int y) override;
   void RightMouseDown(TShiftState shift, int x, int y) override;
 

@@ -149,6 +149,16 @@ void TOzm_ScrollBar::PlaceThumb() {
                                     (int64_t{Thumb->MaxPos} - Thumb->MinPos) * FirstRow / (RowCount - PageRows));
 }
 
+void TOzm_ScrollBar::ShiftBy(int32_t Dy) {
+  Top += Dy;
+  UpButton->Top += Dy;
+  DownButton->Top += Dy;
+  Thumb->Top += Dy;
+  Thumb->MinPos += Dy;
+  Thumb->MaxPos += Dy;
+  TrackY += Dy;
+}
+
 void TOzm_ScrollBar::SetShown(bool value) {
   UpButton->SetVisible(value);
   DownButton->SetVisible(value);

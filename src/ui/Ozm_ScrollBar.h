@@ -69,6 +69,8 @@ class TOzm_ScrollBar : public Twb_GrBasic {
   // The thumb goes where the first row puts it.
   void PlaceThumb();
   void SetShown(bool value);
+  // Moves the bar with its buttons, thumb and track by Dy pixels; rows stay.
+  void ShiftBy(int32_t Dy);
 
  private:
   // Thumb, track and slices from the buttons' places; the row count starts again at 0.

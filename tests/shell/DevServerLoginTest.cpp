@@ -52,6 +52,7 @@
 #include "support/LentItemRecords.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
+#include "items/PocketImage.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 
@@ -518,6 +519,41 @@ TEST_F(DevServerLogin, TheOwnStallWearAndAgeingFromTheServer) {
     return false;
   }));
   ASSERT_TRUE(Until([&] { return Logged("ageing step 1 of the carried items"); }));
+}
+
+// The bag window's third page is five rows long and the carrier brings the pouch row:
+// a bun dragged onto a pouch slot goes into the pouch once the server confirms, and a
+// press on the bound wedding ring of the second page sends its summons.
+TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
+  TLentItemRecords lent(300);
+  for (uint16_t item : {10004, 45010, 45001, 45007, 45014, 58117, 45013, 35001, 40943, 20501}) lent.Define(item, 20);
+  lent.Define(10002, 12, 6);
+  lent.Define(10003, 13, 3);
+  lent.Define(23046, 17, 8);
+  Ctrl().ConnectAndLogin("Demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_Role1->CountBagItem(40943) == 1; }));
+  Twb_ItemForm& bag = *wb_ItemForm;
+  bag.Open();
+  EXPECT_EQ(bag.Layout, 1);
+  EXPECT_EQ(wb_Role1->Bag(3).Used, 21);
+  EXPECT_EQ(bag.MaxRow[2], 4);
+
+  bag.Grid->Tag = 2;
+  bag.RefreshCounts();
+  TOzm_GridImage* bun = bag.Grid->Cells[0][0];
+  ASSERT_EQ(bag.GetSlotEntry(*bun).Item, 10004);
+  bag.DropFromSlot(bun, bag.PocketSlots[0]);
+  const TRolePouchSlot& pocket = wb_Role1->FPouch[0];
+  EXPECT_EQ(pocket.Item, 10004);
+  ASSERT_TRUE(Until([&] { return Logged("pouch: item 10004 put in") && pocket.State == 0; }));
+
+  bag.Grid->Tag = 1;
+  bag.RefreshCounts();
+  TOzm_GridImage* ring = bag.Grid->Cells[3][0];
+  ASSERT_EQ(bag.GetSlotEntry(*ring).Item, 23046);
+  ring->MouseDown(0, 0, 0);
+  ring->Dragging = 0;
+  ASSERT_TRUE(Until([&] { return Logged("ring 23046 (value 7, tag 1) summons its partner"); }));
 }
 
 }  // namespace

@@ -715,12 +715,12 @@ TEST_F(LoginWindows, TheBagButtonShowsTheBagTheServerSent) {
   ASSERT_EQ(grid.ItemLists.size(), 4u);
   std::vector<uint16_t> second;
   for (const TOzm_GridItem& s : grid.ItemLists[1]) second.push_back(s.ItemNo);
-  EXPECT_EQ(second, (std::vector<uint16_t>{10002, 10003, 10003}));
+  EXPECT_EQ(second, (std::vector<uint16_t>{10002, 10003, 10003, 23046, 23046}));
   ClickOn(grid.TabButtons[1]);
   EXPECT_EQ(grid.Tag, 1);
   Frames(2);
-  EXPECT_EQ(grid.Cells[2][0]->Empty, 0);
-  EXPECT_EQ(grid.Cells[3][0]->Empty, 1);
+  EXPECT_EQ(grid.Cells[4][0]->Empty, 0);
+  EXPECT_EQ(grid.Cells[0][1]->Empty, 1);
   EXPECT_NE(Shot("bag", kScreenRect), 0u);
 }
 
@@ -877,8 +877,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
   // The weights of the item table: five demo pieces, the three gathering tools, the
   // three raw foods for the campfire, the hoe, the three seeds, the sword-casting
-  // hammer and the sword-art book.
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1);
+  // hammer, the sword-art book, the hat and the waist pouch carrier (the rings and
+  // the pebbles weigh nothing).
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -892,11 +893,12 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
   EXPECT_FALSE(wb_ItemForm->Visible);
 
-  // The bun left lies in the second place of the page.
+  // The bag is compacted when the window opens: the bun left moved to the first place.
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   Frames(2);
-  const TPoint second = grid.Cells[1][0]->ScreenOrigin();
+  ASSERT_EQ(wb_Role1->Bag(3).Entries[0].Item, 10004);
+  const TPoint second = grid.Cells[0][0]->ScreenOrigin();
   MoveTo(second.X + 18, second.Y + 18);
   Push(THostEventKind::MouseDown, second.X + 18, second.Y + 18);
   Frames(2);
@@ -912,7 +914,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes

@@ -223,6 +223,9 @@ void TDevSession::Handle(const std::string& m) {
     case 0x76: OnModeSwitch(m); break;
     case 0x99: OnTeleportRequest(m); break;
     case 0x0B: OnUseItem(m); break;
+    case 0x9B:
+      if (sub == 0x35) OnRingSummon(m);
+      break;
     case 0xA4: OnChildRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
@@ -440,6 +443,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({45013, 30, 0});
   // The sword-art book (DevSessionBag.cpp answers its reading with the study).
   spec.Bag.push_back({35001, 0, 0});
+  // The bag window's four pages (DevSessionRing.cpp logs the ring's summons): a hat
+  // on the first, the wedding rings on the second, pebbles up to 21 entries and the
+  // waist pouch carrier on the third.
+  spec.Bag.push_back({10005, 0, 10});
+  spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
+  spec.Bag.push_back({40943, 0, 1});
+  for (int i = 0; i < 11; ++i) spec.Bag.push_back({20501, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

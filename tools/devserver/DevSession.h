@@ -180,6 +180,9 @@ class TDevSession {
   // A book read (60): the demo's sword-art book is answered with the study progress
   // (104); the book stays in the bag, as books are read again and again.
   void OnReadBook(const std::string& message);
+  // A wedding ring's summons (9B 35, DevSessionRing.cpp): logged; the partner is
+  // not on the demo's map, so nothing answers.
+  void OnRingSummon(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).

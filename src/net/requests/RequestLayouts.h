@@ -328,6 +328,7 @@
   X(SendWeddingMsg, Data, 0x8A)                     \
   X(SendTargetCode06, Long, 0x8A, 0x06)             \
   X(SendWeddingItem, WordsByte, 0x8A, 0x0A)         \
+  X(SendRingSummon, WordsByte, 0x9B, 0x35)          \
   X(SendTargetCode0B, Long, 0x8A, 0x0B)             \
   X(SendTargetCode0C, LongByte, 0x8A, 0x0C)         \
   X(SendTargetCode0E, Long, 0x8A, 0x0E)             \

@@ -1,12 +1,40 @@
 // What the bag's drop reads of the stage controller and changes in the bag window.
 #include <utility>
 
+#include "features/contests/ShowMap.h"
+#include "hud/CommandForm.h"
+#include "hud/InfoForm.h"
+#include "hud/InfoForm2.h"
+#include "hud/WugonForm.h"
+#include "scene/SceneCtrl.h"
+#include "shell/SysForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "items/BagWindowGame.h"
 #include "items/ItemForm.h"
+#include "ui/MenuHandler.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "world/RoleBagLink.h"
 
+namespace {
+// What the bag window reaches of the other families; the rest is not built yet.
+class TBagWindowGame : public IBagWindowGame {
+ public:
+  void OpenMazeMap() override {
+    if (!wb_MenuHandler || !wb_ShowMap) {
+      NotBuilt("features", "maze map overlay");
+      return;
+    }
+    wb_MenuHandler->ShowMapOpen = 1;
+    wb_MenuHandler->SetFocus(wb_ShowMap);
+  }
+};
+TBagWindowGame gBagWindowGame;
+}  // namespace
+
 void InstallBagSeams() {
+  SetBagWindowGame(&gBagWindowGame);
   TRoleBagLink link;
   link.NoDrop = [] { return StageContext() && StageContext()->FNoDrop != 0; };
   link.InContest = [] { return StageContext() && StageContext()->FContestFlag != 0; };
@@ -14,4 +42,20 @@ void InstallBagSeams() {
     if (wb_ItemForm) wb_ItemForm->ArrangeSlots(layout);
   };
   SetRoleBagLink(std::move(link));
+}
+
+void OpenBagFromButton() {
+  if (!wb_ItemForm) return;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (own && own->FTeleport.Active != 0) return;
+  // The house editor keeps its own item lists.
+  if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 9) return;
+  // Open compacts the bag, counts the pages and chooses the layout and pouch flag.
+  wb_ItemForm->Open();
+  if (wb_MenuHandler) {
+    Twb_GrBasic* const others[] = {wb_CommandForm, wb_InfoForm, wb_InfoForm2, wb_SysForm, wb_WugonForm};
+    for (Twb_GrBasic* w : others)
+      if (w) wb_MenuHandler->HideLater(w);
+  }
+  NotBuilt("features/martial", "practice refusal and the worn items' attribute sums");
 }

@@ -8,6 +8,9 @@
 void InstallGameSeams();
 // The bag's links to the stage controller and the bag window (BagSeams.cpp).
 void InstallBagSeams();
+// The bag button's press: refused during the own figure's transition effect and in
+// the house editor; otherwise the bag window opens over the other main windows.
+void OpenBagFromButton();
 // The child windows' links to the stage controller, settings and command panel
 // (ChildWindowSeams.cpp).
 void InstallChildWindowSeams();

@@ -41,6 +41,7 @@
 #include "shell/login/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
+#include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "shell/stage/StageGuard.h"
 #include "text/ChineseType.h"
@@ -265,9 +266,7 @@ void Twb_StageCtrl::CreateGameHud() {
         b->Tag = i;
         // The bag button opens the bag window with the bag as it is now.
         if (i == 2)
-          b->OnPress = [](TShiftState, int) {
-            if (wb_ItemForm) wb_ItemForm->Open();
-          };
+          b->OnPress = [](TShiftState, int) { OpenBagFromButton(); };
       }
       // The foot of the column opens the system menu.
       wb_SysButtons[4]->OnPress = [](TShiftState, int) {
