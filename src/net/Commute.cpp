@@ -67,7 +67,9 @@ __attribute__((target("avx2"))) size_t UnscrambleBy32(char* s, size_t i, uint16_
 __attribute__((target("avx512f,avx512bw"))) size_t UnscrambleBy64(char* s, size_t i, uint16_t& pair) {
   __m512i after = _mm512_set1_epi16(static_cast<short>(pair));
   const __m512i zero = _mm512_setzero_si512();
-  const __m512i lane0 = _mm512_set1_epi64(0x0100010001000100);  // bytes 0, 1 of the word, four times
+  // Bytes 0, 1 of each word, four times over (the byte shuffle indexes within 16 bytes).
+  constexpr long long kEven = 0x0100010001000100, kOdd = 0x0908090809080908;
+  const __m512i lane0 = _mm512_set_epi64(kOdd, kEven, kOdd, kEven, kOdd, kEven, kOdd, kEven);
   while (i >= 64) {
     i -= 64;
     __m512i w = _mm512_loadu_si512(s + i);
