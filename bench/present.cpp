@@ -2,11 +2,15 @@
 // through the light picture and the tint, against a plain memcpy of the same bytes.
 // Three frames of light: full daylight without tint, an even night light with a tint,
 // and a night light with the pools of character lights (every word its own), each
-// with the row marks the stage keeps (the pools' rows mixed); the night also without
-// marks, and with 16 and 8 pixels a step, as on processors without AVX-512 or AVX2.
+// with the row marks the stage keeps (the pools' rows mixed; the pools also with the
+// 32-pixel steps their glows wrote, the rest of those rows known to be night; and
+// three glows, as a campfire and two lanterns leave, both ways); the
+// night also without marks, and with 16 and 8 pixels a step, as on processors without
+// AVX-512 or AVX2.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -31,9 +35,49 @@ std::vector<int32_t> MarksOf(const std::vector<uint16_t>& light) {
   return marks;
 }
 
+// What the stage knows of the pools' rows: the night word, and the 32-pixel steps
+// under the square each pool's mask was written into (as the glows report them).
+std::vector<TLightRowKnown> PoolsKnown() {
+  std::vector<TLightRowKnown> known(kH, TLightRowKnown{40, 0});
+  for (int y = 0; y < kH; ++y)
+    for (int cx = 80; cx < kW; cx += 160) {
+      if (std::abs(y % 120 - 60) >= 60) continue;
+      for (int j = (cx - 60) / kLightRowStep; j <= (cx + 59) / kLightRowStep; ++j)
+        known[static_cast<size_t>(y)].Read |= 1u << j;
+    }
+  return known;
+}
+
+// Three glows of 128 x 128 on the night level (a campfire, two lanterns): the light
+// and what the stage knows of it.
+constexpr int kGlows[3][2] = {{100, 150}, {420, 260}, {610, 330}};
+std::vector<uint16_t> GlowLight() {
+  std::vector<uint16_t> light(kW * kH, 40);
+  for (const auto& g : kGlows)
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        const int dx = x - 64, dy = y - 64, d2 = dx * dx + dy * dy;
+        uint16_t& l = light[static_cast<size_t>((g[1] + y) * kW + g[0] + x)];
+        l = std::max<uint16_t>(l, static_cast<uint16_t>(d2 < 4096 ? 40 + (4096 - d2) / 64 : 40));
+      }
+  return light;
+}
+std::vector<TLightRowKnown> GlowsKnown() {
+  std::vector<TLightRowKnown> known(kH, TLightRowKnown{40, 0});
+  for (const auto& g : kGlows)
+    for (int y = g[1]; y < g[1] + 128; ++y)
+      for (int j = g[0] / kLightRowStep; j <= (g[0] + 127) / kLightRowStep; ++j)
+        known[static_cast<size_t>(y)].Read |= 1u << j;
+  return known;
+}
+
 struct TFrame {
   std::vector<uint16_t> Screen, Back, Day, Night, Pools;
   std::vector<int32_t> DayMarks, NightMarks, PoolMarks;
+  std::vector<TLightRowKnown> PoolSteps = PoolsKnown();
+  std::vector<uint16_t> Glows = GlowLight();
+  std::vector<int32_t> GlowMarks = MarksOf(Glows);
+  std::vector<TLightRowKnown> GlowSteps = GlowsKnown();
   TFrame() : Screen(kW * kH), Back(kW * kH), Day(kW * kH, 64), Night(kW * kH, 40), Pools(kW * kH) {
     std::mt19937 rng(3);
     for (auto& p : Screen) p = static_cast<uint16_t>(rng());
@@ -76,6 +120,22 @@ void Present(benchmark::State& state, const std::vector<uint16_t>& light, const 
   state.SetBytesProcessed(state.iterations() * kW * kH * 2);
 }
 
+void PresentKnown(benchmark::State& state, const std::vector<uint16_t>& light, const std::vector<TLightRowKnown>& known) {
+  TFrame& f = Frame();
+  for (auto _ : state) {
+    ShadeKnownRows800(f.Screen.data(), f.Back.data(), light.data(), known.data(), 0x0841, kH, kPitch, false);
+    benchmark::DoNotOptimize(f.Back.data());
+    benchmark::ClobberMemory();
+  }
+  std::vector<uint16_t> read(f.Back.size());
+  ShadeMarkedRows800(f.Screen.data(), read.data(), light.data(), nullptr, 0x0841, kH, kPitch, false);
+  if (read != f.Back) state.SkipWithError("the steps left out light that is not night");
+  state.SetBytesProcessed(state.iterations() * kW * kH * 2);
+}
+void PresentPoolSteps(benchmark::State& state) { PresentKnown(state, Frame().Pools, Frame().PoolSteps); }
+void PresentGlowSteps(benchmark::State& state) { PresentKnown(state, Frame().Glows, Frame().GlowSteps); }
+void PresentGlowRows(benchmark::State& state) { Present(state, Frame().Glows, &Frame().GlowMarks, 0x0841); }
+
 void PresentDay(benchmark::State& state) { Present(state, Frame().Day, &Frame().DayMarks, 0); }
 void PresentNight(benchmark::State& state) { Present(state, Frame().Night, &Frame().NightMarks, 0x0841); }
 void PresentPools(benchmark::State& state) { Present(state, Frame().Pools, &Frame().PoolMarks, 0x0841); }
@@ -97,7 +157,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Baseline/memcpy", Memcpy)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/day", PresentDay)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night", PresentNight)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Present/night_pools", PresentPools)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_pools", PresentPoolSteps)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_pools_row_marks", PresentPools)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_three_glows", PresentGlowSteps)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Present/night_three_glows_row_marks", PresentGlowRows)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/day_unmarked", PresentDayUnmarked)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_unmarked", PresentNightUnmarked)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_16_a_step", PresentNight16)->Unit(benchmark::kMicrosecond);
@@ -107,6 +170,9 @@ int main(int argc, char** argv) {
                        {{"Present/day", "Baseline/memcpy"},
                         {"Present/night", "Baseline/memcpy"},
                         {"Present/night_pools", "Baseline/memcpy"},
+                        {"Present/night_pools_row_marks", "Baseline/memcpy"},
+                        {"Present/night_three_glows", "Baseline/memcpy"},
+                        {"Present/night_three_glows_row_marks", "Baseline/memcpy"},
                         {"Present/day_unmarked", "Baseline/memcpy"},
                         {"Present/night_unmarked", "Baseline/memcpy"},
                         {"Present/night_16_a_step", "Baseline/memcpy"},

@@ -8,6 +8,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -59,11 +60,42 @@ __attribute__((target("avx2"))) size_t UnscrambleBy32(char* s, size_t i, uint16_
   return i;
 }
 
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+// The same 64 bytes at a time with AVX-512: each 8-byte word is restored on its own
+// with shifts (as the 8-byte loop below does); its lane 0 then holds the XOR of the
+// word. Four word shifts sum those of the words after each word, one byte shuffle
+// spreads the sum over the word's lanes. The pair still waits on one XOR a step.
+__attribute__((target("avx512f,avx512bw"))) size_t UnscrambleBy64(char* s, size_t i, uint16_t& pair) {
+  __m512i after = _mm512_set1_epi16(static_cast<short>(pair));
+  const __m512i zero = _mm512_setzero_si512();
+  // Bytes 0, 1 of each word, four times over (the byte shuffle indexes within 16 bytes).
+  constexpr long long kEven = 0x0100010001000100, kOdd = 0x0908090809080908;
+  const __m512i lane0 = _mm512_set_epi64(kOdd, kEven, kOdd, kEven, kOdd, kEven, kOdd, kEven);
+  while (i >= 64) {
+    i -= 64;
+    __m512i w = _mm512_loadu_si512(s + i);
+    w = _mm512_xor_si512(w, _mm512_srli_epi64(w, 16));
+    w = _mm512_xor_si512(w, _mm512_srli_epi64(w, 32));
+    // Lane 0 of word k: the XOR of words k+1 .. 7 (the other lanes are not used).
+    __m512i later = _mm512_alignr_epi64(zero, w, 1);
+    later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 1));
+    later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 2));
+    later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 4));
+    _mm512_storeu_si512(s + i, _mm512_ternarylogic_epi64(w, _mm512_shuffle_epi8(later, lane0), after, 0x96));
+    // Lane 0 of word 0 and its sum: the XOR of the whole step.
+    after = _mm512_xor_si512(after, _mm512_broadcastw_epi16(_mm512_castsi512_si128(_mm512_xor_si512(w, later))));
+  }
+  pair = static_cast<uint16_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(after)));
+  return i;
 }
+
+int WidestUnscramble() {
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return 64;
+  return __builtin_cpu_supports("avx2") ? 32 : 16;
+}
+#else
+int WidestUnscramble() { return 16; }
 #endif
+int gUnscrambleStep = WidestUnscramble();
 
 }  // namespace
 
@@ -107,6 +139,12 @@ void Twb_Commute::SocketRead(TClientSocket& socket) { ReceiveBytes(socket.Receiv
 
 // ---- The block transform ----
 
+int Twb_Commute::SetUnscrambleSteps(int Bytes) {
+  const int before = gUnscrambleStep;
+  gUnscrambleStep = std::min(Bytes >= 64 ? 64 : Bytes >= 32 ? 32 : Bytes >= 16 ? 16 : 8, WidestUnscramble());
+  return before;
+}
+
 void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   if (m == 0) return;
   s[m - 1] ^= static_cast<char>(m == 1 ? kTransformKey1 : kTransformKey2);
@@ -122,14 +160,15 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
 #if defined(WB_UNSCRAMBLE_AVX2)
-    if (i >= 64 && HasAvx2()) {
+    if (i >= 64 && gUnscrambleStep >= 32) {
       uint16_t pair = static_cast<uint16_t>(carry);
+      if (i >= 128 && gUnscrambleStep >= 64) i = UnscrambleBy64(s, i, pair);
       i = UnscrambleBy32(s, i, pair);
       carry = pair;
     }
 #endif
 #if defined(__SSE2__)
-    if (i >= 16) {
+    if (i >= 16 && gUnscrambleStep >= 16) {
       __m128i pair = _mm_set1_epi16(static_cast<short>(carry));
       while (i >= 16) {
         i -= 16;

@@ -57,6 +57,10 @@ class Twb_Commute {
   // The block transform, in place.
   static void UnscrambleBlock(char* bytes, size_t count);
   static void UnscrambleBlock(std::string& bytes) { UnscrambleBlock(bytes.data(), bytes.size()); }
+  // The transform goes 64 bytes a step with AVX-512, 32 with AVX2, 16 with SSE2, else
+  // 8; this keeps it to at most Bytes a step (the tests check each width the processor
+  // has) and returns the width in use before.
+  static int SetUnscrambleSteps(int Bytes);
   static void ScrambleBytes(char* bytes, size_t count);
   static void ScrambleBytes(std::string& bytes) { ScrambleBytes(bytes.data(), bytes.size()); }
   // A handshake long frame with its two selector bytes replaced by the code byte

@@ -151,6 +151,7 @@ void Tmainrole::FindPartPalette(int Slot, const std::string& Name) {
 
 void Tmainrole::BuildPartKeys() {
   std::fill(FPartKeys.begin(), FPartKeys.end(), TPartKeyPair{});
+  std::fill(FPartMemo.begin(), FPartMemo.end(), TPartMemo{});
   const std::string path = wb_DataFolder + "dat\\item3.dat";
   if (!FileExists(path)) {
     ShowLocalMessage(path + " not found!");

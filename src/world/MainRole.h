@@ -297,6 +297,25 @@ class Tmainrole {
                    Twb_PlainPic& Target, int Effect, int Dither, int Visible, int WithUnder, int UnderMode,
                    int Lift);
 
+  // What the last lookups found, by what was asked: a figure asks for the same few
+  // entries frame after frame, and the memo spares the scan of the slots and the part
+  // key's strings. An entry counts only while its slot still holds its key (slots move
+  // when a cache is trimmed); the part memo is cleared with the part key table.
+  struct TBodyMemo {
+    TBodyKey Key;
+    int16_t Slot = -1;
+  };
+  struct TPartMemo {
+    uint8_t Figure = 0, Action = 0, Direction = 0;
+    uint16_t Item = 0;
+    int8_t Colour = -1;
+    int16_t Slot = -1;
+    TPartKey Key;  // with the action the lookup used
+  };
+  static constexpr int kMemoSize = 1024;
+  std::vector<TBodyMemo> FBodyMemo = std::vector<TBodyMemo>(kMemoSize);
+  std::vector<TPartMemo> FPartMemo = std::vector<TPartMemo>(kMemoSize);
+
   TLayoutCache<TBodySlot, kBodySlots> FBodyCache;
   TLayoutCache<TPartSlot, kPartSlots> FPartCache;
   TLayoutCache<TSpriteSlot, kSpriteSlots> FSpriteCache;

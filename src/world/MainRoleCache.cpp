@@ -175,12 +175,24 @@ void Tmainrole::TrimBodyCache() { Trim(FBodyCache, FBodyBudget); }
 void Tmainrole::TrimPartCache() { Trim(FPartCache, FPartBudget); }
 void Tmainrole::TrimSpriteCache() { Trim(FSpriteCache, FSpriteBudget); }
 
+namespace {
+unsigned MemoIndex(unsigned Figure, unsigned Action, unsigned Direction, unsigned Extra, unsigned Size) {
+  return ((Figure * 31 + Action) * 8 + Direction + Extra * 2654435761u) % Size;
+}
+}  // namespace
+
 void Tmainrole::GetBodyLayout(int Figure, int Action, int Direction, bool Shadow, int& Slot) {
   Slot = -1;
-  const TFigureInfo* info = FindFigure(Figure);
-  if (!info || Action < 0 || Action > 255 || Direction < 0 || Direction > 7) return;
+  if (Figure < 0 || Figure > 255 || Action < 0 || Action > 255 || Direction < 0 || Direction > 7) return;
   const TBodyKey key{static_cast<uint8_t>(Figure), static_cast<uint8_t>(Action), static_cast<uint8_t>(Direction),
                      static_cast<uint8_t>(Shadow ? 1 : 0)};
+  TBodyMemo& memo = FBodyMemo[MemoIndex(key.Figure, key.Action, key.Direction, key.Shadow, kMemoSize)];
+  if (!key.Empty() && memo.Key == key && memo.Slot >= 0 && FBodyCache.Slots[memo.Slot].Key == key) {
+    Slot = memo.Slot;
+    return;
+  }
+  const TFigureInfo* info = FindFigure(Figure);
+  if (!info) return;
   Slot = Lookup(
       FBodyCache, key, FBodyBudget,
       [&] {
@@ -191,10 +203,23 @@ void Tmainrole::GetBodyLayout(int Figure, int Action, int Direction, bool Shadow
         return e;
       },
       [&](int s, const std::array<uint16_t, 256>& palette) { FBodyCache.Slots[s].Palette = palette; });
+  if (Slot >= 0) memo = {key, static_cast<int16_t>(Slot)};
 }
 
 void Tmainrole::GetPartLayout(int Figure, int Action, int Direction, uint16_t ItemNumber, int& Slot, int& Colour) {
   Slot = -1;
+  TPartMemo* memo = nullptr;
+  if (Figure > 0 && Figure <= 255 && Action >= 0 && Action <= 255 && Direction >= 0 && Direction <= 7) {
+    memo = &FPartMemo[MemoIndex(static_cast<unsigned>(Figure), static_cast<unsigned>(Action),
+                                static_cast<unsigned>(Direction), ItemNumber, kMemoSize)];
+    if (memo->Slot >= 0 && memo->Figure == Figure && memo->Action == Action && memo->Direction == Direction &&
+        memo->Item == ItemNumber && FPartCache.Slots[memo->Slot].Key == memo->Key) {
+      Slot = memo->Slot;
+      Colour = memo->Colour;
+      return;
+    }
+  }
+  const int asked = Action;
   std::string code;
   GetPartKey(ItemNumber, Figure, code, Colour);
   const TFigureInfo* info = FindFigure(Figure);
@@ -216,6 +241,9 @@ void Tmainrole::GetPartLayout(int Figure, int Action, int Direction, uint16_t It
       [&](int s, const std::array<uint16_t, 256>&) {
         FindPartPalette(s, (info->PalettePrefix + code).substr(0, 6));
       });
+  if (Slot >= 0 && memo)
+    *memo = {static_cast<uint8_t>(Figure), static_cast<uint8_t>(asked), static_cast<uint8_t>(Direction), ItemNumber,
+             static_cast<int8_t>(Colour), static_cast<int16_t>(Slot), key};
 }
 
 void Tmainrole::GetSpriteLayout(uint32_t Code, int Action, int Direction, int& Slot) {

@@ -98,7 +98,8 @@ void TOzm_ItemNpc::DrawGlow(uint8_t Size, int32_t X, int32_t Y) const {
   // The two masks of a size flicker with the animation frame.
   if (const Twb_PlainPic* mask = wb_LightMasks[Size][FFrame & 1]) {
     MaxIntoPlane(*wb_LightPic, *mask, X, Y);
-    LightPicRowsChanged(Y - mask->Height / 2, Y - mask->Height / 2 + mask->Height);
+    LightPicAreaChanged(X - mask->Width / 2, Y - mask->Height / 2, X - mask->Width / 2 + mask->Width,
+                        Y - mask->Height / 2 + mask->Height);
   }
 }
 

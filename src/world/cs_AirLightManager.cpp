@@ -137,7 +137,7 @@ void Tcs_AirLight::DrawGlow() const {
   TRect src{std::max(0, -left), std::max(0, -top), std::min(mask->Width, w - left), std::min(mask->Height, h - top)};
   if (src.IsEmpty()) return;
   MmxBlitMax(mask->Pixels, screen->Pixels, src, left + src.Left, top + src.Top, mask->Pitch, screen->Pitch);
-  LightPicRowsChanged(top + src.Top, top + src.Bottom);
+  LightPicAreaChanged(left + src.Left, top + src.Top, left + src.Right, top + src.Bottom);
 }
 
 void Tcs_AirLight::DrawBase() const {

@@ -193,6 +193,43 @@ TEST_P(ShadeWidths, MarkedRowsGiveThePixelsOfTheReference) {
   }
 }
 
+TEST_P(ShadeWidths, RowsKnownByStepsGiveThePixelsOfTheReference) {
+  // Rows of one word with steps of other light: the steps are read, the rest is taken
+  // as the word. Steps at the ends, runs of steps, every step, none, and rows with
+  // nothing known, at the light words that matter, in both formats.
+  std::mt19937 rng(17);
+  constexpr int kRows = 14;
+  const uint32_t kAll = (1u << kLightRowSteps) - 1;
+  const uint32_t kRead[kRows] = {0, 1, 1u << 24, 0x0F0F0F, kAll, 0x1000001, 0x555555, 0xAAAAAA, 0x0000F0,
+                                 0x0000F0, 1u << 12, 0x1800000, 0, 0x3F};
+  const uint16_t kWord[kRows] = {40, 40, 64, 40, 40, 0, 65, 128, 64, 4096, 40, 65535, 40, 64};
+  std::vector<uint16_t> src(800 * kRows), light(800 * kRows), truth(800 * kRows);
+  std::vector<TLightRowKnown> known(kRows);
+  for (auto& p : src) p = static_cast<uint16_t>(rng());
+  for (int r = 0; r < kRows; ++r) {
+    known[static_cast<size_t>(r)] = {r == 12 ? kLightRowMixed : kWord[r], kRead[r]};
+    for (int c = 0; c < 800; ++c) {
+      const bool read = r == 12 || ((kRead[r] >> (c / kLightRowStep)) & 1) != 0;
+      // Read light is random (now and then the word itself); the rest holds nonsense
+      // that must not be read, while the truth holds the word there.
+      const uint16_t random = rng() % 4 == 0 ? kWord[r] : static_cast<uint16_t>(rng() % 130);
+      light[static_cast<size_t>(800 * r + c)] = read ? random : 7;
+      truth[static_cast<size_t>(800 * r + c)] = read ? random : kWord[r];
+    }
+  }
+  for (uint16_t tint : {0x0000, 0x0841, 0xFFFF}) {
+    for (bool to555 : {false, true}) {
+      std::vector<uint16_t> a(800 * kRows, 0x5555), b(800 * kRows, 0x5555);
+      ShadeKnownRows800(src.data(), a.data(), light.data(), known.data(), tint, kRows, 1600, to555);
+      if (to555)
+        wb_scalar::MmxShadeRows800To555(src.data(), b.data(), truth.data(), tint, kRows, 1600);
+      else
+        wb_scalar::MmxShadeRows800(src.data(), b.data(), truth.data(), tint, kRows, 1600);
+      EXPECT_EQ(a, b) << tint << " " << to555;
+    }
+  }
+}
+
 TEST_P(ShadeWidths, AMarkedRowIsTakenOnTrustAndItsLightNotRead) {
   // The light rows hold nonsense; the marks say full light, then night: what shows is
   // what the marks say.

@@ -262,8 +262,42 @@ TEST(PictureLoad, LightRowMarksFollowTheFillsAndTheReportedRows) {
   const int32_t* marks = LightRowMarks();
   for (int r : {0, 1, 598, 599}) EXPECT_EQ(marks[r], kLightRowMixed) << r;
   for (int r : {2, 300, 597}) EXPECT_EQ(marks[r], 40) << r;
+  // The rows as the present sees them: the fill's word, the steps written read.
+  const TLightRowKnown* known = LightRowsKnown();
+  ASSERT_NE(known, nullptr);
+  EXPECT_EQ(known[0].Word, 40);
+  EXPECT_EQ(known[0].Read, (1u << kLightRowSteps) - 1);
+  EXPECT_EQ(known[300].Read, 0u);
+  // An area reports the 32-pixel steps it touches, clipped; its rows are mixed.
+  struct TArea {
+    int Left, Top, Right, Bottom;
+    int Row;
+    uint32_t Read;
+  };
+  const TArea areas[] = {
+      {31, 100, 33, 101, 100, 0x3},          // a step's last column and the next one's first
+      {32, 110, 64, 120, 119, 0x2},          // exactly step 1
+      {-50, 130, 10, 131, 130, 0x1},         // cut at the left
+      {790, 140, 900, 141, 140, 1u << 24},   // cut at the right
+      {100, 150, 100, 151, 150, 0},          // no columns
+      {200, 160, 260, 170, 170, 0},          // the row after the area
+  };
+  for (const TArea& a : areas) {
+    LightPicAreaChanged(a.Left, a.Top, a.Right, a.Bottom);
+    EXPECT_EQ(LightRowsKnown()[a.Row].Read, a.Read) << a.Left << " " << a.Row;
+    EXPECT_EQ(LightRowsKnown()[a.Row].Word, 40) << a.Row;
+    EXPECT_EQ(LightRowMarks()[a.Row], a.Read ? kLightRowMixed : 40) << a.Row;
+  }
+  LightPicAreaChanged(0, 100, 20, 101);
+  EXPECT_EQ(LightRowsKnown()[100].Read, 0x3u);  // steps add up
+  LightPicAreaChanged(700, 100, 720, 101);
+  EXPECT_EQ(LightRowsKnown()[100].Read, 0x3u | (1u << 21) | (1u << 22));
+  FillLightPic(50);
+  EXPECT_EQ(LightRowsKnown()[100].Read, 0u);
+  EXPECT_EQ(LightRowsKnown()[100].Word, 50);
   FillLightPicDiagonal(40);
   EXPECT_EQ(LightRowMarks()[300], kLightRowMixed);
+  EXPECT_EQ(LightRowsKnown()[300].Word, kLightRowMixed);
   EXPECT_EQ(wb_LightPic->At(1, 0), 20);
   // Another picture in the light picture's place is read, not trusted.
   Twb_PlainPic other;
@@ -272,6 +306,7 @@ TEST(PictureLoad, LightRowMarksFollowTheFillsAndTheReportedRows) {
   FillLightPic(64);
   wb_LightPic = &other;
   EXPECT_EQ(LightRowMarks(), nullptr);
+  EXPECT_EQ(LightRowsKnown(), nullptr);
   wb_LightPic = own;
   EXPECT_NE(LightRowMarks(), nullptr);
   FreeScreenPictures();

@@ -72,15 +72,19 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
   std::vector<size_t> sizes;
   for (size_t m = 0; m <= 70; ++m) sizes.push_back(m);
   // Past every width the transform takes at once, odd and even.
-  for (size_t m : {127, 128, 129, 1000, 1001, 4097, 65535}) sizes.push_back(m);
-  for (size_t m : sizes) {
-    std::string plain(m, '\0');
-    for (char& ch : plain) ch = static_cast<char>(rng());
-    std::string s = plain;
-    Twb_Commute::UnscrambleBlock(s);
-    EXPECT_EQ(s, ReferenceUnscramble(plain)) << m;
-    Twb_Commute::ScrambleBytes(s);
-    EXPECT_EQ(s, plain) << m;
+  for (size_t m : {127, 128, 129, 130, 191, 192, 193, 255, 256, 257, 1000, 1001, 4097, 65535}) sizes.push_back(m);
+  for (const int width : {64, 32, 16, 8}) {
+    const int before = Twb_Commute::SetUnscrambleSteps(width);
+    for (size_t m : sizes) {
+      std::string plain(m, '\0');
+      for (char& ch : plain) ch = static_cast<char>(rng());
+      std::string s = plain;
+      Twb_Commute::UnscrambleBlock(s);
+      EXPECT_EQ(s, ReferenceUnscramble(plain)) << m << " bytes, " << width << " a step";
+      Twb_Commute::ScrambleBytes(s);
+      EXPECT_EQ(s, plain) << m;
+    }
+    Twb_Commute::SetUnscrambleSteps(before);
   }
   // One and two bytes only take the keys; nothing stays nothing.
   std::string one = Bytes({0x00});

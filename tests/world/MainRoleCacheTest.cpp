@@ -219,3 +219,18 @@ TEST_F(PartRoundRobin, TrimDropsTheEntriesAfterTheCursorFirst) {
   EXPECT_TRUE(role->PartSlot(1).Key == third);
   EXPECT_TRUE(role->PartSlot(298).Key.Empty());
 }
+
+// A trim moves the kept entries down: asked again, each is found in its new slot
+// without being loaded again, not in the slot it had when it was asked last.
+TEST_F(PartRoundRobin, EntriesAskedAgainAreFoundWhereATrimMovedThem) {
+  for (int n = 0; n < 300; ++n) ASSERT_EQ(Load(n), n);
+  role->FPartBudget = 298;
+  EXPECT_EQ(Load(300), 0);
+  for (int n = 3; n < 300; ++n) {
+    const int slot = Load(n);
+    ASSERT_EQ(slot, n - 2) << n;
+    EXPECT_EQ(role->PartSlot(slot).Key.Direction, n % 8);
+  }
+  EXPECT_EQ(role->PartBytes(), 298);
+  EXPECT_EQ(role->PartCursor(), 0);
+}

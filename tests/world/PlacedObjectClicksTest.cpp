@@ -430,6 +430,20 @@ class CampfireGlow : public WorldFixture {
       for (int x = 0; x < 800; ++x) untrue += FPlane.At(x, y) != marks[y];
     }
     EXPECT_EQ(untrue, 0);
+    // And every step the present does not read holds the word of its row.
+    const TLightRowKnown* known = LightRowsKnown();
+    EXPECT_NE(known, nullptr);
+    int unread = 0, read = 0;
+    for (int y = 0; known && y < 600; ++y) {
+      const TLightRowKnown& k = known[y];
+      if (k.Word == kLightRowMixed) continue;
+      for (int x = 0; x < 800; ++x) {
+        if ((k.Read >> (x / kLightRowStep)) & 1) ++read;
+        else unread += FPlane.At(x, y) != k.Word;
+      }
+    }
+    EXPECT_EQ(unread, 0);
+    EXPECT_LT(read, 800 * 600 / 4);  // the glow's steps, not whole rows
     uint32_t crc = 0;
     for (int y = 0; y < 600; ++y)
       crc = Crc32(crc, reinterpret_cast<const uint8_t*>(&FPlane.At(0, y)), 800 * 2);

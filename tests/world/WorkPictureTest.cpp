@@ -2,6 +2,7 @@
 // size: tables, chequer parity, dropped rows and columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -137,7 +138,7 @@ TEST_F(WorkPicture, DrawsKeyedAndClipped) {
 // The draws look the colours up while copying; their pictures and pick answers must
 // be those of the expansion drawn with a keyed copy, at every step width the
 // processor has: random frames, palettes with transparent entries, every effect code,
-// the chequer, both sizes and placements cut by every edge of the target.
+// the chequer, both sizes, clear bands and placements cut by every edge of the target.
 TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
   std::mt19937 rng(75);
   const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -157,6 +158,12 @@ TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
       for (size_t i = 0; i < px.size();) {  // runs of one index, many of them 0
         const uint8_t v = pick(3) == 0 ? 0 : static_cast<uint8_t>(pick(256));
         for (int run = 1 + pick(12); run > 0 && i < px.size(); --run) px[i++] = v;
+      }
+      // A clear band, as around a figure: whole steps of index 0 that are passed over.
+      if (round % 2 == 0) {
+        const int left = pick(w), right = left + pick(w - left + 1), top = pick(h), bottom = top + pick(h - top + 1);
+        for (int r = top; r < bottom; ++r)
+          std::fill(px.begin() + r * w + left, px.begin() + r * w + right, uint8_t{0});
       }
       std::vector<uint16_t> pal(256);
       for (uint16_t& c : pal) c = pick(8) == 0 ? 0 : static_cast<uint16_t>(rng());

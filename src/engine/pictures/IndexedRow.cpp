@@ -102,6 +102,7 @@ inline __mmask32 ChequerFlip(const TIndexedPicture& p) { return p.Chequer ? 0xFF
 
 WB_AVX512 void WordRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   const TColourRegs t = LoadColours(p.Colours);
+  const bool clearZero = p.Colours[0] == 0;
   const int n = part.Width();
   for (int i = 0; i < n; i += 32) {
     const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
@@ -109,7 +110,9 @@ WB_AVX512 void WordRows(const TIndexedPicture& p, const TRect& part, uint16_t* d
     const uint8_t* s = p.SourceRow(part.Top) + part.Left + i;
     uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
     for (int y = part.Top;;) {
-      Put32(_mm512_maskz_loadu_epi8(__mmask64{in}, s), chequer & in, d, t);
+      const __m512i bytes = _mm512_maskz_loadu_epi8(__mmask64{in}, s);
+      // A step of transparent indexes only (the space around a figure) draws nothing.
+      if (!clearZero || _mm512_test_epi8_mask(bytes, bytes) != 0) Put32(bytes, chequer & in, d, t);
       if (++y == part.Bottom) break;
       chequer ^= flip;
       s += p.SourceWidth;
@@ -136,10 +139,25 @@ constexpr TDoubledOrders kDoubledOrders = [] {
   return o;
 }();
 
+WB_VBMI inline __attribute__((always_inline)) void PutDoubled(__m512i bytes, __m512i order, __mmask32 draw, uint16_t* d,
+                                                              const TColourRegs& t) {
+  const __m512i odd = _mm512_set1_epi16(0x0100);
+  const __m512i twice = _mm512_permutexvar_epi8(order, bytes);
+  const __m512i address = _mm512_or_si512(_mm512_add_epi8(twice, twice), odd);
+  const __mmask64 bit6 = _mm512_movepi8_mask(address), bit7 = _mm512_movepi8_mask(twice);
+  const __m512i a = _mm512_permutex2var_epi8(t.T[0], address, t.T[1]);
+  const __m512i b = _mm512_permutex2var_epi8(t.T[2], address, t.T[3]);
+  const __m512i e = _mm512_permutex2var_epi8(t.T[4], address, t.T[5]);
+  const __m512i f = _mm512_permutex2var_epi8(t.T[6], address, t.T[7]);
+  const __m512i v =
+      _mm512_mask_blend_epi8(bit7, _mm512_mask_blend_epi8(bit6, a, b), _mm512_mask_blend_epi8(bit6, e, f));
+  _mm512_mask_storeu_epi16(d, _mm512_test_epi16_mask(v, v) & draw, v);
+}
+
 template <bool Reduced>
 WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
   const TColourRegs t = LoadColours(p.Colours);
-  const __m512i odd = _mm512_set1_epi16(0x0100);
+  const bool clearZero = p.Colours[0] == 0;
   const int n = part.Width();
   for (int i = 0; i < n; i += 32) {
     const int c = part.Left + i, at = TIndexedPicture::SourceColumn(c, Reduced);
@@ -151,16 +169,9 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
     const uint8_t* s = p.SourceRow(part.Top) + at;
     uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
     for (int y = part.Top;;) {
-      const __m512i twice = _mm512_permutexvar_epi8(order, _mm512_maskz_loadu_epi8(load, s));
-      const __m512i address = _mm512_or_si512(_mm512_add_epi8(twice, twice), odd);
-      const __mmask64 bit6 = _mm512_movepi8_mask(address), bit7 = _mm512_movepi8_mask(twice);
-      const __m512i a = _mm512_permutex2var_epi8(t.T[0], address, t.T[1]);
-      const __m512i b = _mm512_permutex2var_epi8(t.T[2], address, t.T[3]);
-      const __m512i e = _mm512_permutex2var_epi8(t.T[4], address, t.T[5]);
-      const __m512i f = _mm512_permutex2var_epi8(t.T[6], address, t.T[7]);
-      const __m512i v =
-          _mm512_mask_blend_epi8(bit7, _mm512_mask_blend_epi8(bit6, a, b), _mm512_mask_blend_epi8(bit6, e, f));
-      _mm512_mask_storeu_epi16(d, _mm512_test_epi16_mask(v, v) & chequer & in, v);
+      const __m512i bytes = _mm512_maskz_loadu_epi8(load, s);
+      // A step of transparent indexes only (the space around a figure) draws nothing.
+      if (!clearZero || _mm512_test_epi8_mask(bytes, bytes) != 0) PutDoubled(bytes, order, chequer & in, d, t);
       if (++y == part.Bottom) break;
       chequer ^= flip;
       // Kept row y is source row y + y / 3 + 1: before every third one a row is dropped.

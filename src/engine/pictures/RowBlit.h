@@ -68,6 +68,20 @@ constexpr int32_t kLightRowMixed = -1;
 void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
                         uint16_t Tint, int Rows, int DstPitch, bool To555);
 
+// Finer: what is known of a row whose light is mostly one word, with pools of other
+// light here and there. The row is seen as 25 steps of 32 pixels; bit j of Read set
+// means the light of step j (pixels 32j .. 32j + 31) is read, and every light word
+// of the steps whose bit is clear is Word (Word kLightRowMixed: the whole row is read).
+// A mark of one word throughout is {word, 0}. The same pixels as the routines above.
+constexpr int kLightRowStep = 32;
+constexpr int kLightRowSteps = 800 / kLightRowStep;
+struct TLightRowKnown {
+  int32_t Word = kLightRowMixed;
+  uint32_t Read = 0;
+};
+void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const TLightRowKnown* Known,
+                       uint16_t Tint, int Rows, int DstPitch, bool To555);
+
 // The present takes 32 pixels a step where the processor has AVX-512 (BW), 16 where
 // it has AVX2, else 8. SetShadeSteps keeps it to at most Pixels a step (the tests
 // check every width the processor has against the reference) and returns the width

@@ -13,9 +13,12 @@
 // Where the caller knows a row's light to be one word throughout, the row's light is
 // not read at all: with AVX-512 each channel of such a row is one table lookup (the
 // tables are made from the per-pixel reference), elsewhere the word is broadcast.
+// Where it knows the row to hold one word outside some 32-pixel steps (the glows'
+// pools), only those steps are read; the runs between them go the even way.
 // The rows go 32 pixels a step with AVX-512, 16 with AVX2, else 8 with SSE2.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/pictures/RowBlit.h"
@@ -45,6 +48,15 @@ inline uint16_t* RowAt(uint16_t* base, int r, int pitch) {
   return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + static_cast<std::ptrdiff_t>(r) * pitch);
 }
 
+// The rows are read a row ahead of use: the three pictures together outgrow the
+// second-level cache, and the processor's own prefetching keeps too few of their
+// streams in flight (15-20% of the night present). Each 32-pixel step is a cache
+// line; a prefetch past the last row is harmless.
+constexpr std::uintptr_t kAhead = kRow800 * sizeof(uint16_t);
+inline void Prefetch(const uint16_t* row, int c) {
+  _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(row + c) + kAhead), _MM_HINT_T0);
+}
+
 // ---- Eight pixels a step ----
 
 inline __m128i Splat(unsigned v) { return _mm_set1_epi16(static_cast<short>(v)); }
@@ -70,17 +82,18 @@ bool FullLight8(const uint16_t* l) {
 
 // One row; with Even the light word of the row is `even` and l is not read.
 template <bool To555, bool Even>
-void ShadeRow8(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k) {
+void ShadeRow8(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k, int from,
+               int to) {
   const __m128i kr = Splat(k.R), kg = Splat(k.G), kb = Splat(k.B), le = Splat(even);
-  for (int c = 0; c < kRow800; c += 8) {
+  for (int c = from; c < to; c += 8) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + c));
     const __m128i lv = Even ? le : _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + c), Shade8<To555>(sv, lv, kr, kg, kb));
   }
 }
 
-void FullLightTo555Row8(const uint16_t* s, uint16_t* d) {
-  for (int c = 0; c < kRow800; c += 8) {
+void FullLightTo555Row8(const uint16_t* s, uint16_t* d, int from, int to) {
+  for (int c = from; c < to; c += 8) {
     const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + c));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d + c),
                      _mm_or_si128(_mm_and_si128(_mm_srli_epi16(sv, 1), Splat(0x7FE0)), _mm_and_si128(sv, Splat(0x1F))));
@@ -116,17 +129,20 @@ WB_AVX2 bool FullLight16(const uint16_t* l) {
 }
 
 template <bool To555, bool Even>
-WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k) {
+WB_AVX2 void ShadeRow16(const uint16_t* s, const uint16_t* l, uint16_t even, uint16_t* d, const TTintSums& k,
+                        int from, int to) {
   const __m256i kr = Splat16(k.R), kg = Splat16(k.G), kb = Splat16(k.B), le = Splat16(even);
-  for (int c = 0; c < kRow800; c += 16) {
+  for (int c = from; c < to; c += 16) {
+    Prefetch(s, c);
+    if (!Even) Prefetch(l, c);
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
     const __m256i lv = Even ? le : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + c));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Shade16<To555>(sv, lv, kr, kg, kb));
   }
 }
 
-WB_AVX2 void FullLightTo555Row16(const uint16_t* s, uint16_t* d) {
-  for (int c = 0; c < kRow800; c += 16) {
+WB_AVX2 void FullLightTo555Row16(const uint16_t* s, uint16_t* d, int from, int to) {
+  for (int c = from; c < to; c += 16) {
     const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c),
                         _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi16(sv, 1), Splat16(0x7FE0)),
@@ -163,10 +179,13 @@ WB_AVX512 inline __m512i Shade32(__m512i s, __m512i l, __m512i kr, __m512i kg, _
 }
 
 template <bool To555>
-WB_AVX512 void ShadeRow32(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k) {
+WB_AVX512 void ShadeRow32(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k, int from, int to) {
   const __m512i kr = Splat32(k.R), kg = Splat32(k.G), kb = Splat32(k.B);
-  for (int c = 0; c < kRow800; c += 32)
+  for (int c = from; c < to; c += 32) {
+    Prefetch(s, c);
+    Prefetch(l, c);
     _mm512_storeu_si512(d + c, Shade32<To555>(_mm512_loadu_si512(s + c), _mm512_loadu_si512(l + c), kr, kg, kb));
+  }
 }
 
 // The channel tables of one light word and tint: each channel's result in place,
@@ -189,10 +208,11 @@ void MakeTables(uint16_t light, uint16_t tint, TChannelTables& t) {
 
 // A row of one light word: each word indexes the red and blue tables with its low
 // five bits after a shift and the green one with its low six.
-WB_AVX512 void LookUpRow32(const uint16_t* s, uint16_t* d, const TChannelTables& t) {
+WB_AVX512 void LookUpRow32(const uint16_t* s, uint16_t* d, const TChannelTables& t, int from, int to) {
   const __m512i tr = _mm512_load_si512(t.R), tg0 = _mm512_load_si512(t.G), tg1 = _mm512_load_si512(t.G + 32),
                 tb = _mm512_load_si512(t.B);
-  for (int c = 0; c < kRow800; c += 32) {
+  for (int c = from; c < to; c += 32) {
+    Prefetch(s, c);
     const __m512i sv = _mm512_loadu_si512(s + c);
     const __m512i r = _mm512_permutexvar_epi16(_mm512_srli_epi16(sv, 11), tr);
     const __m512i g = _mm512_permutex2var_epi16(tg0, _mm512_srli_epi16(sv, 5), tg1);
@@ -210,10 +230,46 @@ int Widest() {
 int gStep = Widest();
 
 constexpr int32_t kMixed = kLightRowMixed;
+constexpr uint32_t kAllSteps = (1u << kLightRowSteps) - 1;
+
+// Columns [from, to) of a row, all of whose light words are `even` (not read).
+template <bool To555>
+void EvenPart(const uint16_t* s, uint16_t* d, uint16_t even, uint16_t tint, const TTintSums& k, int step,
+              TChannelTables& tables, int32_t& tablesOf, int from, int to) {
+  if (even == kFullLight && tint == 0) {
+    if (!To555)
+      std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * sizeof(uint16_t));
+    else if (step > 8)
+      FullLightTo555Row16(s, d, from, to);
+    else
+      FullLightTo555Row8(s, d, from, to);
+  } else if (step == 32) {
+    if (even != tablesOf) {
+      MakeTables<To555>(even, tint, tables);
+      tablesOf = even;
+    }
+    LookUpRow32(s, d, tables, from, to);
+  } else if (step == 16) {
+    ShadeRow16<To555, true>(s, nullptr, even, d, k, from, to);
+  } else {
+    ShadeRow8<To555, true>(s, nullptr, even, d, k, from, to);
+  }
+}
+
+// Columns [from, to) of a row whose light is read.
+template <bool To555>
+void ReadPart(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums& k, int step, int from, int to) {
+  if (step == 32)
+    ShadeRow32<To555>(s, l, d, k, from, to);
+  else if (step == 16)
+    ShadeRow16<To555, false>(s, l, 0, d, k, from, to);
+  else
+    ShadeRow8<To555, false>(s, l, 0, d, k, from, to);
+}
 
 template <bool To555>
-void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight, uint16_t Tint,
-               int Rows, int DstPitch) {
+void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
+               const TLightRowKnown* Known, uint16_t Tint, int Rows, int DstPitch) {
   const TTintSums k = SumsOf<To555>(Tint);
   const int step = gStep;
   TChannelTables tables;
@@ -222,33 +278,24 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
     const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
     const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
     uint16_t* d = RowAt(Dst, row, DstPitch);
-    int32_t even = RowLight ? RowLight[row] : kMixed;
+    int32_t even = Known ? Known[row].Word : RowLight ? RowLight[row] : kMixed;
+    uint32_t read = even == kMixed ? kAllSteps : Known ? Known[row].Read & kAllSteps : 0;
     // Without marks a row in full light is still worth finding: it is only copied.
-    if (!RowLight && Tint == 0 && (step > 8 ? FullLight16(l) : FullLight8(l))) even = kFullLight;
-    if (even == kFullLight && Tint == 0) {
-      if (!To555)
-        std::memcpy(d, s, kRow800 * sizeof(uint16_t));
-      else if (step > 8)
-        FullLightTo555Row16(s, d);
+    if (!RowLight && !Known && Tint == 0 && (step > 8 ? FullLight16(l) : FullLight8(l))) {
+      even = kFullLight;
+      read = 0;
+    }
+    // Runs of steps taken one way: even light, or read.
+    for (int j = 0; j < kLightRowSteps;) {
+      const bool readRun = ((read >> j) & 1) != 0;
+      int e = j + 1;
+      while (e < kLightRowSteps && (((read >> e) & 1) != 0) == readRun) ++e;
+      const int from = j * kLightRowStep, to = e * kLightRowStep;
+      if (readRun)
+        ReadPart<To555>(s, l, d, k, step, from, to);
       else
-        FullLightTo555Row8(s, d);
-    } else if (even != kMixed && step == 32) {
-      if (even != tablesOf) {
-        MakeTables<To555>(static_cast<uint16_t>(even), Tint, tables);
-        tablesOf = even;
-      }
-      LookUpRow32(s, d, tables);
-    } else if (even != kMixed) {
-      if (step == 16)
-        ShadeRow16<To555, true>(s, l, static_cast<uint16_t>(even), d, k);
-      else
-        ShadeRow8<To555, true>(s, l, static_cast<uint16_t>(even), d, k);
-    } else if (step == 32) {
-      ShadeRow32<To555>(s, l, d, k);
-    } else if (step == 16) {
-      ShadeRow16<To555, false>(s, l, 0, d, k);
-    } else {
-      ShadeRow8<To555, false>(s, l, 0, d, k);
+        EvenPart<To555>(s, d, static_cast<uint16_t>(even), Tint, k, step, tables, tablesOf, from, to);
+      j = e;
     }
   }
 }
@@ -265,20 +312,28 @@ bool SetShadeWideSteps(bool Allowed) { return SetShadeSteps(Allowed ? 32 : 8) > 
 
 void MmxShadeRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
                      int DstPitch) {
-  ShadeRows<false>(Src, Dst, Light, nullptr, Tint, Rows, DstPitch);
+  ShadeRows<false>(Src, Dst, Light, nullptr, nullptr, Tint, Rows, DstPitch);
 }
 
 void MmxShadeRows800To555(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, uint16_t Tint, int Rows,
                           int DstPitch) {
-  ShadeRows<true>(Src, Dst, Light, nullptr, Tint, Rows, DstPitch);
+  ShadeRows<true>(Src, Dst, Light, nullptr, nullptr, Tint, Rows, DstPitch);
 }
 
 void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
                         uint16_t Tint, int Rows, int DstPitch, bool To555) {
   if (To555)
-    ShadeRows<true>(Src, Dst, Light, RowLight, Tint, Rows, DstPitch);
+    ShadeRows<true>(Src, Dst, Light, RowLight, nullptr, Tint, Rows, DstPitch);
   else
-    ShadeRows<false>(Src, Dst, Light, RowLight, Tint, Rows, DstPitch);
+    ShadeRows<false>(Src, Dst, Light, RowLight, nullptr, Tint, Rows, DstPitch);
+}
+
+void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const TLightRowKnown* Known,
+                       uint16_t Tint, int Rows, int DstPitch, bool To555) {
+  if (To555)
+    ShadeRows<true>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch);
+  else
+    ShadeRows<false>(Src, Dst, Light, nullptr, Known, Tint, Rows, DstPitch);
 }
 
 #else  // no SSE2: the reference is the routine
@@ -300,6 +355,10 @@ void ShadeMarkedRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Ligh
     wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
   else
     wb_scalar::MmxShadeRows800(Src, Dst, Light, Tint, Rows, DstPitch);
+}
+void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const TLightRowKnown*, uint16_t Tint,
+                       int Rows, int DstPitch, bool To555) {
+  ShadeMarkedRows800(Src, Dst, Light, nullptr, Tint, Rows, DstPitch, To555);
 }
 
 #endif

@@ -4,6 +4,7 @@
 // 64ths per screen pixel) through which the scene is presented. They live from the
 // unit set-up to the unit finalisation.
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/RowBlit.h"
 
 constexpr int kScreenPicWidth = 800;
 constexpr int kScreenPicHeight = 600;
@@ -27,7 +28,15 @@ void FreeScreenPictures();
 // LightRowMarks gives the present the 600 marks (a word, or kLightRowMixed), or null
 // when they do not describe the pixels of the current wb_LightPic (another picture
 // was put in its place, or nothing was filled since it was made).
+//
+// Finer, for writers that know the columns too: LightPicAreaChanged reports the
+// rectangle [Left, Right) x [Top, Bottom) written (clipped to the picture); its rows
+// are marked mixed as above, and LightRowsKnown tells the present, row by row, the
+// word of the last fill and the 32-pixel steps written since, whose light alone it
+// reads (null whenever LightRowMarks is).
 void FillLightPic(uint16_t Light);
 void FillLightPicDiagonal(uint16_t Light);
 void LightPicRowsChanged(int Top, int Bottom);
+void LightPicAreaChanged(int Left, int Top, int Right, int Bottom);
 const int32_t* LightRowMarks();
+const TLightRowKnown* LightRowsKnown();

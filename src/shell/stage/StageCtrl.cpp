@@ -1,6 +1,7 @@
 #include "shell/stage/StageCtrl.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/sound/SoundForm.h"
@@ -119,9 +120,14 @@ void Twb_StageCtrl::Tick() {
   // Every message that arrived, oldest first, each on its own: a fault loses that
   // message and nothing else.
   if (Twb_Commute* c = wb_Commute) {
+    // Each payload is taken out of the queue before its handler runs (a handler may
+    // add to the queue, which moves its bytes), into one string whose room serves
+    // the whole frame's messages.
+    std::string payload;
     while (!c->FRecvCodes.empty() && !c->FRecvPayloads.empty()) {
       const uint8_t code = c->FRecvCodes.front();
-      const std::string payload = std::move(c->FRecvPayloads.front());
+      const TPayloadView view = c->FRecvPayloads.front();
+      payload.assign(view.data(), view.size());
       c->FRecvCodes.pop_front();
       c->FRecvPayloads.pop_front();
       RunGuarded([&] { DispatchServerMessage(code, payload); }, [code] { return Format("server message %d", code); });

@@ -134,8 +134,8 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
       // The present needs a whole 800 x 600 back buffer.
       const TLockedRect l = Back.Lock();
       if (l.Bits && l.Width == kScreenPicWidth && l.Height == kScreenPicHeight) {
-        ShadeMarkedRows800(wb_ScreenPic->Pixels, l.Bits, wb_LightPic->Pixels, LightRowMarks(), scene->FrameTint(),
-                           kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
+        ShadeKnownRows800(wb_ScreenPic->Pixels, l.Bits, wb_LightPic->Pixels, LightRowsKnown(), scene->FrameTint(),
+                          kScreenPicHeight, l.Pitch, wb_Is15BitDisplay);
       }
       Back.Unlock();
       // The small games' after-copy drawing (the jumping game, the jigsaws) belongs
