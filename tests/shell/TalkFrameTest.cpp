@@ -50,7 +50,7 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   EXPECT_EQ(box.FReplyCount, 3);
   Frames(4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x4702fa9fu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x5c69e043u) << std::hex << FrameHash();
 }
 
 }  // namespace
