@@ -1,6 +1,93 @@
 #include "hud/ControlForm.h"
 
+#include <algorithm>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/BirdButton.h"
+#include "hud/NoteForm2.h"
+#include "platform/SysUtils.h"
 #include "text/DirtyWord.h"
+#include "ui/Button.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+
+namespace {
+
+// A picture button of the panel at an offset from the panel's origin.
+Twb_Button* AddButton(Twb_ControlForm* panel, int32_t dx, int32_t dy, int32_t w, int32_t h, const char* key) {
+  auto* b = new Twb_Button(panel);
+  b->SetBounds(dx, dy, w, h);
+  b->Picture = WidgetPaint().PictureNo(key);
+  b->Visible = true;
+  b->Enabled = true;
+  return b;
+}
+
+}  // namespace
+
+Twb_ControlForm::Twb_ControlForm() {
+  SetBounds(0, 600, 800, 170);
+  SetBorderWidth(0);
+  IWidgetPaint& p = WidgetPaint();
+  FPicForm = p.PictureNo("yu003");
+  Picture = FPicForm;
+  FPicBar = p.PictureNo("yu009");
+  FPicCap = p.PictureNo("yu010");
+  FPicFrame = p.PictureNo("yu022");
+  FPicCell = p.PictureNo("yu023");
+  FPicClock = p.PictureNo("yu008");
+  FPicSide[0] = p.PictureNo("yu001");
+  FPicSide[1] = p.PictureNo("yu002");
+  FPicSide[2] = p.PictureNo("yu003");
+  static const char* const kLong[kGaugeCount] = {"yu016", "yu017", "yu014", "yu015"};
+  static const char* const kShort[kGaugeCount] = {"yu020", "yu021", "yu018", "yu019"};
+  for (int g = 0; g < kGaugeCount; ++g) {
+    FPicLong[static_cast<size_t>(g)] = p.PictureNo(kLong[g]);
+    FPicShort[static_cast<size_t>(g)] = p.PictureNo(kShort[g]);
+  }
+  for (size_t i = 0; i < FPicStatus.size(); ++i) FPicStatus[i] = p.PictureNo(Format("yu%.3d", 41 + static_cast<int>(i)));
+  for (size_t i = 0; i < FPicExtra.size(); ++i) FPicExtra[i] = p.PictureNo(Format("yu%.3d", 48 + static_cast<int>(i)));
+
+  FCollapseSwitch = AddButton(this, 20, -166, 19, 19, "yu011");
+  FCollapseSwitch->OnPress = [this](TShiftState, int) { ToggleUpperBar(); };
+  FItemBarSwitch = AddButton(this, 344, -139, 21, 31, "yu004");
+  FItemBarSwitch->OnPress = [this](TShiftState, int) { ToggleItemBar(); };
+  FLogSwitch = AddButton(this, 761, -165, 19, 19, "yu007");
+  FLogSwitch->OnPress = [this](TShiftState, int) { CycleSecondLog(); };
+  FBirdModeSwitch = AddButton(this, 743, -160, 18, 19, "yu006");
+  FBirdModeSwitch->OnPress = [this](TShiftState, int) { CycleBirdMode(); };
+
+  FChatEditor = new Twb_Editor(this);
+  FChatEditor->SetBounds(259, -20, 277, 20);
+  FChatEditor->SetMaxLength(84);
+  FChatEditor->Visible = true;
+  FChatEditor->Enabled = true;
+  FChatEditor->OnEnter = [](uint16_t&, TShiftState) { NotBuilt("hud", "chat line sending"); };
+
+  FChannelListButton = AddButton(this, 164, -20, 18, 18, "yu026");
+  FChannelListButton->OnPress = [](TShiftState, int) { NotBuilt("hud", "channel pop-up"); };
+  struct TPageButton {
+    int32_t X, Y, W, H;
+    const char* Key;
+    const char* What;
+  };
+  static const TPageButton kPages[4] = {{528, -105, 17, 18, "yu024", "previous tag page"},
+                                        {528, -85, 17, 18, "yu025", "next tag page"},
+                                        {530, -60, 13, 11, "yu027", "previous item page"},
+                                        {530, -38, 13, 11, "yu028", "next item page"}};
+  for (size_t i = 0; i < FPageButtons.size(); ++i) {
+    const TPageButton& d = kPages[i];
+    FPageButtons[i] = AddButton(this, d.X, d.Y, d.W, d.H, d.Key);
+    const std::string what = d.What;
+    FPageButtons[i]->OnPress = [what](TShiftState, int) { NotBuilt("hud", what); };
+  }
+
+  FBird = new Twb_BirdButton(this);
+
+  FLastChatTime = wb_NowTime;
+}
 
 std::string Twb_ControlForm::FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering) {
   if (!Filtering || !wb_DirtyWord) return Shown;
@@ -22,4 +109,66 @@ std::string Twb_ControlForm::FilterChatText(const std::string& Shown, const std:
     }
   }
   return shown;
+}
+
+// ---- Switches ----
+
+int32_t Twb_ControlForm::SecondLogTop() const { return wb_NoteForm2 ? wb_NoteForm2->Top : 0; }
+
+void Twb_ControlForm::ToggleUpperBar() {
+  FCollapsed = FCollapsed ? 0 : 1;
+  if (FCollapseSwitch) FCollapseSwitch->SetBounds(20, FCollapsed ? -58 : -166, 19, 19);
+}
+
+void Twb_ControlForm::ToggleItemBar() {
+  FItemBarHidden = FItemBarHidden ? 0 : 1;
+  ApplyItemBarLayout();
+}
+
+void Twb_ControlForm::ApplyItemBarLayout() {
+  const bool shown = FItemBarHidden == 0;
+  if (FItemBarSwitch) FItemBarSwitch->SetBounds(344, shown ? -139 : -53, 21, 31);
+  for (Twb_Button* b : FPageButtons)
+    if (b) b->SetVisible(shown);
+  for (Twb_GrBasic* w : FShortcutWidgets)
+    if (w) w->SetVisible(shown);
+}
+
+void Twb_ControlForm::CycleSecondLog() {
+  const uint8_t old = FLogStep;
+  FLogStep = old >= 2 ? 0 : static_cast<uint8_t>(old + 1);
+  const bool show = old == 2;
+  // Shown, the two switches sit 57 and 52 pixels above the second log.
+  const int32_t base = show ? SecondLogTop() - Top : 0;
+  if (FLogSwitch) FLogSwitch->SetBounds(761, base - 57, 19, 19);
+  if (FBirdModeSwitch) FBirdModeSwitch->SetBounds(743, base - 52, 18, 19);
+  if (Twb_NoteForm2* log = wb_NoteForm2) {
+    // Hidden, it lets go of the focus and the hover it held.
+    if (wb_MenuHandler) wb_MenuHandler->ShowForm(log, show);
+    log->SetVisible(show);
+  }
+}
+
+void Twb_ControlForm::CycleBirdMode() {
+  if (FBird) FBird->CycleMode();
+}
+
+void Twb_ControlForm::RestoreLayout(const std::array<uint8_t, 4>& layout) {
+  // Each switch is set to the opposite of what was stored and then toggled, so that
+  // the toggle places what belongs to it.
+  FCollapsed = layout[0] != 0 ? 0 : 1;
+  FItemBarHidden = layout[1] != 0 ? 0 : 1;
+  if (layout[3] == 0)
+    FLogStep = 2;
+  else if (layout[3] <= 2)
+    FLogStep = 0;
+  ToggleUpperBar();
+  ToggleItemBar();
+  CycleSecondLog();
+}
+
+void Twb_ControlForm::StoreLayout(std::array<uint8_t, 4>& layout) const {
+  layout[0] = FCollapsed;
+  layout[1] = FItemBarHidden;
+  layout[3] = FLogStep;
 }

@@ -250,6 +250,7 @@ void Twb_StageCtrl::CreateGameHud() {
   AddWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
   AddWindow(wb_ControlForm, true);
+  wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
 
   if (!transfer) {
     if (!wb_SysButtons[0]) {
@@ -349,6 +350,8 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ItemForm);
   FreeWindow(wb_NoteForm);
   FreeWindow(wb_ShowMap);
+  // The panel's switches outlive it in the settings, which are saved at the end.
+  if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
   FreeWindow(wb_ControlForm);
   FreeWindow(wb_WCGForm);
   FreeWindow(wb_Pop5);
