@@ -1,6 +1,12 @@
 #include "hud/CommandForm.h"
 
+#include <string>
+
+#include "engine/util/NotBuilt.h"
+#include "hud/ChannelHotKey.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "ui/MenuHandler.h"
 #include "net/requests/MsgSender.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -24,4 +30,22 @@ bool Twb_CommandForm::IsJailMap(int32_t map) {
   for (int32_t jail : kJails)
     if (map == jail) return true;
   return false;
+}
+
+void Twb_CommandForm::RunCommand(int32_t code) {
+  switch (code) {
+    case 1010:
+      if (wb_ControlForm) wb_ControlForm->SwitchChannelKey();
+      break;
+    case 1011:
+      if (!wb_ChannelHotKey) {
+        wb_ChannelHotKey = new TOzm_ChannelHotKey();
+        if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ChannelHotKey);
+      }
+      wb_ChannelHotKey->Open();
+      break;
+    default:
+      NotBuilt("hud", "command " + std::to_string(code));
+      break;
+  }
 }

@@ -42,6 +42,9 @@ class Twb_CommandForm : public Twb_Form {
   static void PartyInviteAnswered(bool ok, int32_t inviter);
   // The seventeen jail maps.
   static bool IsJailMap(int32_t map);
+  // Runs a command of the panel: 1010 is the chat channel switch key, 1011 opens the
+  // window that chooses the channels it stops at.
+  static void RunCommand(int32_t code);
 
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).

@@ -5,9 +5,10 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/BirdButton.h"
+#include "hud/DlgButton.h"
 #include "hud/NoteForm2.h"
 #include "platform/SysUtils.h"
-#include "text/DirtyWord.h"
+#include "world/SceneState.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -64,10 +65,12 @@ Twb_ControlForm::Twb_ControlForm() {
   FChatEditor->SetMaxLength(84);
   FChatEditor->Visible = true;
   FChatEditor->Enabled = true;
-  FChatEditor->OnEnter = [](uint16_t&, TShiftState) { NotBuilt("hud", "chat line sending"); };
+  FChatEditor->OnEnter = [this](uint16_t&, TShiftState) { SendChatLine(); };
+  FChatEditor->OnUp = [this](uint16_t&, TShiftState) { HistoryBack(); };
+  FChatEditor->OnDown = [this](uint16_t&, TShiftState) { HistoryForward(); };
 
   FChannelListButton = AddButton(this, 164, -20, 18, 18, "yu026");
-  FChannelListButton->OnPress = [](TShiftState, int) { NotBuilt("hud", "channel pop-up"); };
+  FChannelListButton->OnPress = [this](TShiftState, int) { OpenChannelPop(); };
   struct TPageButton {
     int32_t X, Y, W, H;
     const char* Key;
@@ -84,31 +87,15 @@ Twb_ControlForm::Twb_ControlForm() {
     FPageButtons[i]->OnPress = [what](TShiftState, int) { NotBuilt("hud", what); };
   }
 
+  FChannelButton = new Twb_DlgButton(this, TableListInForce(), wb_GMFlag != 0);
+  FChannelButton->SetBounds(182, -20, 76, 20);
+  FChannelButton->OnStep = [this](int32_t index) {
+    FChannel = index;
+    if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
+  };
   FBird = new Twb_BirdButton(this);
 
   FLastChatTime = wb_NowTime;
-}
-
-std::string Twb_ControlForm::FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering) {
-  if (!Filtering || !wb_DirtyWord) return Shown;
-  // A word is cut at most this often, so a list that keeps matching cannot hold the
-  // frame.
-  constexpr int kCutsPerWord = 101;
-  std::string shown = Shown;
-  std::string search = Search;
-  for (size_t w = 0; w < wb_DirtyWord->Count(); ++w) {
-    const std::string& word = wb_DirtyWord->Word(w);
-    if (word.empty()) continue;
-    for (int n = 0; n < kCutsPerWord; ++n) {
-      const size_t p = search.find(word);
-      if (p == std::string::npos) break;
-      search.erase(p, word.size());
-      // The shown text is the search text's other case: the same bytes go, as far as
-      // it reaches.
-      if (p < shown.size()) shown.erase(p, word.size());
-    }
-  }
-  return shown;
 }
 
 // ---- Switches ----

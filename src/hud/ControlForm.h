@@ -15,6 +15,7 @@
 
 class Twb_BirdButton;
 class Twb_Button;
+class Twb_DlgButton;
 class Twb_Editor;
 
 // The two talk permissions of the own character: may talk at all, may talk on the
@@ -100,19 +101,46 @@ class Twb_ControlForm : public Twb_Form {
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 
-  // Selects the chat channel of the channel button (index 0..8; 2 speaks to the
-  // characters around). Other indexes are refused.
-  void SelectChannel(int32_t index) {
-    if (index >= 0 && index <= 8) FChannel = index;
-  }
+  // ---- Chat entry (ChatEntry.cpp) ----
+  // The channel names of the normal and the table-server list.
+  static constexpr int kNormalChannels = 9, kTableChannels = 4;
+  static const char* ChannelName(bool tableList, int index);
+  // The editor's Enter: the line goes out on the current channel under that
+  // channel's rules, into the log and into the history of the last 20 lines.
+  void SendChatLine();
+  // Up and Down: the history entry before or after the current one.
+  void HistoryBack();
+  void HistoryForward();
+  // The channel pop-up's and the command panel's choice: the button shows the channel
+  // and the editor takes the focus; channel 1 (outside the table server) asks for
+  // the whisper target.
+  void SetChannel(int32_t index);
+  // The same without asking; an index above 6 selects 0.
+  void SelectChannel(int32_t index);
+  // The whisper target by name (the target window, when accepted) or by id.
+  void SetTalkTargetByName(bool accepted, const std::string& name);
+  void SetTalkTarget(int32_t id);
+  void OpenChannelPop();
+  // The switch key: the next channel after the current one whose flag is set (after 7
+  // comes 0); the current one when no other flag is set.
+  static int32_t NextSwitchChannel(int32_t current, const std::array<uint8_t, 8>& flags);
+  void SwitchChannelKey();
+  // The table-server list is in force (the maps 17334..17336 keep the normal one).
+  static bool TableListInForce();
 
   // The word filter of chat lines: every listed forbidden word is cut out of Search
-  // (at most 101 times a word) and the same bytes out of Shown. The cut text when
-  // Filtering (the caller's check that Shown holds a forbidden word), else Shown as
-  // it came.
+  // (at most 101 times a word, and only where it starts on a character) and the same
+  // bytes out of Shown. The cut text when Filtering (the caller's check that Shown
+  // holds a forbidden word), else Shown as it came.
   static std::string FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering);
 
+  // The current chat channel (0..8) and the caption the channel button shows.
   int32_t FChannel = 0;
+  std::string FChannelCaption;
+  // The whisper partner (0 none), and the last 20 lines sent.
+  int32_t FTalkTargetId = 0;
+  std::array<std::string, 20> FChatHistory;
+  int32_t FChatHistoryIndex = 0;
   // The highlight switch: ground items and NPC names are drawn again above
   // everything, and boats after the other figures.
   uint8_t FHighlight = 0;
@@ -171,6 +199,7 @@ class Twb_ControlForm : public Twb_Form {
   Twb_Button* FBirdModeSwitch = nullptr;
   Twb_Editor* FChatEditor = nullptr;
   Twb_Button* FChannelListButton = nullptr;
+  Twb_DlgButton* FChannelButton = nullptr;
   std::array<Twb_Button*, 4> FPageButtons{};
   Twb_BirdButton* FBird = nullptr;
   // The short-cut rows' widgets that the item-bar switch hides with the page buttons;
@@ -185,6 +214,12 @@ class Twb_ControlForm : public Twb_Form {
   void PaintRemainLine();
   void ApplyItemBarLayout();
   void DrawHints(const Twb_MenuHandler& handler);
+  // One channel's branch of SendChatLine; false when the line stays in the editor.
+  bool SendNormal(const std::string& T, const std::string& C);
+  bool SendContest(const std::string& T, const std::string& C);
+  bool SendTable(const std::string& T, const std::string& C);
+  bool PassesRepeatRule(const std::string& T);
+  void Whisper(const std::string& T, const std::string& C, bool table);
 
   // Interface picture numbers, looked up once.
   int32_t FPicForm = -1, FPicBar = -1, FPicCap = -1, FPicFrame = -1, FPicCell = -1, FPicClock = -1;

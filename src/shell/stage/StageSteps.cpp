@@ -12,6 +12,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
+#include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -350,6 +351,7 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ItemForm);
   FreeWindow(wb_NoteForm);
   FreeWindow(wb_ShowMap);
+  FreeWindow(wb_ChannelHotKey);
   // The panel's switches outlive it in the settings, which are saved at the end.
   if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
   FreeWindow(wb_ControlForm);
