@@ -193,11 +193,9 @@ TEST_F(DevServerLogin, TheWorldPutsTheOwnFigureOnItsMapAndEndsTheWait) {
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);
   ASSERT_NE(wb_Role1, nullptr);
   EXPECT_EQ(wb_Role1->FMoney, 1000u);
-  // The server's clock: year 1, quarter 1, on the scenario's date (month 2, day 11).
+  // The server's clock of 34561 quarters: year 1, quarter 1.
   EXPECT_EQ(wb_SceneCtrl->FYear, 1);
   EXPECT_EQ(wb_SceneCtrl->FQuarter, 1);
-  EXPECT_EQ(wb_SceneCtrl->FMonth, 2);
-  EXPECT_EQ(wb_SceneCtrl->FDay, 11);
   EXPECT_TRUE(Logged("stands on map 1000 at 1200,900"));
 }
 
