@@ -370,7 +370,8 @@ void Twb_ControlForm::SelectChannel(int32_t index) {
   if (index > 6) index = 0;
   FChannel = index;
   if (FChannelButton) FChannelButton->SetIndex(index);
-  if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
+  // The focus stays where it is: the game stage selects its first channel at the
+  // start, and the keys then still belong to the map.
 }
 
 void Twb_ControlForm::SetChannel(int32_t index) {

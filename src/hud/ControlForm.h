@@ -115,7 +115,7 @@ class Twb_ControlForm : public Twb_Form {
   // and the editor takes the focus; channel 1 (outside the table server) asks for
   // the whisper target.
   void SetChannel(int32_t index);
-  // The same without asking; an index above 6 selects 0.
+  // The same without asking and without taking the focus; an index above 6 selects 0.
   void SelectChannel(int32_t index);
   // The whisper target by name (the target window, when accepted) or by id.
   void SetTalkTargetByName(bool accepted, const std::string& name);

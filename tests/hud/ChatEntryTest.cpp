@@ -24,6 +24,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "FakeScene.h"
 
 namespace {
 
@@ -69,12 +70,6 @@ struct TQuietPaint final : IWidgetPaint {
   void FillRect(const TRect&, uint16_t) override {}
 };
 
-struct TScene final : TSceneState {
-  void ForgetObject(const TObject*) override {}
-  bool IsActionBlockedHere(int32_t) override { return false; }
-  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
-  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
 
 class ChatEntryTest : public ::testing::Test {
  protected:
@@ -120,7 +115,7 @@ class ChatEntryTest : public ::testing::Test {
   TFakeLink Link;
   Twb_NoteForm Log;
   Twb_Role Role;
-  TScene Scene;
+  TFakeScene Scene;
   std::unique_ptr<Twb_ControlForm> Panel;
   uint32_t FSavedNow = 0;
 };

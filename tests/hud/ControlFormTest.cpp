@@ -17,6 +17,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "FakeScene.h"
 
 namespace {
 
@@ -70,12 +71,6 @@ struct TPanelSpy final : IWidgetPaint {
   }
 };
 
-struct TFakeScene final : TSceneState {
-  void ForgetObject(const TObject*) override {}
-  bool IsActionBlockedHere(int32_t) override { return false; }
-  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
-  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
 
 class ControlFormTest : public ::testing::Test {
  protected:
