@@ -95,6 +95,15 @@ class TDZ_Fight : public TFightState {
   int32_t FCountdownSeconds = 0;
   TscTime FCountdownWatch;
 
+  // What the control panel shows of the battle: the own unit's qi and its maximum,
+  // the battle's inner-force and qi values (of 1000), and the event counters of the
+  // scripted battles (kills, escorted villagers, killed villagers, items gathered, the
+  // three factions' scores). The battle messages write them.
+  int32_t FOwnQi = 0, FOwnQiMax = 0;
+  int32_t FBattleInner = 0, FBattleQi = 0;
+  int32_t FKillCount = 0, FEscortedCount = 0, FVillagersKilled = 0, FItemCount = 0;
+  std::array<int32_t, 3> FFactionScores{};
+
   // The command list after a weapon change.
   void RebuildCommandList() override;
   TDZ_StartSetup FSetup;

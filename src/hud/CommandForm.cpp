@@ -1,7 +1,13 @@
 #include "hud/CommandForm.h"
 
+#include <string>
+
+#include "engine/util/NotBuilt.h"
+#include "hud/ChannelHotKey.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_StopListen.h"
+#include "ui/MenuHandler.h"
 #include "net/requests/MsgSender.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -31,4 +37,26 @@ bool Twb_CommandForm::RunListCommand(int32_t code) {
   if (code != 1007 && code != 1008) return false;
   OpenStopListen(code == 1007 ? 1 : 2);
   return true;
+}
+
+void Twb_CommandForm::RunCommand(int32_t code) {
+  switch (code) {
+    case 1007:
+    case 1008:
+      RunListCommand(code);
+      break;
+    case 1010:
+      if (wb_ControlForm) wb_ControlForm->SwitchChannelKey();
+      break;
+    case 1011:
+      if (!wb_ChannelHotKey) {
+        wb_ChannelHotKey = new TOzm_ChannelHotKey();
+        if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ChannelHotKey);
+      }
+      wb_ChannelHotKey->Open();
+      break;
+    default:
+      NotBuilt("hud", "command " + std::to_string(code));
+      break;
+  }
 }

@@ -49,6 +49,10 @@ class Twb_CommandForm : public Twb_Form {
   static bool RunListCommand(int32_t code);
   // The seventeen jail maps.
   static bool IsJailMap(int32_t map);
+  // Runs a command as a click on its icon does: 1007 and 1008 open the list windows,
+  // 1010 is the chat channel switch key, 1011 opens the window that chooses the
+  // channels it stops at; the others are not built yet.
+  static void RunCommand(int32_t code);
 
   // The icon (interface picture number) and the name of command Index of group 1..6,
   // as the panel's tabs show them; -1 and an empty name beyond the group's last
@@ -56,8 +60,6 @@ class Twb_CommandForm : public Twb_Form {
   // shows stored commands with them.
   static int32_t GetCommandPicture(int32_t Group, int32_t Index);
   static std::string GetCommandName(int32_t Group, int32_t Index);
-  // Runs a command as a click on its icon does.
-  static void RunCommand(int32_t Code);
 
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).

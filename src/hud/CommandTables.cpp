@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
@@ -108,5 +107,3 @@ std::string Twb_CommandForm::GetCommandName(int32_t Group, int32_t Index) {
   if (Index < 0 || static_cast<size_t>(Index) >= commands.size()) return {};
   return commands[static_cast<size_t>(Index)].Name;
 }
-
-void Twb_CommandForm::RunCommand(int32_t) { NotBuilt("hud", "command dispatcher"); }

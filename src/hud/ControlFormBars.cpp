@@ -72,13 +72,6 @@ TTagPagesLink SetTagPagesLink(TTagPagesLink Link) { return std::exchange(gTagLin
 TTagCodes* StoredTagCodes() { return gTagLink.Codes ? gTagLink.Codes() : nullptr; }
 uint16_t* StoredTagPage() { return gTagLink.Page ? gTagLink.Page() : nullptr; }
 
-Twb_ControlForm::Twb_ControlForm() {
-  // The panel lies below the screen; what it shows is drawn above its top.
-  SetBounds(0, 600, 800, 170);
-  SetBorderWidth(0);
-  CreateShortcutRows();
-}
-
 void Twb_ControlForm::CreateShortcutRows() {
   struct TPageButton {
     int Left, Top, Width, Height;
@@ -107,6 +100,7 @@ void Twb_ControlForm::CreateShortcutRows() {
     tag->OnClick = [this, tag](int32_t) { TagClicked(tag); };
     tag->OnDrop = [this](Twb_TagButton* dragged, TObject* target) { TagDropped(dragged, target); };
     FTagButtons[static_cast<size_t>(i)] = tag;
+    FShortcutWidgets.push_back(tag);
   }
   for (int i = 0; i < kSlots; ++i) {
     auto* slot = new Twb_ShortCutImage(this);
@@ -115,6 +109,7 @@ void Twb_ControlForm::CreateShortcutRows() {
     slot->SetEmpty(1);
     slot->OnDrop = [this](Twb_Image* dragged, TObject* target) { ItemSlotDropped(dragged, target); };
     FItemSlots[static_cast<size_t>(i)] = slot;
+    FShortcutWidgets.push_back(slot);
   }
 }
 

@@ -93,6 +93,8 @@ class Twb_Commute {
   bool FTransferPending = false;
   bool FSecondServerReady = false;
   bool FContestServer = false;
+  // The client has moved to the table-game server.
+  bool FTableServer = false;
   bool FHandshakePending = true;
 
   // Received messages, oldest first; the two lists always have the same length.

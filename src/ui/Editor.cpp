@@ -278,6 +278,12 @@ void Twb_Editor::KeyDown(uint16_t& key, TShiftState shift) {
     case VK_NEXT:
       if (OnPageDown) OnPageDown(key, shift);
       break;
+    case VK_UP:
+      if (OnUp) OnUp(key, shift);
+      break;
+    case VK_DOWN:
+      if (OnDown) OnDown(key, shift);
+      break;
     case VK_END:
       MoveEnd();
       break;

@@ -75,6 +75,8 @@ class Twb_Editor : public Twb_GrBasic, public ITextEntry {
   uint8_t FontSize = 0;
   uint8_t InputKind = 0;  // 0 any text, 1 digits only
   TKeyEvent OnEnter, OnTab, OnPageUp, OnPageDown;
+  // The arrow keys up and down (the chat line browses its history with them).
+  TKeyEvent OnUp, OnDown;
   std::array<TEditorLink, kMaxLinks> Links{};
   int32_t CellWidth = 8, CellHeight = 15;
 

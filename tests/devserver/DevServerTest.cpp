@@ -444,8 +444,9 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_EQ(Answer(client).Code, 49);
-  // The known players and the value lists come first.
-  for (int code : {64, 123, 118, 114}) ASSERT_EQ(Answer(client).Code, code);
+  // The known players and the value lists come first, then the pools and status
+  // values the control panel shows.
+  for (int code : {64, 123, 118, 114, 123, 114}) ASSERT_EQ(Answer(client).Code, code);
   std::vector<int> codes;
   std::vector<std::string> payloads;
   for (int i = 0; i < 40; ++i) {

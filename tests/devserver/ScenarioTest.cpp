@@ -236,3 +236,15 @@ TEST(Scenario, TheRoleSection) {
 }
 
 }  // namespace
+
+TEST(Scenario, TheRolePanelValues) {
+  std::vector<std::string> errors;
+  TScenario s = ReadScenario("[role]\nrecovery = 30\npools = 70 150 60 40\nstatus = 23\nstatus = 27\ndate = 2 11\n", errors);
+  EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(s.Role.Pools, (std::array<uint16_t, 4>{70, 150, 60, 40}));
+  EXPECT_EQ(s.Role.Statuses, (std::vector<uint8_t>{23, 27}));
+  EXPECT_EQ(s.Role.Month, 2);
+  EXPECT_EQ(s.Role.Day, 11);
+  s = ReadScenario("[role]\nstatus = 28\ndate = 12 1\npools = 1 2 3\n", errors);
+  EXPECT_EQ(errors.size(), 3u);
+}

@@ -189,8 +189,8 @@ TEST_F(ShortcutRows, ThePressedFrameEndsAfter250MsEvenWhileHeld) {
   EXPECT_EQ(frameShown(), 1);
   Clock.Advance(1);
   EXPECT_EQ(frameShown(), 0);
-  // The left press ran the command (the dispatcher is not built yet).
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command dispatcher"), 1);
+  // The left press ran the command (command 1000 is not built yet).
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command 1000"), 1);
 }
 
 TEST_F(ShortcutRows, AnEmptyTagIgnoresPressesAndDrags) {
@@ -198,7 +198,9 @@ TEST_F(ShortcutRows, AnEmptyTagIgnoresPressesAndDrags) {
   Press(TagAt(4).X, TagAt(4).Y, TMouseButton::mbRight);
   EXPECT_EQ(TagButton(4).FDragging, 0);
   EXPECT_EQ(H->DragSource, nullptr);
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command dispatcher"), 0);
+  EXPECT_EQ(std::count_if(NotBuiltCalls.begin(), NotBuiltCalls.end(),
+                          [](const std::string& c) { return c.rfind("command ", 0) == 0; }),
+            0);
 }
 
 // ---- Tag drags and pages ----
@@ -272,11 +274,11 @@ TEST_F(ShortcutRows, TheSharkRaceMenuBlocksTagClicksAndSlotDrops) {
   wb_SmallMenu = &menu;
   Panel->TagClicked(&TagButton(0));
   Panel->ItemSlotDropped(&ItemSlot(0), nullptr);
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command dispatcher"), 0);
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command 1000"), 0);
   EXPECT_EQ(Role.FItemBar[0].Item, kBun);
   menu.Visible = false;
   Panel->TagClicked(&TagButton(0));
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command dispatcher"), 1);
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command 1000"), 1);
 }
 
 // ---- Item pages ----

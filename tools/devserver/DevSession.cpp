@@ -424,7 +424,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Map = static_cast<uint16_t>(FScenario.Map);
   spec.X = static_cast<uint16_t>(FScenario.MapX);
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
-  spec.Clock = 34561;
+  spec.Clock = EntryClock();
   spec.Money = 1000;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
@@ -462,6 +462,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();
+  SendPanelState();
   SendOthers(a);
   SendSocialTables();
   SendWalkerEmotes(a);

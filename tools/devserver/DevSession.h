@@ -170,6 +170,10 @@ class TDevSession {
   std::vector<std::string> FRefuseReceive;
   // The own character's value lists after the entry.
   void SendValueLists();
+  // The pools and status values the control panel shows (DevSessionPanel.cpp), and
+  // the clock of the entry on the scenario's date.
+  void SendPanelState();
+  uint32_t EntryClock() const;
   // A walk ended at (x, y): through a door when one lies there.
   void OnWalkEnd(int x, int y);
   // The bag's requests (DevSessionBag.cpp): a use takes the piece (11), a drop puts it

@@ -444,8 +444,29 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         ok = false;
       }
     } else if (section == "role") {
-      ok = key == "recovery" && ParseNumber(value, 1, 3600, n);
-      if (ok) s.Role.RecoveryEvery = static_cast<int>(n);
+      const std::vector<std::string> w = Words(value);
+      long long v[4] = {};
+      TScenarioRole& r = s.Role;
+      if (key == "recovery") {
+        ok = ParseNumber(value, 1, 3600, n);
+        if (ok) r.RecoveryEvery = static_cast<int>(n);
+      } else if (key == "pools") {
+        ok = w.size() == 4;
+        for (size_t i = 0; ok && i < 4; ++i) ok = ParseNumber(w[i], 0, 65535, v[i]);
+        if (ok) r.Pools = std::array<uint16_t, 4>{static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]),
+                                                  static_cast<uint16_t>(v[2]), static_cast<uint16_t>(v[3])};
+      } else if (key == "status") {
+        ok = ParseNumber(value, 1, 27, n) && r.Statuses.size() < 27;
+        if (ok) r.Statuses.push_back(static_cast<uint8_t>(n));
+      } else if (key == "date") {
+        ok = w.size() == 2 && ParseNumber(w[0], 0, 11, v[0]) && ParseNumber(w[1], 0, 29, v[1]);
+        if (ok) {
+          r.Month = static_cast<int>(v[0]);
+          r.Day = static_cast<int>(v[1]);
+        }
+      } else {
+        ok = false;
+      }
     } else if (section == "notices") {
       const std::vector<std::string> w = Words(value);
       long long v[3] = {};

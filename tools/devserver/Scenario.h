@@ -58,7 +58,10 @@
 //              items fly out from the scene point to a ring around it)
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
 //   [role]     recovery = SECONDS (every so many seconds in the world the periodic
-//              recovery of the own character's pools, 138/2)
+//              recovery of the own character's pools, 138/2),
+//              pools = ESSENCE VITALITY SPIRIT INNER (the pools after the entry, 123),
+//              status = INDEX (a status value 1..27 put on after the entry, 114/62,
+//              repeatable), date = MONTH DAY (the game date of the entry, from 0)
 //   [ground]   what lies on the scenario's map when the character enters it (61, 66):
 //              item = ITEM VALUE SLOT X Y (a ground item, repeatable),
 //              relic = OWNER ITEM VALUE X Y (a relic, repeatable)
@@ -195,6 +198,14 @@ struct TScenarioItems {
 struct TScenarioRole {
   // Every so many seconds the periodic recovery (138/2); 0: none.
   int RecoveryEvery = 0;
+  // After the entry: essence, vitality, spirit and inner force (123; the maxima stay
+  // 100, 200, 100 and 100); all 0: none.
+  std::array<uint16_t, 4> Pools{};
+  // Status values put on after the entry (114, kind 62).
+  std::vector<uint8_t> Statuses;
+  // The game date of the entry: month and day counted from 0 (the clock's year 1,
+  // first quarter of the day).
+  int Month = 0, Day = 0;
 };
 
 // The server's short notices (code 93) the scenario plays.

@@ -7,6 +7,7 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/WireBytes.h"
+#include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
@@ -249,8 +250,10 @@ void Twb_GameSet::Load(const std::string& fileName) {
   std::string bytes;
   if (ReadWholeFile(CharacterFile("music" + std::to_string(FRoleId) + ".set"), bytes))
     std::copy_n(bytes.begin(), std::min(bytes.size(), FMusicChoice.size()), FMusicChoice.begin());
-  if (ReadWholeFile(CharacterFile("Menu" + std::to_string(FRoleId) + ".set"), bytes))
+  if (ReadWholeFile(CharacterFile("Menu" + std::to_string(FRoleId) + ".set"), bytes)) {
     std::copy_n(bytes.begin(), std::min(bytes.size(), FPanelLayout.size()), FPanelLayout.begin());
+    if (wb_ControlForm) wb_ControlForm->RestoreLayout(FPanelLayout);
+  }
 }
 
 void Twb_GameSet::Save(const std::string& fileName) {
@@ -263,6 +266,7 @@ void Twb_GameSet::Save(const std::string& fileName) {
   const std::string music = CharacterFile("music" + std::to_string(FRoleId) + ".set");
   DeleteFile(music);
   WriteWholeFile(music, std::string(FMusicChoice.begin(), FMusicChoice.end()));
+  if (wb_ControlForm) wb_ControlForm->StoreLayout(FPanelLayout);
   const std::string menu = CharacterFile("Menu" + std::to_string(FRoleId) + ".set");
   DeleteFile(menu);
   WriteWholeFile(menu, std::string(FPanelLayout.begin(), FPanelLayout.end()));

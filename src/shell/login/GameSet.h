@@ -56,6 +56,9 @@ class Twb_GameSet {
   std::vector<std::string> FFriendNames;
   std::vector<std::string> FFriendTags;
   std::vector<std::string> FFriendIds;
+  // The last public chat line and how often it was repeated since (not saved).
+  std::string FLastChatText;
+  uint8_t FChatRepeat = 0;
   // The friend channel's switch: its lines are shown only while it is on.
   uint8_t FFriendChannel = 0;
   // Death and kill notes, oldest first; the bk text lines.

@@ -10,6 +10,7 @@
 #include "features/pets/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
 #include "hud/ControlForm.h"
+#include "ui/Editor.h"
 #include "hud/MapForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SelectTalkerForm.h"
@@ -101,6 +102,7 @@ TUiInputState TClientUiInput::InputState() const {
 Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
   switch (part) {
     case TUiPart::ControlPanel: return wb_ControlForm;
+    case TUiPart::ChatEditor: return wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr;
     case TUiPart::NoteForm: return wb_NoteForm;
     case TUiPart::TalkerSelection: return wb_SelectTalkerForm;
     case TUiPart::WorldMap: return wb_MapForm;
@@ -224,6 +226,17 @@ void TClientUiInput::ArmLeap() {
 void TClientUiInput::EscapeKey() {
   for (Twb_SysButton* b : wb_SysButtons)
     if (b) b->ToggleFlash();
+  if (Twb_ControlForm* panel = wb_ControlForm) {
+    panel->ToggleUpperBar();
+    panel->ToggleItemBar();
+    // A hidden log at step 1 goes to 2 first, so that Esc always shows it again.
+    if (panel->FLogStep == 1) panel->FLogStep = 2;
+    panel->CycleSecondLog();
+  }
+}
+
+void TClientUiInput::SetCtrlHeld(bool held) {
+  if (wb_ControlForm) wb_ControlForm->FShowGaugeNumbers = held ? 1 : 0;
 }
 
 void TClientUiInput::ToggleGMMonitor() {

@@ -55,7 +55,9 @@ class TClientUiInput : public IGameInput {
   // building to it; a sailing goal waits for the ship's walking (not built).
   void Walk(TUiWalk how, int x, int y) override;
   void ArmLeap() override;
+  // The system buttons flash or stop, and the control panel's three switches step.
   void EscapeKey() override;
+  void SetCtrlHeld(bool held) override;
   void ToggleGMMonitor() override;
   void SetGMHeadquarters(bool ok, const std::string& text) override;
   void NoteGMHeadquartersSent() override;

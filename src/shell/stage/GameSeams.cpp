@@ -21,6 +21,7 @@
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/TagPages.h"
 #include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
@@ -42,6 +43,7 @@
 #include "shell/input/InputRules.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
 #include "ui/UiGame.h"
@@ -97,6 +99,10 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   TPoint ViewOrigin() const override { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
   void StampActionTimer() override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedActionStart = wb_NowTime;
+  }
+  void FocusChatEditor() override {
+    if (wb_ControlForm && wb_ControlForm->FChatEditor && wb_MenuHandler)
+      wb_MenuHandler->SetFocus(wb_ControlForm->FChatEditor);
   }
   void SetActionTimerRunning(bool running) override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = running ? 1 : 0;
@@ -326,8 +332,8 @@ class TClientSceneLinks final : public ISceneLinks {
     wb_ManManager->StartNextLeg();
   }
   // While a small game runs the HUD strip's six system buttons leave the screen and
-  // the notice line shows in mode 1. The important-messages window and the control
-  // panel's chat editor (FocusChat keeps its default) are not built yet.
+  // the notice line shows in mode 1 and the chat editor takes the focus. The
+  // important-messages window is not built yet.
   void ShowSmallGameHud(bool shown) override {
     for (Twb_SysButton* b : wb_SysButtons) {
       if (!b || !wb_MenuHandler) continue;
@@ -342,6 +348,10 @@ class TClientSceneLinks final : public ISceneLinks {
       if (!shown) wb_NoteForm->FMode2 = 0;
     }
     if (!shown) FocusChat();
+  }
+  void FocusChat() override {
+    if (wb_ControlForm && wb_ControlForm->FChatEditor && wb_MenuHandler)
+      wb_MenuHandler->SetFocus(wb_ControlForm->FChatEditor);
   }
   void SetNoticeMode(int32_t mode) override {
     if (wb_NoteForm && mode >= 0 && mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(mode);
@@ -405,6 +415,7 @@ void InstallGameSeams() {
   });
   InstallBagSeams();
   InstallChildWindowSeams();
+  InstallChatLink();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

@@ -13,12 +13,15 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Editor.h"
+#include "ui/EditorItemLink.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -45,10 +48,10 @@ enum : int {
 constexpr std::string_view kReferrerPrefix = "QV";
 
 // The item links of the control panel's chat editor, which every chat line carries.
-// The chat editor is not built yet: a line carries none.
 TChatItemLinks ChatEditorLinks() {
-  NotBuilt("hud", "chat item links");
-  return {};
+  const Twb_Editor* editor = wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr;
+  if (!editor) return {};
+  return TChatItemLinks::FromPacked(PackEditorItemLinks(*editor)).value_or(TChatItemLinks{});
 }
 
 void Chat(int channel, const std::string& text) {

@@ -12,6 +12,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
+#include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -253,6 +254,7 @@ void Twb_StageCtrl::CreateGameHud() {
   AddWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
   AddWindow(wb_ControlForm, true);
+  wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
 
   if (!transfer) {
     if (!wb_SysButtons[0]) {
@@ -350,6 +352,9 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ItemForm);
   FreeWindow(wb_NoteForm);
   FreeWindow(wb_ShowMap);
+  FreeWindow(wb_ChannelHotKey);
+  // The panel's switches outlive it in the settings, which are saved at the end.
+  if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
   FreeWindow(wb_ControlForm);
   FreeWindow(wb_WCGForm);
   FreeWindow(wb_Pop5);

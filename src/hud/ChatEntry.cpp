@@ -1,0 +1,424 @@
+// The chat line of the control panel: the channel rules of a line sent, the history of
+// the last lines, the whisper target, the channel choice and the switch key.
+#include <algorithm>
+#include <vector>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/ChannelPop.h"
+#include "hud/ChatLink.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "hud/DlgButton.h"
+#include "hud/NoteForm.h"
+#include "net/Commute.h"
+#include "text/DirtyWord.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+IChatLink gDefaultLink;
+IChatLink* gLink = nullptr;
+
+constexpr uint32_t kChatIntervalMs = 2000;
+constexpr int kFaintStatus = 9, kFaintLimit = 70;
+constexpr int kServiceChannel = 7;
+
+const char* const kNormalNames[Twb_ControlForm::kNormalChannels] = {
+    "千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈", "队伍交谈", "好友交谈", "客服中心", "天外飞仙"};
+const char* const kTableNames[Twb_ControlForm::kTableChannels] = {"千里传音", "桌频交谈", "队伍交谈", "点人密频"};
+
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
+
+void LogLine(const std::string& text, int32_t code, bool checkLinks = false) {
+  if (wb_NoteForm) wb_NoteForm->AddChatLine(text, code, checkLinks, -1);
+}
+
+std::string OwnName() { return wb_Role1 ? wb_Role1->GetName() : std::string(); }
+
+// Latin letters upper-cased; the bytes of double-byte characters and of item links
+// stay as they are.
+std::string UpperCase(const std::string& s) {
+  std::string out = s;
+  for (size_t i = 0; i < out.size();) {
+    const auto b = static_cast<uint8_t>(out[i]);
+    if (b == 0) {
+      i += static_cast<size_t>(Twb_Editor::kLinkTokenSize);
+    } else if (b >= 0x81) {
+      i += 2;
+    } else {
+      if (b >= 'a' && b <= 'z') out[i] = static_cast<char>(b - 32);
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string TrimBlanks(const std::string& s) {
+  size_t a = 0, b = s.size();
+  while (a < b && static_cast<uint8_t>(s[a]) <= ' ' && s[a] != '\0') ++a;
+  while (b > a && static_cast<uint8_t>(s[b - 1]) <= ' ' && s[b - 1] != '\0') --b;
+  return s.substr(a, b - a);
+}
+
+// Whether p starts a character of s: double-byte characters and item links are
+// stepped over whole.
+bool OnCharacter(const std::string& s, size_t p) {
+  size_t i = 0;
+  while (i < p) {
+    const auto b = static_cast<uint8_t>(s[i]);
+    i += b == 0 ? static_cast<size_t>(Twb_Editor::kLinkTokenSize) : b >= 0x81 ? 2 : 1;
+  }
+  return i == p;
+}
+
+int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+
+bool TableServer() { return wb_Commute && wb_Commute->FTableServer; }
+bool ContestServer() { return wb_Commute && wb_Commute->FContestServer; }
+
+bool OnTableMaps() {
+  const int32_t map = CurrentMap();
+  return map >= 17334 && map <= 17336;
+}
+
+}  // namespace
+
+IChatLink& ChatLink() { return gLink ? *gLink : gDefaultLink; }
+
+IChatLink* SetChatLink(IChatLink* link) { return std::exchange(gLink, link); }
+
+std::string Twb_ControlForm::FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering) {
+  if (!Filtering || !wb_DirtyWord) return Shown;
+  // A word is cut at most this often, so a list that keeps matching cannot hold the
+  // frame.
+  constexpr int kCutsPerWord = 101;
+  std::string shown = Shown;
+  std::string search = Search;
+  for (size_t w = 0; w < wb_DirtyWord->Count(); ++w) {
+    const std::string& word = wb_DirtyWord->Word(w);
+    if (word.empty()) continue;
+    for (int n = 0; n < kCutsPerWord; ++n) {
+      // A match that begins inside a character (the second byte of one and the first
+      // of the next) is no word of the text: cutting it would leave half a character.
+      size_t p = search.find(word);
+      while (p != std::string::npos && !OnCharacter(search, p)) p = search.find(word, p + 1);
+      if (p == std::string::npos) break;
+      search.erase(p, word.size());
+      // The shown text is the search text's other case: the same bytes go, as far as
+      // it reaches.
+      if (p < shown.size()) shown.erase(p, word.size());
+    }
+  }
+  return shown;
+}
+
+const char* Twb_ControlForm::ChannelName(bool tableList, int index) {
+  if (tableList) return index >= 0 && index < kTableChannels ? kTableNames[index] : "";
+  return index >= 0 && index < kNormalChannels ? kNormalNames[index] : "";
+}
+
+bool Twb_ControlForm::TableListInForce() { return TableServer() && !OnTableMaps(); }
+
+// ---- Sending ----
+
+void Twb_ControlForm::SendChatLine() {
+  Twb_Editor* editor = FChatEditor;
+  if (!editor) return;
+  IChatLink& link = ChatLink();
+  const uint32_t now = wb_NowTime;
+  if (now - FLastChatTime < kChatIntervalMs) return;
+  if (link.HasDirtyWord(editor->Text)) editor->SetText(FilterChatText(editor->Text, UpperCase(editor->Text), true));
+  if (wb_Role1 && wb_Role1->FStatus[kFaintStatus] > kFaintLimit) {
+    Notice("昏迷中......");
+    return;
+  }
+  if (editor->Text.empty()) return;
+  FLastChatTime = now;
+  if (wb_MayTalk == 0 && FChannel != kServiceChannel) return;
+
+  editor->SetText(FilterChatText(editor->Text, editor->Text, link.HasDirtyWord(editor->Text)));
+  const std::string T = editor->Text;
+  const std::string S = editor->LinkCount == 0 ? UpperCase(T) : std::string();
+  const std::string C = FilterChatText(T, S, link.HasDirtyWord(T));
+
+  if (Twb_CommandForm::IsJailMap(CurrentMap()) &&
+      (FChannel == 0 || FChannel == 3 || FChannel == 4 || FChannel == 5)) {
+    Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+    return;
+  }
+  if (wb_NoteForm) {
+    wb_NoteForm->FDisplayMode = 1;
+    wb_NoteForm->FRowsShown = true;
+  }
+  // Both flags set: the contest server's rules.
+  const bool sent = ContestServer() ? SendContest(T, C) : TableServer() ? SendTable(T, C) : SendNormal(T, C);
+  if (!sent) return;
+  FChatHistory[static_cast<size_t>(FChatHistoryIndex)] = editor->Text;
+  FChatHistoryIndex = FChatHistoryIndex >= 19 ? 0 : FChatHistoryIndex + 1;
+  editor->Clear();
+}
+
+bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
+  IChatLink& link = ChatLink();
+  std::string& last = link.LastPublicLine();
+  uint8_t& count = link.PublicRepeatCount();
+  if (last == TrimBlanks(T) || last == T) {
+    if (count >= 2) {
+      Notice("换个话题吧");
+      return false;
+    }
+    ++count;
+  } else {
+    last = T;
+    count = 0;
+  }
+  return true;
+}
+
+void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool table) {
+  if (FTalkTargetId == 0) {
+    Notice("未选定交谈对象");
+    return;
+  }
+  const Twb_PlayerManager* players = wb_PlayerManager;
+  const Twb_Player* target = players ? players->GetByIndex(players->IndexOfId(FTalkTargetId)) : nullptr;
+  if (!target) {
+    Notice("此人不在线上");
+    return;
+  }
+  if (table) {
+    std::string m = "1/";
+    for (int i = 0; i < 4; ++i) m.push_back(static_cast<char>(static_cast<uint32_t>(FTalkTargetId) >> (8 * i)));
+    if (wb_Commute) wb_Commute->SendMsg(m + C);
+  } else {
+    ChatLink().SendWhisper(FTalkTargetId, C);
+  }
+  LogLine("<密>" + OwnName() + "->" + target->GetName() + ": " + T, 3, table);
+  if (!ChatLink().WhisperOpen()) Notice("你的密频没有打开喔！");
+}
+
+bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
+  IChatLink& link = ChatLink();
+  const std::string N = OwnName();
+  Twb_Role* role = wb_Role1;
+  switch (FChannel) {
+    case 0:
+      if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
+      link.SendPublicChat(C);
+      LogLine("<全>" + N + ": " + T, 1);
+      return true;
+    case 1:
+      Whisper(T, C, false);
+      return true;
+    case 2: {
+      if (role && role->FGetOnCartID != 0) NotBuilt("scene/carts", "fellow passengers' chat");
+      std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
+      const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
+      std::vector<uint32_t> list;
+      for (uint8_t i = 0; i < n; ++i) list.push_back(static_cast<uint32_t>(ids[i]));
+      link.SendNearbyChat(list, C);
+      LogLine("<轻>" + N + ": " + T, 7);
+      if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->ShowSpeech(T, true);
+      return true;
+    }
+    case 3: {
+      if (wb_MayTalkPublicly == 0 || !role || role->GetSectId() == 0) return false;
+      const bool exempt = link.DrinkExempt();
+      if (role->FHydration < 2 && !exempt) {
+        Notice("饮水度不足");
+        return true;
+      }
+      link.SendSectChat(C);
+      LogLine("<门>" + N + ": " + T, 4);
+      if (!exempt && !link.DrinkFree()) role->FHydration = static_cast<uint8_t>(std::max(0, role->FHydration - 2));
+      return true;
+    }
+    case 4:
+      if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
+      link.SendOrgChat(C);
+      LogLine("<组>" + N + ": " + T, 5);
+      return true;
+    case 5:
+      if (wb_MayTalkPublicly == 0 || !role || role->GetPartyId() == 0) return false;
+      link.SendTeamChat(C);
+      LogLine("<队>" + N + ": " + T, 6);
+      return true;
+    case 6:
+      if (!link.HasMarkedFriend()) {
+        Notice("请在好友名单设定交谈的朋友");
+        return true;
+      }
+      link.SendFriendsChat(C);
+      LogLine("<友>" + N + ": " + T, 13);
+      return true;
+    case 7:
+      link.SendServiceChat(C);
+      LogLine("<客>" + N + ": " + T, 7);
+      return true;
+    case 8:
+      if (wb_MayTalkPublicly == 0) return false;
+      link.SendBroadcastChat(C);
+      LogLine("<仙>" + N + ": " + T, 0, true);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
+  IChatLink& link = ChatLink();
+  Twb_Role* role = wb_Role1;
+  switch (FChannel) {
+    case 0: {
+      if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
+      const bool seasoned = role && role->FCombatExp > 100;
+      const bool exempt = link.DrinkExempt();
+      if (seasoned && !exempt && role->FHydration < 5) {
+        Notice("饮水度不足");
+        return true;
+      }
+      link.SendPublicChat(C);
+      LogLine("<全>" + OwnName() + ": " + T, 1);
+      if (seasoned && !exempt && !link.DrinkFree())
+        role->FHydration = static_cast<uint8_t>(std::max(0, role->FHydration - 5));
+      return true;
+    }
+    case 2: {
+      std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
+      const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
+      std::vector<uint32_t> list;
+      for (uint8_t i = 0; i < n; ++i) list.push_back(static_cast<uint32_t>(ids[i]));
+      link.SendNearbyChat(list, C);
+      // Masked in the contest.
+      LogLine("<轻>蒙面人: " + T, 7);
+      if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->ShowSpeech(T, true);
+      return true;
+    }
+    case 4:
+      if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
+      if (role->FHydration < 2 && !link.DrinkExempt()) {
+        Notice("饮水度不足");
+        return true;
+      }
+      link.SendOrgChat(C);
+      LogLine("<组>" + OwnName() + ": " + T, 5);
+      return true;
+    case 5:
+      link.SendTeamChat(C);
+      LogLine("<队>" + OwnName() + ": " + T, 6);
+      return true;
+    case 7:
+    case 8:
+      return true;
+    default:
+      return SendNormal(T, C);
+  }
+}
+
+bool Twb_ControlForm::SendTable(const std::string& T, const std::string& C) {
+  const std::string N = OwnName();
+  auto raw = [](char channel, const std::string& text) {
+    if (wb_Commute) wb_Commute->SendMsg(std::string("1.") + channel + text);
+  };
+  switch (FChannel) {
+    case 0:
+      if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
+      raw('\x01', C);
+      LogLine("<全>" + N + ": " + T, 1, true);
+      return true;
+    case 1:
+      raw('\x02', C);
+      LogLine("<桌>" + N + ": " + T, 7, true);
+      return true;
+    case 2:
+      if (wb_MayTalkPublicly == 0) return false;
+      raw('\x03', C);
+      LogLine("<队>" + N + ": " + T, 5, true);
+      return true;
+    case 3:
+      Whisper(T, C, true);
+      return true;
+    default:
+      return true;
+  }
+}
+
+// ---- History, channels, talk target ----
+
+void Twb_ControlForm::HistoryBack() {
+  FChatHistoryIndex = FChatHistoryIndex <= 0 ? 19 : FChatHistoryIndex - 1;
+  if (FChatEditor) FChatEditor->SetText(FChatHistory[static_cast<size_t>(FChatHistoryIndex)]);
+}
+
+void Twb_ControlForm::HistoryForward() {
+  FChatHistoryIndex = FChatHistoryIndex >= 19 ? 0 : FChatHistoryIndex + 1;
+  if (FChatEditor) FChatEditor->SetText(FChatHistory[static_cast<size_t>(FChatHistoryIndex)]);
+}
+
+void Twb_ControlForm::SelectChannel(int32_t index) {
+  if (index < 0) return;
+  if (index > 6) index = 0;
+  FChannel = index;
+  if (FChannelButton) FChannelButton->SetIndex(index);
+  // The focus stays where it is: the game stage selects its first channel at the
+  // start, and the keys then still belong to the map.
+}
+
+void Twb_ControlForm::SetChannel(int32_t index) {
+  if (index < 0 || index > 8) return;
+  FChannel = index;
+  if (FChannelButton) FChannelButton->SetIndex(index);
+  if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
+  if (index == 1 && !TableServer()) NotBuilt("hud", "whisper target window");
+}
+
+void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name) {
+  if (!accepted) return;
+  const Twb_PlayerManager* players = wb_PlayerManager;
+  const Twb_Player* p = players ? players->GetByIndex(players->IndexOfName(name)) : nullptr;
+  if (!p) {
+    Notice(name + " 不在游戏中");
+    return;
+  }
+  FTalkTargetId = p->FId;
+  LogLine("交谈对象设为 " + name, 2, true);
+  SelectChannel(1);
+}
+
+void Twb_ControlForm::SetTalkTarget(int32_t id) {
+  const Twb_PlayerManager* players = wb_PlayerManager;
+  const Twb_Player* p = players ? players->GetByIndex(players->IndexOfId(id)) : nullptr;
+  if (!p) return;
+  FTalkTargetId = id;
+  LogLine("交谈对象设为 " + p->GetName(), 3, true);
+  if (TableListInForce()) {
+    SelectChannel(3);
+    if (FChannelButton) FChannelButton->SetCaption(kTableNames[3]);
+  } else {
+    SelectChannel(1);
+  }
+}
+
+void Twb_ControlForm::OpenChannelPop() {
+  if (wb_ChannelPop) wb_ChannelPop->PopupAt(0, 0);
+}
+
+int32_t Twb_ControlForm::NextSwitchChannel(int32_t current, const std::array<uint8_t, 8>& flags) {
+  for (int step = 1; step < 8; ++step) {
+    const int32_t c = (current + step) % 8;
+    if (c >= 0 && flags[static_cast<size_t>(c)] != 0) return c;
+  }
+  return current;
+}
+
+void Twb_ControlForm::SwitchChannelKey() { SetChannel(NextSwitchChannel(FChannel, ChatLink().ChannelSwitches())); }

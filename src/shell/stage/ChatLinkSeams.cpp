@@ -1,0 +1,72 @@
+// The control panel's chat line reaches the stage's word check and chat requests and
+// the per-character settings through this link.
+#include <algorithm>
+
+#include "hud/ChatLink.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/StageContext.h"
+#include "shell/stage/GameSeams.h"
+
+namespace {
+
+// The special option "点人密频" (whisper open) and the eight channel-switch flags.
+constexpr size_t kWhisperOption = 77;
+constexpr size_t kFirstSwitchOption = 29;
+
+class TClientChatLink final : public IChatLink {
+ public:
+  bool HasDirtyWord(const std::string& text) override {
+    return StageContext() && StageContext()->HasDirtyWord(text);
+  }
+  std::string& LastPublicLine() override { return wb_GameSet ? wb_GameSet->FLastChatText : IChatLink::LastPublicLine(); }
+  uint8_t& PublicRepeatCount() override { return wb_GameSet ? wb_GameSet->FChatRepeat : IChatLink::PublicRepeatCount(); }
+  bool WhisperOpen() const override { return !wb_GameSet || wb_GameSet->FOptions[kWhisperOption] != 0; }
+  bool HasMarkedFriend() const override {
+    if (!wb_GameSet) return false;
+    const auto& tags = wb_GameSet->FFriendTags;
+    return std::find(tags.begin(), tags.end(), std::string("“")) != tags.end();
+  }
+  std::array<uint8_t, 8> ChannelSwitches() const override {
+    std::array<uint8_t, 8> flags{};
+    if (wb_GameSet)
+      std::copy_n(wb_GameSet->FOptions.begin() + kFirstSwitchOption, flags.size(), flags.begin());
+    return flags;
+  }
+  void SetChannelSwitches(const std::array<uint8_t, 8>& flags) override {
+    if (wb_GameSet) std::copy(flags.begin(), flags.end(), wb_GameSet->FOptions.begin() + kFirstSwitchOption);
+  }
+  void SendPublicChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendPublicChat(text);
+  }
+  void SendBroadcastChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendBroadcastChat(text);
+  }
+  void SendSectChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendSectChat(text);
+  }
+  // The forwarders are named after the channel bytes: 5 is the organisation, 6 the team.
+  void SendOrgChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendTeamChat(text);
+  }
+  void SendTeamChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendPartyChat(text);
+  }
+  void SendWhisper(int32_t id, const std::string& text) override {
+    if (StageContext()) StageContext()->SendWhisper(static_cast<uint32_t>(id), text);
+  }
+  void SendFriendsChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendFriendsChat(text);
+  }
+  void SendNearbyChat(const std::vector<uint32_t>& ids, const std::string& text) override {
+    if (StageContext()) StageContext()->SendNearbyChat(ids, text);
+  }
+  void SendServiceChat(const std::string& text) override {
+    if (StageContext()) StageContext()->SendServiceChat(text);
+  }
+};
+
+TClientChatLink gChatLink;
+
+}  // namespace
+
+void InstallChatLink() { SetChatLink(&gChatLink); }

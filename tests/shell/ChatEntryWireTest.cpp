@@ -1,0 +1,107 @@
+// The chat line's requests as they leave for the server: each channel of the normal
+// mode with an item link in the line, through the control panel, the chat link and the
+// stage's forwarders.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/util/FrameClock.h"
+#include "hud/ControlForm.h"
+#include "net/KeySchedule.h"
+#include "net/requests/MsgSender.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/tables/ShortString.h"
+#include "support/ByteString.h"
+#include "support/LentItemRecords.h"
+#include "ui/Editor.h"
+#include "ui/EditorItemLink.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "StageFixture.h"
+
+namespace {
+
+struct ChatEntryWire : StageFixture {
+  Twb_Role role;
+  Twb_Man man;
+  Twb_ManManager men;
+  Twb_Player own{500};
+  Twb_PlayerManager players;
+  TLentItemRecords items{29000};
+  Twb_KeySchedule savedKeys;
+  Twb_Role* savedRole = nullptr;
+  Twb_ManManager* savedMen = nullptr;
+  Twb_PlayerManager* savedPlayers = nullptr;
+  std::unique_ptr<Twb_ControlForm> panel;
+
+  void SetUp() override {
+    StageFixture::SetUp();
+    GoTo(1);
+    wb_MsgSender->SetSerialStep([] { return 1; });
+    savedKeys = wb_KeySchedule;
+    BuildSessionKeySchedule(ByteString({0x21, 0x43, 0x65, 0x87}));
+    men.FOwnMan = &man;
+    own.FSectId = 3;
+    own.FOrgId = 4;
+    own.FPartyId = 5;
+    man.FPlayer = &own;
+    role.FHydration = 50;
+    savedRole = std::exchange(wb_Role1, &role);
+    savedMen = std::exchange(wb_ManManager, &men);
+    savedPlayers = std::exchange(wb_PlayerManager, &players);
+    players.AddPlayer(0x01020304);
+    SetShortStr(items.Define(0x1234, 1).Name, "Sword");
+    panel = std::make_unique<Twb_ControlForm>();
+    wb_ControlForm = panel.get();
+    Sent();
+  }
+  void TearDown() override {
+    wb_ControlForm = nullptr;
+    panel.reset();
+    man.FPlayer = nullptr;
+    wb_Role1 = savedRole;
+    wb_ManManager = savedMen;
+    wb_PlayerManager = savedPlayers;
+    wb_KeySchedule = savedKeys;
+    StageFixture::TearDown();
+  }
+};
+
+TEST_F(ChatEntryWire, EachChannelSendsItsBytesWithTheLink) {
+  // Item 0x1234 with word 0x0056 and byte 7, after "hi".
+  const std::string token = ByteString({0x00, 0x34, 0x12, 0x56, 0x00, 0x07});
+  const std::string block = ByteString({0x01, 0x34, 0x12, 0x56, 0x00, 0x07});
+  const std::string line = "hi" + token;
+  panel->FTalkTargetId = 0x01020304;
+  struct TCase {
+    int Channel;
+    std::string Bytes;
+  } const kCases[] = {
+      {0, ByteString({0x02, 0x01}) + block + line},
+      {1, ByteString({0x03, 0x04, 0x03, 0x02, 0x01}) + block + line},
+      {2, ByteString({0x04, 0x00}) + block + line},
+      {3, ByteString({0x02, 0x04}) + block + line},
+      {4, ByteString({0x02, 0x05}) + block + line},
+      {5, ByteString({0x02, 0x06}) + block + line},
+      {7, ByteString({0xC7, 0x04}) + line},
+      {8, ByteString({0x02, 0x02}) + block + line},
+  };
+  for (const TCase& c : kCases) {
+    wb_NowTime += 2000;
+    panel->SetChannel(c.Channel);
+    Twb_Editor& editor = *panel->FChatEditor;
+    editor.SetText("hi");
+    InsertEditorItemLink(editor, token);
+    ASSERT_EQ(editor.Text, line);
+    panel->SendChatLine();
+    EXPECT_EQ(Sent(), std::vector<std::string>{c.Bytes}) << "channel " << c.Channel;
+    EXPECT_TRUE(editor.Text.empty()) << "channel " << c.Channel;
+  }
+}
+
+}  // namespace
