@@ -3,6 +3,8 @@
 
 #include "features/contests/ShowMap.h"
 #include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
@@ -12,6 +14,7 @@
 #include "world/ManManager.h"
 #include "items/BagWindowGame.h"
 #include "items/ItemForm.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -21,6 +24,16 @@ namespace {
 // What the bag window reaches of the other families; the rest is not built yet.
 class TBagWindowGame : public IBagWindowGame {
  public:
+  Twb_Editor* FocusedChatEditor() override {
+    Twb_Editor* editor = wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr;
+    return editor && wb_MenuHandler && wb_MenuHandler->Focus == editor ? editor : nullptr;
+  }
+  int ShortcutSlotOf(const TObject* widget) override {
+    if (!wb_ControlForm || !widget) return -1;
+    for (size_t i = 0; i < wb_ControlForm->FItemSlots.size(); ++i)
+      if (static_cast<const TObject*>(wb_ControlForm->FItemSlots[i]) == widget) return static_cast<int>(i);
+    return -1;
+  }
   void OpenMazeMap() override {
     if (!wb_MenuHandler || !wb_ShowMap) {
       NotBuilt("features", "maze map overlay");
