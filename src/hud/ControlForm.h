@@ -190,6 +190,9 @@ class Twb_ControlForm : public Twb_Form {
   void ItemSlotDropped(Twb_Image* Dragged, TObject* Target);
   // Ctrl with PgUp, PgDn, Left, Right (item pages) or Up, Down (tag pages).
   void PageBars(uint16_t Key);
+  // The tag page (1..9) and the item page (1..50) on show, as the panel prints them.
+  static int ShownTagPageNo();
+  static int ShownItemPageNo();
 
   // The switches: the bar shows only its lowest strip; the tag and item rows are
   // hidden; the second log is shown at step 0 and hidden at 1 and 2.

@@ -72,6 +72,9 @@ TTagPagesLink SetTagPagesLink(TTagPagesLink Link) { return std::exchange(gTagLin
 TTagCodes* StoredTagCodes() { return gTagLink.Codes ? gTagLink.Codes() : nullptr; }
 uint16_t* StoredTagPage() { return gTagLink.Page ? gTagLink.Page() : nullptr; }
 
+int Twb_ControlForm::ShownTagPageNo() { return ShownTagPage(); }
+int Twb_ControlForm::ShownItemPageNo() { return ShownItemPage(); }
+
 void Twb_ControlForm::CreateShortcutRows() {
   struct TPageButton {
     int Left, Top, Width, Height;

@@ -1,6 +1,7 @@
 // The control panel's drawing: gauges, status icons, the map line, the clock, the hints
 // and the gauge numbers.
 #include <algorithm>
+#include <string>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
@@ -50,6 +51,11 @@ void Text(int x, int y, const std::string& s, int wrap = kWrap, uint16_t colour 
 
 void BoxedText(int x, int y, const std::string& s, uint16_t back, int wrap) {
   WidgetPaint().DrawText(0, x, y, 0, s, kLineHeight, wrap, back, kWhite, 0);
+}
+
+// The page numbers beside the short-cut rows: smaller lines in a narrow column.
+void PageNumber(int x, int y, const std::string& s) {
+  WidgetPaint().DrawText(0, x, y, 1, s, 15, 16, 0, kWhite, 0);
 }
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -164,6 +170,7 @@ void Twb_ControlForm::PaintLines() {
     p.DrawPicture(FPicSide[1], x0 + 162, y0 - 139, true);
     p.DrawPicture(FPicSide[2], x0 + 162, y0 - 108, true);
     p.DrawPicture(FPicSide[0], x0 + 162, y0 - 22, true);
+    PageNumber(x0 + 169, y0 - 96, std::to_string(ShownTagPageNo()));
   }
 
   // The clock sits on the second log while that is shown.
@@ -216,6 +223,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
   const int mx = handler.MouseX - x0, my = handler.MouseY - y0;  // against the panel's origin
 
   if (!FItemBarHidden) {
+    PageNumber(x0 + 166, y0 - 50, Format("%.2d", ShownItemPageNo()));
     struct THint {
       int L, T, R, B, Y;
       const char* Text;

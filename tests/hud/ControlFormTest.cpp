@@ -247,6 +247,24 @@ TEST_F(ControlFormTest, MapLineClockAndDate) {
   }());
 }
 
+TEST_F(ControlFormTest, PageNumbersShowBesideTheRowsOnly) {
+  const auto at = [this](int x, int y) -> const TPanelSpy::TText* {
+    for (const auto& t : Spy.Texts)
+      if (t.X == x && t.Y == y) return &t;
+    return nullptr;
+  };
+  Frame();
+  // The tag page plain, the item page in two digits.
+  ASSERT_NE(at(169, 600 - 96), nullptr);
+  EXPECT_EQ(at(169, 600 - 96)->Text, "1");
+  ASSERT_NE(at(166, 600 - 50), nullptr);
+  EXPECT_EQ(at(166, 600 - 50)->Text, "01");
+  Panel->ToggleItemBar();
+  Frame();
+  EXPECT_EQ(at(169, 600 - 96), nullptr);
+  EXPECT_EQ(at(166, 600 - 50), nullptr);
+}
+
 TEST_F(ControlFormTest, SwitchesMoveTheirButtons) {
   Panel->ToggleUpperBar();
   EXPECT_EQ(Panel->FCollapseSwitch->Left, 20);
