@@ -39,6 +39,7 @@ struct TFramePaint final : IWidgetPaint {
   int TextWidth(int, std::string_view Text, uint8_t) override { return 8 * static_cast<int>(Text.size()); }
   void DrawItemIcon(int, int, uint16_t) override {}
   void CopyItemIconToShared(uint16_t) override {}
+  void CopyPictureIconToShared(int) override {}
   void FillRect(const TRect& Rect, uint16_t Color) override { Frame.FillRect(Rect, Color); }
 };
 

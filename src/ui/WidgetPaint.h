@@ -36,7 +36,7 @@ class IWidgetPaint {
   // Puts an item's icon into the shared surface that follows the mouse during a drag.
   virtual void CopyItemIconToShared(uint16_t ItemNo) = 0;
   // The same with the top-left 36 x 36 of an interface picture (a dragged command).
-  virtual void CopyPictureIconToShared(int) {}
+  virtual void CopyPictureIconToShared(int PicNo) = 0;
   virtual void FillRect(const TRect& Rect, uint16_t Color) = 0;
   // The large (120 x 120) picture of an item with its top-left at (X, Y).
   virtual void DrawItemPicture(int, int, uint16_t) {}

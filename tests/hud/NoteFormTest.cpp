@@ -34,6 +34,7 @@ struct TPaintSpy final : IWidgetPaint {
   int TextWidth(int, std::string_view Text, uint8_t) override { return static_cast<int>(Text.size()) * 8; }
   void DrawItemIcon(int, int, uint16_t) override {}
   void CopyItemIconToShared(uint16_t) override {}
+  void CopyPictureIconToShared(int) override {}
   void FillRect(const TRect&, uint16_t) override {}
 };
 

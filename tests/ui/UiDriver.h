@@ -70,6 +70,7 @@ struct TRecordingPaint final : IWidgetPaint {
   }
   void DrawItemIcon(int X, int Y, uint16_t) override { Icons.push_back({X, Y}); }
   void CopyItemIconToShared(uint16_t) override {}
+  void CopyPictureIconToShared(int) override {}
   void FillRect(const TRect& Rect, uint16_t) override { Fills.push_back(Rect); }
   void Clear() {
     Texts.clear();

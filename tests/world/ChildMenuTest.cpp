@@ -431,6 +431,7 @@ struct THashPaint final : IWidgetPaint {
   int TextWidth(int, std::string_view T, uint8_t) override { return static_cast<int>(T.size()) * 8; }
   void DrawItemIcon(int X, int Y, uint16_t I) override { Mix("i" + std::to_string(X) + std::to_string(Y) + std::to_string(I)); }
   void CopyItemIconToShared(uint16_t) override {}
+  void CopyPictureIconToShared(int) override {}
   void FillRect(const TRect&, uint16_t) override {}
 };
 
