@@ -1,0 +1,34 @@
+#pragma once
+// The checks that decide whether an item may be used now: the rule checks on the item
+// record and the role, and the predicates of the current battle and scene. They are
+// shared by the bag window's right button and the control panel's short-cut slots.
+#include <cstdint>
+#include <string>
+
+// The general rule check: satiety, required art and level, requirement code, sex. Only
+// the satiety rule shows a notice; callers show "使用条件不符" for every false.
+bool CanUseItem(uint16_t Item);
+
+// The special rules of type-30 items (packs, hammers, boost scrolls, counters).
+bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag);
+
+// True when the current battle state refuses the use; the refusal has been shown.
+// Kind 0: outside battle; 1: conference, sect contest, simulated contest; 2: any battle
+// but the headquarters war; 3: outside battle, silently; 4: the conference.
+bool CheckBattleUseRefusal(int Kind);
+
+// The battles in which items are refused (asked only while a battle exists).
+bool IsSpecialBattle();
+
+// The own unit stands in the safe zone of a headquarters-war map.
+bool IsInHeadquartersSafeZone();
+
+// Firearm ammunition 58603-58635: Text is emptied, and holds the refusal to show when
+// the use is not allowed. Other items are allowed.
+void CheckAmmunitionUse(uint16_t Item, std::string& Text);
+
+// One of the uniform equipment numbers; item 0 asks whether one is worn.
+bool IsUniformItem(uint16_t Item);
+
+// A pet carries the backpack 58205.
+bool PetCarriesBackpack();
