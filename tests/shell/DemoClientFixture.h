@@ -76,8 +76,9 @@ struct TDemoClientTest : THeadlessTest {
     const std::vector<uint16_t>& f = host.FrontBuffer();
     return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
   }
-  void MaybeSaveFrame() const {
-    const char* path = std::getenv("WB_SCREENSHOT");
+  // Writes the presented frame as a PNG to the path the variable names, if it is set.
+  void MaybeSaveFrame(const char* variable = "WB_SCREENSHOT") const {
+    const char* path = std::getenv(variable);
     if (!path) return;
     const std::vector<uint16_t>& f = host.FrontBuffer();
     std::string raw;
