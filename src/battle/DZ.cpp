@@ -4,7 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 
-TDZ* wb_DZ = nullptr;
+TLinkedGlobal<TDZ, TFightStartState, &wb_FightStart> wb_DZ;
 
 void TDZ::QueryRoleInfo(int kind, int64_t value) {
   if (kind < 0 || static_cast<size_t>(kind) >= FWaitFlags.size()) return;

@@ -5,7 +5,6 @@
 #include <numbers>
 #include <utility>
 
-#include "battle/DZ_Fight.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/ScreenPics.h"
@@ -14,6 +13,7 @@
 #include "engine/util/FrameClock.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "world/FightState.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void TB_WeatherElement::Update(TB_WeatherManager& Owner) {
   if (FKind < 1 || FKind > 10 || static_cast<int32_t>(wb_NowTime - FStartTime) < 0) return;
   if (FLanding) return Animate(Owner);
   if (FKind == 10) Animate(Owner);
-  if (const TDZ_Fight* fight = wb_DZ_Fight;
+  if (const TFightState* fight = wb_FightState;
       fight && fight->FBattleKind == 3 && fight->FBattleMap >= 5633 && fight->FBattleMap <= 5640 && FCycleTime > 3000)
     FCycleTime -= 3000;
   double q = static_cast<double>(wb_NowTime - FStartTime) / FCycleTime;

@@ -6,7 +6,6 @@
 
 #include <typeinfo>
 
-#include "hud/ControlForm.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "platform/SysUtils.h"
@@ -25,6 +24,7 @@
 #include "world/NPCManager.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ItemNpcManager.h"
+#include "world/PanelLink.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
@@ -62,7 +62,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     s.ShowNames = RoleOption(kOptionShowNames) != 0;
     s.RelicsOnTop = RoleOption(kOptionRelicsOnTop) != 0;
     s.ShowLights = RoleOption(kOptionShowLights) != 0;
-    s.Highlight = wb_ControlForm && wb_ControlForm->FHighlight != 0;
+    s.Highlight = PanelHighlight();
     if (wb_Role1) s.CartId = wb_Role1->FRidingCart;
     if (wb_Cursor) s.CursorKind = wb_Cursor->Kind;
     // The figures drawn this frame claim the mouse at its place on the screen.

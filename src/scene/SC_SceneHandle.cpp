@@ -5,17 +5,17 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "battle/DZ_Fight.h"
 #include "engine/MrgFile.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/EngineLog.h"
 #include "scene/B_WeatherManager.h"
-#include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneRecord.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/PanelLink.h"
 #include "world/Role.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kSceneArchiveOrder[] = {12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 3};
 
 // A kind-3 battle on these battle maps fights on the battle ground it names.
 bool KeepsBattleGround() {
-  const TDZ_Fight* fight = wb_DZ_Fight;
+  const TFightState* fight = wb_FightState;
   return fight && fight->FBattleKind == 3 && fight->FBattleMap >= 5609 && fight->FBattleMap <= 5708;
 }
 
@@ -39,7 +39,7 @@ bool RoleCarries(uint16_t Item) {
 // player had before returns.
 void ApplyEventWeather(uint16_t OwnMap) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
-  if (wb_DZ_Fight || !scene) return;
+  if (wb_FightState || !scene) return;
   if (OwnMap >= 10804 && OwnMap <= 10852 && RoleCarries(60547)) {
     // Only the first forcing remembers the switch: a second load of the same map
     // would otherwise remember the forced state as the player's own.
@@ -52,10 +52,6 @@ void ApplyEventWeather(uint16_t OwnMap) {
     UpdateMapWeather(OwnMap);
     if (wb_Weather) wb_Weather->FMapHasWeather = MapHasWeather(OwnMap);
   }
-}
-
-void ClearContestFlags() {
-  if (Twb_ControlForm* panel = wb_ControlForm) panel->FContestFlags.fill(0);
 }
 
 }  // namespace
@@ -106,7 +102,7 @@ bool TSC_SceneHandle::LoadScene(const std::string& Name) {
     name = IntToStr(number);
   }
   ApplyEventWeather(OwnMapNo());
-  ClearContestFlags();
+  ClearPanelContestFlags();
   if (!name.empty() && name.size() < 4) name.insert(0, 4 - name.size(), '0');
   if (name == FSceneName) return true;
 

@@ -2,9 +2,9 @@
 // scenes and the pieces of the contest tracks.
 #include <array>
 
-#include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
+#include "world/PanelLink.h"
 
 namespace {
 
@@ -64,11 +64,6 @@ constexpr std::array<TTrackFamily, 8> kTrackFamilies = {{
      {{{483, 826}, {733, 826}, {983, 826}, {1233, 826}, {1483, 826}}}, 5, 20, 67},
 }};
 
-bool ContestFlag(int32_t Stage) {
-  const Twb_ControlForm* panel = wb_ControlForm;
-  return panel && Stage >= 1 && Stage <= 22 && panel->FContestFlags[static_cast<size_t>(Stage)] != 0;
-}
-
 }  // namespace
 
 void TSC_SceneHandle::SetElementStates(const std::vector<int32_t>& Values, int32_t Last) {
@@ -115,7 +110,7 @@ bool TSC_SceneHandle::PlaceTrackPiece(int32_t Index, int32_t Key) {
     }
     const int32_t stage = (Key - f.Base) / f.Divisor;
     if (stage >= f.RowFirst && stage <= f.RowLast) e.FRow = static_cast<int16_t>(stage + f.RowOffset);
-    return ContestFlag(stage);
+    return PanelContestFlag(stage);
   }
   return true;
 }

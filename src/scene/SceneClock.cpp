@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/DZ_Fight.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
+#include "world/FightState.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void Twb_SceneCtrl::UpdateDaylight() {
       }
     }
   }
-  const bool battleKind5 = wb_DZ_Fight && wb_DZ_Fight->FBattleKind == 5;
+  const bool battleKind5 = wb_FightState && wb_FightState->FBattleKind == 5;
   if ((!lit && FSceneKind != 0) || battleKind5 || (FMapNo >= 9601 && FMapNo <= 9613) || FSceneKind == 4 ||
       FSceneKind == 7) {
     FLight = 64;

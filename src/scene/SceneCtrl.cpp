@@ -1,6 +1,5 @@
 #include "scene/SceneCtrl.h"
 
-#include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
@@ -20,6 +19,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "scene/Ozm_LetCharFire.h"
+#include "world/FightState.h"
 #include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
@@ -109,9 +109,9 @@ bool ShowsMap(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind
 // The battles fought in full light: kinds 11, 13, 15 and 19, and kind 12 on the
 // places 9601 to 9603.
 bool FullLightBattle() {
-  if (!wb_DZ_Fight) return false;
-  const uint8_t kind = wb_DZ_Fight->FBattleKind;
-  const int32_t place = wb_DZ_Fight->FBattleMap;
+  if (!wb_FightState) return false;
+  const uint8_t kind = wb_FightState->FBattleKind;
+  const int32_t place = wb_FightState->FBattleMap;
   return kind == 11 || kind == 13 || kind == 15 || kind == 19 || (kind == 12 && place >= 9601 && place <= 9603);
 }
 }  // namespace

@@ -6,10 +6,10 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "net/requests/MsgSender.h"
-#include "features/ships/Ozm_BoatManager.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
 #include "scene/TalkLink.h"
 #include "ui/Cursor.h"
@@ -143,7 +143,7 @@ void Twb_SceneCtrl::RunEffect() {
     case 3: RunChangeMap(e); break;
     case 9:  // talk with replies
       if (Merchant() && MerchantBarredTalk(e.FP1)) break;
-      if (FMapNo == 9804 && SceneLinks().NpcCode(npc) == 39025 && !wb_BoatManager) {
+      if (FMapNo == 9804 && SceneLinks().NpcCode(npc) == 39025 && !BoatManagerExists()) {
         AddNotice("要先领船出海喔!", 0);
         break;
       }

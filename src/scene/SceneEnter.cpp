@@ -5,7 +5,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Draw.h"
 #include "scene/B_WeatherManager.h"
@@ -22,6 +21,7 @@
 #include "world/ManManager.h"
 #include "world/HunterManager.h"
 #include "world/NPCManager.h"
+#include "world/PanelLink.h"
 #include "world/Role.h"
 
 namespace {
@@ -61,7 +61,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   }
   FSceneWaiting = 0;
   FSceneKind = SceneKindOfMap(Map);
-  if (wb_ControlForm) wb_ControlForm->FMapName = GetMapName(Map);
+  ShowPanelMapName(GetMapName(Map));
   FAwaitingPlacement = 1;
   FEnterTime = wb_NowTime;
   if (wb_Cursor) wb_Cursor->SetKind(kWaitCursor);

@@ -4,14 +4,11 @@
 #include <algorithm>
 #include <random>
 
-#include "battle/DZ.h"
-#include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "engine/MrgFile.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "features/ships/Ozm_BoatManager.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
@@ -20,7 +17,10 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
+#include "world/FightStart.h"
+#include "world/FightState.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -73,7 +73,7 @@ bool ReadUnitFile(const std::string& path, std::vector<uint8_t>& units) {
 }
 
 // The start values both set-ups of the fight-start message take as they come.
-void SetStartValues(TDZ_Fight& fight, int32_t opponent, uint8_t firstFlag, uint8_t startRule, uint8_t listMode,
+void SetStartValues(TFightState& fight, int32_t opponent, uint8_t firstFlag, uint8_t startRule, uint8_t listMode,
                     uint8_t kind, uint8_t answerByte, int32_t map) {
   TDZ_StartSetup& s = fight.FSetup;
   s.FirstFlag = firstFlag;
@@ -88,7 +88,7 @@ void SetStartValues(TDZ_Fight& fight, int32_t opponent, uint8_t firstFlag, uint8
 }  // namespace
 
 void Twb_SceneCtrl::SetFightGround() {
-  TDZ::TFightStart& f = wb_DZ->FStart;
+  TFightStartState::TFightStart& f = wb_FightStart->FStart;
   const Twb_Man* own = OwnMan();
   switch (FSceneKind) {
     case 0:
@@ -114,8 +114,8 @@ void Twb_SceneCtrl::SetFightGround() {
 
 void Twb_SceneCtrl::PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind,
                                  uint8_t Value, uint8_t Mode) {
-  if (!wb_DZ) return;
-  TDZ::TFightStart& f = wb_DZ->FStart;
+  if (!wb_FightStart) return;
+  TFightStartState::TFightStart& f = wb_FightStart->FStart;
   f.StartFlag = Flag;
   f.SecondFlag = Flag2;
   f.TargetKind = TargetKind;
@@ -131,18 +131,18 @@ void Twb_SceneCtrl::PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, u
 }
 
 void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value, uint8_t Mode) {
-  if (!wb_DZ) return;
-  TDZ::TFightStart& f = wb_DZ->FStart;
+  if (!wb_FightStart) return;
+  TFightStartState::TFightStart& f = wb_FightStart->FStart;
   f.StartFlag = Flag;
   f.SecondFlag = Flag2;
   f.TargetKind = TargetKind;
   SetFightGround();
   const bool boatMap = FMapNo == 9851 || FMapNo == 9852;
-  if (!(boatMap && !wb_BoatManager) && (FMapNo == 1801 || InRange(FMapNo, 9800, 9899))) {
+  if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || InRange(FMapNo, 9800, 9899))) {
     f.GroundKind = 8;
     f.GroundId = 990200;
     // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
-    if (InRange(FMapNo, 9800, 9899) && wb_BoatManager) NotBuilt("features/ships", "the own boat's kind");
+    if (InRange(FMapNo, 9800, 9899) && BoatManagerExists()) NotBuilt("features/ships", "the own boat's kind");
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
@@ -150,8 +150,8 @@ void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t Targe
 }
 
 bool Twb_SceneCtrl::LoadFightLimits(const std::string& FileName) {
-  if (!wb_DZ) return false;
-  wb_DZ->FDataDir = wb_DataFolder;
+  if (!wb_FightStart) return false;
+  wb_FightStart->FDataDir = wb_DataFolder;
   const size_t slash = FileName.find_last_of("\\/");
   const size_t start = slash == std::string::npos ? 0 : slash + 1;
   const size_t dot = FileName.find_last_of('.');
@@ -161,7 +161,7 @@ bool Twb_SceneCtrl::LoadFightLimits(const std::string& FileName) {
   Twb_MrgFile archive(path);
   const int index = archive.IndexOf(name);
   if (index < 0) return false;
-  constexpr int kBytes = static_cast<int>(2 * TDZ::kLimitBytes);
+  constexpr int kBytes = static_cast<int>(2 * TFightStartState::kLimitBytes);
   if (archive.GetSize(index) < kBytes) {
     WriteErrorLog(Format("battle limits %s refused: %d bytes, not %d", name.c_str(), archive.GetSize(index), kBytes));
     return false;
@@ -171,8 +171,8 @@ bool Twb_SceneCtrl::LoadFightLimits(const std::string& FileName) {
     WriteErrorLog("battle limits " + name + " cannot be read");
     return false;
   }
-  std::copy_n(bytes, TDZ::kLimitBytes, wb_DZ->FLimits[0].begin());
-  std::copy_n(bytes + TDZ::kLimitBytes, TDZ::kLimitBytes, wb_DZ->FLimits[1].begin());
+  std::copy_n(bytes, TFightStartState::kLimitBytes, wb_FightStart->FLimits[0].begin());
+  std::copy_n(bytes + TFightStartState::kLimitBytes, TFightStartState::kLimitBytes, wb_FightStart->FLimits[1].begin());
   return true;
 }
 
@@ -182,11 +182,11 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
     WriteErrorLog(Format("object fight refused: effect %u, object %u", EventIndex, ObjectIndex));
     return;
   }
-  if (!wb_DZ) return;
+  if (!wb_FightStart) return;
   const TFep_ObjectInfo* object = wb_EventPack->Object(ObjectIndex);
   const uint8_t kind = object ? object->Kind : 0;
   PrepareEventFight(1, 1, kind == 3 ? 2 : 0, 0, 0);
-  TDZ::TFightStart& f = wb_DZ->FStart;
+  TFightStartState::TFightStart& f = wb_FightStart->FStart;
   const TFep_War& war = effect->FWar;
   if (war.Map == 0) {
     f.StartValue = war.SecondFlag ? 1 : 0;
@@ -201,7 +201,7 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
     f.StartValue = 0;
     f.AttackMode = 1;
     LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(war.Map) + ".xxx");
-    f.StartValue = wb_DZ->FLimits[0][0];
+    f.StartValue = wb_FightStart->FLimits[0][0];
     if (f.StartValue == 1) f.AttackMode = 3;
   }
   int32_t item = 0;
@@ -236,11 +236,11 @@ int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {
 void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8_t StartRule, uint8_t ListMode,
                                       uint8_t Kind, uint8_t SideMode, uint8_t AnswerByte, int32_t Map,
                                       int32_t Closing, int16_t NameIndex) {
-  if (!wb_DZ_Fight) {
+  if (!wb_FightState) {
     WriteErrorLog("fight start without a battle object");
     return;
   }
-  TDZ_Fight& fight = *wb_DZ_Fight;
+  TFightState& fight = *wb_FightState;
   TDZ_StartSetup& s = fight.FSetup;
   SetStartValues(fight, Opponent, FirstFlag, StartRule, ListMode, Kind, AnswerByte, Map);
 
@@ -299,7 +299,7 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
 void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32_t Closing, uint8_t StartRule,
                                     uint8_t FirstFlagByte, int32_t Map, uint8_t Kind, uint8_t SideMode,
                                     uint8_t AnswerByte, uint8_t ListMode) {
-  if (!wb_DZ_Fight) {
+  if (!wb_FightState) {
     WriteErrorLog("fight start without a battle object");
     return;
   }
@@ -308,7 +308,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     WriteErrorLog(Format("event fight refused: effect %u", EventIndex));
     return;
   }
-  TDZ_Fight& fight = *wb_DZ_Fight;
+  TFightState& fight = *wb_FightState;
   TDZ_StartSetup& s = fight.FSetup;
   const TFep_War& war = effect->FWar;
   SetStartValues(fight, Opponent, FirstFlagByte == 1 ? 1 : 0, StartRule, ListMode, Kind, AnswerByte, Map);

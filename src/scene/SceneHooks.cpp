@@ -1,7 +1,6 @@
 // Small rules of the scene controller that other parts of the client call: actions a
 // map forbids, the time of day, the clock's hooks, the reload of an element scene,
 // the text fireworks and the game master's headquarters timing.
-#include "battle/DZ_Fight.h"
 #include "engine/tables/ConstTexts.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
@@ -12,6 +11,7 @@
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
@@ -72,7 +72,7 @@ void Twb_SceneCtrl::ShowTextFirework(int32_t X, int32_t Y, const std::string& Te
 }
 
 void Twb_SceneCtrl::OnHqTimerInput(bool Accepted, const std::string& Text) {
-  if (!Accepted || wb_DZ_Fight || !wb_MenuHandler) return;
+  if (!Accepted || wb_FightState || !wb_MenuHandler) return;
   const size_t dash = Text.find('-');
   int32_t scene = 0, seconds = 0;
   if (dash == std::string::npos || !TryStrToInt(Text.substr(0, dash), scene) ||

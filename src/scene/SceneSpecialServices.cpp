@@ -8,7 +8,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -91,7 +90,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       FTimedActionStart = wb_NowTime;
       FTimedAction = 1;
       return true;
-    case 32: BuildOzmListPop(255, 110, ""); break;
+    case 32: OpenListPopWindow(255, 110, ""); break;
     case 33: {
       static constexpr char kTails[] = {0, 0x01, 0x02, 0, 0x1E, 0x1F, 0x20};
       if (p2 == 3) Window("items", "tool-group choice list");

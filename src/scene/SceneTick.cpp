@@ -3,17 +3,17 @@
 #include <array>
 #include <limits>
 
-#include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
-#include "features/martial/DrillWugon.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -136,7 +136,7 @@ void Twb_SceneCtrl::Tick() {
 
   // Once a battle object existed in this run a fight request is no longer timed out.
   static bool battleMade = false;
-  battleMade = battleMade || wb_DZ_Fight != nullptr;
+  battleMade = battleMade || wb_FightState != nullptr;
   if (FFightPending && !battleMade && Passed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
   if (wb_EventPack && wb_NowTime - wb_EventPack->FBusyTime >= kBusyClear) wb_EventPack->FBusy = 0;
   if (!wb_GMFlag) NotBuilt("features/orgs", "headquarters owner check");
@@ -174,7 +174,7 @@ void Twb_SceneCtrl::Tick() {
       RecoverWhileResting(FTimedActionStart, static_cast<uint16_t>(std::min<uint32_t>(duration, 0xFFFF)));
   }
 
-  if (wb_Cursor && wb_Cursor->ActionMode == 1 && wb_DrillWugon) NotBuilt("features/martial", "garden practice press");
+  if (wb_Cursor && wb_Cursor->ActionMode == 1 && GardenPracticeOpen()) NotBuilt("features/martial", "garden practice press");
 
   if (!FEffectRunning && FEffectCount > 0) RunEffect();
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/DZ_Fight.h"
 #include "engine/pictures/DXSurItemDB.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/LentObject.h"
@@ -11,6 +10,7 @@
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "world/FightState.h"
 #include "world/GdItemManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
@@ -97,7 +97,7 @@ void TTol_GushItem::Step() {
 
 void TTol_GushItem::Draw(int32_t ViewX, int32_t ViewY) {
   if (!InUse || Arrived || !wb_ItemPicDB) return;
-  if (wb_DZ_Fight) {
+  if (wb_FightState) {
     wb_ItemPicDB->DrawEquipShadow(X + ViewX, Y + ViewY, ItemNo, 1);
     wb_ItemPicDB->DrawEquipPicturePick(-1, -1, X + ViewX, Y + Height + ViewY, ItemNo);
     return;
@@ -118,7 +118,7 @@ void TTol_GushItemMrg::AddFromMessage(std::string_view Payload) {
   Mode = static_cast<uint8_t>(Payload[0]);
   const int32_t startX = U16At(Payload, 1), startY = U16At(Payload, 3);
   if (Mode == 1) ShowSourceNpc(true, startX, startY);
-  if (wb_DZ_Fight) return;
+  if (wb_FightState) return;
   const size_t records = (Payload.size() - 5) / kRecordBytes;
   // The first free slot of each record: the slots before the last one taken are all
   // in use, so the search goes on from there.
@@ -174,7 +174,7 @@ bool TTol_GushItemMrg::Update() {
     }
     item.Step();
     if (!item.Arrived) continue;
-    if (!wb_DZ_Fight && wb_GdItemManager)
+    if (!wb_FightState && wb_GdItemManager)
       wb_GdItemManager->AddItem(item.ItemNo, item.Value, ToU16(item.TargetX), ToU16(item.TargetY), item.Tag);
     item.InUse = false;
   }

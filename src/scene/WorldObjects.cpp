@@ -1,9 +1,9 @@
+#include "scene/SceneFeatureLink.h"
 #include "scene/WorldObjects.h"
 
 #include "engine/Folders.h"
 #include "engine/util/FindDiamondPath.h"
 #include "engine/util/FindPath.h"
-#include "features/houses/Wix_homeHandle.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
@@ -105,7 +105,7 @@ TWorldObjects::TWorldObjects(uint32_t OwnId) {
   Make(GdItemManager, wb_GdItemManager);
   Make(BodyManager, wb_BodyManager);
   Make(AirLightManager, wb_AirLightManager);
-  Make(HomeHandle, wb_HomeHandle);
+  HomeHandle = MakeHomeHandle();
   Make(HighLevelSkill, wb_HighLevelSkill);
 }
 
@@ -141,7 +141,7 @@ TWorldObjects::~TWorldObjects() {
   Drop(MapCtrl, wb_MapCtrl);
   Drop(ObjArray, wb_ObjArray);
   Drop(EventPack, wb_EventPack);
-  Drop(HomeHandle, wb_HomeHandle);
+  HomeHandle.reset();
   Drop(HighLevelSkill, wb_HighLevelSkill);
   Drop(ChildManager, wb_ChildManager);
   Drop(KidManager, wb_KidManager);

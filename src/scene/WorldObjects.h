@@ -34,7 +34,7 @@ class Twb_PartyManager;
 class Twb_PlayerManager;
 class Twb_Role;
 class Twix_HighLevelSkill;
-class Twix_homeHandle;
+class TWorldPart;
 
 struct TWorldObjects {
   // Makes every object in its order, storing each in its global before the next:
@@ -72,6 +72,7 @@ struct TWorldObjects {
   std::unique_ptr<Twb_GdItemManager> GdItemManager;
   std::unique_ptr<Twb_BodyManager> BodyManager;
   std::unique_ptr<Tcs_AirLightManager> AirLightManager;
-  std::unique_ptr<Twix_homeHandle> HomeHandle;
+  // The land plots and houses (features/houses), made through the scene's feature link.
+  std::unique_ptr<TWorldPart> HomeHandle;
   std::unique_ptr<Twix_HighLevelSkill> HighLevelSkill;
 };

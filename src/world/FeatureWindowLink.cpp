@@ -62,3 +62,8 @@ uint8_t PanelCreateWeaponClass() {
   NotBuilt("hud", "the command panel's self-made art weapon class");
   return 0;
 }
+
+void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data) {
+  if (LinkRef().OpenListPop) return LinkRef().OpenListPop(Group, Kind, Data);
+  NotBuilt("items", "the list pop-up");
+}

@@ -4,9 +4,10 @@
 // on a campfire asks for a barbecue only while no barbecue window is up, the teleport
 // request carries the item tag the command panel remembers, a crafting tool or skill
 // opens the crafting windows, and clicks leave their target in the command panel
-// until the server's answer takes it. The client shell installs the link at start-up;
-// without one each is reported as not built: nothing opens, no barbecue window
-// counts as up, and the panel's values read as empty.
+// until the server's answer takes it; a service opens the items' list pop-up. The
+// client shell installs the link at start-up; without one each is reported as not
+// built: nothing opens, no barbecue window counts as up, and the panel's values read
+// as empty.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ struct TFeatureWindowLink {
   std::function<void(int32_t code)> SetPendingNpcCode;
   std::function<std::string()> PendingWish;
   std::function<uint8_t()> CreateWeaponClass;
+  // The list pop-up of the items family (group, kind and the list's data).
+  std::function<void(uint8_t Group, uint8_t Kind, const std::string& Data)> OpenListPop;
 };
 
 // Installs the link; returns the previous one.
@@ -45,3 +48,4 @@ void SetPanelPendingNpcCode(int32_t Code);
 std::string PanelPendingWish();
 // 0 (no self-made art being created) without a command panel.
 uint8_t PanelCreateWeaponClass();
+void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data);

@@ -1,11 +1,64 @@
 #pragma once
-// What the world's rules read of the battle that runs (the own role's equipment and
-// items, the children's bags, the teleport): its kind, the attribute weapons' and
-// the clay figure's effects, and the command list that follows a weapon change. The
-// battle (battle/DZ_Fight.h) is such a state, and setting its global points
-// wb_FightState at it as well. Null while no battle runs.
+// What the world's rules and the scene read of the battle that runs (the own role's
+// equipment and items, the children's bags, the teleport, the scene's fight start):
+// its kind and map, the start set-up, the attribute weapons' and the clay figure's
+// effects, and the command list that follows a weapon change. The battle
+// (battle/DZ_Fight.h) is such a state, and setting its global points wb_FightState at
+// it as well. Null while no battle runs.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// One side's start record: its first flag, its start mode and its start values
+// (the first an i16, the second a u16 of the event's conditions).
+struct TDZ_SideRecord {
+  uint8_t FirstFlag = 0;
+  uint8_t StartMode = 0;
+  std::array<int32_t, 7> Values{};
+};
+
+// The second side's set-up from the event's battle entries.
+struct TDZ_SecondSide {
+  uint8_t Flag = 0;
+  int16_t Value = 0;       // entry kind 1
+  uint8_t Byte = 0;        // entry kind 2
+  uint16_t Word = 0;       // entry kind 3
+  uint8_t Pair[2] = {0, 0};  // entry kind 4
+  int16_t Value2 = 0;      // entry kind 5
+  int32_t Long = 0;        // entry kind 5
+};
+
+// One NPC the battle lists: its battle id, NPC number, map object, name (at most 20
+// bytes), type and how many of it.
+struct TDZ_ListedNpc {
+  int32_t Id = 0;
+  uint16_t Number = 0;
+  uint16_t ObjectIndex = 0;
+  std::string Name;
+  uint8_t Type = 0;
+  uint8_t Count = 0;
+};
+
+// What the fight-start message and the event's battle record set up before the battle
+// itself runs.
+struct TDZ_StartSetup {
+  int32_t Opponent = 0;
+  uint8_t FirstFlag = 0;
+  uint8_t StartRule = 0;
+  uint8_t ListMode = 0;
+  uint8_t SideMode = 0;
+  uint8_t AnswerByte = 0;
+  int16_t EventIndex = 0;
+  std::array<TDZ_SideRecord, 2> Sides{};
+  TDZ_SecondSide Second;
+  uint8_t EventBattle[2] = {0, 0};  // the event's battle byte and option value
+  std::vector<TDZ_ListedNpc> Npcs;  // at most 255
+  uint8_t NpcCount = 0;
+  uint8_t NpcTotal = 0;
+  int32_t Closing = 0;
+  uint8_t SeveralPresets = 0;  // pre-set units beyond the first
+};
 
 class TFightState {
  public:
@@ -13,8 +66,12 @@ class TFightState {
   virtual ~TFightState();
   // The command list after a weapon change.
   virtual void RebuildCommandList() = 0;
+  // Places a unit in a cell of the battle's unit grid; false for a cell outside it.
+  virtual bool SetCell(int32_t Column, int32_t Row, int32_t Value) = 0;
 
   uint8_t FBattleKind = 0;
+  int32_t FBattleMap = 0;  // the battle's map number
+  TDZ_StartSetup FSetup;
   // While an attribute weapon's effect lasts (one flag per effect) the weapon stays in
   // the hand; while the clay figure works no equipment changes.
   std::array<uint8_t, 4> FAttrWeaponEffects{};

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/DZ.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
@@ -13,6 +12,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/kits/DZ_Menu.h"
+#include "world/FightStart.h"
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -158,10 +158,10 @@ void Twb_NPC::DoSelect() {
       return;
     }
     if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
-    if (!wb_SceneState || !wb_DZ) return;
+    if (!wb_SceneState || !wb_FightStart) return;
     int32_t target = code;
     wb_SceneState->PrepareFight(target, 1, 1, 0, 0, 1);
-    const TDZ::TFightStart& f = wb_DZ->FStart;
+    const TFightStartState::TFightStart& f = wb_FightStart->FStart;
     if (wb_MsgSender)
       wb_MsgSender->SendAttack(OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
                                f.AttackMode, f.GroundId, f.Seed, 0, FKey);

@@ -11,8 +11,8 @@
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
+#include "world/PanelLink.h"
 #include "world/SceneState.h"
-#include "hud/ControlForm.h"
 #include "text/Chinese.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -195,7 +195,7 @@ void TOzm_ItemNpc::DrawOverlay(int32_t ViewX, int32_t ViewY) {
       for (const char* firework : {"012", "014", "374"}) BlendFrame(firework, sx + 80, sy + 40, FFrameRect);
     return;
   }
-  if (FKind == kStall && (RoleOption(kOptionShowNames) != 0 || (wb_ControlForm && wb_ControlForm->FHighlight != 0)))
+  if (FKind == kStall && (RoleOption(kOptionShowNames) != 0 || PanelHighlight()))
     wb_Chinese->DrawTextToPic(sx + 110, sy - 70, 1, *wb_ScreenPic, FOwnerName + " 的摊位", 15, 200, 0, 0xFFE0, 0);
   if (FKind == kStall && FLineCount > 0 && sx >= -200 && sx <= 1000 && sy >= -120 && sy <= 720) {
     const std::string& line = FAdLines[FCurrentLine % kAdLines];

@@ -13,6 +13,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "support/FeatureLinks.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
 
@@ -45,6 +46,8 @@ class TEffectWorld : public ::testing::Test {
   }
 
   TLinks Links;
+  // The client's links to the control panel and the feature families.
+  TClientFeatureLinks FeatureLinks;
   std::unique_ptr<Twb_SceneCtrl> Scene;
   Twb_Commute Commute;
   TSenderWorld World;

@@ -8,6 +8,7 @@
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "support/FeatureLinks.h"
 
 class TEventWorld : public ::testing::Test {
  protected:
@@ -22,5 +23,7 @@ class TEventWorld : public ::testing::Test {
     wb_SceneCtrl = nullptr;
   }
   TFep_EventPack& Pack() { return *wb_EventPack; }
+  // The client's links to the control panel and the feature families.
+  TClientFeatureLinks FeatureLinks;
   std::unique_ptr<Twb_SceneCtrl> Scene;
 };

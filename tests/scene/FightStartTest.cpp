@@ -20,6 +20,7 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "support/FeatureLinks.h"
 #include "support/SenderFixture.h"
 #include "support/SenderWorld.h"
 #include "support/TempFolder.h"
@@ -148,6 +149,8 @@ class FightStart : public ::testing::Test {
   TFightLinks Links;
   TTempFolder Tmp;
   std::string SavedFolder;
+  // The client's links to the control panel and the feature families.
+  TClientFeatureLinks FeatureLinks;
   std::unique_ptr<Twb_SceneCtrl> Scene;
   Twb_Commute Commute;
   TSenderWorld World;

@@ -20,6 +20,7 @@
 #include "scene/ElmHandle.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "support/FeatureLinks.h"
 #include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -75,6 +76,8 @@ class TSceneWorld : public ::testing::Test {
   }
   uint16_t Screen(int x, int y) const { return wb_ScreenPic->At(x, y); }
 
+  // The client's links to the control panel and the feature families.
+  TClientFeatureLinks FeatureLinks;
   TManualClock FClock;
   TTempFolder FTmp;
   TLogCapture FLog;

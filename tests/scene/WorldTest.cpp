@@ -10,6 +10,7 @@
 #include "engine/util/FindPath.h"
 #include "scene/Fep_Effect.h"
 #include "scene/ParticleSystem.h"
+#include "support/FeatureLinks.h"
 #include "support/Mutations.h"
 #include "support/TempFolder.h"
 #include "support/WorldGlobals.h"
@@ -19,6 +20,7 @@
 namespace {
 
 TEST(World, MadeWithTheOwnCharacterInSlotZeroAndFreedWhole) {
+  TClientFeatureLinks links;
   auto scene = std::make_unique<Twb_SceneCtrl>();
   scene->CreateWorld(70'001);
   for (const auto& [name, object] : WorldObjects()) EXPECT_NE(object, nullptr) << name;
@@ -43,6 +45,7 @@ TEST(World, MadeWithTheOwnCharacterInSlotZeroAndFreedWhole) {
 }
 
 TEST(World, AControllerFreedWithItsWorldStillMadeFreesIt) {
+  TClientFeatureLinks links;
   auto scene = std::make_unique<Twb_SceneCtrl>();
   scene->CreateWorld(5);
   for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
+#include "items/ListPops.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -49,5 +50,6 @@ void InstallFeatureWindowLink() {
         if (wb_CommandForm) wb_CommandForm->FPendingNpcCode = code;
       },
       [] { return wb_CommandForm ? wb_CommandForm->FPendingText : std::string(); },
-      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; }});
+      []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; },
+      [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); }});
 }

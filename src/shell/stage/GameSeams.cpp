@@ -416,6 +416,8 @@ void InstallGameSeams() {
   InstallBagSeams();
   InstallChildWindowSeams();
   InstallChatLink();
+  InstallPanelLink();
+  InstallSceneFeatureLink();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

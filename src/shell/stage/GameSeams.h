@@ -20,3 +20,8 @@ void InstallFeatureWindowLink();
 // The control panel's chat line: the word check, the chat requests and the chat
 // settings (ChatLinkSeams.cpp).
 void InstallChatLink();
+// What the world and the scene read and set of the control panel (SceneFeatureSeams.cpp).
+void InstallPanelLink();
+// What the scene asks of the feature families: the boat manager, the garden practice
+// window, the land plots object made with the world (SceneFeatureSeams.cpp).
+void InstallSceneFeatureLink();

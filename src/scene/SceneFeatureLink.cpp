@@ -1,0 +1,33 @@
+#include "scene/SceneFeatureLink.h"
+
+#include <utility>
+
+#include "engine/util/NotBuilt.h"
+
+namespace {
+TSceneFeatureLink& LinkRef() {
+  static TSceneFeatureLink link;
+  return link;
+}
+}  // namespace
+
+TSceneFeatureLink SetSceneFeatureLink(TSceneFeatureLink link) { return std::exchange(LinkRef(), std::move(link)); }
+const TSceneFeatureLink& SceneFeatureLink() { return LinkRef(); }
+
+bool BoatManagerExists() {
+  if (LinkRef().BoatManagerExists) return LinkRef().BoatManagerExists();
+  NotBuilt("features/ships", "the boat manager");
+  return false;
+}
+
+bool GardenPracticeOpen() {
+  if (LinkRef().GardenPracticeOpen) return LinkRef().GardenPracticeOpen();
+  NotBuilt("features/martial", "the garden practice window");
+  return false;
+}
+
+std::unique_ptr<TWorldPart> MakeHomeHandle() {
+  if (LinkRef().MakeHomeHandle) return LinkRef().MakeHomeHandle();
+  NotBuilt("features/houses", "the land plots and houses");
+  return nullptr;
+}

@@ -1,0 +1,48 @@
+// What the world and the scene ask of the control panel and of the feature families
+// above them: the panel's highlight key, contest flags and map name; the boat
+// manager, the garden practice window, and the land plots and houses that live with
+// the world.
+#include <memory>
+
+#include "features/houses/Wix_homeHandle.h"
+#include "features/martial/DrillWugon.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "hud/ControlForm.h"
+#include "scene/SceneFeatureLink.h"
+#include "shell/stage/GameSeams.h"
+#include "world/PanelLink.h"
+
+namespace {
+
+// The land plots and houses, lent to wb_HomeHandle for as long as the world holds them.
+class THomeHandlePart final : public TWorldPart {
+ public:
+  THomeHandlePart() { wb_HomeHandle = &FHandle; }
+  ~THomeHandlePart() override {
+    if (wb_HomeHandle == &FHandle) wb_HomeHandle = nullptr;
+  }
+
+ private:
+  Twix_homeHandle FHandle;
+};
+
+}  // namespace
+
+void InstallPanelLink() {
+  SetPanelLink({
+      [] { return wb_ControlForm && wb_ControlForm->FHighlight != 0; },
+      [](int32_t stage) {
+        return wb_ControlForm && wb_ControlForm->FContestFlags.at(static_cast<size_t>(stage)) != 0;
+      },
+      [] {
+        if (wb_ControlForm) wb_ControlForm->FContestFlags.fill(0);
+      },
+      [](const std::string& name) {
+        if (wb_ControlForm) wb_ControlForm->FMapName = name;
+      }});
+}
+
+void InstallSceneFeatureLink() {
+  SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; }, [] { return wb_DrillWugon != nullptr; },
+                       []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); }});
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the scene and the world's NPC clicks set up for a fight request before the
+// battle exists: the fight start the request carries, the battle limits of an event
+// fight's battle map and the data folder they come from. The battle scene
+// (battle/DZ.h) is such a state, and setting its global points wb_FightStart at it as
+// well. Present from start-up.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class TFightStartState {
+ public:
+  TFightStartState() = default;
+  TFightStartState(const TFightStartState&) = default;
+  TFightStartState& operator=(const TFightStartState&) = default;
+  // Freed while the world still sees it: the world no longer does.
+  virtual ~TFightStartState();
+
+  // The client's data folder, also read by the stage controller for the money-button file.
+  std::string FDataDir;
+
+  // The fight set-up a fight request carries, filled just before it is sent: ground
+  // kind 4 tile map, 1 element scene, 5 headquarters, 8 sea or arena, 3 an event
+  // object's battle map; the seed lies in 0..113,465,535.
+  struct TFightStart {
+    uint8_t StartFlag = 0;
+    uint8_t GroundKind = 0;
+    uint8_t TargetKind = 0;
+    uint8_t SecondFlag = 0;
+    uint8_t StartValue = 0;
+    int8_t AttackMode = 0;
+    int32_t GroundId = 0;
+    uint32_t Seed = 0;
+  };
+  TFightStart FStart;
+  // The battle limits of the battle map of an event fight: two records of 26 bytes.
+  static constexpr size_t kLimitBytes = 26;
+  std::array<std::array<uint8_t, kLimitBytes>, 2> FLimits{};
+};
+
+inline TFightStartState* wb_FightStart = nullptr;
+inline TFightStartState::~TFightStartState() {
+  if (wb_FightStart == this) wb_FightStart = nullptr;
+}
