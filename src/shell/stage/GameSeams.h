@@ -20,3 +20,6 @@ void InstallFeatureWindowLink();
 // The control panel's chat line: the word check, the chat requests and the chat
 // settings (ChatLinkSeams.cpp).
 void InstallChatLink();
+// The item description pop-up's reads of the own role, the players and the maps
+// (ItemInfoSeams.cpp).
+void InstallItemInfoSeams();
