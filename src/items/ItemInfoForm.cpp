@@ -178,7 +178,7 @@ void Twb_ItemInfoForm::ClearLines() {
 void Twb_ItemInfoForm::ShowPrice(const ItemRecord& r, int32_t price) {
   if (price != -1) {
     PriceLine->SetCaption("价格 " + std::to_string(price) + " 两");
-    FLeftCursor += 18;
+    PlaceLeft(PriceLine);
     return;
   }
   const uint8_t type = r.Kind;
@@ -197,7 +197,7 @@ void Twb_ItemInfoForm::ShowPrice(const ItemRecord& r, int32_t price) {
     else
       PriceLine->SetCaption("价格 " + std::to_string(r.Price) + " 两");
   }
-  if (type == 32 || type == 33 || type == 36 || type == 51) FLeftCursor += 18;
+  if (type == 32 || type == 33 || type == 36 || type == 51) PlaceLeft(PriceLine);
 }
 
 void Twb_ItemInfoForm::ShowEffects(const ItemRecord& r) {
@@ -254,8 +254,8 @@ void Twb_ItemInfoForm::ShowState(const ItemRecord& r) {
 }
 
 void Twb_ItemInfoForm::ShowItem(uint16_t itemNo, uint16_t value, uint8_t tag, int32_t x, int32_t y, int32_t price) {
-  Left = std::clamp(x - kWidth / 2, 20, 780 - kWidth);
-  Top = std::clamp(y - kHeight / 2, 20, 580 - kHeight);
+  Left = static_cast<int32_t>(std::clamp<int64_t>(int64_t{x} - kWidth / 2, 20, 780 - kWidth));
+  Top = static_cast<int32_t>(std::clamp<int64_t>(int64_t{y} - kHeight / 2, 20, 580 - kHeight));
   ItemNo = itemNo;
   Value = value;
   Tag = tag;
