@@ -86,6 +86,8 @@ class Twb_ItemInfoForm : public Twb_PopForm {
 // The land-plot name a house deed's value names: map from the value's range and
 // hundreds, plot from the rest; empty outside 23001 .. 23999 and 24001 .. 24999.
 std::string PlotNameOfDeed(uint16_t value);
+// The name of plot Plot of land-plot map Map ("雁阳村3号"); empty for no such plot.
+std::string LandPlotName(int map, int plot);
 
 // The live window, or null.
 inline Twb_ItemInfoForm* wb_ItemInfoForm = nullptr;

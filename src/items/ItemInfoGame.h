@@ -64,7 +64,6 @@ class IItemInfoGame {
   virtual TItemInfoVehicle VehicleStatus() const { NotBuilt("hud", "vehicle status values"); return {}; }
   // The station names of a cart or ferry line 1 .. 6 (10, 10, 12, 12, 3, 3 names).
   virtual std::vector<std::string> StationNames(int) const { NotBuilt("world", "cart line stations"); return {}; }
-  virtual std::string MapName(uint16_t) const { NotBuilt("scene", "map name"); return {}; }
   // The end of the stage controller's hosting record for a hosting item, as local
   // date-time text; empty when no record of its kind runs.
   virtual std::string HostingEndText(uint16_t) const { NotBuilt("shell", "hosting records"); return {}; }

@@ -93,11 +93,20 @@ std::string PlotNameOfDeed(uint16_t value) {
     map = 22000 + value % 24000 / 100;
   else
     return {};
-  const int plot = (value % 100 + 1) / 2;
-  // The land-plot table is a map's name with the plot number.
-  const std::string name = ItemInfoGame().MapName(static_cast<uint16_t>(map));
-  if (name.empty()) return {};
-  return name + std::to_string(plot) + "号";
+  return LandPlotName(map, (value % 100 + 1) / 2);
+}
+
+// The land plots: villages 21000 .. 21009 with plots 1 .. 23, towns 22000 .. 22006 with
+// plots 1 .. 22; a plot is named by its map's name, its number and "号".
+std::string LandPlotName(int map, int plot) {
+  static constexpr const char* kVillages[] = {"百花村", "雁阳村", "绿柳村", "剑芫村", "怀湘村",
+                                              "天禄村", "梅村",   "欣合村", "沁扬村", "青郎村"};
+  static constexpr const char* kTowns[] = {"大理镇", "京城小镇", "西夏镇", "扬州小镇",
+                                           "艋\xA1\xF5小镇", "打狗小镇", "莞香镇"};
+  const char* name = nullptr;
+  if (InRange(map, 21000, 21009) && InRange(plot, 1, 23)) name = kVillages[map - 21000];
+  if (InRange(map, 22000, 22006) && InRange(plot, 1, 22)) name = kTowns[map - 22000];
+  return name ? name + std::to_string(plot) + "号" : std::string();
 }
 
 void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {

@@ -33,7 +33,6 @@ struct TFakeInfoGame final : IItemInfoGame {
   std::map<int32_t, std::string> Players;
   std::vector<int32_t> AskedIds;
   bool SlotMachine = false;
-  std::map<uint16_t, std::string> Maps;
   std::map<int, TItemInfoWeapon> Named, Strong;
   std::vector<std::string> Stations;
   TItemInfoVehicle Vehicle;
@@ -68,10 +67,6 @@ struct TFakeInfoGame final : IItemInfoGame {
   }
   TItemInfoVehicle VehicleStatus() const override { return Vehicle; }
   std::vector<std::string> StationNames(int) const override { return Stations; }
-  std::string MapName(uint16_t m) const override {
-    auto it = Maps.find(m);
-    return it == Maps.end() ? std::string() : it->second;
-  }
   std::string HostingEndText(uint16_t) const override { return {}; }
   bool NamedWeapon(int i, TItemInfoWeapon& w) const override { return Find(Named, i, w); }
   bool StrengthenedWeapon(int i, TItemInfoWeapon& w) const override { return Find(Strong, i, w); }
@@ -135,7 +130,6 @@ class ItemInfoFormTest : public ::testing::Test {
     SuitStoneTable[1].AttributeKind = 3;
     SuitStoneTable[1].MaxLevel = 5;
     SuitStoneTable[1].LevelValues[1] = 12;
-    Game.Maps[21001] = "雁阳村";
     Game.Players[65541] = "Ally";
   }
   void TearDown() override {
@@ -265,6 +259,18 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
     EXPECT_EQ(Form->Height, 288);
   }
   EXPECT_EQ(Game.AskedIds, std::vector<int32_t>{65541});
+}
+
+TEST_F(ItemInfoFormTest, DeedsNameTheirLandPlot) {
+  EXPECT_EQ(PlotNameOfDeed(23105), "雁阳村3号");
+  EXPECT_EQ(PlotNameOfDeed(24045), "");  // town plots end at 22
+  EXPECT_EQ(PlotNameOfDeed(24043), "大理镇22号");
+  EXPECT_EQ(PlotNameOfDeed(24401), "艋\xA1\xF5小镇1号");
+  EXPECT_EQ(PlotNameOfDeed(23001), "百花村1号");
+  EXPECT_EQ(PlotNameOfDeed(23000), "");
+  EXPECT_EQ(PlotNameOfDeed(23999), "");  // map 21009 has no plot 50
+  EXPECT_EQ(PlotNameOfDeed(23246), "绿柳村23号");
+  EXPECT_EQ(PlotNameOfDeed(25000), "");
 }
 
 TEST_F(ItemInfoFormTest, DescriptionsOfTicketsAndMaps) {

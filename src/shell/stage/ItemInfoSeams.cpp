@@ -3,7 +3,6 @@
 // default, which names itself in the register of what is not built.
 #include "features/martial/KFManager.h"
 #include "items/ItemInfoGame.h"
-#include "scene/SceneCtrl.h"
 #include "shell/stage/GameSeams.h"
 #include "ui/MenuHandler.h"
 #include "world/Player.h"
@@ -50,7 +49,6 @@ class TItemInfoGame final : public IItemInfoGame {
     y = wb_MenuHandler->MouseY;
     return true;
   }
-  std::string MapName(uint16_t map) const override { return Twb_SceneCtrl::GetMapName(map); }
 };
 
 TItemInfoGame gItemInfoGame;
