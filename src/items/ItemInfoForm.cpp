@@ -381,5 +381,11 @@ void Twb_ItemInfoForm::Paint() {
   p.DrawText(0, Left + TextLeft + 4, Top + TextTop + 4, 1, Description, 16, 128, 0, kWhite, 0);
 }
 
-// The form's draw paints the pop-up, then its lines.
-void Twb_ItemInfoForm::Draw(Twb_MenuHandler& handler) { Twb_Form::Draw(handler); }
+// The pop-up, then its lines. It never becomes the hover: it opens over the slot the
+// mouse rests on, and that slot keeps the mouse (leaving it closes the pop-up).
+void Twb_ItemInfoForm::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+}
