@@ -374,18 +374,9 @@ TEST_F(ItemInfoFormTest, TheSellPriceOfADearStackDoesNotOverflow) {
 }
 
 TEST_F(ItemInfoFormTest, WeaponLayoutOfANamedWeapon) {
-  TItemInfoWeapon w;
-  w.InstanceId = 77;
-  w.NameIndex = 2;
-  w.Flags = 2;
-  w.KindA = 15;
-  w.ValueA = 2;
-  w.KindB = 3;
-  w.ValueB = 4;
-  w.Durability = 1000;
-  w.MaxDurability = 999;
-  w.BaseStrength = 300;
-  Game.Named[3] = w;
+  Game.Named[3] = TItemInfoWeapon{.InstanceId = 77, .NameIndex = 2, .Flags = 2, .KindA = 15, .ValueA = 2,
+                                  .KindB = 3, .ValueB = 4, .Durability = 1000, .MaxDurability = 999,
+                                  .BaseStrength = 300};
   // Shown after an item with bonus and poison lines: none of those stays.
   Game.Skills[8] = 100;
   Form->ShowItem(1004, (1 << 12) | (3 << 8), 200, 400, 300, -1);
@@ -422,16 +413,8 @@ TEST_F(ItemInfoFormTest, WeaponLayoutOfANamedWeapon) {
 }
 
 TEST_F(ItemInfoFormTest, StrengthenedWeaponAndTheSlotMachinePreview) {
-  TItemInfoWeapon w;
-  w.InstanceId = 9;
-  w.Flags = 1;
-  w.KindA = 11;
-  w.ValueA = 3;
-  w.Art = 1006;
-  w.Durability = 50;
-  w.MaxDurability = 60;
-  w.BaseStrength = 10;
-  Game.Strong[40] = w;
+  Game.Strong[40] = TItemInfoWeapon{.InstanceId = 9, .Flags = 1, .KindA = 11, .ValueA = 3, .Durability = 50,
+                                    .MaxDurability = 60, .BaseStrength = 10, .Art = 1006};
   Form->ShowItem(11180, 9, 1, 400, 300, -1);
   EXPECT_EQ(Line("Warn1")->Caption, "属性:爆 (art1006) +3");
   EXPECT_EQ(Line("Warn2")->Caption, "尚未设定武器属性");

@@ -7,13 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
-#include <string>
-#include <vector>
 
-#include "engine/util/Crc32.h"
-#include "fixtures/PngWriter.h"
+#include "FrameShot.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
@@ -30,25 +25,8 @@ struct ItemInfoRoad : TDemoServerClient {
     TDemoServerClient::SetUp();
     ToLoginWindow();
   }
-  uint32_t FrameHash() const {
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
-  }
-  void MaybeSaveFrame() const {
-    const char* path = std::getenv("WB_SCREENSHOT");
-    if (!path) return;
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    std::string raw;
-    for (int y = 0; y < 600; ++y) {
-      raw.push_back('\0');
-      for (int x = 0; x < 800; ++x) {
-        const uint16_t p = f[static_cast<size_t>(y) * 800 + x];
-        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2),
-                static_cast<char>((p & 31) << 3)};
-      }
-    }
-    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(800, 600, raw);
-  }
+  uint32_t FrameHash() const { return FrameChecksum(host.FrontBuffer()); }
+  void MaybeSaveFrame() const { MaybeSaveFrameOf(host.FrontBuffer()); }
 };
 
 TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
