@@ -39,8 +39,8 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
   ASSERT_EQ(grid.Tag, 0);
-  // The first page: the hat, the wisdom pill, the firearm, the deed.
-  ASSERT_GE(grid.ItemLists[0].size(), 4u);
+  // The first page: the hat, the wisdom pill, the firearm, the deed, the suit stone.
+  ASSERT_GE(grid.ItemLists[0].size(), 5u);
   ASSERT_EQ(grid.ItemLists[0][2].ItemNo, 14901);
   const TOzm_GridImage* gun = grid.Cells[2][0];
   const TPoint o = gun->ScreenOrigin();
@@ -59,12 +59,19 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   MaybeSaveFrame();
   EXPECT_EQ(FrameHash(), 0x6926bd8eu) << std::hex << FrameHash();
 
-  // The deed beside it names its plot; leaving the slots closes the pop-up.
+  // The deed beside it names its plot, the suit stone shows its level; leaving the
+  // slots closes the pop-up.
   const TOzm_GridImage* deed = grid.Cells[3][0];
   MoveTo(deed->ScreenOrigin().X + 18, deed->ScreenOrigin().Y + 18);
   Frames(25);
   EXPECT_EQ(wb_ItemInfoForm->EffectLine2->Caption, "雁阳村3号");
   EXPECT_EQ(wb_ItemInfoForm->EffectLine3->Caption, "村庄大房子");
+  const TOzm_GridImage* stone = grid.Cells[4][0];
+  MoveTo(stone->ScreenOrigin().X + 18, stone->ScreenOrigin().Y + 18);
+  Frames(25);
+  EXPECT_EQ(wb_ItemInfoForm->ItemNo, 61811);
+  EXPECT_EQ(wb_ItemInfoForm->AttrLines[0]->Caption, "等级:★★☆");
+  EXPECT_EQ(wb_ItemInfoForm->AttrLines[1]->Caption, "效果:攻加10");
   MoveTo(5, 5);
   Frames(2);
   EXPECT_FALSE(wb_ItemInfoForm->Visible);
