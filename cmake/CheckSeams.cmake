@@ -13,6 +13,8 @@ if(NOT DEFINED FILES)
       ui/GameInputSink.h
       items/ListPopGame.h
       items/BagWindowGame.h
+      items/ItemInfoGame.h
+      shell/stage/ItemInfoSeams.cpp
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h

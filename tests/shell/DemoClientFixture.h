@@ -25,6 +25,7 @@
 #include "shell/stage/StageContext.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
+#include "FrameShot.h"
 #include "text/TextUnit.h"
 
 struct TDemoClientTest : THeadlessTest {
@@ -72,23 +73,7 @@ struct TDemoClientTest : THeadlessTest {
     Receive(30, WriteEnterWorld(Spec));
     Receive(49, std::string());
   }
-  uint32_t FrameHash() const {
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
-  }
+  uint32_t FrameHash() const { return FrameChecksum(host.FrontBuffer()); }
   // Writes the presented frame as a PNG to the path the variable names, if it is set.
-  void MaybeSaveFrame(const char* variable = "WB_SCREENSHOT") const {
-    const char* path = std::getenv(variable);
-    if (!path) return;
-    const std::vector<uint16_t>& f = host.FrontBuffer();
-    std::string raw;
-    for (int y = 0; y < 600; ++y) {
-      raw.push_back('\0');
-      for (int x = 0; x < 800; ++x) {
-        const uint16_t p = f[static_cast<size_t>(y) * 800 + x];
-        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
-      }
-    }
-    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(800, 600, raw);
-  }
+  void MaybeSaveFrame(const char* variable = "WB_SCREENSHOT") const { MaybeSaveFrameOf(host.FrontBuffer(), variable); }
 };

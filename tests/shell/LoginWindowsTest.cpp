@@ -877,9 +877,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 2);
   // The weights of the item table: five demo pieces, the three gathering tools, the
   // three raw foods for the campfire, the hoe, the three seeds, the sword-casting
-  // hammer, the sword-art book, the hat and the waist pouch carrier (the rings and
-  // the pebbles weigh nothing).
-  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1);
+  // hammer, the sword-art book, the hat, the waist pouch carrier, the wisdom pill and
+  // the firearm (the rings, the pebbles and the house deed weigh nothing).
+  EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);
   TOzm_Grid& grid = *wb_ItemForm->Grid;
@@ -914,7 +914,7 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
     if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
-  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1);
+  EXPECT_EQ(wb_Role1->GetLoad(), 3 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5);
 }
 
 // The travel charm from the bag: a right click asks for a place, the place typed goes

@@ -450,6 +450,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
   for (int i = 0; i < 11; ++i) spec.Bag.push_back({20501, 0, 1});
+  // The description pop-up's own lines, on the first page: a wisdom pill worth 10, a
+  // firearm with 5 rounds loaded and 3 shots fired, the deed of plot 3 of 雁阳村 with a
+  // large village house, and a suit stone at level 2 of 3.
+  spec.Bag.insert(spec.Bag.end(), {{20029, 21005, 1}, {14901, 0x0C14, 30}, {40840, 23105, 3}, {61811, 2, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -212,7 +212,10 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     if (IsBagSection4Kind(kind)) return 4;
     return 0;
   }
-  // The description pop-up shows nothing of its own yet; hiding it is all there is.
+  // The tag byte of the callers' lists is a byte; wider values keep their low byte.
+  void ShowItemInfo(uint16_t item, uint16_t value, int32_t tag, int32_t x, int32_t y, int32_t price) override {
+    if (wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(item, value, static_cast<uint8_t>(tag), x, y, price);
+  }
   void HideItemInfo() override {
     if (wb_ItemInfoForm) wb_ItemInfoForm->SetVisible(false);
   }
@@ -414,6 +417,7 @@ void InstallGameSeams() {
     if (StageContext()) StageContext()->OnRoleEffectChange(effect, ended);
   });
   InstallBagSeams();
+  InstallItemInfoSeams();
   InstallChildWindowSeams();
   InstallChatLink();
   InstallPanelLink();

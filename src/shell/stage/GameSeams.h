@@ -25,3 +25,6 @@ void InstallPanelLink();
 // What the scene asks of the feature families: the boat manager, the garden practice
 // window, the land plots object made with the world (SceneFeatureSeams.cpp).
 void InstallSceneFeatureLink();
+// The item description pop-up's reads of the own role, the players and the maps
+// (ItemInfoSeams.cpp).
+void InstallItemInfoSeams();

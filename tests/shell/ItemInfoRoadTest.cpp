@@ -1,0 +1,80 @@
+// The item description pop-up as a player meets it, the whole client on the headless
+// host against the local game server in this process: the bag window opened by its
+// button, the mouse resting on the firearm of its first page, and the pop-up with the
+// rounds loaded and the shots left over the bag; the presented frame is checked by its
+// checksum (WB_SCREENSHOT=item-info.png writes it out to look at).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "FrameShot.h"
+#include "hud/SysButton.h"
+#include "items/ItemForm.h"
+#include "items/ItemInfoForm.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "world/ManManager.h"
+
+namespace {
+
+struct ItemInfoRoad : TDemoServerClient {
+  void SetUp() override {
+    TDemoServerClient::SetUp();
+    ToLoginWindow();
+  }
+  uint32_t FrameHash() const { return FrameChecksum(host.FrontBuffer()); }
+  void MaybeSaveFrame() const { MaybeSaveFrameOf(host.FrontBuffer()); }
+};
+
+TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  ASSERT_NE(wb_SysButtons[2], nullptr);
+  ClickOn(wb_SysButtons[2]);
+  ASSERT_TRUE(wb_ItemForm->Visible);
+  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_EQ(grid.Tag, 0);
+  // The first page: the hat, the wisdom pill, the firearm, the deed, the suit stone.
+  ASSERT_GE(grid.ItemLists[0].size(), 5u);
+  ASSERT_EQ(grid.ItemLists[0][2].ItemNo, 14901);
+  const TOzm_GridImage* gun = grid.Cells[2][0];
+  const TPoint o = gun->ScreenOrigin();
+  MoveTo(o.X + 18, o.Y + 18);
+  Frames(25);  // past the 400 ms the mouse must rest
+  ASSERT_NE(wb_ItemInfoForm, nullptr);
+  ASSERT_TRUE(wb_ItemInfoForm->Visible);
+  EXPECT_EQ(wb_ItemInfoForm->ItemNo, 14901);
+  EXPECT_EQ(wb_ItemInfoForm->NameLine->Caption, "火枪");
+  EXPECT_EQ(wb_ItemInfoForm->EffectLine2->Caption, "已装填:5发");
+  EXPECT_EQ(wb_ItemInfoForm->EffectLine3->Caption, "还能发射32次");
+  EXPECT_EQ(wb_ItemInfoForm->StateLine->Caption, "状况：极佳");
+  EXPECT_EQ(wb_ItemInfoForm->ConditionLine2->Caption, "使用条件 基本暗器 5 级");
+  EXPECT_EQ(wb_ItemInfoForm->WarningLine1->Caption, "无法使用此道具");
+  EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
+  MaybeSaveFrame();
+  EXPECT_EQ(FrameHash(), 0x6926bd8eu) << std::hex << FrameHash();
+
+  // The deed beside it names its plot, the suit stone shows its level; leaving the
+  // slots closes the pop-up.
+  const TOzm_GridImage* deed = grid.Cells[3][0];
+  MoveTo(deed->ScreenOrigin().X + 18, deed->ScreenOrigin().Y + 18);
+  Frames(25);
+  EXPECT_EQ(wb_ItemInfoForm->EffectLine2->Caption, "雁阳村3号");
+  EXPECT_EQ(wb_ItemInfoForm->EffectLine3->Caption, "村庄大房子");
+  const TOzm_GridImage* stone = grid.Cells[4][0];
+  MoveTo(stone->ScreenOrigin().X + 18, stone->ScreenOrigin().Y + 18);
+  Frames(25);
+  EXPECT_EQ(wb_ItemInfoForm->ItemNo, 61811);
+  EXPECT_EQ(wb_ItemInfoForm->AttrLines[0]->Caption, "等级:★★☆");
+  EXPECT_EQ(wb_ItemInfoForm->AttrLines[1]->Caption, "效果:攻加10");
+  MoveTo(5, 5);
+  Frames(2);
+  EXPECT_FALSE(wb_ItemInfoForm->Visible);
+}
+
+}  // namespace
