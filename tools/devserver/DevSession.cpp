@@ -452,8 +452,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({10005, 0, 10});
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
-  for (int i = 0; i < 11; ++i) spec.Bag.push_back({20501, 0, 1});
-  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
+  for (int i = 0; i < 9; ++i) spec.Bag.push_back({20501, 0, 1});
+  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill); with
+  // them the third page still holds 21 entries.
   spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
