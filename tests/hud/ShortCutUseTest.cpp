@@ -120,6 +120,20 @@ class GateTable : public ShortCutUse {
   using ShortCutUse::Use;
   using ShortCutUse::Uses;
   using ShortCutUse::role;
+  using ShortCutUse::TOutcome;
+
+  // One press of slot 0 holding the item, in a world of its own that Setup prepares;
+  // Check sees the world and what the press did.
+  static void PressOnce(uint16_t Item, const std::function<void(GateTable&)>& Setup,
+                        const std::function<void(GateTable&, const TOutcome&)>& Check) {
+    GateTable t;
+    t.SetUp();
+    t.Fill(0, Item);
+    Setup(t);
+    const TOutcome o = t.Use();
+    Check(t, o);
+    t.TearDown();
+  }
 };
 
 struct TGateRow {
@@ -204,17 +218,13 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
   };
   for (const TGateRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    GateTable t;
-    t.SetUp();
-    t.Fill(0, row.Item);
-    row.Setup(t);
-    const auto o = t.Use();
-    EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
-    EXPECT_EQ(t.Uses(), row.Used ? std::vector<int>{row.Item} : std::vector<int>{});
-    if (!row.Used) {
-      EXPECT_EQ(o.Sent.size(), 0u);
-    }
-    t.TearDown();
+    GateTable::PressOnce(row.Item, row.Setup, [&row](GateTable& t, const GateTable::TOutcome& o) {
+      EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
+      EXPECT_EQ(t.Uses(), row.Used ? std::vector<int>{row.Item} : std::vector<int>{});
+      if (!row.Used) {
+        EXPECT_EQ(o.Sent.size(), 0u);
+      }
+    });
   }
 }
 
@@ -312,15 +322,11 @@ TEST(ShortCutUsePlain, RulesRefuseWithTheirNotices) {
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    GateTable t;
-    t.SetUp();
-    t.Fill(0, row.Item);
-    row.Setup(t);
-    const auto o = t.Use();
-    EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
-    EXPECT_TRUE(o.Sent.empty());
-    EXPECT_EQ(t.role.FItemBar[0].Item, row.Item) << "a refusal leaves the slot";
-    t.TearDown();
+    GateTable::PressOnce(row.Item, row.Setup, [&row](GateTable& t, const GateTable::TOutcome& o) {
+      EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
+      EXPECT_TRUE(o.Sent.empty());
+      EXPECT_EQ(t.role.FItemBar[0].Item, row.Item) << "a refusal leaves the slot";
+    });
   }
 }
 
