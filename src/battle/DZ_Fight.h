@@ -35,6 +35,8 @@ class TDZ_Fight : public TFightState {
   // The battle's kind and map (FBattleKind, FBattleMap): see TFightState.
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
+  // While not 0 the short-cut bar's item use is ignored.
+  uint8_t FItemUseBlocked = 0;
   // The attribute weapons' effects and the clay figure (FAttrWeaponEffects,
   // FClayFigureCount): see TFightState.
   // The countdown the server starts inside a battle: its kind (1: the end of a

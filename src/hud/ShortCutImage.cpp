@@ -2,6 +2,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/ShortCutUse.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
@@ -45,4 +46,4 @@ void Twb_ShortCutImage::MouseLeave(int32_t a, int32_t b) {
 
 void Twb_ShortCutImage::DblClick() { NotBuilt("hud", "short-cut item onto the equipment bar"); }
 
-void Twb_ShortCutImage::RightMouseDown(TShiftState, int, int) { NotBuilt("hud", "item use from a short-cut slot"); }
+void Twb_ShortCutImage::RightMouseDown(TShiftState, int, int) { UseShortcutSlot(Tag); }

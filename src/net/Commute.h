@@ -136,6 +136,9 @@ class Twb_Commute {
   int FCostNormal = 180;
   int FCostHigh = 60;
 
+  // Set by a server message for an activity; blocks a few items of the short-cut bar.
+  uint8_t FActivityFlag2 = 0;
+
   // Test seam: when set, takes the place of the socket's send (returns the count
   // taken, or -1 when nothing can go now).
   std::function<int(const std::string&)> FSendOverride;

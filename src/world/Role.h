@@ -715,6 +715,17 @@ class Twb_Role {
   std::array<TRoleArtRecord, kArtCount> FArts{};
   std::array<TRoleLifeSkill, 11> FLifeSkills{};
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
+  // The third-tier skills, in the order of the life skills.
+  std::array<TRoleLifeSkill, 11> FThirdTierSkills{};
+
+  // ---- Flags the item rules read ----
+  // 1 while the quiz challenge runs on its maps; no item is used there then.
+  uint8_t FQuizFlag = 0;
+  // 1 while the merchant's item 58641 (or 58593) is in use.
+  uint8_t FMerchantItemInUse = 0;
+  // The two privileges that let items 31701..31705 and 31706..31708 be used.
+  uint8_t FUnlockFlag1 = 0;
+  uint8_t FUnlockFlag2 = 0;
   std::array<TRoleChestSlot, 65> FChest{};
 
   // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force

@@ -57,6 +57,37 @@ class Twix_HighLevelSkill {
   uint8_t FActionKind = 0;
   // Set while a request about an area waits for its answer.
   uint8_t FRequestPending = 0;
+
+  // ---- Pills whose effect runs on the server (HighLevelSkillPills.cpp) ----
+  // One record per timed effect: the pill that started it, and its mark (0 while the
+  // effect does not run). The server's messages set and clear the marks; a second pill
+  // of a running effect is refused on the client.
+  struct TEffectRecord {
+    uint16_t Item = 0;
+    int16_t Value = 0;
+    uint8_t Tag = 0;
+    int32_t Active = 0;
+  };
+  static constexpr int kEffectCount = 17;
+  std::array<TEffectRecord, kEffectCount> FEffects{};
+  bool EffectRunning(int Index) const {
+    return Index >= 0 && Index < kEffectCount && FEffects[static_cast<size_t>(Index)].Active != 0;
+  }
+  // What the refusal of a second pill says, for effects 0..16; empty for others.
+  static const char* EffectNotice(int Index);
+  // The sun, moon, star and ice pills (0 while not running), and their notices.
+  enum : int { kSunPill, kMoonPill, kStarPill, kIcePill };
+  std::array<int32_t, 4> FElementPills{};
+  static const char* ElementPillNotice(int Index);
+  // How many of each of the three sea pills were eaten.
+  std::array<uint8_t, 3> FSeaPillCounts{};
+
+  // ---- The advanced skill a tool needs (HighLevelSkillTools.cpp) ----
+  // Work tools 45201..45358: the own character has an advanced skill that fits the
+  // tool. Special tools 45401..45440: the third-tier skill of the tool has a level.
+  // Other items: false.
+  static bool HasSkillForToolItem(uint16_t Item);
+  static bool HasSkillForSpecialTool(uint16_t Item);
 };
 
 // Present from the world's creation to its release.

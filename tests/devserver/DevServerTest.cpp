@@ -131,9 +131,9 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // Clock, a bag list of thirty-seven demo items (5 bytes each: five demo pieces, the
   // three gathering tools, three raw foods for the campfire, the travel charm, the hoe
   // and three seeds, the sword-casting hammer, the sword-art book, the bag window's hat,
-  // two wedding rings, the waist pouch carrier, eleven pebbles, then the wisdom pill,
-  // the firearm, the house deed and the suit stone), nine equipment entries, the look,
-  // the block, the tail.
+  // two wedding rings, the waist pouch carrier, nine pebbles, the item bar's pill and
+  // medicine, then the wisdom pill, the firearm, the house deed and the suit stone),
+  // nine equipment entries, the look, the block, the tail.
   constexpr size_t kBag = 2 + 37 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 37);

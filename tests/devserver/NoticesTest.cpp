@@ -49,6 +49,17 @@ TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
   EXPECT_EQ(Next(client, 93).Payload, WriteNumberedNotice(28));
 }
 
+// A pill of a timed effect from the item bar starts its effect as an item use does.
+TEST_F(NoticesServer, AnEffectPillBringsTheTimedEffect) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
+  Request(client, [](Twb_MsgSender& s) { s.SendServiceCode50(std::string{1, 1, 0x60, 0x6E, 0, 0, 1}); });
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
+  EXPECT_TRUE(Logged("pill 28256 starts effect 1"));
+}
+
 TEST(NoticesScenario, KeysAndTheirRefusals) {
   std::vector<std::string> errors;
   TScenario s = ReadScenario("[notices]\ndaily_login = 258 7\nsaving_every = 60\nuse_effect = 5 30\nno_walk = 10 20 3\n",

@@ -223,6 +223,9 @@ void TDevSession::Handle(const std::string& m) {
     case 0x76: OnModeSwitch(m); break;
     case 0x99: OnTeleportRequest(m); break;
     case 0x0B: OnUseItem(m); break;
+    case 0x9E:
+      if (sub == 0x50) OnEffectPill(m);
+      break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
@@ -449,7 +452,9 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({10005, 0, 10});
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
-  for (int i = 0; i < 11; ++i) spec.Bag.push_back({20501, 0, 1});
+  for (int i = 0; i < 9; ++i) spec.Bag.push_back({20501, 0, 1});
+  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
+  spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   // The description pop-up's own lines, on the first page: a wisdom pill worth 10, a
   // firearm with 5 rounds loaded and 3 shots fired, the deed of plot 3 of 雁阳村 with a
   // large village house, and a suit stone at level 2 of 3.

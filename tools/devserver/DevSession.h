@@ -233,6 +233,9 @@ class TDevSession {
   void SendDueNotices(uint64_t nowMs);
   void SendUseEffect();
   bool RefusesWalkTo(int x, int y);
+  // A pill of a timed effect eaten from the item bar (9E 50, DevSessionShortcut.cpp):
+  // the effect starts as an item use's does.
+  void OnEffectPill(const std::string& message);
   bool FNoticeClock = false;
   uint64_t FNoticeStart = 0;
   uint64_t FSavesSent = 0, FSaveEndsSent = 0;

@@ -1,0 +1,45 @@
+#pragma once
+// The steps the short-cut slot's item rules share, and the rule families kept in
+// files of their own. Internal to the short-cut use.
+#include <cstdint>
+
+class TDZ_Fight;
+
+namespace shortcut_use {
+
+// One use: the slot and what its record held when the press came.
+struct TUse {
+  int Slot = 0;
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+  uint8_t Tag = 0;
+};
+
+TDZ_Fight* Fight();
+uint8_t BattleKind();  // 0 outside battle
+
+// The slot's reserved bag entry: found, its section and position.
+bool FindEntry(const TUse& U, int32_t& Section, int32_t& Pos);
+// Gives the entry back its normal state and empties the slot.
+void ReleaseSlot(const TUse& U);
+// Item, value, tag and filled flag 0; the bag-index fields stay.
+void EmptySlot(const TUse& U);
+// All of the slot 0.
+void ResetSlot(const TUse& U);
+// The entry found: release the slot and use the entry; gone: empty the slot. True when
+// the entry was found.
+bool StandardUse(const TUse& U);
+// The entry found: release the slot, else reset it; then use the entry from the
+// consumables' section.
+void KindUse(const TUse& U);
+// Found and released; nothing when the entry is gone.
+void ReleaseIfFound(const TUse& U);
+
+// The rules by item kind.
+void UseByKind(const TUse& U);
+
+// The pills of timed effects, the elemental and sea pills, the clay figures and the
+// items that depend on the battle's kind. True when the item is one of them.
+bool UseEffectOrBattleItem(const TUse& U);
+
+}  // namespace shortcut_use
