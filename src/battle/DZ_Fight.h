@@ -84,6 +84,10 @@ class TDZ_Fight : public TFightState {
 
   // The battle's kind (FBattleKind): see TFightState.
   int32_t FBattleMap = 0;  // the battle's map number
+  // The own unit's current internal power, and its column on the battle ground (the
+  // coordinate the safe zones of the headquarters war compare).
+  int32_t FOwnPower = 0;
+  uint8_t FOwnColumn = 0;
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
   // The attribute weapons' effects and the clay figure (FAttrWeaponEffects,
