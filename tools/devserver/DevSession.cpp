@@ -449,7 +449,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({10005, 0, 10});
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
-  for (int i = 0; i < 11; ++i) spec.Bag.push_back({20501, 0, 1});
+  // What the right button checks (DevSessionItemUse.cpp): the roll, two effect charms
+  // (the second asks to replace the first one's effect), the fate hammer and the sword
+  // notes.
+  spec.Bag.insert(spec.Bag.end(), {{10008, 0, 1}, {28425, 0, 1}, {28425, 0, 1}, {37299, 0, 1}, {10009, 0, 1}});
+  for (int i = 0; i < 6; ++i) spec.Bag.push_back({20501, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
