@@ -1534,7 +1534,8 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
 namespace {
 
 // The bag's right button in the running client, against the local server's bag: the
-// roll (satiety +50) is refused while the character is well fed (both lines shown); the first effect
+// roll (satiety +50) is refused while the character is well fed (both lines shown),
+// the sword notes without the sword skill they ask for; the first effect
 // charm is used at once and the bag stays open; with its effect running the second
 // charm asks whether to replace it.
 TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
@@ -1552,6 +1553,11 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
   std::vector<std::string> notes;
   for (const auto& m : wb_NoteForm->FMessages) notes.push_back(m.Text);
   EXPECT_EQ(notes, (std::vector<std::string>{"饱食度太高，无法食用", "使用条件不符"}));
+  // The sword notes ask for a basic sword skill the character has not studied yet.
+  wb_NoteForm->FMessages.clear();
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(10009));
+  ASSERT_EQ(wb_NoteForm->FMessages.size(), 1u);
+  EXPECT_EQ(wb_NoteForm->FMessages[0].Text, "使用条件不符");
 
   ASSERT_NO_FATAL_FAILURE(RightClickBagItem(28425));
   ASSERT_TRUE(Until([] { return wb_EffectManager && wb_EffectManager->FindByKind(13) != nullptr; }))
