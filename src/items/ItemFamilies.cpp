@@ -88,7 +88,7 @@ std::span<const TItemFamily> ItemFamilies() {
      Ranges(
          "28055,28056,28168,28173,28205,28267,28268,28331,48016,45001,45002,45018,45033,45037,"
          "45211,45405,45425"),
-     false, nullptr},
+     false, CheckRestrictedItem},
     {7, "items", "work tools, seeds and craft tools",
      Ranges(
          ""),

@@ -22,3 +22,6 @@ void UseEntry(const TItemUse& Use, bool HideBag);
 // The families that landed with the bag window, before their own issues.
 TFamilyResult UseWorkItem(const TItemUse& Use);
 TFamilyResult UseTravelItem(const TItemUse& Use);
+// The restricted items: refused on the uniform maps and in special battles, the boat
+// tools while the boat moves; the others go on.
+TFamilyResult CheckRestrictedItem(const TItemUse& Use);

@@ -1,8 +1,13 @@
 // The families that came with the bag window: the travel items and the work items
-// (tools, seeds and craft tools wait for their click on the map).
+// (tools, seeds and craft tools wait for their click on the map); and the restricted
+// items, whose refusals stand before the work items.
 #include <string>
 
+#include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "items/ItemUseChecks.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "ui/MenuHandler.h"
@@ -12,6 +17,27 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+
+TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
+  const uint16_t item = Use.Item;
+  const bool boatTool = item == 45001 || item == 45002 || item == 45018 || item == 45033 || item == 45037 ||
+                        item == 45211 || item == 45405 || item == 45425;
+  if (boatTool) {
+    // Tools are not used from a ship under way.
+    if (wb_BoatManager) NotBuilt("features/ships", "the boat's at-sea and moving test");
+    return TFamilyResult::Next;
+  }
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (own && (own->GetMapNo() == 1744 || own->GetMapNo() == 1755)) {
+    AddNotice("特殊场景,不能使用此物品", 0);
+    return TFamilyResult::Done;
+  }
+  if (wb_DZ_Fight && IsSpecialBattle()) {
+    AddNotice("特殊战役不能使用此物品", 0);
+    return TFamilyResult::Done;
+  }
+  return TFamilyResult::Next;
+}
 
 TFamilyResult UseWorkItem(const TItemUse& Use) {
   if (!wb_Role1 || !wb_Role1->ChooseWorkItem(Use.Page, Use.Index)) return TFamilyResult::Next;
