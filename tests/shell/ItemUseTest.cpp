@@ -281,3 +281,28 @@ TEST_F(ItemUse, TypeThirtyUsesAfterItsRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemUse, RestrictedItemsRefuseOnTheUniformMaps) {
+  const uint16_t kRestricted = 28055;
+  records->Define(kRestricted, 20);
+  Carry(kRestricted);
+  ShowPage(3);
+  Own()->SetMapNo(1744);
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  form->UseFromSlot(0);
+  EXPECT_EQ(Notices(), Notes{"特殊场景,不能使用此物品"});
+  EXPECT_TRUE(reported.empty());
+  // Elsewhere it passes on to its own family, which is not built.
+  Own()->SetMapNo(1000);
+  form->UseFromSlot(0);
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(Notices(), Notes{});
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), "item family: items used at once after their checks");
+  EXPECT_TRUE(Uses().empty());
+}
+
+}  // namespace
