@@ -33,6 +33,10 @@ class TDZ_Fight : public TFightState {
   static constexpr int32_t kGridMax = 250;
 
   // The battle's kind and map (FBattleKind, FBattleMap): see TFightState.
+  // The own unit's current internal power, and its column on the battle ground (the
+  // coordinate the safe zones of the headquarters war compare).
+  int32_t FOwnPower = 0;
+  uint8_t FOwnColumn = 0;
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
   // While not 0 the short-cut bar's item use is ignored.

@@ -83,11 +83,7 @@ Twb_ItemForm::Twb_ItemForm() {
   PouchButton->SetBounds(260, 345, 36, 36);
   PouchButton->Picture = WidgetPaint().PictureNo("btn176");
   PouchButton->OnPress = [](TShiftState, int) { NotBuilt("items", "Twb_ItemForm.HolderButtonClick"); };
-  Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) {
-    const int page = Page();
-    if (page == 1 || page == 2) PutOnFromSlot(page, slot);
-    else UseFromSlot(slot);
-  };
+  Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) { UseFromSlot(slot); };
 }
 
 int Twb_ItemForm::Page() const { return std::clamp(Grid->Tag + 1, 1, 4); }

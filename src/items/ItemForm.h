@@ -96,7 +96,8 @@ class Twb_ItemForm : public Twb_Form {
   void SlotPressed(TOzm_GridImage& Cell, TShiftState Shift);
   // The double click on a bag cell: the amount prompt of the bonus form.
   void SlotDblClick(TOzm_GridImage& Cell);
-  // The right button on a cell: an item of the pages 3 and 4 is used.
+  // The right button on a cell: the item-use dispatcher for the entry at Slot of the
+  // page shown (equipment is put on, other items used by their rules).
   void UseFromSlot(int32_t Slot);
   // Whether Extra more items fit on the ground of the current map.
   static bool CanDropMore(int32_t Extra);

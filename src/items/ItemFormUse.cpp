@@ -1,5 +1,5 @@
-// The bag window's ways out for an item: used with the right button, or dropped on
-// the map.
+// The bag window's ways out for an item: used with the right button (ItemUse.cpp), or
+// dropped on the map.
 #include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
@@ -8,13 +8,12 @@
 #include "items/EquipImage.h"
 #include "items/ItemBarRule.h"
 #include "items/ItemForm.h"
+#include "items/ItemUse.h"
 #include "items/PocketImage.h"
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
-#include "ui/OKCancelForm.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
-#include "ui/TextInputForm.h"
 #include "world/GdItemManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -33,34 +32,6 @@ TRoleBagEntry* EntryAt(int page, int32_t slot) {
   return &wb_Role1->Bag(page).Entries[static_cast<size_t>(slot)];
 }
 
-// The travel items go through the role's refusals; the two that carry the player to a
-// named place ask for it, the one that remembers places asks for the confirmation.
-// True when the item was one of them (used or refused).
-bool UseTravelItem(uint16_t Item) {
-  if (Item != 48022 && Item != 58117 && Item != 58118) return false;
-  if (!wb_Role1->CanUseTravelItem()) return true;
-  if (Item == 58118) {
-    const Twb_Man* own = OwnMan();
-    if (!own || !Twb_Role::CanRememberPlace(static_cast<uint16_t>(own->GetMapNo()))) {
-      AddNotice("无法记忆这个地点", 0);
-      return true;
-    }
-    wb_Role1->FTeleportPending = 1;
-    if (wb_OKCancelForm)
-      wb_OKCancelForm->Confirm(1, "您想记忆这个地点吗？", [](bool ok, int32_t tag) {
-        if (wb_Role1) wb_Role1->OnRememberPlaceAnswer(ok, tag);
-      });
-    return true;
-  }
-  if (wb_TextInputForm)
-    wb_TextInputForm->AskText("请选择欲到达之地点", [Item](bool ok, const std::string& name) {
-      if (!wb_Role1) return;
-      if (Item == 58117) wb_Role1->OnTeleportPlaceChosen1(ok, name);
-      else wb_Role1->OnTeleportPlaceChosen3(ok, name);
-    });
-  return true;
-}
-
 }  // namespace
 
 bool Twb_ItemForm::CanDropMore(int32_t Extra) {
@@ -73,38 +44,7 @@ bool Twb_ItemForm::CanDropMore(int32_t Extra) {
   }
 }
 
-void Twb_ItemForm::UseFromSlot(int32_t Slot) {
-  const int page = Page();
-  // The pages of equipment put on instead; that comes with equipping.
-  if (page != 3 && page != 4) return;
-  const TRoleBagEntry* e = EntryAt(page, Slot);
-  if (!e) return;
-  const uint8_t state = e->State & 0x7F;
-  if (e->Item == 0 || (state != 0 && state != 4)) return;
-  if (const Twb_Man* own = OwnMan(); own && own->GetMapNo() == 1802) {
-    AddNotice("狱中不能使用任何物品", 0);
-    return;
-  }
-  if (wb_Role1->FStatus[9] > 30) {
-    AddNotice("昏迷状态下无法使用", 0);
-    return;
-  }
-  if (UseTravelItem(e->Item)) return;
-  // Tools and seeds wait for their click on a work place or a workbench.
-  if (wb_Role1->ChooseWorkItem(page, Slot)) {
-    Grid->LoadBag();
-    if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
-    return;
-  }
-  if (GetItemRecordIndex(e->Item) != 0 && GetItemRecord(e->Item).Kind == 25) {
-    // Books are read: the role checks the reader before asking the server.
-    wb_Role1->ReadBook(e->Item, e->Value, e->Wear);
-  } else {
-    wb_Role1->UseBagItem(page, Slot, 0);
-  }
-  Grid->LoadBag();
-  if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
-}
+void Twb_ItemForm::UseFromSlot(int32_t Slot) { RunItemUse(*this, Slot); }
 
 void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
   auto* cell = dynamic_cast<TOzm_GridImage*>(Source);

@@ -3,7 +3,10 @@
 // record and the role, and the predicates of the current battle and scene. They are
 // shared by the bag window's right button and the control panel's short-cut slots.
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
 
 // The general rule check: satiety, required art and level, requirement code, sex. Only
 // the satiety rule shows a notice; callers show "使用条件不符" for every false.
@@ -11,6 +14,18 @@ bool CanUseItem(uint16_t Item);
 
 // The special rules of type-30 items (packs, hammers, boost scrolls, counters).
 bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag);
+
+// The weight and pieces a pack's contents (item, pieces) add to the bag; the pack
+// itself is listed with -1 pieces as it leaves. Negative sums count as 0.
+struct TPackSums {
+  int32_t Weight = 0;
+  int32_t Pieces = 0;
+};
+TPackSums SumPackContents(std::span<const std::pair<uint16_t, int32_t>> Contents);
+
+// The stage's online time in units of 75 seconds, which the capped counter items
+// read; filled by the game at start-up (unfilled: not built, and no time counted).
+void SetItemUseOnlineTime(std::function<uint32_t()> Source);
 
 // True when the current battle state refuses the use; the refusal has been shown.
 // Kind 0: outside battle; 1: conference, sect contest, simulated contest; 2: any battle

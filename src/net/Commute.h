@@ -42,6 +42,12 @@ class Twb_Commute {
   Twb_Commute(const Twb_Commute&) = delete;
   Twb_Commute& operator=(const Twb_Commute&) = delete;
 
+  // Set while the client plays on another server (the cross-server battle server),
+  // and while the cross-server contest mode is on; many item uses and commands are
+  // restricted under them. Nothing in the wire work reads them.
+  uint8_t FGuestServer = 0;
+  uint8_t FCrossServerMode = 0;
+
   // Connects the socket in use to the server; the outcome arrives as an event.
   void Connect(const std::string& address, int port);
   // Replace the handlers of the socket in use at the time of the call.

@@ -53,6 +53,9 @@ class Twb_Cursor {
   uint32_t StartTime = 0;
   // The item-bar slot that armed the action; 255 none.
   uint8_t ShortcutSlot = 255;
+  // wb_NowTime when a practice book was last read from the bag; books are read at
+  // most once in 5,000 ms.
+  uint32_t BookTime = 0;
   uint32_t TickTime = 0;
   uint32_t FireTime = 0;
   // SetKind and Reset do nothing while it is set.

@@ -698,6 +698,11 @@ class Twb_Role {
   int32_t FSavedAction = 0;
   uint8_t FBattleEntryMark1 = 0, FBattleEntryMark2 = 0;
   uint8_t FAuraValue = 0;  // not 0 while the own character carries the aura
+  // The two hammer marks: set when a hammer item is used, cleared by the server while
+  // its effect ends.
+  std::array<uint8_t, 2> FHammerMarks{};
+  // The seven capped effect counters of the online-time items, as the server counts.
+  std::array<int32_t, 7> FEffectCounters{};
   uint8_t FEventFlag = 0;
 
   // ---- Bag, equipment, pouch and item bar ----

@@ -49,7 +49,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_TRUE(daysLoaded);
   EXPECT_TRUE(host.MessageBoxes().empty());
   EXPECT_EQ(GetItemRecord(10002).NameText(), "木剑");
-  EXPECT_EQ(ItemCount, 34 + 2);  // thirty-four records in one file: A + 2
+  EXPECT_EQ(ItemCount, 38 + 2);  // thirty-eight records in one file: A + 2
   // The rations' first effect slot gives 100 essence (the item bar's automatic use).
   const uint32_t rationsCode = GetItemRecord(28007).Effects[0].Code;
   const int32_t rationsGain = GetItemRecord(28007).Effects[0].Value;
@@ -58,6 +58,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_EQ(FindSuitStone(61811), 1);
   EXPECT_EQ(NpcTable[FindNpcRecord(3)].NameText(), "武馆教头");
   EXPECT_EQ(+effects->FindEffect(1)->List1[0].NameIndex, 27);
+  EXPECT_EQ(+effects->FindEffect(2)->Kind, 13);  // the effect charm's
   EXPECT_EQ(days->MaxDay(), 1);
   EXPECT_EQ(manager->SlotCount(), 0);
   EXPECT_EQ(back.Pixel(18, 18), 0xF800);  // the red disc of item 10001

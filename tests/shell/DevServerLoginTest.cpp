@@ -526,7 +526,9 @@ TEST_F(DevServerLogin, TheOwnStallWearAndAgeingFromTheServer) {
 // press on the bound wedding ring of the second page sends its summons.
 TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
   TLentItemRecords lent(300);
-  for (uint16_t item : {10004, 45010, 45001, 45007, 45014, 58117, 45013, 35001, 40943, 20501, 28256, 28062}) lent.Define(item, 20);
+  for (uint16_t item : {10004, 45010, 45001, 45007, 45014, 58117, 45013, 35001, 40943, 20501, 28256, 28062, 10008, 28425,
+                        37299, 10009})
+    lent.Define(item, 20);
   lent.Define(10002, 12, 6);
   lent.Define(10003, 13, 3);
   lent.Define(23046, 17, 8);

@@ -32,6 +32,7 @@
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoTileMap.h"
+#include "engine/effects/EffectManager.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
@@ -1526,6 +1527,48 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   EXPECT_EQ(child.FWorking, 0);
   EXPECT_EQ(plot.Stage, 0);
   EXPECT_EQ(plot.Crop, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The bag's right button in the running client, against the local server's bag: the
+// roll (satiety +50) is refused while the character is well fed (both lines shown),
+// the sword notes without the sword skill they ask for; the first effect
+// charm is used at once and the bag stays open; with its effect running the second
+// charm asks whether to replace it.
+TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
+  Login("lists", "lists1");
+  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  ASSERT_TRUE(Until([&] {
+    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
+           wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Role1->CountBagItem(28425) == 2;
+  }));
+  Frames(3);
+  ClickOn(wb_ChoiceForm->CloseButton);
+  Frames(5);
+  wb_NoteForm->FMessages.clear();
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(10008));
+  std::vector<std::string> notes;
+  for (const auto& m : wb_NoteForm->FMessages) notes.push_back(m.Text);
+  EXPECT_EQ(notes, (std::vector<std::string>{"饱食度太高，无法食用", "使用条件不符"}));
+  // The sword notes ask for a basic sword skill the character has not studied yet.
+  wb_NoteForm->FMessages.clear();
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(10009));
+  ASSERT_EQ(wb_NoteForm->FMessages.size(), 1u);
+  EXPECT_EQ(wb_NoteForm->FMessages[0].Text, "使用条件不符");
+
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(28425));
+  ASSERT_TRUE(Until([] { return wb_EffectManager && wb_EffectManager->FindByKind(13) != nullptr; }))
+      << "the server starts the charm's effect";
+  ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(28425) == 1; }));
+  EXPECT_TRUE(wb_ItemForm->Visible) << "the bag stays open";
+  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(RightClickBagItem(28425));
+  ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "神行现在使用覆盖原有时间");
+  EXPECT_EQ(wb_Role1->CountBagItem(28425), 1) << "nothing sent before the answer";
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 
 namespace {
 
-using PanelFrame = TDemoClientTest;
+using PanelViewsFrame = TDemoClientTest;
 
-TEST_F(PanelFrame, FullAndCollapsedViews) {
+TEST_F(PanelViewsFrame, FullAndCollapsedViews) {
   wb_NowTime = 7'000'000;
   TEnterWorldSpec s;
   s.Map = 1000;

@@ -232,6 +232,8 @@ class TDevSession {
   void SendEntryNotices();
   void SendDueNotices(uint64_t nowMs);
   void SendUseEffect();
+  // The effect an item's own use starts (DevSessionItemUse.cpp).
+  void SendItemEffect(uint16_t item);
   bool RefusesWalkTo(int x, int y);
   // A pill of a timed effect eaten from the item bar (9E 50, DevSessionShortcut.cpp):
   // the effect starts as an item use's does.

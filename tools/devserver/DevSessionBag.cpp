@@ -44,6 +44,7 @@ void TDevSession::OnUseItem(const std::string& m) {
       ") used" + (amount > 1 ? ", " + std::to_string(amount) + " pieces" : std::string()));
   Send(11, ItemBytes(item, value, tag) + std::string(1, static_cast<char>(amount)));
   SendUseEffect();
+  SendItemEffect(item);
 }
 
 void TDevSession::OnDropItem(const std::string& m) {

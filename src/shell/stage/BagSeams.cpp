@@ -14,6 +14,7 @@
 #include "world/ManManager.h"
 #include "items/BagWindowGame.h"
 #include "items/ItemForm.h"
+#include "items/ItemUseChecks.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "shell/stage/GameSeams.h"
@@ -55,6 +56,8 @@ void InstallBagSeams() {
     if (wb_ItemForm) wb_ItemForm->ArrangeSlots(layout);
   };
   SetRoleBagLink(std::move(link));
+  // The item rules count online time in 75-second steps; the stage counts 5-second ones.
+  SetItemUseOnlineTime([] { return StageContext() ? StageContext()->FOnlineUnits / 15 : 0u; });
 }
 
 void OpenBagFromButton() {

@@ -1,0 +1,27 @@
+#pragma once
+// The bag window's right button: the item-use dispatcher. It refuses the use where
+// the map, the battle or the player's state forbids it, puts on equipment, starts
+// effect items, hands numbers to their families (ItemFamilies.h) and sends the rest
+// by their type. Every refusal is one notice; nothing is raised.
+#include <cstdint>
+
+#include "items/ItemFamilies.h"
+
+class Twb_ItemForm;
+
+// The right button on the entry at Index (0..514) of the page the window shows.
+void RunItemUse(Twb_ItemForm& Form, int32_t Index);
+
+// Merchant figure codes: 11..18 and 138..145.
+bool IsMerchantFigure(int32_t Figure);
+
+// The plain use of an entry: the use message for the page's section (mode 3 on page
+// 3, mode 4 on page 4); HideBag closes the window at the next frame.
+void UseEntry(const TItemUse& Use, bool HideBag);
+
+// The families that landed with the bag window, before their own issues.
+TFamilyResult UseWorkItem(const TItemUse& Use);
+TFamilyResult UseTravelItem(const TItemUse& Use);
+// The restricted items: refused on the uniform maps and in special battles, the boat
+// tools while the boat moves; the others go on.
+TFamilyResult CheckRestrictedItem(const TItemUse& Use);

@@ -1,0 +1,308 @@
+// The bag window's right button: the refusals in their order (each at the boundary
+// where it starts to refuse), equipment, effect items, the use message's bytes and
+// the families of the table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/DZ_Fight.h"
+#include "engine/effects/EffectManager.h"
+#include "engine/tables/EffectTBManager.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/NoteForm.h"
+#include "items/ItemFamilies.h"
+#include "items/ItemForm.h"
+#include "net/requests/MsgSender.h"
+#include "support/LentItemRecords.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/Ozm_Grid.h"
+#include "ui/Ozm_GridImage.h"
+#include "ui/TabButton.h"
+#include "WorldStageFixture.h"
+
+namespace {
+
+// Check bytes that name their accessor: k gives 0x60 + k, with M = 7.
+struct TNamedKeys final : ICheckKeys {
+  int Modulus() const override { return 7; }
+  uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
+  double RunningValue() const override { return 0; }
+};
+
+struct ItemUse : WorldStage {
+  static constexpr uint16_t kFood = 10010, kSword = 10020, kNoSlot = 10021, kUniform = 11128, kCoat = 10022,
+                            kLure = 28425, kOther = 10030, kType30 = 37299;
+  static constexpr int32_t kEffect = 501;
+  std::unique_ptr<TLentItemRecords> records;
+  Twb_MsgSender sender;
+  Twb_MsgSender* savedSender = nullptr;
+  TNamedKeys keys;
+  TDZ_Fight fight;
+  TEffectTBManager effects;
+  TEffectManager running;
+  TEffectTBManager* savedTB = nullptr;
+  TEffectManager* savedRunning = nullptr;
+  Twb_ItemForm* form = nullptr;
+
+  void SetUp() override {
+    WorldStage::SetUp();
+    records = std::make_unique<TLentItemRecords>(300);
+    ItemRecord& food = records->Define(kFood, 20);
+    food.Effects[0].Code = 40;
+    food.Effects[1].Code = 52;
+    food.Effects[1].Value = 40;
+    records->Define(kSword, 5, 6);
+    records->Define(kNoSlot, 5, 0);
+    records->Define(kUniform, 12, 1);
+    records->Define(kCoat, 12, 2);
+    ItemRecord& lure = records->Define(kLure, 20);
+    lure.UseEffectKind = 6;
+    lure.UseEffectId = kEffect;
+    ItemRecord& other = records->Define(kOther, 20);
+    other.UseEffectKind = 6;
+    other.UseEffectId = kEffect;
+    records->Define(kType30, 30);
+    EffectRecord def{};
+    def.EffectId = kEffect;
+    def.Kind = 13;
+    const char name[] = "\x04" "Lure";
+    std::memcpy(def.Name, name, sizeof name - 1);
+    effects.Records.push_back(def);
+    savedTB = std::exchange(wb_EffectTB, &effects);
+    savedRunning = std::exchange(wb_EffectManager, &running);
+
+    wb_Role1->ClearBag();
+    savedSender = std::exchange(wb_MsgSender, &sender);
+    sender.SetCheckKeys(&keys);
+    sender.SetSerial(1000);
+    sender.SetSerialStep([] { return 3; });
+    form = wb_ItemForm;
+    ASSERT_NE(form, nullptr);
+    wb_NoteForm->FMessages.clear();
+    wb_Role1->FSatiety = 60;
+  }
+  void TearDown() override {
+    wb_DZ_Fight = nullptr;
+    wb_EffectManager = savedRunning;
+    wb_EffectTB = savedTB;
+    wb_MsgSender = savedSender;
+    records.reset();
+    WorldStage::TearDown();
+  }
+  void Carry(uint16_t item, uint8_t state = 0) {
+    ASSERT_TRUE(wb_Role1->AddBagItem(item, 7, state, 5));
+  }
+  void ShowPage(int page) {
+    form->Open();
+    Twb_TabButton* tab = form->Grid->TabButtons[static_cast<size_t>(page - 1)];
+    tab->State = 0;
+    tab->MouseDown(0, 0, 0);
+  }
+  // The right button on the first cell of a page.
+  void RightClick(int page) {
+    ShowPage(page);
+    TOzm_GridImage* cell = form->Grid->Cells[0][0];
+    cell->Paint();
+    cell->RightMouseDown(0, 0, 0);
+  }
+  std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    for (const auto& m : wb_NoteForm->FMessages) out.push_back(m.Text);
+    wb_NoteForm->FMessages.clear();
+    return out;
+  }
+  // The use messages queued since the last call.
+  std::vector<std::string> Uses() {
+    std::vector<std::string> out;
+    for (const std::string& m : Sent())
+      if (!m.empty() && m[0] == 0x0B) out.push_back(m);
+    return out;
+  }
+  bool Hidden() const {
+    return wb_MenuHandler && std::find(wb_MenuHandler->HideQueue.begin(), wb_MenuHandler->HideQueue.end(), form) !=
+                                 wb_MenuHandler->HideQueue.end();
+  }
+};
+
+using Notes = std::vector<std::string>;
+
+// Each refusal of the food on page 3, in the order the button tests them: the case
+// names the state that is set, what the player reads and whether the use went out.
+TEST_F(ItemUse, RefusalsInOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(ItemUse&)> set;
+    Notes notes;
+    bool used;
+  };
+  const Case cases[] = {
+      {"plain", [](ItemUse&) {}, {}, true},
+      {"map 15933", [](ItemUse&) { wb_SceneCtrl->FMapNo = 15933; }, {"特殊场景不能使用此指令"}, false},
+      {"map 15934 is not special", [](ItemUse&) { wb_SceneCtrl->FMapNo = 15934; }, {}, true},
+      {"map 15935", [](ItemUse&) { wb_SceneCtrl->FMapNo = 15935; }, {"特殊场景不能使用此指令"}, false},
+      {"map 15935 before the faint", [](ItemUse&) { wb_SceneCtrl->FMapNo = 15935; wb_Role1->FStatus[9] = 31; },
+       {"特殊场景不能使用此指令"}, false},
+      {"reserved by the item bar", [](ItemUse&) { wb_Role1->Bag(3).Entries[0].State = 20; }, {}, false},
+      {"sent and not answered", [](ItemUse&) { wb_Role1->Bag(3).Entries[0].State = 0x11; }, {}, false},
+      {"taken up for work", [](ItemUse&) { wb_Role1->Bag(3).Entries[0].State = 4; }, {}, true},
+      {"satiety to exactly 100", [](ItemUse&) { wb_Role1->FSatiety = 60; }, {}, true},
+      {"satiety to 101", [](ItemUse&) { wb_Role1->FSatiety = 61; }, {"饱食度太高，无法食用", "使用条件不符"}, false},
+      {"satiety before the jail", [](ItemUse& t) { wb_Role1->FSatiety = 61; t.Own()->SetMapNo(1802); },
+       {"饱食度太高，无法食用", "使用条件不符"}, false},
+      {"jail", [](ItemUse& t) { t.Own()->SetMapNo(1802); }, {"狱中不能使用任何物品"}, false},
+      {"jail before the faint", [](ItemUse& t) { t.Own()->SetMapNo(1802); wb_Role1->FStatus[9] = 31; },
+       {"狱中不能使用任何物品"}, false},
+      {"clay figure before the faint",
+       [](ItemUse& t) { t.fight.FClayFigureCount = 1; wb_DZ_Fight = &t.fight; wb_Role1->FStatus[9] = 31; },
+       {"绝学泥偶效用仍在,不得使用此指令"}, false},
+      {"faint 30", [](ItemUse&) { wb_Role1->FStatus[9] = 30; }, {}, true},
+      {"faint 31", [](ItemUse&) { wb_Role1->FStatus[9] = 31; }, {"昏迷状态下无法使用"}, false},
+  };
+  for (const Case& c : cases) {
+    wb_Role1->ClearBag();
+    Carry(kFood);
+    ShowPage(3);
+    wb_SceneCtrl->FMapNo = 1000;
+    Own()->SetMapNo(1000);
+    wb_Role1->FStatus[9] = 0;
+    wb_Role1->FSatiety = 0;
+    fight = TDZ_Fight{};
+    wb_DZ_Fight = nullptr;
+    Sent();
+    Notices();
+    c.set(*this);
+    form->UseFromSlot(0);
+    EXPECT_EQ(Notices(), c.notes) << c.name;
+    EXPECT_EQ(Uses().size(), c.used ? 1u : 0u) << c.name;
+  }
+}
+
+TEST_F(ItemUse, TheUseMessageIsSixteenBytes) {
+  Carry(kFood);
+  RightClick(3);
+  const std::vector<std::string> uses = Uses();
+  ASSERT_EQ(uses.size(), 1u);
+  // 0B, item 10010, value 7, tag 5, 01, serial 1003, check byte, amount 0. The check
+  // selector is item + 1 + serial + 234 = 11248; 11248 mod 7 = 6 picks accessor 7.
+  const std::string expected = std::string("\x0B\x1A\x27\x07\x00\x05\x01\xEB\x03\x00\x00\x67\x00\x00\x00\x00", 16);
+  EXPECT_EQ(uses[0], expected);
+  EXPECT_TRUE(Hidden()) << "the consumable closes the bag";
+}
+
+TEST_F(ItemUse, EquipmentGoesOnUnderTheSceneRules) {
+  Carry(kNoSlot);
+  Carry(kSword);
+  Carry(kUniform);
+  Carry(kCoat);
+  ShowPage(1);
+  form->UseFromSlot(0);
+  EXPECT_EQ(wb_Role1->FEquip[5].Item, 0) << "no slot: nothing";
+  EXPECT_EQ(Notices(), Notes{});
+  // The faint refuses items, not equipment.
+  wb_Role1->FStatus[9] = 31;
+  form->UseFromSlot(1);
+  EXPECT_EQ(wb_Role1->FEquip[5].Item, kSword);
+
+  ShowPage(2);
+  wb_SceneCtrl->FMapNo = 1744;
+  wb_NowTime += 1000;  // equipment changes are spaced by 500 ms
+  form->UseFromSlot(1);  // the coat
+  EXPECT_EQ(Notices(), Notes{"特殊场景,请装备统一装备"});
+  EXPECT_EQ(wb_Role1->FEquip[1].Item, 0);
+  form->UseFromSlot(0);  // the uniform
+  EXPECT_EQ(wb_Role1->FEquip[0].Item, kUniform);
+}
+
+TEST_F(ItemUse, AnAttributeWeaponEffectKeepsTheFirstPage) {
+  Carry(kSword);
+  fight.FAttrWeaponEffects[2] = 1;
+  wb_DZ_Fight = &fight;
+  RightClick(1);
+  EXPECT_EQ(Notices(), Notes{"属性武器效果尚未结束,无法卸下此装备"});
+  EXPECT_EQ(wb_Role1->FEquip[5].Item, 0);
+}
+
+TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
+  Carry(kLure);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_EQ(Uses().size(), 1u) << "nothing of its kind runs: used at once";
+  EXPECT_FALSE(Hidden()) << "the bag stays open";
+
+  wb_Role1->Bag(3).Entries[0].State = 0;
+  running.Add(kEffect, 0, 60'000, 0, 0, 0, 0, 0, &effects.Records[0]);
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  form->UseFromSlot(0);
+  EXPECT_TRUE(Uses().empty()) << "waits for the answer";
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "Lure现在使用覆盖原有时间");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 0) << "the bag index";
+  EXPECT_FALSE(Hidden());
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Uses().size(), 1u);
+}
+
+TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  const uint16_t kPlain = 28280;  // a plain use of the first group
+  records->Define(kPlain, 20);
+  Carry(kPlain);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(Uses().empty());
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported[0], "item family: plain uses and capped counters of the first group");
+  // Every row of the table is asked in step order.
+  uint8_t step = 0;
+  for (const TItemFamily& f : ItemFamilies()) {
+    EXPECT_GE(f.Step, step) << f.Name;
+    step = f.Step;
+  }
+}
+
+TEST_F(ItemUse, TypeThirtyUsesAfterItsRule) {
+  Carry(kType30);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_EQ(Uses().size(), 1u);
+  EXPECT_EQ(wb_Role1->FHammerMarks[0], 1);
+  wb_Role1->Bag(3).Entries[0].State = 0;
+  form->UseFromSlot(0);
+  EXPECT_TRUE(Uses().empty());
+  EXPECT_EQ(Notices(), Notes{"天命锤效果仍在"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemUse, RestrictedItemsRefuseOnTheUniformMaps) {
+  const uint16_t kRestricted = 28055;
+  records->Define(kRestricted, 20);
+  Carry(kRestricted);
+  ShowPage(3);
+  Own()->SetMapNo(1744);
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  form->UseFromSlot(0);
+  EXPECT_EQ(Notices(), Notes{"特殊场景,不能使用此物品"});
+  EXPECT_TRUE(reported.empty());
+  // Elsewhere it passes on to its own family, which is not built.
+  Own()->SetMapNo(1000);
+  form->UseFromSlot(0);
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(Notices(), Notes{});
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), "item family: items used at once after their checks");
+  EXPECT_TRUE(Uses().empty());
+}
+
+}  // namespace
