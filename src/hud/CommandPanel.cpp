@@ -216,9 +216,9 @@ void Twb_CommandForm::Draw(Twb_MenuHandler& handler) {
   for (int t = kTabs; t >= 1; --t)
     if (t != FTab && FTabButtons[static_cast<size_t>(t)]) FTabButtons[static_cast<size_t>(t)]->Draw(handler);
   if (ValidTab(FTab) && FTabButtons[static_cast<size_t>(FTab)]) FTabButtons[static_cast<size_t>(FTab)]->Draw(handler);
-  for (auto& column : FButtons)
-    for (Twb_CommandButton* b : column)
-      if (b) b->Draw(handler);
+  for (size_t r = 0; r < kRows; ++r)
+    for (size_t c = 0; c < kColumns; ++c)
+      if (Twb_CommandButton* b = FButtons[c][r]) b->Draw(handler);
   if (FScrollBar) FScrollBar->Draw(handler);
   if (FCloseButton) FCloseButton->Draw(handler);
 }

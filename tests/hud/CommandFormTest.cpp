@@ -22,12 +22,12 @@
 #include "hud/TagButton.h"
 #include "hud/TagPages.h"
 #include "ui/ScrollBar.h"
+#include "ui/TabButton.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
-#include "world/MapView.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
@@ -60,8 +60,6 @@ struct TSwitchLink final : IChatLink {
   std::array<uint8_t, 8> ChannelSwitches() const override { return Switches; }
 };
 
-struct TView final : TMapView {};
-
 class CommandDispatch : public TUiDriverTest {
  protected:
   void SetUp() override {
@@ -73,7 +71,6 @@ class CommandDispatch : public TUiDriverTest {
     wb_SceneState = &Scene;
     wb_PlayerManager = &Players;
     wb_ManManager = &Mans;
-    wb_MapView = &View;
     Scene.FMapNo = 1000;
     Own = Mans.GetByIndex(Mans.AddMan(5000));
     Mans.FOwnMan = Own;
@@ -104,7 +101,6 @@ class CommandDispatch : public TUiDriverTest {
     wb_CommandForm = nullptr;
     wb_ControlForm = nullptr;
     wb_DrillWugon = nullptr;
-    wb_MapView = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneState = nullptr;
@@ -148,7 +144,6 @@ class CommandDispatch : public TUiDriverTest {
   TFakeScene Scene;
   Twb_PlayerManager Players;
   Twb_ManManager Mans;
-  TView View;
   Twb_Man* Own = nullptr;
   Twb_ControlForm* Panel = nullptr;
   Twb_CommandForm* Commands = nullptr;
@@ -159,9 +154,10 @@ class CommandDispatch : public TUiDriverTest {
   static TPoint ButtonAt(int c, int r) { return {150 + 85 + 40 * c + 18, 30 + (r == 3 ? 298 : 177 + 40 * r) + 18}; }
   static TPoint TabAt(int t) { return {150 + 33 + 50 * t + 20, 30 + 153 + 10}; }
   static TPoint TagAt(int i) { return {190 + 42 * i + 18, 600 - 102 + 18}; }
+  // A press and release at one point without a frame between or after them.
   void Click(TPoint p) {
     Press(p.X, p.Y);
-    Release(p.X, p.Y);
+    H->MouseUp(TMouseButton::mbLeft, 0, p.X, p.Y);
   }
   // The grid icons drawn in the last frame, by their place on the grid.
   std::vector<int> DrawnGridPictures() const {
@@ -398,6 +394,7 @@ TEST_F(CommandDispatch, TheStepsComeInTheirOrder) {
   Run(2000);
   EXPECT_EQ(LastNotice(), "被关在监狱内的玩家，不可使用战斗指令");
   // In cross-server mode the guest server refuses nothing.
+  Own->SetMapNo(1000);
   Link.Guest = Link.Cross = true;
   Run(2010);
   EXPECT_TRUE(Reached(2010));
@@ -544,6 +541,7 @@ TEST_F(CommandDispatch, ChannelCommandsGoToTheFirstWindowThatTakesThem) {
   EXPECT_EQ(Panel->FChannel, 2);
   // Channel 8 only for character numbers below 1100.
   Link.Guest = false;
+  Role.FId = 1099;
   Run(1012);
   EXPECT_EQ(Panel->FChannel, 8);
   Panel->SetChannel(0);

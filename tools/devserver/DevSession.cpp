@@ -223,6 +223,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x76: OnModeSwitch(m); break;
     case 0x99: OnTeleportRequest(m); break;
     case 0x0B: OnUseItem(m); break;
+    case 0x11: OnTargetAction(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
