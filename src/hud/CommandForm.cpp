@@ -319,6 +319,11 @@ void Twb_CommandForm::RunCommand(int32_t code) {
   }
 }
 
+void Twb_CommandForm::ConfirmCastration(bool ok) {
+  // The martial-art tab's last place.
+  if (ok) RunCommand(3011);
+}
+
 void Twb_CommandForm::EmoteClick() {
   int32_t target = 0;
   if (wb_MenuHandler)

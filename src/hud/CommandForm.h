@@ -147,6 +147,9 @@ class Twb_CommandForm : public Twb_Form {
   // run a command code through it. The general refusals come first, in a fixed order
   // (a notice or silence); then the command's group decides. It reports nothing back.
   static void RunCommand(int32_t code);
+  // The answer to the castration question that the short-cut bar and the bag slots
+  // ask: OK runs the castration command.
+  static void ConfirmCastration(bool ok);
 
   // The icon (interface picture number) and the name of command Index of group 1..6,
   // as the panel's tabs show them; -1 and an empty name beyond the group's last

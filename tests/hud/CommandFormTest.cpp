@@ -469,6 +469,14 @@ TEST_F(CommandDispatch, CallsStoppedBeforeTheRateDoNotCount) {
   EXPECT_FALSE(Reached(2001));
 }
 
+TEST_F(CommandDispatch, TheCastrationAnswerRunsTheCastrationOnOK) {
+  wb_NowTime += 1001;
+  Twb_CommandForm::ConfirmCastration(false);
+  EXPECT_TRUE(Link.Ran.empty());
+  Twb_CommandForm::ConfirmCastration(true);
+  EXPECT_TRUE(Reached(3011));
+}
+
 // ---- Group 1 ----
 
 TEST_F(CommandDispatch, NextChannelSearchesEightChannelsAtMost) {
