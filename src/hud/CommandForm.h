@@ -74,6 +74,9 @@ class Twb_CommandForm : public Twb_Form {
   static std::string HintAt(int32_t Tab, int32_t Position);
   static int32_t CommandCodeAt(int32_t Tab, int32_t Position);
   static int32_t TabBase(int32_t Tab);
+  // A command's name as its hint: on a yellow box at the screen point (the command
+  // icons of the panel and of the tag row).
+  static void DrawCommandHint(TPoint At, const std::string& Text);
 
   void ButtonClick(int32_t Column, int32_t Row);
   // A command icon dropped on a short-cut slot goes there (and into the settings'

@@ -78,11 +78,7 @@ void Twb_CommandButton::Draw(Twb_MenuHandler& handler) {
 
 void Twb_CommandButton::DrawHint() {
   const std::string text = Twb_CommandForm::HintAt(FOwner->FTab, Position());
-  if (text.empty()) return;
-  const TPoint o = ScreenOrigin();
-  const int width = 8 * static_cast<int>(text.size()) + 4;
-  WidgetPaint().FillRect(TRect{o.X, o.Y, o.X + width, o.Y + kHintHeight}, kHintBox);
-  WidgetPaint().DrawText(0, o.X + 2, o.Y + 2, 1, text, 16, width, kHintBox, kHintText, 0);
+  if (!text.empty()) Twb_CommandForm::DrawCommandHint(ScreenOrigin(), text);
 }
 
 void Twb_CommandButton::MouseDown(TShiftState, int, int) {
@@ -158,6 +154,12 @@ std::string Twb_CommandForm::HintAt(int32_t Tab, int32_t Position) {
 
 int32_t Twb_CommandForm::CommandCodeAt(int32_t Tab, int32_t Position) {
   return Position >= 0 && Position <= LastPosition(Tab) ? TabBase(Tab) + Position : -1;
+}
+
+void Twb_CommandForm::DrawCommandHint(TPoint At, const std::string& Text) {
+  const int width = 8 * static_cast<int>(Text.size()) + 4;
+  WidgetPaint().FillRect(TRect{At.X, At.Y, At.X + width, At.Y + kHintHeight}, kHintBox);
+  WidgetPaint().DrawText(0, At.X + 2, At.Y + 2, 1, Text, 16, width, kHintBox, kHintText, 0);
 }
 
 void Twb_CommandForm::ButtonClick(int32_t Column, int32_t Row) {
