@@ -16,9 +16,14 @@ TEST_F(TDevServerTest, AnEmoteAtACharacterComesBackAsTheOwnEmote) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   const std::vector<int64_t> ids = {11, 12};
   Request(client, [&](Twb_MsgSender& s) { s.SendTargetAction(7001, 5, ids); });
-  const std::string payload = AnswerWith(client, 19).Payload;
+  // The demo's walkers play their own emotes (19) after the entry: the answer is the
+  // one aimed at 7001.
+  const std::string aimed("\x59\x1B\x00\x00\x05", 5);
+  const auto isAimed = [&](const std::string& p) { return p.size() == 9 && p.compare(4, 5, aimed) == 0; };
+  std::string payload;
+  for (int i = 0; i < 20 && !isAimed(payload); ++i) payload = AnswerWith(client, 19).Payload;
   ASSERT_EQ(payload.size(), 9u);
-  EXPECT_EQ(payload.substr(4), std::string("\x59\x1B\x00\x00\x05", 5));
+  EXPECT_EQ(payload.substr(4), aimed);
   EXPECT_TRUE(Logged("emote 5 at 7001 before 2 characters"));
 }
 
