@@ -8,12 +8,26 @@
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
 #include "scene/SceneCtrl.h"
+#include "shell/login/GameSet.h"
 #include "ui/ScrollBar.h"
 #include "ui/TabButton.h"
 
 namespace {
 
-using CommandPanelFrame = TDemoClientTest;
+// The client makes its settings object once and keeps it; the stage tests that run
+// after this one in the same binary expect none. (The whole client leaves other
+// globals behind too: this file comes after the login and connection tests.)
+class CommandPanelFrame : public TDemoClientTest {
+ protected:
+  void TearDown() override {
+    TDemoClientTest::TearDown();
+    if (wb_GameSet != FSettingsBefore) {
+      delete wb_GameSet;
+      wb_GameSet = FSettingsBefore;
+    }
+  }
+  Twb_GameSet* const FSettingsBefore = wb_GameSet;
+};
 
 TEST_F(CommandPanelFrame, TheActionTabScrolledOneRow) {
   wb_NowTime = 7'000'000;
