@@ -19,7 +19,8 @@ if(NOT DEFINED FILES)
       net/NetGame.h
       scene/SceneLinks.h
       shell/stage/GameSeams.cpp
-      shell/stage/GameInputSeams.h)
+      shell/stage/GameInputSeams.h
+      hud/CommandLink.h)
 endif()
 
 # A literal, {}, a default-made value (X{}, or std::X() and TX() of a type) or a named

@@ -1,18 +1,115 @@
 #pragma once
 // The command panel. Created, put on the window stack and freed by the
 // stage controller; its contents come with its own window.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ui/Button.h"
 #include "ui/Form.h"
+
+class Twb_CloseButton;
+class Twb_CommandForm;
+class Twb_ScrollBar;
+class Twb_TabButton;
+
+// One icon of the command panel's 8 x 4 grid. It shows the command at its place of
+// the current tab (nothing, and no hover, at an empty place), is clicked with the left
+// button and dragged with the right one to the short-cut bar.
+class Twb_CommandButton : public Twb_Button {
+ public:
+  Twb_CommandButton(Twb_CommandForm* owner, int32_t column, int32_t row);
+
+  int32_t FColumn = 0, FRow = 0;
+  // The command code and the picture of the place shown, refreshed by every draw.
+  int32_t FCode = -1;
+  int32_t FPicture = -1;
+  // The pressed frame shows for three draws.
+  uint8_t FPressed = 0;
+  int32_t FPressedDraws = 0;
+  uint8_t FDragging = 0;
+
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+  void DrawHint() override;
+  void MouseDown(TShiftState shift, int x, int y) override;
+  void RightMouseDown(TShiftState shift, int x, int y) override;
+  void RightMouseUp(TShiftState shift, int x, int y) override;
+
+ private:
+  Twb_CommandForm* FOwner;
+  // The place of the current tab that the button shows.
+  int32_t Position() const;
+};
 
 class Twb_CommandForm : public Twb_Form {
  public:
+  // Hidden, tab 1, nothing scrolled, no command waiting.
+  Twb_CommandForm();
+
+  // ---- The panel ----
+  static constexpr int kTabs = 6, kColumns = 8, kRows = 4;
+  int32_t FTab = 1;
+  // Per tab (index 1..6): the first row shown and how far the tab scrolls.
+  std::array<int32_t, kTabs + 1> FScrollRow{};
+  std::array<int32_t, kTabs + 1> FScrollMax{};
+  std::array<Twb_TabButton*, kTabs + 1> FTabButtons{};
+  std::array<std::array<Twb_CommandButton*, kRows>, kColumns> FButtons{};
+  Twb_ScrollBar* FScrollBar = nullptr;
+  Twb_CloseButton* FCloseButton = nullptr;
+  // A clicked command runs when the countdown (frames of a shown panel) reaches 0.
+  int32_t FCountdown = 0;
+  int32_t FPendingCode = 0;
+  // The bag button opens the bag only while it is set.
+  uint8_t FBagAccess = 1;
+  // Set while the worship event runs.
+  uint8_t FWorshipEvent = 0;
+
+  // The picture, the name and the command code of a place of a tab (1..6): -1, empty
+  // and -1 past the tab's last place (tab 1's thirteenth shows only with the game
+  // master's display; its name is there without it).
+  static int32_t PictureAt(int32_t Tab, int32_t Position);
+  static std::string HintAt(int32_t Tab, int32_t Position);
+  static int32_t CommandCodeAt(int32_t Tab, int32_t Position);
+  static int32_t TabBase(int32_t Tab);
+  // A command's name as its hint: on a yellow box at the screen point (the command
+  // icons of the panel and of the tag row).
+  static void DrawCommandHint(TPoint At, const std::string& Text);
+
+  void ButtonClick(int32_t Column, int32_t Row);
+  // A command icon dropped on a short-cut slot goes there (and into the settings'
+  // page on show); dropped anywhere else it goes to the first free slot.
+  void ButtonDrop(Twb_CommandButton* Button, TObject* Target);
+  void TabClick();
+  void ScrollChanged();
+  void Paint() override;
+  void Draw(Twb_MenuHandler& handler) override;
+
+  // ---- The dispatcher's state ----
+  // The emote the next click on the map plays.
+  int32_t FEmoteIndex = 0;
+  // When the last call for help and the last throttled organisation request went.
+  uint32_t FLastHelpTime = 0;
+  uint32_t FLastOrgTime = 0;
+  // The emote cursor's click: towards the figure under the mouse, told to everyone
+  // on screen.
+  void EmoteClick();
+  // The command code of a position code (groups 2, 3 and 8 come as their place on the
+  // panel's tab); the code itself for the other groups; -1 past a table.
+  static int32_t CommandOfPosition(int32_t Code);
+  // The next channel at or after Current + 1 (8 and above restart at 0) whose flag is
+  // set; Current when none is. Looks at most eight channels.
+  static int32_t NextShownChannel(int32_t Current, const std::array<uint8_t, 8>& Flags);
+
   // Set while a headquarters war is on; a server message sets and clears it.
   uint8_t FWarTime = 0;
-  // The tag byte of the item last used from the bag or the short-cut bar.
+  // The item in use: the item number or bag index, the value word and the tag byte of
+  // the item last used from the bag or the short-cut bar, kept for the dialog that
+  // finishes the use later.
+  uint16_t FUseItemNo = 0;
+  uint16_t FUseItemValue = 0;
   uint8_t FUseItemTag = 0;
   // The player asked for a combined skill with: cleared when the partner's invitation
   // is declined.
@@ -49,10 +146,13 @@ class Twb_CommandForm : public Twb_Form {
   static bool RunListCommand(int32_t code);
   // The seventeen jail maps.
   static bool IsJailMap(int32_t map);
-  // Runs a command as a click on its icon does: 1007 and 1008 open the list windows,
-  // 1010 is the chat channel switch key, 1011 opens the window that chooses the
-  // channels it stops at; the others are not built yet.
+  // The command dispatcher: the panel's click, a short-cut slot and command-like items
+  // run a command code through it. The general refusals come first, in a fixed order
+  // (a notice or silence); then the command's group decides. It reports nothing back.
   static void RunCommand(int32_t code);
+  // The answer to the castration question that the short-cut bar and the bag slots
+  // ask: OK runs the castration command.
+  static void ConfirmCastration(bool ok);
 
   // The icon (interface picture number) and the name of command Index of group 1..6,
   // as the panel's tabs show them; -1 and an empty name beyond the group's last

@@ -8,8 +8,6 @@
 namespace {
 // The dragged icon is centred on the pointer.
 constexpr int kIconHalf = 18;
-constexpr uint16_t kHintBox = 0xFFE0, kHintText = 0x0841;
-constexpr int kHintHeight = 19;
 
 // Group 8 is shown with the command panel's group 6.
 int32_t PanelGroup(int32_t group) { return group == 8 ? 6 : group; }
@@ -72,10 +70,7 @@ void Twb_TagButton::DrawHint() {
   if (FEmpty || FDragging) return;
   const std::string name = CommandName(FCode);
   if (name.empty()) return;
-  const TPoint o = ScreenOrigin();
-  const int width = 8 * static_cast<int>(name.size()) + 4;
-  WidgetPaint().FillRect(TRect{o.X, o.Y, o.X + width, o.Y + kHintHeight}, kHintBox);
-  WidgetPaint().DrawText(0, o.X + 2, o.Y + 2, 1, name, 16, width, kHintBox, kHintText, 0);
+  Twb_CommandForm::DrawCommandHint(ScreenOrigin(), name);
 }
 
 void Twb_TagButton::MouseDown(TShiftState, int, int) {

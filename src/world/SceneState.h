@@ -49,3 +49,6 @@ inline TSceneState::~TSceneState() {
 
 // The game-master flag of the role, kept beside the scene.
 inline uint8_t wb_GMFlag = 0;
+// The game master's display: more detail in item descriptions, one more chat channel
+// and one more command on the command panel.
+inline uint8_t wb_GMView = 0;

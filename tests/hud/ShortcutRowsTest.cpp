@@ -132,14 +132,14 @@ TEST_F(ShortcutRows, ATagCodeShowsItsGroupsIconAndName) {
   };
   Twb_TagButton& b = TagButton(0);
   for (const TCase& c : cases) {
-    wb_GMFlag = c.GM;
+    wb_GMView = c.GM;
     b.SetCommand(c.Code);
     EXPECT_EQ(b.FCode, c.Code);
     EXPECT_EQ(b.Picture, c.Picture) << c.Code;
     EXPECT_EQ(b.FEmpty, c.Picture == -1 ? 1 : 0) << c.Code;
     EXPECT_EQ(Twb_TagButton::CommandName(c.Code), c.Hint) << c.Code;
   }
-  wb_GMFlag = 0;
+  wb_GMView = 0;
   b.SetCommand(-1);
   EXPECT_EQ(b.FEmpty, 1);
   EXPECT_EQ(b.Picture, -1);
@@ -175,13 +175,13 @@ TEST_F(ShortcutRows, TheHintIsAYellowBoxSizedToTheName) {
 }
 
 TEST_F(ShortcutRows, ThePressedFrameEndsAfter250MsEvenWhileHeld) {
-  TagButton(1).SetCommand(1000);
+  TagButton(1).SetCommand(2001);
   Press(TagAt(1).X, TagAt(1).Y);  // held from here on
   const auto frameShown = [this] {
     Paint.Clear();
     Frame();
     for (const auto& p : Paint.Pictures)
-      if (p.PicNo == 100) return p.Src.Left / 36;
+      if (p.PicNo == 106) return p.Src.Left / 36;
     return -1;
   };
   EXPECT_EQ(frameShown(), 1);
@@ -189,8 +189,8 @@ TEST_F(ShortcutRows, ThePressedFrameEndsAfter250MsEvenWhileHeld) {
   EXPECT_EQ(frameShown(), 1);
   Clock.Advance(1);
   EXPECT_EQ(frameShown(), 0);
-  // The left press ran the command (command 1000 is not built yet).
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command 1000"), 1);
+  // The left press ran the command (the action commands are not built yet).
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "action command 2001"), 1);
 }
 
 TEST_F(ShortcutRows, AnEmptyTagIgnoresPressesAndDrags) {
@@ -198,9 +198,8 @@ TEST_F(ShortcutRows, AnEmptyTagIgnoresPressesAndDrags) {
   Press(TagAt(4).X, TagAt(4).Y, TMouseButton::mbRight);
   EXPECT_EQ(TagButton(4).FDragging, 0);
   EXPECT_EQ(H->DragSource, nullptr);
-  EXPECT_EQ(std::count_if(NotBuiltCalls.begin(), NotBuiltCalls.end(),
-                          [](const std::string& c) { return c.rfind("command ", 0) == 0; }),
-            0);
+  // The dispatcher's first question (the quiz) was never asked: nothing ran.
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "quiz challenge window and flag"), 0);
 }
 
 // ---- Tag drags and pages ----
@@ -266,7 +265,7 @@ TEST_F(ShortcutRows, TagPagesStopAtTheirEndsAndAFullPageSendsANewCommandOn) {
 }
 
 TEST_F(ShortcutRows, TheSharkRaceMenuBlocksTagClicksAndSlotDrops) {
-  TagButton(0).SetCommand(1000);
+  TagButton(0).SetCommand(2001);
   Reserve(0, kBun, 4);
   Reserve(1, kBun, 5);
   TTol_SmallMenu menu;
@@ -274,11 +273,11 @@ TEST_F(ShortcutRows, TheSharkRaceMenuBlocksTagClicksAndSlotDrops) {
   wb_SmallMenu = &menu;
   Panel->TagClicked(&TagButton(0));
   Panel->ItemSlotDropped(&ItemSlot(0), nullptr);
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command 1000"), 0);
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "action command 2001"), 0);
   EXPECT_EQ(Role.FItemBar[0].Item, kBun);
   menu.Visible = false;
   Panel->TagClicked(&TagButton(0));
-  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "command 1000"), 1);
+  EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "action command 2001"), 1);
 }
 
 // ---- Item pages ----

@@ -226,6 +226,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       break;
+    case 0x11: OnTargetAction(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;

@@ -184,6 +184,8 @@ class TDevSession {
   // A book read (60): the demo's sword-art book is answered with the study progress
   // (104); the book stays in the bag, as books are read again and again.
   void OnReadBook(const std::string& message);
+  // The command panel's emote (DevSessionCommands.cpp).
+  void OnTargetAction(const std::string& message);
   // A wedding ring's summons (9B 35, DevSessionRing.cpp): logged; the partner is
   // not on the demo's map, so nothing answers.
   void OnRingSummon(const std::string& message);

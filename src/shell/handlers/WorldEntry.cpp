@@ -60,6 +60,7 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
     TPayloadReader roleReader(rest, Stage.FDispatchCode);
     wb_Role1->LoadEnterWorldData(roleReader);
     wb_GMFlag = wb_Role1->FGMFlagValue;
+    wb_GMView = wb_Role1->FGMFlagValue;
     // The new bag came with an empty item bar: the bar shows its stored page again.
     wb_Role1->LoadItemBarPage();
   }

@@ -11,6 +11,9 @@ void InstallBagSeams();
 // The bag button's press: refused during the own figure's transition effect and in
 // the house editor; otherwise the bag window opens over the other main windows.
 void OpenBagFromButton();
+// The command panel button's press: the command panel over the other main windows
+// (CommandSeams.cpp).
+void OpenCommandPanelFromButton();
 // The child windows' links to the stage controller, settings and command panel
 // (ChildWindowSeams.cpp).
 void InstallChildWindowSeams();

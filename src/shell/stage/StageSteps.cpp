@@ -269,6 +269,8 @@ void Twb_StageCtrl::CreateGameHud() {
         // The bag button opens the bag window with the bag as it is now.
         if (i == 2)
           b->OnPress = [](TShiftState, int) { OpenBagFromButton(); };
+        if (i == 3)
+          b->OnPress = [](TShiftState, int) { OpenCommandPanelFromButton(); };
       }
       // The foot of the column opens the system menu.
       wb_SysButtons[4]->OnPress = [](TShiftState, int) {

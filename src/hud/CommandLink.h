@@ -1,0 +1,61 @@
+#pragma once
+// What the command dispatcher needs and the HUD does not hold: the windows and flags
+// whose state refuses commands, the ship windows' chat channels, and the handlers of
+// the command groups that act on others (2), on the own martial arts (3), on the
+// organisation (5) and on the player's other affairs (8). The game installs its link
+// at start-up; each default names itself in the register of what is not built.
+#include <cstdint>
+#include <string>
+
+#include "engine/util/NotBuilt.h"
+
+class ICommandLink {
+ public:
+  virtual ~ICommandLink() = default;
+
+  // The quiz challenge runs: its window exists or the own role's quiz flag is set.
+  virtual bool QuizRunning() const {
+    NotBuilt("features/contest", "quiz challenge window and flag");
+    return false;
+  }
+  virtual bool FamousFightOpen() const {
+    NotBuilt("features/contest", "famous-fight window");
+    return false;
+  }
+  virtual bool CasinoOpen() const {
+    NotBuilt("features/games", "casino window");
+    return false;
+  }
+  // The connection's guest-server flag and cross-server mode flag.
+  virtual bool GuestServer() const {
+    NotBuilt("net", "guest-server flag");
+    return false;
+  }
+  virtual bool CrossServerMode() const {
+    NotBuilt("net", "cross-server mode flag");
+    return false;
+  }
+
+  // The ship control window (exists and is visible) and the ship warehouse window
+  // (exists), which take the chat channel before the control panel.
+  enum class TShipWindow { Control, Warehouse };
+  virtual bool ShipWindowShown(TShipWindow) const {
+    NotBuilt("features/ship", "ship windows");
+    return false;
+  }
+  virtual int32_t ShipChannel(TShipWindow) const {
+    NotBuilt("features/ship", "ship window channel");
+    return 0;
+  }
+  virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ship", "ship window channel"); }
+
+  // The command groups past the general refusals, each with its command code.
+  virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }
+  virtual void RunMartialCommand(int32_t Code) { NotBuilt("hud", "martial-art command " + std::to_string(Code)); }
+  virtual void RunOrgCommand(int32_t Code) { NotBuilt("hud", "organisation command " + std::to_string(Code)); }
+  virtual void RunOtherCommand(int32_t Code) { NotBuilt("hud", "other command " + std::to_string(Code)); }
+};
+
+ICommandLink& CommandLink();
+// Installs the link (null: the defaults); returns the one before.
+ICommandLink* SetCommandLink(ICommandLink* link);

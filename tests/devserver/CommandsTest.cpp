@@ -1,0 +1,30 @@
+// The local game server answers the command panel's emote with the own character's
+// emote message.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DevServerFixture.h"
+
+namespace {
+
+TEST_F(TDevServerTest, AnEmoteAtACharacterComesBackAsTheOwnEmote) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  const std::vector<int64_t> ids = {11, 12};
+  Request(client, [&](Twb_MsgSender& s) { s.SendTargetAction(7001, 5, ids); });
+  // The demo's walkers play their own emotes (19) after the entry: the answer is the
+  // one aimed at 7001.
+  const std::string aimed("\x59\x1B\x00\x00\x05", 5);
+  const auto isAimed = [&](const std::string& p) { return p.size() == 9 && p.compare(4, 5, aimed) == 0; };
+  std::string payload;
+  for (int i = 0; i < 20 && !isAimed(payload); ++i) payload = AnswerWith(client, 19).Payload;
+  ASSERT_EQ(payload.size(), 9u);
+  EXPECT_EQ(payload.substr(4), aimed);
+  EXPECT_TRUE(Logged("emote 5 at 7001 before 2 characters"));
+}
+
+}  // namespace

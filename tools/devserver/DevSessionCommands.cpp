@@ -1,0 +1,33 @@
+// The command panel's requests: an emote aimed at a character (11) is played back to
+// the client as the own character's emote (19), as the server shows it to everyone
+// on screen.
+#include <cstdint>
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+uint32_t Le32At(const std::string& m, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
+  return v;
+}
+std::string Le32(uint32_t v) {
+  std::string s;
+  for (int shift = 0; shift < 32; shift += 8) s.push_back(static_cast<char>(v >> shift & 0xFF));
+  return s;
+}
+}  // namespace
+
+void TDevSession::OnTargetAction(const std::string& m) {
+  // Code, target id, emote, then the ids of the characters on the sender's screen.
+  if (m.size() < 6) {
+    Log("   target action of " + std::to_string(m.size()) + " bytes: too short, not answered");
+    return;
+  }
+  const uint32_t target = Le32At(m, 1);
+  const auto emote = static_cast<uint8_t>(m[5]);
+  Log("   emote " + std::to_string(emote) + " at " + std::to_string(target) + " before " +
+      std::to_string((m.size() - 6) / 4) + " characters");
+  Send(19, Le32(FOwnId) + Le32(target) + std::string(1, static_cast<char>(emote)));
+}
