@@ -416,6 +416,7 @@ void InstallGameSeams() {
   InstallBagSeams();
   InstallChildWindowSeams();
   InstallChatLink();
+  InstallCartSeams();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

@@ -20,3 +20,9 @@ void InstallFeatureWindowLink();
 // The control panel's chat line: the word check, the chat requests and the chat
 // settings (ChatLinkSeams.cpp).
 void InstallChatLink();
+// The cart manager's links (CartSeams.cpp); the ride buttons' clicks, once the HUD
+// made them: the switch button leaves the inside view, the get-off button asks.
+void InstallCartSeams();
+void WireRideButtons();
+void LeaveInsideView();
+void OnGetOffButton();
