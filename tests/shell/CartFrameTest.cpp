@@ -46,7 +46,7 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   EXPECT_EQ(label[0], "京华上行线  第 3 班");
   EXPECT_EQ(label[1], "下一站：扬 州 站");
   EXPECT_EQ(label[2], "车内人数： 0 人");
-  EXPECT_EQ(label[3], "约 25 秒过后出发");
+  EXPECT_EQ(label[3], "约 23 秒过后出发");  // counted down while drawn
   MaybeSaveFrame();
   EXPECT_EQ(FrameHash(), 0xfe28a9bbu) << std::hex << FrameHash();
 }
