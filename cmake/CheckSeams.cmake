@@ -17,6 +17,8 @@ if(NOT DEFINED FILES)
       net/NetGame.h
       scene/SceneLinks.h
       shell/stage/GameSeams.cpp
+      shell/stage/CartSeams.cpp
+      scene/Ozm_CartLinks.h
       shell/stage/GameInputSeams.h)
 endif()
 

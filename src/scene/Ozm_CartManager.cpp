@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -14,19 +13,6 @@ namespace {
 ICartLinks gDefaultLinks;
 ICartLinks* gLinks = nullptr;
 }  // namespace
-
-void ICartLinks::AddMessage(const std::string&) { NotBuilt("hud", "cart notice"); }
-bool ICartLinks::CasinoOpen() const {
-  NotBuilt("features/games", "board-game hall open");
-  return false;
-}
-void ICartLinks::OpenDestination(int32_t, int32_t, int32_t) { NotBuilt("scene/carts", "boarding destination window"); }
-bool ICartLinks::ShipMenuOpen() const {
-  NotBuilt("features/ships", "ship menu open");
-  return false;
-}
-void ICartLinks::OpenShipMenu() { NotBuilt("features/ships", "ship menu"); }
-void ICartLinks::CloseShipMenu() { NotBuilt("features/ships", "ship menu closed"); }
 
 ICartLinks& CartLinks() { return gLinks ? *gLinks : gDefaultLinks; }
 ICartLinks* SetCartLinks(ICartLinks* Links) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scene/Ozm_CartData.h"
+#include "scene/Ozm_CartLinks.h"
 #include "world/MapObject.h"
 
 class TPayloadReader;
@@ -72,24 +73,6 @@ class TOzm_Cart final : public TMapObject {
   bool RiddenByPlayer() const;
 };
 
-// What the cart code reaches above the scene: the notice log, the control panel and
-// the windows of the features. The game installs its set at start-up; each default
-// reports the missing part.
-class ICartLinks {
- public:
-  virtual ~ICartLinks() = default;
-  virtual void AddMessage(const std::string& Text);
-  virtual bool CasinoOpen() const;
-  // The boarding destination window, unless it is open.
-  virtual void OpenDestination(int32_t CartId, int32_t Route, int32_t StationId);
-  virtual bool ShipMenuOpen() const;
-  // Hides the control panel and opens the ships' menu.
-  virtual void OpenShipMenu();
-  // Closes the ships' menu and shows the control panel again.
-  virtual void CloseShipMenu();
-};
-ICartLinks& CartLinks();
-ICartLinks* SetCartLinks(ICartLinks* Links);
 
 // The HUD's two ride buttons shown or hidden; the get-off button's caption.
 void ShowRideButtons(bool Shown);
