@@ -20,7 +20,9 @@ if(NOT DEFINED FILES)
       scene/SceneLinks.h
       shell/stage/GameSeams.cpp
       shell/stage/GameInputSeams.h
-      hud/CommandLink.h)
+      hud/CommandLink.h
+      shell/stage/CartSeams.cpp
+      scene/Ozm_CartLinks.h)
 endif()
 
 # A literal, {}, a default-made value (X{}, or std::X() and TX() of a type) or a named

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
@@ -130,4 +131,25 @@ FUZZ_SEEDS(stage) {
   w.WriteString("name");
   w.WriteCardinal(77);
   seeds.Add("strings", std::string{1, 0} + std::string(1, '\1') + fuzz::Part(w.GetData()) + std::string(1, '\x1E') + fuzz::Part(w.GetData()));
+  // The carts (185/0-11) in the world: a list with passengers, an arrival, a
+  // departure, boarding, leaving, an entry, a removal and the answers; then each cut
+  // short, with a seat out of range and a negative passenger.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const std::string rec = std::string{0x11, 0x27, 0, 0, 3};
+    std::string carts{3, 0};
+    carts += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::vector<std::string> messages = {
+        std::string(1, 1) + u16(103) + std::string{1, 0} + u16(104) + std::string{2, 2} + rec + rec,
+        std::string(1, 2) + u16(103) + std::string{10} + rec, std::string(1, 3) + u16(103) + std::string{10},
+        std::string(1, 4) + u16(103) + std::string{0} + rec, std::string(1, 5) + u16(103) + std::string{0x11, 0x27, 0, 0},
+        std::string(1, 6) + u16(105) + std::string{2} + rec, std::string(1, 7) + u16(105),
+        std::string(1, 8), std::string(1, 9), std::string(1, 10), std::string{11, 1}, std::string{11, 3}, std::string(1, 0),
+        std::string(1, 4) + u16(103) + std::string{0, 1, 0, 0, 0, 21},
+        std::string(1, 4) + u16(103) + std::string{0, -1, -1, -1, -1, 2}};
+    for (const std::string& m : messages)
+      carts += std::string(1, static_cast<char>(185)) + fuzz::Part(m) + std::string(1, static_cast<char>(185)) +
+               fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("carts", carts);
+  }
 }

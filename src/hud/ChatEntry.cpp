@@ -221,7 +221,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       Whisper(T, C, false);
       return true;
     case 2: {
-      if (role && role->FGetOnCartID != 0) NotBuilt("scene/carts", "fellow passengers' chat");
+      if (role && role->FRidingCart != 0) NotBuilt("scene/carts", "fellow passengers' chat");
       std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
       const uint8_t n = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
       std::vector<uint32_t> list;

@@ -85,7 +85,7 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
     AddNotice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作", 0);
     return;
   }
-  if (wb_Role1->FGetOnCartID != 0) {
+  if (wb_Role1->FRidingCart != 0) {
     AddNotice("为维护公共卫生，请勿乱丢东西", 0);
     return;
   }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "scene/Fep_Draw.h"
+#include "scene/Ozm_CartManager.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
@@ -64,6 +65,10 @@ class TClientMapDrawOps final : public TMapDrawOps {
     s.ShowLights = RoleOption(kOptionShowLights) != 0;
     s.Highlight = PanelHighlight();
     if (wb_Role1) s.CartId = wb_Role1->FRidingCart;
+    if (const TOzm_CartManager* carts = wb_CartManager) {
+      s.AboardCart = carts->FInteriorView;
+      s.CartInterior = carts->FUnderWay;
+    }
     if (wb_Cursor) s.CursorKind = wb_Cursor->Kind;
     // The figures drawn this frame claim the mouse at its place on the screen.
     if (wb_MenuHandler) {
@@ -82,6 +87,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Bodies && wb_BodyManager) wb_BodyManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::Children && wb_ChildManager) wb_ChildManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::ItemNpcs && wb_ItemNpcManager) wb_ItemNpcManager->AddToDrawList(ViewX, ViewY);
+    if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
+    if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -105,6 +112,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* relic = dynamic_cast<Twb_Body*>(&Object)) relic->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::Child) {
       if (auto* child = dynamic_cast<TOzm_ChildMan*>(&Object)) child->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::Cart) {
+      if (auto* cart = dynamic_cast<TOzm_Cart*>(&Object)) cart->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::ItemNpc) {
       if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) placed->Draw(ViewX, ViewY);
     }

@@ -165,6 +165,7 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* car = dynamic_cast<Twb_Car*>(hover)) car->DrawName(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

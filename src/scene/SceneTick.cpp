@@ -8,6 +8,7 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
+#include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
@@ -142,6 +143,7 @@ void Twb_SceneCtrl::Tick() {
   if (!wb_GMFlag) NotBuilt("features/orgs", "headquarters owner check");
   links.UpdateClock();
   links.UpdateDaylight();
+  if (wb_CartManager) wb_CartManager->Tick();
 
   if (RestActive && RestFilling) {
     if (Twb_Role* role = wb_Role1) {

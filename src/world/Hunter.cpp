@@ -173,7 +173,7 @@ bool Twb_Hunter::CanNoticePlayer() {
   const uint32_t now = wb_NowTime;
   if (now - FReengageTime < (FastHunting() ? kFastReengageMs : kReengageMs)) return false;
   const Twb_Man* own = OwnMan();
-  if (!own || !wb_Role1 || wb_Role1->FGetOnCartID != 0) return false;
+  if (!own || !wb_Role1 || wb_Role1->FRidingCart != 0) return false;
   uint16_t looks[3] = {};
   own->FigureLooks(looks);
   if (looks[1] == 27068 && wb_SceneState && wb_SceneState->FHour <= 2) return false;

@@ -89,8 +89,8 @@ std::string NpcAccount() { return AccountSource() ? AccountSource()() : std::str
 
 void Twb_NPC::DoSelect() {
   const std::string account = NpcAccount();
-  if (wb_Role1 && wb_Role1->FGetOnCartID != 0) {
-    WriteErrorLog(Format("Twb_NPC.DoSelect(wb_Role1.FGetOnCartID=%d)! account=%s", wb_Role1->FGetOnCartID,
+  if (wb_Role1 && wb_Role1->FRidingCart != 0) {
+    WriteErrorLog(Format("Twb_NPC.DoSelect(wb_Role1.FGetOnCartID=%d)! account=%s", wb_Role1->FRidingCart,
                          account.c_str()));
     return;
   }

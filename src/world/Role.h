@@ -643,8 +643,7 @@ class Twb_Role {
   uint16_t FValue51 = 0;
   uint16_t FReadingLevel = 0;  // 170
   uint16_t FTradingLevel = 0;  // 172
-  uint16_t FRidingCart = 0;    // the scheduled cart or ferry ridden, 0 none
-  int32_t FGetOnCartID = 0;    // the escort cart boarded, 0 none: NPCs do not answer
+  uint16_t FRidingCart = 0;    // the scheduled cart or ferry ridden (route x 100 + run), 0 none
   uint8_t FGateFlag = 0;       // the gate maps' flag: their gate NPCs report only while it is 0
   uint16_t FToolItem = 0;
   uint8_t FSectByte = 0;     // the own player-founded sect's byte, as the server sets it

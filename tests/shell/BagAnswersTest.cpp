@@ -138,9 +138,9 @@ TEST_F(BagAnswersTest, ARefusedDropComesBack) {
 }
 
 TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
-  wb_Role1->FGetOnCartID = 5;
+  wb_Role1->FRidingCart = 5;
   DropOnMap(0);
-  wb_Role1->FGetOnCartID = 0;
+  wb_Role1->FRidingCart = 0;
   wb_ManManager->FOwnMan->FOnShip = 1;
   DropOnMap(0);
   wb_ManManager->FOwnMan->FOnShip = 0;

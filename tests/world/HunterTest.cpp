@@ -117,7 +117,7 @@ TEST_F(Hunters, TheChaseCheckWantsEveryCondition) {
   };
   const Case cases[] = {
       {"all hold", [](Hunters&, Twb_Hunter&) {}, true},
-      {"boarded a cart", [](Hunters& t, Twb_Hunter&) { t.FRole.FGetOnCartID = 5; }, false},
+      {"boarded a cart", [](Hunters& t, Twb_Hunter&) { t.FRole.FRidingCart = 5; }, false},
       {"the night garment in period 2", [](Hunters& t, Twb_Hunter&) { t.FOwn->FLook2.Item = 27068, t.FScene->FHour = 2; }, false},
       {"the night garment in period 3", [](Hunters& t, Twb_Hunter&) { t.FOwn->FLook2.Item = 27068, t.FScene->FHour = 3; }, true},
       {"601 pixels aside", [](Hunters& t, Twb_Hunter&) { t.FOwn->SetX(1'101); }, false},
@@ -133,7 +133,7 @@ TEST_F(Hunters, TheChaseCheckWantsEveryCondition) {
   };
   for (const Case& c : cases) {
     FHunters.Clear();
-    FRole.FGetOnCartID = 0;
+    FRole.FRidingCart = 0;
     FOwn->FLook2.Item = 0;
     FOwn->SetX(600);
     FOwn->SetY(500);

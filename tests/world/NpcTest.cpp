@@ -233,7 +233,7 @@ TEST_F(Npcs, ClicksCloserThan800MsAreRefusedWithTheGapLine) {
   n.DoSelect();
   EXPECT_EQ(n.FSelectTime, wb_NowTime);
   // On a cart nobody answers, and the select time stays.
-  FRole.FGetOnCartID = 4;
+  FRole.FRidingCart = 4;
   wb_NowTime += 5000;
   n.DoSelect();
   EXPECT_EQ(n.FSelectTime, wb_NowTime - 5000);

@@ -221,7 +221,10 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x76: OnModeSwitch(m); break;
-    case 0x99: OnTeleportRequest(m); break;
+    case 0x99:
+      if (sub == 0x02 || sub == 0x03 || sub == 0x04) OnCartRequest(m);
+      else OnTeleportRequest(m);
+      break;
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
@@ -690,6 +693,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   if (FInWorld && !FEnding) SendDueWork(nowMs);
   if (FInWorld && !FEnding) SendDueTrip(nowMs);
   if (FInWorld && !FEnding) SendDueNotices(nowMs);
+  if (FInWorld && !FEnding) TickCarts(nowMs);
   if (!FInWorld || FEnding || FScenario.Walkers.empty()) return;
   if (!FClockStarted) {
     FClockStarted = true;

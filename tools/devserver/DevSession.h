@@ -189,6 +189,14 @@ class TDevSession {
   // A wedding ring's summons (9B 35, DevSessionRing.cpp): logged; the partner is
   // not on the demo's map, so nothing answers.
   void OnRingSummon(const std::string& message);
+  // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
+  // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
+  // at the map's top (185/6), arrives at the second station (185/2), and after half
+  // the round coach 103 leaves (185/3) and is taken off at the map's edge (185/7).
+  // Boarding (99 03) seats the player in coach 103 (185/4); getting off (99 02, 99 04)
+  // lets the player out where the coach stands (185/2).
+  void TickCarts(uint64_t nowMs);
+  void OnCartRequest(const std::string& message);
   // The scenario's [items] (DevSessionItems.cpp): the own stall's goods with the
   // entry (189/41); while in the world the ageing steps (138/1) and the one wear of a
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).
@@ -297,4 +305,9 @@ class TDevSession {
     std::array<std::array<int, 256>, 4> Steps{};
     bool Tired = false;  // the first fishing step has left the character short of essence
   } FWork;
+  struct TCarts {
+    uint64_t RoundStart = 0;  // 0: no round yet
+    int Step = 0;             // what of the round has been sent
+    bool PlayerAboard = false;
+  } FCarts;
 };

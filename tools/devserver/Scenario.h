@@ -264,6 +264,9 @@ struct TScenario {
   TScenarioRole Role;
   TScenarioNotices Notices;
   TScenarioTalk Talk;
+  // [carts]: the demo carriage line's round on the scenario's map, in seconds (0: no
+  // carts), see DevSessionCarts.cpp.
+  int CartRound = 0;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;

@@ -38,6 +38,7 @@ void RegisterServerNoticeHandlers(TDispatch& d);
 void RegisterEventAnswerHandlers(TDispatch& d);
 void RegisterFeatureHandlers(TDispatch& d);
 void RegisterTalkHandlers(TDispatch& d);
+void RegisterCartHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -74,6 +75,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterEventAnswerHandlers(d);
   RegisterFeatureHandlers(d);
   RegisterTalkHandlers(d);
+  RegisterCartHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }

@@ -7,6 +7,7 @@
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
+#include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "shell/stage/Dispatch.h"
@@ -97,6 +98,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.
   Stage.FMapEntered = 1;
+  // No vehicle of the old map runs on the new one.
+  if (wb_CartManager) wb_CartManager->Clear();
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
   // Nothing placed on the old map stands on the new one.

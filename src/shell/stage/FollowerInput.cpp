@@ -1,4 +1,5 @@
 // Clicks on the figures that follow characters, and on the wandering hunters.
+#include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Car.h"
 #include "world/Horse.h"
@@ -9,6 +10,7 @@ TUiMapObject FollowerObjectKind(const TObject* o) {
   if (dynamic_cast<const Twb_Car*>(o)) return TUiMapObject::Car;
   if (dynamic_cast<const Tcs_Pet*>(o)) return TUiMapObject::Pet;
   if (dynamic_cast<const Twb_Horse*>(o)) return TUiMapObject::Horse;
+  if (dynamic_cast<const TOzm_Cart*>(o)) return TUiMapObject::Cart;
   return TUiMapObject::None;
 }
 
@@ -17,6 +19,7 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   else if (auto* pet = dynamic_cast<Tcs_Pet*>(o)) pet->Clicked();
   else if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->Ride();
   else if (auto* hunter = dynamic_cast<Twb_Hunter*>(o)) hunter->OnClick();
+  else if (auto* cart = dynamic_cast<TOzm_Cart*>(o)) PressCart(*cart);
   else ClickPlacedObject(o);
 }
 

@@ -422,6 +422,7 @@ void InstallGameSeams() {
   InstallChatLink();
   InstallPanelLink();
   InstallSceneFeatureLink();
+  InstallCartSeams();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

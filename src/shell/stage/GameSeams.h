@@ -31,3 +31,9 @@ void InstallSceneFeatureLink();
 // The item description pop-up's reads of the own role, the players and the maps
 // (ItemInfoSeams.cpp).
 void InstallItemInfoSeams();
+// The cart manager's links (CartSeams.cpp); the ride buttons' clicks, once the HUD
+// made them: the switch button leaves the inside view, the get-off button asks.
+void InstallCartSeams();
+void WireRideButtons();
+void LeaveInsideView();
+void OnGetOffButton();

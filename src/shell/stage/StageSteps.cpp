@@ -312,6 +312,7 @@ void Twb_StageCtrl::CreateGameHud() {
       b->SetHint(kTexts[i]);
       b->SetCaption(kTexts[i]);
     }
+    WireRideButtons();
   }
 
   AddWindow(wb_CommandForm, false);

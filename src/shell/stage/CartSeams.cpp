@@ -1,0 +1,40 @@
+// The cart manager's links to the notice log and the feature windows, and the HUD's
+// two ride buttons.
+#include "engine/util/NotBuilt.h"
+#include "hud/NoteForm.h"
+#include "scene/Ozm_CartManager.h"
+#include "shell/stage/GameSeams.h"
+#include "ui/CartButton.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+class TClientCartLinks final : public ICartLinks {
+ public:
+  void AddMessage(const std::string& Text) override {
+    if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+  }
+};
+
+TClientCartLinks gCartLinks;
+
+}  // namespace
+
+void InstallCartSeams() { SetCartLinks(&gCartLinks); }
+
+void LeaveInsideView() {
+  if (wb_CartManager && wb_CartManager->FInteriorView) wb_CartManager->LeaveInsideView();
+  else NotBuilt("features/ships", "leaving the ship's inside view");
+  ShowRideButtons(false);
+  if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) ApplyCartWeather(own->GetMapNo());
+}
+
+void OnGetOffButton() {
+  if (wb_CartManager) wb_CartManager->OnGetOffButton();
+}
+
+void WireRideButtons() {
+  if (wb_CartButtons[0]) wb_CartButtons[0]->OnTagClick = [](int32_t) { LeaveInsideView(); };
+  if (wb_CartButtons[1]) wb_CartButtons[1]->OnTagClick = [](int32_t) { OnGetOffButton(); };
+}
