@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[0] % 2 == 0) {
     pack.ReadMapEvents(bytes);
     FUZZ_CHECK(pack.FEvents.size() <= static_cast<size_t>(TFep_EventPack::kEventLimit));
-    FUZZ_CHECK(pack.FConditionKinds.size() <= static_cast<size_t>(TFep_EventPack::kConditionLimit));
+    FUZZ_CHECK(pack.FConditions.size() <= static_cast<size_t>(TFep_EventPack::kConditionLimit));
     FUZZ_CHECK(pack.FEffectTable.size() <= static_cast<size_t>(TFep_EventPack::kEffectLimit));
     for (size_t i = 0; i < pack.FEffectTable.size(); ++i) {
       const TFep_Effect& e = pack.FEffectTable[i];
