@@ -31,6 +31,7 @@ struct TFep_Condition {
   struct TEntry {  // an item {number, amount} or an attribute {code, value}
     uint16_t Code = 0;
     int32_t Value = 0;
+    bool operator==(const TEntry&) const = default;
   };
   struct TSkill {
     uint16_t Code = 0;
