@@ -266,8 +266,13 @@ TFep_EventPack::~TFep_EventPack() = default;
 
 bool TFep_EventPack::ReadTexts(int32_t Table, std::string_view Data) {
   if (Table < 0 || Table > 1) return false;
-  TTextTable& table = FTexts[Table];
-  table = TTextTable{};
+  FTexts[Table] = TTextTable{};
+  const bool read = ParseTexts(Table, Data, FTexts[Table]);
+  IndexTexts();
+  return read;
+}
+
+bool TFep_EventPack::ParseTexts(int32_t Table, std::string_view Data, TTextTable& table) {
   TTextTable read;
   try {
     TPayloadReader r(Data, 0);
@@ -297,10 +302,31 @@ bool TFep_EventPack::ReadTexts(int32_t Table, std::string_view Data) {
     WriteErrorLog(std::string("text table refused: ") + e.what());
     return false;
   }
-  read.ById.reserve(read.Index.size());
-  for (size_t i = 0; i < read.Index.size(); ++i) read.ById.emplace(read.Index[i].Id, static_cast<uint32_t>(i));
   table = std::move(read);
   return true;
+}
+
+void TFep_EventPack::IndexTexts() {
+  size_t entries = FTexts[0].Index.size() + FTexts[1].Index.size();
+  FTextBits = 4;
+  while ((size_t{1} << FTextBits) < entries * 2) ++FTextBits;
+  FTextIds.assign(size_t{1} << FTextBits, TTextSlot{});
+  const size_t mask = FTextIds.size() - 1;
+  // "Text2" first, each table from its first entry: the first place an id is met
+  // keeps it. Negative ids are never asked for and stay out.
+  for (uint32_t t = 0; t < 2; ++t)
+    for (size_t i = 0; i < FTexts[t].Index.size(); ++i) {
+      const int32_t id = FTexts[t].Index[i].Id;
+      if (id < 0) continue;
+      for (size_t k = TextHash(id); ; k = (k + 1) & mask) {
+        TTextSlot& slot = FTextIds[k];
+        if (slot.Id == id) break;
+        if (slot.Id < 0) {
+          slot = TTextSlot{id, t << 31 | static_cast<uint32_t>(i)};
+          break;
+        }
+      }
+    }
 }
 
 std::string TFep_EventPack::TextOf(const TTextTable& Table, const TTextEntry& Entry, int32_t Id) {
@@ -315,12 +341,15 @@ std::string TFep_EventPack::TextOf(const TTextTable& Table, const TTextEntry& En
 }
 
 std::string TFep_EventPack::GetText(int32_t textNo) const {
-  if (textNo < 0) return {};
-  for (const TTextTable& table : FTexts) {
-    const auto it = table.ById.find(textNo);
-    if (it != table.ById.end()) return TextOf(table, table.Index[it->second], textNo);
+  if (textNo < 0 || FTextIds.empty()) return {};
+  const size_t mask = FTextIds.size() - 1;
+  for (size_t k = TextHash(textNo); ; k = (k + 1) & mask) {
+    const TTextSlot& slot = FTextIds[k];
+    if (slot.Id < 0) return {};
+    if (slot.Id != textNo) continue;
+    const TTextTable& table = FTexts[slot.Ref >> 31];
+    return TextOf(table, table.Index[slot.Ref & 0x7FFF'FFFFu], textNo);
   }
-  return {};
 }
 
 std::string TFep_EventPack::GetTextBySearch(int32_t textNo) const {

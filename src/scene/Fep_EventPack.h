@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "scene/Fep_Effect.h"
@@ -178,10 +177,20 @@ class TFep_EventPack : public TMapEvents {
   };
   struct TTextTable {
     std::vector<TTextEntry> Index;
-    std::unordered_map<int32_t, uint32_t> ById;  // an id's first index entry
     std::string Block;
   };
   static std::string TextOf(const TTextTable& Table, const TTextEntry& Entry, int32_t Id);
+  static bool ParseTexts(int32_t Table, std::string_view Data, TTextTable& Into);
+  // Where each id's text is: an open-addressed table (linear probing, at most half
+  // full) of the id and its place, the table in the top bit and the index entry below.
+  struct TTextSlot {
+    int32_t Id = -1;  // -1 empty
+    uint32_t Ref = 0;
+  };
+  std::vector<TTextSlot> FTextIds;
+  uint32_t FTextBits = 0;
+  void IndexTexts();
+  size_t TextHash(int32_t Id) const { return (static_cast<uint32_t>(Id) * 0x9E37'79B1u) >> (32 - FTextBits); }
   TTextTable FTexts[2];
   TObject* FSource = nullptr;
 };
