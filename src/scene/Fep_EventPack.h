@@ -2,8 +2,9 @@
 // The map's event system as the scene uses it: the event, condition and effect tables
 // of the current map, the texts that dialogues and notices show, starting an event
 // (its effects join the scene's effect queue) and the follow-up of an event's fight or
-// game, and the flags the effect executor and the frame set and clear. The trigger
-// probe of the map objects and the condition tests log "not built" until they land.
+// game, the flags the effect executor and the frame set and clear, and the map's
+// objects: which lie under a point and running their events. Random encounters and
+// the condition tests with the server's confirmation log "not built" until they land.
 #include <array>
 #include <cstdint>
 #include <initializer_list>

@@ -37,7 +37,8 @@ class TMapEvents {
   virtual std::string GetText(int32_t textNo) const = 0;
   // Whether the hunter of the map object with this key may close in on the player.
   virtual bool HunterMayApproach(int32_t Key) const = 0;
-  // Runs the event of the map object with this key for Object; whether one happened.
+  // Runs the events of the map object with this key for Object, up to the first that
+  // runs; whether one ran.
   virtual bool Happen(TObject* Object, int32_t Key) = 0;
 
   // The NPC objects and the hunter objects of the map, in slot order (a hunter
