@@ -19,4 +19,10 @@ FUZZ_SEEDS(map_events) {
                                                             {condition}, effects));
   seeds.Add("texts", std::string(1, '\1') + BuildTextTable({{1, "one"}, {2, "two"}, {40, ""}}));
   seeds.Add("empty", std::string(1, '\0'));
+  const std::vector<std::string> conditions = {
+      TaggedCondition(1, 3, {ConditionBlock(2, {{30, 5}}), ConditionBlock(0, {{10001, 2}}), ConditionBlock(1, {{4, 5, 6}})}),
+      ValuesCondition(22, {1, 2, 3}), ValuesCondition(32, {1, 2, 3, 4, 5}), std::string("\x06\x01\x02\x03\x04\x05\xFF\xFF\xFF\xFF\xFF", 11)};
+  seeds.Add("conditions", std::string(1, '\0') + BuildEventData({{"e", 1, {0, 1, 2, 3}, {0}}}, conditions,
+                                                                {{3, I32Bytes(1305) + I32Bytes(6) + I32Bytes(4) + "\x04"}}));
+  seeds.Add("repeated texts", std::string(1, '\1') + BuildTextTable({{1, "one"}, {1, "again"}, {2, "two"}}));
 }

@@ -15,4 +15,8 @@ FUZZ_SEEDS(map_objects) {
   seeds.Add("scene", fixtures::BuildEventObjectData("village MAP", objects));
   seeds.Add("many", fixtures::BuildEventObjectData("x map", std::vector<fixtures::TEventObjectSpec>(900)));
   seeds.Add("empty", std::string());
+  objects[2].Width = 96, objects[2].Height = 48, objects[2].RequirementA = {23, 0, 50};
+  objects[2].RequirementB = {61, 3, -1};
+  objects[3].Width = objects[3].Height = 96, objects[3].Events = {0, 1, 2};
+  seeds.Add("requirements", fixtures::BuildEventObjectData("meadow map", objects));
 }

@@ -1,9 +1,11 @@
-// The map objects of an NPC archive entry: any bytes read into the map's NPC and hunter
-// records. Whatever the entry holds, the records stay within their limits, in slot
-// order, each with a slot below 3200.
+// The map objects of an NPC archive entry: any bytes read into the map's object table
+// and its NPC and hunter records. Whatever the entry holds, the records stay within
+// their limits, in slot order, each with a slot below 3200; every used slot knows its
+// own slot; hit tests, the area scan and the approach test answer for any object.
 //
 // Input: the entry's bytes.
 #include <string_view>
+#include <vector>
 
 #include "common/FuzzTarget.h"
 #include "scene/Fep_EventPack.h"
@@ -27,5 +29,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(pack.FHunterRecords[i].Slot < 3200);
     if (i > 0) FUZZ_CHECK(pack.FHunterRecords[i - 1].Slot < pack.FHunterRecords[i].Slot);
   }
+  // The walk ends at the record that fills either table: nothing lies beyond it.
+  if (pack.FNpcRecords.size() == TFep_EventPack::kNpcRecordLimit && !pack.FHunterRecords.empty())
+    FUZZ_CHECK(pack.FHunterRecords.back().Slot < pack.FNpcRecords.back().Slot);
+  if (pack.FHunterRecords.size() == TFep_EventPack::kHunterRecordLimit && !pack.FNpcRecords.empty())
+    FUZZ_CHECK(pack.FNpcRecords.back().Slot < pack.FHunterRecords.back().Slot);
+  size_t used = 0;
+  for (int32_t slot = 0; slot < TFep_EventPack::kObjectSlots; ++slot) {
+    const TFep_Object* o = pack.Object(slot);
+    if (!o) continue;
+    ++used;
+    FUZZ_CHECK(o->Slot == slot);
+    FUZZ_CHECK(o->Name.size() <= 19);
+    FUZZ_CHECK(o->Events.size() * 4 <= size);
+    pack.ContainsPoint(slot, o->X * 48, o->Y * 48);
+    pack.HunterMayApproach(slot);
+  }
+  FUZZ_CHECK(used <= static_cast<size_t>(pack.FObjArray.FCount));
+  std::vector<int32_t> slots;
+  pack.ScanAreas(100, 100, 100, 100, slots);
+  FUZZ_CHECK(slots.size() <= used);
   return 0;
 }

@@ -52,8 +52,8 @@ std::vector<int32_t> I32List(TPayloadReader& r, const char* Field) {
   return list;
 }
 
-// The tagged lists of conditions and of effects 4 and 5: blocks of a tag and its
-// entries, up to tag 255. The client only carries them, so they are passed over.
+// The tagged lists of effects 4 and 5: blocks of a tag and its entries, up to tag
+// 255. The client only carries them for the server, so they are passed over.
 void SkipTaggedLists(TPayloadReader& r) {
   for (;;) {
     const uint8_t tag = r.U8("a list tag");
@@ -64,32 +64,73 @@ void SkipTaggedLists(TPayloadReader& r) {
   }
 }
 
-void SkipCondition(TPayloadReader& r, uint8_t kind) {
+void ReadEntries(TPayloadReader& r, std::vector<TFep_Condition::TEntry>& List, const char* Field) {
+  const uint32_t n = ListCount(r, 6, Field);
+  List.reserve(List.size() + n);
+  for (uint32_t i = 0; i < n; ++i) {
+    TFep_Condition::TEntry e;
+    e.Code = r.U16(Field);
+    e.Value = r.I32(Field);
+    List.push_back(e);
+  }
+}
+
+// The tagged lists of a condition: tag 0 items, 1 skills, 2 attributes, any other
+// tag no body, 255 the end.
+void ReadConditionLists(TPayloadReader& r, TFep_Condition& c) {
+  for (;;) {
+    const uint8_t tag = r.U8("a list tag");
+    if (tag == 255) return;
+    if (tag == 0) ReadEntries(r, c.Items, "the items");
+    if (tag == 2) ReadEntries(r, c.Attributes, "the attributes");
+    if (tag != 1) continue;
+    const uint32_t n = ListCount(r, 10, "the skills");
+    c.Skills.reserve(c.Skills.size() + n);
+    for (uint32_t i = 0; i < n; ++i) {
+      TFep_Condition::TSkill k;
+      k.Code = r.U16("a skill");
+      k.Level = r.I32("a skill");
+      k.Spare = r.I32("a skill");
+      c.Skills.push_back(k);
+    }
+  }
+}
+
+void ReadCondition(TPayloadReader& r, TFep_Condition& c) {
+  const uint8_t kind = c.Kind;
   const auto in = [kind](uint8_t lo, uint8_t hi) { return kind >= lo && kind <= hi; };
+  const auto values = [&r](std::initializer_list<int32_t*> fields) {
+    for (int32_t* f : fields) *f = r.I32("a condition value");
+  };
   if (in(1, 4) || in(11, 14)) {
-    r.U8("byte A");
-    SkipTaggedLists(r);
+    c.ByteA = r.U8("byte A");
+    ReadConditionLists(r, c);
   } else if (kind == 5) {
-    r.Skip(1 + 9 * 2, "the equipment values");
+    c.ByteA = r.U8("byte A");
+    for (int16_t& v : c.Equipment) v = static_cast<int16_t>(r.U16("the equipment values"));
   } else if (kind == 6) {
-    r.Skip(10, "the calendar bounds");
+    for (uint8_t& b : c.Calendar) b = r.U8("the calendar bounds");
   } else if (kind == 7) {
-    r.Skip(24, "the six values");
+    values({&c.P1, &c.P2, &c.P3, &c.P4, &c.P5, &c.P6});
   } else if (kind == 8) {
-    r.U8("byte A");
-    r.Skip(size_t{ListCount(r, 6, "the attributes")} * 6, "the attributes");
+    c.ByteA = r.U8("byte A");
+    ReadEntries(r, c.Attributes, "the attributes");
   } else if (kind == 9) {
-    r.U8("byte A");
+    c.ByteA = r.U8("byte A");
   } else if (kind == 10 || kind == 20) {
-    r.Skip(4, "a value");
-  } else if (kind == 15 || kind == 22 || kind == 31) {
-    r.Skip(12, "three values");
+    values({&c.P2});
+  } else if (kind == 15) {
+    values({&c.P2, &c.P4, &c.P6});
   } else if (in(16, 19) || kind == 21 || kind == 27 || kind == 28) {
-    r.Skip(8, "two values");
+    values({&c.P4, &c.P6});
+  } else if (kind == 22) {
+    values({&c.P2, &c.P1, &c.P4});
   } else if (in(23, 26)) {
-    r.Skip(size_t{ListCount(r, 6, "the attributes")} * 6, "the attributes");
+    ReadEntries(r, c.Attributes, "the attributes");
+  } else if (kind == 31) {
+    values({&c.P2, &c.P3, &c.P4});
   } else if (kind == 32) {
-    r.Skip(20, "five values");
+    values({&c.P2, &c.P3, &c.P4, &c.P5, &c.P6});
   }
 }
 
@@ -225,8 +266,13 @@ TFep_EventPack::~TFep_EventPack() = default;
 
 bool TFep_EventPack::ReadTexts(int32_t Table, std::string_view Data) {
   if (Table < 0 || Table > 1) return false;
-  TTextTable& table = FTexts[Table];
-  table = TTextTable{};
+  FTexts[Table] = TTextTable{};
+  const bool read = ParseTexts(Table, Data, FTexts[Table]);
+  IndexTexts();
+  return read;
+}
+
+bool TFep_EventPack::ParseTexts(int32_t Table, std::string_view Data, TTextTable& table) {
   TTextTable read;
   try {
     TPayloadReader r(Data, 0);
@@ -260,34 +306,74 @@ bool TFep_EventPack::ReadTexts(int32_t Table, std::string_view Data) {
   return true;
 }
 
+void TFep_EventPack::IndexTexts() {
+  size_t entries = FTexts[0].Index.size() + FTexts[1].Index.size();
+  FTextBits = 4;
+  while ((size_t{1} << FTextBits) < entries * 2) ++FTextBits;
+  FTextIds.assign(size_t{1} << FTextBits, TTextSlot{});
+  const size_t mask = FTextIds.size() - 1;
+  // "Text2" first, each table from its first entry: the first place an id is met
+  // keeps it. Negative ids are never asked for and stay out.
+  for (uint32_t t = 0; t < 2; ++t)
+    for (size_t i = 0; i < FTexts[t].Index.size(); ++i) {
+      const int32_t id = FTexts[t].Index[i].Id;
+      if (id < 0) continue;
+      for (size_t k = TextHash(id); ; k = (k + 1) & mask) {
+        TTextSlot& slot = FTextIds[k];
+        if (slot.Id == id) break;
+        if (slot.Id < 0) {
+          slot = TTextSlot{id, t << 31 | static_cast<uint32_t>(i)};
+          break;
+        }
+      }
+    }
+}
+
+std::string TFep_EventPack::TextOf(const TTextTable& Table, const TTextEntry& Entry, int32_t Id) {
+  if (Entry.Offset > Table.Block.size() || Entry.Length > Table.Block.size() - Entry.Offset) {
+    WriteErrorLog(Format("text %d lies outside its table", Id));
+    return {};
+  }
+  std::string text(Entry.Length, '\0');
+  for (size_t i = 0; i < Entry.Length; ++i)
+    text[i] = static_cast<char>(static_cast<uint8_t>(Table.Block[Entry.Offset + Entry.Length - 1 - i]) ^ kTextKey);
+  return text;
+}
+
 std::string TFep_EventPack::GetText(int32_t textNo) const {
+  if (textNo < 0 || FTextIds.empty()) return {};
+  const size_t mask = FTextIds.size() - 1;
+  for (size_t k = TextHash(textNo); ; k = (k + 1) & mask) {
+    const TTextSlot& slot = FTextIds[k];
+    if (slot.Id < 0) return {};
+    if (slot.Id != textNo) continue;
+    const TTextTable& table = FTexts[slot.Ref >> 31];
+    return TextOf(table, table.Index[slot.Ref & 0x7FFF'FFFFu], textNo);
+  }
+}
+
+std::string TFep_EventPack::GetTextBySearch(int32_t textNo) const {
   if (textNo < 0) return {};
   for (const TTextTable& table : FTexts)
-    for (const TTextEntry& e : table.Index) {
-      if (e.Id != textNo) continue;
-      if (e.Offset > table.Block.size() || e.Length > table.Block.size() - e.Offset) {
-        WriteErrorLog(Format("text %d lies outside its table", textNo));
-        return {};
-      }
-      std::string text(e.Length, '\0');
-      for (size_t i = 0; i < e.Length; ++i)
-        text[i] = static_cast<char>(static_cast<uint8_t>(table.Block[e.Offset + e.Length - 1 - i]) ^ kTextKey);
-      return text;
-    }
+    for (const TTextEntry& e : table.Index)
+      if (e.Id == textNo) return TextOf(table, e, textNo);
   return {};
 }
 
 void TFep_EventPack::LoadMapEvents(const std::string& MapKey) {
   FEvents.clear();
-  FConditionKinds.clear();
+  FConditions.clear();
   FEffectTable.clear();
   const std::string data = ReadMapEntry(MapKey, {"pic\\EvtMrg3.mrg", "pic\\EvtMrg2.mrg"}, "Evt express error");
-  if (!data.empty()) ReadMapEvents(data);
+  if (!data.empty())
+    ReadMapEvents(data);
+  else
+    BuildNpcTables();
 }
 
 void TFep_EventPack::ReadMapEvents(std::string_view Data) {
   FEvents.clear();
-  FConditionKinds.clear();
+  FConditions.clear();
   FEffectTable.clear();
   try {
     TPayloadReader r(Data, 0);
@@ -303,11 +389,12 @@ void TFep_EventPack::ReadMapEvents(std::string_view Data) {
     }
     const uint32_t conditions = r.U32("the condition count");
     for (uint32_t i = 0; i < conditions; ++i) {
-      if (FConditionKinds.size() >= static_cast<size_t>(kConditionLimit))
+      if (FConditions.size() >= static_cast<size_t>(kConditionLimit))
         r.Fail("the conditions", "more than the table holds");
-      const uint8_t kind = r.U8("a condition kind");
-      SkipCondition(r, kind);
-      FConditionKinds.push_back(kind);
+      TFep_Condition c;
+      c.Kind = r.U8("a condition kind");
+      ReadCondition(r, c);
+      FConditions.push_back(std::move(c));
     }
     const uint32_t effects = r.U32("the effect count");
     for (uint32_t i = 0; i < effects; ++i) {
@@ -321,6 +408,7 @@ void TFep_EventPack::ReadMapEvents(std::string_view Data) {
   } catch (const TPayloadError& e) {
     WriteErrorLog(std::string("map events cut short: ") + e.what());
   }
+  BuildNpcTables();
 }
 
 const TFep_Effect* TFep_EventPack::Effect(int32_t EffectId) const {
@@ -362,10 +450,3 @@ void TFep_EventPack::ContinueEvent(int32_t Outcome, int32_t EffectId) {
   const int32_t next = Outcome == 1 ? e->FWar.Win : e->FWar.Lose;
   if (next >= 0) StartEvent(next, FSource);
 }
-
-bool TFep_EventPack::ConditionsMet(int32_t) const {
-  NotBuilt("world", "map object conditions");
-  return true;
-}
-
-bool TFep_EventPack::Happen(TObject* Object, int32_t Key) { return StartEvent(Key, Object); }

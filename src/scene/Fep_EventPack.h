@@ -2,8 +2,9 @@
 // The map's event system as the scene uses it: the event, condition and effect tables
 // of the current map, the texts that dialogues and notices show, starting an event
 // (its effects join the scene's effect queue) and the follow-up of an event's fight or
-// game, and the flags the effect executor and the frame set and clear. The trigger
-// probe of the map objects and the condition tests log "not built" until they land.
+// game, the flags the effect executor and the frame set and clear, and the map's
+// objects: which lie under a point and running their events. Random encounters and
+// the condition tests with the server's confirmation log "not built" until they land.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "scene/Fep_Effect.h"
+#include "scene/Fep_objArray.h"
 #include "world/LinkedGlobal.h"
 #include "world/MapEvents.h"
 
@@ -24,13 +26,26 @@ struct TFep_Event {
   std::vector<int32_t> Effects;
 };
 
-// What the client keeps of a map object by its slot: its type (0 event area, 1
-// encounter area, 2 NPC, 3 hunter), its name and its events.
-struct TFep_ObjectInfo {
-  bool Present = false;
+// One condition of the map, whole. The evaluator reads the fields its kind uses.
+struct TFep_Condition {
+  struct TEntry {  // an item {number, amount} or an attribute {code, value}
+    uint16_t Code = 0;
+    int32_t Value = 0;
+    bool operator==(const TEntry&) const = default;
+  };
+  struct TSkill {
+    uint16_t Code = 0;
+    int32_t Level = 0, Spare = 0;
+  };
   uint8_t Kind = 0;
-  std::string Name;
-  std::vector<int32_t> Events;
+  uint8_t ByteA = 0;
+  // Year, month, day, hour, quarter: lower bounds then upper bounds; 255 no bound.
+  std::array<uint8_t, 10> Calendar{255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  std::array<int16_t, 9> Equipment{};  // equipment slots 1, 6, 5, 3, 4, 9, 2, 8, 7
+  int32_t P1 = -1, P2 = 0, P3 = -1, P4 = 0, P5 = -1, P6 = 0;
+  std::vector<TEntry> Items;
+  std::vector<TEntry> Attributes;
+  std::vector<TSkill> Skills;
 };
 
 class TFep_EventPack : public TMapEvents {
@@ -70,9 +85,12 @@ class TFep_EventPack : public TMapEvents {
   // remembered last; any other outcome, an effect the map does not have or an effect
   // without that follow-up starts nothing.
   void ContinueEvent(int32_t Outcome, int32_t EffectId);
-  // The text of an id: "Text2" first, then "Text"; empty for an id in neither (and for
-  // a negative id).
+  // The text of an id: "Text2" first, then "Text", an id's first entry in a table;
+  // empty for an id in neither (and for a negative id).
   std::string GetText(int32_t textNo) const override;
+  // The same text found by walking the indexes entry by entry: the reference the
+  // id map is measured and checked against.
+  std::string GetTextBySearch(int32_t textNo) const;
   // Reads one text table (the unpacked archive entry) into table 0 ("Text2") or 1
   // ("Text"). A table whose index or block does not fit is refused whole, with a log
   // line; a text whose place lies outside its block reads as empty.
@@ -97,34 +115,59 @@ class TFep_EventPack : public TMapEvents {
   static constexpr int32_t kConditionLimit = 2048;
   static constexpr int32_t kEffectLimit = 3200;
   std::vector<TFep_Event> FEvents;
-  std::vector<uint8_t> FConditionKinds;  // by condition id
+  std::vector<TFep_Condition> FConditions;  // by condition id
   std::vector<TFep_Effect> FEffectTable;  // by effect id
   // The effect of an id, or null for an id the map does not have.
   const TFep_Effect* Effect(int32_t EffectId) const;
   // The map object of a slot (below kObjectSlots), or null for an empty slot.
-  const TFep_ObjectInfo* Object(int32_t Slot) const;
+  const TFep_Object* Object(int32_t Slot) const { return FObjArray.Used(Slot); }
+  // The target map of the event's first effect when it is a change of scene, else 0.
+  int32_t GetTeleportTarget(int32_t EventId) const;
+  // The check value the server is sent for an effect; 0 for one the map does not have.
+  int32_t EffectCheckValue(int32_t EffectId) const;
+  static int32_t EffectCheckValue(const TFep_Effect& Effect);
 
   // The NPC table reads at most this many NPC objects of a map.
   static constexpr size_t kNpcRecordLimit = 801;
-  static constexpr int32_t kObjectSlots = 3200;
+  static constexpr int32_t kObjectSlots = TFep_objArray::kSlots;
   // Loads the map's objects from "pic\NpcMrg3.mrg" (else "pic\NpcMrg2.mrg") by the
   // map number (four digits at least) and keeps its NPC objects in slot order as the
   // NPC records. A map in neither archive has none; a record that does not fit its
   // entry ends the reading with a log line, the records before it kept.
   void LoadMapObjects(int32_t Map);
   // Reads the unpacked entry of a map: a 30-byte header whose last three characters
-  // say "map" for 48-pixel cells, a u32 count and the object records.
+  // say "map" for 48-pixel cells, a u32 count and the object records; then rebuilds
+  // the NPC and hunter records.
   void ReadMapObjects(std::string_view Data);
+  // The NPC and hunter records from the used slots in slot order, the dialogue ids of
+  // an NPC from its first event. The walk ends once either table is full.
+  void BuildNpcTables();
 
   // The NPC records (FNpcRecords) and hunter records (FHunterRecords): see TMapEvents.
-  std::vector<TFep_ObjectInfo> FObjects;  // by slot, kObjectSlots of them once read
+  TFep_objArray FObjArray;  // the map's objects by slot
   // The hunter table reads at most this many hunter objects of a map.
   static constexpr size_t kHunterRecordLimit = 501;
-  // Whether the conditions of the map object with this key hold. The conditions are
-  // the event system's; until it reads them every object's hold.
-  bool ConditionsMet(int32_t Key) const override;
-  // Runs the event of the map object with this key for Object; whether one happened.
-  bool Happen(TObject* Object, int32_t Key) override;
+  // Whether the hunter of a slot may close in: not for the own ids 90..400, not while
+  // the own character is hidden, and only when its attribute requirements hold.
+  bool HunterMayApproach(int32_t Slot) const override;
+  // Runs the events of the map object in Slot for Object; whether one ran. Refused
+  // while an answer or a battle is awaited, a dialogue is open, or effects are still
+  // queued for an event area or a hunter.
+  bool Happen(TObject* Object, int32_t Slot) override;
+  // Runs one event of an object for Source: an event that is off does not run.
+  bool Happen1(int32_t EventId, TObject* Source);
+  // Runs the events of the object in Slot in order up to the first that runs; the
+  // list and the position stay for going on after a refusal.
+  bool RunEvents(int32_t Slot, TObject* Source);
+  std::vector<int32_t> FEventList;
+  int32_t FEventPos = -1;
+  bool FHandled = false;
+  // Whether the map pixel (X, Y) lies in the object of a used slot (see
+  // TFep_Object::Contains), with the house test of event areas on village scenes.
+  bool ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const;
+  // 1 when an event area lies under the map point (PointX, PointY), else -1; appends
+  // the slots of the objects holding the own figure's point (OwnX, OwnY).
+  int32_t ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, int32_t PointY, std::vector<int32_t>& Slots) const;
   bool FElementScene = false;  // 20-pixel object cells, else 48
 
  private:
@@ -137,6 +180,18 @@ class TFep_EventPack : public TMapEvents {
     std::vector<TTextEntry> Index;
     std::string Block;
   };
+  static std::string TextOf(const TTextTable& Table, const TTextEntry& Entry, int32_t Id);
+  static bool ParseTexts(int32_t Table, std::string_view Data, TTextTable& Into);
+  // Where each id's text is: an open-addressed table (linear probing, at most half
+  // full) of the id and its place, the table in the top bit and the index entry below.
+  struct TTextSlot {
+    int32_t Id = -1;  // -1 empty
+    uint32_t Ref = 0;
+  };
+  std::vector<TTextSlot> FTextIds;
+  uint32_t FTextBits = 0;
+  void IndexTexts();
+  size_t TextHash(int32_t Id) const { return (static_cast<uint32_t>(Id) * 0x9E37'79B1u) >> (32 - FTextBits); }
   TTextTable FTexts[2];
   TObject* FSource = nullptr;
 };

@@ -1,7 +1,8 @@
-// The map objects of the current map as far as the NPC table needs them: the loader
-// of the objects' archive entries and the NPC records derived from them.
+// The map objects of the current map: the loader of the objects' archive entries, the
+// object table, and the NPC and hunter records derived from them.
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr size_t kHeaderBytes = 30;
-constexpr uint8_t kTypeNpc = 2, kTypeHunter = 3;
 constexpr size_t kMaxEntryBytes = 16u << 20;
 
 // The map key of the objects' and events' archives: the map number, four digits at
@@ -60,8 +60,8 @@ std::string ReadMapEntry(const std::string& name, std::initializer_list<const ch
 }
 
 void TFep_EventPack::LoadMapObjects(int32_t Map) {
+  FObjArray.ClearAll();
   FNpcRecords.clear();
-  FObjects.clear();
   FHunterRecords.clear();
   FElementScene = false;
   const std::string key = MapKey(Map);
@@ -70,19 +70,42 @@ void TFep_EventPack::LoadMapObjects(int32_t Map) {
   LoadMapEvents(key);
 }
 
-const TFep_ObjectInfo* TFep_EventPack::Object(int32_t Slot) const {
-  if (Slot < 0 || static_cast<size_t>(Slot) >= FObjects.size()) return nullptr;
-  const TFep_ObjectInfo& o = FObjects[static_cast<size_t>(Slot)];
-  return o.Present ? &o : nullptr;
+void TFep_objArray::ClearAll() {
+  for (TFep_Object& o : FSlots) {
+    o.Number = -1;
+    o.Name.clear();
+    o.X = o.Y = 0;
+    o.AttrA = 0;
+    o.Type = 0;
+    o.Slot = 0;
+    o.Events.clear();
+    o.RequirementA = o.RequirementB = TFep_Requirement{};
+  }
+  FCount = 0;
+}
+
+int32_t TFep_objArray::FindFreeSlot() const {
+  for (size_t i = 0; i < FSlots.size(); ++i)
+    if (!FSlots[i].Used()) return static_cast<int32_t>(i);
+  return -1;
+}
+
+const TFep_Object* TFep_objArray::Used(int32_t Slot) const {
+  if (Slot < 0 || Slot >= kSlots) return nullptr;
+  const TFep_Object& o = FSlots[static_cast<size_t>(Slot)];
+  return o.Used() ? &o : nullptr;
+}
+
+bool TFep_Object::Contains(int32_t PX, int32_t PY, int32_t CellSize, bool Hidden) const {
+  if (X == -1) return false;
+  const int64_t dx = int64_t{PX} - int64_t{X} * CellSize, dy = int64_t{PY} - int64_t{Y} * CellSize;
+  if (Type == kEventArea) return dx >= 0 && dx < Width && dy >= 0 && dy < Height;
+  if (Hidden) return false;
+  return std::llabs(dx) < Width / 2 && std::llabs(dy) < Height / 2;
 }
 
 void TFep_EventPack::ReadMapObjects(std::string_view Data) {
-  FNpcRecords.clear();
-  FObjects.assign(kObjectSlots, TFep_ObjectInfo{});
-  FHunterRecords.clear();
-  std::map<uint16_t, TFep_NpcRecord> hunters;
-  // By slot: a later record of the same slot replaces the earlier one.
-  std::map<uint16_t, TFep_NpcRecord> npcs;
+  FObjArray.ClearAll();
   try {
     TPayloadReader r(Data, 0);
     const std::string header = r.Bytes(kHeaderBytes, "the header");
@@ -92,51 +115,94 @@ void TFep_EventPack::ReadMapObjects(std::string_view Data) {
     FElementScene = !(tail == "Map" || tail == "map");
     const uint32_t count = r.U32("the object count");
     for (uint32_t i = 0; i < count; ++i) {
-      TFep_NpcRecord n;
+      TFep_Object o;
       const uint16_t slot = r.U16("the object slot");
-      n.X = r.I32("the object x");
-      n.Y = r.I32("the object y");
-      n.AttrA = r.U8("attribute A");
-      n.Code = r.U16("the NPC number");
-      n.Name = r.ShortText(19, "the object name");
-      r.U16("the extra number");
-      const uint8_t type = r.U8("the object type");
-      r.I32("the width");
-      r.I32("the height");
-      n.AttrB = r.U8("attribute B");
-      n.X2 = r.I32("the second x");
-      n.Y2 = r.I32("the second y");
-      r.U8("the encounter rate");
-      r.I32("the extra value");
-      for (uint8_t& b : n.BlockA) b = r.U8("block A");
-      for (uint8_t& b : n.BlockB) b = r.U8("block B");
-      n.Flag = r.U8("the NPC flag") == 1 ? 1 : 0;
+      o.X = r.I32("the object x");
+      o.Y = r.I32("the object y");
+      o.AttrA = r.U8("attribute A");
+      o.Number = r.U16("the NPC number");
+      o.Name = r.ShortText(19, "the object name");
+      o.Extra = r.U16("the extra number");
+      o.Type = r.U8("the object type");
+      o.Width = r.I32("the width");
+      o.Height = r.I32("the height");
+      o.AttrB = r.U8("attribute B");
+      o.X2 = r.I32("the second x");
+      o.Y2 = r.I32("the second y");
+      o.Rate = r.U8("the encounter rate");
+      o.ExtraValue = r.I32("the extra value");
+      for (uint8_t& b : o.BlockA) b = r.U8("block A");
+      for (uint8_t& b : o.BlockB) b = r.U8("block B");
+      o.Flag = r.U8("the NPC flag") == 1 ? 1 : 0;
       const uint32_t events = r.U32("the event count");
       if (events > r.Left() / 4) r.Fail("the event ids", Format("%u ids do not fit the entry", events));
-      std::vector<int32_t> eventIds(events);
-      for (int32_t& id : eventIds) id = r.I32("an event id");
-      if (type == kTypeHunter) r.Skip(12, "the approach requirements");
+      o.Events.resize(events);
+      for (int32_t& id : o.Events) id = r.I32("an event id");
+      if (o.Type == TFep_Object::kHunter)
+        for (TFep_Requirement* q : {&o.RequirementA, &o.RequirementB}) {
+          q->Code = r.U8("an approach requirement");
+          q->Comparison = r.U8("an approach requirement");
+          q->Value = r.I32("an approach requirement");
+        }
+      ++FObjArray.FCount;
       if (slot >= kObjectSlots) {
         WriteErrorLog(Format("map object in slot %u refused: there are %d slots", slot, kObjectSlots));
         continue;
       }
-      if (n.X == -1) n.Flag = 0, n.AttrB = 0;
-      n.Slot = slot;
-      FObjects[slot] = TFep_ObjectInfo{true, type, n.Name, std::move(eventIds)};
-      npcs.erase(slot);
-      hunters.erase(slot);
-      if (type == kTypeNpc) npcs[slot] = std::move(n);
-      else if (type == kTypeHunter) hunters[slot] = std::move(n);
+      o.Slot = slot;
+      FObjArray.Slot(slot) = std::move(o);
     }
   } catch (const TPayloadError& e) {
     WriteErrorLog(std::string("map objects cut short: ") + e.what());
   }
-  for (auto& [slot, n] : npcs) {
-    if (FNpcRecords.size() >= kNpcRecordLimit) break;
+  BuildNpcTables();
+}
+
+namespace {
+
+// The dialogue of an NPC's first event: an event that is off, without conditions and
+// with one effect, a dialogue, gives its first nine lines (negative ones 0).
+void CopyIdleLines(const TFep_EventPack& Pack, const TFep_Object& O, std::array<int32_t, 10>& Ids) {
+  if (O.Events.empty()) return;
+  const int32_t first = O.Events.front();
+  if (first < 0 || static_cast<size_t>(first) >= Pack.FEvents.size()) return;
+  const TFep_Event& ev = Pack.FEvents[static_cast<size_t>(first)];
+  if (ev.On || !ev.Conditions.empty() || ev.Effects.size() != 1) return;
+  const TFep_Effect* e = Pack.Effect(ev.Effects.front());
+  if (!e || e->FKind != 1) return;
+  for (size_t i = 0; i < 9 && i < e->FLines.size(); ++i) Ids[i] = std::max(e->FLines[i], 0);
+}
+
+}  // namespace
+
+void TFep_EventPack::BuildNpcTables() {
+  FNpcRecords.clear();
+  FHunterRecords.clear();
+  for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
+    const TFep_Object* o = FObjArray.Used(slot);
+    if (!o || (o->Type != TFep_Object::kNpc && o->Type != TFep_Object::kHunter)) continue;
+    TFep_NpcRecord n;
+    n.Slot = static_cast<uint16_t>(slot);
+    n.Code = static_cast<uint16_t>(o->Number);
+    n.Name = o->Name;
+    n.X = o->X;
+    n.Y = o->Y;
+    n.AttrA = o->AttrA;
+    n.Flag = o->Flag;
+    n.BlockA = o->BlockA;
+    n.BlockB = o->BlockB;
+    if (o->Type == TFep_Object::kHunter) {
+      FHunterRecords.push_back(std::move(n));
+      if (FHunterRecords.size() >= kHunterRecordLimit) return;
+      continue;
+    }
+    const bool placed = o->X != -1;
+    n.Flag = placed ? o->Flag : 0;
+    n.AttrB = placed ? o->AttrB : 0;
+    n.X2 = o->X2;
+    n.Y2 = o->Y2;
+    CopyIdleLines(*this, *o, n.TextIds);
     FNpcRecords.push_back(std::move(n));
-  }
-  for (auto& [slot, h] : hunters) {
-    if (FHunterRecords.size() >= kHunterRecordLimit) break;
-    FHunterRecords.push_back(std::move(h));
+    if (FNpcRecords.size() >= kNpcRecordLimit) return;
   }
 }

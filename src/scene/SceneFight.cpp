@@ -183,8 +183,8 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
     return;
   }
   if (!wb_FightStart) return;
-  const TFep_ObjectInfo* object = wb_EventPack->Object(ObjectIndex);
-  const uint8_t kind = object ? object->Kind : 0;
+  const TFep_Object* object = wb_EventPack->Object(ObjectIndex);
+  const uint8_t kind = object ? object->Type : 0;
   PrepareEventFight(1, 1, kind == 3 ? 2 : 0, 0, 0);
   TFightStartState::TFightStart& f = wb_FightStart->FStart;
   const TFep_War& war = effect->FWar;
@@ -281,7 +281,7 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
     n.Number = static_cast<uint16_t>(Opponent % 100'000);
     n.ObjectIndex = static_cast<uint16_t>(NameIndex);
     if (NameIndex > 0 && NameIndex < kIndexLimit) {
-      const TFep_ObjectInfo* object = wb_EventPack ? wb_EventPack->Object(NameIndex) : nullptr;
+      const TFep_Object* object = wb_EventPack ? wb_EventPack->Object(NameIndex) : nullptr;
       if (object) n.Name = Cut(object->Name);
     } else if (NameIndex == 0) {
       const int record = FindNpcRecord(n.Number);

@@ -217,8 +217,21 @@ void Twb_SceneCtrl::StepMap() {
   if (wb_MapCtrl && own) wb_MapCtrl->FollowPoint(own->GetX(), own->GetY());
   if (own && FollowsLeader(*own)) return;
 
-  // The object cursor and the triggers follow the event system's probe.
-  NotBuilt("world", "map object probe");
+  // An event area under the mouse turns the plain arrow into the object cursor (an
+  // armed action keeps its own); the objects under the own figure run their events,
+  // up to the first that runs.
+  if (TFep_EventPack* pack = wb_EventPack; pack && own) {
+    const int32_t px = (wb_MenuHandler ? wb_MenuHandler->MouseX : 0) + (wb_MapCtrl ? wb_MapCtrl->FViewX : 0);
+    const int32_t py = (wb_MenuHandler ? wb_MenuHandler->MouseY : 0) + (wb_MapCtrl ? wb_MapCtrl->FViewY : 0);
+    std::vector<int32_t> slots;
+    const bool area = pack->ScanAreas(own->GetX(), own->GetY(), px, py, slots) == 1;
+    if (wb_Cursor && area && wb_Cursor->Kind == 0)
+      wb_Cursor->SetKind(4);
+    else if (wb_Cursor && !area && wb_Cursor->Kind == 4)
+      wb_Cursor->SetKind(0);
+    for (int32_t slot : slots)
+      if (pack->Happen(nullptr, slot)) break;
+  }
 
   SceneLinks().StepOwnWork(FMapNo);
 

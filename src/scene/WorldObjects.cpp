@@ -100,8 +100,8 @@ TWorldObjects::TWorldObjects(uint32_t OwnId) {
   Make(GroupManager, wb_GroupManager);
   Make(CartManager, wb_CartManager);
   Make(MapCtrl, wb_MapCtrl);
-  Make(ObjArray, wb_ObjArray);
   Make(EventPack, wb_EventPack);
+  wb_ObjArray = &EventPack->FObjArray;  // the event pack holds the map's objects
   Make(GdItemManager, wb_GdItemManager);
   Make(BodyManager, wb_BodyManager);
   Make(AirLightManager, wb_AirLightManager);
@@ -139,7 +139,7 @@ TWorldObjects::~TWorldObjects() {
   Drop(HunterManager, wb_HunterManager);
   Drop(CartManager, wb_CartManager);
   Drop(MapCtrl, wb_MapCtrl);
-  Drop(ObjArray, wb_ObjArray);
+  wb_ObjArray = nullptr;
   Drop(EventPack, wb_EventPack);
   HomeHandle.reset();
   Drop(HighLevelSkill, wb_HighLevelSkill);

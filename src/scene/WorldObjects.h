@@ -10,7 +10,6 @@
 class TFep_Draw;
 class TFep_EventPack;
 class TFep_KDraw;
-class TFep_objArray;
 class TFlashPicManager;
 class TChild_Route;
 class TOzm_CartManager;
@@ -67,7 +66,6 @@ struct TWorldObjects {
   std::unique_ptr<Twb_GroupManager> GroupManager;
   std::unique_ptr<TOzm_CartManager> CartManager;
   std::unique_ptr<Twb_MapCtrl> MapCtrl;
-  std::unique_ptr<TFep_objArray> ObjArray;
   std::unique_ptr<TFep_EventPack> EventPack;
   std::unique_ptr<Twb_GdItemManager> GdItemManager;
   std::unique_ptr<Twb_BodyManager> BodyManager;

@@ -184,7 +184,7 @@ bool Twb_Hunter::CanNoticePlayer() {
   if (std::abs(px - FHomeX) > Leash() || std::abs(py - FHomeY) > Leash()) return false;
   if (now - FCheckTime <= kCheckGapMs) return false;
   FCheckTime = now;
-  if (wb_MapEvents && !wb_MapEvents->ConditionsMet(FEventKey)) return false;
+  if (wb_MapEvents && !wb_MapEvents->HunterMayApproach(FEventKey)) return false;
   AskChase();
   return true;
 }
@@ -295,7 +295,7 @@ void Twb_Hunter::StartEncounter() {
 }
 
 void Twb_Hunter::MeetPlayer() {
-  if (wb_MapEvents && !wb_MapEvents->ConditionsMet(FEventKey)) {
+  if (wb_MapEvents && !wb_MapEvents->HunterMayApproach(FEventKey)) {
     Stop();
     GiveUp();
     return;

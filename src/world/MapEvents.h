@@ -35,9 +35,10 @@ class TMapEvents {
   virtual bool StartEvent(int32_t event, TObject* npc) = 0;
   // The text of an id; empty for an id the tables do not have.
   virtual std::string GetText(int32_t textNo) const = 0;
-  // Whether the conditions of the map object with this key hold.
-  virtual bool ConditionsMet(int32_t Key) const = 0;
-  // Runs the event of the map object with this key for Object; whether one happened.
+  // Whether the hunter of the map object with this key may close in on the player.
+  virtual bool HunterMayApproach(int32_t Key) const = 0;
+  // Runs the events of the map object with this key for Object, up to the first that
+  // runs; whether one ran.
   virtual bool Happen(TObject* Object, int32_t Key) = 0;
 
   // The NPC objects and the hunter objects of the map, in slot order (a hunter

@@ -79,7 +79,7 @@ TEST_F(EventPack, ReadsEventsConditionsOfEveryShapeAndEffects) {
   ASSERT_EQ(Pack().FEvents.size(), 2u);
   EXPECT_TRUE(Pack().FEvents[0].On);
   EXPECT_FALSE(Pack().FEvents[1].On) << "status 2 is off";
-  EXPECT_EQ(Pack().FConditionKinds.size(), conditions.size());
+  EXPECT_EQ(Pack().FConditions.size(), conditions.size());
   ASSERT_EQ(Pack().FEffectTable.size(), effects.size());
   const auto& t = Pack().FEffectTable;
   EXPECT_EQ(t[0].FLines, (std::vector<int32_t>{5, -1, 6}));

@@ -1,0 +1,181 @@
+// What the map objects do on the map: which of them lie under a point, running an
+// object's events in order, whether a hunter may close in, and the values the event
+// tables give the trigger (a teleport's target, an effect's check value).
+#include <cstdlib>
+
+#include "engine/util/NotBuilt.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/SceneCtrl.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/WalkGrounds.h"
+
+namespace {
+
+constexpr int32_t kTileCell = 48, kElementCell = 20;
+
+// The own character is hidden while it wears a summoning ring in equipment slot 8 or
+// its figure is concealed: encounter areas, NPCs and hunters then pass it by.
+bool OwnHidden() {
+  if (wb_Role1) {
+    const uint16_t ring = wb_Role1->FEquip[7].Item;
+    if (ring == 23045 || ring == 23046) return true;
+  }
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own && own->FHideFigure != 0;
+}
+
+int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+
+// Sums in 32 bits as the server does, wrapping instead of overflowing.
+int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+// Entry i counted from 0: Odd adds the odd entries and takes the even ones away, the
+// reverse alternation the other way round.
+int64_t Alternating(const std::vector<int32_t>& List, bool OddAdds) {
+  int64_t sum = 0;
+  for (size_t i = 0; i < List.size(); ++i) sum += ((i % 2 == 1) == OddAdds) ? List[i] : -int64_t{List[i]};
+  return sum;
+}
+
+}  // namespace
+
+bool TFep_EventPack::ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const {
+  const TFep_Object* o = FObjArray.Used(Slot);
+  if (!o) return false;
+  const int32_t cell = FElementScene ? kElementCell : kTileCell;
+  if (!o->Contains(X, Y, cell, o->Type != TFep_Object::kEventArea && OwnHidden())) return false;
+  const int32_t map = CurrentMap();
+  if (o->Type != TFep_Object::kEventArea || !FElementScene || (map / 1000 != 21 && map / 1000 != 22)) return true;
+  // A village's or town's door may lead into a house: the house controller learns
+  // the target, and a house map is entered only when it is an active plot's own.
+  const int32_t target = o->Events.empty() ? 0 : GetTeleportTarget(o->Events.front());
+  NotBuilt("features/houses", "pending house entry and house map test");
+  return !(target % 100 != 0 && target >= 23000 && target <= 24999);
+}
+
+int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, int32_t PointY,
+                                  std::vector<int32_t>& Slots) const {
+  bool scan = false;
+  if (!FElementScene) {
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    const bool aboard = own && own->FOnShip != 0;
+    if (CurrentMap() / 100 == 98 && aboard && wb_TileGround && !wb_TileGround->IsSea(PointX, PointY))
+      scan = true;
+    else
+      scan = wb_TileGround && !wb_TileGround->IsBlocked(PointX / 16, PointY / 16);
+  } else {
+    scan = wb_ElementGround && !wb_ElementGround->IsBlocked(PointY / kElementCell, PointX / kElementCell);
+  }
+  int32_t result = -1;
+  for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
+    const TFep_Object* o = FObjArray.Used(slot);
+    if (!o) continue;
+    if (scan && result != 1 && o->Type == TFep_Object::kEventArea && ContainsPoint(slot, PointX, PointY)) result = 1;
+    if (ContainsPoint(slot, OwnX, OwnY)) Slots.push_back(slot);
+  }
+  return result;
+}
+
+bool TFep_EventPack::Happen(TObject* Object, int32_t Slot) {
+  FHandled = false;
+  const TFep_Object* o = FObjArray.Used(Slot);
+  if (!o || FWaitingResult || FBattleWait || FTalkShown) return false;
+  const bool queued = wb_SceneCtrl && wb_SceneCtrl->FEffectCount > 0;
+  if (queued && (o->Type == TFep_Object::kEventArea || o->Type == TFep_Object::kHunter)) return false;
+  switch (o->Type) {
+    case TFep_Object::kEventArea:
+    case TFep_Object::kNpc:
+    case TFep_Object::kHunter: return RunEvents(Slot, Object);
+    case TFep_Object::kEncounterArea: NotBuilt("scene", "random encounters"); return false;
+    default: return false;
+  }
+}
+
+bool TFep_EventPack::RunEvents(int32_t Slot, TObject* Source) {
+  const TFep_Object* o = FObjArray.Used(Slot);
+  if (!o) return false;
+  FEventList = o->Events;
+  for (size_t i = 0; i < FEventList.size(); ++i) {
+    FEventPos = static_cast<int32_t>(i);
+    if (Happen1(FEventList[i], Source) || FHandled) return true;
+  }
+  return false;
+}
+
+bool TFep_EventPack::Happen1(int32_t EventId, TObject* Source) {
+  if (EventId < 0 || static_cast<size_t>(EventId) >= FEvents.size()) return false;
+  const TFep_Event& ev = FEvents[static_cast<size_t>(EventId)];
+  if (!ev.On) return false;
+  // Events with conditions go to the server for confirmation.
+  if (!ev.Conditions.empty()) NotBuilt("scene", "event conditions and server confirmation");
+  if (!StartEvent(EventId, Source)) return false;
+  FHandled = true;
+  return true;
+}
+
+bool TFep_EventPack::HunterMayApproach(int32_t Slot) const {
+  if (Slot < 0 || Slot >= kObjectSlots) return false;
+  const uint32_t own = wb_Role1 ? wb_Role1->FId : 0;
+  if (own >= 90 && own <= 400) return false;
+  if (OwnHidden()) return false;
+  const TFep_Object& o = FObjArray.Slot(Slot);
+  for (const TFep_Requirement& q : {o.RequirementA, o.RequirementB})
+    if (q.Code != 0 && !(wb_Role1 && wb_Role1->CompareAttribute(q.Code, q.Comparison, q.Value))) return false;
+  return true;
+}
+
+int32_t TFep_EventPack::GetTeleportTarget(int32_t EventId) const {
+  if (EventId < 0 || static_cast<size_t>(EventId) >= FEvents.size()) return 0;
+  const TFep_Event& ev = FEvents[static_cast<size_t>(EventId)];
+  const TFep_Effect* e = ev.Effects.empty() ? nullptr : Effect(ev.Effects.front());
+  return e && e->FKind == 3 ? e->FMap : 0;
+}
+
+int32_t TFep_EventPack::EffectCheckValue(int32_t EffectId) const {
+  const TFep_Effect* e = Effect(EffectId);
+  return e ? EffectCheckValue(*e) : 0;
+}
+
+int32_t TFep_EventPack::EffectCheckValue(const TFep_Effect& e) {
+  // V2 is the effect's P1, V1 its P2 (see the reader).
+  const int64_t v1 = e.FP2, v2 = e.FP1;
+  switch (e.FKind) {
+    case 1: return Wrap(Alternating(e.FLines, true));
+    case 2: return Wrap(int64_t{e.FWar.Win} - e.FWar.Map - e.FWar.Lose);
+    case 3: return Wrap(int64_t{e.FX} - e.FMap - e.FY + e.FDir);
+    case 9: {
+      int64_t sum = 0;
+      for (const TFep_Effect::TReply& r : e.FReplies) sum += int64_t{r.Event} - r.Text;
+      return Wrap(sum);
+    }
+    case 10:
+    case 14:
+    case 18:
+    case 19:
+    case 20:
+    case 23: return Wrap(-v2);
+    case 11:
+    case 36: return Wrap(-v1);
+    case 15: return -5;
+    case 16: return Wrap(Alternating(e.FEvents, false));
+    case 17: return -10;
+    case 25:
+    case 26: return Wrap(int64_t{e.FWar.Win} - v2 - e.FWar.Lose);
+    case 27:
+    case 30:
+    case 34: return Wrap(v1 - v2);
+    case 28: {
+      int64_t sum = 0;
+      for (const TFep_Effect::TChoice& c : e.FChoiceList) sum += int64_t{c.Text} - c.Key;
+      return Wrap(sum);
+    }
+    case 29:
+    case 31:
+    case 35: return Wrap(v2 - v1);
+    case 32: return Wrap(v2 + Alternating(e.FEvents, false));
+    default: return 0;
+  }
+}

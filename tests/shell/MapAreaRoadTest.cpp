@@ -1,0 +1,80 @@
+// The demo meadow's map objects as a player meets them, the whole client on the
+// headless host against the local game server in this process: the storyteller's idle
+// lines come from his quiet first event; the mouse over the ferry landing shows the
+// object cursor; stepping onto it calls the ferryman, and closing his line carries the
+// character to the west shore.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures/DemoGame.h"
+#include "hud/TalkForm.h"
+#include "scene/Fep_EventPack.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Button.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+
+namespace {
+
+using MapAreaRoad = TDemoServerClient;
+using namespace fixtures;
+
+// GBK bytes of the demo's texts (the source is compiled to GBK).
+const std::string kFerryman = "客官要过湖吗？上船，这就送你到对岸。";
+const std::string kIdle = "话说天下大势，分久必合。";
+
+TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  Frames(5);
+  ASSERT_NE(wb_NPCManager, nullptr);
+  ASSERT_NE(wb_TalkForm, nullptr);
+
+  // Only the storyteller has idle lines: the other figures' first events are on.
+  int idlers = 0;
+  for (int32_t i = 0; i < Twb_NPCManager::kSlots; ++i) {
+    const Twb_NPC* n = wb_NPCManager->GetByIndex(i);
+    if (!n || n->FChatterId == 0) continue;
+    ++idlers;
+    EXPECT_EQ(n->FChatterId, DemoStoryIdle);
+    EXPECT_EQ(n->FChatterText, kIdle);
+  }
+  EXPECT_EQ(idlers, 1);
+
+  // Beside the landing, then the mouse over it: the object cursor.
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const int32_t landingX = DemoFerryCellX * 48 + DemoFerrySize / 2, landingY = DemoFerryCellY * 48 + DemoFerrySize / 2;
+  own.PlaceAt(landingX, landingY + DemoFerrySize, 4);
+  Frames(5);
+  ASSERT_EQ(wb_SceneCtrl->FEffectCount, 0);
+  MoveTo(landingX - wb_MapCtrl->FViewX, landingY - wb_MapCtrl->FViewY);
+  Frames(2);
+  EXPECT_EQ(wb_Cursor->Kind, 4);
+  MoveTo(landingX - wb_MapCtrl->FViewX, landingY + DemoFerrySize - wb_MapCtrl->FViewY);
+  EXPECT_NE(wb_Cursor->Kind, 4);
+
+  // On the landing: the ferryman's line, then the crossing.
+  own.PlaceAt(landingX, landingY, 4);
+  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
+  EXPECT_EQ(wb_TalkForm->Page(1), kFerryman);
+  EXPECT_EQ(wb_EventPack->FEventPos, 0);
+  EXPECT_EQ(wb_EventPack->FEventList, (std::vector<int32_t>{11}));
+  Frames(10);
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 2) << "standing on the landing runs it once while it is queued";
+  ClickOn(wb_TalkForm->FUpperPageButton);
+  ASSERT_TRUE(Until([&] { return own.GetX() == DemoFerryLandX * 48 + 24 && own.GetY() == DemoFerryLandY * 48 + 24; }));
+  Frames(10);
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
+  EXPECT_FALSE(wb_TalkForm->Visible);
+}
+
+}  // namespace
