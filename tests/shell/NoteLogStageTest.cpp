@@ -48,7 +48,9 @@ struct NoteLogStage : StageFixture {
 TEST_F(NoteLogStage, ASingleSparWaitsSixtySecondsWithOnlyCancel) {
   wb_SceneCtrl->FMapNo = 2807;
   TOzm_NotePop::InviteToSpar(kSpeaker);
+  wb_MenuHandler->ProcessQueues();
   TOzm_OKCancelForm& box = *wb_OzmOKCancelForm;
+  EXPECT_TRUE(box.Visible);
   EXPECT_EQ(box.Prompt, "等待对方回应中，需扣除一张生死帖");
   EXPECT_EQ(box.Seconds, 60);
   EXPECT_FALSE(box.OKButton->Visible);
