@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hud/ControlForm.h"
+#include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
 #include "hud/NotePop.h"
 #include "scene/SceneCtrl.h"
@@ -107,6 +108,18 @@ TEST_F(NoteLogStage, ADoubleClickOnASpeakersRowNamesTheTalkTarget) {
   wb_Commute->FRestricted = 0;
   log.DblClick();
   EXPECT_EQ(wb_ControlForm->FTalkTargetId, 5005);
+}
+
+TEST_F(NoteLogStage, TheNamePopUpOpensTheColourWindowsWhichGoWithTheStage) {
+  wb_NoteForm->FNotePop->RunEntry(3);
+  ASSERT_NE(wb_SetNoteColor, nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_SetNoteColor);
+  wb_SetNoteColor->MouseDown(0, wb_SetNoteColor->Left + 120, wb_SetNoteColor->Top + 72 + 5);
+  ASSERT_NE(wb_SelectColor, nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_SelectColor);
+  GoTo(4);
+  EXPECT_EQ(wb_SelectColor, nullptr);
+  EXPECT_EQ(wb_SetNoteColor, nullptr);
 }
 
 }  // namespace
