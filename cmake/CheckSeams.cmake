@@ -18,6 +18,7 @@ if(NOT DEFINED FILES)
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h
+      hud/NoteGame.h
       shell/stage/GameSeams.cpp
       shell/stage/GameInputSeams.h
       hud/CommandLink.h

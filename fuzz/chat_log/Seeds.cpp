@@ -29,4 +29,11 @@ FUZZ_SEEDS(chat_log) {
   for (int i = 0; i < 25; ++i) ticker += std::string(1, 5) + fuzz::Part("notice \xB0\xA1 " + std::to_string(i)) + "\x01";
   for (int i = 0; i < 40; ++i) ticker += std::string(1, 6) + std::string(1, static_cast<char>(150));
   seeds.Add("ticker", ticker);
+  // The bottom edge dragged to top + 100, the arrows and the thumb; the top edge to
+  // 200; then a saved height of 200 and one cut short.
+  const auto drag = [](uint16_t y, uint16_t x, uint16_t downY) {
+    return std::string(1, 7) + fuzz::U16(y) + fuzz::U16(x) + fuzz::U16(downY) + "\x00\x01\x01" + fuzz::U16(170);
+  };
+  seeds.Add("window", many + drag(164, 100, 427) + drag(200, 100, 66) + std::string(1, 8) + fuzz::Part(fuzz::U32(200)) +
+                          std::string(1, 8) + fuzz::Part("\x10\x00"));
 }

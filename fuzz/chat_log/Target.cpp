@@ -2,9 +2,12 @@
 // channels and link flags, rows drawn from any scroll position in every font size,
 // notices queued and stepped. The history never holds more than 200 rows or copies,
 // every row's copy index names a held copy, every row's links fit in its text, and
-// the ticker's queue shrinks to nothing once it has run long enough.
+// the ticker's queue shrinks to nothing once it has run long enough. The window's
+// edges, arrows and thumb and its saved height (four bytes) keep its height, first
+// row and thumb in range.
 //
 // Input: steps, each an operation byte and its values.
+#include <algorithm>
 #include <string>
 
 #include "common/FuzzTarget.h"
@@ -12,6 +15,8 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
 #include "hud/NoteForm.h"
+#include "platform/Streams.h"
+#include "ui/ScrollButton.h"
 
 namespace {
 
@@ -29,6 +34,15 @@ void CheckHistory(const Twb_NoteForm& log) {
       if (!link.Text.empty()) FUZZ_CHECK(static_cast<size_t>(link.X / 8) + link.Text.size() <= row.Text.size());
   }
   FUZZ_CHECK(log.ExpandedLinks().size() <= 5);
+}
+
+// The window keeps to the heights its edges give, its first row in range and its
+// thumb within its track.
+void CheckWindow(const Twb_NoteForm& log) {
+  FUZZ_CHECK(log.Height >= 100 && log.Height <= 368);
+  FUZZ_CHECK(log.FirstRow() >= 0);
+  FUZZ_CHECK(log.FirstRow() <= std::max(0, static_cast<int32_t>(log.Rows().size()) - log.VisibleRows()));
+  if (log.FThumb) FUZZ_CHECK(log.FThumb->Top <= log.FThumb->MaxPos);
 }
 
 }  // namespace
@@ -51,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wb_NowTime = 1'000'000;
   Twb_NoteForm log;
   for (int step = 0; step < kMaxSteps && !in.Empty(); ++step) {
-    switch (in.Below(7)) {
+    switch (in.Below(9)) {
       case 0: {
         std::string payload = in.Part().substr(0, kMaxText);
         const std::string before = payload;
@@ -95,6 +109,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 5:
         log.AddMessage(in.Part().substr(0, 60), in.Byte());
         break;
+      case 7: {
+        // The window: an edge dragged, the arrows and the thumb.
+        const int32_t y = in.Between(0, 600);
+        const int32_t downX = in.Between(0, 300);
+        const int32_t downY = in.Between(0, 600);
+        log.MouseDown(0, downX, downY);
+        log.MouseMove(0, 10, y);
+        log.MouseUp(0, 10, y);
+        if (in.Bool()) log.ScrollUp();
+        if (in.Bool()) log.ScrollDown();
+        if (in.Bool() && log.FThumb) {
+          log.FThumb->Top = in.Between(-20, 400);
+          log.ThumbMoved();
+          log.UpdateThumb();
+        }
+        CheckWindow(log);
+        break;
+      }
+      case 8: {
+        // A saved layout of any four bytes (or fewer).
+        const std::string layout = in.Part().substr(0, 4);
+        TMemoryStream stream;
+        if (!layout.empty()) stream.WriteBuffer(layout.data(), static_cast<int64_t>(layout.size()));
+        stream.SetPosition(0);
+        try {
+          log.LoadFromStream(stream);
+        } catch (const EReadError&) {
+          FUZZ_CHECK(layout.size() < 4);
+        }
+        CheckWindow(log);
+        break;
+      }
       default:
         wb_NowTime += in.Below(300);
         log.DrawTicker();

@@ -70,6 +70,7 @@ Twb_NoteForm::Twb_NoteForm() {
   FBackPicture = WidgetPaint().PictureNo("add015");
   FTrackPicture = WidgetPaint().PictureNo("scr004");
   SetFontSize(0);
+  CreateControls();
 }
 
 void Twb_NoteForm::SetFontSize(int32_t size) {
@@ -323,6 +324,7 @@ void Twb_NoteForm::AddChatLine(const std::string& text, int32_t channel, bool li
 
 void Twb_NoteForm::ScrollToEnd() {
   FFirstRow = std::max(0, static_cast<int32_t>(FRows.size()) - FVisibleRows);
+  UpdateThumb();
 }
 
 void Twb_NoteForm::ClearChat() {
@@ -332,6 +334,7 @@ void Twb_NoteForm::ClearChat() {
   FExpanded.clear();
   FRawShifts.clear();
   FFirstRow = 0;
+  UpdateThumb();
 }
 
 uint16_t Twb_NoteForm::ChannelColour(int32_t channel) const {
@@ -419,21 +422,4 @@ void Twb_NoteForm::DrawRows() {
     }
     y += h;
   }
-}
-
-void Twb_NoteForm::Paint() {
-  if (FInteractive) {
-    WidgetPaint().DrawPicture(FBackPicture, Left, Top, true);
-    DrawTicker();
-  }
-  if (FRowsShown) DrawRows();
-}
-
-void Twb_NoteForm::Draw(Twb_MenuHandler& handler) {
-  if (!Visible) return;
-  if (FInteractive) {
-    Twb_Form::Draw(handler);
-    return;
-  }
-  Paint();
 }

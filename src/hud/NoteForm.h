@@ -9,7 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/util/NotBuilt.h"
 #include "ui/Form.h"
+
+class Twb_Button;
+class Twb_ScrollButton;
+class TOzm_NotePop;
 
 // What the log reads of the per-character settings, which live above the HUD: the
 // system-message option (it hides the ticker and the channel-12 rows) and the player's
@@ -21,6 +26,8 @@ class INoteSettings {
   virtual bool SystemMessagesShown() const = 0;
   // Entry 0..7 of the player's chat colours.
   virtual uint16_t ChannelColourEntry(int entry) const = 0;
+  // The colour windows write an entry.
+  virtual void SetChannelColourEntry(int, uint16_t) { NotBuilt("shell", "chat colour entry written"); }
 };
 
 class Twb_NoteForm : public Twb_Form {
@@ -77,6 +84,7 @@ class Twb_NoteForm : public Twb_Form {
   static const std::array<uint16_t, 15> kChannelB;
 
   Twb_NoteForm();
+  ~Twb_NoteForm() override;
 
   // A one-line notice; the colour byte selects its colour (0..4).
   void AddMessage(const std::string& text, uint8_t colour = 0);
@@ -113,6 +121,48 @@ class Twb_NoteForm : public Twb_Form {
   void Draw(Twb_MenuHandler& handler) override;
   void ScrollToEnd();
 
+  // ---- The window ----
+  // The mode button: 1, 2, 3 and round; outside a battle the window is interactive in
+  // mode 2, in a battle mode 2 is skipped and the interactive flag stays.
+  void CycleMode();
+  // Alt+Space: 1, 2, 3 and round, interactive in mode 2 wherever it is.
+  void CycleModeByKey();
+  // The clear button: the history goes and the ticker says so.
+  void ClearButtonClick();
+  void ScrollUp();
+  void ScrollDown();
+  // The thumb follows the first row, and the first row the thumb.
+  void UpdateThumb();
+  void ThumbMoved();
+  // Y of visible row I against the window's top (-1 outside the rows), and the
+  // visible row under the mouse (-1 none).
+  int32_t RowTop(int32_t i) const;
+  int32_t RowAtMouse() const;
+  // The resize cursor over the top and bottom strips.
+  int32_t GetCursor() override;
+  // The saved layout is the height alone.
+  void SaveToStream(TStream& stream) override;
+  void LoadFromStream(TStream& stream) override;
+  void DblClick() override;
+  void RightMouseDown(TShiftState shift, int x, int y) override;
+  void MouseDown(TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TShiftState shift, int x, int y) override;
+  void MouseEnter(int32_t x, int32_t y) override;
+  void MouseLeave(int32_t x, int32_t y) override;
+  // The height of the window: the rows that fit, the down button and the thumb's room.
+  void SetWindowHeight(int32_t height);
+  // The name pop-up's "复制": the stored copy of the selected row's line.
+  void CopyLine();
+  // The level line of the work skills, at its fixed place on the screen.
+  void DrawWorkSkillLine();
+  // The periodic reminders of the fast point-removal and proficiency-double states.
+  void RunReminders();
+  // The third-table record of a work code (63182..63511 by blocks of ten), else 0.
+  static int32_t SkillIndexOfWorkCode(uint16_t code);
+  // An advanced skill's experience as a percentage of its level's span.
+  static uint32_t AdvancedPercent(int32_t level, uint32_t experience);
+
   // The player's colour of a chat channel.
   uint16_t ChannelColour(int32_t channel) const;
   // The longest prefix of at most n bytes that ends on a character boundary.
@@ -136,12 +186,33 @@ class Twb_NoteForm : public Twb_Form {
   const std::deque<std::string>& Copies() const { return FCopies; }
   const std::vector<TExpandedLink>& ExpandedLinks() const { return FExpanded; }
 
-  // How the log shows (1..3) and its mode-2 flag; a small game puts it in mode 1.
+  // How the log shows (1..3); a small game puts it in mode 1.
   uint8_t FDisplayMode = 1;
-  uint8_t FMode2 = 0;
-  // Background drawn and the mouse taken over the whole window; rows drawn.
+  // Background drawn and the mouse taken over the whole window (mode 2); rows drawn.
   bool FInteractive = false;
   bool FRowsShown = true;
+  // Resizing: the edge held (1 top, 2 bottom, as at creation), the height cut and
+  // whether an edge is being dragged.
+  uint8_t FResizeEdge = 2;
+  int32_t FCut = 10;
+  bool FResizing = false;
+  // Link descriptions: one is due for the hovered link, the mouse is inside, and a
+  // right click keeps the pop-up open while the mouse leaves a link.
+  bool FLinkInfoPending = false;
+  bool FMouseInside = false;
+  bool FRightClicked = false;
+  // The row last right-clicked and its speaker.
+  int32_t FSelectedRow = -1;
+  int32_t FSelectedSpeaker = -1;
+  // Frame-clock time the reminders last spoke (0: not started).
+  uint32_t FReminderTime = 0;
+  bool FReminderRunning = false;
+  Twb_Button* FModeButton = nullptr;
+  Twb_Button* FClearButton = nullptr;
+  Twb_Button* FUpButton = nullptr;
+  Twb_Button* FDownButton = nullptr;
+  Twb_ScrollButton* FThumb = nullptr;
+  TOzm_NotePop* FNotePop = nullptr;
   // The row under the mouse (0-based among the shown rows; -1 none) and the mouse.
   int32_t FHoverRow = -1;
   int32_t FMouseX = -1, FMouseY = -1;
@@ -156,6 +227,9 @@ class Twb_NoteForm : public Twb_Form {
   std::vector<TItemLink> FItemLinks;
 
  private:
+  void CreateControls();
+  // A hovered link's description opens once; leaving the link closes it.
+  void LinkInfoStep();
   void AddRow(const std::string& row, int32_t channel, bool linkCheck, int32_t speaker);
   std::string ExtractRowLinks(std::string_view row, bool linkCheck, std::array<TRowLink, 4>& links) const;
   void StepTicker();

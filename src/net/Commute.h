@@ -102,6 +102,9 @@ class Twb_Commute {
   // The client has moved to the table-game server.
   bool FTableServer = false;
   bool FHandshakePending = true;
+  // Set by the contest message while a contest restricts the player (the message log
+  // then ignores double and right clicks).
+  uint8_t FRestricted = 0;
 
   // Received messages, oldest first; the two lists always have the same length.
   TCodeQueue FRecvCodes;

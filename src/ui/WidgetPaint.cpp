@@ -50,6 +50,9 @@ class TRealWidgetPaint final : public IWidgetPaint {
         return Twb_Chinese::TextWidth(Text, Wide);
     }
   }
+  uint16_t PixelAt(int PicNo, int X, int Y) override {
+    return PicNo >= 0 && wb_CachePicDB ? wb_CachePicDB->GetPixel(PicNo, X, Y) : 0;
+  }
   void DrawItemIcon(int X, int Y, uint16_t ItemNo) override {
     if (wb_ItemPicDB) wb_ItemPicDB->DrawItemIcon(X, Y, ItemNo, true);
   }

@@ -40,6 +40,8 @@ class IWidgetPaint {
   virtual void FillRect(const TRect& Rect, uint16_t Color) = 0;
   // The large (120 x 120) picture of an item with its top-left at (X, Y).
   virtual void DrawItemPicture(int, int, uint16_t) {}
+  // The picture's 5-6-5 pixel at (X, Y) relative to its top-left corner (0 outside).
+  virtual uint16_t PixelAt(int, int, int) { return 0; }
 };
 
 // The installed painter, or the real one.

@@ -419,7 +419,8 @@ TEST_F(NoteFormTest, OutsideTheInteractiveModeTheLogLeavesTheMouseToTheMap) {
   Log.AddChatLine("r", 1, false, -1);
   Log.Draw(handler);
   EXPECT_EQ(handler.Hover, nullptr);
-  EXPECT_EQ(Paint.Texts.size(), 1u);  // the rows are drawn all the same
+  ASSERT_EQ(Paint.Texts.size(), 2u);  // the rows are drawn all the same, and the clear label
+  EXPECT_EQ(Paint.Texts[0].Text, "r");
   Log.FInteractive = true;
   Log.Draw(handler);
   EXPECT_EQ(handler.Hover, &Log);

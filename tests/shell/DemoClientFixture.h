@@ -73,6 +73,16 @@ struct TDemoClientTest : THeadlessTest {
     Receive(30, WriteEnterWorld(Spec));
     Receive(49, std::string());
   }
+  // Enters the world on the map at the point and runs two frames: the character is
+  // placed and the scene runs.
+  void EnterPlaced(uint16_t Map, int32_t X, int32_t Y) {
+    TEnterWorldSpec s;
+    s.Map = Map;
+    s.X = X;
+    s.Y = Y;
+    EnterWorld(s);
+    Frames(2);
+  }
   uint32_t FrameHash() const { return FrameChecksum(host.FrontBuffer()); }
   // Writes the presented frame as a PNG to the path the variable names, if it is set.
   void MaybeSaveFrame(const char* variable = "WB_SCREENSHOT") const { MaybeSaveFrameOf(host.FrontBuffer(), variable); }

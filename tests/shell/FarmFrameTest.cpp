@@ -79,7 +79,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   Frames(2);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x1ce20dc5u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xf6bbfebcu) << std::hex << FrameHash();
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ TEST_F(SmallGameHud, TheSystemButtonsHideForTheGameAndShowAfterIt) {
   for (Twb_SysButton* b : wb_SysButtons) ASSERT_TRUE(b && b->Visible);
   ASSERT_NE(wb_NoteForm, nullptr);
   wb_NoteForm->FDisplayMode = 2;
-  wb_NoteForm->FMode2 = 1;
+  wb_NoteForm->FInteractive = true;
   wb_SceneCtrl->StartSmallGame(10);  // a game without a class
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_NoteForm->FDisplayMode, 1);
-  EXPECT_EQ(wb_NoteForm->FMode2, 0);
+  EXPECT_FALSE(wb_NoteForm->FInteractive);
   wb_MenuHandler->ProcessQueues();
   for (Twb_SysButton* b : wb_SysButtons) EXPECT_FALSE(b->Visible);
   wb_SceneCtrl->EndSmallGame();

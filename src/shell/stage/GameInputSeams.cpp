@@ -257,6 +257,10 @@ void TClientUiInput::ClearChat() {
   if (wb_NoteForm) wb_NoteForm->ClearChat();
 }
 
+void TClientUiInput::CycleScreenMessageMode() {
+  if (wb_NoteForm) wb_NoteForm->CycleModeByKey();
+}
+
 void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
   // One writer a picture: made now and gone with it.
   auto camera = std::make_unique<QOR_PhCamera>();

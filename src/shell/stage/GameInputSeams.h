@@ -63,6 +63,8 @@ class TClientUiInput : public IGameInput {
   void NoteGMHeadquartersSent() override;
   void ReloadTuningSettings() override;
   void ClearChat() override;
+  // Alt+Space: the message log's next display mode.
+  void CycleScreenMessageMode() override;
   void SetMapScroll(int direction) override;
   void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) override;
 

@@ -348,7 +348,7 @@ class TClientSceneLinks final : public ISceneLinks {
     NotBuilt("features/orgs", "important-messages window");
     if (wb_NoteForm) {
       wb_NoteForm->FDisplayMode = 1;
-      if (!shown) wb_NoteForm->FMode2 = 0;
+      if (!shown) wb_NoteForm->FInteractive = false;
     }
     if (!shown) FocusChat();
   }
@@ -373,6 +373,10 @@ class TClientNoteSettings final : public INoteSettings {
   uint16_t ChannelColourEntry(int entry) const override {
     if (!wb_GameSet || entry < 0 || static_cast<size_t>(entry) >= wb_GameSet->FNoteColours.size()) return 0;
     return wb_GameSet->FNoteColours[static_cast<size_t>(entry)];
+  }
+  void SetChannelColourEntry(int entry, uint16_t colour) override {
+    if (!wb_GameSet || entry < 0 || static_cast<size_t>(entry) >= wb_GameSet->FNoteColours.size()) return;
+    wb_GameSet->FNoteColours[static_cast<size_t>(entry)] = colour;
   }
 };
 TClientNoteSettings gNoteSettings;
@@ -427,6 +431,7 @@ void InstallGameSeams() {
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
+  InstallNoteSeams();
   SetCharacterListSource([] {
     TCharacterListSettings lists;
     if (!wb_GameSet) return lists;

@@ -6,6 +6,8 @@
 // seams are installed once and stay; the stage controller and the main form install
 // them when they are created.
 void InstallGameSeams();
+// The message log's side of the game (NoteSeams.cpp).
+void InstallNoteSeams();
 // The bag's links to the stage controller and the bag window (BagSeams.cpp).
 void InstallBagSeams();
 // The bag button's press: refused during the own figure's transition effect and in

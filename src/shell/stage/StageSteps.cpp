@@ -20,6 +20,7 @@
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/MapForm.h"
+#include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "hud/SelectTalkerForm.h"
@@ -354,6 +355,9 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_WugonForm);
   FreeWindow(wb_ItemForm);
   FreeWindow(wb_NoteForm);
+  // The log's colour windows, when the stage ends while they are open.
+  FreeWindow(wb_SelectColor);
+  FreeWindow(wb_SetNoteColor);
   FreeWindow(wb_ShowMap);
   FreeWindow(wb_ChannelHotKey);
   // The panel's switches outlive it in the settings, which are saved at the end.
