@@ -82,12 +82,6 @@ class ShortCutUse : public EquipWorld {
     FOwn->FGroup = &FGroup;
     FOwn->FGroupLead = lead ? 1 : 0;
   }
-  bool ChecksBuilt() const {
-    for (const std::string& w : FNotBuilt)
-      if (w == "item use rule checks" || w == "battle use refusals" || w == "ammunition use check") return false;
-    return true;
-  }
-
   sender_test::TFakeKeys FKeys;
   Twix_HighLevelSkill FSkills;
   Twb_Cursor FCursor;
@@ -228,12 +222,11 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
   }
 }
 
-TEST_F(ShortCutUse, TheUseConditionsRefuseOnceTheChecksAreBuilt) {
+TEST_F(ShortCutUse, UnmetUseConditionsRefuse) {
   Fill(0, kProbe);
   Define(kProbe, kConsumable).NeedSex = 2;
   role.FSex = 1;
   const TOutcome o = Use();
-  if (!ChecksBuilt()) GTEST_SKIP() << "the item use checks are not built in this branch";
   EXPECT_EQ(o.Notices, std::vector<std::string>{"使用条件不符"});
   EXPECT_TRUE(o.Sent.empty());
 }
@@ -480,9 +473,11 @@ TEST_F(ShortCutUse, ItemFortyEightThousandTwentyOutsideBattleUsesItsOwnEntry) {
 
 TEST_F(ShortCutUse, AClayFigureInBattleIsUsedAndMarked) {
   TDZ_Fight& fight = Fight(1);
+  // The second of its group needs 300 inner power and 15,000 killing aura.
+  fight.FOwnPower = 300;
+  role.FEvilAura = 15000;
   Fill(0, 58610);
   const TOutcome o = Use();
-  if (!ChecksBuilt()) GTEST_SKIP() << "the ammunition check is not built in this branch";
   EXPECT_EQ(Uses(), std::vector<int>{58610});
   EXPECT_EQ(fight.FClayFigureCount, 58610);
   EXPECT_TRUE(o.Notices.empty());

@@ -15,6 +15,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/ScreenPics.h"
+#include "engine/tables/ItemTable.h"
 #include "engine/util/Crc32.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/PngWriter.h"
@@ -22,6 +23,7 @@
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "shell/MainForm.h"
+#include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"
@@ -50,8 +52,22 @@ struct TDemoClientTest : THeadlessTest {
     FreeLightMasks();
     FreeScreenPictures();
     FinalizeTextUnit();
+    // The client makes its settings object once and keeps it; the stage tests that
+    // run after a whole-client test in the same binary expect the one they had.
+    if (wb_GameSet != FSettingsBefore) {
+      delete wb_GameSet;
+      wb_GameSet = FSettingsBefore;
+    }
+    // The demo's item table stays loaded; the item numbers it indexed are taken back,
+    // so later tests see only the records they define themselves.
+    ItemIndexMap = *FItemIndexBefore;
+    ItemCount = FItemCountBefore;
     THeadlessTest::TearDown();
   }
+  Twb_GameSet* const FSettingsBefore = wb_GameSet;
+  const std::unique_ptr<std::array<uint16_t, 65536>> FItemIndexBefore =
+      std::make_unique<std::array<uint16_t, 65536>>(ItemIndexMap);
+  const uint16_t FItemCountBefore = ItemCount;
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       clock.Advance(20);

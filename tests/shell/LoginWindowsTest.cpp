@@ -123,6 +123,7 @@ struct LoginWindows : TDemoServerClient {
     const auto it = std::find_if(page.begin(), page.end(), [item](const TOzm_GridItem& i) { return i.ItemNo == item; });
     ASSERT_NE(it, page.end()) << item;
     const size_t place = static_cast<size_t>(it - page.begin()), columns = grid.Cells.size();
+    ASSERT_LT(place, columns * grid.Cells[0].size()) << item << " lies beyond the page's visible cells";
     const TPoint cell = grid.Cells[place % columns][place / columns]->ScreenOrigin();
     RightClick(cell.X + 18, cell.Y + 18);
   }

@@ -8,26 +8,12 @@
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
 #include "scene/SceneCtrl.h"
-#include "shell/login/GameSet.h"
 #include "ui/ScrollBar.h"
 #include "ui/TabButton.h"
 
 namespace {
 
-// The client makes its settings object once and keeps it; the stage tests that run
-// after this one in the same binary expect none. (The whole client leaves other
-// globals behind too: this file comes after the login and connection tests.)
-class CommandPanelFrame : public TDemoClientTest {
- protected:
-  void TearDown() override {
-    TDemoClientTest::TearDown();
-    if (wb_GameSet != FSettingsBefore) {
-      delete wb_GameSet;
-      wb_GameSet = FSettingsBefore;
-    }
-  }
-  Twb_GameSet* const FSettingsBefore = wb_GameSet;
-};
+using CommandPanelFrame = TDemoClientTest;
 
 TEST_F(CommandPanelFrame, TheActionTabScrolledOneRow) {
   wb_NowTime = 7'000'000;
@@ -52,7 +38,7 @@ TEST_F(CommandPanelFrame, TheActionTabScrolledOneRow) {
   EXPECT_EQ(panel.FButtons[0][0]->FCode, 2008);
   EXPECT_EQ(panel.FButtons[7][2]->FPicture, -1);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x270fca9cu) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xdae049a6u) << std::hex << FrameHash();
 }
 
 }  // namespace

@@ -456,13 +456,13 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({10005, 0, 10});
   spec.Bag.insert(spec.Bag.end(), {{23046, 7, 1}, {23046, 0, 200}});
   spec.Bag.push_back({40943, 0, 1});
-  for (int i = 0; i < 4; ++i) spec.Bag.push_back({20501, 0, 1});
-  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
-  spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   // What the right button checks (DevSessionItemUse.cpp): the roll, two effect charms
   // (the second asks to replace the first one's effect), the fate hammer and the sword
   // notes.
   spec.Bag.insert(spec.Bag.end(), {{10008, 0, 1}, {28425, 0, 1}, {28425, 0, 1}, {37299, 0, 1}, {10009, 0, 1}});
+  for (int i = 0; i < 4; ++i) spec.Bag.push_back({20501, 0, 1});
+  // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
+  spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   // The description pop-up's own lines, on the first page: a wisdom pill worth 10, a
   // firearm with 5 rounds loaded and 3 shots fired, the deed of plot 3 of 雁阳村 with a
   // large village house, and a suit stone at level 2 of 3.
