@@ -1,4 +1,4 @@
-#include "ui/lists/Ozm_Editor.h"
+#include "features/ships/Ozm_Editor.h"
 
 #include <charconv>
 #include <string_view>

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "DialogDriver.h"
-#include "FakeUiGame.h"
-#include "ui/lists/Ozm_Editor.h"
+#include "features/ships/Ozm_Editor.h"
+#include "ui/DialogDriver.h"
+#include "ui/FakeUiGame.h"
 
 namespace {
 
