@@ -16,7 +16,6 @@
 #include "fixtures/PictureWriter.h"
 #include "support/TempFolder.h"
 #include "ui/ScrollButton.h"
-#include "ui/kits/TB_SGame.h"
 #include "ui/kits/Tol_Ani.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "ui/kits/Tol_Scroll.h"
@@ -330,13 +329,8 @@ TEST_F(TolAniTest, ArchivePicturesDrawKeyedIntoTheSharedScreenPicture) {
   for (int y = 0; y < screen.Height; ++y)
     for (int x = 0; x < screen.Width; ++x) screen.At(x, y) = 0x1234;
   Twb_MrgFile archive("games.mrg");
-  TB_SGameImage image(&archive, "strip");
-  image.SetBounds(10, 10, 30, 20);
-  image.Draw();
-  EXPECT_EQ(pixel(10, 10), 0xF800);
-  EXPECT_EQ(pixel(39, 29), 0xF800);
-  EXPECT_EQ(pixel(40, 10), 0x1234);  // only the part asked for
-  // The animation draws its current frame at its position.
+  // (The board games' picture drawing into the same screen picture is tested with
+  // the games' controls.) The animation draws its current frame at its position.
   TTol_Ani ani(archive, "strip", 6, 1);
   ani.Play(100, 200, 50, 0);
   ani.Draw();

@@ -2,11 +2,18 @@
 // message box's layout and answers, the blinking label and the countdown clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "UiDriver.h"
-#include "ui/kits/TB_SGame.h"
+#include "engine/Folders.h"
+#include "engine/MrgFile.h"
+#include "engine/pictures/ScreenPics.h"
+#include "features/minigames/TB_SGame.h"
+#include "fixtures/MrgWriter.h"
+#include "fixtures/PictureWriter.h"
+#include "support/TempFolder.h"
+#include "ui/UiDriver.h"
 
 namespace {
 
@@ -186,6 +193,38 @@ TEST_F(BoardGameKitTest, MakeBoundsKeepsItsFourValues) {
   EXPECT_EQ(b.Top, -2);
   EXPECT_EQ(b.Width, 3);
   EXPECT_EQ(b.Height, 4);
+}
+
+// An archive picture drawn keyed into the shared screen picture.
+class BoardGamePictureTest : public BoardGameKitTest {
+ protected:
+  BoardGamePictureTest() {
+    FSavedFolder = wb_DataFolder;
+    wb_DataFolder = Folder.Real() + "/";
+    std::vector<uint8_t> indexes(static_cast<size_t>(60 * 20), 1);
+    EXPECT_TRUE(fixtures::WriteMrg(Folder.Real("games.mrg"),
+                                   {{"strip", fixtures::BuildRle8Picture(60, 20, 0, 0, {0, 0xF800}, indexes)}}));
+  }
+  ~BoardGamePictureTest() override { wb_DataFolder = FSavedFolder; }
+  TTempFolder Folder;
+  std::string FSavedFolder;
+};
+
+TEST_F(BoardGamePictureTest, ArchivePicturesDrawKeyedIntoTheSharedScreenPicture) {
+  CreateScreenPictures();
+  ASSERT_NE(wb_ScreenPic, nullptr);
+  Twb_PlainPic& screen = *wb_ScreenPic;
+  const auto pixel = [&](int x, int y) { return screen.At(x, y); };
+  for (int y = 0; y < screen.Height; ++y)
+    for (int x = 0; x < screen.Width; ++x) screen.At(x, y) = 0x1234;
+  Twb_MrgFile archive("games.mrg");
+  TB_SGameImage image(&archive, "strip");
+  image.SetBounds(10, 10, 30, 20);
+  image.Draw();
+  EXPECT_EQ(pixel(10, 10), 0xF800);
+  EXPECT_EQ(pixel(39, 29), 0xF800);
+  EXPECT_EQ(pixel(40, 10), 0x1234);  // only the part asked for
+  FreeScreenPictures();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/kits/TB_SGame.h"
+#include "features/minigames/TB_SGame.h"
 
 #include <utility>
 
