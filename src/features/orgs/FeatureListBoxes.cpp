@@ -1,4 +1,4 @@
-#include "ui/FeatureListBoxes.h"
+#include "features/orgs/FeatureListBoxes.h"
 
 #include <string>
 
