@@ -32,7 +32,7 @@
 #include "text/DirtyWord.h"
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 #include "ui/SharedInterface.h"
 #include "world/TeleportPlaces.h"
 #include "world/RankUnion.h"

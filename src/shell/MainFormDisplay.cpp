@@ -18,7 +18,7 @@
 #include "shell/stage/StageCtrl.h"
 #include "text/Chinese.h"
 #include "ui/SharedInterface.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 #include "world/MainRole.h"
 
 bool wb_ChatAllowed1 = false, wb_ChatAllowed2 = false;

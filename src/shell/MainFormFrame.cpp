@@ -15,7 +15,7 @@
 #include "ui/Cursor.h"
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

@@ -8,26 +8,28 @@
 #include "ui/MenuHandler.h"
 #include "ui/StageRoutes.h"
 #include "ui/TextEntry.h"
-#include "ui/kits/DZ_Menu.h"
+#include "ui/WidgetSetInput.h"
 
 namespace {
 IGameInputSink gToolkitOnly;
 IGameInputSink* gSink = nullptr;
 }  // namespace
 
+IWidgetSetInput* wb_WidgetSetInput = nullptr;
+
 IGameInputSink& GameInputSink() { return gSink ? *gSink : gToolkitOnly; }
 
 IGameInputSink* SetGameInputSink(IGameInputSink* sink) { return std::exchange(gSink, sink); }
 
 // Without the game's rules the widgets still get their input: the open pop-ups, the
-// modal owner, the talk window's widget set, the focus and the widget under the mouse.
+// modal owner, the game's widget set beside the stack, the focus and the widget under the mouse.
 
 void IGameInputSink::MouseDown(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
   const bool left = button == TMouseButton::mbLeft;
   if (h.Popup && h.PressPopup(button, shift, x, y)) return;
   if (h.PopList && h.PressPagedList(h.PopList, left, shift, x, y)) return;
   if (h.ModalExcludes(h.Hover)) return;
-  if (wb_DZ_Handle) wb_DZ_Handle->MouseDown(x, y, button);
+  if (wb_WidgetSetInput) wb_WidgetSetInput->MouseDown(x, y, button);
   if (left) {
     h.LeftClick(button, shift, x, y);
   } else if (button == TMouseButton::mbRight && !(h.MouseFlags & 2)) {
@@ -37,7 +39,7 @@ void IGameInputSink::MouseDown(Twb_MenuHandler& h, TMouseButton button, TShiftSt
 }
 
 void IGameInputSink::MouseUp(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
-  if (wb_DZ_Handle) wb_DZ_Handle->MouseUp(x, y, button);
+  if (wb_WidgetSetInput) wb_WidgetSetInput->MouseUp(x, y, button);
   h.ReleaseButton(button, shift, x, y);
 }
 
@@ -47,7 +49,7 @@ void IGameInputSink::MouseMove(Twb_MenuHandler& h, TShiftState shift, int x, int
     if (h.Focus) h.Focus->MouseMove(shift, x, y);
     return;
   }
-  if (wb_DZ_Handle) wb_DZ_Handle->MouseMove(x, y);
+  if (wb_WidgetSetInput) wb_WidgetSetInput->MouseMove(x, y);
 }
 
 void IGameInputSink::DblClick(Twb_MenuHandler& h) {
@@ -55,7 +57,7 @@ void IGameInputSink::DblClick(Twb_MenuHandler& h) {
 }
 
 void IGameInputSink::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
-  if (wb_DZ_Handle) wb_DZ_Handle->KeyDown(key);
+  if (wb_WidgetSetInput) wb_WidgetSetInput->KeyDown(key);
   if (h.KeyToModalOwner(key, shift, true)) return;
   if (h.Focus && dynamic_cast<ITextEntry*>(h.Focus)) h.Focus->KeyDown(key, shift);
 }

@@ -25,7 +25,6 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_ComboBox.h"
-#include "ui/kits/DZ_Menu.h"
 
 Twb_MenuHandler* wb_MenuHandler = nullptr;
 

@@ -11,7 +11,6 @@
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
-#include "ui/kits/DZ_Menu.h"
 #include "world/FightStart.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -23,6 +22,7 @@
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/TalkWindowLink.h"
 #include "world/FeatureWindowLink.h"
 
 namespace {
@@ -100,7 +100,7 @@ void Twb_NPC::DoSelect() {
     return;
   }
   FSelectTime = wb_NowTime;
-  if (wb_DZ_Menu && wb_DZ_Menu->FTalk) wb_DZ_Menu->FTalk->Open(FCode);
+  if (wb_TalkWindowOwner) wb_TalkWindowOwner->OpenTalk(FCode);
 
   const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
   const int32_t code = FCode;

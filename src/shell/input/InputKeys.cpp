@@ -26,7 +26,7 @@
 #include "ui/StageRoutes.h"
 #include "ui/TextEntry.h"
 #include "ui/TextInputForm.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 
 namespace {
 // The game master's commands by kind, for the notice of the replay.

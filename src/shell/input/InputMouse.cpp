@@ -23,7 +23,7 @@
 #include "ui/PagedPopup.h"
 #include "ui/StageRoutes.h"
 #include "ui/TextInputForm.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 #include "ui/kits/TB_ComboBox.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
 #include "ui/MenuHandler.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 #include "world/GdItemManager.h"
 #include "world/GroundItemPickUp.h"
 #include "world/Body.h"

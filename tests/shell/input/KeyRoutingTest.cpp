@@ -8,7 +8,7 @@
 #include "ui/ProbeWidget.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 
 namespace {
 

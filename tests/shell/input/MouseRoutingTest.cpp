@@ -10,7 +10,7 @@
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"
 #include "ui/PagedPopup.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 
 namespace {
 

@@ -18,21 +18,24 @@
 #include <string>
 #include <vector>
 
+#include "hud/DZ_Widgets.h"
 #include "platform/Types.h"
-#include "ui/kits/DZ_Widgets.h"
+#include "ui/WidgetSetInput.h"
+#include "world/LinkedGlobal.h"
+#include "world/TalkWindowLink.h"
 
-class TDZ_Handle {
+class TDZ_Handle : public IWidgetSetInput {
  public:
   int32_t FMouseX = 0, FMouseY = 0;
   uint8_t FButton = 0;  // 0 left, 1 right, 2 middle
   uint16_t FKey = 0;
 
-  void MouseDown(int x, int y, TMouseButton button);
-  void MouseUp(int x, int y, TMouseButton button);
+  void MouseDown(int x, int y, TMouseButton button) override;
+  void MouseUp(int x, int y, TMouseButton button) override;
   // Nothing when the mouse has not moved since the last event.
-  void MouseMove(int x, int y);
+  void MouseMove(int x, int y) override;
   // The keypad's digits 96..105 arrive as the digits 48..57.
-  void KeyDown(uint16_t key);
+  void KeyDown(uint16_t key) override;
 };
 
 class TDZ_Menu;
@@ -100,7 +103,7 @@ class TLook {
   void Draw();
 };
 
-class TDZ_Menu {
+class TDZ_Menu : public ITalkWindowOwner {
  public:
   // Makes the talk window, the browser and the panel, in that order.
   explicit TDZ_Menu(const TDZ_Handle& hub);
@@ -114,6 +117,8 @@ class TDZ_Menu {
   std::unique_ptr<TTalk> FTalk;
   std::unique_ptr<TLook> FLook;
 
+  // A click on an NPC: the talk window opens when it is its NPC.
+  void OpenTalk(uint16_t npcNo) override;
   void MouseDown();
   void MouseUp();
   void MouseMove();
@@ -124,6 +129,8 @@ class TDZ_Menu {
   const TDZ_Handle& FHub;
 };
 
-// Made at every surface set-up and freed with the surfaces; null in between.
-extern TDZ_Handle* wb_DZ_Handle;
-extern TDZ_Menu* wb_DZ_Menu;
+// Made at every surface set-up and freed with the surfaces; null in between. Setting
+// them points the toolkit's widget-set input and the world's talk window owner at the
+// same objects.
+extern TLinkedGlobal<TDZ_Handle, IWidgetSetInput, &wb_WidgetSetInput> wb_DZ_Handle;
+extern TLinkedGlobal<TDZ_Menu, ITalkWindowOwner, &wb_TalkWindowOwner> wb_DZ_Menu;

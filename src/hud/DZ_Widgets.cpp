@@ -1,11 +1,11 @@
-#include "ui/kits/DZ_Widgets.h"
+#include "hud/DZ_Widgets.h"
 
 #include <algorithm>
 
 #include "engine/util/FrameClock.h"
 #include "ui/TextEntry.h"
 #include "ui/WidgetPaint.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 
 namespace {
 constexpr uint16_t kLow16 = 0xFFFF;

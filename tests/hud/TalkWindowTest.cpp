@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FakeInputGame.h"
-#include "UiDriver.h"
 #include "engine/tables/NpcTable.h"
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
+#include "ui/FakeInputGame.h"
+#include "ui/UiDriver.h"
 
 namespace {
 

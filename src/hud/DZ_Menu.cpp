@@ -1,4 +1,4 @@
-#include "ui/kits/DZ_Menu.h"
+#include "hud/DZ_Menu.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 
-TDZ_Handle* wb_DZ_Handle = nullptr;
-TDZ_Menu* wb_DZ_Menu = nullptr;
+TLinkedGlobal<TDZ_Handle, IWidgetSetInput, &wb_WidgetSetInput> wb_DZ_Handle;
+TLinkedGlobal<TDZ_Menu, ITalkWindowOwner, &wb_TalkWindowOwner> wb_DZ_Menu;
 
 namespace {
 const char* const kChoices[] = {"1.佣兵全自动", "2.回避234567890123343434", "3.逃离战场", "4.取消"};
@@ -232,6 +232,10 @@ void TDZ_Menu::MouseDown() {
   FTalk->MouseDown();
   FLook->MouseDown();
   FTest->MouseDown(static_cast<TMouseButton>(FHub.FButton));
+}
+
+void TDZ_Menu::OpenTalk(uint16_t npcNo) {
+  if (FTalk) FTalk->Open(npcNo);
 }
 
 void TDZ_Menu::MouseUp() { FTest->MouseUp(); }

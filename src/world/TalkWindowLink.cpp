@@ -1,0 +1,3 @@
+#include "world/TalkWindowLink.h"
+
+ITalkWindowOwner* wb_TalkWindowOwner = nullptr;
