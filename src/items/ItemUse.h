@@ -22,6 +22,11 @@ void UseEntry(const TItemUse& Use, bool HideBag);
 // The families that landed with the bag window, before their own issues.
 TFamilyResult UseWorkItem(const TItemUse& Use);
 TFamilyResult UseTravelItem(const TItemUse& Use);
+// The first, second and third groups and the main switch's items used at once.
+TFamilyResult UseFirstGroup(const TItemUse& Use);
+TFamilyResult UseSecondGroup(const TItemUse& Use);
+TFamilyResult UseThirdGroup(const TItemUse& Use);
+TFamilyResult UseAtOnce(const TItemUse& Use);
 // The restricted items: refused on the uniform maps and in special battles, the boat
 // tools while the boat moves; the others go on.
 TFamilyResult CheckRestrictedItem(const TItemUse& Use);

@@ -120,6 +120,31 @@ constexpr std::array<uint16_t, 13> kUniformItems = {11177, 12178, 13102, 14092, 
 }  // namespace
 
 void SetItemUseOnlineTime(std::function<uint32_t()> Source) { OnlineTimeSource() = std::move(Source); }
+uint32_t ItemUseOnlineTime() { return OnlineTimeUnits(); }
+
+TAttrWeaponTables& AttrWeaponTables() {
+  static TAttrWeaponTables tables;
+  return tables;
+}
+
+// The weapon is worn in the right hand, slot 6.
+bool WeaponInFirstTable(int Records) {
+  if (!wb_Role1) return false;
+  const TRoleEquipSlot& w = wb_Role1->FEquip[5];
+  if (w.Item == 0) return false;
+  const auto& t = AttrWeaponTables().Weapons;
+  const int n = std::clamp(Records, 0, static_cast<int>(t.size()));
+  return std::any_of(t.begin(), t.begin() + n, [&w](const TAttrWeaponRecord& r) { return r.Item == w.Item && r.Value == w.Value; });
+}
+
+bool WeaponInSecondTable(int Records) {
+  if (!wb_Role1) return false;
+  const TRoleEquipSlot& w = wb_Role1->FEquip[5];
+  if (w.Item == 0) return false;
+  const auto& t = AttrWeaponTables().Values;
+  const int n = std::clamp(Records, 0, static_cast<int>(t.size()));
+  return std::find(t.begin(), t.begin() + n, w.Value) != t.begin() + n;
+}
 
 bool CanUseItem(uint16_t Item) {
   if (!wb_Role1) return false;

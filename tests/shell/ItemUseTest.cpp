@@ -18,6 +18,7 @@
 #include "hud/NoteForm.h"
 #include "items/ItemFamilies.h"
 #include "items/ItemForm.h"
+#include "items/ItemUseChecks.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
 #include "ui/MenuHandler.h"
@@ -251,7 +252,7 @@ TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
 TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
-  const uint16_t kPlain = 28280;  // a plain use of the first group
+  const uint16_t kPlain = 37300;  // the window of 37300
   records->Define(kPlain, 20);
   Carry(kPlain);
   ShowPage(3);
@@ -259,7 +260,7 @@ TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Uses().empty());
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "item family: plain uses and capped counters of the first group");
+  EXPECT_EQ(reported[0], "item family: the window of 37300");
   // Every row of the table is asked in step order.
   uint8_t step = 0;
   for (const TItemFamily& f : ItemFamilies()) {
@@ -301,8 +302,92 @@ TEST_F(ItemUse, RestrictedItemsRefuseOnTheUniformMaps) {
   SetNotBuiltSink(saved);
   EXPECT_EQ(Notices(), Notes{});
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported.back(), "item family: items used at once after their checks");
-  EXPECT_TRUE(Uses().empty());
+  // Elsewhere it passes its own checks and takes the path by type.
+  EXPECT_EQ(Uses().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The items used at once after their checks, each at the boundary of its check.
+struct AtOnce : ItemUse {
+  uint32_t online = 0;
+  void SetUp() override {
+    ItemUse::SetUp();
+    SetItemUseOnlineTime([this] { return online; });
+    AttrWeaponTables() = {};
+  }
+  void TearDown() override {
+    SetItemUseOnlineTime({});
+    AttrWeaponTables() = {};
+    ItemUse::TearDown();
+  }
+  // Carries the item alone and presses the right button on it.
+  std::pair<size_t, Notes> Use(uint16_t item, int page = 3) {
+    const auto worn = wb_Role1->FEquip;
+    wb_Role1->ClearBag();
+    wb_Role1->FEquip = worn;
+    if (GetItemRecordIndex(item) == 0) records->Define(item, 20);
+    Carry(item);
+    if (page == 4) wb_Role1->Bag(4) = wb_Role1->Bag(3);
+    ShowPage(page);
+    form->UseFromSlot(0);
+    return {Uses().size(), Notices()};
+  }
+};
+
+TEST_F(AtOnce, OnlineTimeCounterAtItsBoundary) {
+  online = 120'000;
+  EXPECT_EQ(Use(28319), (std::pair<size_t, Notes>{1, {}}));
+  EXPECT_TRUE(Hidden());
+  online = 119'999;
+  EXPECT_EQ(Use(28319), (std::pair<size_t, Notes>{0, {"累计在线时间不足！"}}));
+}
+
+TEST_F(AtOnce, FreeLoadAtItsBoundary) {
+  wb_Role1->FArmStrength = 0;
+  wb_Role1->FConstitution = 0;
+  wb_Role1->ClearBag();
+  ASSERT_EQ(wb_Role1->GetMaxLoad(), wb_Role1->GetLoad());
+  wb_Role1->FArmStrength = 2;  // free load 10
+  EXPECT_EQ(Use(37174), (std::pair<size_t, Notes>{1, {}}));
+  wb_Role1->FArmStrength = 0;
+  wb_Role1->FConstitution = 3;  // free load 9
+  EXPECT_EQ(Use(37174), (std::pair<size_t, Notes>{0, {"空间或负重不足"}}));
+}
+
+TEST_F(AtOnce, ConditionsClearedOutOfBattleButSeventeenThenGeneric) {
+  records->Define(28172, 20);
+  for (auto& v : wb_Role1->FStatus) v = 5;
+  const auto [uses, notes] = Use(28172);
+  EXPECT_EQ(uses, 1u);  // the type path sends it
+  for (size_t k = 0; k < wb_Role1->FStatus.size(); ++k) EXPECT_EQ(wb_Role1->FStatus[k], k == 17 ? 5 : 0) << k;
+}
+
+TEST_F(AtOnce, AttributeWeaponTablesSearchOnlyTheirRecords) {
+  wb_Role1->FEquip[5] = {15001, 77, 0, 0};
+  AttrWeaponTables().Values[2] = 77;  // record 3
+  EXPECT_EQ(Use(44048, 4), (std::pair<size_t, Notes>{0, {"请先装备属性武器"}}));
+  AttrWeaponTables().Values[1] = 77;  // record 2
+  EXPECT_EQ(Use(44048, 4).first, 1u);
+  AttrWeaponTables().Weapons[20] = {15001, 77};  // record 21
+  EXPECT_EQ(Use(37111), (std::pair<size_t, Notes>{0, {"请先装备上古武器"}}));
+  AttrWeaponTables().Weapons[19] = {15001, 77};  // record 20
+  EXPECT_EQ(Use(37111).first, 1u);
+  AttrWeaponTables().Weapons[19] = {15001, 78};  // the value must match too
+  EXPECT_EQ(Use(37111).first, 0u);
+}
+
+TEST_F(AtOnce, SecondGroupRefusalsThenThirdGroupUse) {
+  Own()->FGroupId = 4;
+  EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{0, {"组队状态下不可使用此物品"}}));
+  wb_DZ_Fight = &fight;
+  EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{0, {"战斗中不能使用此物品"}}));
+  wb_DZ_Fight = nullptr;
+  Own()->FGroupId = 0;
+  EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{1, {}}));
+  EXPECT_TRUE(Hidden());
 }
 
 }  // namespace
