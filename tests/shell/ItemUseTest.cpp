@@ -19,6 +19,7 @@
 #include "items/ItemFamilies.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
+#include "world/SceneState.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
 #include "ui/MenuHandler.h"
@@ -388,6 +389,90 @@ TEST_F(AtOnce, SecondGroupRefusalsThenThirdGroupUse) {
   Own()->FGroupId = 0;
   EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{1, {}}));
   EXPECT_TRUE(Hidden());
+}
+
+}  // namespace
+
+namespace {
+
+using Services = AtOnce;
+
+TEST_F(Services, BlockingStateFirstMatchWins) {
+  Own()->FRiding = 1;
+  wb_Role1->FRidingCart = 301;
+  EXPECT_EQ(form->BlockingState(1), 1);
+  Own()->FRiding = 0;
+  EXPECT_EQ(form->BlockingState(1), 2);
+  wb_Role1->FRidingCart = 0;
+  const uint8_t saved = wb_SceneState->FSceneKind;
+  wb_SceneState->FSceneKind = 2;
+  EXPECT_EQ(form->BlockingState(1), 4);
+  wb_SceneState->FSceneKind = 1;
+  EXPECT_EQ(form->BlockingState(1), 0);
+  EXPECT_EQ(form->BlockingState(3), 0);
+  wb_SceneState->FSceneKind = saved;
+}
+
+TEST_F(Services, PracticeNeedsItsShareOfEssence) {
+  Twb_Role& r = *wb_Role1;
+  r.FLearnPoints = 2000;
+  r.FEssenceMax = 1000;
+  r.FSpiritMax = 500;
+  r.FSpirit = 400;
+  r.FReadingLevel = 40;
+  r.FCombatExp = 5'000'000;
+  r.FEssence = 799;
+  EXPECT_FALSE(form->CheckPractice(1));
+  EXPECT_EQ(Notices(), Notes{"「精」必须800以上"});
+  r.FEssence = 800;
+  EXPECT_TRUE(form->CheckPractice(1));
+  EXPECT_EQ(r.FEssence, 0);
+  EXPECT_EQ(r.FSpirit, 0);
+  r.FLearnPoints = 1999;
+  EXPECT_FALSE(form->CheckPractice(1));
+  EXPECT_EQ(Notices(), Notes{"学习点数不足"});
+}
+
+TEST_F(Services, SectManualCopyOfTheOwnSectOnly) {
+  ASSERT_NE(wb_Role1->GetSectId(), 27);
+  form->UseSectManualCopy(33542);
+  EXPECT_EQ(Notices(), Notes{"此抄本非所属门派的物品"});
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The learning-point callbacks stay within 0..65535 whatever the count became while
+// the box was open: (callback, points before, points after).
+TEST_F(Services, LearnPointCallbacksStayInRange) {
+  using F = void (*)(bool, int32_t);
+  const struct {
+    F Call;
+    uint16_t Before, After;
+  } cases[] = {
+    {Twb_ItemForm::OnTakeLearnPoints10000, 0, 10000},
+    {Twb_ItemForm::OnTakeLearnPoints10000, 55200, 65200},
+    {Twb_ItemForm::OnTakeLearnPoints10000, 65200, 65535},
+    {Twb_ItemForm::OnTakeLearnPoints25000, 55200, 65535},
+    {Twb_ItemForm::OnStoreLearnPoints10000, 0, 0},
+    {Twb_ItemForm::OnStoreLearnPoints10000, 10000, 0},
+    {Twb_ItemForm::OnStoreLearnPoints25000, 10000, 0},
+    {Twb_ItemForm::OnStoreLearnPoints25000, 65200, 40200},
+    {Twb_ItemForm::OnSwapLearnPoints, 30000, 30000},
+    {Twb_ItemForm::OnSwapLearnPoints, 0, 65200},
+    {Twb_ItemForm::OnSwapLearnPoints, 65200, 0},
+  };
+  records->Define(28280, 20);
+  for (const auto& c : cases) {
+    wb_Role1->ClearBag();
+    Carry(28280);
+    Sent();
+    wb_Role1->FLearnPoints = c.Before;
+    c.Call(true, 0);
+    EXPECT_EQ(wb_Role1->FLearnPoints, c.After) << c.Before;
+    EXPECT_EQ(Uses().size(), 1u) << c.Before;
+    c.Call(false, 0);
+    EXPECT_EQ(wb_Role1->FLearnPoints, c.After) << c.Before;
+    EXPECT_TRUE(Uses().empty());
+  }
 }
 
 }  // namespace
