@@ -27,6 +27,9 @@ TFamilyResult UseFirstGroup(const TItemUse& Use);
 TFamilyResult UseSecondGroup(const TItemUse& Use);
 TFamilyResult UseThirdGroup(const TItemUse& Use);
 TFamilyResult UseAtOnce(const TItemUse& Use);
+// The treasure keys of the first group, and the items that open windows.
+TFamilyResult UseFirstGroupKeys(const TItemUse& Use);
+TFamilyResult UseWindowItem(const TItemUse& Use);
 // The restricted items: refused on the uniform maps and in special battles, the boat
 // tools while the boat moves; the others go on.
 TFamilyResult CheckRestrictedItem(const TItemUse& Use);

@@ -476,3 +476,44 @@ TEST_F(Services, LearnPointCallbacksStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+using WindowItems = AtOnce;
+
+TEST_F(WindowItems, ChestKeyAsksOnlyWithItsChest) {
+  records->Define(37158, 20);
+  records->Define(37156, 20);
+  wb_OKCancelForm->Prompt.clear();
+  EXPECT_EQ(Use(37158), (std::pair<size_t, Notes>{0, {"需有「经典秘宝」才能开启"}}));
+  EXPECT_TRUE(wb_OKCancelForm->Prompt.empty());
+  wb_Role1->ClearBag();
+  Carry(37158);
+  Carry(37156);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定使用「经典秘钥」开启宝箱吗？");
+  EXPECT_TRUE(Uses().empty());
+  EXPECT_TRUE(Hidden());
+}
+
+TEST_F(WindowItems, ManualExchangeNeedsTwentyManuals) {
+  records->Define(58520, 20);
+  records->Define(57001, 20);
+  wb_Role1->ClearBag();
+  Carry(58520);
+  for (int i = 0; i < 19; ++i) Carry(57001);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_EQ(Notices(), Notes{"你身上要有20本以上的秘本才能换宝典"});
+  Carry(57001);
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  form->UseFromSlot(0);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(Notices().empty());
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported[0], "the manual exchange list of the choice dialog");
+}
+
+}  // namespace
