@@ -70,7 +70,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {4, "items", "the amount prompt of 40788-40797",
      Ranges(
          "40788-40797"),
-     false, nullptr},
+     false, UseFeedItem},
     {4, "items", "the Qor confirmation box of 63026 and 63027",
      Ranges(
          "63026,63027"),

@@ -7,7 +7,9 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
 #include "items/ItemForm.h"
+#include "items/ListPopKit.h"
 #include "items/ItemUse.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -132,5 +134,40 @@ TFamilyResult UseWindowItem(const TItemUse& Use) {
     return TFamilyResult::Next;
   }
   NotBuilt("items", "item family: items that open windows, dialogs and lists");
+  return TFamilyResult::Done;
+}
+
+namespace {
+
+// Text cut to at most Max bytes without splitting a double-byte character.
+std::string CutAtCharacter(const std::string& Text, size_t Max) {
+  size_t end = 0;
+  while (end < Text.size()) {
+    const size_t width = static_cast<uint8_t>(Text[end]) >= 0x81 && end + 1 < Text.size() ? 2 : 1;
+    if (end + width > Max) break;
+    end += width;
+  }
+  return Text.substr(0, end);
+}
+
+}  // namespace
+
+std::string FeedAmountPrompt(const std::string& Name, int32_t Count) {
+  std::string text = CutAtCharacter("请输入『" + Name, 72);
+  text = CutAtCharacter(text + "』的喂养数量", 84);
+  text = CutAtCharacter(text + " 1..", 88);
+  return text + std::to_string(Count);
+}
+
+TFamilyResult UseFeedItem(const TItemUse& Use) {
+  if (wb_DZ_Fight || !wb_Role1) return TFamilyResult::Done;
+  NotBuilt("hud", "the control panel's wound limit");
+  const int32_t n = std::min(wb_Role1->CountMatchingFreeBagItem(Use.Item, Use.Value, Use.Tag), 250);
+  if (wb_CommandForm) wb_CommandForm->FPendingItemNo = Use.Item;
+  if (wb_TextInputForm)
+    wb_TextInputForm->AskNumber(FeedAmountPrompt(listpop::ItemName(Use.Item), n), 0, [](bool, int32_t) {
+      NotBuilt("items", "the choice dialog's feeding amount handler");
+    });
+  HideBag(Use);
   return TFamilyResult::Done;
 }

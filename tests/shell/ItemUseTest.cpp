@@ -18,6 +18,7 @@
 #include "hud/NoteForm.h"
 #include "items/ItemFamilies.h"
 #include "items/ItemForm.h"
+#include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
 #include "world/SceneState.h"
 #include "net/requests/MsgSender.h"
@@ -514,6 +515,30 @@ TEST_F(WindowItems, ManualExchangeNeedsTwentyManuals) {
   EXPECT_TRUE(Notices().empty());
   ASSERT_FALSE(reported.empty());
   EXPECT_EQ(reported[0], "the manual exchange list of the choice dialog");
+}
+
+}  // namespace
+
+namespace {
+
+// The feeding prompt: the head is cut at 72 bytes on a character boundary, the
+// closing words at 84 and 88, the count is never cut.
+TEST(FeedAmountPromptText, CutsAtCharacterBoundaries) {
+  const std::string head = "请输入『";
+  const std::string wide = "鱼";
+  ASSERT_EQ(head.size(), 8u);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(FeedAmountPrompt("Fish", 12), head + "Fish』的喂养数量 1..12");
+  std::string name = "a";
+  for (int i = 0; i < 35; ++i) name += wide;  // 8 + 1 + 70 bytes: a character crosses 72
+  const std::string cut = head + name.substr(0, 63);
+  const std::string prompt = FeedAmountPrompt(name, 250);
+  EXPECT_EQ(prompt, cut + "』的喂养数量 1..250");
+  EXPECT_EQ(prompt.size(), 71u + 12u + 4u + 3u);
+  // A name that fills the head to 72 bytes keeps the closing words whole (84, 88).
+  std::string full;
+  for (int i = 0; i < 40; ++i) full += wide;
+  EXPECT_EQ(FeedAmountPrompt(full, 1), head + full.substr(0, 64) + "』的喂养数量 1..1");
 }
 
 }  // namespace
