@@ -7,6 +7,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
 #include "items/ListPopKit.h"
@@ -136,21 +137,6 @@ TFamilyResult UseWindowItem(const TItemUse& Use) {
   NotBuilt("items", "item family: items that open windows, dialogs and lists");
   return TFamilyResult::Done;
 }
-
-namespace {
-
-// Text cut to at most Max bytes without splitting a double-byte character.
-std::string CutAtCharacter(const std::string& Text, size_t Max) {
-  size_t end = 0;
-  while (end < Text.size()) {
-    const size_t width = static_cast<uint8_t>(Text[end]) >= 0x81 && end + 1 < Text.size() ? 2 : 1;
-    if (end + width > Max) break;
-    end += width;
-  }
-  return Text.substr(0, end);
-}
-
-}  // namespace
 
 std::string FeedAmountPrompt(const std::string& Name, int32_t Count) {
   std::string text = CutAtCharacter("请输入『" + Name, 72);

@@ -127,23 +127,26 @@ TAttrWeaponTables& AttrWeaponTables() {
   return tables;
 }
 
-// The weapon is worn in the right hand, slot 6.
+namespace {
+// The weapon worn in the right hand (slot 6), or nullptr.
+const TRoleEquipSlot* WornWeapon() {
+  if (!wb_Role1 || wb_Role1->FEquip[5].Item == 0) return nullptr;
+  return &wb_Role1->FEquip[5];
+}
+}  // namespace
+
 bool WeaponInFirstTable(int Records) {
-  if (!wb_Role1) return false;
-  const TRoleEquipSlot& w = wb_Role1->FEquip[5];
-  if (w.Item == 0) return false;
+  const TRoleEquipSlot* w = WornWeapon();
   const auto& t = AttrWeaponTables().Weapons;
-  const int n = std::clamp(Records, 0, static_cast<int>(t.size()));
-  return std::any_of(t.begin(), t.begin() + n, [&w](const TAttrWeaponRecord& r) { return r.Item == w.Item && r.Value == w.Value; });
+  const auto end = t.begin() + std::clamp(Records, 0, static_cast<int>(t.size()));
+  return w && std::any_of(t.begin(), end, [w](const TAttrWeaponRecord& r) { return r.Item == w->Item && r.Value == w->Value; });
 }
 
 bool WeaponInSecondTable(int Records) {
-  if (!wb_Role1) return false;
-  const TRoleEquipSlot& w = wb_Role1->FEquip[5];
-  if (w.Item == 0) return false;
+  const TRoleEquipSlot* w = WornWeapon();
   const auto& t = AttrWeaponTables().Values;
-  const int n = std::clamp(Records, 0, static_cast<int>(t.size()));
-  return std::find(t.begin(), t.begin() + n, w.Value) != t.begin() + n;
+  const auto end = t.begin() + std::clamp(Records, 0, static_cast<int>(t.size()));
+  return w && std::find(t.begin(), end, w->Value) != end;
 }
 
 bool CanUseItem(uint16_t Item) {
