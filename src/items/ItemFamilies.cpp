@@ -41,16 +41,16 @@ std::span<const TItemFamily> ItemFamilies() {
          "28280,28281,28289-28298,28306-28308,28310,37138,37139,37142-37145,37149-37151,37157,"
          "37167,37168,37173,37183,37184,37193-37196,37201,37202,37214,28283,28284,28319,28356,"
          "31195-31218,37152-37155"),
-     false, nullptr},
+     false, UseFirstGroup},
     {1, "items", "list pop-ups, guardian gods and keys of the first group",
      Ranges(
          "28299-28305,37136,37137,37158,37162,37163,37186-37191,37198,37199,37254,37257,37284,"
          "37333,37338,37368,37509"),
-     false, nullptr},
+     false, UseFirstGroupKeys},
     {2, "items", "the second group",
      Ranges(
          "28263,28274,63066,63067,37169,37174-37176,63062,37182,44069,63065,63534,63537"),
-     false, nullptr},
+     false, UseSecondGroup},
     {2, "items", "the window of 37300",
      Ranges(
          "37300"),
@@ -70,7 +70,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {4, "items", "the amount prompt of 40788-40797",
      Ranges(
          "40788-40797"),
-     false, nullptr},
+     false, UseFeedItem},
     {4, "items", "the Qor confirmation box of 63026 and 63027",
      Ranges(
          "63026,63027"),
@@ -79,7 +79,7 @@ std::span<const TItemFamily> ItemFamilies() {
      Ranges(
          "37170-37172,58523,63025,63056,63532,63535,63537,63551,63552,63578,63586,63592,63598,"
          "63593,63594"),
-     false, nullptr},
+     false, UseThirdGroup},
     {5, "items", "the third group windows (41004, 58521)",
      Ranges(
          "41004,58521"),
@@ -107,7 +107,7 @@ std::span<const TItemFamily> ItemFamilies() {
          "31134,37111,37112,37115,37880,40825,40826,44048-44050,44087,48017,48020,48040,48042,"
          "48043,58589,63561,63562,58212,58593,58638-58640,58642,63023,63522,63533,63583,63584,"
          "58641,58603-58635,63040-63043"),
-     false, nullptr},
+     false, UseAtOnce},
     {8, "items", "items that open windows, dialogs and lists",
      Ranges(
          "37125,58423,48030-48032,48041,58536-58538,58100,45016,45030,28285-28288,28309,28344,"
@@ -122,7 +122,7 @@ std::span<const TItemFamily> ItemFamilies() {
          "56001-56999,57001-57499,33550-33552,33620-33622,33727,33728,33785-33787,57901-57950,"
          "33612-33615,33704-33709,33818,33819,33852,57967-57980,58668-58678,57981,58662-58667,"
          "58451,58452,58652-58661,58998"),
-     false, nullptr},
+     false, UseWindowItem},
     {8, "items", "tools, seeds, crafting items and aimed items",
      Ranges(
          "44201-44205,44211,44218-44222,44226-44229,44231,55001-55003,55028-55048,59601-59630,"

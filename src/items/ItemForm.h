@@ -114,6 +114,23 @@ class Twb_ItemForm : public Twb_Form {
   // items. FromBag: value 0 with tag 200 lets the player choose the person.
   bool SummonWithRing(uint16_t Item, uint16_t Value, uint8_t Tag, bool FromBag);
 
+  // ---- Services for item use (they do not need the window shown) ----
+  // Why an action is refused now, 0 when nothing blocks. Kind 1: 1 riding a horse, 2 on
+  // a cart, 3 at sea, 4 on a scene that is neither a tile map nor an element scene.
+  uint8_t BlockingState(uint8_t Kind) const;
+  // The practice items' check by level 0..2; true after the cost was taken and the
+  // cursor armed, false after a notice.
+  bool CheckPractice(uint8_t Level);
+  // The sect manual copies: the extra request 1 for a copy of the own sect.
+  void UseSectManualCopy(uint16_t ItemNo);
+  // The learning-point confirmations: each uses the entry at Tag of section 3, then
+  // changes the client's own count, held in 0..65535.
+  static void OnSwapLearnPoints(bool Ok, int32_t Tag);
+  static void OnStoreLearnPoints25000(bool Ok, int32_t Tag);
+  static void OnTakeLearnPoints25000(bool Ok, int32_t Tag);
+  static void OnStoreLearnPoints10000(bool Ok, int32_t Tag);
+  static void OnTakeLearnPoints10000(bool Ok, int32_t Tag);
+
  private:
   // The row limit of a page from its section's used length.
   static int32_t RowLimit(int32_t Used);

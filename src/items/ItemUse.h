@@ -4,6 +4,7 @@
 // effect items, hands numbers to their families (ItemFamilies.h) and sends the rest
 // by their type. Every refusal is one notice; nothing is raised.
 #include <cstdint>
+#include <string>
 
 #include "items/ItemFamilies.h"
 
@@ -22,6 +23,18 @@ void UseEntry(const TItemUse& Use, bool HideBag);
 // The families that landed with the bag window, before their own issues.
 TFamilyResult UseWorkItem(const TItemUse& Use);
 TFamilyResult UseTravelItem(const TItemUse& Use);
+// The first, second and third groups and the main switch's items used at once.
+TFamilyResult UseFirstGroup(const TItemUse& Use);
+TFamilyResult UseSecondGroup(const TItemUse& Use);
+TFamilyResult UseThirdGroup(const TItemUse& Use);
+TFamilyResult UseAtOnce(const TItemUse& Use);
+// The treasure keys of the first group, and the items that open windows.
+TFamilyResult UseFirstGroupKeys(const TItemUse& Use);
+TFamilyResult UseWindowItem(const TItemUse& Use);
+// The feeding items 40788-40797 ask for an amount; the prompt names the item and the
+// largest amount, cut at character boundaries to the lengths the prompt box holds.
+TFamilyResult UseFeedItem(const TItemUse& Use);
+std::string FeedAmountPrompt(const std::string& Name, int32_t Count);
 // The restricted items: refused on the uniform maps and in special battles, the boat
 // tools while the boat moves; the others go on.
 TFamilyResult CheckRestrictedItem(const TItemUse& Use);

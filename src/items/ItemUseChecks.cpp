@@ -120,6 +120,34 @@ constexpr std::array<uint16_t, 13> kUniformItems = {11177, 12178, 13102, 14092, 
 }  // namespace
 
 void SetItemUseOnlineTime(std::function<uint32_t()> Source) { OnlineTimeSource() = std::move(Source); }
+uint32_t ItemUseOnlineTime() { return OnlineTimeUnits(); }
+
+TAttrWeaponTables& AttrWeaponTables() {
+  static TAttrWeaponTables tables;
+  return tables;
+}
+
+namespace {
+// The weapon worn in the right hand (slot 6), or nullptr.
+const TRoleEquipSlot* WornWeapon() {
+  if (!wb_Role1 || wb_Role1->FEquip[5].Item == 0) return nullptr;
+  return &wb_Role1->FEquip[5];
+}
+}  // namespace
+
+bool WeaponInFirstTable(int Records) {
+  const TRoleEquipSlot* w = WornWeapon();
+  const auto& t = AttrWeaponTables().Weapons;
+  const auto end = t.begin() + std::clamp(Records, 0, static_cast<int>(t.size()));
+  return w && std::any_of(t.begin(), end, [w](const TAttrWeaponRecord& r) { return r.Item == w->Item && r.Value == w->Value; });
+}
+
+bool WeaponInSecondTable(int Records) {
+  const TRoleEquipSlot* w = WornWeapon();
+  const auto& t = AttrWeaponTables().Values;
+  const auto end = t.begin() + std::clamp(Records, 0, static_cast<int>(t.size()));
+  return w && std::find(t.begin(), end, w->Value) != end;
+}
 
 bool CanUseItem(uint16_t Item) {
   if (!wb_Role1) return false;

@@ -2,6 +2,7 @@
 // The checks that decide whether an item may be used now: the rule checks on the item
 // record and the role, and the predicates of the current battle and scene. They are
 // shared by the bag window's right button and the control panel's short-cut slots.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,6 +27,23 @@ TPackSums SumPackContents(std::span<const std::pair<uint16_t, int32_t>> Contents
 // The stage's online time in units of 75 seconds, which the capped counter items
 // read; filled by the game at start-up (unfilled: not built, and no time counted).
 void SetItemUseOnlineTime(std::function<uint32_t()> Source);
+uint32_t ItemUseOnlineTime();
+
+// The attribute-weapon tables the server sends: 40 records of a weapon item number and
+// value, and a list of weapon values. Records are counted from 1.
+struct TAttrWeaponRecord {
+  uint16_t Item = 0;
+  uint16_t Value = 0;
+};
+struct TAttrWeaponTables {
+  std::array<TAttrWeaponRecord, 40> Weapons{};
+  std::array<uint16_t, 8> Values{};
+};
+TAttrWeaponTables& AttrWeaponTables();
+// The equipped weapon is one of records 1..Records of the first table (item and value).
+bool WeaponInFirstTable(int Records);
+// The equipped weapon's value is one of values 1..Records of the second table.
+bool WeaponInSecondTable(int Records);
 
 // True when the current battle state refuses the use; the refusal has been shown.
 // Kind 0: outside battle; 1: conference, sect contest, simulated contest; 2: any battle

@@ -18,6 +18,9 @@
 #include "hud/NoteForm.h"
 #include "items/ItemFamilies.h"
 #include "items/ItemForm.h"
+#include "items/ItemUse.h"
+#include "items/ItemUseChecks.h"
+#include "world/SceneState.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
 #include "ui/MenuHandler.h"
@@ -251,7 +254,7 @@ TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
 TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
-  const uint16_t kPlain = 28280;  // a plain use of the first group
+  const uint16_t kPlain = 37300;  // the window of 37300
   records->Define(kPlain, 20);
   Carry(kPlain);
   ShowPage(3);
@@ -259,7 +262,7 @@ TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Uses().empty());
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "item family: plain uses and capped counters of the first group");
+  EXPECT_EQ(reported[0], "item family: the window of 37300");
   // Every row of the table is asked in step order.
   uint8_t step = 0;
   for (const TItemFamily& f : ItemFamilies()) {
@@ -301,8 +304,241 @@ TEST_F(ItemUse, RestrictedItemsRefuseOnTheUniformMaps) {
   SetNotBuiltSink(saved);
   EXPECT_EQ(Notices(), Notes{});
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported.back(), "item family: items used at once after their checks");
+  // Elsewhere it passes its own checks and takes the path by type.
+  EXPECT_EQ(Uses().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The items used at once after their checks, each at the boundary of its check.
+struct AtOnce : ItemUse {
+  uint32_t online = 0;
+  void SetUp() override {
+    ItemUse::SetUp();
+    SetItemUseOnlineTime([this] { return online; });
+    AttrWeaponTables() = {};
+  }
+  void TearDown() override {
+    SetItemUseOnlineTime({});
+    AttrWeaponTables() = {};
+    ItemUse::TearDown();
+  }
+  // Carries the item alone and presses the right button on it.
+  std::pair<size_t, Notes> Use(uint16_t item, int page = 3) {
+    const auto worn = wb_Role1->FEquip;
+    wb_Role1->ClearBag();
+    wb_Role1->FEquip = worn;
+    if (GetItemRecordIndex(item) == 0) records->Define(item, 20);
+    Carry(item);
+    if (page == 4) wb_Role1->Bag(4) = wb_Role1->Bag(3);
+    ShowPage(page);
+    form->UseFromSlot(0);
+    return {Uses().size(), Notices()};
+  }
+};
+
+TEST_F(AtOnce, OnlineTimeCounterAtItsBoundary) {
+  online = 120'000;
+  EXPECT_EQ(Use(28319), (std::pair<size_t, Notes>{1, {}}));
+  EXPECT_TRUE(Hidden());
+  online = 119'999;
+  EXPECT_EQ(Use(28319), (std::pair<size_t, Notes>{0, {"累计在线时间不足！"}}));
+}
+
+TEST_F(AtOnce, FreeLoadAtItsBoundary) {
+  wb_Role1->FArmStrength = 0;
+  wb_Role1->FConstitution = 0;
+  wb_Role1->ClearBag();
+  ASSERT_EQ(wb_Role1->GetMaxLoad(), wb_Role1->GetLoad());
+  wb_Role1->FArmStrength = 2;  // free load 10
+  EXPECT_EQ(Use(37174), (std::pair<size_t, Notes>{1, {}}));
+  wb_Role1->FArmStrength = 0;
+  wb_Role1->FConstitution = 3;  // free load 9
+  EXPECT_EQ(Use(37174), (std::pair<size_t, Notes>{0, {"空间或负重不足"}}));
+}
+
+TEST_F(AtOnce, ConditionsClearedOutOfBattleButSeventeenThenGeneric) {
+  records->Define(28172, 20);
+  for (auto& v : wb_Role1->FStatus) v = 5;
+  const auto [uses, notes] = Use(28172);
+  EXPECT_EQ(uses, 1u);  // the type path sends it
+  for (size_t k = 0; k < wb_Role1->FStatus.size(); ++k) EXPECT_EQ(wb_Role1->FStatus[k], k == 17 ? 5 : 0) << k;
+}
+
+TEST_F(AtOnce, AttributeWeaponTablesSearchOnlyTheirRecords) {
+  wb_Role1->FEquip[5] = {15001, 77, 0, 0};
+  AttrWeaponTables().Values[2] = 77;  // record 3
+  EXPECT_EQ(Use(44048, 4), (std::pair<size_t, Notes>{0, {"请先装备属性武器"}}));
+  AttrWeaponTables().Values[1] = 77;  // record 2
+  EXPECT_EQ(Use(44048, 4).first, 1u);
+  AttrWeaponTables().Weapons[20] = {15001, 77};  // record 21
+  EXPECT_EQ(Use(37111), (std::pair<size_t, Notes>{0, {"请先装备上古武器"}}));
+  AttrWeaponTables().Weapons[19] = {15001, 77};  // record 20
+  EXPECT_EQ(Use(37111).first, 1u);
+  AttrWeaponTables().Weapons[19] = {15001, 78};  // the value must match too
+  EXPECT_EQ(Use(37111).first, 0u);
+}
+
+TEST_F(AtOnce, SecondGroupRefusalsThenThirdGroupUse) {
+  Own()->FGroupId = 4;
+  EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{0, {"组队状态下不可使用此物品"}}));
+  wb_DZ_Fight = &fight;
+  EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{0, {"战斗中不能使用此物品"}}));
+  wb_DZ_Fight = nullptr;
+  Own()->FGroupId = 0;
+  EXPECT_EQ(Use(63537), (std::pair<size_t, Notes>{1, {}}));
+  EXPECT_TRUE(Hidden());
+}
+
+}  // namespace
+
+namespace {
+
+using Services = AtOnce;
+
+TEST_F(Services, BlockingStateFirstMatchWins) {
+  Own()->FRiding = 1;
+  wb_Role1->FRidingCart = 301;
+  EXPECT_EQ(form->BlockingState(1), 1);
+  Own()->FRiding = 0;
+  EXPECT_EQ(form->BlockingState(1), 2);
+  wb_Role1->FRidingCart = 0;
+  const uint8_t saved = wb_SceneState->FSceneKind;
+  wb_SceneState->FSceneKind = 2;
+  EXPECT_EQ(form->BlockingState(1), 4);
+  wb_SceneState->FSceneKind = 1;
+  EXPECT_EQ(form->BlockingState(1), 0);
+  EXPECT_EQ(form->BlockingState(3), 0);
+  wb_SceneState->FSceneKind = saved;
+}
+
+TEST_F(Services, PracticeNeedsItsShareOfEssence) {
+  Twb_Role& r = *wb_Role1;
+  r.FLearnPoints = 2000;
+  r.FEssenceMax = 1000;
+  r.FSpiritMax = 500;
+  r.FSpirit = 400;
+  r.FReadingLevel = 40;
+  r.FCombatExp = 5'000'000;
+  r.FEssence = 799;
+  EXPECT_FALSE(form->CheckPractice(1));
+  EXPECT_EQ(Notices(), Notes{"「精」必须800以上"});
+  r.FEssence = 800;
+  EXPECT_TRUE(form->CheckPractice(1));
+  EXPECT_EQ(r.FEssence, 0);
+  EXPECT_EQ(r.FSpirit, 0);
+  r.FLearnPoints = 1999;
+  EXPECT_FALSE(form->CheckPractice(1));
+  EXPECT_EQ(Notices(), Notes{"学习点数不足"});
+}
+
+TEST_F(Services, SectManualCopyOfTheOwnSectOnly) {
+  ASSERT_NE(wb_Role1->GetSectId(), 27);
+  form->UseSectManualCopy(33542);
+  EXPECT_EQ(Notices(), Notes{"此抄本非所属门派的物品"});
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The learning-point callbacks stay within 0..65535 whatever the count became while
+// the box was open: (callback, points before, points after).
+TEST_F(Services, LearnPointCallbacksStayInRange) {
+  using F = void (*)(bool, int32_t);
+  const struct {
+    F Call;
+    uint16_t Before, After;
+  } cases[] = {
+    {Twb_ItemForm::OnTakeLearnPoints10000, 0, 10000},
+    {Twb_ItemForm::OnTakeLearnPoints10000, 55200, 65200},
+    {Twb_ItemForm::OnTakeLearnPoints10000, 65200, 65535},
+    {Twb_ItemForm::OnTakeLearnPoints25000, 55200, 65535},
+    {Twb_ItemForm::OnStoreLearnPoints10000, 0, 0},
+    {Twb_ItemForm::OnStoreLearnPoints10000, 10000, 0},
+    {Twb_ItemForm::OnStoreLearnPoints25000, 10000, 0},
+    {Twb_ItemForm::OnStoreLearnPoints25000, 65200, 40200},
+    {Twb_ItemForm::OnSwapLearnPoints, 30000, 30000},
+    {Twb_ItemForm::OnSwapLearnPoints, 0, 65200},
+    {Twb_ItemForm::OnSwapLearnPoints, 65200, 0},
+  };
+  records->Define(28280, 20);
+  for (const auto& c : cases) {
+    wb_Role1->ClearBag();
+    Carry(28280);
+    Sent();
+    wb_Role1->FLearnPoints = c.Before;
+    c.Call(true, 0);
+    EXPECT_EQ(wb_Role1->FLearnPoints, c.After) << c.Before;
+    EXPECT_EQ(Uses().size(), 1u) << c.Before;
+    c.Call(false, 0);
+    EXPECT_EQ(wb_Role1->FLearnPoints, c.After) << c.Before;
+    EXPECT_TRUE(Uses().empty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using WindowItems = AtOnce;
+
+TEST_F(WindowItems, ChestKeyAsksOnlyWithItsChest) {
+  records->Define(37158, 20);
+  records->Define(37156, 20);
+  wb_OKCancelForm->Prompt.clear();
+  EXPECT_EQ(Use(37158), (std::pair<size_t, Notes>{0, {"需有「经典秘宝」才能开启"}}));
+  EXPECT_TRUE(wb_OKCancelForm->Prompt.empty());
+  wb_Role1->ClearBag();
+  Carry(37158);
+  Carry(37156);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定使用「经典秘钥」开启宝箱吗？");
   EXPECT_TRUE(Uses().empty());
+  EXPECT_TRUE(Hidden());
+}
+
+TEST_F(WindowItems, ManualExchangeNeedsTwentyManuals) {
+  records->Define(58520, 20);
+  records->Define(57001, 20);
+  wb_Role1->ClearBag();
+  Carry(58520);
+  for (int i = 0; i < 19; ++i) Carry(57001);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_EQ(Notices(), Notes{"你身上要有20本以上的秘本才能换宝典"});
+  Carry(57001);
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  form->UseFromSlot(0);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(Notices().empty());
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported[0], "the manual exchange list of the choice dialog");
+}
+
+}  // namespace
+
+namespace {
+
+// The feeding prompt: the head is cut at 72 bytes on a character boundary, the
+// closing words at 84 and 88, the count is never cut.
+TEST(FeedAmountPromptText, CutsAtCharacterBoundaries) {
+  const std::string head = "请输入『";
+  const std::string wide = "鱼";
+  ASSERT_EQ(head.size(), 8u);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(FeedAmountPrompt("Fish", 12), head + "Fish』的喂养数量 1..12");
+  std::string name = "a";
+  for (int i = 0; i < 35; ++i) name += wide;  // 8 + 1 + 70 bytes: a character crosses 72
+  const std::string cut = head + name.substr(0, 63);
+  const std::string prompt = FeedAmountPrompt(name, 250);
+  EXPECT_EQ(prompt, cut + "』的喂养数量 1..250");
+  EXPECT_EQ(prompt.size(), 71u + 12u + 4u + 3u);
+  // A name that fills the head to 72 bytes keeps the closing words whole (84, 88).
+  std::string full;
+  for (int i = 0; i < 40; ++i) full += wide;
+  EXPECT_EQ(FeedAmountPrompt(full, 1), head + full.substr(0, 64) + "』的喂养数量 1..1");
 }
 
 }  // namespace

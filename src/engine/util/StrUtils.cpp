@@ -118,3 +118,13 @@ std::string FilterChatText(std::string_view Text) {
   while (last > first && static_cast<uint8_t>(out[last - 1]) <= ' ') --last;
   return out.substr(first, last - first);
 }
+
+std::string CutAtCharacter(std::string_view Text, size_t Limit) {
+  size_t i = 0;
+  while (i < Text.size()) {
+    const size_t step = static_cast<uint8_t>(Text[i]) >= 0x80 && i + 1 < Text.size() ? 2 : 1;
+    if (i + step > Limit) break;
+    i += step;
+  }
+  return std::string(Text.substr(0, i));
+}

@@ -34,3 +34,5 @@ void SortBytes(uint8_t* Values, int Count);
 // lead byte at the end dropped, then leading and trailing blanks and control bytes
 // trimmed. Fixed-width fields padded with blanks are the usual input.
 std::string FilterChatText(std::string_view Text);
+// The bytes of Text up to Limit, never ending inside a double-byte character.
+std::string CutAtCharacter(std::string_view Text, size_t Limit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/util/StrUtils.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -11,17 +12,6 @@ TTol_ShowHint* wb_TolShowHint = nullptr;
 namespace {
 constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
 constexpr int32_t kCloseCursor = 9;
-
-// Bytes of Text up to Limit, never ending inside a double-byte character.
-std::string CutAt(const std::string& text, size_t limit) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const size_t step = static_cast<uint8_t>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
-    if (i + step > limit) break;
-    i += step;
-  }
-  return text.substr(0, i);
-}
 
 int32_t Centred(int32_t mouse, int32_t size, int32_t screen) {
   int32_t at = std::max(0, mouse - size / 2);
@@ -53,7 +43,7 @@ TTol_ShowHint* TTol_ShowHint::Open(const std::vector<std::string>& lines) {
   w.LineCount = static_cast<uint8_t>(std::min(lines.size(), kMaxLines));
   w.FirstLine = 0;
   w.LastLine = w.LineCount > 0 ? w.LineCount - 1 : 0;
-  for (size_t i = 0; i < kMaxLines; ++i) w.Lines[i] = i < w.LineCount ? CutAt(lines[i], kMaxLineBytes) : std::string();
+  for (size_t i = 0; i < kMaxLines; ++i) w.Lines[i] = i < w.LineCount ? CutAtCharacter(lines[i], kMaxLineBytes) : std::string();
   const int32_t mouseX = wb_MenuHandler ? wb_MenuHandler->MouseX : 0;
   const int32_t mouseY = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
   w.Left = Centred(mouseX, w.Width, kScreenWidth);

@@ -1,0 +1,103 @@
+// The bag window's services for item use: the blocking state, the practice check, the
+// sect manual copies and the learning-point confirmations.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "items/ItemForm.h"
+#include "net/requests/MsgSender.h"
+#include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+
+struct TPracticeLevel {
+  uint16_t Points;
+  int32_t Share;  // percent of the 精 and 神 maxima
+  uint16_t Reading;
+  uint32_t CombatTenThousands;
+};
+constexpr TPracticeLevel kPractice[3] = {{1000, 100, 20, 30}, {2000, 80, 40, 500}, {6000, 50, 70, 1000}};
+
+constexpr std::pair<uint16_t, uint16_t> kSectCopies[] = {
+  {33542, 27}, {33617, 14}, {33781, 13}, {58184, 10}, {58185, 11}, {58186, 12}, {58187, 15}, {58188, 23},
+  {58189, 25}, {58190, 19}, {58191, 32}, {58192, 36}, {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}};
+
+// Uses the entry at Tag of section 3, then moves the count by Delta within 0..65535:
+// the count may have changed since the box was shown.
+void UseAndShiftPoints(bool Ok, int32_t Tag, int32_t Delta) {
+  if (!Ok || !wb_Role1) return;
+  wb_Role1->UseBagItem(3, Tag, 0);
+  wb_Role1->FLearnPoints = static_cast<uint16_t>(std::clamp(int32_t{wb_Role1->FLearnPoints} + Delta, 0, 65535));
+}
+
+}  // namespace
+
+uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) const {
+  if (Kind == 2) {
+    NotBuilt("world", "followers and companions of the blocking state");
+    return 0;
+  }
+  if (Kind != 1) return 0;
+  const Twb_Man* own = Own();
+  if (own && own->FRiding != 0) return 1;
+  if (wb_Role1 && wb_Role1->FRidingCart != 0) return 2;
+  const uint8_t scene = wb_SceneState ? wb_SceneState->FSceneKind : 0;
+  if (scene != 0 && scene != 1) return 4;
+  return 0;
+}
+
+bool Twb_ItemForm::CheckPractice(uint8_t Level) {
+  if (!wb_Role1 || Level > 2) return false;
+  Twb_Role& r = *wb_Role1;
+  const TPracticeLevel& p = kPractice[Level];
+  const int32_t j = int32_t{r.FEssenceMax} * p.Share / 100;
+  const int32_t s = int32_t{r.FSpiritMax} * p.Share / 100;
+  std::string refusal;
+  if (r.FLearnPoints < p.Points) refusal = "学习点数不足";
+  else if (r.FEssence < j) refusal = "「精」必须" + std::to_string(j) + "以上";
+  else if (r.FSpirit < s) refusal = "「神」必须" + std::to_string(s) + "以上";
+  else if (r.FReadingLevel < p.Reading) refusal = "读书识字必须" + std::to_string(p.Reading) + "级以上";
+  else if (r.FCombatExp < p.CombatTenThousands * 10'000) refusal = "实战经验必须" + std::to_string(p.CombatTenThousands) + "万以上";
+  else if (wb_DZ_Fight || r.FRidingCart != 0) refusal = "目前状态无法修练";
+  if (!refusal.empty()) {
+    AddNotice(refusal, 0);
+    return false;
+  }
+  NotBuilt("hud", "the abnormal states and the figure's blocking bits of the practice check");
+  r.FEssence = static_cast<uint16_t>(r.FEssence - j);
+  r.FSpirit = static_cast<uint16_t>(r.FSpirit - s);
+  NotBuilt("ui", "cursor file cursor\\cur50_02.ani");
+  if (wb_Cursor) wb_Cursor->SetActionMode(47);
+  return true;
+}
+
+void Twb_ItemForm::UseSectManualCopy(uint16_t ItemNo) {
+  const auto* hit = std::find_if(std::begin(kSectCopies), std::end(kSectCopies),
+                                 [ItemNo](const auto& c) { return c.first == ItemNo; });
+  if (hit != std::end(kSectCopies) && wb_Role1 && wb_Role1->GetSectId() == hit->second) {
+    if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\xA3\x01", 2));
+    return;
+  }
+  AddNotice("此抄本非所属门派的物品", 0);
+}
+
+void Twb_ItemForm::OnSwapLearnPoints(bool Ok, int32_t Tag) {
+  if (!Ok || !wb_Role1) return;
+  wb_Role1->UseBagItem(3, Tag, 0);
+  uint16_t& points = wb_Role1->FLearnPoints;
+  if (points >= 65200) points = 0;
+  else if (points == 0) points = 65200;
+}
+void Twb_ItemForm::OnStoreLearnPoints25000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, -25000); }
+void Twb_ItemForm::OnTakeLearnPoints25000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, 25000); }
+void Twb_ItemForm::OnStoreLearnPoints10000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, -10000); }
+void Twb_ItemForm::OnTakeLearnPoints10000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, 10000); }
