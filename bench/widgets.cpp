@@ -40,6 +40,8 @@ struct TFramePaint final : IWidgetPaint {
   void DrawItemIcon(int, int, uint16_t) override {}
   void CopyItemIconToShared(uint16_t) override {}
   void CopyPictureIconToShared(int) override {}
+  void DrawItemPicture(int, int, uint16_t) override {}
+  uint16_t PixelAt(int, int, int) override { return 0; }
   void FillRect(const TRect& Rect, uint16_t Color) override { Frame.FillRect(Rect, Color); }
 };
 

@@ -39,9 +39,9 @@ class IWidgetPaint {
   virtual void CopyPictureIconToShared(int PicNo) = 0;
   virtual void FillRect(const TRect& Rect, uint16_t Color) = 0;
   // The large (120 x 120) picture of an item with its top-left at (X, Y).
-  virtual void DrawItemPicture(int, int, uint16_t) {}
+  virtual void DrawItemPicture(int X, int Y, uint16_t ItemNo) = 0;
   // The picture's 5-6-5 pixel at (X, Y) relative to its top-left corner (0 outside).
-  virtual uint16_t PixelAt(int, int, int) { return 0; }
+  virtual uint16_t PixelAt(int PicNo, int X, int Y) = 0;
 };
 
 // The installed painter, or the real one.

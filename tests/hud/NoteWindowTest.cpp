@@ -48,6 +48,7 @@ struct TPaintSpy final : IWidgetPaint {
   void DrawItemIcon(int, int, uint16_t) override {}
   void CopyItemIconToShared(uint16_t) override {}
   void CopyPictureIconToShared(int) override {}
+  void DrawItemPicture(int, int, uint16_t) override {}
   void FillRect(const TRect&, uint16_t) override {}
   // Every pixel of the palette names its place.
   uint16_t PixelAt(int, int X, int Y) override { return static_cast<uint16_t>(X * 100 + Y); }

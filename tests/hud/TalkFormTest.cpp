@@ -54,6 +54,8 @@ struct TPaintSpy final : IWidgetPaint {
   void DrawItemIcon(int, int, uint16_t) override {}
   void CopyItemIconToShared(uint16_t) override {}
   void CopyPictureIconToShared(int) override {}
+  void DrawItemPicture(int, int, uint16_t) override {}
+  uint16_t PixelAt(int, int, int) override { return 0; }
   void FillRect(const TRect&, uint16_t) override {}
   const TText* Find(const std::string& Text) const {
     for (const TText& t : Texts)

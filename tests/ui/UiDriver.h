@@ -71,6 +71,8 @@ struct TRecordingPaint final : IWidgetPaint {
   void DrawItemIcon(int X, int Y, uint16_t) override { Icons.push_back({X, Y}); }
   void CopyItemIconToShared(uint16_t) override {}
   void CopyPictureIconToShared(int) override {}
+  void DrawItemPicture(int, int, uint16_t) override {}
+  uint16_t PixelAt(int, int, int) override { return 0; }
   void FillRect(const TRect& Rect, uint16_t) override { Fills.push_back(Rect); }
   void Clear() {
     Texts.clear();

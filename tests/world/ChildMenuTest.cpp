@@ -432,6 +432,8 @@ struct THashPaint final : IWidgetPaint {
   void DrawItemIcon(int X, int Y, uint16_t I) override { Mix("i" + std::to_string(X) + std::to_string(Y) + std::to_string(I)); }
   void CopyItemIconToShared(uint16_t) override {}
   void CopyPictureIconToShared(int) override {}
+  void DrawItemPicture(int, int, uint16_t) override {}
+  uint16_t PixelAt(int, int, int) override { return 0; }
   void FillRect(const TRect&, uint16_t) override {}
 };
 
