@@ -141,6 +141,8 @@ struct TGateRow {
   std::function<void(GateTable&)> Setup;
   const char* Notice;  // nullptr: none
   bool Used;           // the item's use request went out
+  // A work tool past the gates: its own rule takes it up (the slot is emptied).
+  bool TakenByToolRule = false;
 };
 
 TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
@@ -207,10 +209,10 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
        [](GateTable& t) {
          t.role.FPracticeRecords[3] = TRolePracticeRecord{1, 6, 10, 0};  // mining, sun
        },
-       nullptr, true},
+       nullptr, false, true},
       {"a special tool without its skill", 45415, [](GateTable&) {}, "无此进阶技能 无法使用此工具", false},
       {"a special tool with its skill", 45415,
-       [](GateTable& t) { t.role.FThirdTierSkills[3].Level = 1; }, nullptr, true},
+       [](GateTable& t) { t.role.FThirdTierSkills[3].Level = 1; }, nullptr, false, true},
       {"a privilege item without the privilege", 31706, [](GateTable&) {}, "使用条件不符", false},
       {"a privilege item with it", 31706, [](GateTable& t) { t.role.FUnlockFlag2 = 1; },
        nullptr, true},
@@ -220,10 +222,14 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
     GateTable::PressOnce(row.Item, row.Setup, [&row](GateTable& t, const GateTable::TOutcome& o) {
       EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
       EXPECT_EQ(t.Uses(), row.Used ? std::vector<int>{row.Item} : std::vector<int>{});
-      if (!row.Used) {
+      if (row.TakenByToolRule) {
+        EXPECT_EQ(t.role.FItemBar[0].Item, 0);
+      } else if (!row.Used) {
         EXPECT_EQ(o.Sent.size(), 0u);
+        EXPECT_EQ(t.role.FItemBar[0].Item, row.Item);
       }
     });
+    delete std::exchange(wb_ComChooseForm1, nullptr);
   }
 }
 
