@@ -128,6 +128,11 @@ class Twb_CommandForm : public Twb_Form {
   // The item number pending for the window the server opens in answer to a click,
   // cleared when the barbecue closes.
   uint16_t FPendingItemNo = 0;
+  // Value and tag of the pending item, for the advanced-skill tools.
+  uint16_t FPendingItemValue = 0;
+  uint8_t FPendingItemTag = 0;
+  // 1 when the advanced-skill target action wants a second target.
+  uint8_t FSecondTarget = 0;
   // The spouse last chosen as the own child's nanny.
   int32_t FNannyId = 0;
   // The refuse-to-receive list's request under way: the name asked to be added and

@@ -325,6 +325,6 @@ void UseShortcutSlot(int Slot) {
   const TRoleItemBarSlot& slot = wb_Role1->FItemBar[static_cast<size_t>(Slot)];
   const TUse use{Slot, slot.Item, slot.Value, slot.Wear};
   if (use.Item == 0 || !PassesItemGates(use)) return;
-  if (UsePlainItem(use) || UseEffectOrBattleItem(use)) return;
+  if (UsePlainItem(use) || UseEffectOrBattleItem(use) || UseWorkOrCraftItem(use)) return;
   UseByKind(use);
 }

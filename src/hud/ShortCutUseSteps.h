@@ -42,4 +42,7 @@ void UseByKind(const TUse& U);
 // items that depend on the battle's kind. True when the item is one of them.
 bool UseEffectOrBattleItem(const TUse& U);
 
+// Work tools, seeds, prospecting and crafting tools. True when the item is one of them.
+bool UseWorkOrCraftItem(const TUse& U);
+
 }  // namespace shortcut_use

@@ -2,9 +2,14 @@
 // zones still give, the farm plots, and the work request of a click with a tool.
 #include "world/Fep_Work.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/EngineLog.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -79,6 +84,13 @@ constexpr std::array<TZoneRect, TFep_Work::kMineZones + 1> kMine = {{
 
 bool Inside(const TZoneRect& r, int32_t X, int32_t Y) {
   return X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom;
+}
+
+// A plot number the server sent: 1..20, anything else is logged and ignored.
+bool PlotFromServer(int32_t N) {
+  if (N >= 1 && N <= TFep_Work::kPlots) return true;
+  EngineLogError("work: the server named farm plot " + std::to_string(N) + ", which does not exist");
+  return false;
 }
 
 int32_t OwnMapNo() {
@@ -160,7 +172,11 @@ bool TFep_Work::ZoneAvailable(int32_t Kind, int32_t Zone) const {
 }
 
 void TFep_Work::SetZoneAvailable(int32_t Kind, int32_t Zone, bool Available) {
-  if (!ZoneInRange(Kind, Zone)) return;
+  if (!ZoneInRange(Kind, Zone)) {
+    EngineLogError("work: the server named zone " + std::to_string(Zone) + " of kind " + std::to_string(Kind) +
+                   ", which does not exist");
+    return;
+  }
   const auto i = static_cast<size_t>(Zone);
   (Kind == 1 ? FWood[i] : Kind == 2 ? FFish[i] : FMine[i]) = Available ? 1 : 0;
 }
@@ -185,9 +201,10 @@ bool TFep_Work::StartWork(int32_t X, int32_t Y, uint8_t Tag, uint16_t Value, uin
     if (cls != kind) return false;
     if (!HasEnergy()) return tired();
     const int32_t zone = FindWorkZoneAt(X, Y, cls);
-    // The highest zones want an advanced skill at level 100, which nothing grants
-    // yet but the mining permission.
-    if ((cls == 1 && zone == 56) || (cls == 3 && zone == 59 && !FMiningPermit)) {
+    // The highest zones want the master level of the kind's advanced skill (wood
+    // cutting 1, mining 6); mining also opens with the server's permission.
+    if ((cls == 1 && zone == 56 && !HasMasterSkill(1)) ||
+        (cls == 3 && zone == 59 && !HasMasterSkill(6) && !FMiningPermit)) {
       AddNotice("等级不足 无法在此工作区工作", 0);
       return false;
     }
@@ -220,7 +237,147 @@ void TFep_Work::StopWork() {
   if (wb_Role1) wb_Role1->FWorkBusy = 0;
   if (wb_TileGround) wb_TileGround->FWorkMode = false;
   if (wb_MsgSender) wb_MsgSender->SendWorkAction(3, 0, 0, 0, 0, 0);
+  FStartTime = 0;
+  FCarry = 0;
   FMarker = 0;
+}
+
+void TFep_Work::WorkTick(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {
+  Twb_Role* role = wb_Role1;
+  // The player dropped the tool or clicked elsewhere.
+  if (!wb_Cursor || wb_Cursor->Kind != 22) {
+    if (role) role->FWorkBusy = 0;
+    if (wb_TileGround) wb_TileGround->FWorkMode = false;
+    StopWork();
+    if (role) role->ContinueAutoWork(true);
+    return;
+  }
+  if (FCurrentKind == 4) {
+    FMarker = 4;
+    FarmWork(ToolItem, Value, Tag);
+    return;
+  }
+  if (!HasEnergy()) {
+    AddNotice("(精力不足)好..累..喔....", 0);
+    if (role) role->BindShortcutItem(wb_Cursor->ShortcutSlot);
+    StopWork();
+    if (role) role->ContinueAutoWork(false);
+    return;
+  }
+  const uint32_t now = wb_NowTime;
+  if (FStartTime == 0) FStartTime = now;
+  const uint32_t elapsed = now - FStartTime + FCarry;
+  if (FCurrentKind >= 1 && FCurrentKind <= 3) FMarker = static_cast<uint8_t>(FCurrentKind);
+  if (elapsed <= kReportMs) return;
+  // A long frame carries at most two seconds into the next report.
+  FCarry = std::min<uint32_t>(elapsed - kReportMs, kMaxCarryMs);
+  FStartTime = now;
+  const uint8_t cls = ToolClass(ToolItem);
+  if (cls >= 1 && cls <= 3 && cls == FCurrentKind && wb_MsgSender)
+    wb_MsgSender->SendWorkAction(2, cls, Tag, Value, static_cast<int32_t>(ToolItem),
+                                 FCurrentZone < 0 ? 0xFF : FCurrentZone);
+}
+
+void TFep_Work::FarmWork(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {
+  if (FCurrentZone < 1 || FCurrentZone > kPlots) return;
+  TPlot& p = FPlots[static_cast<size_t>(FCurrentZone)];
+  if (p.Crop == 0 || ToolClass(ToolItem) != 5) return;
+  const uint32_t now = wb_NowTime;
+  if (FStartTime == 0) FStartTime = now;
+  const uint32_t elapsed = now - FStartTime + FCarry;
+  const uint32_t steps = elapsed / kStageMs;
+  FCarry = elapsed % kStageMs;
+  const uint32_t stage = std::min<uint32_t>(p.Stage + steps, 255);
+  p.Stage = static_cast<uint8_t>(stage);
+  p.GrowthTime = static_cast<int32_t>(steps > 0 ? elapsed % kStageMs : elapsed);
+  if (stage < 5 || (stage == 5 && p.GrowthTime <= 1000)) {
+    FStartTime = now;
+    return;
+  }
+  // Ripe: the harvest goes out and the plot is bare again.
+  const int32_t plot = FCurrentZone;
+  if (wb_MsgSender) wb_MsgSender->SendFarmRequest(plot, 2, Tag, Value, static_cast<uint16_t>(ToolItem));
+  p.Stage = 0;
+  p.Crop = 0;
+  p.GrowthTime = 0;
+  FCurrentZone = -1;
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  if (wb_Role1) wb_Role1->FWorkBusy = 0;
+  if (wb_TileGround) wb_TileGround->FWorkMode = false;
+  FStartTime = 0;
+  FCarry = 0;
+}
+
+void TFep_Work::FarmTick() {
+  const uint32_t now = wb_NowTime;
+  if (FFarmTickTime == 0) {
+    FFarmTickTime = now;
+    FFarmCarry = 0;
+  }
+  for (int32_t n = 1; n <= kPlots; ++n) {
+    TPlot& p = FPlots[static_cast<size_t>(n)];
+    if (n == FCurrentZone || p.Crop == 0 || p.Stage == 0 || (p.GrowthTime == 0 && p.Stage == 1)) continue;
+    const uint32_t d = now - FFarmTickTime + FFarmCarry;
+    const uint32_t steps = std::min<uint32_t>(d / kStageMs, 200);
+    FFarmCarry = d % kStageMs;
+    p.GrowthTime = static_cast<int32_t>(steps > 0 ? d % kStageMs : d);
+    const uint32_t stage = p.Stage + steps;
+    // A frame in the same millisecond as the last would read as "sown, not growing"
+    // and stop the plot for good.
+    if (stage == 1 && p.GrowthTime == 0) p.GrowthTime = 1;
+    // Past ripe the crop is gone from the plot's picture.
+    p.Stage = stage > 5 || (stage == 5 && p.GrowthTime > 1000) ? 0 : static_cast<uint8_t>(stage);
+  }
+  FFarmTickTime = now;
+}
+
+void TFep_Work::ResetWorkKind() {
+  FCurrentKind = -1;
+  FStartTime = 0;
+  FCarry = 0;
+}
+
+void TFep_Work::ApplyWorkResult(uint16_t Item, uint8_t Count, uint32_t Experience, uint8_t Level, uint8_t Kind) {
+  Twb_Role* role = wb_Role1;
+  if (!role) return;
+  if (Count != 0) {
+    const bool automatic = role->FAutoWorkMode != 0 || (wb_Cursor && wb_Cursor->CursorMode == 2);
+    if (automatic && FSendsToCart && FSendsToCart(Item)) {
+      const uint8_t stack = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0;
+      const std::string request{'#',
+                                static_cast<char>(Item & 0xFF),
+                                static_cast<char>(Item >> 8),
+                                '\0',
+                                '\0',
+                                static_cast<char>(stack),
+                                static_cast<char>(Count),
+                                '\0'};
+      if (wb_MsgSender) wb_MsgSender->SendCartMsg(request);
+    } else {
+      role->ChangeItemCount(Item, Count, 0);
+    }
+  }
+  // The work level and experience of the kind.
+  role->StoreAttribute(static_cast<uint16_t>(190 + 2 * Kind), Level);
+  role->StoreAttribute(static_cast<uint16_t>(191 + 2 * Kind), Experience);
+}
+
+void TFep_Work::SetFieldInfo(int32_t N, uint8_t Stage, uint16_t Crop, int32_t Seconds) {
+  if (!PlotFromServer(N)) {
+    return;
+  }
+  TPlot& p = FPlots[static_cast<size_t>(N)];
+  if (p.Owner > 30'000'000 && p.Crop != 0) return;
+  p.Stage = Stage;
+  p.Crop = Crop;
+  p.GrowthTime = Seconds * 1000;
+}
+
+bool TFep_Work::HasMasterSkill(uint8_t Kind) {
+  if (!wb_Role1) return false;
+  for (const TRolePracticeRecord& slot : wb_Role1->FPracticeRecords)
+    if (slot.Skill == Kind && slot.Value16 >= 100) return true;
+  return false;
 }
 
 const TFep_Work::TPlot* TFep_Work::Plot(int32_t N) const {
@@ -228,7 +385,7 @@ const TFep_Work::TPlot* TFep_Work::Plot(int32_t N) const {
 }
 
 void TFep_Work::SetFieldOccupant(int32_t OwnerId, int32_t N, uint16_t Crop) {
-  if (N < 1 || N > kPlots) return;
+  if (!PlotFromServer(N)) return;
   TPlot& p = FPlots[static_cast<size_t>(N)];
   p.Crop = Crop;
   p.Stage = 1;
@@ -248,7 +405,7 @@ void TFep_Work::SetFieldOccupant(int32_t OwnerId, int32_t N, uint16_t Crop) {
 }
 
 void TFep_Work::SetFieldState(int32_t N, uint8_t Stage) {
-  if (N < 1 || N > kPlots) return;
+  if (!PlotFromServer(N)) return;
   TPlot& p = FPlots[static_cast<size_t>(N)];
   p.Stage = Stage;
   p.GrowthTime = 0;
@@ -256,6 +413,6 @@ void TFep_Work::SetFieldState(int32_t N, uint8_t Stage) {
 }
 
 void TFep_Work::SetFieldFlag(int32_t, int32_t N) {
-  if (N < 1 || N > kPlots) return;
+  if (!PlotFromServer(N)) return;
   FPlots[static_cast<size_t>(N)].GrowthTime = 1;
 }

@@ -11,6 +11,7 @@
 // mouse and asks the server to start; the server decides what comes of it.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class TFep_Work {
  public:
@@ -53,6 +54,21 @@ class TFep_Work {
   void StopWork();
   // The role has the energy to work: attribute 22 at least 30 - (30 + 36) div 8.
   static bool HasEnergy();
+  // The frame while the role works (work mode 5) with the held tool: reports progress
+  // to the server every 8 seconds of work, or tends the own plot when farming.
+  void WorkTick(uint32_t ToolItem, uint16_t Value, uint8_t Tag);
+  // Tending the own plot: a stage every 4 seconds, the harvest when it is ripe.
+  void FarmWork(uint32_t ToolItem, uint16_t Value, uint8_t Tag);
+  // The frame on the farm maps: the other players' plots grow.
+  void FarmTick();
+  // The server forgot the work: no kind, no start time, no carry.
+  void ResetWorkKind();
+  // The server's result of one work step: the item goes into the bag (or to the cart
+  // when the settings send it there), the kind's level and experience are kept.
+  void ApplyWorkResult(uint16_t Item, uint8_t Count, uint32_t Experience, uint8_t Level, uint8_t Kind);
+  // Whether a gathered item goes to the cart instead of the bag: the settings'
+  // switch and list. Filled by the shell; unset sends nothing to the cart.
+  static inline std::function<bool(uint16_t Item)> FSendsToCart;
 
   // ---- Farm plots (1..20; other numbers are ignored) ----
   const TPlot* Plot(int32_t N) const;
@@ -63,16 +79,26 @@ class TFep_Work {
   void SetFieldState(int32_t N, uint8_t Stage);
   // The plot starts growing (growth time 1).
   void SetFieldFlag(int32_t OwnerId, int32_t N);
+  // Stage, crop and growth time (Seconds x 1000 ms); a plot of a child (owner above
+  // 30,000,000) that holds a crop keeps what its farming child says.
+  void SetFieldInfo(int32_t N, uint8_t Stage, uint16_t Crop, int32_t Seconds);
 
   int32_t FCurrentKind = -1;  // the work kind under the mouse when work began
   int32_t FCurrentZone = -1;  // zone or plot, -1 none
   uint8_t FMarker = 0;        // 1..4 while that kind of work runs
   bool FMiningPermit = false;
+  uint32_t FStartTime = 0;  // tick of the own work's last step, 0 not started
+  uint32_t FCarry = 0;      // ms carried over to the next step
+  uint32_t FFarmTickTime = 0;
+  uint32_t FFarmCarry = 0;
 
  private:
   std::array<uint8_t, kWoodZones + 1> FWood{};
   std::array<uint8_t, kFishZones + 1> FFish{};
   std::array<uint8_t, kMineZones + 1> FMine{};
+  static constexpr uint32_t kReportMs = 8000, kMaxCarryMs = 2000, kStageMs = 4000;
+  // One of the 16 advanced-skill slots holds skill Kind at level 100.
+  static bool HasMasterSkill(uint8_t Kind);
   std::array<TPlot, kPlots + 1> FPlots{};
 };
 

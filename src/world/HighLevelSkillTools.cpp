@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
@@ -109,4 +111,33 @@ bool Twix_HighLevelSkill::HasSkillForSpecialTool(uint16_t Item) {
   const int n = (Item - 45401) % 20;
   if (n == 15) return ThirdTierLevel(*wb_Role1, 3) || ThirdTierLevel(*wb_Role1, 7) || ThirdTierLevel(*wb_Role1, 1);
   return ThirdTierLevel(*wb_Role1, kSpecialToolSkill[n]);
+}
+
+int32_t Twix_HighLevelSkill::GradeOfLevel(int32_t Level) {
+  if (Level <= 0) return 0;
+  if (Level < 30) return Level / 5 + 1;
+  if (Level <= 95) return (Level - 30) / 3 + 7;
+  return Level < 100 ? 29 : 30;
+}
+
+bool Twix_HighLevelSkill::HasSkillGrade(int32_t Required, uint8_t Kind, uint8_t Series) {
+  if (!wb_Role1) return false;
+  for (const TRolePracticeRecord& slot : wb_Role1->FPracticeRecords)
+    if (slot.Skill == Kind && slot.Kind == Series) {
+      const int32_t grade = GradeOfLevel(slot.Value16);
+      return grade != 0 && grade >= Required;
+    }
+  return false;
+}
+
+void Twix_HighLevelSkill::StartProspecting(uint8_t Kind, uint8_t Grade) {
+  if (!HasSkillGrade(1, Kind, Grade)) {
+    AddNotice("此进阶技能等级不足 无法探勘", 0);
+    return;
+  }
+  NotBuilt("features/skills", "prospecting list");
+}
+
+void Twix_HighLevelSkill::OpenRestoreList(uint16_t, uint16_t, uint8_t) {
+  NotBuilt("features/skills", "restore list");
 }

@@ -659,6 +659,10 @@ class Twb_Role {
   uint32_t FId = 0;  // the own character's id
   uint32_t FWorkTool = 0;
   uint32_t FCraftTool = 0;
+  // The tool a resource-work cursor (kind 63) waits to use: item, value, tag.
+  uint16_t FPendingToolItem = 0;
+  uint16_t FPendingToolValue = 0;
+  uint8_t FPendingToolTag = 0;
   int32_t FValue41 = 0;
   int32_t FVitalityMax = 0;    // 23
   int32_t FVitality = 0;       // 24
@@ -721,6 +725,13 @@ class Twb_Role {
   std::array<TRolePracticeRecord, 16> FPracticeRecords{};
   // The third-tier skills, in the order of the life skills.
   std::array<TRoleLifeSkill, 11> FThirdTierSkills{};
+  // The advanced-skill entries 0..10 the crafting tools ask for: learned (not 0), and
+  // for entry 9 the fishing grade.
+  struct TSkillEntry {
+    uint8_t Learned = 0;
+    uint8_t FishingGrade = 0;
+  };
+  std::array<TSkillEntry, 11> FSkillEntries{};
 
   // ---- Flags the item rules read ----
   // 1 while the quiz challenge runs on its maps; no item is used there then.

@@ -88,6 +88,15 @@ class Twix_HighLevelSkill {
   // Other items: false.
   static bool HasSkillForToolItem(uint16_t Item);
   static bool HasSkillForSpecialTool(uint16_t Item);
+  // The grade 1..30 a slot's level reaches (0 for level 0), and whether the slot of
+  // skill Kind in series Series reaches Required.
+  static int32_t GradeOfLevel(int32_t Level);
+  static bool HasSkillGrade(int32_t Required, uint8_t Kind, uint8_t Series);
+  // Prospecting for resources of Kind with a tool of series Grade: refused without
+  // that skill ("此进阶技能等级不足 无法探勘"), else the list of what can be found.
+  void StartProspecting(uint8_t Kind, uint8_t Grade);
+  // The bag items a restoring tool may mend.
+  void OpenRestoreList(uint16_t Item, uint16_t Value, uint8_t Tag);
 };
 
 // Present from the world's creation to its release.

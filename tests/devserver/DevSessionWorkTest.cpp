@@ -107,6 +107,19 @@ TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {
   EXPECT_FALSE(Logged("work step"));
 }
 
+// The client's progress reports (action 2) are counted and logged; no step follows.
+TEST_F(DevSessionWork, ProgressReportsAreLoggedWithoutAStep) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(2, 1, 0, 30, 45010, 0xFF); });
+  Request(client, [](Twb_MsgSender& s) { s.SendWorkAction(2, 3, 0, 30, 45007, 3); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("work report 2 of class 3 at zone 3"); }));
+  EXPECT_TRUE(Logged("work report 1 of class 1 at zone none"));
+  now += 5000;
+  int polls = 0;
+  Until(client, [&] { return ++polls > 20; });
+  EXPECT_FALSE(Logged("work step"));
+}
+
 // The first fishing step brings the porter's rations (188/45) and essence 20 (attribute
 // 22), before the step's result; later steps bring neither. The ration the client's
 // item bar then asks for, several pieces at once, all leave the bag.

@@ -5,9 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/util/NotBuilt.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
 #include "features/mall/Tol_SharkRaceMenu.h"
 #include "hud/ShortCutImage.h"
 #include "support/SenderFixture.h"
@@ -107,6 +110,8 @@ class GateTable : public ShortCutUse {
   using ShortCutUse::FSkills;
   using ShortCutUse::Fight;
   using ShortCutUse::Fill;
+  using ShortCutUse::Define;
+  using ShortCutUse::Put;
   using ShortCutUse::Party;
   using ShortCutUse::SetSect;
   using ShortCutUse::TearDown;
@@ -136,6 +141,8 @@ struct TGateRow {
   std::function<void(GateTable&)> Setup;
   const char* Notice;  // nullptr: none
   bool Used;           // the item's use request went out
+  // A work tool past the gates: its own rule takes it up (the slot is emptied).
+  bool TakenByToolRule = false;
 };
 
 TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
@@ -202,10 +209,10 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
        [](GateTable& t) {
          t.role.FPracticeRecords[3] = TRolePracticeRecord{1, 6, 10, 0};  // mining, sun
        },
-       nullptr, true},
+       nullptr, false, true},
       {"a special tool without its skill", 45415, [](GateTable&) {}, "无此进阶技能 无法使用此工具", false},
       {"a special tool with its skill", 45415,
-       [](GateTable& t) { t.role.FThirdTierSkills[3].Level = 1; }, nullptr, true},
+       [](GateTable& t) { t.role.FThirdTierSkills[3].Level = 1; }, nullptr, false, true},
       {"a privilege item without the privilege", 31706, [](GateTable&) {}, "使用条件不符", false},
       {"a privilege item with it", 31706, [](GateTable& t) { t.role.FUnlockFlag2 = 1; },
        nullptr, true},
@@ -215,10 +222,14 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
     GateTable::PressOnce(row.Item, row.Setup, [&row](GateTable& t, const GateTable::TOutcome& o) {
       EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
       EXPECT_EQ(t.Uses(), row.Used ? std::vector<int>{row.Item} : std::vector<int>{});
-      if (!row.Used) {
+      if (row.TakenByToolRule) {
+        EXPECT_EQ(t.role.FItemBar[0].Item, 0);
+      } else if (!row.Used) {
         EXPECT_EQ(o.Sent.size(), 0u);
+        EXPECT_EQ(t.role.FItemBar[0].Item, row.Item);
       }
     });
+    delete std::exchange(wb_ComChooseForm1, nullptr);
   }
 }
 
@@ -484,3 +495,139 @@ TEST_F(ShortCutUse, AClayFigureInBattleIsUsedAndMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// One press of slot 0 holding a work or crafting item; Setup prepares the world
+// before the press, Check sees the world, the notices and the requests after it.
+void PressTool(uint16_t Item, uint8_t Kind, const std::function<void(GateTable&)>& Setup,
+               const std::function<void(GateTable&, const GateTable::TOutcome&)>& Check) {
+  GateTable::PressOnce(
+      Item,
+      [Item, Kind, &Setup](GateTable& t) {
+        // Seeds and gathering tools live in bag section 4.
+        t.Define(Item, Kind);
+        const int section = Kind == 34 ? 4 : 3;
+        if (section == 4) {
+          t.role.Bag(3) = TRoleBagSection{};
+          t.Put(4, 0, Item, 9, 20, 3);
+        }
+        Setup(t);
+      },
+      Check);
+  delete std::exchange(wb_ComChooseForm1, nullptr);
+  delete std::exchange(wb_ComChooseForm2, nullptr);
+}
+
+void SkillSlot(GateTable& t, uint8_t Skill, uint8_t Series, uint16_t Level) {
+  t.role.FPracticeRecords[0] = TRolePracticeRecord{Series, Skill, Level, 0};
+}
+
+}  // namespace
+
+// The work tools wait for a click on a work area; the islands take only their own
+// tools; each tool's skill condition refuses with its word.
+TEST(ShortCutTools, WorkToolsSeedsAndTheirConditions) {
+  struct TRow {
+    const char* Name;
+    uint16_t Item;
+    uint8_t Kind;
+    std::function<void(GateTable&)> Setup;
+    const char* Notice;  // nullptr none
+    bool Targeting;      // the work targeting started (cursor 20, the work tool set)
+  };
+  const std::vector<TRow> rows = {
+      {"an axe on the mining island", 45010, 26, [](GateTable& t) { t.FOwn->SetMapNo(9122); }, nullptr, false},
+      {"an axe on the wood island", 45010, 26, [](GateTable& t) { t.FOwn->SetMapNo(9123); }, nullptr, true},
+      {"a pick on the mining island", 45007, 26, [](GateTable& t) { t.FOwn->SetMapNo(9122); }, nullptr, true},
+      {"the fine rod at fishing 30", 45002, 26, [](GateTable& t) { t.role.FLifeSkills[2].Level = 30; },
+       "捕鱼技能等级不足", false},
+      {"the fine rod at fishing 31", 45002, 26, [](GateTable& t) { t.role.FLifeSkills[2].Level = 31; }, nullptr,
+       true},
+      {"a grade-2 seed with grade 1 only", 59650, 34, [](GateTable& t) { SkillSlot(t, 9, 1, 100); },
+       "此进阶技能等级不足 无法种植", false},
+      {"a grade-2 seed with grade 2 at level 70", 59650, 34, [](GateTable& t) { SkillSlot(t, 9, 2, 70); }, nullptr,
+       true},
+      {"a seed in a team", 59601, 34,
+       [](GateTable& t) {
+         SkillSlot(t, 9, 1, 100);
+         t.Party(true);
+       },
+       "组队中 不能工作", false},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    PressTool(row.Item, row.Kind, row.Setup, [&row](GateTable& t, const GateTable::TOutcome& o) {
+      EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
+      EXPECT_EQ(t.role.FWorkTool, row.Targeting ? row.Item : 0u);
+      EXPECT_EQ(wb_Cursor->Kind, row.Targeting ? 20 : 0);
+      // The slot is emptied once the tool is taken up, and kept on a refusal.
+      EXPECT_EQ(t.role.FItemBar[0].Item, row.Targeting ? 0 : row.Item);
+      if (row.Targeting && row.Kind != 34) {
+        EXPECT_EQ(t.role.Bag(3).Entries[0].State & 0x7F, 4);
+        EXPECT_EQ(wb_Cursor->ShortcutSlot, 0);
+      }
+      if (row.Targeting && row.Kind == 34) EXPECT_EQ(t.role.Bag(4).Entries[0].State & 0x7F, 17);
+    });
+  }
+}
+
+// Crafting items open their chooser for the right code and send the item command;
+// a recipe tool asks for its advanced-skill entry; an entry that has gone only empties
+// the slot; prospecting, resource cursors and the poison bowl keep their own rules.
+TEST(ShortCutTools, CraftingProspectingAndCursors) {
+  // 45020 opens the class chooser for 45006, as 45006 itself does.
+  TFep_ComChooseForm1 reference;
+  reference.FillClassList(45006);
+  PressTool(45020, 26, [](GateTable&) {}, [&](GateTable& t, const GateTable::TOutcome& o) {
+    ASSERT_NE(wb_ComChooseForm1, nullptr);
+    EXPECT_EQ(wb_ComChooseForm1->FRows, reference.FRows);
+    EXPECT_EQ(wb_ComChooseForm1->FClassName, reference.FClassName);
+    EXPECT_EQ(o.Sent.size(), 1u);
+    EXPECT_EQ(t.role.FWorkTool, 45020u);
+    EXPECT_EQ(t.role.Bag(3).Entries[0].State, 0);
+    EXPECT_EQ(t.role.FItemBar[0].Item, 0);
+  });
+  // 45404 wants advanced-skill entry 0; 45205 has no such condition.
+  PressTool(45404, 26, [](GateTable& t) { t.role.FThirdTierSkills[0].Level = 1; },
+            [](GateTable& t, const GateTable::TOutcome& o) {
+              EXPECT_EQ(o.Notices, std::vector<std::string>{"技能等级不足.."});
+              EXPECT_EQ(wb_ComChooseForm2, nullptr);
+              EXPECT_EQ(t.role.FItemBar[0].Item, 45404);
+            });
+  PressTool(45205, 26, [](GateTable& t) { SkillSlot(t, 6, 1, 10); }, [](GateTable&, const GateTable::TOutcome& o) {
+    EXPECT_TRUE(o.Notices.empty());
+    EXPECT_NE(wb_ComChooseForm2, nullptr);
+  });
+  // A class-chooser tool whose entry has gone: the slot is emptied, nothing opens.
+  PressTool(45230, 26,
+            [](GateTable& t) {
+              SkillSlot(t, 4, 1, 10);
+              t.role.Bag(3).Entries[0].State = 0;
+            },
+            [](GateTable& t, const GateTable::TOutcome& o) {
+              EXPECT_EQ(wb_ComChooseForm1, nullptr);
+              EXPECT_TRUE(o.Sent.empty());
+              EXPECT_EQ(t.role.FItemBar[0].Item, 0);
+            });
+  // The resource cursor of 45204 is screen cursor 63, in action mode.
+  PressTool(45204, 26, [](GateTable& t) { SkillSlot(t, 6, 2, 10); }, [](GateTable& t, const GateTable::TOutcome&) {
+    EXPECT_EQ(wb_Cursor->Kind, 63);
+    EXPECT_EQ(wb_Cursor->ActionMode, 1);
+    EXPECT_EQ(t.role.FPendingToolItem, 45204);
+  });
+  PressTool(45031, 26, [](GateTable& t) { t.role.FBasicSkills[8].Level = 59; },
+            [](GateTable&, const GateTable::TOutcome& o) {
+              EXPECT_EQ(o.Notices, std::vector<std::string>{"基毒等级未达六十级，不能使用蛊毒钵"});
+              EXPECT_EQ(wb_ComChooseForm2, nullptr);
+            });
+  PressTool(45201, 26,
+            [](GateTable& t) {
+              SkillSlot(t, 6, 1, 10);
+              t.role.FRidingCart = 501;
+            },
+            [](GateTable& t, const GateTable::TOutcome& o) {
+              EXPECT_EQ(o.Notices, std::vector<std::string>{"在渡轮上无法探勘"});
+              EXPECT_EQ(t.role.FItemBar[0].Item, 45201);
+            });
+}

@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/LogCapture.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "scene/SceneLinks.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
@@ -443,3 +446,159 @@ TEST_F(WorkMessages, AWorkSpotOutsideEveryZoneAsksWithTheNoZoneByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's work step as the scene controller runs it on map Map at tick Now.
+void WorkFrame(uint16_t Map, uint32_t Now) {
+  wb_NowTime = Now;
+  SceneLinks().StepOwnWork(Map);
+}
+
+// The farm requests (5C) among the sent messages: plot, action, value, tool, tag.
+std::vector<std::string> FarmRequests(const std::vector<std::string>& sent) {
+  std::vector<std::string> out;
+  for (const std::string& m : sent)
+    if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x5C) out.push_back(m.substr(5, 7));
+  return out;
+}
+
+}  // namespace
+
+// While the rod is held in the water the frame reports every 8,000 ms of work: 8,000
+// sends nothing, 8,001 one report with a carry of 1; a long frame carries at most
+// 2,000 ms; without energy the work ends and the rod goes back to its slot.
+TEST_F(WorkMessages, TheWorkFrameReportsEveryEightSecondsAndCapsTheCarry) {
+  ClickWater();
+  WorkRequests();
+  ASSERT_EQ(wb_Cursor->Kind, 22);
+  ASSERT_EQ(wb_Role1->FWorkBusy, 5);
+  WorkFrame(1000, 100'000);
+  WorkFrame(1000, 108'000);
+  EXPECT_TRUE(WorkRequests().empty());
+  EXPECT_EQ(wb_Work->FMarker, 2);
+  WorkFrame(1000, 108'001);
+  EXPECT_EQ(WorkRequests(), std::vector<std::string>{Request(2, 2, 50, 3, kRod, 1)});
+  EXPECT_EQ(wb_Work->FCarry, 1u);
+  WorkFrame(1000, 120'002);  // 12,002 ms: one report, 4,002 carried, cut to 2,000
+  EXPECT_EQ(WorkRequests().size(), 1u);
+  EXPECT_EQ(wb_Work->FCarry, 2000u);
+  WorkFrame(1000, 126'002);  // 6,000 + 2,000: not past 8,000
+  EXPECT_TRUE(WorkRequests().empty());
+  WorkFrame(1000, 126'003);
+  EXPECT_EQ(WorkRequests().size(), 1u);
+
+  wb_Role1->FEssence = 0;
+  wb_Cursor->ShortcutSlot = 2;
+  notices.clear();
+  WorkFrame(1000, 127'000);
+  EXPECT_EQ(notices.front(), "(精力不足)好..累..喔....");
+  EXPECT_EQ(WorkRequests(), std::vector<std::string>{Request(3, 0, 0, 0, 0, 0)});
+  EXPECT_EQ(wb_Work->FStartTime, 0u);
+  EXPECT_EQ(wb_Work->FMarker, 0);
+  EXPECT_NE(wb_Cursor->Kind, 22);
+}
+
+// Tending the own plot steps a stage every 4,000 ms; a ripe plot (stage 5) whose
+// growth passed 1,000 ms is harvested on the next step and left bare.
+TEST_F(WorkMessages, TendingStepsTheOwnPlotAndHarvestsItWhenRipe) {
+  wb_Role1->AddBagItem(kSeed, 1, 0, 1);
+  Answer(102, U32(wb_Role1->FId) + std::string(1, 3) + U16(kSeed) + std::string(1, 1));
+  ASSERT_EQ(wb_Work->FCurrentZone, 3);
+  wb_Role1->FAutoWorkMode = 0;
+  wb_Role1->SetWorkTool(kHoe, 7, 2);
+  wb_Work->FCurrentKind = 4;
+  wb_Cursor->SetKind(22);
+  wb_Role1->FWorkBusy = 5;
+  const TFep_Work::TPlot* plot = wb_Work->Plot(3);
+  struct TStep {
+    uint32_t Now;
+    uint8_t Stage;
+  };
+  for (const TStep& s : {TStep{200'000, 1}, {203'999, 1}, {204'000, 2}, {208'000, 3}, {216'500, 5}}) {
+    WorkFrame(9501, s.Now);
+    EXPECT_EQ(plot->Stage, s.Stage) << s.Now;
+  }
+  EXPECT_EQ(plot->GrowthTime, 500);
+  WorkFrame(9501, 217'000);  // growth 1,000: still tended
+  EXPECT_EQ(plot->Stage, 5);
+  EXPECT_TRUE(FarmRequests(Sent()).empty());
+  WorkFrame(9501, 217'001);  // 1,001: the harvest
+  const std::string harvest = std::string{3, 2} + U16(7) + U16(kHoe) + std::string(1, 2);
+  EXPECT_EQ(FarmRequests(Sent()), std::vector<std::string>{harvest});
+  EXPECT_EQ(plot->Crop, 0);
+  EXPECT_EQ(plot->Stage, 0);
+  EXPECT_EQ(wb_Work->FCurrentZone, -1);
+  EXPECT_EQ(wb_Role1->FWorkBusy, 0);
+}
+
+// On the farm maps the other players' plots grow a stage every 4,000 ms of frames and
+// are bare once past ripe; a plot sown but not yet growing waits; off the farm maps
+// nothing grows. A child's plot keeps its crop against the server's plot information.
+TEST_F(WorkMessages, TheFarmFrameGrowsTheOtherPlayersPlots) {
+  wb_Work->SetFieldOccupant(777, 5, kSeed);
+  wb_Work->SetFieldFlag(777, 5);
+  wb_Work->SetFieldOccupant(778, 6, kSeed);  // sown, not growing
+  const TFep_Work::TPlot* p5 = wb_Work->Plot(5);
+  const TFep_Work::TPlot* p6 = wb_Work->Plot(6);
+  WorkFrame(1000, 300'000);
+  WorkFrame(1000, 340'000);
+  EXPECT_EQ(p5->Stage, 1);
+  WorkFrame(9501, 400'000);
+  struct TStep {
+    uint32_t Now;
+    uint8_t Stage;
+  };
+  for (const TStep& s : {TStep{403'999, 1}, {404'000, 2}, {412'000, 4}, {417'000, 5}}) {
+    WorkFrame(9501, s.Now);
+    EXPECT_EQ(p5->Stage, s.Stage) << s.Now;
+  }
+  EXPECT_EQ(p5->GrowthTime, 1000);
+  WorkFrame(9501, 417'001);
+  EXPECT_EQ(p5->Stage, 0);
+  EXPECT_EQ(p6->Stage, 1);
+
+  wb_Work->SetFieldOccupant(30'000'001, 7, kSeed);
+  wb_Work->SetFieldInfo(7, 4, 44201, 9);
+  EXPECT_EQ(wb_Work->Plot(7)->Crop, kSeed);
+  EXPECT_EQ(wb_Work->Plot(7)->Stage, 1);
+  wb_Work->SetFieldInfo(8, 4, 44201, 9);
+  EXPECT_EQ(wb_Work->Plot(8)->Crop, 44201);
+  EXPECT_EQ(wb_Work->Plot(8)->Stage, 4);
+  EXPECT_EQ(wb_Work->Plot(8)->GrowthTime, 9000);
+}
+
+// Plot numbers 0 and 21 from the server and zones past a kind's count change nothing
+// and leave a log line.
+TEST_F(WorkMessages, ServerPlotsAndZonesOutsideTheTablesAreLoggedAndIgnored) {
+  TLogCapture log;
+  Answer(103, std::string{0, 4, 21, 4});
+  wb_Work->SetFieldInfo(21, 3, kSeed, 1);
+  wb_Work->SetZoneAvailable(1, 58, false);
+  EXPECT_EQ(log.Lines.size(), 4u);
+  EXPECT_TRUE(log.Contains("farm plot 21"));
+  EXPECT_TRUE(log.Contains("zone 58"));
+  for (int32_t n = 1; n <= TFep_Work::kPlots; ++n) EXPECT_EQ(wb_Work->Plot(n)->Stage, 0);
+}
+
+// A gathered item the settings discard goes to the cart during automatic work instead
+// of the bag; outside automatic work, or not on the list, it enters the bag.
+TEST_F(WorkMessages, DiscardedResourcesGoToTheCartDuringAutomaticWork) {
+  Twb_GameSet settings;
+  Twb_GameSet* savedSettings = std::exchange(wb_GameSet, &settings);
+  settings.FOptions[86] = 1;
+  settings.FDiscardList = {kFish};
+  records->Define(kFish, 20).FullValue = 5;
+  wb_Role1->FAutoWorkMode = 1;
+  Sent();
+  Answer(100, U16(kFish) + std::string{3, 2, 9} + U32(1234));
+  std::vector<std::string> cart;
+  for (const std::string& m : Sent())
+    if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x99) cart.push_back(m.substr(1));
+  EXPECT_EQ(cart, std::vector<std::string>{"#" + U16(kFish) + U16(0) + std::string(1, 5) + U16(3)});
+  EXPECT_EQ(wb_Role1->CountBagItem(kFish), 0);
+  wb_Role1->FAutoWorkMode = 0;
+  Answer(100, U16(kFish) + std::string{3, 2, 9} + U32(1234));
+  EXPECT_EQ(wb_Role1->CountBagItem(kFish), 3);
+  wb_GameSet = savedSettings;
+}

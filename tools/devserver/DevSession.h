@@ -304,6 +304,7 @@ class TDevSession {
     uint8_t Class = 0, Zone = 0;
     std::array<std::array<int, 256>, 4> Steps{};
     bool Tired = false;  // the first fishing step has left the character short of essence
+    int Reports = 0;     // the progress reports (action 2) the client sent
   } FWork;
   struct TCarts {
     uint64_t RoundStart = 0;  // 0: no round yet

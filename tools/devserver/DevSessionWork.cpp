@@ -53,6 +53,13 @@ void TDevSession::OnWorkRequest(const std::string& m) {
     Log("   work stopped");
     return;
   }
+  if (kind == 2) {
+    // The client's report of 8 seconds of work with the tool in the zone.
+    ++FWork.Reports;
+    Log("   work report " + std::to_string(FWork.Reports) + " of class " + std::to_string(cls) + " at zone " +
+        (zone == kNoZone ? std::string("none") : std::to_string(zone)));
+    return;
+  }
   if (kind != 1 || cls < 1 || cls > 3 || !FInWorld) return;
   FWork.Pending = true;
   FWork.Due = 0;  // set by the next tick: the step takes kWorkStepMs

@@ -43,14 +43,12 @@ void OnWorkResult(TStageContext&, TPayloadReader& r) {
   const uint32_t experience = r.U32("the experience");
   Twb_Role* role = wb_Role1;
   if (IsSilentResult(item) || !role) return;
-  // The work level and experience of the kind.
+  // The item into the bag (or the cart), the work level and experience of the kind.
   const auto book = [&] {
-    role->StoreAttribute(static_cast<uint16_t>(190 + 2 * kind), level);
-    role->StoreAttribute(static_cast<uint16_t>(191 + 2 * kind), experience);
+    if (wb_Work) wb_Work->ApplyWorkResult(item, count, experience, level, kind);
   };
   if (count > 0) {
     AddNotice("得到 " + ItemName(item), 0);
-    role->ChangeItemCount(item, count, 0);
     book();
     if (role->FAutoWorkMode == 1 && role->FWorkBusy != 5) role->StartAutoWork(1);
     return;

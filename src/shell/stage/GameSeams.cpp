@@ -56,6 +56,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/Fep_Work.h"
 #include "world/RoleEffectLink.h"
 #include "world/RoleSettings.h"
 #include "world/NpcLink.h"
@@ -303,6 +304,17 @@ class TClientSceneLinks final : public ISceneLinks {
     wb_CommandForm->FPendingNpcCode = 0;
     NotBuilt("hud", "the counter's camping item row");
   }
+  // The own work of the map frame: the work step while the role works, then on the
+  // farm maps the plots' growth and the tending of the own plot.
+  void StepOwnWork(uint16_t mapNo) override {
+    TFep_Work* work = wb_Work;
+    Twb_Role* role = wb_Role1;
+    if (!work || !role) return;
+    if (role->FWorkBusy == 5) work->WorkTick(role->FWorkTool, role->FWorkToolValue, role->FWorkToolWear);
+    if (mapNo / 100 != 95) return;
+    work->FarmTick();
+    if (role->FAutoWorkMode == 1) work->FarmWork(role->FWorkTool, role->FWorkToolValue, role->FWorkToolWear);
+  }
   std::string SectName(int32_t sect) const override {
     return wb_ManManager && sect > 0 && sect < 65536 ? wb_ManManager->GetSectName(static_cast<uint16_t>(sect))
                                                      : std::string();
@@ -448,6 +460,12 @@ void InstallGameSeams() {
   SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
   SetSceneLinks(&gSceneLinks);
+  // Option 86 sends the gathered resources that are not kept to the cart.
+  TFep_Work::FSendsToCart = [](uint16_t item) {
+    if (!wb_GameSet || wb_GameSet->FOptions[86] == 0) return false;
+    const std::vector<uint16_t>& list = wb_GameSet->FDiscardList;
+    return std::find(list.begin(), list.end(), item) != list.end();
+  };
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
       []() -> Twb_GrBasic* { return wb_ChoiceForm = new TOzm_Form(); },
