@@ -54,7 +54,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {2, "items", "the window of 37300",
      Ranges(
          "37300"),
-     false, nullptr},
+     false, UseWindowItem},
     {2, "items", "the request of 63063",
      Ranges(
          "63063"),
@@ -74,7 +74,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {4, "items", "the Qor confirmation box of 63026 and 63027",
      Ranges(
          "63026,63027"),
-     false, nullptr},
+     false, UseWindowItem},
     {5, "items", "the third group",
      Ranges(
          "37170-37172,58523,63025,63056,63532,63535,63537,63551,63552,63578,63586,63592,63598,"
@@ -83,7 +83,7 @@ std::span<const TItemFamily> ItemFamilies() {
     {5, "items", "the third group windows (41004, 58521)",
      Ranges(
          "41004,58521"),
-     false, nullptr},
+     false, UseWindowItem},
     {6, "items", "the restricted items",
      Ranges(
          "28055,28056,28168,28173,28205,28267,28268,28331,48016,45001,45002,45018,45033,45037,"
@@ -121,7 +121,7 @@ std::span<const TItemFamily> ItemFamilies() {
          "33624-33635,33742,33788-33813,57701-57900,33618,33619,33782-33784,57501-57523,"
          "56001-56999,57001-57499,33550-33552,33620-33622,33727,33728,33785-33787,57901-57950,"
          "33612-33615,33704-33709,33818,33819,33852,57967-57980,58668-58678,57981,58662-58667,"
-         "58451,58452,58652-58661,58998"),
+         "58451,58452,58652-58661,58998,58526,63553,63575,37114,58005"),
      false, UseWindowItem},
     {8, "items", "tools, seeds, crafting items and aimed items",
      Ranges(

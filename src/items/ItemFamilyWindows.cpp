@@ -1,6 +1,7 @@
 // The items that open windows, dialogs and prompts; the use, if any, follows from the
 // player's answer there.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
 #include "hud/CommandForm.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ListPopKit.h"
 #include "items/ItemUse.h"
@@ -18,6 +20,35 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+
+namespace itemkit {
+
+void Notice(const char* Text) { AddNotice(Text, 0); }
+void RememberItem(const TItemUse& u) {
+  if (!wb_CommandForm) return;
+  wb_CommandForm->FPendingItemNo = u.Item;
+  wb_CommandForm->FPendingItemValue = u.Value;
+  wb_CommandForm->FPendingItemTag = u.Tag;
+}
+bool InBattle() { return wb_DZ_Fight != nullptr; }
+void Hide(const TItemUse& u) {
+  if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
+}
+
+std::function<int32_t()>& ServerSecondOfDaySource() {
+  static std::function<int32_t()> source;
+  return source;
+}
+void SetServerSecondOfDay(std::function<int32_t()> Source) { ServerSecondOfDaySource() = std::move(Source); }
+int32_t ServerSecondOfDay() {
+  if (!ServerSecondOfDaySource()) {
+    NotBuilt("shell", "the server's time of day for the items");
+    return -1;
+  }
+  return ServerSecondOfDaySource()();
+}
+
+}  // namespace itemkit
 
 // The travel items go through the role's refusals; the two that carry the player to a
 // named place ask for it, the one that remembers places asks for the confirmation.
@@ -72,9 +103,7 @@ constexpr TChestKey kChestKeys[] = {
   {37254, 37255, nullptr, 0, nullptr, "需有「武学宝盒」才能开启"},
 };
 
-void HideBag(const TItemUse& u) {
-  if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
-}
+void HideBag(const TItemUse& u) { itemkit::Hide(u); }
 
 bool IsSectManualCopy(uint16_t Item) {
   return Item == 33542 || Item == 33617 || Item == 33781 || (Item >= 58184 && Item <= 58194) || Item == 64806 ||
@@ -98,10 +127,7 @@ int32_t ManualsCarried() {
 TFamilyResult UseFirstGroupKeys(const TItemUse& Use) {
   const auto* key = std::find_if(std::begin(kChestKeys), std::end(kChestKeys),
                                  [&Use](const TChestKey& k) { return k.Key == Use.Item; });
-  if (key == std::end(kChestKeys)) {
-    NotBuilt("items", "list pop-ups and guardian gods of the first group");
-    return TFamilyResult::Done;
-  }
+  if (key == std::end(kChestKeys)) return UseWindowItem(Use);
   HideBag(Use);
   if (!wb_Role1 || !wb_Role1->CheckItemCount(key->Chest, 0, 1)) {
     AddNotice(key->Refusal, 0);
@@ -131,9 +157,10 @@ TFamilyResult UseWindowItem(const TItemUse& Use) {
       AddNotice("你身上要有20本以上的秘本才能换宝典", 0);
       return TFamilyResult::Done;
     }
-    NotBuilt("items", "the manual exchange list of the choice dialog");
-    return TFamilyResult::Next;
   }
+  for (const auto part : {UseFeatureWindowItem, UseConfirmationItem, UsePromptItem, UseChoiceListItem, UseListPopItem,
+                          UseManualItem})
+    if (const itemkit::TPartResult r = part(Use)) return *r;
   NotBuilt("items", "item family: items that open windows, dialogs and lists");
   return TFamilyResult::Done;
 }

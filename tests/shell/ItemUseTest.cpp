@@ -17,9 +17,11 @@
 #include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "items/ItemFamilies.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/Ozm_Form.h"
 #include "world/SceneState.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
@@ -254,7 +256,7 @@ TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
 TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
-  const uint16_t kPlain = 37300;  // the window of 37300
+  const uint16_t kPlain = 63063;  // the request of 63063
   records->Define(kPlain, 20);
   Carry(kPlain);
   ShowPage(3);
@@ -262,7 +264,7 @@ TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Uses().empty());
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "item family: the window of 37300");
+  EXPECT_EQ(reported[0], "item family: the request of 63063");
   // Every row of the table is asked in step order.
   uint8_t step = 0;
   for (const TItemFamily& f : ItemFamilies()) {
@@ -513,8 +515,177 @@ TEST_F(WindowItems, ManualExchangeNeedsTwentyManuals) {
   form->UseFromSlot(0);
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Notices().empty());
-  ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "the manual exchange list of the choice dialog");
+  ASSERT_NE(wb_ChoiceForm, nullptr);
+  EXPECT_TRUE(wb_ChoiceForm->FShown);
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "选 择 欲 合 定 的 宝 典");
+  EXPECT_NE(std::find(reported.begin(), reported.end(), "the 243 treasured manuals of the binding list"), reported.end());
+  wb_ChoiceForm->CloseList();
+}
+
+struct WindowRows : AtOnce {
+  // Carries the item first, then the others, and presses the right button on it.
+  std::pair<size_t, Notes> UseWith(uint16_t item, const std::vector<std::pair<uint16_t, uint8_t>>& others) {
+    wb_Role1->ClearBag();
+    for (uint16_t n : {item}) if (GetItemRecordIndex(n) == 0) records->Define(n, 20);
+    Carry(item);
+    for (const auto& [n, tag] : others) {
+      if (GetItemRecordIndex(n) == 0) records->Define(n, 20);
+      EXPECT_TRUE(wb_Role1->AddBagItem(n, 7, 0, tag));
+    }
+    ShowPage(3);
+    form->UseFromSlot(0);
+    return {Uses().size(), Notices()};
+  }
+  std::vector<std::pair<uint16_t, uint8_t>> Pieces(uint16_t item, int n) {
+    return std::vector<std::pair<uint16_t, uint8_t>>(static_cast<size_t>(n), {item, 5});
+  }
+  void TearDown() override {
+    itemkit::SetServerSecondOfDay({});
+    if (wb_ChoiceForm && wb_ChoiceForm->FShown) wb_ChoiceForm->CloseList();
+    AtOnce::TearDown();
+  }
+};
+
+// The checks a row makes before its window, list or prompt: the player reads the
+// refusal and nothing is used or asked.
+TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
+  const struct {
+    uint16_t Item;
+    std::function<void(WindowRows&)> Set;
+    std::vector<std::pair<uint16_t, uint8_t>> Others;
+    const char* Notice;
+  } cases[] = {
+    {45016, [](WindowRows&) { wb_Role1->FBasicSkills[8].Level = 19; }, {}, "基本毒术需达20级以上"},
+    {45030, [](WindowRows&) { wb_Role1->FBasicSkills[8].Level = 19; }, {}, "基毒等级未达二十级，不能饲养小鬼"},
+    {48012, [](WindowRows&) { wb_Role1->FMoneyLock = 1; }, {}, "钱装上锁，请开通手机锁"},
+    {48015, [](WindowRows& t) { t.Own()->SetMapNo(1755); }, {}, "特殊场景不能使用此物品"},
+    {37125, [](WindowRows& t) { wb_DZ_Fight = &t.fight; }, {}, "战斗中不能使用"},
+    {58518, [](WindowRows& t) { wb_DZ_Fight = &t.fight; }, {}, "战斗中不能使用此物品"},
+    {40759, nullptr, {{40785, 0}}, "请先卸下盟主令牌"},
+    {58526, nullptr, std::vector<std::pair<uint16_t, uint8_t>>(19, {40270, 0}), "身上需有20只替身娃娃"},
+    {63553, nullptr, std::vector<std::pair<uint16_t, uint8_t>>(7, {58182, 0}), "记忆天书(满)不足！"},
+    {63575, nullptr, std::vector<std::pair<uint16_t, uint8_t>>(3, {63524, 0}), "中记忆天书(满)不足！"},
+    {44097, nullptr, {}, "尚未装备上古武器"},
+    {63534, [](WindowRows& t) { t.Own()->FGroupId = 4; }, {}, "组队状态下不可使用此物品"},
+    {58099, [](WindowRows&) { wb_Role1->FBasicSkills[9].Level = 79; }, {}, "基本医术必须80级以上"},
+    {58522, [](WindowRows& t) { wb_DZ_Fight = &t.fight; }, {}, "战斗中不能使用此物品"},
+  };
+  for (const auto& c : cases) {
+    const auto worn = wb_Role1->FEquip;
+    if (c.Set) c.Set(*this);
+    wb_OKCancelForm->Prompt.clear();
+    EXPECT_EQ(UseWith(c.Item, c.Others), (std::pair<size_t, Notes>{0, {c.Notice}})) << c.Item;
+    EXPECT_TRUE(wb_OKCancelForm->Prompt.empty()) << c.Item;
+    EXPECT_FALSE(wb_ChoiceForm && wb_ChoiceForm->FShown) << c.Item;
+    wb_DZ_Fight = nullptr;
+    wb_Role1->FMoneyLock = 0;
+    wb_Role1->FBasicSkills[8].Level = 100;
+    wb_Role1->FBasicSkills[9].Level = 100;
+    wb_Role1->FEquip = worn;
+    Own()->FGroupId = 0;
+    Own()->SetMapNo(1000);
+  }
+}
+
+// The conversions ask first; OK uses the entry the item lay on.
+TEST_F(WindowRows, ConversionAsksThenUsesItsEntry) {
+  wb_OKCancelForm->Prompt.clear();
+  EXPECT_EQ(UseWith(63553, std::vector<std::pair<uint16_t, uint8_t>>(8, {58182, 0})), (std::pair<size_t, Notes>{0, {}}));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "确定将八本记忆天书(满)与一本武学全书(空)转换为一本武学全书(满)？");
+  EXPECT_TRUE(Hidden());
+  ASSERT_TRUE(wb_OKCancelForm->OnConfirm);
+  wb_OKCancelForm->OnConfirm(false, 0);
+  EXPECT_TRUE(Uses().empty());
+  wb_OKCancelForm->OnConfirm(true, 0);
+  const std::vector<std::string> uses = Uses();
+  ASSERT_EQ(uses.size(), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(uses[0][1]) | static_cast<uint8_t>(uses[0][2]) << 8, 63553);
+}
+
+// The self-castration manual's requirements in their order; the castrated use it at
+// once, the others are asked.
+TEST_F(WindowRows, CastrationManualRequirementsInOrder) {
+  Twb_Role& r = *wb_Role1;
+  const auto ready = [&r, this] {
+    r.FCourage = 30;
+    r.FInsight = 40;
+    r.FAgility = 50;
+    r.FJianghuExp = 46'000;
+    r.FBasicSkills[5].Level = 100;
+    online = 192'001;
+    r.FCastrated = 0;
+  };
+  const struct {
+    std::function<void()> Spoil;
+    const char* Notice;
+  } cases[] = {
+    {[&r] { r.FCourage = 29; }, "胆识不足"},
+    {[&r] { r.FInsight = 39; }, "悟性不足"},
+    {[&r] { r.FAgility = 49; }, "机敏不足"},
+    {[&r] { r.FJianghuExp = 45'999; }, "江湖历练不足"},
+    {[&r] { r.FBasicSkills[5].Level = 99; }, "基本内功不足"},
+    {[this] { online = 192'000; }, "上线时数不足"},
+    {[&r] { r.FCourage = 0; r.FAgility = 0; }, "胆识不足"},
+  };
+  for (const auto& c : cases) {
+    ready();
+    c.Spoil();
+    EXPECT_EQ(UseWith(58005, {}), (std::pair<size_t, Notes>{0, {c.Notice}}));
+  }
+  ready();
+  wb_OKCancelForm->Prompt.clear();
+  EXPECT_EQ(UseWith(58005, {}), (std::pair<size_t, Notes>{0, {}}));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "欲练神功，引刀自宫");
+  r.FCastrated = 1;
+  EXPECT_EQ(UseWith(58005, {}), (std::pair<size_t, Notes>{1, {}}));
+  EXPECT_TRUE(Hidden());
+}
+
+// The lists are built from the bag: only the entries the item can work on.
+TEST_F(WindowRows, ListsShowOnlyTheEntriesTheItemTakes) {
+  ASSERT_NE(wb_ChoiceForm, nullptr);
+  // Restorable books: the manuals from tag 5, the secret books from tag 3.
+  UseWith(58522, {{33553, 5}, {33553, 4}, {57001, 3}, {57001, 2}, {57900, 5}});
+  EXPECT_TRUE(wb_ChoiceForm->FShown);
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "选择欲还原的宝典或秘本");
+  EXPECT_EQ(wb_ChoiceForm->FRowValues, (std::vector<int32_t>{33553, 57001, 57900}));
+  EXPECT_EQ(wb_ChoiceForm->FRowValues3, (std::vector<int32_t>{5, 3, 5}));
+  wb_ChoiceForm->CloseList();
+  // The strengthening stones read their own nibble of the weapon's value.
+  records->Define(34361, 5, 6);
+  records->Define(34364, 5, 6);
+  records->Define(34488, 12, 2);
+  records->Define(34489, 12, 2);
+  records->Define(37160, 20);
+  wb_Role1->ClearBag();
+  Carry(37160);
+  for (const auto& [n, value] : std::vector<std::pair<uint16_t, uint16_t>>{
+           {34361, 0x100}, {34361, 0x010}, {34364, 0x100}, {34488, 0x300}, {34489, 0x100}})
+    ASSERT_TRUE(wb_Role1->AddBagItem(n, value, 0, 1));
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_TRUE(wb_ChoiceForm->FShown);
+  EXPECT_EQ(wb_ChoiceForm->FRowValues, (std::vector<int32_t>{34361, 34488}));
+  EXPECT_EQ(wb_ChoiceForm->FRowValues2, (std::vector<int32_t>{0x100, 0x300}));
+  EXPECT_EQ(wb_ChoiceForm->FContext, 37160);
+  EXPECT_TRUE(Uses().empty());
+}
+
+// The secret books are not used between 20:00:00 and 22:00:00 of the server's day.
+TEST_F(WindowRows, SecretBooksRestDuringTheEventHours) {
+  int32_t second = 0;
+  itemkit::SetServerSecondOfDay([&second] { return second; });
+  ItemRecord& book = records->Define(57001, 20);
+  book.KindParam = 3500;
+  for (const auto& [at, refused] : std::vector<std::pair<int32_t, bool>>{
+           {20 * 3600 - 1, false}, {20 * 3600, true}, {22 * 3600, true}, {22 * 3600 + 1, false}}) {
+    second = at;
+    const Notes notes = UseWith(57001, {}).second;
+    EXPECT_EQ(notes.size(), 1u) << at;
+    if (notes.empty()) continue;
+    // Outside the hours the art's own level refusal follows (the art is not learned).
+    EXPECT_EQ(notes[0] == "活动期间无法使用", refused) << at << " " << notes[0];
+  }
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
 #include "scene/SceneCtrl.h"
+#include "shell/MainForm.h"
 #include "shell/SysForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "items/BagWindowGame.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
 #include "ui/Editor.h"
@@ -58,6 +60,12 @@ void InstallBagSeams() {
   SetRoleBagLink(std::move(link));
   // The item rules count online time in 75-second steps; the stage counts 5-second ones.
   SetItemUseOnlineTime([] { return StageContext() ? StageContext()->FOnlineUnits / 15 : 0u; });
+  // The server's clock is a day count with the time of day as its fraction.
+  itemkit::SetServerSecondOfDay([]() -> int32_t {
+    if (wb_ServerClock <= 0) return -1;
+    const double day = wb_ServerClock - static_cast<double>(static_cast<int64_t>(wb_ServerClock));
+    return static_cast<int32_t>(day * 86'400.0 + 0.5) % 86'400;
+  });
 }
 
 void OpenBagFromButton() {

@@ -1,0 +1,397 @@
+// The items that open a feature window, ask a confirmation or prompt for a text or a
+// number. The windows are their features' own; where one is not built yet the item
+// says so and is not used, so nothing is spent on a window the player never sees.
+#include <string>
+
+#include "engine/tables/ItemTable.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
+#include "items/ItemFamilyKit.h"
+#include "items/ItemForm.h"
+#include "items/ItemUse.h"
+#include "items/ItemUseChecks.h"
+#include "items/ListPopGame.h"
+#include "net/Commute.h"
+#include "scene/Fep_EventPack.h"
+#include "ui/Cursor.h"
+#include "ui/Editor.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+using namespace itemkit;
+
+namespace {
+
+
+// The map the own character stands on.
+uint16_t MapNo() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? static_cast<uint16_t>(own->GetMapNo()) : 0;
+}
+
+// The window of a feature that is not built yet: named once in the register.
+TFamilyResult Unbuilt(const TItemUse& u, const std::string& Window, TFamilyResult Then = kDone) {
+  NotBuilt("items", "the window " + Window);
+  Hide(u);
+  return Then;
+}
+
+
+const TRoleBagEntry* Entry(const TItemUse& u) {
+  if (!wb_Role1 || u.Index < 0 || u.Index >= TRoleBagSection::kEntries) return nullptr;
+  return &wb_Role1->Bag(u.Page == 4 ? 4 : 3).Entries[static_cast<size_t>(u.Index)];
+}
+bool EntryBusy(const TItemUse& u) {
+  const TRoleBagEntry* e = Entry(u);
+  return e && (e->State & 0x7F) != 0;
+}
+
+// The practice kind each proficiency item gives its form.
+int PracticeKind(uint16_t Item) {
+  switch (Item) {
+    case 28285: return 3;
+    case 28286: return 4;
+    case 28287: return 5;
+    case 28288: return 6;
+    case 28309: return 7;
+    case 28344: return 8;
+    case 37849: return 9;
+    case 28348: return 10;
+    case 58495: return 0;
+    case 63554: return 1;
+    default: return 2;  // 63576
+  }
+}
+
+// The deferred use of the conversions: OK uses the entry the item was on.
+void AskDeferredUse(const TItemUse& u, const char* Prompt) {
+  if (!wb_OKCancelForm) return;
+  const int page = u.Page == 4 ? 4 : 3;
+  const int32_t index = u.Index;
+  wb_OKCancelForm->Confirm(0, Prompt, [page, index](bool ok, int32_t) {
+    if (ok && wb_Role1) wb_Role1->UseBagItem(page, index, 0);
+  });
+}
+
+}  // namespace
+
+TPartResult UseFeatureWindowItem(const TItemUse& u) {
+  const uint16_t item = u.Item;
+  if (item == 37125 || item == 58423) {
+    if (InBattle()) {
+      Notice("战斗中不能使用");
+      return kDone;
+    }
+    return Unbuilt(u, "TQor_ReadBeatifyCard (greeting-card reader)");
+  }
+  if (In(item, {{48030, 48032}, {48041, 48041}, {58536, 58538}})) {
+    if (InBattle()) {
+      Hide(u);
+      return kDone;
+    }
+    return Unbuilt(u, "Tqor_RepairBox (repair box)");
+  }
+  if (item == 58100) return Unbuilt(u, "TOzm_Treasure (treasure map reader)");
+  if (item == 45016) {
+    if (!wb_Role1 || wb_Role1->FBasicSkills[8].Level < 20) {
+      Notice("基本毒术需达20级以上");
+      return kDone;
+    }
+    return Unbuilt(u, "TOzm_ItemForm kind 2 (headquarters stock)");
+  }
+  if (item == 45030) {
+    if (InBattle()) {
+      NotBuilt("items", "the summon of 45030 in battle");
+      return kDone;
+    }
+    if (!wb_Role1 || wb_Role1->FBasicSkills[8].Level < 20) {
+      Notice("基毒等级未达二十级，不能饲养小鬼");
+      return kDone;
+    }
+    if (wb_TextInputForm)
+      wb_TextInputForm->AskText("请输入小鬼的名称(最大五个中文字或十个英文字)", [](bool, const std::string&) {
+        NotBuilt("features", "the little-ghost form's naming");
+      });
+    Hide(u);
+    return kDone;
+  }
+  if (In(item, {{28285, 28288}, {28309, 28309}, {28344, 28344}, {28348, 28348}, {37849, 37849}, {58495, 58495},
+                {63554, 63554}, {63576, 63576}})) {
+    if (wb_Role1 && wb_Role1->FId >= 71 && wb_Role1->FId <= 400) return kDone;
+    if (MapNo() == 1802) {
+      Notice("此处无法修练武功");
+      return kDone;
+    }
+    if ((wb_Cursor && wb_Cursor->Kind != 0) || (wb_EventPack && wb_EventPack->FBusy)) return kDone;
+    return Unbuilt(u, "Tqor_DrillWugon (proficiency), practice kind " + std::to_string(PracticeKind(item)));
+  }
+  if (item == 45032) return Unbuilt(u, "Twix_StoneMaker (crystal furnace)");
+  if (item == 58256) return Unbuilt(u, "Twix_ExplainForm (furnace explanation)");
+  if (item == 58257) {
+    NotBuilt("world", "the role's merchant level");
+    return Unbuilt(u, "TB_StallInOutItemForm (stall stocking)", kNext);
+  }
+  if (item == 37148) return Unbuilt(u, "TK_StallInOutItemForm (portable stall stocking)", kNext);
+  if (item == 58518 || item == 58519) {
+    if (InBattle()) {
+      Notice("战斗中不能使用此物品");
+      return kDone;
+    }
+    return Unbuilt(u, item == 58518 ? "Twix_VIBodyGuard (portable escort)" : "Twix_VIExpress (portable delivery)");
+  }
+  if (item == 48012 || item == 48015) {
+    if (wb_Role1 && wb_Role1->FMoneyLock == 1) {
+      Notice("钱装上锁，请开通手机锁");
+      return kDone;
+    }
+    if (MapNo() == 1744 || MapNo() == 1755) {
+      Notice("特殊场景不能使用此物品");
+      return kDone;
+    }
+    if (InBattle()) return kDone;
+    return Unbuilt(u, "Twix_VIBank (portable bank)");
+  }
+  if (item == 58204) {
+    if (InBattle()) {
+      Notice("战斗中不能使用");
+      return kDone;
+    }
+    return Unbuilt(u, "TOzm_NpcTalk kind 5 (headquarters dialogue)");
+  }
+  if (item == 58116 || item == 58136 || item == 58006)
+    return Unbuilt(u, "TOzm_Bonus mode " + std::to_string(item == 58116 ? 6 : item == 58136 ? 7 : 5));
+  if (item == 37368) return Unbuilt(u, "TTol_LogoutStudy (offline self-study)");
+  if (In(item, {{37309, 37313}})) {
+    if (wb_Commute && wb_Commute->FCrossServerMode != 0) return kDone;
+    return Unbuilt(u, "TTol_NormalForm (multi-mode form)");
+  }
+  if (item == 48018 || In(item, {{58012, 58016}})) {
+    if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
+    const int kind = item == 48018 ? (wb_Role1 && wb_Role1->FSex == 1 ? 200 : 100) : item - 58011;
+    return Unbuilt(u, "Twix_CutBBInfoForm (costume list), list kind " + std::to_string(kind));
+  }
+  if (In(item, {{40304, 40306}, {58509, 58512}})) {
+    if (EntryBusy(u)) return kDone;
+    return Unbuilt(u, "Tcs_GiveFlowerForm (flowers)");
+  }
+  if (In(item, {{40497, 40499}})) {
+    if (EntryBusy(u)) return kDone;
+    return Unbuilt(u, "Tcs_AirLightForm (sky lantern wish)");
+  }
+  if (item == 40759) {
+    if (wb_Role1 && wb_Role1->CountBagItem(40785) > 0) {
+      Notice("请先卸下盟主令牌");
+      return kDone;
+    }
+    if (EntryBusy(u)) return kDone;
+    return Unbuilt(u, "Tcs_FaceOffForm (appearance chooser)");
+  }
+  if (item == 48035) {
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    if (!own || !IsMerchantFigure(own->GetFigure())) {
+      Notice("使用条件不符");
+      return kNext;
+    }
+    return Unbuilt(u, "TClrLearnPt (learned-points converter)");
+  }
+  if (item == 41004) return Unbuilt(u, "Tqor_ShowMap (maze map overlay)");
+  if (item == 63026 || item == 63027) {
+    NotBuilt("items", "the window Tqor_OkCancelForm (Qor confirmation box)");
+    return kNext;
+  }
+  if (In(item, {{37186, 37191}, {37162, 37163}})) {
+    if (item != 37162 && item != 37163 && InBattle()) {
+      Notice("战斗中不能使用此物品");
+      return kDone;
+    }
+    // Without the stage's guardian-god slots every slot reads as empty: the worship
+    // rows find no god of the item and 37163 goes on, as with both slots free.
+    NotBuilt("shell", "the stage controller's guardian-god slots");
+    if (item == 37162) return Unbuilt(u, "TQor_God_Angel (guardian god summon)");
+    return kNext;
+  }
+  return std::nullopt;
+}
+
+TPartResult UseConfirmationItem(const TItemUse& u) {
+  const uint16_t item = u.Item;
+  if (!wb_Role1) return std::nullopt;
+  Twb_Role& role = *wb_Role1;
+  if (item == 58526) {
+    Hide(u);
+    if (role.CountBagItem(40270) < 20) {
+      Notice("身上需有20只替身娃娃");
+      return kDone;
+    }
+    RememberItem(u);
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(0, "确定要将替身娃娃集合为娃娃车吗?", [](bool, int32_t) {
+        NotBuilt("hud", "the command panel's item-target confirmation");
+      });
+    return kDone;
+  }
+  if (item == 63553 || item == 63575) {
+    Hide(u);
+    const bool big = item == 63553;
+    if (role.CountBagItem(big ? 58182 : 63524) < (big ? 8 : 4)) {
+      Notice(big ? "记忆天书(满)不足！" : "中记忆天书(满)不足！");
+      return kDone;
+    }
+    AskDeferredUse(u, big ? "确定将八本记忆天书(满)与一本武学全书(空)转换为一本武学全书(满)？"
+                          : "确定将四本中记忆天书(满)与一本武学秘本(空)转换为一本武学秘本(满)？");
+    return kDone;
+  }
+  if (item == 37114) {
+    if (InBattle() || !WeaponInFirstTable(20)) {
+      Notice("请先装备上古武器");
+      return kDone;
+    }
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(u.Index, "确定使用还原娃娃?", [](bool, int32_t) {
+        NotBuilt("items", "the choice dialog's doll handler");
+      });
+    return kDone;
+  }
+  if (item == 58005) {
+    Hide(u);
+    const char* refusal = nullptr;
+    if (role.CheckSkillLevel(3004, 0, 2)) refusal = "已有葵花宝典武功";
+    else if (role.FCourage <= 29) refusal = "胆识不足";
+    else if (role.FInsight <= 39) refusal = "悟性不足";
+    else if (role.FAgility <= 49) refusal = "机敏不足";
+    else if (role.FJianghuExp <= 45'999) refusal = "江湖历练不足";
+    else if (role.FBasicSkills[5].Level <= 99) refusal = "基本内功不足";
+    else if (ItemUseOnlineTime() <= 192'000) refusal = "上线时数不足";
+    if (refusal) {
+      Notice(refusal);
+      return kDone;
+    }
+    if (role.FCastrated) {
+      UseEntry(u, true);
+      return kDone;
+    }
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(0, "欲练神功，引刀自宫", [](bool ok, int32_t) { Twb_CommandForm::ConfirmCastration(ok); });
+    return kDone;
+  }
+  return std::nullopt;
+}
+
+TPartResult UsePromptItem(const TItemUse& u) {
+  const uint16_t item = u.Item;
+  if (item == 37012) {
+    if (InBattle()) return kDone;
+    if (wb_TextInputForm)
+      wb_TextInputForm->AskText("请输入烟火要产生的字(最多8个字)", [](bool, const std::string&) {
+        NotBuilt("hud", "the command panel's firework text");
+      });
+    Hide(u);
+    return kDone;
+  }
+  if (item == 58108) {
+    if (wb_TextInputForm) {
+      if (wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(32);
+      wb_TextInputForm->AskText("请输入你的许愿语", [](bool, const std::string&) {
+        NotBuilt("items", "the choice dialog's wish handler");
+      });
+    }
+    Hide(u);
+    return kDone;
+  }
+  if (item == 48021) {
+    if (InBattle()) return kNext;
+    if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
+    if (wb_TextInputForm)
+      wb_TextInputForm->AskText("请输入要寻找的人", [](bool, const std::string&) {
+        NotBuilt("items", "the choice dialog's search handler");
+      });
+    Hide(u);
+    return kDone;
+  }
+  if (item == 48036) {
+    RememberItem(u);
+    if (wb_TextInputForm)
+      wb_TextInputForm->AskText("输入要追杀的玩家名字", [](bool, const std::string&) {
+        NotBuilt("items", "the choice dialog's hunt handler");
+      });
+    NotBuilt("ui", "the cursor's item-bar mark");
+    Hide(u);
+    return kDone;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The art's name and the level refusals the manuals of an art share; true when the
+// learning check may follow.
+bool ArtLevelAllows(uint16_t Item) {
+  const uint16_t art = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).KindParam : 0;
+  if (!wb_Role1) return false;
+  if (!wb_Role1->CheckSkillLevel(art, 0, 2)) {
+    itemkit::Notice((ListPopGame().ArtName(art) + "等级不足").c_str());
+    return false;
+  }
+  if (wb_Role1->CheckSkillLevel(art, 200, 2)) {
+    itemkit::Notice((ListPopGame().ArtName(art) + "等级超过200级").c_str());
+    return false;
+  }
+  return true;
+}
+
+// 20:00:00 to 22:00:00 of the server's day, both ends included.
+bool InEventHours() {
+  const int32_t s = itemkit::ServerSecondOfDay();
+  return s >= 20 * 3600 && s <= 22 * 3600;
+}
+
+}  // namespace
+
+TPartResult UseManualItem(const TItemUse& u) {
+  const uint16_t item = u.Item;
+  // The manuals that teach the art of their record: the level refusals, then the bag
+  // window's learning check of their class.
+  const bool second = In(item, {{33618, 33619}, {33782, 33784}, {57501, 57523}});
+  if (second || In(item, {{33553, 33557}, {33624, 33635}, {33742, 33742}, {33788, 33813}, {57701, 57900}, {56001, 56999},
+                          {57001, 57499}})) {
+    if (item >= 57001 && item <= 57499 && InEventHours()) {
+      Notice("活动期间无法使用");
+      return kDone;
+    }
+    if (ArtLevelAllows(item)) NotBuilt("items", "the bag window's learning checks of the manuals");
+    Hide(u);
+    return kDone;
+  }
+  if (In(item, {{33550, 33552}, {33620, 33622}, {33727, 33728}, {33785, 33787}, {57901, 57950}})) {
+    if (wb_Role1 && wb_Role1->CountBagItem(28408) > 0 && !InBattle()) {
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(0, "你身上有紫罗兰精油要使用它吗?", [](bool, int32_t) {
+          NotBuilt("features", "the crafting recipe form's violet-oil handler");
+        });
+      RememberItem(u);
+      return kNext;
+    }
+    if (!InBattle()) NotBuilt("items", "the bag window's learning checks of the manuals");
+    Hide(u);
+    return kDone;
+  }
+  if (In(item, {{33612, 33615}, {33704, 33709}, {33818, 33819}, {33852, 33852}, {57967, 57981}, {58662, 58678},
+                {58451, 58452}})) {
+    if (InBattle()) {
+      Notice("战斗中不能使用此物品");
+      return kDone;
+    }
+    NotBuilt("items", "the rules unit's art learning checks of the manuals");
+    Hide(u);
+    return kDone;
+  }
+  if (In(item, {{58652, 58661}, {58998, 58998}})) {
+    NotBuilt("items", "the rules unit's manual use check");
+    Hide(u);
+    return kDone;
+  }
+  return std::nullopt;
+}
