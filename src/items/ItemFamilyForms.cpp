@@ -352,31 +352,42 @@ bool InEventHours() {
 
 TPartResult UseManualItem(const TItemUse& u) {
   const uint16_t item = u.Item;
-  // The manuals that teach the art of their record: the level refusals, then the bag
-  // window's learning check of their class.
-  const bool second = In(item, {{33618, 33619}, {33782, 33784}, {57501, 57523}});
-  if (second || In(item, {{33553, 33557}, {33624, 33635}, {33742, 33742}, {33788, 33813}, {57701, 57900}, {56001, 56999},
-                          {57001, 57499}})) {
-    if (item >= 57001 && item <= 57499 && InEventHours()) {
+  const uint16_t art = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).KindParam : 0;
+  // Passed the bag window's learning check: the use in Mode, the command panel keeps
+  // the item for the answer.
+  const auto learn = [&u](bool passed, int Mode) {
+    if (passed && wb_Role1) {
+      wb_Role1->UseBagItem(Mode, u.Index, 0);
+      RememberItem(u);
+    }
+    Hide(u);
+    return kDone;
+  };
+  // The manuals that teach the art of their record: the level refusals, then the
+  // learning check of their class.
+  if (In(item, {{33553, 33557}, {33624, 33635}, {33742, 33742}, {33788, 33813}, {57701, 57900}}))
+    return learn(ArtLevelAllows(item) && u.Form && u.Form->CheckPractice(2), 7);
+  if (In(item, {{33618, 33619}, {33782, 33784}, {57501, 57523}}))
+    return learn(ArtLevelAllows(item) && u.Form && u.Form->CheckGrandManual(art), 7);
+  if (In(item, {{56001, 56999}})) return learn(ArtLevelAllows(item) && u.Form && u.Form->CheckPractice(0), 3);
+  if (In(item, {{57001, 57499}})) {
+    if (InEventHours()) {
       Notice("活动期间无法使用");
       return kDone;
     }
-    if (ArtLevelAllows(item)) NotBuilt("items", "the bag window's learning checks of the manuals");
-    Hide(u);
-    return kDone;
+    return learn(ArtLevelAllows(item) && u.Form && u.Form->CheckPractice(1), 3);
   }
   if (In(item, {{33550, 33552}, {33620, 33622}, {33727, 33728}, {33785, 33787}, {57901, 57950}})) {
     if (wb_Role1 && wb_Role1->CountBagItem(28408) > 0 && !InBattle()) {
+      RememberItem(u);
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(0, "你身上有紫罗兰精油要使用它吗?", [](bool, int32_t) {
           NotBuilt("features", "the crafting recipe form's violet-oil handler");
         });
-      RememberItem(u);
       return kNext;
     }
-    if (!InBattle()) NotBuilt("items", "the bag window's learning checks of the manuals");
-    Hide(u);
-    return kDone;
+    if (InBattle()) return kDone;
+    return learn(u.Form && u.Form->CheckSectElderManual(art), 7);
   }
   if (In(item, {{33612, 33615}, {33704, 33709}, {33818, 33819}, {33852, 33852}, {57967, 57981}, {58662, 58678},
                 {58451, 58452}})) {

@@ -121,6 +121,10 @@ class Twb_ItemForm : public Twb_Form {
   // The practice items' check by level 0..2; true after the cost was taken and the
   // cursor armed, false after a notice.
   bool CheckPractice(uint8_t Level);
+  // The great manuals' checks (any sect, the NPC sects' elders): true after both pools
+  // were emptied and the cursor armed, false after a notice.
+  bool CheckGrandManual(uint16_t Art);
+  bool CheckSectElderManual(uint16_t Art);
   // The sect manual copies: the extra request 1 for a copy of the own sect.
   void UseSectManualCopy(uint16_t ItemNo);
   // The learning-point confirmations: each uses the entry at Tag of section 3, then

@@ -8,6 +8,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "items/ItemForm.h"
+#include "items/ListPopGame.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -78,6 +79,67 @@ bool Twb_ItemForm::CheckPractice(uint8_t Level) {
   NotBuilt("ui", "cursor file cursor\\cur50_02.ani");
   if (wb_Cursor) wb_Cursor->SetActionMode(47);
   return true;
+}
+
+namespace {
+
+// The four basic skills the great manuals ask at level 100, in the order they are
+// checked: internal art, light foot, parrying, dodging.
+const char* BasicSkillShort(const Twb_Role& r) {
+  const std::pair<int, const char*> needs[] = {
+    {5, "基本内功等级不足"}, {7, "基本轻功等级不足"}, {13, "拆招卸力等级不足"}, {12, "闪躲踪跃等级不足"}};
+  for (const auto& [skill, text] : needs)
+    if (r.FBasicSkills[static_cast<size_t>(skill)].Level < 100) return text;
+  return nullptr;
+}
+const char* PoolsNotFull(const Twb_Role& r) {
+  if (r.FEssence < r.FEssenceMax) return "精需要全满";
+  if (r.FSpirit < r.FSpiritMax) return "神需要全满";
+  return nullptr;
+}
+bool Refuse(const std::string& Text) {
+  AddNotice(Text, 0);
+  return false;
+}
+// What a great manual's reading costs: both pools emptied, the cursor armed in Mode.
+bool TakeManualCost(Twb_Role& r, uint8_t Mode) {
+  r.FEssence = 0;
+  r.FSpirit = 0;
+  NotBuilt("ui", "cursor file cursor\\cur50_02.ani");
+  if (wb_Cursor) wb_Cursor->SetActionMode(Mode);
+  return true;
+}
+
+}  // namespace
+
+bool Twb_ItemForm::CheckGrandManual(uint16_t Art) {
+  if (!wb_Role1) return false;
+  Twb_Role& r = *wb_Role1;
+  if (!r.CheckSkillLevel(Art, 1, 3)) return Refuse(ListPopGame().ArtName(Art) + "等级不足");
+  if (r.FCombatExp < 10'000'000) return Refuse("实战不足");
+  NotBuilt("ui", "the confirmation box's substitute flag");
+  if (r.FLearnPoints < 65200) return Refuse("学点不足");
+  if (r.FEssenceMax < 888) return Refuse("精最大值不够喔");
+  if (r.FVitalityMax < 8888) return Refuse("气最大值不够喔");
+  if (r.FSpiritMax < 888) return Refuse("神最大值不够喔");
+  if (const char* text = PoolsNotFull(r)) return Refuse(text);
+  if (const char* text = BasicSkillShort(r)) return Refuse(text);
+  if (r.FSectSkill < 100) return Refuse("门派技能等级不足");
+  return TakeManualCost(r, 65);
+}
+
+bool Twb_ItemForm::CheckSectElderManual(uint16_t Art) {
+  if (!wb_Role1) return false;
+  Twb_Role& r = *wb_Role1;
+  NotBuilt("world", "the lifelong NPC-sect member flag");
+  if (!r.FLifelongSectMember) return Refuse("你不是NPC门派终身制人员");
+  if (!r.CheckSkillLevel(Art, 100, 2)) return Refuse(ListPopGame().ArtName(Art) + "等级不足");
+  if (r.FSectSkill < 100) return Refuse("门派技能等级不足");
+  if (r.FCombatExp < 5'000'000) return Refuse("实战经验不足");
+  if (r.FLearnPoints < 65200) return Refuse("学点不足");
+  if (const char* text = BasicSkillShort(r)) return Refuse(text);
+  if (const char* text = PoolsNotFull(r)) return Refuse(text);
+  return TakeManualCost(r, 67);
 }
 
 void Twb_ItemForm::UseSectManualCopy(uint16_t ItemNo) {

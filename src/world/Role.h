@@ -609,6 +609,8 @@ class Twb_Role {
   uint8_t FComposure = 0;     // 34
   uint8_t FConstitution = 0;  // 36
   uint8_t FCastrated = 0;     // 37
+  // A lifelong member of an NPC sect (the sect elders' manuals ask it).
+  uint8_t FLifelongSectMember = 0;
   uint8_t FSatiety = 0;       // 52
   uint8_t FHydration = 0;     // 54
   uint8_t FPKValue = 0;       // 56

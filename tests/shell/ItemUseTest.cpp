@@ -671,6 +671,69 @@ TEST_F(WindowRows, ListsShowOnlyTheEntriesTheItemTakes) {
   EXPECT_TRUE(Uses().empty());
 }
 
+// A manual of an art: refused without the art and from level 200, then the learning
+// check of its class; a pass uses the entry in mode 7 and empties or charges the pools.
+TEST_F(WindowRows, ManualsCheckTheArtThenTheirLearningCheck) {
+  constexpr uint16_t kArt = 3500;
+  records->Define(33553, 20).KindParam = kArt;
+  records->Define(33618, 20).KindParam = kArt;
+  records->Define(57901, 20).KindParam = kArt;
+  Twb_Role& r = *wb_Role1;
+  const auto learned = [&r](uint16_t level) {
+    r.FArts = {};
+    r.FArts[0].ArtNo = kArt;
+    r.FArts[0].Level = level;
+  };
+  const auto ready = [&r, &learned] {
+    learned(150);
+    r.FLearnPoints = 65200;
+    r.FEssenceMax = r.FEssence = 1000;
+    r.FSpiritMax = r.FSpirit = 1000;
+    r.FVitalityMax = 9000;
+    r.FReadingLevel = 100;
+    r.FCombatExp = 20'000'000;
+    r.FSectSkill = 100;
+    r.FLifelongSectMember = 1;
+    for (TRoleBasicSkill& b : r.FBasicSkills) b.Level = 100;
+  };
+  const struct {
+    uint16_t Item;
+    std::function<void()> Spoil;
+    const char* Notice;  // nullptr: used
+  } cases[] = {
+    {33553, [&r] { r.FArts = {}; }, "等级不足"},
+    {33553, [&learned] { learned(200); }, "等级超过200级"},
+    {33553, [&r] { r.FLearnPoints = 5999; }, "学习点数不足"},
+    {33553, nullptr, nullptr},
+    {33618, [&r] { r.FCombatExp = 9'999'999; }, "实战不足"},
+    {33618, [&r] { r.FVitalityMax = 8887; }, "气最大值不够喔"},
+    {33618, [&r] { r.FEssence = 999; }, "精需要全满"},
+    {33618, [&r] { r.FBasicSkills[7].Level = 99; r.FBasicSkills[12].Level = 99; }, "基本轻功等级不足"},
+    {33618, [&r] { r.FSectSkill = 99; }, "门派技能等级不足"},
+    {33618, nullptr, nullptr},
+    {57901, [&r] { r.FLifelongSectMember = 0; }, "你不是NPC门派终身制人员"},
+    {57901, [&learned] { learned(99); }, "等级不足"},
+    {57901, [&r] { r.FCombatExp = 4'999'999; }, "实战经验不足"},
+    {57901, [&r] { r.FBasicSkills[13].Level = 99; r.FSpirit = 1; }, "拆招卸力等级不足"},
+    {57901, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    ready();
+    if (c.Spoil) c.Spoil();
+    const auto [uses, notes] = UseWith(c.Item, {});
+    EXPECT_EQ(uses, c.Notice ? 0u : 1u) << c.Item;
+    EXPECT_EQ(notes, c.Notice ? Notes{c.Notice} : Notes{}) << c.Item;
+    EXPECT_TRUE(Hidden()) << c.Item;
+    // The great manuals take both pools whole; the practice manual its share.
+    if (!c.Notice) EXPECT_EQ(r.FEssence, c.Item == 33553 ? 500 : 0) << c.Item;
+  }
+  // With the violet oil carried the elder's manual asks about the oil first.
+  ready();
+  wb_OKCancelForm->Prompt.clear();
+  EXPECT_EQ(UseWith(57901, {{28408, 0}}).first, 1u);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "你身上有紫罗兰精油要使用它吗?");
+}
+
 // The secret books are not used between 20:00:00 and 22:00:00 of the server's day.
 TEST_F(WindowRows, SecretBooksRestDuringTheEventHours) {
   int32_t second = 0;
