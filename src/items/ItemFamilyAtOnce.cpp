@@ -2,6 +2,7 @@
 // the main switch's items that need nothing but a check before the use message.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
@@ -110,8 +111,14 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
     else Notice("需装备养成武器");
     return kDone;
   }
-  if (item == 28263) NotBuilt("hud", "the control panel's martial-art capacity");
-  else NotBuilt("items", "the merchant item 63065");
+  if (item == 63065) {
+    const bool inUse = wb_Role1 && (wb_Role1->FMerchantItemInUse == 1 || wb_Role1->FEquip[7].Item == 23062);
+    if (inUse) Notice("已经在使用中...");
+    else if (!Own() || !IsMerchantFigure(Own()->GetBaseFigure())) Notice("非商人不能用...");
+    else UseEntry(u, true);
+    return kDone;
+  }
+  NotBuilt("hud", "the control panel's martial-art capacity");
   return kDone;
 }
 
@@ -232,6 +239,59 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     Notice("此场景不能使用「练功丹」");
     return kDone;
   }
-  NotBuilt("items", "the battle, merchant and ship checks of the items used at once");
+  if (!wb_Role1) return kDone;
+  if (item == 28389) {
+    const Twb_Role& r = *wb_Role1;
+    const int32_t initial = r.FArmStrength + r.FCourage + r.FInsight + r.FFortune + r.FComposure + r.FAgility +
+                            r.FConstitution;
+    const char* refusal = nullptr;
+    if (std::any_of(r.FArtSlots.begin(), r.FArtSlots.end(), [](uint16_t a) { return a != 0; }))
+      refusal = "已拥有基本武功，无法使用此物品";
+    else if (initial > 145)
+      refusal = "初始属性错误，不能使用";
+    if (refusal) {
+      Notice(refusal);
+      return kDone;
+    }
+    Hide(u);
+    return kNext;
+  }
+  // The merchant items read the figure the character wears now.
+  const bool merchant = Own() && IsMerchantFigure(Own()->GetFigure());
+  if (item == 58593) {
+    if (wb_Role1->FMerchantItemInUse == 1) Notice("已经在使用中...");
+    else if (merchant) UseEntry(u, true);
+    else Notice("非商人不能用...");
+    return kDone;
+  }
+  if (In(item, {{58638, 58640}, {58642, 58642}, {63023, 63023}, {63522, 63522}, {63533, 63533}, {63583, 63584}})) {
+    if (merchant) Notice("此角色无法使用...");
+    else UseEntry(u, false);
+    return kDone;
+  }
+  if (item == 58641) {
+    if (!merchant) {
+      Notice("此角色无法使用...");
+    } else if (wb_Role1->FMerchantItemInUse == 1) {
+      Notice("已经在使用中...");
+    } else {
+      UseEntry(u, false);
+      wb_Role1->FMerchantItemInUse = 1;
+    }
+    return kDone;
+  }
+  if (In(item, {{58603, 58635}})) {
+    if (!InBattle()) {
+      Notice("非战斗中,无法使用");
+      return kDone;
+    }
+    NotBuilt("battle", "the battle's item-effect word of the clay figures");
+    std::string refusal;
+    CheckAmmunitionUse(item, refusal);
+    if (!refusal.empty()) AddNotice(refusal, 0);
+    else UseEntry(u, false);
+    return kDone;
+  }
+  NotBuilt("items", "the ship checks of the items used at once");
   return kDone;
 }

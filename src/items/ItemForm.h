@@ -125,6 +125,9 @@ class Twb_ItemForm : public Twb_Form {
   // were emptied and the cursor armed, false after a notice.
   bool CheckGrandManual(uint16_t Art);
   bool CheckSectElderManual(uint16_t Art);
+  // The answer to the bonus window's amount prompt: up to Count (at most PickLimit)
+  // free pieces of the picked item go on the item bar, the page on show stays.
+  void FillShortcutBar(bool Ok, int32_t Count);
   // The sect manual copies: the extra request 1 for a copy of the own sect.
   void UseSectManualCopy(uint16_t ItemNo);
   // The learning-point confirmations: each uses the entry at Tag of section 3, then

@@ -7,6 +7,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
 #include "items/ListPopGame.h"
 #include "net/requests/MsgSender.h"
@@ -14,6 +15,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/RoleSettings.h"
 #include "world/SceneState.h"
 
 namespace {
@@ -31,6 +33,11 @@ constexpr TPracticeLevel kPractice[3] = {{1000, 100, 20, 30}, {2000, 80, 40, 500
 constexpr std::pair<uint16_t, uint16_t> kSectCopies[] = {
   {33542, 27}, {33617, 14}, {33781, 13}, {58184, 10}, {58185, 11}, {58186, 12}, {58187, 15}, {58188, 23},
   {58189, 25}, {58190, 19}, {58191, 32}, {58192, 36}, {58193, 33}, {58194, 26}, {64806, 21}, {64807, 22}};
+
+// The practice cursor in the kind of the practice; the click on the figure uses it.
+void ArmPracticeCursor(uint8_t Kind) {
+  if (wb_Cursor) wb_Cursor->UseCursorFile(2, Kind, "cursor\\cur50_02.ani");
+}
 
 // Uses the entry at Tag of section 3, then moves the count by Delta within 0..65535:
 // the count may have changed since the box was shown.
@@ -76,8 +83,7 @@ bool Twb_ItemForm::CheckPractice(uint8_t Level) {
   NotBuilt("hud", "the abnormal states and the figure's blocking bits of the practice check");
   r.FEssence = static_cast<uint16_t>(r.FEssence - j);
   r.FSpirit = static_cast<uint16_t>(r.FSpirit - s);
-  NotBuilt("ui", "cursor file cursor\\cur50_02.ani");
-  if (wb_Cursor) wb_Cursor->SetActionMode(47);
+  ArmPracticeCursor(47);
   return true;
 }
 
@@ -105,8 +111,7 @@ bool Refuse(const std::string& Text) {
 bool TakeManualCost(Twb_Role& r, uint8_t Mode) {
   r.FEssence = 0;
   r.FSpirit = 0;
-  NotBuilt("ui", "cursor file cursor\\cur50_02.ani");
-  if (wb_Cursor) wb_Cursor->SetActionMode(Mode);
+  ArmPracticeCursor(Mode);
   return true;
 }
 
@@ -163,3 +168,25 @@ void Twb_ItemForm::OnStoreLearnPoints25000(bool Ok, int32_t Tag) { UseAndShiftPo
 void Twb_ItemForm::OnTakeLearnPoints25000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, 25000); }
 void Twb_ItemForm::OnStoreLearnPoints10000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, -10000); }
 void Twb_ItemForm::OnTakeLearnPoints10000(bool Ok, int32_t Tag) { UseAndShiftPoints(Ok, Tag, 10000); }
+
+void Twb_ItemForm::FillShortcutBar(bool Ok, int32_t Count) {
+  if (!Ok || Count <= 0 || !wb_Role1) return;
+  Twb_Role& r = *wb_Role1;
+  Count = std::min(Count, PickLimit);
+  const int page = RoleShownItemBarPage();
+  const int section = Twb_Role::SectionOfItem(PickItemNo);
+  if (section < 1 || section > 4) return;
+  const bool matchPiece = (section == 1 || section == 2) && GetSpecialItemKind(PickItemNo) == 1;
+  const TRoleBagSection& bag = r.Bag(section);
+  int32_t placed = 0;
+  for (int32_t i = 0; i < bag.Used && i < TRoleBagSection::kEntries && placed < Count; ++i) {
+    const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+    if (e.Item != PickItemNo) continue;
+    if ((e.State & 0x7F) != 0 && !(section == 3 && e.State == 4)) continue;
+    if (matchPiece && (e.Value != PickExtra || e.Wear != PickCount)) continue;
+    r.AddShortcutItem(section, i);
+    ++placed;
+  }
+  r.SaveItemBarPage();
+  r.ShowItemBarPage(page);
+}

@@ -394,6 +394,53 @@ TEST_F(AtOnce, SecondGroupRefusalsThenThirdGroupUse) {
   EXPECT_TRUE(Hidden());
 }
 
+// The merchant items: the creation figure decides 63065, the figure worn now the
+// others; the merchant-item flag refuses a second use.
+TEST_F(AtOnce, MerchantItemsByFigureAndFlag) {
+  const struct {
+    uint16_t Item;
+    uint8_t Base, Worn, Flag;
+    const char* Notice;  // nullptr: used
+  } cases[] = {
+    {63065, 11, 1, 0, nullptr},        {63065, 1, 11, 0, "非商人不能用..."},
+    {63065, 11, 11, 1, "已经在使用中..."}, {58593, 1, 11, 0, nullptr},
+    {58593, 11, 1, 0, "非商人不能用..."},  {58593, 11, 11, 1, "已经在使用中..."},
+    {58638, 1, 1, 0, nullptr},         {63584, 1, 138, 0, "此角色无法使用..."},
+    {58641, 1, 145, 0, nullptr},       {58641, 1, 145, 1, "已经在使用中..."},
+    {58641, 145, 1, 0, "此角色无法使用..."},
+  };
+  for (const auto& c : cases) {
+    Own()->SetBaseFigure(c.Base);
+    Own()->SetFigure(c.Worn);
+    wb_Role1->FMerchantItemInUse = c.Flag;
+    const auto [uses, notes] = Use(c.Item);
+    EXPECT_EQ(uses, c.Notice ? 0u : 1u) << c.Item << " " << int{c.Base} << " " << int{c.Worn};
+    EXPECT_EQ(notes, c.Notice ? Notes{c.Notice} : Notes{}) << c.Item;
+  }
+  // 58641 marks the flag once used.
+  EXPECT_EQ(wb_Role1->FMerchantItemInUse, 0);
+  Own()->SetFigure(145);
+  Use(58641);
+  EXPECT_EQ(wb_Role1->FMerchantItemInUse, 1);
+  wb_Role1->FMerchantItemInUse = 0;
+}
+
+// The starter manual 28389: refused once an art is placed or the seven starting
+// attributes sum above 145.
+TEST_F(AtOnce, StarterManualRefusals) {
+  Twb_Role& r = *wb_Role1;
+  r.FArtSlots = {};
+  r.FArmStrength = r.FCourage = r.FInsight = r.FFortune = r.FComposure = r.FAgility = 20;
+  r.FConstitution = 26;  // 146
+  EXPECT_EQ(Use(28389).second, Notes{"初始属性错误，不能使用"});
+  r.FConstitution = 25;
+  EXPECT_TRUE(Use(28389).second.empty());
+  EXPECT_TRUE(Hidden());
+  r.FArtSlots[14] = 3001;
+  EXPECT_EQ(Use(28389).second, Notes{"已拥有基本武功，无法使用此物品"});
+  r.FArtSlots = {};
+}
+
 }  // namespace
 
 namespace {
@@ -434,6 +481,33 @@ TEST_F(Services, PracticeNeedsItsShareOfEssence) {
   r.FLearnPoints = 1999;
   EXPECT_FALSE(form->CheckPractice(1));
   EXPECT_EQ(Notices(), Notes{"学习点数不足"});
+}
+
+// The bonus window's amount: free pieces of the picked item go on the bar, at most
+// the count and the pick's limit; a piece in use is passed over.
+TEST_F(Services, FillShortcutBarPlacesTheFreePieces) {
+  const auto placed = [] {
+    return std::count_if(wb_Role1->FItemBar.begin(), wb_Role1->FItemBar.end(),
+                         [](const TRoleItemBarSlot& s) { return s.Item == kFood; });
+  };
+  const struct {
+    bool Ok;
+    int32_t Count, Limit;
+    long Placed;
+  } cases[] = {{true, 5, 10, 3}, {true, 5, 2, 2}, {false, 5, 10, 0}, {true, 0, 10, 0}};
+  for (const auto& c : cases) {
+    wb_Role1->ClearBag();
+    wb_Role1->FItemBar = {};
+    Carry(kFood);
+    Carry(kFood, 1);  // in use
+    Carry(kOther);
+    Carry(kFood);
+    Carry(kFood);
+    form->PickItemNo = kFood;
+    form->PickLimit = c.Limit;
+    form->FillShortcutBar(c.Ok, c.Count);
+    EXPECT_EQ(placed(), c.Placed) << c.Count << " " << c.Limit;
+  }
 }
 
 TEST_F(Services, SectManualCopyOfTheOwnSectOnly) {
