@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "scene/Ozm_CartManager.h"
 #include "ui/Button.h"
 #include "ui/UiDriver.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -229,6 +231,29 @@ TEST_F(MapFormTest, TheServerListKeepsTenRecordsAndAllAreMarked) {
   EXPECT_EQ(Map->FMarkCount, 0);
   MarkerFrame();
   EXPECT_EQ(CountPics("inf006"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldMapGameSource, WhileRidingTheVehiclesPositionIsTheOwnPosition) {
+  Twb_Role role;
+  TOzm_CartManager carts;
+  wb_Role1 = &role;
+  wb_CartManager = &carts;
+  TOzm_Cart* cart = carts.CartAt(carts.AddCart(103));
+  ASSERT_NE(cart, nullptr);
+  cart->FX = 1234;
+  cart->FY = 567;
+  const TWorldMapInputs walking = WorldMapSource().Read();
+  role.FRidingCart = 103;
+  const TWorldMapInputs riding = WorldMapSource().Read();
+  wb_CartManager = nullptr;
+  wb_Role1 = nullptr;
+  EXPECT_EQ(walking.OwnX, 0);
+  EXPECT_EQ(riding.OwnX, 1234);
+  EXPECT_EQ(riding.OwnY, 567);
 }
 
 }  // namespace

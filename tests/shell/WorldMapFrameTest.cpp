@@ -50,6 +50,10 @@ TEST_F(WorldMapFrame, CtrlMOpensTheMapOnThePlayersPageAndAnyKeyClosesIt) {
   host.PushEvent(key);
   Frames(2);
   EXPECT_FALSE(wb_MapForm->Visible);
+  // Fewer than six bytes hold no record.
+  Receive(149, Mark(1000, 1, 1).substr(0, 5));
+  Frames(1);
+  EXPECT_EQ(wb_MapForm->FMarkCount, 0);
 }
 
 }  // namespace
