@@ -152,4 +152,15 @@ FUZZ_SEEDS(stage) {
                fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("carts", carts);
   }
+  // The world map's listed positions (149) in the world: eleven records, one cut
+  // short, and none.
+  {
+    std::string marks{3, 0};
+    marks += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::string records;
+    for (int i = 0; i < 11; ++i) records += std::string{static_cast<char>(0xE8), 0x03, static_cast<char>(i), 0, 5, 0};
+    for (size_t n : {records.size(), size_t{65}, size_t{5}, size_t{0}})
+      marks += std::string(1, static_cast<char>(149)) + fuzz::Part(records.substr(0, n));
+    seeds.Add("world_map_marks", marks);
+  }
 }

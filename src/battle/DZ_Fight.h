@@ -24,6 +24,8 @@ struct TDZ_Unit {
   uint8_t FSectSkill = 0;
   uint8_t FAutoQi = 0;
   int32_t FAction = 0;
+  // Current and maximum life; the party portraits' life bars read them.
+  int32_t FLife = 0, FLifeMax = 0;
 };
 
 class TDZ_Fight : public TFightState {
@@ -58,6 +60,9 @@ class TDZ_Fight : public TFightState {
   int32_t FBattleInner = 0, FBattleQi = 0;
   int32_t FKillCount = 0, FEscortedCount = 0, FVillagersKilled = 0, FItemCount = 0;
   std::array<int32_t, 3> FFactionScores{};
+  // The values of the battle's first map-object list; in the token battle the first
+  // four name the token holders.
+  std::vector<int32_t> FMapObjectValues;
 
   // The command list after a weapon change.
   void RebuildCommandList() override;

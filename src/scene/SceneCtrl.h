@@ -366,6 +366,11 @@ class Twb_SceneCtrl : public TSceneState {
   uint16_t FMarkMap = 0;
   uint32_t FMarkTime = 0;
   uint8_t FSavedSceneKind = 0;
+  // A pet's tracking result: the player found, on map FTrackMap at (FTrackX, FTrackY)
+  // (-2000: not to be shown), and the time it came (0 once the world map's minute is over).
+  uint16_t FTrackMap = 0;
+  int32_t FTrackX = -2000, FTrackY = -2000;
+  uint32_t FTrackTime = 0;
   std::vector<int32_t> FTableValues;  // character ids at the selected game-hall table
   uint8_t FTableNo = 0;
   uint8_t FTableMoveMinutes = 0;

@@ -234,6 +234,7 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x35) OnRingSummon(m);
       break;
     case 0xA4: OnChildRequest(m); break;
+    case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x0F: OnPickUpItem(m); break;

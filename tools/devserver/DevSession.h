@@ -189,6 +189,8 @@ class TDevSession {
   // A wedding ring's summons (9B 35, DevSessionRing.cpp): logged; the partner is
   // not on the demo's map, so nothing answers.
   void OnRingSummon(const std::string& message);
+  // The world map's request (7A, DevSessionWorldMap.cpp): three listed positions (149).
+  void OnMapMarksRequest(const std::string& message);
   // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
   // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
   // at the map's top (185/6), arrives at the second station (185/2), and after half

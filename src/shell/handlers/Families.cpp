@@ -39,6 +39,7 @@ void RegisterEventAnswerHandlers(TDispatch& d);
 void RegisterFeatureHandlers(TDispatch& d);
 void RegisterTalkHandlers(TDispatch& d);
 void RegisterCartHandlers(TDispatch& d);
+void RegisterWorldMapHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -76,6 +77,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterFeatureHandlers(d);
   RegisterTalkHandlers(d);
   RegisterCartHandlers(d);
+  RegisterWorldMapHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }

@@ -63,7 +63,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(141, "OnPlayerIp", "hud");
   d.NotBuilt(143, "OnSkillCastResult", "features/martial");
   d.NotBuilt(145, "OnGoodMentor", "features/martial");
-  d.NotBuilt(149, "OnMapFormData", "hud");
   d.NotBuilt(152, "OnOrgMailResult", "features/orgs");
   d.NotBuilt(153, "OnTimedItemEffect", "items");
   d.NotBuilt(154, "OnDiceGame", "features/minigames");

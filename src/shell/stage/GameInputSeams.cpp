@@ -261,6 +261,10 @@ void TClientUiInput::CycleScreenMessageMode() {
   if (wb_NoteForm) wb_NoteForm->CycleModeByKey();
 }
 
+void TClientUiInput::ResetWorldMapPage() {
+  if (wb_MapForm) wb_MapForm->FMarkCount = 0;
+}
+
 void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
   // One writer a picture: made now and gone with it.
   auto camera = std::make_unique<QOR_PhCamera>();

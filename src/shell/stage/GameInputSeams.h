@@ -65,6 +65,8 @@ class TClientUiInput : public IGameInput {
   void ClearChat() override;
   // Alt+Space: the message log's next display mode.
   void CycleScreenMessageMode() override;
+  // The world map opens: its listed positions wait for the server's new list.
+  void ResetWorldMapPage() override;
   void SetMapScroll(int direction) override;
   void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) override;
 

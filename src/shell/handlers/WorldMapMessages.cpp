@@ -1,0 +1,20 @@
+// The world map's listed positions (149): the server's answer to the map's request when
+// it opens, six-byte records {map, x, y}; the map keeps the first ten.
+#include <string>
+
+#include "hud/MapForm.h"
+#include "net/PayloadReader.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+
+namespace {
+
+void OnMapFormData(TStageContext&, TPayloadReader& r) {
+  const std::string data = r.Rest();
+  if (!wb_MapForm) return;
+  wb_MapForm->SetMarks(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+}
+
+}  // namespace
+
+void RegisterWorldMapHandlers(TDispatch& d) { d.Add(149, "OnMapFormData", OnMapFormData); }
