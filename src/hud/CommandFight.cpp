@@ -1,7 +1,6 @@
 // The fight and party commands of the command panel: their own refusals in order, the
 // target cursors they arm, and the clicks those cursors run on the object under the
 // mouse (a player, an NPC, a hunter or an escort cart).
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -344,7 +343,7 @@ void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_
   wb_SceneState->PrepareFight(id, 1, kind, player ? 1 : 0, mode, flag);
   const TFightStartState::TFightStart& f = wb_FightStart->FStart;
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), id, kind, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
+    wb_MsgSender->SendAttack(OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
                              f.AttackMode, f.GroundId, f.Seed, 0, npcKey);
 }
 
@@ -580,11 +579,7 @@ void Twb_CommandForm::SparClick() {
     return;
   }
   if (SceneMap() == kTicketMap) {
-    bool ticket = false;
-    if (wb_Role1)
-      for (int32_t i = 0; i < std::min(wb_Role1->FBag3.Used, TRoleBagSection::kEntries) && !ticket; ++i)
-        ticket = wb_Role1->FBag3.Entries[static_cast<size_t>(i)].Item == kTicketItem;
-    if (!ticket) return ShowSparWait("没有生死帖，无法进行生死擂台赛", 70);
+    if (!ThirdBagSectionHolds(kTicketItem)) return ShowSparWait("没有生死帖，无法进行生死擂台赛", 70);
     ShowSparWait(std::string("等待对方回应中") + "，需扣除一张生死帖", 70);
   } else {
     ShowSparWait("等待对方回应中", 70);

@@ -7,3 +7,5 @@
 // request carries it as number + 100,000,000) with fight kind Kind, then sends the
 // attack with the set-up and NpcKey (the NPC's map object, 0 for players).
 void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_t flag, int32_t npcKey);
+// One of the used entries of the own bag's third section holds the item.
+bool ThirdBagSectionHolds(uint16_t item);

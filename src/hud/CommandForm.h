@@ -212,6 +212,10 @@ class Twb_CommandForm : public Twb_Form {
   void LookUpItemEntered(bool ok, const std::string& text);
   // Puts FLookUpItemName on top of the look-up file unless it is listed there.
   void RememberLookUpItem(const std::string& fileName) const;
+  // A wedding invitation card lies among the used entries of the bag's third section.
+  static bool HasInvitationCard();
+  // The weapon class of an item: its kind 1..5 as 11..15, any other kind 0.
+  static int32_t WeaponClassOfItem(uint16_t item);
   // The first item table index (0 .. item count) whose name is exactly Name; -1 none.
   static int32_t FindItemByName(const std::string& name);
   // Equal ignoring the case of single-byte letters; a double-byte character's trail

@@ -1,6 +1,7 @@
 // The command panel's target actions that do not belong to one command: the public
 // enemy question and the fights the server's answers start, the talisman dispels, and
 // the auction look-up with its history file.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,24 @@ void Twb_CommandForm::StartPrisonFight() {
   if (!npc || npc->FCode < 10000) return;
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->StopMoving();
   StartAttack(npc->FCode, 1, 0, false, 0, npc->FKey);
+}
+
+bool ThirdBagSectionHolds(uint16_t item) {
+  if (!wb_Role1) return false;
+  const TRoleBagSection& bag = wb_Role1->FBag3;
+  for (int32_t i = 0; i < std::min(bag.Used, TRoleBagSection::kEntries); ++i)
+    if (bag.Entries[static_cast<size_t>(i)].Item == item) return true;
+  return false;
+}
+
+bool Twb_CommandForm::HasInvitationCard() {
+  constexpr uint16_t kInvitationCard = 40386;
+  return ThirdBagSectionHolds(kInvitationCard);
+}
+
+int32_t Twb_CommandForm::WeaponClassOfItem(uint16_t item) {
+  const uint8_t kind = GetItemRecord(item).Kind;
+  return kind >= 1 && kind <= 5 ? 10 + kind : 0;
 }
 
 int32_t Twb_CommandForm::FindItemByName(const std::string& name) {

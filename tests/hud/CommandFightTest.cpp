@@ -497,7 +497,7 @@ TEST_F(CommandFight, ArrestAsksByIdAndTheAnswerAttacksThatCharacter) {
   ASSERT_EQ(sent.size(), 1u);
   const TAttack a = DecodeAttack(sent[0]);
   EXPECT_EQ(a.Target, 7001u);
-  EXPECT_EQ(a.Bytes[0], 7);
+  EXPECT_EQ(a.Bytes, (std::vector<int>{1, 7, 1, 4, 0, 0}));
   // Gone from the map: no fight.
   Mans.RemoveMan(7001);
   Commands->StartArrestFight();
@@ -600,6 +600,22 @@ TEST(LookUpNames, CaseIsFoldedOnSingleByteLettersOnly) {
   EXPECT_FALSE(Twb_CommandForm::SameItemName("\xC1\x41", "\xC1\x61"));
   EXPECT_FALSE(Twb_CommandForm::SameItemName("ab", "abc"));
   EXPECT_TRUE(Twb_CommandForm::SameItemName("\xC1\x41x", "\xC1\x41X"));
+}
+
+TEST_F(CommandFight, TheInvitationCardAndTheWeaponClassesComeFromTheBagAndTheTable) {
+  TLentItemRecords items(9000);
+  for (uint8_t kind : {1, 3, 5, 6, 8}) items.Define(static_cast<uint16_t>(1000 + kind), kind);
+  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1001), 11);
+  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1003), 13);
+  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1005), 15);
+  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1006), 0);
+  EXPECT_EQ(Twb_CommandForm::WeaponClassOfItem(1008), 0);
+  // Only the used entries count.
+  Role.FBag3.Entries[1].Item = 40386;
+  Role.FBag3.Used = 1;
+  EXPECT_FALSE(Twb_CommandForm::HasInvitationCard());
+  Role.FBag3.Used = 2;
+  EXPECT_TRUE(Twb_CommandForm::HasInvitationCard());
 }
 
 // ---- Camp battles ----
