@@ -9,8 +9,8 @@
 #include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
 #include "world/MapEvents.h"
-#include "world/PanelLink.h"
 #include "world/MapView.h"
+#include "world/PanelLink.h"
 #include "world/RankUnion.h"
 #include "world/SceneState.h"
 
