@@ -166,6 +166,62 @@ class Twb_CommandForm : public Twb_Form {
   static int32_t GetCommandPicture(int32_t Group, int32_t Index);
   static std::string GetCommandName(int32_t Group, int32_t Index);
 
+  // ---- Fight and party commands (2000-2016) and their click actions ----
+  // The kind of spar request waiting for an answer: 0 or 2 (the duel card).
+  uint8_t FSparMode = 0;
+  // The NPC number and instance key of the last threat, for the server's answer.
+  int32_t FThreatNpc = 0;
+  int32_t FThreatNpcId = 0;
+  // The fight and party commands past the general refusals: their own checks, then
+  // the target cursor, the request or the question. Other codes do nothing.
+  static void RunFightCommand(int32_t code);
+  // The clicks the target cursors run on the object under the mouse.
+  void SparClick();
+  void FightClick();
+  void EvaluateClick();
+  void CallFightClick();
+  void JoinBattleClick();
+  void EngageClick();
+  void WatchBattleClick();
+  void TargetClick();
+  void RecruitClick();
+  void ExpelClick();
+  void ThreatenClick();
+  void BegClick();
+  void AlmsClick();
+  // The answers of the attack questions and of the party name.
+  void ConfirmAttackPlayer(bool ok, int32_t id);
+  void ConfirmAttackSectNpc(bool ok, int32_t npc);
+  void PartyNameEntered(bool ok, const std::string& text);
+
+  // ---- Target actions, server-driven fights and the item look-up ----
+  // The player last asked about as a public enemy, kept by character id so that a
+  // character who left the map meanwhile is not mistaken for another in its slot.
+  int32_t FArrestTargetId = -1;
+  std::string FLookUpItemName;
+  void ArrestClick();
+  void DispelTalismanClick();
+  void DispelIceTalismanClick();
+  // The server confirmed the public enemy: attack the character asked about.
+  void StartArrestFight();
+  // The prison list allows a breakout: attack the NPC under the mouse.
+  void StartPrisonFight();
+  // The auction look-up command: the question with the earlier look-ups as its list.
+  static void AskLookUpItem();
+  // The answer of the auction look-up question.
+  void LookUpItemEntered(bool ok, const std::string& text);
+  // Puts FLookUpItemName on top of the look-up file unless it is listed there.
+  void RememberLookUpItem(const std::string& fileName) const;
+  // A wedding invitation card lies among the used entries of the bag's third section.
+  static bool HasInvitationCard();
+  // The weapon class of an item: its kind 1..5 as 11..15, any other kind 0.
+  static int32_t WeaponClassOfItem(uint16_t item);
+  // The first item table index (0 .. item count) whose name is exactly Name; -1 none.
+  static int32_t FindItemByName(const std::string& name);
+  // Equal ignoring the case of single-byte letters; a double-byte character's trail
+  // byte is compared as it is.
+  static bool SameItemName(std::string_view a, std::string_view b);
+
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).
   static bool HasNoBlanks(std::string_view text) {

@@ -49,6 +49,17 @@ class ICommandLink {
   }
   virtual void SetShipChannel(TShipWindow, int32_t) { NotBuilt("features/ship", "ship window channel"); }
 
+  // A contest is running (no PK against other players), and the own ship is a ghost
+  // ship (no fighting on foot).
+  virtual bool ContestRunning() const {
+    NotBuilt("shell", "contest running flag");
+    return false;
+  }
+  virtual bool OwnShipIsGhost() const {
+    NotBuilt("features/ship", "the own ship's kind");
+    return false;
+  }
+
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }
   virtual void RunMartialCommand(int32_t Code) { NotBuilt("hud", "martial-art command " + std::to_string(Code)); }

@@ -102,6 +102,21 @@ class Twb_ControlForm : public Twb_Form {
   // "剩余" + kind name + "：" + count.
   std::string RemainText() const;
 
+  // ---- Camp battles of the contest events ----
+  // The own camp (1..4) of the camp maps, the own side (1 or 2) in the camp battle,
+  // and the display mode (2: names on the own camp's maps are hidden).
+  uint8_t FCamp = 0;
+  uint8_t FBattleSide = 0;
+  uint8_t FCampDisplayMode = 0;
+  // Attacks a station NPC of the other side with the battle kind of its number; an
+  // NPC of the own side, or any other, is left alone. X, Y: the NPC's place.
+  void AttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) const;
+  // The own character stands on a map of the own camp.
+  bool IsOwnCampMap() const;
+  // Trades the places of the group's NPCs on the map at random (group 1: NPC 41231,
+  // four of them; group 2: NPCs 41073 and 41074, five).
+  void ShuffleNpcPositions(int32_t Group) const;
+
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
 

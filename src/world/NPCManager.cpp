@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "world/MapEvents.h"
 #include "world/MapView.h"
+#include "world/PanelLink.h"
 #include "world/RankUnion.h"
 #include "world/SceneState.h"
 
@@ -126,7 +127,8 @@ void Twb_NPCManager::LoadMapNpcs() {
     }
     if (n->FCode == 41288) NotBuilt("world", "the rank statues");
   }
-  if (map == 15195 || In(map, 15462, 15468)) NotBuilt("hud", "the control panel's NPC shuffle");
+  if (map == 15195) PanelShuffleNpcs(2);
+  if (In(map, 15462, 15468)) PanelShuffleNpcs(1);
 }
 
 void Twb_NPCManager::LoadEventNpc(int32_t ObjectIndex) {

@@ -20,6 +20,7 @@
 #include "world/NPC.h"
 #include "world/NpcLink.h"
 #include "world/OwnRequests.h"
+#include "world/PanelLink.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/TalkWindowLink.h"
@@ -114,12 +115,19 @@ void Twb_NPC::DoSelect() {
     NotBuilt("features/contests", "the martial-arts conference window");
     return;
   }
-  if (In(code, 60028, 60063)) NotBuilt("hud", "the control panel's event stations");
+  // An NPC in battle can still be joined at the four camp gates, marked as such.
+  if (In(code, 60028, 60063)) {
+    if (FInBattle == 0)
+      PanelAttackCampNpc(code, FAX, 0, FAY);
+    else if (In(code, 60028, 60031))
+      PanelAttackCampNpc(code, FAX, 5, FAY);
+  }
   if (In(code, 55001, 55004)) NotBuilt("hud", "the control panel's arena pending message");
   const bool gateOpen = FShown && (!wb_Role1 || wb_Role1->FGateFlag == 0);
   if (GateMap(map) && code == 60265 && gateOpen) Send({0xD1, 0x02, 0x03, 0x00});
 
-  if (code == 41073 || code == 41074 || code == 41231) NotBuilt("hud", "the control panel's NPC shuffle");
+  if ((code == 41073 || code == 41074) && map == 15195) PanelShuffleNpcs(2);
+  if (code == 41231 && In(map, 15462, 15468)) PanelShuffleNpcs(1);
   if (In(code, 41262, 41268)) {
     if (!InCraftRange()) {
       AddNotice(kTooFar);

@@ -36,3 +36,13 @@ void ShowPanelMapName(const std::string& Name) {
   if (LinkRef().ShowMapName) return LinkRef().ShowMapName(Name);
   NotBuilt("hud", "the control panel's map name");
 }
+
+void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) {
+  if (LinkRef().AttackCampNpc) return LinkRef().AttackCampNpc(Npc, X, Mark, Y);
+  NotBuilt("hud", "the control panel's event stations");
+}
+
+void PanelShuffleNpcs(int32_t Group) {
+  if (LinkRef().ShuffleNpcs) return LinkRef().ShuffleNpcs(Group);
+  NotBuilt("hud", "the control panel's NPC shuffle");
+}

@@ -15,6 +15,9 @@ struct TPanelLink {
   std::function<bool(int32_t Stage)> ContestFlag;
   std::function<void()> ClearContestFlags;
   std::function<void(const std::string& Name)> ShowMapName;
+  // The camp battles' station NPCs and the event maps' NPC shuffle.
+  std::function<void(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y)> AttackCampNpc;
+  std::function<void(int32_t Group)> ShuffleNpcs;
 };
 
 // Installs the link; returns the previous one.
@@ -27,3 +30,5 @@ bool PanelHighlight();
 bool PanelContestFlag(int32_t Stage);
 void ClearPanelContestFlags();
 void ShowPanelMapName(const std::string& Name);
+void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y);
+void PanelShuffleNpcs(int32_t Group);

@@ -1,5 +1,5 @@
 // The local game server answers the command panel's emote with the own character's
-// emote message.
+// emote message, a new party with its founding, and an evaluation with an assessment.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,6 +25,21 @@ TEST_F(TDevServerTest, AnEmoteAtACharacterComesBackAsTheOwnEmote) {
   ASSERT_EQ(payload.size(), 9u);
   EXPECT_EQ(payload.substr(4), aimed);
   EXPECT_TRUE(Logged("emote 5 at 7001 before 2 characters"));
+}
+
+TEST_F(TDevServerTest, ANamedPartyIsFoundedAndAnEvaluationAssessed) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendCreateParty("江湖"); });
+  // The own id 10001 leads party 900 of that name (the walkers' party came first).
+  const std::string founded = std::string("\x11\x27\x00\x00\x84\x03", 6) + "江湖";
+  std::string payload;
+  for (int i = 0; i < 5 && payload != founded; ++i) payload = AnswerWith(client, 42).Payload;
+  EXPECT_EQ(payload, founded);
+  Request(client, [](Twb_MsgSender& s) { s.SendLookAt(7001); });
+  EXPECT_EQ(AnswerWith(client, 117).Payload, std::string(1, static_cast<char>(1 + 7001 % 9)));
+  EXPECT_TRUE(Logged("evaluation of 7001"));
 }
 
 }  // namespace

@@ -153,11 +153,11 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   m = Answer(client);
   EXPECT_EQ(m.Code, 49);
   EXPECT_TRUE(m.Payload.empty());
-  // The known-player records: the own character's (its figure gives it a body), then
-  // each walker's.
+  // The known-player records: the own character's (its figure gives it a body, and it
+  // is of the beggar sect 26), then each walker's.
   m = Answer(client);
   ASSERT_EQ(m.Code, 64);
-  const std::string own = std::string("\x11\x27\0\0", 4) + "\x06" + "李逍遥" + std::string("\0\x01\x01\0\0\0\0\0\0", 9);
+  const std::string own = std::string("\x11\x27\0\0", 4) + "\x06" + "李逍遥" + std::string("\0\x01\x01\x1A\0\0\0\0\0", 9);
   ASSERT_GE(m.Payload.size(), own.size());
   EXPECT_EQ(m.Payload.substr(0, own.size()), own);
   const std::string walker = std::string("\x21\x4E\0\0", 4) + "\x06" + "店小二";

@@ -12,7 +12,13 @@
 #include "hud/ControlForm.h"
 #include "scene/SceneFeatureLink.h"
 #include "support/FeatureLinks.h"
+#include "engine/util/FrameClock.h"
+#include "net/Commute.h"
+#include "net/requests/MsgSender.h"
+#include "platform/HostNull.h"
+#include "support/SenderFixture.h"
 #include "world/FeatureWindowLink.h"
+#include "world/NPC.h"
 #include "world/PanelLink.h"
 
 namespace {
@@ -79,6 +85,48 @@ TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
   EXPECT_NE(wb_HomeHandle, nullptr);
   plots.reset();
   EXPECT_EQ(wb_HomeHandle, nullptr);
+}
+
+// A station NPC selected on the map attacks through the control panel: only the
+// other side's stations, with their battle kind, at the NPC's place.
+TEST(FeatureLinks, SelectingAStationNpcAttacksWithTheOwnSidesBattleKind) {
+  TClientFeatureLinks links;
+  THostNull host;
+  SetHost(&host);
+  sender_test::TFakeKeys keys;
+  Twb_Commute commute;
+  Twb_MsgSender sender;
+  sender.SetCheckKeys(&keys);
+  sender.SetSerialStep([] { return 1; });
+  wb_Commute = &commute;
+  wb_MsgSender = &sender;
+  Twb_ControlForm panel;
+  Twb_ControlForm* const savedPanel = wb_ControlForm;
+  wb_ControlForm = &panel;
+  Twb_NPC npc;
+  npc.FCode = 60028;
+  npc.FAX = 300;
+  npc.FAY = 200;
+  const uint32_t savedNow = wb_NowTime;
+  wb_NowTime = 100'000;
+  panel.FBattleSide = 1;
+  npc.DoSelect();
+  EXPECT_TRUE(sender_test::TakeQueued(commute).empty());
+  panel.FBattleSide = 2;
+  wb_NowTime += 1000;
+  npc.DoSelect();
+  const std::vector<std::string> sent = sender_test::TakeQueued(commute);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string& m = sent[0];
+  ASSERT_EQ(m.size(), 28u);
+  // 30, target 0, 1, 1, 60028 low, 3, high, mark 0, kind 18003, the number, x, y.
+  EXPECT_EQ(sender_test::ToHex(m.substr(0, 15)), "30 00 00 00 00 01 01 7C 03 EA 00 53 46 00 00");
+  EXPECT_EQ(sender_test::ToHex(m.substr(19, 4)), "2C 01 C8 00");
+  wb_NowTime = savedNow;
+  wb_ControlForm = savedPanel;
+  wb_MsgSender = nullptr;
+  wb_Commute = nullptr;
+  SetHost(nullptr);
 }
 
 }  // namespace

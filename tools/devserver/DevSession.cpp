@@ -230,6 +230,8 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x50) OnEffectPill(m);
       break;
     case 0x11: OnTargetAction(m); break;
+    case 0x26: OnCreateParty(m); break;
+    case 0x66: OnEvaluate(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
@@ -473,7 +475,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   FMapNow = spec.Map;
   // The known-player records of the own character and the walkers: a figure takes
   // its name and body from them.
-  std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure});
+  std::string records = WritePlayerRecord({a.Id, a.Character, "", a.Figure, a.Figure, a.Sect});
   for (const TScenarioWalker& w : FScenario.Walkers)
     records += WritePlayerRecord({w.Id, w.Name, "", w.Figure, w.Figure, w.Sect, w.Org, FScenario.PartyOf(w)});
   Send(64, records);

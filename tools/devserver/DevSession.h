@@ -186,6 +186,10 @@ class TDevSession {
   void OnReadBook(const std::string& message);
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
+  // A party named by the client (0x26) is founded with it as leader (42); an
+  // evaluation (0x66) is answered with the assessment (117).
+  void OnCreateParty(const std::string& message);
+  void OnEvaluate(const std::string& message);
   // A wedding ring's summons (9B 35, DevSessionRing.cpp): logged; the partner is
   // not on the demo's map, so nothing answers.
   void OnRingSummon(const std::string& message);

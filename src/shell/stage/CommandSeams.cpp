@@ -1,11 +1,13 @@
-// The command panel's main button.
+// The command panel's main button and the command dispatcher's link to the game.
 #include "hud/CommandForm.h"
+#include "hud/CommandLink.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
 #include "shell/SysForm.h"
 #include "shell/stage/GameSeams.h"
+#include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
 
 void OpenCommandPanelFromButton() {
@@ -18,3 +20,29 @@ void OpenCommandPanelFromButton() {
   for (Twb_GrBasic* w : others)
     if (w) wb_MenuHandler->HideLater(w);
 }
+
+namespace {
+
+// The dispatcher's link: the fight and party commands and the auction look-up are the
+// panel's own; the other commands wait for their parts.
+class TClientCommandLink final : public ICommandLink {
+ public:
+  bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
+  void RunActionCommand(int32_t Code) override {
+    if (Code >= 2000 && Code <= 2016)
+      Twb_CommandForm::RunFightCommand(Code);
+    else
+      ICommandLink::RunActionCommand(Code);
+  }
+  void RunOtherCommand(int32_t Code) override {
+    if (Code == 8017)
+      Twb_CommandForm::AskLookUpItem();
+    else
+      ICommandLink::RunOtherCommand(Code);
+  }
+};
+TClientCommandLink gCommandLink;
+
+}  // namespace
+
+void InstallCommandLink() { SetCommandLink(&gCommandLink); }

@@ -439,6 +439,7 @@ void InstallGameSeams() {
   InstallPanelLink();
   InstallSceneFeatureLink();
   InstallCartSeams();
+  InstallCommandLink();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

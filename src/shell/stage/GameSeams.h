@@ -39,3 +39,6 @@ void InstallCartSeams();
 void WireRideButtons();
 void LeaveInsideView();
 void OnGetOffButton();
+// The command dispatcher's link: the fight and party commands and the contest flag
+// (CommandSeams.cpp).
+void InstallCommandLink();

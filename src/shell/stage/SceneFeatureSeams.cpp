@@ -39,6 +39,12 @@ void InstallPanelLink() {
       },
       [](const std::string& name) {
         if (wb_ControlForm) wb_ControlForm->FMapName = name;
+      },
+      [](int32_t npc, int32_t x, uint8_t mark, int32_t y) {
+        if (wb_ControlForm) wb_ControlForm->AttackCampNpc(npc, x, mark, y);
+      },
+      [](int32_t group) {
+        if (wb_ControlForm) wb_ControlForm->ShuffleNpcPositions(group);
       }});
 }
 

@@ -1,0 +1,589 @@
+// The fight and party commands of the command panel: their own refusals in order, the
+// target cursors they arm, and the clicks those cursors run on the object under the
+// mouse (a player, an NPC, a hunter or an escort cart).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
+#include "hud/CommandFight.h"
+#include "hud/CommandForm.h"
+#include "hud/CommandLink.h"
+#include "hud/NoteForm.h"
+#include "hud/NoteGame.h"
+#include "items/Ozm_Form.h"
+#include "net/requests/MsgSender.h"
+#include "platform/SysUtils.h"
+#include "scene/SmallGame.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "world/Car.h"
+#include "world/FightStart.h"
+#include "world/FightState.h"
+#include "world/Group.h"
+#include "world/Hunter.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/NPC.h"
+#include "world/NPCManager.h"
+#include "world/OwnRequests.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
+
+Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+int32_t ArmedCursorKind() { return wb_Cursor ? wb_Cursor->Kind : 0; }
+TObject* UnderMouse() { return wb_MenuHandler ? wb_MenuHandler->Hover : nullptr; }
+
+// The checks that many commands repeat.
+bool ReservedId() {
+  const Twb_Man* own = Own();
+  return own && In(own->FId, 71, 400);
+}
+bool ReservedNumber() { return wb_Role1 && In(static_cast<int32_t>(wb_Role1->FId), 100, 300); }
+bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
+
+// The map sets of the refusals.
+bool Arena(int32_t m) { return m == 2700; }
+bool ContestMap(int32_t m) { return m == 64 || m == 1744 || m == 1755; }
+bool NoCommandScene(int32_t m) {
+  return m == 1206 || m == 2106 || m == 2206 || m == 2446 || m == 2505 || m == 3102 || m == 4103 || m == 4306 ||
+         m == 4385 || m == 5102 || m == 5202 || In(m, 6460, 6462) || m == 17108;
+}
+bool Headquarters(int32_t m) { return In(m, 9601, 9613) || In(m, 9701, 9705) || In(m, 9711, 9713); }
+bool PlayerHouse(int32_t m) { return In(m, 21000, 21009) || In(m, 22000, 22006) || In(m, 23001, 24500); }
+bool NoPrivateFight(int32_t m) { return In(m, 1706, 1721); }
+bool Inn(int32_t m) {
+  return m == 1309 || m == 1310 || m == 2822 || m == 2823 || m == 3309 || m == 3310 || m == 3320 || m == 3321;
+}
+bool NoAttackScene(int32_t m) {
+  return m == 1312 || m == 1315 || m == 2804 || m == 2827 || m == 3312 || m == 3315 || m == 8107 || m == 8116 ||
+         m == 8117 || m == 8122 || In(m, 10710, 10713);
+}
+// The scene names its own refusal.
+bool Blocked(int32_t action) { return wb_SceneState && wb_SceneState->IsActionBlockedHere(action); }
+
+int32_t OwnSect() {
+  const Twb_Man* own = Own();
+  return own && own->FPlayer ? own->FPlayer->FSectId : 0;
+}
+bool InParty() {
+  const Twb_Man* own = Own();
+  return own && own->FGroup;
+}
+bool PartyLeader() {
+  const Twb_Man* own = Own();
+  return own && own->FGroup && own->FGroup->FId == own->FId;
+}
+
+using TClick = void (Twb_CommandForm::*)();
+void ArmTarget(int32_t kind, TClick click) {
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(kind);
+  wb_Cursor->SetClickAction([click](TMouseButton, TShiftState) {
+    if (wb_CommandForm) (wb_CommandForm->*click)();
+  });
+}
+
+void StopWalking() {
+  if (Twb_Man* own = Own()) own->StopMoving();
+}
+void ResetCursor() {
+  if (wb_Cursor) wb_Cursor->Reset();
+}
+
+// The attack requests: each starts with the shared fight set-up and the request.
+void StartPlayerAttack(int32_t target, uint8_t kind, uint8_t mode, uint8_t flag) {
+  StartAttack(target, kind, mode, true, flag, 0);
+}
+
+// The fight command's refusal for carrying a protecting item while unseasoned.
+bool RefusedByCarriedItem() {
+  struct TGuard {
+    uint16_t Item;
+    uint64_t Experience;
+  };
+  static constexpr TGuard kGuards[] = {{58528, 10'000'000}, {37714, 300'000'000}, {37715, 500'000'000}};
+  if (!wb_Role1) return false;
+  for (const TGuard& g : kGuards)
+    if (wb_Role1->CheckItemCount(g.Item, 0, 1) && wb_Role1->GetCombatExperience() < g.Experience) {
+      Notice(Format("你身上有%s 无法攻击别人", GetItemRecord(g.Item).NameText().c_str()));
+      return true;
+    }
+  return false;
+}
+
+void Fight() {
+  const int32_t m = SceneMap();
+  if (ReservedNumber()) return;
+  if (Arena(m)) return Notice("比武场内只能切磋");
+  if (m == 1802) return Notice("监狱内无法战斗");
+  if (ContestMap(m)) return Notice("武林大会中无法PK");
+  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
+  if (Headquarters(m) || m == 2885 || m == 9141) return Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
+  if (NoPrivateFight(m)) return Notice("此处不能私自战斗");
+  if (Blocked(1)) return;
+  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
+  if (CommandLink().OwnShipIsGhost()) return Notice("幽灵船不能肉搏");
+  if (RefusedByCarriedItem()) return;
+  ArmTarget(10, &Twb_CommandForm::FightClick);
+}
+
+void CallForHelp() {
+  if (ReservedId()) return;
+  if (!wb_SceneState || wb_SceneState->FSceneKind != 2) return Notice("非战斗中，不得执行本指令");
+  if (InParty()) return Notice("组队无法求救");
+  if (!wb_CommandForm || wb_NowTime - wb_CommandForm->FLastHelpTime < 2001) return;
+  std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
+  const uint8_t count = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
+  const std::vector<int64_t> sent(ids.begin(), ids.begin() + count);
+  if (wb_MsgSender) wb_MsgSender->SendIdList(sent);
+  wb_CommandForm->FLastHelpTime = wb_NowTime;
+}
+
+void CallToFight() {
+  const int32_t m = SceneMap();
+  if (ReservedNumber()) return;
+  if (Arena(m)) return Notice("比武场内只能切磋");
+  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
+  if (ContestMap(m)) return Notice("武林大会中无法叫战");
+  if (m == 1802) return Notice("监狱内无法战斗");
+  if (Headquarters(m)) return Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
+  if (NoPrivateFight(m)) return Notice("此处不能私自战斗");
+  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
+  if (Blocked(7)) return;
+  ArmTarget(1, &Twb_CommandForm::CallFightClick);
+}
+
+// The spar dialog's first option arms the close-range spar; the second, spar by a
+// typed name, belongs to the choice handlers.
+void SparChosen(int32_t option) {
+  if (option == 1) {
+    if (wb_CommandForm) wb_CommandForm->FSparMode = 0;
+    ArmTarget(1, &Twb_CommandForm::SparClick);
+  } else if (option == 2) {
+    NotBuilt("hud", "spar by a typed name");
+  }
+}
+
+void Spar() {
+  const int32_t m = SceneMap();
+  if (ContestMap(m)) return Notice("武林大会中无法切磋");
+  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
+  if (Blocked(2)) return;
+  if (ReservedNumber()) return;
+  TOzm_Form* dialog = wb_ChoiceForm;
+  if (!dialog) return;
+  dialog->SetBounds(300, 200, 194, 133);
+  dialog->FPicKey = "add009";
+  dialog->FTitle = "请选择要切磋的方式";
+  dialog->FTitleColor = 0x001F;
+  dialog->FRowColor = 0x0841;
+  dialog->FRowLeft = 25;
+  dialog->FOnChoose = SparChosen;
+  dialog->AddOption("1.近距离切磋");
+  dialog->AddOption("2.远距离切磋");
+  dialog->SetTextTop(56);
+  dialog->SetLineHeight(30);
+  dialog->ShowList(1);
+}
+
+void JoinOrEngage(int32_t code) {
+  const int32_t m = SceneMap();
+  if (ReservedId()) return;
+  if (ContestMap(m)) return Notice(code == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
+  if (Headquarters(m)) return Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
+  ArmTarget(code == 2005 ? 31 : 6, &Twb_CommandForm::TargetClick);
+}
+
+void Watch() {
+  const int32_t m = SceneMap();
+  // The low character numbers belong to the game's own staff, who may watch anywhere.
+  if (wb_Role1 && wb_Role1->FId > 400) {
+    if (Headquarters(m)) return Notice("总坛内无法战斗");
+    if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
+  }
+  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
+  ArmTarget(12, &Twb_CommandForm::TargetClick);
+}
+
+bool Riding() {
+  const Twb_Man* own = Own();
+  return own && own->FRiding;
+}
+
+void FormParty() {
+  const int32_t m = SceneMap();
+  if (Riding()) return Notice("骑马不可组队");
+  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
+  if (PlayerHouse(m) && InParty()) return Notice("玩家的家无法组队");
+  if (Blocked(0)) return;
+  if (ReservedNumber()) return;
+  if (InParty()) return Notice("无法组队");
+  if (wb_TextInputForm)
+    wb_TextInputForm->AskText("请输入队伍名称", [](bool ok, const std::string& text) {
+      if (wb_CommandForm) wb_CommandForm->PartyNameEntered(ok, text);
+    });
+}
+
+void Recruit() {
+  if (ReservedId()) return;
+  if (Riding()) return Notice("骑马不可组队");
+  if (NoCommandScene(SceneMap())) return Notice("此场景不能使用此指令");
+  if (!PartyLeader()) return Notice("你不是队长");
+  if (Blocked(0)) return;
+  ArmTarget(6, &Twb_CommandForm::RecruitClick);
+}
+
+void Expel() {
+  if (ReservedId()) return;
+  if (Riding()) return Notice("骑马不可组队");
+  if (!PartyLeader()) return Notice("你不是队长");
+  ArmTarget(6, &Twb_CommandForm::ExpelClick);
+}
+
+void LeaveParty(bool disband) {
+  if (ReservedId() || wb_DiceHandle || !InParty()) return;
+  if (disband && ((wb_SceneState && wb_SceneState->FSceneKind == 4) || !PartyLeader())) return;
+  if (!wb_MsgSender) return;
+  if (disband || PartyLeader())
+    wb_MsgSender->SendPartyQuit();
+  else
+    wb_MsgSender->SendLeaveParty();
+}
+
+void Threaten() {
+  const int32_t m = SceneMap();
+  if (ReservedId()) return;
+  if (Headquarters(m)) return Notice("总坛内无法威吓");
+  if (PlayerHouse(m)) return Notice("玩家的家内无法威吓");
+  if (OwnSect() != 32) return Notice("你不具备此项技能");
+  // A fifth of the maximum itself is enough.
+  if (wb_Role1 && wb_Role1->FEssence < wb_Role1->FEssenceMax / 5) return Notice("精不足");
+  if (wb_Role1 && wb_Role1->FSpirit < wb_Role1->FSpiritMax / 5) return Notice("神不足");
+  if (InParty()) return Notice("组队不能威吓");
+  ArmTarget(6, &Twb_CommandForm::ThreatenClick);
+}
+
+void Arrest() {
+  const int32_t m = SceneMap();
+  if (ReservedNumber()) return;
+  if (Arena(m)) return Notice("比武场内只能切磋");
+  if (m == 64 || NoPrivateFight(m) || m == 1744 || In(m, 6460, 6462) || m == 17108)
+    return Notice("特殊场景不能使用此指令");
+  if (m == 1802) return Notice("监狱内无法战斗");
+  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
+  if (Blocked(6)) return;
+  ArmTarget(10, &Twb_CommandForm::ArrestClick);
+}
+
+void Beg() {
+  if (ReservedId()) return;
+  if (OwnSect() != 26) return Notice("非丐帮");
+  constexpr int32_t kBegCursor = 45;
+  Twb_Cursor::LoadCursorFile(kBegCursor, "cursor\\cur48_01.ani");
+  ArmTarget(kBegCursor, &Twb_CommandForm::BegClick);
+}
+
+void PartyDice() {
+  if (ReservedId()) return;
+  const Twb_Man* own = Own();
+  if (!PartyLeader() || own->FGroup->FCount <= 0) return Notice("非队长或无队员");
+  if (wb_FightState || own->Kind() != 0) return Notice("目前无法进行康乐活动");
+  if (wb_MsgSender) wb_MsgSender->SendDiceCommand(2);
+}
+
+// The figure under the mouse, when it is one.
+Twb_Man* ManUnderMouse() { return dynamic_cast<Twb_Man*>(UnderMouse()); }
+
+// The waiting box of a spar request: only Cancel, moved to Left; Cancel withdraws.
+void ShowSparWait(const std::string& text, int32_t left) {
+  if (wb_CommandForm) wb_CommandForm->FConfirmOwner = 0;
+  TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
+  if (!box) return;
+  constexpr int32_t kSparSeconds = 60, kCancelLeft = 107, kSparWithdraw = 22;
+  box->ConfirmWithCountdown(0, text, kSparSeconds, [box](bool ok, int32_t) {
+    // The box is shared: its buttons go back to their places for the next caller.
+    if (box->OKButton) box->OKButton->SetVisible(true);
+    if (box->CancelButton) box->CancelButton->SetLeft(kCancelLeft);
+    if (!ok && wb_MsgSender) wb_MsgSender->SendRaceMsg(kSparWithdraw, std::string());
+  });
+  if (box->OKButton) box->OKButton->SetVisible(false);
+  if (box->CancelButton) box->CancelButton->SetLeft(left);
+}
+
+std::string IdBytes(int32_t id) {
+  std::string out(4, '\0');
+  for (size_t i = 0; i < 4; ++i) out[i] = static_cast<char>(static_cast<uint32_t>(id) >> (8 * i));
+  return out;
+}
+
+}  // namespace
+
+void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_t flag, int32_t npcKey) {
+  if (!wb_SceneState || !wb_FightStart) return;
+  int32_t id = target;
+  wb_SceneState->PrepareFight(id, 1, kind, player ? 1 : 0, mode, flag);
+  const TFightStartState::TFightStart& f = wb_FightStart->FStart;
+  if (wb_MsgSender)
+    wb_MsgSender->SendAttack(OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
+                             f.AttackMode, f.GroundId, f.Seed, 0, npcKey);
+}
+
+void Twb_CommandForm::RunFightCommand(int32_t code) {
+  switch (code) {
+    case 2000: Fight(); break;
+    case 2001: ArmTarget(6, &Twb_CommandForm::EvaluateClick); break;
+    case 2002: CallForHelp(); break;
+    case 2003: CallToFight(); break;
+    case 2004: Spar(); break;
+    case 2005:
+    case 2006: JoinOrEngage(code); break;
+    case 2007: Watch(); break;
+    case 2008: FormParty(); break;
+    case 2009: Recruit(); break;
+    case 2010: Expel(); break;
+    case 2011: LeaveParty(false); break;
+    case 2012: LeaveParty(true); break;
+    case 2013: Threaten(); break;
+    case 2014: Arrest(); break;
+    case 2015: Beg(); break;
+    case 2016: PartyDice(); break;
+    default: break;
+  }
+}
+
+void Twb_CommandForm::FightClick() {
+  TObject* under = UnderMouse();
+  if (!under) return;
+  const int32_t m = SceneMap();
+  if (m == 66) return Notice("港口禁止战斗");
+  const int32_t kind = ArmedCursorKind();
+  if (auto* npc = dynamic_cast<Twb_NPC*>(under)) {
+    if (In(npc->FCode, 60028, 60063)) return;
+    const int32_t sect = npc->GetSchool();
+    if (sect != 0 && sect == OwnSect()) {
+      if (kind != 2) return;
+      StopWalking();
+      FConfirmOwner = 0;
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(npc->FKey, "PK同门派NPC会有严重后果，确定要攻击吗？", [](bool ok, int32_t tag) {
+          if (wb_CommandForm) wb_CommandForm->ConfirmAttackSectNpc(ok, tag);
+        });
+      return;
+    }
+    if ((kind != 2 && kind != 10) || !(In(sect, 10, 40) || In(sect, 56, 64))) return;
+    ResetCursor();
+    if (npc->FCode < 10000) return;
+    StopWalking();
+    StartAttack(npc->FCode, 1, 0, false, 1, npc->FKey);
+    return;
+  }
+  if (auto* hunter = dynamic_cast<Twb_Hunter*>(under)) return hunter->OnClick();
+  if (auto* car = dynamic_cast<Twb_Car*>(under)) {
+    if (wb_Role1 && wb_Role1->GetCombatExperience() < 100'000) return Notice("实战经验不足100000,无法劫镖");
+    if (m == 1309 || m == 3309 || m == 3320) return Notice("客栈内无法攻击");
+    if (CommandLink().ContestRunning()) return Notice("比赛中无法PK其他玩家");
+    const int32_t target = car->GetAttackTargetId();
+    if (target == -1) return;
+    StopWalking();
+    ResetCursor();
+    FConfirmOwner = 0;
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(target, "是否要劫走玩家的镖?", [](bool ok, int32_t tag) {
+        if (wb_CommandForm) wb_CommandForm->ConfirmAttackPlayer(ok, tag);
+      });
+    return;
+  }
+  auto* man = dynamic_cast<Twb_Man*>(under);
+  // Players are attacked with the free-fight cursor only.
+  if (!man || kind != 2) return;
+  if (Inn(m)) return Notice("客栈内无法攻击");
+  if (NoAttackScene(m)) return Notice("该场景无法攻击");
+  if (CommandLink().ContestRunning()) return Notice("比赛中无法PK其他玩家");
+  const int32_t target = man->GetAttackTargetId();
+  if (target == -1) return;
+  if (m == 1801) return ConfirmAttackPlayer(true, target);
+  StopWalking();
+  ResetCursor();
+  FConfirmOwner = 0;
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(target, "PK其它玩家会有严重后果，确定要攻击吗？", [](bool ok, int32_t tag) {
+      if (wb_CommandForm) wb_CommandForm->ConfirmAttackPlayer(ok, tag);
+    });
+}
+
+void Twb_CommandForm::ConfirmAttackPlayer(bool ok, int32_t id) {
+  if (!ok || !wb_ManManager) return;
+  const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id));
+  if (!man) return;
+  if (MerchantFigure(man->GetBaseFigure())) return Notice("无法攻击商人");
+  if (!wb_ManManager->CanReach(id)) return;
+  StopWalking();
+  ResetCursor();
+  StartPlayerAttack(id, 1, 0, 1);
+}
+
+void Twb_CommandForm::ConfirmAttackSectNpc(bool ok, int32_t npc) {
+  if (!ok || npc == -1 || !wb_NPCManager) return;
+  const Twb_NPC* found = wb_NPCManager->FindByKey(static_cast<uint16_t>(npc));
+  if (!found) return;
+  ResetCursor();
+  if (found->FCode < 10000) return;
+  StopWalking();
+  StartAttack(found->FCode, 1, 0, false, 1, found->FKey);
+}
+
+void Twb_CommandForm::CallFightClick() {
+  TObject* under = UnderMouse();
+  if (!under) return;
+  const int32_t m = SceneMap();
+  if (m == 66) return Notice("港口禁止战斗");
+  const Twb_Man* man = dynamic_cast<Twb_Man*>(under);
+  if (!man) return;
+  if (Inn(m)) return Notice("客栈内无法攻击");
+  const int32_t target = man->GetAttackTargetId();
+  if (target == -1) return;
+  if (MerchantFigure(man->GetBaseFigure())) return Notice("无法对商人进行叫战");
+  StopWalking();
+  ResetCursor();
+  StartPlayerAttack(target, 2, 0, 1);
+}
+
+void Twb_CommandForm::TargetClick() {
+  switch (ArmedCursorKind()) {
+    case 1: CallFightClick(); break;
+    case 2: FightClick(); break;
+    case 6: JoinBattleClick(); break;
+    case 12: WatchBattleClick(); break;
+    case 31: EngageClick(); break;
+    default: break;
+  }
+}
+
+namespace {
+// Joining, engaging and watching go by the battle the clicked figure fights in.
+void AttackBattleOf(uint8_t kind, uint8_t mode, uint8_t flag) {
+  const Twb_Man* man = ManUnderMouse();
+  if (!man) return;
+  const int32_t battle = man->GetBattleTargetId();
+  if (battle == -1) return;
+  StopWalking();
+  ResetCursor();
+  StartPlayerAttack(battle, kind, mode, flag);
+}
+}  // namespace
+
+void Twb_CommandForm::JoinBattleClick() { AttackBattleOf(5, 0, 1); }
+void Twb_CommandForm::EngageClick() { AttackBattleOf(8, 0, 1); }
+void Twb_CommandForm::WatchBattleClick() { AttackBattleOf(6, 2, 0); }
+
+void Twb_CommandForm::EvaluateClick() {
+  TObject* under = UnderMouse();
+  if (!wb_MsgSender) return;
+  if (const Twb_Man* man = dynamic_cast<const Twb_Man*>(under)) {
+    if (man == Own()) return;
+    if (man->FPlayer) FTargetName = man->FPlayer->GetName();
+    wb_MsgSender->SendLookAt(man->FId);
+  } else if (const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(under)) {
+    FTargetName = npc->FName;
+    wb_MsgSender->SendLookAt(int64_t{npc->FCode} + 100'000'000);
+  }
+}
+
+void Twb_CommandForm::RecruitClick() {
+  const Twb_Man* man = ManUnderMouse();
+  if (!man || In(man->FId, 100, 400)) return;
+  if (man != Own() && !man->FGroup) {
+    if (wb_MsgSender) wb_MsgSender->SendPartyMember(man->FId);
+    return;
+  }
+  Notice("所选对象无法加入队伍");
+}
+
+void Twb_CommandForm::ExpelClick() {
+  const Twb_Man* man = ManUnderMouse();
+  if (!man) return;
+  const Twb_Man* own = Own();
+  if (man != own && own && own->FGroup && own->FGroup->HasMember(man->FId)) {
+    if (wb_MsgSender) wb_MsgSender->SendTargetRequest(man->FId);
+    return;
+  }
+  Notice("所选对象无法加入队伍");
+}
+
+void Twb_CommandForm::ThreatenClick() {
+  const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
+  if (!npc) return;
+  FThreatNpc = npc->FCode;
+  FThreatNpcId = npc->FKey;
+  if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendSkillTarget(npc->FCode);
+}
+
+void Twb_CommandForm::BegClick() {
+  const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
+  if (npc && npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode8F(npc->FCode);
+}
+
+void Twb_CommandForm::AlmsClick() {
+  const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
+  if (!npc) return;
+  if (In(npc->GetSchool(), 10, 37)) return Notice("你找错对象了");
+  if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode9A(npc->FCode);
+}
+
+void Twb_CommandForm::PartyNameEntered(bool ok, const std::string& text) {
+  if (ok && wb_Role1 && wb_Role1->FRidingCart == 0 && wb_MsgSender) wb_MsgSender->SendCreateParty(text);
+}
+
+void Twb_CommandForm::SparClick() {
+  const Twb_Man* man = ManUnderMouse();
+  if (!man) return;
+  const int32_t target = man->GetAttackTargetId();
+  if (target == -1 || target == OwnFigureId()) return;
+  if (MerchantFigure(man->GetBaseFigure())) return Notice("无法与商人进行切磋");
+  FSparMode = 0;
+  constexpr int32_t kDuelCardCursor = 105, kGroupSpar = 23, kSpar = 20, kTicketMap = 2807, kTicketItem = 37840;
+  if (ArmedCursorKind() == kDuelCardCursor) {
+    if (InParty()) return;
+    FSparMode = 2;
+    ShowSparWait("等待对方回应中，需扣除一张比武帖", 70);
+    if (wb_MsgSender) wb_MsgSender->SendDuelChallenge(target);
+    NoteGame().MarkDuelPending();
+    return;
+  }
+  if (InParty()) {
+    if (!PartyLeader()) return Notice("你不是队长");
+    if (Own()->FGroup->FCount <= 0) return Notice("人数不对");
+    ShowSparWait("等待对方回应中", 100);
+    if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kGroupSpar, IdBytes(target));
+    FSparMode = 0;
+    NoteGame().MarkDuelPending();
+    return;
+  }
+  if (SceneMap() == kTicketMap) {
+    if (!ThirdBagSectionHolds(kTicketItem)) return ShowSparWait("没有生死帖，无法进行生死擂台赛", 70);
+    ShowSparWait(std::string("等待对方回应中") + "，需扣除一张生死帖", 70);
+  } else {
+    ShowSparWait("等待对方回应中", 70);
+  }
+  if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kSpar, IdBytes(target));
+  NoteGame().MarkDuelPending();
+}
