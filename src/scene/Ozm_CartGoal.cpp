@@ -203,8 +203,9 @@ void TOzm_CartGoal::Paint() {
 }
 
 void OpenCartGoal(int32_t CartId, int32_t Route, int32_t Station) {
-  if (wb_CartGoal) return;
+  // The window lives on the window stack; without one there is nowhere to show it.
+  if (wb_CartGoal || !wb_MenuHandler) return;
   wb_CartGoal = new TOzm_CartGoal();
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_CartGoal);
+  wb_MenuHandler->AddForm(wb_CartGoal);
   wb_CartGoal->Open(CartId, Route, Station);
 }

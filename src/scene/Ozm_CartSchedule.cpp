@@ -311,8 +311,9 @@ void TOzm_CartSchedule::Paint() {
 }
 
 void OpenCartSchedule(int32_t Station) {
-  if (wb_CartSchedule) return;
+  // The window lives on the window stack; without one there is nowhere to show it.
+  if (wb_CartSchedule || !wb_MenuHandler) return;
   wb_CartSchedule = new TOzm_CartSchedule();
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_CartSchedule);
+  wb_MenuHandler->AddForm(wb_CartSchedule);
   wb_CartSchedule->Open(Station);
 }

@@ -289,10 +289,9 @@ void TOzm_CartTicket::Paint() {
 }
 
 void OpenCartTicket(int32_t Station) {
-  if (wb_CartTicket) return;
+  // The window lives on the window stack; without one there is nowhere to show it.
+  if (wb_CartTicket || !wb_MenuHandler) return;
   wb_CartTicket = new TOzm_CartTicket();
-  if (wb_MenuHandler) {
-    wb_MenuHandler->AddForm(wb_CartTicket);
-  }
+  wb_MenuHandler->AddForm(wb_CartTicket);
   wb_CartTicket->Open(Station);
 }
