@@ -79,4 +79,40 @@ TEST_F(CartWindowsFrame, TheTimetableOfARun) {
   Frames(1);
 }
 
+// A press and release at a screen point, after a frame has drawn with the mouse there.
+void PressAt(CartWindowsFrame& t, int32_t x, int32_t y) {
+  wb_MenuHandler->MouseX = x;
+  wb_MenuHandler->MouseY = y;
+  t.Frames(1);
+  wb_MenuHandler->MouseDown(TMouseButton::mbLeft, 0, x, y);
+  wb_MenuHandler->MouseUp(TMouseButton::mbLeft, 0, x, y);
+  t.Frames(1);
+}
+
+TEST_F(CartWindowsFrame, TheOfficeIsWorkedByTheMouse) {
+  ASSERT_NO_FATAL_FAILURE(InWorld(*this));
+  OpenCartTicket(1);
+  ASSERT_NE(wb_CartTicket, nullptr);
+  TOzm_CartTicket& t = *wb_CartTicket;
+  Frames(1);
+  // Each drop button opens its picker in place; a press on a row chooses it.
+  PressAt(*this, 35 + 203 + 10, 80 + 148 + 10);
+  EXPECT_EQ(wb_MenuHandler->Popup, t.FRoutePop);
+  PressAt(*this, 109 + 30, 253 + 12);
+  EXPECT_EQ(t.FRoutePop->Chosen, 0);
+  EXPECT_EQ(t.FDestinations.size(), 9u);
+  PressAt(*this, 35 + 634 + 10, 80 + 148 + 10);
+  PressAt(*this, 540 + 30, 253 + 12 + 20);
+  EXPECT_EQ(t.FKindPop->Chosen, 1);
+  PressAt(*this, 35 + 421 + 10, 80 + 148 + 10);
+  EXPECT_EQ(wb_MenuHandler->PopList, t.FDestinationPop);
+  PressAt(*this, 327 + 30, 253 + 12 + 20);
+  EXPECT_EQ(t.FDestinationPop->Selected, 1);
+  EXPECT_EQ(t.FPrice, 700);
+  // Cancel closes it.
+  PressAt(*this, 35 + 425 + 10, 80 + 285 + 10);
+  EXPECT_EQ(wb_CartTicket, nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+}
+
 }  // namespace
