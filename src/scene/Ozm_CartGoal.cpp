@@ -24,13 +24,6 @@ void PutLE(std::string& Out, uint32_t Value, int Bytes) {
   for (int i = 0; i < Bytes; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
 }
 
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w, int32_t h) {
-  auto* b = new Twb_Button(parent);
-  b->Picture = WidgetPaint().PictureNo(picture);
-  b->SetBounds(x, y, w, h);
-  return b;
-}
-
 const Twb_Group* OwnParty() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own ? own->FGroup : nullptr;
@@ -93,11 +86,11 @@ TOzm_CartGoal::TOzm_CartGoal() {
   SetBounds(290, 110, 238, 210);
   Picture = p.PictureNo("add005");
   FBoxPicture = p.PictureNo("yes003");
-  FOkButton = MakeButton(this, "yes001", 55, 160, 48, 20);
+  FOkButton = MakeCartButton(this, "yes001", 55, 160, 48, 20);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
-  FCancelButton = MakeButton(this, "yes002", 140, 160, 48, 20);
+  FCancelButton = MakeCartButton(this, "yes002", 140, 160, 48, 20);
   FCancelButton->OnPress = [this](TShiftState, int) { CancelClick(); };
-  FDropButton = MakeButton(this, "ivt005", 181, 111, 17, 20);
+  FDropButton = MakeCartButton(this, "ivt005", 181, 111, 17, 20);
   FDropButton->OnPress = [this](TShiftState, int) { ShowPicker(); };
   FPicker = new TOzm_CartGoalPop(&FDestinations);
   FPicker->CreateScroller();

@@ -43,13 +43,6 @@ bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int3
   return x >= left && x < right && y >= top && y < bottom;
 }
 
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w, int32_t h) {
-  auto* b = new Twb_Button(parent);
-  b->Picture = WidgetPaint().PictureNo(picture);
-  b->SetBounds(x, y, w, h);
-  return b;
-}
-
 std::string StopText(int32_t Route, int32_t Stop) { return std::to_string(Stop) + "." + CartStationName(Route, Stop); }
 
 bool OneOf(int32_t v, std::initializer_list<int32_t> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
@@ -82,9 +75,9 @@ bool CartRunArrival(int32_t Line, int32_t Stop, int32_t& HourOffset, int32_t& Qu
 TOzm_CartSchedulePop::TOzm_CartSchedulePop(TOzm_CartSchedule* Owner) : FOwner(Owner) {
   SetBounds(90, 50, 140, 200);
   Picture = WidgetPaint().PictureNo("wix001");
-  FPageUp = MakeButton(this, "scr001", Width - 17, 0, 17, 20);
+  FPageUp = MakeCartButton(this, "scr001", Width - 17, 0, 17, 20);
   FPageUp->OnPress = [this](TShiftState, int) { PreviousPage(); };
-  FPageDown = MakeButton(this, "scr002", Width - 17, Height - 20, 17, 20);
+  FPageDown = MakeCartButton(this, "scr002", Width - 17, Height - 20, 17, 20);
   FPageDown->OnPress = [this](TShiftState, int) { NextPage(); };
 }
 
@@ -132,15 +125,15 @@ TOzm_CartSchedule::TOzm_CartSchedule() {
   Picture = p.PictureNo("add010");
   FTrackPicture = p.PictureNo("scr004");
   FBoxPicture = p.PictureNo("yes003");
-  FDropButton = MakeButton(this, "ivt005", 200, 46, 17, 20);
+  FDropButton = MakeCartButton(this, "ivt005", 200, 46, 17, 20);
   FDropButton->OnPress = [this](TShiftState, int) { ShowList(); };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->Picture = p.PictureNo("cls002");
   FCloseButton->SetBounds(223, 5, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
-  FUpButton = MakeButton(this, "scr007", 230, 140, 12, 12);
+  FUpButton = MakeCartButton(this, "scr007", 230, 140, 12, 12);
   FUpButton->OnPress = [this](TShiftState, int) { ScrollUp(); };
-  FDownButton = MakeButton(this, "scr008", 230, Height - 32, 12, 12);
+  FDownButton = MakeCartButton(this, "scr008", 230, Height - 32, 12, 12);
   FDownButton->OnPress = [this](TShiftState, int) { ScrollDown(); };
   FThumb = new Twb_ScrollButton(this);
   FThumb->Picture = p.PictureNo("scr005");

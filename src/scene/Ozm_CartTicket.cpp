@@ -31,16 +31,16 @@ void DrawRow(int32_t x, int32_t y, const std::string& text, bool hover) {
   WidgetPaint().DrawText(0, x, y, 1, text, 15, 128, hover ? kRowShadow : 0, hover ? kRowHover : kRowText, 0);
 }
 
-Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t x, int32_t y, int32_t w, int32_t h) {
-  auto* b = new Twb_Button(parent);
-  b->Picture = WidgetPaint().PictureNo(picture);
-  b->SetBounds(x, y, w, h);
-  return b;
-}
-
 void Say(const char* text) { CartLinks().AddMessage(text); }
 
 }  // namespace
+
+Twb_Button* MakeCartButton(Twb_GrBasic* Parent, const char* Picture, int32_t X, int32_t Y, int32_t W, int32_t H) {
+  auto* b = new Twb_Button(Parent);
+  b->Picture = WidgetPaint().PictureNo(Picture);
+  b->SetBounds(X, Y, W, H);
+  return b;
+}
 
 // ---- Tables ----
 
@@ -148,12 +148,12 @@ TOzm_CartTicket::TOzm_CartTicket() {
   IWidgetPaint& p = WidgetPaint();
   SetBounds(35, 80, 738, 351);
   Picture = p.PictureNo(IsSimplifiedChinese(false) ? "ctg001s" : "ctg001");
-  FBuyButton = MakeButton(this, "Ctg004", 211, 285, 97, 30);
+  FBuyButton = MakeCartButton(this, "Ctg004", 211, 285, 97, 30);
   FBuyButton->OnPress = [this](TShiftState, int) { Buy(); };
-  FCancelButton = MakeButton(this, "Ctg005", 425, 285, 97, 30);
+  FCancelButton = MakeCartButton(this, "Ctg005", 425, 285, 97, 30);
   FCancelButton->OnPress = [this](TShiftState, int) { Close(); };
   const std::array<int32_t, 3> dropX{203, 421, 634};
-  for (size_t i = 0; i < dropX.size(); ++i) FDropButtons[i] = MakeButton(this, "Ctg003", dropX[i], 148, 25, 25);
+  for (size_t i = 0; i < dropX.size(); ++i) FDropButtons[i] = MakeCartButton(this, "Ctg003", dropX[i], 148, 25, 25);
   FDropButtons[0]->OnPress = [this](TShiftState, int) { ShowRoutePicker(); };
   FDropButtons[1]->OnPress = [this](TShiftState, int) { ShowDestinationPicker(); };
   FDropButtons[2]->OnPress = [this](TShiftState, int) { ShowKindPicker(); };

@@ -37,6 +37,9 @@ constexpr uint16_t CartTicketWord(int32_t Origin, int32_t Kind, int32_t Destinat
   return static_cast<uint16_t>(((Origin & 0x1F) << 3) | ((Kind & 0x07) << 8) | ((Destination & 0x1F) << 11));
 }
 
+// A button of a cart window: its picture and its place in the window.
+Twb_Button* MakeCartButton(Twb_GrBasic* Parent, const char* Picture, int32_t X, int32_t Y, int32_t W, int32_t H);
+
 // ---- The scrolling list of the office and the destination window ----
 // A pop-up list whose page buttons, thumb and track are the cart windows' pictures
 // ("cwugon21".."cwugon24"); its rows are a string list the owner keeps.
