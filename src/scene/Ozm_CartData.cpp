@@ -341,6 +341,24 @@ std::string CartStationName(int32_t Route, int32_t N) {
 }
 std::string CartStationIdName(int32_t Id) { return Id >= 1 && Id <= 19 ? kStationIdNames[Id - 1] : std::string(); }
 
+int32_t CartStationPosition(int32_t Route, int32_t Id) {
+  // The station ids in stop order; the terminal (the first id again) is left out.
+  static const std::array<std::vector<int32_t>, kCartRoutes + 1> kStops{{
+      {},
+      {1, 10, 2, 3, 18, 4, 19, 5, 17},
+      {1, 17, 5, 19, 4, 18, 3, 2, 10},
+      {4, 6, 7, 3, 8, 11, 12, 10, 1, 13, 9},
+      {4, 9, 13, 1, 10, 12, 11, 8, 3, 7, 6},
+      {14, 16},
+      {14, 15},
+  }};
+  if (!ValidRoute(Route)) return 0;
+  const std::vector<int32_t>& stops = kStops[static_cast<size_t>(Route)];
+  for (size_t i = 0; i < stops.size(); ++i)
+    if (stops[i] == Id) return static_cast<int32_t>(i) + 1;
+  return 0;
+}
+
 TCartLook CartLookOf(int32_t Route) {
   if (Route == 1 || Route == 2) return {42104, 700, 30};
   if (Route == 3 || Route == 4) return {42106, 850, 30};

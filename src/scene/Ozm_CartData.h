@@ -95,6 +95,9 @@ std::string CartStationName(int32_t Route, int32_t N);
 int32_t CartStationNameCount(int32_t Route);
 // The name of station id 1..19; empty otherwise.
 std::string CartStationIdName(int32_t Id);
+// The stop number (1-based) at which the route first calls at station id Id; 0 when
+// it does not call there (or either is out of range).
+int32_t CartStationPosition(int32_t Route, int32_t Id);
 
 struct TCartLook {
   int32_t Sprite = 0, Speed = 0;

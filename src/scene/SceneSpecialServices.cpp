@@ -10,6 +10,8 @@
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
+#include "scene/Ozm_CartSchedule.h"
+#include "scene/Ozm_CartTicket.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
@@ -75,8 +77,8 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
       if (s) s->SendTypedRequest(8, 0, p2, std::string());
       break;
-    case 5: Window("world", "cart tickets"); break;
-    case 6: Window("world", "cart timetable"); break;
+    case 5: OpenCartTicket(p2); break;
+    case 6: OpenCartSchedule(p2); break;
     case 9: Window("features/sects", "sect race window"); break;
     case 10: if (s) s->SendRaceMsg(8, std::string(1, static_cast<char>(p2 & 0xFF)) + std::string(3, '\0')); break;
     case 12:  // a timed action of P2 seconds; the tick times it out

@@ -81,3 +81,24 @@ TEST_F(DevSessionCarts, BoardingAndGettingOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevSessionCarts, ATicketSoldComesIntoTheBagAndBoardsAlone) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  // One person from stop 1 to the terminal of route 1.
+  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({5, 1, 1, 10, 1})); });
+  EXPECT_EQ(NextCart(), ByteString({11, 1}));
+  const TServerMessage bag = AnswerWith(client, 36);
+  EXPECT_EQ(bag.Payload, std::string(9, '\0') + ByteString({0x71, 0x94, 0x08, 0x51, 1}));
+  // Boarding alone (kind 1) with that ticket seats the player.
+  Pass(1500);
+  ASSERT_EQ(NextCart(), ByteString({1, 103, 0, 1, 0}));
+  Request(client, [](Twb_MsgSender& s) { s.SendCartMsg(ByteString({1, 103, 0, 1, 0x71, 0x94, 0x08, 0x51, 1})); });
+  std::string seated;
+  do seated = NextCart();
+  while (!seated.empty() && seated[0] != 4);
+  EXPECT_EQ(seated, ByteString({4, 103, 0, 0, 0x11, 0x27, 0, 0, 1}));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "engine/util/FrameClock.h"
 #include "fixtures/CartFileWriter.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartManager.h"
 #include "ui/OKCancelForm.h"
 #include "support/LentItemRecords.h"
@@ -242,7 +243,15 @@ TEST_F(CartMessages, APressOnAVehicleFollowsTheFirstRuleThatHolds) {
     c.Arrange(*this, cart);
     PressCart(cart);
     EXPECT_EQ(Notices(), c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
-    const bool opened = !c.Opens.empty() && (std::find(notBuilt.begin(), notBuilt.end(), c.Opens) != notBuilt.end() ||
+    const bool goal = wb_CartGoal != nullptr;
+    if (goal) {
+      EXPECT_EQ(c.Opens, "boarding destination window");
+      EXPECT_EQ(wb_CartGoal->FCartId, 103);
+      EXPECT_EQ(wb_CartGoal->FRoute, 1);
+      EXPECT_EQ(wb_CartGoal->FStationId, 1);
+      wb_CartGoal->Close();
+    }
+    const bool opened = !c.Opens.empty() && (goal || std::find(notBuilt.begin(), notBuilt.end(), c.Opens) != notBuilt.end() ||
                         (wb_OKCancelForm && wb_OKCancelForm->Prompt == c.Opens));
     EXPECT_EQ(opened, !c.Opens.empty());
     for (uint16_t item : {38103, 38001, 38002, 47037}) wb_Role1->RemoveBagItems(item, 0, 99, 0, 0);

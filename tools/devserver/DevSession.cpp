@@ -222,7 +222,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
-      if (sub == 0x02 || sub == 0x03 || sub == 0x04) OnCartRequest(m);
+      if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;

@@ -53,8 +53,21 @@ void TDevSession::TickCarts(uint64_t nowMs) {
 void TDevSession::OnCartRequest(const std::string& m) {
   if (!FInWorld || m.size() < 4) return;
   const auto sub = static_cast<uint8_t>(m[1]);
+  if (sub == 0x05) {
+    // A ticket purchase (route, from, to, count): sold, and the ticket comes into the
+    // bag with its trip in the value word.
+    if (m.size() < 6) return;
+    const uint8_t route = static_cast<uint8_t>(m[2]), from = static_cast<uint8_t>(m[3]),
+                  to = static_cast<uint8_t>(m[4]), count = static_cast<uint8_t>(m[5]);
+    const auto word = static_cast<uint16_t>((from & 0x1F) << 3 | (count & 0x07) << 8 | (to & 0x1F) << 11);
+    Send(kCarts, Sub(11) + std::string{1});
+    Send(36, std::string(9, '\0') + Le16(static_cast<uint16_t>(38000 + route)) + Le16(word) + std::string{1});
+    Log("   a ticket of route " + std::to_string(route) + " from stop " + std::to_string(from) + " to " +
+        std::to_string(to) + " for " + std::to_string(count));
+    return;
+  }
   const auto id = static_cast<uint16_t>(static_cast<uint8_t>(m[2]) | static_cast<uint8_t>(m[3]) << 8);
-  if (sub == 0x03) {
+  if (sub == 0x01 || sub == 0x03) {
     if (id != kWaiting || FCarts.Step >= 3) {
       Send(kCarts, Sub(9));
       Log("   boarding coach " + std::to_string(id) + " refused");

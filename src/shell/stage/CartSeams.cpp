@@ -2,6 +2,7 @@
 // two ride buttons.
 #include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
+#include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameSeams.h"
 #include "ui/CartButton.h"
@@ -14,6 +15,9 @@ class TClientCartLinks final : public ICartLinks {
  public:
   void AddMessage(const std::string& Text) override {
     if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+  }
+  void OpenDestination(int32_t CartId, int32_t Route, int32_t StationId) override {
+    OpenCartGoal(CartId, Route, StationId);
   }
 };
 
