@@ -299,18 +299,10 @@ void UseByKind(const TUse& U) {
   if (GetItemRecordIndex(U.Item) == 0) return;
   const ItemRecord& record = GetItemRecord(U.Item);
   const uint8_t K = record.Kind;
-  if (K == 6) {
-    NotBuilt("hud", "hidden weapons from a short-cut slot");
-    return;
-  }
-  if ((K >= 18 && K <= 24) || K == 27 || K == 32 || K == 33 || K == 38) {
-    NotBuilt("hud", "medicines and battle consumables from a short-cut slot");
-    return;
-  }
   if (K == 25) {
     if (wb_Cursor && wb_NowTime - wb_Cursor->StartTime > 5000) wb_Role1->ReadBook(U.Item, U.Value, U.Tag);
-  } else if (K == 30) {
-    NotBuilt("hud", "kind-30 items from a short-cut slot");
+  } else if (!UseByItemKind(U, K)) {
+    return;
   }
   if (record.UseEffectKind == 1) KindUse(U);
 }

@@ -37,6 +37,11 @@ void ReleaseIfFound(const TUse& U);
 
 // The rules by item kind.
 void UseByKind(const TUse& U);
+// The rules of hidden weapons, medicines and battle consumables and kind 30; true when
+// the default rule of the kind follows.
+bool UseByItemKind(const TUse& U, uint8_t Kind);
+// The cursor's pending slot becomes the slot.
+void MarkSlotPending(const TUse& U);
 
 // The pills of timed effects, the elemental and sea pills, the clay figures and the
 // items that depend on the battle's kind. True when the item is one of them.
