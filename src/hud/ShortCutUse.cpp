@@ -140,17 +140,6 @@ bool WearsAttributeWeapon() {
   return false;
 }
 
-// One of the first 20 ancient-weapon records has the equipped weapon's number and key.
-bool WearsAncientWeapon() {
-  const IListPopGame& game = ListPopGame();
-  const uint32_t key = game.EquippedWeaponId();
-  const uint16_t weapon = wb_Role1->FEquip[5].Item;
-  const std::vector<TUiWeaponRecord> records = game.SecondWeaponRecords();
-  for (size_t i = 0; i < records.size() && i < 20; ++i)
-    if (weapon != 0 && records[i].ItemNo == weapon && records[i].Id == key) return true;
-  return false;
-}
-
 bool DoesNothing(uint16_t I) {
   return OneOf(I, {23045, 23046, 31132, 31134, 40331, 40333, 40515, 40840, 48024, 48028, 48034, 48037, 48041, 58414,
                    58636, 63064, 63553, 63575}) ||
@@ -251,6 +240,17 @@ bool UsePlainItem(const TUse& U) {
 
 }  // namespace
 
+// One of the first 20 ancient-weapon records has the equipped weapon's number and key.
+bool WearsAncientWeapon() {
+  const IListPopGame& game = ListPopGame();
+  const uint32_t key = game.EquippedWeaponId();
+  const uint16_t weapon = wb_Role1->FEquip[5].Item;
+  const std::vector<TUiWeaponRecord> records = game.SecondWeaponRecords();
+  for (size_t i = 0; i < records.size() && i < 20; ++i)
+    if (weapon != 0 && records[i].ItemNo == weapon && records[i].Id == key) return true;
+  return false;
+}
+
 TDZ_Fight* Fight() { return wb_DZ_Fight; }
 uint8_t BattleKind() { return wb_DZ_Fight ? wb_DZ_Fight->FBattleKind : 0; }
 
@@ -317,6 +317,8 @@ void UseShortcutSlot(int Slot) {
   const TRoleItemBarSlot& slot = wb_Role1->FItemBar[static_cast<size_t>(Slot)];
   const TUse use{Slot, slot.Item, slot.Value, slot.Wear};
   if (use.Item == 0 || !PassesItemGates(use)) return;
-  if (UsePlainItem(use) || UseEffectOrBattleItem(use) || UseWorkOrCraftItem(use)) return;
+  if (UsePlainItem(use) || UseEffectOrBattleItem(use) || UseWorkOrCraftItem(use) || UseTargetedOrDirectItem(use) ||
+      UseConfirmedItem(use))
+    return;
   UseByKind(use);
 }

@@ -35,6 +35,9 @@ void KindUse(const TUse& U);
 // Found and released; nothing when the entry is gone.
 void ReleaseIfFound(const TUse& U);
 
+// One of the first 20 ancient-weapon records has the equipped weapon's number and key.
+bool WearsAncientWeapon();
+
 // The rules by item kind.
 void UseByKind(const TUse& U);
 // The rules of hidden weapons, medicines and battle consumables and kind 30; true when
@@ -49,5 +52,13 @@ bool UseEffectOrBattleItem(const TUse& U);
 
 // Work tools, seeds, prospecting and crafting tools. True when the item is one of them.
 bool UseWorkOrCraftItem(const TUse& U);
+
+// Items that wait for a click on the map, and items that send their request at once.
+// True when the item is one of them.
+bool UseTargetedOrDirectItem(const TUse& U);
+
+// Items that ask first (OK/Cancel, a text, a choice) or open the window they are used
+// in. True when the item is one of them.
+bool UseConfirmedItem(const TUse& U);
 
 }  // namespace shortcut_use
