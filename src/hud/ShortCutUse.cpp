@@ -28,16 +28,9 @@ namespace {
 
 const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
-bool OneOf(uint16_t I, std::initializer_list<uint16_t> List) {
-  for (uint16_t n : List)
-    if (n == I) return true;
-  return false;
-}
 
 bool IsMerchantFigure(uint8_t Figure) { return (Figure >= 11 && Figure <= 18) || (Figure >= 138 && Figure <= 145); }
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
 // Gates 1 to 4: the ones that hold whatever the slot holds. True when the press goes on.
 bool PassesSceneGates(uint16_t MapNo) {
@@ -256,6 +249,32 @@ uint8_t BattleKind() { return wb_DZ_Fight ? wb_DZ_Fight->FBattleKind : 0; }
 
 bool FindEntry(const TUse& U, int32_t& Section, int32_t& Pos) {
   return wb_Role1->FindReservedBagEntry(U.Item, U.Value, U.Tag, Pos, Section);
+}
+
+void Notice(const char* Text) { AddNotice(Text, 0); }
+
+uint16_t OwnMapNo() {
+  const Twb_Man* own = OwnMan();
+  return own ? own->GetMapNo() : 0;
+}
+
+bool FindReleaseOrEmpty(const TUse& U, int32_t& Pos) {
+  int32_t section = 0;
+  if (!FindEntry(U, section, Pos)) {
+    EmptySlot(U);
+    return false;
+  }
+  ReleaseSlot(U);
+  return true;
+}
+
+bool FindReleaseOrReset(const TUse& U, int32_t& Section, int32_t& Pos) {
+  if (!FindEntry(U, Section, Pos)) {
+    ResetSlot(U);
+    return false;
+  }
+  ReleaseSlot(U);
+  return true;
 }
 
 void ReleaseSlot(const TUse& U) { wb_Role1->ClearShortcutItem(U.Slot); }

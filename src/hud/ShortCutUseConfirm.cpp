@@ -26,35 +26,13 @@ namespace shortcut_use {
 
 namespace {
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
 // The basic skills the items test: inner force, poisons, medicine.
 constexpr size_t kInnerForce = 5, kPoisons = 8, kMedicine = 9;
 uint16_t BasicSkill(size_t Index) { return wb_Role1->FBasicSkills[Index].Level; }
 
-// Found: release the slot; gone: reset it. True when found.
-bool FindReleaseOrReset(const TUse& U, int32_t& Pos) {
-  int32_t section = 0;
-  if (!FindEntry(U, section, Pos)) {
-    ResetSlot(U);
-    return false;
-  }
-  ReleaseSlot(U);
-  return true;
-}
 
-// Found: release the slot; gone: empty it. True when found.
-bool FindReleaseOrEmpty(const TUse& U, int32_t& Pos) {
-  int32_t section = 0;
-  if (!FindEntry(U, section, Pos)) {
-    EmptySlot(U);
-    return false;
-  }
-  ReleaseSlot(U);
-  return true;
-}
 
 // The item use the dialog finishes later.
 void KeepItemInUse(const TUse& U) {
@@ -75,7 +53,8 @@ bool UsePointTransfer(const TUse& U) {
     return true;
   }
   int32_t pos = 0;
-  if (!FindReleaseOrReset(U, pos)) return true;
+  int32_t section = 0;
+  if (!FindReleaseOrReset(U, section, pos)) return true;
   Confirm(pos, t.Question, t.OnAnswer);
   return true;
 }

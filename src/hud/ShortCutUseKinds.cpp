@@ -27,19 +27,8 @@ namespace shortcut_use {
 
 namespace {
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
-bool OneOf(uint16_t I, std::initializer_list<uint16_t> List) {
-  for (uint16_t n : List)
-    if (n == I) return true;
-  return false;
-}
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
-uint16_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
 
 // The team sparring battles, in which neither the safe zone nor some medicines count
 // as elsewhere.
@@ -98,11 +87,7 @@ const TAttributePill kAttributePills[] = {
 // Found: release the slot and use the entry; gone: reset the slot.
 void UseOrReset(const TUse& U) {
   int32_t section = 0, pos = 0;
-  if (!FindEntry(U, section, pos)) {
-    ResetSlot(U);
-    return;
-  }
-  ReleaseSlot(U);
+  if (!FindReleaseOrReset(U, section, pos)) return;
   wb_Role1->UseBagItem(section, pos, 0);
 }
 
@@ -119,11 +104,7 @@ void UseHiddenWeapon(const TUse& U) {
   if (!f || !f->IsActionReady() || f->FCommandOpen == 0) return;
   if (OneOf(U.Item, {16013, 16016, 16017, 16020, 16050, 16051})) return;
   int32_t section = 0, pos = 0;
-  if (!FindEntry(U, section, pos)) {
-    ResetSlot(U);
-    return;
-  }
-  ReleaseSlot(U);
+  if (!FindReleaseOrReset(U, section, pos)) return;
   f->SelectItemCommand(U.Item, U.Value, U.Tag);
 }
 
@@ -134,11 +115,7 @@ void UseBattleOnlyItem(const TUse& U) {
       f->FCommandOpen == 0)
     return;
   int32_t section = 0, pos = 0;
-  if (!FindEntry(U, section, pos)) {
-    ResetSlot(U);
-    return;
-  }
-  ReleaseSlot(U);
+  if (!FindReleaseOrReset(U, section, pos)) return;
   wb_Role1->UseBagItem(section, pos, 0);
   f->NoteSummonItem(U.Item);
 }
@@ -194,11 +171,7 @@ void UseInBattle(const TUse& U, TDZ_Fight& F) {
     return;
   }
   int32_t section = 0, pos = 0;
-  if (!FindEntry(U, section, pos)) {
-    ResetSlot(U);
-    return;
-  }
-  ReleaseSlot(U);
+  if (!FindReleaseOrReset(U, section, pos)) return;
   F.SelectItemCommand(I, U.Value, U.Tag);
   role.DeleteBagEntry(section, pos);
 }
@@ -347,10 +320,7 @@ bool UseKind30(const TUse& U) {
   }
   if (In(I, 58372, 58383)) {
     int32_t section = 0, pos = 0;
-    const bool found = FindEntry(U, section, pos);
-    if (found) ReleaseSlot(U);
-    else ResetSlot(U);
-    if (found) {
+    if (FindReleaseOrReset(U, section, pos)) {
       const Twix_HighLevelSkill* skills = wb_HighLevelSkill;
       if (skills && skills->FRunningItem != 0 && wb_OKCancelForm) {
         wb_OKCancelForm->Confirm(pos, skills->FRunningItemName + " 使用中" + "确定要使用吗?", [](bool Ok, int32_t Pos) {

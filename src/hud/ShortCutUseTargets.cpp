@@ -28,9 +28,7 @@ namespace shortcut_use {
 
 namespace {
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
 const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
