@@ -43,6 +43,29 @@ class TDZ_Fight : public TFightState {
   uint8_t FUnitCount = 0;  // units in use, from the first
   // While not 0 the short-cut bar's item use is ignored.
   uint8_t FItemUseBlocked = 0;
+  // What the item rules read of the battle: its sub-id (the team sparring battles of
+  // kind 12 are 9601..9603), the own unit's position byte (90 and above: inside the
+  // safe zone), whether the own unit may be given a command now, a second mode byte
+  // (6 blocks item use), whether the own unit's action gauge is full and the item lock.
+  uint16_t FSubId = 0;
+  uint8_t FOwnPosition = 0;
+  uint8_t FCommandOpen = 0;
+  uint8_t FSecondMode = 0;
+  uint8_t FActionGaugeFull = 0;
+  uint8_t FItemLock = 0;
+  bool IsActionReady() const { return FActionGaugeFull != 0; }
+  // The item chosen as the own unit's next battle command (item, value, tag).
+  struct TItemCommand {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Tag = 0;
+  };
+  TItemCommand FItemCommand;
+  // Chooses the item as the own unit's next command; the command turn that sends it
+  // is not built yet.
+  void SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag);
+  // A summoning item was used: the battle's unit list learns of it (not built yet).
+  void NoteSummonItem(uint16_t Item);
   // The attribute weapons' effects and the clay figure (FAttrWeaponEffects,
   // FClayFigureCount): see TFightState.
   // The countdown the server starts inside a battle: its kind (1: the end of a

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/util/StopWatch.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 
@@ -139,6 +140,18 @@ class Twb_CommandForm : public Twb_Form {
   // the entry asked to be removed.
   std::string FPendingRefuseName;
   int32_t FPendingRefuseIndex = 0;
+  // Fast forgetting, started by its pills: active flag, the stop-watch started with
+  // it, the pill, the step value and (63555 only) wb_NowTime at the start.
+  uint8_t FFastForget = 0;
+  TscTime_New FFastForgetWatch;
+  uint16_t FFastForgetItem = 0;
+  int32_t FFastForgetStep = 0;
+  uint32_t FFastForgetStart = 0;
+  // The stop-watch of the proficiency boost, started with it.
+  TscTime_New FProficiencyWatch;
+  // wb_NowTime of the last wedding-item request (item 40386).
+  uint32_t FLastWeddingTime = 0;
+  uint8_t FWeddingSent = 0;
   // Who owns the answer of the shared confirm box the panel opened; cleared before
   // another opener takes the box.
   uint8_t FConfirmOwner = 0;

@@ -28,16 +28,9 @@ namespace {
 
 const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
-bool OneOf(uint16_t I, std::initializer_list<uint16_t> List) {
-  for (uint16_t n : List)
-    if (n == I) return true;
-  return false;
-}
 
 bool IsMerchantFigure(uint8_t Figure) { return (Figure >= 11 && Figure <= 18) || (Figure >= 138 && Figure <= 145); }
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
 // Gates 1 to 4: the ones that hold whatever the slot holds. True when the press goes on.
 bool PassesSceneGates(uint16_t MapNo) {
@@ -137,17 +130,6 @@ bool WearsAttributeWeapon() {
   const std::vector<TUiWeaponRecord> records = game.WeaponAttributeRecords();
   for (size_t i = 0; i < records.size() && i < 2; ++i)
     if (key != 0 && records[i].Id == key) return true;
-  return false;
-}
-
-// One of the first 20 ancient-weapon records has the equipped weapon's number and key.
-bool WearsAncientWeapon() {
-  const IListPopGame& game = ListPopGame();
-  const uint32_t key = game.EquippedWeaponId();
-  const uint16_t weapon = wb_Role1->FEquip[5].Item;
-  const std::vector<TUiWeaponRecord> records = game.SecondWeaponRecords();
-  for (size_t i = 0; i < records.size() && i < 20; ++i)
-    if (weapon != 0 && records[i].ItemNo == weapon && records[i].Id == key) return true;
   return false;
 }
 
@@ -251,11 +233,48 @@ bool UsePlainItem(const TUse& U) {
 
 }  // namespace
 
+// One of the first 20 ancient-weapon records has the equipped weapon's number and key.
+bool WearsAncientWeapon() {
+  const IListPopGame& game = ListPopGame();
+  const uint32_t key = game.EquippedWeaponId();
+  const uint16_t weapon = wb_Role1->FEquip[5].Item;
+  const std::vector<TUiWeaponRecord> records = game.SecondWeaponRecords();
+  for (size_t i = 0; i < records.size() && i < 20; ++i)
+    if (weapon != 0 && records[i].ItemNo == weapon && records[i].Id == key) return true;
+  return false;
+}
+
 TDZ_Fight* Fight() { return wb_DZ_Fight; }
 uint8_t BattleKind() { return wb_DZ_Fight ? wb_DZ_Fight->FBattleKind : 0; }
 
 bool FindEntry(const TUse& U, int32_t& Section, int32_t& Pos) {
   return wb_Role1->FindReservedBagEntry(U.Item, U.Value, U.Tag, Pos, Section);
+}
+
+void Notice(const char* Text) { AddNotice(Text, 0); }
+
+uint16_t OwnMapNo() {
+  const Twb_Man* own = OwnMan();
+  return own ? own->GetMapNo() : 0;
+}
+
+bool FindReleaseOrEmpty(const TUse& U, int32_t& Pos) {
+  int32_t section = 0;
+  if (!FindEntry(U, section, Pos)) {
+    EmptySlot(U);
+    return false;
+  }
+  ReleaseSlot(U);
+  return true;
+}
+
+bool FindReleaseOrReset(const TUse& U, int32_t& Section, int32_t& Pos) {
+  if (!FindEntry(U, Section, Pos)) {
+    ResetSlot(U);
+    return false;
+  }
+  ReleaseSlot(U);
+  return true;
 }
 
 void ReleaseSlot(const TUse& U) { wb_Role1->ClearShortcutItem(U.Slot); }
@@ -299,18 +318,10 @@ void UseByKind(const TUse& U) {
   if (GetItemRecordIndex(U.Item) == 0) return;
   const ItemRecord& record = GetItemRecord(U.Item);
   const uint8_t K = record.Kind;
-  if (K == 6) {
-    NotBuilt("hud", "hidden weapons from a short-cut slot");
-    return;
-  }
-  if ((K >= 18 && K <= 24) || K == 27 || K == 32 || K == 33 || K == 38) {
-    NotBuilt("hud", "medicines and battle consumables from a short-cut slot");
-    return;
-  }
   if (K == 25) {
     if (wb_Cursor && wb_NowTime - wb_Cursor->StartTime > 5000) wb_Role1->ReadBook(U.Item, U.Value, U.Tag);
-  } else if (K == 30) {
-    NotBuilt("hud", "kind-30 items from a short-cut slot");
+  } else if (!UseByItemKind(U, K)) {
+    return;
   }
   if (record.UseEffectKind == 1) KindUse(U);
 }
@@ -325,6 +336,8 @@ void UseShortcutSlot(int Slot) {
   const TRoleItemBarSlot& slot = wb_Role1->FItemBar[static_cast<size_t>(Slot)];
   const TUse use{Slot, slot.Item, slot.Value, slot.Wear};
   if (use.Item == 0 || !PassesItemGates(use)) return;
-  if (UsePlainItem(use) || UseEffectOrBattleItem(use) || UseWorkOrCraftItem(use)) return;
+  if (UsePlainItem(use) || UseEffectOrBattleItem(use) || UseWorkOrCraftItem(use) || UseTargetedOrDirectItem(use) ||
+      UseConfirmedItem(use))
+    return;
   UseByKind(use);
 }

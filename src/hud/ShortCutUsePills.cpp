@@ -13,7 +13,6 @@ namespace shortcut_use {
 
 namespace {
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
 // The record of the pills exists with the world; without it no pill is tracked.
 Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }

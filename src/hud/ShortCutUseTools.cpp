@@ -20,19 +20,8 @@ namespace shortcut_use {
 
 namespace {
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
-bool OneOf(uint16_t I, std::initializer_list<uint16_t> List) {
-  for (uint16_t n : List)
-    if (n == I) return true;
-  return false;
-}
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
-uint16_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
 
 bool InParty() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -53,16 +42,6 @@ void PendingCommandItem(const TUse& U) {
   wb_CommandForm->FPendingItemTag = U.Tag;
 }
 
-// Found: release the slot; gone: empty it. True when found.
-bool FindReleaseOrEmpty(const TUse& U, int32_t& Pos) {
-  int32_t section = 0;
-  if (!FindEntry(U, section, Pos)) {
-    EmptySlot(U);
-    return false;
-  }
-  ReleaseSlot(U);
-  return true;
-}
 
 // The slot's entry: its recorded bag index while the slot is bound to one (an index
 // past the section's 515 entries is not trusted), else the entry just found.

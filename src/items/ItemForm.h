@@ -117,7 +117,7 @@ class Twb_ItemForm : public Twb_Form {
   // ---- Services for item use (they do not need the window shown) ----
   // Why an action is refused now, 0 when nothing blocks. Kind 1: 1 riding a horse, 2 on
   // a cart, 3 at sea, 4 on a scene that is neither a tile map nor an element scene.
-  uint8_t BlockingState(uint8_t Kind) const;
+  static uint8_t BlockingState(uint8_t Kind);
   // The practice items' check by level 0..2; true after the cost was taken and the
   // cursor armed, false after a notice.
   bool CheckPractice(uint8_t Level);

@@ -49,7 +49,7 @@ void UseAndShiftPoints(bool Ok, int32_t Tag, int32_t Delta) {
 
 }  // namespace
 
-uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) const {
+uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) {
   if (Kind == 2) {
     NotBuilt("world", "followers and companions of the blocking state");
     return 0;

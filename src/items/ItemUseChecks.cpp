@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
+#include "items/ItemForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -321,4 +322,57 @@ bool IsUniformItem(uint16_t Item) {
 bool PetCarriesBackpack() {
   NotBuilt("features", "item slots of the pet back-pack storage");
   return false;
+}
+
+namespace {
+
+// The store answers of 煞气: the entry is used and the own count follows.
+void ShiftEvilAura(bool Ok, int32_t Pos, int32_t Delta) {
+  if (!Ok || !wb_Role1) return;
+  wb_Role1->UseBagItem(3, Pos, 0);
+  wb_Role1->FEvilAura += Delta;
+}
+void OnStoreEvilAura(bool Ok, int32_t Pos) { ShiftEvilAura(Ok, Pos, -500000); }
+void OnTakeEvilAura(bool Ok, int32_t Pos) { ShiftEvilAura(Ok, Pos, 500000); }
+
+constexpr const char* kStorePoints = "确定现在要记忆学点吗？";
+constexpr const char* kTakePoints = "确定现在要把学点取出？";
+
+}  // namespace
+
+bool PointTransferOf(uint16_t Item, TPointTransfer& Out) {
+  if (!wb_Role1) return false;
+  const uint16_t points = wb_Role1->FLearnPoints;
+  const int32_t aura = wb_Role1->FEvilAura;
+  auto pick = [&Out](bool Refused, const char* Refusal, const char* Question, void (*OnAnswer)(bool, int32_t)) {
+    Out = TPointTransfer{Refused ? Refusal : nullptr, Question, OnAnswer};
+    return true;
+  };
+  switch (Item) {
+    case 48026:
+    case 58181:
+      return pick(points < 65200, "学点为65200才能记忆", kStorePoints, &Twb_ItemForm::OnSwapLearnPoints);
+    case 48027:
+    case 58182:
+      return pick(points != 0, "学点为零才能使用", kTakePoints, &Twb_ItemForm::OnSwapLearnPoints);
+    case 58264:
+      return pick(points < 10000, "学点为10000以上才能记忆", kStorePoints, &Twb_ItemForm::OnStoreLearnPoints10000);
+    case 58265:
+      return pick(points > 55200, "学点为55200以下才能记忆", kTakePoints, &Twb_ItemForm::OnTakeLearnPoints10000);
+    case 63523:
+      return pick(points < 25000, "学点为25000以上才能记忆", kStorePoints, &Twb_ItemForm::OnStoreLearnPoints25000);
+    case 63524:
+      return pick(points > 40200, "学点为40200以下才能记忆", kTakePoints, &Twb_ItemForm::OnTakeLearnPoints25000);
+    case 58399:
+      return pick(aura < 500000, "煞气需大于500000才能储存", "确定现在要储存煞气吗？", &OnStoreEvilAura);
+    case 58400:
+      return pick(aura > 500000, "煞气需小于500000才能使用", "确定现在要把煞气取出？", &OnTakeEvilAura);
+    default:
+      return false;
+  }
+}
+
+bool IsAncientWeaponItem(uint16_t Item) {
+  return InRanges(Item, {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123},
+                         {18120, 18124}});
 }

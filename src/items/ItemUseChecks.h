@@ -65,3 +65,17 @@ bool IsUniformItem(uint16_t Item);
 
 // A pet carries the backpack 58205.
 bool PetCarriesBackpack();
+
+// The items that move learned points or 煞气 into or out of store, used after the
+// player's OK: the refusal now (nullptr when allowed), the question, and the answer
+// (its tag is the entry's position in section 3) that uses the entry and changes the
+// own count. False for other items.
+struct TPointTransfer {
+  const char* Refusal = nullptr;
+  const char* Question = nullptr;
+  void (*OnAnswer)(bool Ok, int32_t Pos) = nullptr;
+};
+bool PointTransferOf(uint16_t Item, TPointTransfer& Out);
+
+// One of the ancient weapons (the item numbers of the six weapon classes).
+bool IsAncientWeaponItem(uint16_t Item);

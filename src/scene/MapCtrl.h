@@ -124,6 +124,14 @@ class Twb_MapCtrl : public TMapView {
   // left, then every spark.
   void RunFireworkShow();
   TFireworkShow FFireworks;
+  // A short celebration the festive items start (counter 70, flag 1); what it shows
+  // belongs to the view's effects.
+  int32_t FCelebrationCount = 0;
+  uint8_t FCelebrating = 0;
+  void StartCelebration() {
+    FCelebrationCount = 70;
+    FCelebrating = 1;
+  }
 
   // ---- Wedding flight (MapCtrlWedding.cpp) ----
   void ResetWeddingFlight();

@@ -67,6 +67,10 @@ class Twb_Cursor {
   uint8_t SkillArg = 0;
   // The item the give actions (kinds 70, 71) hand over.
   uint16_t ItemNo = 0;
+  // The item the firecracker cursor (kind 44) sets off: item, value, tag.
+  uint16_t ActionItemNo = 0;
+  uint16_t ActionItemValue = 0;
+  uint8_t ActionItemTag = 0;
   uint8_t TimedActive = 0;
 
   // ---- Kinds and the screen cursor ----

@@ -750,6 +750,19 @@ class Twb_Role {
   std::array<std::unique_ptr<KTime>, kEffectTimers> FEffectTimers;
   uint8_t FAutoTrainPill = 0;
   uint8_t FAutoInnerPill = 0;
+  // Set by a training pill eaten in battle (the pill's scene flags), by item 31142
+  // (which spares the drink cost), and the flag item 28343 needs.
+  uint8_t FTrainPillScene = 0;
+  uint8_t FInnerPillScene = 0;
+  uint8_t FItem31142Flag = 0;
+  uint8_t FItem28343Flag = 0;
+  // The hunting order (item 48036) waiting for the hunted player's name.
+  struct TPendingItem {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Tag = 0;
+  };
+  TPendingItem FHuntItem;
   std::unique_ptr<TRole_SyncInfo> FSyncInfo;
 
   // The race course: the route (1..4), the next checkpoint (1..75) and whether the

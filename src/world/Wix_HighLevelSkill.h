@@ -81,6 +81,13 @@ class Twix_HighLevelSkill {
   static const char* ElementPillNotice(int Index);
   // How many of each of the three sea pills were eaten.
   std::array<uint8_t, 3> FSeaPillCounts{};
+  // The proficiency boost in force (0 none, 1..4 by pill), the bread and the water
+  // eaten today, and the item whose effect runs (with its name).
+  uint8_t FProficiencyMode = 0;
+  uint8_t FBread = 0;
+  uint8_t FWater = 0;
+  uint8_t FRunningItem = 0;
+  std::string FRunningItemName;
 
   // ---- The advanced skill a tool needs (HighLevelSkillTools.cpp) ----
   // Work tools 45201..45358: the own character has an advanced skill that fits the

@@ -8,132 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/util/NotBuilt.h"
+#include "ShortCutUseWorld.h"
 #include "features/trade/Fep_ComChooseForm1.h"
-#include "features/trade/Fep_ComChooseForm2.h"
 #include "features/mall/Tol_SharkRaceMenu.h"
-#include "hud/ShortCutImage.h"
-#include "support/SenderFixture.h"
-#include "ui/Cursor.h"
-#include "world/EquipWorld.h"
-#include "world/Group.h"
 #include "world/Horse.h"
-#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
-using sender_test::Hex;
-using sender_test::ToHex;
-
-constexpr uint8_t kConsumable = 26;  // a kind of bag section 3 with no kind rule of its own
-constexpr uint8_t kBook = 25;
-
-class ShortCutUse : public EquipWorld {
- protected:
-  void SetUp() override {
-    EquipWorld::SetUp();
-    wb_MsgSender->SetCheckKeys(&FKeys);
-    FSavedSkills = wb_HighLevelSkill;
-    wb_HighLevelSkill = &FSkills;
-    FSavedCursor = wb_Cursor;
-    wb_Cursor = &FCursor;
-    FSavedNotBuilt = SetNotBuiltSink([this](const std::string& what) { FNotBuilt.push_back(what); });
-    SetMap(1000);
-    FOwn->SetMapNo(1000);
-    FScene->FSceneKind = 1;
-  }
-  void TearDown() override {
-    SetNotBuiltSink(FSavedNotBuilt);
-    wb_Cursor = FSavedCursor;
-    wb_HighLevelSkill = FSavedSkills;
-    wb_SharkRaceMenu = nullptr;
-    if (FOwn) FOwn->FGroup = nullptr;
-    EquipWorld::TearDown();
-  }
-  // The item at bag position Pos, reserved by bar slot S, as the bar fills a slot.
-  // The item gets a record of its kind; use mode 1 lets the kind rule use it.
-  void Fill(int s, uint16_t item, int32_t pos = 0, uint8_t kind = kConsumable, uint8_t useMode = 1) {
-    Define(item, kind).UseEffectKind = useMode;
-    Put(3, static_cast<size_t>(pos), item, 9, 20, 3);
-    role.FItemBar[static_cast<size_t>(s)] = TRoleItemBarSlot{item, 3, 9, 1, static_cast<uint16_t>(pos), 0, 1};
-  }
-  void Press(int s = 0) {
-    Twb_ShortCutImage image;
-    image.Tag = s;
-    image.RightMouseDown({}, 0, 0);
-  }
-  // The item numbers of the use requests sent.
-  std::vector<int> Uses() {
-    std::vector<int> out;
-    for (const std::string& m : FLast)
-      if (m.size() >= 3 && static_cast<uint8_t>(m[0]) == 0x0B) out.push_back(uint8_t(m[1]) | uint8_t(m[2]) << 8);
-    return out;
-  }
-  // Everything sent by the press, as hex, and the notices it showed.
-  struct TOutcome {
-    std::vector<std::string> Notices;
-    std::vector<std::string> Sent;
-  };
-  TOutcome Use(int s = 0) {
-    Press(s);
-    FLast = Sent();
-    TOutcome o{Notices(), {}};
-    for (const std::string& m : FLast) o.Sent.push_back(ToHex(m));
-    return o;
-  }
-  void Party(bool lead) {
-    FOwn->FGroup = &FGroup;
-    FOwn->FGroupLead = lead ? 1 : 0;
-  }
-  sender_test::TFakeKeys FKeys;
-  Twix_HighLevelSkill FSkills;
-  Twb_Cursor FCursor;
-  Twb_Group FGroup;
-  std::vector<std::string> FLast;
-  std::vector<std::string> FNotBuilt;
-
- private:
-  Twix_HighLevelSkill* FSavedSkills = nullptr;
-  Twb_Cursor* FSavedCursor = nullptr;
-  TNotBuiltSink FSavedNotBuilt;
-};
-
-constexpr uint16_t kProbe = 28062;  // a plain item of standard use
-
-// One press in a world of its own, for the tables of cases.
-class GateTable : public ShortCutUse {
- public:
-  void TestBody() override {}
-  using ShortCutUse::FFight;
-  using ShortCutUse::FOwn;
-  using ShortCutUse::FScene;
-  using ShortCutUse::FSkills;
-  using ShortCutUse::Fight;
-  using ShortCutUse::Fill;
-  using ShortCutUse::Define;
-  using ShortCutUse::Put;
-  using ShortCutUse::Party;
-  using ShortCutUse::SetSect;
-  using ShortCutUse::TearDown;
-  using ShortCutUse::SetUp;
-  using ShortCutUse::Use;
-  using ShortCutUse::Uses;
-  using ShortCutUse::role;
-  using ShortCutUse::TOutcome;
-
-  // One press of slot 0 holding the item, in a world of its own that Setup prepares;
-  // Check sees the world and what the press did.
-  static void PressOnce(uint16_t Item, const std::function<void(GateTable&)>& Setup,
-                        const std::function<void(GateTable&, const TOutcome&)>& Check) {
-    GateTable t;
-    t.SetUp();
-    t.Fill(0, Item);
-    Setup(t);
-    const TOutcome o = t.Use();
-    Check(t, o);
-    t.TearDown();
-  }
-};
+using namespace shortcut_test;
 
 struct TGateRow {
   const char* Name;
@@ -141,8 +23,9 @@ struct TGateRow {
   std::function<void(GateTable&)> Setup;
   const char* Notice;  // nullptr: none
   bool Used;           // the item's use request went out
-  // A work tool past the gates: its own rule takes it up (the slot is emptied).
-  bool TakenByToolRule = false;
+  // An item past the gates with a rule of its own (a work tool, a request item): the
+  // rule takes it up (the slot is emptied).
+  bool TakenByOwnRule = false;
 };
 
 TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
@@ -197,8 +80,8 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
       {"48013 by a member who does not lead", 48013,
        [](GateTable& t) { t.Party(false); }, "队员无法使用此物品", false},
       {"48013 by the party's leader", 48013, [](GateTable& t) { t.Party(true); }, nullptr,
-       true},
-      {"48013 outside a party", 48013, [](GateTable&) {}, nullptr, true},
+       false, true},
+      {"48013 outside a party", 48013, [](GateTable&) {}, nullptr, false, true},
       {"a silent item after the party gate", 58518, [](GateTable&) {}, nullptr, false},
       {"a battle item in a special scene", 28055,
        [](GateTable& t) { t.FOwn->SetMapNo(1755); }, "特殊场景,不能使用此物品", false},
@@ -222,7 +105,7 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
     GateTable::PressOnce(row.Item, row.Setup, [&row](GateTable& t, const GateTable::TOutcome& o) {
       EXPECT_EQ(o.Notices, row.Notice ? std::vector<std::string>{row.Notice} : std::vector<std::string>{});
       EXPECT_EQ(t.Uses(), row.Used ? std::vector<int>{row.Item} : std::vector<int>{});
-      if (row.TakenByToolRule) {
+      if (row.TakenByOwnRule) {
         EXPECT_EQ(t.role.FItemBar[0].Item, 0);
       } else if (!row.Used) {
         EXPECT_EQ(o.Sent.size(), 0u);

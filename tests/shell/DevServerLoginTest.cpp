@@ -527,7 +527,7 @@ TEST_F(DevServerLogin, TheOwnStallWearAndAgeingFromTheServer) {
 TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
   TLentItemRecords lent(300);
   for (uint16_t item : {10004, 45010, 45001, 45007, 45014, 58117, 45013, 35001, 40943, 20501, 28256, 28062, 10008, 28425,
-                        37299, 10009})
+                        37299, 10009, 37130, 48026, 28203})
     lent.Define(item, 20);
   lent.Define(10002, 12, 6);
   lent.Define(10003, 13, 3);

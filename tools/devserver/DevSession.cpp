@@ -463,13 +463,17 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // (the second asks to replace the first one's effect), the fate hammer and the sword
   // notes.
   spec.Bag.insert(spec.Bag.end(), {{10008, 0, 1}, {28425, 0, 1}, {28425, 0, 1}, {37299, 0, 1}, {10009, 0, 1}});
-  for (int i = 0; i < 4; ++i) spec.Bag.push_back({20501, 0, 1});
+  // One pebble: the item bar's third page takes the places of three more.
+  spec.Bag.push_back({20501, 0, 1});
   // The item bar's pill and medicine (DevSessionShortcut.cpp answers the pill).
   spec.Bag.insert(spec.Bag.end(), {{28256, 0, 1}, {28062, 0, 1}});
   // The description pop-up's own lines, on the first page: a wisdom pill worth 10, a
   // firearm with 5 rounds loaded and 3 shots fired, the deed of plot 3 of 雁阳村 with a
   // large village house, and a suit stone at level 2 of 3.
   spec.Bag.insert(spec.Bag.end(), {{20029, 21005, 1}, {14901, 0x0C14, 30}, {40840, 23105, 3}, {61811, 2, 1}});
+  // The item bar's third page: a water ball and a campfire (bag section 4), fireworks,
+  // the learned-points store and the training pill, whose uses are answered as bag uses.
+  spec.Bag.insert(spec.Bag.end(), {{58465, 0, 1}, {45028, 0, 1}, {37130, 0, 1}, {48026, 0, 1}, {28203, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
