@@ -520,11 +520,14 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         std::string name;
         ok = static_cast<bool>(in >> number >> x >> y >> name) && number > 0 && number <= 65535 && x >= 0 &&
              x <= 65535 && y >= 0 && y <= 65535 && ToGbk(name, 20, s.Events.NpcName);
+        std::vector<uint16_t> events;
         for (long e = 0; ok && in >> e;) {
           ok = e >= 0 && e <= 2047;
-          s.Events.NpcEvents.push_back(static_cast<uint16_t>(e));
+          events.push_back(static_cast<uint16_t>(e));
         }
+        ok = ok && in.eof();
         if (ok) {
+          s.Events.NpcEvents = std::move(events);
           s.Events.NpcNumber = static_cast<uint16_t>(number);
           s.Events.NpcX = static_cast<uint16_t>(x);
           s.Events.NpcY = static_cast<uint16_t>(y);
