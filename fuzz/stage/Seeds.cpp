@@ -125,6 +125,19 @@ FUZZ_SEEDS(stage) {
   answers += std::string(1, static_cast<char>(139)) + fuzz::Part(std::string{100, 0});
   answers += std::string(1, static_cast<char>(184)) + fuzz::Part(std::string{10});
   seeds.Add("event_answers", answers);
+  // The NPCs with events the server places (185/41): none, two events (one past the
+  // table), a long name, cut in the event list; then 42 and an approval after it.
+  {
+    std::string zone{3, 0};
+    zone += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string head = std::string{41, 0, 0, 0, 0x11, 0x27, 20, 0, 15, 0, 2, 0, 0};
+    for (const std::string& m : {head + std::string{3, 'a', 'b', 'c', 0}, head + std::string{1, 'x', 2, 1, 0, 0, 8},
+                                 head + std::string(1, 30) + std::string(30, 'n') + std::string{1, 0, 0},
+                                 head + std::string{1, 'y', 3, 1, 0}, std::string{42, 1, 2}})
+      zone += std::string(1, static_cast<char>(185)) + fuzz::Part(m);
+    zone += std::string(1, static_cast<char>(125)) + fuzz::Part(std::string{0, 0, 0, 0, 0, 0});
+    seeds.Add("event_zone", zone);
+  }
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

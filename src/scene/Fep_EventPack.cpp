@@ -416,34 +416,6 @@ const TFep_Effect* TFep_EventPack::Effect(int32_t EffectId) const {
   return &FEffectTable[static_cast<size_t>(EffectId)];
 }
 
-bool TFep_EventPack::StartEvent(int32_t event, TObject* npc) {
-  if (event < 0) return false;
-  if (static_cast<size_t>(event) >= FEvents.size()) {
-    WriteLog(Format("TFep_EventPack.StartEvent(EventID=%d): the map has no such event", event));
-    return false;
-  }
-  SetSource(npc);
-  if (!wb_SceneCtrl) return false;
-  for (int32_t id : FEvents[static_cast<size_t>(event)].Effects) {
-    const TFep_Effect* e = Effect(id);
-    if (!e) {
-      WriteErrorLog(Format("event %d names effect %d, which the map does not have", event, id));
-      continue;
-    }
-    if (e->FKind == 27 && e->FP1 == 35 && !Twb_SceneCtrl::OwnIsMerchant()) {
-      AddNotice("你不是商人", 0);
-      return false;
-    }
-    TFep_Effect& queued = wb_SceneCtrl->PushEffect(npc);
-    queued = *e;
-    queued.FEvent = event;
-    // A fight or an answer tells the server which event and which of its effects.
-    queued.FAnswer = event;
-    queued.FObjectIndex = e->FId;
-  }
-  return true;
-}
-
 void TFep_EventPack::ContinueEvent(int32_t Outcome, int32_t EffectId) {
   const TFep_Effect* e = Effect(EffectId);
   if (!e || (Outcome != 0 && Outcome != 1)) return;

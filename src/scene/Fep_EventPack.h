@@ -3,10 +3,11 @@
 // of the current map, the texts that dialogues and notices show, starting an event
 // (its effects join the scene's effect queue) and the follow-up of an event's fight or
 // game, the flags the effect executor and the frame set and clear, and the map's
-// objects: which lie under a point and running their events. Random encounters and
-// the condition tests with the server's confirmation log "not built" until they land.
+// objects: which lie under a point and running their events, with the random
+// encounters, the condition tests and the server's confirmation of an event.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -73,13 +74,12 @@ class TFep_EventPack : public TMapEvents {
   // events its two answers start.
   uint8_t FQuestionPending = 0;
   int32_t FQuestionYes = -1, FQuestionNo = -1;
-  // The effect ids the server's answer to an event named, queued by the scene.
-  std::vector<int32_t> FPendingEffects;
 
-  // Queues the effects of event Event for Source (the object whose event it is; its
-  // effects name it as their source) and remembers Source for the follow-ups. False
-  // for an event the map does not have, and for a merchant service started by someone
-  // who is no merchant ("你不是商人"); effects queued before that stay queued.
+  // Runs event Event chained from an effect, an answer or a fight for Source (null
+  // keeps the remembered source): whether it is on is not asked, and the flags as the
+  // last evaluation left them pick the way (see Happen1). False for an event the map
+  // does not have, and for a merchant service started by someone who is no merchant
+  // ("你不是商人"); effects queued before that stay queued.
   bool StartEvent(int32_t event, TObject* npc) override;
   // Starts the follow-up of effect EffectId's outcome (1 won, 0 lost) with the source
   // remembered last; any other outcome, an effect the map does not have or an effect
@@ -142,6 +142,9 @@ class TFep_EventPack : public TMapEvents {
   // The NPC and hunter records from the used slots in slot order, the dialogue ids of
   // an NPC from its first event. The walk ends once either table is full.
   void BuildNpcTables();
+  // The NPC (or hunter) record of an object, the dialogue ids of an NPC from its
+  // first event.
+  TFep_NpcRecord NpcRecordOf(const TFep_Object& O) const;
 
   // The NPC records (FNpcRecords) and hunter records (FHunterRecords): see TMapEvents.
   TFep_objArray FObjArray;  // the map's objects by slot
@@ -151,10 +154,14 @@ class TFep_EventPack : public TMapEvents {
   // the own character is hidden, and only when its attribute requirements hold.
   bool HunterMayApproach(int32_t Slot) const override;
   // Runs the events of the map object in Slot for Object; whether one ran. Refused
-  // while an answer or a battle is awaited, a dialogue is open, or effects are still
-  // queued for an event area or a hunter.
+  // (most refusals logged) while an answer or a battle is awaited, a dialogue is open,
+  // a scene change is under way, or effects are still queued for an event area or a
+  // hunter; an NPC refuses a full bag ("身上物品已满") and an encounter area rolls.
   bool Happen(TObject* Object, int32_t Slot) override;
-  // Runs one event of an object for Source: an event that is off does not run.
+  // Runs one event of an object for Source: an event that is off or whose conditions
+  // fail does not run. An event with conditions asks the server ('k') and waits for
+  // its answer; while a battle's outcome is awaited the effects are reported one by
+  // one ('o'); otherwise they join the scene's queue.
   bool Happen1(int32_t EventId, TObject* Source);
   // Runs the events of the object in Slot in order up to the first that runs; the
   // list and the position stay for going on after a refusal.
@@ -162,6 +169,62 @@ class TFep_EventPack : public TMapEvents {
   std::vector<int32_t> FEventList;
   int32_t FEventPos = -1;
   bool FHandled = false;
+  // Set when the events ran for a hunter, cleared when they ran for another object.
+  bool FHunterRun = false;
+
+  // ---- Conditions ----
+  // Walks the event's conditions up to the first that fails, listing the ids tested
+  // and summing them; an event with conditions sets the needs-server flag.
+  bool EvaluateConditions(const TFep_Event& Event);
+  TFep_Condition FWorkCondition;  // the condition under test
+  std::vector<int32_t> FConditionIds;
+  int32_t FConditionSum = 0;
+  bool FNeedsServer = false;
+
+  // ---- The server's confirmation ----
+  // The effect ids sent in the last request, or approved by the server.
+  std::vector<int32_t> FEffectIds;
+  bool FStaleAnswer = false;  // the awaited answer is of the map left since
+  // Fills the approved ids: Count ids of two bytes each (low byte first) from Data.
+  void SetApprovedEffects(int32_t Count, std::string_view Data);
+  // The server's answer to a request: a position above 65535 only ends the wait; no
+  // ids (a refusal) ends the wait and lets the object's next event try; ids queue
+  // those effects. The wait's end is acknowledged once.
+  void AnswerEventRun(uint32_t Position, std::string_view Ids);
+  // The battle that held the events ended: no follow-up, no ids, no wait.
+  void ClearBattleWait();
+  // The game master's event by number (the text typed at "EvtNO:"): its effects go the
+  // way the flags pick, for the first NPC of the map, without its conditions.
+  void RunEventById(const std::string& Text);
+  // The battle's low-memory test; without one the memory counts as enough.
+  std::function<bool()> FMemoryLow;
+  bool MemoryLow() const;
+  // The encounter rolls, Random(N) unless replaced.
+  std::function<int(int)> FRoll;
+  int Roll(int N);
+
+  // ---- Random encounters ----
+  // Whether the current map is one where an encounter item at night keeps encounters
+  // off and the low-rate flag applies.
+  static bool IsReducedEncounterMap(int32_t Map);
+  // The share (percent) of encounters an encounter item of this value refuses: 50
+  // without one, less the more it is worth.
+  static int32_t EncounterThreshold(int64_t Value);
+  // The rules of an encounter area in Slot: who may meet it, the walked distance, the
+  // rolls against its rate and the encounter item; the events run when all pass.
+  bool HappenEncounter(TObject* Object, int32_t Slot);
+
+  // ---- Objects the server adds ----
+  // Places the spare object in the lowest free slot with its NPC; nothing with a full
+  // table. A slot past the NPC table gets no NPC (logged). The slot used, or -1.
+  int32_t AddServerObject();
+
+ private:
+  // The effects of event EventId the way the flags pick; Chained for a start from an
+  // effect, an answer or the game master (no log lines, the merchant rule).
+  bool RunEffects(int32_t EventId, TObject* Source, bool Chained);
+
+ public:
   // Whether the map pixel (X, Y) lies in the object of a used slot (see
   // TFep_Object::Contains), with the house test of event areas on village scenes.
   bool ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const;

@@ -1,6 +1,6 @@
-// What the map objects do on the map: which of them lie under a point, running an
-// object's events in order, whether a hunter may close in, and the values the event
-// tables give the trigger (a teleport's target, an effect's check value).
+// What the map objects do on the map: which of them lie under a point, whether a
+// hunter may close in, and the values the event tables give the trigger (a teleport's
+// target, an effect's check value).
 #include <cstdlib>
 
 #include "engine/util/NotBuilt.h"
@@ -77,43 +77,6 @@ int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, in
     if (ContainsPoint(slot, OwnX, OwnY)) Slots.push_back(slot);
   }
   return result;
-}
-
-bool TFep_EventPack::Happen(TObject* Object, int32_t Slot) {
-  FHandled = false;
-  const TFep_Object* o = FObjArray.Used(Slot);
-  if (!o || FWaitingResult || FBattleWait || FTalkShown) return false;
-  const bool queued = wb_SceneCtrl && wb_SceneCtrl->FEffectCount > 0;
-  if (queued && (o->Type == TFep_Object::kEventArea || o->Type == TFep_Object::kHunter)) return false;
-  switch (o->Type) {
-    case TFep_Object::kEventArea:
-    case TFep_Object::kNpc:
-    case TFep_Object::kHunter: return RunEvents(Slot, Object);
-    case TFep_Object::kEncounterArea: NotBuilt("scene", "random encounters"); return false;
-    default: return false;
-  }
-}
-
-bool TFep_EventPack::RunEvents(int32_t Slot, TObject* Source) {
-  const TFep_Object* o = FObjArray.Used(Slot);
-  if (!o) return false;
-  FEventList = o->Events;
-  for (size_t i = 0; i < FEventList.size(); ++i) {
-    FEventPos = static_cast<int32_t>(i);
-    if (Happen1(FEventList[i], Source) || FHandled) return true;
-  }
-  return false;
-}
-
-bool TFep_EventPack::Happen1(int32_t EventId, TObject* Source) {
-  if (EventId < 0 || static_cast<size_t>(EventId) >= FEvents.size()) return false;
-  const TFep_Event& ev = FEvents[static_cast<size_t>(EventId)];
-  if (!ev.On) return false;
-  // Events with conditions go to the server for confirmation.
-  if (!ev.Conditions.empty()) NotBuilt("scene", "event conditions and server confirmation");
-  if (!StartEvent(EventId, Source)) return false;
-  FHandled = true;
-  return true;
 }
 
 bool TFep_EventPack::HunterMayApproach(int32_t Slot) const {

@@ -60,6 +60,10 @@ std::string ReadMapEntry(const std::string& name, std::initializer_list<const ch
 }
 
 void TFep_EventPack::LoadMapObjects(int32_t Map) {
+  // An answer still awaited belongs to the map being left.
+  FStaleAnswer = FWaitingResult != 0;
+  FEventList.clear();
+  FEventPos = -1;
   FObjArray.ClearAll();
   FNpcRecords.clear();
   FHunterRecords.clear();
@@ -175,33 +179,40 @@ void CopyIdleLines(const TFep_EventPack& Pack, const TFep_Object& O, std::array<
 
 }  // namespace
 
+TFep_NpcRecord TFep_EventPack::NpcRecordOf(const TFep_Object& O) const {
+  TFep_NpcRecord n;
+  n.Slot = static_cast<uint16_t>(O.Slot);
+  n.Code = static_cast<uint16_t>(O.Number);
+  n.Name = O.Name;
+  n.X = O.X;
+  n.Y = O.Y;
+  n.AttrA = O.AttrA;
+  n.Flag = O.Flag;
+  n.BlockA = O.BlockA;
+  n.BlockB = O.BlockB;
+  if (O.Type == TFep_Object::kHunter) return n;
+  const bool placed = O.X != -1;
+  n.Flag = placed ? O.Flag : 0;
+  n.AttrB = placed ? O.AttrB : 0;
+  n.X2 = O.X2;
+  n.Y2 = O.Y2;
+  CopyIdleLines(*this, O, n.TextIds);
+  return n;
+}
+
 void TFep_EventPack::BuildNpcTables() {
   FNpcRecords.clear();
   FHunterRecords.clear();
   for (int32_t slot = 0; slot < kObjectSlots; ++slot) {
     const TFep_Object* o = FObjArray.Used(slot);
     if (!o || (o->Type != TFep_Object::kNpc && o->Type != TFep_Object::kHunter)) continue;
-    TFep_NpcRecord n;
+    TFep_NpcRecord n = NpcRecordOf(*o);
     n.Slot = static_cast<uint16_t>(slot);
-    n.Code = static_cast<uint16_t>(o->Number);
-    n.Name = o->Name;
-    n.X = o->X;
-    n.Y = o->Y;
-    n.AttrA = o->AttrA;
-    n.Flag = o->Flag;
-    n.BlockA = o->BlockA;
-    n.BlockB = o->BlockB;
     if (o->Type == TFep_Object::kHunter) {
       FHunterRecords.push_back(std::move(n));
       if (FHunterRecords.size() >= kHunterRecordLimit) return;
       continue;
     }
-    const bool placed = o->X != -1;
-    n.Flag = placed ? o->Flag : 0;
-    n.AttrB = placed ? o->AttrB : 0;
-    n.X2 = o->X2;
-    n.Y2 = o->Y2;
-    CopyIdleLines(*this, *o, n.TextIds);
     FNpcRecords.push_back(std::move(n));
     if (FNpcRecords.size() >= kNpcRecordLimit) return;
   }

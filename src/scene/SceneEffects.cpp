@@ -134,6 +134,11 @@ void Twb_SceneCtrl::RunEffect() {
       if (InGroup() && !LeadsGroup()) break;
       SendOwnEventCheck(e.FAnswer, e.FObjectIndex);
       StopOwnMan();
+      // A battle starts the encounter count anew.
+      if (wb_Role1) {
+        wb_Role1->FEncounterRecheck = 0;
+        wb_Role1->FEncounterDistance = 0;
+      }
       FFightPending = 1;
       FFightRequestTime = wb_NowTime;
       const auto* object = dynamic_cast<const Twb_NPC*>(npc);

@@ -10,7 +10,7 @@
 void Twb_SceneCtrl::QueueServerEffects(int32_t Value) {
   TFep_EventPack* pack = wb_EventPack;
   if (!pack) return;
-  for (int32_t id : pack->FPendingEffects) {
+  for (int32_t id : pack->FEffectIds) {
     if (id < 0 || id >= TFep_EventPack::kEffectLimit) continue;
     const TFep_Effect* e = pack->Effect(id);
     if (!e) continue;

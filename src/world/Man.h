@@ -312,6 +312,10 @@ class Twb_Man : public TMapObject {
   std::array<uint8_t, 7> FExtraAura{};
   uint8_t FAura21 = 0, FAura22 = 0;
   uint8_t FHideFigure = 0;
+  // The special-state flag and the work-state value the event conditions and the
+  // encounter areas read.
+  uint8_t FSpecialState = 0;
+  int32_t FWorkState = 0;
   uint8_t FOverlayFlag = 0;
   uint8_t FMarks = 0;  // bit 0 year mark, 1 hearts, 2 aura mark, 4 skill mark
   uint8_t FMarkFrame = 0;

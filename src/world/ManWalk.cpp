@@ -280,7 +280,10 @@ void Twb_Man::Tick() {
       if (FX == FGoalX && FY == FGoalY) FAction = 0;
       if (own && wb_Role1) {
         const double mx = FX - sx, my = FY - sy;
-        wb_Role1->FWalkedDistance += std::sqrt(mx * mx + my * my);
+        const double step = std::sqrt(mx * mx + my * my);
+        wb_Role1->FWalkedDistance += step;
+        // The encounter areas count the pixels walked since their last check.
+        wb_Role1->FEncounterDistance += static_cast<float>(step);
       }
     }
   } else if (FAction == 4) {
@@ -307,7 +310,10 @@ void Twb_Man::TickAtSea() {
       if (FSeaX == FGoalX && FSeaY == FGoalY) FAction = 0;
       if (own && wb_Role1) {
         const double mx = FSeaX - sx, my = FSeaY - sy;
-        wb_Role1->FWalkedDistance += std::sqrt(mx * mx + my * my);
+        const double step = std::sqrt(mx * mx + my * my);
+        wb_Role1->FWalkedDistance += step;
+        // The encounter areas count the pixels walked since their last check.
+        wb_Role1->FEncounterDistance += static_cast<float>(step);
       }
     }
   } else if (FAction == 6 && FFloating) {

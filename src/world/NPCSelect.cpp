@@ -156,7 +156,7 @@ void Twb_NPC::DoSelect() {
     if (own && own->FGroup && own->FGroup->FId != own->FId) {
       WriteLog(Format("Twb_NPC.DoSelect(wb_Cursor.Kind = %d)! account=%s", cursor, account.c_str()));
     } else if (wb_MapEvents) {
-      wb_MapEvents->StartEvent(FKey, this);
+      wb_MapEvents->Happen(this, FKey);
     }
   } else if (cursor == 1 || cursor == 2) {
     if (!In(GetSchool(), 10, 40)) return;

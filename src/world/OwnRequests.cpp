@@ -39,9 +39,9 @@ void SendOwnWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
   role->FRaceFinishOpen = race.FinishOpen;
 }
 
-void SendOwnEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n) {
+bool SendOwnEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n) {
   TNetOwnFigure own;
-  if (wb_MsgSender && OwnFigureValues(own)) wb_MsgSender->SendEventSum(v, list1, list2, n, own.MapNo);
+  return wb_MsgSender && OwnFigureValues(own) && wb_MsgSender->SendEventSum(v, list1, list2, n, own.MapNo);
 }
 
 void SendOwnEventCheck(int a, int b) {

@@ -17,8 +17,9 @@ void SendOwnTeleport(int ch, int value);
 // The walk report from the own figure, with the own role's race state, which a
 // checkpoint or the finish reached moves on; none without a figure.
 void SendOwnWalkReport(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY);
-// The event reports, from the own figure's map; none without a figure.
-void SendOwnEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n);
+// The event reports, from the own figure's map; none without a figure. The sum is
+// false when nothing went.
+bool SendOwnEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n);
 void SendOwnEventCheck(int a, int b);
 // The catch-man score, masked with the own role's combat experience and id; none
 // without a role.

@@ -807,6 +807,20 @@ class Twb_Role {
 
   // A remembered place (1..10) picked for the next teleport; 0 when none.
   uint8_t FTeleportPlace = 0;
+  // ---- Random encounters (read by the map's encounter areas) ----
+  // 0 until a roll of an encounter area fails; then an area needs less walking.
+  uint8_t FEncounterRecheck = 0;
+  // The pixels walked since the last encounter check that passed its distance gate.
+  float FEncounterDistance = 0;
+  uint8_t FEncounterLowRate = 0;  // the server's low-rate flag
+  uint8_t FEncounterMode = 0;     // 0..3
+  // The first bag item of the encounter ranges (47037-47072, 47085-47090,
+  // 47115-47138, 47147-47161) whose state is switched on, else 0.
+  uint16_t GetActiveEncounterItem() const;
+  // The state words 1..20 that the event conditions test (entry 0 unused).
+  std::array<uint16_t, 21> FStateWords{};
+  // The number of special martial arts learned (at most 50).
+  uint8_t FSpecialArtCount = 0;
   // 1 while the money is locked: the bank does not open.
   uint8_t FMoneyLock = 0;
   // The item number of the tool in the hand (0: none).

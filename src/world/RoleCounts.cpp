@@ -227,3 +227,19 @@ bool Twb_Role::HasActiveItem40333() const {
            return e.Item == 40333 && (state == 0 || state >= 16);
          }) > 0;
 }
+
+uint16_t Twb_Role::GetActiveEncounterItem() const {
+  const auto encounterItem = [](uint16_t n) {
+    return (n >= 47037 && n <= 47072) || (n >= 47085 && n <= 47090) || (n >= 47115 && n <= 47138) ||
+           (n >= 47147 && n <= 47161);
+  };
+  for (int s = 1; s <= 5; ++s) {
+    const TRoleBagSection& bag = Bag(s);
+    const int32_t used = UsedOf(bag);
+    for (int32_t i = 0; i < used; ++i) {
+      const TRoleBagEntry& e = bag.Entries[static_cast<size_t>(i)];
+      if (encounterItem(e.Item) && (e.State & 0x7F) != 0) return e.Item;
+    }
+  }
+  return 0;
+}

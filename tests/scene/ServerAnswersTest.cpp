@@ -63,7 +63,7 @@ TEST_F(ServerAnswers, TheQuestionsAnswerStartsItsEventOrOnlyEndsTheWait) {
 }
 
 TEST_F(ServerAnswers, TheServersEffectsQueueForTheEventsNpcWithItsValue) {
-  Pack().FPendingEffects = {2, 7, -1, 3200, 0};
+  Pack().FEffectIds = {2, 7, -1, 3200, 0};
   Scene->QueueServerEffects(65535);
   ASSERT_EQ(Scene->FEffectCount, 2) << "ids the map does not have are passed over";
   EXPECT_EQ(Scene->FEffects[0]->FKind, 19);

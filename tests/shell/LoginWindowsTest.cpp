@@ -679,8 +679,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
 
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
   // The waiter, the smith, the master, the gate guard, the midwife, the farmer, the
-  // casting furnace, the storyteller and the station master.
-  EXPECT_EQ(wb_NPCManager->FCount, 9);
+  // casting furnace, the storyteller, the station master and the peddler the server
+  // places.
+  EXPECT_EQ(wb_NPCManager->FCount, 10);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);

@@ -77,4 +77,35 @@ TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
   EXPECT_FALSE(wb_TalkForm->Visible);
 }
 
+// The storyteller's tale asks for a wooden sword: the client sends the event for
+// confirmation and the local server approves it; the peddler the server placed after
+// the entry (185/41) tells the same tale.
+TEST_F(MapAreaRoad, TheServerConfirmsTheTaleAndPlacesThePeddler) {
+  const std::string kTale = "当年武馆教头一人一刀，守住了这条大路。";
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return StageContext()->FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  ASSERT_TRUE(Until([&] { return wb_NPCManager && wb_NPCManager->FindByKey(0); }));
+  Twb_NPC* peddler = wb_NPCManager->FindByKey(0);
+  EXPECT_EQ(peddler->FName, "货郎");
+  EXPECT_EQ(wb_EventPack->Object(0)->Events, std::vector<int32_t>{13});
+
+  for (Twb_NPC* n : {wb_NPCManager->FindByKey(DemoStorytellerSlot), peddler}) {
+    ASSERT_NE(n, nullptr);
+    n->DoSelect();
+    EXPECT_EQ(wb_EventPack->FWaitingResult, 1);
+    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
+    EXPECT_EQ(wb_TalkForm->Page(1), kTale);
+    EXPECT_EQ(wb_EventPack->FWaitingResult, 0);
+    EXPECT_EQ(wb_EventPack->FBusy, 0);
+    for (int page = 0; page < 4 && wb_TalkForm->Visible; ++page) {
+      ClickOn(wb_TalkForm->FUpperPageButton);
+      Frames(2);
+    }
+    ASSERT_FALSE(wb_TalkForm->Visible);
+    Frames(5);
+  }
+}
+
 }  // namespace

@@ -197,6 +197,7 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x2D: OnPartyAnswer(m); break;
     case 0x6F: OnEventCheck(m); break;
+    case 0x6B: OnEventRun(m); break;
     case 0x82:
     case 0x83: OnHunterRequest(m); break;
     case 0x14: OnSetPassword(m); break;
@@ -492,6 +493,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendWalkerEmotes(a);
   SendEffects();
   SendGround(spec.Map);
+  SendEventNpc();
   SendChildren(a);
   SendLists(a);
   SendRefuseReceiveList(a);

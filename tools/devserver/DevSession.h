@@ -262,6 +262,11 @@ class TDevSession {
   // (DevSessionTalk.cpp).
   void OnEventCheck(const std::string& message);
   bool FTalkLineSent = false;
+  // A confirmation request ('k') is answered by the scenario's [events] (125); the
+  // scenario's NPC with events is placed after the entry (185/41)
+  // (DevSessionEvents.cpp).
+  void OnEventRun(const std::string& message);
+  void SendEventNpc();
   void Refuse(uint8_t reason, const std::string& why);
   void Send(uint8_t code, const std::string& payload);
   void Log(const std::string& line);

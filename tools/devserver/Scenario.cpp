@@ -164,7 +164,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
-                 section != "talk" && section != "carts") {
+                 section != "talk" && section != "carts" && section != "events") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -508,6 +508,33 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok) s.Talk.Event = static_cast<int>(n);
       } else if (key == "line") {
         ok = ToGbk(value, 250, s.Talk.Line) && !s.Talk.Line.empty();
+      } else {
+        ok = false;
+      }
+    } else if (section == "events") {
+      if (key == "answer") {
+        ok = value == "approve" || value == "refuse" || value == "70000";
+        using A = TScenarioEvents::TAnswer;
+        if (ok) s.Events.Answer = value == "approve" ? A::Approve : value == "refuse" ? A::Refuse : A::Stale;
+      } else if (key == "npc") {
+        // number x y name event...
+        std::istringstream in(value);
+        long number = 0, x = 0, y = 0;
+        std::string name;
+        ok = static_cast<bool>(in >> number >> x >> y >> name) && number > 0 && number <= 65535 && x >= 0 &&
+             x <= 65535 && y >= 0 && y <= 65535 && ToGbk(name, 20, s.Events.NpcName);
+        std::vector<uint16_t> events;
+        for (long e = 0; ok && in >> e;) {
+          ok = e >= 0 && e <= 2047;
+          events.push_back(static_cast<uint16_t>(e));
+        }
+        ok = ok && in.eof();
+        if (ok) {
+          s.Events.NpcEvents = std::move(events);
+          s.Events.NpcNumber = static_cast<uint16_t>(number);
+          s.Events.NpcX = static_cast<uint16_t>(x);
+          s.Events.NpcY = static_cast<uint16_t>(y);
+        }
       } else {
         ok = false;
       }

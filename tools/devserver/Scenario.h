@@ -228,6 +228,18 @@ struct TScenarioTalk {
   std::string Line;  // GBK
 };
 
+// The map events' server side ([events]): how a confirmation request ('k') is
+// answered, and an NPC with events placed on the scenario's map after the entry
+// (185/41).
+struct TScenarioEvents {
+  enum class TAnswer { Approve, Refuse, Stale };  // Stale: position 70000
+  TAnswer Answer = TAnswer::Approve;
+  uint16_t NpcNumber = 0;  // 0: none placed
+  uint16_t NpcX = 0, NpcY = 0;
+  std::string NpcName;  // GBK
+  std::vector<uint16_t> NpcEvents;
+};
+
 struct TScenarioGroundItem {
   uint16_t Item = 0, Value = 0;
   uint8_t Slot = 0;
@@ -265,6 +277,7 @@ struct TScenario {
   TScenarioRole Role;
   TScenarioNotices Notices;
   TScenarioTalk Talk;
+  TScenarioEvents Events;
   // [carts]: the demo carriage line's round on the scenario's map, in seconds (0: no
   // carts), see DevSessionCarts.cpp.
   int CartRound = 0;

@@ -12,6 +12,11 @@ TItemLinkCheck& LinkCheck() {
   static TItemLinkCheck check;
   return check;
 }
+
+TNoticeTextCheck& TextCheck() {
+  static TNoticeTextCheck check;
+  return check;
+}
 }  // namespace
 
 TNoticeSink SetNoticeSink(TNoticeSink sink) { return std::exchange(Sink(), std::move(sink)); }
@@ -29,3 +34,7 @@ TItemLinkCheck SetItemLinkCheck(TItemLinkCheck check) { return std::exchange(Lin
 bool NoticeLogHasItemLink(uint16_t item, uint16_t value, uint8_t byte) {
   return LinkCheck() && LinkCheck()(item, value, byte);
 }
+
+TNoticeTextCheck SetNoticeTextCheck(TNoticeTextCheck check) { return std::exchange(TextCheck(), std::move(check)); }
+
+bool NoticeQueueHolds(const std::string& text) { return TextCheck() && TextCheck()(text); }

@@ -24,3 +24,11 @@ using TItemLinkCheck = std::function<bool(uint16_t item, uint16_t value, uint8_t
 // Installs the question; returns the previous one.
 TItemLinkCheck SetItemLinkCheck(TItemLinkCheck check);
 bool NoticeLogHasItemLink(uint16_t item, uint16_t value, uint8_t byte);
+
+// Whether the notice queue still holds a notice of this text (a notice that must not
+// pile up is added once). The game installs the question with the sink; without it
+// none is held.
+using TNoticeTextCheck = std::function<bool(const std::string& text)>;
+// Installs the question; returns the previous one.
+TNoticeTextCheck SetNoticeTextCheck(TNoticeTextCheck check);
+bool NoticeQueueHolds(const std::string& text);

@@ -376,7 +376,9 @@ class Twb_MsgSender {
 
   // ---- Guarded requests: event reports, 'W' requests, fireworks, face change ----
   // MapNo: the own figure's map (the caller sends no report without a figure).
-  void SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n, int32_t mapNo);
+  // False when the report is dropped (more than 255 conditions, a sum out of range, no
+  // check keys).
+  bool SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n, int32_t mapNo);
   void SendEventCheck(int a, int b, int32_t mapNo);
   void SendSerialRequest3();
   void SendSerialRequest4();

@@ -41,18 +41,19 @@ void Twb_MsgSender::SendEventReport(int code, const std::string& body) {
   Queue(Code(code) + U32(sum) + body);
 }
 
-void Twb_MsgSender::SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n,
+bool Twb_MsgSender::SendEventSum(int v, std::span<const int> list1, std::span<const int> list2, int32_t n,
                                  int32_t mapNo) {
-  if (list1.size() > 255 || n == std::numeric_limits<int32_t>::min()) return;
+  if (list1.size() > 255 || n == std::numeric_limits<int32_t>::min()) return false;
   const std::string map = U16(mapNo);
   const std::string event = U16(v);
   const std::string lists = U8(static_cast<int64_t>(list1.size())) + Words(list1) + Words(list2);
-  if (!CanCheck()) return;
+  if (!CanCheck()) return false;
   const int32_t serial = NextSerial();
   const int64_t selector = int64_t{serial} + std::llabs(n) + 1234;
-  if (selector > kMaxSigned) return;
+  if (selector > kMaxSigned) return false;
   // n: a sign byte, then the value itself in two's complement.
   SendEventReport(0x6B, map + U32(serial) + event + U8(*CheckSigned(selector)) + Int64ToWire5(n) + lists);
+  return true;
 }
 
 void Twb_MsgSender::SendEventCheck(int a, int b, int32_t mapNo) {

@@ -115,6 +115,8 @@ struct TUiInputState {
   bool SelectionLocked = false;
   bool ActionTimerRunning = false;
   bool KeyboardScroll = false;  // the arrow keys scroll the map view
+  // An event waits for the server's confirmation: clicks on the map do nothing.
+  bool EventInputBlocked = false;
   // ---- The own character ----
   int32_t OwnMapNo = 0;
   uint32_t CharacterNo = 0;

@@ -140,6 +140,8 @@ void TInputRules::MouseDown(Twb_MenuHandler& h, TMouseButton button, TShiftState
     h.MouseFlags |= 3;
     if (h.Focus) {
       h.Focus->MouseDown(shift, x, y);
+    } else if (state.EventInputBlocked) {
+      // The map waits for the event's confirmation.
     } else if (h.Hover) {
       if (PressMapObject(h, state, shift, x, y)) return;
     } else if (h.ModalFlags == 0) {

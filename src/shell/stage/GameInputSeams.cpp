@@ -18,6 +18,7 @@
 #include "hud/SysButton.h"
 #include "hud/TagButton.h"
 #include "net/requests/MsgSender.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
@@ -72,6 +73,7 @@ TUiInputState TClientUiInput::InputState() const {
     s.MapInputLocked = scene->FSceneWaiting != 0 || scene->FAwaitingPlacement != 0;
     s.ActionTimerRunning = scene->FTimedAction != 0;
   }
+  if (const TFep_EventPack* pack = wb_EventPack) s.EventInputBlocked = pack->FBusy != 0;
   if (const Twb_Role* role = wb_Role1) {
     s.CharacterNo = role->FId;
     s.FaintValue = role->FStatus[kComa];

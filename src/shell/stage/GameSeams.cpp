@@ -32,6 +32,7 @@
 #include "net/NetGame.h"
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_Draw.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -113,6 +114,9 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   }
   void GotoMapPoint(bool ok, const std::string& text) override {
     if (wb_SceneCtrl) wb_SceneCtrl->OnTeleportInput(ok, text);
+  }
+  void RunEventByNumber(bool ok, const std::string& text) override {
+    if (ok && wb_EventPack) wb_EventPack->RunEventById(text);
   }
   bool OwnPosition(int32_t& x, int32_t& y) const override {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -405,6 +409,11 @@ void InstallGameSeams() {
       }});
   SetItemLinkCheck([](uint16_t item, uint16_t value, uint8_t byte) {
     return wb_NoteForm && wb_NoteForm->HasItemLink(Twb_NoteForm::TItemLink{item, value, byte});
+  });
+  SetNoticeTextCheck([](const std::string& text) {
+    if (!wb_NoteForm) return false;
+    const auto& queue = wb_NoteForm->FMessages;
+    return std::any_of(queue.begin(), queue.end(), [&](const Twb_NoteForm::TNotice& n) { return n.Text == text; });
   });
   SetEffectGameLink(TEffectGameLink{
       [] { return StageContext() ? static_cast<int64_t>(StageContext()->FServerPlayTime) : int64_t{0}; },

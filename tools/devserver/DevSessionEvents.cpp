@@ -1,0 +1,59 @@
+// The map events' server side of the local game server: a confirmation request ('k')
+// is answered as the scenario's [events] says (the event's effects approved, refused,
+// or the far position 70000 that only ends the client's wait), and the scenario's NPC
+// with events is placed on the map after the entry (185/41).
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+constexpr uint8_t kEventAnswerCode = 125;
+constexpr uint8_t kEventZoneCode = 185, kAddNpc = 41;
+// 'k': the code, a u32 byte sum, u16 map, u32 serial, u16 event, u8 check, the sum (a
+// sign byte and i32), the condition count and ids, then the effect ids to the end.
+constexpr size_t kEventAt = 11, kCountAt = 19;
+
+std::string U16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
+std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
+}  // namespace
+
+void TDevSession::OnEventRun(const std::string& message) {
+  if (message.size() <= kCountAt) {
+    Log("   a short event request is ignored");
+    return;
+  }
+  const uint32_t event = static_cast<uint8_t>(message[kEventAt]) | static_cast<uint8_t>(message[kEventAt + 1]) << 8;
+  const size_t effectsAt = kCountAt + 1 + 2 * static_cast<uint8_t>(message[kCountAt]);
+  if (effectsAt > message.size()) {
+    Log("   an event request with a cut condition list is ignored");
+    return;
+  }
+  const std::string effects = message.substr(effectsAt, (message.size() - effectsAt) & ~size_t{1});
+  using A = TScenarioEvents::TAnswer;
+  switch (FScenario.Events.Answer) {
+    case A::Approve:
+      Send(kEventAnswerCode, U32(event) + effects);
+      Log("   event " + std::to_string(event) + " approved with " + std::to_string(effects.size() / 2) + " effects");
+      break;
+    case A::Refuse:
+      Send(kEventAnswerCode, U32(event));
+      Log("   event " + std::to_string(event) + " refused");
+      break;
+    case A::Stale:
+      Send(kEventAnswerCode, U32(70000));
+      Log("   event " + std::to_string(event) + " answered with position 70000");
+      break;
+  }
+}
+
+void TDevSession::SendEventNpc() {
+  const TScenarioEvents& e = FScenario.Events;
+  if (e.NpcNumber == 0) return;
+  std::string p(1, static_cast<char>(kAddNpc));
+  p += std::string(3, '\0') + U16(e.NpcNumber) + U16(e.NpcX) + U16(e.NpcY) + std::string(1, '\x03') + U16(0);
+  p += std::string(1, static_cast<char>(e.NpcName.size())) + e.NpcName;
+  p += std::string(1, static_cast<char>(e.NpcEvents.size()));
+  for (uint16_t ev : e.NpcEvents) p += U16(ev);
+  Send(kEventZoneCode, p);
+  Log("   NPC " + std::to_string(e.NpcNumber) + " with " + std::to_string(e.NpcEvents.size()) + " events placed");
+}
