@@ -151,10 +151,27 @@ void PresentNight16(benchmark::State& state) { Narrow(state, 16, Frame().Night, 
 void PresentPools16(benchmark::State& state) { Narrow(state, 16, Frame().Pools, Frame().PoolMarks); }
 void PresentNight8(benchmark::State& state) { Narrow(state, 8, Frame().Night, Frame().NightMarks); }
 
+// The least any present that reads every light word can cost: each screen word put
+// together with its light word and stored, no arithmetic (the three pictures
+// together outgrow the second-level cache that holds the memcpy's two).
+void ReadLightFloor(benchmark::State& state) {
+  TFrame& f = Frame();
+  for (auto _ : state) {
+    const uint16_t* s = f.Screen.data();
+    const uint16_t* l = f.Pools.data();
+    uint16_t* d = f.Back.data();
+    for (size_t i = 0; i < f.Screen.size(); ++i) d[i] = static_cast<uint16_t>(s[i] ^ l[i]);
+    benchmark::DoNotOptimize(f.Back.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kW * kH * 2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Baseline/memcpy", Memcpy)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Floor/read_light", ReadLightFloor)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/day", PresentDay)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night", PresentNight)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_pools", PresentPoolSteps)->Unit(benchmark::kMicrosecond);
@@ -167,7 +184,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Present/night_pools_16_a_step", PresentPools16)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Present/night_8_a_step", PresentNight8)->Unit(benchmark::kMicrosecond);
   return RunWithRatios(argc, argv,
-                       {{"Present/day", "Baseline/memcpy"},
+                       {{"Floor/read_light", "Baseline/memcpy"},
+                        {"Present/day", "Baseline/memcpy"},
                         {"Present/night", "Baseline/memcpy"},
                         {"Present/night_pools", "Baseline/memcpy"},
                         {"Present/night_pools_row_marks", "Baseline/memcpy"},

@@ -1,6 +1,7 @@
 // Gzip data, against zlib's own inflate driven the plain way: member after member
 // while the bytes behind a member start another one (1F 8B), every trailer checked by
-// zlib. The input is one flag byte (progress reports on or off) and the gzip bytes.
+// zlib. The input is one flag byte (progress reports on or off, into a string or into
+// bytes of their own) and the gzip bytes.
 #include <zlib.h>
 
 #include <string>
@@ -61,22 +62,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 100000) return 0;
   fuzz::TInput in(data, size);
-  const uint8_t step = in.Byte() % 4 == 0 ? 0 : 10;
+  const uint8_t flags = in.Byte();
+  const uint8_t step = flags % 4 == 0 ? 0 : 10;
+  const bool own = (flags & 4) != 0;
   const std::string src = in.Rest();
   const TReference ref = ZlibGunzip(src);
   if (ref.TooLarge) return 0;
 
   std::string out = "kept";  // unpacked bytes are appended to what FDest held
+  TUnpackedBytes bytes;        // or to what FOut held
+  bytes.resize(4);
+  out.copy(bytes.data(), 4);
   TGzip gz;
   gz.FSource = src;
-  gz.FDest = &out;
+  gz.FDest = own ? nullptr : &out;
+  gz.FOut = own ? &bytes : nullptr;
   gz.FStep = step;
   int reports = 0;
   gz.FOnProgress = [&](TGzip&) { ++reports; };
   const bool ok = gz.Gunzip();
   FUZZ_CHECK_MSG(ok == ref.Ok, ok ? "unpacked what zlib refuses" : "refused what zlib unpacks");
-  FUZZ_CHECK(out.compare(0, 4, "kept") == 0);
-  const std::string_view got = std::string_view(out).substr(4);
+  const std::string_view all = own ? bytes.view() : std::string_view(out);
+  FUZZ_CHECK(all.substr(0, 4) == "kept");
+  const std::string_view got = all.substr(4);
   if (ok) {
     FUZZ_CHECK_MSG(got == ref.Out, std::to_string(got.size()) + " bytes, zlib made " + std::to_string(ref.Out.size()));
   } else {

@@ -119,13 +119,40 @@ size_t SizeHint(std::string_view source) {
   return isize < most ? isize : most;
 }
 
+// The length of a member's header, or 0 where the member is left to zlib: a header
+// with a CRC of its own, flags or a method zlib refuses, or one that runs past the data.
+size_t HeaderLength(const uint8_t* p, size_t size) {
+  constexpr uint8_t kHeaderCrc = 0x02, kExtra = 0x04, kName = 0x08, kComment = 0x10, kReserved = 0xE0;
+  if (size < 10 || p[0] != 0x1F || p[1] != 0x8B || p[2] != 8 || (p[3] & (kHeaderCrc | kReserved)) != 0) return 0;
+  size_t at = 10;
+  if ((p[3] & kExtra) != 0) {
+    if (size - at < 2) return 0;
+    at += 2 + (p[at] | p[at + 1] << 8);
+    if (at > size) return 0;
+  }
+  for (const uint8_t field : {kName, kComment}) {
+    if ((p[3] & field) == 0) continue;
+    const void* end = std::memchr(p + at, 0, size - at);
+    if (end == nullptr) return 0;
+    at = static_cast<size_t>(static_cast<const uint8_t*>(end) - p) + 1;
+  }
+  return at;
+}
+
+uint32_t Le32(const uint8_t* q) {
+  return static_cast<uint32_t>(q[0] | q[1] << 8 | q[2] << 16 | static_cast<uint32_t>(q[3]) << 24);
+}
+
 // Whole members through libdeflate, several times faster than zlib's inflate, when
-// nobody watches the progress: each member in one call into the end of dest, sized
-// by its trailer. Returns how many source bytes it took care of: all of them, or the
-// start of the first member it left to zlib (one with a header CRC, which libdeflate
-// does not check, or one it could not unpack: zlib then gives the same bytes before
-// the fault and the same error words as it always did).
-size_t InflateWholeMembers(std::string_view source, std::string& dest) {
+// nobody watches the progress: each member's deflate data in one call into the end
+// of dest, sized by its trailer, then its CRC and length checked by our CRC, which
+// folds four 512-bit registers wide where it can (libdeflate's own gzip path checks
+// at a third of that speed). Returns how many source bytes it took care of: all of
+// them, or the start of the first member it left to zlib (one with a header CRC, or
+// one it could not unpack or whose check failed: zlib then gives the same bytes
+// before the fault and the same error words as it always did).
+template <class TDest>
+size_t InflateWholeMembers(std::string_view source, TDest& dest) {
   struct TFree {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
   };
@@ -135,7 +162,8 @@ size_t InflateWholeMembers(std::string_view source, std::string& dest) {
   size_t pos = 0;
   while (pos < source.size()) {
     const size_t left = source.size() - pos;
-    if (left < 18 || (src[pos + 3] & 0x02) != 0) return pos;
+    const size_t header = HeaderLength(src + pos, left);
+    if (header == 0 || left - header < 8) return pos;
     // The trailer at the source's end is this member's when it is the last one; a
     // larger member grows the buffer and goes again.
     const size_t most = left * 1032;
@@ -145,16 +173,20 @@ size_t InflateWholeMembers(std::string_view source, std::string& dest) {
     libdeflate_result rc;
     for (;;) {
       dest.resize(at + room);
-      rc = libdeflate_gzip_decompress_ex(decompressor.get(), src + pos, left, dest.data() + at, room, &used, &made);
+      rc = libdeflate_deflate_decompress_ex(decompressor.get(), src + pos + header, left - header,
+                                            reinterpret_cast<uint8_t*>(dest.data() + at), room, &used, &made);
       if (rc != LIBDEFLATE_INSUFFICIENT_SPACE || room >= most) break;
       room = std::min(most, std::max<size_t>(room * 2, 65536));
     }
-    if (rc != LIBDEFLATE_SUCCESS) {
+    const uint8_t* trailer = src + pos + header + used;
+    if (rc != LIBDEFLATE_SUCCESS || left - header - used < 8 ||
+        Le32(trailer) != Crc32OfFreshBytes(reinterpret_cast<const uint8_t*>(dest.data() + at), made) ||
+        Le32(trailer + 4) != static_cast<uint32_t>(made)) {
       dest.resize(at);
       return pos;
     }
     dest.resize(at + made);
-    pos += used;
+    pos += header + used + 8;
     if (!IsMemberStart(reinterpret_cast<const Bytef*>(src + pos), static_cast<uInt>(std::min<size_t>(source.size() - pos, 2))))
       return source.size();  // trailing bytes that start no member are ignored
   }
@@ -167,11 +199,37 @@ void TGzip::DoProgress() {
   if (FOnProgress) FOnProgress(*this);
 }
 
+TUnpackedBytes& TUnpackedBytes::operator=(const TUnpackedBytes& o) {
+  if (this == &o) return *this;
+  clear();
+  resize(o.FSize);
+  if (o.FSize > 0) std::memcpy(FData.get(), o.FData.get(), o.FSize);
+  return *this;
+}
+
+void TUnpackedBytes::reserve(size_t room) {
+  if (room <= FRoom) return;
+  std::unique_ptr<char[]> grown(new char[room]);  // not value-initialised: nothing cleared
+  if (FSize > 0) std::memcpy(grown.get(), FData.get(), FSize);
+  FData = std::move(grown);
+  FRoom = room;
+}
+
+void TUnpackedBytes::resize(size_t size) {
+  if (size > FRoom) reserve(std::max(size, FRoom + FRoom / 2));
+  FSize = size;
+}
+
 bool TGzip::Gunzip() {
-  if (FDest == nullptr) {
+  if (FDest == nullptr && FOut == nullptr) {
     EngineLogError("Gunzip: no destination for " + FFileName);
     return false;
   }
+  return FOut != nullptr ? GunzipInto(*FOut) : GunzipInto(*FDest);
+}
+
+template <class TDest>
+bool TGzip::GunzipInto(TDest& dest) {
   const auto* src = reinterpret_cast<const Bytef*>(FSource.data());
   if (!IsMemberStart(src, static_cast<uInt>(FSource.size() < 2 ? FSource.size() : 2)) ||
       FSource.size() > UINT32_MAX) {
@@ -180,23 +238,23 @@ bool TGzip::Gunzip() {
   }
   std::string_view source = FSource;
   if (FStep == 0) {
-    source.remove_prefix(InflateWholeMembers(source, *FDest));
+    source.remove_prefix(InflateWholeMembers(source, dest));
     if (source.empty()) return true;
   }
   TGzipReader reader(source);
-  FDest->reserve(FDest->size() + SizeHint(source));
+  dest.reserve(dest.size() + SizeHint(source));
 
   const size_t total = source.size();
   FPercent = 0;
   if (FStep > 0) DoProgress();
-  // Each block is unpacked straight into the end of FDest. Without progress reports
+  // Each block is unpacked straight into the end of the destination. Without progress reports
   // nobody sees the blocks, and larger ones spare zlib most of its window copies.
   const size_t block = FStep > 0 ? kBlockSize : kQuietBlockSize;
   for (;;) {
-    const size_t at = FDest->size();
-    FDest->resize(at + block);
-    const long count = reader.Read(reinterpret_cast<uint8_t*>(FDest->data() + at), block);
-    FDest->resize(at + static_cast<size_t>(count > 0 ? count : 0));
+    const size_t at = dest.size();
+    dest.resize(at + block);
+    const long count = reader.Read(reinterpret_cast<uint8_t*>(dest.data() + at), block);
+    dest.resize(at + static_cast<size_t>(count > 0 ? count : 0));
     if (count <= 0) break;
     if (FStep > 0) {
       const size_t done = reader.Consumed(total);

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -64,29 +65,55 @@ __attribute__((target("avx2"))) size_t UnscrambleBy32(char* s, size_t i, uint16_
 // with shifts (as the 8-byte loop below does); its lane 0 then holds the XOR of the
 // word. Four word shifts sum those of the words after each word, one byte shuffle
 // spreads the sum over the word's lanes. The pair still waits on one XOR a step.
-__attribute__((target("avx512f,avx512bw"))) size_t UnscrambleBy64(char* s, size_t i, uint16_t& pair) {
-  __m512i after = _mm512_set1_epi16(static_cast<short>(pair));
+// The bytes in front of the last whole step (fewer than 64) go as one more step,
+// loaded and stored under a mask: the bytes before them are neither read nor
+// written, and the zeros the masked load gives there change nothing behind them.
+// Returns 0: every byte is restored.
+#define WB_UNSCRAMBLE_AVX512 __attribute__((target("avx512f,avx512bw")))
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12's AVX-512 headers fill the unused operand of some intrinsics with a value
+// they call undefined, and warn of it once the masked step is inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// One step: the restored bytes; `after` becomes the pair for the step before.
+WB_UNSCRAMBLE_AVX512 inline __m512i Unscramble64(__m512i w, __m512i& after) {
   const __m512i zero = _mm512_setzero_si512();
   // Bytes 0, 1 of each word, four times over (the byte shuffle indexes within 16 bytes).
   constexpr long long kEven = 0x0100010001000100, kOdd = 0x0908090809080908;
   const __m512i lane0 = _mm512_set_epi64(kOdd, kEven, kOdd, kEven, kOdd, kEven, kOdd, kEven);
+  w = _mm512_xor_si512(w, _mm512_srli_epi64(w, 16));
+  w = _mm512_xor_si512(w, _mm512_srli_epi64(w, 32));
+  // Lane 0 of word k: the XOR of words k+1 .. 7 (the other lanes are not used).
+  __m512i later = _mm512_alignr_epi64(zero, w, 1);
+  later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 1));
+  later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 2));
+  later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 4));
+  const __m512i restored = _mm512_ternarylogic_epi64(w, _mm512_shuffle_epi8(later, lane0), after, 0x96);
+  // Lane 0 of word 0 and its sum: the XOR of the whole step.
+  after = _mm512_xor_si512(after, _mm512_broadcastw_epi16(_mm512_castsi512_si128(_mm512_xor_si512(w, later))));
+  return restored;
+}
+
+WB_UNSCRAMBLE_AVX512 size_t UnscrambleBy64(char* s, size_t i, uint16_t& pair) {
+  __m512i after = _mm512_set1_epi16(static_cast<short>(pair));
   while (i >= 64) {
     i -= 64;
-    __m512i w = _mm512_loadu_si512(s + i);
-    w = _mm512_xor_si512(w, _mm512_srli_epi64(w, 16));
-    w = _mm512_xor_si512(w, _mm512_srli_epi64(w, 32));
-    // Lane 0 of word k: the XOR of words k+1 .. 7 (the other lanes are not used).
-    __m512i later = _mm512_alignr_epi64(zero, w, 1);
-    later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 1));
-    later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 2));
-    later = _mm512_xor_si512(later, _mm512_alignr_epi64(zero, later, 4));
-    _mm512_storeu_si512(s + i, _mm512_ternarylogic_epi64(w, _mm512_shuffle_epi8(later, lane0), after, 0x96));
-    // Lane 0 of word 0 and its sum: the XOR of the whole step.
-    after = _mm512_xor_si512(after, _mm512_broadcastw_epi16(_mm512_castsi512_si128(_mm512_xor_si512(w, later))));
+    _mm512_storeu_si512(s + i, Unscramble64(_mm512_loadu_si512(s + i), after));
   }
-  pair = static_cast<uint16_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(after)));
-  return i;
+  if (i > 0) {
+    // The step ends at byte i; its first 64 - i bytes lie before the block.
+    auto* front = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(s) - (64 - i));
+    const __mmask64 mine = ~0ull << (64 - i);
+    _mm512_mask_storeu_epi8(front, mine, Unscramble64(_mm512_maskz_loadu_epi8(mine, front), after));
+  }
+  pair = static_cast<uint16_t>(_mm512_cvtsi512_si32(after));
+  return 0;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#undef WB_UNSCRAMBLE_AVX512
 
 int WidestUnscramble() {
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return 64;
@@ -160,9 +187,12 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
 #if defined(WB_UNSCRAMBLE_AVX2)
-    if (i >= 64 && gUnscrambleStep >= 32) {
+    if (i >= 16 && gUnscrambleStep >= 64) {
       uint16_t pair = static_cast<uint16_t>(carry);
-      if (i >= 128 && gUnscrambleStep >= 64) i = UnscrambleBy64(s, i, pair);
+      i = UnscrambleBy64(s, i, pair);
+      carry = pair;
+    } else if (i >= 64 && gUnscrambleStep >= 32) {
+      uint16_t pair = static_cast<uint16_t>(carry);
       i = UnscrambleBy32(s, i, pair);
       carry = pair;
     }
@@ -322,32 +352,41 @@ size_t Twb_Commute::CutFrames(const char* bytes, size_t size) {
     const size_t rest = size - at;
     if (rest == 0) break;
     const char* p = bytes + at;
-    // Judged on the bytes there are: a stray byte or two is junk at once instead
-    // of taking the next block down with it.
-    const bool shortFrame = CouldStartShort(p, rest);
-    const bool longFrame = CouldStartLong(p, rest);
     size_t total = 0;
     size_t header = 0;
-    if (shortFrame || longFrame) {
+    // The usual case, a whole header of either kind, is read without a branch on the
+    // kind: the kinds come in no order a predictor could learn.
+    const uint16_t marks = rest >= 2 ? U16At(p, 0) : 0;
+    const bool isShort = marks == (kShortFrameMark0 | kShortFrameMark1 << 8);
+    const bool isLong = marks == (kLongFrameMark0 | kLongFrameMark1 << 8);
+    if (rest >= static_cast<size_t>(kLongHeader) && (isShort || isLong)) {
+      header = static_cast<size_t>(kLongHeader - isShort);
+      total = U16At(p, 2) & (0xFFFFu >> (8 * isShort));
+    } else {
+      // Judged on the bytes there are: a stray byte or two is junk at once instead
+      // of taking the next block down with it.
+      const bool shortFrame = CouldStartShort(p, rest);
+      const bool longFrame = CouldStartLong(p, rest);
+      if (!shortFrame && !longFrame) {
+        // Junk at the front. A byte 44 or B3 in it means the stream has gone astray:
+        // everything held is given up. Otherwise it may wait, but never beyond the
+        // limit.
+        const char* end = bytes + size;
+        const char* mark = p;
+        while (mark != end && At(mark, 0) != 0x44 && At(mark, 0) != 0xB3) ++mark;
+        if (mark != end) {
+          if (end - mark > kJunkLimit - 1) Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
+          return size;
+        }
+        if (rest > static_cast<size_t>(kJunkLimit)) {
+          Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
+          return size;
+        }
+        break;
+      }
       if (rest < static_cast<size_t>(kShortHeader)) break;  // waits for the length
       total = shortFrame ? At(p, 2) : U16At(p, 2);
       header = shortFrame ? kShortHeader : kLongHeader;
-    } else {
-      // Junk at the front. A byte 44 or B3 in it means the stream has gone astray:
-      // everything held is given up. Otherwise it may wait, but never beyond the
-      // limit.
-      const char* end = bytes + size;
-      const char* mark = p;
-      while (mark != end && At(mark, 0) != 0x44 && At(mark, 0) != 0xB3) ++mark;
-      if (mark != end) {
-        if (end - mark > kJunkLimit - 1) Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
-        return size;
-      }
-      if (rest > static_cast<size_t>(kJunkLimit)) {
-        Fail(std::make_exception_ptr(std::runtime_error(kStreamError)));
-        return size;
-      }
-      break;
     }
     if (total < header) {
       // A total shorter than its own header cannot be cut; start again with the

@@ -290,7 +290,7 @@ bool TFep_EventPack::ParseTexts(int32_t Table, std::string_view Data, TTextTable
     TGzip gzip;
     gzip.FFileName = Table == 0 ? "Text2" : "Text";
     gzip.FSource = block;
-    gzip.FDest = &read.Block;
+    gzip.FOut = &read.Block;
     if (!gzip.Gunzip()) {
       WriteErrorLog(Format("text table %s refused: its block does not unpack", gzip.FFileName.c_str()));
       return false;

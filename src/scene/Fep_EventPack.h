@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Gzip.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_objArray.h"
 #include "world/LinkedGlobal.h"
@@ -241,7 +242,7 @@ class TFep_EventPack : public TMapEvents {
   };
   struct TTextTable {
     std::vector<TTextEntry> Index;
-    std::string Block;
+    TUnpackedBytes Block;  // the texts, unpacked
   };
   static std::string TextOf(const TTextTable& Table, const TTextEntry& Entry, int32_t Id);
   static bool ParseTexts(int32_t Table, std::string_view Data, TTextTable& Into);

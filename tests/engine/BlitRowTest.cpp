@@ -193,6 +193,43 @@ TEST_P(ShadeWidths, MarkedRowsGiveThePixelsOfTheReference) {
   }
 }
 
+TEST_P(ShadeWidths, RunsOfFullLightRowsGiveThePixelsOfTheReference) {
+  // Rows in full light one after another (at the top, in the middle, at the bottom,
+  // all of them), into a back buffer whose rows lie end to end and into one with room
+  // behind each row, which stays as it was.
+  std::mt19937 rng(23);
+  constexpr int kRows = 10;
+  std::vector<uint16_t> src(800 * kRows);
+  for (auto& p : src) p = static_cast<uint16_t>(rng());
+  const char* layouts[] = {"FFFmmFFmFF", "mFFFFFFFFm", "FFFFFFFFFF", "mmmmmmmmmm", "FmFmFmFmFm"};
+  for (const char* layout : layouts) {
+    std::vector<uint16_t> light(800 * kRows);
+    std::vector<int32_t> marks(kRows);
+    for (int r = 0; r < kRows; ++r) {
+      auto row = light.begin() + 800 * r;
+      if (layout[r] == 'F') {
+        std::fill(row, row + 800, uint16_t{64});
+        marks[static_cast<size_t>(r)] = 64;
+      } else {
+        for (int c = 0; c < 800; ++c) row[c] = static_cast<uint16_t>(rng() % 130);
+        marks[static_cast<size_t>(r)] = kLightRowMixed;
+      }
+    }
+    for (const int pitch : {1600, 1664})
+      for (const bool to555 : {false, true})
+        for (const bool marked : {true, false}) {
+          const size_t words = static_cast<size_t>(pitch / 2) * kRows;
+          std::vector<uint16_t> a(words, 0x5555), b(words, 0x5555);
+          ShadeMarkedRows800(src.data(), a.data(), light.data(), marked ? marks.data() : nullptr, 0, kRows, pitch, to555);
+          if (to555)
+            wb_scalar::MmxShadeRows800To555(src.data(), b.data(), light.data(), 0, kRows, pitch);
+          else
+            wb_scalar::MmxShadeRows800(src.data(), b.data(), light.data(), 0, kRows, pitch);
+          EXPECT_EQ(a, b) << layout << " pitch " << pitch << (to555 ? " 555" : " 565") << (marked ? "" : " unmarked");
+        }
+  }
+}
+
 TEST_P(ShadeWidths, RowsKnownByStepsGiveThePixelsOfTheReference) {
   // Rows of one word with steps of other light: the steps are read, the rest is taken
   // as the word. Steps at the ends, runs of steps, every step, none, and rows with

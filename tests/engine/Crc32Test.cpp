@@ -21,7 +21,13 @@ TEST(Crc32, EqualsZlibOnRandomData) {
   std::mt19937 rng(7);
   std::vector<uint8_t> data(70000);
   for (auto& b : data) b = static_cast<uint8_t>(rng());
-  for (size_t n = 0; n <= 300; ++n)
+  // The short lengths, and those around the wide path's start (256-byte steps, the
+  // 64-byte and 16-byte rests after them) where the processor has it.
+  std::vector<size_t> lengths;
+  for (size_t n = 0; n <= 300; ++n) lengths.push_back(n);
+  for (size_t n = 1000; n <= 1600; ++n) lengths.push_back(n);
+  for (size_t n = 8192 - 80; n <= 8192 + 300; ++n) lengths.push_back(n);
+  for (size_t n : lengths)
     for (size_t offset : {0, 1, 7, 13}) {
       const uint32_t seed = n % 3 == 0 ? 0 : static_cast<uint32_t>(rng());
       ASSERT_EQ(Crc32(seed, data.data() + offset, n), Reference(seed, data.data() + offset, n))

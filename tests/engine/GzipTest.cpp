@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,6 +135,112 @@ TEST(Gzip, TruncatedOrCorruptStreamIsAnError) {
           << c.what;
     }
   }
+}
+
+// A member with the optional header fields of the flags given (extra field, name,
+// comment, header CRC), the deflate data and trailer of a plain one.
+std::string WithHeaderFields(const std::string& member, uint8_t flags) {
+  std::string h = member.substr(0, 10);
+  h[3] = static_cast<char>(flags);
+  if (flags & 0x04) h += std::string("\x05\x00", 2) + "extra";
+  if (flags & 0x08) h += std::string("name.txt", 9);
+  if (flags & 0x10) h += std::string("a comment", 10);
+  if (flags & 0x02) {
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(h.data()), static_cast<uInt>(h.size()));
+    h += std::string{static_cast<char>(crc & 0xFF), static_cast<char>(crc >> 8 & 0xFF)};
+  }
+  return h + member.substr(10);
+}
+
+struct TOutcome {
+  bool Ok;
+  std::string Bytes;
+  std::vector<std::string> Log;
+};
+
+TOutcome GunzipTo(const std::string& src, bool own, uint8_t step) {
+  std::string dest = "kept:";
+  TUnpackedBytes out;
+  out.resize(5);
+  std::memcpy(out.data(), "kept:", 5);
+  TGzip gz;
+  gz.FSource = src;
+  gz.FDest = own ? nullptr : &dest;
+  gz.FOut = own ? &out : nullptr;
+  gz.FStep = step;
+  TLogCapture log;
+  const bool ok = gz.Gunzip();
+  return {ok, own ? std::string(out.view()) : dest, log.Lines};
+}
+
+// Members with every optional header field, and faults behind them, unpack alike into
+// a string and into bytes of their own, whole or in blocks: the same bytes, the same
+// answer and the same log lines as zlib's block path gives.
+TEST(Gzip, HeaderFieldsAndFaultsUnpackAlikeEveryWay) {
+  const std::string a = Text(70000), b = Random(3000, 4);
+  const std::string plainA = fixtures::GzipMember(a), plainB = fixtures::GzipMember(b, 1);
+  std::string badLength = WithHeaderFields(plainA, 0x08);
+  badLength[badLength.size() - 3] = static_cast<char>(badLength[badLength.size() - 3] ^ 1);
+  std::string badCrc = WithHeaderFields(plainB, 0x1C);
+  badCrc[badCrc.size() - 8] = static_cast<char>(badCrc[badCrc.size() - 8] ^ 0x40);
+  std::string reserved = plainB;
+  reserved[3] = static_cast<char>(0x20);
+  struct Case {
+    const char* what;
+    std::string src;
+    bool ok;
+    std::string bytes;    // after "kept:"
+    const char* words;    // in the log line of a fault
+  };
+  const Case cases[] = {
+      {"extra field", WithHeaderFields(plainA, 0x04) + plainB, true, a + b, nullptr},
+      {"name", plainB + WithHeaderFields(plainA, 0x08), true, b + a, nullptr},
+      {"comment", WithHeaderFields(plainA, 0x10), true, a, nullptr},
+      {"every field", WithHeaderFields(plainB, 0x1C) + WithHeaderFields(plainA, 0x1E), true, b + a, nullptr},
+      {"header CRC", WithHeaderFields(plainA, 0x02), true, a, nullptr},
+      {"a wrong length", plainB + badLength, false, b + a, "incorrect length check"},
+      {"a wrong checksum behind every field", plainA + badCrc, false, a + b, "incorrect data check"},
+      {"reserved flags", plainA + reserved, false, a, "unknown header flags set"},
+      {"a name without its end", WithHeaderFields(plainB, 0x08).substr(0, 15), false, "", "unexpected end"},
+  };
+  for (const Case& c : cases)
+    for (const bool own : {false, true})
+      for (const uint8_t step : {uint8_t{0}, uint8_t{5}}) {
+        const TOutcome got = GunzipTo(c.src, own, step);
+        const std::string way = std::string(c.what) + (own ? ", own bytes" : ", string") + (step ? ", in blocks" : "");
+        EXPECT_EQ(got.Ok, c.ok) << way;
+        EXPECT_TRUE(got.Bytes == "kept:" + c.bytes) << way << ": " << got.Bytes.size() << " bytes";
+        if (c.words == nullptr) {
+          EXPECT_TRUE(got.Log.empty()) << way;
+        } else {
+          ASSERT_EQ(got.Log.size(), 1u) << way;
+          EXPECT_NE(got.Log[0].find(c.words), std::string::npos) << way << ": " << got.Log[0];
+        }
+      }
+}
+
+// The bytes of their own keep what they held when they grow, copy and move whole,
+// and clear keeps the room.
+TEST(Gzip, UnpackedBytesGrowCopyAndMove) {
+  TUnpackedBytes b;
+  EXPECT_TRUE(b.empty());
+  b.resize(3);
+  std::memcpy(b.data(), "abc", 3);
+  b.resize(100000);
+  b.data()[99999] = 'z';
+  b.resize(4);
+  EXPECT_EQ(b.view().substr(0, 3), "abc");
+  TUnpackedBytes copy = b;
+  b.data()[0] = 'x';
+  EXPECT_EQ(copy.view().substr(0, 3), "abc");
+  EXPECT_EQ(copy.size(), 4u);
+  TUnpackedBytes moved = std::move(copy);
+  EXPECT_EQ(moved[1], 'b');
+  const char* before = b.data();
+  b.clear();
+  b.resize(100000);
+  EXPECT_EQ(b.data(), before);
+  EXPECT_EQ(b[99999], 'z');
 }
 
 TEST(Gzip, NoDestinationIsAnError) {

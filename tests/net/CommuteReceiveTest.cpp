@@ -70,9 +70,11 @@ struct CommuteReceive : ::testing::Test {
 TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
   std::mt19937 rng(7);
   std::vector<size_t> sizes;
-  for (size_t m = 0; m <= 70; ++m) sizes.push_back(m);
+  // Every length up to past three 64-byte steps: each length of the masked front
+  // step, after no whole step and after one or two.
+  for (size_t m = 0; m <= 200; ++m) sizes.push_back(m);
   // Past every width the transform takes at once, odd and even.
-  for (size_t m : {127, 128, 129, 130, 191, 192, 193, 255, 256, 257, 1000, 1001, 4097, 65535}) sizes.push_back(m);
+  for (size_t m : {255, 256, 257, 1000, 1001, 4097, 65535}) sizes.push_back(m);
   for (const int width : {64, 32, 16, 8}) {
     const int before = Twb_Commute::SetUnscrambleSteps(width);
     for (size_t m : sizes) {
@@ -271,9 +273,14 @@ TEST_F(CommuteReceive, ATotalBelowTheHeaderResynchronises) {
   // empty message and is consumed.
   EXPECT_EQ(ErrorOf(c, P::Block(Bytes({0x8E, 0x63, 0x02, 0x05, 0x01, 0x02}))), kStreamError);
   EXPECT_EQ(ErrorOf(c, P::Block(Bytes({0xFB, 0x93, 0x03, 0x00, 0x05, 0x01}))), kStreamError);
+  // A long total of 4 would do for a short header, not for its own.
+  EXPECT_EQ(ErrorOf(c, P::Block(Bytes({0xFB, 0x93, 0x04, 0x00, 0x05, 0x01}))), kStreamError);
   EXPECT_EQ(c.FrameBufferSize(), 0u);
   c.ReceiveBytes(P::Block(Bytes({0x8E, 0x63, 0x04, 0x11}) + P::ShortFrame(3, "ok")));
   EXPECT_EQ(Take(c), (TMessages{{0x11, ""}, {3, "ok"}}));
+  // A short total is one byte: the code behind it is no part of it.
+  c.ReceiveBytes(P::Block(Bytes({0x8E, 0x63, 0x05, 0xFF, 0x78, 0x8E, 0x63, 0x04, 0xFB})));
+  EXPECT_EQ(Take(c), (TMessages{{0xFF, "x"}, {0xFB, ""}}));
 }
 
 TEST_F(CommuteReceive, ReconnectResetStartsAFreshStream) {

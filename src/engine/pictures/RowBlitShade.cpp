@@ -274,16 +274,44 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
   const int step = gStep;
   TChannelTables tables;
   int32_t tablesOf = kMixed;
+  // A row's light: its word where it is even outside the steps to read.
+  const auto lightOf = [&](int row, int32_t& even, uint32_t& read) {
+    even = Known ? Known[row].Word : RowLight ? RowLight[row] : kMixed;
+    read = even == kMixed ? kAllSteps : Known ? Known[row].Read & kAllSteps : 0;
+    // Without marks a row in full light is still worth finding: it is only copied.
+    if (!RowLight && !Known && Tint == 0 &&
+        (step > 8 ? FullLight16(Light + static_cast<std::ptrdiff_t>(row) * kRow800)
+                  : FullLight8(Light + static_cast<std::ptrdiff_t>(row) * kRow800))) {
+      even = kFullLight;
+      read = 0;
+    }
+  };
+  const auto copied = [&](int32_t even, uint32_t read) {
+    return !To555 && Tint == 0 && even == kFullLight && read == 0;
+  };
+  // Where the back buffer's rows lie end to end, as the screen picture's do, rows that
+  // are only copied go as one copy: the C library moves a block that size with string
+  // moves, which write whole cache lines without reading them first (row by row, every
+  // line of the back buffer is read before it is written: about a third more time).
+  const bool endToEnd = DstPitch == static_cast<int>(kRow800 * sizeof(uint16_t));
   for (int row = 0; row < Rows; ++row) {
     const uint16_t* s = Src + static_cast<std::ptrdiff_t>(row) * kRow800;
     const uint16_t* l = Light + static_cast<std::ptrdiff_t>(row) * kRow800;
     uint16_t* d = RowAt(Dst, row, DstPitch);
-    int32_t even = Known ? Known[row].Word : RowLight ? RowLight[row] : kMixed;
-    uint32_t read = even == kMixed ? kAllSteps : Known ? Known[row].Read & kAllSteps : 0;
-    // Without marks a row in full light is still worth finding: it is only copied.
-    if (!RowLight && !Known && Tint == 0 && (step > 8 ? FullLight16(l) : FullLight8(l))) {
-      even = kFullLight;
-      read = 0;
+    int32_t even;
+    uint32_t read;
+    lightOf(row, even, read);
+    if (endToEnd && copied(even, read)) {
+      int end = row + 1;
+      for (; end < Rows; ++end) {
+        int32_t e;
+        uint32_t r;
+        lightOf(end, e, r);
+        if (!copied(e, r)) break;
+      }
+      std::memcpy(d, s, static_cast<size_t>(end - row) * kRow800 * sizeof(uint16_t));
+      row = end - 1;
+      continue;
     }
     // Runs of steps taken one way: even light, or read.
     for (int j = 0; j < kLightRowSteps;) {

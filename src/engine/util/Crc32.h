@@ -7,3 +7,9 @@
 #include <cstdint>
 
 uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t size);
+
+// The same value for bytes just written, such as a whole unpacked member: taken in
+// pieces from the back, where the bytes written last still lie in the nearer caches
+// (read front to back, the front would push them out before they were reached), and
+// the pieces' values joined front to back.
+uint32_t Crc32OfFreshBytes(const uint8_t* data, size_t size);
