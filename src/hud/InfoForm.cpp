@@ -27,8 +27,6 @@
 using namespace infosheet;
 
 namespace {
-constexpr const char* kStatePictureKeys[8] = {"inf001", "inf002", "inf003", "inf008",
-                                              "inf004", "inf005", "inf006", "inf009"};
 constexpr const char* kLifeSkills[11] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                          "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 constexpr const char* kBasicSkills[15] = {"基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
@@ -64,30 +62,10 @@ void SetColour(Twb_FixedLabel* l, uint16_t c) {
 }
 }  // namespace
 
-Twb_FixedLabel* Twb_InfoForm::AddSheetLabel(Twb_Form& sheet, int32_t page, int32_t left, int32_t top,
-                                            int32_t width, const std::string& text, uint16_t colour, uint8_t align) {
-  return static_cast<Twb_InfoForm&>(sheet).AddLabel(page, left, top, width, text, colour, align);
-}
-
-Twb_FixedLabel* Twb_InfoForm::AddLabel(int32_t page, int32_t left, int32_t top, int32_t width,
-                                       const std::string& text, uint16_t colour, uint8_t align) {
-  auto* l = new Twb_FixedLabel(this);
-  l->SetBounds(left, top, width, 15);
-  l->SetFontColor(colour);
-  l->SetCaption(text);
-  if (align != 0) l->SetAlignment(align);
-  l->Visible = page == FPage;
-  FPageLabels[static_cast<size_t>(page)].push_back(l);
-  return l;
-}
-
 Twb_InfoForm::Twb_InfoForm() {
-  SetBounds(150, 30, 523, 458);
   IWidgetPaint& p = WidgetPaint();
-  Picture = p.PictureNo("inf007");
-  for (size_t i = 0; i < FStatePictures.size(); ++i) FStatePictures[i] = p.PictureNo(kStatePictureKeys[i]);
-
-  MakeSheetFrame(*this, &Twb_InfoForm::AddSheetLabel, FVitalLabels, FBackButton, FForwardButton, FCloseButton);
+  MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
+                 FCloseButton);
   FBackButton->OnPress = [this](TShiftState, int) { PageBack(); };
   FForwardButton->OnPress = [this](TShiftState, int) { PageForward(); };
   FCloseButton->OnPress = [this](TShiftState, int) {
@@ -115,26 +93,18 @@ Twb_InfoForm::Twb_InfoForm() {
   wb_InfoWeaponButton->OnPress = [this](int32_t tag, int) { OnWeaponPointClick(tag); };
   wb_InfoWeaponButton->Visible = false;
 
-  // Page 1: caption (x, y, w), value (x, w, alignment).
+  // Page 1: the rows both sheets share, then strengths, aura, points and experience.
+  MakeAttributeRows(FPageLabels, FAttributes);
   struct TRow {
     const char* Caption;
-    int32_t X, Y, W, VX, VW;
-    uint8_t Align;
+    int32_t Y, W, VX, VW;
   };
-  static constexpr TRow kPage1[16] = {
-      {"饱食度", 217, 136, 48, 277, 32, 0},   {"饮水度", 217, 153, 48, 277, 32, 0},
-      {"金钱", 217, 170, 32, 267, 80, 0},     {"臂力", 217, 187, 32, 267, 80, 0},
-      {"胆识", 217, 204, 32, 267, 80, 0},     {"悟性", 217, 221, 32, 267, 80, 0},
-      {"福缘", 217, 238, 32, 267, 80, 0},     {"定力", 300, 187, 32, 340, 72, 1},
-      {"机敏", 300, 204, 32, 340, 72, 1},     {"根骨", 300, 221, 32, 340, 72, 1},
-      {"名声", 300, 238, 32, 340, 72, 2},     {"武器强度", 217, 255, 64, 300, 96, 0},
-      {"防具强度", 217, 272, 64, 300, 96, 0}, {"煞气", 217, 289, 32, 267, 64, 0},
-      {"学习点数", 217, 306, 64, 307, 80, 0}, {"实战经验", 217, 323, 64, 307, 80, 0},
-  };
-  for (size_t i = 0; i < 16; ++i) {
-    const TRow& r = kPage1[i];
-    AddLabel(1, r.X, r.Y, r.W, r.Caption, kYellow);
-    FAttributes[i] = AddLabel(1, r.VX, r.Y, r.VW, "0", kWhite, r.Align);
+  static constexpr TRow kMore[5] = {{"武器强度", 255, 64, 300, 96}, {"防具强度", 272, 64, 300, 96},
+                                    {"煞气", 289, 32, 267, 64},     {"学习点数", 306, 64, 307, 80},
+                                    {"实战经验", 323, 64, 307, 80}};
+  for (size_t i = 0; i < 5; ++i) {
+    AddLabel(1, 217, kMore[i].Y, kMore[i].W, kMore[i].Caption, kYellow);
+    FAttributes[11 + i] = AddLabel(1, kMore[i].VX, kMore[i].Y, kMore[i].VW, "0", kWhite);
   }
 
   // Page 2.
@@ -258,11 +228,9 @@ void Twb_InfoForm::Refresh() {
   FillVitals(FVitalLabels, *role);
 
   // Page 1.
-  const int64_t page1[16] = {role->FSatiety,        role->FHydration,      role->FMoney,    role->FArmStrength,
-                             role->FCourage,        role->FInsight,        role->FFortune,  role->FComposure,
-                             role->FAgility,        role->FConstitution,   role->FFame,     role->FWeaponStrength,
-                             role->FArmourStrength, role->FEvilAura,       role->FLearnPoints, 0};
-  for (size_t i = 0; i < 15; ++i) SetText(FAttributes[i], Num(page1[i]));
+  FillAttributeRows(FAttributes, *role);
+  const int64_t more[4] = {role->FWeaponStrength, role->FArmourStrength, role->FEvilAura, role->FLearnPoints};
+  for (size_t i = 0; i < 4; ++i) SetText(FAttributes[11 + i], Num(more[i]));
   SetText(FAttributes[15], IntToStr(static_cast<int64_t>(role->GetCombatExperience())));
 
   // Spouse and master.
@@ -413,8 +381,7 @@ void Twb_InfoForm::FillThirdTierSkills() {
 
 void Twb_InfoForm::ShowPage() {
   if (FPage < 0 || FPage >= kPages) return;
-  for (int32_t p = 0; p < kPages; ++p)
-    for (Twb_FixedLabel* l : FPageLabels[static_cast<size_t>(p)]) l->SetVisible(p == FPage);
+  FPageLabels.Show(FPage);
   FScrollBar->SetVisible(FPage == 4);
   for (int32_t i = 1; i <= 5; ++i)
     if (Twb_AddButton* b = wb_InfoDeductButtons[static_cast<size_t>(i)]) b->SetVisible(FPage == 4);

@@ -49,12 +49,20 @@ struct TVitalLabels {
   Twb_FixedLabel *Sex = nullptr, *Birthday = nullptr, *Nickname = nullptr;
   std::array<Twb_FixedLabel*, 5> Vitals{};  // 精, 气, 神, 内力, weight
 };
-using TAddLabel = Twb_FixedLabel* (*)(Twb_Form& sheet, int32_t page, int32_t left, int32_t top, int32_t width,
-                                      const std::string& text, uint16_t colour, uint8_t align);
-// The arrows, close button, name label and page 0's labels of a sheet whose arrows
-// call back and forward.
-void MakeSheetFrame(Twb_Form& sheet, TAddLabel add, TVitalLabels& vitals, Twb_Button*& back, Twb_Button*& forward,
-                    Twb_Button*& close);
+// A sheet's page labels: children of the sheet, each shown with its own page only.
+struct TPageLabels {
+  Twb_Form* Sheet = nullptr;
+  std::vector<std::vector<Twb_FixedLabel*>> Pages;
+  Twb_FixedLabel* Add(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
+                      uint16_t colour, uint8_t align = 0);
+  void Show(int32_t page);
+};
+// The sheet's place and pictures, its arrows, close button, name label and page 0.
+void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::array<int32_t, 8>& states,
+                    TVitalLabels& vitals, Twb_Button*& back, Twb_Button*& forward, Twb_Button*& close);
+// Page 1's rows satiety .. fame (values 0..10), the same on both sheets.
+void MakeAttributeRows(TPageLabels& labels, std::array<Twb_FixedLabel*, 16>& values);
+void FillAttributeRows(const std::array<Twb_FixedLabel*, 16>& values, const Twb_Role& role);
 // Name, birthday, sex, nickname and page 0 (the carried weight written back too).
 void FillVitals(const TVitalLabels& labels, Twb_Role& role);
 // Background, portrait and the health figure on its walk.
@@ -104,7 +112,7 @@ class Twb_InfoForm : public Twb_Form {
   TOzm_ScrollBar* FScrollBar = nullptr;
   infosheet::TVitalLabels FVitalLabels;
   // Each page's labels; value labels are reached through the named pointers below.
-  std::array<std::vector<Twb_FixedLabel*>, kPages> FPageLabels;
+  infosheet::TPageLabels FPageLabels;
 
   // Page 1, in table order: satiety .. combat experience.
   std::array<Twb_FixedLabel*, 16> FAttributes{};
@@ -126,10 +134,10 @@ class Twb_InfoForm : public Twb_Form {
   std::array<std::array<Twb_FixedLabel*, 3>, 11> FThirdRows{};
 
  private:
-  static Twb_FixedLabel* AddSheetLabel(Twb_Form& sheet, int32_t page, int32_t left, int32_t top, int32_t width,
-                                       const std::string& text, uint16_t colour, uint8_t align);
   Twb_FixedLabel* AddLabel(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
-                           uint16_t colour, uint8_t align = 0);
+                           uint16_t colour, uint8_t align = 0) {
+    return FPageLabels.Add(page, left, top, width, text, colour, align);
+  }
   void FillStatusLines();
 };
 

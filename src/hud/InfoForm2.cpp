@@ -19,8 +19,6 @@
 using namespace infosheet;
 
 namespace {
-constexpr const char* kStatePictureKeys[8] = {"inf001", "inf002", "inf003", "inf008",
-                                              "inf004", "inf005", "inf006", "inf009"};
 
 std::string Num(int64_t v) { return IntToStr(v); }
 
@@ -29,29 +27,9 @@ void SetText(Twb_FixedLabel* l, const std::string& text) {
 }
 }  // namespace
 
-Twb_FixedLabel* Twb_InfoForm2::AddSheetLabel(Twb_Form& sheet, int32_t page, int32_t left, int32_t top,
-                                             int32_t width, const std::string& text, uint16_t colour, uint8_t align) {
-  return static_cast<Twb_InfoForm2&>(sheet).AddLabel(page, left, top, width, text, colour, align);
-}
-
-Twb_FixedLabel* Twb_InfoForm2::AddLabel(int32_t page, int32_t left, int32_t top, int32_t width,
-                                        const std::string& text, uint16_t colour, uint8_t align) {
-  auto* l = new Twb_FixedLabel(this);
-  l->SetBounds(left, top, width, 15);
-  l->SetFontColor(colour);
-  l->SetCaption(text);
-  if (align != 0) l->SetAlignment(align);
-  l->Visible = page == FPage;
-  FPageLabels[static_cast<size_t>(page)].push_back(l);
-  return l;
-}
-
 Twb_InfoForm2::Twb_InfoForm2() {
-  SetBounds(150, 30, 523, 458);
-  IWidgetPaint& p = WidgetPaint();
-  Picture = p.PictureNo("inf007");
-  for (size_t i = 0; i < FStatePictures.size(); ++i) FStatePictures[i] = p.PictureNo(kStatePictureKeys[i]);
-  MakeSheetFrame(*this, &Twb_InfoForm2::AddSheetLabel, FVitalLabels, FBackButton, FForwardButton, FCloseButton);
+  MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
+                 FCloseButton);
   FBackButton->OnPress = [this](TShiftState, int) { PageBack(); };
   FForwardButton->OnPress = [this](TShiftState, int) { PageForward(); };
   FCloseButton->OnPress = [this](TShiftState, int) {
@@ -59,25 +37,12 @@ Twb_InfoForm2::Twb_InfoForm2() {
     SetVisible(false);
   };
 
-  struct TRow {
-    const char* Caption;
-    int32_t X, Y, W, VX, VW;
-    uint8_t Align;
-  };
-  static constexpr TRow kPage1[16] = {
-      {"饱食度", 217, 136, 48, 277, 32, 0},   {"饮水度", 217, 153, 48, 277, 32, 0},
-      {"金钱", 217, 170, 32, 267, 80, 0},     {"臂力", 217, 187, 32, 267, 80, 0},
-      {"胆识", 217, 204, 32, 267, 80, 0},     {"悟性", 217, 221, 32, 267, 80, 0},
-      {"福缘", 217, 238, 32, 267, 80, 0},     {"定力", 300, 187, 32, 340, 72, 1},
-      {"机敏", 300, 204, 32, 340, 72, 1},     {"根骨", 300, 221, 32, 340, 72, 1},
-      {"名声", 300, 238, 32, 340, 72, 2},     {"组织", 217, 256, 64, 287, 128, 0},
-      {"组织位阶", 217, 273, 64, 287, 128, 0}, {"组织头衔", 217, 290, 64, 287, 128, 0},
-      {"江湖历练", 217, 307, 64, 287, 128, 0}, {"娱乐币", 217, 324, 64, 287, 128, 0},
-  };
-  for (size_t i = 0; i < 16; ++i) {
-    const TRow& r = kPage1[i];
-    AddLabel(1, r.X, r.Y, r.W, r.Caption, kYellow);
-    FAttributes[i] = AddLabel(1, r.VX, r.Y, r.VW, "0", kWhite, r.Align);
+  // Page 1: the rows both sheets share, then the organisation, experience and coins.
+  MakeAttributeRows(FPageLabels, FAttributes);
+  const char* const more[5] = {"组织", "组织位阶", "组织头衔", "江湖历练", "娱乐币"};
+  for (int32_t i = 0; i < 5; ++i) {
+    AddLabel(1, 217, 256 + 17 * i, 64, more[i], kYellow);
+    FAttributes[static_cast<size_t>(11 + i)] = AddLabel(1, 287, 256 + 17 * i, 128, "0", kWhite);
   }
 
   AddLabel(2, 217, 136, 64, "修练点数", kYellow);
@@ -107,10 +72,7 @@ void Twb_InfoForm2::Refresh() {
   if (!role) return;
   FillVitals(FVitalLabels, *role);
 
-  const int64_t page1[11] = {role->FSatiety, role->FHydration, role->FMoney,     role->FArmStrength,
-                             role->FCourage, role->FInsight,   role->FFortune,   role->FComposure,
-                             role->FAgility, role->FConstitution, role->FFame};
-  for (size_t i = 0; i < 11; ++i) SetText(FAttributes[i], Num(page1[i]));
+  FillAttributeRows(FAttributes, *role);
   SetText(FTrainingPoints, Num(role->FTrainingPoints));
 
   const uint16_t o = role->GetOrgId();
@@ -144,8 +106,7 @@ void Twb_InfoForm2::Refresh() {
 
 void Twb_InfoForm2::ShowPage() {
   if (FPage < 0 || FPage >= kPages) return;
-  for (int32_t p = 0; p < kPages; ++p)
-    for (Twb_FixedLabel* l : FPageLabels[static_cast<size_t>(p)]) l->SetVisible(p == FPage);
+  FPageLabels.Show(FPage);
 }
 
 void Twb_InfoForm2::PageBack() {

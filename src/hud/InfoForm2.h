@@ -40,7 +40,7 @@ class Twb_InfoForm2 : public Twb_Form {
   Twb_Button* FForwardButton = nullptr;
   Twb_Button* FCloseButton = nullptr;
   infosheet::TVitalLabels FVitalLabels;
-  std::array<std::vector<Twb_FixedLabel*>, kPages> FPageLabels;
+  infosheet::TPageLabels FPageLabels;
 
   // Page 1: satiety .. fame (11), organisation, rank, title, world experience, coins.
   std::array<Twb_FixedLabel*, 16> FAttributes{};
@@ -49,10 +49,10 @@ class Twb_InfoForm2 : public Twb_Form {
   Twb_FixedLabel* FStatusLine = nullptr;
 
  private:
-  static Twb_FixedLabel* AddSheetLabel(Twb_Form& sheet, int32_t page, int32_t left, int32_t top, int32_t width,
-                                       const std::string& text, uint16_t colour, uint8_t align);
   Twb_FixedLabel* AddLabel(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
-                           uint16_t colour, uint8_t align = 0);
+                           uint16_t colour, uint8_t align = 0) {
+    return FPageLabels.Add(page, left, top, width, text, colour, align);
+  }
 };
 
 // The live window, or null.

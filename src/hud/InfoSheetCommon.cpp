@@ -111,8 +111,57 @@ void PortraitKey(int32_t f, int32_t faceLook, int32_t& group, int32_t& look) {
 
 std::string RankText(int32_t rank) { return rank >= 1 && rank <= 4 ? kRanks[rank] : kRanks[0]; }
 
-void MakeSheetFrame(Twb_Form& sheet, TAddLabel add, TVitalLabels& v, Twb_Button*& back, Twb_Button*& forward,
-                    Twb_Button*& close) {
+Twb_FixedLabel* TPageLabels::Add(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
+                                  uint16_t colour, uint8_t align) {
+  auto* l = new Twb_FixedLabel(Sheet);
+  l->SetBounds(left, top, width, 15);
+  l->SetFontColor(colour);
+  l->SetCaption(text);
+  if (align != 0) l->SetAlignment(align);
+  l->Visible = page == 0;
+  Pages[static_cast<size_t>(page)].push_back(l);
+  return l;
+}
+
+void TPageLabels::Show(int32_t page) {
+  for (size_t p = 0; p < Pages.size(); ++p)
+    for (Twb_FixedLabel* l : Pages[p]) l->SetVisible(static_cast<int32_t>(p) == page);
+}
+
+void MakeAttributeRows(TPageLabels& labels, std::array<Twb_FixedLabel*, 16>& values) {
+  struct TRow {
+    const char* Caption;
+    int32_t X, Y, W, VX, VW;
+    uint8_t Align;
+  };
+  static constexpr TRow kRows[11] = {
+      {"饱食度", 217, 136, 48, 277, 32, 0}, {"饮水度", 217, 153, 48, 277, 32, 0}, {"金钱", 217, 170, 32, 267, 80, 0},
+      {"臂力", 217, 187, 32, 267, 80, 0},   {"胆识", 217, 204, 32, 267, 80, 0},   {"悟性", 217, 221, 32, 267, 80, 0},
+      {"福缘", 217, 238, 32, 267, 80, 0},   {"定力", 300, 187, 32, 340, 72, 1},   {"机敏", 300, 204, 32, 340, 72, 1},
+      {"根骨", 300, 221, 32, 340, 72, 1},   {"名声", 300, 238, 32, 340, 72, 2},
+  };
+  for (size_t i = 0; i < 11; ++i) {
+    const TRow& r = kRows[i];
+    labels.Add(1, r.X, r.Y, r.W, r.Caption, kYellow);
+    values[i] = labels.Add(1, r.VX, r.Y, r.VW, "0", kWhite, r.Align);
+  }
+}
+
+void FillAttributeRows(const std::array<Twb_FixedLabel*, 16>& values, const Twb_Role& role) {
+  const int64_t v[11] = {role.FSatiety, role.FHydration, role.FMoney,     role.FArmStrength,  role.FCourage, role.FInsight,
+                         role.FFortune, role.FComposure, role.FAgility,   role.FConstitution, role.FFame};
+  for (size_t i = 0; i < 11; ++i) values[i]->SetCaption(IntToStr(v[i]));
+}
+
+void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::array<int32_t, 8>& states,
+                    TVitalLabels& v, Twb_Button*& back, Twb_Button*& forward, Twb_Button*& close) {
+  static constexpr const char* kStateKeys[8] = {"inf001", "inf002", "inf003", "inf008",
+                                                "inf004", "inf005", "inf006", "inf009"};
+  labels.Sheet = &sheet;
+  labels.Pages.assign(static_cast<size_t>(pages), {});
+  sheet.SetBounds(150, 30, 523, 458);
+  sheet.Picture = WidgetPaint().PictureNo("inf007");
+  for (size_t i = 0; i < states.size(); ++i) states[i] = WidgetPaint().PictureNo(kStateKeys[i]);
   IWidgetPaint& p = WidgetPaint();
   back = new Twb_Button(&sheet);
   back->SetBounds(267, 95, 36, 20);
@@ -132,16 +181,16 @@ void MakeSheetFrame(Twb_Form& sheet, TAddLabel add, TVitalLabels& v, Twb_Button*
   v.Name->SetAlignment(1);
   v.Name->Visible = true;
 
-  add(sheet, 0, 217, 136, 32, "性别", kYellow, 0);
-  v.Sex = add(sheet, 0, 257, 136, 16, "男", kWhite, 0);
-  add(sheet, 0, 325, 136, 32, "生日", kYellow, 0);
-  v.Birthday = add(sheet, 0, 365, 136, 64, "1月1日", kWhite, 0);
-  add(sheet, 0, 217, 153, 32, "外号", kYellow, 0);
-  v.Nickname = add(sheet, 0, 257, 153, 128, "", kWhite, 0);
+  labels.Add(0, 217, 136, 32, "性别", kYellow);
+  v.Sex = labels.Add(0, 257, 136, 16, "男", kWhite);
+  labels.Add(0, 325, 136, 32, "生日", kYellow);
+  v.Birthday = labels.Add(0, 365, 136, 64, "1月1日", kWhite);
+  labels.Add(0, 217, 153, 32, "外号", kYellow);
+  v.Nickname = labels.Add(0, 257, 153, 128, "", kWhite);
   const char* const captions[5] = {"精/精Max", "气/气Max", "神/神Max", "内力/内力Max", "负重/负重Max"};
   for (int32_t i = 0; i < 5; ++i) {
-    add(sheet, 0, 217, 170 + 34 * i, i < 3 ? 64 : 128, captions[i], kYellow, 0);
-    v.Vitals[static_cast<size_t>(i)] = add(sheet, 0, 247, 187 + 34 * i, 176, "0/0", kWhite, 0);
+    labels.Add(0, 217, 170 + 34 * i, i < 3 ? 64 : 128, captions[i], kYellow);
+    v.Vitals[static_cast<size_t>(i)] = labels.Add(0, 247, 187 + 34 * i, 176, "0/0", kWhite);
   }
 }
 
