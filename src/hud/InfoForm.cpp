@@ -270,15 +270,7 @@ void Twb_InfoForm::Refresh() {
   SetText(FRelations[11], Num(role->FGoodEvil));
 
   // Organisation.
-  const uint16_t o = role->GetOrgId();
-  if (o == 0) {
-    for (size_t k : {6, 7, 8}) SetText(FRelations[k], "无");
-  } else if (const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(o) : nullptr) {
-    SetText(FRelations[6], org->Name);
-    SetText(FRelations[7], RankText(org->GetPosition(static_cast<int32_t>(role->FId))));
-    const std::string title = org->GetTitle(static_cast<int32_t>(role->FId));
-    SetText(FRelations[8], title.empty() ? "无" : title);
-  }
+  FillOrganisation(*role, FRelations[6], FRelations[7], FRelations[8]);
 
   // Page 3.
   SetText(FPartner[0], Num(role->FCooperation));

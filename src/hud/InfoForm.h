@@ -69,6 +69,9 @@ void FillVitals(const TVitalLabels& labels, Twb_Role& role);
 void PaintSheetBase(const Twb_Form& sheet, const std::array<int32_t, 8>& states, Twb_RandomPath& walker);
 // Paint when shown, the hover on opaque background pixels, then the children.
 void DrawSheet(Twb_Form& sheet, Twb_MenuHandler& handler);
+// Organisation name, rank and title: "无" for none, unchanged for one the directory
+// does not hold.
+void FillOrganisation(const Twb_Role& role, Twb_FixedLabel* name, Twb_FixedLabel* rank, Twb_FixedLabel* title);
 // The rank word of ranks 1..4, else "无".
 std::string RankText(int32_t rank);
 }  // namespace infosheet

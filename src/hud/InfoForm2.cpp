@@ -75,15 +75,7 @@ void Twb_InfoForm2::Refresh() {
   FillAttributeRows(FAttributes, *role);
   SetText(FTrainingPoints, Num(role->FTrainingPoints));
 
-  const uint16_t o = role->GetOrgId();
-  if (o == 0) {
-    for (size_t k : {11, 12, 13}) SetText(FAttributes[k], "无");
-  } else if (const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(o) : nullptr) {
-    SetText(FAttributes[11], org->Name);
-    SetText(FAttributes[12], RankText(org->GetPosition(static_cast<int32_t>(role->FId))));
-    const std::string title = org->GetTitle(static_cast<int32_t>(role->FId));
-    SetText(FAttributes[13], title.empty() ? "无" : title);
-  }
+  FillOrganisation(*role, FAttributes[11], FAttributes[12], FAttributes[13]);
   SetText(FAttributes[14], Num(role->FJianghuExp));
   SetText(FAttributes[15], Num(role->FPlayCoins));
   SetText(FTradeRows[0][0], Num(role->FTradingLevel));

@@ -13,6 +13,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/OrgManager.h"
 #include "world/Role.h"
 
 namespace infosheet {
@@ -126,6 +127,21 @@ Twb_FixedLabel* TPageLabels::Add(int32_t page, int32_t left, int32_t top, int32_
 void TPageLabels::Show(int32_t page) {
   for (size_t p = 0; p < Pages.size(); ++p)
     for (Twb_FixedLabel* l : Pages[p]) l->SetVisible(static_cast<int32_t>(p) == page);
+}
+
+void FillOrganisation(const Twb_Role& role, Twb_FixedLabel* name, Twb_FixedLabel* rank, Twb_FixedLabel* title) {
+  const uint16_t o = role.GetOrgId();
+  if (o == 0) {
+    for (Twb_FixedLabel* l : {name, rank, title}) l->SetCaption("无");
+    return;
+  }
+  const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(o) : nullptr;
+  if (!org) return;
+  const int32_t id = static_cast<int32_t>(role.FId);
+  name->SetCaption(org->Name);
+  rank->SetCaption(RankText(org->GetPosition(id)));
+  const std::string text = org->GetTitle(id);
+  title->SetCaption(text.empty() ? "无" : text);
 }
 
 void MakeAttributeRows(TPageLabels& labels, std::array<Twb_FixedLabel*, 16>& values) {
