@@ -115,7 +115,7 @@ std::string Twb_ControlForm::GetStatusText() const {
     for (int i = 1; i <= 27; ++i)
       if (r->FStatus[static_cast<size_t>(i)] != 0) s += std::string(kStatusNames[i - 1]) + " ";
   if (const Twb_InfoForm* sheet = wb_InfoForm) {
-    const std::string tail = sheet->FStatusText1 + " " + sheet->FStatusText2;
+    const std::string tail = sheet->FAntidoteText1 + " " + sheet->FAntidoteText2;
     // Two empty texts leave only their separating blank.
     if (tail != " ") s += tail;
   }

@@ -19,6 +19,12 @@ class INetGame {
   virtual const std::array<uint8_t, 8>* OwnBirth() const { NotBuilt("world", "own birth record"); return nullptr; }
   // A battle is on or the own figure is aboard a ship: the send throttle is off.
   virtual bool SendUnthrottled() const { NotBuilt("battle", "unthrottled send"); return false; }
+  // A firearm art's slot replaces the slot a choice of art names; other arts leave it.
+  virtual void FirearmSlotOf(uint8_t& slot, uint16_t art) const {
+    (void)slot;
+    (void)art;
+    NotBuilt("items", "firearm slot");
+  }
 };
 
 // The installed game, or a default that answers as above.

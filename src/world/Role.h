@@ -735,6 +735,29 @@ class Twb_Role {
   };
   std::array<TSkillEntry, 11> FSkillEntries{};
 
+  // ---- What the character sheets show besides the role block ----
+  std::array<uint8_t, 6> FResistances{};  // resistances 1..5 (index 0 unused)
+  uint16_t FResistPoints = 0;             // resistance points not yet placed
+  uint8_t FThirdRebirth = 0;              // 1 once the third rebirth is done
+  uint8_t FLifelongDisciple = 0;
+  uint8_t FFaceLook = 0;  // above 127: look value - 127
+  int32_t FSectSkillExp = 0;
+  int32_t FMasterPlayerId = 0;
+  std::string FMasterPlayerName;
+  std::string FSpouseName;
+  std::string FPartnerName;
+  int32_t FOfficialRank = 0;  // 1..10, 0 none
+  int32_t FKnowledgePoints = 0;
+  // Date-time values (days since 1899-12-30); 0 none.
+  double FPregnancyStart = 0;
+  double FPregnancyPossible = 0;
+  // The merchant's training points and trade skills.
+  uint16_t FTrainingPoints = 0;
+  uint16_t FBusinessLevel = 0;
+  int32_t FBusinessExp = 0;
+  uint8_t FAlchemyLevel = 0;
+  int32_t FAlchemyExp = 0;
+
   // ---- Flags the item rules read ----
   // 1 while the quiz challenge runs on its maps; no item is used there then.
   uint8_t FQuizFlag = 0;

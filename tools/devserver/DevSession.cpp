@@ -236,6 +236,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
+    case 0x61: OnSelectWugon(m); break;
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
@@ -439,6 +440,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Money = 1000;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
+  SetSheetRole(spec);
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};

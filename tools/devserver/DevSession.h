@@ -61,6 +61,8 @@
 #include "devserver/Scenario.h"
 #include "net/KeySchedule.h"
 
+struct TEnterWorldSpec;
+
 using TLogSink = std::function<void(const std::string& line)>;
 
 // A request as the server decoded it, for tests.
@@ -195,6 +197,10 @@ class TDevSession {
   void OnRingSummon(const std::string& message);
   // The world map's request (7A, DevSessionWorldMap.cpp): three listed positions (149).
   void OnMapMarksRequest(const std::string& message);
+  // The character sheet's and martial-arts list's role: sect, birthday, arts, slots.
+  void SetSheetRole(TEnterWorldSpec& spec) const;
+  // A choice of art (61): stored in its slot and answered with the switch result (110).
+  void OnSelectWugon(const std::string& message);
   // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's
   // [carts] on its map, coach 103 stands at station 1 (185/1) and coach 104 comes in
   // at the map's top (185/6), arrives at the second station (185/2), and after half

@@ -403,6 +403,8 @@ class Twb_MsgSender {
   void SendMailCodeC703(const std::string& data);
   // The whole message as the caller built it; an empty one sends nothing.
   void SendRawMsg(const std::string& data);
+  // Gives back the points of resistance 1..5 (the character sheet's page 4).
+  void SendGiveBackResistance(int index);
   void SendMailboxCode(int b);
   void SendMailboxQuery(int b);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "net/Commute.h"
+#include "net/NetGame.h"
 #include "net/requests/MsgSender.h"
 #include "net/requests/RequestBytes.h"
 
@@ -25,7 +26,9 @@ std::string RebirthChoiceByte(int choice) {
 void Twb_MsgSender::SendWugonMsg(int sub, const std::string& data) { Queue(Code(0x96) + U8(sub) + data); }
 
 void Twb_MsgSender::SendSelectWugon(int slot, int skill) {
-  Queue(Code(0x61) + U8(slot) + U16(skill));
+  uint8_t s = static_cast<uint8_t>(slot);
+  NetGame().FirearmSlotOf(s, static_cast<uint16_t>(skill));
+  Queue(Code(0x61) + U8(s) + U16(skill));
 }
 
 void Twb_MsgSender::SendUseForce(int kind, int64_t target) {

@@ -26,5 +26,6 @@ void Twb_MsgSender::SendRawMsg(const std::string& data) {
   if (!data.empty()) Queue(data);
 }
 
+void Twb_MsgSender::SendGiveBackResistance(int index) { Queue(Code(0x31, 0x1D) + U8(index)); }
 void Twb_MsgSender::SendMailboxCode(int b) { Queue(Code(0x31, 0xAA, 0x02) + U8(b)); }
 void Twb_MsgSender::SendMailboxQuery(int b) { Queue(Code(0x31, 0xAA) + U8(b)); }

@@ -8,6 +8,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/WugonForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/Tol_GushItemMrg.h"
@@ -41,7 +42,7 @@ void OnWugonSwitchResult(TStageContext& Stage, TPayloadReader& r) {
   uint16_t& entry = wb_Role1->FArtSlots[slot];
   if (entry == art) AddNotice("武功切换失败, 请稍候再试");
   entry = art;
-  WaitsFor(Stage, "hud", "Twb_WugonForm.RebuildSkillLists");
+  if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
   if (wb_DZ_Fight) WaitsFor(Stage, "battle", "TDZ_Fight.RebuildCommandList");
 }
 

@@ -227,7 +227,7 @@ void TClientUiInput::ArmLeap() {
 
 void TClientUiInput::EscapeKey() {
   for (Twb_SysButton* b : wb_SysButtons)
-    if (b) b->ToggleFlash();
+    if (b) b->ToggleSlide();
   if (Twb_ControlForm* panel = wb_ControlForm) {
     panel->ToggleUpperBar();
     panel->ToggleItemBar();

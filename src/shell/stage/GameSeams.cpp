@@ -24,6 +24,7 @@
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
+#include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
 #include "items/ListPopGame.h"
@@ -73,6 +74,7 @@ class TClientNetGame final : public INetGame {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     return own && own->FOnShip != 0;
   }
+  void FirearmSlotOf(uint8_t& slot, uint16_t art) const override { ::FirearmSlotOf(slot, art); }
 };
 
 class TClientStageRoutes final : public IStageRoutes {

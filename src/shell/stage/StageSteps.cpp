@@ -257,6 +257,7 @@ void Twb_StageCtrl::CreateGameHud() {
   AddWindow(wb_ControlForm, true);
   wb_PanelInputMethodName = [] { return Form1 ? Form1->FImeName : std::string(); };
 
+  wb_SysMenuWindow = []() -> Twb_GrBasic* { return wb_SysForm; };
   if (!transfer) {
     if (!wb_SysButtons[0]) {
       // The column is 44 wide at the screen's right edge; the fifth button is taller.
@@ -276,11 +277,12 @@ void Twb_StageCtrl::CreateGameHud() {
       // The foot of the column opens the system menu.
       wb_SysButtons[4]->OnPress = [](TShiftState, int) {
         if (wb_SysForm && wb_MenuHandler) wb_MenuHandler->SetFocus(wb_SysForm);
+        HideMainWindowsBut(wb_SysForm);
       };
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);
       slide->Picture = PictureNo("yu013");
-      slide->FlashPicture = PictureNo("yu012");
+      slide->FSecondPicture = PictureNo("yu012");
       slide->Tag = 5;
     }
     if (!wb_MoneyButtons[0]) {

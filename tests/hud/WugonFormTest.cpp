@@ -1,0 +1,198 @@
+// The martial-arts list: the lists built from the known arts (self-made arts, firearms,
+// repeated category codes, the cap of 50 a list), the tabs and arrows, and the choice
+// requests with the battle refusals.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FakeScene.h"
+#include "battle/DZ_Fight.h"
+#include "engine/util/GameNotice.h"
+#include "hud/WugonForm.h"
+#include "ui/DialogDriver.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+
+namespace {
+
+struct TArt {
+  std::array<uint8_t, 3> Codes{};
+  uint8_t ListFlag = 0;
+  uint8_t SubKind = 0;
+};
+
+struct TFakeArts final : IWugonArtTable {
+  std::map<uint16_t, TArt> Arts;
+  uint8_t SelfMadeGrade = 3;
+  int32_t FindArtAttrIndex(uint16_t a) override { return a > 9999 || Arts.count(a) ? 1 : -1; }
+  std::array<uint8_t, 3> CategoryCodes(uint16_t a) override { return Arts[a].Codes; }
+  uint8_t GetArtListFlag(uint16_t a) override { return a > 9999 ? 7 : Arts[a].ListFlag; }
+  uint8_t GetArtSubKind(uint16_t a) override { return a > 9999 ? 0 : Arts[a].SubKind; }
+  uint8_t GetSelfMadeArtGrade(uint16_t) override { return SelfMadeGrade; }
+  std::string GetArtName(uint16_t a) override { return "art" + std::to_string(a); }
+};
+
+class WugonList : public TDialogDriverTest {
+ protected:
+  void SetUp() override {
+    TDialogDriverTest::SetUp();
+    SetWugonArtTable(&Table);
+    FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
+    wb_Role1 = &Role;
+    wb_SceneState = &Scene;
+    wb_PlayerManager = &Players;
+    wb_ManManager = &Mans;
+    Mans.FOwnMan = Mans.GetByIndex(Mans.AddMan(5000));
+    Role.FId = 5000;
+    Form = Window<Twb_WugonForm>(150, 30, 523, 458);
+  }
+  void TearDown() override {
+    wb_DZ_Fight = nullptr;
+    wb_ManManager = nullptr;
+    wb_PlayerManager = nullptr;
+    wb_SceneState = nullptr;
+    wb_Role1 = nullptr;
+    SetNoticeSink(FOldNotices);
+    SetWugonArtTable(nullptr);
+    TDialogDriverTest::TearDown();
+  }
+  void Know(std::initializer_list<std::pair<uint16_t, uint16_t>> arts) {
+    Role.FArtCount = 0;
+    for (const auto& [id, level] : arts) {
+      Role.FArts[Role.FArtCount].ArtNo = id;
+      Role.FArts[Role.FArtCount].Level = level;
+      ++Role.FArtCount;
+    }
+  }
+  std::vector<uint16_t> List(int c) const {
+    const auto& l = Form->FLists[static_cast<size_t>(c)];
+    return {l.begin(), l.begin() + Form->FCounts[static_cast<size_t>(c)]};
+  }
+  void SelectCategory(int c) {
+    for (int t = 0; t < Form->FTabCount; ++t)
+      if (Form->FTabCategories[static_cast<size_t>(t)] == c) Form->FSelectedTab = t;
+    Form->RebuildSkillLists();
+  }
+  std::vector<std::string> SentHex() {
+    std::vector<std::string> out;
+    for (const std::string& m : Bench.Sent()) out.push_back(sender_test::ToHex(m));
+    return out;
+  }
+  std::string LastNotice() const { return Notices.empty() ? std::string() : Notices.back(); }
+
+  TFakeArts Table;
+  TRequestBench Bench;
+  TNoticeSink FOldNotices;
+  std::vector<std::string> Notices;
+  Twb_Role Role;
+  TFakeScene Scene;
+  Twb_PlayerManager Players;
+  Twb_ManManager Mans;
+  Twb_WugonForm* Form = nullptr;
+};
+
+TEST_F(WugonList, ListsTakeEachArtByItsCodesFlagsAndKinds) {
+  Table.Arts = {{1101, {{1, 1, 0}}},            // a repeated code: twice in the blade list
+                {1201, {{3, 12, 0}}},           // sword and dodging
+                {2203, {{6, 0, 0}}},            // code 6 of art 2203 adds nothing; a special technique
+                {3001, {{6, 0, 0}, 0, 3}},      // sub-kind 3: not under code 6 either
+                {3002, {{6, 16, 0}, 0, 1}},     // a code above 15 adds nothing
+                {5522, {{2, 0, 0}, 1, 0}}};     // separate list only
+  Know({{1101, 5}, {1201, 7}, {2203, 1}, {3001, 1}, {3002, 2}, {5522, 9}, {10001, 4}, {4444, 1}});
+  Form->RebuildSkillLists();
+  EXPECT_EQ(List(0), (std::vector<uint16_t>{1101, 1101}));
+  EXPECT_EQ(List(2), (std::vector<uint16_t>{1201, 10001}));  // the self-made art by its grade 3
+  EXPECT_EQ(List(5), (std::vector<uint16_t>{3002}));
+  EXPECT_EQ(List(11), (std::vector<uint16_t>{1201}));
+  EXPECT_EQ(List(13), (std::vector<uint16_t>{10001}));      // and always under 拆招卸力
+  EXPECT_EQ(List(15), (std::vector<uint16_t>{2203, 3001, 3002}));
+  EXPECT_EQ(List(16), (std::vector<uint16_t>{5522}));
+  EXPECT_EQ(Form->FTabCount, 7);  // 4444 is unknown to the tables
+}
+
+TEST_F(WugonList, EachListStopsAtFifty) {
+  Table.Arts[1101] = {{1, 1, 1}};
+  Know({});
+  for (int i = 0; i < 50; ++i) {
+    const uint16_t id = static_cast<uint16_t>(1000 + i);
+    Table.Arts[id] = {{1, 1, 1}};
+    Role.FArts[static_cast<size_t>(i)].ArtNo = id;
+  }
+  Role.FArtCount = 50;
+  Form->RebuildSkillLists();
+  EXPECT_EQ(Form->FCounts[0], 50);
+  EXPECT_EQ(List(0).back(), 1016);  // 17 arts of three entries fill it
+}
+
+TEST_F(WugonList, NoArtsShowsTheEmptyPictureAndNothingElse) {
+  Paint.Numbers["frm002s"] = 7;
+  auto* form = Window<Twb_WugonForm>(150, 30, 523, 458);
+  Know({});
+  form->RebuildSkillLists();
+  EXPECT_EQ(form->FBackground, 7);
+  EXPECT_EQ(form->FTabCount, 0);
+  for (Twb_WugonLabel* r : form->FRows) EXPECT_FALSE(r->Visible);
+  for (Twb_CardButton* b : form->FTabButtons) EXPECT_FALSE(b->Visible);
+}
+
+TEST_F(WugonList, ArrowsFollowTheListAndTheTabStrip) {
+  for (int c = 0; c < 11; ++c) Table.Arts[static_cast<uint16_t>(1000 + c)] = {{static_cast<uint8_t>(c + 1), 0, 0}};
+  for (int i = 0; i < 5; ++i) Table.Arts[static_cast<uint16_t>(1100 + i)] = {{1, 0, 0}};
+  Know({{1000, 1}, {1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}, {1005, 1}, {1006, 1}, {1007, 1}, {1008, 1},
+        {1009, 1}, {1010, 1}, {1100, 1}, {1101, 1}, {1102, 1}, {1103, 1}, {1104, 1}});
+  Form->RebuildSkillLists();
+  // Eleven tabs: only the strip's down arrow, and after one step only its up arrow.
+  EXPECT_FALSE(Form->FTabsUp->Visible);
+  EXPECT_TRUE(Form->FTabsDown->Visible);
+  Form->ScrollTabsDown();
+  EXPECT_TRUE(Form->FTabsUp->Visible);
+  EXPECT_FALSE(Form->FTabsDown->Visible);
+  // Six blade arts: the list's down arrow, then its up arrow only.
+  EXPECT_FALSE(Form->FListUp->Visible);
+  EXPECT_TRUE(Form->FListDown->Visible);
+  Form->ScrollListDown();
+  EXPECT_TRUE(Form->FListUp->Visible);
+  EXPECT_FALSE(Form->FListDown->Visible);
+  EXPECT_EQ(Form->FRows[4]->Caption, "art1104 1级");
+}
+
+TEST_F(WugonList, ClicksChooseDropAndRefuse) {
+  Table.Arts = {{1201, {{3, 0, 0}}}, {1202, {{3, 0, 0}}}, {5522, {{0, 0, 0}, 1, 0}}};
+  Know({{1201, 12}, {1202, 3}, {5522, 1}});
+  Role.FArtSlots[2] = 1201;
+  Role.FArtSlots[9] = 5522;
+  Form->RebuildSkillLists();
+  SelectCategory(2);
+  EXPECT_EQ(Form->FRows[0]->Caption, "art1201 12级");
+  EXPECT_TRUE(Form->FRows[0]->FChosen);
+
+  Form->OnArtClick(0);  // the chosen art again: dropped
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"61 02 00 00"}));
+  EXPECT_FALSE(Form->FRows[0]->FChosen);
+  Form->OnArtClick(1);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"61 02 B2 04"}));
+  EXPECT_TRUE(Form->FRows[1]->FChosen);
+
+  SelectCategory(16);  // the firearm in a slot is marked under 绝学; clicking drops its slot
+  EXPECT_TRUE(Form->FRows[0]->FChosen);
+  Form->OnArtClick(0);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"61 01 00 00"}));
+
+  SelectCategory(2);
+  TDZ_Fight fight;
+  wb_DZ_Fight = &fight;
+  fight.FBattleKind = 9;
+  Form->OnArtClick(1);
+  EXPECT_EQ(LastNotice(), "自创武功时不能换武功");
+  Role.SetSectId(19);
+  fight.FBattleKind = 10;
+  Form->OnArtClick(1);
+  EXPECT_EQ(LastNotice(), "门派竞技不可用此武功");
+  EXPECT_TRUE(SentHex().empty());
+}
+
+}  // namespace
