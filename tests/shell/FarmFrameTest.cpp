@@ -50,9 +50,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   ASSERT_NE(wb_Work, nullptr);
   ASSERT_NE(wb_ChildManager, nullptr);
   SetRandSeed(20'240'102);
-  // The walker's vegetables on plot 1, grown to stage 4; his child farming plot 3.
-  Receive(102, U32(kWalker) + B(1) + U16(kSeeds) + B(1));
-  Receive(103, B(1) + B(4));
+  // The walker's child farming plot 3.
   TChildMapSpec child;
   child.Id = kWalker + 30'000'000;
   child.Figure = 146;
@@ -74,9 +72,13 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   for (int step = 1; step <= 4; ++step) FarmStep();
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   EXPECT_EQ(wb_Work->Plot(3)->Crop, kSeeds);
+  // The walker's vegetables on plot 1, grown to stage 4 (told after the steps: the
+  // farm tick would take a crop told earlier past ripe and off the plot).
+  Receive(102, U32(kWalker) + B(1) + U16(kSeeds) + B(1));
+  Receive(103, B(1) + B(4));
+  Frames(2);
   EXPECT_EQ(wb_Work->Plot(1)->Stage, 4);
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 0);
-  Frames(2);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   MaybeSaveFrame();
   EXPECT_EQ(FrameHash(), 0xf6bbfebcu) << std::hex << FrameHash();

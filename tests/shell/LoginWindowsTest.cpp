@@ -1501,15 +1501,16 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   EXPECT_EQ(Shot("child-farming", TRect{childX - 60 - vx, plotTop - 90 - vy, plotLeft + 60 - vx, plotTop + 60 - vy}),
             14011339827450854623ull);
 
-  // Its farm steps: the own child's plot keeps its stage (the server grows it), is
-  // brought in at the sixth and sown again at the seventh.
+  // Its farm steps: after the first the plot is growing, so the farm tick takes it
+  // on between the steps (stage 5 by the fifth); brought in at the sixth and sown
+  // again at the seventh.
   const auto farmStep = [&] {
     clock.Advance(3'300);
     Frames(1);
   };
   for (int step = 1; step <= 5; ++step) farmStep();
   EXPECT_EQ(child.FWorkCount, 5);
-  EXPECT_EQ(plot.Stage, 1);
+  EXPECT_EQ(plot.Stage, 5);
   farmStep();
   EXPECT_EQ(plot.Stage, 0);
   EXPECT_EQ(plot.Crop, 0);
