@@ -154,6 +154,12 @@ class Twb_NoteForm : public Twb_Form {
   // The thumb follows the first row, and the first row the thumb.
   void UpdateThumb();
   void ThumbMoved();
+  // The same for any log of COUNT rows showing VISIBLE: the thumb placed for the first
+  // row (which goes back to 0 when all fit), and the first row for the thumb.
+  static void PlaceThumb(Twb_ScrollButton* thumb, int32_t& first, int32_t count, int32_t visible);
+  static void FollowThumb(const Twb_ScrollButton* thumb, int32_t& first, int32_t count, int32_t visible);
+  // The mouse lies on a window's top or bottom strip of 10 pixels (the resize cursor).
+  static bool OnEdgeStrip(const Twb_GrBasic& w, int32_t x, int32_t y);
   // Y of visible row I against the window's top (-1 outside the rows), and the
   // visible row under the mouse (-1 none).
   int32_t RowTop(int32_t i) const;

@@ -131,26 +131,11 @@ void Twb_NoteForm2::LineDown() {
 }
 
 void Twb_NoteForm2::UpdateThumb() {
-  if (!FThumb) return;
-  const int32_t count = static_cast<int32_t>(FLines.size());
-  const int32_t lo = FThumb->MinPos, hi = FThumb->MaxPos;
-  int32_t top = lo;
-  if (FVisibleLines < count)
-    top = lo + static_cast<int32_t>(static_cast<int64_t>(hi - lo) * FFirstLine / (count - FVisibleLines));
-  else
-    FFirstLine = 0;
-  FThumb->Top = std::min(top, hi);
+  Twb_NoteForm::PlaceThumb(FThumb, FFirstLine, static_cast<int32_t>(FLines.size()), FVisibleLines);
 }
 
 void Twb_NoteForm2::OnThumbMoved() {
-  if (!FThumb) return;
-  const int32_t count = static_cast<int32_t>(FLines.size());
-  const int32_t span = FThumb->MaxPos - FThumb->MinPos;
-  if (FVisibleLines < count && span > 0)
-    FFirstLine = static_cast<int32_t>(static_cast<int64_t>(FThumb->Top - FThumb->MinPos) * (count - FVisibleLines) / span);
-  else
-    FFirstLine = 0;
-  FFirstLine = std::clamp(FFirstLine, 0, std::max(0, count - FVisibleLines));
+  Twb_NoteForm::FollowThumb(FThumb, FFirstLine, static_cast<int32_t>(FLines.size()), FVisibleLines);
 }
 
 // ---- Ticker ----
@@ -202,12 +187,8 @@ void Twb_NoteForm2::Draw(Twb_MenuHandler& handler) {
 // ---- Resizing ----
 
 int32_t Twb_NoteForm2::GetCursor() {
-  if (wb_MenuHandler) {
-    const int32_t x = wb_MenuHandler->MouseX, y = wb_MenuHandler->MouseY;
-    const bool across = x >= Left && x < Left + Width;
-    if (across && ((y >= Top && y < Top + kEdgeStrip) || (y >= Top + Height - kEdgeStrip && y < Top + Height)))
-      return kResizeCursor;
-  }
+  if (wb_MenuHandler && Twb_NoteForm::OnEdgeStrip(*this, wb_MenuHandler->MouseX, wb_MenuHandler->MouseY))
+    return kResizeCursor;
   return Twb_Form::GetCursor();
 }
 
@@ -248,7 +229,8 @@ void Twb_NoteForm2::SaveToStream(TStream& stream) {
 
 void Twb_NoteForm2::LoadFromStream(TStream& stream) {
   TStreamRecordReader r(stream);
-  // Only the height: the top and the children stay where they are.
-  Height = r.I32();
+  // Only the height: the top and the children stay where they are. A layout from
+  // elsewhere is kept to the heights the top edge can give.
+  Height = std::clamp(r.I32(), kScreenBottom - kLowestTop, kScreenBottom - kHighestTop);
   FVisibleLines = VisibleFor(Height);
 }

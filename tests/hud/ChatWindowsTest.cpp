@@ -20,6 +20,7 @@
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/HostNull.h"
+#include "support/PaintSpy.h"
 #include "support/SenderFixture.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
@@ -30,26 +31,6 @@
 #include "FakeScene.h"
 
 namespace {
-
-struct TQuietPaint final : IWidgetPaint {
-  std::vector<std::string> Texts;
-  int PictureNo(const std::string&) override { return -1; }
-  void DrawPictureRect(int, int, int, const TRect&, bool) override {}
-  void DrawPicture(int, int, int, bool) override {}
-  bool IsOpaqueAt(int, int, int) override { return false; }
-  int DrawText(int, int, int Y, uint8_t, std::string_view Text, int LineHeight, int, uint16_t, uint16_t,
-               uint8_t) override {
-    Texts.emplace_back(Text);
-    return Y + LineHeight;
-  }
-  int TextWidth(int, std::string_view Text, uint8_t) override { return static_cast<int>(Text.size()) * 8; }
-  void DrawItemIcon(int, int, uint16_t) override {}
-  void CopyItemIconToShared(uint16_t) override {}
-  void CopyPictureIconToShared(int) override {}
-  void DrawItemPicture(int, int, uint16_t) override {}
-  uint16_t PixelAt(int, int, int) override { return 0; }
-  void FillRect(const TRect&, uint16_t) override {}
-};
 
 // The settings' switches and the edition flags, as the shell would give them.
 struct TSwitchLink final : IChatLink {
@@ -106,7 +87,7 @@ class ChatWindowsTest : public ::testing::Test {
   Twb_Commute Commute;
   Twb_MsgSender Sender;
   Twb_MenuHandler Handler;
-  TQuietPaint Paint;
+  TTextPaintSpy Paint;
   TSwitchLink Link;
   Twb_NoteForm Log;
 };
@@ -130,11 +111,11 @@ TEST_F(ChatWindowsTest, ClickingFriendsTurnsItOffAndOkCarriesIt) {
   form.Open();
   Paint.Texts.clear();
   form.Paint();
-  EXPECT_EQ(Paint.Texts[10], "好友交谈 开");
+  EXPECT_EQ(Paint.Strings()[10], "好友交谈 开");
   ClickChannel(form, 12);
   Paint.Texts.clear();
   form.Paint();
-  EXPECT_EQ(Paint.Texts[10], "好友交谈 关");
+  EXPECT_EQ(Paint.Strings()[10], "好友交谈 关");
   form.ApplyClick();
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -169,7 +150,7 @@ TEST_F(ChatWindowsTest, LabelsFillTwoColumnsInChannelOrderSkipping9) {
   const std::vector<std::string> expected = {"千里传音 开", "天外飞仙 开", "传音入密 开", "门派交谈 开",
                                              "组织交谈 开", "队伍交谈 开", "轻声细语 开", "拍卖资讯 关",
                                              "字花频道 关", "情话绵绵 开", "好友交谈 开", "祈愿天灯 开"};
-  EXPECT_EQ(Paint.Texts, expected);
+  EXPECT_EQ(Paint.Strings(), expected);
 }
 
 // ---- Channel button ----

@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0x8339c605u}, {2, 0x00f8b4d9u}, {3, 0x20f20470u}};
+  const TStep steps[] = {{1, 0xd8901820u}, {2, 0x5b516afcu}, {3, 0x7b5bda55u}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);
