@@ -10,6 +10,8 @@ Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent, bool tableList, bool gameMaste
                               : (gameMaster ? Twb_ControlForm::kNormalChannels : Twb_ControlForm::kNormalChannels - 1);
   for (int i = 0; i < count; ++i) FNames.emplace_back(Twb_ControlForm::ChannelName(tableList, i));
   Picture = -1;
+  // The channel's name in yellow.
+  FontColor = 0xFFE0;
   Visible = true;
   Enabled = true;
   SetIndex(0);

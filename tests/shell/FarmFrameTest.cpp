@@ -81,7 +81,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 0);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x18a2c751u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xc112f633u) << std::hex << FrameHash();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0xd8901820u}, {2, 0x5b516afcu}, {3, 0x7b5bda55u}};
+  const TStep steps[] = {{1, 0x01202942u}, {2, 0x82e15b9eu}, {3, 0xa2ebeb37u}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);

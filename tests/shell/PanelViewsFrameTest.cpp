@@ -36,8 +36,8 @@ TEST_F(PanelViewsFrame, FullAndCollapsedViews) {
   MaybeSaveFrame();
   const uint32_t collapsed = FrameHash();
   EXPECT_NE(full, collapsed);
-  EXPECT_EQ(full, 0xe29afa4cu) << std::hex << full;
-  EXPECT_EQ(collapsed, 0xe5497229u) << std::hex << collapsed;
+  EXPECT_EQ(full, 0x3b2acb2eu) << std::hex << full;
+  EXPECT_EQ(collapsed, 0x3cf9434bu) << std::hex << collapsed;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   EXPECT_EQ(box.FReplyCount, 3);
   Frames(4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0xcbe83f20u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x12580e42u) << std::hex << FrameHash();
 }
 
 }  // namespace
