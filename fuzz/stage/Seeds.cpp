@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,22 @@ FUZZ_SEEDS(stage) {
                                std::string("\xC4\xE3\xBA")})
     talk += std::string(1, static_cast<char>(94)) + fuzz::Part(m);
   seeds.Add("talk_line", talk);
+  // Chat lines (4) in the world with item-link counts 0, 1, 5, 6 and 255 and a line
+  // cut inside its links; the second log's notices (20) of kinds 2 and 5..12, one long
+  // enough to wrap and one cut inside a double-byte character.
+  std::string links{3, 0};
+  links += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  const std::string record{1, 0, 2, 0, 3};
+  for (int count : {0, 1, 5, 6, 255}) {
+    std::string body{1, 0x11, 0x27, 0, 0, static_cast<char>(count)};
+    for (int i = 0; i < std::min(count, 6); ++i) body += record;
+    links += std::string(1, '\x04') + fuzz::Part(body + "hi");
+  }
+  links += std::string(1, '\x04') + fuzz::Part(std::string{1, 0x11, 0x27, 0, 0, 3} + record);
+  for (char kind : {2, 5, 6, 7, 8, 9, 10, 11, 12})
+    links += std::string(1, '\x14') + fuzz::Part(std::string(1, kind) + std::string(40, 'n'));
+  links += std::string(1, '\x14') + fuzz::Part(std::string{7, 'a', static_cast<char>(0xB0)});
+  seeds.Add("chat_links_and_second_log", links);
   // The own character's death (its id is the world's own, 0 here): the relic values,
   // the bag list, the look and the role block, whole and cut inside the block; after
   // the world entry that gives the role its bag.

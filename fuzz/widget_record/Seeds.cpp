@@ -23,4 +23,9 @@ FUZZ_SEEDS(widget_record) {
     src.SaveToStream(s);
     seeds.Add("form" + std::to_string(children), std::string(reinterpret_cast<const char*>(s.Memory()), static_cast<size_t>(s.Size())));
   }
+  // The second message log's heights: in range, below, above, negative and cut short.
+  for (const std::string& h : {std::string("\x96\x00\x00\x00", 4), std::string("\x05\x00\x00\x00", 4),
+                               std::string("\xFF\xFF\xFF\x7F", 4), std::string("\x00\x00\x00\x80", 4),
+                               std::string("\x96\x00", 2)})
+    seeds.Add("second_log_height_" + std::to_string(static_cast<uint8_t>(h[0])) + "_" + std::to_string(h.size()), h);
 }

@@ -3,10 +3,11 @@
 // nothing else; nothing read is larger than the record, the stream never stands past
 // its end, and what loads saves and loads again to the same bytes.
 //
-// Input: the record.
+// Input: the record (read as a window's and as the second message log's).
 #include <string>
 
 #include "common/FuzzTarget.h"
+#include "hud/NoteForm2.h"
 #include "platform/Streams.h"
 #include "ui/Form.h"
 #include "ui/StreamRecord.h"
@@ -25,6 +26,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 60000) return 0;
   TMemoryStream s;
   if (size > 0) s.WriteBuffer(data, static_cast<int64_t>(size));
+  // The second message log's record is its height alone: it loads from four bytes or
+  // more, within the heights its top edge gives, and saves four.
+  s.SetPosition(0);
+  {
+    Twb_NoteForm2 log;
+    try {
+      log.LoadFromStream(s);
+      FUZZ_CHECK(size >= 4 && s.Position() == 4);
+      FUZZ_CHECK(log.Height >= 108 && log.Height <= 198);
+      FUZZ_CHECK(log.VisibleLines() >= 4 && log.VisibleLines() <= 9);
+      TMemoryStream saved;
+      log.SaveToStream(saved);
+      FUZZ_CHECK(saved.Size() == 4);
+    } catch (const EReadError&) {
+      FUZZ_CHECK(size < 4);
+    }
+  }
   s.SetPosition(0);
   Twb_Form form;
   try {

@@ -11,6 +11,7 @@
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
+#include "hud/SelectTalkerForm.h"
 #include "net/Commute.h"
 #include "text/DirtyWord.h"
 #include "ui/Editor.h"
@@ -379,7 +380,7 @@ void Twb_ControlForm::SetChannel(int32_t index) {
   FChannel = index;
   if (FChannelButton) FChannelButton->SetIndex(index);
   if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
-  if (index == 1 && !TableServer()) NotBuilt("hud", "whisper target window");
+  if (index == 1 && !TableServer() && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
 }
 
 void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name) {

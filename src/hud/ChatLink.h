@@ -43,6 +43,19 @@ class IChatLink {
     return {};
   }
   virtual void SetChannelSwitches(const std::array<uint8_t, 8>&) { NotBuilt("shell", "channel switches"); }
+  // The reception switches of chat channels 1..13 (index 0 unused), as the settings
+  // keep them, and writing them back.
+  virtual std::array<uint8_t, 14> ReceptionSwitches() const {
+    NotBuilt("shell", "chat reception switches");
+    return {};
+  }
+  virtual void SetReceptionSwitches(const std::array<uint8_t, 14>&) { NotBuilt("shell", "chat reception switches"); }
+  // The edition flags the main form sets at every start keep the channel button off
+  // its last two channels.
+  virtual bool EditionLimitsChannels() const {
+    NotBuilt("shell", "edition flags of the channel button");
+    return false;
+  }
   // The chat requests (the chat editor's item links go with each): public 02 01,
   // broadcast 02 02, sect 02 04, organisation 02 05, team 02 06, whisper 03, friends,
   // nearby 04 and customer service C7 04.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "features/contests/Qor_Warkind_19_Form.h"
 #include "hud/BirdButton.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm2.h"
@@ -70,11 +72,15 @@ Twb_ControlForm::Twb_ControlForm() {
 
   FChannelListButton = AddButton(this, 164, -20, 18, 18, "yu026");
   FChannelListButton->OnPress = [this](TShiftState, int) { OpenChannelPop(); };
-  FChannelButton = new Twb_DlgButton(this, TableListInForce(), wb_GMFlag != 0);
+  FChannelButton = new Twb_DlgButton(this, TableListInForce() || Twb_DlgButton::GuestMode(), wb_GMFlag != 0);
   FChannelButton->SetBounds(182, -20, 76, 20);
   FChannelButton->OnStep = [this](int32_t index) {
     FChannel = index;
-    if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
+    // The war HUD's own chat line takes the keys while it stands in for the panel.
+    if (wb_Warkind19Form && !Visible)
+      NotBuilt("features/contests", "war-kind-19 chat line focus");
+    else if (FChatEditor && wb_MenuHandler)
+      wb_MenuHandler->SetFocus(FChatEditor);
   };
   FBird = new Twb_BirdButton(this);
   CreateShortcutRows();

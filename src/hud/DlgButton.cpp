@@ -1,12 +1,17 @@
 #include "hud/DlgButton.h"
 
+#include "hud/ChatLink.h"
 #include "hud/ControlForm.h"
+#include "net/Commute.h"
+#include "world/SceneState.h"
 
 Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent, bool tableList, bool gameMaster) : Twb_Button(parent), FTableList(tableList) {
   const int count = tableList ? Twb_ControlForm::kTableChannels
                               : (gameMaster ? Twb_ControlForm::kNormalChannels : Twb_ControlForm::kNormalChannels - 1);
   for (int i = 0; i < count; ++i) FNames.emplace_back(Twb_ControlForm::ChannelName(tableList, i));
   Picture = -1;
+  // The channel's name in yellow.
+  FontColor = 0xFFE0;
   Visible = true;
   Enabled = true;
   SetIndex(0);
@@ -18,11 +23,22 @@ void Twb_DlgButton::SetIndex(int32_t index) {
                                                                        : std::string());
 }
 
+bool Twb_DlgButton::GuestMode() { return wb_Commute && wb_Commute->FGuestServer && !wb_Commute->FCrossServerMode; }
+
+int32_t Twb_DlgButton::NextIndex(int32_t index, bool gameMaster, bool threeEntries, bool editionLimit) {
+  int32_t next = index + 1;
+  if (next >= (gameMaster ? 9 : 8)) next = 0;
+  if (threeEntries && next >= 3) next = 0;
+  // Customer service and the broadcast are never reached under the edition flags.
+  if (editionLimit && next >= 7) next = 0;
+  return next;
+}
+
 void Twb_DlgButton::MouseDown(TShiftState, int, int) {
-  // Past the last name back to the first; the table server has three channels to
-  // step through.
-  const int32_t last = FTableList ? 2 : static_cast<int32_t>(FNames.size()) - 1;
-  const int32_t next = FIndex + 1 > last ? 0 : FIndex + 1;
+  // The wrapping follows the modes as they are now; the names stay those of the list
+  // made with the button.
+  const int32_t next =
+      NextIndex(FIndex, wb_GMFlag != 0, FTableList || GuestMode(), ChatLink().EditionLimitsChannels());
   SetIndex(next);
   if (OnStep) OnStep(next);
 }

@@ -87,56 +87,64 @@ void Twb_NoteForm::SetFontSize(int32_t size) {
 
 // ---- the ticker ----
 
-void Twb_NoteForm::AddMessage(const std::string& text, uint8_t colour) {
-  if (FMessages.empty()) {
-    FQueuedBytes = 0;
-    FTickerScrolled = 0;
-    FTickerStepTime = wb_NowTime;
+void Twb_NoteForm::AddMessage(const std::string& text, uint8_t colour) { TickerAdd(Ticker(), text, colour, FCharsPerLine); }
+
+void Twb_NoteForm::TickerAdd(const TTicker& t, const std::string& text, uint8_t colour, int32_t columns) {
+  if (t.Messages.empty()) {
+    t.QueuedBytes = 0;
+    t.Scrolled = 0;
+    t.StepTime = wb_NowTime;
   }
   // What is still to scroll in: the queued texts and gaps less what left already.
-  const int64_t waiting = FQueuedBytes - FTickerScrolled;
-  int64_t gap = waiting < FCharsPerLine ? FCharsPerLine - waiting : kFollowingGap;
+  const int64_t waiting = t.QueuedBytes - t.Scrolled;
+  int64_t gap = waiting < columns ? columns - waiting : kFollowingGap;
   if (gap < kFollowingGap) gap = kFollowingGap;
-  FMessages.push_back(TNotice{text, colour, static_cast<int32_t>(gap)});
-  FQueuedBytes += static_cast<int64_t>(text.size()) + gap;
+  t.Messages.push_back(TNotice{text, colour, static_cast<int32_t>(gap)});
+  t.QueuedBytes += static_cast<int64_t>(text.size()) + gap;
 }
 
-void Twb_NoteForm::StepTicker() {
-  const TNotice& head = FMessages.front();
+void Twb_NoteForm::TickerStep(const TTicker& t) {
+  if (t.Messages.empty()) return;
+  const TNotice& head = t.Messages.front();
   const size_t length = static_cast<size_t>(head.Gap) + head.Text.size();
-  const size_t s = static_cast<size_t>(FTickerScrolled);
+  const size_t s = static_cast<size_t>(t.Scrolled);
   const bool lead = s >= static_cast<size_t>(head.Gap) && s < length && Lead(head.Text[s - head.Gap]);
-  const uint32_t elapsed = wb_NowTime - FTickerStepTime;
-  const uint32_t interval = static_cast<uint32_t>(FTickerInterval);
+  const uint32_t elapsed = wb_NowTime - t.StepTime;
+  const uint32_t interval = static_cast<uint32_t>(t.Interval);
   if (!lead && elapsed > interval) {
-    FTickerScrolled += 1;
-    FTickerStepTime = wb_NowTime;
+    t.Scrolled += 1;
+    t.StepTime = wb_NowTime;
   } else if (lead && elapsed > 2 * interval) {
     // A double-byte character leaves in one jump, so the line never shows half of it.
-    FTickerScrolled += 2;
-    FTickerStepTime = wb_NowTime;
+    t.Scrolled += 2;
+    t.StepTime = wb_NowTime;
   }
-  if (static_cast<size_t>(FTickerScrolled) < length) return;
-  FQueuedBytes -= static_cast<int64_t>(length);
-  FMessages.pop_front();
-  FTickerScrolled = 0;
-  const size_t waiting = FMessages.size();
-  FTickerInterval = waiting <= 4 ? 100 : waiting <= 9 ? 50 : waiting <= 14 ? 20 : waiting <= 20 ? 10 : 0;
+  if (static_cast<size_t>(t.Scrolled) < length) return;
+  t.QueuedBytes -= static_cast<int64_t>(length);
+  t.Messages.pop_front();
+  t.Scrolled = 0;
+  const size_t waiting = t.Messages.size();
+  t.Interval = waiting <= 4 ? 100 : waiting <= 9 ? 50 : waiting <= 14 ? 20 : waiting <= 20 ? 10 : 0;
 }
 
 void Twb_NoteForm::DrawTicker() {
   if (FMessages.empty()) return;
-  StepTicker();
+  TickerStep(Ticker());
   if (FMessages.empty() || !SystemMessagesShown()) return;
+  TickerDraw(Ticker(), FCharsPerLine, Left + kTextLeft, Top + kTickerTop, FLineHeight, Width);
+}
+
+void Twb_NoteForm::TickerDraw(const TTicker& t, int32_t columns, int32_t x0, int32_t y, int32_t lineHeight,
+                              int32_t width) {
   IWidgetPaint& paint = WidgetPaint();
-  const int32_t w = FCharsPerLine;
+  const int32_t w = columns;
   int32_t room = w;
   int32_t p = 0;
   bool first = true;
-  for (const TNotice& notice : FMessages) {
+  for (const TNotice& notice : t.Messages) {
     std::string piece;
     if (first) {
-      const int32_t s = FTickerScrolled;
+      const int32_t s = t.Scrolled;
       if (notice.Gap > s) {
         piece = CutToWidth(notice.Text, room + s - notice.Gap);
         p = (notice.Gap - s) * kTickerCell;
@@ -153,8 +161,7 @@ void Twb_NoteForm::DrawTicker() {
     if (!piece.empty()) {
       const TTickerColours colours = notice.Colour < kTickerColours.size() ? kTickerColours[notice.Colour]
                                                                            : TTickerColours{0, 0};
-      paint.DrawText(0, Left + kTextLeft + p, Top + kTickerTop, 1, piece, FLineHeight, Width, colours.Second,
-                     colours.Text, tsPlain);
+      paint.DrawText(0, x0 + p, y, 1, piece, lineHeight, width, colours.Second, colours.Text, tsPlain);
     }
     p += static_cast<int32_t>(piece.size()) * kTickerCell;
     if (p >= w * kTickerCell) break;
@@ -176,8 +183,10 @@ std::string Twb_NoteForm::CutToWidth(std::string_view text, int32_t n) {
 
 bool Twb_NoteForm::ReadItemLinks(std::string& text) {
   if (text.empty()) return false;
-  const size_t count = std::min<size_t>(static_cast<uint8_t>(text[0]), kItemLinkLimit);
-  if (text.size() < 1 + count * kLinkBytes) return false;
+  // A count past the table's room is refused like a text that ends inside its links:
+  // the links would otherwise be read as chat text.
+  const size_t count = static_cast<uint8_t>(text[0]);
+  if (count > kItemLinkLimit || text.size() < 1 + count * kLinkBytes) return false;
   std::vector<TItemLink> links;
   for (size_t i = 0; i < count; ++i) links.push_back(LinkAt(text, i * kLinkBytes));
   FItemLinks = std::move(links);

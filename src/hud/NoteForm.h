@@ -93,7 +93,8 @@ class Twb_NoteForm : public Twb_Form {
   void AddChatLine(const std::string& text, int32_t channel, bool linkCheck, int32_t speaker);
   // Takes the item-link count byte and up to kItemLinkLimit five-byte links off the
   // front of a chat text into the link table. False, with the text and the table as
-  // they were, when the text ends before the count or inside a link.
+  // they were, when the text ends before the count or inside a link, or the count
+  // announces more links than the table holds.
   bool ReadItemLinks(std::string& text);
   // True when the link equals one of the links of the link table.
   bool HasItemLink(const TItemLink& link) const;
@@ -109,6 +110,25 @@ class Twb_NoteForm : public Twb_Form {
   void ClearChat();
   // 0, 1 or 2: the cell size of the rows (others are refused).
   void SetFontSize(int32_t size);
+
+  // The ticker's state as a log keeps it; the second log runs the same ticker on its own
+  // queue and width.
+  struct TTicker {
+    std::deque<TNotice>& Messages;
+    int64_t& QueuedBytes;
+    int32_t& Scrolled;
+    uint32_t& StepTime;
+    int32_t& Interval;
+  };
+  // Queues a notice behind the others: it enters at the right edge of a line of
+  // `columns` cells when the queue ahead no longer reaches it, else six cells behind.
+  static void TickerAdd(const TTicker& t, const std::string& text, uint8_t colour, int32_t columns);
+  // One step by the frame clock: a cell (two for a double-byte character) per
+  // interval; the head leaves when it has scrolled out and the interval follows the
+  // number still waiting.
+  static void TickerStep(const TTicker& t);
+  // The visible part of the queue from (x0, y) across `columns` cells of 8 pixels.
+  static void TickerDraw(const TTicker& t, int32_t columns, int32_t x0, int32_t y, int32_t lineHeight, int32_t width);
 
   // Steps the ticker by the frame clock and draws it (while system messages show).
   void DrawTicker();
@@ -134,6 +154,12 @@ class Twb_NoteForm : public Twb_Form {
   // The thumb follows the first row, and the first row the thumb.
   void UpdateThumb();
   void ThumbMoved();
+  // The same for any log of COUNT rows showing VISIBLE: the thumb placed for the first
+  // row (which goes back to 0 when all fit), and the first row for the thumb.
+  static void PlaceThumb(Twb_ScrollButton* thumb, int32_t& first, int32_t count, int32_t visible);
+  static void FollowThumb(const Twb_ScrollButton* thumb, int32_t& first, int32_t count, int32_t visible);
+  // The mouse lies on a window's top or bottom strip of 10 pixels (the resize cursor).
+  static bool OnEdgeStrip(const Twb_GrBasic& w, int32_t x, int32_t y);
   // Y of visible row I against the window's top (-1 outside the rows), and the
   // visible row under the mouse (-1 none).
   int32_t RowTop(int32_t i) const;
@@ -232,7 +258,7 @@ class Twb_NoteForm : public Twb_Form {
   void LinkInfoStep();
   void AddRow(const std::string& row, int32_t channel, bool linkCheck, int32_t speaker);
   std::string ExtractRowLinks(std::string_view row, bool linkCheck, std::array<TRowLink, 4>& links) const;
-  void StepTicker();
+  TTicker Ticker() { return TTicker{FMessages, FQueuedBytes, FTickerScrolled, FTickerStepTime, FTickerInterval}; }
 
   int32_t FTickerInterval = 100;
   uint32_t FTickerStepTime = 0;

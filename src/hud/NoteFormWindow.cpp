@@ -120,27 +120,29 @@ void Twb_NoteForm::ScrollDown() {
   UpdateThumb();
 }
 
-void Twb_NoteForm::UpdateThumb() {
-  if (!FThumb) return;
-  const int32_t count = static_cast<int32_t>(FRows.size());
-  const int32_t lo = FThumb->MinPos, hi = FThumb->MaxPos;
+void Twb_NoteForm::UpdateThumb() { PlaceThumb(FThumb, FFirstRow, static_cast<int32_t>(FRows.size()), FVisibleRows); }
+
+void Twb_NoteForm::ThumbMoved() { FollowThumb(FThumb, FFirstRow, static_cast<int32_t>(FRows.size()), FVisibleRows); }
+
+void Twb_NoteForm::PlaceThumb(Twb_ScrollButton* thumb, int32_t& first, int32_t count, int32_t visible) {
+  if (!thumb) return;
+  const int32_t lo = thumb->MinPos, hi = thumb->MaxPos;
   int32_t top = lo;
-  if (FVisibleRows < count)
-    top = lo + static_cast<int32_t>(static_cast<int64_t>(hi - lo) * FFirstRow / (count - FVisibleRows));
+  if (visible < count)
+    top = lo + static_cast<int32_t>(static_cast<int64_t>(hi - lo) * first / (count - visible));
   else
-    FFirstRow = 0;
-  FThumb->Top = std::min(top, hi);
+    first = 0;
+  thumb->Top = std::min(top, hi);
 }
 
-void Twb_NoteForm::ThumbMoved() {
-  if (!FThumb) return;
-  const int32_t count = static_cast<int32_t>(FRows.size());
-  const int32_t span = FThumb->MaxPos - FThumb->MinPos;
-  if (FVisibleRows < count && span > 0)
-    FFirstRow = static_cast<int32_t>(static_cast<int64_t>(count - FVisibleRows) * (FThumb->Top - FThumb->MinPos) / span);
+void Twb_NoteForm::FollowThumb(const Twb_ScrollButton* thumb, int32_t& first, int32_t count, int32_t visible) {
+  if (!thumb) return;
+  const int32_t span = thumb->MaxPos - thumb->MinPos;
+  if (visible < count && span > 0)
+    first = static_cast<int32_t>(static_cast<int64_t>(count - visible) * (thumb->Top - thumb->MinPos) / span);
   else
-    FFirstRow = 0;
-  FFirstRow = std::clamp(FFirstRow, 0, std::max(0, count - FVisibleRows));
+    first = 0;
+  first = std::clamp(first, 0, std::max(0, count - visible));
 }
 
 // ---- Rows under the mouse ----
@@ -159,13 +161,13 @@ int32_t Twb_NoteForm::RowAtMouse() const {
 
 // ---- Resizing ----
 
+bool Twb_NoteForm::OnEdgeStrip(const Twb_GrBasic& w, int32_t x, int32_t y) {
+  const bool across = x >= w.Left && x < w.Left + w.Width;
+  return across && ((y >= w.Top && y < w.Top + kEdgeStrip) || (y >= w.Top + w.Height - kEdgeStrip && y < w.Top + w.Height));
+}
+
 int32_t Twb_NoteForm::GetCursor() {
-  if (wb_MenuHandler) {
-    const int32_t x = wb_MenuHandler->MouseX, y = wb_MenuHandler->MouseY;
-    const bool across = x >= Left && x < Left + Width;
-    if (across && ((y >= Top && y < Top + kEdgeStrip) || (y >= Top + Height - kEdgeStrip && y < Top + Height)))
-      return kResizeCursor;
-  }
+  if (wb_MenuHandler && OnEdgeStrip(*this, wb_MenuHandler->MouseX, wb_MenuHandler->MouseY)) return kResizeCursor;
   return Twb_Form::GetCursor();
 }
 

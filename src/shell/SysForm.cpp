@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/util/NotBuilt.h"
+#include "hud/ChannelForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "shell/MainForm.h"
@@ -123,10 +124,7 @@ void Twb_SysForm::OpenChangePassword() {
 
 void Twb_SysForm::OpenSpecial() { OpenOnce(wb_SpecialForm); }
 
-void Twb_SysForm::OpenChannels() {
-  // The chat channel window belongs to the chat line's windows, which are not built yet.
-  NotBuilt("hud", "system menu: the chat channel window");
-}
+void Twb_SysForm::OpenChannels() { OpenOnce(wb_ChannelForm); }
 
 void Twb_SysForm::AskLeave() {
   if (!wb_OKCancelForm) return;

@@ -454,30 +454,38 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   for (int code : {64, 123, 118, 114, 123, 114}) ASSERT_EQ(Answer(client).Code, code);
   std::vector<int> codes;
   std::vector<std::string> payloads;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 50; ++i) {
     const TServerMessage m = Answer(client);
     codes.push_back(m.Code);
     payloads.push_back(m.Payload);
   }
-  std::vector<int> expected{2, 42, 47, 97, 4, 4, 4, 4, 20, 199, 4, 4, 4};
+  std::vector<int> expected{2, 42, 47, 97, 4, 4, 4, 4, 4, 20, 199, 4, 4, 4};
   expected.insert(expected.end(), 25, 20);
+  expected.insert(expected.end(), 9, 20);  // the second log's notices
   expected.insert(expected.end(), {7, 4});
   EXPECT_EQ(codes, expected);
   EXPECT_EQ(payloads[0].size(), 2 * (4 + 2 + 90u));
   EXPECT_EQ(payloads[1].substr(6), std::string("江湖客"));
   EXPECT_EQ(payloads[3].size(), 4 + 2 + 48u);
-  EXPECT_EQ(static_cast<uint8_t>(payloads[6][0]), 3);  // the whisper
-  EXPECT_EQ(payloads[8].substr(1), std::string("目前伺服器的时间为2008/01/01 12:00"));
+  // Both walkers whisper: channel 3, each with his own id.
+  EXPECT_EQ(payloads[5].substr(0, 5), std::string("\x03\x21\x4E\0\0", 5));
+  EXPECT_EQ(payloads[7].substr(0, 5), std::string("\x03\x22\x4E\0\0", 5));
+  EXPECT_EQ(payloads[9].substr(1), std::string("目前伺服器的时间为2008/01/01 12:00"));
   // The lines with an item: channel, speaker, one announced link, the text ending in
   // the link's marker.
   const std::string sword = std::string("\x12\x27\0\0\0", 5);
-  EXPECT_EQ(payloads[10], std::string("\x01\x21\x4E\0\0\x01", 6) + sword + "新到的好货：" + std::string(1, '\0') + sword);
-  EXPECT_EQ(static_cast<uint8_t>(payloads[11][0]), 3);
-  EXPECT_EQ(static_cast<uint8_t>(payloads[12][0]), 7);
-  EXPECT_EQ(payloads[13], std::string(1, 3) + "公告 第1则");
-  EXPECT_EQ(payloads[37], std::string(1, 3) + "公告 第25则");
-  EXPECT_EQ(static_cast<uint8_t>(payloads[38].back()), wb_probe::kPlaceProbeDirection);
-  EXPECT_EQ(payloads[39].substr(5), std::string(wb_probe::kWhisperProbeText));
+  EXPECT_EQ(payloads[11], std::string("\x01\x21\x4E\0\0\x01", 6) + sword + "新到的好货：" + std::string(1, '\0') + sword);
+  EXPECT_EQ(static_cast<uint8_t>(payloads[12][0]), 3);
+  EXPECT_EQ(static_cast<uint8_t>(payloads[13][0]), 7);
+  EXPECT_EQ(payloads[14], std::string(1, 3) + "公告 第1则");
+  EXPECT_EQ(payloads[38], std::string(1, 3) + "公告 第25则");
+  // The second log's kinds, the first long enough to wrap.
+  std::vector<int> kinds;
+  for (int i = 39; i < 48; ++i) kinds.push_back(static_cast<uint8_t>(payloads[static_cast<size_t>(i)][0]));
+  EXPECT_EQ(kinds, (std::vector<int>{2, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_GT(payloads[39].size(), 1 + 23u);
+  EXPECT_EQ(static_cast<uint8_t>(payloads[48].back()), wb_probe::kPlaceProbeDirection);
+  EXPECT_EQ(payloads[49].substr(5), std::string(wb_probe::kWhisperProbeText));
 
   Request(client, [](Twb_MsgSender&) { wb_Commute->SendMsg(wb_probe::ProbeReply(wb_probe::kPlaceProbeReply)); });
   Request(client, [](Twb_MsgSender& s) { s.SendPartyInvite(1, 20001); });

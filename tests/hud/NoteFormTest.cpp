@@ -9,36 +9,13 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
 #include "support/LentItemRecords.h"
+#include "support/PaintSpy.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
 
-struct TPaintSpy final : IWidgetPaint {
-  struct TText {
-    int X, Y;
-    std::string Text;
-    uint16_t Back, Colour;
-    uint8_t Transparent, Style;
-  };
-  std::vector<TText> Texts;
-  int PictureNo(const std::string&) override { return -1; }
-  void DrawPictureRect(int, int, int, const TRect&, bool) override {}
-  void DrawPicture(int, int, int, bool) override {}
-  bool IsOpaqueAt(int, int, int) override { return false; }
-  int DrawText(int, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight, int, uint16_t Back,
-               uint16_t Colour, uint8_t Style) override {
-    Texts.push_back({X, Y, std::string(Text), Back, Colour, Transparent, Style});
-    return Y + LineHeight;
-  }
-  int TextWidth(int, std::string_view Text, uint8_t) override { return static_cast<int>(Text.size()) * 8; }
-  void DrawItemIcon(int, int, uint16_t) override {}
-  void CopyItemIconToShared(uint16_t) override {}
-  void CopyPictureIconToShared(int) override {}
-  void DrawItemPicture(int, int, uint16_t) override {}
-  uint16_t PixelAt(int, int, int) override { return 0; }
-  void FillRect(const TRect&, uint16_t) override {}
-};
+using TPaintSpy = TTextPaintSpy;
 
 struct TSettings final : INoteSettings {
   bool Shown = true;
@@ -295,6 +272,38 @@ TEST_F(NoteFormTest, CheckedLinksNeedTheLinkTable) {
   EXPECT_TRUE(Log.Copies().empty());
   EXPECT_EQ(Log.FItemLinks.size(), 1u);
   EXPECT_EQ(Log.FMessages.size(), 1u);
+}
+
+TEST_F(NoteFormTest, ReadingLinksTakesTheCountAndItsRecordsOrRefusesAndKeepsAll) {
+  std::string links;
+  for (uint16_t i = 1; i <= 6; ++i) links += Link(static_cast<uint16_t>(7000 + i), i, static_cast<uint8_t>(i)).substr(1);
+  struct TCase {
+    const char* Name;
+    std::string Message;
+    bool Read;
+    std::string Rest;
+    size_t Links;
+  } const kCases[] = {
+      {"none", std::string(1, '\0') + "text", true, "text", 0},
+      {"five", std::string(1, '\x05') + links.substr(0, 25) + "text", true, "text", 5},
+      {"six", std::string(1, '\x06') + links + "text", false, std::string(1, '\x06') + links + "text", 1},
+      {"short", std::string(1, '\x02') + links.substr(0, 9), false, std::string(1, '\x02') + links.substr(0, 9), 1},
+  };
+  for (const TCase& c : kCases) {
+    // A link table from the message before.
+    std::string before = std::string(1, '\x01') + Link(7004, 3, 4).substr(1);
+    ASSERT_TRUE(Log.ReadItemLinks(before));
+    std::string message = c.Message;
+    EXPECT_EQ(Log.ReadItemLinks(message), c.Read) << c.Name;
+    EXPECT_EQ(message, c.Rest) << c.Name;
+    EXPECT_EQ(Log.FItemLinks.size(), c.Links) << c.Name;
+    EXPECT_EQ(Log.HasItemLink(Twb_NoteForm::TItemLink{7004, 3, 4}), !c.Read) << c.Name;
+  }
+  // After a count of 0 no link is announced.
+  std::string none = std::string(1, '\0');
+  ASSERT_TRUE(Log.ReadItemLinks(none));
+  EXPECT_FALSE(Log.HasItemLink(Twb_NoteForm::TItemLink{7001, 1, 1}));
+  EXPECT_FALSE(Log.HasItemLink(Twb_NoteForm::TItemLink{}));
 }
 
 TEST_F(NoteFormTest, RemovedMarkersCountInTheBreakPosition) {

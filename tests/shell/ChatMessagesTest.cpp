@@ -29,6 +29,23 @@ std::string Chat4(uint8_t channel, int32_t speaker, const std::string& text) {
   return OthersFixture::U8(channel) + OthersFixture::U32(static_cast<uint32_t>(speaker)) + OthersFixture::U8(0) + text;
 }
 
+TEST_F(ChatMessages, AChatMessageAnnouncingMoreLinksThanTheTableHoldsIsDropped) {
+  Known(5001, "张三");
+  const std::string record("\x01\x00\x02\x00\x03", 5);
+  std::string five, six;
+  for (int i = 0; i < 5; ++i) five += record;
+  six = five + record;
+  Dispatch(4, U8(1) + U32(5001) + U8(5) + five + "ok");
+  ASSERT_EQ(Chat().size(), 1u);
+  EXPECT_EQ(Chat()[0], "<全>张三: ok");
+  wb_NoteForm->FChatLines.clear();
+  Dispatch(4, U8(1) + U32(5001) + U8(6) + six + "lost");
+  EXPECT_TRUE(Chat().empty());
+  // The next message is read as usual.
+  Dispatch(4, Chat4(1, 5001, "next"));
+  EXPECT_EQ(Chat(), std::vector<std::string>{"<全>张三: next"});
+}
+
 TEST_F(ChatMessages, SpeakerRules) {
   Known(5001, "张三");
   Known(5002, "李四");

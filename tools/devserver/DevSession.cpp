@@ -652,6 +652,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   }
   for (uint32_t i = 1; i <= FScenario.Chat.Burst; ++i)
     Send(20, std::string(1, 3) + Utf8ToGbk("公告 第") + std::to_string(i) + Utf8ToGbk("则"));
+  if (FScenario.Chat.SecondLog) SendSecondLogNotices();
   // The probes the client answers at once.
   const TScenarioWalker& first = FScenario.Walkers.front();
   Send(7, U32Bytes(first.Id) + U16Bytes(static_cast<uint16_t>(first.X)) + U16Bytes(static_cast<uint16_t>(first.Y)) +

@@ -241,6 +241,9 @@ class TDevSession {
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.
   void SendWalkerEmotes(const TScenarioAccount& a);
+  // The system notices of the second log (code 20, kinds 2 and 5..12;
+  // DevSessionChatLog.cpp).
+  void SendSecondLogNotices();
   // The walkers' escort followers and mercenaries, the own horse and pet.
   void SendFollowers(const TScenarioAccount& a);
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect

@@ -384,6 +384,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       long long count = 0;
       ok = ParseNumber(value, 1, 200, count);
       if (ok) s.Chat.Burst = static_cast<uint32_t>(count);
+    } else if (section == "chat" && key == "second_log") {
+      ok = value == "on" || value == "off";
+      s.Chat.SecondLog = value == "on";
     } else if (section == "chat") {
       std::string* text = key == "broadcast" ? &s.Chat.Broadcast
                           : key == "notice"  ? &s.Chat.Notice

@@ -163,6 +163,9 @@ struct TScenarioChat {
   std::string Broadcast, Notice, Guest;  // GBK
   std::vector<TScenarioLinkLine> Links;
   uint32_t Burst = 0;
+  // The second log's notices: one of each kind it shows (2, 5..12), one long enough
+  // to wrap.
+  bool SecondLog = false;
 };
 
 struct TScenarioEffects {

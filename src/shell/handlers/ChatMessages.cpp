@@ -153,7 +153,7 @@ void OnChatMessage(TStageContext& Stage, TPayloadReader& r) {
     target = t.I32("the target");
     rest = t.Rest();
   }
-  if (wb_NoteForm && !wb_NoteForm->ReadItemLinks(rest)) r.Fail("the item links", "the text ends inside them");
+  if (wb_NoteForm && !wb_NoteForm->ReadItemLinks(rest)) r.Fail("the item links", "more than five, or the text ends inside them");
 
   std::string name;
   if (speaker >= kFirstGmId && speaker <= kLastGmId) {
@@ -225,7 +225,7 @@ void TStageContext::ShowSystemNotice(uint8_t kind, const std::string& text) {
       AddChat("每日公告: " + text, 10, -1);
       return;
     case 2: {
-      if (wb_NoteForm2) wb_NoteForm2->AddLine(21, text);
+      if (wb_NoteForm2) wb_NoteForm2->AddChatLine(text, 21);
       if (!wb_GameSet) return;
       static const std::string kKilledBy = "将你杀死";
       static const std::string kKilled = "你杀死";
@@ -256,7 +256,7 @@ void TStageContext::ShowSystemNotice(uint8_t kind, const std::string& text) {
       AddChat(text, 14, -1);
       return;
     default:
-      if (kind >= 5 && kind <= 12 && wb_NoteForm2) wb_NoteForm2->AddLine(kind + 16, text);
+      if (kind >= 5 && kind <= 12 && wb_NoteForm2) wb_NoteForm2->AddChatLine(text, kind + 16);
       return;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/ChatLink.h"
+#include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "shell/stage/GameSeams.h"
@@ -34,6 +35,17 @@ class TClientChatLink final : public IChatLink {
   }
   void SetChannelSwitches(const std::array<uint8_t, 8>& flags) override {
     if (wb_GameSet) std::copy(flags.begin(), flags.end(), wb_GameSet->FOptions.begin() + kFirstSwitchOption);
+  }
+  std::array<uint8_t, 14> ReceptionSwitches() const override {
+    std::array<uint8_t, 14> switches{};
+    if (wb_GameSet) std::copy_n(wb_GameSet->FOptions.begin() + 1, 13, switches.begin() + 1);
+    return switches;
+  }
+  void SetReceptionSwitches(const std::array<uint8_t, 14>& switches) override {
+    if (wb_GameSet) std::copy_n(switches.begin() + 1, 13, wb_GameSet->FOptions.begin() + 1);
+  }
+  bool EditionLimitsChannels() const override {
+    return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC);
   }
   void SendPublicChat(const std::string& text) override {
     if (StageContext()) StageContext()->SendPublicChat(text);

@@ -1,0 +1,82 @@
+#include "hud/SelectTalkerForm.h"
+
+#include "engine/util/NotBuilt.h"
+#include "features/contests/Qor_Warkind_19_Form.h"
+#include "features/ships/Ozm_CtrlBoat.h"
+#include "hud/ControlForm.h"
+#include "hud/TalkerPop.h"
+#include "text/ChineseType.h"
+#include "text/GlyphRender.h"
+#include "ui/Button.h"
+#include "ui/Editor.h"
+#include "ui/MenuHandler.h"
+#include "ui/WidgetPaint.h"
+
+Twb_SelectTalkerForm::Twb_SelectTalkerForm() {
+  SetBounds(300, 150, 205, 142);
+  IWidgetPaint& p = WidgetPaint();
+  Picture = p.PictureNo("ivt002");
+  const bool simplified = IsSimplifiedChinese(false);
+  FNameEdit = new Twb_Editor(this);
+  FNameEdit->SetBounds(43, 50, 100, 20);
+  FNameEdit->SetMaxLength(16);
+  FNameEdit->Visible = true;
+  FNameEdit->Enabled = true;
+  FNameEdit->OnEnter = [this](uint16_t&, TShiftState) { EditorEnter(); };
+  FOkButton = new Twb_ModalButton(this);
+  FOkButton->SetBounds(46, 93, 48, 20);
+  FOkButton->Picture = p.PictureNo(simplified ? "ivt003s" : "ivt003");
+  FOkButton->OnPress = [this](TShiftState, int) { ApplyClick(); };
+  FCancelButton = new Twb_ModalButton(this);
+  FCancelButton->SetBounds(115, 93, 48, 20);
+  FCancelButton->Picture = p.PictureNo(simplified ? "ivt004s" : "ivt004");
+  FListButton = new Twb_Button(this);
+  FListButton->SetBounds(148, 50, 17, 20);
+  FListButton->Picture = p.PictureNo("ivt005");
+  FListButton->OnPress = [this](TShiftState, int) { ShowPartners(); };
+}
+
+void Twb_SelectTalkerForm::FocusEditor() {
+  FNameEdit->Clear();
+  SetVisible(true);
+  if (wb_MenuHandler) wb_MenuHandler->SetFocus(FNameEdit);
+}
+
+void Twb_SelectTalkerForm::ApplyClick() {
+  const std::string name = FNameEdit->Text;
+  Twb_ControlForm* panel = wb_ControlForm;
+  const bool panelShown = panel && panel->Visible;
+  if (wb_CtrlBoat) {
+    NotBuilt("features/ships", "whisper target by name for the ship control window");
+  } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !panelShown) {
+    NotBuilt("features/contests", "whisper target by name for the war-kind-19 HUD");
+  } else if (panelShown) {
+    panel->SetTalkTargetByName(true, name);
+  }
+}
+
+void Twb_SelectTalkerForm::EditorEnter() {
+  const int32_t x = wb_MenuHandler ? wb_MenuHandler->MouseX : 0;
+  const int32_t y = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
+  FOkButton->MouseDown(TShiftState{}, x, y);
+}
+
+void Twb_SelectTalkerForm::ShowPartners() {
+  if (wb_TalkerPop) wb_TalkerPop->PopupAt(0, 0);
+}
+
+void Twb_SelectTalkerForm::Paint() {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawPicture(Picture, Left, Top, true);
+  p.DrawText(0, Left + 40, Top + 24, 1, "请输入传音对象", 18, 200, 0, 0x0841, tsPlain);
+}
+
+void Twb_SelectTalkerForm::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  // Only the picture's opaque part holds the mouse.
+  const int32_t x = handler.MouseX - Left, y = handler.MouseY - Top;
+  if (x >= 0 && y >= 0 && x < Width && y < Height && WidgetPaint().IsOpaqueAt(Picture, x, y)) handler.Hover = this;
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
+}
