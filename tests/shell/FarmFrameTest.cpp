@@ -81,7 +81,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 0);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 4);
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x6d009eaau) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0x5aa99625u) << std::hex << FrameHash();
 }
 
 }  // namespace

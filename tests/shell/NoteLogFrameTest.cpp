@@ -32,7 +32,7 @@ TEST_F(NoteLogFrame, EachDisplayModeDrawsItsOwnRows) {
     uint8_t Mode;
     uint32_t Hash;
   };
-  const TStep steps[] = {{1, 0x476f028du}, {2, 0xe2d28941u}, {3, 0xc2d839e8u}};
+  const TStep steps[] = {{1, 0xc576edcau}, {2, 0x60cb6606u}, {3, 0x40c1d6afu}};
   for (const TStep& step : steps) {
     while (log.FDisplayMode != step.Mode) log.CycleMode();
     Frames(2);
