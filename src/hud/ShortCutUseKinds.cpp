@@ -37,53 +37,6 @@ bool IsTeamSparring(const TDZ_Fight& F) { return F.FBattleKind == 12 && F.FSubId
 // The own unit may be given an item command now.
 bool MayChooseItem(const TDZ_Fight& F) { return F.FSecondMode != 6 && F.IsActionReady() && F.FCommandOpen != 0; }
 
-// The pill timers the client keeps: which of the role's timers, the refusal while it
-// runs, its length, the notices when it starts and the automatic-use flag it sets.
-struct TTimedPill {
-  uint16_t Item;
-  size_t Timer;
-  const char* Running;
-  int32_t Seconds;
-  const char* Started;
-  const char* AutoStarted;  // nullptr: none
-  uint8_t Twb_Role::*AutoFlag;
-  uint8_t Twb_Role::*SceneFlag;
-  const char* WrongScene;
-};
-
-const TTimedPill kTimedPills[] = {
-    {28202, 1, "「煞气不减丹」药效时间未过，不能使用此物品", 1200, "「煞气不减丹」药效开始", nullptr, nullptr, nullptr,
-     nullptr},
-    {28203, 2, "「练功丹」药效时间未过，不能使用此物品", 7200, "「练功丹」药效开始", "开始,自动使用「练功丹」",
-     &Twb_Role::FAutoTrainPill, &Twb_Role::FTrainPillScene, "此场景不能使用「练功丹」"},
-    {28204, 3, "「内力练功丹」药效时间未过，不能使用此物品", 7200, "「内力练功丹」药效开始",
-     "开始,自动使用「内力练功丹」", &Twb_Role::FAutoInnerPill, &Twb_Role::FInnerPillScene, "此场景不能使用「内力练功丹」"},
-};
-
-const TTimedPill* TimedPill(uint16_t I) {
-  for (const TTimedPill& p : kTimedPills)
-    if (p.Item == I) return &p;
-  return nullptr;
-}
-
-KTime* PillTimer(const TTimedPill& P) { return wb_Role1->FEffectTimers[P.Timer].get(); }
-
-bool TimerRuns(const TTimedPill& P) {
-  const KTime* t = PillTimer(P);
-  return t && t->FRunning != 0;
-}
-
-// The attribute pills: the attribute's code and name.
-struct TAttributePill {
-  uint16_t Item;
-  uint16_t Code;
-  const char* Name;
-};
-const TAttributePill kAttributePills[] = {
-    {28324, 32, "悟性"}, {28325, 33, "福缘"}, {28326, 35, "机敏"}, {28327, 34, "定力"},
-    {28328, 31, "胆识"}, {28329, 30, "臂力"}, {28330, 36, "根骨"},
-};
-
 // Found: release the slot and use the entry; gone: reset the slot.
 void UseOrReset(const TUse& U) {
   int32_t section = 0, pos = 0;
@@ -132,7 +85,7 @@ void UseInBattle(const TUse& U, TDZ_Fight& F) {
       Notice("此类战役，不能使用此物品");
       return;
     }
-    if (TimerRuns(*p)) {
+    if (PillTimerRuns(*p)) {
       Notice(p->Running);
       return;
     }
@@ -176,98 +129,8 @@ void UseInBattle(const TUse& U, TDZ_Fight& F) {
   role.DeleteBagEntry(section, pos);
 }
 
-void StartPillTimer(const TTimedPill& P) {
-  KTime* t = PillTimer(P);
-  t->StartInterval();
-  t->FEffectStart = Now();
-  t->FDuration = P.Seconds;
-  t->FRunning = 1;
-  Notice(P.Started);
-  if (P.AutoStarted) Notice(P.AutoStarted);
-  if (P.AutoFlag) wb_Role1->*(P.AutoFlag) = 1;
-}
-
 void UseInPeace(const TUse& U) {
-  const uint16_t I = U.Item;
-  Twb_Role& role = *wb_Role1;
-  if (I == 31142) {
-    role.FItem31142Flag = 1;
-    role.FSatiety = 100;
-    role.FHydration = 100;
-  }
-  if (OneOf(I, {28252, 28253, 28331})) {
-    Notice("此物品只能在战斗中使用...");
-    return;
-  }
-  if (OneOf(I, {28165, 28201, 63555}) && wb_CommandForm) {
-    Twb_CommandForm& panel = *wb_CommandForm;
-    if (panel.FFastForget != 0) {
-      Notice("药效尚未消除 无法使用此物品");
-      return;
-    }
-    if (role.FLearnPoints < 1000) {
-      Notice("学点不够 至少要1000点");
-      return;
-    }
-    panel.FFastForgetWatch.Reset();
-    panel.FFastForget = 1;
-    panel.FFastForgetItem = I;
-    Notice("你现在是快速消点状态 快去消点吧!");
-    panel.FFastForgetStep = I == 63555 ? 2500 : 250;
-    if (I == 63555) panel.FFastForgetStart = wb_NowTime;
-  }
-  if (OneOf(I, {28176, 48025, 28196, 28275}) || In(I, 28185, 28195)) {
-    Twix_HighLevelSkill* skills = wb_HighLevelSkill;
-    if (skills && skills->FProficiencyMode != 0) {
-      Notice("药效尚未消除 无法使用此物品");
-      return;
-    }
-    if (wb_CommandForm) wb_CommandForm->FProficiencyWatch.Reset();
-    if (skills) skills->FProficiencyMode = I == 28176 ? 1 : I == 48025 ? 2 : In(I, 28185, 28195) ? 3 : 4;
-    Notice("你现在是熟练度加倍加成状态!");
-  }
-  if (I == 31128) {
-    Notice("吃了法国面包 饱食度将维持一天");
-    if (wb_HighLevelSkill) wb_HighLevelSkill->FBread = 1;
-  } else if (I == 31129) {
-    Notice("喝了矿泉水 饮水度度将维持一天");
-    if (wb_HighLevelSkill) wb_HighLevelSkill->FWater = 1;
-  } else if (I == 58258) {
-    if (wb_MapCtrl) wb_MapCtrl->StartCelebration();
-  }
-  if (const TTimedPill* p = TimedPill(I); p && PillTimer(*p)) {
-    if (TimerRuns(*p)) {
-      Notice(p->Running);
-      return;
-    }
-    StartPillTimer(*p);
-  }
-  if (I == 28322 || I == 28323) {
-    const int effect = I == 28322 ? 15 : 16;
-    if (Twix_HighLevelSkill* skills = wb_HighLevelSkill) {
-      if (skills->EffectRunning(effect)) {
-        Notice(Twix_HighLevelSkill::EffectNotice(effect));
-        return;
-      }
-      Twix_HighLevelSkill::TEffectRecord& r = skills->FEffects[static_cast<size_t>(effect)];
-      r.Item = I;
-      r.Value = static_cast<int16_t>(U.Value);
-      r.Tag = U.Tag;
-      r.Active = static_cast<int32_t>(wb_NowTime);
-    }
-    // These two effects start without words of their own.
-    AddNotice("", 0);
-  }
-  for (const TAttributePill& a : kAttributePills) {
-    if (a.Item != I || !role.CompareAttribute(a.Code, 0, 100)) continue;
-    AddNotice(std::string(a.Name) + "已达上限", 0);
-    return;
-  }
-  if (I == 28343 && role.FItem28343Flag == 0) {
-    Notice("使用条件不符");
-    return;
-  }
-  UseOrReset(U);
+  if (PassConsumableChecks(U.Item, U.Value, U.Tag, true)) UseOrReset(U);
 }
 
 void UseMedicine(const TUse& U, uint8_t K) {

@@ -7,122 +7,23 @@
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemUseChecks.h"
 #include "net/requests/MsgSender.h"
-#include "world/Wix_HighLevelSkill.h"
 
 namespace shortcut_use {
 
 namespace {
 
 
-// The record of the pills exists with the world; without it no pill is tracked.
-Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
-
-bool Running(int Effect) { return Skills() && Skills()->EffectRunning(Effect); }
-
-// Refused when the effect runs: its notice.
-bool RefusedWhileRunning(int Effect) {
-  if (!Running(Effect)) return false;
-  Notice(Twix_HighLevelSkill::EffectNotice(Effect));
+// The boost pills follow the bag's rules; the slot is given up once the request went
+// out, and 28311 goes on with its plain use.
+bool UseBoostPillFromSlot(const TUse& U) {
+  switch (UseBoostPill(U.Item, U.Value, U.Tag)) {
+    case TBoostOutcome::NotBoost: return false;
+    case TBoostOutcome::Refused: return true;
+    case TBoostOutcome::Sent:
+    case TBoostOutcome::SentStayOpen: ReleaseIfFound(U); return true;
+    case TBoostOutcome::Generic: UseByKind(U); return true;
+  }
   return true;
-}
-
-// Stores the pill in its effect, asks the server to start the effect and gives the
-// slot up (a gone entry leaves the slot as it is).
-void StartEffect(const TUse& U, int Effect, uint8_t Code) {
-  if (Skills()) {
-    Twix_HighLevelSkill::TEffectRecord& r = Skills()->FEffects[static_cast<size_t>(Effect)];
-    r.Item = U.Item;
-    r.Value = static_cast<int16_t>(U.Value);
-    r.Tag = U.Tag;
-  }
-  if (wb_MsgSender) {
-    const std::string data{static_cast<char>(Code),
-                           '\x01',
-                           static_cast<char>(U.Item & 0xFF),
-                           static_cast<char>(U.Item >> 8),
-                           static_cast<char>(U.Value & 0xFF),
-                           static_cast<char>(U.Value >> 8),
-                           static_cast<char>(U.Tag)};
-    wb_MsgSender->SendServiceCode50(data);
-  }
-  ReleaseIfFound(U);
-}
-
-// True when the item is an effect pill (used or refused).
-bool UseEffectPill(const TUse& U) {
-  const uint16_t I = U.Item;
-  if (I == 28256) {
-    if (RefusedWhileRunning(0) || RefusedWhileRunning(12)) return true;
-    StartEffect(U, 0, 1);
-    return true;
-  }
-  if (I == 28311) {
-    if (RefusedWhileRunning(0)) return true;
-    if (Skills()) {
-      Twix_HighLevelSkill::TEffectRecord& r = Skills()->FEffects[12];
-      r.Item = I;
-      r.Value = static_cast<int16_t>(U.Value);
-      r.Tag = U.Tag;
-    }
-    UseByKind(U);
-    return true;
-  }
-  if (I >= 58514 && I <= 58517) {
-    if (I == 58515 && Fight()) {
-      Notice("战斗中不能使用此物品");
-      return true;
-    }
-    const int effect = I - 58513;
-    if (RefusedWhileRunning(effect)) return true;
-    StartEffect(U, effect, static_cast<uint8_t>(I - 58512));
-    return true;
-  }
-  if (I == 28254 || I == 58524 || I == 58525) {
-    const int effect = I == 28254 ? 5 : I == 58524 ? 6 : 10;
-    if (RefusedWhileRunning(effect)) return true;
-    StartEffect(U, effect, static_cast<uint8_t>(effect + 1));
-    return true;
-  }
-  if (I >= 28249 && I <= 28251) {
-    const uint8_t kind = BattleKind();
-    const int effect = I - 28242;
-    if (Fight() && (kind == 6 || kind == 18)) Notice("武林大会,无法食用此丹药");
-    else if (Fight() && kind == 10) Notice("门派比武,无法食用此丹药");
-    else if (Fight() && kind == 32) Notice("模拟比武,无法食用此丹药");
-    else if (Running(effect)) Notice(Twix_HighLevelSkill::EffectNotice(effect));
-    // The three sun pills exclude each other.
-    else if (Running(7) || Running(8) || Running(9)) Notice("丹药药效中...");
-    else StartEffect(U, effect, static_cast<uint8_t>(effect + 1));
-    return true;
-  }
-  return false;
-}
-
-// True when the item is an elemental or sea pill (used or refused).
-bool UseElementPill(const TUse& U) {
-  const uint16_t I = U.Item;
-  Twix_HighLevelSkill* skills = Skills();
-  if ((I >= 28216 && I <= 28218) || I == 28282) {
-    const int pill = I == 28282 ? Twix_HighLevelSkill::kIcePill : I - 28216;
-    if (skills && skills->FElementPills[static_cast<size_t>(pill)] != 0) {
-      Notice(Twix_HighLevelSkill::ElementPillNotice(pill));
-      return true;
-    }
-    const char code = static_cast<char>(I == 28282 ? 4 : I - 28215);
-    if (wb_MsgSender) wb_MsgSender->SendServiceCode4A(std::string{code, '\x01'});
-    ReleaseIfFound(U);
-    return true;
-  }
-  if (I >= 28219 && I <= 28221) {
-    if (skills && skills->FSeaPillCounts[static_cast<size_t>(I - 28219)] == 2) {
-      Notice("只能吃两颗唷");
-      return true;
-    }
-    if (wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(9, std::string(1, static_cast<char>(I - 28218)));
-    ReleaseIfFound(U);
-    return true;
-  }
-  return false;
 }
 
 bool UseClayFigure(const TUse& U) {
@@ -195,7 +96,7 @@ bool UseBattleModeItem(const TUse& U) {
 }  // namespace
 
 bool UseEffectOrBattleItem(const TUse& U) {
-  return UseEffectPill(U) || UseElementPill(U) || UseClayFigure(U) || UseBattleModeItem(U);
+  return UseBoostPillFromSlot(U) || UseClayFigure(U) || UseBattleModeItem(U);
 }
 
 }  // namespace shortcut_use

@@ -97,6 +97,11 @@ std::span<const TItemFamily> ItemFamilies() {
      Ranges(
          "48022,58117,58118"),
      false, UseTravelItem},
+    {8, "items", "boost pills and stored learn points and 煞气",
+     Ranges(
+         "28249-28251,28254,28256,28311,58514-58517,58524,58525,28216-28218,28282,28219-28221,"
+         "58264,58265,63523,63524,48026,48027,58181,58182,58399,58400"),
+     false, UseBoostItem},
     {8, "items", "items used at once after their checks",
      Ranges(
          "28011,28202,28054,28164,28390,28055,28056,28267,28268,28331,28062,28269,28273,28388,"

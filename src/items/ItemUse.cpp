@@ -261,10 +261,8 @@ void RunByType(const TItemUse& u) {
       }
       break;
     case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 27: case 32: case 33: case 38:
-      // Until the consumables' own rules are built they are used as they always were.
-      NotBuilt("items", "consumables by type");
-      UseEntry(u, true);
-      return;
+      if (UseConsumableByType(u, r.Kind)) return;
+      break;
     case 25:
       if (wb_Cursor && wb_NowTime - wb_Cursor->BookTime > 5000) {
         wb_Cursor->BookTime = wb_NowTime;

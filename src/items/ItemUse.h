@@ -38,3 +38,9 @@ std::string FeedAmountPrompt(const std::string& Name, int32_t Count);
 // The restricted items: refused on the uniform maps and in special battles, the boat
 // tools while the boat moves; the others go on.
 TFamilyResult CheckRestrictedItem(const TItemUse& Use);
+
+// Food, drugs and pills by their type (18-24, 27, 32, 33, 38): true when the dispatch
+// ends before the tail by the record's special handling.
+bool UseConsumableByType(const TItemUse& Use, uint8_t Kind);
+// The pills whose boost the server keeps and the stored learn points and 煞气.
+TFamilyResult UseBoostItem(const TItemUse& Use);

@@ -79,3 +79,43 @@ bool PointTransferOf(uint16_t Item, TPointTransfer& Out);
 
 // One of the ancient weapons (the item numbers of the six weapon classes).
 bool IsAncientWeaponItem(uint16_t Item);
+
+// The pills whose boost the server keeps: the sun, sea-heart, self-training, dew,
+// smoke and luck pills fill their boost record and ask the server to start it; the
+// four elemental pills and the three sea pills send their own requests. What the
+// caller does afterwards depends on where the pill was used from.
+enum class TBoostOutcome : uint8_t {
+  NotBoost,   // not one of these pills
+  Refused,    // the refusal has been shown
+  Sent,       // the request went out: the bag closes, the slot is given up
+  SentStayOpen,  // the sea pills: the request went out, the bag stays open
+  Generic,    // filled locally (28311): goes on with the plain use
+};
+TBoostOutcome UseBoostPill(uint16_t Item, uint16_t Value, uint8_t Tag);
+
+class KTime;
+class Twb_Role;
+
+// The pill timers the role keeps: which of the role's timers, the refusal while it
+// runs, its length, the notices when it starts and, for the short-cut slots, the
+// automatic-use flag it sets and the scene flag the pill needs in battle.
+struct TTimedPill {
+  uint16_t Item;
+  size_t Timer;
+  const char* Running;
+  int32_t Seconds;
+  const char* Started;
+  const char* AutoStarted;  // nullptr: none
+  uint8_t Twb_Role::*AutoFlag;
+  uint8_t Twb_Role::*SceneFlag;
+  const char* WrongScene;
+};
+const TTimedPill* TimedPill(uint16_t Item);
+KTime* PillTimer(const TTimedPill& P);
+bool PillTimerRuns(const TTimedPill& P);
+
+// The checks of food, drugs and pills used outside battle, with what they start (the
+// fast forgetting, the proficiency boost, the bread and water, the pill timers, the
+// two local effects); true when the use goes ahead. The short-cut slots also start
+// the automatic use of the training pills.
+bool PassConsumableChecks(uint16_t Item, uint16_t Value, uint8_t Tag, bool FromSlot);

@@ -198,7 +198,7 @@ TEST_F(ItemUse, TheUseMessageIsSixteenBytes) {
   // selector is item + 1 + serial + 234 = 11248; 11248 mod 7 = 6 picks accessor 7.
   const std::string expected = std::string("\x0B\x1A\x27\x07\x00\x05\x01\xEB\x03\x00\x00\x67\x00\x00\x00\x00", 16);
   EXPECT_EQ(uses[0], expected);
-  EXPECT_TRUE(Hidden()) << "the consumable closes the bag";
+  EXPECT_FALSE(Hidden()) << "food leaves the bag open";
 }
 
 TEST_F(ItemUse, EquipmentGoesOnUnderTheSceneRules) {
@@ -300,12 +300,12 @@ TEST_F(ItemUse, RestrictedItemsRefuseOnTheUniformMaps) {
   form->UseFromSlot(0);
   EXPECT_EQ(Notices(), Notes{"特殊场景,不能使用此物品"});
   EXPECT_TRUE(reported.empty());
-  // Elsewhere it passes on to its own family, which is not built.
+  // Elsewhere it passes on to the consumables by type.
   Own()->SetMapNo(1000);
   form->UseFromSlot(0);
   SetNotBuiltSink(saved);
   EXPECT_EQ(Notices(), Notes{});
-  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(reported.empty());
   // Elsewhere it passes its own checks and takes the path by type.
   EXPECT_EQ(Uses().size(), 1u);
 }

@@ -894,7 +894,11 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   RightClick(at.X + 18, at.Y + 18);
   ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  // Food leaves the bag open; the bag button closes it.
+  EXPECT_TRUE(wb_ItemForm->Visible);
+  Click(756 + 22, 122 + 30);
+  Frames(2);
+  ASSERT_FALSE(wb_ItemForm->Visible);
 
   // The bag is compacted when the window opens: the bun left moved to the first place.
   Click(756 + 22, 122 + 30);
