@@ -850,3 +850,134 @@ TEST(FeedAmountPromptText, CutsAtCharacterBoundaries) {
 }
 
 }  // namespace
+
+#include "world/KTime.h"
+#include "world/Wix_HighLevelSkill.h"
+
+namespace {
+
+// Food, drugs and pills by their type, and the pills whose boost the server keeps.
+struct Consumables : AtOnce {
+  Twix_HighLevelSkill skills;
+  Twix_HighLevelSkill* savedSkills = nullptr;
+  void SetUp() override {
+    AtOnce::SetUp();
+    savedSkills = std::exchange(wb_HighLevelSkill, &skills);
+  }
+  void TearDown() override {
+    wb_HighLevelSkill = savedSkills;
+    AtOnce::TearDown();
+  }
+};
+
+// The battle branch and the branch outside it, each at the boundary of its check:
+// whether a battle runs (and its kind and map), the role's health and inner force,
+// what the player reads, whether the use went out and whether the pill became the
+// next battle action.
+TEST_F(Consumables, TypeBranchesInBattleAndOut) {
+  struct Case {
+    const char* name;
+    uint16_t item;
+    bool battle;
+    uint8_t kind;
+    int32_t map;
+    int32_t vitality, inner;
+    Notes notices;
+    size_t uses;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"team sparring before the health check", 28252, true, 12, 9602, 0, 0, {"团体切磋模式不可使用"}, 0, false},
+      {"team sparring elsewhere", 28252, true, 12, 9604, 10000, 0, {}, 0, true},
+      {"health below 10000", 28252, true, 1, 0, 9999, 0, {"你的血量太低了, 先治疗一下吧!"}, 0, false},
+      {"inner force exactly half", 28253, true, 1, 0, 0, 50, {}, 0, true},
+      {"inner force below half", 28253, true, 1, 0, 0, 49, {"你的内力太少了, 先补充一下吧!"}, 0, false},
+      {"sect contest", 28252, true, 10, 0, 10000, 0, {"门派比武,无法食用此丹药"}, 0, false},
+      {"fast forgetting in battle", 28165, true, 1, 0, 0, 0, {"战斗中不能使用此物品"}, 0, false},
+      {"battle pill outside battle", 28253, false, 0, 0, 0, 50, {"此物品只能在战斗中使用..."}, 0, false},
+      {"timer A starts", 28202, false, 0, 0, 0, 0, {"「煞气不减丹」药效开始"}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fight = TDZ_Fight{};
+    fight.FBattleKind = c.kind;
+    fight.FBattleMap = c.map;
+    wb_DZ_Fight = c.battle ? &fight : nullptr;
+    wb_Role1->FVitality = c.vitality;
+    wb_Role1->FInnerForce = c.inner;
+    wb_Role1->FInnerForceMax = 100;
+    for (auto& t : wb_Role1->FEffectTimers)
+      if (t) t->FRunning = 0;
+    records->Define(c.item, 20);
+    const auto [uses, notices] = Use(c.item);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(uses, c.uses);
+    EXPECT_EQ(fight.FItemCommand.Item == c.item, c.chosen);
+    if (c.chosen) EXPECT_EQ(wb_Role1->CountBagItem(c.item), 0);
+  }
+  // Timer A runs for 1,200 seconds; a second pill is refused.
+  ASSERT_NE(wb_Role1->FEffectTimers[1], nullptr);
+  EXPECT_EQ(wb_Role1->FEffectTimers[1]->FRunning, 1);
+  EXPECT_EQ(wb_Role1->FEffectTimers[1]->FDuration, 1200);
+  const auto [uses, notices] = Use(28202);
+  EXPECT_EQ(uses, 0u);
+  EXPECT_EQ(notices, Notes{"「煞气不减丹」药效时间未过，不能使用此物品"});
+}
+
+// Boost refusals and the requests' bytes (opcode and data, before the serial).
+TEST_F(Consumables, BoostRefusalsAndBytes) {
+  const auto request = [this](uint16_t item) {
+    records->Define(item, 20);
+    wb_Role1->ClearBag();
+    Carry(item);
+    ShowPage(3);
+    form->UseFromSlot(0);
+    const std::vector<std::string> sent = Sent();
+    return sent.empty() ? std::string() : sent.back();
+  };
+  skills.FEffects[7].Active = 1;  // the first sun pill's boost is in force
+  EXPECT_EQ(request(28250), "");
+  EXPECT_EQ(Notices(), Notes{"丹药药效中..."});
+  skills.FEffects[7].Active = 0;
+  // Slot 9, 01, item 28250 (0x6E5A), value 7, tag 5.
+  EXPECT_EQ(request(28250).substr(0, 9), std::string("\x9E\x50\x09\x01\x5A\x6E\x07\x00\x05", 9));
+  EXPECT_EQ(skills.FEffects[8].Item, 28250);
+  EXPECT_TRUE(Hidden());
+  EXPECT_EQ(request(28217).substr(0, 4), std::string("\x9E\x4A\x02\x01", 4));
+  EXPECT_EQ(request(28220).substr(0, 3), std::string("\xA6\x09\x02", 3));
+  skills.FSeaPillCounts[1] = 2;
+  EXPECT_EQ(request(28220), "");
+  EXPECT_EQ(Notices(), Notes{"只能吃两颗唷"});
+}
+
+// Stored learn points and 煞气 ask at their boundary and refuse just past it.
+TEST_F(Consumables, StoredValuesAskAtTheirBoundary) {
+  struct Case {
+    uint16_t item;
+    uint16_t points;
+    int32_t aura;
+    Notes notices;
+    bool asks;
+  };
+  const Case cases[] = {
+      {63523, 24999, 0, {"学点为25000以上才能记忆"}, false},
+      {63523, 25000, 0, {}, true},
+      {58399, 0, 500000, {}, true},
+      {58399, 0, 499999, {"煞气需大于500000才能储存"}, false},
+      {58400, 0, 500000, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_NE(wb_OKCancelForm, nullptr);
+    wb_OKCancelForm->Prompt.clear();
+    wb_Role1->FLearnPoints = c.points;
+    wb_Role1->FEvilAura = c.aura;
+    const auto [uses, notices] = Use(c.item);
+    EXPECT_EQ(uses, 0u);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(!wb_OKCancelForm->Prompt.empty(), c.asks);
+    EXPECT_TRUE(Hidden());
+  }
+}
+
+}  // namespace

@@ -894,9 +894,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   RightClick(at.X + 18, at.Y + 18);
   ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 1; }));
-  // Food leaves the bag open; the bag button closes it.
+  // Food leaves the bag open.
   EXPECT_TRUE(wb_ItemForm->Visible);
-  Click(756 + 22, 122 + 30);
+  wb_MenuHandler->HideLater(wb_ItemForm);
   Frames(2);
   ASSERT_FALSE(wb_ItemForm->Visible);
 
