@@ -122,3 +122,19 @@ TFamilyResult UseBoostItem(const TItemUse& u) {
   }
   return kDone;
 }
+
+bool UseType30BattleItem(const TItemUse& u) {
+  const uint16_t I = u.Item;
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!((I >= 58027 && I <= 58031) || I == 58179)) return false;
+  if (!f || !f->IsActionReady() || f->FItemLock == 1) return true;
+  // The art requirement of 58179 ("资格不符,无法使用") is reported and let pass.
+  if (I == 58179) NotBuilt("battle", "MeetsArtRequirementForBattleItem");
+  if (f->FBattleKind == 5 && IsInHeadquartersSafeZone()) {
+    Notice(I == 58179 ? "安全区内无法使用寒冰生死符" : "安全区内无法使用蛊雷");
+    return true;
+  }
+  f->SelectItemCommand(I, u.Value, u.Tag);
+  Hide(u);
+  return true;
+}

@@ -271,7 +271,7 @@ void RunByType(const TItemUse& u) {
       break;
     case 30:
       if (CanUseType30Item(u.Item, u.Value, u.Tag)) UseEntry(u, false);
-      if (InRanges(u.Item, {{58027, 58031}, {58179, 58179}})) NotBuilt("items", "battle items of type 30");
+      UseType30BattleItem(u);
       if (u.Item == 58424) NotBuilt("items", "fireworks item 58424");
       break;
     case 34:

@@ -44,3 +44,5 @@ TFamilyResult CheckRestrictedItem(const TItemUse& Use);
 bool UseConsumableByType(const TItemUse& Use, uint8_t Kind);
 // The pills whose boost the server keeps and the stored learn points and 煞气.
 TFamilyResult UseBoostItem(const TItemUse& Use);
+// The battle items of type 30 (58027-58031, 58179): true when the item is one of them.
+bool UseType30BattleItem(const TItemUse& Use);

@@ -980,4 +980,33 @@ TEST_F(Consumables, StoredValuesAskAtTheirBoundary) {
   }
 }
 
+// The battle items of type 30 in the headquarters war: refused inside the safe zone,
+// chosen as the next action outside it.
+TEST_F(Consumables, BattleItemsInTheSafeZone) {
+  struct Case {
+    uint16_t item;
+    uint8_t column;
+    Notes notices;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {58179, 149, {"安全区内无法使用寒冰生死符"}, false},
+      {58027, 149, {"安全区内无法使用蛊雷"}, false},
+      {58179, 148, {}, true},
+  };
+  Own()->SetMapNo(9606);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    fight = TDZ_Fight{};
+    fight.FBattleKind = 5;
+    fight.FActionGaugeFull = 1;
+    fight.FOwnColumn = c.column;
+    wb_DZ_Fight = &fight;
+    records->Define(c.item, 30);
+    const auto [uses, notices] = Use(c.item);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(fight.FItemCommand.Item == c.item, c.chosen);
+  }
+}
+
 }  // namespace
