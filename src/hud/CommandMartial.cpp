@@ -6,6 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
+#include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
@@ -96,6 +97,17 @@ void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick cli
   ArmTarget(6, click);
 }
 
+// Made once and kept on the window stack; every opening starts from the role's ratio.
+void OpenInpowerForm() {
+  if (!wb_MenuHandler) return;
+  if (!wb_InpowerForm) {
+    wb_InpowerForm = new Twb_InpowerForm();
+    wb_MenuHandler->AddForm(wb_InpowerForm);
+  }
+  wb_InpowerForm->LoadRatio();
+  wb_MenuHandler->ShowLater(wb_InpowerForm);
+}
+
 void Castrate() {
   if (ReservedId()) return;
   // Traditional-character players see the animation first; it is not built, so the
@@ -114,7 +126,7 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
     case 3000: PracticeInnerForce(); break;
     case 3001: NotBuilt("features/martial", "martial-art practice windows"); break;
     case 3002:
-      if (!ReservedId()) NotBuilt("hud", "internal-power window");
+      if (!ReservedId()) OpenInpowerForm();
       break;
     case 3003: UseInnerArt(); break;
     case 3004:

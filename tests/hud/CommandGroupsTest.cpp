@@ -10,6 +10,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
+#include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
 #include "ui/Cursor.h"
@@ -218,6 +219,43 @@ TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastrated) {
     EXPECT_EQ(LastNotice(), c.Notice);
     EXPECT_EQ(!Unbuilt.empty() && Unbuilt.back() == "castration warning window", c.Notice.empty());
   }
+}
+
+TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
+  Role.FInnerForceRatio = 30;
+  Twb_CommandForm::RunMartialCommand(3002);
+  ASSERT_NE(wb_InpowerForm, nullptr);
+  Twb_InpowerForm& form = *wb_InpowerForm;
+  EXPECT_EQ(form.FPowerRatio, 30);
+  // Step k's rectangle: 96 x 16 from (20 + 110 * ((k - 1) mod 2), 45 + 20 * ((k - 1) div 2)).
+  struct TCase {
+    int32_t Dx, Dy, Step;
+  };
+  for (const TCase& c : std::vector<TCase>{{20, 85, 5}, {115, 100, 5}, {116, 85, 0}, {130, 45, 2},
+                                           {225, 140, 10}, {226, 140, 0}, {20, 44, 0}}) {
+    EXPECT_EQ(form.StepAt(form.Left + c.Dx, form.Top + c.Dy), c.Step) << c.Dx << "," << c.Dy;
+  }
+  H->MouseX = form.Left + 20;
+  H->MouseY = form.Top + 85;
+  form.MouseDown(TShiftState{}, 0, 0);
+  EXPECT_EQ(form.FPowerRatio, 50);
+  form.ApplyClick();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"53 32"});
+  EXPECT_EQ(LastNotice(), "设定内力为五成功力");
+  EXPECT_EQ(Role.FInnerForceRatio, 50);
+  // The role's own ratio again: nothing sent, nothing told.
+  Log.FMessages.clear();
+  form.ApplyClick();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_TRUE(Log.FMessages.empty());
+  // A choice dropped by Cancel is forgotten at the next opening; the same window.
+  H->MouseX = form.Left + 130;
+  H->MouseY = form.Top + 125;
+  form.MouseDown(TShiftState{}, 0, 0);
+  EXPECT_EQ(form.FPowerRatio, 100);
+  Twb_CommandForm::RunMartialCommand(3002);
+  EXPECT_EQ(wb_InpowerForm, &form);
+  EXPECT_EQ(form.FPowerRatio, 50);
 }
 
 // ---- Companion commands ----
