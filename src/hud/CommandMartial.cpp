@@ -5,6 +5,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CastrateInfo.h"
 #include "hud/CommandForm.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
@@ -116,7 +117,7 @@ void Castrate() {
   if (!wb_Role1) return;
   if (wb_Role1->FSex != 1) return Notice("女生无法使用此功能");
   if (wb_Role1->FCastrated != 0) return Notice("你已自宫过了");
-  NotBuilt("features/martial", "castration warning window");
+  OpenCastrateInfo();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CastrateInfo.h"
 #include "hud/CommandForm.h"
+#include "hud/CommandLink.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
@@ -205,7 +207,13 @@ TEST_F(CommandGroups, RapportRequestsAndAnswers) {
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"90 03", "90 04"}));
 }
 
-TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastrated) {
+// The password confirmations the warning asks for.
+struct TPasswordLink final : ICommandLink {
+  std::vector<uint32_t> Kinds;
+  void OpenPasswordConfirm(uint32_t kind) override { Kinds.push_back(kind); }
+};
+
+TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastratedElseWarns) {
   struct TCase {
     uint8_t Sex, Castrated;
     std::string Notice;
@@ -214,11 +222,35 @@ TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastrated) {
     Role.FSex = c.Sex;
     Role.FCastrated = c.Castrated;
     Log.FMessages.clear();
-    Unbuilt.clear();
     Twb_CommandForm::RunMartialCommand(3011);
     EXPECT_EQ(LastNotice(), c.Notice);
-    EXPECT_EQ(!Unbuilt.empty() && Unbuilt.back() == "castration warning window", c.Notice.empty());
+    EXPECT_EQ(wb_CastrateInfo != nullptr, c.Notice.empty());
   }
+  // The short-cut bar's question: Cancel does nothing, OK runs the command (the open
+  // warning is kept, not doubled).
+  Twix_CastrateInfo* first = wb_CastrateInfo;
+  Twb_CommandForm::ConfirmCastration(false);
+  Twb_CommandForm::ConfirmCastration(true);
+  EXPECT_EQ(wb_CastrateInfo, first);
+}
+
+TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
+  TPasswordLink link;
+  ICommandLink* saved = SetCommandLink(&link);
+  Role.FSex = 1;
+  Twb_CommandForm::RunMartialCommand(3011);
+  ASSERT_NE(wb_CastrateInfo, nullptr);
+  Twix_CastrateInfo* first = wb_CastrateInfo;
+  EXPECT_TRUE(first->Visible);
+  first->FCancelButton->OnPress(TShiftState{}, 0);
+  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  EXPECT_TRUE(link.Kinds.empty());
+  Twb_CommandForm::RunMartialCommand(3011);
+  ASSERT_NE(wb_CastrateInfo, nullptr);
+  wb_CastrateInfo->FOkButton->OnPress(TShiftState{}, 0);
+  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  EXPECT_EQ(link.Kinds, std::vector<uint32_t>{4});
+  SetCommandLink(saved);
 }
 
 TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {

@@ -6,6 +6,7 @@
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
 #include "shell/SysForm.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -35,6 +36,14 @@ class TClientCommandLink final : public ICommandLink {
       Twb_CommandForm::RunCompanionCommand(Code);
     else
       ICommandLink::RunActionCommand(Code);
+  }
+  void OpenPasswordConfirm(uint32_t Kind) override {
+    if (!wb_MenuHandler) return;
+    if (!wb_DeleteRoleForm) {
+      wb_DeleteRoleForm = new Twb_DeleteRoleForm();
+      wb_MenuHandler->AddForm(wb_DeleteRoleForm);
+    }
+    wb_DeleteRoleForm->Open(Kind);
   }
   void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
   void RunOtherCommand(int32_t Code) override {
