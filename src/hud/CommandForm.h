@@ -215,6 +215,13 @@ class Twb_CommandForm : public Twb_Form {
   // OK ends the rapport.
   static void ConfirmCancelRapport(bool ok);
 
+  // ---- Answers and clicks the panel hosts for others ----
+  // The answer to another player's challenge: 1 for OK, 2 for Cancel, with the id.
+  static void DuelAnswered(bool ok, int32_t id);
+  // The wedding ring's cursor: asks the character under the mouse, within reach, about
+  // the ring the cursor holds; the cursor is reset in every case.
+  void RingQuestionClick();
+
   // ---- Companion, house and hireling commands (2017-2037) ----
   static void RunCompanionCommand(int32_t code);
 

@@ -290,6 +290,49 @@ TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
   EXPECT_EQ(form.FPowerRatio, 50);
 }
 
+// ---- Answers and clicks ----
+
+TEST_F(CommandGroups, DuelAnswerIsTheConfirmationWithTheChallenger) {
+  Twb_CommandForm::DuelAnswered(true, 7001);
+  Twb_CommandForm::DuelAnswered(false, 7001);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"31 01 59 1B 00 00", "31 02 59 1B 00 00"}));
+}
+
+TEST_F(CommandGroups, RingQuestionReachesSquaredDistance12099) {
+  Twb_Man* other = Mans.GetByIndex(Mans.AddMan(7001));
+  other->SetMapNo(1000);
+  struct TCase {
+    int32_t Dx, Dy;
+    uint16_t Ring;
+    std::vector<std::string> Sent;
+    std::string Notice;
+  };
+  const std::vector<TCase> cases = {
+      {99, 30, 23045, {"9B 33 59 1B 00 00 05 5A"}, "询问讯息已送出，请耐心等候"},  // 12,099
+      {-30, -99, 23046, {"9B 33 59 1B 00 00 06 5A"}, "询问讯息已送出，请耐心等候"},
+      {110, 0, 23045, {}, "距离太远"},  // 12,100
+      {10, 0, 0, {}, ""},                // no ring on the cursor
+  };
+  for (const TCase& c : cases) {
+    other->PlaceAt(400 + c.Dx, 300 + c.Dy, 0);
+    Log.FMessages.clear();
+    wb_Cursor->SetKind(101);
+    wb_Cursor->ItemNo = c.Ring;
+    H->Hover = other;
+    Commands->RingQuestionClick();
+    EXPECT_EQ(SentHex(), c.Sent) << c.Dx << "," << c.Dy;
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Dx << "," << c.Dy;
+    EXPECT_EQ(wb_Cursor->Kind, 0) << c.Dx << "," << c.Dy;
+  }
+  // Oneself: nothing but the reset.
+  wb_Cursor->SetKind(101);
+  wb_Cursor->ItemNo = 23045;
+  H->Hover = Own;
+  Commands->RingQuestionClick();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+}
+
 // ---- Companion commands ----
 
 TEST_F(CommandGroups, BookBoyNeedsAThousandAndIsHiredOnce) {
