@@ -207,6 +207,24 @@ class Twb_CommandForm : public Twb_Form {
   void ConfirmAttackSectNpc(bool ok, int32_t npc);
   void PartyNameEntered(bool ok, const std::string& text);
 
+  // ---- Martial-art commands (3000-3011) ----
+  // Their own refusals in order, then the request, the cursor or the window.
+  static void RunMartialCommand(int32_t code);
+  // The rapport cursor's click: the character under the mouse, when it may be asked.
+  void RapportClick();
+  // OK ends the rapport.
+  static void ConfirmCancelRapport(bool ok);
+
+  // ---- Answers and clicks the panel hosts for others ----
+  // The answer to another player's challenge: 1 for OK, 2 for Cancel, with the id.
+  static void DuelAnswered(bool ok, int32_t id);
+  // The wedding ring's cursor: asks the character under the mouse, within reach, about
+  // the ring the cursor holds; the cursor is reset in every case.
+  void RingQuestionClick();
+
+  // ---- Companion, house and hireling commands (2017-2037) ----
+  static void RunCompanionCommand(int32_t code);
+
   // ---- Target actions, server-driven fights and the item look-up ----
   // The player last asked about as a public enemy, kept by character id so that a
   // character who left the map meanwhile is not mistaken for another in its slot.

@@ -60,6 +60,12 @@ class ICommandLink {
     return false;
   }
 
+  // The password confirmation window (made when absent, put on the stack) opened for
+  // an action kind.
+  virtual void OpenPasswordConfirm(uint32_t Kind) {
+    NotBuilt("shell", "password confirmation " + std::to_string(Kind));
+  }
+
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }
   virtual void RunMartialCommand(int32_t Code) { NotBuilt("hud", "martial-art command " + std::to_string(Code)); }

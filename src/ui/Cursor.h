@@ -56,6 +56,9 @@ class Twb_Cursor {
   // wb_NowTime when a practice book was last read from the bag; books are read at
   // most once in 5,000 ms.
   uint32_t BookTime = 0;
+  // wb_NowTime when internal power was last practised; practice is sent at most once
+  // in 5,000 ms.
+  uint32_t ForceTime = 0;
   uint32_t TickTime = 0;
   uint32_t FireTime = 0;
   // SetKind and Reset do nothing while it is set.

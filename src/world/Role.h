@@ -609,6 +609,10 @@ class Twb_Role {
   uint8_t FComposure = 0;     // 34
   uint8_t FConstitution = 0;  // 36
   uint8_t FCastrated = 0;     // 37
+  // The internal art chosen in the martial-art window for internal-power use (0 none).
+  uint16_t FChosenInnerArt = 0;
+  // A book boy is hired (set at once by the hire command; the server may change it).
+  uint8_t FBookBoy = 0;
   // A lifelong member of an NPC sect (the sect elders' manuals ask it).
   uint8_t FLifelongSectMember = 0;
   uint8_t FSatiety = 0;       // 52

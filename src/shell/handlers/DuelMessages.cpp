@@ -6,6 +6,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
+#include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
@@ -59,9 +60,7 @@ void OnDuelMessage(TStageContext&, TPayloadReader& r) {
   if (!p || !own || !CanTakeChallenge(*own) || !wb_OKCancelForm) return;
   // The answer to a challenge is the confirmation 31 with the challenger's id; the
   // request C1 07 02 is another one.
-  wb_OKCancelForm->Confirm(challenger, p->GetName() + "想向你挑战，接战否？", [](bool yes, int32_t id) {
-    if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(yes ? 1 : 2, id);
-  });
+  wb_OKCancelForm->Confirm(challenger, p->GetName() + "想向你挑战，接战否？", Twb_CommandForm::DuelAnswered);
 }
 
 // Sub-code 1 carries nothing the client acts on.

@@ -37,6 +37,9 @@ class TBagWindowGame : public IBagWindowGame {
       if (static_cast<const TObject*>(wb_ControlForm->FItemSlots[i]) == widget) return static_cast<int>(i);
     return -1;
   }
+  void RingQuestionClick(TMouseButton, TShiftState) override {
+    if (wb_CommandForm) wb_CommandForm->RingQuestionClick();
+  }
   void OpenMazeMap() override {
     if (!wb_MenuHandler || !wb_ShowMap) {
       NotBuilt("features", "maze map overlay");

@@ -6,6 +6,7 @@
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
 #include "shell/SysForm.h"
+#include "shell/login/DeleteRoleForm.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -23,17 +24,28 @@ void OpenCommandPanelFromButton() {
 
 namespace {
 
-// The dispatcher's link: the fight and party commands and the auction look-up are the
-// panel's own; the other commands wait for their parts.
+// The dispatcher's link: the fight, party, companion and martial-art commands and the
+// auction look-up are the panel's own; the other commands wait for their parts.
 class TClientCommandLink final : public ICommandLink {
  public:
   bool ContestRunning() const override { return StageContext() && StageContext()->FContestFlag != 0; }
   void RunActionCommand(int32_t Code) override {
     if (Code >= 2000 && Code <= 2016)
       Twb_CommandForm::RunFightCommand(Code);
+    else if (Code >= 2017 && Code <= 2037)
+      Twb_CommandForm::RunCompanionCommand(Code);
     else
       ICommandLink::RunActionCommand(Code);
   }
+  void OpenPasswordConfirm(uint32_t Kind) override {
+    if (!wb_MenuHandler) return;
+    if (!wb_DeleteRoleForm) {
+      wb_DeleteRoleForm = new Twb_DeleteRoleForm();
+      wb_MenuHandler->AddForm(wb_DeleteRoleForm);
+    }
+    wb_DeleteRoleForm->Open(Kind);
+  }
+  void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
   void RunOtherCommand(int32_t Code) override {
     if (Code == 8017)
       Twb_CommandForm::AskLookUpItem();

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "features/martial/SC_DelSKillForm.h"
+#include "hud/CommandLink.h"
 #include "items/Ozm_Form.h"
 #include "shell/login/DeleteRoleForm.h"
+#include "shell/stage/GameSeams.h"
 #include "ui/Button.h"
 #include "ui/DialogDriver.h"
 #include "ui/PasswdEditor.h"
@@ -94,6 +96,19 @@ TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {
   // The row the choice dialog kept is used once.
   EXPECT_EQ(choice.FPendingText, "row");
   wb_ChoiceForm = shared;
+}
+
+TEST_F(DeleteRoleFormTest, TheCommandPanelsConfirmationIsOneWindowInTheAskedKind) {
+  InstallCommandLink();
+  CommandLink().OpenPasswordConfirm(4);
+  Twb_DeleteRoleForm* first = wb_DeleteRoleForm;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ActionKind, 4u);
+  EXPECT_TRUE(first->Visible);
+  CommandLink().OpenPasswordConfirm(4);
+  EXPECT_EQ(wb_DeleteRoleForm, first);
+  EXPECT_EQ(first->ActionKind, 4u);
+  SetCommandLink(nullptr);
 }
 
 TEST_F(DeleteRoleFormTest, ForgettingSkillsWithNoSelectionSendsOnlyTheExtraLines) {

@@ -1,0 +1,165 @@
+// The martial-art commands of the command panel's third tab: practising and using
+// internal power, the rapport with a partner, the talismans and castration. Each runs
+// its own refusals in order (a notice or silence) and then does one thing.
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/CastrateInfo.h"
+#include "hud/CommandForm.h"
+#include "hud/InpowerForm.h"
+#include "hud/NoteForm.h"
+#include "net/requests/MsgSender.h"
+#include "scene/Fep_EventPack.h"
+#include "text/ChineseType.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+constexpr uint32_t kForcePracticeGap = 5000;
+constexpr size_t kBasicInnerForce = 5;
+constexpr int32_t kTalismanCursor = 40, kIceTalismanCursor = 41;
+
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
+Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+bool ReservedId() {
+  const Twb_Man* own = Own();
+  return own && own->FId >= 71 && own->FId <= 400;
+}
+bool CursorArmed() { return wb_Cursor && wb_Cursor->Kind != 0; }
+bool SceneBusy() { return wb_EventPack && wb_EventPack->FBusy != 0; }
+int32_t InnerForce() { return wb_Role1 ? wb_Role1->FInnerForce : 0; }
+bool NoInnerArtChosen() { return !wb_Role1 || wb_Role1->FChosenInnerArt == 0; }
+
+// Either of two arts at level 60.
+bool EitherArtAt60(uint16_t a, uint16_t b) {
+  return wb_Role1 && (wb_Role1->CheckSkillLevel(a, 60, 2) || wb_Role1->CheckSkillLevel(b, 60, 2));
+}
+
+using TClick = void (Twb_CommandForm::*)();
+void ArmTarget(int32_t kind, TClick click) {
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(kind);
+  wb_Cursor->SetClickAction([click](TMouseButton, TShiftState) {
+    if (wb_CommandForm) (wb_CommandForm->*click)();
+  });
+}
+
+// Half of the maximum or more (a maximum of 0 never passes).
+bool HalfOrMore(double value, double max) { return max > 0 && value / max >= 0.5; }
+
+void PracticeInnerForce() {
+  if (ReservedId() || CursorArmed() || SceneBusy()) return;
+  if (wb_Cursor && wb_NowTime - wb_Cursor->ForceTime < kForcePracticeGap) return;
+  if (NoInnerArtChosen()) return Notice("请在武功灯笼先指定使用内功");
+  if (wb_SceneState && (wb_SceneState->FSceneKind == 2 || wb_SceneState->FSceneKind == 3))
+    return Notice("战斗中不得执行本指令");
+  const Twb_Role& r = *wb_Role1;
+  if (r.FVitality < 12) return Notice("气不足");
+  if (!HalfOrMore(r.FEssence, r.FEssenceMax) || !HalfOrMore(r.FSpirit, r.FSpiritMax))
+    return Notice("精或神比例不足");
+  const TRoleBasicSkill& basic = r.FBasicSkills[kBasicInnerForce];
+  if (basic.Level == 0 && basic.Exp == 0) return Notice("基本内功不足");
+  if (wb_Cursor) wb_Cursor->ForceTime = wb_NowTime;
+  if (wb_MsgSender) wb_MsgSender->SendUseForce(1, 0);
+}
+
+void UseInnerArt() {
+  if (ReservedId() || CursorArmed() || SceneBusy()) return;
+  if (InnerForce() < 20) return Notice("内力需20点以上");
+  if (NoInnerArtChosen()) return Notice("请在武功灯笼先指定使用内功");
+  NotBuilt("features/martial", "use-force window");
+}
+
+void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* tooLow) {
+  if (ReservedId()) return;
+  if (!EitherArtAt60(artA, artB)) return Notice(tooLow);
+  if (InnerForce() < 30) return Notice("内力不足");
+  Twb_Cursor::LoadCursorFile(cursorKind, "cursor\\cur31_02.ani");
+  if (wb_Cursor) {
+    wb_Cursor->SetKind(cursorKind);
+    wb_Cursor->ActionMode = 1;
+  }
+  NotBuilt("scene", "timed cursor of the talisman making");
+}
+
+// No reserved-id check: anyone may be freed of a talisman.
+void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick click) {
+  if (!EitherArtAt60(artA, artB)) return Notice(tooLow);
+  if (InnerForce() < 40) return Notice("内力不足");
+  ArmTarget(6, click);
+}
+
+// Made once and kept on the window stack; every opening starts from the role's ratio.
+void OpenInpowerForm() {
+  if (!wb_MenuHandler) return;
+  if (!wb_InpowerForm) {
+    wb_InpowerForm = new Twb_InpowerForm();
+    wb_MenuHandler->AddForm(wb_InpowerForm);
+  }
+  wb_InpowerForm->LoadRatio();
+  wb_MenuHandler->ShowLater(wb_InpowerForm);
+}
+
+void Castrate() {
+  if (ReservedId()) return;
+  // Traditional-character players see the animation first; it is not built, so the
+  // step runs at once for them too.
+  if (!IsSimplifiedChinese(false)) NotBuilt("features/anim", "castration animation");
+  if (!wb_Role1) return;
+  if (wb_Role1->FSex != 1) return Notice("女生无法使用此功能");
+  if (wb_Role1->FCastrated != 0) return Notice("你已自宫过了");
+  OpenCastrateInfo();
+}
+
+}  // namespace
+
+void Twb_CommandForm::RunMartialCommand(int32_t code) {
+  switch (code) {
+    case 3000: PracticeInnerForce(); break;
+    case 3001: NotBuilt("features/martial", "martial-art practice windows"); break;
+    case 3002:
+      if (!ReservedId()) OpenInpowerForm();
+      break;
+    case 3003: UseInnerArt(); break;
+    case 3004:
+      if (!ReservedId()) ArmTarget(7, &Twb_CommandForm::RapportClick);
+      break;
+    case 3005:
+      if (wb_OKCancelForm)
+        wb_OKCancelForm->Confirm(0, "您确定要取消合体对象",
+                                 [](bool ok, int32_t) { Twb_CommandForm::ConfirmCancelRapport(ok); });
+      break;
+    case 3006:
+      if (!ReservedId() && wb_MsgSender) wb_MsgSender->SendPartnerCommand(3);
+      break;
+    case 3007: MakeTalisman(kTalismanCursor, 3607, 3616, "天山六阳掌等级不足"); break;
+    case 3008: DispelTalisman(3607, 3616, "天山六阳掌等级不足", &Twb_CommandForm::DispelTalismanClick); break;
+    case 3009: MakeTalisman(kIceTalismanCursor, 1331, 1337, "北冥逍遥掌等级不足"); break;
+    case 3010: DispelTalisman(1331, 1337, "北冥逍遥掌等级不足", &Twb_CommandForm::DispelIceTalismanClick); break;
+    case 3011: Castrate(); break;
+    default: break;
+  }
+}
+
+void Twb_CommandForm::RapportClick() {
+  const auto* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
+  if (!man) return;
+  // Oneself, a character in a party or not standing still in the ways that allow it,
+  // and a character without an id cannot be asked.
+  const Twb_Man* own = Own();
+  if (man == own || man->FId == 0 || man->FGroup || man->FAction == 2 || man->FAction == 3) return;
+  if (wb_MsgSender) wb_MsgSender->SendPartnerRequest(1, man->FId);
+}
+
+void Twb_CommandForm::ConfirmCancelRapport(bool ok) {
+  if (ok && wb_MsgSender) wb_MsgSender->SendPartnerCommand(4);
+}

@@ -1,0 +1,381 @@
+// The martial-art commands and the porter, book-boy, tax and refuse-list commands of
+// the command panel: their refusals in order, the practice throttle on the frame
+// clock, the cursors they arm and the bytes they send.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/CastrateInfo.h"
+#include "hud/CommandForm.h"
+#include "hud/CommandLink.h"
+#include "hud/InpowerForm.h"
+#include "hud/NoteForm.h"
+#include "items/Ozm_Form.h"
+#include "ui/Cursor.h"
+#include "ui/DialogDriver.h"
+#include "ui/OKCancelForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+struct TPlainScene final : TSceneState {
+  void ForgetObject(const TObject*) override {}
+  bool IsActionBlockedHere(int32_t) override { return false; }
+  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
+  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
+};
+
+class CommandGroups : public TDialogDriverTest {
+ protected:
+  void SetUp() override {
+    TDialogDriverTest::SetUp();
+    Requests.Sender.SetCheckKeys(&Keys);
+    wb_ChoiceForm = &Choice;
+    wb_NoteForm = &Log;
+    wb_Role1 = &Role;
+    wb_SceneState = &Scene;
+    wb_ManManager = &Mans;
+    Scene.FMapNo = 1000;
+    Own = Mans.GetByIndex(Mans.AddMan(5000));
+    Own->SetMapNo(1000);
+    Own->PlaceAt(400, 300, 0);
+    Mans.FOwnMan = Own;
+    Role.FId = 5000;
+    Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
+    Commands->SetVisible(false);
+    wb_CommandForm = Commands;
+    SavedSink = SetNotBuiltSink([this](const std::string& what) { Unbuilt.push_back(what); });
+  }
+  void TearDown() override {
+    SetNotBuiltSink(SavedSink);
+    wb_CommandForm = nullptr;
+    wb_ManManager = nullptr;
+    wb_SceneState = nullptr;
+    wb_Role1 = nullptr;
+    wb_NoteForm = nullptr;
+    wb_ChoiceForm = nullptr;
+    TDialogDriverTest::TearDown();
+  }
+  // A character able to practise internal power.
+  void ReadyToPractise() {
+    Role.FChosenInnerArt = 1001;
+    Role.FVitality = 12;
+    Role.FEssence = Role.FEssenceMax = 100;
+    Role.FSpirit = Role.FSpiritMax = 100;
+    Role.FBasicSkills[5].Level = 1;
+    Role.FInnerForce = 100;
+  }
+  std::string LastNotice() const { return Log.FMessages.empty() ? std::string() : Log.FMessages.back().Text; }
+  std::vector<std::string> SentHex() {
+    std::vector<std::string> out;
+    for (const std::string& m : Requests.Sent()) out.push_back(sender_test::ToHex(m));
+    return out;
+  }
+
+  sender_test::TFakeKeys Keys;
+  TRequestBench Requests;
+  TOzm_Form Choice;
+  Twb_NoteForm Log;
+  Twb_Role Role;
+  TPlainScene Scene;
+  Twb_ManManager Mans;
+  Twb_Man* Own = nullptr;
+  Twb_CommandForm* Commands = nullptr;
+  std::vector<std::string> Unbuilt;
+  TNotBuiltSink SavedSink;
+};
+
+// ---- Martial-art commands ----
+
+TEST_F(CommandGroups, PractisingInternalPowerRefusesInOrderAndSends) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Set;
+    std::string Notice;  // empty: silent
+    bool Sent;
+  };
+  const std::vector<TCase> cases = {
+      {"reserved id", [&] { Own->FId = 71; }, "", false},
+      {"cursor armed", [&] { wb_Cursor->Kind = 6; }, "", false},
+      {"no art chosen", [&] { Role.FChosenInnerArt = 0; }, "请在武功灯笼先指定使用内功", false},
+      {"in battle", [&] { Scene.FSceneKind = 3; }, "战斗中不得执行本指令", false},
+      {"qi 11", [&] { Role.FVitality = 11; }, "气不足", false},
+      {"essence just under half", [&] { Role.FEssence = 49; }, "精或神比例不足", false},
+      {"spirit just under half", [&] { Role.FSpirit = 49; }, "精或神比例不足", false},
+      {"essence exactly half", [&] { Role.FEssence = 50; }, "", true},
+      {"no basic internal power", [&] { Role.FBasicSkills[5] = {}; }, "基本内功不足", false},
+      {"basic experience only", [&] { Role.FBasicSkills[5] = {0, 7}; }, "", true},
+      {"plain", [] {}, "", true},
+  };
+  for (const TCase& c : cases) {
+    ReadyToPractise();
+    Own->FId = 5000;
+    Scene.FSceneKind = 0;
+    wb_Cursor->Kind = 0;
+    wb_NowTime += 10'000;
+    Log.FMessages.clear();
+    c.Set();
+    Twb_CommandForm::RunMartialCommand(3000);
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
+    const std::vector<std::string> sent = SentHex();
+    EXPECT_EQ(sent.size(), c.Sent ? 1u : 0u) << c.Name;
+    if (c.Sent && !sent.empty()) EXPECT_EQ(sent[0].substr(0, 5), "62 01") << c.Name;
+  }
+}
+
+TEST_F(CommandGroups, PractisingInternalPowerSendsAtMostOnceInFiveSeconds) {
+  ReadyToPractise();
+  wb_NowTime = 100'000;
+  Twb_CommandForm::RunMartialCommand(3000);
+  EXPECT_EQ(SentHex().size(), 1u);
+  wb_NowTime += 4999;
+  Twb_CommandForm::RunMartialCommand(3000);
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(LastNotice(), "");
+  wb_NowTime += 1;
+  Twb_CommandForm::RunMartialCommand(3000);
+  EXPECT_EQ(SentHex().size(), 1u);
+  // A refused practice leaves the stamp as it was.
+  wb_NowTime += 5000;
+  Role.FVitality = 0;
+  Twb_CommandForm::RunMartialCommand(3000);
+  Role.FVitality = 12;
+  Twb_CommandForm::RunMartialCommand(3000);
+  EXPECT_EQ(SentHex().size(), 1u);
+}
+
+TEST_F(CommandGroups, InternalPowerAndTalismanThresholds) {
+  struct TCase {
+    const char* Name;
+    int32_t Code;
+    int32_t Force;
+    uint16_t Art;  // learned at level 60 (0 none)
+    bool ReservedId;
+    std::string Notice;
+    int32_t CursorKind;  // armed afterwards (0 none)
+  };
+  const std::vector<TCase> cases = {
+      {"use force 19", 3003, 19, 0, false, "内力需20点以上", 0},
+      {"make without the art", 3007, 100, 0, false, "天山六阳掌等级不足", 0},
+      {"make with 29 power", 3007, 29, 3616, false, "内力不足", 0},
+      {"make with 30 power", 3007, 30, 3607, false, "", 40},
+      {"make ice with 30 power", 3009, 30, 1337, false, "", 41},
+      {"make, reserved id", 3007, 100, 3607, true, "", 0},
+      {"make ice, reserved id", 3009, 100, 1331, true, "", 0},
+      {"dispel with 39 power", 3008, 39, 3607, false, "内力不足", 0},
+      {"dispel ice without the art", 3010, 100, 3607, false, "北冥逍遥掌等级不足", 0},
+      {"dispel, reserved id", 3008, 40, 3607, true, "", 6},
+      {"dispel ice, reserved id", 3010, 40, 1331, true, "", 6},
+  };
+  for (const TCase& c : cases) {
+    Role.FChosenInnerArt = 1001;
+    Role.FInnerForce = c.Force;
+    Role.FArts = {};
+    if (c.Art != 0) {
+      Role.FArts[0].ArtNo = c.Art;
+      Role.FArts[0].Level = 60;
+    }
+    Own->FId = c.ReservedId ? 200 : 5000;
+    wb_Cursor->Reset();
+    Log.FMessages.clear();
+    Twb_CommandForm::RunMartialCommand(c.Code);
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
+    EXPECT_EQ(wb_Cursor->Kind, c.CursorKind) << c.Name;
+  }
+}
+
+TEST_F(CommandGroups, RapportRequestsAndAnswers) {
+  Twb_Man* other = Mans.GetByIndex(Mans.AddMan(7001));
+  Twb_CommandForm::RunMartialCommand(3004);
+  ASSERT_EQ(wb_Cursor->Kind, 7);
+  H->Hover = Own;
+  wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_TRUE(SentHex().empty());
+  H->Hover = other;
+  wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"90 01 59 1B 00 00"});
+  Twb_CommandForm::RunMartialCommand(3006);
+  Twb_CommandForm::ConfirmCancelRapport(false);
+  Twb_CommandForm::ConfirmCancelRapport(true);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"90 03", "90 04"}));
+}
+
+// The password confirmations the warning asks for.
+struct TPasswordLink final : ICommandLink {
+  std::vector<uint32_t> Kinds;
+  void OpenPasswordConfirm(uint32_t kind) override { Kinds.push_back(kind); }
+};
+
+TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastratedElseWarns) {
+  struct TCase {
+    uint8_t Sex, Castrated;
+    std::string Notice;
+  };
+  for (const TCase& c : std::vector<TCase>{{2, 0, "女生无法使用此功能"}, {1, 1, "你已自宫过了"}, {1, 0, ""}}) {
+    Role.FSex = c.Sex;
+    Role.FCastrated = c.Castrated;
+    Log.FMessages.clear();
+    Twb_CommandForm::RunMartialCommand(3011);
+    EXPECT_EQ(LastNotice(), c.Notice);
+    EXPECT_EQ(wb_CastrateInfo != nullptr, c.Notice.empty());
+  }
+  // The short-cut bar's question: Cancel does nothing, OK runs the command (the open
+  // warning is kept, not doubled).
+  Twix_CastrateInfo* first = wb_CastrateInfo;
+  Twb_CommandForm::ConfirmCastration(false);
+  Twb_CommandForm::ConfirmCastration(true);
+  EXPECT_EQ(wb_CastrateInfo, first);
+}
+
+TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
+  TPasswordLink link;
+  ICommandLink* saved = SetCommandLink(&link);
+  Role.FSex = 1;
+  Twb_CommandForm::RunMartialCommand(3011);
+  ASSERT_NE(wb_CastrateInfo, nullptr);
+  Twix_CastrateInfo* first = wb_CastrateInfo;
+  EXPECT_TRUE(first->Visible);
+  first->FCancelButton->OnPress(TShiftState{}, 0);
+  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  EXPECT_TRUE(link.Kinds.empty());
+  Twb_CommandForm::RunMartialCommand(3011);
+  ASSERT_NE(wb_CastrateInfo, nullptr);
+  wb_CastrateInfo->FOkButton->OnPress(TShiftState{}, 0);
+  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  EXPECT_EQ(link.Kinds, std::vector<uint32_t>{4});
+  SetCommandLink(saved);
+}
+
+TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
+  Role.FInnerForceRatio = 30;
+  Twb_CommandForm::RunMartialCommand(3002);
+  ASSERT_NE(wb_InpowerForm, nullptr);
+  Twb_InpowerForm& form = *wb_InpowerForm;
+  EXPECT_EQ(form.FPowerRatio, 30);
+  // Step k's rectangle: 96 x 16 from (20 + 110 * ((k - 1) mod 2), 45 + 20 * ((k - 1) div 2)).
+  struct TCase {
+    int32_t Dx, Dy, Step;
+  };
+  for (const TCase& c : std::vector<TCase>{{20, 85, 5}, {115, 100, 5}, {116, 85, 0}, {130, 45, 2},
+                                           {225, 140, 10}, {226, 140, 0}, {20, 44, 0}}) {
+    EXPECT_EQ(form.StepAt(form.Left + c.Dx, form.Top + c.Dy), c.Step) << c.Dx << "," << c.Dy;
+  }
+  H->MouseX = form.Left + 20;
+  H->MouseY = form.Top + 85;
+  form.MouseDown(TShiftState{}, 0, 0);
+  EXPECT_EQ(form.FPowerRatio, 50);
+  form.ApplyClick();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"53 32"});
+  EXPECT_EQ(LastNotice(), "设定内力为五成功力");
+  EXPECT_EQ(Role.FInnerForceRatio, 50);
+  // The role's own ratio again: nothing sent, nothing told.
+  Log.FMessages.clear();
+  form.ApplyClick();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_TRUE(Log.FMessages.empty());
+  // A choice dropped by Cancel is forgotten at the next opening; the same window.
+  H->MouseX = form.Left + 130;
+  H->MouseY = form.Top + 125;
+  form.MouseDown(TShiftState{}, 0, 0);
+  EXPECT_EQ(form.FPowerRatio, 100);
+  Twb_CommandForm::RunMartialCommand(3002);
+  EXPECT_EQ(wb_InpowerForm, &form);
+  EXPECT_EQ(form.FPowerRatio, 50);
+}
+
+// ---- Answers and clicks ----
+
+TEST_F(CommandGroups, DuelAnswerIsTheConfirmationWithTheChallenger) {
+  Twb_CommandForm::DuelAnswered(true, 7001);
+  Twb_CommandForm::DuelAnswered(false, 7001);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"31 01 59 1B 00 00", "31 02 59 1B 00 00"}));
+}
+
+TEST_F(CommandGroups, RingQuestionReachesSquaredDistance12099) {
+  Twb_Man* other = Mans.GetByIndex(Mans.AddMan(7001));
+  other->SetMapNo(1000);
+  struct TCase {
+    int32_t Dx, Dy;
+    uint16_t Ring;
+    std::vector<std::string> Sent;
+    std::string Notice;
+  };
+  const std::vector<TCase> cases = {
+      {99, 30, 23045, {"9B 33 59 1B 00 00 05 5A"}, "询问讯息已送出，请耐心等候"},  // 12,099
+      {-30, -99, 23046, {"9B 33 59 1B 00 00 06 5A"}, "询问讯息已送出，请耐心等候"},
+      {110, 0, 23045, {}, "距离太远"},  // 12,100
+      {10, 0, 0, {}, ""},                // no ring on the cursor
+  };
+  for (const TCase& c : cases) {
+    other->PlaceAt(400 + c.Dx, 300 + c.Dy, 0);
+    Log.FMessages.clear();
+    wb_Cursor->SetKind(101);
+    wb_Cursor->ItemNo = c.Ring;
+    H->Hover = other;
+    Commands->RingQuestionClick();
+    EXPECT_EQ(SentHex(), c.Sent) << c.Dx << "," << c.Dy;
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Dx << "," << c.Dy;
+    EXPECT_EQ(wb_Cursor->Kind, 0) << c.Dx << "," << c.Dy;
+  }
+  // Oneself: nothing but the reset.
+  wb_Cursor->SetKind(101);
+  wb_Cursor->ItemNo = 23045;
+  H->Hover = Own;
+  Commands->RingQuestionClick();
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+}
+
+// ---- Companion commands ----
+
+TEST_F(CommandGroups, BookBoyNeedsAThousandAndIsHiredOnce) {
+  Role.FMoney = 999;
+  Twb_CommandForm::RunCompanionCommand(2036);
+  EXPECT_EQ(LastNotice(), "金钱不足 无法雇用书僮");
+  EXPECT_TRUE(SentHex().empty());
+  Role.FMoney = 1000;
+  Twb_CommandForm::RunCompanionCommand(2036);
+  EXPECT_EQ(Role.FBookBoy, 1);
+  Twb_CommandForm::RunCompanionCommand(2036);
+  EXPECT_EQ(LastNotice(), "已经有雇用书僮了");
+  Twb_CommandForm::RunCompanionCommand(2037);
+  Twb_CommandForm::RunCompanionCommand(2037);  // none hired: nothing
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 37 01", "9E 37 02"}));
+  EXPECT_EQ(Role.FBookBoy, 0);
+}
+
+TEST_F(CommandGroups, PorterIsRefusedWhereNoneComesElseOffersTheChoiceAndCalls) {
+  struct TCase {
+    uint16_t Map;
+    std::string Notice;
+  };
+  for (const TCase& c : std::vector<TCase>{{9141, "此处不可使用脚夫指令"}, {10404, "此处不可使用脚夫指令"},
+                                           {2885, "此处不可使用脚夫指令"}, {9142, ""}}) {
+    Own->SetMapNo(c.Map);
+    Log.FMessages.clear();
+    Twb_CommandForm::RunCompanionCommand(2033);
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Map;
+    EXPECT_EQ(SentHex(), c.Notice.empty() ? std::vector<std::string>{"9E 25"} : std::vector<std::string>{}) << c.Map;
+  }
+  ASSERT_NE(wb_ChoiceForm, nullptr);
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "请选择要存放的方式");
+  std::vector<std::string> rows;
+  for (const auto& row : wb_ChoiceForm->FRows) rows.push_back(row.Text);
+  EXPECT_EQ(rows, (std::vector<std::string>{"1.存放钱庄", "2.存放保险箱"}));
+  EXPECT_TRUE(wb_ChoiceForm->FShown);
+}
+
+TEST_F(CommandGroups, TaxAndRefuseListSendTheirRequests) {
+  Twb_CommandForm::RunCompanionCommand(2023);
+  Twb_CommandForm::RunCompanionCommand(2025);
+  EXPECT_EQ(SentHex(), (std::vector<std::string>{"9E 18", "A3 03"}));
+}
+
+}  // namespace
