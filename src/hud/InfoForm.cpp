@@ -65,13 +65,7 @@ void SetColour(Twb_FixedLabel* l, uint16_t c) {
 Twb_InfoForm::Twb_InfoForm() {
   IWidgetPaint& p = WidgetPaint();
   MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
-                 FCloseButton);
-  FBackButton->OnPress = [this](TShiftState, int) { PageBack(); };
-  FForwardButton->OnPress = [this](TShiftState, int) { PageForward(); };
-  FCloseButton->OnPress = [this](TShiftState, int) {
-    OnCloseClick();
-    SetVisible(false);
-  };
+                 FCloseButton, {[this] { PageBack(); }, [this] { PageForward(); }, [this] { OnCloseClick(); }});
   FScrollBar = new TOzm_ScrollBar(this);
   FScrollBar->SetBounds(420, 166, 25, 170);
   FScrollBar->RowCount = 5;

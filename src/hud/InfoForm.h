@@ -8,6 +8,7 @@
 // stage controller.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +58,14 @@ struct TPageLabels {
                       uint16_t colour, uint8_t align = 0);
   void Show(int32_t page);
 };
+// What the sheet's arrows and close button do; closing also hides the sheet.
+struct TSheetActions {
+  std::function<void()> Back, Forward, Close;
+};
 // The sheet's place and pictures, its arrows, close button, name label and page 0.
 void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::array<int32_t, 8>& states,
-                    TVitalLabels& vitals, Twb_Button*& back, Twb_Button*& forward, Twb_Button*& close);
+                    TVitalLabels& vitals, Twb_Button*& back, Twb_Button*& forward, Twb_Button*& close,
+                    TSheetActions actions);
 // Page 1's rows satiety .. fame (values 0..10), the same on both sheets.
 void MakeAttributeRows(TPageLabels& labels, std::array<Twb_FixedLabel*, 16>& values);
 void FillAttributeRows(const std::array<Twb_FixedLabel*, 16>& values, const Twb_Role& role);

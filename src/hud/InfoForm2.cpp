@@ -29,13 +29,7 @@ void SetText(Twb_FixedLabel* l, const std::string& text) {
 
 Twb_InfoForm2::Twb_InfoForm2() {
   MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
-                 FCloseButton);
-  FBackButton->OnPress = [this](TShiftState, int) { PageBack(); };
-  FForwardButton->OnPress = [this](TShiftState, int) { PageForward(); };
-  FCloseButton->OnPress = [this](TShiftState, int) {
-    OnCloseClick();
-    SetVisible(false);
-  };
+                 FCloseButton, {[this] { PageBack(); }, [this] { PageForward(); }, [this] { OnCloseClick(); }});
 
   // Page 1: the rows both sheets share, then the organisation, experience and coins.
   MakeAttributeRows(FPageLabels, FAttributes);

@@ -1,6 +1,7 @@
 // What the two character sheets share: the ailment list and its texts, the names and
 // progress of advanced skills, the official titles, the health state and the portrait.
 #include <cstdio>
+#include <utility>
 
 #include "engine/pictures/CachePicDB.h"
 #include "hud/InfoForm.h"
@@ -170,7 +171,8 @@ void FillAttributeRows(const std::array<Twb_FixedLabel*, 16>& values, const Twb_
 }
 
 void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::array<int32_t, 8>& states,
-                    TVitalLabels& v, Twb_Button*& back, Twb_Button*& forward, Twb_Button*& close) {
+                    TVitalLabels& v, Twb_Button*& back, Twb_Button*& forward, Twb_Button*& close,
+                    TSheetActions actions) {
   static constexpr const char* kStateKeys[8] = {"inf001", "inf002", "inf003", "inf008",
                                                 "inf004", "inf005", "inf006", "inf009"};
   labels.Sheet = &sheet;
@@ -191,6 +193,12 @@ void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::ar
   close->SetBounds(432, 70, 16, 16);
   close->Picture = p.PictureNo("cls002");
   close->Visible = true;
+  back->OnPress = [f = std::move(actions.Back)](TShiftState, int) { f(); };
+  forward->OnPress = [f = std::move(actions.Forward)](TShiftState, int) { f(); };
+  close->OnPress = [f = std::move(actions.Close), &sheet](TShiftState, int) {
+    f();
+    sheet.SetVisible(false);
+  };
   v.Name = new Twb_FixedLabel(&sheet);
   v.Name->SetBounds(71, 202, 128, 15);
   v.Name->SetFontColor(kWhite);

@@ -71,13 +71,7 @@ void OnRestoreDoll(bool Ok, int32_t Slot) {
 // 58005: the art's conditions; an uncastrated character is asked first.
 void UseCastrationManual(const TUse& U) {
   const Twb_Role& r = *wb_Role1;
-  const char* refusal = nullptr;
-  if (r.HasArt(3004)) refusal = "已有葵花宝典武功";
-  else if (r.FCourage < 30) refusal = "胆识不足";
-  else if (r.FInsight < 40) refusal = "悟性不足";
-  else if (r.FAgility < 50) refusal = "机敏不足";
-  else if (r.FJianghuExp < 46000) refusal = "江湖历练不足";
-  else if (BasicSkill(kInnerForce) < 100) refusal = "基本内功不足";
+  const char* refusal = CastrationManualRefusal();
   if (refusal) {
     Notice(refusal);
     return;

@@ -257,14 +257,8 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
   }
   if (item == 58005) {
     Hide(u);
-    const char* refusal = nullptr;
-    if (role.CheckSkillLevel(3004, 0, 2)) refusal = "已有葵花宝典武功";
-    else if (role.FCourage <= 29) refusal = "胆识不足";
-    else if (role.FInsight <= 39) refusal = "悟性不足";
-    else if (role.FAgility <= 49) refusal = "机敏不足";
-    else if (role.FJianghuExp <= 45'999) refusal = "江湖历练不足";
-    else if (role.FBasicSkills[5].Level <= 99) refusal = "基本内功不足";
-    else if (ItemUseOnlineTime() <= 192'000) refusal = "上线时数不足";
+    const char* refusal = CastrationManualRefusal();
+    if (!refusal && ItemUseOnlineTime() <= 192'000) refusal = "上线时数不足";
     if (refusal) {
       Notice(refusal);
       return kDone;

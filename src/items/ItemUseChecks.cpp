@@ -376,3 +376,15 @@ bool IsAncientWeaponItem(uint16_t Item) {
   return InRanges(Item, {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123},
                          {18120, 18124}});
 }
+
+const char* CastrationManualRefusal() {
+  const Twb_Role& role = *wb_Role1;
+  constexpr size_t kInnerForce = 5;
+  if (role.HasArt(3004)) return "已有葵花宝典武功";
+  if (role.FCourage < 30) return "胆识不足";
+  if (role.FInsight < 40) return "悟性不足";
+  if (role.FAgility < 50) return "机敏不足";
+  if (role.FJianghuExp < 46'000) return "江湖历练不足";
+  if (role.FBasicSkills[kInnerForce].Level < 100) return "基本内功不足";
+  return nullptr;
+}

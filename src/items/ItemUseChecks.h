@@ -77,6 +77,11 @@ struct TPointTransfer {
 };
 bool PointTransferOf(uint16_t Item, TPointTransfer& Out);
 
+// The castration manual's refusals, shared by the bag and the short-cut slots: the art
+// already learned, then courage, insight, agility, jianghu experience and basic inner
+// force, in that order. Null when none refuses; each path adds its own online-time rule.
+const char* CastrationManualRefusal();  // the role must be present
+
 // One of the ancient weapons (the item numbers of the six weapon classes).
 bool IsAncientWeaponItem(uint16_t Item);
 
