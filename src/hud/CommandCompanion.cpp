@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
@@ -17,12 +18,10 @@
 
 namespace {
 
+using namespace command_common;
+
 constexpr uint32_t kBookBoyFee = 1000;
 
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
 
@@ -33,11 +32,11 @@ bool NoPorterMap(int32_t m) {
 }
 
 void HirePorter() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnFigure();
   if (!own) return;
   if (MerchantFigure(own->GetFigure())) return NotBuilt("features/skills", "servant hire of merchants");
-  if (NoPorterMap(own->GetMapNo())) return Notice("此处不可使用脚夫指令");
-  if (wb_FightState || own->FGroup || own->FOnShipId != 0 || own->FRiding != 0) return Notice("目前状态无法使用");
+  if (NoPorterMap(own->GetMapNo())) return CommandNotice("此处不可使用脚夫指令");
+  if (wb_FightState || own->FGroup || own->FOnShipId != 0 || own->FRiding != 0) return CommandNotice("目前状态无法使用");
   NotBuilt("features/skills", "porter hire state");
   if (TOzm_Form* dialog = wb_ChoiceForm) {
     dialog->SetBounds(300, 200, 194, 133);
@@ -58,8 +57,8 @@ void HirePorter() {
 
 void HireBookBoy() {
   if (!wb_Role1) return;
-  if (wb_Role1->FMoney < kBookBoyFee) return Notice("金钱不足 无法雇用书僮");
-  if (wb_Role1->FBookBoy != 0) return Notice("已经有雇用书僮了");
+  if (wb_Role1->FMoney < kBookBoyFee) return CommandNotice("金钱不足 无法雇用书僮");
+  if (wb_Role1->FBookBoy != 0) return CommandNotice("已经有雇用书僮了");
   if (wb_MsgSender) wb_MsgSender->SendBookBoyHire(1);
   wb_Role1->FBookBoy = 1;
 }

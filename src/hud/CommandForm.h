@@ -222,6 +222,18 @@ class Twb_CommandForm : public Twb_Form {
   // the ring the cursor holds; the cursor is reset in every case.
   void RingQuestionClick();
 
+  // ---- Organisation commands (5000-5028) ----
+  // Set once a declaration of war, help or peace went out; the war messages read it.
+  bool FFightDeclared = false;
+  static void RunOrgCommand(int32_t code);
+  // The answers of the declaration questions: kind 1 war, 2 help, 3 peace. The name
+  // is checked trimmed and sent as typed.
+  static void DeclarationEntered(int32_t kind, bool ok, const std::string& text);
+  static void AllianceEntered(bool ok, const std::string& text);
+  static void EndAllianceEntered(bool ok, const std::string& text);
+  static void ConfirmMailAll(bool ok);
+  static void ConfirmRecall(bool ok);
+
   // ---- Companion, house and hireling commands (2017-2037) ----
   static void RunCompanionCommand(int32_t code);
 

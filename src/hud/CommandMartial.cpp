@@ -6,6 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CastrateInfo.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
@@ -22,18 +23,12 @@
 
 namespace {
 
+using namespace command_common;
+
 constexpr uint32_t kForcePracticeGap = 5000;
 constexpr size_t kBasicInnerForce = 5;
 constexpr int32_t kTalismanCursor = 40, kIceTalismanCursor = 41;
 
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-bool ReservedId() {
-  const Twb_Man* own = Own();
-  return own && own->FId >= 71 && own->FId <= 400;
-}
 bool CursorArmed() { return wb_Cursor && wb_Cursor->Kind != 0; }
 bool SceneBusy() { return wb_EventPack && wb_EventPack->FBusy != 0; }
 int32_t InnerForce() { return wb_Role1 ? wb_Role1->FInnerForce : 0; }
@@ -57,32 +52,32 @@ void ArmTarget(int32_t kind, TClick click) {
 bool HalfOrMore(double value, double max) { return max > 0 && value / max >= 0.5; }
 
 void PracticeInnerForce() {
-  if (ReservedId() || CursorArmed() || SceneBusy()) return;
+  if (ReservedCommandId() || CursorArmed() || SceneBusy()) return;
   if (wb_Cursor && wb_NowTime - wb_Cursor->ForceTime < kForcePracticeGap) return;
-  if (NoInnerArtChosen()) return Notice("请在武功灯笼先指定使用内功");
+  if (NoInnerArtChosen()) return CommandNotice("请在武功灯笼先指定使用内功");
   if (wb_SceneState && (wb_SceneState->FSceneKind == 2 || wb_SceneState->FSceneKind == 3))
-    return Notice("战斗中不得执行本指令");
+    return CommandNotice("战斗中不得执行本指令");
   const Twb_Role& r = *wb_Role1;
-  if (r.FVitality < 12) return Notice("气不足");
+  if (r.FVitality < 12) return CommandNotice("气不足");
   if (!HalfOrMore(r.FEssence, r.FEssenceMax) || !HalfOrMore(r.FSpirit, r.FSpiritMax))
-    return Notice("精或神比例不足");
+    return CommandNotice("精或神比例不足");
   const TRoleBasicSkill& basic = r.FBasicSkills[kBasicInnerForce];
-  if (basic.Level == 0 && basic.Exp == 0) return Notice("基本内功不足");
+  if (basic.Level == 0 && basic.Exp == 0) return CommandNotice("基本内功不足");
   if (wb_Cursor) wb_Cursor->ForceTime = wb_NowTime;
   if (wb_MsgSender) wb_MsgSender->SendUseForce(1, 0);
 }
 
 void UseInnerArt() {
-  if (ReservedId() || CursorArmed() || SceneBusy()) return;
-  if (InnerForce() < 20) return Notice("内力需20点以上");
-  if (NoInnerArtChosen()) return Notice("请在武功灯笼先指定使用内功");
+  if (ReservedCommandId() || CursorArmed() || SceneBusy()) return;
+  if (InnerForce() < 20) return CommandNotice("内力需20点以上");
+  if (NoInnerArtChosen()) return CommandNotice("请在武功灯笼先指定使用内功");
   NotBuilt("features/martial", "use-force window");
 }
 
 void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* tooLow) {
-  if (ReservedId()) return;
-  if (!EitherArtAt60(artA, artB)) return Notice(tooLow);
-  if (InnerForce() < 30) return Notice("内力不足");
+  if (ReservedCommandId()) return;
+  if (!EitherArtAt60(artA, artB)) return CommandNotice(tooLow);
+  if (InnerForce() < 30) return CommandNotice("内力不足");
   Twb_Cursor::LoadCursorFile(cursorKind, "cursor\\cur31_02.ani");
   if (wb_Cursor) {
     wb_Cursor->SetKind(cursorKind);
@@ -93,8 +88,8 @@ void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* 
 
 // No reserved-id check: anyone may be freed of a talisman.
 void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick click) {
-  if (!EitherArtAt60(artA, artB)) return Notice(tooLow);
-  if (InnerForce() < 40) return Notice("内力不足");
+  if (!EitherArtAt60(artA, artB)) return CommandNotice(tooLow);
+  if (InnerForce() < 40) return CommandNotice("内力不足");
   ArmTarget(6, click);
 }
 
@@ -110,13 +105,13 @@ void OpenInpowerForm() {
 }
 
 void Castrate() {
-  if (ReservedId()) return;
+  if (ReservedCommandId()) return;
   // Traditional-character players see the animation first; it is not built, so the
   // step runs at once for them too.
   if (!IsSimplifiedChinese(false)) NotBuilt("features/anim", "castration animation");
   if (!wb_Role1) return;
-  if (wb_Role1->FSex != 1) return Notice("女生无法使用此功能");
-  if (wb_Role1->FCastrated != 0) return Notice("你已自宫过了");
+  if (wb_Role1->FSex != 1) return CommandNotice("女生无法使用此功能");
+  if (wb_Role1->FCastrated != 0) return CommandNotice("你已自宫过了");
   OpenCastrateInfo();
 }
 
@@ -127,11 +122,11 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
     case 3000: PracticeInnerForce(); break;
     case 3001: NotBuilt("features/martial", "martial-art practice windows"); break;
     case 3002:
-      if (!ReservedId()) OpenInpowerForm();
+      if (!ReservedCommandId()) OpenInpowerForm();
       break;
     case 3003: UseInnerArt(); break;
     case 3004:
-      if (!ReservedId()) ArmTarget(7, &Twb_CommandForm::RapportClick);
+      if (!ReservedCommandId()) ArmTarget(7, &Twb_CommandForm::RapportClick);
       break;
     case 3005:
       if (wb_OKCancelForm)
@@ -139,7 +134,7 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
                                  [](bool ok, int32_t) { Twb_CommandForm::ConfirmCancelRapport(ok); });
       break;
     case 3006:
-      if (!ReservedId() && wb_MsgSender) wb_MsgSender->SendPartnerCommand(3);
+      if (!ReservedCommandId() && wb_MsgSender) wb_MsgSender->SendPartnerCommand(3);
       break;
     case 3007: MakeTalisman(kTalismanCursor, 3607, 3616, "天山六阳掌等级不足"); break;
     case 3008: DispelTalisman(3607, 3616, "天山六阳掌等级不足", &Twb_CommandForm::DispelTalismanClick); break;
@@ -155,7 +150,7 @@ void Twb_CommandForm::RapportClick() {
   if (!man) return;
   // Oneself, a character in a party or not standing still in the ways that allow it,
   // and a character without an id cannot be asked.
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnFigure();
   if (man == own || man->FId == 0 || man->FGroup || man->FAction == 2 || man->FAction == 3) return;
   if (wb_MsgSender) wb_MsgSender->SendPartnerRequest(1, man->FId);
 }

@@ -46,6 +46,7 @@ class TClientCommandLink final : public ICommandLink {
     wb_DeleteRoleForm->Open(Kind);
   }
   void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
+  void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
   void RunOtherCommand(int32_t Code) override {
     if (Code == 8017)
       Twb_CommandForm::AskLookUpItem();

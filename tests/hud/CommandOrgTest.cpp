@@ -1,0 +1,258 @@
+// The organisation commands of the command panel: their refusals in order, the shared
+// stamp of the list requests, the declaration answers and the bytes they send.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
+#include "scene/SceneLinks.h"
+#include "ui/DialogDriver.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+struct TPlainScene final : TSceneState {
+  void ForgetObject(const TObject*) override {}
+  bool IsActionBlockedHere(int32_t) override { return false; }
+  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
+  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
+};
+
+struct TOnlineLinks final : ISceneLinks {
+  uint32_t Units = 20'000;
+  uint32_t OnlineUnits() const override { return Units; }
+};
+
+constexpr uint16_t kOwnOrg = 12;
+
+class CommandOrg : public TDialogDriverTest {
+ protected:
+  void SetUp() override {
+    TDialogDriverTest::SetUp();
+    Requests.Sender.SetCheckKeys(&Keys);
+    wb_NoteForm = &Log;
+    wb_Role1 = &Role;
+    wb_SceneState = &Scene;
+    wb_ManManager = &Mans;
+    wb_OrgManager = &Orgs;
+    SavedLinks = SetSceneLinks(&Links);
+    Scene.FMapNo = 1000;
+    Own = Mans.GetByIndex(Mans.AddMan(5000));
+    Own->FPlayer = &Player;
+    Mans.FOwnMan = Own;
+    Player.FOrgId = kOwnOrg;
+    Twb_Organization* org = Orgs.GetByIndex(Orgs.Add(kOwnOrg));
+    org->Name = "青龙帮";
+    Seat = &org->Members[0];
+    *Seat = {5000, 1};
+    Role.FFame = 1000;
+    Role.FOrgRecommends = 100;
+    Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
+    Commands->SetVisible(false);
+    wb_CommandForm = Commands;
+    wb_NowTime = 1'000'000;
+    SavedSink = SetNotBuiltSink([](const std::string&) {});
+  }
+  void TearDown() override {
+    SetNotBuiltSink(SavedSink);
+    Own->FPlayer = nullptr;
+    SetSceneLinks(SavedLinks);
+    wb_CommandForm = nullptr;
+    wb_OrgManager = nullptr;
+    wb_ManManager = nullptr;
+    wb_SceneState = nullptr;
+    wb_Role1 = nullptr;
+    wb_NoteForm = nullptr;
+    TDialogDriverTest::TearDown();
+  }
+  void SetPosition(int32_t position) { Seat->Position = position; }
+  std::string LastNotice() const { return Log.FMessages.empty() ? std::string() : Log.FMessages.back().Text; }
+  std::vector<std::string> SentHex() {
+    std::vector<std::string> out;
+    for (const std::string& m : Requests.Sent()) out.push_back(sender_test::ToHex(m));
+    return out;
+  }
+
+  sender_test::TFakeKeys Keys;
+  TRequestBench Requests;
+  Twb_NoteForm Log;
+  Twb_Role Role;
+  TPlainScene Scene;
+  Twb_ManManager Mans;
+  Twb_OrgManager Orgs;
+  Twb_Player Player{5000};
+  TOnlineLinks Links;
+  ISceneLinks* SavedLinks = nullptr;
+  Twb_Man* Own = nullptr;
+  Twb_Organization::TSeat* Seat = nullptr;
+  Twb_CommandForm* Commands = nullptr;
+  TNotBuiltSink SavedSink;
+};
+
+TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {
+  struct TCase {
+    const char* Name;
+    int32_t Code;
+    std::function<void()> Set;
+    std::string Notice;  // empty: no notice
+    std::string Asked;   // the prompt asked afterwards, empty none
+    std::vector<std::string> Sent;
+  };
+  const std::vector<TCase> cases = {
+      {"found as leader", 5001, [] {}, "你已经创立过", "", {}},
+      {"found with fame 149", 5001, [&] { SetPosition(2), Role.FFame = 149; }, "名声要150以上", "", {}},
+      {"found with 27 recommendations", 5001, [&] { SetPosition(2), Role.FOrgRecommends = 27; }, "举荐值尚少3", "", {}},
+      {"found", 5001, [&] { SetPosition(2); }, "", "请输入组织的名称", {}},
+      {"found, reserved id", 5001, [&] { SetPosition(2), Own->FId = 71; }, "", "", {}},
+      {"nominate with fame 19", 5000, [&] { Role.FFame = 19; }, "名声要20以上才能推举", "", {}},
+      {"hand over as officer", 5003, [&] { SetPosition(2); }, "组织位阶是帮主才能让位", "", {}},
+      {"recruit as position 5", 5013, [&] { SetPosition(5); }, "无权招收帮众", "", {}},
+      {"recruit as position 4", 5013, [&] { SetPosition(4); }, "", "请输入要招收的帮众名字", {}},
+      {"donate without organisation", 5015, [&] { Player.FOrgId = 0; }, "你不是组织成员", "", {}},
+      {"leave as leader", 5016, [] {}, "帮主不能脱离组织", "", {}},
+      {"leave", 5016, [&] { SetPosition(3); }, "", "", {"51 01"}},
+      {"leave without organisation", 5016, [&] { Player.FOrgId = 0; }, "你未加入组织", "", {}},
+      {"recall with 9,599 units, reserved id", 5017, [&] { Links.Units = 9599, Own->FId = 71; },
+       "上线时间未满200小时...", "", {}},
+      {"recall as leader", 5017, [] {}, "帮主无罢免权", "", {}},
+      {"cancel recall", 5018, [&] { SetPosition(2); }, "", "", {"52 02"}},
+      {"all members as position 5", 5020, [&] { SetPosition(5); }, "你在组织里的位阶不够,无法使用此指令", "", {}},
+      {"all members", 5020, [] {}, "", "", {"4F 07"}},
+      {"donate goods", 5023, [] {}, "", "", {"93 01"}},
+      {"lay out as position 3", 5024, [&] { SetPosition(3); }, "二阶以上才能布置", "", {}},
+      {"lay out outside", 5024, [&] { SetPosition(2); }, "必须在总坛内才可布置", "", {}},
+      {"goods outside", 5025, [] {}, "在总坛内才能查询", "", {}},
+      {"goods on map 9650", 5025, [&] { Scene.FMapNo = 9650; }, "", "", {"93 06 B2 25"}},
+      {"merge as officer", 5026, [&] { SetPosition(2); }, "非帮主无法使用此指令", "", {}},
+      {"dissolve without organisation", 5027, [&] { Player.FOrgId = 0; }, "你不属于任何组织,无法使用此功能", "", {}},
+      {"war as officer", 5004, [&] { SetPosition(2); }, "非帮主", "", {}},
+      {"war", 5004, [] {}, "", "请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)", {}},
+      {"withdraw as officer", 5010, [&] { SetPosition(2); }, "第一位阶才能领钱", "", {}},
+  };
+  for (const TCase& c : cases) {
+    SetPosition(1);
+    Player.FOrgId = kOwnOrg;
+    Own->FId = 5000;
+    Role.FFame = 1000;
+    Role.FOrgRecommends = 100;
+    Links.Units = 20'000;
+    Scene.FMapNo = 1000;
+    wb_TextInputForm->Prompt.clear();
+    Log.FMessages.clear();
+    wb_NowTime += 10'000;
+    c.Set();
+    Twb_CommandForm::RunOrgCommand(c.Code);
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
+    EXPECT_EQ(wb_TextInputForm->Prompt, c.Asked) << c.Name;
+    EXPECT_EQ(SentHex(), c.Sent) << c.Name;
+  }
+}
+
+TEST_F(CommandOrg, TheListRequestsShareOneStamp) {
+  Twb_CommandForm::RunOrgCommand(5019);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"51 04"});
+  wb_NowTime += 999;
+  Twb_CommandForm::RunOrgCommand(5021);
+  EXPECT_TRUE(SentHex().empty());
+  wb_NowTime += 1;
+  Twb_CommandForm::RunOrgCommand(5021);
+  EXPECT_EQ(SentHex().size(), 2u);  // the talk code, then 51 02 ...
+  // ... and 5022 a second later.
+  wb_NowTime += 1000;
+  Twb_CommandForm::RunOrgCommand(5022);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"8C"});
+  // The rules need five seconds after any of them.
+  wb_NowTime += 4999;
+  Twb_CommandForm::RunOrgCommand(5002);
+  EXPECT_TRUE(SentHex().empty());
+  wb_NowTime += 1;
+  Twb_CommandForm::RunOrgCommand(5002);
+  EXPECT_FALSE(SentHex().empty());
+  // A refused request leaves the stamp: 5019 without an organisation sends nothing, and
+  // another a second after the rules still goes.
+  Player.FOrgId = 0;
+  wb_NowTime += 1000;
+  Twb_CommandForm::RunOrgCommand(5019);
+  EXPECT_EQ(LastNotice(), "你未加入组织");
+  Player.FOrgId = kOwnOrg;
+  Twb_CommandForm::RunOrgCommand(5019);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"51 04"});
+}
+
+TEST_F(CommandOrg, DeclarationsCheckTheTrimmedNameAndSendItAsTyped) {
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::string&)> Answer;
+    std::string Text;
+    std::string Notice;
+    std::vector<std::string> Sent;
+  };
+  using F = Twb_CommandForm;
+  const auto war = [](const std::string& t) { F::DeclarationEntered(1, true, t); };
+  const auto help = [](const std::string& t) { F::DeclarationEntered(2, true, t); };
+  const auto peace = [](const std::string& t) { F::DeclarationEntered(3, true, t); };
+  const auto ally = [](const std::string& t) { F::AllianceEntered(true, t); };
+  const auto endAlly = [](const std::string& t) { F::EndAllianceEntered(true, t); };
+  const std::vector<TCase> cases = {
+      {"war on blanks", war, "   ", "组织名字不能空白", {}},
+      {"war on oneself, blanks around", war, " 青龙帮 ", "不能跟自己宣战", {}},
+      {"help from oneself", help, "青龙帮", "不能跟自己求援", {}},
+      {"peace with oneself", peace, "青龙帮", "不能跟自己谈和", {}},
+      {"war, blanks kept", war, " AB ", "", {"88 01 20 41 42 20"}},
+      {"ally with oneself", ally, "青龙帮", "不能跟自己结盟", {}},
+      {"ally on a blank is sent", ally, " ", "", {"88 04 20"}},
+      {"end alliance with oneself", endAlly, "青龙帮", "", {}},
+      {"end alliance on blanks", endAlly, "  ", "组织名字不能空白", {}},
+      {"end alliance", endAlly, "AB", "", {"88 05 41 42"}},
+  };
+  for (const TCase& c : cases) {
+    Log.FMessages.clear();
+    c.Answer(c.Text);
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
+    EXPECT_EQ(SentHex(), c.Sent) << c.Name;
+  }
+  EXPECT_TRUE(Commands->FFightDeclared);
+  Commands->FFightDeclared = false;
+  F::DeclarationEntered(1, false, "AB");
+  EXPECT_TRUE(SentHex().empty());
+  EXPECT_FALSE(Commands->FFightDeclared);
+}
+
+TEST_F(CommandOrg, PurchasePriceNeedsAnOwnedHeadquartersAndTheLeader) {
+  Twb_CommandForm::RunOrgCommand(5028);
+  EXPECT_EQ(LastNotice(), "未拥有总坛,或未升级,不能使用此指令");
+  Orgs.FHonourSlots[2].OrgId = kOwnOrg;
+  SetPosition(2);
+  Twb_CommandForm::RunOrgCommand(5028);
+  EXPECT_EQ(LastNotice(), "您不是帮主,无法使用此指令");
+  Log.FMessages.clear();
+  SetPosition(1);
+  Twb_CommandForm::RunOrgCommand(5028);
+  EXPECT_EQ(LastNotice(), "");
+}
+
+TEST_F(CommandOrg, RecallAndMailAllAskFirst) {
+  SetPosition(2);
+  Twb_CommandForm::RunOrgCommand(5017);
+  Twb_CommandForm::ConfirmRecall(true);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"52 01"});
+  Twb_CommandForm::ConfirmRecall(false);
+  Twb_CommandForm::ConfirmMailAll(false);
+  EXPECT_TRUE(SentHex().empty());
+  Twb_CommandForm::ConfirmMailAll(true);
+  EXPECT_EQ(SentHex().size(), 1u);
+}
+
+}  // namespace
