@@ -29,7 +29,7 @@ class EquipWorld : public BagItems {
     InstallFeatureWindowLink();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     FSavedLink = SetRoleSettingsLink(
-        TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr});
+        TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr, nullptr});
     FSavedSetter = SetRoleItemBarPageSetter([this](int page) { FShownPage = page; });
     FSavedNow = wb_NowTime;
     wb_NowTime = 100000;
