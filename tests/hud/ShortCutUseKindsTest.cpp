@@ -60,7 +60,9 @@ void RunRows(const std::vector<TRow>& Rows) {
       else EXPECT_EQ(o.Sent[i], row.Sent[i]);
     }
     EXPECT_EQ(t.role.FItemBar[0].Item, row.SlotKept ? row.Item : 0);
-    if (row.Cursor >= 0) EXPECT_EQ(t.FCursor.Kind, row.Cursor);
+    if (row.Cursor >= 0) {
+      EXPECT_EQ(t.FCursor.Kind, row.Cursor);
+    }
     if (row.Check) row.Check(t);
     t.TearDown();
     wb_ItemNpcManager = nullptr;

@@ -450,7 +450,9 @@ TEST(ShortCutTools, WorkToolsSeedsAndTheirConditions) {
         EXPECT_EQ(t.role.Bag(3).Entries[0].State & 0x7F, 4);
         EXPECT_EQ(wb_Cursor->ShortcutSlot, 0);
       }
-      if (row.Targeting && row.Kind == 34) EXPECT_EQ(t.role.Bag(4).Entries[0].State & 0x7F, 17);
+      if (row.Targeting && row.Kind == 34) {
+        EXPECT_EQ(t.role.Bag(4).Entries[0].State & 0x7F, 17);
+      }
     });
   }
 }
