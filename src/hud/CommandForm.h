@@ -234,6 +234,20 @@ class Twb_CommandForm : public Twb_Form {
   static void ConfirmMailAll(bool ok);
   static void ConfirmRecall(bool ok);
 
+  // ---- Self-made martial arts ----
+  // The next self-made art's number (its grade), then the class of the art kind the
+  // self-challenge was accepted for; the creation windows read it.
+  uint8_t FArtCreationCode = 0;
+  // The first requirement of grade 1..3 the role misses: 1 combat experience, 2 basic
+  // internal power, 3 fame, 4 worldly experience, 5 insight, 6 learning points; 0 none.
+  static uint8_t CheckArtCreationGrade(int32_t grade);
+  // The class code of an art kind 0..4 or 11 (0 for any other).
+  static uint8_t ArtClassOfKind(int32_t kind);
+  // The self-challenge question: OK fights oneself, Cancel gives up the creation.
+  static void SelfChallengeAnswered(bool ok, int32_t kind);
+  // The recording fee question: OK records the art.
+  static void RecordArtConfirmed(bool ok);
+
   // ---- Companion, house and hireling commands (2017-2037) ----
   static void RunCompanionCommand(int32_t code);
 

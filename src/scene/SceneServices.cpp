@@ -14,6 +14,7 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "ui/OKCancelForm.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "text/ChineseType.h"
@@ -103,9 +104,10 @@ void TeamRace(int service) {
 void RecordArt() {
   if (Count(40787) != 1) return Notice("身上无武功手札");
   const int32_t fee = Twb_SceneCtrl::RecordArtFee(wb_Role1 ? wb_Role1->FLevel : 0);
-  if (Money() >= static_cast<uint32_t>(fee))
-    Window("features/martial", "confirmation: 记录武功要花银两" + std::to_string(fee) + "，要记录吗？");
-  else AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
+  if (Money() < static_cast<uint32_t>(fee)) return AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, "记录武功要花银两" + std::to_string(fee) + "，要记录吗？",
+                             [](bool ok, int32_t) { SceneLinks().RecordArtAnswered(ok); });
 }
 
 using TAction = void (*)(int service);

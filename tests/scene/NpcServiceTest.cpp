@@ -25,6 +25,7 @@
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Group.h"
 #include "world/Man.h"
@@ -56,8 +57,10 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     wb_TextInputForm = &Prompt;
     Prompt.SetVisible(true);  // as the window stack shows it while modal
     wb_Cursor = &Cursor;
+    wb_OKCancelForm = &Box;
   }
   void TearDown() override {
+    wb_OKCancelForm = nullptr;
     wb_Cursor = nullptr;
     wb_TextInputForm = nullptr;
     SetNotBuiltSink({});
@@ -71,6 +74,8 @@ class NpcService : public TEffectWorld<TServiceLinks> {
     Opened.clear();
     if (!Prompt.Prompt.empty()) out.push_back("prompt: " + Prompt.Prompt);
     Prompt.Prompt.clear();
+    if (!Box.Prompt.empty()) out.push_back("confirmation: " + Box.Prompt);
+    Box.Prompt.clear();
     if (Cursor.OneShot && Cursor.ClickAction) out.push_back("cursor " + std::to_string(Cursor.Kind));
     Cursor.OneShot = 0;
     for (const std::string& n : Notices()) out.push_back(n);
@@ -94,6 +99,7 @@ class NpcService : public TEffectWorld<TServiceLinks> {
 
   std::vector<std::string> Opened;
   Twb_TextInputForm Prompt;
+  Twb_OKCancelForm Box;
   Twb_Cursor Cursor;
 };
 

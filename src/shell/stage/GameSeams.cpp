@@ -300,6 +300,7 @@ class TClientSceneLinks final : public ISceneLinks {
     if (wb_SceneCtrl) wb_SceneCtrl->RechangeScene();
   }
   uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FOnlineUnits : 0; }
+  void RecordArtAnswered(bool ok) override { Twb_CommandForm::RecordArtConfirmed(ok); }
   std::vector<int32_t> SceneStates() const override {
     return StageContext() ? StageContext()->FSceneStates : std::vector<int32_t>();
   }
