@@ -1,19 +1,28 @@
 // Answers to other players' requests and the one-shot clicks that dialogs and items
 // leave with the command panel.
+#include <cstdlib>
 #include <string>
 
+#include "hud/ChatLink.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
+#include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
 
 namespace {
 
-// The squared distance the ring question reaches.
+using namespace command_common;
+
+// The squared distance the ring question reaches, and the love message's.
 constexpr int64_t kRingReach2 = 12099;
+constexpr int64_t kLoveReach2 = 12100;
 
 bool IsWeddingRing(uint16_t item) { return item == 23045 || item == 23046; }
 
@@ -23,7 +32,126 @@ std::string U32Le(int32_t v) {
   return s;
 }
 
+uint8_t Answer(bool ok) { return ok ? 1 : 2; }
+Twb_MsgSender* Sender() { return wb_MsgSender; }
+const Twb_Man* FigureUnderMouse() { return dynamic_cast<const Twb_Man*>(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr); }
+// The id of a known player of this name; 0 when the directory does not know it.
+int32_t KnownPlayerId(const std::string& name) {
+  if (!wb_PlayerManager) return 0;
+  const Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name));
+  return p ? p->FId : 0;
+}
+bool KnownPlayer(int32_t id) { return wb_PlayerManager && wb_PlayerManager->IndexOfId(id) >= 0; }
+// A merchant's base figure (the two ranges of merchant figures).
+bool MerchantFigure(const Twb_Man& m) {
+  const int32_t f = m.GetBaseFigure();
+  return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
+}
+void SendMarriage(uint8_t sub, int32_t id, bool withId = true) {
+  if (!Sender()) return;
+  std::string data(1, static_cast<char>(sub));
+  if (withId) data += U32Le(id);
+  Sender()->SendWeddingMsg(data);
+}
+
 }  // namespace
+
+void Twb_CommandForm::OrgWarAnswered(bool ok, int32_t kind) {
+  if (kind < 1 || kind > 4 || !Sender()) return;
+  Sender()->SendOrgDiplomacyAnswer(kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
+}
+
+void Twb_CommandForm::PkNoticeAnswered(bool ok) {
+  if (!ok) SceneLinks().ExitGame();
+}
+
+void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {
+  if (!Sender()) return;
+  Sender()->SendWeddingMsg(std::string(1, '\x0C') + U32Le(id) + static_cast<char>(Answer(ok)));
+}
+
+void Twb_CommandForm::FeatureAnswered(bool ok, int32_t id) {
+  if (Sender()) Sender()->SendTypedRequest(2, id, Answer(ok), std::string());
+}
+
+void Twb_CommandForm::PartnerCallAnswered(bool ok) {
+  if (!ok || !wb_Role1) return;
+  const int32_t id = KnownPlayerId(wb_Role1->FSpouseName);
+  if (id == 0) return CommandNotice("此人目前不在线上");
+  SendMarriage(11, id);
+}
+
+void Twb_CommandForm::MarriageStep18Answered(bool ok) {
+  if (ok) SendMarriage(18, 0, false);
+}
+
+void Twb_CommandForm::ServiceStep72Answered(bool ok) {
+  if (ok && Sender()) Sender()->SendServiceCode48();
+}
+
+void Twb_CommandForm::ProposeClick() {
+  const Twb_Man* man = FigureUnderMouse();
+  if (!man || man == OwnFigure()) return;
+  if (MerchantFigure(*man)) return CommandNotice("选择的对象无法联姻");
+  if (!KnownPlayer(man->FId)) return;
+  SendMarriage(6, man->FId);
+  CommandNotice("讯息已送出等待回应");
+}
+
+void Twb_CommandForm::MarriageStep14Click() {
+  const Twb_Man* man = FigureUnderMouse();
+  if (man && man != OwnFigure() && KnownPlayer(man->FId)) SendMarriage(14, man->FId);
+}
+
+void Twb_CommandForm::LoveMessageClick() {
+  const Twb_Man* man = FigureUnderMouse();
+  const Twb_Man* own = OwnFigure();
+  if (!man || !own || !wb_Role1) return EndCursorMode();
+  if (man->FId != wb_Role1->FSpouseId) {
+    CommandNotice("对方必须是自己的配偶");
+    return EndCursorMode();
+  }
+  if (man == own) return EndCursorMode();
+  const int64_t dx = man->GetX() - own->GetX(), dy = man->GetY() - own->GetY();
+  if ((man->GetFigure() & 0x80) == (own->GetFigure() & 0x80)) {
+    CommandNotice("请选择适当人选");
+    return EndCursorMode();
+  }
+  if (dx * dx + dy * dy > kLoveReach2) {
+    CommandNotice("距离太远");
+    return EndCursorMode();
+  }
+  if (std::llabs(dx) > 85 || std::llabs(dy) >= 41) {
+    CommandNotice("对方要站在圈圈内");
+    return EndCursorMode();
+  }
+  if (Sender()) Sender()->SendExtraMsg(9, U32Le(man->FId));
+  CommandNotice("爱的讯息已送出，请耐心等候");
+}
+
+void Twb_CommandForm::ConfirmItemTarget(bool ok) {
+  if (!ok || !Sender() || !wb_CommandForm) return;
+  const Twb_CommandForm& f = *wb_CommandForm;
+  std::string m("\x9E\x52");
+  for (const uint16_t v : {f.FPendingItemNo, f.FPendingItemValue}) {
+    m.push_back(static_cast<char>(v & 0xFF));
+    m.push_back(static_cast<char>(v >> 8));
+  }
+  m.push_back(static_cast<char>(f.FPendingItemTag));
+  Sender()->SendRawMsg(m);
+}
+
+void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
+  if (!ok) return;
+  if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return CommandNotice("不正确的新名称");
+  if (Sender()) Sender()->SendRawMsg(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
+}
+
+void Twb_CommandForm::EndCursorMode() {
+  if (Twb_Man* own = OwnFigure()) own->Stand();
+  if (Sender()) Sender()->SendExtraMsg(11, std::string());
+  if (wb_Cursor) wb_Cursor->Reset();
+}
 
 void Twb_CommandForm::DuelAnswered(bool ok, int32_t id) {
   if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(ok ? 1 : 2, id);

@@ -221,6 +221,28 @@ class Twb_CommandForm : public Twb_Form {
   // The wedding ring's cursor: asks the character under the mouse, within reach, about
   // the ring the cursor holds; the cursor is reset in every case.
   void RingQuestionClick();
+  // The organisation of the last war, help, peace or alliance request, which the
+  // answer names.
+  std::string FWarOrgName;
+  // Answers to requests of the server and others: 1 for OK, 2 for Cancel where sent.
+  static void OrgWarAnswered(bool ok, int32_t kind);
+  // The free-PK notice: whoever does not accept it leaves the game.
+  static void PkNoticeAnswered(bool ok);
+  static void WeddingAnswered(bool ok, int32_t id);
+  static void FeatureAnswered(bool ok, int32_t id);
+  static void PartnerCallAnswered(bool ok);
+  static void MarriageStep18Answered(bool ok);
+  static void ServiceStep72Answered(bool ok);
+  // The pending item (number, value, tag) goes once confirmed.
+  static void ConfirmItemTarget(bool ok);
+  static void RenameAnswered(bool ok, const std::string& text);
+  // Click actions: a proposal, the marriage step 14, the love message to the spouse
+  // (inside the circle around oneself).
+  void ProposeClick();
+  void MarriageStep14Click();
+  void LoveMessageClick();
+  // Ends a cursor action: the own figure stands, the server is told, the cursor resets.
+  static void EndCursorMode();
 
   // ---- Organisation commands (5000-5028) ----
   // Set once a declaration of war, help or peace went out; the war messages read it.

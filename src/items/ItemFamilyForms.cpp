@@ -228,9 +228,8 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
     }
     RememberItem(u);
     if (wb_OKCancelForm)
-      wb_OKCancelForm->Confirm(0, "确定要将替身娃娃集合为娃娃车吗?", [](bool, int32_t) {
-        NotBuilt("hud", "the command panel's item-target confirmation");
-      });
+      wb_OKCancelForm->Confirm(0, "确定要将替身娃娃集合为娃娃车吗?",
+                               [](bool ok, int32_t) { Twb_CommandForm::ConfirmItemTarget(ok); });
     return kDone;
   }
   if (item == 63553 || item == 63575) {

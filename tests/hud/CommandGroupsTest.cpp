@@ -20,6 +20,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Player.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -331,6 +332,81 @@ TEST_F(CommandGroups, RingQuestionReachesSquaredDistance12099) {
   Commands->RingQuestionClick();
   EXPECT_TRUE(SentHex().empty());
   EXPECT_EQ(wb_Cursor->Kind, 0);
+}
+
+TEST_F(CommandGroups, LoveMessageGoesToTheSpouseInsideTheCircle) {
+  Twb_Man* spouse = Mans.GetByIndex(Mans.AddMan(7001));
+  spouse->SetMapNo(1000);
+  Role.FSpouseId = 7001;
+  Twb_Player ownRecord(5000), spouseRecord(7001);
+  Own->FPlayer = &ownRecord;
+  spouse->FPlayer = &spouseRecord;
+  Own->SetFigure(0x01);
+  struct TCase {
+    int32_t Dx, Dy;
+    uint8_t Figure;
+    std::vector<std::string> Sent;
+    std::string Notice;
+  };
+  const std::vector<TCase> cases = {
+      {85, 40, 0x81, {"A3 09 59 1B 00 00"}, "爱的讯息已送出，请耐心等候"},
+      {-85, -40, 0x81, {"A3 09 59 1B 00 00"}, "爱的讯息已送出，请耐心等候"},
+      {86, 0, 0x81, {"A3 0B"}, "对方要站在圈圈内"},
+      {0, 41, 0x81, {"A3 0B"}, "对方要站在圈圈内"},
+      {110, 1, 0x81, {"A3 0B"}, "距离太远"},  // 12,101
+      {10, 0, 0x02, {"A3 0B"}, "请选择适当人选"},
+  };
+  for (const TCase& c : cases) {
+    spouse->PlaceAt(400 + c.Dx, 300 + c.Dy, 0);
+    spouse->SetFigure(c.Figure);
+    Log.FMessages.clear();
+    H->Hover = spouse;
+    Commands->LoveMessageClick();
+    EXPECT_EQ(SentHex(), c.Sent) << c.Dx << "," << c.Dy;
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Dx << "," << c.Dy;
+  }
+  // Not the spouse: refused, and the cursor action ends.
+  Role.FSpouseId = 7002;
+  spouse->PlaceAt(410, 300, 0);
+  wb_Cursor->SetKind(101);
+  Commands->LoveMessageClick();
+  EXPECT_EQ(LastNotice(), "对方必须是自己的配偶");
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A3 0B"});
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  Own->FPlayer = nullptr;
+  spouse->FPlayer = nullptr;
+}
+
+TEST_F(CommandGroups, AnswersCarryOneForOkAndTwoForCancel) {
+  Commands->FWarOrgName = "AB";
+  Commands->FPendingItemNo = 58526;
+  Commands->FPendingItemValue = 3;
+  Commands->FPendingItemTag = 7;
+  struct TCase {
+    const char* Name;
+    std::function<void()> Run;
+    std::vector<std::string> Sent;
+  };
+  using F = Twb_CommandForm;
+  const std::vector<TCase> cases = {
+      {"war accepted", [] { F::OrgWarAnswered(true, 1); }, {"89 01 01 41 42"}},
+      {"alliance refused", [] { F::OrgWarAnswered(false, 4); }, {"89 04 02 41 42"}},
+      {"kind 5", [] { F::OrgWarAnswered(true, 5); }, {}},
+      {"wedding refused", [] { F::WeddingAnswered(false, 7001); }, {"8A 0C 59 1B 00 00 02"}},
+      {"marriage step 18", [] { F::MarriageStep18Answered(true); }, {"8A 12"}},
+      {"marriage step 18 cancelled", [] { F::MarriageStep18Answered(false); }, {}},
+      {"item target", [] { F::ConfirmItemTarget(true); }, {"9E 52 9E E4 03 00 07"}},
+      {"item target cancelled", [] { F::ConfirmItemTarget(false); }, {}},
+      {"rename with a blank", [] { F::RenameAnswered(true, "A B"); }, {}},
+      {"rename", [] { F::RenameAnswered(true, "AB"); }, {"31 3B 76 93 41 42"}},
+  };
+  for (const TCase& c : cases) {
+    Log.FMessages.clear();
+    c.Run();
+    EXPECT_EQ(SentHex(), c.Sent) << c.Name;
+  }
+  F::RenameAnswered(true, "A B");
+  EXPECT_EQ(LastNotice(), "不正确的新名称");
 }
 
 // ---- Companion commands ----
