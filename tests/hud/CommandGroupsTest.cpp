@@ -10,6 +10,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CastrateInfo.h"
+#include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
 #include "hud/CommandLink.h"
 #include "hud/InpowerForm.h"
@@ -26,43 +27,15 @@
 
 namespace {
 
-struct TPlainScene final : TSceneState {
-  void ForgetObject(const TObject*) override {}
-  bool IsActionBlockedHere(int32_t) override { return false; }
-  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
-  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
-
-class CommandGroups : public TDialogDriverTest {
+class CommandGroups : public TCommandTest {
  protected:
   void SetUp() override {
-    TDialogDriverTest::SetUp();
-    Requests.Sender.SetCheckKeys(&Keys);
+    TCommandTest::SetUp();
     wb_ChoiceForm = &Choice;
-    wb_NoteForm = &Log;
-    wb_Role1 = &Role;
-    wb_SceneState = &Scene;
-    wb_ManManager = &Mans;
-    Scene.FMapNo = 1000;
-    Own = Mans.GetByIndex(Mans.AddMan(5000));
-    Own->SetMapNo(1000);
-    Own->PlaceAt(400, 300, 0);
-    Mans.FOwnMan = Own;
-    Role.FId = 5000;
-    Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
-    Commands->SetVisible(false);
-    wb_CommandForm = Commands;
-    SavedSink = SetNotBuiltSink([this](const std::string& what) { Unbuilt.push_back(what); });
   }
   void TearDown() override {
-    SetNotBuiltSink(SavedSink);
-    wb_CommandForm = nullptr;
-    wb_ManManager = nullptr;
-    wb_SceneState = nullptr;
-    wb_Role1 = nullptr;
-    wb_NoteForm = nullptr;
     wb_ChoiceForm = nullptr;
-    TDialogDriverTest::TearDown();
+    TCommandTest::TearDown();
   }
   // A character able to practise internal power.
   void ReadyToPractise() {
@@ -73,24 +46,8 @@ class CommandGroups : public TDialogDriverTest {
     Role.FBasicSkills[5].Level = 1;
     Role.FInnerForce = 100;
   }
-  std::string LastNotice() const { return Log.FMessages.empty() ? std::string() : Log.FMessages.back().Text; }
-  std::vector<std::string> SentHex() {
-    std::vector<std::string> out;
-    for (const std::string& m : Requests.Sent()) out.push_back(sender_test::ToHex(m));
-    return out;
-  }
 
-  sender_test::TFakeKeys Keys;
-  TRequestBench Requests;
   TOzm_Form Choice;
-  Twb_NoteForm Log;
-  Twb_Role Role;
-  TPlainScene Scene;
-  Twb_ManManager Mans;
-  Twb_Man* Own = nullptr;
-  Twb_CommandForm* Commands = nullptr;
-  std::vector<std::string> Unbuilt;
-  TNotBuiltSink SavedSink;
 };
 
 // ---- Martial-art commands ----

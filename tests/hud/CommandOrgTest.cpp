@@ -8,6 +8,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneLinks.h"
@@ -23,13 +24,6 @@
 
 namespace {
 
-struct TPlainScene final : TSceneState {
-  void ForgetObject(const TObject*) override {}
-  bool IsActionBlockedHere(int32_t) override { return false; }
-  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
-  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
-
 struct TOnlineLinks final : ISceneLinks {
   uint32_t Units = 20'000;
   uint32_t OnlineUnits() const override { return Units; }
@@ -37,21 +31,14 @@ struct TOnlineLinks final : ISceneLinks {
 
 constexpr uint16_t kOwnOrg = 12;
 
-class CommandOrg : public TDialogDriverTest {
+class CommandOrg : public TCommandTest {
  protected:
   void SetUp() override {
-    TDialogDriverTest::SetUp();
-    Requests.Sender.SetCheckKeys(&Keys);
-    wb_NoteForm = &Log;
-    wb_Role1 = &Role;
-    wb_SceneState = &Scene;
-    wb_ManManager = &Mans;
+    TCommandTest::SetUp();
+    SetNotBuiltSink([](const std::string&) {});
     wb_OrgManager = &Orgs;
     SavedLinks = SetSceneLinks(&Links);
-    Scene.FMapNo = 1000;
-    Own = Mans.GetByIndex(Mans.AddMan(5000));
     Own->FPlayer = &Player;
-    Mans.FOwnMan = Own;
     Player.FOrgId = kOwnOrg;
     Twb_Organization* org = Orgs.GetByIndex(Orgs.Add(kOwnOrg));
     org->Name = "青龙帮";
@@ -59,46 +46,21 @@ class CommandOrg : public TDialogDriverTest {
     *Seat = {5000, 1};
     Role.FFame = 1000;
     Role.FOrgRecommends = 100;
-    Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
-    Commands->SetVisible(false);
-    wb_CommandForm = Commands;
     wb_NowTime = 1'000'000;
-    SavedSink = SetNotBuiltSink([](const std::string&) {});
   }
   void TearDown() override {
-    SetNotBuiltSink(SavedSink);
     Own->FPlayer = nullptr;
     SetSceneLinks(SavedLinks);
-    wb_CommandForm = nullptr;
     wb_OrgManager = nullptr;
-    wb_ManManager = nullptr;
-    wb_SceneState = nullptr;
-    wb_Role1 = nullptr;
-    wb_NoteForm = nullptr;
-    TDialogDriverTest::TearDown();
+    TCommandTest::TearDown();
   }
   void SetPosition(int32_t position) { Seat->Position = position; }
-  std::string LastNotice() const { return Log.FMessages.empty() ? std::string() : Log.FMessages.back().Text; }
-  std::vector<std::string> SentHex() {
-    std::vector<std::string> out;
-    for (const std::string& m : Requests.Sent()) out.push_back(sender_test::ToHex(m));
-    return out;
-  }
 
-  sender_test::TFakeKeys Keys;
-  TRequestBench Requests;
-  Twb_NoteForm Log;
-  Twb_Role Role;
-  TPlainScene Scene;
-  Twb_ManManager Mans;
   Twb_OrgManager Orgs;
   Twb_Player Player{5000};
   TOnlineLinks Links;
   ISceneLinks* SavedLinks = nullptr;
-  Twb_Man* Own = nullptr;
   Twb_Organization::TSeat* Seat = nullptr;
-  Twb_CommandForm* Commands = nullptr;
-  TNotBuiltSink SavedSink;
 };
 
 TEST_F(CommandOrg, RefusalsComeInOrderAndTheRestAsksOrSends) {

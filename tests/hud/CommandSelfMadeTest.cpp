@@ -8,27 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
 #include "ui/DialogDriver.h"
 #include "world/Role.h"
 
 namespace {
 
-class CommandSelfMade : public TDialogDriverTest {
+class CommandSelfMade : public TCommandTest {
  protected:
-  void SetUp() override {
-    TDialogDriverTest::SetUp();
-    Requests.Sender.SetCheckKeys(&Keys);
-    wb_Role1 = &Role;
-    Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
-    Commands->SetVisible(false);
-    wb_CommandForm = Commands;
-  }
-  void TearDown() override {
-    wb_CommandForm = nullptr;
-    wb_Role1 = nullptr;
-    TDialogDriverTest::TearDown();
-  }
   // Everything grade 2 asks for.
   void MeetGradeTwo() {
     Role.FCombatExp = 10'000'000;
@@ -38,16 +26,6 @@ class CommandSelfMade : public TDialogDriverTest {
     Role.FInsight = 50;
     Role.FLearnPoints = 65'200;
   }
-  std::vector<std::string> SentHex() {
-    std::vector<std::string> out;
-    for (const std::string& m : Requests.Sent()) out.push_back(sender_test::ToHex(m));
-    return out;
-  }
-
-  sender_test::TFakeKeys Keys;
-  TRequestBench Requests;
-  Twb_Role Role;
-  Twb_CommandForm* Commands = nullptr;
 };
 
 TEST_F(CommandSelfMade, EachGradeNamesItsFirstMissingRequirement) {
