@@ -12,6 +12,7 @@
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
+#include "ui/Ozm_ScrollBar.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
@@ -50,6 +51,11 @@ void BuildCells(TOzm_Grid& g) {
   g.Build(4, 5, 0, 2);
   g.AttachScrollBar(TRect{0, 0, 27, 168}, "scr001", TRect{209, 5, 18, 20}, "scr002", TRect{209, 144, 18, 20},
                     "scr003", TRect{206, 28, 24, 20}, 120, 4);
+  // The panel behind the grid is the window's own picture: the bar draws no track.
+  if (g.ScrollBar) {
+    g.ScrollBar->TrackPicture = -1;
+    g.ScrollBar->BackPicture = -1;
+  }
 }
 
 }  // namespace

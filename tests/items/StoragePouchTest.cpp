@@ -162,7 +162,9 @@ TEST_F(StoragePouch, TakeOutRefusedWhenTheBagIsFullOrOverloaded) {
     FNotices.clear();
     TOzm_SuperPiLi* w = Open(2, Entries(2));
     EXPECT_EQ(w != nullptr, c.Notice == nullptr) << c.Held;
-    if (c.Notice) EXPECT_EQ(FNotices, std::vector<std::string>{c.Notice});
+    if (c.Notice) {
+      EXPECT_EQ(FNotices, std::vector<std::string>{c.Notice});
+    }
     if (w) {
       // 299 held with one picked: the next pick has no room.
       w->TakePick(kPlain, 0, 1, 0);
