@@ -193,4 +193,22 @@ FUZZ_SEEDS(stage) {
       marks += std::string(1, static_cast<char>(149)) + fuzz::Part(records.substr(0, n));
     seeds.Add("world_map_marks", marks);
   }
+  // The item windows in the world: treasure maps (184/11) of a sea zone, below the
+  // first sea map and cut; the storage pouch's list (184/177) whole, with a partial
+  // entry and over a hundred entries, its results (178, 179) and flag (180).
+  {
+    std::string windows{3, 0};
+    windows += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string entry{0x65, 0, 3, 0, 1};
+    std::string many;
+    for (int i = 0; i < 103; ++i) many += entry;
+    for (const std::string& m :
+         {std::string{11, 0x4E, 0x26, 0x20, 0x22, 0x00, 0x09}, std::string{11, 0x47, 0x26, 1, 0, 1, 0}, std::string{11, 0x4E, 0x26},
+          std::string{static_cast<char>(177)} + entry + entry, std::string{static_cast<char>(177)} + entry + "\x01\x02",
+          std::string{static_cast<char>(177)} + many, std::string{static_cast<char>(178)} + entry,
+          std::string{static_cast<char>(179)} + entry + "\x07", std::string{static_cast<char>(180), 1},
+          std::string{static_cast<char>(180)}})
+      windows += std::string(1, static_cast<char>(184)) + fuzz::Part(m);
+    seeds.Add("item_windows", windows);
+  }
 }

@@ -10,12 +10,15 @@
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/Ozm_Treasure.h"
+#include "items/Qor_RepairBox.h"
 #include "items/ListPopGame.h"
 #include "net/Commute.h"
 #include "scene/Fep_EventPack.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
+#include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -85,16 +88,33 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
       Notice("战斗中不能使用");
       return kDone;
     }
-    return Unbuilt(u, "TQor_ReadBeatifyCard (greeting-card reader)");
+    if (wb_ReadBeatifyCard) return kDone;
+    wb_ReadBeatifyCard = new TQor_ReadBeatifyCard();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_ReadBeatifyCard);
+    wb_ReadBeatifyCard->ShowCard();
+    if (wb_Role1) wb_Role1->UseBagItem(3, u.Index, 0);
+    Hide(u);
+    return kDone;
   }
   if (In(item, {{48030, 48032}, {48041, 48041}, {58536, 58538}})) {
-    if (InBattle()) {
-      Hide(u);
-      return kDone;
+    if (!wb_RepairBox && !InBattle()) {
+      wb_RepairBox = new Tqor_RepairBox();
+      if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_RepairBox);
+      wb_RepairBox->ShowBox(item, item >= 58536 ? 1 : u.Tag);
+      wb_RepairBox->FillList();
     }
-    return Unbuilt(u, "Tqor_RepairBox (repair box)");
+    Hide(u);
+    return kDone;
   }
-  if (item == 58100) return Unbuilt(u, "TOzm_Treasure (treasure map reader)");
+  if (item == 58100) {
+    if (!wb_Treasure) {
+      if (wb_CommandForm && u.Index >= 0 && u.Index <= 0xFFFF) wb_CommandForm->FUseItemNo = static_cast<uint16_t>(u.Index);
+      // Sea zone 6 at (8736, 2304).
+      OpenTreasureMap(std::string("\x4E\x26\x20\x22\x00\x09", 6), 1);
+    }
+    Hide(u);
+    return kDone;
+  }
   if (item == 45016) {
     if (!wb_Role1 || wb_Role1->FBasicSkills[8].Level < 20) {
       Notice("基本毒术需达20级以上");

@@ -653,6 +653,7 @@ class Twb_Role {
   uint8_t FGateFlag = 0;       // the gate maps' flag: their gate NPCs report only while it is 0
   uint16_t FToolItem = 0;
   uint8_t FSectByte = 0;     // the own player-founded sect's byte, as the server sets it
+  uint8_t FHolderHasItems = 0;  // the storage pouch (58276) holds items, as the server last said
   uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000
   uint32_t FMoney = 0;       // 60
   uint32_t FFame = 0;        // 61

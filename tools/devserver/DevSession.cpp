@@ -477,6 +477,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The item bar's third page: a water ball and a campfire (bag section 4), fireworks,
   // the learned-points store and the training pill, whose uses are answered as bag uses.
   spec.Bag.insert(spec.Bag.end(), {{58465, 0, 1}, {45028, 0, 1}, {37130, 0, 1}, {48026, 0, 1}, {28203, 0, 1}});
+  // The item windows (DevSessionItemWindows.cpp answers the pouch): the treasure map,
+  // the sun repair box with 3 uses, the New Year card, the storage pouch, and worn
+  // sandals for the box to mend.
+  spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

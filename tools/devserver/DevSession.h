@@ -120,6 +120,10 @@ class TDevSession {
   void OnOverlayExpired(const std::string& message);
   void TickShows(uint64_t elapsedMs);
   std::vector<uint16_t> FGrill;
+  // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list
+  // (184/177), 98 AD stores (184/178), 98 AE takes out (184/179); 5-byte entries.
+  void OnHolderRequest(const std::string& message);
+  std::string FHolderStore;
   int FShowSteps = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.

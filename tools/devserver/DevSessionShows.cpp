@@ -64,6 +64,11 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
         }
       return;
     }
+    case 173:
+    case 174:
+    case 175:
+      OnHolderRequest(m);
+      return;
     default:
       return;
   }

@@ -5,6 +5,8 @@
 // shows, children, followers, porter) or belong to a feature that is not built yet.
 #include <string>
 
+#include "items/Ozm_SuperPiLi.h"
+#include "items/Ozm_Treasure.h"
 #include "net/PayloadReader.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Ozm_LetCashGift.h"
@@ -35,6 +37,15 @@ void OnPlacedObjectMessage(TStageContext&, TPayloadReader& r) {
   HandlePlacedGameMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
 }
 
+// The server hands over a treasure map to read: six bytes of map number and spot.
+void OnTreasureMap(TStageContext&, TPayloadReader& r) { OpenTreasureMap(r.Rest(), 0); }
+
+// The storage pouch: its list opens the window; the results of storing and taking out.
+void OnPouchList(TStageContext&, TPayloadReader& r) { OpenPouchWindow(r.Rest()); }
+void OnPouchStored(TStageContext&, TPayloadReader& r) { PouchStored(r.Rest()); }
+void OnPouchTakenOut(TStageContext&, TPayloadReader& r) { PouchTakenOut(r.Rest()); }
+void OnPouchFlag(TStageContext&, TPayloadReader& r) { PouchHoldsItems(r.Rest()); }
+
 void OnServerWeather(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the weather kind");
   const uint8_t strength = r.U8("the weather strength");
@@ -47,6 +58,11 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   d.Name(184, "DispatchGameMessage");
   d.AddSub(184, 4, "OnCashGift", OnCashGift);
   d.AddSub(184, 164, "OnWeatherSwitch", OnWeatherSwitch);
+  d.AddSub(184, 11, "OnTreasureMap", OnTreasureMap);
+  d.AddSub(184, 177, "OnPouchList", OnPouchList);
+  d.AddSub(184, 178, "OnPouchStored", OnPouchStored);
+  d.AddSub(184, 179, "OnPouchTakenOut", OnPouchTakenOut);
+  d.AddSub(184, 180, "OnPouchFlag", OnPouchFlag);
   d.AddSubs(184, 20, 25, "OnPlacedObjectMessage", OnPlacedObjectMessage);
   d.AddSubs(184, 90, 95, "OnPlacedObjectMessage", OnPlacedObjectMessage);
   d.AddSubs(184, 162, 163, "OnPlacedObjectMessage", OnPlacedObjectMessage);
