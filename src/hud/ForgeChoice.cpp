@@ -1,0 +1,29 @@
+#include "hud/ForgeChoice.h"
+
+#include "engine/util/NotBuilt.h"
+#include "features/trade/Fep_ComChooseForm2.h"
+#include "items/Ozm_Form.h"
+#include "ui/Cursor.h"
+
+void ShowForgeChoice() {
+  TOzm_Form* f = wb_ChoiceForm;
+  if (!f) return;
+  f->SetBounds(302, 228, 144, 196);
+  f->FPicKey = "add004";
+  f->AddOption("制作天勤武器");
+  f->AddOption("强化天勤武器");
+  f->FOnChoose = &ForgeChoiceDone;
+  f->ShowList(1);
+  f->SetLineHeight(30);
+  f->SetTextTop(50);
+}
+
+void ForgeChoiceDone(int32_t Option) {
+  if (Option == 1) {
+    if (wb_Cursor) wb_Cursor->SetKind(0);
+    // Made once and kept; refilled for the skill on every choice.
+    OpenComChooseForm2(201);
+  } else if (Option == 2) {
+    NotBuilt("features/mall", "gem inlay window TTol_Inlay, mode 2");
+  }
+}
