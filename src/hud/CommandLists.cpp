@@ -12,6 +12,7 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StopWatch.h"
 #include "hud/CommandForm.h"
+#include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "platform/Clock.h"
 #include "ui/OKCancelForm.h"
@@ -24,7 +25,10 @@
 
 namespace {
 
-constexpr uint16_t kCyan = 0x07FF, kYellow = 0xFFE0, kWhite = 0xFFFF, kBlue = 0x001F;
+using listpop::kBlue, listpop::kCyan, listpop::kWhite, listpop::kYellow;
+constexpr listpop::TLook kLightLook{"add010", 290, 85, 260, 300};
+constexpr listpop::TLook kEffectLook{"add011", 290, 85, 290, 300};
+constexpr listpop::TLook kPrizeLook{"lote02", 250, 80, 263, 312};
 // The prize list's column heads; every prize line is made as long.
 const std::string kPrizeHeader = "奖品" + std::string(12, ' ') + "所需点数";
 
@@ -56,30 +60,22 @@ constexpr TPillLine kPills[] = {{1, "煞气不减丹"}, {2, "练功丹"}, {3, "�
 // ---- Lights ----
 
 void Twb_CommandForm::FillLightList() {
-  TOzm_Form* f = wb_ChoiceForm;
-  if (!f) return;
-  f->SetBounds(290, 85, 260, 300);
-  f->FPicKey = "add010";
-  f->FTitle = "显示光影信息";
-  f->FBigTitle = true;
-  f->FTitleColor = kCyan;
-  f->FSubTitle = "光影名称";
-  f->FSubTitleColor = kYellow;
-  f->FSubTitleLeft = 64;
-  f->FRowColor = kWhite;
-  f->FRowLeft = 15;
-  f->FOnChoose = [](int32_t index) {
-    if (wb_CommandForm) wb_CommandForm->LightListChosen(index);
-  };
-  FLightIds.fill(0);
-  size_t next = 1;
-  for (const TSingleFlashPicDraw* place : OwnLights()) {
-    const TFlashPicRecord* light = ShownLight(place);
-    if (!light || next >= FLightIds.size()) continue;
-    f->AddOption(light->DisplayNameText() + "  " + place->RemainingText());
-    FLightIds[next++] = light->Key;
-  }
-  f->ShowList(2);
+  listpop::Build("light list", [this](TOzm_Form& f) {
+    listpop::Begin(f, kLightLook, "显示光影信息", true, 15, kCyan, kWhite);
+    listpop::SubTitle(f, "光影名称", kYellow, 64);
+    f.FOnChoose = [](int32_t index) {
+      if (wb_CommandForm) wb_CommandForm->LightListChosen(index);
+    };
+    FLightIds.fill(0);
+    size_t next = 1;
+    for (const TSingleFlashPicDraw* place : OwnLights()) {
+      const TFlashPicRecord* light = ShownLight(place);
+      if (!light || next >= FLightIds.size()) continue;
+      f.AddOption(light->DisplayNameText() + "  " + place->RemainingText());
+      FLightIds[next++] = light->Key;
+    }
+    f.ShowList(2);
+  });
 }
 
 void Twb_CommandForm::LightListChosen(int32_t index) {
@@ -118,40 +114,29 @@ void Twb_CommandForm::AddTimedLine(const std::string& name, int64_t milliseconds
 }
 
 void Twb_CommandForm::FillEffectList() {
-  TOzm_Form* f = wb_ChoiceForm;
-  if (!f) return;
-  f->SetBounds(290, 85, 290, 300);
-  f->FPicKey = "add011";
-  f->FTitle = "效果";
-  f->FBigTitle = true;
-  f->FTitleColor = kCyan;
-  f->FSubTitle = "效果名称";
-  f->FSubTitleColor = kYellow;
-  f->FSubTitleLeft = 30;
-  f->FFootTitle = "剩余时间";
-  f->FFootColor = kYellow;
-  f->FFootLeft = 157;
-  f->FFootTop = f->FSubTitleTop;
-  f->FRowColor = kWhite;
-  f->FRowLeft = 25;
-  if (wb_Role1) {
-    const TDateTime now = Now();
-    for (const TPillLine& pill : kPills) {
-      const KTime* timer = wb_Role1->FEffectTimers[pill.Timer].get();
-      if (!timer || !timer->FRunning) continue;
-      const auto elapsed = static_cast<int64_t>((now - timer->FEffectStart) * 86'400.0);
-      if (elapsed >= timer->FDuration) continue;
-      AddTimedLine(pill.Name, (timer->FDuration - elapsed) * 1000);
+  listpop::Build("effect list", [](TOzm_Form& f) {
+    listpop::Begin(f, kEffectLook, "效果", true, 25, kCyan, kWhite);
+    listpop::SubTitle(f, "效果名称", kYellow, 30);
+    listpop::FootTitle(f, "剩余时间", kYellow, 157);
+    if (wb_Role1) {
+      const TDateTime now = Now();
+      for (const TPillLine& pill : kPills) {
+        const KTime* timer = wb_Role1->FEffectTimers[pill.Timer].get();
+        if (!timer || !timer->FRunning) continue;
+        const auto elapsed = static_cast<int64_t>((now - timer->FEffectStart) * 86'400.0);
+        if (elapsed >= timer->FDuration) continue;
+        AddTimedLine(pill.Name, (timer->FDuration - elapsed) * 1000);
+      }
     }
-  }
-  if (wb_EffectManager) {
-    for (int32_t slot = 1; slot <= wb_EffectManager->SlotCount(); ++slot) {
-      const TEffectOperator* effect = wb_EffectManager->SlotAt(slot);
-      if (!effect || !effect->IsActive() || !effect->GetDefinition()) continue;
-      AddTimedLine(effect->GetDefinition()->NameText(), effect->GetState().Remaining);
+    if (wb_EffectManager) {
+      for (int32_t slot = 1; slot <= wb_EffectManager->SlotCount(); ++slot) {
+        const TEffectOperator* effect = wb_EffectManager->SlotAt(slot);
+        if (!effect || !effect->IsActive() || !effect->GetDefinition()) continue;
+        AddTimedLine(effect->GetDefinition()->NameText(), effect->GetState().Remaining);
+      }
     }
-  }
-  f->ShowList(2);
+    f.ShowList(2);
+  });
 }
 
 // ---- The point exchange's prizes ----
@@ -164,23 +149,15 @@ std::string Twb_CommandForm::PrizeLine(const std::string& name, int32_t points) 
 }
 
 void Twb_CommandForm::ShowPointExchangeList() {
-  TOzm_Form* f = wb_ChoiceForm;
-  if (!f) return;
-  f->SetBounds(250, 80, 263, 312);
-  f->FPicKey = "lote02";
-  f->FTitle = "娱乐币兑换";
-  f->FBigTitle = true;
-  f->FTitleColor = 0x0575;
-  f->FTitleTop = 18;
-  f->FSubTitle = kPrizeHeader;
-  f->FSubTitleColor = kBlue;
-  f->FSubTitleLeft = 32;
-  f->FRowColor = kBlue;
-  f->FRowLeft = 32;
-  f->FCloseOnChoose = true;
-  f->FOnChoose = [](int32_t) { NotBuilt("items", "choice dialog's exchange handler"); };
-  for (const ExchangeEntry& prize : ExchangeList)
-    f->AddOption(PrizeLine(GetItemRecord(prize.ItemNo).NameText(), prize.PointCost));
-  f->ShowList(2);
-  f->SetLineHeight(21);
+  listpop::Build("point exchange list", [](TOzm_Form& f) {
+    listpop::Begin(f, kPrizeLook, "娱乐币兑换", true, 32, 0x0575, kBlue);
+    f.FTitleTop = 18;
+    listpop::SubTitle(f, kPrizeHeader, kBlue, 32);
+    f.FCloseOnChoose = true;
+    f.FOnChoose = [](int32_t) { NotBuilt("items", "choice dialog's exchange handler"); };
+    for (const ExchangeEntry& prize : ExchangeList)
+      f.AddOption(PrizeLine(GetItemRecord(prize.ItemNo).NameText(), prize.PointCost));
+    f.ShowList(2);
+    f.SetLineHeight(21);
+  });
 }

@@ -8,6 +8,7 @@
 #include "features/mall/Tol_NormalForm.h"
 #include "hud/CommandForm.h"
 #include "hud/TipFile.h"
+#include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "platform/Files.h"
 #include "ui/CloseButton.h"
@@ -38,21 +39,18 @@ int32_t Twb_CommandForm::LoadTips() {
 }
 
 void Twb_CommandForm::ShowTipsList() {
-  TOzm_Form* f = wb_ChoiceForm;
-  if (!f) return;
-  f->SetBounds(260, 150, 353, 217);
-  if (f->CloseButton) f->CloseButton->SetBounds(315, 20, 16, 16);
-  f->FPicKey = "amuse21";
-  f->FTitle = "岚老师的小提醒";
-  f->FRowColor = 0x0841;
-  // The list stays open while a tip is read.
-  f->FCloseOnChoose = false;
-  f->FOnChoose = [](int32_t option) {
-    if (wb_CommandForm) wb_CommandForm->ShowTip(option);
-  };
-  const int32_t n = LoadTips();
-  for (int32_t i = 0; i < n; ++i) f->AddOption(TipOption(FTips[static_cast<size_t>(i)]));
-  f->ShowList(2);
+  listpop::Build("tips list", [this](TOzm_Form& f) {
+    listpop::Begin(f, {"amuse21", 260, 150, 353, 217}, "岚老师的小提醒", false, 0, listpop::kBlue, listpop::kDark);
+    if (f.CloseButton) f.CloseButton->SetBounds(315, 20, 16, 16);
+    // The list stays open while a tip is read.
+    f.FCloseOnChoose = false;
+    f.FOnChoose = [](int32_t option) {
+      if (wb_CommandForm) wb_CommandForm->ShowTip(option);
+    };
+    const int32_t n = LoadTips();
+    for (int32_t i = 0; i < n; ++i) f.AddOption(TipOption(FTips[static_cast<size_t>(i)]));
+    f.ShowList(2);
+  });
 }
 
 void Twb_CommandForm::ShowTip(int32_t option) {

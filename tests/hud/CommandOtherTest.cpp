@@ -14,6 +14,7 @@
 #include "features/mall/Tol_NormalForm.h"
 #include "fixtures/TipFileWriter.h"
 #include "hud/CommandForm.h"
+#include "FakeScene.h"
 #include "hud/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/TipFile.h"
@@ -37,13 +38,6 @@
 #include "world/SceneState.h"
 
 namespace {
-
-struct TPlainScene final : TSceneState {
-  void ForgetObject(const TObject*) override {}
-  bool IsActionBlockedHere(int32_t) override { return false; }
-  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
-  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
 
 // What the shell answers and keeps for these commands.
 struct TOwnAffairsLink final : ICommandLink {
@@ -135,7 +129,7 @@ class CommandOther : public TDialogDriverTest {
   TOzm_Form Choice;
   Twb_NoteForm Log;
   Twb_Role Role;
-  TPlainScene Scene;
+  TFakeScene Scene;
   Twb_PlayerManager Players;
   Twb_ManManager Mans;
   Twb_FactionManager Sects;

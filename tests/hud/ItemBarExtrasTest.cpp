@@ -12,6 +12,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
+#include "FakeScene.h"
 #include "hud/ControlForm.h"
 #include "hud/ForgeChoice.h"
 #include "hud/ShortCutImage.h"
@@ -29,13 +30,6 @@
 #include "world/SceneState.h"
 
 namespace {
-
-struct TPlainScene final : TSceneState {
-  void ForgetObject(const TObject*) override {}
-  bool IsActionBlockedHere(int32_t) override { return false; }
-  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
-  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
 
 constexpr uint16_t kBun = 10004;
 
@@ -97,7 +91,7 @@ class ItemBarExtras : public TDialogDriverTest {
   TRequestBench Requests;
   TLentItemRecords Items{9200};
   Twb_Role Role;
-  TPlainScene Scene;
+  TFakeScene Scene;
   Twb_ManManager Mans;
   TOzm_Form Choice;
   Twb_Man* Own = nullptr;
