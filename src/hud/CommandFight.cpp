@@ -13,6 +13,7 @@
 #include "hud/NoteForm.h"
 #include "hud/NoteGame.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "scene/SmallGame.h"
@@ -171,17 +172,6 @@ void CallToFight() {
   ArmTarget(1, &Twb_CommandForm::CallFightClick);
 }
 
-// The spar dialog's first option arms the close-range spar; the second, spar by a
-// typed name, belongs to the choice handlers.
-void SparChosen(int32_t option) {
-  if (option == 1) {
-    if (wb_CommandForm) wb_CommandForm->FSparMode = 0;
-    ArmTarget(1, &Twb_CommandForm::SparClick);
-  } else if (option == 2) {
-    NotBuilt("hud", "spar by a typed name");
-  }
-}
-
 void Spar() {
   const int32_t m = SceneMap();
   if (ContestMap(m)) return Notice("武林大会中无法切磋");
@@ -196,7 +186,7 @@ void Spar() {
   dialog->FTitleColor = 0x001F;
   dialog->FRowColor = 0x0841;
   dialog->FRowLeft = 25;
-  dialog->FOnChoose = SparChosen;
+  dialog->FOnChoose = &Twb_CommandForm::SparChoice;
   dialog->AddOption("1.近距离切磋");
   dialog->AddOption("2.远距离切磋");
   dialog->SetTextTop(56);
@@ -586,4 +576,20 @@ void Twb_CommandForm::SparClick() {
   }
   if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kSpar, IdBytes(target));
   NoteGame().MarkDuelPending();
+}
+
+void Twb_CommandForm::SparChoice(int32_t option) {
+  if (option == 1) {
+    if (wb_CommandForm) wb_CommandForm->FSparMode = 0;
+    ArmTarget(1, &Twb_CommandForm::SparClick);
+  } else if (option == 2) {
+    // The long-range spar asks for the opponent by name, with the friends to pick from.
+    if (wb_OzmTextInputForm) wb_OzmTextInputForm->Close();
+    auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kFriends);
+    wb_OzmTextInputForm = form;
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
+    form->AskText("请输入对方姓名", [](bool ok, const std::string&) {
+      if (ok) NotBuilt("items", "choice dialog's spar-by-name action");
+    });
+  }
 }

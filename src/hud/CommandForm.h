@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/util/StopWatch.h"
+#include "hud/TipFile.h"
 #include "ui/Button.h"
 #include "ui/Form.h"
 
@@ -300,6 +302,50 @@ class Twb_CommandForm : public Twb_Form {
   // Equal ignoring the case of single-byte letters; a double-byte character's trail
   // byte is compared as it is.
   static bool SameItemName(std::string_view a, std::string_view b);
+
+  // ---- The player's own affairs (8000-8037) ----
+  // Their own checks in order past the general refusals, then the window, the list,
+  // the question or the request. Other codes do nothing.
+  static void RunOtherCommand(int32_t code);
+  // The safe-trade cursor's click: a free character under the mouse is asked to trade.
+  void SafeTradeClick();
+  // The answers of the nickname and the pick-up grant questions.
+  static void NicknameEntered(bool ok, const std::string& text);
+  static void PickupGrantEntered(bool ok, const std::string& text);
+  // Set by the mail to the service centre; the mail window's send step reads it.
+  uint8_t FMailToService = 0;
+
+  // The tips of "dat\tip.dat", read once while the panel lives.
+  std::vector<TTipRecord> FTips;
+  // Reads the file unless tips are held; the number held.
+  int32_t LoadTips();
+  // The tips list's option (1..N): the reading window shows the tip's text; an empty
+  // text only closes the reading window open.
+  void ShowTip(int32_t option);
+  // The tips list in the choice dialog (stays open while a tip is read).
+  void ShowTipsList();
+
+  // ---- The light, effect and prize lists in the choice dialog ----
+  // The light ids of the light list's options 1..3 (0 empty).
+  std::array<int32_t, 4> FLightIds{};
+  // The own figure's drawable light overlays, one option "name  time left" each.
+  void FillLightList();
+  // An option of the light list: asks whether to delete the light still shown.
+  void LightListChosen(int32_t index);
+  // OK deletes the light (its id in Tag) and closes the list.
+  static void LightDeleteConfirmed(bool ok, int32_t tag);
+  // The running pills, then the active timed effects, each with its time left.
+  static void FillEffectList();
+  // Name (cut out past 20 bytes, padded to 16 below 15) and the time left.
+  static void AddTimedLine(const std::string& name, int64_t millisecondsLeft);
+  static std::string TimedLine(const std::string& name, int64_t millisecondsLeft);
+  // The point exchange's prizes as received, each with the points it needs.
+  static void ShowPointExchangeList();
+  static std::string PrizeLine(const std::string& name, int32_t points);
+
+  // ---- Choice handlers ----
+  // The spar list: 1 arms the close-range spar, 2 asks for the opponent's name.
+  static void SparChoice(int32_t option);
 
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).

@@ -66,6 +66,35 @@ class ICommandLink {
     NotBuilt("shell", "password confirmation " + std::to_string(Kind));
   }
 
+  // ---- What the player's own-affairs commands read and open in the shell ----
+  // The stage's safe-trade lock (a trade under way) and the per-character switch that
+  // allows safe trade.
+  virtual bool TradeLocked() const {
+    NotBuilt("shell", "safe-trade lock flag");
+    return false;
+  }
+  virtual bool SafeTradeAllowed() const {
+    NotBuilt("shell", "safe-trade switch");
+    return false;
+  }
+  // The game server played on and the server's feature-flag word.
+  virtual int32_t ServerNumber() const {
+    NotBuilt("shell", "server number");
+    return 0;
+  }
+  virtual uint32_t FeatureFlags() const {
+    NotBuilt("shell", "feature-flag word");
+    return 0;
+  }
+  // The filtered-word check of the stage and its nickname request.
+  virtual bool HasDirtyWord(const std::string&) const {
+    NotBuilt("shell", "filtered words");
+    return false;
+  }
+  virtual void SendNickname(const std::string&) { NotBuilt("shell", "nickname request"); }
+  // The newcomer guide's picture viewer (made when absent, shown at the next frame).
+  virtual void OpenNewcomerGuide() { NotBuilt("shell", "newcomer guide viewer"); }
+
   // The command groups past the general refusals, each with its command code.
   virtual void RunActionCommand(int32_t Code) { NotBuilt("hud", "action command " + std::to_string(Code)); }
   virtual void RunMartialCommand(int32_t Code) { NotBuilt("hud", "martial-art command " + std::to_string(Code)); }

@@ -193,6 +193,15 @@ class Twb_ControlForm : public Twb_Form {
   void NextItemBarPage();
   void ToggleFirstItemBarPage();
   void ToggleLastItemBarPage();
+  // The first (direction 1) or last (direction 2) stored item page holding an item;
+  // 1 when none does or for any other direction.
+  static int32_t FindItemBarPage(int32_t Direction);
+  // The item and the upper bound of the release question a double-clicked item slot
+  // asks.
+  uint16_t FReleaseItem = 0;
+  int32_t FReleaseLimit = 0;
+  // The place-memory list: 1 asks to remember the place, 2 uses the remembered one.
+  static void RememberPlaceChoice(int32_t Option);
   // Tag pages 1..9 (not round).
   void PrevTagPage();
   void NextTagPage();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/GameNotice.h"
 #include "features/mall/Tol_SharkRaceMenu.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -14,13 +15,16 @@
 #include "items/ItemForm.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
+#include "ui/OKCancelForm.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/WidgetPaint.h"
 #include "world/ManProcs.h"
+#include "world/OwnRequests.h"
 #include "world/Ozm_ItemNpc.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -146,11 +150,34 @@ void Twb_ControlForm::NextItemBarPage() {
 }
 
 void Twb_ControlForm::ToggleFirstItemBarPage() {
-  ChangeItemPage(*this, [](int page) { return page == 1 ? FirstFilledPage(false) : 1; });
+  ChangeItemPage(*this, [](int page) { return page == 1 ? FindItemBarPage(1) : 1; });
 }
 
 void Twb_ControlForm::ToggleLastItemBarPage() {
-  ChangeItemPage(*this, [](int page) { return page == kItemBarPages ? FirstFilledPage(true) : kItemBarPages; });
+  ChangeItemPage(*this, [](int page) { return page == kItemBarPages ? FindItemBarPage(2) : kItemBarPages; });
+}
+
+int32_t Twb_ControlForm::FindItemBarPage(int32_t Direction) {
+  if (Direction == 1) return FirstFilledPage(false);
+  if (Direction == 2) return FirstFilledPage(true);
+  return 1;
+}
+
+void Twb_ControlForm::RememberPlaceChoice(int32_t Option) {
+  if (Option == 1) {
+    const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
+    if (!Twb_Role::CanRememberPlace(static_cast<uint16_t>(map))) {
+      AddNotice("无法记忆这个地点", 0);
+      return;
+    }
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(1, "您想记忆这个地点吗？", [](bool ok, int32_t tag) {
+        if (wb_Role1) wb_Role1->OnRememberPlaceAnswer(ok, tag);
+      });
+  } else if (Option == 2) {
+    // Nothing goes while a teleport source is pending.
+    SendOwnTeleport(32, 0);
+  }
 }
 
 // ---- Tag pages ----

@@ -1,12 +1,21 @@
 #include "hud/ShortCutImage.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/ControlForm.h"
 #include "hud/ShortCutUse.h"
+#include "items/ItemForm.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 void Twb_ShortCutImage::Paint() {
   const TPoint o = ScreenOrigin();
@@ -44,6 +53,34 @@ void Twb_ShortCutImage::MouseLeave(int32_t a, int32_t b) {
   Twb_Image::MouseLeave(a, b);
 }
 
-void Twb_ShortCutImage::DblClick() { NotBuilt("hud", "short-cut item onto the equipment bar"); }
+void Twb_ShortCutImage::DblClick() {
+  const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
+  if ((map >= 1741 && map <= 1743) || map == 1750 || map == 1751 || map == 6457) return;
+  if (SharkRaceMenuShown() || !wb_Role1 || !wb_ControlForm) return;
+  if (Tag < 0 || Tag >= static_cast<int32_t>(wb_Role1->FItemBar.size())) return;
+  const TRoleItemBarSlot slot = wb_Role1->FItemBar[static_cast<size_t>(Tag)];
+  if (slot.Item == 0) return;
+  wb_ControlForm->FReleaseItem = slot.Item;
+  // The piece the bar's release counts for items told apart by value and wear.
+  wb_Role1->FBagSelection = TRoleBagEntry{.Item = slot.Item, .Value = slot.Value, .Wear = slot.Wear};
+  if (wb_ItemForm) {
+    wb_ItemForm->PickItemNo = slot.Item;
+    wb_ItemForm->PickExtra = slot.Value;
+    wb_ItemForm->PickCount = slot.Wear;
+  }
+  const int32_t n = GetSpecialItemKind(slot.Item) == 1 ? wb_Role1->CountReservedBagEntry(slot.Item, slot.Value, slot.Wear)
+                                                       : wb_Role1->CountReservedBagItem(slot.Item);
+  wb_ControlForm->FReleaseLimit = n;
+  if (!wb_TextInputForm) return;
+  wb_TextInputForm->AskNumber("请输入要放置「" + GetItemRecord(slot.Item).NameText() + "」的物品到装备栏的数量" + "(1.." +
+                                  std::to_string(n) + ")",
+                              0, &ReleaseAnswer);
+  if (wb_MenuHandler && wb_TextInputForm->Editor) wb_MenuHandler->SetFocus(wb_TextInputForm->Editor);
+}
+
+void Twb_ShortCutImage::ReleaseAnswer(bool Ok, int32_t Number) {
+  if (!Ok || Number <= 0 || !wb_ControlForm || !wb_Role1) return;
+  wb_Role1->RemoveShortcutsOfItem(wb_ControlForm->FReleaseItem, std::min(Number, wb_ControlForm->FReleaseLimit));
+}
 
 void Twb_ShortCutImage::RightMouseDown(TShiftState, int, int) { UseShortcutSlot(Tag); }

@@ -22,6 +22,10 @@ class Twb_ShortCutImage : public Twb_Image {
   void Paint() override;
   void MouseEnter(int32_t a, int32_t b) override;
   void MouseLeave(int32_t a, int32_t b) override;
+  // Asks how many of the slot's item to put back from the item bar.
   void DblClick() override;
+  // The answer: up to the bound the question named, the bar's entries of the item are
+  // cleared.
+  static void ReleaseAnswer(bool Ok, int32_t Number);
   void RightMouseDown(TShiftState shift, int x, int y) override;
 };

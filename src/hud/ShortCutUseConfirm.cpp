@@ -7,6 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemUseChecks.h"
 #include "items/ListPops.h"
@@ -116,9 +117,7 @@ void OpenTeleportChoice(const TUse& U) {
     f->FRowLeft = 40;
     f->AddOption("1.记忆此地");
     f->AddOption("2.使用乾坤诀");
-    f->FOnChoose = [](int32_t Row) {
-      if (wb_Role1) wb_Role1->OnRememberPlaceAnswer(true, Row);
-    };
+    f->FOnChoose = &Twb_ControlForm::RememberPlaceChoice;
     f->ShowList(1);
   }
   KeepItemInUse(U);

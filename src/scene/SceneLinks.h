@@ -115,6 +115,8 @@ class ISceneLinks {
   virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
   // A walk request supersedes the stage controller's walk report still waiting.
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
+  // The choice between making and strengthening a special weapon.
+  virtual void ShowForgeChoice() { NotBuilt("hud", "special-weapon forge choice"); }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
 };

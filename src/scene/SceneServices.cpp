@@ -127,6 +127,8 @@ struct TServiceRow {
   TEnd End = kRemove;
 };
 
+void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
+
 void Mount(int service) {
   Twb_Man* own = Own();
   const bool horse = own && own->FHorse;
@@ -619,7 +621,7 @@ constexpr TServiceRow kRows[] = {
     {211, {}, SlotMachine},
     {212, {}, Simple},
     {213, {}, SlotMachine},
-    {214, {}, nullptr, {"items", "choice list"}},
+    {214, {}, ForgeChoice},
     {215, {}, nullptr, {"items", "choice list"}},
     {216, {}, nullptr, {"items", "choice list"}},
     {217, {}, Conditions},

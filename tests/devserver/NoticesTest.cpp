@@ -78,4 +78,14 @@ TEST(NoticesScenario, KeysAndTheirRefusals) {
   EXPECT_FALSE(s.Notices.NoWalk);
 }
 
+// The point exchange's list request (C1 06 01) is answered with the scenario's prizes.
+TEST_F(NoticesServer, TheListRequestBringsTheScenariosPrizes) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0, 1));
+  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\xC1\x06\x01", 3)); });
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteExchangeListNotice({{10004, 50}, {10009, 1200}, {10005, 300}}));
+}
+
 }  // namespace

@@ -388,7 +388,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {211, "", "身上无拉霸卷"},
       {212, "31 AD", ""},
       {213, "", "身上无天神币"},
-      {214, "", "choice list"},
+      {214, "", "special-weapon forge choice"},
       {215, "", "choice list"},
       {216, "", "choice list"},
       {217, "", "你尚未组队无法报名"},

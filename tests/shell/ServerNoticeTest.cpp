@@ -19,6 +19,7 @@
 #include "features/martial/KFManager.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "hud/CommandForm.h"
+#include "items/Ozm_Form.h"
 #include "support/LentItemRecords.h"
 #include "ui/Button.h"
 #include "ui/MessageForm.h"
@@ -306,7 +307,11 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
   EXPECT_EQ(wb_Role1->FSyncInfo->ExchangeReceived, 1);
   ASSERT_EQ(ExchangeList.size(), 2u);
   EXPECT_EQ(ExchangeList[1].PointCost, 80);
-  EXPECT_EQ(NotBuiltCalls("ShowTrainingExchange"), 1);
+  // The prizes show at once in the choice dialog, under the point exchange's title.
+  ASSERT_NE(wb_ChoiceForm, nullptr);
+  EXPECT_EQ(wb_ChoiceForm->FTitle, "娱乐币兑换");
+  EXPECT_EQ(wb_ChoiceForm->FRows.size(), 2u);
+  wb_ChoiceForm->CloseList();
   Dispatch(93, WriteMallListNotice("药品", "丹药", {{101, 9}}));
   EXPECT_EQ(wb_Role1->FSyncInfo->CatalogueReceived, 1);
   EXPECT_EQ(NotBuiltCalls("TTol_store"), 1);

@@ -236,6 +236,9 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
       break;
+    case 0xC1:
+      if (sub == 0x06) OnListRequest(m);
+      break;
     case 0x61: OnSelectWugon(m); break;
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;

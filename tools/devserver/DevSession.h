@@ -118,6 +118,9 @@ class TDevSession {
   // (50/130 kind 3); the timed shows after the entry when the scenario has them.
   void OnGameHallRequest(const std::string& message);
   void OnOverlayExpired(const std::string& message);
+  // The point exchange's and the mall's list requests (C1 06 01 and 02,
+  // DevSessionPrizes.cpp): the scenario's prizes answer the first with 93/9/1.
+  void OnListRequest(const std::string& message);
   void TickShows(uint64_t elapsedMs);
   std::vector<uint16_t> FGrill;
   // The storage pouch (DevSessionItemWindows.cpp): 98 AF answered with its list

@@ -502,6 +502,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           t.NoWalkY = static_cast<int>(v[1]);
           t.NoWalkReason = static_cast<uint8_t>(v[2]);
         }
+      } else if (key == "prize") {
+        ok = w.size() == 2 && ParseNumber(w[0], 1, 65535, v[0]) && ParseNumber(w[1], 0, 65535, v[1]);
+        if (ok) t.Prizes.emplace_back(static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]));
       } else {
         ok = false;
       }

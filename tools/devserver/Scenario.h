@@ -70,7 +70,9 @@
 //              in the world the save notice 93/5 27, its end 28 five seconds later),
 //              use_effect = EFFECT SECONDS (each item use puts the timed effect on,
 //              93/2/2), no_walk = X Y REASON (a walk that ends within 40 pixels of the
-//              point of the scenario's map is refused with the reason, 93/3/2)
+//              point of the scenario's map is refused with the reason, 93/3/2),
+//              prize = ITEM POINTS (the point exchange's list that answers the
+//              client's C1 06 01 with 93/9/1, repeatable)
 //   [child]    name, parent = player | ID (the player's own child, 191/68, or the
 //              child of the walker ID, 191/82), figure (20 when absent), face (5
 //              when absent; 128 and above a girl)
@@ -84,6 +86,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using TAttributes = std::array<uint8_t, 7>;
@@ -222,6 +225,8 @@ struct TScenarioNotices {
   bool NoWalk = false;
   int NoWalkX = 0, NoWalkY = 0;
   uint8_t NoWalkReason = 0;
+  // The point exchange's prizes: item and the points it needs.
+  std::vector<std::pair<uint16_t, uint16_t>> Prizes;
 };
 
 // The NPC dialogue's server line: the client's event check of this event is answered

@@ -332,7 +332,7 @@ void OnServerList(uint8_t kind, const std::string& rest) {
   TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
   if (kind == 1) {
     if (sync) sync->ParseExchangeList(rest);
-    NotBuilt("items", "The training-point prize exchange list (ShowTrainingExchange)");
+    Twb_CommandForm::ShowPointExchangeList();
   } else if (kind == 2) {
     if (sync) sync->ParseCatalogue(rest);
     NotBuilt("features/mall", "The point mall window (TTol_store)");

@@ -5,7 +5,9 @@
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
+#include "shell/NewInfoForm.h"
 #include "shell/SysForm.h"
+#include "shell/login/GameSet.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -23,6 +25,9 @@ void OpenCommandPanelFromButton() {
 }
 
 namespace {
+
+// The special options' switch "安全交易" (switch 8 of the options window).
+constexpr size_t kSafeTradeOption = 67;
 
 // The dispatcher's link: the fight, party, companion and martial-art commands and the
 // auction look-up are the panel's own; the other commands wait for their parts.
@@ -47,11 +52,22 @@ class TClientCommandLink final : public ICommandLink {
   }
   void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
   void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
-  void RunOtherCommand(int32_t Code) override {
-    if (Code == 8017)
-      Twb_CommandForm::AskLookUpItem();
-    else
-      ICommandLink::RunOtherCommand(Code);
+  void RunOtherCommand(int32_t Code) override { Twb_CommandForm::RunOtherCommand(Code); }
+  bool SafeTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kSafeTradeOption] != 0; }
+  int32_t ServerNumber() const override { return StageContext() ? StageContext()->FServerNo : 0; }
+  bool HasDirtyWord(const std::string& Text) const override {
+    return StageContext() && StageContext()->HasDirtyWord(Text);
+  }
+  void SendNickname(const std::string& Text) override {
+    if (StageContext()) StageContext()->SendNickname(Text);
+  }
+  void OpenNewcomerGuide() override {
+    if (!wb_MenuHandler) return;
+    if (!wb_NewInfoForm) {
+      wb_NewInfoForm = new Twb_NewInfoForm();
+      wb_MenuHandler->AddForm(wb_NewInfoForm);
+    }
+    wb_NewInfoForm->Open();
   }
 };
 TClientCommandLink gCommandLink;

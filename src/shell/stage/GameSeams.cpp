@@ -22,6 +22,7 @@
 #include "hud/TagPages.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
+#include "hud/ForgeChoice.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/FirearmSlot.h"
@@ -336,6 +337,7 @@ class TClientSceneLinks final : public ISceneLinks {
     return wb_Role1 && map >= 0 && map <= 0xFFFF && wb_Role1->HorseMustBeStabled(static_cast<uint16_t>(map));
   }
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
+  void ShowForgeChoice() override { ::ShowForgeChoice(); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
   void CancelWalkReport() override {
     if (StageContext()) StageContext()->CancelWalkReport();

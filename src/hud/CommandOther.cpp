@@ -1,0 +1,189 @@
+// The player's own affairs on the command panel's last tab (8000-8037): leaving the
+// sect, the nickname, auctions, trade and pick-up grants, top-up and points, the
+// character-set switch, and the lists that open in the choice dialog.
+#include <string>
+
+#include "engine/tables/Role_SyncInfo.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
+#include "hud/CommandLink.h"
+#include "items/Item_Exchange.h"
+#include "items/ListPops.h"
+#include "net/requests/MsgSender.h"
+#include "platform/SysUtils.h"
+#include "text/ChineseType.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
+#include "world/FactionManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+void Notice(const std::string& text) { AddNotice(text, 0); }
+
+// The system channel of the message log.
+void SystemLine(const std::string& text) { AddNoticeChatLine(text, 12, true, -1); }
+
+const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+bool ReservedId() {
+  const Twb_Man* own = Own();
+  return own && In(own->FId, 71, 400);
+}
+int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+bool Blocked(int32_t action) { return wb_SceneState && wb_SceneState->IsActionBlockedHere(action); }
+
+void AskText(const std::string& prompt, Twb_TextInputForm::TOnText answer) {
+  if (wb_TextInputForm) wb_TextInputForm->AskText(prompt, std::move(answer));
+}
+
+void LeaveSect(ICommandLink& link) {
+  if (ReservedId() || !wb_Role1) return;
+  const uint16_t sect = wb_Role1->GetSectId();
+  if (sect == 0) return Notice("你不属于任何门派");
+  if (wb_FactionManager && wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)))
+    return Notice("掌门人不能叛派");
+  link.OpenPasswordConfirm(2);
+}
+
+void Auction(const ICommandLink& link) {
+  if (link.ContestRunning()) return Notice("比赛中无法使用本指令");
+  if (SceneMap() == 7110) return Notice("此地无法拍卖");
+  NotBuilt("features/trade", "auction controller TSC_SellsHandle and its at-sea refusal");
+}
+
+void SafeTrade(const ICommandLink& link) {
+  if (link.TradeLocked()) return;
+  if (link.ContestRunning()) return Notice("比赛中无法使用本指令");
+  if (!link.SafeTradeAllowed()) return Notice("请先打开安全交易开关");
+  if (Blocked(3) || !wb_Cursor) return;
+  wb_Cursor->SetKind(6);
+  wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
+    if (wb_CommandForm) wb_CommandForm->SafeTradeClick();
+  });
+}
+
+void TopUp(const ICommandLink& link) {
+  const int32_t server = link.ServerNumber();
+  if (In(server, 301, 400)) {
+    if ((link.FeatureFlags() & 8) == 0) return Notice("充值功能暂时未开放");
+    NotBuilt("features/mall", "month-card top-up window Twb_MonthCardForm");
+    return;
+  }
+  NotBuilt("features/mall", "top-up method choice Twb_SelectRechargeForm");
+}
+
+void SwitchCharacterSet() {
+  // Traditional (1) turns to simplified (0), anything else to traditional.
+  if (wb_ChineseType == 1) {
+    wb_ChineseType = 0;
+    SystemLine("系统讯息: 已转化为简体汉字,部分功能需要重启后游戏后才能生效！");
+  } else {
+    wb_ChineseType = 1;
+    SystemLine("系统讯息: 已转化为繁体汉字,部分功能需要重启后游戏后才能生效！");
+  }
+  SetChineseType(wb_ChineseType);
+}
+
+void CoinExchange(const ICommandLink& link) {
+  if (link.GuestServer()) return;
+  const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
+  if (sync && sync->ExchangeReceived)
+    Twb_CommandForm::ShowPointExchangeList();
+  else if (wb_MsgSender)
+    wb_MsgSender->SendRawMsg(TRole_SyncInfo::BuildExchangeRequest());
+}
+
+void PointMall(const ICommandLink& link) {
+  if (link.GuestServer()) return;
+  const TRole_SyncInfo* sync = wb_Role1 ? wb_Role1->FSyncInfo.get() : nullptr;
+  if (sync && sync->CatalogueReceived)
+    NotBuilt("features/mall", "point mall TTol_store");
+  else if (wb_MsgSender)
+    wb_MsgSender->SendRawMsg(TRole_SyncInfo::BuildCatalogueRequest());
+}
+
+}  // namespace
+
+void Twb_CommandForm::RunOtherCommand(int32_t code) {
+  ICommandLink& link = CommandLink();
+  switch (code) {
+    case 8000: return LeaveSect(link);
+    case 8001: return AskText("请输入新的外号", &NicknameEntered);
+    case 8002: return Auction(link);
+    case 8003: return link.OpenPasswordConfirm(1);
+    case 8004: return SafeTrade(link);
+    case 8005: return AskText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)", &PickupGrantEntered);
+    case 8006: return link.OpenNewcomerGuide();
+    case 8008: return TopUp(link);
+    case 8011:
+      if (wb_MsgSender && wb_Role1) wb_MsgSender->ShowRemainingPoints(wb_Role1->FRemainingPoints);
+      return;
+    case 8014:
+      if (!HasInvitationCard()) return Notice("身上没有喜帖");
+      NotBuilt("features/pets", "wedding invitation window TOzm_SendInvitation");
+      return;
+    case 8016: return BuildOzmListPop(255, 100, std::string());
+    case 8017: return AskLookUpItem();
+    case 8019:
+      if (wb_CommandForm) wb_CommandForm->FMailToService = 1;
+      NotBuilt("features/trade", "mail window TFep_EditMailForm to the service centre");
+      return;
+    case 8020: return NotBuilt("features/pets", "background music chooser TB_SetBackMusicForm");
+    case 8021:
+      if (link.GuestServer()) return;
+      NotBuilt("features/contest", "quiz score window Tqor_Inquire_QA");
+      return;
+    case 8022: return CoinExchange(link);
+    case 8023: return PointMall(link);
+    case 8029: return OpenItemExchange();
+    case 8030: return NotBuilt("features/contest", "daily login gifts TDay_Login");
+    case 8032:
+      if (wb_CommandForm) wb_CommandForm->ShowTipsList();
+      return;
+    case 8033: return SwitchCharacterSet();
+    case 8034:
+      if (wb_CommandForm) wb_CommandForm->FillLightList();
+      return;
+    case 8035: return NotBuilt("features/trade", "collection bag TSC_BackHandle");
+    case 8036: return NotBuilt("features/mall", "play assistant TForm3.ToggleVisible");
+    case 8037: return FillEffectList();
+    default: return;
+  }
+}
+
+void Twb_CommandForm::SafeTradeClick() {
+  const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
+  if (!man || !wb_MsgSender) return;
+  // The own figure, a busy or grouped one, and one without id cannot trade.
+  const int32_t id = man->GetIdleTargetId();
+  if (id == -1) return;
+  wb_MsgSender->SendTradeRequest(id, wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0);
+}
+
+void Twb_CommandForm::NicknameEntered(bool ok, const std::string& text) {
+  if (!ok) return;
+  ICommandLink& link = CommandLink();
+  if (link.HasDirtyWord(text) || !HasNoBlanks(text)) return Notice("不正确的新外号");
+  link.SendNickname(text);
+}
+
+void Twb_CommandForm::PickupGrantEntered(bool ok, const std::string& text) {
+  if (!ok) return;
+  const std::string name = Trim(text);
+  if (name.empty()) return Notice("姓名不能空白");
+  const Twb_Player* player =
+      wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
+  if (!player) return Notice("此人目前不在线上");
+  // Naming oneself withdraws the grant.
+  const bool self = wb_Role1 && static_cast<uint32_t>(player->FId) == wb_Role1->FId;
+  if (wb_MsgSender) wb_MsgSender->SendRelicPermission(self ? 0 : player->FId);
+}
