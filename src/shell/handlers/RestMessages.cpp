@@ -117,7 +117,7 @@ void OnPointsToMonthFee(TStageContext& Stage, TPayloadReader& r) {
   switch (sub) {
     case 1:
       if (!MonthFeeByQuestion()) {
-        BuildOzmListPop(114, 255, std::string());
+        BuildOzmListPop(255, 114, std::string());
       } else if (wb_OKCancelForm) {
         TStageContext* stage = &Stage;
         wb_OKCancelForm->Confirm(0, "点数确定要转成月费吗？", [stage](bool yes, int32_t) { stage->OnMonthFeeAnswer(yes); });
