@@ -10,6 +10,7 @@
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageContext.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -19,8 +20,7 @@
 namespace {
 
 std::string KnownName(uint32_t Id) {
-  if (!wb_PlayerManager) return std::string();
-  const Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(static_cast<int32_t>(Id)));
+  const Twb_Player* p = handlers::KnownPlayer(static_cast<int32_t>(Id));
   return p ? p->GetName() : std::string();
 }
 

@@ -12,6 +12,7 @@
 #include "features/martial/SC_DelSKillForm.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/RewardLines.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -24,19 +25,11 @@
 
 namespace {
 
-const Twb_Player* KnownPlayer(uint32_t Id) {
-  if (!wb_PlayerManager) return nullptr;
-  return wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(static_cast<int32_t>(Id)));
-}
+const Twb_Player* KnownPlayer(uint32_t Id) { return handlers::KnownPlayer(static_cast<int32_t>(Id)); }
 
 std::string KnownName(uint32_t Id) {
   const Twb_Player* p = KnownPlayer(Id);
   return p ? p->GetName() : std::string();
-}
-
-Twb_Man* ManOnMap(uint32_t Id) {
-  if (!wb_ManManager) return nullptr;
-  return wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(static_cast<int32_t>(Id)));
 }
 
 std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
@@ -141,7 +134,7 @@ void OnSkillDeleted(TStageContext&, TPayloadReader& r) {
 
 void OnFightMark(TStageContext&, TPayloadReader& r) {
   const uint32_t id = static_cast<uint32_t>(r.NonNegative32("the character"));
-  if (Twb_Man* man = ManOnMap(id)) man->ShowFightMarker();
+  if (Twb_Man* man = handlers::ManOnMap(static_cast<int32_t>(id))) man->ShowFightMarker();
 }
 
 void OnIntimidateResult(TStageContext&, TPayloadReader& r) {
