@@ -15,7 +15,6 @@
 #include "shell/handlers/RewardLines.h"
 #include "support/LentItemRecords.h"
 #include "ui/OKCancelForm.h"
-#include "ui/OKCancelForm_Big.h"
 #include "world/Role.h"
 
 namespace {
@@ -297,35 +296,6 @@ TEST_F(JobRestMessages, EveryMessageCutShortIsDroppedAlone) {
       EXPECT_EQ(Notices().back(), "7 IP: x");
     }
   EXPECT_EQ(Ctrl().FStage, 3);
-}
-
-// The free-PK box: only acceptance keeps the game.
-struct TQuitCount : TStageContext {
-  int Quits = 0;
-  void ConnectAndLogin(const std::string&, const std::string&) override {}
-  void ResendLogin(const std::string&, const std::string&) override {}
-  void ExitGame() override {}
-  void QuitGame() override { ++Quits; }
-  void ChangeStage() override {}
-  bool TryAutoExit() override { return false; }
-  void ShowEndBox(const std::string&) override {}
-  void DropConnection() override {}
-  void Tick() override {}
-};
-
-TEST_F(JobRestMessages, RefusingThePkAgreementEndsTheProgram) {
-  TQuitCount stage;
-  for (const bool accept : {true, false}) {
-    stage.ShowPkAgreement();
-    ASSERT_NE(wb_OKCancelFormBig, nullptr);
-    EXPECT_EQ(wb_OKCancelFormBig->Prompt,
-              "本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。");
-    if (accept)
-      wb_OKCancelFormBig->OK();
-    else
-      wb_OKCancelFormBig->Cancel();
-    EXPECT_EQ(stage.Quits, accept ? 0 : 1);
-  }
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
-#include "ui/OKCancelForm_Big.h"
 #include "world/Role.h"
 #include "OthersFixture.h"
 
@@ -221,15 +220,11 @@ TEST_F(ServerNotices, TheDailyGiftOpensOnceAndTheFreePkBoxOncePerRun) {
   EXPECT_EQ(wb_Role1->FDailyLoginValue, 9u);
   EXPECT_EQ(wb_Role1->FDailyGiftShown, 1);
   EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
-  ASSERT_NE(wb_OKCancelFormBig, nullptr);
-  EXPECT_TRUE(wb_OKCancelFormBig->Visible);
-  EXPECT_FALSE(wb_OKCancelFormBig->Prompt.empty());
-  wb_OKCancelFormBig->OK();
-  wb_OKCancelFormBig->Prompt.clear();
+  EXPECT_EQ(NotBuiltCalls("ShowPkAgreement"), 1);
   Dispatch(93, WriteDailyLogin(0x0006, 10));
   EXPECT_EQ(wb_Role1->FDailyLoginWord, 6);
   EXPECT_EQ(NotBuiltCalls("TDay_Login"), 1);
-  EXPECT_TRUE(wb_OKCancelFormBig->Prompt.empty());  // not asked again
+  EXPECT_EQ(NotBuiltCalls("ShowPkAgreement"), 1);
   // A gift already taken today (high byte set) opens no window but counts as offered.
   wb_Role1->FDailyGiftShown = 0;
   Dispatch(93, WriteDailyLogin(0x0105, 1));

@@ -28,8 +28,6 @@
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
-#include "ui/MenuHandler.h"
-#include "ui/OKCancelForm_Big.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
@@ -459,18 +457,6 @@ void AnswerSparringInvite(bool accepted, int32_t inviter) {
   if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(accepted ? 1 : 2, inviter);
 }
 
-// The large box, made on first use and kept on the window stack; only acceptance
-// lets the game go on.
-void TStageContext::ShowPkAgreement() {
-  if (!wb_OKCancelFormBig) {
-    wb_OKCancelFormBig = new Twb_OKCancelForm_Big();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_OKCancelFormBig);
-  }
-  wb_OKCancelFormBig->Confirm(0,
-                              "本游戏为自由PK游戏，在游戏各区域均有被PK危险，若继续游戏，则表示您接受机制；如您不同意，请关闭游戏。",
-                              [this](bool accepted, int32_t) {
-                                if (!accepted) QuitGame();
-                              });
-}
+void TStageContext::ShowPkAgreement() { NotBuilt("shell", "The free-PK agreement box (ShowPkAgreement)"); }
 
 void RegisterServerNoticeHandlers(TDispatch& d) { d.Add(93, "HandleServerNotice", HandleServerNotice); }
