@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/FuzzTarget.h"
@@ -210,5 +211,35 @@ FUZZ_SEEDS(stage) {
           std::string{static_cast<char>(180)}})
       windows += std::string(1, static_cast<char>(184)) + fuzz::Part(m);
     seeds.Add("item_windows", windows);
+  }
+  // Work, jobs, rest and message 190 in the world: tool wear with uses left and
+  // broken, 21 growth records, a rest begun and ended short, the fee question, the
+  // zone holders past eight, a reward, a failed job, gun loading and the finder.
+  {
+    std::string jobs{3, 0};
+    jobs += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::string growth;
+    for (int i = 0; i < 21; ++i) growth += std::string{static_cast<char>(i % 6), 0x13, static_cast<char>(0xAD), 9};
+    std::string holders{6, 9};
+    for (int i = 0; i < 9; ++i) holders += std::string{static_cast<char>(i + 1), 0};
+    const std::pair<int, std::string> messages[] = {
+        {105, {static_cast<char>(0xD1), static_cast<char>(0xAF), 3, 0, 5, 1}},
+        {105, {static_cast<char>(0xD1), static_cast<char>(0xAF), 3, 0, 1, 0}},
+        {108, growth},
+        {95, {1, 1}},
+        {95, {2, 1}},
+        {139, {50, 0, 0, 0}},
+        {157, holders},
+        {157, {1}},
+        {72, {10, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0}},
+        {107, {static_cast<char>(0x3A), static_cast<char>(0xB8), 0, 0, 1, 3}},
+        {122, {3, 4, 0, 2, 11, 0, 7}},
+        {190, {9, 1, 0, static_cast<char>(0x14), 0x1C, 1}},
+        {190, {17, 1, 0, 0, 0, static_cast<char>(0x41), 0x26, 1, 0, 0, 0, 1, 0, 0, 0}},
+        {190, {1}},
+        {156, {1, 0, 0, 0, 13, 5, 0}},
+    };
+    for (const auto& [code, m] : messages) jobs += std::string(1, static_cast<char>(code)) + fuzz::Part(m);
+    seeds.Add("jobs_and_rest", jobs);
   }
 }

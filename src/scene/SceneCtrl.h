@@ -352,6 +352,10 @@ class Twb_SceneCtrl : public TSceneState {
   int32_t FLightningCount = 0;
   uint32_t FLightTint = 0;  // RGB565 added to the map
   uint32_t FRestStart = 0;
+  // The player finder's last result: when it came, the map and the point (-2000,
+  // -2000 while the player is at sea).
+  uint32_t FFinderTime = 0;
+  int32_t FFinderMap = 0, FFinderX = 0, FFinderY = 0;
   uint32_t FTimedActionStart = 0;
   uint8_t FTimedAction = 0;
   std::string FLookupName;

@@ -523,6 +523,10 @@ class Twb_Role {
   // lost list and those that reach 0 are forgotten and the rest close up. B = 0
   // changes nothing.
   void ScaleSkillLevels(uint8_t A, uint8_t B);
+  // The manuscripts lose their force: the art records close up, every manuscript
+  // and copying item leaves the bag, and so do the section 1 and 2 entries of
+  // handling class 3 whose value word is 1 (RoleManuscripts.cpp).
+  void RemoveManuscriptItems();
   static bool IsArtLostOnScaling(uint16_t Art);
   int32_t CountPracticeRecords() const;
   // Deletes the first practice record of kind and skill ("删除成功") and closes the gaps.

@@ -51,8 +51,8 @@ struct DevSessionWork : TDevServerTest {
     return {};
   }
   // A pick used at mining zone 3 (or the no-zone byte), then the step's time passes.
-  void Mine(int zone) {
-    Request(client, [zone](Twb_MsgSender& s) { s.SendWorkAction(1, 3, 0, 30, 45007, zone); });
+  void Mine(int zone, int uses = 0) {
+    Request(client, [zone, uses](Twb_MsgSender& s) { s.SendWorkAction(1, 3, uses, 30, 45007, zone); });
     ASSERT_TRUE(Until(client, [&] { return Logged("work of class 3"); }));
     log.clear();
     now += 2000;
@@ -84,6 +84,28 @@ TEST_F(DevSessionWork, AZoneGivesAFewStepsThenRunsDry) {
       EXPECT_EQ(report.Payload, ByteString({3, 1, 3, 0}));
     }
   }
+}
+
+// Each step wears the pick by one use; the dry zone pays the job and offers a bed,
+// whose rest starts and ends with the fee paid.
+TEST_F(DevSessionWork, TheToolWearsTheDryZonePaysAndABedIsOffered) {
+  ASSERT_NO_FATAL_FAILURE(StartInWorld());
+  ASSERT_NO_FATAL_FAILURE(Mine(3, 5));
+  ASSERT_EQ(AnswerWith(client, 100).Code, 100);
+  ASSERT_EQ(Answer(client).Code, 101);
+  const TServerMessage wear = Answer(client);
+  EXPECT_EQ(wear.Code, 105);
+  EXPECT_EQ(wear.Payload, ByteString({45007 & 0xFF, 45007 >> 8, 30, 0, 5, 4}));
+  for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Mine(3, 5));
+  const TServerMessage pay = AnswerWith(client, 72);
+  EXPECT_EQ(pay.Payload, ByteString({0x14, 0x05, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0}));
+  const TServerMessage bed = Answer(client);
+  EXPECT_EQ(bed.Code, 139);
+  EXPECT_EQ(bed.Payload, ByteString({50, 0, 0, 0}));
+  Request(client, [](Twb_MsgSender& s) { s.SendScenePing1(); });
+  EXPECT_EQ(AnswerWith(client, 95).Payload, ByteString({1, 1}));
+  Request(client, [](Twb_MsgSender& s) { s.SendScenePing2(); });
+  EXPECT_EQ(AnswerWith(client, 95).Payload, ByteString({2, 1, 0xE2, 0x04, 0, 0}));
 }
 
 TEST_F(DevSessionWork, NoZoneNeverRunsDryAndAStopDropsTheStep) {

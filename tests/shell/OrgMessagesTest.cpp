@@ -55,18 +55,15 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
-TEST_F(OrgMessages, OnlyTheZoneOwnersOfTheBiddingAreReadTheRestWaitsForTheOrganisations) {
+TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
-  for (const uint8_t sub : {0, 1, 12, 14, 255}) {
+  for (const uint8_t sub : {0, 1, 12, 13, 14, 255}) {
     SCOPED_TRACE(sub);
     waiting.clear();
     Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));
     EXPECT_EQ(waiting, std::vector<std::string>{"server message 180/" + std::to_string(sub) + " (OnOrgBidding)"});
   }
-  waiting.clear();
-  Dispatch(180, U8(13) + U8(0) + U8(1) + U16(40));
-  EXPECT_TRUE(waiting.empty());
   SetNotBuiltSink(saved);
   for (const TNotBuiltSite& site : NotBuiltSites()) {
     if (site.What.rfind("server message 180/", 0) == 0) {

@@ -186,19 +186,19 @@ TEST_F(SectMessages, IdsFromTwoToTheThirtyFirstAndCutPayloadsDropTheRest) {
 
 TEST_F(SectMessages, ZoneOwnersTakeAtMostEightAndKeepTheOthers) {
   wb_OrgManager->FHonourSlots[2].OrgId = 77;
-  Dispatch(180, U8(13) + U8(0) + U8(2) + U16(40) + U16(41));
+  Dispatch(157, U8(6) + U8(2) + U16(40) + U16(41));
   EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 40);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[1].OrgId, 41);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[2].OrgId, 77);
 
   std::string nine;
   for (uint16_t z = 1; z <= 9; ++z) nine += U16(static_cast<uint16_t>(100 + z));
-  Dispatch(180, U8(13) + U8(0) + U8(9) + nine);
+  Dispatch(157, U8(6) + U8(9) + nine);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[7].OrgId, 108);
   EXPECT_EQ(wb_OrgManager->FHonourSlots[8].OrgId, 0);  // the sea headquarters: no owner from here
 
   // A list shorter than its count changes nothing.
-  Dispatch(180, U8(13) + U8(0) + U8(3) + U16(1) + U16(2));
+  Dispatch(157, U8(6) + U8(3) + U16(1) + U16(2));
   EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 101);
 }
 

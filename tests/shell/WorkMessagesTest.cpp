@@ -602,3 +602,63 @@ TEST_F(WorkMessages, DiscardedResourcesGoToTheCartDuringAutomaticWork) {
   EXPECT_EQ(wb_Role1->CountBagItem(kFish), 3);
   wb_GameSet = savedSettings;
 }
+
+namespace {
+
+// Tool wear: uses left only rewrite the tag byte of the bag entry, the work tool and
+// the item-bar slot the cursor took it from; the last use breaks the tool.
+TEST_F(WorkMessages, ToolWearRewritesTheTagsAndTheLastUseBreaksTheTool) {
+  ItemRecord& rod = records->Define(kRod, 20);
+  const std::string name = "Rod";
+  rod.Name[0] = static_cast<uint8_t>(name.size());
+  std::copy(name.begin(), name.end(), rod.Name + 1);
+  wb_Role1->AddBagItem(kRod, 3, 0, 5);
+  wb_Role1->FWorkTool = kRod;
+  wb_Role1->FWorkToolValue = 3;
+  wb_Role1->FWorkToolWear = 5;
+  wb_Role1->FItemBar[2] = {kRod, 3, 5, 1, 0, 1, 1};
+  wb_Cursor->ShortcutSlot = 2;
+  wb_Cursor->SetKind(22);
+  wb_Role1->FWorkBusy = 5;
+
+  Answer(105, U16(kRod) + U16(3) + std::string{5, 1});
+  EXPECT_EQ(wb_Role1->Bag(3).Entries[0].Wear, 1);
+  EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State, 0);
+  EXPECT_EQ(wb_Role1->FWorkToolWear, 1);
+  EXPECT_EQ(wb_Role1->FItemBar[2].Wear, 1);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(wb_Cursor->Kind, 22);
+  EXPECT_EQ(wb_Role1->FWorkBusy, 5);
+
+  // Broken: the notice, the piece gone, the work over.
+  Answer(105, U16(kRod) + U16(3) + std::string{1, 0});
+  EXPECT_EQ(notices, std::vector<std::string>{"Rod 坏掉了!"});
+  EXPECT_EQ(wb_Role1->CountBagItem(kRod), 0);
+  EXPECT_EQ(wb_Role1->FWorkBusy, 0);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+
+  // Cut anywhere: nothing changes.
+  wb_Role1->AddBagItem(kRod, 3, 0, 5);
+  const std::string full = U16(kRod) + U16(3) + std::string{5, 2};
+  for (size_t n = 0; n < full.size(); ++n) Answer(105, full.substr(0, n));
+  EXPECT_EQ(wb_Role1->Bag(3).Entries[0].Wear, 5);
+}
+
+// Growth records fill plots 1, 2, 3 ... in order; a 21st record is not read.
+TEST_F(WorkMessages, PlotGrowthFillsThePlotsInOrderAndStopsAfterTwenty) {
+  std::string growth;
+  for (int n = 1; n <= 21; ++n) growth += std::string{static_cast<char>(n % 5)} + U16(kSeed) + std::string{static_cast<char>(n)};
+  Answer(108, growth);
+  for (int32_t n = 1; n <= 20; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(wb_Work->Plot(n)->Stage, n % 5);
+    EXPECT_EQ(wb_Work->Plot(n)->Crop, kSeed);
+    EXPECT_EQ(wb_Work->Plot(n)->GrowthTime, n * 1000);
+  }
+  // A record cut short ends the message: the plots before it keep what they got.
+  Answer(108, std::string{3} + U16(kRod) + std::string{7} + std::string{4});
+  EXPECT_EQ(wb_Work->Plot(1)->Stage, 3);
+  EXPECT_EQ(wb_Work->Plot(2)->Stage, 2);
+}
+
+}  // namespace

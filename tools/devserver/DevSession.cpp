@@ -203,6 +203,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x14: OnSetPassword(m); break;
     case 0x18: OnSessionCheck(m); break;
     case 0x19: OnEnterWorld(m); break;
+    case 0x57: OnRestRequest(sub); break;
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
       if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
@@ -509,6 +510,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendFollowers(a);
   SendOwnStall();
   SendEntryNotices();
+  SendZoneHolders();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

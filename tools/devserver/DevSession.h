@@ -262,6 +262,14 @@ class TDevSession {
   // entry, the server's saving every so often, a timed effect after each item use and
   // the refusal of a walk that ends at the scenario's forbidden point.
   void SendEntryNotices();
+  // Jobs and rest (DevSessionJobs.cpp): the zone holders at entry, the tool's wear
+  // after each work step, the reward and the offer of a bed when a zone runs dry,
+  // and the rest's start and end.
+  void SendZoneHolders();
+  void SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag);
+  void SendWorkDone();
+  void OnRestRequest(uint8_t Phase);
+  uint32_t FJobMoney = 0, FJobsDone = 0;
   void SendDueNotices(uint64_t nowMs);
   void SendUseEffect();
   // The effect an item's own use starts (DevSessionItemUse.cpp).
@@ -332,6 +340,8 @@ class TDevSession {
     std::array<std::array<int, 256>, 4> Steps{};
     bool Tired = false;  // the first fishing step has left the character short of essence
     int Reports = 0;     // the progress reports (action 2) the client sent
+    uint16_t Tool = 0, ToolValue = 0;  // the tool of the request and its uses left
+    uint8_t ToolTag = 0;
   } FWork;
   struct TCarts {
     uint64_t RoundStart = 0;  // 0: no round yet

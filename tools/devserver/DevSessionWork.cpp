@@ -65,6 +65,9 @@ void TDevSession::OnWorkRequest(const std::string& m) {
   FWork.Due = 0;  // set by the next tick: the step takes kWorkStepMs
   FWork.Class = cls;
   FWork.Zone = zone;
+  FWork.Tool = item;
+  FWork.ToolValue = Le16(m, 8);
+  FWork.ToolTag = static_cast<uint8_t>(m[7]);
   Log("   work of class " + std::to_string(cls) + " with item " + std::to_string(item) + " at zone " +
       (zone == kNoZone ? std::string("none") : std::to_string(zone)));
 }
@@ -95,11 +98,14 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
   if (zone != kNoZone && steps >= kZoneSteps) {
     Send(109, std::string{static_cast<char>(cls), 1, static_cast<char>(zone), 0});
     Log("   zone " + std::to_string(zone) + " of class " + std::to_string(cls) + " is exhausted");
+    SendToolWear(FWork.Tool, FWork.ToolValue, FWork.ToolTag);
+    SendWorkDone();
     return;
   }
   const int left = zone == kNoZone ? 99 : kZoneSteps - steps;
   Send(101, std::string{static_cast<char>(cls), static_cast<char>(zone)} + Bytes32(static_cast<uint32_t>(left)));
   Log("   work step " + std::to_string(steps) + (caught ? ": item " + std::to_string(item) : ": nothing"));
+  SendToolWear(FWork.Tool, FWork.ToolValue, FWork.ToolTag);
 }
 
 void TDevSession::OnChildWork(const std::string& m) {

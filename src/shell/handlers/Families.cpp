@@ -40,6 +40,8 @@ void RegisterFeatureHandlers(TDispatch& d);
 void RegisterTalkHandlers(TDispatch& d);
 void RegisterCartHandlers(TDispatch& d);
 void RegisterWorldMapHandlers(TDispatch& d);
+void RegisterRestHandlers(TDispatch& d);
+void RegisterRewardHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -78,6 +80,8 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterTalkHandlers(d);
   RegisterCartHandlers(d);
   RegisterWorldMapHandlers(d);
+  RegisterRestHandlers(d);
+  RegisterRewardHandlers(d);
   // What waits for its feature.
   RegisterNotBuiltCodes(d);
 }

@@ -1,10 +1,12 @@
 // Server message 190, the small late features, by sub-code: 4 opens the refuse-to-
-// receive list window with the server's list, 5 answers its add or remove request.
-// The other sub-codes wait for their features.
+// receive list window with the server's list, 5 answers its add or remove request;
+// the late small features are in Feature190Messages.cpp. The other sub-codes wait for
+// their features.
 #include <string>
 
 #include "hud/Ozm_StopListen.h"
 #include "net/PayloadReader.h"
+#include "shell/handlers/Feature190.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 
@@ -27,5 +29,18 @@ void RegisterFeatureHandlers(TDispatch& d) {
   d.Name(190, "OnFeatureMessage190");
   d.AddSub(190, 4, "OnFeatureMessage190", OnRefuseReceiveList);
   d.AddSub(190, 5, "OnFeatureMessage190", OnRefuseReceiveAnswer);
+  d.AddSub(190, 1, "OnFeatureMessage190", OnManuscriptArts);
+  d.AddSub(190, 2, "OnFeatureMessage190", OnManuscriptsRemoved);
+  d.AddSub(190, 3, "OnFeatureMessage190", OnArtLevelsScaled);
+  d.AddSubs(190, 9, 10, "OnFeatureMessage190", OnGunLoaded);
+  d.AddSubs(190, 11, 15, "OnFeatureMessage190", OnCoupleMessage);
+  d.AddSub(190, 16, "OnFeatureMessage190", OnSlotMachinePrize);
+  d.AddSub(190, 17, "OnFeatureMessage190", OnPlayerFound);
+  d.AddSub(190, 19, "OnFeatureMessage190", OnCampingItemUsed);
+  d.AddSubs(190, 20, 21, "OnLifelongSectResult", OnLifelongSectResult);
+  d.AddSub(190, 52, "OnLifelongSectResult", OnLifelongSectResult);
+  d.AddSubs(190, 24, 29, "OnSkillBonusEnded", OnSkillBonusEnded);
+  d.AddSub(190, 50, "OnInlayDone", OnInlayDone);
+  d.AddSub(190, 51, "OnFeatureMessage190", OnItemGiven);
   d.RestNotBuilt(190, "OnFeatureMessage190", "features");
 }

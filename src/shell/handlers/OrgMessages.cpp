@@ -1,7 +1,6 @@
 // Organisation messages: founded (79), dissolved (133), the recall vote (90), whose
-// sub-code 3 carries the attribute roll of character creation instead, and the
-// headquarters zones (180).
-#include <algorithm>
+// sub-code 3 carries the attribute roll of character creation instead; the
+// headquarters zones' bidding (180) waits for the organisations.
 #include <string>
 
 #include "hud/NoteForm.h"
@@ -75,16 +74,6 @@ void OnOrgRecallVote(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
-// 180, sub-code 13: the owners of the headquarters zones. A kind byte, the count of
-// owners, then one u16 organisation id per zone from zone 1; the table takes at most
-// eight and keeps the owners of zones not named.
-void OnZoneOwners(TStageContext&, TPayloadReader& r) {
-  r.U8("the owners' kind");
-  const uint8_t n = r.U8("the owner count");
-  r.Bytes(2 * static_cast<size_t>(std::min<uint8_t>(n, 8)), "the zone owners");
-  if (wb_OrgManager) wb_OrgManager->LoadZoneOwners(r.Whole());
-}
-
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
@@ -92,7 +81,6 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
   d.Name(180, "OnOrgBidding");
-  d.AddSub(180, 13, "OnZoneOwners", OnZoneOwners);
   // The bidding list and results, the headquarters stock, layout and cabinet.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
 }

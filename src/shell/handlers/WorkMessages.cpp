@@ -1,12 +1,16 @@
 // The server's answers to gathering work: the result of one attempt (100), the
 // amounts left at the work spots (101), sowing (102), the farm plots' states (103),
 // which spots still give (109), and a character's work state (130). The own
-// character's automatic work takes its next step from them.
+// character's automatic work takes its next step from them. Also the tools' wear
+// (105), the plots' growth (108), the items and money that jobs pay (71, 76) and the
+// job lists of the post office and the escort agency (77, 73).
 #include <string>
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "shell/handlers/JobLines.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_Draw.h"
 #include "shell/stage/Dispatch.h"
@@ -14,6 +18,7 @@
 #include "ui/Cursor.h"
 #include "world/Fep_Work.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -148,6 +153,133 @@ void OnManWorkState(TStageContext&, TPayloadReader& r) {
   if (wb_Draw) wb_Draw->FWorkMode = false;
 }
 
+bool IsAdvancedTool(uint16_t Item) {
+  for (const uint16_t t : {45204, 45211, 45251, 45259, 45266, 45302, 45311, 45318, 45354})
+    if (Item == t) return true;
+  return false;
+}
+
+// The own work at a target ends: no kind, normal cursor, the map's and the role's
+// work flags down.
+void DropWorkTarget() {
+  if (wb_Work) wb_Work->ResetWorkKind();
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  if (wb_Draw) wb_Draw->FWorkMode = false;
+  if (wb_Role1) wb_Role1->FWorkBusy = 0;
+}
+
+void ResetToolCursor() {
+  if (!wb_Cursor) return;
+  wb_Cursor->Reset();
+  wb_Cursor->ShortcutSlot = 255;
+}
+
+void OnToolBroken(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the tool");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  const uint8_t uses = r.U8("the uses left");
+  Twb_Role* role = wb_Role1;
+  if (!role) return;
+  if (uses > 0) {
+    // Only the count of uses on the tool's tag byte changes.
+    role->ChangeItemWear(item, value, uses, tag);
+    role->ChangeItemBarWear(item, value, uses, tag);
+    return;
+  }
+  const bool slotCurrent = wb_Cursor && wb_Cursor->ShortcutSlot != 255;
+  if (item == 48036) {
+    role->RemoveBagItem(item, value, slotCurrent ? 20 : 0, tag);
+    ResetToolCursor();
+    return;
+  }
+  AddNotice(ItemName(item) + " 坏掉了!", 0);
+  for (const uint8_t state : {4, 0, 20})
+    if (role->RemoveBagItem(item, value, state, tag)) break;
+  role->FWorkBusy = 0;
+  const bool autoCursor = wb_Cursor && wb_Cursor->CursorMode != 0;
+  if (GetItemRecordIndex(item) != 0 && GetItemRecord(item).Kind == '#' && item != 45005 && !autoCursor)
+    ResetToolCursor();
+  if (IsAdvancedTool(item)) {
+    if (role->CountBagItem(item) > 0) {
+      NotBuilt("world", "Advanced-skill work going on with the next piece of a broken tool");
+      return;
+    }
+    DropWorkTarget();
+    if (wb_HighLevelSkill) {
+      wb_HighLevelSkill->SetActionKind(1);
+      NotBuilt("world", "The advanced-work switch cleared when the last advanced tool breaks");
+    }
+    return;
+  }
+  if (autoCursor) {
+    NotBuilt("world", "The work cursor's own continuation with the next tool");
+    return;
+  }
+  if (!role->StartAutoWork(2)) DropWorkTarget();
+}
+
+void OnFarmPlotGrowth(TStageContext&, TPayloadReader& r) {
+  // Plots 1..20 in order; more records than plots end the message.
+  for (int32_t plot = 1; !r.AtEnd() && plot <= 20; ++plot) {
+    const uint8_t state = r.U8("the plot state");
+    const uint16_t crop = r.U16("the crop");
+    const uint8_t seconds = r.U8("the growth seconds");
+    if (wb_Work) wb_Work->SetFieldInfo(plot, state, crop, seconds);
+  }
+}
+
+std::string ItemDescription(uint16_t Item) {
+  return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).DescriptionText() : std::string();
+}
+
+void OnWorkItemGained(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, tag);
+  AddNotice("获得打工物品" + ItemDescription(item), 0);
+}
+
+void OnJobItemGained(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  const uint32_t money = r.U32("the money");
+  if (wb_Role1) {
+    wb_Role1->AddBagItem(item, value, 0, tag);
+    wb_Role1->FMoney = money;
+  }
+  NotBuilt("features/escort", "The escort agency freed when its job is paid");
+  AddNotice("获得打工物品" + ItemDescription(item), 0);
+}
+
+void OnEscortPostState(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the list kind");
+  if (kind < 1 || kind > 6) return;
+  std::vector<uint32_t> values;
+  while (!r.AtEnd()) values.push_back(r.U32("a job value"));
+  if (kind == 1) {
+    std::vector<std::string> lines;
+    for (const uint32_t v : values) lines.push_back(PostJobLine(v));
+    NotBuilt("features/escort", "The post office's work window with its job lines");
+    return;
+  }
+  NotBuilt("features/escort", "The escort agency's job list");
+}
+
+void OnBodyguardList(TStageContext&, TPayloadReader& r) {
+  std::vector<std::string> lines;
+  while (!r.AtEnd()) {
+    const std::string owner = r.Text8("the owner's name");
+    const uint16_t item = r.U16("the item");
+    r.U16("the value");
+    r.U8("the tag");
+    lines.push_back(EscortReceiveLine(ItemName(item), owner));
+  }
+  NotBuilt("features/escort", "The escort receive window with its lines");
+}
+
 }  // namespace
 
 void RegisterWorkHandlers(TDispatch& d) {
@@ -157,4 +289,10 @@ void RegisterWorkHandlers(TDispatch& d) {
   d.Add(103, "OnFarmPlotStates", OnFarmPlotStates);
   d.Add(109, "OnWorkSpotAvailability", OnWorkSpotAvailability);
   d.Add(130, "OnManWorkState", OnManWorkState);
+  d.Add(105, "OnToolBroken", OnToolBroken);
+  d.Add(108, "OnFarmPlotGrowth", OnFarmPlotGrowth);
+  d.Add(71, "OnWorkItemGained", OnWorkItemGained);
+  d.Add(76, "OnJobItemGained", OnJobItemGained);
+  d.Add(77, "OnEscortPostState", OnEscortPostState);
+  d.Add(73, "OnBodyguardList", OnBodyguardList);
 }

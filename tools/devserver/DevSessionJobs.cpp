@@ -1,0 +1,58 @@
+// Jobs and rest at the local game server: the holders of the headquarters zones come
+// with the world (157/6); each work step wears the tool by one use (105), the last
+// use breaking it; a zone that runs dry pays the job (72) and offers a bed for the
+// night (139), whose rest request (57 01) starts the rest (95 phase 1) and whose end
+// (57 02) ends it with the fee paid (95 phase 2).
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+
+std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
+
+// The organisations holding zones 1..3.
+constexpr uint16_t kHolders[] = {1, 2, 3};
+// What a finished job pays, and the bed's fee.
+constexpr uint32_t kJobPay = 300, kJobExperience = 40, kJobFame = 2, kBedFee = 50;
+// The money of the role block the world starts with.
+constexpr uint32_t kStartMoney = 1000;
+
+}  // namespace
+
+void TDevSession::SendZoneHolders() {
+  std::string p{6, static_cast<char>(std::size(kHolders))};
+  for (const uint16_t id : kHolders) p += Bytes16(id);
+  Send(157, p);
+  FJobMoney = kStartMoney;
+  FJobsDone = 0;
+  Log("   zone holders " + std::to_string(std::size(kHolders)));
+}
+
+void TDevSession::SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  if (Item == 0 || Tag == 0) return;
+  Send(105, Bytes16(Item) + Bytes16(Value) + std::string{static_cast<char>(Tag), static_cast<char>(Tag - 1)});
+  FWork.ToolTag = static_cast<uint8_t>(Tag - 1);
+  Log("   tool " + std::to_string(Item) + ": " + std::to_string(Tag - 1) + " uses left");
+}
+
+void TDevSession::SendWorkDone() {
+  FJobMoney += kJobPay;
+  ++FJobsDone;
+  Send(72, Bytes32(FJobMoney) + Bytes32(kJobExperience * FJobsDone) + Bytes32(kJobFame * FJobsDone));
+  Send(139, Bytes32(kBedFee));
+  Log("   the job pays " + std::to_string(kJobPay) + "; a bed for " + std::to_string(kBedFee));
+}
+
+void TDevSession::OnRestRequest(uint8_t Phase) {
+  if (!FInWorld || (Phase != 1 && Phase != 2)) return;
+  if (Phase == 1) {
+    Send(95, std::string{1, 1});
+    Log("   rest begins");
+    return;
+  }
+  FJobMoney = FJobMoney >= kBedFee ? FJobMoney - kBedFee : 0;
+  Send(95, std::string{2, 1} + Bytes32(FJobMoney));
+  Log("   rest ends");
+}
