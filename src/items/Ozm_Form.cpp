@@ -99,7 +99,7 @@ void TOzm_Form::AddOption(const std::string& text) {
 void TOzm_Form::ShowList(uint8_t mode) {
   if (FShown) return;
   FShown = true;
-  FSpecialMode = 0;
+  FTabKind = 0;
   FMode = mode;
   Picture = WidgetPaint().PictureNo(FPicKey);
   const auto rows = static_cast<int32_t>(FRows.size());
@@ -169,7 +169,7 @@ void TOzm_Form::CloseList() {
 void TOzm_Form::CancelModal() { CloseList(); }
 void TOzm_Form::CloseModal() { CloseList(); }
 
-void TOzm_Form::FillVirtualItemTab(int32_t tab) {
+void TOzm_Form::FillExchangeTab(int32_t tab) {
   FTabIndex = tab;
   FRows.clear();
   FRowValues.clear();
@@ -177,7 +177,7 @@ void TOzm_Form::FillVirtualItemTab(int32_t tab) {
   FRowValues3.clear();
   FRowTexts.clear();
   // Trailing bytes of less than a record are no record.
-  TPayloadReader r(FTabData, 0);
+  TPayloadReader r(FSource, 0);
   while (r.Has(7)) {
     const uint16_t item = r.U16("item");
     const uint8_t units = r.U8("unit count");
@@ -244,10 +244,10 @@ void TOzm_Form::Choose(int32_t row, bool right) {
 }
 
 void TOzm_Form::MouseDown(TShiftState, int x, int y) {
-  if (FSpecialMode == 2) {
+  if (FTabKind == 2) {
     for (int32_t i = 1; i <= 4; ++i) {
       if (TabRect(i).Contains(x, y)) {
-        FillVirtualItemTab(i);
+        FillExchangeTab(i);
         return;
       }
     }
@@ -268,7 +268,7 @@ void TOzm_Form::Paint() {
     p.DrawText(0, Left + FSubTitleLeft, Top + FSubTitleTop, 1, FSubTitle, 20, kNoWrap, 0, FSubTitleColor, 0);
   if (!FFootTitle.empty())
     p.DrawText(0, Left + FFootLeft, Top + FFootTop, 1, FFootTitle, 20, kNoWrap, 0, FFootColor, 0);
-  if (FSpecialMode == 2) {
+  if (FTabKind == 2) {
     for (int32_t i = 1; i <= 4; ++i) {
       const TRect r = TabRect(i);
       p.DrawText(0, r.Left, r.Top, 1, kTabLabels[static_cast<size_t>(i - 1)], 16, kNoWrap, 0,

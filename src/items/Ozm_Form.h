@@ -6,7 +6,7 @@
 // handler may open the next list in it.
 //
 // Two layouts: mode 1 spreads the rows over one panel, mode 2 is a scrolling list of
-// 20-pixel lines. Mode 2 with FSpecialMode 2 adds four tabs that filter an item list.
+// 20-pixel lines. Mode 2 with FTabKind 2 adds four tabs that filter an item list.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -54,9 +54,9 @@ class TOzm_Form : public Twb_Form {
   std::array<bool, 10> FRowDisabled{};  // rows 1 .. 10 at 0 .. 9
   bool FUseRowDisabled = false;
   // 0 plain; 1 two colour zones with a footnote; 2 four tabs over an item list.
-  uint8_t FSpecialMode = 0;
+  uint8_t FTabKind = 0;
   int32_t FTabIndex = 0;
-  std::string FTabData;
+  std::string FSource;
 
   // The row text kept for the password confirmation's kind 8, which sends it and
   // clears it.
@@ -104,8 +104,8 @@ class TOzm_Form : public Twb_Form {
   void SetScrollThumb(int32_t x, int32_t y, const std::string& key, int32_t width, int32_t height);
   // Clears the disabled rows and the shown state, releases the modal lock and hides.
   void CloseList();
-  // Rebuilds the rows of the item tabs from FTabData for tab 1 .. 4.
-  void FillVirtualItemTab(int32_t tab);
+  // Rebuilds the rows of the item tabs from FSource for tab 1 .. 4.
+  void FillExchangeTab(int32_t tab);
   // Up to kServerLimit entries of the server list; false when there is none.
   bool LoadServerList();
   // The row (1-based) at a screen point, 0 when none.
@@ -205,4 +205,4 @@ class TOzm_Form : public Twb_Form {
 };
 
 // Made by the shared interface through the game's window makers.
-inline TOzm_Form* wb_ChoiceForm = nullptr;
+inline TOzm_Form* wb_OzmForm = nullptr;

@@ -37,7 +37,7 @@ class CommandGroups : public TDialogDriverTest {
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Requests.Sender.SetCheckKeys(&Keys);
-    wb_ChoiceForm = &Choice;
+    wb_OzmForm = &Choice;
     wb_NoteForm = &Log;
     wb_Role1 = &Role;
     wb_SceneState = &Scene;
@@ -60,7 +60,7 @@ class CommandGroups : public TDialogDriverTest {
     wb_SceneState = nullptr;
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
-    wb_ChoiceForm = nullptr;
+    wb_OzmForm = nullptr;
     TDialogDriverTest::TearDown();
   }
   // A character able to practise internal power.
@@ -364,12 +364,12 @@ TEST_F(CommandGroups, PorterIsRefusedWhereNoneComesElseOffersTheChoiceAndCalls) 
     EXPECT_EQ(LastNotice(), c.Notice) << c.Map;
     EXPECT_EQ(SentHex(), c.Notice.empty() ? std::vector<std::string>{"9E 25"} : std::vector<std::string>{}) << c.Map;
   }
-  ASSERT_NE(wb_ChoiceForm, nullptr);
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "请选择要存放的方式");
+  ASSERT_NE(wb_OzmForm, nullptr);
+  EXPECT_EQ(wb_OzmForm->FTitle, "请选择要存放的方式");
   std::vector<std::string> rows;
-  for (const auto& row : wb_ChoiceForm->FRows) rows.push_back(row.Text);
+  for (const auto& row : wb_OzmForm->FRows) rows.push_back(row.Text);
   EXPECT_EQ(rows, (std::vector<std::string>{"1.存放钱庄", "2.存放保险箱"}));
-  EXPECT_TRUE(wb_ChoiceForm->FShown);
+  EXPECT_TRUE(wb_OzmForm->FShown);
 }
 
 TEST_F(CommandGroups, TaxAndRefuseListSendTheirRequests) {

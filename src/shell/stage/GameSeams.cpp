@@ -480,11 +480,11 @@ void InstallGameSeams() {
   };
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
-      []() -> Twb_GrBasic* { return wb_ChoiceForm = new TOzm_Form(); },
+      []() -> Twb_GrBasic* { return wb_OzmForm = new TOzm_Form(); },
       []() -> Twb_GrBasic* { return wb_NameInputForm = new Tcs_TextInputForm(); },
       [] {
         delete std::exchange(wb_NameInputForm, nullptr);
-        delete std::exchange(wb_ChoiceForm, nullptr);
+        delete std::exchange(wb_OzmForm, nullptr);
         // The password confirmation and the feature menus' name prompt are made on
         // first use.
         delete std::exchange(wb_DeleteRoleForm, nullptr);
