@@ -115,10 +115,13 @@ void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
     const uint8_t durability = rec.U8("durability");
     f.AddOption(Pad("%-25s", game.ShipEquipName(code)) + Pad("%4s", Num(durability)));
   }
+  // What the purchase checks against the shipyard's row.
+  f.FContext = ship;
+  f.FOfferedShip = shipName;
   f.ShowList(2);
   f.CloseButton->SetVisible(false);
   PlaceButton(f.OKButton, 80, 385, [] { if (wb_OzmForm) wb_OzmForm->AskShipName(); });
-  PlaceButton(f.CancelButton, 200, 385, [] { if (wb_OzmForm) wb_OzmForm->CancelModal(); });
+  PlaceButton(f.CancelButton, 200, 385, [] { if (wb_OzmForm) wb_OzmForm->CancelShip(); });
 }
 
 void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
@@ -511,7 +514,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       f.SetLineHeight(30);
       f.SetTextTop(50);
       break;
-    default: break;
+    default: f.BuildCardBonusList(kind, data); break;
   }
 }
 

@@ -110,10 +110,11 @@ TEST_F(ListPopTest, TreasurePairOfEqualValuesDisablesItsRow) {
   Form.FOnChoose = [&](int32_t row) { picked = row; };
   Form.SetLineHeight(20);
   // Row 2 cannot be picked; row 6 can.
-  Form.MouseDown(TShiftState{}, Form.Left + 60, Form.Top + TOzm_Form::kListTop + 25);
+  const TRect second = Form.RowRect(2), sixth = Form.RowRect(6);
+  Form.MouseDown(TShiftState{}, second.Left + 1, second.Top + 1);
   EXPECT_EQ(picked, 0);
   EXPECT_TRUE(Form.FShown);
-  Form.MouseDown(TShiftState{}, Form.Left + 60, Form.Top + TOzm_Form::kListTop + 105);
+  Form.MouseDown(TShiftState{}, sixth.Left + 1, sixth.Top + 1);
   EXPECT_EQ(picked, 6);
   EXPECT_FALSE(Form.FShown) << "closed before the handler";
   EXPECT_FALSE(Form.FRowDisabled[1]) << "cleared on closing";
