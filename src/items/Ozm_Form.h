@@ -238,6 +238,9 @@ class TOzm_Form : public Twb_Form {
   static void AskNewName(uint16_t item);
   void PickExchangeItem(int32_t index);
   static void ExchangeCountEntered(bool ok, int32_t count, int32_t index);
+  // The list a map service opens: the confession menu, the pills, the pill swap and
+  // the token query.
+  void OpenServiceChoice(int32_t service);
   // ---- The confession board ----
   void OpenConfessionMenu();
   void PickValentineAction(int32_t choice);

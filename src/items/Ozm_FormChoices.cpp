@@ -315,3 +315,45 @@ void TOzm_Form::ExchangeCountEntered(bool ok, int32_t count, int32_t index) {
   }
   Raw({0x31, 0xC5, index & 0xFF, (index >> 8) & 0xFF, count & 0xFF, (count >> 8) & 0xFF});
 }
+
+// ---- The lists the map's event services open ----
+void TOzm_Form::OpenServiceChoice(int32_t service) {
+  switch (service) {
+    case 208: OpenConfessionMenu(); return;
+    case 215:
+      listpop::Begin(*this, {"add005", 280, 120, 238, 210}, "选择五行内丹", false, 0, listpop::kDark, kBlue);
+      FOnChoose = [this](int32_t row) { PickPill(row); };
+      for (int32_t e = 1; e <= 5; ++e) AddOption(GetItemRecord(static_cast<uint16_t>(kFirstPill + e)).NameText());
+      ShowList(1);
+      return;
+    case 216: {
+      // Slots 2 .. 6 of the waist pouch must be empty.
+      if (wb_Role1) {
+        for (size_t i = 1; i <= 5; ++i) {
+          if (wb_Role1->FPouch[i].Item != 0) {
+            AddNotice("请先卸下霹雳腰包上的东西", 0);
+            return;
+          }
+        }
+      }
+      int32_t carried = 6;  // none: the rows are the elements in order
+      for (int32_t e = 1; e <= 5; ++e)
+        if (wb_Role1 && wb_Role1->CheckItemCount(static_cast<uint16_t>(kFirstPill + e), 0, 1)) carried = e;
+      listpop::Begin(*this, {"add005", 280, 120, 238, 210}, "选择要转换的五行内丹", false, 0, listpop::kDark, kBlue);
+      FContext = carried;
+      FOnChoose = [this](int32_t row) { PickPillToSwap(row); };
+      for (int32_t e = 1; e <= 5; ++e)
+        if (e != carried) AddOption(GetItemRecord(static_cast<uint16_t>(kFirstPill + e)).NameText());
+      ShowList(1);
+      return;
+    }
+    case 227:
+      listpop::Begin(*this, listpop::kCwugon2, "请点选要查询的物品效用", false, 0, listpop::kDark, kBlue);
+      FOnChoose = [this](int32_t row) { PickTokenQuery(row); };
+      AddOption("根骨令牌");
+      AddOption("胆识令牌");
+      ShowList(1);
+      return;
+    default: NotBuilt("items", "service choice list"); return;
+  }
+}

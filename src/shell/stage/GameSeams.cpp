@@ -232,6 +232,10 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
   }
   std::string CurrentServerName() const override { return wb_ServerName; }
+  std::vector<std::string> DeathNotices(int kind) const override {
+    if (!wb_GameSet) return {};
+    return kind == 1 ? wb_GameSet->FDeathNotes : kind == 2 ? wb_GameSet->FKillNotes : std::vector<std::string>();
+  }
   std::vector<uint16_t> LearnedArts() const override {
     std::vector<uint16_t> arts;
     if (wb_Role1)
@@ -379,6 +383,9 @@ class TClientSceneLinks final : public ISceneLinks {
   }
   void WindowLeftClick(int32_t shift, int32_t x, int32_t y) override {
     if (wb_MenuHandler) wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(shift), x, y);
+  }
+  void OpenServiceChoice(int32_t service) override {
+    if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(service);
   }
 };
 TClientSceneLinks gSceneLinks;
