@@ -241,6 +241,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
+    case 0x31: OnCommand31(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;
@@ -477,6 +478,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The item bar's third page: a water ball and a campfire (bag section 4), fireworks,
   // the learned-points store and the training pill, whose uses are answered as bag uses.
   spec.Bag.insert(spec.Bag.end(), {{58465, 0, 1}, {45028, 0, 1}, {37130, 0, 1}, {48026, 0, 1}, {28203, 0, 1}});
+  // The bag of holding (its button on the bag window).
+  spec.Bag.push_back({58276, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
