@@ -1,6 +1,7 @@
 // The confession board's menu and lists in the shared dialog: viewing the ranking
 // (its hovered line shows the whole letter in the note pop-up), posting, cheering for
 // a confession and deleting one's own.
+#include <functional>
 #include <string>
 
 #include "engine/util/GameNotice.h"
@@ -49,6 +50,20 @@ void BoardLook(TOzm_Form& f, int32_t left, const char* title) {
   f.ScrollBar->TrackLength = 230 - 56;
 }
 
+// Asks the server for the table again and lists what it holds now; false (with the
+// notice) when it holds nothing.
+bool OpenBoard(TOzm_Form& f, uint8_t query, size_t n, int32_t left, const char* title,
+               const std::function<std::string(size_t)>& line) {
+  Query(query);
+  if (n == 0) {
+    AddNotice("目前没有任何告白", 0);
+    return false;
+  }
+  BoardLook(f, left, title);
+  for (size_t i = 0; i < n; ++i) f.AddOption(line(i));
+  return true;
+}
+
 void ShowBoard(TOzm_Form& f) {
   f.ShowList(2);
   f.SetLineHeight(20);
@@ -74,22 +89,15 @@ void TOzm_Form::PickValentineAction(int32_t choice) {
   CloseList();
   const TConfessionBoard& board = wb_ConfessionBoard;
   switch (choice) {
-    case 1: {
-      Query(kViewQuery);
-      const size_t n = board.RankedCount();
-      if (n == 0) {
-        AddNotice("目前没有任何告白", 0);
+    case 1:
+      if (!OpenBoard(*this, kViewQuery, board.RankedCount(), 170, "告白排行榜", [&board](size_t i) {
+            const TConfessionRank& r = board.Ranking[i];
+            return BoardLine(r.Confessor, r.Addressee, r.Popularity);
+          }))
         return;
-      }
-      BoardLook(*this, 170, "告白排行榜");
       FOnHover = [this](int32_t index) { ShowConfessionNote(index); };
-      for (size_t i = 0; i < n; ++i) {
-        const TConfessionRank& r = board.Ranking[i];
-        AddOption(BoardLine(r.Confessor, r.Addressee, r.Popularity));
-      }
       ShowBoard(*this);
       return;
-    }
     case 2:
       if (board.Count >= kBoardFull) {
         AddNotice("『告白名额已满，请等待有空的名额，再告白。』", 0);
@@ -101,22 +109,15 @@ void TOzm_Form::PickValentineAction(int32_t choice) {
         ListPopGame().OpenConfessionLetter("情人节告白信");
       }
       return;
-    case 3: {
-      Query(kListQuery);
-      const size_t n = board.ListedCount();
-      if (n == 0) {
-        AddNotice("目前没有任何告白", 0);
+    case 3:
+      if (!OpenBoard(*this, kListQuery, board.ListedCount(), 230, "告白名单", [&board](size_t i) {
+            const TConfessionEntry& e = board.List[i];
+            return BoardLine(e.Confessor, e.Addressee, e.Popularity);
+          }))
         return;
-      }
-      BoardLook(*this, 230, "告白名单");
       FOnChoose = [this](int32_t row) { PickConfessionToCheer(row); };
-      for (size_t i = 0; i < n; ++i) {
-        const TConfessionEntry& e = board.List[i];
-        AddOption(BoardLine(e.Confessor, e.Addressee, e.Popularity));
-      }
       ShowBoard(*this);
       return;
-    }
     case 4:
       if (wb_OzmOKCancelForm)
         wb_OzmOKCancelForm->ConfirmWithCountdown(0, "确定要删除告白？ 需要手续费1万两。", 0,

@@ -267,4 +267,31 @@ TEST_F(ChoiceHandlersTest, DeleteAndCheerSendTheirBytes) {
   EXPECT_EQ(Notices.back(), "身上金钱不足。");
 }
 
+TEST_F(ChoiceHandlersTest, RankingLinesAndTheHoveredNote) {
+  wb_ConfessionBoard.AddRank({12, 5, "abc", std::string(30, 'x'), "def", "", "title"});
+  wb_ConfessionBoard.AddRank({3, 6, "longname", "hi", "d", "ok", "t"});
+  wb_ConfessionBoard.AddRank({});  // id 0 ends the ranking
+  wb_ConfessionBoard.AddRank({9, 7, "after", "", "", "", ""});
+  Form.PickValentineAction(1);
+  ASSERT_TRUE(Form.FShown);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"abc" + std::string(9, ' ') + "def" + std::string(8, ' ') + "12",
+                                              "longname    d" + std::string(10, ' ') + "3"}));
+  Form.ShowConfessionNote(0);
+  ASSERT_NE(Form.FNotePop, nullptr);
+  const std::string head = "内容：";
+  const std::vector<std::string> want{"",
+                                      "告白者：abc",
+                                      "对象 ： def",
+                                      "标题：title",
+                                      head + std::string(25 - head.size(), 'x'),
+                                      std::string(30 - (25 - head.size()), 'x'),
+                                      ""};
+  EXPECT_EQ(Form.FNotePop->Lines, want);
+  EXPECT_TRUE(Form.FNotePop->Visible);
+  Form.ShowConfessionNote(1);
+  EXPECT_EQ(Form.FNotePop->Lines.back(), "ok") << "the reply follows its heading";
+  Form.ShowConfessionNote(100);
+  EXPECT_FALSE(Form.FNotePop->Visible);
+}
+
 }  // namespace

@@ -1405,6 +1405,9 @@ TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
   ASSERT_NO_FATAL_FAILURE(PickRow(2));  // mining
   EXPECT_EQ(wb_ChildManager->FWorkSkill, 3);
   EXPECT_TRUE(wb_Draw->FChildWorkMode);
+  // The picked line's text may lie over the heap's picture; on a clear pixel of the
+  // heap's rectangle the cursor is the child-work one.
+  MoveTo(kHeapLeft + 1 - wb_MapCtrl->FViewX, kHeapTop + 1 - wb_MapCtrl->FViewY);
   EXPECT_EQ(wb_Cursor->Kind, 64);
 
   const TPoint at = HoverHeap(*this, childX, childY, [] { return wb_Draw->FChildTargetChosen; });
