@@ -38,7 +38,7 @@ void HirePorter() {
   if (NoPorterMap(own->GetMapNo())) return CommandNotice("此处不可使用脚夫指令");
   if (wb_FightState || own->FGroup || own->FOnShipId != 0 || own->FRiding != 0) return CommandNotice("目前状态无法使用");
   NotBuilt("features/skills", "porter hire state");
-  if (TOzm_Form* dialog = wb_ChoiceForm) {
+  if (TOzm_Form* dialog = wb_OzmForm) {
     dialog->SetBounds(300, 200, 194, 133);
     dialog->FPicKey = "add009";
     dialog->FTitle = "请选择要存放的方式";

@@ -178,7 +178,7 @@ void Spar() {
   if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
   if (Blocked(2)) return;
   if (ReservedNumber()) return;
-  TOzm_Form* dialog = wb_ChoiceForm;
+  TOzm_Form* dialog = wb_OzmForm;
   if (!dialog) return;
   dialog->SetBounds(300, 200, 194, 133);
   dialog->FPicKey = "add009";

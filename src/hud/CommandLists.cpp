@@ -96,7 +96,7 @@ void Twb_CommandForm::LightDeleteConfirmed(bool ok, int32_t tag) {
   if (!ok) return;
   // The same request as a light running out: 9F 3A 03 and the id.
   SendOverlayExpired(tag);
-  if (wb_ChoiceForm) wb_ChoiceForm->CloseList();
+  if (wb_OzmForm) wb_OzmForm->CloseList();
 }
 
 // ---- Pills and timed effects ----
@@ -110,7 +110,7 @@ std::string Twb_CommandForm::TimedLine(const std::string& name, int64_t millisec
 
 void Twb_CommandForm::AddTimedLine(const std::string& name, int64_t millisecondsLeft) {
   const std::string line = TimedLine(name, millisecondsLeft);
-  if (!line.empty() && wb_ChoiceForm) wb_ChoiceForm->AddOption(line);
+  if (!line.empty() && wb_OzmForm) wb_OzmForm->AddOption(line);
 }
 
 void Twb_CommandForm::FillEffectList() {

@@ -106,7 +106,7 @@ void AskDestination(const TUse& U, bool Second) {
 
 // 58118: remember this place, or go to the remembered one.
 void OpenTeleportChoice(const TUse& U) {
-  if (TOzm_Form* f = wb_ChoiceForm) {
+  if (TOzm_Form* f = wb_OzmForm) {
     // The background is 196 by 144.
     f->SetBounds(300, 200, 196, 144);
     f->FPicKey = "add004";

@@ -101,7 +101,7 @@ TFamilyResult RefusedInBattle() {
 
 TPartResult UseChoiceListItem(const TItemUse& u) {
   const uint16_t item = u.Item;
-  TOzm_Form* dialog = wb_ChoiceForm;
+  TOzm_Form* dialog = wb_OzmForm;
   if (In(item, {{37159, 37161}})) {
     if (!dialog) return kDone;
     TOzm_Form& f = Begin(*dialog, kWeapons, "请选择武器装备", false, 50, kBlue, kDark);

@@ -1,9 +1,12 @@
 #include "items/ItemForm.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "items/EquipImage.h"
+#include "items/ListPops.h"
 #include "items/PocketImage.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Button.h"
@@ -14,6 +17,8 @@
 #include "ui/Ozm_ScrollBar.h"
 #include "ui/TabButton.h"
 #include "ui/WidgetPaint.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 
 namespace {
@@ -82,7 +87,9 @@ Twb_ItemForm::Twb_ItemForm() {
   PouchButton = new Twb_Button(this);
   PouchButton->SetBounds(260, 345, 36, 36);
   PouchButton->Picture = WidgetPaint().PictureNo("btn176");
-  PouchButton->OnPress = [](TShiftState, int) { NotBuilt("items", "Twb_ItemForm.HolderButtonClick"); };
+  PouchButton->OnPress = [this](TShiftState, int) { HolderButtonClick(); };
+  PouchButton->OnMouseEnter = [this](int32_t, int32_t) { FHolderHover = true; };
+  PouchButton->OnMouseLeave = [this](int32_t, int32_t) { FHolderHover = false; };
   Grid->OnCellRightDown = [this](uint16_t, uint16_t, uint8_t, uint8_t, uint16_t slot, int32_t) { UseFromSlot(slot); };
 }
 
@@ -146,6 +153,34 @@ void Twb_ItemForm::Paint() {
   const TPoint o = ParentOrigin();
   if (Picture >= 0) WidgetPaint().DrawPicture(Picture, o.X + Left, o.Y + Top, true);
   Grid->Paint();
+  if (FHolderHover) DrawHolderHint();
+}
+
+void Twb_ItemForm::SetVisible(bool value) {
+  Twb_Form::SetVisible(value);
+  if (PouchButton) PouchButton->SetVisible(wb_Role1 && wb_Role1->CheckItemCount(kHolderItem, 0, 1));
+}
+
+void Twb_ItemForm::HolderButtonClick() {
+  if (!wb_Role1 || !wb_Role1->CheckItemCount(kHolderItem, 0, 1)) return;
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const uint16_t map = own ? own->GetMapNo() : 0;
+  if (map == 1744 || map == 1755) {
+    AddNotice("特殊场景不能使用此物品", 0);
+    return;
+  }
+  BuildOzmListPop(255, 121, "");
+  if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
+}
+
+void Twb_ItemForm::DrawHolderHint() {
+  static constexpr const char* kHint = "百纳袋";
+  const TPoint o = ParentOrigin();
+  const int32_t x = o.X + Left + PouchButton->Left, y = o.Y + Top + PouchButton->Top + 38;
+  const auto w = static_cast<int32_t>(std::char_traits<char>::length(kHint));
+  IWidgetPaint& p = WidgetPaint();
+  p.FillRect(TRect{x, y, x + 8 * w + 4, y + 19}, 0xFFE0);
+  p.DrawText(0, x, y, 1, kHint, 19, 52, 0, 2113, 0);
 }
 
 void Twb_ItemForm::Draw(Twb_MenuHandler& handler) {

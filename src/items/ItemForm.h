@@ -42,6 +42,8 @@ class Twb_ItemForm : public Twb_Form {
   Twb_Button* SortButton = nullptr;
   // The bag-of-holding button, shown while item 58276 is carried; a child.
   Twb_Button* PouchButton = nullptr;
+  // The mouse rests on the bag-of-holding button: its name is drawn under it.
+  bool FHolderHover = false;
   // The slots of what is worn: 1, 2, 3, 4, 6, 7, 8, 9 (the left hand is not shown);
   // children of the window.
   std::array<Twb_EquipImage*, 8> EquipSlots{};
@@ -63,6 +65,12 @@ class Twb_ItemForm : public Twb_Form {
   int32_t PickLimit = 0;
 
   void Paint() override;
+  // The window and its children; the bag-of-holding button only while item 58276 is
+  // carried.
+  void SetVisible(bool value) override;
+  // The bag-of-holding list, refused on the two special maps.
+  void HolderButtonClick();
+  void DrawHolderHint();
   // Keeps the page rule of the map every frame before drawing.
   void Draw(Twb_MenuHandler& handler) override;
   // Loads the bag into the pages again and brings the window up with the focus: the

@@ -1,4 +1,5 @@
 #include "items/ItemUseChecks.h"
+#include "items/Ozm_Form.h"
 
 #include <algorithm>
 #include <array>
@@ -227,7 +228,7 @@ bool CanUseType30Item(uint16_t Item, uint16_t, int32_t) {
       return RefuseWith("你未加入组织");
     }
     case 37750:
-      NotBuilt("hud", "rename prompt of the command panel");
+      TOzm_Form::AskNewName(37750);
       return false;
     case 64819:
       if (role.GetOrgId() != 0) return true;

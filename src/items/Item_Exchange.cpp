@@ -159,7 +159,7 @@ void TItem_Exchange::PlaceSlots() {
 
 void TItem_Exchange::AskCount(int32_t Tag) {
   if (!wb_TextInputForm) return;
-  wb_TextInputForm->AskNumberTagged("  请输入欲兑换数量         1..99", Tag, 1, 99,
+  wb_TextInputForm->AskNumberInRange("  请输入欲兑换数量         1..99", Tag, 1, 99,
                                     [](bool ok, int32_t units, int32_t tag) {
                                       if (wb_ItemExchange) wb_ItemExchange->CountEntered(ok, units, tag);
                                     });

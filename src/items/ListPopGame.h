@@ -134,6 +134,21 @@ class IListPopGame {
     NotBuilt("hud", "name input callback");
     return nullptr;
   }
+  // The shipyard's selected row still offers the ship of this kind and name; the
+  // naming prompt's answer for a bought ship; the lock back to the shipyard.
+  virtual bool ShipStillOffered(int32_t, const std::string&) const {
+    NotBuilt("features/ships", "shipyard selected ship");
+    return false;
+  }
+  virtual std::function<void(bool, const std::string&)> ShipNameCallback() {
+    NotBuilt("features/ships", "shipyard naming handler");
+    return nullptr;
+  }
+  virtual void ReturnToShipyard() { NotBuilt("features/ships", "shipyard modal lock"); }
+  // The latest death notices: 1 of being killed, 2 of killing.
+  virtual std::vector<std::string> DeathNotices(int) const { NotBuilt("shell", "death notices"); return {}; }
+  // The mail composer with an empty recipient and this subject, the recipient focused.
+  virtual void OpenConfessionLetter(const std::string&) { NotBuilt("features/trade", "mail composer"); }
   // A locally built activity message, handled as if the server had sent it.
   virtual void HandleActivityMessage(const std::string&) { NotBuilt("features/minigames", "local activity message"); }
 };

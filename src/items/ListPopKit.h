@@ -59,7 +59,7 @@ void LogRefused(const std::string& what, const std::string& why);
 
 template <typename Fn>
 void Build(const std::string& what, Fn&& fn) {
-  TOzm_Form* f = wb_ChoiceForm;
+  TOzm_Form* f = wb_OzmForm;
   if (!f) return;
   try {
     fn(*f);

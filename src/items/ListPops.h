@@ -1,5 +1,5 @@
 #pragma once
-// The builders of the shared choice list (wb_ChoiceForm): each resets the dialog,
+// The builders of the shared choice list (wb_OzmForm): each resets the dialog,
 // configures it for one list kind, decodes the rows from Data (the part of a server
 // message the caller hands on, or a short text of the caller) and shows it. Data is
 // read through one bounded reader: a list whose data is malformed (short, a count past

@@ -22,7 +22,7 @@ using namespace listpop;
 
 namespace {
 
-#define HANDLER(name) [](int32_t row) { if (wb_ChoiceForm) wb_ChoiceForm->name(row); }
+#define HANDLER(name) [](int32_t row) { if (wb_OzmForm) wb_OzmForm->name(row); }
 
 void PlaceButton(Twb_Button* b, int32_t x, int32_t y, std::function<void()> press) {
   b->SetBounds(x, y, b->Width, b->Height);
@@ -115,10 +115,13 @@ void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
     const uint8_t durability = rec.U8("durability");
     f.AddOption(Pad("%-25s", game.ShipEquipName(code)) + Pad("%4s", Num(durability)));
   }
+  // What the purchase checks against the shipyard's row.
+  f.FContext = ship;
+  f.FOfferedShip = shipName;
   f.ShowList(2);
   f.CloseButton->SetVisible(false);
-  PlaceButton(f.OKButton, 80, 385, [] { if (wb_ChoiceForm) wb_ChoiceForm->AskShipName(); });
-  PlaceButton(f.CancelButton, 200, 385, [] { if (wb_ChoiceForm) wb_ChoiceForm->CancelModal(); });
+  PlaceButton(f.OKButton, 80, 385, [] { if (wb_OzmForm) wb_OzmForm->AskShipName(); });
+  PlaceButton(f.CancelButton, 200, 385, [] { if (wb_OzmForm) wb_OzmForm->CancelShip(); });
 }
 
 void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
@@ -271,8 +274,8 @@ void PunishmentList(TOzm_Form& f, TPayloadReader& r) {
   }
   f.ShowList(2);
   f.CloseButton->SetVisible(false);
-  PlaceButton(f.OKButton, 170, 330, [] { if (wb_ChoiceForm) wb_ChoiceForm->ConfirmPunishList(); });
-  PlaceButton(f.CancelButton, 290, 330, [] { if (wb_ChoiceForm) wb_ChoiceForm->CloseList(); });
+  PlaceButton(f.OKButton, 170, 330, [] { if (wb_OzmForm) wb_OzmForm->ConfirmPunishList(); });
+  PlaceButton(f.CancelButton, 290, 330, [] { if (wb_OzmForm) wb_OzmForm->CloseList(); });
 }
 
 void Group191(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
@@ -398,7 +401,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       f.ShowList(1);
       f.SetLineHeight(25);
       f.CloseButton->SetVisible(false);
-      PlaceButton(f.OKButton, 120, 280, [] { if (wb_ChoiceForm) wb_ChoiceForm->CloseModal(); });
+      PlaceButton(f.OKButton, 120, 280, [] { if (wb_OzmForm) wb_OzmForm->CloseModal(); });
       break;
     case 110:
       Begin(f, {"Child02", 280, 100, 290, 340}, "产婆功能", true, 0, kPink, kBlue);
@@ -418,8 +421,8 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
         f.FRowTexts.push_back(Num(item) + "@" + "0" + "@" + Num(ItemStackSize(item)));
       }
       f.ShowList(2);
-      PlaceButton(f.OKButton, 75, 415, [] { if (wb_ChoiceForm) wb_ChoiceForm->SendChildPurchase(); });
-      PlaceButton(f.CancelButton, 195, 415, [] { if (wb_ChoiceForm) wb_ChoiceForm->ResetChildPurchase(); });
+      PlaceButton(f.OKButton, 75, 415, [] { if (wb_OzmForm) wb_OzmForm->SendChildPurchase(); });
+      PlaceButton(f.CancelButton, 195, 415, [] { if (wb_OzmForm) wb_OzmForm->ResetChildPurchase(); });
       f.FContext = game.ChildCarriedLoad();
       f.FContext2 = game.ChildCarriedItems();
       break;
@@ -511,7 +514,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       f.SetLineHeight(30);
       f.SetTextTop(50);
       break;
-    default: break;
+    default: f.BuildCardBonusList(kind, data); break;
   }
 }
 

@@ -5,8 +5,11 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/ServerList.h"
+#include "items/ItemInfoForm.h"
 #include "items/ListPopKit.h"
+#include "items/ValentNotePop.h"
 #include "net/PayloadReader.h"
 #include "text/LocaleText.h"
 #include "ui/Button.h"
@@ -17,8 +20,21 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-// Every text of the dialog is one line.
-constexpr int kNoWrap = 800;
+// Every text of the dialog wraps at this width.
+constexpr int kWrap = 450;
+constexpr int kTextSpacing = 18;
+constexpr int32_t kCharWidth = 8, kHitHeight = 16;
+constexpr uint16_t kHoverText = 0x07E0, kHoverBack = 0xF800, kTabBack = 0x07E0, kWhite = 0xFFFF;
+constexpr const char* kZoneNote = "※(红,蓝)两区效用互斥,同区域只能择一";
+constexpr uint16_t kZoneNoteBack = 0xAAA0;
+
+// The layout values are bytes: an offset or a height outside them is clamped and
+// logged instead of wrapping round.
+int32_t Byte(int32_t v, const char* what) {
+  if (v >= 0 && v <= 255) return v;
+  WriteLog(std::string("choice dialog: ") + what + " " + std::to_string(v) + " outside 0 .. 255, clamped");
+  return std::clamp(v, 0, 255);
+}
 constexpr std::array<const char*, 4> kTabLabels{"武器", "防具", "其他", "原料"};
 
 bool InTab(int32_t tab, uint8_t type) {
@@ -43,6 +59,7 @@ TOzm_Form::TOzm_Form() {
   CancelButton = new Twb_Button(this);
   CancelButton->SetBounds(0, 0, 48, 20);
   CancelButton->Picture = p.PictureNo("yes002");
+  FNotePop = new TValentNotePop();
   CloseButton = new Twb_CloseButton(this);
   CloseButton->Picture = p.PictureNo("cls002");
   CloseButton->OnPress = [this](TShiftState, int) { CloseList(); };
@@ -54,6 +71,11 @@ TOzm_Form::TOzm_Form() {
   SetBounds(0, 0, 300, 300);
 }
 
+TOzm_Form::~TOzm_Form() {
+  if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FNotePop);
+  delete FNotePop;
+}
+
 void TOzm_Form::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (FShown) return;
   Twb_Form::SetBounds(left, top, width, height);
@@ -63,6 +85,8 @@ void TOzm_Form::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heig
     ScrollBar->TrackLength = std::max(ScrollBar->Height - 56, 0);
     ScrollBar->SetParams(0, 0, 0);
   }
+  FUpTop = 70;
+  FDownTop = height - 27;
   FScrollUpAt = {4, 4};
   FScrollDownAt = {4, 0};
   FScrollThumbAt = {0, 28};
@@ -84,6 +108,7 @@ void TOzm_Form::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heig
   FCloseOnChoose = true;
   FCloseOnRightChoose = true;
   FContext = 0;
+  FHoverIndex = -1;
   FRows.clear();
   FRowValues.clear();
   FRowValues2.clear();
@@ -98,36 +123,63 @@ void TOzm_Form::AddOption(const std::string& text) {
 
 void TOzm_Form::ShowList(uint8_t mode) {
   if (FShown) return;
-  FShown = true;
-  FSpecialMode = 0;
-  FMode = mode;
-  Picture = WidgetPaint().PictureNo(FPicKey);
-  const auto rows = static_cast<int32_t>(FRows.size());
-  if (mode == 1) {
-    FLineHeight = rows > 0 ? std::max((Height - 110) / rows, 1) : 20;
-  } else {
-    FLineHeight = kScrollLine;
-    ScrollBar->SetParams(0, std::max(rows - VisibleRows(), 0), 0);
-  }
   SetVisible(true);
+  FShown = true;
+  FMode = mode;
+  FTabKind = 0;
+  if (mode != 1 && mode != 2) return;
+  if (!FPicKey.empty()) Picture = WidgetPaint().PictureNo(FPicKey);
+  LayoutOptions();
+  if (mode == 2) {
+    const auto rows = static_cast<int32_t>(FRows.size());
+    FShownRows = std::min(rows, FPageRows);
+    ScrollBar->SetParams(0, std::max(rows - FPageRows, 0), 0);
+  }
   if (wb_MenuHandler) {
     wb_MenuHandler->AddForm(this);
     wb_MenuHandler->SetFocus(this);  // brings it to the front
     wb_MenuHandler->SetModal(1, this);
   }
-  // Showing the dialog showed its whole subtree.
   OKButton->SetVisible(false);
   CancelButton->SetVisible(false);
-  ScrollBar->SetVisible(mode != 1);
+  ScrollBar->SetVisible(mode == 2);
 }
 
-void TOzm_Form::SetLineHeight(int32_t height) { FLineHeight = std::max(height, 1); }
-void TOzm_Form::SetTextTop(int32_t top) { FTextTop = top; }
+void TOzm_Form::LayoutOptions() {
+  for (TRow& r : FRows) r.X = Byte((Width - kCharWidth * r.Length) / 2, "centring offset");
+  const int32_t w = FBigTitle ? 12 : kCharWidth;
+  FTitleX = Byte((Width - w * static_cast<int32_t>(FTitle.size())) / 2, "title offset");
+  if (FMode == 1) {
+    FTextTop = kMode1TextTop;
+    const auto rows = static_cast<int32_t>(FRows.size());
+    FLineHeight = rows > 0 ? Byte((Height - 110) / rows, "line height") : 0;
+  } else {
+    // Added to: a list shown again without new bounds starts lower.
+    FTextTop += kMode2TextStep;
+    SetLineHeight(kScrollLine);
+  }
+}
+
+void TOzm_Form::SetLineHeight(int32_t height) {
+  FLineHeight = Byte(height, "line height");
+  if (FMode != 2) return;
+  if (FLineHeight == 0) {
+    WriteLog("choice dialog: a list line height of 0 taken as 1");
+    FLineHeight = 1;
+  }
+  FPageRows = std::max((FDownTop - FUpTop - ScrollBar->ArrowHeight - 4) / FLineHeight, 0);
+}
+
+void TOzm_Form::SetTextTop(int32_t top) {
+  if (FMode == 1) FTextTop = top;
+}
 
 void TOzm_Form::OffsetScrollBar(int32_t dx, int32_t dy) {
+  if (ScrollBar->Left + FScrollUpAt.X + dx <= 0) return;
   FScrollUpAt.X += dx;
   FScrollUpAt.Y += dy;
   FScrollDownAt.X += dx;
+  FUpTop += dy;
   FTextTop += dy;
 }
 
@@ -143,9 +195,11 @@ void SkinPart(TPoint& at, int32_t x, int32_t y, int32_t& picture, const std::str
 }  // namespace
 
 void TOzm_Form::SetScrollUpButton(int32_t x, int32_t y, const std::string& key, int32_t width, int32_t height) {
+  if (y != 0) FUpTop = ScrollBar->Top + y;
   SkinPart(FScrollUpAt, x, y, ScrollBar->UpPicture, key, ScrollBar->ArrowWidth, ScrollBar->ArrowHeight, width, height);
 }
 void TOzm_Form::SetScrollDownButton(int32_t x, int32_t y, const std::string& key, int32_t width, int32_t height) {
+  if (y != 0) FDownTop = ScrollBar->Top + y;
   SkinPart(FScrollDownAt, x, y, ScrollBar->DownPicture, key, ScrollBar->ArrowWidth, ScrollBar->ArrowHeight, width,
            height);
 }
@@ -157,6 +211,7 @@ void TOzm_Form::SetScrollThumb(int32_t x, int32_t y, const std::string& key, int
 void TOzm_Form::CloseList() {
   FRowDisabled.fill(false);
   FUseRowDisabled = false;
+  FItemTips = false;
   FShown = false;
   FHoverRow = 0;
   if (wb_MenuHandler) {
@@ -169,7 +224,7 @@ void TOzm_Form::CloseList() {
 void TOzm_Form::CancelModal() { CloseList(); }
 void TOzm_Form::CloseModal() { CloseList(); }
 
-void TOzm_Form::FillVirtualItemTab(int32_t tab) {
+void TOzm_Form::FillExchangeTab(int32_t tab) {
   FTabIndex = tab;
   FRows.clear();
   FRowValues.clear();
@@ -177,7 +232,7 @@ void TOzm_Form::FillVirtualItemTab(int32_t tab) {
   FRowValues3.clear();
   FRowTexts.clear();
   // Trailing bytes of less than a record are no record.
-  TPayloadReader r(FTabData, 0);
+  TPayloadReader r(FSource, 0);
   while (r.Has(7)) {
     const uint16_t item = r.U16("item");
     const uint8_t units = r.U8("unit count");
@@ -194,7 +249,11 @@ void TOzm_Form::FillVirtualItemTab(int32_t tab) {
     FRowValues2.push_back(0);
     FRowValues3.push_back(record.FullValue);
   }
-  if (FShown && FMode == 2) ScrollBar->SetParams(0, std::max(static_cast<int32_t>(FRows.size()) - VisibleRows(), 0), 0);
+  if (FShown && FMode == 2) {
+    const auto rows = static_cast<int32_t>(FRows.size());
+    FShownRows = std::min(rows, FPageRows);
+    ScrollBar->SetParams(0, std::max(rows - FPageRows, 0), 0);
+  }
 }
 
 bool TOzm_Form::LoadServerList() {
@@ -213,42 +272,60 @@ bool TOzm_Form::LoadServerList() {
   return !FServers.empty();
 }
 
-int32_t TOzm_Form::VisibleRows() const { return std::max((Height - 110) / kScrollLine, 1); }
-
 int32_t TOzm_Form::FirstRow() const { return FMode == 2 && ScrollBar ? ScrollBar->Position : 0; }
+
+int32_t TOzm_Form::LastRow() const {
+  const auto rows = static_cast<int32_t>(FRows.size());
+  return FMode == 2 ? std::min(rows, FirstRow() + FShownRows) : rows;
+}
 
 TPoint TOzm_Form::RowPoint(int32_t row) const {
   const TRow& r = FRows[static_cast<size_t>(row - 1)];
-  const int32_t x = FRowLeft != 0 ? FRowLeft : (Width - r.Length * 8) / 2;
-  return {x, kListTop + FTextTop + (row - 1 - FirstRow()) * FLineHeight};
+  const int32_t x = FRowLeft != 0 ? FRowLeft : r.X;
+  return {x, FTextTop + (row - 1 - FirstRow()) * FLineHeight};
+}
+
+TRect TOzm_Form::RowRect(int32_t row) const {
+  if (row <= FirstRow() || row > LastRow()) return TRect{};
+  const TPoint at = RowPoint(row);
+  const int32_t x = Left + at.X, y = Top + at.Y;
+  return TRect{x, y, x + kCharWidth * FRows[static_cast<size_t>(row - 1)].Length, y + kHitHeight};
 }
 
 int32_t TOzm_Form::RowAt(int32_t x, int32_t y) const {
-  if (!FShown || FLineHeight <= 0) return 0;
-  const int32_t px = x - Left, py = y - Top - kListTop - FTextTop;
-  if (py < 0 || px < 0 || px >= Width) return 0;
-  const int32_t index = py / FLineHeight + FirstRow();
-  if (FMode == 2 && py / FLineHeight >= VisibleRows()) return 0;
-  if (index < 0 || index >= static_cast<int32_t>(FRows.size())) return 0;
-  return index + 1;
+  if (!FShown) return 0;
+  for (int32_t row = FirstRow() + 1; row <= LastRow(); ++row)
+    if (RowRect(row).Contains(x, y)) return row;
+  return 0;
+}
+
+void TOzm_Form::NoteTip(int32_t index, uint32_t now) {
+  if (index < 0 || index >= kTipItems || (FTipPending && index == FTipIndex)) return;
+  FTipIndex = index;
+  FTipTime = now;
+  FTipPending = true;
 }
 
 TRect TOzm_Form::TabRect(int32_t i) { return TRect{358 + 60 * i, 147, 358 + 60 * i + 32, 163}; }
 
 void TOzm_Form::Choose(int32_t row, bool right) {
+  FPicked = -1;
   if (row <= 0) return;
-  if (FUseRowDisabled && row <= 10 && FRowDisabled[static_cast<size_t>(row - 1)]) return;
+  if (!right && FMode == 1 && FUseRowDisabled && row <= 10 && FRowDisabled[static_cast<size_t>(row - 1)]) return;
+  FPicked = row;
   TRowHandler handler = right ? FOnRightChoose : FOnChoose;
+  if (!handler) return;
   if (right ? FCloseOnRightChoose : FCloseOnChoose) CloseList();
-  if (handler) handler(row);
+  handler(row);
 }
 
 void TOzm_Form::MouseDown(TShiftState, int x, int y) {
-  if (FSpecialMode == 2) {
+  FPicked = -1;
+  if (FTabKind == 2) {
     for (int32_t i = 1; i <= 4; ++i) {
       if (TabRect(i).Contains(x, y)) {
-        FillVirtualItemTab(i);
-        return;
+        FillExchangeTab(i);
+        break;
       }
     }
   }
@@ -260,34 +337,74 @@ void TOzm_Form::RightMouseDown(TShiftState, int x, int y) { Choose(RowAt(x, y), 
 void TOzm_Form::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  if (!FTitle.empty()) {
-    const int32_t w = static_cast<int32_t>(FTitle.size()) * (FBigTitle ? 12 : 8);
-    p.DrawText(FBigTitle ? 2 : 0, Left + (Width - w) / 2, Top + FTitleTop, 1, FTitle, 20, kNoWrap, 0, FTitleColor, 0);
-  }
+  if (!FTitle.empty())
+    p.DrawText(FBigTitle ? 2 : 0, Left + FTitleX, Top + FTitleTop, 1, FTitle, kTextSpacing, kWrap, 0, FTitleColor, 0);
   if (!FSubTitle.empty())
-    p.DrawText(0, Left + FSubTitleLeft, Top + FSubTitleTop, 1, FSubTitle, 20, kNoWrap, 0, FSubTitleColor, 0);
+    p.DrawText(0, Left + FSubTitleLeft, Top + FSubTitleTop, 1, FSubTitle, kTextSpacing, kWrap, 0, FSubTitleColor, 0);
   if (!FFootTitle.empty())
-    p.DrawText(0, Left + FFootLeft, Top + FFootTop, 1, FFootTitle, 20, kNoWrap, 0, FFootColor, 0);
-  if (FSpecialMode == 2) {
-    for (int32_t i = 1; i <= 4; ++i) {
-      const TRect r = TabRect(i);
-      p.DrawText(0, r.Left, r.Top, 1, kTabLabels[static_cast<size_t>(i - 1)], 16, kNoWrap, 0,
-                 i == FTabIndex ? kHighlight : FRowColor, 0);
-    }
+    p.DrawText(0, Left + FFootLeft, Top + FFootTop, 1, FFootTitle, kTextSpacing, kWrap, 0, FFootColor, 0);
+}
+
+void TOzm_Form::DrawTabs() {
+  IWidgetPaint& p = WidgetPaint();
+  for (int32_t i = 1; i <= 4; ++i) {
+    const TRect r = TabRect(i);
+    const bool on = i == FTabIndex;
+    p.DrawText(0, r.Left, r.Top, 0, kTabLabels[static_cast<size_t>(i - 1)], kTextSpacing, kWrap,
+               on ? kHoverBack : kTabBack, on ? kWhite : kBlue, 0);
   }
-  const auto rows = static_cast<int32_t>(FRows.size());
-  const int32_t last = FMode == 2 ? std::min(rows, FirstRow() + VisibleRows()) : rows;
-  for (int32_t row = FirstRow() + 1; row <= last; ++row) {
-    const TPoint at = RowPoint(row);
-    const bool disabled = FUseRowDisabled && row <= 10 && FRowDisabled[static_cast<size_t>(row - 1)];
-    const uint16_t color = disabled ? 0x8410 : (FHoverHighlight && row == FHoverRow ? kHighlight : FRowColor);
-    p.DrawText(0, Left + at.X, Top + at.Y, 1, FRows[static_cast<size_t>(row - 1)].Text, FLineHeight, kNoWrap, 0, color, 0);
+}
+
+void TOzm_Form::DrawTip(int32_t hovered) {
+  if (hovered < 0) {
+    FTipIndex = -1;
+    FTipPending = false;
+    if (wb_MenuHandler) wb_MenuHandler->SetPopup(nullptr);
   }
+  if (!FTipPending || wb_NowTime - FTipTime <= kTipDelay) return;
+  FTipPending = false;
+  if (FTipIndex < 0 || FTipIndex >= kTipItems || !wb_ItemInfoForm) return;
+  const TTipItem& t = FTipItems[static_cast<size_t>(FTipIndex)];
+  const int32_t mx = wb_MenuHandler ? wb_MenuHandler->MouseX : 0, my = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
+  wb_ItemInfoForm->ShowItem(static_cast<uint16_t>(t.ItemNo), t.Value, t.Tag, mx, my, -1);
 }
 
 void TOzm_Form::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  FHoverRow = RowAt(handler.MouseX, handler.MouseY);
-  Twb_Form::Draw(handler);
-  if (FHoverHighlight && FHoverRow > 0 && FOnHover) FOnHover(FHoverRow);
+  Paint();
+  IWidgetPaint& p = WidgetPaint();
+  // Lines 2, 3 and 5 .. 7 of the two-zone list are coloured by their zone.
+  const bool zones = FTabKind == 1 && FMode == 1 && FRowLeft != 0 && FHoverHighlight;
+  int32_t tipHover = -1;
+  FHoverRow = 0;
+  for (int32_t row = FirstRow() + 1; row <= LastRow(); ++row) {
+    const TRect r = RowRect(row);
+    const std::string& text = FRows[static_cast<size_t>(row - 1)].Text;
+    const int32_t index = row - 1;
+    if (FHoverHighlight && r.Contains(handler.MouseX, handler.MouseY)) {
+      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kHoverBack, kHoverText, 0);
+      FHoverRow = row;
+      if (FOnHover) FOnHover(index);
+      FHoverIndex = index;
+      if (FMode == 2 && FRowLeft == 0) tipHover = index;
+      continue;
+    }
+    const bool disabled = FUseRowDisabled && row <= 10 && FRowDisabled[static_cast<size_t>(row - 1)];
+    if (zones && (index == 2 || index == 3)) {
+      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kHoverBack, kWhite, 0);
+    } else if (zones && index >= 5 && index <= 7) {
+      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kBlue, kWhite, 0);
+    } else {
+      p.DrawText(0, r.Left, r.Top, 1, text, FLineHeight, kWrap, 0, disabled ? 0x8410 : FRowColor, 0);
+    }
+  }
+  if (zones)
+    p.DrawText(0, Left, Top + FTextTop + 11 * FLineHeight + 5, 0, kZoneNote, kTextSpacing, kWrap, kZoneNoteBack, kWhite,
+               0);
+  if (FTabKind == 2) DrawTabs();
+  if (FItemTips) DrawTip(tipHover);
+  TPoint at;
+  if (MouseInside(handler, at)) handler.Hover = this;
+  for (int i = Children.Count() - 1; i >= 0; --i)
+    if (Twb_GrBasic* c = Children.Get(i)) c->Draw(handler);
 }

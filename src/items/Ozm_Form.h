@@ -6,7 +6,7 @@
 // handler may open the next list in it.
 //
 // Two layouts: mode 1 spreads the rows over one panel, mode 2 is a scrolling list of
-// 20-pixel lines. Mode 2 with FSpecialMode 2 adds four tabs that filter an item list.
+// 20-pixel lines. Mode 2 with FTabKind 2 adds four tabs that filter an item list.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,6 +24,7 @@ class TOzm_Form : public Twb_Form {
   using TRowHandler = std::function<void(int32_t)>;
 
   TOzm_Form();
+  ~TOzm_Form() override;
 
   // ---- What the builders set (SetBounds resets it) ----
   std::string FPicKey;
@@ -46,7 +47,13 @@ class TOzm_Form : public Twb_Form {
   bool FCloseOnRightChoose = true;
   TRowHandler FOnChoose;
   TRowHandler FOnRightChoose;
+  // Called every frame while the mouse rests on a line, with its list index from 0;
+  // FHoverIndex still holds the index reported before, so a handler can tell a new
+  // hover from a repeated one.
   TRowHandler FOnHover;
+  int32_t FHoverIndex = -1;
+  // The last clicked line, from 1 over the whole list; -1 none.
+  int32_t FPicked = -1;
   int32_t FContext = 0;
   int32_t FContext2 = 0;  // kept by SetBounds
   std::vector<int32_t> FRowValues, FRowValues2, FRowValues3;
@@ -54,18 +61,21 @@ class TOzm_Form : public Twb_Form {
   std::array<bool, 10> FRowDisabled{};  // rows 1 .. 10 at 0 .. 9
   bool FUseRowDisabled = false;
   // 0 plain; 1 two colour zones with a footnote; 2 four tabs over an item list.
-  uint8_t FSpecialMode = 0;
+  uint8_t FTabKind = 0;
   int32_t FTabIndex = 0;
-  std::string FTabData;
+  std::string FSource;
 
   // The row text kept for the password confirmation's kind 8, which sends it and
   // clears it.
   std::string FPendingText;
+  // The name of the second-hand ship the details list offers (its kind is FContext).
+  std::string FOfferedShip;
 
   // ---- The rows and their layout ----
   struct TRow {
     std::string Text;
     int32_t Length = 0;  // bytes, for centring
+    int32_t X = 0;       // the centring x inside the dialog, set at show
   };
   std::vector<TRow> FRows;
   bool FShown = false;
@@ -73,6 +83,32 @@ class TOzm_Form : public Twb_Form {
   int32_t FLineHeight = 20;
   int32_t FTextTop = 0;
   int32_t FHoverRow = 0;  // 1-based, 0 none
+  int32_t FTitleX = 0;    // the title's x inside the dialog, set at show
+  // Mode 2: rows per page (from the scroll arrows and the line height) and the rows
+  // shown, fixed at show.
+  int32_t FPageRows = 0;
+  int32_t FShownRows = 0;
+  // The tops of the scroll arrows inside the dialog; the page lies between them.
+  int32_t FUpTop = 70;
+  int32_t FDownTop = 0;
+
+  // ---- Item tips: the hover handler notes the hovered index (NoteTip); after
+  // kTipDelay ms on the same line the item description opens for its record. ----
+  struct TTipItem {
+    int16_t ItemNo = 0;
+    uint16_t Value = 0;
+    uint8_t Tag = 0;
+  };
+  static constexpr int32_t kTipItems = 300;
+  static constexpr uint32_t kTipDelay = 400;
+  std::array<TTipItem, kTipItems> FTipItems{};
+  bool FItemTips = false;
+  bool FTipPending = false;
+  uint32_t FTipTime = 0;
+  int32_t FTipIndex = -1;
+  // Notes a hovered index for a tip at Now when it differs from the pending one;
+  // indices past the tip records are never noted.
+  void NoteTip(int32_t index, uint32_t now);
   // The server list of the migration list: display name and server name.
   struct TServerEntry {
     std::string DisplayName;
@@ -85,6 +121,8 @@ class TOzm_Form : public Twb_Form {
   Twb_Button* CancelButton = nullptr;
   Twb_CloseButton* CloseButton = nullptr;
   Twb_ScrollBar* ScrollBar = nullptr;
+  // The note pop-up of the confession ranking, made with the dialog.
+  class TValentNotePop* FNotePop = nullptr;
   // Where the scroll bar's arrows and thumb sit against the bar (the builders move
   // them for the storehouse lists).
   TPoint FScrollUpAt{4, 4}, FScrollDownAt{4, 0}, FScrollThumbAt{0, 28};
@@ -104,12 +142,14 @@ class TOzm_Form : public Twb_Form {
   void SetScrollThumb(int32_t x, int32_t y, const std::string& key, int32_t width, int32_t height);
   // Clears the disabled rows and the shown state, releases the modal lock and hides.
   void CloseList();
-  // Rebuilds the rows of the item tabs from FTabData for tab 1 .. 4.
-  void FillVirtualItemTab(int32_t tab);
+  // Rebuilds the rows of the item tabs from FSource for tab 1 .. 4.
+  void FillExchangeTab(int32_t tab);
   // Up to kServerLimit entries of the server list; false when there is none.
   bool LoadServerList();
-  // The row (1-based) at a screen point, 0 when none.
+  // The row (1-based) whose text covers a screen point, 0 when none.
   int32_t RowAt(int32_t x, int32_t y) const;
+  // The screen rectangle of a line's text (1-based row); empty when it is not shown.
+  TRect RowRect(int32_t row) const;
   // The screen rectangle of tab i (1 .. 4).
   static TRect TabRect(int32_t i);
 
@@ -182,6 +222,32 @@ class TOzm_Form : public Twb_Form {
   void PickTopUpGift(int32_t row);
   void PickPlayTimeQuery(int32_t row);
   void AskShipName();
+  // ---- Stored-value cards, shipyard, event lists, prompts and the points exchange ----
+  // The card top-up request; a test may watch it.
+  static std::function<void(const std::string&, const std::string&, int)> FSendCardRecharge;
+  // One of the card bonus lists by its kind; false for a kind without one.
+  bool BuildCardBonusList(int32_t kind, const std::string& data);
+  void PickCardBonus(int32_t row);
+  void ConfirmCardBonus(int32_t kind, bool ok, int32_t tag);
+  void CancelShip();
+  void PickPill(int32_t element);
+  void PickPillToSwap(int32_t choice);
+  void PickTokenQuery(int32_t choice);
+  void PickDeletionNotice(int32_t line);
+  static void NewNameEntered(bool ok, const std::string& text, int32_t tag);
+  static void AskNewName(uint16_t item);
+  void PickExchangeItem(int32_t index);
+  static void ExchangeCountEntered(bool ok, int32_t count, int32_t index);
+  // The list a map service opens: the confession menu, the pills, the pill swap and
+  // the token query.
+  void OpenServiceChoice(int32_t service);
+  // ---- The confession board ----
+  void OpenConfessionMenu();
+  void PickValentineAction(int32_t choice);
+  void PickConfessionToCheer(int32_t index);
+  void ShowConfessionNote(int32_t index);
+  static void CheerConfirmed(bool ok, int32_t id);
+  static void DeleteConfessionConfirmed(bool ok);
   void CancelModal() override;
   void CloseModal();
   void ShowRowItemInfo(int32_t row);
@@ -193,16 +259,21 @@ class TOzm_Form : public Twb_Form {
   static constexpr uint16_t kBlue = 0x001F;
   static constexpr uint16_t kHighlight = 0xF800;
   // The first row sits below the title and the column heads.
-  static constexpr int32_t kListTop = 88;
   static constexpr int32_t kScrollLine = 20;
+  static constexpr int32_t kMode1TextTop = 80;
+  static constexpr int32_t kMode2TextStep = 90;
 
  private:
   void Choose(int32_t row, bool right);
-  // The rows a mode-2 list shows at once.
-  int32_t VisibleRows() const;
+  // Centring offsets, the title's x, the text top and the line height of a mode.
+  void LayoutOptions();
+  // The rows on screen: all of them in mode 1, a page from the scroll position in 2.
   int32_t FirstRow() const;
+  int32_t LastRow() const;
   TPoint RowPoint(int32_t row) const;  // 1-based, against the dialog's corner
+  void DrawTabs();
+  void DrawTip(int32_t hovered);
 };
 
 // Made by the shared interface through the game's window makers.
-inline TOzm_Form* wb_ChoiceForm = nullptr;
+inline TOzm_Form* wb_OzmForm = nullptr;

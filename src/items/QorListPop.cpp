@@ -13,7 +13,7 @@ using namespace listpop;
 
 namespace {
 
-#define HANDLER(name) [](int32_t row) { if (wb_ChoiceForm) wb_ChoiceForm->name(row); }
+#define HANDLER(name) [](int32_t row) { if (wb_OzmForm) wb_OzmForm->name(row); }
 
 // Kinds 1 and 15: byte pairs (first, second) after fixed texts padded to 22 bytes.
 void TreasureRows(TOzm_Form& f, TPayloadReader& r, const std::vector<const char*>& texts, bool disable) {
@@ -244,7 +244,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       }
       for (const std::string& row : rows) f.AddOption(row);
       f.ShowList(1);
-      f.FSpecialMode = 1;
+      f.FTabKind = 1;
       break;
     }
     case 7:
@@ -341,14 +341,14 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       SubTitle(f, "物品名称             所需点数       剩余数量", kRed, 54);
       f.FContext = -1;
       f.FTabIndex = 1;
-      f.FSpecialMode = 2;
-      f.FTabData = data;
+      f.FTabKind = 2;
+      f.FSource = data;
       f.FOnChoose = HANDLER(PickVirtualItem);
       // The first tab's label: the press selects it and fills the rows.
       f.MouseDown(TShiftState{}, 418, 147);
       f.FOnHover = HANDLER(ShowRowItemInfo);
       f.ShowList(2);
-      f.FSpecialMode = 2;
+      f.FTabKind = 2;
       break;
     }
     case 14: {

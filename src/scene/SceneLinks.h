@@ -17,6 +17,9 @@ class ISceneLinks {
   virtual ~ISceneLinks() = default;
   // A map entry the server did not confirm in time is confirmed locally.
   virtual void ConfirmEntry() { NotBuilt("shell", "entry confirmation"); }
+  // A service that opens a list of the shared choice dialog: the confession board
+  // (208), the pills (215), the pill swap (216) and the token query (227).
+  virtual void OpenServiceChoice(int32_t /*service*/) { NotBuilt("items", "service choice list"); }
   // A map change the server did not answer in time is requested again.
   virtual void ResendChange() { NotBuilt("scene", "map change resend"); }
   // The stage's change to a map of another region, and the account it logged in with.

@@ -142,6 +142,8 @@ void Mount(int service) {
   if (wb_MsgSender) wb_MsgSender->SendHorseCode04();
 }
 
+void ChoiceList(int service) { SceneLinks().OpenServiceChoice(service); }
+
 void Simple(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   switch (service) {
@@ -615,15 +617,15 @@ constexpr TServiceRow kRows[] = {
     {205, "\x31\xA6"sv},
     {206, {}, nullptr, {"features/martial", "study-after-logout window"}},
     {207, {}, SlotMachine},
-    {208, {}, nullptr, {"hud", "confession board"}},
+    {208, {}, ChoiceList},
     {209, {}, nullptr, {"features/minigames", "board game"}},
     {210, {}, Campaigns},
     {211, {}, SlotMachine},
     {212, {}, Simple},
     {213, {}, SlotMachine},
     {214, {}, ForgeChoice},
-    {215, {}, nullptr, {"items", "choice list"}},
-    {216, {}, nullptr, {"items", "choice list"}},
+    {215, {}, ChoiceList},
+    {216, {}, ChoiceList},
     {217, {}, Conditions},
     {218, {}, Simple},
     {219, {}, Conditions},
@@ -634,7 +636,7 @@ constexpr TServiceRow kRows[] = {
     {224, {}, Conditions},
     {225, "\x31\xBC"sv},
     {226, {}, Campaigns},
-    {227, {}, nullptr, {"items", "choice list"}},
+    {227, {}, ChoiceList},
     {228, {}, Conditions},
     {229, "\x31\xC2\x01"sv},
     {230, "\x31\xC2\x02"sv},

@@ -79,13 +79,13 @@ void Twb_TextInputForm::AskNumber(const std::string& prompt, int32_t upperBound,
   OnNumber = std::move(onNumber);
 }
 
-void Twb_TextInputForm::AskTextTagged(const std::string& prompt, int32_t tag, TOnTextTagged onText) {
+void Twb_TextInputForm::AskTextWithTag(const std::string& prompt, int32_t tag, TOnTextTagged onText) {
   Open(prompt, 0);
   AskTag = tag;
   OnTextTagged = std::move(onText);
 }
 
-void Twb_TextInputForm::AskNumberTagged(const std::string& prompt, int32_t tag, int32_t min, int32_t max,
+void Twb_TextInputForm::AskNumberInRange(const std::string& prompt, int32_t tag, int32_t min, int32_t max,
                                         TOnNumberTagged onNumber) {
   Editor->NumMin = min;
   Editor->NumMax = max;

@@ -39,8 +39,8 @@ class Twb_TextInputForm : public Twb_DialogForm {
   // Digits only, right-aligned, at most UpperBound.
   void AskNumber(const std::string& prompt, int32_t upperBound, TOnNumber onNumber);
   // The same asks answered with a tag; a number between Min and Max (0: no bound).
-  void AskTextTagged(const std::string& prompt, int32_t tag, TOnTextTagged onText);
-  void AskNumberTagged(const std::string& prompt, int32_t tag, int32_t min, int32_t max, TOnNumberTagged onNumber);
+  void AskTextWithTag(const std::string& prompt, int32_t tag, TOnTextTagged onText);
+  void AskNumberInRange(const std::string& prompt, int32_t tag, int32_t min, int32_t max, TOnNumberTagged onNumber);
 
   // The buttons' events; PressOK presses OK as a click does (Enter in an editor).
   void OK();

@@ -88,7 +88,7 @@ class Tcs_Pet : public TMapObject, public TFollowerMotion {
   // The work step: the special mode and its active step, the skills that work
   // (flags 1..6 at 0..5), the milliseconds already done and the stop-watch that
   // restarts when a step ends while its flag is set.
-  uint8_t FSpecialMode = 0, FStepActive = 0;
+  uint8_t FTabKind = 0, FStepActive = 0;
   std::array<uint8_t, 6> FSkillFlags{};
   uint32_t FElapsedOffset = 0;
   TscTime FStepWatch;

@@ -27,7 +27,7 @@ int Tcs_Pet::GetGrowthStage() const {
 
 bool Tcs_Pet::WorkStepDone(uint32_t Start) {
   int64_t length = 0;
-  if (FSpecialMode) {
+  if (FTabKind) {
     if (!FStepActive) return false;
     length = kSpecialStepMs;
   } else {

@@ -31,10 +31,10 @@ class CommandGroups : public TCommandTest {
  protected:
   void SetUp() override {
     TCommandTest::SetUp();
-    wb_ChoiceForm = &Choice;
+    wb_OzmForm = &Choice;
   }
   void TearDown() override {
-    wb_ChoiceForm = nullptr;
+    wb_OzmForm = nullptr;
     TCommandTest::TearDown();
   }
   // A character able to practise internal power.
@@ -397,12 +397,12 @@ TEST_F(CommandGroups, PorterIsRefusedWhereNoneComesElseOffersTheChoiceAndCalls) 
     EXPECT_EQ(LastNotice(), c.Notice) << c.Map;
     EXPECT_EQ(SentHex(), c.Notice.empty() ? std::vector<std::string>{"9E 25"} : std::vector<std::string>{}) << c.Map;
   }
-  ASSERT_NE(wb_ChoiceForm, nullptr);
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "请选择要存放的方式");
+  ASSERT_NE(wb_OzmForm, nullptr);
+  EXPECT_EQ(wb_OzmForm->FTitle, "请选择要存放的方式");
   std::vector<std::string> rows;
-  for (const auto& row : wb_ChoiceForm->FRows) rows.push_back(row.Text);
+  for (const auto& row : wb_OzmForm->FRows) rows.push_back(row.Text);
   EXPECT_EQ(rows, (std::vector<std::string>{"1.存放钱庄", "2.存放保险箱"}));
-  EXPECT_TRUE(wb_ChoiceForm->FShown);
+  EXPECT_TRUE(wb_OzmForm->FShown);
 }
 
 TEST_F(CommandGroups, TaxAndRefuseListSendTheirRequests) {

@@ -62,7 +62,7 @@ class CommandOther : public TDialogDriverTest {
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Requests.Sender.SetCheckKeys(&Keys);
-    wb_ChoiceForm = &Choice;
+    wb_OzmForm = &Choice;
     wb_NoteForm = &Log;
     wb_Role1 = &Role;
     wb_SceneState = &Scene;
@@ -99,7 +99,7 @@ class CommandOther : public TDialogDriverTest {
     wb_SceneState = nullptr;
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
-    wb_ChoiceForm = nullptr;
+    wb_OzmForm = nullptr;
     TDialogDriverTest::TearDown();
   }
   std::vector<std::string> SentHex() {

@@ -45,7 +45,7 @@ class ItemBarExtras : public TDialogDriverTest {
     wb_Role1 = &Role;
     wb_SceneState = &Scene;
     wb_ManManager = &Mans;
-    wb_ChoiceForm = &Choice;
+    wb_OzmForm = &Choice;
     Scene.FMapNo = 1000;
     Own = Mans.GetByIndex(Mans.AddMan(5000));
     Mans.FOwnMan = Own;
@@ -59,7 +59,7 @@ class ItemBarExtras : public TDialogDriverTest {
     if (wb_ComChooseForm2) wb_ComChooseForm2->Cancel();
     Frame();
     wb_ControlForm = nullptr;
-    wb_ChoiceForm = nullptr;
+    wb_OzmForm = nullptr;
     wb_ManManager = nullptr;
     wb_SceneState = nullptr;
     wb_Role1 = nullptr;

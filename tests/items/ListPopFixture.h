@@ -103,10 +103,10 @@ class ListPopTest : public ::testing::Test {
   void SetUp() override {
     FSavedTable = std::make_unique<std::array<ItemRecord, ItemTableSize>>(ItemTable);
     FSavedMap = std::make_unique<std::array<uint16_t, 65536>>(ItemIndexMap);
-    wb_ChoiceForm = &Form;
+    wb_OzmForm = &Form;
   }
   void TearDown() override {
-    wb_ChoiceForm = nullptr;
+    wb_OzmForm = nullptr;
     ItemTable = *FSavedTable;
     ItemIndexMap = *FSavedMap;
   }

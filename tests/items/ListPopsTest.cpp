@@ -110,10 +110,11 @@ TEST_F(ListPopTest, TreasurePairOfEqualValuesDisablesItsRow) {
   Form.FOnChoose = [&](int32_t row) { picked = row; };
   Form.SetLineHeight(20);
   // Row 2 cannot be picked; row 6 can.
-  Form.MouseDown(TShiftState{}, Form.Left + 60, Form.Top + TOzm_Form::kListTop + 25);
+  const TRect second = Form.RowRect(2), sixth = Form.RowRect(6);
+  Form.MouseDown(TShiftState{}, second.Left + 1, second.Top + 1);
   EXPECT_EQ(picked, 0);
   EXPECT_TRUE(Form.FShown);
-  Form.MouseDown(TShiftState{}, Form.Left + 60, Form.Top + TOzm_Form::kListTop + 105);
+  Form.MouseDown(TShiftState{}, sixth.Left + 1, sixth.Top + 1);
   EXPECT_EQ(picked, 6);
   EXPECT_FALSE(Form.FShown) << "closed before the handler";
   EXPECT_FALSE(Form.FRowDisabled[1]) << "cleared on closing";
@@ -169,7 +170,7 @@ TEST_F(ListPopTest, WeaponAttributesAndBurstArts) {
   EXPECT_EQ(Form.FRows[1].Text, " 2.隐(战斗中才有效)  +4");
   EXPECT_EQ(Form.FRows[6].Text, " 7.吸(非战斗中无效)  +6");
   EXPECT_EQ(Form.FRows[10].Text, "11.反(战斗中才有效)");
-  EXPECT_EQ(Form.FSpecialMode, 1);
+  EXPECT_EQ(Form.FTabKind, 1);
 
   // Category byte 1 gives 12: art 2708 and the arts of category 12 are listed.
   Form.CloseList();
@@ -276,7 +277,7 @@ TEST_F(ListPopTest, VirtualItemTabsFilterByType) {
   const std::string data = ByteString({100, 0, 1, 50, 0, 9, 0, 101, 0, 2, 5, 0, 3, 0, 102, 0, 1, 1, 0, 1, 0, 103, 0, 1, 2, 0, 4, 0});
   BuildQorListPop(0, 13, data + "x");
   ASSERT_TRUE(Form.FShown);
-  EXPECT_EQ(Form.FSpecialMode, 2);
+  EXPECT_EQ(Form.FTabKind, 2);
   EXPECT_EQ(Form.FTabIndex, 1);
   EXPECT_EQ(Rows(), std::vector<std::string>{L("1.枪", 20) + R("50点", 8) + "/1个" + R("9", 13)});
   Form.MouseDown(TShiftState{}, 358 + 60 * 2 + 5, 150);

@@ -14,6 +14,7 @@
 #include "items/BagWindowGame.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
+#include "items/Ozm_Form.h"
 #include "items/PocketImage.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
@@ -343,6 +344,57 @@ TEST_F(BagPages, TheLayoutFollowsThePouchCarrier) {
   EXPECT_EQ(form->PocketSlots[6]->Left, 359);
   EXPECT_EQ(form->PocketSlots[6]->Width, 36);
   EXPECT_EQ(form->PouchButton->Left, 410);
+}
+
+// A slot reads the entry of its page's section at (top row + row) x 5 + column, with
+// the whole state byte; past the section's used length it reads zeros.
+TEST_F(BagPages, SlotEntryOfAScrolledPage) {
+  TRoleBagSection& second = wb_Role1->Bag(2);
+  for (int32_t i = 0; i < 40; ++i)
+    second.Entries[static_cast<size_t>(i)] = {kRing, static_cast<uint16_t>(100 + i), 3, 1, 0x80, 0};
+  second.Used = second.Count = 40;
+  form->Open();
+  ShowPage(2);
+  form->Grid->ScrollBar->LineDown();
+  form->Grid->Paint();
+  struct TCase {
+    int Column, Row;
+    int32_t Entry;
+  };
+  for (const TCase c : {TCase{0, 2, 15}, TCase{4, 2, 19}, TCase{3, 0, 8}, TCase{4, 3, 24}}) {
+    const TBagSlotEntry e = form->GetSlotEntry(*Cell(c.Column, c.Row));
+    EXPECT_EQ(e.Item, kRing) << c.Entry;
+    EXPECT_EQ(e.Value, 100 + c.Entry);
+    EXPECT_EQ(e.State, 0x80) << "bit 7 kept";
+  }
+  second.Used = second.Count = 18;
+  EXPECT_EQ(form->GetSlotEntry(*Cell(3, 2)).Item, 0) << "entry 18 lies past the used length";
+}
+
+// The holder button shows with item 58276 at each showing; on maps 1744 and 1755 its
+// click only says why.
+TEST_F(BagPages, HolderButtonFollowsItsItem) {
+  records->Define(Twb_ItemForm::kHolderItem, 20);
+  form->SetVisible(true);
+  EXPECT_FALSE(form->PouchButton->Visible);
+  Carry(Twb_ItemForm::kHolderItem, 0, 1);
+  EXPECT_FALSE(form->PouchButton->Visible) << "until the next showing";
+  form->SetVisible(false);
+  form->SetVisible(true);
+  EXPECT_TRUE(form->PouchButton->Visible);
+  struct TCase {
+    uint16_t Map;
+    bool Refused;
+  };
+  for (const TCase c : {TCase{1744, true}, TCase{1755, true}, TCase{1000, false}}) {
+    wb_NoteForm->FMessages.clear();
+    if (wb_OzmForm) wb_OzmForm->CloseList();
+    Own()->FMapNo = c.Map;
+    form->HolderButtonClick();
+    EXPECT_EQ(Notices(), c.Refused ? std::vector<std::string>{"特殊场景不能使用此物品"} : std::vector<std::string>{})
+        << c.Map;
+    if (wb_OzmForm) EXPECT_EQ(wb_OzmForm->FShown, !c.Refused) << c.Map;
+  }
 }
 
 }  // namespace

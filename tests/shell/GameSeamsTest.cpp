@@ -167,7 +167,7 @@ TEST_F(GameSeams, TheSharedInterfaceMakesTheGamesWindowsInTheirPlace) {
   const Twb_MenuHandler& h = *wb_MenuHandler;
   ASSERT_EQ(h.FormList.Count(), 10);
   EXPECT_EQ(h.FormList.Get(5), wb_OKCancelForm);
-  EXPECT_EQ(h.FormList.Get(6), wb_ChoiceForm);
+  EXPECT_EQ(h.FormList.Get(6), wb_OzmForm);
   EXPECT_EQ(h.FormList.Get(7), wb_OzmOKCancelForm);
   EXPECT_EQ(h.FormList.Get(8), wb_NameInputForm);
   EXPECT_EQ(h.FormList.Get(9), wb_SelectForm);

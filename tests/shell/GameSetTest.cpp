@@ -338,7 +338,7 @@ TEST(SystemWindows, TheReconnectSwitchAsksForThePassword) {
   Twb_TextInputForm prompt;
   TOzm_Form choice;
   wb_TextInputForm = &prompt;
-  wb_ChoiceForm = &choice;
+  wb_OzmForm = &choice;
   Twb_SpecialForm form;
   const TPoint o = form.GetClientOrigin();
   const int x = o.X + 25, y = o.Y + 25 + 20 * 10 + 2;  // switch 21
@@ -357,7 +357,7 @@ TEST(SystemWindows, TheReconnectSwitchAsksForThePassword) {
   EXPECT_TRUE(choice.FShown) << "the reconnection warning";
   EXPECT_EQ(choice.FRows.size(), 7u);
   choice.CloseList();
-  wb_ChoiceForm = nullptr;
+  wb_OzmForm = nullptr;
   wb_TextInputForm = nullptr;
 }
 

@@ -589,11 +589,11 @@ TEST_F(WindowItems, ManualExchangeNeedsTwentyManuals) {
   form->UseFromSlot(0);
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Notices().empty());
-  ASSERT_NE(wb_ChoiceForm, nullptr);
-  EXPECT_TRUE(wb_ChoiceForm->FShown);
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "选 择 欲 合 定 的 宝 典");
+  ASSERT_NE(wb_OzmForm, nullptr);
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FTitle, "选 择 欲 合 定 的 宝 典");
   EXPECT_NE(std::find(reported.begin(), reported.end(), "the 243 treasured manuals of the binding list"), reported.end());
-  wb_ChoiceForm->CloseList();
+  wb_OzmForm->CloseList();
 }
 
 struct WindowRows : AtOnce {
@@ -615,7 +615,7 @@ struct WindowRows : AtOnce {
   }
   void TearDown() override {
     itemkit::SetServerSecondOfDay({});
-    if (wb_ChoiceForm && wb_ChoiceForm->FShown) wb_ChoiceForm->CloseList();
+    if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
     AtOnce::TearDown();
   }
 };
@@ -650,7 +650,7 @@ TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
     wb_OKCancelForm->Prompt.clear();
     EXPECT_EQ(UseWith(c.Item, c.Others), (std::pair<size_t, Notes>{0, {c.Notice}})) << c.Item;
     EXPECT_TRUE(wb_OKCancelForm->Prompt.empty()) << c.Item;
-    EXPECT_FALSE(wb_ChoiceForm && wb_ChoiceForm->FShown) << c.Item;
+    EXPECT_FALSE(wb_OzmForm && wb_OzmForm->FShown) << c.Item;
     wb_DZ_Fight = nullptr;
     wb_Role1->FMoneyLock = 0;
     wb_Role1->FBasicSkills[8].Level = 100;
@@ -717,14 +717,14 @@ TEST_F(WindowRows, CastrationManualRequirementsInOrder) {
 
 // The lists are built from the bag: only the entries the item can work on.
 TEST_F(WindowRows, ListsShowOnlyTheEntriesTheItemTakes) {
-  ASSERT_NE(wb_ChoiceForm, nullptr);
+  ASSERT_NE(wb_OzmForm, nullptr);
   // Restorable books: the manuals from tag 5, the secret books from tag 3.
   UseWith(58522, {{33553, 5}, {33553, 4}, {57001, 3}, {57001, 2}, {57900, 5}});
-  EXPECT_TRUE(wb_ChoiceForm->FShown);
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "选择欲还原的宝典或秘本");
-  EXPECT_EQ(wb_ChoiceForm->FRowValues, (std::vector<int32_t>{33553, 57001, 57900}));
-  EXPECT_EQ(wb_ChoiceForm->FRowValues3, (std::vector<int32_t>{5, 3, 5}));
-  wb_ChoiceForm->CloseList();
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FTitle, "选择欲还原的宝典或秘本");
+  EXPECT_EQ(wb_OzmForm->FRowValues, (std::vector<int32_t>{33553, 57001, 57900}));
+  EXPECT_EQ(wb_OzmForm->FRowValues3, (std::vector<int32_t>{5, 3, 5}));
+  wb_OzmForm->CloseList();
   // The strengthening stones read their own nibble of the weapon's value.
   records->Define(34361, 5, 6);
   records->Define(34364, 5, 6);
@@ -738,10 +738,10 @@ TEST_F(WindowRows, ListsShowOnlyTheEntriesTheItemTakes) {
     ASSERT_TRUE(wb_Role1->AddBagItem(n, value, 0, 1));
   ShowPage(3);
   form->UseFromSlot(0);
-  EXPECT_TRUE(wb_ChoiceForm->FShown);
-  EXPECT_EQ(wb_ChoiceForm->FRowValues, (std::vector<int32_t>{34361, 34488}));
-  EXPECT_EQ(wb_ChoiceForm->FRowValues2, (std::vector<int32_t>{0x100, 0x300}));
-  EXPECT_EQ(wb_ChoiceForm->FContext, 37160);
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FRowValues, (std::vector<int32_t>{34361, 34488}));
+  EXPECT_EQ(wb_OzmForm->FRowValues2, (std::vector<int32_t>{0x100, 0x300}));
+  EXPECT_EQ(wb_OzmForm->FContext, 37160);
   EXPECT_TRUE(Uses().empty());
 }
 

@@ -146,11 +146,11 @@ TEST_F(JobRestMessages, RestStartsAndEndsAndAShortEndKeepsTheMoney) {
 TEST_F(JobRestMessages, PointsToMonthFeeAsksFromJune2003) {
   TManualClock clock(EncodeDateTime(2003, 5, 31, 23, 59));
   SetClock(&clock);
-  ASSERT_NE(wb_ChoiceForm, nullptr);
+  ASSERT_NE(wb_OzmForm, nullptr);
   Dispatch(157, U8(1));
-  EXPECT_EQ(wb_ChoiceForm->FRows.size(), 2u);
+  EXPECT_EQ(wb_OzmForm->FRows.size(), 2u);
   EXPECT_FALSE(wb_OKCancelForm->Visible);
-  wb_ChoiceForm->CloseList();
+  wb_OzmForm->CloseList();
   clock.Advance(60 * 1000);
   Dispatch(157, U8(1));
   EXPECT_TRUE(wb_OKCancelForm->Visible);

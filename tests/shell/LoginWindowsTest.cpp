@@ -129,9 +129,9 @@ struct LoginWindows : TDemoServerClient {
   }
   // A click on the row of the shared choice list.
   void PickRow(int row) {
-    ASSERT_NE(wb_ChoiceForm, nullptr);
-    ASSERT_TRUE(wb_ChoiceForm->Visible);
-    const TOzm_Form& f = *wb_ChoiceForm;
+    ASSERT_NE(wb_OzmForm, nullptr);
+    ASSERT_TRUE(wb_OzmForm->Visible);
+    const TOzm_Form& f = *wb_OzmForm;
     for (int y = f.Top; y < f.Top + f.Height; y += 2)
       for (int x = f.Left + 20; x < f.Left + f.Width - 20; x += 10)
         if (f.RowAt(x, y) == row) {
@@ -731,16 +731,16 @@ TEST_F(LoginWindows, TheBagButtonShowsTheBagTheServerSent) {
 // choice list; its close button closes it and gives the map back.
 TEST_F(LoginWindows, TheBountyListAfterTheWorldAndItsCloseButton) {
   Login("lists", "lists1");
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->FShown; }));
   Frames(3);
-  ASSERT_EQ(wb_ChoiceForm->FRows.size(), 2u);
-  EXPECT_EQ(wb_ChoiceForm->FRows[0].Text, "店小二" + std::string(10, ' ') + "  " + "     5000");
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "悬赏名单");
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_ChoiceForm);
+  ASSERT_EQ(wb_OzmForm->FRows.size(), 2u);
+  EXPECT_EQ(wb_OzmForm->FRows[0].Text, "店小二" + std::string(10, ' ') + "  " + "     5000");
+  EXPECT_EQ(wb_OzmForm->FTitle, "悬赏名单");
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_OzmForm);
   EXPECT_NE(Shot("bounty-list", kScreenRect), 0u);
-  ClickOn(wb_ChoiceForm->CloseButton);
-  EXPECT_FALSE(wb_ChoiceForm->FShown);
-  EXPECT_FALSE(wb_ChoiceForm->Visible);
+  ClickOn(wb_OzmForm->CloseButton);
+  EXPECT_FALSE(wb_OzmForm->FShown);
+  EXPECT_FALSE(wb_OzmForm->Visible);
   EXPECT_EQ(wb_MenuHandler->ModalFlags, 0);
 }
 
@@ -931,13 +931,13 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
 // a horse, which the charm refuses; this account has none.)
 TEST_F(LoginWindows, TheTravelCharmFromTheBagTeleportsThePlayer) {
   Login("lists", "lists1");
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->FShown; }));
   ASSERT_TRUE(Until([&] {
     return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0 && wb_TextInputForm;
   }));
   Frames(3);
-  ClickOn(wb_ChoiceForm->CloseButton);
+  ClickOn(wb_OzmForm->CloseButton);
   Frames(5);
   Twb_Man& own = *wb_ManManager->FOwnMan;
   const int32_t startX = own.GetX(), startY = own.GetY();
@@ -1037,9 +1037,9 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
     if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "产婆") midwife = n;
   ASSERT_NE(midwife, nullptr);
   midwife->DoSelect();
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   ASSERT_NO_FATAL_FAILURE(PickRow(2));
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm->Visible; }));
+  ASSERT_TRUE(Until([&] { return wb_OzmForm->Visible; }));
   ASSERT_NO_FATAL_FAILURE(PickRow(1));
   ASSERT_TRUE(Until([&] { return wb_ViewChild != nullptr; }));
   ASSERT_TRUE(Until([&] { return wb_ViewChild->FatherVisitText == "2008/3/7,09:05"; }));
@@ -1401,11 +1401,14 @@ TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
   const TPoint menu = wb_KidsMenu->ScreenOrigin();
   Click(menu.X + 90, menu.Y + 80 + 3 * 50 + 20);  // button 4, the skills to practise
   ASSERT_EQ(wb_KidsMenu, nullptr);
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "选择技能");
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
+  EXPECT_EQ(wb_OzmForm->FTitle, "选择技能");
   ASSERT_NO_FATAL_FAILURE(PickRow(2));  // mining
   EXPECT_EQ(wb_ChildManager->FWorkSkill, 3);
   EXPECT_TRUE(wb_Draw->FChildWorkMode);
+  // The picked line's text may lie over the heap's picture; on a clear pixel of the
+  // heap's rectangle the cursor is the child-work one.
+  MoveTo(kHeapLeft + 1 - wb_MapCtrl->FViewX, kHeapTop + 1 - wb_MapCtrl->FViewY);
   EXPECT_EQ(wb_Cursor->Kind, 64);
 
   const TPoint at = HoverHeap(*this, childX, childY, [] { return wb_Draw->FChildTargetChosen; });
@@ -1471,8 +1474,8 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   ASSERT_NE(wb_KidsMenu, nullptr);
   const TPoint menu = wb_KidsMenu->ScreenOrigin();
   Click(menu.X + 90, menu.Y + 80 + 3 * 50 + 20);  // button 4, the skills to practise
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "选择技能");
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
+  EXPECT_EQ(wb_OzmForm->FTitle, "选择技能");
   ASSERT_NO_FATAL_FAILURE(PickRow(3));  // farming
   EXPECT_EQ(wb_ChildManager->FWorkSkill, 4);
   EXPECT_TRUE(wb_Draw->FChildWorkMode);
@@ -1529,7 +1532,7 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   ASSERT_NE(wb_KidsMenu, nullptr);
   const TPoint again = wb_KidsMenu->ScreenOrigin();
   Click(again.X + 90, again.Y + 80 + 3 * 50 + 20);
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->Visible; }));
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   ASSERT_NO_FATAL_FAILURE(PickRow(5));
   ASSERT_TRUE(Until([&] { return child.FState == 0; }));
   EXPECT_EQ(child.FWorking, 0);
@@ -1548,13 +1551,13 @@ namespace {
 // charm asks whether to replace it.
 TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
   Login("lists", "lists1");
-  ASSERT_TRUE(Until([&] { return wb_ChoiceForm && wb_ChoiceForm->FShown; }));
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->FShown; }));
   ASSERT_TRUE(Until([&] {
     return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Role1->CountBagItem(28425) == 2;
   }));
   Frames(3);
-  ClickOn(wb_ChoiceForm->CloseButton);
+  ClickOn(wb_OzmForm->CloseButton);
   Frames(5);
   wb_NoteForm->FMessages.clear();
   ASSERT_NO_FATAL_FAILURE(RightClickBagItem(10008));

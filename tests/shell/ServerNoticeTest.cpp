@@ -308,10 +308,10 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
   ASSERT_EQ(ExchangeList.size(), 2u);
   EXPECT_EQ(ExchangeList[1].PointCost, 80);
   // The prizes show at once in the choice dialog, under the point exchange's title.
-  ASSERT_NE(wb_ChoiceForm, nullptr);
-  EXPECT_EQ(wb_ChoiceForm->FTitle, "娱乐币兑换");
-  EXPECT_EQ(wb_ChoiceForm->FRows.size(), 2u);
-  wb_ChoiceForm->CloseList();
+  ASSERT_NE(wb_OzmForm, nullptr);
+  EXPECT_EQ(wb_OzmForm->FTitle, "娱乐币兑换");
+  EXPECT_EQ(wb_OzmForm->FRows.size(), 2u);
+  wb_OzmForm->CloseList();
   Dispatch(93, WriteMallListNotice("药品", "丹药", {{101, 9}}));
   EXPECT_EQ(wb_Role1->FSyncInfo->CatalogueReceived, 1);
   EXPECT_EQ(NotBuiltCalls("TTol_store"), 1);

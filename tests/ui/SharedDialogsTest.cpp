@@ -290,7 +290,7 @@ TEST_F(SharedDialogsTest, AHiddenEntryAnswersFromThePasswordEditor) {
 
 TEST_F(SharedDialogsTest, TaggedAsksAnswerWithTheirTagAndRange) {
   int32_t number = 0, tag = 0;
-  Prompt().AskNumberTagged("count", 42, 2, 9, [&](bool, int32_t n, int32_t t) {
+  Prompt().AskNumberInRange("count", 42, 2, 9, [&](bool, int32_t n, int32_t t) {
     number = n;
     tag = t;
   });

@@ -77,7 +77,7 @@ TEST_F(PetWork, TheFirstSkillFlagDecidesAndTimeAlreadyDoneCounts) {
 
 TEST_F(PetWork, TheSpecialModeStepsOnlyWhileActiveAndRestartsTheWatch) {
   Tcs_Pet pet;
-  pet.FSpecialMode = 1;
+  pet.FTabKind = 1;
   wb_NowTime = 2'000'000;
   EXPECT_FALSE(pet.WorkStepDone(1'000'000));
   pet.FStepActive = 1;

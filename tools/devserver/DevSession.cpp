@@ -245,6 +245,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
     case 0x0D: OnDropItem(m); break;
+    case 0x31: OnCommand31(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;

@@ -137,6 +137,9 @@ class TDevSession {
   void SendSocialTables();
   void SendWalkList();
   void OnPartyAnswer(const std::string& message);
+  // The 0x31 commands the demo answers: the confession board's two queries
+  // (DevSessionConfession.cpp).
+  void OnCommand31(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();

@@ -373,7 +373,7 @@ void OnDuelInvitation(TStageContext& Stage, const std::string& rest) {
     if (box->CancelButton) box->CancelButton->SetLeft(100);
     box->ConfirmWithCountdown(static_cast<int32_t>(inviter), text, 60, AnswerSparringInvite);
   }
-  if (wb_ChoiceForm && wb_ChoiceForm->FShown) wb_ChoiceForm->CloseList();
+  if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
 }
 
 // ---- 11: a battle countdown ----

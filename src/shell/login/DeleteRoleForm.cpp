@@ -138,7 +138,7 @@ bool Twb_DeleteRoleForm::TakeSkillDeletion(TUiSkillDeletion& deletion) {
 }
 
 std::string Twb_DeleteRoleForm::TakeChoicePendingText() {
-  return wb_ChoiceForm ? std::exchange(wb_ChoiceForm->FPendingText, std::string()) : std::string();
+  return wb_OzmForm ? std::exchange(wb_OzmForm->FPendingText, std::string()) : std::string();
 }
 
 void Twb_DeleteRoleForm::OK() {

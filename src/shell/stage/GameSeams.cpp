@@ -233,6 +233,10 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
   }
   std::string CurrentServerName() const override { return wb_ServerName; }
+  std::vector<std::string> DeathNotices(int kind) const override {
+    if (!wb_GameSet) return {};
+    return kind == 1 ? wb_GameSet->FDeathNotes : kind == 2 ? wb_GameSet->FKillNotes : std::vector<std::string>();
+  }
   std::vector<uint16_t> LearnedArts() const override {
     std::vector<uint16_t> arts;
     if (wb_Role1)
@@ -383,6 +387,9 @@ class TClientSceneLinks final : public ISceneLinks {
   void WindowLeftClick(int32_t shift, int32_t x, int32_t y) override {
     if (wb_MenuHandler) wb_MenuHandler->LeftClick(TMouseButton::mbLeft, static_cast<TShiftState>(shift), x, y);
   }
+  void OpenServiceChoice(int32_t service) override {
+    if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(service);
+  }
 };
 TClientSceneLinks gSceneLinks;
 
@@ -483,11 +490,11 @@ void InstallGameSeams() {
   };
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
-      []() -> Twb_GrBasic* { return wb_ChoiceForm = new TOzm_Form(); },
+      []() -> Twb_GrBasic* { return wb_OzmForm = new TOzm_Form(); },
       []() -> Twb_GrBasic* { return wb_NameInputForm = new Tcs_TextInputForm(); },
       [] {
         delete std::exchange(wb_NameInputForm, nullptr);
-        delete std::exchange(wb_ChoiceForm, nullptr);
+        delete std::exchange(wb_OzmForm, nullptr);
         // The password confirmation and the feature menus' name prompt are made on
         // first use.
         delete std::exchange(wb_DeleteRoleForm, nullptr);

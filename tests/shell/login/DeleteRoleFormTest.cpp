@@ -81,7 +81,7 @@ TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {
       {10, {}},
   };
   TOzm_Form choice;  // the choice dialog with the row it kept
-  TOzm_Form* shared = std::exchange(wb_ChoiceForm, &choice);
+  TOzm_Form* shared = std::exchange(wb_OzmForm, &choice);
   for (const TCase& c : cases) {
     SkillWindow({"art", 9, {"x", "y"}});
     choice.FPendingText = "row";
@@ -95,7 +95,7 @@ TEST_F(DeleteRoleFormTest, EachKindSendsItsRequestWithTheTextsUpperCased) {
   }
   // The row the choice dialog kept is used once.
   EXPECT_EQ(choice.FPendingText, "row");
-  wb_ChoiceForm = shared;
+  wb_OzmForm = shared;
 }
 
 TEST_F(DeleteRoleFormTest, TheCommandPanelsConfirmationIsOneWindowInTheAskedKind) {
@@ -140,11 +140,11 @@ TEST_F(DeleteRoleFormTest, TheConfirmationTakesTheForgetSkillsWindowAndTheChoice
   wb_MenuHandler->ProcessQueues();  // freed here
 
   TOzm_Form choice;
-  TOzm_Form* shared = std::exchange(wb_ChoiceForm, &choice);
+  TOzm_Form* shared = std::exchange(wb_OzmForm, &choice);
   choice.FPendingText = "row 2";
   EXPECT_EQ(Twb_DeleteRoleForm::TakeChoicePendingText(), "row 2");
   EXPECT_EQ(choice.FPendingText, "");
-  wb_ChoiceForm = shared;
+  wb_OzmForm = shared;
 }
 
 TEST_F(DeleteRoleFormTest, UpperCasingKeepsEveryByteOfADoubleByteCharacter) {
