@@ -40,6 +40,11 @@ void RegisterFeatureHandlers(TDispatch& d);
 void RegisterTalkHandlers(TDispatch& d);
 void RegisterCartHandlers(TDispatch& d);
 void RegisterWorldMapHandlers(TDispatch& d);
+void RegisterTradeShopHandlers(TDispatch& d);
+void RegisterTradeMailHandlers(TDispatch& d);
+void RegisterTradeBankHandlers(TDispatch& d);
+void RegisterTradeSecureHandlers(TDispatch& d);
+void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -79,5 +84,10 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterCartHandlers(d);
   RegisterWorldMapHandlers(d);
   // What waits for its feature.
+  RegisterTradeShopHandlers(d);
+  RegisterTradeMailHandlers(d);
+  RegisterTradeBankHandlers(d);
+  RegisterTradeSecureHandlers(d);
+  RegisterTradeAuctionHandlers(d);
   RegisterNotBuiltCodes(d);
 }

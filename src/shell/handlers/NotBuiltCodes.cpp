@@ -5,27 +5,7 @@
 #include "shell/stage/Dispatch.h"
 
 void RegisterNotBuiltCodes(TDispatch& d) {
-  d.NotBuilt(9, "OnShopTradeRefused", "features/trade");
-  d.NotBuilt(10, "OnShopBuyResult", "features/trade");
-  d.NotBuilt(26, "OnRequestResult", "features/mail");
-  d.NotBuilt(27, "OnStorePrice", "features/trade");
-  d.NotBuilt(31, "OnSecureTradeRequest", "features/trade");
-  d.NotBuilt(32, "OnSecureTradeItems", "features/trade");
-  d.NotBuilt(33, "OnSecureTradeMoney", "features/trade");
-  d.NotBuilt(34, "OnSecureTradeDone", "features/trade");
-  d.NotBuilt(35, "OnSecureTradeState", "features/trade");
-  d.NotBuilt(38, "OnMoneyHouseResult", "features/trade");
-  d.NotBuilt(39, "OnMoneyHouseItemStored", "features/trade");
-  d.NotBuilt(40, "OnMoneyHouseList", "features/trade");
-  d.NotBuilt(52, "OnShopSellResult", "features/trade");
-  d.NotBuilt(55, "OnAuctionList", "features/trade");
-  d.NotBuilt(56, "OnAuctionResult", "features/trade");
   d.NotBuilt(57, "OnTopTenBoard", "features/contests");
-  d.NotBuilt(58, "OnAuctionSeller", "features/trade");
-  d.NotBuilt(60, "OnAuctionChannelState", "features/trade");
-  d.NotBuilt(62, "OnMailList", "features/mail");
-  d.NotBuilt(63, "OnMailArrived", "features/mail");
-  d.NotBuilt(70, "OnMailRead", "features/mail");
   d.NotBuilt(71, "OnWorkItemGained", "features/work");
   d.NotBuilt(72, "OnRewardGained", "features/work");
   d.NotBuilt(73, "OnBodyguardList", "features/escort");
@@ -58,12 +38,10 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(122, "OnSkillDeleted", "features/martial");
   d.NotBuilt(126, "OnFightMark", "battle");
   d.NotBuilt(127, "OnIntimidateResult", "battle");
-  d.NotBuilt(136, "OnBankStoreFee", "features/trade");
   d.NotBuilt(140, "OnMuteAndFights", "hud");
   d.NotBuilt(141, "OnPlayerIp", "hud");
   d.NotBuilt(143, "OnSkillCastResult", "features/martial");
   d.NotBuilt(145, "OnGoodMentor", "features/martial");
-  d.NotBuilt(152, "OnOrgMailResult", "features/orgs");
   d.NotBuilt(153, "OnTimedItemEffect", "items");
   d.NotBuilt(154, "OnDiceGame", "features/minigames");
   d.NotBuilt(155, "OnDiceResult", "features/minigames");
