@@ -150,22 +150,26 @@ void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
   const int32_t fee = r.NonNegative32("the fee");
+  // A prompt still open is answered "declined" by the new one, which clears what it
+  // waited on: the new item is kept after the ask.
+  const std::string name = ItemName(item);
+  // The most the player can store are the free pieces carried.
+  const int32_t largest = wb_Role1 ? wb_Role1->CountMatchingFreeBagItem(item, value, tag) : 0;
+  TBankState& state = wb_BankState;
+  if (state.FromStrongBox) {
+    state.ItemName = name;
+    if (wb_OKCancelForm) wb_OKCancelForm->Confirm(1, FeeQuestion(fee), StoreAnswer);
+  } else if (wb_TextInputForm) {
+    wb_TextInputForm->AskNumber("您将存入" + name + "  请输入数量 1.." + std::to_string(largest), largest,
+                                OnBankStoreCount);
+  }
   TSC_BankHandle& bank = GetBankHandle();
   bank.FPendingItem = item;
   bank.FPendingValue = value;
   bank.FPendingTag = tag;
-  TBankState& state = wb_BankState;
   state.StoreFee = fee;
-  state.ItemName = ItemName(item);
-  // The most the player can store are the free pieces carried.
-  if (wb_Role1) state.LargestCount = wb_Role1->CountMatchingFreeBagItem(item, value, tag);
-  if (state.FromStrongBox) {
-    if (wb_OKCancelForm) wb_OKCancelForm->Confirm(1, FeeQuestion(fee), StoreAnswer);
-    return;
-  }
-  if (wb_TextInputForm)
-    wb_TextInputForm->AskNumber("您将存入" + state.ItemName + "  请输入数量 1.." + std::to_string(state.LargestCount),
-                                state.LargestCount, OnBankStoreCount);
+  state.ItemName = name;
+  state.LargestCount = largest;
 }
 
 }  // namespace
