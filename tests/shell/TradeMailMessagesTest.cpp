@@ -158,7 +158,7 @@ TEST_F(TradeMail, AMailListIsStoredAndOnlyShownWhenNoMailIsOpen) {
   Dispatch(62, ListEntry("Lin", 1, "hello") + ListEntry("Wu", 0, "news").substr(0, 10));
   EXPECT_EQ(wb_MailList->Count(), 1);
   Dispatch(62, ListEntry("Lin", 1, "hello"));
-  EXPECT_EQ(Bird()->FBirdState, 1);
+  EXPECT_EQ(Bird()->FBirdState, 0);
   EXPECT_EQ(waiting, std::vector<std::string>{"mail list window"});
   SetNotBuiltSink(saved);
 }
@@ -168,12 +168,12 @@ TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
     const char* name;
     std::string payload;
     std::vector<std::string> bodies;  // of the opened-mail list afterwards
-    uint8_t state;
+    uint8_t state;  // the bird's mode stays with the mail windows
   };
   const std::string first = Mail("Lin", "hi", "body one");
   const std::vector<Case> cases = {
-      {"two mails", first + Mail("Wu", "re", "two"), {"body one", "two"}, 2},
-      {"a length below the subject ends the list", first + U8(2) + "Wu" + U8(20) + Subject("x"), {"body one"}, 2},
+      {"two mails", first + Mail("Wu", "re", "two"), {"body one", "two"}, 0},
+      {"a length below the subject ends the list", first + U8(2) + "Wu" + U8(20) + Subject("x"), {"body one"}, 0},
       {"no whole mail changes nothing", first.substr(0, 20), {"old"}, 0},
       {"empty changes nothing", "", {"old"}, 0},
   };
@@ -194,7 +194,8 @@ TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
 
 TEST_F(TradeMail, OrganisationMailCostsAndReach) {
   Dispatch(152, U8(1) + U32(300));
-  EXPECT_EQ(Bird()->FBirdState, 3);
+  EXPECT_EQ(Bird()->FBirdState, 0);
+  Bird()->FBirdState = 3;  // the editor is open
   Dispatch(152, U8(2) + U32(300));
   EXPECT_EQ(Bird()->FBirdState, 0);
   Dispatch(152, U8(3) + U32(12));

@@ -267,8 +267,6 @@ class Twb_MsgSender {
   void SendStoreText2(const std::string& text);
   void SendStoreText10(const std::string& text);
   void SendBirdCall();
-  // The one-byte answer "$" to the server's mail-state probe.
-  void SendMailAck();
 
   // ---- Party, partner, organisation and personal ----
   void SendCreateParty(const std::string& name);

@@ -82,5 +82,3 @@ void Twb_MsgSender::SendStoreText2(const std::string& text) { Queue(Code(0x32) +
 void Twb_MsgSender::SendStoreText10(const std::string& text) { Queue(Code(0x0A) + text); }
 
 void Twb_MsgSender::SendBirdCall() { Queue(Code(0x38)); }
-
-void Twb_MsgSender::SendMailAck() { Queue(Code(0x24)); }

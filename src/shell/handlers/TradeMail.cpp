@@ -15,7 +15,6 @@
 #include "hud/TalkForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
@@ -218,8 +217,9 @@ void OnMailList(TStageContext&, TPayloadReader& r) {
   }
   // While a mail is read or written the list is only stored.
   if (bird && (bird->FBirdState == 2 || bird->FBirdState == 3)) return;
+  // The mail windows keep the bird's mode and set it back when they close; until they
+  // open, a mode set here would leave the bird deaf to clicks.
   NotBuilt("features/mail", "mail list window");
-  if (bird) bird->FBirdState = 1;
 }
 
 constexpr uint32_t kSystemSender = 100'000'000;
@@ -229,7 +229,8 @@ void OnMailArrived(TStageContext&, TPayloadReader& r) {
   const uint32_t sender = r.U32("the sender");
   const uint8_t state = r.U8("the state");
   if (state == kAnswerState) {
-    if (wb_MsgSender) wb_MsgSender->SendMailAck();
+    // The one-byte answer goes out at once, not through the request builder.
+    if (wb_Commute) wb_Commute->SendMsg("$");
     return;
   }
   Twb_BirdButton* bird = Bird();
@@ -263,7 +264,6 @@ void OnMailRead(TStageContext&, TPayloadReader& r) {
   if (mails.FEntries.empty()) return;
   MailRead() = std::move(mails);
   NotBuilt("features/mail", "read mail window");
-  if (Twb_BirdButton* bird = Bird()) bird->FBirdState = 2;
 }
 
 void OnOrgMailResult(TStageContext&, TPayloadReader& r) {
@@ -274,7 +274,6 @@ void OnOrgMailResult(TStageContext&, TPayloadReader& r) {
   switch (kind) {
     case 1:
       NotBuilt("features/mail", "organisation mail editor");
-      if (bird) bird->FBirdState = 3;
       Notice("寄信给全组织人员，共需花费：" + std::to_string(number));
       break;
     case 2:
