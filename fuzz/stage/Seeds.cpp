@@ -242,4 +242,47 @@ FUZZ_SEEDS(stage) {
     for (const auto& [code, m] : messages) jobs += std::string(1, static_cast<char>(code)) + fuzz::Part(m);
     seeds.Add("jobs_and_rest", jobs);
   }
+  // Trade in the world: the shop's stock, prices and results, result notices, mail,
+  // the money house, a secure trade with its offers and cancellation, the auction;
+  // each message whole and cut in half.
+  {
+    std::string trade{3, 0};
+    trade += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const auto le = [](uint32_t v, int n) {
+      std::string out;
+      for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+      return out;
+    };
+    const std::string subject(30, 's');
+    const std::vector<std::pair<int, std::string>> messages = {
+        {9, std::string(1, '\0') + le(101, 2) + le(1, 2) + le(30, 4)},
+        {27, le(101, 2) + le(1, 2) + std::string(1, '\0') + le(5, 4)},
+        {10, std::string(1, '\0') + le(101, 2) + le(1, 2) + le(900, 4)},
+        {52, std::string(1, '\x02') + le(101, 2) + le(1, 2) + std::string(1, '\0') + le(5, 4)},
+        {26, std::string{79}},
+        {26, std::string{58}},
+        {26, std::string{14, 0} + le(101, 2) + le(1, 2) + std::string{2}},
+        {63, le(0, 4) + std::string{1}},
+        {62, std::string{2, 'L', 'i', 0} + subject},
+        {70, std::string{2, 'L', 'i', 34} + subject + "body"},
+        {152, std::string{1} + le(300, 4)},
+        {136, le(101, 2) + le(1, 2) + std::string(1, '\0') + le(40, 4)},
+        {38, std::string(1, '\0') + le(500, 4) + le(1200, 4)},
+        {39, std::string{1} + le(101, 2) + le(1, 2) + le(2, 2) + le(0, 4)},
+        {40, le(9, 4) + le(101, 2) + le(1, 2) + std::string(1, '\0') + le(2, 2)},
+        {31, le(10001, 4) + le(502, 4)},
+        {32, std::string{1, 1} + le(502, 4) + std::string{1} + le(4, 2) + le(101, 2) + le(1, 2) + std::string(2, '\0')},
+        {33, le(10001, 4) + le(300, 4)},
+        {35, std::string{4}},
+        {35, std::string(1, '\0') + le(502, 4)},
+        {34, std::string()},
+        {55, std::string{1} + le(101, 2) + le(1, 2) + std::string(2, '\0') + le(502, 4) + std::string{1} + le(9, 4)},
+        {56, std::string{4, 1} + le(101, 2) + le(1, 2) + std::string{0, 2} + le(700, 4) + le(0, 4)},
+        {58, le(502, 4) + std::string{2} + le(9, 4)},
+        {60, std::string{2, 1}}};
+    for (const auto& [code, m] : messages)
+      trade += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+               fuzz::Part(m.substr(0, m.size() / 2));
+    seeds.Add("trade", trade);
+  }
 }

@@ -249,6 +249,10 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;
+    case 0x09: OnOpenShop(m); break;
+    case 0x2B: OnShopRefresh(); break;
+    case 0x0A: OnShopPurchase(m); break;
+    case 0x38: OnMailCall(); break;
     case 0x5B: OnSowRequest(m); break;
     case 0x5C: OnFarmRequest(m); break;
     case 0x9F:

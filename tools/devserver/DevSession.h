@@ -228,6 +228,14 @@ class TDevSession {
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.
   void OnWorkRequest(const std::string& message);
+  // The shop (DevSessionTrade.cpp).
+  void OnOpenShop(const std::string& message);
+  void OnShopRefresh();
+  void OnShopPurchase(const std::string& message);
+  void SendShopPrices();
+  void SendMailWaiting();
+  void OnMailCall();
+  bool FLetterSent = false;
   void SendDueWork(uint64_t nowMs);
   void OnChildWork(const std::string& message);
   // The farm (DevSessionWork.cpp): entering a farm map (95xx) brings its plots (a
@@ -346,6 +354,8 @@ class TDevSession {
     uint16_t Tool = 0, ToolValue = 0;  // the tool of the request and its uses left
     uint8_t ToolTag = 0;
   } FWork;
+  // The character's money as the server keeps it (the role block's 1,000 at first).
+  uint32_t FPurse = 1000;
   struct TCarts {
     uint64_t RoundStart = 0;  // 0: no round yet
     int Step = 0;             // what of the round has been sent

@@ -42,6 +42,11 @@ void RegisterCartHandlers(TDispatch& d);
 void RegisterWorldMapHandlers(TDispatch& d);
 void RegisterRestHandlers(TDispatch& d);
 void RegisterRewardHandlers(TDispatch& d);
+void RegisterTradeShopHandlers(TDispatch& d);
+void RegisterTradeMailHandlers(TDispatch& d);
+void RegisterTradeBankHandlers(TDispatch& d);
+void RegisterTradeSecureHandlers(TDispatch& d);
+void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -83,5 +88,10 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterRestHandlers(d);
   RegisterRewardHandlers(d);
   // What waits for its feature.
+  RegisterTradeShopHandlers(d);
+  RegisterTradeMailHandlers(d);
+  RegisterTradeBankHandlers(d);
+  RegisterTradeSecureHandlers(d);
+  RegisterTradeAuctionHandlers(d);
   RegisterNotBuiltCodes(d);
 }

@@ -5,26 +5,6 @@
 #include "shell/stage/Dispatch.h"
 
 void RegisterNotBuiltCodes(TDispatch& d) {
-  d.NotBuilt(9, "OnShopTradeRefused", "features/trade");
-  d.NotBuilt(10, "OnShopBuyResult", "features/trade");
-  d.NotBuilt(26, "OnRequestResult", "features/mail");
-  d.NotBuilt(27, "OnStorePrice", "features/trade");
-  d.NotBuilt(31, "OnSecureTradeRequest", "features/trade");
-  d.NotBuilt(32, "OnSecureTradeItems", "features/trade");
-  d.NotBuilt(33, "OnSecureTradeMoney", "features/trade");
-  d.NotBuilt(34, "OnSecureTradeDone", "features/trade");
-  d.NotBuilt(35, "OnSecureTradeState", "features/trade");
-  d.NotBuilt(38, "OnMoneyHouseResult", "features/trade");
-  d.NotBuilt(39, "OnMoneyHouseItemStored", "features/trade");
-  d.NotBuilt(40, "OnMoneyHouseList", "features/trade");
-  d.NotBuilt(52, "OnShopSellResult", "features/trade");
-  d.NotBuilt(55, "OnAuctionList", "features/trade");
-  d.NotBuilt(56, "OnAuctionResult", "features/trade");
-  d.NotBuilt(58, "OnAuctionSeller", "features/trade");
-  d.NotBuilt(60, "OnAuctionChannelState", "features/trade");
-  d.NotBuilt(62, "OnMailList", "features/mail");
-  d.NotBuilt(63, "OnMailArrived", "features/mail");
-  d.NotBuilt(70, "OnMailRead", "features/mail");
   d.NotBuilt(78, "OnOrgRecommend", "features/orgs");
   d.NotBuilt(80, "OnOrgAbdicate", "features/orgs");
   d.NotBuilt(81, "OnOrgRankChanged", "features/orgs");
@@ -41,9 +21,7 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(99, "OnRoleValues99", "world");
   d.NotBuilt(111, "OnInnerPower", "features/martial");
   d.NotBuilt(112, "OnDrillProgress", "features/martial");
-  d.NotBuilt(136, "OnBankStoreFee", "features/trade");
   d.NotBuilt(143, "OnSkillCastResult", "features/martial");
-  d.NotBuilt(152, "OnOrgMailResult", "features/orgs");
   d.NotBuilt(154, "OnDiceGame", "features/minigames");
   d.NotBuilt(155, "OnDiceResult", "features/minigames");
   d.NotBuilt(158, "OnManState158", "world");

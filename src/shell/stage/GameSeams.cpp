@@ -19,6 +19,7 @@
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
+#include "features/trade/Fep_Store_Form.h"
 #include "hud/TagPages.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -502,5 +503,7 @@ void InstallGameSeams() {
         // The crafting windows are made on first use and may still be open.
         delete std::exchange(wb_ComChooseForm1, nullptr);
         delete std::exchange(wb_ComChooseForm2, nullptr);
+        // The shop window is made by the shop's prices and may still be open.
+        delete std::exchange(wb_StoreForm, nullptr);
       }});
 }

@@ -12,6 +12,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
+#include "features/trade/TradeObjects.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
@@ -251,6 +252,7 @@ void Twb_StageCtrl::CreateGameHud() {
     FBackHandle = std::make_unique<TSC_BackHandle>();
     wb_BackHandle = FBackHandle.get();
   }
+  CreateTradeObjects();
 
   AddWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
@@ -389,6 +391,7 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindows(wb_CartButtons);
   FBackHandle.reset();
   wb_BackHandle = nullptr;
+  FreeTradeObjects();
   FreeScene();
   FreeMessageBuilder();
 }

@@ -1,0 +1,175 @@
+// The auction house: the goods of a channel (55), the results of the player's own
+// listing, sale and purchase (56), a new seller and price for a channel (58) and a
+// channel's state (60). Goods offered at auction stay reserved in the bag until the
+// offer ends.
+#include <cstdint>
+#include <string>
+
+#include "engine/tables/ItemTable.h"
+#include "features/trade/SC_SellsHandle.h"
+#include "net/PayloadReader.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "engine/util/NotBuilt.h"
+#include "world/Role.h"
+
+namespace {
+
+using handlers::Notice;
+
+constexpr uint8_t kReserved = 21;
+constexpr uint16_t kBeltPouch = 40943;
+
+std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
+
+std::string KnownName(int32_t id) {
+  const Twb_Player* p = handlers::KnownPlayer(id);
+  return p ? p->GetName() : std::string();
+}
+
+uint8_t ReadChannel(TPayloadReader& r) {
+  const uint8_t channel = r.U8("the channel");
+  if (channel < 1 || channel > TSC_SellsHandle::kChannels)
+    throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset() - 1, "the channel", "outside 1..4");
+  return channel;
+}
+
+void OnAuctionList(TStageContext&, TPayloadReader& r) {
+  TSC_SellsHandle* sells = wb_SellsHandle;
+  if (!sells) return;
+  const uint8_t channel = ReadChannel(r);
+  TAuctionChannel c;
+  c.Item = r.U16("the item");
+  c.Value = r.U16("the value");
+  c.Tag = r.U8("the tag");
+  c.Sold = r.U8("the sold flag");
+  const int32_t seller = r.NonNegative32("the seller");
+  c.State = r.U8("the state");
+  c.Price = static_cast<uint32_t>(r.NonNegative32("the price"));
+  c.Name = ItemName(c.Item);
+  c.Seller = KnownName(seller);
+  for (TAuctionExtra& e : c.Extras) {
+    if (r.AtEnd()) break;
+    e.Item = r.U16("the extra item");
+    e.Value = r.U16("the extra value");
+    e.Tag = r.U8("the extra tag");
+    e.Byte = r.U8("the extra byte");
+    e.Name = ItemName(e.Item);
+  }
+  if (!r.AtEnd()) throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset(), "the extra items", "more than five");
+  sells->Channel(channel) = c;
+  if (c.Sold == 0 && AuctionListPageVisible()) ShowAuctionChannel(channel, std::string());
+}
+
+// When the auction window was closed by a fight, the final result of the own listing
+// ends the auction.
+void EndForcedClose() {
+  if (!wb_AuctionClosedByForce) return;
+  wb_AuctionClosedByForce = false;
+  FreeSellsHandle();
+}
+
+void OnAuctionResult(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the kind");
+  if (kind < 1 || kind > 11) return;
+  const uint8_t channel = r.U8("the channel");
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  const uint8_t count = r.U8("the count");
+  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
+  if (kind == 1) (void)r.NonNegative32("the further amount");
+  const std::string name = ItemName(item);
+  const std::string ch = std::to_string(channel);
+  Twb_Role* role = wb_Role1;
+  const auto release = [&] {
+    for (int i = 0; role && i < count; ++i) role->ClearBagItemState(item, value, kReserved, tag);
+  };
+  const auto remove = [&] {
+    if (role) role->RemoveBagItems(item, value, count, kReserved, tag);
+  };
+  switch (kind) {
+    case 1: Notice("您的" + name + "已经列入" + "第" + ch + "拍卖" + "频道"); break;
+    case 2:
+      Notice("该频道的拍卖物品已满");
+      release();
+      break;
+    case 3:
+      Notice("您的钱不够喔");
+      release();
+      break;
+    case 4:
+      Notice("您的" + name + "已经" + "拍卖成功");
+      if (role) role->FMoney = money;
+      remove();
+      EndForcedClose();
+      break;
+    case 5:
+      Notice("拍卖失败");
+      release();
+      if (item == kBeltPouch) NotBuilt("items", "bag window belt pouch layout");
+      EndForcedClose();
+      break;
+    case 6:
+      Notice("拍卖失败您的物品将存放于镖局");
+      remove();
+      EndForcedClose();
+      break;
+    case 7:
+      Notice("拍卖失败");
+      remove();
+      EndForcedClose();
+      break;
+    case 8:
+      Notice("您的" + name + "将在" + "第" + ch + "频道" + "拍卖");
+      if (AuctionListPageVisible()) ShowAuctionChannel(channel, name);
+      break;
+    case 9:
+      Notice("您已经成功买到" + name);
+      if (role) {
+        role->FMoney = money;
+        for (int i = 0; i < count; ++i)
+          if (!role->AddBagItem(item, value, 0, tag)) break;
+      }
+      break;
+    case 10:
+      Notice("您已经成功买到" + name + "您的物品将存放于镖局");
+      if (role) role->FMoney = money;
+      break;
+    case 11:
+      Notice("您已经成功买到");
+      if (role) role->FMoney = money;
+      break;
+    default: break;
+  }
+}
+
+void OnAuctionSeller(TStageContext&, TPayloadReader& r) {
+  const int32_t seller = r.NonNegative32("the seller");
+  const uint8_t channel = ReadChannel(r);
+  const uint32_t price = static_cast<uint32_t>(r.NonNegative32("the price"));
+  TSC_SellsHandle* sells = wb_SellsHandle;
+  if (!sells) return;
+  TAuctionChannel& c = sells->Channel(channel);
+  // A seller the player directory does not know is shown without a name.
+  c.Seller = KnownName(seller);
+  c.Price = price;
+  c.State = 0;
+}
+
+void OnAuctionChannelState(TStageContext&, TPayloadReader& r) {
+  const uint8_t channel = ReadChannel(r);
+  const uint8_t state = r.U8("the state");
+  if (wb_AuctionClosedByForce || !wb_SellsHandle) return;
+  wb_SellsHandle->Channel(channel).State = state;
+}
+
+}  // namespace
+
+void RegisterTradeAuctionHandlers(TDispatch& d) {
+  d.Add(55, "OnAuctionList", OnAuctionList);
+  d.Add(56, "OnAuctionResult", OnAuctionResult);
+  d.Add(58, "OnAuctionSeller", OnAuctionSeller);
+  d.Add(60, "OnAuctionChannelState", OnAuctionChannelState);
+}

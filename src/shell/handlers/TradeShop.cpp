@@ -1,0 +1,115 @@
+// The NPC shop: its stock or a refusal (9), the prices it pays for the bag's goods,
+// which open the shop window (27), and the results of a purchase (10) and of a sale
+// (52). The results free the shop for its next request and ask for fresh prices.
+#include <string>
+
+#include "engine/tables/ItemTable.h"
+#include "features/trade/Fep_Store.h"
+#include "features/trade/Fep_Store_Form.h"
+#include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "world/Role.h"
+
+namespace {
+
+using handlers::Notice;
+
+constexpr const char* kPricesChanging = "物价更改中,无法交易";
+
+void SendRefresh() {
+  if (wb_MsgSender) wb_MsgSender->SendShopAck();
+}
+
+uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
+
+void OnShopTradeRefused(TStageContext&, TPayloadReader& r) {
+  const uint8_t first = r.U8("the kind");
+  if (first == 1) return Notice(kPricesChanging);
+  if (first == 2) return Notice("善恶度不符,无法交易");
+  // The stock needs a shop to go to; records cut short add nothing.
+  TFep_Store* store = wb_Store;
+  if (!store) return;
+  while (r.Has(8)) {
+    const uint16_t item = r.U16("the item");
+    const uint16_t value = r.U16("the value");
+    const uint32_t price = r.U32("the price");
+    if (!store->AddStock(item, value, price, 0)) return;
+  }
+}
+
+void OnStorePrice(TStageContext&, TPayloadReader& r) {
+  Twb_Role* role = wb_Role1;
+  if (role) role->ClearPriceMarks();
+  while (!r.AtEnd()) {
+    const uint16_t item = r.U16("the item");
+    const uint16_t value = r.U16("the value");
+    const uint8_t tag = r.U8("the tag");
+    const uint32_t price = r.U32("the price");
+    if (role) role->SetBagItemPrice(item, value, price, tag);
+  }
+  OpenStoreForm();
+  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 2);
+  if (wb_Store) wb_Store->FReady = true;
+}
+
+void OnShopBuyResult(TStageContext&, TPayloadReader& r) {
+  while (r.Has(9)) {
+    const uint8_t result = r.U8("the result");
+    const uint16_t item = r.U16("the item");
+    const uint16_t value = r.U16("the value");
+    const uint32_t money = r.U32("the money left");
+    if (result == 2) {
+      Notice(kPricesChanging);
+    } else if (result == 3) {
+      Notice("钱不够");
+    } else if (wb_Role1) {
+      wb_Role1->AddBagItem(item, value, 0, StackByte(item));
+      wb_Role1->FMoney = money;
+    }
+  }
+  if (TFep_Store* store = wb_Store) {
+    store->FTradeIdle = true;
+    store->ClearBuyBasket();
+    SendRefresh();
+    if (wb_StoreForm) wb_StoreForm->UpdateRows(store->FStockCount);
+  }
+}
+
+void OnShopSellResult(TStageContext&, TPayloadReader& r) {
+  bool refresh = false;
+  while (r.Has(10)) {
+    const uint8_t result = r.U8("the result");
+    const uint16_t item = r.U16("the item");
+    const uint16_t value = r.U16("the value");
+    const uint8_t tag = r.U8("the tag");
+    const uint32_t money = r.U32("the money");
+    if (result == 2) {
+      Notice(kPricesChanging);
+      refresh = true;
+    } else if (result == 3) {
+      Notice("东西不足,无法交易");
+    } else if (wb_Role1 && wb_Role1->RemoveBagItem(item, value, 16, tag)) {
+      // Only goods that were offered for sale were paid for.
+      wb_Role1->FMoney = money;
+    }
+  }
+  if (refresh) SendRefresh();
+  if (TFep_Store* store = wb_Store) {
+    store->FTradeIdle = true;
+    store->ClearSellBasket();
+    // A trade of both baskets sends the purchase after the sale's results.
+    if (store->FBuyCount > 0) store->SendBuyBasket();
+  }
+}
+
+}  // namespace
+
+void RegisterTradeShopHandlers(TDispatch& d) {
+  d.Add(9, "OnShopTradeRefused", OnShopTradeRefused);
+  d.Add(10, "OnShopBuyResult", OnShopBuyResult);
+  d.Add(27, "OnStorePrice", OnStorePrice);
+  d.Add(52, "OnShopSellResult", OnShopSellResult);
+}

@@ -1,0 +1,139 @@
+// Secure trade between two players: the start and its refusals, items and money put
+// on the table, the completion and the cancellations that give the offer back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/trade/Fep_Store_Form.h"
+#include "features/trade/SC_PlayerTradeHandle.h"
+#include "support/LentItemRecords.h"
+#include "ui/OKCancelForm.h"
+#include "world/Role.h"
+
+#include "OthersFixture.h"
+
+namespace {
+
+constexpr int32_t kPartner = 502;
+constexpr uint16_t kJade = 21020;
+
+struct TradeSecure : OthersFixture {
+  std::unique_ptr<TLentItemRecords> records;
+
+  void SetUp() override {
+    OthersFixture::SetUp();
+    records = std::make_unique<TLentItemRecords>(200);
+    records->Define(kJade, 20);
+    settings.FOptions[67] = 1;
+    Known(kPartner, "Wu");
+    wb_Role1->ClearBag();
+    wb_Role1->FMoney = 1000;
+  }
+  void TearDown() override {
+    records.reset();
+    OthersFixture::TearDown();
+  }
+  void Start() { Dispatch(31, U32(kOwn) + U32(kPartner)); }
+  static std::string Item(int32_t id, uint8_t kind, uint16_t item, uint16_t value, uint8_t tag) {
+    return U8(1) + U8(1) + U32(static_cast<uint32_t>(id)) + U8(kind) + U16(4) + U16(item) + U16(value) + U8(tag) + U8(0);
+  }
+};
+
+TEST_F(TradeSecure, ABusyPlayerStartsNoTradeAndBothSidesAreTold) {
+  Known(503, "Lin");
+  struct Case {
+    const char* name;
+    int32_t asker, asked;
+    std::vector<std::string> notices;
+  };
+  const std::vector<Case> cases = {
+      {"the player is asked", 503, kOwn, {"Lin要求进行安全交易"}},
+      {"the player asks", kOwn, 503, {"对方没空进行安全交易"}},
+      {"an unknown asker", 999, kOwn, {}},
+  };
+  wb_StoreForm = new TFep_Store_Form();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wb_NoteForm->FMessages.clear();
+    Dispatch(31, U32(static_cast<uint32_t>(c.asker)) + U32(static_cast<uint32_t>(c.asked)));
+    EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+    EXPECT_EQ(Notices(), c.notices);
+  }
+  delete wb_StoreForm;
+  settings.FOptions[67] = 0;  // the switch off refuses as well
+  Start();
+  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  settings.FOptions[67] = 1;
+  Start();
+  ASSERT_NE(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(wb_PlayerTradeHandle->FAskedName, "Wu");
+  Dispatch(31, U32(355) + U32(kOwn));
+  EXPECT_EQ(wb_PlayerTradeHandle->FAskerName, "GM355");
+}
+
+TEST_F(TradeSecure, ItemsMoveBetweenTheBagAndTheTable) {
+  Start();
+  wb_Role1->AddBagItem(kJade, 6, 0, 1);
+  Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
+  EXPECT_EQ(wb_Role1->CountBagItem(kJade), 0);
+  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 1);
+  Dispatch(32, Item(kOwn, 2, kJade, 6, 1));
+  EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
+  EXPECT_EQ(wb_PlayerTradeHandle->FOwnCount, 0);
+  Dispatch(32, Item(kPartner, 1, kJade, 9, 0));
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerCount, 1);
+  std::string marked = Item(kPartner, 1, kJade, 9, 0);
+  marked[0] = 2;  // not a table change
+  Dispatch(32, marked);
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerCount, 1);
+  Dispatch(32, Item(kPartner, 2, kJade, 9, 0));
+  EXPECT_EQ(wb_PlayerTradeHandle->FPartnerCount, 0);
+}
+
+TEST_F(TradeSecure, ACancelledTradeGivesBackTheMoneyAndItemsOfferedAndTheQuestionGoes) {
+  Start();
+  wb_Role1->AddBagItem(kJade, 6, 0, 1);
+  Dispatch(32, Item(kOwn, 1, kJade, 6, 1));
+  Dispatch(33, U32(kOwn) + U32(300));
+  EXPECT_EQ(wb_Role1->FMoney, 700u);
+  Dispatch(33, U32(kOwn) + U32(500));  // a new offer replaces the last
+  EXPECT_EQ(wb_Role1->FMoney, 500u);
+  Dispatch(33, U32(kOwn) + U32(2000));  // more than carried: refused
+  EXPECT_EQ(wb_Role1->FMoney, 500u);
+  Dispatch(33, U32(kPartner) + U32(80));
+  EXPECT_EQ(wb_Role1->FMoney, 500u);
+  Dispatch(35, U8(4));
+  ASSERT_TRUE(wb_OKCancelForm->Visible);
+  EXPECT_EQ(wb_OKCancelForm->IntTag, TSC_PlayerTradeHandle::kConfirmTag);
+  Dispatch(35, U8(0) + U32(kPartner));
+  EXPECT_EQ(wb_Role1->FMoney, 1000u);
+  EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
+  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_FALSE(wb_OKCancelForm->Visible && wb_OKCancelForm->IntTag == TSC_PlayerTradeHandle::kConfirmTag &&
+               wb_MenuHandler->ModalOwner == wb_OKCancelForm);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"交易取消"});
+}
+
+TEST_F(TradeSecure, ConfirmationsAndTheCompletion) {
+  Start();
+  Dispatch(35, U8(1) + U32(kOwn));
+  EXPECT_FALSE(wb_PlayerTradeHandle->FPartnerConfirmed);
+  EXPECT_TRUE(Notices().empty());
+  Dispatch(35, U8(1) + U32(kPartner));
+  EXPECT_TRUE(wb_PlayerTradeHandle->FPartnerConfirmed);
+  Dispatch(35, U8(3) + U32(kPartner));
+  EXPECT_FALSE(wb_PlayerTradeHandle->FPartnerConfirmed);
+  Dispatch(35, U8(5));
+  EXPECT_EQ(wb_PlayerTradeHandle->FStatus, "对方已经再度确认了");
+  Dispatch(32, Item(kPartner, 1, kJade, 9, 0));
+  Dispatch(33, U32(kPartner) + U32(250));
+  Dispatch(34, "");
+  EXPECT_EQ(wb_PlayerTradeHandle, nullptr);
+  EXPECT_EQ(wb_Role1->FMoney, 1250u);
+  EXPECT_EQ(wb_Role1->CountBagItem(kJade), 1);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"对方已经确认交易", "对方已经取消确认交易", "交易完成"}));
+}
+
+}  // namespace

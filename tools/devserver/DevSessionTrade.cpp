@@ -1,0 +1,74 @@
+// The shopkeeper's shop at the local game server: opening it (09) brings its stock
+// (9) and the prices it pays for the bag's goods (27), which open the shop window; a
+// purchase (0A) is paid from the server's purse of the character and answered with
+// the goods (10), and the client's refresh (+) with the prices again. After the first
+// purchase the shopkeeper's thank-you letter waits (63); the bird's call (38) brings
+// the mail list (62).
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+
+std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
+uint16_t Le16(const std::string& m, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
+}
+uint32_t Le32(const std::string& m, size_t at) { return Le16(m, at) | static_cast<uint32_t>(Le16(m, at + 2)) << 16; }
+
+// The stock: rations and a fish (demo item table), with their prices.
+struct TGoods {
+  uint16_t Item, Value;
+  uint32_t Price;
+};
+constexpr TGoods kStock[] = {{28007, 0, 30}, {20101, 0, 12}};
+// What the shop pays for wood the player gathered.
+constexpr uint16_t kWood = 20201;
+constexpr uint32_t kWoodPrice = 5;
+constexpr uint8_t kBought = 0, kNoMoney = 3;
+
+}  // namespace
+
+void TDevSession::SendShopPrices() { Send(27, Bytes16(kWood) + Bytes16(0) + std::string(1, '\0') + Bytes32(kWoodPrice)); }
+
+void TDevSession::OnOpenShop(const std::string& m) {
+  if (!FInWorld || m.size() < 3) return;
+  Log("   shop " + std::to_string(Le16(m, 1)) + " opened");
+  std::string stock(1, '\0');
+  for (const TGoods& g : kStock) stock += Bytes16(g.Item) + Bytes16(g.Value) + Bytes32(g.Price);
+  Send(9, stock);
+  SendShopPrices();
+}
+
+void TDevSession::OnShopRefresh() {
+  if (FInWorld) SendShopPrices();
+}
+
+void TDevSession::OnShopPurchase(const std::string& m) {
+  if (!FInWorld) return;
+  std::string results;
+  for (size_t at = 1; at + 8 <= m.size(); at += 8) {
+    const uint16_t item = Le16(m, at), value = Le16(m, at + 2);
+    const uint32_t price = Le32(m, at + 4);
+    const bool paid = price <= FPurse;
+    if (paid) FPurse -= price;
+    results += std::string(1, static_cast<char>(paid ? kBought : kNoMoney)) + Bytes16(item) + Bytes16(value) + Bytes32(FPurse);
+    Log("   bought " + std::to_string(item) + (paid ? " for " + std::to_string(price) : std::string(" refused")));
+  }
+  Send(10, results);
+  if (!FLetterSent) {
+    FLetterSent = true;
+    SendMailWaiting();
+  }
+}
+
+void TDevSession::SendMailWaiting() { Send(63, Bytes32(0) + std::string(1, '\x01')); }
+
+void TDevSession::OnMailCall() {
+  if (!FInWorld || !FLetterSent) return;
+  // GBK: the shopkeeper, "thank you for your custom".
+  const std::string sender = "\xD4\xD3\xBB\xF5\xC9\xCC", subject = "\xB6\xE0\xD0\xBB\xBB\xDD\xB9\xCB";
+  Send(62, std::string(1, static_cast<char>(sender.size())) + sender + std::string(1, '\0') + subject +
+               std::string(30 - subject.size(), '\0'));
+}
