@@ -477,6 +477,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The item bar's third page: a water ball and a campfire (bag section 4), fireworks,
   // the learned-points store and the training pill, whose uses are answered as bag uses.
   spec.Bag.insert(spec.Bag.end(), {{58465, 0, 1}, {45028, 0, 1}, {37130, 0, 1}, {48026, 0, 1}, {28203, 0, 1}});
+  // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
+  spec.Equip[2] = {kDemoKite, 100, 1};
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -714,6 +716,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   const uint64_t elapsed = nowMs - FWorldStart;
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
+  SendKiteSpent(elapsed);
   TickShows(elapsed);
   TickPlaced(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
