@@ -285,4 +285,29 @@ FUZZ_SEEDS(stage) {
                fuzz::Part(m.substr(0, m.size() / 2));
     seeds.Add("trade", trade);
   }
+  // The battle units' item messages in the world: effect numbers (189/20) for a player
+  // and an NPC id with a negative record and a partial one, state flags (185/29) of
+  // every kind, the marks' ageing (190/18), the firearm (190/22) and the kite (190/23)
+  // replaced or spent, each whole and cut short.
+  {
+    std::string units{3, 0};
+    units += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string effects = std::string{20, 24, 0x11, 0x27, 0, 0, 7, 0, 0, 0} +
+                                std::string{2, static_cast<char>(0xE0), 0x5E, static_cast<char>(0xF7), 0x05, 9, 0, 0, 0} +
+                                std::string{1, 0, 0, 0, static_cast<char>(0x80), 1, 0, 0, 0} + std::string{3, 1};
+    std::string flags(1, 29);
+    for (char kind = 0; kind < 12; ++kind) flags += std::string{0x11, 0x27, 0, 0, kind, 1};
+    const std::pair<int, std::string> messages[] = {
+        {189, effects},
+        {185, flags},
+        {190, std::string(1, 18)},
+        {190, std::string{22, 0x10, 0x27, 5, 0, 1, 0, 0, 0, 0, 0}},
+        {190, std::string{23, 0x13, static_cast<char>(0xB1), 100, 0, 1}},
+        {190, std::string{23, 0}},
+    };
+    for (const auto& [code, m] : messages)
+      for (size_t n : {m.size(), m.size() - 1, size_t{1}})
+        units += std::string(1, static_cast<char>(code)) + fuzz::Part(m.substr(0, n));
+    seeds.Add("battle_unit_items", units);
+  }
 }

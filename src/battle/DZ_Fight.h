@@ -26,6 +26,20 @@ struct TDZ_Unit {
   int32_t FAction = 0;
   // Current and maximum life; the party portraits' life bars read them.
   int32_t FLife = 0, FLifeMax = 0;
+  // The unit's item mark (0 none, 1 set, 2 aged) and its 28 status flags (0 or 1).
+  uint8_t FItemMark = 0;
+  std::array<uint16_t, 28> FStatusFlags{};
+  // The effect numbers shown over the unit, one entry per effect kind: the display
+  // counter (1 starts the display; the battle view counts it on and back to 0), the
+  // kind, its picture code, the value shown and the value it started from.
+  struct TEffectNumber {
+    uint8_t Counter = 0;
+    uint8_t Kind = 0;
+    uint8_t Picture = 0;
+    int32_t Value = 0;
+    int32_t StartValue = 0;
+  };
+  std::array<TEffectNumber, 4> FEffectNumbers{};
 };
 
 class TDZ_Fight : public TFightState {
@@ -41,6 +55,9 @@ class TDZ_Fight : public TFightState {
   uint8_t FOwnColumn = 0;
   std::array<TDZ_Unit, kUnits> FUnits{};
   uint8_t FUnitCount = 0;  // units in use, from the first
+  // The NPC units; an NPC unit's id above 99,999,999 names its index here as
+  // (id mod 100,000,000) div 100,000.
+  std::array<TDZ_Unit, kUnits> FNpcUnits{};
   // While not 0 the short-cut bar's item use is ignored.
   uint8_t FItemUseBlocked = 0;
   // What the item rules read of the battle: its sub-id (the team sparring battles of

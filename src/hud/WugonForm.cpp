@@ -200,7 +200,7 @@ Twb_WugonForm::Twb_WugonForm() {
 
 uint8_t Twb_WugonForm::FirearmSlot(uint16_t art) {
   uint8_t slot = 255;
-  FirearmSlotOf(slot, art);
+  GetFirearmClass(slot, art);
   return slot;
 }
 

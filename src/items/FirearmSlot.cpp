@@ -15,7 +15,7 @@ constexpr std::array<int, 30> kFirearmClass = {
 
 }  // namespace
 
-void FirearmSlotOf(uint8_t& slot, uint16_t skill) {
+void GetFirearmClass(uint8_t& slot, uint16_t skill) {
   if (skill < kFirstFirearm || skill >= kFirstFirearm + kFirearmClass.size()) return;
   const int cls = kFirearmClass[skill - kFirstFirearm];
   if (cls != kKeep) slot = static_cast<uint8_t>(cls);

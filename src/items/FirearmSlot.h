@@ -4,4 +4,4 @@
 
 // For the firearm arts 5500 to 5529 Slot becomes the firearm's class; every other art
 // (5506 included) leaves it as it is.
-void FirearmSlotOf(uint8_t& slot, uint16_t skill);
+void GetFirearmClass(uint8_t& slot, uint16_t skill);

@@ -1,15 +1,18 @@
 // The items that open a feature window, ask a confirmation or prompt for a text or a
 // number. The windows are their features' own; where one is not built yet the item
 // says so and is not used, so nothing is spent on a window the player never sees.
+#include <array>
 #include <string>
 
 #include "engine/tables/ItemTable.h"
+#include "features/martial/KFManager.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/LearningRules.h"
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
 #include "items/ListPopGame.h"
@@ -355,6 +358,26 @@ bool ArtLevelAllows(uint16_t Item) {
   return true;
 }
 
+// The art a scroll teaches, as the learning check takes it; nullptr for other items.
+const char* ScrollArt(uint16_t Item) {
+  static constexpr std::array<const char*, 6> kScrolls = {"4021", "3827", "4019", "4018", "4010", "4020"};
+  if (Item == 57981) return "4247";
+  if (Item >= 58662 && Item <= 58667) return kScrolls[static_cast<size_t>(Item - 58662)];
+  if (Item == 58451) return "3809";
+  if (Item == 58452) return "3879";
+  return nullptr;
+}
+
+// The name the secret manual's question gives: the name of the art it grants (the
+// firearm manuals name their art), else of the art its record names.
+std::string ManualArtName(uint16_t Item, uint16_t RecordArt) {
+  static constexpr std::array<uint16_t, 11> kFirearmArts = {5508, 5500, 5501, 5502, 5510, 5507,
+                                                            5509, 5504, 5503, 5521, 5505};
+  uint16_t art = RecordArt;
+  if (Item >= 58668 && Item <= 58678) art = kFirearmArts[static_cast<size_t>(Item - 58668)];
+  return wb_KFManager && art != 0 ? wb_KFManager->GetArtName(art, 0) : std::string();
+}
+
 // 20:00:00 to 22:00:00 of the server's day, both ends included.
 bool InEventHours() {
   const int32_t s = itemkit::ServerSecondOfDay();
@@ -373,6 +396,11 @@ TPartResult UseManualItem(const TItemUse& u) {
       wb_Role1->UseBagItem(Mode, u.Index, 0);
       RememberItem(u);
     }
+    Hide(u);
+    return kDone;
+  };
+  const auto useAndHide = [&u]() {
+    if (wb_Role1) wb_Role1->UseBagItem(3, u.Index, 0);
     Hide(u);
     return kDone;
   };
@@ -408,14 +436,46 @@ TPartResult UseManualItem(const TItemUse& u) {
       Notice("战斗中不能使用此物品");
       return kDone;
     }
-    NotBuilt("items", "the rules unit's art learning checks of the manuals");
-    Hide(u);
-    return kDone;
+    std::string text;
+    if (const char* scroll = ScrollArt(item)) {
+      text = scroll;
+      CheckArtLearning(text);
+      if (!text.empty()) {
+        Notice(text.c_str());
+        return kDone;
+      }
+      return useAndHide();
+    }
+    CheckArtSlotFree(text);
+    if (!text.empty()) {
+      Notice(text.c_str());
+      return kDone;
+    }
+    const uint16_t level = GetManualGrantLevel(item);
+    if (level == 0) {
+      Notice("条件不足,无法阅读");
+      return kDone;
+    }
+    RememberItem(u);
+    if (wb_OKCancelForm)
+      wb_OKCancelForm->Confirm(u.Index,
+                               "「使用秘笈,将可获得" + ManualArtName(item, art) + "武功" + std::to_string(level) +
+                                   "级，确定要使用吗？」",
+                               [](bool, int32_t) { NotBuilt("items", "the choice dialog's secret-manual answer"); });
+    return kNext;
   }
   if (In(item, {{58652, 58661}, {58998, 58998}})) {
-    NotBuilt("items", "the rules unit's manual use check");
-    Hide(u);
-    return kDone;
+    std::string text;
+    CheckManualUse(item, text);
+    if (!text.empty()) {
+      Notice(text.c_str());
+      return kDone;
+    }
+    if (wb_Role1 && wb_Role1->FArtCount >= Twb_Role::kArtCount) {
+      Notice("可以学习的特殊武功已经满了");
+      return kDone;
+    }
+    return useAndHide();
   }
   return std::nullopt;
 }

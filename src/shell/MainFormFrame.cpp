@@ -16,6 +16,7 @@
 #include "engine/util/FrameClock.h"
 #include "ui/MenuHandler.h"
 #include "hud/DZ_Menu.h"
+#include "items/MoveTiming.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -33,12 +34,24 @@ void AdvanceServerClock() {
   wb_ServerClockMark = wb_NowTime;
   wb_ServerClock += s / 86'400.0;
 }
+// The frames of the last whole second: the battle moves' timing reads the rate.
+void CountFrame() {
+  static uint32_t secondStart = 0;
+  static int32_t frames = 0;
+  ++frames;
+  if (wb_NowTime - secondStart < 1000) return;
+  NoteFrameRate(frames);
+  frames = 0;
+  secondStart = wb_NowTime;
+}
+
 }  // namespace
 
 void TForm1::DXTimer1Timer(int) {
   wb_NowTime = GetNowTime();
   if (wb_Ping) wb_Ping->Tick();
   AdvanceServerClock();
+  CountFrame();
 
   // The reconnection after a server transfer: once the connection is in transfer mode
   // and its second socket idle, reset the per-connection state and log in again with

@@ -287,6 +287,15 @@ class Twb_Man : public TMapObject {
   uint8_t FKindByte = 0;  // low 6 bits the activity kind, bits 6 and 7 aura flags
   uint8_t FAuraBits = 0;
   uint8_t FSectWeaponFlag = 0;
+  // What the figure draws of the worn firearm and kite (item, value, tag; item 0 none).
+  struct TWornCopy {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Tag = 0;
+  };
+  TWornCopy FFirearmCopy, FKiteCopy;
+  // The character state flags of kinds 1 .. 10 the server mirrors (index 0 unused).
+  std::array<uint8_t, 11> FStateFlags{};
   uint8_t FLifeSkill = 0;  // title 1..110, 0 none
   uint8_t FKongFuShown = 0;
   int32_t FKongFuDX = 0, FKongFuDY = 0;

@@ -748,6 +748,7 @@ class Twb_Role {
   std::array<uint8_t, 6> FResistances{};  // resistances 1..5 (index 0 unused)
   uint16_t FResistPoints = 0;             // resistance points not yet placed
   uint8_t FThirdRebirth = 0;              // 1 once the third rebirth is done
+  uint8_t FMeridiansOpen = 0;             // 1 once the meridians are opened (舒精活脉)
   uint8_t FLifelongDisciple = 0;
   uint8_t FFaceLook = 0;  // above 127: look value - 127
   int32_t FSectSkillExp = 0;

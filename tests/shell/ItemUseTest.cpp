@@ -1010,3 +1010,30 @@ TEST_F(Consumables, BattleItemsInTheSafeZone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The martial-art items ask the learning rules before they are used.
+TEST_F(AtOnce, ManualsAskTheLearningRules) {
+  wb_Role1->FArts = {};
+  wb_Role1->FArtCount = 0;
+  wb_Role1->FCombatExp = 99'999'999;
+  EXPECT_EQ(Use(58998), (std::pair<size_t, Notes>{0, {"『条件不合，无法使用』！"}}));
+  wb_Role1->FCombatExp = 100'000'000;
+  EXPECT_EQ(Use(58998), (std::pair<size_t, Notes>{1, {}}));
+  EXPECT_TRUE(Hidden());
+  wb_Role1->FArtCount = 50;
+  EXPECT_EQ(Use(58998), (std::pair<size_t, Notes>{0, {"可以学习的特殊武功已经满了"}}));
+  wb_Role1->FArtCount = 0;
+  // A scroll's refusal, and a secret manual the character cannot read.
+  wb_Role1->FArts[0] = {0, 1, 0, 4021};
+  EXPECT_EQ(Use(58662), (std::pair<size_t, Notes>{0, {"身上已有此套武学"}}));
+  EXPECT_EQ(Use(58669), (std::pair<size_t, Notes>{0, {"条件不足,无法阅读"}}));
+  // A manual that may be read asks first.
+  online = 216'000;
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  EXPECT_EQ(Use(33612).second, Notes{});
+  EXPECT_NE(wb_OKCancelForm->Prompt.find("武功200级，确定要使用吗？」"), std::string::npos);
+}
+
+}  // namespace

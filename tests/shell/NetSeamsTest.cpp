@@ -127,7 +127,7 @@ TEST_F(NetSeams, FirearmArtsArePlacedByTheirClass) {
   for (const auto& [skill, slot] : std::vector<std::pair<int, int>>{
            {5500, 11}, {5501, 2}, {5506, 9}, {5507, 0}, {5509, 3}, {5510, 4}, {5522, 1}, {5529, 11}, {5530, 9}}) {
     uint8_t placed = 9;
-    FirearmSlotOf(placed, static_cast<uint16_t>(skill));
+    GetFirearmClass(placed, static_cast<uint16_t>(skill));
     EXPECT_EQ(placed, slot) << skill;
   }
 }

@@ -490,6 +490,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // the sun repair box with 3 uses, the New Year card, the storage pouch, and worn
   // sandals for the box to mend.
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
+  // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
+  spec.Equip[2] = {kDemoKite, 100, 1};
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -728,6 +730,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   const uint64_t elapsed = nowMs - FWorldStart;
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
+  SendKiteSpent(elapsed);
   TickShows(elapsed);
   TickPlaced(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -72,6 +72,9 @@ struct TSeenRequest {
   std::string Message;
 };
 
+// The kite the demo character wears (slot 3).
+inline constexpr uint16_t kDemoKite = 45307;
+
 class TDevSession {
  public:
   // The scenario is shared by every connection (passwords set and characters made
@@ -224,6 +227,7 @@ class TDevSession {
   // piece (147) when they are due, and the [role]'s recovery steps (138/2).
   void SendOwnStall();
   void SendItemChanges(uint64_t elapsedMs);
+  void SendKiteSpent(uint64_t elapsedMs);
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.
@@ -339,6 +343,8 @@ class TDevSession {
   uint64_t FAgeingSteps = 0;
   uint64_t FRecoverySteps = 0;
   bool FWearSent = false;
+  // The worn kite is spent once, a while after the world is entered (DevSessionKite.cpp).
+  bool FKiteSpentSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

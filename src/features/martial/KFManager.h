@@ -2,6 +2,7 @@
 // The martial-arts manager: the client's one store of martial-art data, created once
 // by the first display start. So far it holds the art name table and answers the
 // names of the standard arts and their moves.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ class TSC_KFManager {
   // is the code / 100); empty when the table has no such art. The special moves of
   // arts 5500 .. 5529 and the self-made arts (5 and 7 digits) have no names here yet.
   std::string GetArtName(int32_t Id, int32_t FighterSlot) const;
+
+  // The self-made arts in use: an art id above 10000 and its four step bytes (a step
+  // above 80 is a large one). The server's messages fill them.
+  struct TSelfMadeArt {
+    uint16_t Id = 0;
+    std::array<uint8_t, 4> Steps{};
+  };
+  std::vector<TSelfMadeArt> SelfMadeArts;
 
   // The name table: NameCount records and one zero record after them.
   std::vector<TKFNameRec> Names{TKFNameRec{}};

@@ -1,11 +1,13 @@
 // Server message 190, the small late features, by sub-code: 4 opens the refuse-to-
 // receive list window with the server's list, 5 answers its add or remove request;
-// the late small features are in Feature190Messages.cpp. The other sub-codes wait for
-// their features.
+// the late small features are in Feature190Messages.cpp; 18, 22 and 23 age the
+// battle units' item marks and replace a spent firearm or kite (BattleItemMessages.cpp).
+// The other sub-codes wait for their features.
 #include <string>
 
 #include "hud/Ozm_StopListen.h"
 #include "net/PayloadReader.h"
+#include "shell/handlers/BattleItemMessages.h"
 #include "shell/handlers/Feature190.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -42,5 +44,8 @@ void RegisterFeatureHandlers(TDispatch& d) {
   d.AddSubs(190, 24, 29, "OnSkillBonusEnded", OnSkillBonusEnded);
   d.AddSub(190, 50, "OnInlayDone", OnInlayDone);
   d.AddSub(190, 51, "OnFeatureMessage190", OnItemGiven);
+  d.AddSub(190, 18, "OnFeatureMessage190", OnUnitItemMarksAged);
+  d.AddSub(190, 22, "OnFeatureMessage190", OnFirearmReplacedMessage);
+  d.AddSub(190, 23, "OnFeatureMessage190", OnKiteReplacedMessage);
   d.RestNotBuilt(190, "OnFeatureMessage190", "features");
 }

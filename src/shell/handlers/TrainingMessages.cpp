@@ -1,9 +1,11 @@
 // Message 185: the teleport effect another client (or the server for the own
-// character) starts on a character. Its other sub-codes belong to features that are
+// character) starts on a character, and (sub-code 29, BattleItemMessages.cpp) the
+// characters' state flags. Its other sub-codes belong to features that are
 // not built yet.
 #include <string>
 
 #include "net/PayloadReader.h"
+#include "shell/handlers/BattleItemMessages.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -38,5 +40,6 @@ void OnTeleportEffect(TStageContext& Stage, TPayloadReader& r) {
 void RegisterTrainingHandlers(TDispatch& d) {
   d.Name(185, "DispatchTrainingMessage");
   d.AddSub(185, kTeleportEffect, "OnTeleportEffect", OnTeleportEffect);
+  d.AddSub(185, 29, "OnCharacterStateFlags", OnCharacterStateFlags);
   d.RestNotBuilt(185, "DispatchTrainingMessage", "features/martial");
 }

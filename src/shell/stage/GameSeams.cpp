@@ -76,7 +76,7 @@ class TClientNetGame final : public INetGame {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     return own && own->FOnShip != 0;
   }
-  void FirearmSlotOf(uint8_t& slot, uint16_t art) const override { ::FirearmSlotOf(slot, art); }
+  void FirearmSlotOf(uint8_t& slot, uint16_t art) const override { ::GetFirearmClass(slot, art); }
 };
 
 class TClientStageRoutes final : public IStageRoutes {

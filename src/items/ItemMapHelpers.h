@@ -1,0 +1,21 @@
+#pragma once
+// Small shared rules on item numbers, maps and the item bar: which items may not be
+// dropped, the drill hall and the arts it accepts, the server's item-bar edits, the
+// random order of numbers for games and quizzes, and the sight range a kite gives.
+#include <cstdint>
+#include <string>
+
+bool IsUndroppableItem(uint16_t Item);
+// Map 10718 only.
+bool IsDrillHallMap(int Map);
+bool IsDrillableArt(int Art);
+// The first empty slot from page 1 slot 1 on takes the item; the page on show is
+// reloaded. With all 400 slots filled nothing happens.
+void PutOnItemBar(uint16_t Item, uint16_t Value, uint8_t Flag);
+// The first slot holding the item is cleared; the page on show is reloaded.
+void RemoveFromItemBar(uint16_t Item);
+// The numbers 1..N in a random order: mode 0 joined without separator, mode 1 each
+// right-aligned in two characters; any other mode (and N = 0) gives "".
+std::string RandomOrderString(uint8_t N, uint8_t Mode);
+// 6 while kite 45307 is worn in equipment slot 3, else 0.
+uint8_t GetKiteSightRange();
