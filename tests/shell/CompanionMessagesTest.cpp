@@ -14,6 +14,7 @@
 #include "features/pets/cs_PetTradeForm.h"
 #include "hud/MapFormRules.h"
 #include "support/HostileBytes.h"
+#include "support/LentItemRecords.h"
 #include "ui/MessageForm.h"
 #include "world/PetItemStore.h"
 #include "world/Role.h"
@@ -28,35 +29,23 @@ struct Companion : OthersFixture {
     wb_PetItems.Clear();
     wb_PetSearch = {};
     wb_MessageForm->Caption.clear();
-    Lend(1, kStone).Weight = 3;
-    Lend(2, kOre).Weight = 7;
+    Lend(kStone).Weight = 3;
+    Lend(kOre).Weight = 7;
   }
   void TearDown() override {
-    for (auto it = FLent.rbegin(); it != FLent.rend(); ++it) {
-      ItemIndexMap[it->Item] = it->MapValue;
-      ItemTable[it->Index] = it->Record;
-    }
     wb_DZ_Fight = nullptr;
     wb_PetErrandStart = 0;
     wb_PetItems.Clear();
     wb_PetSearch = {};
     OthersFixture::TearDown();
   }
-  ItemRecord& Lend(uint16_t index, uint16_t item) {
-    FLent.push_back({item, index, ItemIndexMap[item], ItemTable[index]});
-    ItemIndexMap[item] = index;
-    ItemRecord& r = ItemTable[index];
-    r = ItemRecord{};
-    r.Number = item;
-    r.Kind = 20;
+  // Item records of the test: weights 3 and 7, and the pet species for the trade offer.
+  TLentItemRecords items{1};
+  ItemRecord& Lend(uint16_t item) {
+    ItemRecord& r = items.Define(item, 20);
     r.HandlingClass = 1;
     return r;
   }
-  struct TLent {
-    uint16_t Item, Index, MapValue;
-    ItemRecord Record;
-  };
-  std::vector<TLent> FLent;
 
   void Send183(uint8_t sub, const std::string& rest = "") { Dispatch(183, U8(sub) + rest); }
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag) { return U16(item) + U16(value) + U8(tag); }
@@ -423,7 +412,7 @@ TEST_F(Companion, TradeOpensOnTheOwnSide) {
   EXPECT_TRUE(Sent().empty());
   // With a pet out the offer goes to the server.
   OwnPetOut();
-  Lend(3, 52001).FullValue = 1;
+  Lend(52001).FullValue = 1;
   Send183(27, TradeOpen(kOwn, 20001));
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x97\x17\x01" + U16(52001) + U16(0) + U8(1) + U8(1)});
   // The other party's offer opens side 2; the switch off ignores offers.

@@ -10,6 +10,7 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/PetValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
@@ -76,15 +77,7 @@ void OnPetList(TStageContext&, TPayloadReader& r) {
     TRolePetRecord v;
     v.Species = r.U16("the species");
     v.Name = r.Text8("the name").substr(0, 10);
-    v.Tameness = r.U8("the tameness");
-    v.Growth = r.I32("the growth");
-    v.Satiety = r.U8("the satiety");
-    v.Fatigue = r.U8("the fatigue");
-    v.Learning = r.U8("the learning");
-    v.Strength = r.U8("the strength");
-    v.Stamina = r.U8("the stamina");
-    v.Speed = r.U8("the speed");
-    v.Mood = r.U8("the mood");
+    handlers::ReadPetValues(r, v);
     const uint8_t sick = r.U8("the sick flag");
     v.GrowthPoints = r.U8("the growth points");
     v.FosterTime = r.I32("the kept value");

@@ -11,6 +11,7 @@
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "shell/handlers/PetValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Horse.h"
@@ -87,15 +88,7 @@ void OnPetStats(TStageContext&, TPayloadReader& r) {
 void OnPetRecords(TStageContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   TRolePetRecord v;
-  v.Tameness = r.U8("the tameness");
-  v.Growth = r.I32("the growth");
-  v.Satiety = r.U8("the satiety");
-  v.Fatigue = r.U8("the fatigue");
-  v.Learning = r.U8("the learning");
-  v.Strength = r.U8("the strength");
-  v.Stamina = r.U8("the stamina");
-  v.Speed = r.U8("the speed");
-  v.Mood = r.U8("the mood");
+  handlers::ReadPetValues(r, v);
   v.Sick = r.U8("the sick flag");
   v.GrowthPoints = r.U8("the growth points");
   v.Species = r.U16("the species");
