@@ -310,4 +310,46 @@ FUZZ_SEEDS(stage) {
         units += std::string(1, static_cast<char>(code)) + fuzz::Part(m.substr(0, n));
     seeds.Add("battle_unit_items", units);
   }
+  // The companion messages (183) in the world: a mercenary list of two back-to-back
+  // records, a pet list, pet trade, items on the pet, errand results, the little
+  // ghost and landmines (no battle), each whole and cut short.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    const std::string merc = std::string{1, 2, 'a', 'b', 5} + u32(100) + u32(40) + u32(90) + std::string{2};
+    std::string pet = std::string{0} + u16(52001) + std::string{1, 'p', 30} + u32(5000) +
+                      std::string{70, 20, 11, 12, 13, 14, 60, 0, 4} + u32(9) + u32(150) + std::string(24, '\x01');
+    const std::string entry = u16(10002) + u16(1) + std::string{0};
+    std::string companions{3, 0};
+    companions += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::string> messages = {
+        std::string{3, 2} + merc + merc,
+        std::string{1, 0, 1} + u32(500) + "ab",
+        std::string{5, 1, 1},
+        std::string{8, 7} + u32(1) + u32(2) + u32(3),
+        std::string{12, 2} + pet + pet,
+        std::string{10, 0, 1} + u32(900),
+        std::string{15, 1},
+        std::string{16, 2, 1, 9, 4, 8},
+        std::string(1, 27) + u32(10001) + u32(20001) + std::string{40} + u32(6000) + std::string(9, 5) + u16(52003),
+        std::string{28} + u32(1) + std::string{2} + entry + entry,
+        std::string{31, 1} + u32(20001),
+        std::string{32, 3, 10},
+        std::string{33} + u32(5) + std::string{1},
+        std::string{35} + entry + entry,
+        std::string{36} + entry,
+        std::string{37} + entry,
+        std::string{38, 1, 1} + u32(500) + entry,
+        std::string{38, 6, 1} + u32(20001) + u16(9801) + u32(10) + u32(20),
+        std::string{44} + u32(20001) + std::string{1},
+        std::string{50, 1} + u16(500),
+        std::string{51, 'g'},
+        std::string{52} + u16(60001) + std::string{3, 7},
+        std::string{54} + u16(0) + std::string{3, 7},
+        std::string{55} + u32(20001)};
+    for (const std::string& m : messages)
+      companions += std::string(1, static_cast<char>(183)) + fuzz::Part(m) + std::string(1, static_cast<char>(183)) +
+                    fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("companions", companions);
+  }
 }

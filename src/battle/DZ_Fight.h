@@ -40,6 +40,15 @@ struct TDZ_Unit {
     int32_t StartValue = 0;
   };
   std::array<TEffectNumber, 4> FEffectNumbers{};
+  // Set when the unit stepped on a poison landmine.
+  uint8_t FPoisoned = 0;
+};
+
+// A poison landmine on a cell of the battle grid: its item number and the side that
+// laid it (0 each: no mine).
+struct TDZ_Mine {
+  uint16_t Item = 0;
+  uint16_t Owner = 0;
 };
 
 class TDZ_Fight : public TFightState {
@@ -120,8 +129,30 @@ class TDZ_Fight : public TFightState {
     return FGrid[static_cast<size_t>(Row * (kGridMax + 1) + Column)];
   }
 
+  // Landmines: the mine on each cell (columns and rows 0..kGridMax), the cells mines
+  // were laid on in laying order (a removed mine leaves its entry at (0, 0)) and the
+  // mark the battle view reads to redraw them. Mines the server reports are the own
+  // side's (the first unit's side).
+  struct TMineSpot {
+    uint8_t Second = 0, First = 0;
+  };
+  std::vector<TMineSpot> FMineList;
+  uint8_t FMinesChanged = 0;
+  // False for a cell outside the grid.
+  bool SetMine(int32_t First, int32_t Second, TDZ_Mine Mine) {
+    if (First < 0 || Second < 0 || First > kGridMax || Second > kGridMax) return false;
+    if (FMines.empty()) FMines.assign(static_cast<size_t>((kGridMax + 1) * (kGridMax + 1)), TDZ_Mine{});
+    FMines[static_cast<size_t>(Second * (kGridMax + 1) + First)] = Mine;
+    return true;
+  }
+  TDZ_Mine Mine(int32_t First, int32_t Second) const {
+    if (FMines.empty() || First < 0 || Second < 0 || First > kGridMax || Second > kGridMax) return {};
+    return FMines[static_cast<size_t>(Second * (kGridMax + 1) + First)];
+  }
+
  private:
   std::vector<int32_t> FGrid;
+  std::vector<TDZ_Mine> FMines;
 };
 
 // Created by the battle scene at the battle's entry, freed and cleared at its end.

@@ -52,6 +52,10 @@ constexpr TNameRange kNameRanges[] = {
 
 }  // namespace
 
+std::string Twb_SceneCtrl::GetRegionName(int32_t Entry) {
+  return Entry < 0 ? std::string() : RegionName(static_cast<size_t>(Entry));
+}
+
 std::string Twb_SceneCtrl::GetTownSuffix(int32_t N) { return N % 2 != 0 ? "1楼" : "2楼"; }
 
 std::string Twb_SceneCtrl::GetMapName(int32_t Map) {

@@ -114,6 +114,9 @@ class Twb_SceneCtrl : public TSceneState {
   // ---- Map names (MapNames.cpp) ----
   // The name the player knows map Map by; empty for a number without a name.
   static std::string GetMapName(int32_t Map);
+  // The region-name table's entry (empty past its end or where the client carries no
+  // text).
+  static std::string GetRegionName(int32_t Entry);
   // "1楼" for an odd house number, "2楼" for an even one.
   static std::string GetTownSuffix(int32_t N);
 

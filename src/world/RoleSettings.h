@@ -29,6 +29,8 @@ using TItemBarPages = std::array<TItemBarPage, kItemBarPages>;  // page 1 at ind
 inline constexpr int kOptionShowNames = 64;    // name labels over the figures
 inline constexpr int kOptionRelicsOnTop = 65;  // relics drawn above everything else
 inline constexpr int kOptionShowLights = 72;   // the sky lanterns' bases and texts
+// Pet trade offers are taken only while this switch is on.
+inline constexpr int kOptionPetTrade = 74;
 // The view moves with margins and the edge push instead of keeping the own character
 // in the centre.
 inline constexpr int kOptionViewScroll = 89;

@@ -107,7 +107,23 @@ class Tcs_Pet : public TMapObject, public TFollowerMotion {
   // Outings.
   std::unique_ptr<TscTime> FOutingWatch;
   uint8_t FOutingEndSent = 1;
+  // FOuting is the away mark (the pet walks off the screen), FReturning the returned
+  // mark, FGone the busy mark (also set once the walk has left the view), FTraining the
+  // training mark.
   uint8_t FReturnHappy = 0, FShowReturn = 0, FOuting = 0, FReturning = 0, FGone = 0, FTraining = 0;
+  // Errands the server runs with the pet: the marks of the six errands (sell, buy,
+  // deposit, repair, deliver, find a person), the play outing and its started mark,
+  // the last errand's result (1 done, 0 failed) and the value the errand carries.
+  std::array<uint8_t, 6> FErrandMarks{};
+  uint8_t FPlayOuting = 0, FPlayOutingStarted = 0, FErrandResult = 0;
+  int32_t FErrandValue = 0;
+  // Set while the pet carries the back-pack item.
+  uint8_t FCarriesBackpack = 0;
+  bool OnErrand() const {
+    for (uint8_t m : FErrandMarks)
+      if (m) return true;
+    return false;
+  }
   uint32_t FReturnTime = 0;
   int FReturnFacePic = -1;
 };

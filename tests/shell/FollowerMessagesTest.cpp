@@ -99,6 +99,7 @@ TEST_F(FollowerMessages, APetGoesOutAndComesBack) {
   ASSERT_NE(Own().FPet, nullptr);
   EXPECT_EQ(Own().FPet->FPetName, "小白");
   EXPECT_EQ(Own().FPet->FSprite, 20504);
+  Own().FPet->FPlayOuting = 1;  // the play outing the server started
   Dispatch(183, U8(40) + U32(kOwn) + U16(1));
   EXPECT_EQ(Own().FPet->FOuting, 1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"Q宝出去游玩了......."});

@@ -244,6 +244,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
+    case 0x97: OnPetRequest(m); break;
     case 0x0D: OnDropItem(m); break;
     case 0x31: OnCommand31(m); break;
     case 0x0F: OnPickUpItem(m); break;
@@ -515,6 +516,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendLists(a);
   SendRefuseReceiveList(a);
   SendFollowers(a);
+  SendCompanions(a);
   SendOwnStall();
   SendEntryNotices();
   SendZoneHolders();

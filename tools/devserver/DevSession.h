@@ -268,6 +268,13 @@ class TDevSession {
   void SendSecondLogNotices();
   // The walkers' escort followers and mercenaries, the own horse and pet.
   void SendFollowers(const TScenarioAccount& a);
+  // The companions (DevSessionCompanions.cpp): after the followers, the account's
+  // mercenaries (one following) and its pet's record with what the pet carries; the
+  // mercenary merchant's and the pet keeper's requests (97) answered with 183.
+  void SendCompanions(const TScenarioAccount& a);
+  void OnPetRequest(const std::string& message);
+  uint32_t FMoneyLeft = 50000;
+  int FPetErrands = 0;
   // Teleports (DevTeleport.cpp): a teleport request (99 22) starts the own effect
   // (185/33, style 3); its end (99 1E destination, 99 21) puts the character back at
   // the map's start; the walkers' effects start when their time has come.

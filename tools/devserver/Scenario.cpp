@@ -236,6 +236,14 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
           ok = ToGbk(Trim(name), 16, gbk) && !gbk.empty() && a.RefuseReceive.size() < 30;
           if (ok) a.RefuseReceive.push_back(gbk);
         }
+      } else if (key == "mercenaries") {
+        std::istringstream names(value);
+        std::string name;
+        while (ok && std::getline(names, name, ',')) {
+          std::string gbk;
+          ok = ToGbk(Trim(name), 10, gbk) && !gbk.empty() && a.Mercenaries.size() < 4;
+          if (ok) a.Mercenaries.push_back(gbk);
+        }
       } else if (key == "figure") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) a.Figure = static_cast<uint8_t>(n);

@@ -17,7 +17,9 @@
 //              world; 9F 02 01 and 02 are answered with the mount and the dismount),
 //              pet = SPECIES (52001..52019) with pet_name (183/23),
 //              refuse = NAME, NAME, ... (at most 30; the refuse-to-receive list,
-//              190/4 after the world), sect = ID (the own player record's sect)
+//              190/4 after the world), sect = ID (the own player record's sect),
+//              mercenaries = NAME, NAME, ... (at most 4; the first follows, 183/4
+//              and 183/9 after the world; 97 03 and 97 1A answered with the list)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -107,6 +109,9 @@ struct TScenarioAccount {
   uint16_t Pet = 0;       // the pet species out beside the character; 0 none
   std::string PetName;    // GBK, at most 10 bytes
   uint16_t Sect = 0;      // the own character's sect in its player record; 0 none
+  // GBK names (at most 10 bytes) of the hired mercenaries, catalogue numbers 1, 2, ...;
+  // the first follows the character. None: no mercenary.
+  std::vector<std::string> Mercenaries;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

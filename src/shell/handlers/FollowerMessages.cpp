@@ -1,7 +1,7 @@
 // What the server says about the figures that follow characters: mercenaries and
 // hired masters (183/9, 188/62), the pets characters have out (183/23) and the own
-// pet's record (183/14, 183/24), pets going out
-// and coming back (183/33, 183/40-42)
+// pet's record (183/14, 183/24), errands, outings and training starting (183/33),
+// pets going out and coming back (183/40-42)
 // and horses (172 with a first byte other than 1). Characters not on the map are
 // skipped; a payload that ends early stops the handler at the missing field.
 #include <array>
@@ -11,6 +11,7 @@
 #include "engine/util/FrameClock.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "shell/handlers/PetValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Horse.h"
@@ -87,15 +88,7 @@ void OnPetStats(TStageContext&, TPayloadReader& r) {
 void OnPetRecords(TStageContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   TRolePetRecord v;
-  v.Tameness = r.U8("the tameness");
-  v.Growth = r.I32("the growth");
-  v.Satiety = r.U8("the satiety");
-  v.Fatigue = r.U8("the fatigue");
-  v.Learning = r.U8("the learning");
-  v.Strength = r.U8("the strength");
-  v.Stamina = r.U8("the stamina");
-  v.Speed = r.U8("the speed");
-  v.Mood = r.U8("the mood");
+  handlers::ReadPetValues(r, v);
   v.Sick = r.U8("the sick flag");
   v.GrowthPoints = r.U8("the growth points");
   v.Species = r.U16("the species");
@@ -117,12 +110,24 @@ void OnPetRecords(TStageContext&, TPayloadReader& r) {
 }
 
 void OnPetErrandStart(TStageContext&, TPayloadReader& r) {
-  r.U32("the errand value");
+  const int32_t value = r.I32("the errand value");
   const uint8_t kind = r.U8("the errand kind");
   wb_PetErrandStart = wb_NowTime;
   Tcs_Pet* pet = OwnPet();
-  if (kind == 99) {
-    if (pet) pet->FOuting = 1;
+  if (pet) pet->FErrandValue = value;
+  static constexpr std::array<const char*, 6> kErrands = {"你的宠物正在贩卖物品", "你的宠物正在购买物品",
+                                                          "你的宠物正在寄放物品", "你的宠物正拿物品去修复",
+                                                          "你的宠物正在送物品",   "你的宠物正在寻人"};
+  if (kind >= 1 && kind <= 6) {
+    if (pet) pet->FErrandMarks[kind - 1u] = 1;
+    Notice(kErrands[kind - 1u]);
+  } else if (kind == 99) {
+    if (pet) {
+      // The away mark starts the pet's walk off the screen.
+      pet->FOuting = 1;
+      pet->FPlayOuting = 1;
+      pet->FPlayOutingStarted = 1;
+    }
     Notice("你的宠物正在游玩");
   } else if (kind >= 100) {
     if (pet) pet->FTraining = 1;
@@ -130,8 +135,16 @@ void OnPetErrandStart(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// 40: a character's pet went away; 41: it came back.
 void OnPetOuting(TStageContext&, TPayloadReader& r) {
   const int Sub = r.CurrentSubCode();
+  if (Sub == 40) {
+    Tcs_Pet* own = OwnPet();
+    if (own && !own->OnErrand() && own->FPlayOuting) {
+      Notice("Q宝出去游玩了.......");
+      own->FPlayOutingStarted = 1;
+    }
+  }
   const int32_t id = r.I32("the character");
   const uint16_t value = r.U16("the pet value");
   Twb_Man* man = ManOnMap(id);
@@ -144,7 +157,6 @@ void OnPetOuting(TStageContext&, TPayloadReader& r) {
   if (!pet) return;
   if (Sub == 40) {
     pet->FOuting = 1;
-    if (IsOwn(man)) Notice("Q宝出去游玩了.......");
   } else {
     pet->FOuting = 0;
     pet->FReturning = 1;
@@ -154,10 +166,25 @@ void OnPetOuting(TStageContext&, TPayloadReader& r) {
 void OnPetOutingResult(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint8_t phase = r.U8("the phase");
+  const uint8_t kind = phase == 1 ? r.U8("the errand kind") : 0;
   Twb_Man* man = ManOnMap(id);
-  if (!man || !man->FPet || phase != 1) return;
-  man->FPet->FOuting = 1;
-  man->FPet->FGone = 1;
+  if (!man || !man->FPet) return;
+  Tcs_Pet& pet = *man->FPet;
+  if (phase == 1) {
+    pet.FOuting = 1;
+    pet.FGone = 1;
+    if (kind >= 1 && kind <= 6) {
+      pet.FErrandMarks[kind - 1u] = 1;
+    } else if (kind == 99) {
+      pet.FPlayOuting = 1;
+      pet.FPlayOutingStarted = 1;
+    } else if (kind >= 100) {
+      pet.FTraining = 1;
+    }
+  } else if (phase == 2) {
+    pet.FOuting = 0;
+    pet.FGone = 0;
+  }
 }
 
 void OnMasterLeft(TStageContext&, TPayloadReader& r) {
@@ -231,7 +258,7 @@ void RegisterFollowerHandlers(TDispatch& d) {
   d.AddSub(183, 33, "OnPetErrandStart", OnPetErrandStart);
   d.AddSubs(183, 40, 41, "OnPetOuting", OnPetOuting);
   d.AddSub(183, 42, "OnPetOutingResult", OnPetOutingResult);
-  d.RestNotBuilt(183, "DispatchPetMessage", "features/pets");
+  // Sub-codes 0, 45-49 and 56-255 carry nothing the client uses.
   d.Name(172, "OnGmPlayerInfo");
   d.AddSub(172, 3, "OnHorseRiding", OnHorseRiding);
   d.AddSub(172, 6, "OnHorseShown", OnHorseShown);

@@ -1,0 +1,36 @@
+#include "features/pets/cs_MercenaryForm.h"
+
+#include "ui/MenuHandler.h"
+
+Tcs_MercenaryForm::Tcs_MercenaryForm() : Tcs_PetLinesForm("佣兵", 200, 120, 360) {}
+
+Tcs_MercenaryForm::~Tcs_MercenaryForm() {
+  if (wb_MercenaryForm == this) wb_MercenaryForm = nullptr;
+}
+
+Tcs_MercenaryForm& Tcs_MercenaryForm::Ensure() {
+  if (!wb_MercenaryForm) {
+    wb_MercenaryForm = new Tcs_MercenaryForm();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_MercenaryForm);
+  }
+  return *wb_MercenaryForm;
+}
+
+void Tcs_MercenaryForm::OpenMode(uint8_t Mode) {
+  FMode = Mode;
+  Refresh();
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(this);
+  ShowModal();
+}
+
+void Tcs_MercenaryForm::CloseWindow() { HideWindow(); }
+
+void Tcs_MercenaryForm::Refresh() {
+  std::vector<std::string> lines;
+  int n = 0;
+  for (const Tcs_Mercenary& m : FRecords) {
+    lines.push_back(std::to_string(++n) + ". " + m.Name + "  等级" + std::to_string(m.Level));
+    lines.push_back("   经验" + std::to_string(m.Exp) + "  气" + std::to_string(m.Qi) + "/" + std::to_string(m.MaxQi));
+  }
+  ShowLines(lines);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The mercenary window: the list of the player's hired mercenaries, shown in the mode
+// the merchant's dialogue chose (2 collect, 3 dismiss). Created on first need, kept
+// for the game stage.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/pets/PetLinesForm.h"
+
+struct Tcs_Mercenary {
+  int32_t Kind = 0;
+  std::string Name;  // at most 10 bytes
+  uint16_t Level = 0;
+  int32_t Exp = 0, Qi = 0, MaxQi = 0;
+  uint8_t Attribute = 0;
+};
+
+class Tcs_MercenaryForm : public Tcs_PetLinesForm {
+ public:
+  static constexpr uint8_t kCollect = 2, kDismiss = 3;
+  Tcs_MercenaryForm();
+  ~Tcs_MercenaryForm() override;
+  // Creates the window when absent and puts it on the window stack.
+  static Tcs_MercenaryForm& Ensure();
+
+  // Sets the mode, refreshes the rows, and shows the window modal in front.
+  void OpenMode(uint8_t Mode);
+  // Ends the modal state and hides the window.
+  void CloseWindow();
+  void Refresh();
+
+  std::vector<Tcs_Mercenary> FRecords;
+  uint8_t FMode = 0;
+};
+
+// The live window, or null.
+inline Tcs_MercenaryForm* wb_MercenaryForm = nullptr;

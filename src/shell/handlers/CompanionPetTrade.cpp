@@ -1,0 +1,120 @@
+// Trading a companion pet between two players (183/27-31): the trade opens with the
+// pet's values, each side's items and the buyer's money come in, and the trade ends
+// done, cancelled or refused. A payload that ends early stops the handler at the
+// missing field.
+#include <string>
+
+#include "features/pets/cs_PetTradeForm.h"
+#include "net/PayloadReader.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "world/RoleSettings.h"
+
+namespace {
+
+using handlers::KnownPlayer;
+using handlers::Notice;
+
+std::string PlayerName(int32_t id) {
+  const Twb_Player* p = KnownPlayer(id);
+  return p ? p->GetName() : std::string();
+}
+
+void OnPetTradeOpen(TStageContext& Stage, TPayloadReader& r) {
+  if (!wb_GameSet || !wb_GameSet->FOptions[kOptionPetTrade]) return;
+  const int32_t owner = r.I32("the owner");
+  const int32_t other = r.I32("the other party");
+  TPetTradeOffer offer;
+  offer.Tameness = r.U8("the tameness");
+  offer.Growth = r.I32("the growth");
+  offer.Satiety = r.U8("the satiety");
+  offer.Fatigue = r.U8("the fatigue");
+  offer.Learning = r.U8("the learning");
+  offer.Strength = r.U8("the strength");
+  offer.Stamina = r.U8("the stamina");
+  offer.Speed = r.U8("the speed");
+  offer.Mood = r.U8("the mood");
+  offer.Sick = r.U8("the sick flag");
+  offer.GrowthPoints = r.U8("the growth points");
+  offer.Species = r.U16("the species");
+  Tcs_PetTradeForm& window = Tcs_PetTradeForm::Ensure();
+  if (owner == Stage.OwnId()) {
+    window.OfferOwnPet();
+    window.OpenSide(1);
+  } else {
+    window.OpenSide(2);
+  }
+  window.SetPetOffer(offer, PlayerName(owner), PlayerName(other));
+}
+
+void OnPetTradeItems(TStageContext&, TPayloadReader& r) {
+  r.U32("the player");
+  const uint8_t side = r.U8("the side");
+  while (!r.AtEnd()) {
+    TPetTradeItem e;
+    e.Item = r.U16("the item");
+    e.Value = r.U16("the value");
+    e.Tag = r.U8("the tag");
+    Tcs_PetTradeForm* window = wb_PetTradeForm;
+    if (!window) continue;
+    if (side == 1) window->AddOwnItem(e);
+    else if (side == 2) window->AddOtherItem(e);
+  }
+}
+
+void OnPetTradeMoney(TStageContext&, TPayloadReader& r) {
+  r.U32("the player");
+  const uint32_t money = r.U32("the money");
+  if (wb_PetTradeForm) wb_PetTradeForm->SetMoney(money);
+}
+
+void OnPetTradeDone(TStageContext&, TPayloadReader&) {
+  if (Tcs_PetTradeForm* window = wb_PetTradeForm) {
+    window->CompleteTrade();
+    window->CloseWindow();
+  }
+  if (wb_NoteForm) wb_NoteForm->AddMessage("完成Q宝交易!", 2);
+}
+
+void OnPetTradeState(TStageContext& Stage, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the kind");
+  const int32_t id = kind <= 3 ? r.I32("the player") : 0;
+  Tcs_PetTradeForm* window = wb_PetTradeForm;
+  switch (kind) {
+    case 0:
+      if (window) {
+        window->CancelTrade();
+        window->CloseWindow();
+      }
+      return Notice("交易取消");
+    case 1:
+      if (id == Stage.OwnId()) return;
+      if (window) {
+        window->FPartnerConfirmed = 1;
+        window->Refresh();
+      }
+      return Notice(PlayerName(id) + "已经确认交易");
+    case 2:
+      if (window) window->CancelTrade();
+      return Notice("Server取消交易");
+    case 3:
+      if (!window) return;
+      window->FPartnerConfirmed = 0;
+      window->Refresh();
+      return Notice(PlayerName(id) + "已经取消交易");
+    case 4: return Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易");
+    default: return;
+  }
+}
+
+}  // namespace
+
+void RegisterCompanionPetTradeHandlers(TDispatch& d) {
+  d.AddSub(183, 27, "OnPetTradeOpen", OnPetTradeOpen);
+  d.AddSub(183, 28, "OnPetTradeItems", OnPetTradeItems);
+  d.AddSub(183, 29, "OnPetTradeMoney", OnPetTradeMoney);
+  d.AddSub(183, 30, "OnPetTradeDone", OnPetTradeDone);
+  d.AddSub(183, 31, "OnPetTradeState", OnPetTradeState);
+}

@@ -1,0 +1,60 @@
+// The local game server's companions: the demo account's mercenaries and pet after the
+// entry, the mercenary list on request, a pet bought, and items put on the pet going
+// on a selling errand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DevServerFixture.h"
+
+namespace {
+
+std::string Sub183(TDevServerTest& t, TDevServerTest::TClient& client, uint8_t sub) {
+  for (int i = 0; i < 40; ++i) {
+    const std::string p = t.AnswerWith(client, 183).Payload;
+    if (!p.empty() && static_cast<uint8_t>(p[0]) == sub) return p;
+  }
+  return {};
+}
+
+TEST_F(TDevServerTest, TheCompanionsAndTheirRequests) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  // After the entry: the first mercenary follows and walks beside the own character.
+  EXPECT_EQ(Sub183(*this, client, 4), std::string("\x04\x01", 2));
+  const std::string follower = Sub183(*this, client, 9);
+  ASSERT_EQ(follower.size(), 17u);
+  EXPECT_EQ(follower.substr(1, 6), std::string("\x11\x27\x00\x00\xF9\xA7", 6));
+  EXPECT_EQ(follower.substr(7, 4), "阿福");
+  EXPECT_EQ(Sub183(*this, client, 22).substr(0, 4), std::string("\x16\x01\x00\x21", 4));
+
+  // The mercenary list: two records back to back, then the follower's values.
+  Request(client, [](Twb_MsgSender& s) { s.SendMercenaryListQuery(); });
+  const std::string list = Sub183(*this, client, 3);
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list[1], 2);
+  EXPECT_EQ(list.size(), 2u + 2 * (16 + 4));
+  EXPECT_EQ(Sub183(*this, client, 8).size(), 14u);
+
+  // A pet bought from the keeper: the purchase, the pet out and its record.
+  Request(client, [](Twb_MsgSender& s) { s.SendPetStore(2, 0); });
+  EXPECT_EQ(Sub183(*this, client, 10).substr(0, 3), std::string("\x0A\x00\x01", 3));
+  EXPECT_EQ(Sub183(*this, client, 14), std::string("\x0E\x01", 2));
+
+  // Items put on the pet: stored, then a selling errand that brings 300.
+  const std::string entry("\x12\x27\x01\x00\x00", 5);
+  Request(client, [&](Twb_MsgSender& s) { s.SendPetBankMsg(28, entry, 0); });
+  EXPECT_EQ(Sub183(*this, client, 36), "\x24" + entry);
+  EXPECT_EQ(Sub183(*this, client, 33), std::string("\x21\x01\x00\x00\x00\x01", 6));
+  EXPECT_EQ(Sub183(*this, client, 38), std::string("\x26\x01\x01\x2C\x01\x00\x00", 7) + entry);
+
+  // Healing and feeding come back as the pet's lines.
+  Request(client, [](Twb_MsgSender& s) { s.SendPetRequest19(); });
+  EXPECT_EQ(Sub183(*this, client, 25), std::string("\x19\x01", 2));
+  Request(client, [](Twb_MsgSender& s) { s.SendPetRequest13(28001); });
+  EXPECT_EQ(Sub183(*this, client, 17), std::string("\x11\x01", 2));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The player's companions on the local server. After the followers: the account's
+// mercenaries (183/4 names the first as following, 183/9 shows it beside the
+// character) and its pet's record (183/22) with what the pet carries (183/35). The
+// mercenary merchant's requests: the list for collecting or for the mercenary window
+// (97 03, 97 1A) answered with 183/3 and the follower's values (183/8), a hire (97 01)
+// with 183/1. The pet keeper's: a purchase (97 07 02) with 183/10, 183/14 and 183/24,
+// healing and rest (97 13, 97 14) with their care lines (183/25, 183/26), a feeding
+// (97 0D, 97 0F) with 183/17, and a pet errand started by a put-on-pet request
+// (97 1C) with its start (183/33) and its end (183/38, sold).
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+
+std::string U8s(int v) { return std::string(1, static_cast<char>(v)); }
+std::string U16s(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string U32s(uint32_t v) { return U16s(static_cast<uint16_t>(v)) + U16s(static_cast<uint16_t>(v >> 16)); }
+
+constexpr uint16_t kFirstMercenary = 43001;
+
+// One record of the list: catalogue number, name, level, experience, qi, maximum qi,
+// attribute.
+std::string MercenaryRecord(int number, const std::string& name) {
+  return U8s(number) + U8s(static_cast<int>(name.size())) + name + U8s(10 + number) + U32s(1000u * number) +
+         U32s(300) + U32s(500) + U8s(1);
+}
+
+}  // namespace
+
+void TDevSession::SendCompanions(const TScenarioAccount& a) {
+  if (!a.Mercenaries.empty()) {
+    Send(183, U8s(4) + U8s(1));
+    std::string name = a.Mercenaries[0];
+    name.resize(10, '\0');
+    Send(183, U8s(9) + U32s(a.Id) + U16s(kFirstMercenary) + name);
+  }
+  if (a.Pet != 0) {
+    // The pet's record as the keeper's list gives it, then what it carries.
+    std::string record = U8s(0) + U16s(a.Pet) + U8s(static_cast<int>(a.PetName.size())) + a.PetName + U8s(50) +
+                         U32s(20000) + std::string{80, 30, 10, 10, 10, 10, 70, 0, 0} + U32s(0) + U32s(0);
+    record += std::string(24, '\0');
+    Send(183, U8s(22) + U8s(1) + record);
+    Send(183, U8s(35) + U16s(10002) + U16s(0) + U8s(0));
+  }
+  Log("   companions sent");
+}
+
+void TDevSession::OnPetRequest(const std::string& m) {
+  if (m.size() < 2) return;
+  const auto sub = static_cast<uint8_t>(m[1]);
+  const TScenarioAccount* a = FScenario.FindAccount(FAccount);
+  if (!a) return;
+  switch (sub) {
+    case 0x03:
+    case 0x1A: {
+      std::string list = U8s(static_cast<int>(a->Mercenaries.size()));
+      for (size_t i = 0; i < a->Mercenaries.size(); ++i)
+        list += MercenaryRecord(static_cast<int>(i) + 1, a->Mercenaries[i]);
+      Send(183, U8s(3) + list);
+      if (!a->Mercenaries.empty()) Send(183, U8s(8) + U8s(11) + U32s(1000) + U32s(300) + U32s(500));
+      Log("   the mercenary list with " + std::to_string(a->Mercenaries.size()) + " records");
+      return;
+    }
+    case 0x01:
+      FMoneyLeft -= 1000;
+      Send(183, U8s(1) + U8s(0) + U8s(1) + U32s(FMoneyLeft) + std::string("\xB0\xA2\xB8\xA3"));  // 阿福
+      return;
+    case 0x07:
+      if (m.size() < 3 || m[2] != 0x02) return;
+      FMoneyLeft -= 5000;
+      Send(183, U8s(10) + U8s(0) + U8s(1) + U32s(FMoneyLeft));
+      Send(183, U8s(14) + U8s(1));
+      Send(183, U8s(24) + U8s(50) + U32s(0) + std::string{100, 0, 10, 10, 10, 10, 80, 0, 0} + U16s(52003) + U32s(0) +
+                    std::string(24, '\0') + "Q\xB1\xA6");  // Q宝
+      return;
+    case 0x13: Send(183, U8s(25) + U8s(1)); return;
+    case 0x14: Send(183, U8s(26) + U8s(1)); return;
+    case 0x0D:
+    case 0x0F: Send(183, U8s(17) + U8s(1)); return;
+    case 0x1C: {
+      // The items go onto the pet, which takes them to sell at once.
+      const std::string items = m.substr(2);
+      Send(183, U8s(36) + items);
+      Send(183, U8s(33) + U32s(static_cast<uint32_t>(++FPetErrands)) + U8s(1));
+      Send(183, U8s(38) + U8s(1) + U8s(1) + U32s(300u * static_cast<uint32_t>(FPetErrands)) + items);
+      return;
+    }
+    default: return;
+  }
+}
