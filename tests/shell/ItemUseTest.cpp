@@ -256,7 +256,7 @@ TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
 TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
-  const uint16_t kPlain = 63063;  // the request of 63063
+  const uint16_t kPlain = 29017;  // the wound-limit item
   records->Define(kPlain, 20);
   Carry(kPlain);
   ShowPage(3);
@@ -264,7 +264,7 @@ TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Uses().empty());
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "item family: the request of 63063");
+  EXPECT_EQ(reported[0], "item family: the wound-limit item 29017");
   // Every row of the table is asked in step order.
   uint8_t step = 0;
   for (const TItemFamily& f : ItemFamilies()) {
