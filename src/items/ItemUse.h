@@ -55,5 +55,7 @@ void UseType30Fireworks(const TItemUse& Use);
 TFamilyResult UseRequestItem(const TItemUse& Use);
 // 45030 in battle (type 35): the little ghost's summon.
 void UseSummonInBattle(const TItemUse& Use);
+// The jade items: refused while a jade's effect lasts, else named and used.
+TFamilyResult UseJadeItem(const TItemUse& Use);
 // The battle items of type 30 (58027-58031, 58179): true when the item is one of them.
 bool UseType30BattleItem(const TItemUse& Use);

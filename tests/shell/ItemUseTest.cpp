@@ -1286,3 +1286,36 @@ TEST_F(Tools, WeddingItemOncePerFiveSecondsAndTheSummon) {
 }
 
 }  // namespace
+
+namespace {
+
+// The jade items name themselves and are used, unless a jade's effect lasts.
+TEST_F(Tools, JadeItemsWaitForTheirEffect) {
+  bool lasts = false;
+  itemkit::SetJadeEffectSource([&lasts] { return lasts; });
+  struct Case {
+    uint16_t item;
+    bool lasting;
+    Notes notices;
+    size_t uses;
+  };
+  const Case cases[] = {
+      {48034, false, {"使用七彩玄玉"}, 1},
+      {48037, false, {"使用小七彩玄玉"}, 1},
+      {58636, false, {"使用玄玉"}, 1},
+      {63064, false, {"使用精致玄玉"}, 1},
+      {48034, true, {"七彩玄玉效用仍在"}, 0},
+      {63064, true, {"精致玄玉效用仍在"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    lasts = c.lasting;
+    const auto [uses, notices] = Use(c.item);
+    EXPECT_EQ(uses, c.uses);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(HiddenOnce(), c.uses == 1);
+  }
+  itemkit::SetJadeEffectSource({});
+}
+
+}  // namespace
