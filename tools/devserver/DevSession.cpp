@@ -477,6 +477,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The item bar's third page: a water ball and a campfire (bag section 4), fireworks,
   // the learned-points store and the training pill, whose uses are answered as bag uses.
   spec.Bag.insert(spec.Bag.end(), {{58465, 0, 1}, {45028, 0, 1}, {37130, 0, 1}, {48026, 0, 1}, {28203, 0, 1}});
+  // The bag's right button on pills, stores, tools and requests of their own (the
+  // server logs each request): the evil-aura pill, a sun pill, a strength pill, the
+  // learn-points and evil-aura stores, a gathering item, the class chooser, the
+  // fishing net and the lucky bag (the fireworks are above).
+  spec.Bag.insert(spec.Bag.end(), {{28202, 0, 1}, {28250, 0, 1}, {28216, 0, 1}, {63523, 0, 1}, {58399, 0, 1},
+                                   {44201, 0, 1}, {45006, 30, 0}, {45002, 30, 0}, {37268, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
