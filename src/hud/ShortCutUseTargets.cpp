@@ -125,13 +125,7 @@ bool UseTargetedItem(const TUse& U) {
     int32_t section = 0, pos = 0;
     if (FindEntry(U, section, pos) && wb_Cursor) {
       ReleaseSlot(U);
-      Twb_Cursor::LoadCursorFile(44, "cursor\\cur46_01.ani");
-      wb_Cursor->ActionItemNo = I;
-      wb_Cursor->ActionItemValue = U.Value;
-      wb_Cursor->ActionItemTag = U.Tag;
-      wb_Cursor->Reset();
-      wb_Cursor->SetKind(44);
-      wb_Cursor->SetActionMode(1);
+      workrules::ArmItemTargetCursor(I, U.Value, U.Tag);
     }
     EmptySlot(U);
     MarkSlotPending(U);

@@ -17,11 +17,7 @@
 
 namespace {
 
-using itemkit::Hide;
-using itemkit::InBattle;
-using itemkit::kDone;
-using itemkit::kNext;
-using itemkit::Notice;
+using namespace itemkit;
 
 uint16_t OwnMap() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

@@ -265,15 +265,7 @@ itemkit::TPartResult UseAimedItem(const TItemUse& u) {
   }
   if (itemkit::In(I, {TSpan{37007, 37011}, TSpan{37013, 37015}})) {
     if (InBattle()) return kDone;
-    if (wb_Cursor) {
-      Twb_Cursor::LoadCursorFile(44, "cursor\\cur46_01.ani");
-      wb_Cursor->ActionItemNo = I;
-      wb_Cursor->ActionItemValue = u.Value;
-      wb_Cursor->ActionItemTag = u.Tag;
-      wb_Cursor->Reset();
-      wb_Cursor->SetKind(44);
-      wb_Cursor->SetActionMode(1);
-    }
+    workrules::ArmItemTargetCursor(I, u.Value, u.Tag);
     Hide(u);
     return kDone;
   }

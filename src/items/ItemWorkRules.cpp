@@ -227,6 +227,17 @@ void ArmCursor(const char* File, int32_t N) {
   wb_Cursor->SetKind(N);
 }
 
+void ArmItemTargetCursor(uint16_t Item, uint16_t Value, uint8_t Tag) {
+  if (!wb_Cursor) return;
+  Twb_Cursor::LoadCursorFile(44, "cursor\\cur46_01.ani");
+  wb_Cursor->ActionItemNo = Item;
+  wb_Cursor->ActionItemValue = Value;
+  wb_Cursor->ActionItemTag = Tag;
+  wb_Cursor->Reset();
+  wb_Cursor->SetKind(44);
+  wb_Cursor->SetActionMode(1);
+}
+
 bool IsFireworks(uint16_t I) { return I == 37130 || I == 58422 || I == 58643; }
 
 void StartFireworks() {

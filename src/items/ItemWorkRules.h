@@ -73,6 +73,9 @@ const char* BuildRefusal(uint16_t Item);
 const char* PlantRefusal(uint16_t Item);
 // Loads the file as screen cursor N and shows kind N.
 void ArmCursor(const char* File, int32_t N);
+// The items aimed at a player (37007-37011, 37013-37015): cursor 44 takes the item as
+// its target item and waits for the click.
+void ArmItemTargetCursor(uint16_t Item, uint16_t Value, uint8_t Tag);
 bool IsFireworks(uint16_t Item);
 // A firework group at the mouse and the view's 70-frame flash.
 void StartFireworks();
