@@ -133,11 +133,12 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // and three seeds, the sword-casting hammer, the sword-art book, the bag window's hat,
   // two wedding rings, the waist pouch carrier, the right button's five items, a
   // pebble, the item bar's pill and medicine, then the wisdom pill, the firearm, the
-  // house deed and the suit stone, and the item bar's third page of five), nine
+  // house deed and the suit stone, the item bar's third page of five, and the right
+  // button's nine pills, stores, tools and requests), nine
   // equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 39 * 5;
+  constexpr size_t kBag = 2 + 48 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 39);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 48);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 31 * 5), 14901);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 31 * 5 + 2), 0x0C14);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 38 * 5), 28203);

@@ -1167,6 +1167,7 @@ TEST_F(Tools, AimedItemsLoadTheirCursors) {
     wb_Cursor->OneShot = 0;
     for (int slot : {44, 51, 52, 57, 71, 102}) host.SetCursorImage(slot, {}, 0);
     Own()->FRiding = c.riding ? 1 : 0;
+    records->Define(c.item, 20);
     const auto [uses, notices] = Use(c.item);
     EXPECT_EQ(uses, 0u);
     EXPECT_EQ(notices, c.notices);
@@ -1186,6 +1187,8 @@ TEST_F(Tools, AimedItemsLoadTheirCursors) {
 TEST_F(Tools, FireworksAndTheSmallGame) {
   ASSERT_NE(wb_MapCtrl, nullptr);
   wb_MapCtrl->FCelebrationCount = 0;
+  records->Define(37130, 20);
+  records->Define(58464, 20);
   const auto [uses, notices] = Use(37130);
   EXPECT_EQ(uses, 1u);
   EXPECT_TRUE(notices.empty());
@@ -1280,6 +1283,7 @@ TEST_F(Tools, WeddingItemOncePerFiveSecondsAndTheSummon) {
   EXPECT_EQ(Notices(), Notes{"小鬼己经被召唤"});
   EXPECT_TRUE(HiddenOnce());
   fight.FBattleKind = 6;
+  records->Define(45030, 35);
   Use(45030);
   EXPECT_TRUE(Notices().empty());
   wb_DZ_Fight = nullptr;
@@ -1310,6 +1314,7 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     lasts = c.lasting;
+    records->Define(c.item, 20);
     const auto [uses, notices] = Use(c.item);
     EXPECT_EQ(uses, c.uses);
     EXPECT_EQ(notices, c.notices);
