@@ -12,6 +12,7 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
+#include "items/ItemWorkRules.h"
 #include "items/ItemForm.h"
 #include "net/requests/MsgSender.h"
 #include "scene/MapCtrl.h"
@@ -30,26 +31,10 @@ namespace {
 
 
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-bool OrgMember() { return wb_Role1->GetOrgId() != 0; }
-
-// Loads the file as screen cursor N and shows kind N.
-void ArmCursor(const char* File, int32_t N) {
-  if (!wb_Cursor) return;
-  Twb_Cursor::LoadCursorFile(N, File);
-  wb_Cursor->SetKind(N);
-}
+using workrules::ArmCursor;
 
 void ClearAction() {
   if (wb_Cursor) wb_Cursor->ClickAction = nullptr;
-}
-
-// The own character has placed an object of the kind (campfire 1, pumpkin 2, peace
-// tree 5) on this map.
-bool OwnObjectStands(uint8_t Kind) {
-  const Twb_Man* own = OwnMan();
-  return own && wb_ItemNpcManager && wb_ItemNpcManager->IndexOfId(own->FId, Kind) != -1;
 }
 
 // The click that places or uses the object: the command panel's handler of it.
@@ -59,23 +44,9 @@ void ArmPanelCallback(const char* What) {
   wb_Cursor->ClickAction = [what](TMouseButton, TShiftState) { NotBuilt("hud", "command panel: " + what); };
 }
 
-// The three throwing items: the refusal by blocking state 1..4.
-struct TThrow {
-  uint16_t Item;
-  const char* File;
-  const char* Refusals[4];
-};
-const TThrow kThrows[] = {
-    {58465, "cursor\\cur68_02.ani", {"骑马不能丢水球", "坐马车不能丢水球", "航海不能丢水球", "目前状态不能丢水球"}},
-    {58107, "cursor\\cur60_02.ani",
-     {"骑马不能进行雪球pk", "坐马车不能进行雪球pk", "航海不能进行雪球pk", "目前状态不能进行雪球pk"}},
-    {58109, "cursor\\cur63_02.ani", {"骑马不能放鞭炮", "坐马车不能放鞭炮", "航海不能放鞭炮", "目前状态不能放鞭炮"}},
-};
-
-void Throw(const TUse& U, const TThrow& T) {
-  const uint8_t state = Twb_ItemForm::BlockingState(1);
-  if (state >= 1 && state <= 4) {
-    Notice(T.Refusals[state - 1]);
+void Throw(const TUse& U, const workrules::TThrowItem& T) {
+  if (const char* refusal = workrules::ThrowRefusal(T)) {
+    Notice(refusal);
     return;
   }
   ReleaseSlot(U);
@@ -83,37 +54,17 @@ void Throw(const TUse& U, const TThrow& T) {
   ClearAction();
 }
 
-// The fire items' shared refusals; true when refused.
 bool FireRefused() {
-  if (SceneKind() != 0) {
-    Notice("此地不能生火");
-    return true;
-  }
-  const Twb_Man* own = OwnMan();
-  if (wb_Role1->FRidingCart != 0 || (own && own->FOnShip != 0)) {
-    Notice("目前状态无法生火");
-    return true;
-  }
-  return false;
-}
-
-void Fireworks() {
-  if (!wb_MapCtrl) return;
-  const int32_t x = wb_MenuHandler ? wb_MenuHandler->MouseX : 0, y = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
-  wb_MapCtrl->AddFireworks(x, y, 2, 2);
-  wb_MapCtrl->StartCelebration();
-}
-
-void Celebrate() {
-  if (wb_MapCtrl) wb_MapCtrl->StartCelebration();
+  const char* refusal = workrules::FireRefusal();
+  if (refusal) Notice(refusal);
+  return refusal != nullptr;
 }
 
 // True when the item waits for a click (used or refused).
 bool UseTargetedItem(const TUse& U) {
   const uint16_t I = U.Item;
-  for (const TThrow& t : kThrows) {
-    if (t.Item != I) continue;
-    Throw(U, t);
+  if (const workrules::TThrowItem* t = workrules::ThrowItem(I)) {
+    Throw(U, *t);
     return true;
   }
   if (I == 58590 || I == 37380) {
@@ -124,8 +75,7 @@ bool UseTargetedItem(const TUse& U) {
     return true;
   }
   if (I == 58106 || I == 63012) {
-    if (!OrgMember()) Notice("你不是组织成员");
-    else if (SceneKind() != 0) Notice(I == 58106 ? "此地不能堆雪人" : "此地不能堆沙堡");
+    if (const char* refusal = workrules::BuildRefusal(I)) Notice(refusal);
     else {
       ReleaseSlot(U);
       ArmCursor("cursor\\Cur61_02.ani", I == 58106 ? 59 : 102);
@@ -135,7 +85,7 @@ bool UseTargetedItem(const TUse& U) {
   }
   if (I == 45028) {
     if (FireRefused()) return true;
-    if (OwnObjectStands(1)) {
+    if (workrules::OwnObjectStands(1)) {
       Notice("你已经有一个营火堆");
       return true;
     }
@@ -155,9 +105,7 @@ bool UseTargetedItem(const TUse& U) {
   }
   if (I == 44232 || I == 44234) {
     const bool pumpkin = I == 44232;
-    if (wb_Role1->FLifeSkills[8].Level < 5) Notice("农夫技能等级必须5级以上");
-    else if (!OrgMember()) Notice("你不是组织成员");
-    else if (OwnObjectStands(pumpkin ? 2 : 5)) Notice(pumpkin ? "只能同时种一株南瓜" : "只能同时种一颗和平树");
+    if (const char* refusal = workrules::PlantRefusal(I)) Notice(refusal);
     else {
       MarkSlotPending(U);
       ArmCursor("cursor\\Cur44_01.ani", 54);
@@ -177,13 +125,7 @@ bool UseTargetedItem(const TUse& U) {
     int32_t section = 0, pos = 0;
     if (FindEntry(U, section, pos) && wb_Cursor) {
       ReleaseSlot(U);
-      Twb_Cursor::LoadCursorFile(44, "cursor\\cur46_01.ani");
-      wb_Cursor->ActionItemNo = I;
-      wb_Cursor->ActionItemValue = U.Value;
-      wb_Cursor->ActionItemTag = U.Tag;
-      wb_Cursor->Reset();
-      wb_Cursor->SetKind(44);
-      wb_Cursor->SetActionMode(1);
+      workrules::ArmItemTargetCursor(I, U.Value, U.Tag);
     }
     EmptySlot(U);
     MarkSlotPending(U);
@@ -201,11 +143,11 @@ bool UseTargetedItem(const TUse& U) {
     MarkSlotPending(U);
     return true;
   }
-  if (I == 37130 || I == 58422 || I == 58643) {
+  if (workrules::IsFireworks(I)) {
     int32_t section = 0, pos = 0;
     const bool found = FindEntry(U, section, pos);
     if (found) ReleaseSlot(U);
-    Fireworks();
+    workrules::StartFireworks();
     if (found) wb_Role1->UseBagItem(3, pos, 0);
     return true;
   }
@@ -231,47 +173,22 @@ void Drop(const TUse& U) {
   wb_Role1->RemoveBagItem(U.Item, U.Value, 0, U.Tag);
 }
 
-// The items whose request is a bag-item action: the action code.
-struct TBagAction {
-  uint16_t Item;
-  uint8_t Code;
-};
-const TBagAction kBagActions[] = {{58011, 0x01}, {58425, 0x09}, {31161, 0x0A}, {63018, 0x0C}, {63020, 0x0D},
-                                  {63022, 0x0E}, {63021, 0x0F}, {63019, 0x10}, {37268, 0x11}};
+std::string ItemFields(const TUse& U) { return workrules::ItemFields(U.Item, U.Value, U.Tag); }
 
-// The festive items of the game hall's sub-code 3: the data byte.
-struct THallFestive {
-  uint16_t Item;
-  uint8_t Data;
-};
-const THallFestive kFestive[] = {{40774, 0x01}, {31062, 0x02}, {58110, 0x04}, {31080, 0x05}};
-
-std::string ItemFields(const TUse& U) {
-  return std::string{static_cast<char>(U.Item & 0xFF), static_cast<char>(U.Item >> 8),
-                     static_cast<char>(U.Value & 0xFF), static_cast<char>(U.Value >> 8), static_cast<char>(U.Tag)};
-}
-
-// The own ship carries a crew, sails, and the own character commands it.
-bool CaptainAtSea() {
-  if (!wb_BoatManager) return false;
-  NotBuilt("features/ships", "TOzm_BoatManager: the own ship's captain");
-  return false;
-}
+void Celebrate() { workrules::FlashView(); }
 
 // True when the item sends its request at once (sent or refused).
 bool UseDirectItem(const TUse& U) {
   const uint16_t I = U.Item;
   Twb_MsgSender* sender = wb_MsgSender;
-  for (const TBagAction& a : kBagActions) {
-    if (a.Item != I) continue;
-    if (sender) sender->SendBagItemAction(std::string{static_cast<char>(a.Code), '\x00', static_cast<char>(U.Tag)});
+  if (const int code = workrules::BagActionCode(I, true); code >= 0) {
+    if (sender) sender->SendBagItemAction(std::string{static_cast<char>(code), '\x00', static_cast<char>(U.Tag)});
     Drop(U);
     return true;
   }
-  for (const THallFestive& f : kFestive) {
-    if (f.Item != I) continue;
+  if (const int data = workrules::FestiveData(I); data >= 0) {
     ReleaseIfFound(U);
-    if (sender) sender->SendGameHallMsg(3, std::string(1, static_cast<char>(f.Data)));
+    if (sender) sender->SendGameHallMsg(3, std::string(1, static_cast<char>(data)));
     Celebrate();
     return true;
   }
@@ -287,14 +204,10 @@ bool UseDirectItem(const TUse& U) {
     case 37180:
     case 41014:
       if (sender) sender->SendGameHallMsg(8, ItemFields(U));
-      if (wb_CommandForm) {
-        wb_CommandForm->FPendingItemNo = I;
-        wb_CommandForm->FPendingItemValue = U.Value;
-        wb_CommandForm->FPendingItemTag = U.Tag;
-      }
+      workrules::RememberPanelItem(I, U.Value, U.Tag);
       return true;
     case 48009:
-      if (!CaptainAtSea()) Notice("在船上是船长才能使用");
+      if (!workrules::CaptainAtSea()) Notice("在船上是船长才能使用");
       else if (sender) sender->SendGameHallMsg(10, ItemFields(U));
       return true;
     case 48013:
@@ -317,21 +230,15 @@ bool UseDirectItem(const TUse& U) {
       UseByKind(U);
       return true;
     case 40386: {
-      Twb_CommandForm* panel = wb_CommandForm;
-      if (panel && panel->FWeddingSent && wb_NowTime - panel->FLastWeddingTime < 5000) return true;
+      if (workrules::WeddingItemTooSoon()) return true;
       if (sender) sender->SendWeddingItem(I, U.Value, U.Tag);
-      if (panel) {
-        panel->FLastWeddingTime = wb_NowTime;
-        panel->FWeddingSent = 1;
-      }
+      workrules::NoteWeddingItem();
       UseByKind(U);
       return true;
     }
     case 40420: {
       const uint16_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
-      if (Fight()) Notice("战斗中不能使用");
-      else if (wb_Role1->GetSectId() != 26) Notice("非丐帮");
-      else if (map % 1000 != 0) Notice("必须在野外才能使用");
+      if (const char* refusal = workrules::BeggarItemRefusal(map)) Notice(refusal);
       else if (sender) sender->SendTypedRequest(4, 0, 0, "");
       return true;
     }

@@ -9,6 +9,7 @@
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
+#include "items/ItemWorkRules.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -22,25 +23,11 @@ namespace {
 
 
 
-
-bool InParty() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own && own->FGroup != nullptr;
-}
-
-// An advanced-skill entry 0..10 the character has learned.
-bool EntryLearned(size_t Entry) { return Entry < wb_Role1->FSkillEntries.size() && wb_Role1->FSkillEntries[Entry].Learned != 0; }
-
 void MarkPending(const TUse& U) {
   if (wb_Cursor) wb_Cursor->ShortcutSlot = static_cast<uint8_t>(U.Slot);
 }
 
-void PendingCommandItem(const TUse& U) {
-  if (!wb_CommandForm) return;
-  wb_CommandForm->FPendingItemNo = U.Item;
-  wb_CommandForm->FPendingItemValue = U.Value;
-  wb_CommandForm->FPendingItemTag = U.Tag;
-}
+void PendingCommandItem(const TUse& U) { workrules::RememberPanelItem(U.Item, U.Value, U.Tag); }
 
 
 // The slot's entry: its recorded bag index while the slot is bound to one (an index
@@ -57,11 +44,7 @@ TRoleBagEntry* Entry(int Section, int32_t Pos) {
 
 void MarkWorking(TRoleBagEntry& E) { E.State = static_cast<uint8_t>((E.State & 0x80) | 4); }
 
-void MakeWorkItem(const TRoleBagEntry& E) {
-  wb_Role1->FWorkTool = E.Item;
-  wb_Role1->FWorkToolValue = E.Value;
-  wb_Role1->FWorkToolWear = E.Wear;
-}
+void MakeWorkItem(const TRoleBagEntry& E) { workrules::SetPendingCraftItem(E.Item, E.Value, E.Wear); }
 
 enum class TChooser { Class, Recipe };
 
@@ -82,79 +65,15 @@ void CraftWithChooser(const TUse& U, TChooser Chooser, int32_t Code, bool Pendin
   e->State = 0;
 }
 
-// ---- Item groups ----
-
-bool IsProspecting(uint16_t I) {
-  return In(I, 45201, 45203) || In(I, 45206, 45208) || I == 45210 || In(I, 45221, 45223) || In(I, 45256, 45258) ||
-         In(I, 45261, 45263) || I == 45265 || In(I, 45276, 45278) || In(I, 45308, 45310) || In(I, 45313, 45315) ||
-         I == 45317 || In(I, 45328, 45330);
-}
-
-// Resource kind and grade of a prospecting tool: the three tiers repeat one pattern
-// at 45201, 45256 and 45308.
-void ProspectingKind(uint16_t I, uint8_t& Kind, uint8_t& Grade) {
-  const int n = I >= 45308 ? I - 45308 : I >= 45256 ? I - 45256 : I - 45201;
-  if (n <= 2) Kind = 6, Grade = static_cast<uint8_t>(n + 1);
-  else if (n <= 7) Kind = 1, Grade = static_cast<uint8_t>(n - 4);
-  else if (n == 9) Kind = 10, Grade = 1;
-  else Kind = 9, Grade = static_cast<uint8_t>(n - 19);
-}
-
-const char* WorkCursorFile(uint16_t I) {
-  if (OneOf(I, {45204, 45259, 45311})) return "cursor\\cur08_03.ani";
-  if (OneOf(I, {45211, 45266, 45318})) return "cursor\\cur14_03.ani";
-  if (OneOf(I, {45251, 45302, 45354})) return "cursor\\cur01_04.ani";
-  return nullptr;
-}
-
-bool IsRestoreTool(uint16_t I) { return In(I, 45227, 45229) || In(I, 45282, 45284) || In(I, 45334, 45336); }
-
-bool IsTargetTool(uint16_t I) {
-  return In(I, 45233, 45235) || In(I, 45288, 45290) || In(I, 45340, 45342) || I == 45416 || I == 45436;
-}
-
-bool IsClassChooserTool(uint16_t I) {
-  return In(I, 45230, 45232) || In(I, 45236, 45238) || In(I, 45245, 45247) || In(I, 45285, 45287) ||
-         In(I, 45291, 45293) || In(I, 45299, 45301) || In(I, 45337, 45339) || In(I, 45343, 45345) ||
-         In(I, 45351, 45353) || OneOf(I, {45415, 45417, 45420, 45435, 45437, 45440});
-}
-
-bool IsRecipeChooserTool(uint16_t I) {
-  return OneOf(I, {45205, 45209, 45212, 45213, 45260, 45264, 45267, 45268, 45312, 45316, 45319, 45320, 45402, 45404,
-                   45406, 45407, 45418, 45419, 45422, 45424, 45426, 45427, 45438, 45439}) ||
-         In(I, 45215, 45220) || In(I, 45224, 45226) || In(I, 45239, 45244) || In(I, 45252, 45255) ||
-         In(I, 45270, 45275) || In(I, 45279, 45281) || In(I, 45294, 45298) || In(I, 45303, 45306) ||
-         In(I, 45322, 45327) || In(I, 45331, 45333) || In(I, 45346, 45350) || In(I, 45355, 45358) ||
-         In(I, 45409, 45414) || In(I, 45429, 45434);
-}
-
-// The advanced-skill entry a recipe tool needs learned; -1 none.
-int RecipeToolEntry(uint16_t I) {
-  if (OneOf(I, {45404, 45424})) return 0;
-  if (OneOf(I, {45419, 45439})) return 1;
-  if (OneOf(I, {45412, 45413, 45432, 45433})) return 2;
-  if (OneOf(I, {45409, 45410, 45429, 45430})) return 4;
-  if (OneOf(I, {45402, 45422})) return 5;
-  if (OneOf(I, {45414, 45434})) return 6;
-  if (OneOf(I, {45406, 45407, 45411, 45426, 45427, 45431})) return 9;
-  if (OneOf(I, {45418, 45438})) return 10;
-  return -1;
-}
-
-bool IsWorkAreaTool(uint16_t I) {
-  return OneOf(I, {45001, 45007, 45010, 45014, 45018, 45021, 45023, 45026, 45214, 45269, 45321, 45401, 45403, 45408,
-                   45421, 45423, 45428}) ||
-         In(I, 45033, 45040);
-}
-
-bool IsWorkbenchTool(uint16_t I) { return OneOf(I, {45003, 45004, 45009, 45012, 45013, 45019, 45022, 45025}); }
-
-bool IsSeed(uint16_t I) { return In(I, 59601, 59630) || In(I, 59634, 59663) || In(I, 59667, 59696); }
-
-bool IsGatheringTool(uint16_t I) {
-  return In(I, 16121, 16125) || In(I, 44201, 44205) || I == 44211 || In(I, 44218, 44222) || In(I, 44226, 44229) ||
-         I == 44231 || In(I, 55001, 55003) || In(I, 55028, 55048);
-}
+using workrules::IsClassChooserTool;
+using workrules::IsGatheringTool;
+using workrules::IsProspecting;
+using workrules::IsRecipeChooserTool;
+using workrules::IsRestoreTool;
+using workrules::IsSeed;
+using workrules::IsTargetTool;
+using workrules::IsWorkAreaTool;
+using workrules::IsWorkbenchTool;
 
 // ---- Rules ----
 
@@ -162,10 +81,7 @@ bool IsGatheringTool(uint16_t I) {
 // started; the slot emptied and pending in any case.
 void UseWorkAreaTool(const TUse& U) {
   const uint16_t I = U.Item;
-  const uint16_t map = OwnMapNo();
-  // The two work islands take only their own tools.
-  if (map == 9122 && !OneOf(I, {45403, 45423, 45007, 45021, 45034, 45038})) return;
-  if (map == 9123 && !OneOf(I, {45401, 45421, 45010, 45023, 45035, 45039})) return;
+  if (!workrules::WorkIslandAllows(OwnMapNo(), I)) return;
   if (OneOf(I, {45214, 45269, 45321})) NotBuilt("world", "farm tool work value");
   int32_t section = 0, pos = 0;
   if (FindEntry(U, section, pos)) {
@@ -200,16 +116,8 @@ void TakeUpFromSection4(const TUse& U) {
 }
 
 void UseSeed(const TUse& U) {
-  const uint16_t I = U.Item;
-  if (InParty()) {
-    Notice("组队中 不能工作");
-    return;
-  }
-  const bool graded = I <= 59630   ? Twix_HighLevelSkill::HasSkillGrade(I - 59600, 9, 1)
-                      : I <= 59663 ? Twix_HighLevelSkill::HasSkillGrade(I - 59633, 9, 2)
-                                   : Twix_HighLevelSkill::HasSkillGrade(I - 59666, 9, 3);
-  if (!graded) {
-    Notice("此进阶技能等级不足 无法种植");
+  if (const char* refusal = workrules::SeedRefusal(U.Item)) {
+    Notice(refusal);
     return;
   }
   if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(2);
@@ -218,8 +126,8 @@ void UseSeed(const TUse& U) {
 
 void UseGatheringTool(const TUse& U) {
   const uint16_t I = U.Item;
-  if (In(I, 16121, 16125)) {
-    if (!EntryLearned(8)) {
+  if (workrules::IsFarmSeed(I)) {
+    if (!workrules::SkillEntryLearned(8)) {
       Notice("技能等级不足..");
       return;
     }
@@ -238,7 +146,7 @@ void UseProspecting(const TUse& U) {
   int32_t pos = 0;
   FindReleaseOrEmpty(U, pos);
   uint8_t kind = 0, grade = 0;
-  ProspectingKind(U.Item, kind, grade);
+  workrules::ProspectingKind(U.Item, true, kind, grade);
   if (wb_HighLevelSkill) wb_HighLevelSkill->StartProspecting(kind, grade);
 }
 
@@ -260,7 +168,7 @@ bool UseWorkOrCraftItem(const TUse& U) {
     UseProspecting(U);
     return true;
   }
-  if (const char* file = WorkCursorFile(I)) {
+  if (const char* file = workrules::TargetToolCursor(I, true)) {
     UseWorkCursor(U, file);
     return true;
   }
@@ -287,8 +195,8 @@ bool UseWorkOrCraftItem(const TUse& U) {
     return true;
   }
   if (IsRecipeChooserTool(I)) {
-    const int entry = RecipeToolEntry(I);
-    if (entry >= 0 && !EntryLearned(static_cast<size_t>(entry))) {
+    const int entry = workrules::RecipeToolEntry(I, true);
+    if (entry >= 0 && !workrules::SkillEntryLearned(entry)) {
       Notice("技能等级不足..");
       return true;
     }
@@ -303,9 +211,8 @@ bool UseWorkOrCraftItem(const TUse& U) {
     case 45017: CraftWithChooser(U, TChooser::Recipe, 45017, true, false); return true;
     case 40145: CraftWithChooser(U, TChooser::Recipe, 40145, false, false); return true;
     case 58098: {
-      const uint16_t sect = wb_Role1->GetSectId();
-      if (sect != 19 && sect != 0 && sect < 100) {
-        Notice("你不是恒山派");
+      if (const char* refusal = workrules::SectBowlRefusal()) {
+        Notice(refusal);
         UseByKind(U);
         return true;
       }
@@ -325,8 +232,8 @@ bool UseWorkOrCraftItem(const TUse& U) {
       return true;
     }
     case 45031: {
-      if (wb_Role1->FBasicSkills[8].Level < 60) {
-        Notice("基毒等级未达六十级，不能使用蛊毒钵");
+      if (const char* refusal = workrules::PoisonBowlRefusal()) {
+        Notice(refusal);
         return true;
       }
       int32_t section = 0;

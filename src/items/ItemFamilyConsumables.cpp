@@ -123,6 +123,22 @@ TFamilyResult UseBoostItem(const TItemUse& u) {
   return kDone;
 }
 
+TFamilyResult UseJadeItem(const TItemUse& u) {
+  const bool fine = u.Item == 63064;
+  if (itemkit::JadeEffectLasts()) {
+    Notice(fine ? "精致玄玉效用仍在" : "七彩玄玉效用仍在");
+    return kDone;
+  }
+  switch (u.Item) {
+    case 48034: Notice("使用七彩玄玉"); break;
+    case 48037: Notice("使用小七彩玄玉"); break;
+    case 58636: Notice("使用玄玉"); break;
+    default: Notice("使用精致玄玉"); break;
+  }
+  UseEntry(u, true);
+  return kDone;
+}
+
 bool UseType30BattleItem(const TItemUse& u) {
   const uint16_t I = u.Item;
   TDZ_Fight* f = wb_DZ_Fight;

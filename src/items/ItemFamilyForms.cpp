@@ -126,10 +126,8 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return Unbuilt(u, "TOzm_ItemForm kind 2 (headquarters stock)");
   }
   if (item == 45030) {
-    if (InBattle()) {
-      NotBuilt("items", "the summon of 45030 in battle");
-      return kDone;
-    }
+    // In battle the little ghost is summoned by its type.
+    if (InBattle()) return kNext;
     if (!wb_Role1 || wb_Role1->FBasicSkills[8].Level < 20) {
       Notice("基毒等级未达二十级，不能饲养小鬼");
       return kDone;

@@ -32,6 +32,10 @@ void Hide(const TItemUse& u);
 void SetServerSecondOfDay(std::function<int32_t()> Source);
 int32_t ServerSecondOfDay();
 
+// Whether a jade's effect lasts; the shell fills the source.
+void SetJadeEffectSource(std::function<bool()> Source);
+bool JadeEffectLasts();
+
 // A family part answers nothing for the numbers it does not take.
 using TPartResult = std::optional<TFamilyResult>;
 

@@ -48,6 +48,19 @@ int32_t ServerSecondOfDay() {
   return ServerSecondOfDaySource()();
 }
 
+std::function<bool()>& JadeEffectSource() {
+  static std::function<bool()> source;
+  return source;
+}
+void SetJadeEffectSource(std::function<bool()> Source) { JadeEffectSource() = std::move(Source); }
+bool JadeEffectLasts() {
+  if (!JadeEffectSource()) {
+    NotBuilt("shell", "the jade-effect flag for the items");
+    return false;
+  }
+  return JadeEffectSource()();
+}
+
 }  // namespace itemkit
 
 // The travel items go through the role's refusals; the two that carry the player to a

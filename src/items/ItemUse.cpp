@@ -272,13 +272,13 @@ void RunByType(const TItemUse& u) {
     case 30:
       if (CanUseType30Item(u.Item, u.Value, u.Tag)) UseEntry(u, false);
       UseType30BattleItem(u);
-      if (u.Item == 58424) NotBuilt("items", "fireworks item 58424");
+      UseType30Fireworks(u);
       break;
     case 34:
-      if (u.Item >= 16121 && u.Item <= 16125) NotBuilt("items", "farm seeds");
+      UseFarmSeed(u);
       break;
     case 35:
-      if (u.Item == 45030 && fight) NotBuilt("items", "summon of 45030");
+      UseSummonInBattle(u);
       break;
     case 44:
       if (u.Item >= 54001 && u.Item <= 54106) {

@@ -21,7 +21,6 @@ bool IsMerchantFigure(int32_t Figure);
 void UseEntry(const TItemUse& Use, bool HideBag);
 
 // The families that landed with the bag window, before their own issues.
-TFamilyResult UseWorkItem(const TItemUse& Use);
 TFamilyResult UseTravelItem(const TItemUse& Use);
 // The first, second and third groups and the main switch's items used at once.
 TFamilyResult UseFirstGroup(const TItemUse& Use);
@@ -44,5 +43,19 @@ TFamilyResult CheckRestrictedItem(const TItemUse& Use);
 bool UseConsumableByType(const TItemUse& Use, uint8_t Kind);
 // The pills whose boost the server keeps and the stored learn points and 煞气.
 TFamilyResult UseBoostItem(const TItemUse& Use);
+// The skill tools refused in a group or without their advanced skill, before the
+// families.
+TFamilyResult CheckSkillTool(const TItemUse& Use);
+// Tools, seeds, crafting items, items aimed with the cursor, fireworks, the small game.
+TFamilyResult UseToolItem(const TItemUse& Use);
+// The farm seeds 16121-16125 (type 34) and the fireworks of type 30 (58424).
+void UseFarmSeed(const TItemUse& Use);
+void UseType30Fireworks(const TItemUse& Use);
+// Items that send a request of their own.
+TFamilyResult UseRequestItem(const TItemUse& Use);
+// 45030 in battle (type 35): the little ghost's summon.
+void UseSummonInBattle(const TItemUse& Use);
+// The jade items: refused while a jade's effect lasts, else named and used.
+TFamilyResult UseJadeItem(const TItemUse& Use);
 // The battle items of type 30 (58027-58031, 58179): true when the item is one of them.
 bool UseType30BattleItem(const TItemUse& Use);

@@ -1,6 +1,4 @@
-// The families that came with the bag window: the work items
-// (tools, seeds and craft tools wait for their click on the map); and the restricted
-// items, whose refusals stand before the work items.
+// The restricted items, whose refusals stand before the tools and seeds.
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
@@ -33,11 +31,4 @@ TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
     return TFamilyResult::Done;
   }
   return TFamilyResult::Next;
-}
-
-TFamilyResult UseWorkItem(const TItemUse& Use) {
-  if (!wb_Role1 || !wb_Role1->ChooseWorkItem(Use.Page, Use.Index)) return TFamilyResult::Next;
-  if (Use.Form->Grid) Use.Form->Grid->LoadBag();
-  if (wb_MenuHandler) wb_MenuHandler->HideLater(Use.Form);
-  return TFamilyResult::Done;
 }

@@ -14,7 +14,9 @@
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/EffectTBManager.h"
+#include "engine/Folders.h"
 #include "engine/util/NotBuilt.h"
+#include "fixtures/DemoArt.h"
 #include "hud/NoteForm.h"
 #include "items/ItemFamilies.h"
 #include "items/ItemFamilyKit.h"
@@ -22,6 +24,13 @@
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
 #include "items/Ozm_Form.h"
+#include "platform/HostNull.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "support/TempFolder.h"
+#include "ui/Cursor.h"
+#include "world/Group.h"
+#include "world/Player.h"
 #include "world/SceneState.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"
@@ -256,7 +265,7 @@ TEST_F(ItemUse, AnEffectOfItsKindRunningAsksFirst) {
 TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
-  const uint16_t kPlain = 63063;  // the request of 63063
+  const uint16_t kPlain = 29017;  // the wound-limit item
   records->Define(kPlain, 20);
   Carry(kPlain);
   ShowPage(3);
@@ -264,7 +273,7 @@ TEST_F(ItemUse, FamiliesWithoutTheirRulesAreReportedAndDoNothing) {
   SetNotBuiltSink(saved);
   EXPECT_TRUE(Uses().empty());
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "item family: the request of 63063");
+  EXPECT_EQ(reported[0], "item family: the wound-limit item 29017");
   // Every row of the table is asked in step order.
   uint8_t step = 0;
   for (const TItemFamily& f : ItemFamilies()) {
@@ -1034,6 +1043,305 @@ TEST_F(AtOnce, ManualsAskTheLearningRules) {
   ASSERT_NE(wb_OKCancelForm, nullptr);
   EXPECT_EQ(Use(33612).second, Notes{});
   EXPECT_NE(wb_OKCancelForm->Prompt.find("武功200级，确定要使用吗？」"), std::string::npos);
+// Tools, seeds, crafting items and items aimed with the cursor.
+struct Tools : Consumables {
+  Twb_Group group;
+  void TearDown() override {
+    Own()->FGroup = nullptr;
+    Consumables::TearDown();
+  }
+  TRoleBagEntry& Entry(int page) { return wb_Role1->Bag(page).Entries[0]; }
+  bool HiddenOnce() {
+    const bool hidden = Hidden();
+    if (wb_MenuHandler) wb_MenuHandler->HideQueue.clear();
+    return hidden;
+  }
+  // The right button again on the entry as it lies now.
+  std::pair<size_t, Notes> Again(int page) {
+    ShowPage(page);
+    form->UseFromSlot(0);
+    return {Uses().size(), Notices()};
+  }
+};
+
+// The state each item leaves its entry in, and what a second click on it does: taken
+// up (4) and taken up again, marked sent (0x11) and ignored, or free again (0) after
+// its chooser opened, so that the chooser opens again.
+TEST_F(Tools, TheCraftingStateCycle) {
+  struct Case {
+    const char* name;
+    uint16_t item;
+    int page;
+    uint16_t map;
+    uint16_t sect;
+    Notes notices;
+    uint8_t state;
+    bool hidden;
+    size_t commands;  // 5F item commands sent on each click
+    bool secondIgnored;
+  };
+  const Case cases[] = {
+      {"gathering item marked sent", 44201, 4, 1000, 0, {}, 0x11, true, 0, true},
+      {"pick on the mining island", 45007, 3, 9122, 0, {}, 4, true, 0, false},
+      {"rod on the mining island", 45001, 3, 9122, 0, {}, 0, false, 0, false},
+      {"class chooser", 45006, 3, 1000, 0, {}, 0, true, 1, false},
+      {"workbench tool", 45003, 3, 1000, 0, {}, 4, true, 1, false},
+      {"sect bowl without a sect", 58098, 3, 1000, 0, {}, 0, true, 0, false},
+      {"sect bowl of another sect", 58098, 3, 1000, 5, {"你不是恒山派"}, 0, true, 0, false},
+      {"sect bowl of a player sect", 58098, 3, 1000, 120, {}, 0, true, 0, false},
+  };
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Own()->SetMapNo(c.map);
+    Own()->FPlayer->FSectId = c.sect;
+    if (wb_MenuHandler) wb_MenuHandler->HideQueue.clear();
+    records->Define(c.item, 20);
+    wb_Role1->ClearBag();
+    Carry(c.item);
+    if (c.page == 4) wb_Role1->Bag(4) = wb_Role1->Bag(3);
+    const std::string command = std::string("\x5F", 1) + static_cast<char>(c.item & 0xFF) +
+                                static_cast<char>(c.item >> 8) + std::string("\x07\x00\x05", 3);
+    const auto commands = [&command](const std::vector<std::string>& sent) {
+      return static_cast<size_t>(std::count(sent.begin(), sent.end(), command));
+    };
+    Sent();
+    ShowPage(c.page);
+    form->UseFromSlot(0);
+    std::vector<std::string> sent = Sent();
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_EQ(commands(sent), c.commands);
+    EXPECT_EQ(Entry(c.page).State, c.state);
+    EXPECT_EQ(HiddenOnce(), c.hidden);
+    ShowPage(c.page);
+    form->UseFromSlot(0);
+    sent = Sent();
+    EXPECT_EQ(commands(sent), c.secondIgnored ? 0u : c.commands);
+    EXPECT_EQ(Notices(), c.secondIgnored ? Notes{} : c.notices);
+    for (const std::string& m : sent) EXPECT_NE(m[0], 0x0B) << "no use message";
+    EXPECT_EQ(HiddenOnce(), c.hidden && !c.secondIgnored);
+    EXPECT_EQ(Entry(c.page).State, c.state);
+  }
+  Own()->FPlayer->FSectId = 0;
+  Own()->SetMapNo(1000);
+}
+
+// The skill tools stop before the families in a group and without their skill; seeds
+// of the advanced skills need their grade.
+TEST_F(Tools, SkillToolsAndSeedsRefuse) {
+  struct Case {
+    uint16_t item;
+    bool grouped;
+    Notes notices;
+  };
+  const Case cases[] = {
+      {45205, true, {"组队中 不能工作"}},
+      {45205, false, {"无此进阶技能 无法使用此工具"}},
+      {45401, false, {"无此进阶技能 无法使用此工具"}},
+      {59601, true, {"组队中 不能工作"}},
+      {59601, false, {"此进阶技能等级不足 无法种植"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Own()->FGroup = c.grouped ? &group : nullptr;
+    const auto [uses, notices] = Use(c.item, c.item >= 59601 ? 4 : 3);
+    EXPECT_EQ(uses, 0u);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(Entry(c.item >= 59601 ? 4 : 3).State, 0);
+  }
+}
+
+// The aimed items load their cursor files into their screen cursors and show the
+// kind; a blocking state refuses the throws before the cursor changes.
+TEST_F(Tools, AimedItemsLoadTheirCursors) {
+  TTempFolder folder;
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoCursors(folder.Real(), why)) << why;
+  const std::string savedFolder = wb_ProgramFolder;
+  wb_ProgramFolder = folder.Client();
+  THostNull host;
+  SetHost(&host);
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  Own()->FPlayer->FOrgId = 3;
+  struct Case {
+    const char* name;
+    uint16_t item;
+    bool riding;
+    Notes notices;
+    int32_t kind;
+    std::vector<int> slots;  // screen cursors that got their pictures
+    bool oneShot;            // the next map click goes to the cursor's kind
+  };
+  const Case cases[] = {
+      {"fireworks text cursor", 37007, false, {}, 44, {44}, false},
+      {"campfire", 45028, false, {"找个好地方，起个火烤肉去罗"}, 51, {51}, true},
+      {"meat for the campfire", 45029, false, {"放置营火堆上即可烤肉"}, 51, {51, 52}, true},
+      {"sand castle", 63012, false, {}, 102, {102}, true},
+      {"snowball", 58107, false, {}, 57, {57}, true},
+      {"snowball on horseback", 58107, true, {"骑马不能进行雪球pk"}, 0, {}, false},
+      {"give cursor", 37380, false, {}, 71, {71}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wb_Cursor->Reset();
+    wb_Cursor->SetKind(0);
+    wb_Cursor->OneShot = 0;
+    for (int slot : {44, 51, 52, 57, 71, 102}) host.SetCursorImage(slot, {}, 0);
+    Own()->FRiding = c.riding ? 1 : 0;
+    records->Define(c.item, 20);
+    const auto [uses, notices] = Use(c.item);
+    EXPECT_EQ(uses, 0u);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(wb_Cursor->Kind, c.kind);
+    for (int slot : c.slots) EXPECT_GT(host.CursorFrames(slot), 0u) << slot;
+    if (c.oneShot) EXPECT_EQ(wb_Cursor->OneShot, 1);
+    EXPECT_EQ(HiddenOnce(), c.notices.empty() || c.item == 45028 || c.item == 45029);
+  }
+  Own()->FRiding = 0;
+  Own()->FPlayer->FOrgId = 0;
+  SetHost(nullptr);
+  wb_ProgramFolder = savedFolder;
+}
+
+// Fireworks go up at the mouse and the view flashes 70 frames; the small-game item
+// starts game 50.
+TEST_F(Tools, FireworksAndTheSmallGame) {
+  ASSERT_NE(wb_MapCtrl, nullptr);
+  wb_MapCtrl->FCelebrationCount = 0;
+  records->Define(37130, 20);
+  records->Define(58464, 20);
+  const auto [uses, notices] = Use(37130);
+  EXPECT_EQ(uses, 1u);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(wb_MapCtrl->FCelebrationCount, 70);
+  EXPECT_TRUE(std::any_of(wb_MapCtrl->FFireworks.Groups.begin(), wb_MapCtrl->FFireworks.Groups.end(),
+                          [](const TFireworkGroup& g) { return g.Kind == 2; }));
+  EXPECT_TRUE(HiddenOnce());
+  std::vector<std::string> reported;
+  TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
+  Use(58464);
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 50u);
+  EXPECT_TRUE(HiddenOnce());
+  wb_SceneCtrl->FSmallGame = 0;
+  wb_SceneCtrl->FSceneKind = 0;
+}
+
+// Each request's bytes with the serial fixed at 1000 (step 3), what the player reads,
+// and whether the entry left the bag.
+TEST_F(Tools, RequestsOfTheirOwn) {
+  struct Case {
+    const char* name;
+    uint16_t item;
+    std::function<void()> setUp;
+    std::vector<std::string> sent;
+    Notes notices;
+    bool removed;
+  };
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  const Case cases[] = {
+      {"bag action", 37268, [] {}, {std::string("\x98\x96\x11\x00\x05", 5)}, {}, true},
+      {"festive request", 40774, [] {}, {std::string("\x98\x03\x01", 3)}, {}, false},
+      {"beggar item in town", 40420, [this] {
+         Own()->FPlayer->FSectId = 26;
+         Own()->SetMapNo(2001);
+       }, {}, {"必须在野外才能使用"}, false},
+      {"beggar item in the wild", 40420, [this] { Own()->SetMapNo(2000); }, {std::string("\x94\x04", 2)}, {}, false},
+      {"beggar item of another sect", 40420, [this] { Own()->FPlayer->FSectId = 25; }, {}, {"非丐帮"}, false},
+      {"serial request", 48013, [] {}, {std::string("\x57\x05\xEB\x03\x00\x00", 6)}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    sender.SetSerial(1000);
+    if (wb_MapCtrl) wb_MapCtrl->FCelebrationCount = 0;
+    records->Define(c.item, 20);
+    wb_Role1->ClearBag();
+    Carry(c.item);
+    ShowPage(3);
+    Sent();
+    form->UseFromSlot(0);
+    std::vector<std::string> sent = Sent();
+    // The serial request ends with its check byte.
+    if (c.item == 48013 && sent.size() == 1 && sent[0].size() == 7) sent[0].pop_back();
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(Notices(), c.notices);
+    EXPECT_EQ(wb_Role1->CountBagItem(c.item) == 0, c.removed);
+    EXPECT_TRUE(HiddenOnce());
+    if (c.item == 40774) EXPECT_EQ(wb_MapCtrl->FCelebrationCount, 70);
+  }
+  Own()->FPlayer->FSectId = 0;
+  Own()->SetMapNo(1000);
+}
+
+// The wedding item goes once per 5,000 ms; the little ghost is summoned in battle.
+TEST_F(Tools, WeddingItemOncePerFiveSecondsAndTheSummon) {
+  const auto wedding = [this](uint32_t now) {
+    wb_NowTime = now;
+    records->Define(40386, 20);
+    wb_Role1->ClearBag();
+    Carry(40386);
+    ShowPage(3);
+    form->UseFromSlot(0);
+    size_t n = 0;
+    for (const std::string& m : Sent()) n += m.rfind(std::string("\x8A\x0A", 2), 0) == 0;
+    return n;
+  };
+  EXPECT_EQ(wedding(100000), 1u);
+  EXPECT_EQ(wedding(104999), 0u);
+  EXPECT_EQ(wedding(105000), 1u);
+
+  fight = TDZ_Fight{};
+  fight.FBattleKind = 1;
+  wb_DZ_Fight = &fight;
+  records->Define(45030, 35);
+  wb_Role1->ClearBag();
+  Carry(45030);
+  ShowPage(3);
+  Sent();
+  form->UseFromSlot(0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x97\x2C", 2)});
+  EXPECT_EQ(Notices(), Notes{"小鬼己经被召唤"});
+  EXPECT_TRUE(HiddenOnce());
+  fight.FBattleKind = 6;
+  records->Define(45030, 35);
+  Use(45030);
+  EXPECT_TRUE(Notices().empty());
+  wb_DZ_Fight = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The jade items name themselves and are used, unless a jade's effect lasts.
+TEST_F(Tools, JadeItemsWaitForTheirEffect) {
+  bool lasts = false;
+  itemkit::SetJadeEffectSource([&lasts] { return lasts; });
+  struct Case {
+    uint16_t item;
+    bool lasting;
+    Notes notices;
+    size_t uses;
+  };
+  const Case cases[] = {
+      {48034, false, {"使用七彩玄玉"}, 1},
+      {48037, false, {"使用小七彩玄玉"}, 1},
+      {58636, false, {"使用玄玉"}, 1},
+      {63064, false, {"使用精致玄玉"}, 1},
+      {48034, true, {"七彩玄玉效用仍在"}, 0},
+      {63064, true, {"精致玄玉效用仍在"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    lasts = c.lasting;
+    records->Define(c.item, 20);
+    const auto [uses, notices] = Use(c.item);
+    EXPECT_EQ(uses, c.uses);
+    EXPECT_EQ(notices, c.notices);
+    EXPECT_EQ(HiddenOnce(), c.uses == 1);
+  }
+  itemkit::SetJadeEffectSource({});
 }
 
 }  // namespace

@@ -881,8 +881,9 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   // The weights of the item table: five demo pieces, the three gathering tools, the
   // three raw foods for the campfire, the hoe, the three seeds, the sword-casting
   // hammer, the sword-art book, the hat, the waist pouch carrier, the wisdom pill and
-  // the firearm, the repair box, the storage pouch and the sandals (the rings, the
-  // pebbles, the house deed, the treasure map and the card weigh nothing).
+  // the firearm, the repair box, the storage pouch, the sandals, the gathering item, the
+  // class chooser and the fishing net (the rings, the pebbles, the house deed, the
+  // treasure map, the card and the pills weigh nothing).
   EXPECT_EQ(wb_Role1->GetLoad(), 1 + 1 + 1 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1);
   Click(756 + 22, 122 + 30);
   ASSERT_TRUE(wb_ItemForm->Visible);

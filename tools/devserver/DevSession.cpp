@@ -493,6 +493,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
   // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
   spec.Equip[2] = {kDemoKite, 100, 1};
+  // The bag's right button on pills, stores, tools and requests of their own (the
+  // server logs each request): the evil-aura pill, a sun pill, a strength pill, the
+  // learn-points and evil-aura stores, a gathering item, the class chooser, the
+  // fishing net and the lucky bag (the fireworks are above).
+  spec.Bag.insert(spec.Bag.end(), {{28202, 0, 1}, {28250, 0, 1}, {28216, 0, 1}, {63523, 0, 1}, {58399, 0, 1},
+                                   {44201, 0, 1}, {45006, 30, 0}, {45002, 30, 0}, {37268, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

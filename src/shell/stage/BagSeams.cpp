@@ -63,6 +63,7 @@ void InstallBagSeams() {
   SetRoleBagLink(std::move(link));
   // The item rules count online time in 75-second steps; the stage counts 5-second ones.
   SetItemUseOnlineTime([] { return StageContext() ? StageContext()->FOnlineUnits / 15 : 0u; });
+  itemkit::SetJadeEffectSource([] { return StageContext() && StageContext()->FJadeEffect != 0; });
   // The server's clock is a day count with the time of day as its fraction.
   itemkit::SetServerSecondOfDay([]() -> int32_t {
     if (wb_ServerClock <= 0) return -1;

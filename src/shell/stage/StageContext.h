@@ -259,6 +259,8 @@ class TStageContext {
   uint8_t FContestFlag = 0;
   // The account pays by the month (the server's fee flag).
   uint8_t FMonthFee = 0;
+  // Set while a jade's effect lasts; the jade items are refused meanwhile.
+  uint8_t FJadeEffect = 0;
   // A server text shown as a system notice of a kind (1 the daily bulletin, 2 the
   // second log and the kill notes, 3 the system line and the server's clock and saving,
   // 5..12 the second log's lines, 13 the plain chat line); the server's notices of

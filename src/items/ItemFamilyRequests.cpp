@@ -1,0 +1,109 @@
+// Items that send a request of another service than the use message: bag item
+// actions, game-hall and event requests, the wedding item, the serial requests, the
+// beggars' sect item and the little ghost's summon.
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/NotBuilt.h"
+#include "items/ItemFamilyKit.h"
+#include "items/ItemForm.h"
+#include "items/ItemUse.h"
+#include "items/ItemWorkRules.h"
+#include "net/requests/MsgSender.h"
+#include "ui/Ozm_Grid.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+using namespace itemkit;
+
+uint16_t OwnMap() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? own->GetMapNo() : 0;
+}
+
+}  // namespace
+
+TFamilyResult UseRequestItem(const TItemUse& u) {
+  const uint16_t I = u.Item;
+  Twb_MsgSender* sender = wb_MsgSender;
+  // The bag action removes the entry at once; the server's bag message restores or
+  // confirms it.
+  if (const int code = workrules::BagActionCode(I, false); code >= 0) {
+    if (sender) sender->SendBagItemAction(std::string{static_cast<char>(code), '\x00', static_cast<char>(u.Tag)});
+    if (wb_Role1) wb_Role1->RemoveBagItem(I, u.Value, 0, u.Tag);
+    if (u.Form && u.Form->Grid) u.Form->Grid->LoadBag();
+    Hide(u);
+    return kDone;
+  }
+  if (const int data = workrules::FestiveData(I); data >= 0) {
+    if (sender) sender->SendGameHallMsg(3, std::string(1, static_cast<char>(data)));
+    Hide(u);
+    workrules::FlashView();
+    return kDone;
+  }
+  switch (I) {
+    case 40917:
+      if (sender) sender->SendGameHallMsg(3, "\x03");
+      Notice("祝端午节愉快...");
+      workrules::FlashView();
+      Hide(u);
+      return kDone;
+    case 40787:
+      if (sender) sender->SendGameHallMsg(4, "");
+      Hide(u);
+      return kDone;
+    case 37180: case 41014:
+      if (sender) sender->SendGameHallMsg(8, workrules::ItemFields(I, u.Value, u.Tag));
+      workrules::RememberPanelItem(I, u.Value, u.Tag);
+      Hide(u);
+      return kDone;
+    case 48009:
+      if (!workrules::CaptainAtSea()) Notice("在船上是船长才能使用");
+      else if (sender) sender->SendGameHallMsg(10, workrules::ItemFields(I, u.Value, u.Tag));
+      Hide(u);
+      return kDone;
+    case 40386:
+      if (workrules::WeddingItemTooSoon()) return kDone;
+      if (sender) sender->SendWeddingItem(I, u.Value, u.Tag);
+      workrules::NoteWeddingItem();
+      Hide(u);
+      return kDone;
+    case 48013: case 48014:
+      if (InBattle()) return kDone;
+      if (sender) {
+        if (I == 48013) sender->SendSerialRequest5();
+        else sender->SendSerialRequest6();
+      }
+      Hide(u);
+      return kDone;
+    case 40420:
+      if (const char* refusal = workrules::BeggarItemRefusal(OwnMap())) Notice(refusal);
+      else if (sender) sender->SendTypedRequest(4, 0, 0, "");
+      Hide(u);
+      return kDone;
+    case 63063:
+      if (sender) sender->SendServiceCode18();
+      NotBuilt("features/house", "the panel's home flag and the home controller's request flag");
+      Hide(u);
+      return kDone;
+    case 58449:
+      if (sender) sender->SendServiceCode40();
+      Hide(u);
+      return kDone;
+    default: return kNext;
+  }
+}
+
+void UseSummonInBattle(const TItemUse& u) {
+  TDZ_Fight* fight = wb_DZ_Fight;
+  if (u.Item != 45030 || !fight) return;
+  const uint8_t kind = fight->FBattleKind;
+  if (kind == 6 || kind == 9 || kind == 18 || kind == 32) return;
+  NotBuilt("battle", "TDZ_Fight.ResetCommandState");
+  Hide(u);
+  Notice("小鬼己经被召唤");
+  if (wb_MsgSender) wb_MsgSender->SendCompanionAction(',', "", 0, 0);
+}
