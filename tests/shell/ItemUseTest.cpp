@@ -1043,6 +1043,8 @@ TEST_F(AtOnce, ManualsAskTheLearningRules) {
   ASSERT_NE(wb_OKCancelForm, nullptr);
   EXPECT_EQ(Use(33612).second, Notes{});
   EXPECT_NE(wb_OKCancelForm->Prompt.find("武功200级，确定要使用吗？」"), std::string::npos);
+}
+
 // Tools, seeds, crafting items and items aimed with the cursor.
 struct Tools : Consumables {
   Twb_Group group;
