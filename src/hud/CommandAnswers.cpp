@@ -1,8 +1,10 @@
 // Answers to other players' requests and the one-shot clicks that dialogs and items
 // leave with the command panel.
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "engine/util/NotBuilt.h"
 #include "hud/ChatLink.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
@@ -10,9 +12,13 @@
 #include "net/requests/MsgSender.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
@@ -151,6 +157,86 @@ void Twb_CommandForm::EndCursorMode() {
   if (Twb_Man* own = OwnFigure()) own->Stand();
   if (Sender()) Sender()->SendExtraMsg(11, std::string());
   if (wb_Cursor) wb_Cursor->Reset();
+}
+
+namespace {
+
+// The first 16 bytes of a typed name.
+std::string First16(const std::string& name) { return name.substr(0, 16); }
+const Twb_Player* OnlinePlayer(const std::string& name) {
+  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
+}
+uint16_t OwnSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
+void SendFaction(int sub, const std::string& data) {
+  if (Sender()) Sender()->SendFactionMsg(sub, data);
+}
+void SetPromptLimit(int32_t bytes) {
+  if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(bytes);
+}
+
+}  // namespace
+
+std::function<void(bool, const std::string&)> Twb_CommandForm::SectNameAnswer(int32_t action) {
+  switch (action) {
+    case 1: return SectWarnEntered;
+    case 2: return SectNameEntered30;
+    case 3: return SectTitleNameEntered;
+    case 4: return SectHandOverEntered;
+    default: return nullptr;
+  }
+}
+
+void Twb_CommandForm::SectCloseAnswered() {
+  SendFaction(33, std::string());
+  NotBuilt("ui", "the countdown confirmation box");
+}
+
+void Twb_CommandForm::SectTitleNameEntered(bool ok, const std::string& name) {
+  if (!ok || name.empty()) return;
+  const Twb_Player* p = OnlinePlayer(name);
+  if (!p) return CommandNotice("此人不在线上");
+  if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
+  if (wb_CommandForm) wb_CommandForm->FSectTargetId = p->FId;
+  SetPromptLimit(8);
+  if (wb_TextInputForm) wb_TextInputForm->AskText("请输入要给门派弟子的封号", SectTitleEntered);
+}
+
+void Twb_CommandForm::SectTitleEntered(bool ok, const std::string& title) {
+  SetPromptLimit(16);
+  if (!ok || title.empty() || !wb_CommandForm) return;
+  SendFaction(13, U32Le(wb_CommandForm->FSectTargetId) + title);
+}
+
+void Twb_CommandForm::SectWarnEntered(bool ok, const std::string& typed) {
+  if (!ok || typed.empty()) return;
+  const std::string name = First16(typed);
+  const Twb_Player* p = OnlinePlayer(name);
+  // A member not online is warned all the same: the server knows the sect's roll.
+  if (!p) return SendFaction(26, name);
+  if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
+  if (wb_Role1 && p->FId == wb_Role1->FId) return CommandNotice("掌门不能警告自己");
+  if (wb_Role1 && p->FId == wb_Role1->FMasterPlayerId) return CommandNotice("不能警告自己的师父");
+  SendFaction(26, name);
+}
+
+void Twb_CommandForm::SectNameEntered30(bool ok, const std::string& name) {
+  if (ok && !name.empty()) SendFaction(30, First16(name));
+}
+
+void Twb_CommandForm::SectHandOverEntered(bool ok, const std::string& typed) {
+  if (!ok || typed.empty()) return;
+  const std::string name = First16(typed);
+  const Twb_Player* p = OnlinePlayer(name);
+  if (!p) return CommandNotice("此人不在线上");
+  if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
+  if (wb_CommandForm) wb_CommandForm->FSectTargetId = p->FId;
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, "确定要把掌门的位置让给" + name + "(会扣名声喔)",
+                             [](bool confirmed, int32_t) { SectHandOverConfirmed(confirmed); });
+}
+
+void Twb_CommandForm::SectHandOverConfirmed(bool ok) {
+  if (ok && wb_CommandForm) SendFaction(6, U32Le(wb_CommandForm->FSectTargetId));
 }
 
 void Twb_CommandForm::DuelAnswered(bool ok, int32_t id) {

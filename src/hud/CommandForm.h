@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,6 +246,22 @@ class Twb_CommandForm : public Twb_Form {
   void LoveMessageClick();
   // Ends a cursor action: the own figure stands, the server is told, the cursor resets.
   static void EndCursorMode();
+
+  // ---- The player-founded sect menu's answers ----
+  // Which name the sect menu asks for next: 1 a member to warn, 2 one to forgive,
+  // 3 a disciple to title, 4 the successor.
+  int32_t FPendingSectAction = 0;
+  // The member remembered between a name and its second question.
+  int32_t FSectTargetId = 0;
+  // The answer installed for the name asked in action 1..4; none for others.
+  static std::function<void(bool, const std::string&)> SectNameAnswer(int32_t action);
+  static void SectCloseAnswered();
+  static void SectTitleNameEntered(bool ok, const std::string& name);
+  static void SectTitleEntered(bool ok, const std::string& title);
+  static void SectWarnEntered(bool ok, const std::string& name);
+  static void SectNameEntered30(bool ok, const std::string& name);
+  static void SectHandOverEntered(bool ok, const std::string& name);
+  static void SectHandOverConfirmed(bool ok);
 
   // ---- Organisation commands (5000-5028) ----
   // Set once a declaration of war, help or peace went out; the war messages read it.

@@ -22,6 +22,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 
@@ -364,6 +365,60 @@ TEST_F(CommandGroups, AnswersCarryOneForOkAndTwoForCancel) {
   }
   F::RenameAnswered(true, "A B");
   EXPECT_EQ(LastNotice(), "不正确的新名称");
+}
+
+TEST_F(CommandGroups, SectMenuNamesAreCheckedAgainstTheOnlineMembers) {
+  Twb_PlayerManager players;
+  wb_PlayerManager = &players;
+  Twb_Player ownRecord(5000);
+  ownRecord.FSectId = 9;
+  Own->FPlayer = &ownRecord;
+  const auto add = [&](int32_t id, const char* name, uint16_t sect) {
+    Twb_Player* p = players.GetByIndex(players.AddPlayer(id));
+    p->SetName(name);
+    p->FSectId = sect;
+  };
+  add(5000, "SELF", 9);
+  add(7001, "AB", 9);
+  add(7002, "OTHER", 3);
+  add(7003, "MASTER", 9);
+  Role.FMasterPlayerId = 7003;
+  struct TCase {
+    const char* Name;
+    int32_t Action;  // the sect menu's pending name
+    std::string Typed;
+    std::string Notice;
+    std::vector<std::string> Sent;
+  };
+  const std::vector<TCase> cases = {
+      {"warn a member", 1, "AB", "", {"A1 1A 41 42"}},
+      {"warn one not online", 1, "GONE", "", {"A1 1A 47 4F 4E 45"}},
+      {"warn another sect's", 1, "OTHER", "此人非本门派", {}},
+      {"warn oneself", 1, "SELF", "掌门不能警告自己", {}},
+      {"warn the master", 1, "MASTER", "不能警告自己的师父", {}},
+      {"forgive, cut to 16", 2, "ABCDEFGHIJKLMNOPQ", "", {"A1 1E 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50"}},
+      {"title one not online", 3, "GONE", "此人不在线上", {}},
+      {"successor of another sect", 4, "OTHER", "此人非本门派", {}},
+  };
+  for (const TCase& c : cases) {
+    Log.FMessages.clear();
+    Twb_CommandForm::SectNameAnswer(c.Action)(true, c.Typed);
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
+    EXPECT_EQ(SentHex(), c.Sent) << c.Name;
+  }
+  EXPECT_EQ(Twb_CommandForm::SectNameAnswer(5), nullptr);
+  // A title: the member first, then the title for the remembered id.
+  Twb_CommandForm::SectTitleNameEntered(true, "AB");
+  EXPECT_EQ(Commands->FSectTargetId, 7001);
+  Twb_CommandForm::SectTitleEntered(true, "X");
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 0D 59 1B 00 00 58"});
+  // The successor asks before the hand-over goes.
+  Twb_CommandForm::SectHandOverEntered(true, "AB");
+  EXPECT_TRUE(SentHex().empty());
+  Twb_CommandForm::SectHandOverConfirmed(true);
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 06 59 1B 00 00"});
+  Own->FPlayer = nullptr;
+  wb_PlayerManager = nullptr;
 }
 
 // ---- Companion commands ----

@@ -100,6 +100,13 @@ class TClientStageRoutes final : public IStageRoutes {
 // game, as far as the game holds it today; the rest keeps the toolkit's defaults.
 class TClientUiGame final : public TClientUiInput, public IListPopGame {
  public:
+  int PendingNameInputMode() const override { return wb_CommandForm ? wb_CommandForm->FPendingSectAction : 0; }
+  void SetPendingNameInputMode(int mode) override {
+    if (wb_CommandForm) wb_CommandForm->FPendingSectAction = mode;
+  }
+  std::function<void(bool, const std::string&)> NameInputCallback(int mode) override {
+    return Twb_CommandForm::SectNameAnswer(mode);
+  }
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
   TPoint ViewOrigin() const override { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }
