@@ -79,6 +79,10 @@ class IListPopGame {
   virtual std::string MapName(uint16_t) const { NotBuilt("scene", "map name"); return {}; }
   // The own character's equipped-weapon identifier, 0 without a weapon.
   virtual uint32_t EquippedWeaponId() const { NotBuilt("items", "equipped weapon"); return 0; }
+  // The item number of the own character's equipped weapon, 0 without a weapon.
+  virtual uint16_t EquippedWeaponItemNo() const { NotBuilt("items", "equipped weapon item number"); return 0; }
+  // Whether the own character is one of the three players the server announced.
+  virtual bool OwnPlayerAnnounced() const { NotBuilt("shell", "announced players"); return false; }
   // The stage controller's weapon-attribute records 1 .. 4, and the 20 weapon records
   // of its second table.
   virtual std::vector<TUiWeaponRecord> WeaponAttributeRecords() const {

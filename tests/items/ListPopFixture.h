@@ -31,6 +31,8 @@ struct TListGame final : IUiGame, IListPopGame {
   std::vector<TUiBagItem> Bag[6];
   std::map<uint16_t, int32_t> FreeCounts;
   uint32_t Weapon = 0;
+  uint16_t WeaponItem = 0;
+  bool Announced = false;
   std::vector<TUiWeaponRecord> Records1, Records2;
   std::vector<uint16_t> Arts;
   std::map<uint16_t, int> ArtCategories;
@@ -52,6 +54,8 @@ struct TListGame final : IUiGame, IListPopGame {
     return it == Maps.end() ? std::string() : it->second;
   }
   uint32_t EquippedWeaponId() const override { return Weapon; }
+  uint16_t EquippedWeaponItemNo() const override { return WeaponItem; }
+  bool OwnPlayerAnnounced() const override { return Announced; }
   std::vector<TUiWeaponRecord> WeaponAttributeRecords() const override { return Records1; }
   std::vector<TUiWeaponRecord> SecondWeaponRecords() const override { return Records2; }
   std::vector<uint16_t> LearnedArts() const override { return Arts; }
