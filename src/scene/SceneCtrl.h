@@ -254,6 +254,11 @@ class Twb_SceneCtrl : public TSceneState {
   // A campaign's or duel's fight request: fight kind, fight number and a draw of the
   // global generator in 0..MaxDraw.
   static void SendCampaignFight(int32_t Fight, int Kind, int32_t MaxDraw);
+  // The pet-keeper services (38/44 buy, 42 foster, 43 collect, 45 heal, 46 rest):
+  // the notice that refuses one, null when it may go ahead; and the request of
+  // fostering, collection, healing or rest.
+  static const char* PetKeeperRefusal(int32_t Service);
+  static void SendPetKeeperRequest(int32_t Service);
   // ---- Special services (SceneSpecialServices.cpp) ----
   static bool SpecialServiceAdmitted(int32_t P1, bool Restricted, bool Merchant);
   // Runs special service P1 of effect E; true when its effect waits (the timed action).

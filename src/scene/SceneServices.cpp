@@ -357,37 +357,63 @@ constexpr const char* kShortOfSilver = "银两不足,无法使用此功能";
 constexpr const char* kPetAwayOrTraining = "Q宝外出或修行去,无法使用此指令";
 constexpr const char* kPetNotReady = "Q宝成长值不足或修行学费不足也有可能太疲劳或情绪不好 无法修行";
 
+// The refusal of the pet-keeper services that the counters and the merchant's call
+// scroll share (38 and 44 buy, 42 foster, 43 collect, 45 heal, 46 rest), null when
+// the service may go ahead.
+const char* PetKeeperRefusal(int service) {
+  const Twb_Role* role = wb_Role1;
+  if (!role) return "";
+  switch (service) {
+    case 38: case 44:
+      if (role->AllPetSlotsUsed()) return "你目前拥有的Q宝已达最大数量,无法再雇用!";
+      if (OwnPet()) return "身上已有一只Q宝,无法再购买,请先寄养";
+      return nullptr;
+    case 42:
+      if (role->GetPetMoney() != 0) return "目前Q宝还有金钱或物品,无法寄养";
+      if (!OwnPet()) return kNoPet;
+      if (PetAway()) return "目前Q宝外出,无法寄放Q宝";
+      if (Money() <= 999) return kShortOfSilver;
+      return nullptr;
+    case 43:  // a pet in the records while none follows is a fostered one
+      if (!role->HasPet()) return "目前无Q宝可供领取";
+      if (OwnPet()) return "身上已有一只Q宝,无法再领取,请先寄养";
+      return nullptr;
+    case 45: case 46:
+      if (!OwnPet()) return kNoPet;
+      if (PetAway()) return service == 45 ? "目前Q宝外出,无法治疗" : "目前Q宝外出,无法休息";
+      if (Money() <= (service == 45 ? 499u : 99u)) return kShortOfSilver;
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+void SendPetKeeperRequest(int service) {
+  Twb_MsgSender* s = wb_MsgSender;
+  if (!s) return;
+  switch (service) {
+    case 42: s->SendPetRequest10(); break;
+    case 43: s->SendPetRequest9(); break;
+    case 45: s->SendPetRequest19(); break;
+    case 46: s->SendPetRequest20(); break;
+    default: break;
+  }
+}
+
 void PetCounter(int service) {
   Twb_MsgSender* s = wb_MsgSender;
   const Twb_Role* role = wb_Role1;
   if (!role) return;
   switch (service) {
     case 38: case 44:  // the shop's window, or the purchase straight away
-      if (role->AllPetSlotsUsed()) return Notice("你目前拥有的Q宝已达最大数量,无法再雇用!");
-      if (OwnPet()) return Notice("身上已有一只Q宝,无法再购买,请先寄养");
+    case 42: case 43: case 45: case 46:
+      if (const char* refusal = PetKeeperRefusal(service)) return Notice(refusal);
       if (service == 38) return Window("features/pets", "pet shop");
-      if (s) s->SendPetStore(2, 0);
-      return;
-    case 42:  // fostering
-      if (role->GetPetMoney() != 0) return Notice("目前Q宝还有金钱或物品,无法寄养");
-      if (!OwnPet()) return Notice(kNoPet);
-      if (PetAway()) return Notice("目前Q宝外出,无法寄放Q宝");
-      if (Money() <= 999) return Notice(kShortOfSilver);
-      if (s) s->SendPetRequest10();
-      return;
-    case 43:  // collection: a pet in the records while none follows is a fostered one
-      if (!role->HasPet()) return Notice("目前无Q宝可供领取");
-      if (OwnPet()) return Notice("身上已有一只Q宝,无法再领取,请先寄养");
-      if (s) s->SendPetRequest9();
-      return;
-    case 45: case 46:  // healing, rest
-      if (!OwnPet()) return Notice(kNoPet);
-      if (PetAway()) return Notice(service == 45 ? "目前Q宝外出,无法治疗" : "目前Q宝外出,无法休息");
-      if (Money() <= (service == 45 ? 499u : 99u)) return Notice(kShortOfSilver);
-      if (!s) return;
-      if (service == 45) s->SendPetRequest19();
-      else s->SendPetRequest20();
-      return;
+      if (service == 44) {
+        if (s) s->SendPetStore(2, 0);
+        return;
+      }
+      return SendPetKeeperRequest(service);
     case 79:  // the profession skill; the pet's own experience is that skill's
       if (!OwnPet()) return Notice(kNoPet);
       if (PetAway()) return Notice(kPetAwayOrTraining);
@@ -725,3 +751,7 @@ bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   }
   return row.End == kWait;
 }
+
+const char* Twb_SceneCtrl::PetKeeperRefusal(int32_t Service) { return ::PetKeeperRefusal(Service); }
+
+void Twb_SceneCtrl::SendPetKeeperRequest(int32_t Service) { ::SendPetKeeperRequest(Service); }

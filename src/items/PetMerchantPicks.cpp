@@ -1,0 +1,54 @@
+// The pet merchant's call scroll: each service is checked first; a refused one shows
+// its notice and keeps the scroll, an allowed one uses the scroll and then acts.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "features/trade/Fep_Store.h"
+#include "items/Ozm_Form.h"
+#include "net/requests/MsgSender.h"
+#include "scene/SceneCtrl.h"
+#include "ui/OKCancelForm.h"
+#include "world/Role.h"
+
+namespace {
+
+// The keeper service each line stands for (0: the goods shop).
+constexpr std::array<int32_t, 6> kServices{38, 45, 42, 43, 0, 46};
+constexpr int kBagSectionOfScrolls = 3;
+constexpr int kPetGoodsShop = 145;
+
+void Serve(int32_t choice, int32_t scroll) {
+  Twb_Role* role = wb_Role1;
+  if (!role || choice < 1 || choice > 6) return;
+  const int32_t service = kServices[static_cast<size_t>(choice - 1)];
+  if (service != 0) {
+    if (const char* refusal = Twb_SceneCtrl::PetKeeperRefusal(service)) {
+      AddNotice(refusal);
+      return;
+    }
+  }
+  role->UseBagItem(kBagSectionOfScrolls, scroll, 0);
+  if (choice == 1) {
+    NotBuilt("features/pets", "pet shop window");
+  } else if (choice == 5) {
+    delete std::exchange(wb_Store, new TFep_Store());
+    if (wb_MsgSender) wb_MsgSender->SendOpenShop(kPetGoodsShop);
+  } else {
+    Twb_SceneCtrl::SendPetKeeperRequest(service);
+  }
+}
+
+}  // namespace
+
+void TOzm_Form::PickPetMerchantService(int32_t row) {
+  if (row < 1 || row > 6 || static_cast<size_t>(row) > FRows.size()) return;
+  const int32_t scroll = FContext;
+  if (!wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(row + 30, "确定选择「" + FRows[static_cast<size_t>(row - 1)].Text + "」",
+                           [scroll](bool ok, int32_t tag) {
+                             if (ok) Serve(tag - 30, scroll);
+                           });
+}
