@@ -83,6 +83,8 @@ class IListPopGame {
   virtual uint16_t EquippedWeaponItemNo() const { NotBuilt("items", "equipped weapon item number"); return 0; }
   // Whether the own character is one of the three players the server announced.
   virtual bool OwnPlayerAnnounced() const { NotBuilt("shell", "announced players"); return false; }
+  // Whether this game was resumed by the automatic reconnection.
+  virtual bool ResumedByReconnect() const { NotBuilt("shell", "reconnected flag"); return false; }
   // The stage controller's weapon-attribute records 1 .. 4, and the 20 weapon records
   // of its second table.
   virtual std::vector<TUiWeaponRecord> WeaponAttributeRecords() const {

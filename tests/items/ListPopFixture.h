@@ -33,6 +33,7 @@ struct TListGame final : IUiGame, IListPopGame {
   uint32_t Weapon = 0;
   uint16_t WeaponItem = 0;
   bool Announced = false;
+  bool Resumed = false;
   std::vector<TUiWeaponRecord> Records1, Records2;
   std::vector<uint16_t> Arts;
   std::map<uint16_t, int> ArtCategories;
@@ -56,6 +57,7 @@ struct TListGame final : IUiGame, IListPopGame {
   uint32_t EquippedWeaponId() const override { return Weapon; }
   uint16_t EquippedWeaponItemNo() const override { return WeaponItem; }
   bool OwnPlayerAnnounced() const override { return Announced; }
+  bool ResumedByReconnect() const override { return Resumed; }
   std::vector<TUiWeaponRecord> WeaponAttributeRecords() const override { return Records1; }
   std::vector<TUiWeaponRecord> SecondWeaponRecords() const override { return Records2; }
   std::vector<uint16_t> LearnedArts() const override { return Arts; }

@@ -107,6 +107,7 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   std::function<void(bool, const std::string&)> NameInputCallback(int mode) override {
     return Twb_CommandForm::SectNameAnswer(mode);
   }
+  bool ResumedByReconnect() const override { return Form1 && Form1->FReconnected; }
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
   TPoint ViewOrigin() const override { return wb_MapCtrl ? TPoint{wb_MapCtrl->FViewX, wb_MapCtrl->FViewY} : TPoint{}; }

@@ -10,6 +10,7 @@
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
 #include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/RequestCapture.h"
@@ -115,6 +116,30 @@ TEST_F(PetMerchantPicksTest, RefusalKeepsTheScrollAndAllowedServiceSendsAfterUsi
   Form.PickPetMerchantService(2);
   Confirm.Cancel();
   EXPECT_TRUE(Requests.Take().empty());
+}
+
+TEST_F(PetMerchantPicksTest, RenameAsksForTheNicknameOrTheNameUnlessResumed) {
+  Twb_TextInputForm prompt;
+  wb_TextInputForm = &prompt;
+  struct TCase {
+    int32_t Line;
+    bool Resumed;
+    std::string Prompt;
+  };
+  const std::vector<TCase> cases{
+      {1, false, "请输入新的外号"},
+      {1, true, "请输入新的外号"},
+      {2, false, "确定选择「更改名称」(确认后,将扣除游戏点数100点)"},
+      {2, true, ""},
+      {3, false, ""},
+  };
+  for (const TCase& c : cases) {
+    Game.Resumed = c.Resumed;
+    prompt.Prompt.clear();
+    Form.PickRenameKind(c.Line);
+    EXPECT_EQ(prompt.Prompt, c.Prompt) << c.Line << " " << c.Resumed;
+  }
+  wb_TextInputForm = nullptr;
 }
 
 }  // namespace

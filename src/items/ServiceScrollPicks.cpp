@@ -1,5 +1,6 @@
 // The pet merchant's call scroll: each service is checked first; a refused one shows
-// its notice and keeps the scroll, an allowed one uses the scroll and then acts.
+// its notice and keeps the scroll, an allowed one uses the scroll and then acts. The
+// rename choice asks for the new nickname or name in the shared text prompt.
 #include <array>
 #include <string>
 #include <utility>
@@ -7,10 +8,13 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_Store.h"
+#include "hud/CommandForm.h"
+#include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Role.h"
 
 namespace {
@@ -51,4 +55,15 @@ void TOzm_Form::PickPetMerchantService(int32_t row) {
                            [scroll](bool ok, int32_t tag) {
                              if (ok) Serve(tag - 30, scroll);
                            });
+}
+
+void TOzm_Form::PickRenameKind(int32_t row) {
+  if (!wb_TextInputForm) return;
+  if (row == 1) {
+    wb_TextInputForm->AskText("请输入新的外号", Twb_CommandForm::NicknameEntered);
+  } else if (row == 2) {
+    // A resumed session cannot pay the renaming fee.
+    if (ListPopGame().ResumedByReconnect()) return;
+    wb_TextInputForm->AskText("确定选择「更改名称」(确认后,将扣除游戏点数100点)", Twb_CommandForm::RenameAnswered);
+  }
 }
