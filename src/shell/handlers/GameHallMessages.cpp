@@ -1,0 +1,158 @@
+// The small notices of the mixed game message (184) and the Chinese chess table: poison,
+// art records, quiz answers, the placed objects' limits, castration, the pill ends,
+// and the moves, clocks and result of a chess game in the game hall.
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "features/minigames/Wix_ChessMan.h"
+#include "hud/CommandForm.h"
+#include "net/PayloadReader.h"
+#include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "ui/MessageForm.h"
+#include "world/Role.h"
+
+namespace {
+
+using handlers::Notice;
+
+uint16_t LastCommandItem() { return wb_CommandForm ? wb_CommandForm->FUseItemNo : 0; }
+
+// One byte of result, its two words.
+void OnYesNoNotice(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
+  const bool yes = r.U8("the result") == 1;
+  switch (sub) {
+    case 2: return Notice(yes ? "抹施毒成功" : "抹施毒失败");
+    case 6: return Notice(yes ? "武功记录成功" : "武功记录失败");
+    case 97: return Notice(yes ? "答对了" : "答错了");
+    default: return;
+  }
+}
+
+// Quiz answers of the later banks: the words by the answer's byte; others say nothing.
+void OnQuizAnswer(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
+  const uint8_t v = r.U8("the answer");
+  static const char* const kWords[] = {"答对了", "答错了", "有默契喔", "默契有待加强"};
+  const uint8_t known = sub == 175 ? 4 : 2;
+  if (v >= 1 && v <= known) Notice(kWords[v - 1]);
+}
+
+// The horse-rest value arrives offset by 60000.
+void OnHorseRest(TStageContext&, TPayloadReader& r) {
+  const uint32_t v = r.U32("the rest value");
+  if (wb_Role1) wb_Role1->FHorseRest = v - 60000u;
+}
+
+void OnSandCastleCount(TStageContext&, TPayloadReader& r) {
+  Notice("目前组织沙堡总数量：" + std::to_string(r.U32("the count")) + "个");
+}
+
+// A refused placing: the limit of what was just used, or the contest has not begun.
+void OnPlaceRefused(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the reason") != 1) return Notice("比赛未开始");
+  switch (LastCommandItem()) {
+    case 44232: return Notice("只能同时种一株南瓜");
+    case 58106: return Notice("只能同时堆一雪人");
+    case 63012: return Notice("只能同时堆一沙堡");
+    default: return;
+  }
+}
+
+void OnSelfCastration(TStageContext&, TPayloadReader&) {
+  Notice("自宫成功");
+  if (wb_Role1) wb_Role1->FCastrated = 1;
+}
+
+void OnQuickPointEnded(TStageContext&, TPayloadReader&) {
+  if (wb_CommandForm) wb_CommandForm->FQuickPointRemoval = 0;
+  Notice("你的快速消点状态 已经结束了");
+}
+
+// The learning points a pill took back, named by the pill last used.
+void OnPillEnded(TStageContext&, TPayloadReader& r) {
+  const std::string n = std::to_string(r.U32("the points"));
+  const char* pill = nullptr;
+  switch (LastCommandItem()) {
+    case 28165: pill = "你的生生造化丹消了"; break;
+    case 28201: pill = "你的神佑丹消了"; break;
+    case 63555: pill = "你的特级神佑丹消了"; break;
+    default: return;
+  }
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(pill + n + "学点");
+}
+
+bool IsOwn(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
+
+// The chess table: nothing while no game is open.
+void OnChessGame(TStageContext&, TPayloadReader& r) {
+  Twix_ChessMan* chess = wb_ChessMan;
+  if (!chess) return;
+  switch (r.CurrentSubCode()) {
+    case 70: {
+      const uint8_t m = r.U8("the piece");
+      const uint8_t f = r.U8("the from-point");
+      const uint8_t t = r.U8("the to-point");
+      const uint8_t x = r.AtEnd() ? 0 : r.U8("the captured piece");
+      chess->Move(m, f, t, x);
+      return;
+    }
+    case 71: chess->FRequest[0] = 1; return;
+    case 72: chess->FFlag72 = true; return;
+    case 77: chess->FFlag77 = true; return;
+    case 78: chess->FFlag78 = true; return;
+    case 73: {
+      const uint8_t which = r.U8("the request");
+      if (which == 1) chess->FRequest[1] = 1;
+      if (which == 2) chess->FRequest[2] = 1;
+      chess->FRequestTime = wb_NowTime;
+      return;
+    }
+    case 74: {
+      const auto id = static_cast<int32_t>(r.U32("the character"));
+      const uint8_t kind = r.U8("the result kind");
+      chess->SetResult(id, kind, IsOwn(id), wb_NowTime);
+      return;
+    }
+    case 75: {
+      const uint16_t s1 = r.U16("the first clock");
+      const uint8_t b1 = r.U8("the first clock byte");
+      const uint16_t s2 = r.U16("the second clock");
+      const uint8_t b2 = r.U8("the second clock byte");
+      chess->SetClocks(s1, b1, s2, b2, wb_NowTime);
+      return;
+    }
+    case 76: {
+      const uint32_t a = r.U32("the first value");
+      const uint32_t b = r.U32("the second value");
+      const uint32_t c = r.U32("the third value");
+      const Twb_SceneCtrl* scene = wb_SceneCtrl;
+      const bool ownFirst = scene && !scene->FTablePlayers.empty() && IsOwn(scene->FTablePlayers[0]);
+      if (ownFirst) chess->StartGame(a, c, b);
+      else chess->StartGame(a, b, c);
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace
+
+void RegisterGameHallHandlers(TDispatch& d) {
+  d.AddSub(184, 2, "OnPoisonResult", OnYesNoNotice);
+  d.AddSub(184, 6, "OnArtRecordResult", OnYesNoNotice);
+  d.AddSub(184, 97, "OnQuizResult", OnYesNoNotice);
+  d.AddSub(184, 175, "OnQuizAnswer", OnQuizAnswer);
+  d.AddSub(184, 183, "OnQuizAnswer", OnQuizAnswer);
+  d.AddSub(184, 185, "OnQuizAnswer", OnQuizAnswer);
+  d.AddSub(184, 16, "OnSelfCastration", OnSelfCastration);
+  d.AddSub(184, 43, "OnHorseRest", OnHorseRest);
+  d.AddSub(184, 98, "OnSandCastleCount", OnSandCastleCount);
+  d.AddSub(184, 99, "OnPlaceRefused", OnPlaceRefused);
+  d.AddSub(184, 170, "OnQuickPointEnded", OnQuickPointEnded);
+  d.AddSub(184, 172, "OnPillEnded", OnPillEnded);
+  d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
+}
