@@ -4,6 +4,7 @@
 #include <string>
 
 #include "WorldStageFixture.h"
+#include "features/minigames/B_GoGame.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -27,6 +28,10 @@ struct GameHallMessages : WorldStage {
   void TearDown() override {
     delete wb_ChessMan;
     wb_ChessMan = nullptr;
+    delete wb_GoGame;
+    wb_GoGame = nullptr;
+    delete wb_GoBang;
+    wb_GoBang = nullptr;
     WorldStage::TearDown();
   }
   std::string Notices() const {
@@ -168,6 +173,44 @@ TEST_F(GameHallMessages, ChessResultsFlagsAndClocks) {
   EXPECT_EQ(g.FMinutes, 20u);
   EXPECT_EQ(g.FStartValue[1], 2u);
   EXPECT_EQ(g.FStartValue[2], 1u);
+}
+
+// The stone games share the start and the stone; Go takes stones off and announces the
+// other's pass; five-in-a-row shows the winner.
+TEST_F(GameHallMessages, StoneGames) {
+  Handle(184, B(101) + B(1) + B(1) + B(3) + B(4) + U16(5));  // no game yet: nothing
+  wb_GoGame = new TB_GoGame();
+  wb_GoBang = new TB_GoBang();
+  wb_SceneCtrl->FTablePlayers = {20002, 10001};
+  struct Case {
+    uint8_t Base;
+    TB_StoneGame* Game;
+  } const kGames[] = {{100, wb_GoGame}, {110, wb_GoBang}};
+  for (const Case& c : kGames) {
+    SCOPED_TRACE(c.Base);
+    Handle(184, B(c.Base) + B(1) + U32(7) + U32(8));
+    EXPECT_EQ(c.Game->FFirst, 1);
+    EXPECT_EQ(c.Game->FValues[1], 8u);
+    Handle(184, B(c.Base + 1) + B(0) + B(1) + B(3) + B(4) + U16(5));  // player 0 places nothing
+    EXPECT_EQ(c.Game->FMoves, 0u);
+    Handle(184, B(c.Base + 1) + B(2) + B(1) + B(3) + B(4) + U16(65));
+    EXPECT_EQ(c.Game->Stone(3, 4), 1);
+    EXPECT_EQ(c.Game->FClockSeconds[1], 65);
+    EXPECT_EQ(c.Game->FToMove, 0);
+    Handle(184, B(c.Base + 1) + B(1) + B(2) + B(19) + B(4) + U16(1));  // off the board
+    EXPECT_EQ(c.Game->FMoves, 1u);
+  }
+  Handle(184, B(102) + B(3) + B(4) + B(9));
+  EXPECT_EQ(wb_GoGame->Stone(3, 4), 0);
+  wb_NoteForm->FMessages.clear();
+  Handle(184, B(103) + B(2));  // own pass: silent
+  EXPECT_EQ(Notices(), "");
+  Handle(184, B(103) + B(1));
+  EXPECT_EQ(Notices(), "对方放弃这一手");
+  Handle(184, B(112) + B(2));
+  EXPECT_EQ(wb_GoBang->FWinner, 1);
+  EXPECT_EQ(wb_GoBang->FWinShownUntil, wb_NowTime + 3000);
+  EXPECT_FALSE(wb_GoBang->FClocksRunning);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "features/minigames/B_GoGame.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
@@ -139,6 +140,72 @@ void OnChessGame(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// The own player number (1 or 2) of a stone game: the own place in the table list.
+uint8_t OwnPlayer() {
+  const Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene) return 0;
+  for (size_t i = 0; i < scene->FTablePlayers.size() && i < 2; ++i)
+    if (IsOwn(scene->FTablePlayers[i])) return static_cast<uint8_t>(i + 1);
+  return 0;
+}
+
+// The start and a stone, which both stone games share: false when the case is not one.
+bool StoneGameCase(TB_StoneGame& game, uint8_t offset, TPayloadReader& r) {
+  switch (offset) {
+    case 0: {
+      const uint8_t first = r.U8("the first player");
+      const uint32_t a = r.U32("the first value");
+      const uint32_t b = r.U32("the second value");
+      game.StartGame(first, a, b);
+      return true;
+    }
+    case 1: {
+      const uint8_t player = r.U8("the player");
+      if (player == 0) return true;
+      const uint8_t stone = r.U8("the stone");
+      const uint8_t x = r.U8("the column");
+      const uint8_t y = r.U8("the row");
+      const uint8_t p = static_cast<uint8_t>(player - 1);
+      game.PlaceStone(p, x, stone, y);
+      game.SetClock(p, r.U16("the seconds used"), wb_NowTime);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void OnGoGameMessage(TStageContext&, TPayloadReader& r) {
+  TB_GoGame* go = wb_GoGame;
+  if (!go) return;
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
+  if (StoneGameCase(*go, static_cast<uint8_t>(sub - 100), r)) return;
+  switch (sub) {
+    case 102: return go->RemoveStones(r.Rest());
+    case 103: return go->OnPass(r.U8("the player"), OwnPlayer());
+    case 104: return go->OnRequest(r.Rest());
+    case 105: return go->EndGame(wb_NowTime);
+    case 106: return go->MarkPoints(r.Rest());
+    default: return;
+  }
+}
+
+void OnGoBangMessage(TStageContext&, TPayloadReader& r) {
+  TB_GoBang* game = wb_GoBang;
+  if (!game) return;
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
+  if (StoneGameCase(*game, static_cast<uint8_t>(sub - 110), r)) return;
+  switch (sub) {
+    case 112: {
+      const uint8_t winner = r.U8("the winner");
+      if (winner >= 1 && winner <= 2) game->OnWin(static_cast<uint8_t>(winner - 1), wb_NowTime);
+      return;
+    }
+    case 113: return game->OnRequest(r.Rest());
+    case 114: return game->EndGame(wb_NowTime);
+    default: return;
+  }
+}
+
 }  // namespace
 
 void RegisterGameHallHandlers(TDispatch& d) {
@@ -155,4 +222,6 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSub(184, 170, "OnQuickPointEnded", OnQuickPointEnded);
   d.AddSub(184, 172, "OnPillEnded", OnPillEnded);
   d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
+  d.AddSubs(184, 100, 109, "OnGoGameMessage", OnGoGameMessage);
+  d.AddSubs(184, 110, 119, "OnGoBangMessage", OnGoBangMessage);
 }
