@@ -7,8 +7,10 @@
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
+#include "ui/Cursor.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
 
@@ -211,6 +213,51 @@ TEST_F(GameHallMessages, StoneGames) {
   EXPECT_EQ(wb_GoBang->FWinner, 1);
   EXPECT_EQ(wb_GoBang->FWinShownUntil, wb_NowTime + 3000);
   EXPECT_FALSE(wb_GoBang->FClocksRunning);
+}
+
+// State marks map their values; code 0 hides the mark except on the ride map.
+TEST_F(GameHallMessages, StateMarksOverCharacters) {
+  Twb_Man* other = AddOther(20002);
+  ASSERT_NE(other, nullptr);
+  struct Case {
+    uint16_t Map;
+    uint16_t Value;
+    uint8_t Shown;
+    uint16_t Code;
+  } const kCases[] = {{1000, 5, 1, 6}, {1000, 14, 1, 14}, {1000, 9, 1, 129}, {1000, 0, 0, 0}, {3345, 0, 1, 10102}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Value);
+    wb_SceneCtrl->FMapNo = c.Map;
+    Handle(184, B(150) + U32(20002) + U16(c.Value));
+    EXPECT_EQ(other->FStateMarkShown, c.Shown);
+    EXPECT_EQ(other->FStateMarkCode, c.Code);
+  }
+  wb_SceneCtrl->FMapNo = 1000;
+  // Two records; the own one sets the panel's code.
+  Handle(184, B(150) + U32(20002) + U16(2) + U32(10001) + U16(3));
+  EXPECT_EQ(other->FStateMarkCode, 2);
+  EXPECT_EQ(Own()->FStateMarkCode, 3);
+  EXPECT_EQ(wb_ControlForm->FMarkCode, 3);
+  EXPECT_EQ(wb_ControlForm->FMarkChanged, 1);
+}
+
+// The own guess: nothing shows until 5000 ms have passed, then the mark and the words.
+TEST_F(GameHallMessages, TheOwnGuessShowsAfterFiveSeconds) {
+  Own()->FStateMarkShown = 0;
+  wb_NoteForm->FMessages.clear();
+  Handle(184, B(150) + U32(10001) + U16(6) + B(1));
+  ASSERT_NE(wb_Cursor, nullptr);
+  const uint32_t start = wb_NowTime;
+  // The cursor's timed action runs with every drawn frame.
+  TickAt(start + 4990);
+  wb_Cursor->Update();
+  EXPECT_EQ(Own()->FStateMarkShown, 0);
+  EXPECT_EQ(Notices(), "");
+  TickAt(start + 5020);
+  wb_Cursor->Update();
+  EXPECT_EQ(Own()->FStateMarkShown, 1);
+  EXPECT_EQ(Own()->FStateMarkCode, 7);
+  EXPECT_EQ(Notices(), "猜错了");
 }
 
 }  // namespace

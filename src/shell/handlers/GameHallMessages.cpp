@@ -7,11 +7,13 @@
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
 
@@ -206,6 +208,46 @@ void OnGoBangMessage(TStageContext&, TPayloadReader& r) {
   }
 }
 
+constexpr uint16_t kRideMap = 3345;
+constexpr uint16_t kRideMark = 10102;
+
+// A mark code shown over a character on the map; 0 hides it, except on the ride map.
+void ShowStateMark(Twb_Man& man, uint16_t code) {
+  if (code == 41107 || code == 41109 || code == 41111) man.FStateMarkTime = wb_NowTime;
+  const uint16_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  if (code == 0 && map == kRideMap) code = kRideMark;
+  man.FStateMarkShown = code != 0 ? 1 : 0;
+  man.FStateMarkCode = code;
+}
+
+// The stage's pending mark of the own character while it waits for a guess.
+uint16_t wb_PendingMarkCode = 0;
+
+// State marks of characters; a record for the own character with the flag 1 is a guess
+// whose wrong answer shows after five seconds and ends the list.
+void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
+  constexpr uint32_t kGuessWait = 5000;
+  while (r.Has(6)) {
+    const auto id = static_cast<int32_t>(r.U32("the character id"));
+    const uint16_t code = MarkCodeOf(r.U16("the state value"));
+    const uint8_t flag = r.Left() == 1 ? r.U8("the flag") : 0;
+    if (IsOwn(id) && flag == 1) {
+      wb_PendingMarkCode = code;
+      if (wb_Cursor)
+        wb_Cursor->StartTimedAction(kGuessWait, [id] {
+          if (Twb_Man* own = handlers::ManOnMap(id)) ShowStateMark(*own, wb_PendingMarkCode);
+          Notice("猜错了");
+        });
+      return;
+    }
+    if (IsOwn(id) && wb_ControlForm) {
+      wb_ControlForm->FMarkCode = code;
+      wb_ControlForm->FMarkChanged = 1;
+    }
+    if (Twb_Man* man = handlers::ManOnMap(id)) ShowStateMark(*man, code);
+  }
+}
+
 }  // namespace
 
 void RegisterGameHallHandlers(TDispatch& d) {
@@ -221,6 +263,7 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSub(184, 99, "OnPlaceRefused", OnPlaceRefused);
   d.AddSub(184, 170, "OnQuickPointEnded", OnQuickPointEnded);
   d.AddSub(184, 172, "OnPillEnded", OnPillEnded);
+  d.AddSub(184, 150, "OnStateMarkAndGuess", OnStateMarkAndGuess);
   d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
   d.AddSubs(184, 100, 109, "OnGoGameMessage", OnGoGameMessage);
   d.AddSubs(184, 110, 119, "OnGoBangMessage", OnGoBangMessage);
