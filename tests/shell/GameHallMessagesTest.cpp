@@ -260,4 +260,26 @@ TEST_F(GameHallMessages, TheOwnGuessShowsAfterFiveSeconds) {
   EXPECT_EQ(Notices(), "猜错了");
 }
 
+// The practice cursor changes only for its kinds; the time stamp is taken in every case.
+TEST_F(GameHallMessages, PracticeCursorAndPillTimer) {
+  ASSERT_NE(wb_Cursor, nullptr);
+  wb_Cursor->SetKind(20);
+  wb_Cursor->StartTime = 0;
+  Handle(184, B(7));
+  EXPECT_EQ(wb_Cursor->Kind, 20);
+  EXPECT_EQ(wb_Cursor->ActionMode, 0);
+  EXPECT_EQ(wb_Cursor->StartTime, wb_NowTime);
+  wb_Cursor->SetKind(65);
+  Handle(184, B(7));
+  EXPECT_EQ(wb_Cursor->CursorMode, 2);
+  EXPECT_EQ(wb_Cursor->ActionMode, 1);
+  Handle(184, B(8));
+  EXPECT_EQ(Notices(), "修练武学秘笈时，被PK走火入魔");
+  EXPECT_EQ(wb_SceneCtrl->FTimedAction, 0);
+  Handle(184, B(171));
+  EXPECT_EQ(wb_CommandForm->FPillTime, wb_NowTime);
+  EXPECT_EQ(wb_Cursor->Kind, 11);
+  EXPECT_EQ(wb_Cursor->ActionMode, 1);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
+#include "ui/UiGame.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
 
@@ -248,6 +249,39 @@ void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// The practice cursor of the carrying kinds; then the cursor's time stamp and the chat.
+void OnPracticeCursor(TStageContext&, TPayloadReader&) {
+  Twb_Cursor* cursor = wb_Cursor;
+  if (!cursor) return;
+  const std::string file = "cursor\\cur50_02.ani";
+  switch (cursor->Kind) {
+    case 47:
+    case 67: cursor->UseCursorFile(2, cursor->Kind, file); break;
+    case 65:
+      cursor->CursorMode = 2;
+      cursor->UseCursorFile(2, 65, file);
+      break;
+    default: break;
+  }
+  cursor->StartTime = wb_NowTime;
+  if (wb_ControlForm && wb_ControlForm->Visible) UiGame().FocusChatEditor();
+}
+
+// A practice broken by an attack: the cursor and the scene's action are dropped.
+void OnPracticeBroken(TStageContext&, TPayloadReader&) {
+  Notice("修练武学秘笈时，被PK走火入魔");
+  if (wb_Cursor) wb_Cursor->Reset();
+  if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = 0;
+}
+
+// The pill's timer starts: the pill cursor takes over.
+void OnPillTimer171(TStageContext&, TPayloadReader&) {
+  if (wb_CommandForm) wb_CommandForm->FPillTime = wb_NowTime;
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(11);
+  wb_Cursor->SetActionMode(1);
+}
+
 }  // namespace
 
 void RegisterGameHallHandlers(TDispatch& d) {
@@ -263,6 +297,9 @@ void RegisterGameHallHandlers(TDispatch& d) {
   d.AddSub(184, 99, "OnPlaceRefused", OnPlaceRefused);
   d.AddSub(184, 170, "OnQuickPointEnded", OnQuickPointEnded);
   d.AddSub(184, 172, "OnPillEnded", OnPillEnded);
+  d.AddSub(184, 7, "OnPracticeCursor", OnPracticeCursor);
+  d.AddSub(184, 8, "OnPracticeBroken", OnPracticeBroken);
+  d.AddSub(184, 171, "OnPillTimer171", OnPillTimer171);
   d.AddSub(184, 150, "OnStateMarkAndGuess", OnStateMarkAndGuess);
   d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
   d.AddSubs(184, 100, 109, "OnGoGameMessage", OnGoGameMessage);
