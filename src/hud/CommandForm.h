@@ -115,6 +115,10 @@ class Twb_CommandForm : public Twb_Form {
   uint16_t FUseItemNo = 0;
   uint16_t FUseItemValue = 0;
   uint8_t FUseItemTag = 0;
+  // Set while the quick point-removal state lasts; the server ends it.
+  uint8_t FQuickPointRemoval = 0;
+  // wb_NowTime when the server started the pill's timer.
+  uint32_t FPillTime = 0;
   // The player asked for a combined skill with: cleared when the partner's invitation
   // is declined.
   int32_t FCombinedSkillPartner = 0;

@@ -136,6 +136,8 @@ class Twb_SceneCtrl : public TSceneState {
   uint32_t FLightBlendTime = 0;
   uint32_t FClockBase = 0;
   uint32_t FSmallGame = 0;  // 1..64 while a small game runs
+  // The character ids of a game-hall table's players, in seat order.
+  std::vector<int32_t> FTablePlayers;
   uint8_t FAwaitingPlacement = 0;
   uint8_t FInviteBlock = 0;  // party invitations are refused while set
   int32_t FTalkTurn = 0;  // 0 none, 1 first speaker, 2 second speaker

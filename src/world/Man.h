@@ -335,6 +335,11 @@ class Twb_Man : public TMapObject {
   uint8_t FMarkLift = 0;
   uint8_t FMarkInterval = 0;
   uint32_t FMarkTime = 0;
+  // The state mark the server sets over the character: shown, its code, and when a
+  // timed one began.
+  uint8_t FStateMarkShown = 0;
+  uint16_t FStateMarkCode = 0;
+  uint32_t FStateMarkTime = 0;
   struct TRingPoint {
     uint16_t X = 0;
     uint16_t Y = 0;

@@ -702,6 +702,8 @@ class Twb_Role {
   std::string FHorseName;
   uint32_t FHorseValue = 0;
   uint16_t FHorseValue2 = 0, FHorseValue3 = 0;
+  // The horse-rest value the stable's messages read.
+  uint32_t FHorseRest = 0;
   uint8_t FTailByte = 0;
   double FTailTime = 0;
   uint8_t FAutoMode = 0;

@@ -15,6 +15,7 @@
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_CartManager.h"
 #include "support/TempFolder.h"
 #include "world/FlashPicManager.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -191,6 +192,28 @@ TEST_F(ShowMessages, ASkyLanternRisesWithTheSendersName) {
   // A message cut inside the label adds nothing.
   Handle(184, lantern(9, "x").substr(0, 20));
   EXPECT_EQ(wb_AirLightManager->GetByIndex(2), nullptr);
+}
+
+// A known rider of a cart: the lantern rises at the cart, on the rider's map.
+TEST_F(ShowMessages, ALanternOfACartRiderRisesAtTheCart) {
+  Known(20001, "Rider");
+  *wb_AirLightManager = Tcs_AirLightManager();
+  ASSERT_NE(wb_CartManager, nullptr);
+  const int32_t slot = wb_CartManager->AddCart(77);
+  ASSERT_GE(slot, 0);
+  wb_CartManager->CartAt(slot)->FX = 640;
+  wb_CartManager->CartAt(slot)->FY = 480;
+  Twb_Man* rider = AddOther(20001);
+  ASSERT_NE(rider, nullptr);
+  rider->SetMapNo(1000);
+  rider->FOnCartId = 77;
+  Handle(184, B(1) + U16(40499) + U16(2000) + U32(20001) + U32(1250) + U32(950) + std::string("ABCDEFGH"));
+  const Tcs_AirLight* a = wb_AirLightManager->GetByIndex(0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->FX, 640);
+  EXPECT_EQ(a->FY, 480);
+  EXPECT_EQ(a->FMap, 1000);
+  wb_CartManager->RemoveCart(77);
 }
 
 TEST_F(ShowMessages, OverlaysAreGrantedRemovedAndAnnouncedForTheOwnCharacter) {

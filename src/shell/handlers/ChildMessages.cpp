@@ -50,6 +50,8 @@ bool OwnChildIdUsable() {
   return !wb_Role1 || static_cast<uint64_t>(wb_Role1->FId) + TOzm_ChildManager::kChildIdOffset < 0x8000'0000u;
 }
 
+}  // namespace
+
 // The mark a state value shows: a few values share one mark, small values are mark
 // codes (some renumbered), larger ones are NPC numbers whose sprite is the mark.
 uint16_t MarkCodeOf(uint32_t Value) {
@@ -64,6 +66,8 @@ uint16_t MarkCodeOf(uint32_t Value) {
   static constexpr uint16_t kRenumbered[14] = {0, 1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134};
   return Value < 14 ? kRenumbered[Value] : static_cast<uint16_t>(Value);
 }
+
+namespace {
 
 // The sub-codes of 191 that are the children's; they are taken ahead of the sect's.
 constexpr uint8_t kChildSubCodes[] = {kChildName, kOwnChild, kChildState, kChildBack, kChildGone, kMapChildren,

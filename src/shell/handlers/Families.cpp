@@ -32,6 +32,7 @@ void RegisterCompanionPetTradeHandlers(TDispatch& d);
 void RegisterCompanionPetErrandHandlers(TDispatch& d);
 void RegisterCompanionLandmineHandlers(TDispatch& d);
 void RegisterMapEffectHandlers(TDispatch& d);
+void RegisterGameHallHandlers(TDispatch& d);
 void RegisterPouchHandlers(TDispatch& d);
 void RegisterPorterHandlers(TDispatch& d);
 void RegisterServiceHandlers(TDispatch& d);
@@ -82,6 +83,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterCompanionPetErrandHandlers(d);
   RegisterCompanionLandmineHandlers(d);
   RegisterMapEffectHandlers(d);
+  RegisterGameHallHandlers(d);
   RegisterPouchHandlers(d);
   RegisterPorterHandlers(d);
   RegisterServiceHandlers(d);

@@ -13,6 +13,10 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 
+// The mark code a character's or child's state value shows (the children's handlers
+// own it).
+uint16_t MarkCodeOf(uint32_t Value);
+
 namespace handlers {
 
 inline Twb_Player* KnownPlayer(int32_t id) {

@@ -8,6 +8,7 @@
 #include "net/PayloadReader.h"
 #include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_CartManager.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -77,13 +78,23 @@ void OnSkyLantern(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the lantern");
   uint16_t map = r.U16("the map");
   const auto id = static_cast<int32_t>(r.U32("the sender"));
-  const uint32_t x = r.U32("x");
-  const uint32_t y = r.U32("y");
+  uint32_t x = r.U32("x");
+  uint32_t y = r.U32("y");
   std::string label = r.Bytes(8, "the label");
   label = label.substr(0, label.find('\0'));
   std::string name;
   if (const Twb_Player* p = KnownPlayer(id)) {
     name = p->GetNameForDisplay();
+    // A rider of a cart lets the lantern rise where the cart is.
+    const Twb_Man* man = ManOnMap(id);
+    const TOzm_Cart* cart = man && man->FOnCartId != 0 && wb_CartManager
+                                ? wb_CartManager->CartAt(wb_CartManager->FindCart(man->FOnCartId))
+                                : nullptr;
+    if (cart) {
+      map = man->GetMapNo();
+      x = static_cast<uint32_t>(cart->FX);
+      y = static_cast<uint32_t>(cart->FY);
+    }
   } else {
     name = TrimBlanks(r.Rest());
   }

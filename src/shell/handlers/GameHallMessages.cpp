@@ -1,0 +1,307 @@
+// The small notices of the mixed game message (184) and the Chinese chess table: poison,
+// art records, quiz answers, the placed objects' limits, castration, the pill ends,
+// and the moves, clocks and result of a chess game in the game hall.
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "features/minigames/B_GoGame.h"
+#include "features/minigames/Wix_ChessMan.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "net/PayloadReader.h"
+#include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
+#include "ui/UiGame.h"
+#include "ui/MessageForm.h"
+#include "world/Role.h"
+
+namespace {
+
+using handlers::Notice;
+
+uint16_t LastCommandItem() { return wb_CommandForm ? wb_CommandForm->FUseItemNo : 0; }
+
+// One byte of result, its two words.
+void OnYesNoNotice(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
+  const bool yes = r.U8("the result") == 1;
+  switch (sub) {
+    case 2: return Notice(yes ? "抹施毒成功" : "抹施毒失败");
+    case 6: return Notice(yes ? "武功记录成功" : "武功记录失败");
+    case 97: return Notice(yes ? "答对了" : "答错了");
+    default: return;
+  }
+}
+
+// Quiz answers of the later banks: the words by the answer's byte; others say nothing.
+void OnQuizAnswer(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
+  const uint8_t v = r.U8("the answer");
+  static const char* const kWords[] = {"答对了", "答错了", "有默契喔", "默契有待加强"};
+  const uint8_t known = sub == 175 ? 4 : 2;
+  if (v >= 1 && v <= known) Notice(kWords[v - 1]);
+}
+
+// The horse-rest value arrives offset by 60000.
+void OnHorseRest(TStageContext&, TPayloadReader& r) {
+  const uint32_t v = r.U32("the rest value");
+  if (wb_Role1) wb_Role1->FHorseRest = v - 60000u;
+}
+
+void OnSandCastleCount(TStageContext&, TPayloadReader& r) {
+  Notice("目前组织沙堡总数量：" + std::to_string(r.U32("the count")) + "个");
+}
+
+// A refused placing: the limit of what was just used, or the contest has not begun.
+void OnPlaceRefused(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the reason") != 1) return Notice("比赛未开始");
+  switch (LastCommandItem()) {
+    case 44232: return Notice("只能同时种一株南瓜");
+    case 58106: return Notice("只能同时堆一雪人");
+    case 63012: return Notice("只能同时堆一沙堡");
+    default: return;
+  }
+}
+
+void OnSelfCastration(TStageContext&, TPayloadReader&) {
+  Notice("自宫成功");
+  if (wb_Role1) wb_Role1->FCastrated = 1;
+}
+
+void OnQuickPointEnded(TStageContext&, TPayloadReader&) {
+  if (wb_CommandForm) wb_CommandForm->FQuickPointRemoval = 0;
+  Notice("你的快速消点状态 已经结束了");
+}
+
+// The learning points a pill took back, named by the pill last used.
+void OnPillEnded(TStageContext&, TPayloadReader& r) {
+  const std::string n = std::to_string(r.U32("the points"));
+  const char* pill = nullptr;
+  switch (LastCommandItem()) {
+    case 28165: pill = "你的生生造化丹消了"; break;
+    case 28201: pill = "你的神佑丹消了"; break;
+    case 63555: pill = "你的特级神佑丹消了"; break;
+    default: return;
+  }
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(pill + n + "学点");
+}
+
+bool IsOwn(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
+
+// The chess table: nothing while no game is open.
+void OnChessGame(TStageContext&, TPayloadReader& r) {
+  Twix_ChessMan* chess = wb_ChessMan;
+  if (!chess) return;
+  switch (r.CurrentSubCode()) {
+    case 70: {
+      const uint8_t m = r.U8("the piece");
+      const uint8_t f = r.U8("the from-point");
+      const uint8_t t = r.U8("the to-point");
+      const uint8_t x = r.AtEnd() ? 0 : r.U8("the captured piece");
+      chess->Move(m, f, t, x);
+      return;
+    }
+    case 71: chess->FRequest[0] = 1; return;
+    case 72: chess->FFlag72 = true; return;
+    case 77: chess->FFlag77 = true; return;
+    case 78: chess->FFlag78 = true; return;
+    case 73: {
+      const uint8_t which = r.U8("the request");
+      if (which == 1) chess->FRequest[1] = 1;
+      if (which == 2) chess->FRequest[2] = 1;
+      chess->FRequestTime = wb_NowTime;
+      return;
+    }
+    case 74: {
+      const auto id = static_cast<int32_t>(r.U32("the character"));
+      const uint8_t kind = r.U8("the result kind");
+      chess->SetResult(id, kind, IsOwn(id), wb_NowTime);
+      return;
+    }
+    case 75: {
+      const uint16_t s1 = r.U16("the first clock");
+      const uint8_t b1 = r.U8("the first clock byte");
+      const uint16_t s2 = r.U16("the second clock");
+      const uint8_t b2 = r.U8("the second clock byte");
+      chess->SetClocks(s1, b1, s2, b2, wb_NowTime);
+      return;
+    }
+    case 76: {
+      const uint32_t a = r.U32("the first value");
+      const uint32_t b = r.U32("the second value");
+      const uint32_t c = r.U32("the third value");
+      const Twb_SceneCtrl* scene = wb_SceneCtrl;
+      const bool ownFirst = scene && !scene->FTablePlayers.empty() && IsOwn(scene->FTablePlayers[0]);
+      if (ownFirst) chess->StartGame(a, c, b);
+      else chess->StartGame(a, b, c);
+      return;
+    }
+    default: return;
+  }
+}
+
+// The own player number (1 or 2) of a stone game: the own place in the table list.
+uint8_t OwnPlayer() {
+  const Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene) return 0;
+  for (size_t i = 0; i < scene->FTablePlayers.size() && i < 2; ++i)
+    if (IsOwn(scene->FTablePlayers[i])) return static_cast<uint8_t>(i + 1);
+  return 0;
+}
+
+// The start and a stone, which both stone games share: false when the case is not one.
+bool StoneGameCase(TB_StoneGame& game, uint8_t offset, TPayloadReader& r) {
+  switch (offset) {
+    case 0: {
+      const uint8_t first = r.U8("the first player");
+      const uint32_t a = r.U32("the first value");
+      const uint32_t b = r.U32("the second value");
+      game.StartGame(first, a, b);
+      return true;
+    }
+    case 1: {
+      const uint8_t player = r.U8("the player");
+      if (player == 0) return true;
+      const uint8_t stone = r.U8("the stone");
+      const uint8_t x = r.U8("the column");
+      const uint8_t y = r.U8("the row");
+      const uint8_t p = static_cast<uint8_t>(player - 1);
+      game.PlaceStone(p, x, stone, y);
+      game.SetClock(p, r.U16("the seconds used"), wb_NowTime);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void OnGoGameMessage(TStageContext&, TPayloadReader& r) {
+  TB_GoGame* go = wb_GoGame;
+  if (!go) return;
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
+  if (StoneGameCase(*go, static_cast<uint8_t>(sub - 100), r)) return;
+  switch (sub) {
+    case 102: return go->RemoveStones(r.Rest());
+    case 103: return go->OnPass(r.U8("the player"), OwnPlayer());
+    case 104: return go->OnRequest(r.Rest());
+    case 105: return go->EndGame(wb_NowTime);
+    case 106: return go->MarkPoints(r.Rest());
+    default: return;
+  }
+}
+
+void OnGoBangMessage(TStageContext&, TPayloadReader& r) {
+  TB_GoBang* game = wb_GoBang;
+  if (!game) return;
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
+  if (StoneGameCase(*game, static_cast<uint8_t>(sub - 110), r)) return;
+  switch (sub) {
+    case 112: {
+      const uint8_t winner = r.U8("the winner");
+      if (winner >= 1 && winner <= 2) game->OnWin(static_cast<uint8_t>(winner - 1), wb_NowTime);
+      return;
+    }
+    case 113: return game->OnRequest(r.Rest());
+    case 114: return game->EndGame(wb_NowTime);
+    default: return;
+  }
+}
+
+constexpr uint16_t kRideMap = 3345;
+constexpr uint16_t kRideMark = 10102;
+
+// A mark code shown over a character on the map; 0 hides it, except on the ride map.
+void ShowStateMark(Twb_Man& man, uint16_t code) {
+  if (code == 41107 || code == 41109 || code == 41111) man.FStateMarkTime = wb_NowTime;
+  const uint16_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  if (code == 0 && map == kRideMap) code = kRideMark;
+  man.FStateMarkShown = code != 0 ? 1 : 0;
+  man.FStateMarkCode = code;
+}
+
+// The stage's pending mark of the own character while it waits for a guess.
+uint16_t wb_PendingMarkCode = 0;
+
+// State marks of characters; a record for the own character with the flag 1 is a guess
+// whose wrong answer shows after five seconds and ends the list.
+void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
+  constexpr uint32_t kGuessWait = 5000;
+  while (r.Has(6)) {
+    const auto id = static_cast<int32_t>(r.U32("the character id"));
+    const uint16_t code = MarkCodeOf(r.U16("the state value"));
+    const uint8_t flag = r.Left() == 1 ? r.U8("the flag") : 0;
+    if (IsOwn(id) && flag == 1) {
+      wb_PendingMarkCode = code;
+      if (wb_Cursor)
+        wb_Cursor->StartTimedAction(kGuessWait, [id] {
+          if (Twb_Man* own = handlers::ManOnMap(id)) ShowStateMark(*own, wb_PendingMarkCode);
+          Notice("猜错了");
+        });
+      return;
+    }
+    if (IsOwn(id) && wb_ControlForm) {
+      wb_ControlForm->FMarkCode = code;
+      wb_ControlForm->FMarkChanged = 1;
+    }
+    if (Twb_Man* man = handlers::ManOnMap(id)) ShowStateMark(*man, code);
+  }
+}
+
+// The practice cursor of the carrying kinds; then the cursor's time stamp and the chat.
+void OnPracticeCursor(TStageContext&, TPayloadReader&) {
+  Twb_Cursor* cursor = wb_Cursor;
+  if (!cursor) return;
+  const std::string file = "cursor\\cur50_02.ani";
+  switch (cursor->Kind) {
+    case 47:
+    case 67: cursor->UseCursorFile(2, cursor->Kind, file); break;
+    case 65:
+      cursor->CursorMode = 2;
+      cursor->UseCursorFile(2, 65, file);
+      break;
+    default: break;
+  }
+  cursor->StartTime = wb_NowTime;
+  if (wb_ControlForm && wb_ControlForm->Visible) UiGame().FocusChatEditor();
+}
+
+// A practice broken by an attack: the cursor and the scene's action are dropped.
+void OnPracticeBroken(TStageContext&, TPayloadReader&) {
+  Notice("修练武学秘笈时，被PK走火入魔");
+  if (wb_Cursor) wb_Cursor->Reset();
+  if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = 0;
+}
+
+// The pill's timer starts: the pill cursor takes over.
+void OnPillTimer171(TStageContext&, TPayloadReader&) {
+  if (wb_CommandForm) wb_CommandForm->FPillTime = wb_NowTime;
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(11);
+  wb_Cursor->SetActionMode(1);
+}
+
+}  // namespace
+
+void RegisterGameHallHandlers(TDispatch& d) {
+  d.AddSub(184, 2, "OnPoisonResult", OnYesNoNotice);
+  d.AddSub(184, 6, "OnArtRecordResult", OnYesNoNotice);
+  d.AddSub(184, 97, "OnQuizResult", OnYesNoNotice);
+  d.AddSub(184, 175, "OnQuizAnswer", OnQuizAnswer);
+  d.AddSub(184, 183, "OnQuizAnswer", OnQuizAnswer);
+  d.AddSub(184, 185, "OnQuizAnswer", OnQuizAnswer);
+  d.AddSub(184, 16, "OnSelfCastration", OnSelfCastration);
+  d.AddSub(184, 43, "OnHorseRest", OnHorseRest);
+  d.AddSub(184, 98, "OnSandCastleCount", OnSandCastleCount);
+  d.AddSub(184, 99, "OnPlaceRefused", OnPlaceRefused);
+  d.AddSub(184, 170, "OnQuickPointEnded", OnQuickPointEnded);
+  d.AddSub(184, 172, "OnPillEnded", OnPillEnded);
+  d.AddSub(184, 7, "OnPracticeCursor", OnPracticeCursor);
+  d.AddSub(184, 8, "OnPracticeBroken", OnPracticeBroken);
+  d.AddSub(184, 171, "OnPillTimer171", OnPillTimer171);
+  d.AddSub(184, 150, "OnStateMarkAndGuess", OnStateMarkAndGuess);
+  d.AddSubs(184, 70, 78, "OnChessGame", OnChessGame);
+  d.AddSubs(184, 100, 109, "OnGoGameMessage", OnGoGameMessage);
+  d.AddSubs(184, 110, 119, "OnGoBangMessage", OnGoBangMessage);
+}

@@ -1,0 +1,285 @@
+// The mixed game message's notices and the Chinese chess table, in the game stage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WorldStageFixture.h"
+#include "features/minigames/B_GoGame.h"
+#include "features/minigames/Wix_ChessMan.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "scene/SceneCtrl.h"
+#include "ui/Cursor.h"
+#include "ui/MessageForm.h"
+#include "world/Role.h"
+
+namespace {
+
+using worldstage::U16;
+using worldstage::U32;
+
+std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+
+struct GameHallMessages : WorldStage {
+  void SetUp() override {
+    WorldStage::SetUp();
+    if (wb_NoteForm) wb_NoteForm->FMessages.clear();
+    if (wb_MessageForm) wb_MessageForm->Caption.clear();
+  }
+  void TearDown() override {
+    delete wb_ChessMan;
+    wb_ChessMan = nullptr;
+    delete wb_GoGame;
+    wb_GoGame = nullptr;
+    delete wb_GoBang;
+    wb_GoBang = nullptr;
+    WorldStage::TearDown();
+  }
+  std::string Notices() const {
+    std::string all;
+    if (wb_NoteForm)
+      for (const auto& m : wb_NoteForm->FMessages) all += (all.empty() ? "" : "|") + m.Text;
+    return all;
+  }
+};
+
+TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
+  ASSERT_NE(wb_CommandForm, nullptr);
+  ASSERT_NE(wb_MessageForm, nullptr);
+  struct Case {
+    uint16_t LastItem;
+    std::string Payload;
+    std::string Notice;
+    std::string Box;
+  } const kCases[] = {
+      {0, B(2) + B(1), "抹施毒成功", ""},
+      {0, B(2) + B(0), "抹施毒失败", ""},
+      {0, B(6) + B(3), "武功记录失败", ""},
+      {0, B(97) + B(1), "答对了", ""},
+      {0, B(98) + U32(12), "目前组织沙堡总数量：12个", ""},
+      {58106, B(99) + B(1), "只能同时堆一雪人", ""},
+      {12345, B(99) + B(1), "", ""},
+      {12345, B(99) + B(0), "比赛未开始", ""},
+      {0, B(175) + B(3), "有默契喔", ""},
+      {0, B(183) + B(3), "", ""},
+      {0, B(185) + B(2), "答错了", ""},
+      {0, B(16), "自宫成功", ""},
+      {0, B(170), "你的快速消点状态 已经结束了", ""},
+      {28201, B(172) + U32(40), "", "你的神佑丹消了40学点"},
+      {44232, B(172) + U32(40), "", ""},
+      // A cut field ends the case.
+      {0, B(98) + U16(12), "", ""},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Notice + "/" + std::to_string(c.Payload.size()));
+    wb_NoteForm->FMessages.clear();
+    wb_MessageForm->Caption.clear();
+    wb_CommandForm->FUseItemNo = c.LastItem;
+    Handle(184, c.Payload);
+    EXPECT_EQ(Notices(), c.Notice);
+    EXPECT_EQ(wb_MessageForm->Caption, c.Box);
+  }
+  EXPECT_EQ(wb_Role1->FCastrated, 1);
+}
+
+TEST_F(GameHallMessages, HorseRestIsOffsetBy60000) {
+  for (uint32_t v : {60000u, 60123u}) {
+    Handle(184, B(43) + U32(v));
+    EXPECT_EQ(wb_Role1->FHorseRest, v - 60000u);
+  }
+}
+
+TEST_F(GameHallMessages, ChessWaitsForItsGame) {
+  Handle(184, B(75) + U16(10) + B(1) + U16(20) + B(2));
+  Handle(184, B(70) + B(1) + B(10) + B(20));
+  EXPECT_EQ(wb_ChessMan, nullptr);
+}
+
+// Moves arrive in the server's numbering; with the side flag clear they are mirrored.
+TEST_F(GameHallMessages, ChessMovesMirrorWhenTheSideFlagIsClear) {
+  struct Case {
+    bool Side;
+    std::string Move;
+    uint8_t From, To, Captured;
+  } const kCases[] = {
+      {false, B(70) + B(5) + B(10) + B(20), 81, 71, 0},
+      {true, B(70) + B(5) + B(10) + B(20), 10, 20, 0},
+      {true, B(70) + B(5) + B(10) + B(20) + B(7), 10, 20, 7},
+  };
+  for (const Case& c : kCases) {
+    delete wb_ChessMan;
+    wb_ChessMan = new Twix_ChessMan();
+    Twix_ChessMan& g = *wb_ChessMan;
+    g.FSideFlag = c.Side;
+    g.PointAt(c.From).Piece = 5;
+    g.PointAt(c.From).Piece2 = 9;
+    g.PieceOf(7).Point = c.To;
+    g.FLastPiece = 3;
+    g.PieceOf(3).LastMoved = 1;
+    Handle(184, c.Move);
+    EXPECT_EQ(g.PointAt(c.To).Piece, 5);
+    EXPECT_EQ(g.PointAt(c.To).Piece2, 9);
+    EXPECT_EQ(g.PointAt(c.From).Piece, 0);
+    EXPECT_EQ(g.PieceOf(5).Point, c.To);
+    EXPECT_EQ(g.PieceOf(5).X, g.PointAt(c.To).X);
+    EXPECT_EQ(g.PieceOf(5).Rect.Right, g.PointAt(c.To).X + 43);
+    EXPECT_EQ(g.PieceOf(5).Rect.Bottom, g.PointAt(c.To).Y + 47);
+    EXPECT_EQ(g.PieceOf(5).LastMoved, 1);
+    EXPECT_EQ(g.PieceOf(3).LastMoved, 0);
+    EXPECT_EQ(g.FLastPiece, 5);
+    EXPECT_TRUE(g.FMoveMade);
+    EXPECT_EQ(g.PieceOf(7).Captured, c.Captured == 7);
+    if (c.Captured) {
+      EXPECT_EQ(g.PieceOf(7).X, -100);
+      EXPECT_EQ(g.PieceOf(7).Point, 0);
+    }
+  }
+  // A piece or point out of range changes nothing.
+  wb_ChessMan->FMoveMade = false;
+  Handle(184, B(70) + B(33) + B(10) + B(20));
+  Handle(184, B(70) + B(1) + B(0) + B(20));
+  Handle(184, B(70) + B(1) + B(10) + B(91));
+  EXPECT_FALSE(wb_ChessMan->FMoveMade);
+}
+
+TEST_F(GameHallMessages, ChessResultsFlagsAndClocks) {
+  wb_ChessMan = new Twix_ChessMan();
+  Twix_ChessMan& g = *wb_ChessMan;
+  Handle(184, B(77));
+  Handle(184, B(73) + B(1));
+  EXPECT_TRUE(g.FFlag77);
+  EXPECT_EQ(g.FRequest[1], 1);
+  EXPECT_EQ(g.FRequestTime, wb_NowTime);
+  // Kind 2 for the opponent.
+  Handle(184, B(74) + U32(20002) + B(2));
+  EXPECT_EQ(g.FOpponentMarks[1], 1);
+  EXPECT_EQ(g.FOwnMarks[1], 0);
+  EXPECT_FALSE(g.FFlag77);
+  EXPECT_EQ(g.FRequest[1], 0);
+  EXPECT_TRUE(g.FResultShown);
+  // Kind 1 for the own character clears the opponent's mark.
+  Handle(184, B(74) + U32(10001) + B(1));
+  EXPECT_EQ(g.FOwnMarks[0], 1);
+  EXPECT_EQ(g.FOpponentMarks[1], 0);
+  // Clocks: side flag clear swaps the two; no move made -> the text from s2.
+  Handle(184, B(75) + U16(10) + B(1) + U16(70) + B(2));
+  const uint32_t now = wb_NowTime;  // the message is handled in the frame it arrives
+  EXPECT_EQ(g.FClockStart[0], now - 70000u);
+  EXPECT_EQ(g.FClockByte[0], 2);
+  EXPECT_EQ(g.FClockStart[1], now - 10000u);
+  EXPECT_EQ(g.FClockText, "13分50秒");
+  // Start: own character first in the table list swaps the last two values.
+  wb_SceneCtrl->FTablePlayers = {10001, 20002};
+  Handle(184, B(76) + U32(20) + U32(1) + U32(2));
+  EXPECT_EQ(g.FMinutes, 20u);
+  EXPECT_EQ(g.FStartValue[1], 2u);
+  EXPECT_EQ(g.FStartValue[2], 1u);
+}
+
+// The stone games share the start and the stone; Go takes stones off and announces the
+// other's pass; five-in-a-row shows the winner.
+TEST_F(GameHallMessages, StoneGames) {
+  Handle(184, B(101) + B(1) + B(1) + B(3) + B(4) + U16(5));  // no game yet: nothing
+  wb_GoGame = new TB_GoGame();
+  wb_GoBang = new TB_GoBang();
+  wb_SceneCtrl->FTablePlayers = {20002, 10001};
+  struct Case {
+    uint8_t Base;
+    TB_StoneGame* Game;
+  } const kGames[] = {{100, wb_GoGame}, {110, wb_GoBang}};
+  for (const Case& c : kGames) {
+    SCOPED_TRACE(c.Base);
+    Handle(184, B(c.Base) + B(1) + U32(7) + U32(8));
+    EXPECT_EQ(c.Game->FFirst, 1);
+    EXPECT_EQ(c.Game->FValues[1], 8u);
+    Handle(184, B(c.Base + 1) + B(0) + B(1) + B(3) + B(4) + U16(5));  // player 0 places nothing
+    EXPECT_EQ(c.Game->FMoves, 0u);
+    Handle(184, B(c.Base + 1) + B(2) + B(1) + B(3) + B(4) + U16(65));
+    EXPECT_EQ(c.Game->Stone(3, 4), 1);
+    EXPECT_EQ(c.Game->FClockSeconds[1], 65);
+    EXPECT_EQ(c.Game->FToMove, 0);
+    Handle(184, B(c.Base + 1) + B(1) + B(2) + B(19) + B(4) + U16(1));  // off the board
+    EXPECT_EQ(c.Game->FMoves, 1u);
+  }
+  Handle(184, B(102) + B(3) + B(4) + B(9));
+  EXPECT_EQ(wb_GoGame->Stone(3, 4), 0);
+  wb_NoteForm->FMessages.clear();
+  Handle(184, B(103) + B(2));  // own pass: silent
+  EXPECT_EQ(Notices(), "");
+  Handle(184, B(103) + B(1));
+  EXPECT_EQ(Notices(), "对方放弃这一手");
+  Handle(184, B(112) + B(2));
+  EXPECT_EQ(wb_GoBang->FWinner, 1);
+  EXPECT_EQ(wb_GoBang->FWinShownUntil, wb_NowTime + 3000);
+  EXPECT_FALSE(wb_GoBang->FClocksRunning);
+}
+
+// State marks map their values; code 0 hides the mark except on the ride map.
+TEST_F(GameHallMessages, StateMarksOverCharacters) {
+  Twb_Man* other = AddOther(20002);
+  ASSERT_NE(other, nullptr);
+  struct Case {
+    uint16_t Map;
+    uint16_t Value;
+    uint8_t Shown;
+    uint16_t Code;
+  } const kCases[] = {{1000, 5, 1, 6}, {1000, 14, 1, 14}, {1000, 9, 1, 129}, {1000, 0, 0, 0}, {3345, 0, 1, 10102}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.Value);
+    wb_SceneCtrl->FMapNo = c.Map;
+    Handle(184, B(150) + U32(20002) + U16(c.Value));
+    EXPECT_EQ(other->FStateMarkShown, c.Shown);
+    EXPECT_EQ(other->FStateMarkCode, c.Code);
+  }
+  wb_SceneCtrl->FMapNo = 1000;
+  // Two records; the own one sets the panel's code.
+  Handle(184, B(150) + U32(20002) + U16(2) + U32(10001) + U16(3));
+  EXPECT_EQ(other->FStateMarkCode, 2);
+  EXPECT_EQ(Own()->FStateMarkCode, 3);
+  EXPECT_EQ(wb_ControlForm->FMarkCode, 3);
+  EXPECT_EQ(wb_ControlForm->FMarkChanged, 1);
+}
+
+// The own guess: nothing shows until 5000 ms have passed, then the mark and the words.
+TEST_F(GameHallMessages, TheOwnGuessShowsAfterFiveSeconds) {
+  Own()->FStateMarkShown = 0;
+  wb_NoteForm->FMessages.clear();
+  Handle(184, B(150) + U32(10001) + U16(6) + B(1));
+  ASSERT_NE(wb_Cursor, nullptr);
+  const uint32_t start = wb_NowTime;
+  // The cursor's timed action runs with every drawn frame.
+  TickAt(start + 4990);
+  wb_Cursor->Update();
+  EXPECT_EQ(Own()->FStateMarkShown, 0);
+  EXPECT_EQ(Notices(), "");
+  TickAt(start + 5020);
+  wb_Cursor->Update();
+  EXPECT_EQ(Own()->FStateMarkShown, 1);
+  EXPECT_EQ(Own()->FStateMarkCode, 7);
+  EXPECT_EQ(Notices(), "猜错了");
+}
+
+// The practice cursor changes only for its kinds; the time stamp is taken in every case.
+TEST_F(GameHallMessages, PracticeCursorAndPillTimer) {
+  ASSERT_NE(wb_Cursor, nullptr);
+  wb_Cursor->SetKind(20);
+  wb_Cursor->StartTime = 0;
+  Handle(184, B(7));
+  EXPECT_EQ(wb_Cursor->Kind, 20);
+  EXPECT_EQ(wb_Cursor->ActionMode, 0);
+  EXPECT_EQ(wb_Cursor->StartTime, wb_NowTime);
+  wb_Cursor->SetKind(65);
+  Handle(184, B(7));
+  EXPECT_EQ(wb_Cursor->CursorMode, 2);
+  EXPECT_EQ(wb_Cursor->ActionMode, 1);
+  Handle(184, B(8));
+  EXPECT_EQ(Notices(), "修练武学秘笈时，被PK走火入魔");
+  EXPECT_EQ(wb_SceneCtrl->FTimedAction, 0);
+  Handle(184, B(171));
+  EXPECT_EQ(wb_CommandForm->FPillTime, wb_NowTime);
+  EXPECT_EQ(wb_Cursor->Kind, 11);
+  EXPECT_EQ(wb_Cursor->ActionMode, 1);
+}
+
+}  // namespace
