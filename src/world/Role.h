@@ -704,6 +704,7 @@ class Twb_Role {
   std::string FHorseName;
   uint32_t FHorseValue = 0;
   uint16_t FHorseValue2 = 0, FHorseValue3 = 0;
+  uint8_t FHorseRest = 0;  // the horse's rest value the server keeps
   uint8_t FTailByte = 0;
   double FTailTime = 0;
   uint8_t FAutoMode = 0;

@@ -173,4 +173,30 @@ TEST_F(PastimeMessages, TheSingleTableStoresTheDiceAndTheWin) {
   EXPECT_EQ(Role().FMoney, 1300u);
 }
 
+// Every message of the tables and the lottery cut at every length, with the tables
+// open and closed, leaves the stage running.
+TEST_F(PastimeMessages, EveryPayloadCutAtEveryLength) {
+  const std::pair<uint8_t, std::string> samples[] = {
+      {154, U8(1)},
+      {154, U8(3)},
+      {154, U8(4) + U8(2) + U8(2) + "ab" + U8(1) + "c" + U32(77) + U8(2) + U32(9)},
+      {155, U8(1) + U8(2) + U8(3) + U32(900)},
+      {171, U8(1) + U32(kOwn)},
+      {171, U8(3) + U32(kOwn) + U8(1) + U8(2)},
+      {171, U8(4) + U32(100)},
+      {171, U8(5) + U32(100)},
+      {171, U8(10) + U8(1) + U32(100)},
+      {164, U16(kTicket) + U16(3) + U8(1) + U32(10) + U32(5)},
+      {165, U32(10)},
+      {166, "abc"},
+      {171, U8(2) + U32(0)},
+  };
+  for (const auto& [code, payload] : samples)
+    for (size_t n = 0; n <= payload.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << int(code) << " cut at " << n);
+      EXPECT_NO_THROW(Dispatch(code, payload.substr(0, n)));
+      ASSERT_EQ(Ctrl().FStage, 3);
+    }
+}
+
 }  // namespace
