@@ -759,6 +759,8 @@ class Twb_Role {
   std::string FMasterPlayerName;
   std::string FSpouseName;
   std::string FPartnerName;
+  uint8_t FMarried = 0;       // the own married flag
+  uint8_t FPartnerFlag = 0;   // the second partner name's flag
   int32_t FOfficialRank = 0;  // 1..10, 0 none
   int32_t FKnowledgePoints = 0;
   // Date-time values (days since 1899-12-30); 0 none.
