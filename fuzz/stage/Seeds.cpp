@@ -49,6 +49,36 @@ FUZZ_SEEDS(stage) {
                                std::string{45, 1, 0}, std::string{45, 0x67}})
     porter += std::string(1, static_cast<char>(188)) + fuzz::Part(m);
   seeds.Add("porter", porter);
+  // The dice tables, the word lottery, horses, weddings and message 181: whole and cut.
+  {
+    const auto le = [](uint32_t v, int n) {
+      std::string b;
+      for (int i = 0; i < n; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+      return b;
+    };
+    std::string pastimes{3, 7};
+    const std::pair<int, std::string> messages[] = {
+        {154, std::string{3}},
+        {171, std::string{4} + le(300, 4)},
+        {171, std::string{2} + le(20001, 4)},
+        {171, std::string{10, 0} + le(900, 4)},
+        {171, std::string{7}},
+        {154, std::string{1}},
+        {155, std::string{1, 2, 3} + le(900, 4)},
+        {164, le(40322, 2) + le(3, 2) + std::string{1} + le(500, 4) + le(7, 4)},
+        {165, le(400, 4)},
+        {172, std::string{4} + le(5, 2)},
+        {172, std::string{7} + le(10001, 4) + std::string{1, 0} + std::string(11, 0)},
+        {174, std::string{12} + le(1, 4) + le(2, 4) + std::string{1}},
+        {174, std::string{14} + "  "},
+        {181, std::string{12, 7, 1}},
+        {181, std::string{6} + le(80, 2) + le(1200, 4) + le(55, 2) + le(20000, 2) + le(0, 2)},
+        {181, std::string{33}}};
+    for (const auto& [code, m] : messages)
+      pastimes += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+                  fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("pastimes", pastimes);
+  }
   // A whole world entry first, so that what follows reaches the game stage's handlers
   // with a live world: the game stage, one message a tick, the entry, then a few
   // messages of the world.

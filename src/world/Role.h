@@ -660,6 +660,8 @@ class Twb_Role {
   uint8_t FHolderHasItems = 0;  // the storage pouch (58276) holds items, as the server last said
   uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000
   uint32_t FMoney = 0;       // 60
+  // The word-lottery ticket value the server keeps for the character.
+  uint32_t FWordLotteryValue = 0;
   uint32_t FFame = 0;        // 61
   uint32_t FJianghuExp = 0;  // 68
   uint32_t FValue252 = 0, FValue253 = 0, FValue254 = 0, FValue255 = 0;
@@ -758,6 +760,8 @@ class Twb_Role {
   std::string FMasterPlayerName;
   std::string FSpouseName;
   std::string FPartnerName;
+  uint8_t FMarried = 0;       // the own married flag
+  uint8_t FPartnerFlag = 0;   // the second partner name's flag
   int32_t FOfficialRank = 0;  // 1..10, 0 none
   int32_t FKnowledgePoints = 0;
   // Date-time values (days since 1899-12-30); 0 none.

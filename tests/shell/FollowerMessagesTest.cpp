@@ -31,6 +31,13 @@ struct FollowerMessages : OthersFixture {
     return U8(0) + U8(kindPlusOne) + field + U32(value) + U16(stamina) + U16(maximum) + U8(0);
   }
 
+  // One record of 172/7: id, riding state, horse kind + 1, name.
+  static std::string HorseEntry(int32_t id, uint8_t riding, uint8_t kindPlusOne, const std::string& name) {
+    std::string field = U8(static_cast<uint8_t>(name.size())) + name;
+    field.resize(11, '\0');
+    return U32(static_cast<uint32_t>(id)) + U8(riding) + U8(kindPlusOne) + field;
+  }
+
   // The values of 183/24: tameness, growth, satiety, fatigue, four abilities, mood,
   // sick, growth points, species, experience and six skill experiences.
   static std::string PetValues(uint16_t species, uint8_t satiety, uint8_t fatigue, uint8_t mood,
@@ -55,6 +62,14 @@ struct FollowerMessages : OthersFixture {
         {172, U8(3) + U32(kOwn) + U8(1)},
         {172, U8(6) + U32(20001) + U8(2) + "追风"},
         {172, U8(9) + HorseRecord(1, "赤兔", 900, 1400)},
+        {172, U8(2) + U32(20001) + "乌骓"},
+        {172, U8(4) + U16(5)},
+        {172, U8(5) + U32(20001)},
+        {172, U8(7) + HorseEntry(20001, 1, 3, "踏雪") + HorseEntry(kOwn, 2, 0, "")},
+        {172, U8(10) + "老马"},
+        {172, U8(12) + U8(30)},
+        {172, U8(13) + U8(4)},
+        {172, U8(53) + U16(40322) + U16(1) + U8(2)},
     };
   }
 };
@@ -173,6 +188,66 @@ TEST_F(FollowerMessages, HorsesAreGivenMountedAndTakenAway) {
   EXPECT_EQ(Man(20001)->FHorse, nullptr);
   Dispatch(172, U8(9) + HorseRecord(0, "", 0, 0));
   EXPECT_EQ(Own().FHorse, nullptr);
+}
+
+// The own horse's stamina warns below a tenth of its maximum; at 0 the horse goes,
+// to the stable or dead by the role's horse kind.
+TEST_F(FollowerMessages, TheOwnHorsesStaminaWarnsAndEndsTheHorse) {
+  struct TCase {
+    uint16_t Stamina;
+    uint8_t RoleKind;
+    std::vector<std::string> Notices;
+    bool HorseStays;
+  };
+  const TCase cases[] = {
+      {5, 1, {"马儿快饿死了"}, true},
+      {9, 1, {"马儿快饿死了"}, true},
+      {10, 1, {}, true},
+      {0, 5, {"马儿回马厩"}, false},
+      {0, 2, {"马儿死亡"}, false},
+  };
+  for (const TCase& c : cases) {
+    Dispatch(172, U8(9) + HorseRecord(1, "赤兔", 50, 100));
+    wb_Role1->FHorseKind = c.RoleKind;
+    wb_NoteForm->FMessages.clear();
+    Dispatch(172, U8(4) + U16(c.Stamina));
+    EXPECT_EQ(Notices(), c.Notices) << c.Stamina;
+    EXPECT_EQ(wb_Role1->FHorseValue2, c.Stamina);
+    ASSERT_EQ(Own().FHorse != nullptr, c.HorseStays);
+    if (c.HorseStays) EXPECT_EQ(Own().FHorse->FStamina, c.Stamina);
+  }
+  // Without a horse the role still keeps the stamina and nobody is warned.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(172, U8(4) + U16(3));
+  EXPECT_EQ(wb_Role1->FHorseValue2, 3);
+  EXPECT_TRUE(Notices().empty());
+}
+
+// Several characters' horses at once: a record without a horse takes the horse away
+// and cannot mount; names go to the horses that exist.
+TEST_F(FollowerMessages, HorseListsNamesAndRemovals) {
+  Dispatch(172, U8(7) + HorseEntry(20001, 1, 3, "踏雪") + HorseEntry(kOwn, 0, 2, "乌骓") + HorseEntry(30000, 1, 1, ""));
+  ASSERT_NE(Man(20001)->FHorse, nullptr);
+  EXPECT_EQ(Man(20001)->FHorse->FKind, 2);
+  EXPECT_EQ(Man(20001)->FHorse->GetName(), "踏雪");
+  EXPECT_EQ(Man(20001)->FRiding, 1);
+  ASSERT_NE(Own().FHorse, nullptr);
+  EXPECT_EQ(Own().FRiding, 0);
+  Dispatch(172, U8(2) + U32(kOwn) + "黑风");
+  EXPECT_EQ(Own().FHorse->GetName(), "黑风");
+  Dispatch(172, U8(7) + HorseEntry(20001, 1, 0, ""));
+  EXPECT_EQ(Man(20001)->FHorse, nullptr);
+  EXPECT_EQ(Man(20001)->FRiding, 0);
+  Dispatch(172, U8(2) + U32(20001) + "无马");  // no horse to name: nothing
+  EXPECT_EQ(Man(20001)->FHorse, nullptr);
+  Dispatch(172, U8(5) + U32(kOwn));
+  EXPECT_EQ(Own().FHorse, nullptr);
+  wb_NoteForm->FMessages.clear();
+  Dispatch(172, U8(10) + "老马");
+  Dispatch(172, U8(12) + U8(30));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"马厩中的马儿 老马 老死", "马儿正在休息，需30秒才能领"}));
+  Dispatch(172, U8(13) + U8(4));
+  EXPECT_EQ(wb_Role1->FHorseRest, 4);
 }
 
 TEST_F(FollowerMessages, EveryPayloadCutAtEveryLength) {

@@ -53,6 +53,7 @@ void RegisterTradeMailHandlers(TDispatch& d);
 void RegisterTradeBankHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeAuctionHandlers(TDispatch& d);
+void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -105,5 +106,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterTradeBankHandlers(d);
   RegisterTradeSecureHandlers(d);
   RegisterTradeAuctionHandlers(d);
+  RegisterPastimeHandlers(d);
   RegisterNotBuiltCodes(d);
 }

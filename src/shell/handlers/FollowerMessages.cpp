@@ -247,6 +247,75 @@ void OnOwnHorseRecord(TStageContext&, TPayloadReader& r) {
   wb_Role1->SyncHorseDisplay();
 }
 
+// 172/2: a character's horse takes a name. Without a horse there is nothing to name.
+void OnHorseNamed(TStageContext&, TPayloadReader& r) {
+  Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
+  const std::string name = r.Rest();
+  if (man && man->FHorse) man->FHorse->SetName(name);
+}
+
+// 172/4: the own horse's stamina. The role keeps it even while the figure has no
+// horse to show it.
+void OnOwnHorseStamina(TStageContext&, TPayloadReader& r) {
+  const uint16_t stamina = r.U16("the stamina");
+  if (wb_Role1) wb_Role1->FHorseValue2 = stamina;
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (stamina == 0) {
+    if (own) own->RemoveHorse();
+    Notice(wb_Role1 && wb_Role1->FHorseKind == 5 ? "马儿回马厩" : "马儿死亡");
+    return;
+  }
+  if (!own || !own->FHorse) return;
+  own->FHorse->FStamina = stamina;
+  if (int64_t{stamina} * 10 < own->FHorse->FStaminaMax) Notice("马儿快饿死了");
+}
+
+// 172/5: a character's horse goes; a rider gets off first.
+void OnHorseRemoved(TStageContext&, TPayloadReader& r) {
+  if (Twb_Man* man = ManOnMap(r.NonNegative32("the character"))) man->RemoveHorse();
+}
+
+// 172/7: the horses of several characters, each with its riding state.
+void OnHorsesShown(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    TPayloadReader rec = r.Sub(17, "a horse record");
+    const int32_t id = rec.NonNegative32("the character");
+    const uint8_t riding = rec.U8("the riding state");
+    const uint8_t kind = rec.U8("the horse kind");
+    const std::string name = rec.ShortText(10, "the horse name");
+    Twb_Man* man = ManOnMap(id);
+    if (!man) continue;
+    if (kind == 0) {
+      man->RemoveHorse();
+    } else {
+      man->SetHorse(static_cast<uint16_t>(kind - 1));
+      if (man->FHorse) man->FHorse->SetName(name);
+    }
+    if (riding == 1)
+      man->MountHorse();
+    else if (riding == 2)
+      man->DismountHorse();
+  }
+}
+
+void OnStabledHorseDied(TStageContext&, TPayloadReader& r) { Notice("马厩中的马儿 " + r.Rest() + " 老死"); }
+
+void OnHorseResting(TStageContext&, TPayloadReader& r) {
+  Notice("马儿正在休息，需" + std::to_string(r.U8("the seconds")) + "秒才能领");
+}
+
+void OnHorseRestValue(TStageContext&, TPayloadReader& r) {
+  const uint8_t rest = r.U8("the rest value");
+  if (wb_Role1) wb_Role1->FHorseRest = rest;
+}
+
+void OnMountBagItem(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, tag);
+}
+
 }  // namespace
 
 void RegisterFollowerHandlers(TDispatch& d) {
@@ -263,6 +332,14 @@ void RegisterFollowerHandlers(TDispatch& d) {
   d.AddSub(172, 3, "OnHorseRiding", OnHorseRiding);
   d.AddSub(172, 6, "OnHorseShown", OnHorseShown);
   d.AddSub(172, 9, "OnOwnHorseRecord", OnOwnHorseRecord);
+  d.AddSub(172, 2, "OnHorseNamed", OnHorseNamed);
+  d.AddSub(172, 4, "OnOwnHorseStamina", OnOwnHorseStamina);
+  d.AddSub(172, 5, "OnHorseRemoved", OnHorseRemoved);
+  d.AddSub(172, 7, "OnHorsesShown", OnHorsesShown);
+  d.AddSub(172, 10, "OnStabledHorseDied", OnStabledHorseDied);
+  d.AddSub(172, 12, "OnHorseResting", OnHorseResting);
+  d.AddSub(172, 13, "OnHorseRestValue", OnHorseRestValue);
+  d.AddSub(172, 53, "OnMountBagItem", OnMountBagItem);
   d.RestNotBuilt(172, "OnGmPlayerInfo", "world");
   d.AddSub(188, 62, "OnMasterLeft", OnMasterLeft);
 }

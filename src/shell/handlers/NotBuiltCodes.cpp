@@ -22,13 +22,7 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(111, "OnInnerPower", "features/martial");
   d.NotBuilt(112, "OnDrillProgress", "features/martial");
   d.NotBuilt(143, "OnSkillCastResult", "features/martial");
-  d.NotBuilt(154, "OnDiceGame", "features/minigames");
-  d.NotBuilt(155, "OnDiceResult", "features/minigames");
   d.NotBuilt(158, "OnManState158", "world");
-  d.NotBuilt(164, "OnWordLotteryBought", "features/minigames");
-  d.NotBuilt(165, "OnWordLotteryDraw", "features/minigames");
-  d.NotBuilt(166, "OnWordLotteryChat", "features/minigames");
-  d.NotBuilt(171, "OnGambleTable", "features/minigames");
   d.NotBuilt(173, "OnOrgWarRequest", "features/orgs");
   d.NotBuilt(175, "DispatchPrisonMessage", "features/prison");
   d.NotBuilt(176, "OnAttributePillResult", "items");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
 #include "world/FlashPicManager.h"
@@ -16,6 +17,7 @@
 #include "world/ManManager.h"
 #include "ui/MenuHandler.h"
 #include "world/Player.h"
+#include "world/Role.h"
 #include "world/cs_AirLightManager.h"
 #include "world/cs_Pet.h"
 
@@ -180,12 +182,90 @@ void OnBarbecueMessage(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// 174/2: the wedding booking; the fee comes off the money carried, never below 0.
+void OnWeddingBooked(TStageContext&, TPayloadReader& r) {
+  if (r.U16("the result") == 0) return Notice("预约失败");
+  Notice("预约成功");
+  NotBuilt("features", "TOzm_WedGift (wedding gift window)");
+  if (wb_Role1) wb_Role1->FMoney = wb_Role1->FMoney >= 2000 ? wb_Role1->FMoney - 2000 : 0;
+  Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
+}
+
+void OnWeddingGiftsSet(TStageContext&, TPayloadReader& r) {
+  switch (r.U8("the result")) {
+    case 1: Notice("设定抽奖礼品成功"); break;
+    case 2: Notice("设定抽奖礼品失败"); break;
+    case 3: Notice("没预约"); break;
+    case 4: Notice("婚礼已经结束"); break;
+    default: break;
+  }
+}
+
+void OnWeddingRefused(TStageContext&, TPayloadReader& r) {
+  const Twb_Player* pa = KnownPlayer(r.NonNegative32("the first player"));
+  const Twb_Player* pb = KnownPlayer(r.NonNegative32("the second player"));
+  const std::string text = r.Rest();
+  if (pa && pb) Notice(pa->GetName() + "与" + pb->GetName() + "拒绝结成连理，" + text);
+}
+
+void OnInvitationSent(TStageContext&, TPayloadReader& r) {
+  const Twb_Player* p = KnownPlayer(r.NonNegative32("the sender"));
+  r.U16("a value");
+  r.U16("a value");
+  if (p) Notice(p->GetName() + "寄喜帖给你");
+}
+
+// 174/12: the divorce answer; the spouse name goes even when neither player is known.
+void OnDivorceAnswer(TStageContext&, TPayloadReader& r) {
+  const Twb_Player* pa = KnownPlayer(r.NonNegative32("the first player"));
+  const Twb_Player* pb = KnownPlayer(r.NonNegative32("the second player"));
+  const uint8_t result = r.U8("the result");
+  if (result == 1 && wb_Role1) wb_Role1->FSpouseName.clear();
+  if (!pa || !pb) return;
+  Notice(result == 1 ? pa->GetName() + "与" + pb->GetName() + "同意离婚" : std::string("不同意离婚"));
+}
+
+bool BlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
+
+void OnSpouseName(TStageContext&, TPayloadReader& r) {
+  const std::string name = r.Rest().substr(0, 16);
+  if (!wb_Role1) return;
+  wb_Role1->FSpouseName = name;
+  if (BlankName(name)) wb_Role1->FMarried = 0;
+}
+
+void OnPartnerName(TStageContext&, TPayloadReader& r) {
+  const std::string name = r.Rest().substr(0, 16);
+  if (!wb_Role1) return;
+  wb_Role1->FPartnerName = name;
+  if (BlankName(name)) wb_Role1->FPartnerFlag = 0;
+}
+
+void OnBonusExchanged(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  const std::string points = std::to_string(r.U16("the points"));
+  if (result == 1) {
+    Notice("兑换成功，剩余红利点数：" + points);
+    Notice("玩家可至灯笼中的装备，点选”其它”查看及核对物品");
+  } else {
+    Notice("红利点数不足，剩余红利点数：" + points);
+  }
+}
+
 }  // namespace
 
 void RegisterShowHandlers(TDispatch& d) {
   d.Name(174, "OnWeddingMessage");
   d.AddSub(174, 6, "OnWeddingMessage", OnWeddingMessage);
   d.AddSub(174, 13, "OnWeddingFireworks", OnWeddingFireworks);
+  d.AddSub(174, 2, "OnWeddingBooked", OnWeddingBooked);
+  d.AddSub(174, 3, "OnWeddingGiftsSet", OnWeddingGiftsSet);
+  d.AddSub(174, 7, "OnWeddingRefused", OnWeddingRefused);
+  d.AddSub(174, 8, "OnInvitationSent", OnInvitationSent);
+  d.AddSub(174, 12, "OnDivorceAnswer", OnDivorceAnswer);
+  d.AddSub(174, 14, "OnSpouseName", OnSpouseName);
+  d.AddSub(174, 15, "OnPartnerName", OnPartnerName);
+  d.AddSub(174, 19, "OnBonusExchanged", OnBonusExchanged);
   // Booking, gifts, invitations, proposals and divorce come with the wedding windows.
   d.RestNotBuilt(174, "OnWeddingMessage", "features");
   d.AddSub(184, 1, "OnSkyLantern", OnSkyLantern);

@@ -17,6 +17,9 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/RankUnion.h"
+#include "world/Role.h"
+#include "engine/util/GameNotice.h"
+#include "shell/handlers/HandlerLookups.h"
 
 namespace {
 
@@ -62,6 +65,56 @@ void OnChampionRecord(TStageContext&, TPayloadReader& r) {
 
 void OnBattleMessage(TStageContext&, TPayloadReader& r) { HandleBattleMessage(r.Code(), std::string(r.Whole())); }
 
+// The organisation headquarters' attack slots as the booking answer names them.
+constexpr const char* kAttackSlots[5] = {"00:00～01:30", "16:00～17:30", "18:00～19:30", "20:00～21:30",
+                                         "22:00～23:30"};
+// The rest value the server sends when the character was not poisoned.
+constexpr uint16_t kNoPoison = 20000;
+
+void OnRestResult(TStageContext&, TPayloadReader& r) {
+  const uint16_t energy = r.U16("the energy");
+  const uint32_t breath = r.U32("the breath");
+  const uint16_t spirit = r.U16("the spirit");
+  const uint16_t poison = r.U16("the poison value");
+  const uint16_t faint = r.U16("the faint value");
+  if (poison > 52767) r.Fail("the poison value", "a value above 52767");
+  if (faint >= 32768) r.Fail("the faint value", "a value of 32768 or more");
+  if (breath > 0x7FFFFFFFu) r.Fail("the breath", "a value with the top bit set");
+  if (wb_Role1) {
+    wb_Role1->FEssence = energy;
+    wb_Role1->FVitality = static_cast<int32_t>(breath);
+    wb_Role1->FSpirit = spirit;
+    if (poison != kNoPoison) wb_Role1->FStatus[5] = static_cast<int16_t>(poison - kNoPoison);
+    if (faint != 0) wb_Role1->FStatus[9] = static_cast<int16_t>(faint);
+  }
+  AddNotice("休息结束，目前的精：" + std::to_string(energy) + "  气：" + std::to_string(breath) +
+            "  神：" + std::to_string(spirit));
+  if (poison == kNoPoison && faint != 0)
+    AddNotice("刚刚睡觉时受到风寒现在昏迷中");
+  else if (poison != kNoPoison && faint == 0)
+    AddNotice("因为被小毒虫咬到以致中毒");
+}
+
+void OnAttackSlotBooked(TStageContext&, TPayloadReader& r) {
+  const uint8_t s = r.U8("the slot");
+  const uint8_t result = r.U8("the result");
+  const int slot = s < 6 ? s : s - 5;
+  if (slot < 1 || slot > 5) r.Fail("the slot", "a slot outside 1..5");
+  AddNotice(std::string(kAttackSlots[slot - 1]) + "  " + (result == 1 ? "预定成功" : "不能预定"));
+}
+
+void OnPairedTrainingRefused(TStageContext&, TPayloadReader& r) {
+  const int32_t id = r.NonNegative32("the player");
+  if (const Twb_Player* p = handlers::KnownPlayer(id)) AddNotice(p->GetName() + "拒绝与你修练玉女心经");
+}
+
+void OnRenamed(TStageContext&, TPayloadReader&) { AddNotice("更名成功"); }
+
+// The server's check that the client is its own: a fixed answer.
+void OnClientCheck(TStageContext&, TPayloadReader&) {
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x45") + "Tb5&Nk3");
+}
+
 }  // namespace
 
 void RegisterStageHandlers(TDispatch& d) {
@@ -73,6 +126,11 @@ void RegisterStageHandlers(TDispatch& d) {
   // come with their features.
   d.Name(181, "OnFeatureMessage181");
   d.AddSub(181, 35, "OnChampionRecord", OnChampionRecord);
+  d.AddSub(181, 3, "OnPairedTrainingRefused", OnPairedTrainingRefused);
+  d.AddSub(181, 6, "OnRestResult", OnRestResult);
+  d.AddSub(181, 12, "OnAttackSlotBooked", OnAttackSlotBooked);
+  d.AddSub(181, 28, "OnRenamed", OnRenamed);
+  d.AddSub(181, 33, "OnClientCheck", OnClientCheck);
   d.RestNotBuilt(181, "OnFeatureMessage181", "features");
   d.Add(198, "OnBattleMessage", OnBattleMessage);
   for (int code = 210; code <= 251; ++code) d.Add(static_cast<uint8_t>(code), "OnBattleMessage", OnBattleMessage);

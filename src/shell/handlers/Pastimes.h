@@ -1,0 +1,3 @@
+#pragma once
+// The dice tables the server opened end with the stage that shows them.
+void ResetDiceTables();
