@@ -10,7 +10,7 @@
 #include "fixtures/ExchangeFileWriter.h"
 #include "items/Item_Exchange.h"
 #include "support/PaintSpy.h"
-#include "world/BagItems.h"
+#include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/Qor_RepairBox.h"
 #include "support/PaintSpy.h"
-#include "world/BagItems.h"
+#include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/Ozm_SuperPiLi.h"
 #include "ui/Ozm_Grid.h"
-#include "world/BagItems.h"
+#include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 
 namespace {

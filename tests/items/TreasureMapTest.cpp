@@ -8,7 +8,7 @@
 #include "hud/CommandForm.h"
 #include "items/Ozm_Treasure.h"
 #include "support/SenderFixture.h"
-#include "world/BagItems.h"
+#include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 
 namespace {

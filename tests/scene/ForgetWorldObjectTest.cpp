@@ -8,7 +8,7 @@
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
-#include "world/WorldFixture.h"
+#include "WorldFixture.h"
 
 namespace {
 

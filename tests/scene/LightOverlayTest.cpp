@@ -13,7 +13,7 @@
 #include "world/SingleFlashPicDraw.h"
 #include "support/TempFolder.h"
 #include "world/Man.h"
-#include "../world/RequestCapture.h"
+#include "world/RequestCapture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RequestCapture.h"
+#include "world/RequestCapture.h"
 #include "WorldFixture.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"

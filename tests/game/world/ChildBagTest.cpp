@@ -2,8 +2,8 @@
 // the restoring items the child uses for its parent in battle.
 #include <gtest/gtest.h>
 
-#include "ChildWorld.h"
-#include "RequestCapture.h"
+#include "scene/ChildWorld.h"
+#include "world/RequestCapture.h"
 #include "battle/DZ_Fight.h"
 #include "net/requests/MsgSender.h"
 #include "support/LentItemRecords.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "BagItems.h"
-#include "RequestCapture.h"
+#include "scene/BagItems.h"
+#include "world/RequestCapture.h"
 #include "engine/util/GameNotice.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "hud/CommandForm.h"

@@ -1,7 +1,7 @@
 // The character creation window paints its chosen figure through the composer.
 #include <gtest/gtest.h>
 
-#include "FigureWorld.h"
+#include "world/FigureWorld.h"
 #include "engine/util/BackBuffer.h"
 #include "fixtures/DemoFigures.h"
 #include "platform/Surface.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BagItems.h"
-#include "RequestCapture.h"
+#include "world/RequestCapture.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ChildWorld.h"
-#include "RequestCapture.h"
+#include "scene/ChildWorld.h"
+#include "world/RequestCapture.h"
 #include "engine/util/GameNotice.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "features/children/Ozm_KidsMenu.h"

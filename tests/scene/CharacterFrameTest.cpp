@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "FigureWorld.h"
+#include "world/FigureWorld.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"

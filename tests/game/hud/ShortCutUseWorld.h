@@ -14,7 +14,7 @@
 #include "hud/ShortCutImage.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
-#include "world/EquipWorld.h"
+#include "game/world/EquipWorld.h"
 #include "world/Group.h"
 #include "world/Horse.h"
 #include "world/Wix_HighLevelSkill.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BagItems.h"
-#include "RequestCapture.h"
+#include "world/RequestCapture.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "support/HostileBytes.h"

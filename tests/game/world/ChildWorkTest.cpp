@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ChildWorld.h"
-#include "RequestCapture.h"
+#include "scene/ChildWorld.h"
+#include "world/RequestCapture.h"
 #include "engine/Folders.h"
 #include "engine/util/GameNotice.h"
 #include "fixtures/DemoArt.h"

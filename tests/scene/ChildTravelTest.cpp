@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildWorld.h"
-#include "RequestCapture.h"
+#include "world/RequestCapture.h"
 #include "fixtures/ChildRouteWriter.h"
 #include "net/requests/MsgSender.h"
 #include "world/Child_Route.h"

@@ -9,7 +9,7 @@
 #include "WorldFixture.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "RequestCapture.h"
+#include "world/RequestCapture.h"
 #include "support/ByteString.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildWorld.h"
-#include "FigureWorld.h"
+#include "world/FigureWorld.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoFigures.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BagItems.h"
-#include "RequestCapture.h"
+#include "scene/BagItems.h"
+#include "world/RequestCapture.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "scene/EffectWorld.h"
+#include "EffectWorld.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartLinks.h"

@@ -15,7 +15,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
-#include "scene/EffectWorld.h"
+#include "EffectWorld.h"
 #include "shell/stage/GameSeams.h"
 #include "support/SenderFixture.h"
 #include "support/LentItemRecords.h"

@@ -8,7 +8,7 @@
 
 #include "SquareLayout.h"
 #include "WorldFixture.h"
-#include "RequestCapture.h"
+#include "world/RequestCapture.h"
 #include "net/KeySchedule.h"
 #include "scene/Fep_Draw.h"
 #include "support/ByteString.h"
