@@ -34,6 +34,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "CommandFixture.h"
 
 namespace {
 
@@ -82,36 +83,20 @@ TAttack DecodeAttack(const std::string& m) {
   return a;
 }
 
-class CommandFight : public TDialogDriverTest {
+class CommandFight : public TCommandTestOn<TFightScene> {
  protected:
+  // The player table goes in first: the own figure gets its player record from it.
   void SetUp() override {
-    TDialogDriverTest::SetUp();
-    Requests.Sender.SetCheckKeys(&Keys);
-    wb_NoteForm = &Log;
-    wb_Role1 = &Role;
-    wb_SceneState = &Scene;
     wb_FightStart = &Start;
     wb_PlayerManager = &Players;
-    wb_ManManager = &Mans;
     wb_NPCManager = &Npcs;
-    Scene.FMapNo = 1000;
-    Own = AddMan(5000, 400, 300);
-    Mans.FOwnMan = Own;
-    Role.FId = 5000;
-    Commands = Window<Twb_CommandForm>(150, 30, 523, 458);
-    Commands->SetVisible(false);
-    wb_CommandForm = Commands;
+    TCommandTestOn::SetUp();
   }
   void TearDown() override {
-    wb_CommandForm = nullptr;
     wb_NPCManager = nullptr;
-    wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_FightStart = nullptr;
-    wb_SceneState = nullptr;
-    wb_Role1 = nullptr;
-    wb_NoteForm = nullptr;
-    TDialogDriverTest::TearDown();
+    TCommandTestOn::TearDown();
   }
 
   Twb_Man* AddMan(int32_t id, int32_t x, int32_t y, uint16_t sect = 0) {
@@ -139,25 +124,11 @@ class CommandFight : public TDialogDriverTest {
     wb_Cursor->SetKind(kind);
     wb_Cursor->SetClickAction([click](TMouseButton, TShiftState) { (wb_CommandForm->*click)(); });
   }
-  std::string LastNotice() const { return Log.FMessages.empty() ? std::string() : Log.FMessages.back().Text; }
   size_t NoticeCount() const { return Log.FMessages.size(); }
-  std::vector<std::string> SentHex() {
-    std::vector<std::string> out;
-    for (const std::string& m : Requests.Sent()) out.push_back(sender_test::ToHex(m));
-    return out;
-  }
 
-  sender_test::TFakeKeys Keys;
-  TRequestBench Requests;
-  Twb_NoteForm Log;
-  Twb_Role Role;
-  TFightScene Scene;
   TFightStartState Start;
   Twb_PlayerManager Players;
-  Twb_ManManager Mans;
   Twb_NPCManager Npcs;
-  Twb_Man* Own = nullptr;
-  Twb_CommandForm* Commands = nullptr;
 };
 
 // ---- The commands' own checks ----

@@ -21,7 +21,9 @@ struct TPlainCommandScene final : TSceneState {
   void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
 };
 
-class TCommandTest : public TDialogDriverTest {
+// The scene type is a parameter so that a test can read what the panel asks of the scene.
+template <class TScene = TPlainCommandScene>
+class TCommandTestOn : public TDialogDriverTest {
  protected:
   void SetUp() override {
     TDialogDriverTest::SetUp();
@@ -61,10 +63,12 @@ class TCommandTest : public TDialogDriverTest {
   TRequestBench Requests;
   Twb_NoteForm Log;
   Twb_Role Role;
-  TPlainCommandScene Scene;
+  TScene Scene;
   Twb_ManManager Mans;
   Twb_Man* Own = nullptr;
   Twb_CommandForm* Commands = nullptr;
   std::vector<std::string> Unbuilt;
   TNotBuiltSink SavedSink;
 };
+
+using TCommandTest = TCommandTestOn<>;
