@@ -1,15 +1,20 @@
 // The small notices of the mixed game message (184) and the Chinese chess table: poison,
 // art records, quiz answers, the placed objects' limits, castration, the pill ends,
 // and the moves, clocks and result of a chess game in the game hall.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "features/minigames/B_GoGame.h"
+#include "features/minigames/TableGames.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SmallGame.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -282,9 +287,60 @@ void OnPillTimer171(TStageContext&, TPayloadReader&) {
   wb_Cursor->SetActionMode(1);
 }
 
+// The table the own character sits at, which the table's game sends with its requests.
+uint16_t wb_HallTableNo = 0;
+
+// The seat list of a game-hall table: its number, its game and the players' ids in
+// seat order. The hall window that would show it is not built; the list still seats
+// the table, and a table that seats the own character starts its game in the scene.
+void OnSeatList(TStageContext&, TPayloadReader& r) {
+  NotBuilt("features/games", "game hall window");
+  const uint16_t table = r.U16("the table");
+  const uint8_t game = r.U8("the game");
+  std::vector<int32_t> players;
+  while (!r.AtEnd() && players.size() < 4) players.push_back(static_cast<int32_t>(r.U32("a player")));
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene || !IsTableGame(game)) return;
+  scene->FTablePlayers = players;
+  wb_HallTableNo = table;
+  bool seated = false;
+  for (int32_t id : players) seated = seated || IsOwn(id);
+  if (seated && scene->FSceneKind != 3) scene->StartSmallGame(game);
+}
+
 }  // namespace
 
+namespace {
+
+// Makes the table games and hands every other number to the maker installed before.
+struct TTableGameMaker {
+  TSmallGameMaker Other;
+  std::unique_ptr<ISmallGame> operator()(uint32_t game, int32_t setup) const {
+    if (!IsTableGame(game)) return Other ? Other(game, setup) : nullptr;
+    const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
+    const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+    return MakeTableGame(game, players, own, wb_HallTableNo);
+  }
+};
+
+}  // namespace
+
+// The table games join whatever maker the client has for the other small games; a
+// second install keeps the first.
+void InstallTableGames() {
+  TSmallGameMaker current = SetSmallGameMaker({});
+  if (current.target<TTableGameMaker>()) {
+    SetSmallGameMaker(std::move(current));
+    return;
+  }
+  SetSmallGameMaker(TTableGameMaker{std::move(current)});
+}
+
+void RegisterMahjongHandlers(TDispatch& d);
+
 void RegisterGameHallHandlers(TDispatch& d) {
+  RegisterMahjongHandlers(d);
+  d.AddSub(184, 41, "OnSeatList", OnSeatList);
   d.AddSub(184, 2, "OnPoisonResult", OnYesNoNotice);
   d.AddSub(184, 6, "OnArtRecordResult", OnYesNoNotice);
   d.AddSub(184, 97, "OnQuizResult", OnYesNoNotice);
