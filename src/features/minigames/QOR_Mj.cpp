@@ -244,16 +244,18 @@ void TQOR_Mj::Refresh() {
 }
 
 void TQOR_Mj::Draw() {
-  // The table and each tile of the own hand are interface pictures; the other seats
-  // and the discards are shown as their tile codes.
+  // The table and each tile of the own hand are interface pictures, the hand along
+  // the table's lower edge above the command panel; the other seats' melds, the
+  // discards and the result are shown as their tile codes.
   ScreenDrawPicture(WidgetPaint().PictureNo("mj_table"), 0, 0);
   const int tile = WidgetPaint().PictureNo("mj_tile");
+  constexpr int kHandLeft = 270, kHandTop = 420 - kTileH - 8;
   for (size_t i = 0; i < FOwnHand.size(); ++i) {
-    const int x = 40 + static_cast<int>(i) * kTileW;
-    ScreenDrawPicture(tile, x, 600 - 60 - kTileH);
-    ScreenDrawText(x + 4, 600 - 60 - kTileH + 10, FOwnHand[i], kLineH, kTileW, 0, 0, 1);
+    const int x = kHandLeft + static_cast<int>(i) * kTileW;
+    ScreenDrawPicture(tile, x, kHandTop);
+    ScreenDrawText(x + 4, kHandTop + 10, FOwnHand[i], kLineH, kTileW, 0, 0, 1);
   }
   for (size_t i = 1; i < FView.size(); ++i)
-    ScreenDrawText(40, 40 + static_cast<int>(i) * (kLineH + 6), FView[i], kLineH, 720, 0, 0xFFFF, 1);
-  ScreenDrawText(40, 16, FScoreText, kLineH, 720, 0, 0xFFE0, 1);
+    ScreenDrawText(kHandLeft, 40 + static_cast<int>(i) * (kLineH + 6), FView[i], kLineH, 560, 0, 0xFFFF, 1);
+  ScreenDrawText(kHandLeft, 16, FScoreText, kLineH, 560, 0, 0xFFE0, 1);
 }

@@ -13,19 +13,19 @@ namespace {
 constexpr int kLineH = 18;
 
 void DrawChess(Twix_ChessMan& g) {
-  ScreenDrawPicture(WidgetPaint().PictureNo("chess_board"), g.PointAt(1).X - 20, g.PointAt(1).Y - 20);
+  ScreenDrawPicture(WidgetPaint().PictureNo("chess_board"), g.PointAt(1).X - 4, g.PointAt(1).Y - 4);
   const int piece = WidgetPaint().PictureNo("chess_piece");
   for (uint8_t m = 1; m <= Twix_ChessMan::kPieces; ++m) {
     const Twix_ChessMan::TPiece& pc = g.PieceOf(m);
     if (pc.Captured || pc.Point == 0) continue;
     ScreenDrawPicture(piece, pc.X, pc.Y);
-    ScreenDrawText(pc.X + 12, pc.Y + 14, std::to_string(m), kLineH, 24, 0, pc.LastMoved ? 0xF800 : 0, 1);
+    ScreenDrawText(pc.X + 10, pc.Y + 14, std::to_string(m), kLineH, 24, 0, pc.LastMoved ? 0xF800 : 0, 1);
   }
   ScreenDrawText(20, 20, g.FClockText, kLineH, 140, 0, 0xFFFF, 1);
 }
 
 void DrawStones(TB_StoneGame& g) {
-  constexpr int kLeft = 220, kTop = 60, kStep = 26;
+  constexpr int kLeft = 250, kTop = 18, kStep = 21;
   ScreenDrawPicture(WidgetPaint().PictureNo("go_board"), kLeft - 13, kTop - 13);
   const int stones[2] = {WidgetPaint().PictureNo("go_black"), WidgetPaint().PictureNo("go_white")};
   for (uint8_t y = 0; y < TB_StoneGame::kSize; ++y)

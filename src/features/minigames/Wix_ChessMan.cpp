@@ -2,7 +2,7 @@
 
 namespace {
 // The board's top-left point and the spacing of its lines, in pixels.
-constexpr int32_t kBoardLeft = 180, kBoardTop = 40, kStep = 50;
+constexpr int32_t kBoardLeft = 200, kBoardTop = 6, kStep = 41;
 // A piece's picture is 43 x 47 pixels from its position.
 constexpr int32_t kPieceW = 43, kPieceH = 47;
 }  // namespace
