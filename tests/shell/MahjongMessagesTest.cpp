@@ -175,6 +175,17 @@ TEST_F(MahjongMessages, ClaimsFlowersAndTheDrawnGame) {
   EXPECT_EQ(Join(Mj().FOwnHand), "12 19 31");
   EXPECT_EQ(Mj().FDrawnTile, 0);
   EXPECT_EQ(Join(*Mj().KongList(1)), "30");
+  // An own exposed kong of a discard: three tiles out, the replacement in, the
+  // seat's marker between the kong's tiles in the meld list.
+  Mj().FOwnHand = {"12", "19", "19", "19", "31"};
+  Handle(184, B(59) + Bytes({1, 1, 19}));
+  Handle(184, B(55) + Bytes({1, 2, 19, 21}));
+  EXPECT_EQ(Join(Mj().FOwnHand), "12 21 31");
+  EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24 41 42 19 51 19");
+  EXPECT_EQ(Mj().FMeldRecord[2].Kind, 4);
+  EXPECT_EQ(Mj().FMeldRecord[2].Tile, 19);
+  EXPECT_EQ(Mj().FDiscards[0].Code(), 0);
+  Mj().FOwnHand = {"12", "19", "31"};
   // A claim message without its mark is ignored.
   Handle(184, B(57) + Bytes({0, 3, 12}));
   EXPECT_EQ(Join(Mj().FOwnHand), "12 19 31");

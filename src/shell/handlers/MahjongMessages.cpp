@@ -120,42 +120,41 @@ void OnHandOver(TQOR_Mj& mj, TPayloadReader& r) {
   mj.Refresh();
 }
 
-void OnExposedKong(TQOR_Mj& mj, TPayloadReader& r) {
-  uint8_t s = 0, L = 0;
-  if (!ClaimHead(r, mj, s, L)) return;
+// Both kongs: the phase and the prompt, the tile, and for the own seat the meld of
+// Kind, Taken tiles out of the hand (a missing one may be the waiting drawn tile)
+// and the replacement merged in. False when the case ends.
+bool Kong(TQOR_Mj& mj, TPayloadReader& r, uint8_t kind, int taken, uint8_t& s, uint8_t& L, uint8_t& k) {
+  if (!ClaimHead(r, mj, s, L)) return false;
   mj.FPhase = 2;
   mj.SetPromptPosition(L);
-  const uint8_t k = r.U8("the kong tile");
-  AppendMeld(mj, L, {k, static_cast<uint8_t>(50 + L), k});
-  if (s == mj.FOwnSeat) {
-    mj.ClearClaimOptions();
-    const uint8_t rep = r.U8("the replacement");
-    if (!mj.AddMeld(4, k)) return;
-    for (int i = 0; i < 3; ++i) mj.RemoveFromHand(k);
-    if (!mj.MergeIntoHand({rep})) return;
+  k = r.U8("the kong tile");
+  if (kind == 4) AppendMeld(mj, L, {k, static_cast<uint8_t>(50 + L), k});
+  if (s != mj.FOwnSeat) {
+    if (kind == 5)
+      if (std::vector<std::string>* kongs = mj.KongList(L)) kongs->push_back(TQOR_Mj::TileText(k));
+    return true;
   }
+  mj.ClearClaimOptions();
+  const uint8_t rep = r.U8("the replacement");
+  if (kind == 5)
+    if (std::vector<std::string>* kongs = mj.KongList(1)) kongs->push_back(TQOR_Mj::TileText(k));
+  if (!mj.AddMeld(kind, k)) return false;
+  for (int i = 0; i < taken; ++i)
+    if (!mj.RemoveFromHand(k) && kind == 5 && mj.FDrawnTile == k) mj.FDrawnTile = 0;
+  return mj.MergeIntoHand({rep});
+}
+
+void OnExposedKong(TQOR_Mj& mj, TPayloadReader& r) {
+  uint8_t s = 0, L = 0, k = 0;
+  if (!Kong(mj, r, 4, 3, s, L, k)) return;
   mj.DropDiscard(k);
   mj.CloseClaim();
   mj.Refresh();
 }
 
 void OnConcealedKong(TQOR_Mj& mj, TPayloadReader& r) {
-  uint8_t s = 0, L = 0;
-  if (!ClaimHead(r, mj, s, L)) return;
-  mj.FPhase = 2;
-  mj.SetPromptPosition(L);
-  const uint8_t k = r.U8("the kong tile");
-  if (s != mj.FOwnSeat) {
-    if (std::vector<std::string>* kongs = mj.KongList(L)) kongs->push_back(TQOR_Mj::TileText(k));
-  } else {
-    mj.ClearClaimOptions();
-    const uint8_t rep = r.U8("the replacement");
-    if (std::vector<std::string>* kongs = mj.KongList(1)) kongs->push_back(TQOR_Mj::TileText(k));
-    if (!mj.AddMeld(5, k)) return;
-    for (int i = 0; i < 4; ++i)
-      if (!mj.RemoveFromHand(k) && mj.FDrawnTile == k) mj.FDrawnTile = 0;
-    if (!mj.MergeIntoHand({rep})) return;
-  }
+  uint8_t s = 0, L = 0, k = 0;
+  if (!Kong(mj, r, 5, 4, s, L, k)) return;
   mj.CloseClaim();
   mj.Refresh();
 }
