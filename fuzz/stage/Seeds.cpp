@@ -382,4 +382,51 @@ FUZZ_SEEDS(stage) {
                     fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("companions", companions);
   }
+  // The game hall in the world: the seat list that opens a mahjong table, a hand of
+  // deal, draws, discards, claims, flowers, replacement and the end; then a chess table
+  // with its start, moves, clocks and result, a Go table's stones; each whole and cut.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    std::string hall{3, 0};
+    hall += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string seats = u32(20001) + u32(10001) + u32(20003) + u32(20004);
+    const std::vector<std::string> messages = {
+        std::string{41} + u16(7) + std::string{38} + seats,
+        std::string{52} + u32(20001) + std::string{1} + u32(0) + u32(61000) + u32(60000) + u32(59000) + u32(60000) +
+            std::string{11, 11, 12, 13, 43, 22, 23, 24},
+        std::string{51, 1, 2, 3},
+        std::string{53, 2, 2, 14, 15, 41, 42},
+        std::string{58, 1, 2, 43},
+        std::string{59, 1, 3, 11},
+        std::string{57, 1, 2, 11},
+        std::string{60, 1, 2, 23, 22, 24},
+        std::string{55, 1, 4, 15, 16},
+        std::string{56, 1, 2, 12, 17},
+        std::string{63, 3, 15, 44},
+        std::string{61, 2, 1},
+        std::string{64} + u32(60000) + u32(1) + u32(2) + u32(3),
+        std::string{65},
+        std::string{54, 3, 5, 1, 36, 0, 0, 1, 11, 2, 22, 23, 1, 34, 3, 35, 36, 37, 0, 0},
+        std::string{54, 0},
+        std::string{62, 1},
+        std::string{62, 2},
+        std::string{41} + u16(3) + std::string{37} + u32(10001) + u32(20002),
+        std::string{76} + u32(10) + u32(1) + u32(2),
+        std::string{70, 28, 28, 37},
+        std::string{70, 10, 71, 37, 28},
+        std::string{75} + u16(12) + std::string{1} + u16(3) + std::string{0},
+        std::string{74} + u32(10001) + std::string{2},
+        std::string{38} + u16(3) + u32(20002),
+        std::string{41} + u16(4) + std::string{36} + u32(10001) + u32(20002),
+        std::string{100, 1} + u32(1) + u32(2),
+        std::string{101, 2, 1, 3, 4} + u16(5),
+        std::string{102, 3, 4},
+        std::string{33} + u16(4) + u32(10001) + std::string{1},
+        std::string{9} + u16(1201) + u16(3) + u32(40)};
+    for (const std::string& m : messages)
+      hall += std::string(1, static_cast<char>(184)) + fuzz::Part(m) + std::string(1, static_cast<char>(184)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("game_hall", hall);
+  }
 }

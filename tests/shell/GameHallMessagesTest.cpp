@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/Wix_ChessMan.h"
@@ -10,6 +11,7 @@
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
+#include "shell/stage/Dispatch.h"
 #include "ui/Cursor.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
@@ -68,6 +70,15 @@ TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
       {0, B(170), "你的快速消点状态 已经结束了", ""},
       {28201, B(172) + U32(40), "", "你的神佑丹消了40学点"},
       {44232, B(172) + U32(40), "", ""},
+      {0, B(5), "目前没有任何武功记录", ""},
+      {0, B(31) + B(1) + B(0), "造营火数量客满，请稍待...", ""},
+      {0, B(31) + B(2) + B(0), "放置烤肉架失败", ""},
+      {0, B(31) + B(2) + B(1), "", ""},
+      {0, B(33) + U16(4) + U32(20002) + B(0), "此桌已经有人开局", ""},
+      {0, B(33) + U16(4) + U32(10001) + B(1), "", ""},
+      {0, B(35) + B(0), "开桌失败", ""},
+      {0, B(36) + B(3), "加入成功", ""},
+      {0, B(36) + B(0), "加入失败", ""},
       // A cut field ends the case.
       {0, B(98) + U16(12), "", ""},
   };
@@ -81,6 +92,81 @@ TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
     EXPECT_EQ(wb_MessageForm->Caption, c.Box);
   }
   EXPECT_EQ(wb_Role1->FCastrated, 1);
+}
+
+// Every sub-code of the mixed game message reaches its handler; the rest goes to the
+// not-built seam under the dispatcher's name.
+TEST_F(GameHallMessages, RoutingOfEverySubCode) {
+  struct Range {
+    int First, Last;
+    const char* Name;
+  } const kRoutes[] = {
+      {1, 1, "OnSkyLantern"},        {2, 2, "OnPoisonResult"},      {3, 3, "OnItemValue"},
+      {4, 4, "OnCashGift"},          {5, 5, "OnArtRecords"},        {6, 6, "OnArtRecordResult"},
+      {7, 7, "OnPracticeCursor"},    {8, 8, "OnPracticeBroken"},    {9, 9, "OnArtPractice"},
+      {10, 10, "ShowCompositeTalk"}, {11, 11, "OnTreasureMap"},     {16, 16, "OnSelfCastration"},
+      {17, 19, "OnPouchAndChest"},   {20, 25, "OnPlacedObjectMessage"}, {26, 28, "OnBarbecueMessage"},
+      {29, 30, "OnGrillItem"},       {31, 31, "OnFirePlaced"},      {33, 33, "OnTableTaken"},
+      {35, 35, "OnTableOpened"},     {36, 36, "OnTableJoined"},     {38, 38, "OnTablePlayerLeft"},
+      {41, 41, "OnSeatList"},        {43, 43, "OnHorseRest"},       {51, 65, "OnMahjongMessage"},
+      {70, 78, "OnChessGame"},       {90, 95, "OnPlacedObjectMessage"}, {97, 97, "OnQuizResult"},
+      {98, 98, "OnSandCastleCount"}, {99, 99, "OnPlaceRefused"},    {100, 109, "OnGoGameMessage"},
+      {110, 119, "OnGoBangMessage"}, {150, 150, "OnStateMarkAndGuess"}, {151, 154, "OnPouchAndChest"},
+      {162, 163, "OnPlacedObjectMessage"}, {164, 164, "OnWeatherSwitch"}, {170, 170, "OnQuickPointEnded"},
+      {171, 171, "OnPillTimer171"},  {172, 172, "OnPillEnded"},     {175, 175, "OnQuizAnswer"},
+      {177, 177, "OnPouchList"},     {178, 178, "OnPouchStored"},   {179, 179, "OnPouchTakenOut"},
+      {180, 180, "OnPouchFlag"},     {181, 181, "OnChildInfo"},     {183, 183, "OnQuizAnswer"},
+      {185, 185, "OnQuizAnswer"},
+  };
+  for (int sub = 0; sub < 256; ++sub) {
+    const char* want = "DispatchGameMessage";
+    for (const Range& r : kRoutes)
+      if (sub >= r.First && sub <= r.Last) want = r.Name;
+    EXPECT_STREQ(ServerDispatch().EntryName(184, B(sub)), want) << sub;
+  }
+}
+
+// Item changes of the grill and the value word; art practice keeps unknown arts out.
+TEST_F(GameHallMessages, GrillItemsValuesAndArtPractice) {
+  Twb_Role& role = *wb_Role1;
+  constexpr uint16_t kMeat = 45030;
+  TLentItemRecords records(100);
+  records.Define(kMeat, 20);
+  const int32_t before = role.CountBagItem(kMeat);
+  wb_CommandForm->FUseItemNo = 0;
+  for (int i = 0; i < 2; ++i) Handle(184, B(30) + U16(kMeat) + U16(0) + B(200));
+  EXPECT_EQ(role.CountBagItem(kMeat), before + 2);
+  EXPECT_EQ(wb_CommandForm->FUseItemNo, kMeat);
+  size_t hot = 0;
+  for (const auto& m : wb_NoteForm->FMessages) hot += m.Text.find("趁热吃吧") != std::string::npos;
+  EXPECT_EQ(hot, 1u);
+  Handle(184, B(29) + U16(kMeat) + U16(0) + B(200));
+  EXPECT_EQ(role.CountBagItem(kMeat), before + 1);
+  EXPECT_NE(Notices().find("已经置入烤肉架"), std::string::npos);
+  Handle(184, B(3) + U16(kMeat) + U16(0) + B(200) + U16(0) + U16(9));
+  Handle(184, B(29) + U16(kMeat) + U16(9) + B(200));
+  EXPECT_EQ(role.CountBagItem(kMeat), before);
+  // Practice of an art the player does not have changes no record.
+  const auto arts = role.FArts;
+  Handle(184, B(9) + U16(9999) + U16(3) + U32(40));
+  for (size_t i = 0; i < arts.size(); ++i) {
+    EXPECT_EQ(role.FArts[i].ArtNo, arts[i].ArtNo);
+    EXPECT_EQ(role.FArts[i].Level, arts[i].Level);
+  }
+  EXPECT_NE(Notices().find("」，等级：3，熟练度：40"), std::string::npos);
+}
+
+// Another player leaving the own table ends its game; the own leaving does not.
+TEST_F(GameHallMessages, TheOtherPlayerLeavingEndsTheTableGame) {
+  Handle(184, B(41) + U16(3) + B(37) + U32(10001) + U32(20002));
+  ASSERT_NE(wb_ChessMan, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSmallGame, 37u);
+  Handle(184, B(38) + U16(3) + U32(10001));
+  EXPECT_NE(wb_ChessMan, nullptr);
+  Handle(184, B(38) + U16(3) + U32(20002));
+  EXPECT_EQ(wb_ChessMan, nullptr);
+  EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
+  EXPECT_NE(Notices().find("对方已离开此局"), std::string::npos);
 }
 
 TEST_F(GameHallMessages, HorseRestIsOffsetBy60000) {

@@ -739,6 +739,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
+  TickGameHall(elapsed);
   TickShows(elapsed);
   TickPlaced(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -228,6 +228,15 @@ class TDevSession {
   void SendOwnStall();
   void SendItemChanges(uint64_t elapsedMs);
   void SendKiteSpent(uint64_t elapsedMs);
+  // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
+  // message of each every two seconds from the scenario's start; the player's table
+  // requests (a flower comes back replaced).
+  void TickGameHall(uint64_t elapsedMs);
+  void OnMahjongRequest(const std::string& message);
+  std::vector<std::string> MahjongHand() const;
+  std::vector<std::string> ChessGame() const;
+  uint32_t HallPlayer(size_t i) const;
+  size_t FMahjongSent = 0, FChessSent = 0;
   // Gathering work (DevSessionWork.cpp): a work request waits a step, then its result
   // and the spot's report (or the zone's end) go out; the own child's work is granted
   // with the state of its skill (191/76), farming only on a free plot of a farm map.

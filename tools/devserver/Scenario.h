@@ -294,6 +294,11 @@ struct TScenario {
   // [carts]: the demo carriage line's round on the scenario's map, in seconds (0: no
   // carts), see DevSessionCarts.cpp.
   int CartRound = 0;
+  // [hall]: seconds after the entry when the scripted mahjong hand and the chess game
+  // start (0: not played), see DevSessionGameHall.cpp.
+  struct THall {
+    int Mahjong = 0, Chess = 0;
+  } Hall;
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;

@@ -2,7 +2,7 @@
 
 namespace {
 // The board's top-left point and the spacing of its lines, in pixels.
-constexpr int32_t kBoardLeft = 180, kBoardTop = 40, kStep = 50;
+constexpr int32_t kBoardLeft = 200, kBoardTop = 6, kStep = 41;
 // A piece's picture is 43 x 47 pixels from its position.
 constexpr int32_t kPieceW = 43, kPieceH = 47;
 }  // namespace
@@ -18,6 +18,21 @@ Twix_ChessMan::Twix_ChessMan() {
     pc.X = -100;
     pc.Y = -100;
   }
+  // The opening position: each side's back row, two cannons and five soldiers; the
+  // second side stands on the mirrored points.
+  static constexpr uint8_t kOpening[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 26, 28, 30, 32, 34, 36};
+  for (uint8_t i = 0; i < 16; ++i)
+    for (uint8_t side = 0; side < 2; ++side) {
+      const auto m = static_cast<uint8_t>(i + 1 + side * 16);
+      const uint8_t p = side == 0 ? kOpening[i] : Mirror(kOpening[i]);
+      PointAt(p).Piece = m;
+      PointAt(p).Piece2 = static_cast<uint8_t>(side + 1);
+      TPiece& pc = PieceOf(m);
+      pc.Point = p;
+      pc.X = PointAt(p).X;
+      pc.Y = PointAt(p).Y;
+      pc.Rect = {pc.X, pc.Y, pc.X + kPieceW, pc.Y + kPieceH};
+    }
 }
 
 bool Twix_ChessMan::Move(uint8_t M, uint8_t F, uint8_t T, uint8_t X) {

@@ -1,15 +1,23 @@
 // The small notices of the mixed game message (184) and the Chinese chess table: poison,
 // art records, quiz answers, the placed objects' limits, castration, the pill ends,
 // and the moves, clocks and result of a chess game in the game hall.
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
 #include "features/minigames/B_GoGame.h"
+#include "features/minigames/TableGames.h"
 #include "features/minigames/Wix_ChessMan.h"
+#include "features/martial/KFManager.h"
 #include "hud/CommandForm.h"
+#include "items/ListPopKit.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SmallGame.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -282,9 +290,164 @@ void OnPillTimer171(TStageContext&, TPayloadReader&) {
   wb_Cursor->SetActionMode(1);
 }
 
+// An item changes its value word (a charged item used up, a weapon worn).
+void OnItemValue(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint16_t old = r.U16("the old value");
+  const uint8_t tag = r.U8("the tag");
+  r.Skip(2, "the unread word");
+  const uint16_t now = r.U16("the new value");
+  if (wb_Role1) wb_Role1->SetItemValue(item, old, now, tag);
+}
+
+// The martial-art records: a list opens the record window; none is said.
+void OnArtRecords(TStageContext&, TPayloadReader& r) {
+  if (r.AtEnd()) return Notice("目前没有任何武功记录");
+  NotBuilt("features/martial", "martial-art record window");
+}
+
+// Practice of a recorded art: only an art the player has changes.
+void OnArtPractice(TStageContext&, TPayloadReader& r) {
+  const uint16_t art = r.U16("the art");
+  const uint16_t level = r.U16("the level");
+  const uint32_t practice = r.U32("the practice");
+  Twb_Role* role = wb_Role1;
+  if (!role) return;
+  bool known = false;
+  for (const TRoleArtRecord& a : role->FArts) known = known || a.ArtNo == art;
+  if (known) role->SetArtRecord(art, level, practice);
+  const std::string name = wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string();
+  Notice("修练「" + name + "」，等级：" + std::to_string(level) + "，熟练度：" + std::to_string(practice));
+}
+
+// A bag entry in use (state 0) or bound to the item bar (state 20) is freed.
+void FreeBagEntry(uint16_t item, uint16_t value, uint8_t tag) {
+  if (wb_Role1 && !wb_Role1->RemoveBagItem(item, value, 0, tag)) wb_Role1->RemoveBagItem(item, value, 20, tag);
+}
+
+// The grill: meat put on it, meat done, and the fire and grill placed.
+void OnGrillItem(TStageContext&, TPayloadReader& r) {
+  const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  if (sub == 29) {
+    Notice(listpop::ItemName(item) + "已经置入烤肉架");
+    return FreeBagEntry(item, value, tag);
+  }
+  if (wb_CommandForm && wb_CommandForm->FUseItemNo != item) {
+    Notice("香喷喷，热腾腾的" + listpop::ItemName(item) + "，好烫哦！趁热吃吧！");
+    wb_CommandForm->FUseItemNo = item;
+  }
+  if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, tag);
+}
+
+void OnFirePlaced(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the kind");
+  const bool done = r.U8("the result") == 1;
+  constexpr uint16_t kCampfire = 45028, kGrill = 45029;
+  if (kind == 1) {
+    if (done) FreeBagEntry(kCampfire, 0, 200);
+    else Notice("造营火数量客满，请稍待...");
+  } else if (kind == 2) {
+    if (done) FreeBagEntry(kGrill, 0, 200);
+    else Notice("放置烤肉架失败");
+  }
+}
+
+// The game hall's answers on opening, joining and leaving a table. The hall window
+// and its menu are not built: what they would take goes to the not-built seam.
+void OnTableTaken(TStageContext&, TPayloadReader& r) {
+  r.Skip(2, "the table");
+  const auto id = static_cast<int32_t>(r.U32("the character"));
+  if (r.U8("the result") != 1) return Notice("此桌已经有人开局");
+  if (IsOwn(id)) NotBuilt("features/games", "game hall menu");
+}
+
+void OnTableOpened(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the result") != 1) return Notice("开桌失败");
+  NotBuilt("features/games", "game hall window");
+}
+
+void OnTableJoined(TStageContext&, TPayloadReader& r) { Notice(r.U8("the seat") != 0 ? "加入成功" : "加入失败"); }
+
+// A player left a table: a table game of the own table ends when it was the other one.
+void OnTablePlayerLeft(TStageContext&, TPayloadReader& r) {
+  NotBuilt("features/games", "game hall window");
+  r.Skip(2, "the table");
+  const auto id = static_cast<int32_t>(r.U32("the character"));
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene || scene->FSceneKind != 3 || scene->FTablePlayers.empty() || IsOwn(id)) return;
+  const auto& list = scene->FTablePlayers;
+  if (std::find(list.begin(), list.end(), id) == list.end()) return;
+  if (!IsTableGame(scene->FSmallGame) && scene->FSmallGame != 55) return;
+  scene->EndSmallGame();
+  Notice("对方已离开此局");
+}
+
+// The table the own character sits at, which the table's game sends with its requests.
+uint16_t wb_HallTableNo = 0;
+
+// The seat list of a game-hall table: its number, its game and the players' ids in
+// seat order. The hall window that would show it is not built; the list still seats
+// the table, and a table that seats the own character starts its game in the scene.
+void OnSeatList(TStageContext&, TPayloadReader& r) {
+  NotBuilt("features/games", "game hall window");
+  const uint16_t table = r.U16("the table");
+  const uint8_t game = r.U8("the game");
+  std::vector<int32_t> players;
+  while (!r.AtEnd() && players.size() < 4) players.push_back(static_cast<int32_t>(r.U32("a player")));
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene || !IsTableGame(game)) return;
+  scene->FTablePlayers = players;
+  wb_HallTableNo = table;
+  bool seated = false;
+  for (int32_t id : players) seated = seated || IsOwn(id);
+  if (seated && scene->FSceneKind != 3) scene->StartSmallGame(game);
+}
+
 }  // namespace
 
+namespace {
+
+// Makes the table games and hands every other number to the maker installed before.
+struct TTableGameMaker {
+  TSmallGameMaker Other;
+  std::unique_ptr<ISmallGame> operator()(uint32_t game, int32_t setup) const {
+    if (!IsTableGame(game)) return Other ? Other(game, setup) : nullptr;
+    const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
+    const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+    return MakeTableGame(game, players, own, wb_HallTableNo);
+  }
+};
+
+}  // namespace
+
+// The table games join whatever maker the client has for the other small games; a
+// second install keeps the first.
+void InstallTableGames() {
+  TSmallGameMaker current = SetSmallGameMaker({});
+  if (current.target<TTableGameMaker>()) {
+    SetSmallGameMaker(std::move(current));
+    return;
+  }
+  SetSmallGameMaker(TTableGameMaker{std::move(current)});
+}
+
+void RegisterMahjongHandlers(TDispatch& d);
+
 void RegisterGameHallHandlers(TDispatch& d) {
+  RegisterMahjongHandlers(d);
+  d.AddSub(184, 41, "OnSeatList", OnSeatList);
+  d.AddSub(184, 3, "OnItemValue", OnItemValue);
+  d.AddSub(184, 5, "OnArtRecords", OnArtRecords);
+  d.AddSub(184, 9, "OnArtPractice", OnArtPractice);
+  d.AddSubs(184, 29, 30, "OnGrillItem", OnGrillItem);
+  d.AddSub(184, 31, "OnFirePlaced", OnFirePlaced);
+  d.AddSub(184, 33, "OnTableTaken", OnTableTaken);
+  d.AddSub(184, 35, "OnTableOpened", OnTableOpened);
+  d.AddSub(184, 36, "OnTableJoined", OnTableJoined);
+  d.AddSub(184, 38, "OnTablePlayerLeft", OnTablePlayerLeft);
   d.AddSub(184, 2, "OnPoisonResult", OnYesNoNotice);
   d.AddSub(184, 6, "OnArtRecordResult", OnYesNoNotice);
   d.AddSub(184, 97, "OnQuizResult", OnYesNoNotice);

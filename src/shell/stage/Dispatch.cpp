@@ -96,6 +96,11 @@ const char* TDispatch::HandlerName(uint8_t Code, const std::string& Payload) con
   return c.Branches && c.Name ? c.Name : e->Name;
 }
 
+const char* TDispatch::EntryName(uint8_t Code, const std::string& Payload) const {
+  const TEntry* e = Resolve(Code, Payload);
+  return e ? e->Name : nullptr;
+}
+
 int TDispatch::HandledCodes() const {
   int n = 0;
   for (const auto& c : FCodes) {

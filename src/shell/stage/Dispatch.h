@@ -54,6 +54,8 @@ class TDispatch {
   // The name of the handler Dispatch calls for the message (a place not built yet
   // included), or null when none.
   const char* HandlerName(uint8_t Code, const std::string& Payload) const;
+  // The name of the entry itself, also under a named branching code.
+  const char* EntryName(uint8_t Code, const std::string& Payload) const;
   // The codes that reach a handler (or a place not built yet) with some payload.
   int HandledCodes() const;
   // The places registered as not built yet: area and what, as Dispatch names them

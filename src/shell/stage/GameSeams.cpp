@@ -420,7 +420,10 @@ TClientNoteSettings gNoteSettings;
 
 }  // namespace
 
+void InstallTableGames();
+
 void InstallGameSeams() {
+  InstallTableGames();
   SetNoticeSink(TNoticeSink{
       [](const std::string& text, int colour) {
         if (wb_NoteForm) wb_NoteForm->AddMessage(text, static_cast<uint8_t>(colour));

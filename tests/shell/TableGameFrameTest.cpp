@@ -1,0 +1,56 @@
+// The game hall's tables in the whole client on the headless host: a seat list opens
+// the mahjong table in place of the map, the deal shows the own hand with the demo's
+// table and tile pictures; the chess board opens the same way (WB_SCREENSHOT=mj.png
+// and WB_SCREENSHOT2=chess.png write the frames out to look at).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DemoClientFixture.h"
+#include "engine/util/FrameClock.h"
+#include "features/minigames/QOR_Mj.h"
+#include "features/minigames/Wix_ChessMan.h"
+#include "scene/SceneCtrl.h"
+#include "engine/pictures/ScreenPics.h"
+
+namespace {
+
+using TableGameFrame = TDemoClientTest;
+
+std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
+std::string B(int v) { return std::string(1, static_cast<char>(v)); }
+
+TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
+  wb_NowTime = 7'000'000;
+  EnterPlaced(1000, 1200, 900);
+  Frames(40);
+  const uint32_t map = FrameHash();
+  const std::vector<uint16_t> mapFrame = host.FrontBuffer();
+  Receive(184, B(41) + U16(7) + B(38) + U32(20001) + U32(10001) + U32(20003) + U32(20004));
+  Receive(184, B(52) + U32(20001) + B(1) + U32(0) + U32(60000) + U32(60000) + U32(60000) + U32(60000) +
+                   std::string{11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36});
+  Frames(3);
+  ASSERT_NE(wb_Mj, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
+  EXPECT_EQ(wb_Mj->FOwnHand.size(), 13u);
+  // The table covers the map above the command panel.
+  ASSERT_NE(wb_ScreenPic, nullptr);
+  const uint16_t tablePixel = wb_ScreenPic->Pixels[50 * wb_ScreenPic->Pitch / 2 + 400];
+  MaybeSaveFrame();
+  const uint32_t table = FrameHash();
+  EXPECT_NE(table, map);
+  EXPECT_EQ(host.FrontBuffer()[50 * 800 + 400], tablePixel);
+  EXPECT_NE(mapFrame[50 * 800 + 400], tablePixel);
+  Receive(184, B(62) + B(2));
+  Frames(3);
+  EXPECT_EQ(wb_Mj, nullptr);
+  Receive(184, B(41) + U16(3) + B(37) + U32(10001) + U32(20001));
+  Frames(3);
+  ASSERT_NE(wb_ChessMan, nullptr);
+  MaybeSaveFrame("WB_SCREENSHOT2");
+  EXPECT_NE(FrameHash(), table);
+}
+
+}  // namespace
