@@ -53,6 +53,7 @@ void RegisterTradeBankHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
+void RegisterStorageHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -104,4 +105,5 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterTradeSecureHandlers(d);
   RegisterTradeAuctionHandlers(d);
   RegisterNotBuiltCodes(d);
+  RegisterStorageHandlers(d);
 }
