@@ -77,7 +77,8 @@ TEST_F(Service, ZodiacValues) {
       {8, U8(1) + U8(243), 0, 0},
       {8, U8(1) + U8(242), 242, 0},
       {3, U16(250), 0, 17},
-      {3, U16(4100), 0, 0},  // a derived byte above 254 ends the message
+      {3, U16(4100), 0, 251},
+      {3, U16(4200), 0, 0},  // a derived byte above 254 ends the message
   };
   for (const auto& c : cases) {
     wb_ServiceState.Clear();
@@ -104,7 +105,7 @@ TEST_F(Service, ConfessionRequestWantsTwentyMinutesOnline) {
 
   Send189(73, U32(30003));  // not on the map
   EXPECT_TRUE(Sent().empty());
-  EXPECT_FALSE(wb_OKCancelForm->Visible);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"上线时数不足"});
 }
 
 TEST_F(Service, ConfessionListIsStoredLastFirst) {
@@ -151,7 +152,9 @@ TEST_F(Service, PassCodeChallenge) {
     EXPECT_EQ(Sent(), c.passes ? std::vector<std::string>{"\x31\xAB\x02" + code} : std::vector<std::string>{})
         << c.typed;
   }
-  if (otherCase != code) EXPECT_FALSE(OnPassCodeEntered(true, false, otherCase));
+  if (otherCase != code) {
+    EXPECT_FALSE(OnPassCodeEntered(true, false, otherCase));
+  }
   EXPECT_FALSE(OnPassCodeEntered(false, false, code)) << "cancel";
   EXPECT_TRUE(Sent().empty());
   Send189(64, U8(3));
@@ -209,7 +212,9 @@ TEST_F(Service, RepairAnswers) {
     wb_ServiceState.RepairActive = true;
     Send189(17, U32(static_cast<uint32_t>(c.id)) + U8(c.answer));
     EXPECT_EQ(Notices(), c.notices) << c.id << "/" << int{c.answer};
-    if (c.answer != 1) EXPECT_FALSE(wb_ServiceState.RepairActive);
+    if (c.answer != 1) {
+      EXPECT_FALSE(wb_ServiceState.RepairActive);
+    }
   }
 }
 

@@ -186,7 +186,9 @@ TEST_F(Storage, MedicineLinesFollowTheWithdrawals) {
   for (int left = 2; left >= 0; --left) {
     Click(1);
     EXPECT_EQ(Sent(), std::vector<std::string>{one});
-    if (left > 0) EXPECT_EQ(Lines().front(), "Herb        x " + std::to_string(left));
+    if (left > 0) {
+      EXPECT_EQ(Lines().front(), "Herb        x " + std::to_string(left));
+    }
   }
   EXPECT_EQ(Lines(), std::vector<std::string>{"Ore         x 2"}) << "the third piece took the line";
   Click(1, true);
