@@ -429,4 +429,50 @@ FUZZ_SEEDS(stage) {
               fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("game_hall", hall);
   }
+  // The stores and services in the world: the strong box (185/34-40), the teleport
+  // point (185/31, 32, 48), the storage box (169/174-176), and the services of 189
+  // (small answers, zodiac, confession board, pass code, advanced skills, alchemy),
+  // each whole and cut short.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    const std::string entry = u16(101) + u16(1) + std::string{0} + u16(3);
+    const std::string none = u16(101) + u16(1) + std::string{0} + u16(0);
+    std::string stores{3, 0};
+    stores += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::pair<int, std::string> messages[] = {
+        {185, std::string{34}},
+        {185, std::string{35} + u32(900) + entry},
+        {185, std::string{36} + entry + none + entry},
+        {185, std::string{38} + entry},
+        {185, std::string{39} + u32(5000)},
+        {185, std::string{31, 1}},
+        {185, std::string{32} + u16(1000) + u16(5) + u16(6)},
+        {185, std::string{48, 'a', '@', '1'}},
+        {169, std::string{static_cast<char>(174), 1} + entry + none + entry},
+        {169, std::string{static_cast<char>(175), 1} + entry},
+        {169, std::string{static_cast<char>(176), 1} + entry},
+        {189, std::string{4, 1, 2} + u16(3) + u32(4)},
+        {189, std::string{37} + std::string(55, 1)},
+        {189, std::string{38}},
+        {189, std::string{63, 2} + std::string(60, 'a')},
+        {189, std::string{63, 1} + std::string(600, 'b')},
+        {189, std::string{64, 1, 1, 1}},
+        {189, std::string{67} + std::string(135, 0)},
+        {189, std::string{68, 2} + u32(10001) + u32(1) + u16(2) + std::string{2, 'x', 'y'} + u32(1) + u32(2) + std::string{1}},
+        {189, std::string{69, 5} + u32(10001) + std::string{3, 1}},
+        {189, std::string{69, 3} + u16(250)},
+        {189, std::string{73} + u32(10001)},
+        {189, std::string{3} + u32(10001) + std::string{1} + u16(7)},
+        {189, std::string{8, 1, 2, 3} + u32(9) + u16(30)},
+        {189, std::string{10, 1} + u16(101) + u16(1) + std::string{0}},
+        {189, std::string{17} + u32(10001) + std::string{3}},
+        {189, std::string{34, 2} + u16(7) + u32(9)},
+        {189, std::string{36} + u16(101) + u16(1) + std::string{0, 2}},
+    };
+    for (const auto& [code, m] : messages)
+      stores += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("stores_and_services", stores);
+  }
 }

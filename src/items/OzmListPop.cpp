@@ -373,6 +373,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       for (const auto& [key, e] : entries) {
         f.AddOption(Pad("%-12s", ItemName(e.ItemNo)) + "x " + Num(e.Count));
         f.FRowValues.push_back(e.ItemNo);
+        f.FRowValues2.push_back(e.Count);
       }
       f.ShowList(2);
       break;

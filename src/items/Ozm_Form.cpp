@@ -11,7 +11,6 @@
 #include "items/ListPopKit.h"
 #include "items/ValentNotePop.h"
 #include "net/PayloadReader.h"
-#include "text/LocaleText.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/FeatureHelpers.h"
@@ -258,11 +257,14 @@ void TOzm_Form::FillExchangeTab(int32_t tab) {
 
 bool TOzm_Form::LoadServerList() {
   FServers.clear();
-  for (const std::string& line : ReadServerList(ServerListFileName())) {
+  const std::string file = ServerListFileName();
+  const std::vector<std::string> lines = ReadServerList(file);
+  if (lines.empty()) WriteErrorLog("server list " + file + " is missing, unreadable or empty: no server to move to");
+  for (const std::string& line : lines) {
     if (FServers.size() >= kServerLimit) break;
     const size_t star = line.find('*');
     TServerEntry e;
-    e.DisplayName = LocalText(line.substr(0, star));
+    e.DisplayName = line.substr(0, star);
     if (star != std::string::npos) {
       const size_t end = line.find('*', star + 1);
       e.ServerName = line.substr(star + 1, end == std::string::npos ? std::string::npos : end - star - 1);

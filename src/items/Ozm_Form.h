@@ -255,6 +255,13 @@ class TOzm_Form : public Twb_Form {
   void ShowRowItemInfoB(int32_t row);
   void DrawOnlineMark(int32_t row);
   void DrawTrueMartialHover(int32_t row);
+  // ---- The strong box and the storage box (StorageLists.h) ----
+  void PickStrongBoxItem(int32_t row);
+  void AskStrongBoxCount(int32_t row);
+  void HoverStoreItem(int32_t index);
+  void PickStorageOne(int32_t row);
+  void PickStorageCount(int32_t row);
+  void ShowStorageItem(int32_t index);
 
   static constexpr uint16_t kBlue = 0x001F;
   static constexpr uint16_t kHighlight = 0xF800;

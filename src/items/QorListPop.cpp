@@ -394,9 +394,11 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       f.FOnChoose = HANDLER(PickMigrationServer);
       f.LoadServerList();
       const std::string current = game.CurrentServerName();
-      for (const TOzm_Form::TServerEntry& e : f.FServers) {
+      for (size_t i = 0; i < f.FServers.size(); ++i) {
+        const TOzm_Form::TServerEntry& e = f.FServers[i];
         if (e.DisplayName.empty()) continue;
         f.AddOption(e.DisplayName + (e.ServerName == current ? " (※目前)" : ""));
+        f.FRowValues.push_back(static_cast<int32_t>(i + 1));
       }
       f.ShowList(2);
       break;

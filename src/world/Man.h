@@ -486,6 +486,8 @@ class Twb_Man : public TMapObject {
     std::unique_ptr<Twb_Mem8bit> Ground, Closing;
   };
   TTeleportEffect FTeleport;
+  // Seven mark bytes the service messages set (index 0 is also the single mark).
+  std::array<uint8_t, 7> FServiceMarks{};
   // On 0 stops the effect; otherwise starts it with Kind.
   void StartTeleportEffect(uint8_t On, uint8_t Kind);
   // Once per frame while the effect is active.

@@ -862,6 +862,20 @@ class Twb_Role {
   uint8_t FSpecialArtCount = 0;
   // 1 while the money is locked: the bank does not open.
   uint8_t FMoneyLock = 0;
+  // The service records, value and hired servant that message 189 keeps.
+  struct TServiceRecord {
+    uint8_t Kind = 0;
+    uint32_t Value = 0;
+  };
+  std::array<TServiceRecord, 11> FServiceRecords{};
+  uint32_t FServiceValue = 0;
+  struct TServantRecord {
+    uint8_t Kind = 0;
+    uint8_t Value = 0;
+    uint32_t Value32 = 0;
+  };
+  TServantRecord FServant{};
+  uint16_t FWorkArea = 0;  // the resource area the character may work in
   // The item number of the tool in the hand (0: none).
   uint16_t FHeldTool = 0;
 

@@ -520,6 +520,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEventNpc();
   SendChildren(a);
   SendLists(a);
+  SendStores(a);
   SendRefuseReceiveList(a);
   SendFollowers(a);
   SendCompanions(a);

@@ -143,6 +143,12 @@ class TDevSession {
   // The 0x31 commands the demo answers: the confession board's two queries
   // (DevSessionConfession.cpp).
   void OnCommand31(const std::string& message);
+  // The stores of an account with "stores = yes": the strong box's list (185/36), the
+  // storage box (169/174) and a pass-code challenge (189/64) after the world; a
+  // storage withdrawal (0x31 0x78) and the typed pass code (0x31 0xAB) are answered
+  // (DevSessionStorage.cpp). True when the command was one of them.
+  void SendStores(const TScenarioAccount& a);
+  bool OnStoreCommand(const std::string& message);
   // The scenario's map effects, once the character stands in the world.
   void SendEffects();
   void SendPlacedObjects();

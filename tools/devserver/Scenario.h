@@ -19,7 +19,9 @@
 //              refuse = NAME, NAME, ... (at most 30; the refuse-to-receive list,
 //              190/4 after the world), sect = ID (the own player record's sect),
 //              mercenaries = NAME, NAME, ... (at most 4; the first follows, 183/4
-//              and 183/9 after the world; 97 03 and 97 1A answered with the list)
+//              and 183/9 after the world; 97 03 and 97 1A answered with the list),
+//              stores = yes | no (the strong box, the storage box and a pass-code
+//              challenge after the world)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -112,6 +114,9 @@ struct TScenarioAccount {
   // GBK names (at most 10 bytes) of the hired mercenaries, catalogue numbers 1, 2, ...;
   // the first follows the character. None: no mercenary.
   std::vector<std::string> Mercenaries;
+  // The strong box, the storage box and a pass-code challenge after the world
+  // (DevSessionStorage.cpp).
+  bool Stores = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

@@ -55,6 +55,7 @@ void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
+void RegisterStorageHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -108,4 +109,5 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterTradeAuctionHandlers(d);
   RegisterPastimeHandlers(d);
   RegisterNotBuiltCodes(d);
+  RegisterStorageHandlers(d);
 }

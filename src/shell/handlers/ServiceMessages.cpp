@@ -1,21 +1,236 @@
-// Message 189: the resource areas and the stalls on the map (the world's placed
-// objects, sub-codes 2, 26, 27, 46 and 47); the own stall's list is
-// OwnStallMessages.cpp's; sub-code 20 carries the battle units' effect numbers
-// (BattleItemMessages.cpp). Its other sub-codes belong to features that are not built
-// yet.
+// Message 189, the services of the game world. The world's placed objects take
+// sub-codes 2, 26, 27, 46 and 47; the own stall's list is OwnStallMessages.cpp's;
+// sub-code 20 carries the battle units' effect numbers (BattleItemMessages.cpp); the
+// advanced skills, repair and furnace are AdvancedSkillMessages.cpp's, the pass code
+// and the confession board PassCodeMessages.cpp's. The small services are answered
+// here; the portable stalls wait for their feature.
+#include <algorithm>
 #include <string>
 
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "net/Commute.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
 #include "shell/handlers/BattleItemMessages.h"
+#include "shell/handlers/ServiceState.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "ui/OKCancelForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Ozm_ItemNpcManager.h"
+#include "world/Role.h"
+
+void RegisterPassCodeHandlers(TDispatch& d);
+void RegisterAdvancedSkillHandlers(TDispatch& d);
 
 namespace {
+
+constexpr uint32_t kConfessionOnlineTime = 1200;
+
+void Notice(const std::string& text, int colour = 0) { AddNotice(text, colour); }
+
+void Send(const std::string& bytes) {
+  if (wb_Commute) wb_Commute->SendMsg(bytes);
+}
+
+std::string U32(uint32_t v) { return Twb_MsgSender::U32(v); }
+
+Twb_Man* ManOnMap(int32_t id) {
+  Twb_ManManager* mans = wb_ManManager;
+  return mans ? mans->GetByIndex(mans->IndexOfId(id)) : nullptr;
+}
 
 // The sub-codes registered for it are exactly the ones the world's placed objects take.
 void OnPlacedServiceMessage(TStageContext&, TPayloadReader& r) {
   HandlePlacedServiceMessage(static_cast<uint8_t>(r.CurrentSubCode()), r);
+}
+
+void Ignore(TStageContext&, TPayloadReader&) {}
+
+void OnAdvancedSkillRecords(TStageContext&, TPayloadReader& r) {
+  for (size_t j = 0; r.Has(8); ++j) {
+    if (j >= 16) return;
+    TRolePracticeRecord rec;
+    rec.Kind = r.U8("the kind");
+    rec.Skill = r.U8("the sub-kind");
+    rec.Value16 = r.U16("the level");
+    rec.Value32 = r.U32("the experience");
+    if (wb_Role1) wb_Role1->FPracticeRecords[j] = rec;
+  }
+}
+
+void OnAdvancedSkillDeleted(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the kind");
+  const uint8_t sub = r.U8("the sub-kind");
+  if (wb_Role1) wb_Role1->RemovePracticeRecord(kind, sub);
+}
+
+void OnServiceRecords(TStageContext&, TPayloadReader& r) {
+  if (!wb_Role1) return;
+  auto& records = wb_Role1->FServiceRecords;
+  records = {};
+  for (auto& rec : records) {
+    rec.Kind = r.U8("the service kind");
+    rec.Value = r.U32("the service value");
+  }
+}
+
+// The server's check of the client: a fixed answer.
+void OnServiceCheck(TStageContext&, TPayloadReader&) {
+  Send(std::string{'\x3D', '\x07'} + "Vq2%Lr8" + std::string(6, '\0'));
+}
+
+void OnOfflinePractice(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  if (result == 1) Notice(std::string("离线练功") + "设定成功");
+  if (result == 2) Notice(std::string("离线练功") + "设定失败");
+}
+
+void OnPetByte(TStageContext&, TPayloadReader& r) {
+  const uint8_t v = r.U8("the pet byte");
+  if (wb_Role1) wb_Role1->FPetOut = v;
+}
+
+void OnServiceValue(TStageContext&, TPayloadReader& r) {
+  const uint32_t v = r.U32("the service value");
+  if (wb_Role1) wb_Role1->FServiceValue = v;
+}
+
+void OnQuizQuestion(TStageContext&, TPayloadReader& r) {
+  r.U16("the question number");
+  r.U8("the doubled flag");
+  NotBuilt("features/mall", "quiz question page");
+}
+
+void OnRankRecords(TStageContext&, TPayloadReader& r) {
+  const std::string bytes = r.Bytes(3 * TServiceState::kRankBytes, "the ranking records");
+  TServiceState& s = wb_ServiceState;
+  for (size_t i = 0; i < 3; ++i) {
+    auto& rec = s.RankRecords[i];
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * rec.size()), rec.size(), rec.begin());
+    if (rec[28] != 0) continue;
+    static const std::string kVacant = "从缺";
+    rec[29] = static_cast<uint8_t>(kVacant.size());
+    std::copy(kVacant.begin(), kVacant.end(), rec.begin() + 30);
+    rec[8] = 0;
+  }
+  if (wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_ManManager->FOwnMan->GetMapNo() == 2800)
+    NotBuilt("world", "ranking NPC figures");
+}
+
+void OnExchangeResult(TStageContext& Stage, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the kind");
+  const int32_t id = r.I32("the character");
+  if (id != Stage.OwnId()) return;
+  const std::string rest = r.Rest();
+  TPayloadReader d(rest, 0);
+  if (kind == 2) {
+    d.Skip(6, "the values");
+    const uint8_t length = d.U8("the text length");
+    d.Skip(length + 8u, "the text and values");
+    switch (d.U8("the result")) {
+      case 0: Notice("兑换失败！"); break;
+      case 1: Notice("兑换成功！"); break;
+      case 2: Notice(" 验证码错误！ 请至挖宝馆手机WAP网页进行确认。"); break;
+      default: break;
+    }
+  } else if (kind == 3) {
+    d.Skip(6, "the values");
+    Notice("获得酷币" + std::to_string(d.U32("the coins")));
+  }
+}
+
+void MarkMen(TPayloadReader& r, bool single) {
+  while (r.Has(single ? 4 : 6)) {
+    const int32_t id = r.I32("the character");
+    uint8_t index = 0, on = 1;
+    if (!single) {
+      index = r.U8("the mark");
+      on = r.U8("the switch");
+      if (index > 6) return;
+    }
+    if (Twb_Man* man = ManOnMap(id)) man->FServiceMarks[index] = on != 0 ? 1 : 0;
+  }
+}
+
+void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
+  TServiceState& s = wb_ServiceState;
+  switch (r.U8("the kind")) {
+    case 1: {
+      const uint8_t result = r.U8("the result");
+      if (result == 1) Notice("获得一颗五行内丹");
+      if (result == 2) Notice("选择失败");
+      break;
+    }
+    case 2: {
+      const std::string block = r.Bytes(s.Zodiac.size(), "the zodiac block");
+      std::copy(block.begin(), block.end(), s.Zodiac.begin());
+      break;
+    }
+    case 3: {
+      s.ZodiacValue = r.U16("the zodiac value");
+      const int derived = s.ZodiacValue / 100 * 6 + 5;
+      if (derived > 254) return;
+      s.ZodiacDerived = static_cast<uint8_t>(derived);
+      break;
+    }
+    case 4: s.ZodiacValue32 = r.U32("the zodiac value"); break;
+    case 5: MarkMen(r, false); break;
+    case 6:
+      if (r.U8("the result") == 1) {
+        Notice("转换成功");
+        Send(std::string{'\x31', '\xAF', '\x02'});
+      } else {
+        Notice("转换失败");
+      }
+      break;
+    case 7: MarkMen(r, true); break;
+    case 8: {
+      const uint8_t result = r.U8("the result");
+      const uint8_t strength = r.U8("the strength");
+      Notice(result == 1 ? "强化成功" : "强化失败");
+      s.Strengthen = strength > 242 ? 0 : strength;
+      break;
+    }
+    default: break;
+  }
+}
+
+void OnMoneyHouseLock(TStageContext&, TPayloadReader& r) {
+  const uint8_t v = r.U8("the lock");
+  if (wb_Role1) wb_Role1->FMoneyLock = v;
+  if (v == 0) Notice("钱庄已开锁", 3);
+  if (v == 1) Notice("钱庄已上锁", 3);
+}
+
+void OnSlotMachineBonus(TStageContext&, TPayloadReader& r) {
+  r.U16("the bonus");
+  NotBuilt("features/minigames", "slot machine bonus");
+  Notice("恭喜获得\"拉霸加码送\"一次机会");
+}
+
+void AnswerConfession(bool ok, int32_t id) {
+  if (id == -1) return;
+  Send(std::string{'\x31', '\xB3', '\x02', ok ? '\x01' : '\x02'} + U32(static_cast<uint32_t>(id)));
+}
+
+void OnConfessionRequest(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t id = r.I32("the character");
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (Stage.FServerPlayTime < kConfessionOnlineTime) {
+    AnswerConfession(false, id);
+    Notice("上线时数不足");
+    return;
+  }
+  if (wb_OKCancelForm) wb_OKCancelForm->Confirm(id, "是否接受" + man->GetName() + "告白", AnswerConfession);
+}
+
+void OnRoleAttribute53(TStageContext&, TPayloadReader& r) {
+  const uint16_t v = r.U16("the value");
+  if (wb_Role1) wb_Role1->StoreAttribute(53, v);
 }
 
 }  // namespace
@@ -26,5 +241,25 @@ void RegisterServiceHandlers(TDispatch& d) {
   d.AddSubs(189, 26, 27, "OnPlacedServiceMessage", OnPlacedServiceMessage);
   d.AddSubs(189, 46, 47, "OnPlacedServiceMessage", OnPlacedServiceMessage);
   d.AddSub(189, 20, "HandleItemMessage189", OnUnitEffectNumbers);
-  d.RestNotBuilt(189, "DispatchServiceMessage", "features");
+  d.AddSub(189, 4, "OnAdvancedSkillRecords", OnAdvancedSkillRecords);
+  d.AddSub(189, 7, "OnAdvancedSkillDeleted", OnAdvancedSkillDeleted);
+  d.AddSub(189, 37, "OnServiceRecords", OnServiceRecords);
+  d.AddSub(189, 38, "OnServiceCheck", OnServiceCheck);
+  d.AddSub(189, 61, "OnOfflinePractice", OnOfflinePractice);
+  d.AddSub(189, 62, "OnPetByte", OnPetByte);
+  d.AddSub(189, 65, "OnServiceValue", OnServiceValue);
+  d.AddSub(189, 66, "OnQuizQuestion", OnQuizQuestion);
+  d.AddSub(189, 67, "OnRankRecords", OnRankRecords);
+  d.AddSub(189, 68, "OnExchangeResult", OnExchangeResult);
+  d.AddSub(189, 69, "OnZodiacMessage", OnZodiacMessage);
+  d.AddSub(189, 71, "OnMoneyHouseLock", OnMoneyHouseLock);
+  d.AddSub(189, 72, "OnSlotMachineBonus", OnSlotMachineBonus);
+  d.AddSub(189, 73, "OnConfessionRequest", OnConfessionRequest);
+  d.AddSub(189, 74, "OnRoleAttribute53", OnRoleAttribute53);
+  for (const uint8_t sub : {0, 18, 39, 40, 70}) d.AddSub(189, sub, "Ignored", Ignore);
+  d.AddSubs(189, 75, 255, "Ignored", Ignore);
+  RegisterPassCodeHandlers(d);
+  RegisterAdvancedSkillHandlers(d);
+  // The portable stalls (21-33, 41-60) other than the own stall's list.
+  d.RestNotBuilt(189, "OnPortableStall", "features/stalls");
 }

@@ -39,7 +39,7 @@ void OnTeleportEffect(TStageContext& Stage, TPayloadReader& r) {
 
 void RegisterTrainingHandlers(TDispatch& d) {
   d.Name(185, "DispatchTrainingMessage");
-  d.AddSub(185, kTeleportEffect, "OnTeleportEffect", OnTeleportEffect);
+  d.AddSub(185, kTeleportEffect, "OnTeleportMemory", OnTeleportEffect);
   d.AddSub(185, 29, "OnCharacterStateFlags", OnCharacterStateFlags);
   d.RestNotBuilt(185, "DispatchTrainingMessage", "features/martial");
 }

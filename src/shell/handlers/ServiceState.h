@@ -1,0 +1,44 @@
+#pragma once
+// What the service messages (189) keep between messages: the three ranking records,
+// the zodiac block, the pass-code challenge and the advanced-skill work that the
+// furnace and the repair window share.
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct TServiceState {
+  // Three 45-byte ranking records: state byte at 28, name (short string) at 29.
+  static constexpr size_t kRankBytes = 45;
+  std::array<std::array<uint8_t, kRankBytes>, 3> RankRecords{};
+  // The zodiac block, its 16-bit value, the derived byte, the 32-bit value and the
+  // strengthen byte.
+  std::array<uint8_t, 29> Zodiac{};
+  uint16_t ZodiacValue = 0;
+  uint8_t ZodiacDerived = 0;
+  uint32_t ZodiacValue32 = 0;
+  uint8_t Strengthen = 0;
+  // The pass-code challenge: index (row in the high byte, column in the low) and the
+  // frame clock at the last one passed.
+  uint16_t PassCodeIndex = 0;
+  uint32_t PassCodeTime = 0;
+  bool PassCodeOpen = false;
+  // The alchemy furnace: repeats left, whether a servant works it and in which mode
+  // (1..4), the start of the running cycle (0: none) and the result flag.
+  int32_t AlchemyRepeats = 0;
+  bool ServantAlchemy = false;
+  uint8_t ServantMode = 0;
+  uint32_t FurnaceCycleStart = 0;
+  bool FurnaceResult = false;
+  // The repair of an advanced item: the own character repairs, a repair runs.
+  bool Repairer = false;
+  bool RepairActive = false;
+  // The work running (0 none).
+  uint32_t WorkCode = 0;
+
+  void Clear() { *this = TServiceState{}; }
+};
+inline TServiceState wb_ServiceState;
+
+// The answer routine of the pass-code form: Ok false is a cancel; LastTry is set when
+// the form's tries are used up. True closes the form.
+bool OnPassCodeEntered(bool Ok, bool LastTry, const std::string& Typed);
