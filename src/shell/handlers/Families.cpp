@@ -53,6 +53,8 @@ void RegisterTradeBankHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
+void RegisterSelfMadeArtHandlers(TDispatch& d);
+void RegisterBattleEntryHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -104,4 +106,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterTradeSecureHandlers(d);
   RegisterTradeAuctionHandlers(d);
   RegisterNotBuiltCodes(d);
+  RegisterSelfMadeArtHandlers(d);
+  RegisterBattleEntryHandlers(d);
 }

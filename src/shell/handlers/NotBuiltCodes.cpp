@@ -18,10 +18,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(89, "OnOrgRules", "features/orgs");
   d.NotBuilt(91, "OnOrgLeaderRecalled", "features/orgs");
   d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
-  d.NotBuilt(99, "OnRoleValues99", "world");
-  d.NotBuilt(111, "OnInnerPower", "features/martial");
-  d.NotBuilt(112, "OnDrillProgress", "features/martial");
-  d.NotBuilt(143, "OnSkillCastResult", "features/martial");
   d.NotBuilt(154, "OnDiceGame", "features/minigames");
   d.NotBuilt(155, "OnDiceResult", "features/minigames");
   d.NotBuilt(158, "OnManState158", "world");
@@ -31,13 +27,9 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(171, "OnGambleTable", "features/minigames");
   d.NotBuilt(173, "OnOrgWarRequest", "features/orgs");
   d.NotBuilt(175, "DispatchPrisonMessage", "features/prison");
-  d.NotBuilt(176, "OnAttributePillResult", "items");
-  d.NotBuilt(179, "OnCombinePartner", "features/martial");
-  d.NotBuilt(182, "OnWugonCreation", "features/martial");
   d.NotBuilt(186, "OnBoatMessage", "features/ships");
   d.NotBuilt(187, "DispatchHouseMessage", "features/houses");
   d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
-  d.NotBuilt(209, "OnBattleEnter", "battle");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
   d.NotBuiltSubs(151, 11, 30, "OnColourBallMessage", "features/minigames");
   d.NotBuiltSubs(151, 31, 50, "OnNumberLotteryMessage", "features/minigames");
