@@ -224,7 +224,8 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
-      if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
+      if (sub == 0x0F || sub == 0x10) OnMasterRequest(m);
+      else if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
@@ -677,6 +678,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   for (uint32_t i = 1; i <= FScenario.Chat.Burst; ++i)
     Send(20, std::string(1, 3) + Utf8ToGbk("公告 第") + std::to_string(i) + Utf8ToGbk("则"));
   if (FScenario.Chat.SecondLog) SendSecondLogNotices();
+  SendApprentices(false);
   // The probes the client answers at once.
   const TScenarioWalker& first = FScenario.Walkers.front();
   Send(7, U32Bytes(first.Id) + U16Bytes(static_cast<uint16_t>(first.X)) + U16Bytes(static_cast<uint16_t>(first.Y)) +

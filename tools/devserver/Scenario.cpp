@@ -552,6 +552,12 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else {
         ok = false;
       }
+    } else if (section == "master" && key == "apprentice") {
+      ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+      if (ok) s.Apprentices.push_back(static_cast<uint32_t>(n));
+    } else if (section == "master" && key == "request") {
+      ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+      if (ok) s.ApprenticeRequest = static_cast<uint32_t>(n);
     } else if (section == "carts") {
       ok = key == "round" && ParseNumber(value, 20, 3600, n);
       if (ok) s.CartRound = static_cast<int>(n);
