@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
-#include "OthersFixture.h"
-#include "features/martial/KFManager.h"
+#include "ArtManagerFixture.h"
 #include "hud/CommandForm.h"
 #include "hud/InfoForm.h"
 #include "shell/handlers/MasterMessages.h"
@@ -16,17 +14,7 @@
 
 namespace {
 
-struct MasterMessages : OthersFixture {
-  TSC_KFManager kf;
-  TSC_KFManager* savedKf = nullptr;
-  void SetUp() override {
-    OthersFixture::SetUp();
-    savedKf = std::exchange(wb_KFManager, &kf);
-  }
-  void TearDown() override {
-    wb_KFManager = savedKf;
-    OthersFixture::TearDown();
-  }
+struct MasterMessages : ArtManagerFixture {
   void Training(uint8_t sub, const std::string& rest) { Dispatch(185, U8(sub) + rest); }
   static std::string Pair(uint16_t art, uint16_t level) { return U16(art) + U16(level); }
   static std::string Named(const std::string& name) { return U8(static_cast<uint8_t>(name.size())) + name; }

@@ -4,28 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
-#include "OthersFixture.h"
+#include "ArtManagerFixture.h"
 #include "battle/DZ.h"
-#include "features/martial/KFManager.h"
 #include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
 #include "world/Role.h"
 
 namespace {
 
-struct SelfMadeArts : OthersFixture {
-  TSC_KFManager kf;
-  TSC_KFManager* savedKf = nullptr;
-  void SetUp() override {
-    OthersFixture::SetUp();
-    savedKf = std::exchange(wb_KFManager, &kf);
-  }
-  void TearDown() override {
-    wb_KFManager = savedKf;
-    OthersFixture::TearDown();
-  }
+struct SelfMadeArts : ArtManagerFixture {
   static std::string Record(uint16_t id, uint8_t kind, const std::string& name) {
     std::string r = U16(id) + U8(kind) + std::string("\x05\x06\x07\x08\x09\x0A", 6);
     r += U8(static_cast<uint8_t>(name.size())) + name;
