@@ -104,7 +104,7 @@ TEST_F(CommandMaster, TheApprenticeLinesRefuseInTheirOrder) {
     Players.GetByIndex(Players.IndexOfId(5000))->FSectId = c.sect;
     Role.FFame = c.fame;
     Log.FMessages.clear();
-    Choice.FShown = false;
+    if (Choice.FShown) Choice.CloseList();
     Twb_CommandForm::PickMasterMenu(c.line);
     if (c.notice) {
       EXPECT_EQ(LastNotice(), c.notice) << c.line;
@@ -149,6 +149,7 @@ TEST_F(CommandMaster, LearningFromTheMasterNeedsTheSectAndAnInterior) {
     Players.GetByIndex(Players.IndexOfId(20001))->FSectId = c.masterSect;
     Log.FMessages.clear();
     Commands->FMasterTarget = 7;
+    H->Hover = nullptr;
     Commands->ClickLearnFromMaster();
     H->Hover = master;
     Commands->ClickLearnFromMaster();

@@ -63,6 +63,7 @@ TEST_F(BattleEntry, TheSeaBattleTellsTheShipAndTheBattleFlagFollowsTheKind) {
     Dispatch(209, Entry(c.kind, c.e));
     EXPECT_EQ(wb_Role1->FBattleFlag, c.flag) << int(c.kind) << " " << c.e;
   }
+  Dispatch(209, Entry(5, 0));
   wb_Role1->FBattleFlagLock = 1;
   Dispatch(209, Entry(3, 5608));
   EXPECT_EQ(wb_Role1->FBattleFlag, 1) << "the lock keeps it";

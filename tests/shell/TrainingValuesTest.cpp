@@ -74,7 +74,7 @@ TEST_F(TrainingValues, TheJadeHeartDrillShowsItsNoticeAndNoCursor) {
   EXPECT_EQ(drill.FLevels[1], 12);
   EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 12);
   EXPECT_EQ(wb_Role1->FBasicSkills[8].Level, 0);
-  EXPECT_EQ(wb_Role1->FEssence, 500);
+  EXPECT_EQ(wb_Role1->FEssence, 1) << "the values stored before the refused art stay";
 }
 
 TEST_F(TrainingValues, ThePillResultsNameTheirTexts) {

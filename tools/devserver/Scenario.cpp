@@ -164,7 +164,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
-                 section != "talk" && section != "carts" && section != "events") {
+                 section != "talk" && section != "carts" && section != "events" && section != "master") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }

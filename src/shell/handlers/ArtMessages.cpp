@@ -1,7 +1,6 @@
 // The own martial arts and training: study progress (104), one learned-art record
 // (128), inner force (111), drill progress (112), a skill's cast result (143), role
 // values (99), the attribute pills (176) and the combined-skill partner (179).
-#include <stdexcept>
 #include <string>
 
 #include "engine/util/FileLog.h"
@@ -59,10 +58,9 @@ constexpr uint16_t kJadeHeartArt = 2501;
 // The settings byte of the switch that lets others ask for a combined-skill partner.
 constexpr size_t kRapportSwitch = 70;
 
-// u32 values with the top bit set are range errors of the server.
-uint32_t Checked(uint32_t v, const char* what) {
-  if (v & 0x8000'0000u) throw std::out_of_range(std::string(what) + " out of range");
-  return v;
+// A value the server sent out of its range ends the message like a missing field.
+[[noreturn]] void OutOfRange(const TPayloadReader& r, const char* field, const std::string& why) {
+  throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset(), field, why);
 }
 
 void SetArtProgress(Twb_Role& role, uint16_t art, uint16_t level, uint32_t exp) {
@@ -78,9 +76,9 @@ void SetArtProgress(Twb_Role& role, uint16_t art, uint16_t level, uint32_t exp) 
 }
 
 void OnInnerPower(TStageContext&, TPayloadReader& r) {
-  const uint32_t qi = Checked(r.U32("the qi"), "qi");
-  const uint32_t force = Checked(r.U32("the inner force"), "inner force");
-  const uint32_t forceMax = Checked(r.U32("the maximum inner force"), "maximum inner force");
+  const uint32_t qi = static_cast<uint32_t>(r.NonNegative32("the qi"));
+  const uint32_t force = static_cast<uint32_t>(r.NonNegative32("the inner force"));
+  const uint32_t forceMax = static_cast<uint32_t>(r.NonNegative32("the maximum inner force"));
   Twb_Role* role = wb_Role1;
   if (!role) return;
   role->FVitality = static_cast<int32_t>(qi);
@@ -88,7 +86,7 @@ void OnInnerPower(TStageContext&, TPayloadReader& r) {
   role->FInnerForceMax = static_cast<int32_t>(forceMax);
   if (r.Left() >= 1) {
     const uint16_t v = r.U16("the inner value");
-    if (v >= 0x8000) throw std::out_of_range("inner value out of range");
+    if (v >= 0x8000) OutOfRange(r, "the inner value", "above 32,767");
     role->FInnerValue = v;
   }
   Notice("内力:" + IntToStr(force));
@@ -100,7 +98,7 @@ void OnDrillProgress(TStageContext&, TPayloadReader& r) {
   const uint16_t essence = r.U16("the essence");
   const uint16_t art = r.U16("the art");
   const uint16_t level = r.U16("the level");
-  const uint32_t exp = Checked(r.U32("the proficiency"), "proficiency");
+  const uint32_t exp = static_cast<uint32_t>(r.NonNegative32("the proficiency"));
   Twb_Role* role = wb_Role1;
   if (!role) return;
   role->FLearnPoints = points;
@@ -109,7 +107,7 @@ void OnDrillProgress(TStageContext&, TPayloadReader& r) {
   if (drill) {
     size_t i = 0;
     while (i < drill->FArtIds.size() && drill->FArtIds[i] != art) ++i;
-    if (i == drill->FArtIds.size()) throw std::out_of_range("drill progress for an art the window does not drill");
+    if (i == drill->FArtIds.size()) OutOfRange(r, "the art", "not drilled in the open window");
     if (i < drill->FLevels.size()) drill->FLevels[i] = level;
     if (i < drill->FExps.size()) drill->FExps[i] = exp;
     if (role->ShouldAutoUseEssence(essence) && role->FAutoWorkMode == 1) role->AutoUseEssenceItems();
@@ -130,10 +128,10 @@ void OnDrillProgress(TStageContext&, TPayloadReader& r) {
 
 void OnSkillCastResult(TStageContext&, TPayloadReader& r) {
   const uint16_t essence = r.U16("the essence");
-  const uint32_t qi = Checked(r.U32("the qi"), "qi");
+  const uint32_t qi = static_cast<uint32_t>(r.NonNegative32("the qi"));
   const uint16_t spirit = r.U16("the spirit");
-  const uint32_t force = Checked(r.U32("the inner force"), "inner force");
-  const uint32_t exp = Checked(r.U32("the proficiency"), "proficiency");
+  const uint32_t force = static_cast<uint32_t>(r.NonNegative32("the inner force"));
+  const uint32_t exp = static_cast<uint32_t>(r.NonNegative32("the proficiency"));
   const uint16_t level = r.U16("the level");
   Twb_Role* role = wb_Role1;
   if (!role) return;
