@@ -678,13 +678,13 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
   for (uint32_t i = 1; i <= FScenario.Chat.Burst; ++i)
     Send(20, std::string(1, 3) + Utf8ToGbk("公告 第") + std::to_string(i) + Utf8ToGbk("则"));
   if (FScenario.Chat.SecondLog) SendSecondLogNotices();
-  SendApprentices(false);
   // The probes the client answers at once.
   const TScenarioWalker& first = FScenario.Walkers.front();
   Send(7, U32Bytes(first.Id) + U16Bytes(static_cast<uint16_t>(first.X)) + U16Bytes(static_cast<uint16_t>(first.Y)) +
               std::string(1, static_cast<char>(wb_probe::kPlaceProbeDirection)));
   Send(4, std::string(1, 3) + U32Bytes(first.Id) + wb_probe::kWhisperProbeText);
   Log("   " + std::to_string(FScenario.Walkers.size()) + " walkers on the map");
+  SendApprentices(false);
 }
 
 void TDevSession::SendSocialTables() {

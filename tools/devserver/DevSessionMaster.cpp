@@ -52,9 +52,9 @@ void TDevSession::OnMasterRequest(const std::string& m) {
 }
 
 void TDevSession::SendStudyFollowUp() {
-  // Qi, inner force and its maximum; then a cast's values: essence, qi, spirit, inner
-  // force, the art's proficiency and level.
+  // Qi, inner force and its maximum; then a cast's values: essence (as the study left
+  // it), qi, spirit, inner force, the art's proficiency and level.
   Send(111, LowBytes(150, 4) + LowBytes(320, 4) + LowBytes(500, 4));
-  Send(143, LowBytes(82, 2) + LowBytes(152, 4) + LowBytes(60, 2) + LowBytes(300, 4) + LowBytes(41, 4) + LowBytes(3, 2));
+  Send(143, LowBytes(80, 2) + LowBytes(152, 4) + LowBytes(60, 2) + LowBytes(300, 4) + LowBytes(41, 4) + LowBytes(3, 2));
   Log("   inner force 320 and a cast's values follow the study");
 }
