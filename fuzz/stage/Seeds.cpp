@@ -475,4 +475,48 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("stores_and_services", stores);
   }
+  // Training in the world: master and apprentice (185/12-30, 45-47), self-made arts
+  // (182), the training values (99, 111, 112, 143, 176, 179) and a battle entry (209),
+  // each whole and cut by one byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    std::string training{3, 0};
+    training += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    std::string record = u16(12001) + std::string{1, 2, 3, 4, 5, 6, 7, 2, 'a', 'b'};
+    record.resize(24, '\0');
+    const std::vector<std::pair<int, std::string>> messages = {
+        {185, std::string{12} + u16(1001) + u16(3) + u16(12001) + u16(4)},
+        {185, std::string{16} + u32(20001)},
+        {185, std::string{19}},
+        {185, std::string{21, 0}},
+        {185, std::string{24} + u16(77) + std::string{25} + u32(-3)},
+        {185, std::string{25} + u32(20001) + "ma"},
+        {185, std::string{26} + u32(20001) + std::string{2, 'a', 'b'}},
+        {185, std::string{27} + u16(12001) + std::string{40}},
+        {185, std::string{28, 90, 110}},
+        {185, std::string{30} + u16(1) + u16(2) + u32(3) + u16(4) + u16(5)},
+        {185, std::string{45, 3, 1}},
+        {185, std::string{47} + u32(20001) + std::string{3}},
+        {182, std::string{3} + record + record},
+        {182, std::string{22} + record},
+        {182, std::string{1, 0, 8, 9}},
+        {182, std::string{5} + u32(20001) + std::string{1}},
+        {182, std::string{7, 2, 2} + u32(10001) + u32(20001)},
+        {182, std::string{16} + u16(12001) + std::string{1, 2, 3, 4, 5, 6, 7} + "name"},
+        {182, std::string{18, 0}},
+        {182, std::string{19} + u32(1) + u16(12001) + u16(2)},
+        {99, u16(900) + u32(5) + u16(6) + std::string{7}},
+        {111, u32(100) + u32(200) + u32(300) + u16(9)},
+        {112, u16(1) + u16(2) + u16(2501) + u16(3) + u32(4)},
+        {143, u16(1) + u32(2) + u16(3) + u32(4) + u32(5) + u16(6)},
+        {176, std::string{16, 1}},
+        {176, std::string{1, 5, 5, 5, 5, 5, 5, 5}},
+        {179, std::string{11} + u32(20001) + std::string{30, 40}},
+        {209, u16(7) + u32(1) + std::string{1, 2, 3, 8, 4, 5} + u32(5609) + u32(6) + u16(0) + u16(8)}};
+    for (const auto& [code, m] : messages)
+      training += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+                  fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("training", training);
+  }
 }

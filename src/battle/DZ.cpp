@@ -10,6 +10,7 @@ void TDZ::QueryRoleInfo(int kind, int64_t value) {
   if (kind < 0 || static_cast<size_t>(kind) >= FWaitFlags.size()) return;
   if (wb_MsgSender) wb_MsgSender->SendRoleInfoQuery(kind, value);
   FWaitFlags[static_cast<size_t>(kind)] = 0;
+  FInfoValues[static_cast<size_t>(kind)] = 0;
 }
 
 bool TDZ::LoadRandomTable() {

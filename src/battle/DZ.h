@@ -28,6 +28,19 @@ class TDZ : public TFightStartState {
   // Asks for the role information of Kind (0..10; any other is ignored): kinds 0..3
   // go to the server, and the flag clears.
   void QueryRoleInfo(int kind, int64_t value);
+  // The answers: the last sub-code of the self-made-art message, a value per kind
+  // (kind 0 for the scene events, kind 2 shown beside the character asked about) and
+  // the nine flags of kind 1.
+  uint8_t FInfoSubCode = 0;
+  std::array<int32_t, 11> FInfoValues{};
+  std::array<uint8_t, 9> FInfoFlags{};
+
+  // The battle number and kind of the battle entered last.
+  uint16_t FBattleNumber = 0;
+  uint8_t FBattleKind = 0;
+  // Set by the battle entry; the fog mark for the drifting fog of one battle.
+  uint8_t FBattleEntered = 0;
+  uint8_t FFogMark = 0;
 };
 
 // Created at start-up; setting it points the world's wb_FightStart at it as well.

@@ -368,6 +368,45 @@ class Twb_CommandForm : public Twb_Form {
   // The spar list: 1 arms the close-range spar, 2 asks for the opponent's name.
   static void SparChoice(int32_t option);
 
+  // ---- Master and apprentice ----
+  // The training dialogue's mode: learning from a master, the teaching details of an
+  // apprentice (detail or apprentice view); none of them: teaching.
+  uint8_t FTrainLearnMode = 0;
+  uint8_t FTrainDetailMode = 0;
+  uint8_t FTrainApprenticeView = 0;
+  // The NPC dialogue value (111 or 112) that picks the list of the list pop-up.
+  int32_t FPendingDialogValue = 0;
+  // The apprentice list's action: 1 expel, 2 warn, 3 cancel the warning.
+  int32_t FApprenticeAction = 0;
+  // The player asked about or learnt from by the master commands.
+  int32_t FMasterTarget = 0;
+  // Set while a learning request from the master waits for the server.
+  uint8_t FLearnFromMaster = 0;
+  // The master menu (the server's answer to its request lists it).
+  static void ShowMasterMenu();
+  static void PickMasterMenu(int32_t line);
+  static void PickApprentice(int32_t line);
+  static void PickTeachCondition(int32_t line);
+  static void PickMasterQuery(int32_t line);
+  static void QueryMasterByName(bool ok, const std::string& name);
+  // The answer to a player who asked to become the own apprentice.
+  static void AnswerApprenticeRequest(bool ok, int32_t requester);
+  // The click actions on a character of the map.
+  void ClickTakeApprentice();
+  void ClickChooseMaster();
+  void ClickQueryMaster();
+  void ClickLearnFromMaster();
+  // The maps where an apprentice may learn from the master.
+  static bool IsLearningMap(int32_t map);
+
+  // ---- Self-made arts and combined skills ----
+  // The set (1..3) of a combined skill being arranged, 0 none; the partner asked.
+  int32_t FCombinedSkillSet = 0;
+  uint8_t FAskPartnerAgain = 0;
+  // The set number 1..3 of the art being created.
+  uint8_t FSelfMadeSetNo = 0;
+  uint8_t FSeaZoneEditAllowed = 0;
+
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).
   static bool HasNoBlanks(std::string_view text) {

@@ -77,6 +77,11 @@ class ICommandLink {
     NotBuilt("shell", "safe-trade switch");
     return false;
   }
+  // The per-character switch that lets the player take apprentices.
+  virtual bool MasterSwitchOn() const {
+    NotBuilt("shell", "master-and-apprentice switch");
+    return false;
+  }
   // The game server played on and the server's feature-flag word.
   virtual int32_t ServerNumber() const {
     NotBuilt("shell", "server number");

@@ -1093,6 +1093,22 @@ class Twb_Role {
   std::array<TRoleApprenticeRecord, 100> FApprentices{};
   std::array<uint8_t, 5> FTechniquePoints{};
 
+  // ---- Training values and the battle entry ----
+  // The values of the role-value message that have no other reader yet, and the
+  // optional value of the inner-force message (below 32,768).
+  uint32_t FRoleValue99a = 0;
+  uint16_t FRoleValue99b = 0;
+  uint8_t FRoleValue99c = 0;
+  uint16_t FInnerValue = 0;
+  // Set for the battles that count as fights of the own side; the lock keeps it.
+  uint8_t FBattleFlag = 0;
+  uint8_t FBattleFlagLock = 0;
+  // The battle record and its counter, cleared at every battle entry.
+  std::array<uint8_t, 296> FBattleRecord{};
+  int32_t FBattleCount = 0;
+  // A combined-skill invitation waits.
+  uint8_t FCombinedInvite = 0;
+
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }
 

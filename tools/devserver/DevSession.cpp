@@ -224,7 +224,8 @@ void TDevSession::Handle(const std::string& m) {
     }
     case 0x76: OnModeSwitch(m); break;
     case 0x99:
-      if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
+      if (sub == 0x0F || sub == 0x10) OnMasterRequest(m);
+      else if (sub == 0x01 || sub == 0x02 || sub == 0x03 || sub == 0x04 || sub == 0x05) OnCartRequest(m);
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
@@ -684,6 +685,7 @@ void TDevSession::SendOthers(const TScenarioAccount& a) {
               std::string(1, static_cast<char>(wb_probe::kPlaceProbeDirection)));
   Send(4, std::string(1, 3) + U32Bytes(first.Id) + wb_probe::kWhisperProbeText);
   Log("   " + std::to_string(FScenario.Walkers.size()) + " walkers on the map");
+  SendApprentices(false);
 }
 
 void TDevSession::SendSocialTables() {

@@ -205,6 +205,11 @@ class TDevSession {
   // A book read (60): the demo's sword-art book is answered with the study progress
   // (104); the book stays in the bag, as books are read again and again.
   void OnReadBook(const std::string& message);
+  // The master-and-apprentice requests (99 0F, 10) and what the server says of them,
+  // and the training values that follow a study (DevSessionMaster.cpp).
+  void OnMasterRequest(const std::string& message);
+  void SendApprentices(bool withRequest);
+  void SendStudyFollowUp();
   // The command panel's emote (DevSessionCommands.cpp).
   void OnTargetAction(const std::string& message);
   // A party named by the client (0x26) is founded with it as leader (42); an

@@ -80,4 +80,5 @@ void TDevSession::OnReadBook(const std::string& m) {
       std::to_string(kStudyLevel) + ", essence " + std::to_string(kStudyEssence));
   Send(104, Bytes16(kSwordArt) + Bytes16(kStudyLevel) + Bytes32(kStudyExperience) + Bytes16(kStudyPoints) +
                 Bytes16(kStudyEssence));
+  SendStudyFollowUp();
 }

@@ -164,7 +164,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (section != "server" && section != "creation" && section != "map" &&
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
-                 section != "talk" && section != "carts" && section != "events" && section != "hall") {
+                 section != "talk" && section != "carts" && section != "events" && section != "hall" &&
+                 section != "master") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -558,6 +559,12 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     } else if (section == "hall") {
       ok = (key == "mahjong" || key == "chess") && ParseNumber(value, 1, 3600, n);
       if (ok) (key == "mahjong" ? s.Hall.Mahjong : s.Hall.Chess) = static_cast<int>(n);
+    } else if (section == "master" && key == "apprentice") {
+      ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+      if (ok) s.Apprentices.push_back(static_cast<uint32_t>(n));
+    } else if (section == "master" && key == "request") {
+      ok = ParseNumber(value, 1, 0x7FFFFFFF, n);
+      if (ok) s.ApprenticeRequest = static_cast<uint32_t>(n);
     } else if (section == "carts") {
       ok = key == "round" && ParseNumber(value, 20, 3600, n);
       if (ok) s.CartRound = static_cast<int>(n);

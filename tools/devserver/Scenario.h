@@ -307,6 +307,11 @@ struct TScenario {
   std::vector<TScenarioGroundItem> GroundItems;
   std::vector<TScenarioRelic> Relics;
   std::vector<TScenarioChild> Children;
+  // [master]: walkers in the own character's master-and-apprentice ties: its
+  // apprentices (sent once in the world and again when the master menu asks, 99 0F),
+  // and one who asks to become an apprentice (185/16) then; 0 / empty: none.
+  std::vector<uint32_t> Apprentices;
+  uint32_t ApprenticeRequest = 0;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

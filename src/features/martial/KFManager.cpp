@@ -57,3 +57,14 @@ std::string TSC_KFManager::GetArtName(int32_t Id, int32_t /*FighterSlot*/) const
     if (Names[i].Id == art) return ShortStr(Names[i].Name);
   return {};
 }
+
+void TSC_KFManager::ClearTrainList() {
+  FTrainList = {};
+  FTrainCount = 0;
+}
+
+uint8_t TSC_KFManager::RestrictedValue(uint16_t Art) const {
+  for (const TRestrictedArt& r : FRestrictedArts)
+    if (r.Art == Art) return r.Value;
+  return 0;
+}

@@ -39,6 +39,59 @@ class TSC_KFManager {
   };
   std::vector<TSelfMadeArt> SelfMadeArts;
 
+  // ---- Master and apprentice training, as the server's lists fill them ----
+  static constexpr int kTrainEntries = 65;
+  struct TTrainEntry {
+    uint16_t Art = 0;
+    uint16_t Level = 0;
+    std::string Name;  // at most 18 bytes
+  };
+  // What the master offers (learn mode) or what an apprentice knows (detail view).
+  std::array<TTrainEntry, kTrainEntries> FTrainList{};
+  int32_t FTrainCount = 0;
+  // The teaching window's list: the art's name in both of its name fields.
+  struct TTeachEntry {
+    uint16_t Art = 0;
+    uint16_t Level = 0;
+    std::string Name, Name2;
+  };
+  std::array<TTeachEntry, kTrainEntries> FTeachList{};
+  int32_t FTeachCount = 0;
+  std::string FTeachText;  // at most 100 bytes
+  uint8_t FTeachDataReady = 0;
+  // The conditions a master set for learning an art: the art and 26 values.
+  struct TLearnRestriction {
+    uint16_t Art = 0;
+    std::array<int32_t, 26> Values{};
+  };
+  std::array<TLearnRestriction, 16> FLearnRestrictions{};
+  // The arts a master keeps back, with the value the server gives each.
+  struct TRestrictedArt {
+    uint16_t Art = 0;
+    uint8_t Value = 0;
+  };
+  std::array<TRestrictedArt, 16> FRestrictedArts{};
+  // Empties the training list (used count included).
+  void ClearTrainList();
+  // The value of the art among the restricted arts, 0 when it is not listed.
+  uint8_t RestrictedValue(uint16_t Art) const;
+
+  // ---- Self-made arts, as the server lists them ----
+  static constexpr size_t kSelfMadeRecordSize = 24;
+  static constexpr int32_t kSelfMadePage = 2700;
+  // One record as it arrives: u16 id, kind (grade - 1), a byte, picture number, three
+  // effect picks, a byte, then the name (length byte and up to 14 bytes).
+  using TSelfMadeRecord = std::array<uint8_t, kSelfMadeRecordSize>;
+  std::vector<TSelfMadeRecord> FSelfMadeRecords;
+  // The move-effect levels: character, art and level; a byte counts them.
+  struct TArtLevel {
+    int32_t CharId = 0;
+    uint16_t Art = 0;
+    uint16_t Level = 0;
+  };
+  static constexpr size_t kArtLevelLimit = 255;
+  std::vector<TArtLevel> FArtLevels;
+
   // The name table: NameCount records and one zero record after them.
   std::vector<TKFNameRec> Names{TKFNameRec{}};
   uint16_t NameCount = 0;

@@ -56,6 +56,8 @@ void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStorageHandlers(TDispatch& d);
+void RegisterSelfMadeArtHandlers(TDispatch& d);
+void RegisterBattleEntryHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -110,4 +112,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterPastimeHandlers(d);
   RegisterNotBuiltCodes(d);
   RegisterStorageHandlers(d);
+  RegisterSelfMadeArtHandlers(d);
+  RegisterBattleEntryHandlers(d);
 }

@@ -28,6 +28,7 @@ namespace {
 
 // The special options' switch "安全交易" (switch 8 of the options window).
 constexpr size_t kSafeTradeOption = 67;
+constexpr size_t kMasterSwitchOption = 79;
 
 // The dispatcher's link: the fight, party, companion and martial-art commands and the
 // auction look-up are the panel's own; the other commands wait for their parts.
@@ -54,6 +55,7 @@ class TClientCommandLink final : public ICommandLink {
   void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
   void RunOtherCommand(int32_t Code) override { Twb_CommandForm::RunOtherCommand(Code); }
   bool SafeTradeAllowed() const override { return wb_GameSet && wb_GameSet->FOptions[kSafeTradeOption] != 0; }
+  bool MasterSwitchOn() const override { return wb_GameSet && wb_GameSet->FOptions[kMasterSwitchOption] != 0; }
   int32_t ServerNumber() const override { return StageContext() ? StageContext()->FServerNo : 0; }
   bool HasDirtyWord(const std::string& Text) const override {
     return StageContext() && StageContext()->HasDirtyWord(Text);

@@ -276,6 +276,21 @@ class TStageContext {
   // missing or unreadable file is logged.
   void CheckServerIni();
 
+  // ---- Master, apprentice and combined skills ----
+  // The player who asked to become the own apprentice, for the answer.
+  int32_t FApprenticeId = 0;
+  // The apprentice whose teaching details are on view, and his ten values.
+  std::string FApprenticeName;
+  std::array<int32_t, 10> FApprenticeValues{};
+  int32_t FApprenticeValueCount = 0;
+  uint8_t FApprenticeValuesPresent = 0;
+  // The player who asked the own character to become his combined-skill partner.
+  int32_t FCombineInviter = 0;
+  // OK to the partner invitation: the inviter is told yes, Cancel no.
+  void OnCombinePartnerAnswer(bool accepted);
+  // The self-made arts the server listed (the martial-arts manager keeps them).
+  int32_t FSelfMadeArtCount = 0;
+
  protected:
   // The own figure's place (map pixels); false without one.
   static bool OwnPlace(int32_t& x, int32_t& y);

@@ -1,0 +1,95 @@
+// Message 209: the own character leaves the map for a battle. What may not go on
+// during a battle stops, the battle number and kind are kept, the sea battle ends the
+// ride, and the battle scene takes over.
+#include <string>
+
+#include "battle/DZ.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
+#include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/GameSeams.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
+#include "world/Group.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr int32_t kItemCursor = 47;
+constexpr uint8_t kItemInUse = 17;
+constexpr uint8_t kSeaBattle = 8;
+constexpr int32_t kSeaBattleCursor = 11;
+
+// The battle values the entry reads; the set-up of the battle state takes them all.
+struct TBattleEntry {
+  uint16_t Number = 0;
+  uint32_t First = 0;
+  uint8_t Flag = 0, A = 0, B = 0, Kind = 0, C = 0, D = 0;
+  uint32_t E = 0, F = 0;
+  uint16_t Group = 0, G = 0;
+};
+
+TBattleEntry ReadEntry(TPayloadReader& r) {
+  TBattleEntry e;
+  e.Number = r.U16("the battle number");
+  e.First = r.U32("the first value");
+  e.Flag = r.U8("the flag");
+  e.A = r.U8("value A");
+  e.B = r.U8("value B");
+  e.Kind = r.U8("the battle kind");
+  e.C = r.U8("value C");
+  e.D = r.U8("value D");
+  e.E = r.U32("value E");
+  e.F = r.U32("value F");
+  e.Group = r.U16("the group");
+  e.G = r.U16("value G");
+  return e;
+}
+
+// The maps where the own figure walks on into the battle.
+bool KeepsWalking(uint16_t map) { return map == 64 || map == 1744 || map == 1755; }
+
+bool CountsAsOwnFight(const TBattleEntry& e) {
+  if (e.Kind == 3) return e.E >= 5609 && e.E <= 5708;
+  return e.Kind == 5 || e.Kind == 15 || e.Kind == 19;
+}
+
+void OnBattleEnter(TStageContext&, TPayloadReader& r) {
+  // The whole entry is read first: a short one changes nothing.
+  const TBattleEntry e = ReadEntry(r);
+  Twb_Role* role = wb_Role1;
+  if (role) {
+    if (role->FBookBoy) {
+      if (wb_MsgSender) wb_MsgSender->SendBookBoyHire(2);
+      role->FBookBoy = 0;
+    }
+    role->FBattleRecord = {};
+    role->FBattleCount = 0;
+  }
+  NotBuilt("features", "battle entry: the advanced-skill work, the holy-relic window and the conference pop-up stop");
+  Twb_CommandForm* panel = wb_CommandForm;
+  if (wb_Cursor && wb_Cursor->Kind == kItemCursor && role && panel)
+    role->ClearBagItemState(panel->FUseItemNo, panel->FUseItemValue, kItemInUse, panel->FUseItemTag);
+  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (own && (!own->FGroup || own->FGroup->FId == own->FId) && !KeepsWalking(own->GetMapNo())) own->StopMoving();
+  if (TDZ* dz = wb_DZ) {
+    dz->FBattleNumber = e.Number;
+    dz->FBattleKind = e.Kind;
+  }
+  if (role && !role->FBattleFlagLock) role->FBattleFlag = CountsAsOwnFight(e) ? 1 : 0;
+  if (e.Kind == kSeaBattle && wb_Cursor) wb_Cursor->SetKind(kSeaBattleCursor);
+  if (wb_Cursor && wb_Cursor->ActionMode) Twb_CommandForm::EndCursorMode();
+  if (e.Kind == kSeaBattle) {
+    if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(40, std::string(1, '\x02'));
+    LeaveInsideView();
+  }
+  NotBuilt("battle", "battle view: closing the windows of the map, TDZ.EnterBattle, the fight set-up and scene kind 2");
+}
+
+}  // namespace
+
+void RegisterBattleEntryHandlers(TDispatch& d) { d.Add(209, "OnBattleEnter", OnBattleEnter); }

@@ -1,0 +1,20 @@
+#pragma once
+// The game stage of OthersFixture with a martial-arts manager of its own (no data
+// files), for the messages that fill its lists.
+#include <utility>
+
+#include "OthersFixture.h"
+#include "features/martial/KFManager.h"
+
+struct ArtManagerFixture : OthersFixture {
+  TSC_KFManager kf;
+  TSC_KFManager* savedKf = nullptr;
+  void SetUp() override {
+    OthersFixture::SetUp();
+    savedKf = std::exchange(wb_KFManager, &kf);
+  }
+  void TearDown() override {
+    wb_KFManager = savedKf;
+    OthersFixture::TearDown();
+  }
+};
