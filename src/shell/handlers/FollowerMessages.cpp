@@ -319,6 +319,8 @@ void OnMountBagItem(TStageContext&, TPayloadReader& r) {
 
 }  // namespace
 
+void RegisterSharkHandlers(TDispatch& d);
+
 void RegisterFollowerHandlers(TDispatch& d) {
   d.Name(183, "DispatchPetMessage");
   d.AddSub(183, 9, "OnMercenaryInfo", OnMercenaryInfo);
@@ -342,6 +344,6 @@ void RegisterFollowerHandlers(TDispatch& d) {
   d.AddSub(172, 12, "OnHorseResting", OnHorseResting);
   d.AddSub(172, 13, "OnHorseRestValue", OnHorseRestValue);
   d.AddSub(172, 53, "OnMountBagItem", OnMountBagItem);
-  d.RestNotBuilt(172, "OnGmPlayerInfo", "world");
+  RegisterSharkHandlers(d);
   d.AddSub(188, 62, "OnMasterLeft", OnMasterLeft);
 }
