@@ -79,17 +79,10 @@ FUZZ_SEEDS(stage) {
       pastimes += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
                   fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("pastimes", pastimes);
-  }
-  {
     // The lotteries (151), the wedding windows and introducer (174), the rest of 181 and
     // a player record sheet (172/1), each whole and cut by a byte.
-    const auto le = [](uint32_t v, int n) {
-      std::string b;
-      for (int i = 0; i < n; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
-      return b;
-    };
     std::string more{3, 7};
-    const std::pair<int, std::string> messages[] = {
+    const std::pair<int, std::string> moreMessages[] = {
         {151, std::string{16} + le(10001, 4) + std::string{1}},
         {151, std::string{17, 3} + le(4, 2) + std::string{0}},
         {151, std::string{19, 3}},
@@ -108,7 +101,7 @@ FUZZ_SEEDS(stage) {
         {181, std::string{29}},
         {181, std::string{34} + "rank"},
         {172, std::string{1} + DemoRecordSheet(10001, "Hero")}};
-    for (const auto& [code, m] : messages)
+    for (const auto& [code, m] : moreMessages)
       more += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("lotteries_weddings_sheet", more);

@@ -60,23 +60,15 @@ void OnGardenPracticeEnded(TStageContext&, TPayloadReader&) {
   if (wb_MenuHandler) wb_MenuHandler->HideLater(wb_DrillWugon);
 }
 
+// 5: a rest, 7: a night's sleep; each with its cursor and its refusal.
 void OnRestStarted(TStageContext&, TPayloadReader& r) {
+  const bool sleep = r.CurrentSubCode() == 7;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
-    UseCursor(66, "cursor\\cur40_02.ani");
-    AddNotice("休息中...");
+    UseCursor(sleep ? 60 : 66, "cursor\\cur40_02.ani");
+    AddNotice(sleep ? "过夜休息..." : "休息中...");
   } else if (result == 2) {
-    AddNotice("要隔30分钟");
-  }
-}
-
-void OnSleepStarted(TStageContext&, TPayloadReader& r) {
-  const uint8_t result = r.U8("the result");
-  if (result == 1) {
-    UseCursor(60, "cursor\\cur40_02.ani");
-    AddNotice("过夜休息...");
-  } else if (result == 2) {
-    AddNotice("休息失败");
+    AddNotice(sleep ? "休息失败" : "要隔30分钟");
   }
 }
 
@@ -255,7 +247,7 @@ void RegisterFeature181Handlers(TDispatch& d) {
   d.AddSub(181, 2, "OnFeatureMessage181", OnPairedTrainingStarted);
   d.AddSub(181, 4, "OnFeatureMessage181", OnGardenPracticeEnded);
   d.AddSub(181, 5, "OnFeatureMessage181", OnRestStarted);
-  d.AddSub(181, 7, "OnFeatureMessage181", OnSleepStarted);
+  d.AddSub(181, 7, "OnFeatureMessage181", OnRestStarted);
   d.AddSub(181, 8, "OnFeatureMessage181", OnSleepEnded);
   d.AddSub(181, 9, "OnFeatureMessage181", OnAttackSchedule);
   d.AddSub(181, 10, "OnFeatureMessage181", OnHeadquartersTalk);
