@@ -5,6 +5,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
+#include "fixtures/RecordSheetWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "net/NetCommon.h"
@@ -78,6 +79,32 @@ FUZZ_SEEDS(stage) {
       pastimes += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
                   fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("pastimes", pastimes);
+    // The lotteries (151), the wedding windows and introducer (174), the rest of 181 and
+    // a player record sheet (172/1), each whole and cut by a byte.
+    std::string more{3, 7};
+    const std::pair<int, std::string> moreMessages[] = {
+        {151, std::string{16} + le(10001, 4) + std::string{1}},
+        {151, std::string{17, 3} + le(4, 2) + std::string{0}},
+        {151, std::string{19, 3}},
+        {151, std::string{31} + le(2, 2) + le(800, 4) + std::string{1, 2, 3, 4, 5, 6}},
+        {151, std::string{37, 1} + le(12, 2)},
+        {151, std::string{37, 4} + le(12, 2) + std::string{3, 8, 15, 22, 30, 41, 9}},
+        {151, std::string{39} + le(0, 2) + le(0, 4) + std::string{1} + std::string(32, 0)},
+        {151, std::string{42} + le(1, 4) + le(2, 4) + le(3, 4) + le(4, 4)},
+        {174, std::string{4, 1} + "list"},
+        {174, std::string{5} + le(10001, 4)},
+        {174, std::string{18, 1} + le(10001, 4) + le(2, 4)},
+        {174, std::string{20}},
+        {181, std::string{17}},
+        {181, std::string{21, 3} + le(77, 2)},
+        {181, std::string{26, 3} + "sword"},
+        {181, std::string{29}},
+        {181, std::string{34} + "rank"},
+        {172, std::string{1} + DemoRecordSheet(10001, "Hero")}};
+    for (const auto& [code, m] : moreMessages)
+      more += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("lotteries_weddings_sheet", more);
   }
   // A whole world entry first, so that what follows reaches the game stage's handlers
   // with a live world: the game stage, one message a tick, the entry, then a few

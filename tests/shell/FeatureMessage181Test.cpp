@@ -6,11 +6,27 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "scene/MapCtrl.h"
+#include "shell/handlers/Feature181.h"
+#include "ui/Button.h"
+#include "ui/Cursor.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
 #include "world/Role.h"
 
 namespace {
 
 struct FeatureMessage181 : OthersFixture {
+  void SetUp() override {
+    OthersFixture::SetUp();
+    ResetFeature181Windows();
+  }
+  void TearDown() override {
+    ResetFeature181Windows();
+    OthersFixture::TearDown();
+  }
   std::vector<std::string> TakeNotices() {
     std::vector<std::string> n = Notices();
     wb_NoteForm->FMessages.clear();
@@ -84,11 +100,128 @@ TEST_F(FeatureMessage181, RefusalRenameAndTheClientCheck) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x45") + "Tb5&Nk3"});
 }
 
+TEST_F(FeatureMessage181, RestAndSleepSetTheirCursorsAndEndFull) {
+  struct TCase {
+    uint8_t Sub, Result;
+    int32_t CursorKind;
+    std::vector<std::string> Notices;
+  };
+  const TCase cases[] = {
+      {5, 1, 66, {"休息中..."}}, {5, 2, 0, {"要隔30分钟"}}, {7, 1, 60, {"过夜休息..."}},
+      {7, 2, 0, {"休息失败"}},   {2, 0, 78, {}},           {5, 3, 0, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Sub) << "/" << int(c.Result));
+    wb_Cursor->Kind = 0;
+    Dispatch(181, U8(c.Sub) + (c.Sub == 2 ? "" : U8(c.Result)));
+    EXPECT_EQ(wb_Cursor->Kind, c.CursorKind);
+    EXPECT_EQ(TakeNotices(), c.Notices);
+  }
+  Twb_Role& role = *wb_Role1;
+  role.FEssenceMax = 300, role.FVitalityMax = 4000, role.FSpiritMax = 200, role.FInnerForceMax = 90;
+  role.FEssence = 1, role.FVitality = 2, role.FSpirit = 3, role.FInnerForce = 4;
+  Dispatch(181, U8(8) + U8(3));  // neither answer: nothing changes
+  EXPECT_EQ(role.FEssence, 1);
+  EXPECT_TRUE(TakeNotices().empty());
+  Dispatch(181, U8(8) + U8(1));
+  EXPECT_EQ(role.FEssence, 300);
+  EXPECT_EQ(role.FVitality, 4000);
+  EXPECT_EQ(role.FSpirit, 200);
+  EXPECT_EQ(role.FInnerForce, 90);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"结束休息,你感到精神饱满."});
+}
+
+TEST_F(FeatureMessage181, QuizAndLanternRiddles) {
+  Dispatch(181, U8(21) + U8(3) + U16(77));  // no lantern game: nothing kept
+  EXPECT_FALSE(wb_Feature181.Lanterns.has_value());
+  Dispatch(181, U8(17));
+  Dispatch(181, U8(21) + U8(3) + U16(77));
+  Dispatch(181, U8(20) + U8(1) + U8(20));
+  ASSERT_TRUE(wb_Feature181.Lanterns.has_value());
+  EXPECT_EQ(wb_Feature181.Lanterns->Riddles[2], 77);
+  EXPECT_TRUE(wb_Feature181.Lanterns->Hidden[0]);
+  EXPECT_TRUE(wb_Feature181.Lanterns->Hidden[19]);
+  Dispatch(181, U8(21) + U8(21) + U16(5));  // light 21 ends the handling
+  Dispatch(181, U8(22) + U8(4) + "not the picked light");
+  EXPECT_FALSE(wb_Feature181.Quiz.has_value());
+  wb_Feature181.Lanterns->CurrentLight = 4;
+  Dispatch(181, U8(22) + U8(4) + "riddle");
+  ASSERT_TRUE(wb_Feature181.Quiz.has_value());
+  EXPECT_EQ(wb_Feature181.Quiz->Mode, 2);
+  Dispatch(181, U8(15) + "other quiz");  // one quiz at a time
+  EXPECT_EQ(wb_Feature181.Quiz->Text, "riddle");
+  Dispatch(181, U8(24) + U8(0));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"你猜错了！"});
+  Dispatch(181, U8(24) + U8(1));
+  EXPECT_EQ(wb_MapCtrl->FFireworks.WaveCount, 70);
+  EXPECT_EQ(wb_MapCtrl->FFireworks.On, 1);
+  Dispatch(181, U8(18));
+  EXPECT_FALSE(wb_Feature181.Quiz.has_value());
+  EXPECT_FALSE(wb_Feature181.Lanterns.has_value());
+}
+
+TEST_F(FeatureMessage181, TheSmallGameResultEndsTheGame) {
+  for (uint8_t r : {1, 0}) {
+    wb_SceneCtrl->FSmallGame = 50;
+    wb_SceneCtrl->FSavedSceneKind = 0;
+    wb_SceneCtrl->FSceneKind = 3;
+    Dispatch(181, U8(16) + U8(r));
+    EXPECT_EQ(wb_SmallGameResult, r);
+    EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);  // the game ended: the map is back
+    EXPECT_EQ(TakeNotices(), r == 1 ? std::vector<std::string>{"成功"} : std::vector<std::string>{});
+  }
+  wb_SceneCtrl->FSmallGame = 0;
+  wb_SmallGameResult = 0;
+}
+
+TEST_F(FeatureMessage181, AuctionNewsAndSearch) {
+  Dispatch(181, U8(26) + U8(3) + "青龙剑");
+  Dispatch(181, U8(26) + U8(11) + "x");  // no such channel
+  EXPECT_EQ(Chat(), std::vector<std::string>{"拍卖讯息：你所查询的「青龙剑」物品，目前在第三频道拍卖"});
+  EXPECT_EQ(wb_NoteForm->FChatLines.back().Channel, 14);
+  Dispatch(181, U8(27) + U8(1) + U32(4567));
+  Dispatch(181, U8(27) + U8(2));
+  EXPECT_EQ(wb_Role1->FMoney, 4567u);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"设定查询拍卖物品成功，等候系统佳音", "设定查询拍卖物品失败"}));
+}
+
+TEST_F(FeatureMessage181, RenamingAsksWithoutAWayOutAndRenamesOthers) {
+  Dispatch(181, U8(29));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此名字已有人使用"});
+  ASSERT_TRUE(wb_TextInputForm->Visible);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "您的姓名跟其他的玩家重复，必须更名");
+  EXPECT_FALSE(wb_TextInputForm->CancelButton->Visible);
+  OnMap(20001, "店小二");
+  Dispatch(181, U8(30) + U32(20001) + "掌柜");
+  EXPECT_EQ(Man(20001)->GetName(), "掌柜");
+}
+
+TEST_F(FeatureMessage181, PairedTrainingAndWindowsOpenOnce) {
+  Known(20002, "阿青");
+  Dispatch(181, U8(1) + U32(20002));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "阿青问你现在要一起修练玉女心经吗？");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 20002);
+  Dispatch(181, U8(10) + "talk");
+  Dispatch(181, U8(10) + "talk 2");
+  EXPECT_EQ(wb_Feature181.HeadquartersTalk->Text, "talk");
+  Dispatch(181, U8(9) + "schedule");  // not the leader: the schedule view
+  EXPECT_EQ(wb_Feature181.Schedule, "schedule");
+  Dispatch(181, U8(11) + "booking");
+  EXPECT_EQ(wb_Feature181.ScheduleBooking, "booking");
+  Dispatch(181, U8(34) + "first");
+  Dispatch(181, U8(34) + "second");
+  EXPECT_EQ(wb_Feature181.PeakRanking, "second");
+}
+
 TEST_F(FeatureMessage181, EveryPayloadCutAtEveryLength) {
   const std::string samples[] = {
       U8(3) + U32(20002),
       U8(6) + U16(80) + U32(1200) + U16(55) + U16(20007) + U16(1),
       U8(12) + U8(7) + U8(1),
+      U8(1) + U32(20002), U8(5) + U8(1), U8(7) + U8(1), U8(8) + U8(1), U8(9) + "t", U8(16) + U8(1),
+      U8(17), U8(20) + U8(1) + U8(2), U8(21) + U8(1) + U16(2), U8(22) + U8(1) + "t", U8(24) + U8(1),
+      U8(26) + U8(1) + "t", U8(27) + U8(1) + U32(5), U8(30) + U32(20002) + "t",
+      U8(32) + U8(1) + U16(2) + U8(3), U8(34) + "t",
   };
   for (const std::string& payload : samples)
     for (size_t n = 0; n <= payload.size(); ++n) {

@@ -6,11 +6,24 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "shell/MainForm.h"
+#include "shell/handlers/Weddings.h"
+#include "ui/Editor.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Role.h"
 
 namespace {
 
 struct WeddingMessages : OthersFixture {
+  void SetUp() override {
+    OthersFixture::SetUp();
+    ResetWeddingWindows();
+  }
+  void TearDown() override {
+    ResetWeddingWindows();
+    OthersFixture::TearDown();
+  }
   std::vector<std::string> TakeNotices() {
     std::vector<std::string> n = Notices();
     wb_NoteForm->FMessages.clear();
@@ -22,6 +35,7 @@ struct WeddingMessages : OthersFixture {
 TEST_F(WeddingMessages, TheBookingFeeNeverTakesMoreThanIsCarried) {
   const std::pair<uint32_t, uint32_t> cases[] = {{5000, 3000}, {2000, 0}, {1999, 0}, {0, 0}};
   for (auto [before, after] : cases) {
+    ResetWeddingWindows();
     wb_Role1->FMoney = before;
     Dispatch(174, U8(2) + U16(1));
     EXPECT_EQ(wb_Role1->FMoney, after) << before;
@@ -32,6 +46,90 @@ TEST_F(WeddingMessages, TheBookingFeeNeverTakesMoreThanIsCarried) {
   Dispatch(174, U8(2) + U16(0));
   EXPECT_EQ(wb_Role1->FMoney, 5000u);
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"预约失败"});
+  // The gift window the last booking opened is still there: no second fee.
+  ASSERT_TRUE(wb_Weddings.Gift.has_value());
+  EXPECT_EQ(wb_Weddings.Gift->Mode, 1);
+  Dispatch(174, U8(2) + U16(1));
+  EXPECT_EQ(wb_Role1->FMoney, 5000u);
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"预约成功"});
+}
+
+// A new invitation list fills the open window; without one a failure is told.
+TEST_F(WeddingMessages, InvitationListsReuseTheOpenWindow) {
+  Dispatch(174, U8(4) + U8(0) + "x");
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"发送喜帖失败"});
+  Dispatch(174, U8(4) + U8(1) + "first");
+  Dispatch(174, U8(4) + U8(0) + "more");
+  ASSERT_TRUE(wb_Weddings.Invitations.has_value());
+  EXPECT_EQ(*wb_Weddings.Invitations, (std::vector<std::string>{"first", "more"}));
+  Dispatch(174, U8(4) + U8(1) + "second");
+  EXPECT_EQ(*wb_Weddings.Invitations, std::vector<std::string>{"second"});
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(WeddingMessages, WindowsOpenOnceWithTheirTexts) {
+  Known(20001, "阿牛");
+  Dispatch(174, U8(1) + "date list");
+  Dispatch(174, U8(16) + "other");
+  ASSERT_TRUE(wb_Weddings.Booking.has_value());
+  EXPECT_EQ(wb_Weddings.Booking->Mode, 1);
+  EXPECT_EQ(wb_Weddings.Booking->Text, "date list");
+  Dispatch(174, U8(9) + "gifts");
+  EXPECT_EQ(wb_Weddings.Gift->Mode, 2);
+  Dispatch(174, U8(10) + "card");
+  Dispatch(174, U8(10) + "card 2");
+  EXPECT_EQ(wb_Weddings.Card, "card");
+  Dispatch(174, U8(5) + U32(20001));
+  ASSERT_TRUE(wb_Weddings.Proposal.has_value());
+  EXPECT_EQ(wb_Weddings.ProposalPartner, 20001);
+  EXPECT_EQ(wb_Weddings.Proposal->Text, wb_Role1->GetName() + "，你愿意和阿牛白头偕老，不离不弃，携手共渡一辈子吗？");
+}
+
+TEST_F(WeddingMessages, DivorceAndVowQuestionsOnlyForKnownPlayers) {
+  Dispatch(174, U8(11) + U32(30000));
+  Dispatch(174, U8(17) + U32(30000));
+  EXPECT_FALSE(wb_OKCancelForm->Visible);
+  Known(20001, "阿牛");
+  Dispatch(174, U8(11) + U32(20001));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "阿牛提出离婚的要求，你答应吗？");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 20001);
+  Dispatch(174, U8(17) + U32(20001));
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "你是否肯为了爱你眼前的人而死？");
+}
+
+TEST_F(WeddingMessages, TheIntroducerBonusTellsTheChatOrTheNewPlayer) {
+  Known(20001, "阿牛");
+  Known(20002, "阿花");
+  struct TCase {
+    uint8_t Shown;
+    int32_t C, D;
+    std::vector<std::string> Chat, Notices;
+  };
+  const TCase cases[] = {
+      {1, 20001, 20002, {"阿牛推荐优质玩家阿花，获得回馈红利 1 点"}, {}},
+      {1, 30000, 20002, {"阿花，获得回馈红利 1 点"}, {}},
+      {1, 20001, 30000, {"推荐介绍人成功，对方获得回馈红利 1 点"}, {}},
+      {0, kOwn, 20002, {}, {"你不是新玩家或尚未储值或已推荐过"}},
+      {0, 20001, 20002, {}, {}},
+  };
+  for (const TCase& c : cases) {
+    Dispatch(174, U8(18) + U8(c.Shown) + U32(static_cast<uint32_t>(c.C)) + U32(static_cast<uint32_t>(c.D)));
+    EXPECT_EQ(Chat(), c.Chat);
+    EXPECT_EQ(TakeNotices(), c.Notices);
+    wb_NoteForm->FChatLines.clear();
+  }
+}
+
+TEST_F(WeddingMessages, TheIntroducerPromptAsksOnceWithTheRegionsPrefix) {
+  TForm1 form;
+  Dispatch(174, U8(20));
+  ASSERT_TRUE(wb_TextInputForm->Visible);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入介绍人游戏帐号(※请填完整十码)");
+  EXPECT_EQ(wb_TextInputForm->Editor->Text, IntroducerAccountPrefix(false, false, false, false));
+  Dispatch(174, U8(21));  // the bonus window is open: no second prompt
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入介绍人游戏帐号(※请填完整十码)");
+  EXPECT_EQ(IntroducerAccountPrefix(false, true, true, false), IntroducerAccountPrefix(false, true, false, false));
+  EXPECT_NE(IntroducerAccountPrefix(true, false, false, false), IntroducerAccountPrefix(false, true, false, false));
 }
 
 // The divorce answer clears the spouse name even when neither player is known; the
@@ -99,6 +197,8 @@ TEST_F(WeddingMessages, EveryPayloadCutAtEveryLength) {
   const std::string samples[] = {
       U8(2) + U16(1), U8(3) + U8(1), U8(7) + U32(20001) + U32(20002) + "x", U8(8) + U32(20001) + U16(1) + U16(2),
       U8(12) + U32(1) + U32(2) + U8(1), U8(14) + "ab", U8(19) + U8(1) + U16(5),
+      U8(1) + "t", U8(4) + U8(1) + "t", U8(5) + U32(20001), U8(9) + "t", U8(10) + "t", U8(11) + U32(20001),
+      U8(16) + "t", U8(17) + U32(20001), U8(18) + U8(1) + U32(20001) + U32(20002), U8(20), U8(21),
   };
   for (const std::string& payload : samples)
     for (size_t n = 0; n <= payload.size(); ++n) {

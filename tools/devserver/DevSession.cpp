@@ -744,6 +744,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   SendKiteSpent(elapsed);
   TickGameHall(elapsed);
   TickShows(elapsed);
+  TickPastimes(elapsed);
   TickPlaced(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];

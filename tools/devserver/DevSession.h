@@ -131,6 +131,11 @@ class TDevSession {
   void OnHolderRequest(const std::string& message);
   std::string FHolderStore;
   int FShowSteps = 0;
+  // The pastimes after the entry when the scenario has them (DevSessionPastimes.cpp):
+  // a party dice table, the word lottery, a number-lottery draw, the starving horse, a
+  // quiz and a player record sheet.
+  void TickPastimes(uint64_t elapsedMs);
+  int FPastimeSteps = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.
   void SendWorld(const TScenarioAccount& a);

@@ -60,6 +60,11 @@
 //              fireworks (177/1) at 30 s, the two first walkers' wedding (174/6) at 40 s),
 //              rewards = mode item item ... (169/211 on each entry into the scene: the
 //              items fly out from the scene point to a ring around it)
+//              pastimes = on | off (after the entry: a party dice table (154/3, 171) at
+//              45 s that is called off at 52 s, a word-lottery ticket (164) at 55 s and
+//              its draw (165) at 58 s, a number-lottery draw (151/37) at 60 s, the own
+//              horse starving (172/4) at 62 s, a stitched quiz (181/15) at 64 s and a
+//              player record sheet (172/1) at 66 s)
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
 //   [role]     recovery = SECONDS (every so many seconds in the world the periodic
 //              recovery of the own character's pools, 138/2),
@@ -185,6 +190,7 @@ struct TScenarioEffects {
   bool WeatherSwitch = false;
   bool Placed = false;  // a campfire, a wish tree, a castle, two resource areas and a stall
   bool Shows = false;   // the timed shows after the entry (DevSessionShows.cpp)
+  bool Pastimes = false;  // the timed pastimes after the entry (DevSessionPastimes.cpp)
   std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
   std::string Firework;                            // GBK; empty: none
   uint8_t GiftMode = 0;

@@ -12,6 +12,7 @@
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/PetValues.h"
+#include "shell/handlers/PlayerSheet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Horse.h"
@@ -318,6 +319,8 @@ void OnMountBagItem(TStageContext&, TPayloadReader& r) {
 
 }  // namespace
 
+void RegisterSharkHandlers(TDispatch& d);
+
 void RegisterFollowerHandlers(TDispatch& d) {
   d.Name(183, "DispatchPetMessage");
   d.AddSub(183, 9, "OnMercenaryInfo", OnMercenaryInfo);
@@ -329,6 +332,7 @@ void RegisterFollowerHandlers(TDispatch& d) {
   d.AddSub(183, 42, "OnPetOutingResult", OnPetOutingResult);
   // Sub-codes 0, 45-49 and 56-255 carry nothing the client uses.
   d.Name(172, "OnGmPlayerInfo");
+  RegisterPlayerSheetHandler(d);
   d.AddSub(172, 3, "OnHorseRiding", OnHorseRiding);
   d.AddSub(172, 6, "OnHorseShown", OnHorseShown);
   d.AddSub(172, 9, "OnOwnHorseRecord", OnOwnHorseRecord);
@@ -340,6 +344,6 @@ void RegisterFollowerHandlers(TDispatch& d) {
   d.AddSub(172, 12, "OnHorseResting", OnHorseResting);
   d.AddSub(172, 13, "OnHorseRestValue", OnHorseRestValue);
   d.AddSub(172, 53, "OnMountBagItem", OnMountBagItem);
-  d.RestNotBuilt(172, "OnGmPlayerInfo", "world");
+  RegisterSharkHandlers(d);
   d.AddSub(188, 62, "OnMasterLeft", OnMasterLeft);
 }

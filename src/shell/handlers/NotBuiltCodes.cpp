@@ -25,6 +25,4 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(187, "DispatchHouseMessage", "features/houses");
   d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
-  d.NotBuiltSubs(151, 11, 30, "OnColourBallMessage", "features/minigames");
-  d.NotBuiltSubs(151, 31, 50, "OnNumberLotteryMessage", "features/minigames");
 }

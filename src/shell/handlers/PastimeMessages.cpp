@@ -207,7 +207,10 @@ void ResetDiceTables() {
   gParty.reset();
 }
 
+void RegisterLotteryHandlers(TDispatch& d);
+
 void RegisterPastimeHandlers(TDispatch& d) {
+  RegisterLotteryHandlers(d);
   d.Add(154, "OnDiceGame", OnDiceGame);
   d.Add(155, "OnDiceResult", OnDiceResult);
   d.Add(171, "OnGambleTable", OnGambleTable);

@@ -11,6 +11,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/handlers/HandlerLookups.h"
+#include "shell/handlers/Weddings.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"
@@ -183,12 +184,15 @@ void OnBarbecueMessage(TStageContext&, TPayloadReader& r) {
 }
 
 // 174/2: the wedding booking; the fee comes off the money carried, never below 0.
+// An open gift window means the fee was paid already.
 void OnWeddingBooked(TStageContext&, TPayloadReader& r) {
   if (r.U16("the result") == 0) return Notice("预约失败");
   Notice("预约成功");
-  NotBuilt("features", "TOzm_WedGift (wedding gift window)");
+  if (wb_Weddings.Gift) return;
   if (wb_Role1) wb_Role1->FMoney = wb_Role1->FMoney >= 2000 ? wb_Role1->FMoney - 2000 : 0;
   Notice("请提供三样礼品给婚礼当天的来宾抽奖(身上有喜帖才能抽奖)");
+  wb_Weddings.Gift = TWeddingWindow{1, {}};
+  NotBuilt("features", "TOzm_WedGift");
 }
 
 void OnWeddingGiftsSet(TStageContext&, TPayloadReader& r) {
@@ -252,7 +256,12 @@ void OnBonusExchanged(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// Sub-codes 0 and 22 and above carry nothing the client uses.
+void OnWeddingIgnored(TStageContext&, TPayloadReader&) {}
+
 }  // namespace
+
+void RegisterWeddingWindowHandlers(TDispatch& d);
 
 void RegisterShowHandlers(TDispatch& d) {
   d.Name(174, "OnWeddingMessage");
@@ -266,8 +275,8 @@ void RegisterShowHandlers(TDispatch& d) {
   d.AddSub(174, 14, "OnSpouseName", OnSpouseName);
   d.AddSub(174, 15, "OnPartnerName", OnPartnerName);
   d.AddSub(174, 19, "OnBonusExchanged", OnBonusExchanged);
-  // Booking, gifts, invitations, proposals and divorce come with the wedding windows.
-  d.RestNotBuilt(174, "OnWeddingMessage", "features");
+  RegisterWeddingWindowHandlers(d);
+  d.AddRest(174, "OnWeddingMessage", OnWeddingIgnored);
   d.AddSub(184, 1, "OnSkyLantern", OnSkyLantern);
   d.AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
   d.AddSub(50, 130, "OnLightEffectMessage", OnLightEffectMessage);

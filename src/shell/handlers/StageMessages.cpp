@@ -117,6 +117,8 @@ void OnClientCheck(TStageContext&, TPayloadReader&) {
 
 }  // namespace
 
+void RegisterFeature181Handlers(TDispatch& d);
+
 void RegisterStageHandlers(TDispatch& d) {
   d.Add(3, "OnEmptyMessage", OnEmptyMessage);
   d.Add(51, "OnHunterMove", OnHunterMove);
@@ -131,7 +133,7 @@ void RegisterStageHandlers(TDispatch& d) {
   d.AddSub(181, 12, "OnAttackSlotBooked", OnAttackSlotBooked);
   d.AddSub(181, 28, "OnRenamed", OnRenamed);
   d.AddSub(181, 33, "OnClientCheck", OnClientCheck);
-  d.RestNotBuilt(181, "OnFeatureMessage181", "features");
+  RegisterFeature181Handlers(d);
   d.Add(198, "OnBattleMessage", OnBattleMessage);
   for (int code = 210; code <= 251; ++code) d.Add(static_cast<uint8_t>(code), "OnBattleMessage", OnBattleMessage);
   d.Add(253, "OnBattleMessage", OnBattleMessage);

@@ -1,0 +1,31 @@
+#include "features/minigames/Lotteries.h"
+
+#include "engine/util/NotBuilt.h"
+
+TLotteryWindows wb_Lotteries;
+
+TNumberPurchase& TLotteryWindows::EnsurePurchase() {
+  if (!Purchase) {
+    Purchase.emplace();
+    NotBuilt("features/minigames", "TB_SelectNumForm");
+  }
+  return *Purchase;
+}
+
+TLotteryResults& TLotteryWindows::EnsureResults() {
+  if (!Results) {
+    Results.emplace();
+    NotBuilt("features/minigames", "TB_Num_Gift_Form");
+  }
+  return *Results;
+}
+
+TWordTrade& TLotteryWindows::EnsureWordTrade() {
+  if (!WordTrade) {
+    WordTrade.emplace();
+    NotBuilt("features/minigames", "TB_ChangeWordForm");
+  }
+  return *WordTrade;
+}
+
+void ResetLotteries() { wb_Lotteries = TLotteryWindows{}; }

@@ -1,0 +1,275 @@
+// The small features of message 181 beside the rest result, the booking answer and
+// the client check: paired training, resting and sleeping, the headquarters
+// schedule windows, the stitched quiz and the lantern riddles, auction search news,
+// forced renaming and the peak ranking.
+#include <array>
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "features/martial/DrillWugon.h"
+#include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
+#include "scene/MapCtrl.h"
+#include "scene/SceneCtrl.h"
+#include "shell/handlers/Feature181.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/Button.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/Role.h"
+
+TFeature181Windows wb_Feature181;
+
+void ResetFeature181Windows() { wb_Feature181 = TFeature181Windows{}; }
+
+namespace {
+
+using handlers::KnownPlayer;
+using handlers::ManOnMap;
+
+constexpr int32_t kAuctionChannel = 14;
+constexpr uint16_t kPointsAttribute = 60;
+constexpr uint8_t kLights = 20;
+constexpr uint8_t kCursorActionMode = 2;
+
+void UseCursor(int32_t slot, const char* file) {
+  if (wb_Cursor) wb_Cursor->UseCursorFile(kCursorActionMode, slot, file);
+}
+
+void OnPairedTrainingAsked(TStageContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the player");
+  const Twb_Player* p = KnownPlayer(id);
+  if (!p || !wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(id, p->GetName() + "问你现在要一起修练玉女心经吗？",
+                           [](bool, int32_t) { NotBuilt("hud", "paired-training answer"); });
+}
+
+void OnPairedTrainingStarted(TStageContext&, TPayloadReader&) { UseCursor(78, "cursor\\cur31_02.ani"); }
+
+void OnGardenPracticeEnded(TStageContext&, TPayloadReader&) {
+  if (!wb_DrillWugon) return;
+  wb_DrillWugon->FPracticeWord = 0;
+  if (wb_MenuHandler) wb_MenuHandler->HideLater(wb_DrillWugon);
+}
+
+// 5: a rest, 7: a night's sleep; each with its cursor and its refusal.
+void OnRestStarted(TStageContext&, TPayloadReader& r) {
+  const bool sleep = r.CurrentSubCode() == 7;
+  const uint8_t result = r.U8("the result");
+  if (result == 1) {
+    UseCursor(sleep ? 60 : 66, "cursor\\cur40_02.ani");
+    AddNotice(sleep ? "过夜休息..." : "休息中...");
+  } else if (result == 2) {
+    AddNotice(sleep ? "休息失败" : "要隔30分钟");
+  }
+}
+
+void OnSleepEnded(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  if (result == 2) return AddNotice("休息失败");
+  if (result != 1) return;
+  if (Twb_Role* role = wb_Role1) {
+    role->FEssence = role->FEssenceMax;
+    role->FVitality = role->FVitalityMax;
+    role->FSpirit = role->FSpiritMax;
+    role->FInnerForce = role->FInnerForceMax;
+    role->SetAttribute(52, 100);
+    role->SetAttribute(54, 100);
+  }
+  AddNotice("结束休息,你感到精神饱满.");
+}
+
+void OpenTalk(uint8_t mode, const std::string& text) {
+  if (wb_Feature181.HeadquartersTalk) return;
+  wb_Feature181.HeadquartersTalk = TFeatureWindow{mode, text};
+  NotBuilt("features/orgs", "TOzm_NpcTalk.OpenTalk");
+}
+
+// 9: the attack schedule: the leader gets the headquarters dialogue, everybody else
+// the schedule view.
+void OnAttackSchedule(TStageContext&, TPayloadReader& r) {
+  const std::string text = r.Rest();
+  if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1) return OpenTalk(1, text);
+  if (wb_Feature181.Schedule) return;
+  wb_Feature181.Schedule = text;
+  NotBuilt("features/orgs", "TOzm_ViewOrgFightDay");
+}
+
+void OnHeadquartersTalk(TStageContext&, TPayloadReader& r) { OpenTalk(2, r.Rest()); }
+
+void OnAttackBookingWindow(TStageContext&, TPayloadReader& r) {
+  const std::string text = r.Rest();
+  if (wb_Feature181.ScheduleBooking) return;
+  wb_Feature181.ScheduleBooking = text;
+  NotBuilt("features/orgs", "TOzm_SetOrgFightDay");
+}
+
+void OpenQuiz(uint8_t mode, const std::string& text) {
+  wb_Feature181.Quiz = TFeatureWindow{mode, text};
+  NotBuilt("features/contests", "TOzm_StitchQA");
+}
+
+void OnStitchedQuiz(TStageContext&, TPayloadReader& r) {
+  const std::string text = r.Rest();
+  if (!wb_Feature181.Quiz) OpenQuiz(1, text);
+}
+
+void OnSmallGameResult(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  wb_SmallGameResult = result == 1 ? 1 : 0;
+  if (result == 1) AddNotice("成功");
+  if (wb_SceneCtrl) wb_SceneCtrl->EndSmallGame();
+}
+
+void OnLanternGameStarted(TStageContext&, TPayloadReader&) {
+  if (wb_Feature181.Lanterns) return;
+  wb_Feature181.Lanterns.emplace();
+  NotBuilt("features/contests", "TOzm_GuessLightHandler");
+}
+
+void OnLanternGameEnded(TStageContext&, TPayloadReader&) {
+  wb_Feature181.Quiz.reset();
+  wb_Feature181.Lanterns.reset();
+}
+
+uint8_t Light(TPayloadReader& r) {
+  const uint8_t light = r.U8("the light");
+  if (light < 1 || light > kLights) r.Fail("the light", "a light outside 1..20");
+  return light;
+}
+
+void OnLanternList(TStageContext&, TPayloadReader&) {
+  if (wb_Feature181.Lanterns) NotBuilt("features/contests", "TOzm_GuessLightHandler.ShowLights");
+}
+
+void OnLanternsHidden(TStageContext&, TPayloadReader& r) {
+  if (!wb_Feature181.Lanterns) return;
+  while (!r.AtEnd()) wb_Feature181.Lanterns->Hidden[Light(r) - 1u] = true;
+}
+
+void OnLanternRiddle(TStageContext&, TPayloadReader& r) {
+  const uint8_t light = Light(r);
+  const uint16_t riddle = r.U16("the riddle");
+  if (wb_Feature181.Lanterns) wb_Feature181.Lanterns->Riddles[light - 1u] = riddle;
+}
+
+void OnLanternQuiz(TStageContext&, TPayloadReader& r) {
+  const uint8_t light = r.U8("the light");
+  const std::string text = r.Rest();
+  if (wb_Feature181.Quiz || !wb_Feature181.Lanterns || wb_Feature181.Lanterns->CurrentLight != light) return;
+  OpenQuiz(2, text);
+}
+
+void OnLanternMessage(TStageContext&, TPayloadReader&) {
+  if (wb_Feature181.Lanterns) NotBuilt("features/contests", "TOzm_GuessLightHandler.LightMessage");
+}
+
+void OnRiddleGuessed(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the result") != 1) return AddNotice("你猜错了！");
+  if (Twb_MapCtrl* view = wb_MapCtrl) {
+    view->FFireworks.WaveCount = 70;
+    view->FFireworks.On = 1;
+  }
+}
+
+void OnAuctionFound(TStageContext&, TPayloadReader& r) {
+  static constexpr std::array<const char*, 10> kChannels = {"一", "二", "三", "四", "五",
+                                                            "六", "七", "八", "九", "十"};
+  const uint8_t channel = r.U8("the channel");
+  if (channel < 1 || channel > kChannels.size()) r.Fail("the channel", "a channel outside 1..10");
+  const std::string name = r.Rest();
+  if (wb_NoteForm)
+    wb_NoteForm->AddChatLine("拍卖讯息：你所查询的「" + name + "」物品，目前在第" + kChannels[channel - 1u] + "频道拍卖",
+                             kAuctionChannel, true, -1);
+}
+
+void OnAuctionSearchSet(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the result") != 1) return AddNotice("设定查询拍卖物品失败");
+  const uint32_t item = r.U32("the item");
+  if (wb_Role1) wb_Role1->SetAttribute(kPointsAttribute, item);
+  AddNotice("设定查询拍卖物品成功，等候系统佳音");
+}
+
+// The name is taken: the player must give another, with no way out of the prompt.
+void AskForNewName() {
+  if (!wb_TextInputForm) return;
+  wb_TextInputForm->AskText("您的姓名跟其他的玩家重复，必须更名", [](bool ok, const std::string& text) {
+    if (TStageContext* stage = StageContext()) stage->OnRenameAnswer(ok, text);
+  });
+  if (wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(false);
+}
+
+void OnNameTaken(TStageContext&, TPayloadReader&) {
+  AddNotice("此名字已有人使用");
+  AskForNewName();
+}
+
+void OnRenamePrompt(TStageContext&, TPayloadReader&) { AskForNewName(); }
+
+void OnPlayerRenamed(TStageContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the player");
+  const std::string name = r.Rest();
+  if (Twb_Player* p = KnownPlayer(id)) p->SetName(name);
+  if (Twb_Man* man = ManOnMap(id)) man->SetName(name);
+}
+
+void OnAuctionLists(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    r.U8("the list");
+    r.U16("the item");
+    r.U8("the count");
+  }
+  NotBuilt("features/trade", "TSC_SellsMainForm result lists");
+}
+
+// 34: the peak ranking; a new ranking fills the window already open.
+void OnPeakRanking(TStageContext&, TPayloadReader& r) {
+  const std::string text = r.Rest();
+  if (!wb_Feature181.PeakRanking) NotBuilt("features/orgs", "TOzm_IntegrationRankOrg");
+  wb_Feature181.PeakRanking = text;
+}
+
+// Sub-codes 13, 14 and above 35 carry nothing the client uses.
+void OnFeature181Ignored(TStageContext&, TPayloadReader&) {}
+
+}  // namespace
+
+void RegisterFeature181Handlers(TDispatch& d) {
+  d.AddSub(181, 1, "OnFeatureMessage181", OnPairedTrainingAsked);
+  d.AddSub(181, 2, "OnFeatureMessage181", OnPairedTrainingStarted);
+  d.AddSub(181, 4, "OnFeatureMessage181", OnGardenPracticeEnded);
+  d.AddSub(181, 5, "OnFeatureMessage181", OnRestStarted);
+  d.AddSub(181, 7, "OnFeatureMessage181", OnRestStarted);
+  d.AddSub(181, 8, "OnFeatureMessage181", OnSleepEnded);
+  d.AddSub(181, 9, "OnFeatureMessage181", OnAttackSchedule);
+  d.AddSub(181, 10, "OnFeatureMessage181", OnHeadquartersTalk);
+  d.AddSub(181, 11, "OnFeatureMessage181", OnAttackBookingWindow);
+  d.AddSub(181, 15, "OnFeatureMessage181", OnStitchedQuiz);
+  d.AddSub(181, 16, "OnFeatureMessage181", OnSmallGameResult);
+  d.AddSub(181, 17, "OnFeatureMessage181", OnLanternGameStarted);
+  d.AddSub(181, 18, "OnFeatureMessage181", OnLanternGameEnded);
+  d.AddSub(181, 19, "OnFeatureMessage181", OnLanternList);
+  d.AddSub(181, 25, "OnFeatureMessage181", OnLanternList);
+  d.AddSub(181, 20, "OnFeatureMessage181", OnLanternsHidden);
+  d.AddSub(181, 21, "OnFeatureMessage181", OnLanternRiddle);
+  d.AddSub(181, 22, "OnFeatureMessage181", OnLanternQuiz);
+  d.AddSub(181, 23, "OnFeatureMessage181", OnLanternMessage);
+  d.AddSub(181, 24, "OnFeatureMessage181", OnRiddleGuessed);
+  d.AddSub(181, 26, "OnFeatureMessage181", OnAuctionFound);
+  d.AddSub(181, 27, "OnFeatureMessage181", OnAuctionSearchSet);
+  d.AddSub(181, 29, "OnFeatureMessage181", OnNameTaken);
+  d.AddSub(181, 30, "OnFeatureMessage181", OnPlayerRenamed);
+  d.AddSub(181, 31, "OnFeatureMessage181", OnRenamePrompt);
+  d.AddSub(181, 32, "OnFeatureMessage181", OnAuctionLists);
+  d.AddSub(181, 34, "OnFeatureMessage181", OnPeakRanking);
+  d.AddSubs(181, 13, 14, "OnFeatureMessage181", OnFeature181Ignored);
+  d.AddRest(181, "OnFeatureMessage181", OnFeature181Ignored);
+}

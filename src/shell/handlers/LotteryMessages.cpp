@@ -1,0 +1,282 @@
+// The lotteries of message 151: the colour-ball card (11-30: its prize list, storing,
+// prize claims and the word trade with another player) and the number lottery (31-50:
+// purchases, draw news, results and claims). Sub-codes of the two ranges that no
+// handler takes carry nothing the client uses.
+#include <array>
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "features/minigames/Lotteries.h"
+#include "hud/NoteForm.h"
+#include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+#include "ui/OKCancelForm.h"
+#include "world/Role.h"
+
+namespace {
+
+using handlers::ManOnMap;
+
+constexpr int32_t kLotteryChannel = 12;
+constexpr int kEffectsOption = 91;
+constexpr uint16_t kPointsAttribute = 60;
+constexpr uint8_t kLastPrize = 17, kWordChoice = 18;
+
+void LotteryNews(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddChatLine(text, kLotteryChannel, true, -1);
+}
+
+void SetPoints(uint32_t points) {
+  if (wb_Role1) wb_Role1->SetAttribute(kPointsAttribute, points);
+}
+
+std::string NameOnMap(int32_t id) {
+  const Twb_Man* man = ManOnMap(id);
+  return man ? man->GetName() : std::string();
+}
+
+// 11: the card's list, for the prize window or (in word-trade mode) the word-trade window.
+void OnCardList(TStageContext&, TPayloadReader& r) {
+  const std::string list = r.Rest();
+  if (Twb_Role::FCardExchange == 0) {
+    wb_Lotteries.PrizeList = list;
+    NotBuilt("features/minigames", "TB_ChangeGiftForm");
+  } else {
+    wb_Lotteries.WordList = list;
+    NotBuilt("features/minigames", "TB_ChangeWordForm.LoadList");
+  }
+}
+
+void OnCardStored(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  if (result == 2) return AddNotice("彩球卡储值失败");
+  if (result != 1) return;
+  const uint8_t k = r.U8("the prize");
+  if (!wb_Lotteries.PrizeList) {
+    wb_Lotteries.PrizeList.emplace();
+    NotBuilt("features/minigames", "TB_ChangeGiftForm");
+  }
+  if (k >= 1 && k <= kLastPrize) {
+    wb_Lotteries.MarkedPrize = k - 1;
+  } else if (k == kWordChoice) {
+    wb_Lotteries.WordChoiceOpen = true;
+    NotBuilt("features/minigames", "TB_ChooseWordForm");
+  }
+}
+
+void OnCardPrize(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  if (result == 1) AddNotice("兑奖成功");
+  else if (result == 2) AddNotice("兑奖失败");
+}
+
+void OnCardTradeAsked(TStageContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the player");
+  if (!ManOnMap(id) || !wb_OKCancelForm) return;
+  wb_OKCancelForm->Confirm(id, NameOnMap(id) + "想与你换彩球卡，是否同意？", Twb_Role::OnCardExchangeAnswer);
+}
+
+void OnCardTradeAnswered(TStageContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the player");
+  const uint8_t answer = r.U8("the answer");
+  if (!ManOnMap(id)) return;
+  if (answer == 1) {
+    Twb_Role::FCardExchange = 1;
+    wb_Lotteries.EnsureWordTrade().Partner = id;
+    if (wb_MsgSender) wb_MsgSender->SendLotteryCode1();
+  } else if (answer == 2) {
+    AddNotice("拒绝与你换彩球卡");
+  }
+}
+
+void OnCardTradeOffer(TStageContext&, TPayloadReader& r) {
+  TWordTrade& trade = wb_Lotteries.EnsureWordTrade();
+  trade.PartnerOffer.clear();
+  while (!r.AtEnd()) {
+    const uint8_t k = r.U8("a word");
+    if (k == 0) return;
+    trade.PartnerOffer.emplace_back(static_cast<uint8_t>(k - 1), r.U16("the word count"));
+  }
+}
+
+void OnCardTradeConfirmedAgain(TStageContext&, TPayloadReader&) {
+  if (!wb_Lotteries.WordTrade) return;
+  AddNotice("对方已经再度确认了");
+  wb_Lotteries.WordTrade->PartnerConfirmedAgain = true;
+}
+
+void OnCardTradeEnded(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  wb_Lotteries.WordTrade.reset();
+  if (result == 1) AddNotice("交易成功");
+  else if (result == 0 || result == 2) AddNotice("交易取消");
+}
+
+void OnCardTradeConfirmed(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t id = r.I32("the player");
+  if (!wb_Lotteries.WordTrade || !ManOnMap(id)) return;
+  wb_Lotteries.WordTrade->Confirmed[id == Stage.FRoleId ? 0 : 1] = true;
+  AddNotice("对方已经确认了");
+}
+
+void OnCardTradeAmount(TStageContext&, TPayloadReader& r) {
+  const uint32_t amount = r.U32("the amount");
+  wb_Lotteries.EnsureWordTrade().PartnerAmount = amount;
+}
+
+// 31, 32: number groups bought, picked by the player or by the computer.
+void OnPicksBought(TStageContext&, TPayloadReader& r) {
+  const bool own = r.CurrentSubCode() == 31;
+  const uint16_t n = r.U16("the group count");
+  const uint32_t points = r.U32("the points");
+  std::vector<std::array<uint8_t, 6>> groups;
+  if (!own) r.U16("a value");
+  do {
+    const std::string g = r.Bytes(6, "a number group");
+    groups.push_back({});
+    for (size_t i = 0; i < 6; ++i) groups.back()[i] = static_cast<uint8_t>(g[i]);
+  } while (!own && !r.AtEnd());
+  TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
+  (own ? p.PlayerPicks : p.ComputerPicks) = n;
+  SetPoints(points);
+  AddNotice(own ? "购买玩家选号成功" : "购买电脑选号成功");
+  AddNotice((own ? "您的玩家选号已有" : "您的电脑选号已有") + std::to_string(n) + "组");
+  p.Groups.insert(p.Groups.end(), groups.begin(), groups.end());
+}
+
+// 33-35: a pack bought, or not.
+void OnPackBought(TStageContext&, TPayloadReader& r) {
+  static constexpr std::array<std::array<const char*, 2>, 3> kTexts = {{
+      {"购买连碰包牌成功", "购买连碰包牌失败"},
+      {"购买聪明包牌成功", "购买聪明包牌失败"},
+      {"购买组合包牌成功", "购买组合包牌失败"},
+  }};
+  const auto& texts = kTexts[static_cast<size_t>(r.CurrentSubCode() - 33)];
+  const uint8_t result = r.U8("the result");
+  const uint32_t points = r.U32("the points");
+  wb_Lotteries.EnsurePurchase();
+  if (result == 1) AddNotice(texts[0]);
+  else if (result == 2) AddNotice(texts[1]);
+  SetPoints(points);
+}
+
+void OnPrizeText(TStageContext&, TPayloadReader& r) {
+  r.U16("a value");
+  r.U16("a value");
+  wb_Lotteries.EnsureResults().Texts.push_back(r.Rest());
+}
+
+void OnDrawNews(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the kind");
+  TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
+  switch (kind) {
+    case 1: p.Issue = r.U16("the issue"); break;
+    case 2: LotteryNews("乐透讯息:第" + std::to_string(r.U16("the issue")) + "期乐透彩即将开奖"); break;
+    case 3: r.U16("a value"); break;
+    case 4: {
+      const uint16_t issue = r.U16("the issue");
+      const std::string drawn = r.Bytes(7, "the draw numbers");
+      if (issue == p.Issue) {
+        p.Drawn = true;
+        p.Released = true;
+        wb_Lotteries.Results.reset();
+      }
+      if (wb_GameSet && wb_GameSet->FOptions[kEffectsOption] != 0 && !wb_DZ_Fight) {
+        wb_Lotteries.AnimationOpen = true;
+        wb_Lotteries.AnimationIssue = issue;
+        for (size_t i = 0; i < 7; ++i) wb_Lotteries.AnimationNumbers[i] = static_cast<uint8_t>(drawn[i]);
+        if (wb_MsgSender) wb_MsgSender->SendLotteryIssueQuery(issue);
+        NotBuilt("features/minigames", "TB_LotteryAnim.Play");
+        return;
+      }
+      LotteryNews("乐透讯息:第" + std::to_string(issue) + "期乐透彩开奖结果");
+      std::string numbers;
+      for (size_t i = 0; i < 6; ++i) numbers += std::to_string(static_cast<uint8_t>(drawn[i])) + ",";
+      LotteryNews(numbers + "特别号:" + std::to_string(static_cast<uint8_t>(drawn[6])));
+      break;
+    }
+    case 5: {
+      const uint8_t flag = r.U8("the drawn flag");
+      if (flag <= 1) p.Drawn = flag == 1;
+      break;
+    }
+    default: break;
+  }
+}
+
+void OnPurchaseRecord(TStageContext&, TPayloadReader& r) {
+  r.U16("the issue");
+  r.U8("the kind");
+  r.U16("the value");
+  const std::string text = r.Rest();
+  if (wb_Lotteries.AnimationOpen)
+    wb_Lotteries.PurchaseRecords.push_back(text);
+  else
+    wb_Lotteries.EnsureResults().Texts.push_back(text);
+}
+
+void OnPrizesClaimed(TStageContext&, TPayloadReader& r) {
+  static constexpr std::array<const char*, 5> kClaimed = {"自选号码兑奖成功", "电脑号码兑奖成功", "连碰包牌兑奖成功",
+                                                         "聪明包牌兑奖成功", "组合包牌兑奖成功"};
+  r.U16("a value");
+  r.U32("a value");
+  while (!r.AtEnd()) {
+    TPayloadReader rec = r.Sub(33, "a claim record");
+    const uint8_t kind = rec.U8("the kind");
+    if (kind >= 1 && kind <= kClaimed.size()) AddNotice(kClaimed[kind - 1u]);
+  }
+}
+
+void OnPrizeClaimedBefore(TStageContext&, TPayloadReader& r) {
+  AddNotice("第" + std::to_string(r.U16("the issue")) + "期的奖已经兑过了");
+}
+
+void OnResultsText(TStageContext&, TPayloadReader& r) {
+  r.U16("a value");
+  const std::string text = r.Rest();
+  if (wb_Lotteries.Results) wb_Lotteries.Results->Texts.push_back(text);
+}
+
+void OnLottoValues(TStageContext&, TPayloadReader& r) {
+  std::array<uint32_t, 4> v{};
+  for (uint32_t& x : v) x = r.U32("a lotto value");
+  wb_Lotteries.LottoValues = v;
+  NotBuilt("features/minigames", "TQor_Lotto2");
+}
+
+// The sub-codes of the two ranges that carry nothing the client uses.
+void OnUnusedLotterySub(TStageContext&, TPayloadReader&) {}
+
+}  // namespace
+
+void RegisterLotteryHandlers(TDispatch& d) {
+  d.AddSub(151, 11, "OnColourBallMessage", OnCardList);
+  d.AddSub(151, 12, "OnColourBallMessage", OnCardStored);
+  d.AddSub(151, 14, "OnColourBallMessage", OnCardPrize);
+  d.AddSub(151, 15, "OnColourBallMessage", OnCardTradeAsked);
+  d.AddSub(151, 16, "OnColourBallMessage", OnCardTradeAnswered);
+  d.AddSub(151, 17, "OnColourBallMessage", OnCardTradeOffer);
+  d.AddSub(151, 18, "OnColourBallMessage", OnCardTradeConfirmedAgain);
+  d.AddSub(151, 19, "OnColourBallMessage", OnCardTradeEnded);
+  d.AddSub(151, 20, "OnColourBallMessage", OnCardTradeConfirmed);
+  d.AddSub(151, 22, "OnColourBallMessage", OnCardTradeAmount);
+  d.AddSub(151, 13, "OnColourBallMessage", OnUnusedLotterySub);
+  d.AddSub(151, 21, "OnColourBallMessage", OnUnusedLotterySub);
+  d.AddSubs(151, 23, 30, "OnColourBallMessage", OnUnusedLotterySub);
+  d.AddSubs(151, 31, 32, "OnNumberLotteryMessage", OnPicksBought);
+  d.AddSubs(151, 33, 35, "OnNumberLotteryMessage", OnPackBought);
+  d.AddSub(151, 36, "OnNumberLotteryMessage", OnPrizeText);
+  d.AddSub(151, 37, "OnNumberLotteryMessage", OnDrawNews);
+  d.AddSub(151, 38, "OnNumberLotteryMessage", OnPurchaseRecord);
+  d.AddSub(151, 39, "OnNumberLotteryMessage", OnPrizesClaimed);
+  d.AddSub(151, 40, "OnNumberLotteryMessage", OnPrizeClaimedBefore);
+  d.AddSub(151, 41, "OnNumberLotteryMessage", OnResultsText);
+  d.AddSub(151, 42, "OnNumberLotteryMessage", OnLottoValues);
+  d.AddSubs(151, 43, 50, "OnNumberLotteryMessage", OnUnusedLotterySub);
+}

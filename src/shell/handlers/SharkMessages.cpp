@@ -1,0 +1,169 @@
+// The sub-codes of 172 beside the horses of the map: the stable window's horses (8),
+// a horse's jump (11), the own pet shark's record and training (14-22), the shark
+// race and its menus (23-40) and a few loose values (50-52).
+#include <cstring>
+#include <string>
+
+#include "engine/util/FileLog.h"
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "features/martial/DrillWugon.h"
+#include "features/trade/SC_PlayerTradeHandle.h"
+#include "net/PayloadReader.h"
+#include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/handlers/MountValues.h"
+#include "shell/login/GameSet.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+
+TMountValues wb_MountValues;
+
+void ResetMountValues() { wb_MountValues = TMountValues{}; }
+
+namespace {
+
+using handlers::ManOnMap;
+
+constexpr size_t kHorseRecord = 22, kMostStableHorses = 4;
+constexpr uint32_t kSharkRace = 59;
+constexpr int kTradeSwitch = 67;
+constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kTimeAt = 54, kNameBytes = 16;
+
+std::array<uint8_t, TMountValues::kSharkRecordSize>& Shark() { return wb_MountValues.SharkRecord; }
+
+bool SharkRaceRuns() { return wb_SceneCtrl && wb_SceneCtrl->FSmallGame == kSharkRace; }
+
+void OnStableHorses(TStageContext&, TPayloadReader& r) {
+  if (r.AtEnd()) return AddNotice("没有马匹可领");
+  std::vector<std::string> horses;
+  // A fifth record and whatever follows it are not read.
+  while (!r.AtEnd() && horses.size() < kMostStableHorses) horses.push_back(r.Bytes(kHorseRecord, "a horse record"));
+  wb_MountValues.StableHorses = std::move(horses);
+  NotBuilt("features/pets", "Twb_HorseForm");
+}
+
+void OnHorseJump(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t id = r.NonNegative32("the character");
+  const uint16_t x = r.U16("the x"), y = r.U16("the y");
+  const uint16_t tx = r.U16("the target x"), ty = r.U16("the target y");
+  const uint32_t value = r.U32("the value");
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (id == Stage.FRoleId) wb_MountValues.JumpValue = value;
+  if (man->GetX() == tx && man->GetY() == ty) return;
+  man->PlaceAt(x, y, man->FDir);
+  man->JumpTo(tx, ty);
+}
+
+void OnSharkRecord(TStageContext&, TPayloadReader& r) {
+  const std::string record = r.Bytes(TMountValues::kSharkRecordSize, "the shark record");
+  std::memcpy(Shark().data(), record.data(), record.size());
+}
+
+uint16_t Training() { return static_cast<uint16_t>(Shark()[kTrainingAt] | Shark()[kTrainingAt + 1] << 8); }
+
+// 15, 19: the training value with two bytes; a rise is told.
+void OnSharkTraining(TStageContext&, TPayloadReader& r) {
+  const uint16_t training = r.U16("the training");
+  const uint8_t b3 = r.U8("a value"), b4 = r.U8("a value");
+  const uint16_t old = Training();
+  Shark()[kTrainingAt] = static_cast<uint8_t>(training);
+  Shark()[kTrainingAt + 1] = static_cast<uint8_t>(training >> 8);
+  if (training > old) AddNotice("训练度上升" + std::to_string(training - old));
+  Shark()[r.CurrentSubCode() == 15 ? 32 : 33] = b3;
+  Shark()[kThirdAt] = b4;
+}
+
+void OnSharkShownValue(TStageContext&, TPayloadReader& r) { Shark()[kShownAt] = r.U8("the value"); }
+
+void OnSharkCleared(TStageContext&, TPayloadReader&) { Shark().fill(0); }
+
+void OnSharkTime(TStageContext&, TPayloadReader& r) {
+  const uint8_t value = r.U8("the value");
+  const std::string time = r.Bytes(8, "the time");
+  Shark()[kShownAt] = value;
+  std::memcpy(Shark().data() + kTimeAt, time.data(), time.size());
+}
+
+void OnSharkName(TStageContext&, TPayloadReader& r) {
+  const std::string name = r.Rest().substr(0, kNameBytes);
+  std::fill(Shark().begin(), Shark().begin() + 1 + kNameBytes, uint8_t{0});
+  Shark()[0] = static_cast<uint8_t>(name.size());
+  std::memcpy(Shark().data() + 1, name.data(), name.size());
+}
+
+void OnSharkValues(TStageContext&, TPayloadReader& r) {
+  for (size_t at : {21, 22, 23, 24, 29}) Shark()[at] = r.U8("a shark value");
+}
+
+void OnSharkRaceMenu(TStageContext&, TPayloadReader&) {
+  if (SharkRaceRuns()) return;
+  NotBuilt("features/minigames", "TTol_SharkRaceMenu.HandleMessage");
+}
+
+void PassToRace(TPayloadReader& r) {
+  if (!SharkRaceRuns()) {
+    WriteErrorLog("172/" + std::to_string(r.CurrentSubCode()) + ": no shark race runs; dropped");
+    return;
+  }
+  NotBuilt("features/minigames", "TTol_SharkRace.HandleMessage");
+}
+
+void OnSharkRaceStart(TStageContext&, TPayloadReader& r) {
+  if (!SharkRaceRuns() && wb_SceneCtrl) {
+    NotBuilt("features/minigames", "TTol_SharkRaceMenu quiet close");
+    wb_SceneCtrl->StartSmallGame(kSharkRace);
+  }
+  PassToRace(r);
+}
+
+void OnSharkRaceMessage(TStageContext&, TPayloadReader& r) { PassToRace(r); }
+
+// 38-40 belong to the shark menu, which is never open while it is not built.
+void OnSharkMenuMessage(TStageContext&, TPayloadReader&) {}
+
+void OnRoleValue50(TStageContext&, TPayloadReader& r) { wb_MountValues.RoleValue50 = r.U32("the value"); }
+
+void OnTradeMoney(TStageContext& Stage, TPayloadReader& r) {
+  const int32_t id = r.NonNegative32("the player");
+  const uint32_t value = r.U32("the money");
+  const bool on = wb_GameSet && wb_GameSet->FOptions[kTradeSwitch] != 0;
+  TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
+  if (!on || !trade || TStageContext::IsBusyWindowOpen() || wb_DrillWugon) return;
+  (id == Stage.FRoleId ? trade->FOwnMoney : trade->FPartnerMoney) = value;
+}
+
+void OnStageValues52(TStageContext&, TPayloadReader& r) {
+  for (uint16_t& v : wb_MountValues.StageValues52) v = r.U16("a stage value");
+}
+
+// 0, 41-49 and 54 and above carry nothing the client uses.
+void OnMountIgnored(TStageContext&, TPayloadReader&) {}
+
+}  // namespace
+
+void RegisterSharkHandlers(TDispatch& d) {
+  d.AddSub(172, 8, "OnMountMessage", OnStableHorses);
+  d.AddSub(172, 11, "OnMountMessage", OnHorseJump);
+  d.AddSub(172, 14, "OnMountMessage", OnSharkRecord);
+  d.AddSub(172, 15, "OnMountMessage", OnSharkTraining);
+  d.AddSub(172, 19, "OnMountMessage", OnSharkTraining);
+  d.AddSub(172, 16, "OnMountMessage", OnSharkShownValue);
+  d.AddSub(172, 17, "OnMountMessage", OnSharkCleared);
+  d.AddSub(172, 21, "OnMountMessage", OnSharkCleared);
+  d.AddSub(172, 18, "OnMountMessage", OnSharkTime);
+  d.AddSub(172, 20, "OnMountMessage", OnSharkName);
+  d.AddSub(172, 22, "OnMountMessage", OnSharkValues);
+  d.AddSubs(172, 23, 27, "OnMountMessage", OnSharkRaceMenu);
+  d.AddSubs(172, 29, 30, "OnMountMessage", OnSharkRaceMenu);
+  d.AddSubs(172, 34, 35, "OnMountMessage", OnSharkRaceMenu);
+  d.AddSub(172, 28, "OnMountMessage", OnSharkRaceStart);
+  d.AddSubs(172, 31, 33, "OnMountMessage", OnSharkRaceMessage);
+  d.AddSubs(172, 36, 37, "OnMountMessage", OnSharkRaceMessage);
+  d.AddSubs(172, 38, 40, "OnMountMessage", OnSharkMenuMessage);
+  d.AddSub(172, 50, "OnMountMessage", OnRoleValue50);
+  d.AddSub(172, 51, "OnMountMessage", OnTradeMoney);
+  d.AddSub(172, 52, "OnMountMessage", OnStageValues52);
+  d.AddRest(172, "OnMountMessage", OnMountIgnored);
+}

@@ -1,0 +1,198 @@
+// The lotteries of message 151 as the stage receives them: the colour-ball word trade
+// and the number lottery's purchases, draw news and claims.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OthersFixture.h"
+#include "features/minigames/Lotteries.h"
+#include "support/HostileBytes.h"
+#include "ui/OKCancelForm.h"
+#include "world/Role.h"
+
+namespace {
+
+struct LotteryMessages : OthersFixture {
+  void SetUp() override {
+    OthersFixture::SetUp();
+    ResetLotteries();
+    Twb_Role::FCardExchange = 0;
+    OnMap(20001, "店小二");
+  }
+  void TearDown() override {
+    ResetLotteries();
+    Twb_Role::FCardExchange = 0;
+    OthersFixture::TearDown();
+  }
+  void Lottery(uint8_t sub, const std::string& rest = "") { Dispatch(151, U8(sub) + rest); }
+  std::vector<std::string> TakeNotices() {
+    std::vector<std::string> n = Notices();
+    wb_NoteForm->FMessages.clear();
+    return n;
+  }
+  std::vector<std::string> TakeChat() {
+    std::vector<std::string> c = Chat();
+    wb_NoteForm->FChatLines.clear();
+    return c;
+  }
+  static std::string Draw(uint16_t issue) {
+    return U8(4) + U16(issue) + std::string{3, 8, 15, 22, 30, 41, 9};
+  }
+  void Effects(uint8_t on) { settings.FOptions[91] = on; }
+};
+
+TEST_F(LotteryMessages, TheWordTradeEndsWithItsResult) {
+  struct TCase {
+    uint8_t Result;
+    std::vector<std::string> Notices;
+  };
+  const TCase cases[] = {{1, {"交易成功"}}, {0, {"交易取消"}}, {2, {"交易取消"}}, {3, {}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(int(c.Result));
+    Lottery(16, U32(20001) + U8(1));
+    ASSERT_TRUE(wb_Lotteries.WordTrade.has_value());
+    EXPECT_EQ(wb_Lotteries.WordTrade->Partner, 20001);
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x01", 2)});
+    Lottery(19, U8(c.Result));
+    EXPECT_FALSE(wb_Lotteries.WordTrade.has_value());
+    EXPECT_EQ(TakeNotices(), c.Notices);
+  }
+  EXPECT_EQ(Twb_Role::FCardExchange, 1);
+}
+
+TEST_F(LotteryMessages, TheTradeCarriesThePartnersOfferAndConfirmations) {
+  Lottery(18);  // no trade open: nothing
+  Lottery(20, U32(20001));
+  EXPECT_TRUE(TakeNotices().empty());
+  Lottery(17, U8(3) + U16(40) + U8(17) + U16(2) + U8(0) + U8(5) + U16(9));
+  ASSERT_TRUE(wb_Lotteries.WordTrade.has_value());
+  const std::vector<std::pair<uint8_t, uint16_t>> offer = {{2, 40}, {16, 2}};
+  EXPECT_EQ(wb_Lotteries.WordTrade->PartnerOffer, offer);
+  Lottery(22, U32(777));
+  Lottery(20, U32(kOwn));
+  Lottery(20, U32(20001));
+  Lottery(18);
+  EXPECT_EQ(wb_Lotteries.WordTrade->PartnerAmount, 777u);
+  EXPECT_TRUE(wb_Lotteries.WordTrade->Confirmed[0]);
+  EXPECT_TRUE(wb_Lotteries.WordTrade->Confirmed[1]);
+  EXPECT_TRUE(wb_Lotteries.WordTrade->PartnerConfirmedAgain);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"对方已经确认了", "对方已经确认了", "对方已经再度确认了"}));
+}
+
+TEST_F(LotteryMessages, AnExchangeRequestAsksAndTheAnswerSendsIt) {
+  Lottery(15, U32(30000));  // nobody on the map
+  EXPECT_FALSE(wb_OKCancelForm->Visible);
+  Lottery(15, U32(20001));
+  ASSERT_TRUE(wb_OKCancelForm->Visible);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "店小二想与你换彩球卡，是否同意？");
+  Lottery(16, U32(20001) + U8(2));
+  EXPECT_EQ(TakeNotices(), std::vector<std::string>{"拒绝与你换彩球卡"});
+  EXPECT_FALSE(wb_Lotteries.WordTrade.has_value());
+}
+
+TEST_F(LotteryMessages, TheCardListGoesToTheWindowOfTheMode) {
+  Lottery(11, "list-a");
+  EXPECT_EQ(wb_Lotteries.PrizeList, "list-a");
+  Lottery(12, U8(1) + U8(17));
+  EXPECT_EQ(wb_Lotteries.MarkedPrize, 16);
+  Lottery(12, U8(1) + U8(19));
+  EXPECT_EQ(wb_Lotteries.MarkedPrize, 16);
+  EXPECT_FALSE(wb_Lotteries.WordChoiceOpen);
+  Lottery(12, U8(1) + U8(18));
+  EXPECT_TRUE(wb_Lotteries.WordChoiceOpen);
+  Lottery(12, U8(2));
+  Lottery(14, U8(1));
+  Lottery(14, U8(2));
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"彩球卡储值失败", "兑奖成功", "兑奖失败"}));
+  Twb_Role::FCardExchange = 1;
+  Lottery(11, "list-b");
+  EXPECT_EQ(wb_Lotteries.WordList, "list-b");
+  EXPECT_EQ(wb_Lotteries.PrizeList, "list-a");
+}
+
+TEST_F(LotteryMessages, PurchasesCountGroupsAndSetThePoints) {
+  Lottery(31, U16(3) + U32(880) + std::string{1, 2, 3, 4, 5, 6});
+  Lottery(32, U16(2) + U32(870) + U16(0) + std::string{7, 8, 9, 10, 11, 12} + std::string{13, 14, 15, 16, 17, 18});
+  Lottery(34, U8(2) + U32(860));
+  ASSERT_TRUE(wb_Lotteries.Purchase.has_value());
+  EXPECT_EQ(wb_Lotteries.Purchase->PlayerPicks, 3);
+  EXPECT_EQ(wb_Lotteries.Purchase->ComputerPicks, 2);
+  EXPECT_EQ(wb_Lotteries.Purchase->Groups.size(), 3u);
+  EXPECT_EQ(wb_Lotteries.Purchase->Groups[2][5], 18);
+  EXPECT_EQ(wb_Role1->FMoney, 860u);
+  EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"购买玩家选号成功", "您的玩家选号已有3组", "购买电脑选号成功",
+                                                    "您的电脑选号已有2组", "购买聪明包牌失败"}));
+}
+
+TEST_F(LotteryMessages, ADrawOfAnotherIssueIsAnnouncedAndLeavesTheWindowsOpen) {
+  Effects(0);
+  Lottery(37, U8(1) + U16(12));
+  Lottery(36, U16(0) + U16(0) + "prizes");
+  Lottery(37, Draw(11));
+  EXPECT_EQ(TakeChat(), (std::vector<std::string>{"乐透讯息:第11期乐透彩开奖结果", "3,8,15,22,30,41,特别号:9"}));
+  EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
+  EXPECT_FALSE(wb_Lotteries.Purchase->Released);
+  EXPECT_TRUE(wb_Lotteries.Results.has_value());
+  // The window's own issue is drawn: the results close and the purchase is let go.
+  Lottery(37, Draw(12));
+  EXPECT_EQ(TakeChat().size(), 2u);
+  EXPECT_TRUE(wb_Lotteries.Purchase->Drawn);
+  EXPECT_TRUE(wb_Lotteries.Purchase->Released);
+  EXPECT_FALSE(wb_Lotteries.Results.has_value());
+  EXPECT_FALSE(wb_Lotteries.AnimationOpen);
+  Lottery(37, U8(2) + U16(13));
+  EXPECT_EQ(TakeChat(), std::vector<std::string>{"乐透讯息:第13期乐透彩即将开奖"});
+}
+
+TEST_F(LotteryMessages, WithEffectsOnTheDrawPlaysAndAsksForTheIssue) {
+  Effects(1);
+  Lottery(37, Draw(12));
+  EXPECT_TRUE(TakeChat().empty());
+  EXPECT_TRUE(wb_Lotteries.AnimationOpen);
+  EXPECT_EQ(wb_Lotteries.AnimationIssue, 12);
+  EXPECT_EQ(wb_Lotteries.AnimationNumbers[6], 9);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x1B\x0C\x00", 4)});
+  // With the animation up, purchase records go beside it.
+  Lottery(38, U16(12) + U8(1) + U16(2) + "picks");
+  EXPECT_EQ(wb_Lotteries.PurchaseRecords, std::vector<std::string>{"picks"});
+  EXPECT_FALSE(wb_Lotteries.Results.has_value());
+}
+
+TEST_F(LotteryMessages, ClaimsNameEachKnownKind) {
+  std::string records;
+  for (uint8_t kind : {1, 6, 5}) records += U8(kind) + std::string(32, '\0');
+  Lottery(39, U16(0) + U32(0) + records);
+  Lottery(40, U16(27));
+  EXPECT_EQ(TakeNotices(),
+            (std::vector<std::string>{"自选号码兑奖成功", "组合包牌兑奖成功", "第27期的奖已经兑过了"}));
+  Lottery(41, U16(0) + "no window");
+  EXPECT_FALSE(wb_Lotteries.Results.has_value());
+  Lottery(42, U32(1) + U32(2) + U32(3) + U32(4));
+  ASSERT_TRUE(wb_Lotteries.LottoValues.has_value());
+  EXPECT_EQ((*wb_Lotteries.LottoValues)[3], 4u);
+}
+
+TEST_F(LotteryMessages, EverySubCodeCutAnywhereIsHarmless) {
+  const std::vector<std::string> samples = {
+      U8(11) + "x",        U8(12) + U8(1) + U8(5), U8(14) + U8(1),     U8(15) + U32(20001),
+      U8(16) + U32(20001) + U8(1), U8(17) + U8(3) + U16(4) + U8(0), U8(18),    U8(19) + U8(1),
+      U8(20) + U32(20001), U8(22) + U32(5),       U8(31) + U16(1) + U32(5) + "abcdef",
+      U8(32) + U16(1) + U32(5) + U16(0) + "abcdef", U8(35) + U8(1) + U32(5), U8(36) + U16(1) + U16(2) + "t",
+      U8(37) + Draw(3),    U8(37) + U8(5) + U8(1), U8(38) + U16(1) + U8(1) + U16(1) + "t",
+      U8(39) + U16(0) + U32(0) + U8(1) + std::string(32, 'a'), U8(40) + U16(1), U8(41) + U16(1) + "t",
+      U8(42) + U32(1) + U32(2) + U32(3) + U32(4),
+  };
+  for (const std::string& s : samples)
+    for (size_t n = 0; n <= s.size(); ++n) {
+      EXPECT_NO_THROW(Dispatch(151, s.substr(0, n)));
+      ASSERT_EQ(Ctrl().FStage, 3);
+    }
+  THostileBytes rng(151);
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_NO_THROW(Dispatch(151, rng.Mutate(samples[rng.Below(samples.size())])));
+    ASSERT_EQ(Ctrl().FStage, 3);
+  }
+}
+
+}  // namespace
