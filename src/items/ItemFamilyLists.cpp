@@ -13,6 +13,7 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/WeaponAttributeText.h"
+#include "ui/WidgetPaint.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -111,31 +112,49 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     const auto fits = [shift](const TRoleBagEntry& e) { return ((e.Value >> shift) & 0xF) != 0; };
     AddEntries(f, 1, [&](const TRoleBagEntry& e) { return (StrengthenedFirst(e.Item) || Socketed(e.Item)) && fits(e); });
     AddEntries(f, 2, [&](const TRoleBagEntry& e) { return (StrengthenedSecond(e.Item) || Socketed(e.Item)) && fits(e); });
-    f.FOnChoose = Unbuilt("weapon handler");
+    f.FOnChoose = [&f](int32_t row) { f.PickEnchantTarget(row); };
+    f.FOnHover = [&f](int32_t index) { f.ShowHoveredItem(index); };
     f.ShowList(2);
     Hide(u);
     return kDone;
   }
   if (In(item, {{37395, 37401}})) {
-    NotBuilt("engine", "the attribute-weapon classes of the item table");
+    if (!dialog) return kDone;
+    TOzm_Form& f = Begin(*dialog, kWugon, "请选择武器装备", false, 0, kBlue, kDark);
+    const int wanted = item - 37394;
+    const auto take = [wanted](const TRoleBagEntry& e) {
+      int limit = 0;
+      return GetEquipHoleClass(e.Item, limit) == wanted;
+    };
+    for (int s = 1; s <= 4; ++s) AddEntries(f, s, take);
+    f.FOnChoose = [&f](int32_t row) { f.PickSwapEquipment(row); };
+    f.FOnHover = [&f](int32_t index) { f.ShowHoveredItem(index); };
+    ShowWugonList(f);
     Hide(u);
     return kDone;
   }
   if (item == 37402 || item == 58513) {
     if (!dialog) return kDone;
     TOzm_Form& f = Begin(*dialog, kWugon, "请选择要加洞装备", false, 0, kBlue, kDark);
-    const auto take = [item](const TRoleBagEntry& e) {
-      return item == 37402 ? Twb_Role::IsAttributeWeapon(e.Item) : Socketed(e.Item);
-    };
-    AddEntries(f, 1, take);
-    AddEntries(f, 2, take);
-    f.FOnChoose = Unbuilt("socket handler");
+    if (item == 37402) {
+      const auto take = [](const TRoleBagEntry& e) {
+        int limit = 0;
+        return GetEquipHoleClass(e.Item, limit) != 0;
+      };
+      for (int s = 1; s <= 4; ++s) AddEntries(f, s, take);
+      f.FOnChoose = [&f](int32_t row) { f.PickHoleClassEquipment(row); };
+    } else {
+      AddEntries(f, 1, [](const TRoleBagEntry& e) { return Socketed(e.Item); });
+      f.FOnChoose = [&f](int32_t row) { f.PickHoleEquipment(row); };
+    }
+    f.FOnHover = [&f](int32_t index) { f.DrawHoleInfo(index); };
+    if (f.FHoverPicture <= 0) f.FHoverPicture = WidgetPaint().PictureNo("add004");
     ShowWugonList(f);
     Hide(u);
     return kDone;
   }
   if (In(item, {{37407, 37417}, {37419, 37419}, {37512, 37515}})) {
-    NotBuilt("items", "the choice dialog's equipment picker");
+    if (dialog) dialog->ShowEquipmentPicker(item);
     Hide(u);
     return kDone;
   }
