@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/tables/BookTable.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
@@ -163,9 +164,11 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     if (!dialog) return kNext;
     RememberItem(u);
     TOzm_Form& f = Begin(*dialog, kWugon, "选 择 欲 合 定 的 宝 典", false, 0, kBlue, kDark);
-    // The 243 treasured manuals are game content the data folder does not carry yet.
-    NotBuilt("items", "the 243 treasured manuals of the binding list");
-    f.FOnChoose = Unbuilt("manual binding handler");
+    for (const TManualRow& r : Manuals()) {
+      f.AddOption(ItemName(r.Manual));
+      f.FRowValues.push_back(r.Manual);
+    }
+    f.FOnChoose = [&f](int32_t row) { f.PickManualToBind(row); };
     ShowWugonList(f);
     return kNext;
   }
@@ -175,7 +178,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     RememberItem(u);
     TOzm_Form& f = Begin(*dialog, kWugon, "选择欲还原的宝典或秘本", false, 0, kBlue, kDark);
     AddEntries(f, 3, RestorableBook);
-    f.FOnChoose = Unbuilt("book restore handler");
+    f.FOnChoose = [&f](int32_t row) { f.PickBookToRestore(row); };
     ShowWugonList(f);
     Hide(u);
     return kDone;
@@ -231,7 +234,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     TOzm_Form& f = Begin(*dialog, kAdd009, "请选择要装订的书类", false, 25, 31, 2113);
     f.AddOption("1.秘本");
     f.AddOption("2.宝典");
-    f.FOnChoose = Unbuilt("book kind handler");
+    f.FOnChoose = [&f](int32_t kind) { f.PickBookKind(kind); };
     f.SetTextTop(56);
     f.SetLineHeight(30);
     f.ShowList(1);
@@ -243,7 +246,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     TOzm_Form& f = Begin(*dialog, kWugon, "职业种类", false, 0, kBlue, kDark);
     for (const char* name : kProfessions) f.AddOption(name);
     f.FContext = u.Index;
-    f.FOnChoose = Unbuilt("profession handler");
+    f.FOnChoose = [&f](int32_t profession) { f.PickProfession(profession); };
     ShowWugonList(f);
     Hide(u);
     return kDone;
@@ -252,7 +255,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     if (!dialog) return kDone;
     TOzm_Form& f = Begin(*dialog, kAdd001, "寻找资源", false, 15, kBlue, kDark);
     for (const char* name : kOwlOrders) f.AddOption(name);
-    f.FOnChoose = Unbuilt("owl order handler");
+    f.FOnChoose = [&f](int32_t option) { f.PickOwlOrder(option); };
     f.SetLineHeight(26);
     f.SetTextTop(58);
     f.ShowList(1);

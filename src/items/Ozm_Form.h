@@ -280,6 +280,22 @@ class TOzm_Form : public Twb_Form {
   void ShowHoveredItem(int32_t index);
   void DrawHolePunchInfo(int32_t index);
   void DrawHoleInfo(int32_t index);
+  // ---- Books, prospecting, the tool kit, the owl, components, storage and inlay ----
+  void PickBookKind(int32_t kind);
+  void PickBindBook(int32_t row);
+  void PickManualToBind(int32_t row);
+  void PickBookToRestore(int32_t row);
+  void PickProspectResource(int32_t row);
+  void PickProfession(int32_t profession);
+  void PickTool(int32_t choice);
+  void PickOwlOrder(int32_t option);
+  // The component lines of an item's record (at most 15, up to the first empty one),
+  // shown in the mode given; a pick sends the item and the line.
+  void ListComponents(uint8_t mode, uint16_t item);
+  void PickComponent(int32_t row);
+  uint16_t FComponentItem = 0;
+  void PickStorage(int32_t choice);
+  void PickInlay(int32_t choice);
 
   static constexpr uint16_t kBlue = 0x001F;
   static constexpr uint16_t kHighlight = 0xF800;
