@@ -45,7 +45,7 @@ void HirePorter() {
     dialog->FTitleColor = 0x001F;
     dialog->FRowColor = 0x0841;
     dialog->FRowLeft = 25;
-    dialog->FOnChoose = [](int32_t) { NotBuilt("features/skills", "porter storage choice"); };
+    dialog->FOnChoose = [dialog](int32_t choice) { dialog->PickStorage(choice); };
     dialog->AddOption("1.存放钱庄");
     dialog->AddOption("2.存放保险箱");
     dialog->SetTextTop(56);

@@ -12,6 +12,7 @@
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
+#include "items/GroundPlacement.h"
 #include "items/ItemWorkRules.h"
 #include "items/ItemForm.h"
 #include "net/requests/MsgSender.h"
@@ -37,12 +38,6 @@ void ClearAction() {
   if (wb_Cursor) wb_Cursor->ClickAction = nullptr;
 }
 
-// The click that places or uses the object: the command panel's handler of it.
-void ArmPanelCallback(const char* What) {
-  if (!wb_Cursor) return;
-  const std::string what = What;
-  wb_Cursor->ClickAction = [what](TMouseButton, TShiftState) { NotBuilt("hud", "command panel: " + what); };
-}
 
 void Throw(const TUse& U, const workrules::TThrowItem& T) {
   if (const char* refusal = workrules::ThrowRefusal(T)) {
@@ -91,7 +86,7 @@ bool UseTargetedItem(const TUse& U) {
     }
     Notice("找个好地方，起个火烤肉去罗");
     ArmCursor("cursor\\Cur56_02.ani", 51);
-    ArmPanelCallback("place the campfire");
+    ArmPlacement(placement::TPlaced::Campfire, true);
     return true;
   }
   if (I == 45029) {
@@ -100,7 +95,8 @@ bool UseTargetedItem(const TUse& U) {
     Twb_Cursor::LoadCursorFile(51, "cursor\\Cur57_02.ani");
     Twb_Cursor::LoadCursorFile(52, "cursor\\Cur58_02.ani");
     if (wb_Cursor) wb_Cursor->SetKind(51);
-    ArmPanelCallback("roast on a campfire");
+    // Over a campfire the cursor's own kind roasts; the action itself does nothing.
+    if (wb_Cursor) wb_Cursor->ClickAction = [](TMouseButton, TShiftState) { CampfireSecondClick(); };
     return true;
   }
   if (I == 44232 || I == 44234) {
@@ -109,7 +105,7 @@ bool UseTargetedItem(const TUse& U) {
     else {
       MarkSlotPending(U);
       ArmCursor("cursor\\Cur44_01.ani", 54);
-      ArmPanelCallback(pumpkin ? "plant the pumpkin" : "plant the peace tree");
+      ArmPlacement(pumpkin ? placement::TPlaced::Pumpkin : placement::TPlaced::Tree, true);
       if (wb_CommandForm) wb_CommandForm->FPendingItemNo = I;
     }
     return true;

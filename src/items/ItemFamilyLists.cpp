@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/tables/BookTable.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
@@ -13,6 +14,7 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/WeaponAttributeText.h"
+#include "ui/WidgetPaint.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -111,31 +113,49 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     const auto fits = [shift](const TRoleBagEntry& e) { return ((e.Value >> shift) & 0xF) != 0; };
     AddEntries(f, 1, [&](const TRoleBagEntry& e) { return (StrengthenedFirst(e.Item) || Socketed(e.Item)) && fits(e); });
     AddEntries(f, 2, [&](const TRoleBagEntry& e) { return (StrengthenedSecond(e.Item) || Socketed(e.Item)) && fits(e); });
-    f.FOnChoose = Unbuilt("weapon handler");
+    f.FOnChoose = [&f](int32_t row) { f.PickEnchantTarget(row); };
+    f.FOnHover = [&f](int32_t index) { f.ShowHoveredItem(index); };
     f.ShowList(2);
     Hide(u);
     return kDone;
   }
   if (In(item, {{37395, 37401}})) {
-    NotBuilt("engine", "the attribute-weapon classes of the item table");
+    if (!dialog) return kDone;
+    TOzm_Form& f = Begin(*dialog, kWugon, "请选择武器装备", false, 0, kBlue, kDark);
+    const int wanted = item - 37394;
+    const auto take = [wanted](const TRoleBagEntry& e) {
+      int limit = 0;
+      return GetEquipHoleClass(e.Item, limit) == wanted;
+    };
+    for (int s = 1; s <= 4; ++s) AddEntries(f, s, take);
+    f.FOnChoose = [&f](int32_t row) { f.PickSwapEquipment(row); };
+    f.FOnHover = [&f](int32_t index) { f.ShowHoveredItem(index); };
+    ShowWugonList(f);
     Hide(u);
     return kDone;
   }
   if (item == 37402 || item == 58513) {
     if (!dialog) return kDone;
     TOzm_Form& f = Begin(*dialog, kWugon, "请选择要加洞装备", false, 0, kBlue, kDark);
-    const auto take = [item](const TRoleBagEntry& e) {
-      return item == 37402 ? Twb_Role::IsAttributeWeapon(e.Item) : Socketed(e.Item);
-    };
-    AddEntries(f, 1, take);
-    AddEntries(f, 2, take);
-    f.FOnChoose = Unbuilt("socket handler");
+    if (item == 37402) {
+      const auto take = [](const TRoleBagEntry& e) {
+        int limit = 0;
+        return GetEquipHoleClass(e.Item, limit) != 0;
+      };
+      for (int s = 1; s <= 4; ++s) AddEntries(f, s, take);
+      f.FOnChoose = [&f](int32_t row) { f.PickHoleClassEquipment(row); };
+    } else {
+      AddEntries(f, 1, [](const TRoleBagEntry& e) { return Socketed(e.Item); });
+      f.FOnChoose = [&f](int32_t row) { f.PickHoleEquipment(row); };
+    }
+    f.FOnHover = [&f](int32_t index) { f.DrawHoleInfo(index); };
+    if (f.FHoverPicture <= 0) f.FHoverPicture = WidgetPaint().PictureNo("add004");
     ShowWugonList(f);
     Hide(u);
     return kDone;
   }
   if (In(item, {{37407, 37417}, {37419, 37419}, {37512, 37515}})) {
-    NotBuilt("items", "the choice dialog's equipment picker");
+    if (dialog) dialog->ShowEquipmentPicker(item);
     Hide(u);
     return kDone;
   }
@@ -144,9 +164,11 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     if (!dialog) return kNext;
     RememberItem(u);
     TOzm_Form& f = Begin(*dialog, kWugon, "选 择 欲 合 定 的 宝 典", false, 0, kBlue, kDark);
-    // The 243 treasured manuals are game content the data folder does not carry yet.
-    NotBuilt("items", "the 243 treasured manuals of the binding list");
-    f.FOnChoose = Unbuilt("manual binding handler");
+    for (const TManualRow& r : Manuals()) {
+      f.AddOption(ItemName(r.Manual));
+      f.FRowValues.push_back(r.Manual);
+    }
+    f.FOnChoose = [&f](int32_t row) { f.PickManualToBind(row); };
     ShowWugonList(f);
     return kNext;
   }
@@ -156,7 +178,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     RememberItem(u);
     TOzm_Form& f = Begin(*dialog, kWugon, "选择欲还原的宝典或秘本", false, 0, kBlue, kDark);
     AddEntries(f, 3, RestorableBook);
-    f.FOnChoose = Unbuilt("book restore handler");
+    f.FOnChoose = [&f](int32_t row) { f.PickBookToRestore(row); };
     ShowWugonList(f);
     Hide(u);
     return kDone;
@@ -212,7 +234,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     TOzm_Form& f = Begin(*dialog, kAdd009, "请选择要装订的书类", false, 25, 31, 2113);
     f.AddOption("1.秘本");
     f.AddOption("2.宝典");
-    f.FOnChoose = Unbuilt("book kind handler");
+    f.FOnChoose = [&f](int32_t kind) { f.PickBookKind(kind); };
     f.SetTextTop(56);
     f.SetLineHeight(30);
     f.ShowList(1);
@@ -224,7 +246,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     TOzm_Form& f = Begin(*dialog, kWugon, "职业种类", false, 0, kBlue, kDark);
     for (const char* name : kProfessions) f.AddOption(name);
     f.FContext = u.Index;
-    f.FOnChoose = Unbuilt("profession handler");
+    f.FOnChoose = [&f](int32_t profession) { f.PickProfession(profession); };
     ShowWugonList(f);
     Hide(u);
     return kDone;
@@ -233,7 +255,7 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
     if (!dialog) return kDone;
     TOzm_Form& f = Begin(*dialog, kAdd001, "寻找资源", false, 15, kBlue, kDark);
     for (const char* name : kOwlOrders) f.AddOption(name);
-    f.FOnChoose = Unbuilt("owl order handler");
+    f.FOnChoose = [&f](int32_t option) { f.PickOwlOrder(option); };
     f.SetLineHeight(26);
     f.SetTextTop(58);
     f.ShowList(1);

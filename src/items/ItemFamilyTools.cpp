@@ -5,6 +5,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
+#include "items/GroundPlacement.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
@@ -244,11 +245,6 @@ void ArmKindClick() {
   if (wb_Cursor) wb_Cursor->SetClickAction(nullptr);
 }
 
-void ArmUnbuiltClick(const char* What) {
-  if (!wb_Cursor) return;
-  const std::string what = What;
-  wb_Cursor->SetClickAction([what](TMouseButton, TShiftState) { NotBuilt("hud", "command panel: " + what); });
-}
 
 // Items aimed with the cursor, the fireworks and the small game.
 itemkit::TPartResult UseAimedItem(const TItemUse& u) {
@@ -287,7 +283,7 @@ itemkit::TPartResult UseAimedItem(const TItemUse& u) {
       Notice(refusal);
     } else {
       workrules::ArmCursor("cursor\\Cur44_01.ani", 54);
-      ArmUnbuiltClick(I == 44232 ? "plant the pumpkin" : "plant the peace tree");
+      ArmPlacement(I == 44232 ? placement::TPlaced::Pumpkin : placement::TPlaced::Tree, false);
       if (wb_CommandForm) wb_CommandForm->FPendingItemNo = I;
     }
     Hide(u);
@@ -305,7 +301,7 @@ itemkit::TPartResult UseAimedItem(const TItemUse& u) {
       }
       Notice("找个好地方，起个火烤肉去罗");
       workrules::ArmCursor("cursor\\Cur56_02.ani", 51);
-      ArmUnbuiltClick("place the campfire");
+      ArmPlacement(placement::TPlaced::Campfire, false);
     } else {
       Notice("放置营火堆上即可烤肉");
       // Over a campfire the pointer turns to cursor 52, whose click roasts.

@@ -19,6 +19,7 @@
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
+#include "items/Ozm_Form.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
@@ -231,13 +232,25 @@ bool RunFamilies(const TItemUse& u) {
   return false;
 }
 
+// The exchange list of an item made of components: one line a component.
+void ShowComponentList(uint16_t item) {
+  TOzm_Form* f = wb_OzmForm;
+  if (!f) return;
+  f->SetBounds(250, 80, 263, 312);
+  f->FPicKey = "lote02";
+  f->FTitle = "请选择兑换物品";
+  f->FOnChoose = [f](int32_t row) { f->PickComponent(row); };
+  f->SetLineHeight(21);
+  f->ListComponents(2, item);
+}
+
 // The tail by the record's special handling: a slot machine, an exchange list or a
 // plain use.
 void RunTail(const TItemUse& u, const ItemRecord& r) {
   if (r.UseEffectKind != 1) return;
   switch (r.UseEffectId) {
     case 3: NotBuilt("features", "TOzm_Laba slot machine"); return;
-    case 4: NotBuilt("items", "exchange list of the choice dialog (lote02, 263 x 312)"); return;
+    case 4: ShowComponentList(u.Item); return;
     default: UseEntry(u, false); return;
   }
 }

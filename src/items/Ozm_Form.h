@@ -262,6 +262,47 @@ class TOzm_Form : public Twb_Form {
   void PickStorageOne(int32_t row);
   void PickStorageCount(int32_t row);
   void ShowStorageItem(int32_t index);
+  // ---- The equipment picker (FContext: its mode, or the enchanting item) ----
+  static constexpr size_t kPickerEntries = 500;
+  // The item a crafting recipe consumes and the recipe (mode 2).
+  uint16_t FPickerItem = 0;
+  int32_t FPickerRecipe = 0;
+  // The hole panel's picture, looked up once.
+  int32_t FHoverPicture = 0;
+  // Lists the bag's pieces that the mode takes: 1 repair, 2 a crafting recipe's piece,
+  // the hole punches, stone removers, the repair item and the upgrade items by their
+  // item numbers. Any other mode shows nothing.
+  void ShowEquipmentPicker(int32_t mode, uint16_t recipeItem = 0, int32_t recipe = 0);
+  bool EquipmentFits(uint16_t item, uint16_t value, uint8_t tag) const;
+  void PickRepairTarget(int32_t row);
+  void PickCraftEquipment(int32_t row);
+  void PickHolePunchTarget(int32_t row);
+  void PickGemRemovalTarget(int32_t row);
+  void PickUpgradeTarget(int32_t row);
+  void PickSwapEquipment(int32_t row);
+  void PickHoleClassEquipment(int32_t row);
+  void PickHoleEquipment(int32_t row);
+  void PickEnchantTarget(int32_t row);
+  void ConfirmEnchantTarget(bool ok, int32_t tag);
+  void ShowHoveredItem(int32_t index);
+  void DrawHolePunchInfo(int32_t index);
+  void DrawHoleInfo(int32_t index);
+  // ---- Books, prospecting, the tool kit, the owl, components, storage and inlay ----
+  void PickBookKind(int32_t kind);
+  void PickBindBook(int32_t row);
+  void PickManualToBind(int32_t row);
+  void PickBookToRestore(int32_t row);
+  void PickProspectResource(int32_t row);
+  void PickProfession(int32_t profession);
+  void PickTool(int32_t choice);
+  void PickOwlOrder(int32_t option);
+  // The component lines of an item's record (at most 15, up to the first empty one),
+  // shown in the mode given; a pick sends the item and the line.
+  void ListComponents(uint8_t mode, uint16_t item);
+  void PickComponent(int32_t row);
+  uint16_t FComponentItem = 0;
+  void PickStorage(int32_t choice);
+  void PickInlay(int32_t choice);
 
   static constexpr uint16_t kBlue = 0x001F;
   static constexpr uint16_t kHighlight = 0xF800;
@@ -281,6 +322,9 @@ class TOzm_Form : public Twb_Form {
   void DrawTabs();
   void DrawTip(int32_t hovered);
 };
+
+// The upgrade kind 1 .. 4 of the four upgradable pieces; 0 for every other item.
+uint8_t GetUpgradeKind(uint16_t item);
 
 // Made by the shared interface through the game's window makers.
 inline TOzm_Form* wb_OzmForm = nullptr;

@@ -252,6 +252,8 @@ class Twb_Man : public TMapObject {
   int32_t FMorality = 0;
   int32_t FCrimeMarks = 0;
   int32_t FX = 0;  // map pixels
+  // 1 while the figure's owl is at home, 0 while it is out looking for resources.
+  uint8_t FOwlAtHome = 1;
   int32_t FGoalX = 0;
   int32_t FEmotePic = 0;
   uint8_t FEmoteShown = 0;

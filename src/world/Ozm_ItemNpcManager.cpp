@@ -268,6 +268,14 @@ bool TOzm_ItemNpcManager::HasObjectAt(int32_t X, int32_t Y) const {
   return false;
 }
 
+bool TOzm_ItemNpcManager::HasObjectAt(int32_t X, int32_t Y, uint8_t Kind) const {
+  for (int32_t i = 0; i < FTop; ++i) {
+    const TOzm_ItemNpc* o = FSlots[static_cast<size_t>(i)].get();
+    if (o && o->FKind == Kind && o->CoversPoint(X, Y)) return true;
+  }
+  return false;
+}
+
 namespace {
 uint32_t CellKey(int32_t X, int32_t Y) { return static_cast<uint32_t>(static_cast<uint16_t>(X)) << 16 | static_cast<uint16_t>(Y); }
 }  // namespace

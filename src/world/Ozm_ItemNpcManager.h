@@ -55,6 +55,8 @@ class TOzm_ItemNpcManager {
 
   // True when the map point lies on the footprint of any placed object.
   bool HasObjectAt(int32_t X, int32_t Y) const;
+  // The same for the objects of one kind only.
+  bool HasObjectAt(int32_t X, int32_t Y, uint8_t Kind) const;
   // True when the 16-pixel cell lies on a spot of a resource area.
   bool IsCellBlocked(int32_t CellX, int32_t CellY) const;
 

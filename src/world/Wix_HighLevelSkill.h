@@ -33,6 +33,11 @@ class Twix_HighLevelSkill {
   // satiety (first) or hydration (second) as they are.
   uint8_t FNeedLock1 = 0;
   uint8_t FNeedLock2 = 0;
+  // The owl's last order (1 .. 4), the porter's storage (1 bank, 2 strong box) and
+  // whether the role has a strong box.
+  uint8_t FOwlOrder = 0;
+  uint8_t FStorageMode = 0;
+  bool FHasStrongBox = false;
 
   // ---- Work on resource areas (HighLevelSkillArea.cpp) ----
   // True when the screen point lies within the held tool's reach of the own

@@ -13,6 +13,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/tables/BookTable.h"
 #include "engine/tables/EffectTBManager.h"
 #include "engine/Folders.h"
 #include "engine/util/NotBuilt.h"
@@ -601,7 +602,9 @@ TEST_F(WindowItems, ManualExchangeNeedsTwentyManuals) {
   ASSERT_NE(wb_OzmForm, nullptr);
   EXPECT_TRUE(wb_OzmForm->FShown);
   EXPECT_EQ(wb_OzmForm->FTitle, "选 择 欲 合 定 的 宝 典");
-  EXPECT_NE(std::find(reported.begin(), reported.end(), "the 243 treasured manuals of the binding list"), reported.end());
+  // One line a manual of the book list, picked by the manual binding.
+  EXPECT_EQ(wb_OzmForm->FRows.size(), Manuals().size());
+  EXPECT_TRUE(static_cast<bool>(wb_OzmForm->FOnChoose));
   wb_OzmForm->CloseList();
 }
 

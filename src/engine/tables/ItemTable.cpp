@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "engine/Folders.h"
+#include "engine/tables/BookTable.h"
+#include "engine/tables/EquipHoleTable.h"
 #include "engine/tables/RecordFile.h"
 #include "engine/tables/TableScramble.h"
 #include "engine/util/EngineLog.h"
@@ -127,6 +129,8 @@ void LoadItemTableFrom(const std::string& dataFolder) {
   // first built-in record.
   ItemRecordsInUse = std::max(ItemRecordsInUse, ItemCount + 1);
   LoadSuitStones(dataFolder);
+  LoadEquipHoles(dataFolder);
+  LoadBookList(dataFolder);
 }
 
 void LoadItemTable() { LoadItemTableFrom(wb_DataFolder); }
@@ -171,9 +175,4 @@ int FindEquipStoneEntry(int key) {
   return -1;
 }
 
-bool LookupItemExtra(uint16_t, int& value) {
-  value = 0;
-  return false;
-}
 
-bool HasItemExtra(uint16_t) { return false; }

@@ -26,7 +26,8 @@ extern std::array<uint16_t, 65536> ItemIndexMap;
 // Entries 1 .. SuitStoneCount in use (index 0 unused).
 extern std::array<SuitStoneRecord, 101> SuitStoneTable;
 extern uint16_t SuitStoneCount;
-// Entries 1 .. EquipStoneCount in use (index 0 unused); appended by a server message.
+// Entries 1 .. EquipStoneCount in use (index 0 unused); read from the equipment hole
+// table with the item table.
 extern std::array<EquipStoneRecord, 501> EquipStoneTable;
 extern uint16_t EquipStoneCount;
 
@@ -49,6 +50,7 @@ int FindItemIndexByName(const std::string& name);
 // 1-based position in SuitStoneTable of the first record of this stone; -1 when none.
 int FindSuitStone(uint16_t stoneNo);
 // 1-based position in EquipStoneTable of the first record with this key; -1 when none.
+// The records come from the equipment hole table.
 int FindEquipStoneEntry(int key);
 
 // Special item kinds 1 .. 6 from fixed number lists; -1 for all other items.
@@ -57,6 +59,7 @@ int GetSpecialItemKind(uint16_t itemNo);
 int GetEquipHoleClass(uint16_t itemNo, int& holeLimit);
 // 1 .. 4 for the four items of special kind 6; 0 otherwise.
 int GetBonusItemOrder(uint16_t itemNo);
-// No item carries an extra attribute entry: always false with value 0.
-bool LookupItemExtra(uint16_t itemNo, int& value);
+// An equipment item's hole class (or stone kind) and hole limit from the equipment
+// hole table (engine/tables/EquipHoleTable.h); 0 and limit 0 for unlisted items.
+uint8_t LookupItemExtra(uint16_t itemNo, int& limit);
 bool HasItemExtra(uint16_t itemNo);

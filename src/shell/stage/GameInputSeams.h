@@ -51,6 +51,8 @@ class TClientUiInput : public IGameInput {
   bool GiveItemTo(TObject* o, int code, uint16_t itemNo, uint8_t shortcutSlot) override;
   void UseCampfire(TObject* o) override;
   bool OwnsResource(int kind) const override;
+  void BuildSnowman() override;
+  void BuildSandCastle() override;
   // The goal is kept and the character manager walks, leaps or goes in the scene or
   // building to it; a sailing goal waits for the ship's walking (not built).
   void Walk(TUiWalk how, int x, int y) override;

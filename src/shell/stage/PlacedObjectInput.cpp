@@ -1,4 +1,5 @@
 // The input routers' way to the objects placed on the map.
+#include "items/GroundPlacement.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
@@ -20,3 +21,6 @@ bool TClientUiInput::OwnsResource(int kind) const {
   if (!wb_ItemNpcManager || !wb_Role1 || kind < 0 || kind > 255) return false;
   return wb_ItemNpcManager->IndexOfId(static_cast<int32_t>(wb_Role1->FId), static_cast<uint8_t>(kind)) >= 0;
 }
+
+void TClientUiInput::BuildSnowman() { PlaceSnowman(); }
+void TClientUiInput::BuildSandCastle() { PlaceSandcastle(); }
