@@ -1072,6 +1072,8 @@ class Twb_Role {
 
   std::array<TRoleApprenticeRecord, 100> FApprentices{};
   std::array<uint8_t, 5> FTechniquePoints{};
+  // Set once a hired owl has marked somebody or flown off.
+  uint8_t FOwlFlag = 0;
 
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }

@@ -53,6 +53,8 @@ void RegisterTradeBankHandlers(TDispatch& d);
 void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
+void RegisterEstateHandlers(TDispatch& d);
+void RegisterHouseHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -97,6 +99,8 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterWorldMapHandlers(d);
   RegisterRestHandlers(d);
   RegisterRewardHandlers(d);
+  RegisterEstateHandlers(d);
+  RegisterHouseHandlers(d);
   // What waits for its feature.
   RegisterTradeShopHandlers(d);
   RegisterTradeMailHandlers(d);

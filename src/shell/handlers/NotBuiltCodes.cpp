@@ -35,7 +35,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(179, "OnCombinePartner", "features/martial");
   d.NotBuilt(182, "OnWugonCreation", "features/martial");
   d.NotBuilt(186, "OnBoatMessage", "features/ships");
-  d.NotBuilt(187, "DispatchHouseMessage", "features/houses");
   d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
   d.NotBuilt(209, "OnBattleEnter", "battle");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
