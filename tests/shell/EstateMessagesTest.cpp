@@ -122,8 +122,8 @@ TEST_F(EstateMessages, ProbesAreAnsweredWithTheirFixedBytes) {
 }
 
 TEST_F(EstateMessages, IgnoredSubCodesDoNothingAndOthersWaitForTheirFeatures) {
-  const std::vector<std::pair<uint8_t, uint8_t>> ignored = {{188, 0},  {188, 33},  {188, 69}, {188, 100},
-                                                            {188, 255}, {187, 0}, {187, 21}, {187, 200}};
+  const std::vector<std::pair<uint8_t, uint8_t>> ignored = {{188, 0},   {188, 33}, {188, 69}, {188, 100},
+                                                            {188, 255}, {187, 0},  {187, 21}, {187, 200}};
   for (const auto& [code, sub] : ignored) {
     Dispatch(code, U8(sub) + U32(1) + U32(2));
     EXPECT_TRUE(notBuilt.empty()) << int(code) << "/" << int(sub);
@@ -464,7 +464,8 @@ TEST_F(EstateMessages, LifeSkillTrainingStopsWhereItsLevelsSay) {
   };
   wb_Cursor->Kind = 0;
   for (const TCase& c : cases) {
-    for (size_t i = 0; i < Role().FLifeSkills.size(); ++i) Role().FLifeSkills[i] = {static_cast<uint8_t>(i < 3 ? c.OtherLevels : 0), 0};
+    for (size_t i = 0; i < Role().FLifeSkills.size(); ++i)
+      Role().FLifeSkills[i] = {static_cast<uint8_t>(i < 3 ? c.OtherLevels : 0), 0};
     wb_HighLevelSkill->FExtendedTraining = c.Extended;
     wb_HighLevelSkill->FTrainSwitch1 = wb_HighLevelSkill->FTrainSwitch2 = 1;
     wb_NoteForm->FMessages.clear();

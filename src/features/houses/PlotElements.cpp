@@ -22,8 +22,10 @@ size_t SlotCount(int32_t Map) {
 }
 
 std::optional<TPlotSlots> SlotsOf(int32_t Map, uint8_t PlotNo) {
-  if (Twix_homeHandle::IsVillageMap(Map) && PlotNo >= 1 && PlotNo <= kVillagePlotSlots.size()) return kVillagePlotSlots[PlotNo - 1u];
-  if (Twix_homeHandle::IsTownMap(Map) && PlotNo >= 1 && PlotNo <= kTownPlotSlots.size()) return kTownPlotSlots[PlotNo - 1u];
+  if (Twix_homeHandle::IsVillageMap(Map) && PlotNo >= 1 && PlotNo <= kVillagePlotSlots.size())
+    return kVillagePlotSlots[PlotNo - 1u];
+  if (Twix_homeHandle::IsTownMap(Map) && PlotNo >= 1 && PlotNo <= kTownPlotSlots.size())
+    return kTownPlotSlots[PlotNo - 1u];
   return std::nullopt;
 }
 
@@ -34,8 +36,7 @@ std::array<int32_t, 3> ValuesOf(int32_t Map, const Rwix_PlotData& Record) {
   const uint8_t p = Record.PlotNo;
   if (Twix_homeHandle::IsTownMap(Map)) {
     // Plot 13's house has pictures of its own, whatever its style.
-    if (p == 13)
-      return {Record.HouseKind != 0 ? 2200806 : 5200806, closed ? 2200606 : 5200606, sign};
+    if (p == 13) return {Record.HouseKind != 0 ? 2200806 : 5200806, closed ? 2200606 : 5200606, sign};
     const int32_t house = (p == 1 || p == 15 || p == 20) ? 2200689 + s : 2199989 + s;
     return {house, closed ? 2200589 + s : kHidden, sign};
   }

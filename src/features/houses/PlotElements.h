@@ -35,11 +35,11 @@ inline constexpr std::array<TPlotSlots, 22> kTownPlotSlots{{
     {52, 54, 53}, {57, 59, 58}, {61, 64, 62}, {67, 70, 69}, {65, 68, 66}, {73, 75, 74},
 }};
 // The slots of the scenery, which always show their own pictures.
-inline constexpr std::array<uint8_t, 31> kVillageFixedSlots{2,  5,  9,  10, 16, 23, 24, 39, 41, 42, 43, 44, 47, 53, 59, 60,
-                                                61, 63, 68, 70, 74, 76, 79, 80, 82, 93, 95, 96, 97, 98, 99};
+inline constexpr std::array<uint8_t, 31> kVillageFixedSlots{2,  5,  9,  10, 16, 23, 24, 39, 41, 42, 43,
+                                                            44, 47, 53, 59, 60, 61, 63, 68, 70, 74, 76,
+                                                            79, 80, 82, 93, 95, 96, 97, 98, 99};
 inline constexpr std::array<uint8_t, 21> kTownFixedSlots{5,  14, 19, 21, 23, 25, 28, 30, 33, 44, 55,
-                                             56, 60, 63, 72, 78, 80, 81, 83, 85, 86};
-
+                                                         56, 60, 63, 72, 78, 80, 81, 83, 85, 86};
 
 // The values a plot record writes into its slots (house, door, signboard).
 std::array<int32_t, 3> ValuesOf(int32_t Map, const Rwix_PlotData& Record);

@@ -12,24 +12,24 @@ struct TPoint {
 // corner of each plot's click area (where its labels go) and its house anchor (where
 // its signboard hangs), for plots 1..23 (villages) and 1..22 (towns).
 constexpr std::array<TPoint, 23> kVillageCorner{{
-    {2900, 120}, {870, 120},   {1300, 260},  {1740, 400},  {2180, 545},  {2905, 793},  {440, 640},  {890, 783},
+    {2900, 120},  {870, 120},   {1300, 260},  {1740, 400},  {2180, 545},  {2905, 793},  {440, 640},   {890, 783},
     {2190, 1210}, {2595, 1355}, {3020, 1500}, {1110, 1570}, {1545, 1705}, {1980, 1855}, {2400, 2000}, {2840, 2140},
-    {530, 2010}, {985, 2165},  {2565, 440},  {1560, 770},  {1150, 885},  {560, 1090},  {140, 1250},
+    {530, 2010},  {985, 2165},  {2565, 440},  {1560, 770},  {1150, 885},  {560, 1090},  {140, 1250},
 }};
 constexpr std::array<TPoint, 23> kVillageAnchor{{
-    {3058, 311}, {960, 311},   {1436, 443},  {1876, 585},  {2280, 731},  {3056, 985},  {214, 689},  {656, 843},
-    {1974, 1269}, {2374, 1409}, {2806, 1561}, {910, 1619},  {1336, 1765}, {1776, 1905}, {2202, 2061}, {2624, 2207},
-    {316, 2085}, {756, 2225},  {2894, 521},  {1960, 813},  {1540, 965},  {936, 1185},  {496, 1325},
+    {3058, 311},  {960, 311},   {1436, 443},  {1876, 585}, {2280, 731},  {3056, 985},  {214, 689},   {656, 843},
+    {1974, 1269}, {2374, 1409}, {2806, 1561}, {910, 1619}, {1336, 1765}, {1776, 1905}, {2202, 2061}, {2624, 2207},
+    {316, 2085},  {756, 2225},  {2894, 521},  {1960, 813}, {1540, 965},  {936, 1185},  {496, 1325},
 }};
 constexpr std::array<TPoint, 22> kTownCorner{{
-    {2115, 199}, {2565, 327},  {2993, 481},  {1570, 717},  {2000, 860},  {2448, 990},  {2867, 1144}, {300, 1000},
-    {747, 1148}, {1172, 1280}, {1330, 1995}, {1750, 2135}, {898, 212},   {460, 350},   {20, 500},    {1960, 1252},
-    {1515, 1405}, {860, 1640}, {440, 1780},  {20, 1928},   {2488, 1852}, {2065, 2000},
+    {2115, 199},  {2565, 327},  {2993, 481},  {1570, 717},  {2000, 860},  {2448, 990},  {2867, 1144}, {300, 1000},
+    {747, 1148},  {1172, 1280}, {1330, 1995}, {1750, 2135}, {898, 212},   {460, 350},   {20, 500},    {1960, 1252},
+    {1515, 1405}, {860, 1640},  {440, 1780},  {20, 1928},   {2488, 1852}, {2065, 2000},
 }};
 constexpr std::array<TPoint, 22> kTownAnchor{{
-    {2274, 385}, {2716, 525},  {3156, 645},  {1736, 885},  {2176, 1025}, {2596, 1165}, {3036, 1325}, {116, 1047},
-    {536, 1185}, {934, 1325},  {1516, 2185}, {1936, 2320}, {1256, 287},  {836, 447},   {396, 567},   {2356, 1347},
-    {1896, 1485}, {1256, 1705}, {856, 1827}, {396, 1985},  {2876, 1925}, {2456, 2069},
+    {2274, 385},  {2716, 525},  {3156, 645},  {1736, 885},  {2176, 1025}, {2596, 1165}, {3036, 1325}, {116, 1047},
+    {536, 1185},  {934, 1325},  {1516, 2185}, {1936, 2320}, {1256, 287},  {836, 447},   {396, 567},   {2356, 1347},
+    {1896, 1485}, {1256, 1705}, {856, 1827},  {396, 1985},  {2876, 1925}, {2456, 2069},
 }};
 
 // The layout point of a plot, or null for a plot its map does not have.
@@ -39,7 +39,8 @@ const TPoint* PointOf(const std::array<TPoint, N>& Table, uint8_t PlotNo) {
 }
 
 uint32_t U32At(std::string_view B, size_t At) {
-  return static_cast<uint32_t>(static_cast<uint8_t>(B[At])) | static_cast<uint32_t>(static_cast<uint8_t>(B[At + 1])) << 8 |
+  return static_cast<uint32_t>(static_cast<uint8_t>(B[At])) |
+         static_cast<uint32_t>(static_cast<uint8_t>(B[At + 1])) << 8 |
          static_cast<uint32_t>(static_cast<uint8_t>(B[At + 2])) << 16 |
          static_cast<uint32_t>(static_cast<uint8_t>(B[At + 3])) << 24;
 }
@@ -106,8 +107,10 @@ void Twix_homeHandle::SetPlot(uint16_t Map, const Rwix_PlotData& Record) {
     FPlots[static_cast<size_t>(i)] = EntryOf(Map, Record);
   } else if (i >= 0) {
     FPlots.erase(FPlots.begin() + i);
-    if (FCurrentIndex == i) FCurrentIndex = -1;
-    else if (FCurrentIndex > i) --FCurrentIndex;
+    if (FCurrentIndex == i)
+      FCurrentIndex = -1;
+    else if (FCurrentIndex > i)
+      --FCurrentIndex;
   } else if (Record.OwnerId != 0 && FPlots.size() < kMaxPlots) {
     FPlots.push_back(EntryOf(Map, Record));
   }
@@ -123,7 +126,7 @@ int32_t Twix_homeHandle::IndexOfPlot(uint8_t PlotNo) const {
 
 void Twix_homeHandle::FillPlotDefaults() {
   for (Rwix_EmptySpace& e : FPlots) {
-    const TPoint* at = IsTownMap(e.Map) ? PointOf(kTownCorner, e.PlotNo)
+    const TPoint* at = IsTownMap(e.Map)      ? PointOf(kTownCorner, e.PlotNo)
                        : IsVillageMap(e.Map) ? PointOf(kVillageCorner, e.PlotNo)
                                              : nullptr;
     if (!at) continue;

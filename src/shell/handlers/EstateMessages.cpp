@@ -170,9 +170,9 @@ void OnHouseLoanPaid(TStageContext&, TPayloadReader& r) {
       // The game clock counts every field from zero.
       const Twb_SceneCtrl* c = wb_SceneCtrl;
       const auto n = [](int32_t v) { return Num(v + 1); };
-      const std::string today = c ? n(c->FYear) + "年" + n(c->FMonth) + "月" + n(c->FDay) + "日" + n(c->FHour) + "时" +
-                                        n(c->FQuarter) + "刻"
-                                  : std::string();
+      const std::string today =
+          c ? n(c->FYear) + "年" + n(c->FMonth) + "月" + n(c->FDay) + "日" + n(c->FHour) + "时" + n(c->FQuarter) + "刻"
+            : std::string();
       return Notice("今天日期: " + today + " 无法提前付款 交易失败");
     }
     case 4: return Notice("房贷尚未缴完前 不用缴税");
@@ -213,11 +213,11 @@ void OnHomeHandle16(TStageContext& Stage, TPayloadReader& r) {
   home->SetPlotList(map, plots);
 
   // The village refresh: the scene shows each plot's house, door and signboard.
-  if (SceneKind() != 1) return;
   home->FBuildingRecs.clear();
+  for (const Rwix_PlotData& p : plots) home->FBuildingRecs.push_back(p.Raw);
+  if (SceneKind() != 1) return;
   if (Twix_homeHandle::IsPlotMap(map)) Stage.FSceneStates = plot_elements::BaseValues(map);
   for (const Rwix_PlotData& p : plots) {
-    home->FBuildingRecs.push_back(p.Raw);
     plot_elements::WritePlot(Stage.FSceneStates, map, p);
     if (p.PlotNo == PlotOfOwnHouse()) HouseView().SetDoorState(p.Door2);
   }

@@ -126,8 +126,7 @@ void OnFurnitureItemTaken(TStageContext&, TPayloadReader& r) {
   const int32_t model = FurnitureModel(slot, "OnFurnitureItemTaken");
   if (model < 0) return;
   Twix_homeHandle* home = wb_HomeHandle;
-  if (home && IsCabinet(model) && home->FBoxHandle && home->FBoxHandle->FItemCount > 0)
-    --home->FBoxHandle->FItemCount;
+  if (home && IsCabinet(model) && home->FBoxHandle && home->FBoxHandle->FItemCount > 0) --home->FBoxHandle->FItemCount;
   if (home && IsBookcase(model) && home->FBookHandle && home->FBookHandle->FItemCount > 0) {
     --home->FBookHandle->FItemCount;
     home->FBookHandle->AddTakenItem(item, value, 0, state);
