@@ -23,7 +23,8 @@ if(NOT DEFINED FILES)
       shell/stage/GameInputSeams.h
       hud/CommandLink.h
       shell/stage/CartSeams.cpp
-      scene/Ozm_CartLinks.h)
+      scene/Ozm_CartLinks.h
+      features/houses/HouseView.h)
 endif()
 
 # A literal, {}, a default-made value (X{}, or std::X() and TX() of a type) or a named

@@ -6,6 +6,7 @@
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
 #include "fixtures/RecordSheetWriter.h"
+#include "fixtures/EstateMessageWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "net/NetCommon.h"
@@ -546,4 +547,11 @@ FUZZ_SEEDS(stage) {
                   fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("training", training);
   }
+  // The estate and house messages in the world, each whole and cut short by a byte.
+  std::string estate{3, 0};
+  estate += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (const auto& [code, m] : fixtures::SampleEstateMessages())
+    estate += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+  seeds.Add("estate", estate);
 }

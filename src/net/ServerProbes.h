@@ -34,4 +34,25 @@ inline std::string ProbeReply(uint8_t which) {
   return std::string{static_cast<char>(kProbeReplyCode), static_cast<char>(which)};
 }
 
+// The estate messages carry two probes whatever follows them: 188/97 and 187/20. Their
+// replies are fixed: 188/97 is answered with its code and token, 187/20 with its code,
+// two bytes 1 and its token (tokens low byte first).
+inline constexpr uint8_t kEstateProbeSub = 97;
+inline constexpr uint8_t kEstateProbeReplyCode = 0x25;
+inline constexpr uint32_t kEstateProbeToken = 0x7E5F94D3;
+inline constexpr uint8_t kHouseProbeSub = 20;
+inline constexpr uint8_t kHouseProbeReplyCode = 0x1C;
+inline constexpr uint32_t kHouseProbeToken = 0x3D64A2C7;
+
+inline std::string TokenBytes(uint32_t token) {
+  return std::string{static_cast<char>(token & 0xFF), static_cast<char>((token >> 8) & 0xFF),
+                     static_cast<char>((token >> 16) & 0xFF), static_cast<char>(token >> 24)};
+}
+inline std::string EstateProbeReply() {
+  return std::string(1, static_cast<char>(kEstateProbeReplyCode)) + TokenBytes(kEstateProbeToken);
+}
+inline std::string HouseProbeReply() {
+  return std::string{static_cast<char>(kHouseProbeReplyCode), 1, 1} + TokenBytes(kHouseProbeToken);
+}
+
 }  // namespace wb_probe

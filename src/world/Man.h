@@ -323,6 +323,8 @@ class Twb_Man : public TMapObject {
   uint32_t FFaceTime = 0;
   uint8_t FAltFigure = 0;
   uint16_t FAltFigureCode = 0;
+  // Set while an owl the own character hired marks this character.
+  uint8_t FOwlMark = 0;
   std::array<uint8_t, 7> FExtraAura{};
   uint8_t FAura21 = 0, FAura22 = 0;
   uint8_t FHideFigure = 0;

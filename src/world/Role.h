@@ -1092,6 +1092,8 @@ class Twb_Role {
 
   std::array<TRoleApprenticeRecord, 100> FApprentices{};
   std::array<uint8_t, 5> FTechniquePoints{};
+  // Set once a hired owl has marked somebody or flown off.
+  uint8_t FOwlFlag = 0;
 
   // ---- Training values and the battle entry ----
   // The values of the role-value message that have no other reader yet, and the

@@ -109,6 +109,19 @@ class Twix_HighLevelSkill {
   void StartProspecting(uint8_t Kind, uint8_t Grade);
   // The bag items a restoring tool may mend.
   void OpenRestoreList(uint16_t Item, uint16_t Value, uint8_t Tag);
+
+  // ---- Life-skill training ----
+  // The automatic training switches (both cleared to stop training) and the
+  // extended-training flag, which raises the level a skill may train to.
+  uint8_t FTrainSwitch1 = 0;
+  uint8_t FTrainSwitch2 = 0;
+  uint8_t FExtendedTraining = 0;
+  void StopTraining() { FTrainSwitch1 = FTrainSwitch2 = 0; }
+  // The life-skill item in use: its name and wb_NowTime when it began (0 none).
+  std::string FLifeItemName;
+  uint32_t FLifeItemStart = 0;
+  // Set while a servant tends the alchemy furnace.
+  uint8_t FServant = 0;
 };
 
 // Present from the world's creation to its release.

@@ -13,6 +13,8 @@
 #include "engine/util/Crc32.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoScene.h"
+#include "fixtures/DemoVillage.h"
+#include "fixtures/EstateMessageWriter.h"
 #include "fixtures/PngWriter.h"
 #include "platform/Clock.h"
 #include "platform/Surface.h"
@@ -161,3 +163,32 @@ TEST_F(ElementSceneStageTest, TheFrameAfterTheDemoDoor) {
 }
 
 }  // namespace
+
+// The demo's village: entered, its plot list hides every plot but the player's house
+// (plot 7: the house, its closed door and a grocer's signboard) among the trees.
+TEST_F(ElementSceneStageTest, TheVillageShowsThePlotsOfItsList) {
+  FOwn->SetMapNo(fixtures::kDemoVillageMap);
+  FOwn->SetX(fixtures::kDemoVillageX);
+  FOwn->SetY(fixtures::kDemoVillageY);
+  wb_SceneCtrl->FMapNo = fixtures::kDemoVillageMap;
+  wb_SceneCtrl->FSceneKind = 1;
+  wb_SceneCtrl->ReloadElementScene(fixtures::kDemoVillageMap);
+  ASSERT_EQ(wb_SceneHandle->FSceneName, "21000");
+  ASSERT_EQ(wb_SceneHandle->LayerCount(3), 100);
+  Full().DispatchServerMessage(188, fixtures::WritePlotList(fixtures::kDemoVillageMap,
+                                                            {{7001, 0, 7, 7, 2, 1, 3, "home"},
+                                                             {20002, 0, 2, 0, 0, 0, 0, ""}}));
+  EXPECT_EQ(wb_SceneHandle->Element(3, 25).FKey, "2100007");
+  EXPECT_EQ(wb_SceneHandle->Element(3, 25).FState, 1);
+  EXPECT_EQ(wb_SceneHandle->Element(3, 26).FKey, "2100607");
+  EXPECT_EQ(wb_SceneHandle->Element(3, 22).FKey, "21033");
+  EXPECT_EQ(wb_SceneHandle->Element(3, 1).FState, 5);
+  EXPECT_EQ(wb_SceneHandle->Element(3, 99).FState, 1);
+  // The view shows plot 7's row: move it there.
+  FOwn->SetX(400);
+  FOwn->SetY(600);
+  wb_MapCtrl->CentreView(400, 600);
+  Full().DrawStageOn(FBack);
+  MaybeSaveFrame();
+  EXPECT_EQ(FrameHash(), 0xa0ddbdc5u) << std::hex << FrameHash();
+}

@@ -196,6 +196,8 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0x2D: OnPartyAnswer(m); break;
+    case wb_probe::kEstateProbeReplyCode:
+    case wb_probe::kHouseProbeReplyCode: OnEstateProbeReply(m); break;
     case 0x6F: OnEventCheck(m); break;
     case 0x6B: OnEventRun(m); break;
     case 0x82:
@@ -928,6 +930,8 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
+  else
+    OnEstateWalkEnd(x, y);
 }
 
 void TDevSession::SendMapChange(int map, int x, int y, int dir) {
@@ -942,6 +946,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   Log("   map change to " + std::to_string(map) + " at " + std::to_string(x) + "," + std::to_string(y));
   SendFarm(map);
   if (map == FScenario.Scene) SendRewards();
+  SendEstate(map);
 }
 
 void TDevSession::SendRewards() {

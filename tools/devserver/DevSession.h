@@ -101,6 +101,9 @@ class TDevSession {
   static constexpr uint64_t kTripAwayMs = 20000;
   // Probe replies received, by probe byte.
   const std::vector<uint8_t>& ProbeReplies() const { return FProbeReplies; }
+  // The estate probes' answers: those that came as they must, and the others.
+  int EstateProbesAnswered() const { return FEstateProbesAnswered; }
+  int EstateProbesWrong() const { return FEstateProbesWrong; }
 
  private:
   void HandleBlock(const std::string& block);
@@ -284,6 +287,15 @@ class TDevSession {
   // (A4 11) leaves the plot empty again.
   uint8_t FChildPlot = 0;
   void EndChildFarm();
+  // The village of the scenario's [estate] (DevSessionEstate.cpp): entering it brings
+  // its plot list (188/16), a land-tax notice (187/14) and the estate probes (188/97,
+  // 187/20), whose answers are checked; its doors lead in and out. A gathering step
+  // reports the life skill's training (188/54).
+  void SendEstate(int map);
+  void OnEstateWalkEnd(int x, int y);
+  void OnEstateProbeReply(const std::string& message);
+  void SendLifeSkillStep(uint8_t cls, int steps);
+  int FEstateProbesAnswered = 0, FEstateProbesWrong = 0;
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

@@ -106,6 +106,7 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
   Send(101, std::string{static_cast<char>(cls), static_cast<char>(zone)} + Bytes32(static_cast<uint32_t>(left)));
   Log("   work step " + std::to_string(steps) + (caught ? ": item " + std::to_string(item) : ": nothing"));
   SendToolWear(FWork.Tool, FWork.ToolValue, FWork.ToolTag);
+  if (cls != kFishing) SendLifeSkillStep(cls, steps);
 }
 
 void TDevSession::OnChildWork(const std::string& m) {

@@ -165,7 +165,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
-                 section != "master") {
+                 section != "master" && section != "estate") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -275,6 +275,17 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                    : key == "door_y" ? (map ? &s.MapDoorY : &s.SceneDoorY)
                                      : nullptr;
       ok = field && ParseNumber(value, 0, 65535, n);
+      if (ok) *field = static_cast<int>(n);
+    } else if (section == "estate") {
+      int* field = key == "village"   ? &s.Village
+                   : key == "x"       ? &s.VillageX
+                   : key == "y"       ? &s.VillageY
+                   : key == "entry_x" ? &s.VillageEntryX
+                   : key == "entry_y" ? &s.VillageEntryY
+                   : key == "door_x"  ? &s.VillageDoorX
+                   : key == "door_y"  ? &s.VillageDoorY
+                                      : nullptr;
+      ok = field && (key == "village" ? ParseNumber(value, 21000, 21009, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();

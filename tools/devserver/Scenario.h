@@ -26,6 +26,11 @@
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
 //              character to, and where; door_x, door_y: the door back to the map
+//   [estate]   village, x, y: the village (21000..21009) a door of the scene leads to,
+//              and where; entry_x, entry_y: that door in the scene; door_x, door_y:
+//              the door back to the scene. Entering the village brings its plots
+//              (188/16), a tax notice (187/14) and the two estate probes (188/97,
+//              187/20, whose answers are checked)
 //   [walker]   name, id, x, y, figure (1 when absent), say (a line on the public channel once the player is
 //              in the world), whisper (a whisper to the player), party = NAME (the
 //              walker leads a party of that name), joins = ID (the walker is a member
@@ -292,6 +297,12 @@ struct TScenario {
   int SceneY = 0;
   int MapDoorX = 0, MapDoorY = 0;      // 0, 0: no door
   int SceneDoorX = 0, SceneDoorY = 0;  // 0, 0: no door
+  // The village of the estate messages (0: none): where a map change puts the
+  // character, the door in the scene that leads there and the door back.
+  int Village = 0;
+  int VillageX = 0, VillageY = 0;
+  int VillageEntryX = 0, VillageEntryY = 0;  // in the scene
+  int VillageDoorX = 0, VillageDoorY = 0;    // in the village
   std::vector<TScenarioWalker> Walkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;

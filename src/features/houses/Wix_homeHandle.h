@@ -1,7 +1,117 @@
 #pragma once
 // The land plots and houses of the player. Created and freed with the game stage's
 // world.
-class Twix_homeHandle {};
+//
+// Villages (maps 21000..21009) and towns (22000..22006) are plot maps. The server
+// describes the sold plots of the plot map the player stands on as 30-byte plot
+// records; the handle mirrors them, keeps the house the player is in and the small
+// pieces of state the estate messages leave for the housing windows.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "features/houses/QOR_PlayerBoxHandle.h"
+
+// One sold plot of the current plot map.
+struct Rwix_EmptySpace {
+  uint16_t Map = 0;
+  uint32_t OwnerId = 0;
+  uint32_t TenantId = 0;
+  uint8_t PlotNo = 0;
+  uint8_t HouseKind = 0;  // 0 no house, else the house style
+  std::array<uint16_t, 2> HouseMaps{};  // ground floor (odd), upper floor
+  uint8_t Door1 = 0;  // 1 open, 2 closed
+  uint8_t Door2 = 0;
+  uint8_t State3 = 0;  // the signboard number
+  std::string SignText;  // at most 16 bytes
+  uint8_t LoanLeft = 0;
+  // Where the plot labels and the signboard text are drawn, in map pixels.
+  int32_t LabelX = 0, LabelY = 0;
+  int32_t SignX = 0, SignY = 0;
+};
+
+// A plot record as the server sends it.
+struct Rwix_PlotData {
+  static constexpr size_t kSize = 30;
+  static constexpr size_t kSignCapacity = 16;
+  uint32_t OwnerId = 0;
+  uint32_t TenantId = 0;
+  uint8_t PlotNo = 0;
+  uint8_t HouseKind = 0;
+  uint8_t Door1 = 0;
+  uint8_t Door2 = 0;
+  uint8_t State3 = 0;
+  std::string SignText;
+  // The 30 bytes as they came.
+  std::string Raw;
+  // Reads a record of kSize bytes (anything else: false, nothing read). The sign's
+  // length byte is clamped to its 16 bytes.
+  static bool Parse(std::string_view Bytes, Rwix_PlotData& Out);
+};
+
+class Twix_homeHandle {
+ public:
+  static constexpr size_t kMaxPlots = 255;
+
+  static bool IsVillageMap(int32_t Map) { return Map >= 21000 && Map <= 21009; }
+  static bool IsTownMap(int32_t Map) { return Map >= 22000 && Map <= 22006; }
+  static bool IsPlotMap(int32_t Map) { return IsVillageMap(Map) || IsTownMap(Map); }
+  // The ground-floor house map of a plot: villages 23000 + 100 k + 2 p - 1, towns
+  // 24000 + 100 k + 2 p - 1 (k the map's place in its series); the upper floor is one
+  // more. A plot number outside 1..23 counts as 1; a map that is no plot map gives 0.
+  static uint16_t HouseMapOf(int32_t PlotMap, int32_t PlotNo);
+
+  // The plot list of a plot map (the whole list replaced); more than kMaxPlots
+  // records: false, nothing changed.
+  bool SetPlotList(uint16_t Map, const std::vector<Rwix_PlotData>& Records);
+  // One changed plot: a record with an owner overwrites the plot's entry or is
+  // appended; one without an owner removes the plot's entry (later entries move up).
+  void SetPlot(uint16_t Map, const Rwix_PlotData& Record);
+  // The index in FPlots of the plot's entry, -1 when none.
+  int32_t IndexOfPlot(uint8_t PlotNo) const;
+  // Label and signboard places of every entry from the fixed plot layout.
+  void FillPlotDefaults();
+  void SetPlotScreenPositions();
+  // Makes the entry whose house maps include Map the current house; none: the
+  // current-house fields keep their values.
+  void SelectPlotOfMap(int32_t Map);
+  // The current house's entry, null when there is none.
+  Rwix_EmptySpace* CurrentPlot();
+
+  // The sold plots of the current plot map, at most kMaxPlots.
+  std::vector<Rwix_EmptySpace> FPlots;
+  // The records of the last plot list (or plot) received, and the copy the village
+  // refresh keeps.
+  std::vector<std::string> FRawPlots;
+  std::vector<std::string> FBuildingRecs;
+  // The house the player is in (SelectPlotOfMap): its index in FPlots (-1 none) and
+  // its fields.
+  int32_t FCurrentIndex = -1;
+  uint32_t FOwnerId = 0;
+  uint32_t FTenantId = 0;
+  uint16_t FPlotMap = 0;
+  uint8_t FPlotNo = 0;
+  uint8_t FHouseKind = 0;
+  uint8_t FDoor1 = 0;
+  uint8_t FDoor2 = 0;
+  uint8_t FHouseState3 = 0;
+  std::string FSignText;
+  // The loan instalments left on the current house, as the server last said.
+  uint8_t FLoanLeft = 0;
+  // What the trade question asks about: 0 a house rent, 1 a land sale.
+  uint8_t FOfferKind = 0;
+  // The piece of furniture in use (its slot, 1..120; 0 none) and the cabinet or
+  // bookcase opened last.
+  uint8_t FFurnitureInUse = 0;
+  std::unique_ptr<QOR_PlayerBoxHandle> FBoxHandle;
+  std::unique_ptr<QOR_PlayerBookHandle> FBookHandle;
+
+ private:
+  static Rwix_EmptySpace EntryOf(uint16_t Map, const Rwix_PlotData& Record);
+};
 
 // Present from the world's creation to its release.
 inline Twix_homeHandle* wb_HomeHandle = nullptr;

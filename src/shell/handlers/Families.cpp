@@ -58,6 +58,8 @@ void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStorageHandlers(TDispatch& d);
 void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
+void RegisterEstateHandlers(TDispatch& d);
+void RegisterHouseHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -103,6 +105,8 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterWorldMapHandlers(d);
   RegisterRestHandlers(d);
   RegisterRewardHandlers(d);
+  RegisterEstateHandlers(d);
+  RegisterHouseHandlers(d);
   // What waits for its feature.
   RegisterTradeShopHandlers(d);
   RegisterTradeMailHandlers(d);

@@ -22,7 +22,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(173, "OnOrgWarRequest", "features/orgs");
   d.NotBuilt(175, "DispatchPrisonMessage", "features/prison");
   d.NotBuilt(186, "OnBoatMessage", "features/ships");
-  d.NotBuilt(187, "DispatchHouseMessage", "features/houses");
   d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
 }

@@ -57,6 +57,8 @@ class TStageContext {
   // The element states of the village or town scene the estate messages last gave,
   // one a layer-3 element slot; applied again whenever such a map is entered.
   std::vector<int32_t> FSceneStates;
+  // The owner of the last plot the last plot list of such a map gave.
+  uint32_t FLastPlotOwner = 0;
   uint32_t FServerPlayTime = 0;
   uint32_t FConnectStart = 0;
   int32_t FPlayStart = 0;

@@ -1,0 +1,29 @@
+#pragma once
+// What the estate messages ask of the house view and its furniture layouts, which
+// come with the house view itself; until it is built each call names its place in
+// the register of what is not built.
+#include <cstdint>
+#include <string>
+
+#include "engine/util/NotBuilt.h"
+
+class THouseView {
+ public:
+  virtual ~THouseView() = default;
+  // The model number of module Slot - 1 of the current layout (0 empty); -1 while no
+  // layout can answer.
+  virtual int32_t FurnitureModel(uint8_t Slot) {
+    NotBuilt("scene", "the house furniture layout (model of slot " + std::to_string(Slot) + ")");
+    return -1;
+  }
+  // The door state of the house on show (1 open, 2 closed).
+  virtual void SetDoorState(uint8_t State) {
+    NotBuilt("scene", "the house view's door state (" + std::to_string(State) + ")");
+  }
+};
+
+// The house view in force: the one installed, or the one whose calls are not built.
+THouseView& HouseView();
+// Installs a house view (null: back to the one whose calls are not built); the caller
+// keeps it alive while it is installed.
+void SetHouseView(THouseView* View);

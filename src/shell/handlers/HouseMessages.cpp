@@ -1,0 +1,246 @@
+// The house messages (187): the use of a house's furniture (cabinets and bookcases,
+// their contents and permissions), the tax, loan and seizure notices of plots and
+// houses, and the server's probe. Furnishing and the furniture layout of the house on
+// show come with the house view.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/tables/ItemTable.h"
+#include "engine/util/EngineLog.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
+#include "engine/util/StrUtils.h"
+#include "features/houses/HouseView.h"
+#include "features/houses/Wix_homeHandle.h"
+#include "net/Commute.h"
+#include "net/PayloadReader.h"
+#include "net/ServerProbes.h"
+#include "shell/handlers/HandlerLookups.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+
+using handlers::KnownPlayer;
+using handlers::Notice;
+
+// The name of a village or town for the estate notices; empty for any other map.
+std::string GetEstatePlaceName(int32_t Map) {
+  static const char* const kVillages[] = {"百花村", "雁阳村", "绿柳村", "剑芫村", "怀湘村",
+                                          "天禄村", "梅村",   "欣合村", "沁扬村", "青郎村"};
+  static const char* const kTowns[] = {"大理镇", "京城小镇", "西夏镇", "扬州小镇", "艋舺小镇", "打狗小镇", "莞香镇"};
+  if (Twix_homeHandle::IsVillageMap(Map)) return kVillages[Map - 21000];
+  if (Twix_homeHandle::IsTownMap(Map)) return kTowns[Map - 22000];
+  return std::string();
+}
+
+namespace {
+
+constexpr size_t kNoticeLimit = 78;
+constexpr int kMaxNames = 101;
+
+bool IsCabinet(int32_t Model) { return Model >= 1 && Model <= 8; }
+bool IsBookcase(int32_t Model) { return Model >= 9 && Model <= 16; }
+
+// The model of the piece of furniture in Slot (1..120) of the house on show, or -1
+// when the slot names none (the message then does nothing).
+int32_t FurnitureModel(uint8_t Slot, const char* Handler) {
+  if (Slot == 0 || Slot > 120) {
+    WriteErrorLog(std::string(Handler) + ": furniture slot " + std::to_string(Slot) + " out of range");
+    return -1;
+  }
+  const int32_t model = HouseView().FurnitureModel(Slot);
+  if (model > 255) {
+    WriteErrorLog(std::string(Handler) + ": furniture slot " + std::to_string(Slot) + " holds no known model");
+    return -1;
+  }
+  return model;
+}
+
+void OnFurnitureUse(TStageContext&, TPayloadReader& r) {
+  const uint8_t slot = r.U8("the furniture slot");
+  const uint8_t result = r.U8("the result");
+  const int32_t model = FurnitureModel(slot, "OnFurnitureUse");
+  if (model < 0) return;
+  Twix_homeHandle* home = wb_HomeHandle;
+  if (result == 1) {
+    if (!home) return;
+    home->FFurnitureInUse = slot;
+    if (IsCabinet(model)) home->FBoxHandle = std::make_unique<QOR_PlayerBoxHandle>();
+    if (IsBookcase(model)) home->FBookHandle = std::make_unique<QOR_PlayerBookHandle>();
+  } else if (result == 2) {
+    r.Skip(1, "a byte");
+    if (const Twb_Player* p = KnownPlayer(r.I32("the player"))) Notice(p->GetName() + "正在使用此家俱");
+  } else if (result == 3) {
+    Notice("您无权使用此柜");
+  }
+}
+
+void OnFurnitureData(TStageContext&, TPayloadReader& r) {
+  const uint8_t slot = r.U8("the furniture slot");
+  const int32_t model = FurnitureModel(slot, "OnFurnitureData");
+  if (model < 0 || !wb_HomeHandle) return;
+  QOR_PlayerBoxHandle* box = nullptr;
+  if (IsCabinet(model)) {
+    NotBuilt("features/houses", std::string("the cabinet window's scroll kind ") + (model <= 4 ? "2" : "1"));
+    box = wb_HomeHandle->FBoxHandle.get();
+  } else if (IsBookcase(model)) {
+    NotBuilt("features/houses", std::string("the bookcase window's scroll kind ") + (model <= 12 ? "2" : "1"));
+    box = wb_HomeHandle->FBookHandle.get();
+  } else {
+    return;
+  }
+  if (!box) {
+    WriteErrorLog("OnFurnitureData: no cabinet or bookcase is open for slot " + std::to_string(slot));
+    return;
+  }
+  for (int32_t k = 0; !r.AtEnd(); ++k) {
+    if (k >= QOR_PlayerBoxHandle::kCells) {
+      WriteErrorLog("OnFurnitureData: more than 40 entries; the rest dropped");
+      return;
+    }
+    const uint16_t item = r.U16("an item");
+    const uint16_t count = r.U16("its count");
+    const uint8_t state = r.U8("its state");
+    box->PutEntry(k, item, count, state);
+  }
+}
+
+std::string ItemNotice(const char* Lead, uint16_t Item) {
+  return CutAtCharacter(std::string(Lead) + GetItemRecord(Item).NameText(), kNoticeLimit);
+}
+
+void OnFurnitureItemStored(TStageContext&, TPayloadReader& r) {
+  const uint8_t slot = r.U8("the furniture slot");
+  if (FurnitureModel(slot, "OnFurnitureItemStored") < 0 || r.AtEnd()) return;
+  const uint16_t item = r.U16("the item");
+  r.U16("a value");
+  if (wb_HomeHandle && wb_HomeHandle->FBookHandle) --wb_HomeHandle->FBookHandle->FSecondCount;
+  Notice(ItemNotice("您已经成功存入", item));
+}
+
+void OnFurnitureItemTaken(TStageContext&, TPayloadReader& r) {
+  const uint8_t slot = r.U8("the furniture slot");
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t state = r.U8("the state");
+  const int32_t model = FurnitureModel(slot, "OnFurnitureItemTaken");
+  if (model < 0) return;
+  Twix_homeHandle* home = wb_HomeHandle;
+  if (home && IsCabinet(model) && home->FBoxHandle && home->FBoxHandle->FItemCount > 0) --home->FBoxHandle->FItemCount;
+  if (home && IsBookcase(model) && home->FBookHandle && home->FBookHandle->FItemCount > 0) {
+    --home->FBookHandle->FItemCount;
+    home->FBookHandle->AddTakenItem(item, value, 0, state);
+  }
+  Notice(ItemNotice("您已经成功提出", item));
+}
+
+void OnFurniturePermitList(TStageContext&, TPayloadReader& r) {
+  const uint8_t slot = r.U8("the furniture slot");
+  const uint8_t mode = r.U8("the mode");
+  int names = 0;
+  for (; !r.AtEnd(); ++names) r.Text8("a name");
+  const int32_t model = FurnitureModel(slot, "OnFurniturePermitList");
+  if (model < 0) return;
+  NotBuilt("features/houses", "the permission list window (furniture model " + std::to_string(model) + ", mode " +
+                                  std::to_string(mode) + ", " + std::to_string(names) + " names)");
+}
+
+// The names of a furniture permission answer, joined; false past 101 names.
+bool JoinedNames(TPayloadReader& r, std::string& Out) {
+  r.U8("the furniture slot");
+  r.Skip(1, "a byte");
+  for (int n = 0; !r.AtEnd(); ++n) {
+    if (n == kMaxNames) {
+      WriteErrorLog("furniture permission: more than 101 names");
+      return false;
+    }
+    Out += r.Text8("a name");
+  }
+  return true;
+}
+
+void FurniturePermitNotice(TPayloadReader& r, const char* Lead, const char* Handler) {
+  const uint8_t slot = static_cast<uint8_t>(r.Whole().size() > 1 ? r.Whole()[1] : 0);
+  std::string names;
+  if (!JoinedNames(r, names) || FurnitureModel(slot, Handler) < 0) return;
+  Notice(Lead + names + "成功");
+}
+
+void OnFurniturePermitGranted(TStageContext&, TPayloadReader& r) {
+  FurniturePermitNotice(r, "授权给", "OnFurniturePermitGranted");
+}
+void OnFurniturePermitRevoked(TStageContext&, TPayloadReader& r) {
+  FurniturePermitNotice(r, "取消授权给", "OnFurniturePermitRevoked");
+}
+
+void OnFurnitureOrgPermit(TStageContext&, TPayloadReader& r) {
+  r.Skip(1, "a byte");
+  const uint8_t result = r.U8("the result");
+  if (result == 1) Notice("授权给组织使用此家俱成功");
+  if (result == 2) Notice("授权给组织使用此家俱失败");
+}
+
+void OnFurnitureOrgRevoke(TStageContext&, TPayloadReader& r) {
+  if (FurnitureModel(r.U8("the furniture slot"), "OnFurnitureOrgRevoke") < 0) return;
+  Notice("取消授权给组织使用此家俱成功");
+}
+
+// ---- Tax, loan and seizure notices ----
+
+std::string PlotLead(TPayloadReader& r, bool WithNumberMark) {
+  const uint16_t map = r.U16("the estate map");
+  const uint8_t plot = r.U8("the plot");
+  return GetEstatePlaceName(map) + std::to_string(plot) + (WithNumberMark ? " 号" : "");
+}
+
+void DueNotice(TPayloadReader& r, const char* What) {
+  const std::string lead = PlotLead(r, true);
+  const uint8_t days = r.U8("the days");
+  Notice(lead + What + " 还剩" + std::to_string(days) + " 天到期");
+}
+
+void OnLandTaxDue(TStageContext&, TPayloadReader& r) { DueNotice(r, "  此地请赶快缴交地税,"); }
+void OnHouseTaxDue(TStageContext&, TPayloadReader& r) { DueNotice(r, "  此屋请赶快缴交房税,"); }
+void OnHouseLoanDue(TStageContext&, TPayloadReader& r) { DueNotice(r, "  此屋请赶快缴交房贷,"); }
+void OnLandSeized(TStageContext&, TPayloadReader& r) { Notice(PlotLead(r, true) + "  因为地税没缴,地被没收"); }
+void OnHouseSeizedTax(TStageContext&, TPayloadReader& r) {
+  Notice(PlotLead(r, false) + "  因为房税没缴,地和房子被没收");
+}
+void OnHouseSeizedLoan(TStageContext&, TPayloadReader& r) {
+  Notice(PlotLead(r, false) + "  因为房贷没缴,地和房子被没收");
+}
+
+void OnHouseProbe(TStageContext&, TPayloadReader&) {
+  if (wb_Commute) wb_Commute->SendMsg(wb_probe::HouseProbeReply());
+}
+
+void OnHouseIgnored(TStageContext&, TPayloadReader&) {}
+
+}  // namespace
+
+void RegisterHouseHandlers(TDispatch& d) {
+  d.Name(187, "DispatchHouseMessage");
+  d.AddSub(187, 0, "DispatchHouseMessage", OnHouseIgnored);
+  d.AddSubs(187, 21, 255, "DispatchHouseMessage", OnHouseIgnored);
+  // Furnishing and the layout of the house on show come with the house view.
+  d.NotBuiltSubs(187, 1, 1, "OnFurnishStart", "scene");
+  d.NotBuiltSubs(187, 2, 2, "OnFurnishResult", "scene");
+  d.NotBuiltSubs(187, 3, 3, "OnFurnitureObjects", "scene");
+  d.NotBuiltSubs(187, 4, 4, "OnHomeStore", "scene");
+  d.AddSub(187, 5, "OnFurnitureUse", OnFurnitureUse);
+  d.AddSub(187, 6, "OnFurnitureData", OnFurnitureData);
+  d.AddSub(187, 7, "OnFurnitureItemStored", OnFurnitureItemStored);
+  d.AddSub(187, 8, "OnFurnitureItemTaken", OnFurnitureItemTaken);
+  d.AddSub(187, 9, "OnFurniturePermitList", OnFurniturePermitList);
+  d.AddSub(187, 10, "OnFurniturePermitGranted", OnFurniturePermitGranted);
+  d.AddSub(187, 11, "OnFurniturePermitRevoked", OnFurniturePermitRevoked);
+  d.AddSub(187, 12, "OnFurnitureOrgPermit", OnFurnitureOrgPermit);
+  d.AddSub(187, 13, "OnFurnitureOrgRevoke", OnFurnitureOrgRevoke);
+  d.AddSub(187, 14, "OnLandTaxDue", OnLandTaxDue);
+  d.AddSub(187, 15, "OnHouseTaxDue", OnHouseTaxDue);
+  d.AddSub(187, 16, "OnHouseLoanDue", OnHouseLoanDue);
+  d.AddSub(187, 17, "OnLandSeized", OnLandSeized);
+  d.AddSub(187, 18, "OnHouseSeizedTax", OnHouseSeizedTax);
+  d.AddSub(187, 19, "OnHouseSeizedLoan", OnHouseSeizedLoan);
+  d.AddSub(187, wb_probe::kHouseProbeSub, "DispatchHouseMessage", OnHouseProbe);
+}

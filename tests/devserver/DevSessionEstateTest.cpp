@@ -1,0 +1,54 @@
+// The demo's village on the local game server: the scene's northern road leads there,
+// entering it brings the plot list, a tax notice and the two estate probes, whose
+// answers the server checks; the door south leads back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+#include "fixtures/TableBytes.h"
+#include "net/ServerProbes.h"
+
+namespace {
+
+TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(AnswerWith(client, 49).Code, 49);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+  ASSERT_EQ(AnswerWith(client, 169).Code, 169);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
+  TServerMessage m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);
+  m = AnswerWith(client, 188);
+  ASSERT_EQ(m.Code, 188);
+  ASSERT_EQ(m.Payload.size(), 3u + 2 * 30);
+  EXPECT_EQ(m.Payload[0], 16);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 1), 21000);
+  EXPECT_EQ(m.Payload[3 + 8], 7);   // the player's plot
+  EXPECT_EQ(m.Payload[3 + 9], 7);   // its house style
+  EXPECT_EQ(m.Payload[3 + 30 + 8], 2);
+  m = AnswerWith(client, 187);
+  EXPECT_EQ(m.Payload, std::string("\x0E\x08\x52\x07\x03", 5));
+  EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), wb_probe::kEstateProbeSub);
+  EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 187).Payload[0]), wb_probe::kHouseProbeSub);
+  // The client's answers, one right and one wrong.
+  Request(client, [](Twb_MsgSender&) {
+    wb_Commute->SendMsg(wb_probe::EstateProbeReply());
+    wb_Commute->SendMsg(wb_probe::HouseProbeReply());
+    wb_Commute->SendMsg(std::string{static_cast<char>(wb_probe::kHouseProbeReplyCode), 1, 1, 0, 0, 0, 0});
+  });
+  EXPECT_TRUE(Until(client, [&] { return Logged("estate probe answered wrongly"); }));
+  int right = 0;
+  for (const std::string& l : log) right += l.find("estate probe answered") != std::string::npos &&
+                                            l.find("wrongly") == std::string::npos;
+  EXPECT_EQ(right, 2);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1000, 1310, 4); });
+  m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 1305);
+}
+
+}  // namespace

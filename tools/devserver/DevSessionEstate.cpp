@@ -1,0 +1,60 @@
+// The estate of the demo (the scenario's [estate]): a village whose plots carry the
+// player's house and a neighbour's empty plot, a land-tax notice, the two estate
+// probes, and the life skill's training after each gathering step.
+#include <cstdlib>
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "fixtures/EstateMessageWriter.h"
+#include "net/ServerProbes.h"
+
+namespace {
+
+std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
+
+constexpr uint8_t kOwnPlot = 7, kOwnStyle = 7, kNeighbourPlot = 2;
+constexpr uint32_t kNeighbour = 20002;
+// "我的家" in GBK.
+const std::string kOwnLabel = "\xCE\xD2\xB5\xC4\xBC\xD2";
+
+}  // namespace
+
+void TDevSession::SendEstate(int map) {
+  if (FScenario.Village == 0 || map != FScenario.Village) return;
+  const uint16_t village = static_cast<uint16_t>(map);
+  // The player's house on plot 7 (door closed, a grocer's signboard), and a sold plot
+  // of a neighbour without a house.
+  Send(188, fixtures::WritePlotList(village, {{FOwnId, 0, kOwnPlot, kOwnStyle, 2, 1, 3, kOwnLabel},
+                                              {kNeighbour, 0, kNeighbourPlot, 0, 0, 0, 0, std::string()}}));
+  Send(187, std::string(1, 14) + Le16(village) + std::string{static_cast<char>(kOwnPlot), 3});
+  Send(188, std::string{static_cast<char>(wb_probe::kEstateProbeSub), 0x11, 0x22});
+  Send(187, std::string{static_cast<char>(wb_probe::kHouseProbeSub), 0x33});
+  Log("   the village's plots, a tax notice and the estate probes");
+}
+
+void TDevSession::OnEstateWalkEnd(int x, int y) {
+  if (FScenario.Village == 0) return;
+  const auto near = [&](int dx, int dy) {
+    return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40;
+  };
+  if (FMapNow == FScenario.Scene && near(FScenario.VillageEntryX, FScenario.VillageEntryY))
+    SendMapChange(FScenario.Village, FScenario.VillageX, FScenario.VillageY, 4);
+  else if (FMapNow == FScenario.Village && near(FScenario.VillageDoorX, FScenario.VillageDoorY))
+    SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
+}
+
+void TDevSession::OnEstateProbeReply(const std::string& m) {
+  const bool right = m == wb_probe::EstateProbeReply() || m == wb_probe::HouseProbeReply();
+  (right ? FEstateProbesAnswered : FEstateProbesWrong) += 1;
+  Log(std::string("   estate probe ") + (right ? "answered" : "answered wrongly"));
+}
+
+void TDevSession::SendLifeSkillStep(uint8_t cls, int steps) {
+  // The gathering class's life skill gains a level each step, up to 60; the essence
+  // stays where the scenario's role has it.
+  const uint8_t level = static_cast<uint8_t>(steps < 60 ? steps : 60);
+  Send(188, std::string{54, static_cast<char>(cls), static_cast<char>(level)} +
+                Le32(static_cast<uint32_t>(100 * steps)) + Le16(static_cast<uint16_t>(FScenario.Role.Pools[0])));
+  Log("   life skill " + std::to_string(cls) + " at level " + std::to_string(level));
+}
