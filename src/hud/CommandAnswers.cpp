@@ -214,7 +214,7 @@ void Twb_CommandForm::SectWarnEntered(bool ok, const std::string& typed) {
   // A member not online is warned all the same: the server knows the sect's roll.
   if (!p) return SendFaction(26, name);
   if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
-  if (wb_Role1 && p->FId == wb_Role1->FId) return CommandNotice("掌门不能警告自己");
+  if (wb_Role1 && static_cast<uint32_t>(p->FId) == wb_Role1->FId) return CommandNotice("掌门不能警告自己");
   if (wb_Role1 && p->FId == wb_Role1->FMasterPlayerId) return CommandNotice("不能警告自己的师父");
   SendFaction(26, name);
 }

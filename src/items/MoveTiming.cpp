@@ -48,8 +48,6 @@ bool IsFixedLengthSkill(int32_t Skill) {
 constexpr int32_t kUnlisted = 300;
 constexpr int32_t kLongest = 65500;
 
-bool InBattle() { return static_cast<const TDZ_Fight*>(wb_DZ_Fight) != nullptr; }
-
 // The needs above level 250 of a role whose meridians are opened: power, aura; false
 // for the arts without them.
 bool HighLevelNeeds(int32_t ArtId, int32_t& Power, int32_t& Aura) {

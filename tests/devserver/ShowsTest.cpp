@@ -162,9 +162,9 @@ TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
     now = start + s.At + 5;
     const TServerMessage m = s.Sub < 0 ? AnswerWith(client, s.Code) : Next(client, s.Code, s.Sub);
     ASSERT_EQ(m.Code, s.Code) << s.At;
-    if (s.Code == 172 && s.Sub == 4) EXPECT_EQ(m.Payload, ByteString({4, 100, 0}));
-    if (s.Code == 172 && s.Sub == 1) EXPECT_EQ(m.Payload.size(), 5679u);
-    if (s.Code == 165) EXPECT_EQ(m.Payload, ByteString({0x00, 0xC8, 0, 0}));  // 50000 - 100 + 1300
+    if (s.Code == 172 && s.Sub == 4) { EXPECT_EQ(m.Payload, ByteString({4, 100, 0})); }
+    if (s.Code == 172 && s.Sub == 1) { EXPECT_EQ(m.Payload.size(), 5679u); }
+    if (s.Code == 165) { EXPECT_EQ(m.Payload, ByteString({0x00, 0xC8, 0, 0})); }  // 50000 - 100 + 1300
   }
   EXPECT_TRUE(Logged("a player record sheet"));
 }

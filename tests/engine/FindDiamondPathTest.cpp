@@ -171,7 +171,7 @@ TEST(FindDiamondPathRandom, GridsSplitInTwoAgreeWithTheBfs) {
       f.ResetSearch();
       const bool found = f.FindPath(sr, sc, gr, gc);
       ASSERT_EQ(found, expected >= 0) << round << "/" << search;
-      if (found) EXPECT_EQ(f.StepCount, expected) << round << "/" << search;
+      if (found) { EXPECT_EQ(f.StepCount, expected) << round << "/" << search; }
     }
   }
 }

@@ -365,7 +365,7 @@ TEST_F(CommandDispatch, EachRefusalStepStopsItsCodesAndLetsItsExceptionsThrough)
     if (c.Passing != 0) {
       Log.FMessages.clear();
       Run(c.Passing);
-      if (c.PassingCommand != 0) EXPECT_TRUE(Reached(c.PassingCommand));
+      if (c.PassingCommand != 0) { EXPECT_TRUE(Reached(c.PassingCommand)); }
       EXPECT_TRUE(Log.FMessages.empty());
     }
     c.Lift();

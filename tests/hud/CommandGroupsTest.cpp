@@ -85,7 +85,7 @@ TEST_F(CommandGroups, PractisingInternalPowerRefusesInOrderAndSends) {
     EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
     const std::vector<std::string> sent = SentHex();
     EXPECT_EQ(sent.size(), c.Sent ? 1u : 0u) << c.Name;
-    if (c.Sent && !sent.empty()) EXPECT_EQ(sent[0].substr(0, 5), "62 01") << c.Name;
+    if (c.Sent && !sent.empty()) { EXPECT_EQ(sent[0].substr(0, 5), "62 01") << c.Name; }
   }
 }
 

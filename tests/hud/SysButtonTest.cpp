@@ -144,7 +144,7 @@ TEST_F(SysButtons, RefusalsByMapAndQuizFlag) {
     const bool went = c.Button == 5 ? wb_SysButtons[5]->FCollapsed == 1 : c.Button == 4 ? Menu->Visible
                                                                                          : wb_InfoForm->Visible;
     EXPECT_EQ(went, c.Goes) << c.Name;
-    if (!c.Goes) EXPECT_EQ(wb_SysButtons[static_cast<size_t>(c.Button)]->State, 2) << c.Name << ": pressed look";
+    if (!c.Goes) { EXPECT_EQ(wb_SysButtons[static_cast<size_t>(c.Button)]->State, 2) << c.Name << ": pressed look"; }
   }
 }
 

@@ -254,7 +254,7 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
       SCOPED_TRACE(l.Line);
       EXPECT_EQ(Line(l.Line)->Caption, l.Text);
       EXPECT_EQ(Line(l.Line)->FontColor, l.Colour);
-      if (l.Top >= 0) EXPECT_EQ(Line(l.Line)->Top, l.Top);
+      if (l.Top >= 0) { EXPECT_EQ(Line(l.Line)->Top, l.Top); }
     }
     EXPECT_EQ(Form->Height, 288);
   }

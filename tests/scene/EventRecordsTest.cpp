@@ -26,7 +26,7 @@ std::string Bytes(std::initializer_list<int> v) {
 TFep_Condition ReadOne(TFep_EventPack& pack, const std::string& condition) {
   pack.ReadMapEvents(BuildEventData({}, {condition}, {OneValueEffect(14, 4242)}));
   EXPECT_EQ(pack.FEffectTable.size(), 1u);
-  if (!pack.FEffectTable.empty()) EXPECT_EQ(pack.FEffectTable[0].FP1, 4242) << "read past the condition's end";
+  if (!pack.FEffectTable.empty()) { EXPECT_EQ(pack.FEffectTable[0].FP1, 4242) << "read past the condition's end"; }
   return pack.FConditions.empty() ? TFep_Condition{} : pack.FConditions[0];
 }
 

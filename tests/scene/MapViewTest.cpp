@@ -22,7 +22,7 @@ class MapViewTest : public WorldFixture {
     FMenu.MouseX = 400;
     FMenu.MouseY = 300;
     FSavedLink = SetRoleSettingsLink(TRoleSettingsLink{
-        nullptr, nullptr, [this](int i) -> uint8_t { return i == kOptionViewScroll ? FScrolling : 0; }});
+        nullptr, nullptr, [this](int i) -> uint8_t { return i == kOptionViewScroll ? FScrolling : 0; }, nullptr});
     FOwn = AddOwn(1);
   }
   void TearDown() override {

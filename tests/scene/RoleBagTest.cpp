@@ -84,7 +84,7 @@ TEST_F(RoleBag, AStoredSlotOnAnotherPageBringsItsPageUpAndIsEmptiedThere) {
   TItemBarPages pages{};
   int shown = 2;
   const TRoleSettingsLink previous =
-      SetRoleSettingsLink({[&] { return &pages; }, [&] { return shown; }, [](int) { return uint8_t{0}; }});
+      SetRoleSettingsLink({[&] { return &pages; }, [&] { return shown; }, [](int) { return uint8_t{0}; }, nullptr});
   const TItemBarPageSetter previousSetter = SetRoleItemBarPageSetter([&](int page) { shown = page; });
   const TRoleItemBarSlot slot{16016, 3, 4, 1, 0, 1, 3};
   pages[2][5] = slot;

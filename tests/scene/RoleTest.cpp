@@ -11,7 +11,7 @@ class RoleTest : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    FSavedLink = SetRoleSettingsLink(TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr});
+    FSavedLink = SetRoleSettingsLink(TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr, nullptr});
   }
   void TearDown() override {
     SetRoleSettingsLink(FSavedLink);

@@ -393,7 +393,7 @@ TEST_F(BagPages, HolderButtonFollowsItsItem) {
     form->HolderButtonClick();
     EXPECT_EQ(Notices(), c.Refused ? std::vector<std::string>{"特殊场景不能使用此物品"} : std::vector<std::string>{})
         << c.Map;
-    if (wb_OzmForm) EXPECT_EQ(wb_OzmForm->FShown, !c.Refused) << c.Map;
+    if (wb_OzmForm) { EXPECT_EQ(wb_OzmForm->FShown, !c.Refused) << c.Map; }
   }
 }
 

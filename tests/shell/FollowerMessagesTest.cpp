@@ -214,7 +214,7 @@ TEST_F(FollowerMessages, TheOwnHorsesStaminaWarnsAndEndsTheHorse) {
     EXPECT_EQ(Notices(), c.Notices) << c.Stamina;
     EXPECT_EQ(wb_Role1->FHorseValue2, c.Stamina);
     ASSERT_EQ(Own().FHorse != nullptr, c.HorseStays);
-    if (c.HorseStays) EXPECT_EQ(Own().FHorse->FStamina, c.Stamina);
+    if (c.HorseStays) { EXPECT_EQ(Own().FHorse->FStamina, c.Stamina); }
   }
   // Without a horse the role still keeps the stamina and nobody is warned.
   wb_NoteForm->FMessages.clear();

@@ -139,7 +139,7 @@ TEST_F(GroundMessages, TheLastPieceOfABonusToolTakesItsBonus) {
   };
   const TStep steps[] = {{13, 58397, 0}, {13, 10002, 0}, {13, 58397, -100}, {16, 58397, 0}};
   for (const TStep& st : steps) {
-    if (st.Code == 16) ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1));
+    if (st.Code == 16) { ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1)); }
     const std::string entry = Entry(st.Item, 0, 1, 1320, 960);
     Dispatch(st.Code, st.Code == 13 ? U32(kOwn) + entry : entry);
     EXPECT_EQ(wb_HighLevelSkill->FToolBonus[1], st.Bonus) << int(st.Code) << " " << st.Item;

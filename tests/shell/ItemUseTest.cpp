@@ -811,7 +811,7 @@ TEST_F(WindowRows, ManualsCheckTheArtThenTheirLearningCheck) {
     EXPECT_EQ(notes, c.Notice ? Notes{c.Notice} : Notes{}) << c.Item;
     EXPECT_TRUE(Hidden()) << c.Item;
     // The great manuals take both pools whole; the practice manual its share.
-    if (!c.Notice) EXPECT_EQ(r.FEssence, c.Item == 33553 ? 500 : 0) << c.Item;
+    if (!c.Notice) { EXPECT_EQ(r.FEssence, c.Item == 33553 ? 500 : 0) << c.Item; }
   }
   // With the violet oil carried the elder's manual asks about the oil first.
   ready();
@@ -925,7 +925,7 @@ TEST_F(Consumables, TypeBranchesInBattleAndOut) {
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(uses, c.uses);
     EXPECT_EQ(fight.FItemCommand.Item == c.item, c.chosen);
-    if (c.chosen) EXPECT_EQ(wb_Role1->CountBagItem(c.item), 0);
+    if (c.chosen) { EXPECT_EQ(wb_Role1->CountBagItem(c.item), 0); }
   }
   // Timer A runs for 1,200 seconds; a second pill is refused.
   ASSERT_NE(wb_Role1->FEffectTimers[1], nullptr);
@@ -1199,7 +1199,7 @@ TEST_F(Tools, AimedItemsLoadTheirCursors) {
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(wb_Cursor->Kind, c.kind);
     for (int slot : c.slots) EXPECT_GT(host.CursorFrames(slot), 0u) << slot;
-    if (c.oneShot) EXPECT_EQ(wb_Cursor->OneShot, 1);
+    if (c.oneShot) { EXPECT_EQ(wb_Cursor->OneShot, 1); }
     EXPECT_EQ(HiddenOnce(), c.notices.empty() || c.item == 45028 || c.item == 45029);
   }
   Own()->FRiding = 0;
@@ -1273,7 +1273,7 @@ TEST_F(Tools, RequestsOfTheirOwn) {
     EXPECT_EQ(Notices(), c.notices);
     EXPECT_EQ(wb_Role1->CountBagItem(c.item) == 0, c.removed);
     EXPECT_TRUE(HiddenOnce());
-    if (c.item == 40774) EXPECT_EQ(wb_MapCtrl->FCelebrationCount, 70);
+    if (c.item == 40774) { EXPECT_EQ(wb_MapCtrl->FCelebrationCount, 70); }
   }
   Own()->FPlayer->FSectId = 0;
   Own()->SetMapNo(1000);

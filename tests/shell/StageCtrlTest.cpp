@@ -107,7 +107,7 @@ TEST_F(StageFixture, LoginGivesUpAfterMoreThanFiftySecondsWithoutAnswer) {
     // The player is told before the game ends.
     wb_MenuHandler->ProcessQueues();
     EXPECT_EQ(wb_MessageForm->Visible, c.givesUp);
-    if (c.givesUp) EXPECT_EQ(wb_MessageForm->Caption, "网路传输中断，游戏即将结束");
+    if (c.givesUp) { EXPECT_EQ(wb_MessageForm->Caption, "网路传输中断，游戏即将结束"); }
   }
 }
 

@@ -121,7 +121,7 @@ void OnCardTradeEnded(TStageContext&, TPayloadReader& r) {
 void OnCardTradeConfirmed(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   if (!wb_Lotteries.WordTrade || !ManOnMap(id)) return;
-  wb_Lotteries.WordTrade->Confirmed[id == Stage.FRoleId ? 0 : 1] = true;
+  wb_Lotteries.WordTrade->Confirmed[static_cast<uint32_t>(id) == Stage.FRoleId ? 0 : 1] = true;
   AddNotice("对方已经确认了");
 }
 

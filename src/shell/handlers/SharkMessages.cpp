@@ -50,7 +50,7 @@ void OnHorseJump(TStageContext& Stage, TPayloadReader& r) {
   const uint32_t value = r.U32("the value");
   Twb_Man* man = ManOnMap(id);
   if (!man) return;
-  if (id == Stage.FRoleId) wb_MountValues.JumpValue = value;
+  if (static_cast<uint32_t>(id) == Stage.FRoleId) wb_MountValues.JumpValue = value;
   if (man->GetX() == tx && man->GetY() == ty) return;
   man->PlaceAt(x, y, man->FDir);
   man->JumpTo(tx, ty);
@@ -131,7 +131,7 @@ void OnTradeMoney(TStageContext& Stage, TPayloadReader& r) {
   const bool on = wb_GameSet && wb_GameSet->FOptions[kTradeSwitch] != 0;
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   if (!on || !trade || TStageContext::IsBusyWindowOpen() || wb_DrillWugon) return;
-  (id == Stage.FRoleId ? trade->FOwnMoney : trade->FPartnerMoney) = value;
+  (static_cast<uint32_t>(id) == Stage.FRoleId ? trade->FOwnMoney : trade->FPartnerMoney) = value;
 }
 
 void OnStageValues52(TStageContext&, TPayloadReader& r) {

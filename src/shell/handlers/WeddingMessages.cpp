@@ -118,7 +118,7 @@ void OnIntroducerBonus(TStageContext& Stage, TPayloadReader& r) {
     text += KnownName(d) + "，获得回馈红利 1 点";
   if (shown == 1) {
     if (wb_NoteForm) wb_NoteForm->AddChatLine(text, kIntroducerChannel, true, -1);
-  } else if (c == Stage.FRoleId) {
+  } else if (static_cast<uint32_t>(c) == Stage.FRoleId) {
     Notice("你不是新玩家或尚未储值或已推荐过");
   }
 }
