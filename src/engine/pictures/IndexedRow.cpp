@@ -60,6 +60,11 @@ void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int d
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+// GCC 12 takes the intrinsics' own "undefined" placeholder registers for uninitialised
+// values once they are inlined here; nothing of ours is read unset.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define WB_AVX512 __attribute__((target("avx512f,avx512bw")))
 #define WB_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
