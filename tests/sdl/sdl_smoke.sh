@@ -3,7 +3,7 @@
 # back: the client's 800x600 frame (the demo game's intro picture) must be on it, and
 # the client must end cleanly after its frames.
 # usage: sdl_smoke.sh CLIENT XWDCHECK DEMOGAME
-# Exit 77 (skipped) when xvfb-run or xwd is missing.
+# Exit 77 (skipped) when Xvfb or xwd is missing.
 set -u
 client=$1
 check=$2
@@ -11,10 +11,28 @@ demogame=$3
 frames=750
 
 if [ -z "${WB_SMOKE_UNDER_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null 2>&1 || { echo "sdl_smoke: no xvfb-run, skipped"; exit 77; }
+  command -v Xvfb >/dev/null 2>&1 || { echo "sdl_smoke: no Xvfb, skipped"; exit 77; }
   command -v xwd >/dev/null 2>&1 || { echo "sdl_smoke: no xwd, skipped"; exit 77; }
-  export WB_SMOKE_UNDER_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -wr" bash "$0" "$@"
+  # The X server picks a free display number itself and writes it down once it
+  # listens, so two runs on one machine never race for the same number (as picking
+  # one from the lock files before starting the server does).
+  xdir=$(mktemp -d)
+  mkfifo "$xdir/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -wr 3>"$xdir/display" 2>"$xdir/xvfb.log" &
+  xpid=$!
+  read -r number <"$xdir/display"
+  if [ -z "$number" ]; then
+    cat "$xdir/xvfb.log"
+    echo "sdl_smoke: the X server did not start"
+    rm -rf "$xdir"
+    exit 1
+  fi
+  WB_SMOKE_UNDER_XVFB=1 DISPLAY=":$number" bash "$0" "$@"
+  rc=$?
+  kill "$xpid" 2>/dev/null
+  wait "$xpid" 2>/dev/null
+  rm -rf "$xdir"
+  exit "$rc"
 fi
 
 work=$(mktemp -d)
