@@ -11,9 +11,15 @@
 namespace {
 
 struct ItemChoicesServer : TDevServerTest {
-  // The next message of the code whose first byte is sub, passing over the others.
+  uint64_t now = 1'000'000;
+  void StartWithClock(TScenario scenario) {
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+  // The next message of the code whose first byte is sub, passing over the others (a
+  // few minutes on the clock bring hundreds of walk lists).
   TServerMessage Next(TClient& client, int code, int sub) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 2000; ++i) {
       const TServerMessage m = Answer(client);
       if (m.Code == -1) return m;
       if (m.Code == code && !m.Payload.empty() && static_cast<uint8_t>(m.Payload[0]) == sub) return m;
@@ -52,6 +58,22 @@ TEST_F(ItemChoicesServer, TheOwlsThreeSearchesFindTheirItemsAndTheCallBackIsOnly
   }
   Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x9E, 0x33, 4})); });
   ASSERT_TRUE(Until(client, [&] { return Logged("the owl is called back"); }));
+}
+
+TEST_F(ItemChoicesServer, TheEntrysOwnCampfireBurnsOutAfterFourMinutes) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  const uint64_t start = now;
+  now = start + 239'000;
+  // A request the server answers makes it run its timed work at 239 s: no burn-out yet.
+  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(ByteString({0x9E, 0x33, 4})); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("the owl is called back"); }));
+  EXPECT_FALSE(Logged("the own campfire burns out"));
+  now = start + 240'500;
+  EXPECT_EQ(Next(client, 184, 25).Payload, ByteString({25, 0x11, 0x27, 0, 0}));
+  EXPECT_TRUE(Logged("the own campfire burns out"));
 }
 
 TEST_F(ItemChoicesServer, AMalformedPlacementEndsTheSession) {

@@ -416,4 +416,8 @@ class TDevSession {
   // comes back with what it found (188/56).
   void OnPlaceCampfire(const std::string& message);
   void OnOwlOrder(const std::string& message);
+  // Four minutes in, the own campfire of the entry burns out (184/25), so that the
+  // campfire in the bag can be placed.
+  void TickItemChoices(uint64_t elapsedMs);
+  bool FOwnFireOut = false;
 };

@@ -1,5 +1,5 @@
 // The local server's answers to the item-use choices: the campfire placed on the map
-// and the owl's search.
+// (once the entry's own fire has burnt out) and the owl's search.
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +18,7 @@ std::string Sub(int s) { return std::string(1, static_cast<char>(s)); }
 // What the owl brings back from each of its three searches: iron ore, timber, carp.
 constexpr uint16_t kOwlFinds[] = {20301, 20201, 20101};
 constexpr uint8_t kOwlCount = 2;
+constexpr uint64_t kOwnFireOutAfterMs = 240'000;
 
 }  // namespace
 
@@ -41,4 +42,11 @@ void TDevSession::OnOwlOrder(const std::string& m) {
       std::to_string(item));
   // 188/56: the item, three bytes the client skips, the count and a byte more.
   Send(188, Sub(56) + Le16(item) + std::string(3, '\0') + Sub(kOwlCount) + Sub(0));
+}
+
+void TDevSession::TickItemChoices(uint64_t elapsedMs) {
+  if (FOwnFireOut || !FScenario.Effects.Placed || elapsedMs < kOwnFireOutAfterMs) return;
+  FOwnFireOut = true;
+  Send(184, Sub(25) + Le32(FOwnId));
+  Log("   the own campfire burns out");
 }
