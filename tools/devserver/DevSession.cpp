@@ -208,7 +208,8 @@ void TDevSession::Handle(const std::string& m) {
     case 0x57: OnRestRequest(sub); break;
     case 0x15: case 0x16: OnEquipment(m); break;
     case 0x98:
-      if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
+      if (sub == 0x10) OnPlaceCampfire(m);
+      else if (sub == 0x0E || sub == 0x0F) OnPouchMove(m);
       else OnGameHallRequest(m);
       break;
     case 0x20: OnNameCheck(m); break;
@@ -233,6 +234,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0B: OnUseItem(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
+      else if (sub == 0x33) OnOwlOrder(m);
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -502,6 +504,12 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // fishing net and the lucky bag (the fireworks are above).
   spec.Bag.insert(spec.Bag.end(), {{28202, 0, 1}, {28250, 0, 1}, {28216, 0, 1}, {63523, 0, 1}, {58399, 0, 1},
                                    {44201, 0, 1}, {45006, 30, 0}, {45002, 30, 0}, {37268, 0, 1}});
+  // The item-use choices (DevSessionItemChoices.cpp answers the placed campfire and the
+  // owl): the armour at quality 80 of 100 with no hole yet, the hole punch of its class,
+  // the sword at upgrade 17 (one short of the top), the upgrade stone, the binding
+  // thread, the tool kit, the owl, the pumpkin seed and the gift pack.
+  spec.Bag.insert(spec.Bag.end(), {{11178, 0, 80}, {37409, 0, 1}, {25086, 17, 100}, {37512, 0, 1}, {48024, 0, 1},
+                                   {48033, 30, 0}, {58384, 0, 1}, {44232, 0, 1}, {63901, 0, 1}});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -748,6 +756,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickShows(elapsed);
   TickPastimes(elapsed);
   TickPlaced(elapsed);
+  TickItemChoices(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

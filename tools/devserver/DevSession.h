@@ -411,4 +411,13 @@ class TDevSession {
     int Step = 0;             // what of the round has been sent
     bool PlayerAboard = false;
   } FCarts;
+  // The item-use choices (DevSessionItemChoices.cpp): a campfire placed from the bag
+  // (98 10) stands where it was asked for (184/21); the owl sent out (9E 33, orders 1-3)
+  // comes back with what it found (188/56).
+  void OnPlaceCampfire(const std::string& message);
+  void OnOwlOrder(const std::string& message);
+  // Four minutes in, the own campfire of the entry burns out (184/25), so that the
+  // campfire in the bag can be placed.
+  void TickItemChoices(uint64_t elapsedMs);
+  bool FOwnFireOut = false;
 };
