@@ -1,7 +1,13 @@
-// Organisation messages: founded (79), dissolved (133), the recall vote (90), whose
-// sub-code 3 carries the attribute roll of character creation instead; the
-// headquarters zones' bidding (180) waits for the organisations.
+// Organisation messages: recommendation (78), founded (79), leadership handed over
+// (80) and recalled (91), positions (81), money (82), titles (83), answers to
+// invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133), the
+// recall vote (90), whose sub-code 3 carries the attribute roll of character creation
+// instead; the headquarters zones' bidding (180) waits for the organisations.
+#include <array>
 #include <string>
+
+#include "engine/util/NotBuilt.h"
+#include "features/orgs/OrgRuleLines.h"
 
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -20,6 +26,155 @@ Twb_Player* KnownPlayer(int32_t Id) {
 
 void OrgNotice(const std::string& Text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+}
+
+bool IsOwn(int32_t Id) { return wb_Role1 && static_cast<uint32_t>(Id) == wb_Role1->FId; }
+uint16_t OwnOrg() { return wb_Role1 ? wb_Role1->GetOrgId() : 0; }
+Twb_Organization* FindOrg(uint16_t Id) { return wb_OrgManager ? wb_OrgManager->Find(Id) : nullptr; }
+// A character id: ids with the top bit set drop the message.
+int32_t ReadId(TPayloadReader& r, const char* Field) { return r.NonNegative32(Field); }
+
+void OnOrgRecommend(TStageContext&, TPayloadReader& r) {
+  const int32_t recommender = ReadId(r, "the recommender id");
+  const int32_t recommended = ReadId(r, "the recommended id");
+  if (!wb_Role1) return;
+  if (IsOwn(recommender)) {
+    wb_Role1->FValue251 = 0;  // the own-recommendation flag
+    OrgNotice("推举成功");
+  } else if (IsOwn(recommended)) {
+    if (wb_Role1->FOrgRecommends == 255) return;
+    ++wb_Role1->FOrgRecommends;
+    OrgNotice("有人推举你，目前举荐值是" + std::to_string(wb_Role1->FOrgRecommends));
+  }
+}
+
+void OnOrgAbdicate(TStageContext&, TPayloadReader& r) {
+  const int32_t oldLeader = ReadId(r, "the old leader id");
+  const int32_t newLeader = ReadId(r, "the new leader id");
+  Twb_Organization* org = FindOrg(r.U16("the organisation id"));
+  if (!org) return;
+  for (Twb_Organization::TSeat& seat : org->Members)
+    if (seat.Id == newLeader) seat.Id = 0;
+  org->Members[0].Id = newLeader;
+  const Twb_Player* o = KnownPlayer(oldLeader);
+  const Twb_Player* n = KnownPlayer(newLeader);
+  if (o && n) OrgNotice("「" + org->Name + "」的" + o->GetName() + "将帮主的位置让给" + n->GetName());
+}
+
+void OnOrgRankChanged(TStageContext&, TPayloadReader& r) {
+  const int32_t member = ReadId(r, "the member id");
+  const uint8_t position = r.U8("the new position");
+  const uint16_t orgId = r.U16("the organisation id");
+  if (IsOwn(member)) wb_Role1->SetOrgId(orgId);
+  Twb_Player* p = KnownPlayer(member);
+  if (p) p->FOrgId = orgId;
+  if (Twb_Organization* org = FindOrg(orgId)) {
+    bool held = false;
+    for (Twb_Organization::TSeat& seat : org->Members) {
+      if (seat.Id != member) continue;
+      held = true;
+      // A plain member holds no seat: the seat empties, its position stays.
+      if (position == 5)
+        seat.Id = 0;
+      else
+        seat.Position = position;
+    }
+    if (!held)
+      for (Twb_Organization::TSeat& seat : org->Members)
+        if (seat.Id == 0) {
+          seat = {member, position};
+          break;
+        }
+  }
+  if (orgId == OwnOrg())
+    OrgNotice((p ? p->GetName() : wb_OrgManager ? wb_OrgManager->FExpelName : std::string()) + "在帮里的位阶改变");
+}
+
+void OnOrgFunds(TStageContext&, TPayloadReader& r) {
+  const uint32_t own = r.U32("the own money");
+  const int64_t org = r.I64("the organisation money");
+  if (wb_Role1) wb_Role1->FMoney = own;
+  OrgNotice("目前尚余：" + std::to_string(own) + " " + "组织尚余：" + std::to_string(org));
+}
+
+void OnOrgTitleGranted(TStageContext&, TPayloadReader& r) {
+  const Twb_Player* giver = KnownPlayer(ReadId(r, "the giver id"));
+  const Twb_Player* receiver = KnownPlayer(ReadId(r, "the receiver id"));
+  const std::string title = r.Rest();
+  if (giver && receiver) OrgNotice(giver->GetName() + "赠与" + receiver->GetName() + "'" + title + "'" + "封号");
+}
+
+void OnOrgJoinReply(TStageContext&, TPayloadReader& r) {
+  const int32_t id = ReadId(r, "the player id");
+  const uint8_t answer = r.U8("the answer");
+  const uint16_t orgId = r.U16("the organisation id");
+  Twb_Player* p = KnownPlayer(id);
+  if (answer == 0) {
+    if (p) OrgNotice(p->GetName() + "拒绝加入组织");
+  } else if (answer == 1 && p) {
+    p->FOrgId = orgId;
+    if (IsOwn(id)) wb_Role1->SetOrgId(orgId);
+    if (orgId == OwnOrg()) OrgNotice(p->GetName() + "同意加入组织");
+  }
+}
+
+void OnOrgExpelled(TStageContext&, TPayloadReader& r) {
+  const int32_t expeller = ReadId(r, "the expeller id");
+  const int32_t expelled = ReadId(r, "the expelled id");
+  const Twb_Player* by = KnownPlayer(expeller);
+  Twb_Player* out = KnownPlayer(expelled);
+  if (by && by->FOrgId == OwnOrg()) {
+    if (out)
+      OrgNotice(by->GetName() + "将" + out->GetName() + "逐出组织");
+    else if (IsOwn(expeller) && wb_OrgManager)
+      OrgNotice(by->GetName() + "将" + wb_OrgManager->FExpelName + "逐出组织");
+  }
+  if (out) out->FOrgId = 0;
+  if (IsOwn(expelled)) wb_Role1->SetOrgId(0);
+}
+
+void OnOrgLeft(TStageContext&, TPayloadReader& r) {
+  const int32_t member = ReadId(r, "the member id");
+  Twb_Player* p = KnownPlayer(member);
+  if (!p) return;
+  if (Twb_Organization* org = FindOrg(p->FOrgId))
+    for (Twb_Organization::TSeat& seat : org->Members)
+      if (seat.Id == member) seat = {};
+  if (p->FOrgId == OwnOrg()) OrgNotice(p->GetName() + "已经脱离组织");
+  p->FOrgId = 0;
+  if (IsOwn(member)) wb_Role1->SetOrgId(0);
+}
+
+void OnOrgRules(TStageContext&, TPayloadReader& r) {
+  std::array<std::string, 15> rules;
+  while (!r.AtEnd()) {
+    const uint8_t n = r.U8("the rule number");
+    if (n < 1 || n > rules.size()) break;  // the rest of the message is dropped
+    rules[n - 1] = r.Text8("the rule text");
+  }
+  // The lines are laid out; the window that shows them is still to come.
+  (void)OrgRuleDisplayLines(rules);
+  NotBuilt("features/orgs", "the organisation rules window");
+}
+
+void OnOrgLeaderRecalled(TStageContext&, TPayloadReader& r) {
+  const int32_t oldLeader = ReadId(r, "the old leader id");
+  const int32_t successor = ReadId(r, "the successor id");
+  Twb_Organization* org = FindOrg(r.U16("the organisation id"));
+  if (!org) return;
+  for (Twb_Organization::TSeat& seat : org->Members)
+    if (seat.Id == successor) {
+      seat = {};
+      break;
+    }
+  for (Twb_Organization::TSeat& seat : org->Members)
+    if (seat.Id == oldLeader) {
+      seat = {successor, 1};
+      break;
+    }
+  const Twb_Player* o = KnownPlayer(oldLeader);
+  const Twb_Player* n = KnownPlayer(successor);
+  if (o && n) OrgNotice(o->GetName() + "的帮主位置被罢免，由" + n->GetName() + "来继任");
 }
 
 void OnOrgCreated(TStageContext&, TPayloadReader& r) {
@@ -77,8 +232,18 @@ void OnOrgRecallVote(TStageContext& Stage, TPayloadReader& r) {
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
+  d.Add(78, "OnOrgRecommend", OnOrgRecommend);
   d.Add(79, "OnOrgCreated", OnOrgCreated);
+  d.Add(80, "OnOrgAbdicate", OnOrgAbdicate);
+  d.Add(81, "OnOrgRankChanged", OnOrgRankChanged);
+  d.Add(82, "OnOrgFunds", OnOrgFunds);
+  d.Add(83, "OnOrgTitleGranted", OnOrgTitleGranted);
+  d.Add(85, "OnOrgJoinReply", OnOrgJoinReply);
+  d.Add(86, "OnOrgExpelled", OnOrgExpelled);
+  d.Add(87, "OnOrgLeft", OnOrgLeft);
+  d.Add(89, "OnOrgRules", OnOrgRules);
   d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
+  d.Add(91, "OnOrgLeaderRecalled", OnOrgLeaderRecalled);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
   d.Name(180, "OnOrgBidding");
   // The bidding list and results, the headquarters stock, layout and cabinet.
