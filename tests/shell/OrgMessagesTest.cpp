@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/util/NotBuilt.h"
+#include "features/orgs/OrgRuleLines.h"
+#include "hud/CommandForm.h"
+#include "ui/OKCancelForm.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 
@@ -214,6 +217,104 @@ TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
   // The rules are laid out for a window still to come.
   EXPECT_FALSE(waiting.empty());
   EXPECT_EQ(waiting.front(), "the organisation rules window");
+}
+
+std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
+
+TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) {
+  ASSERT_NE(wb_CommandForm, nullptr);
+  struct TCase {
+    bool OwnRequest;
+    uint8_t Sub;
+    uint8_t Answer;
+    std::string Shown;
+  };
+  const std::vector<TCase> cases = {
+      {true, 4, 2, "East不接受我方宣战"},  {true, 5, 1, "East接受我方求援"},
+      {true, 6, 0, "East不接受我方谈和"},  {true, 7, 1, "East接受和我方结盟"},
+      {false, 4, 1, "我方接受East宣战"},   {false, 7, 1, "我方接受East结盟"},
+      {false, 6, 2, "我方不接受East谈和"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    wb_CommandForm->FFightDeclared = c.OwnRequest;
+    wb_NoteForm->FMessages.clear();
+    Dispatch(173, Sub(c.Sub) + U8(c.Answer) + "East");
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.Shown});
+    EXPECT_EQ(wb_CommandForm->FWarOrgName, "East");
+    EXPECT_FALSE(wb_CommandForm->FFightDeclared);  // the answer arrived
+  }
+
+  // A question: the box asks, and its answer goes back with the kind and the name.
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  Dispatch(173, Sub(8) + "West");
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "West向我方要求结盟，是否接受？");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 4);
+  Dispatch(173, Sub(1) + "North");
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "North向我方宣战，是否接受？");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 1);
+  Sent();
+  wb_OKCancelForm->OnConfirm(false, wb_OKCancelForm->IntTag);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x01\x02") + "North"});
+
+  // Ending an alliance names the own organisation; other sub-codes keep the name only.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(173, Sub(9) + "East");
+  Dispatch(173, Sub(0) + "South");
+  Dispatch(173, Sub(40) + U8(1) + "Far");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"East与Order解除同盟"});
+  EXPECT_EQ(wb_CommandForm->FWarOrgName, "Far");
+}
+
+TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  wb_OKCancelForm->Prompt.clear();
+  const std::string question = Sub(11) + U16(12) + U32(501) + "East";
+  settings.FOptions[73] = 0;
+  Dispatch(173, question);  // the switch is off
+  EXPECT_TRUE(wb_OKCancelForm->Prompt.empty());
+  settings.FOptions[73] = 1;
+  Dispatch(173, question);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "East组织(人数:12人)的帮主Lin询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
+  Sent();
+  wb_OKCancelForm->OnConfirm(false, wb_OKCancelForm->IntTag);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
+
+  Twb_Organization* east = wb_OrgManager->GetByIndex(wb_OrgManager->Add(41));
+  east->Name = "East";
+  Known(503, "Qin").FOrgId = 41;
+  wb_NoteForm->FMessages.clear();
+  Dispatch(173, Sub(17) + U16(40) + U16(77));  // one organisation unknown: dropped
+  Dispatch(173, Sub(17) + U16(40) + U16(41));
+  Dispatch(173, Sub(12) + U16(30) + "East");
+  Dispatch(173, Sub(13));
+  Dispatch(173, Sub(14));
+  Dispatch(173, Sub(15) + "East");
+  EXPECT_EQ(wb_OrgManager->Find(41), nullptr);
+  EXPECT_EQ(Player(503)->FOrgId, 40);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Order组织合并了East组织", "你的组织与East(人数:30人)组织合并",
+                                                 "双方组织合并后的人数超过最大上限,合并失败!",
+                                                 "对方帮主不在线上,无法合并组织", "East组织拒绝与你们合并"}));
+}
+
+TEST(OrgRankTitles, OrderByTheFirstDigitOfTheRankOnly) {
+  std::vector<std::string> lines = {"第3位阶  c", "第12位阶  l", "第1位阶  a"};
+  SortRankTitleLines(lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"第12位阶  l", "第1位阶  a", "第3位阶  c"}));
+}
+
+TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {
+  settings.FOptions[73] = 1;
+  const std::vector<std::string> messages = {
+      Sub(1) + "East", Sub(4) + U8(1) + "East", Sub(9) + "East", Sub(10) + std::string(703, 'n'),
+      Sub(11) + U16(12) + U32(501) + "East", Sub(12) + U16(3) + "E", Sub(16) + U8(3) + U8(2) + "ab" + U8(1),
+      Sub(17) + U16(40) + U16(40),
+  };
+  const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
+  for (const std::string& payload : messages)
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(173, payload.substr(0, n));
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(Ctrl().FStage, 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/orgs/OrgRuleLines.h"
 
+#include <utility>
+
 namespace {
 constexpr size_t kFirstCut = 49;
 constexpr size_t kSecondWidth = 50;
@@ -24,4 +26,12 @@ std::vector<std::string> OrgRuleDisplayLines(const std::array<std::string, 15>& 
     lines.push_back(line.substr(cut, kSecondWidth));
   }
   return lines;
+}
+
+void SortRankTitleLines(std::vector<std::string>& Lines) {
+  // "第" takes two bytes: the rank's first digit is the line's third byte.
+  const auto key = [](const std::string& line) { return line.size() > 2 ? static_cast<unsigned char>(line[2]) : 0; };
+  for (size_t i = 0; i < Lines.size(); ++i)
+    for (size_t j = i + 1; j < Lines.size(); ++j)
+      if (key(Lines[j]) < key(Lines[i])) std::swap(Lines[i], Lines[j]);
 }

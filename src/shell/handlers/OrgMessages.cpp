@@ -1,15 +1,21 @@
 // Organisation messages: recommendation (78), founded (79), leadership handed over
 // (80) and recalled (91), positions (81), money (82), titles (83), answers to
-// invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133), the
+// invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133),
+// diplomacy, merging and rank titles (173), the
 // recall vote (90), whose sub-code 3 carries the attribute roll of character creation
 // instead; the headquarters zones' bidding (180) waits for the organisations.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/OrgRuleLines.h"
 
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "net/requests/MsgSender.h"
+#include "shell/login/GameSet.h"
+#include "ui/OKCancelForm.h"
 #include "net/PayloadReader.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/Dispatch.h"
@@ -229,6 +235,113 @@ void OnOrgRecallVote(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
+// ---- Diplomacy between organisations (173) ----
+
+// The settings switch that lets merge questions through.
+constexpr size_t kMergeQuestionOption = 73;
+// The leader whose merge question is open.
+int32_t gMergeLeaderId = 0;
+
+std::string OwnOrgName() {
+  const Twb_Organization* org = FindOrg(OwnOrg());
+  return org ? org->Name : std::string();
+}
+
+void OnOrgMergeAnswer(bool Ok, int32_t) {
+  if (Ok) return NotBuilt("features/orgs", "the merge password prompt");
+  if (wb_MsgSender) wb_MsgSender->SendOrgMerge(6, "", gMergeLeaderId);
+}
+
+void OnOrgMergeMessage(TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 11: {
+      if (!wb_GameSet || wb_GameSet->FOptions[kMergeQuestionOption] == 0) return;
+      const uint16_t count = r.U16("the member count");
+      const int32_t leader = r.I32("the leader id");
+      const std::string name = r.Rest();
+      gMergeLeaderId = leader;
+      const Twb_Player* p = KnownPlayer(leader);
+      const std::string text = name + "组织" + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "的" + "帮主" +
+                               (p ? p->GetName() : std::string()) + "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
+      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, text, OnOrgMergeAnswer);
+      return;
+    }
+    case 12: {
+      const uint16_t count = r.U16("the member count");
+      const std::string name = r.Rest();
+      return OrgNotice("你的组织与" + name + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "组织" + "合并");
+    }
+    case 13: return OrgNotice("双方组织合并后的人数超过最大上限,合并失败!");
+    case 14: return OrgNotice("对方帮主不在线上,无法合并组织");
+    case 15: return OrgNotice(r.Rest() + "组织" + "拒绝与你们合并");
+    case 17: {
+      const uint16_t survivor = r.U16("the surviving organisation");
+      const uint16_t absorbed = r.U16("the absorbed organisation");
+      const Twb_Organization* kept = FindOrg(survivor);
+      const Twb_Organization* gone = FindOrg(absorbed);
+      if (!kept || !gone) return;
+      const std::string keptName = kept->Name;
+      const std::string goneName = gone->Name;
+      wb_OrgManager->Remove(absorbed);
+      if (wb_PlayerManager) wb_PlayerManager->RenumberOrg(absorbed, survivor);
+      return OrgNotice(keptName + "组织" + "合并" + "了" + goneName + "组织");
+    }
+    default: return;
+  }
+}
+
+// Entries {rank, length, title} to the end, shown in the member list pop-up.
+void ShowOrgRankTitles(TPayloadReader& r) {
+  std::vector<std::string> lines;
+  while (!r.AtEnd()) {
+    const uint8_t rank = r.U8("the rank number");
+    lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + r.Text8("the title"));
+  }
+  SortRankTitleLines(lines);
+  NotBuilt("features/orgs", "the organisation member list pop-up");
+}
+
+void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = r.SubCode();
+  if (sub >= 11 && sub <= 17 && sub != 16) return OnOrgMergeMessage(r);
+  if (sub == 16) return ShowOrgRankTitles(r);
+  if (sub == 10) return NotBuilt("features/orgs", "the organisation war news window");
+  const bool answered = (sub >= 4 && sub <= 7) || sub >= 18;
+  const uint8_t answer = answered ? r.U8("the answer") : 0;
+  const std::string name = r.Rest();
+  const bool ownRequest = wb_CommandForm && wb_CommandForm->FFightDeclared;
+  if (wb_CommandForm) {
+    wb_CommandForm->FWarOrgName = name;
+    // An answer or a new question ends the wait for the own request's answer.
+    wb_CommandForm->FFightDeclared = false;
+  }
+  static constexpr const char* kQuestions[] = {"向我方宣战，是否接受？", "向我方求援，是否接受？", "向我方谈和，是否接受？"};
+  static constexpr const char* kOwnRequest[] = {"我方宣战", "我方求援", "我方谈和", "和我方结盟"};
+  static constexpr const char* kTheirRequest[] = {"宣战", "求援", "谈和", "结盟"};
+  switch (sub) {
+    case 1:
+    case 2:
+    case 3:
+    case 8: {
+      const int32_t tag = sub == 8 ? 4 : sub;
+      const std::string question = sub == 8 ? std::string("向我方要求结盟，是否接受？") : kQuestions[sub - 1];
+      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, name + question, Twb_CommandForm::OrgWarAnswered);
+      return;
+    }
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+      const std::string word = answer == 1 ? "接受" : "不接受";
+      return OrgNotice(ownRequest ? name + word + kOwnRequest[sub - 4] : "我方" + word + name + kTheirRequest[sub - 4]);
+    }
+    case 9:
+      if (FindOrg(OwnOrg())) OrgNotice(name + "与" + OwnOrgName() + "解除同盟");
+      return;
+    default: return;  // the name is kept, nothing shown
+  }
+}
+
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
@@ -245,6 +358,7 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
   d.Add(91, "OnOrgLeaderRecalled", OnOrgLeaderRecalled);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
+  d.Add(173, "OnOrgWarRequest", OnOrgWarRequest);
   d.Name(180, "OnOrgBidding");
   // The bidding list and results, the headquarters stock, layout and cabinet.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
