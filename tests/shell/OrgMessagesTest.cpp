@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/util/NotBuilt.h"
+#include "features/trade/SC_BankHandle.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
 #include "ui/OKCancelForm.h"
@@ -62,7 +63,7 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
 TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
-  for (const uint8_t sub : {0, 1, 12, 13, 14, 255}) {
+  for (const uint8_t sub : {0, 4, 5, 9, 13, 14, 255}) {
     SCOPED_TRACE(sub);
     waiting.clear();
     Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));
@@ -314,6 +315,62 @@ TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {
   for (const std::string& payload : messages)
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(173, payload.substr(0, n));
   SetNotBuiltSink(saved);
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
+  Dispatch(180, Sub(2) + U8(1) + U8(1) + U32(500) + U32(0));
+  Dispatch(180, Sub(2) + U8(8) + U8(0) + U32(70) + U32(0));
+  Dispatch(180, Sub(3) + U8(2) + U32(1234) + U32(0));
+  Dispatch(180, Sub(3) + U8(9) + U32(1234) + U32(0));
+  Dispatch(180, Sub(2) + U8(0) + U8(1) + U32(1) + U32(0));
+  Dispatch(180, Sub(12));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「青龙城」成功，目前最高标价：500", "竞标「金鹰城」失败，目前最高标价：70",
+                                                 "组织竞标「白虎城」被取代，退回标价钱：1234", "您已经成功提出"}));
+  // The bidding list: zone 9 drops it before the window.
+  std::vector<std::string> waiting;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  Dispatch(180, Sub(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
+  EXPECT_TRUE(waiting.empty());
+  Dispatch(180, Sub(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
+  EXPECT_EQ(waiting, std::vector<std::string>{"the zone bidding window"});
+  SetNotBuiltSink(saved);
+}
+
+TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
+  const auto record = [](uint16_t item, uint8_t count) { return U16(item) + U16(7) + U8(1) + U8(count); };
+  const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
+  Dispatch(180, Sub(10) + U8(0) + U8(0) + record(1001, 3) + record(1002, 1));
+  EXPECT_EQ(wb_BankState.ExpandedCount, 4);
+  EXPECT_EQ(wb_BankState.Expanded[2].Item, 1001);
+  EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
+  EXPECT_EQ(GetBankHandle().FItemCount, 2);
+  EXPECT_TRUE(Notices().empty());
+
+  // A count of 0 ends the lines; the cabinet list keeps every record.
+  Dispatch(180, Sub(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
+  EXPECT_EQ(wb_BankState.Expanded.size(), 2U);
+  EXPECT_EQ(GetBankHandle().FItemCount, 3);
+
+  // No records: the notice, refused first when refused.
+  Dispatch(180, Sub(10) + U8(0) + U8(1));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
+  EXPECT_TRUE(wb_BankState.Expanded.empty());
+
+  // A deposit done removes the pending item from the bag.
+  wb_Role1->AddBagItem(1001, 7, 0, 2);
+  GetBankHandle().FPendingItem = 1001;
+  GetBankHandle().FPendingValue = 7;
+  GetBankHandle().FPendingTag = 2;
+  Dispatch(180, Sub(11));
+  EXPECT_EQ(wb_Role1->CountBagItem(1001), 0);
+
+  for (const std::string& payload : {Sub(10) + U8(0) + U8(0) + record(1001, 3), Sub(2) + U8(1) + U8(1) + U32(5) + U32(0),
+                                     Sub(3) + U8(1) + U32(5) + U32(0)})
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(180, payload.substr(0, n));
+  SetNotBuiltSink(saved);
+  FreeBankHandle();
+  wb_BankState = {};
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 

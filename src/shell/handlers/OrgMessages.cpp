@@ -3,7 +3,7 @@
 // invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133),
 // diplomacy, merging and rank titles (173), the
 // recall vote (90), whose sub-code 3 carries the attribute roll of character creation
-// instead; the headquarters zones' bidding (180) waits for the organisations.
+// instead; the headquarters zones' bidding and cabinet (180).
 #include <array>
 #include <string>
 #include <vector>
@@ -11,6 +11,9 @@
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/OrgRuleLines.h"
 
+#include "engine/tables/ItemTable.h"
+#include "features/orgs/ZoneNames.h"
+#include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
@@ -342,6 +345,82 @@ void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- Zone bidding and the headquarters cabinet (180) ----
+
+// Zones 1..8; any other number (empty name) drops the message.
+std::string ReadZoneName(TPayloadReader& r) {
+  const uint8_t zone = r.U8("the zone");
+  return zone >= 1 && zone <= ZoneNames.size() ? std::string(ZoneNames[zone - 1]) : std::string();
+}
+
+std::string PendingItemName(uint16_t Item) {
+  return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string();
+}
+
+// The cabinet's records fill the list; one line a piece goes to the receive list.
+void OnCabinetList(TPayloadReader& r) {
+  r.U8("the cabinet");
+  if (r.U8("the refusal") == 1) OrgNotice("你无权使用此柜");
+  TSC_BankHandle& bank = GetBankHandle();
+  std::vector<TBankItem> records;
+  while (!r.AtEnd()) {
+    TBankItem b;
+    b.Item = r.U16("the item");
+    b.Value = r.U16("the value");
+    b.Tag = r.U8("the tag");
+    b.Count = r.U8("the count");
+    if (records.size() == static_cast<size_t>(TSC_BankHandle::kItemLimit)) return;
+    records.push_back(b);
+  }
+  bank.FItems = {};
+  for (size_t i = 0; i < records.size(); ++i) bank.FItems[i] = records[i];
+  bank.FItemCount = static_cast<int32_t>(records.size());
+  TBankState& state = wb_BankState;
+  state.Expanded.clear();
+  state.ExpandedCount = 0;
+  if (records.empty()) {
+    OrgNotice("您没有任何物品");
+    return NotBuilt("features/orgs", "the cabinet receive window");
+  }
+  for (const TBankItem& b : records) {
+    if (b.Count == 0) return;  // the rest of the message is dropped
+    for (int i = 0; i < b.Count; ++i) state.Expanded.push_back(b);
+  }
+  state.ExpandedCount = static_cast<int32_t>(state.Expanded.size());
+  NotBuilt("features/orgs", "the cabinet receive window");
+}
+
+void OnOrgBidding(TStageContext&, TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 1: {
+      if (ReadZoneName(r).empty()) return;
+      return NotBuilt("features/orgs", "the zone bidding window");
+    }
+    case 2: {
+      const std::string zone = ReadZoneName(r);
+      if (zone.empty()) return;
+      const uint8_t result = r.U8("the result");
+      const int64_t highest = r.I64("the highest bid");
+      return OrgNotice("竞标「" + zone + "」" + (result == 1 ? "成功" : "失败") + "，目前最高标价：" + std::to_string(highest));
+    }
+    case 3: {
+      const std::string zone = ReadZoneName(r);
+      if (zone.empty()) return;
+      const int64_t amount = r.I64("the returned bid");
+      return OrgNotice("组织竞标「" + zone + "」" + "被取代，退回标价钱：" + std::to_string(amount));
+    }
+    case 10: return OnCabinetList(r);
+    case 11: {
+      TSC_BankHandle& bank = GetBankHandle();
+      OrgNotice("您已经成功存入" + PendingItemName(bank.FPendingItem));
+      if (wb_Role1) wb_Role1->RemoveBagItem(bank.FPendingItem, bank.FPendingValue, 0, bank.FPendingTag);
+      return;
+    }
+    case 12: return OrgNotice("您已经成功提出");
+    default: return;
+  }
+}
+
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
@@ -360,6 +439,8 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
   d.Add(173, "OnOrgWarRequest", OnOrgWarRequest);
   d.Name(180, "OnOrgBidding");
-  // The bidding list and results, the headquarters stock, layout and cabinet.
+  d.AddSubs(180, 1, 3, "OnOrgBidding", OnOrgBidding);
+  d.AddSubs(180, 10, 12, "OnOrgBidding", OnOrgBidding);
+  // The headquarters stock, layout editor, storage and cabinet menu.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
 }
