@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/SC_BankHandle.h"
+#include "ui/MessageForm.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
 #include "ui/OKCancelForm.h"
@@ -371,6 +373,46 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   SetNotBuiltSink(saved);
   FreeBankHandle();
   wb_BankState = {};
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAnswersInABox) {
+  TOzm_BoatManager boats;
+  boats.FOwnSide = 2;
+  TOzm_BoatManager* const saved = wb_BoatManager;
+  wb_BoatManager = &boats;
+  const std::string fort = U8(20) + U16(5344) + U16(300) + U32(9000);
+  Dispatch(194, Sub(1) + U16(1) + fort);
+  EXPECT_EQ(boats.FInstallationCount, 1);
+  EXPECT_EQ(boats.FFortZoneSide[0], 1);
+  // A count of 0: the layout text is kept, the table stays.
+  Dispatch(194, Sub(1) + U16(0));
+  EXPECT_EQ(wb_SeaZoneLayout, U16(0));
+  EXPECT_EQ(boats.FInstallationCount, 1);
+  wb_BoatManager = saved;
+  wb_SeaZoneLayout.clear();
+
+  ASSERT_NE(wb_MessageForm, nullptr);
+  struct TCase {
+    std::string Payload;
+    std::string Box;
+  };
+  for (const TCase& c : {TCase{Sub(3) + U8(2) + U16(5), "5正在布置中!"}, TCase{Sub(3) + U8(3), "布置总坛失败"},
+                         TCase{Sub(3) + U8(4), "布置总坛成功"}}) {
+    SCOPED_TRACE(c.Box);
+    wb_MessageForm->Caption.clear();
+    Dispatch(194, c.Payload);
+    EXPECT_EQ(wb_MessageForm->Caption, c.Box);
+  }
+  Dispatch(194, Sub(5) + U32(12));
+  Dispatch(194, Sub(5) + U32(0x80000000));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"此次贡献喂养值:12"});
+  EXPECT_EQ(wb_NoteForm->FMessages.back().Colour, 2);
+
+  const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
+  for (const std::string& payload : {Sub(1) + U16(1) + fort, Sub(3) + U8(2) + U16(5), Sub(5) + U32(12), Sub(2) + U16(1)})
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(194, payload.substr(0, n));
+  SetNotBuiltSink(quiet);
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 

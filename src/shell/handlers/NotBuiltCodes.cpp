@@ -11,6 +11,5 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(158, "OnManState158", "world");
   d.NotBuilt(175, "DispatchPrisonMessage", "features/prison");
   d.NotBuilt(186, "OnBoatMessage", "features/ships");
-  d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
 }

@@ -1,7 +1,7 @@
 // Organisation messages: recommendation (78), founded (79), leadership handed over
 // (80) and recalled (91), positions (81), money (82), titles (83), answers to
 // invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133),
-// diplomacy, merging and rank titles (173), the
+// diplomacy, merging and rank titles (173), the sea headquarters (194), the
 // recall vote (90), whose sub-code 3 carries the attribute roll of character creation
 // instead; the headquarters zones' bidding and cabinet (180).
 #include <array>
@@ -13,11 +13,13 @@
 
 #include "engine/tables/ItemTable.h"
 #include "features/orgs/ZoneNames.h"
+#include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
 #include "shell/login/GameSet.h"
+#include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "net/PayloadReader.h"
 #include "shell/login/NewRoleForm.h"
@@ -27,6 +29,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 Twb_Player* KnownPlayer(int32_t Id) {
@@ -421,6 +424,40 @@ void OnOrgBidding(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- The sea headquarters (194) ----
+
+void SeaMessageBox(const std::string& Text) {
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
+}
+
+void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
+  switch (r.SubCode()) {
+    case 1:
+      wb_SeaZoneLayout = r.Rest();
+      if (wb_BoatManager) wb_BoatManager->LoadInstallations(wb_SeaZoneLayout);
+      return;
+    case 2: return NotBuilt("features/ships", "the sea headquarters depot and building editor");
+    case 3:
+      switch (r.U8("the editor step")) {
+        case 1: return NotBuilt("features/ships", "the sea headquarters building editor");
+        case 2: return SeaMessageBox(std::to_string(r.U16("the number")) + "正在布置中!");
+        case 3: return SeaMessageBox("布置总坛失败");
+        case 4: return SeaMessageBox("布置总坛成功");
+        default: return;
+      }
+    case 4: return NotBuilt("features/ships", "the holy-beast feeding window");
+    case 5: {
+      const int32_t value = r.NonNegative32("the contribution");
+      if (wb_NoteForm) wb_NoteForm->AddMessage("此次贡献喂养值:" + std::to_string(value), 2);
+      return;
+    }
+    case 6:
+      if (wb_HighLevelSkill) NotBuilt("features/ships", "the advanced skills' base values");
+      return;
+    default: return;
+  }
+}
+
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
@@ -438,6 +475,7 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Add(91, "OnOrgLeaderRecalled", OnOrgLeaderRecalled);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
   d.Add(173, "OnOrgWarRequest", OnOrgWarRequest);
+  d.Add(194, "OnSeaHeadquarters", OnSeaHeadquarters);
   d.Name(180, "OnOrgBidding");
   d.AddSubs(180, 1, 3, "OnOrgBidding", OnOrgBidding);
   d.AddSubs(180, 10, 12, "OnOrgBidding", OnOrgBidding);
