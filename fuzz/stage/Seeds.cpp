@@ -554,4 +554,28 @@ FUZZ_SEEDS(stage) {
     estate += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));
   seeds.Add("estate", estate);
+  // The organisation messages in the world, each whole and cut short by a byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    std::string orgs{3, 0};
+    orgs += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::string fort = std::string{20} + u16(5344) + u16(300) + u32(9000);
+    const std::vector<std::pair<uint8_t, std::string>> messages = {
+        {79, u32(10001) + u16(40) + "Order"},
+        {81, u32(10001) + std::string{2} + u16(40)},
+        {82, u32(5000) + u32(1200) + u32(0)},
+        {89, std::string{1, 3} + "abc" + std::string{2, 1} + "d"},
+        {173, std::string{4, 1} + "East"},
+        {173, std::string{11} + u16(12) + u32(10001) + "East"},
+        {173, std::string{16, 3, 1} + "a" + std::string{12, 1} + "b"},
+        {180, std::string{2, 1, 1} + u32(500) + u32(0)},
+        {180, std::string{10, 0, 0} + u16(1001) + u16(7) + std::string{1, 3}},
+        {194, std::string{1} + u16(1) + fort},
+        {194, std::string{3, 2} + u16(5)}};
+    for (const auto& [code, m] : messages)
+      orgs += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("orgs", orgs);
+  }
 }

@@ -94,6 +94,9 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
   std::array<THonourSlot, 9> FHonourSlots{};
   // The top organisation, 0 none.
   uint16_t FTopOrgId = 0;
+  // The member the player last expelled by name; names a member who is not in the
+  // player directory in the organisation notices.
+  std::string FExpelName;
 };
 
 // Present from the world's creation to its release.

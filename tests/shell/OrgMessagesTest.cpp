@@ -1,11 +1,18 @@
-// Organisations founded and dissolved: the table, the players' ids and the notices;
-// the bidding for the headquarters zones.
+// Organisations founded and dissolved, positions, leaders, members joining and
+// leaving: the table, the players' ids and the notices; the bidding for the
+// headquarters zones.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "features/trade/SC_BankHandle.h"
+#include "ui/MessageForm.h"
+#include "features/orgs/OrgRuleLines.h"
+#include "hud/CommandForm.h"
+#include "ui/OKCancelForm.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 
@@ -58,7 +65,7 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
 TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
-  for (const uint8_t sub : {0, 1, 12, 13, 14, 255}) {
+  for (const uint8_t sub : {0, 4, 5, 9, 13, 14, 255}) {
     SCOPED_TRACE(sub);
     waiting.clear();
     Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));
@@ -70,6 +77,343 @@ TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
       EXPECT_EQ(site.Area, "features/orgs") << site.What;
     }
   }
+}
+
+// An organisation 40 that the own character belongs to, led by Lin (501).
+struct OrgMembership : OthersFixture {
+  Twb_Organization* org = nullptr;
+  void SetUp() override {
+    OthersFixture::SetUp();
+    Known(501, "Lin").FOrgId = 40;
+    Known(502, "Wu");
+    wb_Role1->SetOrgId(40);
+    org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(40));
+    org->Name = "Order";
+    org->Members[0] = {501, 1};
+    org->Members[1] = {kOwn, 2};
+  }
+  static std::string Rank(int32_t id, uint8_t position, uint16_t orgId = 40) {
+    return U32(static_cast<uint32_t>(id)) + U8(position) + U16(orgId);
+  }
+  int32_t Holding(int32_t id) const {
+    int32_t n = 0;
+    for (const auto& seat : org->Members) n += seat.Id == id;
+    return n;
+  }
+};
+
+TEST_F(OrgMembership, ANewOfficerTakesOneFreeSeatAndAPlainMemberEmptiesItsSeat) {
+  Dispatch(81, Rank(502, 3));
+  EXPECT_EQ(Holding(502), 1);
+  EXPECT_EQ(org->Members[2].Id, 502);
+  EXPECT_EQ(org->Members[2].Position, 3);
+  EXPECT_EQ(Player(502)->FOrgId, 40);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Wu在帮里的位阶改变"});
+
+  // Promoted again: the seat it holds changes, no second one is taken.
+  Dispatch(81, Rank(502, 2));
+  EXPECT_EQ(Holding(502), 1);
+  EXPECT_EQ(org->Members[2].Position, 2);
+
+  // Position 5 empties the seat but leaves its position.
+  Dispatch(81, Rank(502, 5));
+  EXPECT_EQ(Holding(502), 0);
+  EXPECT_EQ(org->Members[2].Position, 2);
+
+  // All fifteen seats taken: nothing is stored. Not listed: the expel name stands in.
+  for (int32_t i = 2; i < Twb_Organization::kSeats; ++i) org->Members[static_cast<size_t>(i)] = {600 + i, 4};
+  wb_OrgManager->FExpelName = "Zhao";
+  wb_NoteForm->FMessages.clear();
+  Dispatch(81, Rank(700, 4));
+  EXPECT_EQ(Holding(700), 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Zhao在帮里的位阶改变"});
+
+  // Another organisation's change shows nothing; the own character's follows its id.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(81, Rank(502, 4, 41));
+  EXPECT_TRUE(Notices().empty());
+  Dispatch(81, Rank(kOwn, 5, 41));
+  EXPECT_EQ(wb_Role1->GetOrgId(), 41);
+}
+
+TEST_F(OrgMembership, LeadersChangeHands) {
+  org->Members[3] = {502, 3};
+  Dispatch(80, U32(501) + U32(502) + U16(40));
+  EXPECT_EQ(org->Members[0].Id, 502);
+  EXPECT_EQ(org->Members[3].Id, 0);
+  EXPECT_EQ(org->Members[3].Position, 3);
+  // Recalled: the successor leaves its seat, the old leader's seat is the successor's.
+  Dispatch(91, U32(502) + U32(kOwn) + U16(40));
+  EXPECT_EQ(org->Members[0].Id, kOwn);
+  EXPECT_EQ(org->Members[0].Position, 1);
+  EXPECT_EQ(org->Members[1].Id, 0);
+  EXPECT_EQ(org->Members[1].Position, 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"「Order」的Lin将帮主的位置让给Wu", "Wu的帮主位置被罢免，由Hero来继任"}));
+  // An organisation not in the table: no change.
+  Dispatch(80, U32(501) + U32(kOwn) + U16(77));
+  EXPECT_EQ(org->Members[0].Id, kOwn);
+}
+
+TEST_F(OrgMembership, NoticesOfJoiningLeavingAndExpulsion) {
+  struct TCase {
+    uint8_t Code;
+    std::string Payload;
+    std::vector<std::string> Shown;
+  };
+  const std::vector<TCase> cases = {
+      {78, U32(kOwn) + U32(502), {"推举成功"}},
+      {78, U32(502) + U32(kOwn), {"有人推举你，目前举荐值是8"}},
+      {82, U32(3000000000U) + U32(0xFFFFFFFB) + U32(0xFFFFFFFF), {"目前尚余：3000000000 组织尚余：-5"}},
+      {83, U32(501) + U32(502) + "Sage", {"Lin赠与Wu'Sage'封号"}},
+      {83, U32(501) + U32(999) + "Sage", {}},
+      {85, U32(502) + U8(0) + U16(40), {"Wu拒绝加入组织"}},
+      {85, U32(502) + U8(1) + U16(40), {"Wu同意加入组织"}},
+      {85, U32(502) + U8(2) + U16(40), {}},
+      {86, U32(501) + U32(502), {"Lin将Wu逐出组织"}},
+      {86, U32(501) + U32(999), {}},  // not listed, not expelled by the own character
+      {86, U32(kOwn) + U32(999), {"Hero将Zhao逐出组织"}},
+      {87, U32(501), {"Lin已经脱离组织"}},
+      {87, U32(999), {}},
+  };
+  wb_OrgManager->FExpelName = "Zhao";
+  Known(kOwn, "Hero").FOrgId = 40;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Code) << " " << c.Payload.size());
+    wb_Role1->FOrgRecommends = 7;
+    wb_NoteForm->FMessages.clear();
+    Dispatch(c.Code, c.Payload);
+    EXPECT_EQ(Notices(), c.Shown);
+  }
+  EXPECT_EQ(wb_Role1->FMoney, 3000000000U);
+  EXPECT_EQ(Player(502)->FOrgId, 0);  // joined, then expelled
+  EXPECT_EQ(Player(501)->FOrgId, 0);  // left
+  EXPECT_EQ(Holding(501), 0);
+
+  // A value at 255 cannot rise: nothing changes.
+  wb_Role1->FOrgRecommends = 255;
+  wb_NoteForm->FMessages.clear();
+  Dispatch(78, U32(502) + U32(kOwn));
+  EXPECT_EQ(wb_Role1->FOrgRecommends, 255);
+  EXPECT_TRUE(Notices().empty());
+  // The own character expelled or leaving loses its organisation.
+  Dispatch(86, U32(501) + U32(kOwn));
+  EXPECT_EQ(wb_Role1->GetOrgId(), 0);
+}
+
+TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
+  const std::vector<std::pair<uint8_t, std::string>> messages = {
+      {78, U32(kOwn) + U32(502)},          {80, U32(501) + U32(502) + U16(40)},
+      {81, Rank(502, 3)},                  {82, U32(5) + U32(1) + U32(0)},
+      {83, U32(501) + U32(502) + "Sage"},  {85, U32(502) + U8(1) + U16(40)},
+      {86, U32(501) + U32(502)},           {87, U32(502)},
+      {89, U8(1) + U8(3) + "abc" + U8(2)}, {91, U32(501) + U32(502) + U16(40)},
+      {81, U32(0x80000001) + U8(3) + U16(40)},
+  };
+  std::vector<std::string> waiting;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  for (const auto& [code, payload] : messages)
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(code, payload.substr(0, n));
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(Ctrl().FStage, 3);
+  // A top-bit id drops the message: no seat for it.
+  EXPECT_EQ(Holding(static_cast<int32_t>(0x80000001)), 0);
+  // The rules are laid out for a window still to come.
+  EXPECT_FALSE(waiting.empty());
+  EXPECT_EQ(waiting.front(), "the organisation rules window");
+}
+
+std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
+
+TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) {
+  ASSERT_NE(wb_CommandForm, nullptr);
+  struct TCase {
+    bool OwnRequest;
+    uint8_t Sub;
+    uint8_t Answer;
+    std::string Shown;
+  };
+  const std::vector<TCase> cases = {
+      {true, 4, 2, "East不接受我方宣战"},  {true, 5, 1, "East接受我方求援"},
+      {true, 6, 0, "East不接受我方谈和"},  {true, 7, 1, "East接受和我方结盟"},
+      {false, 4, 1, "我方接受East宣战"},   {false, 7, 1, "我方接受East结盟"},
+      {false, 6, 2, "我方不接受East谈和"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    wb_CommandForm->FFightDeclared = c.OwnRequest;
+    wb_NoteForm->FMessages.clear();
+    Dispatch(173, Sub(c.Sub) + U8(c.Answer) + "East");
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.Shown});
+    EXPECT_EQ(wb_CommandForm->FWarOrgName, "East");
+    EXPECT_FALSE(wb_CommandForm->FFightDeclared);  // the answer arrived
+  }
+
+  // A question: the box asks, and its answer goes back with the kind and the name.
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  Dispatch(173, Sub(8) + "West");
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "West向我方要求结盟，是否接受？");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 4);
+  Dispatch(173, Sub(1) + "North");
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "North向我方宣战，是否接受？");
+  EXPECT_EQ(wb_OKCancelForm->IntTag, 1);
+  Sent();
+  wb_OKCancelForm->OnConfirm(false, wb_OKCancelForm->IntTag);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x89\x01\x02") + "North"});
+
+  // Ending an alliance names the own organisation; other sub-codes keep the name only.
+  wb_NoteForm->FMessages.clear();
+  Dispatch(173, Sub(9) + "East");
+  Dispatch(173, Sub(0) + "South");
+  Dispatch(173, Sub(40) + U8(1) + "Far");
+  EXPECT_EQ(Notices(), std::vector<std::string>{"East与Order解除同盟"});
+  EXPECT_EQ(wb_CommandForm->FWarOrgName, "Far");
+}
+
+TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
+  ASSERT_NE(wb_OKCancelForm, nullptr);
+  wb_OKCancelForm->Prompt.clear();
+  const std::string question = Sub(11) + U16(12) + U32(501) + "East";
+  settings.FOptions[73] = 0;
+  Dispatch(173, question);  // the switch is off
+  EXPECT_TRUE(wb_OKCancelForm->Prompt.empty());
+  settings.FOptions[73] = 1;
+  Dispatch(173, question);
+  EXPECT_EQ(wb_OKCancelForm->Prompt, "East组织(人数:12人)的帮主Lin询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
+  Sent();
+  wb_OKCancelForm->OnConfirm(false, wb_OKCancelForm->IntTag);
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
+
+  Twb_Organization* east = wb_OrgManager->GetByIndex(wb_OrgManager->Add(41));
+  east->Name = "East";
+  Known(503, "Qin").FOrgId = 41;
+  wb_NoteForm->FMessages.clear();
+  Dispatch(173, Sub(17) + U16(40) + U16(77));  // one organisation unknown: dropped
+  Dispatch(173, Sub(17) + U16(40) + U16(41));
+  Dispatch(173, Sub(12) + U16(30) + "East");
+  Dispatch(173, Sub(13));
+  Dispatch(173, Sub(14));
+  Dispatch(173, Sub(15) + "East");
+  EXPECT_EQ(wb_OrgManager->Find(41), nullptr);
+  EXPECT_EQ(Player(503)->FOrgId, 40);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Order组织合并了East组织", "你的组织与East(人数:30人)组织合并",
+                                                 "双方组织合并后的人数超过最大上限,合并失败!",
+                                                 "对方帮主不在线上,无法合并组织", "East组织拒绝与你们合并"}));
+}
+
+TEST(OrgRankTitles, OrderByTheFirstDigitOfTheRankOnly) {
+  std::vector<std::string> lines = {"第3位阶  c", "第12位阶  l", "第1位阶  a"};
+  SortRankTitleLines(lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"第12位阶  l", "第1位阶  a", "第3位阶  c"}));
+}
+
+TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {
+  settings.FOptions[73] = 1;
+  const std::vector<std::string> messages = {
+      Sub(1) + "East", Sub(4) + U8(1) + "East", Sub(9) + "East", Sub(10) + std::string(703, 'n'),
+      Sub(11) + U16(12) + U32(501) + "East", Sub(12) + U16(3) + "E", Sub(16) + U8(3) + U8(2) + "ab" + U8(1),
+      Sub(17) + U16(40) + U16(40),
+  };
+  const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
+  for (const std::string& payload : messages)
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(173, payload.substr(0, n));
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
+  Dispatch(180, Sub(2) + U8(1) + U8(1) + U32(500) + U32(0));
+  Dispatch(180, Sub(2) + U8(8) + U8(0) + U32(70) + U32(0));
+  Dispatch(180, Sub(3) + U8(2) + U32(1234) + U32(0));
+  Dispatch(180, Sub(3) + U8(9) + U32(1234) + U32(0));
+  Dispatch(180, Sub(2) + U8(0) + U8(1) + U32(1) + U32(0));
+  Dispatch(180, Sub(12));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「青龙城」成功，目前最高标价：500", "竞标「金鹰城」失败，目前最高标价：70",
+                                                 "组织竞标「白虎城」被取代，退回标价钱：1234", "您已经成功提出"}));
+  // The bidding list: zone 9 drops it before the window.
+  std::vector<std::string> waiting;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
+  Dispatch(180, Sub(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
+  EXPECT_TRUE(waiting.empty());
+  Dispatch(180, Sub(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
+  EXPECT_EQ(waiting, std::vector<std::string>{"the zone bidding window"});
+  SetNotBuiltSink(saved);
+}
+
+TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
+  const auto record = [](uint16_t item, uint8_t count) { return U16(item) + U16(7) + U8(1) + U8(count); };
+  const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
+  Dispatch(180, Sub(10) + U8(0) + U8(0) + record(1001, 3) + record(1002, 1));
+  EXPECT_EQ(wb_BankState.ExpandedCount, 4);
+  EXPECT_EQ(wb_BankState.Expanded[2].Item, 1001);
+  EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
+  EXPECT_EQ(GetBankHandle().FItemCount, 2);
+  EXPECT_TRUE(Notices().empty());
+
+  // A count of 0 ends the lines; the cabinet list keeps every record.
+  Dispatch(180, Sub(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
+  EXPECT_EQ(wb_BankState.Expanded.size(), 2U);
+  EXPECT_EQ(GetBankHandle().FItemCount, 3);
+
+  // No records: the notice, refused first when refused.
+  Dispatch(180, Sub(10) + U8(0) + U8(1));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
+  EXPECT_TRUE(wb_BankState.Expanded.empty());
+
+  // A deposit done removes the pending item from the bag.
+  wb_Role1->AddBagItem(1001, 7, 0, 2);
+  GetBankHandle().FPendingItem = 1001;
+  GetBankHandle().FPendingValue = 7;
+  GetBankHandle().FPendingTag = 2;
+  Dispatch(180, Sub(11));
+  EXPECT_EQ(wb_Role1->CountBagItem(1001), 0);
+
+  for (const std::string& payload : {Sub(10) + U8(0) + U8(0) + record(1001, 3), Sub(2) + U8(1) + U8(1) + U32(5) + U32(0),
+                                     Sub(3) + U8(1) + U32(5) + U32(0)})
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(180, payload.substr(0, n));
+  SetNotBuiltSink(saved);
+  FreeBankHandle();
+  wb_BankState = {};
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAnswersInABox) {
+  TOzm_BoatManager boats;
+  boats.FOwnSide = 2;
+  TOzm_BoatManager* const saved = wb_BoatManager;
+  wb_BoatManager = &boats;
+  const std::string fort = U8(20) + U16(5344) + U16(300) + U32(9000);
+  Dispatch(194, Sub(1) + U16(1) + fort);
+  EXPECT_EQ(boats.FInstallationCount, 1);
+  EXPECT_EQ(boats.FFortZoneSide[0], 1);
+  // A count of 0: the layout text is kept, the table stays.
+  Dispatch(194, Sub(1) + U16(0));
+  EXPECT_EQ(wb_SeaZoneLayout, U16(0));
+  EXPECT_EQ(boats.FInstallationCount, 1);
+  wb_BoatManager = saved;
+  wb_SeaZoneLayout.clear();
+
+  ASSERT_NE(wb_MessageForm, nullptr);
+  struct TCase {
+    std::string Payload;
+    std::string Box;
+  };
+  for (const TCase& c : {TCase{Sub(3) + U8(2) + U16(5), "5正在布置中!"}, TCase{Sub(3) + U8(3), "布置总坛失败"},
+                         TCase{Sub(3) + U8(4), "布置总坛成功"}}) {
+    SCOPED_TRACE(c.Box);
+    wb_MessageForm->Caption.clear();
+    Dispatch(194, c.Payload);
+    EXPECT_EQ(wb_MessageForm->Caption, c.Box);
+  }
+  Dispatch(194, Sub(5) + U32(12));
+  Dispatch(194, Sub(5) + U32(0x80000000));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"此次贡献喂养值:12"});
+  EXPECT_EQ(wb_NoteForm->FMessages.back().Colour, 2);
+
+  const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
+  for (const std::string& payload : {Sub(1) + U16(1) + fort, Sub(3) + U8(2) + U16(5), Sub(5) + U32(12), Sub(2) + U16(1)})
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(194, payload.substr(0, n));
+  SetNotBuiltSink(quiet);
+  EXPECT_EQ(Ctrl().FStage, 3);
 }
 
 }  // namespace

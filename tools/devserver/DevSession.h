@@ -325,6 +325,10 @@ class TDevSession {
   // after each work step, the reward and the offer of a bed when a zone runs dry,
   // and the rest's start and end.
   void SendZoneHolders();
+  // The own character's seat, money, a war question and the zone bids.
+  void SendOrgState();
+  // Requests to another organisation (88) and answers to its questions (89).
+  void OnOrgDiplomacy(const std::string& m);
   void SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag);
   void SendWorkDone();
   void OnRestRequest(uint8_t Phase);

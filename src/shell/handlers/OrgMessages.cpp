@@ -1,9 +1,26 @@
-// Organisation messages: founded (79), dissolved (133), the recall vote (90), whose
-// sub-code 3 carries the attribute roll of character creation instead; the
-// headquarters zones' bidding (180) waits for the organisations.
+// Organisation messages: recommendation (78), founded (79), leadership handed over
+// (80) and recalled (91), positions (81), money (82), titles (83), answers to
+// invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133),
+// diplomacy, merging and rank titles (173), the sea headquarters (194), the
+// recall vote (90), whose sub-code 3 carries the attribute roll of character creation
+// instead; the headquarters zones' bidding and cabinet (180).
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/util/NotBuilt.h"
+#include "features/orgs/OrgRuleLines.h"
+
+#include "engine/tables/ItemTable.h"
+#include "features/orgs/ZoneNames.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "features/trade/SC_BankHandle.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "net/requests/MsgSender.h"
+#include "shell/login/GameSet.h"
+#include "ui/MessageForm.h"
+#include "ui/OKCancelForm.h"
 #include "net/PayloadReader.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/Dispatch.h"
@@ -12,6 +29,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 Twb_Player* KnownPlayer(int32_t Id) {
@@ -20,6 +38,155 @@ Twb_Player* KnownPlayer(int32_t Id) {
 
 void OrgNotice(const std::string& Text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
+}
+
+bool IsOwn(int32_t Id) { return wb_Role1 && static_cast<uint32_t>(Id) == wb_Role1->FId; }
+uint16_t OwnOrg() { return wb_Role1 ? wb_Role1->GetOrgId() : 0; }
+Twb_Organization* FindOrg(uint16_t Id) { return wb_OrgManager ? wb_OrgManager->Find(Id) : nullptr; }
+// A character id: ids with the top bit set drop the message.
+int32_t ReadId(TPayloadReader& r, const char* Field) { return r.NonNegative32(Field); }
+
+void OnOrgRecommend(TStageContext&, TPayloadReader& r) {
+  const int32_t recommender = ReadId(r, "the recommender id");
+  const int32_t recommended = ReadId(r, "the recommended id");
+  if (!wb_Role1) return;
+  if (IsOwn(recommender)) {
+    wb_Role1->FValue251 = 0;  // the own-recommendation flag
+    OrgNotice("推举成功");
+  } else if (IsOwn(recommended)) {
+    if (wb_Role1->FOrgRecommends == 255) return;
+    ++wb_Role1->FOrgRecommends;
+    OrgNotice("有人推举你，目前举荐值是" + std::to_string(wb_Role1->FOrgRecommends));
+  }
+}
+
+void OnOrgAbdicate(TStageContext&, TPayloadReader& r) {
+  const int32_t oldLeader = ReadId(r, "the old leader id");
+  const int32_t newLeader = ReadId(r, "the new leader id");
+  Twb_Organization* org = FindOrg(r.U16("the organisation id"));
+  if (!org) return;
+  for (Twb_Organization::TSeat& seat : org->Members)
+    if (seat.Id == newLeader) seat.Id = 0;
+  org->Members[0].Id = newLeader;
+  const Twb_Player* o = KnownPlayer(oldLeader);
+  const Twb_Player* n = KnownPlayer(newLeader);
+  if (o && n) OrgNotice("「" + org->Name + "」的" + o->GetName() + "将帮主的位置让给" + n->GetName());
+}
+
+void OnOrgRankChanged(TStageContext&, TPayloadReader& r) {
+  const int32_t member = ReadId(r, "the member id");
+  const uint8_t position = r.U8("the new position");
+  const uint16_t orgId = r.U16("the organisation id");
+  if (IsOwn(member)) wb_Role1->SetOrgId(orgId);
+  Twb_Player* p = KnownPlayer(member);
+  if (p) p->FOrgId = orgId;
+  if (Twb_Organization* org = FindOrg(orgId)) {
+    bool held = false;
+    for (Twb_Organization::TSeat& seat : org->Members) {
+      if (seat.Id != member) continue;
+      held = true;
+      // A plain member holds no seat: the seat empties, its position stays.
+      if (position == 5)
+        seat.Id = 0;
+      else
+        seat.Position = position;
+    }
+    if (!held)
+      for (Twb_Organization::TSeat& seat : org->Members)
+        if (seat.Id == 0) {
+          seat = {member, position};
+          break;
+        }
+  }
+  if (orgId == OwnOrg())
+    OrgNotice((p ? p->GetName() : wb_OrgManager ? wb_OrgManager->FExpelName : std::string()) + "在帮里的位阶改变");
+}
+
+void OnOrgFunds(TStageContext&, TPayloadReader& r) {
+  const uint32_t own = r.U32("the own money");
+  const int64_t org = r.I64("the organisation money");
+  if (wb_Role1) wb_Role1->FMoney = own;
+  OrgNotice("目前尚余：" + std::to_string(own) + " " + "组织尚余：" + std::to_string(org));
+}
+
+void OnOrgTitleGranted(TStageContext&, TPayloadReader& r) {
+  const Twb_Player* giver = KnownPlayer(ReadId(r, "the giver id"));
+  const Twb_Player* receiver = KnownPlayer(ReadId(r, "the receiver id"));
+  const std::string title = r.Rest();
+  if (giver && receiver) OrgNotice(giver->GetName() + "赠与" + receiver->GetName() + "'" + title + "'" + "封号");
+}
+
+void OnOrgJoinReply(TStageContext&, TPayloadReader& r) {
+  const int32_t id = ReadId(r, "the player id");
+  const uint8_t answer = r.U8("the answer");
+  const uint16_t orgId = r.U16("the organisation id");
+  Twb_Player* p = KnownPlayer(id);
+  if (answer == 0) {
+    if (p) OrgNotice(p->GetName() + "拒绝加入组织");
+  } else if (answer == 1 && p) {
+    p->FOrgId = orgId;
+    if (IsOwn(id)) wb_Role1->SetOrgId(orgId);
+    if (orgId == OwnOrg()) OrgNotice(p->GetName() + "同意加入组织");
+  }
+}
+
+void OnOrgExpelled(TStageContext&, TPayloadReader& r) {
+  const int32_t expeller = ReadId(r, "the expeller id");
+  const int32_t expelled = ReadId(r, "the expelled id");
+  const Twb_Player* by = KnownPlayer(expeller);
+  Twb_Player* out = KnownPlayer(expelled);
+  if (by && by->FOrgId == OwnOrg()) {
+    if (out)
+      OrgNotice(by->GetName() + "将" + out->GetName() + "逐出组织");
+    else if (IsOwn(expeller) && wb_OrgManager)
+      OrgNotice(by->GetName() + "将" + wb_OrgManager->FExpelName + "逐出组织");
+  }
+  if (out) out->FOrgId = 0;
+  if (IsOwn(expelled)) wb_Role1->SetOrgId(0);
+}
+
+void OnOrgLeft(TStageContext&, TPayloadReader& r) {
+  const int32_t member = ReadId(r, "the member id");
+  Twb_Player* p = KnownPlayer(member);
+  if (!p) return;
+  if (Twb_Organization* org = FindOrg(p->FOrgId))
+    for (Twb_Organization::TSeat& seat : org->Members)
+      if (seat.Id == member) seat = {};
+  if (p->FOrgId == OwnOrg()) OrgNotice(p->GetName() + "已经脱离组织");
+  p->FOrgId = 0;
+  if (IsOwn(member)) wb_Role1->SetOrgId(0);
+}
+
+void OnOrgRules(TStageContext&, TPayloadReader& r) {
+  std::array<std::string, 15> rules;
+  while (!r.AtEnd()) {
+    const uint8_t n = r.U8("the rule number");
+    if (n < 1 || n > rules.size()) break;  // the rest of the message is dropped
+    rules[n - 1] = r.Text8("the rule text");
+  }
+  // The lines are laid out; the window that shows them is still to come.
+  (void)OrgRuleDisplayLines(rules);
+  NotBuilt("features/orgs", "the organisation rules window");
+}
+
+void OnOrgLeaderRecalled(TStageContext&, TPayloadReader& r) {
+  const int32_t oldLeader = ReadId(r, "the old leader id");
+  const int32_t successor = ReadId(r, "the successor id");
+  Twb_Organization* org = FindOrg(r.U16("the organisation id"));
+  if (!org) return;
+  for (Twb_Organization::TSeat& seat : org->Members)
+    if (seat.Id == successor) {
+      seat = {};
+      break;
+    }
+  for (Twb_Organization::TSeat& seat : org->Members)
+    if (seat.Id == oldLeader) {
+      seat = {successor, 1};
+      break;
+    }
+  const Twb_Player* o = KnownPlayer(oldLeader);
+  const Twb_Player* n = KnownPlayer(successor);
+  if (o && n) OrgNotice(o->GetName() + "的帮主位置被罢免，由" + n->GetName() + "来继任");
 }
 
 void OnOrgCreated(TStageContext&, TPayloadReader& r) {
@@ -74,13 +241,244 @@ void OnOrgRecallVote(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
+// ---- Diplomacy between organisations (173) ----
+
+// The settings switch that lets merge questions through.
+constexpr size_t kMergeQuestionOption = 73;
+// The leader whose merge question is open.
+int32_t gMergeLeaderId = 0;
+
+std::string OwnOrgName() {
+  const Twb_Organization* org = FindOrg(OwnOrg());
+  return org ? org->Name : std::string();
+}
+
+void OnOrgMergeAnswer(bool Ok, int32_t) {
+  if (Ok) return NotBuilt("features/orgs", "the merge password prompt");
+  if (wb_MsgSender) wb_MsgSender->SendOrgMerge(6, "", gMergeLeaderId);
+}
+
+void OnOrgMergeMessage(TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 11: {
+      if (!wb_GameSet || wb_GameSet->FOptions[kMergeQuestionOption] == 0) return;
+      const uint16_t count = r.U16("the member count");
+      const int32_t leader = r.I32("the leader id");
+      const std::string name = r.Rest();
+      gMergeLeaderId = leader;
+      const Twb_Player* p = KnownPlayer(leader);
+      const std::string text = name + "组织" + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "的" + "帮主" +
+                               (p ? p->GetName() : std::string()) + "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
+      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, text, OnOrgMergeAnswer);
+      return;
+    }
+    case 12: {
+      const uint16_t count = r.U16("the member count");
+      const std::string name = r.Rest();
+      return OrgNotice("你的组织与" + name + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "组织" + "合并");
+    }
+    case 13: return OrgNotice("双方组织合并后的人数超过最大上限,合并失败!");
+    case 14: return OrgNotice("对方帮主不在线上,无法合并组织");
+    case 15: return OrgNotice(r.Rest() + "组织" + "拒绝与你们合并");
+    case 17: {
+      const uint16_t survivor = r.U16("the surviving organisation");
+      const uint16_t absorbed = r.U16("the absorbed organisation");
+      const Twb_Organization* kept = FindOrg(survivor);
+      const Twb_Organization* gone = FindOrg(absorbed);
+      if (!kept || !gone) return;
+      const std::string keptName = kept->Name;
+      const std::string goneName = gone->Name;
+      wb_OrgManager->Remove(absorbed);
+      if (wb_PlayerManager) wb_PlayerManager->RenumberOrg(absorbed, survivor);
+      return OrgNotice(keptName + "组织" + "合并" + "了" + goneName + "组织");
+    }
+    default: return;
+  }
+}
+
+// Entries {rank, length, title} to the end, shown in the member list pop-up.
+void ShowOrgRankTitles(TPayloadReader& r) {
+  std::vector<std::string> lines;
+  while (!r.AtEnd()) {
+    const uint8_t rank = r.U8("the rank number");
+    lines.push_back("第" + std::to_string(rank) + "位阶" + "  " + r.Text8("the title"));
+  }
+  SortRankTitleLines(lines);
+  NotBuilt("features/orgs", "the organisation member list pop-up");
+}
+
+void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = r.SubCode();
+  if (sub >= 11 && sub <= 17 && sub != 16) return OnOrgMergeMessage(r);
+  if (sub == 16) return ShowOrgRankTitles(r);
+  if (sub == 10) return NotBuilt("features/orgs", "the organisation war news window");
+  const bool answered = (sub >= 4 && sub <= 7) || sub >= 18;
+  const uint8_t answer = answered ? r.U8("the answer") : 0;
+  const std::string name = r.Rest();
+  const bool ownRequest = wb_CommandForm && wb_CommandForm->FFightDeclared;
+  if (wb_CommandForm) {
+    wb_CommandForm->FWarOrgName = name;
+    // An answer or a new question ends the wait for the own request's answer.
+    wb_CommandForm->FFightDeclared = false;
+  }
+  static constexpr const char* kQuestions[] = {"向我方宣战，是否接受？", "向我方求援，是否接受？", "向我方谈和，是否接受？"};
+  static constexpr const char* kOwnRequest[] = {"我方宣战", "我方求援", "我方谈和", "和我方结盟"};
+  static constexpr const char* kTheirRequest[] = {"宣战", "求援", "谈和", "结盟"};
+  switch (sub) {
+    case 1:
+    case 2:
+    case 3:
+    case 8: {
+      const int32_t tag = sub == 8 ? 4 : sub;
+      const std::string question = sub == 8 ? std::string("向我方要求结盟，是否接受？") : kQuestions[sub - 1];
+      if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, name + question, Twb_CommandForm::OrgWarAnswered);
+      return;
+    }
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+      const std::string word = answer == 1 ? "接受" : "不接受";
+      return OrgNotice(ownRequest ? name + word + kOwnRequest[sub - 4] : "我方" + word + name + kTheirRequest[sub - 4]);
+    }
+    case 9:
+      if (FindOrg(OwnOrg())) OrgNotice(name + "与" + OwnOrgName() + "解除同盟");
+      return;
+    default: return;  // the name is kept, nothing shown
+  }
+}
+
+// ---- Zone bidding and the headquarters cabinet (180) ----
+
+// Zones 1..8; any other number (empty name) drops the message.
+std::string ReadZoneName(TPayloadReader& r) {
+  const uint8_t zone = r.U8("the zone");
+  return zone >= 1 && zone <= ZoneNames.size() ? std::string(ZoneNames[zone - 1]) : std::string();
+}
+
+std::string PendingItemName(uint16_t Item) {
+  return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string();
+}
+
+// The cabinet's records fill the list; one line a piece goes to the receive list.
+void OnCabinetList(TPayloadReader& r) {
+  r.U8("the cabinet");
+  if (r.U8("the refusal") == 1) OrgNotice("你无权使用此柜");
+  TSC_BankHandle& bank = GetBankHandle();
+  std::vector<TBankItem> records;
+  while (!r.AtEnd()) {
+    TBankItem b;
+    b.Item = r.U16("the item");
+    b.Value = r.U16("the value");
+    b.Tag = r.U8("the tag");
+    b.Count = r.U8("the count");
+    if (records.size() == static_cast<size_t>(TSC_BankHandle::kItemLimit)) return;
+    records.push_back(b);
+  }
+  bank.FItems = {};
+  for (size_t i = 0; i < records.size(); ++i) bank.FItems[i] = records[i];
+  bank.FItemCount = static_cast<int32_t>(records.size());
+  TBankState& state = wb_BankState;
+  state.Expanded.clear();
+  state.ExpandedCount = 0;
+  if (records.empty()) {
+    OrgNotice("您没有任何物品");
+    return NotBuilt("features/orgs", "the cabinet receive window");
+  }
+  for (const TBankItem& b : records) {
+    if (b.Count == 0) return;  // the rest of the message is dropped
+    for (int i = 0; i < b.Count; ++i) state.Expanded.push_back(b);
+  }
+  state.ExpandedCount = static_cast<int32_t>(state.Expanded.size());
+  NotBuilt("features/orgs", "the cabinet receive window");
+}
+
+void OnOrgBidding(TStageContext&, TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 1: {
+      if (ReadZoneName(r).empty()) return;
+      return NotBuilt("features/orgs", "the zone bidding window");
+    }
+    case 2: {
+      const std::string zone = ReadZoneName(r);
+      if (zone.empty()) return;
+      const uint8_t result = r.U8("the result");
+      const int64_t highest = r.I64("the highest bid");
+      return OrgNotice("竞标「" + zone + "」" + (result == 1 ? "成功" : "失败") + "，目前最高标价：" + std::to_string(highest));
+    }
+    case 3: {
+      const std::string zone = ReadZoneName(r);
+      if (zone.empty()) return;
+      const int64_t amount = r.I64("the returned bid");
+      return OrgNotice("组织竞标「" + zone + "」" + "被取代，退回标价钱：" + std::to_string(amount));
+    }
+    case 10: return OnCabinetList(r);
+    case 11: {
+      TSC_BankHandle& bank = GetBankHandle();
+      OrgNotice("您已经成功存入" + PendingItemName(bank.FPendingItem));
+      if (wb_Role1) wb_Role1->RemoveBagItem(bank.FPendingItem, bank.FPendingValue, 0, bank.FPendingTag);
+      return;
+    }
+    case 12: return OrgNotice("您已经成功提出");
+    default: return;
+  }
+}
+
+// ---- The sea headquarters (194) ----
+
+void SeaMessageBox(const std::string& Text) {
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
+}
+
+void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
+  switch (r.SubCode()) {
+    case 1:
+      wb_SeaZoneLayout = r.Rest();
+      if (wb_BoatManager) wb_BoatManager->LoadInstallations(wb_SeaZoneLayout);
+      return;
+    case 2: return NotBuilt("features/ships", "the sea headquarters depot and building editor");
+    case 3:
+      switch (r.U8("the editor step")) {
+        case 1: return NotBuilt("features/ships", "the sea headquarters building editor");
+        case 2: return SeaMessageBox(std::to_string(r.U16("the number")) + "正在布置中!");
+        case 3: return SeaMessageBox("布置总坛失败");
+        case 4: return SeaMessageBox("布置总坛成功");
+        default: return;
+      }
+    case 4: return NotBuilt("features/ships", "the holy-beast feeding window");
+    case 5: {
+      const int32_t value = r.NonNegative32("the contribution");
+      if (wb_NoteForm) wb_NoteForm->AddMessage("此次贡献喂养值:" + std::to_string(value), 2);
+      return;
+    }
+    case 6:
+      if (wb_HighLevelSkill) NotBuilt("features/ships", "the advanced skills' base values");
+      return;
+    default: return;
+  }
+}
+
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
+  d.Add(78, "OnOrgRecommend", OnOrgRecommend);
   d.Add(79, "OnOrgCreated", OnOrgCreated);
+  d.Add(80, "OnOrgAbdicate", OnOrgAbdicate);
+  d.Add(81, "OnOrgRankChanged", OnOrgRankChanged);
+  d.Add(82, "OnOrgFunds", OnOrgFunds);
+  d.Add(83, "OnOrgTitleGranted", OnOrgTitleGranted);
+  d.Add(85, "OnOrgJoinReply", OnOrgJoinReply);
+  d.Add(86, "OnOrgExpelled", OnOrgExpelled);
+  d.Add(87, "OnOrgLeft", OnOrgLeft);
+  d.Add(89, "OnOrgRules", OnOrgRules);
   d.Add(90, "OnOrgRecallVote", OnOrgRecallVote);
+  d.Add(91, "OnOrgLeaderRecalled", OnOrgLeaderRecalled);
   d.Add(133, "OnOrgDissolved", OnOrgDissolved);
+  d.Add(173, "OnOrgWarRequest", OnOrgWarRequest);
+  d.Add(194, "OnSeaHeadquarters", OnSeaHeadquarters);
   d.Name(180, "OnOrgBidding");
-  // The bidding list and results, the headquarters stock, layout and cabinet.
+  d.AddSubs(180, 1, 3, "OnOrgBidding", OnOrgBidding);
+  d.AddSubs(180, 10, 12, "OnOrgBidding", OnOrgBidding);
+  // The headquarters stock, layout editor, storage and cabinet menu.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
 }
