@@ -245,6 +245,9 @@ class Twb_Role {
   void RemoveBagItems(uint16_t Item, uint16_t Value, int32_t Count, uint8_t State, uint8_t Wear);
   // Frees up to Count entries of the item number in that state, whatever value and wear.
   void RemoveBagItemsInState(uint16_t Item, uint8_t State, int32_t Count);
+  // Frees up to Count entries of the item number, whatever value and state: those of
+  // that tag (wear), or of any tag when Tag is negative.
+  void RemoveItemEntries(uint16_t Item, int32_t Tag, int32_t Count);
   // The first matching entry goes back to state 0 (its price mark stays).
   bool ClearBagItemState(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
   // The first entry of sections 1..4 with item, value and wear in state 20.
