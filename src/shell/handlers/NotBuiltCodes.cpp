@@ -20,7 +20,6 @@ void RegisterNotBuiltCodes(TDispatch& d) {
   d.NotBuilt(92, "OnOrgOnlineList", "features/orgs");
   d.NotBuilt(158, "OnManState158", "world");
   d.NotBuilt(173, "OnOrgWarRequest", "features/orgs");
-  d.NotBuilt(175, "DispatchPrisonMessage", "features/prison");
   d.NotBuilt(186, "OnBoatMessage", "features/ships");
   d.NotBuilt(194, "OnSeaHeadquarters", "features/ships");
   d.NotBuilt(252, "HandleWarFieldMessage", "features/contests");
