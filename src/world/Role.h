@@ -659,6 +659,7 @@ class Twb_Role {
   uint16_t FRidingCart = 0;    // the scheduled cart or ferry ridden (route x 100 + run), 0 none
   uint8_t FGateFlag = 0;       // the gate maps' flag: their gate NPCs report only while it is 0
   uint16_t FToolItem = 0;
+  uint8_t FSectMergeVote = 0;  // set while a vote on merging the own sect is open
   uint8_t FSectByte = 0;     // the own player-founded sect's byte, as the server sets it
   uint8_t FHolderHasItems = 0;  // the storage pouch (58276) holds items, as the server last said
   uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000

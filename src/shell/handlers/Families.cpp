@@ -40,6 +40,7 @@ void RegisterOwnStallHandlers(TDispatch& d);
 void RegisterTrainingHandlers(TDispatch& d);
 void RegisterSectHandlers(TDispatch& d);
 void RegisterPrisonHandlers(TDispatch& d);
+void RegisterSectMergeHandlers(TDispatch& d);
 void RegisterChildHandlers(TDispatch& d);
 void RegisterServerNoticeHandlers(TDispatch& d);
 void RegisterEventAnswerHandlers(TDispatch& d);
@@ -109,6 +110,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterEstateHandlers(d);
   RegisterHouseHandlers(d);
   RegisterPrisonHandlers(d);
+  RegisterSectMergeHandlers(d);
   // What waits for its feature.
   RegisterTradeShopHandlers(d);
   RegisterTradeMailHandlers(d);
