@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -578,4 +579,16 @@ FUZZ_SEEDS(stage) {
               fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("orgs", orgs);
   }
+  // Sect notices, prison lists and rescues, and sect merging, whole and cut short.
+  std::string sects{3, 7};
+  for (const auto& [code, m] : std::initializer_list<std::pair<int, std::string>>{
+           {191, std::string{5, 1, 0, 0, 0, 2, 1}}, {191, std::string{15, 1, 2, 3, 4, 0, 2, 0, 9, 0, 0, 0}},
+           {191, std::string{26, 2, 1, 0, 0, 0}},   {191, std::string{38, 1, 0, 0, 0}},
+           {191, std::string{39, 10, 0}},           {191, std::string{61, 1}},
+           {191, std::string{99, 1, 0, 1, 0, 0, 0}}, {175, std::string{1, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0}},
+           {175, std::string{2, 0, 0, 1, 0, 0, 0, 1}}, {175, std::string{5, 1, 0, 0, 0, 3, 4}},
+           {188, std::string{67, 1, 0, 0, 0}},      {188, std::string{70, 2, 0, 1, 0}}})
+    sects += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+             fuzz::Part(m.substr(0, m.size() - 1));
+  seeds.Add("sect_prison", sects);
 }

@@ -17,6 +17,8 @@ class TOzm_OKCancelForm : public Twb_ConfirmForm {
   int32_t Ticks = 0;
   int32_t Seconds = 0;
   uint32_t StartTime = 0;
+  // Set while the box asks for support of a sect's founding.
+  uint8_t FSectQuestion = 0;
 
   void ConfirmWithCountdown(int32_t tag, const std::string& prompt, int32_t seconds, TOnConfirm onConfirm);
   void Paint() override;

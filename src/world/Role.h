@@ -245,6 +245,9 @@ class Twb_Role {
   void RemoveBagItems(uint16_t Item, uint16_t Value, int32_t Count, uint8_t State, uint8_t Wear);
   // Frees up to Count entries of the item number in that state, whatever value and wear.
   void RemoveBagItemsInState(uint16_t Item, uint8_t State, int32_t Count);
+  // Frees up to Count entries of the item number, whatever value and state: those of
+  // that tag (wear), or of any tag when Tag is negative.
+  void RemoveItemEntries(uint16_t Item, int32_t Tag, int32_t Count);
   // The first matching entry goes back to state 0 (its price mark stays).
   bool ClearBagItemState(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear);
   // The first entry of sections 1..4 with item, value and wear in state 20.
@@ -656,6 +659,7 @@ class Twb_Role {
   uint16_t FRidingCart = 0;    // the scheduled cart or ferry ridden (route x 100 + run), 0 none
   uint8_t FGateFlag = 0;       // the gate maps' flag: their gate NPCs report only while it is 0
   uint16_t FToolItem = 0;
+  uint8_t FSectMergeVote = 0;  // set while a vote on merging the own sect is open
   uint8_t FSectByte = 0;     // the own player-founded sect's byte, as the server sets it
   uint8_t FHolderHasItems = 0;  // the storage pouch (58276) holds items, as the server last said
   uint32_t FCombatExp = 0;   // 43, the part below 2,000,000,000

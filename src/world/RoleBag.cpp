@@ -122,6 +122,13 @@ void Twb_Role::RemoveBagItemsInState(uint16_t Item, uint8_t State, int32_t Count
               [&](const TRoleBagEntry& e) { return e.Item == Item && (e.State & 0x7F) == State; }, [](int32_t) {});
 }
 
+void Twb_Role::RemoveItemEntries(uint16_t Item, int32_t Tag, int32_t Count) {
+  const int section = SectionOfItem(Item);
+  if (Count <= 0 || section == 0) return;
+  FreeEntriesOf(Bag(section), FBagCount, Count,
+              [&](const TRoleBagEntry& e) { return e.Item == Item && (Tag < 0 || e.Wear == Tag); }, [](int32_t) {});
+}
+
 bool Twb_Role::ClearBagItemState(uint16_t Item, uint16_t Value, uint8_t State, uint8_t Wear) {
   const int section = SectionOfItem(Item);
   if (section == 0) return false;

@@ -12,6 +12,7 @@
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Ozm_Grid.h"
+#include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
@@ -337,6 +338,53 @@ TEST_F(ChildHostile, MutatedAndRandomPayloads) {
     Survive(code, rng.OneIn(3) ? U8(payload[0]) + rng.Bytes(rng.Below(200)) : rng.Mutate(payload));
     if (i % 500 == 499) wb_ChildManager->ClearOthers();
   }
+}
+
+TEST_F(ChildMessages, ABirthEndsTheAuraOfThePregnantOne) {
+  Known(501, "Wife").FAura = 1;
+  Own().FPlayer->FAura = 1;
+  wb_Role1->FSpouseId = 501;
+  // Not pregnant: the spouse's aura ends, the own stays.
+  wb_Role1->FPregnancyStart = 0;
+  Dispatch(191, std::string(1, '\x3D') + U8(2));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"恭喜你生了一个漂亮的女儿"});
+  EXPECT_EQ(Player(501)->FAura, 0);
+  EXPECT_EQ(Own().FPlayer->FAura, 1);
+  // Pregnant: the own aura and date end, the spouse's flag is left alone.
+  Player(501)->FAura = 1;
+  wb_Role1->FPregnancyStart = 45000.5;
+  Dispatch(191, std::string(1, '\x3D') + U8(1));
+  EXPECT_EQ(wb_Role1->FPregnancyStart, 0);
+  EXPECT_EQ(Own().FPlayer->FAura, 0);
+  EXPECT_EQ(Player(501)->FAura, 1);
+}
+
+TEST_F(ChildMessages, SettingAnswersAurasAndTheNamePrompt) {
+  struct {
+    std::string Payload;
+    std::vector<std::string> Notices;
+  } const kCases[] = {
+      {U8(86), {"设定技能要保留的资源 完成"}}, {U8(87), {"设定战斗时要捡的物品 完成"}},
+      {U8(97), {"小孩空间或负重不足"}},        {U8(102), {"输入密码或暗码错误"}},
+      {U8(103) + U8(1), {"设定资源放置钱庄 完成"}}, {U8(103) + U8(3), {}},
+      {U8(88), {}},                            {U8(200), {}},
+  };
+  for (const auto& c : kCases) {
+    wb_NoteForm->FMessages.clear();
+    Dispatch(191, c.Payload);
+    EXPECT_EQ(Notices(), c.Notices) << static_cast<int>(static_cast<uint8_t>(c.Payload[0]));
+  }
+  Known(501, "A");
+  Known(502, "B");
+  Dispatch(191, U8(99) + U16(2) + U32(501) + U32(502));
+  EXPECT_EQ(Player(501)->FAura + Player(502)->FAura, 2);
+  Dispatch(191, U8(100) + U16(2) + U32(502) + U32(0x80000000u));
+  EXPECT_EQ(Player(502)->FAura, 0);
+
+  ASSERT_NE(wb_TextInputForm, nullptr);
+  Dispatch(191, U8(85) + U16(0x0102));
+  EXPECT_EQ(Ctrl().FPendingChildNo, 0x0102);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请为小孩取名");
 }
 
 }  // namespace

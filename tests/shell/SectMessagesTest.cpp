@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "text/DirtyWord.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "support/LentItemRecords.h"
 
 namespace {
 
@@ -232,6 +235,134 @@ TEST_F(SectMessages, TheTablesOfANewWorldAskTheStageForListedIdsAndFilteredWords
   ASSERT_TRUE(wb_OrgManager->FOpenRankEditor);
   wb_OrgManager->OnRankFormCommand(true, "ChangeRank");
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(SectMessages, NoticesOfPenaltiesVotesMailAndMoney) {
+  Known(501, "Lin");
+  struct {
+    std::string Payload;
+    std::vector<std::string> Notices;
+  } const kCases[] = {
+      {Sub(2) + U16(12), {"系统已经处罚12人"}},
+      {Sub(5) + U32(501) + U8(2) + U8(1), {"Lin被授权使用指令「门派发信」"}},
+      {Sub(5) + U32(501) + U8(4) + U8(0), {"Lin被取消使用指令「物品管理」"}},
+      {Sub(5) + U32(777) + U8(1) + U8(1), {"被授权使用指令「位阶封号」"}},
+      {Sub(5) + U32(501) + U8(5) + U8(1), {}},
+      {Sub(12) + U32(501) + "Elder", {"Lin改掉你的门派封号为Elder"}},
+      {Sub(12) + U32(777) + "Elder", {}},
+      {Sub(13) + U32(501), {"Lin特赦你的门派处罚"}},
+      {Sub(14) + U32(70000) + U16(3), {"门派尚余金钱：70000，成功寄发3封"}},
+      {Sub(18) + U8(1), {"设定门派特色值成功"}},
+      {Sub(18) + U8(0), {"设定门派特色值失败"}},
+      {Sub(19) + U16(4) + U8(1), {"投票成功，目前掌门的罢免票数：4"}},
+      {Sub(19) + U16(4) + U8(2), {"已经投过"}},
+      {Sub(19) + U16(4) + U8(3), {}},
+      {Sub(23) + U8(5) + U8(30), {"你被门派以违反规定处罚善恶值，尚余30分钟"}},
+      {Sub(23) + U8(6) + U8(30), {}},
+      {Sub(25) + U32(5), {"门派尚余金钱：5"}},
+      {Sub(26), {}},
+      {Sub(26) + U8(1), {"扣缴门派费成功"}},
+      {Sub(26) + U8(2) + U32(900), {"目前门派经费不足扣缴，请尽快汇款900钱补足"}},
+      {Sub(28) + U8(2) + "Wu", {"Wu已经收到2封警告函"}},
+      {Sub(29) + U32(501) + "Wu", {"Wu已经被门派师辈们公投开除"}},
+      {Sub(30) + "Wu", {"刚刚警告Wu失败，因为一天内不能同时发二封警告函给同一人"}},
+      {Sub(31) + U32(501) + U8(7) + U8(1), {"推举Lin当掌门，其得票数：7"}},
+      {Sub(31) + U32(777) + U8(7) + U8(1), {}},
+      {Sub(31) + U32(501) + U8(7) + U8(0), {"推举失败"}},
+      {Sub(32) + U32(501) + U8(3), {"Lin推举你当掌门，目前得票数：3"}},
+      {Sub(33) + U8(9), {"目前推举票数：9"}},
+      {Sub(39) + U16(9), {"同意你的票数不足，无法创派"}},
+      {Sub(40) + U32(501) + U16(6), {"Lin目前累积票数：6"}},
+      {Sub(41) + U32(501) + U8(0) + U16(6), {"Lin同意你创派，目前累积票数：6"}},
+      {Sub(41) + U32(777) + U8(0) + U16(6), {}},
+      {Sub(44) + U32(501) + U8(1), {"投同意开除票成功"}},
+      {Sub(44) + U32(501) + U8(0), {"投同意开除票失败"}},
+      {Sub(47) + U32(501) + U32(2000), {"Lin捐给门派2000钱两"}},
+  };
+  for (const auto& c : kCases) {
+    wb_NoteForm->FMessages.clear();
+    Dispatch(191, c.Payload);
+    EXPECT_EQ(Notices(), c.Notices) << static_cast<int>(c.Payload[0]);
+  }
+}
+
+TEST_F(SectMessages, MasterPenaltiesGoToTheSectChannel) {
+  struct {
+    uint8_t Kind;
+    const char* Line;
+  } const kCases[] = {{1, "门派公告: 掌门人处罚你「关监狱」，处罚7分"},
+                      {2, "门派公告: 掌门人处罚你「无法学习武功」，处罚7分"},
+                      {3, "门派公告: 掌门人处罚你「无法使用门频」，处罚7分"},
+                      {4, "门派公告: "}};
+  for (const auto& c : kCases) {
+    wb_NoteForm->FChatLines.clear();
+    Dispatch(191, Sub(3) + U8(c.Kind) + U8(7));
+    ASSERT_EQ(wb_NoteForm->FChatLines.size(), 1u);
+    EXPECT_EQ(wb_NoteForm->FChatLines[0].Text, c.Line);
+    EXPECT_EQ(wb_NoteForm->FChatLines[0].Channel, 11);
+  }
+}
+
+TEST_F(SectMessages, ItemsStoredTakenAndWarningsTakenBack) {
+  constexpr uint16_t kLetter = 58137;
+  TLentItemRecords items{200};
+  items.Define(kLetter, 20);
+  Dispatch(191, Sub(16) + U16(kLetter) + U16(1) + U8(2) + U16(3));
+  Dispatch(191, Sub(16) + U16(kLetter) + U16(1) + U8(5) + U16(1));
+  EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 4);
+  // Storing two of tag 2 leaves the others; the line names the sect's money.
+  Dispatch(191, Sub(15) + U16(kLetter) + U16(1) + U8(2) + U16(2) + U32(800));
+  EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 2);
+  ASSERT_EQ(Chat().size(), 1u);
+  EXPECT_EQ(wb_NoteForm->FChatLines[0].Channel, 10);
+  EXPECT_NE(Chat()[0].find("成功存入，门派尚余金钱：800"), std::string::npos);
+  // Taking the warnings back removes every letter of that tag, and only those.
+  Dispatch(191, Sub(37) + U8(5));
+  EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 1);
+  EXPECT_EQ(wb_Role1->CountFreeBagItemWithWear(kLetter, 2), 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"掌门已经取消对你的警告"});
+}
+
+TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
+  Known(501, "Lin");
+  ASSERT_TRUE(wb_OzmOKCancelForm && wb_TextInputForm);
+  Dispatch(191, Sub(38) + U32(777));
+  EXPECT_EQ(wb_OzmOKCancelForm->FSectQuestion, 0);
+  Dispatch(191, Sub(38) + U32(501));
+  EXPECT_EQ(wb_OzmOKCancelForm->Prompt, "Lin要求你要不要支持创派");
+  EXPECT_EQ(wb_OzmOKCancelForm->Seconds, 60);
+  EXPECT_EQ(wb_OzmOKCancelForm->FSectQuestion, 1);
+
+  Dispatch(191, Sub(39) + U16(10));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"同意你的票数有10票，恭喜你可以创派了"});
+  EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要创立门派的名字");
+  Sent();
+  struct {
+    const char* Name;
+    const char* Notice;
+    bool Sends;
+  } const kCases[] = {{"", "门派名称不能空白", false}, {"Moon", "", true}};
+  for (const auto& c : kCases) {
+    wb_NoteForm->FMessages.clear();
+    Ctrl().OnSectNameAnswer(true, c.Name);
+    EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(sent.size(), c.Sends ? 1u : 0u) << c.Name;
+    if (c.Sends && !sent.empty()) EXPECT_NE(sent[0].find(c.Name), std::string::npos);
+  }
+}
+
+TEST_F(SectMessages, CutNoticesDropQuietly) {
+  Known(501, "Lin");
+  const std::string messages[] = {
+      Sub(5) + U32(501) + U8(1) + U8(1), Sub(15) + U16(58137) + U16(1) + U8(0) + U16(1) + U32(1),
+      Sub(19) + U16(1) + U8(1),          Sub(26) + U8(2) + U32(1),
+      Sub(31) + U32(501) + U8(1) + U8(1), Sub(41) + U32(501) + U8(0) + U16(6),
+      Sub(47) + U32(501) + U32(2),       Sub(38) + U32(501),
+  };
+  for (const std::string& m : messages)
+    for (size_t n = 1; n < m.size(); ++n) Dispatch(191, m.substr(0, n));
+  EXPECT_EQ(Ctrl().FStage, 3);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/FileLog.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/util/NotBuilt.h"
+#include "items/ListPops.h"
+#include "ui/Button.h"
+#include "ui/TextInputForm.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "features/children/Ozm_ViewChild.h"
 #include "hud/ControlForm.h"
@@ -280,9 +285,104 @@ void OnChildInfo(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- Births, auras and the answers of the child settings ----
+
+std::string ChildItemName(uint16_t Item) {
+  return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string();
+}
+
+// A player's aura flag; the aura drawn on the figure is the world's.
+void SetAura(int32_t Id, bool On) {
+  if (Twb_Player* p = handlers::KnownPlayer(Id)) p->FAura = On ? 1 : 0;
+  if (handlers::ManOnMap(Id)) NotBuilt("world", On ? "Twb_Man aura start" : "Twb_Man aura end");
+}
+
+// 191/61: a birth. The pregnant one of the pair loses the aura.
+void OnChildBorn(TStageContext& Stage, TPayloadReader& r) {
+  const uint8_t sex = r.U8("the sex");
+  if (sex == 2) handlers::Notice("恭喜你生了一个漂亮的女儿");
+  if (sex == 1) handlers::Notice("恭喜你生了一个胖嘟嘟的儿子");
+  if (!wb_Role1) return;
+  if (wb_Role1->FPregnancyStart != 0) {
+    wb_Role1->FPregnancyStart = 0;
+    SetAura(Stage.OwnId(), false);
+  } else {
+    SetAura(wb_Role1->FSpouseId, false);
+  }
+}
+
+void OnChildList(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
+  BuildOzmListPop(191, sub, sub == 64 ? std::string() : r.Rest());
+}
+
+// 191/66: the child given to the system.
+void OnChildGivenAway(TStageContext&, TPayloadReader& r) {
+  const uint32_t a = r.U32("value A");
+  const uint32_t b = r.U32("value B");
+  if (wb_Role1) {
+    wb_Role1->SetAttribute(61, static_cast<int64_t>(a));
+    wb_Role1->FMoney = b;
+    wb_Role1->SetAttribute(69, static_cast<int64_t>(a & 0xFFFF) - 2000);
+  }
+  handlers::Notice("已成功将小孩送给系统");
+}
+
+void OnChildDropped(TStageContext&, TPayloadReader& r) {
+  handlers::Notice(ChildItemName(r.U16("the item")) + "掉落地上");
+}
+
+// 191/85: the new child's name.
+void OnChildNaming(TStageContext& Stage, TPayloadReader& r) {
+  Stage.FPendingChildNo = r.U16("the child number");
+  if (!wb_TextInputForm) return;
+  wb_TextInputForm->AskText("请为小孩取名", [](bool ok, const std::string& text) {
+    if (TStageContext* stage = StageContext()) stage->OnChildNameAnswer(ok, text);
+  });
+  if (wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(false);
+}
+
+void OnChildSettingNotice(TStageContext&, TPayloadReader& r) {
+  switch (r.CurrentSubCode()) {
+    case 86: handlers::Notice("设定技能要保留的资源 完成"); break;
+    case 87: handlers::Notice("设定战斗时要捡的物品 完成"); break;
+    case 97: handlers::Notice("小孩空间或负重不足"); break;
+    case 102: handlers::Notice("输入密码或暗码错误"); break;
+    default: break;
+  }
+}
+
+// 191/99 and 100: auras of many players.
+void OnChildAuras(TStageContext&, TPayloadReader& r) {
+  const bool on = r.CurrentSubCode() == 99;
+  const uint16_t n = r.U16("the count");
+  for (uint16_t i = 0; i < n; ++i) SetAura(r.NonNegative32("a player"), on);
+}
+
+// 191/103: where the child's resources go.
+void OnChildResourcePlace(TStageContext&, TPayloadReader& r) {
+  static const char* const kPlaces[] = {"设定资源放置小孩身上 完成", "设定资源放置钱庄 完成", "设定资源放置保险箱 完成"};
+  const uint8_t place = r.U8("the place");
+  if (place <= 2) handlers::Notice(kPlaces[place]);
+}
+
+void OnChildNoEffect(TStageContext&, TPayloadReader&) {}
+
 }  // namespace
 
 void RegisterChildHandlers(TDispatch& d) {
   for (const uint8_t sub : kChildSubCodes) d.AddSub(191, sub, "OnChildMessage", OnChildMessage);
   d.AddSub(184, 181, "OnChildInfo", OnChildInfo);
+  d.AddSub(191, 61, "OnChildMessage", OnChildBorn);
+  d.AddSub(191, 63, "OnChildMessage", OnChildList);
+  d.AddSub(191, 64, "OnChildMessage", OnChildList);
+  d.AddSub(191, 66, "OnChildMessage", OnChildGivenAway);
+  d.AddSub(191, 81, "OnChildMessage", OnChildDropped);
+  d.AddSub(191, 85, "OnChildMessage", OnChildNaming);
+  for (uint8_t sub : {86, 87, 97, 102}) d.AddSub(191, sub, "OnChildMessage", OnChildSettingNotice);
+  d.AddSub(191, 99, "OnChildMessage", OnChildAuras);
+  d.AddSub(191, 100, "OnChildMessage", OnChildAuras);
+  d.AddSub(191, 103, "OnChildMessage", OnChildResourcePlace);
+  for (uint8_t sub : {88, 89}) d.AddSub(191, sub, "OnChildMessage", OnChildNoEffect);
+  d.AddSubs(191, 104, 255, "OnChildMessage", OnChildNoEffect);
 }

@@ -39,6 +39,8 @@ void RegisterServiceHandlers(TDispatch& d);
 void RegisterOwnStallHandlers(TDispatch& d);
 void RegisterTrainingHandlers(TDispatch& d);
 void RegisterSectHandlers(TDispatch& d);
+void RegisterPrisonHandlers(TDispatch& d);
+void RegisterSectMergeHandlers(TDispatch& d);
 void RegisterChildHandlers(TDispatch& d);
 void RegisterServerNoticeHandlers(TDispatch& d);
 void RegisterEventAnswerHandlers(TDispatch& d);
@@ -107,6 +109,8 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterRewardHandlers(d);
   RegisterEstateHandlers(d);
   RegisterHouseHandlers(d);
+  RegisterPrisonHandlers(d);
+  RegisterSectMergeHandlers(d);
   // What waits for its feature.
   RegisterTradeShopHandlers(d);
   RegisterTradeMailHandlers(d);

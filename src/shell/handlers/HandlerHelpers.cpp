@@ -19,7 +19,9 @@
 #include "text/GBBIG5Convert.h"
 #include "text/ChineseType.h"
 #include "text/DirtyWord.h"
+#include "engine/tables/SchoolTables.h"
 #include "ui/Button.h"
+#include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
@@ -40,6 +42,15 @@ constexpr char kNo = 2;
 
 const char* const kRenamePrompt = "您的姓名跟其他的玩家重复，必须更名";
 const char* const kChildNamePrompt = "请为小孩取名";
+const char* const kSectNamePrompt = "请输入要创立门派的名字";
+// A sect's name is at most 8 bytes; the shared prompt's editor goes back to 16 after.
+constexpr int32_t kSectNameBytes = 8;
+// The school names a player's sect may not take.
+constexpr int32_t kFirstSchool = 10;
+constexpr int32_t kSchoolCount = 32;
+// The sect tokens, one of each number.
+constexpr uint16_t kFirstSectToken = 53818;
+constexpr uint16_t kLastSectToken = 53842;
 
 void Notice(const std::string& text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
@@ -132,6 +143,42 @@ void TStageContext::OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter) 
 void TStageContext::OnSectFoundingSupportAnswer(bool accepted, int64_t founder) {
   // Declining sends 0 here, not the 2 of the other questions.
   if (wb_MsgSender) wb_MsgSender->SendFactionMsg(32, Twb_MsgSender::U32(founder) + Answer(accepted, 0));
+}
+
+void TStageContext::AskSectName() {
+  if (!wb_TextInputForm) return;
+  wb_TextInputForm->AskText(kSectNamePrompt, [](bool ok, const std::string& text) {
+    if (TStageContext* stage = StageContext()) stage->OnSectNameAnswer(ok, text);
+  });
+  if (wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(kSectNameBytes);
+}
+
+void TStageContext::OnSectNameAnswer(bool accepted, const std::string& text) {
+  if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(static_cast<int32_t>(kNameBytes));
+  if (!accepted) return;
+  if (text.empty()) {
+    Notice("门派名称不能空白");
+    AskSectName();
+    return;
+  }
+  if (HasDirtyWord(text)) {
+    Notice("请输入正确名称");
+    AskSectName();
+    return;
+  }
+  const std::string name = text.substr(0, kSectNameBytes);
+  bool school = false;
+  for (int32_t code = kFirstSchool; code < kFirstSchool + kSchoolCount; ++code) school |= Trim(name) == SchoolName(code);
+  if (school || !IsValidName(name)) {
+    Notice("请输入适用名称");
+    return;
+  }
+  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(1, name);
+}
+
+void TStageContext::RemoveSectTokens() {
+  if (!wb_Role1) return;
+  for (uint16_t item = kFirstSectToken; item <= kLastSectToken; ++item) wb_Role1->RemoveItemEntries(item, -1, 1);
 }
 
 void TStageContext::OnRenameAnswer(bool accepted, const std::string& text) {

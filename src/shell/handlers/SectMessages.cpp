@@ -7,12 +7,17 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "engine/tables/ItemTable.h"
+#include "hud/NoteForm.h"
+#include "items/ListPops.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/FactionManager.h"
 #include "world/Player.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Role.h"
 
 namespace {
@@ -197,6 +202,236 @@ void OnSectByte(TStageContext&, TPayloadReader& r) {
   if (wb_Role1) wb_Role1->FSectByte = value;
 }
 
+std::string Num(uint64_t Value) { return std::to_string(Value); }
+
+// A notice naming a player: none at all when the directory does not hold the player.
+void NoticeNaming(int32_t Id, const std::string& Before, const std::string& After) {
+  if (KnownPlayer(Id)) Notice(Before + NameOf(Id) + After);
+}
+
+// Chat lines with no speaker; the link check stays on.
+void SectChat(const std::string& Text, int32_t Channel) {
+  if (wb_NoteForm) wb_NoteForm->AddChatLine(Text, Channel, true, -1);
+}
+
+// The warning letters the sect's elders send.
+constexpr uint16_t kWarningLetter = 58137;
+// The founding vote passes from this many agreeing votes on.
+constexpr uint16_t kFoundingVotes = 10;
+constexpr int32_t kFoundingQuestionSeconds = 60;
+
+// 191/2: penalties the system gave.
+void OnSectSystemPenalties(TStageContext&, TPayloadReader& r) {
+  Notice("系统已经处罚" + Num(r.U16("the count")) + "人");
+}
+
+// 191/3: the master's penalty, on the sect's channel.
+void OnSectMasterPenalty(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.U8("the penalty kind");
+  const std::string points = Num(r.U8("the points"));
+  std::string text;
+  switch (kind) {
+    case 1: text = "掌门人处罚你「关监狱」，处罚" + points + "分"; break;
+    case 2: text = "掌门人处罚你「无法学习武功」，处罚" + points + "分"; break;
+    case 3: text = "掌门人处罚你「无法使用门频」，处罚" + points + "分"; break;
+    default: break;
+  }
+  SectChat("门派公告: " + text, 11);
+}
+
+// 191/5: a sect command granted or taken back.
+void OnSectCommandGrant(TStageContext&, TPayloadReader& r) {
+  static const char* const kCommands[] = {"位阶封号", "门派发信", "门派特赦", "物品管理"};
+  const int32_t member = r.NonNegative32("the member");
+  const uint8_t command = r.U8("the command");
+  if (command < 1 || command > 4) throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset() - 1, "the command", "outside 1..4");
+  const uint8_t granted = r.U8("the grant");
+  Notice(NameOf(member) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kCommands[command - 1] + "」");
+}
+
+// List pop-ups of the sect's lists.
+void OnSectList(TStageContext&, TPayloadReader& r) {
+  const uint8_t sub = r.CurrentSubCode();
+  if (sub == 48)
+    BuildOzmListPop(255, 107, r.Rest());
+  else
+    BuildOzmListPop(191, sub, r.Rest());
+}
+
+// 191/12: the own rank title changed.
+void OnOwnSectTitle(TStageContext&, TPayloadReader& r) {
+  const int32_t member = r.NonNegative32("the member");
+  NoticeNaming(member, "", "改掉你的门派封号为" + r.Rest());
+}
+
+// 191/13: the own penalty pardoned.
+void OnSectPardon(TStageContext&, TPayloadReader& r) {
+  NoticeNaming(r.NonNegative32("the player"), "", "特赦你的门派处罚");
+}
+
+// 191/14: sect mail sent.
+void OnSectMailSent(TStageContext&, TPayloadReader& r) {
+  const uint32_t money = r.U32("the sect money");
+  const uint16_t letters = r.U16("the letters");
+  Notice("门派尚余金钱：" + Num(money) + "，成功寄发" + Num(letters) + "封");
+}
+
+// 191/15: items stored with the sect.
+void OnSectItemStored(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  const uint16_t count = r.U16("the count");
+  const uint32_t money = r.U32("the sect money");
+  if (wb_Role1) wb_Role1->RemoveBagItems(item, value, count, 0, tag);
+  const std::string name = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).NameText() : std::string();
+  SectChat("你的" + name + "成功存入" + "，" + "门派尚余金钱：" + Num(money), 10);
+}
+
+// 191/16: items taken from the sect.
+void OnSectItemTaken(TStageContext&, TPayloadReader& r) {
+  const uint16_t item = r.U16("the item");
+  const uint16_t value = r.U16("the value");
+  const uint8_t tag = r.U8("the tag");
+  const uint16_t count = r.U16("the count");
+  for (uint16_t i = 0; i < count && wb_Role1; ++i)
+    if (!wb_Role1->AddBagItem(item, value, 0, tag)) break;
+}
+
+// 191/18: the sect's feature value set.
+void OnSectFeatureSet(TStageContext&, TPayloadReader& r) {
+  Notice(r.U8("the result") == 1 ? "设定门派特色值成功" : "设定门派特色值失败");
+}
+
+// 191/19: a vote against the master.
+void OnSectRecallVote(TStageContext&, TPayloadReader& r) {
+  const uint16_t votes = r.U16("the votes");
+  const uint8_t result = r.U8("the result");
+  if (result == 1) Notice("投票成功，目前掌门的罢免票数：" + Num(votes));
+  if (result == 2) Notice("已经投过");
+}
+
+// 191/23: the own sect penalty.
+void OnSectPenalty(TStageContext&, TPayloadReader& r) {
+  static const char* const kPenalties[] = {"PK 值", "同门相残", "不准吃荤", "煞气", "善恶值"};
+  const uint8_t penalty = r.U8("the penalty");
+  if (penalty < 1 || penalty > 5) throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset() - 1, "the penalty", "outside 1..5");
+  const uint8_t minutes = r.U8("the minutes");
+  Notice(std::string("你被门派以违反规定处罚") + kPenalties[penalty - 1] + "，尚余" + Num(minutes) + "分钟");
+}
+
+// 191/25: the sect's money.
+void OnSectMoney(TStageContext&, TPayloadReader& r) { Notice("门派尚余金钱：" + Num(r.U32("the sect money"))); }
+
+// 191/26: the sect fee.
+void OnSectFee(TStageContext&, TPayloadReader& r) {
+  if (r.AtEnd()) return;
+  const uint8_t result = r.U8("the result");
+  if (result == 1) Notice("扣缴门派费成功");
+  if (result == 2) Notice("目前门派经费不足扣缴，请尽快汇款" + Num(r.U32("the amount")) + "钱补足");
+}
+
+// 191/28: warning letters someone holds.
+void OnSectWarningsHeld(TStageContext&, TPayloadReader& r) {
+  const uint8_t count = r.U8("the count");
+  Notice(r.Rest() + "已经收到" + Num(count) + "封警告函");
+}
+
+// 191/29: a member voted out.
+void OnSectVotedOut(TStageContext&, TPayloadReader& r) {
+  r.NonNegative32("the member");
+  Notice(r.Rest() + "已经被门派师辈们公投开除");
+}
+
+// 191/30: a second warning the same day.
+void OnSectWarningRefused(TStageContext&, TPayloadReader& r) {
+  Notice("刚刚警告" + r.Rest() + "失败，因为一天内不能同时发二封警告函给同一人");
+}
+
+// 191/31: the own recommendation of a new master.
+void OnSectRecommended(TStageContext&, TPayloadReader& r) {
+  const int32_t candidate = r.NonNegative32("the candidate");
+  const uint8_t votes = r.U8("the votes");
+  if (r.U8("the result") == 1)
+    NoticeNaming(candidate, "推举", "当掌门，其得票数：" + Num(votes));
+  else
+    Notice("推举失败");
+}
+
+// 191/32: someone recommends the own character.
+void OnSectRecommendsYou(TStageContext&, TPayloadReader& r) {
+  const int32_t player = r.NonNegative32("the player");
+  NoticeNaming(player, "", "推举你当掌门，目前得票数：" + Num(r.U8("the votes")));
+}
+
+// 191/33: the own recommendation count.
+void OnSectRecommendVotes(TStageContext&, TPayloadReader& r) { Notice("目前推举票数：" + Num(r.U8("the votes"))); }
+
+// 191/37: the master takes the warnings back.
+void OnSectWarningsCancelled(TStageContext&, TPayloadReader& r) {
+  const uint8_t tag = r.U8("the tag");
+  if (wb_Role1) wb_Role1->RemoveItemEntries(kWarningLetter, tag, INT32_MAX);
+  Notice("掌门已经取消对你的警告");
+}
+
+// 191/38: a founder asks for support.
+void OnSectFoundingQuestion(TStageContext&, TPayloadReader& r) {
+  const int32_t founder = r.NonNegative32("the founder");
+  if (!KnownPlayer(founder)) return;
+  if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm) {
+    box->ConfirmWithCountdown(founder, NameOf(founder) + "要求你要不要支持创派", kFoundingQuestionSeconds,
+                              [](bool ok, int32_t tag) {
+                                if (TStageContext* stage = StageContext()) stage->OnSectFoundingSupportAnswer(ok, tag);
+                              });
+    box->FSectQuestion = 1;
+  }
+}
+
+// 191/39: the founding vote's result.
+void OnSectFoundingVotes(TStageContext& Stage, TPayloadReader& r) {
+  const uint16_t votes = r.U16("the votes");
+  if (votes < kFoundingVotes) {
+    Notice("同意你的票数不足，无法创派");
+    return;
+  }
+  Notice("同意你的票数有" + Num(votes) + "票，恭喜你可以创派了");
+  Stage.AskSectName();
+}
+
+// 191/40: someone's votes.
+void OnSectVoteCount(TStageContext&, TPayloadReader& r) {
+  const int32_t player = r.NonNegative32("the player");
+  NoticeNaming(player, "", "目前累积票数：" + Num(r.U16("the votes")));
+}
+
+// 191/41: someone supports the own founding.
+void OnSectFoundingSupport(TStageContext&, TPayloadReader& r) {
+  const int32_t player = r.NonNegative32("the player");
+  r.U8("an unused byte");
+  NoticeNaming(player, "", "同意你创派，目前累积票数：" + Num(r.U16("the votes")));
+}
+
+// 191/44: the own expulsion vote.
+void OnSectExpulsionVote(TStageContext&, TPayloadReader& r) {
+  r.NonNegative32("the player");
+  Notice(r.U8("the result") == 1 ? "投同意开除票成功" : "投同意开除票失败");
+}
+
+// 191/47: a donation.
+void OnSectDonation(TStageContext&, TPayloadReader& r) {
+  const int32_t player = r.NonNegative32("the player");
+  NoticeNaming(player, "", "捐给门派" + Num(r.U32("the amount")) + "钱两");
+}
+
+// The sect's windows.
+void OnSectWindow(TStageContext&, TPayloadReader& r) {
+  static const char* const kWindows[] = {"TOzm_FactionRule", "TOzm_MyFactionMember", "TOzm_MyFactionFeature",
+                                         "TOzm_MyFactionRecord"};
+  const uint8_t sub = r.CurrentSubCode();
+  const char* window = sub == 6 ? kWindows[0] : sub == 7 ? kWindows[1] : sub == 20 ? kWindows[2] : kWindows[3];
+  NotBuilt("features/sects", std::string("server message 191 (") + window + ")");
+}
+
 // 191/0, 9 and 52 to 60 have no effect.
 void OnSectNoEffect(TStageContext&, TPayloadReader&) {}
 
@@ -219,6 +454,34 @@ void RegisterSectHandlers(TDispatch& d) {
   d.AddSub(191, 46, "OnSectMessage", OnSectElders);
   d.AddSub(191, 50, "OnSectMessage", OnSectRankTitles);
   d.AddSub(191, 51, "OnSectMessage", OnSectByte);
+  d.AddSub(191, 2, "OnSectMessage", OnSectSystemPenalties);
+  d.AddSub(191, 3, "OnSectMessage", OnSectMasterPenalty);
+  d.AddSub(191, 5, "OnSectMessage", OnSectCommandGrant);
+  for (uint8_t sub : {6, 7, 20, 27}) d.AddSub(191, sub, "OnSectMessage", OnSectWindow);
+  for (uint8_t sub : {8, 17, 24, 43, 48, 49}) d.AddSub(191, sub, "OnSectMessage", OnSectList);
+  d.AddSub(191, 12, "OnSectMessage", OnOwnSectTitle);
+  d.AddSub(191, 13, "OnSectMessage", OnSectPardon);
+  d.AddSub(191, 14, "OnSectMessage", OnSectMailSent);
+  d.AddSub(191, 15, "OnSectMessage", OnSectItemStored);
+  d.AddSub(191, 16, "OnSectMessage", OnSectItemTaken);
+  d.AddSub(191, 18, "OnSectMessage", OnSectFeatureSet);
+  d.AddSub(191, 19, "OnSectMessage", OnSectRecallVote);
+  d.AddSub(191, 23, "OnSectMessage", OnSectPenalty);
+  d.AddSub(191, 25, "OnSectMessage", OnSectMoney);
+  d.AddSub(191, 26, "OnSectMessage", OnSectFee);
+  d.AddSub(191, 28, "OnSectMessage", OnSectWarningsHeld);
+  d.AddSub(191, 29, "OnSectMessage", OnSectVotedOut);
+  d.AddSub(191, 30, "OnSectMessage", OnSectWarningRefused);
+  d.AddSub(191, 31, "OnSectMessage", OnSectRecommended);
+  d.AddSub(191, 32, "OnSectMessage", OnSectRecommendsYou);
+  d.AddSub(191, 33, "OnSectMessage", OnSectRecommendVotes);
+  d.AddSub(191, 37, "OnSectMessage", OnSectWarningsCancelled);
+  d.AddSub(191, 38, "OnSectMessage", OnSectFoundingQuestion);
+  d.AddSub(191, 39, "OnSectMessage", OnSectFoundingVotes);
+  d.AddSub(191, 40, "OnSectMessage", OnSectVoteCount);
+  d.AddSub(191, 41, "OnSectMessage", OnSectFoundingSupport);
+  d.AddSub(191, 44, "OnSectMessage", OnSectExpulsionVote);
+  d.AddSub(191, 47, "OnSectMessage", OnSectDonation);
   d.AddSub(191, 0, "OnSectMessage", OnSectNoEffect);
   d.AddSub(191, 9, "OnSectMessage", OnSectNoEffect);
   d.AddSubs(191, 52, 60, "OnSectMessage", OnSectNoEffect);

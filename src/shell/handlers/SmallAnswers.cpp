@@ -28,6 +28,8 @@ namespace {
 // out over the map.
 constexpr uint8_t kRemainingTimeSubCode = 206;
 constexpr uint8_t kGushItemsSubCode = 211;
+// The warning letters a sect sends its members.
+constexpr uint16_t kWarningLetter = 58137;
 
 // A place of a handler that waits for its feature, named with the message's code.
 void WaitsFor(const TStageContext& Stage, const char* Area, const char* What) {
@@ -84,9 +86,9 @@ void OnMasterWarning(TStageContext&, TPayloadReader& r) {
 void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const auto leave = [&Stage] {
-    WaitsFor(Stage, "world", "Twb_Role.RemoveItemEntries");  // the four warning letters
+    if (wb_Role1) wb_Role1->RemoveItemEntries(kWarningLetter, -1, 4);
     AddNotice("你已经脱离门派");
-    WaitsFor(Stage, "features/sects", "Twb_StageCtrl.RemoveSectTokens");
+    Stage.RemoveSectTokens();
   };
   const auto clearMembership = [] {
     if (!wb_Role1) return;
@@ -106,7 +108,7 @@ void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
       break;
     case 4:
       if (wb_Role1) wb_Role1->ScaleSkillLevels(1, 2);
-      WaitsFor(Stage, "features/sects", "Twb_StageCtrl.RemoveSectTokens");
+      Stage.RemoveSectTokens();
       AddNotice("你已经脱离门派");
       break;
     case 5:

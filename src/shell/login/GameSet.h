@@ -61,6 +61,8 @@ class Twb_GameSet {
   uint8_t FChatRepeat = 0;
   // The friend channel's switch: its lines are shown only while it is on.
   uint8_t FFriendChannel = 0;
+  // Sect-merge invitations reach the player only while this is on (the server sends it).
+  uint8_t FSectMergeInvites = 0;
   // Death and kill notes, oldest first; the bk text lines.
   std::vector<std::string> FDeathNotes, FKillNotes;
   std::vector<std::string> FBkTexts;

@@ -209,6 +209,11 @@ class TStageContext {
   void OnBoatInviteAnswer(bool accepted, int64_t inviter);
   void OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter);
   void OnSectFoundingSupportAnswer(bool accepted, int64_t founder);
+  // The prompt for the name of the sect the own character founds, and its answer.
+  void AskSectName();
+  void OnSectNameAnswer(bool accepted, const std::string& text);
+  // The sect's tokens leave the bag, one of each.
+  void RemoveSectTokens();
   void OnRenameAnswer(bool accepted, const std::string& text);
   void OnChildNameAnswer(bool accepted, const std::string& text);
 
