@@ -7,6 +7,7 @@
 #include "common/Seeds.h"
 #include "fixtures/RecordSheetWriter.h"
 #include "fixtures/EstateMessageWriter.h"
+#include "fixtures/HouseServiceWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "net/NetCommon.h"
@@ -554,4 +555,10 @@ FUZZ_SEEDS(stage) {
     estate += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));
   seeds.Add("estate", estate);
+  // The house services and the own portable stall: whole and cut by a byte.
+  std::string houses{3, 7};
+  for (const auto& [code, m] : fixtures::SampleHouseServiceMessages())
+    houses += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+  seeds.Add("house_services", houses);
 }
