@@ -16,6 +16,8 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "items/LogisticsLists.h"
+#include "items/Ozm_Form.h"
 #include "net/KeySchedule.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
@@ -63,6 +65,16 @@ struct HouseServices : OthersFixture {
     std::memcpy(s.data(), &v, 8);
     return s;
   }
+  static std::string Name17(const std::string& name) {
+    std::string f = U8(static_cast<uint8_t>(name.size())) + name;
+    f.resize(17, '\0');
+    return f;
+  }
+  static std::string Entries(const std::vector<std::pair<uint16_t, uint16_t>>& items) {
+    std::string m = U16(static_cast<uint16_t>(items.size()));
+    for (const auto& [item, count] : items) m += U16(item) + U16(0) + U16(count);
+    return m;
+  }
   // A selling-stall row as the server lists it.
   static std::string StallRow(uint16_t item, uint32_t price) { return U16(item) + U16(0) + U8(0) + U32(price); }
   static std::vector<std::pair<uint8_t, std::string>> Samples() {
@@ -82,6 +94,14 @@ struct HouseServices : OthersFixture {
         {188, U8(29) + U8(1) + U8(2) + U16(0) + U16(0) + U8(0)},
         {188, U8(30) + U32(20001) + U32(800) + U16(10001) + U16(0) + U8(0)},
         {188, U8(31) + U16(21000) + U8(3) + U8(1) + U16(21001) + U8(4) + U8(0)},
+        {188, U8(46) + U16(2) + U16(10001) + U16(0) + U16(4) + U16(10002) + U16(0) + U16(1)},
+        {188, U8(47) + U8(1)},
+        {188, U8(48) + U16(1) + U16(10001) + U16(0) + U16(4)},
+        {188, U8(49) + U8(1)},
+        {188, U8(50) + U16(2) + Name17("甲") + Name17("乙")},
+        {188, U8(51) + U32(20001) + U8(2) + "甲" + U16(1) + U16(10002) + U16(0) + U16(9)},
+        {188, U8(52) + U8(1)},
+        {188, U8(53) + U8(2) + "甲" + U8(2) + "乙"},
         {188, U8(38) + U32(30)},
         {188, U8(39) + U32(30)},
         {188, U8(40) + U32(50) + U8(1)},
@@ -377,6 +397,79 @@ TEST_F(HouseServices, TheLargePillsDaysMustBeARealSpan) {
     EXPECT_TRUE(Notices().empty()) << bad;
     EXPECT_EQ(h.FDoublePillExpiry, 0) << bad;
   }
+}
+
+TEST_F(HouseServices, LogisticsListsAreKeptApartAndMovesTakeFromThePickedRow) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l = {};
+  l.Grantors = {"甲"};
+  Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
+  ASSERT_EQ(l.Bank.size(), 2u);
+  EXPECT_EQ(wb_OzmForm->FTitle, "请选择欲存放物品");
+  ASSERT_EQ(wb_OzmForm->FRows.size(), 2u);
+  // Another player's centre replaces only its own list.
+  Dispatch(188, U8(51) + U32(20001) + U8(2) + "甲" + Entries({{10003, 9}}));
+  EXPECT_EQ(l.Other.size(), 1u);
+  EXPECT_EQ(l.OtherOwner, 20001u);
+  EXPECT_EQ(l.Bank.size(), 2u);
+  EXPECT_EQ(l.Grantors, std::vector<std::string>{"甲"});
+
+  // Two of the seven pieces of row 2 went into the centre.
+  Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
+  l.Pick = 2;
+  l.Amount = 2;
+  Dispatch(188, U8(47) + U8(1));
+  EXPECT_EQ(l.Bank[1].Count, 5);
+  EXPECT_EQ(wb_OzmForm->FRows[1].Text, l.Bank[1].Name + std::string(24 - l.Bank[1].Name.size(), ' ') + "x 5");
+  EXPECT_EQ(LastNotice(), "已成功把指定的物品放入物流中心");
+  // More than the row holds, or a row outside the list: the notice only.
+  for (const auto& [pick, amount] : std::vector<std::pair<int32_t, uint16_t>>{{2, 6}, {3, 1}, {0, 1}}) {
+    l.Pick = pick;
+    l.Amount = amount;
+    Dispatch(188, U8(47) + U8(1));
+    EXPECT_EQ(l.Bank[1].Count, 5) << pick;
+  }
+
+  Dispatch(188, U8(48) + U16(0));
+  EXPECT_TRUE(l.Bank.empty());
+  EXPECT_EQ(LastNotice(), "钱庄没有任何物品");
+  Dispatch(188, U8(48) + U16(101));
+  EXPECT_TRUE(l.Bank.empty()) << "more than a hundred entries are refused";
+}
+
+TEST_F(HouseServices, LogisticsPermissions) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l = {};
+  std::string four, five;
+  for (const char* n : {"甲", "乙", "丙", "丁"}) four += U8(2) + n;
+  five = four + U8(2) + "戊";
+  l.Action = 1;
+  Dispatch(188, U8(53) + five);
+  EXPECT_EQ(LastNotice(), "授权人数已达上限");
+  EXPECT_EQ(l.Permits.size(), 5u);
+  Clear();
+  Dispatch(188, U8(53) + four);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(notBuilt.back(), "the logistics permission name prompt");
+  Dispatch(188, U8(53) + five + U8(2) + "己");
+  EXPECT_TRUE(l.Permits.size() <= 5u);
+
+  struct TCase {
+    uint8_t LastSent, Result;
+    std::string Notice;
+  };
+  for (const TCase& c : {TCase{1, 1, "已成功授权物流中心使用人员"}, TCase{2, 1, "已成功取消授权物流中心使用人员"},
+                         TCase{1, 2, "设定失败"}}) {
+    l.LastSent = c.LastSent;
+    Dispatch(188, U8(49) + U8(c.Result));
+    EXPECT_EQ(LastNotice(), c.Notice);
+  }
+  Dispatch(188, U8(50) + U16(0));
+  EXPECT_EQ(LastNotice(), "没有任何人授权给你");
+  Dispatch(188, U8(50) + U16(2) + Name17("甲") + Name17("乙"));
+  EXPECT_EQ(l.Grantors, (std::vector<std::string>{"甲", "乙"}));
+  Dispatch(188, U8(46) + U16(0));
+  EXPECT_EQ(LastNotice(), "物流中心没有任何物品");
 }
 
 TEST_F(HouseServices, EveryPayloadCutAtEveryLength) {

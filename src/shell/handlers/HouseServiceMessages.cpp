@@ -18,6 +18,7 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "features/orgs/ImportantMes.h"
 #include "hud/ControlForm.h"
+#include "items/LogisticsLists.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
@@ -332,6 +333,83 @@ void OnStrongBoxFlag(TStageContext&, TPayloadReader&) {
   if (wb_HighLevelSkill) wb_HighLevelSkill->FHasStrongBox = true;
 }
 
+// ---- The logistics centre ----
+
+void OnLogisticsList(TStageContext&, TPayloadReader& r) {
+  const auto list = ReadLogisticsEntries(r, TLogisticsLists::kCentreEntries);
+  if (!list) return;
+  if (list->empty()) return Notice("物流中心没有任何物品");
+  ShowLogisticsDialog("物流中心所有物品", *list, false);
+}
+
+void OnBankItemList(TStageContext&, TPayloadReader& r) {
+  wb_LogisticsLists.Bank.clear();
+  const auto list = ReadLogisticsEntries(r, TLogisticsLists::kBankEntries);
+  if (!list) return;
+  wb_LogisticsLists.Bank = *list;
+  if (list->empty()) return Notice("钱庄没有任何物品");
+  ShowLogisticsDialog("请选择欲存放物品", *list, true);
+}
+
+void OnLogisticsOtherList(TStageContext&, TPayloadReader& r) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l.Other.clear();
+  l.OtherOwner = r.U32("the owner");
+  r.Text8("the owner's name");
+  const auto list = ReadLogisticsEntries(r, TLogisticsLists::kOtherEntries);
+  if (!list) return;
+  l.Other = *list;
+  if (list->empty()) return Notice("此人的物流中心没有任何物品");
+  ShowLogisticsDialog("请选择欲提领物品", *list, true);
+}
+
+void MoveResult(TPayloadReader& r, std::vector<TLogisticsEntry>& List, const char* Done, const char* Failed) {
+  if (r.U8("the result") != 1) return Notice(Failed);
+  Notice(Done);
+  TakeFromLogisticsList(List);
+}
+
+void OnLogisticsStored(TStageContext&, TPayloadReader& r) {
+  MoveResult(r, wb_LogisticsLists.Bank, "已成功把指定的物品放入物流中心", "把指定的物品放入物流中心失败");
+}
+
+void OnBankItemStored(TStageContext&, TPayloadReader& r) {
+  MoveResult(r, wb_LogisticsLists.Other, "已成功把物品放入钱庄", "把指定的物品放入钱庄失败");
+}
+
+void OnLogisticsPermit(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the result") != 1) return Notice("设定失败");
+  Notice(wb_LogisticsLists.LastSent == 1 ? "已成功授权物流中心使用人员" : "已成功取消授权物流中心使用人员");
+}
+
+void OnLogisticsGrantors(TStageContext&, TPayloadReader& r) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l.Grantors.clear();
+  const uint16_t n = r.U16("the name count");
+  if (n > TLogisticsLists::kGrantors) {
+    WriteErrorLog("OnLogisticsGrantors: " + Num(n) + " names refused");
+    return;
+  }
+  for (uint16_t k = 0; k < n; ++k) l.Grantors.push_back(r.ShortText(16, "a name"));
+  if (n == 0) return Notice("没有任何人授权给你");
+  NotBuilt("items", "the grantors' list dialog");
+}
+
+void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l.Permits.clear();
+  while (!r.AtEnd()) {
+    if (l.Permits.size() == TLogisticsLists::kPermits) {
+      WriteErrorLog("OnLogisticsPermitList: more than 5 names");
+      return;
+    }
+    l.Permits.push_back(r.Text8("a name"));
+  }
+  if (l.Action == 1 && l.Permits.size() == TLogisticsLists::kPermits) return Notice("授权人数已达上限");
+  NotBuilt("items", l.Action == 1 || l.Action == 2 ? "the logistics permission name prompt"
+                                                   : "the logistics permission list dialog");
+}
+
 // ---- Marks, the important-message bar and the jewel box ----
 
 // Ids to the end (a short tail is left); Step 0 the meridian step, 1 the third
@@ -468,6 +546,14 @@ void RegisterHouseServiceHandlers(TDispatch& d) {
   d.AddSub(188, 42, "OnHomeRest", OnHomeRest);
   d.AddSub(188, 43, "OnHomeGameBoard", OnHomeGameBoard);
   d.AddSub(188, 44, "OnStrongBoxFlag", OnStrongBoxFlag);
+  d.AddSub(188, 46, "OnLogisticsList", OnLogisticsList);
+  d.AddSub(188, 47, "OnLogisticsStored", OnLogisticsStored);
+  d.AddSub(188, 48, "OnBankItemList", OnBankItemList);
+  d.AddSub(188, 49, "OnLogisticsPermit", OnLogisticsPermit);
+  d.AddSub(188, 50, "OnLogisticsGrantors", OnLogisticsGrantors);
+  d.AddSub(188, 51, "OnLogisticsOtherList", OnLogisticsOtherList);
+  d.AddSub(188, 52, "OnBankItemStored", OnBankItemStored);
+  d.AddSub(188, 53, "OnLogisticsPermitList", OnLogisticsPermitList);
   d.AddSub(188, 63, "OnEstateValue63", OnEstateValue63);
   d.AddSub(188, 66, "OnImportantMessage", OnImportantMessage);
   d.AddSub(188, 80, "OnItemPlaced", OnItemPlaced);
