@@ -26,4 +26,9 @@ FUZZ_SEEDS(own_stall) {
   std::string many;
   for (uint16_t k = 0; k < 60; ++k) many += U16(static_cast<uint16_t>(10001 + k)) + U16(0) + U16(1000) + U8(0);
   seeds.Add("full", Message(4, many));
+  // Indexes 8 on: 24, 25, 28, 29, 30, 31, 33, 44, 45, 48, 49, 50, 51, 53, 54 ... 58.
+  seeds.Add("sales", Message(4, list) + Message(7, U16(10001) + U16(2) + U16(10009) + U16(2) + U32(0)) +
+                         Message(18, U8(1) + U16(10001) + U16(2) + U16(3)) + Message(18, U8(2) + U16(10001) + U16(0) + U16(2)) +
+                         Message(20, U8(1) + U8(3) + "abc" + U8(5) + U8(1) + "d") + Message(16, U8(2) + U8(1)) +
+                         Message(22, std::string("\0\0\0\0\0\0\xF8\x3F", 8)) + Message(25, U8(2)));
 }

@@ -1,7 +1,7 @@
-// The own stall's messages (189 with sub-codes 21, 22, 23, 32 and 41, 42, 43, 52) with
-// any payload, in the game stage with the world entered: whatever they say, the list
-// holds at most fifty kinds of at most a thousand pieces, the bag stays within its
-// bounds and nothing escapes a handler.
+// The own stall's messages (189 with sub-codes 21-25, 28-33 and 41-45, 48-58) with any
+// payload, in the game stage with the world entered: whatever they say, the list
+// holds at most fifty kinds of at most a thousand pieces, at most five talk lines, the
+// bag stays within its bounds and nothing escapes a handler.
 //
 // Input: messages: a byte choosing the sub-code, then the payload as a part.
 #include <string>
@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr uint8_t kSubCodes[] = {21, 22, 23, 32, 41, 42, 43, 52};
+constexpr uint8_t kSubCodes[] = {21, 22, 23, 32, 41, 42, 43, 52, 24, 25, 28, 29, 30, 31, 33, 44,
+                                  45, 48, 49, 50, 51, 53, 54, 55, 56, 57, 58};
 
 bool ListHolds(std::string& why) {
   const Twb_Role* role = wb_Role1;
@@ -21,6 +22,7 @@ bool ListHolds(std::string& why) {
   if (role->CountStallItems() > Twb_Role::kStallSlots) why = "more kinds than the stall holds";
   for (const TRoleStallRecord& r : role->FStallItems)
     if (r.Count > Twb_Role::kStallPieceLimit) why = "more pieces of a kind than the stall holds";
+  if (role->FStallTalkCount > Twb_Role::kStallTalkLines) why = "more talk lines than the stall holds";
   if (role->FBagCount > Twb_Role::kBagLimit) why = "more items than the bag holds";
   for (int s = 1; s <= 5; ++s)
     if (role->Bag(s).Used > TRoleBagSection::kEntries) why = "a bag section used past its end";

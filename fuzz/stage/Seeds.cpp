@@ -8,6 +8,7 @@
 #include "common/Seeds.h"
 #include "fixtures/RecordSheetWriter.h"
 #include "fixtures/EstateMessageWriter.h"
+#include "fixtures/HouseServiceWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "net/NetCommon.h"
@@ -591,4 +592,10 @@ FUZZ_SEEDS(stage) {
     sects += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
              fuzz::Part(m.substr(0, m.size() - 1));
   seeds.Add("sect_prison", sects);
+  // The house services and the own portable stall: whole and cut by a byte.
+  std::string houses{3, 7};
+  for (const auto& [code, m] : fixtures::SampleHouseServiceMessages())
+    houses += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+  seeds.Add("house_services", houses);
 }

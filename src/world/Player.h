@@ -56,6 +56,10 @@ class Twb_Player {
   // The two name marks: the plate outlines the name in 0xA815 (first) or 0x001F.
   uint8_t FNameMark1 = 0;
   uint8_t FNameMark2 = 0;
+  // The two development steps the server marks: the meridian step (A) and the third
+  // transformation (B).
+  uint8_t FStepMarkA = 0;
+  uint8_t FStepMarkB = 0;
   uint32_t FLinkValue = 0;  // the server's value for the own character's link to this player
   uint8_t FHasChild = 0;
   // The mercenary following this player: level, experience, vitality, its maximum and

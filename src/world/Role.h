@@ -1098,6 +1098,14 @@ class Twb_Role {
   std::array<uint8_t, 5> FTechniquePoints{};
   // Set once a hired owl has marked somebody or flown off.
   uint8_t FOwlFlag = 0;
+  // The own portable stall's talk lines (each at most 20 bytes), how many the server
+  // listed last, and the two stall values the older stall family reports.
+  static constexpr size_t kStallTalkLines = 5;
+  static constexpr size_t kStallTalkLimit = 20;
+  std::array<std::string, kStallTalkLines> FStallTalk{};
+  uint8_t FStallTalkCount = 0;
+  uint16_t FStallValue16 = 0;
+  uint32_t FStallValue32 = 0;
 
   // ---- Training values and the battle entry ----
   // The values of the role-value message that have no other reader yet, and the

@@ -83,6 +83,12 @@ class Twix_HighLevelSkill {
   // The sun, moon, star and ice pills (0 while not running), and their notices.
   enum : int { kSunPill, kMoonPill, kStarPill, kIcePill };
   std::array<int32_t, 4> FElementPills{};
+  // The sun, moon and star defences the pills raise (the equipment sums add to them).
+  std::array<int32_t, 3> FElementDefences{};
+  // The large self-study pill: when it runs out (a date and time) and the wb_NowTime
+  // its time was set.
+  double FDoublePillExpiry = 0;
+  uint32_t FDoublePillSetAt = 0;
   static const char* ElementPillNotice(int Index);
   // How many of each of the three sea pills were eaten.
   std::array<uint8_t, 3> FSeaPillCounts{};

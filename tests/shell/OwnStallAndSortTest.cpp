@@ -3,10 +3,14 @@
 // server's essence value bringing the essence items of the item bar into use.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "OthersFixture.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
 #include "items/ItemForm.h"
 #include "net/KeySchedule.h"
 #include "support/HostileBytes.h"
@@ -14,6 +18,7 @@
 #include "ui/Button.h"
 #include "ui/Ozm_Grid.h"
 #include "world/Role.h"
+#include "world/StallControl.h"
 
 namespace {
 
@@ -98,10 +103,101 @@ TEST_F(OwnStallAndSort, BothFamiliesKeepTheOwnStallsList) {
   }
 }
 
+TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
+  for (uint8_t base : {0, 20}) {
+    SCOPED_TRACE(int(base));
+    wb_Role1->FStallItems = {};
+    wb_Role1->ClearBag();
+    Notices();
+    Dispatch(189, Stall(21 + base, U16(kHerb) + U16(0) + U16(10) + U8(0)));
+    // A barter price of two cloths a piece: selling three brings six cloths in.
+    TRoleStallRecord price;
+    price.Item = kHerb;
+    price.PriceItem = kCloth;
+    price.PriceItemCount = 2;
+    wb_Role1->SetStallItemPrice(price);
+    Dispatch(189, Stall(29 + base, U8(1) + U16(kHerb) + U16(0) + U16(3)));
+    EXPECT_EQ(Offered(kHerb, 0)->Count, 7);
+    ASSERT_NE(Offered(kCloth, 0), nullptr);
+    EXPECT_EQ(Offered(kCloth, 0)->Count, 6);
+    EXPECT_EQ(Offered(kCloth, 0)->PriceItem, 0);
+
+    // Bought from another's stall: the pieces come into the bag.
+    Dispatch(189, Stall(29 + base, U8(2) + U16(kBun) + U16(0) + U16(2)));
+    EXPECT_EQ(wb_Role1->CountBagItem(kBun), 2);
+    Dispatch(189, Stall(29 + base, U8(2) + U16(kBun) + U16(0) + U16(0)));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"购买2个" + GetItemRecord(kBun).NameText() + "成功", "购买失败"}));
+
+    // Talk lines: the results, and the lines with their count.
+    struct TTalk {
+      uint8_t Result;
+      std::string Notice;
+    };
+    for (const TTalk& t : {TTalk{1, "设定第3句对话成功"}, TTalk{2, "设定第3句对话失败"}, TTalk{3, "设定第3句对话"}}) {
+      Dispatch(189, Stall(25 + base, U8(3) + U8(t.Result)));
+      EXPECT_EQ(Notices(), std::vector<std::string>{t.Notice});
+    }
+    const std::string longLine(25, 'a');
+    Dispatch(189, Stall(31 + base, U8(2) + U8(25) + longLine + U8(5) + U8(2) + "好" + U8(9) + U8(1) + "x"));
+    EXPECT_EQ(wb_Role1->FStallTalk[1], std::string(20, 'a'));
+    EXPECT_EQ(wb_Role1->FStallTalk[4], "好");
+    EXPECT_EQ(wb_Role1->FStallTalkCount, 2) << "the line numbered 9 ends the list";
+
+    // A price change answered: the price asked goes to the record.
+    wb_StallControl.PendingPrices = {TRoleStallRecord{kHerb, 0, 0, 0, 0, 0, 777}};
+    Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(1)));
+    EXPECT_EQ(Offered(kHerb, 0)->PriceMoney, 777u);
+    EXPECT_TRUE(wb_StallControl.PendingPrices.empty());
+    Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(2)));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"变更价格成功", "变更价格失败"}));
+  }
+  Dispatch(189, Stall(33, U16(5) + U32(6)));
+  EXPECT_EQ(wb_Role1->FStallValue16, 5);
+  EXPECT_EQ(wb_Role1->FStallValue32, 6u);
+
+  // The newer stall's rented times: days as whole seconds; impossible spans refused.
+  wb_StallControl = {};
+  wb_NowTime = 5000;
+  const auto days = [](double d) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &d, 8);
+    return s;
+  };
+  Dispatch(189, Stall(54, days(1.5)));
+  EXPECT_EQ(wb_StallControl.DurationA, 129600u);
+  EXPECT_EQ(wb_StallControl.StartA, 5000u);
+  EXPECT_EQ(wb_StallControl.StateA, 0) << "no rent token in the bag";
+  for (double bad : {-0.5, 49711.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    Dispatch(189, Stall(55, days(bad)));
+    EXPECT_EQ(wb_StallControl.DurationB, 0u) << bad;
+    EXPECT_EQ(wb_StallControl.StateB, 0) << bad;
+  }
+  Dispatch(189, Stall(55, days(2.25)));
+  EXPECT_EQ(wb_StallControl.DurationB, 194400u);
+  EXPECT_EQ(wb_StallControl.StateB, 2);
+  Dispatch(189, Stall(56, ""));
+  Dispatch(189, Stall(53, U32(42)));
+  wb_NowTime = 6000;
+  Dispatch(189, Stall(57, U8(2)));
+  EXPECT_EQ(wb_StallControl.OwnStall, 1);
+  EXPECT_EQ(wb_StallControl.Value, 42u);
+  EXPECT_EQ(wb_StallControl.StateA, 2);
+  EXPECT_EQ(wb_StallControl.StartA, 6000u);
+  Dispatch(189, Stall(58, ""));
+  EXPECT_EQ(wb_StallControl.StateB, 1);
+  wb_StallControl = {};
+}
+
 TEST_F(OwnStallAndSort, CutAndNoisyStallMessagesKeepTheListInBounds) {
   const std::vector<std::string> samples = {
       Stall(41, U16(kCloth) + U16(2) + U16(999) + U8(0)), Stall(42, Full(kCloth, 2, 7, 900)),
-      Stall(43, Full(kCloth, 2, 7, 65535)), Stall(52, U16(kCloth) + U16(2) + U16(1) + U16(1) + U32(1))};
+      Stall(43, Full(kCloth, 2, 7, 65535)), Stall(52, U16(kCloth) + U16(2) + U16(1) + U16(1) + U32(1)),
+      Stall(44, U16(kCloth) + U16(2) + U8(1)), Stall(45, U8(2) + U8(1)),
+      Stall(48, std::string(14, '\x01')), Stall(49, U8(1) + U16(kCloth) + U16(2) + U16(900)),
+      Stall(49, U8(2) + U16(kCloth) + U16(2) + U16(3)), Stall(50, U32(20001) + U8(2)),
+      Stall(51, U8(1) + U8(4) + "你好吗" + U8(5) + U8(2) + "好"), Stall(33, U16(5) + U32(6)),
+      Stall(53, U32(7)), Stall(54, std::string("\0\0\0\0\0\0\xF8\x3F", 8)), Stall(55, std::string(8, '\x7F')),
+      Stall(56, ""), Stall(57, U8(2)), Stall(58, "")};
   THostileBytes rng(49);
   for (int n = 0; n < 400; ++n) {
     const std::string& sample = samples[static_cast<size_t>(n) % samples.size()];

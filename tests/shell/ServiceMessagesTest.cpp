@@ -41,7 +41,7 @@ TEST_F(Service, IgnoredSubCodesDoNothingAndStallsWaitForTheirFeature) {
     EXPECT_TRUE(Sent().empty()) << int{sub};
   }
   EXPECT_TRUE(Notices().empty());
-  for (const uint8_t sub : {24, 33, 50, 60}) {
+  for (const uint8_t sub : {59, 60}) {
     notBuilt.clear();
     Send189(sub, std::string(8, '\x01'));
     ASSERT_EQ(notBuilt.size(), 1u) << int{sub};

@@ -235,6 +235,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
+      else if (sub == 0x23) OnHouseServiceRequest(m);
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;

@@ -296,6 +296,11 @@ class TDevSession {
   void OnEstateProbeReply(const std::string& message);
   void SendLifeSkillStep(uint8_t cls, int steps);
   int FEstateProbesAnswered = 0, FEstateProbesWrong = 0;
+  // The house services (DevSessionHouse.cpp): the village brings the house's stalls,
+  // the bed's fee question, a heart pill and a sale from the own stall; the accepted
+  // fee (9E 23) a night's rest (188/42).
+  void SendHouseServices();
+  void OnHouseServiceRequest(const std::string& message);
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

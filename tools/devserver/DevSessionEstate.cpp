@@ -31,6 +31,7 @@ void TDevSession::SendEstate(int map) {
   Send(188, std::string{static_cast<char>(wb_probe::kEstateProbeSub), 0x11, 0x22});
   Send(187, std::string{static_cast<char>(wb_probe::kHouseProbeSub), 0x33});
   Log("   the village's plots, a tax notice and the estate probes");
+  SendHouseServices();
 }
 
 void TDevSession::OnEstateWalkEnd(int x, int y) {

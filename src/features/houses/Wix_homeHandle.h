@@ -109,6 +109,26 @@ class Twix_homeHandle {
   std::unique_ptr<QOR_PlayerBoxHandle> FBoxHandle;
   std::unique_ptr<QOR_PlayerBookHandle> FBookHandle;
 
+  // ---- The stalls and the house list ----
+  // The selling stall's row count (0..30) and the slot (1..30) of the row chosen
+  // for removal.
+  int32_t FStallCount = 0;
+  int32_t FRemoveSlot = 0;
+  // The item of the purchase order being withdrawn.
+  uint16_t FWithdrawItem = 0;
+  // The own houses for the plot-handling window, what the last list held (4 the
+  // house list) and whether the player asked for it.
+  struct THouseEntry {
+    uint16_t Map = 0;
+    uint8_t PlotNo = 0;
+    uint8_t HouseKind = 0;
+    std::array<uint16_t, 2> HouseMaps{};
+  };
+  static constexpr size_t kHouseListSize = 6;
+  std::array<THouseEntry, kHouseListSize> FHouseList{};
+  uint8_t FListKind = 0;
+  uint8_t FHouseListAsked = 0;
+
  private:
   static Rwix_EmptySpace EntryOf(uint16_t Map, const Rwix_PlotData& Record);
 };

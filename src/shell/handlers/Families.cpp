@@ -62,6 +62,7 @@ void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
 void RegisterEstateHandlers(TDispatch& d);
 void RegisterHouseHandlers(TDispatch& d);
+void RegisterHouseServiceHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -122,4 +123,5 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStorageHandlers(d);
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
+  RegisterHouseServiceHandlers(d);
 }

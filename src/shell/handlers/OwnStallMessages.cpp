@@ -1,15 +1,24 @@
-// The own portable stall's list as message 189 keeps it: goods listed, put in, taken
-// back and priced, in the older family (sub-codes 21, 22, 23, 32) and the newer one
-// (41, 42, 43, 52).
+// The own portable stall as message 189 keeps it: goods listed, put in, taken back,
+// priced, sold and bought, its talk lines and the newer stall's rented times, in the
+// older family (sub-codes 21-25, 28-33) and the newer one (41-45, 48-58). Other
+// players' stalls (26, 27, 46, 47) are the stall objects' family.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/EngineLog.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "world/GdItemManager.h"
 #include "world/Role.h"
+#include "world/StallControl.h"
 
 namespace {
 
@@ -26,6 +35,69 @@ TRoleStallRecord ReadFullRecord(TPayloadReader& R) {
   r.Wear = R.U8("the wear byte");
   r.Count = R.U16("the count");
   return r;
+}
+
+constexpr uint16_t kStallRentItem = 23062;
+// The longest rented time in days whose seconds still fit 32 bits.
+constexpr double kMostDays = 49710.0;
+
+// Days as seconds, the fraction cut off; a value that is no number or lies outside
+// 0..kMostDays days gives false (logged).
+bool DaysToSeconds(double Days, uint32_t& Seconds) {
+  if (!std::isfinite(Days) || Days < 0 || Days > kMostDays) {
+    WriteErrorLog("HandleOwnStallMessage: a stall time of " + std::to_string(Days) + " days refused");
+    return false;
+  }
+  Seconds = static_cast<uint32_t>(Days * 86400.0);
+  return true;
+}
+
+// The answer to a price change: on success the price asked goes to the record.
+void OnPriceAnswer(TPayloadReader& R) {
+  const uint16_t item = R.U16("the item");
+  const uint16_t value = R.U16("the value");
+  const uint8_t result = R.U8("the result");
+  if (result != 1 && result != 2) return;
+  AddNotice(result == 1 ? "变更价格成功" : "变更价格失败", 0);
+  auto& pending = wb_StallControl.PendingPrices;
+  for (auto it = pending.begin(); it != pending.end(); ++it) {
+    if (it->Item != item || it->Value != value) continue;
+    if (result == 1 && wb_Role1) wb_Role1->SetStallItemPrice(*it);
+    pending.erase(it);
+    break;
+  }
+  if (result == 1) NotBuilt("features/trade", "the stall stocking and price windows' refresh");
+}
+
+// A piece of the own stall sold (kind 1) or a purchase from another's stall (2).
+void OnStallTrade(Twb_Role& Role, TPayloadReader& R) {
+  const uint8_t kind = R.U8("the kind");
+  const uint16_t item = R.U16("the item");
+  const uint16_t value = R.U16("the value");
+  const uint16_t count = R.U16("the count");
+  if (kind == 1) {
+    if (count == 0) return;
+    const int32_t slot = Role.FindStallRecord(item, value);
+    if (slot < 0) return;
+    const TRoleStallRecord sold = Role.FStallItems[static_cast<size_t>(slot)];
+    Role.RemoveStallItem(item, value, false, count);
+    // A barter price: the buyer's goods come into the stall.
+    if (sold.PriceItem != 0 && sold.PriceItemCount != 0) {
+      TRoleStallRecord paid;
+      paid.Item = sold.PriceItem;
+      paid.Wear = FullWear(sold.PriceItem);
+      const uint32_t pieces = static_cast<uint32_t>(count) * sold.PriceItemCount;
+      paid.Count = static_cast<uint16_t>(std::min<uint32_t>(pieces, 0xFFFF));
+      Role.AddStallItem(paid);
+    }
+    return;
+  }
+  if (kind != 2) return;
+  if (count == 0) return AddNotice("购买失败", 0);
+  for (uint16_t k = 0; k < count; ++k)
+    if (!Role.AddBagItem(item, value, 0, FullWear(item))) break;
+  AddNotice("购买" + std::to_string(count) + "个" + ItemName(item) + "成功", 0);
+  if (wb_ItemForm) wb_ItemForm->ReloadBag();
 }
 
 // The reader stands after the sub-code.
@@ -75,6 +147,73 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
         role.SetStallItemPrice(r);
       }
       return;
+    case 24: return OnPriceAnswer(R);
+    case 25: {
+      const uint8_t n = R.U8("the line");
+      const uint8_t result = R.U8("the result");
+      const char* tail = result == 1 ? "成功" : result == 2 ? "失败" : "";
+      AddNotice("设定第" + std::to_string(n) + "句对话" + tail, 0);
+      return;
+    }
+    case 28: {
+      R.Bytes(14, "the trade record");
+      NotBuilt("features/trade", "the stall buying window");
+      return;
+    }
+    case 29: return OnStallTrade(role, R);
+    case 30: {
+      const uint32_t owner = R.U32("the stall keeper");
+      const uint8_t index = R.U8("the goods index");
+      if (wb_GdItemManager) wb_GdItemManager->RemoveStallGoods(static_cast<int32_t>(owner), index);
+      return;
+    }
+    case 31: {
+      uint8_t lines = 0;
+      while (R.Left() > 2) {
+        const uint8_t index = R.U8("the line number");
+        if (index < 1 || index > Twb_Role::kStallTalkLines || lines >= Twb_Role::kStallTalkLines) {
+          WriteErrorLog("HandleOwnStallMessage: talk line " + std::to_string(index) + " refused");
+          break;
+        }
+        std::string text = R.Text8("the talk line");
+        if (text.size() > Twb_Role::kStallTalkLimit) text.resize(Twb_Role::kStallTalkLimit);
+        role.FStallTalk[index - 1u] = std::move(text);
+        role.FStallTalkCount = ++lines;
+      }
+      return;
+    }
+    default: break;
+  }
+  if (Sub == 33) {
+    role.FStallValue16 = R.U16("the first stall value");
+    role.FStallValue32 = R.U32("the second stall value");
+    return;
+  }
+  TStallControl& c = wb_StallControl;
+  switch (Sub) {
+    case 53: c.Value = R.U32("the stall value"); return;
+    case 54: {
+      uint32_t seconds = 0;
+      if (!DaysToSeconds(R.F64("the days"), seconds)) return;
+      c.DurationA = seconds;
+      c.StartA = wb_NowTime;
+      if (role.CountBagItem(kStallRentItem) > 0) c.StateA = 1;
+      return;
+    }
+    case 55: {
+      uint32_t seconds = 0;
+      if (!DaysToSeconds(R.F64("the days"), seconds)) return;
+      c.DurationB = seconds;
+      c.StartB = wb_NowTime;
+      c.StateB = 2;
+      return;
+    }
+    case 56: c.OwnStall = 1; return;
+    case 57:
+      c.StateA = R.U8("the state");
+      if (c.StateA == 2) c.StartA = wb_NowTime;
+      return;
+    case 58: c.StateB = 1; return;
     default: return;
   }
 }
@@ -82,8 +221,10 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
 }  // namespace
 
 void RegisterOwnStallHandlers(TDispatch& d) {
-  for (const uint8_t older : {21, 22, 23, 32}) {
+  for (const uint8_t older : {21, 22, 23, 24, 25, 28, 29, 30, 31, 32}) {
     d.AddSub(189, older, "HandleOwnStallMessage", HandleOwnStallMessage);
     d.AddSub(189, static_cast<uint8_t>(older + 20), "HandleOwnStallMessage", HandleOwnStallMessage);
   }
+  d.AddSub(189, 33, "HandleOwnStallMessage", HandleOwnStallMessage);
+  d.AddSubs(189, 53, 58, "HandleOwnStallMessage", HandleOwnStallMessage);
 }

@@ -18,6 +18,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "features/pets/Cs_TextInputForm.h"
 #include "features/trade/Fep_ComChooseForm1.h"
+#include "features/houses/StallWindows.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "hud/TagPages.h"
@@ -516,5 +517,7 @@ void InstallGameSeams() {
         delete std::exchange(wb_ComChooseForm2, nullptr);
         // The shop window is made by the shop's prices and may still be open.
         delete std::exchange(wb_StoreForm, nullptr);
+        // The house stalls' windows are made by the estate messages.
+        ReleaseStallWindows();
       }});
 }

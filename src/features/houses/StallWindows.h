@@ -1,0 +1,144 @@
+#pragma once
+// The house stalls' windows: the owner's purchase-order stall (up to 12 orders), the
+// selling stall as its owner or tenant sees it and as a buyer sees it (up to 30
+// rows), and the plot-handling window's house list. Each is made on first use, put on
+// the window stack and freed with the game stage (ReleaseStallWindows).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+
+// ---- The purchase-order stall ----
+
+struct TRegraterRow {
+  std::string Name;  // at most 10 bytes
+  uint16_t Item = 0;
+  uint16_t Value2 = 0;
+  uint8_t Byte = 0;
+  uint32_t Extra = 0;
+  uint32_t Count = 0;
+  uint32_t Price = 0;
+  uint8_t RowId = 0;  // the server's number of the order, 1..12
+};
+
+// An item the owner may order: what the item list copies into a row, and what an
+// order placed for it holds back.
+struct TRegraterItem {
+  std::string Name;
+  uint16_t Item = 0;
+  uint16_t Value2 = 0;
+  uint8_t Byte = 0;
+  uint32_t Extra = 0;
+  uint32_t Ordered = 0;
+  uint32_t Reserved = 0;
+  uint8_t OrderedFlag = 0;
+};
+
+class Twix_RegraterForm : public Twb_Form {
+ public:
+  static constexpr size_t kRows = 12;
+  static constexpr size_t kNameLimit = 10;
+  static constexpr size_t kItemListSize = 2500;
+
+  // The stall's orders as the server lists them; false (nothing more read) past the
+  // twelfth.
+  bool AddListedRow(uint8_t RowId, uint16_t Item, uint32_t Count, uint32_t Price);
+  // An order placed: a new last row, named from the item list; the picked entry
+  // notes the count and the money held back. False when all rows are in use.
+  bool OrderPlaced(uint8_t RowId, uint16_t Item, uint32_t Count, uint32_t Reserved);
+  // An order refused: its row flag (1..12) is cleared.
+  void OrderRefused(uint8_t RowId);
+  // An order withdrawn: its row is emptied, the item-list entry of WithdrawnItem
+  // forgets its order, and the rows close up.
+  void OrderWithdrawn(uint8_t RowId, uint16_t WithdrawnItem);
+  void Open();
+  void Paint() override;
+
+  std::array<TRegraterRow, kRows> FRows{};
+  uint8_t FRowCount = 0;
+  std::array<uint8_t, kRows + 1> FRowFlags{};  // by row id 1..12
+  std::vector<TRegraterItem> FItemList;
+  int32_t FPicked = -1;
+};
+
+// ---- The selling stall ----
+
+struct TChandleryRow {
+  std::string Name;  // at most 10 bytes
+  uint16_t Item = 0;
+  uint16_t Value2 = 0;
+  uint8_t Byte = 0;
+  uint32_t StandardPrice = 0;
+  uint32_t Price = 0;
+  uint8_t InUse = 0;
+  uint8_t Selected = 0;
+  uint8_t Slot = 0;  // the row's place counted from 1
+};
+
+// What both selling-stall windows hold: the rows and the scroll geometry.
+class TChandleryRows : public Twb_Form {
+ public:
+  static constexpr size_t kRows = 30;
+  static constexpr int32_t kShown = 10;
+  static constexpr int32_t kScrollSpan = 222;
+
+  // The geometry for a stall of Count rows.
+  void SetGeometry(int32_t Count);
+  // The stall as the server lists it; false past the thirtieth row.
+  bool AddListedRow(int32_t Index, uint16_t Item, uint16_t Value2, uint8_t Byte, uint32_t Price);
+  void ClearRows();
+
+  std::array<TChandleryRow, kRows> FRows{};
+  int32_t FFirstShown = 0;
+  int32_t FRowCount = 0;
+  int32_t FScrollStep = kScrollSpan;
+  int32_t FRowsShown = 0;
+};
+
+class Twix_ChandleryForm : public TChandleryRows {
+ public:
+  // The owner added an item: the first row not in use takes it as row Count (the
+  // stall's new count, 1..30). False when no row is free.
+  bool AddItem(int32_t Count, uint16_t Item, uint16_t Value2, uint8_t Byte, uint32_t Price);
+  // The row of Slot (1..30) leaves: later rows move up and take their new places;
+  // the last row is cleared. Count is the stall's count after the removal.
+  void RemoveSlot(int32_t Slot, int32_t Count);
+  void Open();
+  void Paint() override;
+};
+
+class Twix_Chandlery_BuyerForm : public TChandleryRows {
+ public:
+  static constexpr size_t kSelectionSize = 300;
+  void ClearSelection(uint8_t Slot);
+  void Open();
+  void Paint() override;
+  std::array<uint8_t, kSelectionSize> FSelection{};
+};
+
+// ---- The plot-handling window ----
+
+class Twix_PickUpForm : public Twb_Form {
+ public:
+  void Open();
+  void Paint() override;
+  int32_t FPlotCount = 0;
+  int32_t FHouseCount = 0;
+};
+
+inline Twix_RegraterForm* wb_RegraterForm = nullptr;
+inline Twix_ChandleryForm* wb_ChandleryForm = nullptr;
+inline Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
+inline Twix_PickUpForm* wb_PickUpForm = nullptr;
+
+// The window, made and put on the window stack when there is none.
+Twix_RegraterForm& RegraterForm();
+Twix_ChandleryForm& ChandleryForm();
+Twix_Chandlery_BuyerForm& ChandleryBuyerForm();
+Twix_PickUpForm& PickUpForm();
+// Frees the plot-handling window (it leaves the window stack).
+void FreePickUpForm();
+// Frees every stall window (the game stage's end).
+void ReleaseStallWindows();

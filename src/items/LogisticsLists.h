@@ -1,0 +1,45 @@
+#pragma once
+// The logistics centre's lists: the own centre's items (shown, not kept), the own
+// bank's items that may go into it, the players who let the own character use their
+// centre, another player's centre, and the players the own character lets use his.
+// Lists show in the shared choice dialog; the picked row and the amount entered
+// belong to the dialog's prompts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TPayloadReader;
+
+struct TLogisticsEntry {
+  uint16_t Item = 0;
+  uint16_t Count = 0;
+  std::string Name;
+};
+
+struct TLogisticsLists {
+  static constexpr size_t kCentreEntries = 500, kBankEntries = 100, kGrantors = 20, kOtherEntries = 500,
+                          kPermits = 5;
+  std::vector<TLogisticsEntry> Bank;
+  std::vector<std::string> Grantors;
+  uint32_t OtherOwner = 0;
+  std::vector<TLogisticsEntry> Other;
+  std::vector<std::string> Permits;
+  // The row the player picked (from 1), the amount he entered, the permission action
+  // asked for (1 grant, 2 revoke, other the list) and the last one sent.
+  int32_t Pick = 0;
+  uint16_t Amount = 0;
+  uint8_t Action = 0;
+  uint8_t LastSent = 0;
+};
+inline TLogisticsLists wb_LogisticsLists;
+
+// u16 n and n entries of 6 bytes (item, a value not read, count); more than Limit
+// is refused (logged, nothing read past the count). A short payload throws the
+// reader's error.
+std::optional<std::vector<TLogisticsEntry>> ReadLogisticsEntries(TPayloadReader& R, size_t Limit);
+// The item-list dialog with its title, one line per entry ("%-24s" name, "x ", count).
+void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, bool Keeps);
+// Pieces moved out of a kept list: the picked row (1..Size) loses the amount and its
+// line is rewritten; false (nothing changed) for a row outside or too large an amount.
+bool TakeFromLogisticsList(std::vector<TLogisticsEntry>& List);

@@ -1,0 +1,496 @@
+// The house services of the estate messages (188) in the game stage: the stalls'
+// windows and rows, fees and resting, the development marks, the jewel box's results
+// and the timed effects; each payload cut at every length.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OthersFixture.h"
+#include "engine/tables/ItemTable.h"
+#include "engine/util/NotBuilt.h"
+#include "features/houses/StallWindows.h"
+#include "features/houses/Wix_homeHandle.h"
+#include "items/LogisticsLists.h"
+#include "items/Ozm_Form.h"
+#include "net/KeySchedule.h"
+#include "support/HostileBytes.h"
+#include "support/LentItemRecords.h"
+#include "platform/Clock.h"
+#include "ui/OKCancelForm.h"
+#include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
+
+namespace {
+
+struct HouseServices : OthersFixture {
+  std::vector<std::string> notBuilt;
+  TNotBuiltSink savedSink;
+  TManualClock clock{46000.25};
+  Twb_KeySchedule savedKeys;
+  TLentItemRecords items{200};
+
+  void SetUp() override {
+    SetClock(&clock);
+    OthersFixture::SetUp();
+    savedKeys = wb_KeySchedule;
+    BuildSessionKeySchedule(std::string("\x01\x02\x03\x04", 4));
+    // Thirty goods for the stalls, each named by its number.
+    for (uint16_t k = 0; k < 30; ++k) {
+      ItemRecord& r = items.Define(static_cast<uint16_t>(10001 + k), 20);
+      const std::string name = "货" + std::to_string(k + 1) + "号商品名字";
+      r.Name[0] = static_cast<uint8_t>(name.size());
+      std::copy(name.begin(), name.end(), r.Name + 1);
+      r.Price = 100u + k;
+    }
+    savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
+    ASSERT_NE(wb_HomeHandle, nullptr);
+    ASSERT_NE(wb_HighLevelSkill, nullptr);
+  }
+  void TearDown() override {
+    SetNotBuiltSink(savedSink);
+    wb_KeySchedule = savedKeys;
+    OthersFixture::TearDown();
+    SetClock(nullptr);
+  }
+  void Clear() { wb_NoteForm->FMessages.clear(); }
+  std::string LastNotice() const { return Notices().empty() ? "<none>" : Notices().back(); }
+  static std::string F64(double v) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &v, 8);
+    return s;
+  }
+  static std::string Name17(const std::string& name) {
+    std::string f = U8(static_cast<uint8_t>(name.size())) + name;
+    f.resize(17, '\0');
+    return f;
+  }
+  static std::string Entries(const std::vector<std::pair<uint16_t, uint16_t>>& items) {
+    std::string m = U16(static_cast<uint16_t>(items.size()));
+    for (const auto& [item, count] : items) m += U16(item) + U16(0) + U16(count);
+    return m;
+  }
+  // A selling-stall row as the server lists it.
+  static std::string StallRow(uint16_t item, uint32_t price) { return U16(item) + U16(0) + U8(0) + U32(price); }
+  static std::vector<std::pair<uint8_t, std::string>> Samples() {
+    return {
+        {188, U8(17) + U8(1) + U16(10001) + U16(5) + U32(100) + U8(2) + U16(10002) + U16(1) + U32(9)},
+        {188, U8(18) + U8(1) + U8(3) + U16(10001) + U16(4) + U32(500)},
+        {188, U8(19) + U8(1) + U32(500)},
+        {188, U8(20) + U32(20001)},
+        {188, U8(21) + U32(900)},
+        {188, U8(22) + U8(1)},
+        {188, U8(23) + U32(20001) + U16(10001) + U16(3) + U32(40)},
+        {188, U8(24) + StallRow(10001, 50) + StallRow(10002, 60)},
+        {188, U8(25) + U32(20001)},
+        {188, U8(26) + U8(1) + U8(0) + StallRow(10001, 70)},
+        {188, U8(27) + U8(0) + U16(0) + U16(0) + U8(0)},
+        {188, U8(28)},
+        {188, U8(29) + U8(1) + U8(2) + U16(0) + U16(0) + U8(0)},
+        {188, U8(30) + U32(20001) + U32(800) + U16(10001) + U16(0) + U8(0)},
+        {188, U8(31) + U16(21000) + U8(3) + U8(1) + U16(21001) + U8(4) + U8(0)},
+        {188, U8(46) + U16(2) + U16(10001) + U16(0) + U16(4) + U16(10002) + U16(0) + U16(1)},
+        {188, U8(47) + U8(1)},
+        {188, U8(48) + U16(1) + U16(10001) + U16(0) + U16(4)},
+        {188, U8(49) + U8(1)},
+        {188, U8(50) + U16(2) + Name17("甲") + Name17("乙")},
+        {188, U8(51) + U32(20001) + U8(2) + "甲" + U16(1) + U16(10002) + U16(0) + U16(9)},
+        {188, U8(52) + U8(1)},
+        {188, U8(53) + U8(2) + "甲" + U8(2) + "乙"},
+        {188, U8(38) + U32(30)},
+        {188, U8(39) + U32(30)},
+        {188, U8(40) + U32(50) + U8(1)},
+        {188, U8(41) + U32(50) + U8(2)},
+        {188, U8(42) + U8(1) + U32(70)},
+        {188, U8(43) + U8(2) + U32(70)},
+        {188, U8(44)},
+        {188, U8(63) + U32(20001) + U32(kOwn)},
+        {188, U8(66) + "消息"},
+        {188, U8(80) + U16(10001) + U8(2)},
+        {188, U8(81) + U16(10001) + U8(2)},
+        {188, U8(91) + U8(1) + U8(1)},
+        {188, U8(95) + U8(3) + U8(1)},
+        {188, U8(96) + U32(kOwn)},
+        {188, U8(98) + F64(1.5)},
+        {188, U8(99) + U8(2) + U16(125)},
+    };
+  }
+};
+
+TEST_F(HouseServices, ThePurchaseStallOpensWithItsOrdersAndTracksThem) {
+  Dispatch(188, U8(17));
+  ASSERT_NE(wb_RegraterForm, nullptr);
+  EXPECT_EQ(wb_RegraterForm->FRowCount, 0);
+
+  ReleaseStallWindows();
+  Dispatch(188, U8(17) + U8(1) + U16(10001) + U16(5) + U32(100) + U8(2) + U16(10002) + U16(7) + U32(9) + U8(4) +
+                    U16(10003) + U16(1) + U32(3));
+  Twix_RegraterForm& w = *wb_RegraterForm;
+  ASSERT_EQ(w.FRowCount, 3);
+  EXPECT_EQ(w.FRows[1].Item, 10002);
+  EXPECT_EQ(w.FRows[1].Count, 7u);
+  EXPECT_EQ(w.FRows[1].Price, 9u);
+
+  // The middle order is withdrawn: two rows stay in their old order.
+  wb_Role1->FMoney = 100;
+  w.FRowFlags[2] = 1;
+  Dispatch(188, U8(19) + U8(2) + U32(300));
+  ASSERT_EQ(w.FRowCount, 2);
+  EXPECT_EQ(w.FRows[0].Item, 10001);
+  EXPECT_EQ(w.FRows[1].Item, 10003);
+  EXPECT_EQ(w.FRows[2].Item, 0);
+  EXPECT_EQ(w.FRowFlags[2], 0);
+  EXPECT_EQ(wb_Role1->FMoney, 300u);
+
+  // A refused order clears only its flag and sets the money.
+  w.FRowFlags.fill(1);
+  Dispatch(188, U8(18) + U8(2) + U8(5) + U16(10001) + U16(4) + U32(250));
+  EXPECT_EQ(w.FRowFlags[5], 0);
+  EXPECT_EQ(w.FRowFlags[4], 1);
+  EXPECT_EQ(w.FRowCount, 2);
+  EXPECT_EQ(wb_Role1->FMoney, 250u);
+
+  // A placed order takes its name from the item list and holds back the money paid.
+  w.FItemList = {{"甲", 10004, 1, 2, 3}, {"一二三四五六七八九十", 10005, 4, 5, 6}};
+  w.FPicked = 1;
+  Dispatch(188, U8(18) + U8(1) + U8(6) + U16(10005) + U16(8) + U32(200));
+  ASSERT_EQ(w.FRowCount, 3);
+  EXPECT_EQ(w.FRows[2].Name, "一二三四五");
+  EXPECT_EQ(w.FRows[2].RowId, 6);
+  EXPECT_EQ(w.FItemList[1].Ordered, 8u);
+  EXPECT_EQ(w.FItemList[1].Reserved, 50u);
+  EXPECT_EQ(w.FItemList[1].OrderedFlag, 1);
+  EXPECT_EQ(wb_Role1->FMoney, 200u);
+}
+
+TEST_F(HouseServices, TheSellingStallOpensTheRightWindowAndRemovesRows) {
+  Twix_homeHandle& home = *wb_HomeHandle;
+  // A plot the own character rents from somebody else: the owner's window.
+  home.FOwnerId = 20001;
+  home.FTenantId = kOwn;
+  Dispatch(188, U8(24) + StallRow(10001, 50) + StallRow(10002, 60));
+  ASSERT_NE(wb_ChandleryForm, nullptr);
+  EXPECT_EQ(wb_ChandleryBuyerForm, nullptr);
+  EXPECT_EQ(home.FStallCount, 2);
+  EXPECT_EQ(wb_ChandleryForm->FRows[1].Slot, 2);
+  EXPECT_EQ(wb_ChandleryForm->FRows[1].Price, 60u);
+  EXPECT_EQ(wb_ChandleryForm->FRows[1].Name, GetItemRecord(10002).NameText().substr(0, 10));
+  // Somebody else's stall: the buyer's window.
+  home.FTenantId = 0;
+  Dispatch(188, U8(24) + StallRow(10001, 50));
+  ASSERT_NE(wb_ChandleryBuyerForm, nullptr);
+  ReleaseStallWindows();
+
+  // A full stall: removing slot 29 moves row 30 up and clears the last row.
+  home.FOwnerId = kOwn;
+  std::string full;
+  for (uint16_t k = 0; k < 30; ++k) full += StallRow(static_cast<uint16_t>(10001 + k), 10u + k);
+  Dispatch(188, U8(24) + full);
+  Twix_ChandleryForm& w = *wb_ChandleryForm;
+  EXPECT_EQ(w.FScrollStep, 222 / 20);
+  home.FRemoveSlot = 29;
+  Dispatch(188, U8(27) + U8(0) + U16(0) + U16(0) + U8(0));
+  EXPECT_EQ(home.FStallCount, 29);
+  EXPECT_EQ(w.FRows[27].Item, 10028);
+  EXPECT_EQ(w.FRows[28].Item, 10030);
+  EXPECT_EQ(w.FRows[28].Slot, 29);
+  EXPECT_EQ(w.FRows[29].Item, 0);
+  EXPECT_EQ(w.FRows[29].Slot, 30);
+  // A slot outside the stall removes nothing and keeps the counts.
+  for (int32_t slot : {0, 31}) {
+    home.FRemoveSlot = slot;
+    Dispatch(188, U8(27) + U8(0) + U16(0) + U16(0) + U8(0));
+    EXPECT_EQ(home.FStallCount, 29) << slot;
+    EXPECT_EQ(w.FRows[28].Item, 10030) << slot;
+  }
+  // An added item takes the first free row as the new last slot.
+  Dispatch(188, U8(26) + U8(1) + U8(0) + StallRow(10002, 70));
+  EXPECT_EQ(home.FStallCount, 30);
+  EXPECT_EQ(w.FRows[29].Item, 10002);
+  EXPECT_EQ(w.FRows[29].Slot, 30);
+  const uint32_t standard = GetItemRecord(10002).Price;
+  EXPECT_EQ(w.FRows[29].StandardPrice, standard);
+  Dispatch(188, U8(26) + U8(2) + U8(0) + StallRow(10002, 70));
+  EXPECT_EQ(LastNotice(), "设置贩卖物品失败");
+}
+
+TEST_F(HouseServices, APurchaseFromAStallClosesTheBuyersWindow) {
+  wb_HomeHandle->FOwnerId = 20001;
+  Dispatch(188, U8(24) + StallRow(10001, 50));
+  ASSERT_NE(wb_ChandleryBuyerForm, nullptr);
+  wb_ChandleryBuyerForm->FRows[0].Selected = 1;
+  wb_ChandleryBuyerForm->FSelection[3] = 7;
+  Dispatch(188, U8(29) + U8(1) + U8(1) + U16(0) + U16(0) + U8(0));
+  EXPECT_EQ(wb_ChandleryBuyerForm->FRows[0].Selected, 0);
+  EXPECT_EQ(wb_ChandleryBuyerForm->FSelection[3], 0);
+  EXPECT_EQ(LastNotice(), "你的金钱不足, 购买失败");
+  Dispatch(188, U8(28));
+  EXPECT_EQ(wb_ChandleryBuyerForm, nullptr);
+  EXPECT_EQ(LastNotice(), "你已成功买入点选物品");
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x9E\x1C", 2)});
+  // Without the window nothing is said.
+  Clear();
+  Dispatch(188, U8(28));
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(HouseServices, TheHouseListOpensOnlyWithAHouseAndWhenAskedFor) {
+  Twix_homeHandle& home = *wb_HomeHandle;
+  home.FHouseListAsked = 1;
+  Dispatch(188, U8(31) + U16(21000) + U8(3) + U8(0) + U16(21001) + U8(4) + U8(0));
+  EXPECT_EQ(LastNotice(), "目前你没有任何房子 无法使用此指令");
+  EXPECT_EQ(wb_PickUpForm, nullptr);
+  EXPECT_EQ(home.FHouseListAsked, 0);
+  EXPECT_EQ(home.FListKind, 4);
+  EXPECT_EQ(home.FHouseList[1].PlotNo, 4);
+
+  Clear();
+  Dispatch(188, U8(31) + U16(21000) + U8(3) + U8(2));
+  ASSERT_NE(wb_PickUpForm, nullptr) << "not asked for: made and kept hidden";
+  EXPECT_TRUE(Notices().empty());
+  home.FHouseListAsked = 1;
+  Dispatch(188, U8(31) + U16(21000) + U8(3) + U8(2) + U16(21001) + U8(4) + U8(0));
+  ASSERT_NE(wb_PickUpForm, nullptr);
+  EXPECT_EQ(wb_PickUpForm->FPlotCount, 2);
+  EXPECT_EQ(wb_PickUpForm->FHouseCount, 1);
+  EXPECT_EQ(home.FHouseList[0].HouseMaps[0], Twix_homeHandle::HouseMapOf(21000, 3));
+  EXPECT_EQ(home.FHouseListAsked, 0);
+}
+
+TEST_F(HouseServices, Notices) {
+  Known(20001, "阿福");
+  const std::string item = GetItemRecord(10001).NameText();
+  struct TCase {
+    std::string Payload;
+    std::string Notice;
+  };
+  const TCase cases[] = {
+      {U8(20) + U32(20001), "阿福正在使用此摊位, 其他人不能使用"},
+      {U8(25) + U32(30303), "正在使用此摊位, 其他人不能使用"},
+      {U8(21) + U32(900), "被收购成功 收购总额已付款给你"},
+      {U8(22) + U8(2), "主人身上物品超过负重 交易失败"},
+      {U8(23) + U32(20001) + U16(10001) + U16(3) + U32(40), "你要收购数量3金额40两的" + item + "已成功向阿福收购"},
+      {U8(30) + U32(20001) + U32(800) + U16(10001) + U16(0) + U8(0) + U16(10001) + U16(0) + U8(0),
+       "阿福已成功向你买入" + item + " " + item + " "},
+      {U8(40) + U32(50) + U8(1), "设定棋盘价格成功 一次50 两"},
+      {U8(40) + U32(50) + U8(2), "设定棋盘价格失败"},
+      {U8(41) + U32(80) + U8(1), "设定床的价格成功 一次80 两"},
+      {U8(41) + U32(80) + U8(7), ""},
+      {U8(42) + U8(2) + U32(7), "钱不够休息失败"},
+      {U8(43) + U8(2) + U32(7), "钱不够,不能使用"},
+      {U8(80) + U16(10001) + U8(2), "已成功放置2颗" + item},
+      {U8(81) + U16(10001) + U8(1), "已成功提领1颗" + item},
+      {U8(99) + U8(2) + U16(125), "胆识令牌效果剩余约2小时5分"},
+      {U8(99) + U8(1) + U16(59), "根骨令牌效果剩余约0小时59分"},
+  };
+  for (const TCase& c : cases) {
+    Clear();
+    Dispatch(188, c.Payload);
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.Notice}) << int(c.Payload[0]);
+  }
+  for (const std::string& silent : {U8(22) + U8(3), U8(99), U8(99) + U8(3) + U16(5), U8(42) + U8(3) + U32(5)}) {
+    Clear();
+    Dispatch(188, silent);
+    EXPECT_TRUE(Notices().empty()) << int(silent[0]);
+  }
+}
+
+TEST_F(HouseServices, FeesAreAskedAndOnlyOkPays) {
+  struct TCase {
+    uint8_t Sub;
+    std::string Prompt;
+    std::string Request;
+  };
+  const TCase cases[] = {{38, "小游戏,需要要花银两 30 两是否要使用？", std::string("\x9E\x24", 2)},
+                         {39, "休息要花银两 30 两是否要休息？", std::string("\x9E\x23", 2)}};
+  for (const TCase& c : cases)
+    for (bool ok : {true, false}) {
+      Dispatch(188, U8(c.Sub) + U32(30));
+      EXPECT_EQ(wb_OKCancelForm->Prompt, c.Prompt);
+      ASSERT_TRUE(wb_OKCancelForm->OnConfirm);
+      wb_OKCancelForm->OnConfirm(ok, 0);
+      EXPECT_EQ(Sent(), ok ? std::vector<std::string>{c.Request} : std::vector<std::string>{}) << int(c.Sub);
+      wb_OKCancelForm->Cancel();
+    }
+}
+
+TEST_F(HouseServices, RestingInAHouseSendsTheRestRequestAndSetsTheMoney) {
+  wb_Role1->FMoney = 500;
+  Dispatch(188, U8(42) + U8(1) + U32(420));
+  EXPECT_EQ(wb_Role1->FMoney, 420u);
+  EXPECT_EQ(LastNotice(), "过夜休息...");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, 2), std::string("\x57\x04", 2));
+  EXPECT_EQ(sent[0].size(), 7u) << "serial and check byte";
+  EXPECT_EQ(Twb_SceneCtrl::RestActive, 1);
+  Twb_SceneCtrl::RestActive = 0;
+  Twb_SceneCtrl::RestFilling = 0;
+  // A money field with the top bit set changes nothing.
+  Dispatch(188, U8(42) + U8(1) + U32(0x80000000u));
+  EXPECT_EQ(wb_Role1->FMoney, 420u);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(HouseServices, MarksReachKnownPlayersAndTheOwnFlags) {
+  Known(20001, "阿福");
+  // Nine bytes: two ids and a short tail.
+  Dispatch(188, U8(63) + U32(20001) + U32(kOwn) + U8(1));
+  EXPECT_EQ(Player(20001)->FStepMarkA, 1);
+  EXPECT_EQ(Player(20001)->FStepMarkB, 0);
+  EXPECT_EQ(wb_Role1->FUnlockFlag2, 1);
+  EXPECT_EQ(wb_Role1->FUnlockFlag1, 0);
+  Dispatch(188, U8(96) + U32(30303) + U32(kOwn));
+  EXPECT_EQ(wb_Role1->FUnlockFlag1, 1);
+  Dispatch(188, U8(44));
+  EXPECT_TRUE(wb_HighLevelSkill->FHasStrongBox);
+}
+
+TEST_F(HouseServices, PillsAndHeartsKeepTheirTimesAndDefences) {
+  Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  Dispatch(188, U8(91) + U8(1) + U8(1));
+  Dispatch(188, U8(91) + U8(1) + U8(1));
+  EXPECT_EQ(h.FElementDefences[0], 400);
+  EXPECT_EQ(LastNotice(), "烈日丹药效开始 日防加200");
+  Dispatch(188, U8(91) + U8(1) + U8(0));
+  EXPECT_EQ(h.FElementDefences[0], 200);
+  EXPECT_EQ(h.FElementPills[0], 0);
+  EXPECT_EQ(LastNotice(), "烈日丹药效结束");
+  Dispatch(188, U8(91) + U8(4) + U8(1));
+  EXPECT_EQ(h.FElementDefences, (std::array<int32_t, 3>{200, 0, 0}));
+  Clear();
+  Dispatch(188, U8(91) + U8(5) + U8(1));
+  EXPECT_TRUE(Notices().empty());
+
+  // One heart at a time: a new heart clears the others' start.
+  h.FEffects[1].Active = 77;
+  h.FEffects[0].Active = 66;
+  Dispatch(188, U8(95) + U8(3) + U8(1));
+  EXPECT_EQ(h.FEffects[1].Active, 0);
+  EXPECT_EQ(h.FEffects[0].Active, 66);
+  EXPECT_EQ(LastNotice(), "圣洁之心药效开始");
+  h.FEffects[2] = {5, 6, 7, 8};
+  Dispatch(188, U8(95) + U8(3) + U8(2));
+  EXPECT_EQ(h.FEffects[2].Item, 0);
+  EXPECT_EQ(h.FEffects[2].Active, 0);
+  EXPECT_EQ(LastNotice(), "圣洁之心药效结束");
+  Dispatch(188, U8(95) + U8(15) + U8(1));
+  EXPECT_EQ(LastNotice(), "无极铠卷开始使用");
+  Dispatch(188, U8(95) + U8(16) + U8(1));
+  EXPECT_EQ(LastNotice(), "");
+}
+
+TEST_F(HouseServices, TheLargePillsDaysMustBeARealSpan) {
+  Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  Dispatch(188, U8(98) + F64(1.5));
+  EXPECT_DOUBLE_EQ(h.FDoublePillExpiry, 46001.75);
+  EXPECT_EQ(LastNotice().rfind("自修加倍丹(大)期限至", 0), 0u) << LastNotice();
+  h.FDoublePillExpiry = 0;
+  for (double bad : {-1.0, 49711.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    Clear();
+    Dispatch(188, U8(98) + F64(bad));
+    EXPECT_TRUE(Notices().empty()) << bad;
+    EXPECT_EQ(h.FDoublePillExpiry, 0) << bad;
+  }
+}
+
+TEST_F(HouseServices, LogisticsListsAreKeptApartAndMovesTakeFromThePickedRow) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l = {};
+  l.Grantors = {"甲"};
+  Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
+  ASSERT_EQ(l.Bank.size(), 2u);
+  EXPECT_EQ(wb_OzmForm->FTitle, "请选择欲存放物品");
+  ASSERT_EQ(wb_OzmForm->FRows.size(), 2u);
+  // Another player's centre replaces only its own list.
+  Dispatch(188, U8(51) + U32(20001) + U8(2) + "甲" + Entries({{10003, 9}}));
+  EXPECT_EQ(l.Other.size(), 1u);
+  EXPECT_EQ(l.OtherOwner, 20001u);
+  EXPECT_EQ(l.Bank.size(), 2u);
+  EXPECT_EQ(l.Grantors, std::vector<std::string>{"甲"});
+
+  // Two of the seven pieces of row 2 went into the centre.
+  Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
+  l.Pick = 2;
+  l.Amount = 2;
+  Dispatch(188, U8(47) + U8(1));
+  EXPECT_EQ(l.Bank[1].Count, 5);
+  EXPECT_EQ(wb_OzmForm->FRows[1].Text, l.Bank[1].Name + std::string(24 - l.Bank[1].Name.size(), ' ') + "x 5");
+  EXPECT_EQ(LastNotice(), "已成功把指定的物品放入物流中心");
+  // More than the row holds, or a row outside the list: the notice only.
+  for (const auto& [pick, amount] : std::vector<std::pair<int32_t, uint16_t>>{{2, 6}, {3, 1}, {0, 1}}) {
+    l.Pick = pick;
+    l.Amount = amount;
+    Dispatch(188, U8(47) + U8(1));
+    EXPECT_EQ(l.Bank[1].Count, 5) << pick;
+  }
+
+  Dispatch(188, U8(48) + U16(0));
+  EXPECT_TRUE(l.Bank.empty());
+  EXPECT_EQ(LastNotice(), "钱庄没有任何物品");
+  Dispatch(188, U8(48) + U16(101));
+  EXPECT_TRUE(l.Bank.empty()) << "more than a hundred entries are refused";
+}
+
+TEST_F(HouseServices, LogisticsPermissions) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l = {};
+  std::string four, five;
+  for (const char* n : {"甲", "乙", "丙", "丁"}) four += U8(2) + n;
+  five = four + U8(2) + "戊";
+  l.Action = 1;
+  Dispatch(188, U8(53) + five);
+  EXPECT_EQ(LastNotice(), "授权人数已达上限");
+  EXPECT_EQ(l.Permits.size(), 5u);
+  Clear();
+  Dispatch(188, U8(53) + four);
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(notBuilt.back(), "the logistics permission name prompt");
+  Dispatch(188, U8(53) + five + U8(2) + "己");
+  EXPECT_TRUE(l.Permits.size() <= 5u);
+
+  struct TCase {
+    uint8_t LastSent, Result;
+    std::string Notice;
+  };
+  for (const TCase& c : {TCase{1, 1, "已成功授权物流中心使用人员"}, TCase{2, 1, "已成功取消授权物流中心使用人员"},
+                         TCase{1, 2, "设定失败"}}) {
+    l.LastSent = c.LastSent;
+    Dispatch(188, U8(49) + U8(c.Result));
+    EXPECT_EQ(LastNotice(), c.Notice);
+  }
+  Dispatch(188, U8(50) + U16(0));
+  EXPECT_EQ(LastNotice(), "没有任何人授权给你");
+  Dispatch(188, U8(50) + U16(2) + Name17("甲") + Name17("乙"));
+  EXPECT_EQ(l.Grantors, (std::vector<std::string>{"甲", "乙"}));
+  Dispatch(188, U8(46) + U16(0));
+  EXPECT_EQ(LastNotice(), "物流中心没有任何物品");
+}
+
+TEST_F(HouseServices, EveryPayloadCutAtEveryLength) {
+  Known(20001, "阿福");
+  for (const auto& [code, payload] : Samples())
+    for (size_t n = 0; n <= payload.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << int(code) << "/" << int(payload[0]) << " cut at " << n);
+      EXPECT_NO_THROW(Dispatch(code, payload.substr(0, n)));
+      ASSERT_EQ(Ctrl().FStage, 3);
+    }
+}
+
+TEST_F(HouseServices, MutatedAndRandomPayloads) {
+  THostileBytes rng(120);
+  const auto samples = Samples();
+  for (int i = 0; i < 1500; ++i) {
+    const auto& [code, payload] = samples[rng.Below(samples.size())];
+    const std::string bytes = rng.OneIn(3) ? payload.substr(0, 1) + rng.Bytes(rng.Below(80)) : rng.Mutate(payload);
+    EXPECT_NO_THROW(Dispatch(code, bytes));
+    ASSERT_EQ(Ctrl().FStage, 3);
+  }
+}
+
+}  // namespace

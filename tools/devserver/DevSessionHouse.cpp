@@ -1,0 +1,39 @@
+// The house services of the demo village: entering it brings the purchase-order and
+// selling stalls of the own house, the bed's fee question, a running heart pill and a
+// sale from the own portable stall; the accepted bed fee (9E 23) is answered with a
+// night's rest that costs the fee.
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "fixtures/HouseServiceWriter.h"
+
+namespace {
+
+constexpr uint32_t kBedFee = 30;
+constexpr uint16_t kCloth = 10001, kHerb = 10002;
+
+std::string Le32(uint32_t v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+  return s;
+}
+
+}  // namespace
+
+void TDevSession::SendHouseServices() {
+  Send(188, fixtures::WritePurchaseStall({{1, kCloth, 5, 120}, {2, kHerb, 20, 15}}));
+  Send(188, fixtures::WriteSellingStall({{kCloth, 150}, {kHerb, 20}}));
+  Send(188, std::string(1, 39) + Le32(kBedFee));
+  Send(188, fixtures::WriteTimedEffect(3, 1));
+  const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
+  if (!goods.empty()) Send(189, fixtures::WriteStallSale(goods[0].Item, goods[0].Value, 1));
+  Log("   the house's two stalls, the bed's fee, a heart pill and a stall sale");
+}
+
+void TDevSession::OnHouseServiceRequest(const std::string& m) {
+  if (m.size() < 2 || static_cast<uint8_t>(m[1]) != 0x23) return;
+  const bool paid = FMoneyLeft >= kBedFee;
+  if (paid) FMoneyLeft -= kBedFee;
+  Send(188, std::string{42, static_cast<char>(paid ? 1 : 2)} + Le32(FMoneyLeft));
+  Log(paid ? "   a night's rest in the house" : "   no money for the bed");
+}
