@@ -36,7 +36,8 @@ TEST_F(SectMergeMessages, AgreementMergeAndVote) {
   wb_FactionManager->AddFaction(502, 121, "Sun");
   wb_FactionManager->AddFaction(503, 122, "Star");
   Dispatch(188, Sub(68) + U16(120));
-  EXPECT_EQ(wb_MessageForm->Text, std::string(24, 'N') + "同意");
+  // The list keeps a sect name to 20 bytes, so the longest agreement just fits the box's 28.
+  EXPECT_EQ(wb_MessageForm->Caption, std::string(20, 'N') + "同意并派");
 
   // A character of neither sect keeps its own and refreshes its name.
   Dispatch(191, Sub(10) + U32(kOwn) + U16(122));
@@ -54,7 +55,7 @@ TEST_F(SectMergeMessages, AgreementMergeAndVote) {
   EXPECT_EQ(wb_Role1->FSectMergeVote, 1);
   Dispatch(188, Sub(71));
   Dispatch(188, Sub(73) + U16(999));
-  EXPECT_EQ(Notices(), (std::vector<std::string>{"门派仓库的东西太多,无法被并", "门主同意将并入"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"Hero已经成为Star门派", "门派仓库的东西太多,无法被并", "门主同意将并入"}));
 }
 
 }  // namespace

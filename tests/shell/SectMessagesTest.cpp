@@ -348,7 +348,9 @@ TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
     EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(sent.size(), c.Sends ? 1u : 0u) << c.Name;
-    if (c.Sends && !sent.empty()) EXPECT_NE(sent[0].find(c.Name), std::string::npos);
+    if (c.Sends && !sent.empty()) {
+      EXPECT_NE(sent[0].find(c.Name), std::string::npos);
+    }
   }
 }
 
