@@ -52,11 +52,8 @@ bool Twix_RegraterForm::AddListedRow(uint8_t RowId, uint16_t Item, uint32_t Coun
 }
 
 bool Twix_RegraterForm::OrderPlaced(uint8_t RowId, uint16_t Item, uint32_t Count, uint32_t Reserved) {
-  if (FRowCount >= kRows) return false;
-  TRegraterRow& row = FRows[FRowCount++];
-  row.RowId = RowId;
-  row.Item = Item;
-  row.Count = Count;
+  if (!AddListedRow(RowId, Item, Count, 0)) return false;
+  TRegraterRow& row = FRows[FRowCount - 1];
   // The last entry of the item names the row.
   for (const TRegraterItem& e : FItemList) {
     if (e.Item != Item) continue;
