@@ -33,6 +33,7 @@ int32_t IdAt(const std::string& file, size_t i) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::TInput in(data, size);
+  fuzz::TRunHost host;  // the missing learning and attribute tables are shown
   const bool present = in.Byte() & 1;
   const std::string file = fuzz::FileFromInput(in, "dat/KFName.dat", present);
   TSC_KFManager kf;

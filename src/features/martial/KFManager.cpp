@@ -238,10 +238,15 @@ void TSC_KFManager::LoadAttrTable(const std::string& File) {
   IndexAttrs();
 }
 
+void TSC_KFManager::IndexTables() {
+  IndexNames();
+  IndexAttrs();
+}
+
 // The indices keep the first record of each id, as a scan from the start finds it.
 void TSC_KFManager::IndexNames() {
   FNameIndex.assign(kArtIds, -1);
-  for (int32_t i = NameCount - 1; i >= 0; --i) {
+  for (int32_t i = std::min<int32_t>(NameCount, static_cast<int32_t>(Names.size())) - 1; i >= 0; --i) {
     const int32_t id = Names[static_cast<size_t>(i)].Id;
     if (id >= kFirstArt && id < kFirstArt + kArtIds) FNameIndex[static_cast<size_t>(id - kFirstArt)] = i;
   }
@@ -249,7 +254,7 @@ void TSC_KFManager::IndexNames() {
 
 void TSC_KFManager::IndexAttrs() {
   FAttrIndex.assign(kArtIds, -1);
-  for (int32_t i = AtrCount - 1; i >= 0; --i) {
+  for (int32_t i = std::min<int32_t>(AtrCount, static_cast<int32_t>(Atrs.size())) - 1; i >= 0; --i) {
     const int32_t id = Atrs[static_cast<size_t>(i)].Id;
     if (id >= kFirstArt && id < kFirstArt + kArtIds) FAttrIndex[static_cast<size_t>(id - kFirstArt)] = i;
   }

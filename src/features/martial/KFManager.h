@@ -142,6 +142,9 @@ class TSC_KFManager {
   // nothing stands against it (or when learning from another player).
   std::string CheckLearnRequirements(int32_t ArtId) const;
 
+  // Builds the id indices of the name and attribute tables anew; the readers do it,
+  // and whoever fills Names or Atrs by hand must do it after.
+  void IndexTables();
   // The literal first-match scans the id indices stand in for (kept to measure them).
   int32_t ScanNameIndex(int32_t Art) const;
   int32_t ScanAttrIndex(int32_t Art) const;
