@@ -39,11 +39,13 @@ TSC_KFManager& Manager() {
   return *kf;
 }
 
-// A battle's worth of asks: arts and their moves (6 digits).
+// A battle's worth of asks: arts and their moves (6 digits), outside the special arts
+// whose moves are named from their own table.
 std::vector<int32_t> Ids() {
   std::vector<int32_t> ids(kLookups);
   for (int32_t i = 0; i < kLookups; ++i) {
-    const int32_t art = 1000 + (i * 7919) % 8900;
+    int32_t art = 1000 + (i * 7919) % 8900;
+    if (art >= 5500 && art <= 5529) art += 30;
     ids[static_cast<size_t>(i)] = i % 2 ? art * 100 + i % 15 : art;
   }
   return ids;
