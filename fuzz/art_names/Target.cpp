@@ -2,6 +2,7 @@
 // i32 art id and a 30-byte short string. Whatever the file holds, the manager keeps
 // the whole records present up to the count, followed by one zero record, and a name
 // is the first matching record's, at most 30 bytes; a missing file names nothing.
+// The special moves take their names from their own table whatever the file holds.
 //
 // Input: flags byte (file present), the file as a part, then ids to look up (i32).
 #include <algorithm>
@@ -32,6 +33,7 @@ int32_t IdAt(const std::string& file, size_t i) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::TInput in(data, size);
+  fuzz::TRunHost host;  // the missing learning and attribute tables are shown
   const bool present = in.Byte() & 1;
   const std::string file = fuzz::FileFromInput(in, "dat/KFName.dat", present);
   TSC_KFManager kf;
@@ -48,10 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t id = static_cast<int32_t>(in.U32());
     const std::string name = kf.GetArtName(id, 0);
     FUZZ_CHECK(name.size() <= 30);
-    const size_t length = std::to_string(id).size();
+    // A negative id names nothing; the moves of arts 5500..5529 have names of their own.
+    const size_t length = id < 0 ? 0 : std::to_string(id).size();
     const int32_t art = length == 6 ? id / 100 : id;
     std::string expected;
-    if ((length == 4 || (length == 6 && (art < 5500 || art > 5529)))) {
+    if (length == 6 && art >= 5500 && art <= 5529) {
+      const int32_t entry = TSC_KFManager::SpecialMoveEntry(id);
+      if (entry >= 0) expected = SpecialMoveNames[entry];
+    } else if (length == 4 || length == 6) {
       for (size_t i = 0; i < whole; ++i)
         if (IdAt(file, i) == art) {
           const size_t n = std::min<size_t>(static_cast<uint8_t>(file[2 + 35 * i + 4]), 30);

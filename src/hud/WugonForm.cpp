@@ -33,29 +33,17 @@ constexpr TCategory kCategoryArt[Twb_WugonForm::kCategories] = {
 
 bool IsFirearm(uint16_t art) { return art >= 5500 && art <= 5529; }
 
-// The art tables of the martial-arts manager: names are there; the attribute records
-// come with the tables' own reader.
+// The art tables of the martial-arts manager; without one no art is known.
 class TManagerArtTable final : public IWugonArtTable {
  public:
-  int32_t FindArtAttrIndex(uint16_t) override {
-    NotBuilt("features/martial", "TSC_KFManager.FindArtAttrIndex");
-    return -1;
+  int32_t FindArtAttrIndex(uint16_t art) override { return wb_KFManager ? wb_KFManager->FindArtAttrIndex(art) : -1; }
+  std::array<uint8_t, 3> CategoryCodes(uint16_t art) override {
+    return wb_KFManager ? wb_KFManager->GetArtGroups(art) : std::array<uint8_t, 3>{};
   }
-  std::array<uint8_t, 3> CategoryCodes(uint16_t) override {
-    NotBuilt("features/martial", "art category codes");
-    return {};
-  }
-  uint8_t GetArtListFlag(uint16_t) override {
-    NotBuilt("features/martial", "TSC_KFManager.GetArtListFlag");
-    return 0;
-  }
-  uint8_t GetArtSubKind(uint16_t) override {
-    NotBuilt("features/martial", "TSC_KFManager.GetArtSubKind");
-    return 0;
-  }
-  uint8_t GetSelfMadeArtGrade(uint16_t) override {
-    NotBuilt("features/martial", "TSC_KFManager.GetSelfMadeArtGrade");
-    return 0;
+  uint8_t GetArtListFlag(uint16_t art) override { return wb_KFManager ? wb_KFManager->GetArtListFlag(art) : 0; }
+  uint8_t GetArtSubKind(uint16_t art) override { return wb_KFManager ? wb_KFManager->GetArtSubKind(art) : 0; }
+  uint8_t GetSelfMadeArtGrade(uint16_t art) override {
+    return wb_KFManager ? static_cast<uint8_t>(wb_KFManager->GetSelfMadeArtGrade(art)) : 0;
   }
   std::string GetArtName(uint16_t art) override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : ""; }
 };

@@ -86,7 +86,7 @@ TEST_F(KFNames, TheLengthOfTheIdTellsWhatKindOfArtItNames) {
       {120399, "开山拳"},
       {1204, ""},            // an art the table does not name
       {5501, "天外飞仙"},    // a four-digit id of the special range is an ordinary art
-      {550101, ""},          // but a special move has no name from the table
+      {550101, SpecialMoveNames[5]},  // but a special move takes its own name, not the table's
       {12030, ""},           // five digits: a self-made art
       {1203050, ""},         // seven: a self-made art's move
       {99, ""},              // another length names nothing, whatever the table holds

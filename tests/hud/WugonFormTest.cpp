@@ -10,6 +10,7 @@
 #include "FakeScene.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/KFManager.h"
 #include "hud/WugonForm.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"
@@ -112,6 +113,38 @@ TEST_F(WugonList, ListsTakeEachArtByItsCodesFlagsAndKinds) {
   EXPECT_EQ(List(15), (std::vector<uint16_t>{2203, 3001, 3002}));
   EXPECT_EQ(List(16), (std::vector<uint16_t>{5522}));
   EXPECT_EQ(Form->FTabCount, 7);  // 4444 is unknown to the tables
+}
+
+// Without a table of its own the list asks the martial-arts manager's tables.
+TEST_F(WugonList, TheManagerTablesFillTheLists) {
+  SetWugonArtTable(nullptr);
+  TSC_KFManager kf;
+  auto atr = [](int32_t id, std::array<uint8_t, 3> groups, uint8_t listFlag, uint8_t subKind) {
+    TKFAtrRec r{};
+    r.Id = id, r.ListFlag = listFlag, r.SubKind = subKind;
+    for (size_t i = 0; i < 3; ++i) r.Group[i] = groups[i];
+    return r;
+  };
+  kf.Atrs = {atr(1101, {1, 0, 0}, 0, 0), atr(1201, {3, 13, 0}, 0, 0), atr(1511, {6, 0, 0}, 0, 1),
+             atr(5522, {15, 0, 0}, 1, 0)};
+  kf.AtrCount = 4;
+  kf.IndexTables();
+  TSC_KFManager::TSelfMadeRecord self{};
+  self[0] = 10001 & 0xFF, self[1] = 10001 >> 8, self[2] = 1;  // kind 1: grade 2
+  kf.FSelfMadeRecords = {self};
+  TSC_KFManager* const saved = std::exchange(wb_KFManager, &kf);
+  Know({{1101, 5}, {1201, 7}, {1511, 3}, {5522, 9}, {10001, 4}, {4444, 1}});
+  Form->RebuildSkillLists();
+  wb_KFManager = saved;
+  EXPECT_EQ(List(0), (std::vector<uint16_t>{1101}));
+  EXPECT_EQ(List(1), (std::vector<uint16_t>{10001}));  // under its grade
+  EXPECT_EQ(List(2), (std::vector<uint16_t>{1201}));
+  EXPECT_EQ(List(5), (std::vector<uint16_t>{1511}));
+  EXPECT_EQ(List(12), (std::vector<uint16_t>{1201}));
+  EXPECT_EQ(List(13), (std::vector<uint16_t>{10001}));
+  EXPECT_EQ(List(15), (std::vector<uint16_t>{1511}));
+  EXPECT_EQ(List(16), (std::vector<uint16_t>{5522}));
+  EXPECT_EQ(Form->FTabCount, 8);  // 4444 has no attributes
 }
 
 TEST_F(WugonList, EachListStopsAtFifty) {

@@ -8,6 +8,8 @@
 
 #include "engine/Folders.h"
 #include "hud/ControlForm.h"
+#include "hud/InfoForm.h"
+#include "hud/InfoForm2.h"
 #include "net/requests/MsgSender.h"
 #include "support/TempFolder.h"
 #include "world/Group.h"
@@ -43,6 +45,28 @@ TEST_F(MapChange, TheOwnMapChangeClearsTheOldMapAndPlacesTheOwnCharacterWithWhat
   EXPECT_EQ(wb_SceneCtrl->FMapNo, 2000);
   EXPECT_EQ(wb_SceneCtrl->FAwaitingPlacement, 1);
   EXPECT_EQ(Ctrl().FMapEntered, 1);
+}
+
+TEST_F(MapChange, TheArenaMapsCloseBothCharacterSheets) {
+  ASSERT_NE(wb_InfoForm, nullptr);
+  ASSERT_NE(wb_InfoForm2, nullptr);
+  struct Case {
+    uint16_t Map;
+    bool Closed;
+  };
+  for (const Case c : {Case{17010, false}, Case{17011, true}, Case{17050, true}, Case{17090, true},
+                       Case{17091, false}, Case{17001, false}, Case{2000, false}}) {
+    SCOPED_TRACE(c.Map);
+    wb_InfoForm->SetVisible(true);
+    wb_InfoForm->FPage = 3;
+    wb_InfoForm2->SetVisible(true);
+    Handle(8, MapEnter(c.Map, 640, 480, 6));
+    ASSERT_EQ(wb_SceneCtrl->FMapNo, c.Map);
+    EXPECT_EQ(wb_InfoForm->Visible, !c.Closed);
+    EXPECT_EQ(wb_InfoForm2->Visible, !c.Closed);
+    // The sheet opens on its first page next time.
+    EXPECT_EQ(wb_InfoForm->FPage, c.Closed ? 0 : 3);
+  }
 }
 
 TEST_F(MapChange, ACutMapChangeChangesNothing) {

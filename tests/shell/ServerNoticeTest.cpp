@@ -60,6 +60,7 @@ struct ServerNotices : OthersFixture {
     SetShortStr(art.Name, "基本剑术");
     kf.Names = {art, TKFNameRec{}};
     kf.NameCount = 1;
+    kf.IndexTables();
     savedKF = std::exchange(wb_KFManager, &kf);
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
   }

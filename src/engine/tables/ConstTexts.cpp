@@ -63,3 +63,8 @@ const std::string& PassCodeAt(int row, int column) {
     throw std::out_of_range("pass code " + std::to_string(row) + "/" + std::to_string(column));
   return codes[static_cast<size_t>((row - 1) * 100 + column - 1)];
 }
+
+const TTextArray<0, 15> BasicSkillNames({
+    "基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法", "基本内功", "基本刺术", "基本轻功",
+    "基本毒术", "基本医术", "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器",
+});

@@ -46,3 +46,7 @@ extern const TTextArray<'a', 26> UpperLetters;
 // The pass-code challenge: 100 rows of 100 four-character codes of letters and
 // digits, compared exactly. Row and column count from 1.
 const std::string& PassCodeAt(int row, int column);
+
+// The fifteen basic skills by category 0..14 (basic skill 8001 + category); they are
+// the weapon categories of the martial arts too.
+extern const TTextArray<0, 15> BasicSkillNames;

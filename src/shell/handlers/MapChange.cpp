@@ -5,6 +5,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
+#include "hud/InfoForm.h"
+#include "hud/InfoForm2.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Ozm_CartManager.h"
@@ -89,6 +91,14 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   if (IsWarKind19Map(m)) {
     NotBuilt("hud", "server message 8 (the war-kind-19 map's panels)");
     if (wb_Role1) wb_Role1->FEventFlag = 0;
+    // The arena maps keep the character sheets closed.
+    if (m >= 17011 && m <= 17090) {
+      if (wb_InfoForm) {
+        wb_InfoForm->FPage = 0;
+        wb_InfoForm->SetVisible(false);
+      }
+      if (wb_InfoForm2) wb_InfoForm2->SetVisible(false);
+    }
   } else if (wb_ControlForm) {
     // The war's member record and HUD come with the war maps.
     wb_ControlForm->FWarValue = 0;
