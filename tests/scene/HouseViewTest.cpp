@@ -17,6 +17,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/HousePackWriter.h"
 #include "fixtures/MrgWriter.h"
+#include "fixtures/PictureWriter.h"
 #include "scene/KQOR_CachePic.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneLinks.h"
@@ -567,6 +568,65 @@ TEST_F(HouseView, APieceInFrontOfTheOwnFigureIsDrawnChequeredAndStillPicked) {
   EXPECT_EQ(v.DrawPicture(-400, -300, 7, 0, 0, 90, 1, 0, 0), 7);
   EXPECT_EQ(v.DrawPicture(-400, -300, 8, 0, 0, 90, 1, 0, 0), -1) << "another piece clears it";
   SetPickHoverSink(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HouseView, TheOverlayMarksTheBlockedCells) {
+  // The marker sheet: rows 33..65 hold the blocked-cell marker.
+  std::vector<uint8_t> px(96 * 132, 0);
+  for (int y = 33; y < 66; ++y)
+    for (int x = 40; x < 56; ++x) px[static_cast<size_t>(y) * 96 + x] = 1;
+  FTmp.Put("pic/Qor_Kbjs.pkb", "");
+  ASSERT_TRUE(fixtures::WriteMrg(FTmp.Real("pic/HomeObj.mrg"),
+                                 {{"Mark12", fixtures::BuildRle8Picture(96, 132, 0, 0, {0, 0xF800}, px)}}));
+  TQOR_KDraw& v = Make();
+  v.FWidth = 960;
+  v.FHeight = 640;
+  v.FWalkRect = {18, 18, 22, 22};
+  v.RebuildWalkMask();
+  v.FShowOverlay = true;
+  v.DrawEditor(0, 0);
+  // Cell (20, 20) is open, (17, 20) and (20, 23) are not; each centre on the screen.
+  auto marked = [&](int32_t c, int32_t r) {
+    int32_t x = 0, y = 0;
+    v.CellToPixel(c, r, x, y);
+    return FScreen.At(x, y) == 0xF800;
+  };
+  EXPECT_FALSE(marked(20, 20));
+  EXPECT_FALSE(marked(22, 18));
+  EXPECT_TRUE(marked(17, 20));
+  EXPECT_TRUE(marked(20, 23));
+  EXPECT_TRUE(marked(10, 10));
+  v.FShowOverlay = false;
+  Clear(FScreen);
+  v.DrawEditor(0, 0);
+  EXPECT_FALSE(marked(17, 20));
+}
+
+TEST_F(HouseView, LabelsOfTheModelsThatHaveThem) {
+  const struct {
+    uint16_t Model;
+    bool Has;
+    int32_t DX, DY;
+  } cases[] = {{0, false, 0, 0},   {1, true, 80, 100},  {4, true, 0, 100},   {12, true, -10, 110},
+               {16, true, -30, 130}, {22, true, 20, 110}, {35, true, 70, 150}, {72, true, 0, 100},
+               {75, true, 32, 100}, {76, true, 30, 110}, {77, true, 24, 58},   {78, false, 0, 0}};
+  for (const auto& c : cases) {
+    int32_t dx = -99, dy = -99;
+    ASSERT_EQ(TQOR_KDraw::LabelOffset(c.Model, dx, dy), c.Has) << c.Model;
+    if (c.Has) {
+      EXPECT_EQ(std::make_pair(dx, dy), std::make_pair(c.DX, c.DY)) << c.Model;
+    }
+  }
+  // Every model with a label has offsets of the listed kind.
+  for (uint16_t m = 1; m <= 77; ++m) {
+    int32_t dx = 0, dy = 0;
+    ASSERT_TRUE(TQOR_KDraw::LabelOffset(m, dx, dy));
+    EXPECT_TRUE(dx >= -30 && dx <= 80 && dy >= 58 && dy <= 150) << m;
+  }
 }
 
 }  // namespace

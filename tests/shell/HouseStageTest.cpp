@@ -3,17 +3,15 @@
 // draws the floor, the floor coverings and the standing pieces among the figures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <vector>
 
+#include "FrameShot.h"
 #include "StageFixture.h"
 #include "engine/Folders.h"
 #include "engine/LogCapture.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/Crc32.h"
 #include "fixtures/DemoHouse.h"
 #include "fixtures/DemoScene.h"
-#include "fixtures/PngWriter.h"
 #include "platform/Clock.h"
 #include "platform/Surface.h"
 #include "scene/ElmHandle.h"
@@ -78,36 +76,16 @@ class HouseStageTest : public StageFixture {
       v.AddDrawItem(p.Picture, Column + p.Column, Row + p.Row, m.Placement == 7 ? 0 : 1, Piece);
     }
   }
-  uint32_t FrameHash() {
+  // The presented frame, row by row.
+  std::vector<uint16_t> Frame() {
     const TLockedRect l = FBack.Lock();
-    uint32_t crc = 0;
-    for (int y = 0; y < l.Height; ++y)
-      crc = Crc32(crc, reinterpret_cast<const uint8_t*>(l.Bits) + static_cast<size_t>(y) * l.Pitch,
-                  static_cast<size_t>(l.Width) * 2);
-    FBack.Unlock();
-    return crc;
-  }
-  uint16_t PixelAt(int x, int y) {
-    const TLockedRect l = FBack.Lock();
-    const uint16_t p = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(l.Bits) + y * l.Pitch)[x];
-    FBack.Unlock();
-    return p;
-  }
-  // With WB_SCREENSHOT set, the frame is written there as a PNG picture to look at.
-  void MaybeSaveFrame() {
-    const char* path = std::getenv("WB_SCREENSHOT");
-    if (!path) return;
-    const TLockedRect l = FBack.Lock();
-    std::string raw;
+    std::vector<uint16_t> f;
     for (int y = 0; y < l.Height; ++y) {
-      raw.push_back('\0');
-      for (int x = 0; x < l.Width; ++x) {
-        const uint16_t p = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(l.Bits) + y * l.Pitch)[x];
-        raw += {static_cast<char>((p >> 11) << 3), static_cast<char>(((p >> 5) & 63) << 2), static_cast<char>((p & 31) << 3)};
-      }
+      const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(l.Bits) + y * l.Pitch);
+      f.insert(f.end(), row, row + l.Width);
     }
     FBack.Unlock();
-    std::ofstream(path, std::ios::binary) << fixtures::EncodePng(l.Width, l.Height, raw);
+    return f;
   }
 
   TManualClock FClock;
@@ -146,7 +124,8 @@ TEST_F(HouseStageTest, TheFrameOfAFurnishedHouse) {
   Place(6, 22, 24, 3);  // the screen's two halves
   Place(3, 20, 23, 4);  // a stool in front of the character
   Full().DrawStageOn(FBack);
-  MaybeSaveFrame();
+  const std::vector<uint16_t> frame = Frame();
+  MaybeSaveFrameOf(frame);
   // The standing pieces are in the map view's draw list among the figures.
   int32_t pieces = 0;
   for (int32_t i = 0; i < wb_MapCtrl->FDrawCount; ++i)
@@ -154,9 +133,9 @@ TEST_F(HouseStageTest, TheFrameOfAFurnishedHouse) {
   EXPECT_EQ(pieces, 5);
   // The floor of the background shows between the pieces, the dark beyond the walls
   // at the corner.
-  EXPECT_NE(PixelAt(400, 300), PixelAt(5, 5));
+  EXPECT_NE(frame[300 * 800 + 400], frame[5 * 800 + 5]);
   // The whole frame, by its checksum (WB_SCREENSHOT=house.png writes it out to look at).
-  EXPECT_EQ(FrameHash(), 0x6d41b296u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameChecksum(frame), 0x6d41b296u) << std::hex << FrameChecksum(frame);
 }
 
 }  // namespace
