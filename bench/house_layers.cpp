@@ -116,6 +116,6 @@ void Resort(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("AddDrawItem/in_place", Insert)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("AddDrawItem/resort", Resort)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AddDrawItem/resort", Resort)->Unit(benchmark::kMicrosecond);
   return RunWithRatios(argc, argv, {{"AddDrawItem/in_place", "AddDrawItem/resort"}});
 }
