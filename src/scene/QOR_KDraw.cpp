@@ -265,7 +265,7 @@ void TQOR_KDraw::FrameStart(int32_t ViewX, int32_t ViewY) {
 void TQOR_KDraw::DrawBackground(int32_t ViewX, int32_t ViewY) {
   TSC_SceneHandle* scene = wb_SceneHandle;
   if (!scene) return;
-  // The upper floors of the 24 series sit 20 pixels lower on their scene.
+  // The first floors of the 24 series sit 20 pixels higher on their scene.
   const bool lower = FMapNo % 2 == 1 && FMapNo / 1000 != 23;
   int32_t count = 0;
   TPTarray discarded;
