@@ -42,7 +42,10 @@ constexpr const char* kDecorationNames[4] = {"210902", "210903", "210906", "2109
 
 TQOR_KDraw::TQOR_KDraw() {
   FWalkMask.fill(0xFF);
-  for (uint8_t& b : FRing) b = static_cast<uint8_t>(Random(100));
+  // The ring's phases are drawn from a generator of their own, started where the
+  // program's stands, so that a cosmetic table does not shift the game's sequence.
+  TRandom phases(RandSeed());
+  for (uint8_t& b : FRing) b = static_cast<uint8_t>(phases.Random(100));
   if (FileExists(wb_ProgramFolder + "Pic\\Qor_Kbjs.pkb")) LoadModelPacks();
   FCache = std::make_unique<TKQOR_CachePic>(*this);
   Twb_MrgFile& archive = FCache->Archive();
