@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "world/DZCells.h"
 #include "world/FightStart.h"
 #include "world/LinkedGlobal.h"
 
-class TDZ : public TFightStartState {
+// The cell geometry (CellToPixel, PixelToCell, IsPixelInCell, IsCellOnScreen,
+// CellIndex16) is TDZCells', shared with the building views.
+class TDZ : public TFightStartState, public TDZCells {
  public:
   // Reads "FightDat\RandomTab.Dat" (a 256 x 256 byte matrix); a missing or short file
   // shows "RandomTab.Dat Error" and leaves the table as it was. False then.

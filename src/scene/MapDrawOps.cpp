@@ -6,9 +6,11 @@
 
 #include <typeinfo>
 
+#include "engine/util/NotBuilt.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/Ozm_LetCashGift.h"
+#include "scene/QOR_KDraw.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
@@ -209,8 +211,22 @@ class TClientMapDrawOps final : public TMapDrawOps {
   void DrawTileComponent(int32_t ViewX, int32_t ViewY, int32_t Index, int32_t Slot) override {
     if (wb_Draw) wb_Draw->DrawStandingObject(ViewX, ViewY, Index, Slot);
   }
-  void DrawLayoutGround(uint8_t, int32_t, int32_t, std::vector<TMapPiece>&) override {}
-  void DrawLayoutObject(uint8_t, int32_t, int32_t, int32_t) override {}
+  // ---- Layouts: the house view (8); the headquarters view (6) is not built ----
+  void DrawLayoutGround(uint8_t SceneKind, int32_t ViewX, int32_t ViewY, std::vector<TMapPiece>& Objects) override {
+    TQOR_KDraw* house = wb_HouseDraw;
+    if (SceneKind != 8) return NotBuilt("scene", "the headquarters view");
+    if (!house) return;
+    FLayoutItems.clear();
+    house->DrawHouse(ViewX, ViewY, FLayoutItems);
+    for (int32_t i : FLayoutItems) {
+      const TQOR_KDraw::TDrawItem& it = house->Layer(1).Items[static_cast<size_t>(i)];
+      Objects.push_back(TMapPiece{i, it.XKey, it.DepthKey});
+    }
+  }
+  void DrawLayoutObject(uint8_t SceneKind, int32_t ViewX, int32_t ViewY, int32_t Index) override {
+    if (SceneKind != 8) return NotBuilt("scene", "the headquarters view");
+    if (TQOR_KDraw* house = wb_HouseDraw) house->DrawLayerItem(ViewX, ViewY, 0, 0, Index);
+  }
   bool CloseSeaBaseEditor() override { return false; }
 
   // ---- The element scene: scene kind 1 and the carriage and ship interiors ----
@@ -241,6 +257,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
 
  private:
   TPTarray FVisible;  // kept, so that the frames allocate nothing once warm
+  std::vector<int32_t> FLayoutItems;
   TFep_ComArray FStanding;
 };
 

@@ -12,6 +12,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
+#include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "net/requests/RaceRoutes.h"
@@ -85,6 +86,9 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_HunterManager) wb_HunterManager->Clear();
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  // The house's cells serve the walking and placing only while a house is shown.
+  if (Twb_MapCtrl* view = wb_MapCtrl; view && FSceneKind != 8 && view->FLayout == wb_HouseDraw)
+    view->FLayout = nullptr;
   switch (FSceneKind) {
     case 0: {
       if (Map == 9902 || Map == 9903) {
@@ -111,8 +115,23 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
           wb_SceneHandle->SetElementStates(states, static_cast<int32_t>(states.size()) - 1);
       }
       break;
+    case 8: {
+      FInHouse = 1;
+      TQOR_KDraw* house = wb_HouseDraw;
+      if (!house) return;
+      NotBuilt("scene", "the house object sets");
+      house->LoadHouse(Map);
+      if (own && house->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
+      if (Twb_MapCtrl* view = wb_MapCtrl) {
+        view->FLayout = house;
+        view->SetMapSize(house->FWidth, house->FHeight);
+        if (own) view->CentreView(own->GetX(), own->GetY());
+      }
+      // A house has no map objects, NPCs or hunters of its own.
+      return;
+    }
     default:
-      NotBuilt("features/houses", "the headquarters and house views");
+      NotBuilt("features/orgs", "the headquarters view");
       return;
   }
   // The map's NPCs and hunters stand from its objects.

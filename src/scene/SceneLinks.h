@@ -122,6 +122,12 @@ class ISceneLinks {
   virtual void ShowForgeChoice() { NotBuilt("hud", "special-weapon forge choice"); }
   // The NPC code of an event's NPC; -1 for none or another object.
   virtual int32_t NpcCode(const TObject* /*npc*/) const { NotBuilt("world", "NPC code"); return -1; }
+  // The house kind and the grade of the land plot whose houses include a house map
+  // (the plot becomes the current house); both 0 when no plot has it.
+  virtual void HouseOfMap(int32_t /*map*/, uint8_t& kind, uint8_t& grade) const {
+    NotBuilt("features/houses", "house of a map");
+    kind = grade = 0;
+  }
 };
 
 // The installed links (a default set before the shell installs its own).

@@ -9,6 +9,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Ozm_CartManager.h"
+#include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
 #include "scene/SceneLinks.h"
@@ -199,8 +200,15 @@ void Twb_SceneCtrl::Tick() {
       if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
       break;
     case 5: NotBuilt("features/ships", "ship building"); break;
-    case 7:
-    case 9: NotBuilt("features/houses", "layout editor"); break;
+    case 7: NotBuilt("features/orgs", "headquarters layout editor"); break;
+    case 9:
+      // The editor draws itself at its own origin; its pending click belongs to the
+      // furnishing of houses.
+      if (TQOR_KDraw* house = wb_HouseDraw) {
+        if (house->FClickPending) NotBuilt("scene", "the house editor's click");
+        house->DrawEditor(house->FViewX, house->FViewY);
+      }
+      break;
     case 11: NotBuilt("features/martial", "martial-art demonstration"); break;
     default: break;
   }

@@ -59,3 +59,32 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The spot before plot 1's door leads into its house, map 23001; the house's door
+// cell leads back out below the plot.
+TEST_F(TDevServerTest, TheVillageHouseHasADoorInAndOut) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_EQ(AnswerWith(client, 49).Code, 49);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+  ASSERT_EQ(AnswerWith(client, 169).Code, 169);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
+  ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
+  TServerMessage m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 23001);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 528);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 368);
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(340, 430, 4); });
+  m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 2), 190);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 340);
+}
+
+}  // namespace

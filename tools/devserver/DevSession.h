@@ -293,6 +293,9 @@ class TDevSession {
   // reports the life skill's training (188/54).
   void SendEstate(int map);
   void OnEstateWalkEnd(int x, int y);
+  // The door into the village's house and the door back out; true when the walk
+  // ended at one.
+  bool OnHouseWalkEnd(int x, int y);
   void OnEstateProbeReply(const std::string& message);
   void SendLifeSkillStep(uint8_t cls, int steps);
   int FEstateProbesAnswered = 0, FEstateProbesWrong = 0;

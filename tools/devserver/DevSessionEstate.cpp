@@ -35,7 +35,7 @@ void TDevSession::SendEstate(int map) {
 }
 
 void TDevSession::OnEstateWalkEnd(int x, int y) {
-  if (FScenario.Village == 0) return;
+  if (FScenario.Village == 0 || OnHouseWalkEnd(x, y)) return;
   const auto near = [&](int dx, int dy) {
     return (dx != 0 || dy != 0) && std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40;
   };

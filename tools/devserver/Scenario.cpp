@@ -165,7 +165,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
-                 section != "master" && section != "estate") {
+                 section != "master" && section != "estate" && section != "house") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -286,6 +286,19 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                    : key == "door_y"  ? &s.VillageDoorY
                                       : nullptr;
       ok = field && (key == "village" ? ParseNumber(value, 21000, 21009, n) : ParseNumber(value, 0, 65535, n));
+      if (ok) *field = static_cast<int>(n);
+    } else if (section == "house") {
+      int* field = key == "map"       ? &s.House
+                   : key == "x"       ? &s.HouseX
+                   : key == "y"       ? &s.HouseY
+                   : key == "entry_x" ? &s.HouseEntryX
+                   : key == "entry_y" ? &s.HouseEntryY
+                   : key == "door_x"  ? &s.HouseDoorX
+                   : key == "door_y"  ? &s.HouseDoorY
+                   : key == "leave_x" ? &s.HouseLeaveX
+                   : key == "leave_y" ? &s.HouseLeaveY
+                                      : nullptr;
+      ok = field && (key == "map" ? ParseNumber(value, 23000, 24999, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();

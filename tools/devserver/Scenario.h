@@ -303,6 +303,14 @@ struct TScenario {
   int VillageX = 0, VillageY = 0;
   int VillageEntryX = 0, VillageEntryY = 0;  // in the scene
   int VillageDoorX = 0, VillageDoorY = 0;    // in the village
+  // A house of the village (0: none): where a map change puts the character, the
+  // door in the village that leads in, the door back and where it leaves the
+  // character in the village.
+  int House = 0;
+  int HouseX = 0, HouseY = 0;
+  int HouseEntryX = 0, HouseEntryY = 0;  // in the village
+  int HouseDoorX = 0, HouseDoorY = 0;    // in the house
+  int HouseLeaveX = 0, HouseLeaveY = 0;  // in the village
   std::vector<TScenarioWalker> Walkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;

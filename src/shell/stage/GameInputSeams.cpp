@@ -20,6 +20,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
+#include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
@@ -170,6 +171,7 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
     }
     return;
   }
+  if (wb_SceneCtrl->FSceneKind == 9) return HouseEditorInput(e);
   if (wb_SceneCtrl->FSceneKind != 3) return;
   switch (e.Kind) {
     case TUiInputKind::MouseDown: wb_SceneCtrl->SmallGameMouseDown(button, e.Shift, e.X, e.Y); break;
@@ -181,6 +183,28 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
       break;
     }
     case TUiInputKind::KeyUp: wb_SceneCtrl->SmallGameKeyUp(e.Key, e.Shift); break;
+    default: break;
+  }
+}
+
+// The house editor: the mouse position its cursor and edge scroll follow, the arrow
+// keys scrolling its view; its clicks belong to the furnishing of houses.
+void TClientUiInput::HouseEditorInput(const TUiInputEvent& e) {
+  TQOR_KDraw* house = wb_HouseDraw;
+  if (!house) return;
+  switch (e.Kind) {
+    case TUiInputKind::MouseMove: house->SetMousePos(e.X, e.Y); break;
+    case TUiInputKind::KeyDown:
+      switch (e.Key) {
+        case VK_UP: house->ScrollView(1); break;
+        case VK_DOWN: house->ScrollView(2); break;
+        case VK_LEFT: house->ScrollView(3); break;
+        case VK_RIGHT: house->ScrollView(4); break;
+        default: break;
+      }
+      break;
+    case TUiInputKind::MouseDown:
+    case TUiInputKind::MouseUp: NotBuilt("scene", "the house editor's clicks"); break;
     default: break;
   }
 }

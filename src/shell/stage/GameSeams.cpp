@@ -12,6 +12,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/houses/Wix_homeHandle.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
@@ -399,6 +400,18 @@ class TClientSceneLinks final : public ISceneLinks {
   }
   void OpenServiceChoice(int32_t service) override {
     if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(service);
+  }
+  // The plot records carry the house kind but no grade: every house counts as grade 0
+  // until the plots tell their grades.
+  void HouseOfMap(int32_t map, uint8_t& kind, uint8_t& grade) const override {
+    kind = grade = 0;
+    Twix_homeHandle* home = wb_HomeHandle;
+    if (!home) return;
+    home->SelectPlotOfMap(map);
+    if (const Rwix_EmptySpace* plot = home->CurrentPlot();
+        plot && (plot->HouseMaps[0] == map || plot->HouseMaps[1] == map))
+      kind = plot->HouseKind;
+    NotBuilt("features/houses", "the grade of a house's plot");
   }
 };
 TClientSceneLinks gSceneLinks;
