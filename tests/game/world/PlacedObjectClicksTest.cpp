@@ -215,7 +215,9 @@ TEST_F(PlacedClicks, ResourceAreaClicks) {
     SCOPED_TRACE(c.Name);
     FTable.Clear();
     FSkill = Twix_HighLevelSkill();
-    FSkill.FEnergyShort = c.Energy;
+    // A tool that fits no area reaches 32,800 squared pixels.
+    role.FPendingToolItem = 45201;
+    role.FEssence = c.Energy ? 0 : 100;
     FCursor.SetKind(0);
     FCommandPanel.FPendingTarget = 0;
     FTable.AddResourceArea(c.Item, c.Owner, 5, 600, 600);
