@@ -325,6 +325,12 @@ class TDevSession {
   // after each work step, the reward and the offer of a bed when a zone runs dry,
   // and the rest's start and end.
   void SendZoneHolders();
+  // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
+  // entry, the answers to work steps and book practice.
+  void SendAdvancedSkills();
+  void OnAdvancedSkillRequest(const std::string& message);
+  int FAdvancedSteps = 0;
+  uint16_t FSmeltingLevel = 0;
   void SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag);
   void SendWorkDone();
   void OnRestRequest(uint8_t Phase);
