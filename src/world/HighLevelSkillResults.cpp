@@ -48,12 +48,15 @@ void Twix_HighLevelSkill::ApplyWorkResult(TPayloadReader& R) {
   } else {
     GainItems(item, count, 0);
   }
-  const int slot = FindSlot(kind, series);
-  if (slot < 0) return;
-  TRolePracticeRecord& rec = wb_Role1->FPracticeRecords[static_cast<size_t>(slot)];
-  rec.Value32 = exp;
-  rec.Value16 = level;
-  FLastSlot = static_cast<uint8_t>(slot + 1);
+  StoreResult(FindSlot(kind, series), level, exp);
+}
+
+void Twix_HighLevelSkill::StoreResult(int Slot, uint16_t Level, uint32_t Exp) {
+  if (Slot < 0) return;
+  TRolePracticeRecord& rec = wb_Role1->FPracticeRecords[static_cast<size_t>(Slot)];
+  rec.Value32 = Exp;
+  rec.Value16 = Level;
+  FLastSlot = static_cast<uint8_t>(Slot + 1);
   FLastResultTime = wb_NowTime;
 }
 
@@ -74,12 +77,7 @@ void Twix_HighLevelSkill::ApplyCraftResult(TPayloadReader& R) {
   const uint32_t exp = static_cast<uint32_t>(R.NonNegative32("the experience"));
   const int slot = FindSlot(kind, series);
   if (count > 0) {
-    if (slot < 0) return;
-    TRolePracticeRecord& rec = wb_Role1->FPracticeRecords[static_cast<size_t>(slot)];
-    rec.Value32 = exp;
-    rec.Value16 = level;
-    FLastSlot = static_cast<uint8_t>(slot + 1);
-    FLastResultTime = wb_NowTime;
+    StoreResult(slot, level, exp);
     return;
   }
   if (FPracticeEntry == 0) {

@@ -151,6 +151,9 @@ class Twix_HighLevelSkill {
   std::array<uint8_t, 4> FHeadquartersBonus{};
   // The advanced-skill slot of (Kind, Series); -1 none.
   static int FindSlot(uint8_t Kind, uint8_t Series);
+  // A result's new level and experience into the slot (none: nothing), which the
+  // message window then shows.
+  void StoreResult(int Slot, uint16_t Level, uint32_t Exp);
 
   // ---- Practice (HighLevelSkillPractice.cpp) ----
   // The wb_NowTime of the last practice request (0: no practice repeats); how it

@@ -6,6 +6,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -31,10 +32,8 @@ const TRecipeRow* RowOf(uint8_t Kind) {
 
 // The level of the advanced skill (Kind, Series); 0 without one.
 uint16_t SkillLevel(uint8_t Kind, uint8_t Series) {
-  if (!wb_Role1) return 0;
-  for (const TRolePracticeRecord& s : wb_Role1->FPracticeRecords)
-    if (s.Skill == Kind && s.Kind == Series) return s.Value16;
-  return 0;
+  const int slot = Twix_HighLevelSkill::FindSlot(Kind, Series);
+  return slot < 0 ? 0 : wb_Role1->FPracticeRecords[static_cast<size_t>(slot)].Value16;
 }
 
 bool Inside(const TB_PracticeSKillForm::TEntry& e, int32_t X, int32_t Y) {
