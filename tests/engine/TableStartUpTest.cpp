@@ -49,7 +49,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_TRUE(daysLoaded);
   EXPECT_TRUE(host.MessageBoxes().empty());
   EXPECT_EQ(GetItemRecord(10002).NameText(), "木剑");
-  EXPECT_EQ(ItemCount, 64 + 2);  // sixty-four records in one file: A + 2
+  EXPECT_EQ(ItemCount, 70 + 2);  // seventy records in one file: A + 2
   // The rations' first effect slot gives 100 essence (the item bar's automatic use).
   const uint32_t rationsCode = GetItemRecord(28007).Effects[0].Code;
   const int32_t rationsGain = GetItemRecord(28007).Effects[0].Value;
