@@ -598,4 +598,22 @@ FUZZ_SEEDS(stage) {
     houses += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));
   seeds.Add("house_services", houses);
+  // The advanced skills in the world: the skill table (189/4), a work result (189/6)
+  // and craft results of 5, 7 and 12 bytes (189/19), each whole and cut by one byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    std::string skills{3, 0};
+    skills += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::string> messages = {
+        std::string{4, 1, 6} + u16(20) + u32(400) + std::string{0, 10} + u16(40) + u32(900),
+        std::string{6} + u16(20301) + std::string{1, 1, 6, 21} + u32(425),
+        std::string{19} + u16(20302) + u16(0) + std::string{2},
+        std::string{19} + u16(20302) + u16(0) + std::string{0, 1, 7},
+        std::string{19} + u16(20302) + u16(0) + std::string{1, 1, 7, 66} + u32(3600)};
+    for (const std::string& m : messages)
+      skills += std::string(1, static_cast<char>(189)) + fuzz::Part(m) + std::string(1, static_cast<char>(189)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("advanced_skills", skills);
+  }
 }

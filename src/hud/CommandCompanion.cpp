@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "features/martial/PracticeSkillForm.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -69,6 +70,16 @@ void DismissBookBoy() {
   wb_Role1->FBookBoy = 0;
 }
 
+// The practice chooser of a crafting skill the character has at some level.
+void OpenPracticeChooser(uint8_t kind) {
+  bool has = false;
+  if (wb_Role1)
+    for (const TRolePracticeRecord& s : wb_Role1->FPracticeRecords) has = has || (s.Skill == kind && s.Value16 != 0);
+  if (!has) return CommandNotice("职业不符");
+  TB_PracticeSKillForm::Open(kind);
+  if (wb_PracticeSkillForm) wb_PracticeSkillForm->ShowModal();
+}
+
 }  // namespace
 
 void Twb_CommandForm::RunCompanionCommand(int32_t code) {
@@ -81,6 +92,11 @@ void Twb_CommandForm::RunCompanionCommand(int32_t code) {
       if (wb_MsgSender) wb_MsgSender->SendExtraMsg(3, std::string());
       break;
     case 2033: HirePorter(); break;
+    case 2028: OpenPracticeChooser(8); break;
+    case 2029: OpenPracticeChooser(4); break;
+    case 2030: OpenPracticeChooser(2); break;
+    case 2031: OpenPracticeChooser(3); break;
+    case 2032: OpenPracticeChooser(7); break;
     case 2036: HireBookBoy(); break;
     case 2037: DismissBookBoy(); break;
     default: NotBuilt("hud", "companion command " + std::to_string(code)); break;

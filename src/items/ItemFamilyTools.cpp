@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "items/GroundPlacement.h"
 #include "features/trade/Fep_ComChooseForm1.h"
@@ -110,7 +111,15 @@ TFamilyResult UsePracticeBook(const TItemUse& u) {
     }
   }
   workrules::RememberPanelItem(u.Item, u.Value, u.Tag);
-  NotBuilt("features/skills", "advanced-skill book practice");
+  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill) {
+    skill->FPracticeTime = wb_NowTime;
+    if (IsPracticeBook(u.Item)) {
+      skill->FPracticeBook = u.Item;
+      skill->PracticeWithBook(u.Item);
+    } else {
+      skill->PracticeWithItem(u.Item);
+    }
+  }
   Hide(u);
   return kDone;
 }

@@ -24,6 +24,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -176,6 +177,8 @@ void Twb_SceneCtrl::Tick() {
     if (FTimedAction && wb_NowTime - FTimedActionStart < duration && wb_Cursor->Kind == 60)
       RecoverWhileResting(FTimedActionStart, static_cast<uint16_t>(std::min<uint32_t>(duration, 0xFFFF)));
   }
+
+  if (wb_HighLevelSkill) wb_HighLevelSkill->Tick();
 
   if (wb_Cursor && wb_Cursor->ActionMode == 1 && GardenPracticeOpen()) NotBuilt("features/martial", "garden practice press");
 

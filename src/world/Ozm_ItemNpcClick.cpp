@@ -11,6 +11,7 @@
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "ui/UiGame.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int32_t kCampfireReach = 100;
-constexpr uint8_t kWishPointer = 58, kBuildPointer = 102;
+constexpr uint8_t kWishPointer = 58, kBuildPointer = 102, kWorkToolCursor = 63;
 // Hall sub-codes of the requests sent from here.
 constexpr int kAskBarbecue = 18, kAskFood = 17, kBuildCastle = 91, kWish = 162;
 
@@ -104,9 +105,14 @@ void ClickResourceArea(const TOzm_ItemNpc& Area) {
     }
   }
   if (!skill->FRunning) {
+    // The tool's work goes on at each end of the cursor's timed action.
+    if (kind == kWorkToolCursor) {
+      UiGame().StampActionTimer();
+      UiGame().SetActionTimerRunning(true);
+    }
     const Twb_Role* role = wb_Role1;
-    skill->StartAutoWork(Area.FValue, areaId, role ? role->FWorkToolValue : 0, role ? role->FWorkToolWear : 0,
-                         role ? static_cast<int32_t>(role->FWorkTool) : 0);
+    skill->StartAutoWork(Area.FValue, areaId, role ? role->FPendingToolTag : 0, role ? role->FPendingToolValue : 0,
+                         role ? role->FPendingToolItem : 0);
   }
 }
 

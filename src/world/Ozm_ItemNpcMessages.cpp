@@ -9,6 +9,8 @@
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
 #include "ui/Cursor.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -144,7 +146,12 @@ void RecallArea(TOzm_ItemNpcManager& T, uint16_t Area) {
     skill->FWorkArea = 0;
     skill->SetActionKind(1);
     skill->FRunning = 0;
-    if (wb_Cursor) wb_Cursor->SetKind(0);
+    skill->FLastSlot = 0;
+    if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->FWorkState = 0;
+    if (wb_Cursor) {
+      wb_Cursor->SetKind(0);
+      wb_Cursor->SetActionMode(0);
+    }
     AddNotice("你的工作区已被回收了");
   }
   T.Remove(Area, TOzm_ItemNpc::kResourceArea);

@@ -15,6 +15,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/FeatureWindowLink.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -34,7 +35,12 @@ uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 uint8_t CreateWeaponClass() { return PanelCreateWeaponClass(); }
 
 // The advanced skills sum what the worn pieces add; they come with those skills.
-void RecomputeEquipSums() { NotBuilt("features/martial", "Twix_HighLevelSkill.SumEquipElementAttrs"); }
+void RecomputeEquipSums() {
+  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill) {
+    skill->SumEquipElementAttrs(0);
+    skill->SumEquipSpecialAttrs();
+  }
+}
 
 int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class TPayloadReader;
+
 class Twix_HighLevelSkill {
  public:
   // The work permits of the permit-list message: mode 1 lets the friends work, else
@@ -40,26 +42,35 @@ class Twix_HighLevelSkill {
   bool FHasStrongBox = false;
 
   // ---- Work on resource areas (HighLevelSkillArea.cpp) ----
-  // True when the screen point lies within the held tool's reach of the own
-  // character: 12,800 squared pixels with a timber or ore tool, 32,400 with a fishing
-  // tool, 32,800 otherwise.
+  // True when the screen point lies within the reach of the tool in hand (the role's
+  // pending work tool): 12,800 squared pixels for the ore and short tools, 32,400 for
+  // the fishing rods, 32,800 for any other; always true without a tool.
   bool WithinWorkReach(int32_t MouseX, int32_t MouseY) const;
-  bool HasEnoughEnergy() const { return FEnergyShort == 0; }
-  // The held advanced tool works areas of this type (1 timber, 2 fish, 3 ore, 4 crops).
-  bool ToolFitsAreaType(uint8_t AreaType) const { return FToolAreaType != 0 && FToolAreaType == AreaType; }
+  static int32_t WorkReach(uint16_t ToolItem);
+  // Energy of at least 30 less an eighth of the arm strength and constitution summed.
+  bool HasEnoughEnergy() const;
+  // The tool in hand works areas of this kind (1 timber, 2 fish, 3 ore).
+  bool ToolFitsAreaType(uint8_t AreaType) const;
+  static bool ToolFitsArea(uint16_t ToolItem, uint8_t AreaType);
   void SetActionKind(uint8_t Kind) { FActionKind = Kind; }
-  // The skill runs on the area; the work steps themselves follow the server.
-  void StartAutoWork(uint8_t AreaType, uint16_t AreaId, int32_t Value1, int32_t Value2, int32_t Value3);
-  // The area type the held advanced tool works (0 none), and set while the character
-  // lacks the energy to work.
-  uint8_t FToolAreaType = 0;
-  uint8_t FEnergyShort = 0;
-  // The role's work area, and the area the skill is working while it runs.
+  // The three work steps (1 start, 2 continue, 3 end) with the tool's number, value
+  // and tag. Kind 4 works without a tool: no notice, the work state stays.
+  void StartAutoWork(uint8_t AreaType, uint16_t AreaId, uint8_t ToolTag, uint16_t ToolValue, uint16_t ToolItem);
+  void ContinueWork(uint8_t AreaType, uint16_t AreaId, uint8_t ToolTag, uint16_t ToolValue, uint16_t ToolItem);
+  void EndAutoWork(uint8_t AreaType, uint16_t AreaId, uint8_t ToolTag, uint16_t ToolValue, uint16_t ToolItem);
+  // The continuation of the running work with the tool in hand, and its end.
+  void ContinueRunningWork();
+  void EndRunningWork();
+  // The first bag-3 entry of the item becomes the tool in hand; false when none.
+  bool FindWorkTool(uint16_t Item, uint16_t& Value, uint8_t& Tag);
+  // The role's work area (the area it may work in) and whether the automatic work runs.
   uint16_t FWorkArea = 0;
   uint8_t FRunning = 0;
-  uint8_t FAreaType = 0;
+  // The kind and id of the area being worked.
+  uint8_t FWorkKind = 0;
   uint16_t FAreaId = 0;
-  uint8_t FActionKind = 0;
+  // What the next map click means for advanced work: 1 nothing armed, 0 work.
+  uint8_t FActionKind = 1;
   // Set while a request about an area waits for its answer.
   uint8_t FRequestPending = 0;
 
@@ -83,10 +94,8 @@ class Twix_HighLevelSkill {
   // The sun, moon, star and ice pills (0 while not running), and their notices.
   enum : int { kSunPill, kMoonPill, kStarPill, kIcePill };
   std::array<int32_t, 4> FElementPills{};
-  // The sun, moon and star defences the pills raise (the equipment sums add to them).
-  std::array<int32_t, 3> FElementDefences{};
-  // The large self-study pill: when it runs out (a date and time) and the wb_NowTime
-  // its time was set.
+  // The large self-study pill (effect 12): when it runs out on the wall clock (a date
+  // and time) and the wb_NowTime its time was set.
   double FDoublePillExpiry = 0;
   uint32_t FDoublePillSetAt = 0;
   static const char* ElementPillNotice(int Index);
@@ -128,6 +137,79 @@ class Twix_HighLevelSkill {
   uint32_t FLifeItemStart = 0;
   // Set while a servant tends the alchemy furnace.
   uint8_t FServant = 0;
+
+  // ---- Results of work, crafting and practice (HighLevelSkillResults.cpp) ----
+  // The slot (index + 1, 0 none) a result last changed and when; the slot a book
+  // was last matched to.
+  uint8_t FLastSlot = 0;
+  uint32_t FLastResultTime = 0;
+  uint8_t FPracticeSlot = 0;
+  // The work result: item, count, series, kind, level, experience.
+  void ApplyWorkResult(TPayloadReader& R);
+  // The craft or practice result. FPracticeEntry: the crafting chooser's current
+  // entry is a practice recipe; the practice answer clears it.
+  void ApplyCraftResult(TPayloadReader& R);
+  uint8_t FPracticeEntry = 0;
+  // (code, count) pairs: 1 sun, 2 moon, 3 star, 4 ice.
+  void SetHeadquartersBonuses(TPayloadReader& R);
+  std::array<uint8_t, 4> FHeadquartersBonus{};
+  // The advanced-skill slot of (Kind, Series); -1 none.
+  static int FindSlot(uint8_t Kind, uint8_t Series);
+  // A result's new level and experience into the slot (none: nothing), which the
+  // message window then shows.
+  void StoreResult(int Slot, uint16_t Level, uint32_t Exp);
+
+  // ---- Practice (HighLevelSkillPractice.cpp) ----
+  // The wb_NowTime of the last practice request (0: no practice repeats); how it
+  // repeats (0 book, 1 plain, 2 practice item); the book last used; the basic skill,
+  // bracket and item of item practice.
+  uint32_t FPracticeTime = 0;
+  uint8_t FPracticeMode = 0;
+  uint16_t FPracticeBook = 0;
+  uint8_t FPracticeSkillIndex = 0;
+  uint8_t FPracticeBracket = 0;
+  uint16_t FPracticeItem = 0;
+  void PracticeWithBook(uint16_t Item);
+  void PracticeWithItem(uint16_t Item);
+  bool SelectBasicPractice(uint16_t Item);
+  void PracticeThirdTier(uint16_t Item);
+  bool CanRepeatThirdTier(uint16_t Item);
+  void PracticePlain();
+  // The kind, series and step (decade of levels) of a training book; false when the
+  // number is no book.
+  static bool BookSkill(uint16_t Item, uint8_t& Kind, uint8_t& Series, uint8_t& Step);
+  // The third-tier skill a practice item trains and the item's position 1..10 in its
+  // run; false outside the three ranges. The range's repeat interval in ms.
+  static bool ThirdTierItem(uint16_t Item, uint8_t& Skill, uint8_t& Position);
+  static uint32_t ThirdTierInterval(uint16_t Item);
+  static bool ThirdTierFits(uint8_t Position, uint8_t Level);
+  void EndPractice() { FPracticeTime = 0; }
+
+  // ---- The frame timers (HighLevelSkillTick.cpp) ----
+  struct TPorterItem {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint8_t Tag = 0;
+  };
+  std::array<TPorterItem, 3> FPorterItems{};
+  uint8_t FPorterMode = 0;
+  uint32_t FPorterTime = 0;
+  // When the end of each expired pill was last asked for (0 not yet).
+  std::array<uint32_t, 4> FPillEndSent{};
+  void Tick();
+
+  // ---- Skill checks and elemental values (HighLevelSkillElements.cpp) ----
+  // SeriesCode 21..23 series 1..3, 20 and 24 any series.
+  static bool HasSkillLevel(uint8_t SeriesCode, uint8_t Kind, uint16_t MinLevel);
+  int32_t FSunAttack = 0, FSunDefence = 0, FMoonAttack = 0, FMoonDefence = 0, FStarAttack = 0, FStarDefence = 0;
+  int32_t FEffect47Sum = 0, FEffect48Sum = 0;
+  int32_t FIceAttack = 0, FIceDefence = 0;
+  void SumEquipElementAttrs(uint8_t Remove);
+  void SumEquipSpecialAttrs();
+  // The gem word of a worn item of kind 11 (Sign +1 adds, -1 subtracts).
+  void ApplyGemWord(uint8_t ItemType, uint16_t Word, int Sign);
+  void AddDefenceBonuses();
+  static uint16_t ArtLevelBonus(int16_t Art);
 };
 
 // Present from the world's creation to its release.

@@ -429,7 +429,7 @@ TEST_F(SubCodedRequests, GoldenStallAndWorkRequests) {
       {"A0 0F", [](auto& m) { m.SendRepairCode0F("xy"); }, {"A0 0F 'xy"}},
       {"A0 10", [](auto& m) { m.SendRepairCode10("xy"); }, {"A0 10 'xy"}},
       {"A0 11", [](auto& m) { m.SendRepairCode11("xy"); }, {"A0 11 'xy"}},
-      {"A0 1C sends nothing", [](auto& m) { m.SendSkillCode1C(); }, {}},
+      {"A0 1C starts plain practice", [](auto& m) { m.SendSkillCode1C(); }, {"A0 1C"}},
       {"A0 1D", [](auto& m) { m.SendGoldStove(0x0102); }, {"A0 1D 02 01"}},
       {"A0 1E", [](auto& m) { m.SendGoldStoveCode1E(); }, {"A0 1E"}},
       {"A0 1F", [](auto& m) { m.SendStopCrafting(); }, {"A0 1F"}},

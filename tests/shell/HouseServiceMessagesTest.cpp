@@ -353,16 +353,21 @@ TEST_F(HouseServices, MarksReachKnownPlayersAndTheOwnFlags) {
 
 TEST_F(HouseServices, PillsAndHeartsKeepTheirTimesAndDefences) {
   Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  h.SumEquipElementAttrs(0);
+  h.SumEquipSpecialAttrs();
+  const int32_t sun = h.FSunDefence, ice = h.FIceDefence;
+  // A pill started twice raises its defence once; its end takes the raise back.
   Dispatch(188, U8(91) + U8(1) + U8(1));
   Dispatch(188, U8(91) + U8(1) + U8(1));
-  EXPECT_EQ(h.FElementDefences[0], 400);
+  EXPECT_EQ(h.FSunDefence, sun + 200);
   EXPECT_EQ(LastNotice(), "烈日丹药效开始 日防加200");
   Dispatch(188, U8(91) + U8(1) + U8(0));
-  EXPECT_EQ(h.FElementDefences[0], 200);
+  EXPECT_EQ(h.FSunDefence, sun);
   EXPECT_EQ(h.FElementPills[0], 0);
   EXPECT_EQ(LastNotice(), "烈日丹药效结束");
   Dispatch(188, U8(91) + U8(4) + U8(1));
-  EXPECT_EQ(h.FElementDefences, (std::array<int32_t, 3>{200, 0, 0}));
+  EXPECT_EQ(h.FIceDefence, ice + 200);
+  EXPECT_EQ(h.FSunDefence, sun);
   Clear();
   Dispatch(188, U8(91) + U8(5) + U8(1));
   EXPECT_TRUE(Notices().empty());

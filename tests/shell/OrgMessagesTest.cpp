@@ -15,6 +15,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 #include "OthersFixture.h"
 
@@ -408,6 +409,11 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   Dispatch(194, Sub(5) + U32(0x80000000));
   EXPECT_EQ(Notices(), std::vector<std::string>{"此次贡献喂养值:12"});
   EXPECT_EQ(wb_NoteForm->FMessages.back().Colour, 2);
+  // The headquarters' bonuses reach the advanced skills' elemental sums: sun 3, ice 2.
+  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  Dispatch(194, Sub(6) + U8(1) + U8(3) + U8(4) + U8(2));
+  EXPECT_EQ(wb_HighLevelSkill->FHeadquartersBonus, (std::array<uint8_t, 4>{3, 0, 0, 2}));
+  wb_HighLevelSkill->FHeadquartersBonus = {};
 
   const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
   for (const std::string& payload : {Sub(1) + U16(1) + fort, Sub(3) + U8(2) + U16(5), Sub(5) + U32(12), Sub(2) + U16(1)})

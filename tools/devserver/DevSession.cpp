@@ -299,6 +299,7 @@ void TDevSession::Handle(const std::string& m) {
       if (FMapNow != 0) SendMapChange(map, x, y, dir);
       break;
     }
+    case 0xA0: OnAdvancedSkillRequest(m); break;
     default: break;
   }
 }
@@ -500,6 +501,10 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
   // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
   spec.Equip[2] = {kDemoKite, 100, 1};
+  // The advanced skills (DevSessionAdvancedSkills.cpp): an advanced pick and rod for the
+  // ore and fish areas, a smelting book, a basic-skill practice item and a third-tier
+  // practice item.
+  spec.Bag.insert(spec.Bag.end(), {{45204, 30, 0}, {45211, 30, 0}, {58682, 0, 1}, {58905, 0, 1}, {63190, 0, 1}});
   // The bag's right button on pills, stores, tools and requests of their own (the
   // server logs each request): the evil-aura pill, a sun pill, a strength pill, the
   // learn-points and evil-aura stores, a gathering item, the class chooser, the
@@ -541,6 +546,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendEntryNotices();
   SendZoneHolders();
   SendOrgState();
+  SendAdvancedSkills();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

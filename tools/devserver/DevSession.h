@@ -337,6 +337,12 @@ class TDevSession {
   void SendOrgState();
   // Requests to another organisation (88) and answers to its questions (89).
   void OnOrgDiplomacy(const std::string& m);
+  // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
+  // entry, the answers to work steps and book practice.
+  void SendAdvancedSkills();
+  void OnAdvancedSkillRequest(const std::string& message);
+  int FAdvancedSteps = 0;
+  uint16_t FSmeltingLevel = 0;
   void SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag);
   void SendWorkDone();
   void OnRestRequest(uint8_t Phase);

@@ -185,8 +185,8 @@ class Twb_MsgSender {
   bool SendTeleportMsg(int ch, int value, uint8_t place, uint8_t itemTag);
   // A0 with the work kind (4 for 0), the serial, the fields and a check byte.
   void SendWorkRequest(int p1, int p2, int s1, int s2, int s3, int s4, int kind);
-  // The advanced-skill window calls it when practice is refused; it sends nothing.
-  void SendSkillCode1C() {}
+  // A0 1C, no fields: plain practice of the advanced skills starts.
+  void SendSkillCode1C();
   // Ship 9C: sub-codes 1 to 70. True when queued: the event effect that led to the
   // request is done with, and the caller takes it off the scene's effect queue.
   bool SendSeaBoatMsg(int sub, const std::string& data);

@@ -12,3 +12,5 @@ void Twb_MsgSender::SendWorkRequest(int p1, int p2, int s1, int s2, int s3, int 
   if (!g) return;
   Queue(Code(0xA0) + code + U32(g->Serial) + fields + U8(g->Check));
 }
+
+void Twb_MsgSender::SendSkillCode1C() { Queue(Code(0xA0) + U8(0x1C)); }

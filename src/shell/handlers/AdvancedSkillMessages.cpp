@@ -16,6 +16,7 @@
 #include "ui/Cursor.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
@@ -66,14 +67,20 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
 void WaitsForWindow(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 5: NotBuilt(kArea, "Twix_Radar (blink level)"); break;
-    case 6: NotBuilt(kArea, "Twix_HighLevelSkill.OnWorkResult"); break;
     case 9: NotBuilt(kArea, "Twix_PermitWorkerForm"); break;
     case 14: NotBuilt(kArea, "Twix_HighLevelSkillRepair (crystal grid)"); break;
     case 16: NotBuilt(kArea, "Twix_HighLevelSkillRepair (amount)"); break;
-    case 19: NotBuilt(kArea, "Twix_HighLevelSkill.OnPracticeResult"); break;
     case 35: NotBuilt(kArea, "Twix_GoldStoveForm (cycle time)"); break;
     default: break;
   }
+}
+
+void OnAdvancedWorkResult(TStageContext&, TPayloadReader& r) {
+  if (wb_HighLevelSkill) wb_HighLevelSkill->ApplyWorkResult(r);
+}
+
+void OnAdvancedPracticeResult(TStageContext&, TPayloadReader& r) {
+  if (wb_HighLevelSkill) wb_HighLevelSkill->ApplyCraftResult(r);
 }
 
 void OnAdvancedSkillTraining(TStageContext&, TPayloadReader& r) {
@@ -229,7 +236,7 @@ void RegisterAdvancedSkillHandlers(TDispatch& d) {
   d.AddSub(189, 1, "OnResourceSurvey", OnResourceSurvey);
   d.AddSub(189, 3, "OnResourcePermit", OnResourcePermit);
   d.AddSub(189, 5, "OnRadarLevel", WaitsForWindow);
-  d.AddSub(189, 6, "OnAdvancedWorkResult", WaitsForWindow);
+  d.AddSub(189, 6, "OnAdvancedWorkResult", OnAdvancedWorkResult);
   d.AddSub(189, 8, "OnAdvancedSkillTraining", OnAdvancedSkillTraining);
   d.AddSub(189, 9, "OnWorkerPermit", WaitsForWindow);
   d.AddSub(189, 10, "OnRestoreResult", OnRestoreResult);
@@ -240,7 +247,7 @@ void RegisterAdvancedSkillHandlers(TDispatch& d) {
   d.AddSub(189, 15, "OnServiceGrid15", OnServiceGrid);
   d.AddSub(189, 16, "OnServiceEditor", WaitsForWindow);
   d.AddSub(189, 17, "OnRepairProgress", OnRepairProgress);
-  d.AddSub(189, 19, "OnAdvancedPracticeResult", WaitsForWindow);
+  d.AddSub(189, 19, "OnAdvancedPracticeResult", OnAdvancedPracticeResult);
   d.AddSub(189, 34, "OnServantRecord", OnServantRecord);
   d.AddSub(189, 35, "OnFurnaceCycleTime", WaitsForWindow);
   d.AddSub(189, 36, "OnAlchemyResult", OnAlchemyResult);

@@ -461,7 +461,9 @@ void OnElementPill(TStageContext&, TPayloadReader& r) {
   const bool start = state == 1;
   if (h) {
     h->FElementPills[k] = start ? static_cast<int32_t>(wb_NowTime) : 0;
-    if (k < h->FElementDefences.size()) h->FElementDefences[k] += start ? 200 : -200;
+    // The sums add 200 for each pill that runs, so a repeated start counts once.
+    h->SumEquipElementAttrs(0);
+    h->SumEquipSpecialAttrs();
   }
   Notice(start ? kStart[k] : kEnd[k]);
 }

@@ -452,7 +452,7 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
       return;
     }
     case 6:
-      if (wb_HighLevelSkill) NotBuilt("features/ships", "the advanced skills' base values");
+      if (wb_HighLevelSkill) wb_HighLevelSkill->SetHeadquartersBonuses(r);
       return;
     default: return;
   }

@@ -71,9 +71,12 @@ void OnServiceRecords(TStageContext&, TPayloadReader& r) {
   if (!wb_Role1) return;
   auto& records = wb_Role1->FServiceRecords;
   records = {};
-  for (auto& rec : records) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    auto& rec = records[i];
     rec.Kind = r.U8("the service kind");
     rec.Value = r.U32("the service value");
+    // The same eleven records are the third-tier skills: level and experience.
+    wb_Role1->FThirdTierSkills[i] = {rec.Kind, rec.Value};
   }
 }
 

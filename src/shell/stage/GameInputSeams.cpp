@@ -37,6 +37,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 // Status effects of the role record that stop a walk.
@@ -99,6 +100,7 @@ TUiInputState TClientUiInput::InputState() const {
     s.HasMount = own->FHorse != nullptr;
   }
   if (wb_ManManager) s.LeapArmed = wb_ManManager->FLeapArmed != 0;
+  s.AdvancedWork = wb_HighLevelSkill && wb_HighLevelSkill->FActionKind == 0;
   return s;
 }
 

@@ -73,6 +73,14 @@ class TClientUiInput : public IGameInput {
   void SetMapScroll(int direction) override;
   void WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) override;
 
+  // The advanced skills' automatic work (AdvancedWorkSeams.cpp): the energy check,
+  // the next work step with the tool in hand, the end of the work, the click's armed
+  // work action.
+  bool HasEnoughEnergy() const override;
+  void SendWorkRequest() override;
+  void EndWork() override;
+  void SetSkillActionKind(int kind) override;
+
   // The last goal handed to Walk, and how many there were.
   TWalkGoal FLastGoal;
   int32_t FGoalCount = 0;

@@ -188,6 +188,8 @@ TEST_F(PlacedClicks, StallsTakeNoClicks) {
 
 // Areas at (600, 600) with the own character beside them; the view at the corner.
 TEST_F(PlacedClicks, ResourceAreaClicks) {
+  // The automatic work starts on ore and timber with its notice; crops start quietly.
+  static const char* const kWorkStarts = "工作中... 自动做进阶技能启动";
   FOwn->SetX(600);
   FOwn->SetY(600);
   struct {
@@ -201,7 +203,7 @@ TEST_F(PlacedClicks, ResourceAreaClicks) {
     bool Runs;
   } cases[] = {
       // Ore: left 575, top 568, ground (515..694, 568..647).
-      {"owner's ore asks for its workers", 59001, 7, 600, 600, 0, {Hex("A0 07 05 00")}, nullptr, true},
+      {"owner's ore asks for its workers", 59001, 7, 600, 600, 0, {Hex("A0 07 05 00")}, kWorkStarts, true},
       {"ore outside its ground does nothing at all", 59001, 7, 600, 560, 0, {}, nullptr, false},
       {"another's ore is refused", 59001, 8, 600, 600, 0, {}, "你无法在此资源区工作", false},
       {"out of reach (182 pixels)", 59601, 7, 782, 600, 0, {}, "距离太远，无法工作或授权", false},
@@ -209,13 +211,15 @@ TEST_F(PlacedClicks, ResourceAreaClicks) {
       {"without energy", 59001, 7, 600, 600, 1, {}, "(精力不足)无法工作", false},
       {"owner's fish start nothing", 59501, 7, 600, 600, 0, {}, nullptr, false},
       {"owner's crops start at once", 59601, 7, 600, 600, 0, {}, nullptr, true},
-      {"owner's timber asks for its workers", 59301, 7, 600, 600, 0, {Hex("A0 07 05 00")}, nullptr, true},
+      {"owner's timber asks for its workers", 59301, 7, 600, 600, 0, {Hex("A0 07 05 00")}, kWorkStarts, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     FTable.Clear();
     FSkill = Twix_HighLevelSkill();
-    FSkill.FEnergyShort = c.Energy;
+    // A tool that fits no area reaches 32,800 squared pixels.
+    role.FPendingToolItem = 45201;
+    role.FEssence = c.Energy ? 0 : 100;
     FCursor.SetKind(0);
     FCommandPanel.FPendingTarget = 0;
     FTable.AddResourceArea(c.Item, c.Owner, 5, 600, 600);

@@ -1,0 +1,70 @@
+// The advanced life skills at the local game server: the character enters with three
+// advanced skills (mining and smelting of the sun series, fishing); each work step on
+// a resource area (A0 04) is answered with its result (189/6), a gain every second
+// step and a little experience each time; book practice (A0 06) is answered with the
+// practice's result (189/19): an iron ingot and the skill one level up, to 70.
+#include <string>
+
+#include "devserver/DevSession.h"
+
+namespace {
+
+std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
+std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+
+struct TAdvancedSkill {
+  uint8_t Series, Kind;
+  uint16_t Level;
+  uint32_t Exp;
+};
+
+// Mining (sun) at 20, fishing at 40, smelting (sun) at 65: the sun book of step 7
+// (58682) trains 61..70.
+constexpr TAdvancedSkill kEntrySkills[] = {{1, 6, 20, 400}, {0, 10, 40, 900}, {1, 7, 65, 3000}};
+constexpr uint8_t kMining = 6, kFishing = 10;
+constexpr uint8_t kOreArea = 3, kFishArea = 2;
+constexpr uint16_t kOre = 20301, kFish = 20101, kIngot = 20302;
+constexpr uint8_t kTopOfBook = 70;
+
+}  // namespace
+
+void TDevSession::SendAdvancedSkills() {
+  std::string slots;
+  for (const TAdvancedSkill& s : kEntrySkills) slots += Byte(s.Series) + Byte(s.Kind) + Bytes16(s.Level) + Bytes32(s.Exp);
+  Send(189, Byte(4) + slots);
+  FAdvancedSteps = 0;
+  FSmeltingLevel = kEntrySkills[2].Level;
+  Log("   the advanced skills: mining and smelting (sun), fishing");
+}
+
+void TDevSession::OnAdvancedSkillRequest(const std::string& m) {
+  const auto sub = static_cast<uint8_t>(m.size() > 1 ? m[1] : 0);
+  if (sub == 0x04 && m.size() >= 12) {
+    // Serial, then step, area kind, area, tool.
+    const auto step = static_cast<uint8_t>(m[6]);
+    const auto area = static_cast<uint8_t>(m[7]);
+    if (step == 3) {
+      Log("   advanced work ended");
+      return;
+    }
+    if (area != kOreArea && area != kFishArea) return;
+    ++FAdvancedSteps;
+    const bool ore = area == kOreArea;
+    const uint8_t count = FAdvancedSteps % 2 == 0 ? 1 : 0;
+    const TAdvancedSkill& s = kEntrySkills[ore ? 0 : 1];
+    const uint16_t level = static_cast<uint16_t>(s.Level + FAdvancedSteps / 4);
+    Send(189, Byte(6) + Bytes16(ore ? kOre : kFish) + Byte(count) + Byte(s.Series) + Byte(ore ? kMining : kFishing) +
+                  Byte(level) + Bytes32(s.Exp + 25u * FAdvancedSteps));
+    Log("   advanced work step " + std::to_string(step) + ": " + (count ? "a gain" : "nothing"));
+    return;
+  }
+  if (sub == 0x06 && m.size() >= 4) {
+    const auto series = static_cast<uint8_t>(m[2]);
+    const auto kind = static_cast<uint8_t>(m[3]);
+    if (FSmeltingLevel < kTopOfBook) ++FSmeltingLevel;
+    Send(189, Byte(19) + Bytes16(kIngot) + Bytes16(0) + Byte(1) + Byte(series) + Byte(kind) + Byte(FSmeltingLevel) +
+                  Bytes32(3000u + 100u * FSmeltingLevel));
+    Log("   book practice of skill " + std::to_string(kind) + ", level " + std::to_string(FSmeltingLevel));
+  }
+}
