@@ -60,6 +60,7 @@ void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
 void RegisterEstateHandlers(TDispatch& d);
 void RegisterHouseHandlers(TDispatch& d);
+void RegisterBattleHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -118,4 +119,5 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStorageHandlers(d);
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
+  RegisterBattleHandlers(d);
 }
