@@ -125,7 +125,6 @@ TEST_F(RoleRecords, TheSectAndOrganisationTablesNameTheCharacters) {
 TEST_F(RoleRecords, SectSkillNotesReachOnlyLiveUnitsInUse) {
   TDZ_Fight& f = Fight();
   f.FPlayerCount = 2;
-  f.FPlayers[0] = Human{};
   f.FPlayers[0].Used = 1;
   f.FPlayers[0].Id = 10001;
   f.FPlayers[0].Speed = 5;

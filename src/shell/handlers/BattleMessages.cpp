@@ -21,8 +21,6 @@ constexpr uint8_t kFirstCode = 198;
 // Codes 198..251 have a case (n = code - 198 up to 53); 253 only passes the frame.
 constexpr uint8_t kLastCase = 53;
 
-using TBattleCase = void (*)(TDZ_Fight&, TPayloadReader&);
-
 // The role of each code, for the cases that come with their own messages' rules.
 struct TCaseRole {
   uint8_t Code;
@@ -90,8 +88,8 @@ std::array<TBattleCase, kLastCase + 1> BuildCases() {
   return cases;
 }
 
-const std::array<TBattleCase, kLastCase + 1>& Cases() {
-  static const std::array<TBattleCase, kLastCase + 1> cases = BuildCases();
+std::array<TBattleCase, kLastCase + 1>& Cases() {
+  static std::array<TBattleCase, kLastCase + 1> cases = BuildCases();
   return cases;
 }
 
@@ -118,6 +116,26 @@ void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
     // A fault ends this message only; what the case applied before it stays.
     WriteErrorLog(Format("battle message %d: %s", Code, e.what()));
   }
+}
+
+TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case) {
+  const auto n = static_cast<uint8_t>(Code - kFirstCode);
+  if (n > kLastCase) return nullptr;
+  const TBattleCase previous = Cases()[n];
+  Cases()[n] = Case;
+  return previous;
+}
+
+uint16_t BattleU16(TPayloadReader& Reader, const char* Field) {
+  if (Reader.Has(2)) return Reader.U16(Field);
+  Reader.Skip(Reader.Left(), Field);
+  return 0;
+}
+
+int32_t BattleI32(TPayloadReader& Reader, const char* Field) {
+  if (Reader.Has(4)) return Reader.I32(Field);
+  Reader.Skip(Reader.Left(), Field);
+  return 0;
 }
 
 void RegisterBattleHandlers(TDispatch& d) {
