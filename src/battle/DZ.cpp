@@ -37,7 +37,9 @@ uint8_t UnitCap(uint8_t Kind, int32_t Map) {
 }  // namespace
 
 TDZ::TDZ() = default;
-TDZ::~TDZ() = default;
+TDZ::~TDZ() {
+  if (FFight && wb_DZ_Fight == FFight.get()) wb_DZ_Fight = nullptr;
+}
 
 void TDZ::EnterBattle(uint8_t Kind, int32_t Map) {
   if (!wb_DZ_Fight) {
