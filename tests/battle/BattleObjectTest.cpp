@@ -14,25 +14,11 @@
 #include "platform/DXSound.h"
 #include "platform/HostNull.h"
 #include "scene/SceneCtrl.h"
+#include "support/SteppingClock.h"
 #include "support/TempFolder.h"
 #include "world/KTime.h"
 
 namespace {
-
-// A wall clock the test sets, backwards too.
-class TSetClock final : public IClock {
- public:
-  uint32_t TickCount() override { return static_cast<uint32_t>(Ms); }
-  uint64_t MonotonicMs() override { return Ms; }
-  TDateTime Now() override { return Wall; }
-  void Sleep(uint32_t ms) override { Advance(ms); }
-  void Advance(uint64_t ms) {
-    Ms += ms;
-    Wall += static_cast<double>(ms) / 86'400'000.0;
-  }
-  uint64_t Ms = 5'000;
-  TDateTime Wall = 46'000.25;
-};
 
 class BattleObject : public ::testing::Test {
  protected:
@@ -42,7 +28,7 @@ class BattleObject : public ::testing::Test {
     wb_DZ = nullptr;
     SetClock(nullptr);
   }
-  TSetClock clock;
+  TSteppingClock clock;
 };
 
 TEST_F(BattleObject, RandomValuesComeFromTheTablesDiagonal) {
@@ -138,7 +124,7 @@ TEST_F(BattleObject, TheTickTimerWrapsAtThreeThousandAndSeesTheClockGoBack) {
   TGTime timer;
   clock.Advance(1500);
   EXPECT_EQ(timer.ElapsedMs(), 1500u);
-  clock.Wall -= 1.0;  // the system clock set back a day
+  clock.StepWall(-1.0);  // the system clock set back a day
   EXPECT_EQ(timer.ElapsedMs(), 1'000'000u);
   timer.Restart();
   EXPECT_EQ(timer.ElapsedMs(), 0u);
