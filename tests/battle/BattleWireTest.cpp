@@ -125,6 +125,20 @@ TEST_F(BattleCommands, TheGateHoldsTheOwnCommandsUntilReleasedAndSpendsTheReleas
   }
 }
 
+TEST_F(BattleCommands, LeavingABattleWithTheTokenAndTheWordAtTenThousandTellsTheServer) {
+  wb_DZ_Fight = nullptr;
+  const struct {
+    uint16_t word, worn;
+    bool told;
+  } cases[] = {{10'000, 58494, true}, {65'000, 58494, true}, {9'999, 58494, false}, {10'000, 58495, false}};
+  for (const auto& c : cases) {
+    role.FBattleExitWord = c.word;
+    role.FEquip[0].Item = c.worn;
+    TDZ_Fight::Destroy(TDZ_Fight::Create(1, true), true);
+    EXPECT_EQ(SentHex(), c.told ? std::vector<std::string>{"31 0F"} : std::vector<std::string>{}) << c.word << " " << c.worn;
+  }
+}
+
 TEST(BattleDebugLog, AppendsOneLinePerCallToTheLogInTheWorkingFolder) {
   TTempFolder dir{TTempFolder::Enter{}};
   ASSERT_FALSE(dir.Exists("ab198.txt"));
