@@ -58,10 +58,12 @@ void* TDZ_Fight::operator new(size_t size) {
 void TDZ_Fight::operator delete(void* block) noexcept { std::free(block); }
 
 TDZ_Fight::TDZ_Fight() {
-  for (size_t i = 0; i < 4; ++i) FTimers[i] = std::make_unique<TGTime>();
-  for (TableStructure& c : FCommands) c.Timer = new TGTime();
-  FPlayers[0].Timer = new TGTime();
-  for (Human& n : FNpcs) n.Timer = new TGTime();
+  // All the timers start at the same moment: copies of one read the clock once.
+  const TGTime started;
+  for (size_t i = 0; i < 4; ++i) FTimers[i] = std::make_unique<TGTime>(started);
+  for (TableStructure& c : FCommands) c.Timer = new TGTime(started);
+  FPlayers[0].Timer = new TGTime(started);
+  for (Human& n : FNpcs) n.Timer = new TGTime(started);
 }
 
 TDZ_Fight::~TDZ_Fight() {
@@ -79,9 +81,12 @@ TDZ_Fight::~TDZ_Fight() {
       delete p.GunTimer;
       p.GunTimer = nullptr;
     }
-    // The pictures belong with the unit's slot as well.
-    delete p.PictureObj;
-    p.PictureObj = nullptr;
+    // The pictures belong with the unit's slot as well. Untouched slots stay
+    // untouched: the block's pages that a battle never wrote are never written.
+    if (p.PictureObj) {
+      delete p.PictureObj;
+      p.PictureObj = nullptr;
+    }
   }
 }
 

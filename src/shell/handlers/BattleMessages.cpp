@@ -107,9 +107,8 @@ void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
   if (n > kLastCase) return;
   const TBattleCase run = Cases()[n];
   if (!run) return;
-  // The case reads its own copy: the caller keeps its payload.
-  const std::string copy(Payload);
-  TPayloadReader reader(copy, Code);
+  // The case only reads the payload, which the caller keeps for the whole call.
+  TPayloadReader reader(Payload, Code);
   try {
     run(*f, reader);
   } catch (const std::exception& e) {
