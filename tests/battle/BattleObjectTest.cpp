@@ -8,6 +8,7 @@
 #include "battle/BattleTimers.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/KImage.h"
 #include "engine/sound/SoundForm.h"
 #include "fixtures/RandomTableWriter.h"
 #include "platform/Clock.h"
@@ -188,6 +189,14 @@ TEST_F(BattleObject, TheGridsLiveInTheBlockAndTheBorderIsAddressable) {
   EXPECT_NE(fight->FNpcs[249].Timer, nullptr);
   EXPECT_NE(fight->FPlayers[0].Timer, nullptr);
   EXPECT_EQ(fight->FPlayers[1].Timer, nullptr);
+}
+
+TEST_F(BattleObject, APictureNoArchiveHoldsLeavesThePictureEmpty) {
+  TKImage image("no such key");
+  EXPECT_EQ(image.Picture, nullptr);
+  image.FDrawState[3] = 9;
+  image.ClearDrawState();
+  EXPECT_EQ(image.FDrawState[3], 0);
 }
 
 }  // namespace
