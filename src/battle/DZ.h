@@ -4,6 +4,8 @@
 // finalisation frees the pictures.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 // CellIndex16) is TDZCells', shared with the building views.
 class TDZ : public TFightStartState, public TDZCells {
  public:
+  TDZ();
+  ~TDZ();
   // Reads "FightDat\RandomTab.Dat" (a 256 x 256 byte matrix); a missing or short file
   // shows "RandomTab.Dat Error" and leaves the table as it was. False then.
   bool LoadRandomTable();
@@ -44,6 +48,24 @@ class TDZ : public TFightStartState, public TDZCells {
   // Set by the battle entry; the fog mark for the drifting fog of one battle.
   uint8_t FBattleEntered = 0;
   uint8_t FFogMark = 0;
+
+  // A battle begins (Kind on battle map Map): the battle object is made unless one
+  // exists (a failed one sets FCreateFailed and leaves none), then its per-battle
+  // values are set.
+  void EnterBattle(uint8_t Kind, int32_t Map);
+  // A battle ends: its object is freed and the global cleared.
+  void LeaveBattle();
+  // No battle music (the battle keeps the map's).
+  uint8_t FNoMusic = 0;
+  // The scene's mode byte (6: watching).
+  uint8_t FSceneMode = 0;
+  uint8_t FCreateFailed = 0;
+  // Whether the own character sees ids in battle: the id-display switch and the
+  // stage's viewer rule, which the game fills at start-up.
+  std::function<bool()> FIdViewerCheck;
+
+ private:
+  std::unique_ptr<class TDZ_Fight> FFight;
 };
 
 // Created at start-up; setting it points the world's wb_FightStart at it as well.

@@ -1,47 +1,274 @@
 #pragma once
-// The battle state: exists exactly while a battle runs. Other subsystems ask whether
-// it exists, and read its kind and battle map, and the units the sect-skill notes and
-// the own record's effects touch.
+// The whole local model of one tactical battle: the player and non-player units, the
+// battle grid with its per-cell records, the command table and selection state, the
+// battle kind and map that select the rules, and the battle's timers. One object a
+// battle, one heap block (the grids live inside it); the battle scene makes it at the
+// battle's entry (TDZ::EnterBattle) and frees it at its end, and the global below is
+// null in between. Other subsystems ask whether it exists and read its kind and map
+// through the world's TFightState.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/BattleTimers.h"
+#include "battle/ShortText.h"
+#include "engine/util/StopWatch.h"
 #include "world/FightState.h"
 #include "world/KTime.h"
 #include "world/LinkedGlobal.h"
 
-// One battle unit; the first is the own character's.
-struct TDZ_Unit {
-  uint8_t FLive = 0;
-  int32_t FId = 0;  // the character id
-  std::string FName;
-  KTime FSectTimer;  // the sect skill's effect on the unit
-  uint8_t FMove = 0;
-  uint8_t FSide = 0;  // the side the unit fights on; the chat's war tags read it
-  // Of the first unit only: its sect-skill byte, the automatic qi gathering and the
-  // action value the battle messages set.
-  uint8_t FSectSkill = 0;
-  uint8_t FAutoQi = 0;
-  int32_t FAction = 0;
-  // Current and maximum life; the party portraits' life bars read them.
-  int32_t FLife = 0, FLifeMax = 0;
-  // The unit's item mark (0 none, 1 set, 2 aged) and its 28 status flags (0 or 1).
-  uint8_t FItemMark = 0;
-  std::array<uint16_t, 28> FStatusFlags{};
-  // The effect numbers shown over the unit, one entry per effect kind: the display
-  // counter (1 starts the display; the battle view counts it on and back to 0), the
-  // kind, its picture code, the value shown and the value it started from.
-  struct TEffectNumber {
-    uint8_t Counter = 0;
-    uint8_t Kind = 0;
-    uint8_t Picture = 0;
-    int32_t Value = 0;
-    int32_t StartValue = 0;
+class TKImage;
+
+// One battle unit, player or non-player. A plain record: all zero is an empty slot;
+// the timers it points at are the battle object's to free.
+struct Human {
+  uint8_t Released;  // the own unit may send one gated command (message 198)
+  uint8_t Used;
+  int32_t CharId;  // character number, or the NPC number of a non-player unit
+  int32_t Id;
+  int32_t Life;
+  int32_t LifeMax;
+  int32_t OwnerId;
+  int32_t OwnerSlot;
+  TShortText<20> Name;
+  uint8_t Side;
+  uint8_t SavedSide;
+  int16_t TeamId;
+  int32_t GuardSlot;
+  int32_t CartSlot;
+  TShortText<32> MissText;
+  int32_t MissX, MissY;
+  uint8_t DeltaTicks;
+  uint8_t HurtTicks;
+  uint8_t HealTicks;
+  uint8_t TalkFrame;
+  uint8_t MissOn;
+  TShortText<30> ArtText;
+  int32_t ArtX, ArtY;
+  uint8_t ArtOn;
+  TShortText<32> TwinText;
+  int32_t TwinX, TwinY;
+  TShortText<30> StrikeText;
+  int32_t StrikeX, StrikeY;
+  uint8_t TwinOn;
+  uint8_t StrikeOn;
+  TShortText<30> BoostText;
+  int32_t BoostX, BoostY;
+  uint8_t BoostOn;
+  uint8_t Down;
+  int32_t LifeDelta;
+  int32_t Trail[31];
+  TShortText<30> TalkText;
+  int32_t TalkArt;
+  int32_t TalkX, TalkY;
+  uint8_t EffectA, EffectB, EffectC, EffectD, EffectF, EffectG, EffectE, EffectH;
+  int32_t WardOn[4];
+  int32_t WardAbsorbed[4];
+  int32_t SavedSpeed;
+  uint8_t Action;
+  uint8_t QueuedCommand;
+  int32_t FormationArt;
+  int32_t FormationSkill;
+  uint8_t InFormation;
+  uint8_t FormationMembers;
+  int16_t FormationValues[12];
+  int16_t ObjectIndex;
+  uint8_t ListSlot, ListTag;
+  int32_t PixelX, PixelY;
+  uint8_t AnimFrame;
+  uint8_t Facing;
+  uint8_t TargetX, TargetY, TargetExtra;
+  uint8_t AimX, AimY;
+  uint8_t OriginX, OriginY;
+  int32_t CharIndex;
+  uint8_t ListIndex;
+  uint8_t Placed;
+  uint8_t X;  // grid column
+  uint8_t Y;  // grid row
+  int32_t DrawX, DrawY;
+  uint8_t TargetXKeyed, TargetYKeyed;
+  uint8_t XKeyed, YKeyed;
+  int32_t PrevDrawX, PrevDrawY;
+  uint8_t PrevY, PrevX;
+  uint8_t LeapMode;
+  int32_t LeapHeight;
+  int32_t LeapLength;
+  int32_t LeapLeft;
+  uint8_t ActFlag;
+  uint8_t Gauge;
+  uint8_t OnCursor;
+  uint8_t InArea;
+  int32_t AnimTicks;
+  int32_t TargetUnit;
+  uint8_t TargetMode;
+  uint8_t MoveRadius;
+  uint8_t LeapRange;
+  uint8_t AttackMode;
+  int32_t EffectId;
+  uint16_t ActionLevel;
+  uint16_t Level;
+  uint8_t AiArtSlot;
+  uint8_t FollowMode;
+  uint8_t AiParams[32];
+  KTime* GunTimer;
+  uint8_t GunReady;
+  uint8_t Hidden;
+  uint8_t ActedHidden;
+  uint8_t NextFacing;
+  uint8_t Watching;
+  uint16_t WeaponId;
+  int32_t JointArt;
+  TShortText<40> JointArtName;
+  uint8_t JointA, JointB;
+  uint8_t SectPoints;
+  KTime* PlayerObject;
+  uint8_t SectCharging;
+  TKImage* PictureObj;
+  TGTime* Timer;
+  uint8_t ArtKind;
+  uint8_t ArtGrade;
+  int32_t RangeShape;
+  uint8_t AttackRange;
+  uint8_t AreaRange;
+  int32_t InnerPower;
+  int32_t RaceSlow;
+  int16_t Status[28];
+  uint8_t WarHold1, WarSpare1, WarHold3, WarSpare2, WarHold2;
+  int32_t SpeedStart;
+  int32_t Speed;
+  int32_t GaugeCarry;
+  uint16_t EminentTag;
+  int32_t AttackCount;
+  uint8_t EffectFlag;
+  uint8_t ArrivedFree;
+  uint16_t RepeatKind;
+  int32_t RepeatValue;
+  uint8_t RepeatFrame;
+  int32_t RepeatNumber;
+  uint8_t ExtraFrame;
+  int32_t ExtraNumber;
+  uint8_t KindRole;
+  int32_t FormationState;
+  uint8_t FormationB1, FormationB2;
+  uint8_t FormationMade;
+  uint8_t FormationCells[5][6];
+  uint8_t LastFormationKind;
+  uint8_t LoopMode;
+  int32_t LoopFrame;
+  uint32_t MoneySeen;
+  uint8_t Footprint;
+  uint8_t Body, BodyUnit;
+  uint8_t FootprintA, FootprintB;
+  uint8_t Escaping, Escaped;
+  int32_t ExitY, ExitX;
+  int16_t Figure, BaseFigure;
+  uint16_t ActionItemId;
+  uint16_t ItemId;
+  uint8_t ItemKind;
+  uint16_t ItemIndex;
+  uint16_t ItemValue;
+  uint8_t ItemTag;
+  uint8_t ItemCount;
+  struct TWaypoint {
+    uint8_t Y, X, Spare;
   };
-  std::array<TEffectNumber, 4> FEffectNumbers{};
-  // Set when the unit stepped on a poison landmine.
-  uint8_t FPoisoned = 0;
+  TWaypoint Path[8];
+  uint8_t PathCount;
+  uint8_t PathCursor;
+  int32_t WalkTargetX, WalkTargetY;
+  uint8_t HoldsTally;
+  uint8_t LeaveFlag;
+  int32_t MessageValue;
+  uint8_t Pose;
+  uint8_t Controlled;
+  uint8_t Class;
+
+  // What the item messages mark on a unit: its item mark (0 none, 1 set, 2 aged), the
+  // effect numbers shown over it, one entry per effect kind (the display counter, 1
+  // starting the display, the kind, its picture code, the value shown and the value
+  // it started from), and whether it stepped on a poison landmine.
+  uint8_t FItemMark;
+  struct TEffectNumber {
+    uint8_t Counter;
+    uint8_t Kind;
+    uint8_t Picture;
+    int32_t Value;
+    int32_t StartValue;
+  };
+  std::array<TEffectNumber, 4> FEffectNumbers;
+  uint8_t FPoisoned;
+};
+
+// One entry of a command's list: a martial art or item and its level.
+struct WugonRd {
+  TShortText<40> Name;
+  int32_t ArtId;
+  uint16_t Level;
+};
+
+// One battle command (the table entries) and the command-selection state.
+struct TableStructure {
+  uint8_t Enabled;
+  uint8_t Level;
+  int32_t ButtonX, ButtonY;
+  TShortText<20> Name;
+  TGTime* Timer;
+  int32_t ListX, ListY;
+  uint8_t HoverCommand;
+  uint8_t HoverEntry;
+  uint8_t Selection[5];  // [0] the command, [1] the entry, then deeper picks
+  uint8_t ButtonAnimated;
+  uint8_t SavedLevel, SavedCommand, SavedEntry;
+  uint8_t ReselectLast;
+  uint8_t ItemPanel;
+  uint8_t EntryCount;
+  WugonRd Entries[17];
+};
+
+// The last foe non-player unit that went down.
+struct AddNpcRd {
+  uint16_t NpcNumber;
+  uint8_t Bytes[6];
+  TShortText<20> Name;
+};
+
+struct TerrainRd {
+  uint8_t Open;
+  uint8_t DeploySide;
+  uint8_t EscapeCell;
+  uint8_t StepCost;  // 99: impassable
+};
+
+struct CellRd {
+  uint8_t RangeMark;
+  uint8_t AttackMark;
+  uint8_t AreaMark;
+  uint8_t FormationMark;
+  int32_t FormationArt;
+  uint8_t FormationSide;
+  uint8_t FormationNeed;
+  uint16_t FormationSchool;
+  uint8_t FormationTypeA, FormationTypeB;
+  uint16_t SidePresence[255];
+  uint16_t PresenceTotal;
+  uint16_t PresenceOthers;
+  uint16_t MoveDist;
+  uint16_t ReachDist;
+  int32_t PixelX, PixelY;
+  uint8_t OnScreen;
+  int32_t LayoutX, LayoutY;
+  uint8_t Spare1[3];
+  uint8_t ObjectParam, ObjectType;
+  uint8_t Spare2;
+  uint16_t NpcNumber;  // non-player unit the battle map places here (kind 3), 0 none
+  uint8_t NpcSide;
+  uint16_t GroundItem, GroundItem2;
+  uint8_t Spare3[2];
+  uint8_t GroundPic;
+  int32_t StanceCount[4];
 };
 
 // A poison landmine on a cell of the battle grid: its item number and the side that
@@ -54,25 +281,181 @@ struct TDZ_Mine {
 class TDZ_Fight : public TFightState {
  public:
   static constexpr int32_t kUnits = 250;
-  // The unit grid's columns and rows run 0..kGridMax.
+  // The grid's columns and rows run 0..kGridMax.
   static constexpr int32_t kGridMax = 250;
+  static constexpr int32_t kCommands = 35;
 
-  // The battle's kind and map (FBattleKind, FBattleMap): see TFightState.
-  // The own unit's current internal power, and its column on the battle ground (the
-  // coordinate the safe zones of the headquarters war compare).
-  int32_t FOwnPower = 0;
-  uint8_t FOwnColumn = 0;
-  std::array<TDZ_Unit, kUnits> FUnits{};
-  uint8_t FUnitCount = 0;  // units in use, from the first
-  // The NPC units; an NPC unit's id above 99,999,999 names its index here as
-  // (id mod 100,000,000) div 100,000.
-  std::array<TDZ_Unit, kUnits> FNpcUnits{};
+  // The battle's block: allocated zeroed, so that the grids cost nothing until used.
+  static void* operator new(size_t size);
+  static void operator delete(void* block) noexcept;
+
+  // Makes the object's timers; the battle's start (music, reset) is Create's.
+  TDZ_Fight();
+  // Frees the timers and the units' timers and pictures.
+  ~TDZ_Fight() override;
+  TDZ_Fight(const TDZ_Fight&) = delete;
+  TDZ_Fight& operator=(const TDZ_Fight&) = delete;
+
+  // A battle of Kind begins: the object with its timers, the battle music (unless
+  // NoMusic), then Reset. Null when the block cannot be had.
+  static std::unique_ptr<TDZ_Fight> Create(uint8_t Kind, bool NoMusic);
+  // A battle ends: the role's exit message, the weather, the panel's caption and the
+  // map's music (unless NoMusic); then the object is freed.
+  static void Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic);
+  // Clears the per-battle state.
+  void Reset();
+  // Mode 2 starts the battle music (remembering what played), mode 1 restores it.
+  void PlayBattleMusic(uint8_t Mode);
+  // Byte (n + FRandIndex) mod 256 of the battle scene's shared random table, mod m
+  // (m 0 gives 0).
+  uint8_t RandomFromTable(uint8_t n, uint8_t m) const;
+  void TrackMaxSide(uint8_t Side) {
+    if (FMaxSide < Side) FMaxSide = Side;
+  }
+
+  int32_t FViewX = 0, FViewY = 0;
+  int32_t FGridOriginX = 0, FGridOriginY = 0;
+  int32_t FMapWidth = 0, FMapHeight = 0;
+  TGTime FEndTimer;
+  TGTime FTimer2;
+  int32_t FMouseX = 0, FMouseY = 0;
+  // Slots 0..3 live with the object; 4..7 are made on demand by the contests.
+  std::array<std::unique_ptr<TGTime>, 8> FTimers;
+  TJumpTimeText FJumpText;
+  std::string FSavedCaption;
+  KTime FKTime;
+  uint8_t FOwnGone = 0;
+  uint16_t FEndCodeKeyed = 0;
+  uint8_t FEndNow = 0;
+  uint16_t FEndCode = 0;
+  uint8_t FEndSent = 0;
+  uint8_t FCheckEnd = 0;
+  Human FPlayers[kUnits];  // slot 0 is the own unit
+  struct TGroundCell {
+    uint8_t Bytes[6];
+  };
+  std::vector<TGroundCell> FGroundCells;
+  int32_t FPendingItemId = 0;
+  int32_t FGroundCellCount = 0;
+  uint8_t FItemTextSent = 0;
+  Human FNpcs[kUnits];
+  uint8_t FKind107Lost = 0, FSiegeHit = 0;
+  Human FUnits[2 * kUnits];  // rebuilt from FPlayers and FNpcs, never written directly
+  uint8_t FHitSent = 0;
+  uint8_t FClickKind = 0;
+  uint8_t FEndClicked = 0;
+  uint8_t FScrollKeys[4] = {};
+  uint8_t FCursorX = 0, FCursorY = 0;
+  uint8_t FMoveSent = 0;
+  uint8_t FGridLast = 0;
+  uint8_t FPanelDirty = 0;
+  uint8_t FMouseHeld = 0;
+  uint8_t FItemAiming = 0;
+  uint8_t FDragging = 0, FDragCommand = 0;
+  int32_t FModuleCount = 0, FObjectCount = 0;
+  AddNpcRd FAddNpc;
+  uint8_t FSide1Count = 0, FSide2Count = 0, FOtherSideCount = 0;
+  uint8_t FRosterChanged = 0;
+  uint8_t FCommandsRebuilt = 0;
+  uint8_t FNpcsMoved = 0;
+  uint8_t FFollowState = 0, FFollowDone = 0;
+  uint8_t FUnitCount = 0;
+  uint8_t FPlayerCount = 0;
+  uint8_t FNpcCount = 0;
+  TableStructure FCommands[kCommands];
+  uint8_t FNpcHost = 0;
+  uint8_t FHintShown = 0;
+  uint8_t FAiParamTable[kUnits][32];
+  // Two bytes of the first end rule: the end rule set (0 or 1) and the all-gone rule.
+  uint8_t FDecided = 0, FAllGoneRule = 0;
+  TerrainRd FTerrain[kGridMax + 1][kGridMax + 1];
+  // Indexed [row + 1][column + 1]: row -1 and column -1 are the border (use Cell()).
+  CellRd FCells[kGridMax + 2][kGridMax + 2];
+  int32_t FTickTotal = 0;
+  struct TContestMark {
+    uint8_t A, B;
+    uint16_t Code;
+  };
+  TContestMark FContestMarks[10];
+  uint8_t FMarkList1[100][13], FMarkList2[100][13], FMarkList3[100][13];
+  int32_t FMarkCounts[3] = {};
+  uint8_t FEffectBusy[4] = {};  // commands 30..33
+  uint8_t FContestFlags[4] = {};
+  uint8_t FContestTargets[4][84];
+  uint8_t FContestCellsA[8][6], FContestCellsB[8][6];
+  int32_t FStance = 0;
+  int32_t FStanceSave[3] = {};
+  int32_t FFollow[2] = {}, FCentre[2] = {};
+  uint8_t FRepeatArmed = 0;
+  uint8_t FRepeatDepth = 0;
+  uint8_t FRepeatOn = 0;
+  uint8_t FRepeatY = 0, FRepeatX = 0;
+  uint8_t FRepeatPath[5] = {};
+  uint8_t FHintBase = 0;
+  uint8_t FAutoOn = 0;
+  uint8_t FMergeNeeded = 0;
+  uint8_t FTerrainChanged = 0;
+  int32_t FWatchedId = 0;
+  // The battle kind (FBattleKind) and map (FMapId): see TFightState.
+  uint8_t FFrontAxis = 0;
+  int32_t FSubMode = 0;
+  uint8_t FStartMode = 0;
+  uint8_t FStage = 0;  // 6: watching
+  uint8_t FNpcGroupCount = 0, FNpcTotal = 0;
+  uint8_t FFightObjectByte = 0;
+  int32_t FRandIndex = 0;
+  uint8_t FHintIndex = 0;
+  int32_t FLastActionMs = 0;
+  uint8_t FIdViewer = 0;
+  uint8_t FToggle28 = 0;
+  uint8_t FPlaceFailed = 0, FFormationLock = 0;
+  int32_t FHoverLast[2] = {};
+  int32_t FHoverMark[2] = {};
+  uint8_t FMaxLagTicks = 0;
+  int32_t FHintTime = 0;
+  uint8_t FZoneAttackNote = 0, FZoneMoveNote = 0;
+  uint8_t FZoneHit = 0;
+  uint8_t FPhaseStarted = 0;
+  uint8_t FHqFinished = 0;
+  int32_t FKeyModule = 0;
+  uint16_t FKeyModuleNpc = 0;
+  int32_t FTowerTarget = 0, FKeyModulesLeft = 0;
+  uint8_t FKeyCellX = 0, FKeyCellY = 0;
+  uint8_t FItemCellA[2] = {};
+  int32_t FItemUnitA = 0;
+  uint8_t FItemCellB[2] = {};
+  int32_t FItemUnitB = 0;
+  uint8_t FPhaseByte = 0;
+  uint8_t FDownMarks[31][4] = {};
+  uint8_t FDownMarkNext = 0;
+  uint8_t FBodyguardCheck = 0;
+  uint8_t FItem48007 = 0;
+  uint8_t FGuardSummoned = 0;
+  uint8_t FEscaping = 0, FStatusChanged = 0, FGroundChanged = 0;
+  uint8_t FMaxSide = 0;
+  uint8_t FShake = 0;
+  TNpcCtrl FNpcCtrl;
+  uint8_t FMarkA[3] = {}, FMarkB[3] = {}, FMarkC[3] = {};
+  uint8_t FPixelRefresh = 0;
+  double FActionTime = 0;
+  int32_t FArmedEffect = 0;
+  int32_t FActionWait = 0;
+  uint8_t FReselectAttack = 0, FReselectUnique = 0;
+  TableStructure FCmdState;
+
+  // The cell record of (Row, Column), -1..kGridMax each; null outside.
+  CellRd* Cell(int32_t Row, int32_t Column) {
+    if (Row < -1 || Column < -1 || Row > kGridMax || Column > kGridMax) return nullptr;
+    return &FCells[Row + 1][Column + 1];
+  }
+
+  // ---- What the item rules, the panels and the companion messages keep of the
+  // battle beside the records above ----
   // While not 0 the short-cut bar's item use is ignored.
   uint8_t FItemUseBlocked = 0;
-  // What the item rules read of the battle: its sub-id (the team sparring battles of
-  // kind 12 are 9601..9603), the own unit's position byte (90 and above: inside the
-  // safe zone), whether the own unit may be given a command now, a second mode byte
-  // (6 blocks item use), whether the own unit's action gauge is full and the item lock.
+  // The team sparring battles' sub-id, the own unit's position byte (90 and above:
+  // inside the safe zone), whether the own unit may be given a command now, a second
+  // mode byte (6 blocks item use), whether the own gauge is full and the item lock.
   uint16_t FSubId = 0;
   uint8_t FOwnPosition = 0;
   uint8_t FCommandOpen = 0;
@@ -92,19 +475,10 @@ class TDZ_Fight : public TFightState {
   void SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag);
   // A summoning item was used: the battle's unit list learns of it (not built yet).
   void NoteSummonItem(uint16_t Item);
-  // The attribute weapons' effects and the clay figure (FAttrWeaponEffects,
-  // FClayFigureCount): see TFightState.
-  // The countdown the server starts inside a battle: its kind (1: the end of a
-  // simulated duel), its length in seconds and the stop-watch it runs on.
-  uint8_t FCountdownActive = 0;
-  uint8_t FCountdownKind = 0;
-  int32_t FCountdownSeconds = 0;
-  TscTime FCountdownWatch;
-
-  // What the control panel shows of the battle: the own unit's qi and its maximum,
-  // the battle's inner-force and qi values (of 1000), and the event counters of the
-  // scripted battles (kills, escorted villagers, killed villagers, items gathered, the
-  // three factions' scores). The battle messages write them.
+  // The control panel's battle values: the own qi and its maximum, the battle's
+  // inner-force and qi values (of 1000), and the event counters of the scripted
+  // battles (kills, escorted villagers, killed villagers, items gathered, the three
+  // factions' scores).
   int32_t FOwnQi = 0, FOwnQiMax = 0;
   int32_t FBattleInner = 0, FBattleQi = 0;
   int32_t FKillCount = 0, FEscortedCount = 0, FVillagersKilled = 0, FItemCount = 0;
@@ -115,24 +489,17 @@ class TDZ_Fight : public TFightState {
 
   // The command list after a weapon change.
   void RebuildCommandList() override;
-  // The start set-up (FSetup): see TFightState.
-  // The occupant of a cell of the unit grid (0 none); cells outside the grid are
-  // refused (false).
+  // The battle map's non-player unit of a cell (its NPC number); false outside the grid.
   bool SetCell(int32_t Column, int32_t Row, int32_t Value) override {
     if (Column < 0 || Row < 0 || Column > kGridMax || Row > kGridMax) return false;
-    if (FGrid.empty()) FGrid.assign(static_cast<size_t>((kGridMax + 1) * (kGridMax + 1)), 0);
-    FGrid[static_cast<size_t>(Row * (kGridMax + 1) + Column)] = Value;
+    Cell(Row, Column)->NpcNumber = static_cast<uint16_t>(Value);
     return true;
-  }
-  int32_t Cell(int32_t Column, int32_t Row) const {
-    if (FGrid.empty() || Column < 0 || Row < 0 || Column > kGridMax || Row > kGridMax) return 0;
-    return FGrid[static_cast<size_t>(Row * (kGridMax + 1) + Column)];
   }
 
   // Landmines: the mine on each cell (columns and rows 0..kGridMax), the cells mines
   // were laid on in laying order (a removed mine leaves its entry at (0, 0)) and the
   // mark the battle view reads to redraw them. Mines the server reports are the own
-  // side's (the first unit's side).
+  // side's (the own unit's side).
   struct TMineSpot {
     uint8_t Second = 0, First = 0;
   };
@@ -151,7 +518,6 @@ class TDZ_Fight : public TFightState {
   }
 
  private:
-  std::vector<int32_t> FGrid;
   std::vector<TDZ_Mine> FMines;
 };
 

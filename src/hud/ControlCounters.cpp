@@ -76,7 +76,7 @@ void Twb_ControlForm::DrawEventCounters() {
   const TFightState* state = wb_FightState;
   if (!state) return;
   const TDZ_Fight* fight = wb_DZ_Fight;
-  const int32_t map = fight ? fight->FBattleMap : 0;
+  const int32_t map = fight ? fight->FMapId : 0;
   const uint32_t now = wb_NowTime;
   switch (state->FBattleKind) {
     case 5:

@@ -80,19 +80,19 @@ int32_t TFep_GroupPicForm::GetLifeBarLength(int32_t Id) {
   if (!fight) return 0;
   int32_t length = 0;
   // The unit count is a byte; the table holds 250 units.
-  const int32_t units = std::min<int32_t>(fight->FUnitCount, TDZ_Fight::kUnits);
+  const int32_t units = std::min<int32_t>(fight->FPlayerCount, TDZ_Fight::kUnits);
   for (int32_t i = 0; i < units; ++i) {
-    const TDZ_Unit& u = fight->FUnits[static_cast<size_t>(i)];
-    const int64_t divisor = static_cast<int64_t>(u.FLifeMax) + 1;
-    if (u.FLive == 0 || u.FId != Id || divisor <= 0) continue;
-    length = static_cast<int32_t>(static_cast<int64_t>(u.FLife) * kBarMax / divisor);
+    const Human& u = fight->FPlayers[static_cast<size_t>(i)];
+    const int64_t divisor = static_cast<int64_t>(u.LifeMax) + 1;
+    if (u.Used == 0 || u.Id != Id || divisor <= 0) continue;
+    length = static_cast<int32_t>(static_cast<int64_t>(u.Life) * kBarMax / divisor);
   }
   return length;
 }
 
 bool TFep_GroupPicForm::IsTokenHolder(int32_t Id) {
   const TDZ_Fight* fight = wb_DZ_Fight;
-  if (!fight || fight->FBattleKind != kTokenBattleKind || fight->FBattleMap != kTokenField) return false;
+  if (!fight || fight->FBattleKind != kTokenBattleKind || fight->FMapId != kTokenField) return false;
   const size_t n = std::min<size_t>(fight->FMapObjectValues.size(), 4);
   return std::find(fight->FMapObjectValues.begin(), fight->FMapObjectValues.begin() + static_cast<ptrdiff_t>(n),
                    Id) != fight->FMapObjectValues.begin() + static_cast<ptrdiff_t>(n);

@@ -23,13 +23,13 @@ bool ContestRefuses(const TDZ_Fight& f) {
 }
 
 int32_t PlayerUnitsInUse(const TDZ_Fight& f) {
-  return std::min<int32_t>(f.FUnitCount, TDZ_Fight::kUnits);
+  return std::min<int32_t>(f.FPlayerCount, TDZ_Fight::kUnits);
 }
 
-TDZ_Unit* FindPlayerUnit(TDZ_Fight& f, int32_t Id) {
+Human* FindPlayerUnit(TDZ_Fight& f, int32_t Id) {
   for (int32_t i = 0; i < PlayerUnitsInUse(f); ++i) {
-    TDZ_Unit& u = f.FUnits[static_cast<size_t>(i)];
-    if (u.FLive != 0 && u.FId == Id) return &u;
+    Human& u = f.FPlayers[static_cast<size_t>(i)];
+    if (u.Used != 0 && u.Id == Id) return &u;
   }
   return nullptr;
 }
@@ -53,20 +53,20 @@ void ApplyRecord(TDZ_Fight& f, const TUnitEffectRecord& r) {
     const int32_t index = (r.UnitId % 100'000'000) / 100'000;
     // The index runs to 999; the NPC list holds 250 units.
     if (index >= TDZ_Fight::kUnits) return;
-    TDZ_Unit& u = f.FNpcUnits[static_cast<size_t>(index)];
-    if (u.FLive == 0 || u.FId != r.UnitId) return;
-    TDZ_Unit::TEffectNumber& e = u.FEffectNumbers[0];
+    Human& u = f.FNpcs[static_cast<size_t>(index)];
+    if (u.Used == 0 || u.Id != r.UnitId) return;
+    Human::TEffectNumber& e = u.FEffectNumbers[0];
     e.Picture = 33;
     e.Kind = r.Kind;
     e.Counter = 0;
     e.Value = r.Value;
     return;
   }
-  TDZ_Unit* u = FindPlayerUnit(f, r.UnitId);
+  Human* u = FindPlayerUnit(f, r.UnitId);
   uint8_t picture = 0;
   const int entry = EntryOfKind(r.Kind, picture);
   if (!u || entry < 0) return;
-  TDZ_Unit::TEffectNumber& e = u->FEffectNumbers[static_cast<size_t>(entry)];
+  Human::TEffectNumber& e = u->FEffectNumbers[static_cast<size_t>(entry)];
   e.Picture = picture;
   e.Kind = r.Kind;
   e.Counter = 1;
@@ -104,22 +104,22 @@ void ReplaceWorn(int Slot, const TWornPiece& Old, const TWornPiece& New, Twb_Man
 void SyncBattleUnitMark(int32_t Id, uint8_t Value) {
   TDZ_Fight* f = Fight();
   if (!f || ContestRefuses(*f)) return;
-  if (TDZ_Unit* u = FindPlayerUnit(*f, Id)) u->FItemMark = Value == 2 ? 0 : Value;
+  if (Human* u = FindPlayerUnit(*f, Id)) u->FItemMark = Value == 2 ? 0 : Value;
 }
 
 void SyncBattleUnitFlag(int32_t Id, uint8_t Value, uint8_t Index) {
   TDZ_Fight* f = Fight();
   if (!f) return;
-  TDZ_Unit* u = FindPlayerUnit(*f, Id);
-  if (u && Index < u->FStatusFlags.size()) u->FStatusFlags[Index] = Value == 1 ? 1 : 0;
+  Human* u = FindPlayerUnit(*f, Id);
+  if (u && Index < std::size(u->Status)) u->Status[Index] = Value == 1 ? 1 : 0;
 }
 
 void AgeBattleUnitMarks() {
   TDZ_Fight* f = Fight();
   if (!f || ContestRefuses(*f)) return;
   for (int32_t i = 0; i < PlayerUnitsInUse(*f); ++i) {
-    TDZ_Unit& u = f->FUnits[static_cast<size_t>(i)];
-    if (u.FLive != 0 && u.FItemMark == 1) u.FItemMark = 2;
+    Human& u = f->FPlayers[static_cast<size_t>(i)];
+    if (u.Used != 0 && u.FItemMark == 1) u.FItemMark = 2;
   }
 }
 

@@ -42,7 +42,7 @@ const char* ContestRefusal(uint8_t Kind) {
 bool UseInBattle(const TItemUse& u, uint8_t Kind, TDZ_Fight& F) {
   const uint16_t I = u.Item;
   Twb_Role& role = *wb_Role1;
-  if (Kind >= 18 && Kind <= 20 && F.FBattleKind == 12 && F.FBattleMap >= 9601 && F.FBattleMap <= 9603) {
+  if (Kind >= 18 && Kind <= 20 && F.FBattleKind == 12 && F.FMapId >= 9601 && F.FMapId <= 9603) {
     Notice("团体切磋模式不可使用");
     return true;
   }

@@ -264,8 +264,8 @@ void RunByType(const TItemUse& u) {
     case 6:
       if (fight) {
         const bool guarded = fight->FBattleKind == 5 ||
-                             (fight->FBattleKind == 12 && fight->FBattleMap >= 9601 && fight->FBattleMap <= 9603);
-        if (guarded && fight->FOwnColumn >= 90) {
+                             (fight->FBattleKind == 12 && fight->FMapId >= 9601 && fight->FMapId <= 9603);
+        if (guarded && fight->FPlayers[0].X >= 90) {
           Notice("安全区内无法使用暗器");
         } else if (!OneOf(u.Item, {16013, 16016, 16017, 16020, 16050, 16051})) {
           NotBuilt("battle", "TDZ_Fight.SelectItemCommand");

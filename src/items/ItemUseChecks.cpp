@@ -272,7 +272,7 @@ bool IsSpecialBattle() {
   if (fight->FBattleKind == 14 && (map == 4802 || map == 4302 || map == 4600)) return true;
   if (fight->FBattleKind == 10 && wb_Role1 && wb_Role1->GetSectId() > 100) return true;
   if (fight->FBattleKind != 14) return false;
-  const int32_t b = fight->FBattleMap;
+  const int32_t b = fight->FMapId;
   return (b >= 127500 && b <= 127510) || b == 380200 || b == 380300 || b == 380900 || b == 645500 ||
          b == 645600 || b == 819100;
 }
@@ -282,7 +282,7 @@ bool IsInHeadquartersSafeZone() {
   if (!fight) return false;
   const uint16_t map = OwnMapNo();
   for (const TSafeZone& z : kSafeZones)
-    if (z.Map == map) return fight->FOwnColumn > z.Above;
+    if (z.Map == map) return fight->FPlayers[0].X > z.Above;
   return false;
 }
 
@@ -299,7 +299,7 @@ void CheckAmmunitionUse(uint16_t Item, std::string& Text) {
     Text = "门派比武,无法使用";
     return;
   }
-  if (fight->FOwnPower < kPower[step]) {
+  if (fight->FPlayers[0].InnerPower < kPower[step]) {
     Text = "内力不足";
     return;
   }

@@ -170,7 +170,7 @@ void CheckFirearmMove(int32_t ArtId, int32_t Level, std::string& Text) {
   if (Level >= 251 && role.FMeridiansOpen != 0) {
     int32_t power = 0, aura = 0;
     if (ArtId < 5500 || ArtId > 5529 || !HighLevelNeeds(ArtId, power, aura)) return;
-    if (WithStatusRise(power) > fight->FOwnPower) Text = "内力不足";
+    if (WithStatusRise(power) > fight->FPlayers[0].InnerPower) Text = "内力不足";
     if (role.FEvilAura < aura) Text = "煞气不足";
     return;
   }
@@ -179,7 +179,7 @@ void CheckFirearmMove(int32_t ArtId, int32_t Level, std::string& Text) {
     return;
   }
   const int64_t power = WithStatusRise((Level - c.MinLevel) * c.PowerPerLevel + c.BasePower);
-  if (power > fight->FOwnPower) Text = "内力不足";
+  if (power > fight->FPlayers[0].InnerPower) Text = "内力不足";
   const int64_t aura = int64_t{Level - c.MinLevel} * c.AuraPerLevel + c.BaseAura;
   if (role.FEvilAura < aura) Text = "煞气不足";
 }

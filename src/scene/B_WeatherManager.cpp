@@ -100,7 +100,7 @@ void TB_WeatherElement::Update(TB_WeatherManager& Owner) {
   if (FLanding) return Animate(Owner);
   if (FKind == 10) Animate(Owner);
   if (const TFightState* fight = wb_FightState;
-      fight && fight->FBattleKind == 3 && fight->FBattleMap >= 5633 && fight->FBattleMap <= 5640 && FCycleTime > 3000)
+      fight && fight->FBattleKind == 3 && fight->FMapId >= 5633 && fight->FMapId <= 5640 && FCycleTime > 3000)
     FCycleTime -= 3000;
   double q = static_cast<double>(wb_NowTime - FStartTime) / FCycleTime;
   if (q > 1) {

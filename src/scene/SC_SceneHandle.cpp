@@ -26,7 +26,7 @@ constexpr int kSceneArchiveOrder[] = {12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 3};
 // A kind-3 battle on these battle maps fights on the battle ground it names.
 bool KeepsBattleGround() {
   const TFightState* fight = wb_FightState;
-  return fight && fight->FBattleKind == 3 && fight->FBattleMap >= 5609 && fight->FBattleMap <= 5708;
+  return fight && fight->FBattleKind == 3 && fight->FMapId >= 5609 && fight->FMapId <= 5708;
 }
 
 // Whether the own character carries at least one piece of Item.

@@ -111,7 +111,7 @@ bool ShowsMap(uint8_t kind) { return kind == 0 || kind == 1 || kind == 6 || kind
 bool FullLightBattle() {
   if (!wb_FightState) return false;
   const uint8_t kind = wb_FightState->FBattleKind;
-  const int32_t place = wb_FightState->FBattleMap;
+  const int32_t place = wb_FightState->FMapId;
   return kind == 11 || kind == 13 || kind == 15 || kind == 19 || (kind == 12 && place >= 9601 && place <= 9603);
 }
 }  // namespace

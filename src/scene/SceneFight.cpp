@@ -80,7 +80,7 @@ void SetStartValues(TFightState& fight, int32_t opponent, uint8_t firstFlag, uin
   s.StartRule = startRule;
   s.ListMode = listMode;
   fight.FBattleKind = kind;
-  fight.FBattleMap = map;
+  fight.FMapId = map;
   s.AnswerByte = answerByte;
   s.Opponent = opponent;
 }
@@ -245,7 +245,7 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
   SetStartValues(fight, Opponent, FirstFlag, StartRule, ListMode, Kind, AnswerByte, Map);
 
   const int32_t battleMap = MessageBattleMap(Kind, Map);
-  fight.FBattleMap = battleMap;
+  fight.FMapId = battleMap;
   if (Kind == 13 && InRange(Map, 999901, 999903)) {
     s.Opponent = OwnId();
     SceneLinks().LoadBattleMap(battleMap, {});
@@ -372,7 +372,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
 
   TFep_EventPack* pack = wb_EventPack;
   const bool answered = AnswerByte == 5 || AnswerByte == 6 || AnswerByte == 8;
-  if (answered && InRange(fight.FBattleMap, 5601, 5708)) {
+  if (answered && InRange(fight.FMapId, 5601, 5708)) {
     const bool pending = pack->FFollowWin >= 0 || pack->FFollowLose >= 0;
     if (!pending || AnswerByte == 6) {
       pack->FBattleWait = 0;

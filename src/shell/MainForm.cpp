@@ -25,6 +25,7 @@
 #include "shell/Form2.h"
 #include "shell/OsProbe.h"
 #include "shell/login/GameSet.h"
+#include "world/Role.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseType.h"
@@ -215,6 +216,8 @@ void TForm1::FormCreate() {
 
   delete wb_DZ;  // one per run; a second start (tests) replaces it
   wb_DZ = new TDZ();
+  // Ids show in battle with the id-display switch for the staff's low character ids.
+  wb_DZ->FIdViewerCheck = [] { return wb_IdDisplay != 0 && wb_Role1 && wb_Role1->FId <= 1100; };
 
   // The global tables; the two effect tables halt the start when missing.
   LoadItemTable();

@@ -70,7 +70,7 @@ class TFightState {
   virtual bool SetCell(int32_t Column, int32_t Row, int32_t Value) = 0;
 
   uint8_t FBattleKind = 0;
-  int32_t FBattleMap = 0;  // the battle's map number
+  int32_t FMapId = 0;  // the battle's map number
   TDZ_StartSetup FSetup;
   // While an attribute weapon's effect lasts (one flag per effect) the weapon stays in
   // the hand; while the clay figure works no equipment changes.

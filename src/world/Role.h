@@ -1120,6 +1120,9 @@ class Twb_Role {
   // The battle record and its counter, cleared at every battle entry.
   std::array<uint8_t, 296> FBattleRecord{};
   int32_t FBattleCount = 0;
+  // The word the battle compares with 10,000 when it ends (with the token 58494
+  // carried, the server is told).
+  uint16_t FBattleExitWord = 0;
   // A combined-skill invitation waits.
   uint8_t FCombinedInvite = 0;
 

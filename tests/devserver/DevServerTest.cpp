@@ -443,6 +443,10 @@ TEST(RequestNames, ByCodeAndSubCode) {
   EXPECT_EQ(RequestName(ByteString({0x8A, 0x13})), "SendWeddingMsg (small game end)");
   EXPECT_EQ(RequestName(""), "");
   EXPECT_EQ(RequestLabel(ByteString({0xFD, 1})), "unnamed request (code FD)");
+  // Battle commands by their code; the codes without a body have no name.
+  EXPECT_EQ(RequestName(ByteString({0xF9})), "battle command 249 (escape)");
+  EXPECT_EQ(RequestName(ByteString({0xD3, 1, 2})), "battle command 211 (own unit moves)");
+  EXPECT_EQ(RequestLabel(ByteString({0xF4})), "unnamed request (code F4)");
 }
 
 }  // namespace

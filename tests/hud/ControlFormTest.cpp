@@ -427,9 +427,10 @@ TEST_F(ControlFormTest, GhostLineIsDrawnEvenWhenNotShown) {
 }
 
 TEST_F(ControlFormTest, FirstCountdownShowsZeroToTwelveThenNothing) {
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   fight.FBattleKind = 14;
-  fight.FBattleMap = 211400;
+  fight.FMapId = 211400;
   wb_DZ_Fight = &fight;
   Panel->FCountdownStart = wb_NowTime;
   for (int s = 0; s <= 14; ++s) {
@@ -443,9 +444,10 @@ TEST_F(ControlFormTest, FirstCountdownShowsZeroToTwelveThenNothing) {
 }
 
 TEST_F(ControlFormTest, BannerOfDurationZeroGoesAtTheFirstPaint) {
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   fight.FBattleKind = 14;
-  fight.FBattleMap = 1713300;
+  fight.FMapId = 1713300;
   wb_DZ_Fight = &fight;
   Panel->FBannerText = "banner";
   Panel->FBannerStart = wb_NowTime;
@@ -465,7 +467,8 @@ TEST_F(ControlFormTest, BannerOfDurationZeroGoesAtTheFirstPaint) {
 }
 
 TEST_F(ControlFormTest, CountersOfTheBattleKinds) {
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   struct TCase {
     uint8_t Kind;
@@ -480,7 +483,7 @@ TEST_F(ControlFormTest, CountersOfTheBattleKinds) {
   fight.FFactionScores = {1, 5, 9};
   for (const TCase& c : kCases) {
     fight.FBattleKind = c.Kind;
-    fight.FBattleMap = c.Map;
+    fight.FMapId = c.Map;
     Frame();
     EXPECT_NE(Spy.Find(c.Text), nullptr) << c.Text;
   }

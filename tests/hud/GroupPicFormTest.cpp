@@ -46,12 +46,12 @@ class GroupPicFormTest : public TUiDriverTest {
     return *fight;
   }
   static void Unit(TDZ_Fight& f, int i, int32_t id, int32_t life, int32_t max) {
-    TDZ_Unit& u = f.FUnits[static_cast<size_t>(i)];
-    u.FLive = 1;
-    u.FId = id;
-    u.FLife = life;
-    u.FLifeMax = max;
-    f.FUnitCount = static_cast<uint8_t>(std::max<int>(f.FUnitCount, i + 1));
+    Human& u = f.FPlayers[static_cast<size_t>(i)];
+    u.Used = 1;
+    u.Id = id;
+    u.Life = life;
+    u.LifeMax = max;
+    f.FPlayerCount = static_cast<uint8_t>(std::max<int>(f.FPlayerCount, i + 1));
   }
 
   TFakeParty Party;
@@ -90,7 +90,7 @@ TEST_F(GroupPicFormTest, LifeBarsAndTokenMarksOnlyInBattle) {
   Unit(f, 2, 12, 74, 99);
   Unit(f, 3, 13, 27, 99);
   f.FBattleKind = 14;
-  f.FBattleMap = 1739700;
+  f.FMapId = 1739700;
   f.FMapObjectValues = {5, 12, 6, 7, 11};  // 11 is the fifth: no token
   Paint.Clear();
   Frame();
@@ -114,7 +114,7 @@ TEST_F(GroupPicFormTest, LifeBarsAndTokenMarksOnlyInBattle) {
   // Another battle kind or field: no tokens.
   for (auto [kind, field] : {std::pair{13, 1739700}, std::pair{14, 1739701}}) {
     f.FBattleKind = static_cast<uint8_t>(kind);
-    f.FBattleMap = field;
+    f.FMapId = field;
     Paint.Clear();
     Frame();
     EXPECT_TRUE(Paint.Texts.empty()) << kind << " " << field;
@@ -139,7 +139,7 @@ TEST_F(GroupPicFormTest, BarLengthsAndColours) {
   EXPECT_EQ(TFep_GroupPicForm::GetLifeBarLength(99), 0);
   // A unit count past the table reads only the table.
   Unit(f, 249, 77, 50, 99);
-  f.FUnitCount = 255;
+  f.FPlayerCount = 255;
   EXPECT_EQ(TFep_GroupPicForm::GetLifeBarLength(77), 18);
 }
 

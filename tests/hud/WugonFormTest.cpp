@@ -216,7 +216,8 @@ TEST_F(WugonList, ClicksChooseDropAndRefuse) {
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"61 01 00 00"}));
 
   SelectCategory(2);
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   fight.FBattleKind = 9;
   Form->OnArtClick(1);

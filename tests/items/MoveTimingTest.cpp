@@ -16,7 +16,8 @@ namespace {
 
 struct MoveTiming : testing::Test {
   Twb_Role role;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   void SetUp() override {
     wb_Role1 = &role;
     NoteFrameRate(49);
@@ -116,7 +117,7 @@ TEST_F(MoveTiming, FirearmMoveNeeds) {
       {5500, 0, 1000, 100000, false, 0, "等级不符"},
   };
   for (const Case& c : cases) {
-    fight.FOwnPower = c.power;
+    fight.FPlayers[0].InnerPower = c.power;
     role.FEvilAura = c.aura;
     role.FMeridiansOpen = c.meridians ? 1 : 0;
     role.FStatus[0] = c.status;

@@ -7,6 +7,7 @@
 
 #include "OthersFixture.h"
 #include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
 #include "world/Role.h"
 
 namespace {
@@ -83,6 +84,32 @@ TEST_F(BattleEntry, AShortEntryChangesNothing) {
   Dispatch(209, full);
   EXPECT_EQ(wb_Role1->FBattleCount, 0);
   EXPECT_EQ(dz.FBattleNumber, 99);
+}
+
+TEST_F(BattleEntry, TheEntryMakesTheBattleObjectOnceAndAMapChangeEndsIt) {
+  ASSERT_EQ(wb_DZ_Fight, nullptr);
+  struct {
+    uint8_t kind;
+    uint32_t map;
+    uint8_t cap;
+  } const cases[] = {{12, 100, 250}, {3, 21208, 55}, {3, 5602, 250}, {3, 16018, 50}, {9, 0, 50}, {29, 0, 250}};
+  for (const auto& c : cases) {
+    Dispatch(209, Entry(c.kind, c.map));
+    TDZ_Fight* fight = wb_DZ_Fight;
+    ASSERT_NE(fight, nullptr) << int(c.kind);
+    EXPECT_EQ(fight->FBattleKind, c.kind);
+    EXPECT_EQ(fight->FMapId, static_cast<int32_t>(c.map));
+    EXPECT_EQ(fight->FUnitCount, c.cap) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(fight->FMouseX, 400);
+    EXPECT_EQ(fight->FMouseY, 300);
+    // A second entry while the battle runs keeps its object.
+    fight->FRandIndex = 77;
+    Dispatch(209, Entry(c.kind, c.map));
+    EXPECT_EQ(wb_DZ_Fight, fight);
+    EXPECT_EQ(fight->FRandIndex, 77);
+    Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
+    EXPECT_EQ(wb_DZ_Fight, nullptr) << "the map change ends the battle";
+  }
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ struct BattleItemMessages : WorldStage {
     records->Define(45308, 5, 3);
     records->Define(5600, 5, 6);
     wb_Role1->ClearBag();
-    fight->FUnitCount = 2;
-    fight->FUnits[0].FLive = 1;
-    fight->FUnits[0].FId = 10001;
-    fight->FUnits[1].FLive = 1;
-    fight->FUnits[1].FId = kOther;
-    fight->FNpcUnits[3].FLive = 1;
-    fight->FNpcUnits[3].FId = kNpc;
+    fight->FPlayerCount = 2;
+    fight->FPlayers[0].Used = 1;
+    fight->FPlayers[0].Id = 10001;
+    fight->FPlayers[1].Used = 1;
+    fight->FPlayers[1].Id = kOther;
+    fight->FNpcs[3].Used = 1;
+    fight->FNpcs[3].Id = kNpc;
     wb_DZ_Fight = fight.get();
     wb_NoteForm->FMessages.clear();
   }
@@ -57,7 +57,7 @@ struct BattleItemMessages : WorldStage {
     wb_NoteForm->FMessages.clear();
     return out;
   }
-  TDZ_Unit& OtherUnit() { return fight->FUnits[1]; }
+  Human& OtherUnit() { return fight->FPlayers[1]; }
 };
 
 TEST_F(BattleItemMessages, EffectNumbersByKindAndUnit) {
@@ -76,10 +76,10 @@ TEST_F(BattleItemMessages, EffectNumbersByKindAndUnit) {
   };
   for (const Case& c : cases) {
     OtherUnit().FEffectNumbers = {};
-    fight->FNpcUnits[3].FEffectNumbers = {};
+    fight->FNpcs[3].FEffectNumbers = {};
     Handle(189, B({20}) + c.records);
-    const TDZ_Unit& u = c.npc ? fight->FNpcUnits[3] : OtherUnit();
-    const TDZ_Unit::TEffectNumber& e = u.FEffectNumbers[c.entry];
+    const Human& u = c.npc ? fight->FNpcs[3] : OtherUnit();
+    const Human::TEffectNumber& e = u.FEffectNumbers[c.entry];
     EXPECT_EQ(e.Counter, c.counter) << c.what;
     EXPECT_EQ(e.Kind, c.kind) << c.what;
     EXPECT_EQ(e.Picture, c.picture) << c.what;
@@ -90,10 +90,10 @@ TEST_F(BattleItemMessages, EffectNumbersByKindAndUnit) {
 
 TEST_F(BattleItemMessages, HostileEffectRecordsChangeNothingTheyShouldNot) {
   const auto untouched = [this] {
-    for (const TDZ_Unit& u : fight->FUnits)
+    for (const Human& u : fight->FPlayers)
       for (const auto& e : u.FEffectNumbers)
         if (e.Picture != 0) return false;
-    for (const TDZ_Unit& u : fight->FNpcUnits)
+    for (const Human& u : fight->FNpcs)
       for (const auto& e : u.FEffectNumbers)
         if (e.Picture != 0) return false;
     return true;
@@ -111,7 +111,7 @@ TEST_F(BattleItemMessages, HostileEffectRecordsChangeNothingTheyShouldNot) {
   for (const std::string& h : hostile) Handle(189, B({20}) + h);
   EXPECT_TRUE(untouched());
   // The player count is clamped to the list: a unit beyond it is never reached.
-  fight->FUnitCount = 255;
+  fight->FPlayerCount = 255;
   Handle(189, B({20}) + Effect(3, 77'777, 1));
   EXPECT_TRUE(untouched());
   // A negative record ends the message: the record before it stays applied.
@@ -133,16 +133,16 @@ TEST_F(BattleItemMessages, StateFlagsMirrorIntoTheUnits) {
   EXPECT_EQ(other->FStateFlags[3], 0);
   Handle(185, B({29}) + Flag(kOther, 3, 1) + Flag(kOther, 6, 1) + Flag(kOther, 1, 1));
   EXPECT_EQ(OtherUnit().FItemMark, 1);
-  EXPECT_EQ(OtherUnit().FStatusFlags[23], 1);
+  EXPECT_EQ(OtherUnit().Status[23], 1);
   EXPECT_EQ(other->FStateFlags[6], 1);
   EXPECT_EQ(other->FStateFlags[1], 1);
   // The own character's kind 3 leaves its flag and still reaches its unit; its kinds
   // 4 .. 10 do not reach the unit.
   Handle(185, B({29}) + Flag(10001, 3, 1) + Flag(10001, 4, 1));
   EXPECT_EQ(Own()->FStateFlags[3], 0);
-  EXPECT_EQ(fight->FUnits[0].FItemMark, 1);
+  EXPECT_EQ(fight->FPlayers[0].FItemMark, 1);
   EXPECT_EQ(Own()->FStateFlags[4], 1);
-  EXPECT_EQ(fight->FUnits[0].FStatusFlags[21], 0);
+  EXPECT_EQ(fight->FPlayers[0].Status[21], 0);
   // A character not on the map is skipped.
   Handle(185, B({29}) + Flag(55555, 3, 1));
   // In the conference the marks are refused with a notice.
@@ -154,7 +154,7 @@ TEST_F(BattleItemMessages, StateFlagsMirrorIntoTheUnits) {
 }
 
 TEST_F(BattleItemMessages, MarksAgeOutsideTheContests) {
-  fight->FUnits[0].FItemMark = 2;
+  fight->FPlayers[0].FItemMark = 2;
   OtherUnit().FItemMark = 1;
   fight->FBattleKind = 10;
   Handle(190, B({18}));
@@ -163,7 +163,7 @@ TEST_F(BattleItemMessages, MarksAgeOutsideTheContests) {
   fight->FBattleKind = 1;
   Handle(190, B({18}));
   EXPECT_EQ(OtherUnit().FItemMark, 2);
-  EXPECT_EQ(fight->FUnits[0].FItemMark, 2);
+  EXPECT_EQ(fight->FPlayers[0].FItemMark, 2);
 }
 
 TEST_F(BattleItemMessages, SpentFirearmAndKite) {

@@ -179,19 +179,20 @@ TEST_F(ChatMessages, SideTagsNeedTheWarHudAndTheBattleAndNeverReadAMissingOne) {
   hud.FMemberIds[3] = 5001;
   wb_Warkind19Form = &hud;
   Dispatch(4, Chat4(1, 5001, "冲"));  // the HUD, but no battle
-  TDZ_Fight fight;
-  fight.FUnitCount = 2;
-  fight.FUnits[0].FId = kOwn;
-  fight.FUnits[0].FName = "Hero";
-  fight.FUnits[0].FSide = 1;
-  fight.FUnits[1].FId = 5001;
-  fight.FUnits[1].FName = "将军";
-  fight.FUnits[1].FSide = 1;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
+  fight.FPlayerCount = 2;
+  fight.FPlayers[0].Id = kOwn;
+  fight.FPlayers[0].Name = "Hero";
+  fight.FPlayers[0].Side = 1;
+  fight.FPlayers[1].Id = 5001;
+  fight.FPlayers[1].Name = "将军";
+  fight.FPlayers[1].Side = 1;
   wb_DZ_Fight = &fight;
   Dispatch(4, Chat4(1, 5001, "冲"));
   Own().SetMapNo(17128);
   Dispatch(4, Chat4(1, 5001, "冲"));
-  fight.FUnits[1].FSide = 2;  // the other side: no tag
+  fight.FPlayers[1].Side = 2;  // the other side: no tag
   Dispatch(4, Chat4(1, 5001, "冲"));
   wb_Warkind19Form = nullptr;
   wb_DZ_Fight = nullptr;

@@ -737,8 +737,9 @@ TEST_F(Companion, TheLittleGhostWindow) {
 TEST_F(Companion, LandminesOnTheBattleGrid) {
   // Before any battle nothing changes and nothing fails.
   for (uint8_t sub : {52, 53, 54, 55}) EXPECT_NO_THROW(Send183(sub, U16(1) + U8(3) + U8(7)));
-  TDZ_Fight fight;
-  fight.FUnits[0].FSide = 2;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
+  fight.FPlayers[0].Side = 2;
   wb_DZ_Fight = &fight;
   Send183(52);
   EXPECT_EQ(fight.FMinesChanged, 1) << "an empty list still marks";
@@ -769,27 +770,28 @@ TEST_F(Companion, LandminesOnTheBattleGrid) {
   // A player stepping on a mine.
   Known(20001, "李四");
   Known(20002, "王五");
-  fight.FUnitCount = 3;
-  fight.FUnits[1].FId = 20002;
-  fight.FUnits[2].FId = 20001;
-  fight.FUnits[3].FId = 20001;
+  fight.FPlayerCount = 3;
+  fight.FPlayers[1].Id = 20002;
+  fight.FPlayers[2].Id = 20001;
+  fight.FPlayers[3].Id = 20001;
   ClearNotices();
   Send183(55, U32(20001));
   EXPECT_EQ(Notices(), std::vector<std::string>{"李四踩到蛊毒地雷"});
   EXPECT_EQ(Colours(), std::vector<uint8_t>{2});
-  EXPECT_EQ(fight.FUnits[2].FPoisoned, 1);
-  EXPECT_EQ(fight.FUnits[1].FPoisoned, 0);
+  EXPECT_EQ(fight.FPlayers[2].FPoisoned, 1);
+  EXPECT_EQ(fight.FPlayers[1].FPoisoned, 0);
   Send183(55, U32(30003));
   EXPECT_EQ(Notices().size(), 1u) << "an unknown player is skipped";
-  fight.FUnitCount = 1;
+  fight.FPlayerCount = 1;
   Send183(55, U32(20002));
-  EXPECT_EQ(fight.FUnits[1].FPoisoned, 0) << "not among the battle's units";
+  EXPECT_EQ(fight.FPlayers[1].FPoisoned, 0) << "not among the battle's units";
   EXPECT_EQ(Notices().back(), "王五踩到蛊毒地雷");
 }
 
 TEST_F(Companion, EveryPayloadCutAtEveryLength) {
   OwnPetOut();
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   for (const std::string& payload : Samples())
     for (size_t n = 0; n <= payload.size(); ++n) {
@@ -801,7 +803,8 @@ TEST_F(Companion, EveryPayloadCutAtEveryLength) {
 
 TEST_F(Companion, MutatedAndRandomPayloads) {
   OwnPetOut();
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   THostileBytes rng(183);
   const auto samples = Samples();

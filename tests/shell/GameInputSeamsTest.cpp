@@ -63,7 +63,8 @@ TEST_F(GameInput, TheRoutersReadTheRoleTheOwnFigureAndTheScene) {
   own.FOnCartId = 9;
   own.FKindByte = 0x45;  // activity 5 beneath the aura bits
   scene.FAwaitingPlacement = 1;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   const TUiInputState s = Input().InputState();
   EXPECT_TRUE(s.Paralysed);

@@ -79,7 +79,8 @@ TEST_F(GameSeams, TheNetworkClientSeesTheOwnRoleFigureAndFight) {
   own.FOnShip = 1;  // aboard a ship
   EXPECT_TRUE(game.SendUnthrottled());
   own.FOnShip = 0;
-  TDZ_Fight fight;  // in a battle
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;  // in a battle
   wb_DZ_Fight = &fight;
   EXPECT_TRUE(game.SendUnthrottled());
   wb_DZ_Fight = nullptr;

@@ -20,7 +20,8 @@ namespace {
 struct ItemUseChecks : WorldStage {
   static constexpr uint16_t kFood = 10010, kBook = 10011, kCard = 10012, kFiller = 10013;
   std::unique_ptr<TLentItemRecords> records;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   uint32_t online = 0;
 
   void SetUp() override {
@@ -190,11 +191,11 @@ TEST_F(ItemUseChecks, AmmunitionNeedsPowerThenAura) {
   CheckAmmunitionUse(58605, text);
   EXPECT_EQ(text, "") << "outside battle any round goes";
   InBattle(7);
-  fight.FOwnPower = 349;
+  fight.FPlayers[0].InnerPower = 349;
   wb_Role1->FEvilAura = 20'000;
   CheckAmmunitionUse(58605, text);
   EXPECT_EQ(text, "内力不足");
-  fight.FOwnPower = 350;
+  fight.FPlayers[0].InnerPower = 350;
   wb_Role1->FEvilAura = 19'999;
   CheckAmmunitionUse(58605, text);
   EXPECT_EQ(text, "煞气不足");
@@ -211,9 +212,9 @@ TEST_F(ItemUseChecks, SafeZonesAndSpecialBattles) {
   Own()->SetMapNo(9607);
   EXPECT_FALSE(IsInHeadquartersSafeZone());
   InBattle(5);
-  fight.FOwnColumn = 152;
+  fight.FPlayers[0].X = 152;
   EXPECT_FALSE(IsInHeadquartersSafeZone());
-  fight.FOwnColumn = 153;
+  fight.FPlayers[0].X = 153;
   EXPECT_TRUE(IsInHeadquartersSafeZone());
   Own()->SetMapNo(9605);
   EXPECT_FALSE(IsInHeadquartersSafeZone());
@@ -223,9 +224,9 @@ TEST_F(ItemUseChecks, SafeZonesAndSpecialBattles) {
   Own()->SetMapNo(4302);
   EXPECT_TRUE(IsSpecialBattle());
   Own()->SetMapNo(1000);
-  fight.FBattleMap = 127510;
+  fight.FMapId = 127510;
   EXPECT_TRUE(IsSpecialBattle());
-  fight.FBattleMap = 127511;
+  fight.FMapId = 127511;
   EXPECT_FALSE(IsSpecialBattle());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/DZ_Fight.h"
+#include "support/FreshFight.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/BookTable.h"
 #include "engine/tables/EffectTBManager.h"
@@ -59,7 +60,8 @@ struct ItemUse : WorldStage {
   Twb_MsgSender sender;
   Twb_MsgSender* savedSender = nullptr;
   TNamedKeys keys;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   TEffectTBManager effects;
   TEffectManager running;
   TEffectTBManager* savedTB = nullptr;
@@ -188,7 +190,7 @@ TEST_F(ItemUse, RefusalsInOrder) {
     Own()->SetMapNo(1000);
     wb_Role1->FStatus[9] = 0;
     wb_Role1->FSatiety = 0;
-    fight = TDZ_Fight{};
+    RenewFight(fight);
     wb_DZ_Fight = nullptr;
     Sent();
     Notices();
@@ -911,9 +913,9 @@ TEST_F(Consumables, TypeBranchesInBattleAndOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fight = TDZ_Fight{};
+    RenewFight(fight);
     fight.FBattleKind = c.kind;
-    fight.FBattleMap = c.map;
+    fight.FMapId = c.map;
     wb_DZ_Fight = c.battle ? &fight : nullptr;
     wb_Role1->FVitality = c.vitality;
     wb_Role1->FInnerForce = c.inner;
@@ -1009,10 +1011,10 @@ TEST_F(Consumables, BattleItemsInTheSafeZone) {
   Own()->SetMapNo(9606);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    fight = TDZ_Fight{};
+    RenewFight(fight);
     fight.FBattleKind = 5;
     fight.FActionGaugeFull = 1;
-    fight.FOwnColumn = c.column;
+    fight.FPlayers[0].X = c.column;
     wb_DZ_Fight = &fight;
     records->Define(c.item, 30);
     const auto [uses, notices] = Use(c.item);
@@ -1296,7 +1298,7 @@ TEST_F(Tools, WeddingItemOncePerFiveSecondsAndTheSummon) {
   EXPECT_EQ(wedding(104999), 0u);
   EXPECT_EQ(wedding(105000), 1u);
 
-  fight = TDZ_Fight{};
+  RenewFight(fight);
   fight.FBattleKind = 1;
   wb_DZ_Fight = &fight;
   records->Define(45030, 35);

@@ -19,7 +19,8 @@ namespace {
 
 struct LearningRules : WorldStage {
   uint32_t online = 0;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   std::unique_ptr<TLentItemRecords> records;
   void SetUp() override {
     WorldStage::SetUp();

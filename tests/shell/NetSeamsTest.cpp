@@ -146,7 +146,8 @@ TEST_F(NetSeams, BattleAndScene) {
   EXPECT_EQ(battleScene.FWaitFlags[3], 1);  // refused before the flag is touched
 
   EXPECT_FALSE(SceneLinks().BattleExists());
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   EXPECT_TRUE(SceneLinks().BattleExists());
   wb_DZ_Fight = nullptr;

@@ -62,15 +62,15 @@ TEST_F(RoleRecords, AnotherCharacterShowsWhatItPutsOnAndHidesWhatItTakesOff) {
   EXPECT_EQ(Ctrl().FMoveHalved, 0);
   // The own figure's does; in battle it halves the own unit's move and gives it back.
   TDZ_Fight& f = Fight();
-  f.FUnits[0].FMove = 7;
+  f.FPlayers[0].MoveRadius = 7;
   Handle(23, U32(10001) + Entry23(1, 27173, 1, 0));
   EXPECT_EQ(Own()->FLook1.Item, 27173);
   EXPECT_EQ(Ctrl().FMoveHalved, 1);
-  EXPECT_EQ(f.FUnits[0].FMove, 3);
+  EXPECT_EQ(f.FPlayers[0].MoveRadius, 3);
   Handle(24, U32(10001) + std::string(1, 1));
   EXPECT_EQ(Own()->FLook1.Item, 0);
   EXPECT_EQ(Ctrl().FMoveHalved, 0);
-  EXPECT_EQ(f.FUnits[0].FMove, 7);
+  EXPECT_EQ(f.FPlayers[0].MoveRadius, 7);
   // Cut anywhere, nothing faults and a cut entry is not applied.
   const std::string full = U32(501) + Entry23(1, 444, 1, 0);
   for (size_t n = 0; n < full.size(); ++n) Handle(23, full.substr(0, n));
@@ -124,28 +124,28 @@ TEST_F(RoleRecords, TheSectAndOrganisationTablesNameTheCharacters) {
 
 TEST_F(RoleRecords, SectSkillNotesReachOnlyLiveUnitsInUse) {
   TDZ_Fight& f = Fight();
-  f.FUnitCount = 2;
-  f.FUnits[0] = TDZ_Unit{};
-  f.FUnits[0].FLive = 1;
-  f.FUnits[0].FId = 10001;
-  f.FUnits[0].FAction = 5;
-  f.FUnits[1].FLive = 0;
-  f.FUnits[1].FId = 501;
-  f.FUnits[1].FName = "Down";
-  f.FUnits[2].FLive = 1;
-  f.FUnits[2].FId = 502;  // beyond the count
-  f.FUnits[2].FName = "Beyond";
+  f.FPlayerCount = 2;
+  f.FPlayers[0].Used = 1;
+  f.FPlayers[0].Id = 10001;
+  f.FPlayers[0].Speed = 5;
+  f.FPlayers[1].Used = 0;
+  f.FPlayers[1].Id = 501;
+  f.FPlayers[1].Name = "Down";
+  f.FPlayers[2].Used = 1;
+  f.FPlayers[2].Id = 502;  // beyond the count
+  f.FPlayers[2].Name = "Beyond";
   Handle(50, std::string(1, 4) + U32(10001) + std::string{0, 30});
-  EXPECT_EQ(f.FUnits[0].FSectTimer.FRunning, 1);
-  EXPECT_EQ(f.FUnits[0].FSectTimer.FDuration, 30);
+  ASSERT_NE(f.FPlayers[0].PlayerObject, nullptr);
+  EXPECT_EQ(f.FPlayers[0].PlayerObject->FRunning, 1);
+  EXPECT_EQ(f.FPlayers[0].PlayerObject->FDuration, 30);
   Handle(50, std::string(1, 5) + U32(501));
   Handle(50, std::string(1, 5) + U32(502));
   EXPECT_TRUE(notices.empty());
   Handle(50, std::string(1, 7));
-  EXPECT_EQ(f.FUnits[0].FAction, 1);
+  EXPECT_EQ(f.FPlayers[0].Speed, 1);
   EXPECT_EQ(wb_Role1->FSectBoostActive, 1);
   Handle(50, std::string(1, 8));
-  EXPECT_EQ(f.FUnits[0].FAction, 5);
+  EXPECT_EQ(f.FPlayers[0].Speed, 5);
   EXPECT_EQ(wb_Role1->FSavedAction, 1);
   Handle(50, std::string(1, 6));
   EXPECT_EQ(notices, std::vector<std::string>{"门技自动集气(停止)"});

@@ -297,12 +297,13 @@ TEST_F(ServerNotices, AChallengeIsAnsweredWithTheConfirmationOfItsChallenger) {
 
 TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
   Dispatch(93, WriteBattleCountdown(1, 30));  // no battle: nothing to count down
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   Dispatch(93, WriteBattleCountdown(1, 30));
-  EXPECT_EQ(fight.FCountdownActive, 1);
-  EXPECT_EQ(fight.FCountdownKind, 1);
-  EXPECT_EQ(fight.FCountdownSeconds, 30);
+  EXPECT_EQ(fight.FJumpText.Active, 1);
+  EXPECT_EQ(fight.FJumpText.Kind, 1);
+  EXPECT_EQ(fight.FJumpText.Seconds, 30);
 
   Dispatch(93, WriteExchangeListNotice({{101, 50}, {102, 80}}));
   EXPECT_EQ(wb_Role1->FSyncInfo->ExchangeReceived, 1);
@@ -336,7 +337,8 @@ TEST_F(ServerNotices, BattleCountdownListsAndTopUps) {
 
 TEST_F(ServerNotices, EveryPayloadCutAtEveryLengthReadsTheMissingFieldsAsNothing) {
   Known(5001, "张三");
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   for (const std::string& whole : SampleServerNotices())
     for (size_t n = 0; n <= whole.size(); ++n) Dispatch(93, whole.substr(0, n));

@@ -1,5 +1,7 @@
 #include "devserver/RequestNames.h"
 
+#include "net/requests/BattleCommandCodes.h"
+
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -328,7 +330,11 @@ std::string_view RequestName(std::string_view message) {
     if (n.Length > message.size() || (best && n.Length <= best->Length)) continue;
     if (std::memcmp(message.data(), n.Prefix, n.Length) == 0) best = &n;
   }
-  return best ? std::string_view(best->Name) : std::string_view();
+  if (best) return best->Name;
+  // The battle commands, by the table the client builds them from.
+  if (!message.empty())
+    if (const battle_codes::TBattleCommand* c = battle_codes::Find(static_cast<uint8_t>(message[0]))) return c->Name;
+  return std::string_view();
 }
 
 std::string RequestLabel(std::string_view message) {

@@ -87,7 +87,9 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
     if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(40, std::string(1, '\x02'));
     LeaveInsideView();
   }
-  NotBuilt("battle", "battle view: closing the windows of the map, TDZ.EnterBattle, the fight set-up and scene kind 2");
+  // The battle object is made here; value E names the battle map.
+  if (TDZ* dz = wb_DZ) dz->EnterBattle(e.Kind, static_cast<int32_t>(e.E));
+  NotBuilt("battle", "battle view: closing the windows of the map, the fight set-up and scene kind 2");
 }
 
 }  // namespace

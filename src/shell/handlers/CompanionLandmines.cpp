@@ -34,7 +34,7 @@ void OnLittleGhostWindow(TStageContext&, TPayloadReader& r) {
 void OnLandmineState(TStageContext&, TPayloadReader& r) {
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
-  const uint16_t side = fight->FUnits[0].FSide;
+  const uint16_t side = fight->FPlayers[0].Side;
   while (!r.AtEnd()) {
     const uint16_t item = r.U16("the mine");
     const uint8_t first = r.U8("the first coordinate");
@@ -69,9 +69,9 @@ void OnLandmineHit(TStageContext&, TPayloadReader& r) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(player->GetName() + "踩到蛊毒地雷", 2);
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
-  for (int i = 0; i < fight->FUnitCount && i < TDZ_Fight::kUnits; ++i) {
-    TDZ_Unit& unit = fight->FUnits[static_cast<size_t>(i)];
-    if (unit.FId != id) continue;
+  for (int i = 0; i < fight->FPlayerCount && i < TDZ_Fight::kUnits; ++i) {
+    Human& unit = fight->FPlayers[static_cast<size_t>(i)];
+    if (unit.Id != id) continue;
     unit.FPoisoned = 1;
     return;
   }

@@ -27,11 +27,11 @@ constexpr int kNoticeColour = 2;
 constexpr int32_t kBoostSeconds = 300;
 
 // The first live unit of the id among the units in use; null when none.
-TDZ_Unit* LiveUnitOf(TDZ_Fight& fight, int32_t id) {
-  const int32_t count = std::min<int32_t>(fight.FUnitCount, TDZ_Fight::kUnits);
+Human* LiveUnitOf(TDZ_Fight& fight, int32_t id) {
+  const int32_t count = std::min<int32_t>(fight.FPlayerCount, TDZ_Fight::kUnits);
   for (int32_t i = 0; i < count; ++i) {
-    TDZ_Unit& u = fight.FUnits[static_cast<size_t>(i)];
-    if (u.FLive && u.FId == id) return &u;
+    Human& u = fight.FPlayers[static_cast<size_t>(i)];
+    if (u.Used && u.Id == id) return &u;
   }
   return nullptr;
 }
@@ -74,42 +74,46 @@ void OnSectSkillNotice(TStageContext&, TPayloadReader& r) {
   switch (s) {
     case 3: {
       const uint8_t skill = r.U8("the sect skill");
-      if (fight) fight->FUnits[0].FSectSkill = skill;
+      if (fight) fight->FPlayers[0].SectPoints = skill;
       break;
     }
     case 4: {
       const int32_t id = static_cast<int32_t>(r.U32("the character id"));
       r.Skip(1, "the byte before the duration");
       const uint8_t duration = r.U8("the duration");
-      if (TDZ_Unit* u = fight ? LiveUnitOf(*fight, id) : nullptr) Arm(u->FSectTimer, duration);
+      if (Human* u = fight ? LiveUnitOf(*fight, id) : nullptr) {
+        // The unit's second interval timer carries the sect skill; the battle frees it.
+        if (!u->PlayerObject) u->PlayerObject = new KTime();
+        Arm(*u->PlayerObject, duration);
+      }
       break;
     }
     case 5: {
       const int32_t id = static_cast<int32_t>(r.U32("the character id"));
-      if (TDZ_Unit* u = fight ? LiveUnitOf(*fight, id) : nullptr) {
-        u->FSectTimer.FRunning = 0;
-        AddNotice(u->FName + "门派技能结束", kNoticeColour);
+      if (Human* u = fight ? LiveUnitOf(*fight, id) : nullptr) {
+        if (u->PlayerObject) u->PlayerObject->FRunning = 0;
+        AddNotice(u->Name.Str() + "门派技能结束", kNoticeColour);
       }
       break;
     }
     case 6:
       AddNotice("门技自动集气(停止)", kNoticeColour);
-      if (fight) fight->FUnits[0].FAutoQi = 0;
+      if (fight) fight->FPlayers[0].SectCharging = 0;
       break;
     case 7:
       if (!wb_Role1) break;
       Arm(*wb_Role1->FSectBoostTimer, kBoostSeconds);
       wb_Role1->FSectBoostActive = 1;
       if (fight) {
-        wb_Role1->FSavedAction = fight->FUnits[0].FAction;
-        fight->FUnits[0].FAction = 1;
+        wb_Role1->FSavedAction = fight->FPlayers[0].Speed;
+        fight->FPlayers[0].Speed = 1;
       }
       break;
     case 8:
       if (!wb_Role1) break;
       wb_Role1->FSectBoostTimer->FRunning = 0;
       wb_Role1->FSectBoostActive = 0;
-      if (fight) fight->FUnits[0].FAction = wb_Role1->FSavedAction;
+      if (fight) fight->FPlayers[0].Speed = wb_Role1->FSavedAction;
       wb_Role1->FSavedAction = 1;
       break;
     case 10:

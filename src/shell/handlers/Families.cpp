@@ -63,6 +63,7 @@ void RegisterBattleEntryHandlers(TDispatch& d);
 void RegisterEstateHandlers(TDispatch& d);
 void RegisterHouseHandlers(TDispatch& d);
 void RegisterHouseServiceHandlers(TDispatch& d);
+void RegisterBattleHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
   RegisterStageHandlers(d);
@@ -124,4 +125,5 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
   RegisterHouseServiceHandlers(d);
+  RegisterBattleHandlers(d);
 }

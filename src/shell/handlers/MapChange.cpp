@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
@@ -104,6 +106,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
     wb_ControlForm->FWarValue = 0;
   }
   if (scene->FSceneKind == 2) NotBuilt("battle", "server message 8 (leaving the battle view)");
+  // A map change ends the battle the own character was in.
+  if (wb_DZ_Fight && wb_DZ) wb_DZ->LeaveBattle();
   // What belongs to the old map leaves with it; the managers of groups, projectiles,
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.

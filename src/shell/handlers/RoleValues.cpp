@@ -68,13 +68,13 @@ void TStageContext::OnRoleEffectChange(int32_t Effect, bool Ended) {
     if (!Ended) {
       FMoveHalved = 1;
       if (fight) {
-        uint8_t& move = fight->FUnits[0].FMove;
+        uint8_t& move = fight->FPlayers[0].MoveRadius;
         FSavedMove = move;
         if (move > 1) move = static_cast<uint8_t>(move / 2);
       }
     } else {
       FMoveHalved = 0;
-      if (fight) fight->FUnits[0].FMove = FSavedMove;
+      if (fight) fight->FPlayers[0].MoveRadius = FSavedMove;
       FSavedMove = 0;
     }
   }

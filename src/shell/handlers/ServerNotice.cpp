@@ -383,11 +383,7 @@ void OnBattleCountdown(const std::string& rest) {
   const uint32_t seconds = r.ReadCardinal();
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
-  fight->FCountdownActive = 1;
-  fight->FCountdownKind = kind;
-  fight->FCountdownSeconds = static_cast<int32_t>(seconds);
-  fight->FCountdownWatch.FArmed = 1;
-  fight->FCountdownWatch.Start();
+  fight->FJumpText.Start(kind, static_cast<int32_t>(seconds));
   NotBuilt("battle", "The battle countdown's line on the battle screen");
 }
 

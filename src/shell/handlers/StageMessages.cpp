@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/BattleMessage.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
@@ -62,8 +61,6 @@ void OnDataFileChecksumRequest(TStageContext&, TPayloadReader& r) {
 void OnChampionRecord(TStageContext&, TPayloadReader& r) {
   if (wb_RankUnion) wb_RankUnion->Parse(r.Rest());
 }
-
-void OnBattleMessage(TStageContext&, TPayloadReader& r) { HandleBattleMessage(r.Code(), std::string(r.Whole())); }
 
 // The organisation headquarters' attack slots as the booking answer names them.
 constexpr const char* kAttackSlots[5] = {"00:00～01:30", "16:00～17:30", "18:00～19:30", "20:00～21:30",
@@ -134,7 +131,4 @@ void RegisterStageHandlers(TDispatch& d) {
   d.AddSub(181, 28, "OnRenamed", OnRenamed);
   d.AddSub(181, 33, "OnClientCheck", OnClientCheck);
   RegisterFeature181Handlers(d);
-  d.Add(198, "OnBattleMessage", OnBattleMessage);
-  for (int code = 210; code <= 251; ++code) d.Add(static_cast<uint8_t>(code), "OnBattleMessage", OnBattleMessage);
-  d.Add(253, "OnBattleMessage", OnBattleMessage);
 }

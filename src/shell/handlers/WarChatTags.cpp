@@ -22,11 +22,11 @@ bool IsBannerMap(int32_t map) {
 }
 
 // The battle's units in use; the first is the own unit.
-int32_t UnitCount() { return wb_DZ_Fight ? std::min<int32_t>(wb_DZ_Fight->FUnitCount, TDZ_Fight::kUnits) : 0; }
+int32_t UnitCount() { return wb_DZ_Fight ? std::min<int32_t>(wb_DZ_Fight->FPlayerCount, TDZ_Fight::kUnits) : 0; }
 
-const TDZ_Unit* Combatant(int32_t id) {
+const Human* Combatant(int32_t id) {
   for (int32_t i = 0; i < UnitCount(); ++i)
-    if (wb_DZ_Fight->FUnits[static_cast<size_t>(i)].FId == id) return &wb_DZ_Fight->FUnits[static_cast<size_t>(i)];
+    if (wb_DZ_Fight->FPlayers[static_cast<size_t>(i)].Id == id) return &wb_DZ_Fight->FPlayers[static_cast<size_t>(i)];
   return nullptr;
 }
 
@@ -37,13 +37,13 @@ bool TStageContext::WarSideLine(int32_t speaker, const std::string& text, std::s
   if (!own) return false;
   const int32_t map = own->GetMapNo();
   if (wb_Warkind19Form && wb_Warkind19Form->HasMember(speaker)) {
-    if (const TDZ_Unit* c = Combatant(speaker)) {
+    if (const Human* c = Combatant(speaker)) {
       if (In(map, 17001, 17004)) {
-        Line = "<雁门关> " + c->FName + ": " + text;
+        Line = "<雁门关> " + c->Name.Str() + ": " + text;
         return true;
       }
-      if (IsBannerMap(map) && c->FSide == wb_DZ_Fight->FUnits[0].FSide) {
-        Line = (c->FSide == 1 ? "<日月神教> " : "<沧浪孤舟> ") + c->FName + ": " + text;
+      if (IsBannerMap(map) && c->Side == wb_DZ_Fight->FPlayers[0].Side) {
+        Line = (c->Side == 1 ? "<日月神教> " : "<沧浪孤舟> ") + c->Name.Str() + ": " + text;
         return true;
       }
     }

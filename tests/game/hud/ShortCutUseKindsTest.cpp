@@ -88,8 +88,8 @@ TEST(ShortCutUseKinds, HiddenWeaponsMedicinesAndPillsByKind) {
       {"a hidden weapon becomes the battle command", 16001, kHiddenWeapon, [](GateTable& t) { ReadyBattle(t); }, {},
        {}, false, -1,
        [](GateTable& t) {
-         EXPECT_EQ(t.FFight.FItemCommand.Item, 16001);
-         EXPECT_EQ(t.FFight.FItemCommand.Tag, 9);
+         EXPECT_EQ(t.FFight->FItemCommand.Item, 16001);
+         EXPECT_EQ(t.FFight->FItemCommand.Tag, 9);
        }},
       {"a hidden weapon in the safe zone", 16001, kHiddenWeapon,
        [](GateTable& t) { ReadyBattle(t, 5).FOwnPosition = 90; }, {"安全区内无法使用暗器"}, {}, true},
@@ -109,7 +109,7 @@ TEST(ShortCutUseKinds, HiddenWeaponsMedicinesAndPillsByKind) {
        },
        {}, {}, false, -1,
        [](GateTable& t) {
-         EXPECT_EQ(t.FFight.FItemCommand.Item, 28252);
+         EXPECT_EQ(t.FFight->FItemCommand.Item, 28252);
          EXPECT_EQ(t.role.Bag(3).Entries[0].Item, 0);
        }},
       {"28252 in a sect contest", 28252, kMedicine,
@@ -226,13 +226,13 @@ TEST_F(ShortCutUse, PillTimersRefuseASecondPillForTheirLength) {
 TEST_F(ShortCutUse, TrainingPillsInBattleOnlyInTheCaves) {
   wb_CommandForm = &FCommandPanel;
   Fight(1).FActionGaugeFull = 1;
-  FFight.FCommandOpen = 1;
+  FFight->FCommandOpen = 1;
   Fill(0, 28203, 0, kMedicine);
   EXPECT_EQ(Use().Notices, std::vector<std::string>{"此场景不能使用「练功丹」"});
   FOwn->SetMapNo(13010);
   EXPECT_EQ(Use().Notices, std::vector<std::string>{""});
   EXPECT_EQ(role.FTrainPillScene, 1);
-  EXPECT_EQ(FFight.FItemCommand.Item, 28203);
+  EXPECT_EQ(FFight->FItemCommand.Item, 28203);
 }
 
 TEST(ShortCutUseTargets, MapClickItemsAndDirectRequests) {

@@ -368,7 +368,7 @@ TEST_F(ShortCutUse, ItemFortyEightThousandTwentyOutsideBattleUsesItsOwnEntry) {
 TEST_F(ShortCutUse, AClayFigureInBattleIsUsedAndMarked) {
   TDZ_Fight& fight = Fight(1);
   // The second of its group needs 300 inner power and 15,000 killing aura.
-  fight.FOwnPower = 300;
+  fight.FPlayers[0].InnerPower = 300;
   role.FEvilAura = 15000;
   Fill(0, 58610);
   const TOutcome o = Use();

@@ -158,7 +158,8 @@ class FightStart : public ::testing::Test {
   Twb_MsgSender Sender;
   TDZ DZ;
   TDZ* SavedDZ = nullptr;
-  TDZ_Fight Fight;
+  std::unique_ptr<TDZ_Fight> FightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& Fight = *FightBlock;
   TDZ_Fight* SavedFight = nullptr;
   std::vector<TEventEffectSpec> Effects;
 };
@@ -259,7 +260,7 @@ TEST_F(FightStart, TheMessageFightOfTheRaceMapReadsItsUnitFileWithinItsSize) {
   Tmp.Put("dat/NpcRace4.dat", units + std::string(100, '\x09'));  // longer than 3,000 entries
   Links.Presets = {{1, 77, 5, 6}, {3, 78, 250, 250}, {4, 79, 251, 0}};
   Scene->StartMessageFight(123, 1, 2, 0, 11, 4, 0, 999914, 55, 4);
-  EXPECT_EQ(Fight.FBattleMap, 9604);
+  EXPECT_EQ(Fight.FMapId, 9604);
   EXPECT_EQ(Fight.FBattleKind, 11);
   const TDZ_StartSetup& s = Fight.FSetup;
   EXPECT_EQ(s.Opponent, 70'001) << "the own character";
@@ -267,8 +268,8 @@ TEST_F(FightStart, TheMessageFightOfTheRaceMapReadsItsUnitFileWithinItsSize) {
   EXPECT_EQ(Links.Loads[0].Map, 9604);
   ASSERT_EQ(Links.Loads[0].Units.size(), 12'000u);
   EXPECT_EQ(Links.Loads[0].Units[2], 20);
-  EXPECT_EQ(Fight.Cell(5, 6), 77);
-  EXPECT_EQ(Fight.Cell(250, 250), 78);
+  EXPECT_EQ(Fight.Cell(6, 5)->NpcNumber, 77);
+  EXPECT_EQ(Fight.Cell(250, 250)->NpcNumber, 78);
   EXPECT_EQ(s.SeveralPresets, 1);
   EXPECT_EQ(s.Second.Flag, 1);
   EXPECT_EQ(s.Sides[0].StartMode, 1);

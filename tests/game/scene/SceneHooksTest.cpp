@@ -135,7 +135,8 @@ TEST_F(SceneHooks, TheHeadquartersTimingTakesSceneAndSecondsOutsideBattles) {
   }
   FScene.OnHqTimerInput(false, "9605-10");
   EXPECT_EQ(handler.GMSceneNo, 9602);
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   FScene.OnHqTimerInput(true, "9605-10");
   wb_DZ_Fight = nullptr;

@@ -90,9 +90,10 @@ TEST_F(SceneLoad, BattleGroundsSwapExceptInAKindThreeBattleOnItsMaps) {
                {"g11311", true, 3, 5708, 11}, {"g11314", true, 3, 5709, 11}, {"g11314", true, 2, 5650, 11},
                {"g20000", false, 0, 0, 20}};
   for (const auto& c : cases) {
-    TDZ_Fight fight;
+    std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+    TDZ_Fight& fight = *fightBlock;
     fight.FBattleKind = c.Kind;
-    fight.FBattleMap = c.Map;
+    fight.FMapId = c.Map;
     wb_DZ_Fight = c.Battle ? &fight : nullptr;
     Handle().FSceneName.clear();
     Handle().LoadScene(c.Name);
@@ -310,7 +311,8 @@ TEST_F(SceneLoad, TheEventWeatherEndsWhenTheNextSceneIsLoaded) {
   EXPECT_TRUE(calls.empty());
   // Not while a battle is fought.
   FScene->FForcedWeather = 1;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   wb_DZ_Fight = &fight;
   Handle().LoadScene("100");
   wb_DZ_Fight = nullptr;

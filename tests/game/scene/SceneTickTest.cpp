@@ -404,9 +404,10 @@ TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
   };
   for (const Battle& b : {Battle{11, 0, 64}, Battle{13, 0, 64}, Battle{15, 0, 64}, Battle{19, 0, 64},
                           Battle{12, 9'601, 64}, Battle{12, 9'603, 64}, Battle{12, 9'604, 40}, Battle{14, 9'601, 40}}) {
-    TDZ_Fight fight;
+    std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+    TDZ_Fight& fight = *fightBlock;
     fight.FBattleKind = b.kind;
-    fight.FBattleMap = b.place;
+    fight.FMapId = b.place;
     TDZ_Fight* oldFight = wb_DZ_Fight;
     wb_DZ_Fight = &fight;
     scene.FSceneKind = 2;

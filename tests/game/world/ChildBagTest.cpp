@@ -226,7 +226,8 @@ TEST_F(ChildRestore, TheParentsAttributeTriggersItOnlyInBattlesThatAllowIt) {
   Restorer(3001, 30);
   FChildren->AddItem(3001, 1, 2);
   FChildren->FOwn.RestoreLimit = 170;
-  TDZ_Fight fight;
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
   TDZ_Fight* saved = wb_DZ_Fight;
   wb_DZ_Fight = &fight;
   fight.FBattleKind = 6;

@@ -53,9 +53,9 @@ class EquipWorld : public BagItems {
   void SetMap(uint16_t map) { FScene->FMapNo = map; }
   // A battle of the kind runs from now on.
   TDZ_Fight& Fight(uint8_t kind) {
-    FFight.FBattleKind = kind;
-    wb_DZ_Fight = &FFight;
-    return FFight;
+    FFight->FBattleKind = kind;
+    wb_DZ_Fight = FFight.get();
+    return *FFight;
   }
   // Moves the frame clock on, past the spacing of equipment changes.
   void Later() { wb_NowTime += 1000; }
@@ -66,7 +66,7 @@ class EquipWorld : public BagItems {
   void DefineWorn(uint16_t item, uint8_t kind, uint8_t slot) { Define(item, kind).EquipSlot = slot; }
 
   Twb_Man* FOwn = nullptr;
-  TDZ_Fight FFight;
+  std::unique_ptr<TDZ_Fight> FFight = std::make_unique<TDZ_Fight>();
   Twb_CommandForm FCommandPanel;
   TItemBarPages FPages{};
   int FShownPage = 1;

@@ -92,7 +92,7 @@ TEST_F(RoleEquip, EachRuleRefusesInItsOrderAndChangesNothing) {
     SCOPED_TRACE(c.Name);
     role.ClearBag();
     wb_DZ_Fight = nullptr;
-    FFight = TDZ_Fight{};
+    FFight = std::make_unique<TDZ_Fight>();
     FCommandPanel.FCreateWeaponClass = 0;
     SetMap(0);
     SetSect(0);
@@ -220,7 +220,7 @@ TEST_F(RoleEquip, TakingOffRefusalsAndSilences) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     wb_DZ_Fight = nullptr;
-    FFight = TDZ_Fight{};
+    FFight = std::make_unique<TDZ_Fight>();
     if (c.Slot >= 1) role.FEquip[static_cast<size_t>(c.Slot - 1)] = c.Worn;
     if (c.Arrange) c.Arrange();
     role.UnequipSlot(c.Slot);

@@ -1,0 +1,144 @@
+// The battle family: every battle message passes the frame here, then the case of
+// its code. Payloads are read with the battle's soft rule: a 16- or 32-bit field
+// beyond the end reads 0, a byte beyond it is a fault that ends the message.
+#include "shell/handlers/BattleMessages.h"
+
+#include <array>
+#include <exception>
+#include <string>
+
+#include "battle/DZ_Fight.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/NotBuilt.h"
+#include "net/PayloadReader.h"
+#include "platform/SysUtils.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+
+namespace {
+
+constexpr uint8_t kFirstCode = 198;
+// Codes 198..251 have a case (n = code - 198 up to 53); 253 only passes the frame.
+constexpr uint8_t kLastCase = 53;
+
+// The role of each code, for the cases that come with their own messages' rules.
+struct TCaseRole {
+  uint8_t Code;
+  const char* Role;
+};
+constexpr TCaseRole kRoles[] = {
+    {198, "battle start values of the own unit"},
+    {210, "the three map-marker lists"},
+    {211, "a player unit moved"},
+    {212, "an NPC unit moved"},
+    {213, "turn values of listed units"},
+    {214, "side changes"},
+    {215, "the action a unit carries out"},
+    {216, "life values of listed units"},
+    {217, "unit values read and not kept"},
+    {219, "joining player units"},
+    {220, "the roster with cells"},
+    {221, "the roster of one side"},
+    {222, "queued command byte of a unit"},
+    {223, "own gauge set full"},
+    {224, "message values of listed units"},
+    {225, "status values of listed units"},
+    {226, "formation states"},
+    {227, "one unit placed on a cell"},
+    {228, "ground items put on cells"},
+    {229, "joint-attack art"},
+    {230, "one unit leaves the battle"},
+    {231, "facing directions"},
+    {232, "a ground item picked up"},
+    {233, "one NPC joins"},
+    {234, "a cart joins"},
+    {235, "NPC hosting switch"},
+    {236, "formation arts of player units"},
+    {237, "battle command 237 sent back"},
+    {238, "formation values of player units"},
+    {239, "effect codes of listed units"},
+    {240, "the siege module layout"},
+    {241, "the key module of a linked NPC"},
+    {242, "module hit points and states"},
+    {243, "a tower's shot"},
+    {244, "start of the end countdown"},
+    {245, "a unit's tally flag"},
+    {246, "refusal notice of the own command"},
+    {247, "one byte of an NPC unit"},
+    {248, "cart values"},
+    {249, "escape result"},
+    {250, "multi-cell object states"},
+    {251, "multi-cell object hit points"},
+};
+
+const char* RoleOf(uint8_t Code) {
+  for (const TCaseRole& r : kRoles)
+    if (r.Code == Code) return r.Role;
+  return nullptr;
+}
+
+// The cases by n = code - 198; null: no action (199..209 and 218 belong to other
+// handlers or none).
+std::array<TBattleCase, kLastCase + 1> BuildCases() {
+  std::array<TBattleCase, kLastCase + 1> cases{};
+  for (const TCaseRole& r : kRoles)
+    cases[static_cast<size_t>(r.Code - kFirstCode)] = [](TDZ_Fight&, TPayloadReader& reader) {
+      NotBuilt("battle", Format("server message %d (HandleBattleMessage: %s)", reader.Code(), RoleOf(reader.Code())));
+    };
+  return cases;
+}
+
+std::array<TBattleCase, kLastCase + 1>& Cases() {
+  static std::array<TBattleCase, kLastCase + 1> cases = BuildCases();
+  return cases;
+}
+
+void OnBattleMessage(TStageContext&, TPayloadReader& r) { HandleBattleMessage(r.Code(), r.Whole()); }
+
+}  // namespace
+
+void HandleBattleMessage(uint8_t Code, std::string_view Payload) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f) return;
+  f->FMergeNeeded = 1;
+  // The refresh flags are only ever raised here: a later message of the same frame
+  // must not take back what an earlier one asked the frame's update to do.
+  const auto n = static_cast<uint8_t>(Code - kFirstCode);
+  if (n > kLastCase) return;
+  const TBattleCase run = Cases()[n];
+  if (!run) return;
+  // The case only reads the payload, which the caller keeps for the whole call.
+  TPayloadReader reader(Payload, Code);
+  try {
+    run(*f, reader);
+  } catch (const std::exception& e) {
+    // A fault ends this message only; what the case applied before it stays.
+    WriteErrorLog(Format("battle message %d: %s", Code, e.what()));
+  }
+}
+
+TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case) {
+  const auto n = static_cast<uint8_t>(Code - kFirstCode);
+  if (n > kLastCase) return nullptr;
+  const TBattleCase previous = Cases()[n];
+  Cases()[n] = Case;
+  return previous;
+}
+
+uint16_t BattleU16(TPayloadReader& Reader, const char* Field) {
+  if (Reader.Has(2)) return Reader.U16(Field);
+  Reader.Skip(Reader.Left(), Field);
+  return 0;
+}
+
+int32_t BattleI32(TPayloadReader& Reader, const char* Field) {
+  if (Reader.Has(4)) return Reader.I32(Field);
+  Reader.Skip(Reader.Left(), Field);
+  return 0;
+}
+
+void RegisterBattleHandlers(TDispatch& d) {
+  d.Add(198, "OnBattleMessage", OnBattleMessage);
+  for (int code = 210; code <= 251; ++code) d.Add(static_cast<uint8_t>(code), "OnBattleMessage", OnBattleMessage);
+  d.Add(253, "OnBattleMessage", OnBattleMessage);
+}

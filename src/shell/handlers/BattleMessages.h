@@ -1,0 +1,25 @@
+#pragma once
+// The messages of a running battle (codes 198, 210..251 and 253): each is applied to
+// the battle object inside a guard, so that a fault ends that one message only.
+#include <cstdint>
+#include <string_view>
+
+class TDZ_Fight;
+class TPayloadReader;
+
+// Nothing without a battle. Otherwise the merge flag is raised and the code's case
+// runs (codes above 251 have none); a fault in the case keeps what the case applied
+// before it, loses the rest of the message and writes one error-log line.
+void HandleBattleMessage(uint8_t Code, std::string_view Payload);
+
+// The case of one code (198..251): the rules of each message put theirs here when the
+// dispatch is built; a code without a case passes the frame only.
+using TBattleCase = void (*)(TDZ_Fight&, TPayloadReader&);
+// Returns the case it replaces.
+TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case);
+
+// The battle payloads' soft fields: a 16- or 32-bit field that the payload no longer
+// holds reads 0 and takes the rest of the payload; a byte field beyond the end is a
+// fault (TPayloadReader::U8).
+uint16_t BattleU16(TPayloadReader& Reader, const char* Field);
+int32_t BattleI32(TPayloadReader& Reader, const char* Field);
