@@ -252,7 +252,7 @@ void Twb_StageCtrl::CreateGameHud() {
     FBackHandle = std::make_unique<TSC_BackHandle>();
     wb_BackHandle = FBackHandle.get();
   }
-  CreateTradeObjects();
+  if (!FTradeObjects) FTradeObjects = std::make_unique<TTradeObjects>();
 
   AddWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
@@ -391,7 +391,7 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindows(wb_CartButtons);
   FBackHandle.reset();
   wb_BackHandle = nullptr;
-  FreeTradeObjects();
+  FTradeObjects.reset();
   FreeScene();
   FreeMessageBuilder();
 }
