@@ -53,6 +53,7 @@
 #include "ui/DatePop.h"
 #include "ui/DragButton.h"
 #include "engine/util/FrameClock.h"
+#include "shell/NewInfoForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
@@ -369,6 +370,7 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ControlForm);
   FreeWindow(wb_WCGForm);
   FreeWindow(wb_Pop5);
+  FreeWindow(wb_NewInfoForm);
   // The own child's windows.
   FreeWindow(wb_ChildMenu);
   FreeWindow(wb_KidsMenu);
