@@ -7,6 +7,7 @@
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "hud/CommandLink.h"
+#include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
@@ -206,10 +207,14 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   EXPECT_EQ(wb_NewInfoForm, guide);
   auto& stack = wb_MenuHandler->FormList.Entries;
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 1);
-  // Leaving the game frees the guide; the trade objects go with the controller (the
-  // leak check sees anything left behind).
+  // The inner-force window, kept on the stack from its first opening.
+  wb_InpowerForm = new Twb_InpowerForm();
+  wb_MenuHandler->AddForm(wb_InpowerForm);
+  // Leaving the game frees the kept windows; the trade objects go with the controller
+  // (the leak check sees anything left behind).
   GoTo(4);
   EXPECT_EQ(wb_NewInfoForm, nullptr);
+  EXPECT_EQ(wb_InpowerForm, nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
   EXPECT_NE(wb_Store, nullptr);
   ForgetStageCtrl();

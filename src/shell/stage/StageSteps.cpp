@@ -54,6 +54,7 @@
 #include "ui/DragButton.h"
 #include "engine/util/FrameClock.h"
 #include "shell/NewInfoForm.h"
+#include "hud/InpowerForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
@@ -371,6 +372,7 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_WCGForm);
   FreeWindow(wb_Pop5);
   FreeWindow(wb_NewInfoForm);
+  FreeWindow(wb_InpowerForm);
   // The own child's windows.
   FreeWindow(wb_ChildMenu);
   FreeWindow(wb_KidsMenu);
