@@ -103,6 +103,7 @@ TWorldObjects::TWorldObjects(uint32_t OwnId) {
   Make(EventPack, wb_EventPack);
   wb_ObjArray = &EventPack->FObjArray;  // the event pack holds the map's objects
   Make(GdItemManager, wb_GdItemManager);
+  Make(ItemNpcManager, wb_ItemNpcManager);
   Make(BodyManager, wb_BodyManager);
   Make(AirLightManager, wb_AirLightManager);
   HomeHandle = MakeHomeHandle();
@@ -124,9 +125,9 @@ TWorldObjects::~TWorldObjects() {
   Drop(Draw, wb_Draw);
   Drop(KDraw, wb_KDraw);
   Drop(BodyManager, wb_BodyManager);
-  // The placed objects come and go with the map; whatever stands on the last one
-  // goes before the ground items and the tables their owners are found in.
-  FreePlacedObjects();
+  // The placed objects go before the ground items and the tables their owners are
+  // found in.
+  Drop(ItemNpcManager, wb_ItemNpcManager);
   Drop(GdItemManager, wb_GdItemManager);
   Drop(Role1, wb_Role1);
   Drop(GroupManager, wb_GroupManager);

@@ -14,6 +14,7 @@ class TFlashPicManager;
 class TChild_Route;
 class TOzm_CartManager;
 class TOzm_ChildManager;
+class TOzm_ItemNpcManager;
 class TOzm_KidManager;
 class TQOR_KDraw;
 class TSC_SceneHandle;
@@ -68,6 +69,7 @@ struct TWorldObjects {
   std::unique_ptr<Twb_MapCtrl> MapCtrl;
   std::unique_ptr<TFep_EventPack> EventPack;
   std::unique_ptr<Twb_GdItemManager> GdItemManager;
+  std::unique_ptr<TOzm_ItemNpcManager> ItemNpcManager;  // the placed objects
   std::unique_ptr<Twb_BodyManager> BodyManager;
   std::unique_ptr<Tcs_AirLightManager> AirLightManager;
   // The land plots and houses (features/houses), made through the scene's feature link.

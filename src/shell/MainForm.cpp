@@ -37,6 +37,9 @@
 #include "ui/SharedInterface.h"
 #include "world/TeleportPlaces.h"
 #include "world/RankUnion.h"
+#include "features/martial/KFManager.h"
+#include "shell/Tol_ForTeststr.h"
+#include "world/MainRole.h"
 
 TForm1* Form1 = nullptr;
 
@@ -111,6 +114,17 @@ TForm1::~TForm1() {
   FStageCtrl.reset();
   FDZMenu.reset();
   FDZHandle.reset();
+  // The run's one-time objects, in the reverse of their making.
+  if (wb_KFManager == FKFManager.get()) wb_KFManager = nullptr;
+  FKFManager.reset();
+  if (wb_MainRole == FMainRole.get()) wb_MainRole = nullptr;
+  FMainRole.reset();
+  if (wb_TestStr == FTestStr.get()) wb_TestStr = nullptr;
+  FTestStr.reset();
+  if (wb_GameSet == FGameSet.get()) wb_GameSet = nullptr;
+  FGameSet.reset();
+  if (wb_DZ == FDZ.get()) wb_DZ = nullptr;
+  FDZ.reset();
   if (GameBackBuffer() == &DXDraw1.Surface()) SetGameBackBuffer(nullptr);
   if (Form1 == this) Form1 = nullptr;
 }
@@ -214,8 +228,8 @@ void TForm1::FormCreate() {
   SetFrameClockStart(432'000);
   FImeName = "英数";
 
-  delete wb_DZ;  // one per run; a second start (tests) replaces it
-  wb_DZ = new TDZ();
+  FDZ = std::make_unique<TDZ>();
+  wb_DZ = FDZ.get();
   // Ids show in battle with the id-display switch for the staff's low character ids.
   wb_DZ->FIdViewerCheck = [] { return wb_IdDisplay != 0 && wb_Role1 && wb_Role1->FId <= 1100; };
 

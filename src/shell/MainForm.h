@@ -27,6 +27,11 @@ class Twb_StageCtrl;
 class TQRcodeManager;
 class TDZ_Handle;
 class TDZ_Menu;
+class TDZ;
+class Twb_GameSet;
+class TTol_ForTeststr;
+class Tmainrole;
+class TSC_KFManager;
 
 class TForm1 : public TForm {
  public:
@@ -119,6 +124,14 @@ class TForm1 : public TForm {
   std::unique_ptr<TQRcodeManager> FQRcodeManager;
   std::unique_ptr<TDZ_Handle> FDZHandle;
   std::unique_ptr<TDZ_Menu> FDZMenu;
+  // Lent to wb_DZ (made by the form's creation), wb_GameSet, wb_TestStr, wb_MainRole and
+  // wb_KFManager (made in this order by the first display start); freed in the reverse
+  // order with the form.
+  std::unique_ptr<TDZ> FDZ;
+  std::unique_ptr<Twb_GameSet> FGameSet;
+  std::unique_ptr<TTol_ForTeststr> FTestStr;
+  std::unique_ptr<Tmainrole> FMainRole;
+  std::unique_ptr<TSC_KFManager> FKFManager;
 
  private:
   [[noreturn]] void HaltWith(const std::string& message, bool setHalting, int exitCode = 0);

@@ -39,21 +39,23 @@ void TForm1::DXDraw1Initialize() {
   DXTimer1.SetEnabled(true);
   if (!FFirstInit) return;
   wb_Is15BitDisplay = (DXDraw1.RedMask == 0x7C00) ? 1 : 0;
-  if (!wb_GameSet) wb_GameSet = new Twb_GameSet();
+  FGameSet = std::make_unique<Twb_GameSet>();
+  wb_GameSet = FGameSet.get();
   wb_GameSet->MemoryClass = MemoryClassOf(PhysicalMemoryBytes() / 1024);
-  if (!wb_TestStr) wb_TestStr = new TTol_ForTeststr();
-  if (!wb_MainRole) {
-    // Without the base part palettes no player figure can be drawn: the file error
-    // ends the start.
-    try {
-      wb_MainRole = new Tmainrole();
-    } catch (const EStreamError& e) {
-      HaltWith(e.what(), false, 1);
-    }
+  FTestStr = std::make_unique<TTol_ForTeststr>();
+  wb_TestStr = FTestStr.get();
+  // Without the base part palettes no player figure can be drawn: the file error ends
+  // the start.
+  try {
+    FMainRole = std::make_unique<Tmainrole>();
+  } catch (const EStreamError& e) {
+    HaltWith(e.what(), false, 1);
   }
+  wb_MainRole = FMainRole.get();
   FSoundPlayer = std::make_unique<TsoundForm>(DXSound1, SoundArchivePaths(wb_DataFolder));
   wb_SoundPlayer = FSoundPlayer.get();
-  if (!wb_KFManager) wb_KFManager = new TSC_KFManager();
+  FKFManager = std::make_unique<TSC_KFManager>();
+  wb_KFManager = FKFManager.get();
   FPictureCache = std::make_unique<Twb_CachePictures>();
   wb_PictureCache = FPictureCache.get();
   const TMemoryBudgets budgets = MemoryBudgetsOf(wb_GameSet->MemoryClass);

@@ -37,6 +37,15 @@ void Twb_NewInfoForm::Open() {
   if (wb_MenuHandler) wb_MenuHandler->ShowLater(this);
 }
 
+void OpenNewInfoForm() {
+  if (!wb_MenuHandler) return;
+  if (!wb_NewInfoForm) {
+    wb_NewInfoForm = new Twb_NewInfoForm();
+    wb_MenuHandler->AddForm(wb_NewInfoForm);
+  }
+  wb_NewInfoForm->Open();
+}
+
 std::string Twb_NewInfoForm::TopicKey(int32_t topic, int32_t page, bool simplified) {
   std::string key;
   if (topic >= 9)

@@ -81,13 +81,7 @@ void Twb_SysForm::ShowOnlineTime() {
   if (wb_MessageForm && StageContext()) wb_MessageForm->ShowMessage(OnlineTimeText(StageContext()->FServerPlayTime));
 }
 
-void Twb_SysForm::ShowNewInfo() {
-  if (!wb_NewInfoForm) {
-    wb_NewInfoForm = new Twb_NewInfoForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_NewInfoForm);
-  }
-  if (wb_MenuHandler) wb_MenuHandler->ShowLater(wb_NewInfoForm);
-}
+void Twb_SysForm::ShowNewInfo() { OpenNewInfoForm(); }
 
 void Twb_SysForm::ClearScreenChat() {
   if (wb_NoteForm) wb_NoteForm->ClearChat();

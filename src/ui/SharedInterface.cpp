@@ -1,8 +1,11 @@
 #include "ui/SharedInterface.h"
 
+#include <memory>
+
 #include "engine/Object.h"
 #include "engine/pictures/PlainPic.h"
 #include "ui/Cursor.h"
+#include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
@@ -17,10 +20,40 @@
 Twb_Cursor* wb_Cursor = nullptr;
 
 namespace {
-template <class T>
-T* Add(T* w) {
-  wb_MenuHandler->AddForm(w);
-  return w;
+// The shared interface's objects, made by CreateSharedInterface in this order and
+// freed by FreeSharedInterface in the reverse; each is lent to its global meanwhile.
+// The windows take themselves off the stack as they go, so the stack goes after them.
+struct TSharedObjects {
+  std::unique_ptr<Twb_Cursor> Cursor;
+  std::unique_ptr<Twb_MessageForm> MessageForm;
+  std::unique_ptr<Twb_MenuHandler> MenuHandler;
+  std::unique_ptr<Twb_TextInputForm> TextInputForm, GMTextInputForm1, GMTextInputForm2, GMTextInputForm3;
+  std::unique_ptr<Twb_OKCancelForm> OKCancelForm;
+  std::unique_ptr<Twb_GrBasic> ChoiceForm;
+  std::unique_ptr<TOzm_OKCancelForm> OzmOKCancelForm;
+  std::unique_ptr<Twb_GrBasic> NameInputForm;
+  std::unique_ptr<TTol_SelectForm> SelectForm;
+};
+std::unique_ptr<TSharedObjects> gShared;
+
+// Makes the window into its slot, lends it to its global and puts it on the stack.
+template <class T, class G>
+void Make(std::unique_ptr<T>& slot, G*& global) {
+  slot = std::make_unique<T>();
+  global = slot.get();
+  wb_MenuHandler->AddForm(slot.get());
+}
+
+void Add(std::unique_ptr<Twb_GrBasic> w, std::unique_ptr<Twb_GrBasic>& slot) {
+  if (!w) return;
+  slot = std::move(w);
+  wb_MenuHandler->AddForm(slot.get());
+}
+
+template <class T, class G>
+void Drop(std::unique_ptr<T>& slot, G*& global) {
+  global = nullptr;
+  slot.reset();  // takes itself off the stack
 }
 
 template <class T>
@@ -31,25 +64,28 @@ void FreeWindow(T*& w) {
 }  // namespace
 
 void CreateSharedInterface() {
-  if (wb_MenuHandler) return;
-  wb_Cursor = new Twb_Cursor();
-  wb_MessageForm = new Twb_MessageForm();
-  wb_MenuHandler = new Twb_MenuHandler();
-  Add(wb_MessageForm);
-  wb_TextInputForm = Add(new Twb_TextInputForm());
+  if (gShared || wb_MenuHandler) return;
+  gShared = std::make_unique<TSharedObjects>();
+  TSharedObjects& o = *gShared;
+  o.Cursor = std::make_unique<Twb_Cursor>();
+  wb_Cursor = o.Cursor.get();
+  o.MessageForm = std::make_unique<Twb_MessageForm>();
+  wb_MessageForm = o.MessageForm.get();
+  o.MenuHandler = std::make_unique<Twb_MenuHandler>();
+  wb_MenuHandler = o.MenuHandler.get();
+  wb_MenuHandler->AddForm(wb_MessageForm);
+  Make(o.TextInputForm, wb_TextInputForm);
   // The game master's window asks through these three; no character record has
   // arrived yet to say whether the player is one, so they are always made.
-  wb_GMTextInputForm1 = Add(new Twb_TextInputForm());
-  wb_GMTextInputForm2 = new Twb_TextInputForm();
-  wb_GMTextInputForm3 = new Twb_TextInputForm();
-  Add(wb_GMTextInputForm2);
-  Add(wb_GMTextInputForm3);
-  wb_OKCancelForm = Add(new Twb_OKCancelForm());
+  Make(o.GMTextInputForm1, wb_GMTextInputForm1);
+  Make(o.GMTextInputForm2, wb_GMTextInputForm2);
+  Make(o.GMTextInputForm3, wb_GMTextInputForm3);
+  Make(o.OKCancelForm, wb_OKCancelForm);
   const TSharedWindowMakers& game = SharedWindowMakers();
-  if (game.ChoiceForm) Add(game.ChoiceForm());
-  wb_OzmOKCancelForm = Add(new TOzm_OKCancelForm());
-  if (game.NameInputForm) Add(game.NameInputForm());
-  wb_SelectForm = Add(new TTol_SelectForm());
+  if (game.ChoiceForm) Add(game.ChoiceForm(), o.ChoiceForm);
+  Make(o.OzmOKCancelForm, wb_OzmOKCancelForm);
+  if (game.NameInputForm) Add(game.NameInputForm(), o.NameInputForm);
+  Make(o.SelectForm, wb_SelectForm);
   // The map objects drawn with a pick draw claim the mouse the way widgets do: the
   // owner of the last opaque pixel under the mouse is the frame's hover object. The
   // owners are the scene's objects, handed to the pick draws as TObject pointers.
@@ -60,21 +96,26 @@ void CreateSharedInterface() {
 
 void FreeSharedInterface() {
   SetPickHoverSink(nullptr);
+  // The game forgets its two windows (and frees those it made on first use) before
+  // they go.
   if (SharedWindowMakers().Free) SharedWindowMakers().Free();
-  // The windows their users made on first use.
+  // The windows their users open and close.
   FreeWindow(wb_ChooseForm);
   FreeWindow(wb_TolShowHint);
   FreeWindow(wb_OKCancelFormBig);
-  FreeWindow(wb_SelectForm);
-  FreeWindow(wb_OzmOKCancelForm);
-  FreeWindow(wb_OKCancelForm);
-  FreeWindow(wb_GMTextInputForm3);
-  FreeWindow(wb_GMTextInputForm2);
-  FreeWindow(wb_GMTextInputForm1);
-  FreeWindow(wb_TextInputForm);
-  FreeWindow(wb_MessageForm);
-  delete wb_MenuHandler;
-  wb_MenuHandler = nullptr;
-  delete wb_Cursor;
-  wb_Cursor = nullptr;
+  if (!gShared) return;
+  TSharedObjects& o = *gShared;
+  Drop(o.SelectForm, wb_SelectForm);
+  o.NameInputForm.reset();
+  Drop(o.OzmOKCancelForm, wb_OzmOKCancelForm);
+  o.ChoiceForm.reset();
+  Drop(o.OKCancelForm, wb_OKCancelForm);
+  Drop(o.GMTextInputForm3, wb_GMTextInputForm3);
+  Drop(o.GMTextInputForm2, wb_GMTextInputForm2);
+  Drop(o.GMTextInputForm1, wb_GMTextInputForm1);
+  Drop(o.TextInputForm, wb_TextInputForm);
+  Drop(o.MessageForm, wb_MessageForm);
+  Drop(o.MenuHandler, wb_MenuHandler);
+  Drop(o.Cursor, wb_Cursor);
+  gShared.reset();
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,12 @@ IUiGame* SetUiGame(IUiGame* game);
 
 // The shared windows of the game tier that the shared interface makes in its order
 // (the choice dialog and the name prompt): installed by the game before the first
-// surface initialisation; each maker stores its window in its global and returns it.
+// surface initialisation; each maker lends its window to its global and hands it to
+// the shared interface, which owns it.
 struct TSharedWindowMakers {
-  std::function<Twb_GrBasic*()> ChoiceForm;
-  std::function<Twb_GrBasic*()> NameInputForm;
-  // Frees them at shutdown, before the window stack.
+  std::function<std::unique_ptr<Twb_GrBasic>()> ChoiceForm;
+  std::function<std::unique_ptr<Twb_GrBasic>()> NameInputForm;
+  // Clears their globals at shutdown, before the shared interface frees them.
   std::function<void()> Free;
 };
 void SetSharedWindowMakers(TSharedWindowMakers makers);

@@ -473,13 +473,12 @@ void TOzm_ItemNpcManager::RemoveStall(int32_t OwnerId) {
     man->FMarks &= static_cast<uint8_t>(~8);
 }
 
-TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind) {
-  if (!wb_ItemNpcManager) wb_ItemNpcManager = new TOzm_ItemNpcManager();
+TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind, TOzm_ItemNpcManager& Unkept) {
+  if (!wb_ItemNpcManager) return Unkept;  // nothing of it is drawn
   wb_ItemNpcManager->LoadPictures(Kind);
   return *wb_ItemNpcManager;
 }
 
-void FreePlacedObjects() {
-  delete wb_ItemNpcManager;
-  wb_ItemNpcManager = nullptr;
+void ClearPlacedObjects() {
+  if (wb_ItemNpcManager) wb_ItemNpcManager->Clear();
 }

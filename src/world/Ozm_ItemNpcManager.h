@@ -1,7 +1,6 @@
 #pragma once
 // The objects players place on the map (campfires, the wish tree, sand castles,
-// resource areas, stalls). One table a map, present only while the map has placed
-// objects. Its picture groups are loaded on demand; the ground items keep the goods
+// resource areas, stalls). One table, emptied at every map change. Its picture groups are loaded on demand; the ground items keep the goods
 // shown in stalls only while the stalls' group is loaded.
 //
 // Slots follow the map objects' slot rule (SlotTable.h): a new object takes the first
@@ -117,13 +116,15 @@ class TOzm_ItemNpcManager {
   std::unordered_map<uint32_t, uint16_t> FBlocked;
 };
 
-// Null while the current map has no placed objects.
+// The current map's table: made and freed with the world (the scene's world objects
+// own it); null without a world.
 inline TOzm_ItemNpcManager* wb_ItemNpcManager = nullptr;
 
-// The table, created when the map has none yet, with the pictures of Kind loaded.
-TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind);
-// The map is left: the table goes.
-void FreePlacedObjects();
+// The world's table with the pictures of Kind loaded; without a world, Unkept, which
+// the message is read into and then dropped.
+TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind, TOzm_ItemNpcManager& Unkept);
+// The map is left: every object on it and every picture group goes.
+void ClearPlacedObjects();
 
 // The server's messages: 184 sub-codes 20 to 25, 90 to 95, 162 and 163, and 189
 // sub-codes 2, 26, 27, 46 and 47; the reader stands after the sub-code. False for a

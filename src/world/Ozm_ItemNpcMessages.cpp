@@ -31,7 +31,8 @@ std::string KnownName(int32_t Id) {
 
 void CampfireMessage(uint8_t Sub, TPayloadReader& R) {
   using K = TOzm_ItemNpc;
-  TOzm_ItemNpcManager& t = PlacedObjects(K::kCampfire);
+  TOzm_ItemNpcManager unkept;
+  TOzm_ItemNpcManager& t = PlacedObjects(K::kCampfire, unkept);
   switch (Sub) {
     case 20:
       while (!R.AtEnd()) {
@@ -66,7 +67,8 @@ void CampfireMessage(uint8_t Sub, TPayloadReader& R) {
 
 void CastleMessage(uint8_t Sub, TPayloadReader& R) {
   using K = TOzm_ItemNpc;
-  TOzm_ItemNpcManager& t = PlacedObjects(K::kSandCastle);
+  TOzm_ItemNpcManager unkept;
+  TOzm_ItemNpcManager& t = PlacedObjects(K::kSandCastle, unkept);
   switch (Sub) {
     case 90:
       while (!R.AtEnd()) {
@@ -114,7 +116,8 @@ void CastleMessage(uint8_t Sub, TPayloadReader& R) {
 
 void WishTreeMessage(uint8_t Sub, TPayloadReader& R) {
   using K = TOzm_ItemNpc;
-  TOzm_ItemNpcManager& t = PlacedObjects(K::kWishTree);
+  TOzm_ItemNpcManager unkept;
+  TOzm_ItemNpcManager& t = PlacedObjects(K::kWishTree, unkept);
   if (Sub == 162) {
     const uint16_t id = R.U16("the map"), x = R.U16("x"), y = R.U16("y"), w = R.U16("the seconds");
     uint8_t variant = 255, value = 46;  // 0: the lights are off
@@ -159,7 +162,7 @@ void RecallArea(TOzm_ItemNpcManager& T, uint16_t Area) {
 
 // A stall record: owner, x, y, stall kind, value, goods count, then the goods (stall
 // slot, item number) three bytes each.
-void ReadStall(TPayloadReader& R, bool WithAd) {
+void ReadStall(TOzm_ItemNpcManager& T, TPayloadReader& R, bool WithAd) {
   using K = TOzm_ItemNpc;
   const int32_t owner = R.I32("the stall owner");
   const uint16_t x = R.U16("x"), y = R.U16("y");
@@ -177,7 +180,7 @@ void ReadStall(TPayloadReader& R, bool WithAd) {
     ad.LineCount = std::min<uint8_t>(lines, K::kAdLines);
     ad.OwnerName = R.Text8("the owner's name").substr(0, 20);
   }
-  PlacedObjects(K::kStall).PlaceStall(owner, x, y, kind, value, list, WithAd ? &ad : nullptr);
+  T.PlaceStall(owner, x, y, kind, value, list, WithAd ? &ad : nullptr);
 }
 
 }  // namespace
@@ -193,7 +196,8 @@ bool HandlePlacedServiceMessage(uint8_t Sub, TPayloadReader& R) {
   using K = TOzm_ItemNpc;
   switch (Sub) {
     case 2: {
-      TOzm_ItemNpcManager& t = PlacedObjects(K::kResourceArea);
+      TOzm_ItemNpcManager unkept;
+      TOzm_ItemNpcManager& t = PlacedObjects(K::kResourceArea, unkept);
       while (!R.AtEnd()) {
         TPayloadReader rec = R.Sub(13, "a resource area");
         const uint16_t item = rec.U16("the item");
@@ -205,12 +209,15 @@ bool HandlePlacedServiceMessage(uint8_t Sub, TPayloadReader& R) {
       }
       return true;
     }
-    case 26: case 46:
-      PlacedObjects(K::kStall);
-      while (!R.AtEnd()) ReadStall(R, Sub == 46);
+    case 26: case 46: {
+      TOzm_ItemNpcManager unkept;
+      TOzm_ItemNpcManager& t = PlacedObjects(K::kStall, unkept);
+      while (!R.AtEnd()) ReadStall(t, R, Sub == 46);
       return true;
+    }
     case 27: case 47: {
-      TOzm_ItemNpcManager& t = PlacedObjects(K::kStall);
+      TOzm_ItemNpcManager unkept;
+      TOzm_ItemNpcManager& t = PlacedObjects(K::kStall, unkept);
       while (!R.AtEnd()) t.RemoveStall(R.I32("the stall owner"));
       return true;
     }

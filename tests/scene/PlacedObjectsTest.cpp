@@ -44,9 +44,10 @@ class PlacedObjects : public ::testing::Test {
     wb_NowTime = 100'000;
     FSaved = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); },
                                        [this](const std::string& t, int ch, bool, int) { FChat.push_back({t, ch}); }});
+    wb_ItemNpcManager = &FTable;  // the world's table
   }
   void TearDown() override {
-    FreePlacedObjects();
+    wb_ItemNpcManager = nullptr;
     SetNoticeSink(FSaved);
     wb_GdItemManager = nullptr;
     wb_PlayerManager = nullptr;
@@ -232,7 +233,6 @@ TEST_F(PlacedObjects, StallLaysTenGoodsAndTheyLeaveWithIt) {
 TEST_F(PlacedObjects, GoodsInStallSlotZeroBelongToTheirStall) {
   Twb_GdItemManager ground;
   wb_GdItemManager = &ground;
-  wb_ItemNpcManager = new TOzm_ItemNpcManager();
   TOzm_ItemNpcManager& table = *wb_ItemNpcManager;
   table.PlaceStall(42, 1000, 1000, 3, 0, B(0) + Le16(701) + B(1) + Le16(702), nullptr);
   table.PlaceStall(43, 2000, 2000, 3, 0, B(0) + Le16(801), nullptr);
@@ -376,8 +376,23 @@ TEST_F(PlacedObjects, CampfireMessagesAndMapChange) {
   ASSERT_TRUE(Game(21, Le32(6) + Le16(10) + Le16(10)));
   ASSERT_TRUE(Game(25, Le32(5)));
   EXPECT_EQ(wb_ItemNpcManager->IndexOfId(5, K::kCampfire), -1);
-  FreePlacedObjects();
+  // The map change empties the world's table, pictures and all.
+  ClearPlacedObjects();
+  EXPECT_EQ(wb_ItemNpcManager, &FTable);
+  EXPECT_EQ(FTable.Count(), 0);
+  EXPECT_EQ(FTable.Top(), 0);
+  EXPECT_FALSE(FTable.PicturesLoaded(K::kCampfire));
+}
+
+TEST_F(PlacedObjects, WithoutAWorldTheMessagesAreReadAndDropped) {
+  wb_ItemNpcManager = nullptr;
+  const std::string twoFires = Le32(5) + Le16(300) + Le16(400) + B(0) + B(1) + Le32(6) + Le16(1) + Le16(1) + B(2) + B(0);
+  EXPECT_TRUE(Game(20, twoFires));
+  EXPECT_FALSE(Game(20, twoFires.substr(0, 14)));  // still read: the cut record is found
+  const std::string stall = Le32(42) + Le16(1000) + Le16(1000) + B(1) + B(0) + B(1) + B(1) + Le16(700);
+  EXPECT_TRUE(Service(26, stall));
   EXPECT_EQ(wb_ItemNpcManager, nullptr);
+  EXPECT_EQ(FTable.Count(), 0);
 }
 
 TEST_F(PlacedObjects, ServiceMessagesAddAndRemoveAreasAndStalls) {
@@ -426,7 +441,7 @@ TEST_F(PlacedObjects, HostileMessagesNeverCrash) {
     }
   }
   // A cut record ends the message: what came before it stays.
-  FreePlacedObjects();
+  ClearPlacedObjects();
   EXPECT_FALSE(Game(20, Le32(1) + Le16(1) + Le16(1) + B(0) + B(0) + Le32(2) + Le16(3)));
   EXPECT_EQ(wb_ItemNpcManager->Count(), 1);
 }

@@ -158,7 +158,7 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
 }
 
 TEST_F(BagAnswersTest, NothingIsDroppedOntoAPlacedObject) {
-  if (!wb_ItemNpcManager) wb_ItemNpcManager = new TOzm_ItemNpcManager();
+  ASSERT_NE(wb_ItemNpcManager, nullptr);  // the world's table
   // A stall where the own figure stands (400, 300).
   wb_ItemNpcManager->PlaceStall(77, 400, 300, 1, 0, std::string(), nullptr);
   wb_NoteForm->FMessages.clear();

@@ -142,7 +142,7 @@ TEST_F(BagPages, DropTargets) {
       {"the map under a stall refuses the drop", 3, kBun, false, [] { return (TObject*)nullptr; },
        [] { return wb_Role1->Bag(3).Entries[0].State == 0; }, {"请留口饭给别人吧"}},
   };
-  if (!wb_ItemNpcManager) wb_ItemNpcManager = new TOzm_ItemNpcManager();
+  ASSERT_NE(wb_ItemNpcManager, nullptr);  // the world's table
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     wb_Role1->ClearBag();

@@ -52,12 +52,9 @@ struct TDemoClientTest : THeadlessTest {
     FreeLightMasks();
     FreeScreenPictures();
     FinalizeTextUnit();
-    // The client makes its settings object once and keeps it; the stage tests that
-    // run after a whole-client test in the same binary expect the one they had.
-    if (wb_GameSet != FSettingsBefore) {
-      delete wb_GameSet;
-      wb_GameSet = FSettingsBefore;
-    }
+    // The client's settings object went with its form; the stage tests that run after a
+    // whole-client test in the same binary expect the one they had.
+    wb_GameSet = FSettingsBefore;
     // The demo's item table stays loaded; the item numbers it indexed are taken back,
     // so later tests see only the records they define themselves.
     ItemIndexMap = *FItemIndexBefore;

@@ -246,13 +246,20 @@ namespace {
 using namespace worldstage;
 using PlacedMapChange = WorldStage;
 
-// The campfire of the old map (184/21) and its table go with the map change.
+// The campfire of the old map (184/21) and its pictures go with the map change; the
+// table is the world's and stays, empty.
 TEST_F(PlacedMapChange, TheMapChangeFreesThePlacedObjects) {
   Handle(184, std::string{21, 0x11, 0x27, 0, 0, static_cast<char>(0xB0), 4, static_cast<char>(0x84), 3});
-  ASSERT_NE(wb_ItemNpcManager, nullptr);
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
+  TOzm_ItemNpcManager* const table = wb_ItemNpcManager;
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
+  EXPECT_TRUE(table->PicturesLoaded(TOzm_ItemNpc::kCampfire));
   Handle(8, MapEnter(2000, 640, 480, 6));
-  EXPECT_EQ(wb_ItemNpcManager, nullptr);
+  EXPECT_EQ(wb_ItemNpcManager, table);
+  EXPECT_EQ(table->Count(), 0);
+  EXPECT_EQ(table->Top(), 0);
+  EXPECT_EQ(table->IndexOfId(10001, TOzm_ItemNpc::kCampfire), -1);
+  EXPECT_FALSE(table->PicturesLoaded(TOzm_ItemNpc::kCampfire));
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST_F(ShowMessages, OverlaysAreGrantedRemovedAndAnnouncedForTheOwnCharacter) {
 }
 
 TEST_F(ShowMessages, TheBarbecueOpensAtTheClickedCampfireAndFollowsTheGrill) {
-  TOzm_ItemNpcManager& placed = PlacedObjects(TOzm_ItemNpc::kCampfire);
+  ASSERT_NE(wb_ItemNpcManager, nullptr);  // the world's
+  TOzm_ItemNpcManager& placed = *wb_ItemNpcManager;
   placed.Add(10001, TOzm_ItemNpc::kCampfire, 1100, 900, 3, 0);
   ASSERT_NE(wb_CommandForm, nullptr);
   wb_CommandForm->FPendingTarget = 10001;

@@ -6,6 +6,8 @@
 
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
+#include "hud/CommandLink.h"
+#include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
@@ -14,6 +16,10 @@
 #include "scene/SceneCtrl.h"
 #include "engine/util/FileLog.h"
 #include "shell/login/LoginForm.h"
+#include "shell/NewInfoForm.h"
+#include "shell/SysForm.h"
+#include "features/trade/Fep_Mail.h"
+#include "features/trade/Fep_Store.h"
 #include "features/contests/ShowMap.h"
 #include "support/TempFolder.h"
 #include "ui/MenuHandler.h"
@@ -184,6 +190,38 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   EXPECT_EQ(wb_MsgSender, nullptr);
   EXPECT_EQ(wb_SceneCtrl, nullptr);
   EXPECT_EQ(wb_NoteForm, nullptr);
+}
+
+TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
+  GoTo(1);
+  GoTo(3);
+  ASSERT_NE(wb_Store, nullptr);
+  ASSERT_NE(wb_MailList, nullptr);
+  ASSERT_NE(wb_MailRead, nullptr);
+  // The newcomer guide is one window, whichever way it is opened.
+  ASSERT_NE(wb_SysForm, nullptr);
+  wb_SysForm->ShowNewInfo();
+  Twb_NewInfoForm* const guide = wb_NewInfoForm;
+  ASSERT_NE(guide, nullptr);
+  CommandLink().OpenNewcomerGuide();
+  EXPECT_EQ(wb_NewInfoForm, guide);
+  auto& stack = wb_MenuHandler->FormList.Entries;
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 1);
+  // The inner-force window, kept on the stack from its first opening.
+  wb_InpowerForm = new Twb_InpowerForm();
+  wb_MenuHandler->AddForm(wb_InpowerForm);
+  // Leaving the game frees the kept windows; the trade objects go with the controller
+  // (the leak check sees anything left behind).
+  GoTo(4);
+  EXPECT_EQ(wb_NewInfoForm, nullptr);
+  EXPECT_EQ(wb_InpowerForm, nullptr);
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
+  EXPECT_NE(wb_Store, nullptr);
+  ForgetStageCtrl();
+  FCtrl.reset();
+  EXPECT_EQ(wb_Store, nullptr);
+  EXPECT_EQ(wb_MailList, nullptr);
+  EXPECT_EQ(wb_MailRead, nullptr);
 }
 
 TEST_F(StageFixture, OnlineTimeIsSeededByTheServerAndReportedOnRequest) {

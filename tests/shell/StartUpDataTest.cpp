@@ -60,8 +60,9 @@ const std::string kContentHalt = "版本错误，请安装「云梦长歌」资�
 const std::string kEffectHalt = "do not find <dat\\Effect.dat>";
 const std::string kDayLoginHalt = "do not find <dat\\DayLoginItem.dat>";
 
-// Every file the start-up reads, with what each kind of damage does.
-std::vector<TCase> Table() {
+// Every file the start-up reads, with what each kind of damage does; GameFolder is the
+// game folder as the client names it.
+std::vector<TCase> Table(const std::string& GameFolder) {
   std::vector<TCase> cases;
   auto each = [&](const char* file, const TOutcome& outcome) {
     for (TDamage d : kAll) cases.push_back({file, d, outcome});
@@ -85,7 +86,9 @@ std::vector<TCase> Table() {
     cases.push_back({role, TDamage::Garbage, kRuns});  // only its size is checked
   }
   each("Other.dat", kRuns);
-  each("Dat/Item3.dat", kRuns);
+  // Without the item table the figure composer, made at every start, names it.
+  cases.push_back({"Dat/Item3.dat", TDamage::Missing, {false, 0, {GameFolder + "dat\\item3.dat not found!"}}});
+  for (TDamage d : {TDamage::Empty, TDamage::Half, TDamage::Garbage}) cases.push_back({"Dat/Item3.dat", d, kRuns});
   each("Dat/Item4.dat", kRuns);
   each("Dat/SuitStone.dat", kRuns);
   cases.push_back({"Dat/Npc3.Dat", TDamage::Missing, {false, 0, {"Npc3.Dat档不存在"}}});
@@ -212,7 +215,7 @@ TEST_F(StartUpData, TheWholeFolderStartsAndRuns) {
 }
 
 TEST_F(StartUpData, EveryFileMissingEmptyCutOrGarbage) {
-  for (const TCase& c : Table()) {
+  for (const TCase& c : Table(Folder->Client())) {
     SCOPED_TRACE(std::string(c.File) + " " + Name(c.Damage));
     THostNull host;
     SetHost(&host);

@@ -163,14 +163,12 @@ TEST_F(StartUp, MissingEffectTablesHaltWithExitCodeOne) {
   }
 }
 
-// The composer is made once per run; each case makes a fresh one here.
+// The composer is made once per run, by the form, which frees it with itself.
 TEST_F(StartUp, MissingBasePaletteHaltsWithItsFileError) {
   for (const char* file : {"role/girl.pal", "role/boy01.pal", "role/boy02.pal"}) {
     InstallContent();
     std::filesystem::remove(tmp.Real(file));
     ClearPathCache();
-    delete wb_MainRole;
-    wb_MainRole = nullptr;
     const size_t before = host.MessageBoxes().size();
     EXPECT_EQ(Start(Launcher()), 1) << file;
     ASSERT_GT(host.MessageBoxes().size(), before);
@@ -180,9 +178,15 @@ TEST_F(StartUp, MissingBasePaletteHaltsWithItsFileError) {
   }
   InstallContent();
   ClearPathCache();
-  EXPECT_EQ(Start(Launcher()), -1);
+  TApplication app;
+  std::vector<std::string> params = Launcher();
+  params.insert(params.begin(), "client");
+  app.SetParams(params);
+  app.CreateForm<TForm1>();
   ASSERT_NE(wb_MainRole, nullptr);
   EXPECT_EQ(wb_MainRole->PaletteCount(), 58);  // the demo figures: a robe and a sword for each of 29
+  app.DestroyForms();
+  EXPECT_EQ(wb_MainRole, nullptr);  // gone with its owner
 }
 
 TEST_F(StartUp, OneByteOtherDat) {

@@ -53,7 +53,7 @@ TEST_F(SubCodeRoutes, EverySubCodeThePlacedObjectsTakeIsRegisteredForThem) {
     EXPECT_EQ(taken, c.Taken) << int(c.Code);
   }
   SetNotBuiltSink(saved);
-  FreePlacedObjects();
+  ClearPlacedObjects();
 }
 
 TEST_F(SubCodeRoutes, BattleNotesOutsideABattleAreDropped) {

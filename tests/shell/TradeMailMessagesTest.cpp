@@ -179,7 +179,8 @@ TEST_F(TradeMail, OpenedMailTakesOnlyWholeMails) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MailRead().FEntries = {TMailEntry{"x", "y", "old", 0}};
+    ASSERT_NE(wb_MailRead, nullptr);
+    wb_MailRead->FEntries = {TMailEntry{"x", "y", "old", 0}};
     Bird()->FBirdState = 0;
     Dispatch(70, c.payload);
     std::vector<std::string> bodies;

@@ -28,13 +28,14 @@
 #include "world/NPCManager.h"
 #include "world/OrgManager.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/cs_AirLightManager.h"
 
-// The 33 objects the world is made of, in the order the world makes them.
+// The 34 objects the world is made of, in the order the world makes them.
 inline std::vector<std::pair<std::string, const void*>> WorldObjects() {
   return {{"characters' grid path", wb_ManPath},      {"children's grid path", wb_KidPath},
           {"characters' small path", wb_ManSmallPath}, {"children's small path", wb_KidSmallPath},
@@ -50,7 +51,8 @@ inline std::vector<std::pair<std::string, const void*>> WorldObjects() {
           {"NPCs", wb_NPCManager},                      {"hunters", wb_HunterManager},
           {"groups", wb_GroupManager},                  {"carts", wb_CartManager},
           {"map view", wb_MapCtrl},                     {"map objects", wb_ObjArray},
-          {"ground items", wb_GdItemManager},           {"bodies", wb_BodyManager},
+          {"ground items", wb_GdItemManager},           {"placed objects", wb_ItemNpcManager},
+          {"bodies", wb_BodyManager},
           {"sky lanterns", wb_AirLightManager},         {"land plots", wb_HomeHandle},
           {"advanced skills", wb_HighLevelSkill}};
 }

@@ -26,13 +26,3 @@ bool TFep_Mail::AddReadEntry(TPayloadReader& R) {
   FEntries.push_back(std::move(e));
   return true;
 }
-
-TFep_Mail& MailList() {
-  if (!wb_MailList) wb_MailList = new TFep_Mail();
-  return *wb_MailList;
-}
-
-TFep_Mail& MailRead() {
-  if (!wb_MailRead) wb_MailRead = new TFep_Mail();
-  return *wb_MailRead;
-}

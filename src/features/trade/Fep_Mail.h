@@ -34,9 +34,7 @@ class TFep_Mail {
 // The subject as shown: the 30 bytes up to the first zero byte.
 std::string MailSubjectText(const std::string& Bytes);
 
-// The list of the mail window and the opened mail; made on first use, kept for the
-// game stage.
+// The list of the mail window and the opened mail; owned by the game stage's trade
+// objects.
 inline TFep_Mail* wb_MailList = nullptr;
 inline TFep_Mail* wb_MailRead = nullptr;
-TFep_Mail& MailList();
-TFep_Mail& MailRead();

@@ -1,5 +1,7 @@
 #include "features/trade/SC_BankHandle.h"
 
+#include <memory>
+
 #include "engine/util/NotBuilt.h"
 
 void TSC_BankHandle::ClearPending() {
@@ -17,12 +19,20 @@ void TSC_BankHandle::AskWithdrawAmount(int32_t) {
 
 void TSC_BankHandle::ShowItems() { NotBuilt("features/trade", "money house withdrawal list"); }
 
+namespace {
+// The open visit's controller; lent to wb_BankHandle.
+std::unique_ptr<TSC_BankHandle> gBankHandle;
+}  // namespace
+
 TSC_BankHandle& GetBankHandle() {
-  if (!wb_BankHandle) wb_BankHandle = new TSC_BankHandle();
-  return *wb_BankHandle;
+  if (!gBankHandle) {
+    gBankHandle = std::make_unique<TSC_BankHandle>();
+    wb_BankHandle = gBankHandle.get();
+  }
+  return *gBankHandle;
 }
 
 void FreeBankHandle() {
-  delete wb_BankHandle;
   wb_BankHandle = nullptr;
+  gBankHandle.reset();
 }

@@ -36,7 +36,7 @@ class TSC_BankHandle {
 
 // The controller of the open visit, or null.
 inline TSC_BankHandle* wb_BankHandle = nullptr;
-// The controller, made on first use.
+// The controller of the visit; the first step of a visit begins one.
 TSC_BankHandle& GetBankHandle();
 void FreeBankHandle();
 

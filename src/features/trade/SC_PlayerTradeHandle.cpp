@@ -1,5 +1,7 @@
 #include "features/trade/SC_PlayerTradeHandle.h"
 
+#include <memory>
+
 #include "engine/util/NotBuilt.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
@@ -86,7 +88,19 @@ void TSC_PlayerTradeHandle::AskConfirm() {
                            [](bool, int32_t) { NotBuilt("features/trade", "secure trade completion answer"); });
 }
 
+namespace {
+// The trade under way; lent to wb_PlayerTradeHandle.
+std::unique_ptr<TSC_PlayerTradeHandle> gPlayerTrade;
+}  // namespace
+
+TSC_PlayerTradeHandle& StartPlayerTradeHandle() {
+  FreePlayerTradeHandle();
+  gPlayerTrade = std::make_unique<TSC_PlayerTradeHandle>();
+  wb_PlayerTradeHandle = gPlayerTrade.get();
+  return *gPlayerTrade;
+}
+
 void FreePlayerTradeHandle() {
-  delete wb_PlayerTradeHandle;
   wb_PlayerTradeHandle = nullptr;
+  gPlayerTrade.reset();
 }

@@ -51,4 +51,6 @@ class TSC_PlayerTradeHandle {
 
 // The trade under way, or null.
 inline TSC_PlayerTradeHandle* wb_PlayerTradeHandle = nullptr;
+// Begins a new trade in place of any under way.
+TSC_PlayerTradeHandle& StartPlayerTradeHandle();
 void FreePlayerTradeHandle();

@@ -1,24 +1,38 @@
 #include "features/trade/TradeObjects.h"
 
-#include <utility>
-
 #include "features/trade/Fep_Mail.h"
 #include "features/trade/Fep_Store.h"
 #include "features/trade/SC_BankHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "features/trade/SC_SellsHandle.h"
 
-void CreateTradeObjects() {
-  if (!wb_Store) wb_Store = new TFep_Store();
+namespace {
+template <class T>
+void Make(std::unique_ptr<T>& slot, T*& global) {
+  slot = std::make_unique<T>();
+  global = slot.get();
 }
 
-void FreeTradeObjects() {
-  delete std::exchange(wb_Store, nullptr);
-  delete std::exchange(wb_MailList, nullptr);
-  delete std::exchange(wb_MailRead, nullptr);
+template <class T>
+void Drop(std::unique_ptr<T>& slot, T*& global) {
+  if (global == slot.get()) global = nullptr;
+  slot.reset();
+}
+}  // namespace
+
+TTradeObjects::TTradeObjects() {
+  Make(Store, wb_Store);
+  Make(MailList, wb_MailList);
+  Make(MailRead, wb_MailRead);
+}
+
+TTradeObjects::~TTradeObjects() {
   FreeBankHandle();
   wb_BankState = TBankState{};
   FreePlayerTradeHandle();
   FreeSellsHandle();
   wb_AuctionClosedByForce = false;
+  Drop(MailRead, wb_MailRead);
+  Drop(MailList, wb_MailList);
+  Drop(Store, wb_Store);
 }

@@ -117,7 +117,7 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   // Items still in the air belong to the old map: none of them lands.
   TTol_GushItemMrg::Release();
   // Nothing placed on the old map stands on the new one.
-  FreePlacedObjects();
+  ClearPlacedObjects();
   scene->AbortEffects();
 
   mans->SaveOwnAndClear();

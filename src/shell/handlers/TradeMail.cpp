@@ -207,7 +207,9 @@ void OnRequestResult(TStageContext&, TPayloadReader& r) {
 }
 
 void OnMailList(TStageContext&, TPayloadReader& r) {
-  TFep_Mail& list = MailList();
+  // Outside the game stage there is no list to keep; the message is read all the same.
+  TFep_Mail unkept;
+  TFep_Mail& list = wb_MailList ? *wb_MailList : unkept;
   list.Clear();
   Twb_BirdButton* bird = Bird();
   // Entries before a cut one stay; the cut one ends the message.
@@ -262,7 +264,7 @@ void OnMailRead(TStageContext&, TPayloadReader& r) {
     if (mails.FEntries.empty()) throw;
   }
   if (mails.FEntries.empty()) return;
-  MailRead() = std::move(mails);
+  if (wb_MailRead) *wb_MailRead = std::move(mails);
   NotBuilt("features/mail", "read mail window");
 }
 

@@ -56,9 +56,7 @@ void OnSecureTradeRequest(TStageContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
   if (TradeAccepted()) {
-    FreePlayerTradeHandle();
-    wb_PlayerTradeHandle = new TSC_PlayerTradeHandle();
-    wb_PlayerTradeHandle->Start(asker, asked, KnownName(asker), KnownName(asked));
+    StartPlayerTradeHandle().Start(asker, asked, KnownName(asker), KnownName(asked));
     CloseTradeWindow();
     return;
   }

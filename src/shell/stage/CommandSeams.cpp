@@ -63,14 +63,7 @@ class TClientCommandLink final : public ICommandLink {
   void SendNickname(const std::string& Text) override {
     if (StageContext()) StageContext()->SendNickname(Text);
   }
-  void OpenNewcomerGuide() override {
-    if (!wb_MenuHandler) return;
-    if (!wb_NewInfoForm) {
-      wb_NewInfoForm = new Twb_NewInfoForm();
-      wb_MenuHandler->AddForm(wb_NewInfoForm);
-    }
-    wb_NewInfoForm->Open();
-  }
+  void OpenNewcomerGuide() override { OpenNewInfoForm(); }
 };
 TClientCommandLink gCommandLink;
 

@@ -432,6 +432,13 @@ class TClientNoteSettings final : public INoteSettings {
 };
 TClientNoteSettings gNoteSettings;
 
+// Lends the window to its global and hands it on to its owner.
+template <class T, class G>
+std::unique_ptr<Twb_GrBasic> LentTo(G*& global, std::unique_ptr<T> window) {
+  global = window.get();
+  return window;
+}
+
 }  // namespace
 
 void InstallTableGames();
@@ -516,11 +523,11 @@ void InstallGameSeams() {
   };
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{
-      []() -> Twb_GrBasic* { return wb_OzmForm = new TOzm_Form(); },
-      []() -> Twb_GrBasic* { return wb_NameInputForm = new Tcs_TextInputForm(); },
+      []() -> std::unique_ptr<Twb_GrBasic> { return LentTo(wb_OzmForm, std::make_unique<TOzm_Form>()); },
+      []() -> std::unique_ptr<Twb_GrBasic> { return LentTo(wb_NameInputForm, std::make_unique<Tcs_TextInputForm>()); },
       [] {
-        delete std::exchange(wb_NameInputForm, nullptr);
-        delete std::exchange(wb_OzmForm, nullptr);
+        wb_NameInputForm = nullptr;
+        wb_OzmForm = nullptr;
         // The password confirmation and the feature menus' name prompt are made on
         // first use.
         delete std::exchange(wb_DeleteRoleForm, nullptr);

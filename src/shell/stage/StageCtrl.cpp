@@ -21,6 +21,7 @@
 #include "engine/util/FrameClock.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
+#include "features/trade/TradeObjects.h"
 
 Twb_StageCtrl* wb_StageCtrl = nullptr;
 

@@ -27,6 +27,7 @@
 class Twb_Commute;
 class TPayloadReader;
 class TSC_BackHandle;
+struct TTradeObjects;
 class Twb_DXSurItemDB;
 class Twb_MsgSender;
 class Twb_SceneCtrl;
@@ -137,12 +138,13 @@ class Twb_StageCtrl : public TStageContext {
   bool FEnding = false;
 
   std::unique_ptr<Twb_Commute> FCommute;
-  // Owned here and lent to wb_MsgSender, wb_SceneCtrl, wb_ItemPicDB and wb_BackHandle
-  // while they live (StageSteps.cpp makes and frees each).
+  // Owned here and lent to wb_MsgSender, wb_SceneCtrl, wb_ItemPicDB, wb_BackHandle and
+  // the trade objects' globals while they live (StageSteps.cpp makes and frees each).
   std::unique_ptr<Twb_MsgSender> FMsgSender;
   std::unique_ptr<Twb_SceneCtrl> FSceneCtrl;
   std::unique_ptr<Twb_DXSurItemDB> FItemPicDB;
   std::unique_ptr<TSC_BackHandle> FBackHandle;
+  std::unique_ptr<TTradeObjects> FTradeObjects;
 };
 
 // The one stage controller, created by the main form's first surface initialisation.

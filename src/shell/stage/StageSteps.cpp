@@ -53,6 +53,8 @@
 #include "ui/DatePop.h"
 #include "ui/DragButton.h"
 #include "engine/util/FrameClock.h"
+#include "shell/NewInfoForm.h"
+#include "hud/InpowerForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/MonthPop.h"
 #include "ui/WidgetPaint.h"
@@ -252,7 +254,7 @@ void Twb_StageCtrl::CreateGameHud() {
     FBackHandle = std::make_unique<TSC_BackHandle>();
     wb_BackHandle = FBackHandle.get();
   }
-  CreateTradeObjects();
+  if (!FTradeObjects) FTradeObjects = std::make_unique<TTradeObjects>();
 
   AddWindow(wb_NoteForm, true);
   if (!wb_NoteForm2) AddWindow(wb_NoteForm2, true);
@@ -369,6 +371,8 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ControlForm);
   FreeWindow(wb_WCGForm);
   FreeWindow(wb_Pop5);
+  FreeWindow(wb_NewInfoForm);
+  FreeWindow(wb_InpowerForm);
   // The own child's windows.
   FreeWindow(wb_ChildMenu);
   FreeWindow(wb_KidsMenu);
@@ -391,7 +395,7 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindows(wb_CartButtons);
   FBackHandle.reset();
   wb_BackHandle = nullptr;
-  FreeTradeObjects();
+  FTradeObjects.reset();
   FreeScene();
   FreeMessageBuilder();
 }
