@@ -12,6 +12,7 @@
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/ItemUsePrompts.h"
 #include "items/LearningRules.h"
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
@@ -308,9 +309,7 @@ TPartResult UsePromptItem(const TItemUse& u) {
   if (item == 58108) {
     if (wb_TextInputForm) {
       if (wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(32);
-      wb_TextInputForm->AskText("请输入你的许愿语", [](bool, const std::string&) {
-        NotBuilt("items", "the choice dialog's wish handler");
-      });
+      wb_TextInputForm->AskText("请输入你的许愿语", &itemprompts::WishEntered);
     }
     Hide(u);
     return kDone;
@@ -319,19 +318,16 @@ TPartResult UsePromptItem(const TItemUse& u) {
     if (InBattle()) return kNext;
     if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
     if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入要寻找的人", [](bool, const std::string&) {
-        NotBuilt("items", "the choice dialog's search handler");
-      });
+      wb_TextInputForm->AskText("请输入要寻找的人", &itemprompts::SeekPlayerEntered);
     Hide(u);
     return kDone;
   }
   if (item == 48036) {
     RememberItem(u);
-    if (wb_TextInputForm)
-      wb_TextInputForm->AskText("输入要追杀的玩家名字", [](bool, const std::string&) {
-        NotBuilt("items", "the choice dialog's hunt handler");
-      });
-    NotBuilt("ui", "the cursor's item-bar mark");
+    if (wb_Role1) wb_Role1->FHuntItem = {u.Item, u.Value, u.Tag};
+    if (wb_TextInputForm) wb_TextInputForm->AskText("输入要追杀的玩家名字", &itemprompts::HuntPlayerEntered);
+    // From the bag: no short-cut slot waits for this use.
+    if (wb_Cursor) wb_Cursor->ShortcutSlot = 0xFF;
     Hide(u);
     return kDone;
   }

@@ -11,6 +11,8 @@
 #include "items/ItemFamilyKit.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/ItemUsePrompts.h"
+#include "items/Ozm_Form.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/WeaponAttributeText.h"
@@ -305,7 +307,10 @@ TPartResult UseListPopItem(const TItemUse& u) {
     return qor(17, "");
   }
   if (item == 37284 || item == 37338) {
-    NotBuilt("items", "the choice dialog's two item lists");
+    if (TOzm_Form* dialog = wb_OzmForm) {
+      if (item == 37284) itemprompts::ListDeityDevotion(*dialog);
+      else itemprompts::ListDeityLevel(*dialog);
+    }
     Hide(u);
     return kDone;
   }

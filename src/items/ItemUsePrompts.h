@@ -1,0 +1,33 @@
+#pragma once
+// The answers that finish an item use after a text prompt (seeking a player, the
+// hunting order, the wish), and the guardian-deity lists of the two deity items in
+// the shared choice dialog.
+#include <cstdint>
+#include <string>
+
+class TOzm_Form;
+
+namespace itemprompts {
+
+// Item 48021: a known player (any case) is sought with the used item's tag, and one
+// seeking item of that tag leaves the bag; an unknown name keeps the item.
+void SeekPlayerEntered(bool Ok, const std::string& Name);
+// Item 48036: the first known player of exactly this name is hunted with the role's
+// remembered hunting order; the own name does nothing.
+void HuntPlayerEntered(bool Ok, const std::string& Name);
+// Item 58108: a wish that is not blank keeps its first 32 bytes as the command panel's
+// wish and arms the wish pointer (cursor 58), which a click on the wish tree spends.
+void WishEntered(bool Ok, const std::string& Text);
+// The prompt's editor limit while a wish is typed, and the usual one.
+constexpr int32_t kWishLimit = 32;
+constexpr int32_t kPromptLimit = 16;
+
+// Items 37284 (devotion) and 37338 (level): the occupied deity slots in the dialog.
+void ListDeityDevotion(TOzm_Form& Dialog);
+void ListDeityLevel(TOzm_Form& Dialog);
+// Row Index of those lists: the offering request for the row's slot; the level list
+// refuses a deity at the top level.
+void PickDeityDevotion(const TOzm_Form& Dialog, int32_t Index);
+void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index);
+
+}  // namespace itemprompts
