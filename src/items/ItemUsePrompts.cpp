@@ -40,6 +40,8 @@ void SetPromptLimit(int32_t Limit) {
 // The deity list of either item: the occupied slots, with devotion out of 100 or
 // level out of 10.
 void ListDeities(TOzm_Form& f, bool Devotion) {
+  // An open list keeps its rows.
+  if (f.FShown) return;
   f.SetBounds(290, 115, 274, 184);
   f.FPicKey = "cwugon1";
   f.FTitleTop = 35;

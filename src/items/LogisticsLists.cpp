@@ -6,6 +6,7 @@
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
 
 using namespace listpop;
 
@@ -50,6 +51,53 @@ void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsE
       f.AddOption(Line(e));
       f.FRowValues.push_back(e.Item);
     }
+    f.ShowList(2);
+  });
+}
+
+namespace {
+
+void PickGrantorAction(int32_t Choice) {
+  const int32_t pick = wb_LogisticsLists.GrantorPick;
+  const std::vector<std::string>& names = wb_LogisticsLists.Grantors;
+  if (pick < 1 || pick > static_cast<int32_t>(TLogisticsLists::kGrantors) || static_cast<size_t>(pick) > names.size())
+    return;
+  const std::string& name = names[static_cast<size_t>(pick - 1)];
+  if (!wb_MsgSender) return;
+  if (Choice == 1) wb_MsgSender->SendServiceMsg(0x2D, name);
+  else if (Choice == 2) wb_MsgSender->SendServiceMsg(0x49, name);
+}
+
+void PickGrantor(TOzm_Form& f, int32_t Index) {
+  wb_LogisticsLists.GrantorPick = Index;
+  f.SetBounds(300, 200, 194, 133);
+  f.FPicKey = "add009";
+  f.FTitle = "请选择";
+  f.FTitleColor = 1397;
+  f.FBigTitle = true;
+  f.FTitleTop = 22;
+  f.FRowColor = 31;
+  f.FOnChoose = &PickGrantorAction;
+  f.AddOption("领取物品");
+  f.AddOption("删除授权人");
+  f.SetLineHeight(26);
+  f.SetTextTop(66);
+  f.ShowList(1);
+}
+
+}  // namespace
+
+void ShowGrantorsDialog() {
+  Build("grantors' list", [](TOzm_Form& f) {
+    Begin(f, TLook{"cwugon2", 280, 140, 326, 295}, "玩家名单", false, 0, 2113, 31);
+    f.FTitleTop = 42;
+    f.FOnChoose = [&f](int32_t index) { PickGrantor(f, index); };
+    for (const std::string& name : wb_LogisticsLists.Grantors) {
+      if (name.empty()) break;
+      f.AddOption(name);
+    }
+    f.SetLineHeight(20);
+    f.SetTextTop(58);
     f.ShowList(2);
   });
 }
