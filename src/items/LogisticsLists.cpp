@@ -7,6 +7,10 @@
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
+#include "engine/util/GameNotice.h"
+#include "items/Ozm_TextInputForm.h"
+#include "ui/MenuHandler.h"
+#include "world/Role.h"
 
 using namespace listpop;
 
@@ -86,6 +90,43 @@ void PickGrantor(TOzm_Form& f, int32_t Index) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name prompt's answer: the own name is refused; kind 1 grants, 2 revokes.
+void PermitNameEntered(uint8_t Kind, bool Ok, const std::string& Name) {
+  if (!Ok) return;
+  if (Kind == 1 && wb_Role1 && Name == wb_Role1->GetName()) {
+    AddNotice("不能授权给自己", 0);
+    return;
+  }
+  if (wb_MsgSender) wb_MsgSender->SendAuthoriseMsg(Kind, Name);
+  wb_LogisticsLists.LastSent = Kind;
+}
+
+void AskPermitName(uint8_t Kind) {
+  if (wb_OzmTextInputForm) return;
+  auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList);
+  wb_OzmTextInputForm = form;
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
+  form->AskText(Kind == 1 ? "请输入对方姓名(授权)" : "请输入对方姓名(取消授权)",
+                [Kind](bool Ok, const std::string& Name) { PermitNameEntered(Kind, Ok, Name); });
+}
+
+}  // namespace
+
+void AskLogisticsPermit() {
+  const TLogisticsLists& l = wb_LogisticsLists;
+  if (l.Action == 1 || l.Action == 2) return AskPermitName(l.Action);
+  Build("permission list", [&l](TOzm_Form& f) {
+    Begin(f, TLook{"add001", 300, 200, 195, 194}, "授权名单", true, 15, 1397, 31);
+    f.FTitleTop = 22;
+    for (size_t k = 0; k < TLogisticsLists::kPermits; ++k) f.AddOption(k < l.Permits.size() ? l.Permits[k] : "");
+    f.SetLineHeight(26);
+    f.SetTextTop(58);
+    f.ShowList(1);
+  });
+}
 
 void ShowGrantorsDialog() {
   Build("grantors' list", [](TOzm_Form& f) {

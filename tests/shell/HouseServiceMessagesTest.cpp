@@ -20,6 +20,8 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "items/LogisticsLists.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
+#include "ui/Editor.h"
 #include "net/KeySchedule.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
@@ -464,9 +466,42 @@ TEST_F(HouseServices, LogisticsPermissions) {
   Clear();
   Dispatch(188, U8(53) + four);
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(notBuilt.back(), "the logistics permission name prompt");
+  ASSERT_NE(wb_OzmTextInputForm, nullptr);
+  EXPECT_EQ(wb_OzmTextInputForm->Prompt, "请输入对方姓名(授权)");
   Dispatch(188, U8(53) + five + U8(2) + "己");
   EXPECT_TRUE(l.Permits.size() <= 5u);
+  // The prompt's answers: the own name is refused, another is granted; the revoke
+  // prompt sends kind 2.
+  struct TAnswer {
+    uint8_t Action;
+    std::string Name, Sent, Notice;
+  };
+  const std::string own = wb_Role1->GetName();
+  ASSERT_FALSE(own.empty());
+  Sent();
+  for (const TAnswer& a : {TAnswer{1, own, "", "不能授权给自己"}, TAnswer{1, "甲", "\x9E\x2B\x01甲", ""},
+                           TAnswer{2, "乙", "\x9E\x2B\x02乙", ""}}) {
+    Clear();
+    l.Action = a.Action;
+    if (!wb_OzmTextInputForm) Dispatch(188, U8(53) + four);
+    ASSERT_NE(wb_OzmTextInputForm, nullptr);
+    wb_OzmTextInputForm->Editor->Text = a.Name;
+    wb_OzmTextInputForm->Confirm();
+    EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+    const std::vector<std::string> sent = Sent();
+    if (a.Sent.empty()) EXPECT_TRUE(sent.empty()) << a.Name;
+    else EXPECT_EQ(sent, std::vector<std::string>{a.Sent}) << a.Name;
+    EXPECT_EQ(Notices(), a.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{a.Notice});
+    if (!a.Sent.empty()) EXPECT_EQ(l.LastSent, a.Action);
+  }
+  // Any other action lists the five places.
+  l.Action = 0;
+  Dispatch(188, U8(53) + U8(2) + "甲");
+  ASSERT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FTitle, "授权名单");
+  ASSERT_EQ(wb_OzmForm->FRows.size(), 5u);
+  EXPECT_EQ(wb_OzmForm->FRows[0].Text, "甲");
+  wb_OzmForm->CloseList();
 
   struct TCase {
     uint8_t LastSent, Result;

@@ -409,8 +409,7 @@ void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
     l.Permits.push_back(r.Text8("a name"));
   }
   if (l.Action == 1 && l.Permits.size() == TLogisticsLists::kPermits) return Notice("授权人数已达上限");
-  NotBuilt("items", l.Action == 1 || l.Action == 2 ? "the logistics permission name prompt"
-                                                   : "the logistics permission list dialog");
+  AskLogisticsPermit();
 }
 
 // ---- Marks, the important-message bar and the jewel box ----
