@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
@@ -12,6 +13,7 @@
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
+#include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -143,6 +145,35 @@ void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index) {
     return;
   }
   SendOffering(kLevelItem, slot);
+}
+
+void PickDoubling(const TOzm_Form& Dialog, int32_t Index) {
+  if (Index < 1 || static_cast<size_t>(Index) > Dialog.FRowValues.size() || !wb_OKCancelForm) return;
+  const auto item = static_cast<uint16_t>(Dialog.FRowValues[static_cast<size_t>(Index - 1)]);
+  const std::string name = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).NameText() : std::string();
+  wb_OKCancelForm->Confirm(Index, "确定要加倍吗?(" + name + ")", [item](bool Ok, int32_t) {
+    if (Ok && wb_MsgSender) wb_MsgSender->SendServiceMsg(0x4F, U16(item));
+  });
+}
+
+void PickGift(const TOzm_Form& Dialog, int32_t Index) {
+  const auto row = static_cast<size_t>(Index - 1);
+  if (Index < 1 || row >= Dialog.FRowValues.size() || row >= Dialog.FRowValues2.size() ||
+      row >= Dialog.FRowValues3.size())
+    return;
+  const auto value = static_cast<uint32_t>(Dialog.FRowValues2[row]);
+  if (value == 1000) return;
+  if (wb_MsgSender)
+    wb_MsgSender->SendMallMsg("6" + U16(static_cast<uint32_t>(Dialog.FRowValues[row])) + U16(value) +
+                              U8(static_cast<uint32_t>(Dialog.FRowValues3[row])));
+}
+
+void NoteGiftHover(TOzm_Form& Dialog, int32_t Index, uint32_t Now) {
+  if (Index == -1) return;
+  if ((Dialog.FTipIndex != -1 && Dialog.FTipIndex == Index) || Dialog.FTipPending) return;
+  Dialog.FTipIndex = Index;
+  Dialog.FTipTime = Now;
+  Dialog.FTipPending = true;
 }
 
 }  // namespace itemprompts

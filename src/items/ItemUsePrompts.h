@@ -30,4 +30,13 @@ void ListDeityLevel(TOzm_Form& Dialog);
 void PickDeityDevotion(const TOzm_Form& Dialog, int32_t Index);
 void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index);
 
+// Item 58535's material list: row Index asks "确定要加倍吗?(" + name + ")"; OK sends
+// the doubling request for the row's item.
+void PickDoubling(const TOzm_Form& Dialog, int32_t Index);
+// Item 37300's gift list: row Index sends the mall's gift request for its bag entry;
+// an entry of value 1000 cannot be given.
+void PickGift(const TOzm_Form& Dialog, int32_t Index);
+// The gift list's hover: notes a new line for the item tip at Now.
+void NoteGiftHover(TOzm_Form& Dialog, int32_t Index, uint32_t Now);
+
 }  // namespace itemprompts

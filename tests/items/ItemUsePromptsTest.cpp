@@ -12,6 +12,7 @@
 #include "items/ItemUsePrompts.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
+#include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -207,6 +208,51 @@ TEST_F(ItemUsePromptsTest, DeityListsShowTheOccupiedSlotsAndTheLevelListStopsAtT
   EXPECT_EQ(Rows(), std::vector<std::string>{"土地公    3/10"});
   Form.FOnChoose(1);
   EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xAC, 0xDA, 0x91, 2})});
+}
+
+TEST_F(ItemUsePromptsTest, DoublingAsksForTheRowsMaterialAndSendsItOnOk) {
+  Twb_OKCancelForm confirm;
+  wb_OKCancelForm = &confirm;
+  Item(2, 30401, "铁矿");
+  Form.FRowValues = {30400, 30401};
+  itemprompts::PickDoubling(Form, 2);
+  EXPECT_EQ(confirm.Prompt, "确定要加倍吗?(铁矿)");
+  confirm.OK();
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x9E, 0x4F, 0xC1, 0x76})});
+  itemprompts::PickDoubling(Form, 2);
+  confirm.Cancel();
+  confirm.Prompt.clear();
+  itemprompts::PickDoubling(Form, 3);
+  EXPECT_TRUE(confirm.Prompt.empty());
+  EXPECT_TRUE(Requests.Take().empty());
+  wb_OKCancelForm = nullptr;
+}
+
+TEST_F(ItemUsePromptsTest, GiftsOfValueThousandCannotBeGiven) {
+  Form.FRowValues = {37301, 37302};
+  Form.FRowValues2 = {5, 1000};
+  Form.FRowValues3 = {9, 9};
+  itemprompts::PickGift(Form, 1);
+  itemprompts::PickGift(Form, 2);
+  itemprompts::PickGift(Form, 3);
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x9F, 0x36, 0xB5, 0x91, 5, 0, 9})});
+
+  // The hover notes a new line once; a pending tip holds it.
+  struct TCase {
+    int32_t Index;
+    bool Pending;    // before
+    int32_t Noted;   // FTipIndex after
+  };
+  const std::vector<TCase> cases{{-1, false, -1}, {4, false, 4}, {4, false, 4}, {5, true, 4}, {5, false, 5}};
+  Form.FTipIndex = -1;
+  uint32_t now = 100;
+  for (const TCase& c : cases) {
+    Form.FTipPending = c.Pending;
+    if (c.Pending) Form.FTipIndex = 4;
+    itemprompts::NoteGiftHover(Form, c.Index, ++now);
+    EXPECT_EQ(Form.FTipIndex, c.Noted) << c.Index;
+  }
+  EXPECT_EQ(Form.FTipTime, now);
 }
 
 }  // namespace
