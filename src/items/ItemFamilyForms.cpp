@@ -271,9 +271,7 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
       return kDone;
     }
     if (wb_OKCancelForm)
-      wb_OKCancelForm->Confirm(u.Index, "确定使用还原娃娃?", [](bool, int32_t) {
-        NotBuilt("items", "the choice dialog's doll handler");
-      });
+      wb_OKCancelForm->Confirm(u.Index, "确定使用还原娃娃?", &itemprompts::UseRestoreDollConfirmed);
     return kDone;
   }
   if (item == 58005) {
@@ -455,7 +453,7 @@ TPartResult UseManualItem(const TItemUse& u) {
       wb_OKCancelForm->Confirm(u.Index,
                                "「使用秘笈,将可获得" + ManualArtName(item, art) + "武功" + std::to_string(level) +
                                    "级，确定要使用吗？」",
-                               [](bool, int32_t) { NotBuilt("items", "the choice dialog's secret-manual answer"); });
+                               &itemprompts::UseManualConfirmed);
     return kNext;
   }
   if (In(item, {{58652, 58661}, {58998, 58998}})) {

@@ -147,6 +147,12 @@ void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index) {
   SendOffering(kLevelItem, slot);
 }
 
+void UseManualConfirmed(bool Ok, int32_t Index) {
+  if (Ok && wb_Role1) wb_Role1->UseBagItem(3, Index, 0);
+}
+
+void UseRestoreDollConfirmed(bool Ok, int32_t Index) { UseManualConfirmed(Ok, Index); }
+
 void PickDoubling(const TOzm_Form& Dialog, int32_t Index) {
   if (Index < 1 || static_cast<size_t>(Index) > Dialog.FRowValues.size() || !wb_OKCancelForm) return;
   const auto item = static_cast<uint16_t>(Dialog.FRowValues[static_cast<size_t>(Index - 1)]);

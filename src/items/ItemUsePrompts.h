@@ -30,6 +30,11 @@ void ListDeityLevel(TOzm_Form& Dialog);
 void PickDeityDevotion(const TOzm_Form& Dialog, int32_t Index);
 void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index);
 
+// The manual's and the restore doll's question from the bag: OK uses the bag entry
+// Index of the consumables' section.
+void UseManualConfirmed(bool Ok, int32_t Index);
+void UseRestoreDollConfirmed(bool Ok, int32_t Index);
+
 // Item 58535's material list: row Index asks "确定要加倍吗?(" + name + ")"; OK sends
 // the doubling request for the row's item.
 void PickDoubling(const TOzm_Form& Dialog, int32_t Index);

@@ -228,6 +228,28 @@ TEST_F(ItemUsePromptsTest, DoublingAsksForTheRowsMaterialAndSendsItOnOk) {
   wb_OKCancelForm = nullptr;
 }
 
+TEST_F(ItemUsePromptsTest, ConfirmedManualOrDollUsesItsConsumableEntry) {
+  struct TKeys final : ICheckKeys {
+    int Modulus() const override { return 7; }
+    uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
+    double RunningValue() const override { return 1234.9; }
+  } keys;
+  Requests.SetCheckKeys(&keys);
+  Role->Bag(3).Entries[4] = TRoleBagEntry{};
+  Role->Bag(3).Entries[4].Item = 37114;
+  Role->Bag(3).Entries[4].Wear = 6;
+  Role->Bag(3).Used = 5;
+  itemprompts::UseRestoreDollConfirmed(false, 4);
+  EXPECT_TRUE(Requests.Take().empty());
+  itemprompts::UseRestoreDollConfirmed(true, 4);
+  const std::vector<std::string> doll = Requests.Take();
+  itemprompts::UseManualConfirmed(true, 4);
+  EXPECT_EQ(Requests.Take(), doll);
+  ASSERT_EQ(doll.size(), 1u);
+  // The use request names the entry's item.
+  EXPECT_EQ(doll[0].substr(0, 3), B({0x0B, 0xFA, 0x90}));
+}
+
 TEST_F(ItemUsePromptsTest, GiftsOfValueThousandCannotBeGiven) {
   Form.FRowValues = {37301, 37302};
   Form.FRowValues2 = {5, 1000};
