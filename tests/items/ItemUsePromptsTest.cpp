@@ -244,10 +244,13 @@ TEST_F(ItemUsePromptsTest, ConfirmedManualOrDollUsesItsConsumableEntry) {
   itemprompts::UseRestoreDollConfirmed(true, 4);
   const std::vector<std::string> doll = Requests.Take();
   itemprompts::UseManualConfirmed(true, 4);
-  EXPECT_EQ(Requests.Take(), doll);
+  const std::vector<std::string> manual = Requests.Take();
   ASSERT_EQ(doll.size(), 1u);
-  // The use request names the entry's item.
-  EXPECT_EQ(doll[0].substr(0, 3), B({0x0B, 0xFA, 0x90}));
+  ASSERT_EQ(manual.size(), 1u);
+  // The use request names the entry (item, value, wear) and one piece; the serial
+  // after it counts requests.
+  EXPECT_EQ(doll[0].substr(0, 7), B({0x0B, 0xFA, 0x90, 0, 0, 6, 1}));
+  EXPECT_EQ(manual[0].substr(0, 7), doll[0].substr(0, 7));
 }
 
 TEST_F(ItemUsePromptsTest, GiftsOfValueThousandCannotBeGiven) {
