@@ -10,6 +10,7 @@
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemUseChecks.h"
+#include "items/ItemUsePrompts.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
@@ -151,18 +152,14 @@ bool UseConfirmation(const TUse& U) {
     case 58108:
       if (wb_TextInputForm) {
         if (wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(32);
-        wb_TextInputForm->AskText("请输入你的许愿语", [](bool Ok, const std::string& Wish) {
-          if (Ok && wb_CommandForm) wb_CommandForm->FPendingText = Wish;
-        });
+        wb_TextInputForm->AskText("请输入你的许愿语", &itemprompts::WishEntered);
       }
       MarkSlotPending(U);
       return true;
     case 48036:
       wb_Role1->FHuntItem = {U.Item, U.Value, U.Tag};
       if (wb_TextInputForm)
-        wb_TextInputForm->AskText("输入要追杀的玩家名字", [](bool, const std::string&) {
-          NotBuilt("hud", "command panel: the hunted player's name");
-        });
+        wb_TextInputForm->AskText("输入要追杀的玩家名字", &itemprompts::HuntPlayerEntered);
       MarkSlotPending(U);
       return true;
     default:

@@ -12,6 +12,7 @@
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/ItemUsePrompts.h"
 #include "items/LearningRules.h"
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
@@ -270,9 +271,7 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
       return kDone;
     }
     if (wb_OKCancelForm)
-      wb_OKCancelForm->Confirm(u.Index, "确定使用还原娃娃?", [](bool, int32_t) {
-        NotBuilt("items", "the choice dialog's doll handler");
-      });
+      wb_OKCancelForm->Confirm(u.Index, "确定使用还原娃娃?", &itemprompts::UseRestoreDollConfirmed);
     return kDone;
   }
   if (item == 58005) {
@@ -308,9 +307,7 @@ TPartResult UsePromptItem(const TItemUse& u) {
   if (item == 58108) {
     if (wb_TextInputForm) {
       if (wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(32);
-      wb_TextInputForm->AskText("请输入你的许愿语", [](bool, const std::string&) {
-        NotBuilt("items", "the choice dialog's wish handler");
-      });
+      wb_TextInputForm->AskText("请输入你的许愿语", &itemprompts::WishEntered);
     }
     Hide(u);
     return kDone;
@@ -319,19 +316,16 @@ TPartResult UsePromptItem(const TItemUse& u) {
     if (InBattle()) return kNext;
     if (wb_CommandForm) wb_CommandForm->FPendingItemTag = u.Tag;
     if (wb_TextInputForm)
-      wb_TextInputForm->AskText("请输入要寻找的人", [](bool, const std::string&) {
-        NotBuilt("items", "the choice dialog's search handler");
-      });
+      wb_TextInputForm->AskText("请输入要寻找的人", &itemprompts::SeekPlayerEntered);
     Hide(u);
     return kDone;
   }
   if (item == 48036) {
     RememberItem(u);
-    if (wb_TextInputForm)
-      wb_TextInputForm->AskText("输入要追杀的玩家名字", [](bool, const std::string&) {
-        NotBuilt("items", "the choice dialog's hunt handler");
-      });
-    NotBuilt("ui", "the cursor's item-bar mark");
+    if (wb_Role1) wb_Role1->FHuntItem = {u.Item, u.Value, u.Tag};
+    if (wb_TextInputForm) wb_TextInputForm->AskText("输入要追杀的玩家名字", &itemprompts::HuntPlayerEntered);
+    // From the bag: no short-cut slot waits for this use.
+    if (wb_Cursor) wb_Cursor->ShortcutSlot = 0xFF;
     Hide(u);
     return kDone;
   }
@@ -459,7 +453,7 @@ TPartResult UseManualItem(const TItemUse& u) {
       wb_OKCancelForm->Confirm(u.Index,
                                "「使用秘笈,将可获得" + ManualArtName(item, art) + "武功" + std::to_string(level) +
                                    "级，确定要使用吗？」",
-                               [](bool, int32_t) { NotBuilt("items", "the choice dialog's secret-manual answer"); });
+                               &itemprompts::UseManualConfirmed);
     return kNext;
   }
   if (In(item, {{58652, 58661}, {58998, 58998}})) {

@@ -6,11 +6,14 @@
 
 #include "engine/tables/BookTable.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/ItemUsePrompts.h"
+#include "items/Ozm_Form.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/WeaponAttributeText.h"
@@ -40,11 +43,6 @@ constexpr TLook kAdd005{"add005", 280, 120, 238, 130};
 constexpr TLook kAdd009{"add009", 300, 200, 194, 133};
 constexpr TLook kAdd001{"add001", 300, 200, 194, 195};
 
-
-// A pick handler of a list whose use is not built yet.
-TOzm_Form::TRowHandler Unbuilt(const char* What) {
-  return [What](int32_t) { NotBuilt("items", std::string("the choice dialog's ") + What); };
-}
 
 // The rows of one bag section that pass a test: the item's name, its number, value and
 // tag in the dialog's parallel arrays.
@@ -192,16 +190,21 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
       return seen.size() < 200 && GetItemRecordIndex(e.Item) != 0 && GetItemRecord(e.Item).Kind == 34 &&
              seen.insert(e.Item).second;
     });
-    f.FOnChoose = Unbuilt("doubling material handler");
+    f.FOnChoose = [&f](int32_t row) { itemprompts::PickDoubling(f, row); };
     ShowWugonList(f);
     Hide(u);
     return kDone;
   }
   if (item == 37300) {
     if (InBattle() || !dialog) return kDone;
-    TOzm_Form& f = Begin(*dialog, kAdd007, ItemName(37300), false, 0, kBlue, kDark);
+    TOzm_Form& f = Begin(*dialog, kAdd007, ItemName(37300), true, 0, 1397, 31);
     AddEntries(f, 1, [](const TRoleBagEntry& e) { return GetSpecialItemKind(e.Item) == 2; });
-    f.FOnChoose = Unbuilt("handler of 37300");
+    f.FItemTips = true;
+    for (size_t k = 0; k < f.FRowValues.size() && k < f.FTipItems.size(); ++k)
+      f.FTipItems[k] = {static_cast<int16_t>(f.FRowValues[k]), static_cast<uint16_t>(f.FRowValues2[k]),
+                        static_cast<uint8_t>(f.FRowValues3[k])};
+    f.FOnChoose = [&f](int32_t row) { itemprompts::PickGift(f, row); };
+    f.FOnHover = [&f](int32_t index) { itemprompts::NoteGiftHover(f, index, wb_NowTime); };
     f.SetLineHeight(20);
     f.SetTextTop(18);
     f.ShowList(2);
@@ -305,7 +308,10 @@ TPartResult UseListPopItem(const TItemUse& u) {
     return qor(17, "");
   }
   if (item == 37284 || item == 37338) {
-    NotBuilt("items", "the choice dialog's two item lists");
+    if (TOzm_Form* dialog = wb_OzmForm) {
+      if (item == 37284) itemprompts::ListDeityDevotion(*dialog);
+      else itemprompts::ListDeityLevel(*dialog);
+    }
     Hide(u);
     return kDone;
   }

@@ -36,6 +36,14 @@ struct TUiGuardianSlot {
   uint8_t Flowers = 0;
 };
 
+// A guardian-deity slot of the contest messages: deity 1 .. 6 (0 none), its level
+// 0 .. 10 and its devotion 0 .. 100.
+struct TUiDeity {
+  uint8_t Kind = 0;
+  uint8_t Level = 0;
+  uint8_t Devotion = 0;
+};
+
 // The own character's life skills in three stages.
 struct TUiLifeSkills {
   struct TSecond {
@@ -157,6 +165,8 @@ class IListPopGame {
   virtual void OpenConfessionLetter(const std::string&) { NotBuilt("features/trade", "mail composer"); }
   // A locally built activity message, handled as if the server had sent it.
   virtual void HandleActivityMessage(const std::string&) { NotBuilt("features/minigames", "local activity message"); }
+  // The guardian-deity slot (1, 2) the contest messages keep; false outside them.
+  virtual bool GuardianDeity(int, TUiDeity&) const { NotBuilt("features/contests", "guardian deity slots"); return false; }
 };
 
 // The installed side, or one that has nothing.

@@ -6,6 +6,11 @@
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
+#include "engine/util/GameNotice.h"
+#include "items/Ozm_TextInputForm.h"
+#include "ui/MenuHandler.h"
+#include "world/Role.h"
 
 using namespace listpop;
 
@@ -50,6 +55,90 @@ void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsE
       f.AddOption(Line(e));
       f.FRowValues.push_back(e.Item);
     }
+    f.ShowList(2);
+  });
+}
+
+namespace {
+
+void PickGrantorAction(int32_t Choice) {
+  const int32_t pick = wb_LogisticsLists.GrantorPick;
+  const std::vector<std::string>& names = wb_LogisticsLists.Grantors;
+  if (pick < 1 || pick > static_cast<int32_t>(TLogisticsLists::kGrantors) || static_cast<size_t>(pick) > names.size())
+    return;
+  const std::string& name = names[static_cast<size_t>(pick - 1)];
+  if (!wb_MsgSender) return;
+  if (Choice == 1) wb_MsgSender->SendServiceMsg(0x2D, name);
+  else if (Choice == 2) wb_MsgSender->SendServiceMsg(0x49, name);
+}
+
+void PickGrantor(TOzm_Form& f, int32_t Index) {
+  wb_LogisticsLists.GrantorPick = Index;
+  f.SetBounds(300, 200, 194, 133);
+  f.FPicKey = "add009";
+  f.FTitle = "请选择";
+  f.FTitleColor = 1397;
+  f.FBigTitle = true;
+  f.FTitleTop = 22;
+  f.FRowColor = 31;
+  f.FOnChoose = &PickGrantorAction;
+  f.AddOption("领取物品");
+  f.AddOption("删除授权人");
+  f.SetLineHeight(26);
+  f.SetTextTop(66);
+  f.ShowList(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The name prompt's answer: the own name is refused; kind 1 grants, 2 revokes.
+void PermitNameEntered(uint8_t Kind, bool Ok, const std::string& Name) {
+  if (!Ok) return;
+  if (Kind == 1 && wb_Role1 && Name == wb_Role1->GetName()) {
+    AddNotice("不能授权给自己", 0);
+    return;
+  }
+  if (wb_MsgSender) wb_MsgSender->SendAuthoriseMsg(Kind, Name);
+  wb_LogisticsLists.LastSent = Kind;
+}
+
+void AskPermitName(uint8_t Kind) {
+  if (wb_OzmTextInputForm) return;
+  auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList);
+  wb_OzmTextInputForm = form;
+  if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
+  form->AskText(Kind == 1 ? "请输入对方姓名(授权)" : "请输入对方姓名(取消授权)",
+                [Kind](bool Ok, const std::string& Name) { PermitNameEntered(Kind, Ok, Name); });
+}
+
+}  // namespace
+
+void AskLogisticsPermit() {
+  const TLogisticsLists& l = wb_LogisticsLists;
+  if (l.Action == 1 || l.Action == 2) return AskPermitName(l.Action);
+  Build("permission list", [&l](TOzm_Form& f) {
+    Begin(f, TLook{"add001", 300, 200, 195, 194}, "授权名单", true, 15, 1397, 31);
+    f.FTitleTop = 22;
+    for (size_t k = 0; k < TLogisticsLists::kPermits; ++k) f.AddOption(k < l.Permits.size() ? l.Permits[k] : "");
+    f.SetLineHeight(26);
+    f.SetTextTop(58);
+    f.ShowList(1);
+  });
+}
+
+void ShowGrantorsDialog() {
+  Build("grantors' list", [](TOzm_Form& f) {
+    Begin(f, TLook{"cwugon2", 280, 140, 326, 295}, "玩家名单", false, 0, 2113, 31);
+    f.FTitleTop = 42;
+    f.FOnChoose = [&f](int32_t index) { PickGrantor(f, index); };
+    for (const std::string& name : wb_LogisticsLists.Grantors) {
+      if (name.empty()) break;
+      f.AddOption(name);
+    }
+    f.SetLineHeight(20);
+    f.SetTextTop(58);
     f.ShowList(2);
   });
 }

@@ -31,6 +31,8 @@ struct TLogisticsLists {
   uint16_t Amount = 0;
   uint8_t Action = 0;
   uint8_t LastSent = 0;
+  // The grantor picked in the grantors' list (from 1).
+  int32_t GrantorPick = 0;
 };
 inline TLogisticsLists wb_LogisticsLists;
 
@@ -40,6 +42,15 @@ inline TLogisticsLists wb_LogisticsLists;
 std::optional<std::vector<TLogisticsEntry>> ReadLogisticsEntries(TPayloadReader& R, size_t Limit);
 // The item-list dialog with its title, one line per entry ("%-24s" name, "x ", count).
 void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, bool Keeps);
+// The grantors' list "玩家名单" (names up to the first empty one). A pick asks what to
+// do with that grantor: "领取物品" opens his centre (9E 2D + name), "删除授权人" drops
+// him (9E 49 + name).
+void ShowGrantorsDialog();
+// After the permission list arrived, by the asked action: 1 the grant name prompt
+// ("请输入对方姓名(授权)", refused at five names), 2 the revoke prompt
+// ("请输入对方姓名(取消授权)"), any other the list dialog "授权名单" of the five names.
+// A prompt already open is left alone.
+void AskLogisticsPermit();
 // Pieces moved out of a kept list: the picked row (1..Size) loses the amount and its
 // line is rewritten; false (nothing changed) for a row outside or too large an amount.
 bool TakeFromLogisticsList(std::vector<TLogisticsEntry>& List);

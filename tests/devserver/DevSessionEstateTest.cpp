@@ -34,13 +34,17 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
   EXPECT_EQ(m.Payload, std::string("\x0E\x08\x52\x07\x03", 5));
   EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), wb_probe::kEstateProbeSub);
   EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 187).Payload[0]), wb_probe::kHouseProbeSub);
-  // The house's purchase-order and selling stalls, the bed's fee and a heart pill.
-  for (const uint8_t sub : {17, 24, 39, 95}) EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), sub);
+  // The house's purchase-order and selling stalls, the bed's fee, a heart pill and the
+  // lit wish lanterns with their wishes.
+  for (const uint8_t sub : {17, 24, 39, 95, 77, 75})
+    EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), sub);
   // The fee accepted: a night's rest that costs it.
   Request(client, [](Twb_MsgSender& s) { s.SendServiceCode23(); });
   m = AnswerWith(client, 188);
   ASSERT_EQ(m.Payload.substr(0, 2), std::string("\x2A\x01", 2));
   EXPECT_EQ(fixtures::GetU32(m.Payload, 2), 50000u - 30);
+  // The heart pill runs out over the night.
+  EXPECT_EQ(AnswerWith(client, 188).Payload, std::string("\x5F\x03\x00", 3));
   // The client's answers, one right and one wrong.
   Request(client, [](Twb_MsgSender&) {
     wb_Commute->SendMsg(wb_probe::EstateProbeReply());

@@ -14,14 +14,19 @@
 #include "OthersFixture.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "features/houses/EstateValues.h"
 #include "features/houses/StallWindows.h"
+#include "features/houses/WishLanterns.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "items/LogisticsLists.h"
 #include "items/Ozm_Form.h"
+#include "items/Ozm_TextInputForm.h"
+#include "ui/Editor.h"
 #include "net/KeySchedule.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "platform/Clock.h"
+#include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -118,6 +123,17 @@ struct HouseServices : OthersFixture {
         {188, U8(96) + U32(kOwn)},
         {188, U8(98) + F64(1.5)},
         {188, U8(99) + U8(2) + U16(125)},
+        {188, U8(65) + U32(20001)},
+        {188, U8(77) + U8(1)},
+        {188, U8(74) + U32(20001) + U8(3) + "愿"},
+        {188, U8(75) + U32(20001) + U8(3) + U8(2) + "愿" + U32(kOwn) + U8(36) + U8(0)},
+        {188, U8(76) + U8(5)},
+        {188, U8(78) + U16(30)},
+        {188, U8(79) + U16(10001) + U8(2) + U16(10002) + U8(1)},
+        {188, U8(92) + U16(700)},
+        {188, U8(93) + U32(kOwn) + U16(4)},
+        {188, U8(94)},
+        {188, U8(77) + U8(0)},
     };
   }
 };
@@ -455,9 +471,42 @@ TEST_F(HouseServices, LogisticsPermissions) {
   Clear();
   Dispatch(188, U8(53) + four);
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(notBuilt.back(), "the logistics permission name prompt");
+  ASSERT_NE(wb_OzmTextInputForm, nullptr);
+  EXPECT_EQ(wb_OzmTextInputForm->Prompt, "请输入对方姓名(授权)");
   Dispatch(188, U8(53) + five + U8(2) + "己");
   EXPECT_TRUE(l.Permits.size() <= 5u);
+  // The prompt's answers: the own name is refused, another is granted; the revoke
+  // prompt sends kind 2.
+  struct TAnswer {
+    uint8_t Action;
+    std::string Name, Sent, Notice;
+  };
+  const std::string own = wb_Role1->GetName();
+  ASSERT_FALSE(own.empty());
+  Sent();
+  for (const TAnswer& a : {TAnswer{1, own, "", "不能授权给自己"}, TAnswer{1, "甲", "\x9E\x2B\x01甲", ""},
+                           TAnswer{2, "乙", "\x9E\x2B\x02乙", ""}}) {
+    Clear();
+    l.Action = a.Action;
+    if (!wb_OzmTextInputForm) Dispatch(188, U8(53) + four);
+    ASSERT_NE(wb_OzmTextInputForm, nullptr);
+    wb_OzmTextInputForm->Editor->Text = a.Name;
+    wb_OzmTextInputForm->Confirm();
+    EXPECT_EQ(wb_OzmTextInputForm, nullptr);
+    const std::vector<std::string> sent = Sent();
+    if (a.Sent.empty()) EXPECT_TRUE(sent.empty()) << a.Name;
+    else EXPECT_EQ(sent, std::vector<std::string>{a.Sent}) << a.Name;
+    EXPECT_EQ(Notices(), a.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{a.Notice});
+    if (!a.Sent.empty()) EXPECT_EQ(l.LastSent, a.Action);
+  }
+  // Any other action lists the five places.
+  l.Action = 0;
+  Dispatch(188, U8(53) + U8(2) + "甲");
+  ASSERT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FTitle, "授权名单");
+  ASSERT_EQ(wb_OzmForm->FRows.size(), 5u);
+  EXPECT_EQ(wb_OzmForm->FRows[0].Text, "甲");
+  wb_OzmForm->CloseList();
 
   struct TCase {
     uint8_t LastSent, Result;
@@ -473,8 +522,117 @@ TEST_F(HouseServices, LogisticsPermissions) {
   EXPECT_EQ(LastNotice(), "没有任何人授权给你");
   Dispatch(188, U8(50) + U16(2) + Name17("甲") + Name17("乙"));
   EXPECT_EQ(l.Grantors, (std::vector<std::string>{"甲", "乙"}));
+  // The grantors' list: a pick asks what to do with that grantor.
+  TOzm_Form& f = *wb_OzmForm;
+  ASSERT_TRUE(f.FShown);
+  EXPECT_EQ(f.FTitle, "玩家名单");
+  ASSERT_EQ(f.FRows.size(), 2u);
+  EXPECT_EQ(f.FRows[1].Text, "乙");
+  struct TPick {
+    int32_t Grantor, Action;
+    std::string Sent;
+  };
+  for (const TPick& p : {TPick{2, 1, "\x9E\x2D乙"}, TPick{1, 2, "\x9E\x49甲"}, TPick{2, 3, ""}}) {
+    Dispatch(188, U8(50) + U16(2) + Name17("甲") + Name17("乙"));
+    f.CloseList();
+    f.FOnChoose(p.Grantor);
+    ASSERT_TRUE(f.FShown);
+    EXPECT_EQ(f.FTitle, "请选择");
+    ASSERT_EQ(f.FRows.size(), 2u);
+    EXPECT_EQ(f.FRows[0].Text, "领取物品");
+    f.CloseList();
+    f.FOnChoose(p.Action);
+    const std::vector<std::string> sent = Sent();
+    if (p.Sent.empty()) EXPECT_TRUE(sent.empty()) << p.Action;
+    else EXPECT_EQ(sent, std::vector<std::string>{p.Sent}) << p.Action;
+  }
+  f.CloseList();
   Dispatch(188, U8(46) + U16(0));
   EXPECT_EQ(LastNotice(), "物流中心没有任何物品");
+}
+
+TEST_F(HouseServices, WishLanternsTakeTheirWishersAndRebuildEmpty) {
+  Known(20001, "阿福");
+  // Without lanterns a wish goes nowhere.
+  Dispatch(188, U8(74) + U32(20001) + U8(3) + "愿");
+  EXPECT_EQ(wb_WhishLightHandler, nullptr);
+  Dispatch(188, U8(77) + U8(1));
+  ASSERT_NE(wb_WhishLightHandler, nullptr);
+  Twix_WhishLightHandler* h = wb_WhishLightHandler;
+  Dispatch(188, U8(77) + U8(1));
+  EXPECT_EQ(wb_WhishLightHandler, h);
+
+  Dispatch(188, U8(74) + U32(20001) + U8(3) + "平安喜乐");
+  EXPECT_EQ(h->Lantern(3).Name, "阿福");
+  EXPECT_EQ(h->Lantern(3).Text, "平安喜乐");
+  EXPECT_TRUE(h->Lantern(3).Shown);
+  EXPECT_FALSE(h->FOwnWished);
+
+  // A list: an unknown wisher, the own wish on the last lantern, then a lantern past
+  // 36 that stops the list before the entry after it.
+  Dispatch(188, U8(75) + U32(30303) + U8(1) + U8(2) + "甲" + U32(kOwn) + U8(36) + U8(2) + "乙" + U32(20001) +
+                    U8(37) + U8(2) + "丙" + U32(20001) + U8(2) + U8(2) + "丁");
+  EXPECT_EQ(h->Lantern(1).Name, "不在线上");
+  EXPECT_EQ(h->Lantern(1).Text, "甲");
+  EXPECT_EQ(h->Lantern(36).Text, "乙");
+  EXPECT_TRUE(h->FOwnWished);
+  EXPECT_FALSE(h->Lantern(2).Shown);
+
+  Dispatch(188, U8(76) + U8(5));
+  EXPECT_EQ(h->FChosen, 5);
+  EXPECT_FALSE(notBuilt.empty());  // the wish editor
+
+  // Any other mode rebuilds the lanterns unlit.
+  Dispatch(188, U8(77) + U8(0));
+  ASSERT_NE(wb_WhishLightHandler, nullptr);
+  EXPECT_FALSE(wb_WhishLightHandler->Lantern(3).Shown);
+  EXPECT_FALSE(wb_WhishLightHandler->FOwnWished);
+  ReleaseStallWindows();
+  EXPECT_EQ(wb_WhishLightHandler, nullptr);
+}
+
+TEST_F(HouseServices, TheJewelBoxListsItsStonesAndClosesAfterAResult) {
+  std::string stones;
+  for (uint16_t k = 0; k < 8; ++k) stones += U16(static_cast<uint16_t>(10001 + k)) + U8(static_cast<uint8_t>(k + 1));
+  Dispatch(188, U8(79) + stones + U16(10020));
+  ASSERT_NE(wb_JewelBox, nullptr);
+  Twix_JewelBox& box = *wb_JewelBox;
+  ASSERT_EQ(box.FRows.size(), 8u);
+  EXPECT_EQ(box.FRows[7].Item, 10008);
+  EXPECT_EQ(box.FRows[7].Count, 8);
+  EXPECT_EQ(box.FScrollStep, 222 / 2);
+
+  // While it is open, another content is ignored.
+  box.Visible = true;
+  Dispatch(188, U8(79) + U16(10001) + U8(1));
+  EXPECT_EQ(box.FRows.size(), 8u);
+
+  // Thirty stones at most; six or fewer need no scrolling.
+  box.Visible = false;
+  std::string many;
+  for (int k = 0; k < 31; ++k) many += U16(10001) + U8(1);
+  Dispatch(188, U8(79) + many);
+  EXPECT_EQ(wb_JewelBox->FRows.size(), 30u);
+  EXPECT_EQ(wb_JewelBox->FScrollStep, 222 / 24);
+  wb_JewelBox->Visible = false;
+  Dispatch(188, U8(79) + U16(10001) + U8(1));
+  EXPECT_EQ(wb_JewelBox->FScrollStep, 0);
+
+  Clear();
+  Dispatch(188, U8(80) + U16(10001) + U8(2));
+  EXPECT_EQ(wb_JewelBox, nullptr);
+  EXPECT_EQ(LastNotice(), "已成功放置2颗" + GetItemRecord(10001).NameText());
+}
+
+TEST_F(HouseServices, PeriodPointsAndTheRefiningCursor) {
+  Dispatch(188, U8(78) + U16(0x1234));
+  EXPECT_EQ(wb_LotteryPeriod, 0x1234);
+  Dispatch(188, U8(92) + U16(700));
+  EXPECT_EQ(wb_Role1->FPlayCoins, 700u);
+  ASSERT_NE(wb_Cursor, nullptr);
+  Dispatch(188, U8(94));
+  EXPECT_EQ(wb_Cursor->Kind, 15);
+  EXPECT_EQ(wb_Cursor->ActionMode, 1);
 }
 
 TEST_F(HouseServices, EveryPayloadCutAtEveryLength) {

@@ -1,7 +1,8 @@
 // The house services of the demo village: entering it brings the purchase-order and
-// selling stalls of the own house, the bed's fee question, a running heart pill and a
-// sale from the own portable stall; the accepted bed fee (9E 23) is answered with a
-// night's rest that costs the fee.
+// selling stalls of the own house, the bed's fee question, a running heart pill, the
+// lit wish lanterns with two wishes and a sale from the own portable stall; the
+// accepted bed fee (9E 23) is answered with a night's rest that costs the fee and
+// outlasts the heart pill.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr uint32_t kBedFee = 30;
 constexpr uint16_t kCloth = 10001, kHerb = 10002;
+// A wisher the village does not know: the lantern names nobody.
+constexpr uint32_t kStranger = 777001;
 
 std::string Le32(uint32_t v) {
   std::string s;
@@ -25,9 +28,11 @@ void TDevSession::SendHouseServices() {
   Send(188, fixtures::WriteSellingStall({{kCloth, 150}, {kHerb, 20}}));
   Send(188, std::string(1, 39) + Le32(kBedFee));
   Send(188, fixtures::WriteTimedEffect(3, 1));
+  Send(188, fixtures::WriteWishLanternsLit());
+  Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, "愿家人平安"}, {kStranger, 7, "愿年年有余"}}));
   const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
   if (!goods.empty()) Send(189, fixtures::WriteStallSale(goods[0].Item, goods[0].Value, 1));
-  Log("   the house's two stalls, the bed's fee, a heart pill and a stall sale");
+  Log("   the house's two stalls, the bed's fee, a heart pill, the wish lanterns and a stall sale");
 }
 
 void TDevSession::OnHouseServiceRequest(const std::string& m) {
@@ -35,5 +40,7 @@ void TDevSession::OnHouseServiceRequest(const std::string& m) {
   const bool paid = FMoneyLeft >= kBedFee;
   if (paid) FMoneyLeft -= kBedFee;
   Send(188, std::string{42, static_cast<char>(paid ? 1 : 2)} + Le32(FMoneyLeft));
+  // The night's sleep outlasts the heart pill.
+  if (paid) Send(188, fixtures::WriteTimedEffect(3, 0));
   Log(paid ? "   a night's rest in the house" : "   no money for the bed");
 }

@@ -1,7 +1,8 @@
 // The house services of the estate messages (188): the purchase-order and selling
 // stalls' reports, the fees of the game board and the bed, resting in a house, the
-// strong box, the players' development marks, the jewel box's results and the timed
-// effects of pills, hearts and tokens.
+// strong box, the players' development marks, the wish lanterns, the jewel box, the
+// timed effects of pills, hearts and tokens, the exchange points and the refining
+// cursor.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,8 +15,10 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/houses/EstateValues.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "features/houses/WishLanterns.h"
 #include "features/orgs/ImportantMes.h"
 #include "hud/ControlForm.h"
 #include "items/LogisticsLists.h"
@@ -392,7 +395,7 @@ void OnLogisticsGrantors(TStageContext&, TPayloadReader& r) {
   }
   for (uint16_t k = 0; k < n; ++k) l.Grantors.push_back(r.ShortText(16, "a name"));
   if (n == 0) return Notice("没有任何人授权给你");
-  NotBuilt("items", "the grantors' list dialog");
+  ShowGrantorsDialog();
 }
 
 void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
@@ -406,8 +409,7 @@ void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
     l.Permits.push_back(r.Text8("a name"));
   }
   if (l.Action == 1 && l.Permits.size() == TLogisticsLists::kPermits) return Notice("授权人数已达上限");
-  NotBuilt("items", l.Action == 1 || l.Action == 2 ? "the logistics permission name prompt"
-                                                   : "the logistics permission list dialog");
+  AskLogisticsPermit();
 }
 
 // ---- Marks, the important-message bar and the jewel box ----
@@ -434,12 +436,76 @@ void OnImportantMessage(TStageContext&, TPayloadReader& r) {
   NotBuilt("features/orgs", "the important-message bar's lines (" + text + ")");
 }
 
+void OnJewelBox(TStageContext&, TPayloadReader& r) {
+  if (wb_JewelBox && wb_JewelBox->Visible) return;
+  JewelBox().Open(r.Rest());
+}
+
+// The box closes after either result, even when it was never opened.
 void JewelBoxResult(TPayloadReader& r, const char* Done) {
   const uint16_t item = r.U16("the item");
   const uint8_t count = r.U8("the count");
   Notice(std::string(Done) + Num(count) + "颗" + NameOrEmpty(item));
-  NotBuilt(kArea, "the jewel box (released after a placing)");
+  if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
+  FreeJewelBox();
 }
+
+// ---- A character's practice effect, the wish lanterns and the lottery period ----
+
+void OnEstateRoleValue(TStageContext&, TPayloadReader& r) {
+  const auto id = static_cast<int32_t>(r.U32("the character"));
+  // The character's flag and its three effect pictures are the figure's to keep.
+  NotBuilt("world", handlers::ManOnMap(id) ? "the character's practice effect pictures"
+                                           : "the practice effect of a character off the map");
+}
+
+// One wish onto its lantern; false for a lantern outside 1..36.
+bool HangWish(Twix_WhishLightHandler& h, uint32_t Id, uint8_t Lantern, const std::string& Text) {
+  const Twb_Player* p = KnownPlayer(static_cast<int32_t>(Id));
+  if (!h.SetWish(Lantern, p ? p->GetName() : std::string("不在线上"), Text)) {
+    WriteErrorLog("OnWishLantern: lantern " + Num(Lantern) + " out of range");
+    return false;
+  }
+  if (Id == OwnId()) h.FOwnWished = true;
+  return true;
+}
+
+void OnWishLantern(TStageContext&, TPayloadReader& r) {
+  if (!wb_WhishLightHandler) return;
+  const uint32_t id = r.U32("the wisher");
+  const uint8_t lantern = r.U8("the lantern");
+  HangWish(*wb_WhishLightHandler, id, lantern, r.Rest());
+}
+
+void OnWishLanternList(TStageContext&, TPayloadReader& r) {
+  if (!wb_WhishLightHandler) return;
+  while (!r.AtEnd()) {
+    const uint32_t id = r.U32("the wisher");
+    const uint8_t lantern = r.U8("the lantern");
+    const std::string text = r.Text8("the wish");
+    if (!HangWish(*wb_WhishLightHandler, id, lantern, text)) return;
+  }
+}
+
+void OnWishMessageEdit(TStageContext&, TPayloadReader& r) {
+  if (!wb_WhishLightHandler) return;
+  wb_WhishLightHandler->FChosen = r.U8("the lantern");
+  NotBuilt(kArea, "the wish editor");
+}
+
+void OnWishLight(TStageContext&, TPayloadReader& r) {
+  const uint8_t mode = r.U8("the mode");
+  if (mode == 1) {
+    MakeWishLanterns();
+  } else if (mode == 2) {
+    NotBuilt("features/contests", "the riddle lanterns");
+  } else {
+    FreeWishLanterns();
+    MakeWishLanterns();
+  }
+}
+
+void OnEstateValue78(TStageContext&, TPayloadReader& r) { wb_LotteryPeriod = r.U16("the period"); }
 
 void OnItemPlaced(TStageContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功放置"); }
 void OnItemWithdrawn(TStageContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功提领"); }
@@ -495,6 +561,22 @@ void OnTimedEffect(TStageContext&, TPayloadReader& r) {
     }
   }
   Notice(text);
+}
+
+void OnEstateValue92(TStageContext&, TPayloadReader& r) {
+  const uint16_t points = r.U16("the exchange points");
+  if (wb_Role1) wb_Role1->FPlayCoins = points;
+}
+
+void OnEstateValue93(TStageContext&, TPayloadReader& r) {
+  r.U32("the trader");
+  r.U16("the value");
+  NotBuilt("features/trade", "the player-trade window's values");
+}
+
+void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
+  NotBuilt("features/crafting", "the refining furnace's start times");
+  if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
 
 // The longest time in days whose seconds still fit 32 bits.
@@ -565,4 +647,14 @@ void RegisterHouseServiceHandlers(TDispatch& d) {
   d.AddSub(188, 96, "OnEstateValue96", OnEstateValue96);
   d.AddSub(188, 98, "OnDoublePillDate", OnDoublePillDate);
   d.AddSub(188, 99, "OnEffectRemaining", OnEffectRemaining);
+  d.AddSub(188, 65, "OnEstateRoleValue", OnEstateRoleValue);
+  d.AddSub(188, 74, "OnWishLantern", OnWishLantern);
+  d.AddSub(188, 75, "OnWishLanternList", OnWishLanternList);
+  d.AddSub(188, 76, "OnWishMessageEdit", OnWishMessageEdit);
+  d.AddSub(188, 77, "OnWishLight", OnWishLight);
+  d.AddSub(188, 78, "OnEstateValue78", OnEstateValue78);
+  d.AddSub(188, 79, "OnJewelBox", OnJewelBox);
+  d.AddSub(188, 92, "OnEstateValue92", OnEstateValue92);
+  d.AddSub(188, 93, "OnEstateValue93", OnEstateValue93);
+  d.AddSub(188, 94, "OnCrystalRefiningStart", OnCrystalRefiningStart);
 }
