@@ -10,9 +10,6 @@
 #define WB_CHOICE(name) \
   void TOzm_Form::name() { NotBuilt("items", #name); }
 
-WB_CHOICE_ROW(PickLightStep)
-WB_CHOICE_ROW(PickMemorySlot)
-WB_CHOICE_ROW(PickMemoryGoal)
 WB_CHOICE_ROW(PickTalkTarget)
 WB_CHOICE_ROW(PickTalkTargetTrimmed)
 WB_CHOICE_ROW(PickApprenticeToExpel)

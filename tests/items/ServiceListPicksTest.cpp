@@ -9,10 +9,13 @@
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
 #include "ui/OKCancelForm.h"
+#include "ui/Editor.h"
 #include "ui/ScrollBar.h"
+#include "ui/TextInputForm.h"
 #include "world/OrgManager.h"
 #include "world/RequestCapture.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
@@ -21,6 +24,14 @@ std::string B(std::initializer_list<int> b) {
   for (int c : b) s.push_back(static_cast<char>(c));
   return s;
 }
+
+struct TScene final : TSceneState {
+  void ForgetObject(const TObject*) override {}
+  bool IsActionBlockedHere(int32_t) override { return Blocked; }
+  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
+  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
+  bool Blocked = false;
+};
 
 struct TKeys final : ICheckKeys {
   int Modulus() const override { return 7; }
@@ -35,11 +46,15 @@ class ServiceListPicksTest : public ListPopTest {
     wb_OKCancelForm = &Confirm;
     wb_Role1 = Role.get();
     wb_OrgManager = &Orgs;
+    wb_TextInputForm = &Prompt;
+    wb_SceneState = &Scene;
     Requests.SetCheckKeys(&Keys);
     SavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
   }
   void TearDown() override {
     SetNoticeSink(SavedSink);
+    wb_SceneState = nullptr;
+    wb_TextInputForm = nullptr;
     wb_OrgManager = nullptr;
     wb_Role1 = nullptr;
     wb_OKCancelForm = nullptr;
@@ -50,6 +65,8 @@ class ServiceListPicksTest : public ListPopTest {
   Twb_OKCancelForm Confirm;
   std::unique_ptr<Twb_Role> Role = std::make_unique<Twb_Role>();
   Twb_OrgManager Orgs;
+  Twb_TextInputForm Prompt;
+  TScene Scene;
   TRequestCapture Requests;
   std::vector<std::string> Notices;
   TNoticeSink SavedSink;
@@ -144,6 +161,86 @@ TEST_F(ServiceListPicksTest, ExpelledMemberLeavesTheOpenList) {
   EXPECT_EQ(Confirm.Prompt, "确定要开除「cyd」");
   Confirm.OK();
   EXPECT_EQ(Rows(), std::vector<std::string>{"第1位阶  ann"});
+}
+
+TEST_F(ServiceListPicksTest, DeletionOffersAllButOnePieceAndRefusesTheRest) {
+  Form.FRowTexts = {"rope", "lamp"};
+  Form.FRowValues = {5, 1};
+  Form.FRowValues2 = {0x1234, 0x2222};
+  Form.PickDeleteItem(2);
+  EXPECT_EQ(Notices, std::vector<std::string>{"身上物品数量不可小于1"});
+  struct TCase {
+    const char* Typed;
+    std::string Notice;
+    std::vector<std::string> Sent;
+  };
+  const std::vector<TCase> cases{
+      {"5", "请输入正确数量", {}},
+      {"0", "请输入正确数量", {}},
+      {"4", "", {B({0x31, 0x5D, 0x34, 0x12, 4, 0})}},
+  };
+  for (const TCase& c : cases) {
+    Notices.clear();
+    Form.PickDeleteItem(1);
+    EXPECT_EQ(Prompt.Prompt, "确定选择「rope」？    请输入数量 1..4");
+    Prompt.Editor->SetVisible(true);
+    Prompt.Editor->SetText(c.Typed);
+    Prompt.OK();
+    EXPECT_EQ(Notices, c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice}) << c.Typed;
+    EXPECT_EQ(Requests.Take(), c.Sent) << c.Typed;
+  }
+  EXPECT_TRUE(Form.FRowValues.empty()) << "a sent list cannot be sent twice";
+}
+
+TEST_F(ServiceListPicksTest, LightStepOpensTheMemoryListOnlyWithTheArtAndOffTheNoTravelMaps) {
+  const std::string points = B({0xE8, 0x03, 10, 0, 20, 0});
+  struct TCase {
+    const char* What;
+    uint16_t Art, Map;
+    bool Blocked;
+    int32_t Line;
+    std::string Title;  // of the list shown after the pick, empty when none
+    std::string Notice;
+  };
+  const std::vector<TCase> cases{
+      {"memorise", 1305, 1000, false, 2, "记忆此地", ""},
+      {"travel", 1305, 1000, false, 3, "前往此记忆点", ""},
+      {"travel from map 2", 1305, 2, false, 3, "", "此场景无法使用此物品"},
+      {"memorise on map 2", 1305, 2, false, 2, "记忆此地", ""},
+      {"another art", 1304, 1000, false, 2, "", ""},
+      {"blocked map", 1305, 1000, true, 3, "", ""},
+  };
+  for (const TCase& c : cases) {
+    Role->FLeapArt = c.Art;
+    Scene.FMapNo = c.Map;
+    Scene.Blocked = c.Blocked;
+    Notices.clear();
+    Form.CloseList();
+    BuildQorListPop(0, 8, points);
+    Form.CloseList();
+    Form.FOnChoose(c.Line);
+    EXPECT_EQ(Form.FShown ? Form.FTitle : std::string(), c.Title) << c.What;
+    EXPECT_EQ(Notices, c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice}) << c.What;
+  }
+}
+
+TEST_F(ServiceListPicksTest, MemoryPointsAreMemorisedOnlyWhereAllowedAndTravelledTo) {
+  const std::string points = B({0xE8, 0x03, 10, 0, 20, 0});
+  Scene.FMapNo = 2;
+  Form.CloseList();
+  BuildQorListPop(0, 9, B({2}) + points);
+  Form.FOnChoose(1);
+  EXPECT_EQ(Notices, std::vector<std::string>{"无法记忆这个地点"});
+  Scene.FMapNo = 1000;
+  Form.FOnChoose(1);
+  EXPECT_EQ(Confirm.Prompt, "您想记忆这个地点吗？");
+  Confirm.OK();
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x99, 0x1F, 1})});
+  Form.CloseList();
+  BuildQorListPop(0, 9, B({3}) + points);
+  Form.FOnChoose(1);
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x99, 0x20, 1})});
+  EXPECT_EQ(Role->FTravelSlot, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/MessageForm.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
+#include "items/Ozm_Form.h"
 #include "ui/OKCancelForm.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
@@ -304,6 +305,22 @@ TEST(OrgRankTitles, OrderByTheFirstDigitOfTheRankOnly) {
   std::vector<std::string> lines = {"第3位阶  c", "第12位阶  l", "第1位阶  a"};
   SortRankTitleLines(lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"第12位阶  l", "第1位阶  a", "第3位阶  c"}));
+}
+
+TEST_F(OrgMembership, AnAwaitedMemberListOpensAsTheExpelListOnce) {
+  ASSERT_NE(wb_OzmForm, nullptr);
+  wb_OzmForm->CloseList();
+  const std::string list = Sub(16) + U8(2) + U8(3) + "bob" + U8(4) + U8(3) + "cyd";
+  const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
+  Dispatch(173, list);
+  EXPECT_FALSE(wb_OzmForm->FShown) << "not awaited: the member list window";
+  wb_OrgManager->FExpelListAwaited = true;
+  Dispatch(173, list);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FRowTexts, (std::vector<std::string>{"bob", "cyd"}));
+  EXPECT_FALSE(wb_OrgManager->FExpelListAwaited);
+  wb_OzmForm->CloseList();
 }
 
 TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {

@@ -17,6 +17,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
@@ -310,7 +311,14 @@ void ShowOrgRankTitles(TPayloadReader& r) {
 void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = r.SubCode();
   if (sub >= 11 && sub <= 17 && sub != 16) return OnOrgMergeMessage(r);
-  if (sub == 16) return ShowOrgRankTitles(r);
+  if (sub == 16) {
+    // The member list asked for expelling opens as the expel list.
+    if (wb_OrgManager && wb_OrgManager->FExpelListAwaited) {
+      wb_OrgManager->FExpelListAwaited = false;
+      return BuildQorListPop(0, 14, r.Rest());
+    }
+    return ShowOrgRankTitles(r);
+  }
   if (sub == 10) return NotBuilt("features/orgs", "the organisation war news window");
   const bool answered = (sub >= 4 && sub <= 7) || sub >= 18;
   const uint8_t answer = answered ? r.U8("the answer") : 0;
