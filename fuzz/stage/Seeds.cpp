@@ -574,7 +574,11 @@ FUZZ_SEEDS(stage) {
         {180, std::string{2, 1, 1} + u32(500) + u32(0)},
         {180, std::string{10, 0, 0} + u16(1001) + u16(7) + std::string{1, 3}},
         {194, std::string{1} + u16(1) + fort},
-        {194, std::string{3, 2} + u16(5)}};
+        {194, std::string{3, 2} + u16(5)},
+        {188, std::string{82} + u16(1) + u16(7) + u16(8)},
+        {188, std::string{83} + u16(10000) + u16(7) + u16(8) + std::string{1}},
+        {188, std::string{84} + u16(1) + u32(0)},
+        {188, std::string{86} + u32(10001) + std::string{1}}};
     for (const auto& [code, m] : messages)
       orgs += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));

@@ -218,6 +218,8 @@ class TOzm_Form : public Twb_Form {
   void PickNurseryAction(int32_t row);
   void PickChildToFetch(int32_t row);
   void PickResourceDestination(int32_t row);
+  // The item-deletion list: FRowTexts names, FRowValues counts, FRowValues2 item numbers.
+  void PickDeleteItem(int32_t row);
   void PickBagAction(int32_t row);
   void PickTopUpGift(int32_t row);
   void PickPlayTimeQuery(int32_t row);

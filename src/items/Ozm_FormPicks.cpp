@@ -10,15 +10,6 @@
 #define WB_CHOICE(name) \
   void TOzm_Form::name() { NotBuilt("items", #name); }
 
-WB_CHOICE_ROW(PickTreasure)
-WB_CHOICE_ROW(PickTreasureUse)
-WB_CHOICE_ROW(PickPracticeDummy)
-WB_CHOICE_ROW(PickLightStep)
-WB_CHOICE_ROW(PickMemorySlot)
-WB_CHOICE_ROW(PickMemoryGoal)
-WB_CHOICE_ROW(PickMemberToExpel)
-WB_CHOICE_ROW(PickPokeGrandPrize)
-WB_CHOICE_ROW(PickIsland)
 WB_CHOICE_ROW(PickTalkTarget)
 WB_CHOICE_ROW(PickTalkTargetTrimmed)
 WB_CHOICE_ROW(PickApprenticeToExpel)

@@ -97,6 +97,9 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
   // The member the player last expelled by name; names a member who is not in the
   // player directory in the organisation notices.
   std::string FExpelName;
+  // The member list asked for expelling: its answer goes to the expel list instead of
+  // the member list window.
+  bool FExpelListAwaited = false;
 };
 
 // Present from the world's creation to its release.

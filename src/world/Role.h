@@ -1125,6 +1125,8 @@ class Twb_Role {
   uint16_t FBattleExitWord = 0;
   // A combined-skill invitation waits.
   uint8_t FCombinedInvite = 0;
+  // The memory point (1..10) the light-step art travels to.
+  uint8_t FTravelSlot = 0;
 
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }

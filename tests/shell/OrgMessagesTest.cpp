@@ -12,6 +12,7 @@
 #include "ui/MessageForm.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
+#include "items/Ozm_Form.h"
 #include "ui/OKCancelForm.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
@@ -307,6 +308,22 @@ TEST(OrgRankTitles, OrderByTheFirstDigitOfTheRankOnly) {
   EXPECT_EQ(lines, (std::vector<std::string>{"第12位阶  l", "第1位阶  a", "第3位阶  c"}));
 }
 
+TEST_F(OrgMembership, AnAwaitedMemberListOpensAsTheExpelListOnce) {
+  ASSERT_NE(wb_OzmForm, nullptr);
+  wb_OzmForm->CloseList();
+  const std::string list = Sub(16) + U8(2) + U8(3) + "bob" + U8(4) + U8(3) + "cyd";
+  const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
+  Dispatch(173, list);
+  EXPECT_FALSE(wb_OzmForm->FShown) << "not awaited: the member list window";
+  wb_OrgManager->FExpelListAwaited = true;
+  Dispatch(173, list);
+  SetNotBuiltSink(saved);
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FRowTexts, (std::vector<std::string>{"bob", "cyd"}));
+  EXPECT_FALSE(wb_OrgManager->FExpelListAwaited);
+  wb_OzmForm->CloseList();
+}
+
 TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {
   settings.FOptions[73] = 1;
   const std::vector<std::string> messages = {
@@ -419,6 +436,50 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   for (const std::string& payload : {Sub(1) + U16(1) + fort, Sub(3) + U8(2) + U16(5), Sub(5) + U32(12), Sub(2) + U16(1)})
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(194, payload.substr(0, n));
   SetNotBuiltSink(quiet);
+  EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+TEST_F(OrgMessages, FortMessagesKeepDurabilitySidesAndShotPoints) {
+  TOzm_BoatManager boats;
+  boats.FOwnSide = 2;
+  TOzm_BoatManager* const saved = wb_BoatManager;
+  wb_BoatManager = &boats;
+  const std::string layout = U16(2) + U8(20) + U16(5344) + U16(300) + U32(9000) + U8(40) + U16(100) + U16(200) + U32(50);
+  Dispatch(194, Sub(1) + layout);
+  ASSERT_EQ(boats.FInstallationCount, 2);
+  EXPECT_EQ(boats.FFortZoneSide[0], 1) << "the own side 2 colours the fort's zone with side 1";
+  const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
+  // Only the cannon shoots and keeps its shot's point; installation 1001 stops the rest.
+  Dispatch(188, Sub(82) + U16(1) + U16(7) + U16(8) + U16(2) + U16(70) + U16(80) + U16(1001) + U16(1) + U16(1));
+  EXPECT_EQ(boats.FInstallations[0]->FShotP, 0);
+  EXPECT_EQ(boats.FInstallations[1]->FShotP, 70);
+  EXPECT_EQ(boats.FInstallations[1]->FShotQ, 80);
+  // A fort without durability returns its zone to no side.
+  Dispatch(188, Sub(84) + U16(2) + U32(12) + U16(1) + U32(0));
+  EXPECT_EQ(boats.FInstallations[1]->FDurability, 12u);
+  EXPECT_EQ(boats.FInstallations[0]->FDurability, 0u);
+  EXPECT_EQ(boats.FFortZoneSide[0], 0);
+  // The own ship's new side lays the installations out again for that side.
+  Dispatch(188, Sub(86) + U32(wb_Role1->FId) + U8(1));
+  EXPECT_EQ(boats.FOwnSide, 1);
+  EXPECT_EQ(boats.FFortZoneSide[0], 2);
+  EXPECT_EQ(boats.FInstallations[0]->FDurability, 9000u);
+  Dispatch(188, Sub(85) + U16(2));
+  EXPECT_EQ(boats.FInstallations[1]->FDurability, 0u);
+  Dispatch(188, Sub(87) + U8(1));
+  Dispatch(188, Sub(87) + U8(2));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远或碉堡空间已满无法进入"});
+  for (const std::string& payload :
+       {Sub(82) + U16(2) + U16(1) + U16(1), Sub(83) + U16(10000) + U16(1) + U16(1) + U8(0), Sub(84) + U16(1) + U32(5),
+        Sub(85) + U16(1), Sub(86) + U32(5) + U8(1), Sub(87) + U8(2), Sub(88) + U32(5) + U8(1), Sub(89) + U16(1) + U16(2),
+        Sub(90) + U32(7)})
+    for (size_t n = 0; n <= payload.size(); ++n) Dispatch(188, payload.substr(0, n));
+  wb_BoatManager = nullptr;
+  for (const std::string& payload : {Sub(82) + U16(2) + U16(1) + U16(1), Sub(84) + U16(1) + U32(5), Sub(86) + U32(5) + U8(1)})
+    Dispatch(188, payload);
+  SetNotBuiltSink(quiet);
+  wb_BoatManager = saved;
+  wb_SeaZoneLayout.clear();
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 

@@ -15,12 +15,15 @@ class Twix_SeaZoneEqu {
   void SetKind(uint8_t Kind) { FKind = Kind; }
   // 1 or 2: the fort guards that region of the sea zone.
   void SetFortRegion(uint8_t Region) { FFortRegion = Region; }
+  void SetDurability(uint32_t Durability) { FDurability = Durability; }
 
   uint8_t FKind = 0;
   uint16_t FX = 0, FY = 0;
   uint32_t FDurability = 0;
   int32_t FNumber = 0;  // 1.. in layout order
   uint8_t FFortRegion = 0;  // 0: not a fort
+  // Where its last shot went (a cannon's shots land there).
+  uint16_t FShotP = 0, FShotQ = 0;
 };
 
 class TOzm_BoatManager {

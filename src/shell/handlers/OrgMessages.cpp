@@ -3,11 +3,13 @@
 // invitations (85), expulsion (86), leaving (87), the rules (89), dissolved (133),
 // diplomacy, merging and rank titles (173), the sea headquarters (194), the
 // recall vote (90), whose sub-code 3 carries the attribute roll of character creation
-// instead; the headquarters zones' bidding and cabinet (180).
+// instead; the headquarters zones' bidding and cabinet (180); the forts and
+// installations of the sea headquarters war (188/82-90).
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/OrgRuleLines.h"
 
@@ -17,6 +19,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
+#include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
@@ -310,7 +313,14 @@ void ShowOrgRankTitles(TPayloadReader& r) {
 void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = r.SubCode();
   if (sub >= 11 && sub <= 17 && sub != 16) return OnOrgMergeMessage(r);
-  if (sub == 16) return ShowOrgRankTitles(r);
+  if (sub == 16) {
+    // The member list asked for expelling opens as the expel list.
+    if (wb_OrgManager && wb_OrgManager->FExpelListAwaited) {
+      wb_OrgManager->FExpelListAwaited = false;
+      return BuildQorListPop(0, 14, r.Rest());
+    }
+    return ShowOrgRankTitles(r);
+  }
   if (sub == 10) return NotBuilt("features/orgs", "the organisation war news window");
   const bool answered = (sub >= 4 && sub <= 7) || sub >= 18;
   const uint8_t answer = answered ? r.U8("the answer") : 0;
@@ -458,6 +468,115 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- Forts and installations of the sea headquarters war (188/82-90) ----
+
+constexpr uint16_t kHeadquartersTarget = 10000;
+constexpr uint16_t kLastInstallation = 1000;
+constexpr uint8_t kCannon = 40;
+
+// The installation of a number 1..1000 from the layout; null (the handler stops) for
+// another number or a slot the layout never filled.
+Twix_SeaZoneEqu* Installation(uint16_t Number) {
+  if (!wb_BoatManager || Number < 1 || Number > kLastInstallation) return nullptr;
+  return wb_BoatManager->FInstallations[Number - 1u].get();
+}
+
+void Effects(const char* What) { NotBuilt("features/ships", What); }
+
+void OnFortShots(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const uint16_t shooter = r.U16("the shooter");
+    const uint16_t p = r.U16("the first value");
+    const uint16_t q = r.U16("the second value");
+    if (shooter == 0) return;
+    if (shooter == kHeadquartersTarget) {
+      Effects("the headquarters' shot and blast");
+      PlaySoundEffect("Ammu09", false);
+      continue;
+    }
+    Twix_SeaZoneEqu* equ = Installation(shooter);
+    if (!equ) return;
+    // Only a cannon shoots; it keeps where its shot went for the landing.
+    if (equ->FKind != kCannon) continue;
+    equ->FShotP = p;
+    equ->FShotQ = q;
+    Effects("an installation's shot and firing effect");
+    PlaySoundEffect("Ammu09", false);
+  }
+}
+
+void OnFortShotsLanding(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const uint16_t shooter = r.U16("the shooter");
+    r.U16("the first value");
+    r.U16("the second value");
+    const uint8_t size = r.U8("the blast size");
+    if (shooter == 0) return;
+    if (shooter != kHeadquartersTarget && !Installation(shooter)) return;
+    const bool large = size == 1 || size == 2;
+    Effects("the blast of a landing shot");
+    PlaySoundEffect(large ? "Ammu01" : "Ammu02", false);
+  }
+}
+
+void OnFortHitNumbers(TStageContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    Twix_SeaZoneEqu* equ = Installation(r.U16("the installation"));
+    const uint32_t durability = r.U32("the durability");
+    if (!equ) return;
+    equ->SetDurability(durability);
+    if (equ->FKind == Twix_SeaZoneEqu::kFort && durability == 0 && equ->FFortRegion != 0)
+      wb_BoatManager->PaintFortZone(equ->FFortRegion, 0);
+    if (equ->FKind == 20 || equ->FKind == 30 || equ->FKind == kCannon) Effects("the installation's jumping number");
+  }
+}
+
+void OnFortDestroyed(TStageContext&, TPayloadReader& r) {
+  Twix_SeaZoneEqu* equ = Installation(r.U16("the installation"));
+  if (!equ) return;
+  equ->SetDurability(0);
+  Effects("the destroyed installation's effect");
+  PlaySoundEffect("Ammu02", false);
+}
+
+// Entries {owner id, side}; the own ship's side re-colours the fort zones.
+void OnShipSides(TStageContext&, TPayloadReader& r) {
+  if (!wb_BoatManager) return;
+  while (!r.AtEnd()) {
+    const int32_t owner = ReadId(r, "the owner id");
+    const uint8_t side = r.U8("the side");
+    if (!IsOwn(owner)) {
+      Effects("the other ships' sides");
+      continue;
+    }
+    wb_BoatManager->FOwnSide = side;
+    wb_BoatManager->LoadInstallations(wb_SeaZoneLayout);
+  }
+}
+
+void OnFortEnterFailed(TStageContext&, TPayloadReader& r) {
+  if (r.U8("the result") != 2) return;
+  OrgNotice("距离太远或碉堡空间已满无法进入");
+  Effects("the own ship's pending fort entry");
+}
+
+void OnShipStates(TStageContext&, TPayloadReader&) {
+  if (wb_BoatManager) Effects("the ships' second state");
+}
+
+void OnHeadquartersHit(TStageContext&, TPayloadReader& r) {
+  r.U16("the first value");
+  r.U16("the second value");
+  Effects("the headquarters' blasts");
+  PlaySoundEffect("Ammu01", false);
+  PlaySoundEffect("Ammu02", false);
+}
+
+void OnHeadquartersHitNumber(TStageContext&, TPayloadReader& r) {
+  r.U32("the value");
+  Effects("the zone marks' jumping number");
+}
+
 }  // namespace
 
 void RegisterOrgHandlers(TDispatch& d) {
@@ -481,4 +600,13 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.AddSubs(180, 10, 12, "OnOrgBidding", OnOrgBidding);
   // The headquarters stock, layout editor, storage and cabinet menu.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
+  d.AddSub(188, 82, "OnFortAmmo82", OnFortShots);
+  d.AddSub(188, 83, "OnFortAmmo83", OnFortShotsLanding);
+  d.AddSub(188, 84, "OnFortHitNumbers", OnFortHitNumbers);
+  d.AddSub(188, 85, "OnFortAmmo85", OnFortDestroyed);
+  d.AddSub(188, 86, "OnFortState86", OnShipSides);
+  d.AddSub(188, 87, "OnFortEnterFailed", OnFortEnterFailed);
+  d.AddSub(188, 88, "OnFortState88", OnShipStates);
+  d.AddSub(188, 89, "OnFortAmmo89", OnHeadquartersHit);
+  d.AddSub(188, 90, "OnFortHitNumber", OnHeadquartersHitNumber);
 }
