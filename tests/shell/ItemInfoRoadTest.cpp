@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "FrameShot.h"
+#include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
@@ -17,6 +18,7 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "world/ManManager.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  // The entry ends with the advanced skills' table; the ticker's notices of the entry
+  // are dropped then, so that the frame does not depend on the frame each arrived in.
+  ASSERT_TRUE(Until([&] { return wb_Role1 && wb_Role1->FPracticeRecords[0].Kind != 0; }));
+  ASSERT_NE(wb_NoteForm, nullptr);
+  wb_NoteForm->FMessages.clear();
   Frames(5);
   ASSERT_NE(wb_SysButtons[2], nullptr);
   ClickOn(wb_SysButtons[2]);
@@ -57,7 +64,7 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(wb_ItemInfoForm->WarningLine1->Caption, "无法使用此道具");
   EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
   MaybeSaveFrame();
-  EXPECT_EQ(FrameHash(), 0x179be1d5u) << std::hex << FrameHash();
+  EXPECT_EQ(FrameHash(), 0xf8dfd5d0u) << std::hex << FrameHash();
 
   // The deed beside it names its plot, the suit stone shows its level; leaving the
   // slots closes the pop-up.
