@@ -32,6 +32,8 @@ struct ItemInfoRoad : TDemoServerClient {
 };
 
 TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
+  // A role kept from an earlier start in this process must not answer the wait below.
+  if (wb_Role1) wb_Role1->FPracticeRecords = {};
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
