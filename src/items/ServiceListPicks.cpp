@@ -35,7 +35,6 @@ void Send(const std::string& data) {
 void Confirm(int32_t tag, const std::string& prompt, Twb_ConfirmForm::TOnConfirm onAnswer) {
   if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, prompt, std::move(onAnswer));
 }
-bool InRows(const TOzm_Form& f, int32_t row) { return row >= 1 && static_cast<size_t>(row) <= f.FRows.size(); }
 
 constexpr const char* kTreasures[] = {"任督丹", "生日祝福", "属性提升", "气血涌现", "浴火重生", "随机财富"};
 constexpr const char* kRebirthTreasures[] = {"人物三转", "属性提升", "随机财富"};

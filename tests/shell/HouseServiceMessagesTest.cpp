@@ -497,7 +497,9 @@ TEST_F(HouseServices, LogisticsPermissions) {
     if (a.Sent.empty()) EXPECT_TRUE(sent.empty()) << a.Name;
     else EXPECT_EQ(sent, std::vector<std::string>{a.Sent}) << a.Name;
     EXPECT_EQ(Notices(), a.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{a.Notice});
-    if (!a.Sent.empty()) EXPECT_EQ(l.LastSent, a.Action);
+    if (!a.Sent.empty()) {
+      EXPECT_EQ(l.LastSent, a.Action);
+    }
   }
   // Any other action lists the five places.
   l.Action = 0;
