@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/TextFile.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SmallGame.h"
 #include "engine/util/FileLog.h"
 #include "shell/login/LoginForm.h"
 #include "shell/NewInfoForm.h"
@@ -210,11 +211,15 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   // The inner-force window, kept on the stack from its first opening.
   wb_InpowerForm = new Twb_InpowerForm();
   wb_MenuHandler->AddForm(wb_InpowerForm);
+  // A dice table the player sits at when the game ends.
+  Ctrl().DispatchServerMessage(154, std::string("\x01", 1));
+  ASSERT_NE(wb_DiceHandle, nullptr);
   // Leaving the game frees the kept windows; the trade objects go with the controller
   // (the leak check sees anything left behind).
   GoTo(4);
   EXPECT_EQ(wb_NewInfoForm, nullptr);
   EXPECT_EQ(wb_InpowerForm, nullptr);
+  EXPECT_EQ(wb_DiceHandle, nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
   EXPECT_NE(wb_Store, nullptr);
   ForgetStageCtrl();

@@ -12,7 +12,9 @@
 
 int main(int argc, char** argv) {
   const bool patterned = argc == 3 && std::strcmp(argv[2], "--patterned-fonts") == 0;
-  if (argc != 2 && !patterned) {
+  // An option in the folder's place (--help, a typo) would otherwise become a folder of
+  // that name, written wherever the command was run.
+  if ((argc != 2 && !patterned) || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: demogame FOLDER [--patterned-fonts]\n");
     return 2;
   }

@@ -46,6 +46,7 @@
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
+#include "shell/handlers/Pastimes.h"
 #include "shell/stage/StageGuard.h"
 #include "text/ChineseType.h"
 #include "ui/CartButton.h"
@@ -377,6 +378,8 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ChildMenu);
   FreeWindow(wb_KidsMenu);
   FreeWindow(wb_ViewChild);
+  // A dice table still open belongs to this game: the next one must not sit down at it.
+  ResetDiceTables();
 }
 
 // At the end of the run: what the stages created and did not free themselves.
