@@ -602,6 +602,14 @@ FUZZ_SEEDS(stage) {
     houses += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));
   seeds.Add("house_services", houses);
+  // The weapon records of the activity messages, for the enter-world's own id: whole
+  // and cut by a byte.
+  std::string weapons{3, 7};
+  weapons += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+  for (const auto& [code, m] : fixtures::SampleWeaponRecordMessages(world.Id))
+    weapons += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
+               fuzz::Part(m.substr(0, m.size() - 1));
+  seeds.Add("weapon_records", weapons);
   // The advanced skills in the world: the skill table (189/4), a work result (189/6)
   // and craft results of 5, 7 and 12 bytes (189/19), each whole and cut by one byte.
   {

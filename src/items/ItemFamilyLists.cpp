@@ -225,6 +225,8 @@ TPartResult UseChoiceListItem(const TItemUse& u) {
       f.AddOption(GetWeaponAttributeText2(static_cast<int>(k + 1), 2));
       break;
     }
+    f.FCloseOnChoose = false;
+    f.FOnChoose = [&f](int32_t choice) { itemprompts::PickWeaponAttribute(f, choice); };
     f.SetLineHeight(39);
     f.SetTextTop(76);
     f.ShowList(1);

@@ -30,10 +30,12 @@ void SetItemUseOnlineTime(std::function<uint32_t()> Source);
 uint32_t ItemUseOnlineTime();
 
 // The attribute-weapon tables the server sends: 40 records of a weapon item number and
-// value, and a list of weapon values. Records are counted from 1.
+// value with its two attributes (kind, level), and a list of weapon values. Records
+// are counted from 1.
 struct TAttrWeaponRecord {
   uint16_t Item = 0;
   uint16_t Value = 0;
+  uint8_t KindA = 0, LevelA = 0, KindB = 0, LevelB = 0;
 };
 struct TAttrWeaponTables {
   std::array<TAttrWeaponRecord, 40> Weapons{};

@@ -1,12 +1,14 @@
-// The text prompts of the seeking, hunting and wishing items, and the two guardian
-// deity lists.
+// The text prompts of the seeking, hunting and wishing items, the two guardian deity
+// lists and the ancient weapon's attribute list.
 #include "items/ItemUsePrompts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
+#include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr uint16_t kSeekItem = 48021;
 constexpr uint16_t kDevotionItem = 37284;
 constexpr uint16_t kLevelItem = 37338;
+constexpr uint16_t kWeaponAttributeItem = 44097;
 constexpr int32_t kWishCursor = 58;
 constexpr uint8_t kTopLevel = 10;
 
@@ -145,6 +148,30 @@ void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index) {
     return;
   }
   SendOffering(kLevelItem, slot);
+}
+
+void PickWeaponAttribute(TOzm_Form& Dialog, int32_t Choice) {
+  if (Choice != 1 && Choice != 2) return;
+  const uint16_t value = wb_Role1 ? wb_Role1->FEquip[5].Value : 0;
+  const auto& records = AttrWeaponTables().Weapons;
+  const auto rec = std::find_if(records.begin(), records.end(),
+                                [value](const TAttrWeaponRecord& r) { return r.Value == value; });
+  std::string request = std::string{'\x31', '\x72'} + U16(value) + U16(kWeaponAttributeItem);
+  if (rec != records.end()) {
+    const uint8_t kind = Choice == 1 ? rec->KindA : rec->KindB;
+    const uint8_t level = Choice == 1 ? rec->LevelA : rec->LevelB;
+    if (level == 0) {
+      AddNotice("尚未设定武器属性", 0);
+      return;
+    }
+    if (level >= kTopLevel) {
+      AddNotice("该属性等级已达上限", 0);
+      return;
+    }
+    request += U8(kind);
+  }
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(request);
+  Dialog.CloseList();
 }
 
 void UseManualConfirmed(bool Ok, int32_t Index) {

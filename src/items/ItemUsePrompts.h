@@ -30,6 +30,12 @@ void ListDeityLevel(TOzm_Form& Dialog);
 void PickDeityDevotion(const TOzm_Form& Dialog, int32_t Index);
 void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index);
 
+// Item 44097's list of the equipped ancient weapon's two attributes: Choice 1 or 2
+// asks the server to raise that attribute of the first ancient-weapon record of the
+// weapon's value, and closes the list; an unset attribute or one at the top level is
+// refused with the list kept open.
+void PickWeaponAttribute(TOzm_Form& Dialog, int32_t Choice);
+
 // The manual's and the restore doll's question from the bag: OK uses the bag entry
 // Index of the consumables' section.
 void UseManualConfirmed(bool Ok, int32_t Index);

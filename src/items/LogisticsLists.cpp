@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/Ozm_TextInputForm.h"
 #include "ui/MenuHandler.h"
+#include "ui/TextInputForm.h"
 #include "world/Role.h"
 
 using namespace listpop;
@@ -20,6 +21,30 @@ constexpr TLook kListLook{"get003", 280, 85, 324, 382};
 constexpr uint16_t kTitleColour = 1397, kRowColour = 0xFFFF;
 
 std::string Line(const TLogisticsEntry& E) { return Pad("%-24s", E.Name) + "x " + Num(E.Count); }
+
+// The amount answered for the picked row of the bank list (Store) or of another
+// player's centre: 1 up to the row's count is kept for the move's result and goes to
+// the request.
+void AmountEntered(bool Store, bool Ok, int32_t Amount) {
+  const TLogisticsLists& l = wb_LogisticsLists;
+  const std::vector<TLogisticsEntry>& list = Store ? l.Bank : l.Other;
+  if (!Ok || l.Pick < 1 || static_cast<size_t>(l.Pick) > list.size()) return;
+  if (Amount < 1 || Amount > list[static_cast<size_t>(l.Pick - 1)].Count) return;
+  wb_LogisticsLists.Amount = static_cast<uint16_t>(Amount);
+  NotBuilt("world", Store ? "the logistics store request" : "the logistics withdraw request");
+}
+
+// A right pick of a kept list: the row is remembered, the dialog's highlight goes off
+// and the amount is asked for.
+void AskAmount(TOzm_Form& f, int32_t Row, bool Store) {
+  const std::vector<TLogisticsEntry>& list = Store ? wb_LogisticsLists.Bank : wb_LogisticsLists.Other;
+  if (Row < 1 || static_cast<size_t>(Row) > list.size() || !wb_TextInputForm) return;
+  wb_LogisticsLists.Pick = Row;
+  f.FHoverHighlight = false;
+  const TLogisticsEntry& e = list[static_cast<size_t>(Row - 1)];
+  wb_TextInputForm->AskNumber(std::string(Store ? "您将存入" : "您将提领") + e.Name + "  请输入数量 1.." + Num(e.Count),
+                              e.Count, [Store](bool Ok, int32_t n) { AmountEntered(Store, Ok, n); });
+}
 
 }  // namespace
 
@@ -39,17 +64,15 @@ std::optional<std::vector<TLogisticsEntry>> ReadLogisticsEntries(TPayloadReader&
   return out;
 }
 
-void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, bool Keeps) {
+void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, TLogisticsKept Kept) {
   Build("logistics list", [&](TOzm_Form& f) {
     Begin(f, kListLook, Title, true, 45, kTitleColour, kRowColour);
     f.FTitleTop = 18;
     f.FOnHover = [&f](int32_t index) { f.HoverStoreItem(index); };
-    if (Keeps) {
+    if (Kept != TLogisticsKept::None) {
+      const bool store = Kept == TLogisticsKept::Bank;
       f.FCloseOnRightChoose = false;
-      f.FOnRightChoose = [](int32_t row) {
-        wb_LogisticsLists.Pick = row;
-        NotBuilt("items", "the logistics amount prompt");
-      };
+      f.FOnRightChoose = [&f, store](int32_t row) { AskAmount(f, row, store); };
     }
     for (const TLogisticsEntry& e : Entries) {
       f.AddOption(Line(e));

@@ -41,7 +41,11 @@ inline TLogisticsLists wb_LogisticsLists;
 // reader's error.
 std::optional<std::vector<TLogisticsEntry>> ReadLogisticsEntries(TPayloadReader& R, size_t Limit);
 // The item-list dialog with its title, one line per entry ("%-24s" name, "x ", count).
-void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, bool Keeps);
+// The rows of a kept list (the bank's, another player's centre) ask on a right pick for
+// the amount to store ("您将存入") or withdraw ("您将提领"); the row and the amount are
+// kept for the move's result, the request itself is the advanced skills' to send.
+enum class TLogisticsKept : uint8_t { None, Bank, Other };
+void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, TLogisticsKept Kept);
 // The grantors' list "玩家名单" (names up to the first empty one). A pick asks what to
 // do with that grantor: "领取物品" opens his centre (9E 2D + name), "删除授权人" drops
 // him (9E 49 + name).

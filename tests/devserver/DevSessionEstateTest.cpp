@@ -35,8 +35,8 @@ TEST_F(TDevServerTest, TheVillageBringsItsPlotsAndTheEstateProbes) {
   EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), wb_probe::kEstateProbeSub);
   EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 187).Payload[0]), wb_probe::kHouseProbeSub);
   // The house's purchase-order and selling stalls, the bed's fee, a heart pill and the
-  // lit wish lanterns with their wishes.
-  for (const uint8_t sub : {17, 24, 39, 95, 77, 75})
+  // lit wish lanterns with their wishes, and the bank's goods for the logistics centre.
+  for (const uint8_t sub : {17, 24, 39, 95, 77, 75, 48})
     EXPECT_EQ(static_cast<uint8_t>(AnswerWith(client, 188).Payload[0]), sub);
   // The fee accepted: a night's rest that costs it.
   Request(client, [](Twb_MsgSender& s) { s.SendServiceCode23(); });

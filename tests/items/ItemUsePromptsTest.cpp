@@ -9,6 +9,7 @@
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
+#include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -278,6 +279,48 @@ TEST_F(ItemUsePromptsTest, GiftsOfValueThousandCannotBeGiven) {
     EXPECT_EQ(Form.FTipIndex, c.Noted) << c.Index;
   }
   EXPECT_EQ(Form.FTipTime, now);
+}
+
+}  // namespace
+
+namespace {
+
+// Item 44097's attribute list for the equipped ancient weapon (value 0x0102).
+TEST_F(ItemUsePromptsTest, WeaponAttributePickRaisesASetAttributeBelowTheTop) {
+  Role->FEquip[5] = {18120, 0x0102, 0, 0};
+  TAttrWeaponTables& t = AttrWeaponTables();
+  t = {};
+  // Another weapon of the same number first: the value picks the record.
+  t.Weapons[2] = {18120, 0x0999, 4, 9, 0, 0};
+  t.Weapons[5] = {18120, 0x0102, 11, 3, 16, 10};
+  t.Weapons[7] = {18120, 0x0102, 12, 1, 0, 0};
+  struct TCase {
+    const char* What;
+    uint16_t Value;
+    int32_t Choice;
+    std::vector<std::string> Sent, Notices;
+    bool StaysOpen;
+  };
+  const std::vector<TCase> cases{
+      {"first attribute", 0x0102, 1, {B({0x31, 0x72, 0x02, 0x01, 0x41, 0xAC, 11})}, {}, false},
+      {"top level", 0x0102, 2, {}, {"该属性等级已达上限"}, true},
+      {"unset", 0x0999, 2, {}, {"尚未设定武器属性"}, true},
+      {"no record: no kind", 0x0555, 1, {B({0x31, 0x72, 0x55, 0x05, 0x41, 0xAC})}, {}, false},
+      {"no such line", 0x0102, 3, {}, {}, true},
+  };
+  for (const TCase& c : cases) {
+    Notices.clear();
+    Role->FEquip[5].Value = c.Value;
+    Form.AddOption("a");
+    Form.AddOption("b");
+    Form.ShowList(1);
+    itemprompts::PickWeaponAttribute(Form, c.Choice);
+    EXPECT_EQ(Requests.Take(), c.Sent) << c.What;
+    EXPECT_EQ(Notices, c.Notices) << c.What;
+    EXPECT_EQ(Form.FShown, c.StaysOpen) << c.What;
+    Form.CloseList();
+  }
+  t = {};
 }
 
 }  // namespace

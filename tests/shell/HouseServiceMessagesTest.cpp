@@ -28,6 +28,8 @@
 #include "platform/Clock.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
+#include "engine/util/FrameClock.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
@@ -456,6 +458,72 @@ TEST_F(HouseServices, LogisticsListsAreKeptApartAndMovesTakeFromThePickedRow) {
   EXPECT_EQ(LastNotice(), "钱庄没有任何物品");
   Dispatch(188, U8(48) + U16(101));
   EXPECT_TRUE(l.Bank.empty()) << "more than a hundred entries are refused";
+}
+
+TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
+  TLogisticsLists& l = wb_LogisticsLists;
+  l = {};
+  ASSERT_NE(wb_TextInputForm, nullptr);
+  const auto answer = [](const std::string& typed, bool ok) {
+    wb_TextInputForm->Editor->SetText(typed);
+    if (ok) wb_TextInputForm->OK();
+    else wb_TextInputForm->Cancel();
+  };
+  Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
+  TOzm_Form& f = *wb_OzmForm;
+  ASSERT_TRUE(f.FOnRightChoose);
+  EXPECT_FALSE(f.FCloseOnRightChoose);
+  f.FOnRightChoose(2);
+  EXPECT_EQ(l.Pick, 2);
+  EXPECT_FALSE(f.FHoverHighlight);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入" + l.Bank[1].Name + "  请输入数量 1..7");
+  // Cancel, nothing, none or more than the row holds keep no amount.
+  struct TAnswer {
+    std::string Typed;
+    bool Ok;
+    uint16_t Kept;
+  };
+  for (const TAnswer& a : {TAnswer{"3", false, 0}, TAnswer{"", true, 0}, TAnswer{"0", true, 0}, TAnswer{"8", true, 0},
+                           TAnswer{"7", true, 7}, TAnswer{"3", true, 3}}) {
+    notBuilt.clear();
+    l.Amount = 0;
+    f.FOnRightChoose(2);
+    answer(a.Typed, a.Ok);
+    EXPECT_EQ(l.Amount, a.Kept) << a.Typed;
+    EXPECT_EQ(notBuilt.size(), a.Kept != 0 ? 1u : 0u) << a.Typed;
+  }
+  // The store's result takes the three pieces off row 2.
+  Dispatch(188, U8(47) + U8(1));
+  EXPECT_EQ(l.Bank[1].Count, 4);
+  EXPECT_EQ(f.FRows[1].Text.substr(24), "x 4");
+
+  Dispatch(188, U8(51) + U32(20001) + U8(2) + "甲" + Entries({{10003, 9}}));
+  f.FOnRightChoose(1);
+  EXPECT_EQ(wb_TextInputForm->Prompt, "您将提领" + l.Other[0].Name + "  请输入数量 1..9");
+  answer("9", true);
+  Dispatch(188, U8(52) + U8(1));
+  EXPECT_EQ(l.Other[0].Count, 0);
+  EXPECT_EQ(LastNotice(), "已成功把物品放入钱庄");
+  // A row beyond the list asks nothing.
+  wb_TextInputForm->Prompt.clear();
+  f.FOnRightChoose(2);
+  EXPECT_TRUE(wb_TextInputForm->Prompt.empty());
+  // The own centre's list is shown, not kept: no amount to ask.
+  Dispatch(188, U8(46) + Entries({{10001, 4}}));
+  EXPECT_FALSE(wb_OzmForm->FOnRightChoose);
+}
+
+TEST_F(HouseServices, ThePracticeEffectStartsOnTheCharactersFigure) {
+  Twb_Man& m = OnMap(20001, "阿福");
+  m.FBurst.Counters = {3, 2, 1};
+  Dispatch(188, U8(65) + U32(20001));
+  EXPECT_EQ(m.FBurst.Active, 1);
+  EXPECT_EQ(m.FBurst.Counters, (decltype(m.FBurst.Counters){}));
+  EXPECT_EQ(m.FBurst.Time, wb_NowTime);
+  // A character off the map has no figure to show it.
+  notBuilt.clear();
+  Dispatch(188, U8(65) + U32(30303));
+  EXPECT_TRUE(notBuilt.empty());
 }
 
 TEST_F(HouseServices, LogisticsPermissions) {

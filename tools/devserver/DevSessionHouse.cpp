@@ -1,8 +1,8 @@
 // The house services of the demo village: entering it brings the purchase-order and
 // selling stalls of the own house, the bed's fee question, a running heart pill, the
-// lit wish lanterns with two wishes and a sale from the own portable stall; the
-// accepted bed fee (9E 23) is answered with a night's rest that costs the fee and
-// outlasts the heart pill.
+// lit wish lanterns with two wishes, the bank's goods that may go into the logistics
+// centre and a sale from the own portable stall; the accepted bed fee (9E 23) is
+// answered with a night's rest that costs the fee and outlasts the heart pill.
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -30,9 +30,11 @@ void TDevSession::SendHouseServices() {
   Send(188, fixtures::WriteTimedEffect(3, 1));
   Send(188, fixtures::WriteWishLanternsLit());
   Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, "愿家人平安"}, {kStranger, 7, "愿年年有余"}}));
+  // The bank's goods for the logistics centre: a right click on a row asks how many.
+  Send(188, fixtures::WriteBankItemList({{kCloth, 12}, {kHerb, 40}}));
   const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
   if (!goods.empty()) Send(189, fixtures::WriteStallSale(goods[0].Item, goods[0].Value, 1));
-  Log("   the house's two stalls, the bed's fee, a heart pill, the wish lanterns and a stall sale");
+  Log("   the house's two stalls, the bed's fee, a heart pill, the wish lanterns, the bank's goods and a stall sale");
 }
 
 void TDevSession::OnHouseServiceRequest(const std::string& m) {

@@ -63,6 +63,7 @@ void RegisterBattleEntryHandlers(TDispatch& d);
 void RegisterEstateHandlers(TDispatch& d);
 void RegisterHouseHandlers(TDispatch& d);
 void RegisterHouseServiceHandlers(TDispatch& d);
+void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
 
 void RegisterHandlerFamilies(TDispatch& d) {
@@ -125,5 +126,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
   RegisterHouseServiceHandlers(d);
+  RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
 }

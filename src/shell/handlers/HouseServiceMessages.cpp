@@ -34,6 +34,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "world/Man.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
@@ -342,7 +343,7 @@ void OnLogisticsList(TStageContext&, TPayloadReader& r) {
   const auto list = ReadLogisticsEntries(r, TLogisticsLists::kCentreEntries);
   if (!list) return;
   if (list->empty()) return Notice("物流中心没有任何物品");
-  ShowLogisticsDialog("物流中心所有物品", *list, false);
+  ShowLogisticsDialog("物流中心所有物品", *list, TLogisticsKept::None);
 }
 
 void OnBankItemList(TStageContext&, TPayloadReader& r) {
@@ -351,7 +352,7 @@ void OnBankItemList(TStageContext&, TPayloadReader& r) {
   if (!list) return;
   wb_LogisticsLists.Bank = *list;
   if (list->empty()) return Notice("钱庄没有任何物品");
-  ShowLogisticsDialog("请选择欲存放物品", *list, true);
+  ShowLogisticsDialog("请选择欲存放物品", *list, TLogisticsKept::Bank);
 }
 
 void OnLogisticsOtherList(TStageContext&, TPayloadReader& r) {
@@ -363,7 +364,7 @@ void OnLogisticsOtherList(TStageContext&, TPayloadReader& r) {
   if (!list) return;
   l.Other = *list;
   if (list->empty()) return Notice("此人的物流中心没有任何物品");
-  ShowLogisticsDialog("请选择欲提领物品", *list, true);
+  ShowLogisticsDialog("请选择欲提领物品", *list, TLogisticsKept::Other);
 }
 
 void MoveResult(TPayloadReader& r, std::vector<TLogisticsEntry>& List, const char* Done, const char* Failed) {
@@ -452,11 +453,14 @@ void JewelBoxResult(TPayloadReader& r, const char* Done) {
 
 // ---- A character's practice effect, the wish lanterns and the lottery period ----
 
+// The practice effect: the figure's three pictures and their clock start; a character
+// off the map has none.
 void OnEstateRoleValue(TStageContext&, TPayloadReader& r) {
   const auto id = static_cast<int32_t>(r.U32("the character"));
-  // The character's flag and its three effect pictures are the figure's to keep.
-  NotBuilt("world", handlers::ManOnMap(id) ? "the character's practice effect pictures"
-                                           : "the practice effect of a character off the map");
+  Twb_Man* man = handlers::ManOnMap(id);
+  if (!man) return;
+  man->LoadBurstPictures();
+  man->FBurst.Active = 1;
 }
 
 // One wish onto its lantern; false for a lantern outside 1..36.

@@ -35,6 +35,7 @@
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/NetGame.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
@@ -131,6 +132,21 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   }
   void RunEventByNumber(bool ok, const std::string& text) override {
     if (ok && wb_EventPack) wb_EventPack->RunEventById(text);
+  }
+  uint32_t EquippedWeaponId() const override {
+    return wb_Role1 && wb_Role1->FEquip[5].Item != 0 ? wb_Role1->FEquip[5].Value : 0;
+  }
+  uint16_t EquippedWeaponItemNo() const override { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
+  std::vector<TUiWeaponRecord> WeaponAttributeRecords() const override {
+    std::vector<TUiWeaponRecord> out;
+    for (int i = 1; i <= static_cast<int>(TWeaponRecords::kNamed); ++i) out.push_back(NamedWeaponListRecord(i));
+    return out;
+  }
+  // The own character's twenty.
+  std::vector<TUiWeaponRecord> SecondWeaponRecords() const override {
+    std::vector<TUiWeaponRecord> out;
+    for (int i = 1; i <= 20; ++i) out.push_back(AncientWeaponListRecord(i));
+    return out;
   }
   bool OwnPosition(int32_t& x, int32_t& y) const override {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

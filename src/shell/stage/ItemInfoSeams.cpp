@@ -3,6 +3,7 @@
 // default, which names itself in the register of what is not built.
 #include "features/martial/KFManager.h"
 #include "items/ItemInfoGame.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "shell/stage/GameSeams.h"
 #include "ui/MenuHandler.h"
 #include "world/Player.h"
@@ -43,6 +44,8 @@ class TItemInfoGame final : public IItemInfoGame {
     name = p->GetName();
     return true;
   }
+  bool NamedWeapon(int i, TItemInfoWeapon& w) const override { return NamedWeaponInfo(i, w); }
+  bool StrengthenedWeapon(int i, TItemInfoWeapon& w) const override { return AncientWeaponInfo(i, w); }
   bool MousePosition(int32_t& x, int32_t& y) const override {
     if (!wb_MenuHandler) return false;
     x = wb_MenuHandler->MouseX;
