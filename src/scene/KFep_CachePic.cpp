@@ -40,27 +40,14 @@ uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 TKFep_CachePic::TKFep_CachePic(TFep_KDraw& View) : FView(View) {
   for (int32_t i = 0; i < kArchives; ++i)
     FArchives[static_cast<size_t>(i)] = std::make_unique<Twb_MrgFile>(kArchiveNames[i]);
-  // Colour 0 is the building pictures' transparent colour in every keyed draw.
-  for (TSlot& s : FSlots) s.Picture.SetKeyFlags(1);
 }
 
 TKFep_CachePic::~TKFep_CachePic() = default;
 
 int32_t TKFep_CachePic::GetSlot(int16_t Picture) {
-  for (int32_t i = 0; i < kSlots; ++i)
-    if (FSlots[static_cast<size_t>(i)].Number == Picture) return i;
-  const int32_t slot = FNextSlot;
-  TSlot& s = FSlots[static_cast<size_t>(slot)];
-  s.Number = Picture;
-  const std::string name = TKQOR_CachePic::EntryName(static_cast<uint16_t>(Picture));
-  for (const std::unique_ptr<Twb_MrgFile>& archive : FArchives) {
-    if (const int entry = archive->IndexOf(name); entry >= 0) {
-      s.Picture.LoadFromMrg(*archive, entry);
-      break;
-    }
-  }
-  FNextSlot = (FNextSlot + 1) % kSlots;
-  return slot;
+  std::vector<Twb_MrgFile*> archives;
+  for (const std::unique_ptr<Twb_MrgFile>& archive : FArchives) archives.push_back(archive.get());
+  return FSlots.Get(Picture, TKQOR_CachePic::EntryName(static_cast<uint16_t>(Picture)), archives);
 }
 
 uint16_t TKFep_CachePic::BattlePicture(uint16_t Picture) {
@@ -113,7 +100,7 @@ int32_t TKFep_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t Module,
   }
   const TLayoutGrid::TPicRecord& r = FView.RecordOf(p);
   const uint16_t drawn = FView.AnimatedPicture(p);
-  const Twb_Mem8bit& pic = FSlots[static_cast<size_t>(GetSlot(static_cast<int16_t>(drawn)))].Picture;
+  const Twb_Mem8bit& pic = FSlots.Picture(GetSlot(static_cast<int16_t>(drawn)));
   int32_t x = 0, y = 0;
   FView.PlacePicture(r, pic.Width, pic.Height, ViewX, ViewY, Column, Row, x, y);
   int32_t dx = 0, dy = 0;

@@ -12,13 +12,13 @@
 #include <string>
 
 #include "engine/pictures/Mem8bit.h"
+#include "scene/LayoutGrid.h"
 
 class Twb_MrgFile;
 class TFep_KDraw;
 
 class TKFep_CachePic {
  public:
-  static constexpr int32_t kSlots = 50;
   static constexpr int32_t kArchives = 4;
   // Opens the archives (kept open for the life of the cache) and empties the slots.
   explicit TKFep_CachePic(TFep_KDraw& View);
@@ -40,9 +40,8 @@ class TKFep_CachePic {
   static void Nudge(uint16_t Picture, int32_t& DX, int32_t& DY);
 
   Twb_MrgFile& Archive(int32_t Index) { return *FArchives[static_cast<size_t>(Index)]; }
-  const Twb_Mem8bit& SlotPicture(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Picture; }
-  int16_t SlotNumber(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Number; }
-  int32_t FNextSlot = 0;
+  const Twb_Mem8bit& SlotPicture(int32_t Slot) const { return FSlots.Picture(Slot); }
+  int16_t SlotNumber(int32_t Slot) const { return FSlots.Number(Slot); }
   int32_t FSeeThroughPiece = -1;
   bool FSeeThrough = false;
   // The cell of the last beast figure drawn (far away before the first).
@@ -50,13 +49,9 @@ class TKFep_CachePic {
   int32_t FBeastRow = -1000;
 
  private:
-  struct TSlot {
-    int16_t Number = 0;  // 0 = empty
-    Twb_Mem8bit Picture;
-  };
   void DrawBeast(int32_t ViewX, int32_t ViewY, int32_t Module, uint16_t Picture, int32_t Row, int32_t Column,
                  uint8_t Kind);
   TFep_KDraw& FView;
   std::array<std::unique_ptr<Twb_MrgFile>, kArchives> FArchives;
-  std::array<TSlot, kSlots> FSlots;
+  TPictureSlots FSlots;
 };

@@ -38,10 +38,7 @@ constexpr TNudgeRow kNudges[] = {
 }  // namespace
 
 TKQOR_CachePic::TKQOR_CachePic(TQOR_KDraw& View)
-    : FView(View), FArchive(std::make_unique<Twb_MrgFile>("pic\\HomeObj.mrg")) {
-  // Colour 0 is the building pictures' transparent colour in every keyed draw.
-  for (TSlot& s : FSlots) s.Picture.SetKeyFlags(1);
-}
+    : FView(View), FArchive(std::make_unique<Twb_MrgFile>("pic\\HomeObj.mrg")) {}
 
 TKQOR_CachePic::~TKQOR_CachePic() = default;
 
@@ -52,15 +49,7 @@ std::string TKQOR_CachePic::EntryName(int32_t Picture) {
 }
 
 int32_t TKQOR_CachePic::GetSlot(int16_t Picture) {
-  for (int32_t i = 0; i < kSlots; ++i)
-    if (FSlots[static_cast<size_t>(i)].Number == Picture) return i;
-  const int32_t slot = FNextSlot;
-  TSlot& s = FSlots[static_cast<size_t>(slot)];
-  s.Number = Picture;
-  if (const int entry = FArchive->IndexOf(EntryName(static_cast<uint16_t>(Picture))); entry >= 0)
-    s.Picture.LoadFromMrg(*FArchive, entry);
-  FNextSlot = (FNextSlot + 1) % kSlots;
-  return slot;
+  return FSlots.Get(Picture, EntryName(static_cast<uint16_t>(Picture)), {FArchive.get()});
 }
 
 void TKQOR_CachePic::Nudge(uint16_t Picture, int32_t& DX, int32_t& DY) {
@@ -100,7 +89,7 @@ int32_t TKQOR_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t PieceIn
   if (PieceIndex != FSeeThroughPiece) FSeeThrough = false;
   const TQOR_KDraw::TPicRecord& r = FView.RecordOf(Picture);
   const uint16_t drawn = FView.AnimatedPicture(Picture);
-  const Twb_Mem8bit& pic = FSlots[static_cast<size_t>(GetSlot(static_cast<int16_t>(drawn)))].Picture;
+  const Twb_Mem8bit& pic = FSlots.Picture(GetSlot(static_cast<int16_t>(drawn)));
   int32_t x = 0, y = 0;
   FView.PlacePicture(r, pic.Width, pic.Height, ViewX, ViewY, Column, Row, x, y);
   int32_t dx = 0, dy = 0;

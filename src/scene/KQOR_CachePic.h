@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/pictures/Mem8bit.h"
+#include "scene/LayoutGrid.h"
 
 class Twb_MrgFile;
 class Twb_PlainPic;
@@ -44,18 +45,13 @@ class TKQOR_CachePic {
                            int32_t Shade);
 
   Twb_MrgFile& Archive() { return *FArchive; }
-  const Twb_Mem8bit& SlotPicture(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Picture; }
-  int16_t SlotNumber(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Number; }
-  int32_t FNextSlot = 0;
+  const Twb_Mem8bit& SlotPicture(int32_t Slot) const { return FSlots.Picture(Slot); }
+  int16_t SlotNumber(int32_t Slot) const { return FSlots.Number(Slot); }
   int32_t FSeeThroughPiece = -1;
   bool FSeeThrough = false;
 
  private:
-  struct TSlot {
-    int16_t Number = 0;  // 0 = empty
-    Twb_Mem8bit Picture;
-  };
   TQOR_KDraw& FView;
   std::unique_ptr<Twb_MrgFile> FArchive;
-  std::array<TSlot, kSlots> FSlots;
+  TPictureSlots FSlots;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/Folders.h"
+#include "engine/MrgFile.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FileLog.h"
@@ -36,6 +37,27 @@ void ClampOrigin(int32_t& Origin, int32_t Extent, int32_t Screen) {
 }
 
 }  // namespace
+
+TPictureSlots::TPictureSlots() {
+  // Colour 0 is the building pictures' transparent colour in every keyed draw.
+  for (TSlot& s : FSlots) s.Picture.SetKeyFlags(1);
+}
+
+int32_t TPictureSlots::Get(int16_t Picture, const std::string& Name, const std::vector<Twb_MrgFile*>& Archives) {
+  for (int32_t i = 0; i < kSlots; ++i)
+    if (FSlots[static_cast<size_t>(i)].Number == Picture) return i;
+  const int32_t slot = FNextSlot;
+  TSlot& s = FSlots[static_cast<size_t>(slot)];
+  s.Number = Picture;
+  for (Twb_MrgFile* archive : Archives) {
+    if (const int entry = archive->IndexOf(Name); entry >= 0) {
+      s.Picture.LoadFromMrg(*archive, entry);
+      break;
+    }
+  }
+  FNextSlot = (FNextSlot + 1) % kSlots;
+  return slot;
+}
 
 TLayoutGrid::TLayoutGrid(TPackNames Packs) : FPacks(std::move(Packs)) {
   FWalkMask.fill(0xFF);

@@ -20,6 +20,28 @@
 
 class TObject;
 class Twb_PlainPic;
+class Twb_MrgFile;
+
+// The picture caches of the building views: 50 decoded pictures replaced in rotation.
+class TPictureSlots {
+ public:
+  static constexpr int32_t kSlots = 50;
+  TPictureSlots();
+  // The slot holding Picture; on a miss the next slot in rotation takes the number and
+  // the picture of entry Name of the first archive that has it (none: the slot keeps
+  // its old picture).
+  int32_t Get(int16_t Picture, const std::string& Name, const std::vector<Twb_MrgFile*>& Archives);
+  const Twb_Mem8bit& Picture(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Picture; }
+  int16_t Number(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Number; }
+  int32_t FNextSlot = 0;
+
+ private:
+  struct TSlot {
+    int16_t Number = 0;  // 0 = empty
+    Twb_Mem8bit Picture;
+  };
+  std::array<TSlot, kSlots> FSlots;
+};
 
 class TLayoutGrid : public TMapView::ILayoutCells {
  public:
