@@ -573,6 +573,7 @@ FUZZ_SEEDS(stage) {
         {173, std::string{16, 3, 1} + "a" + std::string{12, 1} + "b"},
         {180, std::string{2, 1, 1} + u32(500) + u32(0)},
         {180, std::string{10, 0, 0} + u16(1001) + u16(7) + std::string{1, 3}},
+        {180, std::string{8, 1, 40, 50, 2, 41, 50, 78, 60, 70, 100, 30}},
         {194, std::string{1} + u16(1) + fort},
         {194, std::string{3, 2} + u16(5)},
         {188, std::string{82} + u16(1) + u16(7) + u16(8)},

@@ -6,8 +6,6 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/NotBuilt.h"
 #include "scene/QOR_KDraw.h"
-#include "world/Man.h"
-#include "world/ManManager.h"
 #include "world/SceneState.h"
 #include "world/Zaumem8bit.h"
 
@@ -40,10 +38,7 @@ constexpr TNudgeRow kNudges[] = {
 }  // namespace
 
 TKQOR_CachePic::TKQOR_CachePic(TQOR_KDraw& View)
-    : FView(View), FArchive(std::make_unique<Twb_MrgFile>("pic\\HomeObj.mrg")) {
-  // Colour 0 is the building pictures' transparent colour in every keyed draw.
-  for (TSlot& s : FSlots) s.Picture.SetKeyFlags(1);
-}
+    : FView(View), FArchive(std::make_unique<Twb_MrgFile>("pic\\HomeObj.mrg")) {}
 
 TKQOR_CachePic::~TKQOR_CachePic() = default;
 
@@ -54,15 +49,7 @@ std::string TKQOR_CachePic::EntryName(int32_t Picture) {
 }
 
 int32_t TKQOR_CachePic::GetSlot(int16_t Picture) {
-  for (int32_t i = 0; i < kSlots; ++i)
-    if (FSlots[static_cast<size_t>(i)].Number == Picture) return i;
-  const int32_t slot = FNextSlot;
-  TSlot& s = FSlots[static_cast<size_t>(slot)];
-  s.Number = Picture;
-  if (const int entry = FArchive->IndexOf(EntryName(static_cast<uint16_t>(Picture))); entry >= 0)
-    s.Picture.LoadFromMrg(*FArchive, entry);
-  FNextSlot = (FNextSlot + 1) % kSlots;
-  return slot;
+  return FSlots.Get(Picture, EntryName(static_cast<uint16_t>(Picture)), {FArchive.get()});
 }
 
 void TKQOR_CachePic::Nudge(uint16_t Picture, int32_t& DX, int32_t& DY) {
@@ -82,30 +69,29 @@ bool TKQOR_CachePic::TintOf(int32_t Mode, uint16_t& Colour) {
   return true;
 }
 
+bool TKQOR_CachePic::DrawTintMode(Twb_PlainPic& Screen, int32_t X, int32_t Y, const Twb_Mem8bit& Pic,
+                                  int32_t Family, int32_t Shade) {
+  const int32_t mode = 10 * Family + Shade;
+  uint16_t colour = 0;
+  if (mode == 0)
+    Screen.Draw(X, Y, Pic, 1);
+  else if (mode == 10)
+    Screen.DrawDither(X, Y, Pic);
+  else if (TintOf(mode, colour))
+    mode < 10 ? Screen.DrawTinted(X, Y, Pic, colour) : Screen.DrawDitherTinted(X, Y, Pic, colour);
+  else
+    return false;
+  return true;
+}
+
 int32_t TKQOR_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t PieceIndex, int32_t Family, int32_t Shade,
                                    uint16_t Picture, int32_t Layer, int32_t Row, int32_t Column) {
   if (PieceIndex != FSeeThroughPiece) FSeeThrough = false;
-  // Animation: each animated picture drawn this frame owns the ring entry of its place
-  // in the drawing order; the phases step on even frames only.
   const TQOR_KDraw::TPicRecord& r = FView.RecordOf(Picture);
-  uint16_t drawn = Picture;
-  if (r.Frames >= 2) {
-    uint8_t& phase = FView.FRing[static_cast<size_t>(FView.FRingCursor)];
-    if (FView.FFrame % 2 == 0) phase = static_cast<uint8_t>((phase + 1) % r.Frames);
-    drawn = static_cast<uint16_t>(Picture + phase % r.Frames);
-    FView.FRingCursor = (FView.FRingCursor + 1) % TQOR_KDraw::kRing;
-  }
-  const Twb_Mem8bit& pic = FSlots[static_cast<size_t>(GetSlot(static_cast<int16_t>(drawn)))].Picture;
-  const int32_t w = pic.Width, hp = pic.Height;
+  const uint16_t drawn = FView.AnimatedPicture(Picture);
+  const Twb_Mem8bit& pic = FSlots.Picture(GetSlot(static_cast<int16_t>(drawn)));
   int32_t x = 0, y = 0;
-  FView.CellToPixel(Column, Row, x, y);
-  x -= ViewX;
-  y = y - ViewY - hp + 16;
-  const int32_t v = w > 96 ? w / 2 : 0;
-  if (r.Anchor == 0)
-    x -= v + 48;
-  else if (r.Anchor == 1)
-    x -= v;
+  FView.PlacePicture(r, pic.Width, pic.Height, ViewX, ViewY, Column, Row, x, y);
   int32_t dx = 0, dy = 0;
   Nudge(Picture, dx, dy);
   x += dx;
@@ -115,14 +101,7 @@ int32_t TKQOR_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t PieceIn
 
   const uint8_t kind = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   if (kind == 9 || kind == 2) {
-    const int32_t mode = 10 * Family + Shade;
-    uint16_t colour = 0;
-    if (mode == 0)
-      screen->Draw(x, y, pic, 1);
-    else if (mode == 10)
-      screen->DrawDither(x, y, pic);
-    else if (TintOf(mode, colour))
-      mode < 10 ? screen->DrawTinted(x, y, pic, colour) : screen->DrawDitherTinted(x, y, pic, colour);
+    DrawTintMode(*screen, x, y, pic, Family, Shade);
     return -1;
   }
   TObject* owner = nullptr;
@@ -130,21 +109,9 @@ int32_t TKQOR_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t PieceIn
     owner = FView.FPieceObject(PieceIndex);
   else
     NotBuilt("scene", "the furniture pieces under the mouse");
-  if (PieceIndex == FSeeThroughPiece && FSeeThrough) {
-    screen->DrawDitherPick(owner, wb_PickX, wb_PickY, x, y, pic);
+  if (TLayoutGrid::DrawSeeThrough(FSeeThroughPiece, FSeeThrough, owner, ViewX, ViewY, x, y, pic, Layer, PieceIndex,
+                                  r.BaseHeight))
     return PieceIndex;
-  }
-  // A standing piece the own figure is behind is drawn chequered, so the figure shows.
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (own && Layer > 0) {
-    const int32_t px = own->GetX() - ViewX, py = own->GetY() - ViewY;
-    if (px >= x && px <= x + w && py >= y && py <= y + hp - r.BaseHeight - 10) {
-      screen->DrawDitherPick(owner, wb_PickX, wb_PickY, x, y, pic);
-      FSeeThroughPiece = PieceIndex;
-      FSeeThrough = true;
-      return PieceIndex;
-    }
-  }
   screen->DrawPick(owner, wb_PickX, wb_PickY, x, y, pic, 1);
   return -1;
 }

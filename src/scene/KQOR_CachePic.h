@@ -10,8 +10,10 @@
 #include <string>
 
 #include "engine/pictures/Mem8bit.h"
+#include "scene/LayoutGrid.h"
 
 class Twb_MrgFile;
+class Twb_PlainPic;
 class TQOR_KDraw;
 
 class TKQOR_CachePic {
@@ -37,20 +39,19 @@ class TKQOR_CachePic {
   // The colour a tint mode C (10 x Family + Shade) adds; false for a mode that draws
   // nothing.
   static bool TintOf(int32_t Mode, uint16_t& Colour);
+  // The editors' and the battle's drawing of a picture in tint mode 10 x Family +
+  // Shade (0 plain, 10 chequered, others tinted); false for a mode that draws nothing.
+  static bool DrawTintMode(Twb_PlainPic& Screen, int32_t X, int32_t Y, const Twb_Mem8bit& Pic, int32_t Family,
+                           int32_t Shade);
 
   Twb_MrgFile& Archive() { return *FArchive; }
-  const Twb_Mem8bit& SlotPicture(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Picture; }
-  int16_t SlotNumber(int32_t Slot) const { return FSlots[static_cast<size_t>(Slot)].Number; }
-  int32_t FNextSlot = 0;
+  const Twb_Mem8bit& SlotPicture(int32_t Slot) const { return FSlots.Picture(Slot); }
+  int16_t SlotNumber(int32_t Slot) const { return FSlots.Number(Slot); }
   int32_t FSeeThroughPiece = -1;
   bool FSeeThrough = false;
 
  private:
-  struct TSlot {
-    int16_t Number = 0;  // 0 = empty
-    Twb_Mem8bit Picture;
-  };
   TQOR_KDraw& FView;
   std::unique_ptr<Twb_MrgFile> FArchive;
-  std::array<TSlot, kSlots> FSlots;
+  TPictureSlots FSlots;
 };

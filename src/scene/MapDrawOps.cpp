@@ -10,6 +10,7 @@
 #include "scene/Fep_Draw.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/Ozm_LetCashGift.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/QOR_KDraw.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
@@ -211,21 +212,29 @@ class TClientMapDrawOps final : public TMapDrawOps {
   void DrawTileComponent(int32_t ViewX, int32_t ViewY, int32_t Index, int32_t Slot) override {
     if (wb_Draw) wb_Draw->DrawStandingObject(ViewX, ViewY, Index, Slot);
   }
-  // ---- Layouts: the house view (8); the headquarters view (6) is not built ----
+  // ---- Layouts: the house view (8), the headquarters view (6) ----
   void DrawLayoutGround(uint8_t SceneKind, int32_t ViewX, int32_t ViewY, std::vector<TMapPiece>& Objects) override {
-    TQOR_KDraw* house = wb_HouseDraw;
-    if (SceneKind != 8) return NotBuilt("scene", "the headquarters view");
-    if (!house) return;
+    TLayoutGrid* grid = nullptr;
     FLayoutItems.clear();
-    house->DrawHouse(ViewX, ViewY, FLayoutItems);
+    if (TQOR_KDraw* house = wb_HouseDraw; SceneKind == 8 && house) {
+      house->DrawHouse(ViewX, ViewY, FLayoutItems);
+      grid = house;
+    } else if (TFep_KDraw* zone = wb_KDraw; SceneKind == 6 && zone) {
+      zone->DrawMapLayers(ViewX, ViewY, FLayoutItems);
+      grid = zone;
+    }
+    if (!grid) return;
     for (int32_t i : FLayoutItems) {
-      const TQOR_KDraw::TDrawItem& it = house->Layer(1).Items[static_cast<size_t>(i)];
+      const TLayoutGrid::TDrawItem& it = grid->Layer(1).Items[static_cast<size_t>(i)];
       Objects.push_back(TMapPiece{i, it.XKey, it.DepthKey});
     }
   }
   void DrawLayoutObject(uint8_t SceneKind, int32_t ViewX, int32_t ViewY, int32_t Index) override {
-    if (SceneKind != 8) return NotBuilt("scene", "the headquarters view");
-    if (TQOR_KDraw* house = wb_HouseDraw) house->DrawLayerItem(ViewX, ViewY, 0, 0, Index);
+    if (SceneKind == 8) {
+      if (TQOR_KDraw* house = wb_HouseDraw) house->DrawLayerItem(ViewX, ViewY, 0, 0, Index);
+    } else if (SceneKind == 6) {
+      if (TFep_KDraw* zone = wb_KDraw) zone->DrawZoneObject(ViewX, ViewY, 0, 0, Index);
+    }
   }
   bool CloseSeaBaseEditor() override { return false; }
 

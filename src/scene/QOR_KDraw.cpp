@@ -40,16 +40,10 @@ constexpr const char* kDecorationNames[4] = {"210902", "210903", "210906", "2109
 
 }  // namespace
 
-TQOR_KDraw::TQOR_KDraw() {
-  FWalkMask.fill(0xFF);
-  // The ring's phases are drawn from a generator of their own, started where the
-  // program's stands, so that a cosmetic table does not shift the game's sequence.
-  TRandom phases(RandSeed());
-  for (uint8_t& b : FRing) b = static_cast<uint8_t>(phases.Random(100));
-  if (FileExists(wb_ProgramFolder + "Pic\\Qor_Kbjs.pkb")) LoadModelPacks();
+TQOR_KDraw::TQOR_KDraw() : TLayoutGrid({"Pic\\Qor_Kbjs.pkb", "Pic\\Qor_Kbjs.pkb", "pic\\Qor_Kcbs.pkb", "Qor"}) {
+  LoadModelPacks();
   FCache = std::make_unique<TKQOR_CachePic>(*this);
   Twb_MrgFile& archive = FCache->Archive();
-  FMarker.SetKeyFlags(1);
   for (Twb_Mem8bit& pic : FDecorations) pic.SetKeyFlags(1);
   if (const int entry = archive.IndexOf("Mark12"); entry >= 0) FMarker.LoadFromMrg(archive, entry);
   // The furnishing kinds and the layouts object belong to the furnishing of houses.
@@ -58,74 +52,27 @@ TQOR_KDraw::TQOR_KDraw() {
     if (const int entry = scene6.IndexOf(kDecorationNames[i]); entry >= 0) FDecorations[i].LoadFromMrg(scene6, entry);
 }
 
-TQOR_KDraw::~TQOR_KDraw() {
-  if (wb_MapView && wb_MapView->FLayout == this) wb_MapView->FLayout = nullptr;
-}
-
-// ---- Cells ----
-
-void TQOR_KDraw::PixelToCell(int32_t X, int32_t Y, int32_t& Column, int32_t& Row) const {
-  TDZCells::PixelToCell(Column, Row, X, Y, 0, 0, FWidth, FHeight);
-}
-
-void TQOR_KDraw::CellToPixel(int32_t Column, int32_t Row, int32_t& X, int32_t& Y) const {
-  TDZCells::CellToPixel(X, Y, Column, Row, 0, 0, FWidth, FHeight);
-}
-
-void TQOR_KDraw::ScreenToCell(int32_t X, int32_t Y, int32_t& Column, int32_t& Row) const {
-  PixelToCell(X + FViewX, Y + FViewY, Column, Row);
-}
-
-void TQOR_KDraw::SnapToCell(int32_t& X, int32_t& Y) const {
-  int32_t c = 0, r = 0;
-  PixelToCell(X, Y, c, r);
-  CellToPixel(c, r, X, Y);
-}
-
-bool TQOR_KDraw::IsBlockedCell(int32_t Column, int32_t Row) const {
-  if (Column < 0 || Column >= kGrid || Row < 0 || Row >= kGrid) return true;
-  return (FWalkMask[static_cast<size_t>(Column / 8) * kMaskBand + static_cast<size_t>(Row)] &
-          (0x80 >> (Column % 8))) != 0;
-}
-
-bool TQOR_KDraw::IsBlockedAtPixel(int32_t X, int32_t Y) const {
-  int32_t c = 0, r = 0;
-  PixelToCell(X, Y, c, r);
-  return IsBlockedCell(c, r);
-}
-
-void TQOR_KDraw::SetCellBlocked(int32_t Column, int32_t Row, bool Blocked) {
-  // The storage holds columns up to 303 and row 300; nothing beyond is written.
-  if (Column < 0 || Column >= 304 || Row < 0 || Row >= static_cast<int32_t>(kMaskBand)) return;
-  uint8_t& b = FWalkMask[static_cast<size_t>(Column / 8) * kMaskBand + static_cast<size_t>(Row)];
-  const auto bit = static_cast<uint8_t>(0x80 >> (Column % 8));
-  b = Blocked ? static_cast<uint8_t>(b | bit) : static_cast<uint8_t>(b & ~bit);
-}
-
-void TQOR_KDraw::RefreshOriginCell() { PixelToCell(FViewX, FViewY, FOriginColumn, FOriginRow); }
+TQOR_KDraw::~TQOR_KDraw() = default;
 
 // ---- Walk mask ----
 
 void TQOR_KDraw::BlockPieces(const std::vector<TFootprint>& Pieces) {
   for (const TFootprint& p : Pieces) {
     if (!p.Standing) continue;
-    for (int32_t c = p.Column - p.Width + 1; c <= p.Column; ++c)
-      for (int32_t r = p.Row - p.Depth + 1; r <= p.Row; ++r) SetCellBlocked(c, r, true);
+    BlockFootprint(p.Column, p.Row, p.Width, p.Depth);
   }
 }
 
 void TQOR_KDraw::RebuildWalkMask(const std::vector<TFootprint>& Pieces) {
-  FWalkMask.fill(0xFF);
-  for (int32_t c = FWalkRect.Left; c <= FWalkRect.Right; ++c)
-    for (int32_t r = FWalkRect.Top; r <= FWalkRect.Bottom; ++r) SetCellBlocked(c, r, false);
+  FillWalkMask(true);
+  SetCellsBlocked(FWalkRect.Left, FWalkRect.Top, FWalkRect.Right, FWalkRect.Bottom, false);
   ApplyFixedCells();
   BlockPieces(Pieces);
 }
 
 void TQOR_KDraw::RebuildWalkMaskWorking(const std::vector<TFootprint>& Pieces) {
-  FWalkMask.fill(0xFF);
-  for (int32_t c = FWalkRect.Left; c <= FWalkRect.Right; ++c)
-    for (int32_t r = FWalkRect.Top; r <= FWalkRect.Bottom; ++r) SetCellBlocked(c, r, false);
+  FillWalkMask(true);
+  SetCellsBlocked(FWalkRect.Left, FWalkRect.Top, FWalkRect.Right, FWalkRect.Bottom, false);
   ApplyFixedCellsWorking();
   BlockPieces(Pieces);
 }
@@ -181,23 +128,7 @@ void TQOR_KDraw::ApplyFixedCellsWorking() {
   }
 }
 
-void TQOR_KDraw::DrawWalkMask(int32_t ViewX, int32_t ViewY) {
-  Twb_PlainPic* screen = wb_ScreenPic;
-  if (!screen) return;
-  const TRect marker{0, 33, 96, 66};
-  for (int32_t c = FOriginColumn - 200; c <= FOriginColumn + 200; ++c) {
-    for (int32_t r = FOriginRow - 200; r <= FOriginRow + 200; ++r) {
-      if (!IsBlockedCell(c, r)) continue;
-      int32_t x = 0, y = 0;
-      CellToPixel(c, r, x, y);
-      x -= ViewX + 48;
-      y -= ViewY + 16;
-      // Markers wholly off the screen would be clipped away anyway.
-      if (x <= -96 || y <= -33 || x >= TMapView::kScreenWidth || y >= TMapView::kScreenHeight) continue;
-      screen->DrawRect(x, y, FMarker, marker, 1);
-    }
-  }
-}
+void TQOR_KDraw::DrawWalkMask(int32_t ViewX, int32_t ViewY) { DrawMaskMarkers(ViewX, ViewY, 200); }
 
 // ---- House set-up ----
 
@@ -258,21 +189,10 @@ void TQOR_KDraw::LoadHouse(uint16_t MapNumber) {
 
 // ---- Frames ----
 
-void TQOR_KDraw::FrameStart(int32_t ViewX, int32_t ViewY) {
-  FRingCursor = 0;
-  FFrame = (FFrame + 1) % 100;
-  FViewX = ViewX;
-  FViewY = ViewY;
-}
-
 void TQOR_KDraw::DrawBackground(int32_t ViewX, int32_t ViewY) {
-  TSC_SceneHandle* scene = wb_SceneHandle;
-  if (!scene) return;
   // The first floors of the 24 series sit 20 pixels higher on their scene.
   const bool lower = FMapNo % 2 == 1 && FMapNo / 1000 != 23;
-  int32_t count = 0;
-  TPTarray discarded;
-  scene->GatherVisibleElements(ViewX, ViewY + (lower ? 35 : 15), count, discarded);
+  DrawSceneGround(ViewX, ViewY + (lower ? 35 : 15));
 }
 
 bool TQOR_KDraw::DecorationOf(uint16_t MapNumber, uint8_t Grade, uint8_t Kind, int32_t& Index, int32_t& X,
@@ -304,20 +224,20 @@ void TQOR_KDraw::DrawHouse(int32_t ViewX, int32_t ViewY, std::vector<int32_t>& I
   FrameStart(ViewX, ViewY);
   RefreshOriginCell();
   DrawBackground(ViewX, ViewY);
-  const TLayer& floor = FLayers[0];
+  const TLayer& floor = Layer(0);
   for (int32_t i = 0; i < floor.Count; ++i) {
     const TDrawItem& it = floor.Items[static_cast<size_t>(i)];
     if (it.Picture) DrawPicture(ViewX, ViewY, it.Piece, 0, 0, it.Picture, 0, it.Row, it.Column);
   }
-  const TLayer& standing = FLayers[1];
+  const TLayer& standing = Layer(1);
   for (int32_t i = 0; i < standing.Count; ++i)
     if (standing.Items[static_cast<size_t>(i)].Picture) Items.push_back(i);
   DrawDecoration(ViewX, ViewY);
 }
 
 void TQOR_KDraw::DrawLayerItem(int32_t ViewX, int32_t ViewY, int32_t Family, int32_t Shade, int32_t ItemIndex) {
-  if (ItemIndex < 0 || ItemIndex >= FLayers[1].Count) return;
-  const TDrawItem& it = FLayers[1].Items[static_cast<size_t>(ItemIndex)];
+  if (ItemIndex < 0 || ItemIndex >= Layer(1).Count) return;
+  const TDrawItem& it = Layer(1).Items[static_cast<size_t>(ItemIndex)];
   DrawPicture(ViewX, ViewY, it.Piece, Family, Shade, it.Picture, 1, it.Row, it.Column);
 }
 
@@ -330,7 +250,7 @@ int32_t TQOR_KDraw::DrawPicture(int32_t ViewX, int32_t ViewY, int32_t PieceIndex
 
 void TQOR_KDraw::DrawAllLayers(int32_t ViewX, int32_t ViewY) {
   for (int32_t layer = 0; layer < 3; ++layer) {
-    const TLayer& l = FLayers[static_cast<size_t>(layer)];
+    const TLayer& l = Layer(layer);
     for (int32_t i = 0; i < l.Count; ++i) {
       const TDrawItem& it = l.Items[static_cast<size_t>(i)];
       if (it.Picture) DrawPicture(ViewX, ViewY, 0, 0, 0, it.Picture, layer, it.Row, it.Column);
@@ -347,36 +267,6 @@ void TQOR_KDraw::DrawEditor(int32_t ViewX, int32_t ViewY) {
   DrawAllLayers(ViewX, ViewY);
   if (FToolActive) DrawCursor(ViewX, ViewY);
   if (FShowOverlay) DrawWalkMask(ViewX, ViewY);
-}
-
-namespace {
-
-void ClampOrigin(int32_t& Origin, int32_t Extent, int32_t Screen) {
-  if (Origin < 0) Origin = 0;
-  if (Origin >= Extent - Screen) Origin = Extent - Screen;
-}
-
-}  // namespace
-
-void TQOR_KDraw::EdgeScroll() {
-  if (FMouseX <= 5) FViewX -= 96;
-  if (FMouseX > 794) FViewX += 96;
-  if (FMouseY <= 5) FViewY -= 32;
-  if (FMouseY > 506) FViewY += 32;
-  ClampOrigin(FViewX, FWidth, 800);
-  ClampOrigin(FViewY, FHeight, 512);
-}
-
-void TQOR_KDraw::ScrollView(int32_t Direction) {
-  switch (Direction) {
-    case 1: FViewY -= 32; break;
-    case 2: FViewY += 32; break;
-    case 3: FViewX -= 96; break;
-    case 4: FViewX += 96; break;
-    default: break;
-  }
-  ClampOrigin(FViewX, FWidth, 800);
-  ClampOrigin(FViewY, FHeight, 512);
 }
 
 void TQOR_KDraw::DrawCursor(int32_t ViewX, int32_t ViewY) {

@@ -2,8 +2,8 @@
 // The house view (scene kinds 8 and 9). Created and freed with the game stage's
 // world.
 //
-// A house floor is an isometric grid of 300 x 300 cells (96 x 32 diamonds, the
-// battle scene's geometry, world/DZCells.h) over a background element scene. Pieces of
+// A house floor is a layout grid (scene/LayoutGrid.h: 300 x 300 isometric cells over a
+// background element scene). Pieces of
 // furniture are models: lists of pictures standing on cells at offsets from the
 // piece's anchor cell, described by two pack files ("pic\Qor_Kbjs.pkb", the picture
 // properties; "pic\Qor_Kcbs.pkb", the model definitions). The view keeps the walk
@@ -22,66 +22,12 @@
 #include <vector>
 
 #include "engine/pictures/Mem8bit.h"
-#include "world/MapView.h"
+#include "scene/LayoutGrid.h"
 
 class TKQOR_CachePic;
 
-class TQOR_KDraw : public TMapView::ILayoutCells {
+class TQOR_KDraw : public TLayoutGrid {
  public:
-  static constexpr int32_t kGrid = 300;
-  static constexpr size_t kMaskBand = 301;
-  static constexpr size_t kMaskBytes = 38 * kMaskBand;
-  static constexpr int32_t kModelIds = 1001;
-  static constexpr int32_t kMaxRecords = 2001;
-  static constexpr int32_t kMaxParts = 51;
-  static constexpr int32_t kLayerItems = 2500;
-  static constexpr int32_t kRing = 1024;
-  // The masks of the model definition header's masked fields (chosen here; the pack
-  // writer of tools/fixtures writes with the same).
-  static constexpr uint8_t kKindMask = 0x5A;
-  static constexpr uint8_t kWidthMask = 0xA3;
-  static constexpr uint8_t kDepthMask = 0x3C;
-  static constexpr uint32_t kReserved1Mask = 0x0000B7E1;
-  static constexpr uint32_t kReserved2Mask = 0x00004D2F;
-
-  // Property of one picture: anchor 0 shifts it half a cell left, 1 not, other values
-  // leave it uncentred; 2 or more frames animate it; the base height lifts its depth.
-  struct TPicRecord {
-    uint16_t Picture = 0;
-    uint8_t Anchor = 0;
-    uint8_t Frames = 0;
-    uint8_t BaseHeight = 0;
-  };
-  struct TModelPart {
-    uint16_t Picture = 0;
-    int32_t Column = 0;
-    int32_t Row = 0;
-  };
-  struct TModel {
-    uint16_t Id = 0;
-    uint16_t KindBase = 0;
-    uint8_t Variant = 0;
-    uint8_t Placement = 0;
-    uint8_t Width = 0;
-    uint8_t Depth = 0;
-    uint8_t PartCount = 0;
-    std::array<TModelPart, kMaxParts> Parts{};
-  };
-  struct TDrawItem {
-    uint16_t Picture = 0;  // 0 = free
-    int32_t Column = 0;
-    int32_t Row = 0;
-    int32_t XKey = 0;
-    int32_t DepthKey = 0;
-    int16_t Piece = 0;
-  };
-  struct TLayer {
-    std::array<TDrawItem, kLayerItems> Items{};
-    int32_t Count = 0;
-  };
-  struct TCellRect {
-    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-  };
   // A placed piece as the walk mask sees it: anchor cell, footprint, and whether it
   // stands (floor coverings block nothing).
   struct TFootprint {
@@ -98,37 +44,10 @@ class TQOR_KDraw : public TMapView::ILayoutCells {
   TQOR_KDraw(const TQOR_KDraw&) = delete;
   TQOR_KDraw& operator=(const TQOR_KDraw&) = delete;
 
-  // ---- Model packs ----
-  void LoadModelPacks();
-  // The two pack readers, also used by tests and the fuzz targets. Counts are cut to
-  // the tables' sizes with one log line each.
-  void LoadPictureProperties(std::string_view Bytes);
-  void LoadModelDefinitions(std::string Bytes);
-  // Reads definition Id into the current model; an id without a definition (or no
-  // pack loaded) reads an empty model; a definition cut short stops where it ends.
-  void ReadModel(uint16_t Id);
+  // ---- Model packs (TLayoutGrid; the house's own corrections below) ----
   void SelectModel(uint16_t Id);
-  const TPicRecord& RecordOf(uint16_t Picture) const { return FRecords[FPicIndex[Picture]]; }
-  int32_t RecordCount() const { return FRecordCount; }
-  int32_t ModelCount() const { return FModelCount; }
 
-  // ---- Draw lists ----
-  // Adds one picture of a placed piece to a layer at its sorted place (depth key, then
-  // x key; equal keys in the order added). A full layer or a layer outside 0..2 takes
-  // nothing.
-  void AddDrawItem(uint16_t Picture, int32_t Column, int32_t Row, int32_t Layer, int16_t PieceIndex);
-  void ClearDrawLists();
-  const TLayer& Layer(int32_t Index) const { return FLayers[static_cast<size_t>(Index)]; }
-
-  // ---- Cells (column, row) and the walk mask ----
-  void PixelToCell(int32_t X, int32_t Y, int32_t& Column, int32_t& Row) const override;
-  void CellToPixel(int32_t Column, int32_t Row, int32_t& X, int32_t& Y) const override;
-  bool IsBlockedCell(int32_t Column, int32_t Row) const override;
-  void ScreenToCell(int32_t X, int32_t Y, int32_t& Column, int32_t& Row) const;
-  void SnapToCell(int32_t& X, int32_t& Y) const;
-  bool IsBlockedAtPixel(int32_t X, int32_t Y) const;
-  void SetCellBlocked(int32_t Column, int32_t Row, bool Blocked);
-  void RefreshOriginCell();
+  // ---- Walk mask ----
   // The mask from the floor rectangle, the house's fixed cells of the view (or of the
   // editor, Working) and the standing pieces given.
   void RebuildWalkMask(const std::vector<TFootprint>& Pieces = {});
@@ -154,14 +73,8 @@ class TQOR_KDraw : public TMapView::ILayoutCells {
   void DrawEditor(int32_t ViewX, int32_t ViewY);
   void DrawAllLayers(int32_t ViewX, int32_t ViewY);
   void DrawCursor(int32_t ViewX, int32_t ViewY);
-  void EdgeScroll();
-  void ScrollView(int32_t Direction);
   int32_t DrawPicture(int32_t ViewX, int32_t ViewY, int32_t PieceIndex, int32_t Family, int32_t Shade,
                       int32_t Picture, int32_t Layer, int32_t Row, int32_t Column);
-  void SetMousePos(int32_t X, int32_t Y) {
-    FMouseX = X;
-    FMouseY = Y;
-  }
   // The name label of a piece of a model at its anchor cell, in 0xFFE0; models outside
   // 1..77 have none.
   void DrawName(uint16_t Model, const std::string& KindName, int32_t Column, int32_t Row, int32_t ViewX,
@@ -185,22 +98,7 @@ class TQOR_KDraw : public TMapView::ILayoutCells {
   uint8_t FStyle = 0;
   uint8_t FGrade = 0;
   uint8_t FHouseKind = 0;
-  TCellRect FPlaceRect;
-  TCellRect FWalkRect;
   std::string FSceneName;
-  int32_t FWidth = 0;  // scene extent W, H in map pixels
-  int32_t FHeight = 0;
-  int32_t FViewX = 0;
-  int32_t FViewY = 0;
-  int32_t FOriginColumn = 0;
-  int32_t FOriginRow = 0;
-  int32_t FMouseX = 0;
-  int32_t FMouseY = 0;
-  int32_t FFrame = 0;  // 0..99
-  int32_t FRingCursor = 0;
-  std::array<uint8_t, kRing> FRing{};
-  std::array<uint8_t, kMaskBytes> FWalkMask{};
-  TModel FModel;
   // The furnishing flags: a tool is active, the tool is the delete or the move tool,
   // a click is pending, a click was accepted once, the overlay is shown, the model in
   // hand was placeable at the last cursor cell.
@@ -210,8 +108,14 @@ class TQOR_KDraw : public TMapView::ILayoutCells {
   bool FClickedOnce = true;
   bool FShowOverlay = false;
   bool FLastPlaceable = false;
-  Twb_Mem8bit FMarker;
   std::array<Twb_Mem8bit, 4> FDecorations;  // "210902", "210903", "210906", "210904"
+
+ protected:
+  int32_t PictureWidth(uint16_t Picture) override;
+  // These pictures stand on a plinth the stored height does not count, and the two
+  // halves of one double piece are stored the wrong way round.
+  void CorrectRecord(TPicRecord& Record) override;
+  void CorrectPart(TModelPart& Part) override;
 
  private:
   void ApplyFixedCells();
@@ -219,15 +123,7 @@ class TQOR_KDraw : public TMapView::ILayoutCells {
   void BlockPieces(const std::vector<TFootprint>& Pieces);
   void DrawBackground(int32_t ViewX, int32_t ViewY);
   void DrawDecoration(int32_t ViewX, int32_t ViewY);
-  void FrameStart(int32_t ViewX, int32_t ViewY);
 
-  std::vector<TPicRecord> FRecords = std::vector<TPicRecord>(kMaxRecords);
-  int32_t FRecordCount = 0;
-  std::vector<uint16_t> FPicIndex = std::vector<uint16_t>(65'536);
-  std::string FDefinitions;  // the model definition file, read once
-  std::array<uint64_t, kModelIds + 1> FOffsets{};
-  int32_t FModelCount = 0;
-  std::array<TLayer, 3> FLayers;
   std::unique_ptr<TKQOR_CachePic> FCache;
 };
 

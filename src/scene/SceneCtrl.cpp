@@ -166,6 +166,8 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
+  if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)
+    wb_KDraw->DrawZoneBuildingName(*building);
   // The particle fireworks and the text fireworks lie over everything of the scene.
   if (wb_ParticleSystem) wb_ParticleSystem->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }

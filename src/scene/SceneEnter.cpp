@@ -12,6 +12,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
@@ -86,8 +87,11 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_HunterManager) wb_HunterManager->Clear();
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  // The house's cells serve the walking and placing only while a house is shown.
+  // The house's cells serve the walking and placing only while a house is shown, the
+  // headquarters' while a headquarters is.
   if (Twb_MapCtrl* view = wb_MapCtrl; view && FSceneKind != 8 && view->FLayout == wb_HouseDraw)
+    view->FLayout = nullptr;
+  if (Twb_MapCtrl* view = wb_MapCtrl; view && FSceneKind != 6 && FSceneKind != 7 && view->FLayout == wb_KDraw)
     view->FLayout = nullptr;
   switch (FSceneKind) {
     case 0: {
@@ -130,8 +134,19 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       // A house has no map objects, NPCs or hunters of its own.
       return;
     }
+    case 6: {
+      TFep_KDraw* zone = wb_KDraw;
+      if (!zone) return;
+      zone->LoadZone(Map);
+      if (own && zone->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
+      if (Twb_MapCtrl* view = wb_MapCtrl) {
+        view->FLayout = zone;
+        view->SetMapSize(zone->FWidth, zone->FHeight);
+        if (own) view->CentreView(own->GetX(), own->GetY());
+      }
+      return;
+    }
     default:
-      NotBuilt("features/orgs", "the headquarters view");
       return;
   }
   // The map's NPCs and hunters stand from its objects.

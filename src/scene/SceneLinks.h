@@ -74,6 +74,9 @@ class ISceneLinks {
   virtual void LoadBattleMap(int32_t /*map*/, const std::vector<uint8_t>& /*units*/) {
     NotBuilt("battle", "headquarters battle map");
   }
+  // Whether the settings' effects option (option byte 91) is on: the headquarters'
+  // siege effects are drawn only then.
+  virtual bool SiegeEffectsOn() const { NotBuilt("shell", "siege effects option"); return false; }
   // The pre-set unit of slot 1..12 that the stage keeps for the next battle map: its
   // value and cell; false for an unused slot.
   virtual bool PresetUnit(int32_t /*slot*/, int32_t& /*value*/, int32_t& /*column*/, int32_t& /*row*/) const {

@@ -9,6 +9,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Ozm_CartManager.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
@@ -203,7 +204,13 @@ void Twb_SceneCtrl::Tick() {
       if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
       break;
     case 5: NotBuilt("features/ships", "ship building"); break;
-    case 7: NotBuilt("features/orgs", "headquarters layout editor"); break;
+    case 7:
+      // The layout editor's tools are its own; the view draws its frame.
+      if (TFep_KDraw* zone = wb_KDraw) {
+        if (zone->FClickPending) NotBuilt("features/orgs", "headquarters layout editor");
+        zone->DrawEditorFrame(zone->FViewX, zone->FViewY);
+      }
+      break;
     case 9:
       // The editor draws itself at its own origin; its pending click belongs to the
       // furnishing of houses.

@@ -12,6 +12,8 @@
 #include "ui/MessageForm.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
+#include "scene/Fep_KDraw.h"
+#include "world/SceneState.h"
 #include "items/Ozm_Form.h"
 #include "ui/OKCancelForm.h"
 #include "world/OrgManager.h"
@@ -79,6 +81,27 @@ TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
       EXPECT_EQ(site.Area, "features/orgs") << site.What;
     }
   }
+}
+
+TEST_F(OrgMessages, TheLayoutMessageFillsTheSlotOfTheCharactersMap) {
+  ASSERT_NE(wb_KDraw, nullptr);
+  ASSERT_NE(wb_SceneState, nullptr);
+  const auto count = [](int32_t Slot, int16_t Model) {
+    int32_t n = 0;
+    for (const TFep_Module& m : wb_KDraw->Layouts().Slot(Slot)) n += m.Model == Model;
+    return n;
+  };
+  wb_SceneState->FMapNo = 9603;
+  // Two objects, a record cut short; the defaults follow.
+  Dispatch(180, U8(8) + U8(5) + U8(40) + U8(50) + U8(5) + U8(41) + U8(51) + U8(5) + U8(42));
+  EXPECT_EQ(count(6, 5), 2);
+  EXPECT_EQ(count(6, 95), 1);
+  EXPECT_EQ(count(6, 42), 8);
+  // A map without a slot keeps nothing, and the slots stay as they were.
+  wb_SceneState->FMapNo = 9614;
+  Dispatch(180, U8(8) + U8(5) + U8(40) + U8(50));
+  EXPECT_EQ(count(6, 5), 2);
+  EXPECT_EQ(count(0, 5), 2);
 }
 
 // An organisation 40 that the own character belongs to, led by Lin (501).

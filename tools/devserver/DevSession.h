@@ -296,6 +296,7 @@ class TDevSession {
   // The door into the village's house and the door back out; true when the walk
   // ended at one.
   bool OnHouseWalkEnd(int x, int y);
+  bool OnHeadquartersWalkEnd(int x, int y);
   void OnEstateProbeReply(const std::string& message);
   void SendLifeSkillStep(uint8_t cls, int steps);
   int FEstateProbesAnswered = 0, FEstateProbesWrong = 0;

@@ -165,7 +165,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "scene" && section != "chat" && section != "effects" && section != "items" &&
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
-                 section != "master" && section != "estate" && section != "house") {
+                 section != "master" && section != "estate" && section != "house" &&
+                 section != "headquarters") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -299,6 +300,17 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                    : key == "leave_y" ? &s.HouseLeaveY
                                       : nullptr;
       ok = field && (key == "map" ? ParseNumber(value, 23000, 24999, n) : ParseNumber(value, 0, 65535, n));
+      if (ok) *field = static_cast<int>(n);
+    } else if (section == "headquarters") {
+      int* field = key == "map"       ? &s.Headquarters
+                   : key == "x"       ? &s.HeadquartersX
+                   : key == "y"       ? &s.HeadquartersY
+                   : key == "entry_x" ? &s.HeadquartersEntryX
+                   : key == "entry_y" ? &s.HeadquartersEntryY
+                   : key == "door_x"  ? &s.HeadquartersDoorX
+                   : key == "door_y"  ? &s.HeadquartersDoorY
+                                      : nullptr;
+      ok = field && (key == "map" ? ParseNumber(value, 9601, 9613, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);
     } else if (section == "walker") {
       TScenarioWalker& w = s.Walkers.back();

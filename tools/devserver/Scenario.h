@@ -311,6 +311,13 @@ struct TScenario {
   int HouseEntryX = 0, HouseEntryY = 0;  // in the village
   int HouseDoorX = 0, HouseDoorY = 0;    // in the house
   int HouseLeaveX = 0, HouseLeaveY = 0;  // in the village
+  // An organisation headquarters ground (0: none): where a map change puts the
+  // character, the spot in the scene that leads there, the spot back, and the layout
+  // sent on entering (180/8).
+  int Headquarters = 0;
+  int HeadquartersX = 0, HeadquartersY = 0;
+  int HeadquartersEntryX = 0, HeadquartersEntryY = 0;  // in the scene
+  int HeadquartersDoorX = 0, HeadquartersDoorY = 0;    // on the ground
   std::vector<TScenarioWalker> Walkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;

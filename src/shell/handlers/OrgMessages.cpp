@@ -25,6 +25,7 @@
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "net/PayloadReader.h"
+#include "scene/Fep_KDraw.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -434,6 +435,15 @@ void OnOrgBidding(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- The headquarters layout (180/8) ----
+
+// The layout of the headquarters the character stands on: records of model, column and
+// row (a record cut short is not read).
+void OnOrgLayout(TStageContext&, TPayloadReader& r) {
+  const std::string rest = r.Rest();
+  if (TFep_KDraw* view = wb_KDraw) view->Layouts().ReceiveLayout(std::vector<uint8_t>(rest.begin(), rest.end()));
+}
+
 // ---- The sea headquarters (194) ----
 
 void SeaMessageBox(const std::string& Text) {
@@ -598,6 +608,7 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.Name(180, "OnOrgBidding");
   d.AddSubs(180, 1, 3, "OnOrgBidding", OnOrgBidding);
   d.AddSubs(180, 10, 12, "OnOrgBidding", OnOrgBidding);
+  d.AddSub(180, 8, "OnOrgBidding", OnOrgLayout);
   // The headquarters stock, layout editor, storage and cabinet menu.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
   d.AddSub(188, 82, "OnFortAmmo82", OnFortShots);

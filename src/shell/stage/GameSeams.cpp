@@ -39,6 +39,7 @@
 #include "engine/util/FrameClock.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
@@ -370,6 +371,10 @@ class TClientSceneLinks final : public ISceneLinks {
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
+  bool SiegeEffectsOn() const override { return wb_GameSet && wb_GameSet->FOptions[91] != 0; }
+  void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
+    if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(map, units);
+  }
   void CancelWalkReport() override {
     if (StageContext()) StageContext()->CancelWalkReport();
   }

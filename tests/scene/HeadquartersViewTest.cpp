@@ -1,0 +1,517 @@
+// The headquarters view: wall joining, the frame's visible window, the beasts' labels,
+// the layouts and their defaults per map, the walk mask and the placement rules, and the
+// drawing of objects by war and damage state.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/Folders.h"
+#include "engine/pictures/PlainPic.h"
+#include "engine/pictures/ScreenPics.h"
+#include "engine/util/FrameClock.h"
+#include "fixtures/HousePackWriter.h"
+#include "fixtures/MrgWriter.h"
+#include "scene/Fep_KBuildingNPC.h"
+#include "scene/Fep_KDraw.h"
+#include "scene/KFep_CachePic.h"
+#include "support/TempFolder.h"
+#include "world/BeastRecords.h"
+#include "world/FightState.h"
+#include "WorldFixture.h"
+
+namespace {
+
+using TCell = std::pair<int32_t, int32_t>;
+
+struct TBattle : TFightState {
+  TBattle(uint8_t Kind, int32_t Map) {
+    FBattleKind = Kind;
+    FMapId = Map;
+    wb_FightState = this;
+  }
+  void RebuildCommandList() override {}
+  bool SetCell(int32_t, int32_t, int32_t) override { return false; }
+};
+
+// Model numbers the tests place: the walls, a 4 x 3 gate, the banner, the altars, a
+// plain 1 x 1 object of each kind.
+constexpr uint16_t kObject = 5, kWallHung = 6, kGround = 7, kGate = 78, kBanner = 42;
+
+class HeadquartersView : public WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    FSavedData = wb_DataFolder;
+    FSavedProgram = wb_ProgramFolder;
+    wb_DataFolder = wb_ProgramFolder = FTmp.Client();
+    ASSERT_TRUE(FScreen.SetSize(800, 600));
+    Clear();
+    FSavedScreen = wb_ScreenPic;
+    wb_ScreenPic = &FScreen;
+    FScene->FSceneKind = 6;
+    wb_BeastRecords = {};
+    WritePacks();
+  }
+  void TearDown() override {
+    FView.reset();
+    wb_FightState = nullptr;
+    wb_ScreenPic = FSavedScreen;
+    wb_DataFolder = FSavedData;
+    wb_ProgramFolder = FSavedProgram;
+    WorldFixture::TearDown();
+  }
+  void Clear() {
+    for (int y = 0; y < FScreen.Height; ++y)
+      for (int x = 0; x < FScreen.Width; ++x) FScreen.At(x, y) = 0;
+  }
+  // Models 0..162: walls 1, 2 (kind 1); object 5 (kind 0), wall-hung 6 (kind 2), ground
+  // 7 (kind 7); gate 78 4 x 3; 94 4 x 3 with one picture; every other model kind 1, 1 x 1.
+  // Pictures 1..960 of one colour each, the colour their number; picture 300 (one part of
+  // the plain models) too.
+  void WritePacks() {
+    std::vector<fixtures::THouseModel> models(163);
+    for (size_t m = 0; m < models.size(); ++m) models[m] = {1, 1, 1, {{300, 0, 0}}};
+    models[kObject].Placement = 0;
+    models[kWallHung].Placement = 2;
+    models[kGround].Placement = 7;
+    models[kGate] = {1, 4, 3, {{300, 0, 0}}};
+    models[94] = {1, 4, 3, {{300, 0, 0}}};
+    models[1] = models[2] = {1, 1, 1, {}};
+    std::vector<fixtures::THousePicture> records;
+    std::vector<fixtures::TMrgEntry> entries;
+    for (uint16_t p = 1; p <= 960; ++p) {
+      records.push_back({p, 1, 0, 0});
+      entries.push_back({fixtures::HousePictureName(p), fixtures::BuildHousePicture(8, 8, p)});
+    }
+    FTmp.Put("pic/fep_Kbjs.pkb", fixtures::BuildPictureProperties(records));
+    FTmp.Put("pic/fep_Kcbs.pkb", fixtures::BuildModelDefinitions(models));
+    ASSERT_TRUE(fixtures::WriteMrg(FTmp.Real("pic/KComMrg.Mrg"), entries));
+  }
+  TFep_KDraw& Make() {
+    FView = std::make_unique<TFep_KDraw>();
+    return *FView;
+  }
+  void OnMap(uint16_t Map) { FScene->FMapNo = Map; }
+  // The colours (picture numbers) on the screen.
+  std::set<uint16_t> Colours() const {
+    std::set<uint16_t> seen;
+    for (int y = 0; y < FScreen.Height; ++y)
+      for (int x = 0; x < FScreen.Width; ++x)
+        if (FScreen.At(x, y) != 0) seen.insert(FScreen.At(x, y));
+    return seen;
+  }
+  // The leftmost column holding a colour, -1 for none.
+  int32_t LeftOf(uint16_t Colour) const {
+    for (int x = 0; x < FScreen.Width; ++x)
+      for (int y = 0; y < FScreen.Height; ++y)
+        if (FScreen.At(x, y) == Colour) return x;
+    return -1;
+  }
+  // What one wall cell of layer 1 draws on its own.
+  std::set<uint16_t> WallCell(int32_t Column, int32_t Row) {
+    Clear();
+    const TFep_KDraw::TGridCell& cell = FView->CellAt(Column, Row, 1);
+    FView->DrawCellPicture(-400, 0, cell.Module, 0, 0, cell.Picture, 1, Row, Column);
+    return Colours();
+  }
+  int32_t Models(int32_t Slot, int32_t Model) const {
+    int32_t n = 0;
+    for (const TFep_Module& m : FView->Layouts().Slot(Slot)) n += m.Model == Model;
+    return n;
+  }
+  int32_t Used(int32_t Slot) const { return 1500 - Models(Slot, 0); }
+
+  TTempFolder FTmp;
+  Twb_PlainPic FScreen;
+  std::unique_ptr<TFep_KDraw> FView;
+  std::string FSavedData, FSavedProgram;
+  Twb_PlainPic* FSavedScreen = nullptr;
+};
+
+// ---- Walls ----
+
+TEST_F(HeadquartersView, StoneWallsJoinAlongTheColumnAxisAndEndInPicture7) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  for (uint8_t c = 10; c <= 12; ++c) v.Layouts().PlaceModel(1, c, 10);
+  for (int32_t c = 10; c <= 11; ++c) {
+    const uint16_t p = v.CellAt(c, 10, 1).Picture;
+    ASSERT_TRUE(p >= 1 && p <= 3);
+    EXPECT_EQ(WallCell(c, 10), (std::set<uint16_t>{p, static_cast<uint16_t>(p + 7)})) << c;
+  }
+  EXPECT_EQ(WallCell(12, 10), std::set<uint16_t>{7});
+  // A neighbour along the row axis only draws the other base; both draw the top alone.
+  v.Layouts().PlaceModel(1, 12, 11);
+  v.Layouts().PlaceModel(1, 11, 11);
+  const uint16_t p = v.CellAt(12, 10, 1).Picture;
+  EXPECT_EQ(WallCell(12, 10), (std::set<uint16_t>{static_cast<uint16_t>(p + 3), static_cast<uint16_t>(p + 7)}));
+  const uint16_t q = v.CellAt(11, 10, 1).Picture;
+  EXPECT_EQ(WallCell(11, 10), std::set<uint16_t>{static_cast<uint16_t>(q + 7)});
+}
+
+TEST_F(HeadquartersView, WoodenWallsByTheirFourNeighbours) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  // A cross around (8, 8) and a line along the column axis through (5, 12).
+  for (TCell c : {TCell{8, 8}, {7, 8}, {9, 8}, {8, 7}, {8, 9}, {4, 12}, {5, 12}, {6, 12}})
+    v.Layouts().PlaceModel(2, static_cast<uint8_t>(c.first), static_cast<uint8_t>(c.second));
+  EXPECT_EQ(WallCell(8, 8), std::set<uint16_t>{17});
+  const uint16_t p = v.CellAt(5, 12, 1).Picture;
+  EXPECT_EQ(WallCell(5, 12), std::set<uint16_t>{static_cast<uint16_t>(p + 7)});
+  const uint16_t q = v.CellAt(8, 7, 1).Picture;
+  EXPECT_EQ(WallCell(8, 7), std::set<uint16_t>{17});  // one neighbour along the row axis
+  v.Layouts().PlaceModel(2, 8, 6);
+  EXPECT_EQ(WallCell(8, 7), std::set<uint16_t>{static_cast<uint16_t>(q + 10)});
+}
+
+TEST_F(HeadquartersView, InBattleARuinedNeighbourNoLongerJoinsAnd706DrawsAs702) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  v.Layouts().PlaceModel(1, 10, 10);
+  v.Layouts().PlaceModel(1, 11, 10);
+  FScene->FSceneKind = 2;
+  const uint16_t p = v.CellAt(10, 10, 1).Picture;
+  EXPECT_EQ(WallCell(10, 10), (std::set<uint16_t>{p, static_cast<uint16_t>(p + 7)}));
+  v.Layouts().SetModuleState(v.CellAt(11, 10, 1).Module, 2);
+  EXPECT_EQ(WallCell(10, 10), std::set<uint16_t>{7});
+  // Outside the battle the state does not matter.
+  FScene->FSceneKind = 6;
+  EXPECT_EQ(WallCell(10, 10), (std::set<uint16_t>{p, static_cast<uint16_t>(p + 7)}));
+
+  FScene->FSceneKind = 2;
+  Clear();
+  v.DrawCellPicture(-400, 0, 0, 0, 0, 706, 1, 10, 10);
+  EXPECT_EQ(Colours(), std::set<uint16_t>{702});
+  const int32_t left = LeftOf(702);
+  Clear();
+  v.DrawCellPicture(-400, 0, 0, 0, 0, 702, 1, 10, 10);
+  EXPECT_EQ(LeftOf(702), left);
+}
+
+// ---- Frame, labels ----
+
+TEST_F(HeadquartersView, TheFrameListsTheStandingItemsNearTheView) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  // With no scene the cell (0, r) stands at map x 48 (r - 1): row 14 at 624, row 13 at
+  // 576; the window starts 400 left of the view.
+  v.AddDrawItem(300, 0, 14, 1, 0);
+  v.AddDrawItem(300, 0, 13, 1, 1);
+  // 624 exactly 400 left of the view is still listed.
+  for (const auto& [viewX, want] : {std::pair{1000, 1}, {976, 2}, {1024, 1}, {1025, 0}}) {
+    std::vector<int32_t> visible;
+    v.DrawMapLayers(viewX, 400, visible);
+    EXPECT_EQ(static_cast<int32_t>(visible.size()), want) << viewX;
+  }
+}
+
+TEST_F(HeadquartersView, BeastLabelsByLevelAndState) {
+  const struct {
+    int32_t Beast;
+    uint8_t Level, State;
+    bool Drawn;
+    int32_t DX, DY;
+    uint16_t Colour;
+    bool Large;
+  } cases[] = {
+      {0, 7, 1, true, -47, -121, 0xF800, true},   // a level beyond 5: first column
+      {0, 1, 1, true, -60, -160, 0xF800, true},   //
+      {0, 5, 0, true, -47, -121, 0xFFE0, false},  // state 0: first column whatever the level
+      {6, 3, 2, true, -60, -260, 0xFFFF, true},   // 战狼 shares 白虎's row
+      {7, 5, 3, true, -115, -281, 0x001F, true},  // 灵蛇 shares 麒麟's
+      {1, 2, 4, false, 0, 0, 0, false},           // any other state draws nothing
+  };
+  for (const auto& c : cases) {
+    int32_t dx = 0, dy = 0;
+    uint16_t colour = 0;
+    bool large = false;
+    ASSERT_EQ(TFep_KDraw::BeastLabel(c.Beast, c.Level, c.State, dx, dy, colour, large), c.Drawn) << c.Beast;
+    if (!c.Drawn) continue;
+    EXPECT_EQ(std::make_pair(dx, dy), std::make_pair(c.DX, c.DY)) << c.Beast << " " << int{c.Level};
+    EXPECT_EQ(colour, c.Colour);
+    EXPECT_EQ(large, c.Large);
+  }
+}
+
+// ---- Layouts ----
+
+TEST_F(HeadquartersView, Entering9603PlacesTheAltarAndBannersOnce) {
+  OnMap(9603);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9603);
+  const TFep_KBuildingNPC::TTable& slot = v.Layouts().Slot(6);
+  EXPECT_EQ(Models(6, 95), 1);
+  EXPECT_EQ(Models(6, kBanner), 8);
+  for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(std::make_pair(slot[i].Column, slot[i].Row), std::make_pair(uint16_t{90}, static_cast<uint16_t>(45 + 5 * i)));
+  EXPECT_EQ(std::make_pair(slot[8].Column, slot[8].Row), std::make_pair(uint16_t{32}, uint16_t{64}));
+  EXPECT_EQ(v.Layouts().FCounts[6], 9);
+  v.LoadZone(9603);
+  EXPECT_EQ(Used(6), 9);
+  // A layout message without records leaves the defaults alone.
+  v.Layouts().ReceiveLayout({});
+  EXPECT_EQ(Used(6), 9);
+  EXPECT_EQ(Models(6, 95), 1);
+  // Records are placed, a record cut short is not.
+  v.Layouts().ReceiveLayout({kObject, 40, 50, kObject, 41});
+  EXPECT_EQ(Models(6, kObject), 1);
+  EXPECT_EQ(Used(6), 10);
+}
+
+TEST_F(HeadquartersView, TheNamedGroundsPlaceTheirDefaultsOnlyOnce) {
+  for (uint16_t map : {9607, 9612}) {
+    OnMap(map);
+    TFep_KDraw& v = Make();
+    v.LoadZone(map);
+    const int32_t slot = (map % 100) * 2;
+    const int32_t first = Used(slot);
+    EXPECT_GT(first, 0);
+    v.LoadZone(map);
+    EXPECT_EQ(Used(slot), first) << map;
+  }
+  // 9612 keeps its gate house at (161, 128) and stands 161 in place of 95.
+  EXPECT_EQ(Models(24, 161), 1);
+  EXPECT_EQ(Models(24, 95), 0);
+  bool found = false;
+  for (const TFep_Module& m : FView->Layouts().Slot(24)) found |= m.Model == 135 && m.Column == 161 && m.Row == 128;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(HeadquartersView, Altar94CoversOneCellInTheBattleCopyOnly) {
+  OnMap(9602);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9602);
+  for (size_t i = 0; i < 1500; ++i) {
+    if (v.Layouts().Slot(4)[i].Model != 94) continue;
+    EXPECT_EQ(std::make_pair(v.Layouts().Slot(4)[i].Width, v.Layouts().Slot(4)[i].Depth), std::make_pair(4, 3));
+    EXPECT_EQ(std::make_pair(v.Layouts().Slot(0)[i].Width, v.Layouts().Slot(0)[i].Depth), std::make_pair(1, 1));
+    return;
+  }
+  ADD_FAILURE() << "no altar 94";
+}
+
+TEST_F(HeadquartersView, SlotsByMapAndBySiege) {
+  EXPECT_EQ(TFep_KBuildingNPC::SlotOfMap(9603), 6);
+  EXPECT_EQ(TFep_KBuildingNPC::SlotOfMap(9713), 27);
+  EXPECT_EQ(TFep_KBuildingNPC::SlotOfMap(1001), 0);
+  EXPECT_EQ(TFep_KBuildingNPC::SlotOfMap(9614), -1);
+  OnMap(1001);
+  TBattle siege(12, 9602);
+  EXPECT_EQ(TFep_KBuildingNPC::CurrentSlot(), 4);
+  siege.FMapId = 9604;  // kind 12 besieges only 9601..9603
+  EXPECT_EQ(TFep_KBuildingNPC::CurrentSlot(), 0);
+}
+
+TEST_F(HeadquartersView, AMapWithoutASlotKeepsNoLayout) {
+  OnMap(9614);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9614);
+  v.Layouts().ReceiveLayout({kObject, 40, 50});
+  for (int32_t s = 0; s < TFep_KBuildingNPC::kSlots; ++s) EXPECT_EQ(Used(s), 0) << s;
+  EXPECT_EQ(v.Layer(1).Count, 0);
+}
+
+TEST_F(HeadquartersView, ASiegeLayoutReplacesTheSlotAndReadsWholeRecords) {
+  OnMap(9602);
+  TFep_KDraw& v = Make();
+  TBattle siege(11, 9602);
+  const std::vector<uint8_t> records = {kObject, 40, 50, 0, kObject, 41, 51, 0, kObject, 42};
+  v.LoadSiege(9602, records);
+  v.LoadSiege(9602, records);
+  EXPECT_EQ(Models(4, kObject), 2);
+  EXPECT_EQ(Models(4, 94), 1);        // the character's map's altar
+  EXPECT_EQ(Models(4, kBanner), 0);   // no banners in a siege
+}
+
+// ---- Walk mask and placement ----
+
+TEST_F(HeadquartersView, TheAltarGroundOf9603IsBarredWhileItsAltarStands) {
+  OnMap(9603);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9603);
+  v.Layouts().CopyZoneToEdit();
+  for (uint16_t model : {kObject, kWallHung, kGround}) {
+    v.SelectModel(model);
+    EXPECT_TRUE(v.Overlaps(31, 63, v.FModel.Placement) || model == kGround) << model;
+  }
+  v.SelectModel(kObject);
+  EXPECT_FALSE(v.CanPlace(31, 63));
+  EXPECT_TRUE(v.CanPlace(40, 70));
+  EXPECT_TRUE(v.IsBlockedCell(30, 62));
+  EXPECT_FALSE(v.IsBlockedCell(34, 66));
+  // Without the altar the ground is free.
+  for (TFep_Module& m : v.Layouts().FEdit)
+    if (m.Model == 95) m.Model = 0;
+  EXPECT_TRUE(v.CanPlace(31, 63));
+}
+
+TEST_F(HeadquartersView, AStoneGateLeavesItsDoorwayOpen) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9601);
+  v.Layouts().PlaceModel(kGate, 60, 70);
+  v.RebuildWalkMask();
+  for (int32_t c = 57; c <= 60; ++c) {
+    EXPECT_FALSE(v.IsBlockedCell(c, 68)) << c;
+    EXPECT_TRUE(v.IsBlockedCell(c, 69)) << c;
+    EXPECT_TRUE(v.IsBlockedCell(c, 70)) << c;
+  }
+  EXPECT_FALSE(v.IsBlockedCell(56, 70));
+}
+
+TEST_F(HeadquartersView, PlacementRulesOfTheGroundsAndTheNamedMaps) {
+  OnMap(9607);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9607);
+  v.Layouts().FEdit.fill({});
+  v.RebuildEditWalkMask();
+  v.SelectModel(kObject);
+  EXPECT_FALSE(v.CanPlace(153, 100));
+  EXPECT_TRUE(v.CanPlace(152, 100));
+  EXPECT_FALSE(v.CanPlace(85, 100));  // the fixed block of the hall
+  v.SelectModel(kWallHung);
+  EXPECT_TRUE(v.CanPlace(152, 100));
+
+  OnMap(9601);
+  v.LoadZone(9601);
+  v.Layouts().FEdit.fill({});
+  v.SelectModel(kWallHung);
+  EXPECT_FALSE(v.CanPlace(40, 60));  // wall-hung: never on the grounds
+  v.SelectModel(kObject);
+  EXPECT_TRUE(v.CanPlace(40, 60));
+  EXPECT_FALSE(v.CanPlace(87, 60));  // outside the placement rectangle
+}
+
+TEST_F(HeadquartersView, TheEntranceOpensOnlyOutsideBattles) {
+  OnMap(9606);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9606);
+  EXPECT_FALSE(v.IsBlockedCell(70, 100));
+  EXPECT_TRUE(v.IsBlockedCell(68, 101));
+  TBattle siege(11, 9606);
+  v.RebuildWalkMask();
+  for (int32_t c = 68; c <= 73; ++c)
+    for (int32_t r = 99; r <= 101; ++r) EXPECT_TRUE(v.IsBlockedCell(c, r)) << c << "," << r;
+  EXPECT_FALSE(v.IsBlockedCell(100, 100));  // the floor stays
+}
+
+TEST_F(HeadquartersView, AHitListsAtMost101Modules) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  for (size_t i = 0; i < 102; ++i) v.Layouts().Slot(0)[i] = {0, kObject, 10, 10, 1, 0, 2, 2, 0};
+  v.HitTestBattle(9, 9);
+  EXPECT_EQ(v.FHitCount, 102);
+  EXPECT_EQ(v.FHitList[100], 100);
+  v.HitTestBattle(11, 10);
+  EXPECT_EQ(v.FHitCount, 0);
+  EXPECT_EQ(v.FHitList[0], -1);
+}
+
+// ---- Damage ----
+
+TEST_F(HeadquartersView, HitPointsGiveStates) {
+  const struct {
+    uint16_t Item;
+    int32_t Points, State;
+  } cases[] = {{45023, 1, 4}, {45028, 12, 4}, {45025, 13, 3}, {45025, 25, 3}, {45025, 26, -1},
+               {45029, 15, 3}, {45029, 16, -1}, {45029, 5, 3},  {45030, 5, -1}, {45023, 0, -1}};
+  for (const auto& c : cases) EXPECT_EQ(TFep_KBuildingNPC::StateForPoints(c.Item, c.Points), c.State) << c.Item;
+}
+
+TEST_F(HeadquartersView, DamagedPicturesByItemAndState) {
+  const struct {
+    uint16_t Item;
+    uint8_t State;
+    uint16_t Picture;
+    bool Drawn;
+    uint16_t Want;
+    int32_t DX, DY;
+  } cases[] = {
+      {45025, 3, 305, true, 312, 0, 0}, {45025, 3, 309, true, 316, 48, 0}, {45025, 3, 311, true, 318, 0, 0},
+      {45025, 4, 309, true, 323, 48, 16}, {45025, 4, 310, true, 324, 48, 0}, {45025, 4, 316, true, 323, 48, 0},
+      {45025, 4, 313, true, 320, 0, 0},  {45023, 3, 359, false, 0, 0, 0},   {45023, 4, 359, true, 362, 0, 0},
+      {45028, 4, 36, true, 39, 0, 0},    {45029, 4, 27, false, 0, 0, 0},    {45026, 3, 330, true, 335, 0, 0},
+  };
+  for (const auto& c : cases) {
+    uint16_t drawn = 0;
+    int32_t dx = 0, dy = 0;
+    ASSERT_EQ(TFep_KDraw::DamagedPicture(c.Item, c.State, c.Picture, drawn, dx, dy), c.Drawn) << c.Picture;
+    if (c.Drawn) {
+      EXPECT_EQ(std::make_tuple(drawn, dx, dy), std::make_tuple(c.Want, c.DX, c.DY)) << c.Picture;
+    }
+  }
+}
+
+TEST_F(HeadquartersView, StandingObjectsDrawByTheirModulesState) {
+  OnMap(9601);
+  TFep_KDraw& v = Make();
+  v.LoadZone(9601);
+  v.Layouts().PlaceModel(100, 20, 60);  // an arrow tower, item 45025
+  int32_t item = -1;
+  for (int32_t i = 0; i < v.Layer(1).Count; ++i)
+    if (v.Layer(1).Items[static_cast<size_t>(i)].Column == 20) item = i;
+  ASSERT_GE(item, 0);
+  const int32_t module = v.Layer(1).Items[static_cast<size_t>(item)].Piece;
+  int32_t x = 0, y = 0;
+  v.CellToPixel(20, 60, x, y);
+  const auto draw = [&](uint8_t State) {
+    v.Layouts().SetModuleState(module, State);
+    Clear();
+    v.DrawZoneObject(x - 400, y - 300, 0, 0, item);
+    return Colours();
+  };
+  EXPECT_EQ(draw(0), std::set<uint16_t>{300});
+  EXPECT_EQ(draw(1), std::set<uint16_t>{916});
+  EXPECT_EQ(draw(3), std::set<uint16_t>{});  // 300 has no damaged picture
+  EXPECT_EQ(draw(5), std::set<uint16_t>{});
+  // In a siege on 9602 slot 4 decides, whatever map the character stands on.
+  TBattle siege(12, 9602);
+  v.Layouts().SetModuleState(module, 0);
+  v.Layouts().Slot(4)[static_cast<size_t>(module)].Model = 100;
+  v.Layouts().Slot(4)[static_cast<size_t>(module)].State = 2;
+  Clear();
+  v.DrawZoneObject(x - 400, y - 300, 0, 0, item);
+  EXPECT_EQ(Colours(), std::set<uint16_t>{916});
+}
+
+TEST_F(HeadquartersView, ObjectsOffTheScreenAreSkipped) {
+  TFep_KDraw& v = Make();
+  // With no scene the left corner of cell (0, 22) lies at 960 - viewX.
+  EXPECT_FALSE(v.IsOnScreen(0, 22, 0, 1, -40, 0));
+  EXPECT_TRUE(v.IsOnScreen(0, 22, 0, 1, -39, 0));
+}
+
+TEST_F(HeadquartersView, SiegeEffectsStepAtMostEvery81Milliseconds) {
+  TFep_KDraw& v = Make();
+  const uint32_t savedNow = wb_NowTime;
+  TBattle battle(5, 9601);
+  wb_NowTime = 10'000;
+  v.DrawSiegeEffects(356, 400, 0, 100);
+  EXPECT_EQ(v.FEffectFrames[1], 1);
+  for (uint32_t t : {10'040u, 10'080u}) {
+    wb_NowTime = t;
+    v.DrawSiegeEffects(356, 400, 0, 100);
+  }
+  EXPECT_EQ(v.FEffectFrames[1], 1);
+  wb_NowTime = 10'081;
+  v.DrawSiegeEffects(356, 400, 0, 100);
+  EXPECT_EQ(v.FEffectFrames[1], 2);
+  EXPECT_EQ(v.FEffectFrames[2], 2);
+  // Another picture steps only counter C.
+  wb_NowTime = 10'200;
+  v.DrawSiegeEffects(300, 400, 0, 100);
+  EXPECT_EQ(v.FEffectFrames[1], 2);
+  EXPECT_EQ(v.FEffectFrames[2], 3);
+  // No effects outside a battle of kind 5.
+  battle.FBattleKind = 11;
+  wb_NowTime = 10'400;
+  v.DrawSiegeEffects(356, 400, 0, 100);
+  EXPECT_EQ(v.FEffectFrames[2], 3);
+  wb_NowTime = savedNow;
+}
+
+}  // namespace
