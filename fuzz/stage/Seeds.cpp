@@ -579,7 +579,9 @@ FUZZ_SEEDS(stage) {
         {188, std::string{82} + u16(1) + u16(7) + u16(8)},
         {188, std::string{83} + u16(10000) + u16(7) + u16(8) + std::string{1}},
         {188, std::string{84} + u16(1) + u32(0)},
-        {188, std::string{86} + u32(10001) + std::string{1}}};
+        {188, std::string{85} + u16(1)},
+        {188, std::string{86} + u32(10001) + std::string{1}},
+        {188, std::string{90} + u32(307)}};
     for (const auto& [code, m] : messages)
       orgs += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
               fuzz::Part(m.substr(0, m.size() - 1));

@@ -231,6 +231,8 @@ class Twb_CommandForm : public Twb_Form {
   // The organisation of the last war, help, peace or alliance request, which the
   // answer names.
   std::string FWarOrgName;
+  // Set once an installation layout of the sea headquarters has been read.
+  bool FSeaZoneLoaded = false;
   // Answers to requests of the server and others: 1 for OK, 2 for Cancel where sent.
   static void OrgWarAnswered(bool ok, int32_t kind);
   // The free-PK notice: whoever does not accept it leaves the game.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound/SoundForm.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/SC_BankHandle.h"
@@ -16,9 +17,14 @@
 #include "world/SceneState.h"
 #include "items/Ozm_Form.h"
 #include "ui/OKCancelForm.h"
+#include "ui/Editor.h"
+#include "ui/TextInputForm.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+
+#include "platform/DXSound.h"
+#include "support/TempFolder.h"
 
 #include "OthersFixture.h"
 
@@ -305,8 +311,34 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   Dispatch(173, question);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "East组织(人数:12人)的帮主Lin询问你是否愿意合并组织?(合并后你的组织会消失!!!)");
   Sent();
-  wb_OKCancelForm->OnConfirm(false, wb_OKCancelForm->IntTag);
+  wb_OKCancelForm->Cancel();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
+  // A second question while the first is open: the first is refused to its own leader.
+  Dispatch(173, question);
+  Dispatch(173, Sub(11) + U16(12) + U32(502) + "West");
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
+  wb_OKCancelForm->Cancel();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(502)});
+
+  // OK asks for the merge password: its OK sends it with the asking leader, its Cancel
+  // refuses.
+  ASSERT_NE(wb_TextInputForm, nullptr);
+  for (const bool typed : {true, false}) {
+    SCOPED_TRACE(typed);
+    wb_TextInputForm->Prompt.clear();
+    Dispatch(173, Sub(11) + U16(12) + U32(502) + "East");
+    wb_OKCancelForm->OK();
+    EXPECT_TRUE(Sent().empty()) << "nothing before the password";
+    EXPECT_EQ(wb_TextInputForm->Prompt, "欲合并组织请输入密码");
+    wb_TextInputForm->Editor->SetText("pw12");
+    if (typed) {
+      wb_TextInputForm->OK();
+      EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x05") + U32(502) + "pw12"});
+    } else {
+      wb_TextInputForm->Cancel();
+      EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(502)});
+    }
+  }
 
   Twb_Organization* east = wb_OrgManager->GetByIndex(wb_OrgManager->Add(41));
   east->Name = "East";
@@ -422,14 +454,25 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   boats.FOwnSide = 2;
   TOzm_BoatManager* const saved = wb_BoatManager;
   wb_BoatManager = &boats;
+  ASSERT_NE(wb_CommandForm, nullptr);
+  wb_CommandForm->FSeaZoneLoaded = false;
+  const Twix_SeaZoneMark* const firstMark = boats.FMark.get();
   const std::string fort = U8(20) + U16(5344) + U16(300) + U32(9000);
   Dispatch(194, Sub(1) + U16(1) + fort);
   EXPECT_EQ(boats.FInstallationCount, 1);
   EXPECT_EQ(boats.FFortZoneSide[0], 1);
-  // A count of 0: the layout text is kept, the table stays.
+  // A layout read brings a new headquarters mark and tells the command panel.
+  EXPECT_NE(boats.FMark.get(), firstMark);
+  EXPECT_EQ(boats.FMark->FCorners, Twix_SeaZoneMark::kCorners);
+  EXPECT_TRUE(wb_CommandForm->FSeaZoneLoaded);
+  // A count of 0: the layout text is kept, the table, the mark and the flag stay.
+  wb_CommandForm->FSeaZoneLoaded = false;
+  const Twix_SeaZoneMark* const mark = boats.FMark.get();
   Dispatch(194, Sub(1) + U16(0));
   EXPECT_EQ(wb_SeaZoneLayout, U16(0));
   EXPECT_EQ(boats.FInstallationCount, 1);
+  EXPECT_EQ(boats.FMark.get(), mark);
+  EXPECT_FALSE(wb_CommandForm->FSeaZoneLoaded);
   wb_BoatManager = saved;
   wb_SeaZoneLayout.clear();
 
@@ -487,8 +530,10 @@ TEST_F(OrgMessages, FortMessagesKeepDurabilitySidesAndShotPoints) {
   EXPECT_EQ(boats.FOwnSide, 1);
   EXPECT_EQ(boats.FFortZoneSide[0], 2);
   EXPECT_EQ(boats.FInstallations[0]->FDurability, 9000u);
+  // Destroyed: the cannon is no longer drawn.
+  EXPECT_EQ(boats.FInstallations[1]->FSprite, 41200u);
   Dispatch(188, Sub(85) + U16(2));
-  EXPECT_EQ(boats.FInstallations[1]->FDurability, 0u);
+  EXPECT_EQ(boats.FInstallations[1]->FSprite, 0u);
   Dispatch(188, Sub(87) + U8(1));
   Dispatch(188, Sub(87) + U8(2));
   EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远或碉堡空间已满无法进入"});
@@ -504,6 +549,61 @@ TEST_F(OrgMessages, FortMessagesKeepDurabilitySidesAndShotPoints) {
   wb_BoatManager = saved;
   wb_SeaZoneLayout.clear();
   EXPECT_EQ(Ctrl().FStage, 3);
+}
+
+// Damage values jump over the installation that took them and over the headquarters
+// mark; a fort at 0 shows 0 and its broken picture. The blasts sound by their size.
+TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
+  TOzm_BoatManager boats;
+  boats.FOwnSide = 2;
+  TOzm_BoatManager* const saved = wb_BoatManager;
+  wb_BoatManager = &boats;
+  TTempFolder dir;
+  TDXSound sound(22050);
+  TsoundForm player(sound, SoundArchivePaths(dir.Client()));
+  player.ToggleSound();
+  wb_SoundPlayer = &player;
+  const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
+
+  Dispatch(194, Sub(1) + U16(2) + U8(20) + U16(5344) + U16(300) + U32(9000) + U8(50) + U16(9) + U16(9) + U32(1));
+  ASSERT_EQ(boats.FInstallationCount, 2);
+  const Twix_SeaZoneEqu& fort = *boats.FInstallations[0];
+  ASSERT_NE(fort.FNumberDisplay, nullptr);
+  EXPECT_EQ(boats.FInstallations[1]->FNumberDisplay, nullptr) << "a mine shows no number";
+  Dispatch(188, Sub(84) + U16(1) + U32(0));
+  EXPECT_EQ(boats.FFortZoneSide[0], 0);
+  EXPECT_EQ(fort.FNumberDisplay->FValue, 0u);
+  EXPECT_FALSE(fort.FNumberDisplay->FHidden);
+  EXPECT_EQ(fort.FNumberDisplay->FDigitCount, 1);
+  EXPECT_EQ(fort.FNumberDisplay->FDigits[0].X, 5344 + 60);
+  EXPECT_EQ(fort.FNumberDisplay->FDigits[0].Y, 300);
+  EXPECT_EQ(fort.FSprite, 41199u);
+  Dispatch(188, Sub(90) + U32(307));
+  EXPECT_EQ(boats.FMark->FNumberDisplay.FValue, 307u);
+  EXPECT_EQ(boats.FMark->FNumberDisplay.FDigits[2].X, 7312 + 30);
+
+  struct TCase {
+    std::string Payload;
+    std::string Sound;
+  };
+  const TCase cases[] = {
+      {Sub(83) + U16(10000) + U16(5) + U16(6) + U8(0), "AMMU02"},
+      {Sub(83) + U16(10000) + U16(5) + U16(6) + U8(2), "AMMU01"},
+      {Sub(83) + U16(1) + U16(5) + U16(6) + U8(7), "AMMU02"},
+      {Sub(82) + U16(10000) + U16(5) + U16(6), "AMMU09"},
+      {Sub(85) + U16(1), "AMMU02"},
+      {Sub(83) + U16(3) + U16(5) + U16(6) + U8(1), ""},  // a slot never filled: nothing
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Sound);
+    LastEffectName.clear();
+    Dispatch(188, c.Payload);
+    EXPECT_EQ(LastEffectName, c.Sound);
+  }
+  SetNotBuiltSink(quiet);
+  wb_SoundPlayer = nullptr;
+  wb_BoatManager = saved;
+  wb_SeaZoneLayout.clear();
 }
 
 }  // namespace

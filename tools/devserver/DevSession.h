@@ -336,7 +336,8 @@ class TDevSession {
   void SendZoneHolders();
   // The own character's seat, money, a war question and the zone bids.
   void SendOrgState();
-  // Requests to another organisation (88) and answers to its questions (89).
+  // Requests to another organisation (88), answers to its questions (89) and to its
+  // merge question (4F).
   void OnOrgDiplomacy(const std::string& m);
   // The advanced life skills (DevSessionAdvancedSkills.cpp): the skill table at the
   // entry, the answers to work steps and book practice.

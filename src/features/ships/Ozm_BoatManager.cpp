@@ -10,10 +10,45 @@ uint32_t Le(std::string_view s, size_t at, size_t n) {
 }
 }  // namespace
 
-void TOzm_BoatManager::LoadInstallations(std::string_view Layout) {
-  if (Layout.size() < 2) return;
+void Twix_SeaZoneEqu::SetKind(uint8_t Kind) {
+  FKind = Kind;
+  switch (Kind) {
+    case kFort: FSprite = 41195; break;
+    case kBlockhouse: FSprite = 41201; break;
+    case kCannon: FSprite = 41200; break;
+    case kLargeMine: FSprite = 41193; break;
+    case kSmallMine: FSprite = 41194; break;
+    default: break;
+  }
+  const bool shows = Kind == kFort || Kind == kBlockhouse || Kind == kCannon;
+  if (!shows)
+    FNumberDisplay.reset();
+  else if (!FNumberDisplay)
+    FNumberDisplay = std::make_unique<TKRS_HitNumJump>();
+}
+
+uint32_t Twix_SeaZoneEqu::PictureOfValue(uint32_t Durability) {
+  // The wire's durability is a signed value: the top bit set counts as none left.
+  const int32_t left = static_cast<int32_t>(Durability);
+  switch (FKind) {
+    case kFort: FSprite = left >= 7000 ? 41195 : left >= 1 ? 41197 : 41199; break;
+    case kBlockhouse: FSprite = left >= 4000 ? 41201 : left >= 1 ? 41202 : 41203; break;
+    case kCannon:
+      if (left <= 0) FSprite = 0;
+      break;
+    case kLargeMine:
+    case kSmallMine:
+      if (left == 0) FSprite = 0;
+      break;
+    default: break;
+  }
+  return FSprite;
+}
+
+bool TOzm_BoatManager::LoadInstallations(std::string_view Layout) {
+  if (Layout.size() < 2) return false;
   const uint32_t count = Le(Layout, 0, 2);
-  if (count == 0) return;
+  if (count == 0) return false;
   FInstallationCount = 0;
   for (auto& slot : FInstallations) slot.reset();
   for (uint32_t i = 0; i < count && FInstallationCount < kInstallationSlots; ++i) {
@@ -35,6 +70,8 @@ void TOzm_BoatManager::LoadInstallations(std::string_view Layout) {
     }
     FInstallations[static_cast<size_t>(FInstallationCount++)] = std::move(equ);
   }
+  FMark = std::make_unique<Twix_SeaZoneMark>();
+  return true;
 }
 
 void TOzm_BoatManager::PaintFortZone(uint8_t Region, uint8_t Side) {

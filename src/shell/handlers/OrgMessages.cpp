@@ -24,6 +24,7 @@
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_KDraw.h"
 #include "shell/login/NewRoleForm.h"
@@ -257,9 +258,19 @@ std::string OwnOrgName() {
   return org ? org->Name : std::string();
 }
 
+// The password typed for an accepted merge goes with the asking leader's id; Cancel
+// refuses the merge.
+void OnOrgMergePasswordInput(bool Ok, const std::string& Password) {
+  if (!wb_MsgSender) return;
+  if (Ok)
+    wb_MsgSender->SendOrgMerge(5, Password, gMergeLeaderId);
+  else
+    wb_MsgSender->SendOrgMerge(6, "", gMergeLeaderId);
+}
+
 void OnOrgMergeAnswer(bool Ok, int32_t) {
-  if (Ok) return NotBuilt("features/orgs", "the merge password prompt");
-  if (wb_MsgSender) wb_MsgSender->SendOrgMerge(6, "", gMergeLeaderId);
+  if (!Ok) return OnOrgMergePasswordInput(false, "");
+  if (wb_TextInputForm) wb_TextInputForm->AskText("欲合并组织请输入密码", OnOrgMergePasswordInput);
 }
 
 void OnOrgMergeMessage(TPayloadReader& r) {
@@ -269,11 +280,13 @@ void OnOrgMergeMessage(TPayloadReader& r) {
       const uint16_t count = r.U16("the member count");
       const int32_t leader = r.I32("the leader id");
       const std::string name = r.Rest();
-      gMergeLeaderId = leader;
       const Twb_Player* p = KnownPlayer(leader);
       const std::string text = name + "组织" + "(" + "人数" + ":" + std::to_string(count) + "人" + ")" + "的" + "帮主" +
                                (p ? p->GetName() : std::string()) + "询问你是否愿意合并组织?(合并后你的组织会消失!!!)";
+      // A question still open in the box is answered "no" as the new one opens: its
+      // refusal goes to its own leader, so the new leader is kept only afterwards.
       if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, text, OnOrgMergeAnswer);
+      gMergeLeaderId = leader;
       return;
     }
     case 12: {
@@ -450,12 +463,18 @@ void SeaMessageBox(const std::string& Text) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
 }
 
+// Builds the installation table from the kept layout. A layout read brings the
+// headquarters mark and tells the command panel that the sea zone is laid out.
+void LoadSeaZoneInstallations() {
+  if (!wb_BoatManager || !wb_BoatManager->LoadInstallations(wb_SeaZoneLayout)) return;
+  if (wb_CommandForm) wb_CommandForm->FSeaZoneLoaded = true;
+}
+
 void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
   switch (r.SubCode()) {
     case 1:
       wb_SeaZoneLayout = r.Rest();
-      if (wb_BoatManager) wb_BoatManager->LoadInstallations(wb_SeaZoneLayout);
-      return;
+      return LoadSeaZoneInstallations();
     case 2: return NotBuilt("features/ships", "the sea headquarters depot and building editor");
     case 3:
       switch (r.U8("the editor step")) {
@@ -482,7 +501,6 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
 
 constexpr uint16_t kHeadquartersTarget = 10000;
 constexpr uint16_t kLastInstallation = 1000;
-constexpr uint8_t kCannon = 40;
 
 // The installation of a number 1..1000 from the layout; null (the handler stops) for
 // another number or a slot the layout never filled.
@@ -507,7 +525,7 @@ void OnFortShots(TStageContext&, TPayloadReader& r) {
     Twix_SeaZoneEqu* equ = Installation(shooter);
     if (!equ) return;
     // Only a cannon shoots; it keeps where its shot went for the landing.
-    if (equ->FKind != kCannon) continue;
+    if (equ->FKind != Twix_SeaZoneEqu::kCannon) continue;
     equ->FShotP = p;
     equ->FShotQ = q;
     Effects("an installation's shot and firing effect");
@@ -534,17 +552,21 @@ void OnFortHitNumbers(TStageContext&, TPayloadReader& r) {
     Twix_SeaZoneEqu* equ = Installation(r.U16("the installation"));
     const uint32_t durability = r.U32("the durability");
     if (!equ) return;
-    equ->SetDurability(durability);
+    equ->FDurability = durability;
     if (equ->FKind == Twix_SeaZoneEqu::kFort && durability == 0 && equ->FFortRegion != 0)
       wb_BoatManager->PaintFortZone(equ->FFortRegion, 0);
-    if (equ->FKind == 20 || equ->FKind == 30 || equ->FKind == kCannon) Effects("the installation's jumping number");
+    if (equ->FNumberDisplay) {
+      equ->FNumberDisplay->Show(durability, equ->FX, equ->FY);
+      Effects("the installation's jumping number drawing");
+    }
+    equ->PictureOfValue(durability);
   }
 }
 
 void OnFortDestroyed(TStageContext&, TPayloadReader& r) {
   Twix_SeaZoneEqu* equ = Installation(r.U16("the installation"));
   if (!equ) return;
-  equ->SetDurability(0);
+  equ->PictureOfValue(0);
   Effects("the destroyed installation's effect");
   PlaySoundEffect("Ammu02", false);
 }
@@ -560,7 +582,7 @@ void OnShipSides(TStageContext&, TPayloadReader& r) {
       continue;
     }
     wb_BoatManager->FOwnSide = side;
-    wb_BoatManager->LoadInstallations(wb_SeaZoneLayout);
+    LoadSeaZoneInstallations();
   }
 }
 
@@ -583,8 +605,12 @@ void OnHeadquartersHit(TStageContext&, TPayloadReader& r) {
 }
 
 void OnHeadquartersHitNumber(TStageContext&, TPayloadReader& r) {
-  r.U32("the value");
-  Effects("the zone marks' jumping number");
+  const uint32_t value = r.U32("the value");
+  if (wb_BoatManager) {
+    constexpr TPoint at = Twix_SeaZoneMark::kNumberPoint;
+    wb_BoatManager->FMark->FNumberDisplay.Show(value, at.X, at.Y);
+  }
+  Effects("the zone mark's jumping number drawing");
 }
 
 }  // namespace

@@ -47,9 +47,15 @@ TEST(SeaZoneInstallations, ALayoutFillsTheTableInOrderAndFortsColourTheirZones) 
 
 TEST(SeaZoneInstallations, ACountOfZeroKeepsTheTableAndANewLayoutReplacesIt) {
   TOzm_BoatManager boats;
-  boats.LoadInstallations(Le(1, 2) + Record(10, 1, 2, 3));
-  boats.LoadInstallations(Le(0, 2));
-  boats.LoadInstallations("");
+  ASSERT_NE(boats.FMark, nullptr) << "the manager starts with its mark";
+  const Twix_SeaZoneMark* mark = boats.FMark.get();
+  EXPECT_TRUE(boats.LoadInstallations(Le(1, 2) + Record(10, 1, 2, 3)));
+  EXPECT_NE(boats.FMark.get(), mark) << "a layout read brings a new mark";
+  mark = boats.FMark.get();
+  EXPECT_FALSE(boats.LoadInstallations(Le(0, 2)));
+  EXPECT_FALSE(boats.LoadInstallations(""));
+  EXPECT_FALSE(boats.LoadInstallations(std::string(1, '\x01')));
+  EXPECT_EQ(boats.FMark.get(), mark) << "a layout not read keeps the mark";
   ASSERT_EQ(boats.FInstallationCount, 1);
   boats.LoadInstallations(Le(2, 2) + Record(60, 4, 5, 6) + Record(50, 7, 8, 9).substr(0, 5));  // the second is cut
   EXPECT_EQ(boats.FInstallationCount, 1);
@@ -61,6 +67,59 @@ TEST(SeaZoneInstallations, ACountOfZeroKeepsTheTableAndANewLayoutReplacesIt) {
   boats.LoadInstallations(many);
   EXPECT_EQ(boats.FInstallationCount, 1000);
   EXPECT_EQ(boats.FInstallations[999]->FX, 999);
+}
+
+// Each kind starts with its picture; the durability picks the damaged or broken one,
+// a cannon or mine at 0 is no longer drawn. Only forts, blockhouses and cannons show
+// numbers.
+TEST(SeaZoneInstallations, TheDurabilityPicksThePicture) {
+  struct TCase {
+    uint8_t Kind;
+    uint32_t Start;
+    uint32_t Durability;
+    uint32_t Picture;
+    bool Numbers;
+  };
+  const TCase cases[] = {
+      {20, 41195, 7000, 41195, true},  {20, 41195, 6999, 41197, true},  {20, 41195, 1, 41197, true},
+      {20, 41195, 0, 41199, true},     {20, 41195, 0x80000000, 41199, true},
+      {30, 41201, 4000, 41201, true},  {30, 41201, 3999, 41202, true},  {30, 41201, 0, 41203, true},
+      {40, 41200, 1, 41200, true},     {40, 41200, 0, 0, true},         {50, 41193, 0x80000000, 41193, false},
+      {50, 41193, 0, 0, false},        {60, 41194, 0, 0, false},        {10, 0, 0, 0, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Kind) << " " << c.Durability);
+    TOzm_BoatManager boats;
+    boats.LoadInstallations(Le(1, 2) + Record(c.Kind, 1, 2, 9999));
+    Twix_SeaZoneEqu& equ = *boats.FInstallations[0];
+    EXPECT_EQ(equ.FSprite, c.Start);
+    EXPECT_EQ(equ.PictureOfValue(c.Durability), c.Picture);
+    EXPECT_EQ(equ.FDurability, 9999U) << "the picture alone changes";
+    EXPECT_EQ(equ.FNumberDisplay != nullptr, c.Numbers);
+  }
+}
+
+TEST(HitNumJump, TheUnitsStandRightAndHigherPlacesAreFurtherInTheirJump) {
+  TKRS_HitNumJump number;
+  number.FHidden = true;
+  number.FStartTime = 5;
+  number.Show(307, 100, 40);
+  EXPECT_FALSE(number.FHidden);
+  EXPECT_EQ(number.FStartTime, 0U);
+  EXPECT_EQ(number.FDigitCount, 3);
+  const int expected[][3] = {{7, 160, 0}, {0, 145, 1}, {3, 130, 2}, {0, 115, 3}, {0, 100, 4}, {0, 85, 5}};
+  for (size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(number.FDigits[i].Digit, expected[i][0]);
+    EXPECT_EQ(number.FDigits[i].X, expected[i][1]);
+    EXPECT_EQ(number.FDigits[i].Y, 40);
+    EXPECT_EQ(number.FDigits[i].Step, expected[i][2]);
+  }
+  // Six places: a larger value shows as the largest they hold.
+  number.Show(1234567, 0, 0);
+  EXPECT_EQ(number.FDigitCount, 6);
+  EXPECT_EQ(number.FDigits[5].Digit, 9);
+  EXPECT_EQ(number.FDigits[0].Digit, 9);
 }
 
 }  // namespace
