@@ -65,9 +65,6 @@ void SendChild(uint8_t Sub, const std::string& Data) {
   if (wb_MsgSender) wb_MsgSender->SendChildMsg(Sub, Data);
 }
 
-// A pick whose child window is not built yet.
-void ChildWindowNotBuilt(const char* What) { NotBuilt("world", What); }
-
 // The pregnancy services are for a pregnant woman; the refusal otherwise.
 bool PregnantWoman() {
   if (!wb_Role1 || wb_Role1->FSex != kFemale) {

@@ -426,13 +426,16 @@ TEST_F(ChildMessages, PregnancyDatesSetTheOwnAuraAndDropWhatIsNoDate) {
 }
 
 TEST_F(ChildMessages, TheServerClosesTheSharedChoiceList) {
-  ASSERT_NE(wb_OzmForm, nullptr);
+  TOzm_Form own;
+  TOzm_Form* const saved = wb_OzmForm;
+  if (!saved) wb_OzmForm = &own;
   BuildOzmListPop(255, 116, "");
   ASSERT_TRUE(wb_OzmForm->FShown);
   Dispatch(191, U8(96));
   EXPECT_FALSE(wb_OzmForm->FShown);
   Dispatch(191, U8(96));
   EXPECT_FALSE(wb_OzmForm->FShown);
+  wb_OzmForm = saved;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and the sea headquarters menu.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Ozm_OKCancelForm.h"
+#include "world/FactionManager.h"
 #include "world/Group.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
@@ -26,24 +28,39 @@
 namespace {
 
 struct SectListPicks : OthersFixture {
+  // The shared interface makes the choice list only once the game's window makers
+  // are in; the first stage of a run comes before them.
+  std::unique_ptr<TOzm_Form> OwnList;
+  void SetUp() override {
+    OthersFixture::SetUp();
+    if (!wb_OzmForm) {
+      OwnList = std::make_unique<TOzm_Form>();
+      wb_OzmForm = OwnList.get();
+    }
+  }
   void TearDown() override {
     if (wb_OzmForm) wb_OzmForm->CloseList();
+    if (OwnList) wb_OzmForm = nullptr;
     OthersFixture::TearDown();
   }
   TOzm_Form& Form() { return *wb_OzmForm; }
+  // A pick as the dialog makes it: a list that closes on a pick closes first.
   void Click(int32_t row) {
     Form().FPicked = row;
-    Form().FOnChoose(row);
+    TOzm_Form::TRowHandler handler = Form().FOnChoose;
+    if (Form().FCloseOnChoose) Form().CloseList();
+    handler(row);
   }
   std::vector<std::string> Lines() {
     std::vector<std::string> out;
     for (const auto& r : Form().FRows) out.push_back(r.Text);
     return out;
   }
+  // A name in its fixed field: the length byte, then 16 bytes.
   static std::string Name16(const std::string& name) {
     std::string n = name;
     n.resize(16, '\0');
-    return n;
+    return U8(static_cast<uint8_t>(name.size())) + n;
   }
   static std::string Pad(const std::string& text, size_t width, bool left = true) {
     if (text.size() >= width) return text;
@@ -103,6 +120,7 @@ TEST_F(SectListPicks, PardonAndTraineeExpulsionRemoveTheDecidedLine) {
   EXPECT_TRUE(ListIsModal());
 
   // The trainees: expelling sends 99 2A with the id.
+  Form().CloseList();
   BuildOzmListPop(185, 47, U32(501) + U8(2) + "Ma" + U8(0) + U32(502) + U8(2) + "Ma" + U8(0));
   ASSERT_EQ(Lines().size(), 2u);
   Click(1);
@@ -125,14 +143,14 @@ TEST_F(SectListPicks, ANameListSetsTheWhisperTargetOnlyForAKnownPlayer) {
   Known(501, "Lin");
   wb_ControlForm->FTalkTargetId = 0;
   // The roster's line starts with the name in 18 columns.
-  BuildOzmListPop(191, 8, U16(2) + Name16("Gone") + std::string(8, '\0') + U8(1) + std::string(2, '\0') +
-                                Name16("Lin") + std::string(8, '\0') + U8(1) + std::string(2, '\0'));
+  BuildOzmListPop(191, 8, U16(2) + Name16("Gone") + std::string(9, '\0') + U8(1) + Name16("Lin") +
+                                std::string(9, '\0') + U8(1));
   ASSERT_EQ(Lines().size(), 2u);
   Click(1);
   EXPECT_EQ(wb_ControlForm->FTalkTargetId, 0) << "a player not online";
   EXPECT_EQ(Form().FRows[0].Text, "Gone") << "the line keeps the trimmed name";
-  BuildOzmListPop(191, 8, U16(2) + Name16("Gone") + std::string(8, '\0') + U8(1) + std::string(2, '\0') +
-                                Name16("Lin") + std::string(8, '\0') + U8(1) + std::string(2, '\0'));
+  BuildOzmListPop(191, 8, U16(2) + Name16("Gone") + std::string(9, '\0') + U8(1) + Name16("Lin") +
+                                std::string(9, '\0') + U8(1));
   Click(2);
   EXPECT_EQ(wb_ControlForm->FTalkTargetId, 501);
 }
