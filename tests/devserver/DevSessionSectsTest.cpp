@@ -38,7 +38,7 @@ TEST_F(TDevServerTest, TheSectSceneAnswersFoundingBirthPrisonAndMerge) {
   Request(client, [](Twb_MsgSender& s) { s.SendFactionMsg(1, "Moon"); });
   m = next(191, 1);
   ASSERT_EQ(m.Code, 191);
-  EXPECT_EQ(m.Payload.substr(7), "Moon");
+  EXPECT_EQ(m.Payload.substr(8), "Moon");
   m = next(191, 7);
   ASSERT_EQ(m.Code, 191);
   EXPECT_EQ(m.Payload.size(), 1u + 104 + 136 + 2 + 2 * 27);
