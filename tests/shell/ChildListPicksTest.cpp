@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "OthersFixture.h"
+#include "ChoiceListFixture.h"
 #include "engine/tables/ShortString.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -23,30 +23,7 @@
 
 namespace {
 
-struct ChildListPicks : OthersFixture {
-  // The shared interface makes the choice list only once the game's window makers
-  // are in; the first stage of a run comes before them.
-  std::unique_ptr<TOzm_Form> OwnList;
-  void SetUp() override {
-    OthersFixture::SetUp();
-    if (!wb_OzmForm) {
-      OwnList = std::make_unique<TOzm_Form>();
-      wb_OzmForm = OwnList.get();
-    }
-  }
-  void TearDown() override {
-    if (wb_OzmForm) wb_OzmForm->CloseList();
-    if (OwnList) wb_OzmForm = nullptr;
-    OthersFixture::TearDown();
-  }
-  TOzm_Form& Form() { return *wb_OzmForm; }
-  // A pick as the dialog makes it: a list that closes on a pick closes first.
-  void Click(int32_t row) {
-    Form().FPicked = row;
-    TOzm_Form::TRowHandler handler = Form().FOnChoose;
-    if (Form().FCloseOnChoose) Form().CloseList();
-    handler(row);
-  }
+struct ChildListPicks : ChoiceListFixture {
   // The own character, female and pregnant, with money, in a party with a member.
   void Mother(uint32_t money, int32_t spouse, int32_t firstMember, int32_t members) {
     Twb_Role& r = *wb_Role1;

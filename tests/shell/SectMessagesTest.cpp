@@ -324,6 +324,23 @@ TEST_F(SectMessages, ItemsStoredTakenAndWarningsTakenBack) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"掌门已经取消对你的警告"});
 }
 
+// Leaving the sect (124) takes four warning letters and one of each sect token.
+TEST_F(SectMessages, LeavingTheSectTakesTheLettersAndTokens) {
+  constexpr uint16_t kLetter = 58137, kFirstToken = 53818, kLastToken = 53842;
+  TLentItemRecords items{210};
+  for (uint16_t item : {kLetter, kFirstToken, kLastToken}) items.Define(item, 20);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(wb_Role1->AddBagItem(kLetter, 1, 0, static_cast<uint8_t>(i)));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(wb_Role1->AddBagItem(kFirstToken, 0, 0, 1));
+    ASSERT_TRUE(wb_Role1->AddBagItem(kLastToken, 0, 0, 1));
+  }
+  Dispatch(124, U8(5));
+  EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(kFirstToken), 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(kLastToken), 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"你已经脱离门派"});
+}
+
 TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   Known(501, "Lin");
   ASSERT_TRUE(wb_OzmOKCancelForm && wb_TextInputForm);
