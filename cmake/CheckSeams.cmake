@@ -24,7 +24,8 @@ if(NOT DEFINED FILES)
       hud/CommandLink.h
       shell/stage/CartSeams.cpp
       scene/Ozm_CartLinks.h
-      features/houses/HouseView.h)
+      features/houses/HouseView.h
+      features/sects/SectWindows.h)
 endif()
 
 # A literal, {}, a default-made value (X{}, or std::X() and TX() of a type) or a named

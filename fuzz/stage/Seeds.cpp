@@ -587,7 +587,8 @@ FUZZ_SEEDS(stage) {
               fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("orgs", orgs);
   }
-  // Sect notices, prison lists and rescues, and sect merging, whole and cut short.
+  // Sect notices, the member list, pregnancy dates (one no date), prison lists and
+  // rescues, and sect merging, whole and cut short.
   std::string sects{3, 7};
   for (const auto& [code, m] : std::initializer_list<std::pair<int, std::string>>{
            {191, std::string{5, 1, 0, 0, 0, 2, 1}}, {191, std::string{15, 1, 2, 3, 4, 0, 2, 0, 9, 0, 0, 0}},
@@ -595,7 +596,11 @@ FUZZ_SEEDS(stage) {
            {191, std::string{39, 10, 0}},           {191, std::string{61, 1}},
            {191, std::string{99, 1, 0, 1, 0, 0, 0}}, {175, std::string{1, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0}},
            {175, std::string{2, 0, 0, 1, 0, 0, 0, 1}}, {175, std::string{5, 1, 0, 0, 0, 3, 4}},
-           {188, std::string{67, 1, 0, 0, 0}},      {188, std::string{70, 2, 0, 1, 0}}})
+           {188, std::string{67, 1, 0, 0, 0}},      {188, std::string{70, 2, 0, 1, 0}},
+           {191, std::string(1, 7) + std::string(110, 1)},
+           {191, std::string{62, 0, 0, 0, 0, 0, 0x40, (char)0xE3, 0x40}},
+           {191, std::string{95, 0, 0, 0, 0, 0, 0x40, (char)0xE3, 0x40, 0, 0, 0, 0, 0, 0, (char)0xF0, 0x7F}},
+           {191, std::string{96}}})
     sects += std::string(1, static_cast<char>(code)) + fuzz::Part(m) + std::string(1, static_cast<char>(code)) +
              fuzz::Part(m.substr(0, m.size() - 1));
   seeds.Add("sect_prison", sects);

@@ -12,6 +12,7 @@
 #include "hud/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteGame.h"
+#include "items/SparToolSetPicks.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/requests/MsgSender.h"
@@ -588,8 +589,6 @@ void Twb_CommandForm::SparChoice(int32_t option) {
     auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kFriends);
     wb_OzmTextInputForm = form;
     if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
-    form->AskText("请输入对方姓名", [](bool ok, const std::string&) {
-      if (ok) NotBuilt("items", "choice dialog's spar-by-name action");
-    });
+    form->AskText("请输入对方姓名", SparNameEntered);
   }
 }

@@ -1,23 +1,49 @@
-// The picks of the children's shared lists that lead to the child windows: the
-// midwife's nursery entry, the nursery's visit and take-back choices, the take-back
-// list and the battle-assistance list's pick-up page; and the work list, which sends
-// the own child to work at the next work place clicked on the map.
+// The picks of the children's shared lists: the midwife's services (birth, the
+// nursery, ending a pregnancy, the due date, giving the child away), the nursery's
+// visit and take-back choices, the take-back list, the guardian, the battle-assistance
+// list, the resource place, the child's shop; and the work list, which sends the own
+// child to work at the next work place clicked on the map.
+#include <algorithm>
+#include <functional>
 #include <string>
 
+#include "engine/tables/ItemTable.h"
+#include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "features/children/Ozm_ViewChild.h"
+#include "hud/CommandLink.h"
+#include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
+#include "platform/SysUtils.h"
 #include "ui/Cursor.h"
+#include "ui/OKCancelForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildManager.h"
+#include "world/PartyManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+#include "world/Wix_HighLevelSkill.h"
 
 namespace {
 
 constexpr uint8_t kNurseryListSubCode = 6, kFetchSubCode = 7, kStopWorkSubCode = 17, kLeaveAtNurserySubCode = 24;
+constexpr uint8_t kBirthSubCode = 1, kEndPregnancySubCode = 2, kDueDateSubCode = 3, kGuardianSubCode = 4,
+                  kShopSubCode = 14, kPowerFloorSubCode = 21, kResourcePlaceSubCode = 30;
+constexpr uint32_t kBirthFee = 500'000;
+constexpr uint8_t kFemale = 2;
+// The password window's action that gives the child to the system.
+constexpr uint32_t kGiveAwayPasswordKind = 7;
+// What the child can carry: more with one of the two carrying items.
+constexpr uint16_t kLargeCarrier = 58413, kSmallCarrier = 58415;
+constexpr int32_t kLargeCapacity = 300, kSmallCapacity = 200, kBaseCapacity = 50;
+// A shop line: the item name in 20 columns, the quantity in 10.
+constexpr size_t kShopNameWidth = 20;
+constexpr uint16_t kShipTownMap = 9804, kShipTownShopMap = 7000;
 
 // The work list's rows 1..4: the cursor over the map and over a work place, and the
 // work skill they choose.
@@ -39,15 +65,212 @@ void SendChild(uint8_t Sub, const std::string& Data) {
   if (wb_MsgSender) wb_MsgSender->SendChildMsg(Sub, Data);
 }
 
-// A pick whose child window is not built yet.
-void ChildWindowNotBuilt(const char* What) { NotBuilt("world", What); }
+// The pregnancy services are for a pregnant woman; the refusal otherwise.
+bool PregnantWoman() {
+  if (!wb_Role1 || wb_Role1->FSex != kFemale) {
+    AddNotice("别闹了！", 0);
+    return false;
+  }
+  if (wb_Role1->FPregnancyStart == 0) {
+    AddNotice("目前没有怀孕", 0);
+    return false;
+  }
+  return true;
+}
+
+// The birth needs the fee and a party of the mother and her husband only: the party
+// record lists its members after its leader, so the husband is its first member.
+bool BirthAllowed() {
+  if (!PregnantWoman()) return false;
+  if (wb_Role1->FMoney < kBirthFee) {
+    AddNotice("生育教养费用不足", 0);
+    return false;
+  }
+  const uint16_t partyId = wb_Role1->GetPartyId();
+  const Twb_Party* party = partyId != 0 && wb_PartyManager ? wb_PartyManager->Find(static_cast<int16_t>(partyId)) : nullptr;
+  if (!party) {
+    AddNotice("必须跟老公一起组队陪产", 0);
+    return false;
+  }
+  if (party->FCount + 1 > 2) {
+    AddNotice("太多人陪产", 0);
+    return false;
+  }
+  if (party->FCount < 1 || party->FMembers[0] != wb_Role1->FSpouseId || wb_Role1->FSpouseId == 0) {
+    AddNotice("必须跟老公一起组队陪产", 0);
+    return false;
+  }
+  return true;
+}
+
+void AskThen(const std::string& prompt, std::function<void()> onOk) {
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, prompt, [onOk = std::move(onOk)](bool ok, int32_t) {
+      if (ok) onOk();
+    });
+}
+
+void GiveChildAway() {
+  if (!ChildAlong()) {
+    AddNotice("小孩必须带在身边", 0);
+    return;
+  }
+  if (!wb_Role1 || wb_ChildManager->FOwn.GuardianId != static_cast<int32_t>(wb_Role1->FId)) {
+    AddNotice("你不是监护人", 0);
+    return;
+  }
+  AskThen("把小孩送给系统会扣小孩父母的名声、金钱和善恶值，确定不要小孩了吗？",
+          [] { CommandLink().OpenPasswordConfirm(kGiveAwayPasswordKind); });
+}
+
+// The inner-power floor the child keeps its parent above in battle.
+void PowerFloorEntered(bool ok, int32_t value) {
+  if (!ok || value == 0) return;
+  if (value < 0 || !wb_Role1 || value > wb_Role1->FInnerForceMax) {
+    AddNotice("数量过多", 0);
+    return;
+  }
+  SendChild(kPowerFloorSubCode, Twb_MsgSender::U32(value));
+  if (wb_ChildManager) wb_ChildManager->FOwn.RestoreLimit = value;
+}
+
+bool ChildCarries(uint16_t Item) {
+  const TOzm_ChildManager* children = wb_ChildManager;
+  if (!children) return false;
+  for (const auto& section : children->FStorage)
+    for (const TChildStorageSlot& e : section)
+      if (e.ItemNo == Item) return true;
+  return std::any_of(children->FOwn.Equipment.begin(), children->FOwn.Equipment.end(),
+                     [Item](const TOwnChildDetails::TSlot& s) { return s.Item == Item; });
+}
+
+int32_t ChildCapacity() {
+  if (ChildCarries(kLargeCarrier)) return kLargeCapacity;
+  if (ChildCarries(kSmallCarrier)) return kSmallCapacity;
+  return kBaseCapacity;
+}
+
+// A shop line's record "item@quantity@load": the item, the number chosen and what one
+// piece weighs against the child's capacity.
+struct TShopLine {
+  int32_t Item = 0, Quantity = 0, Load = 0;
+};
+
+bool ShopLine(const TOzm_Form& f, size_t i, TShopLine& line) {
+  if (i >= f.FRowTexts.size()) return false;
+  const std::string& text = f.FRowTexts[i];
+  const size_t a = text.find('@');
+  const size_t b = a == std::string::npos ? a : text.find('@', a + 1);
+  if (b == std::string::npos) return false;
+  line.Item = StrToIntDef(text.substr(0, a), -1);
+  line.Quantity = StrToIntDef(text.substr(a + 1, b - a - 1), -1);
+  line.Load = StrToIntDef(text.substr(b + 1), -1);
+  return line.Item >= 0 && line.Item <= 0xFFFF && line.Quantity >= 0 && line.Quantity <= 0xFFFF && line.Load >= 0;
+}
+
+void SetShopQuantity(TOzm_Form& f, size_t i, int32_t n) {
+  TShopLine line;
+  if (i >= f.FRows.size() || !ShopLine(f, i, line)) return;
+  std::string& text = f.FRows[i].Text;
+  text = text.substr(0, std::min(text.size(), kShopNameWidth)) + listpop::Pad("%10s", std::to_string(n));
+  f.FRowTexts[i] = std::to_string(line.Item) + "@" + std::to_string(n) + "@" + std::to_string(line.Load);
+}
 
 }  // namespace
 
 void TOzm_Form::PickMidwifeService(int32_t row) {
-  // The nursery; the other services check the pregnancy and the party first.
-  if (row == 2) BuildOzmListPop(255, 116, "");
-  else ChildWindowNotBuilt("PickMidwifeService");
+  switch (row) {
+    case 1:
+      if (BirthAllowed()) SendChild(kBirthSubCode, "");
+      break;
+    case 2: BuildOzmListPop(255, 116, ""); break;
+    case 3:
+      if (PregnantWoman()) AskThen("确定取消怀孕状态？", [] { SendChild(kEndPregnancySubCode, ""); });
+      break;
+    case 4:
+      if (PregnantWoman()) SendChild(kDueDateSubCode, "");
+      break;
+    case 5: GiveChildAway(); break;
+    default: break;
+  }
+}
+
+void TOzm_Form::PickChildGuardian(int32_t row) {
+  if (row >= 1 && row <= 3) SendChild(kGuardianSubCode, std::string(1, static_cast<char>(row)));
+}
+
+void TOzm_Form::PickResourceDestination(int32_t row) {
+  if (row < 1 || row > 3) return;
+  if (row == 3 && !(wb_HighLevelSkill && wb_HighLevelSkill->FHasStrongBox)) {
+    AddNotice("你没有保险箱", 0);
+    return;
+  }
+  SendChild(kResourcePlaceSubCode, std::string(1, static_cast<char>(row - 1)));
+}
+
+void TOzm_Form::AskChildBuyCount(int32_t row) {
+  if (row < 1 || static_cast<size_t>(row) > FRows.size() || !wb_TextInputForm) return;
+  TShopLine line;
+  if (!ShopLine(*this, static_cast<size_t>(row - 1), line)) return;
+  FHoverHighlight = false;
+  LendModal();
+  const auto item = static_cast<uint16_t>(line.Item);
+  const std::string name = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).NameText() : std::string();
+  wb_TextInputForm->AskNumberInRange("请输入购买「" + name + "」物品的数量", row, 0, 0,
+                                     [this](bool ok, int32_t n, int32_t tag) { SetChildShopCount(ok, n, tag); });
+}
+
+void TOzm_Form::SetChildShopCount(bool ok, int32_t n, int32_t row) {
+  FHoverHighlight = true;
+  if (ok && row >= 1) {
+    const int32_t capacity = ChildCapacity();
+    const auto at = static_cast<size_t>(row - 1);
+    if (n < 0 || n > capacity) {
+      AddNotice("数量过多", 0);
+    } else {
+      // What the other lines have chosen already.
+      int64_t pieces = 0, load = 0;
+      TShopLine line, chosen;
+      for (size_t i = 0; i < FRowTexts.size(); ++i) {
+        if (!ShopLine(*this, i, line)) continue;
+        if (i == at) {
+          chosen = line;
+          continue;
+        }
+        pieces += line.Quantity;
+        load += int64_t{line.Quantity} * line.Load;
+      }
+      if (load + int64_t{n} * chosen.Load + FContext > capacity || pieces + FContext2 + n > capacity)
+        AddNotice("空间或负重不足", 0);
+      else
+        SetShopQuantity(*this, at, n);
+    }
+  }
+  TakeModalBack();
+}
+
+void TOzm_Form::SendChildPurchase() {
+  std::string entries;
+  uint8_t count = 0;
+  TShopLine line;
+  for (size_t i = 0; i < FRowTexts.size() && count < 255; ++i) {
+    if (!ShopLine(*this, i, line) || line.Quantity == 0) continue;
+    entries += Twb_MsgSender::U16(line.Item) + Twb_MsgSender::U16(line.Quantity);
+    ++count;
+  }
+  if (count != 0) {
+    // The shop of the map the player stands on; the ship town's counts as the city's.
+    uint16_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
+    if (map == kShipTownMap) map = kShipTownShopMap;
+    SendChild(kShopSubCode, Twb_MsgSender::U16(map) + std::string(1, static_cast<char>(count)) + entries);
+    // The child's walk to the shop point follows the route table, which the world lacks.
+    NotBuilt("world", "the child route table's shop point and the walk to it");
+  }
+  CloseList();
+}
+
+void TOzm_Form::ResetChildPurchase() {
+  for (size_t i = 0; i < FRowTexts.size(); ++i) SetShopQuantity(*this, i, 0);
 }
 
 void TOzm_Form::PickNurseryAction(int32_t row) {
@@ -76,8 +299,14 @@ void TOzm_Form::PickChildToFetch(int32_t row) {
 }
 
 void TOzm_Form::PickChildBattleAid(int32_t row) {
-  if (row == 1) TOzm_ChildMenu::Open(8);
-  else ChildWindowNotBuilt("PickChildBattleAid");
+  if (row == 1) {
+    TOzm_ChildMenu::Open(8);
+  } else if (row == 3) {
+    if (wb_TextInputForm) wb_TextInputForm->AskNumber("设定补内力的最低值", 0, PowerFloorEntered);
+  } else if (row == 2) {
+    // No request or prompt exists for the energy floor.
+    WriteLog("The child's energy floor has no setting");
+  }
 }
 
 void TOzm_Form::PickChildWork(int32_t row) {

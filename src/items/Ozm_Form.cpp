@@ -207,6 +207,32 @@ void TOzm_Form::SetScrollThumb(int32_t x, int32_t y, const std::string& key, int
            height);
 }
 
+void TOzm_Form::RemoveRow(int32_t row) {
+  if (row < 1 || static_cast<size_t>(row) > FRows.size()) return;
+  const auto i = static_cast<size_t>(row - 1);
+  const auto at = [i](auto& v) {
+    if (i < v.size()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  at(FRows);
+  at(FRowValues);
+  at(FRowTexts);
+  const auto rows = static_cast<int32_t>(FRows.size());
+  FShownRows = std::min(rows, FPageRows);
+  if (FHoverRow > rows) FHoverRow = 0;
+  if (ScrollBar) {
+    const int32_t top = ScrollBar->Position > 0 ? ScrollBar->Position - 1 : 0;
+    ScrollBar->SetParams(0, std::max(rows - FPageRows, 0), top);
+  }
+}
+
+void TOzm_Form::LendModal() {
+  if (wb_MenuHandler && wb_MenuHandler->ModalOwner == this) wb_MenuHandler->SetModal(0, nullptr);
+}
+
+void TOzm_Form::TakeModalBack() {
+  if (wb_MenuHandler && FShown) wb_MenuHandler->SetModal(1, this);
+}
+
 void TOzm_Form::CloseList() {
   FRowDisabled.fill(false);
   FUseRowDisabled = false;

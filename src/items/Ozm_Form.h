@@ -142,6 +142,15 @@ class TOzm_Form : public Twb_Form {
   void SetScrollThumb(int32_t x, int32_t y, const std::string& key, int32_t width, int32_t height);
   // Clears the disabled rows and the shown state, releases the modal lock and hides.
   void CloseList();
+  // A list that stays open after a decision loses the decided line (1-based): its row,
+  // value and text; the scroll bar's top row moves up one when it can and the bar
+  // takes the new line count.
+  void RemoveRow(int32_t row);
+  // A question over a list that stays open: the list lets go of the modal lock first
+  // (a modal box over a modal list would cancel the list), and takes it back after
+  // either answer while it still shows.
+  void LendModal();
+  void TakeModalBack();
   // Rebuilds the rows of the item tabs from FSource for tab 1 .. 4.
   void FillExchangeTab(int32_t tab);
   // Up to kServerLimit entries of the server list; false when there is none.
@@ -210,6 +219,8 @@ class TOzm_Form : public Twb_Form {
   void PickSectStoreAction(int32_t row);
   void PickMidwifeService(int32_t row);
   void AskChildBuyCount(int32_t row);
+  // The number prompt's answer for shop line Row.
+  void SetChildShopCount(bool ok, int32_t count, int32_t row);
   void SendChildPurchase();
   void ResetChildPurchase();
   void PickChildWork(int32_t row);
@@ -218,6 +229,12 @@ class TOzm_Form : public Twb_Form {
   void PickNurseryAction(int32_t row);
   void PickChildToFetch(int32_t row);
   void PickResourceDestination(int32_t row);
+  // ---- Tool sets, the sect merge pick and the sea headquarters (SparToolSetPicks.h) ----
+  void DrawToolSetItems(int32_t index);
+  void PickToolSet(int32_t row);
+  // The sects offered for a merge: FRowValues the sect ids.
+  void PickMergeSect(int32_t row);
+  void PickSeaBaseAction(int32_t choice);
   // The item-deletion list: FRowTexts names, FRowValues counts, FRowValues2 item numbers.
   void PickDeleteItem(int32_t row);
   void PickBagAction(int32_t row);

@@ -10,16 +10,4 @@
 #define WB_CHOICE(name) \
   void TOzm_Form::name() { NotBuilt("items", #name); }
 
-WB_CHOICE_ROW(PickTalkTarget)
-WB_CHOICE_ROW(PickTalkTargetTrimmed)
-WB_CHOICE_ROW(PickApprenticeToExpel)
-WB_CHOICE_ROW(PickPardon)
-WB_CHOICE_ROW(PickExpelVote)
-WB_CHOICE(ConfirmPunishList)
-WB_CHOICE_ROW(PickChildGuardian)
-WB_CHOICE_ROW(AskChildBuyCount)
-WB_CHOICE(SendChildPurchase)
-WB_CHOICE(ResetChildPurchase)
-WB_CHOICE_ROW(PickResourceDestination)
 WB_CHOICE_ROW(ShowRowItemInfo)
-WB_CHOICE_ROW(DrawOnlineMark)

@@ -23,6 +23,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Group.h"
 #include "world/Man.h"
+#include "world/FeatureWindowLink.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/OrgManager.h"
@@ -319,7 +320,7 @@ void SeaBaseMenu(int) {
   const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
   if (SceneLinks().SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
-  Window("features/orgs", "sea headquarters menu");
+  OpenSeaBaseMenuWindow();
 }
 
 // Campaigns with rest periods: the long and the short rest are named with the own

@@ -95,7 +95,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
     case 32: OpenListPopWindow(255, 110, ""); break;
     case 33: {
       static constexpr char kTails[] = {0, 0x01, 0x02, 0, 0x1E, 0x1F, 0x20};
-      if (p2 == 3) Window("items", "tool-group choice list");
+      if (p2 == 3) OpenToolSetWindow();
       else if (p2 >= 1 && p2 <= 6) {
         std::string data("\x7F\xE3\x00\x00\xC8", 5);
         data += kTails[p2];

@@ -67,3 +67,13 @@ void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data) {
   if (LinkRef().OpenListPop) return LinkRef().OpenListPop(Group, Kind, Data);
   NotBuilt("items", "the list pop-up");
 }
+
+void OpenToolSetWindow() {
+  if (LinkRef().OpenToolSets) return LinkRef().OpenToolSets();
+  NotBuilt("items", "the tool-set exchange list");
+}
+
+void OpenSeaBaseMenuWindow() {
+  if (LinkRef().OpenSeaBaseMenu) return LinkRef().OpenSeaBaseMenu();
+  NotBuilt("items", "the sea headquarters menu");
+}

@@ -29,6 +29,10 @@ struct TFeatureWindowLink {
   std::function<uint8_t()> CreateWeaponClass;
   // The list pop-up of the items family (group, kind and the list's data).
   std::function<void(uint8_t Group, uint8_t Kind, const std::string& Data)> OpenListPop;
+  // The items' service lists an event effect opens: the tool-set exchange and the sea
+  // headquarters menu.
+  std::function<void()> OpenToolSets;
+  std::function<void()> OpenSeaBaseMenu;
 };
 
 // Installs the link; returns the previous one.
@@ -49,3 +53,5 @@ std::string PanelPendingWish();
 // 0 (no self-made art being created) without a command panel.
 uint8_t PanelCreateWeaponClass();
 void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data);
+void OpenToolSetWindow();
+void OpenSeaBaseMenuWindow();

@@ -4,11 +4,17 @@
 // and every one of them against hostile payloads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "OthersFixture.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "features/children/Ozm_ViewChild.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "hud/ControlForm.h"
+#include "items/ListPops.h"
+#include "items/Ozm_Form.h"
+#include "text/LocaleText.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
 #include "ui/Ozm_Grid.h"
@@ -385,6 +391,51 @@ TEST_F(ChildMessages, SettingAnswersAurasAndTheNamePrompt) {
   Dispatch(191, U8(85) + U16(0x0102));
   EXPECT_EQ(Ctrl().FPendingChildNo, 0x0102);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请为小孩取名");
+}
+
+TEST_F(ChildMessages, PregnancyDatesSetTheOwnAuraAndDropWhatIsNoDate) {
+  auto F64 = [](double v) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &v, 8);
+    return s;
+  };
+  // Both dates; a due date shows the own aura.
+  Dispatch(191, U8(95) + F64(39000.5) + F64(39100.25));
+  EXPECT_EQ(wb_Role1->FPregnancyPossible, 39000.5);
+  EXPECT_EQ(wb_Role1->FPregnancyStart, 39100.25);
+  EXPECT_EQ(Own().FPlayer->FAura, 1);
+  // The next conception's date ends the pregnancy and the aura.
+  Dispatch(191, U8(62) + F64(39200.0));
+  EXPECT_EQ(Notices(), std::vector<std::string>{LocalDateTimeToStr(39200.0) + "之后,才能再怀孕"});
+  EXPECT_EQ(wb_Role1->FPregnancyPossible, 39200.0);
+  EXPECT_EQ(wb_Role1->FPregnancyStart, 0);
+  EXPECT_EQ(Own().FPlayer->FAura, 0);
+  // A value that is no calendar date changes nothing.
+  wb_NoteForm->FMessages.clear();
+  for (double bad : {std::nan(""), 1e300, -1e7}) {
+    Dispatch(191, U8(62) + F64(bad));
+    Dispatch(191, U8(95) + F64(39000.5) + F64(bad));
+  }
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(wb_Role1->FPregnancyPossible, 39200.0);
+  EXPECT_EQ(wb_Role1->FPregnancyStart, 0);
+  // Cut anywhere: nothing.
+  const std::string full = U8(95) + F64(1.0) + F64(2.0);
+  for (size_t n = 1; n < full.size(); ++n) Dispatch(191, full.substr(0, n));
+  EXPECT_EQ(wb_Role1->FPregnancyStart, 0);
+}
+
+TEST_F(ChildMessages, TheServerClosesTheSharedChoiceList) {
+  TOzm_Form own;
+  TOzm_Form* const saved = wb_OzmForm;
+  if (!saved) wb_OzmForm = &own;
+  BuildOzmListPop(255, 116, "");
+  ASSERT_TRUE(wb_OzmForm->FShown);
+  Dispatch(191, U8(96));
+  EXPECT_FALSE(wb_OzmForm->FShown);
+  Dispatch(191, U8(96));
+  EXPECT_FALSE(wb_OzmForm->FShown);
+  wb_OzmForm = saved;
 }
 
 }  // namespace

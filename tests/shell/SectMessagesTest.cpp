@@ -2,6 +2,7 @@
 // the players' sect fields, the own state and the notices; cut and hostile payloads.
 #include <gtest/gtest.h>
 
+#include "features/sects/SectWindows.h"
 #include "text/DirtyWord.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -323,6 +324,23 @@ TEST_F(SectMessages, ItemsStoredTakenAndWarningsTakenBack) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"掌门已经取消对你的警告"});
 }
 
+// Leaving the sect (124) takes four warning letters and one of each sect token.
+TEST_F(SectMessages, LeavingTheSectTakesTheLettersAndTokens) {
+  constexpr uint16_t kLetter = 58137, kFirstToken = 53818, kLastToken = 53842;
+  TLentItemRecords items{210};
+  for (uint16_t item : {kLetter, kFirstToken, kLastToken}) items.Define(item, 20);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(wb_Role1->AddBagItem(kLetter, 1, 0, static_cast<uint8_t>(i)));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(wb_Role1->AddBagItem(kFirstToken, 0, 0, 1));
+    ASSERT_TRUE(wb_Role1->AddBagItem(kLastToken, 0, 0, 1));
+  }
+  Dispatch(124, U8(5));
+  EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(kFirstToken), 1);
+  EXPECT_EQ(wb_Role1->CountBagItem(kLastToken), 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"你已经脱离门派"});
+}
+
 TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   Known(501, "Lin");
   ASSERT_TRUE(wb_OzmOKCancelForm && wb_TextInputForm);
@@ -352,6 +370,73 @@ TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
       EXPECT_NE(sent[0].find(c.Name), std::string::npos);
     }
   }
+}
+
+// Sect windows that tell what the messages asked of them.
+struct TFakeSectWindows final : TSectWindows {
+  TFakeSectWindows() { SetSectWindows(this); }
+  ~TFakeSectWindows() override { SetSectWindows(nullptr); }
+  bool Waiting = false;
+  TSectMergeState Merge;
+  std::string MergeBlock, Members;
+  int MemberRights = 0, Closed = 0;
+  bool MainWaitsForMergeData() override { return Waiting; }
+  TSectMergeState TakeMergeData(const std::string& Block) override {
+    MergeBlock = Block;
+    return Merge;
+  }
+  void CloseMain() override { ++Closed; }
+  void ShowMembers(uint8_t Rights, const std::string& Payload) override {
+    MemberRights = Rights;
+    Members = Payload;
+  }
+};
+
+TEST_F(SectMessages, TheMergeDataTakesAVoteToTheServerFromHalfTheMembers) {
+  TFakeSectWindows windows;
+  windows.Waiting = true;
+  const std::string data = std::string(104, 'm') + "member list";
+  struct {
+    TSectMergeState Merge;
+    const char* Notice;
+    bool Sends;
+    int Closes;
+  } const kCases[] = {
+      {{true, 5, 10}, "并派审核中...", true, 1},
+      {{true, 4, 9}, "同意票未达半数 无法并派", false, 1},
+      {{true, 0, 0}, "同意票未达半数 无法并派", false, 1},
+      {{false, 9, 10}, "无并派状态", false, 0},
+  };
+  for (const auto& c : kCases) {
+    windows.Merge = c.Merge;
+    windows.Closed = 0;
+    wb_NoteForm->FMessages.clear();
+    Dispatch(191, Sub(7) + data);
+    EXPECT_EQ(windows.MergeBlock, std::string(104, 'm'));
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.Notice}) << c.Merge.AgreeingVotes << "/" << c.Merge.Members;
+    EXPECT_EQ(Sent(), c.Sends ? std::vector<std::string>{"\x9E\x3D"} : std::vector<std::string>{});
+    EXPECT_EQ(windows.Closed, c.Closes);
+  }
+  EXPECT_TRUE(windows.Members.empty()) << "merge data is no member list";
+
+  // Merge data cut short is dropped before anything is decided.
+  windows.Closed = 0;
+  wb_NoteForm->FMessages.clear();
+  Dispatch(191, Sub(7) + std::string(103, 'm'));
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(windows.Closed, 0);
+}
+
+TEST_F(SectMessages, TheMemberListGoesToTheMemberWindowWithTheMastersRights) {
+  TFakeSectWindows windows;
+  Dispatch(191, Sub(7) + "list");
+  EXPECT_EQ(windows.Members, "list");
+  EXPECT_EQ(windows.MemberRights, 2);
+  wb_FactionManager->AddFaction(kOwn, 120, "Moon");
+  Dispatch(191, Sub(10) + U32(kOwn) + U16(120));
+  Dispatch(191, Sub(7) + "list");
+  EXPECT_EQ(windows.MemberRights, 1);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(SectMessages, CutNoticesDropQuietly) {

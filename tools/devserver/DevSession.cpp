@@ -183,6 +183,7 @@ void TDevSession::HandleBlock(const std::string& block) {
 void TDevSession::Handle(const std::string& m) {
   const auto code = static_cast<uint8_t>(m[0]);
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
+  if (OnSectRequest(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);
@@ -456,6 +457,11 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Y = static_cast<uint16_t>(FScenario.MapY);
   spec.Clock = EntryClock();
   spec.Money = 1000;
+  // The sect scene's character is a woman with the midwife's fee.
+  if (a.Sects) {
+    spec.Sex = 2;
+    spec.Money = 600'000;
+  }
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
@@ -539,6 +545,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendChildren(a);
   SendLists(a);
   SendStores(a);
+  SendSects(a);
   SendRefuseReceiveList(a);
   SendFollowers(a);
   SendCompanions(a);

@@ -189,6 +189,11 @@ class TDevSession {
   } FTrip;
   void EndTrip();
   void SendDueTrip(uint64_t nowMs);
+  // The sect, pregnancy and prison scene of an account with "sects = yes"
+  // (DevSessionSects.cpp); a request of it is answered and true returned.
+  void SendSects(const TScenarioAccount& a);
+  bool OnSectRequest(const std::string& message);
+  bool FSectScene = false;
   // The list messages the account asks for in the scenario.
   void SendLists(const TScenarioAccount& a);
   // The refuse-to-receive list (DevSessionLists.cpp): the account's names go out as

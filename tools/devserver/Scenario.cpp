@@ -255,6 +255,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "stores") {
         ok = value == "yes" || value == "no";
         a.Stores = value == "yes";
+      } else if (key == "sects") {
+        ok = value == "yes" || value == "no";
+        a.Sects = value == "yes";
       } else if (key == "horse") {
         ok = ParseNumber(value, 0, 5, n);
         if (ok) a.Horse = static_cast<int>(n);

@@ -127,6 +127,8 @@ struct TScenarioAccount {
   // The strong box, the storage box and a pass-code challenge after the world
   // (DevSessionStorage.cpp).
   bool Stores = false;
+  // The sect, pregnancy and prison scene (DevSessionSects.cpp).
+  bool Sects = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

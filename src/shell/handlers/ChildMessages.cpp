@@ -1,5 +1,6 @@
 // The children's messages: the sub-codes of 191 that name a child, record or list of
 // children, and the children's state marks (184/181).
+#include <cmath>
 #include <string>
 
 #include "engine/tables/NpcTable.h"
@@ -8,6 +9,8 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "items/ListPops.h"
+#include "items/Ozm_Form.h"
+#include "text/LocaleText.h"
 #include "ui/Button.h"
 #include "ui/TextInputForm.h"
 #include "features/children/Ozm_ChildMenu.h"
@@ -311,6 +314,45 @@ void OnChildBorn(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
+// A day number the calendar can show (years 1 to 9999); the pregnancy dates take no
+// other, so a broken value never becomes a date nobody can reach.
+bool CalendarDate(double When) { return std::isfinite(When) && When >= -657'434.0 && When <= 2'958'465.0; }
+
+// 191/62: the next pregnancy waits until the date; the one carried ends.
+void OnNextConception(TStageContext& Stage, TPayloadReader& r) {
+  const double when = r.F64("the date");
+  if (!CalendarDate(when)) {
+    WriteErrorLog("Child message 62: no calendar date; dropped");
+    return;
+  }
+  handlers::Notice(LocalDateTimeToStr(when) + "之后,才能再怀孕");
+  if (wb_Role1) {
+    wb_Role1->FPregnancyPossible = when;
+    wb_Role1->FPregnancyStart = 0;
+  }
+  SetAura(Stage.OwnId(), false);
+}
+
+// 191/95: both pregnancy dates; a pregnancy under way shows the own aura.
+void OnPregnancyDates(TStageContext& Stage, TPayloadReader& r) {
+  const double next = r.F64("the next-conception date");
+  const double due = r.F64("the pregnancy date");
+  if (!CalendarDate(next) || !CalendarDate(due)) {
+    WriteErrorLog("Child message 95: no calendar date; dropped");
+    return;
+  }
+  if (wb_Role1) {
+    wb_Role1->FPregnancyPossible = next;
+    wb_Role1->FPregnancyStart = due;
+  }
+  if (due != 0) SetAura(Stage.OwnId(), true);
+}
+
+// 191/96: the shared choice list closes.
+void OnChoiceListClosed(TStageContext&, TPayloadReader&) {
+  if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
+}
+
 void OnChildList(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = static_cast<uint8_t>(r.CurrentSubCode());
   BuildOzmListPop(191, sub, sub == 64 ? std::string() : r.Rest());
@@ -374,6 +416,7 @@ void RegisterChildHandlers(TDispatch& d) {
   for (const uint8_t sub : kChildSubCodes) d.AddSub(191, sub, "OnChildMessage", OnChildMessage);
   d.AddSub(184, 181, "OnChildInfo", OnChildInfo);
   d.AddSub(191, 61, "OnChildMessage", OnChildBorn);
+  d.AddSub(191, 62, "OnChildMessage", OnNextConception);
   d.AddSub(191, 63, "OnChildMessage", OnChildList);
   d.AddSub(191, 64, "OnChildMessage", OnChildList);
   d.AddSub(191, 66, "OnChildMessage", OnChildGivenAway);
@@ -382,6 +425,8 @@ void RegisterChildHandlers(TDispatch& d) {
   for (uint8_t sub : {86, 87, 97, 102}) d.AddSub(191, sub, "OnChildMessage", OnChildSettingNotice);
   d.AddSub(191, 99, "OnChildMessage", OnChildAuras);
   d.AddSub(191, 100, "OnChildMessage", OnChildAuras);
+  d.AddSub(191, 95, "OnChildMessage", OnPregnancyDates);
+  d.AddSub(191, 96, "OnChildMessage", OnChoiceListClosed);
   d.AddSub(191, 103, "OnChildMessage", OnChildResourcePlace);
   for (uint8_t sub : {88, 89}) d.AddSub(191, sub, "OnChildMessage", OnChildNoEffect);
   d.AddSubs(191, 104, 255, "OnChildMessage", OnChildNoEffect);

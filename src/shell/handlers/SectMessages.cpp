@@ -1,16 +1,17 @@
 // The player-founded sects (code 191, sub-codes up to 51): founding, masters, members
-// joining and leaving, rank titles, elders, dissolution and the own sect's state
-// bytes. The children's sub-codes are ChildMessages.cpp's; the sect's sub-codes not
-// handled here (penalties, votes, mail, the sect's money and items and its windows,
-// and its records of children from 61 on) come with the sect features. Every
-// character id is refused from 2^31 on; the rest of such a message is dropped.
+// joining and leaving, rank titles, elders, dissolution, the own sect's state bytes,
+// penalties, votes, mail, the sect's money and items, and what goes to the sect's
+// windows (features/sects/SectWindows.h). The children's sub-codes are
+// ChildMessages.cpp's. Every character id is refused from 2^31 on; the rest of such a
+// message is dropped.
 #include <string>
 
-#include "engine/util/NotBuilt.h"
 #include "engine/tables/ItemTable.h"
+#include "features/sects/SectWindows.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
+#include "net/requests/MsgSender.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -58,7 +59,7 @@ void SetOwnStatus(uint8_t Value) {
 void OnSectFounded(TStageContext& Stage, TPayloadReader& r) {
   const int32_t founder = r.NonNegative32("the founder");
   const uint16_t id = r.U16("the sect id");
-  r.U8("the feature value");
+  const uint8_t feature = r.U8("the feature value");
   const std::string name = r.Rest();
   if (Twb_FactionManager* sects = wb_FactionManager) sects->AddFaction(founder, id, name);
   if (Twb_Player* p = KnownPlayer(founder)) {
@@ -67,7 +68,7 @@ void OnSectFounded(TStageContext& Stage, TPayloadReader& r) {
   }
   if (founder == Stage.OwnId() && wb_Role1) {
     wb_Role1->FMoney = wb_Role1->FMoney < kFoundingCost ? 0 : wb_Role1->FMoney - kFoundingCost;
-    NotBuilt("features/sects", "server message 191 (TOzm_MyFactionFeature)");
+    SectWindows().ShowFeatures(feature, std::string());
   } else if (KnownPlayer(founder)) {
     Notice("恭贺" + NameOf(founder) + "创立了「" + name + "」门派");
   }
@@ -219,6 +220,8 @@ constexpr uint16_t kWarningLetter = 58137;
 // The founding vote passes from this many agreeing votes on.
 constexpr uint16_t kFoundingVotes = 10;
 constexpr int32_t kFoundingQuestionSeconds = 60;
+// The sect block at the head of 191/7, which is all the merge data.
+constexpr size_t kMergeDataSize = 104;
 
 // 191/2: penalties the system gave.
 void OnSectSystemPenalties(TStageContext&, TPayloadReader& r) {
@@ -423,14 +426,49 @@ void OnSectDonation(TStageContext&, TPayloadReader& r) {
   NoticeNaming(player, "", "捐给门派" + Num(r.U32("the amount")) + "钱两");
 }
 
-// The sect's windows.
-void OnSectWindow(TStageContext&, TPayloadReader& r) {
-  static const char* const kWindows[] = {"TOzm_FactionRule", "TOzm_MyFactionMember", "TOzm_MyFactionFeature",
-                                         "TOzm_MyFactionRecord"};
-  const uint8_t sub = r.CurrentSubCode();
-  const char* window = sub == 6 ? kWindows[0] : sub == 7 ? kWindows[1] : sub == 20 ? kWindows[2] : kWindows[3];
-  NotBuilt("features/sects", std::string("server message 191 (") + window + ")");
+// The own character is the master of the own sect.
+bool OwnIsMaster(TStageContext& Stage) {
+  const uint16_t own = OwnSect();
+  return own != 0 && wb_FactionManager && wb_FactionManager->IsLeader(own, Stage.OwnId());
 }
+
+// The sect main window takes a merge vote to the server when at least half of the
+// members agree; a sect with no members never gets there.
+bool MergeVotePasses(const TSectMergeState& State) {
+  return State.Members != 0 && uint64_t{State.AgreeingVotes} * 2 >= State.Members;
+}
+
+// 191/6: the sect's rules.
+void OnSectRules(TStageContext& Stage, TPayloadReader& r) {
+  SectWindows().ShowRules(OwnIsMaster(Stage) ? 1 : 2, r.Rest());
+}
+
+// 191/7: the merge data the main window waits for, or else the member list.
+void OnSectMembersOrMerge(TStageContext& Stage, TPayloadReader& r) {
+  TSectWindows& windows = SectWindows();
+  if (!windows.MainWaitsForMergeData()) {
+    windows.ShowMembers(OwnIsMaster(Stage) ? 1 : 2, r.Rest());
+    return;
+  }
+  const TSectMergeState merge = windows.TakeMergeData(r.Bytes(kMergeDataSize, "the merge data"));
+  if (!merge.UnderWay) {
+    Notice("无并派状态");
+    return;
+  }
+  if (MergeVotePasses(merge)) {
+    if (wb_MsgSender) wb_MsgSender->SendServiceCode3D();
+    Notice("并派审核中...");
+  } else {
+    Notice("同意票未达半数 无法并派");
+  }
+  windows.CloseMain();
+}
+
+// 191/20: the sect's features.
+void OnSectFeatures(TStageContext&, TPayloadReader& r) { SectWindows().ShowFeatures(0, r.Rest()); }
+
+// 191/27: the sect's notes.
+void OnSectNotes(TStageContext&, TPayloadReader& r) { SectWindows().ShowNotes(r.Rest()); }
 
 // 191/0, 9 and 52 to 60 have no effect.
 void OnSectNoEffect(TStageContext&, TPayloadReader&) {}
@@ -457,7 +495,10 @@ void RegisterSectHandlers(TDispatch& d) {
   d.AddSub(191, 2, "OnSectMessage", OnSectSystemPenalties);
   d.AddSub(191, 3, "OnSectMessage", OnSectMasterPenalty);
   d.AddSub(191, 5, "OnSectMessage", OnSectCommandGrant);
-  for (uint8_t sub : {6, 7, 20, 27}) d.AddSub(191, sub, "OnSectMessage", OnSectWindow);
+  d.AddSub(191, 6, "OnSectMessage", OnSectRules);
+  d.AddSub(191, 7, "OnSectMessage", OnSectMembersOrMerge);
+  d.AddSub(191, 20, "OnSectMessage", OnSectFeatures);
+  d.AddSub(191, 27, "OnSectMessage", OnSectNotes);
   for (uint8_t sub : {8, 17, 24, 43, 48, 49}) d.AddSub(191, sub, "OnSectMessage", OnSectList);
   d.AddSub(191, 12, "OnSectMessage", OnOwnSectTitle);
   d.AddSub(191, 13, "OnSectMessage", OnSectPardon);
@@ -485,7 +526,4 @@ void RegisterSectHandlers(TDispatch& d) {
   d.AddSub(191, 0, "OnSectMessage", OnSectNoEffect);
   d.AddSub(191, 9, "OnSectMessage", OnSectNoEffect);
   d.AddSubs(191, 52, 60, "OnSectMessage", OnSectNoEffect);
-  // Penalties, votes, mail, the sect's money and items and its windows, and the
-  // sect's records of children.
-  d.RestNotBuilt(191, "OnSectMessage", "features/sects");
 }

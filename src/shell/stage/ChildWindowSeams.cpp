@@ -10,6 +10,7 @@
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
+#include "items/SparToolSetPicks.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -51,5 +52,7 @@ void InstallFeatureWindowLink() {
       },
       [] { return wb_CommandForm ? wb_CommandForm->FPendingText : std::string(); },
       []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; },
-      [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); }});
+      [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
+      [] { OpenToolSetList(); },
+      [] { OpenSeaBaseMenu(); }});
 }

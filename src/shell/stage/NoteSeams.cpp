@@ -2,6 +2,7 @@
 // stage's duel flag. The states of the reminders, the work-skill records and the
 // choice dialog's group spar wait for their own parts.
 #include "hud/NoteGame.h"
+#include "items/SparToolSetPicks.h"
 #include "net/Commute.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -14,6 +15,7 @@ class TClientNoteGame final : public INoteGame {
   void MarkDuelPending() override {
     if (TStageContext* stage = StageContext()) stage->FDuelPending = 1;
   }
+  void GroupSparByName(const std::string& Name) override { SparNameEntered(true, Name); }
 };
 TClientNoteGame gNoteGame;
 

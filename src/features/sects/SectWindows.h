@@ -1,0 +1,56 @@
+#pragma once
+// What the sect messages ask of the sect's windows (the main window with its merge
+// entry, the rules, the member list, the features and the notes), which come with
+// the sect windows themselves; until they are built each call names its place in the
+// register of what is not built: no window waits for merge data and nothing opens.
+#include <cstdint>
+#include <string>
+
+#include "engine/util/NotBuilt.h"
+
+// The merge as the main window read it from the merge data: whether one is under
+// way, its agreeing votes and the sect's member count.
+struct TSectMergeState {
+  bool UnderWay = false;
+  uint32_t AgreeingVotes = 0;
+  uint32_t Members = 0;
+};
+
+class TSectWindows {
+ public:
+  virtual ~TSectWindows() = default;
+  // The main window's merge entry was chosen and it waits for the server's merge data.
+  virtual bool MainWaitsForMergeData() {
+    NotBuilt("features/sects", "the sect main window's merge entry");
+    return false;
+  }
+  // The main window reads the merge data block and tells what it holds.
+  virtual TSectMergeState TakeMergeData(const std::string& Block) {
+    NotBuilt("features/sects", "the sect main window's merge data (" + std::to_string(Block.size()) + " bytes)");
+    return {};
+  }
+  virtual void CloseMain() { NotBuilt("features/sects", "closing the sect main window"); }
+  // The member list (rights 1 lets the master manage it, 2 only shows it); a window
+  // that is up already keeps what it shows.
+  virtual void ShowMembers(uint8_t Rights, const std::string& Payload) {
+    NotBuilt("features/sects", "the sect member window (rights " + std::to_string(Rights) + ", " +
+                                   std::to_string(Payload.size()) + " bytes)");
+  }
+  virtual void ShowRules(uint8_t Rights, const std::string& Record) {
+    NotBuilt("features/sects", "the sect rules window (rights " + std::to_string(Rights) + ", " +
+                                   std::to_string(Record.size()) + " bytes)");
+  }
+  virtual void ShowFeatures(uint8_t FeatureValue, const std::string& Data) {
+    NotBuilt("features/sects", "the sect features window (value " + std::to_string(FeatureValue) + ", " +
+                                   std::to_string(Data.size()) + " bytes)");
+  }
+  virtual void ShowNotes(const std::string& Text) {
+    NotBuilt("features/sects", "the sect notes window (" + std::to_string(Text.size()) + " bytes)");
+  }
+};
+
+// The sect windows in force: the ones installed, or the ones whose calls are not built.
+TSectWindows& SectWindows();
+// Installs them (null: back to the ones whose calls are not built); the caller keeps
+// them alive while they are installed.
+void SetSectWindows(TSectWindows* Windows);
