@@ -1,0 +1,31 @@
+// The local game server's part of the item rules: the server's clock follows the
+// world, ten seconds before the secret books' event hours end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "DevServerFixture.h"
+
+namespace {
+
+TEST_F(TDevServerTest, TheServerClockFollowsTheWorldAt215950) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  TServerMessage m;
+  for (int i = 0; i < 500; ++i) {
+    m = AnswerWith(client, 169);
+    if (m.Code == -1 || (m.Payload.size() >= 2 && static_cast<uint8_t>(m.Payload[0]) == 151 && m.Payload[1] == 60))
+      break;
+  }
+  ASSERT_EQ(m.Code, 169);
+  ASSERT_EQ(m.Payload.size(), 2u + 8u);
+  double clock = 0;
+  std::memcpy(&clock, m.Payload.data() + 2, sizeof clock);
+  const double second = (clock - std::floor(clock)) * 86'400.0;
+  EXPECT_NEAR(second, 21 * 3600 + 59 * 60 + 50, 0.01);
+}
+
+}  // namespace
