@@ -14,14 +14,10 @@ TEST_F(TDevServerTest, TheServerClockFollowsTheWorldAt215950) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  TServerMessage m;
-  for (int i = 0; i < 500; ++i) {
-    m = AnswerWith(client, 169);
-    if (m.Code == -1 || (m.Payload.size() >= 2 && static_cast<uint8_t>(m.Payload[0]) == 151 && m.Payload[1] == 60))
-      break;
-  }
+  const TServerMessage m = AnswerWithSub(client, 169, 151);
   ASSERT_EQ(m.Code, 169);
   ASSERT_EQ(m.Payload.size(), 2u + 8u);
+  EXPECT_EQ(m.Payload[1], 60);
   double clock = 0;
   std::memcpy(&clock, m.Payload.data() + 2, sizeof clock);
   const double second = (clock - std::floor(clock)) * 86'400.0;
