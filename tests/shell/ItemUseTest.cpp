@@ -346,7 +346,8 @@ struct AtOnce : ItemUse {
     wb_Role1->FEquip = worn;
     if (GetItemRecordIndex(item) == 0) records->Define(item, 20);
     Carry(item);
-    if (page == 4) wb_Role1->Bag(4) = wb_Role1->Bag(3);
+    // A record of the demo tables may already put the item on page 4.
+    if (page == 4 && wb_Role1->Bag(4).Used == 0) wb_Role1->Bag(4) = wb_Role1->Bag(3);
     ShowPage(page);
     form->UseFromSlot(0);
     return {Uses().size(), Notices()};
