@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -635,5 +636,27 @@ FUZZ_SEEDS(stage) {
       skills += std::string(1, static_cast<char>(189)) + fuzz::Part(m) + std::string(1, static_cast<char>(189)) +
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("advanced_skills", skills);
+  }
+  // The contest message's stage values: the server's clock (169/151 kind 60, a good
+  // date-time and one that is none), a value kind, a list pop-up, and the guardian
+  // records (169/183), each whole and cut by one byte.
+  {
+    const auto f64 = [](double v) {
+      std::string b(sizeof v, '\0');
+      std::memcpy(b.data(), &v, sizeof v);
+      return b;
+    };
+    std::string values{3, 0};
+    values += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::string> messages = {
+        std::string{static_cast<char>(151), 60} + f64(46001.9165),
+        std::string{static_cast<char>(151), 60} + f64(1e300),
+        std::string{static_cast<char>(151), 47, 3, 0, 1},
+        std::string{static_cast<char>(151), 19, 1, 0, 2, 3},
+        std::string{static_cast<char>(183), 1, 5} + std::string(22, 1) + std::string{4} + std::string(23, 0)};
+    for (const std::string& m : messages)
+      values += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
+                fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("contest_values", values);
   }
 }

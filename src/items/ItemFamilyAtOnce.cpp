@@ -6,7 +6,8 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
+#include "hud/CommandLink.h"
+#include "hud/ControlForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
@@ -64,8 +65,12 @@ TFamilyResult UseFirstGroup(const TItemUse& u) {
     ok = OnlineHours(item == 28319 ? 2500 : item == 28356 ? 2000 : 1500);
     refusal = "累计在线时间不足！";
   } else if (In(item, {{37152, 37155}})) {
-    NotBuilt("world", "the own player record's organisation");
-    return kDone;
+    ok = wb_Role1 && wb_Role1->GetOrgId() != 0;
+    if (!ok) {
+      Notice("你不属于任何组织,无法使用此功能");
+      Hide(u);
+      return kDone;
+    }
   }
   if (!ok) {
     Notice(refusal);
@@ -118,8 +123,9 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
     else UseEntry(u, true);
     return kDone;
   }
-  NotBuilt("hud", "the control panel's martial-art capacity");
-  return kDone;
+  // 28263: nothing more to widen once the panel offers fifty martial-art places.
+  const uint16_t capacity = wb_ControlForm ? wb_ControlForm->FSlotValue : 16;
+  return capacity >= 50 ? kDone : kNext;
 }
 
 TFamilyResult UseThirdGroup(const TItemUse& u) {
@@ -285,13 +291,31 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
       Notice("非战斗中,无法使用");
       return kDone;
     }
-    NotBuilt("battle", "the battle's item-effect word of the clay figures");
+    // One clay figure works at a time in a battle.
+    TDZ_Fight& fight = *wb_DZ_Fight;
+    if (fight.FClayFigureCount != 0) {
+      Notice("绝学泥偶效用仍在");
+      return kDone;
+    }
     std::string refusal;
     CheckAmmunitionUse(item, refusal);
-    if (!refusal.empty()) AddNotice(refusal, 0);
-    else UseEntry(u, false);
+    if (!refusal.empty()) {
+      AddNotice(refusal, 0);
+      return kDone;
+    }
+    UseEntry(u, false);
+    fight.FClayFigureCount = item;
     return kDone;
   }
-  NotBuilt("items", "the ship checks of the items used at once");
+  if (item == 58212) {
+    // The captain repairs his ship: the own figure is aboard the ship of its own id.
+    const Twb_Man* own = Own();
+    if (!own || own->FOnShipId == 0 || own->FOnShipId != own->FId) Notice("你不是船长，无法使用");
+    else if (InBattle()) Notice("战斗中不能使用");
+    else if (CommandLink().OwnShipIsGhost()) Notice("幽灵船不能修复");
+    else UseEntry(u, false);
+    Hide(u);
+    return kDone;
+  }
   return kDone;
 }

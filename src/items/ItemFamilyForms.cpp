@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
-#include "features/martial/KFManager.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
@@ -17,6 +16,8 @@
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
 #include "items/ListPopGame.h"
+#include "items/ListPops.h"
+#include "net/requests/MsgSender.h"
 #include "net/Commute.h"
 #include "scene/Fep_EventPack.h"
 #include "ui/Cursor.h"
@@ -54,6 +55,19 @@ const TRoleBagEntry* Entry(const TItemUse& u) {
 bool EntryBusy(const TItemUse& u) {
   const TRoleBagEntry* e = Entry(u);
   return e && (e->State & 0x7F) != 0;
+}
+
+// The guardian items 37186-37191 call the god of kind item - 37185.
+constexpr uint16_t kGuardianItemBase = 37185;
+
+// The guardian-god slots that hold a god.
+int GuardiansKept() {
+  int kept = 0;
+  for (int slot = 1; slot <= 2; ++slot) {
+    TUiGuardianSlot g;
+    if (ListPopGame().GuardianSlot(slot, g) && g.Deity != 0) ++kept;
+  }
+  return kept;
 }
 
 // The practice kind each proficiency item gives its form.
@@ -224,16 +238,41 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     NotBuilt("items", "the window Tqor_OkCancelForm (Qor confirmation box)");
     return kNext;
   }
-  if (In(item, {{37186, 37191}, {37162, 37163}})) {
-    if (item != 37162 && item != 37163 && InBattle()) {
+  if (In(item, {{37186, 37191}})) {
+    if (InBattle()) {
       Notice("战斗中不能使用此物品");
       return kDone;
     }
-    // Without the stage's guardian-god slots every slot reads as empty: the worship
-    // rows find no god of the item and 37163 goes on, as with both slots free.
-    NotBuilt("shell", "the stage controller's guardian-god slots");
-    if (item == 37162) return Unbuilt(u, "TQor_God_Angel (guardian god summon)");
+    // The slot whose god the item calls; without one the item goes on.
+    for (int slot = 1; slot <= 2; ++slot) {
+      TUiGuardianSlot g;
+      if (!ListPopGame().GuardianSlot(slot, g) || g.Deity + kGuardianItemBase != item) continue;
+      if (g.Date != 0) {
+        Notice("守护神寄祀中...");
+        Hide(u);
+        return kDone;
+      }
+      ListPopGame().SelectGuardianSlot(slot);
+      return Unbuilt(u, "TQor_God_Angel (guardian god)");
+    }
     return kNext;
+  }
+  if (item == 37162 || item == 37163) {
+    const int kept = GuardiansKept();
+    if (item == 37163) {
+      if (kept == 0) return kNext;
+      BuildQorListPop(0, 36, "");
+      Hide(u);
+      return kDone;
+    }
+    if (kept >= 2) {
+      Notice("守护神数量已达上限");
+      Hide(u);
+      return kDone;
+    }
+    UseEntry(u, true);
+    if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x31\x8C", 2));
+    return kDone;
   }
   return std::nullopt;
 }
@@ -360,14 +399,25 @@ const char* ScrollArt(uint16_t Item) {
   return nullptr;
 }
 
-// The name the secret manual's question gives: the name of the art it grants (the
-// firearm manuals name their art), else of the art its record names.
-std::string ManualArtName(uint16_t Item, uint16_t RecordArt) {
-  static constexpr std::array<uint16_t, 11> kFirearmArts = {5508, 5500, 5501, 5502, 5510, 5507,
-                                                            5509, 5504, 5503, 5521, 5505};
-  uint16_t art = RecordArt;
-  if (Item >= 58668 && Item <= 58678) art = kFirearmArts[static_cast<size_t>(Item - 58668)];
-  return wb_KFManager && art != 0 ? wb_KFManager->GetArtName(art, 0) : std::string();
+// The art sets the secret manuals grant, by the set number the manual names; the
+// names are this game's own content. 33704 and 33705 name no set.
+constexpr std::array<const char*, 19> kArtSets = {
+  "霹雳火", "七星剑", "五虎刀", "落英掌", "流云袖", "追风腿", "寒冰指", "金刚拳", "灵蛇棍", "飞燕镖",
+  "太极功", "八卦步", "天罡阵", "玄武甲", "朱雀翎", "白虎啸", "青龙吟", "麒麟火", "凤凰翼"};
+
+std::string ArtSetName(uint16_t Item) {
+  int set = -1;
+  if (Item == 33612 || Item == 33613) set = 13;
+  else if (Item == 33614 || Item == 33615) set = 14;
+  else if (Item == 33706 || Item == 33707) set = 15;
+  else if (Item == 33708 || Item == 33709) set = 16;
+  else if (Item == 33818 || Item == 33819) set = 17;
+  else if (Item == 33852) set = 18;
+  else if (Item >= 57967 && Item <= 57977) set = Item - 57966;
+  else if (Item == 57978) set = 11;
+  else if (Item == 57979 || Item == 57980) set = 12;
+  else if (Item >= 58668 && Item <= 58678) set = Item - 58668;
+  return set < 0 ? std::string() : kArtSets[static_cast<size_t>(set)];
 }
 
 // 20:00:00 to 22:00:00 of the server's day, both ends included.
@@ -451,7 +501,7 @@ TPartResult UseManualItem(const TItemUse& u) {
     RememberItem(u);
     if (wb_OKCancelForm)
       wb_OKCancelForm->Confirm(u.Index,
-                               "「使用秘笈,将可获得" + ManualArtName(item, art) + "武功" + std::to_string(level) +
+                               "「使用秘笈,将可获得" + ArtSetName(item) + "武功" + std::to_string(level) +
                                    "级，确定要使用吗？」",
                                &itemprompts::UseManualConfirmed);
     return kNext;

@@ -125,6 +125,7 @@ class Twb_ItemForm : public Twb_Form {
   // ---- Services for item use (they do not need the window shown) ----
   // Why an action is refused now, 0 when nothing blocks. Kind 1: 1 riding a horse, 2 on
   // a cart, 3 at sea, 4 on a scene that is neither a tile map nor an element scene.
+  // Kind 2 (someone travels along): 5 while escort cargo is carried.
   static uint8_t BlockingState(uint8_t Kind);
   // The practice items' check by level 0..2; true after the cost was taken and the
   // cursor armed, false after a notice.
@@ -141,6 +142,9 @@ class Twb_ItemForm : public Twb_Form {
   // The learning-point confirmations: each uses the entry at Tag of section 3, then
   // changes the client's own count, held in 0..65535.
   static void OnSwapLearnPoints(bool Ok, int32_t Tag);
+  // The 煞气 stores: the entry at Tag is used, the own 煞气 moves by 500,000.
+  static void OnStoreKillingAura(bool Ok, int32_t Tag);
+  static void OnTakeKillingAura(bool Ok, int32_t Tag);
   static void OnStoreLearnPoints25000(bool Ok, int32_t Tag);
   static void OnTakeLearnPoints25000(bool Ok, int32_t Tag);
   static void OnStoreLearnPoints10000(bool Ok, int32_t Tag);

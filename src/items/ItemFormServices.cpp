@@ -1,6 +1,7 @@
 // The bag window's services for item use: the blocking state, the practice check, the
 // sect manual copies and the learning-point confirmations.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -47,17 +48,30 @@ void UseAndShiftPoints(bool Ok, int32_t Tag, int32_t Delta) {
   wb_Role1->FLearnPoints = static_cast<uint16_t>(std::clamp(int32_t{wb_Role1->FLearnPoints} + Delta, 0, 65535));
 }
 
+void ShiftKillingAura(bool Ok, int32_t Tag, int32_t Delta) {
+  if (!Ok || !wb_Role1) return;
+  wb_Role1->UseBagItem(3, Tag, 0);
+  // Held in the 32-bit range: the count may have changed while the box was open.
+  const int64_t aura = int64_t{wb_Role1->FEvilAura} + Delta;
+  wb_Role1->FEvilAura = static_cast<int32_t>(
+      std::clamp<int64_t>(aura, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) {
   if (Kind == 2) {
-    NotBuilt("world", "followers and companions of the blocking state");
-    return 0;
+    // Codes 1..4 and 6 (a follower of the world objects, the figure's two follower
+    // values, the two companion flags) are kept by no part of the client yet.
+    NotBuilt("world", "followers and companion flags of the blocking state");
+    return wb_Role1 && wb_Role1->IsEscorting() ? 5 : 0;
   }
   if (Kind != 1) return 0;
   const Twb_Man* own = Own();
   if (own && own->FRiding != 0) return 1;
   if (wb_Role1 && wb_Role1->FRidingCart != 0) return 2;
+  // At sea: aboard a ship (the client keeps the voyage as the figure's ship id).
+  if (own && own->FOnShipId != 0) return 3;
   const uint8_t scene = wb_SceneState ? wb_SceneState->FSceneKind : 0;
   if (scene != 0 && scene != 1) return 4;
   return 0;
@@ -136,7 +150,6 @@ bool Twb_ItemForm::CheckGrandManual(uint16_t Art) {
 bool Twb_ItemForm::CheckSectElderManual(uint16_t Art) {
   if (!wb_Role1) return false;
   Twb_Role& r = *wb_Role1;
-  NotBuilt("world", "the lifelong NPC-sect member flag");
   if (!r.FLifelongSectMember) return Refuse("你不是NPC门派终身制人员");
   if (!r.CheckSkillLevel(Art, 100, 2)) return Refuse(ListPopGame().ArtName(Art) + "等级不足");
   if (r.FSectSkill < 100) return Refuse("门派技能等级不足");
@@ -156,6 +169,10 @@ void Twb_ItemForm::UseSectManualCopy(uint16_t ItemNo) {
   }
   AddNotice("此抄本非所属门派的物品", 0);
 }
+
+// The 煞气 stores: the entry is used and the own count follows.
+void Twb_ItemForm::OnStoreKillingAura(bool Ok, int32_t Tag) { ShiftKillingAura(Ok, Tag, -500000); }
+void Twb_ItemForm::OnTakeKillingAura(bool Ok, int32_t Tag) { ShiftKillingAura(Ok, Tag, 500000); }
 
 void Twb_ItemForm::OnSwapLearnPoints(bool Ok, int32_t Tag) {
   if (!Ok || !wb_Role1) return;

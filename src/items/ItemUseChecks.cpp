@@ -327,15 +327,6 @@ bool PetCarriesBackpack() {
 
 namespace {
 
-// The store answers of 煞气: the entry is used and the own count follows.
-void ShiftEvilAura(bool Ok, int32_t Pos, int32_t Delta) {
-  if (!Ok || !wb_Role1) return;
-  wb_Role1->UseBagItem(3, Pos, 0);
-  wb_Role1->FEvilAura += Delta;
-}
-void OnStoreEvilAura(bool Ok, int32_t Pos) { ShiftEvilAura(Ok, Pos, -500000); }
-void OnTakeEvilAura(bool Ok, int32_t Pos) { ShiftEvilAura(Ok, Pos, 500000); }
-
 constexpr const char* kStorePoints = "确定现在要记忆学点吗？";
 constexpr const char* kTakePoints = "确定现在要把学点取出？";
 
@@ -365,9 +356,9 @@ bool PointTransferOf(uint16_t Item, TPointTransfer& Out) {
     case 63524:
       return pick(points > 40200, "学点为40200以下才能记忆", kTakePoints, &Twb_ItemForm::OnTakeLearnPoints25000);
     case 58399:
-      return pick(aura < 500000, "煞气需大于500000才能储存", "确定现在要储存煞气吗？", &OnStoreEvilAura);
+      return pick(aura < 500000, "煞气需大于500000才能储存", "确定现在要储存煞气吗？", &Twb_ItemForm::OnStoreKillingAura);
     case 58400:
-      return pick(aura > 500000, "煞气需小于500000才能使用", "确定现在要把煞气取出？", &OnTakeEvilAura);
+      return pick(aura > 500000, "煞气需小于500000才能使用", "确定现在要把煞气取出？", &Twb_ItemForm::OnTakeKillingAura);
     default:
       return false;
   }

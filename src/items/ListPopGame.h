@@ -115,6 +115,8 @@ class IListPopGame {
   // The stage controller's guardian slot (1, 2); false outside them.
   virtual bool GuardianSlot(int, TUiGuardianSlot&) const { NotBuilt("world", "guardian slot"); return false; }
   virtual int SelectedGuardianSlot() const { NotBuilt("world", "selected guardian slot"); return 0; }
+  // The slot (1, 2) the guardian window is to show next.
+  virtual void SelectGuardianSlot(int) { NotBuilt("world", "selected guardian slot set"); }
   virtual TUiLifeSkills LifeSkills() const { NotBuilt("world", "life skills"); return {}; }
   virtual std::array<int32_t, 7> TrueMartialValues() const {
     NotBuilt("features/martial", "true martial values");

@@ -131,4 +131,12 @@ struct TDevServerTest : THeadlessTest {
     }
     return {};
   }
+  // The next message with this code whose payload starts with the sub-code.
+  TServerMessage AnswerWithSub(TClient& client, int code, uint8_t sub) {
+    for (int i = 0; i < 50; ++i) {
+      TServerMessage m = AnswerWith(client, code);
+      if (m.Code == -1 || (!m.Payload.empty() && static_cast<uint8_t>(m.Payload[0]) == sub)) return m;
+    }
+    return {};
+  }
 };

@@ -346,7 +346,8 @@ struct AtOnce : ItemUse {
     wb_Role1->FEquip = worn;
     if (GetItemRecordIndex(item) == 0) records->Define(item, 20);
     Carry(item);
-    if (page == 4) wb_Role1->Bag(4) = wb_Role1->Bag(3);
+    // A record of the demo tables may already put the item on page 4.
+    if (page == 4 && wb_Role1->Bag(4).Used == 0) wb_Role1->Bag(4) = wb_Role1->Bag(3);
     ShowPage(page);
     form->UseFromSlot(0);
     return {Uses().size(), Notices()};
@@ -1349,6 +1350,381 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
     EXPECT_EQ(HiddenOnce(), c.uses == 1);
   }
   itemkit::SetJadeEffectSource({});
+}
+
+}  // namespace
+
+#include <limits>
+
+#include "engine/tables/ShortString.h"
+#include "hud/ControlForm.h"
+#include "items/ListPopGame.h"
+#include "items/Ozm_Treasure.h"
+#include "items/Qor_RepairBox.h"
+#include "shell/MainForm.h"
+#include "ui/TextInputForm.h"
+
+namespace {
+
+// The rows of the item families that read the stage's values, the control panel and
+// the ship, each at its boundary; the server's values arrive as its messages.
+struct FamilyRows : AtOnce {
+  std::vector<std::string> notBuilt;
+  TNotBuiltSink savedSink;
+  void SetUp() override {
+    AtOnce::SetUp();
+    savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
+  }
+  void TearDown() override {
+    SetNotBuiltSink(savedSink);
+    if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
+    wb_ServerClock = 0;
+    AtOnce::TearDown();
+  }
+  struct TOutcome {
+    std::vector<std::string> Sent;  // every request, the use message included
+    Notes Notices;
+    bool Hidden = false;
+  };
+  // Carries the item (and the others), presses the right button on it.
+  TOutcome Press(uint16_t item, const std::vector<uint16_t>& others = {}) {
+    wb_Role1->ClearBag();
+    for (uint16_t n : others) {
+      if (GetItemRecordIndex(n) == 0) records->Define(n, 20);
+    }
+    if (GetItemRecordIndex(item) == 0) records->Define(item, 20);
+    Carry(item);
+    for (uint16_t n : others) Carry(n);
+    ShowPage(3);
+    if (wb_MenuHandler) wb_MenuHandler->HideQueue.clear();
+    Sent();
+    form->UseFromSlot(0);
+    TOutcome o;
+    o.Sent = Sent();
+    o.Notices = Notices();
+    o.Hidden = Hidden();
+    return o;
+  }
+  static size_t UseCount(const TOutcome& o) {
+    return static_cast<size_t>(std::count_if(o.Sent.begin(), o.Sent.end(), [](const std::string& m) {
+      return !m.empty() && m[0] == 0x0B;
+    }));
+  }
+  // The guardian records of 169/183: kind, level, ..., piety at 9, the enshrinement
+  // date-time at 12, for slots 1 and 2.
+  void Guardians(uint8_t kind1, double date1, uint8_t kind2, double date2) {
+    std::string payload(1, static_cast<char>(183));
+    for (const auto& [kind, date] : {std::pair{kind1, date1}, std::pair{kind2, date2}}) {
+      std::string record(24, '\0');
+      record[0] = static_cast<char>(kind);
+      record[1] = 3;
+      record[9] = 40;
+      std::memcpy(record.data() + 12, &date, sizeof date);
+      payload += record;
+    }
+    Handle(169, payload);
+  }
+  // The server's clock of 169/151 kind 60 at a second of some day.
+  void ServerClockAt(int32_t second) {
+    const double clock = 46001.0 + second / 86'400.0;
+    std::string bytes(sizeof clock, '\0');
+    std::memcpy(bytes.data(), &clock, sizeof clock);
+    Handle(169, std::string{static_cast<char>(151), 60} + bytes);
+  }
+};
+
+TEST_F(FamilyRows, OrganisationItemsNeedAnOrganisation) {
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  Own()->FPlayer->FOrgId = 0;
+  TOutcome o = Press(37152);
+  EXPECT_EQ(UseCount(o), 0u);
+  EXPECT_EQ(o.Notices, Notes{"你不属于任何组织,无法使用此功能"});
+  EXPECT_TRUE(o.Hidden);
+  Own()->FPlayer->FOrgId = 3;
+  o = Press(37155);
+  EXPECT_EQ(UseCount(o), 1u);
+  EXPECT_TRUE(o.Notices.empty());
+  EXPECT_TRUE(o.Hidden);
+  Own()->FPlayer->FOrgId = 0;
+}
+
+// 28263 ends quietly once the panel offers fifty martial-art places; below it goes on
+// to the path by type, which sends the use.
+TEST_F(FamilyRows, ArtPlaceItemStopsAtFiftyPlaces) {
+  ASSERT_NE(wb_ControlForm, nullptr);
+  const uint16_t saved = wb_ControlForm->FSlotValue;
+  wb_ControlForm->FSlotValue = 50;
+  TOutcome o = Press(28263);
+  EXPECT_EQ(UseCount(o), 0u);
+  EXPECT_TRUE(o.Notices.empty());
+  wb_ControlForm->FSlotValue = 49;
+  EXPECT_EQ(UseCount(Press(28263)), 1u);
+  wb_ControlForm->FSlotValue = saved;
+}
+
+// The captain's ship repair: only the captain uses it, never in battle; the bag is
+// hidden in every case.
+TEST_F(FamilyRows, ShipRepairForTheCaptainOnly) {
+  const struct {
+    int32_t ShipId;  // the own figure's aboard-ship id; -1: the own id
+    bool Battle;
+    const char* Notice;  // nullptr: used
+  } cases[] = {{0, false, "你不是船长，无法使用"}, {77, false, "你不是船长，无法使用"},
+               {-1, true, "战斗中不能使用"}, {-1, false, nullptr}};
+  for (const auto& c : cases) {
+    Own()->FOnShipId = c.ShipId < 0 ? Own()->FId : c.ShipId;
+    RenewFight(fight);
+    wb_DZ_Fight = c.Battle ? &fight : nullptr;
+    const TOutcome o = Press(58212);
+    EXPECT_EQ(UseCount(o), c.Notice ? 0u : 1u) << c.ShipId;
+    EXPECT_EQ(o.Notices, c.Notice ? Notes{c.Notice} : Notes{}) << c.ShipId;
+    EXPECT_TRUE(o.Hidden) << c.ShipId;
+  }
+  wb_DZ_Fight = nullptr;
+  Own()->FOnShipId = 0;
+}
+
+// A clay figure works in battle only, one at a time: its use marks the battle's word.
+TEST_F(FamilyRows, ClayFigureMarksTheBattle) {
+  EXPECT_EQ(Press(58603).Notices, Notes{"非战斗中,无法使用"});
+  RenewFight(fight);
+  wb_DZ_Fight = &fight;
+  fight.FPlayers[0].InnerPower = 250;
+  wb_Role1->FEvilAura = 10000;
+  const TOutcome o = Press(58603);
+  EXPECT_EQ(UseCount(o), 1u);
+  EXPECT_TRUE(o.Notices.empty());
+  EXPECT_EQ(fight.FClayFigureCount, 58603);
+  fight.FClayFigureCount = 0;
+  fight.FPlayers[0].InnerPower = 249;
+  EXPECT_EQ(Press(58603).Notices, Notes{"内力不足"});
+  EXPECT_EQ(fight.FClayFigureCount, 0);
+  wb_DZ_Fight = nullptr;
+}
+
+// The guardian items find their god among the server's two records.
+TEST_F(FamilyRows, GuardianItemsReadTheServersRecords) {
+  ASSERT_NE(wb_OzmForm, nullptr);
+  // Slot 2 holds god 1 (item 37186), slot 1 god 4.
+  Guardians(4, 0, 1, 0);
+  TOutcome o = Press(37186);
+  EXPECT_EQ(UseCount(o), 0u);
+  EXPECT_TRUE(o.Notices.empty());
+  EXPECT_TRUE(o.Hidden);
+  EXPECT_EQ(ListPopGame().SelectedGuardianSlot(), 2);
+  EXPECT_NE(std::find_if(notBuilt.begin(), notBuilt.end(),
+                         [](const std::string& w) { return w.find("TQor_God_Angel") != std::string::npos; }),
+            notBuilt.end());
+  // An enshrined god is not called.
+  Guardians(4, 0, 1, 46001.5);
+  o = Press(37186);
+  EXPECT_EQ(o.Notices, Notes{"守护神寄祀中..."});
+  EXPECT_TRUE(o.Hidden);
+  // No god of the item: the item goes on and is used by its type.
+  EXPECT_EQ(UseCount(Press(37187)), 1u);
+  // In battle it is refused first.
+  RenewFight(fight);
+  wb_DZ_Fight = &fight;
+  EXPECT_EQ(Press(37186).Notices, Notes{"战斗中不能使用此物品"});
+  wb_DZ_Fight = nullptr;
+}
+
+// 37162 asks for a god while a slot is free; 37163 lists the kept gods, or goes on
+// when there are none.
+TEST_F(FamilyRows, GuardianCallAndDismissCountTheSlots) {
+  Guardians(4, 0, 1, 0);
+  TOutcome o = Press(37162);
+  EXPECT_EQ(o.Notices, Notes{"守护神数量已达上限"});
+  EXPECT_TRUE(o.Sent.empty());
+  EXPECT_TRUE(o.Hidden);
+  Guardians(4, 0, 0, 0);
+  o = Press(37162);
+  ASSERT_EQ(o.Sent.size(), 2u);
+  EXPECT_EQ(o.Sent[0][0], 0x0B);
+  EXPECT_EQ(o.Sent[1], std::string("\x31\x8C", 2));
+  EXPECT_TRUE(o.Hidden);
+  // Dismissing: the list of the kept gods (list pop-up 36).
+  o = Press(37163);
+  EXPECT_EQ(UseCount(o), 0u);
+  ASSERT_NE(wb_OzmForm, nullptr);
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FTitle, "确定要送走守护神？");
+  EXPECT_EQ(wb_OzmForm->FRowValues, (std::vector<int32_t>{1}));
+  wb_OzmForm->CloseList();
+  Guardians(0, 0, 0, 0);
+  EXPECT_EQ(UseCount(Press(37163)), 1u);
+  EXPECT_FALSE(wb_OzmForm->FShown);
+  // Records cut short change neither slot.
+  Guardians(4, 0, 1, 0);
+  Handle(169, std::string(1, static_cast<char>(183)) + std::string(47, '\x02'));
+  TUiGuardianSlot g;
+  ASSERT_TRUE(ListPopGame().GuardianSlot(1, g));
+  EXPECT_EQ(g.Deity, 4);
+  ASSERT_TRUE(ListPopGame().GuardianSlot(2, g));
+  EXPECT_EQ(g.Deity, 1);
+}
+
+// The secret books rest from 20:00:00 to 22:00:00 of the server's day, by the clock
+// the server sends (169/151 kind 60); a clock that is no date-time is refused.
+TEST_F(FamilyRows, ServerClockDecidesTheEventHours) {
+  records->Define(57001, 20).KindParam = 3500;
+  ServerClockAt(22 * 3600);
+  EXPECT_EQ(Press(57001).Notices, Notes{"活动期间无法使用"});
+  ServerClockAt(22 * 3600 + 1);
+  const Notes later = Press(57001).Notices;
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_NE(later[0], "活动期间无法使用");
+  const double kept = wb_ServerClock;
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e7}) {
+    std::string bytes(sizeof bad, '\0');
+    std::memcpy(bytes.data(), &bad, sizeof bad);
+    Handle(169, std::string{static_cast<char>(151), 60} + bytes);
+    EXPECT_EQ(wb_ServerClock, kept);
+  }
+  // Cut short: nothing changes either.
+  Handle(169, std::string{static_cast<char>(151), 60, 0, 0});
+  EXPECT_EQ(wb_ServerClock, kept);
+}
+
+// The treasure map opens its reader on sea zone 6 at (8736, 2304) in mode 1 and
+// remembers the entry; a greeting card does nothing while its reader is open.
+TEST_F(FamilyRows, ReadersOpenOnceWithTheirData) {
+  TOutcome o = Press(58100);
+  ASSERT_NE(wb_Treasure, nullptr);
+  EXPECT_EQ(wb_Treasure->FX, 8736);
+  EXPECT_EQ(wb_Treasure->FY, 2304);
+  EXPECT_EQ(wb_Treasure->FMode, 1);
+  EXPECT_TRUE(o.Hidden);
+  EXPECT_EQ(UseCount(o), 0u);
+  wb_Treasure->Close();
+  ASSERT_EQ(wb_ReadBeatifyCard, nullptr);
+  EXPECT_EQ(UseCount(Press(37125)), 1u);
+  ASSERT_NE(wb_ReadBeatifyCard, nullptr);
+  o = Press(37125);
+  EXPECT_EQ(UseCount(o), 0u);
+  EXPECT_TRUE(o.Notices.empty());
+  EXPECT_FALSE(o.Hidden);
+  wb_ReadBeatifyCard->Close();
+}
+
+// The feeding prompt offers at most 250 whatever the bag holds.
+TEST_F(FamilyRows, FeedingAmountStopsAt250) {
+  ASSERT_NE(wb_TextInputForm, nullptr);
+  SetShortStr(records->Define(40788, 20).Name, "Pellet");
+  for (const auto& [pieces, shown] : {std::pair{3, 3}, std::pair{260, 250}}) {
+    wb_TextInputForm->Prompt.clear();
+    Press(40788, std::vector<uint16_t>(static_cast<size_t>(pieces - 1), 40788));
+    EXPECT_EQ(wb_TextInputForm->Prompt, "请输入『Pellet』的喂养数量 1.." + std::to_string(shown));
+  }
+}
+
+// A choice list stops at 300 rows with the bag full of what it lists.
+TEST_F(FamilyRows, ChoiceListsStopAt300Rows) {
+  ASSERT_NE(wb_OzmForm, nullptr);
+  records->Define(57001, 20);
+  wb_Role1->ClearBag();
+  records->Define(58522, 20);
+  Carry(58522);
+  while (wb_Role1->AddBagItem(57001, 7, 0, 3)) {
+  }
+  ASSERT_GT(wb_Role1->Bag(3).Used, 300);
+  ShowPage(3);
+  form->UseFromSlot(0);
+  EXPECT_TRUE(wb_OzmForm->FShown);
+  EXPECT_EQ(wb_OzmForm->FRowValues.size(), 300u);
+  EXPECT_EQ(wb_OzmForm->FRows.size(), 300u);
+}
+
+}  // namespace
+
+namespace {
+
+using MoreServices = AtOnce;
+
+TEST_F(MoreServices, BlockingStateAtSeaAndWithCargo) {
+  Own()->FOnShipId = 5;
+  EXPECT_EQ(form->BlockingState(1), 3);
+  Own()->FOnShipId = 0;
+  EXPECT_EQ(form->BlockingState(1), 0);
+  EXPECT_EQ(form->BlockingState(2), 0);
+  records->Define(47150, 20);
+  Carry(47150);
+  EXPECT_EQ(form->BlockingState(2), 5);
+}
+
+// The great manuals empty both pools and arm the cursor in their own mode.
+TEST_F(MoreServices, GreatManualsArmTheirCursorMode) {
+  constexpr uint16_t kArt = 3500;
+  Twb_Role& r = *wb_Role1;
+  const auto ready = [&r] {
+    r.FArts = {};
+    r.FArts[0].ArtNo = kArt;
+    r.FArts[0].Level = 150;
+    r.FLearnPoints = 65200;
+    r.FEssenceMax = r.FEssence = 1000;
+    r.FSpiritMax = r.FSpirit = 1000;
+    r.FVitalityMax = 9000;
+    r.FCombatExp = 20'000'000;
+    r.FSectSkill = 100;
+    r.FLifelongSectMember = 1;
+    for (TRoleBasicSkill& b : r.FBasicSkills) b.Level = 100;
+  };
+  ASSERT_NE(wb_Cursor, nullptr);
+  ready();
+  EXPECT_TRUE(form->CheckGrandManual(kArt));
+  EXPECT_EQ(wb_Cursor->Kind, 65);
+  EXPECT_EQ(r.FEssence, 0);
+  EXPECT_EQ(r.FSpirit, 0);
+  ready();
+  EXPECT_TRUE(form->CheckSectElderManual(kArt));
+  EXPECT_EQ(wb_Cursor->Kind, 67);
+  // A refusal leaves the pools and the cursor alone.
+  ready();
+  r.FLearnPoints = 65199;
+  wb_Cursor->SetKind(0);
+  EXPECT_FALSE(form->CheckGrandManual(kArt));
+  EXPECT_EQ(Notices(), Notes{"学点不足"});
+  EXPECT_EQ(r.FEssence, 1000);
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+}
+
+// The 煞气 stores use their entry and move the count by 500,000, within 32 bits.
+TEST_F(MoreServices, KillingAuraCallbacksStayInRange) {
+  using F = void (*)(bool, int32_t);
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  const struct {
+    F Call;
+    int32_t Before, After;
+  } cases[] = {{Twb_ItemForm::OnStoreKillingAura, 600'000, 100'000},
+               {Twb_ItemForm::OnTakeKillingAura, 0, 500'000},
+               {Twb_ItemForm::OnTakeKillingAura, kTop - 100, kTop}};
+  records->Define(58399, 20);
+  for (const auto& c : cases) {
+    wb_Role1->ClearBag();
+    Carry(58399);
+    Sent();
+    wb_Role1->FEvilAura = c.Before;
+    c.Call(false, 0);
+    EXPECT_EQ(wb_Role1->FEvilAura, c.Before);
+    EXPECT_TRUE(Uses().empty());
+    c.Call(true, 0);
+    EXPECT_EQ(wb_Role1->FEvilAura, c.After) << c.Before;
+    EXPECT_EQ(Uses().size(), 1u) << c.Before;
+  }
+  wb_Role1->FEvilAura = 0;
+}
+
+TEST_F(MoreServices, SectManualCopyOfTheOwnSectSendsItsRequest) {
+  ASSERT_NE(Own()->FPlayer, nullptr);
+  Own()->FPlayer->FSectId = 27;
+  Sent();
+  form->UseSectManualCopy(33542);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{std::string("\xA3\x01", 2)}));
+  EXPECT_TRUE(Notices().empty());
+  form->UseSectManualCopy(33617);  // sect 14's
+  EXPECT_EQ(Notices(), Notes{"此抄本非所属门派的物品"});
+  EXPECT_TRUE(Sent().empty());
+  Own()->FPlayer->FSectId = 0;
 }
 
 }  // namespace

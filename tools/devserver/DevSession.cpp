@@ -523,6 +523,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // thread, the tool kit, the owl, the pumpkin seed and the gift pack.
   spec.Bag.insert(spec.Bag.end(), {{11178, 0, 80}, {37409, 0, 1}, {25086, 17, 100}, {37512, 0, 1}, {48024, 0, 1},
                                    {48033, 30, 0}, {58384, 0, 1}, {44232, 0, 1}, {63901, 0, 1}});
+  AddItemRuleItems(spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -554,6 +555,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendZoneHolders();
   SendOrgState();
   SendAdvancedSkills();
+  SendServerClock();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

@@ -236,6 +236,10 @@ class TDevSession {
   void OnMapMarksRequest(const std::string& message);
   // The character sheet's and martial-arts list's role: sect, birthday, arts, slots.
   void SetSheetRole(TEnterWorldSpec& spec) const;
+  // The items of the bag's item rules (DevSessionItemRules.cpp), and the server's
+  // clock (169/151 kind 60) that the secret books' event hours read.
+  void AddItemRuleItems(TEnterWorldSpec& spec) const;
+  void SendServerClock();
   // A choice of art (61): stored in its slot and answered with the switch result (110).
   void OnSelectWugon(const std::string& message);
   // The demo carriage line (DevSessionCarts.cpp): each round of the scenario's

@@ -58,6 +58,7 @@ void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStorageHandlers(TDispatch& d);
+void RegisterContestStageValueHandlers(TDispatch& d);
 void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
 void RegisterEstateHandlers(TDispatch& d);
@@ -123,6 +124,7 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterPastimeHandlers(d);
   RegisterNotBuiltCodes(d);
   RegisterStorageHandlers(d);
+  RegisterContestStageValueHandlers(d);
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
   RegisterHouseServiceHandlers(d);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "battle/DZ.h"
@@ -304,8 +305,35 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
       for (size_t i = 0; i < skills.First.size(); ++i) skills.First[i] = wb_Role1->FLifeSkills[i].Level;
     return skills;
   }
+  // The guardian-god records of the contest message (169/183), read by the item rules
+  // and the guardian lists.
+  bool GuardianSlot(int slot, TUiGuardianSlot& g) const override {
+    const uint8_t* record = GuardianRecord(slot);
+    if (!record) return false;
+    g.Deity = record[0];
+    g.Flowers = record[11];
+    std::memcpy(&g.Date, record + 12, sizeof g.Date);
+    return true;
+  }
+  bool GuardianDeity(int slot, TUiDeity& d) const override {
+    const uint8_t* record = GuardianRecord(slot);
+    if (!record) return false;
+    d.Kind = record[0];
+    d.Level = record[1];
+    d.Devotion = record[9];
+    return true;
+  }
+  int SelectedGuardianSlot() const override { return StageContext() ? StageContext()->FGuardianSlot : 0; }
+  void SelectGuardianSlot(int slot) override {
+    if (StageContext()) StageContext()->FGuardianSlot = static_cast<uint8_t>(slot);
+  }
 
  private:
+  // The stage's guardian record of slot 1 or 2; null outside them or without a stage.
+  static const uint8_t* GuardianRecord(int slot) {
+    if (!StageContext() || slot < 1 || slot > 2) return nullptr;
+    return StageContext()->FGuardianRecords[static_cast<size_t>(slot - 1)].data();
+  }
   // The used entries of the own character's bag section 1..5; none without a
   // character or for another section.
   static std::span<const TRoleBagEntry> UsedBagEntries(int section) {

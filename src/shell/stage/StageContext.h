@@ -268,6 +268,12 @@ class TStageContext {
   uint8_t FMonthFee = 0;
   // Set while a jade's effect lasts; the jade items are refused meanwhile.
   uint8_t FJadeEffect = 0;
+  // The two guardian-god records as message 169/183 brings them, 24 bytes each: god
+  // kind (0 none), level, six effect points, experience, piety, free points, flowers,
+  // the enshrinement date-time (an 8-byte double, non-zero while enshrined) and the
+  // possession value. The slot (1, 2) chosen before the guardian window opens.
+  std::array<std::array<uint8_t, 24>, 2> FGuardianRecords{};
+  uint8_t FGuardianSlot = 0;
   // A server text shown as a system notice of a kind (1 the daily bulletin, 2 the
   // second log and the kill notes, 3 the system line and the server's clock and saving,
   // 5..12 the second log's lines, 13 the plain chat line); the server's notices of

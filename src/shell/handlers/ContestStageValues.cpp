@@ -1,0 +1,62 @@
+// Values the contest message (169) keeps in the stage controller: the server's clock
+// and the list pop-ups of sub-code 151, and the two guardian-god records of sub-code
+// 183. The item rules read both (the secret books' event hours, the guardian items).
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "items/ListPops.h"
+#include "net/PayloadReader.h"
+#include "shell/MainForm.h"
+#include "shell/stage/Dispatch.h"
+#include "shell/stage/StageContext.h"
+
+namespace {
+
+constexpr uint8_t kValuesSubCode = 151;
+constexpr uint8_t kGuardianSubCode = 183;
+// Kinds 45..59 of sub-code 151 carry gift, card and slot-machine values; 60 the clock.
+constexpr uint8_t kFirstValueKind = 45;
+constexpr uint8_t kClockKind = 60;
+// A date-time is a day count from 30 December 1899: the first and last day of the
+// years 100 and 9999.
+constexpr double kFirstDay = -657434.0;
+constexpr double kLastDay = 2958466.0;
+
+// 151: kind k (0 when the payload is empty). The clock is taken with the frame time
+// it arrived at, so the frame timer can move it on; the other kinds open the list
+// pop-up of their number with the rest of the payload.
+void OnContestValues(TStageContext&, TPayloadReader& r) {
+  const uint8_t kind = r.AtEnd() ? 0 : r.U8("the kind");
+  if (kind == kClockKind) {
+    const double clock = r.F64("the server clock");
+    // A value that is no date-time would stop the clock or send it anywhere.
+    if (!std::isfinite(clock) || clock < kFirstDay || clock >= kLastDay)
+      r.Fail("the server clock", "no date-time");
+    wb_ServerClock = clock;
+    wb_ServerClockMark = wb_NowTime;
+    return;
+  }
+  if (kind >= kFirstValueKind && kind < kClockKind) {
+    NotBuilt("features/minigames", "contest values of kind " + std::to_string(kind) + " (gifts, cards, slot machine)");
+    return;
+  }
+  BuildQorListPop(0, kind, r.Rest());
+}
+
+// 183: the two guardian records, slot 1 then slot 2, taken only when both are whole.
+void OnGuardianRecords(TStageContext& Stage, TPayloadReader& r) {
+  auto& records = Stage.FGuardianRecords;
+  const std::string bytes = r.Bytes(records.size() * records[0].size(), "the guardian records");
+  for (size_t slot = 0; slot < records.size(); ++slot)
+    std::memcpy(records[slot].data(), bytes.data() + slot * records[slot].size(), records[slot].size());
+}
+
+}  // namespace
+
+void RegisterContestStageValueHandlers(TDispatch& d) {
+  d.AddSub(169, kValuesSubCode, "OnContestValues", OnContestValues);
+  d.AddSub(169, kGuardianSubCode, "OnGuardianRecords", OnGuardianRecords);
+}
