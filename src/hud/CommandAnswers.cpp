@@ -31,6 +31,8 @@ constexpr int64_t kRingReach2 = 12099;
 constexpr int64_t kLoveReach2 = 12100;
 
 bool IsWeddingRing(uint16_t item) { return item == 23045 || item == 23046; }
+// The equipment slot of the ring (slot 8).
+constexpr size_t kRingSlot = 7;
 
 std::string U32Le(int32_t v) {
   std::string s(4, '\0');
@@ -118,7 +120,10 @@ void Twb_CommandForm::LoveMessageClick() {
     return EndCursorMode();
   }
   if (man == own) return EndCursorMode();
-  const int64_t dx = man->GetX() - own->GetX(), dy = man->GetY() - own->GetY();
+  int32_t mx = 0, my = 0, ox = 0, oy = 0;
+  FigurePoint(*man, mx, my);
+  FigurePoint(*own, ox, oy);
+  const int64_t dx = int64_t{mx} - ox, dy = int64_t{my} - oy;
   if ((man->GetFigure() & 0x80) == (own->GetFigure() & 0x80)) {
     CommandNotice("请选择适当人选");
     return EndCursorMode();
@@ -244,19 +249,27 @@ void Twb_CommandForm::DuelAnswered(bool ok, int32_t id) {
 }
 
 void Twb_CommandForm::RingQuestionClick() {
-  const auto* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const Twb_Man* man = FigureUnderMouse();
+  const Twb_Man* own = OwnFigure();
   const uint16_t ring = wb_Cursor ? wb_Cursor->ItemNo : 0;
+  // One who wears a ring already asks nobody.
+  const bool wearsRing = wb_Role1 && IsWeddingRing(wb_Role1->FEquip[kRingSlot].Item);
   if (man && own && man != own) {
     const int64_t dx = man->GetX() - own->GetX(), dy = man->GetY() - own->GetY();
     if (dx * dx + dy * dy > kRingReach2) {
-      if (wb_NoteForm) wb_NoteForm->AddMessage("距离太远", 0);
-    } else if (IsWeddingRing(ring)) {
-      if (wb_MsgSender)
-        wb_MsgSender->SendRawMsg(std::string("\x9B\x33") + U32Le(man->FId) + static_cast<char>(ring & 0xFF) +
-                                 static_cast<char>(ring >> 8));
-      if (wb_NoteForm) wb_NoteForm->AddMessage("询问讯息已送出，请耐心等候", 0);
+      CommandNotice("距离太远");
+    } else if (!wearsRing && IsWeddingRing(ring)) {
+      if (Sender())
+        Sender()->SendRawMsg(std::string("\x9B\x33") + U32Le(man->FId) + static_cast<char>(ring & 0xFF) +
+                             static_cast<char>(ring >> 8));
+      CommandNotice("询问讯息已送出，请耐心等候");
     }
   }
   if (wb_Cursor) wb_Cursor->Reset();
+}
+
+void Twb_CommandForm::RoleDeleted() {
+  // The stage's end of the game closes the connection first, as its own ending (not
+  // a broken line), then closes the game.
+  SceneLinks().ExitGame();
 }

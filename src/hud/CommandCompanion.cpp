@@ -1,30 +1,48 @@
 // The companion, house and hireling commands of the command panel's second tab that
-// follow the fight and party commands: the porter, the refuse-to-receive list, the
-// affection action, the house tax and the book boy. Each runs its own refusals in
-// order and then does one thing; what waits for an unbuilt controller says so.
+// follow the fight and party commands: the pet, the mercenary, alms, the house, the
+// game hall, the refuse-to-receive list, the affection action, servants and porters,
+// inlay and the book boy. Each runs its own refusals in order and then does one thing;
+// what waits for an unbuilt window says so.
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "features/houses/Wix_homeHandle.h"
+#include "features/martial/DrillWugon.h"
 #include "features/martial/PracticeSkillForm.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
+#include "hud/CommandLink.h"
 #include "hud/NoteForm.h"
+#include "items/ItemForm.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
+#include "scene/MapCtrl.h"
+#include "ui/Cursor.h"
 #include "world/FightState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/Wix_HighLevelSkill.h"
+#include "world/cs_Pet.h"
 
 namespace {
 
 using namespace command_common;
 
 constexpr uint32_t kBookBoyFee = 1000;
+constexpr int32_t kAlmsCursor = 45;
+constexpr int kFaintStatus = 9;
+constexpr int32_t kAffectionFaintLimit = 30;
+// How far from every edge of the map the affection action must stand.
+constexpr int32_t kAffectionEdge = 150;
 
 bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
+bool InBattle() { return wb_FightState != nullptr; }
+bool OnVehicle() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
+Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
 
 // Where no porter comes: the warehouse town, the headquarters and the event maps.
 bool NoPorterMap(int32_t m) {
@@ -32,13 +50,170 @@ bool NoPorterMap(int32_t m) {
          In(m, 10100, 10109) || m == 10200 || m == 10201 || In(m, 10300, 10311) || In(m, 10400, 10404);
 }
 
+// ---- The pet and the mercenary ----
+
+// The own figure's pet when one follows and is neither away nor training; the notice
+// of the first thing missing otherwise.
+const Tcs_Pet* FollowingPet() {
+  const Twb_Man* own = OwnFigure();
+  const Tcs_Pet* pet = own ? own->FPet.get() : nullptr;
+  if (!pet) {
+    CommandNotice("目前无Q宝跟随,无法使用此指令");
+    return nullptr;
+  }
+  if (pet->FOuting || pet->FTraining) {
+    CommandNotice("Q宝外出或修行去,无法使用此指令");
+    return nullptr;
+  }
+  return pet;
+}
+
+void PetStatus() {
+  if (ReservedCommandId() || !FollowingPet()) return;
+  if (!wb_Role1 || wb_Role1->FPetOut == 0) return CommandNotice("目前无Q宝跟随,无法使用此指令");
+  if (wb_MsgSender) wb_MsgSender->SendPetRequest25();
+  NotBuilt("features/pets", "pet window Tcs_PetForm");
+}
+
+void PetTrade() {
+  if (ReservedCommandId()) return;
+  ICommandLink& link = CommandLink();
+  if (link.ContestRunning()) return CommandNotice("比赛中无法使用本指令");
+  if (wb_Role1 && wb_Role1->GetPetMoney() != 0) return CommandNotice("目前Q宝还有金钱或物品,无法进行Q宝交易");
+  NotBuilt("features/pets", "items the pet carries");
+  if (!FollowingPet()) return;
+  if (!link.PetTradeAllowed()) return CommandNotice("请先打开Q宝交易开关");
+  NotBuilt("features/pets", "pet-trade click action");
+}
+
+// The mercenary window lists the one that follows; out of battle it opens at once.
+void MercenaryInfo() {
+  if (ReservedCommandId()) return;
+  if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return CommandNotice("目前无佣兵跟随,无法使用此指令");
+  const Twb_Role& r = *wb_Role1;
+  Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
+  Tcs_Mercenary m;
+  m.Kind = r.GetMercenaryKind();
+  m.Name = r.GetMercenaryName().substr(0, 10);
+  m.Level = r.GetMercenaryLevel();
+  m.Exp = r.GetMercenaryExp();
+  m.Qi = r.GetMercenaryQi();
+  m.MaxQi = r.GetMercenaryMaxQi();
+  m.Attribute = r.GetMercenaryMode();
+  form.FRecords = {m};
+  if (!InBattle())
+    form.OpenMode(0);
+  else
+    NotBuilt("features/pets", "mercenary list window in battle");
+  if (wb_MsgSender) wb_MsgSender->SendMercenaryListQuery();
+}
+
+// ---- Alms, the house, the game hall ----
+
+void Alms() {
+  if (ReservedCommandId() || !wb_Role1) return;
+  const Twb_Role& r = *wb_Role1;
+  if (r.GetSectId() != 10) return CommandNotice("非少林弟子");
+  if (int32_t{r.FEssence} * 5 < int32_t{r.FEssenceMax}) return CommandNotice("精不足");
+  if (int32_t{r.FSpirit} * 5 < int32_t{r.FSpiritMax}) return CommandNotice("神不足");
+  Twb_Cursor::LoadCursorFile(kAlmsCursor, "cursor\\cur48_01.ani");
+  ArmCommandTarget(kAlmsCursor, &Twb_CommandForm::AlmsClick);
+}
+
+bool HouseMap(int32_t m) { return In(m, 23001, 23946) || In(m, 24001, 24644); }
+
+void HouseState() {
+  const Twb_Man* own = OwnFigure();
+  if (!own || !HouseMap(own->GetMapNo()) || !wb_HomeHandle)
+    return CommandNotice("目前你不在家里面或没有任何房子 无法使用此指令");
+  const uint32_t me = wb_Role1 ? wb_Role1->FId : 0;
+  // A let house is the tenant's to look at, not the owner's.
+  if (wb_HomeHandle->FTenantId != 0) {
+    if (me != wb_HomeHandle->FTenantId) return CommandNotice("此屋已出租...你不是租贷人 无法使用此指令");
+  } else if (me != wb_HomeHandle->FOwnerId) {
+    return CommandNotice("你不是屋主 无法使用此指令");
+  }
+  NotBuilt("features/houses", "house attributes window Twix_homeAttForm");
+}
+
+void HouseTax() {
+  if (wb_MsgSender) wb_MsgSender->SendServiceCode18();
+  if (wb_HomeHandle) wb_HomeHandle->FTaxAsked = 1;
+}
+
+// What the cursor was doing gives way to the game hall: the first case that applies.
+void ReleaseCursorForGameHall() {
+  Twb_Cursor* c = wb_Cursor;
+  if (!c) return;
+  if (wb_DrillWugon) {
+    c->CursorMode = 1;
+    c->Reset();
+    return;
+  }
+  NotBuilt("features/skills", "alchemy furnace window Twix_GoldStoveForm");
+  const bool holding = c->Holding == 1 || c->Holding == 2;
+  const bool pendingWork = c->Kind == 88 && Skills() && Skills()->FActionKind == 2;
+  if (c->Kind == 22)
+    c->CursorMode = 2;
+  else if (c->Kind == 47 || holding || pendingWork)
+    c->CursorMode = 3;
+  else
+    return;
+  Twb_Cursor::ApplyScreenCursor(0);
+}
+
+void GameHall() {
+  if (ReservedCommandId()) return;
+  const Twb_Man* own = OwnFigure();
+  if (own && own->FGroup) return CommandNotice("组队中 无法进入小游戏");
+  if ((own && own->FOnShipId != 0) || OnVehicle()) return CommandNotice("目前状态无法使用");
+  ReleaseCursorForGameHall();
+  // A menu still open is closed before the new one, so that two never stack.
+  NotBuilt("features/games", "game hall menu TOzm_CasinoMenu");
+}
+
+// ---- The affection action ----
+
+void Affection() {
+  if (Twb_ItemForm::BlockingState(2) != 0) return CommandNotice("请勿携带非相关者");
+  if (OnVehicle()) return CommandNotice("目前状态，无法使用此指令");
+  if (!wb_Role1) return;
+  const Twb_Role& r = *wb_Role1;
+  if (r.FSex == 1 && r.FEssence < 50) return CommandNotice("精不足,无法使用");
+  if (r.FSex == 2 && r.FSpirit < 50) return CommandNotice("神不足,无法使用");
+  if (r.FStatus[kFaintStatus] > kAffectionFaintLimit) return CommandNotice("昏迷中......");
+  int32_t x = 0, y = 0;
+  if (const Twb_Man* own = OwnFigure()) FigurePoint(*own, x, y);
+  const int32_t w = wb_MapCtrl ? wb_MapCtrl->FMapWidth : 0, h = wb_MapCtrl ? wb_MapCtrl->FMapHeight : 0;
+  if (x < kAffectionEdge || w - x < kAffectionEdge || y < kAffectionEdge || h - y < kAffectionEdge)
+    return CommandNotice("此位置不行");
+  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(13, std::string());
+}
+
+// ---- Servants and porters ----
+
+bool OwnIsMerchant() {
+  const Twb_Man* own = OwnFigure();
+  return own && MerchantFigure(own->GetFigure());
+}
+
+void HireServant() {
+  Twix_HighLevelSkill* s = Skills();
+  if (!s) return;
+  if (s->FServant != 0) return CommandNotice("已经有雇用仆人了");
+  if (wb_MsgSender) wb_MsgSender->SendOwlQuery();
+  s->FServant = 1;
+  CommandNotice("已经成功雇用仆人了");
+}
+
 void HirePorter() {
+  if (OwnIsMerchant()) return HireServant();
   const Twb_Man* own = OwnFigure();
   if (!own) return;
-  if (MerchantFigure(own->GetFigure())) return NotBuilt("features/skills", "servant hire of merchants");
+  if (Skills() && Skills()->FPorterMode != 0) return CommandNotice("脚夫雇用中...");
   if (NoPorterMap(own->GetMapNo())) return CommandNotice("此处不可使用脚夫指令");
-  if (wb_FightState || own->FGroup || own->FOnShipId != 0 || own->FRiding != 0) return CommandNotice("目前状态无法使用");
-  NotBuilt("features/skills", "porter hire state");
+  if (InBattle() || own->FGroup || own->FOnShipId != 0 || OnVehicle() || own->FRiding != 0)
+    return CommandNotice("目前状态无法使用");
   if (TOzm_Form* dialog = wb_OzmForm) {
     dialog->SetBounds(300, 200, 194, 133);
     dialog->FPicKey = "add009";
@@ -54,6 +229,39 @@ void HirePorter() {
     dialog->ShowList(1);
   }
   if (wb_MsgSender) wb_MsgSender->SendServiceCode25();
+}
+
+void DismissPorter() {
+  Twix_HighLevelSkill* s = Skills();
+  if (OwnIsMerchant()) {
+    if (s && s->FServant != 0) CommandNotice("脚夫功能已取消");
+    if (s) s->FServant = 0;
+    if (wb_MsgSender) wb_MsgSender->SendServiceCode35();
+    return;
+  }
+  if (!s || s->FPorterMode == 0) return;
+  s->FPorterTime = 0;
+  s->FPorterMode = 0;
+  s->FPorterItems = {};
+  if (wb_MsgSender) wb_MsgSender->SendCancelPorter();
+  CommandNotice("成功取消雇用脚夫");
+}
+
+void InlayChoice() {
+  TOzm_Form* dialog = wb_OzmForm;
+  if (!dialog) return;
+  dialog->SetBounds(280, 120, 238, 130);
+  dialog->FPicKey = "add005";
+  dialog->FTitle = "镶嵌强化";
+  dialog->FBigTitle = true;
+  dialog->FTitleColor = 0x0841;
+  dialog->FRowColor = 0x001F;
+  dialog->FOnChoose = [dialog](int32_t choice) { dialog->PickInlay(choice); };
+  dialog->AddOption("武防镶嵌");
+  dialog->AddOption("石头强化");
+  dialog->SetLineHeight(30);
+  dialog->SetTextTop(75);
+  dialog->ShowList(1);
 }
 
 void HireBookBoy() {
@@ -84,19 +292,25 @@ void OpenPracticeChooser(uint8_t kind) {
 
 void Twb_CommandForm::RunCompanionCommand(int32_t code) {
   switch (code) {
-    case 2023:
-      if (wb_MsgSender) wb_MsgSender->SendServiceCode18();
-      NotBuilt("features/house", "house tax asked flag");
-      break;
+    case 2017: PetStatus(); break;
+    case 2018: PetTrade(); break;
+    case 2019: MercenaryInfo(); break;
+    case 2020: Alms(); break;
+    case 2022: HouseState(); break;
+    case 2023: HouseTax(); break;
+    case 2024: GameHall(); break;
     case 2025:
       if (wb_MsgSender) wb_MsgSender->SendExtraMsg(3, std::string());
       break;
-    case 2033: HirePorter(); break;
+    case 2027: Affection(); break;
     case 2028: OpenPracticeChooser(8); break;
     case 2029: OpenPracticeChooser(4); break;
     case 2030: OpenPracticeChooser(2); break;
     case 2031: OpenPracticeChooser(3); break;
     case 2032: OpenPracticeChooser(7); break;
+    case 2033: HirePorter(); break;
+    case 2034: DismissPorter(); break;
+    case 2035: InlayChoice(); break;
     case 2036: HireBookBoy(); break;
     case 2037: DismissBookBoy(); break;
     default: NotBuilt("hud", "companion command " + std::to_string(code)); break;

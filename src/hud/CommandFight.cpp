@@ -7,6 +7,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandFight.h"
 #include "hud/CommandForm.h"
 #include "hud/CommandLink.h"
@@ -92,14 +93,8 @@ bool PartyLeader() {
   return own && own->FGroup && own->FGroup->FId == own->FId;
 }
 
-using TClick = void (Twb_CommandForm::*)();
-void ArmTarget(int32_t kind, TClick click) {
-  if (!wb_Cursor) return;
-  wb_Cursor->SetKind(kind);
-  wb_Cursor->SetClickAction([click](TMouseButton, TShiftState) {
-    if (wb_CommandForm) (wb_CommandForm->*click)();
-  });
-}
+using TClick = command_common::TCommandClick;
+constexpr auto ArmTarget = command_common::ArmCommandTarget;
 
 void StopWalking() {
   if (Twb_Man* own = Own()) own->StopMoving();

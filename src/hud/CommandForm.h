@@ -252,6 +252,8 @@ class Twb_CommandForm : public Twb_Form {
   void LoveMessageClick();
   // Ends a cursor action: the own figure stands, the server is told, the cursor resets.
   static void EndCursorMode();
+  // The answer of the box that tells the character was deleted: the game ends.
+  static void RoleDeleted();
 
   // ---- The player-founded sect menu's answers ----
   // Which name the sect menu asks for next: 1 a member to warn, 2 one to forgive,

@@ -60,6 +60,16 @@ class ICommandLink {
     return false;
   }
 
+  // The per-character switch that allows trading the pet.
+  virtual bool PetTradeAllowed() const {
+    NotBuilt("shell", "pet-trade switch");
+    return false;
+  }
+  // Where the ship of this id is at sea (X, Y left alone when it is not known).
+  virtual void ShipPosition(int32_t /*ShipId*/, int32_t& /*X*/, int32_t& /*Y*/) const {
+    NotBuilt("features/ships", "ship position at sea");
+  }
+
   // The password confirmation window (made when absent, put on the stack) opened for
   // an action kind.
   virtual void OpenPasswordConfirm(uint32_t Kind) {

@@ -10,6 +10,7 @@
 #include "hud/CommandForm.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
+#include "items/ItemMapHelpers.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "text/ChineseType.h"
@@ -39,14 +40,8 @@ bool EitherArtAt60(uint16_t a, uint16_t b) {
   return wb_Role1 && (wb_Role1->CheckSkillLevel(a, 60, 2) || wb_Role1->CheckSkillLevel(b, 60, 2));
 }
 
-using TClick = void (Twb_CommandForm::*)();
-void ArmTarget(int32_t kind, TClick click) {
-  if (!wb_Cursor) return;
-  wb_Cursor->SetKind(kind);
-  wb_Cursor->SetClickAction([click](TMouseButton, TShiftState) {
-    if (wb_CommandForm) (wb_CommandForm->*click)();
-  });
-}
+using TClick = command_common::TCommandClick;
+constexpr auto ArmTarget = command_common::ArmCommandTarget;
 
 // Half of the maximum or more (a maximum of 0 never passes).
 bool HalfOrMore(double value, double max) { return max > 0 && value / max >= 0.5; }
@@ -65,6 +60,19 @@ void PracticeInnerForce() {
   if (basic.Level == 0 && basic.Exp == 0) return CommandNotice("基本内功不足");
   if (wb_Cursor) wb_Cursor->ForceTime = wb_NowTime;
   if (wb_MsgSender) wb_MsgSender->SendUseForce(1, 0);
+}
+
+// The drill hall refuses before anything else; the prison map after the reserved ids.
+void PractiseArts() {
+  const Twb_Man* own = OwnFigure();
+  const int32_t map = own ? own->GetMapNo() : 0;
+  if (IsDrillHallMap(map)) return CommandNotice("此场景不得执行本指令！");
+  if (ReservedCommandId()) return;
+  if (map == 1802) return CommandNotice("此处无法修练武功");
+  if (CursorArmed() || SceneBusy()) return;
+  if (wb_Role1 && wb_Role1->FThirdRebirth != 0)
+    return NotBuilt("features/martial", "automatic practice choice TQor_ThreeTurnRoleWugon");
+  NotBuilt("features/martial", "practice window TOzm_DrillWugon.OpenWithArts");
 }
 
 void UseInnerArt() {
@@ -120,7 +128,7 @@ void Castrate() {
 void Twb_CommandForm::RunMartialCommand(int32_t code) {
   switch (code) {
     case 3000: PracticeInnerForce(); break;
-    case 3001: NotBuilt("features/martial", "martial-art practice windows"); break;
+    case 3001: PractiseArts(); break;
     case 3002:
       if (!ReservedCommandId()) OpenInpowerForm();
       break;
@@ -148,11 +156,11 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
 void Twb_CommandForm::RapportClick() {
   const auto* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr);
   if (!man) return;
-  // Oneself, a character in a party or not standing still in the ways that allow it,
-  // and a character without an id cannot be asked.
-  const Twb_Man* own = OwnFigure();
-  if (man == own || man->FId == 0 || man->FGroup || man->FAction == 2 || man->FAction == 3) return;
-  if (wb_MsgSender) wb_MsgSender->SendPartnerRequest(1, man->FId);
+  // Oneself, a character busy in one of its six activities, in a party or unable to
+  // act, and a character without an id cannot be asked.
+  const int32_t id = man->GetIdleTargetId();
+  if (id == -1) return;
+  if (wb_MsgSender) wb_MsgSender->SendPartnerRequest(1, id);
 }
 
 void Twb_CommandForm::ConfirmCancelRapport(bool ok) {

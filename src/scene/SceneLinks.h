@@ -101,6 +101,9 @@ class ISceneLinks {
   virtual uint32_t OnlineUnits() const { NotBuilt("shell", "online time"); return 0; }
   // The answer to the martial-art recording fee, which the command panel sends.
   virtual void RecordArtAnswered(bool /*ok*/) { NotBuilt("hud", "martial-art recording answer"); }
+  // The answer to the divorce question of a married player, which the command panel
+  // sends.
+  virtual void DivorceAnswered(bool /*ok*/) { NotBuilt("hud", "divorce answer"); }
   // The names of a sect and of a martial art as the player knows them.
   virtual std::string SectName(int32_t /*sect*/) const { NotBuilt("world", "sect name"); return std::string(); }
   virtual std::string ArtName(int32_t /*art*/) const { NotBuilt("features/martial", "art name"); return std::string(); }

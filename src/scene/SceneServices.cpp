@@ -282,6 +282,13 @@ void NpcRace(int) {
   if (!IsSimplifiedChinese(false)) Window("features/minigames", "NPC race window");
 }
 
+// Only the married are asked; the command panel answers.
+void Divorce(int) {
+  if (!wb_Role1 || wb_Role1->FSpouseName.empty()) return Notice("你不是已婚者");
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, "你确定要离婚吗？", [](bool ok, int32_t) { SceneLinks().DivorceAnswered(ok); });
+}
+
 void DivorceByPayment(int) {
   if (Money() <= 2'999'999) return Notice("身上钱不够");
   Window("world", "confirmation: 你确定要离婚吗？");
@@ -516,7 +523,7 @@ constexpr TServiceRow kRows[] = {
     {18, {}, nullptr, {"hud", "billboard"}},
     {19, {}, nullptr, {"hud", "billboard"}},
     {20, {}, nullptr, {"world", "wedding proposal"}},
-    {21, {}, nullptr, {"world", "divorce"}},
+    {21, {}, Divorce},
     {23, {}, Simple},
     {24, "\x97\x03"sv, nullptr, {"features/pets", "mercenary window"}},
     {25, {}, FlowerTicket},

@@ -17,6 +17,12 @@ struct ShowsServer : TDevServerTest {
     server = std::make_unique<TDevServer>(
         std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
   }
+  // The demo account in the world, standing on its map.
+  void EnterDemoWorld(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_EQ(Answer(client).Code, 30);
+    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  }
   // The next message of the code whose first byte is sub, passing over the others.
   TServerMessage Next(TClient& client, int code, int sub) {
     for (int i = 0; i < 400; ++i) {
@@ -106,9 +112,7 @@ TEST_F(ShowsServer, TheMapsShowsReachOnlyAPlayerOnThatMap) {
   ASSERT_NE(scenario.Scene, 0);
   StartWithClock(scenario);
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_EQ(Answer(client).Code, 30);
-  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
   const uint64_t start = now;
   Request(client, [&](Twb_MsgSender& s) { s.SendRechangeScene(scenario.Scene, scenario.SceneX, scenario.SceneY, 4); });
   ASSERT_EQ(AnswerWith(client, 8).Code, 8);
@@ -149,9 +153,7 @@ namespace {
 TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
   StartWithClock(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_EQ(Answer(client).Code, 30);
-  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
   const uint64_t start = now;
   const struct {
     uint64_t At;
@@ -167,6 +169,41 @@ TEST_F(ShowsServer, ThePastimesComeAtTheirTimes) {
     if (s.Code == 165) { EXPECT_EQ(m.Payload, ByteString({0x00, 0xC8, 0, 0})); }  // 50000 - 100 + 1300
   }
   EXPECT_TRUE(Logged("a player record sheet"));
+}
+
+}  // namespace
+
+namespace {
+
+// The duel: silent for 150 s, then the first walker's challenge; an answer naming
+// someone else is only logged, the challenger's answer ends it.
+TEST_F(ShowsServer, TheFirstWalkerChallengesThePlayerAfterTwoAndAHalfMinutes) {
+  const TScenario scenario = DemoScenario();
+  ASSERT_TRUE(scenario.Effects.Duel);
+  ASSERT_FALSE(scenario.Walkers.empty());
+  const uint32_t challenger = scenario.Walkers.front().Id;
+  StartWithClock(scenario);
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterDemoWorld(client));
+  const uint64_t start = now;
+  for (uint64_t at = 10000; at < 150000; at += 10000) {
+    now = start + at;
+    int steps = 0;
+    Until(client, [&] { return ++steps > 2; });
+    while (!client.c.FRecvCodes.empty()) {
+      const TServerMessage m = Answer(client);
+      EXPECT_FALSE(m.Code == 50 && !m.Payload.empty() && m.Payload[0] == 0) << at;
+    }
+  }
+  now = start + 150005;
+  const TServerMessage m = Next(client, 50, 0);
+  ASSERT_EQ(m.Code, 50);
+  const int id = static_cast<int>(challenger);
+  EXPECT_EQ(m.Payload, ByteString({0, id & 0xFF, id >> 8 & 0xFF, id >> 16 & 0xFF, id >> 24 & 0xFF}));
+  Request(client, [&](Twb_MsgSender& s) { s.SendConfirmTarget(1, challenger + 1); });
+  EXPECT_TRUE(Until(client, [&] { return Logged("a duel answer names " + std::to_string(challenger + 1)); }));
+  Request(client, [&](Twb_MsgSender& s) { s.SendConfirmTarget(2, challenger); });
+  EXPECT_TRUE(Until(client, [&] { return Logged("the player refuses the duel challenge"); }));
 }
 
 }  // namespace

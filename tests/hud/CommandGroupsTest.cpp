@@ -16,6 +16,7 @@
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
+#include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "ui/OKCancelForm.h"
@@ -150,6 +151,21 @@ TEST_F(CommandGroups, InternalPowerAndTalismanThresholds) {
   }
 }
 
+TEST_F(CommandGroups, ArtPracticeRefusesTheDrillHallBeforeTheReservedIds) {
+  Own->FId = 71;
+  Own->SetMapNo(10718);
+  Twb_CommandForm::RunMartialCommand(3001);
+  EXPECT_EQ(LastNotice(), "此场景不得执行本指令！");
+  Log.FMessages.clear();
+  Own->SetMapNo(1802);
+  Twb_CommandForm::RunMartialCommand(3001);  // a reserved id: silent
+  EXPECT_EQ(LastNotice(), "");
+  Own->FId = 5000;
+  Twb_CommandForm::RunMartialCommand(3001);
+  EXPECT_EQ(LastNotice(), "此处无法修练武功");
+  Own->SetMapNo(1000);
+}
+
 TEST_F(CommandGroups, RapportRequestsAndAnswers) {
   Twb_Man* other = Mans.GetByIndex(Mans.AddMan(7001));
   Twb_CommandForm::RunMartialCommand(3004);
@@ -157,7 +173,12 @@ TEST_F(CommandGroups, RapportRequestsAndAnswers) {
   H->Hover = Own;
   wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
   EXPECT_TRUE(SentHex().empty());
+  // A character busy with one of its activities is not asked.
+  other->FKindByte = 0x41;
   H->Hover = other;
+  wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
+  EXPECT_TRUE(SentHex().empty());
+  other->FKindByte = 0x40;  // an aura flag only
   wb_Cursor->ClickAction(TMouseButton::mbLeft, 0);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"90 01 59 1B 00 00"});
   Twb_CommandForm::RunMartialCommand(3006);
@@ -283,6 +304,19 @@ TEST_F(CommandGroups, RingQuestionReachesSquaredDistance12099) {
     EXPECT_EQ(LastNotice(), c.Notice) << c.Dx << "," << c.Dy;
     EXPECT_EQ(wb_Cursor->Kind, 0) << c.Dx << "," << c.Dy;
   }
+  // Wearing a ring already: within reach only the reset; too far still says so.
+  Role.FEquip[7].Item = 23046;
+  for (const TCase& c : std::vector<TCase>{{10, 0, 23045, {}, ""}, {110, 0, 23045, {}, "距离太远"}}) {
+    other->PlaceAt(400 + c.Dx, 300 + c.Dy, 0);
+    Log.FMessages.clear();
+    wb_Cursor->SetKind(101);
+    wb_Cursor->ItemNo = c.Ring;
+    Commands->RingQuestionClick();
+    EXPECT_EQ(SentHex(), c.Sent) << c.Dx;
+    EXPECT_EQ(LastNotice(), c.Notice) << c.Dx;
+    EXPECT_EQ(wb_Cursor->Kind, 0) << c.Dx;
+  }
+  Role.FEquip[7].Item = 0;
   // Oneself: nothing but the reset.
   wb_Cursor->SetKind(101);
   wb_Cursor->ItemNo = 23045;
@@ -323,6 +357,22 @@ TEST_F(CommandGroups, LoveMessageGoesToTheSpouseInsideTheCircle) {
     EXPECT_EQ(SentHex(), c.Sent) << c.Dx << "," << c.Dy;
     EXPECT_EQ(LastNotice(), c.Notice) << c.Dx << "," << c.Dy;
   }
+  // At sea the ships' points are measured: figures far apart on two ships side by side.
+  struct TShips final : ICommandLink {
+    void ShipPosition(int32_t ship, int32_t& x, int32_t& y) const override {
+      x = ship == 1 ? 1000 : 1080;
+      y = 500;
+    }
+  } ships;
+  SetCommandLink(&ships);
+  spouse->SetFigure(0x81);
+  spouse->PlaceAt(2000, 2000, 0);
+  Own->FOnShipId = 1;
+  spouse->FOnShipId = 2;
+  Commands->LoveMessageClick();
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"A3 09 59 1B 00 00"});
+  spouse->FOnShipId = Own->FOnShipId = 0;
+  SetCommandLink(nullptr);
   // Not the spouse: refused, and the cursor action ends.
   Role.FSpouseId = 7002;
   spouse->PlaceAt(410, 300, 0);
@@ -365,6 +415,23 @@ TEST_F(CommandGroups, AnswersCarryOneForOkAndTwoForCancel) {
   }
   F::RenameAnswered(true, "A B");
   EXPECT_EQ(LastNotice(), "不正确的新名称");
+}
+
+// Refusing the free-PK notice and the deleted character's box both end the game.
+TEST_F(CommandGroups, TheRefusedPkNoticeAndADeletedCharacterEndTheGame) {
+  struct TEnding final : ISceneLinks {
+    int Ends = 0;
+    void ExitGame() override { ++Ends; }
+  } ending;
+  ISceneLinks* const saved = SetSceneLinks(&ending);
+  Twb_CommandForm::PkNoticeAnswered(true);
+  EXPECT_EQ(ending.Ends, 0);
+  Twb_CommandForm::PkNoticeAnswered(false);
+  EXPECT_EQ(ending.Ends, 1);
+  Twb_CommandForm::RoleDeleted();
+  EXPECT_EQ(ending.Ends, 2);
+  EXPECT_TRUE(SentHex().empty());
+  SetSceneLinks(saved);
 }
 
 TEST_F(CommandGroups, SectMenuNamesAreCheckedAgainstTheOnlineMembers) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "hud/CommandForm.h"
 #include "scene/MapCtrl.h"
 #include "shell/handlers/Feature181.h"
 #include "ui/Button.h"
@@ -201,6 +202,12 @@ TEST_F(FeatureMessage181, PairedTrainingAndWindowsOpenOnce) {
   Dispatch(181, U8(1) + U32(20002));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "阿青问你现在要一起修练玉女心经吗？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 20002);
+  // The panel keeps the asker; the answer names him with 1 for OK.
+  ASSERT_NE(wb_CommandForm, nullptr);
+  EXPECT_EQ(wb_CommandForm->FPendingDialogValue, 20002);
+  Sent();
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x94\x02\x22\x4E\x00\x00\x01", 7)});
   Dispatch(181, U8(10) + "talk");
   Dispatch(181, U8(10) + "talk 2");
   EXPECT_EQ(wb_Feature181.HeadquartersTalk->Text, "talk");

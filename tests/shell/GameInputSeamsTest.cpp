@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/DZ_Fight.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -252,6 +253,27 @@ TEST_F(GameInputForm, TheWindowsCloseButtonCountsAsAltF4) {
     ForgetStageCtrl();
   }
   FreeSharedInterface();
+}
+
+}  // namespace
+
+namespace {
+
+// The cursor's picks 61 and 101 are the command panel's love message and ring question.
+TEST_F(GameInput, TheCommandPanelsPicksAreTheLoveMessageAndTheRingQuestion) {
+  EXPECT_EQ(Input().CommandPick(7), nullptr);
+  EXPECT_NE(Input().CommandPick(61), nullptr);
+  const auto ring = Input().CommandPick(101);
+  ASSERT_NE(ring, nullptr);
+  Twb_CommandForm panel;
+  Twb_CommandForm* const saved = wb_CommandForm;
+  wb_CommandForm = &panel;
+  ASSERT_NE(wb_Cursor, nullptr);
+  wb_Cursor->SetKind(101);
+  wb_MenuHandler->Hover = nullptr;
+  ring(TMouseButton::mbLeft, 0);  // nobody under the mouse: the ring question only resets
+  EXPECT_EQ(wb_Cursor->Kind, 0);
+  wb_CommandForm = saved;
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ TEST_F(WeddingMessages, DivorceAndVowQuestionsOnlyForKnownPlayers) {
   Dispatch(174, U8(11) + U32(20001));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "阿牛提出离婚的要求，你答应吗？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 20001);
+  // Refused: the answer names the asker with 2.
+  Sent();
+  wb_OKCancelForm->Cancel();
+  EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x8A\x0C\x21\x4E\x00\x00\x02", 7)});
   Dispatch(174, U8(17) + U32(20001));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "你是否肯为了爱你眼前的人而死？");
 }

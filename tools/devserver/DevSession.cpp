@@ -773,6 +773,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickGameHall(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);
+  TickDuel(elapsed);
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {

@@ -138,6 +138,12 @@ class TDevSession {
   // a party dice table, the word lottery, a number-lottery draw, the starving horse, a
   // quiz and a player record sheet.
   void TickPastimes(uint64_t elapsedMs);
+  // The walker's challenge after the entry when the scenario has it, and the
+  // player's answer to it (DevSessionDuel.cpp): true when the message was that answer.
+  void TickDuel(uint64_t elapsedMs);
+  bool OnDuelAnswer(const std::string& message);
+  bool FDuelSent = false;
+  uint32_t FDuelChallenger = 0;
   int FPastimeSteps = 0;
   // Codes 30 and 49: the account's character on the scenario's map; code 64: the
   // known-player records of it and the walkers.

@@ -465,6 +465,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "pastimes") {
         ok = value == "on" || value == "off";
         e.Pastimes = value == "on";
+      } else if (key == "duel") {
+        ok = value == "on" || value == "off";
+        e.Duel = value == "on";
       } else if (key == "gifts" || key == "rewards") {
         // A mode, then the items: at most 60 gifts, at most 1999 rewards.
         const size_t most = key == "gifts" ? 60 : 1999;

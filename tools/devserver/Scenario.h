@@ -70,6 +70,9 @@
 //              its draw (165) at 58 s, a number-lottery draw (151/37) at 60 s, the own
 //              horse starving (172/4) at 62 s, a stitched quiz (181/15) at 64 s and a
 //              player record sheet (172/1) at 66 s)
+//              duel = on | off (150 s after the entry the first walker challenges the
+//              player (50/0); the answer (31 01 or 31 02 with his id) is checked
+//              and logged)
 //              gifts = mode item item ... (184/4, dropped in a row below the start)
 //   [role]     recovery = SECONDS (every so many seconds in the world the periodic
 //              recovery of the own character's pools, 138/2),
@@ -198,6 +201,7 @@ struct TScenarioEffects {
   bool Placed = false;  // a campfire, a wish tree, a castle, two resource areas and a stall
   bool Shows = false;   // the timed shows after the entry (DevSessionShows.cpp)
   bool Pastimes = false;  // the timed pastimes after the entry (DevSessionPastimes.cpp)
+  bool Duel = false;      // a walker's challenge after the entry (DevSessionDuel.cpp)
   std::optional<std::array<uint8_t, 2>> Weather;  // code, strength
   std::string Firework;                            // GBK; empty: none
   uint8_t GiftMode = 0;

@@ -99,6 +99,8 @@ class Twix_homeHandle {
   uint8_t FDoor2 = 0;
   uint8_t FHouseState3 = 0;
   std::string FSignText;
+  // Set when the player asked to pay the house tax.
+  uint8_t FTaxAsked = 0;
   // The loan instalments left on the current house, as the server last said.
   uint8_t FLoanLeft = 0;
   // What the trade question asks about: 0 a house rent, 1 a land sale.

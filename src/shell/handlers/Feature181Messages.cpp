@@ -9,6 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/MapCtrl.h"
@@ -48,8 +49,9 @@ void OnPairedTrainingAsked(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   const Twb_Player* p = KnownPlayer(id);
   if (!p || !wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(id, p->GetName() + "问你现在要一起修练玉女心经吗？",
-                           [](bool, int32_t) { NotBuilt("hud", "paired-training answer"); });
+  // The panel remembers who asked; the answer names the asker.
+  if (wb_CommandForm) wb_CommandForm->FPendingDialogValue = id;
+  wb_OKCancelForm->Confirm(id, p->GetName() + "问你现在要一起修练玉女心经吗？", Twb_CommandForm::FeatureAnswered);
 }
 
 void OnPairedTrainingStarted(TStageContext&, TPayloadReader&) { UseCursor(78, "cursor\\cur31_02.ani"); }

@@ -7,6 +7,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
@@ -309,7 +310,7 @@ void OnRoleNameTaken(TStageContext& Stage, TPayloadReader& r) {
 
 void OnRoleDeleteResult(TStageContext& Stage, TPayloadReader& r) {
   switch (r.U8("result")) {
-    case 1: Stage.ShowEndBox("删除角色成功，游戏即将结束"); break;
+    case 1: Stage.ShowEndBoxThen("删除角色成功，游戏即将结束", Twb_CommandForm::RoleDeleted); break;
     case 2: Notice("删除角色失败"); break;
     default: break;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "shell/MainForm.h"
@@ -98,8 +99,8 @@ void OnDivorceAsked(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   const Twb_Player* p = KnownPlayer(id);
   if (!p || !wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(id, p->GetName() + "提出离婚的要求，你答应吗？",
-                           [](bool, int32_t) { NotBuilt("hud", "divorce answer"); });
+  // The panel answers with the asker's id.
+  wb_OKCancelForm->Confirm(id, p->GetName() + "提出离婚的要求，你答应吗？", Twb_CommandForm::WeddingAnswered);
 }
 
 void OnVowAsked(TStageContext&, TPayloadReader& r) {

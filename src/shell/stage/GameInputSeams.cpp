@@ -9,6 +9,7 @@
 #include "features/martial/DrillWugon.h"
 #include "features/pets/GMForm.h"
 #include "features/pets/QOR_PhCamera.h"
+#include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "ui/Editor.h"
 #include "hud/MapForm.h"
@@ -303,4 +304,14 @@ void TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, 
 
 void TClientUiInput::SetMapScroll(int direction) {
   if (wb_MapCtrl) wb_MapCtrl->FScrollRequest = direction;
+}
+
+std::function<void(TMouseButton, TShiftState)> TClientUiInput::CommandPick(int kind) {
+  void (Twb_CommandForm::*pick)() = kind == 61    ? &Twb_CommandForm::LoveMessageClick
+                                    : kind == 101 ? &Twb_CommandForm::RingQuestionClick
+                                                  : nullptr;
+  if (!pick) return nullptr;
+  return [pick](TMouseButton, TShiftState) {
+    if (wb_CommandForm) (wb_CommandForm->*pick)();
+  };
 }

@@ -80,6 +80,9 @@ class TClientUiInput : public IGameInput {
   void SendWorkRequest() override;
   void EndWork() override;
   void SetSkillActionKind(int kind) override;
+  // The command panel's picks: 61 the love message to the spouse, 101 the ring
+  // question (none for other kinds).
+  std::function<void(TMouseButton, TShiftState)> CommandPick(int kind) override;
 
   // The last goal handed to Walk, and how many there were.
   TWalkGoal FLastGoal;

@@ -362,6 +362,7 @@ class TClientSceneLinks final : public ISceneLinks {
   }
   uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FOnlineUnits : 0; }
   void RecordArtAnswered(bool ok) override { Twb_CommandForm::RecordArtConfirmed(ok); }
+  void DivorceAnswered(bool ok) override { Twb_CommandForm::PartnerCallAnswered(ok); }
   std::vector<int32_t> SceneStates() const override {
     return StageContext() ? StageContext()->FSceneStates : std::vector<int32_t>();
   }

@@ -5,6 +5,7 @@
 // sees the box and the error log says what failed, instead of a wait that ends in
 // a window vanishing without a word.
 #include <cstring>
+#include <utility>
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
@@ -160,18 +161,22 @@ bool Twb_StageCtrl::TryAutoExit() {
 }
 
 void Twb_StageCtrl::ShowEndBox(const std::string& text) {
+  // Through the global: the box may outlive this controller.
+  ShowEndBoxThen(text, [] {
+    if (wb_StageCtrl) wb_StageCtrl->ExitGame();
+  });
+}
+
+void Twb_StageCtrl::ShowEndBoxThen(const std::string& text, std::function<void()> onOk) {
   // The main form is going already (it closed the connection itself): nobody would
   // see the box.
   if (Form1 && Form1->FClosingConnected) return;
   WriteLog("the game ends: " + text);
   if (!wb_MessageForm) {
-    ExitGame();
+    if (onOk) onOk();
     return;
   }
-  // Through the global: the box may outlive this controller.
-  wb_MessageForm->ShowMessageThen(text, [] {
-    if (wb_StageCtrl) wb_StageCtrl->ExitGame();
-  });
+  wb_MessageForm->ShowMessageThen(text, std::move(onOk));
 }
 
 void Twb_StageCtrl::DropConnection() {

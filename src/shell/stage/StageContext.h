@@ -8,6 +8,7 @@
 // here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class TStageContext {
   virtual bool TryAutoExit() = 0;
   // The box whose OK ends the game.
   virtual void ShowEndBox(const std::string& text) = 0;
+  // The same box with another answer to its OK that ends the game.
+  virtual void ShowEndBoxThen(const std::string& text, std::function<void()> /*onOk*/) { ShowEndBox(text); }
   // Closes the connection for good, without a word.
   virtual void DropConnection() = 0;
   // The frame's step of the stage: the messages that arrived, the send pump, the

@@ -130,6 +130,7 @@ class Twb_StageCtrl : public TStageContext {
   bool TryAutoExit() override;
   // The box whose OK ends the game.
   void ShowEndBox(const std::string& text) override;
+  void ShowEndBoxThen(const std::string& text, std::function<void()> onOk) override;
   // Closes the connection for good, without a word.
   void DropConnection() override;
 

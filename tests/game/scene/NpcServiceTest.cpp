@@ -47,6 +47,8 @@ class TServiceLinks final : public ISceneLinks {
   bool SeaWar = false;
   uint32_t OnlineUnits() const override { return Online; }
   bool SeaWarRunning() const override { return SeaWar; }
+  std::vector<bool> Divorces;
+  void DivorceAnswered(bool ok) override { Divorces.push_back(ok); }
 };
 
 class NpcService : public TEffectWorld<TServiceLinks> {
@@ -204,6 +206,18 @@ TEST_F(NpcService, ArtRecordingFees) {
   EXPECT_EQ(Notices(), std::vector<std::string>{"身上无武功手札"});
 }
 
+// Only the married are asked about a divorce; the answer goes to the command panel.
+TEST_F(NpcService, DivorceAsksTheMarriedOnly) {
+  Run(21);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"你不是已婚者"});
+  Role().FSpouseName = "AB";
+  Run(21);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"confirmation: 你确定要离婚吗？"});
+  Box.OK();
+  EXPECT_EQ(Links.Divorces, std::vector<bool>{true});
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(NpcService, RefusalsInOrderAndPlainRequests) {
   Role().FMoney = 300'000;
   Role().FCombatExp = 6'000'000;
@@ -261,7 +275,7 @@ TEST_F(NpcService, EveryServiceOfTheTable) {
       {18, "", "billboard"},
       {19, "", "billboard"},
       {20, "", "wedding proposal"},
-      {21, "", "divorce"},
+      {21, "", "你不是已婚者"},
       {23, "", "目前无佣兵跟随,无法使用此指令"},
       {24, "97 03", "mercenary window"},
       {25, "", "您的身上没有字花"},
