@@ -354,6 +354,9 @@ class TClientSceneLinks final : public ISceneLinks {
   bool WarTime() const override { return wb_CommandForm && wb_CommandForm->FWarTime != 0; }
   void ShowForgeChoice() override { ::ShowForgeChoice(); }
   bool BattleExists() const override { return wb_DZ_Fight != nullptr; }
+  void BattleFrame() override {
+    if (TDZ_Fight* fight = wb_DZ_Fight) fight->UpdateFrame();
+  }
   void CancelWalkReport() override {
     if (StageContext()) StageContext()->CancelWalkReport();
   }
