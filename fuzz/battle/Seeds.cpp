@@ -2,6 +2,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
+#include "fixtures/BattleRosterWriter.h"
 
 FUZZ_SEEDS(battle) {
   // Every battle code once with a short payload of mixed words and bytes, and each
@@ -20,4 +21,18 @@ FUZZ_SEEDS(battle) {
       cuts += std::string(1, static_cast<char>(code - 198)) + fuzz::Part(whole.substr(0, n));
     seeds.Add("cuts_" + std::to_string(code), cuts);
   }
+  // The local server's roster: both sides, the turn values, a status change, then
+  // the start of the own unit.
+  using namespace fixtures;
+  const auto msg = [](int code, const std::string& payload) {
+    return std::string(1, static_cast<char>(code - 198)) + fuzz::Part(payload);
+  };
+  const int32_t npc = NpcUnitId(1, 60236);
+  seeds.Add("demo_roster",
+            msg(221, WriteRoster(1, {{1001, 500, 0, 0x0110}, {1002, 300, 0, 0x8000}})) +
+                msg(221, WriteRoster(2, {{NpcUnitId(0, 1), 90, 3, 1}, {npc, 80, 4, 0x40}}, 11)) +
+                msg(213, WriteTurnValues({{1001, 30, 5}, {npc, 25, 3}})) +
+                msg(225, WriteStatusValues({{1001, 10, 0}, {1001, 4, 5}, {npc, 3, -2}})) + msg(198, "") +
+                msg(222, std::string("\xE9\x03\x00\x00\x07", 5)) + msg(223, "") +
+                msg(231, std::string("\xE9\x03\x00\x00\x02", 5)) + msg(245, std::string("\xE9\x03\x00\x00", 4)));
 }

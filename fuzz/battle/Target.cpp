@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
+  InstallBattleCases();
   return 0;
 }
 

@@ -60,6 +60,12 @@ class TDZ : public TFightStartState, public TDZCells {
   // The scene's mode byte (6: watching).
   uint8_t FSceneMode = 0;
   uint8_t FCreateFailed = 0;
+  // Raised by every roster message: the units of the battle changed.
+  uint8_t FUnitsArrived = 0;
+  // Battle kind 29: the NPC units still alive (RecountUnits keeps it).
+  uint16_t FLiveFoes = 0;
+  // While set the battle frame leaves the modules near the focus unmarked.
+  uint8_t FModuleMarkingOff = 0;
   // Whether the own character sees ids in battle: the id-display switch and the
   // stage's viewer rule, which the game fills at start-up.
   std::function<bool()> FIdViewerCheck;

@@ -61,16 +61,19 @@ TDZ_Fight::TDZ_Fight() {
   // All the timers start at the same moment: copies of one read the clock once.
   const TGTime started;
   for (size_t i = 0; i < 4; ++i) FTimers[i] = std::make_unique<TGTime>(started);
-  for (TableStructure& c : FCommands) c.Timer = new TGTime(started);
-  FPlayers[0].Timer = new TGTime(started);
-  for (Human& n : FNpcs) n.Timer = new TGTime(started);
+  // The command, own-unit and NPC timers live for the whole battle: one block holds
+  // them all (copies of one clock reading), and the records point into it.
+  FRecordTimers.assign(kRecordTimers, started);
+  size_t next = 0;
+  const auto take = [&]() { return &FRecordTimers[next++]; };
+  for (TableStructure& c : FCommands) c.Timer = take();
+  FPlayers[0].Timer = take();
+  for (Human& n : FNpcs) n.Timer = take();
 }
 
 TDZ_Fight::~TDZ_Fight() {
-  for (TableStructure& c : FCommands) delete c.Timer;
-  delete FPlayers[0].Timer;
+  // The record timers go with FRecordTimers.
   for (int32_t i = 0; i < kUnits; ++i) {
-    delete FNpcs[i].Timer;
     Human& p = FPlayers[i];
     if (p.PlayerObject) {
       if (p.PictureObj) p.PictureObj->ClearDrawState();

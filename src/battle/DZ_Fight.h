@@ -278,6 +278,26 @@ struct TDZ_Mine {
   uint16_t Owner = 0;
 };
 
+// One siege module on the battle grid (a gate, wall, tower, flag or decoration): it
+// covers rows AnchorY - Width + 1 .. AnchorY and columns AnchorX - Height + 1 ..
+// AnchorX.
+struct ModuleRd {
+  uint8_t Present;
+  uint16_t Model;
+  int32_t DefIndex;
+  int32_t UnitId;
+  uint16_t Serial;  // 0: an empty entry
+  uint16_t AnchorY, AnchorX;
+  uint8_t ZoneKind;
+  uint8_t Variant;
+  uint8_t State;  // 2: destroyed
+  int32_t Hits;
+  int32_t Width, Height;
+  uint8_t UnderCursor, Visible, NearFocus, Hovered, AreaHit;
+  uint8_t Side;
+  uint8_t ShotState, TargetY, TargetX, FlagMark;
+};
+
 class TDZ_Fight : public TFightState {
  public:
   static constexpr int32_t kUnits = 250;
@@ -354,14 +374,15 @@ class TDZ_Fight : public TFightState {
   uint8_t FDragging = 0, FDragCommand = 0;
   int32_t FModuleCount = 0, FObjectCount = 0;
   AddNpcRd FAddNpc;
-  uint8_t FSide1Count = 0, FSide2Count = 0, FOtherSideCount = 0;
+  // Counted in 16 bits: a siege holds more than 255 units.
+  uint16_t FSide1Count = 0, FSide2Count = 0, FOtherSideCount = 0;
   uint8_t FRosterChanged = 0;
   uint8_t FCommandsRebuilt = 0;
   uint8_t FNpcsMoved = 0;
   uint8_t FFollowState = 0, FFollowDone = 0;
-  uint8_t FUnitCount = 0;
-  uint8_t FPlayerCount = 0;
-  uint8_t FNpcCount = 0;
+  uint16_t FUnitCount = 0;
+  uint16_t FPlayerCount = 0;
+  uint16_t FNpcCount = 0;
   TableStructure FCommands[kCommands];
   uint8_t FNpcHost = 0;
   uint8_t FHintShown = 0;
@@ -442,6 +463,69 @@ class TDZ_Fight : public TFightState {
   int32_t FActionWait = 0;
   uint8_t FReselectAttack = 0, FReselectUnique = 0;
   TableStructure FCmdState;
+  static constexpr int32_t kModules = 1501;
+  ModuleRd FModules[kModules];
+
+  // ---- Presence counters, hover tests and area marks (FightPresence.cpp) ----
+  // One counter of one cell (Row, Column >= 0): mode 1 always, mode 0 only off
+  // deployment cells, other modes never. Raising saturates at 65,535; lowering acts on
+  // open cells only and stops at 0.
+  void RaisePresence(uint8_t Mode, uint8_t Counter, int32_t Weight, int32_t Column, int32_t Row);
+  void LowerPresence(uint8_t Mode, uint8_t Counter, int32_t Weight, int32_t Column, int32_t Row);
+  // A unit of Side on (Row, Column) with footprint Shape: its cell by 99, the block
+  // of shapes 3, 4 and 5 by 99 (shape 5 only in the zone battles), any other shape
+  // its four neighbours by 1. Nothing for a unit on row or column -1.
+  void AddUnitPresence(uint8_t Mode, int32_t Row, int32_t Column, uint8_t Side, uint8_t Shape);
+  void RemoveUnitPresence(uint8_t Mode, int32_t Row, int32_t Column, uint8_t Side, uint8_t Shape);
+  // 0, or the first enabled command 1..34 whose button holds the mouse.
+  int32_t CommandUnderMouse() const;
+  // 0, or the last row 1..16 of the selected command's entry list under the mouse.
+  int32_t EntryUnderMouse() const;
+  static int32_t GridDistance(int32_t Row1, int32_t Column1, int32_t Row2, int32_t Column2);
+  // Whether the cell's screen position lies in -96..899 x -32..699; kept in its
+  // OnScreen flag. False outside the grid.
+  bool CellOnScreen(int32_t Row, int32_t Column);
+  static bool PointOnScreen(int32_t X, int32_t Y);
+  // The selected command acts on the own side (healing; inner power entries 1..3).
+  bool IsFriendlyCommand() const;
+  // Whether NPC slot Slot has a cell of its footprint in the current hit area.
+  bool UnitInArea(int32_t Slot) const;
+  // The units' OnCursor and InArea marks and FZoneHit.
+  void UpdateVisibility();
+
+  // ---- Counts, directions and look-ups (FightLookups.cpp) ----
+  // The eight-way direction code 0..7 from (X1, Y1) to (X2, Y2); Default when equal.
+  static int32_t DirectionTo(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Default);
+  // Live units of side 1, side 2, other sides, and sides above 2 equal to the own
+  // unit's; not written in battle kinds 5, 7, 11, 13 and 15.
+  void CountLiveBySide(uint16_t& Side1, uint16_t& Side2, uint16_t& Others, uint16_t& OwnHigh) const;
+  void CountSides();
+  void RecountUnits();
+  // How many FUnits entries the scans look at: every merged unit (up to 500).
+  int32_t UnitScanCount() const;
+  bool IsActionReady() const;
+  int32_t FindUnitByCharId(int32_t CharId) const;
+  int32_t FindUnitById(int32_t Id) const;
+  int32_t FindPlayerById(int32_t Id) const;
+  bool IsUnitVisible(int32_t Slot) const;
+  bool IsZoneBattle() const;
+  bool IsNextToOwnUnit(int32_t Row, int32_t Column) const;
+  // Aims the own unit at the first module whose footprint holds the cell.
+  bool AimAtModule(int32_t Row, int32_t Column);
+  // The pause after the own unit's armed action, in milliseconds.
+  int32_t ActionInterval();
+  // Command 34's name by the command panel's peace mode.
+  void SetPeaceCommandName();
+  // The duration ActionInterval found last (the command builder reads it).
+  int32_t FLastMoveDuration = 0;
+
+  // ---- The frame (FightFrame.cpp, DZ_FightMerge.cpp) ----
+  // Once per drawn battle frame: 0, or FOwnGone while the own unit is gone.
+  uint8_t UpdateFrame();
+  // Four frames of unit pixel positions, starting two frames after FPixelRefresh := 1.
+  void RefreshUnitPixels();
+  // FUnits := FPlayers (tag 1) then FNpcs (tag 2); the entries after them keep theirs.
+  void MergeUnitLists();
 
   // The cell record of (Row, Column), -1..kGridMax each; null outside.
   CellRd* Cell(int32_t Row, int32_t Column) {
@@ -455,14 +539,12 @@ class TDZ_Fight : public TFightState {
   uint8_t FItemUseBlocked = 0;
   // The team sparring battles' sub-id, the own unit's position byte (90 and above:
   // inside the safe zone), whether the own unit may be given a command now, a second
-  // mode byte (6 blocks item use), whether the own gauge is full and the item lock.
+  // mode byte (6 blocks item use) and the item lock.
   uint16_t FSubId = 0;
   uint8_t FOwnPosition = 0;
   uint8_t FCommandOpen = 0;
   uint8_t FSecondMode = 0;
-  uint8_t FActionGaugeFull = 0;
   uint8_t FItemLock = 0;
-  bool IsActionReady() const { return FActionGaugeFull != 0; }
   // The item chosen as the own unit's next battle command (item, value, tag).
   struct TItemCommand {
     uint16_t Item = 0;
@@ -519,6 +601,9 @@ class TDZ_Fight : public TFightState {
 
  private:
   std::vector<TDZ_Mine> FMines;
+  // The timers of the commands, the own unit and the NPC slots, in one block.
+  static constexpr size_t kRecordTimers = kCommands + 1 + kUnits;
+  std::vector<TGTime> FRecordTimers;  // never resized: the records point into it
 };
 
 // Created by the battle scene at the battle's entry, freed and cleared at its end.

@@ -70,6 +70,8 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FBagAccess = 1;
   // Set while the worship event runs.
   uint8_t FWorshipEvent = 0;
+  // The mode byte that names battle command 34: 0 peace, 1 service, 2 all.
+  uint8_t FPeaceMode = 0;
 
   // The picture, the name and the command code of a place of a tab (1..6): -1, empty
   // and -1 past the tab's last place (tab 1's thirteenth shows only with the game

@@ -264,6 +264,12 @@ class Twb_ControlForm : public Twb_Form {
   // The short-cut rows' widgets that the item-bar switch hides with the page buttons;
   // whoever creates them adds them here.
   std::vector<Twb_GrBasic*> FShortcutWidgets;
+  // The mercenaries' life maxima in battle: ten pairs of owner id and life maximum.
+  struct TMercenaryLife {
+    int32_t OwnerId = 0;
+    int32_t LifeMax = 0;
+  };
+  std::array<TMercenaryLife, 10> FMercenaryLives{};
 
  private:
   // The second log window's top on the screen (the clock and the switches follow it).

@@ -9,6 +9,7 @@
 // building, 6 organisation headquarters, 7 headquarters layout editing, 8 house,
 // 9 house furnishing, 10 light-effect preview of a self-made art, 11 martial-art
 // demonstration, 12 sea headquarters layout. Times are wb_NowTime values in ms.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -392,6 +393,21 @@ class Twb_SceneCtrl : public TSceneState {
   int32_t FTableValue4 = 0;
   uint8_t FWeatherOn = 0;
   uint8_t FObjectFight = 0;
+  // The hero roles of the role battles: the team battle's ten (character id, role
+  // number) pairs and the eminent duel's 80 entries (character id, role number, and
+  // the tag byte at 9).
+  struct TTeamRole {
+    int32_t CharId = 0;
+    int32_t Role = 0;
+  };
+  std::array<TTeamRole, 10> FTeamRoles{};
+  struct TEminentRole {
+    int32_t CharId = 0;
+    int32_t Role = 0;
+    uint8_t Spare = 0;
+    uint8_t Tag = 0;
+  };
+  std::array<TEminentRole, 80> FEminentRoles{};
 
  private:
   // The step of the map scene kinds.

@@ -122,6 +122,8 @@ class ISceneLinks {
   virtual bool WarTime() const { NotBuilt("hud", "war time"); return false; }
   // A battle state object exists.
   virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
+  // The battle's frame, once per scene frame of the battle scene kind.
+  virtual void BattleFrame() { NotBuilt("battle", "battle frame"); }
   // A walk request supersedes the stage controller's walk report still waiting.
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.

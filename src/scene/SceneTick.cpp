@@ -199,7 +199,7 @@ void Twb_SceneCtrl::Tick() {
     case 1:
     case 6:
     case 8: StepMap(); break;
-    case 2: NotBuilt("battle", "battle frame"); break;
+    case 2: SceneLinks().BattleFrame(); break;
     case 3:
       if (wb_MenuHandler) TickSmallGame(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY);
       break;

@@ -1123,6 +1123,10 @@ class Twb_Role {
   // The word the battle compares with 10,000 when it ends (with the token 58494
   // carried, the server is told).
   uint16_t FBattleExitWord = 0;
+  // The sect skill holds the own battle speed: 1 while it runs, and the speed the
+  // server gave meanwhile.
+  uint8_t FSectSkillHold = 0;
+  int32_t FHeldSpeed = 0;
   // A combined-skill invitation waits.
   uint8_t FCombinedInvite = 0;
   // The memory point (1..10) the light-step art travels to.

@@ -1014,7 +1014,7 @@ TEST_F(Consumables, BattleItemsInTheSafeZone) {
     SCOPED_TRACE(c.item);
     RenewFight(fight);
     fight.FBattleKind = 5;
-    fight.FActionGaugeFull = 1;
+    fight.FPlayers[0].Gauge = 43;
     fight.FPlayers[0].X = c.column;
     wb_DZ_Fight = &fight;
     records->Define(c.item, 30);

@@ -253,6 +253,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0xA3: OnExtraRequest(m); break;
     case 0x97: OnPetRequest(m); break;
     case 0x0D: OnDropItem(m); break;
+    case 0x30: OnAttackRequest(m); break;
     case 0x31: OnCommand31(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
@@ -770,6 +771,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   while (FWalksSent < elapsed / 1000) SendWalkList();
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
+  TickBattle(elapsed);
   TickGameHall(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);

@@ -262,6 +262,10 @@ class TDevSession {
   void SendOwnStall();
   void SendItemChanges(uint64_t elapsedMs);
   void SendKiteSpent(uint64_t elapsedMs);
+  // The demo's battle (DevSessionBattleRoster.cpp): an attack request starts it, the
+  // tick sends its entry, rosters and values, and ends it ten seconds later.
+  void OnAttackRequest(const std::string& message);
+  void TickBattle(uint64_t elapsedMs);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
@@ -424,6 +428,10 @@ class TDevSession {
   bool FWearSent = false;
   // The worn kite is spent once, a while after the world is entered (DevSessionKite.cpp).
   bool FKiteSpentSent = false;
+  // The demo's battle: requested, started at (elapsed ms, 0 none), status sent.
+  bool FBattleRequested = false;
+  uint64_t FBattleStartedAt = 0;
+  bool FBattleStatusSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

@@ -137,7 +137,13 @@ int32_t BattleI32(TPayloadReader& Reader, const char* Field) {
   return 0;
 }
 
+void InstallBattleCases() {
+  InstallBattleRosterCases();
+  InstallBattleUnitValueCases();
+}
+
 void RegisterBattleHandlers(TDispatch& d) {
+  InstallBattleCases();
   d.Add(198, "OnBattleMessage", OnBattleMessage);
   for (int code = 210; code <= 251; ++code) d.Add(static_cast<uint8_t>(code), "OnBattleMessage", OnBattleMessage);
   d.Add(253, "OnBattleMessage", OnBattleMessage);

@@ -23,3 +23,10 @@ TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case);
 // fault (TPayloadReader::U8).
 uint16_t BattleU16(TPayloadReader& Reader, const char* Field);
 int32_t BattleI32(TPayloadReader& Reader, const char* Field);
+
+// The cases of the families' files: the roster, start and turn values
+// (BattleRosterMessages.cpp) and the unit values (BattleUnitValueMessages.cpp).
+// InstallBattleCases puts them all in place; the dispatch's registration calls it.
+void InstallBattleRosterCases();
+void InstallBattleUnitValueCases();
+void InstallBattleCases();

@@ -404,6 +404,9 @@ class TClientSceneLinks final : public ISceneLinks {
   void LoadBattleMap(int32_t map, const std::vector<uint8_t>& units) override {
     if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(map, units);
   }
+  void BattleFrame() override {
+    if (TDZ_Fight* fight = wb_DZ_Fight) fight->UpdateFrame();
+  }
   void CancelWalkReport() override {
     if (StageContext()) StageContext()->CancelWalkReport();
   }

@@ -72,7 +72,7 @@ void RunRows(const std::vector<TRow>& Rows) {
 // A battle in which the own unit may be given an item command now.
 TDZ_Fight& ReadyBattle(GateTable& t, uint8_t Kind = 1) {
   TDZ_Fight& f = t.Fight(Kind);
-  f.FActionGaugeFull = 1;
+  f.FPlayers[0].Gauge = 43;  // the gauge is full
   f.FCommandOpen = 1;
   return f;
 }
@@ -84,7 +84,7 @@ TEST(ShortCutUseKinds, HiddenWeaponsMedicinesAndPillsByKind) {
        true},
       {"16051 neither", 16051, kHiddenWeapon, [](GateTable& t) { ReadyBattle(t); }, {}, {}, true},
       {"a hidden weapon before the gauge is full", 16001, kHiddenWeapon,
-       [](GateTable& t) { ReadyBattle(t).FActionGaugeFull = 0; }, {}, {}, true},
+       [](GateTable& t) { ReadyBattle(t).FPlayers[0].Gauge = 42; }, {}, {}, true},
       {"a hidden weapon becomes the battle command", 16001, kHiddenWeapon, [](GateTable& t) { ReadyBattle(t); }, {},
        {}, false, -1,
        [](GateTable& t) {
@@ -225,7 +225,7 @@ TEST_F(ShortCutUse, PillTimersRefuseASecondPillForTheirLength) {
 
 TEST_F(ShortCutUse, TrainingPillsInBattleOnlyInTheCaves) {
   wb_CommandForm = &FCommandPanel;
-  Fight(1).FActionGaugeFull = 1;
+  Fight(1).FPlayers[0].Gauge = 43;
   FFight->FCommandOpen = 1;
   Fill(0, 28203, 0, kMedicine);
   EXPECT_EQ(Use().Notices, std::vector<std::string>{"此场景不能使用「练功丹」"});

@@ -1,0 +1,85 @@
+#include "battle/BattleRoster.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "battle/BattleWire.h"
+#include "battle/DZ_Fight.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+int32_t NpcSlotOfId(int32_t Id) {
+  if (!IsNpcUnitId(Id)) return -1;
+  const int32_t slot = (Id % kNpcIdBase) / 100'000;
+  return slot < TDZ_Fight::kUnits ? slot : -1;
+}
+
+int32_t OwnCharacterId() {
+  if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) return own->FId;
+  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+}
+
+TUnitRef FindUnitByCount(TDZ_Fight& Fight, int32_t Id) {
+  if (Fight.FUnitCount == 0) return {};
+  if (IsNpcUnitId(Id)) {
+    const int32_t slot = NpcSlotOfId(Id);
+    if (slot < 0) return {};
+    Human& n = Fight.FNpcs[slot];
+    return n.Used != 0 && n.Id == Id ? TUnitRef{&n, slot, true} : TUnitRef{};
+  }
+  const int32_t count = std::min<int32_t>(Fight.FUnitCount, TDZ_Fight::kUnits);
+  for (int32_t i = 0; i < count; ++i) {
+    Human& p = Fight.FPlayers[i];
+    if (p.Used != 0 && p.Id == Id) return {&p, i, false};
+  }
+  return {};
+}
+
+TUnitRef FindAmongPlayers(TDZ_Fight& Fight, int32_t Id) {
+  if (IsNpcUnitId(Id)) return {};
+  const int32_t slot = Fight.FindPlayerById(Id);
+  return slot < 0 ? TUnitRef{} : TUnitRef{&Fight.FPlayers[slot], slot, false};
+}
+
+void SetStatusesFromBits(Human& Unit, int32_t Bits) {
+  for (int32_t k = 1; k <= 27; ++k) Unit.Status[k] = HasStatusBit(k, Bits) ? 1 : 0;
+}
+
+void CopyMapStatuses(TDZ_Fight& Fight, int32_t Slot) {
+  if (Slot < 0 || Slot >= TDZ_Fight::kUnits) throw std::out_of_range("player slot");
+  Human& unit = Fight.FPlayers[Slot];
+  const Twb_ManManager* men = wb_ManManager;
+  const Twb_Man* man = men ? men->GetByIndex(men->IndexOfId(unit.Id)) : nullptr;
+  if (!man) return;
+  for (size_t k = 21; k <= 27; ++k) {
+    const uint8_t b = man->FStatusShown[k];
+    if (b == 0 || b == 1) unit.Status[k] = b;
+  }
+}
+
+namespace {
+
+constexpr std::array<TEminentHero, 23> kEminentHeroes{{
+    {4, 30'000, 2'000}, {4, 30'000, 2'000}, {4, 30'000, 2'000}, {4, 30'000, 2'000}, {4, 30'000, 2'000},
+    {4, 30'000, 2'000}, {4, 30'000, 2'000}, {5, 30'000, 2'000}, {5, 30'000, 2'000}, {6, 15'000, 2'000},
+    {3, 30'000, 2'000}, {3, 30'000, 2'000}, {4, 30'000, 2'000}, {4, 30'000, 2'000}, {4, 30'000, 2'000},
+    {4, 30'000, 2'000}, {4, 30'000, 2'000}, {5, 30'000, 2'000}, {4, 30'000, 2'000}, {6, 15'000, 2'000},
+    {6, 15'000, 2'000}, {6, 90'000, 1'500}, {6, 90'000, 1'500},
+}};
+
+}  // namespace
+
+const TEminentHero& EminentHero(int32_t Hero) {
+  if (Hero < 1 || Hero > static_cast<int32_t>(kEminentHeroes.size())) throw std::out_of_range("eminent hero");
+  return kEminentHeroes[static_cast<size_t>(Hero - 1)];
+}
+
+uint8_t TeamHeroRadius(int32_t Hero) {
+  if (Hero < 1 || Hero > 36) throw std::out_of_range("team hero");
+  if (Hero <= 12) return 4;
+  if (Hero <= 24) return 6;
+  if (Hero <= 33) return 8;
+  return 2;
+}

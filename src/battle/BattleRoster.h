@@ -1,0 +1,52 @@
+#pragma once
+// How the battle messages name units, and the roster rules they share: unit ids (an
+// NPC id carries its slot and NPC number), the two unit look-ups, the status bits of a
+// roster entry, the map statuses a player unit copies, and the hero tables of the
+// role battles.
+#include <cstdint>
+
+class TDZ_Fight;
+struct Human;
+
+// Ids from 100,000,000 on name NPC units.
+constexpr int32_t kNpcIdBase = 100'000'000;
+inline bool IsNpcUnitId(int32_t Id) { return Id >= kNpcIdBase; }
+// The NPC slot an NPC id names: (id mod 100,000,000) div 100,000, 0..249 for the ids
+// the server sends (a larger one names no slot: -1).
+int32_t NpcSlotOfId(int32_t Id);
+inline int32_t NpcNumberOfId(int32_t Id) { return Id % 100'000; }
+
+// The own character's id (the own map character; the role's before it exists).
+int32_t OwnCharacterId();
+
+// A unit a message names: its record, its slot in its list and whether it is an NPC.
+struct TUnitRef {
+  Human* Unit = nullptr;
+  int32_t Slot = -1;
+  bool Npc = false;
+  explicit operator bool() const { return Unit != nullptr; }
+};
+// The look-up by unit count: an NPC id its own slot when used by that id; a player id
+// the first used slot of FPlayers[0 .. FUnitCount - 1] with it; nothing while
+// FUnitCount is 0.
+TUnitRef FindUnitByCount(TDZ_Fight& Fight, int32_t Id);
+// The look-up among players: FPlayers[0 .. FPlayerCount - 1]; NPC ids find nothing.
+TUnitRef FindAmongPlayers(TDZ_Fight& Fight, int32_t Id);
+
+// Status[1..27] := whether the status's bit is set in Bits (statuses without a bit
+// become 0).
+void SetStatusesFromBits(Human& Unit, int32_t Bits);
+// Statuses 21..27 of player slot Slot from its map character's status bytes: 0 and 1
+// are copied, other values keep the unit's. Nothing when the character is not on the
+// map.
+void CopyMapStatuses(TDZ_Fight& Fight, int32_t Slot);
+
+// The eminent duel's heroes 1..23: move radius, life and power; the team battle's
+// heroes 1..36: move radius. Another hero number raises std::out_of_range.
+struct TEminentHero {
+  uint8_t MoveRadius;
+  int32_t Life;
+  int32_t Power;
+};
+const TEminentHero& EminentHero(int32_t Hero);
+uint8_t TeamHeroRadius(int32_t Hero);

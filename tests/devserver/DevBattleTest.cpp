@@ -1,0 +1,49 @@
+// The local game server's demo battle: an attack request brings the battle's entry,
+// the two rosters, the turn values and the start, then a status value and the map
+// change that ends it, each at its time on a manual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DevServerFixture.h"
+#include "fixtures/BattleRosterWriter.h"
+
+namespace {
+
+struct DevBattle : TDevServerTest {
+  uint64_t now = 1'000'000;
+  void StartWithClock(TScenario scenario) {
+    server = std::make_unique<TDevServer>(
+        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
+  }
+};
+
+TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  const uint64_t start = now;
+  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+  const TServerMessage entry = AnswerWith(client, 209);
+  ASSERT_EQ(entry.Code, 209);
+  ASSERT_EQ(entry.Payload.size(), 24u);
+  EXPECT_EQ(static_cast<uint8_t>(entry.Payload[9]), 7) << "battle kind 7";
+  EXPECT_EQ(entry.Payload.substr(12, 4), std::string("\x1C\x53\x09\x00", 4)) << "battle map 611100";
+  const TServerMessage side1 = AnswerWith(client, 221);
+  ASSERT_EQ(side1.Code, 221);
+  EXPECT_EQ(side1.Payload.substr(0, 6), std::string("\x02\x01\x11\x27\x00\x00", 6)) << "the own character first";
+  const TServerMessage side2 = AnswerWith(client, 221);
+  EXPECT_EQ(side2.Payload[0], 3);
+  EXPECT_EQ(side2.Payload[1], 2);
+  EXPECT_EQ(AnswerWith(client, 213).Code, 213);
+  EXPECT_EQ(AnswerWith(client, 198).Code, 198);
+  now = start + 3100;
+  const TServerMessage status = AnswerWith(client, 225);
+  EXPECT_EQ(status.Payload, fixtures::WriteStatusValues({{10001, 4, 5}}));
+  now = start + 10100;
+  EXPECT_EQ(AnswerWith(client, 8).Code, 8);
+  EXPECT_TRUE(Logged("the battle ends"));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The demo's battle: an attack request (0x30) takes the player into battle 1 (kind 7
+// on battle map 611100, 209), then the rosters of both sides follow (221: side 1 the
+// own character and the first walker, side 2 three demo NPCs in slots 0..2), the turn
+// values (213) and the own unit's start (198); three seconds later a status value
+// (225: the own status 4 becomes 5), and ten seconds after the entry the map change
+// back to the scenario's map ends the battle.
+#include <string>
+#include <vector>
+
+#include "devserver/DevSession.h"
+#include "fixtures/BattleRosterWriter.h"
+
+namespace {
+
+constexpr uint16_t kDemoBattle = 1;
+constexpr uint8_t kDemoBattleKind = 7;
+constexpr uint32_t kDemoBattleMap = 611100;
+constexpr uint64_t kStatusAfterMs = 3000;
+constexpr uint64_t kBattleEndsAfterMs = 10000;
+// The demo NPCs of side 2, by their NPC numbers.
+constexpr int32_t kDemoNpcs[] = {1, 2, 3};
+
+std::string Le(uint32_t V, int Bytes) {
+  std::string out;
+  for (int i = 0; i < Bytes; ++i) out.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
+  return out;
+}
+
+}  // namespace
+
+void TDevSession::OnAttackRequest(const std::string&) {
+  if (FBattleRequested || FBattleStartedAt != 0) return;
+  FBattleRequested = true;
+  Log("   an attack: battle " + std::to_string(kDemoBattle) + " begins");
+}
+
+void TDevSession::TickBattle(uint64_t elapsedMs) {
+  using namespace fixtures;
+  if (FBattleRequested) {
+    FBattleRequested = false;
+    FBattleStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
+    FBattleStatusSent = false;
+    // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
+    Send(209, Le(kDemoBattle, 2) + Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kDemoBattleKind)) +
+                  std::string(2, '\0') + Le(kDemoBattleMap, 4) + Le(0, 4) + Le(0, 2) + Le(0, 2));
+    std::vector<TRosterEntrySpec> side1 = {{static_cast<int32_t>(FOwnId), 500, 0, 0}};
+    if (!FScenario.Walkers.empty()) side1.push_back({static_cast<int32_t>(FScenario.Walkers[0].Id), 400, 0, 0});
+    Send(221, WriteRoster(1, side1));
+    std::vector<TRosterEntrySpec> side2;
+    std::vector<TTurnEntrySpec> turns;
+    for (const TRosterEntrySpec& p : side1) turns.push_back({p.Id, 30, 4});
+    int32_t slot = 0;
+    for (int32_t npc : kDemoNpcs) {
+      side2.push_back({NpcUnitId(slot, npc), 300, 0, 0});
+      turns.push_back({NpcUnitId(slot, npc), 25, 3});
+      ++slot;
+    }
+    Send(221, WriteRoster(2, side2));
+    Send(213, WriteTurnValues(turns));
+    Send(198, std::string());
+    Log("   the battle's rosters, turn values and start");
+    return;
+  }
+  if (FBattleStartedAt == 0) return;
+  const uint64_t since = elapsedMs - FBattleStartedAt;
+  if (!FBattleStatusSent && since >= kStatusAfterMs) {
+    FBattleStatusSent = true;
+    Send(225, WriteStatusValues({{static_cast<int32_t>(FOwnId), 4, 5}}));
+    Log("   the own unit's status 4 becomes 5");
+  }
+  if (since >= kBattleEndsAfterMs) {
+    FBattleStartedAt = 0;
+    Log("   the battle ends");
+    SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
+  }
+}
