@@ -9,6 +9,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Ozm_CartManager.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
@@ -205,10 +206,10 @@ void Twb_SceneCtrl::Tick() {
     case 5: NotBuilt("features/ships", "ship building"); break;
     case 7: NotBuilt("features/orgs", "headquarters layout editor"); break;
     case 9:
-      // The editor draws itself at its own origin; its pending click belongs to the
-      // furnishing of houses.
+      // The editor runs its pending click at the cell under the mouse, then draws
+      // itself at its own origin.
       if (TQOR_KDraw* house = wb_HouseDraw) {
-        if (house->FClickPending) NotBuilt("scene", "the house editor's click");
+        house->Layouts().EditorTick();
         house->DrawEditor(house->FViewX, house->FViewY);
       }
       break;

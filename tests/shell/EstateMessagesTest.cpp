@@ -130,10 +130,9 @@ TEST_F(EstateMessages, IgnoredSubCodesDoNothingAndOthersWaitForTheirFeatures) {
   }
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notices().empty());
-  // The practice effect, the forts' jumping number and the timed effects,
-  // and furnishing, reach the register of what is not built.
-  for (const auto& [code, sub] : std::vector<std::pair<uint8_t, uint8_t>>{
-           {188, 65}, {188, 90}, {187, 1}, {187, 4}}) {
+  // The practice effect and the forts' jumping number reach the register of what is
+  // not built.
+  for (const auto& [code, sub] : std::vector<std::pair<uint8_t, uint8_t>>{{188, 65}, {188, 90}}) {
     notBuilt.clear();
     Dispatch(code, U8(sub) + U32(1));
     EXPECT_EQ(notBuilt.size(), 1u) << int(code) << "/" << int(sub);

@@ -311,6 +311,7 @@ struct TScenario {
   int HouseEntryX = 0, HouseEntryY = 0;  // in the village
   int HouseDoorX = 0, HouseDoorY = 0;    // in the house
   int HouseLeaveX = 0, HouseLeaveY = 0;  // in the village
+  int FurnishX = 0, FurnishY = 0;        // in the house: the spot where furnishing starts
   std::vector<TScenarioWalker> Walkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;
