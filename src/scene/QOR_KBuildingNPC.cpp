@@ -521,10 +521,12 @@ void TQOR_KBuildingNPC::SendLayout() {
 }
 
 void TQOR_KBuildingNPC::Finish() {
-  FView.RebuildWalkMaskWorking(FootprintsOf(FWorking));
   FView.FToolActive = false;
   SetSceneKind(8);
   SendLayout();
+  // Back in the house the figure walks by the house's mask: the editor's keeps the
+  // doors shut.
+  FView.RebuildWalkMask(FootprintsOf(FWorking));
 }
 
 void TQOR_KBuildingNPC::Cancel() {

@@ -368,7 +368,11 @@ TEST_F(HouseLayouts, FinishingSendsTheLayoutAndTheSuccessStoresIt) {
   L().PlaceAtCell(20, 20);
   Hold(kBuyStall);
   L().PlaceAtCell(22, 24);
+  L().ToggleOverlay();
+  EXPECT_TRUE(FView->IsBlockedCell(24, 22)) << "the editor's mask keeps the door shut";
   L().Finish();
+  EXPECT_FALSE(FView->IsBlockedCell(24, 22)) << "back in the house the door is open";
+  EXPECT_TRUE(FView->IsBlockedCell(20, 20)) << "and the new cabinet stands";
   const std::vector<std::string> sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_TRUE(Begins(sent[0], std::string{'\x9D', 2, kCabinet, 20, 20, kBuyStall, 22, 24}));

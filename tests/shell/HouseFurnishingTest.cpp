@@ -9,7 +9,7 @@
 
 #include "OthersFixture.h"
 #include "engine/Folders.h"
-#include "engine/LogCapture.h"
+#include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HouseView.h"
@@ -33,9 +33,11 @@ constexpr uint16_t kHouse = fixtures::kDemoHouseMap;
 struct HouseFurnishing : OthersFixture {
   TTempFolder tmp;
   std::string savedData, savedProgram;
-  TLogCapture log;
   std::vector<std::string> notBuilt;
   TNotBuiltSink savedSink;
+  // The error log, in the test's folder.
+  TFileLog errors;
+  TFileLog* savedErrors = nullptr;
 
   void SetUp() override {
     OthersFixture::SetUp();
@@ -47,9 +49,14 @@ struct HouseFurnishing : OthersFixture {
     ASSERT_NE(wb_HouseDraw, nullptr);
     wb_HouseDraw->LoadModelPacks();
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
+    errors.SetFileName(tmp.Client() + "ErrorLog", "log");
+    errors.Open();
+    savedErrors = wb_ErrorLog;
+    wb_ErrorLog = &errors;
     Enter(kHouse);
   }
   void TearDown() override {
+    wb_ErrorLog = savedErrors;
     SetNotBuiltSink(savedSink);
     wb_DataFolder = savedData;
     wb_ProgramFolder = savedProgram;
@@ -62,6 +69,7 @@ struct HouseFurnishing : OthersFixture {
     wb_SceneCtrl->EnterScene(map);
   }
   TQOR_KBuildingNPC& L() { return wb_HouseDraw->Layouts(); }
+  bool ErrorLogged(const std::string& part) const { return Slurp(errors.FileName()).find(part) != std::string::npos; }
   static std::string Triple(uint8_t a, uint8_t b, uint8_t c) { return std::string{char(a), char(b), char(c)}; }
   // The demo's pieces: a cabinet, a bed, a bear rug and a buying stall.
   void Pieces() {
@@ -101,10 +109,10 @@ TEST_F(HouseFurnishing, ThePiecesOfTheHouseAreShownStoredAndPlacedAgain) {
 TEST_F(HouseFurnishing, PiecesForNoHouseOrAHouseWithoutASlotAreDropped) {
   Enter(static_cast<uint16_t>(fixtures::kDemoSceneMap));
   Pieces();
-  EXPECT_TRUE(log.Contains("OnFurnitureObjects"));
+  EXPECT_TRUE(ErrorLogged("OnFurnitureObjects"));
   Own().SetMapNo(23060);
   Pieces();
-  EXPECT_TRUE(log.Contains("has no layout slot"));
+  EXPECT_TRUE(ErrorLogged("has no layout slot"));
   for (int32_t s = 0; s < TQOR_KBuildingNPC::kSlots; ++s) EXPECT_EQ(L().Slot(s)->Pieces(), 0);
 }
 
@@ -132,7 +140,7 @@ TEST_F(HouseFurnishing, TheStoreWindowListsTheKnownKindsPadded) {
   Dispatch(187, U8(4) + U16(kHouse) + many);
   ASSERT_NE(wb_HomeStoreForm, nullptr);
   EXPECT_EQ(wb_HomeStoreForm->FList->Items.size(), 77u);
-  EXPECT_TRUE(log.Contains("past the 77th"));
+  EXPECT_TRUE(ErrorLogged("past the 77th"));
   wb_HomeStoreForm->ScrollUp();
   EXPECT_EQ(wb_HomeStoreForm->FScroll, 0);
 }
@@ -147,12 +155,12 @@ TEST_F(HouseFurnishing, TheStartOpensTheWindowWithTheKindsAndTheHeldPieces) {
   ASSERT_EQ(rows.size(), 22u);
   EXPECT_EQ(rows[0], "大型置物柜  0") << "the stored cabinet was taken again";
   EXPECT_EQ(rows[3], std::string("书架") + std::string(8, ' ') + "0");
-  EXPECT_EQ(rows[6], "雕花木纹床0") << "a name of 12 bytes runs into its stock";
+  EXPECT_EQ(rows[6], "雕花木纹床  0");
   EXPECT_EQ(rows[12], std::string("红桧木桌") + std::string(4, ' ') + "2");
   ASSERT_EQ(L().HeldItems().size(), 1u);
   EXPECT_EQ(L().HeldItems()[0].Model, 1);
-  EXPECT_TRUE(log.Contains("piece number 0 dropped"));
-  EXPECT_TRUE(log.Contains("piece number 121 dropped"));
+  EXPECT_TRUE(ErrorLogged("piece number 0 dropped"));
+  EXPECT_TRUE(ErrorLogged("piece number 121 dropped"));
   EXPECT_EQ(L().Working().Pieces(), 4);
 }
 

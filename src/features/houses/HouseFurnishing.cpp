@@ -53,8 +53,6 @@ void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons
     if (b) b->Draw(h);
 }
 
-bool InHouseMap(int32_t Map) { return TQOR_KBuildingNPC::IsHouseMap(Map) && Map == TQOR_KBuildingNPC::OwnMap(); }
-
 }  // namespace
 
 // ---- The furnishing window ----
