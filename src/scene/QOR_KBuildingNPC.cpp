@@ -392,37 +392,33 @@ void TQOR_KBuildingNPC::PickPiecesAt(int32_t Column, int32_t Row) {
   }
 }
 
-void TQOR_KBuildingNPC::RemoveAt(int32_t Column, int32_t Row) {
+int32_t TQOR_KBuildingNPC::FirstRemovableAt(int32_t Column, int32_t Row, const char* Refusal) {
   PickPiecesAt(Column, Row);
   for (const int32_t i : FPicked) {
     const TPiece& p = FWorking.Entries[static_cast<size_t>(i)];
-    if (!CanRemove(p.Model, p.Column, p.Row)) {
-      AddNotice("此家俱内尚有物品,不能删除");
-      continue;
-    }
-    RemoveWorkingPiece(i);
-    ShowWorkingLayout();
-    RebuildWorkingMaskIfShown();
-    return;
+    if (CanRemove(p.Model, p.Column, p.Row)) return i;
+    AddNotice(Refusal);
   }
+  return -1;
+}
+
+void TQOR_KBuildingNPC::RemoveAt(int32_t Column, int32_t Row) {
+  const int32_t i = FirstRemovableAt(Column, Row, "此家俱内尚有物品,不能删除");
+  if (i < 0) return;
+  RemoveWorkingPiece(i);
+  ShowWorkingLayout();
+  RebuildWorkingMaskIfShown();
 }
 
 void TQOR_KBuildingNPC::PickUpAt(int32_t Column, int32_t Row) {
-  PickPiecesAt(Column, Row);
-  for (const int32_t i : FPicked) {
-    const TPiece& p = FWorking.Entries[static_cast<size_t>(i)];
-    if (!CanRemove(p.Model, p.Column, p.Row)) {
-      AddNotice("此家俱内尚有物品,不能编辑");
-      continue;
-    }
-    const uint16_t model = p.Model;
-    FView.FToolMode = 3;
-    RemoveWorkingPiece(i);
-    ShowWorkingLayout();
-    FView.SelectModel(model);
-    RebuildWorkingMaskIfShown();
-    return;
-  }
+  const int32_t i = FirstRemovableAt(Column, Row, "此家俱内尚有物品,不能编辑");
+  if (i < 0) return;
+  const uint16_t model = FWorking.Entries[static_cast<size_t>(i)].Model;
+  FView.FToolMode = 3;
+  RemoveWorkingPiece(i);
+  ShowWorkingLayout();
+  FView.SelectModel(model);
+  RebuildWorkingMaskIfShown();
 }
 
 void TQOR_KBuildingNPC::UndoLastStep() {

@@ -184,6 +184,9 @@ class TQOR_KBuildingNPC {
   void ShowLayout(TLayout& Layout, bool Working);
   bool OverlapsPiece(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, bool Covering) const;
   void RebuildWorkingMaskIfShown();
+  // The first piece picked at the cell that holds no items; each one that does is
+  // refused with the notice. -1 for none.
+  int32_t FirstRemovableAt(int32_t Column, int32_t Row, const char* Refusal);
   void SetSceneKind(uint8_t Kind);
 
   TQOR_KDraw& FView;

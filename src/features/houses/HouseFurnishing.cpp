@@ -53,6 +53,12 @@ void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons
     if (b) b->Draw(h);
 }
 
+// A page up or down, never above the first; the selection goes.
+void StepPage(int32_t& Page, int32_t By, Twb_ListBox& List) {
+  Page = std::max(0, Page + By);
+  List.Selected = -1;
+}
+
 }  // namespace
 
 // ---- The furnishing window ----
@@ -103,15 +109,9 @@ void TQOR_HomeWorkForm::RefreshList() {
   }
 }
 
-void TQOR_HomeWorkForm::PageUp() {
-  FPage = std::max(0, FPage - 1);
-  FList->Selected = -1;
-}
+void TQOR_HomeWorkForm::PageUp() { StepPage(FPage, -1, *FList); }
 
-void TQOR_HomeWorkForm::PageDown() {
-  ++FPage;
-  FList->Selected = -1;
-}
+void TQOR_HomeWorkForm::PageDown() { StepPage(FPage, 1, *FList); }
 
 uint8_t TQOR_HomeWorkForm::FollowState() const {
   // The selected kind is put in hand at every drawing while the tool places or
@@ -190,15 +190,9 @@ void TQOR_HomeStoreForm::RefreshList() {
   }
 }
 
-void TQOR_HomeStoreForm::ScrollUp() {
-  FScroll = std::max(0, FScroll - 1);
-  FList->Selected = -1;
-}
+void TQOR_HomeStoreForm::ScrollUp() { StepPage(FScroll, -1, *FList); }
 
-void TQOR_HomeStoreForm::ScrollDown() {
-  ++FScroll;
-  FList->Selected = -1;
-}
+void TQOR_HomeStoreForm::ScrollDown() { StepPage(FScroll, 1, *FList); }
 
 void TQOR_HomeStoreForm::Close() {
   if (wb_HomeStoreForm == this) wb_HomeStoreForm = nullptr;

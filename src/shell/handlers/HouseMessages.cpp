@@ -52,6 +52,18 @@ bool StandsInHouse(uint16_t Map, const char* Handler) {
   return false;
 }
 
+// A piece as the house messages name it: a number or a model, then its cell.
+struct TPieceTriple {
+  uint8_t Lead, Column, Row;
+};
+TPieceTriple ReadPieceTriple(TPayloadReader& r, const char* Lead) {
+  TPieceTriple t{};
+  t.Lead = r.U8(Lead);
+  t.Column = r.U8("its column");
+  t.Row = r.U8("its row");
+  return t;
+}
+
 void OnFurnishStart(TStageContext&, TPayloadReader& r) {
   const uint16_t map = r.U16("the map");
   const uint8_t answer = r.U8("the answer");
@@ -72,19 +84,16 @@ void OnFurnishStart(TStageContext&, TPayloadReader& r) {
   }
   std::vector<TQOR_KBuildingNPC::THeldPiece> held;
   while (!r.AtEnd()) {
-    TQOR_KBuildingNPC::THeldPiece h;
-    h.Number = r.U8("a piece number");
-    h.Column = r.U8("its column");
-    h.Row = r.U8("its row");
-    if (h.Number == 0 || h.Number > TQOR_KBuildingNPC::kPieces) {
-      WriteErrorLog("OnFurnishStart: piece number " + std::to_string(h.Number) + " dropped");
+    const TPieceTriple t = ReadPieceTriple(r, "a piece number");
+    if (t.Lead == 0 || t.Lead > TQOR_KBuildingNPC::kPieces) {
+      WriteErrorLog("OnFurnishStart: piece number " + std::to_string(t.Lead) + " dropped");
       continue;
     }
     if (held.size() == static_cast<size_t>(TQOR_KBuildingNPC::kPieces)) {
       WriteErrorLog("OnFurnishStart: more than 120 pieces hold items; the rest dropped");
       break;
     }
-    held.push_back(h);
+    held.push_back({t.Lead, t.Column, t.Row});
   }
   if (StandsInHouse(map, "OnFurnishStart")) FurnishStart(stock, held);
 }
@@ -99,11 +108,8 @@ void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the house value");
   std::vector<TQOR_KBuildingNPC::TSpot> pieces;
   while (!r.AtEnd()) {
-    TQOR_KBuildingNPC::TSpot s;
-    s.Model = r.U8("a model");
-    s.Column = r.U8("its column");
-    s.Row = r.U8("its row");
-    pieces.push_back(s);
+    const TPieceTriple t = ReadPieceTriple(r, "a model");
+    pieces.push_back({t.Lead, t.Column, t.Row});
   }
   const int32_t map = TQOR_KBuildingNPC::OwnMap();
   if (!TQOR_KBuildingNPC::IsHouseMap(map)) {
