@@ -217,6 +217,27 @@ FUZZ_SEEDS(stage) {
     zone += std::string(1, static_cast<char>(125)) + fuzz::Part(std::string{0, 0, 0, 0, 0, 0});
     seeds.Add("event_zone", zone);
   }
+  // Furnishing in the world's house (23001): its pieces (187/3), its store with a
+  // kind that names nothing (187/4), the start answer with stock and held pieces (one
+  // number out of range), somebody else at it, the refusal, the results (187/1, 2),
+  // each whole and cut by a byte.
+  {
+    TEnterWorldSpec inHouse = world;
+    inHouse.Map = 23001;
+    inHouse.X = 528;
+    inHouse.Y = 368;
+    std::string furnish{3, 0};
+    furnish += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(inHouse));
+    const std::string map{static_cast<char>(23001 & 0xFF), static_cast<char>(23001 >> 8)};
+    for (const std::string& m : {std::string{3, 1, 0, 1, 20, 20, 69, 21, 21, 17, 22, 24},
+                                 std::string{4} + map + std::string{1, 2, 0, 2, 5, 0, 17, 1, 0},
+                                 std::string{1} + map + std::string{1, 2, 13, 2, 0, 18, 1, 0, 1, 20, 20, 0, 1, 1},
+                                 std::string{1} + map + std::string{2, 0x11, 0x27, 0, 0}, std::string{1} + map + std::string{3},
+                                 std::string{2, 1}, std::string{2, 2}})
+      furnish += std::string(1, static_cast<char>(187)) + fuzz::Part(m) + std::string(1, static_cast<char>(187)) +
+                 fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("house_furnishing", furnish);
+  }
   // A login result and a world entry with string fields.
   TNetCommon_Write w;
   w.WriteByte(1);

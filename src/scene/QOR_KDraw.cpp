@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "scene/KQOR_CachePic.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneLinks.h"
 #include "text/Chinese.h"
@@ -46,7 +47,7 @@ TQOR_KDraw::TQOR_KDraw() : TLayoutGrid({"Pic\\Qor_Kbjs.pkb", "Pic\\Qor_Kbjs.pkb"
   Twb_MrgFile& archive = FCache->Archive();
   for (Twb_Mem8bit& pic : FDecorations) pic.SetKeyFlags(1);
   if (const int entry = archive.IndexOf("Mark12"); entry >= 0) FMarker.LoadFromMrg(archive, entry);
-  // The furnishing kinds and the layouts object belong to the furnishing of houses.
+  FLayouts = std::make_unique<TQOR_KBuildingNPC>(*this);
   Twb_MrgFile scene6("pic\\Scene6.mrg");
   for (size_t i = 0; i < FDecorations.size(); ++i)
     if (const int entry = scene6.IndexOf(kDecorationNames[i]); entry >= 0) FDecorations[i].LoadFromMrg(scene6, entry);
@@ -180,11 +181,7 @@ void TQOR_KDraw::LoadHouse(uint16_t MapNumber) {
     FWidth = handle->FPixelWidth / 96 * 96;
     FHeight = handle->FPixelHeight / 32 * 32;
   }
-  // The stored layout of this house: its pieces arrive with the furnishing of houses;
-  // until then the house shows empty, walkable on its floor and through its doors.
-  ClearDrawLists();
-  NotBuilt("scene", "the stored house layouts");
-  RebuildWalkMask();
+  FLayouts->ShowStoredLayout();
 }
 
 // ---- Frames ----

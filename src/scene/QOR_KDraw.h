@@ -25,6 +25,7 @@
 #include "scene/LayoutGrid.h"
 
 class TKQOR_CachePic;
+class TQOR_KBuildingNPC;
 
 class TQOR_KDraw : public TLayoutGrid {
  public:
@@ -92,6 +93,8 @@ class TQOR_KDraw : public TLayoutGrid {
   std::function<TObject*(int32_t Piece)> FPieceObject;
 
   TKQOR_CachePic& Cache() { return *FCache; }
+  // The furniture layouts of the houses (scene/QOR_KBuildingNPC.h).
+  TQOR_KBuildingNPC& Layouts() { return *FLayouts; }
 
   // ---- State ----
   uint16_t FMapNo = 0;
@@ -103,7 +106,7 @@ class TQOR_KDraw : public TLayoutGrid {
   // a click is pending, a click was accepted once, the overlay is shown, the model in
   // hand was placeable at the last cursor cell.
   bool FToolActive = false;
-  uint8_t FToolMode = 0;  // 0 place or carry, 1 delete, 2 move
+  uint8_t FToolMode = 0;  // 0 place, 1 delete, 2 move, 3 carry a piece picked up
   bool FClickPending = false;
   bool FClickedOnce = true;
   bool FShowOverlay = false;
@@ -125,6 +128,7 @@ class TQOR_KDraw : public TLayoutGrid {
   void DrawDecoration(int32_t ViewX, int32_t ViewY);
 
   std::unique_ptr<TKQOR_CachePic> FCache;
+  std::unique_ptr<TQOR_KBuildingNPC> FLayouts;
 };
 
 // Present from the world's creation to its release.

@@ -13,6 +13,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/ParticleSystem.h"
 #include "scene/Fep_KDraw.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
@@ -123,8 +124,11 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
       FInHouse = 1;
       TQOR_KDraw* house = wb_HouseDraw;
       if (!house) return;
+      // The stored layout's pieces are placed again from their models.
+      house->Layouts().EnterHouse(Map);
       NotBuilt("scene", "the house object sets");
       house->LoadHouse(Map);
+      house->Layouts().StoreModuleCount();
       if (own && house->IsBlockedAtPixel(own->GetX(), own->GetY())) NotBuilt("scene", "the layout free-point search");
       if (Twb_MapCtrl* view = wb_MapCtrl) {
         view->FLayout = house;

@@ -10,6 +10,7 @@
 #include "scene/ParticleSystem.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/Fep_KDraw.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneFeatureLink.h"
@@ -212,10 +213,10 @@ void Twb_SceneCtrl::Tick() {
       }
       break;
     case 9:
-      // The editor draws itself at its own origin; its pending click belongs to the
-      // furnishing of houses.
+      // The editor runs its pending click at the cell under the mouse, then draws
+      // itself at its own origin.
       if (TQOR_KDraw* house = wb_HouseDraw) {
-        if (house->FClickPending) NotBuilt("scene", "the house editor's click");
+        house->Layouts().EditorTick();
         house->DrawEditor(house->FViewX, house->FViewY);
       }
       break;

@@ -130,9 +130,8 @@ TEST_F(EstateMessages, IgnoredSubCodesDoNothingAndOthersWaitForTheirFeatures) {
   }
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Notices().empty());
-  // The forts' jumping number and furnishing reach the register of what is not built.
-  for (const auto& [code, sub] : std::vector<std::pair<uint8_t, uint8_t>>{
-           {188, 90}, {187, 1}, {187, 4}}) {
+  // The forts' jumping number reaches the register of what is not built.
+  for (const auto& [code, sub] : std::vector<std::pair<uint8_t, uint8_t>>{{188, 90}}) {
     notBuilt.clear();
     Dispatch(code, U8(sub) + U32(1));
     EXPECT_EQ(notBuilt.size(), 1u) << int(code) << "/" << int(sub);

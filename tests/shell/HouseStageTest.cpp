@@ -110,7 +110,7 @@ TEST_F(HouseStageTest, EnteringTheHouseSetsTheHouseViewUp) {
   EXPECT_FALSE(v.IsBlockedAtPixel(FOwn->GetX(), FOwn->GetY()));
   EXPECT_FALSE(v.IsBlockedAtPixel(fixtures::kDemoHouseDoorX, fixtures::kDemoHouseDoorY));
   EXPECT_TRUE(v.IsBlockedCell(24, 23));
-  EXPECT_EQ(v.ModelCount(), 7);
+  EXPECT_EQ(v.ModelCount(), 78);
   // Leaving for a map of another kind takes the house's cells from the map view.
   wb_SceneCtrl->EnterScene(fixtures::kDemoSceneMap);
   EXPECT_EQ(wb_MapCtrl->FLayout, nullptr);
@@ -118,11 +118,11 @@ TEST_F(HouseStageTest, EnteringTheHouseSetsTheHouseViewUp) {
 
 TEST_F(HouseStageTest, TheFrameOfAFurnishedHouse) {
   Enter();
-  Place(1, 19, 21, 0);  // the rug, under everything
-  Place(2, 21, 20, 1);  // the table, behind the character
-  Place(4, 18, 24, 2);  // the cabinet
-  Place(6, 22, 24, 3);  // the screen's two halves
-  Place(3, 20, 23, 4);  // a stool in front of the character
+  Place(69, 19, 21, 0);  // the rug, under everything
+  Place(49, 21, 20, 1);  // the table, behind the character
+  Place(1, 18, 24, 2);   // the cabinet
+  Place(41, 22, 24, 3);  // the screen's two halves
+  Place(57, 20, 23, 4);  // a stool in front of the character
   Full().DrawStageOn(FBack);
   const std::vector<uint16_t> frame = Frame();
   MaybeSaveFrameOf(frame);

@@ -233,6 +233,7 @@ void TDevSession::Handle(const std::string& m) {
       else OnTeleportRequest(m);
       break;
     case 0x0B: OnUseItem(m); break;
+    case 0x9D: OnFurnishRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
@@ -977,6 +978,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   SendFarm(map);
   if (map == FScenario.Scene) SendRewards();
   SendEstate(map);
+  SendHouseFurniture(map);
 }
 
 void TDevSession::SendRewards() {

@@ -324,6 +324,15 @@ class TDevSession {
   // fee (9E 23) a night's rest (188/42).
   void SendHouseServices();
   void OnHouseServiceRequest(const std::string& message);
+  // Furnishing the house (DevSessionFurnish.cpp): entering it brings its pieces
+  // (187/3) and its store (187/4); asking (9D 01) or walking to the scenario's spot
+  // starts furnishing (187/1); a layout sent (9D 02) is kept and agreed (187/2).
+  void SendHouseFurniture(int map);
+  bool OnFurnishWalkEnd(int x, int y);
+  void OnFurnishRequest(const std::string& message);
+  void StartFurnishing();
+  std::string FHouseLayout;  // the kept triples (model, column, row)
+  bool FHouseLayoutKept = false;
   // Codes 8 and 49: the own character onto map at (x, y) facing dir.
   void SendMapChange(int map, int x, int y, int dir);
   // Code 19 for each walker with an emote, once his character is on the map.

@@ -18,5 +18,5 @@ bool TDevSession::OnHouseWalkEnd(int x, int y) {
     SendMapChange(s.Village, s.HouseLeaveX, s.HouseLeaveY, 4);
     return true;
   }
-  return false;
+  return FMapNow == s.House && OnFurnishWalkEnd(x, y);
 }

@@ -301,6 +301,8 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                    : key == "door_y"  ? &s.HouseDoorY
                    : key == "leave_x" ? &s.HouseLeaveX
                    : key == "leave_y" ? &s.HouseLeaveY
+                   : key == "furnish_x" ? &s.FurnishX
+                   : key == "furnish_y" ? &s.FurnishY
                                       : nullptr;
       ok = field && (key == "map" ? ParseNumber(value, 23000, 24999, n) : ParseNumber(value, 0, 65535, n));
       if (ok) *field = static_cast<int>(n);

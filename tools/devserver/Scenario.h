@@ -324,6 +324,7 @@ struct TScenario {
   int HeadquartersX = 0, HeadquartersY = 0;
   int HeadquartersEntryX = 0, HeadquartersEntryY = 0;  // in the scene
   int HeadquartersDoorX = 0, HeadquartersDoorY = 0;    // on the ground
+  int FurnishX = 0, FurnishY = 0;        // in the house: the spot where furnishing starts
   std::vector<TScenarioWalker> Walkers;
   std::vector<TScenarioSect> Sects;
   std::vector<TScenarioOrg> Orgs;

@@ -1,7 +1,7 @@
 #pragma once
-// What the estate messages ask of the house view and its furniture layouts, which
-// come with the house view itself; until it is built each call names its place in
-// the register of what is not built.
+// What the estate messages ask of the house view and its furniture layouts. The
+// standard one answers the furniture models from the stored layout of the house on
+// show; what is not built names its place in the register of what is not built.
 #include <cstdint>
 #include <string>
 
@@ -22,8 +22,8 @@ class THouseView {
   }
 };
 
-// The house view in force: the one installed, or the one whose calls are not built.
+// The house view in force: the one installed, or the standard one.
 THouseView& HouseView();
-// Installs a house view (null: back to the one whose calls are not built); the caller
+// Installs a house view (null: back to the standard one); the caller
 // keeps it alive while it is installed.
 void SetHouseView(THouseView* View);

@@ -1,16 +1,19 @@
-// The house messages (187): the use of a house's furniture (cabinets and bookcases,
-// their contents and permissions), the tax, loan and seizure notices of plots and
-// houses, and the server's probe. Furnishing and the furniture layout of the house on
-// show come with the house view.
+// The house messages (187): furnishing a house and the pieces and store of the house
+// on show, the use of a house's furniture (cabinets and bookcases, their contents and
+// permissions), the tax, loan and seizure notices of plots and houses, and the
+// server's probe.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
+#include "features/houses/HouseFurnishing.h"
 #include "features/houses/HouseView.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "net/Commute.h"
@@ -37,6 +40,104 @@ namespace {
 
 constexpr size_t kNoticeLimit = 78;
 constexpr int kMaxNames = 101;
+
+// ---- Furnishing, the pieces and the store of the house on show ----
+
+// The house map the player stands on is Map; answers about any other map (or about a
+// map that is no house) are dropped.
+bool StandsInHouse(uint16_t Map, const char* Handler) {
+  const int32_t own = TQOR_KBuildingNPC::OwnMap();
+  if (Map == own && TQOR_KBuildingNPC::IsHouseMap(own)) return true;
+  WriteErrorLog(std::string(Handler) + ": map " + std::to_string(Map) + " is not the house the player is in");
+  return false;
+}
+
+// A piece as the house messages name it: a number or a model, then its cell.
+struct TPieceTriple {
+  uint8_t Lead, Column, Row;
+};
+TPieceTriple ReadPieceTriple(TPayloadReader& r, const char* Lead) {
+  TPieceTriple t{};
+  t.Lead = r.U8(Lead);
+  t.Column = r.U8("its column");
+  t.Row = r.U8("its row");
+  return t;
+}
+
+void OnFurnishStart(TStageContext&, TPayloadReader& r) {
+  const uint16_t map = r.U16("the map");
+  const uint8_t answer = r.U8("the answer");
+  if (answer == 3) {
+    if (StandsInHouse(map, "OnFurnishStart")) FurnishRefused();
+    return;
+  }
+  if (answer == 2) {
+    const Twb_Player* p = KnownPlayer(r.I32("the player"));
+    if (p && StandsInHouse(map, "OnFurnishStart")) FurnishBusy(p->GetName());
+    return;
+  }
+  if (answer != 1) return;
+  std::vector<std::pair<uint8_t, uint16_t>> stock;
+  for (uint8_t n = r.U8("the kind count"); n > 0; --n) {
+    const uint8_t kind = r.U8("a kind");
+    stock.emplace_back(kind, r.U16("its amount"));
+  }
+  std::vector<TQOR_KBuildingNPC::THeldPiece> held;
+  while (!r.AtEnd()) {
+    const TPieceTriple t = ReadPieceTriple(r, "a piece number");
+    if (t.Lead == 0 || t.Lead > TQOR_KBuildingNPC::kPieces) {
+      WriteErrorLog("OnFurnishStart: piece number " + std::to_string(t.Lead) + " dropped");
+      continue;
+    }
+    if (held.size() == static_cast<size_t>(TQOR_KBuildingNPC::kPieces)) {
+      WriteErrorLog("OnFurnishStart: more than 120 pieces hold items; the rest dropped");
+      break;
+    }
+    held.push_back({t.Lead, t.Column, t.Row});
+  }
+  if (StandsInHouse(map, "OnFurnishStart")) FurnishStart(stock, held);
+}
+
+void OnFurnishResult(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  if (result == 1 || result == 2) FurnishResult(result == 1);
+}
+
+void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
+  r.U8("the house kind");
+  const uint8_t value = r.U8("the house value");
+  std::vector<TQOR_KBuildingNPC::TSpot> pieces;
+  while (!r.AtEnd()) {
+    const TPieceTriple t = ReadPieceTriple(r, "a model");
+    pieces.push_back({t.Lead, t.Column, t.Row});
+  }
+  const int32_t map = TQOR_KBuildingNPC::OwnMap();
+  if (!TQOR_KBuildingNPC::IsHouseMap(map)) {
+    WriteErrorLog("OnFurnitureObjects: the player is on map " + std::to_string(map) + ", no house");
+    return;
+  }
+  if (TQOR_KBuildingNPC::SlotOfMap(map) < 0) {
+    WriteErrorLog("OnFurnitureObjects: house map " + std::to_string(map) + " has no layout slot");
+    return;
+  }
+  NotBuilt("features/houses", "the house value " + std::to_string(value) + " of the house controller");
+  ShowHousePieces(map, pieces);
+}
+
+void OnHomeStore(TStageContext&, TPayloadReader& r) {
+  const uint16_t map = r.U16("the map");
+  std::vector<std::pair<uint8_t, uint16_t>> entries;
+  while (!r.AtEnd()) {
+    const uint8_t kind = r.U8("a kind");
+    const uint16_t amount = r.U16("its amount");
+    if (entries.size() == TQOR_HomeStoreForm::kEntries) {
+      WriteErrorLog("OnHomeStore: store entry past the 77th dropped");
+      continue;
+    }
+    entries.emplace_back(kind, amount);
+  }
+  if (StandsInHouse(map, "OnHomeStore")) OpenHomeStore(entries);
+}
 
 bool IsCabinet(int32_t Model) { return Model >= 1 && Model <= 8; }
 bool IsBookcase(int32_t Model) { return Model >= 9 && Model <= 16; }
@@ -222,11 +323,10 @@ void RegisterHouseHandlers(TDispatch& d) {
   d.Name(187, "DispatchHouseMessage");
   d.AddSub(187, 0, "DispatchHouseMessage", OnHouseIgnored);
   d.AddSubs(187, 21, 255, "DispatchHouseMessage", OnHouseIgnored);
-  // Furnishing and the layout of the house on show come with the house view.
-  d.NotBuiltSubs(187, 1, 1, "OnFurnishStart", "scene");
-  d.NotBuiltSubs(187, 2, 2, "OnFurnishResult", "scene");
-  d.NotBuiltSubs(187, 3, 3, "OnFurnitureObjects", "scene");
-  d.NotBuiltSubs(187, 4, 4, "OnHomeStore", "scene");
+  d.AddSub(187, 1, "OnFurnishStart", OnFurnishStart);
+  d.AddSub(187, 2, "OnFurnishResult", OnFurnishResult);
+  d.AddSub(187, 3, "OnFurnitureObjects", OnFurnitureObjects);
+  d.AddSub(187, 4, "OnHomeStore", OnHomeStore);
   d.AddSub(187, 5, "OnFurnitureUse", OnFurnitureUse);
   d.AddSub(187, 6, "OnFurnitureData", OnFurnitureData);
   d.AddSub(187, 7, "OnFurnitureItemStored", OnFurnitureItemStored);

@@ -16,6 +16,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
+#include "features/houses/HouseFurnishing.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/houses/WishLanterns.h"
@@ -278,17 +279,13 @@ void OnChandlerySold(TStageContext&, TPayloadReader& r) {
 void OnGameFeeAsk(TStageContext&, TPayloadReader& r) {
   const int32_t fee = r.NonNegative32("the fee");
   if (!wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(0, "小游戏,需要要花银两 " + Num(fee) + " 两" + "是否要使用？", [](bool ok, int32_t) {
-    if (ok && wb_MsgSender) wb_MsgSender->SendServiceCode24();
-  });
+  wb_OKCancelForm->Confirm(0, "小游戏,需要要花银两 " + Num(fee) + " 两" + "是否要使用？", [](bool ok, int32_t) { OnGameFeeConfirmed(ok); });
 }
 
 void OnHomeRestFeeAsk(TStageContext&, TPayloadReader& r) {
   const int32_t fee = r.NonNegative32("the fee");
   if (!wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(0, "休息要花银两 " + Num(fee) + " 两" + "是否要休息？", [](bool ok, int32_t) {
-    if (ok && wb_MsgSender) wb_MsgSender->SendServiceCode23();
-  });
+  wb_OKCancelForm->Confirm(0, "休息要花银两 " + Num(fee) + " 两" + "是否要休息？", [](bool ok, int32_t) { OnRestFeeConfirmed(ok); });
 }
 
 void PriceSet(TPayloadReader& r, const char* Thing) {

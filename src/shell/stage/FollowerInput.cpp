@@ -1,4 +1,6 @@
-// Clicks on the figures that follow characters, and on the wandering hunters.
+// Clicks on the figures that follow characters, on the wandering hunters and on the
+// pieces of furniture of the house on show.
+#include "features/houses/HouseFurnishing.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Car.h"
@@ -20,11 +22,13 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   else if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->Ride();
   else if (auto* hunter = dynamic_cast<Twb_Hunter*>(o)) hunter->OnClick();
   else if (auto* cart = dynamic_cast<TOzm_Cart*>(o)) PressCart(*cart);
+  else if (auto* piece = dynamic_cast<TQOR_NPCModule*>(o)) UseFurniture(*piece);
   else ClickPlacedObject(o);
 }
 
 void TClientUiInput::RightClickMapObject(TObject* o) {
   if (auto* horse = dynamic_cast<Twb_Horse*>(o)) horse->OpenNameForm();
+  else if (auto* piece = dynamic_cast<TQOR_NPCModule*>(o)) OpenOptions(*piece);
 }
 
 void TClientUiInput::MapObjectDblClick(TObject* o) {

@@ -21,6 +21,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
@@ -148,6 +149,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const TOzm_ItemNpc*>(o)) return TUiMapObject::ResourceObject;
   if (dynamic_cast<const TOzm_ChildMan*>(o)) return TUiMapObject::ChildFigure;
   if (dynamic_cast<const Twb_Hunter*>(o)) return TUiMapObject::Hunter;
+  if (dynamic_cast<const TQOR_NPCModule*>(o)) return TUiMapObject::HouseModule;
   if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }
@@ -191,7 +193,8 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
 }
 
 // The house editor: the mouse position its cursor and edge scroll follow, the arrow
-// keys scrolling its view; its clicks belong to the furnishing of houses.
+// keys scrolling its view, its presses and releases (a right press turns the piece in
+// hand).
 void TClientUiInput::HouseEditorInput(const TUiInputEvent& e) {
   TQOR_KDraw* house = wb_HouseDraw;
   if (!house) return;
@@ -206,8 +209,8 @@ void TClientUiInput::HouseEditorInput(const TUiInputEvent& e) {
         default: break;
       }
       break;
-    case TUiInputKind::MouseDown:
-    case TUiInputKind::MouseUp: NotBuilt("scene", "the house editor's clicks"); break;
+    case TUiInputKind::MouseDown: house->Layouts().EditorPress(e.Button == TMouseButton::mbRight); break;
+    case TUiInputKind::MouseUp: house->Layouts().EditorRelease(); break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "features/contests/Qor_WCGForm.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/houses/HouseFurnishing.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/TradeObjects.h"
@@ -380,6 +381,9 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ViewChild);
   // A dice table still open belongs to this game: the next one must not sit down at it.
   ResetDiceTables();
+  // The house's furnishing and store windows.
+  FreeWindow(wb_HomeWorkForm);
+  FreeWindow(wb_HomeStoreForm);
 }
 
 // At the end of the run: what the stages created and did not free themselves.

@@ -1,0 +1,305 @@
+#include "features/houses/HouseFurnishing.h"
+
+#include <algorithm>
+
+#include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
+#include "features/houses/Wix_homeHandle.h"
+#include "features/trade/SC_PlayerTradeHandle.h"
+#include "net/requests/MsgSender.h"
+#include "scene/QOR_KDraw.h"
+#include "text/ChineseType.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/WidgetPaint.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
+
+namespace {
+
+constexpr const char* kFinishQuestion = "警告!重新布置或搬移,家俱授权使用名单需重新设定,是否确定？";
+
+std::string PadTo(std::string Text, size_t Width) {
+  if (Text.size() < Width) Text.append(Width - Text.size(), ' ');
+  return Text;
+}
+
+TQOR_KBuildingNPC* Layouts() { return wb_HouseDraw ? &wb_HouseDraw->Layouts() : nullptr; }
+
+Twb_Button* PictureButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
+                          std::function<void()> Action) {
+  auto* b = new Twb_Button(Parent);
+  b->Picture = WidgetPaint().PictureNo(Key);
+  b->SetBounds(X, Y, W, H);
+  b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
+  return b;
+}
+
+Twb_CloseButton* CloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, std::function<void()> Action) {
+  auto* b = new Twb_CloseButton(Parent);
+  b->Picture = WidgetPaint().PictureNo("cls002");
+  b->SetBounds(X, Y, 17, 17);
+  b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
+  return b;
+}
+
+void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons, Twb_MenuHandler& h) {
+  List.Draw(h);
+  for (Twb_GrBasic* b : Buttons)
+    if (b) b->Draw(h);
+}
+
+// A page up or down, never above the first; the selection goes.
+void StepPage(int32_t& Page, int32_t By, Twb_ListBox& List) {
+  Page = std::max(0, Page + By);
+  List.Selected = -1;
+}
+
+}  // namespace
+
+// ---- The furnishing window ----
+
+TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
+  Picture = WidgetPaint().PictureNo("Wix001");
+  SetBounds(660, 70, 140, 262);
+  SetVisible(true);
+  FList = new TQOR_ListBox5(this);
+  FList->WorkOwner = this;
+  FList->SetBounds(10, 0, 250, 180);
+  FList->SetRowHeight(18);
+  FList->SetVisible(true);
+  FPageUp = PictureButton(this, "Scr001", 119, 200, 17, 20, [this] { PageUp(); });
+  FPageDown = PictureButton(this, "Scr002", 119, 220, 17, 20, [this] { PageDown(); });
+  // The tool buttons carry their texts; the simplified set has its own pictures.
+  const std::string s = IsSimplifiedChinese(false) ? "s" : "";
+  FTools[0] = PictureButton(this, "Wix002" + s, 5, 200, 57, 20, [this] { AskFinish(); });
+  FTools[1] = PictureButton(this, "Wix003" + s, 62, 200, 57, 20, [] {
+    if (TQOR_KBuildingNPC* l = Layouts()) l->UndoLastStep();
+  });
+  FTools[2] = PictureButton(this, "Wix004" + s, 5, 220, 57, 20, [] {
+    if (TQOR_KBuildingNPC* l = Layouts()) l->SetTool(1);
+  });
+  FTools[3] = PictureButton(this, "Wix005" + s, 62, 220, 57, 20, [] {
+    if (TQOR_KBuildingNPC* l = Layouts()) l->SetTool(2);
+  });
+  FTools[4] = PictureButton(this, "Wix006" + s, 5, 240, 130, 20, [] {
+    if (TQOR_KBuildingNPC* l = Layouts()) l->ToggleOverlay();
+  });
+  FClose = CloseButton(this, 123, 0, [this] { Cancel(); });
+  if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = [this] { RefreshList(); };
+  RefreshList();
+}
+
+TQOR_HomeWorkForm::~TQOR_HomeWorkForm() {
+  if (wb_HomeWorkForm == this) wb_HomeWorkForm = nullptr;
+  if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = nullptr;
+}
+
+void TQOR_HomeWorkForm::RefreshList() {
+  FList->Clear();
+  const TQOR_KBuildingNPC* l = Layouts();
+  if (!l || !TQOR_KBuildingNPC::IsHouseMap(TQOR_KBuildingNPC::OwnMap())) return;
+  for (int32_t k = 0; k < TQOR_KBuildingNPC::kKinds; ++k) {
+    const TQOR_KBuildingNPC::TKind& kind = l->Kind(k);
+    FList->AddItem(PadTo(kind.Name, kNameWidth) + std::to_string(kind.Stock));
+  }
+}
+
+void TQOR_HomeWorkForm::PageUp() { StepPage(FPage, -1, *FList); }
+
+void TQOR_HomeWorkForm::PageDown() { StepPage(FPage, 1, *FList); }
+
+uint8_t TQOR_HomeWorkForm::FollowState() const {
+  // The selected kind is put in hand at every drawing while the tool places or
+  // deletes; the move tool keeps what it carries.
+  return wb_HouseDraw && wb_HouseDraw->FToolMode <= 1 ? 0 : 2;
+}
+
+void TQOR_HomeWorkForm::SelectWorkPlace(int16_t Index) {
+  if (TQOR_KBuildingNPC* l = Layouts()) l->SelectKind(Index);
+}
+
+void TQOR_HomeWorkForm::AskFinish() {
+  if (!wb_OKCancelForm) return Finish();
+  wb_OKCancelForm->Confirm(0, kFinishQuestion, [](bool ok, int32_t) {
+    if (ok && wb_HomeWorkForm) wb_HomeWorkForm->Finish();
+  });
+}
+
+void TQOR_HomeWorkForm::End() {
+  if (wb_HomeWorkForm == this) wb_HomeWorkForm = nullptr;
+  if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = nullptr;
+  DismissForm(this);
+}
+
+void TQOR_HomeWorkForm::Finish() {
+  TQOR_KBuildingNPC* l = Layouts();
+  End();
+  if (l) l->Finish();
+}
+
+void TQOR_HomeWorkForm::Cancel() {
+  TQOR_KBuildingNPC* l = Layouts();
+  End();
+  if (l) l->Cancel();
+}
+
+void TQOR_HomeWorkForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
+
+void TQOR_HomeWorkForm::Draw(Twb_MenuHandler& h) {
+  if (!Visible) return;
+  Paint();
+  DrawChildren(*FList, {FTools[0], FTools[1], FTools[2], FTools[3], FTools[4], FPageUp, FPageDown, FClose}, h);
+}
+
+// ---- The house store window ----
+
+TQOR_HomeStoreForm::TQOR_HomeStoreForm() {
+  Picture = WidgetPaint().PictureNo("alf001");
+  SetBounds(67, 68, 580, 340);
+  FList = new TQOR_ListBox6(this);
+  FList->PageOwner = this;
+  FList->SetBounds(120, 100, 350, 100);
+  FList->SetVisible(true);
+  FUp = PictureButton(this, "Scr001", 516, 85, 17, 20, [this] { ScrollUp(); });
+  FDown = PictureButton(this, "Scr002", 516, 305, 17, 20, [this] { ScrollDown(); });
+  FClose = CloseButton(this, 559, 25, [this] { Close(); });
+}
+
+bool TQOR_HomeStoreForm::AddEntry(uint32_t Kind, int32_t Amount) {
+  for (TEntry& e : FEntries) {
+    if (e.Kind != 0) continue;
+    e = {Kind, Amount, 0};
+    return true;
+  }
+  return false;
+}
+
+std::string TQOR_HomeStoreForm::KindName(uint32_t Kind) { return TQOR_KBuildingNPC::NameOfBase(Kind); }
+
+void TQOR_HomeStoreForm::RefreshList() {
+  FList->Clear();
+  for (const TEntry& e : FEntries) {
+    const std::string name = KindName(e.Kind);
+    if (e.Kind == 0 || name.empty()) continue;
+    FList->AddItem(PadTo(name, 20) + PadTo(std::to_string(e.Amount), 14) + PadTo(std::to_string(e.Amount - e.Used), 14));
+  }
+}
+
+void TQOR_HomeStoreForm::ScrollUp() { StepPage(FScroll, -1, *FList); }
+
+void TQOR_HomeStoreForm::ScrollDown() { StepPage(FScroll, 1, *FList); }
+
+void TQOR_HomeStoreForm::Close() {
+  if (wb_HomeStoreForm == this) wb_HomeStoreForm = nullptr;
+  DismissForm(this);
+}
+
+void TQOR_HomeStoreForm::Paint() { WidgetPaint().DrawPicture(Picture, Left, Top, true); }
+
+void TQOR_HomeStoreForm::Draw(Twb_MenuHandler& h) {
+  if (!Visible) return;
+  Paint();
+  DrawChildren(*FList, {FUp, FDown, FClose}, h);
+}
+
+// ---- The furnishing flow ----
+
+void RequestFurnish(int32_t Index) {
+  if (TQOR_KBuildingNPC* l = Layouts()) l->RequestFurnish(Index);
+}
+
+void FurnishStart(const std::vector<std::pair<uint8_t, uint16_t>>& Stock,
+                  const std::vector<TQOR_KBuildingNPC::THeldPiece>& Held) {
+  TQOR_KBuildingNPC* l = Layouts();
+  if (!l) return;
+  if (!wb_HomeWorkForm) {
+    wb_HomeWorkForm = new TQOR_HomeWorkForm();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_HomeWorkForm);
+  }
+  l->StartFurnishing(Stock, Held);
+  wb_HomeWorkForm->RefreshList();
+}
+
+void FurnishBusy(const std::string& PlayerName) {
+  AddNotice(PlayerName + "正在布置家");
+  if (wb_SceneState) wb_SceneState->FSceneKind = 8;
+}
+
+void FurnishRefused() { AddNotice("您并非屋主及租主,无权布置"); }
+
+void FurnishResult(bool Success) {
+  if (TQOR_KBuildingNPC* l = Layouts()) l->FinishResult(Success);
+}
+
+void ShowHousePieces(int32_t Map, const std::vector<TQOR_KBuildingNPC::TSpot>& Pieces) {
+  TQOR_KBuildingNPC* l = Layouts();
+  if (!l) return;
+  l->ReceivePieces(Map, Pieces);
+  NotBuilt("scene", "the house object sets");
+  wb_HouseDraw->LoadHouse(static_cast<uint16_t>(Map));
+  l->StoreModuleCount();
+}
+
+void OpenHomeStore(const std::vector<std::pair<uint8_t, uint16_t>>& Entries) {
+  if (!wb_HomeStoreForm) {
+    wb_HomeStoreForm = new TQOR_HomeStoreForm();
+    wb_HomeStoreForm->SetVisible(true);
+    for (const auto& [kind, amount] : Entries) wb_HomeStoreForm->AddEntry(kind, amount);
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_HomeStoreForm);
+  }
+  wb_HomeStoreForm->RefreshList();
+}
+
+// ---- Using the furniture ----
+
+bool IsHouseHolder() {
+  const Twix_homeHandle* home = wb_HomeHandle;
+  if (!home || !wb_Role1) return false;
+  const uint32_t me = wb_Role1->FId;
+  return me == home->FTenantId || (home->FTenantId == 0 && me == home->FOwnerId);
+}
+
+void UseFurniture(TQOR_NPCModule& Module) {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  const int32_t id = own ? own->FId : 0;
+  // Busy figures and a player in the middle of a trade use nothing.
+  if ((id >= 71 && id <= 400) || (id > 1900 && wb_PlayerTradeHandle)) return;
+  const TQOR_KBuildingNPC* l = Layouts();
+  if (!l || !wb_MsgSender) return;
+  const uint16_t m = l->StoredModel(Module.FPieceIndex);
+  const bool holder = IsHouseHolder();
+  if (m >= 1 && m <= 16) {
+    wb_MsgSender->SendHomeBoxMsg(5, Module.FPieceIndex + 1);
+  } else if (m >= 17 && m <= 20) {
+    wb_MsgSender->SendServiceCode10();
+  } else if (m >= 21 && m <= 24) {
+    wb_MsgSender->SendServiceCode14();
+    if (holder) NotBuilt("features/houses", "the house controller's selling-stall mode");
+  } else if (m >= 25 && m <= 32) {
+    if (!holder) return wb_MsgSender->SendServiceCode22();
+    if (wb_OKCancelForm) wb_OKCancelForm->Confirm(0, "是否要休息？", [](bool ok, int32_t) { OnRestConfirmed(ok); });
+  } else if (m == 77) {
+    if (!holder) return wb_MsgSender->SendServiceCode21();
+    NotBuilt("features/houses", "the game chooser of the game table");
+  }
+}
+
+void OpenOptions(TQOR_NPCModule& Module) {
+  if (!IsHouseHolder()) return;
+  NotBuilt("features/houses", "the options of piece " + std::to_string(Module.FPieceIndex));
+}
+
+void OnRestConfirmed(bool Ok) {
+  if (Ok && wb_MsgSender) wb_MsgSender->SendServiceCode23();
+}
+
+void OnRestFeeConfirmed(bool Ok) { OnRestConfirmed(Ok); }
+
+void OnGameFeeConfirmed(bool Ok) {
+  if (Ok && wb_MsgSender) wb_MsgSender->SendServiceCode24();
+}
