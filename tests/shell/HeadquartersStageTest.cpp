@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "StageFixture.h"
+#include "DemoSceneStage.h"
 #include "engine/Folders.h"
 #include "engine/LogCapture.h"
 #include "engine/pictures/ScreenPics.h"
@@ -28,56 +28,20 @@ namespace {
 
 Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
-class HeadquartersStageTest : public StageFixture {
+class HeadquartersStageTest : public DemoSceneStage {
  protected:
   void SetUp() override {
-    StageFixture::SetUp();
-    SetClock(&FClock);
-    std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoScene(FTmp.Real(), why)) << why;
-    FSavedData = wb_DataFolder;
-    FSavedProgram = wb_ProgramFolder;
-    wb_DataFolder = wb_ProgramFolder = FTmp.Client();
-    OpenScenePicArchive();
-    if (!wb_ScreenPic) {
-      CreateScreenPictures();
-      FOwnScreenPics = true;
-    }
-    GoTo(1);
-    Ctrl().FRoleId = 7001;
-    GoTo(3);
+    DemoSceneStage::SetUp();
     ASSERT_NE(wb_KDraw, nullptr);
-    FOwn = wb_ManManager->FOwnMan;
-    ASSERT_NE(FOwn, nullptr);
-  }
-  void TearDown() override {
-    GoTo(4);
-    if (FOwnScreenPics) FreeScreenPictures();
-    CloseScenePicArchive();
-    wb_DataFolder = FSavedData;
-    wb_ProgramFolder = FSavedProgram;
-    SetClock(nullptr);
-    StageFixture::TearDown();
   }
   void Enter() {
-    FOwn->SetMapNo(fixtures::kDemoHeadquartersMap);
-    FOwn->SetX(fixtures::kDemoHeadquartersX);
-    FOwn->SetY(fixtures::kDemoHeadquartersY);
-    wb_SceneCtrl->EnterScene(fixtures::kDemoHeadquartersMap);
+    EnterMap(fixtures::kDemoHeadquartersMap, fixtures::kDemoHeadquartersX, fixtures::kDemoHeadquartersY);
   }
   int32_t Count(int16_t Model) const {
     int32_t n = 0;
     for (const TFep_Module& m : wb_KDraw->Layouts().Slot(2)) n += m.Model == Model;
     return n;
   }
-
-  TManualClock FClock;
-  TTempFolder FTmp;
-  TLogCapture FQuiet;  // the game stage opens archives this test does not write
-  std::string FSavedData, FSavedProgram;
-  TDirectDrawSurface FBack{800, 600};
-  Twb_Man* FOwn = nullptr;
-  bool FOwnScreenPics = false;
 };
 
 TEST_F(HeadquartersStageTest, EnteringTheGroundShowsItsLayout) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FrameShot.h"
-#include "StageFixture.h"
+#include "DemoSceneStage.h"
 #include "engine/Folders.h"
 #include "engine/LogCapture.h"
 #include "engine/pictures/ScreenPics.h"
@@ -28,43 +28,13 @@ namespace {
 
 Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
-class HouseStageTest : public StageFixture {
+class HouseStageTest : public DemoSceneStage {
  protected:
   void SetUp() override {
-    StageFixture::SetUp();
-    SetClock(&FClock);
-    std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoScene(FTmp.Real(), why)) << why;
-    FSavedData = wb_DataFolder;
-    FSavedProgram = wb_ProgramFolder;
-    wb_DataFolder = wb_ProgramFolder = FTmp.Client();
-    OpenScenePicArchive();
-    if (!wb_ScreenPic) {
-      CreateScreenPictures();
-      FOwnScreenPics = true;
-    }
-    GoTo(1);
-    Ctrl().FRoleId = 7001;
-    GoTo(3);
+    DemoSceneStage::SetUp();
     ASSERT_NE(wb_HouseDraw, nullptr);
-    FOwn = wb_ManManager->FOwnMan;
-    ASSERT_NE(FOwn, nullptr);
   }
-  void TearDown() override {
-    GoTo(4);
-    if (FOwnScreenPics) FreeScreenPictures();
-    CloseScenePicArchive();
-    wb_DataFolder = FSavedData;
-    wb_ProgramFolder = FSavedProgram;
-    SetClock(nullptr);
-    StageFixture::TearDown();
-  }
-  void Enter() {
-    FOwn->SetMapNo(fixtures::kDemoHouseMap);
-    FOwn->SetX(fixtures::kDemoHouseX);
-    FOwn->SetY(fixtures::kDemoHouseY);
-    wb_SceneCtrl->EnterScene(fixtures::kDemoHouseMap);
-  }
+  void Enter() { EnterMap(fixtures::kDemoHouseMap, fixtures::kDemoHouseX, fixtures::kDemoHouseY); }
   // Places a model as the furnishing does: each part on its cell, floor coverings
   // (placement kind 7) in layer 0, the others in layer 1.
   void Place(uint16_t Model, int32_t Column, int32_t Row, int16_t Piece) {
@@ -87,14 +57,6 @@ class HouseStageTest : public StageFixture {
     FBack.Unlock();
     return f;
   }
-
-  TManualClock FClock;
-  TTempFolder FTmp;
-  TLogCapture FQuiet;  // the game stage opens archives this test does not write
-  std::string FSavedData, FSavedProgram;
-  TDirectDrawSurface FBack{800, 600};
-  Twb_Man* FOwn = nullptr;
-  bool FOwnScreenPics = false;
 };
 
 TEST_F(HouseStageTest, EnteringTheHouseSetsTheHouseViewUp) {

@@ -523,7 +523,7 @@ TEST_F(NpcService, RefusalsOfTheRuledServices) {
       {"132 without organisation, base unowned", 132, seaBase(0, 0, false), {"你不是海上总坛组织人员"}, ""},
       {"132 another organisation's base", 132, seaBase(7, 8, false), {"你不是海上总坛组织人员"}, ""},
       {"132 during the sea war", 132, seaBase(7, 7, true), {"你码帮帮忙!外面打得火热,您跑来里面乘凉..."}, ""},
-      {"132 the owners' menu", 132, seaBase(7, 7, false), {"sea headquarters menu"}, ""},
+      {"132 the owners' menu", 132, seaBase(7, 7, false), {"the sea headquarters menu"}, ""},
       {"154 after the long rest", 154, both(item(64019, 1, 1), item(64020, 1, 1)),
        {name + " 休息是为了走更长远的路，请等现实时间3小时再来打吧！毕竟哪来那么多辽国兵让你杀！"}, ""},
       {"154 after the short rest", 154, item(64020, 1, 1),
