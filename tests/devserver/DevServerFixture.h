@@ -13,6 +13,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/Scenario.h"
+#include "fixtures/TableBytes.h"
 #include "engine/util/FrameClock.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
@@ -132,6 +133,16 @@ struct TDevServerTest : THeadlessTest {
     return {};
   }
   // The next message with this code whose payload starts with the sub-code.
+  // Enters the demo world and walks through the estate's gate into the village, map
+  // 21000.
+  void EnterDemoVillage(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_EQ(AnswerWith(client, 49).Code, 49);
+    Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
+    ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
+    Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
+    ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
+  }
   TServerMessage AnswerWithSub(TClient& client, int code, uint8_t sub) {
     for (int i = 0; i < 50; ++i) {
       TServerMessage m = AnswerWith(client, code);

@@ -71,12 +71,7 @@ namespace {
 TEST_F(TDevServerTest, TheVillageHouseHasADoorInAndOut) {
   Start(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_EQ(AnswerWith(client, 49).Code, 49);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
-  ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
-  ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
+  ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
   TServerMessage m = AnswerWith(client, 8);
   ASSERT_EQ(m.Code, 8);
