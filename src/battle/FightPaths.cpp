@@ -47,48 +47,57 @@ struct TSquare {
         C0(std::max(Column - Rad, 0)),
         C1(std::min(Column + Rad, Last)) {}
   bool Holds(int32_t Row, int32_t Column) const { return Row >= R0 && Row <= R1 && Column >= C0 && Column <= C1; }
-  int32_t Distance(int32_t Row, int32_t Column) const {
-    return std::abs(Row - OriginRow) + std::abs(Column - OriginColumn);
-  }
-  // Every cell of the square, each after its neighbours nearer to the origin.
+  // Every cell of the square with its distance from the origin, each after its
+  // neighbours nearer to the origin.
   template <class Visit>
   void Outward(Visit&& visit) const {
     const auto row = [&](int32_t r) {
-      for (int32_t c = std::max(OriginColumn, C0); c <= C1; ++c) visit(r, c);
-      for (int32_t c = std::min(OriginColumn - 1, C1); c >= C0; --c) visit(r, c);
+      const int32_t dr = std::abs(r - OriginRow);
+      for (int32_t c = std::max(OriginColumn, C0); c <= C1; ++c) visit(r, c, dr + c - OriginColumn);
+      for (int32_t c = std::min(OriginColumn - 1, C1); c >= C0; --c) visit(r, c, dr + OriginColumn - c);
     };
     for (int32_t r = std::max(OriginRow, R0); r <= R1; ++r) row(r);
     for (int32_t r = std::min(OriginRow - 1, R1); r >= R0; --r) row(r);
   }
 };
 
-// The 4-neighbours in the order the row-by-row sweep meets them: N, W, E, S.
-constexpr int32_t kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-
-// What a ring cell (Row, Column) at distance K sees of its neighbour (NR, NC) in
-// Field: -1 when the neighbour is closed or outside the square, else its final value
-// (nearer) or the 99 it was given at the start (farther).
-template <class FieldOf>
-int32_t NeighbourValue(TDZ_Fight& F, const TSquare& S, int32_t NR, int32_t NC, int32_t K, FieldOf&& Field) {
-  if (!S.Holds(NR, NC) || F.FTerrain[NR][NC].Open == 0) return -1;
-  return S.Distance(NR, NC) < K ? Field(*F.Cell(NR, NC)) : kFar;
+// What a ring cell (Row, Column) sees of its 4-neighbours in Field, in the order the
+// row-by-row sweep meets them (N, W, E, S): -1 for a neighbour closed or outside the
+// square, else the final value of one nearer to the origin or the 99 a farther one
+// still holds. A neighbour is nearer when it lies toward the origin's row or column.
+template <uint16_t CellRd::*Field>
+void NeighbourValues(const TDZ_Fight& F, const TSquare& S, int32_t Row, int32_t Column, int32_t (&Values)[4]) {
+  const auto at = [&](int32_t r, int32_t c, bool inside, bool nearer) -> int32_t {
+    if (!inside || F.FTerrain[r][c].Open == 0) return -1;
+    return nearer ? F.FCells[r + 1][c + 1].*Field : kFar;
+  };
+  Values[0] = at(Row - 1, Column, Row - 1 >= S.R0, Row > S.OriginRow);
+  Values[1] = at(Row, Column - 1, Column - 1 >= S.C0, Column > S.OriginColumn);
+  Values[2] = at(Row, Column + 1, Column + 1 <= S.C1, Column < S.OriginColumn);
+  Values[3] = at(Row + 1, Column, Row + 1 <= S.R1, Row < S.OriginRow);
 }
 
 // The ring rule of the move and step fields: the best value starts at 99 and is
 // taken over by each open neighbour below it, or by any neighbour while it is 99.
 // False when no neighbour was taken; Best holds the last one taken.
-template <class FieldOf>
-bool BestNeighbour(TDZ_Fight& F, const TSquare& S, int32_t Row, int32_t Column, int32_t K, FieldOf&& Field,
-                   uint16_t& Best) {
+bool BestOf(const int32_t (&Values)[4], uint16_t& Best) {
   bool taken = false;
   Best = kFar;
-  for (const auto& n : kNeighbours) {
-    const int32_t v = NeighbourValue(F, S, Row + n[0], Column + n[1], K, Field);
+  for (const int32_t v : Values) {
     if (v < 0 || !(v < Best || Best == kFar)) continue;
     Best = static_cast<uint16_t>(v);
     taken = true;
   }
   return taken;
+}
+
+// SumCellPresence on a cell record, the last side counted given.
+inline void AddPresence(CellRd& C, int32_t LastSide, uint8_t Side) {
+  uint32_t total = 0;
+  for (int32_t s = 0; s <= LastSide; ++s) total += C.SidePresence[s];
+  C.PresenceTotal = static_cast<uint16_t>(std::min<uint32_t>(total, 65'535));
+  C.PresenceOthers = static_cast<uint16_t>(std::max<int32_t>(C.PresenceTotal - C.SidePresence[Side], 0));
+  C.MoveDist = AddSaturated(C.MoveDist, C.PresenceOthers);
 }
 
 Human* UnitOf(TDZ_Fight& F, uint8_t List, int32_t Slot) {
@@ -101,13 +110,7 @@ Human* UnitOf(TDZ_Fight& F, uint8_t List, int32_t Slot) {
 }  // namespace
 
 void TDZ_Fight::SumCellPresence(int32_t Row, int32_t Column, uint8_t Side) {
-  if (!InGrid(Row, Column)) return;
-  CellRd& c = *Cell(Row, Column);
-  uint32_t total = 0;
-  for (int32_t s = 0; s <= FMaxSide; ++s) total += c.SidePresence[s];
-  c.PresenceTotal = static_cast<uint16_t>(std::min<uint32_t>(total, 65'535));
-  c.PresenceOthers = static_cast<uint16_t>(std::max<int32_t>(c.PresenceTotal - c.SidePresence[Side], 0));
-  c.MoveDist = AddSaturated(c.MoveDist, c.PresenceOthers);
+  if (InGrid(Row, Column)) AddPresence(FCells[Row + 1][Column + 1], FMaxSide, Side);
 }
 
 void TDZ_Fight::MarkReachableCells(uint8_t Row, uint8_t Column, uint8_t Side, uint8_t Radius, uint8_t Leap) {
@@ -115,21 +118,22 @@ void TDZ_Fight::MarkReachableCells(uint8_t Row, uint8_t Column, uint8_t Side, ui
   const int32_t radius = leap ? FPlayers[0].LeapRange : (FBattleKind == 19 ? Radius : 13);
   if (CellRd* origin = Cell(Row, Column)) origin->MoveDist = 1;
   const TSquare s(Row, Column, radius, FGridLast);
-  const auto field = [](const CellRd& c) -> int32_t { return c.MoveDist; };
-  s.Outward([&](int32_t r, int32_t c) {
-    CellRd& cell = *Cell(r, c);
+  const int32_t lastSide = FMaxSide;
+  s.Outward([&](int32_t r, int32_t c, int32_t k) {
+    CellRd& cell = FCells[r + 1][c + 1];
     const TerrainRd& t = FTerrain[r][c];
-    const int32_t k = s.Distance(r, c);
     cell.MoveDist = kFar;
     if (t.Open == 0 || k == 0 || k > radius) return;
     if (k == 1) {
       cell.MoveDist = leap ? 1 : t.StepCost;
     } else {
+      int32_t values[4];
+      NeighbourValues<&CellRd::MoveDist>(*this, s, r, c, values);
       uint16_t best;
-      if (!BestNeighbour(*this, s, r, c, k, field, best)) return;
+      if (!BestOf(values, best)) return;
       cell.MoveDist = leap ? 1 : AddSaturated(best, t.StepCost);
     }
-    SumCellPresence(r, c, Side);
+    AddPresence(cell, lastSide, Side);
   });
 }
 
@@ -138,12 +142,10 @@ void TDZ_Fight::MarkAttackReach(uint8_t Row, uint8_t Column, uint8_t Side, uint8
   if (CellRd* origin = Cell(Row, Column)) origin->ReachDist = 1;
   const TSquare s(Row, Column, radius, FGridLast);
   const bool modules = IsSiegeKind(FBattleKind);
-  const auto field = [](const CellRd& c) -> int32_t { return c.ReachDist; };
-  s.Outward([&](int32_t r, int32_t c) {
+  s.Outward([&](int32_t r, int32_t c, int32_t k) {
     const TerrainRd& t = FTerrain[r][c];
     if (t.Open == 0) return;  // a closed cell keeps what an earlier flood left
-    CellRd& cell = *Cell(r, c);
-    const int32_t k = s.Distance(r, c);
+    CellRd& cell = FCells[r + 1][c + 1];
     if (k == 1) {
       cell.ReachDist = modules && IsOwnModuleAt(r, c, Side) ? kOwnModule : t.StepCost;
       return;
@@ -151,28 +153,27 @@ void TDZ_Fight::MarkAttackReach(uint8_t Row, uint8_t Column, uint8_t Side, uint8
     cell.ReachDist = kFar;
     if (k == 0 || k > radius) return;
     // The 4-neighbours as for the move field, except that a cell on the origin's main
-    // diagonal stops taking them once its value is above 99; the diagonal neighbour
-    // nearer to the origin along that diagonal, off the origin's row and column, is
-    // taken unconditionally. The sweep meets (-1, -1), N, W, E, S, (+1, +1).
+    // diagonal stops taking them once its value is above 99; and the diagonal
+    // neighbour two rings nearer along the main diagonal direction, off the origin's
+    // row and column, is taken unconditionally. The sweep meets (-1, -1), N, W, E, S,
+    // (+1, +1).
     const bool onDiagonal = s.OriginRow - r == s.OriginColumn - c;
+    int32_t values[4];
+    NeighbourValues<&CellRd::ReachDist>(*this, s, r, c, values);
     int32_t w = kFar;
     bool taken = false;
-    const auto diagonal = [&](int32_t dr) {
-      const int32_t mr = r + dr, mc = c + dr;
-      if (!s.Holds(mr, mc) || FTerrain[mr][mc].Open == 0 || s.Distance(mr, mc) >= k) return;
-      if (mr == s.OriginRow || mc == s.OriginColumn) return;
-      w = Cell(mr, mc)->ReachDist;
+    const auto diagonal = [&](int32_t mr, int32_t mc, bool nearer) {
+      if (!nearer || !s.Holds(mr, mc) || FTerrain[mr][mc].Open == 0) return;
+      w = FCells[mr + 1][mc + 1].ReachDist;
       taken = true;
     };
-    diagonal(-1);
-    for (const auto& n : kNeighbours) {
-      if (w > kFar && onDiagonal) continue;
-      const int32_t v = NeighbourValue(*this, s, r + n[0], c + n[1], k, field);
-      if (v < 0 || !(v < w || w == kFar)) continue;
+    diagonal(r - 1, c - 1, r - 1 > s.OriginRow && c - 1 > s.OriginColumn);
+    for (const int32_t v : values) {
+      if (v < 0 || (w > kFar && onDiagonal) || !(v < w || w == kFar)) continue;
       w = v;
       taken = true;
     }
-    diagonal(1);
+    diagonal(r + 1, c + 1, r + 1 < s.OriginRow && c + 1 < s.OriginColumn);
     if (taken) cell.ReachDist = AddSaturated(static_cast<uint32_t>(w), t.StepCost);
   });
 }
@@ -180,15 +181,15 @@ void TDZ_Fight::MarkAttackReach(uint8_t Row, uint8_t Column, uint8_t Side, uint8
 void TDZ_Fight::MarkStepReach(uint8_t Row, uint8_t Column, uint8_t Radius) {
   if (CellRd* origin = Cell(Row, Column)) origin->ReachDist = 1;
   const TSquare s(Row, Column, Radius, FGridLast);
-  const auto field = [](const CellRd& c) -> int32_t { return c.ReachDist; };
-  s.Outward([&](int32_t r, int32_t c) {
+  s.Outward([&](int32_t r, int32_t c, int32_t k) {
     if (FTerrain[r][c].Open == 0) return;
-    CellRd& cell = *Cell(r, c);
-    const int32_t k = s.Distance(r, c);
+    CellRd& cell = FCells[r + 1][c + 1];
     cell.ReachDist = k == 1 ? 1 : kFar;
     if (k < 2 || k > Radius) return;
+    int32_t values[4];
+    NeighbourValues<&CellRd::ReachDist>(*this, s, r, c, values);
     uint16_t best;
-    if (BestNeighbour(*this, s, r, c, k, field, best)) cell.ReachDist = AddSaturated(best, 1);
+    if (BestOf(values, best)) cell.ReachDist = AddSaturated(best, 1);
   });
 }
 
