@@ -37,6 +37,28 @@ struct Square {
         X1(std::min(X + R, int{F.FGridLast})) {}
 };
 
+// The rings 2..R of the move and step fields: each open ring cell sweeps the square
+// for its open neighbours and takes one below its best, or any while the best is 99;
+// Take writes the cell from the neighbour's value.
+template <class TakeFn>
+void Rings(TDZ_Fight& F, const Square& S, int Y, int X, int R, uint16_t CellRd::*Field, TakeFn&& Take) {
+  for (int k = 2; k <= R; ++k)
+    for (int y = S.Y0; y <= S.Y1; ++y)
+      for (int x = S.X0; x <= S.X1; ++x) {
+        if (!Open(F, y, x) || Dist(y, x, Y, X) != k) continue;
+        uint16_t best = C(F, y, x).*Field;
+        for (int yy = S.Y0; yy <= S.Y1; ++yy)
+          for (int xx = S.X0; xx <= S.X1; ++xx) {
+            if (!Open(F, yy, xx) || Dist(yy, xx, y, x) != 1) continue;
+            const uint16_t m = C(F, yy, xx).*Field;
+            if (m < best || best == 99) {
+              best = m;
+              Take(y, x, best);
+            }
+          }
+      }
+}
+
 inline void MarkReachableCells(TDZ_Fight& F, uint8_t Y, uint8_t X, uint8_t Side, uint8_t Radius, uint8_t Leap) {
   int r = 13;
   if (Leap == 1) {
@@ -54,22 +76,10 @@ inline void MarkReachableCells(TDZ_Fight& F, uint8_t Y, uint8_t X, uint8_t Side,
         SumCellPresence(F, y, x, Side);
       }
     }
-  for (int k = 2; k <= r; ++k)
-    for (int y = s.Y0; y <= s.Y1; ++y)
-      for (int x = s.X0; x <= s.X1; ++x) {
-        if (!Open(F, y, x) || Dist(y, x, Y, X) != k) continue;
-        uint16_t best = C(F, y, x).MoveDist;
-        for (int yy = s.Y0; yy <= s.Y1; ++yy)
-          for (int xx = s.X0; xx <= s.X1; ++xx) {
-            if (!Open(F, yy, xx) || Dist(yy, xx, y, x) != 1) continue;
-            const uint16_t m = C(F, yy, xx).MoveDist;
-            if (m < best || best == 99) {
-              best = m;
-              C(F, y, x).MoveDist = Leap == 1 ? 1 : Sat(uint32_t{best} + F.FTerrain[y][x].StepCost);
-              SumCellPresence(F, y, x, Side);
-            }
-          }
-      }
+  Rings(F, s, Y, X, r, &CellRd::MoveDist, [&](int y, int x, uint16_t best) {
+    C(F, y, x).MoveDist = Leap == 1 ? 1 : Sat(uint32_t{best} + F.FTerrain[y][x].StepCost);
+    SumCellPresence(F, y, x, Side);
+  });
 }
 
 inline void MarkAttackReach(TDZ_Fight& F, uint8_t Y, uint8_t X, uint8_t Side, uint8_t Radius, int32_t Shape) {
@@ -118,20 +128,8 @@ inline void MarkStepReach(TDZ_Fight& F, uint8_t Y, uint8_t X, uint8_t Radius) {
       if (!Open(F, y, x)) continue;
       C(F, y, x).ReachDist = Dist(y, x, Y, X) == 1 ? 1 : 99;
     }
-  for (int k = 2; k <= Radius; ++k)
-    for (int y = s.Y0; y <= s.Y1; ++y)
-      for (int x = s.X0; x <= s.X1; ++x) {
-        if (!Open(F, y, x) || Dist(y, x, Y, X) != k) continue;
-        uint16_t w = C(F, y, x).ReachDist;
-        for (int yy = s.Y0; yy <= s.Y1; ++yy)
-          for (int xx = s.X0; xx <= s.X1; ++xx) {
-            if (!Open(F, yy, xx) || Dist(yy, xx, y, x) != 1) continue;
-            if (C(F, yy, xx).ReachDist < w || w == 99) {
-              w = C(F, yy, xx).ReachDist;
-              C(F, y, x).ReachDist = Sat(uint32_t{w} + 1);
-            }
-          }
-      }
+  Rings(F, s, Y, X, Radius, &CellRd::ReachDist,
+        [&](int y, int x, uint16_t best) { C(F, y, x).ReachDist = Sat(uint32_t{best} + 1); });
 }
 
 inline void FindOpenCell(TDZ_Fight& F, int Slot, uint8_t& OutY, uint8_t& OutX) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "BattleGrids.h"
 #include "FightPathOracle.h"
@@ -36,6 +37,15 @@ struct FightPaths : ::testing::Test {
         ASSERT_EQ(a.PresenceTotal, b.PresenceTotal) << what << " PresenceTotal at " << r << "," << c;
         ASSERT_EQ(a.PresenceOthers, b.PresenceOthers) << what << " PresenceOthers at " << r << "," << c;
       }
+  }
+  // The waypoints 0..PathCount of a unit (the last one the target) and its cursor.
+  static void ExpectPath(const Human& u, std::vector<Human::TWaypoint> want, int cursor) {
+    ASSERT_EQ(u.PathCount + 1, static_cast<int>(want.size()));
+    EXPECT_EQ(u.PathCursor, cursor);
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(u.Path[i].Y, want[i].Y) << "waypoint " << i;
+      EXPECT_EQ(u.Path[i].X, want[i].X) << "waypoint " << i;
+    }
   }
   void ExpectSamePath(const Human& a, const Human& b, const std::string& what) {
     ASSERT_EQ(a.PathCount, b.PathCount) << what;
@@ -293,12 +303,7 @@ TEST_F(FightPaths, AStraightLineAndANeighbourGoalArriveAtOnce) {
   u.PathCursor = 5;
   f.MarkReachableCells(10, 10, 1, 0, 0);
   EXPECT_EQ(f.FindBattlePath(0, 10, 16, 10, 10, 1, 2), 5);
-  ASSERT_EQ(u.PathCount, 2);
-  EXPECT_EQ(u.PathCursor, 2);
-  EXPECT_EQ(u.Path[0].X, 16);
-  EXPECT_EQ(u.Path[1].X, 16);
-  EXPECT_EQ(u.Path[2].Y, 10);
-  EXPECT_EQ(u.Path[2].X, 10);
+  ExpectPath(u, {{10, 16, 0}, {10, 16, 0}, {10, 10, 0}}, 2);
   // The line through a blocked cell fails.
   f.FTerrain[10][11].StepCost = 99;
   f.MarkReachableCells(10, 10, 1, 0, 0);
@@ -312,10 +317,7 @@ TEST_F(FightPaths, AStraightLineAndANeighbourGoalArriveAtOnce) {
   f.FViewX = 300;
   EXPECT_FALSE(f.IsLineClear(11, 10, 10, 10, y, x));
   EXPECT_EQ(f.FindBattlePath(0, 11, 10, 10, 10, 1, 2), 8);
-  EXPECT_EQ(u.PathCount, 2);
-  EXPECT_EQ(u.PathCursor, 2);
-  EXPECT_EQ(u.Path[1].Y, 11);
-  EXPECT_EQ(u.Path[2].Y, 10);
+  ExpectPath(u, {{11, 10, 0}, {11, 10, 0}, {10, 10, 0}}, 2);
 }
 
 TEST_F(FightPaths, AStaircaseStopsAtSevenWaypointsAndAWalledGoalIsNotReached) {
@@ -386,11 +388,9 @@ TEST_F(FightPaths, TheDescentPrefersItsEntryDirection) {
   // cell it arrived from as a corner.
   Human& u = f.FPlayers[1];
   u.PathCount = 1;
+  u.Path[0] = {1, 1, 0};
   EXPECT_EQ(f.FindBattlePath(2, 5, 5, 5, 6, 1, 1), 5);
-  EXPECT_EQ(u.PathCount, 2);
-  EXPECT_EQ(u.PathCursor, 2);
-  EXPECT_EQ(u.Path[1].X, 5);
-  EXPECT_EQ(u.Path[2].X, 6);
+  ExpectPath(u, {{1, 1, 0}, {5, 5, 0}, {5, 6, 0}}, 2);
 }
 
 TEST_F(FightPaths, TheWalkFollowsTheWaypointsAndStopsAtAClosedOne) {
