@@ -90,6 +90,17 @@ TEST_F(FightPaths, FieldsEqualTheOracleOnRandomFields) {
       f.MarkReachableCells(y, x, side, r, 0);
       oracle::MarkReachableCells(o, y, x, side, r, 0);
       ASSERT_NO_FATAL_FAILURE(ExpectSameCells(what + " weighted"));
+      // A standing cell on that field for an NPC with the same radius.
+      Both([&](TDZ_Fight& z) {
+        z.FNpcs[0].Y = y;
+        z.FNpcs[0].X = x;
+        z.FNpcs[0].MoveRadius = r;
+      });
+      uint8_t ours[2], theirs[2];
+      f.FindOpenCell(0, ours[0], ours[1]);
+      oracle::FindOpenCell(o, 0, theirs[0], theirs[1]);
+      ASSERT_EQ(ours[0], theirs[0]) << what;
+      ASSERT_EQ(ours[1], theirs[1]) << what;
       Both([&](TDZ_Fight& z) { z.FPlayers[0].LeapRange = r; });
       f.MarkReachableCells(y, x, side, 0, 1);
       oracle::MarkReachableCells(o, y, x, side, 0, 1);
