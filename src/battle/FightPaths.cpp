@@ -5,10 +5,11 @@
 // ring: a cell of ring k takes its value from its open 4-neighbours, tested in a fixed
 // order (the row-by-row order of the square), those of ring k - 1 with their final
 // values and those of ring k + 1 with the 99 every open cell of the square starts
-// with. Since a cell only ever looks at cells nearer to the origin, one pass that
-// walks outward from the origin (rows at and below it, then above it; in each row the
-// columns from the origin's outward) meets every nearer neighbour already final, and
-// fills the square in time linear in its size.
+// with (the reach field also takes the diagonal neighbour two rings nearer). Since a
+// cell only ever looks at cells nearer to the origin, one pass that walks outward from
+// the origin (rows at and below it, then above it; in each row the columns from the
+// origin's outward) meets every nearer neighbour already final, and fills the square
+// in time linear in its size.
 #include <algorithm>
 #include <cstdlib>
 
@@ -36,12 +37,11 @@ bool InGrid(int32_t Row, int32_t Column) {
 
 // The square of a flood: rows R0..R1, columns C0..C1 (empty when R0 > R1 or C0 > C1).
 struct TSquare {
-  int32_t OriginRow, OriginColumn, Radius;
+  int32_t OriginRow, OriginColumn;
   int32_t R0, R1, C0, C1;
   TSquare(int32_t Row, int32_t Column, int32_t Rad, int32_t Last)
       : OriginRow(Row),
         OriginColumn(Column),
-        Radius(Rad),
         R0(std::max(Row - Rad, 0)),
         R1(std::min(Row + Rad, Last)),
         C0(std::max(Column - Rad, 0)),
