@@ -2,6 +2,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
+#include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
 FUZZ_SEEDS(battle) {
@@ -35,4 +36,10 @@ FUZZ_SEEDS(battle) {
                 msg(225, WriteStatusValues({{1001, 10, 0}, {1001, 4, 5}, {npc, 3, -2}})) + msg(198, "") +
                 msg(222, std::string("\xE9\x03\x00\x00\x07", 5)) + msg(223, "") +
                 msg(231, std::string("\xE9\x03\x00\x00\x02", 5)) + msg(245, std::string("\xE9\x03\x00\x00", 4)));
+  // The units of the roster walk, leap, stay on their cell and step past the grid.
+  seeds.Add("unit_moves", msg(221, WriteRoster(1, {{1001, 500, 0, 0}, {1002, 300, 0, 0}})) +
+                              msg(221, WriteRoster(2, {{npc, 80, 4, 0}})) + msg(211, WriteUnitMove(1002, 3, 4)) +
+                              msg(211, WriteUnitLeap(1002, 6, 6, 1)) + msg(212, WriteUnitMove(npc, 0, 0)) +
+                              msg(212, WriteUnitMove(npc, 0, 0)) + msg(212, WriteUnitLeap(npc, 250, 2, 1)) +
+                              msg(212, WriteUnitMove(npc, 251, 255)) + msg(211, WriteUnitMove(1001, 1, 1)));
 }

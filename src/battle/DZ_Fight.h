@@ -599,6 +599,49 @@ class TDZ_Fight : public TFightState {
     return FMines[static_cast<size_t>(Second * (kGridMax + 1) + First)];
   }
 
+  // ---- Movement and reach fields, path search and walking (FightPaths.cpp) ----
+  // Cells are (Row, Column) as a unit's (Y, X). A flood works on the square of rows
+  // and columns within its radius of the origin, clipped to 0..FGridLast; ring k is
+  // the part of the square at grid distance k. A field value below 99 is reachable.
+  // Recounts the cell's presence for Side (the total of sides 0..FMaxSide, and the
+  // weight of the other sides) and adds the other sides' weight to its MoveDist;
+  // both sums stop at 65,535.
+  void SumCellPresence(int32_t Row, int32_t Column, uint8_t Side);
+  // MoveDist around the origin: the radius is the own unit's LeapRange when Leap is
+  // 1, Radius in battle kind 19, else 13. Leap mode gives 1 (plus presence) on every
+  // reachable cell, weighted mode the accumulated step costs. The origin ends at 99.
+  void MarkReachableCells(uint8_t Row, uint8_t Column, uint8_t Side, uint8_t Radius, uint8_t Leap);
+  // ReachDist around the origin with the step costs; only open cells are written.
+  // Shape 3 doubles the radius (at most 255); in the siege kinds a neighbour of the
+  // origin held by an own module gets 100.
+  void MarkAttackReach(uint8_t Row, uint8_t Column, uint8_t Side, uint8_t Radius, int32_t Shape);
+  // ReachDist around the origin as plain step counts; only open cells are written.
+  void MarkStepReach(uint8_t Row, uint8_t Column, uint8_t Radius);
+  // A standing cell for NPC slot Slot within its move radius: open, with all eight
+  // neighbours reachable, the lowest MoveDist (the last in sweep order on a tie);
+  // (0, 0) when none qualifies.
+  void FindOpenCell(int32_t Slot, uint8_t& Row, uint8_t& Column);
+  // Whether an intact module of Side, not a flag, covers the cell.
+  bool IsOwnModuleAt(int32_t Row, int32_t Column, uint8_t Side) const;
+  // Builds the path of unit Slot of list 1 (FPlayers) or 2 (FNpcs) from the goal
+  // (Row, Column) back to the target (TargetRow, TargetColumn), normally the unit's
+  // own cell, after a flood from the target: waypoint 0 is the goal, then the corners
+  // of the descent, then the target at PathCursor. State is 0 from callers; the
+  // search's last state comes back (0 stuck, 1..4 a direction, 5..8 arrived).
+  uint8_t FindBattlePath(uint8_t State, uint8_t Row, uint8_t Column, uint8_t TargetRow, uint8_t TargetColumn,
+                         uint8_t List, int32_t Slot);
+  // Whether the pixel line from the mover's cell to the goal's crosses only cells of
+  // MoveDist 10 or less; (Row, Column) receive the last probe cell before the one
+  // that failed (or before the end), (0, 0) when there was none.
+  bool IsLineClear(uint8_t GoalRow, uint8_t GoalColumn, uint8_t MoverRow, uint8_t MoverColumn, uint8_t& Row,
+                   uint8_t& Column);
+  // Once a frame for a walking unit: the screen position of its waypoint, and the
+  // next waypoint once it is within 10 pixels; a closed waypoint stops the unit.
+  void AdvanceOnPath(uint8_t List, int32_t Slot);
+  // The cell in front of (Row, Column) for Facing, or the one behind when the front
+  // one is closed; a step that would leave the grid keeps the cell.
+  void StepInDirection(uint8_t Facing, uint8_t& Row, uint8_t& Column);
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.

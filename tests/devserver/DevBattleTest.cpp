@@ -1,11 +1,12 @@
 // The local game server's demo battle: an attack request brings the battle's entry,
-// the two rosters, the turn values and the start, then a status value and the map
-// change that ends it, each at its time on a manual clock.
+// the two rosters, the turn values and the start, then a status value, two unit moves
+// and the map change that ends it, each at its time on a manual clock.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
 namespace {
@@ -41,6 +42,9 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   now = start + 3100;
   const TServerMessage status = AnswerWith(client, 225);
   EXPECT_EQ(status.Payload, fixtures::WriteStatusValues({{10001, 4, 5}}));
+  now = start + 5100;
+  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(fixtures::NpcUnitId(0, 1), 2, 3));
+  EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitMove(20001, 1, 2)) << "the first walker";
   now = start + 10100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the battle ends"));

@@ -441,6 +441,7 @@ class TDevSession {
   bool FBattleRequested = false;
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
+  bool FBattleMovesSent = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

@@ -2,12 +2,14 @@
 // on battle map 611100, 209), then the rosters of both sides follow (221: side 1 the
 // own character and the first walker, side 2 three demo NPCs in slots 0..2), the turn
 // values (213) and the own unit's start (198); three seconds later a status value
-// (225: the own status 4 becomes 5), and ten seconds after the entry the map change
+// (225: the own status 4 becomes 5), five seconds after the entry the first NPC and the
+// walker step to new cells (212, 211), and ten seconds after the entry the map change
 // back to the scenario's map ends the battle.
 #include <string>
 #include <vector>
 
 #include "devserver/DevSession.h"
+#include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
 namespace {
@@ -16,6 +18,7 @@ constexpr uint16_t kDemoBattle = 1;
 constexpr uint8_t kDemoBattleKind = 7;
 constexpr uint32_t kDemoBattleMap = 611100;
 constexpr uint64_t kStatusAfterMs = 3000;
+constexpr uint64_t kMovesAfterMs = 5000;
 constexpr uint64_t kBattleEndsAfterMs = 10000;
 // The demo NPCs of side 2, by their NPC numbers.
 constexpr int32_t kDemoNpcs[] = {1, 2, 3};
@@ -40,6 +43,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     FBattleRequested = false;
     FBattleStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     FBattleStatusSent = false;
+    FBattleMovesSent = false;
     // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
     Send(209, Le(kDemoBattle, 2) + Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kDemoBattleKind)) +
                   std::string(2, '\0') + Le(kDemoBattleMap, 4) + Le(0, 4) + Le(0, 2) + Le(0, 2));
@@ -67,6 +71,12 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     FBattleStatusSent = true;
     Send(225, WriteStatusValues({{static_cast<int32_t>(FOwnId), 4, 5}}));
     Log("   the own unit's status 4 becomes 5");
+  }
+  if (!FBattleMovesSent && since >= kMovesAfterMs) {
+    FBattleMovesSent = true;
+    Send(212, WriteUnitMove(NpcUnitId(0, kDemoNpcs[0]), 2, 3));
+    if (!FScenario.Walkers.empty()) Send(211, WriteUnitMove(static_cast<int32_t>(FScenario.Walkers[0].Id), 1, 2));
+    Log("   the first NPC and the walker step to new cells");
   }
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;

@@ -140,6 +140,7 @@ int32_t BattleI32(TPayloadReader& Reader, const char* Field) {
 void InstallBattleCases() {
   InstallBattleRosterCases();
   InstallBattleUnitValueCases();
+  InstallBattleMoveCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

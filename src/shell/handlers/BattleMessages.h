@@ -29,4 +29,6 @@ int32_t BattleI32(TPayloadReader& Reader, const char* Field);
 // InstallBattleCases puts them all in place; the dispatch's registration calls it.
 void InstallBattleRosterCases();
 void InstallBattleUnitValueCases();
+// The unit moves (211, 212) of BattleMoveMessages.cpp.
+void InstallBattleMoveCases();
 void InstallBattleCases();
