@@ -11,6 +11,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
+#include "fixtures/ButtonFileWriter.h"
 #include "platform/Application.h"
 #include "platform/HostNull.h"
 #include "support/FreshFight.h"
@@ -22,13 +23,7 @@ namespace {
 
 constexpr int32_t kOwnId = 4321;
 
-std::string Records(std::initializer_list<std::pair<int32_t, int32_t>> Pairs) {
-  std::string out;
-  for (const auto& [x, y] : Pairs)
-    for (int32_t v : {x, y})
-      for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
-  return out;
-}
+std::string Records(const fixtures::TButtonRecords& Pairs) { return fixtures::BuildButtonFile(Pairs); }
 
 // A layout whose record n is (1000 + n, 2000 + n), record 0 naming Owner.
 std::string Layout(int32_t Owner, int Count = TDZ_Fight::kCommands) {
