@@ -6,9 +6,9 @@
 
 namespace {
 
-// Flags, the character's id 4321, then the own file, Button.dat and BtDefine.dat.
+// Flags, the character's id 4321 (stored less one), then the own file, Button.dat and BtDefine.dat.
 std::string Input(uint8_t Flags, const std::string& Own, const std::string& Shipped, const std::string& Define) {
-  return std::string(1, static_cast<char>(Flags)) + fuzz::U16(4321) + fuzz::Part(Own) + fuzz::Part(Shipped) +
+  return std::string(1, static_cast<char>(Flags)) + fuzz::U16(4320) + fuzz::Part(Own) + fuzz::Part(Shipped) +
          fuzz::Part(Define);
 }
 

@@ -5,7 +5,7 @@
 // and a fault of it (a partial record, a record past 34) is said once in a box; a
 // missing own file is written afterwards: 35 records, led by the character's id.
 //
-// Input: flags byte (own file, Button.dat, BtDefine.dat present), the character's id
+// Input: flags byte (own file, Button.dat, BtDefine.dat present), the character's id less one
 // (u16), then the three files as parts.
 #include <memory>
 #include <string>
@@ -14,17 +14,14 @@
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
 #include "common/Tables.h"
+#include "fixtures/TableBytes.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "world/Role.h"
 
 namespace {
 
-int32_t Le32(const std::string& S, size_t At) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(S[At + i])) << (8 * i);
-  return static_cast<int32_t>(v);
-}
+int32_t Le32(const std::string& S, size_t At) { return static_cast<int32_t>(fixtures::GetU32(S, At)); }
 
 bool Faulty(const std::string& File) { return File.size() % 8 != 0 || File.size() > 8 * 35; }
 
@@ -43,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Twb_Role role;
   wb_Role1 = &role;
   const uint8_t flags = in.Byte();
-  const int32_t id = in.U16();
+  const int32_t id = 1 + in.U16();  // no character has id 0
   role.SetId(static_cast<uint32_t>(id));
   const std::string ownName = "prlfile/Btn" + std::to_string(id) + ".prl";
   fuzz::TScratch::Get().Put("prlfile/.keep", "");

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
@@ -57,16 +58,6 @@ constexpr std::array<THero13, 23> kKind13Heroes = {{{2316, 30000, 2000}, {3858, 
 // The button files lie in the program's data folder.
 std::string ButtonFile(const std::string& Name) { return wb_DataFolder + Name; }
 std::string OwnButtonFile(int32_t Id) { return ButtonFile("prlfile\\Btn" + IntToStr(Id) + ".prl"); }
-
-int32_t Le32(const std::string& Data, size_t At) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(Data[At + i])) << (8 * i);
-  return static_cast<int32_t>(v);
-}
-
-void PutLe32(std::string& Out, int32_t V) {
-  for (int i = 0; i < 4; ++i) Out.push_back(static_cast<char>((static_cast<uint32_t>(V) >> (8 * i)) & 0xFF));
-}
 
 uint16_t SceneMapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
@@ -344,8 +335,8 @@ TReadEnd ReadButtonRecords(TDZ_Fight& F, const std::string& Data, int32_t OwnId,
   for (size_t n = 0; n < records; ++n) {
     if (n >= static_cast<size_t>(TDZ_Fight::kCommands)) return TReadEnd::Fault;
     TableStructure& c = F.FCommands[n];
-    c.ButtonX = Le32(Data, n * kRecordBytes);
-    c.ButtonY = Le32(Data, n * kRecordBytes + 4);
+    c.ButtonX = ReadWireI32(std::string_view(Data).substr(n * kRecordBytes));
+    c.ButtonY = ReadWireI32(std::string_view(Data).substr(n * kRecordBytes + 4));
     if (n == 0 && IdTest && c.ButtonX != OwnId) return TReadEnd::Whole;
   }
   return Data.size() % kRecordBytes == 0 ? TReadEnd::Whole : TReadEnd::Fault;
@@ -408,8 +399,8 @@ bool TDZ_Fight::SaveCommandButtons() {
   for (int32_t n = 0; n < kCommands; ++n) {
     // Record 0 names the character the file belongs to: the id that names the file,
     // so that the next battle takes the whole layout from it.
-    PutLe32(out, n == 0 ? id : FCommands[n].ButtonX);
-    PutLe32(out, FCommands[n].ButtonY);
+    out += IntToWire(n == 0 ? id : FCommands[n].ButtonX);
+    out += IntToWire(FCommands[n].ButtonY);
   }
   const std::string path = OwnButtonFile(id);
   if (WriteWholeFile(path, out)) return true;

@@ -12,6 +12,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "fixtures/ButtonFileWriter.h"
+#include "fixtures/TableBytes.h"
 #include "platform/Application.h"
 #include "platform/HostNull.h"
 #include "support/FreshFight.h"
@@ -32,11 +33,7 @@ std::string Layout(int32_t Owner, int Count = TDZ_Fight::kCommands) {
   return out;
 }
 
-int32_t Le32(const std::string& S, size_t At) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(S[At + i])) << (8 * i);
-  return static_cast<int32_t>(v);
-}
+int32_t Le32(const std::string& S, size_t At) { return static_cast<int32_t>(fixtures::GetU32(S, At)); }
 
 struct FightSetup : ::testing::Test {
   THostNull host;
