@@ -70,6 +70,7 @@ struct TDeployment {
 
   void SetPixels(Human& U, int32_t Y, int32_t X) const {
     const CellRd* c = F.Cell(Y, X);
+    if (!c) return;
     U.DrawX = U.PixelX = c->PixelX - 81;
     U.DrawY = U.PixelY = c->PixelY - 91;
   }

@@ -10,6 +10,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
+#include "world/DZCells.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool FixedStartCell(uint8_t Kind, int32_t Map, TStartRule& Rule) {
 }  // namespace
 
 uint8_t TDZ_Fight::GridLastForHeight(int32_t MapHeight) {
-  const int32_t last = std::max(MapHeight / 16, 0);
+  const int32_t last = std::max(TDZCells::CellIndex16(MapHeight), 0);
   if (last <= kGridMax) return static_cast<uint8_t>(last);
   // The grid ends at 250: a taller map keeps its upper part only.
   WriteErrorLog(Format("battle map %d pixels high: the grid stops at %d", MapHeight, kGridMax));
@@ -175,6 +176,10 @@ void TDZ_Fight::PlaceOwnUnit(int32_t A, int32_t B, int32_t C, int32_t D) {
     o.Y = static_cast<uint8_t>(cell.Y);
   }
   const CellRd* c = Cell(o.Y, o.X);
+  if (!c) {
+    WriteErrorLog(Format("the own unit's start cell (%d, %d) is off the grid", o.Y, o.X));
+    return;
+  }
   o.DrawX = o.PixelX = c->PixelX - 81;
   o.DrawY = o.PixelY = c->PixelY - 91;
   o.Placed = 1;
