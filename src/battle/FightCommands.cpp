@@ -38,22 +38,13 @@ constexpr std::array<const char*, 3> kSiegeNames = {"撞击城墙(A)", "放置�
 
 bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
-// The hero rosters of kinds 11 (36 rows) and 13 (23 rows), by the own unit's Class:
-// the signature art, and in kind 13 the hero's life and power.
+// The signature arts of the hero rosters of kinds 11 (36 rows) and 13 (23 rows), by
+// the own unit's Class (the kind-13 heroes' life and power are the own unit's set-up's).
 constexpr std::array<int32_t, 36> kKind11Arts = {3858, 3858, 3867, 3869, 3607, 2709, 3808, 3810, 2206, 3402, 3828, 3894,
                                                  3873, 2202, 2708, 1050, 3865, 3800, 3880, 3802, 3806, 3860, 3927, 3105,
                                                  3926, 2107, 3306, 2509, 3833, 2613, 3930, 3827, 3957, 3829, 3925, 3928};
-struct THero13 {
-  int32_t Art, Life, Power;
-};
-constexpr std::array<THero13, 23> kKind13Heroes = {{{2316, 30000, 2000}, {3858, 30000, 2000}, {3867, 30000, 2000},
-                                                    {2206, 30000, 2000}, {3402, 30000, 2000}, {3873, 30000, 2000},
-                                                    {2708, 30000, 2000}, {3865, 30000, 2000}, {3800, 30000, 2000},
-                                                    {2107, 15000, 2000}, {3829, 30000, 2000}, {3925, 30000, 2000},
-                                                    {2808, 30000, 2000}, {1107, 30000, 2000}, {3873, 30000, 2000},
-                                                    {1703, 30000, 2000}, {1518, 30000, 2000}, {1210, 30000, 2000},
-                                                    {3869, 30000, 2000}, {2509, 15000, 2000}, {3833, 15000, 2000},
-                                                    {3858, 90000, 1500}, {3862, 90000, 1500}}};
+constexpr std::array<int32_t, 23> kKind13Arts = {2316, 3858, 3867, 2206, 3402, 3873, 2708, 3865, 3800, 2107, 3829, 3925,
+                                                 2808, 1107, 3873, 1703, 1518, 1210, 3869, 2509, 3833, 3858, 3862};
 
 // The button files lie in the program's data folder.
 std::string ButtonFile(const std::string& Name) { return wb_DataFolder + Name; }
@@ -279,7 +270,7 @@ void TDZ_Fight::RebuildCommandList() {
     if (cls < 1 || cls > (kind11 ? 36 : 23)) {
       WriteErrorLog(Format("battle kind %d: hero class %d has no roster row", FBattleKind, cls));
     } else {
-      const int32_t art = kind11 ? kKind11Arts[static_cast<size_t>(cls - 1)] : kKind13Heroes[static_cast<size_t>(cls - 1)].Art;
+      const int32_t art = kind11 ? kKind11Arts[static_cast<size_t>(cls - 1)] : kKind13Arts[static_cast<size_t>(cls - 1)];
       for (int32_t n = 1; n < kCommands; ++n) {
         WugonRd& e = FCommands[n].Entries[std::min<int32_t>(FCommands[n].EntryCount, kEntriesMax)];
         e.ArtId = art;
