@@ -175,12 +175,6 @@ uint8_t TDZ_Fight::RandomFromTable(uint8_t n, uint8_t m) const {
   return static_cast<uint8_t>(scene->FRandomTable[k * 257] % m);
 }
 
-void TDZ_Fight::RebuildCommandList() {
-  // The battle's commands are drawn from the weapon in hand; the list itself comes
-  // with the battle commands; until then the weapon change is noted only.
-  NotBuilt("battle", "the command list");
-}
-
 void TDZ_Fight::SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag) {
   FItemCommand = TItemCommand{Item, Value, Tag};
   NotBuilt("battle", "TDZ_Fight: the item command's turn");

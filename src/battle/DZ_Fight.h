@@ -641,6 +641,67 @@ class TDZ_Fight : public TFightState {
   // The cell in front of (Row, Column) for Facing, or the one behind when the front
   // one is closed; a step that would leave the grid keeps the cell.
   void StepInDirection(uint8_t Facing, uint8_t& Row, uint8_t& Column);
+  // ---- Command table and command buttons (FightCommands.cpp) ----
+  // Names and availability of commands 1..34 by the battle's kind and map, then the
+  // button positions.
+  void InitCommandTable();
+  // The button positions: the own file "prlfile\Btn<id>.prl" (or the shipped
+  // "FightDat\Button.dat" when it is missing), then "FightDat\BtDefine.dat" when no
+  // file of this character gave them; a missing own file is written.
+  void LoadCommandButtons();
+  // Writes the own file: 35 records of (ButtonX, ButtonY), record 0 holding the own
+  // character's id. False (logged) when it cannot be written.
+  bool SaveCommandButtons();
+  bool CanUseUniqueArt() const;
+  bool IsKillCountMap() const;
+  // Commands 30..33 (N 1..4): the held attribute weapon's records open them.
+  bool CanUseCallCommand(int32_t N) const;
+  // 0, or 11..15 by the item's type (items 101..105 count as none).
+  static int32_t WeaponKindOf(uint16_t Item);
+  // The sect contest (kind 10) bars the arts of other sects' groups.
+  bool IsArtBarred(int32_t Art, uint16_t Sect) const;
+  void ReselectAttack();
+  void ReselectUnique();
+  // Bit N-1 of Value for N 1..8; false for any other N.
+  static bool TestBit(uint8_t N, uint8_t Value) { return N >= 1 && N <= 8 && ((Value >> (N - 1)) & 1u) != 0; }
+  // The own character's id: the one that names the button file and leads it.
+  static int32_t OwnCharacterId();
+
+  // ---- Set-up of the battle and its units (FightSetup.cpp) ----
+  // Once the battle map is loaded: commands, own unit, NPC units, counts, layout,
+  // deployment, the merged list and the first turn.
+  void SetUpBattle();
+  // At the battle's entry: the view, the grid origin and the timers.
+  void ResetView();
+  void SetUpOwnUnit();
+  void SetUpNpcUnits();
+  // The footprint of NPC slot Slot (0..249) from its body and number.
+  void SetNpcFootprint(int32_t Slot);
+  // Closes the own unit's action; Restart starts its gauge again.
+  void FinishAction(bool Restart);
+  // The control panel's life maximum of a mercenary (NPC 60236, 60237) by its owner.
+  static void ApplyMercenaryLife(Human& Unit);
+  // Grid layout and view (FightView.cpp).
+  void LayoutCells();
+  void ScrollView();
+  void ScrollViewTo(int32_t X, int32_t Y);
+  // Puts the own unit on the fixed start cell of its kind and map; (A, B) and (C, D)
+  // are the two camps' reference points.
+  void PlaceOwnUnit(int32_t A, int32_t B, int32_t C, int32_t D);
+  // The last grid index of a map of this height in pixels (height div 16), held to the
+  // grid's 250 (logged).
+  static uint8_t GridLastForHeight(int32_t MapHeight);
+  // While set (by the battle hints) the scrolling by keys and screen edges pauses.
+  uint8_t FPanelHidden = 0;
+
+  // ---- Deployment, terrain objects and fixed obstacles (FightDeploy.cpp) ----
+  void DeployUnits();
+  bool IsDeploymentCell(int32_t Y, int32_t X) const;
+  void SetCellObject(uint8_t Type, uint8_t Variant, int32_t Y, int32_t X);
+  void PlaceTerrainObjects();
+  void BlockFixedCells();
+  // An NPC unit's cell with its keyed copies.
+  void SetNpcCell(Human& Unit, int32_t Y, int32_t X) const;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -14,7 +14,7 @@ uint8_t TDZ_Fight::UpdateFrame() {
   if (!scene || scene->FModuleMarkingOff == 0) NotBuilt("battle", "TDZ_Fight.MarkModulesNearFocus");
   NotBuilt("battle", "TDZ_Fight.RunActionTicks");
   NotBuilt("battle", "TDZ_Fight.StepHints");
-  NotBuilt("battle", "TDZ_Fight.ScrollView");
+  ScrollView();
   RefreshUnitPixels();
   return 0;
 }

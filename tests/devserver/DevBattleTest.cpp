@@ -39,6 +39,9 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   EXPECT_EQ(side2.Payload[1], 2);
   EXPECT_EQ(AnswerWith(client, 213).Code, 213);
   EXPECT_EQ(AnswerWith(client, 198).Code, 198);
+  const TServerMessage weapon = AnswerWith(client, 23);
+  EXPECT_EQ(weapon.Payload, std::string("\x11\x27\x00\x00\x06\x1D\x3E\x00\x00\x00", 10))
+      << "the own character draws the attribute weapon 15901 in slot 6";
   now = start + 3100;
   const TServerMessage status = AnswerWith(client, 225);
   EXPECT_EQ(status.Payload, fixtures::WriteStatusValues({{10001, 4, 5}}));
@@ -46,6 +49,7 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(fixtures::NpcUnitId(0, 1), 2, 3));
   EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitMove(20001, 1, 2)) << "the first walker";
   now = start + 10100;
+  EXPECT_EQ(AnswerWith(client, 24).Payload, std::string("\x11\x27\x00\x00\x06", 5));
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the battle ends"));
 }

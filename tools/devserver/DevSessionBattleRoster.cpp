@@ -1,10 +1,13 @@
 // The demo's battle: an attack request (0x30) takes the player into battle 1 (kind 7
 // on battle map 611100, 209), then the rosters of both sides follow (221: side 1 the
 // own character and the first walker, side 2 three demo NPCs in slots 0..2), the turn
-// values (213) and the own unit's start (198); three seconds later a status value
-// (225: the own status 4 becomes 5), five seconds after the entry the first NPC and the
-// walker step to new cells (212, 211), and ten seconds after the entry the map change
-// back to the scenario's map ends the battle.
+// values (213) and the own unit's start (198); the own character then draws an
+// attribute weapon (23: item 15901 in slot 6), on which the client fills the battle's
+// command table again and writes the character's button file; three seconds later a
+// status value (225: the own status 4 becomes 5), five seconds after the entry the
+// first NPC and the walker step to new cells (212, 211), and ten seconds after the
+// entry the weapon is put away (24) and the map change back to the scenario's map ends
+// the battle.
 #include <string>
 #include <vector>
 
@@ -22,6 +25,9 @@ constexpr uint64_t kMovesAfterMs = 5000;
 constexpr uint64_t kBattleEndsAfterMs = 10000;
 // The demo NPCs of side 2, by their NPC numbers.
 constexpr int32_t kDemoNpcs[] = {1, 2, 3};
+// The attribute weapon drawn in the battle, in the weapon's slot.
+constexpr uint16_t kBattleWeapon = 15901;
+constexpr uint8_t kWeaponSlot = 6;
 
 std::string Le(uint32_t V, int Bytes) {
   std::string out;
@@ -62,7 +68,9 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Send(221, WriteRoster(2, side2));
     Send(213, WriteTurnValues(turns));
     Send(198, std::string());
-    Log("   the battle's rosters, turn values and start");
+    Send(23, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)) + Le(kBattleWeapon, 2) + Le(0, 2) +
+                 std::string(1, '\0'));
+    Log("   the battle's rosters, turn values and start; the own attribute weapon drawn");
     return;
   }
   if (FBattleStartedAt == 0) return;
@@ -80,6 +88,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
   }
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
+    Send(24, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));
     Log("   the battle ends");
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   }

@@ -10,7 +10,6 @@
 #include "battle/KImage.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/ControlForm.h"
 #include "items/MoveTiming.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -32,14 +31,6 @@ constexpr int32_t kLastNpcDefinition = 10'000;
 bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 
 bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-// The control panel's life maximum of each mercenary whose owner the unit names.
-void ApplyMercenaryLife(Human& Unit) {
-  const Twb_ControlForm* panel = wb_ControlForm;
-  if (!panel || Unit.OwnerId == 0) return;
-  for (const auto& pair : panel->FMercenaryLives)
-    if (pair.OwnerId == Unit.OwnerId) Unit.LifeMax = pair.LifeMax;
-}
 
 // ---- 221: the roster of one side ----
 
@@ -134,7 +125,7 @@ void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side)
   u.Name.Clear();
   if (const TFep_objArray* objects = wb_ObjArray) u.Name = objects->Slot(E.Object).Name.substr(0, kNameLength);
   SetStatusesFromBits(u, E.Bits);
-  if (IsMercenary(number)) ApplyMercenaryLife(u);
+  if (IsMercenary(number)) TDZ_Fight::ApplyMercenaryLife(u);
   u.Down = 0;
   u.Side = Side;
   F.TrackMaxSide(Side);
@@ -266,7 +257,7 @@ void TurnNpc(TDZ_Fight& F, Human& U, uint8_t Speed, uint8_t Radius) {
   if ((kind == 14 && In(n, 60718, 60723)) || (kind == 24 && In(n, 60681, 60695))) U.Speed = 1;
   if (kind == 15 && (In(n, 41391, 41393) || In(n, 44003, 44007) || In(n, 44016, 44018))) U.LifeMax = 100'000;
   if (kind == 29 && n == 60991) U.Speed = 24;
-  if (IsMercenary(n)) ApplyMercenaryLife(U);
+  if (IsMercenary(n)) TDZ_Fight::ApplyMercenaryLife(U);
   if (kind == 13) {
     for (const TNpcRanges& r : kKind13Ranges)
       if (In(n, r.First, r.Last)) {

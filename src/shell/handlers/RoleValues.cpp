@@ -78,7 +78,7 @@ void TStageContext::OnRoleEffectChange(int32_t Effect, bool Ended) {
       FSavedMove = 0;
     }
   }
-  if (!Ended && RebuildsCommands(Effect) && wb_DZ_Fight) NotBuilt("battle", "TDZ_Fight.InitCommandTable");
+  if (TDZ_Fight* fight = wb_DZ_Fight; !Ended && RebuildsCommands(Effect) && fight) fight->InitCommandTable();
 }
 
 void TStageContext::CheckServerIni() {

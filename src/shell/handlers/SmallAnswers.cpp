@@ -31,12 +31,7 @@ constexpr uint8_t kGushItemsSubCode = 211;
 // The warning letters a sect sends its members.
 constexpr uint16_t kWarningLetter = 58137;
 
-// A place of a handler that waits for its feature, named with the message's code.
-void WaitsFor(const TStageContext& Stage, const char* Area, const char* What) {
-  NotBuilt(Area, Format("server message %d (%s)", Stage.FDispatchCode, What));
-}
-
-void OnWugonSwitchResult(TStageContext& Stage, TPayloadReader& r) {
+void OnWugonSwitchResult(TStageContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the slot");
   const uint16_t art = r.U16("the martial art");
   if (slot > 14) r.Fail("the slot", "a slot above 14");
@@ -45,7 +40,7 @@ void OnWugonSwitchResult(TStageContext& Stage, TPayloadReader& r) {
   if (entry == art) AddNotice("武功切换失败, 请稍候再试");
   entry = art;
   if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
-  if (wb_DZ_Fight) WaitsFor(Stage, "battle", "TDZ_Fight.RebuildCommandList");
+  if (TDZ_Fight* fight = wb_DZ_Fight) fight->RebuildCommandList();
 }
 
 void OnCardRechargeResult(TStageContext& Stage, TPayloadReader& r) {
