@@ -584,7 +584,8 @@ FUZZ_SEEDS(stage) {
     const std::string toMap = u16(1000) + u16(600) + u16(500) + std::string{2};
     std::string battles{3, 0};
     battles += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
-    for (const auto& [kind, map] : std::vector<std::pair<int, int>>{{12, 9601}, {14, 645600}, {3, 21208}, {8, 990200}}) {
+    const std::vector<std::pair<int, int>> kinds = {{12, 9601}, {14, 645600}, {3, 21208}, {8, 990200}};
+    for (const auto& [kind, map] : kinds) {
       battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map).substr(0, 23));
       battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map));
       battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map));

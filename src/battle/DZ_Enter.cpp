@@ -99,8 +99,8 @@ void TDZ::ClearEffectSlots() {
 void TDZ::CloseBattleWindows() {
   if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
   NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
-  if (wb_BankHandle) wb_BankHandle->ClearPending();
-  if (wb_BackHandle) NotBuilt("features/trade", "TSC_BackHandle: the collection bag's windows closed");
+  if (wb_BankHandle) NotBuilt("features/trade", "TSC_BankHandle: the money house's windows closed for a battle");
+  if (wb_BackHandle) NotBuilt("features/trade", "TSC_BackHandle: the collection bag's windows closed for a battle");
   Guarded("the shop", [] {
     if (TFep_Store_Form* shop = wb_StoreForm) {
       shop->Close();
@@ -127,7 +127,8 @@ void TDZ::CloseBattleWindows() {
 void TDZ::EnterBattle() {
   if (FRequest.Kind == kSparBattle && FTakeAwaitedChallenge && FTakeAwaitedChallenge()) {
     // The spar's wait box goes as if its cancel button were pressed.
-    if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm; box && box->CancelButton) box->CancelButton->MouseDown(ssLeft, 0, 0);
+    TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
+    if (box && box->CancelButton) box->CancelButton->MouseDown(ssLeft, 0, 0);
   }
   if (Twb_Man* own = OwnFigure(); own && own->FKongFuShown)
     NotBuilt("world", "Twb_Man.SetKungFuPose: the martial-art display pose ends at a battle's entry");
@@ -183,7 +184,6 @@ void TDZ::EnterBattle() {
   for (size_t i = 0; i < 4; ++i)
     if (f.FTimers[i]) f.FTimers[i]->Restart();
   f.FViewX = f.FViewY = 0;
-  FTalkShown = 0;
   f.FSetupByte = 0;
   f.FActionTime = 0;
   f.FAutoHold = 0;
