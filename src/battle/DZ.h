@@ -79,7 +79,7 @@ class TDZ : public TFightStartState, public TDZCells {
   // the message log when Notify is 1.
   bool IsMemoryLow(uint8_t Notify);
   // The most units a side list may hold in a battle of Kind on battle map Map.
-  static uint16_t UnitCap(uint8_t Kind, int32_t Map);
+  static uint8_t UnitCap(uint8_t Kind, int32_t Map);
 
   // The battle layers' per-battle values; members 84..90 are set to -1 at every entry
   // (the map markers and the zone rules read them); the first byte of member 124 is

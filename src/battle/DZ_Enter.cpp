@@ -76,7 +76,7 @@ void ShowShipWindow(bool Shown) {
 
 }  // namespace
 
-uint16_t TDZ::UnitCap(uint8_t Kind, int32_t Map) {
+uint8_t TDZ::UnitCap(uint8_t Kind, int32_t Map) {
   if (Kind == 3 && Map == 21208) return 55;
   if (Kind == 3 && ((Map >= 5601 && Map <= 5603) || (Map >= 16015 && Map <= 16017))) return 250;
   if (Kind == 5 || (Kind >= 11 && Kind <= 15) || Kind == 28 || Kind == 29) return 250;
@@ -171,7 +171,7 @@ void TDZ::EnterBattle() {
   FContestBlock = {};
 
   f.FMapId = FRequest.MapNo;
-  f.FUnitCount = UnitCap(FRequest.Kind, FRequest.MapNo);
+  f.FUnitCap = UnitCap(FRequest.Kind, FRequest.MapNo);
   if (FRequest.Kind == kSectContestBattle && wb_Role1) wb_Role1->ClearForeignWugonSlots();
   for (size_t i = kMarkerFirst; i <= kMarkerLast; ++i) FMarks[i] = -1;
   if (const Twb_Role* role = wb_Role1) {

@@ -600,6 +600,8 @@ class TDZ_Fight : public TFightState {
   }
 
   // ---- Reset by every battle entry (TDZ::EnterBattle) ----
+  // The most units a side list may hold (50, 55 or 250 by the battle's kind and map).
+  uint8_t FUnitCap = 0;
   // The command list is to be rebuilt (1); the view has been placed once; the own
   // unit's command went out; the game master's target entry.
   uint8_t FCommandListRequest = 0;

@@ -44,7 +44,7 @@ TEST_F(BattleEntryExit, TheSideCapFollowsTheKindAndTheMap) {
   const struct {
     uint8_t kind;
     int32_t map;
-    uint16_t cap;
+    uint8_t cap;
   } cases[] = {
       {5, 0, 250},      {11, 0, 250},     {12, 0, 250},    {13, 0, 250},     {14, 0, 250},
       {15, 0, 250},     {28, 0, 250},     {29, 0, 250},    {19, 0, 50},      {22, 0, 50},
@@ -55,7 +55,7 @@ TEST_F(BattleEntryExit, TheSideCapFollowsTheKindAndTheMap) {
   for (const auto& c : cases) EXPECT_EQ(TDZ::UnitCap(c.kind, c.map), c.cap) << int(c.kind) << " " << c.map;
   Enter(3, 21208);
   ASSERT_NE(wb_DZ_Fight, nullptr);
-  EXPECT_EQ(wb_DZ_Fight->FUnitCount, 55);
+  EXPECT_EQ(wb_DZ_Fight->FUnitCap, 55);
 }
 
 int gProbes = 0;

@@ -117,7 +117,7 @@ TEST_F(BattleEntry, TheEntryMakesTheBattleObjectOnceAndAMapChangeEndsIt) {
     ASSERT_NE(fight, nullptr) << int(c.kind);
     EXPECT_EQ(fight->FBattleKind, c.kind);
     EXPECT_EQ(fight->FMapId, static_cast<int32_t>(c.map));
-    EXPECT_EQ(fight->FUnitCount, c.cap) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(fight->FUnitCap, c.cap) << int(c.kind) << " " << c.map;
     EXPECT_EQ(fight->FMouseX, 400);
     EXPECT_EQ(fight->FMouseY, 300);
     // A second entry while the battle runs keeps its object.

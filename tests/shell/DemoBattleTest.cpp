@@ -28,7 +28,7 @@ TEST_F(DemoBattle, AnAttackEntersTheBattleViewAndTheMapChangeLeavesIt) {
   EXPECT_EQ(wb_DZ->FRequest.BattleNo, 1);
   EXPECT_EQ(wb_DZ->FRequest.Kind, 7);
   EXPECT_EQ(wb_DZ_Fight->FMapId, 611100);
-  EXPECT_EQ(wb_DZ_Fight->FUnitCount, 50);
+  EXPECT_EQ(wb_DZ_Fight->FUnitCap, 50);
   Frames(100);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 2) << "the battle runs until the server ends it";
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 600));
