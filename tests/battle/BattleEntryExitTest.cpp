@@ -8,6 +8,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/MusicOn.h"
 #include "engine/sound/SoundForm.h"
 #include "platform/DXSound.h"
 #include "platform/HostNull.h"
@@ -83,13 +84,7 @@ TEST_F(BattleEntryExit, TheMemoryGuardAnswersBelowFourMillionBytesAndNeverInABat
 }
 
 TEST_F(BattleEntryExit, EachEntryAfterAnExitMakesANewBattleObjectWithItsMusic) {
-  TTempFolder dir;
-  THostNull host;
-  SetHost(&host);
-  TDXSound sound(22050);
-  TsoundForm player(sound, SoundArchivePaths(dir.Client()));
-  wb_SoundPlayer = &player;
-  player.ToggleMusic();
+  TMusicOn music;
   PlayMusic("Town");
   for (int round = 0; round < 2; ++round) {
     Enter(9, 611100);
@@ -102,8 +97,6 @@ TEST_F(BattleEntryExit, EachEntryAfterAnExitMakesANewBattleObjectWithItsMusic) {
     EXPECT_EQ(wb_DZ_Fight, nullptr);
     EXPECT_EQ(PlayingMusicName, "Town") << round;
   }
-  wb_SoundPlayer = nullptr;
-  SetHost(nullptr);
 }
 
 TEST_F(BattleEntryExit, AnEntryResetsThePerBattleState) {
