@@ -571,6 +571,29 @@ FUZZ_SEEDS(stage) {
                   fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("training", training);
   }
+  // Battles entered and left: a spar, the fog battle, a capped event battle and a sea
+  // battle, a second entry into the running battle, the own character's jump and map
+  // change that end them; each entry also cut short by a byte.
+  {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    const auto entry = [&](int kind, int map) {
+      return u16(1) + u32(0) + std::string{0, 0, 0, static_cast<char>(kind), 0, 0} + u32(map) + u32(0) + u16(0) +
+             u16(0);
+    };
+    const std::string toMap = u16(1000) + u16(600) + u16(500) + std::string{2};
+    std::string battles{3, 0};
+    battles += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
+    const std::vector<std::pair<int, int>> kinds = {{12, 9601}, {14, 645600}, {3, 21208}, {8, 990200}};
+    for (const auto& [kind, map] : kinds) {
+      battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map).substr(0, 23));
+      battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map));
+      battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map));
+      battles += std::string(1, kind % 2 ? '\x08' : 'q') +
+                 fuzz::Part(kind % 2 ? toMap : u32(world.Id) + toMap);
+    }
+    seeds.Add("battle_entries", battles);
+  }
   // The estate and house messages in the world, each whole and cut short by a byte.
   std::string estate{3, 0};
   estate += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));

@@ -25,7 +25,7 @@ class TDZ : public TFightStartState, public TDZCells {
   void LoadBattlePictures() {}
   void FreeBattlePictures() {}
 
-  // The data folder (FDataDir), the fight start and the battle limits: see
+  // The data folder (FDataDir), the battle request (FRequest) and the battle limits: see
   // TFightStartState.
   std::vector<uint8_t> FRandomTable = std::vector<uint8_t>(65'536);
 
@@ -42,24 +42,10 @@ class TDZ : public TFightStartState, public TDZCells {
   std::array<int32_t, 11> FInfoValues{};
   std::array<uint8_t, 9> FInfoFlags{};
 
-  // The battle number and kind of the battle entered last.
-  uint16_t FBattleNumber = 0;
-  uint8_t FBattleKind = 0;
-  // Set by the battle entry; the fog mark for the drifting fog of one battle.
-  uint8_t FBattleEntered = 0;
-  uint8_t FFogMark = 0;
-
-  // A battle begins (Kind on battle map Map): the battle object is made unless one
-  // exists (a failed one sets FCreateFailed and leaves none), then its per-battle
-  // values are set.
-  void EnterBattle(uint8_t Kind, int32_t Map);
-  // A battle ends: its object is freed and the global cleared.
-  void LeaveBattle();
   // No battle music (the battle keeps the map's).
   uint8_t FNoMusic = 0;
   // The scene's mode byte (6: watching).
   uint8_t FSceneMode = 0;
-  uint8_t FCreateFailed = 0;
   // Raised by every roster message: the units of the battle changed.
   uint8_t FUnitsArrived = 0;
   // Battle kind 29: the NPC units still alive (RecountUnits keeps it).
@@ -69,6 +55,59 @@ class TDZ : public TFightStartState, public TDZCells {
   // Whether the own character sees ids in battle: the id-display switch and the
   // stage's viewer rule, which the game fills at start-up.
   std::function<bool()> FIdViewerCheck;
+
+  // ---- A battle's entry and exit (DZ_Enter.cpp) ----
+  // The battle number and kind of the battle entered last are FRequest's BattleNo and
+  // Kind (see TFightStartState), which the battle's entry message stores.
+  // A battle begins: the windows that may not stay open close, the battle object is
+  // made unless one exists (one that cannot be made sets FCreateFailed and leaves
+  // none), and its per-battle state is reset for FRequest's kind and map.
+  void EnterBattle();
+  // A battle ends: the HUD and the ship window come back, the battle's marks and fog
+  // go, the battle object is freed (the martial arts' move effects first) and the
+  // scene's head effect is dropped. Safe without a battle object.
+  void LeaveBattle();
+  // The windows of the map that a battle closes (each step guarded: a failing one is
+  // logged and the rest still run).
+  void CloseBattleWindows();
+  // The scripted battles' counters of the control panel go back to 0.
+  void ResetMissionCounters();
+  // The five six-value effect records of FMarks (members 91..120) go back to 0.
+  void ClearEffectSlots();
+  // Whether too little memory is left to start a battle: never while a battle object
+  // exists (its memory is taken); otherwise below 4,000,000 bytes, with the notice in
+  // the message log when Notify is 1.
+  bool IsMemoryLow(uint8_t Notify);
+  // The most units a side list may hold in a battle of Kind on battle map Map.
+  static uint8_t UnitCap(uint8_t Kind, int32_t Map);
+
+  // The battle layers' per-battle values; members 84..90 are set to -1 at every entry
+  // (the map markers and the zone rules read them); the first byte of member 124 is
+  // the element-scene switch of the kind-3 battles on maps 19002 and 19003.
+  std::array<int32_t, 136> FMarks{};
+  // The contest's two side values, and its block of values; cleared at entry.
+  int32_t FContestA = 0, FContestB = 0;
+  std::array<uint8_t, 24> FContestBlock{};
+  // The zone rules' warning state: the two bytes clear at entry, all of it at exit.
+  struct TZoneWarn {
+    uint16_t A = 0, B = 0;
+    uint8_t C = 0, D = 0;
+  };
+  TZoneWarn FZoneWarn;
+  uint8_t FOverlayCount = 0;
+  // Draw the drifting fog over the battle (battle kind 14 on map 645600).
+  uint8_t FFogShown = 0;
+  uint8_t FTalkShown = 0;
+  // Set by the battle's entry message: the one-time field set-up waits for it and for
+  // FUnitsArrived.
+  uint8_t FSetupRequested = 0;
+  // Set by every entry; the first battle frame consumes it.
+  uint8_t FFirstFramePending = 0;
+  // Making the battle object failed in the last EnterBattle.
+  uint8_t FCreateFailed = 0;
+  // The stage's awaited challenge, read and cleared: true when a spar's answer was
+  // awaited (the game fills it at start-up).
+  std::function<bool()> FTakeAwaitedChallenge;
 
  private:
   std::unique_ptr<class TDZ_Fight> FFight;

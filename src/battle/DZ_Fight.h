@@ -702,6 +702,25 @@ class TDZ_Fight : public TFightState {
   void BlockFixedCells();
   // An NPC unit's cell with its keyed copies.
   void SetNpcCell(Human& Unit, int32_t Y, int32_t X) const;
+  // ---- Reset by every battle entry (TDZ::EnterBattle) ----
+  // The most units a side list may hold (50, 55 or 250 by the battle's kind and map).
+  uint8_t FUnitCap = 0;
+  // The command list is to be rebuilt (1); the view has been placed once; the own
+  // unit's command went out; the game master's target entry.
+  uint8_t FCommandListRequest = 0;
+  uint8_t FViewPlaced = 0;
+  uint8_t FOwnCommandSent = 0;
+  int32_t FGMTargetState = 0;
+  // The battle messages' two state bytes, the contest's state and the two hotkey picks.
+  uint8_t FMessageStateA = 0, FMessageStateB = 0;
+  uint8_t FContestState = 0;
+  uint8_t FHotkeyPickA = 0, FHotkeyPickB = 0;
+  // The set-up byte, the auto-fight hold and the zone byte.
+  uint8_t FSetupByte = 0, FAutoHold = 0, FZoneByte = 0;
+  // The own learning points and combat experience when the battle began: the result
+  // board shows what was gained.
+  uint16_t FEntryLearnPoints = 0;
+  uint64_t FEntryCombatExp = 0;
 
  private:
   std::vector<TDZ_Mine> FMines;

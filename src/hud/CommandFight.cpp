@@ -327,10 +327,10 @@ void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_
   if (!wb_SceneState || !wb_FightStart) return;
   int32_t id = target;
   wb_SceneState->PrepareFight(id, 1, kind, player ? 1 : 0, mode, flag);
-  const TFightStartState::TFightStart& f = wb_FightStart->FStart;
+  const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
-                             f.AttackMode, f.GroundId, f.Seed, 0, npcKey);
+    wb_MsgSender->SendAttack(OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+                             f.AttackMode, f.MapNo, f.Tag, 0, npcKey);
 }
 
 void Twb_CommandForm::RunFightCommand(int32_t code) {

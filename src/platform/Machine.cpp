@@ -14,13 +14,24 @@
 
 namespace {
 constexpr uint64_t kDefaultVideoMemoryKb = 64 * 1024;
-}
+TMemoryProbe gMemoryProbe = nullptr;
+}  // namespace
 
 uint64_t PhysicalMemoryBytes() {
   struct sysinfo info {};
   if (sysinfo(&info) != 0) return 0;
   return static_cast<uint64_t>(info.totalram) * (info.mem_unit ? info.mem_unit : 1);
 }
+
+uint64_t AvailableMemoryBytes() {
+  if (gMemoryProbe) return gMemoryProbe();
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return 0;
+  const uint64_t unit = info.mem_unit ? info.mem_unit : 1;
+  return (static_cast<uint64_t>(info.freeram) + info.bufferram + info.freeswap) * unit;
+}
+
+void SetAvailableMemoryProbe(TMemoryProbe Probe) { gMemoryProbe = Probe; }
 
 uint64_t FreeVideoMemoryBytes() {
   uint64_t kb = kDefaultVideoMemoryKb;

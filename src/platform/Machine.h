@@ -9,6 +9,13 @@
 // Total physical memory in bytes (0 when it cannot be read).
 uint64_t PhysicalMemoryBytes();
 
+// The memory still to be had in bytes: free physical memory plus free swap (0 when it
+// cannot be read). The address space of a 64-bit process never runs short, so only
+// the machine's memory counts. Tests install their own probe (null: the system's).
+uint64_t AvailableMemoryBytes();
+using TMemoryProbe = uint64_t (*)();
+void SetAvailableMemoryProbe(TMemoryProbe Probe);
+
 // Free video memory in bytes: surfaces live in system memory, so this is a configured
 // constant of 64 MiB; the environment variable WB_VIDEO_MEMORY_KB (a decimal number of
 // KB) overrides it so that tests can pick each class.

@@ -130,6 +130,12 @@ class Twb_SceneCtrl : public TSceneState {
   // character, and the wait for the server's placement begun.
   void EnterScene(uint16_t Map);
 
+  // The own character moves while the battle view is shown (its map entry or jump):
+  // no fight is pending any more, the battle scene ends the battle and the scene kind
+  // is again that of the map the battle was fought from, until the entry that follows
+  // sets the new map's.
+  void LeaveBattleView();
+
   // ---- The record ----
   uint8_t FFightPending = 0;
   uint8_t FSceneWaiting = 0;

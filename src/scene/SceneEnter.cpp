@@ -158,3 +158,9 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   if (wb_NPCManager) wb_NPCManager->LoadMapNpcs();
   if (wb_HunterManager) wb_HunterManager->LoadMapHunters();
 }
+
+void Twb_SceneCtrl::LeaveBattleView() {
+  FFightPending = 0;
+  SceneLinks().LeaveBattle();
+  if (FSceneKind == 2) FSceneKind = SceneKindOfMap(FMapNo, true);
+}

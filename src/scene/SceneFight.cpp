@@ -88,25 +88,25 @@ void SetStartValues(TFightState& fight, int32_t opponent, uint8_t firstFlag, uin
 }  // namespace
 
 void Twb_SceneCtrl::SetFightGround() {
-  TFightStartState::TFightStart& f = wb_FightStart->FStart;
+  TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   const Twb_Man* own = OwnMan();
   switch (FSceneKind) {
     case 0:
-      f.GroundKind = 4;
+      f.Kind = 4;
       if (wb_Draw && own) {
         wb_Draw->ComputeFightGround(static_cast<uint16_t>(own->GetX()), static_cast<uint16_t>(own->GetY()),
                                     own->FDir);
-        f.GroundId = wb_Draw->FFightGround;
+        f.MapNo = wb_Draw->FFightGround;
       }
       break;
     case 1:
-      f.GroundKind = 1;
+      f.Kind = 1;
       if (wb_SceneHandle && own)
-        f.GroundId = wb_SceneHandle->NearestBattleArea(own->GetX(), own->GetY()) + FMapNo * 100;
+        f.MapNo = wb_SceneHandle->NearestBattleArea(own->GetX(), own->GetY()) + FMapNo * 100;
       break;
     case 6:
-      f.GroundKind = 5;
-      f.GroundId = FMapNo;
+      f.Kind = 5;
+      f.MapNo = FMapNo;
       break;
     default: break;
   }
@@ -115,38 +115,38 @@ void Twb_SceneCtrl::SetFightGround() {
 void Twb_SceneCtrl::PrepareFight(int32_t& Target, uint8_t Flag, uint8_t Flag2, uint8_t TargetKind,
                                  uint8_t Value, uint8_t Mode) {
   if (!wb_FightStart) return;
-  TFightStartState::TFightStart& f = wb_FightStart->FStart;
+  TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   f.StartFlag = Flag;
   f.SecondFlag = Flag2;
   f.TargetKind = TargetKind;
   if (TargetKind == 0) Target += 100'000'000;
   SetFightGround();
   if (FMapNo == 1801) {
-    f.GroundKind = 8;
-    f.GroundId = 990200;
+    f.Kind = 8;
+    f.MapNo = 990200;
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
-  f.Seed = NewSeed();
+  f.Tag = NewSeed();
 }
 
 void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t TargetKind, uint8_t Value, uint8_t Mode) {
   if (!wb_FightStart) return;
-  TFightStartState::TFightStart& f = wb_FightStart->FStart;
+  TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   f.StartFlag = Flag;
   f.SecondFlag = Flag2;
   f.TargetKind = TargetKind;
   SetFightGround();
   const bool boatMap = FMapNo == 9851 || FMapNo == 9852;
   if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || InRange(FMapNo, 9800, 9899))) {
-    f.GroundKind = 8;
-    f.GroundId = 990200;
+    f.Kind = 8;
+    f.MapNo = 990200;
     // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
     if (InRange(FMapNo, 9800, 9899) && BoatManagerExists()) NotBuilt("features/ships", "the own boat's kind");
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
-  f.Seed = NewSeed();
+  f.Tag = NewSeed();
 }
 
 bool Twb_SceneCtrl::LoadFightLimits(const std::string& FileName) {
@@ -186,18 +186,18 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
   const TFep_Object* object = wb_EventPack->Object(ObjectIndex);
   const uint8_t kind = object ? object->Type : 0;
   PrepareEventFight(1, 1, kind == 3 ? 2 : 0, 0, 0);
-  TFightStartState::TFightStart& f = wb_FightStart->FStart;
+  TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   const TFep_War& war = effect->FWar;
   if (war.Map == 0) {
     f.StartValue = war.SecondFlag ? 1 : 0;
     f.AttackMode = war.SecondFlag ? 3 : 0;
     FObjectFight = 0;
   } else {
-    f.GroundKind = 3;
-    f.GroundId = war.Map;
+    f.Kind = 3;
+    f.MapNo = war.Map;
     FObjectFight = 1;
   }
-  if (f.GroundKind == 3) {
+  if (f.Kind == 3) {
     f.StartValue = 0;
     f.AttackMode = 1;
     LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(war.Map) + ".xxx");
@@ -207,8 +207,8 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
   int32_t item = 0;
   if (kind == 3) NotBuilt("world", "the hunters' item value");
   if (wb_MsgSender)
-    wb_MsgSender->SendAttack(OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
-                             f.AttackMode, f.GroundId, f.Seed, EventIndex, item);
+    wb_MsgSender->SendAttack(OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+                             f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
 }
 
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {

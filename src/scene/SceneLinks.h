@@ -124,6 +124,8 @@ class ISceneLinks {
   virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
   // The battle's frame, once per scene frame of the battle scene kind.
   virtual void BattleFrame() { NotBuilt("battle", "battle frame"); }
+  // The battle scene ends its battle (the battle object is freed).
+  virtual void LeaveBattle() { NotBuilt("battle", "leaving the battle"); }
   // A walk request supersedes the stage controller's walk report still waiting.
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.

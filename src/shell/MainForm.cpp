@@ -230,8 +230,7 @@ void TForm1::FormCreate() {
 
   FDZ = std::make_unique<TDZ>();
   wb_DZ = FDZ.get();
-  // Ids show in battle with the id-display switch for the staff's low character ids.
-  wb_DZ->FIdViewerCheck = [] { return wb_IdDisplay != 0 && wb_Role1 && wb_Role1->FId <= 1100; };
+  InstallBattleSceneSeams(*wb_DZ);
 
   // The global tables; the two effect tables halt the start when missing.
   LoadItemTable();

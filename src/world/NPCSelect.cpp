@@ -169,10 +169,10 @@ void Twb_NPC::DoSelect() {
     if (!wb_SceneState || !wb_FightStart) return;
     int32_t target = code;
     wb_SceneState->PrepareFight(target, 1, 1, 0, 0, 1);
-    const TFightStartState::TFightStart& f = wb_FightStart->FStart;
+    const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
     if (wb_MsgSender)
-      wb_MsgSender->SendAttack(OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.GroundKind, f.StartValue,
-                               f.AttackMode, f.GroundId, f.Seed, 0, FKey);
+      wb_MsgSender->SendAttack(OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+                               f.AttackMode, f.MapNo, f.Tag, 0, FKey);
   } else if (cursor == 25) {
     if (!InCraftRange()) {
       WriteErrorLog(Format("Twb_NPC.DoSelect(wb_err0037 = %d)! account=%s", code, account.c_str()));

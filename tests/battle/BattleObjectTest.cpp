@@ -8,6 +8,7 @@
 #include "battle/BattleTimers.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/MusicOn.h"
 #include "battle/KImage.h"
 #include "engine/sound/SoundForm.h"
 #include "fixtures/RandomTableWriter.h"
@@ -57,13 +58,7 @@ TEST_F(BattleObject, RandomValuesComeFromTheTablesDiagonal) {
 }
 
 TEST_F(BattleObject, TheBattleMusicFollowsTheKindAndTheSeaMapsPlayTheSea) {
-  TTempFolder dir;
-  THostNull host;
-  SetHost(&host);
-  TDXSound sound(22050);
-  TsoundForm player(sound, SoundArchivePaths(dir.Client()));
-  wb_SoundPlayer = &player;
-  player.ToggleMusic();
+  TMusicOn music;
   Twb_SceneCtrl scene;
   wb_SceneCtrl = &scene;
   const struct {
@@ -91,8 +86,6 @@ TEST_F(BattleObject, TheBattleMusicFollowsTheKindAndTheSeaMapsPlayTheSea) {
   EXPECT_EQ(PlayingMusicName, "Town");
   TDZ_Fight::Destroy(std::move(quiet), true);
   wb_SceneCtrl = nullptr;
-  wb_SoundPlayer = nullptr;
-  SetHost(nullptr);
 }
 
 TEST_F(BattleObject, LeavingABattleHandsTheWeatherBackAndClearsTheByte) {

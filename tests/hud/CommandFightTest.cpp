@@ -47,7 +47,7 @@ struct TFightScene final : TSceneState {
   void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
   void PrepareFight(int32_t& target, uint8_t flag, uint8_t flag2, uint8_t kind, uint8_t value, uint8_t mode) override {
     if (!wb_FightStart) return;
-    wb_FightStart->FStart = {flag, 4, kind, flag2, value, static_cast<int8_t>(mode), 777, 4242};
+    wb_FightStart->FRequest = {flag, 4, kind, flag2, value, static_cast<int8_t>(mode), 777, 4242, 0};
     if (kind == 0) target += 100'000'000;
   }
 };

@@ -1,5 +1,7 @@
 // Message 209, the entry into a battle: who stops walking, the sea battle's message
-// and ride, the battle flag, and a short entry that changes nothing.
+// and ride, the battle flag, a short entry that changes nothing, the battle scene
+// taking over and the map change or jump that ends it; what the entry closes and the
+// exit shows again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,20 @@
 #include "OthersFixture.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/FileLog.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/trade/Fep_Store_Form.h"
+#include "hud/ControlForm.h"
+#include "hud/SysButton.h"
+#include "platform/Machine.h"
+#include "scene/Fep_Effect.h"
+#include "shell/stage/GameSeams.h"
+#include "support/TempFolder.h"
+#include "ui/Cursor.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "world/Horse.h"
 #include "world/Role.h"
 
 namespace {
@@ -19,8 +35,10 @@ struct BattleEntry : OthersFixture {
     OthersFixture::SetUp();
     savedDz = wb_DZ;
     wb_DZ = &dz;
+    InstallBattleSceneSeams(dz);
   }
   void TearDown() override {
+    dz.LeaveBattle();
     wb_DZ = savedDz;
     OthersFixture::TearDown();
   }
@@ -47,8 +65,8 @@ TEST_F(BattleEntry, TheOwnFigureStopsExceptOnTheMapsThatWalkOn) {
     Dispatch(209, Entry(1, 0));
     EXPECT_EQ(Walking(), c.walking) << c.map;
   }
-  EXPECT_EQ(dz.FBattleNumber, 7);
-  EXPECT_EQ(dz.FBattleKind, 1);
+  EXPECT_EQ(dz.FRequest.BattleNo, 7);
+  EXPECT_EQ(dz.FRequest.Kind, 1);
 }
 
 TEST_F(BattleEntry, TheSeaBattleTellsTheShipAndTheBattleFlagFollowsTheKind) {
@@ -79,11 +97,11 @@ TEST_F(BattleEntry, AShortEntryChangesNothing) {
   EXPECT_TRUE(Walking());
   EXPECT_EQ(wb_Role1->FBattleFlag, 0);
   EXPECT_EQ(wb_Role1->FBattleCount, 3);
-  EXPECT_EQ(dz.FBattleNumber, 0);
+  EXPECT_EQ(dz.FRequest.BattleNo, 0);
   EXPECT_TRUE(Sent().empty());
   Dispatch(209, full);
   EXPECT_EQ(wb_Role1->FBattleCount, 0);
-  EXPECT_EQ(dz.FBattleNumber, 99);
+  EXPECT_EQ(dz.FRequest.BattleNo, 99);
 }
 
 TEST_F(BattleEntry, TheEntryMakesTheBattleObjectOnceAndAMapChangeEndsIt) {
@@ -99,7 +117,7 @@ TEST_F(BattleEntry, TheEntryMakesTheBattleObjectOnceAndAMapChangeEndsIt) {
     ASSERT_NE(fight, nullptr) << int(c.kind);
     EXPECT_EQ(fight->FBattleKind, c.kind);
     EXPECT_EQ(fight->FMapId, static_cast<int32_t>(c.map));
-    EXPECT_EQ(fight->FUnitCount, c.cap) << int(c.kind) << " " << c.map;
+    EXPECT_EQ(fight->FUnitCap, c.cap) << int(c.kind) << " " << c.map;
     EXPECT_EQ(fight->FMouseX, 400);
     EXPECT_EQ(fight->FMouseY, 300);
     // A second entry while the battle runs keeps its object.
@@ -110,6 +128,135 @@ TEST_F(BattleEntry, TheEntryMakesTheBattleObjectOnceAndAMapChangeEndsIt) {
     Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
     EXPECT_EQ(wb_DZ_Fight, nullptr) << "the map change ends the battle";
   }
+}
+
+TEST_F(BattleEntry, TheBattleSceneTakesOverAndAMoveOfTheOwnCharacterEndsIt) {
+  Own().SetMapNo(1000);
+  wb_SceneCtrl->FFightPending = 1;
+  Dispatch(209, Entry(7, 611100, 1));
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 2);
+  EXPECT_EQ(dz.FSetupRequested, 1);
+  EXPECT_EQ(dz.FRequest.BattleNo, 1);
+  EXPECT_EQ(dz.FRequest.MapNo, 611100);
+  // Another character's jump leaves the battle alone; the own character's ends it.
+  OnMap(10002, "Other");
+  Dispatch(113, U32(10002) + U16(1000) + U16(700) + U16(600) + U8(2));
+  EXPECT_NE(wb_DZ_Fight, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 2);
+  Dispatch(113, U32(kOwn) + U16(1000) + U16(700) + U16(600) + U8(2));
+  EXPECT_EQ(wb_DZ_Fight, nullptr);
+  EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0) << "the map's kind again";
+  EXPECT_EQ(wb_SceneCtrl->FFightPending, 0);
+  // The fog battle shows the fog; any other entry clears it.
+  Dispatch(209, Entry(14, 645600));
+  EXPECT_EQ(dz.FFogShown, 1);
+  Dispatch(209, Entry(14, 645601));
+  EXPECT_EQ(dz.FFogShown, 0);
+}
+
+TEST_F(BattleEntry, ASparBattlePressesTheWaitBoxOnlyWhileItsAnswerIsAwaited) {
+  TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
+  ASSERT_NE(box, nullptr);
+  for (bool awaited : {false, true}) {
+    int answers = 0;
+    box->ConfirmWithCountdown(0, "wait", 60, [&](bool ok, int32_t) { answers += ok ? 100 : 1; });
+    Ctrl().FDuelPending = awaited ? 1 : 0;
+    wb_NowTime += 1000;
+    Dispatch(209, Entry(12, 9601));
+    EXPECT_EQ(answers, awaited ? 1 : 0) << "cancelled once, only when awaited";
+    EXPECT_EQ(Ctrl().FDuelPending, 0);
+    Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
+    box->Cancel();
+  }
+  // Another kind leaves the awaited answer alone.
+  Ctrl().FDuelPending = 1;
+  Dispatch(209, Entry(11, 0));
+  EXPECT_EQ(Ctrl().FDuelPending, 1);
+}
+
+TEST_F(BattleEntry, TheEntryEndsTheRideTheShipWindowAndTheSectContestArts) {
+  Own().SetHorse(1);
+  Sent();
+  Dispatch(209, Entry(7, 611100));
+  const std::vector<std::string> sent = Sent();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::string("\x9F\x02\x02", 3)), sent.end());
+  Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
+
+  // A sea battle brings the control panel back in place of the ship's window.
+  TOzm_BoatManager boats;
+  wb_BoatManager = &boats;
+  boats.FOwnShipControl = 1;
+  ASSERT_NE(wb_ControlForm, nullptr);
+  wb_ControlForm->SetVisible(false);
+  Dispatch(209, Entry(8, 990200));
+  EXPECT_TRUE(wb_ControlForm->Visible);
+  Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
+  EXPECT_FALSE(wb_ControlForm->Visible);
+  wb_BoatManager = nullptr;
+}
+
+TEST_F(BattleEntry, TheExitQueuesTheHudButtonsAndDropsTheHeadEffectWithoutABattle) {
+  ASSERT_EQ(wb_DZ_Fight, nullptr);
+  wb_MenuHandler->ShowQueue.clear();
+  wb_SceneCtrl->PushEffect(nullptr);
+  wb_SceneCtrl->FEffectRunning = 1;
+  wb_Role1->FSectSkillHold = 1;
+  wb_Role1->FHeldSpeed = 30;
+  wb_NowTime += 5000;
+  dz.LeaveBattle();
+  for (Twb_SysButton* b : wb_SysButtons) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(std::find(wb_MenuHandler->ShowQueue.begin(), wb_MenuHandler->ShowQueue.end(), b),
+              wb_MenuHandler->ShowQueue.end());
+  }
+  EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
+  EXPECT_EQ(wb_SceneCtrl->FEffectRunning, 0);
+  EXPECT_EQ(wb_Role1->FSectSkillHold + wb_Role1->FHeldSpeed, 0);
+  EXPECT_EQ(wb_MenuHandler->LastMoveTime, wb_NowTime);
+}
+
+// A shop window whose hiding fails once.
+struct FailingShop : TFep_Store_Form {
+  bool armed = true;
+  void SetVisible(bool value) override {
+    if (armed) {
+      armed = false;
+      throw std::runtime_error("shop hiding failed");
+    }
+    TFep_Store_Form::SetVisible(value);
+  }
+};
+
+TEST_F(BattleEntry, AFailingShopStepStillClosesTheCraftingWindows) {
+  TTempFolder dir{TTempFolder::Enter{}};
+  CreateLogs();
+  auto shop = std::make_unique<FailingShop>();
+  wb_StoreForm = shop.get();
+  OpenComChooseForm1(0);
+  OpenComChooseForm2(1);
+  ASSERT_NE(wb_ComChooseForm1, nullptr);
+  ASSERT_NE(wb_ComChooseForm2, nullptr);
+  wb_NoteForm->FDisplayMode = 2;
+  wb_NoteForm->FInteractive = true;
+  Dispatch(209, Entry(7, 611100));
+  EXPECT_EQ(wb_StoreForm, nullptr);
+  EXPECT_EQ(wb_ComChooseForm1, nullptr);
+  EXPECT_EQ(wb_ComChooseForm2, nullptr);
+  EXPECT_FALSE(wb_NoteForm->FInteractive);
+  EXPECT_NE(wb_DZ_Fight, nullptr) << "the entry goes on";
+  EXPECT_NE(Slurp(wb_ErrorLog->FileName()).find("shop hiding failed"), std::string::npos);
+  FreeLogs();
+}
+
+uint64_t LittleMemory() { return 3'999'999; }
+
+TEST_F(BattleEntry, TheMemoryGuardTellsThePlayerOnlyWhenAsked) {
+  SetAvailableMemoryProbe(&LittleMemory);
+  EXPECT_TRUE(dz.IsMemoryLow(0));
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_TRUE(dz.IsMemoryLow(1));
+  EXPECT_EQ(Notices(), std::vector<std::string>{" 所剩记忆体不足"});
+  SetAvailableMemoryProbe(nullptr);
 }
 
 }  // namespace

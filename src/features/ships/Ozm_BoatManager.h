@@ -73,6 +73,8 @@ class TOzm_BoatManager {
   int32_t FInstallationCount = 0;
   // The own ship's side byte.
   uint8_t FOwnSide = 0;
+  // Set while the player steers the own ship (a battle then is a sea battle).
+  uint8_t FOwnShipControl = 0;
   // The side each fort region is coloured with (regions 1 and 2).
   std::array<uint8_t, 2> FFortZoneSide{};
   // Never null.

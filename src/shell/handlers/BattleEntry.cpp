@@ -1,13 +1,16 @@
 // Message 209: the own character leaves the map for a battle. What may not go on
-// during a battle stops, the battle number and kind are kept, the sea battle ends the
-// ride, and the battle scene takes over.
+// during a battle stops, the battle number, kind and map are kept, the sea battle ends
+// the ride, and the battle scene takes over (scene kind 2).
 #include <string>
 
 #include "battle/DZ.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
+#include "scene/SceneCtrl.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
@@ -58,6 +61,31 @@ bool CountsAsOwnFight(const TBattleEntry& e) {
   return e.Kind == 5 || e.Kind == 15 || e.Kind == 19;
 }
 
+constexpr uint8_t kFogBattle = 14;
+constexpr uint32_t kFogMap = 645600;
+constexpr uint8_t kBattleSceneKind = 2;
+
+// The battle object is made (or the running one reused) and the scene turns to the
+// battle; a battle object that cannot be made leaves the player on the map, told why.
+void EnterBattleScene(const TBattleEntry& e) {
+  TDZ* dz = wb_DZ;
+  if (!dz) return;
+  dz->EnterBattle();
+  if (dz->FCreateFailed) {
+    WriteErrorLog("OnBattleEnter: the battle object of battle " + std::to_string(e.Number) +
+                  " could not be made; the player stays on the map");
+    AddNotice(" 所剩记忆体不足", 0);
+    return;
+  }
+  if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kBattleSceneKind;
+  dz->FSetupRequested = 1;
+  dz->FFogShown = 0;
+  if (e.Kind == kFogBattle && e.E == kFogMap) {
+    dz->FFogShown = 1;
+    NotBuilt("features/martial", "Twix_MovingPic: the drifting fog pictures of a battle");
+  }
+}
+
 void OnBattleEnter(TStageContext&, TPayloadReader& r) {
   // The whole entry is read first: a short one changes nothing.
   const TBattleEntry e = ReadEntry(r);
@@ -77,8 +105,11 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own && (!own->FGroup || own->FGroup->FId == own->FId) && !KeepsWalking(own->GetMapNo())) own->StopMoving();
   if (TDZ* dz = wb_DZ) {
-    dz->FBattleNumber = e.Number;
-    dz->FBattleKind = e.Kind;
+    dz->FRequest.BattleNo = e.Number;
+    dz->FRequest.Kind = e.Kind;
+    // The battle map is the server's: the battle may not be the one this client asked
+    // for (another player's attack), and the side caps go by the map fought on.
+    dz->FRequest.MapNo = static_cast<int32_t>(e.E);
   }
   if (role && !role->FBattleFlagLock) role->FBattleFlag = CountsAsOwnFight(e) ? 1 : 0;
   if (e.Kind == kSeaBattle && wb_Cursor) wb_Cursor->SetKind(kSeaBattleCursor);
@@ -87,9 +118,7 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
     if (wb_MsgSender) wb_MsgSender->SendSeaBoatMsg(40, std::string(1, '\x02'));
     LeaveInsideView();
   }
-  // The battle object is made here; value E names the battle map.
-  if (TDZ* dz = wb_DZ) dz->EnterBattle(e.Kind, static_cast<int32_t>(e.E));
-  NotBuilt("battle", "battle view: closing the windows of the map, the fight set-up and scene kind 2");
+  EnterBattleScene(e);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
-#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
@@ -34,6 +33,10 @@ bool IsWarKind19Map(uint16_t m) {
          (m >= 17164 && m <= 17172) || (m >= 17174 && m <= 17175) || (m >= 17316 && m <= 17333) ||
          (m >= 17339 && m <= 17341);
 }
+
+// The battle view is shown, or a battle object is left over from one: either way the
+// own character's move ends the battle.
+bool InBattleView(const Twb_SceneCtrl& Scene) { return Scene.FSceneKind == 2 || wb_DZ_Fight != nullptr; }
 
 // The place of codes 8 and 113: map, point and facing.
 struct TPlace {
@@ -105,9 +108,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
     // The war's member record and HUD come with the war maps.
     wb_ControlForm->FWarValue = 0;
   }
-  if (scene->FSceneKind == 2) NotBuilt("battle", "server message 8 (leaving the battle view)");
   // A map change ends the battle the own character was in.
-  if (wb_DZ_Fight && wb_DZ) wb_DZ->LeaveBattle();
+  if (InBattleView(*scene)) scene->LeaveBattleView();
   // What belongs to the old map leaves with it; the managers of groups, projectiles,
   // children, carts, gifts, lantern riddles and placed objects clear themselves as
   // they come.
@@ -152,7 +154,7 @@ void OnManJump(TStageContext&, TPayloadReader& r) {
   Twb_ManManager* mans = wb_ManManager;
   if (!scene || !mans) return;
   const bool ownId = wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId;
-  if (scene->FSceneKind == 2 && ownId) NotBuilt("battle", "server message 113 (leaving the battle view)");
+  if (ownId && InBattleView(*scene)) scene->LeaveBattleView();
   Twb_Man* man = mans->GetByIndex(mans->IndexOfId(id));
   if (!man) return;
   man->PlaceAt(place.X, place.Y, place.Dir);

@@ -407,6 +407,9 @@ class TClientSceneLinks final : public ISceneLinks {
   void BattleFrame() override {
     if (TDZ_Fight* fight = wb_DZ_Fight) fight->UpdateFrame();
   }
+  void LeaveBattle() override {
+    if (TDZ* scene = wb_DZ) scene->LeaveBattle();
+  }
   void CancelWalkReport() override {
     if (StageContext()) StageContext()->CancelWalkReport();
   }
@@ -593,4 +596,16 @@ void InstallGameSeams() {
         // The house stalls' windows are made by the estate messages.
         ReleaseStallWindows();
       }});
+}
+
+void InstallBattleSceneSeams(TDZ& Scene) {
+  // Ids show in battle with the id-display switch for the staff's low character ids.
+  Scene.FIdViewerCheck = [] { return wb_IdDisplay != 0 && wb_Role1 && wb_Role1->FId <= 1100; };
+  // A spar's battle begins: the stage's wait for the answer ends with it.
+  Scene.FTakeAwaitedChallenge = [] {
+    TStageContext* stage = StageContext();
+    if (!stage || !stage->FDuelPending) return false;
+    stage->FDuelPending = 0;
+    return true;
+  };
 }

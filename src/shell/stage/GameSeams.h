@@ -6,6 +6,10 @@
 // seams are installed once and stay; the stage controller and the main form install
 // them when they are created.
 void InstallGameSeams();
+// The battle scene's reads of the stage: the id viewer rule, and the spar whose answer
+// is awaited, read and cleared at a battle's entry (GameSeams.cpp).
+class TDZ;
+void InstallBattleSceneSeams(TDZ& Scene);
 // The message log's side of the game (NoteSeams.cpp).
 void InstallNoteSeams();
 // The bag's links to the stage controller and the bag window (BagSeams.cpp).

@@ -187,11 +187,11 @@ TEST_F(FightStart, TheEventFightsGroundByMapSceneKindAndBoat) {
     Scene->FMapNo = static_cast<uint16_t>(c.map);
     Scene->FSceneKind = c.scene;
     Scene->PrepareEventFight(1, 0, 2, 1, 3);
-    EXPECT_EQ(DZ.FStart.GroundKind, c.kind) << c.map;
-    EXPECT_EQ(DZ.FStart.GroundId, c.id) << c.map;
-    EXPECT_EQ(DZ.FStart.TargetKind, 2);
-    EXPECT_EQ(DZ.FStart.StartValue, 1);
-    EXPECT_EQ(DZ.FStart.AttackMode, 3);
+    EXPECT_EQ(DZ.FRequest.Kind, c.kind) << c.map;
+    EXPECT_EQ(DZ.FRequest.MapNo, c.id) << c.map;
+    EXPECT_EQ(DZ.FRequest.TargetKind, 2);
+    EXPECT_EQ(DZ.FRequest.StartValue, 1);
+    EXPECT_EQ(DZ.FRequest.AttackMode, 3);
   }
   wb_BoatManager = nullptr;
 }

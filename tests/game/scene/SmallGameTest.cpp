@@ -309,11 +309,11 @@ TEST_F(SmallGame, PrepareFightAddsTheNpcOffsetAndMap1801IsTheArena) {
   Scene.FMapNo = 4321;
   Scene.PrepareFight(target, 1, 1, 0, 2, 7);
   EXPECT_EQ(target, 100'000'005);
-  EXPECT_EQ(dz.FStart.GroundKind, 5);
-  EXPECT_EQ(dz.FStart.GroundId, 4321);
-  EXPECT_EQ(dz.FStart.StartValue, 2);
-  EXPECT_EQ(dz.FStart.AttackMode, 7);
-  EXPECT_LE(dz.FStart.Seed, 113'465'535u);
+  EXPECT_EQ(dz.FRequest.Kind, 5);
+  EXPECT_EQ(dz.FRequest.MapNo, 4321);
+  EXPECT_EQ(dz.FRequest.StartValue, 2);
+  EXPECT_EQ(dz.FRequest.AttackMode, 7);
+  EXPECT_LE(dz.FRequest.Tag, 113'465'535u);
   target = 5;
   Scene.PrepareFight(target, 1, 0, 1, 0, 1);  // a player keeps its id
   EXPECT_EQ(target, 5);
@@ -321,8 +321,8 @@ TEST_F(SmallGame, PrepareFightAddsTheNpcOffsetAndMap1801IsTheArena) {
     Scene.FSceneKind = kind;
     Scene.FMapNo = 1801;
     Scene.PrepareFight(target, 1, 1, 1, 0, 1);
-    EXPECT_EQ(dz.FStart.GroundKind, 8);
-    EXPECT_EQ(dz.FStart.GroundId, 990200);
+    EXPECT_EQ(dz.FRequest.Kind, 8);
+    EXPECT_EQ(dz.FRequest.MapNo, 990200);
   }
   wb_DZ = saved;
 }

@@ -1,0 +1,231 @@
+// The battle scene's side of a battle's life: the entry that the battle-start message
+// runs (closing what may not stay open, making or reusing the battle object and
+// resetting its per-battle state), the exit that the return to the map runs, and the
+// memory guard in front of the fights the client starts itself.
+#include <exception>
+#include <string>
+
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "engine/util/FileLog.h"
+#include "engine/util/FrameClock.h"
+#include "engine/util/NotBuilt.h"
+#include "features/ships/Ozm_BoatManager.h"
+#include "features/trade/BackHandle.h"
+#include "features/trade/Fep_ComChooseForm1.h"
+#include "features/trade/Fep_ComChooseForm2.h"
+#include "features/trade/Fep_Store_Form.h"
+#include "features/trade/SC_BankHandle.h"
+#include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
+#include "hud/SysButton.h"
+#include "hud/WugonForm.h"
+#include "net/requests/MsgSender.h"
+#include "platform/Machine.h"
+#include "scene/SceneCtrl.h"
+#include "ui/Cursor.h"
+#include "ui/MenuHandler.h"
+#include "ui/Button.h"
+#include "ui/Ozm_OKCancelForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+constexpr uint8_t kSparBattle = 12;
+constexpr uint8_t kSectContestBattle = 10;
+constexpr uint64_t kLowMemoryBytes = 4'000'000;
+// The members of FMarks the map markers and the zone rules read (set to -1 at entry),
+// and the five six-value effect records (cleared at exit).
+constexpr size_t kMarkerFirst = 84, kMarkerLast = 90;
+constexpr size_t kEffectSlotsFirst = 91, kEffectSlotsLast = 120;
+// The battle-zone shop stands on these maps.
+constexpr uint16_t kZoneShopFirst = 17011, kZoneShopLast = 17090;
+
+Twb_Man* OwnFigure() {
+  Twb_ManManager* mans = wb_ManManager;
+  if (!mans || !wb_Role1) return nullptr;
+  return mans->GetByIndex(mans->IndexOfId(static_cast<int32_t>(wb_Role1->FId)));
+}
+
+// One step of closing the windows that must not stop the others: a fault is logged.
+template <typename F>
+void Guarded(const char* What, F&& Step) {
+  try {
+    Step();
+  } catch (const std::exception& e) {
+    WriteErrorLog(std::string("TDZ.CloseBattleWindows: ") + What + ": " + e.what());
+  } catch (...) {
+    WriteErrorLog(std::string("TDZ.CloseBattleWindows: ") + What);
+  }
+}
+
+// The short-cut slot the cursor refers to takes its bag entry again.
+void RebindCursorShortcut() {
+  if (wb_Role1 && wb_Cursor && wb_Cursor->ShortcutSlot != 255) wb_Role1->BindShortcutItem(wb_Cursor->ShortcutSlot);
+}
+
+// The sea battle trades the ship's window for the control panel, and back at exit.
+void ShowShipWindow(bool Shown) {
+  const TOzm_BoatManager* boats = wb_BoatManager;
+  if (!boats || !boats->FOwnShipControl) return;
+  NotBuilt("features/ships", "TOzm_CtrlBoat: the ship control window shown and hidden");
+  if (wb_ControlForm) wb_ControlForm->SetVisible(!Shown);
+}
+
+}  // namespace
+
+uint8_t TDZ::UnitCap(uint8_t Kind, int32_t Map) {
+  if (Kind == 3 && Map == 21208) return 55;
+  if (Kind == 3 && ((Map >= 5601 && Map <= 5603) || (Map >= 16015 && Map <= 16017))) return 250;
+  if (Kind == 5 || (Kind >= 11 && Kind <= 15) || Kind == 28 || Kind == 29) return 250;
+  return 50;
+}
+
+void TDZ::ResetMissionCounters() {
+  TDZ_Fight* f = wb_DZ_Fight;
+  if (!f) return;
+  f->FEscortedCount = 0;
+  f->FVillagersKilled = 0;
+  f->FKillCount = 0;
+  f->FFactionScores = {};
+}
+
+void TDZ::ClearEffectSlots() {
+  for (size_t i = kEffectSlotsFirst; i <= kEffectSlotsLast; ++i) FMarks[i] = 0;
+}
+
+void TDZ::CloseBattleWindows() {
+  if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
+  NotBuilt("features/contests", "the sect and martial-arts contest windows hidden at a battle's entry");
+  if (wb_BankHandle) NotBuilt("features/trade", "TSC_BankHandle: the money house's windows closed for a battle");
+  if (wb_BackHandle) NotBuilt("features/trade", "TSC_BackHandle: the collection bag's windows closed for a battle");
+  Guarded("the shop", [] {
+    if (TFep_Store_Form* shop = wb_StoreForm) {
+      shop->Close();
+      if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+    }
+  });
+  Guarded("the crafting class chooser", [] {
+    if (TFep_ComChooseForm1* chooser = wb_ComChooseForm1) {
+      chooser->Cancel();
+      RebindCursorShortcut();
+    }
+  });
+  Guarded("the recipe chooser", [] {
+    if (TFep_ComChooseForm2* recipes = wb_ComChooseForm2) {
+      recipes->Cancel();
+      RebindCursorShortcut();
+    }
+  });
+  const Twb_Man* own = OwnFigure();
+  if (own && own->GetMapNo() >= kZoneShopFirst && own->GetMapNo() <= kZoneShopLast)
+    NotBuilt("features/contests", "TQor_DotaStore: the battle-zone shop closed at a battle's entry");
+}
+
+void TDZ::EnterBattle() {
+  if (FRequest.Kind == kSparBattle && FTakeAwaitedChallenge && FTakeAwaitedChallenge()) {
+    // The spar's wait box goes as if its cancel button were pressed.
+    TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
+    if (box && box->CancelButton) box->CancelButton->MouseDown(ssLeft, 0, 0);
+  }
+  if (Twb_Man* own = OwnFigure(); own && own->FKongFuShown)
+    NotBuilt("world", "Twb_Man.SetKungFuPose: the martial-art display pose ends at a battle's entry");
+  FOverlayCount = 0;
+  CloseBattleWindows();
+  FZoneWarn.C = FZoneWarn.D = 0;
+  ShowShipWindow(false);
+  if (const Twb_Man* own = OwnFigure(); own && own->FHorse && wb_MsgSender) wb_MsgSender->SendHorseCommand(2);
+  if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
+
+  FCreateFailed = 0;
+  if (!wb_DZ_Fight) {
+    FFight = TDZ_Fight::Create(FRequest.Kind, FNoMusic != 0);
+    if (!FFight) {
+      FCreateFailed = 1;
+      return;
+    }
+    wb_DZ_Fight = FFight.get();
+  }
+  TDZ_Fight& f = *wb_DZ_Fight;
+  FTalkShown = 0;
+  FSetupRequested = 0;
+  FUnitsArrived = 0;
+  FFirstFramePending = 1;
+  NotBuilt("battle", "TDZ.LoadThirteenPictures: the seven marker pictures of a battle");
+  ResetMissionCounters();
+
+  f.FCommandListRequest = 1;
+  f.FViewPlaced = 0;
+  f.FOwnCommandSent = 0;
+  f.FGMTargetState = 0;
+  f.FItem48007 = 0;
+  f.FGuardSummoned = 0;
+  f.FMessageStateA = f.FMessageStateB = 0;
+  f.FContestState = 0;
+  f.FHotkeyPickA = f.FHotkeyPickB = 0;
+  f.FMaxSide = 0;
+  FContestA = FContestB = 0;
+  f.FItemCount = 0;
+  FContestBlock = {};
+
+  f.FMapId = FRequest.MapNo;
+  f.FUnitCap = UnitCap(FRequest.Kind, FRequest.MapNo);
+  if (FRequest.Kind == kSectContestBattle && wb_Role1) wb_Role1->ClearForeignWugonSlots();
+  for (size_t i = kMarkerFirst; i <= kMarkerLast; ++i) FMarks[i] = -1;
+  if (const Twb_Role* role = wb_Role1) {
+    f.FEntryLearnPoints = role->FLearnPoints;
+    f.FEntryCombatExp = role->GetCombatExperience();
+  }
+  f.FMouseX = 400;
+  f.FMouseY = 300;
+  // The view starts again at the map's origin, its timers with it.
+  for (size_t i = 0; i < 4; ++i)
+    if (f.FTimers[i]) f.FTimers[i]->Restart();
+  f.FViewX = f.FViewY = 0;
+  f.FSetupByte = 0;
+  f.FActionTime = 0;
+  f.FAutoHold = 0;
+  f.FZoneByte = 0;
+  for (Human& p : f.FPlayers) {
+    p.OwnerId = 0;
+    p.OwnerSlot = p.GuardSlot = p.CartSlot = -1;
+  }
+  for (Human& n : f.FNpcs) {
+    n.OwnerId = 0;
+    n.OwnerSlot = n.GuardSlot = n.CartSlot = -1;
+    n.Action = 0;
+  }
+  f.MergeUnitLists();
+}
+
+void TDZ::LeaveBattle() {
+  if (Twb_MenuHandler* stack = wb_MenuHandler) {
+    for (Twb_SysButton* b : wb_SysButtons)
+      if (b) stack->ShowLater(b);
+  }
+  ShowShipWindow(true);
+  if (wb_MenuHandler) wb_MenuHandler->LastMoveTime = wb_NowTime;
+  if (Twb_Role* role = wb_Role1) {
+    role->FSectSkillHold = 0;
+    role->FHeldSpeed = 0;
+  }
+  FZoneWarn = {};
+  FFogShown = 0;
+  if (wb_DZ_Fight) {
+    NotBuilt("features/martial", "TSC_KFManager.ClearMoveEffects: the move effects of a battle");
+    if (wb_DZ_Fight == FFight.get()) wb_DZ_Fight = nullptr;
+    TDZ_Fight::Destroy(std::move(FFight), FNoMusic != 0);
+    wb_DZ_Fight = nullptr;
+  }
+  ClearEffectSlots();
+  if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
+}
+
+bool TDZ::IsMemoryLow(uint8_t Notify) {
+  if (wb_DZ_Fight) return false;
+  if (AvailableMemoryBytes() >= kLowMemoryBytes) return false;
+  if (Notify == 1 && wb_NoteForm) wb_NoteForm->AddMessage(" 所剩记忆体不足", 0);
+  return true;
+}
