@@ -599,6 +599,15 @@ class TDZ_Fight : public TFightState {
     return FMines[static_cast<size_t>(Second * (kGridMax + 1) + First)];
   }
 
+  // ---- What the battle scene's frame reads and writes (battle/DZ_Paint.cpp) ----
+  // The element scene's offset on the battle map (copied from its header at set-up),
+  // the count of scene elements the ground layer gathered, the Ctrl key held (the
+  // game masters' view without the top layers) and the snake king's show running.
+  int32_t FSceneOffsetX = 0, FSceneOffsetY = 0;
+  int32_t FElementCount = 0;
+  uint8_t FCtrlHeld = 0;
+  uint8_t FSnakeShow = 0;
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.

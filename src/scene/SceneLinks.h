@@ -124,6 +124,8 @@ class ISceneLinks {
   virtual bool BattleExists() const { NotBuilt("battle", "battle state"); return false; }
   // The battle's frame, once per scene frame of the battle scene kind.
   virtual void BattleFrame() { NotBuilt("battle", "battle frame"); }
+  // The battle's drawing, once per drawn frame of the battle scene kind.
+  virtual void BattlePaint() { NotBuilt("battle", "battle drawing"); }
   // A walk request supersedes the stage controller's walk report still waiting.
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.
