@@ -48,11 +48,16 @@ void TDZ::EnterBattle(uint8_t Kind, int32_t Map) {
   f.FMouseX = 400;
   f.FMouseY = 300;
   f.FUnitCount = UnitCap(Kind, Map);
+  // The battle's first frame and its marker pictures (a second entry replaces them).
+  FFirstFramePending = 1;
+  LoadThirteenPictures();
   NotBuilt("battle", "TDZ.EnterBattle: the own unit's values, the per-battle bytes and the merged unit list");
 }
 
 void TDZ::LeaveBattle() {
+  FreeThirteenPictures();
   NotBuilt("features/martial", "TDZ.LeaveBattle: the martial-art move effects are released");
   if (wb_DZ_Fight == FFight.get()) wb_DZ_Fight = nullptr;
   TDZ_Fight::Destroy(std::move(FFight), FNoMusic != 0);
+  ClearEffectSlots();
 }
