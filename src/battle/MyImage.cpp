@@ -1,5 +1,8 @@
 #include "battle/MyImage.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/MrgFile.h"
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/PlainPic.h"
@@ -47,7 +50,12 @@ void TMyImage::SetCell(int32_t Row, int32_t Column, int32_t CellHeight, int32_t 
   FCellWidth = CellWidth;
   FOriginY = OriginY;
   FOriginX = OriginX;
-  FSource = Bounds(Column * CellWidth + OriginX, Row * CellHeight + OriginY, CellWidth, CellHeight);
+  // Worked in 64 bits and held to the 32-bit range, so no geometry can wrap around.
+  const auto clamp = [](int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  const int64_t left = int64_t{Column} * CellWidth + OriginX, top = int64_t{Row} * CellHeight + OriginY;
+  FSource = Rect(clamp(left), clamp(top), clamp(left + CellWidth), clamp(top + CellHeight));
 }
 
 uint16_t TMyImage::BlendColour(int32_t BlendKind) {
