@@ -1,6 +1,9 @@
 #include "battle/DZ.h"
 
 #include "battle/DZ_Fight.h"
+#include "battle/MyImage.h"
+#include "engine/MrgFile.h"
+#include "scene/SC_SceneHandle.h"
 #include "engine/util/NotBuilt.h"
 
 #include "net/requests/MsgSender.h"
@@ -16,15 +19,6 @@ void TDZ::QueryRoleInfo(int kind, int64_t value) {
   FInfoValues[static_cast<size_t>(kind)] = 0;
 }
 
-bool TDZ::LoadRandomTable() {
-  std::string data;
-  if (!ReadWholeFile(FDataDir + "FightDat\\RandomTab.Dat", data) || data.size() < FRandomTable.size()) {
-    if (Application) Application->MessageBox("RandomTab.Dat Error", "", MB_OK);
-    return false;
-  }
-  FRandomTable.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(FRandomTable.size()));
-  return true;
-}
 
 TDZ::TDZ() = default;
 TDZ::~TDZ() {

@@ -13,17 +13,26 @@
 #include "world/FightStart.h"
 #include "world/LinkedGlobal.h"
 
+class TMyImage;
+struct TPTEntry;
+class Twb_Mem8bit;
+class Twb_MrgFile;
+
 // The cell geometry (CellToPixel, PixelToCell, IsPixelInCell, IsCellOnScreen,
 // CellIndex16) is TDZCells', shared with the building views.
 class TDZ : public TFightStartState, public TDZCells {
  public:
   TDZ();
   ~TDZ();
-  // Reads "FightDat\RandomTab.Dat" (a 256 x 256 byte matrix); a missing or short file
-  // shows "RandomTab.Dat Error" and leaves the table as it was. False then.
+  // Reads "FightDat\RandomTab.Dat" (a 256 x 256 byte matrix) as whole 256-byte records,
+  // at most 256: a short file fills only its records and the rest of the table stays.
+  // A missing file changes nothing silently; one that cannot be read shows
+  // "RandomTab.Dat Error". True when the file was read.
   bool LoadRandomTable();
-  void LoadBattlePictures() {}
-  void FreeBattlePictures() {}
+  // The 72 named pictures but the monster slots (25..33), from the ten battle
+  // archives, which are open only meanwhile; FreeBattlePictures frees all 72.
+  void LoadBattlePictures();
+  void FreeBattlePictures();
 
   // The data folder (FDataDir), the battle request (FRequest) and the battle limits: see
   // TFightStartState.
@@ -109,8 +118,72 @@ class TDZ : public TFightStartState, public TDZCells {
   // awaited (the game fills it at start-up).
   std::function<bool()> FTakeAwaitedChallenge;
 
+
+  // ---- The battle frame, the battle pictures and the effect pictures
+  // (DZ_Paint.cpp, DZ_Pictures.cpp, DZ_Effects.cpp) ----
+  static constexpr int kBattleArchives = 10;
+  static constexpr int kPictureSlots = 72;
+  // The frame: the one-time field set-up once both FSetupRequested and FUnitsArrived
+  // are set, the battle's own rules, the first-frame set-up.
+  void Tick();
+  void FirstFrameSetup();
+  // The battle field's set-up, once a battle (not built yet: it only clears the two
+  // flags it waits for).
+  void PrepareBattleField();
+  // The battle's layers in their fixed order, onto the screen picture.
+  void Paint();
+  void DrawSceneGround();
+  void DrawSceneTop();
+  // The headquarters battles' hit flashes (kinds 5 and 15).
+  void DrawModuleHits();
+  void DrawModuleMark(int32_t Module);
+  // The main frame's entries after the widgets, and the battle view's clock, which
+  // also runs in frames that cannot be drawn.
+  void DrawPanels();
+  void DrawTalkWindow();
+  void PlayMoveEffects();
+  // Texts of styles 1..5 (others draw nothing) and the 35-pixel life bar (styles 0,
+  // 1 and the framed one).
+  void DrawBattleText(int32_t Style, int32_t X, int32_t Colour, int32_t Size, const std::string& Text, int32_t Y);
+  void DrawLifeBar(int32_t Maximum, int32_t Style, int32_t Value, int32_t Y, int32_t X);
+  static int32_t LifeBarLength(int32_t Maximum, int32_t Value);
+  static const char* BoolText(bool Flag) { return Flag ? "True" : "False"; }
+  // The own character ids that unlock the game masters' keys and views.
+  static bool IsGameMasterId(int32_t Id) { return Id >= 1 && Id <= 999; }
+
+  // The named pictures: loaded at every surface set-up, the monster slots 25..33 on
+  // demand; all freed at every finalisation. The archives are open only while loading.
+  void LoadMonsterPictures();
+  TMyImage* Picture(int Slot) const;
+  std::array<std::unique_ptr<Twb_MrgFile>, kBattleArchives> FArchives;
+  std::array<std::unique_ptr<TMyImage>, kPictureSlots> FPictures;
+
+  // The effect pictures. Each loader frees what it replaces.
+  void LoadSingleWave();
+  void LoadContestPictures();
+  void StartSnakeShow();
+  void LoadThirteenPictures();
+  void FreeThirteenPictures();
+  void ClearEffectSlots();
+  void DrawSnakeShow();
+  std::unique_ptr<Twb_Mem8bit> FSingleWave;
+  int32_t FSingleWaveFrame = 0;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> FSnakePics;
+  int32_t FSnakeFrame = 0, FSnakeStep = 0;
+  std::array<std::unique_ptr<Twb_Mem8bit>, 32> FContestPics;  // "twelve" 31..62
+  std::array<std::unique_ptr<Twb_Mem8bit>, 9> FContestPics2;  // "twelve_" 1..9
+  std::array<std::unique_ptr<Twb_Mem8bit>, 4> FContestExtra;  // "glowkin" 1..4
+  std::array<std::unique_ptr<Twb_Mem8bit>, 7> FThirteenPics;
+
+  // The scene elements near the view, gathered by the ground layer each frame.
+  std::vector<TPTEntry> FVisibleElements;
+  // Tests: each layer that draws names itself here, in drawing order.
+  std::function<void(const char* Layer)> FPaintTrace;
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
+  void Trace(const char* Layer) const {
+    if (FPaintTrace) FPaintTrace(Layer);
+  }
 };
 
 // Created at start-up; setting it points the world's wb_FightStart at it as well.

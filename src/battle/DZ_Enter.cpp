@@ -153,7 +153,8 @@ void TDZ::EnterBattle() {
   FSetupRequested = 0;
   FUnitsArrived = 0;
   FFirstFramePending = 1;
-  NotBuilt("battle", "TDZ.LoadThirteenPictures: the seven marker pictures of a battle");
+  // A second entry replaces the marker pictures of the first.
+  LoadThirteenPictures();
   ResetMissionCounters();
 
   f.FCommandListRequest = 1;
@@ -219,6 +220,7 @@ void TDZ::LeaveBattle() {
     TDZ_Fight::Destroy(std::move(FFight), FNoMusic != 0);
     wb_DZ_Fight = nullptr;
   }
+  FreeThirteenPictures();
   ClearEffectSlots();
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }

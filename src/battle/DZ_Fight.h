@@ -721,6 +721,14 @@ class TDZ_Fight : public TFightState {
   // board shows what was gained.
   uint16_t FEntryLearnPoints = 0;
   uint64_t FEntryCombatExp = 0;
+  // ---- What the battle scene's frame reads and writes (battle/DZ_Paint.cpp) ----
+  // The element scene's offset on the battle map (copied from its header at set-up),
+  // the count of scene elements the ground layer gathered, the Ctrl key held (the
+  // game masters' view without the top layers) and the snake king's show running.
+  int32_t FSceneOffsetX = 0, FSceneOffsetY = 0;
+  int32_t FElementCount = 0;
+  uint8_t FCtrlHeld = 0;
+  uint8_t FSnakeShow = 0;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -136,6 +136,8 @@ class TFep_KDraw : public TLayoutGrid {
   // The siege effects' frame counters A, B, C and the times they last stepped.
   std::array<int32_t, 3> FEffectFrames{};
   std::array<uint32_t, 3> FEffectTimes{};
+  // The frame of the hit flash the battle scene draws last (1..21).
+  uint8_t FFlashCounter = 0;
 
  protected:
   int32_t PictureWidth(uint16_t Picture) override;

@@ -138,6 +138,7 @@ void Twb_SceneCtrl::Paint() {
   if (wb_EffectManager) wb_EffectManager->Tick();
   if (FSceneKind == 3) DrawSmallGame();  // in place of the map
   if (FSceneKind == 4) DrawDice();
+  if (FSceneKind == 2) SceneLinks().BattlePaint();
   if (!wb_MapCtrl) return;
   // The sea-base editor shows its map without the figures' overlays.
   if (ShowsMap(FSceneKind) || FSceneKind == 12) {

@@ -126,6 +126,8 @@ class ISceneLinks {
   virtual void BattleFrame() { NotBuilt("battle", "battle frame"); }
   // The battle scene ends its battle (the battle object is freed).
   virtual void LeaveBattle() { NotBuilt("battle", "leaving the battle"); }
+  // The battle's drawing, once per drawn frame of the battle scene kind.
+  virtual void BattlePaint() { NotBuilt("battle", "battle drawing"); }
   // A walk request supersedes the stage controller's walk report still waiting.
   virtual void CancelWalkReport() { NotBuilt("shell", "walk report cancelled"); }
   // The choice between making and strengthening a special weapon.

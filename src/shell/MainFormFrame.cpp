@@ -45,6 +45,14 @@ void CountFrame() {
   secondStart = wb_NowTime;
 }
 
+bool InBattleScene() { return wb_DZ && wb_DZ_Fight && wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2; }
+
+// A frame that cannot be drawn still runs the battle view's clock, so the battle goes
+// on behind a hidden window.
+void AdvanceHiddenBattle() {
+  if (InBattleScene()) wb_DZ->PlayMoveEffects();
+}
+
 }  // namespace
 
 void TForm1::DXTimer1Timer(int) {
@@ -97,9 +105,13 @@ void TForm1::DXTimer1Timer(int) {
     // A stopped display in a window comes back at once; nothing is drawn this tick.
     // (Our surfaces are never lost; a minimised window just skips drawing.)
     StartDisplay();
+    AdvanceHiddenBattle();
     return;
   }
-  if (FAppActive && DXDraw1.CanDraw() && wb_StageCtrl && wb_StageCtrl->FFrameReady) DrawFrame();
+  if (FAppActive && DXDraw1.CanDraw() && wb_StageCtrl && wb_StageCtrl->FFrameReady)
+    DrawFrame();
+  else
+    AdvanceHiddenBattle();
 }
 
 void TForm1::DrawFrame() {
@@ -109,6 +121,11 @@ void TForm1::DrawFrame() {
   wb_StageCtrl->DrawStage();
   if (wb_MenuHandler) wb_MenuHandler->DrawAll();
   if (wb_CachePicDB) wb_CachePicDB->AgeUseCounts();
+  // The battle's command panel and talk window lie over every widget.
+  if (InBattleScene() && wb_StageCtrl->FStage == 3) {
+    wb_DZ->DrawPanels();
+    wb_DZ->DrawTalkWindow();
+  }
   if (wb_DZ_Menu) wb_DZ_Menu->Draw();
   // The held item icon goes on last: our presented frame is the back buffer at the
   // flip, so it is drawn just before it rather than onto the screen after it.
@@ -117,8 +134,8 @@ void TForm1::DrawFrame() {
   if (wb_Cursor) wb_Cursor->Update();
   // Input that arrived away from the hover's point was held for this frame's claim.
   if (wb_MenuHandler) wb_MenuHandler->FrameDrawn();
-  // A battle frame lasts at least 25 ms.
-  if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight) {
+  // A frame of the role's battle lasts at least 25 ms.
+  if (IsRoleBattleFlagSet()) {
     const uint32_t d = GetNowTime() - started;
     if (d < kBattleFrameMs) Sleep(kBattleFrameMs - d);
   }

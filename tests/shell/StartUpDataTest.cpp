@@ -108,9 +108,9 @@ std::vector<TCase> Table(const std::string& GameFolder) {
   // scene's random table and the intro picture of the first stage.
   each("Sound/Sounds.mrg", kRuns);
   each("pic/menu.mrg", kRuns);
-  for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::Half})
-    cases.push_back({"FightDat/RandomTab.Dat", d, {false, 0, {"RandomTab.Dat Error"}}});
-  cases.push_back({"FightDat/RandomTab.Dat", TDamage::Garbage, kRuns});
+  // The random table keeps what it had for a missing file and reads the whole
+  // records of a short one; only a table that cannot be opened names itself.
+  each("FightDat/RandomTab.Dat", kRuns);
   each("pic/newinfo.mrg", kRuns);
   return cases;
 }

@@ -405,7 +405,10 @@ class TClientSceneLinks final : public ISceneLinks {
     if (TFep_KDraw* view = wb_KDraw) view->LoadSiege(map, units);
   }
   void BattleFrame() override {
-    if (TDZ_Fight* fight = wb_DZ_Fight) fight->UpdateFrame();
+    if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Tick();
+  }
+  void BattlePaint() override {
+    if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Paint();
   }
   void LeaveBattle() override {
     if (TDZ* scene = wb_DZ) scene->LeaveBattle();
