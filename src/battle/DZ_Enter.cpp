@@ -182,9 +182,8 @@ void TDZ::EnterBattle() {
   f.FMouseX = 400;
   f.FMouseY = 300;
   // The view starts again at the map's origin, its timers with it.
-  for (size_t i = 0; i < 4; ++i)
-    if (f.FTimers[i]) f.FTimers[i]->Restart();
   f.FViewX = f.FViewY = 0;
+  f.ResetView();
   f.FSetupByte = 0;
   f.FActionTime = 0;
   f.FAutoHold = 0;
