@@ -85,7 +85,8 @@ bool TSCTransmigration::IsWithinRebirthRange(int32_t Value, int32_t Base, bool D
   // A fifth of the base above 25, two fifths up to it (truncated).
   const int32_t r = Base <= 25 ? Base * 2 / 5 : Base / 5;
   if (!Decrease) return Value + 1 <= Base + r;
-  return Base > 15 && Value > 15 && Value - 1 >= Base - r;
+  // An attribute opened at 15 or less never goes down; others as far as the range.
+  return Base > 15 && Value - 1 >= Base - r;
 }
 
 bool TSCTransmigration::CanChange(int32_t I, bool Decrease) const {
@@ -124,7 +125,7 @@ void TSCTransmigration::MinusClick(int32_t I) {
     return;
   }
   if (FWindowKind == 11 && (v < 16 || v > 30)) return;
-  if (v <= 15) return;
+  if ((FWindowKind == 4 || FWindowKind == 8 || FWindowKind == 10) && v <= 15) return;
   --v;
   ++left;
 }
