@@ -7,8 +7,10 @@
 
 #include "OthersFixture.h"
 #include "features/martial/Ozm_RecordWugon.h"
+#include "features/martial/Qor_ExchangePoint.h"
 #include "features/martial/SCTransmigration.h"
 #include "hud/ControlForm.h"
+#include "world/FeatureWindowLink.h"
 #include "world/Role.h"
 
 namespace {
@@ -17,6 +19,7 @@ struct ArtWindowMessages : OthersFixture {
   void TearDown() override {
     TSCTransmigration::CloseWindow();
     if (wb_RecordWugon) wb_RecordWugon->Close();
+    if (wb_QorExchangePoint) wb_QorExchangePoint->Close();
     OthersFixture::TearDown();
   }
 };
@@ -42,6 +45,7 @@ TEST_F(ArtWindowMessages, PillWindowOpensByItsSubCodeAndClosesOnResults) {
   EXPECT_EQ(wb_SCTransmigration, open);
   Dispatch(176, U8(2) + U8(3));
   EXPECT_EQ(wb_SCTransmigration, nullptr);
+  ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), "设定属性成功");
   // Sub-code 25 with a result closes it as well.
   Dispatch(176, U8(1) + attrs);
@@ -54,6 +58,7 @@ TEST_F(ArtWindowMessages, RecordOpensWithItsLines) {
   wb_Role1->FArts[0].Level = 30;
   Dispatch(184, U8(5));
   EXPECT_EQ(wb_RecordWugon, nullptr);
+  ASSERT_FALSE(Notices().empty());
   EXPECT_EQ(Notices().back(), "目前没有任何武功记录");
   Dispatch(184, U8(5) + U16(1201) + U16(44) + U16(4711) + U16(1));
   ASSERT_NE(wb_RecordWugon, nullptr);
@@ -79,6 +84,18 @@ TEST_F(ArtWindowMessages, UniquePointsAndCompanionSwitches) {
   EXPECT_EQ(wb_ControlForm->FCompanionReinforce, 0);
   EXPECT_EQ(wb_ControlForm->FCompanionActive, 1);
   EXPECT_EQ(wb_ControlForm->FEventByte, 5);
+}
+
+// Event effect 130 reaches the unique-skill window through the feature link.
+TEST_F(ArtWindowMessages, TheEventEffectOpensTheUniqueSkillWindow) {
+  OpenUniquePointWindow();
+  ASSERT_NE(wb_QorExchangePoint, nullptr);
+  wb_QorExchangePoint->Close();
+  wb_Role1->FResistances[3] = 210;
+  OpenUniquePointWindow();
+  EXPECT_EQ(wb_QorExchangePoint, nullptr);
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_EQ(Notices().back(), "无剩余绝技点数");
 }
 
 }  // namespace

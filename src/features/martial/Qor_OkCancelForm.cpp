@@ -45,6 +45,10 @@ Tqor_OkCancelForm::Tqor_OkCancelForm() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
+Tqor_OkCancelForm::~Tqor_OkCancelForm() {
+  if (wb_QorOkCancelForm == this) wb_QorOkCancelForm = nullptr;
+}
+
 void Tqor_OkCancelForm::OpenShared(uint8_t Mode, uint32_t Value) {
   // A second opener would change the mode under the first one's feet (mode 1 would
   // never give its switches back, mode 2 never show the machine again).

@@ -16,6 +16,7 @@ class Twb_CloseButton;
 class Tqor_OkCancelForm : public Twb_Form {
  public:
   Tqor_OkCancelForm();
+  ~Tqor_OkCancelForm() override;
 
   // Creates the dialog, puts it on the window stack and opens it in the mode; with
   // one already open nothing happens (its mode and saved switches stay). Mode 1
