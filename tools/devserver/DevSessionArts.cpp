@@ -12,6 +12,7 @@
 #include <string>
 
 #include "devserver/DevSession.h"
+#include "fixtures/DemoGame.h"
 #include "fixtures/RoleBlockWriter.h"
 
 namespace {
@@ -45,6 +46,11 @@ void TDevSession::SendArtWindows(const TScenarioAccount& a) {
   Send(50, std::string(1, 43) + std::string(FUniquePoints.begin() + 1, FUniquePoints.end()));
   Send(50, std::string(1, 44) + W16(FUniquePointsLeft));
   Send(169, std::string{111, 1, 0});
+  // The unique-skill master (绝技师父) beside the arts teacher, whose event opens the
+  // unique-skill window.
+  Send(185, std::string(1, 41) + std::string(3, '\0') + W16(1) + W16(fixtures::DemoUniqueCellX) +
+                W16(fixtures::DemoUniqueCellY) + std::string(1, '\x03') + W16(0) + std::string(1, 8) +
+                "\xBE\xF8\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + W16(fixtures::DemoUniqueEvent));
   Send(184, std::string(1, 5) + W16(kTreatmentArt) + W16(60) + W16(kUnlearnedArt) + W16(3) + W16(kOneFingerArt) +
                 W16(10));
   Log("   the art record: arts " + std::to_string(kTreatmentArt) + ", " + std::to_string(kUnlearnedArt) + " (not learned), " +
