@@ -5,6 +5,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/Ozm_UseForce.h"
 #include "hud/CastrateInfo.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
@@ -33,7 +34,8 @@ constexpr int32_t kTalismanCursor = 40, kIceTalismanCursor = 41;
 bool CursorArmed() { return wb_Cursor && wb_Cursor->Kind != 0; }
 bool SceneBusy() { return wb_EventPack && wb_EventPack->FBusy != 0; }
 int32_t InnerForce() { return wb_Role1 ? wb_Role1->FInnerForce : 0; }
-bool NoInnerArtChosen() { return !wb_Role1 || wb_Role1->FChosenInnerArt == 0; }
+// The art lantern's inner-force choice is the art in the kind-6 slot.
+bool NoInnerArtChosen() { return !wb_Role1 || (wb_Role1->FChosenInnerArt == 0 && wb_Role1->FArtSlots[5] == 0); }
 
 // Either of two arts at level 60.
 bool EitherArtAt60(uint16_t a, uint16_t b) {
@@ -79,7 +81,7 @@ void UseInnerArt() {
   if (ReservedCommandId() || CursorArmed() || SceneBusy()) return;
   if (InnerForce() < 20) return CommandNotice("内力需20点以上");
   if (NoInnerArtChosen()) return CommandNotice("请在武功灯笼先指定使用内功");
-  NotBuilt("features/martial", "use-force window");
+  TOzm_UseForce::OpenWindow();
 }
 
 void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* tooLow) {

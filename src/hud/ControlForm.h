@@ -177,6 +177,14 @@ class Twb_ControlForm : public Twb_Form {
   // since the panel showed it.
   uint16_t FMarkCode = 0;
   uint8_t FMarkChanged = 0;
+  // The companion's two switches as the server last set them: it reinforces the own
+  // side in battle (1) and acts on its own (1). The companion dialog edits them while
+  // it is open and puts them back when it closes. With them come three event values
+  // and a byte the same message carries.
+  uint8_t FCompanionReinforce = 0;
+  uint8_t FCompanionActive = 0;
+  std::array<uint32_t, 3> FEventValues{};
+  uint8_t FEventByte = 0;
 
   // ---- The short-cut rows and their pages (ControlFormBars.cpp) ----
   // Children of the panel: the command tag row, the item row (slot i has Tag i) and

@@ -32,7 +32,6 @@ constexpr const char* kLifeSkills[11] = {"伐木", "工匠", "织布", "裁缝",
 constexpr const char* kBasicSkills[15] = {"基本刀法", "基本枪法", "基本剑法", "基本鞭法", "基本棍法",
                                           "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
                                           "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
-constexpr const char* kResistances[6] = {"", "抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
 
 struct TSectSkill {
   int32_t Sect;
@@ -420,26 +419,17 @@ void Twb_InfoForm::PaintWeaponBlock() {
 
 void Twb_InfoForm::PaintResistances() {
   const Twb_Role* role = wb_Role1;
-  IWidgetPaint& p = WidgetPaint();
   FScrollBar->SetVisible(true);
   for (int32_t i = 1; i <= 5; ++i)
     if (Twb_AddButton* b = wb_InfoDeductButtons[static_cast<size_t>(i)]) b->SetVisible(true);
   FBackButton->SetVisible(true);
   FForwardButton->SetVisible(true);
-  p.DrawText(1, 370, 170, 1, "绝技", 30, 250, 0, kYellow, 0);
-  for (int32_t i = 1; i <= 5; ++i) {
-    p.DrawText(0, 380, 175 + 20 * i, 1, kResistances[i], 30, 250, 0, kYellow, 0);
-    p.DrawText(0, 510, 175 + 20 * i, 1, Num(role->FResistances[static_cast<size_t>(i)]), 30, 250, 0, kWhite, 0);
-  }
-  p.DrawText(0, 380, 335, 1, "-------------------", 30, 250, 0, kYellow, 0);
-  p.DrawText(0, 380, 350, 1, "剩余点数", 30, 250, 0, kYellow, 0);
-  p.DrawText(0, 506, 350, 1, Num(role->FResistPoints), 30, 250, 0, kWhite, 0);
-  p.DrawText(0, 530, 350, 1, role->FThirdRebirth ? "/250" : "/210", 30, 250, 0, kYellow, 0);
+  PaintUniquePoints(*role, 506);
 }
 
 void Twb_InfoForm::OnGiveBackClick(int32_t i) {
   if (!wb_Role1 || i < 1 || i > 5 || wb_Role1->FResistances[static_cast<size_t>(i)] == 0 || !wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(i, std::string("确定扣除「") + kResistances[i] + "」" + "属性" + "的点数",
+  wb_OKCancelForm->Confirm(i, std::string("确定扣除「") + UniqueSkillName(i) + "」" + "属性" + "的点数",
                            [](bool ok, int32_t tag) {
                              if (ok && wb_MsgSender) wb_MsgSender->SendGiveBackResistance(tag);
                            });

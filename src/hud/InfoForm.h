@@ -80,6 +80,11 @@ void DrawSheet(Twb_Form& sheet, Twb_MenuHandler& handler);
 void FillOrganisation(const Twb_Role& role, Twb_FixedLabel* name, Twb_FixedLabel* rank, Twb_FixedLabel* title);
 // The rank word of ranks 1..4, else "无".
 std::string RankText(int32_t rank);
+// The name of unique skill 1..5 (each a resistance); empty for any other number.
+const char* UniqueSkillName(int32_t skill);
+// The unique skills' column: the heading, the five names and points, the remaining
+// points at RemainX and their ceiling (250 after the third rebirth, else 210).
+void PaintUniquePoints(const Twb_Role& role, int32_t RemainX);
 }  // namespace infosheet
 
 class Twb_InfoForm : public Twb_Form {

@@ -28,6 +28,7 @@ constexpr const char* kLifeSkills[11] = {"伐木", "工匠", "织布", "裁缝",
                                          "打铁", "铸剑", "农夫", "捕鱼", "厨师"};
 constexpr const char* kTiers[4] = {"", "日", "月", "星"};
 constexpr const char* kRanks[5] = {"无", "一阶", "二阶", "三阶", "四阶"};
+constexpr const char* kUniqueSkills[6] = {"", "抗流血", "抗混乱", "抗麻痹", "抗内伤", "抗一般毒"};
 // Body and figure picture of each health state (indices into the state pictures).
 constexpr int32_t kStatePairs[4][2] = {{1, 5}, {0, 4}, {3, 7}, {2, 6}};
 constexpr const char* kTitles[10] = {"上将军", "大将军", "统军", "骁卫", "都事",
@@ -112,6 +113,21 @@ void PortraitKey(int32_t f, int32_t faceLook, int32_t& group, int32_t& look) {
 }
 
 std::string RankText(int32_t rank) { return rank >= 1 && rank <= 4 ? kRanks[rank] : kRanks[0]; }
+
+const char* UniqueSkillName(int32_t skill) { return skill >= 1 && skill <= 5 ? kUniqueSkills[skill] : ""; }
+
+void PaintUniquePoints(const Twb_Role& role, int32_t RemainX) {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawText(1, 370, 170, 1, "绝技", 30, 250, 0, kYellow, 0);
+  for (int32_t i = 1; i <= 5; ++i) {
+    p.DrawText(0, 380, 175 + 20 * i, 1, kUniqueSkills[i], 30, 250, 0, kYellow, 0);
+    p.DrawText(0, 510, 175 + 20 * i, 1, IntToStr(role.FResistances[static_cast<size_t>(i)]), 30, 250, 0, kWhite, 0);
+  }
+  p.DrawText(0, 380, 335, 1, "-------------------", 30, 250, 0, kYellow, 0);
+  p.DrawText(0, 380, 350, 1, "剩余点数", 30, 250, 0, kYellow, 0);
+  p.DrawText(0, RemainX, 350, 1, IntToStr(role.FResistPoints), 30, 250, 0, kWhite, 0);
+  p.DrawText(0, 530, 350, 1, role.FThirdRebirth ? "/250" : "/210", 30, 250, 0, kYellow, 0);
+}
 
 Twb_FixedLabel* TPageLabels::Add(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
                                   uint16_t colour, uint8_t align) {

@@ -6,6 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/Qor_OkCancelForm.h"
 #include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
@@ -235,7 +236,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
   }
   if (item == 41004) return Unbuilt(u, "Tqor_ShowMap (maze map overlay)");
   if (item == 63026 || item == 63027) {
-    NotBuilt("items", "the window Tqor_OkCancelForm (Qor confirmation box)");
+    Tqor_OkCancelForm::OpenShared(1, 0);
     return kNext;
   }
   if (In(item, {{37186, 37191}})) {

@@ -16,6 +16,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
+#include "world/FeatureWindowLink.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 
@@ -242,6 +243,7 @@ void Twb_SceneCtrl::RunEffect() {
           own->FBurst.Active = 1;
         }
       break;
+    case 130: OpenUniquePointWindow(); break;
     default: break;  // no action in the executor
   }
   PopEffect();

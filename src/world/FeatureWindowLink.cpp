@@ -77,3 +77,8 @@ void OpenSeaBaseMenuWindow() {
   if (LinkRef().OpenSeaBaseMenu) return LinkRef().OpenSeaBaseMenu();
   NotBuilt("items", "the sea headquarters menu");
 }
+
+void OpenUniquePointWindow() {
+  if (LinkRef().OpenUniquePoints) return LinkRef().OpenUniquePoints();
+  NotBuilt("features/martial", "the unique-skill window");
+}

@@ -33,6 +33,8 @@ struct TFeatureWindowLink {
   // headquarters menu.
   std::function<void()> OpenToolSets;
   std::function<void()> OpenSeaBaseMenu;
+  // The unique-skill window an event effect opens (it refuses when no point is left).
+  std::function<void()> OpenUniquePoints;
 };
 
 // Installs the link; returns the previous one.
@@ -55,3 +57,4 @@ uint8_t PanelCreateWeaponClass();
 void OpenListPopWindow(uint8_t Group, uint8_t Kind, const std::string& Data);
 void OpenToolSetWindow();
 void OpenSeaBaseMenuWindow();
+void OpenUniquePointWindow();

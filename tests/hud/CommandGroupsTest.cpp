@@ -9,6 +9,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/Ozm_UseForce.h"
 #include "hud/CastrateInfo.h"
 #include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
@@ -109,6 +110,26 @@ TEST_F(CommandGroups, PractisingInternalPowerSendsAtMostOnceInFiveSeconds) {
   Role.FVitality = 12;
   Twb_CommandForm::RunMartialCommand(3000);
   EXPECT_EQ(SentHex().size(), 1u);
+}
+
+// The inner-force window opens once; the art lantern's kind-6 slot counts as the
+// inner-force art chosen.
+TEST_F(CommandGroups, UsingInnerForceOpensItsWindowOnce) {
+  Own->FId = 5000;
+  Role.FInnerForce = 20;
+  Role.FChosenInnerArt = 0;
+  Role.FArtSlots[5] = 1002;
+  Twb_CommandForm::RunMartialCommand(3003);
+  ASSERT_NE(wb_UseForce, nullptr);
+  TOzm_UseForce* first = wb_UseForce;
+  Twb_CommandForm::RunMartialCommand(3003);
+  EXPECT_EQ(wb_UseForce, first);
+  EXPECT_EQ(LastNotice(), "");
+  wb_UseForce->Close();
+  Role.FArtSlots[5] = 0;
+  Twb_CommandForm::RunMartialCommand(3003);
+  EXPECT_EQ(wb_UseForce, nullptr);
+  EXPECT_EQ(LastNotice(), "请在武功灯笼先指定使用内功");
 }
 
 TEST_F(CommandGroups, InternalPowerAndTalismanThresholds) {

@@ -244,6 +244,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x66: OnEvaluate(m); break;
     case 0x9B:
       if (sub == 0x35) OnRingSummon(m);
+      if (sub == 0x3F) OnCompanionSwitches(m);
       break;
     case 0xC1:
       if (sub == 0x06) OnListRequest(m);
@@ -303,6 +304,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     }
     case 0xA0: OnAdvancedSkillRequest(m); break;
+    case 0x8D: OnAttributeAllocation(m); break;
     default: break;
   }
 }
@@ -467,6 +469,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);
+  SetArtsRole(a, spec);
   // A few of the demo items, so that the bag window has something to show; the buns
   // of the third page may be eaten or dropped.
   spec.Bag = {{10002, 0, 10}, {10003, 0, 10}, {10003, 0, 9}, {10004, 0, 1}, {10004, 0, 1}};
@@ -558,6 +561,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendOrgState();
   SendAdvancedSkills();
   SendServerClock();
+  SendArtWindows(a);
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

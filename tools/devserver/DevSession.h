@@ -473,4 +473,17 @@ class TDevSession {
   // campfire in the bag can be placed.
   void TickItemChoices(uint64_t elapsedMs);
   bool FOwnFireOut = false;
+  // The martial-art windows of an account with "arts = yes" (DevSessionArts.cpp): the
+  // arts, inner force and learning points of its role, its unique points and companion
+  // switches, the art record after the world; an attribute pill's use opens the
+  // attribute window (176/1), whose values (8D) are accepted (176/2 result 3); a unique
+  // point (31 1E) and the companion switches (9B 3F) are answered.
+  void SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) const;
+  void SendArtWindows(const TScenarioAccount& a);
+  void SendAttributeWindow(uint16_t item);
+  void OnAttributeAllocation(const std::string& message);
+  bool OnUniquePointRequest(const std::string& message);
+  void OnCompanionSwitches(const std::string& message);
+  std::array<uint8_t, 6> FUniquePoints{0, 10, 20, 30, 40, 50};
+  uint16_t FUniquePointsLeft = 60;
 };

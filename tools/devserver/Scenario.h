@@ -21,7 +21,8 @@
 //              mercenaries = NAME, NAME, ... (at most 4; the first follows, 183/4
 //              and 183/9 after the world; 97 03 and 97 1A answered with the list),
 //              stores = yes | no (the strong box, the storage box and a pass-code
-//              challenge after the world)
+//              challenge after the world), arts = yes | no (the inner force, the art
+//              record, unique points, companion switches and an attribute pill)
 //   [map]      number, x, y; door_x, door_y: a door on the map; a walk that ends
 //              within 40 pixels of it changes map (code 8) to the scene
 //   [scene]    number, x, y: the element scene that a map change (code 8) moves the
@@ -132,6 +133,8 @@ struct TScenarioAccount {
   bool Stores = false;
   // The sect, pregnancy and prison scene (DevSessionSects.cpp).
   bool Sects = false;
+  // The martial-art windows' role and messages (DevSessionArts.cpp).
+  bool Arts = false;
   bool HasPassword() const { return !Password.empty(); }
   bool HasCharacter() const { return !Character.empty(); }
 };

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/SCTransmigration.h"
 #include "features/martial/StudyWugon.h"
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
@@ -173,8 +173,7 @@ void OnAttributePillResult(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = r.U8("the sub-code");
   for (const TPillOpen& o : kPillOpens)
     if (o.Sub == sub) {
-      const std::string values = r.Bytes(7, "the attributes");
-      NotBuilt("items", "attribute window TSCTransmigration (pill kind " + IntToStr(o.Kind) + ")");
+      TSCTransmigration::OpenKind(o.Kind, r.Bytes(7, "the attributes"));
       return;
     }
   if (sub == 0 || sub > 25) return;
@@ -200,7 +199,7 @@ void OnAttributePillResult(TStageContext&, TPayloadReader& r) {
     if (result == 3) text = "设定属性成功";
   }
   if (text) Notice(text);
-  if (closes) NotBuilt("items", "attribute window TSCTransmigration (closing)");
+  if (closes) TSCTransmigration::CloseWindow();
 }
 
 // ---- 179: the combined-skill partner ----

@@ -2,6 +2,7 @@
 // battle (3 to 11), the light overlays (130, ShowMessages.cpp), and the rest of the
 // family handed to the activities.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "battle/DZ_Fight.h"
@@ -129,6 +130,18 @@ void OnSectSkillNotice(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// The unique skills' points (43: skills 1..5, a byte each) and the points left (44).
+void OnUniquePoints(TStageContext&, TPayloadReader& r) {
+  if (r.CurrentSubCode() == 43) {
+    std::array<uint8_t, 5> points{};
+    for (uint8_t& p : points) p = r.U8("a unique skill's points");
+    if (wb_Role1) std::copy(points.begin(), points.end(), wb_Role1->FResistances.begin() + 1);
+    return;
+  }
+  const uint16_t left = r.U16("the unique points left");
+  if (wb_Role1) wb_Role1->FResistPoints = left;
+}
+
 }  // namespace
 
 void RegisterDuelHandlers(TDispatch& d) {
@@ -137,6 +150,7 @@ void RegisterDuelHandlers(TDispatch& d) {
   d.AddSub(50, 1, "OnDuelMessage", OnDuelIgnored);
   d.AddSub(50, 2, "OnDuelMessage", OnDuelMessage);
   d.AddSubs(50, 3, 11, "OnSectSkillNotice", OnSectSkillNotice);
+  d.AddSubs(50, 43, 44, "OnUniquePoints", OnUniquePoints);
   // 130, the light overlays, is ShowMessages.cpp's; the activities' messages come
   // with the activities.
   d.RestNotBuilt(50, "HandleActivityMessage", "features");

@@ -8,6 +8,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/Ozm_RecordWugon.h"
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/TableGames.h"
 #include "features/minigames/Wix_ChessMan.h"
@@ -301,10 +302,7 @@ void OnItemValue(TStageContext&, TPayloadReader& r) {
 }
 
 // The martial-art records: a list opens the record window; none is said.
-void OnArtRecords(TStageContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return Notice("目前没有任何武功记录");
-  NotBuilt("features/martial", "martial-art record window");
-}
+void OnArtRecords(TStageContext&, TPayloadReader& r) { TOzm_RecordWugon::OpenWithRecord(r.Rest()); }
 
 // Practice of a recorded art: only an art the player has changes.
 void OnArtPractice(TStageContext&, TPayloadReader& r) {

@@ -2,12 +2,14 @@
 // leaving a sect (124), a stored-value card (146), the referrer question (148) and the
 // contest sign-up (169) with the items the server scatters over the map and the
 // remaining time of an offer.
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/ControlForm.h"
 #include "hud/WugonForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -126,6 +128,28 @@ void OnRaceTimeLeft(TStageContext&, TPayloadReader& r) {
   AddNotice("剩余有效时间 " + FormatDuration(static_cast<int64_t>(std::nearbyint(units * 5.1))));
 }
 
+// 169/110: the control panel's three event values, its byte and the companion's two
+// switches; 111: the switches alone.
+void OnCompanionSwitches(TStageContext&, TPayloadReader& r) {
+  std::array<uint32_t, 3> values{};
+  uint8_t byte = 0;
+  const bool full = r.CurrentSubCode() == 110;
+  if (full) {
+    for (uint32_t& v : values) v = r.U32("an event value");
+    byte = r.U8("the panel byte");
+  }
+  const uint8_t reinforce = r.U8("the reinforce switch");
+  const uint8_t active = r.U8("the active switch");
+  Twb_ControlForm* panel = wb_ControlForm;
+  if (!panel) return;
+  if (full) {
+    panel->FEventValues = values;
+    panel->FEventByte = byte;
+  }
+  panel->FCompanionReinforce = reinforce == 1 ? 1 : 0;
+  panel->FCompanionActive = active == 1 ? 1 : 0;
+}
+
 }  // namespace
 
 void RegisterSmallAnswerHandlers(TDispatch& d) {
@@ -138,6 +162,7 @@ void RegisterSmallAnswerHandlers(TDispatch& d) {
   d.AddSub(169, 2, "OnRaceSignUpFailed", OnRaceSignUpFailed);
   d.AddSub(169, kGushItemsSubCode, "OnRaceGushItems", OnRaceGushItems);
   d.AddSub(169, kRemainingTimeSubCode, "OnRaceTimeLeft", OnRaceTimeLeft);
+  d.AddSubs(169, 110, 111, "OnCompanionSwitches", OnCompanionSwitches);
   // The sign-up window's account and the contests themselves come with the contests.
   d.NotBuiltSubs(169, 1, 1, "Twb_JoinRaceForm.ShowAccount", "features/contests");
   d.RestNotBuilt(169, "HandleContestMessage", "features/contests");

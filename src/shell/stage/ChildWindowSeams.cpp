@@ -5,6 +5,7 @@
 
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
+#include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
@@ -54,5 +55,6 @@ void InstallFeatureWindowLink() {
       []() -> uint8_t { return wb_CommandForm ? wb_CommandForm->FCreateWeaponClass : 0; },
       [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
       [] { OpenToolSetList(); },
-      [] { OpenSeaBaseMenu(); }});
+      [] { OpenSeaBaseMenu(); },
+      [] { Tqor_ExchangePoint::OpenFromEffect(); }});
 }

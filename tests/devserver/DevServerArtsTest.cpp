@@ -1,0 +1,41 @@
+// The demo's martial-art windows: after the world the arts account gets its unique
+// points, the companion's switches and the art record with one unlearned code; the
+// attribute pill opens the attribute window, its values are accepted, a unique point
+// is granted and the companion's switches are set as sent.
+#include <gtest/gtest.h>
+
+#include "DevServerFixture.h"
+
+namespace {
+
+std::string W16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(Connect(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendLogin("arts", "arts1", ""); });
+  ASSERT_EQ(Answer(client).Code, 1);
+  ASSERT_EQ(Answer(client).Code, 142);
+  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  TServerMessage m = AnswerWithSub(client, 50, 43);
+  EXPECT_EQ(m.Payload, (std::string{43, 10, 20, 30, 40, 50}));
+  m = AnswerWithSub(client, 169, 111);
+  EXPECT_EQ(m.Payload, (std::string{111, 1, 0}));
+  m = AnswerWithSub(client, 184, 5);
+  EXPECT_EQ(m.Payload, std::string(1, 5) + W16(1002) + W16(60) + W16(4711) + W16(3) + W16(2708) + W16(10));
+
+  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x8D\x14\x12\x19\x0F\x10\x16\x18", 8)); });
+  m = AnswerWith(client, 176);
+  EXPECT_EQ(m.Payload, (std::string{2, 3}));
+  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg("\x31\x1E\x02"); });
+  m = AnswerWithSub(client, 50, 43);
+  EXPECT_EQ(m.Payload, (std::string{43, 10, 21, 30, 40, 50}));
+  m = AnswerWithSub(client, 50, 44);
+  EXPECT_EQ(m.Payload, std::string(1, 44) + W16(59));
+  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x9B\x3F\x00\x01", 4)); });
+  m = AnswerWithSub(client, 169, 111);
+  EXPECT_EQ(m.Payload, (std::string{111, 0, 1}));
+}
+
+}  // namespace
