@@ -33,7 +33,6 @@ TQOR_KBuildingNPC* Layouts() { return wb_HouseDraw ? &wb_HouseDraw->Layouts() : 
 TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
   Picture = WidgetPaint().PictureNo("Wix001");
   SetBounds(660, 70, 140, 262);
-  SetVisible(true);
   FList = new TQOR_ListBox5(this);
   FList->WorkOwner = this;
   FList->SetBounds(10, 0, 250, 180);
@@ -57,6 +56,8 @@ TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
     if (TQOR_KBuildingNPC* l = Layouts()) l->ToggleOverlay();
   });
   FClose = EditorCloseButton(this, 123, 0, [this] { Cancel(); });
+  // Shown with every child: the buttons are made hidden.
+  SetVisible(true);
   if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = [this] { RefreshList(); };
   RefreshList();
 }

@@ -44,6 +44,9 @@ bool TZoneSchemes::Load(const std::string& Path) {
 }
 
 bool TZoneSchemes::Save(const std::string& Path) const {
+  // The folder may not be there yet on a fresh installation.
+  const std::string folder = ExtractFilePath(Path);
+  if (!folder.empty() && !DirectoryExists(folder)) ForceDirectories(folder);
   if (WriteWholeFile(Path, FBytes)) return true;
   WriteErrorLog("cannot write the layout schemes " + Path);
   return false;

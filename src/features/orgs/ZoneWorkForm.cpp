@@ -34,7 +34,6 @@ std::string SchemeFile() { return wb_ProgramFolder + TZoneSchemes::kFileName; }
 TFep_ZoneWorkForm::TFep_ZoneWorkForm() {
   Picture = WidgetPaint().PictureNo("Wix001");
   SetBounds(660, 70, 140, 262);
-  SetVisible(true);
   FList = new TFep_ListBox5(this);
   FList->WorkOwner = this;
   FList->SetBounds(10, 0, 250, 180);
@@ -60,6 +59,8 @@ TFep_ZoneWorkForm::TFep_ZoneWorkForm() {
     FTools[3] = EditorPictureButton(this, "Wix005" + s, 62, 220, 57, 20, [this] { PickUp(); });
   FTools[4] = EditorPictureButton(this, "Wix006" + s, 5, 240, 130, 20, [this] { ToggleOverlay(); });
   FClose = EditorCloseButton(this, 123, 0, [this] { Cancel(); });
+  // Shown with every child: the buttons are made hidden.
+  SetVisible(true);
   FSchemes.Load(SchemeFile());
   if (TFep_KDraw* v = View()) v->FStockChanged = [this] { FillCatalogueList(); };
   FillCatalogueList();

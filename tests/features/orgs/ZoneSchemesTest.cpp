@@ -3,6 +3,7 @@
 // entries outside the models and the grid skipped, and a file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,10 @@ TEST(ZoneSchemes, SavedFilesLoadAgainAndAnUnwritableOneFails) {
   TZoneSchemes s;
   s.SetName(5, 0, "北门");
   s.SetEntries(5, 0, {{0, 100, 130, 112}});
-  EXPECT_FALSE(s.Save(tmp.Client() + "no such folder\\Altar.dat"));
-  tmp.Put("prlfile/.keep", "");
+  // A file where its folder should be.
+  tmp.Put("prlfile", "");
+  EXPECT_FALSE(s.Save(tmp.Client() + "prlfile\\Altar.dat"));
+  std::remove(tmp.Real("prlfile").c_str());
   ASSERT_TRUE(s.Save(tmp.Client() + "prlfile\\Altar.dat"));
   TZoneSchemes t;
   ASSERT_TRUE(t.Load(tmp.Client() + "prlfile\\Altar.dat"));
