@@ -31,15 +31,9 @@ TQOR_KBuildingNPC* Layouts() { return wb_HouseDraw ? &wb_HouseDraw->Layouts() : 
 // ---- The furnishing window ----
 
 TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
-  Picture = WidgetPaint().PictureNo("Wix001");
-  SetBounds(660, 70, 140, 262);
   FList = new TQOR_ListBox5(this);
   FList->WorkOwner = this;
-  FList->SetBounds(10, 0, 250, 180);
-  FList->SetRowHeight(18);
-  FList->SetVisible(true);
-  FPageUp = EditorPictureButton(this, "Scr001", 119, 200, 17, 20, [this] { PageUp(); });
-  FPageDown = EditorPictureButton(this, "Scr002", 119, 220, 17, 20, [this] { PageDown(); });
+  SetUpEditorWindow(*this, *FList, FPageUp, FPageDown, [this](int32_t By) { StepPage(FPage, By, *FList); });
   // The tool buttons carry their texts; the simplified set has its own pictures.
   const std::string s = IsSimplifiedChinese(false) ? "s" : "";
   FTools[0] = EditorPictureButton(this, "Wix002" + s, 5, 200, 57, 20, [this] { AskFinish(); });
@@ -127,15 +121,10 @@ void TQOR_HomeWorkForm::Draw(Twb_MenuHandler& h) {
 // ---- The house store window ----
 
 TQOR_HomeStoreForm::TQOR_HomeStoreForm() {
-  Picture = WidgetPaint().PictureNo("alf001");
-  SetBounds(67, 68, 580, 340);
   FList = new TQOR_ListBox6(this);
   FList->PageOwner = this;
-  FList->SetBounds(120, 100, 350, 100);
-  FList->SetVisible(true);
-  FUp = EditorPictureButton(this, "Scr001", 516, 85, 17, 20, [this] { ScrollUp(); });
-  FDown = EditorPictureButton(this, "Scr002", 516, 305, 17, 20, [this] { ScrollDown(); });
-  FClose = EditorCloseButton(this, 559, 25, [this] { Close(); });
+  SetUpStoreWindow(*this, *FList, FUp, FDown, FClose, [this](int32_t By) { StepPage(FScroll, By, *FList); },
+                   [this] { Close(); });
 }
 
 bool TQOR_HomeStoreForm::AddEntry(uint32_t Kind, int32_t Amount) {
@@ -154,7 +143,7 @@ void TQOR_HomeStoreForm::RefreshList() {
   for (const TEntry& e : FEntries) {
     const std::string name = KindName(e.Kind);
     if (e.Kind == 0 || name.empty()) continue;
-    FList->AddItem(PadTo(name, 20) + PadTo(std::to_string(e.Amount), 14) + PadTo(std::to_string(e.Amount - e.Used), 14));
+    FList->AddItem(StoreRow(name, e.Amount, e.Amount - e.Used));
   }
 }
 

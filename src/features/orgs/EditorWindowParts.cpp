@@ -5,6 +5,7 @@
 
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
+#include "ui/Form.h"
 #include "ui/ListBox.h"
 #include "ui/WidgetPaint.h"
 
@@ -39,4 +40,31 @@ void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons
   List.Draw(Handler);
   for (Twb_GrBasic* b : Buttons)
     if (b) b->Draw(Handler);
+}
+
+void SetUpEditorWindow(Twb_Form& Form, Twb_ListBox& List, Twb_Button*& PageUp, Twb_Button*& PageDown,
+                       const std::function<void(int32_t)>& Step) {
+  Form.Picture = WidgetPaint().PictureNo("Wix001");
+  Form.SetBounds(660, 70, 140, 262);
+  List.SetBounds(10, 0, 250, 180);
+  List.CellHeight = 18;
+  List.SetVisible(true);
+  PageUp = EditorPictureButton(&Form, "Scr001", 119, 200, 17, 20, [Step] { Step(-1); });
+  PageDown = EditorPictureButton(&Form, "Scr002", 119, 220, 17, 20, [Step] { Step(1); });
+}
+
+void SetUpStoreWindow(Twb_Form& Form, Twb_ListBox& List, Twb_Button*& PageUp, Twb_Button*& PageDown,
+                      Twb_CloseButton*& Close, const std::function<void(int32_t)>& Step,
+                      std::function<void()> OnClose) {
+  Form.Picture = WidgetPaint().PictureNo("alf001");
+  Form.SetBounds(67, 68, 580, 340);
+  List.SetBounds(120, 100, 350, 100);
+  List.SetVisible(true);
+  PageUp = EditorPictureButton(&Form, "Scr001", 516, 85, 17, 20, [Step] { Step(-1); });
+  PageDown = EditorPictureButton(&Form, "Scr002", 516, 305, 17, 20, [Step] { Step(1); });
+  Close = EditorCloseButton(&Form, 559, 25, std::move(OnClose));
+}
+
+std::string StoreRow(const std::string& Name, int32_t Total, int32_t Left) {
+  return PadTo(Name, 20) + PadTo(std::to_string(Total), 14) + PadTo(std::to_string(Left), 14);
 }

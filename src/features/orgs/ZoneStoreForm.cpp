@@ -14,16 +14,10 @@
 // ---- The store window ----
 
 TFep_ZoneStoreForm::TFep_ZoneStoreForm() {
-  Picture = WidgetPaint().PictureNo("alf001");
-  SetBounds(67, 68, 580, 340);
   FList = new TFep_ListBox6(this);
   FList->PageOwner = this;
-  FList->SetBounds(120, 100, 350, 100);
-  FList->SetRowHeight(18);
-  FList->SetVisible(true);
-  FPageUp = EditorPictureButton(this, "Scr001", 516, 85, 17, 20, [this] { PageUp(); });
-  FPageDown = EditorPictureButton(this, "Scr002", 516, 305, 17, 20, [this] { PageDown(); });
-  FClose = EditorCloseButton(this, 559, 25, [this] { Close(); });
+  SetUpStoreWindow(*this, *FList, FPageUp, FPageDown, FClose, [this](int32_t By) { StepPage(FPage, By, *FList); },
+                   [this] { Close(); });
 }
 
 void TFep_ZoneStoreForm::AddItem(int32_t Code, int32_t Total, int32_t Used) {
@@ -56,7 +50,7 @@ void TFep_ZoneStoreForm::Refill() {
     if (row.Code == 0) continue;
     const std::string name = ItemName(row.Code);
     if (name.empty()) continue;
-    FList->AddItem(PadTo(name, 20) + PadTo(std::to_string(row.Total), 14) + PadTo(std::to_string(row.Total - row.Used), 14));
+    FList->AddItem(StoreRow(name, row.Total, row.Total - row.Used));
   }
 }
 

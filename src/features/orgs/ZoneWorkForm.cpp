@@ -32,15 +32,9 @@ std::string SchemeFile() { return wb_ProgramFolder + TZoneSchemes::kFileName; }
 // ---- The window ----
 
 TFep_ZoneWorkForm::TFep_ZoneWorkForm() {
-  Picture = WidgetPaint().PictureNo("Wix001");
-  SetBounds(660, 70, 140, 262);
   FList = new TFep_ListBox5(this);
   FList->WorkOwner = this;
-  FList->SetBounds(10, 0, 250, 180);
-  FList->SetRowHeight(18);
-  FList->SetVisible(true);
-  FPageUp = EditorPictureButton(this, "Scr001", 119, 200, 17, 20, [this] { PageUp(); });
-  FPageDown = EditorPictureButton(this, "Scr002", 119, 220, 17, 20, [this] { PageDown(); });
+  SetUpEditorWindow(*this, *FList, FPageUp, FPageDown, [this](int32_t By) { StepPage(FPage, By, *FList); });
   // The tool buttons carry their texts; the simplified set has its own pictures.
   const bool simplified = IsSimplifiedChinese(false);
   const std::string s = simplified ? "s" : "";
