@@ -20,11 +20,7 @@ std::string Bytes(std::initializer_list<int> b) {
 TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   Start(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_EQ(AnswerWith(client, 49).Code, 49);
-  // Into the scene, then onto the ground.
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
-  ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
+  ASSERT_NO_FATAL_FAILURE(EnterDemoScene(client));
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(1400, 1100, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 9601);
   EXPECT_EQ(AnswerWithSub(client, 180, 8).Payload, Bytes({8}) + fixtures::DemoHeadquartersLayout());
