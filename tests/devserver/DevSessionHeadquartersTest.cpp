@@ -29,6 +29,9 @@ TEST_F(TDevServerTest, TheHeadquartersEditorStoreAndCabinetAnswer) {
   TServerMessage m = AnswerWithSub(client, 180, 5);
   ASSERT_GE(m.Payload.size(), 5u);
   EXPECT_EQ(m.Payload.substr(0, 5), Bytes({5, 1, 1, 20, 0}));
+  // So does the spot east of the arrival, for a player of no organisation.
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(2448, 976, 2); });
+  EXPECT_EQ(AnswerWithSub(client, 180, 5).Payload, m.Payload);
   // A layout sent is agreed, sent back, and shown the next time the ground is entered.
   const std::string layout = Bytes({1, 50, 70, 2, 51, 70});
   Request(client, [&](Twb_MsgSender& s) { s.SendHQRequest(5, 9601, layout, false); });

@@ -27,6 +27,12 @@ bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
     SendMapChange(s.Scene, s.SceneX, s.SceneY, 4);
     return true;
   }
+  // The demo's player is in no organisation, so the command panel cannot ask for the
+  // editor: a spot 192 pixels east of the arrival opens it as the request would.
+  if (FMapNow == s.Headquarters && near(s.HeadquartersX + 192, s.HeadquartersY)) {
+    OnHeadquartersRequest(std::string{static_cast<char>(0x93), 0x04});
+    return true;
+  }
   return false;
 }
 
