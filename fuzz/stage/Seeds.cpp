@@ -703,4 +703,22 @@ FUZZ_SEEDS(stage) {
                 fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("contest_values", values);
   }
+  // The headquarters editor on a ground and on a named ground (180/5-9): the opening
+  // with stock records, another member at it, the verdicts, the store of the own and
+  // of another map, a layout, the cabinet's refusal and menu; each whole and cut.
+  for (const int map : {9601, 9609}) {
+    const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+    TEnterWorldSpec inZone = world;
+    inZone.Map = static_cast<uint16_t>(map);
+    std::string zone{3, 0};
+    zone += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(inZone));
+    for (const std::string& m :
+         {std::string{5, 1, 1, 5, 0, 75, 2, 0, 98, 3, 0, 100, 1, 0}, std::string{5, 2, 0x11, 0x27, 0, 0},
+          std::string{6, 1}, std::string{6, 2}, std::string{7} + u16(map) + std::string(4, 0) + std::string{75, 4, 0, 1, 0, 2, 9, 0, 0, 0},
+          std::string{7} + u16(9602) + std::string(4, 0) + std::string{78, 1, 0, 0, 0},
+          std::string{8, 98, 120, 110, 1, 50, 70}, std::string{9, 0, 1}, std::string{9, 0, 0}})
+      zone += std::string(1, static_cast<char>(180)) + fuzz::Part(m) + std::string(1, static_cast<char>(180)) +
+              fuzz::Part(m.substr(0, m.size() - 1));
+    seeds.Add("headquarters_editor_" + std::to_string(map), zone);
+  }
 }

@@ -15,6 +15,7 @@
 #include "items/Ozm_TextInputForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -111,7 +112,7 @@ void LayHeadquarters() {
     wb_Cursor->SetKind(65);
     wb_Cursor->ActionMode = 1;
   }
-  NotBuilt("scene", "headquarters layout editing");
+  RequestZoneLayoutEdit();
   StampOrgRequest();
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "scene/Fep_KDraw.h"
 #include "world/BeastRecords.h"
 #include "world/FightState.h"
@@ -200,8 +199,9 @@ int32_t TFep_KBuildingNPC::AddEditModule(int16_t Model, int32_t Column, int32_t 
 
 void TFep_KBuildingNPC::RemoveEditModule(int32_t Index) {
   if (Index < 0 || Index >= kModules) return;
-  NotBuilt("scene", "the headquarters building stock");
-  FEdit[static_cast<size_t>(Index)] = TFep_Module{};
+  TFep_Module& m = FEdit[static_cast<size_t>(Index)];
+  if (m.Model != 0) FView.ReturnToStock(FView.CatalogueBaseOf(m.Model));
+  m = TFep_Module{};
 }
 
 void TFep_KBuildingNPC::PlaceModel(uint8_t Model, uint8_t Column, uint8_t Row) {

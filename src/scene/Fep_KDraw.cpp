@@ -36,6 +36,7 @@ TFep_KDraw::TFep_KDraw()
   FCache = std::make_unique<TKFep_CachePic>(*this);
   FLayouts = std::make_unique<TFep_KBuildingNPC>(*this);
   FHitList.fill(-1);
+  InitCatalogues();
   Twb_MrgFile& common = FCache->Archive(2);  // "pic\KComMrg.Mrg"
   if (const int entry = common.IndexOf("Mark12"); entry >= 0) FMarker.LoadFromMrg(common, entry);
   // A strip the archive lacks stays an empty picture, which draws nothing.
@@ -58,6 +59,7 @@ int32_t TFep_KDraw::PictureWidth(uint16_t Picture) {
 void TFep_KDraw::SelectModel(uint16_t Id) {
   FModel.Id = Id;
   ReadModel(Id);
+  SetCatalogueEntry(Id);
 }
 
 int32_t TFep_KDraw::LayerOfKind(uint8_t Kind) { return Kind <= 3 ? 1 : Kind <= 5 ? 2 : 0; }
@@ -209,7 +211,7 @@ void TFep_KDraw::DrawEditorFrame(int32_t ViewX, int32_t ViewY) {
       DrawCellPicture(ViewX, ViewY, it.Piece, 0, 0, it.Picture, layer, it.Row, it.Column);
     }
   }
-  if (FArmed) NotBuilt("scene", "the headquarters editor cursor");
+  if (FArmed) DrawEditCursor(ViewX, ViewY);
   if (FShowOverlay) DrawWalkMask(ViewX, ViewY);
 }
 

@@ -14,7 +14,10 @@
 // DrawZoneObject.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/pictures/Mem8bit.h"
@@ -113,6 +116,69 @@ class TFep_KDraw : public TLayoutGrid {
   // The highest anchor column an object may have on a map (-1: no limit).
   static int32_t ColumnLimit(int32_t Map);
 
+  // ---- The layout editor ----
+  // A catalogue entry: the models base .. base + variants - 1 (see StandsFor), the
+  // organisation's stock of it.
+  struct TCatalogueEntry {
+    const char* Name = "";
+    int16_t Base = 0;
+    int16_t Variants = 0;
+    int16_t Stock = 0;
+  };
+  // Grounds below 9606 and the sieges build from A, the halls from B, the eight named
+  // grounds from C.
+  enum TCatalogue : uint8_t { kCatalogueA, kCatalogueB, kCatalogueC };
+  static constexpr int32_t kCatalogueSizes[3] = {11, 42, 9};
+  // Editor modes: place, remove, pick up, carrying, saving or loading a scheme.
+  enum TEditMode : uint8_t { kPlace, kRemove, kPickUp, kCarry, kSaveScheme, kLoadScheme };
+
+  void InitCatalogues();
+  static TCatalogue CatalogueOfMap(int32_t Map);
+  // The catalogue of the character's map (or of the siege).
+  TCatalogue CurrentCatalogue() const;
+  std::vector<TCatalogueEntry>& Catalogue(TCatalogue Which) { return FCatalogues[Which]; }
+  const std::vector<TCatalogueEntry>& Catalogue(TCatalogue Which) const { return FCatalogues[Which]; }
+  // The listed entries of a catalogue (B has room for 42, 34 used).
+  static int32_t CatalogueRows(TCatalogue Which);
+  static bool StandsFor(const TCatalogueEntry& Entry, int32_t Model);
+  // The name of the first entry of a catalogue whose base is Base ("" for none).
+  static const char* NameOfBase(TCatalogue Which, int32_t Base);
+  // The base of the current catalogue's entry that stands for Model (0 for none).
+  int32_t CatalogueBaseOf(int32_t Model) const;
+  void SetCatalogueEntry(int32_t Model);
+  // Codes 75 and 77 count for 76 and 78; every entry of the three with that base.
+  void SetStock(int32_t Code, int32_t Stock);
+  bool TakeFromStock(int32_t Base);
+  void ReturnToStock(int32_t Base);
+  void SelectCatalogueEntry(int32_t Entry);
+  void RotateModel();
+  void PlaceCurrentModel(int32_t Column, int32_t Row);
+  void RemoveAt(int32_t Column, int32_t Row);
+  void PickUpAt(int32_t Column, int32_t Row);
+  void DrawEditCursor(int32_t ViewX, int32_t ViewY);
+  // The mouse of scene kind 7 and the tick's pending click.
+  void EditorPress(bool Right);
+  void EditorRelease();
+  void EditorTick();
+  // The undo takes the stock back with the layout.
+  void SaveUndo();
+  void SwapUndo();
+  void ToggleOverlay();
+  // Whether an entry of the editing table goes into a layout sent or a scheme saved:
+  // not the altars, nor the default banners and buildings of the map.
+  static bool IsLayoutObject(int32_t Model, int32_t Column, int32_t Map);
+  // What follows 93 05 and the map: model, column and row of each object, low bytes.
+  std::string ZoneLayoutBytes() const;
+  void SendZoneLayout();
+  // The server's opening of the editor: the stock records (code, stock), the editing
+  // table from the slot, scene kind 7 from 6.
+  void OpenEditor(const std::vector<std::pair<uint8_t, uint16_t>>& Stock);
+  // Confirm sends the layout; cancel sends 93 07 and shows the slot again.
+  void ConfirmEdit();
+  void CancelEdit();
+  std::function<void()> FStockChanged;
+  uint8_t FEditMode = kPlace;
+
   TFep_KBuildingNPC& Layouts() { return *FLayouts; }
   TKFep_CachePic& Cache() { return *FCache; }
   const TGridCell& CellAt(int32_t Column, int32_t Row, int32_t Layer) const;
@@ -151,6 +217,8 @@ class TFep_KDraw : public TLayoutGrid {
   void HitTest(const TFep_KBuildingNPC::TTable& Table, int32_t Column, int32_t Row, bool SkipFixed);
   void StepEffectCounter(int32_t Index, int32_t Last);
 
+  std::array<std::vector<TCatalogueEntry>, 3> FCatalogues;
+  std::array<std::vector<int16_t>, 3> FUndoStock;
   std::unique_ptr<TKFep_CachePic> FCache;
   std::unique_ptr<TFep_KBuildingNPC> FLayouts;
   std::vector<TGridCell> FGrid;  // 300 x 300 cells x 3 layers
@@ -158,3 +226,7 @@ class TFep_KDraw : public TLayoutGrid {
 
 // Present from the world's creation to its release.
 inline TFep_KDraw* wb_KDraw = nullptr;
+
+// The command panel's and a refused layout's request for the editor: 93 04 with the
+// map inside a headquarters, else a notice.
+void RequestZoneLayoutEdit();

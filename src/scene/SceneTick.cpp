@@ -206,9 +206,10 @@ void Twb_SceneCtrl::Tick() {
       break;
     case 5: NotBuilt("features/ships", "ship building"); break;
     case 7:
-      // The layout editor's tools are its own; the view draws its frame.
+      // The layout editor runs its pending click at the cell under the mouse; the view
+      // draws its frame.
       if (TFep_KDraw* zone = wb_KDraw) {
-        if (zone->FClickPending) NotBuilt("features/orgs", "headquarters layout editor");
+        zone->EditorTick();
         zone->DrawEditorFrame(zone->FViewX, zone->FViewY);
       }
       break;

@@ -135,11 +135,15 @@ struct TDevServerTest : THeadlessTest {
   // The next message with this code whose payload starts with the sub-code.
   // Enters the demo world and walks through the estate's gate into the village, map
   // 21000.
-  void EnterDemoVillage(TClient& client) {
+  // Into the world, then through the map's door into the demo scene.
+  void EnterDemoScene(TClient& client) {
     ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
     ASSERT_EQ(AnswerWith(client, 49).Code, 49);
     Request(client, [](Twb_MsgSender& s) { s.SendWalk(1410, 890, 6); });
     ASSERT_EQ(AnswerWithSub(client, 169, 211).Code, 169);
+  }
+  void EnterDemoVillage(TClient& client) {
+    ASSERT_NO_FATAL_FAILURE(EnterDemoScene(client));
     Request(client, [](Twb_MsgSender& s) { s.SendWalk(1200, 410, 2); });
     ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
   }

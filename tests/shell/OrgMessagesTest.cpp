@@ -75,7 +75,7 @@ TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
 TEST_F(OrgMessages, TheBiddingMessagesWaitForTheOrganisations) {
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
-  for (const uint8_t sub : {0, 4, 5, 9, 13, 14, 255}) {
+  for (const uint8_t sub : {0, 4, 13, 14, 255}) {
     SCOPED_TRACE(sub);
     waiting.clear();
     Dispatch(180, std::string(1, static_cast<char>(sub)) + U8(0) + U8(1) + U16(40));

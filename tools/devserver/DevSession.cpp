@@ -234,6 +234,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x0B: OnUseItem(m); break;
     case 0x9D: OnFurnishRequest(m); break;
+    case 0x93: OnHeadquartersRequest(m); break;
     case 0x9E:
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);

@@ -316,6 +316,11 @@ class TDevSession {
   // ended at one.
   bool OnHouseWalkEnd(int x, int y);
   bool OnHeadquartersWalkEnd(int x, int y);
+  // The headquarters requests (93): the editor (04) with the stock, a layout sent (05)
+  // agreed and kept, the store (06), a cancel (07), the cabinets (09, 0A).
+  void OnHeadquartersRequest(const std::string& message);
+  std::string FHeadquartersLayout;  // the kept triples (model, column, row)
+  bool FHeadquartersLayoutKept = false;
   void OnEstateProbeReply(const std::string& message);
   void SendLifeSkillStep(uint8_t cls, int steps);
   int FEstateProbesAnswered = 0, FEstateProbesWrong = 0;

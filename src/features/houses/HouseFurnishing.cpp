@@ -5,6 +5,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "features/orgs/EditorWindowParts.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "net/requests/MsgSender.h"
 #include "scene/QOR_KDraw.h"
@@ -23,73 +24,34 @@ namespace {
 
 constexpr const char* kFinishQuestion = "警告!重新布置或搬移,家俱授权使用名单需重新设定,是否确定？";
 
-std::string PadTo(std::string Text, size_t Width) {
-  if (Text.size() < Width) Text.append(Width - Text.size(), ' ');
-  return Text;
-}
-
 TQOR_KBuildingNPC* Layouts() { return wb_HouseDraw ? &wb_HouseDraw->Layouts() : nullptr; }
-
-Twb_Button* PictureButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H,
-                          std::function<void()> Action) {
-  auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
-  b->SetBounds(X, Y, W, H);
-  b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
-  return b;
-}
-
-Twb_CloseButton* CloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, std::function<void()> Action) {
-  auto* b = new Twb_CloseButton(Parent);
-  b->Picture = WidgetPaint().PictureNo("cls002");
-  b->SetBounds(X, Y, 17, 17);
-  b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
-  return b;
-}
-
-void DrawChildren(Twb_GrBasic& List, std::initializer_list<Twb_GrBasic*> Buttons, Twb_MenuHandler& h) {
-  List.Draw(h);
-  for (Twb_GrBasic* b : Buttons)
-    if (b) b->Draw(h);
-}
-
-// A page up or down, never above the first; the selection goes.
-void StepPage(int32_t& Page, int32_t By, Twb_ListBox& List) {
-  Page = std::max(0, Page + By);
-  List.Selected = -1;
-}
 
 }  // namespace
 
 // ---- The furnishing window ----
 
 TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
-  Picture = WidgetPaint().PictureNo("Wix001");
-  SetBounds(660, 70, 140, 262);
-  SetVisible(true);
   FList = new TQOR_ListBox5(this);
   FList->WorkOwner = this;
-  FList->SetBounds(10, 0, 250, 180);
-  FList->SetRowHeight(18);
-  FList->SetVisible(true);
-  FPageUp = PictureButton(this, "Scr001", 119, 200, 17, 20, [this] { PageUp(); });
-  FPageDown = PictureButton(this, "Scr002", 119, 220, 17, 20, [this] { PageDown(); });
+  SetUpEditorWindow(*this, *FList, FPageUp, FPageDown, [this](int32_t By) { StepPage(FPage, By, *FList); });
   // The tool buttons carry their texts; the simplified set has its own pictures.
   const std::string s = IsSimplifiedChinese(false) ? "s" : "";
-  FTools[0] = PictureButton(this, "Wix002" + s, 5, 200, 57, 20, [this] { AskFinish(); });
-  FTools[1] = PictureButton(this, "Wix003" + s, 62, 200, 57, 20, [] {
+  FTools[0] = EditorPictureButton(this, "Wix002" + s, 5, 200, 57, 20, [this] { AskFinish(); });
+  FTools[1] = EditorPictureButton(this, "Wix003" + s, 62, 200, 57, 20, [] {
     if (TQOR_KBuildingNPC* l = Layouts()) l->UndoLastStep();
   });
-  FTools[2] = PictureButton(this, "Wix004" + s, 5, 220, 57, 20, [] {
+  FTools[2] = EditorPictureButton(this, "Wix004" + s, 5, 220, 57, 20, [] {
     if (TQOR_KBuildingNPC* l = Layouts()) l->SetTool(1);
   });
-  FTools[3] = PictureButton(this, "Wix005" + s, 62, 220, 57, 20, [] {
+  FTools[3] = EditorPictureButton(this, "Wix005" + s, 62, 220, 57, 20, [] {
     if (TQOR_KBuildingNPC* l = Layouts()) l->SetTool(2);
   });
-  FTools[4] = PictureButton(this, "Wix006" + s, 5, 240, 130, 20, [] {
+  FTools[4] = EditorPictureButton(this, "Wix006" + s, 5, 240, 130, 20, [] {
     if (TQOR_KBuildingNPC* l = Layouts()) l->ToggleOverlay();
   });
-  FClose = CloseButton(this, 123, 0, [this] { Cancel(); });
+  FClose = EditorCloseButton(this, 123, 0, [this] { Cancel(); });
+  // Shown with every child: the buttons are made hidden.
+  SetVisible(true);
   if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = [this] { RefreshList(); };
   RefreshList();
 }
@@ -159,15 +121,10 @@ void TQOR_HomeWorkForm::Draw(Twb_MenuHandler& h) {
 // ---- The house store window ----
 
 TQOR_HomeStoreForm::TQOR_HomeStoreForm() {
-  Picture = WidgetPaint().PictureNo("alf001");
-  SetBounds(67, 68, 580, 340);
   FList = new TQOR_ListBox6(this);
   FList->PageOwner = this;
-  FList->SetBounds(120, 100, 350, 100);
-  FList->SetVisible(true);
-  FUp = PictureButton(this, "Scr001", 516, 85, 17, 20, [this] { ScrollUp(); });
-  FDown = PictureButton(this, "Scr002", 516, 305, 17, 20, [this] { ScrollDown(); });
-  FClose = CloseButton(this, 559, 25, [this] { Close(); });
+  SetUpStoreWindow(*this, *FList, FUp, FDown, FClose, [this](int32_t By) { StepPage(FScroll, By, *FList); },
+                   [this] { Close(); });
 }
 
 bool TQOR_HomeStoreForm::AddEntry(uint32_t Kind, int32_t Amount) {
@@ -186,7 +143,7 @@ void TQOR_HomeStoreForm::RefreshList() {
   for (const TEntry& e : FEntries) {
     const std::string name = KindName(e.Kind);
     if (e.Kind == 0 || name.empty()) continue;
-    FList->AddItem(PadTo(name, 20) + PadTo(std::to_string(e.Amount), 14) + PadTo(std::to_string(e.Amount - e.Used), 14));
+    FList->AddItem(StoreRow(name, e.Amount, e.Amount - e.Used));
   }
 }
 

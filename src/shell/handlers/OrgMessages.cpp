@@ -15,6 +15,8 @@
 
 #include "engine/tables/ItemTable.h"
 #include "features/orgs/ZoneNames.h"
+#include "features/orgs/ZoneStoreForm.h"
+#include "features/orgs/ZoneWorkForm.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandForm.h"
@@ -448,6 +450,56 @@ void OnOrgBidding(TStageContext&, TPayloadReader& r) {
   }
 }
 
+// ---- The headquarters layout editor, store and cabinet (180/5, 6, 7, 9) ----
+
+// 5: the editor opens with the stock records {code, u16 stock}, or another member is
+// at it (a player the directory does not know drops the message).
+void OnZoneEditor(TStageContext&, TPayloadReader& r) {
+  switch (r.U8("the editor step")) {
+    case 1: {
+      std::vector<std::pair<uint8_t, uint16_t>> stock;
+      while (!r.AtEnd()) {
+        const uint8_t code = r.U8("the building code");
+        stock.emplace_back(code, r.U16("the stock"));
+      }
+      return OpenZoneEditor(stock);
+    }
+    case 2: {
+      const Twb_Player* player = KnownPlayer(ReadId(r, "the player id"));
+      if (!player) return;
+      return ZoneEditorBusy(player->GetName());
+    }
+    default: return;
+  }
+}
+
+void OnZoneEditorResult(TStageContext&, TPayloadReader& r) {
+  const uint8_t result = r.U8("the result");
+  if (result == 1 || result == 2) ZoneEditorResult(result == 1);
+}
+
+// 7: the store of a map, after 4 bytes this client does not use: records {code, u16
+// total, u16 used}.
+void OnZoneStore(TStageContext&, TPayloadReader& r) {
+  const uint16_t map = r.U16("the map");
+  r.Skip(4, "the store's head");
+  std::vector<TZoneStoreRecord> records;
+  // An open window keeps its rows: the records are not read.
+  while (!wb_ZoneStoreForm && !r.AtEnd()) {
+    TZoneStoreRecord record;
+    record.Code = r.U8("the building code");
+    record.Total = r.U16("the total");
+    record.Used = r.U16("the used");
+    records.push_back(record);
+  }
+  ShowZoneStore(map, records);
+}
+
+void OnCabinetMenu(TStageContext&, TPayloadReader& r) {
+  r.U8("the cabinet");
+  OpenCabinetMenu(r.U8("the refusal") == 1);
+}
+
 // ---- The headquarters layout (180/8) ----
 
 // The layout of the headquarters the character stands on: records of model, column and
@@ -635,7 +687,11 @@ void RegisterOrgHandlers(TDispatch& d) {
   d.AddSubs(180, 1, 3, "OnOrgBidding", OnOrgBidding);
   d.AddSubs(180, 10, 12, "OnOrgBidding", OnOrgBidding);
   d.AddSub(180, 8, "OnOrgBidding", OnOrgLayout);
-  // The headquarters stock, layout editor, storage and cabinet menu.
+  d.AddSub(180, 5, "OnOrgBidding", OnZoneEditor);
+  d.AddSub(180, 6, "OnOrgBidding", OnZoneEditorResult);
+  d.AddSub(180, 7, "OnOrgBidding", OnZoneStore);
+  d.AddSub(180, 9, "OnOrgBidding", OnCabinetMenu);
+  // The headquarters stock window.
   d.RestNotBuilt(180, "OnOrgBidding", "features/orgs");
   d.AddSub(188, 82, "OnFortAmmo82", OnFortShots);
   d.AddSub(188, 83, "OnFortAmmo83", OnFortShotsLanding);

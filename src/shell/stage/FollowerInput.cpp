@@ -1,6 +1,8 @@
 // Clicks on the figures that follow characters, on the wandering hunters and on the
-// pieces of furniture of the house on show.
+// pieces of furniture of the house on show, and on the buildings of a headquarters.
 #include "features/houses/HouseFurnishing.h"
+#include "features/orgs/ZoneStoreForm.h"
+#include "scene/Fep_KBuildingNPC.h"
 #include "scene/Ozm_CartManager.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Car.h"
@@ -23,6 +25,7 @@ void TClientUiInput::ClickMapObject(TObject* o) {
   else if (auto* hunter = dynamic_cast<Twb_Hunter*>(o)) hunter->OnClick();
   else if (auto* cart = dynamic_cast<TOzm_Cart*>(o)) PressCart(*cart);
   else if (auto* piece = dynamic_cast<TQOR_NPCModule*>(o)) UseFurniture(*piece);
+  else if (auto* building = dynamic_cast<TFep_NPCModule*>(o)) ClickZoneBuilding(*building);
   else ClickPlacedObject(o);
 }
 

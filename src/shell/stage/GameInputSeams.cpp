@@ -1,6 +1,7 @@
 #include "shell/stage/GameInputSeams.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "battle/DZ_Fight.h"
@@ -20,6 +21,7 @@
 #include "hud/TagButton.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_EventPack.h"
+#include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
@@ -150,6 +152,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const TOzm_ChildMan*>(o)) return TUiMapObject::ChildFigure;
   if (dynamic_cast<const Twb_Hunter*>(o)) return TUiMapObject::Hunter;
   if (dynamic_cast<const TQOR_NPCModule*>(o)) return TUiMapObject::HouseModule;
+  if (dynamic_cast<const TFep_NPCModule*>(o)) return TUiMapObject::HeadquartersModule;
   if (const TUiMapObject follower = FollowerObjectKind(o); follower != TUiMapObject::None) return follower;
   return TUiMapObject::None;
 }
@@ -177,6 +180,7 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
     return;
   }
   if (wb_SceneCtrl->FSceneKind == 9) return HouseEditorInput(e);
+  if (wb_SceneCtrl->FSceneKind == 7) return ZoneEditorInput(e);
   if (wb_SceneCtrl->FSceneKind != 3) return;
   switch (e.Kind) {
     case TUiInputKind::MouseDown: wb_SceneCtrl->SmallGameMouseDown(button, e.Shift, e.X, e.Y); break;
@@ -192,27 +196,45 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
   }
 }
 
-// The house editor: the mouse position its cursor and edge scroll follow, the arrow
-// keys scrolling its view, its presses and releases (a right press turns the piece in
-// hand).
-void TClientUiInput::HouseEditorInput(const TUiInputEvent& e) {
-  TQOR_KDraw* house = wb_HouseDraw;
-  if (!house) return;
+namespace {
+
+// The layout editors of the house and the headquarters: the mouse position their
+// cursor and edge scroll follow, the arrow keys scrolling their view, their presses
+// and releases (a right press turns the object in hand).
+void LayoutEditorInput(TLayoutGrid& View, const TUiInputEvent& e, const std::function<void(bool)>& Press,
+                       const std::function<void()>& Release) {
   switch (e.Kind) {
-    case TUiInputKind::MouseMove: house->SetMousePos(e.X, e.Y); break;
+    case TUiInputKind::MouseMove: View.SetMousePos(e.X, e.Y); break;
     case TUiInputKind::KeyDown:
       switch (e.Key) {
-        case VK_UP: house->ScrollView(1); break;
-        case VK_DOWN: house->ScrollView(2); break;
-        case VK_LEFT: house->ScrollView(3); break;
-        case VK_RIGHT: house->ScrollView(4); break;
+        case VK_UP: View.ScrollView(1); break;
+        case VK_DOWN: View.ScrollView(2); break;
+        case VK_LEFT: View.ScrollView(3); break;
+        case VK_RIGHT: View.ScrollView(4); break;
         default: break;
       }
       break;
-    case TUiInputKind::MouseDown: house->Layouts().EditorPress(e.Button == TMouseButton::mbRight); break;
-    case TUiInputKind::MouseUp: house->Layouts().EditorRelease(); break;
+    case TUiInputKind::MouseDown: Press(e.Button == TMouseButton::mbRight); break;
+    case TUiInputKind::MouseUp: Release(); break;
     default: break;
   }
+}
+
+}  // namespace
+
+void TClientUiInput::HouseEditorInput(const TUiInputEvent& e) {
+  TQOR_KDraw* house = wb_HouseDraw;
+  if (!house) return;
+  LayoutEditorInput(
+      *house, e, [house](bool Right) { house->Layouts().EditorPress(Right); },
+      [house] { house->Layouts().EditorRelease(); });
+}
+
+void TClientUiInput::ZoneEditorInput(const TUiInputEvent& e) {
+  TFep_KDraw* zone = wb_KDraw;
+  if (!zone) return;
+  LayoutEditorInput(
+      *zone, e, [zone](bool Right) { zone->EditorPress(Right); }, [zone] { zone->EditorRelease(); });
 }
 
 void TClientUiInput::SelectNpc(TObject* o) {

@@ -38,6 +38,7 @@ class TClientUiInput : public IGameInput {
   // The mouse of a small game (scene kind 3) goes to the game.
   void SceneModeInput(const TUiInputEvent& e) override;
   void HouseEditorInput(const TUiInputEvent& e);
+  void ZoneEditorInput(const TUiInputEvent& e);
   int NpcNumberOf(const TObject* o) const override;
   void PressFigure(TObject* o) override;
   // Followers (FollowerInput.cpp): a press makes a cart or pet talk and calls the own
