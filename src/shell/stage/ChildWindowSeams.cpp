@@ -10,11 +10,13 @@
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
+#include "items/SkillChoiceLists.h"
 #include "items/SparToolSetPicks.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "world/FeatureWindowLink.h"
+#include "world/SkillListLink.h"
 
 void InstallChildWindowSeams() {
   TChildWindowLink link;
@@ -55,4 +57,5 @@ void InstallFeatureWindowLink() {
       [](uint8_t group, uint8_t kind, const std::string& data) { BuildOzmListPop(group, kind, data); },
       [] { OpenToolSetList(); },
       [] { OpenSeaBaseMenu(); }});
+  SetSkillListLink({&ShowProspectList, &ShowRestoreList});
 }
