@@ -47,6 +47,7 @@
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/WishLights.h"
 #include "world/cs_AirLightManager.h"
 
 
@@ -166,6 +167,8 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
+  if (const Twix_WhishLightHandler* lanterns = wb_WhishLightHandler)
+    lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)
     wb_KDraw->DrawZoneBuildingName(*building);
   // The particle fireworks and the text fireworks lie over everything of the scene.

@@ -16,7 +16,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
 #include "features/houses/StallWindows.h"
-#include "features/houses/WishLanterns.h"
+#include "world/WishLights.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "items/LogisticsLists.h"
 #include "items/Ozm_Form.h"

@@ -5,6 +5,7 @@
 
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
+#include "features/houses/WishMessages.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
@@ -17,6 +18,7 @@
 #include "shell/stage/StageContext.h"
 #include "world/FeatureWindowLink.h"
 #include "world/SkillListLink.h"
+#include "world/WishLights.h"
 
 void InstallChildWindowSeams() {
   TChildWindowLink link;
@@ -58,4 +60,5 @@ void InstallFeatureWindowLink() {
       [] { OpenToolSetList(); },
       [] { OpenSeaBaseMenu(); }});
   SetSkillListLink({&ShowProspectList, &ShowRestoreList});
+  SetWishReader(&OpenReadWishMsg);
 }
