@@ -4,6 +4,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "scene/HoverLabel.h"
+#include "scene/MovingProps.h"
 #include "scene/SceneLinks.h"
 #include "scene/WorldObjects.h"
 #include "scene/SmallGame.h"
@@ -145,6 +146,7 @@ void Twb_SceneCtrl::Paint() {
     wb_MapCtrl->DrawScene();
     if (wb_Weather) wb_Weather->Draw();
     if (wb_PieceWeather) wb_PieceWeather->Draw();
+    PaintMovingProps();
   } else if (FSceneKind == 2 && FForcedWeather != 0 && wb_Weather) {
     wb_Weather->Draw();
   }
