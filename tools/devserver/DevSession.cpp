@@ -238,6 +238,7 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
+      else if (sub == 0x3F) OnMakeWish(m);
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -513,6 +514,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // ore and fish areas, a smelting book, a basic-skill practice item and a third-tier
   // practice item.
   spec.Bag.insert(spec.Bag.end(), {{45204, 30, 0}, {45211, 30, 0}, {58682, 0, 1}, {58905, 0, 1}, {63190, 0, 1}});
+  // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
+  spec.Bag.push_back({45201, 30, 0});
   // The bag's right button on pills, stores, tools and requests of their own (the
   // server logs each request): the evil-aura pill, a sun pill, a strength pill, the
   // learn-points and evil-aura stores, a gathering item, the class chooser, the
@@ -961,7 +964,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 
@@ -979,6 +982,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   if (map == FScenario.Scene) SendRewards();
   SendEstate(map);
   SendHouseFurniture(map);
+  SendWishLanterns(map);
 }
 
 void TDevSession::SendRewards() {
