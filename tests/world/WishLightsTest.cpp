@@ -15,11 +15,11 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/PictureWriter.h"
+#include "RecordingView.h"
 #include "support/SenderFixture.h"
 #include "ui/MenuHandler.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
-#include "world/MapView.h"
 #include "world/SceneState.h"
 #include "world/WishLights.h"
 
@@ -47,19 +47,6 @@ class TScene final : public TSceneState {
   bool IsActionBlockedHere(int32_t) override { return false; }
   void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
   void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
-};
-
-class TListView final : public TMapView {
- public:
-  void AddDrawOrder(TMapObject* Object, int32_t, int32_t, int32_t) override { Entered.push_back(Object); }
-  void CentreView(int32_t, int32_t) override {}
-  void ForgetObject(const TObject*) override {}
-  void BuildPlacementGridAroundOwn() override {}
-  bool PlaceNear(int32_t&, int32_t&, int32_t) override { return false; }
-  bool PlaceFollowerNear(int32_t&, int32_t&, int32_t) override { return false; }
-  void ReserveCellNear(int32_t&, int32_t&, int32_t) override {}
-  bool KeepNearInLayout(int32_t&, int32_t&, int32_t, int32_t) const override { return false; }
-  std::vector<TMapObject*> Entered;
 };
 
 class WishLights : public sender_test::MsgSender {
@@ -122,7 +109,7 @@ class WishLights : public sender_test::MsgSender {
   std::unique_ptr<Twb_CachePicDB> FDb;
   bool FOwnScreenPics = false;
   TScene FScene;
-  TListView FView;
+  TRecordingView FView;
   Twb_MenuHandler FRouter;
   Twb_ManManager FMans;
   Twb_Man* FOwn = nullptr;

@@ -514,8 +514,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // ore and fish areas, a smelting book, a basic-skill practice item and a third-tier
   // practice item.
   spec.Bag.insert(spec.Bag.end(), {{45204, 30, 0}, {45211, 30, 0}, {58682, 0, 1}, {58905, 0, 1}, {63190, 0, 1}});
-  // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
-  spec.Bag.push_back({45201, 30, 0});
   // The bag's right button on pills, stores, tools and requests of their own (the
   // server logs each request): the evil-aura pill, a sun pill, a strength pill, the
   // learn-points and evil-aura stores, a gathering item, the class chooser, the
@@ -529,6 +527,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{11178, 0, 80}, {37409, 0, 1}, {25086, 17, 100}, {37512, 0, 1}, {48024, 0, 1},
                                    {48033, 30, 0}, {58384, 0, 1}, {44232, 0, 1}, {63901, 0, 1}});
   AddItemRuleItems(spec);
+  // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
+  spec.Bag.push_back({45201, 30, 0});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -18,12 +18,6 @@ constexpr int kBackX = 1850, kBackY = 760;
 // A wisher the garden does not know: the lantern names nobody.
 constexpr uint32_t kStranger = 777002;
 
-std::string Le32(uint32_t v) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-  return s;
-}
-
 }  // namespace
 
 void TDevSession::SendWishLanterns(int map) {
@@ -51,6 +45,6 @@ bool TDevSession::OnLanternWalkEnd(int x, int y) {
 void TDevSession::OnMakeWish(const std::string& m) {
   if (m.size() < 3) return;
   const auto lantern = static_cast<uint8_t>(m[2]);
-  Send(188, std::string(1, 74) + Le32(FOwnId) + std::string(1, static_cast<char>(lantern)) + Utf8ToGbk("愿岁岁平安"));
+  Send(188, fixtures::WriteWishLantern(FOwnId, lantern, Utf8ToGbk("愿岁岁平安")));
   Log("   a wish on lantern " + std::to_string(lantern));
 }
