@@ -182,10 +182,7 @@ bool UseWorkOrCraftItem(const TUse& U) {
   if (IsTargetTool(I)) {
     PendingCommandItem(U);
     FindReleaseOrEmpty(U, pos);
-    if (wb_Cursor) {
-      wb_Cursor->SetKind(6);
-      wb_Cursor->SetClickAction([](TMouseButton, TShiftState) { NotBuilt("features/skills", "advanced-skill target"); });
-    }
+    workrules::ArmRepairPartnerClick();
     if ((I == 45416 || I == 45436) && wb_CommandForm) wb_CommandForm->FSecondTarget = 1;
     UseByKind(U);
     return true;

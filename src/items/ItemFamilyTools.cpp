@@ -230,6 +230,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
     return kDone;
   }
   if (workrules::IsRestoreTool(I)) {
+    workrules::RememberPanelItem(I, u.Value, u.Tag);
     if (wb_HighLevelSkill) wb_HighLevelSkill->OpenRestoreList(I, u.Value, u.Tag);
     Hide(u);
     return kNext;
@@ -237,10 +238,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
   if (workrules::IsTargetTool(I)) {
     workrules::RememberPanelItem(I, u.Value, u.Tag);
     if ((I == 45416 || I == 45436) && wb_CommandForm) wb_CommandForm->FSecondTarget = 1;
-    if (wb_Cursor) {
-      wb_Cursor->SetKind(6);
-      wb_Cursor->SetClickAction([](TMouseButton, TShiftState) { NotBuilt("features/skills", "advanced-skill target"); });
-    }
+    workrules::ArmRepairPartnerClick();
     Hide(u);
     return kNext;
   }

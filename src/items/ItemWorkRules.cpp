@@ -82,6 +82,17 @@ bool IsTargetTool(uint16_t I) {
   return In(I, 45233, 45235) || In(I, 45288, 45290) || In(I, 45340, 45342) || I == 45416 || I == 45436;
 }
 
+void ArmRepairPartnerClick() {
+  if (!wb_Cursor) return;
+  wb_Cursor->SetKind(6);
+  wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
+    if (!wb_HighLevelSkill || !wb_MenuHandler || !wb_CommandForm) return;
+    const Twb_CommandForm& p = *wb_CommandForm;
+    wb_HighLevelSkill->InviteRepairPartner(wb_MenuHandler->Hover, p.FPendingItemNo, p.FPendingItemValue,
+                                           p.FPendingItemTag);
+  });
+}
+
 bool IsClassChooserTool(uint16_t I) {
   return In(I, 45230, 45232) || In(I, 45236, 45238) || In(I, 45245, 45247) || In(I, 45285, 45287) ||
          In(I, 45291, 45293) || In(I, 45299, 45301) || In(I, 45337, 45339) || In(I, 45343, 45345) ||

@@ -19,6 +19,9 @@ void ProspectingKind(uint16_t Item, bool FromSlot, uint8_t& Kind, uint8_t& Grade
 const char* TargetToolCursor(uint16_t Item, bool FromSlot);
 bool IsRestoreTool(uint16_t Item);
 bool IsTargetTool(uint16_t Item);
+// A repair item in hand: cursor 6, and the next click on a character invites him (or
+// mends one's own item) with the item the command panel remembers.
+void ArmRepairPartnerClick();
 bool IsClassChooserTool(uint16_t Item);
 bool IsRecipeChooserTool(uint16_t Item);
 // The advanced-skill entry a recipe tool needs; -1 none. The slots read 45411 and

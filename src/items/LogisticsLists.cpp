@@ -1,7 +1,6 @@
 #include "items/LogisticsLists.h"
 
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "items/StorageLists.h"
@@ -10,8 +9,10 @@
 #include "engine/util/GameNotice.h"
 #include "items/Ozm_TextInputForm.h"
 #include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 
 using namespace listpop;
 
@@ -19,19 +20,62 @@ namespace {
 
 constexpr TLook kListLook{"get003", 280, 85, 324, 382};
 constexpr uint16_t kTitleColour = 1397, kRowColour = 0xFFFF;
+// The money a move between logistics centres costs.
+constexpr uint32_t kDepositFee = 10'000;
 
 std::string Line(const TLogisticsEntry& E) { return Pad("%-24s", E.Name) + "x " + Num(E.Count); }
 
-// The amount answered for the picked row of the bank list (Store) or of another
-// player's centre: 1 up to the row's count is kept for the move's result and goes to
-// the request.
-void AmountEntered(bool Store, bool Ok, int32_t Amount) {
+// The list dialog takes the mouse back after a prompt or a question over it.
+void BackToList() {
+  TOzm_Form* f = wb_OzmForm;
+  if (!f) return;
+  f->SetVisible(true);
+  f->FHoverHighlight = true;
+  if (wb_MenuHandler) wb_MenuHandler->SetModal(1, f);
+}
+
+const std::vector<TLogisticsEntry>& KeptList(bool Store) {
+  return Store ? wb_LogisticsLists.Bank : wb_LogisticsLists.Other;
+}
+
+const TLogisticsEntry* PickedEntry(bool Store) {
+  const std::vector<TLogisticsEntry>& list = KeptList(Store);
+  const int32_t pick = wb_LogisticsLists.Pick;
+  return pick >= 1 && static_cast<size_t>(pick) <= list.size() ? &list[static_cast<size_t>(pick - 1)] : nullptr;
+}
+
+void DepositConfirmed(bool Store, bool Ok) {
+  BackToList();
+  if (!Ok) return;
   const TLogisticsLists& l = wb_LogisticsLists;
-  const std::vector<TLogisticsEntry>& list = Store ? l.Bank : l.Other;
-  if (!Ok || l.Pick < 1 || static_cast<size_t>(l.Pick) > list.size()) return;
-  if (Amount < 1 || Amount > list[static_cast<size_t>(l.Pick - 1)].Count) return;
+  if (!wb_Role1 || wb_Role1->FMoney < kDepositFee) {
+    AddNotice("金钱不够 交易失败", 0);
+    return;
+  }
+  if (!wb_MsgSender) return;
+  const std::string pending = Twb_MsgSender::IntToBytes(l.PendingKey) + Twb_MsgSender::WordToBytes(l.Amount);
+  if (Store)
+    wb_MsgSender->SendServiceCode29(pending);
+  else
+    wb_MsgSender->SendServiceCode2E(Twb_MsgSender::IntToBytes(l.OtherOwner) + pending);
+}
+
+// The amount answered for the picked row of the bank list (Store) or of another
+// player's centre. Nothing or a cancel goes back to the list; an amount the row does
+// not hold is refused there; else the move is kept and confirmed first.
+void AmountEntered(bool Store, bool Ok, int32_t Amount) {
+  const TLogisticsEntry* e = PickedEntry(Store);
+  // Below 1 is no amount: -1 is the prompt's own "nothing", and a negative count
+  // must never reach the request.
+  if (!Ok || Amount < 1 || !e) return BackToList();
+  if (e->Count < Amount) {
+    AddNotice("您没有那么多 " + e->Name + " 请重新输入", 0);
+    return BackToList();
+  }
+  wb_LogisticsLists.PendingKey = static_cast<uint32_t>(e->Item) | static_cast<uint32_t>(e->Value) << 16;
   wb_LogisticsLists.Amount = static_cast<uint16_t>(Amount);
-  NotBuilt("world", Store ? "the logistics store request" : "the logistics withdraw request");
+  if (wb_OKCancelForm)
+    wb_OKCancelForm->Confirm(0, e->Name + "请问您愿意储存吗", [Store](bool ok, int32_t) { DepositConfirmed(Store, ok); });
 }
 
 // A right pick of a kept list: the row is remembered, the dialog's highlight goes off
@@ -57,7 +101,7 @@ std::optional<std::vector<TLogisticsEntry>> ReadLogisticsEntries(TPayloadReader&
   std::vector<TLogisticsEntry> out(n);
   for (TLogisticsEntry& e : out) {
     e.Item = R.U16("the item");
-    R.Skip(2, "a value not read");
+    e.Value = R.U16("the value");
     e.Count = R.U16("the count");
     e.Name = StoreItemName(e.Item);
   }
@@ -116,15 +160,12 @@ void PickGrantor(TOzm_Form& f, int32_t Index) {
 
 namespace {
 
-// The name prompt's answer: the own name is refused; kind 1 grants, 2 revokes.
+// The name prompt's answer goes to the advanced skills; what went out is kept for the
+// server's answer.
 void PermitNameEntered(uint8_t Kind, bool Ok, const std::string& Name) {
-  if (!Ok) return;
-  if (Kind == 1 && wb_Role1 && Name == wb_Role1->GetName()) {
-    AddNotice("不能授权给自己", 0);
-    return;
-  }
-  if (wb_MsgSender) wb_MsgSender->SendAuthoriseMsg(Kind, Name);
-  wb_LogisticsLists.LastSent = Kind;
+  if (!wb_HighLevelSkill) return;
+  const bool sent = Kind == 1 ? wb_HighLevelSkill->OnPermitName(Ok, Name) : wb_HighLevelSkill->OnRevokeName(Ok, Name);
+  if (sent) wb_LogisticsLists.LastSent = Kind;
 }
 
 void AskPermitName(uint8_t Kind) {

@@ -13,6 +13,7 @@ class TPayloadReader;
 
 struct TLogisticsEntry {
   uint16_t Item = 0;
+  uint16_t Value = 0;  // with the item, the key a move names
   uint16_t Count = 0;
   std::string Name;
 };
@@ -29,6 +30,8 @@ struct TLogisticsLists {
   // asked for (1 grant, 2 revoke, other the list) and the last one sent.
   int32_t Pick = 0;
   uint16_t Amount = 0;
+  // The key (item, value above) of the move being confirmed, with Amount.
+  uint32_t PendingKey = 0;
   uint8_t Action = 0;
   uint8_t LastSent = 0;
   // The grantor picked in the grantors' list (from 1).
@@ -36,14 +39,16 @@ struct TLogisticsLists {
 };
 inline TLogisticsLists wb_LogisticsLists;
 
-// u16 n and n entries of 6 bytes (item, a value not read, count); more than Limit
+// u16 n and n entries of 6 bytes (item, value, count); more than Limit
 // is refused (logged, nothing read past the count). A short payload throws the
 // reader's error.
 std::optional<std::vector<TLogisticsEntry>> ReadLogisticsEntries(TPayloadReader& R, size_t Limit);
 // The item-list dialog with its title, one line per entry ("%-24s" name, "x ", count).
 // The rows of a kept list (the bank's, another player's centre) ask on a right pick for
 // the amount to store ("您将存入") or withdraw ("您将提领"); the row and the amount are
-// kept for the move's result, the request itself is the advanced skills' to send.
+// kept for the move's result. An amount the row holds is confirmed
+// (name + "请问您愿意储存吗") and, with 10,000 money or more, sent (9E 29 key amount,
+// or 9E 2E owner key amount); less money is refused ("金钱不够 交易失败").
 enum class TLogisticsKept : uint8_t { None, Bank, Other };
 void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsEntry>& Entries, TLogisticsKept Kept);
 // The grantors' list "玩家名单" (names up to the first empty one). A pick asks what to

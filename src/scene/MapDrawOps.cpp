@@ -33,6 +33,7 @@
 #include "world/RoleSettings.h"
 #include "world/Zaumem8bit.h"
 #include "world/cs_AirLightManager.h"
+#include "world/WishLights.h"
 #include "world/cs_Pet.h"
 
 namespace {
@@ -92,6 +93,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::ItemNpcs && wb_ItemNpcManager) wb_ItemNpcManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
+    if (List == TMapList::WishLights && wb_WhishLightHandler) wb_WhishLightHandler->CollectVisible(ViewX, ViewY);
   }
 
   void Draw(TMapObjectKind Kind, TMapObject& Object, int32_t ViewX, int32_t ViewY) override {
@@ -119,6 +121,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (auto* cart = dynamic_cast<TOzm_Cart*>(&Object)) cart->Draw(ViewX, ViewY);
     } else if (Kind == TMapObjectKind::ItemNpc) {
       if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(&Object)) placed->Draw(ViewX, ViewY);
+    } else if (Kind == TMapObjectKind::WishLight) {
+      if (auto* light = OfKind<Twix_WishLight>(Object)) light->Draw(ViewX, ViewY);
     }
   }
 

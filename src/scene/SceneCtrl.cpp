@@ -4,6 +4,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "scene/HoverLabel.h"
+#include "scene/MovingProps.h"
 #include "scene/SceneLinks.h"
 #include "scene/WorldObjects.h"
 #include "scene/SmallGame.h"
@@ -47,6 +48,7 @@
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/WishLights.h"
 #include "world/cs_AirLightManager.h"
 
 
@@ -145,6 +147,7 @@ void Twb_SceneCtrl::Paint() {
     wb_MapCtrl->DrawScene();
     if (wb_Weather) wb_Weather->Draw();
     if (wb_PieceWeather) wb_PieceWeather->Draw();
+    PaintMovingProps();
   } else if (FSceneKind == 2 && FForcedWeather != 0 && wb_Weather) {
     wb_Weather->Draw();
   }
@@ -167,6 +170,8 @@ void Twb_SceneCtrl::PaintOverlays() {
   if (auto* pet = dynamic_cast<Tcs_Pet*>(hover)) pet->DrawLabel(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(hover)) placed->DrawHoverText(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (auto* cart = dynamic_cast<TOzm_Cart*>(hover)) cart->DrawHoverLabel();
+  if (const Twix_WhishLightHandler* lanterns = wb_WhishLightHandler)
+    lanterns->DrawNames(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   if (const auto* building = dynamic_cast<const TFep_NPCModule*>(hover); building && wb_KDraw)
     wb_KDraw->DrawZoneBuildingName(*building);
   // The particle fireworks and the text fireworks lie over everything of the scene.

@@ -10,6 +10,7 @@
 #include "engine/util/NotBuilt.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
+#include "scene/MovingProps.h"
 #include "scene/Ozm_CartSchedule.h"
 #include "scene/Ozm_CartTicket.h"
 #include "scene/SceneCtrl.h"
@@ -37,6 +38,7 @@ void Raw(std::string bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(bytes);
 }
 void Window(const char* area, const char* name) { NotBuilt(area, name); }
+
 
 }  // namespace
 
@@ -138,8 +140,8 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       }
       break;
     case 45: if (p2 >= 1 && p2 <= 3 && s) s->SendSeaBaseMsg(8, std::string(1, static_cast<char>(p2))); break;
-    case 46: Window("features/minigames", "moving arrow"); break;
-    case 47: Window("features/minigames", "moving mechanism"); break;
+    case 46: MakeMovingArrow(); break;
+    case 47: StartMechanismTrap(p2); break;
     case 48: if (p2 >= 1 && p2 <= 7) Raw(std::string("\x9E\x55", 2) + static_cast<char>(p2)); break;
     case 49:
       if (p2 == 1 && wb_Role1)

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
@@ -128,16 +126,4 @@ bool Twix_HighLevelSkill::HasSkillGrade(int32_t Required, uint8_t Kind, uint8_t 
       return grade != 0 && grade >= Required;
     }
   return false;
-}
-
-void Twix_HighLevelSkill::StartProspecting(uint8_t Kind, uint8_t Grade) {
-  if (!HasSkillGrade(1, Kind, Grade)) {
-    AddNotice("此进阶技能等级不足 无法探勘", 0);
-    return;
-  }
-  NotBuilt("features/skills", "prospecting list");
-}
-
-void Twix_HighLevelSkill::OpenRestoreList(uint16_t, uint16_t, uint8_t) {
-  NotBuilt("features/skills", "restore list");
 }

@@ -87,6 +87,8 @@ class TOzm_ItemNpc : public TMapObject {
   uint16_t FLineColour = 0;
   std::string FOwnerName;
   int32_t FOwnerId = 0;
+  // A resource area's permitted workers (0 a free slot), as the worker list sent them.
+  std::array<int32_t, 4> FWorkers{};
 };
 
 // How a castle's floating change is written: gains of 20 and more large and cyan,

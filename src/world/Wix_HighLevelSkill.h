@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+class TObject;
 class TPayloadReader;
 
 class Twix_HighLevelSkill {
@@ -210,6 +212,42 @@ class Twix_HighLevelSkill {
   void ApplyGemWord(uint8_t ItemType, uint16_t Word, int Sign);
   void AddDefenceBonuses();
   static uint16_t ArtLevelBonus(int16_t Art);
+
+  // ---- Prospecting, restoring, repair partners, permits, bag counts (HighLevelSkillLists.cpp) ----
+  // The first Grade names of the resources of Kind (1 timber, 6 ore, 9 seeds, 10 fish,
+  // any series) in Series 1..3; empty for another kind or series.
+  static std::vector<std::string> ProspectNames(uint8_t Kind, uint8_t Series, int32_t Grade);
+  // One line of the restore list: the bag entry, its recipe and the level it asks for.
+  struct TRestoreRow {
+    uint16_t Item = 0;
+    uint16_t Value = 0;
+    uint16_t Recipe = 0;
+    uint8_t Tag = 0;
+    uint8_t Level = 0;
+    std::string Name;
+  };
+  static constexpr size_t kRestoreRows = 501;
+  std::vector<TRestoreRow> FRestoreList;
+  // The restore tier 1..3 of a restoring tool; 0 for another item.
+  static uint8_t RestoreTier(uint16_t Item);
+  // Set by a repair invitation; the second when it targets the own character. The
+  // repair window reads and clears them.
+  uint8_t FRepairInvited = 0;
+  uint8_t FRepairSelf = 0;
+  // The click armed by a repair item: Target the object under the mouse; the stored
+  // tool goes with the invitation.
+  void InviteRepairPartner(TObject* Target, uint16_t Item, uint16_t Value, uint8_t Tag);
+  // The click armed by the worker window of resource area AreaId.
+  void PermitWorker(TObject* Target, uint16_t AreaId);
+  // The name prompts of the worker window; true when the request went out, whose
+  // answer then reads the pending kind (1 grant, 2 revoke).
+  bool OnPermitName(bool Ok, const std::string& Name);
+  bool OnRevokeName(bool Ok, const std::string& Name);
+  // Bag section 3: at least 15 (Need 1) or 20 (Need 2) pieces numbered 56000..56999;
+  // how many entries hold Item; at least 20 entries of 57001..57499.
+  static bool HasBookStacks(uint8_t Need);
+  static int32_t CountBagItem3(uint16_t Item);
+  static bool HasCompendiumPages();
 };
 
 // Present from the world's creation to its release.

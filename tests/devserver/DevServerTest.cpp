@@ -128,18 +128,19 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of seventy-seven demo items (5 bytes each: five demo pieces, the
+  // Clock, a bag list of seventy-eight demo items (5 bytes each: five demo pieces, the
   // three gathering tools, three raw foods for the campfire, the travel charm, the hoe
   // and three seeds, the sword-casting hammer, the sword-art book, the bag window's hat,
   // two wedding rings, the waist pouch carrier, the right button's five items, a
   // pebble, the item bar's pill and medicine, then the wisdom pill, the firearm, the
   // house deed and the suit stone, the item bar's third page of five, and the item
   // windows' five, the advanced skills' five and the right button's nine pills, stores,
-  // tools and requests, the item-use choices' nine and the item rules' ten), nine
-  // equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 77 * 5;
+  // tools and requests, the item-use choices' nine, the item rules' ten and the
+  // prospecting tool), nine equipment entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 78 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 77);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 78);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 77 * 5), 45201);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 28319);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 76 * 5), 40788);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 58 * 5), 11178);

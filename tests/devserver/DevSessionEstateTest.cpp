@@ -87,3 +87,34 @@ TEST_F(TDevServerTest, TheVillageHouseHasADoorInAndOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The village's eastern spot leads into the lantern garden, map 2808, which lights
+// its lanterns with two wishes; a wish asked for comes back on its lantern as the own
+// one, and the garden's spot leads back to the village.
+TEST_F(TDevServerTest, TheLanternGardenLightsItsLanternsAndHangsAWish) {
+  Start(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(1895, 705, 2); });
+  TServerMessage m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 2808);
+  m = AnswerWithSub(client, 188, 77);
+  EXPECT_EQ(m.Payload, std::string("\x4D\x01", 2));
+  m = AnswerWithSub(client, 188, 75);
+  ASSERT_GE(m.Payload.size(), 7u);
+  EXPECT_EQ(m.Payload[5], 3);
+  Request(client, [](Twb_MsgSender& s) { s.SendServiceCode3F(std::string(1, '\x09')); });
+  m = AnswerWithSub(client, 188, 74);
+  ASSERT_GE(m.Payload.size(), 6u);
+  EXPECT_EQ(m.Payload[5], 9);
+  EXPECT_EQ(m.Payload.substr(6), "愿岁岁平安") << "in GBK, as the client reads it";
+  Request(client, [](Twb_MsgSender& s) { s.SendWalk(205, 1195, 4); });
+  m = AnswerWith(client, 8);
+  ASSERT_EQ(m.Code, 8);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 0), 21000);
+}
+
+}  // namespace

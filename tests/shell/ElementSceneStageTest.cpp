@@ -14,7 +14,9 @@
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoScene.h"
 #include "fixtures/DemoVillage.h"
+#include "fixtures/DemoLanternGarden.h"
 #include "fixtures/EstateMessageWriter.h"
+#include "fixtures/HouseServiceWriter.h"
 #include "fixtures/PngWriter.h"
 #include "platform/Clock.h"
 #include "platform/Surface.h"
@@ -26,6 +28,7 @@
 #include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/WishLights.h"
 #include "shell/stage/StageCtrl.h"
 
 namespace {
@@ -191,4 +194,37 @@ TEST_F(ElementSceneStageTest, TheVillageShowsThePlotsOfItsList) {
   Full().DrawStageOn(FBack);
   MaybeSaveFrame();
   EXPECT_EQ(FrameHash(), 0xa0ddbdc5u) << std::hex << FrameHash();
+}
+
+// The lantern garden, map 2808: lit by the server, the lanterns near the view enter
+// the frame's draw list among the figures; off the garden none does.
+TEST_F(ElementSceneStageTest, TheLanternGardenDrawsItsLanternsNearTheView) {
+  FOwn->SetMapNo(fixtures::kDemoLanternMap);
+  FOwn->SetX(fixtures::kDemoLanternX);
+  FOwn->SetY(fixtures::kDemoLanternY);
+  wb_SceneCtrl->FMapNo = fixtures::kDemoLanternMap;
+  wb_SceneCtrl->FSceneKind = 1;
+  wb_SceneCtrl->ReloadElementScene(fixtures::kDemoLanternMap);
+  ASSERT_EQ(wb_SceneHandle->FSceneName, "2808");
+  Full().DispatchServerMessage(188, std::string{77, 1});
+  Full().DispatchServerMessage(188, fixtures::WriteWishLanternList({{7001, 3, "wish"}, {20002, 24, "luck"}}));
+  ASSERT_NE(wb_WhishLightHandler, nullptr);
+  EXPECT_TRUE(wb_WhishLightHandler->FOwnWished);
+  const auto lanterns = [] {
+    int32_t n = 0;
+    for (int32_t i = 0; i < wb_MapCtrl->FDrawCount; ++i)
+      n += wb_MapCtrl->FDrawEntries[static_cast<size_t>(i)].Kind == TMapObjectKind::WishLight;
+    return n;
+  };
+  Full().DrawStageOn(FBack);
+  MaybeSaveFrame();
+  // The view (240, 700) takes the lanterns of x 145 .. 1135 and y 496 .. 1444: 2 to 6
+  // of the upper row and 22 to 31 of the lower.
+  EXPECT_EQ(wb_MapCtrl->FViewX, 240);
+  EXPECT_EQ(wb_MapCtrl->FViewY, 700);
+  EXPECT_EQ(lanterns(), 15);
+  wb_SceneCtrl->FMapNo = fixtures::kDemoVillageMap;
+  Full().DrawStageOn(FBack);
+  EXPECT_EQ(lanterns(), 0);
+  FreeWishLanterns();
 }

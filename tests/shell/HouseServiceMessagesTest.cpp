@@ -16,7 +16,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/houses/EstateValues.h"
 #include "features/houses/StallWindows.h"
-#include "features/houses/WishLanterns.h"
+#include "world/WishLights.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "items/LogisticsLists.h"
 #include "items/Ozm_Form.h"
@@ -477,21 +477,46 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   EXPECT_EQ(l.Pick, 2);
   EXPECT_FALSE(f.FHoverHighlight);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入" + l.Bank[1].Name + "  请输入数量 1..7");
-  // Cancel, nothing, none or more than the row holds keep no amount.
+  // Cancel, nothing, none or more than the row holds keep no move and go back to the
+  // list (the last with a notice); an amount held is confirmed first.
   struct TAnswer {
     std::string Typed;
     bool Ok;
     uint16_t Kept;
+    std::string Notice;
   };
-  for (const TAnswer& a : {TAnswer{"3", false, 0}, TAnswer{"", true, 0}, TAnswer{"0", true, 0}, TAnswer{"8", true, 0},
-                           TAnswer{"7", true, 7}, TAnswer{"3", true, 3}}) {
-    notBuilt.clear();
+  const std::string name = l.Bank[1].Name;
+  for (const TAnswer& a : {TAnswer{"3", false, 0, ""}, TAnswer{"", true, 0, ""}, TAnswer{"0", true, 0, ""},
+                           TAnswer{"-4", true, 0, ""}, TAnswer{"8", true, 0, "您没有那么多 " + name + " 请重新输入"},
+                           TAnswer{"7", true, 7, ""}, TAnswer{"3", true, 3, ""}}) {
+    Clear();
     l.Amount = 0;
+    wb_OKCancelForm->Prompt.clear();
     f.FOnRightChoose(2);
     answer(a.Typed, a.Ok);
     EXPECT_EQ(l.Amount, a.Kept) << a.Typed;
-    EXPECT_EQ(notBuilt.size(), a.Kept != 0 ? 1u : 0u) << a.Typed;
+    EXPECT_EQ(wb_OKCancelForm->Prompt, a.Kept ? name + "请问您愿意储存吗" : "") << a.Typed;
+    EXPECT_EQ(Notices(), a.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{a.Notice});
+    if (!a.Kept) {
+      EXPECT_TRUE(f.FHoverHighlight) << "back to the list: " << a.Typed;
+    }
   }
+  // The move costs 10,000: one less is refused, then the store goes out with the
+  // row's key (item and value) and the amount.
+  Sent();
+  wb_Role1->FMoney = 9'999;
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(LastNotice(), "金钱不够 交易失败");
+  EXPECT_TRUE(Sent().empty());
+  f.FOnRightChoose(2);
+  answer("3", true);
+  wb_OKCancelForm->Cancel();
+  EXPECT_TRUE(Sent().empty());
+  wb_Role1->FMoney = 10'000;
+  f.FOnRightChoose(2);
+  answer("3", true);
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x29" + U16(10002) + U16(0) + U16(3)});
   // The store's result takes the three pieces off row 2.
   Dispatch(188, U8(47) + U8(1));
   EXPECT_EQ(l.Bank[1].Count, 4);
@@ -501,6 +526,8 @@ TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
   f.FOnRightChoose(1);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将提领" + l.Other[0].Name + "  请输入数量 1..9");
   answer("9", true);
+  wb_OKCancelForm->OK();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x9E\x2E" + U32(20001) + U16(10003) + U16(0) + U16(9)});
   Dispatch(188, U8(52) + U8(1));
   EXPECT_EQ(l.Other[0].Count, 0);
   EXPECT_EQ(LastNotice(), "已成功把物品放入钱庄");

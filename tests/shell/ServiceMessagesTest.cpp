@@ -3,6 +3,7 @@
 // furnace's money stops.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "shell/handlers/ServiceState.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "world/Ozm_ItemNpc.h"
+#include "world/Ozm_ItemNpcManager.h"
 
 namespace {
 
@@ -231,6 +234,30 @@ TEST_F(Service, ServantRecordAndTrainingStep) {
   EXPECT_EQ(wb_Role1->FEssence, 39);
   EXPECT_EQ(wb_ServiceState.WorkCode, 0u);
   EXPECT_EQ(Notices().front(), "精不足 无法修炼");
+}
+
+}  // namespace
+
+namespace {
+
+// The worker list of a resource area replaces its four permit slots; a fifth id is
+// not read, an area the table does not hold takes nothing.
+TEST_F(Service, TheWorkerListFillsTheAreasPermitSlots) {
+  TOzm_ItemNpcManager local;
+  TOzm_ItemNpcManager* saved = wb_ItemNpcManager;
+  if (!wb_ItemNpcManager) wb_ItemNpcManager = &local;
+  const int32_t slot = wb_ItemNpcManager->Add(300, TOzm_ItemNpc::kResourceArea, 1000, 1000, 1, 1);
+  ASSERT_GE(slot, 0);
+  TOzm_ItemNpc& area = *wb_ItemNpcManager->GetByIndex(slot);
+  area.FWorkers = {9, 9, 9, 9};
+  Send189(9, U16(300) + U32(20001) + U32(20002));
+  EXPECT_EQ(area.FWorkers, (std::array<int32_t, 4>{20001, 20002, 0, 0}));
+  Send189(9, U16(300) + U32(1) + U32(2) + U32(3) + U32(4) + U32(5));
+  EXPECT_EQ(area.FWorkers, (std::array<int32_t, 4>{1, 2, 3, 4}));
+  Send189(9, U16(301) + U32(7));
+  EXPECT_EQ(area.FWorkers, (std::array<int32_t, 4>{1, 2, 3, 4}));
+  wb_ItemNpcManager->Remove(300, TOzm_ItemNpc::kResourceArea);
+  wb_ItemNpcManager = saved;
 }
 
 }  // namespace

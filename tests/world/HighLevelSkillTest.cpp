@@ -10,6 +10,7 @@
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
 #include "platform/Clock.h"
+#include "RecordingView.h"
 #include "support/LentItemRecords.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
@@ -23,18 +24,6 @@ namespace {
 
 using sender_test::Hex;
 using sender_test::ToHex;
-
-class TFixedView final : public TMapView {
- public:
-  void AddDrawOrder(TMapObject*, int32_t, int32_t, int32_t) override {}
-  void CentreView(int32_t, int32_t) override {}
-  void ForgetObject(const TObject*) override {}
-  void BuildPlacementGridAroundOwn() override {}
-  bool PlaceNear(int32_t&, int32_t&, int32_t) override { return false; }
-  bool PlaceFollowerNear(int32_t&, int32_t&, int32_t) override { return false; }
-  void ReserveCellNear(int32_t&, int32_t&, int32_t) override {}
-  bool KeepNearInLayout(int32_t&, int32_t&, int32_t, int32_t) const override { return false; }
-};
 
 class HighLevelSkill : public sender_test::MsgSender {
  protected:
@@ -81,7 +70,7 @@ class HighLevelSkill : public sender_test::MsgSender {
   Twb_Cursor FCursor;
   Twb_ManManager FMans;
   Twb_Man* FOwn = nullptr;
-  TFixedView FView;
+  TRecordingView FView;
   TManualClock FClock{46000.5, 0};
   Twix_HighLevelSkill FSkill;
 };

@@ -239,6 +239,7 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x50) OnEffectPill(m);
       else if (sub == 0x33) OnOwlOrder(m);
       else if (sub == 0x23) OnHouseServiceRequest(m);
+      else if (sub == 0x3F) OnMakeWish(m);
       break;
     case 0x11: OnTargetAction(m); break;
     case 0x26: OnCreateParty(m); break;
@@ -530,6 +531,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.insert(spec.Bag.end(), {{11178, 0, 80}, {37409, 0, 1}, {25086, 17, 100}, {37512, 0, 1}, {48024, 0, 1},
                                    {48033, 30, 0}, {58384, 0, 1}, {44232, 0, 1}, {63901, 0, 1}});
   AddItemRuleItems(spec);
+  // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
+  spec.Bag.push_back({45201, 30, 0});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -966,7 +969,7 @@ void TDevSession::OnWalkEnd(int x, int y) {
     SendMapChange(FScenario.Scene, FScenario.SceneX, FScenario.SceneY, 4);
   else if (FMapNow == FScenario.Scene && FScenario.Scene != 0 && near(FScenario.SceneDoorX, FScenario.SceneDoorY))
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
-  else if (!OnHeadquartersWalkEnd(x, y))
+  else if (!OnHeadquartersWalkEnd(x, y) && !OnLanternWalkEnd(x, y))
     OnEstateWalkEnd(x, y);
 }
 
@@ -984,6 +987,7 @@ void TDevSession::SendMapChange(int map, int x, int y, int dir) {
   if (map == FScenario.Scene) SendRewards();
   SendEstate(map);
   SendHouseFurniture(map);
+  SendWishLanterns(map);
 }
 
 void TDevSession::SendRewards() {

@@ -333,6 +333,12 @@ class TDevSession {
   // (187/3) and its store (187/4); asking (9D 01) or walking to the scenario's spot
   // starts furnishing (187/1); a layout sent (9D 02) is kept and agreed (187/2).
   void SendHouseFurniture(int map);
+  // The wish lanterns' garden (DevSessionLanterns.cpp): a spot of the village leads in
+  // and one of the garden back; entering lights the lanterns with two wishes, and a
+  // wish asked for (9E 3F) is hung on its lantern.
+  void SendWishLanterns(int map);
+  bool OnLanternWalkEnd(int x, int y);
+  void OnMakeWish(const std::string& message);
   bool OnFurnishWalkEnd(int x, int y);
   void OnFurnishRequest(const std::string& message);
   void StartFurnishing();

@@ -7,6 +7,7 @@
 
 #include "devserver/DevSession.h"
 #include "fixtures/HouseServiceWriter.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void TDevSession::SendHouseServices() {
   Send(188, std::string(1, 39) + Le32(kBedFee));
   Send(188, fixtures::WriteTimedEffect(3, 1));
   Send(188, fixtures::WriteWishLanternsLit());
-  Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, "愿家人平安"}, {kStranger, 7, "愿年年有余"}}));
+  Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, Utf8ToGbk("愿家人平安")}, {kStranger, 7, Utf8ToGbk("愿年年有余")}}));
   // The bank's goods for the logistics centre: a right click on a row asks how many.
   Send(188, fixtures::WriteBankItemList({{kCloth, 12}, {kHerb, 40}}));
   const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;

@@ -5,7 +5,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
-#include "features/houses/WishLanterns.h"
+#include "world/WishLights.h"
 #include "ui/MenuHandler.h"
 
 namespace {

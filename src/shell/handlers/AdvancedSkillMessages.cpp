@@ -14,6 +14,8 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
+#include "world/Ozm_ItemNpc.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -67,12 +69,27 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
 void WaitsForWindow(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 5: NotBuilt(kArea, "Twix_Radar (blink level)"); break;
-    case 9: NotBuilt(kArea, "Twix_PermitWorkerForm"); break;
     case 14: NotBuilt(kArea, "Twix_HighLevelSkillRepair (crystal grid)"); break;
     case 16: NotBuilt(kArea, "Twix_HighLevelSkillRepair (amount)"); break;
     case 35: NotBuilt(kArea, "Twix_GoldStoveForm (cycle time)"); break;
     default: break;
   }
+}
+
+// The workers of a resource area: the list replaces the area's four permit slots (a
+// fifth id is not read); the window that lists their names is not built.
+void OnWorkerPermit(TStageContext&, TPayloadReader& r) {
+  const uint16_t id = r.U16("the area");
+  TOzm_ItemNpc* area =
+      wb_ItemNpcManager ? wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(id, TOzm_ItemNpc::kResourceArea))
+                        : nullptr;
+  if (!area) return;
+  area->FWorkers.fill(0);
+  for (int32_t& worker : area->FWorkers) {
+    if (r.AtEnd()) break;
+    worker = static_cast<int32_t>(r.U32("the worker"));
+  }
+  NotBuilt(kArea, "Twix_PermitWorkerForm");
 }
 
 void OnAdvancedWorkResult(TStageContext&, TPayloadReader& r) {
@@ -238,7 +255,7 @@ void RegisterAdvancedSkillHandlers(TDispatch& d) {
   d.AddSub(189, 5, "OnRadarLevel", WaitsForWindow);
   d.AddSub(189, 6, "OnAdvancedWorkResult", OnAdvancedWorkResult);
   d.AddSub(189, 8, "OnAdvancedSkillTraining", OnAdvancedSkillTraining);
-  d.AddSub(189, 9, "OnWorkerPermit", WaitsForWindow);
+  d.AddSub(189, 9, "OnWorkerPermit", OnWorkerPermit);
   d.AddSub(189, 10, "OnRestoreResult", OnRestoreResult);
   d.AddSub(189, 11, "OnRepairRequest", OnRepairRequest);
   d.AddSub(189, 12, "OnServiceGrid12", OnServiceGrid);

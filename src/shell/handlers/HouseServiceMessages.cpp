@@ -19,7 +19,7 @@
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
-#include "features/houses/WishLanterns.h"
+#include "world/WishLights.h"
 #include "features/orgs/ImportantMes.h"
 #include "hud/ControlForm.h"
 #include "items/LogisticsLists.h"

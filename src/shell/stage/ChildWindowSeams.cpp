@@ -5,17 +5,21 @@
 
 #include "features/children/ChildWindowLink.h"
 #include "features/children/Ozm_KidsMenu.h"
+#include "features/houses/WishMessages.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
 #include "items/ListPops.h"
+#include "items/SkillChoiceLists.h"
 #include "items/SparToolSetPicks.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageContext.h"
 #include "world/FeatureWindowLink.h"
+#include "world/SkillListLink.h"
+#include "world/WishLights.h"
 
 void InstallChildWindowSeams() {
   TChildWindowLink link;
@@ -57,4 +61,6 @@ void InstallFeatureWindowLink() {
       [] { OpenToolSetList(); },
       [] { OpenSeaBaseMenu(); },
       [] { Tqor_ExchangePoint::OpenFromEffect(); }});
+  SetSkillListLink({&ShowProspectList, &ShowRestoreList});
+  SetWishReader(&OpenReadWishMsg);
 }

@@ -37,6 +37,7 @@
 #include "world/Man.h"
 #include "world/NPC.h"
 #include "world/Ozm_ItemNpc.h"
+#include "world/WishLights.h"
 #include "world/Ozm_ChildMan.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -150,6 +151,7 @@ TUiMapObject TClientUiInput::MapObjectKind(const TObject* o) const {
   if (dynamic_cast<const Twb_Body*>(o)) return TUiMapObject::Body;
   if (dynamic_cast<const TOzm_ItemNpc*>(o)) return TUiMapObject::ResourceObject;
   if (dynamic_cast<const TOzm_ChildMan*>(o)) return TUiMapObject::ChildFigure;
+  if (dynamic_cast<const Twix_WishLight*>(o)) return TUiMapObject::WishLight;
   if (dynamic_cast<const Twb_Hunter*>(o)) return TUiMapObject::Hunter;
   if (dynamic_cast<const TQOR_NPCModule*>(o)) return TUiMapObject::HouseModule;
   if (dynamic_cast<const TFep_NPCModule*>(o)) return TUiMapObject::HeadquartersModule;

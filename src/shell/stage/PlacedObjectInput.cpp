@@ -3,8 +3,13 @@
 #include "shell/stage/GameInputSeams.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "world/WishLights.h"
 
 bool ClickPlacedObject(TObject* o) {
+  if (auto* light = dynamic_cast<Twix_WishLight*>(o)) {
+    light->Click();
+    return true;
+  }
   auto* placed = dynamic_cast<TOzm_ItemNpc*>(o);
   if (!placed) return false;
   placed->Click();

@@ -1,0 +1,50 @@
+// The wish lanterns' garden of the demo (map 2808, tools/fixtures/DemoLanternGarden):
+// the spot (1900, 700) of the village leads in, the garden's spot (200, 1200) back.
+// Entering lights the lanterns with two wishes (the own one on lantern 3, a
+// stranger's on 14); a wish asked for (9E 3F, the lantern's number) is hung on that
+// lantern as the own wish (188/74).
+#include <cstdlib>
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "fixtures/DemoLanternGarden.h"
+#include "fixtures/HouseServiceWriter.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr int kEntryX = 1900, kEntryY = 700;
+constexpr int kBackX = 1850, kBackY = 760;
+// A wisher the garden does not know: the lantern names nobody.
+constexpr uint32_t kStranger = 777002;
+
+}  // namespace
+
+void TDevSession::SendWishLanterns(int map) {
+  if (map != fixtures::kDemoLanternMap) return;
+  Send(188, fixtures::WriteWishLanternsLit());
+  Send(188, fixtures::WriteWishLanternList(
+                {{FOwnId, 3, Utf8ToGbk("愿花好月圆")}, {kStranger, 14, Utf8ToGbk("愿五谷丰登")}}));
+  Log("   the wish lanterns lit, with two wishes");
+}
+
+bool TDevSession::OnLanternWalkEnd(int x, int y) {
+  if (FScenario.Village == 0) return false;
+  const auto near = [&](int dx, int dy) { return std::abs(x - dx) <= 40 && std::abs(y - dy) <= 40; };
+  if (FMapNow == FScenario.Village && near(kEntryX, kEntryY)) {
+    SendMapChange(fixtures::kDemoLanternMap, fixtures::kDemoLanternX, fixtures::kDemoLanternY, 4);
+    return true;
+  }
+  if (FMapNow == fixtures::kDemoLanternMap && near(fixtures::kDemoLanternDoorX, fixtures::kDemoLanternDoorY)) {
+    SendMapChange(FScenario.Village, kBackX, kBackY, 4);
+    return true;
+  }
+  return false;
+}
+
+void TDevSession::OnMakeWish(const std::string& m) {
+  if (m.size() < 3) return;
+  const auto lantern = static_cast<uint8_t>(m[2]);
+  Send(188, fixtures::WriteWishLantern(FOwnId, lantern, Utf8ToGbk("愿岁岁平安")));
+  Log("   a wish on lantern " + std::to_string(lantern));
+}
