@@ -1,5 +1,6 @@
 // The demo teacher and the practice: the learning points, comprehension and combat
-// experience the character has for them, a learning step from the teacher (5E, 104), the
+// experience the character has for them, a learning step from the teacher (5E, 104; the
+// energy the steps cost comes back at once, so that the demo can go on), the
 // allotment window's caps (31 10, 50/23) and its allotment (logged), and a practice
 // (63, 112). The server keeps each art's level and proficiency as it raised them.
 #include <algorithm>
@@ -23,7 +24,7 @@ uint16_t Le16(const std::string& m, size_t at) {
 constexpr uint16_t kStartPoints = 500, kStartEnergy = 100;
 constexpr uint32_t kStartExperience = 1'000'000;
 constexpr uint8_t kComprehension = 30;  // a step costs 5 energy
-constexpr uint16_t kStepEnergy = 5;
+constexpr int32_t kDodgeArt = 1902;
 constexpr uint32_t kPracticeGain = 100;
 // Every art may rise to 200, its proficiency to 1,000,000.
 constexpr uint16_t kLevelCap = 200;
@@ -35,6 +36,9 @@ constexpr uint8_t kAllotmentHeads[] = {0x0E, 0x5C, 0x5E, 0x9E, 0x9F, 0xA0, 0xA1,
 void TDevSession::SendStudyValues() {
   auto value = [](uint8_t code, uint32_t v) { return std::string{static_cast<char>(code), 1} + I32Bytes(static_cast<int32_t>(v)); };
   Send(123, value(40, kStartPoints) + value(32, kComprehension) + value(43, kStartExperience));
+  // The dodging art in the lantern of its basic skill (13), so that it can be practised
+  // once the teacher has taught the skill.
+  Send(114, std::string{static_cast<char>(85), 12} + std::string(1, 1) + I32Bytes(kDodgeArt));
   FStudy = {kStartPoints, kStartEnergy, {}};
   for (const auto& [art, level] : SheetArts()) FStudy.Arts.push_back({art, level, 0});
   Log("   study values: 500 learning points, comprehension 30, 1,000,000 combat experience");
@@ -57,7 +61,6 @@ void TDevSession::OnStudyStep(const std::string& m) {
   const uint16_t steps = std::min<uint16_t>(count, FStudy.Points);
   a[1] += steps;
   FStudy.Points = static_cast<uint16_t>(FStudy.Points - steps);
-  FStudy.Energy = static_cast<uint16_t>(FStudy.Energy > steps * kStepEnergy ? FStudy.Energy - steps * kStepEnergy : 0);
   Send(104, U16Of(art) + U16Of(a[1]) + I32Bytes(static_cast<int32_t>(a[2])) + U16Of(FStudy.Points) +
                 U16Of(FStudy.Energy));
   Log("   learning " + std::to_string(art) + " from teacher " + std::to_string(Le16(m, 1)) + ": level " +

@@ -9,6 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
+#include "features/martial/MartialListControls.h"
 #include "features/martial/MartialLink.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
@@ -40,7 +41,7 @@ constexpr size_t kComaStatus = 9;
 constexpr int16_t kComaLimit = 30;
 constexpr int32_t kSelfPracticeEffectBit = 7;
 constexpr int32_t kSectKind = 5;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kCyan = 0x07FF, kDarkGreen = 0x0540;
+constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kDarkGreen = 0x0540;
 constexpr const char* kRefillOff = "自动补精";
 constexpr const char* kRefillOn = "取消补精";
 constexpr const char* kNeedsWeapon = "练习武功必须搭配相对应的武器";
@@ -121,26 +122,7 @@ TOzm_DrillWugon::TOzm_DrillWugon() {
   LoadFrame2();
   Picture = p.PictureNo("add011");
   FTrackPicture = p.PictureNo("scr004");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(277, 5, 16, 16);
-  FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
-  FUpButton = new Twb_Button(this);
-  FUpButton->Picture = p.PictureNo("scr007");
-  FUpButton->SetBounds(284, 60, 12, 12);
-  FUpButton->OnPress = [this](TShiftState, int) { ScrollUp(); };
-  FDownButton = new Twb_Button(this);
-  FDownButton->Picture = p.PictureNo("scr008");
-  FDownButton->SetBounds(284, Height - 32, 12, 12);
-  FDownButton->OnPress = [this](TShiftState, int) { ScrollDown(); };
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Picture = p.PictureNo("scr005");
-  FThumb->Orientation = 1;
-  FThumb->SetBounds(285, kThumbTop, 10, 10);
-  FThumb->MinPos = kThumbTop;
-  FThumb->MaxPos = Height - 50;
-  FThumb->OnMove = [this] { ThumbMoved(); };
-  FThumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
+  martial_draw::MakeListControls(*this, 277, 284);
 }
 
 TOzm_DrillWugon::~TOzm_DrillWugon() {
@@ -463,17 +445,10 @@ void TOzm_DrillWugon::Paint() {
   Text(L + 10, T + 50, "(可自动修练且边聊天)", 176, 0, kWhite);
   const bool overLabel = Between(FMouseX, 15, 79) && Between(FMouseY, 25, 45);
   Text(L + 15, T + 25, FRefillLabel, 64, overLabel ? kYellow : kDarkGreen, overLabel ? kDarkGreen : kWhite);
-  for (int32_t i = FFirstRow; i < FRowsShown; ++i) {
-    const int32_t entry = FTop + i;
-    if (entry < 0 || entry >= FCount) break;
-    const auto e = static_cast<size_t>(entry);
-    const int32_t y = kRowTop + kRowStep * i;
-    const bool hover = Between(FMouseX, 10, 282) && Between(FMouseY, y, y + kRowHeight);
-    for (int pass = 0; pass < (entry == FSelection ? 2 : 1); ++pass) {
-      const uint16_t back = pass == 0 && hover ? kRed : 0, fore = pass == 0 && !hover ? kWhite : kYellow;
-      Text(L + 10, T + y, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, back, fore);
-      RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
-      RightNumber(L + 282, T + y, FExps[e], 88, back, fore);
-    }
-  }
+  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, kYellow}, FFirstRow, FRowsShown, FTop, FCount,
+                         FSelection, FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t back, uint16_t fore) {
+                           Text(L + 10, T + y, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, back, fore);
+                           RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
+                           RightNumber(L + 282, T + y, FExps[e], 88, back, fore);
+                         });
 }

@@ -19,7 +19,6 @@ class Twb_ScrollButton;
 class TOzm_DrillWugon : public Twb_Form {
  public:
   static constexpr int32_t kRows = 9;
-  static constexpr int32_t kThumbTop = 78;
   static constexpr uint16_t kPartnerArt = 2501;
 
   TOzm_DrillWugon();

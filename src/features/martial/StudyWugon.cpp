@@ -34,7 +34,7 @@ constexpr int32_t kRowTop = 180, kRowStep = 21;
 constexpr int32_t kTeachThumbX = 308, kOwnThumbX = 642, kTrackBottom = 325;
 constexpr uint32_t kStepGapMs = 500, kCloseWaitMs = 5'000, kTimedStepMs = 60'000, kQuickLimitMs = 480'000;
 constexpr int32_t kQuickMinimum = 1'000;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kDark = 0x0841;
+constexpr uint16_t kYellow = 0xFFE0, kGreen = 0x07E0, kDark = 0x0841;
 constexpr const char* kQuickRefusal = "在快速消点状态下 至少要1000点才能消";
 constexpr const char* kNoEnergy = "精不足无法学习";
 
@@ -559,29 +559,16 @@ void TOzm_StudyWugon::Paint() {
   Text(Left + 250, Top + 155, "等级", 190, 0, kYellow);
   Text(Left + 493, Top + 155, "等级", 190, 0, kYellow);
   Text(Left + 581, Top + 155, "熟练度", 190, 0, kYellow);
-  for (int32_t i = FTeachFirstRow; i < FTeachRowsShown; ++i) {
-    const auto e = static_cast<size_t>(FTeachTop + i);
-    if (e >= FTeachCodes.size()) break;
-    const int32_t y = kRowTop + kRowStep * i;
-    const bool hover = Between(FMouseX, 92, 278) && Between(FMouseY, y, y + 20);
-    const uint16_t back = hover ? kRed : 0, fore = hover ? kGreen : kWhite;
-    for (int pass = 0; pass < (static_cast<int32_t>(e) == FTeachSelection ? 2 : 1); ++pass) {
-      const uint16_t b = pass ? 0 : back, f = pass ? kYellow : fore;
-      Text(Left + 92, Top + y, FTeachNames[e], 192, b, f);
-      RightNumber(Left + 280, Top + y, FTeachCeilings[e], 190, b, f);
-    }
-  }
-  for (int32_t i = FOwnFirstRow; i < FOwnRowsShown; ++i) {
-    const auto e = static_cast<size_t>(FOwnTop + i);
-    if (e >= FOwnCodes.size()) break;
-    const int32_t y = kRowTop + kRowStep * i;
-    const bool hover = Between(FMouseX, 406, 605) && Between(FMouseY, y, y + 20);
-    const uint16_t back = hover ? kRed : 0, fore = hover ? kGreen : kWhite;
-    for (int pass = 0; pass < (static_cast<int32_t>(e) == FOwnSelection ? 2 : 1); ++pass) {
-      const uint16_t b = pass ? 0 : back, f = pass ? kYellow : fore;
-      Text(Left + 374, Top + y, FOwnNames[e], 192, b, f);
-      RightNumber(Left + 524, Top + y, FOwnLevels[e], 190, b, f);
-      RightNumber(Left + 629, Top + y, FOwnProficiencies[e], 190, b, f);
-    }
-  }
+  using martial_draw::DrawRows;
+  DrawRows({kRowTop, kRowStep, 92, 278, 20, kGreen}, FTeachFirstRow, FTeachRowsShown, FTeachTop, FTeachCount,
+           FTeachSelection, FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t b, uint16_t f) {
+             Text(Left + 92, Top + y, FTeachNames[e], 192, b, f);
+             RightNumber(Left + 280, Top + y, FTeachCeilings[e], 190, b, f);
+           });
+  DrawRows({kRowTop, kRowStep, 406, 605, 20, kGreen}, FOwnFirstRow, FOwnRowsShown, FOwnTop, FOwnCount, FOwnSelection,
+           FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t b, uint16_t f) {
+             Text(Left + 374, Top + y, FOwnNames[e], 192, b, f);
+             RightNumber(Left + 524, Top + y, FOwnLevels[e], 190, b, f);
+             RightNumber(Left + 629, Top + y, FOwnProficiencies[e], 190, b, f);
+           });
 }

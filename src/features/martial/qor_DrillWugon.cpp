@@ -8,6 +8,7 @@
 #include "engine/util/WireBytes.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
+#include "features/martial/MartialListControls.h"
 #include "net/Commute.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -32,7 +33,7 @@ constexpr uint8_t kBattleScene = 2;
 constexpr int16_t kComaLimit = 30;
 constexpr size_t kComaStatus = 9;
 constexpr int32_t kPlainLength = 16;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kCyan = 0x07FF,
+constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF,
                    kBlue = 0x001F, kDarkGreen = 0x0540;
 
 struct TRange {
@@ -94,30 +95,11 @@ Tqor_DrillWugon::Tqor_DrillWugon() {
   SetBorderWidth(8);
   Picture = p.PictureNo("add011");
   FTrackPicture = p.PictureNo("scr004");
-  FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
-  FCloseButton->SetBounds(337, 5, 16, 16);
-  FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
-  FUpButton = new Twb_Button(this);
-  FUpButton->Picture = p.PictureNo("scr007");
-  FUpButton->SetBounds(344, 60, 12, 12);
-  FUpButton->OnPress = [this](TShiftState, int) { ScrollUp(); };
-  FDownButton = new Twb_Button(this);
-  FDownButton->Picture = p.PictureNo("scr008");
-  FDownButton->SetBounds(344, Height - 32, 12, 12);
-  FDownButton->OnPress = [this](TShiftState, int) { ScrollDown(); };
+  martial_draw::MakeListControls(*this, 337, 344);
   FOkButton = new Twb_Button(this);
   FOkButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "log011s" : "log011");
   FOkButton->SetBounds(290, 260, 48, 20);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
-  FThumb = new Twb_ScrollButton(this);
-  FThumb->Picture = p.PictureNo("scr005");
-  FThumb->Orientation = 1;
-  FThumb->SetBounds(345, kThumbTop, 10, 10);
-  FThumb->MinPos = kThumbTop;
-  FThumb->MaxPos = Height - 50;
-  FThumb->OnMove = [this] { ThumbMoved(); };
-  FThumb->OnRelease = [this](TShiftState, int) { PlaceThumb(); };
 }
 
 Tqor_DrillWugon::~Tqor_DrillWugon() {
@@ -310,20 +292,14 @@ void Tqor_DrillWugon::Paint() {
   Text(L + 10, T + 270,
        FKind == 0 ? "※请选择要将武技值增加到那一套武功" : "※请选择要将「熟练度」增加到那一套武功", 300, kDarkGreen,
        kWhite);
-  for (int32_t r = 0; r < FVisibleRows; ++r) {
-    const int32_t i = r + FOffset;
-    if (i < 0 || i >= FCount) break;
-    const auto e = static_cast<size_t>(i);
-    const int32_t y = kRowTop + kRowStep * r;
-    const bool hover = FMouseX >= 10 && FMouseX <= 282 && FMouseY >= y && FMouseY <= y + kRowHeight;
-    for (int pass = 0; pass < (i == FSelected ? 2 : 1); ++pass) {
-      const uint16_t back = pass == 0 && hover ? kRed : 0, fore = pass == 0 && !hover ? kWhite : kYellow;
-      Text(Left + 10, Top + y, FNames[e], 192, back, fore);
-      RightNumber(Left + 194, Top + y, FLevels[e], 40, back, fore);
-      RightNumber(Left + 282, Top + y, FValues[e], 88, back, fore);
-    }
-    if (e < kSlots && FAllot[e].Points != 0) RightNumber(Left + 342, Top + y, FAllot[e].Points, 88, kBlue, kWhite);
-  }
+  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, kYellow}, 0, FVisibleRows, FOffset, FCount, FSelected,
+                         FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t back, uint16_t fore) {
+                           Text(L + 10, T + y, FNames[e], 192, back, fore);
+                           RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
+                           RightNumber(L + 282, T + y, FValues[e], 88, back, fore);
+                           if (e < kSlots && FAllot[e].Points != 0)
+                             RightNumber(L + 342, T + y, FAllot[e].Points, 88, kBlue, kWhite);
+                         });
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
 }
 

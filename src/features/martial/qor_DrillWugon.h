@@ -23,7 +23,6 @@ class Tqor_DrillWugon : public Twb_Form {
   static constexpr int32_t kRows = 9;
   static constexpr size_t kSlots = 50;
   static constexpr uint8_t kKinds = 11;
-  static constexpr int32_t kThumbTop = 78;
   struct TCap {
     uint16_t LevelCap = 0;
     uint32_t ValueCap = 0;
