@@ -721,4 +721,16 @@ FUZZ_SEEDS(stage) {
               fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("headquarters_editor_" + std::to_string(map), zone);
   }
+  // The allotment window's cap table (50/23): none, one and 51 records of 8 bytes,
+  // each whole and cut by one byte.
+  {
+    std::string caps{3, 0};
+    for (int n : {0, 1, 51}) {
+      std::string m(1, 23);
+      for (int i = 0; i < n; ++i) m += std::string{static_cast<char>(0x4E), 4, static_cast<char>(196), 0, 1, 2, 0, 0};
+      caps += std::string(1, '\x32') + fuzz::Part(m);
+      if (n > 0) caps += std::string(1, '\x32') + fuzz::Part(m.substr(0, m.size() - 1));
+    }
+    seeds.Add("allotment_caps", caps);
+  }
 }

@@ -164,7 +164,6 @@ class TDZ : public TFightStartState, public TDZCells {
   void StartSnakeShow();
   void LoadThirteenPictures();
   void FreeThirteenPictures();
-  void ClearEffectSlots();
   void DrawSnakeShow();
   std::unique_ptr<Twb_Mem8bit> FSingleWave;
   int32_t FSingleWaveFrame = 0;

@@ -154,7 +154,7 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FFastForget = 0;
   TscTime_New FFastForgetWatch;
   uint16_t FFastForgetItem = 0;
-  int32_t FFastForgetStep = 0;
+  int32_t FFastForgetStep = 250;
   uint32_t FFastForgetStart = 0;
   // The stop-watch of the proficiency boost, started with it.
   TscTime_New FProficiencyWatch;
@@ -164,6 +164,8 @@ class Twb_CommandForm : public Twb_Form {
   // Who owns the answer of the shared confirm box the panel opened; cleared before
   // another opener takes the box.
   uint8_t FConfirmOwner = 0;
+  // The player asked to practise art 2501 together (0 none).
+  int32_t FPracticePartner = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).

@@ -6,6 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/Ozm_UseForce.h"
+#include "features/martial/DrillWugon.h"
 #include "hud/CastrateInfo.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
@@ -74,7 +75,7 @@ void PractiseArts() {
   if (CursorArmed() || SceneBusy()) return;
   if (wb_Role1 && wb_Role1->FThirdRebirth != 0)
     return NotBuilt("features/martial", "automatic practice choice TQor_ThreeTurnRoleWugon");
-  NotBuilt("features/martial", "practice window TOzm_DrillWugon.OpenWithArts");
+  TOzm_DrillWugon::Open(0);
 }
 
 void UseInnerArt() {

@@ -7,6 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/Qor_OkCancelForm.h"
+#include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
@@ -69,23 +70,6 @@ int GuardiansKept() {
     if (ListPopGame().GuardianSlot(slot, g) && g.Deity != 0) ++kept;
   }
   return kept;
-}
-
-// The practice kind each proficiency item gives its form.
-int PracticeKind(uint16_t Item) {
-  switch (Item) {
-    case 28285: return 3;
-    case 28286: return 4;
-    case 28287: return 5;
-    case 28288: return 6;
-    case 28309: return 7;
-    case 28344: return 8;
-    case 37849: return 9;
-    case 28348: return 10;
-    case 58495: return 0;
-    case 63554: return 1;
-    default: return 2;  // 63576
-  }
 }
 
 // The deferred use of the conversions: OK uses the entry the item was on.
@@ -155,15 +139,16 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     Hide(u);
     return kDone;
   }
-  if (In(item, {{28285, 28288}, {28309, 28309}, {28344, 28344}, {28348, 28348}, {37849, 37849}, {58495, 58495},
-                {63554, 63554}, {63576, 63576}})) {
+  if (const int32_t kind = Tqor_DrillWugon::KindOfItem(item); kind >= 0) {
     if (wb_Role1 && wb_Role1->FId >= 71 && wb_Role1->FId <= 400) return kDone;
     if (MapNo() == 1802) {
       Notice("此处无法修练武功");
       return kDone;
     }
     if ((wb_Cursor && wb_Cursor->Kind != 0) || (wb_EventPack && wb_EventPack->FBusy)) return kDone;
-    return Unbuilt(u, "Tqor_DrillWugon (proficiency), practice kind " + std::to_string(PracticeKind(item)));
+    Tqor_DrillWugon::Open(static_cast<uint8_t>(kind));
+    Hide(u);
+    return kDone;
   }
   if (item == 45032) return Unbuilt(u, "Twix_StoneMaker (crystal furnace)");
   if (item == 58256) return Unbuilt(u, "Twix_ExplainForm (furnace explanation)");

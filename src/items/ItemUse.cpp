@@ -16,6 +16,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
@@ -210,7 +211,7 @@ void UseEffectItem(const TItemUse& u, const ItemRecord& r) {
       return;
     }
     case 12:
-      NotBuilt("features/martial", "TOzm_DrillWugon.OpenWithArts");
+      TOzm_DrillWugon::Open(u.Item);
       HideBag(*u.Form);
       return;
     default:

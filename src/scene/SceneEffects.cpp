@@ -177,7 +177,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("昏迷中......", 0);
         break;
       }
-      if (!InGroup() && npc) NotBuilt("features/martial", "learning window");
+      if (!InGroup() && npc) OpenNpcStudy(SceneLinks().NpcCode(npc));
       break;
     case 16:
       if (pack && !e.FEvents.empty()) {

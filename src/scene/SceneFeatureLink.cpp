@@ -31,3 +31,8 @@ std::unique_ptr<TWorldPart> MakeHomeHandle() {
   NotBuilt("features/houses", "the land plots and houses");
   return nullptr;
 }
+
+void OpenNpcStudy(int32_t NpcCode) {
+  if (LinkRef().OpenNpcStudy) return LinkRef().OpenNpcStudy(NpcCode);
+  NotBuilt("features/martial", "the learning window");
+}

@@ -5,6 +5,7 @@
 // houses object that lives with the world. The client shell installs the link at
 // start-up; without one each is reported as not built: no boat manager, no practice
 // window, and the world goes without a land plots object.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,8 @@ struct TSceneFeatureLink {
   std::function<bool()> BoatManagerExists;
   std::function<bool()> GardenPracticeOpen;
   std::function<std::unique_ptr<TWorldPart>()> MakeHomeHandle;
+  // The master-study window opened on an NPC teacher's arts (by its NPC code).
+  std::function<void(int32_t NpcCode)> OpenNpcStudy;
 };
 
 // Installs the link; returns the previous one.
@@ -30,3 +33,4 @@ bool BoatManagerExists();
 bool GardenPracticeOpen();
 // Null without a link.
 std::unique_ptr<TWorldPart> MakeHomeHandle();
+void OpenNpcStudy(int32_t NpcCode);

@@ -508,6 +508,14 @@ class Twb_Role {
   // progress and, unless Quiet, tells the player. A text that does not hold five
   // decimal numbers within their fields changes nothing (false, logged).
   bool ApplyStudyResult(const std::string& Text, bool Quiet);
+  // The five numbers of a study result ("art@level@proficiency@points@essence@"), each
+  // within its field (the proficiency 32 bits, the others 16); false otherwise.
+  struct TStudyResult {
+    uint16_t Art = 0, Level = 0;
+    uint32_t Exp = 0;
+    uint16_t Points = 0, Essence = 0;
+  };
+  static bool ParseStudyResult(const std::string& Text, TStudyResult& Out);
   // Sets every record of the art (appending one when none has it and there is room);
   // level and third value both 0 forget the art. A level above 65535 is refused.
   void SetArtRecord(uint16_t Art, uint32_t Level, uint32_t Third);

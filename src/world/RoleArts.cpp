@@ -79,15 +79,25 @@ void Twb_Role::ReadBook(uint16_t Book, uint16_t Value, uint8_t Wear) {
   }
 }
 
-bool Twb_Role::ApplyStudyResult(const std::string& Text, bool Quiet) {
+bool Twb_Role::ParseStudyResult(const std::string& Text, TStudyResult& Out) {
   uint32_t art = 0, level = 0, exp = 0, points = 0, essence = 0;
   size_t pos = 0;
   if (!NextNumber(Text, pos, 65'535, art) || !NextNumber(Text, pos, 65'535, level) ||
       !NextNumber(Text, pos, 0xFFFF'FFFFu, exp) || !NextNumber(Text, pos, 65'535, points) ||
-      !NextNumber(Text, pos, 65'535, essence)) {
+      !NextNumber(Text, pos, 65'535, essence))
+    return false;
+  Out = {static_cast<uint16_t>(art), static_cast<uint16_t>(level), exp, static_cast<uint16_t>(points),
+         static_cast<uint16_t>(essence)};
+  return true;
+}
+
+bool Twb_Role::ApplyStudyResult(const std::string& Text, bool Quiet) {
+  TStudyResult res;
+  if (!ParseStudyResult(Text, res)) {
     WriteErrorLog("study progress: not five numbers in range, dropped");
     return false;
   }
+  const uint32_t art = res.Art, level = res.Level, exp = res.Exp, points = res.Points, essence = res.Essence;
   FLearnPoints = static_cast<uint16_t>(points);
   FEssence = static_cast<uint16_t>(essence);
   if (art >= 8001 && art <= 8015) {

@@ -252,6 +252,8 @@ void TDevSession::Handle(const std::string& m) {
       if (sub == 0x06) OnListRequest(m);
       break;
     case 0x61: OnSelectWugon(m); break;
+    case 0x5E: OnStudyStep(m); break;
+    case 0x63: OnPracticeRequest(m); break;
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;
     case 0xA3: OnExtraRequest(m); break;
@@ -530,6 +532,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // thread, the tool kit, the owl, the pumpkin seed and the gift pack.
   spec.Bag.insert(spec.Bag.end(), {{11178, 0, 80}, {37409, 0, 1}, {25086, 17, 100}, {37512, 0, 1}, {48024, 0, 1},
                                    {48033, 30, 0}, {58384, 0, 1}, {44232, 0, 1}, {63901, 0, 1}});
+  // The proficiency allotment item (DevSessionStudy.cpp answers its cap request).
+  spec.Bag.push_back({63576, 0, 1});
   AddItemRuleItems(spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
@@ -545,6 +549,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   Log("   the own character stands on map " + std::to_string(spec.Map) + " at " + std::to_string(spec.X) + "," +
       std::to_string(spec.Y));
   SendValueLists();
+  SendStudyValues();
   SendPanelState();
   SendOthers(a);
   SendSocialTables();

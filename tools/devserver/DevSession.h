@@ -497,4 +497,19 @@ class TDevSession {
   void OnCompanionSwitches(const std::string& message);
   std::array<uint8_t, 6> FUniquePoints{0, 10, 20, 30, 40, 50};
   uint16_t FUniquePointsLeft = 60;
+  // The demo teacher and the practice (DevSessionStudy.cpp): the character's learning
+  // points, comprehension and combat experience after the entry (123); a learning step
+  // (5E) raises the art by its count (104); the allotment window's cap request (31 10)
+  // gets the caps of the own arts (50/23) and its allotment (31 and its head) is
+  // logged; a practice (63) adds 100 proficiency (112).
+  void SendStudyValues();
+  void OnStudyStep(const std::string& message);
+  void OnPracticeRequest(const std::string& message);
+  bool OnAllotmentRequest(const std::string& message);
+  // The learned arts of the character sheet's role (DevSessionWugon.cpp).
+  static std::vector<std::array<uint16_t, 2>> SheetArts();
+  struct TStudy {
+    uint16_t Points = 0, Energy = 0;
+    std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
+  } FStudy;
 };

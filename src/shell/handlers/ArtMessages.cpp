@@ -36,7 +36,7 @@ void OnStudyWugon(TStageContext&, TPayloadReader& r) {
   const std::string text = IntToStr(art) + "@" + IntToStr(level) + "@" + IntToStr(exp) + "@" + IntToStr(points) +
                            "@" + IntToStr(essence) + "@";
   if (wb_StudyWugon) {
-    wb_StudyWugon->SetProgress(text);
+    wb_StudyWugon->ApplyStudyResult(text);
     return;
   }
   if (!wb_Role1 || !wb_Role1->ApplyStudyResult(text, false)) return;

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/DZ_Fight.h"
+#include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
@@ -142,6 +145,24 @@ void OnUniquePoints(TStageContext&, TPayloadReader& r) {
   if (wb_Role1) wb_Role1->FResistPoints = left;
 }
 
+// 23: the cap table of the proficiency allotment window, 8-byte records (art, level
+// cap, value cap); a part record at the end and records past the table's 50 are
+// dropped.
+void OnAllotmentCaps(TStageContext&, TPayloadReader& r) {
+  std::vector<Tqor_DrillWugon::TCap> caps;
+  size_t dropped = 0;
+  while (r.Left() >= 8) {
+    const uint16_t art = r.U16("the art");
+    const uint16_t levelCap = r.U16("the level cap");
+    const uint32_t valueCap = r.U32("the value cap");
+    if (caps.size() < Tqor_DrillWugon::kSlots) caps.push_back({levelCap, valueCap, art});
+    else ++dropped;
+  }
+  if (r.Left() != 0 || dropped != 0)
+    WriteLog("allotment caps: " + std::to_string(caps.size()) + " records kept, the rest dropped");
+  if (wb_QorDrillWugon) wb_QorDrillWugon->SetCaps(caps);
+}
+
 }  // namespace
 
 void RegisterDuelHandlers(TDispatch& d) {
@@ -151,6 +172,7 @@ void RegisterDuelHandlers(TDispatch& d) {
   d.AddSub(50, 2, "OnDuelMessage", OnDuelMessage);
   d.AddSubs(50, 3, 11, "OnSectSkillNotice", OnSectSkillNotice);
   d.AddSubs(50, 43, 44, "OnUniquePoints", OnUniquePoints);
+  d.AddSub(50, 23, "OnAllotmentCaps", OnAllotmentCaps);
   // 130, the light overlays, is ShowMessages.cpp's; the activities' messages come
   // with the activities.
   d.RestNotBuilt(50, "HandleActivityMessage", "features");

@@ -2,11 +2,13 @@
 // and child wishes, the player finder, expiring practice bonuses, inlays and the
 // lifelong NPC sect. Each handler's reader stands after the sub-code.
 #include <string>
+#include <vector>
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/StudyWugon.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"
@@ -39,8 +41,9 @@ void OnManuscriptArts(TStageContext&, TPayloadReader& r) {
     AddNotice("未记录武功无法开启抄本", 0);
     return;
   }
-  while (!r.AtEnd()) r.U16("a martial art");
-  NotBuilt("features/martial", "The study window opened on the manuscript's arts");
+  std::vector<TOzm_StudyWugon::TTeachArt> arts;
+  while (!r.AtEnd()) arts.push_back({r.U16("a martial art"), 100});
+  TOzm_StudyWugon::Open(2, 0, TOzm_StudyWugon::MasterNpcName(), arts);
 }
 
 void OnManuscriptsRemoved(TStageContext&, TPayloadReader&) {

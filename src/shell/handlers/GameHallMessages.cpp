@@ -13,6 +13,7 @@
 #include "features/minigames/TableGames.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/StudyWugon.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopKit.h"
 #include "hud/ControlForm.h"
@@ -80,10 +81,7 @@ void OnSelfCastration(TStageContext&, TPayloadReader&) {
   if (wb_Role1) wb_Role1->FCastrated = 1;
 }
 
-void OnQuickPointEnded(TStageContext&, TPayloadReader&) {
-  if (wb_CommandForm) wb_CommandForm->FQuickPointRemoval = 0;
-  Notice("你的快速消点状态 已经结束了");
-}
+void OnQuickPointEnded(TStageContext&, TPayloadReader&) { EndQuickPointSpending(); }
 
 // The learning points a pill took back, named by the pill last used.
 void OnPillEnded(TStageContext&, TPayloadReader& r) {

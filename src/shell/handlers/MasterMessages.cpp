@@ -3,6 +3,7 @@
 // dialogue (46) and the result of a trainee's expulsion (47).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
@@ -95,9 +96,17 @@ void OnWugonTrainWindow(TStageContext& Stage, TPayloadReader& r) {
     ++n;
   }
   switch (mode) {
-    case TTrainMode::Learn:
-      NotBuilt("features/martial", "learn window TOzm_StudyWugon (the master's arts from the training list)");
+    case TTrainMode::Learn: {
+      std::vector<TOzm_StudyWugon::TTeachArt> arts;
+      for (const auto& e : kf->FTrainList) {
+        if (e.Art == 0) break;
+        arts.push_back({e.Art, e.Level});
+      }
+      const Twb_Role* role = wb_Role1;
+      TOzm_StudyWugon::Open(1, role ? static_cast<uint32_t>(role->FMasterPlayerId) : 0,
+                            role ? role->FMasterPlayerName : std::string(), arts);
       break;
+    }
     case TTrainMode::Detail:
       NotBuilt("features/martial", "teaching details window Twix_WuGonTrainInfo");
       break;
@@ -271,7 +280,7 @@ void OnStudyWugon2(TStageContext&, TPayloadReader& r) {
   if (!wb_StudyWugon) return;
   const std::string text =
       IntToStr(a) + "@" + IntToStr(b) + "@" + IntToStr(c) + "@" + IntToStr(d) + "@" + IntToStr(e) + "@";
-  NotBuilt("features/martial", "learn window TOzm_StudyWugon.SetProgress (" + text + ")");
+  wb_StudyWugon->ApplyStudyResult(text);
 }
 
 // ---- 45: the antidote lines of the character sheet ----

@@ -6,9 +6,13 @@
 
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/MartialLink.h"
+#include "features/martial/StudyWugon.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
 #include "scene/SceneFeatureLink.h"
+#include "shell/MainForm.h"
+#include "shell/stage/StageContext.h"
 #include "shell/stage/GameSeams.h"
 #include "world/PanelLink.h"
 
@@ -48,7 +52,23 @@ void InstallPanelLink() {
       }});
 }
 
+// The learning and practice windows' answers from the login and the stage: server
+// kind 1 is the restricted one; the online-hours switch stays off; the online time is
+// counted in 5,000 ms units.
+void InstallMartialLink() {
+  SetMartialLink({[] { return Form1 && Form1->FServerKindFlags[0]; }, [] { return false; },
+                  [] {
+                    const TStageContext* stage = StageContext();
+                    return stage ? static_cast<int32_t>(uint64_t{stage->FOnlineUnits} * 5 / 3600) : 0;
+                  },
+                  [](int32_t art, int32_t kind) {
+                    if (TStageContext* stage = StageContext()) stage->SendPractice(art, kind);
+                  }});
+}
+
 void InstallSceneFeatureLink() {
+  InstallMartialLink();
   SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; }, [] { return wb_DrillWugon != nullptr; },
-                       []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); }});
+                       []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
+                       [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
 }
