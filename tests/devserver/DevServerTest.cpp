@@ -128,21 +128,22 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of seventy-eight demo items (5 bytes each: five demo pieces, the
+  // Clock, a bag list of seventy-nine demo items (5 bytes each: five demo pieces, the
   // three gathering tools, three raw foods for the campfire, the travel charm, the hoe
   // and three seeds, the sword-casting hammer, the sword-art book, the bag window's hat,
   // two wedding rings, the waist pouch carrier, the right button's five items, a
   // pebble, the item bar's pill and medicine, then the wisdom pill, the firearm, the
   // house deed and the suit stone, the item bar's third page of five, and the item
   // windows' five, the advanced skills' five and the right button's nine pills, stores,
-  // tools and requests, the item-use choices' nine, the item rules' ten and the
-  // prospecting tool), nine equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 78 * 5;
+  // tools and requests, the item-use choices' nine, the item rules' ten, the
+  // allotment manual and the prospecting tool), nine equipment entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 79 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 78);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 77 * 5), 45201);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 28319);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 76 * 5), 40788);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 79);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 63576);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 78 * 5), 45201);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 68 * 5), 28319);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 77 * 5), 40788);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 58 * 5), 11178);
   EXPECT_EQ(static_cast<uint8_t>(m.Payload[6 + 58 * 5 + 4]), 80);  // the armour's quality
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 60 * 5 + 2), 17);      // the sword's upgrade
@@ -465,9 +466,9 @@ TEST_F(TDevServerTest, TheWorldBringsTheWalkersTheirTalkAndTheProbes) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_EQ(Answer(client).Code, 30);
   ASSERT_EQ(Answer(client).Code, 49);
-  // The known players and the value lists come first, then the pools and status
-  // values the control panel shows.
-  for (int code : {64, 123, 118, 114, 123, 114}) ASSERT_EQ(Answer(client).Code, code);
+  // The known players and the value lists come first, then the learning values the
+  // teacher's window reads, then the pools and status values the control panel shows.
+  for (int code : {64, 123, 118, 114, 123, 114, 123, 114}) ASSERT_EQ(Answer(client).Code, code);
   std::vector<int> codes;
   std::vector<std::string> payloads;
   for (int i = 0; i < 50; ++i) {

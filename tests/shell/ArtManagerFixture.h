@@ -5,6 +5,7 @@
 
 #include "OthersFixture.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/StudyWugon.h"
 
 struct ArtManagerFixture : OthersFixture {
   TSC_KFManager kf;
@@ -14,6 +15,8 @@ struct ArtManagerFixture : OthersFixture {
     savedKf = std::exchange(wb_KFManager, &kf);
   }
   void TearDown() override {
+    // A study window the messages opened belongs to no running stage here.
+    delete wb_StudyWugon;
     wb_KFManager = savedKf;
     OthersFixture::TearDown();
   }

@@ -143,10 +143,11 @@ TOzm_StudyWugon::~TOzm_StudyWugon() {
 
 TOzm_StudyWugon* TOzm_StudyWugon::Open(uint8_t Mode, uint32_t NpcNumber, const std::string& TeacherName,
                                        const std::vector<TTeachArt>& Arts) {
-  if (wb_StudyWugon) return nullptr;
+  // The window stack owns the window: without one there is nowhere to show it.
+  if (wb_StudyWugon || !wb_MenuHandler) return nullptr;
   auto* w = new TOzm_StudyWugon();
   wb_StudyWugon = w;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
+  wb_MenuHandler->AddForm(w);
   for (const TTeachArt& a : Arts)
     w->AddTeachArt(a.Code == kReadingCode ? std::string("读书识字") : ArtName(a.Code), a.Code, a.Ceiling);
   w->FMode = Mode;

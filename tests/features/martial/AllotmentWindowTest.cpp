@@ -19,17 +19,17 @@ struct TFakeFight final : TFightState {
   bool SetCell(int32_t, int32_t, int32_t) override { return false; }
 };
 
-class Allotment : public TMartialWindowTest {
+class Allotment : public TLearningWindowTest {
  protected:
   void SetUp() override {
-    TMartialWindowTest::SetUp();
+    TLearningWindowTest::SetUp();
     Role.FArts[0] = {0, 195, 1'000, 1102};
     Role.FArts[1] = {0, 150, 1'000, 1001};
   }
   void TearDown() override {
     if (wb_QorDrillWugon) wb_QorDrillWugon->Close();
     Frame();
-    TMartialWindowTest::TearDown();
+    TLearningWindowTest::TearDown();
   }
   Tqor_DrillWugon* Open(uint8_t kind) {
     W = Tqor_DrillWugon::Open(kind);

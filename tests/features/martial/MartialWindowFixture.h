@@ -10,7 +10,7 @@
 #include "features/martial/MartialLink.h"
 #include "hud/CommandFixture.h"
 
-class TMartialWindowTest : public TCommandTest {
+class TLearningWindowTest : public TCommandTest {
  protected:
   void SetUp() override {
     TCommandTest::SetUp();

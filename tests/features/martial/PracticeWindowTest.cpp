@@ -24,10 +24,10 @@ constexpr uint16_t kSectArt = 1050;     // class 1, copy of sect 10
 constexpr uint16_t kClassTwoArt = 2203; // class 2
 constexpr uint16_t kSelfMade = 10001;   // attribute kind 11: basic skill 12
 
-class PracticeWindow : public TMartialWindowTest {
+class PracticeWindow : public TLearningWindowTest {
  protected:
   void SetUp() override {
-    TMartialWindowTest::SetUp();
+    TLearningWindowTest::SetUp();
     auto atr = [](int32_t id, std::array<uint8_t, 3> groups, uint8_t artClass) {
       TKFAtrRec r{};
       r.Id = id, r.ArtClass = artClass;
@@ -53,7 +53,7 @@ class PracticeWindow : public TMartialWindowTest {
     Frame();
     Own->FPlayer = nullptr;
     wb_KFManager = SavedKf;
-    TMartialWindowTest::TearDown();
+    TLearningWindowTest::TearDown();
   }
   void Know(std::vector<std::pair<uint16_t, uint16_t>> arts) {
     Role.FArts = {};

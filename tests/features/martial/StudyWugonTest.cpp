@@ -15,10 +15,10 @@ namespace {
 
 constexpr uint32_t kTeacher = 7001;  // 59 1B
 
-class StudyWugon : public TMartialWindowTest {
+class StudyWugon : public TLearningWindowTest {
  protected:
   void SetUp() override {
-    TMartialWindowTest::SetUp();
+    TLearningWindowTest::SetUp();
     Role.FLearnPoints = 100;
     Role.FEssence = 100;
     Role.FInsight = 20;  // a step costs 10
@@ -27,7 +27,7 @@ class StudyWugon : public TMartialWindowTest {
   }
   void TearDown() override {
     CloseWindow();
-    TMartialWindowTest::TearDown();
+    TLearningWindowTest::TearDown();
   }
   TOzm_StudyWugon* Open(std::vector<TOzm_StudyWugon::TTeachArt> arts, uint8_t mode = 0) {
     W = TOzm_StudyWugon::Open(mode, kTeacher, "师父", arts);
