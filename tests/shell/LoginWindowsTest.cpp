@@ -1287,7 +1287,11 @@ TEST_F(LoginWindows, TheSwordArtBookFromTheBagTeachesTheBasicSwordArt) {
     return std::count_if(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
                          [](const Twb_NoteForm::TNotice& n) { return n.Text == "研读基本剑术后，目前的精：80"; });
   };
-  ASSERT_TRUE(Until([&] { return studied() == 1; }));
+  ASSERT_TRUE(Until([&] { return studied() == 1; })) << [] {
+    std::string all;
+    for (const auto& n : wb_NoteForm->FMessages) all += n.Text + " | ";
+    return all;
+  }();
   EXPECT_EQ(wb_Role1->FBasicSkills[2].Level, 12);
   EXPECT_EQ(wb_Role1->FBasicSkills[2].Exp, 340u);
   EXPECT_EQ(wb_Role1->FLearnPoints, 55);
