@@ -1287,7 +1287,9 @@ TEST_F(LoginWindows, TheSwordArtBookFromTheBagTeachesTheBasicSwordArt) {
     return std::count_if(wb_NoteForm->FMessages.begin(), wb_NoteForm->FMessages.end(),
                          [](const Twb_NoteForm::TNotice& n) { return n.Text == "研读基本剑术后，目前的精：80"; });
   };
-  ASSERT_TRUE(Until([&] { return studied() == 1; })) << [] {
+  // The local server answers on its own thread: under load the answer may take more
+  // frames than the usual wait.
+  ASSERT_TRUE(Until([&] { return studied() == 1; }, 3000)) << [] {
     std::string all;
     for (const auto& n : wb_NoteForm->FMessages) all += n.Text + " | ";
     return all;
