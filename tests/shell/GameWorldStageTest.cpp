@@ -4,6 +4,12 @@
 
 #include "StageFixture.h"
 #include "support/WorldGlobals.h"
+#include "features/martial/DrillWugon.h"
+#include "features/martial/StudyWugon.h"
+#include "features/orgs/ZoneWorkForm.h"
+#include "features/pets/cs_MercenaryForm.h"
+#include "scene/Ozm_CartTicket.h"
+#include "ui/MenuHandler.h"
 #include "world/Man.h"
 
 namespace {
@@ -38,6 +44,27 @@ TEST_F(GameWorldStageTest, ASecondGameStageLeavesNothingOfTheFirstAlive) {
 
   GoTo(4);
   for (const auto& [name, object] : WorldObjects()) EXPECT_EQ(object, nullptr) << name;
+}
+
+// Windows made on first use that are still open when the game ends go with it: a
+// study window left over would take the next game's study answers for itself.
+TEST_F(GameWorldStageTest, WindowsStillOpenWhenTheGameEndsGoWithIt) {
+  GoTo(1);
+  Ctrl().FRoleId = 1001;
+  GoTo(3);
+  ASSERT_NE(wb_MenuHandler, nullptr);
+  const auto open = [](Twb_GrBasic* w) { wb_MenuHandler->AddForm(w); };
+  open(wb_StudyWugon = new TOzm_StudyWugon());
+  open(wb_DrillWugon = new TOzm_DrillWugon());
+  open(wb_ZoneWorkForm = new TFep_ZoneWorkForm());
+  open(wb_MercenaryForm = new Tcs_MercenaryForm());
+  open(wb_CartTicket = new TOzm_CartTicket());
+  GoTo(1);
+  EXPECT_EQ(wb_StudyWugon, nullptr);
+  EXPECT_EQ(wb_DrillWugon, nullptr);
+  EXPECT_EQ(wb_ZoneWorkForm, nullptr);
+  EXPECT_EQ(wb_MercenaryForm, nullptr);
+  EXPECT_EQ(wb_CartTicket, nullptr);
 }
 
 }  // namespace

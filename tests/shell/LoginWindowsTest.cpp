@@ -1268,9 +1268,7 @@ TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
 // The sword-art book read from the bag with the right button: the read request goes
 // out with value and wear 0, the server's study answer stores the basic sword art and
 // the essence left, and the notice names the art. The book stays in the bag.
-// Disabled for now: it passes on its own but not after some earlier test of the same
-// process, which leaves state that keeps the study notice from coming.
-TEST_F(LoginWindows, DISABLED_TheSwordArtBookFromTheBagTeachesTheBasicSwordArt) {
+TEST_F(LoginWindows, TheSwordArtBookFromTheBagTeachesTheBasicSwordArt) {
   constexpr uint16_t kBook = 35001;
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {

@@ -11,6 +11,28 @@
 #include "features/contests/ShowMap.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/houses/HouseFurnishing.h"
+#include "features/houses/WishMessages.h"
+#include "features/martial/DrillWugon.h"
+#include "features/martial/Ozm_RecordWugon.h"
+#include "features/martial/Ozm_UseForce.h"
+#include "features/martial/PracticeSkillForm.h"
+#include "features/martial/Qor_ExchangePoint.h"
+#include "features/martial/SCTransmigration.h"
+#include "features/martial/StudyWugon.h"
+#include "features/martial/qor_DrillWugon.h"
+#include "features/orgs/ZoneStoreForm.h"
+#include "features/orgs/ZoneWorkForm.h"
+#include "features/pets/B_DevilForm.h"
+#include "features/pets/cs_MercenaryForm.h"
+#include "features/pets/cs_PetListForm.h"
+#include "features/pets/cs_PetTradeForm.h"
+#include "hud/CastrateInfo.h"
+#include "items/Item_Exchange.h"
+#include "items/Ozm_SuperPiLi.h"
+#include "items/Qor_RepairBox.h"
+#include "scene/Ozm_CartGoal.h"
+#include "scene/Ozm_CartSchedule.h"
+#include "scene/Ozm_CartTicket.h"
 #include "features/orgs/ImportantMes.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/TradeObjects.h"
@@ -384,6 +406,33 @@ void Twb_StageCtrl::LeaveGame() {
   // The house's furnishing and store windows.
   FreeWindow(wb_HomeWorkForm);
   FreeWindow(wb_HomeStoreForm);
+  // Windows the features make on first use and keep in a global. One still open when
+  // the game ends would otherwise outlive it and catch the next game's messages
+  // (an open study window takes every study answer for itself).
+  FreeWindow(wb_StudyWugon);
+  FreeWindow(wb_DrillWugon);
+  FreeWindow(wb_QorDrillWugon);
+  FreeWindow(wb_RecordWugon);
+  FreeWindow(wb_QorExchangePoint);
+  FreeWindow(wb_PracticeSkillForm);
+  FreeWindow(wb_UseForce);
+  FreeWindow(wb_SCTransmigration);
+  FreeWindow(wb_BoxSelectMenu);
+  FreeWindow(wb_ZoneStoreForm);
+  FreeWindow(wb_ZoneWorkForm);
+  FreeWindow(wb_MercenaryForm);
+  FreeWindow(wb_PetListForm);
+  FreeWindow(wb_PetTradeForm);
+  FreeWindow(wb_DevilForm);
+  FreeWindow(wb_ReadWishMsg);
+  FreeWindow(wb_CastrateInfo);
+  FreeWindow(wb_ItemExchange);
+  FreeWindow(wb_ReadBeatifyCard);
+  FreeWindow(wb_RepairBox);
+  FreeWindow(wb_SuperPiLi);
+  FreeWindow(wb_CartGoal);
+  FreeWindow(wb_CartSchedule);
+  FreeWindow(wb_CartTicket);
 }
 
 // At the end of the run: what the stages created and did not free themselves.
