@@ -110,31 +110,28 @@ bool MayMoveTo(const TDZ_Fight& F, const CellRd& Cell, int32_t Reach) {
          Cell.SidePresence[o.Side] <= o.MoveRadius;
 }
 
+// Sets or clears the move mark; a set mark then meets the zones' rule (which only ever
+// takes marks away).
+void SetMoveMark(TDZ_Fight& F, CellRd& Cell, int32_t Row, int32_t Column, bool Marked) {
+  Cell.RangeMark = Marked ? 1 : 0;
+  if (!Marked) return;
+  F.FMarkB[0] = 1;
+  F.ClearForbiddenZoneMark(Row, Column);
+}
+
 }  // namespace
 
 void TDZ_Fight::MarkMoveCell(int32_t Row, int32_t Column) {
   CellRd& cell = FCells[Row + 1][Column + 1];
-  const Human& o = FPlayers[0];
-  if (FCmdState.Selection[0] == 1 && MayMoveTo(*this, cell, o.MoveRadius)) {
-    FMarkB[0] = 1;
-    cell.RangeMark = 1;
-  } else {
-    cell.RangeMark = 0;
-  }
-  ClearForbiddenZoneMark(Row, Column);
+  SetMoveMark(*this, cell, Row, Column, FCmdState.Selection[0] == 1 && MayMoveTo(*this, cell, FPlayers[0].MoveRadius));
 }
 
 void TDZ_Fight::MarkLeapCell(int32_t Row, int32_t Column) {
   CellRd& cell = FCells[Row + 1][Column + 1];
   const Human& o = FPlayers[0];
-  if (FCmdState.Selection[0] == 18 && MayMoveTo(*this, cell, o.LeapRange) &&
-      FTerrain[Row][Column].StepCost <= o.MoveRadius) {
-    FMarkB[0] = 1;
-    cell.RangeMark = 1;
-  } else {
-    cell.RangeMark = 0;
-  }
-  ClearForbiddenZoneMark(Row, Column);
+  SetMoveMark(*this, cell, Row, Column,
+              FCmdState.Selection[0] == 18 && MayMoveTo(*this, cell, o.LeapRange) &&
+                  FTerrain[Row][Column].StepCost <= o.MoveRadius);
 }
 
 void TDZ_Fight::MarkAttackCell(int32_t Row, int32_t Column) {
