@@ -379,8 +379,9 @@ void TDZ_Fight::ComputeLeapRange() {
   } else if (const TSC_KFManager* arts = wb_KFManager) {
     // An art without an attribute record has no class and so no leap.
     const int32_t k = arts->FindArtAttrIndex(art);
-    if (k >= 0 && k < static_cast<int32_t>(arts->Atrs.size()))
-      cls = static_cast<int32_t>(std::lround(arts->Atrs[static_cast<size_t>(k)].CoefA));
+    // The class is a float of the table file: one that is no small number has no row.
+    const float value = k >= 0 && k < static_cast<int32_t>(arts->Atrs.size()) ? arts->Atrs[static_cast<size_t>(k)].CoefA : -1.0f;
+    if (std::isfinite(value) && value > -1.0f && value < 7.0f) cls = static_cast<int32_t>(std::nearbyint(value));  // halves to even
   }
   const int32_t level = wb_Role1 ? wb_Role1->GetSkillLevel(art) : 0;
   uint8_t range = 0;

@@ -354,8 +354,8 @@ TEST_F(FightChecks, TheLeapRangeComesFromTheLeapArtsClassAndLevel) {
     r.CoefA = cls;
     return r;
   };
-  kf.Atrs = {atr(1305, 5.2f), atr(1306, 0.0f), atr(1307, 6.0f)};
-  kf.AtrCount = 3;
+  kf.Atrs = {atr(1305, 5.2f), atr(1306, 0.0f), atr(1307, 6.0f), atr(1309, 4.5f), atr(1310, 1e30f)};
+  kf.AtrCount = 5;
   kf.IndexTables();
   TSC_KFManager* saved = std::exchange(wb_KFManager, &kf);
   const struct {
@@ -365,7 +365,7 @@ TEST_F(FightChecks, TheLeapRangeComesFromTheLeapArtsClassAndLevel) {
     uint8_t Range;
   } cases[] = {{1305, 100, 0, 8}, {1305, 100, 1, 4}, {1305, 99, 0, 6},  {1305, 20, 0, 1}, {1305, 601, 0, 0},
                {1306, 31, 0, 2},  {1306, 31, 1, 1},  {1306, 1, 1, 1},   {1307, 100, 0, 0}, {1308, 100, 0, 0},
-               {12000, 80, 0, 4}, {1305, 0, 0, 0}};
+               {12000, 80, 0, 4}, {1305, 0, 0, 0}, {1309, 41, 0, 4}, {1310, 100, 0, 0}};
   for (const auto& c : cases) {
     role.FArtSlots[7] = c.Art;
     role.FArts = {};
