@@ -36,6 +36,97 @@ int32_t ModeRadius(int32_t Mode, const Human& Own) {
   }
 }
 
+// What the cell rules read of the battle, taken once a marking: the own unit's values
+// and the selection do not change while the square is walked (only the marks do).
+struct TMarkRules {
+  TDZ_Fight& F;
+  int32_t OwnY, OwnX, MoveRadius, LeapRange, Shape;
+  uint8_t Side, Command;
+  bool MayMove;    // the panel is closed and the own unit stands, not down
+  bool MayStrike;  // the panel is closed and a striking command is chosen
+  bool Acting;     // the own unit carries out an action: its attack marks stay
+  bool Standing;   // ActFlag
+  bool ZoneRule;   // the safe zone is closed to attacks from outside it
+  bool OwnSafe;
+  const CellRd* Hover;
+  TGridCell Aimed;
+
+  explicit TMarkRules(TDZ_Fight& Fight)
+      : F(Fight),
+        OwnY(Fight.FPlayers[0].Y),
+        OwnX(Fight.FPlayers[0].X),
+        MoveRadius(Fight.FPlayers[0].MoveRadius),
+        LeapRange(Fight.FPlayers[0].LeapRange),
+        Shape(Fight.FPlayers[0].RangeShape),
+        Side(Fight.FPlayers[0].Side),
+        Command(Fight.FCmdState.Selection[0]),
+        MayMove(Fight.FCmdState.Enabled == 0 && Fight.FPlayers[0].ActFlag != 0 && Fight.FPlayers[0].Down == 0),
+        MayStrike(Fight.FCmdState.Enabled == 0 && IsStrikeCommand(Fight.FCmdState.Selection[0])),
+        Acting(Fight.FPlayers[0].Action != 0),
+        Standing(Fight.FPlayers[0].ActFlag != 0),
+        ZoneRule(IsSiegeKind(Fight.FBattleKind)),
+        OwnSafe(Fight.IsInSafeZone(Fight.FPlayers[0].Y)),
+        Hover(Fight.Cell(Fight.FCursorY, Fight.FCursorX)),
+        Aimed{Fight.FCursorY, Fight.FCursorX} {}
+
+  // The move and leap marks share their rule; they differ in the command, the reach
+  // and the leap's step-cost limit. A set mark then meets the zones' rule (which only
+  // ever takes marks away).
+  bool MayMoveTo(const CellRd& Cell, int32_t Reach) const {
+    return MayMove && Cell.MoveDist <= Reach &&
+           (Cell.ObjectType == 0 || Cell.ObjectType == 1 || Cell.ObjectType == 5) &&
+           Cell.SidePresence[Side] <= MoveRadius;
+  }
+  void SetMoveMark(CellRd& Cell, int32_t Row, int32_t Column, bool Marked) const {
+    Cell.RangeMark = Marked ? 1 : 0;
+    if (!Marked) return;
+    F.FMarkB[0] = 1;
+    F.ClearForbiddenZoneMark(Row, Column);
+  }
+  void Move(int32_t Row, int32_t Column) const {
+    CellRd& cell = F.FCells[Row + 1][Column + 1];
+    SetMoveMark(cell, Row, Column, Command == 1 && MayMoveTo(cell, MoveRadius));
+  }
+  void Leap(int32_t Row, int32_t Column) const {
+    CellRd& cell = F.FCells[Row + 1][Column + 1];
+    SetMoveMark(cell, Row, Column,
+                Command == 18 && MayMoveTo(cell, LeapRange) && F.FTerrain[Row][Column].StepCost <= MoveRadius);
+  }
+  void Attack(int32_t Row, int32_t Column) const {
+    CellRd& cell = F.FCells[Row + 1][Column + 1];
+    if (!Acting && Standing) {
+      const bool reached = MayStrike && F.FTerrain[Row][Column].Open != 0 && cell.ReachDist <= 99 &&
+                           IsInWeaponRange(F, {Row, Column}, {OwnY, OwnX}, Command, 1, 0);
+      if (reached) {
+        F.FMarkA[0] = 1;
+        F.FMarkC[1] = 1;
+      }
+      cell.AttackMark = reached ? 1 : 0;
+    }
+    // Nobody outside the safe zone strikes into it.
+    if (ZoneRule && cell.AttackMark != 0 && !OwnSafe && F.IsInSafeZone(Row)) {
+      cell.AttackMark = 0;
+      F.FZoneAttackNote = 1;
+    }
+  }
+  void Area(int32_t Row, int32_t Column) const {
+    CellRd& cell = F.FCells[Row + 1][Column + 1];
+    cell.AreaMark = 0;
+    if (Acting || !Standing || !MayStrike || F.FTerrain[Row][Column].Open == 0 || cell.AttackMark == 0 || !Hover ||
+        Hover->AttackMark == 0)
+      return;
+    const TGridCell here{Row, Column};
+    if (IsInWeaponArea(F, here, Aimed, Aimed, Command, 1, 0)) {
+      cell.AreaMark = 1;
+      return;
+    }
+    // The shapes that sweep from the striker toward the aimed cell.
+    const bool sweeps = In(Shape, 0, 4) || Shape == 6 || Shape == 7 || Shape == 9;
+    if ((Command == 3 || Command == 27) && sweeps && IsInWeaponArea(F, here, {OwnY, OwnX}, Aimed, Command, 1, 0))
+      cell.AreaMark = 1;
+  }
+};
+
 }  // namespace
 
 void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
@@ -68,29 +159,31 @@ void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
   if ((kind == 11 || kind == 13 || kind == 15 || (kind == 12 && In(FMapId, 9601, 9603))) && (Mode == 3 || Mode == 5))
     NotBuilt("battle", "IsGateAreaCell: the gates in the hit area");
 
+  const TMarkRules rules(*this);
   const Human& centre = FPlayers[Unit];
   const int32_t last = FGridLast;
   const int32_t top = std::max(0, centre.Y - r), bottom = std::min(last, centre.Y + r);
   const int32_t left = std::max(0, centre.X - r), right = std::min(last, centre.X + r);
+  const int32_t viewX = FViewX, viewY = FViewY;
   for (int32_t row = top; row <= bottom; ++row)
     for (int32_t column = left; column <= right; ++column) {
       if (FTerrain[row][column].Open == 0) continue;
       if (Mode != 8) {
         CellRd& cell = FCells[row + 1][column + 1];
-        cell.PixelX = cell.LayoutX + FViewX;
-        cell.PixelY = cell.LayoutY + FViewY;
+        cell.PixelX = cell.LayoutX + viewX;
+        cell.PixelY = cell.LayoutY + viewY;
       }
       switch (Mode) {
-        case 1: MarkMoveCell(row, column); break;
-        case 2: MarkAttackCell(row, column); break;
+        case 1: rules.Move(row, column); break;
+        case 2: rules.Attack(row, column); break;
         case 3:
-          MarkMoveCell(row, column);
-          MarkAttackCell(row, column);
-          MarkAreaCell(row, column);
+          rules.Move(row, column);
+          rules.Attack(row, column);
+          rules.Area(row, column);
           break;
         case 4: MarkFormationCell(row, column, Unit); break;
-        case 5: MarkAreaCell(row, column); break;
-        case 8: MarkLeapCell(row, column); break;
+        case 5: rules.Area(row, column); break;
+        case 8: rules.Leap(row, column); break;
         default: break;
       }
     }
@@ -99,82 +192,13 @@ void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
     NotBuilt("battle", "TDZ_Fight.UpdateModuleVisibility");
 }
 
-namespace {
+void TDZ_Fight::MarkMoveCell(int32_t Row, int32_t Column) { TMarkRules(*this).Move(Row, Column); }
 
-// The move and leap marks share their rule; they differ in the command, the reach and
-// the leap's step-cost limit.
-bool MayMoveTo(const TDZ_Fight& F, const CellRd& Cell, int32_t Reach) {
-  const Human& o = F.FPlayers[0];
-  return F.FCmdState.Enabled == 0 && o.ActFlag != 0 && o.Down == 0 && Cell.MoveDist <= Reach &&
-         (Cell.ObjectType == 0 || Cell.ObjectType == 1 || Cell.ObjectType == 5) &&
-         Cell.SidePresence[o.Side] <= o.MoveRadius;
-}
+void TDZ_Fight::MarkLeapCell(int32_t Row, int32_t Column) { TMarkRules(*this).Leap(Row, Column); }
 
-// Sets or clears the move mark; a set mark then meets the zones' rule (which only ever
-// takes marks away).
-void SetMoveMark(TDZ_Fight& F, CellRd& Cell, int32_t Row, int32_t Column, bool Marked) {
-  Cell.RangeMark = Marked ? 1 : 0;
-  if (!Marked) return;
-  F.FMarkB[0] = 1;
-  F.ClearForbiddenZoneMark(Row, Column);
-}
+void TDZ_Fight::MarkAttackCell(int32_t Row, int32_t Column) { TMarkRules(*this).Attack(Row, Column); }
 
-}  // namespace
-
-void TDZ_Fight::MarkMoveCell(int32_t Row, int32_t Column) {
-  CellRd& cell = FCells[Row + 1][Column + 1];
-  SetMoveMark(*this, cell, Row, Column, FCmdState.Selection[0] == 1 && MayMoveTo(*this, cell, FPlayers[0].MoveRadius));
-}
-
-void TDZ_Fight::MarkLeapCell(int32_t Row, int32_t Column) {
-  CellRd& cell = FCells[Row + 1][Column + 1];
-  const Human& o = FPlayers[0];
-  SetMoveMark(*this, cell, Row, Column,
-              FCmdState.Selection[0] == 18 && MayMoveTo(*this, cell, o.LeapRange) &&
-                  FTerrain[Row][Column].StepCost <= o.MoveRadius);
-}
-
-void TDZ_Fight::MarkAttackCell(int32_t Row, int32_t Column) {
-  CellRd& cell = FCells[Row + 1][Column + 1];
-  const Human& o = FPlayers[0];
-  const int32_t command = FCmdState.Selection[0];
-  // While the own unit acts the marks stay as they are.
-  if (o.Action == 0 && o.ActFlag != 0) {
-    const bool reached = FTerrain[Row][Column].Open != 0 && FCmdState.Enabled == 0 && IsStrikeCommand(command) &&
-                         cell.ReachDist <= 99 &&
-                         IsInWeaponRange(*this, {Row, Column}, {o.Y, o.X}, command, 1, 0);
-    if (reached) {
-      FMarkA[0] = 1;
-      FMarkC[1] = 1;
-    }
-    cell.AttackMark = reached ? 1 : 0;
-  }
-  // Nobody outside the safe zone strikes into it.
-  if (IsSiegeKind(FBattleKind) && cell.AttackMark != 0 && !IsInSafeZone(o.Y) && IsInSafeZone(Row)) {
-    cell.AttackMark = 0;
-    FZoneAttackNote = 1;
-  }
-}
-
-void TDZ_Fight::MarkAreaCell(int32_t Row, int32_t Column) {
-  CellRd& cell = FCells[Row + 1][Column + 1];
-  cell.AreaMark = 0;
-  const Human& o = FPlayers[0];
-  const int32_t command = FCmdState.Selection[0];
-  const CellRd* hover = Cell(FCursorY, FCursorX);
-  if (o.Action != 0 || o.ActFlag == 0 || FTerrain[Row][Column].Open == 0 || FCmdState.Enabled != 0 ||
-      cell.AttackMark == 0 || !hover || hover->AttackMark == 0 || !IsStrikeCommand(command))
-    return;
-  const TGridCell here{Row, Column}, aimed{FCursorY, FCursorX};
-  if (IsInWeaponArea(*this, here, aimed, aimed, command, 1, 0)) {
-    cell.AreaMark = 1;
-    return;
-  }
-  // The shapes that sweep from the striker toward the aimed cell.
-  const bool sweeps = In(o.RangeShape, 0, 4) || o.RangeShape == 6 || o.RangeShape == 7 || o.RangeShape == 9;
-  if ((command == 3 || command == 27) && sweeps && IsInWeaponArea(*this, here, {o.Y, o.X}, aimed, command, 1, 0))
-    cell.AreaMark = 1;
-}
+void TDZ_Fight::MarkAreaCell(int32_t Row, int32_t Column) { TMarkRules(*this).Area(Row, Column); }
 
 void TDZ_Fight::MarkFormationCell(int32_t Row, int32_t Column, int32_t Unit) {
   (void)Row;
