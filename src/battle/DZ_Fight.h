@@ -730,6 +730,59 @@ class TDZ_Fight : public TFightState {
   uint8_t FCtrlHeld = 0;
   uint8_t FSnakeShow = 0;
 
+  // ---- Command checks, hidden weapons and weapon fits (FightChecks.cpp) ----
+  // Whether the own unit may use the selected command (FCmdState.Selection[0]) now;
+  // a refusal with a reason tells the player in a notice (colour 0).
+  bool CanUseCommand();
+  // The hidden-weapon item for Art: 0 found (Item, Count, Tag and Value filled), 1 the
+  // art's own item is missing, 2 no item the role may throw.
+  int32_t PickHiddenWeapon(int32_t Art, uint16_t& Item, uint8_t& Count, uint8_t& Tag, uint16_t& Value) const;
+  // Puts the picked hidden weapon into the own unit's item fields; false (with a notice
+  // for the plain arts) when there is none.
+  bool PrepareHiddenWeapon(int32_t Art);
+  // The own unit's LeapRange from the light-foot art in the role's leap slot.
+  void ComputeLeapRange();
+  bool HasItem51323() const;
+  // The weapon-fit helpers. Weapon groups are 11..15 by the item table's category.
+  static int32_t WeaponGroupIndex(uint16_t Item);
+  // The art of hot-key slot 0..49 when the held weapon fits it; 0 for an empty slot,
+  // -1 when the weapon does not fit.
+  static int32_t HotkeyArtFits(int32_t Slot);
+  static bool ArtFitsWeapon(int16_t Art);
+  // The plain strike's effect of a weapon: Mode 0 names the weapon by its item number,
+  // mode 1 by its group.
+  static int32_t WeaponEffectId(int32_t Mode, int32_t Value);
+  // Grade 1..8 of a level: mode 0 by doublings, mode 1 by the bands of the NPC arts.
+  static int32_t LevelGrade(int32_t Value, int32_t Mode);
+
+  // ---- Safe and buffer zones of the headquarters battles (FightZones.cpp) ----
+  // Whether grid row Y lies in the zone; by the battle's map and kind.
+  bool IsInSafeZone(int32_t Y) const;
+  bool IsInBufferZone(int32_t Y) const;
+  // The notes of a move to (Y, X) and of an attack aimed at row Y; neither stops it.
+  void NoteZoneMove(int32_t Y, int32_t X);
+  void NoteZoneAttack(int32_t Y);
+  // Takes the move mark off a cell the own unit may not enter.
+  void ClearForbiddenZoneMark(int32_t Y, int32_t X);
+
+  // ---- Action range marking (FightMarks.cpp) ----
+  // Mode 0 finds the cell under the mouse; modes 1..8 mark the square around
+  // FPlayers[Unit] by the mode's rule (move, attack, all three, formation, hit area,
+  // none, none, leap).
+  void MarkActionArea(int32_t Mode, int32_t Unit);
+  void MarkMoveCell(int32_t Row, int32_t Column);
+  void MarkLeapCell(int32_t Row, int32_t Column);
+  void MarkAttackCell(int32_t Row, int32_t Column);
+  void MarkAreaCell(int32_t Row, int32_t Column);
+  void MarkFormationCell(int32_t Row, int32_t Column, int32_t Unit);
+  void MarkFormationArea();
+  // Raises FPlaceFailed when the own formation has too few marked cells of its side.
+  void CheckFormationCells();
+  // The members a formation art (art x 100 + 1) needs; 0 for any other value.
+  static int32_t FormationCellsNeeded(int32_t FormationArt);
+  // The own unit's reachable cells for a selected move (1) or leap (18).
+  void MarkMoveRange();
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.
@@ -739,3 +792,10 @@ class TDZ_Fight : public TFightState {
 
 // Created by the battle scene at the battle's entry, freed and cleared at its end.
 extern TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;
+
+// The stage's leap-halving switch: while set, a light-foot leap reaches half as far.
+// The stage controller owns it; no server message sets it yet.
+inline uint8_t wb_LeapHalving = 0;
+// The role's switch that hides the status refusals (paralysis, fainting, confusion) of
+// the battle commands; the command still is refused. Nothing sets it yet.
+inline uint8_t wb_StatusNoticesOff = 0;

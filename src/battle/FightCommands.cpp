@@ -295,7 +295,7 @@ void Reselect(TDZ_Fight& F, uint8_t Command) {
   F.FPendingItemId = 0;
   F.FCmdState.Selection[0] = 0;
   F.FCmdState.Level = 0;
-  NotBuilt("battle", "MarkActionArea: the move and attack range around the own unit cleared");
+  F.MarkActionArea(3, 0);
   F.FCmdState.Level = 1;
   F.FCmdState.Selection[0] = Command;
   F.FCmdState.HoverCommand = Command;

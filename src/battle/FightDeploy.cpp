@@ -290,8 +290,7 @@ void TDZ_Fight::DeployUnits() {
     }
   }
   RecountUnits();
-  if (FCmdState.Selection[0] == 1 || FCmdState.Selection[0] == 18)
-    NotBuilt("battle", "TDZ_Fight.MarkMoveRange: the own unit's reachable cells after the deployment");
+  MarkMoveRange();
 }
 
 bool TDZ_Fight::IsDeploymentCell(int32_t Y, int32_t X) const {

@@ -122,11 +122,16 @@ void TDZ_Fight::ScrollView() {
   if (FShake == 0) return;
   FViewX += Tremble();
   FViewY += Tremble();
-  NotBuilt("battle", "MarkActionArea: the marks follow the trembling view");
+  MarkActionArea(0, 0);
   if (const CellRd* c = Cell(FCursorY, FCursorX); c && (FCursorY != FHoverLast[0] || FCursorX != FHoverLast[1])) {
     FHoverMark[0] = c->LayoutX + FViewX + 48;
     FHoverMark[1] = c->LayoutY + FViewY + 16;
   }
+  // The hit area follows the cell under the mouse.
+  const int32_t command = FCmdState.Selection[0];
+  if ((command >= 2 && command <= 6) || command == 17 || command == 19 || command == 20 ||
+      (command >= 22 && command <= 25) || command == 27)
+    MarkActionArea(5, 0);
   UpdateVisibility();
   NotBuilt("battle", "MarkModulesUnderCursor and the multi-cell object hover");
 }

@@ -786,6 +786,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   SendItemChanges(elapsed);
   SendKiteSpent(elapsed);
   TickBattle(elapsed);
+  TickSiege(elapsed);
   TickGameHall(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);

@@ -266,6 +266,9 @@ class TDevSession {
   // tick sends its entry, rosters and values, and ends it ten seconds later.
   void OnAttackRequest(const std::string& message);
   void TickBattle(uint64_t elapsedMs);
+  // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
+  // rosters and start at its time, its end twenty seconds later.
+  void TickSiege(uint64_t elapsedMs);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
@@ -453,6 +456,9 @@ class TDevSession {
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;
+  // The headquarters battle: started at (elapsed ms, 0 none), over.
+  uint64_t FSiegeStartedAt = 0;
+  bool FSiegeOver = false;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

@@ -96,6 +96,9 @@
 //              when absent; 128 and above a girl)
 //   [talk]     event = N, line = TEXT (at most 250 bytes): the client's event check
 //              (6F) of event N is answered once with the NPC dialogue's line (94)
+//   [siege]    after = SECONDS (a headquarters battle of kind 11 begins that long
+//              after the world entry, DevSessionSiege.cpp), side = 1 | 2 (the own
+//              character's side; 2, the defenders, start in the safe zone)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -354,6 +357,12 @@ struct TScenario {
   // and one who asks to become an apprentice (185/16) then; 0 / empty: none.
   std::vector<uint32_t> Apprentices;
   uint32_t ApprenticeRequest = 0;
+  // [siege]: seconds after the entry when the kind-11 battle begins (0: none) and the
+  // own character's side in it.
+  struct TSiege {
+    int After = 0;
+    uint8_t Side = 2;
+  } Siege;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);
