@@ -266,6 +266,10 @@ class TDevSession {
   // tick sends its entry, rosters and values, and ends it ten seconds later.
   void OnAttackRequest(const std::string& message);
   void TickBattle(uint64_t elapsedMs);
+  // The demo battle's walks (DevSessionBattleWalks.cpp): from six seconds after the
+  // entry, every two seconds, the three NPCs walk (212) and the walker walks, then
+  // leaps (211). Since: the milliseconds since the entry.
+  void TickBattleWalks(uint64_t since);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
@@ -453,6 +457,7 @@ class TDevSession {
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;
+  int FBattleWalksSent = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.
