@@ -51,11 +51,10 @@ CellRd& GridCell(TDZ_Fight& F, int32_t Row, int32_t Column) {
   return *c;
 }
 
-// The move of one unit of list 1 or 2, its presence of footprint Shape. A cell beyond
-// the grid ends the move where it is first used.
+// The move of one unit of list 1 or 2, its presence of footprint Shape. Both cells are
+// checked before anything changes: a move to a cell past the grid ends the message
+// without taking the unit's presence off its old cell.
 void MoveUnit(TDZ_Fight& F, Human& U, uint8_t List, int32_t Slot, uint8_t Shape, const TMove& M) {
-  // Both cells are checked before anything changes: a move to a cell past the grid
-  // must not leave the unit without its presence on the old one.
   const CellRd& from = GridCell(F, U.Y, U.X);
   const CellRd& to = GridCell(F, M.Row, M.Column);
   F.MarkReachableCells(U.Y, U.X, U.Side, U.MoveRadius, 0);
