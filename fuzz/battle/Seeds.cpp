@@ -42,4 +42,14 @@ FUZZ_SEEDS(battle) {
                               msg(211, WriteUnitLeap(1002, 6, 6, 1)) + msg(212, WriteUnitMove(npc, 0, 0)) +
                               msg(212, WriteUnitMove(npc, 0, 0)) + msg(212, WriteUnitLeap(npc, 250, 2, 1)) +
                               msg(212, WriteUnitMove(npc, 251, 255)) + msg(211, WriteUnitMove(1001, 1, 1)));
+  // The local server's walks: the NPCs and the walker walk, the walker leaps, and
+  // payloads of six, seven and eight bytes; the frames after them walk the units.
+  seeds.Add("demo_walks", msg(221, WriteRoster(1, {{1001, 500, 0, 0}, {20001, 400, 0, 0}})) +
+                              msg(221, WriteRoster(2, {{NpcUnitId(0, 1), 300, 0, 0}, {NpcUnitId(1, 2), 300, 0, 0},
+                                                       {NpcUnitId(2, 3), 300, 0, 0}})) +
+                              msg(212, WriteUnitMove(NpcUnitId(0, 1), 4, 6)) +
+                              msg(212, WriteUnitMove(NpcUnitId(1, 2), 4, 7)) +
+                              msg(212, WriteUnitLeap(NpcUnitId(2, 3), 4, 8, 2)) + msg(211, WriteUnitMove(20001, 3, 3)) +
+                              msg(211, WriteUnitLeap(20001, 6, 1, 1)) +
+                              msg(211, WriteUnitLeap(20001, 7, 2, 1) + std::string(1, '\0')));
 }

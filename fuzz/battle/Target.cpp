@@ -1,6 +1,7 @@
 // Battle messages (codes 198..253) with any payload, one after the other on one battle
 // object: a fault ends its own message only, every message raises the merge flag, and
-// a refresh flag once raised is never taken back by a later message.
+// a refresh flag once raised is never taken back by a later message; then a few frames
+// of the unit update run over what they left.
 //
 // Input: messages, each a code byte (taken as 198 + byte mod 56) and the payload as a
 // part.
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK_MSG(fight->FMergeNeeded == 1, "code " + std::to_string(code));
     FUZZ_CHECK_MSG(fight->FTerrainChanged >= terrain && fight->FCheckEnd >= check, "code " + std::to_string(code));
   }
+  // A few frames of the unit update walk whatever the messages left.
+  for (int frame = 0; frame < 3; ++frame) fight->UpdateUnits();
   wb_DZ_Fight = nullptr;
   return 0;
 }

@@ -527,6 +527,40 @@ class TDZ_Fight : public TFightState {
   // FUnits := FPlayers (tag 1) then FNpcs (tag 2); the entries after them keep theirs.
   void MergeUnitLists();
 
+  // ---- Unit update and walking (FightUpdate.cpp), display counters (FightCounters.cpp) ----
+  // Once per frame: the merge, the display counters, the walks, then what the frame
+  // flags ask for; the flags are cleared at its end only.
+  void UpdateUnits();
+  // One step of the draw position of unit Slot of list 1 (players) or 2 (NPCs) toward
+  // its waypoint: 9 pixels on the faster axis, less in proportion on the slower; never
+  // past the waypoint to the right or downward. Other lists do nothing.
+  void StepWalk(uint8_t List, int32_t Slot);
+  // LeapHeight and LeapLeft of a leaping unit (LeapMode not 0).
+  void UpdateLeapHeight(uint8_t List, int32_t Slot);
+  void UpdatePlayerWalks();
+  void UpdateNpcWalks();
+  // The own unit sets out for cell (Y, X); nothing while it walks.
+  void MoveOwnUnitTo(uint8_t Y, uint8_t X);
+  // An idle NPC run by this client turns toward the nearest foe within 10 cells.
+  void FaceNearestFoe(int32_t Slot);
+  // The automatic fighting's chance gate: whether NPC slot Slot acts on this frame.
+  bool AiActChance(int32_t Slot);
+  // Unit Slot of list 1 (FPlayers) or 2 (FNpcs); null for any other list or slot.
+  Human* ListUnit(uint8_t List, int32_t Slot) {
+    if (Slot < 0 || Slot >= kUnits) return nullptr;
+    return List == 1 ? &FPlayers[Slot] : List == 2 ? &FNpcs[Slot] : nullptr;
+  }
+  // The display counters, in the order the update runs them.
+  void RunNumberTrails();
+  void RunEffectFrameB();
+  void RunEffectFrameF();
+  void RunEffectFrameG();
+  void RunTickerFrames();
+  void RunEffectFrameH();
+  void RunTalkFrames();
+  void RunLabelBounce();
+  void RunPlayerLabels();
+
   // The cell record of (Row, Column), -1..kGridMax each; null outside.
   CellRd* Cell(int32_t Row, int32_t Column) {
     if (Row < -1 || Column < -1 || Row > kGridMax || Column > kGridMax) return nullptr;

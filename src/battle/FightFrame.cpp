@@ -7,7 +7,7 @@
 
 uint8_t TDZ_Fight::UpdateFrame() {
   if (FOwnGone != 0) return FOwnGone;
-  NotBuilt("battle", "TDZ_Fight.UpdateUnits");
+  UpdateUnits();
   NotBuilt("battle", "TDZ_Fight.FillGauges");
   if (FTimers[2]) FTimers[2]->Tick();
   const TDZ* scene = wb_DZ;

@@ -17,15 +17,20 @@ struct DevBattle : TDevServerTest {
     server = std::make_unique<TDevServer>(
         std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
   }
+  // The demo world on the test's clock, then the attack that starts the demo battle;
+  // the clock's time of the attack.
+  uint64_t Attack(TClient& client) {
+    StartWithClock(DemoScenario());
+    EXPECT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    EXPECT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+    Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+    return now;
+  }
 };
 
 TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
-  StartWithClock(DemoScenario());
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
-  const uint64_t start = now;
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+  const uint64_t start = Attack(client);
   const TServerMessage entry = AnswerWith(client, 209);
   ASSERT_EQ(entry.Code, 209);
   ASSERT_EQ(entry.Payload.size(), 24u);
@@ -52,6 +57,27 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   EXPECT_EQ(AnswerWith(client, 24).Payload, std::string("\x11\x27\x00\x00\x06", 5));
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the battle ends"));
+}
+
+TEST_F(DevBattle, TheDemoNpcsWalkAndTheWalkerLeapsEveryTwoSeconds) {
+  TClient client;
+  const uint64_t start = Attack(client);
+  ASSERT_EQ(AnswerWith(client, 198).Code, 198);
+  now = start + 5100;
+  ASSERT_EQ(AnswerWith(client, 211).Code, 211) << "the walker's first step";
+  using fixtures::NpcUnitId;
+  using fixtures::WriteUnitMove;
+  now = start + 6100;
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, slot + 1), 4, 6 + slot)) << slot;
+  EXPECT_EQ(AnswerWith(client, 211).Payload, WriteUnitMove(20001, 3, 3));
+  now = start + 8100;
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, slot + 1), 6, 3 + slot)) << slot;
+  EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitLeap(20001, 6, 1, 1)) << "seven bytes: a leap";
+  now = start + 10100;
+  EXPECT_EQ(AnswerWith(client, 8).Code, 8);
+  EXPECT_TRUE(Logged("the demo NPCs walk and the walker leaps"));
 }
 
 }  // namespace

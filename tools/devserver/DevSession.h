@@ -269,6 +269,10 @@ class TDevSession {
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);
+  // The demo battle's walks (DevSessionBattleWalks.cpp): from six seconds after the
+  // entry, every two seconds, the three NPCs walk (212) and the walker walks, then
+  // leaps (211). Since: the milliseconds since the entry.
+  void TickBattleWalks(uint64_t since);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
@@ -459,6 +463,7 @@ class TDevSession {
   // The headquarters battle: started at (elapsed ms, 0 none), over.
   uint64_t FSiegeStartedAt = 0;
   bool FSiegeOver = false;
+  int FBattleWalksSent = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

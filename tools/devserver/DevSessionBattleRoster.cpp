@@ -50,6 +50,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     FBattleStartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     FBattleStatusSent = false;
     FBattleMovesSent = false;
+    FBattleWalksSent = 0;
     // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
     Send(209, Le(kDemoBattle, 2) + Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kDemoBattleKind)) +
                   std::string(2, '\0') + Le(kDemoBattleMap, 4) + Le(0, 4) + Le(0, 2) + Le(0, 2));
@@ -86,6 +87,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     if (!FScenario.Walkers.empty()) Send(211, WriteUnitMove(static_cast<int32_t>(FScenario.Walkers[0].Id), 1, 2));
     Log("   the first NPC and the walker step to new cells");
   }
+  TickBattleWalks(since);
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
     Send(24, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));
