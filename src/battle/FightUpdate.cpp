@@ -56,9 +56,8 @@ void TDZ_Fight::UpdateUnits() {
   RunPlayerLabels();
   UpdatePlayerWalks();
   UpdateNpcWalks();
-  const uint8_t command = FCmdState.Selection[0];
-  if ((FRosterChanged != 0 || FNpcsMoved != 0) && (command == 1 || command == 18))
-    NotBuilt("battle", "TDZ_Fight.MarkMoveRange: the own move marks after a unit moved");
+  // The own move marks follow the units that moved (for a selected move or leap).
+  if (FRosterChanged != 0 || FNpcsMoved != 0) MarkMoveRange();
   if (FNpcHost != 0 && (FBattleKind == 5 || FBattleKind == 15)) NotBuilt("battle", "TowersFire");
   if (FItem48007 > 7) NotBuilt("battle", "TDZ_Fight.CheckItem48007");
   if (FFormationLock != 0 && (FRosterChanged != 0 || FCommandsRebuilt != 0))
@@ -223,7 +222,7 @@ void TDZ_Fight::MoveOwnUnitTo(uint8_t Y, uint8_t X) {
   o.DrawX = to->PixelX - kOffsetX - FViewX;
   o.DrawY = to->PixelY - kOffsetY - FViewY;
   RemoveUnitPresence(1, o.Y, o.X, o.Side, 0);
-  NotBuilt("battle", "MarkActionArea: the move marks of the old cell");
+  MarkActionArea(1, 0);
   o.PrevY = o.Y;
   o.PrevX = o.X;
   o.X = X;
