@@ -11,6 +11,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/FightRequests.h"
+#include "engine/util/GameNotice.h"
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "support/SenderFixture.h"
@@ -21,6 +22,7 @@ struct FightCommandBench : sender_test::MsgSender {
   std::unique_ptr<Twb_Role> role;
   Twb_NoteForm notes;
   TManualClock clock;
+  TNoticeSink savedSink;
 
   TDZ_Fight& F() { return *fight; }
   Human& Own() { return fight->FPlayers[0]; }
@@ -30,6 +32,11 @@ struct FightCommandBench : sender_test::MsgSender {
     sender_test::MsgSender::SetUp();
     SetClock(&clock);
     wb_NoteForm = &notes;
+    // The item rules' notices reach the same line.
+    savedSink = SetNoticeSink({[this](const std::string& Text, int Colour) {
+                                 notes.AddMessage(Text, static_cast<uint8_t>(Colour));
+                               },
+                               nullptr});
     Restart();
   }
   virtual void Restart() {
@@ -59,6 +66,7 @@ struct FightCommandBench : sender_test::MsgSender {
     o.Gauge = 50;
   }
   void TearDown() override {
+    SetNoticeSink(savedSink);
     wb_DZ_Fight = nullptr;
     wb_NoteForm = nullptr;
     wb_Role1 = nullptr;

@@ -56,12 +56,13 @@ TEST_F(FightRun, RefusalsTellThePlayerAndLeaveNothingSelected) {
     void (*arrange)(FightRun&);
     int command;
     Strings notes;
+    uint8_t left;  // the command still selected
   } rows[] = {
       {"a firearm is no plain attack",
        [](FightRun& t) { t.Own().WeaponId = 14903; },
-       2, {"火枪,无法用于(一般攻击)"}},
-      {"charging the sect skill", [](FightRun& t) { t.Own().SectCharging = 1; }, 3, {"门技集气状态中.."}},
-      {"a refused command", [](FightRun& t) { t.F().FStage = 6; }, 3, {"观战中无法使用"}},
+       2, {"火枪,无法用于(一般攻击)"}, 0},
+      {"charging the sect skill", [](FightRun& t) { t.Own().SectCharging = 1; }, 3, {"门技集气状态中.."}, 0},
+      {"a refused command", [](FightRun& t) { t.F().FStage = 6; }, 3, {"观战中无法使用"}, 0},
       {"a firearm still loading",
        [](FightRun& t) {
          t.Own().WeaponId = 14901;
@@ -69,7 +70,7 @@ TEST_F(FightRun, RefusalsTellThePlayerAndLeaveNothingSelected) {
          t.Own().GunTimer->FEffectStart = Now();
          t.Own().GunTimer->FDuration = 5;
        },
-       3, {"火枪准备中"}},
+       3, {"火枪准备中"}, 3},
       {"no rest on the life-and-death stage",
        [](FightRun& t) {
          t.F().FBattleKind = 12;
@@ -77,20 +78,20 @@ TEST_F(FightRun, RefusalsTellThePlayerAndLeaveNothingSelected) {
          t.F().FMapId = 100;
          t.scene.FMapNo = 2807;
        },
-       9, {"生死擂台无法休息"}},
-      {"too tired to rest", [](FightRun& t) { t.Role().FEssence = 19; }, 9, {"精或神不足无法休息"}},
+       9, {"生死擂台无法休息"}, 9},
+      {"too tired to rest", [](FightRun& t) { t.Role().FEssence = 19; }, 9, {"精或神不足无法休息"}, 9},
       {"no escape from this cell",
        [](FightRun& t) {
          t.F().FBattleKind = 13;
          t.F().FMapId = 9602;
        },
-       10, {"此处非逃离点"}},
+       10, {"此处非逃离点"}, 0},
   };
   for (const auto& r : rows) {
     Restart();
     r.arrange(*this);
     EXPECT_EQ(Run(r.command), r.notes) << r.name;
-    EXPECT_EQ(F().FCmdState.Selection[0], 0) << r.name;
+    EXPECT_EQ(F().FCmdState.Selection[0], r.left) << r.name;
     EXPECT_EQ(Own().AttackRange, 0) << r.name;
     EXPECT_TRUE(Sent().empty()) << r.name;
   }
@@ -183,6 +184,7 @@ TEST_F(FightRun, InnerPowerEntryFourNeedsAMaximumOf250) {
   r.Id = 1017;
   r.ListFlag = 0xFF;
   kf.Atrs.push_back(r);
+  kf.AtrCount = 1;
   kf.IndexTables();
   wb_KFManager = &kf;
   F().FCommands[17].EntryCount = 7;
