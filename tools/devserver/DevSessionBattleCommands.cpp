@@ -77,7 +77,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   Log("   " + name + verdict);
   if (code == 215) {
     // The echo aims at the target cell: the server keeps no keys of the battle.
-    std::string echo = m.substr(1, 15);
+    std::string echo = m.substr(1, 16);
     echo[13] = m[12];
     echo[14] = m[13];
     Send(215, echo);
