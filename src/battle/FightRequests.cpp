@@ -8,6 +8,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
@@ -23,11 +24,9 @@
 
 namespace {
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
+using fight_rules::In;
+using fight_rules::Notice;
+using fight_rules::OneOf;
 
 std::string U8(int32_t V) { return std::string(1, static_cast<char>(V & 0xFF)); }
 
@@ -40,10 +39,6 @@ std::string U32(int32_t V) {
 int32_t Offset(uint8_t Code) {
   const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
   return c ? c->CheckOffset : 0;
-}
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
 }
 
 void SendCommand(uint8_t Code, const std::string& Body) {

@@ -10,6 +10,7 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/Qor_Warkind_19_Form.h"
 #include "features/martial/KFManager.h"
@@ -26,15 +27,9 @@
 
 namespace {
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
+using fight_rules::In;
+using fight_rules::Notice;
+using fight_rules::OneOf;
 
 void Queue(const std::string& Message) {
   if (wb_Commute) wb_Commute->SendMsg(Message);
@@ -99,6 +94,17 @@ int32_t DrawUniqueStage(int32_t Art, int32_t Level) {
 
 bool IsDrawnUniqueArt(int32_t Art) {
   return In(Art, 5500, 5505) || Art == 5507 || Art == 5509 || Art == 5510 || In(Art, 5521, 5529) || Art == 5508;
+}
+
+// The roles of the headquarters battle (kind 5) strike with their own effect.
+void KindRoleAction(uint8_t Kind, Human& O) {
+  if (Kind != 5 || (O.KindRole != 1 && O.KindRole != 2)) return;
+  const bool first = O.KindRole == 1;
+  O.EffectId = 100601;
+  O.RangeShape = 1;
+  O.AttackRange = first ? 2 : 8;
+  O.AreaRange = first ? 2 : 8;
+  O.ActionLevel = first ? 10 : 300;
 }
 
 // The reload of a firearm timer has run out.
@@ -183,14 +189,7 @@ bool TCommandRun::Strike(int32_t Command, int32_t Art) {
   } else {
     TakeArt(Art);
     if (Command == 27 && IsDrawnUniqueArt(Art)) o.EffectId = Art * 100 + DrawUniqueStage(Art, o.ActionLevel);
-    if (kind == 5 && (o.KindRole == 1 || o.KindRole == 2)) {
-      const bool first = o.KindRole == 1;
-      o.EffectId = 100601;
-      o.RangeShape = 1;
-      o.AttackRange = first ? 2 : 8;
-      o.AreaRange = first ? 2 : 8;
-      o.ActionLevel = first ? 10 : 300;
-    }
+    KindRoleAction(kind, o);
   }
   ApplyFormationArt(Art);
   F.SetupActionArea(0, 0);
@@ -625,14 +624,7 @@ void TDZ_Fight::SetupActionArea(int32_t Mode, int32_t Slot) {
     o.AttackRange = 1;
     o.AreaRange = 0;
   }
-  if (kind == 5 && (o.KindRole == 1 || o.KindRole == 2)) {
-    const bool first = o.KindRole == 1;
-    o.EffectId = 100601;
-    o.RangeShape = 1;
-    o.AttackRange = first ? 2 : 8;
-    o.AreaRange = first ? 2 : 8;
-    o.ActionLevel = first ? 10 : 300;
-  }
+  KindRoleAction(kind, o);
   if (kind == 19 && wb_Warkind19Form) NotBuilt("contests", "the war field's squads and siege weapons in the own action");
 }
 
