@@ -1,6 +1,7 @@
 #include "battle/BattleCommand.h"
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRequests.h"
 #include "engine/util/NotBuilt.h"
 #include "items/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
@@ -47,6 +48,7 @@ void SendThroughGate(TDZ_Fight& Fight, uint8_t Code, const std::optional<std::st
 void SendBattleAction(uint8_t Code, uint8_t Mode, int32_t Param) {
   TDZ_Fight* f = wb_DZ_Fight;
   if (!f || Code < 210 || Code > 249 || IsBodilessBattleCode(Code)) return;
+  if (RunPlacementOrActionCommand(*f, Code, Mode, Param)) return;
   const bool gated = IsGatedBattleCommand(Code, Mode);
   if (gated) RestoreOwnSpeed(*f);
   const std::optional<std::string> body = BuildBody(*f, Code, Mode, Param);

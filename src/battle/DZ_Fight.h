@@ -817,6 +817,24 @@ class TDZ_Fight : public TFightState {
   // The own unit's reachable cells for a selected move (1) or leap (18).
   void MarkMoveRange();
 
+  // ---- Running the selected command (FightRun.cpp) ----
+  // Runs the command under the mouse (FCmdState.HoverCommand): checks it, prepares the
+  // own unit's action and marks what it can reach; commands without a target are
+  // carried out at once. FromClick: the player clicked it (not a hot key or item).
+  void RunSelectedCommand(bool FromClick);
+  // Runs entry HoverEntry of the selected command.
+  void RunSelectedEntry();
+  // The action's shape, reach and area from the unit's effect and level: Mode 0 the
+  // own unit, 1 the non-player unit FNpcs[Slot].
+  void SetupActionArea(int32_t Mode, int32_t Slot);
+  // Hands back or consumes the item of an action once it was carried out.
+  void FinishItemAction();
+  // The own move's style: 0 a walk, 1 a leap, 2 a leap with item 1005 in the leap slot.
+  uint8_t MoveStyle() const;
+  // Set while a command is being prepared; the aim of a strike is shown (2, 3, 27).
+  uint8_t FPreparing = 0;
+  uint8_t FAimShown2 = 0;
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.

@@ -299,7 +299,7 @@ void Reselect(TDZ_Fight& F, uint8_t Command) {
   F.FCmdState.Level = 1;
   F.FCmdState.Selection[0] = Command;
   F.FCmdState.HoverCommand = Command;
-  NotBuilt("battle", "TDZ_Fight.RunSelectedCommand");
+  F.RunSelectedCommand(false);
 }
 
 }  // namespace

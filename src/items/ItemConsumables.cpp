@@ -42,6 +42,8 @@ const TAttributePill kAttributePills[] = {
     {28328, 31, "胆识"}, {28329, 30, "臂力"}, {28330, 36, "根骨"},
 };
 
+}  // namespace
+
 void StartPillTimer(const TTimedPill& P, bool FromSlot) {
   KTime* t = PillTimer(P);
   t->StartInterval();
@@ -53,8 +55,6 @@ void StartPillTimer(const TTimedPill& P, bool FromSlot) {
   if (P.AutoStarted) Notice(P.AutoStarted);
   if (P.AutoFlag) wb_Role1->*(P.AutoFlag) = 1;
 }
-
-}  // namespace
 
 const TTimedPill* TimedPill(uint16_t I) {
   for (const TTimedPill& p : kTimedPills)

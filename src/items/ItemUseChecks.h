@@ -120,6 +120,9 @@ struct TTimedPill {
 const TTimedPill* TimedPill(uint16_t Item);
 KTime* PillTimer(const TTimedPill& P);
 bool PillTimerRuns(const TTimedPill& P);
+// Starts the pill's timer with its notice; Auto also arms the pill's automatic use
+// (with its notice).
+void StartPillTimer(const TTimedPill& P, bool Auto);
 
 // The checks of food, drugs and pills used outside battle, with what they start (the
 // fast forgetting, the proficiency boost, the bread and water, the pill timers, the

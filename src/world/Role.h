@@ -801,6 +801,11 @@ class Twb_Role {
   std::array<std::unique_ptr<KTime>, kEffectTimers> FEffectTimers;
   uint8_t FAutoTrainPill = 0;
   uint8_t FAutoInnerPill = 0;
+  // The firearm in hand: the rounds carried (bits 2..7 of the low byte) and the shots
+  // loaded; and the level of each of the 33 stances (58603..58635).
+  uint16_t FGunState = 0;
+  uint8_t FGunLoaded = 0;
+  std::array<uint16_t, 33> FStanceLevels{};
   // Set by a training pill eaten in battle (the pill's scene flags), by item 31142
   // (which spares the drink cost), and the flag item 28343 needs.
   uint8_t FTrainPillScene = 0;

@@ -80,4 +80,28 @@ TEST_F(DevBattle, TheDemoNpcsWalkAndTheWalkerLeapsEveryTwoSeconds) {
   EXPECT_TRUE(Logged("the demo NPCs walk and the walker leaps"));
 }
 
+TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  // An action: id 10001, action 3, mode 1, effect 100105, shape 4, target (20, 21),
+  // keyed aim 33 44, facing 2, no item, serial 1, level 150, a check byte.
+  const std::string action("\x11\x27\x00\x00\x03\x01\x09\x87\x01\x00\x04\x14\x15\x33\x44\x02\x00\x00\x00\x00"
+                           "\x00\x01\x00\x00\x00\x96\x00\x67",
+                           28);
+  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(215, action); });
+  const TServerMessage echo = AnswerWith(client, 215);
+  EXPECT_EQ(echo.Payload, action.substr(0, 13) + "\x14\x15" + action.substr(15, 1)) << "aimed at the target cell";
+  EXPECT_EQ(AnswerWith(client, 216).Payload,
+            std::string(1, '\0') + std::string("\x01\xE1\xF5\x05\x0E\x01\x00\x00", 8))
+      << "the first NPC's life 270";
+  EXPECT_TRUE(Logged("battle command 215: check byte"));
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(228, std::string("\x14\x15", 2)); });
+  EXPECT_EQ(AnswerWith(client, 232).Payload, std::string("\x11\x27\x00\x00\x14\x15", 6));
+  // A move cut short is logged, not answered.
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(211, std::string("\x14\x15", 2)); });
+  EXPECT_TRUE(Until(client, [&] { return Logged("battle command 211 of 2 body bytes: not a whole command"); }));
+}
+
 }  // namespace

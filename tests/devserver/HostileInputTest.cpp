@@ -57,6 +57,10 @@ TEST_F(HostileSession, MutatedRequestStreams) {
   // The own child sent to farm plot 4 with the hoe and the seed, then stopped.
   valid += Framed(ByteString({0xA4, 0x10, 4, 4, 0xD6, 0xAF, 0xB3, 0xAC}));
   valid += Framed(ByteString({0xA4, 0x11}));
+  // The own unit's action and pick-up in battle.
+  valid += Framed(ByteString({215, 0x11, 0x27, 0, 0, 3, 1, 0x09, 0x87, 1, 0, 4, 20, 21, 0x33, 0x44, 2, 0, 0, 0, 0, 0, 1,
+                              0, 0, 0, 0x96, 0, 0x67}));
+  valid += Framed(ByteString({228, 20, 21}));
   // The length fields of the login's texts and of the blocks.
   const std::vector<mutations::TField> fields = {{0, 2}, {2, 1}, {3, 2}};
 

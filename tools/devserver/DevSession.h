@@ -266,6 +266,11 @@ class TDevSession {
   // tick sends its entry, rosters and values, and ends it ten seconds later.
   void OnAttackRequest(const std::string& message);
   void TickBattle(uint64_t elapsedMs);
+  // The own unit's battle commands 211, 212, 215, 227, 228 and 231
+  // (DevSessionBattleCommands.cpp): checked and logged; an action is answered with its
+  // echo and a life change, a pick-up with the pick-up; false for other codes.
+  bool OnBattleCommand(const std::string& message);
+  int32_t FStruckLife = 300;
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);

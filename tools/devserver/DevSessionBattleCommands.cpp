@@ -1,0 +1,93 @@
+// The own unit's battle commands on the local game server: the moves (211), the run
+// units' steps (212), the actions (215), the positions (227), the facings (231) and the
+// pick-ups (228) are checked (their length and, where they carry one, their check byte
+// against the session's keys and the birth record the role was given) and logged. An
+// action is answered with its echo (215, aimed at its target cell) and a life change
+// of the demo battle's first NPC (216); a pick-up with the pick-up of the own cell (232).
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "fixtures/BattleRosterWriter.h"
+#include "fixtures/RoleBlockWriter.h"
+#include "net/requests/BattleCommandCodes.h"
+
+namespace {
+
+// The demo battle's first NPC (slot 0, NPC 1) and its life at the battle's start.
+constexpr int32_t kStruckNpc = 1;
+constexpr int32_t kStruckLifeStart = 300;
+constexpr int32_t kStrikeDamage = 30;
+
+uint32_t U32At(const std::string& m, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
+  return v;
+}
+
+uint8_t At(const std::string& m, size_t at) { return static_cast<uint8_t>(m[at]); }
+
+std::string Le32(uint32_t v) {
+  std::string s(4, '\0');
+  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+int64_t Offset(uint8_t Code) {
+  const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
+  return c ? c->CheckOffset : 0;
+}
+
+}  // namespace
+
+bool TDevSession::OnBattleCommand(const std::string& m) {
+  const auto code = static_cast<uint8_t>(m[0]);
+  size_t least = 0, most = 0, check = 0;  // body sizes with the code byte; the check byte's place
+  int64_t sum = 0;
+  switch (code) {
+    case 211: least = 8; most = 9; check = 3; break;
+    case 212: least = 12; most = 13; check = 7; break;
+    case 215: least = most = 29; check = 28; break;
+    case 227: least = most = 9; check = 8; break;
+    case 228: least = most = 3; break;
+    case 231: least = most = 6; break;
+    default: return false;
+  }
+  const std::string name = "battle command " + std::to_string(code);
+  if (m.size() < least || m.size() > most) {
+    Log("   " + name + " of " + std::to_string(m.size() - 1) + " body bytes: not a whole command");
+    return true;
+  }
+  switch (code) {
+    case 211: sum = int64_t{At(m, 1)} + At(m, 2); break;
+    case 212: sum = int64_t{static_cast<int32_t>(U32At(m, 1))}; break;  // the plain cell is the server's own
+    case 215: sum = int64_t{At(m, 5)} + At(m, 6) + static_cast<int32_t>(U32At(m, 7)) + At(m, 14) + At(m, 15); break;
+    case 227: sum = int64_t{static_cast<int32_t>(U32At(m, 1))} + At(m, 5) + At(m, 6) - 2 * int64_t{At(m, 7)}; break;
+    default: break;
+  }
+  std::string verdict;
+  if (check != 0 && code != 212) {
+    TEnterWorldSpec spec;
+    SetSheetRole(spec);
+    const Twb_KeySchedule::TBirth birth{0, 0, 0, 0, spec.BirthMonth, spec.BirthDay, 0, 0};
+    const uint8_t expected = FKeys.SelectCheckByte(static_cast<uint32_t>(sum + Offset(code)), birth);
+    verdict = At(m, check) == expected ? ": check byte agrees"
+                                       : ": check byte " + std::to_string(At(m, check)) + ", expected " +
+                                             std::to_string(expected);
+  }
+  Log("   " + name + verdict);
+  if (code == 215) {
+    // The echo aims at the target cell: the server keeps no keys of the battle.
+    std::string echo = m.substr(1, 16);
+    echo[13] = m[12];
+    echo[14] = m[13];
+    Send(215, echo);
+    FStruckLife = FStruckLife > kStrikeDamage ? FStruckLife - kStrikeDamage : kStruckLifeStart;
+    Send(216, std::string(1, '\0') + Le32(static_cast<uint32_t>(fixtures::NpcUnitId(0, kStruckNpc))) +
+                  Le32(static_cast<uint32_t>(FStruckLife)));
+    Log("   the action is echoed; the first NPC's life becomes " + std::to_string(FStruckLife));
+  } else if (code == 228) {
+    Send(232, Le32(FOwnId) + m.substr(1, 2));
+    Log("   the item of the own cell is picked up");
+  }
+  return true;
+}
