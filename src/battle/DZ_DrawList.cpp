@@ -18,7 +18,6 @@ namespace {
 constexpr int kObj0 = 3, kGate0 = 9, kGate1 = 10;
 
 bool IsHeadquartersMap(int32_t Map) { return Map >= 9601 && Map <= 9603; }
-bool IsMarkerMap(int32_t Map) { return Map == 1736603 || Map == 1739700 || Map == 1739900; }
 bool IsSiegeKind(uint8_t Kind) { return Kind == 4 || Kind == 9; }
 bool IsHeadquartersKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
 
@@ -134,7 +133,7 @@ void TDZ::BuildDrawList() {
       const TPTEntry& e = FVisibleElements[static_cast<size_t>(k)];
       put(k, e.Index + vx, e.SortKey + vy + offsetY);
     }
-    if (IsMarkerMap(map)) {
+    if (IsBattleMarkerMap(map)) {
       objects = 0;
       ForShownCells(F, [&](int32_t i, int32_t j, const CellRd& c) {
         const int32_t m = F.FindMapMarker(1, j, i);

@@ -33,7 +33,6 @@ constexpr uint16_t kYellow = 65504, kRed = 63488;
 bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
 bool IsGiant(const Human& U) { return IsNpcUnitId(U.Id) && In(U.CharId, 50001, 50005); }
 bool IsAttackState(int32_t State) { return State == 3 || State == 17 || State == 19 || State == 20 || In(State, 171, 176); }
-bool IsMarkerMap(int32_t Map) { return Map == 1736603 || Map == 1739700 || Map == 1739900; }
 
 // The colour of the first active status, in the order the statuses outrank each other
 // (statuses 12, 15, 16 and 18 give none).
@@ -70,7 +69,7 @@ void TDZ::DrawBattleField() {
   TBattleDrawList& d = F.FDraw;
   const int32_t live = std::clamp<int32_t>(d.Live, 0, TBattleDrawList::kEntries);
   SortDrawOrder(d.Entries.data(), live, d.Order.data(), d.SortScratch.data());
-  const bool markers = F.FBattleKind == 14 && IsMarkerMap(F.FMapId);
+  const bool markers = F.FBattleKind == 14 && IsBattleMarkerMap(F.FMapId);
   const int32_t objects = F.FElementCount;
   for (int32_t n = 0; n < live; ++n) {
     const int32_t k = d.Order[static_cast<size_t>(n)];

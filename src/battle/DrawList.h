@@ -47,6 +47,9 @@ struct TBattleDrawList {
   uint8_t CutLogged = 0;
 };
 
+// The battle maps of kind 14 whose map objects are the cells of marker list 1.
+inline bool IsBattleMarkerMap(int32_t Map) { return Map == 1736603 || Map == 1739700 || Map == 1739900; }
+
 // Order[0 .. Count - 1] := the indices 0 .. Count - 1 ordered by ascending key; equal
 // keys keep list order (map objects before combatants). Scratch holds Count values.
 // The result is the one a bubble sort with Count passes that swaps only a strictly
