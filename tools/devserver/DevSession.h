@@ -266,14 +266,14 @@ class TDevSession {
   // tick sends its entry, rosters and values, and ends it ten seconds later.
   void OnAttackRequest(const std::string& message);
   void TickBattle(uint64_t elapsedMs);
-  // The battle's timed auras (DevSessionBattleAuras.cpp): both begin with the battle,
-  // the own unit's end comes back as 0x31 0x04.
-  void SendBattleAuras();
-  bool OnAuraEnded(const std::string& message);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
   void TickGameHall(uint64_t elapsedMs);
+  // The battle's timed auras (DevSessionBattleAuras.cpp): both begin with the battle,
+  // the own unit's end comes back as 0x31 0x04.
+  void SendBattleAuras();
+  bool OnAuraEnded(const std::string& message);
   void OnMahjongRequest(const std::string& message);
   std::vector<std::string> MahjongHand() const;
   std::vector<std::string> ChessGame() const;
