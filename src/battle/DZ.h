@@ -13,6 +13,7 @@
 #include "world/FightStart.h"
 #include "world/LinkedGlobal.h"
 
+struct Human;
 class TMyImage;
 struct TPTEntry;
 class Twb_Mem8bit;
@@ -173,6 +174,45 @@ class TDZ : public TFightStartState, public TDZCells {
   std::array<std::unique_ptr<Twb_Mem8bit>, 9> FContestPics2;  // "twelve_" 1..9
   std::array<std::unique_ptr<Twb_Mem8bit>, 4> FContestExtra;  // "glowkin" 1..4
   std::array<std::unique_ptr<Twb_Mem8bit>, 7> FThirteenPics;
+
+  // ---- The field's depth order and the combatants (DZ_DrawList.cpp,
+  // DZ_DrawUnits.cpp) ----
+  // Fills the battle object's draw list: the map objects of the kind (siege cells of
+  // structure kind 2, scene elements or the markers of the marker maps, headquarters
+  // objects), then every combatant lifted by the kind.
+  void BuildDrawList();
+  // The siege gate (battle kind 4, stage 2), the flat siege structures of kinds 4 and
+  // 9, and the down marks' reserved step, which draws nothing.
+  void DrawGatePicture();
+  void DrawStructures();
+  void DrawDownMarks();
+  // The draw list back to front: combatants through DrawUnit, map objects through
+  // DrawMapObject, the marker cells of battle kind 14 on the marker maps.
+  void DrawBattleField();
+  // Combatant Entry (0..499) with what rides on it: effect timers, side scores, the
+  // figure, the own unit's timers and aura, charge mark, status pictures.
+  void DrawUnit(int32_t Entry);
+  // Kind 0 a player, 1 an NPC, 2 a giant monster (NPCs 50001-50005), anchored at (X, Y).
+  void DrawUnitFigure(int32_t Kind, int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
+  void DrawMapObject(int32_t Object);
+  // The action the sprite composer is given for Action (1..7) of combatant Index.
+  int32_t ShownAction(int32_t Action, int32_t Index) const;
+  // The colour effect of combatant Index: Mode 0 the unit, 1 only its tint flags, 2
+  // its owner's statuses.
+  int32_t UnitTint(int32_t Mode, int32_t Index) const;
+  // The action (and for some states the frame) a unit's action state shows.
+  struct TShownPose {
+    int32_t Action;
+    int32_t Frame;
+  };
+  TShownPose UnitPose(int32_t Index) const;
+  void DrawMarkerCell(int32_t Object);
+  void DrawTimedAura(const Human& Unit, bool Own, int32_t X, int32_t Y);
+  void DrawStatusPictures(int32_t Entry, int32_t X, int32_t Y);
+  // Battle kind 11: the two sides' scores in the top-left corner, ours first.
+  void DrawSideScores(uint8_t OwnSide);
+  // Tests: every figure drawn (kind, combatant, anchor), in drawing order.
+  std::function<void(int32_t Kind, int32_t Index, int32_t X, int32_t Y)> FFigureTrace;
 
   // The scene elements near the view, gathered by the ground layer each frame.
   std::vector<TPTEntry> FVisibleElements;

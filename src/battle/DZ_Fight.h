@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle/BattleTimers.h"
+#include "battle/DrawList.h"
 #include "battle/ShortText.h"
 #include "engine/util/StopWatch.h"
 #include "world/FightState.h"
@@ -200,6 +201,29 @@ struct Human {
   };
   std::array<TEffectNumber, 4> FEffectNumbers;
   uint8_t FPoisoned;
+
+  // What the battle view draws of a unit beyond the fields above: the two status
+  // pictures (0 none), the condition (7 and 8 change the status pictures; 8 = fallen),
+  // the fade level and last piece frame of a giant monster, the two tint flags (either
+  // gives colour effect 8), the contest's stealth, slot and six colour flags (battle
+  // kind 19), the charge mark, the transformation of battle kind 5, the glow and the
+  // colour set of the figure. A player-list entry also keeps its effect timers (the
+  // last step's time in ms, the frames of effects A, B and C, whether A and whether B
+  // and C run) and its stored role value.
+  uint8_t StatusPicA, StatusPicB;
+  uint8_t Condition;
+  uint8_t FadeLevel, PieceFrame;
+  uint8_t TintFlag1, TintFlag2;
+  uint8_t ContestStealth, ContestSlot;
+  uint8_t ContestFlags[6];
+  uint8_t ChargeMark, ChargePending, ChargeFlag;
+  uint8_t Transformation;
+  uint8_t Glow;
+  int16_t ColourSet;
+  uint32_t EffectTickMs;
+  int16_t EffectFrameA, EffectFrameB, EffectFrameC;
+  uint8_t EffectAOn, EffectBCOn;
+  int32_t StoredRoleValue;
 };
 
 // One entry of a command's list: a martial art or item and its level.
@@ -763,6 +787,12 @@ class TDZ_Fight : public TFightState {
   int32_t FElementCount = 0;
   uint8_t FCtrlHeld = 0;
   uint8_t FSnakeShow = 0;
+  // The depth order of the field's objects and combatants (battle/DZ_DrawList.cpp);
+  // the object count that leads it is FElementCount.
+  TBattleDrawList FDraw;
+  // The first entry of marker list 1..3 on cell (X, Y), whether used or not: 0..99, or
+  // -1 when none or for another list number.
+  int32_t FindMapMarker(int32_t List, int32_t X, int32_t Y) const;
 
   // ---- Command checks, hidden weapons and weapon fits (FightChecks.cpp) ----
   // Whether the own unit may use the selected command (FCmdState.Selection[0]) now;

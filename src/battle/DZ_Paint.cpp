@@ -92,15 +92,15 @@ void TDZ::Paint() {
     Trace(Layer);
   };
   DrawSceneGround();
-  later("DrawGatePicture");
+  DrawGatePicture();
   later("DrawGridMarks");
-  later("DrawStructures");
-  // The down marks' step keeps its place in the order and draws nothing.
+  DrawStructures();
+  DrawDownMarks();
   later("DrawGridItems");
-  later("BuildDrawList");
+  BuildDrawList();
   later("DrawContestGates");
   later("DrawAreaEffects");
-  later("DrawBattleField");
+  DrawBattleField();
   later("DrawMapDecorations");
   DrawSnakeShow();
   later("DrawCombatantOverlays");
@@ -123,6 +123,7 @@ void TDZ::DrawSceneGround() {
   scene->GatherVisibleElements(fight->FViewX + fight->FSceneOffsetX, fight->FViewY + fight->FSceneOffsetY, count,
                                FVisibleElements);
   fight->FElementCount = count;
+  fight->FDraw.Gathered = count;
   Trace("DrawSceneGround");
 }
 

@@ -29,6 +29,10 @@ class KTime : public TscTime {
     return true;
   }
 
+  // Whether the effect's length is less than the seconds since its start, by the date
+  // clock (whether it runs is the caller's to test).
+  bool RunOut() const { return static_cast<double>(FDuration) < (Clock().Now() - FEffectStart) * 86400.0; }
+
   int64_t FIntervalStart = 0;
   TDateTime FEffectStart = 0;
   int32_t FDuration = 0;  // seconds (EffectLength)

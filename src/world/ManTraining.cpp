@@ -35,7 +35,7 @@ bool InTrainingCave(uint16_t Map) { return Map >= 13000 && Map <= 13185; }
 void Notice(const char* Text) { AddNotice(Text, 0); }
 
 // Expired when its length is less than the seconds since its start.
-bool Expired(const KTime& t) { return static_cast<double>(t.FDuration) < (Now() - t.FEffectStart) * 86400.0; }
+bool Expired(const KTime& t) { return t.RunOut(); }
 
 KTime* Timer(size_t Which) {
   if (!wb_Role1 || Which >= wb_Role1->FEffectTimers.size()) return nullptr;

@@ -81,6 +81,12 @@ class Twb_PlayerManager {
   bool FLookSaved = false;
   std::vector<int32_t> FIdListA;
   std::vector<int32_t> FIdListB;
+  // The character whose look a party join gave over (0 none), its confirmed copy and
+  // the look's figure byte (bit 7: female); the battle view shows its attacks as
+  // action 5 while both ids agree.
+  int32_t FLookOverrideId = 0;
+  int32_t FLookOverrideConfirmId = 0;
+  uint8_t FLookOverrideFigure = 0;
 
   // Where an NPC of a server-placed code stands: its code, map and pixel point.
   struct TNpcPlacement {

@@ -282,6 +282,10 @@ class TDevSession {
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
   void TickGameHall(uint64_t elapsedMs);
+  // The battle's timed auras (DevSessionBattleAuras.cpp): both begin with the battle,
+  // the own unit's end comes back as 0x31 0x04.
+  void SendBattleAuras();
+  bool OnAuraEnded(const std::string& message);
   void OnMahjongRequest(const std::string& message);
   std::vector<std::string> MahjongHand() const;
   std::vector<std::string> ChessGame() const;

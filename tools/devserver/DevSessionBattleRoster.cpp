@@ -72,6 +72,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Send(23, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)) + Le(kBattleWeapon, 2) + Le(0, 2) +
                  std::string(1, '\0'));
     Log("   the battle's rosters, turn values and start; the own attribute weapon drawn");
+    SendBattleAuras();
     return;
   }
   if (FBattleStartedAt == 0) return;

@@ -1,0 +1,51 @@
+// The demo battle's field as the running client draws it: the own character, the
+// walker and the demo NPCs stand in the draw list and are drawn as figures, and the
+// own unit's timed aura runs out and tells the local server so, once.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "net/requests/MsgSender.h"
+#include "scene/SceneCtrl.h"
+#include "shell/DemoServerClient.h"
+#include "world/ManManager.h"
+
+namespace {
+
+using DemoBattleDraw = TDemoServerClient;
+
+TEST_F(DemoBattleDraw, TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  std::set<std::pair<int32_t, int32_t>> drawn;  // (kind, combatant)
+  wb_DZ->FFigureTrace = [&](int32_t Kind, int32_t Index, int32_t, int32_t) { drawn.insert({Kind, Index}); };
+  wb_MsgSender->SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2; }));
+  ASSERT_NE(wb_DZ_Fight, nullptr);
+  // Four seconds: the own aura's two have run out. The combined unit list is merged
+  // after each frame here, as the battle's unit update will do once it runs.
+  for (int i = 0; i < 200; ++i) {
+    Frames(1);
+    if (wb_DZ_Fight) wb_DZ_Fight->MergeUnitLists();
+  }
+  wb_DZ->FFigureTrace = nullptr;
+  const TDZ_Fight& f = *wb_DZ_Fight;
+  ASSERT_EQ(f.FPlayerCount, 2);
+  ASSERT_EQ(f.FNpcCount, 3);
+  EXPECT_EQ(f.FDraw.Live, f.FElementCount + 5);
+  for (int32_t player = 0; player < 2; ++player) EXPECT_TRUE(drawn.count({0, player})) << "player " << player;
+  for (int32_t npc = 2; npc < 5; ++npc) EXPECT_TRUE(drawn.count({1, npc})) << "NPC " << npc;
+  int ended = 0;
+  for (const std::string& line : log) ended += line.find("the own unit's aura ended") != std::string::npos;
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(f.FPlayers[0].PlayerObject->FRunning, 0);
+  EXPECT_EQ(f.FPlayers[1].PlayerObject->FRunning, 1) << "the walker's aura runs eight seconds";
+}
+
+}  // namespace
