@@ -1,0 +1,147 @@
+// The effect record of the move-effect archives, read field by field through the
+// bounded payload reader (a record cut short names the field it missed) and written
+// back the same way for the fixtures.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "features/martial/KFEffect.h"
+#include "net/PayloadReader.h"
+
+namespace {
+
+constexpr size_t kSoundText = 60, kPicText = 50, kMarkText = 60;
+
+int16_t I16(TPayloadReader& r, const char* Field) { return static_cast<int16_t>(r.U16(Field)); }
+
+TKFMarkElem ReadMark(TPayloadReader& r) {
+  TKFMarkElem m;
+  m.MarkA = I16(r, "a mark's first value");
+  m.MarkB = I16(r, "a mark's second value");
+  m.MarkC = r.U8("a mark's third value");
+  m.MarkName = r.ShortText(kMarkText, "a mark's name");
+  m.MarkD = I16(r, "a mark's fourth value");
+  m.MarkE = r.U8("a mark's fifth value");
+  m.MarkF = r.I32("a mark's sixth value");
+  m.MarkG = r.I32("a mark's seventh value");
+  return m;
+}
+
+TKFPicElem ReadPicture(TPayloadReader& r) {
+  TKFPicElem p;
+  p.DX = I16(r, "a picture's x offset");
+  p.DY = I16(r, "a picture's y offset");
+  p.HasPic = r.U8("a picture's flag");
+  p.PicName = r.ShortText(kPicText, "a picture's key");
+  r.Skip(2, "a picture's slot");
+  p.PicMode = r.U8("a picture's mode");
+  for (int32_t& v : p.Src) v = r.I32("a picture's source rectangle");
+  return p;
+}
+
+void PutU8(std::string& s, uint8_t v) { s.push_back(static_cast<char>(v)); }
+void PutU16(std::string& s, uint16_t v) {
+  PutU8(s, static_cast<uint8_t>(v & 0xFF));
+  PutU8(s, static_cast<uint8_t>(v >> 8));
+}
+void PutI32(std::string& s, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  PutU16(s, static_cast<uint16_t>(u & 0xFFFF));
+  PutU16(s, static_cast<uint16_t>(u >> 16));
+}
+// A length byte and Capacity bytes, the text cut to fit.
+void PutShort(std::string& s, const std::string& Text, size_t Capacity) {
+  const size_t n = std::min(Text.size(), Capacity);
+  PutU8(s, static_cast<uint8_t>(n));
+  s.append(Text, 0, n);
+  s.append(Capacity - n, '\0');
+}
+
+}  // namespace
+
+bool ReadEffectRecord(std::string_view Bytes, TKFEffectRec& Out, std::string& Why) {
+  TPayloadReader r(Bytes, 0);
+  try {
+    TKFEffectRec e;
+    for (uint8_t& b : e.Head) b = r.U8("the head");
+    e.LoopStart = r.U8("the opening's last page");
+    e.Kind = r.U8("the kind");
+    e.LastPage = r.U8("the last page");
+    e.Pages.resize(size_t{e.LastPage} + 1);
+    for (TPageData& page : e.Pages) {
+      const uint8_t pics = r.U8("a page's picture count");
+      const uint8_t marks = r.U8("a page's mark count");
+      page.Marks.reserve(marks);
+      for (uint8_t i = 0; i < marks; ++i) page.Marks.push_back(ReadMark(r));
+      page.Pics.reserve(pics);
+      for (uint8_t i = 0; i < pics; ++i) page.Pics.push_back(ReadPicture(r));
+    }
+    e.Interval = r.U16("the interval");
+    e.Sound1 = r.ShortText(kSoundText, "the first sound");
+    e.Sound2 = r.ShortText(kSoundText, "the second sound");
+    e.Sound1Page = I16(r, "the first sound's page");
+    e.Sound2Page = I16(r, "the second sound's page");
+    r.Skip(2, "the spare bytes");
+    Out = std::move(e);
+    return true;
+  } catch (const TPayloadError& e) {
+    Why = e.what();
+    return false;
+  }
+}
+
+std::string WriteEffectRecord(const TKFEffectRec& Effect) {
+  std::string s;
+  for (uint8_t b : Effect.Head) PutU8(s, b);
+  PutU8(s, Effect.LoopStart);
+  PutU8(s, Effect.Kind);
+  PutU8(s, Effect.LastPage);
+  for (size_t i = 0; i <= Effect.LastPage; ++i) {
+    static const TPageData kEmpty;
+    const TPageData& page = i < Effect.Pages.size() ? Effect.Pages[i] : kEmpty;
+    const size_t pics = std::min<size_t>(page.Pics.size(), 255), marks = std::min<size_t>(page.Marks.size(), 255);
+    PutU8(s, static_cast<uint8_t>(pics));
+    PutU8(s, static_cast<uint8_t>(marks));
+    for (size_t m = 0; m < marks; ++m) {
+      const TKFMarkElem& k = page.Marks[m];
+      PutU16(s, static_cast<uint16_t>(k.MarkA));
+      PutU16(s, static_cast<uint16_t>(k.MarkB));
+      PutU8(s, k.MarkC);
+      PutShort(s, k.MarkName, kMarkText);
+      PutU16(s, static_cast<uint16_t>(k.MarkD));
+      PutU8(s, k.MarkE);
+      PutI32(s, k.MarkF);
+      PutI32(s, k.MarkG);
+    }
+    for (size_t p = 0; p < pics; ++p) {
+      const TKFPicElem& e = page.Pics[p];
+      PutU16(s, static_cast<uint16_t>(e.DX));
+      PutU16(s, static_cast<uint16_t>(e.DY));
+      PutU8(s, e.HasPic);
+      PutShort(s, e.PicName, kPicText);
+      PutU16(s, 0);
+      PutU8(s, e.PicMode);
+      for (int32_t v : e.Src) PutI32(s, v);
+    }
+  }
+  PutU16(s, Effect.Interval);
+  PutShort(s, Effect.Sound1, kSoundText);
+  PutShort(s, Effect.Sound2, kSoundText);
+  PutU16(s, static_cast<uint16_t>(Effect.Sound1Page));
+  PutU16(s, static_cast<uint16_t>(Effect.Sound2Page));
+  PutU16(s, 0);
+  return s;
+}
+
+void TSC_KFHandle::ResetPlay() {
+  Page = 0;
+  PathIndex = 0;
+  CursorX = CursorY = 0;
+  Distance = 0;
+  StepCount = 0;
+  Phase = 0;
+  Recompute = true;
+  Opening = true;
+  PathX.clear();
+  PathY.clear();
+}
