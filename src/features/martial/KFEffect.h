@@ -67,9 +67,6 @@ struct TKFEffectRec {
 // short leaves Out as it was, puts the reason (field and offset) into Why and
 // answers false; bytes after the record are ignored.
 bool ReadEffectRecord(std::string_view Bytes, TKFEffectRec& Out, std::string& Why);
-// The record's bytes, as ReadEffectRecord reads them; the page count is LastPage + 1
-// whatever Pages holds (missing pages are written empty), and PicSlot is written 0.
-std::string WriteEffectRecord(const TKFEffectRec& Effect);
 
 // A picture an effect draws: where it lies and how wide it is (Number 0: none).
 struct TKFPicRef {

@@ -1,6 +1,5 @@
 // The effect record of the move-effect archives, read field by field through the
-// bounded payload reader (a record cut short names the field it missed) and written
-// back the same way for the fixtures.
+// bounded payload reader: a record cut short names the field it missed.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -39,24 +38,6 @@ TKFPicElem ReadPicture(TPayloadReader& r) {
   return p;
 }
 
-void PutU8(std::string& s, uint8_t v) { s.push_back(static_cast<char>(v)); }
-void PutU16(std::string& s, uint16_t v) {
-  PutU8(s, static_cast<uint8_t>(v & 0xFF));
-  PutU8(s, static_cast<uint8_t>(v >> 8));
-}
-void PutI32(std::string& s, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  PutU16(s, static_cast<uint16_t>(u & 0xFFFF));
-  PutU16(s, static_cast<uint16_t>(u >> 16));
-}
-// A length byte and Capacity bytes, the text cut to fit.
-void PutShort(std::string& s, const std::string& Text, size_t Capacity) {
-  const size_t n = std::min(Text.size(), Capacity);
-  PutU8(s, static_cast<uint8_t>(n));
-  s.append(Text, 0, n);
-  s.append(Capacity - n, '\0');
-}
-
 }  // namespace
 
 bool ReadEffectRecord(std::string_view Bytes, TKFEffectRec& Out, std::string& Why) {
@@ -88,49 +69,6 @@ bool ReadEffectRecord(std::string_view Bytes, TKFEffectRec& Out, std::string& Wh
     Why = e.what();
     return false;
   }
-}
-
-std::string WriteEffectRecord(const TKFEffectRec& Effect) {
-  std::string s;
-  for (uint8_t b : Effect.Head) PutU8(s, b);
-  PutU8(s, Effect.LoopStart);
-  PutU8(s, Effect.Kind);
-  PutU8(s, Effect.LastPage);
-  for (size_t i = 0; i <= Effect.LastPage; ++i) {
-    static const TPageData kEmpty;
-    const TPageData& page = i < Effect.Pages.size() ? Effect.Pages[i] : kEmpty;
-    const size_t pics = std::min<size_t>(page.Pics.size(), 255), marks = std::min<size_t>(page.Marks.size(), 255);
-    PutU8(s, static_cast<uint8_t>(pics));
-    PutU8(s, static_cast<uint8_t>(marks));
-    for (size_t m = 0; m < marks; ++m) {
-      const TKFMarkElem& k = page.Marks[m];
-      PutU16(s, static_cast<uint16_t>(k.MarkA));
-      PutU16(s, static_cast<uint16_t>(k.MarkB));
-      PutU8(s, k.MarkC);
-      PutShort(s, k.MarkName, kMarkText);
-      PutU16(s, static_cast<uint16_t>(k.MarkD));
-      PutU8(s, k.MarkE);
-      PutI32(s, k.MarkF);
-      PutI32(s, k.MarkG);
-    }
-    for (size_t p = 0; p < pics; ++p) {
-      const TKFPicElem& e = page.Pics[p];
-      PutU16(s, static_cast<uint16_t>(e.DX));
-      PutU16(s, static_cast<uint16_t>(e.DY));
-      PutU8(s, e.HasPic);
-      PutShort(s, e.PicName, kPicText);
-      PutU16(s, 0);
-      PutU8(s, e.PicMode);
-      for (int32_t v : e.Src) PutI32(s, v);
-    }
-  }
-  PutU16(s, Effect.Interval);
-  PutShort(s, Effect.Sound1, kSoundText);
-  PutShort(s, Effect.Sound2, kSoundText);
-  PutU16(s, static_cast<uint16_t>(Effect.Sound1Page));
-  PutU16(s, static_cast<uint16_t>(Effect.Sound2Page));
-  PutU16(s, 0);
-  return s;
 }
 
 void TSC_KFHandle::ResetPlay() {
