@@ -13,6 +13,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
+#include "fixtures/DemoMoveEffects.h"
 #include "fixtures/KFEffectWriter.h"
 #include "fixtures/MrgWriter.h"
 #include "platform/Random.h"
@@ -593,6 +594,36 @@ TEST_F(KFMoves, TheEffectShowRunsEighteenFramesAndConsumesTheCodes) {
   const std::pair<uint8_t, std::string> names[] = {{0, ""}, {17, "n0"}, {31, "n14"}, {32, "n15"}, {33, "n16"},
                                                    {59, "n18"}, {60, "n17"}, {61, "n19"}, {62, "n20"}, {34, ""}};
   for (const auto& [code, name] : names) EXPECT_EQ(wb_PureShow->GetStateText(code), name) << int(code);
+}
+
+TEST_F(KFMoves, TheDemosEffectsFindTheirPictures) {
+  std::string why;
+  ASSERT_TRUE(fixtures::WriteDemoMoveEffects(folder.Real(), why)) << why;
+  Open();
+  struct Case {
+    int32_t Code;
+    uint8_t Kind;
+  };
+  for (const Case& c : {Case{801001, 6}, Case{801401, 1}, Case{407201, 2}, Case{407301, 3}, Case{110805, 5}, Case{123456, 0}}) {
+    const TSC_KFHandle& h = *kf->Handle(Load(c.Code));
+    EXPECT_EQ(h.Kind, c.Kind) << c.Code;
+    ASSERT_FALSE(h.Pictures.empty()) << c.Code;
+    EXPECT_NE(h.Pictures[0].Number, 0) << c.Code;
+    EXPECT_GT(h.Pictures[0].Width, 0) << c.Code;
+  }
+  // A self-made art's four pictures are found in the demo's archives.
+  TSC_KFManager::TSelfMadeRecord rec{};
+  rec[0] = 10023 & 0xFF;
+  rec[1] = 10023 >> 8;
+  rec[4] = 16;
+  rec[5] = 100;
+  rec[6] = 208;
+  rec[7] = 1;
+  kf->FSelfMadeRecords.push_back(rec);
+  const TSC_KFHandle& h = *kf->Handle(Load(1002301));
+  EXPECT_EQ(h.Pages.size(), 36u);
+  ASSERT_EQ(h.Pictures.size(), 4u);
+  for (const TKFPicRef& r : h.Pictures) EXPECT_NE(r.Archive, nullptr);
 }
 
 }  // namespace
