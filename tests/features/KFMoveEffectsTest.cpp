@@ -44,6 +44,18 @@ TKFEffectRec Effect(uint8_t Kind, uint8_t LoopStart, uint8_t LastPage, const std
   return e;
 }
 
+// A self-made art's record: its id, picture and three effects.
+TSC_KFManager::TSelfMadeRecord SelfMade(uint16_t Id, uint8_t Picture, uint8_t E1, uint8_t E2, uint8_t E3) {
+  TSC_KFManager::TSelfMadeRecord rec{};
+  rec[0] = static_cast<uint8_t>(Id & 0xFF);
+  rec[1] = static_cast<uint8_t>(Id >> 8);
+  rec[4] = Picture;
+  rec[5] = E1;
+  rec[6] = E2;
+  rec[7] = E3;
+  return rec;
+}
+
 struct KFMoves : ::testing::Test {
   TTempFolder folder;
   std::string savedData = wb_DataFolder;
@@ -233,14 +245,7 @@ TEST_F(KFMoves, AFullKeyTableEmptiesTheCacheAndKeepsKeysAndHandlesMatched) {
 TEST_F(KFMoves, ASelfMadeArtIsBuiltFromItsPictures) {
   Open();
   // Art 10023: picture 16, effects 100, 200 and 5.
-  TSC_KFManager::TSelfMadeRecord rec{};
-  rec[0] = 10023 & 0xFF;
-  rec[1] = 10023 >> 8;
-  rec[4] = 16;
-  rec[5] = 100;
-  rec[6] = 200;
-  rec[7] = 5;
-  kf->FSelfMadeRecords.push_back(rec);
+  kf->FSelfMadeRecords.push_back(SelfMade(10023, 16, 100, 200, 5));
   int32_t kind = -7;
   const int32_t i = kf->LoadMoveEffect(1002301, kind, 0, 0);
   const TSC_KFHandle& h = *kf->Handle(i);
@@ -612,14 +617,7 @@ TEST_F(KFMoves, TheDemosEffectsFindTheirPictures) {
     EXPECT_GT(h.Pictures[0].Width, 0) << c.Code;
   }
   // A self-made art's four pictures are found in the demo's archives.
-  TSC_KFManager::TSelfMadeRecord rec{};
-  rec[0] = 10023 & 0xFF;
-  rec[1] = 10023 >> 8;
-  rec[4] = 16;
-  rec[5] = 100;
-  rec[6] = 208;
-  rec[7] = 1;
-  kf->FSelfMadeRecords.push_back(rec);
+  kf->FSelfMadeRecords.push_back(SelfMade(10023, 16, 100, 208, 1));
   const TSC_KFHandle& h = *kf->Handle(Load(1002301));
   EXPECT_EQ(h.Pages.size(), 36u);
   ASSERT_EQ(h.Pictures.size(), 4u);

@@ -67,6 +67,8 @@ struct TKFEffectRec {
 // short leaves Out as it was, puts the reason (field and offset) into Why and
 // answers false; bytes after the record are ignored.
 bool ReadEffectRecord(std::string_view Bytes, TKFEffectRec& Out, std::string& Why);
+// The number a picture key names (its decimal digits, at most nine); -1 for any other.
+int32_t PictureKeyNumber(const std::string& Key);
 
 // A picture an effect draws: where it lies and how wide it is (Number 0: none).
 struct TKFPicRef {

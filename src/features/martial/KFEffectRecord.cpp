@@ -71,6 +71,12 @@ bool ReadEffectRecord(std::string_view Bytes, TKFEffectRec& Out, std::string& Wh
   }
 }
 
+int32_t PictureKeyNumber(const std::string& Key) {
+  if (Key.empty() || Key.size() > 9 || !std::all_of(Key.begin(), Key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return -1;
+  return std::stoi(Key);
+}
+
 void TSC_KFHandle::ResetPlay() {
   Page = 0;
   PathIndex = 0;

@@ -310,6 +310,7 @@ class TSC_KFManager {
   bool DrawPage(TSC_KFHandle& H, int32_t X, int32_t Y, int32_t TargetX, int32_t TargetY, bool Keyed);
   bool RunFrameClock(TSC_KFHandle& H);
   bool PlayEffect(TSC_KFHandle& H, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, bool Ex);
+  bool PlayAndReset(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index, bool Ex);
 };
 
 extern TSC_KFManager* wb_KFManager;

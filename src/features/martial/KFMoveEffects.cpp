@@ -56,11 +56,6 @@ int32_t SegmentFrames(int32_t Key) {
   return 0;
 }
 
-int32_t KeyNumber(const std::string& Text) {
-  if (Text.empty() || Text.size() > 9 || !std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  return std::stoi(Text);
-}
 
 }  // namespace
 
@@ -161,7 +156,7 @@ void TSC_KFManager::BuildSelfMadeEffect(TSC_KFHandle& H, int32_t ArtId, int32_t 
   H.Kind = GetOwnArtLevel(ArtId) < 50 ? 98 : 99;
   int32_t pages = 0;
   for (const std::string& key : keys) {
-    const int32_t frames = SegmentFrames(KeyNumber(key));
+    const int32_t frames = SegmentFrames(PictureKeyNumber(key));
     const int32_t size = key == "1016" ? 348 : 350;
     for (int32_t j = 0; j < frames; ++j) {
       TKFPicElem e;
@@ -195,7 +190,7 @@ void TSC_KFManager::PreparePictures(TSC_KFHandle& H) {
   for (TPageData& page : H.Pages)
     for (TKFPicElem& e : page.Pics) {
       if (e.PicName.empty() && e.HasPic == 0) continue;
-      const int32_t number = KeyNumber(e.PicName);
+      const int32_t number = std::max(PictureKeyNumber(e.PicName), 0);
       const auto known = std::find_if(H.PicNames.begin(), H.PicNames.end(),
                                       [number](const std::array<int32_t, 2>& n) { return n[0] == number; });
       if (known != H.PicNames.end()) {

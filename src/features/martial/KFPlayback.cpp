@@ -29,11 +29,6 @@ bool IsMirrored(uint8_t Kind) { return Kind == 3 || Kind == 4 || Kind == 5 || Ki
 bool HasSidePoints(uint8_t Kind) { return Kind == 5 || Kind == 9 || Kind == 10; }
 bool IsSelfMade(uint8_t Kind) { return Kind == 98 || Kind == 99; }
 
-int32_t KeyValue(const std::string& Text) {
-  if (Text.empty() || Text.size() > 9 || !std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return -1;
-  return std::stoi(Text);
-}
 
 // The walking point of a path: one step of 70 pixels towards (TX, TY).
 struct TWalker {
@@ -138,7 +133,7 @@ bool TSC_KFManager::DrawPage(TSC_KFHandle& H, int32_t X, int32_t Y, int32_t Targ
     atPages();
   } else if (first.empty()) {
     if (shown) atPages();
-  } else if (KeyValue(first) >= 1000) {
+  } else if (PictureKeyNumber(first) >= 1000) {
     if (!H.SoundDone) {
       play(H.Sound1);
       H.SoundDone = true;
@@ -297,17 +292,16 @@ bool TSC_KFManager::PlayEffect(TSC_KFHandle& H, int32_t X1, int32_t Y1, int32_t 
 }
 
 bool TSC_KFManager::DrawMoveEffect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index) {
-  TSC_KFHandle* h = Handle(Index);
-  if (!h) return false;
-  if (!PlayEffect(*h, X1, Y1, X2, Y2, false)) return false;
-  h->ResetPlay();
-  return true;
+  return PlayAndReset(X1, Y1, X2, Y2, Index, false);
 }
 
 bool TSC_KFManager::DrawMoveEffectEx(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index) {
+  return PlayAndReset(X1, Y1, X2, Y2, Index, true);
+}
+
+bool TSC_KFManager::PlayAndReset(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index, bool Ex) {
   TSC_KFHandle* h = Handle(Index);
-  if (!h) return false;
-  if (!PlayEffect(*h, X1, Y1, X2, Y2, true)) return false;
+  if (!h || !PlayEffect(*h, X1, Y1, X2, Y2, Ex)) return false;
   h->ResetPlay();
   return true;
 }
