@@ -12,9 +12,11 @@
 #include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "engine/util/FrameClock.h"
+#include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
 #include "fixtures/KFEffectWriter.h"
 #include "fixtures/MrgWriter.h"
+#include "support/SteppingClock.h"
 #include "support/TempFolder.h"
 #include "world/Role.h"
 
@@ -310,6 +312,25 @@ TEST_F(MoveEffects, TheViewClockStepsItsCounters) {
   EXPECT_EQ(c.Twelve14, 5);
   EXPECT_EQ(f.FPictureHold[1], 0);
   EXPECT_EQ(c.ContestE, 4);
+}
+
+TEST_F(MoveEffects, LeavingTheBattleEmptiesTheEffectCache) {
+  TSteppingClock clock;
+  SetClock(&clock);
+  scene.FRequest.Kind = 1;
+  scene.FRequest.MapNo = 1000;
+  scene.EnterBattle();
+  ASSERT_NE(wb_DZ_Fight, nullptr);
+  int32_t kind = 0;
+  kf->LoadMoveEffect(801001, kind, 0, 0);
+  kf->Statuses = {{7, 3004, 100}};
+  ASSERT_NE(wb_PureShow, nullptr);
+  scene.LeaveBattle();
+  EXPECT_EQ(kf->KeyCount, 0);
+  EXPECT_TRUE(kf->Handles.empty());
+  EXPECT_TRUE(kf->Statuses.empty());
+  EXPECT_EQ(wb_PureShow, nullptr);
+  SetClock(nullptr);
 }
 
 }  // namespace
