@@ -15,6 +15,7 @@
 
 struct Human;
 class TMyImage;
+struct Human;
 struct TPTEntry;
 class Twb_Mem8bit;
 class Twb_MrgFile;
@@ -213,6 +214,34 @@ class TDZ : public TFightStartState, public TDZCells {
   void DrawSideScores(uint8_t OwnSide);
   // Tests: every figure drawn (kind, combatant, anchor), in drawing order.
   std::function<void(int32_t Kind, int32_t Index, int32_t X, int32_t Y)> FFigureTrace;
+  // ---- The move effects and the battle view's clock (DZ_MoveEffects.cpp) ----
+  // One frame of one effect: type 1 a player unit, 2 an NPC unit, 5..8 a projectile
+  // (Index into its list), from the source point towards the target point.
+  void PlayUnitEffect(uint8_t Type, int32_t Index, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+  // The animation counters the battle drawings read, stepped on 300, 80 and 200 ms
+  // ticks of the frame clock.
+  void RunViewClock();
+  // A caption effect queued on player unit Index, over the cell it stands on.
+  void PlayCaptionEffect(Human& U, int32_t Index);
+  // Tests: the battle commands the playback sends go here instead (code, mode, param).
+  std::function<void(uint8_t Code, uint8_t Mode, int32_t Param)> FSendAction;
+  struct TViewClock {
+    uint32_t Tick300 = 0, Tick80 = 0, Tick200 = 0;
+    int32_t Count300 = 0;          // 0..5
+    int16_t Count10 = 0, Count28 = 0;
+    int32_t Status9 = 0;           // "Status9" frame 0..11
+    int32_t BArt1 = 0;             // "nBArt" 1 frame 0..5
+    int32_t Twelve1 = 0;           // "Twelve" 1 frame 0..7
+    int32_t Twelve13 = 0, Twelve14 = 0;  // held at 5
+    // The contest's counters (battle kind 19) and its wave.
+    int32_t ContestA = 0, ContestB = 0, ContestC = 0, ContestD = 0, ContestE = 0, ContestF = 0;
+    int32_t Wave = 0;
+    uint8_t WaveFlag = 0;
+    uint32_t WaveTime = 0;
+    // Battle kind 14's two map counters (maps 1713200 and 1713300).
+    int32_t MapCounterA = 0, MapCounterB = 0;
+  };
+  TViewClock FClock;
 
   // The scene elements near the view, gathered by the ground layer each frame.
   std::vector<TPTEntry> FVisibleElements;

@@ -10,6 +10,8 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/CooperateLight.h"
+#include "features/martial/KFManager.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/Fep_ComChooseForm1.h"
@@ -214,7 +216,12 @@ void TDZ::LeaveBattle() {
   FZoneWarn = {};
   FFogShown = 0;
   if (wb_DZ_Fight) {
-    NotBuilt("features/martial", "TSC_KFManager.ClearMoveEffects: the move effects of a battle");
+    // The battle's move effects go, and the effect show with the fighters' statuses.
+    if (TSC_KFManager* kf = wb_KFManager) {
+      kf->ClearMoveEffects();
+      kf->Statuses.clear();
+    }
+    wb_PureShow.reset();
     if (wb_DZ_Fight == FFight.get()) wb_DZ_Fight = nullptr;
     TDZ_Fight::Destroy(std::move(FFight), FNoMusic != 0);
     wb_DZ_Fight = nullptr;

@@ -224,6 +224,16 @@ struct Human {
   int16_t EffectFrameA, EffectFrameB, EffectFrameC;
   uint8_t EffectAOn, EffectBCOn;
   int32_t StoredRoleValue;
+  // What the move-effect playback reads and writes beside the fields above (the art
+  // of the action is EffectId, its cell TargetX/TargetY, its timer AnimTicks, a
+  // guard's owner OwnerId): the action's stage (2 while its move effect plays, the
+  // playback moves it on to 3), the weapon kind of the action (171..173 and 4 show
+  // the common effects), and a caption effect queued on the unit with its text.
+  uint8_t ActionStage;
+  uint8_t WeaponKind;
+  int32_t CaptionEffect;  // 0: none
+  TShortText<30> CaptionText;
+  uint8_t CaptionFlagA, CaptionFlagB;
 };
 
 // One entry of a command's list: a martial art or item and its level.
@@ -864,6 +874,35 @@ class TDZ_Fight : public TFightState {
   // Set while a command is being prepared; the aim of a strike is shown (2, 3, 27).
   uint8_t FPreparing = 0;
   uint8_t FAimShown2 = 0;
+
+  // ---- What the move-effect playback reads and writes (battle/DZ_MoveEffects.cpp) ----
+  // A flying projectile: its kind (45006, 45007, 45023..45027), the cells it flies
+  // between (row, column), its height step, its state (2 finished) and whether its
+  // effect still plays.
+  struct TProjectile {
+    uint8_t Present;
+    uint16_t Kind;
+    uint16_t StartRow, StartColumn;
+    uint8_t Height;
+    uint8_t State;
+    uint8_t Active;
+    uint8_t TargetRow, TargetColumn;
+  };
+  static constexpr int32_t kProjectiles = 1501;
+  TProjectile FProjectiles[kProjectiles] = {};
+  int32_t FProjectileCount = 0;
+  // The move the battle performs (code and level), the networked flag (the NPCs'
+  // finished actions are reported), the skip-once flag (the own unit's next effect is
+  // not shown), the end flag of kinds 11 and 15, the two picture holds and the time
+  // (frame clock) and art of the last finished action.
+  uint32_t FMoveCode = 0;
+  uint16_t FMoveLevel = 0;
+  uint8_t FNetworked = 0;
+  uint8_t FSkipOnce = 0;
+  uint8_t FRaceEnded = 0;
+  uint8_t FPictureHold[2] = {};
+  uint32_t FLastActionEnd = 0;
+  int32_t FLastActionArt = 0;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -11,6 +11,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/CooperateLight.h"
 #include "platform/Random.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
@@ -110,6 +111,8 @@ void TDZ::Paint() {
   later("DrawCellCursor");
   later("DrawBattleInfo");
   PlayMoveEffects();
+  // The light of a combined attack, where the move effect lands.
+  if (wb_CooperateLight) wb_CooperateLight->Draw();
   // A reserved step draws nothing; then the drifting fog over everything, when it is
   // shown and exists (it does not yet).
   if (FFogShown != 0) NotBuilt("features/martial", "the drifting fog over the battle");
@@ -183,11 +186,6 @@ void TDZ::DrawModuleMark(int32_t Module) {
 void TDZ::DrawPanels() { NotBuilt("battle", "TDZ.DrawPanels: the battle command panel"); }
 
 void TDZ::DrawTalkWindow() { NotBuilt("battle", "TDZ.DrawTalkWindow: the battle talk window"); }
-
-void TDZ::PlayMoveEffects() {
-  NotBuilt("battle", "TDZ.PlayMoveEffects: the move effects and the battle view's clock");
-  Trace("PlayMoveEffects");
-}
 
 // ---- Text and life bars ----
 

@@ -5,7 +5,7 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "world/KongFuEffectLink.h"
 #include "world/Horse.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -127,7 +127,9 @@ void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
   // The martial-art effect runs out by its own time, drawn or not.
   if (FKongFuShown) {
     FKongFuShown = wb_NowTime - FKongFuStart < FKongFuDuration ? 1 : 0;
-    if (FKongFuShown) NotBuilt("features/martial", "the martial-art effect over a character");
+    // On a ship at sea the character stands at its sea position.
+    const int32_t x = (FOnShip != 0 ? FSeaX : FX) - ViewX, y = (FOnShip != 0 ? FSeaY : FY) - ViewY;
+    if (FKongFuShown) DrawKongFuEffect(FKongFuNo, x + FKongFuDX, y + FKongFuDY, FKongFuVariant);
   }
 }
 

@@ -9,9 +9,12 @@
 // lengths, negative ids among them, name nothing.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "features/martial/KFEffect.h"
 
 class Twb_MrgFile;
 
@@ -228,6 +231,67 @@ class TSC_KFManager {
   std::array<std::unique_ptr<Twb_MrgFile>, 9> PictureArchives;
   int32_t NextHandle = 1;
 
+  // ---- Move effects: the cache (KFMoveEffects.cpp) and the playback (KFPlayback.cpp) ----
+  // Entry i of the key table describes handle i. LoadMoveEffect appends both together;
+  // a table that would pass kEffectKeys entries empties the cache first, so that an
+  // entry never names another effect's handle.
+  struct TEffectKey {
+    int32_t MoveCode = -1;  // -1: free
+    int32_t Key2 = 0;
+    int32_t EffKind = -1;
+    int32_t Spare = 0;
+    int32_t Key3 = 0;
+  };
+  static constexpr int32_t kEffectKeys = 2000;
+  std::array<TEffectKey, kEffectKeys + 1> Keys{};
+  int32_t KeyCount = 0;
+  std::vector<std::unique_ptr<TSC_KFHandle>> Handles;
+  // The index of the cached effect of MoveCode (loaded on first use; a code no archive
+  // holds shows the first effect of "dat\KKF.dat"). Key2 keeps copies of one effect
+  // apart; Slot is the fighter slot 1..200 owning a self-made move (0: the player's own
+  // or a standard move) and keys the copy too. ActionKind receives the move's action
+  // kind, or keeps the caller's value for effect kinds without one.
+  int32_t LoadMoveEffect(int32_t MoveCode, int32_t& ActionKind, int32_t Key2, int32_t Slot);
+  // The index of the key entry that matches, or -1 after appending one. With more
+  // than 250 keys a code matches on itself alone (but 801401).
+  int32_t FindEffectKey(int32_t MoveCode, int32_t Key2, int32_t Key3);
+  // The code whose effect a move shows.
+  static int32_t AliasMoveCode(int32_t MoveCode);
+  // Empties the cache and the picture cache (a battle was left).
+  void ClearMoveEffects();
+  // Handle Index of the cache, null for an index outside it.
+  TSC_KFHandle* Handle(int32_t Index);
+
+  // One frame of effect Index from the attacker's point (X1, Y1) towards the target's
+  // (X2, Y2), added onto the screen picture; true in the frame it has finished (it is
+  // then reset to play again). The Ex form copies its pictures keyed instead (the
+  // figures on the map). An index outside the cache draws nothing.
+  bool DrawMoveEffect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index);
+  bool DrawMoveEffectEx(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index);
+  // EffectDelay from the speed status (code 3004) of FighterId when it is the status
+  // fighter: 10 when it has none.
+  void SetEffectDelay(int32_t FighterId);
+  // Scales every page time: 10 normal, 0 one page a call.
+  uint8_t EffectDelay = 10;
+  // The fighters' timed statuses as the server reports them, and the fighter whose
+  // speed SetEffectDelay reads.
+  struct TKFStatus {
+    uint32_t FighterId = 0;
+    int16_t Code = 0;
+    uint16_t Value = 0;
+  };
+  std::vector<TKFStatus> Statuses;
+  int32_t StatusFighter = 0;
+  // The settings' full-effects switch: while 0 only the pages whose first picture is
+  // "160" show their pictures.
+  uint8_t FullEffects = 1;
+  // Where the effects' sounds go; empty: the sound player (repeats within 720 ms
+  // dropped).
+  std::function<void(const std::string& Name)> PlaySound;
+  // The effect show's table: (fighter id, 0 free; frame).
+  static constexpr size_t kShows = 500;
+  std::array<std::array<int32_t, 2>, kShows> Shows{};
+
  private:
   // Standard art id - 1000 -> the index of its first record, -1 none.
   static constexpr int32_t kFirstArt = 1000, kArtIds = 9000;
@@ -237,6 +301,16 @@ class TSC_KFManager {
   void OpenArchives();
   const TKFAtrRec* AttrOf(int32_t Id) const;
   bool FindSelfMade(int32_t Id, int32_t FighterSlot, TKFSelfRec& Out) const;
+  // The move-effect cache's steps.
+  TSC_KFHandle& AppendHandle();
+  void ReadArchiveEffect(TSC_KFHandle& H, const std::string& Entry);
+  void BuildSelfMadeEffect(TSC_KFHandle& H, int32_t ArtId, int32_t Slot);
+  void PreparePictures(TSC_KFHandle& H);
+  // The playback's steps.
+  bool DrawPage(TSC_KFHandle& H, int32_t X, int32_t Y, int32_t TargetX, int32_t TargetY, bool Keyed);
+  bool RunFrameClock(TSC_KFHandle& H);
+  bool PlayEffect(TSC_KFHandle& H, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, bool Ex);
+  bool PlayAndReset(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Index, bool Ex);
 };
 
 extern TSC_KFManager* wb_KFManager;

@@ -46,3 +46,5 @@ void OnGetOffButton();
 // The command dispatcher's link: the fight and party commands and the contest flag
 // (CommandSeams.cpp).
 void InstallCommandLink();
+// The martial-art effect over a character on the map (MartialEffectSeams.cpp).
+void InstallKongFuEffectDraw();
