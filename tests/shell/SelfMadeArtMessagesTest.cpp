@@ -84,7 +84,7 @@ TEST_F(SelfMadeArts, FeesLeaveZeroRatherThanWrap) {
 
 TEST_F(SelfMadeArts, AnInvitationWhileCreatingIsRefusedSilently) {
   Known(20001, "阿花");
-  TOzm_MainWugon window;
+  TOzm_MainWugon window(1, 0);
   wb_MainWugon = &window;
   Dispatch(182, U8(5) + U32(20001) + U8(2));
   wb_MainWugon = nullptr;

@@ -553,6 +553,7 @@ void InstallGameSeams() {
   InstallSceneFeatureLink();
   InstallCartSeams();
   InstallCommandLink();
+  InstallSelfMadeArtSeams();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

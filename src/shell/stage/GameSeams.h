@@ -46,3 +46,6 @@ void OnGetOffButton();
 // The command dispatcher's link: the fight and party commands and the contest flag
 // (CommandSeams.cpp).
 void InstallCommandLink();
+// The self-made art windows' scene link: the light-picture board (scene kind 11) and
+// the preview (scene kind 10) (SelfMadeArtSeams.cpp).
+void InstallSelfMadeArtSeams();
