@@ -7,6 +7,7 @@
 #include "engine/tables/ConstTexts.h"
 #include "engine/tables/ItemTable.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/SelfMadeSounds.h"
 #include "world/Role.h"
 
 namespace selfmade {
@@ -40,21 +41,6 @@ const std::array<std::string, kSoundCount> kSoundNames = {
     "奥妙莫测", "寒风扑面", "曲直如意", "雷震疾风", "震天憾地", "灵光一现", "浑然天成", "惊涛骇浪", "决战天下", "独霸一方",
     "挥掌凌空", "繁弦急管", "长江三叠", "直上凌云", "朝阳白雾", "拳藏袖底", "闷雷作响", "声震屋瓦", "天际长虹", "白虹贯日",
     "拨云见日", "掌力虚飘", "剑绝风清", "随心所欲", "星火燎原", "攻于无形", "急转直下", "先发致人", "致命一击", "剑气飞扬"};
-
-// Six digits and a letter each; the game folder holds a sound under every key.
-const std::array<std::string, kSoundCount> kSoundKeys = {
-    "100602A", "100603A", "100603B", "100601A", "100601B", "100602B", "100604A", "100604B", "100605A", "100605B",
-    "100606A", "100606B", "100607A", "100607B", "100608A", "100608B", "100609A", "100609B", "100610A", "100610B",
-    "100611A", "100611B", "100612A", "100612B", "100613A", "100613B", "100614A", "100614B", "100615A", "100615B",
-    "100616A", "100616B", "100617A", "100617B", "100618A", "100618B", "100619A", "100619B", "100701A", "100701B",
-    "100702A", "100702B", "100703A", "100703B", "100704A", "100704B", "100705A", "100705B", "100706A", "100706B",
-    "100707A", "100707B", "100708A", "100708B", "100709A", "100710A", "100710B", "100711A", "100711B", "100712A",
-    "100712B", "100713A", "100713B", "100714A", "100714B", "100715A", "100715B", "120201B", "100716A", "100716B",
-    "100717A", "100717B", "100718A", "100718B", "100719A", "100719B", "100801A", "100801B", "100802A", "100802B",
-    "100803A", "100803B", "100804A", "100804B", "100805A", "100805B", "100806A", "100806B", "100807A", "100807B",
-    "100808A", "100808B", "100809A", "100809B", "100810A", "100810B", "100811A", "100811B", "100812A", "100812B",
-    "100813A", "100813B", "100814A", "100814B", "100815A", "100815B", "100816A", "100816B", "100817A", "100817B",
-    "100818A", "100818B", "100819A", "100819B", "100901A", "100901B", "100902A", "100902B", "100903A", "100709B"};
 
 const std::string kNone;
 
@@ -139,7 +125,12 @@ const std::string& SoundName(int32_t Number) {
 }
 
 const std::string& SoundKey(int32_t Number) {
-  return Number >= 1 && Number <= kSoundCount ? kSoundKeys[static_cast<size_t>(Number - 1)] : kNone;
+  static const std::array<std::string, kSoundCount> keys = [] {
+    std::array<std::string, kSoundCount> k;
+    for (size_t i = 0; i < k.size(); ++i) k[i] = kSelfMadeSoundKeys[i];
+    return k;
+  }();
+  return Number >= 1 && Number <= kSoundCount ? keys[static_cast<size_t>(Number - 1)] : kNone;
 }
 
 std::vector<int32_t> DrawSoundNumbers(int32_t Count, const std::function<int32_t()>& Draw) {
