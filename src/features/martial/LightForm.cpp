@@ -170,16 +170,7 @@ void TOzm_LightForm::ShowList() { FList->PopupAt(Left + 164, Top + 37); }
 void TOzm_LightForm::Release() {
   if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = FSavedSceneKind;
   FSoundNumbers.clear();
-  if (FList) {
-    if (wb_MenuHandler) {
-      wb_MenuHandler->RemoveForm(FList);
-      FList->SetVisible(false);
-      wb_MenuHandler->FreeLater(FList);
-    } else {
-      delete FList;
-    }
-    FList = nullptr;
-  }
+  if (FList) DismissForm(std::exchange(FList, nullptr));
   if (wb_LightForm == this) wb_LightForm = nullptr;
   DismissForm(this);
 }

@@ -1,6 +1,7 @@
 #include "features/martial/MainWugon.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
@@ -414,16 +415,7 @@ void TOzm_MainWugon::Close() {
   if (!FHandedOver && cancels) SendWugon(10);
   FHandedOver = true;  // one cancel per window
   FArtIds.clear(), FArtLevels.clear();
-  if (FList) {
-    if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FList);
-    if (wb_MenuHandler) {
-      FList->SetVisible(false);
-      wb_MenuHandler->FreeLater(FList);
-    } else {
-      delete FList;
-    }
-    FList = nullptr;
-  }
+  if (FList) DismissForm(std::exchange(FList, nullptr));
   if (wb_MainWugon == this) wb_MainWugon = nullptr;
   DismissForm(this);
 }

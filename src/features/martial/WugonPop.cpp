@@ -27,14 +27,7 @@ void TOzm_WugonPop::SetRows(std::vector<std::string> Rows) {
 
 void TOzm_WugonPop::CreateScroller() {
   TOzm_PopForm::CreateScroller();
-  IWidgetPaint& p = WidgetPaint();
-  FTrackPicture = p.PictureNo("cwugon21");
-  PageUpButton->SetBounds(Width - 16, 2, 15, 15);
-  PageUpButton->Picture = p.PictureNo("cwugon22");
-  PageDownButton->SetBounds(Width - 16, Height - 17, 15, 15);
-  PageDownButton->Picture = p.PictureNo("cwugon23");
-  Thumb->SetBounds(Width - 15, 20, 13, 13);
-  Thumb->Picture = p.PictureNo("cwugon24");
+  FTrackPicture = UseCwugonScroller();
 }
 
 int32_t TOzm_WugonPop::RowAt(int x, int y) const {
