@@ -414,6 +414,9 @@ class Twb_CommandForm : public Twb_Form {
   // The set number 1..3 of the art being created.
   uint8_t FSelfMadeSetNo = 0;
   uint8_t FSeaZoneEditAllowed = 0;
+  // The level of the basic skill of the chosen weapon kind, taken when the kind is
+  // chosen; a re-edit of an art's look reads it as the art's id.
+  uint16_t FSelfMadeBasicLevel = 0;
 
   // Not empty, and no byte of 32 or below outside the double-byte characters (a lead
   // byte of 0x80 or more takes the byte after it along).

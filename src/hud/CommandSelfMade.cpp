@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
+#include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
@@ -61,7 +61,9 @@ uint8_t Twb_CommandForm::ArtClassOfKind(int32_t kind) {
 void Twb_CommandForm::SelfChallengeAnswered(bool ok, int32_t kind) {
   if (!ok) {
     if (wb_MsgSender) wb_MsgSender->SendWugonMsg(10, std::string());
-    NotBuilt("features/martial", "self-made art window");
+    // The weapon-kind window hid itself for the question; given up, it would stay
+    // hidden and refuse every combo invitation.
+    if (wb_MainWugon) wb_MainWugon->Close();
     return;
   }
   if (wb_CommandForm) wb_CommandForm->FArtCreationCode = ArtClassOfKind(kind);

@@ -70,14 +70,7 @@ TValentNotePop::TValentNotePop() {
 
 void TValentNotePop::CreateScroller() {
   TOzm_PopForm::CreateScroller();
-  IWidgetPaint& p = WidgetPaint();
-  TrackPicture = p.PictureNo("cwugon21");
-  PageUpButton->SetBounds(Width - 16, 2, 15, 15);
-  PageUpButton->Picture = p.PictureNo("cwugon22");
-  PageDownButton->SetBounds(Width - 16, Height - 17, 15, 15);
-  PageDownButton->Picture = p.PictureNo("cwugon23");
-  Thumb->SetBounds(Width - 15, 20, 13, 13);
-  Thumb->Picture = p.PictureNo("cwugon24");
+  TrackPicture = UseCwugonScroller();
 }
 
 void TValentNotePop::Draw(Twb_MenuHandler& handler) {

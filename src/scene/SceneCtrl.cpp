@@ -3,6 +3,7 @@
 #include "engine/effects/EffectManager.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
+#include "scene/ArtSceneLink.h"
 #include "scene/HoverLabel.h"
 #include "scene/MovingProps.h"
 #include "scene/SceneLinks.h"
@@ -141,6 +142,8 @@ void Twb_SceneCtrl::Paint() {
   if (FSceneKind == 3) DrawSmallGame();  // in place of the map
   if (FSceneKind == 4) DrawDice();
   if (FSceneKind == 2) SceneLinks().BattlePaint();
+  if (FSceneKind == 10) ArtPreviewPaint();  // the preview of a self-made art
+  if (FSceneKind == 11) ArtChoicePaint();   // its light-picture board
   if (!wb_MapCtrl) return;
   // The sea-base editor shows its map without the figures' overlays.
   if (ShowsMap(FSceneKind) || FSceneKind == 12) {

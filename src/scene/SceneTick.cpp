@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/util/FrameClock.h"
+#include "scene/ArtSceneLink.h"
 #include "scene/Fep_Draw.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/MapCtrl.h"
@@ -221,7 +222,7 @@ void Twb_SceneCtrl::Tick() {
         house->DrawEditor(house->FViewX, house->FViewY);
       }
       break;
-    case 11: NotBuilt("features/martial", "martial-art demonstration"); break;
+    case 11: ArtChoiceTick(); break;
     default: break;
   }
 }

@@ -95,6 +95,17 @@ void TOzm_PopForm::SyncThumb() {
   if (Thumb) Thumb->PlaceForRow(TopRow, ItemCount - PageRows);
 }
 
+int32_t TOzm_PopForm::UseCwugonScroller() {
+  IWidgetPaint& p = WidgetPaint();
+  PageUpButton->SetBounds(Width - 16, 2, 15, 15);
+  PageUpButton->Picture = p.PictureNo("cwugon22");
+  PageDownButton->SetBounds(Width - 16, Height - 17, 15, 15);
+  PageDownButton->Picture = p.PictureNo("cwugon23");
+  Thumb->SetBounds(Width - 15, 20, 13, 13);
+  Thumb->Picture = p.PictureNo("cwugon24");
+  return p.PictureNo("cwugon21");
+}
+
 Twb_GrBasic* TOzm_PopForm::PopupThumb() const { return Thumb; }
 
 Twb_GrBasic* TOzm_PopForm::PopupPageUp() const { return PageUpButton; }

@@ -52,6 +52,9 @@ class TOzm_PopForm : public Twb_PopForm, public IPagedPopup {
   void ThumbMoved();
   // The thumb is put where the top row puts it.
   void SyncThumb();
+  // The scroller of the lists drawn in the "cwugon" pictures: page buttons of 15 x 15
+  // at the right edge, a 13 x 13 thumb under the top one; the track's picture number.
+  int32_t UseCwugonScroller();
 
   Twb_GrBasic* PopupThumb() const override;
   Twb_GrBasic* PopupPageUp() const override;

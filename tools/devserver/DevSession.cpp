@@ -254,6 +254,7 @@ void TDevSession::Handle(const std::string& m) {
       break;
     case 0x61: OnSelectWugon(m); break;
     case 0x5E: OnStudyStep(m); break;
+    case 0x96: OnSelfMadeArtRequest(m); break;
     case 0x63: OnPracticeRequest(m); break;
     case 0xA4: OnChildRequest(m); break;
     case 0x7A: OnMapMarksRequest(m); break;

@@ -532,4 +532,10 @@ class TDevSession {
     uint16_t Points = 0, Energy = 0;
     std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
   } FStudy;
+  // The self-made arts (DevSessionSelfMade.cpp): a self-challenge asked for (96 0D)
+  // is won at once (182/7 1, 1); a finished general art (96 04) succeeds (182/4) and
+  // the self-made list comes anew with it (182/3); a re-edited look (96 0C) succeeds
+  // (182/13); the cancel (96 0A) and the combo requests are logged.
+  void OnSelfMadeArtRequest(const std::string& message);
+  std::vector<std::string> FSelfMadeRecords;  // 24 bytes each, as sent
 };

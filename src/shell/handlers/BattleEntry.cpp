@@ -7,6 +7,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
@@ -99,6 +100,7 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
     role->FBattleCount = 0;
   }
   NotBuilt("features", "battle entry: the advanced-skill work, the holy-relic window and the conference pop-up stop");
+  EndSelfMadeArtForBattle();
   Twb_CommandForm* panel = wb_CommandForm;
   if (wb_Cursor && wb_Cursor->Kind == kItemCursor && role && panel)
     role->ClearBagItemState(panel->FUseItemNo, panel->FUseItemValue, kItemInUse, panel->FUseItemTag);

@@ -2,6 +2,7 @@
 // the answers to the battle scene's role-information queries, the move-effect levels
 // and the permission to edit the sea zone. The first payload byte picks the part.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -10,7 +11,10 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/KFManager.h"
+#include "features/martial/EditLight.h"
+#include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
+#include "features/martial/SelfMadeRules.h"
 #include "hud/CommandForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
@@ -20,6 +24,7 @@
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "ui/MenuHandler.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/OwnRequests.h"
 #include "world/Role.h"
@@ -40,8 +45,8 @@ constexpr size_t kRecordNameBytes = 14;
 int32_t Id(TPayloadReader& r, const char* what) { return r.NonNegative32(what); }
 
 void EndArtCreation() {
-  if (wb_MainWugon) NotBuilt("features/martial", "creation window TOzm_MainWugon.Close");
-  NotBuilt("features/martial", "light windows TOzm_LightForm, TOzm_BuildLight and the preview TQOR_KFDemo");
+  if (wb_MainWugon) wb_MainWugon->Close();
+  DismissLightChoice();
 }
 
 uint16_t LessFloor(uint16_t value, uint16_t fee) { return value < fee ? 0 : static_cast<uint16_t>(value - fee); }
@@ -106,16 +111,17 @@ void OnChallengeResult(TStageContext&, TPayloadReader& r) {
   const uint8_t stage = r.U8("the stage");
   const uint8_t result = r.U8("the result");
   if (stage == 1 && result == 1) {
-    if (wb_MainWugon) NotBuilt("features/martial", "creation window TOzm_MainWugon.AdvanceAfterTrial");
+    if (wb_MainWugon) wb_MainWugon->OnChallengeWon();
   } else if (stage == 1 && result == 2) {
     Notice("自我挑战失败");
-    if (wb_MainWugon) NotBuilt("features/martial", "creation window TOzm_MainWugon.Close");
+    if (wb_MainWugon) wb_MainWugon->Close();
     if (wb_MsgSender) wb_MsgSender->SendWugonMsg(10, std::string());
   } else if (stage == 2 && (result == 1 || result == 2)) {
     const int32_t creator = Id(r, "the creator");
-    Id(r, "the partner");
+    const int32_t partner = Id(r, "the partner");
     if (result == 1) {
-      NotBuilt("features/martial", "creation window TOzm_MainWugon (combined skill, mode 4)");
+      TOzm_MainWugon::Start(4, 0, creator == OwnFigureId() ? 1 : 2,
+                            Twb_MsgSender::U32(creator) + Twb_MsgSender::U32(partner));
       return;
     }
     if (creator == OwnFigureId()) {
@@ -130,12 +136,21 @@ void OnChallengeResult(TStageContext&, TPayloadReader& r) {
 
 // ---- 9: the preview of an art's light ----
 void OnLightPreview(TStageContext&, TPayloadReader& r) {
-  Id(r, "the owner");
-  r.U32("the art value");
-  r.Skip(4, "the light pictures");
+  const int32_t owner = Id(r, "the owner");
+  const auto second = static_cast<int32_t>(r.U32("the art value"));
+  std::array<int32_t, 4> picks{};
+  for (int32_t& p : picks) p = r.U8("a light picture");
   const uint8_t light = r.U8("the light");
-  if (light < 1 || light > 120) return;
-  NotBuilt("features/martial", "light preview TQOR_EditLight");
+  if (light < 1 || light > selfmade::kSoundCount) return;
+  if (owner == OwnFigureId()) {
+    if (wb_LightForm) wb_LightForm->SetVisible(false);
+    if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
+    if (wb_EditLight) return;
+  } else {
+    if (wb_MainWugon) wb_MainWugon->SetVisible(false);
+    if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
+  }
+  TQOR_EditLight::Open(owner, second, selfmade::SoundKey(light), picks);
 }
 
 void OnCombinedRefused(TStageContext&, TPayloadReader& r) {
@@ -149,7 +164,7 @@ void OnCombinedRefused(TStageContext&, TPayloadReader& r) {
   if (reason < 16 && kTexts[reason]) Notice(kTexts[reason]);
   Twb_CommandForm* c = wb_CommandForm;
   if (reason >= 3 && reason <= 14 && c && c->FAskPartnerAgain) {
-    if (wb_MainWugon) NotBuilt("features/martial", "creation window TOzm_MainWugon.AnswerPartnerPrompt");
+    if (wb_MainWugon) wb_MainWugon->AskForPartner();
     c->FAskPartnerAgain = 0;
   }
 }
@@ -197,7 +212,7 @@ void OnCreateRequest(TStageContext&, TPayloadReader& r) {
     }
   if (qualifying >= 1 && owned < qualifying) {
     if (c) c->FSelfMadeSetNo = static_cast<uint8_t>(std::min(owned + 1, 3));
-    NotBuilt("features/martial", "creation window TOzm_MainWugon (mode 1)");
+    TOzm_MainWugon::Start(1, -1);
     return;
   }
   static const char* const kTexts[6] = {"实战经验不足", "基本内功不足", "名声不足",
@@ -259,7 +274,7 @@ void OnWugonCreation(TStageContext& Stage, TPayloadReader& r) {
     case 6: return OnCombinedAnswer(Stage, r);
     case 7: return OnChallengeResult(Stage, r);
     case 8:
-      if (wb_MainWugon) NotBuilt("features/martial", "creation window TOzm_MainWugon.LoadArtData");
+      if (wb_MainWugon) wb_MainWugon->SetPartnerChoice(r.Rest());
       return;
     case 9: return OnLightPreview(Stage, r);
     case 10: {
@@ -276,7 +291,7 @@ void OnWugonCreation(TStageContext& Stage, TPayloadReader& r) {
       return EndArtCreation();
     }
     case 12:
-      if (r.U8("the result") == 1) return NotBuilt("features/martial", "light choice TOzm_LightForm");
+      if (r.U8("the result") == 1) return StartLightReedit();
       return Notice("非创始者");
     case 13:
       if (r.U8("the result") != 1) return Notice("修改光影失败");

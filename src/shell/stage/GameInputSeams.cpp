@@ -28,6 +28,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
+#include "shell/stage/SelfMadeArtSeams.h"
 #include "ui/MenuHandler.h"
 #include "hud/DZ_Menu.h"
 #include "world/GdItemManager.h"
@@ -182,6 +183,8 @@ void TClientUiInput::SceneModeInput(const TUiInputEvent& e) {
     return;
   }
   if (wb_SceneCtrl->FSceneKind == 9) return HouseEditorInput(e);
+  if (wb_SceneCtrl->FSceneKind == 10 || wb_SceneCtrl->FSceneKind == 11)
+    return SelfMadeArtSceneInput(wb_SceneCtrl->FSceneKind, e);
   if (wb_SceneCtrl->FSceneKind == 7) return ZoneEditorInput(e);
   if (wb_SceneCtrl->FSceneKind != 3) return;
   switch (e.Kind) {

@@ -554,6 +554,7 @@ void InstallGameSeams() {
   InstallCartSeams();
   InstallCommandLink();
   InstallKongFuEffectDraw();
+  InstallSelfMadeArtSeams();
   SetNpcAccountSource([] { return StageContext() ? StageContext()->FAccount : std::string(); });
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

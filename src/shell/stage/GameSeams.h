@@ -48,3 +48,6 @@ void OnGetOffButton();
 void InstallCommandLink();
 // The martial-art effect over a character on the map (MartialEffectSeams.cpp).
 void InstallKongFuEffectDraw();
+// The self-made art windows' scene link: the light-picture board (scene kind 11) and
+// the preview (scene kind 10) (SelfMadeArtSeams.cpp).
+void InstallSelfMadeArtSeams();

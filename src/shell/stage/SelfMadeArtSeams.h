@@ -1,0 +1,9 @@
+#pragma once
+// The scene input of the self-made art windows: the preview's demo window takes
+// presses and keys in scene kind 10, the light-picture board presses, releases and
+// moves in scene kind 11.
+#include <cstdint>
+
+#include "shell/input/GameInput.h"
+
+void SelfMadeArtSceneInput(uint8_t SceneKind, const TUiInputEvent& e);
