@@ -30,6 +30,14 @@ bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
 
 std::string RolArchive(const char* File) { return wb_DataFolder + "rol\\" + File; }
 
+// The battle, once the entry Name of a "rol" archive is read as whole records of
+// RecordBytes, at most Most of them; null without a battle, the archive or the entry.
+TDZ_Fight* RolEntry(const char* File, const std::string& Name, size_t RecordBytes, size_t Most,
+                    std::vector<uint8_t>& Entry) {
+  TDZ_Fight* f = wb_DZ_Fight;
+  return f && rol::ReadEntry(RolArchive(File), Name, RecordBytes, RecordBytes * Most, Entry) ? f : nullptr;
+}
+
 bool IsWarMap(int32_t Map) { return In(Map, 9601, 9603); }
 
 // The kinds whose battle map is battle area (map mod 100) of scene (map div 100).
@@ -41,8 +49,17 @@ bool IsZoneKind(uint8_t Kind, int32_t Map) {
   return OneOf(Kind, {5, 11, 13, 15}) || (Kind == 12 && IsWarMap(Map));
 }
 
-// Loads the scene and takes its battle area Layer as the battle map's size and offset;
-// null (logged) when the scene cannot be had.
+// The battle area's extent (plus 100 pixels) is the battle map's size; its origin,
+// negated, the element scene's offset.
+void TakeArea(TDZ_Fight& F, const TSC_BattleArea& A) {
+  F.FMapWidth = A.X2 - A.X1 + 100;
+  F.FMapHeight = A.Y2 - A.Y1 + 100;
+  F.FSceneOffsetX = -A.X1;
+  F.FSceneOffsetY = -A.Y1;
+}
+
+// Loads the scene and takes its battle area Layer as the battle map; null (logged)
+// when the scene cannot be had.
 const TSC_BattleArea* LoadArea(TDZ_Fight& F, const std::string& Scene, uint8_t Layer) {
   TSC_SceneHandle* scenes = wb_SceneHandle;
   if (!scenes) {
@@ -58,10 +75,7 @@ const TSC_BattleArea* LoadArea(TDZ_Fight& F, const std::string& Scene, uint8_t L
     return nullptr;
   }
   const TSC_BattleArea& a = scenes->FAreas[Layer];
-  F.FMapWidth = a.X2 - a.X1 + 100;
-  F.FMapHeight = a.Y2 - a.Y1 + 100;
-  F.FSceneOffsetX = -a.X1;
-  F.FSceneOffsetY = -a.Y1;
+  TakeArea(F, a);
   return &a;
 }
 
@@ -122,11 +136,9 @@ void TDZ::LoadPreparedMap(const std::string& Name) {
 }
 
 void TDZ::LoadMapPlacements(const std::string& Name) {
-  TDZ_Fight* f = wb_DZ_Fight;
   std::vector<uint8_t> entry;
-  if (!f || !rol::ReadEntry(RolArchive("Rol.mrg"), Name, rol::kPlacementBytes,
-                            rol::kPlacementBytes * rol::kPlacements, entry))
-    return;
+  TDZ_Fight* f = RolEntry("Rol.mrg", Name, rol::kPlacementBytes, rol::kPlacements, entry);
+  if (!f) return;
   const std::vector<rol::TPlacement> records = rol::ReadPlacements(entry);
   for (size_t i = 0; i < records.size(); ++i) {
     const rol::TPlacement& p = records[i];
@@ -140,20 +152,17 @@ void TDZ::LoadMapPlacements(const std::string& Name) {
 }
 
 void TDZ::LoadMapTalk(const std::string& Name) {
-  TDZ_Fight* f = wb_DZ_Fight;
   std::vector<uint8_t> entry;
-  if (!f || !rol::ReadEntry(RolArchive("Tlk.mrg"), Name, rol::kTalkBytes, rol::kTalkBytes * rol::kTalkLines, entry))
-    return;
+  TDZ_Fight* f = RolEntry("Tlk.mrg", Name, rol::kTalkBytes, rol::kTalkLines, entry);
+  if (!f) return;
   const std::vector<rol::TTalkLine> lines = rol::ReadTalk(entry);
   for (size_t i = 0; i < lines.size(); ++i) f->FTalkTable[i] = {lines[i].Speaker, lines[i].Text};
 }
 
 void TDZ::LoadMapBehaviour(const std::string& Name) {
-  TDZ_Fight* f = wb_DZ_Fight;
   std::vector<uint8_t> entry;
-  if (!f || !rol::ReadEntry(RolArchive("Beh.mrg"), Name, rol::kBehaviourBytes,
-                            rol::kBehaviourBytes * rol::kBehaviours, entry))
-    return;
+  TDZ_Fight* f = RolEntry("Beh.mrg", Name, rol::kBehaviourBytes, rol::kBehaviours, entry);
+  if (!f) return;
   const std::vector<rol::TBehaviour> blocks = rol::ReadBehaviour(entry);
   for (size_t i = 0; i < blocks.size(); ++i) std::copy(blocks[i].begin(), blocks[i].end(), f->FAiParamTable[i]);
 }
@@ -163,9 +172,9 @@ void TDZ::LoadMapLimits(const std::string& Name) {
 }
 
 bool TDZ::LoadMapScene(const std::string& Name) {
-  TDZ_Fight* f = wb_DZ_Fight;
   std::vector<uint8_t> entry;
-  if (!f || !rol::ReadEntry(RolArchive("Sce.mrg"), Name, rol::kSceneBytes, rol::kSceneBytes, entry)) return false;
+  TDZ_Fight* f = RolEntry("Sce.mrg", Name, rol::kSceneBytes, 1, entry);
+  if (!f) return false;
   rol::TSceneRef ref;
   std::string why;
   if (!rol::ReadScene(entry, ref, why)) {
@@ -227,10 +236,7 @@ void TDZ::BuildBattleGrid(int32_t Map) {
   } else if (TSC_SceneHandle* scenes = wb_SceneHandle) {
     // These kinds keep the scene already loaded.
     area = &scenes->FAreas[f->FSceneLayer % TSC_SceneHandle::kAreaCount];
-    f->FMapWidth = area->X2 - area->X1 + 100;
-    f->FMapHeight = area->Y2 - area->Y1 + 100;
-    f->FSceneOffsetX = -area->X1;
-    f->FSceneOffsetY = -area->Y1;
+    TakeArea(*f, *area);
   }
   if (!area) return;
   if (kind == 14 && Map == 819100) {

@@ -13,6 +13,7 @@
 #include "battle/RolEntries.h"
 #include "engine/Folders.h"
 #include "engine/tables/NpcTable.h"
+#include "features/contests/qor_Pop_5.h"
 #include "fixtures/DemoTrialField.h"
 #include "fixtures/MrgWriter.h"
 #include "fixtures/RolEntryWriter.h"
@@ -20,6 +21,7 @@
 #include "platform/Machine.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneLinks.h"
+#include "support/LentItemRecords.h"
 #include "support/SenderFixture.h"
 #include "support/TempFolder.h"
 #include "ui/MenuHandler.h"
@@ -373,6 +375,30 @@ TEST_F(BattleField, WarEntriesAskOnlyOnTheWarMapsAndCarryTheTablesValues) {
   EXPECT_EQ(static_cast<uint8_t>(sent[0][0]), 0x30);
   EXPECT_EQ(sender_test::ToHex(sent[0].substr(5, 6)), "01 01 01 05 00 06");
   EXPECT_EQ(sender_test::ToHex(sent[0].substr(11, 4)), "85 25 00 00") << "the war map";
+  wb_MenuHandler = savedMenu;
+}
+
+TEST_F(BattleField, TheAttackersTokensOpenTheConferenceWindowInsteadOfTheRequest) {
+  TLentItemRecords items{1};
+  items.Define(48038, 20);
+  items.Define(48039, 20);
+  Twb_MenuHandler menu;
+  wb_MenuHandler = &menu;
+  menu.TargetMap = 9606;
+  wb_DZ_Fight = nullptr;
+  ASSERT_TRUE(role.AddBagItem(48038, 0, 0, 1));
+  ASSERT_TRUE(role.AddBagItem(48038, 0, 0, 1));
+  scene.EnterWarAsAttacker();
+  ASSERT_NE(wb_Pop5, nullptr);
+  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(2, 12));
+  EXPECT_TRUE(links.Changes.empty());
+  EXPECT_TRUE(Sent().empty()) << "no battle request";
+  ASSERT_TRUE(role.AddBagItem(48039, 0, 0, 1));
+  scene.EnterWarAsAttacker();
+  EXPECT_EQ(std::make_pair(wb_Pop5->FPage, wb_Pop5->FSub), std::make_pair(3, 11));
+  menu.RemoveForm(wb_Pop5);
+  delete wb_Pop5;
+  wb_Pop5 = nullptr;
   wb_MenuHandler = savedMenu;
 }
 
