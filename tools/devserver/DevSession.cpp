@@ -514,8 +514,6 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // the sun repair box with 3 uses, the New Year card, the storage pouch, and worn
   // sandals for the box to mend.
   spec.Bag.insert(spec.Bag.end(), {{58100, 0, 1}, {48030, 0, 3}, {37125, 0, 1}, {58276, 0, 1}, {10011, 0, 40}});
-  // The summit token the summit envoy asks for (his trial fight is the demo battle).
-  spec.Bag.insert(spec.Bag.end(), {{53071, 0, 1}});
   // The kite worn in slot 3 widens the sight on the map; DevSessionKite.cpp spends it.
   spec.Equip[2] = {kDemoKite, 100, 1};
   // The advanced skills (DevSessionAdvancedSkills.cpp): an advanced pick and rod for the
@@ -539,6 +537,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddItemRuleItems(spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
+  // The summit token the summit envoy asks for (his trial fight is the demo battle).
+  spec.Bag.push_back({53071, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
