@@ -129,8 +129,8 @@ class TDZ : public TFightStartState, public TDZCells {
   // are set, the battle's own rules, the first-frame set-up.
   void Tick();
   void FirstFrameSetup();
-  // The battle field's set-up, once a battle (not built yet: it only clears the two
-  // flags it waits for).
+  // The battle field's set-up, once a battle (DZ_Field.cpp): nothing unless both
+  // FSetupRequested and FUnitsArrived are set, which it clears.
   void PrepareBattleField();
   // The battle's layers in their fixed order, onto the screen picture.
   void Paint();
@@ -247,6 +247,51 @@ class TDZ : public TFightStartState, public TDZCells {
   std::vector<TPTEntry> FVisibleElements;
   // Tests: each layer that draws names itself here, in drawing order.
   std::function<void(const char* Layer)> FPaintTrace;
+
+  // ---- The battle field's set-up (DZ_Field.cpp, DZ_Sects.cpp) ----
+  // The entry name of a prepared battle map in the "rol" archives: the map's number.
+  static std::string RolEntryName(int32_t Map);
+  // All five entries of a prepared battle map, then the battle's limit flag from the
+  // first limit record.
+  void LoadPreparedMap(const std::string& Name);
+  // The entry readers: an absent entry (or archive) leaves the battle's tables as they
+  // are. LoadMapScene answers whether the scene was loaded and the grid copied.
+  void LoadMapPlacements(const std::string& Name);
+  void LoadMapTalk(const std::string& Name);
+  void LoadMapBehaviour(const std::string& Name);
+  void LoadMapLimits(const std::string& Name);
+  bool LoadMapScene(const std::string& Name);
+  // The battle map cut from an element scene by the battle's kind and Map.
+  void BuildBattleGrid(int32_t Map);
+  // The opening talk of the sect duels (kind 6) and of kind 9.
+  void BuildOpeningTalk();
+  // The sect helpers (sect codes are the school codes).
+  static std::string SectName(int32_t Code);
+  static int32_t SectMasterNpc(int32_t Code);
+  static int32_t DuelLine(int32_t Code, bool SameSect);
+  // The sect code of a combatant: an NPC (id 100,000,000 and more) by its NPC table
+  // entry, the own character, or another character on the map; 0 when unknown.
+  static int32_t CombatantSect(int32_t Id, int32_t NpcIndex);
+  static std::string CombatantSectName(int32_t Id, int32_t NpcIndex);
+  static int32_t SectMasterOf(int32_t Id, int32_t NpcIndex);
+  static int32_t DuelLineOf(int32_t Id, int32_t NpcIndex, bool SameSect);
+
+  // ---- Services to the other scenes (DZ_Services.cpp) ----
+  // The war map's entry point for Area 0, 1 or 2 on the window stack's target map, in
+  // 48-pixel tiles; Y is the caller's (0) unless the area draws one.
+  void RandomEntryPoint(uint8_t Area, int32_t& X, int32_t& Y);
+  // The headquarters war's three entries (the war NPC sets the target map first).
+  void EnterWarAsAttacker();
+  void EnterWarSecondSide();
+  void EnterWarThirdSide();
+  // The two trial fights on map 6111 (Param4 8 and 6).
+  void StartTrialFight();
+  void StartTrialFight2();
+  // The scripted offer of the summit battle: the first trial fight while the summit
+  // flag is 0 and the role carries item 53071, otherwise the summit talk.
+  void OfferSummitFight();
+  // The own mercenary's new behaviour mode in a running battle (message 183/6).
+  void RefreshMercenary(uint8_t Mode);
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {

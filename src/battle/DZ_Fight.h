@@ -904,6 +904,33 @@ class TDZ_Fight : public TFightState {
   uint32_t FLastActionEnd = 0;
   int32_t FLastActionArt = 0;
 
+  // ---- What the battle field's set-up writes (battle/DZ_Field.cpp) ----
+  // The element scene's battle area the map is cut from (0..9); the war map group of
+  // the headquarters wars; the battle's limit flag; the sect duel's opponent (its
+  // index in FUnits). The siege's side is FFrontAxis and its stage FSubMode.
+  uint8_t FSceneLayer = 0;
+  int32_t FSiegeVariant = 0;
+  int32_t FWarMapGroup = 0;
+  uint8_t FLimitFlag = 0;
+  uint8_t FOpponentUnit = 0;
+  // The battle talks with the server through the battle commands (every battle but a
+  // local one).
+  uint8_t FUsesCommandMessages = 1;
+  // The opening talk (speaker -1: none; an entry of speaker 0 and text 0 ends it) and
+  // the prepared map's placements (the behaviour blocks are FAiParamTable). The
+  // speaker is held in 32 bits: the sect masters' NPC numbers pass 32,767.
+  struct TTalkLine {
+    int32_t Speaker = 0;
+    int32_t Text = 0;
+  };
+  std::array<TTalkLine, 64> FTalkTable{};
+  struct TPlacement {
+    uint8_t X = 0, Y = 0;
+    uint16_t ObjectId = 0;
+    uint8_t Byte = 0;
+  };
+  std::array<TPlacement, kUnits> FPlacements{};
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.

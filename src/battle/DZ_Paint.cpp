@@ -57,12 +57,6 @@ void TDZ::Tick() {
   FirstFrameSetup();
 }
 
-void TDZ::PrepareBattleField() {
-  FSetupRequested = 0;
-  FUnitsArrived = 0;
-  NotBuilt("battle", "TDZ.PrepareBattleField: the battle field's one-time set-up");
-}
-
 void TDZ::FirstFrameSetup() {
   if (FFirstFramePending == 0) return;
   FFirstFramePending = 0;

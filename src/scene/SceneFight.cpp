@@ -201,7 +201,7 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
     f.StartValue = 0;
     f.AttackMode = 1;
     LoadFightLimits(wb_DataFolder + "rol\\" + IntToStr(war.Map) + ".xxx");
-    f.StartValue = wb_FightStart->FLimits[0][0];
+    f.StartValue = wb_FightStart->LimitFlag();
     if (f.StartValue == 1) f.AttackMode = 3;
   }
   int32_t item = 0;

@@ -62,6 +62,8 @@ class Twb_MenuHandler {
   std::string GMText;
   uint32_t GMTarget = 0, GMValue = 0;
   uint8_t GMKind = 0, GMKind2 = 0;
+  // The war map the war NPC's dialogue chose; the battle scene's war entries read it.
+  int32_t TargetMap = 0;
   // Keeps the values a game-master request carried: id and kind always, the others
   // when it carried them.
   void KeepGMCommand(const TNetGMCommand& command);

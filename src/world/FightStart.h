@@ -41,6 +41,8 @@ class TFightStartState {
   // The battle limits of the battle map of an event fight: two records of 26 bytes.
   static constexpr size_t kLimitBytes = 26;
   std::array<std::array<uint8_t, kLimitBytes>, 2> FLimits{};
+  // The battle's limit flag: byte 17 of the first limit record.
+  uint8_t LimitFlag() const { return FLimits[0][17]; }
 };
 
 inline TFightStartState* wb_FightStart = nullptr;

@@ -49,22 +49,23 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_TRUE(daysLoaded);
   EXPECT_TRUE(host.MessageBoxes().empty());
   EXPECT_EQ(GetItemRecord(10002).NameText(), "木剑");
-  EXPECT_EQ(ItemCount, 89 + 2);  // eighty-nine records in one file: A + 2
+  EXPECT_EQ(ItemCount, 90 + 2);  // ninety records in one file: A + 2
   // The socketed armour (full quality, handling class, weight, hole limit) and the
   // gift pack's exchange list (use effect 1/4, components and their counts).
   const ItemRecord& armour = GetItemRecord(11178);
-  EXPECT_EQ(armour.FullValue, 100);
-  EXPECT_EQ(armour.HandlingClass, 11);
-  EXPECT_EQ(armour.Weight, 5);
-  EXPECT_EQ(armour.LevelValue, 2u);
+  // The records are packed: each field is read by value, wherever the record lies.
+  EXPECT_EQ(+armour.FullValue, 100);
+  EXPECT_EQ(+armour.HandlingClass, 11);
+  EXPECT_EQ(+armour.Weight, 5);
+  EXPECT_EQ(+armour.LevelValue, 2u);
   const ItemRecord& pack = GetItemRecord(63901);
-  EXPECT_EQ(pack.UseEffectKind, 1);
-  EXPECT_EQ(pack.UseEffectId, 4u);
-  EXPECT_EQ(pack.SlotValues[0], 10004);
-  EXPECT_EQ(pack.SlotValues[1], 10007);
-  EXPECT_EQ(pack.SlotValues[2], 0);
-  EXPECT_EQ(pack.Unread502[0], 5);
-  EXPECT_EQ(pack.Unread502[1], 2);
+  EXPECT_EQ(+pack.UseEffectKind, 1);
+  EXPECT_EQ(+pack.UseEffectId, 4u);
+  EXPECT_EQ(+pack.SlotValues[0], 10004);
+  EXPECT_EQ(+pack.SlotValues[1], 10007);
+  EXPECT_EQ(+pack.SlotValues[2], 0);
+  EXPECT_EQ(+pack.Unread502[0], 5);
+  EXPECT_EQ(+pack.Unread502[1], 2);
   // The rations' first effect slot gives 100 essence (the item bar's automatic use).
   const uint32_t rationsCode = GetItemRecord(28007).Effects[0].Code;
   const int32_t rationsGain = GetItemRecord(28007).Effects[0].Value;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "OthersFixture.h"
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
 #include "features/pets/B_DevilForm.h"
@@ -259,6 +260,29 @@ TEST_F(Companion, MercenaryValuesStoreAndAttribute) {
   EXPECT_EQ(Box(), "更改佣兵属性成功");
   Send183(2, U8(1));
   EXPECT_EQ(wb_Role1->FMercenaryOut, 0);
+}
+
+TEST_F(Companion, TheAttributeChangeReachesTheOwnMercenaryUnitInBattle) {
+  std::unique_ptr<TDZ> made;
+  if (!wb_DZ) {
+    made = std::make_unique<TDZ>();
+    wb_DZ = made.get();
+  }
+  std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
+  TDZ_Fight& fight = *fightBlock;
+  fight.FPlayers[0].Id = 777;
+  fight.FNpcCount = 2;
+  fight.FNpcs[1].Used = 1;
+  fight.FNpcs[1].OwnerId = 777;
+  fight.FAiParamTable[1][2] = 9;
+  wb_DZ_Fight = &fight;
+  Send183(6, U8(5) + U8(1));
+  EXPECT_EQ(fight.FNpcs[1].FollowMode, 5);
+  EXPECT_EQ(fight.FNpcs[1].AiParams[2], 9) << "the slot's behaviour block";
+  Send183(6, U8(7) + U8(2));
+  EXPECT_EQ(fight.FNpcs[1].FollowMode, 5) << "a refused change changes nothing";
+  wb_DZ_Fight = nullptr;
+  if (made) wb_DZ = nullptr;
 }
 
 TEST_F(Companion, PetListStoresRecordsAndOpens) {

@@ -539,6 +539,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   AddItemRuleItems(spec);
   // A prospecting tool of the sun series for the mining skill (its list: the first five ores).
   spec.Bag.push_back({45201, 30, 0});
+  // The summit token the summit envoy asks for (his trial fight is the demo battle).
+  spec.Bag.push_back({53071, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;

@@ -37,10 +37,18 @@ std::string Le(uint32_t V, int Bytes) {
 
 }  // namespace
 
-void TDevSession::OnAttackRequest(const std::string&) {
+void TDevSession::OnAttackRequest(const std::string& m) {
   if (FBattleRequested || FBattleStartedAt != 0) return;
   FBattleRequested = true;
-  Log("   an attack: battle " + std::to_string(kDemoBattle) + " begins");
+  // Whatever battle was asked for (the trial fights ask for kind 7 on 611100, the
+  // demo battle's own), the demo battle answers.
+  std::string asked;
+  if (m.size() >= 15)
+    asked = " (kind " + std::to_string(static_cast<uint8_t>(m[8])) + ", battle map " +
+            std::to_string(static_cast<uint8_t>(m[11]) | static_cast<uint8_t>(m[12]) << 8 |
+                           static_cast<uint8_t>(m[13]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(m[14])) << 24) +
+            ")";
+  Log("   an attack" + asked + ": battle " + std::to_string(kDemoBattle) + " begins");
 }
 
 void TDevSession::TickBattle(uint64_t elapsedMs) {

@@ -3,8 +3,7 @@
 // its values. A payload that ends early stops the handler at the missing field.
 #include <string>
 
-#include "battle/DZ_Fight.h"
-#include "engine/util/NotBuilt.h"
+#include "battle/DZ.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
@@ -129,7 +128,7 @@ void OnMercenaryAttrChanged(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1) {
     if (wb_Role1) wb_Role1->SetMercenaryLoyalty(attribute);
-    if (wb_DZ_Fight) NotBuilt("battle", "the own mercenary unit's attribute");
+    if (wb_DZ) wb_DZ->RefreshMercenary(attribute);
     Box("更改佣兵属性成功");
   } else if (result == 2) {
     Box("更改佣兵属性失败");

@@ -100,9 +100,10 @@ class FightStart : public ::testing::Test {
     objects[0].Slot = 4, objects[0].Name = "老铁匠", objects[0].Type = 2;
     objects[1].Slot = 9, objects[1].Name = "猎人", objects[1].Type = 3;
     Pack().ReadMapObjects(BuildEventObjectData("test map", objects));
-    // The limits of battle maps 7001 (start value 1), 7002 (7) and a cut entry 7003.
+    // The limits of battle maps 7001 (limit flag, byte 17 of the first record, 1), 7002
+    // (7) and a cut entry 7003.
     std::string lim1(52, '\0'), lim2(52, '\x07');
-    lim1[0] = 1;
+    lim1[17] = 1;
     ASSERT_TRUE(WriteMrg(Tmp.Real("rol/Lim.mrg"), {{"7001", lim1}, {"7002", lim2}, {"7003", std::string(30, '\x01')}}));
   }
   void TearDown() override {
@@ -210,8 +211,8 @@ TEST_F(FightStart, AnObjectFightSendsItsAttackOrNothing) {
       {0, 4, true, 0, 5, 0, 0, 4321, 0},   // where the player stands
       {1, 4, true, 0, 5, 1, 3, 4321, 0},   // the second flag
       {0, 9, true, 2, 5, 0, 0, 4321, 0},   // against a hunter
-      {2, 4, true, 0, 3, 1, 3, 7001, 1},   // a battle map whose first limit byte is 1
-      {3, 4, true, 0, 3, 7, 1, 7002, 1},   // ... and one whose first limit byte is 7
+      {2, 4, true, 0, 3, 1, 3, 7001, 1},   // a battle map whose limit flag is 1
+      {3, 4, true, 0, 3, 7, 1, 7002, 1},   // ... and one whose limit flag is 7
       {4, 4, true, 0, 3, 0, 1, 7003, 1},   // a cut limit entry is not read
       {5, 4, true, 0, 3, 0, 1, 5601, 1},   // no limit entry at all
       {7, 4, false, 0, 0, 0, 0, 0, 0},     // no such effect

@@ -1,0 +1,38 @@
+// The summit envoy's trial fight as the running client meets it, against the local
+// game server in this process: the offer (event effect 47) with the summit token in the
+// demo bag changes to map 6111 and asks for battle map 611100, and the battle's first
+// frames build its field from the demo's trial ground.
+#include <gtest/gtest.h>
+
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "shell/DemoServerClient.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+
+namespace {
+
+using TrialFight = TDemoServerClient;
+
+TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  SceneLinks().OfferSummitFight();
+  EXPECT_EQ(wb_SceneCtrl->FFightPending, 1);
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
+  EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), 6111) << "the scene change went first";
+  EXPECT_EQ(wb_DZ_Fight->FBattleKind, 7);
+  EXPECT_EQ(wb_DZ_Fight->FMapId, 611100);
+  ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  EXPECT_EQ(wb_DZ_Fight->FMapHeight, 1600);
+  EXPECT_EQ(wb_DZ_Fight->FGridLast, 100);
+  const Human& own = wb_DZ_Fight->FPlayers[0];
+  EXPECT_EQ(own.Placed, 1);
+  EXPECT_EQ(wb_DZ_Fight->FTerrain[own.Y][own.X].DeploySide, 1);
+}
+
+}  // namespace
