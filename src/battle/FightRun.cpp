@@ -41,14 +41,12 @@ uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 // The leap slot of the role's art slots (its equipment word 38).
 uint16_t LeapSlot() { return wb_Role1 ? wb_Role1->FArtSlots[7] : 0; }
 
-// ---- What other parts of the battle and the martial arts will give; until then
-// each says so and leaves the action as it stands ----
 // The move's effect record into the cache; writes the move's shape code.
 void LoadMoveEffect(int32_t Effect, int32_t& Shape) {
-  (void)Effect;
-  (void)Shape;
-  NotBuilt("martial", "TSC_KFManager.LoadMoveEffect: the move's shape code");
+  if (TSC_KFManager* kf = wb_KFManager) kf->LoadMoveEffect(Effect, Shape, 0, 0);
 }
+// ---- What other parts of the battle will give; until then each says so and leaves
+// the action as it stands ----
 void CancelRepeat() { NotBuilt("battle", "TDZ_Fight.CancelRepeat"); }
 void ResetCommandState() { NotBuilt("battle", "TDZ_Fight.ResetCommandState"); }
 void ApplyFormationArt(int32_t Art) {
