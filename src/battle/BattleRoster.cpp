@@ -6,6 +6,7 @@
 
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/NotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -83,3 +84,38 @@ uint8_t TeamHeroRadius(int32_t Hero) {
   if (Hero <= 33) return 8;
   return 2;
 }
+
+int32_t TeamHeroLife(int32_t Hero) {
+  if (Hero >= 1 && Hero <= 12) return 40'000;
+  if (Hero >= 13 && Hero <= 24) return 30'000;
+  switch (Hero) {
+    case 28: return 12'000;
+    case 29: return 15'000;
+    case 31: return 18'000;
+    case 32: return 21'000;
+    case 34: case 35: case 36: return 50'000;
+    case 25: case 26: case 27: case 30: case 33: return 20'000;
+    default: return 0;
+  }
+}
+
+bool IsSlowedNpc(uint8_t Kind, int32_t Number) {
+  return (Kind == 14 && Number >= 60718 && Number <= 60723) || (Kind == 24 && Number >= 60681 && Number <= 60695);
+}
+
+void FillFromMapCharacter(Human& Unit, int32_t CharIndex) {
+  const Twb_ManManager* men = wb_ManManager;
+  const Twb_Man* man = men ? men->GetByIndex(CharIndex) : nullptr;
+  if (!man) return;
+  Unit.Figure = man->GetFigure();
+  Unit.BaseFigure = man->GetBaseFigure();
+  Unit.Name = man->GetName().substr(0, 20);
+}
+
+void StartNpcAi(TDZ_Fight& Fight, int32_t Slot) {
+  if (Slot < 0 || Slot >= TDZ_Fight::kUnits) return;
+  const auto& block = Fight.FAiParamTable[Slot];
+  std::copy(std::begin(block), std::end(block), std::begin(Fight.FNpcs[Slot].AiParams));
+}
+
+void NoteNpcAiNotBuilt() { NotBuilt("battle", "InitUnitAi: the automatic-fighting parameters of an NPC unit"); }

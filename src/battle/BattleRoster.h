@@ -50,3 +50,20 @@ struct TEminentHero {
 };
 const TEminentHero& EminentHero(int32_t Hero);
 uint8_t TeamHeroRadius(int32_t Hero);
+
+// The team battle's hero life by hero number: 0 for hero 0 and above 36 (the unit
+// keeps its life).
+int32_t TeamHeroLife(int32_t Hero);
+// The NPCs whose speed battle kinds 14 and 24 hold at 1.
+bool IsSlowedNpc(uint8_t Kind, int32_t Number);
+
+// Figure, base figure and name (cut to 20 characters) of a player unit from the map
+// character at CharIndex; nothing without that character.
+void FillFromMapCharacter(Human& Unit, int32_t CharIndex);
+
+// An NPC unit that arrived starts its automatic fighting: InitUnitAi for its slot,
+// then the slot's block of FAiParamTable copied into its AiParams. InitUnitAi is not
+// built yet: the messages register that once each (NoteNpcAiNotBuilt), not once a
+// unit, so that a roster of 500 stays cheap.
+void StartNpcAi(TDZ_Fight& Fight, int32_t Slot);
+void NoteNpcAiNotBuilt();

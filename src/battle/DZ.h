@@ -14,6 +14,7 @@
 #include "world/LinkedGlobal.h"
 
 class TMyImage;
+struct Human;
 struct TPTEntry;
 class Twb_Mem8bit;
 class Twb_MrgFile;
@@ -178,6 +179,9 @@ class TDZ : public TFightStartState, public TDZCells {
   std::vector<TPTEntry> FVisibleElements;
   // Tests: each layer that draws names itself here, in drawing order.
   std::function<void(const char* Layer)> FPaintTrace;
+  // The own unit's record as it was when the own character left the battle (null
+  // before that).
+  std::unique_ptr<Human> FOwnUnitCopy;
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {

@@ -74,11 +74,7 @@ void RosterPlayer(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Si
   // The own unit keeps the index as found; another missing character takes index 0.
   u.CharIndex = own || !missing ? found : 0;
   // A character not on the map reads the map character at index 0.
-  if (const Twb_Man* man = men ? men->GetByIndex(u.CharIndex) : nullptr) {
-    u.Figure = man->GetFigure();
-    u.BaseFigure = man->GetBaseFigure();
-    u.Name = man->GetName().substr(0, kNameLength);
-  }
+  FillFromMapCharacter(u, u.CharIndex);
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   if (own) {
     u.Life = E.Life;
@@ -254,7 +250,7 @@ void TurnNpc(TDZ_Fight& F, Human& U, uint8_t Speed, uint8_t Radius) {
   U.MoveRadius = Radius;
   const int32_t n = U.CharId;
   const uint8_t kind = F.FBattleKind;
-  if ((kind == 14 && In(n, 60718, 60723)) || (kind == 24 && In(n, 60681, 60695))) U.Speed = 1;
+  if (IsSlowedNpc(kind, n)) U.Speed = 1;
   if (kind == 15 && (In(n, 41391, 41393) || In(n, 44003, 44007) || In(n, 44016, 44018))) U.LifeMax = 100'000;
   if (kind == 29 && n == 60991) U.Speed = 24;
   if (IsMercenary(n)) TDZ_Fight::ApplyMercenaryLife(U);
