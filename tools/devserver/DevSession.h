@@ -266,6 +266,9 @@ class TDevSession {
   // tick sends its entry, rosters and values, and ends it ten seconds later.
   void OnAttackRequest(const std::string& message);
   void TickBattle(uint64_t elapsedMs);
+  // Its later arrivals and the own departure (DevSessionBattleJoins.cpp): a player, an
+  // NPC and the own cart join, then the own unit leaves as a watcher.
+  void TickBattleJoins(uint64_t sinceEntryMs);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
@@ -453,6 +456,9 @@ class TDevSession {
   uint64_t FBattleStartedAt = 0;
   bool FBattleStatusSent = false;
   bool FBattleMovesSent = false;
+  // The battle whose arrivals are being sent (its start time) and the next of them.
+  uint64_t FBattleJoinsOf = 0;
+  int FBattleJoinStep = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

@@ -86,6 +86,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     if (!FScenario.Walkers.empty()) Send(211, WriteUnitMove(static_cast<int32_t>(FScenario.Walkers[0].Id), 1, 2));
     Log("   the first NPC and the walker step to new cells");
   }
+  TickBattleJoins(since);
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
     Send(24, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));
