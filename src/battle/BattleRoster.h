@@ -16,6 +16,14 @@ inline bool IsNpcUnitId(int32_t Id) { return Id >= kNpcIdBase; }
 int32_t NpcSlotOfId(int32_t Id);
 inline int32_t NpcNumberOfId(int32_t Id) { return Id % 100'000; }
 
+// NPC numbers and limits the battle messages' unit rules share.
+namespace battle_npcs {
+constexpr int32_t kGuard = 38179;      // a player's guard, fighting in its owner's place
+constexpr int32_t kOwnerLife = 38520;  // takes its owner's life maximum
+constexpr int32_t kLastDefinition = 10'000;  // NPC definitions run 0..10,000
+inline bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
+}  // namespace battle_npcs
+
 // The own character's id (the own map character; the role's before it exists).
 int32_t OwnCharacterId();
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kGuardNpc = 38179;
 // Experience above which a fallen foe is remembered by name for later arrivals.
 constexpr uint64_t kRememberFoesAbove = 500;
 
@@ -44,7 +43,7 @@ void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
     u.KindRole = 0;
     if (Slot == 0) FCmdState.Selection[0] = FCmdState.Level = FCmdState.Enabled = 0;
     RemoveUnitPresence(1, u.Y, u.X, u.Side, 0);
-    if (InSlots(u.GuardSlot) && FNpcs[u.GuardSlot].CharId == kGuardNpc) FNpcs[u.GuardSlot].Life = 0;
+    if (InSlots(u.GuardSlot) && FNpcs[u.GuardSlot].CharId == battle_npcs::kGuard) FNpcs[u.GuardSlot].Life = 0;
     FRosterChanged = 1;
   } else {
     stop(u);
@@ -96,7 +95,7 @@ void TDZ_Fight::AddDownMark(uint8_t List, int32_t Slot) {
 void TDZ_Fight::LinkGuardToOwner(int32_t Slot) {
   if (!InSlots(Slot)) return;
   Human& g = FNpcs[Slot];
-  if (g.CharId != kGuardNpc) return;
+  if (g.CharId != battle_npcs::kGuard) return;
   const int32_t players = std::min<int32_t>(FPlayerCount, kUnits);
   for (int32_t i = 0; i < players; ++i) {
     Human& p = FPlayers[i];

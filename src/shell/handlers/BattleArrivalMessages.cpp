@@ -25,10 +25,11 @@
 
 namespace {
 
+using battle_npcs::IsMercenary;
+using battle_npcs::kGuard;
+using battle_npcs::kOwnerLife;
+
 constexpr size_t kNameLength = 20;
-constexpr int32_t kLastNpcDefinition = 10'000;
-constexpr int32_t kGuardNpc = 38179;
-constexpr int32_t kOwnerLifeNpc = 38520;
 constexpr int32_t kSnakeKing = 40243;
 constexpr int32_t kIntruderWarden = 60360;
 constexpr int32_t kWaveNpc = 60443;
@@ -39,7 +40,6 @@ constexpr size_t kCartArrival = 17;
 constexpr size_t kCartEntry = 7;
 
 bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 bool IsHorse(int32_t Number) { return In(Number, 40117, 40122); }
 
 void Notice(const std::string& Text) {
@@ -61,7 +61,7 @@ TArrival CheckArrival(int32_t Id) {
   if (a.Slot < 0) throw std::out_of_range(Format("unit id %d names no NPC slot", Id));
   a.Number = NpcNumberOfId(Id);
   a.Definition = NpcIndexMap[static_cast<size_t>(a.Number)];
-  if (a.Definition > kLastNpcDefinition)
+  if (a.Definition > battle_npcs::kLastDefinition)
     throw std::out_of_range(Format("NPC %d: definition index %d", a.Number, a.Definition));
   return a;
 }
@@ -158,7 +158,7 @@ void OnNpcJoins(TDZ_Fight& F, TPayloadReader& R) {
   const int32_t life = carriesLife ? R.I32("the life") : 0;
   if (y > TDZ_Fight::kGridMax || x > TDZ_Fight::kGridMax) throw std::out_of_range(Format("cell %d, %d", y, x));
   const int32_t ownerSlot = ownerId > 0 && ownerId < 2 * kNpcIdBase ? OwnerSlotOf(F, ownerId) : -1;
-  if (a.Number == kOwnerLifeNpc && ownerSlot < 0) throw std::out_of_range(Format("NPC %d without an owner", a.Number));
+  if (a.Number == kOwnerLife && ownerSlot < 0) throw std::out_of_range(Format("NPC %d without an owner", a.Number));
 
   const int32_t s = a.Slot;
   Human& u = F.FNpcs[s];
@@ -202,10 +202,10 @@ void OnNpcJoins(TDZ_Fight& F, TPayloadReader& R) {
   ClearLinks(u);
   u.OwnerSlot = ownerSlot;
   F.LinkGuardToOwner(s);
-  if (a.Number == kOwnerLifeNpc) u.Life = u.LifeMax = F.FPlayers[ownerSlot].LifeMax;
+  if (a.Number == kOwnerLife) u.Life = u.LifeMax = F.FPlayers[ownerSlot].LifeMax;
   if (IsMercenary(a.Number)) TDZ_Fight::ApplyMercenaryLife(u);
   F.PlaceUnitPixels(u);
-  if (a.Number == kGuardNpc && u.OwnerId == F.FPlayers[0].Id) F.ScrollViewTo(u.PixelX, u.PixelY);
+  if (a.Number == kGuard && u.OwnerId == F.FPlayers[0].Id) F.ScrollViewTo(u.PixelX, u.PixelY);
   if (F.FBattleKind == 14 && F.FMapId == 1736808 && (a.Number == 19076 || a.Number == 19077)) u.Status[8] = 1;
   F.OnFoeJoined(u.Side);
   Arrived(F, s);
@@ -297,7 +297,7 @@ void OnCartValues(TDZ_Fight& F, TPayloadReader& R) {
     Human& u = F.FNpcs[s];
     u.Level = level;
     u.FollowMode = mode;
-    const uint16_t definition = u.CharIndex >= 0 && u.CharIndex <= kLastNpcDefinition ? static_cast<uint16_t>(u.CharIndex) : 0;
+    const uint16_t definition = u.CharIndex >= 0 && u.CharIndex <= battle_npcs::kLastDefinition ? static_cast<uint16_t>(u.CharIndex) : 0;
     u.Name = CartName(u.OwnerId, NpcTable[definition]);
     u.LifeMax = CartLifeMax(level);
     NoteNpcAiNotBuilt();

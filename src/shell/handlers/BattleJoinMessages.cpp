@@ -22,20 +22,20 @@
 
 namespace {
 
+using battle_npcs::IsMercenary;
+using battle_npcs::kGuard;
+using battle_npcs::kOwnerLife;
+
 constexpr int32_t kNameLength = 20;
-constexpr int32_t kLastNpcDefinition = 10'000;
-constexpr int32_t kGuardNpc = 38179;
-constexpr int32_t kOwnerLifeNpc = 38520;
 // The shortest entries: 219 with one status byte, 220 with one status byte and no
 // life-maximum override.
 constexpr int32_t kShortJoinEntry = 12;
 constexpr int32_t kShortCellEntry = 20;
 
 bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 
 bool HasGuardIn(const TDZ_Fight& F, int32_t GuardSlot) {
-  return GuardSlot >= 0 && GuardSlot < TDZ_Fight::kUnits && F.FNpcs[GuardSlot].CharId == kGuardNpc;
+  return GuardSlot >= 0 && GuardSlot < TDZ_Fight::kUnits && F.FNpcs[GuardSlot].CharId == kGuard;
 }
 
 // The common end of the messages that change the roster.
@@ -249,7 +249,7 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
   if (u.Used != 0) return;
   const int32_t number = NpcNumberOfId(E.Id);
   const uint16_t definition = NpcIndexMap[static_cast<size_t>(number)];
-  if (definition > kLastNpcDefinition)
+  if (definition > battle_npcs::kLastDefinition)
     throw std::out_of_range(Format("NPC %d: definition index %d", number, definition));
   if (E.Object >= TFep_objArray::kSlots) throw std::out_of_range(Format("NPC %d: map object %d", number, E.Object));
   const NpcRecord& def = NpcTable[definition];
@@ -287,8 +287,8 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
         u.OwnerSlot = j;
         break;
       }
-  if (number == kGuardNpc) u.Watching = E.OwnerId != F.FPlayers[0].Id ? 1 : 0;
-  if (number == kOwnerLifeNpc && u.OwnerSlot >= 0 && u.OwnerSlot < TDZ_Fight::kUnits)
+  if (number == kGuard) u.Watching = E.OwnerId != F.FPlayers[0].Id ? 1 : 0;
+  if (number == kOwnerLife && u.OwnerSlot >= 0 && u.OwnerSlot < TDZ_Fight::kUnits)
     u.LifeMax = F.FPlayers[u.OwnerSlot].LifeMax;
   if (IsMercenary(number)) TDZ_Fight::ApplyMercenaryLife(u);
   u.Down = 0;
@@ -364,7 +364,7 @@ void NpcLeaves(TDZ_Fight& F, Human& U, int32_t Slot) {
   U.Used = 0;
   F.RemoveUnitPresence(1, U.Y, U.X, U.Side, U.Footprint);
   // The guard hands the own unit its cell and gauge before its own are cleared.
-  if (U.CharId == kGuardNpc) F.CopyGuardToOwnUnit(Slot);
+  if (U.CharId == kGuard) F.CopyGuardToOwnUnit(Slot);
   U.DrawX = U.DrawY = U.PixelX = U.PixelY = 0;
   U.Y = U.X = 0;
 }
