@@ -81,9 +81,12 @@ void ContestMemberRules(const TDZ_Fight& F) {
   if (F.FBattleKind == 28) NotBuilt("shell", "the stage's contest member list and the kind-28 hidden bytes");
 }
 
-int32_t FreePlayerSlot(const TDZ_Fight& F, int32_t First) {
-  for (int32_t s = First; s < TDZ_Fight::kUnits; ++s)
-    if (F.FPlayers[s].Used == 0) return s;
+// The first free player slot from From on, -1 when none. A message only fills
+// slots, so the search of its next entry starts after the slot found last (From is
+// moved on): a roster of 250 players costs one pass, not 250.
+int32_t FreePlayerSlot(const TDZ_Fight& F, int32_t& From) {
+  for (; From < TDZ_Fight::kUnits; ++From)
+    if (F.FPlayers[From].Used == 0) return From;
   return -1;
 }
 
@@ -92,11 +95,12 @@ int32_t FreePlayerSlot(const TDZ_Fight& F, int32_t First) {
 void OnPlayersJoin(TDZ_Fight& F, TPayloadReader& R) {
   const uint8_t count = R.U8("the entry count");
   const int32_t size = EntrySize(R, 1, count, kShortJoinEntry);
+  int32_t from = 0;
   for (int32_t i = 0; i < count; ++i) {
     TPayloadReader e = R.Sub(static_cast<size_t>(size), "an entry");
     const int32_t id = e.I32("the unit id");
     if (IsNpcUnitId(id)) continue;
-    const int32_t slot = FreePlayerSlot(F, 0);
+    const int32_t slot = FreePlayerSlot(F, from);
     if (slot < 0) continue;
     const uint8_t side = e.U8("the side");
     const int32_t life = e.I32("the life");
@@ -205,8 +209,8 @@ const Twb_SceneCtrl::TEminentRole* EminentRoleOf(const TDZ_Fight& F, int32_t Id)
   return nullptr;
 }
 
-void OtherCellEntry(TDZ_Fight& F, const TCellEntry& E, int32_t Index) {
-  const int32_t slot = FreePlayerSlot(F, 1);
+void OtherCellEntry(TDZ_Fight& F, const TCellEntry& E, int32_t Index, int32_t& From) {
+  const int32_t slot = FreePlayerSlot(F, From);
   if (slot < 0) return;
   const Twb_SceneCtrl::TEminentRole* eminent = EminentRoleOf(F, E.Id);
   Human& u = F.FPlayers[slot];
@@ -310,6 +314,7 @@ void OnCellRoster(TDZ_Fight& F, TPayloadReader& R) {
   const uint16_t count = R.U16("the entry count");
   const int32_t size = EntrySize(R, 2, count, kShortCellEntry);
   const int32_t own = OwnCharacterId();
+  int32_t from = 1;
   for (int32_t i = 0; i < count; ++i) {
     const TCellEntry e = ReadCellEntry(R, size);
     // A watching player stands on no cell: only a cell that is used is checked.
@@ -319,7 +324,7 @@ void OnCellRoster(TDZ_Fight& F, TPayloadReader& R) {
     else if (e.Id == own)
       OwnCellEntry(F, e);
     else
-      OtherCellEntry(F, e, i);
+      OtherCellEntry(F, e, i, from);
   }
   NotePlayerFieldsNotBuilt();
   NoteNpcAiNotBuilt();
