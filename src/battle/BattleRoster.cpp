@@ -6,9 +6,11 @@
 
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
+#include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "platform/SysUtils.h"
 #include "world/Role.h"
 
 int32_t NpcSlotOfId(int32_t Id) {
@@ -119,3 +121,12 @@ void StartNpcAi(TDZ_Fight& Fight, int32_t Slot) {
 }
 
 void NoteNpcAiNotBuilt() { NotBuilt("battle", "InitUnitAi: the automatic-fighting parameters of an NPC unit"); }
+
+uint16_t NpcDefinitionOf(int32_t Number) {
+  if (Number < 0 || static_cast<size_t>(Number) >= NpcIndexMap.size())
+    throw std::out_of_range(Format("NPC number %d", Number));
+  const uint16_t definition = NpcIndexMap[static_cast<size_t>(Number)];
+  if (definition > battle_npcs::kLastDefinition)
+    throw std::out_of_range(Format("NPC %d: definition index %d", Number, definition));
+  return definition;
+}

@@ -23,6 +23,9 @@ constexpr int32_t kOwnerLife = 38520;  // takes its owner's life maximum
 constexpr int32_t kLastDefinition = 10'000;  // NPC definitions run 0..10,000
 inline bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 }  // namespace battle_npcs
+// The definition index of an NPC number; a number past the index map or an index past
+// the definitions raises std::out_of_range.
+uint16_t NpcDefinitionOf(int32_t Number);
 
 // The own character's id (the own map character; the role's before it exists).
 int32_t OwnCharacterId();

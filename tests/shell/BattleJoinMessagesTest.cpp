@@ -380,6 +380,9 @@ TEST_F(BattleJoins, ACutNpcArrivalLeavesTheSlotUntouched) {
   const std::string horse = WriteNpcArrival({NpcUnitId(6, 40117), 2, 3, 3, 1, 20, 4, kOwn, 50});
   HandleBattleMessage(233, horse.substr(0, 17));
   EXPECT_EQ(f.FNpcs[6].Used, 0) << "a horse needs its life";
+  HandleBattleMessage(233, WriteNpcArrival({NpcUnitId(7, 70000), 2, 3, 3, 1, 20, 4, 0, 0}));
+  HandleBattleMessage(220, WriteCellRoster({{NpcUnitId(7, 70000), 2, 3, 3, 1, 20}}));
+  EXPECT_EQ(f.FNpcs[7].Used, 0) << "an NPC number past the index map";
   HandleBattleMessage(233, whole.substr(0, 14));
   EXPECT_EQ(f.FNpcs[5].Used, 1);
 }

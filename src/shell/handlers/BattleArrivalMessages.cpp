@@ -60,9 +60,7 @@ TArrival CheckArrival(int32_t Id) {
   a.Slot = NpcSlotOfId(Id);
   if (a.Slot < 0) throw std::out_of_range(Format("unit id %d names no NPC slot", Id));
   a.Number = NpcNumberOfId(Id);
-  a.Definition = NpcIndexMap[static_cast<size_t>(a.Number)];
-  if (a.Definition > battle_npcs::kLastDefinition)
-    throw std::out_of_range(Format("NPC %d: definition index %d", a.Number, a.Definition));
+  a.Definition = NpcDefinitionOf(a.Number);
   return a;
 }
 

@@ -252,9 +252,7 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
   // An NPC already in the battle is never refreshed by the roster.
   if (u.Used != 0) return;
   const int32_t number = NpcNumberOfId(E.Id);
-  const uint16_t definition = NpcIndexMap[static_cast<size_t>(number)];
-  if (definition > battle_npcs::kLastDefinition)
-    throw std::out_of_range(Format("NPC %d: definition index %d", number, definition));
+  const uint16_t definition = NpcDefinitionOf(number);
   if (E.Object >= TFep_objArray::kSlots) throw std::out_of_range(Format("NPC %d: map object %d", number, E.Object));
   const NpcRecord& def = NpcTable[definition];
   u.Id = E.Id;

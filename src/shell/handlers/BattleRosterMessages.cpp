@@ -26,7 +26,6 @@ namespace {
 // The shortest roster entry: id, life, object value and one status byte.
 constexpr int32_t kShortEntry = 11;
 constexpr int32_t kNameLength = 20;
-constexpr int32_t kLastNpcDefinition = 10'000;
 
 bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 
@@ -97,11 +96,8 @@ void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side)
   Human& u = F.FNpcs[slot];
   if (u.Used != 0) return;
   const int32_t number = NpcNumberOfId(E.Id);
-  if (number >= static_cast<int32_t>(NpcIndexMap.size())) throw std::out_of_range(Format("NPC number %d", number));
-  const uint16_t definition = NpcIndexMap[static_cast<size_t>(number)];
   // Both indices are checked before the slot is touched: a bad entry leaves it free.
-  if (definition > kLastNpcDefinition)
-    throw std::out_of_range(Format("NPC %d: definition index %d", number, definition));
+  const uint16_t definition = NpcDefinitionOf(number);
   if (E.Object >= TFep_objArray::kSlots)
     throw std::out_of_range(Format("NPC %d: map object %d", number, E.Object));
   u.Used = 1;
