@@ -11,6 +11,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "platform/SysUtils.h"
+#include "scene/Fep_objArray.h"
 #include "world/Role.h"
 
 int32_t NpcSlotOfId(int32_t Id) {
@@ -129,4 +130,28 @@ uint16_t NpcDefinitionOf(int32_t Number) {
   if (definition > battle_npcs::kLastDefinition)
     throw std::out_of_range(Format("NPC %d: definition index %d", Number, definition));
   return definition;
+}
+
+int32_t FreeNpcSlotFor(const TDZ_Fight& Fight, int32_t Id, int32_t Object, uint16_t& Definition) {
+  const int32_t slot = NpcSlotOfId(Id);
+  if (slot < 0) throw std::out_of_range(Format("NPC unit id %d names no slot", Id));
+  if (Fight.FNpcs[slot].Used != 0) return -1;
+  const int32_t number = NpcNumberOfId(Id);
+  Definition = NpcDefinitionOf(number);
+  if (Object < 0 || Object >= TFep_objArray::kSlots)
+    throw std::out_of_range(Format("NPC %d: map object %d", number, Object));
+  return slot;
+}
+
+void TakeNpcDefinition(Human& Unit, int32_t Id, uint16_t Definition) {
+  const NpcRecord& def = NpcTable[Definition];
+  Unit.Used = 1;
+  Unit.Id = Id;
+  Unit.CharId = NpcNumberOfId(Id);
+  Unit.CharIndex = Definition;
+  Unit.Figure = static_cast<int16_t>(def.Word25);
+  Unit.BaseFigure = static_cast<int16_t>(def.Word27);
+  Unit.Body = def.Byte54;
+  Unit.BodyUnit = static_cast<uint8_t>(def.Byte54 % 10);
+  Unit.Footprint = static_cast<uint8_t>(def.Byte54 / 10);
 }

@@ -26,6 +26,13 @@ inline bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60
 // The definition index of an NPC number; a number past the index map or an index past
 // the definitions raises std::out_of_range.
 uint16_t NpcDefinitionOf(int32_t Number);
+// The NPC slot a roster entry of unit Id and map object Object fills, checked whole
+// before the slot is touched (std::out_of_range for an id without a slot, a number
+// without a definition or an object past the map's); -1 when the slot is in use (a
+// roster never refreshes an NPC already in the battle).
+int32_t FreeNpcSlotFor(const TDZ_Fight& Fight, int32_t Id, int32_t Object, uint16_t& Definition);
+// An NPC unit takes its id, number and definition: used, figures and body.
+void TakeNpcDefinition(Human& Unit, int32_t Id, uint16_t Definition);
 
 // The own character's id (the own map character; the role's before it exists).
 int32_t OwnCharacterId();

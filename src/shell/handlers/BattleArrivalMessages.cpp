@@ -87,16 +87,7 @@ std::string Cut(const std::string& Name) { return Name.substr(0, std::min(Name.s
 
 // The fields every arriving NPC takes from its definition.
 void Arrive(TDZ_Fight& F, Human& U, int32_t Id, const TArrival& A) {
-  const NpcRecord& def = A.Def();
-  U.Used = 1;
-  U.Id = Id;
-  U.CharId = A.Number;
-  U.CharIndex = A.Definition;
-  U.Figure = static_cast<int16_t>(def.Word25);
-  U.BaseFigure = static_cast<int16_t>(def.Word27);
-  U.Body = def.Byte54;
-  U.BodyUnit = static_cast<uint8_t>(def.Byte54 % 10);
-  U.Footprint = static_cast<uint8_t>(def.Byte54 / 10);
+  TakeNpcDefinition(U, Id, A.Definition);
   F.SetNpcFootprint(A.Slot);
 }
 

@@ -246,21 +246,13 @@ void OtherCellEntry(TDZ_Fight& F, const TCellEntry& E, int32_t Index, int32_t& F
 }
 
 void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
-  const int32_t slot = NpcSlotOfId(E.Id);
-  if (slot < 0) throw std::out_of_range(Format("NPC unit id %d names no slot", E.Id));
+  uint16_t definition = 0;
+  const int32_t slot = FreeNpcSlotFor(F, E.Id, E.Object, definition);
+  if (slot < 0) return;
   Human& u = F.FNpcs[slot];
-  // An NPC already in the battle is never refreshed by the roster.
-  if (u.Used != 0) return;
   const int32_t number = NpcNumberOfId(E.Id);
-  const uint16_t definition = NpcDefinitionOf(number);
-  if (E.Object >= TFep_objArray::kSlots) throw std::out_of_range(Format("NPC %d: map object %d", number, E.Object));
   const NpcRecord& def = NpcTable[definition];
-  u.Id = E.Id;
-  u.CharId = number;
-  u.CharIndex = definition;
-  u.Figure = static_cast<int16_t>(def.Word25);
-  u.BaseFigure = static_cast<int16_t>(def.Word27);
-  u.Used = 1;
+  TakeNpcDefinition(u, E.Id, definition);
   u.Side = E.Side;
   F.TrackMaxSide(E.Side);
   u.Y = E.Y;
@@ -274,9 +266,6 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
   F.PlaceUnitPixels(u);
   u.Life = E.Life;
   u.LifeMax = static_cast<int32_t>(def.Dword37);
-  u.Body = def.Byte54;
-  u.BodyUnit = static_cast<uint8_t>(def.Byte54 % 10);
-  u.Footprint = static_cast<uint8_t>(def.Byte54 / 10);
   F.SetNpcFootprint(slot);
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   SetStatusesFromBits(u, E.Bits);

@@ -91,27 +91,14 @@ void RosterPlayer(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Si
 }
 
 void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side) {
-  const int32_t slot = NpcSlotOfId(E.Id);
-  if (slot < 0) throw std::out_of_range(Format("NPC unit id %d names no slot", E.Id));
+  uint16_t definition = 0;
+  const int32_t slot = FreeNpcSlotFor(F, E.Id, E.Object, definition);
+  if (slot < 0) return;
   Human& u = F.FNpcs[slot];
-  if (u.Used != 0) return;
   const int32_t number = NpcNumberOfId(E.Id);
-  // Both indices are checked before the slot is touched: a bad entry leaves it free.
-  const uint16_t definition = NpcDefinitionOf(number);
-  if (E.Object >= TFep_objArray::kSlots)
-    throw std::out_of_range(Format("NPC %d: map object %d", number, E.Object));
-  u.Used = 1;
+  TakeNpcDefinition(u, E.Id, definition);
   u.ListIndex = static_cast<uint8_t>(Index);
-  u.Id = E.Id;
-  u.CharId = number;
-  u.CharIndex = definition;
-  const NpcRecord& def = NpcTable[definition];
-  u.Figure = static_cast<int16_t>(def.Word25);
-  u.BaseFigure = static_cast<int16_t>(def.Word27);
-  u.LifeMax = static_cast<int32_t>(def.Dword37);
-  u.Body = def.Byte54;
-  u.BodyUnit = static_cast<uint8_t>(def.Byte54 % 10);
-  u.Footprint = static_cast<uint8_t>(def.Byte54 / 10);
+  u.LifeMax = static_cast<int32_t>(NpcTable[definition].Dword37);
   u.Life = E.Life;
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   u.Name.Clear();
