@@ -2,6 +2,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
@@ -52,4 +53,21 @@ FUZZ_SEEDS(battle) {
                               msg(212, WriteUnitLeap(NpcUnitId(2, 3), 4, 8, 2)) + msg(211, WriteUnitMove(20001, 3, 3)) +
                               msg(211, WriteUnitLeap(20001, 6, 1, 1)) +
                               msg(211, WriteUnitLeap(20001, 7, 2, 1) + std::string(1, '\0')));
+  // Players and NPCs join with cells and without, are placed, and leave; a single NPC,
+  // a cart and their later updates; 233 cut at every length.
+  const int32_t snake = NpcUnitId(5, 40243), cart = NpcUnitId(6, 47037);
+  const std::string arrival = WriteNpcArrival({snake, 2, 0, 0, 1, 20, 4, 0, 0});
+  std::string cutArrivals;
+  for (size_t n = 0; n <= arrival.size(); ++n) cutArrivals += msg(233, arrival.substr(0, n));
+  seeds.Add("joins",
+            msg(220, WriteCellRoster({{1001, 1, 2, 2, 0, 500, 0, 0, 0, 0}, {1002, 2, 3, 3, 1, 300, 0, 0x10, 1, 0, 1, 900},
+                                      {NpcUnitId(1, 60236), 2, 4, 4, 255, 80, 0, 0, 0, 1002}},
+                                     26)) +
+                msg(220, WriteCellRoster({{1003, 1, 5, 5, 0, 0}}, 20)) +
+                msg(219, WriteJoiningPlayers({{1004, 1, 400, 0, 1}, {NpcUnitId(2, 1), 2, 1, 0, 0}}, 12)) +
+                msg(227, WriteUnitPlaced(1002, 6, 7, 3)) + msg(227, WriteUnitPlaced(1003, 251, 0, 0)) +
+                msg(233, arrival) + msg(234, WriteCartArrival({cart, 20, 3, 1001, 6, 400, 1})) +
+                msg(247, WriteFollowMode(cart, 2)) + msg(248, WriteCartValues({{cart, 9, 3}, {snake, 1, 1}})) +
+                msg(230, WriteUnitLeaves(snake, false)) + msg(230, WriteUnitLeaves(1001, true)));
+  seeds.Add("cuts_233", cutArrivals);
 }

@@ -16,6 +16,24 @@ inline bool IsNpcUnitId(int32_t Id) { return Id >= kNpcIdBase; }
 int32_t NpcSlotOfId(int32_t Id);
 inline int32_t NpcNumberOfId(int32_t Id) { return Id % 100'000; }
 
+// NPC numbers and limits the battle messages' unit rules share.
+namespace battle_npcs {
+constexpr int32_t kGuard = 38179;      // a player's guard, fighting in its owner's place
+constexpr int32_t kOwnerLife = 38520;  // takes its owner's life maximum
+constexpr int32_t kLastDefinition = 10'000;  // NPC definitions run 0..10,000
+inline bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
+}  // namespace battle_npcs
+// The definition index of an NPC number; a number past the index map or an index past
+// the definitions raises std::out_of_range.
+uint16_t NpcDefinitionOf(int32_t Number);
+// The NPC slot a roster entry of unit Id and map object Object fills, checked whole
+// before the slot is touched (std::out_of_range for an id without a slot, a number
+// without a definition or an object past the map's); -1 when the slot is in use (a
+// roster never refreshes an NPC already in the battle).
+int32_t FreeNpcSlotFor(const TDZ_Fight& Fight, int32_t Id, int32_t Object, uint16_t& Definition);
+// An NPC unit takes its id, number and definition: used, figures and body.
+void TakeNpcDefinition(Human& Unit, int32_t Id, uint16_t Definition);
+
 // The own character's id (the own map character; the role's before it exists).
 int32_t OwnCharacterId();
 
@@ -50,3 +68,20 @@ struct TEminentHero {
 };
 const TEminentHero& EminentHero(int32_t Hero);
 uint8_t TeamHeroRadius(int32_t Hero);
+
+// The team battle's hero life by hero number: 0 for hero 0 and above 36 (the unit
+// keeps its life).
+int32_t TeamHeroLife(int32_t Hero);
+// The NPCs whose speed battle kinds 14 and 24 hold at 1.
+bool IsSlowedNpc(uint8_t Kind, int32_t Number);
+
+// Figure, base figure and name (cut to 20 characters) of a player unit from the map
+// character at CharIndex; nothing without that character.
+void FillFromMapCharacter(Human& Unit, int32_t CharIndex);
+
+// An NPC unit that arrived starts its automatic fighting: InitUnitAi for its slot,
+// then the slot's block of FAiParamTable copied into its AiParams. InitUnitAi is not
+// built yet: the messages register that once each (NoteNpcAiNotBuilt), not once a
+// unit, so that a roster of 500 stays cheap.
+void StartNpcAi(TDZ_Fight& Fight, int32_t Slot);
+void NoteNpcAiNotBuilt();

@@ -292,6 +292,9 @@ class TDZ : public TFightStartState, public TDZCells {
   void OfferSummitFight();
   // The own mercenary's new behaviour mode in a running battle (message 183/6).
   void RefreshMercenary(uint8_t Mode);
+  // The own unit's record as it was when the own character left the battle (null
+  // before that).
+  std::unique_ptr<Human> FOwnUnitCopy;
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {

@@ -930,6 +930,28 @@ class TDZ_Fight : public TFightState {
     uint8_t Byte = 0;
   };
   std::array<TPlacement, kUnits> FPlacements{};
+  // ---- Units that fall, join and leave, and the guard's link (FightJoins.cpp) ----
+  // The unit in Slot of list 1 (FPlayers) or 2 (FNpcs) falls when it is used, its life
+  // is 0 or less and it is not down yet: its action ends, its presence goes, and the
+  // next frame refreshes the marks and checks the end. Other lists or slots: nothing.
+  void SetUnitDown(int32_t Slot, uint8_t List);
+  // A unit of Side joined: a foe cancels an end code that has not been reported.
+  void OnFoeJoined(uint8_t Side);
+  // Remembers the cell of a down unit of list 1 or 2 in the round of 31 down marks.
+  void AddDownMark(uint8_t List, int32_t Slot);
+  // The guard (NPC 38179) of NPC slot Slot takes its owner's cell and link; leaving,
+  // it hands the own unit its cell and gauge back.
+  void LinkGuardToOwner(int32_t Slot);
+  void CopyGuardToOwnUnit(int32_t Slot);
+  // The formation of player slot Slot is withdrawn, or the unit leaves its stance.
+  void WithdrawFormation(int32_t Slot);
+  void LeaveFormation(int32_t Slot);
+  // The unit's screen position (PixelX/Y and DrawX/Y) from its cell; false, with
+  // nothing changed, when the cell lies off the grid.
+  bool PlaceUnitPixels(Human& Unit);
+  // The first open deployment cell of Side, rows outer and columns inner; false when
+  // there is none.
+  bool FindDeploymentCell(uint8_t Side, uint8_t& Row, uint8_t& Column) const;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
@@ -44,21 +45,6 @@ const NpcRecord* Definition(int32_t Number, int32_t& Index) {
     return nullptr;
   }
   return &NpcTable[static_cast<size_t>(Index)];
-}
-
-// Life values of the kind-11 heroes by Class; 0 leaves life as it is.
-int32_t Kind11Life(int32_t Class) {
-  if (In(Class, 1, 12)) return 40000;
-  if (In(Class, 13, 24)) return 30000;
-  switch (Class) {
-    case 28: return 12000;
-    case 29: return 15000;
-    case 31: return 18000;
-    case 32: return 21000;
-    case 34: case 35: case 36: return 50000;
-    case 25: case 26: case 27: case 30: case 33: return 20000;
-    default: return 0;
-  }
 }
 
 // The kind-13 hero roster's life and power (rows 1..23).
@@ -131,7 +117,7 @@ void TDZ_Fight::SetUpOwnUnit() {
     }
   } else if (FBattleKind == 11) {
     o.InnerPower = 1000;
-    if (const int32_t life = Kind11Life(o.Class); life != 0) o.Life = o.LifeMax = life;
+    if (const int32_t life = TeamHeroLife(o.Class); life != 0) o.Life = o.LifeMax = life;
   }
   if (FStage == 6) o.Watching = 1;
   if (role)

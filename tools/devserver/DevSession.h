@@ -278,6 +278,9 @@ class TDevSession {
   // entry, every two seconds, the three NPCs walk (212) and the walker walks, then
   // leaps (211). Since: the milliseconds since the entry.
   void TickBattleWalks(uint64_t since);
+  // Its later arrivals and the own departure (DevSessionBattleJoins.cpp): a player, an
+  // NPC and the own cart join, then the own unit leaves as a watcher.
+  void TickBattleJoins(uint64_t sinceEntryMs);
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).
@@ -473,6 +476,9 @@ class TDevSession {
   uint64_t FSiegeStartedAt = 0;
   bool FSiegeOver = false;
   int FBattleWalksSent = 0;
+  // The battle whose arrivals are being sent (its start time) and the next of them.
+  uint64_t FBattleJoinsOf = 0;
+  int FBattleJoinStep = 0;
   std::vector<bool> FTeleported;
   std::vector<uint8_t> FProbeReplies;
   // The work request waiting for its step, and the steps taken by class and zone.

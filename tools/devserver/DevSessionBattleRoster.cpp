@@ -97,6 +97,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Log("   the first NPC and the walker step to new cells");
   }
   TickBattleWalks(since);
+  TickBattleJoins(since);
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
     Send(24, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));

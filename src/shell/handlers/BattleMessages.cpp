@@ -141,6 +141,8 @@ void InstallBattleCases() {
   InstallBattleRosterCases();
   InstallBattleUnitValueCases();
   InstallBattleMoveCases();
+  InstallBattleJoinCases();
+  InstallBattleArrivalCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

@@ -31,4 +31,9 @@ void InstallBattleRosterCases();
 void InstallBattleUnitValueCases();
 // The unit moves (211, 212) of BattleMoveMessages.cpp.
 void InstallBattleMoveCases();
+// Players and NPCs joining, placed and leaving (219, 220, 227, 230) of
+// BattleJoinMessages.cpp; single NPCs and carts arriving (233, 234, 247, 248) of
+// BattleArrivalMessages.cpp.
+void InstallBattleJoinCases();
+void InstallBattleArrivalCases();
 void InstallBattleCases();

@@ -26,7 +26,6 @@ namespace {
 // The shortest roster entry: id, life, object value and one status byte.
 constexpr int32_t kShortEntry = 11;
 constexpr int32_t kNameLength = 20;
-constexpr int32_t kLastNpcDefinition = 10'000;
 
 bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 
@@ -74,11 +73,7 @@ void RosterPlayer(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Si
   // The own unit keeps the index as found; another missing character takes index 0.
   u.CharIndex = own || !missing ? found : 0;
   // A character not on the map reads the map character at index 0.
-  if (const Twb_Man* man = men ? men->GetByIndex(u.CharIndex) : nullptr) {
-    u.Figure = man->GetFigure();
-    u.BaseFigure = man->GetBaseFigure();
-    u.Name = man->GetName().substr(0, kNameLength);
-  }
+  FillFromMapCharacter(u, u.CharIndex);
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   if (own) {
     u.Life = E.Life;
@@ -96,30 +91,14 @@ void RosterPlayer(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Si
 }
 
 void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side) {
-  const int32_t slot = NpcSlotOfId(E.Id);
-  if (slot < 0) throw std::out_of_range(Format("NPC unit id %d names no slot", E.Id));
+  uint16_t definition = 0;
+  const int32_t slot = FreeNpcSlotFor(F, E.Id, E.Object, definition);
+  if (slot < 0) return;
   Human& u = F.FNpcs[slot];
-  if (u.Used != 0) return;
   const int32_t number = NpcNumberOfId(E.Id);
-  if (number >= static_cast<int32_t>(NpcIndexMap.size())) throw std::out_of_range(Format("NPC number %d", number));
-  const uint16_t definition = NpcIndexMap[static_cast<size_t>(number)];
-  // Both indices are checked before the slot is touched: a bad entry leaves it free.
-  if (definition > kLastNpcDefinition)
-    throw std::out_of_range(Format("NPC %d: definition index %d", number, definition));
-  if (E.Object >= TFep_objArray::kSlots)
-    throw std::out_of_range(Format("NPC %d: map object %d", number, E.Object));
-  u.Used = 1;
+  TakeNpcDefinition(u, E.Id, definition);
   u.ListIndex = static_cast<uint8_t>(Index);
-  u.Id = E.Id;
-  u.CharId = number;
-  u.CharIndex = definition;
-  const NpcRecord& def = NpcTable[definition];
-  u.Figure = static_cast<int16_t>(def.Word25);
-  u.BaseFigure = static_cast<int16_t>(def.Word27);
-  u.LifeMax = static_cast<int32_t>(def.Dword37);
-  u.Body = def.Byte54;
-  u.BodyUnit = static_cast<uint8_t>(def.Byte54 % 10);
-  u.Footprint = static_cast<uint8_t>(def.Byte54 / 10);
+  u.LifeMax = static_cast<int32_t>(NpcTable[definition].Dword37);
   u.Life = E.Life;
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   u.Name.Clear();
@@ -254,7 +233,7 @@ void TurnNpc(TDZ_Fight& F, Human& U, uint8_t Speed, uint8_t Radius) {
   U.MoveRadius = Radius;
   const int32_t n = U.CharId;
   const uint8_t kind = F.FBattleKind;
-  if ((kind == 14 && In(n, 60718, 60723)) || (kind == 24 && In(n, 60681, 60695))) U.Speed = 1;
+  if (IsSlowedNpc(kind, n)) U.Speed = 1;
   if (kind == 15 && (In(n, 41391, 41393) || In(n, 44003, 44007) || In(n, 44016, 44018))) U.LifeMax = 100'000;
   if (kind == 29 && n == 60991) U.Speed = 24;
   if (IsMercenary(n)) TDZ_Fight::ApplyMercenaryLife(U);
