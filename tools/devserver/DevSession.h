@@ -512,4 +512,13 @@ class TDevSession {
     uint16_t Points = 0, Energy = 0;
     std::vector<std::array<uint32_t, 3>> Arts;  // art, level, proficiency
   } FStudy;
+  // The guardian gods and the forgetting of skills (DevSessionGuardians.cpp): the two
+  // guardian records (169/186) and the forgetting master after the world; the guardian
+  // requests (31 8D .. 31 93), a follow (31 8F) and a point spread (31 93) answered
+  // with new records; a deletion (6A) answered with the skills deleted (122).
+  void SendGuardians();
+  bool OnGuardianRequest(const std::string& message);
+  void OnForgetSkills(const std::string& message);
+  std::string GuardianRecords() const;
+  std::array<std::array<uint8_t, 24>, 2> FGuardians{};
 };

@@ -180,6 +180,8 @@ TSC_DelSKillForm* TSC_DelSKillForm::OpenFromEffect() {
   if (!wb_DelSKillForm) {
     wb_DelSKillForm = new TSC_DelSKillForm();
   } else {
+    // Its earlier choice is dropped: a confirmation still open finds nothing to send.
+    wb_DelSKillForm->FSelection.clear();
     wb_DelSKillForm->ShowLifeSkills();
   }
   TSC_DelSKillForm* w = wb_DelSKillForm;

@@ -168,11 +168,15 @@ TEST_F(ForgetSkills, ARightClickUnticksWithoutChangingTheSelection) {
 
 TEST_F(ForgetSkills, TheEffectTakesUpAHiddenWindowAgain) {
   W = TSC_DelSKillForm::OpenFromEffect();
+  Learn(0, 1001, 30);
   W->ShowArts();
+  Tick(0);
   W->DeleteClick();
+  EXPECT_EQ(W->FSelection.size(), 2u);
   EXPECT_EQ(TSC_DelSKillForm::OpenFromEffect(), W);
   EXPECT_TRUE(W->Visible);
   EXPECT_EQ(W->FMode, 1);
+  EXPECT_TRUE(W->FSelection.empty());
 }
 
 TEST_F(ForgetSkills, TheRefreshCompactsTheArtsAndRefillsTheFirstTab) {

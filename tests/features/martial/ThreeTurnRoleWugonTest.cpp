@@ -91,7 +91,13 @@ TEST_F(ThreeTurnPractice, OkSendsTheChoiceAndKeepsItInThePanel) {
   EXPECT_EQ(Commands->FAutoPracticeStart, wb_NowTime);
   // Closing goes on to the practice window.
   EXPECT_EQ(wb_ThreeTurnRoleWugon, nullptr);
-  EXPECT_NE(wb_DrillWugon, nullptr);
+  ASSERT_NE(wb_DrillWugon, nullptr);
+  // There the two chosen arts' names are drawn once more in red.
+  Paint.Texts.clear();
+  Frame();
+  int red = 0;
+  for (const auto& t : Paint.Texts) red += t.X == wb_DrillWugon->Left + 10 && t.Color == 0xF800 ? 1 : 0;
+  EXPECT_EQ(red, 2);
   wb_DrillWugon->Close();
   Frame();
   // The stored choice is preselected while the arts still qualify.
