@@ -23,6 +23,9 @@
 
 namespace {
 
+// What a press of the point window did wrong, empty while nothing.
+std::string PointFault;
+
 // A step that is no message leaves the stage this one to dispatch: a sub-coded
 // message without its sub-code, which the dispatch drops.
 constexpr uint8_t kNoMessage = 169;
@@ -39,11 +42,20 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
     case 3: {
       TQor_God_Angel_Point* w = TQor_God_Angel_Point::Open();
       const size_t effect = arg % 7;  // 0 is no effect
-      if (arg & 0x80)
+      const int32_t before = effect >= 1 ? w->FPending[effect - 1] : 0;
+      if (arg & 0x80) {
         w->MinusPoint(effect);
-      else
+      } else {
         w->PlusPoint(effect);
-      if ((arg & 0x40) && w) w->OkClick();
+        // A point given must leave the effect at its ceiling at most, by the record
+        // as it stands now (a later record may say more).
+        int slot = 0;
+        TUiGuardianSlot g;
+        if (effect >= 1 && w->FPending[effect - 1] > before && guardian::CurrentGuardian(slot, g) &&
+            g.Points[effect - 1] + w->FPending[effect - 1] > guardian::kPointCeiling)
+          PointFault = "an effect past its ceiling";
+      }
+      if (arg & 0x40) w->OkClick();
       break;
     }
     default: {
@@ -57,16 +69,11 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
 }
 
 bool Holds(std::string& why) {
+  if (!PointFault.empty()) why = PointFault;
   if (const TQor_God_Angel_Point* w = wb_God_Angel_Point) {
     if (w->FFreePoints < 0) why = "free points below 0";
-    int slot = 0;
-    TUiGuardianSlot g;
-    const bool shown = guardian::CurrentGuardian(slot, g);
-    for (size_t i = 0; i < guardian::kEffects; ++i) {
+    for (size_t i = 0; i < guardian::kEffects; ++i)
       if (w->FPending[i] < 0) why = "pending points below 0";
-      if (shown && w->FPending[i] > 0 && g.Points[i] + w->FPending[i] > guardian::kPointCeiling)
-        why = "an effect past its ceiling";
-    }
   }
   if (const TSC_DelSKillForm* w = wb_DelSKillForm) {
     const TSC_DelSkillListBox& box = *w->FListBox;
@@ -93,6 +100,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;
   fuzz::TInput in(data, size);
+  PointFault.clear();
   fuzz::RunWorldMessages(
       in, 20,
       [](fuzz::TInput& i) -> std::pair<uint8_t, std::string> {

@@ -21,10 +21,10 @@ TEST_F(TDevServerTest, GuardiansAndForgettingAreAnswered) {
   m = AnswerWithSub(client, 185, 41);
   EXPECT_EQ(m.Payload.substr(m.Payload.size() - 2), W16(fixtures::DemoForgetEvent));
 
-  // Three points for effect 1 and two for effect 5, one more than the god has free.
+  // Three points for effect 1 and two for effect 4, one more than the god has free.
   Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x31\x93\x01\x03\x00\x00\x02\x00\x00", 9)); });
   m = AnswerWithSub(client, 169, 186);
-  EXPECT_EQ(m.Payload.substr(1, 12), (std::string{1, 3, 13, 5, 5, 3, 3, 0, 50, 85, 0, 2}));
+  EXPECT_EQ(m.Payload.substr(1, 12), (std::string{1, 3, 13, 5, 5, 4, 2, 0, 50, 85, 0, 2}));
   Request(client, [](Twb_MsgSender& s) { s.SendRawMsg("\x31\x8F\x01"); });
   m = AnswerWithSub(client, 169, 186);
   EXPECT_EQ(m.Payload[10], 86);  // the god is pleased
