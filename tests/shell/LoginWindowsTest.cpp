@@ -817,7 +817,7 @@ TEST_F(LoginWindows, ThroughTheDoorIntoTheVillageSceneAndBack) {
 TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_NPCManager && wb_SceneCtrl; }));
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 12; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 13; }));  // with the forgetting master
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;
