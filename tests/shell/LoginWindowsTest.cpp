@@ -680,8 +680,8 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // The map's NPCs stand on it, and a click on one is the NPC's to answer.
   // The waiter, the smith, the master, the gate guard, the midwife, the farmer, the
   // casting furnace, the storyteller, the station master, the shopkeeper, the boxing
-  // teacher and the peddler the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 12);
+  // teacher, and the peddler and the forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 13);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
