@@ -166,6 +166,10 @@ class Twb_CommandForm : public Twb_Form {
   uint8_t FConfirmOwner = 0;
   // The player asked to practise art 2501 together (0 none).
   int32_t FPracticePartner = 0;
+  // The three arts a third-rebirth character practises by himself (unique, inner,
+  // parrying; 0 none) and wb_NowTime when they were chosen (0 while none is).
+  std::array<uint16_t, 3> FAutoPracticeArts{};
+  uint32_t FAutoPracticeStart = 0;
 
   // The answer of the party invitation box (Tag: the inviter's id): Cancel declines;
   // OK accepts, unless the own figure rides ("骑马不可组队", declined).

@@ -7,6 +7,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/Ozm_UseForce.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/Qor_ThreeTurnRoleWugon.h"
 #include "hud/CastrateInfo.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
@@ -73,8 +74,11 @@ void PractiseArts() {
   if (ReservedCommandId()) return;
   if (map == 1802) return CommandNotice("此处无法修练武功");
   if (CursorArmed() || SceneBusy()) return;
-  if (wb_Role1 && wb_Role1->FThirdRebirth != 0)
-    return NotBuilt("features/martial", "automatic practice choice TQor_ThreeTurnRoleWugon");
+  // A character reborn three times chooses his automatic practice first.
+  if (wb_Role1 && wb_Role1->FThirdRebirth != 0) {
+    TQor_ThreeTurnRoleWugon::Open();
+    return;
+  }
   TOzm_DrillWugon::Open(0);
 }
 

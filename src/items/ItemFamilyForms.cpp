@@ -6,6 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/Qor_OkCancelForm.h"
 #include "features/martial/qor_DrillWugon.h"
 #include "hud/CommandForm.h"
@@ -239,7 +240,9 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
         return kDone;
       }
       ListPopGame().SelectGuardianSlot(slot);
-      return Unbuilt(u, "TQor_God_Angel (guardian god)");
+      TQor_God_Angel::Open();
+      Hide(u);
+      return kDone;
     }
     return kNext;
   }

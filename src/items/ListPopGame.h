@@ -34,6 +34,15 @@ struct TUiGuardianSlot {
   double Date = 0;
   uint8_t Deity = 0;
   uint8_t Flowers = 0;
+  // The rest of the server's record: level, the points of effects 1..6, experience
+  // and piety (0..100), the free points, and the possession value (not 0 while the
+  // god's power is in the character).
+  uint8_t Level = 0;
+  std::array<uint8_t, 6> Points{};
+  uint8_t Experience = 0;
+  uint8_t Piety = 0;
+  uint8_t FreePoints = 0;
+  uint32_t Possession = 0;
 };
 
 // A guardian-deity slot of the contest messages: deity 1 .. 6 (0 none), its level

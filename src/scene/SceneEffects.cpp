@@ -185,6 +185,7 @@ void Twb_SceneCtrl::RunEffect() {
         pack->StartEvent(e.FEvents[pick() % e.FEvents.size()], npc);
       }
       break;
+    case 17: OpenForgetSkillsWindow(); break;
     case 18:
     case 26:
       if (Restricted()) break;

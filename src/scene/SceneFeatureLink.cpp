@@ -36,3 +36,17 @@ void OpenNpcStudy(int32_t NpcCode) {
   if (LinkRef().OpenNpcStudy) return LinkRef().OpenNpcStudy(NpcCode);
   NotBuilt("features/martial", "the learning window");
 }
+
+namespace {
+std::function<void()>& ForgetSkillsOpener() {
+  static std::function<void()> open;
+  return open;
+}
+}  // namespace
+
+void SetForgetSkillsOpener(std::function<void()> Open) { ForgetSkillsOpener() = std::move(Open); }
+
+void OpenForgetSkillsWindow() {
+  if (ForgetSkillsOpener()) return ForgetSkillsOpener()();
+  NotBuilt("features/martial", "the forget-skills window");
+}

@@ -34,3 +34,8 @@ bool GardenPracticeOpen();
 // Null without a link.
 std::unique_ptr<TWorldPart> MakeHomeHandle();
 void OpenNpcStudy(int32_t NpcCode);
+
+// The forget-skills window the event effect opens; installed by the client shell
+// apart from the link above, reported as not built without it.
+void SetForgetSkillsOpener(std::function<void()> Open);
+void OpenForgetSkillsWindow();

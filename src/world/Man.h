@@ -529,6 +529,10 @@ class Twb_Man : public TMapObject {
   static TAttachedSprite FollowerSprite(int Kind, uint8_t Dir);
   uint32_t FAltSwitchTime = 0;    // when the two-picture figures last showed the second
   uint8_t FRideSprite = 0;        // the ride flag of the attached ride sprite
+  // The guardian gods of the own figure: the kind (1..6) of the god that follows it
+  // and of the god whose power it holds; 0 none.
+  uint8_t FGuardianFollower = 0;
+  uint8_t FGuardianPower = 0;
 
   // ---- Overlays, bursts, flash pictures and the stall sign (ManOverlays.cpp) ----
   std::array<uint16_t, 2> FGlowFrames{};

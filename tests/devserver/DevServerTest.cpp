@@ -128,7 +128,7 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   TServerMessage m = Answer(client);
   ASSERT_EQ(m.Code, 30);
-  // Clock, a bag list of seventy-nine demo items (5 bytes each: five demo pieces, the
+  // Clock, a bag list of eighty demo items (5 bytes each: five demo pieces, the
   // three gathering tools, three raw foods for the campfire, the travel charm, the hoe
   // and three seeds, the sword-casting hammer, the sword-art book, the bag window's hat,
   // two wedding rings, the waist pouch carrier, the right button's five items, a
@@ -136,12 +136,14 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // house deed and the suit stone, the item bar's third page of five, and the item
   // windows' five, the advanced skills' five and the right button's nine pills, stores,
   // tools and requests, the item-use choices' nine, the item rules' ten, the
-  // allotment manual, the prospecting tool and the summit token), nine equipment
+  // allotment manual, the prospecting tool, the summit token and the guardian item),
+  // nine equipment
   // entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 80 * 5;
+  constexpr size_t kBag = 2 + 81 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 80);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 81);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 79 * 5), 53071);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 80 * 5), 37186);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 67 * 5), 63576);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 78 * 5), 45201);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 68 * 5), 28319);

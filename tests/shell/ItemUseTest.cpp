@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/guardians/Qor_God_Angel.h"
 #include "battle/DZ_Fight.h"
 #include "support/FreshFight.h"
 #include "engine/effects/EffectManager.h"
@@ -1410,10 +1411,10 @@ struct FamilyRows : AtOnce {
       return !m.empty() && m[0] == 0x0B;
     }));
   }
-  // The guardian records of 169/183: kind, level, ..., piety at 9, the enshrinement
+  // The guardian records of 169/186: kind, level, ..., piety at 9, the enshrinement
   // date-time at 12, for slots 1 and 2.
   void Guardians(uint8_t kind1, double date1, uint8_t kind2, double date2) {
-    std::string payload(1, static_cast<char>(183));
+    std::string payload(1, static_cast<char>(186));
     for (const auto& [kind, date] : {std::pair{kind1, date1}, std::pair{kind2, date2}}) {
       std::string record(24, '\0');
       record[0] = static_cast<char>(kind);
@@ -1512,9 +1513,9 @@ TEST_F(FamilyRows, GuardianItemsReadTheServersRecords) {
   EXPECT_TRUE(o.Notices.empty());
   EXPECT_TRUE(o.Hidden);
   EXPECT_EQ(ListPopGame().SelectedGuardianSlot(), 2);
-  EXPECT_NE(std::find_if(notBuilt.begin(), notBuilt.end(),
-                         [](const std::string& w) { return w.find("TQor_God_Angel") != std::string::npos; }),
-            notBuilt.end());
+  // The guardian window shows the god of that slot.
+  ASSERT_NE(wb_God_Angel, nullptr);
+  wb_God_Angel->Close();
   // An enshrined god is not called.
   Guardians(4, 0, 1, 46001.5);
   o = Press(37186);
@@ -1556,7 +1557,7 @@ TEST_F(FamilyRows, GuardianCallAndDismissCountTheSlots) {
   EXPECT_FALSE(wb_OzmForm->FShown);
   // Records cut short change neither slot.
   Guardians(4, 0, 1, 0);
-  Handle(169, std::string(1, static_cast<char>(183)) + std::string(47, '\x02'));
+  Handle(169, std::string(1, static_cast<char>(186)) + std::string(47, '\x02'));
   TUiGuardianSlot g;
   ASSERT_TRUE(ListPopGame().GuardianSlot(1, g));
   EXPECT_EQ(g.Deity, 4);

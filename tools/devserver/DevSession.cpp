@@ -263,6 +263,7 @@ void TDevSession::Handle(const std::string& m) {
     case 0x0D: OnDropItem(m); break;
     case 0x30: OnAttackRequest(m); break;
     case 0x31: OnCommand31(m); break;
+    case 0x6A: OnForgetSkills(m); break;
     case 0x0F: OnPickUpItem(m); break;
     case 0x60: OnReadBook(m); break;
     case 0x5A: OnWorkRequest(m); break;
@@ -541,6 +542,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   spec.Bag.push_back({45201, 30, 0});
   // The summit token the summit envoy asks for (his trial fight is the demo battle).
   spec.Bag.push_back({53071, 0, 1});
+  // The guardian item of god 1, whom the first guardian record holds (DevSessionGuardians.cpp).
+  spec.Bag.push_back({37186, 0, 1});
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());
   FMapNow = spec.Map;
@@ -575,6 +578,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   SendAdvancedSkills();
   SendServerClock();
   SendArtWindows(a);
+  SendGuardians();
 }
 
 void TDevSession::SendFollowers(const TScenarioAccount& a) {

@@ -544,4 +544,13 @@ class TDevSession {
   // (182/13); the cancel (96 0A) and the combo requests are logged.
   void OnSelfMadeArtRequest(const std::string& message);
   std::vector<std::string> FSelfMadeRecords;  // 24 bytes each, as sent
+  // The guardian gods and the forgetting of skills (DevSessionGuardians.cpp): the two
+  // guardian records (169/186) and the forgetting master after the world; the guardian
+  // requests (31 8D .. 31 93), a follow (31 8F) and a point spread (31 93) answered
+  // with new records; a deletion (6A) answered with the skills deleted (122).
+  void SendGuardians();
+  bool OnGuardianRequest(const std::string& message);
+  void OnForgetSkills(const std::string& message);
+  std::string GuardianRecords() const;
+  std::array<std::array<uint8_t, 24>, 2> FGuardians{};
 };

@@ -451,4 +451,13 @@ void TOzm_DrillWugon::Paint() {
                            RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
                            RightNumber(L + 282, T + y, FExps[e], 88, back, fore);
                          });
+  // The arts a third-rebirth character practises by himself stand out in red.
+  if (!wb_CommandForm) return;
+  const auto& autoArts = wb_CommandForm->FAutoPracticeArts;
+  for (int32_t i = FFirstRow; i < FRowsShown; ++i) {
+    const auto e = static_cast<size_t>(FTop + i);
+    if (e >= FArtIds.size() || FArtIds[e] == 0) break;
+    if (std::find(autoArts.begin(), autoArts.end(), FArtIds[e]) == autoArts.end()) continue;
+    Text(L + 10, T + kRowTop + kRowStep * i, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, 0, 0xF800);
+  }
 }

@@ -1,6 +1,6 @@
 // Values the contest message (169) keeps in the stage controller: the server's clock
 // and the list pop-ups of sub-code 151, and the two guardian-god records of sub-code
-// 183. The item rules read both (the secret books' event hours, the guardian items).
+// 186. The item rules read both (the secret books' event hours, the guardian items).
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint8_t kValuesSubCode = 151;
-constexpr uint8_t kGuardianSubCode = 183;
+constexpr uint8_t kGuardianSubCode = 186;
 // Kinds 45..59 of sub-code 151 carry gift, card and slot-machine values; 60 the clock.
 constexpr uint8_t kFirstValueKind = 45;
 constexpr uint8_t kClockKind = 60;
@@ -46,7 +46,7 @@ void OnContestValues(TStageContext&, TPayloadReader& r) {
   BuildQorListPop(0, kind, r.Rest());
 }
 
-// 183: the two guardian records, slot 1 then slot 2, taken only when both are whole.
+// 186: the two guardian records, slot 1 then slot 2, taken only when both are whole.
 void OnGuardianRecords(TStageContext& Stage, TPayloadReader& r) {
   auto& records = Stage.FGuardianRecords;
   const std::string bytes = r.Bytes(records.size() * records[0].size(), "the guardian records");

@@ -128,7 +128,10 @@ void OnSkillDeleted(TStageContext&, TPayloadReader& r) {
       if (role) role->FLifeSkills[number] = {value, 0};
     }
   }
-  if (wb_DelSKillForm) NotBuilt("features/martial", "The forget-skills window's refresh after a deletion");
+  if (TSC_DelSKillForm* w = wb_DelSKillForm) {
+    w->FMode = 1;
+    w->Refresh();
+  }
   AddNotice("删除成功", 0);
 }
 

@@ -90,6 +90,14 @@ Twb_DeleteRoleForm::Twb_DeleteRoleForm() {
   OKButton->OnPress = [this](TShiftState, int) { OK(); };
   CancelButton = new Twb_ModalButton(this);
   CancelButton->Picture = p.PictureNo("yes002");
+  CancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
+}
+
+void Twb_DeleteRoleForm::Cancel() {
+  // The forget-skills window waits hidden and off the stack for this answer: without
+  // an OK nothing else would ever free it.
+  TUiSkillDeletion dropped;
+  if (ActionKind == 3) TakeSkillDeletion(dropped);
 }
 
 void Twb_DeleteRoleForm::Open(uint32_t kind) {

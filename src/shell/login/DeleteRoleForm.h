@@ -39,6 +39,8 @@ class Twb_DeleteRoleForm : public Twb_Form {
   // Sends the request of ActionKind with both texts upper-cased, overwrites the
   // typed secrets and queues the window for freeing. Runs once per window.
   void OK();
+  // Cancel hides the window; a skill deletion waiting for it is dropped.
+  void Cancel();
   void FocusCode();
   void FocusPassword();
 

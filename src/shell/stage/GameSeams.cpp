@@ -313,6 +313,13 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     g.Deity = record[0];
     g.Flowers = record[11];
     std::memcpy(&g.Date, record + 12, sizeof g.Date);
+    g.Level = record[1];
+    std::memcpy(g.Points.data(), record + 2, g.Points.size());
+    g.Experience = record[8];
+    g.Piety = record[9];
+    g.FreePoints = record[10];
+    g.Possession = uint32_t{record[20]} | uint32_t{record[21]} << 8 | uint32_t{record[22]} << 16 |
+                   uint32_t{record[23]} << 24;
     return true;
   }
   bool GuardianDeity(int slot, TUiDeity& d) const override {

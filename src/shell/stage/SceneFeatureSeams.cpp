@@ -7,6 +7,7 @@
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MartialLink.h"
+#include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/ControlForm.h"
@@ -71,4 +72,5 @@ void InstallSceneFeatureLink() {
   SetSceneFeatureLink({[] { return wb_BoatManager != nullptr; }, [] { return wb_DrillWugon != nullptr; },
                        []() -> std::unique_ptr<TWorldPart> { return std::make_unique<THomeHandlePart>(); },
                        [](int32_t npcCode) { TOzm_StudyWugon::OpenFromNpc(npcCode); }});
+  SetForgetSkillsOpener([] { TSC_DelSKillForm::OpenFromEffect(); });
 }

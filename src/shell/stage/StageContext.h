@@ -271,7 +271,7 @@ class TStageContext {
   uint8_t FMonthFee = 0;
   // Set while a jade's effect lasts; the jade items are refused meanwhile.
   uint8_t FJadeEffect = 0;
-  // The two guardian-god records as message 169/183 brings them, 24 bytes each: god
+  // The two guardian-god records as message 169/186 brings them, 24 bytes each: god
   // kind (0 none), level, six effect points, experience, piety, free points, flowers,
   // the enshrinement date-time (an 8-byte double, non-zero while enshrined) and the
   // possession value. The slot (1, 2) chosen before the guardian window opens.

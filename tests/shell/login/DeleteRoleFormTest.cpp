@@ -217,3 +217,20 @@ TEST_F(DeleteRoleFormTest, CancelOnlyHidesAndTheNextOpeningReusesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cancel leaves nothing behind: the hidden forget-skills window waiting for the
+// confirmation is freed, and only for the forgetting of skills.
+TEST_F(DeleteRoleFormTest, CancelFreesTheWaitingForgetSkillsWindow) {
+  SkillWindow({std::string("\x02\x00\x1E", 3), 3, {}});
+  Open(3).Cancel();
+  EXPECT_EQ(wb_DelSKillForm, nullptr);
+  Frame();
+  EXPECT_TRUE(Sent().empty());
+  SkillWindow({std::string("\x02\x00\x1E", 3), 3, {}});
+  Open(2).Cancel();
+  EXPECT_NE(wb_DelSKillForm, nullptr);
+}
+
+}  // namespace

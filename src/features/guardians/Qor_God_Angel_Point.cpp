@@ -1,0 +1,151 @@
+#include <numeric>
+
+#include "engine/util/GameNotice.h"
+#include "features/guardians/Qor_God_Angel.h"
+#include "items/ListPopGame.h"
+#include "net/Commute.h"
+#include "ui/AddButton.h"
+#include "ui/Button.h"
+#include "ui/CloseButton.h"
+#include "ui/MenuHandler.h"
+#include "ui/OKCancelForm.h"
+#include "ui/WidgetPaint.h"
+
+namespace {
+
+constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800, kGreen = 0x07E0, kGold = 0xFE04;
+constexpr int kLarge = 2;
+
+void Line(int32_t x, int32_t y, const std::string& text, uint16_t fore, uint16_t back, int font = 0) {
+  WidgetPaint().DrawText(font, x, y, back == 0 ? 1 : 0, text, 18, 250, back, fore, 0);
+}
+
+Twb_AddButton* MakeStepButton(Twb_Form* parent, int32_t left, int32_t top, const char* picture, int32_t tag) {
+  auto* b = new Twb_AddButton(parent);
+  b->SetBounds(left, top, 11, 11);
+  b->Picture = WidgetPaint().PictureNo(picture);
+  b->Tag = tag;
+  b->Visible = true;
+  b->SetEnabled(true);
+  return b;
+}
+
+}  // namespace
+
+TQor_God_Angel_Point::TQor_God_Angel_Point() {
+  IWidgetPaint& p = WidgetPaint();
+  SetBounds(300, 60, 298, 354);
+  SetBorderWidth(8);
+  Picture = p.PictureNo("m9_022");
+  FBarPicture = p.PictureNo("Life07");
+  FCloseButton = new Twb_CloseButton(this);
+  FCloseButton->SetBounds(260, 5, 16, 16);
+  FCloseButton->Picture = p.PictureNo("cls002");
+  FCloseButton->Visible = true;
+  FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
+  FOkButton = new Twb_Button(this);
+  FOkButton->SetBounds(110, 277, 56, 30);
+  FOkButton->Picture = p.PictureNo("saf001");
+  FOkButton->Visible = true;
+  FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
+  int slot = 0;
+  TUiGuardianSlot g;
+  if (guardian::CurrentGuardian(slot, g)) FFreePoints = g.FreePoints;
+  for (size_t i = 1; i <= guardian::kEffects; ++i) {
+    const int32_t top = 74 + 24 * static_cast<int32_t>(i);
+    const auto tag = static_cast<int32_t>(i);
+    FPlusButtons[i - 1] = MakeStepButton(this, 198, top, "lottery2", tag);
+    FPlusButtons[i - 1]->OnPress = [this](int32_t effect, int) { PlusPoint(static_cast<size_t>(effect)); };
+    FMinusButtons[i - 1] = MakeStepButton(this, 236, top, "lottery3", tag);
+    FMinusButtons[i - 1]->OnPress = [this](int32_t effect, int) { MinusPoint(static_cast<size_t>(effect)); };
+  }
+}
+
+TQor_God_Angel_Point::~TQor_God_Angel_Point() {
+  if (wb_God_Angel_Point == this) wb_God_Angel_Point = nullptr;
+}
+
+TQor_God_Angel_Point* TQor_God_Angel_Point::Open() {
+  if (!wb_God_Angel_Point) {
+    wb_God_Angel_Point = new TQor_God_Angel_Point();
+    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_God_Angel_Point);
+  }
+  wb_God_Angel_Point->SetVisible(true);
+  wb_God_Angel_Point->Show();
+  return wb_God_Angel_Point;
+}
+
+void TQor_God_Angel_Point::PlusPoint(size_t Effect) {
+  if (Effect < 1 || Effect > guardian::kEffects) return;
+  int slot = 0;
+  TUiGuardianSlot g;
+  const int32_t points = guardian::CurrentGuardian(slot, g) ? g.Points[Effect - 1] : 0;
+  int32_t& pending = FPending[Effect - 1];
+  if (points + pending >= guardian::kPointCeiling) return AddNotice("已达投点上限..", 0);
+  if (FFreePoints <= 0) return;
+  ++pending;
+  --FFreePoints;
+}
+
+void TQor_God_Angel_Point::MinusPoint(size_t Effect) {
+  if (Effect < 1 || Effect > guardian::kEffects) return;
+  int32_t& pending = FPending[Effect - 1];
+  if (pending < 1) return;
+  --pending;
+  ++FFreePoints;
+}
+
+void TQor_God_Angel_Point::OkClick() {
+  const int slot = ListPopGame().SelectedGuardianSlot();
+  std::string request{'\x31', '\x93', static_cast<char>(slot & 0xFF)};
+  for (int32_t pending : FPending) request += static_cast<char>(pending & 0xFF);
+  if (std::accumulate(FPending.begin(), FPending.end(), 0) <= 0) return Close();
+  if (!wb_OKCancelForm) return;
+  SetVisible(false);
+  wb_OKCancelForm->ConfirmText(request, "确定点数分配？",
+                               [this](bool ok, const std::string& tag) { OnConfirm(ok, tag); });
+}
+
+void TQor_God_Angel_Point::OnConfirm(bool Ok, const std::string& Request) {
+  SetVisible(true);
+  if (!Ok) return;
+  if (wb_Commute) wb_Commute->SendMsg(Request);
+  Close();
+}
+
+void TQor_God_Angel_Point::Show() {
+  if (!wb_MenuHandler) return;
+  wb_MenuHandler->SetFocus(this);
+  wb_MenuHandler->SetModal(1, this);
+}
+
+void TQor_God_Angel_Point::Close() {
+  if (wb_God_Angel_Point == this) wb_God_Angel_Point = nullptr;
+  DismissForm(this);
+}
+
+void TQor_God_Angel_Point::Paint() {
+  IWidgetPaint& p = WidgetPaint();
+  p.DrawPicture(Picture, Left, Top, true);
+  p.DrawPictureRect(Picture, Left + 200, Top, TRect{150, 0, 248, Height}, true);
+  p.DrawPictureRect(FBarPicture, 350, 308, TRect{0, 0, 200, 3}, true);
+  int slot = 0;
+  TUiGuardianSlot g;
+  if (!guardian::CurrentGuardian(slot, g)) return;
+  Line(350, 120, "效果", 0, kGreen, kLarge);
+  Line(488, 120, "配点", 0, kGreen, kLarge);
+  for (size_t i = 1; i <= guardian::kEffects; ++i) {
+    const int32_t y = 140 + 24 * static_cast<int32_t>(i);
+    Line(350, y, guardian::EffectName(i), kWhite, kRed);
+    Line(480, y, std::to_string(g.Points[i - 1]), kWhite, kRed);
+    Line(521, y, std::to_string(FPending[i - 1]), 0, kWhite);
+  }
+  Line(350, 318, "可分配点数", kWhite, kRed);
+  Line(520, 318, std::to_string(FFreePoints), kGold, 0, kLarge);
+}
+
+void TQor_God_Angel_Point::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Show();
+  Twb_Form::Draw(handler);
+}
