@@ -408,9 +408,11 @@ TEST_F(BattleJoins, TheSnakeKingArrivesWithItsNoticeAndShowAndTakesADeploymentCe
   EXPECT_EQ(f.FRosterChanged, 1);
   EXPECT_EQ(f.FNpcCount, 6);
   ASSERT_NE(wb_NoteForm, nullptr);
+  // The new cell goes out as command 227, whose body is built (its bytes are the
+  // battle requests' test): no stand-in is reported for it.
   const bool reported = std::any_of(notBuilt.begin(), notBuilt.end(),
                                     [](const std::string& w) { return w.find("(mode 1, param 5)") != std::string::npos; });
-  EXPECT_TRUE(reported) << "the new cell goes out as command 227";
+  EXPECT_FALSE(reported);
 }
 
 TEST_F(BattleJoins, KindThirteenNpcsTakeTheirLifeAndTheLastFallenFoesName) {
