@@ -953,6 +953,38 @@ class TDZ_Fight : public TFightState {
   // there is none.
   bool FindDeploymentCell(uint8_t Side, uint8_t& Row, uint8_t& Column) const;
 
+  // ---- The mouse on the battle field (FightMouse.cpp) ----
+  // A move of the mouse to screen pixel (X, Y); a press (Event 0) or release (1) on
+  // the field; the button's release; the continuous action stopped; the command
+  // state cleared after an action.
+  void MouseMoved(int32_t X, int32_t Y);
+  void ClickCell(int32_t X, int32_t Y, int32_t Event);
+  void MouseReleased();
+  void CancelRepeat();
+  void ResetCommandState();
+
+  // ---- Action ticks and gauges (FightTicks.cpp) ----
+  void RunActionTicks();
+  void FillGauges();
+
+  // ---- The battle's end (FightEnd.cpp) ----
+  // Reports the battle's end code to the server when its rules say it is time.
+  void SendEndRequest();
+
+  // ---- The fixed special cells of particular battle maps (SpecialCells.cpp) ----
+  // Each tests grid cell (Y, X) against the battle's map (FMapId) or, on the maze maps
+  // of kind 19, the world map the character stands on; unlisted maps give false.
+  bool IsClosedAreaCell(int32_t Y, int32_t X) const;
+  bool IsEscapeCell(int32_t Y, int32_t X) const;
+  bool IsTeleportCell(int32_t Y, int32_t X) const;
+  bool IsTeleportCell2(int32_t Y, int32_t X) const;
+  bool IsMazeTeleportCell(int32_t Y, int32_t X) const;
+  bool IsNpcClosedCell(int32_t Y, int32_t X) const;
+  bool IsNpcClosedCell2(int32_t Y, int32_t X) const;
+  bool IsWallCell(int32_t Y, int32_t X) const;
+  bool IsMazeClosedCell(int32_t Y, int32_t X) const;
+  bool IsMazeRefusedCell(int32_t Y, int32_t X) const;
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.
@@ -962,6 +994,10 @@ class TDZ_Fight : public TFightState {
 
 // Created by the battle scene at the battle's entry, freed and cleared at its end.
 extern TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;
+
+// The teleport (List 1) and escape (List 2) cells of battle kinds 28 and 29; false for
+// other kinds and without a battle.
+bool IsGateCellOfMap(int32_t Y, int32_t X, int32_t Kind, int32_t List);
 
 // The stage's leap-halving switch: while set, a light-foot leap reaches half as far.
 // The stage controller owns it; no server message sets it yet.

@@ -98,14 +98,6 @@ void CheckUniqueArtUse(int32_t Art, int32_t Level, std::string& Text) {
   (void)Text;
 }
 
-// The wall cells of battle kind 26 are another rule's; none is known yet.
-bool IsWallCell(int32_t Row, int32_t Column) {
-  (void)Row;
-  (void)Column;
-  NotBuilt("battle", "IsWallCell: the wall cells of the special battle maps");
-  return false;
-}
-
 bool IsFirearm(uint16_t Weapon) { return In(Weapon, 14901, 14911); }
 
 }  // namespace

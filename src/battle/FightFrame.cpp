@@ -8,11 +8,11 @@
 uint8_t TDZ_Fight::UpdateFrame() {
   if (FOwnGone != 0) return FOwnGone;
   UpdateUnits();
-  NotBuilt("battle", "TDZ_Fight.FillGauges");
+  FillGauges();
   if (FTimers[2]) FTimers[2]->Tick();
   const TDZ* scene = wb_DZ;
   if (!scene || scene->FModuleMarkingOff == 0) NotBuilt("battle", "TDZ_Fight.MarkModulesNearFocus");
-  NotBuilt("battle", "TDZ_Fight.RunActionTicks");
+  RunActionTicks();
   NotBuilt("battle", "TDZ_Fight.StepHints");
   ScrollView();
   RefreshUnitPixels();

@@ -47,8 +47,6 @@ void LoadMoveEffect(int32_t Effect, int32_t& Shape) {
 }
 // ---- What other parts of the battle will give; until then each says so and leaves
 // the action as it stands ----
-void CancelRepeat() { NotBuilt("battle", "TDZ_Fight.CancelRepeat"); }
-void ResetCommandState() { NotBuilt("battle", "TDZ_Fight.ResetCommandState"); }
 void ApplyFormationArt(int32_t Art) {
   (void)Art;
   NotBuilt("battle", "TDZ_Fight.ApplyFormationArt: a formation's art in a special attack");
@@ -216,7 +214,7 @@ bool TCommandRun::Throw(int32_t Art) {
   }
   o.ItemCount = 1;
   if (!OneOf(kind, {11, 13, 15}) && !F.PrepareHiddenWeapon(Art)) {
-    CancelRepeat();
+    F.CancelRepeat();
     F.FCmdState.Selection[0] = 0;
     F.FCmdState.ReselectLast = 0;
     return false;

@@ -64,7 +64,7 @@ void TDZ_Fight::UpdateUnits() {
     NotBuilt("battle", "MarkFormationArea: the formation area after a move");
   if (FTerrainChanged != 0 || FRosterChanged != 0 || FNpcsMoved != 0) UpdateVisibility();
   const bool endDue = FEndCode != 0 && FTimers[0] && FTimers[0]->ElapsedMs() > kEndRetryMs;
-  if (FCheckEnd != 0 || FEndNow != 0 || endDue) NotBuilt("battle", "TDZ_Fight.SendEndRequest");
+  if (FCheckEnd != 0 || FEndNow != 0 || endDue) SendEndRequest();
   MergeUnitLists();
   FMergeNeeded = FTerrainChanged = FCheckEnd = FCommandsRebuilt = FRosterChanged = FNpcsMoved = 0;
 }
