@@ -55,13 +55,6 @@ void InitUnitAi(int32_t Slot) {
   (void)Slot;
   NotBuilt("battle", "InitUnitAi: a mercenary's new orders");
 }
-bool IsEscapeCellOfMap(int32_t Y, int32_t X, int32_t Kind) {
-  (void)Y;
-  (void)X;
-  (void)Kind;
-  NotBuilt("battle", "IsEscapeCell / IsGateCellOfMap: the escape cells of the special battle maps");
-  return false;
-}
 void ShowBattleWindow(const char* Which) { NotBuilt("battle", Format("the battle scene's %s window", Which)); }
 
 // The art of a command: the entry numbered EntryCount.
@@ -255,7 +248,7 @@ void TCommandRun::Escape() {
       if ((o.X == 32 && o.Y == 27) || (o.X == 20 && o.Y == 26)) Queue("\x9B\x1B");
       else Notice("此处非逃离点");
     } else if (OneOf(kind, {23, 24, 25, 28, 29, 31})) {
-      if (IsEscapeCellOfMap(o.Y, o.X, kind)) SendBattleAction(249, 0, 0);
+      if (F.IsEscapeCell(o.Y, o.X) || IsGateCellOfMap(o.Y, o.X, kind, 2)) SendBattleAction(249, 0, 0);
       else Notice("此处非逃离点");
     } else if (F.FTerrain[o.Y][o.X].EscapeCell == 1 || LeapSlot() == 26029) {
       SendBattleAction(249, 0, 0);
