@@ -524,9 +524,9 @@ TEST_F(DevServerLogin, TheOwnStallWearAndAgeingFromTheServer) {
 // The bag window's third page is five rows long and the carrier brings the pouch row:
 // a bun dragged onto a pouch slot goes into the pouch once the server confirms, and a
 // press on the bound wedding ring of the second page sends its summons.
-// Disabled for now: it passes on its own but not after some earlier test of its
-// shard, which leaves the bag's third page fuller (57 entries instead of 21).
-TEST_F(DevServerLogin, DISABLED_ThePouchDragAndTheRingSummonsFromTheBagWindow) {
+TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
+  // Only the items lent here are known, whatever an earlier test loaded.
+  TBlankItemTable blank;
   TLentItemRecords lent(300);
   for (uint16_t item : {10004, 45010, 45001, 45007, 45014, 58117, 45013, 35001, 40943, 20501, 28256, 28062, 10008, 28425,
                         37299, 10009, 37130, 48026, 28203})
