@@ -63,6 +63,10 @@ class TDZ : public TFightStartState, public TDZCells {
   uint16_t FLiveFoes = 0;
   // While set the battle frame leaves the modules near the focus unmarked.
   uint8_t FModuleMarkingOff = 0;
+  // The gate focus the siege modules set: a cell (second index, first index; 0 none),
+  // how often it was set (held at 2) and the flag the scene's drawing reads.
+  uint16_t FGateFocus[2] = {};
+  uint8_t FGateFocusCount = 0, FGateFocusFlag = 0;
   // Whether the own character sees ids in battle: the id-display switch and the
   // stage's viewer rule, which the game fills at start-up.
   std::function<bool()> FIdViewerCheck;

@@ -154,6 +154,8 @@ void TDZ::EnterBattle() {
   FTalkShown = 0;
   FSetupRequested = 0;
   FUnitsArrived = 0;
+  FGateFocus[0] = FGateFocus[1] = 0;
+  FGateFocusCount = FGateFocusFlag = 0;
   FFirstFramePending = 1;
   // A second entry replaces the marker pictures of the first.
   LoadThirteenPictures();

@@ -111,7 +111,7 @@ void TDZ::PrepareBattleField() {
     BuildBattleGrid(map);
   }
   if (kind == 4) f->PlaceTerrainObjects();
-  if (IsZoneKind(kind, map)) NotBuilt("battle", "TDZ_Fight.LoadSiegeModules: the war zones of the battle map");
+  if (IsZoneKind(kind, map)) f->LoadSiegeModules();
   if (kind == 8) NotBuilt("battle", "TDZ_Fight.SetUpObjects: the multi-cell objects of the battle map");
   f->SetUpBattle();
   if (OneOf(kind, {13, 14, 20})) f->BlockFixedCells();

@@ -600,6 +600,7 @@ class TDZ_Fight : public TFightState {
     if (Row < -1 || Column < -1 || Row > kGridMax || Column > kGridMax) return nullptr;
     return &FCells[Row + 1][Column + 1];
   }
+  const CellRd* Cell(int32_t Row, int32_t Column) const { return const_cast<TDZ_Fight*>(this)->Cell(Row, Column); }
 
   // ---- What the item rules, the panels and the companion messages keep of the
   // battle beside the records above ----
@@ -985,6 +986,39 @@ class TDZ_Fight : public TFightState {
   bool IsMazeClosedCell(int32_t Y, int32_t X) const;
   bool IsMazeRefusedCell(int32_t Y, int32_t X) const;
 
+  // ---- Siege modules on the grid and in the fight (SiegeModules.cpp, SiegeCombat.cpp) ----
+  // Fills FModules from the headquarters layout and sets the cells' step costs.
+  void LoadSiegeModules();
+  static uint8_t ZoneKindOfModel(uint16_t Model);
+  // A gate NPC's new life applied to its module; the module falls at 0.
+  void DamageSiegeModule(int32_t Slot, int32_t Life);
+  bool IsModuleAnchor(int32_t Module, int32_t Y, int32_t X) const;
+  void MarkModulesUnderCursor();
+  void MarkModulesNearFocus();
+  void UpdateModuleVisibility();
+  // The siege items on a cell remembered and forgotten; an item put on a cell.
+  void NoteSiegeItem(int32_t Y, int32_t X);
+  void ClearSiegeItem(int32_t Y, int32_t X);
+  void PutGroundItem(int32_t Y, int32_t X, uint16_t Item);
+  // A module destroyed (its cells open, the layout told); its layout state by hits.
+  void DestroyModule(int32_t Module);
+  void GradeModuleState(int32_t Module);
+  // The gate NPC the module at Module stands for takes it as its owner.
+  void LinkGateNpc(int32_t Module);
+  void TowersFire();
+  int32_t TowerChooseTarget(int32_t Module);
+  void CaptureFlagsAt(int32_t Y, int32_t X, uint8_t Side);
+  int32_t NearestEnemyModule(int32_t Slot, int32_t& Dist);
+  void MarkHoveredModules(int32_t Y, int32_t X);
+  void MarkAreaHitModules(int32_t Y, int32_t X);
+  void ClearAreaHitModules();
+  bool IsGateAreaCell(int32_t Y, int32_t X) const;
+  void TriggerGuardAi(int32_t Slot);
+  // The modules covering a cell, as the headquarters view lists them; List points into
+  // the view's hit list (null and 0 without a view).
+  int32_t ModulesAt(int32_t Y, int32_t X, const int32_t*& List) const;
+  void SetModuleFootprint(int32_t Module, int32_t OwnSide);
+
  private:
   std::vector<TDZ_Mine> FMines;
   // The timers of the commands, the own unit and the NPC slots, in one block.
@@ -1005,3 +1039,6 @@ inline uint8_t wb_LeapHalving = 0;
 // The role's switch that hides the status refusals (paralysis, fainting, confusion) of
 // the battle commands; the command still is refused. Nothing sets it yet.
 inline uint8_t wb_StatusNoticesOff = 0;
+// The stage's two guardian-beast flags of the own organisation's headquarters (not 0:
+// present); the siege's gates grow a cell while theirs stands. Nothing sets them yet.
+inline uint8_t wb_HqGuardianFlags[2] = {};

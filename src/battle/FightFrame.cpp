@@ -11,7 +11,7 @@ uint8_t TDZ_Fight::UpdateFrame() {
   FillGauges();
   if (FTimers[2]) FTimers[2]->Tick();
   const TDZ* scene = wb_DZ;
-  if (!scene || scene->FModuleMarkingOff == 0) NotBuilt("battle", "TDZ_Fight.MarkModulesNearFocus");
+  if (!scene || scene->FModuleMarkingOff == 0) MarkModulesNearFocus();
   RunActionTicks();
   NotBuilt("battle", "TDZ_Fight.StepHints");
   ScrollView();

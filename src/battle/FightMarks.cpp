@@ -108,8 +108,16 @@ struct TMarkRules {
       cell.AttackMark = 0;
       F.FZoneAttackNote = 1;
     }
+    if (ZoneRule) F.MarkHoveredModules(Row, Column);
   }
   void Area(int32_t Row, int32_t Column) const {
+    MarkArea(Row, Column);
+    // The siege modules and gates under the hit area.
+    const uint8_t kind = F.FBattleKind;
+    if (kind == 5 || kind == 15) F.MarkAreaHitModules(Row, Column);
+    if (F.IsGateAreaCell(Row, Column)) F.FSiegeHit = 1;
+  }
+  void MarkArea(int32_t Row, int32_t Column) const {
     CellRd& cell = F.FCells[Row + 1][Column + 1];
     cell.AreaMark = 0;
     if (Acting || !Standing || !MayStrike || F.FTerrain[Row][Column].Open == 0 || cell.AttackMark == 0 || !Hover ||
@@ -143,21 +151,15 @@ void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
   const int32_t r = ModeRadius(Mode, FPlayers[0]);
   const uint8_t kind = FBattleKind;
   const bool strikeMarks = Mode == 2 || Mode == 3 || Mode == 5;
-  if ((kind == 5 || kind == 15) && strikeMarks) NotBuilt("battle", "ClearAreaHitModules: the siege modules' hit marks");
+  if ((kind == 5 || kind == 15) && strikeMarks) ClearAreaHitModules();
   if ((kind == 6 || kind == 10) && (Mode == 1 || Mode == 8)) return;
   if (kind == 8 && strikeMarks) NotBuilt("battle", "TDZ_Fight.ClearObjectArea: the large ships' hit marks");
-  // The rules of the siege modules and the large ships that the cell rules would call
-  // are not built: they are noted once a marking, not once a cell.
-  if (IsSiegeKind(kind) && (Mode == 2 || Mode == 3))
-    NotBuilt("battle", "MarkHoveredModules: the siege modules under the attack marks");
+  // The rules of the large ships that the cell rules would call are not built: they
+  // are noted once a marking, not once a cell.
   if (kind == 8 && (Mode == 2 || Mode == 3))
     NotBuilt("battle", "TDZ_Fight.MarkObjectAttack: the large ships under the attack marks");
-  if ((kind == 5 || kind == 15) && (Mode == 3 || Mode == 5))
-    NotBuilt("battle", "MarkAreaHitModules: the siege modules in the hit area");
   if (kind == 8 && (Mode == 3 || Mode == 5))
     NotBuilt("battle", "TDZ_Fight.MarkObjectArea: the large ships in the hit area");
-  if ((kind == 11 || kind == 13 || kind == 15 || (kind == 12 && In(FMapId, 9601, 9603))) && (Mode == 3 || Mode == 5))
-    NotBuilt("battle", "IsGateAreaCell: the gates in the hit area");
 
   const TMarkRules rules(*this);
   const Human& centre = FPlayers[Unit];
@@ -188,8 +190,7 @@ void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
       }
     }
   const uint8_t command = FCmdState.Selection[0];
-  if ((IsSiegeKind(kind) || kind == 12) && (command == 1 || command == 18))
-    NotBuilt("battle", "TDZ_Fight.UpdateModuleVisibility");
+  if ((IsSiegeKind(kind) || kind == 12) && (command == 1 || command == 18)) UpdateModuleVisibility();
 }
 
 void TDZ_Fight::MarkMoveCell(int32_t Row, int32_t Column) { TMarkRules(*this).Move(Row, Column); }

@@ -220,11 +220,6 @@ void TDZ_Fight::FindOpenCell(int32_t Slot, uint8_t& Row, uint8_t& Column) {
   }
 }
 
-bool TDZ_Fight::IsOwnModuleAt(int32_t, int32_t, uint8_t) const {
-  NotBuilt("battle", "TDZ_Fight.IsOwnModuleAt: the siege modules on the grid");
-  return false;
-}
-
 bool TDZ_Fight::IsLineClear(uint8_t GoalRow, uint8_t GoalColumn, uint8_t MoverRow, uint8_t MoverColumn, uint8_t& Row,
                             uint8_t& Column) {
   Row = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/DZ_Fight.h"
+#include "battle/SiegeRules.h"
 #include "engine/util/NotBuilt.h"
 
 namespace {
@@ -19,9 +20,7 @@ bool InGrid(int32_t Row, int32_t Column) {
 
 bool IsShipNumber(int32_t CharId) { return CharId >= 50001 && CharId <= 50003; }
 
-bool IsGateModel(uint16_t Model) {
-  return (Model >= 41391 && Model <= 41399) || (Model >= 44003 && Model <= 44999 && Model != 44008);
-}
+bool IsGateModel(uint16_t Model) { return siege_rules::IsGateModel(Model) || siege_rules::IsGroupModel(Model); }
 
 // The body rules of the multi-cell objects of battle kind 8, as far as the units here
 // need them: every unit but the three large ships holds each of its cells.
@@ -206,5 +205,5 @@ void TDZ_Fight::UpdateVisibility() {
   }
   const uint8_t command = FCmdState.Selection[0];
   if (zone && FZoneHit != before && ((command >= 2 && command <= 6) || command == 27))
-    NotBuilt("battle", "TDZ_Fight.UpdateModuleVisibility");
+    UpdateModuleVisibility();
 }

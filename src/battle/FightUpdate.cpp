@@ -58,7 +58,7 @@ void TDZ_Fight::UpdateUnits() {
   UpdateNpcWalks();
   // The own move marks follow the units that moved (for a selected move or leap).
   if (FRosterChanged != 0 || FNpcsMoved != 0) MarkMoveRange();
-  if (FNpcHost != 0 && (FBattleKind == 5 || FBattleKind == 15)) NotBuilt("battle", "TowersFire");
+  TowersFire();
   if (FItem48007 > 7) NotBuilt("battle", "TDZ_Fight.CheckItem48007");
   if (FFormationLock != 0 && (FRosterChanged != 0 || FCommandsRebuilt != 0))
     NotBuilt("battle", "MarkFormationArea: the formation area after a move");
@@ -123,9 +123,7 @@ void Settle(TDZ_Fight& F, Human& U) {
 }
 
 // The siege flags an arriving unit captures by standing on them.
-void CaptureFlagsAt(const TDZ_Fight& F) {
-  if (F.FNpcHost != 0 && IsSiegeKind(F.FBattleKind)) NotBuilt("battle", "CaptureFlagsAt");
-}
+void CaptureFlagsUnder(TDZ_Fight& F, const Human& U) { F.CaptureFlagsAt(U.Y, U.X, U.Side); }
 
 void Walk(TDZ_Fight& F, uint8_t List, int32_t Slot) {
   F.AdvanceOnPath(List, Slot);
@@ -144,8 +142,8 @@ void OwnArrives(TDZ_Fight& F, Human& O) {
     NotBuilt("battle", "the own unit's pick-up of the ground item on arrival");
   Settle(F, O);
   O.LeapLeft = 0;
-  CaptureFlagsAt(F);
-  if (F.FModuleCount > 0) NotBuilt("battle", "UpdateModuleVisibility");
+  CaptureFlagsUnder(F, O);
+  F.UpdateModuleVisibility();
   F.FRosterChanged = 1;
   const uint8_t kind = F.FBattleKind;
   if (!IsSiegeKind(kind) && kind != 19) F.FCheckEnd = 1;
@@ -175,7 +173,7 @@ void TDZ_Fight::UpdatePlayerWalks() {
     }
     if (!Arrived(u)) continue;
     Settle(*this, u);
-    CaptureFlagsAt(*this);
+    CaptureFlagsUnder(*this, u);
     FRosterChanged = 1;
   }
   if (FBattleKind == 11 || FBattleKind == 13 || FBattleKind == 15)
@@ -192,7 +190,7 @@ void TDZ_Fight::UpdateNpcWalks() {
       Walk(*this, 2, slot);
       if (Arrived(u)) {
         Settle(*this, u);
-        CaptureFlagsAt(*this);
+        CaptureFlagsUnder(*this, u);
         NotBuilt("battle", "TDZ_Fight.SendEndRequest: an NPC on an end rule's goal cell");
         FNpcsMoved = 1;
       }

@@ -133,7 +133,8 @@ void TDZ_Fight::ScrollView() {
       (command >= 22 && command <= 25) || command == 27)
     MarkActionArea(5, 0);
   UpdateVisibility();
-  NotBuilt("battle", "MarkModulesUnderCursor and the multi-cell object hover");
+  MarkModulesUnderCursor();
+  if (FBattleKind == 8) NotBuilt("battle", "the multi-cell object hover");
 }
 
 void TDZ_Fight::ScrollViewTo(int32_t X, int32_t Y) {

@@ -281,7 +281,9 @@ void TFep_KBuildingNPC::CopyZoneToEdit() {
 
 void TFep_KBuildingNPC::LoadZoneLayout(int32_t SlotIndex) {
   if (SlotIndex < 0 || SlotIndex >= kSlots) return;
-  if (SlotIndex != 0) Slot(0) = Slot(SlotIndex);
+  if (SlotIndex == 0) return;
+  Slot(0) = Slot(SlotIndex);
+  FCounts[0] = FCounts[static_cast<size_t>(SlotIndex)];
 }
 
 void TFep_KBuildingNPC::SetModuleState(int32_t Index, uint8_t State) {

@@ -204,6 +204,8 @@ class TFep_KDraw : public TLayoutGrid {
   std::array<uint32_t, 3> FEffectTimes{};
   // The frame of the hit flash the battle scene draws last (1..21).
   uint8_t FFlashCounter = 0;
+  // The flag byte a siege flag's capture writes (the flag's mark).
+  uint8_t FFlagMark = 0;
 
  protected:
   int32_t PictureWidth(uint16_t Picture) override;

@@ -143,6 +143,7 @@ void InstallBattleCases() {
   InstallBattleMoveCases();
   InstallBattleJoinCases();
   InstallBattleArrivalCases();
+  InstallBattleSiegeCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

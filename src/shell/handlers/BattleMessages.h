@@ -36,4 +36,6 @@ void InstallBattleMoveCases();
 // BattleArrivalMessages.cpp.
 void InstallBattleJoinCases();
 void InstallBattleArrivalCases();
+// Ground items (228, 232) and the siege modules (240..243) of BattleSiegeMessages.cpp.
+void InstallBattleSiegeCases();
 void InstallBattleCases();
