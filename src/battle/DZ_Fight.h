@@ -15,6 +15,7 @@
 
 #include "battle/BattleTimers.h"
 #include "battle/DrawList.h"
+#include "battle/GridItems.h"
 #include "battle/ShortText.h"
 #include "engine/util/StopWatch.h"
 #include "world/FightState.h"
@@ -984,6 +985,9 @@ class TDZ_Fight : public TFightState {
   bool IsWallCell(int32_t Y, int32_t X) const;
   bool IsMazeClosedCell(int32_t Y, int32_t X) const;
   bool IsMazeRefusedCell(int32_t Y, int32_t X) const;
+
+  // ---- What the grid's mark, item and effect layers read (battle/GridItems.h) ----
+  TBattleGrid FGrid;
 
  private:
   std::vector<TDZ_Mine> FMines;
