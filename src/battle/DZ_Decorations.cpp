@@ -102,19 +102,14 @@ void TDZ::DrawMapDecorations() {
     Trace("DrawMapDecorations");
     const uint8_t kind = F.FBattleKind;
     const int32_t map = kind == 19 ? OwnWorldMap() : F.FMapId;
-    const int32_t last = std::min<int32_t>(F.FGridLast, TDZ_Fight::kGridMax);
-    for (int32_t i = 0; i <= last; ++i)
-      for (int32_t j = 0; j <= last; ++j) {
-        if (F.FTerrain[i][j].Open == 0) continue;
-        const TCellSpot s = PlaceCell(F, i, j);
-        if (!s.On) continue;
-        if (kind == 13 || kind == 14 || kind == 20 || kind == 19) {
-          const uint16_t code = DecorationAt(kind, static_cast<uint8_t>(j), static_cast<uint8_t>(i), map);
-          if (code > 0) DecorationSprite(*this, code, s.X + 40, s.Y + (kind == 19 ? 24 : 15));
-        } else if (kind == 15 && i == 89 && In(j, 46, 82) && (j - 46) % 6 == 0) {
-          DecorationSprite(*this, kRowSprite, s.X + 40, s.Y + 15);
-        }
+    ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
+      if (kind == 13 || kind == 14 || kind == 20 || kind == 19) {
+        const uint16_t code = DecorationAt(kind, static_cast<uint8_t>(j), static_cast<uint8_t>(i), map);
+        if (code > 0) DecorationSprite(*this, code, s.X + 40, s.Y + (kind == 19 ? 24 : 15));
+      } else if (kind == 15 && i == 89 && In(j, 46, 82) && (j - 46) % 6 == 0) {
+        DecorationSprite(*this, kRowSprite, s.X + 40, s.Y + 15);
       }
+    });
     // The kill-count line of the kill-count battles.
     const Twb_Role* role = wb_Role1;
     int32_t tally = -1, y = 40;
@@ -136,15 +131,12 @@ void TDZ::DrawContestGates() {
   TDZ_Fight& F = *fight;
   Trace("DrawContestGates");
   const int32_t map = F.FBattleKind == 19 ? OwnWorldMap() : 0;
-  const int32_t last = std::min<int32_t>(F.FGridLast, TDZ_Fight::kGridMax);
-  for (int32_t i = 0; i <= last; ++i)
-    for (int32_t j = 0; j <= last; ++j) {
-      if (F.FTerrain[i][j].Open == 0) continue;
-      const TCellSpot s = PlaceCell(F, i, j);
-      if (!s.On || F.FBattleKind != 19) continue;
-      if ((map == 17128 && j == 50 && In(i, 38, 41)) || (map == 17129 && j == 51 && In(i, 70, 74)))
-        DecorationSprite(*this, kGateSprite, s.X + 40, s.Y + 24);
-    }
+  // Every kind refreshes the cells; only the contest draws its gates.
+  ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
+    if (F.FBattleKind != 19) return;
+    if ((map == 17128 && j == 50 && In(i, 38, 41)) || (map == 17129 && j == 51 && In(i, 70, 74)))
+      DecorationSprite(*this, kGateSprite, s.X + 40, s.Y + 24);
+  });
 }
 
 void TDZ::DrawAreaEffects() {

@@ -158,89 +158,84 @@ void TDZ::DrawGridMarks() {
   const int32_t bart = FClock.BArt1;
   const bool kind26Flags = kind == 26 && In(map, 17334, 17336);
   if (kind == 19) NotBuilt("battle", "TDZ.DrawGridMarks: the contest objects' markers of battle kind 19");
-  const int32_t last = std::min<int32_t>(F.FGridLast, TDZ_Fight::kGridMax);
-  for (int32_t i = 0; i <= last; ++i)
-    for (int32_t j = 0; j <= last; ++j) {
-      if (F.FTerrain[i][j].Open == 0) continue;
-      const TCellSpot s = PlaceCell(F, i, j);
-      if (!s.On) continue;
-      const int32_t x = s.X, y = s.Y;
-      const CellRd& c = *F.Cell(i, j);
-      const bool walkable = F.FTerrain[i][j].StepCost < 99;
-      if (g.GridView != 0) GridLineChip(*this, 4, x, y);
-      // The attack's reach, with the thrown item riding on it.
-      bool highlight = false;
-      if (idle && aiming && c.AttackMark != 0 && g.RangeHidden == 0) {
-        Chip(*this, 7, x - 1, y);
-        highlight = true;
-        if (ownsUnit && g.ThrownItem != 0) ItemPicture(*this, g.ThrownItem, x + 29, y, 0);
+  ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
+    const int32_t x = s.X, y = s.Y;
+    const CellRd& c = *F.Cell(i, j);
+    const bool walkable = F.FTerrain[i][j].StepCost < 99;
+    if (g.GridView != 0) GridLineChip(*this, 4, x, y);
+    // The attack's reach, with the thrown item riding on it.
+    bool highlight = false;
+    if (idle && aiming && c.AttackMark != 0 && g.RangeHidden == 0) {
+      Chip(*this, 7, x - 1, y);
+      highlight = true;
+      if (ownsUnit && g.ThrownItem != 0) ItemPicture(*this, g.ThrownItem, x + 29, y, 0);
+    }
+    if (idle && !highlight && g.RangeHidden == 0 && (c.RangeMark != 0 || c.AttackMark != 0) &&
+        g.NoRangeMarks == 0 && !(IsSafeAreaMap(F) && F.IsClosedAreaCell(i, j)))
+      Chip(*this, 4, x, y);
+    if (const TLabel l = LabelAt(F, i, j); l.Text) {
+      Chip(*this, l.Column, x - 1, y);
+      if (*l.Text) Label(*this, l.Text, x + l.TextDx, y + 10);
+    }
+    if (kind26Flags) {
+      if (In(i, 36, 64) && In(j, 47, 70)) BArt(*this, 6, 3, x, y);
+      if ((In(i, 36, 39) || In(i, 61, 64)) && In(j, 56, 61)) BArt(*this, 5, g.FlagFrame, x, y);
+      for (int32_t k = 0; k < 8; ++k) {
+        const uint8_t* a = F.FContestCellsA[k];
+        const uint8_t* b = F.FContestCellsB[k];
+        if (a[0] != 0 && a[1] != 0 && a[0] == i && a[1] == j) BArt(*this, 4, g.FlagFrame, x, y);
+        if (b[0] != 0 && b[1] != 0 && b[0] == i && b[1] == j) BArt(*this, 3, g.FlagFrame, x, y);
       }
-      if (idle && !highlight && g.RangeHidden == 0 && (c.RangeMark != 0 || c.AttackMark != 0) &&
-          g.NoRangeMarks == 0 && !(IsSafeAreaMap(F) && F.IsClosedAreaCell(i, j)))
-        Chip(*this, 4, x, y);
-      if (const TLabel l = LabelAt(F, i, j); l.Text) {
-        Chip(*this, l.Column, x - 1, y);
-        if (*l.Text) Label(*this, l.Text, x + l.TextDx, y + 10);
+    }
+    if (kind == 15) {
+      if (i > 89) Chip(*this, 7, x - 1, y);
+      if (i == 93) Chip(*this, 9, x, y);
+    } else if ((kind == 23 || kind == 24 || kind == 31) && F.IsEscapeCell(i, j)) {
+      Chip(*this, 9, x - 1, y);
+    }
+    if (!ShadesNoMoves(kind) && g.GridView != 0 && walkable && c.MoveDist < own.MoveRadius) Chip(*this, 9, x, y);
+    // The cells the aimed action would hit.
+    if (c.AreaMark != 0 && !highlight && own.Down == 0) {
+      if (!ShadesNoTargets(kind) && walkable) Chip(*this, 9, x, y);
+      const bool shown = !battleFlag || own.ActFlag != 0;
+      if (shown && !(IsSafeAreaMap(F) && F.IsClosedAreaCell(i, j)))
+        SheetCell(*this, kChip2g, 0, 0, x, y + 1, kMarkHeight, kMarkWidth, 0, 0);
+    }
+    if (c.FormationMark != 0) Chip(*this, chipCounter % 3 + 1, x, y);
+    if (i == own.Y && j == own.X && walkable && own.Action == 0 && kind != 13) Chip(*this, 9, x, y);
+    if (g.CellViewId != 0 && own.Id == g.CellViewId)
+      Label(*this, std::to_string(i) + "," + std::to_string(j), x + 20, y + 10);
+    if (kind == 13) {
+      const bool home = In(map, 9601, 9605);
+      const bool mark = home ? (own.Side == 1 && i == 85 && In(j, 61, 70)) || (own.Side == 2 && i == 27 && In(j, 61, 70))
+                             : (i == 26 && j == 20) || (i == 27 && j == 32);
+      if (mark) Chip(*this, 9, x, y);
+    }
+    // The stance counters, the fourth first: a shared cell shows the crowd mark.
+    for (int32_t k = 3; k >= 0; --k) {
+      if (c.StanceCount[k] > 1) {
+        BArt(*this, 5, bart, x, y);
+        break;
       }
-      if (kind26Flags) {
-        if (In(i, 36, 64) && In(j, 47, 70)) BArt(*this, 6, 3, x, y);
-        if ((In(i, 36, 39) || In(i, 61, 64)) && In(j, 56, 61)) BArt(*this, 5, g.FlagFrame, x, y);
-        for (int32_t k = 0; k < 8; ++k) {
-          const uint8_t* a = F.FContestCellsA[k];
-          const uint8_t* b = F.FContestCellsB[k];
-          if (a[0] != 0 && a[1] != 0 && a[0] == i && a[1] == j) BArt(*this, 4, g.FlagFrame, x, y);
-          if (b[0] != 0 && b[1] != 0 && b[0] == i && b[1] == j) BArt(*this, 3, g.FlagFrame, x, y);
+      if (c.StanceCount[k] == 1) BArt(*this, k + 1, bart, x, y);
+    }
+    if (kind == 14) {
+      if (IsControlMarkCell(i, j)) BArt(*this, g.ControlMarks.Mode < 2 ? 1 : 5, bart, x, y);
+      if (map == 1736603) {
+        const int32_t m = F.FindMapMarker(1, j, i);
+        if (m >= 0 && F.FMarkList1[m][0] != 0) {
+          BArt(*this, 5, chipCounter % 3 + 1, x, y);
+          if (!FContestExtra[0]) LoadContestPictures();
         }
-      }
-      if (kind == 15) {
-        if (i > 89) Chip(*this, 7, x - 1, y);
-        if (i == 93) Chip(*this, 9, x, y);
-      } else if ((kind == 23 || kind == 24 || kind == 31) && F.IsEscapeCell(i, j)) {
-        Chip(*this, 9, x - 1, y);
-      }
-      if (!ShadesNoMoves(kind) && g.GridView != 0 && walkable && c.MoveDist < own.MoveRadius) Chip(*this, 9, x, y);
-      // The cells the aimed action would hit.
-      if (c.AreaMark != 0 && !highlight && own.Down == 0) {
-        if (!ShadesNoTargets(kind) && walkable) Chip(*this, 9, x, y);
-        const bool shown = !battleFlag || own.ActFlag != 0;
-        if (shown && !(IsSafeAreaMap(F) && F.IsClosedAreaCell(i, j)))
-          SheetCell(*this, kChip2g, 0, 0, x, y + 1, kMarkHeight, kMarkWidth, 0, 0);
-      }
-      if (c.FormationMark != 0) Chip(*this, chipCounter % 3 + 1, x, y);
-      if (i == own.Y && j == own.X && walkable && own.Action == 0 && kind != 13) Chip(*this, 9, x, y);
-      if (g.CellViewId != 0 && own.Id == g.CellViewId)
-        Label(*this, std::to_string(i) + "," + std::to_string(j), x + 20, y + 10);
-      if (kind == 13) {
-        const bool home = In(map, 9601, 9605);
-        const bool mark = home ? (own.Side == 1 && i == 85 && In(j, 61, 70)) || (own.Side == 2 && i == 27 && In(j, 61, 70))
-                               : (i == 26 && j == 20) || (i == 27 && j == 32);
-        if (mark) Chip(*this, 9, x, y);
-      }
-      // The stance counters, the fourth first: a shared cell shows the crowd mark.
-      for (int32_t k = 3; k >= 0; --k) {
-        if (c.StanceCount[k] > 1) {
-          BArt(*this, 5, bart, x, y);
-          break;
-        }
-        if (c.StanceCount[k] == 1) BArt(*this, k + 1, bart, x, y);
-      }
-      if (kind == 14) {
-        if (IsControlMarkCell(i, j)) BArt(*this, g.ControlMarks.Mode < 2 ? 1 : 5, bart, x, y);
-        if (map == 1736603) {
-          const int32_t m = F.FindMapMarker(1, j, i);
-          if (m >= 0 && F.FMarkList1[m][0] != 0) {
-            BArt(*this, 5, chipCounter % 3 + 1, x, y);
-            if (!FContestExtra[0]) LoadContestPictures();
-          }
-        } else if (map == 1739700) {
-          const int32_t m = F.FindMapMarker(2, j, i);
-          if (m >= 0 && F.FMarkList2[m][0] != 0) {
-            const int32_t value = MarkerValue(F.FMarkList2[m]);
-            if (In(value, 1, 6)) BArt(*this, value, chipCounter % 3 + 1, x, y);
-          }
+      } else if (map == 1739700) {
+        const int32_t m = F.FindMapMarker(2, j, i);
+        if (m >= 0 && F.FMarkList2[m][0] != 0) {
+          const int32_t value = MarkerValue(F.FMarkList2[m]);
+          if (In(value, 1, 6)) BArt(*this, value, chipCounter % 3 + 1, x, y);
         }
       }
     }
+  });
 }
 
 bool TDZ::IsControlMarkCell(int32_t Row, int32_t Column) const {

@@ -4,11 +4,13 @@
 // test, the mark sheet's cells, the labels, the sprites and the item pictures and
 // names. Each step also names itself to TDZ::FGridTrace, so that tests see what a
 // layer drew and where.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "battle/DZ_Fight.h"
+
 class TDZ;
-class TDZ_Fight;
 
 namespace gridlayer {
 
@@ -23,6 +25,20 @@ TCellSpot PlaceCell(TDZ_Fight& F, int32_t Row, int32_t Column);
 bool IsSpotOnScreen(int32_t X, int32_t Y);
 // The cell belongs to the battle area.
 bool InArea(const TDZ_Fight& F, int32_t Row, int32_t Column);
+
+// Calls Visit(row, column, spot) for every cell of rows and columns 0..N (rows outer)
+// that belongs to the battle area, once its drawing position and on-screen flag are
+// refreshed, when it lies on screen.
+template <class Visit>
+void ForAreaCells(TDZ_Fight& F, Visit visit) {
+  const int32_t last = std::min<int32_t>(F.FGridLast, TDZ_Fight::kGridMax);
+  for (int32_t i = 0; i <= last; ++i)
+    for (int32_t j = 0; j <= last; ++j) {
+      if (F.FTerrain[i][j].Open == 0) continue;
+      const TCellSpot s = PlaceCell(F, i, j);
+      if (s.On) visit(i, j, s);
+    }
+}
 
 // What lies on a cell: an item placed there (with its second value), else a laid
 // mine (with the side that laid it); Item 0 when nothing.
