@@ -299,6 +299,33 @@ class TDZ : public TFightStartState, public TDZCells {
   // The own unit's record as it was when the own character left the battle (null
   // before that).
   std::unique_ptr<Human> FOwnUnitCopy;
+
+  // ---- The grid's marks, items, decorations and area effects (DZ_GridMarks.cpp,
+  // DZ_GridItems.cpp, DZ_Decorations.cpp, DZ_MapObjects.cpp) ----
+  // The cell marks under everything; the hover cursor and the names of items on cells
+  // over everything.
+  void DrawGridMarks();
+  void DrawCellCursor();
+  // Battle kind 14: a cell the control panel marks on the battle's map.
+  bool IsControlMarkCell(int32_t Row, int32_t Column) const;
+  // The items lying on cells, under the combatants.
+  void DrawGridItems();
+  // The fixed decoration sprites and the kill-count line, after the combatants.
+  void DrawMapDecorations();
+  // The decoration sprite code of a cell (0 none); Map is the own character's world
+  // map in battle kind 19, else the battle map.
+  static uint16_t DecorationAt(uint8_t Kind, uint8_t Column, uint8_t Row, int32_t Map);
+  // Battle kind 19's gate sprites, under the combatants.
+  void DrawContestGates();
+  // Advances every running area effect, draws it and ends it after 101 frames.
+  void DrawAreaEffects();
+  void DrawAreaEffect(uint8_t Kind, uint8_t Row, uint8_t Column);
+  // The screen place of scene element Element of the draw list, the number in its
+  // key mod 1000 and the scene value (the layer-3 count); false when there is none.
+  bool GetSceneElementInfo(int32_t Element, int32_t& X, int32_t& Y, int32_t& Code, int32_t& SceneValue);
+  // Tests: every mark, label, sprite, item picture and name the grid layers draw
+  // (what, its number, where, its text), in drawing order.
+  std::function<void(const char* What, int32_t Value, int32_t X, int32_t Y, const std::string& Text)> FGridTrace;
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {

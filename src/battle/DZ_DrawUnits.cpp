@@ -110,11 +110,6 @@ void TDZ::DrawMarkerCell(int32_t Object) {
   if (pic) screen->DrawRect(o.X - 50, o.Y - 380, *pic, TRect{194 * column, 0, 194 * column + 194, 410}, 1);
 }
 
-void TDZ::DrawMapObject(int32_t Object) {
-  (void)Object;
-  NotBuilt("battle", "TDZ.DrawMapObject: the map objects in the depth order");
-}
-
 // ---- One combatant ----
 
 void TDZ::DrawUnit(int32_t Entry) {

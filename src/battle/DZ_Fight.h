@@ -15,6 +15,7 @@
 
 #include "battle/BattleTimers.h"
 #include "battle/DrawList.h"
+#include "battle/GridItems.h"
 #include "battle/ShortText.h"
 #include "engine/util/StopWatch.h"
 #include "world/FightState.h"
@@ -1018,6 +1019,8 @@ class TDZ_Fight : public TFightState {
   // the view's hit list (null and 0 without a view).
   int32_t ModulesAt(int32_t Y, int32_t X, const int32_t*& List) const;
   void SetModuleFootprint(int32_t Module, int32_t OwnSide);
+  // ---- What the grid's mark, item and effect layers read (battle/GridItems.h) ----
+  TBattleGrid FGrid;
 
  private:
   std::vector<TDZ_Mine> FMines;

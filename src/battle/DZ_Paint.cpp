@@ -88,21 +88,20 @@ void TDZ::Paint() {
   };
   DrawSceneGround();
   DrawGatePicture();
-  later("DrawGridMarks");
+  DrawGridMarks();
   DrawStructures();
   DrawDownMarks();
-  later("DrawGridItems");
+  DrawGridItems();
   BuildDrawList();
-  later("DrawContestGates");
-  later("DrawAreaEffects");
+  DrawContestGates();
+  DrawAreaEffects();
   DrawBattleField();
-  later("DrawMapDecorations");
-  DrawSnakeShow();
+  DrawMapDecorations();
   later("DrawCombatantOverlays");
   DrawModuleHits();
   DrawSceneTop();
   later("DrawTacoEffects");
-  later("DrawCellCursor");
+  DrawCellCursor();
   later("DrawBattleInfo");
   PlayMoveEffects();
   // The light of a combined attack, where the move effect lands.

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "world/RoleSettings.h"
 
@@ -1144,6 +1145,11 @@ class Twb_Role {
   uint8_t FCombinedInvite = 0;
   // The memory point (1..10) the light-step art travels to.
   uint8_t FTravelSlot = 0;
+  // The kill tallies of the contest battles of kinds 13, 15 and 26, and the bomb grid
+  // of battle kind 15: 151 x 151 cells {bomb code, power-up code} by row, then column
+  // (empty until the contest places bombs).
+  std::array<uint16_t, 3> FKillTallies{};
+  std::vector<std::array<uint8_t, 2>> FBombGrid;
 
   // Takes the tool item into the hand again, as before an item command.
   void RetakeTool(uint16_t item) { FHeldTool = item; }

@@ -298,13 +298,11 @@ TEST_F(BattleDrawList, AMapObjectOnTheSameKeyDrawsBeforeTheUnit) {
   AddUnit(false, 7, 100, 100);      // key 100 + 100
   AddUnit(false, 8, 100, 143);      // key 243: ties with the cell
   std::vector<std::string> order;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) {
-    if (What.find("DrawMapObject") != std::string::npos) order.push_back("object");
-  });
+  // The destroyed siege structure draws its one picture.
+  scene.FGridTrace = [&](const char*, int32_t, int32_t, int32_t, const std::string&) { order.push_back("object"); };
   scene.FFigureTrace = [&](int32_t, int32_t Index, int32_t, int32_t) { order.push_back("unit " + std::to_string(Index)); };
   scene.BuildDrawList();
   scene.DrawBattleField();
-  SetNotBuiltSink(saved);
   EXPECT_EQ(order, (std::vector<std::string>{"unit 0", "object", "unit 1"}));
 }
 

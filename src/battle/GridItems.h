@@ -1,0 +1,88 @@
+#pragma once
+// What the battle grid's mark, item and effect layers read beyond the unit and cell
+// records: the view switches of the grid, the items of the contest battles (the
+// dropped tally, the ten ground items of kind 13), the timed area effects of the bomb
+// blasts, the draw state of the multi-cell objects and the control panel's marked
+// cells of battle kind 14. The battle object holds one (TDZ_Fight::FGrid), zeroed with
+// it at every battle; the battle messages that place items, start blasts or mark
+// cells write it, the layers only read it (the area effects also run out here).
+#include <array>
+#include <cstdint>
+
+// One area effect on a cell: a blast of bomb Kind, drawn while Active, its frames
+// counted in Counter.
+struct TAreaEffect {
+  uint8_t Kind = 0;
+  uint8_t Active = 0;
+  uint8_t Counter = 0;
+};
+
+// One ground item of battle kind 13; Item 0 is none.
+struct TGroundItem13 {
+  uint8_t Row = 0, Column = 0;
+  uint16_t Item = 0;
+};
+
+// The draw state of one multi-cell object of battle kind 8: its state (2 destroyed),
+// the mark flag (an attack aimed at it) and the hit flag (a hit lands on it).
+struct TMultiCellMark {
+  uint8_t State = 0;
+  uint8_t Mark = 0;
+  uint8_t Hit = 0;
+};
+
+// The control panel's flag cells of battle kind 14: four lists of fifteen cells
+// {column, row, shown}, entries 1..15 (entry 0 unused), the war state of map 211400,
+// the war flag and when (ms of the frame clock) the war state began.
+struct TControlMarks {
+  struct TFlagCell {
+    uint8_t Column = 0, Row = 0, Shown = 0;
+  };
+  std::array<std::array<TFlagCell, 16>, 4> Lists{};
+  uint8_t WarState = 0;
+  uint8_t WarFlag = 0;
+  uint32_t WarStartMs = 0;
+  // The panel's mode: below 2 the marked cells show "nBArt1", 2 "nBArt5".
+  uint8_t Mode = 0;
+};
+
+// The side of the local role's bomb grid (battle kind 15).
+inline constexpr int32_t kBombGridSize = 151;
+
+struct TBattleGrid {
+  static constexpr int32_t kCells = 251;  // rows and columns 0..250
+  static constexpr int32_t kGroundItems = 10;
+  static constexpr int32_t kMultiCellObjects = 256;
+
+  // Every cell shows its grid line; the move and attack ranges are not marked.
+  uint8_t GridView = 0;
+  uint8_t NoRangeMarks = 0;
+  // The hover mark over the own unit's cell ("Chip2" column kind + 4; 0 none) and the
+  // switch that hides the hover cursor.
+  uint8_t HoverKind = 0;
+  uint8_t HoverOff = 0;
+  // The first player unit's ranges are hidden (kept only for the colour sets
+  // 14902..14910).
+  uint8_t RangeHidden = 0;
+  // The item the own unit is about to throw (its picture rides on the targets).
+  uint16_t ThrownItem = 0;
+  // The picture style (0..4) of the siege map objects.
+  int32_t ObjectStyle = 0;
+  // A game master's unit with this id sees every cell's row and column (0: nobody).
+  int32_t CellViewId = 0;
+  // Some handler placed items on cells in this battle.
+  uint8_t CellItems = 0;
+  // The dropped tally's cell in battle kinds 5 and 7.
+  uint8_t TallyColumn = 0, TallyRow = 0;
+  // Entries 1..10 are used (0 stays empty), as the contest messages number them.
+  std::array<TGroundItem13, kGroundItems + 1> GroundItems{};
+  // Battle kind 8: ship parts 8 and 9 are hidden while set.
+  uint8_t HideParts89 = 0;
+  std::array<TMultiCellMark, kMultiCellObjects> Objects{};
+  // Battle kind 26: the flags' animation frame.
+  int32_t FlagFrame = 0;
+  TControlMarks ControlMarks;
+  // A list entry off the grid was logged in this battle.
+  uint8_t OffGridLogged = 0;
+  std::array<std::array<TAreaEffect, kCells>, kCells> Effects{};
+};
