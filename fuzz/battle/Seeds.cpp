@@ -5,6 +5,7 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/BattleSiegeWriter.h"
 
 FUZZ_SEEDS(battle) {
   // Every battle code once with a short payload of mixed words and bytes, and each
@@ -70,4 +71,16 @@ FUZZ_SEEDS(battle) {
                 msg(247, WriteFollowMode(cart, 2)) + msg(248, WriteCartValues({{cart, 9, 3}, {snake, 1, 1}})) +
                 msg(230, WriteUnitLeaves(snake, false)) + msg(230, WriteUnitLeaves(1001, true)));
   seeds.Add("cuts_233", cutArrivals);
+  // Items on cells and picked up (one past the grid), the module layout with hits, the
+  // key module, damage to a flag and a gate, a tower's shot; 240 cut at every length.
+  const std::string layout = WriteModuleLayout(2, {{SiegeModuleId(0, 1), 0}, {SiegeModuleId(1, 2), 20}});
+  std::string cutLayouts;
+  for (size_t n = 0; n <= layout.size(); ++n) cutLayouts += msg(240, layout.substr(0, n));
+  seeds.Add("siege",
+            msg(221, WriteRoster(1, {{1001, 500, 0, 0}})) +
+                msg(228, WriteGroundItems({{3, 4, 40421}, {5, 5, 10004}, {251, 0, 1}})) +
+                msg(232, WritePickUp(1001, 3, 4)) + msg(232, WritePickUp(1001, 255, 255)) + msg(240, layout) +
+                msg(241, WriteKeyModule(1)) + msg(242, WriteModuleHits({{SiegeModuleId(2, 3), 0}, {2'147'483'647, 1}})) +
+                msg(243, WriteTowerShot(SiegeModuleId(1, 2), 2, 10, 11)) + msg(243, WriteTowerShot(-5, 2, 0, 0)));
+  seeds.Add("cuts_240", cutLayouts);
 }

@@ -7,6 +7,7 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/BattleSiegeWriter.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
                                                     {fixtures::NpcUnitId(1, 2), 600, 0, 0}}));
   EXPECT_EQ(AnswerWith(client, 213).Code, 213);
   EXPECT_EQ(AnswerWith(client, 198).Code, 198);
+  EXPECT_EQ(AnswerWith(client, 228).Payload, fixtures::WriteGroundItems({{5, 5, 40421}})) << "a guardian token";
   EXPECT_TRUE(Logged("the headquarters battle 2 (kind 11) begins on side 1"));
+  now = start + 5100 + 3100;
+  EXPECT_EQ(AnswerWith(client, 232).Payload, fixtures::WritePickUp(10001, 5, 5)) << "the own character takes it";
   now = start + 5100 + 20100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the headquarters battle ends"));

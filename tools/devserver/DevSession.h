@@ -475,6 +475,7 @@ class TDevSession {
   // The headquarters battle: started at (elapsed ms, 0 none), over.
   uint64_t FSiegeStartedAt = 0;
   bool FSiegeOver = false;
+  bool FSiegeTokenTaken = false;
   int FBattleWalksSent = 0;
   // The battle whose arrivals are being sent (its start time) and the next of them.
   uint64_t FBattleJoinsOf = 0;

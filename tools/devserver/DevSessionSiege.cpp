@@ -10,6 +10,7 @@
 
 #include "devserver/DevSession.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/BattleSiegeWriter.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ constexpr uint32_t kSiegeMap = 611100;
 constexpr uint64_t kSiegeEndsAfterMs = 20000;
 // The foes, by NPC number (the demo's NPC table holds them).
 constexpr int32_t kSiegeNpcs[] = {1, 2};
+// A guardian token lies on a cell from the start; three seconds on the own character
+// picks it up, which every player of the battle is told.
+constexpr uint16_t kSiegeToken = 40421;
+constexpr uint8_t kTokenRow = 5, kTokenColumn = 5;
+constexpr uint64_t kTokenPickedAfterMs = 3000;
 
 std::string Le(uint32_t V, int Bytes) {
   std::string out;
@@ -53,9 +59,14 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
     Send(221, WriteRoster(foes, enemies));
     Send(213, WriteTurnValues(turns));
     Send(198, std::string());
+    Send(228, WriteGroundItems({{kTokenRow, kTokenColumn, kSiegeToken}}));
     Log("   the headquarters battle " + std::to_string(kSiegeBattle) + " (kind 11) begins on side " +
         std::to_string(own));
     return;
+  }
+  if (!FSiegeTokenTaken && elapsedMs - FSiegeStartedAt >= kTokenPickedAfterMs) {
+    FSiegeTokenTaken = true;
+    Send(232, WritePickUp(static_cast<int32_t>(FOwnId), kTokenRow, kTokenColumn));
   }
   if (elapsedMs - FSiegeStartedAt < kSiegeEndsAfterMs) return;
   FSiegeOver = true;
