@@ -11,6 +11,7 @@
 #include "battle/FightCommandFixture.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/Qor_Warkind_19_Form.h"
+#include "features/pets/cs_MercenaryForm.h"
 #include "hud/WugonForm.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Editor.h"
@@ -341,6 +342,34 @@ TEST_F(BattleInput, ClicksWaitWhileAHotkeysArtIsOnItsWay) {
   F().FHotkeyPickB = 1;
   dz.MouseDown(100, 200, 0);
   EXPECT_TRUE(notBuilt.empty());
+}
+
+TEST_F(BattleInput, ADoubleClickOnTheSelectedPlayersCellAsksForTheMercenaries) {
+  Tcs_MercenaryForm form;
+  wb_MercenaryForm = &form;
+  form.FMode = Tcs_MercenaryForm::kDismiss;
+  const struct {
+    const char* name;
+    int32_t selected;
+    uint8_t cursorY, cursorX;
+    bool asks;
+  } rows[] = {
+      {"on the own unit's cell", 0, 20, 21, true},
+      {"beside it", 0, 20, 22, false},
+      {"none selected", -1, 20, 21, false},
+      {"past the players", 250, 20, 21, false},
+  };
+  for (const auto& row : rows) {
+    F().FSelectedPlayer = row.selected;
+    F().FCursorY = row.cursorY;
+    F().FCursorX = row.cursorX;
+    dz.DblClick();
+    Strings sent;
+    for (const std::string& m : Sent()) sent.push_back(ToHex(m));
+    EXPECT_EQ(sent, row.asks ? Strings{"97 1A"} : Strings{}) << row.name;
+  }
+  EXPECT_EQ(form.FMode, 0) << "the list opened in mode 0";
+  wb_MercenaryForm = nullptr;
 }
 
 }  // namespace
