@@ -13,6 +13,8 @@ namespace {
 // The body of each command, with its checks and side effects, comes with the
 // commands' own rules; until then the command is not built and nothing is sent.
 std::optional<std::string> BuildBody(TDZ_Fight&, uint8_t Code, uint8_t Mode, int32_t Param) {
+  // The sect-skill charge (also the game masters' Insert key): its mode byte alone.
+  if (Code == 245) return std::string(1, static_cast<char>(Mode));
   const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
   NotBuilt("battle", Format("%s: the body (mode %d, param %d)", c ? c->Name : "battle command", Mode, Param));
   return std::nullopt;

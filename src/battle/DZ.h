@@ -326,6 +326,23 @@ class TDZ : public TFightStartState, public TDZCells {
   // Tests: every mark, label, sprite, item picture and name the grid layers draw
   // (what, its number, where, its text), in drawing order.
   std::function<void(const char* What, int32_t Value, int32_t X, int32_t Y, const std::string& Text)> FGridTrace;
+  // ---- The battle's keys and mouse (DZ_Input.cpp) ----
+  // The window stack's routers hand them over while a battle is shown; each does
+  // nothing without a battle object. KeyDown passes the letters on to CommandKey (or
+  // to the contest window), which ends with GmTargetKey. UseSkillHotkey's Source is 0
+  // for a key, 1..3 for the play assistant's slots 0..2. MouseDown's Button is the
+  // press's button (0 left, 1 right).
+  void KeyDown(uint16_t Key, uint8_t ShiftA);
+  void KeyUp(uint16_t Key);
+  void CommandKey(uint16_t Key);
+  void GmTargetKey(uint16_t Key);
+  void UsePageHotkey(uint16_t Key);
+  void UseSkillHotkey(uint16_t Key, uint8_t Source);
+  void MouseDown(int32_t X, int32_t Y, int32_t Button);
+  void MouseUp(int32_t X, int32_t Y);
+  void MouseMove(int32_t X, int32_t Y);
+  void KeyPress(char Ch);
+  void DblClick();
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {

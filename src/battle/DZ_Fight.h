@@ -1021,6 +1021,15 @@ class TDZ_Fight : public TFightState {
   void SetModuleFootprint(int32_t Module, int32_t OwnSide);
   // ---- What the grid's mark, item and effect layers read (battle/GridItems.h) ----
   TBattleGrid FGrid;
+  // ---- What the battle's keys read and write beside the fields above (DZ_Input.cpp) ----
+  // The range shown while Ctrl rests on a marked cell; a busy byte that refuses the
+  // command letters and the hotkeys; a block value that refuses the letters with a
+  // notice; the selected player unit (-1 none), whose cell a double click opens the
+  // mercenary list on.
+  uint8_t FRangeShown = 0;
+  uint8_t FInputBusy = 0;
+  uint16_t FHotkeyBlock = 0;
+  int32_t FSelectedPlayer = -1;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -39,6 +39,10 @@ class TClientUiInput : public IGameInput {
   void SceneModeInput(const TUiInputEvent& e) override;
   void HouseEditorInput(const TUiInputEvent& e);
   void ZoneEditorInput(const TUiInputEvent& e);
+  // The battlefield's keys and presses, and the function-key hotkeys of a battle
+  // (BattleInputSeams.cpp): the battle scene takes them.
+  void BattleInput(const TUiInputEvent& e) override;
+  void BattleSkillHotkey(uint16_t key, bool use) override;
   int NpcNumberOf(const TObject* o) const override;
   void PressFigure(TObject* o) override;
   // Followers (FollowerInput.cpp): a press makes a cart or pet talk and calls the own

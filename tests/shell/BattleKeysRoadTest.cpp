@@ -1,0 +1,103 @@
+// The battle's keys as the running client meets them in the trial fight, against the
+// local game server in this process: the keys go through the window stack's routers
+// to the battle scene; Ctrl+A prepares the plain attack, Ctrl+F1 chooses the first
+// art of the fist page (no weapon in hand), whose choice the server answers, and a
+// click right after the hotkey waits for the battle rules to take the art.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "engine/util/NotBuilt.h"
+#include "hud/NoteForm.h"
+#include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
+#include "shell/DemoServerClient.h"
+#include "world/ManManager.h"
+#include "world/Role.h"
+
+namespace {
+
+struct BattleKeysRoad : TDemoServerClient {
+  void KeyWith(THostEventKind Kind, uint16_t Key, TShiftState Shift) {
+    THostEvent e;
+    e.Kind = Kind;
+    e.Key = Key;
+    e.Shift = Shift;
+    host.PushEvent(e);
+  }
+  // Ctrl held down, Key pressed and released, Ctrl let go.
+  void CtrlKey(uint16_t Key) {
+    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
+    KeyWith(THostEventKind::KeyDown, Key, ssCtrl);
+    Frames(1);
+  }
+  void ReleaseCtrl(uint16_t Key) {
+    KeyWith(THostEventKind::KeyUp, Key, ssCtrl);
+    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
+    Frames(1);
+  }
+  bool Noticed(const std::string& Text) const {
+    if (!wb_NoteForm) return false;
+    for (const auto& n : wb_NoteForm->FMessages)
+      if (n.Text == Text) return true;
+    return false;
+  }
+};
+
+TEST_F(BattleKeysRoad, CtrlAAttacksAndCtrlF1ChoosesAFistArtInTheTrialFight) {
+  ToLoginWindow();
+  Login("demo", "demo1");
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0; }));
+  SceneLinks().OfferSummitFight();
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
+  ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
+  TDZ_Fight& f = *wb_DZ_Fight;
+  const Human& own = f.FPlayers[0];
+  ASSERT_EQ(own.Placed, 1);
+  // The gauge's filling and the command panel's opening are the battle rules' own
+  // work; here the own unit stands ready with the panel open.
+  f.FPlayers[0].Gauge = 43;
+  f.FCmdState.Level = 1;
+
+  CtrlKey('A');
+  EXPECT_EQ(f.FCtrlHeld, 1) << "Ctrl reached the battle";
+  EXPECT_EQ(f.FCmdState.Selection[0], 2) << "the plain attack is chosen";
+  EXPECT_EQ(own.AttackRange, 2);
+  EXPECT_NE(f.Cell(own.Y, own.X + 1)->AttackMark, 0) << "its reach is marked beside the own unit";
+  ReleaseCtrl('A');
+  EXPECT_EQ(f.FCtrlHeld, 0);
+
+  const size_t before = server->Seen().size();
+  CtrlKey(VK_F1);
+  EXPECT_TRUE(Noticed("选用太祖长拳"));
+  EXPECT_EQ(f.FHotkeyPickA, 1);
+  // The choice goes out as 61 with the fist page and the art; the server answers 110.
+  ASSERT_TRUE(Until([&] { return wb_Role1->FArtSlots[11] == 1203; }));
+  bool sent = false;
+  for (size_t i = before; i < server->Seen().size(); ++i)
+    sent = sent || server->Seen()[i].Message == std::string("\x61\x0B\xB3\x04", 4);
+  EXPECT_TRUE(sent);
+  ReleaseCtrl(VK_F1);
+
+  // A press on the field now waits for the battle rules to take the art.
+  std::vector<std::string> reached;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { reached.push_back(What); });
+  Push(THostEventKind::MouseDown, 400, 300);
+  Push(THostEventKind::MouseUp, 400, 300);
+  Frames(1);
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), "TDZ_Fight.ClickCell"), 0);
+  // Once the rules took it, the next press goes on to them.
+  f.FHotkeyPickA = 0;
+  Push(THostEventKind::MouseDown, 400, 300);
+  Push(THostEventKind::MouseUp, 400, 300);
+  Frames(1);
+  SetNotBuiltSink(saved);
+  EXPECT_EQ(std::count(reached.begin(), reached.end(), "TDZ_Fight.ClickCell"), 1);
+}
+
+}  // namespace
