@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "battle/BattleRoster.h"
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRequests.h"
@@ -21,7 +22,7 @@ namespace {
 using fight_rules::In;
 using fight_rules::OneOf;
 
-constexpr int32_t kGuard = 38179;
+using battle_npcs::kGuard;
 constexpr int32_t kSupportItem = 28055;
 constexpr int32_t kFirstNpcId = 100'000'001;
 constexpr size_t kMostObjects = 6;
@@ -53,10 +54,6 @@ bool Present(const Human& U) { return Alive(U) && U.Watching == 0; }
 
 // Kinds in which modules neither capture nor announce their shots.
 bool IsQuietModuleKind(uint8_t Kind) { return OneOf(Kind, {11, 12, 13, 15, 28, 31}) || In(Kind, 23, 26); }
-
-bool IsSiegeKind(const TDZ_Fight& F) {
-  return OneOf(F.FBattleKind, {11, 13, 15}) || (F.FBattleKind == 12 && In(F.FMapId, 9601, 9603));
-}
 
 // The own unit is the player's character carrying a firearm of First..Last with its
 // gun timer.
@@ -414,6 +411,10 @@ THitList ScanObjectsHit(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
   return L;
 }
 
+bool IsSiegeHitKind(const TDZ_Fight& F) {
+  return OneOf(F.FBattleKind, {11, 13, 15}) || (F.FBattleKind == 12 && In(F.FMapId, 9601, 9603));
+}
+
 bool RunHitListCommand(TDZ_Fight& Fight, uint8_t Code, uint8_t Mode, int32_t Param) {
   if (!OneOf(Code, {216, 223, 241, 242, 243, 246})) return false;
   try {
@@ -426,7 +427,7 @@ bool RunHitListCommand(TDZ_Fight& Fight, uint8_t Code, uint8_t Mode, int32_t Par
         if (const THitList l = ScanUnitsStruck(Fight, Mode, Param); l.Send) SendStrikeList(241, l);
         break;
       case 242:
-        if (Mode == 0 && IsSiegeKind(Fight)) {
+        if (Mode == 0 && IsSiegeHitKind(Fight)) {
           if (SiegeAimHit(Fight)) SendSiegeAim(Fight);
         } else if (const THitList l = ScanModulesHit(Fight, Mode, Param); l.Send) {
           SendStrikeList(242, l);

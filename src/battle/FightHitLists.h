@@ -48,12 +48,16 @@ struct THitList {
 // marks, the support item). A slot outside 0..249 raises std::out_of_range.
 THitList ScanHitList(TDZ_Fight& Fight, uint8_t Code, uint8_t Mode, int32_t Slot);
 // The units of 241: Mode 3 flag capture and 5 tower shot of FModules[Param], 4 the
-// strike of FNpcs[Param]. Nullopt-like Send false in the kinds that send nothing.
+// strike of FNpcs[Param]. Send is false in the kinds that send nothing.
 THitList ScanUnitsStruck(TDZ_Fight& Fight, uint8_t Mode, int32_t Param);
 // The modules of 242 outside the siege variant: Mode 0 the own attack, 1 FNpcs[Slot].
 THitList ScanModulesHit(TDZ_Fight& Fight, uint8_t Mode, int32_t Slot);
 // The objects of 246 (at most 6).
 THitList ScanObjectsHit(TDZ_Fight& Fight, uint8_t Mode, int32_t Slot);
+
+// The siege kinds: 11, 13, 15, and 12 on the maps 9601..9603. Their strikes report
+// their hits at both phases, and 242 sends the aimed module.
+bool IsSiegeHitKind(const TDZ_Fight& Fight);
 
 // Runs codes 216, 223, 241, 242, 243 and 246 whole (rules, body and send); false for
 // any other code. A slot out of range sends nothing (logged).

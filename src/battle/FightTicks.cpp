@@ -8,7 +8,9 @@
 #include <string>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightHitLists.h"
 #include "battle/FightRules.h"
 #include "features/martial/KFManager.h"
 
@@ -21,7 +23,7 @@ constexpr uint32_t kTickMs = 75;
 constexpr int32_t kStepTicks = 8;
 constexpr uint8_t kFlashEnd = 13;
 constexpr uint8_t kReadyGauge = 42;  // a moving unit waits here until it stands
-constexpr int32_t kGuard = 38179;
+using battle_npcs::kGuard;
 
 enum class TTicker { Own, Player, Npc };
 
@@ -55,10 +57,6 @@ void SayArt(const TDZ_Fight& F, Human& U, TTicker Who) {
   U.TalkY = U.PixelY + 32;
 }
 
-bool IsSiegeKind(const TDZ_Fight& F) {
-  return OneOf(F.FBattleKind, {11, 13, 15}) || (F.FBattleKind == 12 && In(F.FMapId, 9601, 9603));
-}
-
 // The NPCs whose strikes the server works out itself.
 bool StrikesUnreported(int32_t CharId) {
   return In(CharId, 44003, 44007) || In(CharId, 44009, 44999) || In(CharId, 41391, 41399);
@@ -80,7 +78,7 @@ void RunUnitTicks(TDZ_Fight& F, Human& U, int32_t Slot, TTicker Who, int32_t N) 
     if (U.AttackMode == 1 || U.AttackMode == 3) {
       ++U.AttackMode;
       if (Who == TTicker::Own) {
-        const bool report = IsSiegeKind(F) ? In(U.Action, 2, 6) && F.FHitSent == 0
+        const bool report = IsSiegeHitKind(F) ? In(U.Action, 2, 6) && F.FHitSent == 0
                                            : U.Action == 3 && U.AttackMode == 2;
         if (report) SendBattleAction(223, 0, 0);
       } else if (Who == TTicker::Npc && F.FNpcHost != 0 && U.Action == 3 && U.AttackMode == 2 &&
