@@ -187,9 +187,17 @@ bool LeadsTheModules(uint16_t Model) {
 
 bool ModuleStands(const ModuleRd& M) { return M.Present != 0 && M.State != 2 && M.Serial != 0; }
 
+// The module's anchor cell, when a unit may stand on it.
+bool IsModuleAnchor(const TDZ_Fight& F, const ModuleRd& M, int32_t Y, int32_t X) {
+  if (Y != M.AnchorY || X != M.AnchorX || Y > TDZ_Fight::kGridMax || X > TDZ_Fight::kGridMax) return false;
+  const TerrainRd& t = F.FTerrain[Y][X];
+  return t.Open != 0 && t.StepCost <= 98;
+}
+
 // The first unit on the module's cell (Y, X) that it may take; a unit with DeltaTicks
 // set slips away one time in four (Dodge).
 int32_t FirstUnitOn(const TDZ_Fight& F, const ModuleRd& M, int32_t Y, int32_t X, bool Dodge) {
+  if (!Dodge && !IsModuleAnchor(F, M, Y, X)) return 0;
   const int32_t n = ScanCount(F);
   for (int32_t i = 0; i < n; ++i) {
     const Human& u = F.FUnits[i];

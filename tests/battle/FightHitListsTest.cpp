@@ -374,7 +374,11 @@ TEST_F(FightHitLists, ATowerShotMissesAUnitThatDodgesOnTheSeededDraw) {
   EXPECT_EQ(DecodeStrikeList(One()).ids, Ids{1001});
   EXPECT_EQ(GlobalRandom().Seed(), 0u);
 
-  // The flag capture takes the unit on the anchor, for flag models only.
+  // The flag capture takes the unit on the anchor, for flag models only, when the
+  // anchor is a cell to stand on.
+  SendBattleAction(241, 3, 0);
+  EXPECT_TRUE(DecodeStrikeList(One()).ids.empty());
+  F().FTerrain[20][21] = TerrainRd{1, 0, 0, 1};
   SendBattleAction(241, 3, 0);
   EXPECT_EQ(DecodeStrikeList(One()).ids, Ids{1001});
   m.Model = 12345;
