@@ -356,7 +356,7 @@ TEST_F(FightDown, TheOwnEscortsFallLosesTheBattleOutsideTheZoneKinds) {
     F().SetUnitDown(0, 2);
     if (kind == 3) {
       EXPECT_EQ(F().FEndCode, 11);
-      EXPECT_EQ(F().FEndCodeKeyed, (33 + 1001) % 200);
+      EXPECT_EQ(F().FEndCodeKeyed, ((33 + 1001) % 200) ^ 11);
       EXPECT_EQ(F().FTimers[0]->ElapsedMs(), 0u);  // the 15 s countdown starts again
     } else {
       EXPECT_EQ(F().FEndCode, 0) << "kind 7 is a zone kind";
