@@ -2,6 +2,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/FightRequests.h"
+#include "battle/FightHitLists.h"
 #include "engine/util/NotBuilt.h"
 #include "items/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
@@ -51,6 +52,7 @@ void SendBattleAction(uint8_t Code, uint8_t Mode, int32_t Param) {
   TDZ_Fight* f = wb_DZ_Fight;
   if (!f || Code < 210 || Code > 249 || IsBodilessBattleCode(Code)) return;
   if (RunPlacementOrActionCommand(*f, Code, Mode, Param)) return;
+  if (RunHitListCommand(*f, Code, Mode, Param)) return;
   const bool gated = IsGatedBattleCommand(Code, Mode);
   if (gated) RestoreOwnSpeed(*f);
   const std::optional<std::string> body = BuildBody(*f, Code, Mode, Param);

@@ -333,6 +333,24 @@ struct ModuleRd {
   uint8_t ShotState, TargetY, TargetX, FlagMark;
 };
 
+// One multi-cell object of the battle map (a structure of battle kind 8): its
+// footprint ends at the anchor cell (CornerY, CornerX); State 2 is destroyed;
+// AreaHover is set while an area-marked cell belongs to it.
+struct ObjectRd {
+  uint8_t Present;
+  int32_t Id;
+  uint16_t Code;
+  int32_t DefIndex;
+  int32_t Kind;
+  int32_t PixelX, PixelY;
+  int32_t CornerY, CornerX;
+  int32_t ExtentX, ExtentY;
+  uint8_t State;
+  int32_t Hits;
+  uint8_t Hovered, AttackHover, AreaHover;
+  uint8_t Side;
+};
+
 class TDZ_Fight : public TFightState {
  public:
   static constexpr int32_t kUnits = 250;
@@ -966,8 +984,15 @@ class TDZ_Fight : public TFightState {
   void ResetCommandState();
 
   // ---- Action ticks and gauges (FightTicks.cpp) ----
-  void RunActionTicks();
+  // The 75 ms action ticks that are due (Force: even before 75 ms have passed): the
+  // animation, the phases of the actions and their hit reports, the hurt and heal
+  // flashes.
+  void RunActionTicks(bool Force = false);
+  // The battle host fills the own and the NPC units' action gauges with the time.
   void FillGauges();
+  // The multi-cell objects (FObjectCount of them in use).
+  static constexpr int32_t kObjects = 256;
+  ObjectRd FObjects[kObjects];
 
   // ---- The battle's end (FightEnd.cpp) ----
   // Reports the battle's end code to the server when its rules say it is time.
@@ -1054,3 +1079,6 @@ inline uint8_t wb_StatusNoticesOff = 0;
 // The stage's two guardian-beast flags of the own organisation's headquarters (not 0:
 // present); the siege's gates grow a cell while theirs stands. Nothing sets them yet.
 inline uint8_t wb_HqGuardianFlags[2] = {};
+// The role's quick-gauge switch: while set the own gauge fills with a delay of 1 ms a
+// point. Nothing sets it yet.
+inline uint8_t wb_QuickGauge = 0;

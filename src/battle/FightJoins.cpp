@@ -64,7 +64,7 @@ void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
     // The own escort fell: the battle is lost.
     if (!zoneKind && IsEscort(u.CharId) && u.OwnerId == OwnCharacterId()) {
       FEndCode = 11;
-      FEndCodeKeyed = static_cast<uint16_t>((static_cast<int64_t>(FRandIndex) + OwnCharacterId()) % 200);
+      FEndCodeKeyed = static_cast<uint16_t>(((static_cast<int64_t>(FRandIndex) + OwnCharacterId()) % 200) ^ FEndCode);
       if (FTimers[0]) FTimers[0]->Restart();
     }
     FNpcsMoved = 1;

@@ -185,6 +185,7 @@ void TDevSession::Handle(const std::string& m) {
   const uint8_t sub = m.size() > 1 ? static_cast<uint8_t>(m[1]) : 0;
   if (OnSectRequest(m)) return;
   if (OnBattleCommand(m)) return;
+  if (OnHitList(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);

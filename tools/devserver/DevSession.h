@@ -54,6 +54,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -271,6 +272,11 @@ class TDevSession {
   // echo and a life change, a pick-up with the pick-up; false for other codes.
   bool OnBattleCommand(const std::string& message);
   int32_t FStruckLife = 300;
+  // The hit lists 216 and 223 (DevSessionHitLists.cpp): unkeyed, checked and logged;
+  // each listed unit loses life (216) and falls on its second hit. False for other
+  // codes.
+  bool OnHitList(const std::string& message);
+  std::map<int32_t, int32_t> FHitLives;
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);
