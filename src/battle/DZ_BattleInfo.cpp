@@ -73,7 +73,7 @@ void TDZ::DrawBattleInfo() {
   const uint16_t code = f->FEndCode;
   const bool spectating = f->FStage == 6 && code == 0;
   if (!spectating) {
-    const int64_t t = f->FEndTimer.ElapsedMs();
+    const int64_t t = f->FTimers[0] ? f->FTimers[0]->ElapsedMs() : 0;
     if ((In(code, 1, 5) || In(code, 7, 32) || In(code, 34, 999)) && kind != 14) {
       std::string prefix = "   ", tail;
       if (code % 100 == 11 || code % 100 == 22) {

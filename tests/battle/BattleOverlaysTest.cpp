@@ -339,7 +339,7 @@ TEST_F(BattleOverlays, AResultEndingInElevenCountsDownAndLeavesAtSixteenSeconds)
   std::vector<std::string> unbuilt;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { unbuilt.push_back(What); });
   fight->FEndCode = 111;
-  fight->FEndTimer.Restart();
+  fight->FTimers[0]->Restart();
   clock.Advance(15'999);
   scene.DrawBattleInfo();
   EXPECT_TRUE(Drew("按键盘任何键离开战场 0 秒"));
@@ -365,7 +365,7 @@ TEST_F(BattleOverlays, TheResultBoardShowsOnlyForTwentyTwoAfterASecondOutsideThe
   for (const auto& c : cases) {
     fight->FEndCode = c.code;
     fight->FBattleKind = c.kind;
-    fight->FEndTimer.Restart();
+    fight->FTimers[0]->Restart();
     clock.Advance(c.ms);
     calls.clear();
     scene.DrawBattleInfo();
@@ -380,7 +380,7 @@ TEST_F(BattleOverlays, TheResultBoardShowsOnlyForTwentyTwoAfterASecondOutsideThe
 
 TEST_F(BattleOverlays, TheLeavePromptFollowsTheMouseAndSpectatorsGetTheirHint) {
   fight->FEndCode = 5;
-  fight->FEndTimer.Restart();
+  fight->FTimers[0]->Restart();
   clock.Advance(2000);
   const struct {
     int32_t x, y;
