@@ -343,6 +343,9 @@ class TDZ : public TFightStartState, public TDZCells {
   std::function<void(const std::string& What, int32_t X, int32_t Y, int32_t Colour)> FOverlaySink;
   // The player's battle settings: hit numbers shown, and drawn with picture digits.
   uint8_t FHitNumberSwitch = 1, FPictureDigitSwitch = 0;
+  // Refreshes the two from the player's settings at every overlay pass (the game fills
+  // it; unset: they stay as they are).
+  std::function<void(uint8_t& HitNumbers, uint8_t& PictureDigits)> FReadNumberSettings;
   // The cheer line over one player (a server message sets it).
   struct TCheer {
     std::string Text;

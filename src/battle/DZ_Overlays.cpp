@@ -263,6 +263,7 @@ void TDZ::DrawCombatantOverlays() {
   Trace("DrawCombatantOverlays");
   TDZ_Fight* f = wb_DZ_Fight;
   if (!f || f->FResyncCounter != 0) return;
+  if (FReadNumberSettings) FReadNumberSettings(FHitNumberSwitch, FPictureDigitSwitch);
   const int32_t count = std::min<int32_t>(f->FUnitCount, 2 * TDZ_Fight::kUnits);
   if (count == 0) return;
   const TView v{*f, TDZ_Fight::OwnCharacterId()};
