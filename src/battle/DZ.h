@@ -156,6 +156,9 @@ class TDZ : public TFightStartState, public TDZCells {
   static const char* BoolText(bool Flag) { return Flag ? "True" : "False"; }
   // The own character ids that unlock the game masters' keys and views.
   static bool IsGameMasterId(int32_t Id) { return Id >= 1 && Id <= 999; }
+  // Two ids of the staff's list: the one with the extra inner-art captions and the one
+  // that sees the battle read-out.
+  static constexpr int32_t kExtraCaptionId = 1069, kReadOutId = 1066;
 
   // The named pictures: loaded at every surface set-up, the monster slots 25..33 on
   // demand; all freed at every finalisation. The archives are open only while loading.
@@ -343,6 +346,77 @@ class TDZ : public TFightStartState, public TDZCells {
   void MouseMove(int32_t X, int32_t Y);
   void KeyPress(char Ch);
   void DblClick();
+  // ---- Over the combatants and the field: names, bars, numbers, the information
+  // panel, the command panel and the talk window (DZ_Overlays.cpp, DZ_HitNumbers.cpp,
+  // DZ_BattleInfo.cpp, DZ_Panels.cpp) ----
+  void DrawCombatantOverlays();
+  void DrawBattleInfo();
+  void DrawCommandButtons();
+  void DrawSubMenu();
+  // The cell of command Code's button: picture slot, cell size, origin (x, y).
+  struct TButtonCell {
+    int Slot;
+    int32_t Height, Width, OriginX, OriginY;
+  };
+  static TButtonCell CommandButtonCell(int32_t Code);
+  // A command's name over its button, on the back surface with its box.
+  void Tooltip(int32_t X, int32_t Y, int32_t Colour, int32_t Back, int32_t Width, const std::string& Text);
+  // The text colour of Side (battle kind 5 blinks side 2 red and orange).
+  uint16_t SideColour(uint8_t Side) const;
+  static int32_t ChargeBarWidth(int32_t Seconds);
+  bool HasWarEffect(int32_t Index, int32_t Effect) const;
+  // The line helpers at a combatant's anchor (X, L).
+  void DrawSchoolLabel(int32_t Index, int32_t X, int32_t Y);
+  void DrawOrgLabel(int32_t Index, int32_t X, int32_t Y);
+  void DrawStatusLines(int32_t Index, int32_t X, int32_t Y);
+  void DrawWarStatusLines(int32_t Index, int32_t X, int32_t Y);
+  void DrawLifeText(int32_t Index, int32_t X, int32_t Y);
+  void DrawLinkedLifeText(int32_t Index, int32_t Owner, int32_t X, int32_t Y);
+  // The numbers and floating texts of combatant Index at its anchor (X, L).
+  void DrawUnitNumbers(int32_t Index, int32_t X, int32_t L);
+  // One number: mode 0 signed, 100 unsigned, 1 a sign alone, 2 the miss text.
+  void DrawHitNumber(int32_t X, int32_t Y, uint8_t Mode, const std::string& Text, int32_t Colour);
+  // At most Bytes bytes of Text, never half a double-byte character.
+  static std::string CutGbk(const std::string& Text, size_t Bytes);
+  // Small (16-pixel) or large (24-pixel) text onto the screen picture, a cell of
+  // picture slot Slot, and a text of DrawBattleText's styles: all through the sink
+  // below when one is set.
+  void OverlayText(int32_t X, int32_t Y, uint16_t Colour, const std::string& Text, bool Large = false);
+  void OverlayCell(int Slot, int32_t Row, int32_t Column, int32_t Blend, int32_t Y, int32_t X, int32_t Height,
+                   int32_t Width, int32_t OriginY, int32_t OriginX);
+  void PanelText(int32_t Style, int32_t X, int32_t Colour, int32_t Size, const std::string& Text, int32_t Y);
+  // Tests and benchmarks: every text and cell of these layers goes here instead of the
+  // screen (What is the text, or "cell <slot> <row> <column>").
+  std::function<void(const std::string& What, int32_t X, int32_t Y, int32_t Colour)> FOverlaySink;
+  // The player's battle settings: hit numbers shown, and drawn with picture digits.
+  uint8_t FHitNumberSwitch = 1, FPictureDigitSwitch = 0;
+  // Refreshes the two from the player's settings at every overlay pass (the game fills
+  // it; unset: they stay as they are).
+  std::function<void(uint8_t& HitNumbers, uint8_t& PictureDigits)> FReadNumberSettings;
+  // The cheer line over one player (a server message sets it).
+  struct TCheer {
+    std::string Text;
+    int32_t Target = 0;
+    uint32_t Start = 0;
+    uint8_t Step = 0;
+    uint8_t Active = 0;
+  };
+  TCheer FCheer;
+  // Battle kind 28's power-up start times (entries 1..6, 0 = inactive).
+  std::array<uint32_t, 7> FPowerUpStarts{};
+  // The game data's text tables the overlays read (empty rows show nothing): status
+  // names 1..27, the three wound texts, the two hero tables, the power-up names 1..6,
+  // the move captions (text, art number) and the contest effect names.
+  struct TOverlayTexts {
+    std::vector<std::string> Statuses, Wounds, Heroes1, Heroes2, PowerUps;
+    std::vector<std::pair<std::string, int32_t>> Captions;
+  };
+  TOverlayTexts FTexts;
+  // The own character's item-poison level and poison degree (status lines 13, 14).
+  int32_t FItemPoisonLevel = 0, FPoisonDegree = 0;
+  // Battle kind 19: whether participant slot Slot (1..14) of the battle zone has the
+  // effect Number active (the game fills it; unset: none).
+  std::function<bool(uint8_t Slot, int32_t Number)> FWarParticipants;
  private:
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {

@@ -235,6 +235,22 @@ struct Human {
   int32_t CaptionEffect;  // 0: none
   TShortText<30> CaptionText;
   uint8_t CaptionFlagA, CaptionFlagB;
+  // What the overlays read beyond the fields above: the hidden flag (a unit taken off
+  // the field but kept in the list), the concealed flag of an NPC, the extra counter of
+  // the mercenaries 60236/60237, the contest's 74 effect flags (1..74), the kills still
+  // to make, the companion (its NPC number and life), the banner of battle kind 28, the
+  // duel score and the rising marker picture (index 1..7 and its rise).
+  uint8_t Removed;
+  uint8_t Concealed;
+  int32_t NpcExtra;
+  uint8_t WarEffects[75];
+  uint16_t KillsLeft;
+  uint16_t CompanionNpc;
+  int32_t CompanionLife;
+  uint8_t Banner;
+  int32_t DuelScore;
+  uint8_t MarkerIndex;
+  int32_t MarkerRise;
 };
 
 // One entry of a command's list: a martial art or item and its level.
@@ -1055,6 +1071,46 @@ class TDZ_Fight : public TFightState {
   uint8_t FInputBusy = 0;
   uint16_t FHotkeyBlock = 0;
   int32_t FSelectedPlayer = -1;
+  // ---- What the overlays, the information panel and the command panel read
+  // (DZ_Overlays.cpp, DZ_HitNumbers.cpp, DZ_BattleInfo.cpp, DZ_Panels.cpp) ----
+  // The unit whose block alone is drawn (0 or 1: every unit), the resync counter (not
+  // 0: no overlays), the reveal flags (stealth, concealed NPCs), the colour cycle of
+  // the blinking marks, the result flag (the result code is FEndCode).
+  int32_t FFocusId = 0;
+  uint8_t FResyncCounter = 0;
+  uint8_t FRevealStealth = 0, FRevealConcealed = 0;
+  int32_t FColourCycle = 0;
+  uint8_t FResultFlag = 0;
+  // Battle kind 11's guardian figures, kind 5's power-up icon, the dropped tallies'
+  // cells (column, row; one for kinds 5 and 7, two for kind 11).
+  int32_t FGuardianA = 0, FGuardianB = 0;
+  uint16_t FPowerUpIcon = 0;
+  uint8_t FTallyCells[2][2] = {};
+  // The war's end: its flag, the holy beast destroyed, the war type 0..5; the AI
+  // thinking flag of the read-out.
+  uint8_t FWarEnd = 0, FHolyBeast = 0, FWarType = 0;
+  uint8_t FAiThinking = 0;
+  // The own unit's effect indicators: code, digit 0..15, mode 0/1, second number 1..10.
+  int32_t FOwnEffectCode = 0;
+  uint8_t FOwnEffectDigit = 0, FOwnEffectMode = 0, FOwnEffectSecond = 0;
+  // The command panel: the own-control byte, the open-on-ready request, the tooltip
+  // switch, the two hide bytes and the hide value, the kill-list flag and the
+  // inner-force lock. The panel's open level, the selected code, the hovered command
+  // and entry are FCmdState's Level, Selection[0], HoverCommand and HoverEntry.
+  uint8_t FOwnControl = 0, FOpenOnReady = 0, FTooltipOff = 0;
+  uint8_t FPanelHide1 = 0, FPanelHide2 = 0;
+  uint16_t FPanelHideValue = 0;
+  uint8_t FKillListShown = 0;
+  uint16_t FInnerLock = 0;
+  // The kill list of the kill-count maps (eight entries) and the spoils.
+  struct TKillEntry {
+    uint16_t Count = 0;
+    std::string Name;
+  };
+  std::array<TKillEntry, 8> FKillList{};
+  uint32_t FSpoils = 0;
+  // The talk sequence's entry on show (0..63; 64 and beyond show nothing).
+  uint8_t FTalkIndex = 0;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -97,12 +97,12 @@ void TDZ::Paint() {
   DrawAreaEffects();
   DrawBattleField();
   DrawMapDecorations();
-  later("DrawCombatantOverlays");
+  DrawCombatantOverlays();
   DrawModuleHits();
   DrawSceneTop();
   later("DrawTacoEffects");
   DrawCellCursor();
-  later("DrawBattleInfo");
+  DrawBattleInfo();
   PlayMoveEffects();
   // The light of a combined attack, where the move effect lands.
   if (wb_CooperateLight) wb_CooperateLight->Draw();
@@ -175,10 +175,6 @@ void TDZ::DrawModuleMark(int32_t Module) {
         view->DrawBattleObject(-fight->FViewX, -fight->FViewY, 0, 0, x, y, Module);
     }
 }
-
-void TDZ::DrawPanels() { NotBuilt("battle", "TDZ.DrawPanels: the battle command panel"); }
-
-void TDZ::DrawTalkWindow() { NotBuilt("battle", "TDZ.DrawTalkWindow: the battle talk window"); }
 
 // ---- Text and life bars ----
 

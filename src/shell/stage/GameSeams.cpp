@@ -623,4 +623,10 @@ void InstallBattleSceneSeams(TDZ& Scene) {
     stage->FDuelPending = 0;
     return true;
   };
+  // The special options' "损血显示" (option 88) and "损益效果 图/字" (option 90).
+  Scene.FReadNumberSettings = [](uint8_t& HitNumbers, uint8_t& PictureDigits) {
+    if (!wb_GameSet) return;
+    HitNumbers = wb_GameSet->FOptions[88];
+    PictureDigits = wb_GameSet->FOptions[90];
+  };
 }
