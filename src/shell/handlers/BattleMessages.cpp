@@ -143,6 +143,7 @@ void InstallBattleCases() {
   InstallBattleMoveCases();
   InstallBattleJoinCases();
   InstallBattleArrivalCases();
+  InstallBattleEndCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

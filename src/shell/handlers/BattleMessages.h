@@ -36,4 +36,7 @@ void InstallBattleMoveCases();
 // BattleArrivalMessages.cpp.
 void InstallBattleJoinCases();
 void InstallBattleArrivalCases();
+// Formations, the hosting switch, the end countdown and the escape's result (226,
+// 235..238, 244, 249) of BattleEndMessages.cpp.
+void InstallBattleEndCases();
 void InstallBattleCases();
