@@ -141,7 +141,12 @@ namespace {
 TEST_F(DevBattle, EscapesFormationsAndTheEndRequestAreAnswered) {
   using namespace fixtures;
   TClient client;
-  Attack(client);
+  StartWithClock(DemoScenario());
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  // The battle begins a moment after the world, so that its timed steps wait.
+  now += 1;
+  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
   ASSERT_EQ(AnswerWith(client, 198).Code, 198);
   Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(249, std::string()); });
   EXPECT_EQ(AnswerWith(client, 249).Payload, WriteBattleByte(0));
