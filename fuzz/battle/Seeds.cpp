@@ -2,6 +2,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
+#include "fixtures/BattleEndWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -83,4 +84,15 @@ FUZZ_SEEDS(battle) {
                 msg(241, WriteKeyModule(1)) + msg(242, WriteModuleHits({{SiegeModuleId(2, 3), 0}, {2'147'483'647, 1}})) +
                 msg(243, WriteTowerShot(SiegeModuleId(1, 2), 2, 10, 11)) + msg(243, WriteTowerShot(-5, 2, 0, 0)));
   seeds.Add("cuts_240", cutLayouts);
+  // Formations: stances entered, complete, left and cut; arts placed and withdrawn;
+  // formation values; the hosting switch, the end countdown and the escape results.
+  seeds.Add("formations_and_end",
+            msg(221, WriteRoster(1, {{1001, 500, 0, 0}, {1002, 300, 0, 0}})) +
+                msg(226, WriteFormationStates({{1001, 1, 9, 4}, {1002, 4, 3, 0}, {1001, 0, 0, 0}, {1002, 9, 9, 9}})) +
+                msg(226, WriteFormationStates({{1001, 2, 0, 0}}).substr(0, 6)) +
+                msg(236, WriteFormationArts({{1001, 101901}, {1002, 361101}, {1002, 0}, {7, 1}})) +
+                msg(238, WriteFormationValues({{1001, {1019, 0, 0, 3800}, 1019}, {1002, {3601, 0, 0, 0}, 3611}})) +
+                msg(237, "") + msg(235, WriteBattleByte(1)) + msg(244, WriteBattleByte(2)) +
+                msg(244, WriteBattleByte(5)) + msg(249, WriteBattleByte(0)) + msg(249, WriteBattleByte(2)) +
+                msg(249, WriteBattleByte(1)) + msg(235, "") + msg(249, ""));
 }

@@ -1,5 +1,6 @@
 // Battle messages (codes 198..253) with any payload, one after the other on one battle
-// object: a fault ends its own message only, every message raises the merge flag, and
+// object: a fault ends its own message only, every message raises the merge flag (the
+// countdown's start takes it back), and
 // a refresh flag once raised is never taken back by a later message; then a few frames
 // of the unit update run over what they left.
 //
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t terrain = fight->FTerrainChanged, check = fight->FCheckEnd;
     fight->FMergeNeeded = 0;
     HandleBattleMessage(code, payload);
-    FUZZ_CHECK_MSG(fight->FMergeNeeded == 1, "code " + std::to_string(code));
+    // The end countdown's start takes the merge back once it read its byte.
+    FUZZ_CHECK_MSG(fight->FMergeNeeded == 1 || (code == 244 && !payload.empty()), "code " + std::to_string(code));
     FUZZ_CHECK_MSG(fight->FTerrainChanged >= terrain && fight->FCheckEnd >= check, "code " + std::to_string(code));
   }
   // A few frames of the unit update walk whatever the messages left.

@@ -1,6 +1,7 @@
 #include "battle/BattleCommand.h"
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightEndRequests.h"
 #include "battle/FightRequests.h"
 #include "battle/FightHitLists.h"
 #include "engine/util/NotBuilt.h"
@@ -53,6 +54,7 @@ void SendBattleAction(uint8_t Code, uint8_t Mode, int32_t Param) {
   if (!f || Code < 210 || Code > 249 || IsBodilessBattleCode(Code)) return;
   if (RunPlacementOrActionCommand(*f, Code, Mode, Param)) return;
   if (RunHitListCommand(*f, Code, Mode, Param)) return;
+  if (RunEndOrFormationCommand(*f, Code, Mode, Param)) return;
   const bool gated = IsGatedBattleCommand(Code, Mode);
   if (gated) RestoreOwnSpeed(*f);
   const std::optional<std::string> body = BuildBody(*f, Code, Mode, Param);

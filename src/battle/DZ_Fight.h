@@ -1111,6 +1111,40 @@ class TDZ_Fight : public TFightState {
   uint32_t FSpoils = 0;
   // The talk sequence's entry on show (0..63; 64 and beyond show nothing).
   uint8_t FTalkIndex = 0;
+  // ---- The end rules, the end code and the formations (FightEnd.cpp, FightFormations.cpp) ----
+  // Entry 0 ends the battle with code 11, entry 1 with 22: a fallen NPC, a time held, a
+  // goal cell the own unit stands on, a watched NPC's life (0 each: no such rule); the
+  // own unit's fall (entry 0 only) ends it with code 1.
+  struct TEndRule {
+    uint8_t OnOwnDown = 0;
+    uint16_t NpcDownId = 0;
+    uint16_t HoldSeconds = 0;
+    uint8_t CellX = 0, CellY = 0;
+    uint16_t BossId = 0;
+    int32_t BossLife = 0;
+  };
+  std::array<TEndRule, 2> FEndRules{};
+  // The three player counts are the own side's alone: this client reports the end.
+  bool IsEndReporter() const;
+  // FEndCode and its keyed copy ((FRandIndex + own character id) mod 200, xor the code).
+  void SetEndCode(uint16_t Code);
+  // Command 16: the stance or the formation art of the command's last entry.
+  void UseFormation();
+  // Closes the formation the own unit opened.
+  void CancelFormation();
+  // While the own unit stands in formation, a special attack of Art (an art number)
+  // takes the formation's art when the schools fit, at stage 1 and its level.
+  void ApplyFormationArt(int32_t Art);
+  // Stance K (1..4) of player slot Slot raises the counters of its five cells.
+  void EnterFormation(int32_t Slot, int32_t K);
+  // 1 when (Row, Column) belongs to the shape of FPlayers[Slot]'s formation art, turned
+  // by its facing; else 0.
+  int32_t FormationPattern(int32_t Row, int32_t Column, int32_t Slot) const;
+  // The school and the two weapon types of a formation art (art x 100 + 1); 0, 10, 10
+  // for any other value.
+  static int32_t FormationSchool(int32_t FormationArt);
+  static int32_t FormationTypeA(int32_t FormationArt);
+  static int32_t FormationTypeB(int32_t FormationArt);
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -7,7 +7,6 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
-#include "engine/util/NotBuilt.h"
 #include "world/Role.h"
 
 namespace {
@@ -140,15 +139,7 @@ void TDZ_Fight::CopyGuardToOwnUnit(int32_t Slot) {
   g.OwnerId = 0;
 }
 
-void TDZ_Fight::WithdrawFormation(int32_t Slot) {
-  NotBuilt("battle", "WithdrawFormation: the formation of a player unit is withdrawn");
-  (void)Slot;
-}
-
-void TDZ_Fight::LeaveFormation(int32_t Slot) {
-  if (InSlots(Slot) && FPlayers[Slot].FormationState != 0)
-    NotBuilt("battle", "LeaveFormation: a player unit leaves its formation stance");
-}
+// WithdrawFormation and LeaveFormation: the formation rules (FightFormations.cpp).
 
 bool TDZ_Fight::PlaceUnitPixels(Human& Unit) {
   const CellRd* c = Unit.Y <= kGridMax && Unit.X <= kGridMax ? Cell(Unit.Y, Unit.X) : nullptr;

@@ -201,14 +201,7 @@ void TDZ_Fight::MarkAttackCell(int32_t Row, int32_t Column) { TMarkRules(*this).
 
 void TDZ_Fight::MarkAreaCell(int32_t Row, int32_t Column) { TMarkRules(*this).Area(Row, Column); }
 
-void TDZ_Fight::MarkFormationCell(int32_t Row, int32_t Column, int32_t Unit) {
-  (void)Row;
-  (void)Column;
-  (void)Unit;
-  NotBuilt("battle", "FormationCellRule: the formation's cells");
-}
-
-void TDZ_Fight::MarkFormationArea() { NotBuilt("battle", "FormationAreaRule: the formation's members"); }
+// MarkFormationCell and MarkFormationArea: the formation rules (FightFormations.cpp).
 
 int32_t TDZ_Fight::FormationCellsNeeded(int32_t FormationArt) {
   switch (FormationArt) {

@@ -47,10 +47,6 @@ void LoadMoveEffect(int32_t Effect, int32_t& Shape) {
 }
 // ---- What other parts of the battle will give; until then each says so and leaves
 // the action as it stands ----
-void ApplyFormationArt(int32_t Art) {
-  (void)Art;
-  NotBuilt("battle", "TDZ_Fight.ApplyFormationArt: a formation's art in a special attack");
-}
 void InitUnitAi(int32_t Slot) {
   (void)Slot;
   NotBuilt("battle", "InitUnitAi: a mercenary's new orders");
@@ -180,7 +176,7 @@ bool TCommandRun::Strike(int32_t Command, int32_t Art) {
     if (Command == 27 && IsDrawnUniqueArt(Art)) o.EffectId = Art * 100 + DrawUniqueStage(Art, o.ActionLevel);
     KindRoleAction(kind, o);
   }
-  ApplyFormationArt(Art);
+  F.ApplyFormationArt(Art);
   F.SetupActionArea(0, 0);
   if (OneOf(o.ItemId, {28267, 28268, 28271, 28272, 28331})) {
     o.EffectId = 801001;
@@ -335,7 +331,7 @@ bool TCommandRun::Run(int32_t Command) {
     case 14: ShowBattleWindow("system"); return true;
     case 15: ShowBattleWindow("attribute"); return true;
     case 16:
-      NotBuilt("battle", "the formation placement");
+      F.UseFormation();
       return true;
     case 18:
       F.ComputeLeapRange();

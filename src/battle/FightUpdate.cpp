@@ -60,8 +60,7 @@ void TDZ_Fight::UpdateUnits() {
   if (FRosterChanged != 0 || FNpcsMoved != 0) MarkMoveRange();
   TowersFire();
   if (FItem48007 > 7) NotBuilt("battle", "TDZ_Fight.CheckItem48007");
-  if (FFormationLock != 0 && (FRosterChanged != 0 || FCommandsRebuilt != 0))
-    NotBuilt("battle", "MarkFormationArea: the formation area after a move");
+  if (FFormationLock != 0 && (FRosterChanged != 0 || FCommandsRebuilt != 0)) MarkFormationArea();
   if (FTerrainChanged != 0 || FRosterChanged != 0 || FNpcsMoved != 0) UpdateVisibility();
   const bool endDue = FEndCode != 0 && FTimers[0] && FTimers[0]->ElapsedMs() > kEndRetryMs;
   if (FCheckEnd != 0 || FEndNow != 0 || endDue) SendEndRequest();
@@ -191,7 +190,8 @@ void TDZ_Fight::UpdateNpcWalks() {
       if (Arrived(u)) {
         Settle(*this, u);
         CaptureFlagsUnder(*this, u);
-        NotBuilt("battle", "TDZ_Fight.SendEndRequest: an NPC on an end rule's goal cell");
+        const auto goal = [](const TEndRule& R) { return R.CellY != 0 && R.CellX != 0; };
+        if (goal(FEndRules[0]) || goal(FEndRules[1])) SendEndRequest();
         FNpcsMoved = 1;
       }
     }

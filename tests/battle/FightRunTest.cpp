@@ -146,9 +146,9 @@ TEST_F(FightRun, TheCommandsCarriedOutAtOnce) {
     Strings sent;  // hex
     uint8_t queued;
   } rows[] = {
-      {"defence", [](FightRun&) {}, 7, {}, {}, 7},
-      {"rest", [](FightRun&) {}, 9, {}, {}, 9},
-      {"automatic fighting", [](FightRun&) {}, 11, {"自动功能开启"}, {}, 11},
+      {"defence", [](FightRun&) {}, 7, {}, {"DE E9 03 00 00 07 01 00 00 00 64"}, 7},
+      {"rest", [](FightRun&) {}, 9, {}, {"DE E9 03 00 00 09 01 00 00 00 62"}, 9},
+      {"automatic fighting", [](FightRun&) {}, 11, {"自动功能开启"}, {"DE E9 03 00 00 0B 01 00 00 00 67"}, 11},
       {"escape in kind 13 from its escape cell",
        [](FightRun& t) {
          t.F().FBattleKind = 13;

@@ -152,7 +152,8 @@ TEST_F(FightUpdate, AnNpcWalksFrameByFrameToItsCellAndTheFlagsClearAtTheEnd) {
   EXPECT_EQ(u.PixelX, goalX);
   EXPECT_EQ(u.PixelY, goalY);
   EXPECT_EQ(f().FUnits[f().FPlayerCount].PixelX, goalX) << "the merged list follows";
-  EXPECT_GT(Reached("TDZ_Fight.SendEndRequest"), 0);
+  // The end was looked at, but within the battle's first five seconds nothing is found.
+  EXPECT_EQ(f().FEndCode, 0);
 }
 
 TEST_F(FightUpdate, ALeapPeaksHalfwayBeforeItsShaping) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/BattleEndWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -128,6 +129,38 @@ TEST_F(DevBattle, PlayersNpcsAndTheOwnCartJoinThenTheOwnUnitWatches) {
   EXPECT_TRUE(Logged("the own unit leaves the battle and watches"));
   now = start + 10100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8) << "the battle still ends";
+}
+
+}  // namespace
+
+namespace {
+
+// The end, escape and formation requests of the demo battle: an escape fails where
+// the battle began and succeeds once the own unit walked; a formation art and a stance
+// come back; an end request lets the own unit leave and ends the battle.
+TEST_F(DevBattle, EscapesFormationsAndTheEndRequestAreAnswered) {
+  using namespace fixtures;
+  TClient client;
+  StartWithClock(DemoScenario());
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  // The battle begins a moment after the world, so that its timed steps wait.
+  now += 1;
+  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
+  ASSERT_EQ(AnswerWith(client, 198).Code, 198);
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(249, std::string()); });
+  EXPECT_EQ(AnswerWith(client, 249).Payload, WriteBattleByte(0));
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(211, std::string("\x02\x03\x00\x00\x00\x00\x00", 7)); });
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(249, std::string()); });
+  EXPECT_EQ(AnswerWith(client, 249).Payload, WriteBattleByte(1));
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(236, std::string("\x8D\x82\x05\x00\x00", 5)); });
+  EXPECT_EQ(AnswerWith(client, 236).Payload, WriteFormationArts({{10001, 361101}}));
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(236, std::string("\x1D\x4C\x06\x00\x00\x01", 6)); });
+  EXPECT_EQ(AnswerWith(client, 226).Payload, WriteFormationStates({{10001, 1, 9}}));
+  Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(230, std::string("\x0D\x01\x00\x00\x00\x61", 6)); });
+  EXPECT_EQ(AnswerWith(client, 230).Payload, WriteUnitLeaves(10001, false));
+  EXPECT_EQ(AnswerWith(client, 8).Code, 8);
+  EXPECT_TRUE(Logged("the end request; the own unit leaves the battle"));
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(BattleMessages, EveryCodeCutAtEveryLengthRaisesTheMergeFlagAndTakesNoFlag
         fight->FCheckEnd = raised;
         const size_t before = ErrorLines();
         HandleBattleMessage(static_cast<uint8_t>(code), whole.substr(0, n));
-        EXPECT_EQ(fight->FMergeNeeded, 1) << code;
+        // The countdown's start takes the merge back once it read its byte.
+        EXPECT_EQ(fight->FMergeNeeded, code == 244 && n > 0 ? 0 : 1) << code;
         EXPECT_GE(fight->FTerrainChanged, raised) << code << " cut at " << n;
         EXPECT_GE(fight->FCheckEnd, raised) << code << " cut at " << n;
         EXPECT_LE(ErrorLines() - before, 1u) << code << " cut at " << n;

@@ -223,8 +223,11 @@ TEST_F(BattleMoves, TheStanceCountersFollowAUnitInAStance) {
   f.Cell(11, 12)->StanceCount[0] = 5;
   HandleBattleMessage(211, WriteUnitMove(5002, 12, 14));
   EXPECT_EQ(u.X, 14);
-  for (int j = 0; j < 5; ++j)
-    EXPECT_EQ(f.Cell(cells[j][1], cells[j][0])->StanceCount[1], j == 4 ? 0 : 1) << j << ": never below 0";
+  // Lowered (never below 0), then the stance is entered around the new cell, which
+  // raises (X 12, Y 12) again among its five.
+  for (int j = 0; j < 5; ++j) EXPECT_EQ(f.Cell(cells[j][1], cells[j][0])->StanceCount[1], 1) << j;
+  EXPECT_EQ(f.Cell(12, 14)->StanceCount[1], 1);
+  EXPECT_EQ(u.FormationCells[4][0], 16);
   EXPECT_EQ(f.Cell(11, 12)->StanceCount[0], 5) << "other stances keep theirs";
   // A stance number out of range lowers nothing; a unit of the other side keeps its.
   u.FormationState = (4126 + 5) * 100 + 1;

@@ -277,6 +277,12 @@ class TDevSession {
   // codes.
   bool OnHitList(const std::string& message);
   std::map<int32_t, int32_t> FHitLives;
+  // The battle's end, escape and formation requests (DevSessionBattleEnd.cpp): an end
+  // request ends the battle, an escape succeeds once the own unit walked, a formation
+  // art or a stance comes back; false for other codes (a move is only noted).
+  bool OnBattleEndCommand(const std::string& message);
+  // The battle (its start time) in which the own unit last walked.
+  uint64_t FBattleMovedIn = 0;
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);

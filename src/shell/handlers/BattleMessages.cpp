@@ -144,6 +144,7 @@ void InstallBattleCases() {
   InstallBattleJoinCases();
   InstallBattleArrivalCases();
   InstallBattleSiegeCases();
+  InstallBattleEndCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

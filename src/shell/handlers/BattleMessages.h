@@ -38,4 +38,7 @@ void InstallBattleJoinCases();
 void InstallBattleArrivalCases();
 // Ground items (228, 232) and the siege modules (240..243) of BattleSiegeMessages.cpp.
 void InstallBattleSiegeCases();
+// Formations, the hosting switch, the end countdown and the escape's result (226,
+// 235..238, 244, 249) of BattleEndMessages.cpp.
+void InstallBattleEndCases();
 void InstallBattleCases();

@@ -126,10 +126,12 @@ void MoveStanceCounters(TDZ_Fight& F, int32_t Id) {
     const int32_t k = u.FormationState / 100 - 4126;
     if (k < 1 || k > 4) throw std::out_of_range(Format("formation stance %d", k));
     for (const auto& entry : u.FormationCells) {
+      // A stance cell that lay off the grid raised nothing.
+      if (entry[0] > TDZ_Fight::kGridMax || entry[1] > TDZ_Fight::kGridMax) continue;
       int32_t& count = GridCell(F, entry[1], entry[0]).StanceCount[k - 1];
       if (count >= 1) --count;
     }
-    NotBuilt("battle", "EnterFormation: the stance counters around the unit's new cell");
+    F.EnterFormation(slot, k);
     return;
   }
 }
