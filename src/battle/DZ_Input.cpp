@@ -148,8 +148,7 @@ void TDZ::KeyDown(uint16_t Key, uint8_t ShiftA) {
   const int32_t ownId = TDZ_Fight::OwnCharacterId();
   if (Key == VK_F11 && f->FStage == 6) {
     // A watcher leaves: the end code 33, keyed like every end code.
-    f->FEndCode = 33;
-    f->FEndCodeKeyed = static_cast<uint16_t>(((static_cast<int64_t>(f->FRandIndex) + ownId) % 200) ^ 33);
+    f->SetEndCode(33);
     f->FCheckEnd = 1;
     f->SendEndRequest();
   }

@@ -146,8 +146,9 @@ bool TDZ_Fight::IsEndReporter() const {
 
 void TDZ_Fight::SetEndCode(uint16_t Code) {
   FEndCode = Code;
+  // The remainder keeps the sign of the sum, as the server reads it.
   const int64_t k = (static_cast<int64_t>(FRandIndex) + OwnCharacterId()) % 200;
-  FEndCodeKeyed = static_cast<uint16_t>(((k + 200) % 200) ^ Code);
+  FEndCodeKeyed = static_cast<uint16_t>(k ^ Code);
 }
 
 void TDZ_Fight::SendEndRequest() {

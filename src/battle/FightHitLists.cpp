@@ -189,9 +189,7 @@ bool ModuleStands(const ModuleRd& M) { return M.Present != 0 && M.State != 2 && 
 
 // The module's anchor cell, when a unit may stand on it.
 bool IsModuleAnchor(const TDZ_Fight& F, const ModuleRd& M, int32_t Y, int32_t X) {
-  if (Y != M.AnchorY || X != M.AnchorX || Y > TDZ_Fight::kGridMax || X > TDZ_Fight::kGridMax) return false;
-  const TerrainRd& t = F.FTerrain[Y][X];
-  return t.Open != 0 && t.StepCost <= 98;
+  return F.IsModuleAnchor(static_cast<int32_t>(&M - F.FModules), Y, X);
 }
 
 // The first unit on the module's cell (Y, X) that it may take; a unit with DeltaTicks

@@ -62,8 +62,7 @@ void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
                           FBattleKind == 15;
     // The own escort fell: the battle is lost.
     if (!zoneKind && IsEscort(u.CharId) && u.OwnerId == OwnCharacterId()) {
-      FEndCode = 11;
-      FEndCodeKeyed = static_cast<uint16_t>(((static_cast<int64_t>(FRandIndex) + OwnCharacterId()) % 200) ^ FEndCode);
+      SetEndCode(11);
       if (FTimers[0]) FTimers[0]->Restart();
     }
     FNpcsMoved = 1;

@@ -84,7 +84,8 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     return;
   }
   if (FBattleStartedAt == 0) return;
-  const uint64_t since = elapsedMs - FBattleStartedAt;
+  // A battle begun at 0 is stored as begun at 1 (0 means none): no time passed yet.
+  const uint64_t since = elapsedMs > FBattleStartedAt ? elapsedMs - FBattleStartedAt : 0;
   if (!FBattleStatusSent && since >= kStatusAfterMs) {
     FBattleStatusSent = true;
     Send(225, WriteStatusValues({{static_cast<int32_t>(FOwnId), 4, 5}}));

@@ -64,6 +64,7 @@ void TDevSession::TickSiege(uint64_t elapsedMs) {
         std::to_string(own));
     return;
   }
+  if (elapsedMs < FSiegeStartedAt) return;  // begun at 0, stored as 1
   if (!FSiegeTokenTaken && elapsedMs - FSiegeStartedAt >= kTokenPickedAfterMs) {
     FSiegeTokenTaken = true;
     Send(232, WritePickUp(static_cast<int32_t>(FOwnId), kTokenRow, kTokenColumn));

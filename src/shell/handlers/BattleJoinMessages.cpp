@@ -376,8 +376,7 @@ void PlayerLeaves(TDZ_Fight& F, Human& U, int32_t Slot, bool StaysWatching) {
     U.Watching = 1;
     U.Side = 0;
     F.FStage = 6;
-    F.FEndCode = 0;
-    F.FEndCodeKeyed = static_cast<uint16_t>((static_cast<int64_t>(F.FRandIndex) + ownId) % 200);
+    F.SetEndCode(0);
     F.FEndSent = 0;
     if (F.FTimers[0]) F.FTimers[0]->Restart();
   }

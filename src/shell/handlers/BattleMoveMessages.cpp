@@ -110,8 +110,7 @@ void CheckOwnCell(TDZ_Fight& F) {
                       (p.Side == 2 && on(F.FItemCellB) && p.CharId == F.FItemUnitA);
     if (goal) {
       if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kRaceGoal, std::string());
-      F.FEndCode = 11;
-      F.FEndCodeKeyed = static_cast<uint16_t>(((static_cast<int64_t>(F.FRandIndex) + own) % 200) ^ 11);
+      F.SetEndCode(11);
     }
   }
 }
