@@ -51,10 +51,6 @@ void ApplyFormationArt(int32_t Art) {
   (void)Art;
   NotBuilt("battle", "TDZ_Fight.ApplyFormationArt: a formation's art in a special attack");
 }
-void InitUnitAi(int32_t Slot) {
-  (void)Slot;
-  NotBuilt("battle", "InitUnitAi: a mercenary's new orders");
-}
 bool IsEscapeCellOfMap(int32_t Y, int32_t X, int32_t Kind) {
   (void)Y;
   (void)X;
