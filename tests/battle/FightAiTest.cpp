@@ -625,6 +625,17 @@ TEST_F(FightAi, TheParameterTableGivesEachRowItsBlock) {
   Human& cat = Npc(0, 39036, 2, 5, 5);
   f().InitUnitAi(0);
   EXPECT_EQ(cat.MoveRadius, 2);
+  // 38520 reaches by the grade of the own level in the special attack's last art.
+  Restart();
+  role->FArts[0].ArtNo = 777;
+  role->FArts[0].Level = 100;
+  role->FArtCount = 1;
+  f().FCommands[3].EntryCount = 2;
+  f().FCommands[3].Entries[2].ArtId = 777;
+  Npc(0, 38520, 2, 5, 5);
+  f().InitUnitAi(0);
+  EXPECT_EQ(f().FAiParamTable[0][kAreaReach], TDZ_Fight::LevelGrade(100, 0));
+  EXPECT_EQ(f().FAiParamTable[0][kAreaReach], 7);
 }
 
 TEST_F(FightAi, TheDefinitionGivesTheReach) {
