@@ -62,17 +62,19 @@ bool RoleWorn() {
 }
 
 // ---- What the next parts of the automatic fighting and the siege give; until then
-// each says so and the unit does nothing more on this turn ----
-void AiActOnTarget(int32_t Slot, int32_t Target, int32_t& Dist) {
+// each says so and the unit does nothing more on this turn. Each has the signature of
+// the battle object's member it stands for: once that member exists it is the one the
+// turn calls (the class is looked in first), and the stand-in can go. ----
+[[maybe_unused]] void AiActOnTarget(int32_t Slot, int32_t Target, int32_t& Dist) {
   NotBuilt("battle", Format("AiActOnTarget: the strike or step of NPC slot %d toward unit %d at %d", Slot, Target, Dist));
 }
-void AiWander(int32_t Slot) { NotBuilt("battle", Format("AiWander: the step of NPC slot %d without a target", Slot)); }
-int32_t NearestEnemyModule(int32_t Slot, int32_t& Dist) {
+[[maybe_unused]] void AiWander(int32_t Slot) { NotBuilt("battle", Format("AiWander: the step of NPC slot %d without a target", Slot)); }
+[[maybe_unused]] int32_t NearestEnemyModule(int32_t Slot, int32_t& Dist) {
   (void)Dist;
   NotBuilt("battle", Format("NearestEnemyModule: the siege module NPC slot %d would attack", Slot));
   return -1;
 }
-int32_t NearestEnemyObject(int32_t Slot, int32_t& Dist) {
+[[maybe_unused]] int32_t NearestEnemyObject(int32_t Slot, int32_t& Dist) {
   (void)Dist;
   NotBuilt("battle", Format("NearestEnemyObject: the multi-cell object NPC slot %d would attack", Slot));
   return -1;
