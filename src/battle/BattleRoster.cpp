@@ -117,11 +117,10 @@ void FillFromMapCharacter(Human& Unit, int32_t CharIndex) {
 
 void StartNpcAi(TDZ_Fight& Fight, int32_t Slot) {
   if (Slot < 0 || Slot >= TDZ_Fight::kUnits) return;
+  Fight.InitUnitAi(Slot);
   const auto& block = Fight.FAiParamTable[Slot];
   std::copy(std::begin(block), std::end(block), std::begin(Fight.FNpcs[Slot].AiParams));
 }
-
-void NoteNpcAiNotBuilt() { NotBuilt("battle", "InitUnitAi: the automatic-fighting parameters of an NPC unit"); }
 
 uint16_t NpcDefinitionOf(int32_t Number) {
   if (Number < 0 || static_cast<size_t>(Number) >= NpcIndexMap.size())

@@ -80,8 +80,5 @@ bool IsSlowedNpc(uint8_t Kind, int32_t Number);
 void FillFromMapCharacter(Human& Unit, int32_t CharIndex);
 
 // An NPC unit that arrived starts its automatic fighting: InitUnitAi for its slot,
-// then the slot's block of FAiParamTable copied into its AiParams. InitUnitAi is not
-// built yet: the messages register that once each (NoteNpcAiNotBuilt), not once a
-// unit, so that a roster of 500 stays cheap.
+// then the slot's block of FAiParamTable copied into its AiParams.
 void StartNpcAi(TDZ_Fight& Fight, int32_t Slot);
-void NoteNpcAiNotBuilt();

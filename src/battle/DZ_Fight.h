@@ -1145,6 +1145,21 @@ class TDZ_Fight : public TFightState {
   static int32_t FormationSchool(int32_t FormationArt);
   static int32_t FormationTypeA(int32_t FormationArt);
   static int32_t FormationTypeB(int32_t FormationArt);
+  // ---- Automatic fighting (FightAi.cpp; the block's bytes in FightAi.h) ----
+  // One turn of NPC slot Slot: run at all, gauge, chance gate, rest, target, then the
+  // strike or step toward the target, or a wander without one.
+  void RunUnitAi(int32_t Slot);
+  // Computes FAiParamTable[Slot] (bytes 0..12) for FNpcs[Slot]; the caller copies the
+  // block into the unit's AiParams. May set the unit's FollowMode and MoveRadius.
+  void InitUnitAi(int32_t Slot);
+  // The own guard's and the ordinary rest rules (random draws), and the rest itself:
+  // battle command 222 with the rest command, the gauges emptied.
+  bool AiGuardWantsRest(int32_t Slot);
+  bool AiUnitWantsRest(int32_t Slot);
+  void AiRest(int32_t Slot);
+  // The FUnits slot NPC slot Slot goes for, or -1; Dist gets the distance the search
+  // found. Sets the unit's TargetMode (1 a player, 2 an NPC) for a pick.
+  int32_t AiChooseTarget(int32_t Slot, int32_t& Dist);
 
  private:
   std::vector<TDZ_Mine> FMines;

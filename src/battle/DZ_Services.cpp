@@ -137,7 +137,7 @@ void TDZ::RefreshMercenary(uint8_t Mode) {
     Human& u = f->FNpcs[i];
     if (u.Used == 0 || u.OwnerId != own) continue;
     u.FollowMode = Mode;
-    NotBuilt("battle", "InitUnitAi: the automatic-fighting parameters of an NPC unit");
+    f->InitUnitAi(i);
     std::copy(std::begin(f->FAiParamTable[i]), std::end(f->FAiParamTable[i]), std::begin(u.AiParams));
     return;
   }

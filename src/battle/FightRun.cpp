@@ -47,10 +47,6 @@ void LoadMoveEffect(int32_t Effect, int32_t& Shape) {
 }
 // ---- What other parts of the battle will give; until then each says so and leaves
 // the action as it stands ----
-void InitUnitAi(int32_t Slot) {
-  (void)Slot;
-  NotBuilt("battle", "InitUnitAi: a mercenary's new orders");
-}
 void ShowBattleWindow(const char* Which) { NotBuilt("battle", Format("the battle scene's %s window", Which)); }
 
 // The art of a command: the entry numbered EntryCount.

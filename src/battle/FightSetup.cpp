@@ -225,7 +225,7 @@ void TDZ_Fight::SetUpNpcUnits() {
     if (sideTwoKinds) {
       u.Side = 2;
       TrackMaxSide(2);
-      NotBuilt("battle", "InitUnitAi: the automatic-fighting parameters of an NPC unit");
+      InitUnitAi(k);
     }
     std::copy(std::begin(FAiParamTable[k]), std::end(FAiParamTable[k]), std::begin(u.AiParams));
     if (u.Used != 0 && u.Down == 0) SetNpcFootprint(k);

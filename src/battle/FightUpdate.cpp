@@ -205,7 +205,7 @@ void TDZ_Fight::UpdateNpcWalks() {
     if (In(npc, 44009, 44013) || In(npc, 44019, 44021)) continue;
     if ((npc == 60236 || npc == 60237) && u.Life <= 1) continue;
     if (FBattleKind == 19 && (u.WarHold1 == 1 || u.WarHold2 == 1 || u.WarHold3 == 1)) return;
-    NotBuilt("battle", "RunUnitAi: the automatic fighting of an NPC unit");
+    RunUnitAi(slot);
     FaceNearestFoe(slot);
   }
 }

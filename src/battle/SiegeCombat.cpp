@@ -8,7 +8,6 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
 #include "battle/SiegeRules.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
 #include "scene/Fep_KDraw.h"
 
@@ -173,6 +172,6 @@ void TDZ_Fight::TriggerGuardAi(int32_t Slot) {
   Human& u = FNpcs[Slot];
   if (u.CharId != 60393 || u.Life > u.LifeMax / 5 || u.FollowMode == 7) return;
   u.FollowMode = 7;
-  NotBuilt("battle", "InitUnitAi: the raging guard's new fighting parameters");
+  InitUnitAi(Slot);
   std::copy(std::begin(FAiParamTable[Slot]), std::end(FAiParamTable[Slot]), std::begin(u.AiParams));
 }

@@ -437,11 +437,14 @@ TEST_F(BattleField, TheMercenaryRefreshChangesTheFirstOwnNpcOnly) {
     f.FNpcs[i].Used = i != 0;
     f.FNpcs[i].OwnerId = kOwnId;
     f.FAiParamTable[i][0] = static_cast<uint8_t>(10 + i);
+    f.FAiParamTable[i][20] = static_cast<uint8_t>(10 + i);
   }
   scene.RefreshMercenary(6);
   EXPECT_EQ(f.FNpcs[0].FollowMode, 0) << "not present";
   EXPECT_EQ(f.FNpcs[1].FollowMode, 6);
-  EXPECT_EQ(f.FNpcs[1].AiParams[0], 11);
+  EXPECT_EQ(f.FNpcs[1].AiParams[0], 2) << "the block computed again: mode 6 sees 2 cells";
+  EXPECT_EQ(f.FNpcs[1].AiParams[20], 11) << "a spare byte as it was";
+  EXPECT_EQ(f.FNpcs[2].AiParams[0], 0) << "not copied";
   EXPECT_EQ(f.FNpcs[2].FollowMode, 0) << "only the first match";
   wb_DZ_Fight = nullptr;
   scene.RefreshMercenary(7);  // no battle: nothing

@@ -227,50 +227,65 @@ TEST_F(FightUpdate, TheOwnUnitMovesOnlyWhenStandingAndReportsItsArrivalOnTheWarF
 }
 
 TEST_F(FightUpdate, IdleNpcsGetTheirTurnsThroughTheRandomGate) {
+  // Units that always act (NPC 60991 in battle kind 29) with a full gauge and no foe:
+  // every turn ends in a wander, so the wanders count the turns.
   f().FNpcHost = 1;
+  f().FBattleKind = 29;
   SetRandSeed(128);
+  const auto ready = [&](int slot, int row, int column) {
+    Human& u = Stand(f().FNpcs[slot], 100'000'000 + slot * 100'000 + 60991, 2, row, column, 60991);
+    u.Gauge = 100;
+    u.TargetUnit = -1;
+  };
   const auto turns = [&](int npcs, int frames) {
     reached.clear();
     f().FNpcCount = static_cast<uint16_t>(npcs);
-    for (int i = 0; i < npcs; ++i) Stand(f().FNpcs[i], 100'000'000 + i * 100'000 + 1, 2, i % 40, i / 40, 1);
+    for (int i = 0; i < npcs; ++i) ready(i, i % 40, i / 40);
+    f().MergeUnitLists();
     for (int i = 0; i < frames; ++i) f().UpdateNpcWalks();
-    return Reached("RunUnitAi");
+    return Reached("AiWander");
   };
   EXPECT_EQ(turns(40, 10), 400) << "40 or fewer: every unit every frame";
   const int many = turns(200, 50);
   EXPECT_GT(many, 1700) << "about one frame in five at 200";
   EXPECT_LT(many, 2300);
 
+  // Which of ten units get turns in 30 frames (seeded): a bit per slot.
   struct Case {
     const char* name;
     std::function<void(TDZ_Fight&, Human&)> set;
-    int want;  // turns of 10 units in one frame
+    int want;
   } cases[] = {
-      {"plain", [](TDZ_Fight&, Human&) {}, 10},
+      {"plain", [](TDZ_Fight&, Human&) {}, 0x3FF},
       {"no host", [](TDZ_Fight& F, Human&) { F.FNpcHost = 0; }, 0},
       {"an id viewer", [](TDZ_Fight& F, Human&) { F.FIdViewer = 1; }, 0},
       {"the phase started", [](TDZ_Fight& F, Human&) { F.FPhaseStarted = 1; }, 0},
       {"the panel hidden", [](TDZ_Fight& F, Human&) { F.FPanelHidden = 1; }, 0},
-      {"slot 4 paralysed", [](TDZ_Fight&, Human& U) { U.Status[3] = 1; }, 9},
-      {"slot 4 fainted", [](TDZ_Fight&, Human& U) { U.Status[9] = 2; }, 9},
-      {"slot 4 a fixed piece", [](TDZ_Fight&, Human& U) { U.CharId = 44011; }, 9},
-      {"slot 4 a fallen mercenary", [](TDZ_Fight&, Human& U) { U.CharId = 60237, U.Life = 1; }, 9},
-      {"slot 4 a mercenary", [](TDZ_Fight&, Human& U) { U.CharId = 60237, U.Life = 2; }, 10},
-      {"slot 4 down", [](TDZ_Fight&, Human& U) { U.Down = 1; }, 9},
-      {"a war-field hold in slot 4 ends the pass", [](TDZ_Fight& F, Human& U) { F.FBattleKind = 19, U.WarHold2 = 1; }, 4},
-      {"a hold outside the war field", [](TDZ_Fight&, Human& U) { U.WarHold1 = 1; }, 10},
+      {"slot 4 paralysed", [](TDZ_Fight&, Human& U) { U.Status[3] = 1; }, 0x3EF},
+      {"slot 4 fainted", [](TDZ_Fight&, Human& U) { U.Status[9] = 2; }, 0x3EF},
+      {"slot 4 a fixed piece", [](TDZ_Fight& F, Human& U) { F.FBattleKind = 7, U.CharId = 44011; }, 0x3EF},
+      {"slot 4 a fallen mercenary", [](TDZ_Fight& F, Human& U) { F.FBattleKind = 7, U.CharId = 60237, U.Life = 1; }, 0x3EF},
+      {"slot 4 a mercenary", [](TDZ_Fight& F, Human& U) { F.FBattleKind = 7, U.CharId = 60237, U.Life = 2; }, 0x3FF},
+      {"slot 4 down", [](TDZ_Fight&, Human& U) { U.Down = 1; }, 0x3EF},
+      {"a war-field hold in slot 4 ends the pass", [](TDZ_Fight& F, Human& U) { F.FBattleKind = 19, U.WarHold2 = 1; }, 0x0F},
+      {"a hold outside the war field", [](TDZ_Fight&, Human& U) { U.WarHold1 = 1; }, 0x3FF},
   };
   for (const Case& k : cases) {
     fight = std::make_unique<TDZ_Fight>();
     grids::OpenField(f(), 20);
     f().FNpcHost = 1;
-    f().FBattleKind = 7;
+    f().FBattleKind = 29;
     f().FNpcCount = 10;
-    for (int i = 0; i < 10; ++i) Stand(f().FNpcs[i], 100'000'000 + i * 100'000 + 1, 2, 3, i, 1);
+    for (int i = 0; i < 10; ++i) ready(i, 3, i);
     k.set(f(), f().FNpcs[4]);
+    f().MergeUnitLists();
     reached.clear();
-    f().UpdateNpcWalks();
-    EXPECT_EQ(Reached("RunUnitAi"), k.want) << k.name;
+    SetRandSeed(7);
+    for (int frame = 0; frame < 30; ++frame) f().UpdateNpcWalks();
+    int got = 0;
+    for (int i = 0; i < 10; ++i)
+      if (Reached("AiWander: the step of NPC slot " + std::to_string(i) + " ") > 0) got |= 1 << i;
+    EXPECT_EQ(got, k.want) << k.name;
   }
 }
 

@@ -49,6 +49,7 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   const TServerMessage weapon = AnswerWith(client, 23);
   EXPECT_EQ(weapon.Payload, std::string("\x11\x27\x00\x00\x06\x1D\x3E\x00\x00\x00", 10))
       << "the own character draws the attribute weapon 15901 in slot 6";
+  EXPECT_EQ(AnswerWith(client, 235).Payload, std::string(1, '\x01')) << "the client hosts the NPCs";
   now = start + 3100;
   const TServerMessage status = AnswerWith(client, 225);
   EXPECT_EQ(status.Payload, fixtures::WriteStatusValues({{10001, 4, 5}}));
@@ -101,6 +102,11 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   EXPECT_TRUE(Logged("battle command 215: check byte"));
   Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(228, std::string("\x14\x15", 2)); });
   EXPECT_EQ(AnswerWith(client, 232).Payload, std::string("\x11\x27\x00\x00\x14\x15", 6));
+  // A hosted NPC's rest: unit 100,000,001, the rest command 9, serial 2, a check byte.
+  Request(client, [](Twb_MsgSender& s) {
+    s.SendBattleCommand(222, std::string("\x01\xE1\xF5\x05\x09\x02\x00\x00\x00\x00", 10));
+  });
+  EXPECT_TRUE(Until(client, [&] { return Logged("battle command 222: check byte"); }));
   // A move cut short is logged, not answered.
   Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(211, std::string("\x14\x15", 2)); });
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 211 of 2 body bytes: not a whole command"); }));

@@ -253,6 +253,7 @@ TEST_F(BattleJoins, NpcEntriesSkipUsedSlotsAndTakeTheirDefinitionGroupNameAndFig
   f.FSetup.Npcs.resize(3);
   f.FSetup.Npcs[1].Name = "Pack leader";
   f.FAiParamTable[1][0] = 42;
+  f.FAiParamTable[1][30] = 42;
   HandleBattleMessage(220, WriteCellRoster({{NpcUnitId(1, 60236), 2, 5, 5, 255, 900, 0, 2, 0, 0, 1, 7000},
                                             {NpcUnitId(2, 41), 2, 6, 6, 1, 10},
                                             {NpcUnitId(3, 41), 2, 7, 7, 1, 0}}));
@@ -263,7 +264,9 @@ TEST_F(BattleJoins, NpcEntriesSkipUsedSlotsAndTakeTheirDefinitionGroupNameAndFig
   EXPECT_EQ(n.LifeMax, 7000);
   EXPECT_EQ(n.Footprint, 4);
   EXPECT_EQ(n.Name.Str(), "Pack leader");
-  EXPECT_EQ(n.AiParams[0], 42);
+  EXPECT_EQ(n.AiParams[0], 20) << "arrived free: the mercenary keeps the default sight";
+  EXPECT_EQ(n.AiParams[5], 0) << "and holds no action";
+  EXPECT_EQ(n.AiParams[30], 42) << "a spare byte as it was";
   EXPECT_EQ(Presence(5, 5, 2), 99);
   EXPECT_EQ(f.FNpcs[2].Id, 7) << "a used slot is never refreshed";
   EXPECT_EQ(f.FNpcs[3].Name.Str(), "Wolf");
@@ -466,12 +469,14 @@ TEST_F(BattleJoins, TheOwnCartJoinsOnItsOwnersSideNearItAndNeedsAnOwner) {
   EXPECT_EQ(c.LifeMax, 600);
   EXPECT_EQ(c.FollowMode, 4);
   EXPECT_EQ(f.FNpcs[3].Used, 0);
-  f.FAiParamTable[2][1] = 9;
+  EXPECT_EQ(c.AiParams[5], 1) << "mode 4 holds";
+  f.FNpcs[2].AiParams[5] = 0;
   HandleBattleMessage(247, WriteFollowMode(NpcUnitId(2, 1), 6));
   EXPECT_EQ(c.FollowMode, 4) << "another id leaves the mode";
-  EXPECT_EQ(c.AiParams[1], 9) << "the fighting restarts anyway";
+  EXPECT_EQ(c.AiParams[5], 1) << "the fighting restarts anyway";
   HandleBattleMessage(247, WriteFollowMode(NpcUnitId(2, 47037), 6));
   EXPECT_EQ(c.FollowMode, 6);
+  EXPECT_EQ(c.AiParams[0], 2) << "mode 6 sees 2 cells";
 }
 
 }  // namespace

@@ -289,6 +289,21 @@ TEST_F(BattleRoster, TurnValuesOfNpcs) {
     EXPECT_EQ(n.AttackRange, c.attack);
     EXPECT_EQ(n.LifeMax, c.lifeMax);
   }
+  // In battle kind 3 on maps 19002 and 19003 the unit's fighting starts again.
+  for (const int32_t map : {19002, 19003, 19004}) {
+    auto fresh = std::make_unique<TDZ_Fight>();
+    TDZ_Fight& g = *fresh;
+    wb_DZ_Fight = fresh.get();
+    g.FBattleKind = 3;
+    g.FMapId = map;
+    Human& n = g.FNpcs[2];
+    n.Used = 1;
+    n.Id = NpcUnitId(2, 41);
+    n.CharId = 41;
+    g.FUnitCount = 1;
+    HandleBattleMessage(213, WriteTurnValues({{n.Id, 30, 5}}));
+    EXPECT_EQ(n.AiParams[0], map == 19004 ? 0 : 20) << map << ": the default sight";
+  }
   wb_DZ_Fight = fight.get();
 }
 

@@ -275,10 +275,13 @@ TEST_F(Companion, TheAttributeChangeReachesTheOwnMercenaryUnitInBattle) {
   fight.FNpcs[1].Used = 1;
   fight.FNpcs[1].OwnerId = 777;
   fight.FAiParamTable[1][2] = 9;
+  fight.FAiParamTable[1][20] = 9;
   wb_DZ_Fight = &fight;
   Send183(6, U8(5) + U8(1));
   EXPECT_EQ(fight.FNpcs[1].FollowMode, 5);
-  EXPECT_EQ(fight.FNpcs[1].AiParams[2], 9) << "the slot's behaviour block";
+  EXPECT_EQ(fight.FNpcs[1].AiParams[2], 1) << "the slot's behaviour block computed again: mode 5 strikes 1 cell away";
+  EXPECT_EQ(fight.FNpcs[1].AiParams[0], 4) << "and sees 4";
+  EXPECT_EQ(fight.FNpcs[1].AiParams[20], 9) << "a spare byte as it was";
   Send183(6, U8(7) + U8(2));
   EXPECT_EQ(fight.FNpcs[1].FollowMode, 5) << "a refused change changes nothing";
   wb_DZ_Fight = nullptr;

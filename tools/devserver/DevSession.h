@@ -267,9 +267,10 @@ class TDevSession {
   // tick sends its entry, rosters and values, and ends it ten seconds later.
   void OnAttackRequest(const std::string& message);
   void TickBattle(uint64_t elapsedMs);
-  // The own unit's battle commands 211, 212, 215, 227, 228 and 231
-  // (DevSessionBattleCommands.cpp): checked and logged; an action is answered with its
-  // echo and a life change, a pick-up with the pick-up; false for other codes.
+  // The own unit's battle commands 211, 212, 215, 227, 228 and 231, and the hosted
+  // units' 222 (DevSessionBattleCommands.cpp): checked and logged; an action is
+  // answered with its echo and a life change, a pick-up with the pick-up; false for
+  // other codes.
   bool OnBattleCommand(const std::string& message);
   int32_t FStruckLife = 300;
   // The hit lists 216 and 223 (DevSessionHitLists.cpp): unkeyed, checked and logged;
@@ -301,6 +302,8 @@ class TDevSession {
   // the own unit's end comes back as 0x31 0x04.
   void SendBattleAuras();
   bool OnAuraEnded(const std::string& message);
+  // The client hosts the demo battle's NPCs (DevSessionBattleHost.cpp): 235 with 1.
+  void SendBattleHost();
   void OnMahjongRequest(const std::string& message);
   std::vector<std::string> MahjongHand() const;
   std::vector<std::string> ChessGame() const;

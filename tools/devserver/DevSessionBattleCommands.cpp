@@ -50,6 +50,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
     case 227: least = most = 9; check = 8; break;
     case 228: least = most = 3; break;
     case 231: least = most = 6; break;
+    case 222: least = most = 11; check = 10; break;
     default: return false;
   }
   const std::string name = "battle command " + std::to_string(code);
@@ -62,6 +63,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
     case 212: sum = int64_t{static_cast<int32_t>(U32At(m, 1))}; break;  // the plain cell is the server's own
     case 215: sum = int64_t{At(m, 5)} + At(m, 6) + static_cast<int32_t>(U32At(m, 7)) + At(m, 14) + At(m, 15); break;
     case 227: sum = int64_t{static_cast<int32_t>(U32At(m, 1))} + At(m, 5) + At(m, 6) - 2 * int64_t{At(m, 7)}; break;
+    case 222: sum = int64_t{static_cast<int32_t>(U32At(m, 6))} - At(m, 5); break;  // the serial less the command
     default: break;
   }
   std::string verdict;

@@ -81,6 +81,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
                  std::string(1, '\0'));
     Log("   the battle's rosters, turn values and start; the own attribute weapon drawn");
     SendBattleAuras();
+    SendBattleHost();
     return;
   }
   if (FBattleStartedAt == 0) return;

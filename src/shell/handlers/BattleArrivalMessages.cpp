@@ -108,7 +108,6 @@ void Deploy(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Side, bool Report) {
 }
 
 void Arrived(TDZ_Fight& F, int32_t Slot) {
-  NoteNpcAiNotBuilt();
   StartNpcAi(F, Slot);
   F.RecountUnits();
   F.FRosterChanged = 1;
@@ -271,7 +270,6 @@ void OnFollowMode(TDZ_Fight& F, TPayloadReader& R) {
   if (s < 0) return;
   if (HeldSlot(F, id) == s) F.FNpcs[s].FollowMode = mode;
   // The slot's fighting restarts whether or not the id matched.
-  NoteNpcAiNotBuilt();
   StartNpcAi(F, s);
 }
 
@@ -289,7 +287,6 @@ void OnCartValues(TDZ_Fight& F, TPayloadReader& R) {
     const uint16_t definition = u.CharIndex >= 0 && u.CharIndex <= battle_npcs::kLastDefinition ? static_cast<uint16_t>(u.CharIndex) : 0;
     u.Name = CartName(u.OwnerId, NpcTable[definition]);
     u.LifeMax = CartLifeMax(level);
-    NoteNpcAiNotBuilt();
     StartNpcAi(F, s);
   }
 }

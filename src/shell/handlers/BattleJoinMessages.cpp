@@ -314,7 +314,6 @@ void OnCellRoster(TDZ_Fight& F, TPayloadReader& R) {
       OtherCellEntry(F, e, i, from);
   }
   NotePlayerFieldsNotBuilt();
-  NoteNpcAiNotBuilt();
   if (TDZ* scene = wb_DZ) scene->FUnitsArrived = 1;
   RosterChanged(F);
 }

@@ -228,7 +228,7 @@ constexpr TNpcRanges kKind13Ranges[] = {
     {58128, 58135, 6, 6},
 };
 
-void TurnNpc(TDZ_Fight& F, Human& U, uint8_t Speed, uint8_t Radius) {
+void TurnNpc(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Radius) {
   U.Speed = Speed;
   U.MoveRadius = Radius;
   const int32_t n = U.CharId;
@@ -244,8 +244,12 @@ void TurnNpc(TDZ_Fight& F, Human& U, uint8_t Speed, uint8_t Radius) {
         U.AttackRange = r.Attack;
       }
   }
-  if (kind == 3 && (F.FMapId == 19002 || F.FMapId == 19003))
-    NotBuilt("battle", "InitUnitAi and the activity switch (turn values in battle kind 3)");
+  if (kind == 3 && (F.FMapId == 19002 || F.FMapId == 19003)) {
+    // Restarted while the scene's activity switch is 0; nothing keeps that switch yet,
+    // so it reads 0.
+    NotBuilt("battle", "the battle scene's activity switch (turn values in battle kind 3)");
+    StartNpcAi(F, Slot);
+  }
   if (U.Timer) U.Timer->Restart();
 }
 
@@ -258,7 +262,7 @@ void OnTurnValues(TDZ_Fight& F, TPayloadReader& R) {
     const TUnitRef unit = FindUnitByCount(F, id);
     if (!unit) continue;
     if (unit.Npc)
-      TurnNpc(F, *unit.Unit, speed, radius);
+      TurnNpc(F, *unit.Unit, unit.Slot, speed, radius);
     else
       TurnPlayer(F, *unit.Unit, unit.Slot, speed, radius);
   }
