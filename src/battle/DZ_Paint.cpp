@@ -101,7 +101,7 @@ void TDZ::Paint() {
   later("DrawCombatantOverlays");
   DrawModuleHits();
   DrawSceneTop();
-  later("DrawTacoEffects");
+  DrawTacoEffects();
   later("DrawCellCursor");
   later("DrawBattleInfo");
   PlayMoveEffects();
