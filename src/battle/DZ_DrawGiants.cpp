@@ -74,25 +74,35 @@ void TDZ::DrawGiantFigure(int32_t Index, int32_t Y, int32_t X) {
   else if (npc == 50003) DrawWoodBreak(m, X, Y - 850);
 }
 
+namespace {
+
+// The counter of an effect's sheet, started by the trigger frame while it is idle (and,
+// unless it is the wood itself, while the wood is idle); null while it does not run.
+uint16_t* RunningCounter(const TDZ& Scene, int Slot, int32_t Trigger) {
+  TMyImage* sheet = Scene.Picture(Slot);
+  const TMyImage* wood = Scene.Picture(kWoodSlot);
+  if (!sheet) return nullptr;
+  uint16_t& n = sheet->FAnimCounter;
+  const bool woodIdle = Slot == kWoodSlot || !(wood && wood->FAnimCounter != 0);
+  if (Trigger == kTrigger && n == 0 && woodIdle) n = 1;
+  return n != 0 ? &n : nullptr;
+}
+
+}  // namespace
+
 void TDZ::DrawFire(int32_t Trigger, int32_t X, int32_t Y) {
-  TMyImage* fire = Picture(kFireSlot);
-  TMyImage* wood = Picture(kWoodSlot);
-  if (!fire) return;
-  uint16_t& n = fire->FAnimCounter;
-  if (Trigger == kTrigger && n == 0 && !(wood && wood->FAnimCounter != 0)) n = 1;
-  if (n == 0) return;
+  uint16_t* counter = RunningCounter(*this, kFireSlot, Trigger);
+  if (!counter) return;
+  uint16_t& n = *counter;
   Canvas().DrawCell({TFigurePic::Fire, n % 10, 0, 280, 210, X, Y});
   ++n;
   if ((n / 2) % 10 > 8) n = 0;
 }
 
 void TDZ::DrawSmoke(bool Alpha, int32_t Trigger, int32_t Y, int32_t X) {
-  TMyImage* smoke = Picture(kSmokeSlot);
-  TMyImage* wood = Picture(kWoodSlot);
-  if (!smoke) return;
-  uint16_t& n = smoke->FAnimCounter;
-  if (Trigger == kTrigger && n == 0 && !(wood && wood->FAnimCounter != 0)) n = 1;
-  if (n == 0) return;
+  uint16_t* counter = RunningCounter(*this, kSmokeSlot, Trigger);
+  if (!counter) return;
+  uint16_t& n = *counter;
   TFigureCell cell{TFigurePic::Smoke, (n / 2) % 7, 0, 568, 516, X, Y};
   if (Alpha) {
     cell.Blend = TFigureCell::kAlpha;
@@ -104,12 +114,10 @@ void TDZ::DrawSmoke(bool Alpha, int32_t Trigger, int32_t Y, int32_t X) {
 }
 
 void TDZ::DrawWoodBreak(int32_t Trigger, int32_t X, int32_t Y) {
-  TMyImage* wood = Picture(kWoodSlot);
   TDZ_Fight* fight = wb_DZ_Fight;
-  if (!wood || !fight) return;
-  uint16_t& n = wood->FAnimCounter;
-  if (Trigger == kTrigger && n == 0) n = 1;
-  if (n == 0) return;
+  uint16_t* counter = fight ? RunningCounter(*this, kWoodSlot, Trigger) : nullptr;
+  if (!counter) return;
+  uint16_t& n = *counter;
   fight->FWoodRunning = 1;
   Canvas().DrawCell({TFigurePic::Wood, (n / 2) % 8, 0, 980, 730, X, Y, TFigureCell::kKeyed});
   ++n;
