@@ -697,7 +697,10 @@ FUZZ_SEEDS(stage) {
         std::string{static_cast<char>(151), 60} + f64(1e300),
         std::string{static_cast<char>(151), 47, 3, 0, 1},
         std::string{static_cast<char>(151), 19, 1, 0, 2, 3},
-        std::string{static_cast<char>(183), 1, 5} + std::string(22, 1) + std::string{4} + std::string(23, 0)};
+        std::string{static_cast<char>(183), 1, 5} + std::string(22, 1) + std::string{4} + std::string(23, 0),
+        // A boss's level (169/131), of a boss and of another NPC.
+        std::string{static_cast<char>(131), 0x31, static_cast<char>(0xED), 0, 0, 3},
+        std::string{static_cast<char>(131), 0x34, static_cast<char>(0xED), 0, 0, 3}};
     for (const std::string& m : messages)
       values += std::string(1, static_cast<char>(169)) + fuzz::Part(m) + std::string(1, static_cast<char>(169)) +
                 fuzz::Part(m.substr(0, m.size() - 1));

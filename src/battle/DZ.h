@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/FigureCanvas.h"
 #include "world/DZCells.h"
 #include "world/FightStart.h"
 #include "world/LinkedGlobal.h"
@@ -417,7 +418,46 @@ class TDZ : public TFightStartState, public TDZCells {
   // Battle kind 19: whether participant slot Slot (1..14) of the battle zone has the
   // effect Number active (the game fills it; unset: none).
   std::function<bool(uint8_t Slot, int32_t Number)> FWarParticipants;
+  // ---- The figures of the field (DZ_DrawPlayers.cpp, DZ_DrawNpcs.cpp,
+  // DZ_DrawGiants.cpp, DZ_FigureCanvas.cpp) ----
+  // Where the figures go: tests put a recording canvas here; null draws onto the
+  // screen picture through the sprite composer.
+  TFigureCanvas* FCanvas = nullptr;
+  TFigureCanvas& Canvas();
+  std::unique_ptr<TFigureCanvas> FScreenCanvas;
+  // A summoned guard (combatant Index) in the look of its owner (combatant OwnerIndex).
+  void DrawGuard(int32_t OwnerIndex, int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
+  // A participant of battle kind 19 with the effects of the items it bought.
+  void DrawContestFigure(int32_t X, int32_t Y, int32_t Frame, int32_t Direction, int32_t Action, int32_t Index);
+  // Moves the anchor of a levelled building NPC by its building level.
+  static void AdjustBuildingLook(int32_t Npc, int32_t& X, int32_t& Y);
+  // The giant monsters' effects, started by frame 3 of the monster (Trigger).
+  void DrawFire(int32_t Trigger, int32_t X, int32_t Y);
+  void DrawSmoke(bool Alpha, int32_t Trigger, int32_t Y, int32_t X);
+  void DrawWoodBreak(int32_t Trigger, int32_t X, int32_t Y);
+  // Battle kind 8: the smoke and breaking wood of the Taco's first piece, over the
+  // overlays.
+  void DrawTacoEffects();
+  // Whether any of three appearance values is a glowing equipment piece.
+  static bool HasGlowEquipment(uint16_t A, uint16_t B, uint16_t C);
+  // The jump caption's colour by the colour cycle: red, white, yellow, white.
+  int32_t JumpTextColour() const;
+  // The action (and for some states the frame) of a unit by the players' table.
+  static TShownPose PlayerPose(const Human& U);
+  // The memory pictures of the figures (TFigurePic up to ContestOwn; the map
+  // characters' ones loaded on first use); null when missing.
+  Twb_Mem8bit* FigurePicture(TFigurePic Picture);
+  std::array<std::unique_ptr<Twb_Mem8bit>, 8> FFigurePics;
+  std::array<uint8_t, 8> FFigurePicsTried{};
+  // A fault of the battle's data (a costume outside its table, a contest slot outside
+  // 1..14, an NPC record past the table), written to the log once a battle.
+  void LogFigureFault(const std::string& What);
+  const void* FFaultBattle = nullptr;
+  std::vector<std::string> FFaultsLogged;
  private:
+  void DrawPlayerFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
+  void DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t Y, int32_t X);
+  void DrawGiantFigure(int32_t Index, int32_t Y, int32_t X);
   std::unique_ptr<class TDZ_Fight> FFight;
   void Trace(const char* Layer) const {
     if (FPaintTrace) FPaintTrace(Layer);

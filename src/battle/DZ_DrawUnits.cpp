@@ -13,7 +13,6 @@
 #include "battle/MyImage.h"
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
@@ -27,7 +26,6 @@ namespace {
 
 constexpr int kStatus092 = 4, kStatus048 = 11, kStatus110 = 12, kCharge217 = 14, kBattleEffect003 = 24;
 constexpr int32_t kUnitsAll = 2 * TDZ_Fight::kUnits;
-constexpr int32_t kLastNpcRecord = NpcTableSize - 1;
 constexpr uint16_t kYellow = 65504, kRed = 63488;
 
 bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
@@ -47,14 +45,6 @@ int32_t StatusTint(const Human& U) {
 
 const Human* UnitAt(const TDZ_Fight& F, int32_t Index) {
   return Index >= 0 && Index < kUnitsAll ? &F.FUnits[Index] : nullptr;
-}
-
-// The character on the map a player unit shows: the own one, or the one of its id.
-const Twb_Man* MapCharacterOf(const Human& U) {
-  const Twb_ManManager* men = wb_ManManager;
-  if (!men) return nullptr;
-  if (men->FOwnMan && U.Id == OwnCharacterId()) return men->FOwnMan;
-  return men->GetByIndex(men->IndexOfId(U.Id));
 }
 
 }  // namespace
@@ -154,7 +144,7 @@ void TDZ::DrawUnit(int32_t Entry) {
   } else if (u.Id == 0 || u.Watching != 0) {
     // removed from the field: nothing
   } else if (npc && ((u.CharId == 38179 && u.OwnerId == F.FPlayers[0].Id) || u.CharId == 38520)) {
-    NotBuilt("battle", "TDZ.DrawGuard: a summoned guard in its owner's look");
+    DrawGuard(u.OwnerSlot, Entry, u.Facing, u.AnimFrame, Y, X);
   } else {
     DrawUnitFigure(giant ? 2 : npc ? 1 : 0, Entry, u.Facing, u.AnimFrame, Y, X);
   }
@@ -229,30 +219,9 @@ void TDZ::DrawUnitFigure(int32_t Kind, int32_t Index, int32_t Direction, int32_t
   const Human* u = fight ? UnitAt(*fight, Index) : nullptr;
   if (!u || u->Watching != 0) return;
   if (FFigureTrace) FFigureTrace(Kind, Index, X, Y);
-  Twb_PlainPic* screen = wb_ScreenPic;
-  Tmainrole* composer = wb_MainRole;
-  if (Kind == 2) {
-    NotBuilt("battle", "TDZ.DrawUnitFigure: the giant monsters' pieces");
-    return;
-  }
-  if (!screen || !composer) return;
-  TShownPose pose = UnitPose(Index);
-  if (pose.Frame < 0) pose.Frame = Frame;
-  const int32_t action = ShownAction(pose.Action, Index);
-  if (Kind == 1) {
-    if (u->CharIndex < 0 || u->CharIndex > kLastNpcRecord) return;
-    const uint16_t code = NpcTable[static_cast<size_t>(u->CharIndex)].Word25;
-    if (code == 0) return;
-    composer->DrawNpcSprite(X, Y, nullptr, code, action, Direction, pose.Frame, *screen, UnitTint(0, Index), 0, 1, 1, 0,
-                            0);
-    return;
-  }
-  const Twb_Man* man = MapCharacterOf(*u);
-  if (!man) return;
-  uint16_t looks[3];
-  man->FigureLooks(looks);
-  composer->DrawRole(X, Y, nullptr, u->Figure, action, Direction, pose.Frame, looks, *screen, UnitTint(0, Index), false,
-                     1, true, 0, 0);
+  if (Kind == 2) DrawGiantFigure(Index, Y, X);
+  else if (Kind == 1) DrawNpcFigure(Index, Direction, Frame, Y, X);
+  else DrawPlayerFigure(Index, Direction, Frame, Y, X);
 }
 
 // ---- The rules every figure follows ----
@@ -270,6 +239,12 @@ TDZ::TShownPose TDZ::UnitPose(int32_t Index) const {
     if (state == 1) return {1, -1};
     return {In(state, 2, 6) ? 3 : 2, -1};
   }
+  return PlayerPose(*u);
+}
+
+TDZ::TShownPose TDZ::PlayerPose(const Human& U) {
+  const Human* u = &U;
+  const int32_t state = u->Action;
   if (state == 1) return {1, -1};
   if (state == 2) return {5, -1};
   if (In(state, 4, 6)) return {4, -1};

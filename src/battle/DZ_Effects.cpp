@@ -2,6 +2,7 @@
 // wave, the contest pictures, the snake king's show and the seven marker pictures of
 // a battle entry. Every loader frees the picture it replaces, so a second battle entry
 // (or a second snake king) leaks nothing.
+#include <array>
 #include <string>
 
 #include "battle/DZ.h"
@@ -125,4 +126,38 @@ void TDZ::DrawSnakeShow() {
     FSnakeStep = 0;
     for (auto& picture : FSnakePics) picture.reset();
   }
+}
+
+Twb_Mem8bit* TDZ::FigurePicture(TFigurePic Picture) {
+  // The map characters' shared pictures the figures carry, each tried once.
+  struct TSource {
+    const char* Archive;
+    const char* Key;
+  };
+  static constexpr std::array<TSource, 8> kSources = {{{"pic\\king.mrg", "king"},
+                                                       {"pic\\Tenth.mrg", "1"},
+                                                       {"pic\\Tenth.mrg", "2"},
+                                                       {"pic\\Tenth.mrg", "3"},
+                                                       {"pic\\KongFu.mrg", "076"},
+                                                       {"pic\\KongFu3.mrg", "217"},
+                                                       {"pic\\KongFu3.mrg", "238"},
+                                                       {"pic\\KongFu3.mrg", "218"}}};
+  // The contest's pictures: auras 1..3, the extra picture, the full-screen sheet, the
+  // wide sheet and the own character's sheet.
+  const auto contest = [this](size_t N) -> Twb_Mem8bit* {
+    return N < 6 ? FContestPics[N].get() : FContestPics2[8].get();
+  };
+  const auto n = static_cast<size_t>(Picture);
+  if (n < kSources.size()) {
+    if (!FFigurePicsTried[n]) {
+      FFigurePicsTried[n] = 1;
+      auto archive = OpenPicArchive(FDataDir, kSources[n].Archive);
+      FFigurePics[n] = LoadKeyed(archive.get(), kSources[n].Key, false);
+    }
+    return FFigurePics[n].get();
+  }
+  if (Picture == TFigurePic::Wave) return FSingleWave.get();
+  if (Picture >= TFigurePic::ContestAura1 && Picture <= TFigurePic::ContestOwn)
+    return contest(n - static_cast<size_t>(TFigurePic::ContestAura1));
+  return nullptr;
 }

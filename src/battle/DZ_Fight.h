@@ -251,6 +251,14 @@ struct Human {
   int32_t DuelScore;
   uint8_t MarkerIndex;
   int32_t MarkerRise;
+  // What the player figures read beside the fields above (the visibility state is
+  // Hidden, the visibility flag 2 ActedHidden, the team costume Class): the blink
+  // counter of a hidden player appearing (0 idle, 1..4), and the companion drawn
+  // beside the unit (an NPC number, or 65535 for a copy of the unit's own figure).
+  uint8_t Blink;
+  uint16_t CompanionNo;
+  uint8_t CompanionShown, FigureCompanionShown;
+  int32_t CompanionLife;
 };
 
 // One entry of a command's list: a martial art or item and its level.
@@ -1160,6 +1168,19 @@ class TDZ_Fight : public TFightState {
   // The FUnits slot NPC slot Slot goes for, or -1; Dist gets the distance the search
   // found. Sets the unit's TargetMode (1 a player, 2 an NPC) for a pick.
   int32_t AiChooseTarget(int32_t Slot, int32_t& Dist);
+  // ---- What the figures read and keep (battle/DZ_DrawPlayers.cpp, DZ_DrawNpcs.cpp,
+  // DZ_DrawGiants.cpp) ----
+  // The level bytes of NPCs 60720-60723 (their auras), the sleeping bosses' flag, the
+  // hidden buildings, the see-stealth flag of battle kind 19, every figure shown
+  // whatever its stealth, the breaking wood running, a giant's piece frame or a
+  // player's colour set changed (the update clears them), the Taco's first piece
+  // (anchor and frame) and the ball effect of battle kind 15 (on, kind 1..3, counter).
+  std::array<uint8_t, 4> FAuraLevels{};
+  uint8_t FSleeping = 0, FHideBuildings = 0, FSeeStealth = 0, FShowAll = 0;
+  uint8_t FWoodRunning = 0, FPictureChanged = 0, FLookChanged = 0;
+  int32_t FTacoX = 0, FTacoY = 0;
+  uint8_t FTacoFrame = 0;
+  uint8_t FBallOn = 0, FBallKind = 0, FBallCounter = 0;
 
  private:
   std::vector<TDZ_Mine> FMines;

@@ -100,7 +100,7 @@ void TDZ::Paint() {
   DrawCombatantOverlays();
   DrawModuleHits();
   DrawSceneTop();
-  later("DrawTacoEffects");
+  DrawTacoEffects();
   DrawCellCursor();
   DrawBattleInfo();
   PlayMoveEffects();

@@ -258,6 +258,10 @@ class Twb_ControlForm : public Twb_Form {
   uint32_t FCountdown2Start = 0;
   std::array<TPanelPuzzleSlot, 15> FCountdown2Records{};
   std::array<TPanelPlayerRow, 3> FPlayerRows{};
+  // The king's banner over NPC 60718 (state 1) or 60719 (state 2) on battle map
+  // 1713300, shown for five seconds from its start (wb_NowTime); 0: none.
+  uint8_t FKingBanner = 0;
+  uint32_t FKingBannerTime = 0;
 
   // Children (owned by the window).
   Twb_Button* FCollapseSwitch = nullptr;

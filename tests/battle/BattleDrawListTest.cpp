@@ -325,7 +325,7 @@ TEST_F(BattleDrawList, TheFiguresRowsByUnit) {
         frame == 0 ? std::vector<TFigure>{{1, 3, 130, 100}} : std::vector<TFigure>{{2, 1, 130, 100}, {1, 3, 130, 100}};
     EXPECT_EQ(figures, expected) << "frame " << frame;
   }
-  EXPECT_EQ(f.FNpcs[1].FadeLevel, 250);
+  EXPECT_EQ(f.FNpcs[1].FadeLevel, 245) << "250, less the 5 of the frame that drew it";
   f.FNpcs[1].FadeLevel = 10;
   f.MergeUnitLists();
   figures.clear();

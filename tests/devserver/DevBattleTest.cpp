@@ -112,9 +112,9 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 211 of 2 body bytes: not a whole command"); }));
 }
 
-// Later arrivals: the second walker (219), the snake king without a cell (233) and
-// the own cart (234), then the own unit leaves and watches (230 with its fifth byte),
-// each a second after the other.
+// Later arrivals: the boss with its level (233, 169/131), then the second walker
+// (219), the snake king without a cell (233) and the own cart (234), then the own unit
+// leaves and watches (230 with its fifth byte), each a second after the other.
 TEST_F(DevBattle, PlayersNpcsAndTheOwnCartJoinThenTheOwnUnitWatches) {
   using namespace fixtures;
   StartWithClock(DemoScenario());
@@ -124,6 +124,11 @@ TEST_F(DevBattle, PlayersNpcsAndTheOwnCartJoinThenTheOwnUnitWatches) {
   const uint64_t start = now;
   Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0); });
   ASSERT_EQ(AnswerWith(client, 198).Code, 198);
+  // Two seconds in, the boss joins with a cell and its level 3.
+  now = start + 2100;
+  EXPECT_EQ(AnswerWith(client, 233).Payload, WriteNpcArrival({NpcUnitId(7, 60721), 2, 5, 9, 4, 20, 4, 0, 0}));
+  EXPECT_EQ(AnswerWithSub(client, 169, 131).Payload, std::string("\x83\x31\xED\x00\x00\x03", 6));
+  EXPECT_TRUE(Logged("the boss 60721 joins the battle at level 3"));
   now = start + 6100;
   EXPECT_EQ(AnswerWith(client, 219).Payload, WriteJoiningPlayers({{20002, 1, 350, 0, 0}}));
   now = start + 7100;

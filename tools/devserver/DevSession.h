@@ -294,6 +294,10 @@ class TDevSession {
   // Its later arrivals and the own departure (DevSessionBattleJoins.cpp): a player, an
   // NPC and the own cart join, then the own unit leaves as a watcher.
   void TickBattleJoins(uint64_t sinceEntryMs);
+  // The battle's boss (DevSessionBattleFigures.cpp): two seconds after the entry NPC
+  // 60721 joins side 2 with its level byte 3, which shows its level aura.
+  void TickBattleFigures(uint64_t sinceEntryMs);
+  uint64_t FBattleBossOf = 0;
   // The game hall's scripted mahjong hand and chess game (DevSessionGameHall.cpp): one
   // message of each every two seconds from the scenario's start; the player's table
   // requests (a flower comes back replaced).

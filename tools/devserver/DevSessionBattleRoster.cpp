@@ -100,6 +100,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
   }
   TickBattleWalks(since);
   TickBattleJoins(since);
+  TickBattleFigures(since);
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
     Send(24, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));

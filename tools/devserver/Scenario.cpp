@@ -377,6 +377,15 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "figure") {
         ok = ParseNumber(value, 0, 255, n);
         if (ok) w.Figure = static_cast<uint8_t>(n);
+      } else if (key == "looks") {
+        std::istringstream in(value);
+        std::string item;
+        size_t i = 0;
+        ok = true;
+        while (ok && in >> item) {
+          ok = i < w.Looks.size() && ParseNumber(item, 0, 65535, n);
+          if (ok) w.Looks[i++] = static_cast<uint16_t>(n);
+        }
       } else if (key == "sect" || key == "org") {
         ok = ParseNumber(value, 0, 65535, n);
         if (ok) (key == "sect" ? w.Sect : w.Org) = static_cast<uint16_t>(n);
@@ -682,4 +691,5 @@ void ApplyWalkerLook(const TScenarioWalker& Walker, TLookSpec& Look) {
   Look.TrainingKind = Walker.Training;
   Look.Morality = Walker.Morality;
   Look.LifeSkill = Walker.LifeSkill;
+  for (size_t i = 0; i < 3; ++i) Look.Looks[i] = Walker.Looks[i];
 }

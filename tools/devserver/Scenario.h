@@ -45,6 +45,7 @@
 //              morality, life_skill (1..110), emote = N (0..27) with emote_at = ID or
 //              "player" (whom the emote is made at; none when absent)
 //              sect = ID, org = ID (the sect and organisation his records and look name)
+//              looks = A B C (the three equipment looks his look record shows)
 //   [sect]     id, leader, name (at most 8 bytes): a sect of the sect list (code 67)
 //   [organisation]  id, name (at most 20 bytes), seats = up to 15 ids (seat 1 the
 //              leader): an organisation of the organisation list (code 68)
@@ -166,6 +167,7 @@ struct TScenarioWalker {
   uint16_t Mercenary = 0;    // the mercenary sent after the world (183/9); 0 none
   std::string MercenaryName;  // GBK, at most 10 bytes
   uint16_t Sect = 0, Org = 0;  // 0: none
+  std::array<uint16_t, 3> Looks{};  // the equipment looks (weapon, clothes, third)
 };
 
 struct TScenarioSect {

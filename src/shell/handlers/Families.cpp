@@ -59,6 +59,7 @@ void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
 void RegisterStorageHandlers(TDispatch& d);
 void RegisterContestStageValueHandlers(TDispatch& d);
+void RegisterBossLevelHandlers(TDispatch& d);
 void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
 void RegisterEstateHandlers(TDispatch& d);
@@ -130,4 +131,5 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterHouseServiceHandlers(d);
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
+  RegisterBossLevelHandlers(d);
 }
