@@ -143,6 +143,7 @@ void InstallBattleCases() {
   InstallBattleMoveCases();
   InstallBattleJoinCases();
   InstallBattleArrivalCases();
+  InstallBattleActionCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

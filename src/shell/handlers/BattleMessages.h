@@ -36,4 +36,6 @@ void InstallBattleMoveCases();
 // BattleArrivalMessages.cpp.
 void InstallBattleJoinCases();
 void InstallBattleArrivalCases();
+// Sides, actions, lives and unit values (214..217) of BattleActionMessages.cpp.
+void InstallBattleActionCases();
 void InstallBattleCases();
