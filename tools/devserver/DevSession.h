@@ -271,6 +271,10 @@ class TDevSession {
   // echo and a life change, a pick-up with the pick-up; false for other codes.
   bool OnBattleCommand(const std::string& message);
   int32_t FStruckLife = 300;
+  // The own action's answer (DevSessionBattleActions.cpp): its echo and the struck
+  // NPC's life; the third strike fells it and the role's money grows by its purse.
+  void AnswerOwnAction(const std::string& message);
+  uint32_t FRoleMoney = 0;
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);
