@@ -9,6 +9,7 @@
 
 #include "battle/BattleGrids.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightCommandFixture.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "hud/NoteForm.h"
@@ -176,6 +177,72 @@ TEST_F(BattleActions, TheMoneyGainIsNotedOncePerGain) {
   // The values list is only read.
   HandleBattleMessage(217, WriteUnitLives({{kOther, 5}, {npc, 5}}));
   EXPECT_EQ(f.FPlayers[1].Life, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road on a manual clock: a command is picked, the press on the foe sends
+// the own action, the server's echo and lives come back through the dispatch, and the
+// third strike fells the foe with its purse noted.
+struct ClickActResult : FightCommandBench {
+  void Restart() override {
+    FightCommandBench::Restart();
+    InstallBattleCases();
+    grids::OpenField(F(), 30);
+    F().TrackMaxSide(2);
+    for (int n = 1; n < TDZ_Fight::kCommands; ++n) {
+      F().FCommands[n].EntryCount = 1;
+      F().FCommands[n].Entries[1].ArtId = 1000 + n;
+    }
+    Own().ActFlag = 1;
+    Own().MoneySeen = Role().FMoney = 1000;
+    Human& foe = F().FNpcs[0];
+    foe.Used = foe.ActFlag = 1;
+    foe.Id = fixtures::NpcUnitId(0, 1);
+    foe.CharId = 1;
+    foe.Side = 2;
+    foe.Y = 20;
+    foe.X = 22;
+    foe.Life = foe.LifeMax = 300;
+    F().FNpcCount = 1;
+    F().FUnitCount = 2;
+    F().MergeUnitLists();
+  }
+  // A press on the foe's cell with the strike picked from the open panel; the codes
+  // that went out.
+  std::vector<int> Strike() {
+    Own().Gauge = 43;
+    Own().Action = 0;
+    F().FCmdState.Enabled = 1;
+    F().FCmdState.Level = 1;
+    F().FCmdState.HoverCommand = 2;
+    F().RunSelectedCommand(true);
+    Sent();
+    const CellRd& c = *F().Cell(20, 22);
+    F().MouseMoved(c.LayoutX + 48, c.LayoutY + 16);
+    F().ClickCell(F().FMouseX, F().FMouseY, 0);
+    F().MouseReleased();
+    std::vector<int> codes;
+    for (const std::string& m : Sent()) codes.push_back(static_cast<uint8_t>(m[0]));
+    return codes;
+  }
+};
+
+TEST_F(ClickActResult, ThreeStrikesFellTheFoeAndTheGainIsNoted) {
+  const int32_t foe = fixtures::NpcUnitId(0, 1);
+  for (int32_t life : {200, 100, 0}) {
+    ASSERT_EQ(Strike(), std::vector<int>{215}) << life;
+    EXPECT_EQ(Own().Action, 2);
+    HandleBattleMessage(215, WriteUnitAction({kOwn, 2, 2, Own().EffectId, 0, 20, 22, 20, 22, Own().Facing}));
+    if (life == 0) Role().FMoney = 1050;
+    HandleBattleMessage(216, WriteUnitLives({{foe, life}}));
+    EXPECT_EQ(F().FNpcs[0].Life, life);
+    EXPECT_EQ(F().FNpcs[0].LifeDelta, 100);
+  }
+  EXPECT_EQ(F().FNpcs[0].Down, 1);
+  EXPECT_EQ(Said(), std::vector<std::string>{"得到金钱50两"});
 }
 
 }  // namespace
