@@ -9,6 +9,7 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRequests.h"
 #include "battle/FightRules.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
@@ -271,8 +272,8 @@ void TDZ_Fight::ActAtCursor() {
       o.Action = static_cast<uint8_t>(command == 27 ? 3 : command == 17 ? 170 + s.Selection[1] : command);
       FActionTime = Now();
       FActionWait = 0;
-      o.TargetYKeyed = static_cast<uint8_t>(r ^ o.YKeyed);
-      o.TargetXKeyed = static_cast<uint8_t>(c ^ o.XKeyed);
+      o.TargetYKeyed = KeyAimCell(*this, r, true);
+      o.TargetXKeyed = KeyAimCell(*this, c, false);
       o.AimY = o.OriginY = o.TargetY = r;
       o.AimX = o.OriginX = o.TargetX = c;
       if (command == 2) {

@@ -106,6 +106,9 @@ TEST_F(FightMouse, AClickOnAMarkedFoeStrikesItAndSendsTheAction) {
   EXPECT_EQ(Own().AimX, kFoeColumn);
   EXPECT_EQ(Own().Gauge, 0);  // the action spends the gauge
   EXPECT_EQ(F().FAimShown, 1);
+  // The action carries its aim keyed.
+  EXPECT_EQ(Own().TargetYKeyed, KeyAimCell(F(), kFoeRow, true));
+  EXPECT_EQ(Own().TargetXKeyed, KeyAimCell(F(), kFoeColumn, false));
   // A second press before the gauge fills again does nothing but look at the cell.
   Own().Action = 0;
   Press(kFoeRow, kFoeColumn);
