@@ -3,6 +3,7 @@
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
 #include "fixtures/BattleEndWriter.h"
+#include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -95,4 +96,17 @@ FUZZ_SEEDS(battle) {
                 msg(237, "") + msg(235, WriteBattleByte(1)) + msg(244, WriteBattleByte(2)) +
                 msg(244, WriteBattleByte(5)) + msg(249, WriteBattleByte(0)) + msg(249, WriteBattleByte(2)) +
                 msg(249, WriteBattleByte(1)) + msg(235, "") + msg(249, ""));
+  // Sides change, units act (an NPC's 16 and a player's), lives fall to 0 and rise
+  // past the maximum, and the values list is read; 215 cut at every length.
+  const std::string action = WriteUnitAction({NpcUnitId(0, 1), 16, 1, 100105, 4, 20, 21, 20, 21, 2});
+  std::string cutActions;
+  for (size_t n = 0; n <= action.size(); ++n) cutActions += msg(215, action.substr(0, n));
+  seeds.Add("actions",
+            msg(221, WriteRoster(1, {{1001, 500, 0, 0}, {1002, 300, 0, 0}})) +
+                msg(221, WriteRoster(2, {{NpcUnitId(0, 1), 90, 3, 1}})) +
+                msg(214, WriteUnitSides({{1002, 3}, {NpcUnitId(0, 1), 250}, {77, 1}})) + msg(215, action) +
+                msg(215, WriteUnitAction({1001, 16, 2, 100105, 0, 1, 2, 3, 4, 5})) +
+                msg(216, WriteUnitLives({{1001, 600}, {NpcUnitId(0, 1), 0}, {1002, 0}, {NpcUnitId(0, 1), 9}})) +
+                msg(216, "") + msg(217, WriteUnitLives({{1001, 1}, {5, 5}}) + std::string(3, '\x7F')));
+  seeds.Add("cuts_215", cutActions);
 }

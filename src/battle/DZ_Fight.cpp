@@ -174,10 +174,3 @@ uint8_t TDZ_Fight::RandomFromTable(uint8_t n, uint8_t m) const {
   // The shared table is the diagonal of the scene's 256 x 256 random matrix.
   return static_cast<uint8_t>(scene->FRandomTable[k * 257] % m);
 }
-
-void TDZ_Fight::SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag) {
-  FItemCommand = TItemCommand{Item, Value, Tag};
-  NotBuilt("battle", "TDZ_Fight: the item command's turn");
-}
-
-void TDZ_Fight::NoteSummonItem(uint16_t) { NotBuilt("battle", "TDZ_Fight.NoteSummonItem"); }

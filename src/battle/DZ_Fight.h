@@ -664,10 +664,10 @@ class TDZ_Fight : public TFightState {
     uint8_t Tag = 0;
   };
   TItemCommand FItemCommand;
-  // Chooses the item as the own unit's next command; the command turn that sends it
-  // is not built yet.
+  // Chooses the item as the own unit's next action (with a full gauge): its command,
+  // effect and reach are marked; a click on a marked cell carries it out.
   void SelectItemCommand(uint16_t Item, uint16_t Value, uint8_t Tag);
-  // A summoning item was used: the battle's unit list learns of it (not built yet).
+  // A summoning item was used: the helper's count starts, a second guard is refused.
   void NoteSummonItem(uint16_t Item);
   // The control panel's battle values: the own qi and its maximum, the battle's
   // inner-force and qi values (of 1000), and the event counters of the scripted
@@ -1006,6 +1006,49 @@ class TDZ_Fight : public TFightState {
   void MouseReleased();
   void CancelRepeat();
   void ResetCommandState();
+  // A click on the end panel's strip at the top of the screen.
+  void EndPanelClick(int32_t X, int32_t Y);
+  // Carries out the selected action, or a move, on the cell under the mouse (FCursorY,
+  // FCursorX): while the button is held after a press, or under the continuous action.
+  void ActAtCursor();
+  // The own unit asks for a move to (Row, Column) and sets out at once.
+  void RequestOwnMove(uint8_t Row, uint8_t Column);
+  void StartOwnMove(uint8_t Row, uint8_t Column, uint8_t Style);
+  // Starts dragging the command button under the mouse.
+  void DragCommandButton(int32_t X, int32_t Y);
+  // Once a frame: the summoned helper (item 48007) past its eighth count ends the battle.
+  void CheckItem48007();
+  // In battle kind 15: whether the siege map blocks the cell; a cell past its 151 rows
+  // and columns is always blocked.
+  bool SiegeCellBlocked(int32_t Row, int32_t Column) const;
+  static constexpr int32_t kSiegeMapSize = 151;
+  // The role's siege map of battle kind 15, row by row (not 0: blocked); empty: open.
+  std::vector<uint8_t> FSiegeMap;
+  // The aim of the last action is shown; the own move's marks and its request went
+  // out; an item action went out.
+  uint8_t FAimShown = 0;
+  uint8_t FMoveMark1 = 0, FMoveMark2 = 0;
+  uint8_t FItemSent = 0;
+
+  // ---- The own unit's arrival, standing work and timed items (FightStanding.cpp) ----
+  // The own unit has just arrived on its cell: the item lying there.
+  void PickUpGroundItem();
+  // Every frame while the own unit stands: the view, the move marks, the role's values,
+  // the panel, the last selection and the continuous action.
+  void RunStandingWork();
+  // The role's life and inner power into the own unit (a rise of inner power waits for
+  // the heal pulse to end).
+  void SyncOwnLifeFromRole();
+  // The role's status words into the own unit; a confused unit fights automatically.
+  void SyncOwnStatus();
+  // Once a frame after the walks: the contests' pills and shoes run out.
+  void EndTimedItems();
+
+  // ---- Battle hints (FightHints.cpp) ----
+  // Once a frame in the guided battles (kinds 3, 6, 9, 18, 32): the next hint of the
+  // talk table (FTalkTable: speaker -1 any present unit, 0 the end) when its time
+  // comes; the panel hides while hints show.
+  void StepHints();
 
   // ---- Action ticks and gauges (FightTicks.cpp) ----
   // The 75 ms action ticks that are due (Force: even before 75 ms have passed): the

@@ -13,7 +13,7 @@ uint8_t TDZ_Fight::UpdateFrame() {
   const TDZ* scene = wb_DZ;
   if (!scene || scene->FModuleMarkingOff == 0) MarkModulesNearFocus();
   RunActionTicks();
-  NotBuilt("battle", "TDZ_Fight.StepHints");
+  StepHints();
   ScrollView();
   RefreshUnitPixels();
   return 0;

@@ -59,7 +59,7 @@ void TDZ_Fight::UpdateUnits() {
   // The own move marks follow the units that moved (for a selected move or leap).
   if (FRosterChanged != 0 || FNpcsMoved != 0) MarkMoveRange();
   TowersFire();
-  if (FItem48007 > 7) NotBuilt("battle", "TDZ_Fight.CheckItem48007");
+  CheckItem48007();
   if (FFormationLock != 0 && (FRosterChanged != 0 || FCommandsRebuilt != 0)) MarkFormationArea();
   if (FTerrainChanged != 0 || FRosterChanged != 0 || FNpcsMoved != 0) UpdateVisibility();
   const bool endDue = FEndCode != 0 && FTimers[0] && FTimers[0]->ElapsedMs() > kEndRetryMs;
@@ -137,8 +137,7 @@ void OwnArrives(TDZ_Fight& F, Human& O) {
     const std::string cell{static_cast<char>(209), 12, static_cast<char>(O.Y), 0, static_cast<char>(O.X), 0};
     wb_Commute->SendMsg(cell);
   }
-  if (const CellRd* c = F.Cell(O.Y, O.X); c && c->GroundItem != 0)
-    NotBuilt("battle", "the own unit's pick-up of the ground item on arrival");
+  F.PickUpGroundItem();
   Settle(F, O);
   O.LeapLeft = 0;
   CaptureFlagsUnder(F, O);
@@ -157,7 +156,7 @@ void TDZ_Fight::UpdatePlayerWalks() {
     FFollow[1] = own.PixelY;
     if (own.ActFlag == 0) Walk(*this, 1, 0);
     if (Arrived(own)) OwnArrives(*this, own);
-    if (own.ActFlag == 1) NotBuilt("battle", "the own unit's standing work");
+    if (own.ActFlag == 1) RunStandingWork();
     // The view follows the own unit's walk of this frame.
     FFollow[0] -= own.PixelX;
     FFollow[1] -= own.PixelY;
@@ -175,8 +174,7 @@ void TDZ_Fight::UpdatePlayerWalks() {
     CaptureFlagsUnder(*this, u);
     FRosterChanged = 1;
   }
-  if (FBattleKind == 11 || FBattleKind == 13 || FBattleKind == 15)
-    NotBuilt("battle", "the timed battle items of the contests");
+  EndTimedItems();
 }
 
 void TDZ_Fight::UpdateNpcWalks() {

@@ -97,8 +97,8 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   const TServerMessage echo = AnswerWith(client, 215);
   EXPECT_EQ(echo.Payload, action.substr(0, 13) + "\x14\x15" + action.substr(15, 1)) << "aimed at the target cell";
   EXPECT_EQ(AnswerWith(client, 216).Payload,
-            std::string(1, '\0') + std::string("\x01\xE1\xF5\x05\x0E\x01\x00\x00", 8))
-      << "the first NPC's life 270";
+            std::string(1, '\0') + std::string("\x01\xE1\xF5\x05\xC8\x00\x00\x00", 8))
+      << "the first NPC's life 200";
   EXPECT_TRUE(Logged("battle command 215: check byte"));
   Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(228, std::string("\x14\x15", 2)); });
   EXPECT_EQ(AnswerWith(client, 232).Payload, std::string("\x11\x27\x00\x00\x14\x15", 6));
@@ -110,6 +110,28 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   // A move cut short is logged, not answered.
   Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(211, std::string("\x14\x15", 2)); });
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 211 of 2 body bytes: not a whole command"); }));
+}
+
+TEST_F(DevBattle, TheThirdStrikeFellsTheFirstNpcAndPaysItsPurse) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  const std::string action("\x11\x27\x00\x00\x02\x02\x09\x87\x01\x00\x04\x14\x15\x33\x44\x02\x00\x00\x00\x00"
+                           "\x00\x01\x00\x00\x00\x96\x00\x67",
+                           28);
+  const std::string npc("\x01\xE1\xF5\x05", 4);
+  for (const char* life : {"\xC8", "\x64"}) {
+    Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(215, action); });
+    ASSERT_EQ(AnswerWith(client, 215).Code, 215);
+    EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + npc + life + std::string(3, '\0'));
+  }
+  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(215, action); });
+  ASSERT_EQ(AnswerWith(client, 215).Code, 215);
+  // The demo role's 1,000 in money and the purse of 50, before the fall.
+  EXPECT_EQ(AnswerWith(client, 123).Payload, std::string("\x3C\x01\x1A\x04\x00\x00", 6));
+  EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + npc + std::string(4, '\0'));
+  EXPECT_TRUE(Logged("the first NPC falls and leaves 50 in money"));
 }
 
 // Later arrivals: the boss with its level (233, 169/131), then the second walker

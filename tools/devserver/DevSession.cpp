@@ -475,6 +475,7 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
     spec.Sex = 2;
     spec.Money = 600'000;
   }
+  FRoleMoney = spec.Money;
   // Fed and watered, so that the periodic recovery restores the pools.
   spec.Satiety = spec.Hydration = 100;
   SetSheetRole(spec);

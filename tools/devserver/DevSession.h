@@ -284,6 +284,10 @@ class TDevSession {
   bool OnBattleEndCommand(const std::string& message);
   // The battle (its start time) in which the own unit last walked.
   uint64_t FBattleMovedIn = 0;
+  // The own action's answer (DevSessionBattleActions.cpp): its echo and the struck
+  // NPC's life; the third strike fells it and the role's money grows by its purse.
+  void AnswerOwnAction(const std::string& message);
+  uint32_t FRoleMoney = 0;
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);

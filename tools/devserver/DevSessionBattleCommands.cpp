@@ -2,8 +2,8 @@
 // units' steps (212), the actions (215), the positions (227), the facings (231) and the
 // pick-ups (228) are checked (their length and, where they carry one, their check byte
 // against the session's keys and the birth record the role was given) and logged. An
-// action is answered with its echo (215, aimed at its target cell) and a life change
-// of the demo battle's first NPC (216); a pick-up with the pick-up of the own cell (232).
+// action is answered as DevSessionBattleActions.cpp says; a pick-up with the pick-up of
+// the own cell (232).
 #include <string>
 
 #include "devserver/DevSession.h"
@@ -12,11 +12,6 @@
 #include "net/requests/BattleCommandCodes.h"
 
 namespace {
-
-// The demo battle's first NPC (slot 0, NPC 1) and its life at the battle's start.
-constexpr int32_t kStruckNpc = 1;
-constexpr int32_t kStruckLifeStart = 300;
-constexpr int32_t kStrikeDamage = 30;
 
 uint32_t U32At(const std::string& m, size_t at) {
   uint32_t v = 0;
@@ -78,15 +73,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   }
   Log("   " + name + verdict);
   if (code == 215) {
-    // The echo aims at the target cell: the server keeps no keys of the battle.
-    std::string echo = m.substr(1, 16);
-    echo[13] = m[12];
-    echo[14] = m[13];
-    Send(215, echo);
-    FStruckLife = FStruckLife > kStrikeDamage ? FStruckLife - kStrikeDamage : kStruckLifeStart;
-    Send(216, std::string(1, '\0') + Le32(static_cast<uint32_t>(fixtures::NpcUnitId(0, kStruckNpc))) +
-                  Le32(static_cast<uint32_t>(FStruckLife)));
-    Log("   the action is echoed; the first NPC's life becomes " + std::to_string(FStruckLife));
+    AnswerOwnAction(m);
   } else if (code == 228) {
     Send(232, Le32(FOwnId) + m.substr(1, 2));
     Log("   the item of the own cell is picked up");

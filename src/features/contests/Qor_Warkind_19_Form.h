@@ -20,3 +20,15 @@ class Tqor_Warkind_19_Form : public Twb_Form {
 
 // The live HUD, or null.
 inline Tqor_Warkind_19_Form* wb_Warkind19Form = nullptr;
+
+// The war field's squad list: per member its character id and the six items it
+// carries (item 0: a free slot).
+struct TWarFieldSquadEntry {
+  struct TCarried {
+    uint16_t Item = 0;
+    uint8_t Byte = 0;
+  };
+  std::array<TCarried, 6> Carried{};
+  int32_t MemberId = 0;
+};
+inline std::array<TWarFieldSquadEntry, 14> wb_WarFieldSquads{};

@@ -145,6 +145,7 @@ void InstallBattleCases() {
   InstallBattleArrivalCases();
   InstallBattleSiegeCases();
   InstallBattleEndCases();
+  InstallBattleActionCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

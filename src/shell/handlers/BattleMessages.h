@@ -41,4 +41,6 @@ void InstallBattleSiegeCases();
 // Formations, the hosting switch, the end countdown and the escape's result (226,
 // 235..238, 244, 249) of BattleEndMessages.cpp.
 void InstallBattleEndCases();
+// Sides, actions, lives and unit values (214..217) of BattleActionMessages.cpp.
+void InstallBattleActionCases();
 void InstallBattleCases();

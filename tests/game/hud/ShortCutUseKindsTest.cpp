@@ -180,7 +180,7 @@ TEST(ShortCutUseKinds, HiddenWeaponsMedicinesAndPillsByKind) {
       {"a battle-only item in a conference", 28500, kBattleOnly, [](GateTable& t) { ReadyBattle(t, 6); }, {}, {},
        true},
       {"a battle-only item in battle", 28500, kBattleOnly, [](GateTable& t) { ReadyBattle(t); }, {}, {"use"}, false,
-       -1, [](GateTable& t) { EXPECT_EQ(t.FNotBuilt, std::vector<std::string>{"TDZ_Fight.NoteSummonItem"}); }},
+       -1, [](GateTable& t) { EXPECT_TRUE(t.FNotBuilt.empty()); }},
   };
   RunRows(rows);
 }

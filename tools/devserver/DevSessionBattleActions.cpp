@@ -1,0 +1,46 @@
+// The own unit's action in the demo battle on the local game server: the action comes
+// back as its echo (215, aimed at its target cell) and the struck NPC loses life
+// (216); the third strike fells it, and the felled NPC's purse goes to the own
+// character (its money, attribute 60 of 123) before the fall, so that the client
+// notes the gain.
+#include <string>
+
+#include "devserver/DevSession.h"
+#include "fixtures/BattleActionWriter.h"
+#include "fixtures/BattleRosterWriter.h"
+
+namespace {
+
+// The demo battle's first NPC (slot 0, NPC 1), its life at the battle's start, a
+// strike's damage and the purse it drops.
+constexpr int32_t kStruckNpc = 1;
+constexpr int32_t kStruckLifeStart = 300;
+constexpr int32_t kStrikeDamage = 100;
+constexpr uint32_t kPurse = 50;
+constexpr uint8_t kMoneyAttribute = 60;
+
+std::string Le32(uint32_t v) {
+  std::string s(4, '\0');
+  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+}  // namespace
+
+void TDevSession::AnswerOwnAction(const std::string& m) {
+  // The echo aims at the target cell: the server keeps no keys of the battle.
+  std::string echo = m.substr(1, 16);
+  echo[13] = m[12];
+  echo[14] = m[13];
+  Send(215, echo);
+  if (FStruckLife <= 0) FStruckLife = kStruckLifeStart;
+  FStruckLife = FStruckLife > kStrikeDamage ? FStruckLife - kStrikeDamage : 0;
+  if (FStruckLife == 0) {
+    FRoleMoney += kPurse;
+    Send(123, std::string{static_cast<char>(kMoneyAttribute), 1} + Le32(FRoleMoney));
+  }
+  Send(216, fixtures::WriteUnitLives({{fixtures::NpcUnitId(0, kStruckNpc), FStruckLife}}));
+  Log(FStruckLife == 0 ? "   the action is echoed; the first NPC falls and leaves " + std::to_string(kPurse) +
+                             " in money"
+                       : "   the action is echoed; the first NPC's life becomes " + std::to_string(FStruckLife));
+}
