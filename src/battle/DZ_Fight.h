@@ -238,15 +238,14 @@ struct Human {
   // What the overlays read beyond the fields above: the hidden flag (a unit taken off
   // the field but kept in the list), the concealed flag of an NPC, the extra counter of
   // the mercenaries 60236/60237, the contest's 74 effect flags (1..74), the kills still
-  // to make, the companion (its NPC number and life), the banner of battle kind 28, the
-  // duel score and the rising marker picture (index 1..7 and its rise).
+  // to make (the companion is CompanionNo and CompanionLife below), the banner of
+  // battle kind 28, the duel score and the rising marker picture (index 1..7 and its
+  // rise).
   uint8_t Removed;
   uint8_t Concealed;
   int32_t NpcExtra;
   uint8_t WarEffects[75];
   uint16_t KillsLeft;
-  uint16_t CompanionNpc;
-  int32_t CompanionLife;
   uint8_t Banner;
   int32_t DuelScore;
   uint8_t MarkerIndex;
@@ -254,7 +253,8 @@ struct Human {
   // What the player figures read beside the fields above (the visibility state is
   // Hidden, the visibility flag 2 ActedHidden, the team costume Class): the blink
   // counter of a hidden player appearing (0 idle, 1..4), and the companion drawn
-  // beside the unit (an NPC number, or 65535 for a copy of the unit's own figure).
+  // beside the unit (an NPC number, or 65535 for a copy of the unit's own figure) and
+  // its life.
   uint8_t Blink;
   uint16_t CompanionNo;
   uint8_t CompanionShown, FigureCompanionShown;

@@ -107,7 +107,7 @@ void TDZ::DrawUnitNumbers(int32_t Index, int32_t X, int32_t L) {
 
   // 1. The companion's damage.
   if (up) {
-    if (u.CompanionNpc != 0 && u.CompanionLife > 0 && u.ExtraNumber > 0)
+    if (u.CompanionNo != 0 && u.CompanionLife > 0 && u.ExtraNumber > 0)
       OverlayText(px + 126, py - u.ExtraFrame + 60, kYellow, "-" + std::to_string(u.ExtraNumber));
     if (u.ExtraFrame >= 30)
       for (Human* h : {&u, source})

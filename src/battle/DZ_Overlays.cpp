@@ -245,7 +245,7 @@ void TDZ::DrawLifeText(int32_t Index, int32_t X, int32_t Y) {
     OverlayText(X - 4 * Len(text) - 48, Y - 75, kRed, text);
   else
     OverlayText(X - 4 * Len(text), u.Side == 1 && OrgKinds(*f) ? Y - 45 : Y - 55, kRed, text);
-  if (u.CompanionNpc != 0 && u.CompanionLife > 0)
+  if (u.CompanionNo != 0 && u.CompanionLife > 0)
     OverlayText(X + 10, Y - 20, kYellow, "Life:" + std::to_string(u.CompanionLife));
 }
 
@@ -336,8 +336,8 @@ void TDZ::DrawCombatantOverlays() {
           } else {
             centred(name, L - 131, c);
           }
-          if (u.CompanionNpc != 0 && u.CompanionLife > 0) {
-            const std::string pet = NpcName(u.CompanionNpc);
+          if (u.CompanionNo != 0 && u.CompanionLife > 0) {
+            const std::string pet = NpcName(u.CompanionNo);
             OverlayText(X - 4 * Len(pet) + 10, L - 41, kYellow, pet);
           }
           if ((scene == 1750 || scene == 1751) && u.Side != 0)

@@ -81,11 +81,7 @@ void TDZ::FirstFrameSetup() {
 
 void TDZ::Paint() {
   if (!wb_DZ_Fight) return;
-  // Each layer not built yet names itself; the built ones trace what they draw.
-  const auto later = [this](const char* Layer) {
-    NotBuilt("battle", std::string("TDZ.") + Layer);
-    Trace(Layer);
-  };
+  // Each layer traces what it draws.
   DrawSceneGround();
   DrawGatePicture();
   DrawGridMarks();

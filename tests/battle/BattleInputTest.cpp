@@ -239,7 +239,7 @@ TEST_F(BattleInput, AWatchersF11KeysTheEndCodeWithTheDividendsSign) {
     dz.KeyDown(VK_F11, 0);
     EXPECT_EQ(F().FEndCode, row.code) << row.seed;
     EXPECT_EQ(F().FEndCodeKeyed, row.keyed) << row.seed;
-    EXPECT_EQ(notBuilt.size(), row.code ? 1u : 0u) << "the end request ran";
+    EXPECT_EQ(F().FCheckEnd, row.code ? 1 : 0) << "the end request is pending";
   }
   EXPECT_EQ(static_cast<uint16_t>(-100 ^ 33), 0xFFBD);
 }
@@ -333,15 +333,15 @@ TEST_F(BattleInput, TheArtHotkeyNeedsASpecialMoveAndAFittingWeapon) {
 
 TEST_F(BattleInput, ClicksWaitWhileAHotkeysArtIsOnItsWay) {
   dz.MouseDown(100, 200, 0);
-  EXPECT_EQ(notBuilt, Strings{"TDZ_Fight.ClickCell"}) << "the press went on";
-  notBuilt.clear();
+  EXPECT_EQ(F().FMouseHeld, 1) << "the press went on";
+  F().FMouseHeld = 0;
   F().FHotkeyPickA = 1;
   dz.MouseDown(100, 200, 0);
-  EXPECT_TRUE(notBuilt.empty());
+  EXPECT_EQ(F().FMouseHeld, 0);
   F().FHotkeyPickA = 0;
   F().FHotkeyPickB = 1;
   dz.MouseDown(100, 200, 0);
-  EXPECT_TRUE(notBuilt.empty());
+  EXPECT_EQ(F().FMouseHeld, 0);
 }
 
 TEST_F(BattleInput, ADoubleClickOnTheSelectedPlayersCellAsksForTheMercenaries) {

@@ -217,9 +217,9 @@ TEST_F(FightMouse, TheEndPanelAndTheSummonedHelperEndTheBattleOnce) {
   F().FStage = 6;
   F().MouseMoved(316, 6);
   F().ClickCell(316, 6, 0);
-  EXPECT_EQ(F().FEndCode, 33);
-  EXPECT_EQ(F().FEndNow, 1);
-  EXPECT_EQ(F().FEndCodeKeyed, ((1001 + F().FRandIndex) % 200) ^ 33);
+  // Code 33 goes out at once; a reported code carries 1000.
+  EXPECT_EQ(F().FEndCode, 1033);
+  EXPECT_EQ(F().FEndCodeKeyed, ((1001 + F().FRandIndex) % 200) ^ 1033);
 
   Restart();
   F().FItem48007 = 7;
@@ -227,7 +227,7 @@ TEST_F(FightMouse, TheEndPanelAndTheSummonedHelperEndTheBattleOnce) {
   EXPECT_EQ(F().FEndCode, 0);
   F().FItem48007 = 8;
   F().CheckItem48007();
-  EXPECT_EQ(F().FEndCode, 6);
+  EXPECT_EQ(F().FEndCode, 1006) << "code 6, reported at once";
   EXPECT_EQ(F().FItem48007, 0);
   F().FEndCode = 0;
   F().CheckItem48007();

@@ -85,19 +85,18 @@ TEST_F(BattleKeysRoad, CtrlAAttacksAndCtrlF1ChoosesAFistArtInTheTrialFight) {
   ReleaseCtrl(VK_F1);
 
   // A press on the field now waits for the battle rules to take the art.
-  std::vector<std::string> reached;
-  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { reached.push_back(What); });
   Push(THostEventKind::MouseDown, 400, 300);
+  Frames(1);
+  EXPECT_EQ(f.FMouseHeld, 0);
   Push(THostEventKind::MouseUp, 400, 300);
   Frames(1);
-  EXPECT_EQ(std::count(reached.begin(), reached.end(), "TDZ_Fight.ClickCell"), 0);
   // Once the rules took it, the next press goes on to them.
   f.FHotkeyPickA = 0;
   Push(THostEventKind::MouseDown, 400, 300);
+  Frames(1);
+  EXPECT_EQ(f.FMouseHeld, 1);
   Push(THostEventKind::MouseUp, 400, 300);
   Frames(1);
-  SetNotBuiltSink(saved);
-  EXPECT_EQ(std::count(reached.begin(), reached.end(), "TDZ_Fight.ClickCell"), 1);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ constexpr size_t kLifeEntry = 8;
 constexpr uint8_t kNpcAction = 16;
 constexpr uint8_t kBreakingState = 20;
 
-
 void OnSides(TDZ_Fight& F, TPayloadReader& R) {
   while (R.Has(kSideEntry)) {
     const int32_t id = R.I32("the unit id");
