@@ -144,6 +144,7 @@ void InstallBattleCases() {
   InstallBattleJoinCases();
   InstallBattleArrivalCases();
   InstallBattleSiegeCases();
+  InstallBattleObjectCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

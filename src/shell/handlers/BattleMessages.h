@@ -38,4 +38,7 @@ void InstallBattleJoinCases();
 void InstallBattleArrivalCases();
 // Ground items (228, 232) and the siege modules (240..243) of BattleSiegeMessages.cpp.
 void InstallBattleSiegeCases();
+// Markers (210), unit effects (239), the joint art (229), refusals (246) and the
+// multi-cell objects (250, 251) of BattleObjectMessages.cpp.
+void InstallBattleObjectCases();
 void InstallBattleCases();
