@@ -4,6 +4,7 @@
 #include "common/Seeds.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
+#include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
 FUZZ_SEEDS(battle) {
@@ -70,4 +71,16 @@ FUZZ_SEEDS(battle) {
                 msg(247, WriteFollowMode(cart, 2)) + msg(248, WriteCartValues({{cart, 9, 3}, {snake, 1, 1}})) +
                 msg(230, WriteUnitLeaves(snake, false)) + msg(230, WriteUnitLeaves(1001, true)));
   seeds.Add("cuts_233", cutArrivals);
+  // Markers of every sub-kind, unit effects, refusals and the objects' states and hits;
+  // 210 cut at every length.
+  const std::string blocks = WriteMarkerBlocks({{1, 2}, {3, 253}});
+  std::string cutMarkers;
+  for (size_t n = 0; n <= blocks.size(); ++n) cutMarkers += msg(210, blocks.substr(0, n));
+  const int32_t object = 200'000'000 + 2 * 100'000 + 50024;
+  seeds.Add("objects", msg(210, WriteMarker(32, 35)) + msg(210, WriteMarkerValues({7, 8})) +
+                           msg(210, std::string("\x03\x05\x06\x01\x05\x06\x00", 7)) +
+                           msg(239, WriteUnitEffects({{1001, 19}, {NpcUnitId(1, 60236), 19}, {1001, 84}})) +
+                           msg(246, std::string(1, '\x02')) + msg(250, WriteObjectStates({{object, 2, 30}})) +
+                           msg(251, WriteObjectHits({{object, 0}, {-5, 1}})));
+  seeds.Add("cuts_210", cutMarkers);
 }

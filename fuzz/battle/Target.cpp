@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t terrain = fight->FTerrainChanged, check = fight->FCheckEnd;
     fight->FMergeNeeded = 0;
     HandleBattleMessage(code, payload);
-    FUZZ_CHECK_MSG(fight->FMergeNeeded == 1, "code " + std::to_string(code));
+    // A refusal (246) and a siege hit (241) clear the merge flag: their frame does
+    // not rebuild the unit lists.
+    FUZZ_CHECK_MSG(fight->FMergeNeeded == 1 || code == 241 || code == 246, "code " + std::to_string(code));
     FUZZ_CHECK_MSG(fight->FTerrainChanged >= terrain && fight->FCheckEnd >= check, "code " + std::to_string(code));
   }
   // A few frames of the unit update walk whatever the messages left.
