@@ -6,6 +6,7 @@
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
+#include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
 
@@ -109,4 +110,16 @@ FUZZ_SEEDS(battle) {
                 msg(216, WriteUnitLives({{1001, 600}, {NpcUnitId(0, 1), 0}, {1002, 0}, {NpcUnitId(0, 1), 9}})) +
                 msg(216, "") + msg(217, WriteUnitLives({{1001, 1}, {5, 5}}) + std::string(3, '\x7F')));
   seeds.Add("cuts_215", cutActions);
+  // Markers of every sub-kind, unit effects, refusals and the objects' states and hits;
+  // 210 cut at every length.
+  const std::string blocks = WriteMarkerBlocks({{1, 2}, {3, 253}});
+  std::string cutMarkers;
+  for (size_t n = 0; n <= blocks.size(); ++n) cutMarkers += msg(210, blocks.substr(0, n));
+  const int32_t object = 200'000'000 + 2 * 100'000 + 50024;
+  seeds.Add("objects", msg(210, WriteMarker(32, 35)) + msg(210, WriteMarkerValues({7, 8})) +
+                           msg(210, std::string("\x03\x05\x06\x01\x05\x06\x00", 7)) +
+                           msg(239, WriteUnitEffects({{1001, 19}, {NpcUnitId(1, 60236), 19}, {1001, 84}})) +
+                           msg(246, std::string(1, '\x02')) + msg(250, WriteObjectStates({{object, 2, 30}})) +
+                           msg(251, WriteObjectHits({{object, 0}, {-5, 1}})));
+  seeds.Add("cuts_210", cutMarkers);
 }

@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t terrain = fight->FTerrainChanged, check = fight->FCheckEnd;
     fight->FMergeNeeded = 0;
     HandleBattleMessage(code, payload);
-    // The end countdown's start takes the merge back once it read its byte.
-    FUZZ_CHECK_MSG(fight->FMergeNeeded == 1 || (code == 244 && !payload.empty()), "code " + std::to_string(code));
+    // The end countdown's start (244) and a refusal (246) that read their byte, and the
+    // key module (241), take the merge back: their frame does not rebuild the unit lists.
+    FUZZ_CHECK_MSG(fight->FMergeNeeded == 1 || code == 241 || ((code == 244 || code == 246) && !payload.empty()),
+                   "code " + std::to_string(code));
     FUZZ_CHECK_MSG(fight->FTerrainChanged >= terrain && fight->FCheckEnd >= check, "code " + std::to_string(code));
   }
   // A few frames of the unit update walk whatever the messages left.

@@ -85,6 +85,26 @@ void CopyCell(TDZ_Fight& F, const TSC_BattleArea& A, int32_t X, int32_t Y) {
   F.FTerrain[X][Y] = {c[0], c[1], c[2], c[3]};
 }
 
+// The scene's layer-3 elements as the multi-cell objects of battle kind 8 read them:
+// screen place and type (the number the key ends with, mod 1000).
+std::vector<TDZ_Fight::TObjectPlacement> ObjectPlacements(const TDZ_Fight& F) {
+  std::vector<TDZ_Fight::TObjectPlacement> list;
+  const TSC_SceneHandle* scene = wb_SceneHandle;
+  if (!scene) return list;
+  int32_t x = 0, y = 0, count = 0;
+  std::string key;
+  if (!scene->GetElementInfo(F.FViewX, F.FViewY, 0, x, y, key, count)) return list;
+  NotBuilt("battle", "the picture size of the multi-cell objects' scene elements");
+  for (int32_t i = 0; i < std::min(count, 200); ++i) {
+    if (!scene->GetElementInfo(F.FViewX, F.FViewY, i, x, y, key, count)) break;
+    size_t digits = key.size();
+    while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') --digits;
+    const std::string number = key.substr(digits, 9);
+    list.push_back({x, y, number.empty() ? 0 : std::stoi(number) % 1000, 0, 0});
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string TDZ::RolEntryName(int32_t Map) { return std::to_string(Map); }
@@ -112,7 +132,7 @@ void TDZ::PrepareBattleField() {
   }
   if (kind == 4) f->PlaceTerrainObjects();
   if (IsZoneKind(kind, map)) f->LoadSiegeModules();
-  if (kind == 8) NotBuilt("battle", "TDZ_Fight.SetUpObjects: the multi-cell objects of the battle map");
+  if (kind == 8) f->SetUpObjects(ObjectPlacements(*f));
   f->SetUpBattle();
   if (OneOf(kind, {13, 14, 20})) f->BlockFixedCells();
   if (kind == 5 && (map == 9608 || map == 9612)) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BattleTimers.h"
@@ -357,9 +358,8 @@ struct ModuleRd {
   uint8_t ShotState, TargetY, TargetX, FlagMark;
 };
 
-// One multi-cell object of the battle map (a structure of battle kind 8): its
-// footprint ends at the anchor cell (CornerY, CornerX); State 2 is destroyed;
-// AreaHover is set while an area-marked cell belongs to it.
+// A multi-cell object of battle kind 8: its footprint is rows CornerY - ExtentY + 1 ..
+// CornerY and columns CornerX - ExtentX + 1 .. CornerX.
 struct ObjectRd {
   uint8_t Present;
   int32_t Id;
@@ -369,7 +369,7 @@ struct ObjectRd {
   int32_t PixelX, PixelY;
   int32_t CornerY, CornerX;
   int32_t ExtentX, ExtentY;
-  uint8_t State;
+  uint8_t State;  // 0 intact, 1 damaged, 2 destroyed
   int32_t Hits;
   uint8_t Hovered, AttackHover, AreaHover;
   uint8_t Side;
@@ -1057,9 +1057,6 @@ class TDZ_Fight : public TFightState {
   void RunActionTicks(bool Force = false);
   // The battle host fills the own and the NPC units' action gauges with the time.
   void FillGauges();
-  // The multi-cell objects (FObjectCount of them in use).
-  static constexpr int32_t kObjects = 256;
-  ObjectRd FObjects[kObjects];
 
   // ---- The battle's end (FightEnd.cpp) ----
   // Reports the battle's end code to the server when its rules say it is time.
@@ -1111,6 +1108,41 @@ class TDZ_Fight : public TFightState {
   // the view's hit list (null and 0 without a view).
   int32_t ModulesAt(int32_t Y, int32_t X, const int32_t*& List) const;
   void SetModuleFootprint(int32_t Module, int32_t OwnSide);
+  // ---- Multi-cell objects and large ships of battle kind 8 (FightObjects.cpp) ----
+  // FObjectCount of them in use.
+  static constexpr int32_t kObjects = 256;
+  ObjectRd FObjects[kObjects] = {};
+  // One map object as the battle scene reports it: its screen place, its type and its
+  // picture's size.
+  struct TObjectPlacement {
+    int32_t X, Y, Type, Width, Height;
+  };
+  // Reads the map objects of types 100..299 (index = the scene's object index).
+  void SetUpObjects(const std::vector<TObjectPlacement>& Objects);
+  // Stores the footprint; an object not destroyed makes its cells impassable.
+  void SetObjectFootprint(int32_t Index, int32_t Row, int32_t Column, int32_t Columns, int32_t Rows);
+  // The highest present object whose footprint holds the cell, or -1.
+  int32_t FindObjectAt(int32_t Row, int32_t Column) const;
+  void UpdateObjectHover();
+  void MarkObjectAttack(int32_t Row, int32_t Column);
+  void MarkObjectArea(int32_t Row, int32_t Column);
+  void ClearObjectArea();
+  int32_t NearestEnemyObject(int32_t Slot, int32_t& Dist);
+  bool IsOnShipBody(int32_t Slot, int32_t Row, int32_t Column) const;
+  bool IsInFortressBody(int32_t Slot, int32_t Row, int32_t Column) const;
+  bool ShipBodyHolds(int32_t Slot, int32_t Row, int32_t Column) const;
+  void PlaceLargeNpc(int32_t Slot);
+  void ShipStepGoal(int32_t Slot, int32_t& Row, int32_t& Column);
+  // ---- Map markers, horses and the mode messages (FightMarkers.cpp) ----
+  // Adds (Remove false) or takes out the entry of cell (X, Y) of marker list 1..3; an
+  // add to a full list is ignored.
+  void UpdateMapMarker(uint8_t X, uint8_t Y, int32_t List, uint16_t Value, bool Remove);
+  void CaptureHorse(uint8_t Code, int32_t Slot);
+  void TurnByMessage(uint8_t List, uint8_t Code, int32_t Slot, std::string_view Message);
+  // The report of the present non-player units (command 218): a byte sum, the count,
+  // a check byte of index (count + 1) mod M + 1, then ten bytes a unit.
+  std::string NpcReportBody(int32_t M) const;
+  void SendNpcReport(uint8_t Code, int32_t M);
   // ---- What the grid's mark, item and effect layers read (battle/GridItems.h) ----
   TBattleGrid FGrid;
   // ---- What the battle's keys read and write beside the fields above (DZ_Input.cpp) ----

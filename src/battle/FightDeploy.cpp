@@ -211,7 +211,7 @@ bool TDeployment::PlaceNpc(int32_t Y, int32_t X, uint8_t Side) {
     const bool paused = IsPausedStage(F.FStage);
     if (!paused) {
       F.SetNpcCell(u, Y, X);
-      if (kind == 8) NotBuilt("battle", "TDZ_Fight.PlaceLargeNpc");
+      if (kind == 8) F.PlaceLargeNpc(k);
     }
     if (F.FStartMode != 1 && OneOf(kind, {4, 8, 9, 10}) && F.FSubMode != 3 && u.Side != F.FPlayers[0].Side && !paused)
       ShiftIntoField(u);

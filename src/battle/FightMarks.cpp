@@ -153,13 +153,8 @@ void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
   const bool strikeMarks = Mode == 2 || Mode == 3 || Mode == 5;
   if ((kind == 5 || kind == 15) && strikeMarks) ClearAreaHitModules();
   if ((kind == 6 || kind == 10) && (Mode == 1 || Mode == 8)) return;
-  if (kind == 8 && strikeMarks) NotBuilt("battle", "TDZ_Fight.ClearObjectArea: the large ships' hit marks");
-  // The rules of the large ships that the cell rules would call are not built: they
-  // are noted once a marking, not once a cell.
-  if (kind == 8 && (Mode == 2 || Mode == 3))
-    NotBuilt("battle", "TDZ_Fight.MarkObjectAttack: the large ships under the attack marks");
-  if (kind == 8 && (Mode == 3 || Mode == 5))
-    NotBuilt("battle", "TDZ_Fight.MarkObjectArea: the large ships in the hit area");
+  if (kind == 8 && strikeMarks) ClearObjectArea();
+  const bool objectAttack = kind == 8 && (Mode == 2 || Mode == 3), objectArea = kind == 8 && (Mode == 3 || Mode == 5);
 
   const TMarkRules rules(*this);
   const Human& centre = FPlayers[Unit];
@@ -188,6 +183,8 @@ void TDZ_Fight::MarkActionArea(int32_t Mode, int32_t Unit) {
         case 8: rules.Leap(row, column); break;
         default: break;
       }
+      if (objectAttack) MarkObjectAttack(row, column);
+      if (objectArea) MarkObjectArea(row, column);
     }
   const uint8_t command = FCmdState.Selection[0];
   if ((IsSiegeKind(kind) || kind == 12) && (command == 1 || command == 18)) UpdateModuleVisibility();

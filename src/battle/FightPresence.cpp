@@ -6,7 +6,6 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/SiegeRules.h"
-#include "engine/util/NotBuilt.h"
 
 namespace {
 
@@ -18,29 +17,7 @@ bool InGrid(int32_t Row, int32_t Column) {
   return Row >= 0 && Column >= 0 && Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax;
 }
 
-bool IsShipNumber(int32_t CharId) { return CharId >= 50001 && CharId <= 50003; }
-
 bool IsGateModel(uint16_t Model) { return siege_rules::IsGateModel(Model) || siege_rules::IsGroupModel(Model); }
-
-// The body rules of the multi-cell objects of battle kind 8, as far as the units here
-// need them: every unit but the three large ships holds each of its cells.
-bool ShipBodyHolds(const Human& Unit) {
-  if (!IsShipNumber(Unit.CharId)) return true;
-  NotBuilt("battle", "the large ships' body rectangles");
-  return false;
-}
-
-bool IsInFortressBody(const TDZ_Fight& F, int32_t Slot, int32_t Row, int32_t Column) {
-  const Human& n = F.FNpcs[Slot];
-  if (F.FBattleKind != 8 || n.CharId != 50002 || (Slot != 0 && Slot != 3)) return false;
-  return Row >= n.Y && Row <= n.Y + n.FootprintA && Column >= n.X && Column <= n.X + n.FootprintB;
-}
-
-bool IsOnShipBody(const TDZ_Fight& F, int32_t Slot, int32_t Row, int32_t Column) {
-  if (F.FBattleKind != 8 || Row > F.FGridLast || Column > F.FGridLast) return false;
-  const CellRd* c = const_cast<TDZ_Fight&>(F).Cell(Row, Column);
-  return c && c->AreaMark != 0 && ShipBodyHolds(F.FNpcs[Slot]);
-}
 
 // Changes one counter of one cell, the rules of both directions in one place.
 void ChangePresence(TDZ_Fight& F, uint8_t Mode, uint8_t Counter, int32_t Weight, int32_t Column, int32_t Row,
@@ -164,9 +141,9 @@ bool TDZ_Fight::UnitInArea(int32_t Slot) const {
       const int32_t r = n.Y - i, c = n.X - j;
       if (r >= 0 && c >= 0) {
         const CellRd* cell = self.Cell(r, c);
-        if (cell && cell->AreaMark != 0 && ShipBodyHolds(n)) return true;
+        if (cell && cell->AreaMark != 0 && ShipBodyHolds(Slot, r, c)) return true;
       }
-      if (IsOnShipBody(*this, Slot, n.Y + i, n.X + j)) return true;
+      if (IsOnShipBody(Slot, n.Y + i, n.X + j)) return true;
     }
   }
   return false;
@@ -198,7 +175,7 @@ void TDZ_Fight::UpdateVisibility() {
     if (zone && cell && cell->AttackMark != 0 && validTarget(u)) FZoneHit = 1;
     const bool underFoot = FCursorY >= u.Y - u.FootprintA && FCursorY <= u.Y && FCursorX >= u.X - u.FootprintB &&
                            FCursorX <= u.X;
-    u.OnCursor = (underFoot || IsInFortressBody(*this, i, FCursorY, FCursorX)) && ShipBodyHolds(u) ? 1 : 0;
+    u.OnCursor = (underFoot || IsInFortressBody(i, FCursorY, FCursorX)) && ShipBodyHolds(i, FCursorY, FCursorX) ? 1 : 0;
     const bool module = zone && u.OwnerSlot >= 0 && u.OwnerSlot < kModules &&
                         IsGateModel(FModules[u.OwnerSlot].Model) && FModules[u.OwnerSlot].AreaHit != 0;
     u.InArea = module || (UnitInArea(i) && validTarget(u)) ? 1 : 0;

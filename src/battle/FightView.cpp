@@ -134,7 +134,7 @@ void TDZ_Fight::ScrollView() {
     MarkActionArea(5, 0);
   UpdateVisibility();
   MarkModulesUnderCursor();
-  if (FBattleKind == 8) NotBuilt("battle", "the multi-cell object hover");
+  UpdateObjectHover();
 }
 
 void TDZ_Fight::ScrollViewTo(int32_t X, int32_t Y) {

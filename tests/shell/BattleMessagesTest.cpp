@@ -47,8 +47,10 @@ TEST_F(BattleMessages, EveryCodeCutAtEveryLengthRaisesTheMergeFlagAndTakesNoFlag
         fight->FCheckEnd = raised;
         const size_t before = ErrorLines();
         HandleBattleMessage(static_cast<uint8_t>(code), whole.substr(0, n));
-        // The countdown's start takes the merge back once it read its byte.
-        EXPECT_EQ(fight->FMergeNeeded, code == 244 && n > 0 ? 0 : 1) << code;
+        // The countdown's start and a refusal take the merge back once they read their
+        // byte; the key module always (its word is soft).
+        const bool takesBack = code == 241 || ((code == 244 || code == 246) && n > 0);
+        EXPECT_EQ(fight->FMergeNeeded, takesBack ? 0 : 1) << code;
         EXPECT_GE(fight->FTerrainChanged, raised) << code << " cut at " << n;
         EXPECT_GE(fight->FCheckEnd, raised) << code << " cut at " << n;
         EXPECT_LE(ErrorLines() - before, 1u) << code << " cut at " << n;

@@ -13,6 +13,7 @@
 
 #include "devserver/DevSession.h"
 #include "fixtures/BattleMoveWriter.h"
+#include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 
 namespace {
@@ -97,6 +98,11 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Send(212, WriteUnitMove(NpcUnitId(0, kDemoNpcs[0]), 2, 3));
     if (!FScenario.Walkers.empty()) Send(211, WriteUnitMove(static_cast<int32_t>(FScenario.Walkers[0].Id), 1, 2));
     Log("   the first NPC and the walker step to new cells");
+    Send(210, WriteMarker(2, 4));
+    Send(210, WriteMarkerBlocks({{4, 4}}));
+    Send(239, WriteUnitEffects({{static_cast<int32_t>(FOwnId), 3}, {NpcUnitId(0, kDemoNpcs[0]), 5}}));
+    Send(246, std::string(1, '\x02'));
+    Log("   small-map markers, two misses and a refusal for want of qi");
   }
   TickBattleWalks(since);
   TickBattleJoins(since);

@@ -146,6 +146,7 @@ void InstallBattleCases() {
   InstallBattleSiegeCases();
   InstallBattleEndCases();
   InstallBattleActionCases();
+  InstallBattleObjectCases();
 }
 
 void RegisterBattleHandlers(TDispatch& d) {

@@ -43,4 +43,7 @@ void InstallBattleSiegeCases();
 void InstallBattleEndCases();
 // Sides, actions, lives and unit values (214..217) of BattleActionMessages.cpp.
 void InstallBattleActionCases();
+// Markers (210), unit effects (239), the joint art (229), refusals (246) and the
+// multi-cell objects (250, 251) of BattleObjectMessages.cpp.
+void InstallBattleObjectCases();
 void InstallBattleCases();
