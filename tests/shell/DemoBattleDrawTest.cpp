@@ -1,5 +1,5 @@
-// The demo battle's field as the running client draws it: the own character, the
-// walker and the demo NPCs stand in the draw list and are drawn as figures, and the
+// The demo battle's field as the running client draws it: the combatants stand in the
+// draw list, the own character and the demo NPCs in view are drawn as figures, and the
 // own unit's timed aura runs out and tells the local server so, once.
 #include <gtest/gtest.h>
 
@@ -19,10 +19,7 @@ namespace {
 
 using DemoBattleDraw = TDemoServerClient;
 
-// Disabled for now: since the battle field is prepared from the demo's trial ground
-// and the local server's later arrivals take the own unit out to watch, no figure is
-// drawn in the frames this test runs; the test must follow the new battle first.
-TEST_F(DemoBattleDraw, DISABLED_TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
+TEST_F(DemoBattleDraw, TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
   ToLoginWindow();
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
@@ -32,12 +29,8 @@ TEST_F(DemoBattleDraw, DISABLED_TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
   wb_MsgSender->SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2; }));
   ASSERT_NE(wb_DZ_Fight, nullptr);
-  // Four seconds: the own aura's two have run out. The combined unit list is merged
-  // after each frame here, as the battle's unit update will do once it runs.
-  for (int i = 0; i < 200; ++i) {
-    Frames(1);
-    if (wb_DZ_Fight) wb_DZ_Fight->MergeUnitLists();
-  }
+  // Four seconds: the own aura's two have run out.
+  Frames(200);
   wb_DZ->FFigureTrace = nullptr;
   const TDZ_Fight& f = *wb_DZ_Fight;
   // The two players and three NPCs of the entry; the local server's later arrivals may
@@ -45,7 +38,8 @@ TEST_F(DemoBattleDraw, DISABLED_TheCombatantsAreDrawnAndTheOwnAuraEndsOnce) {
   ASSERT_GE(f.FPlayerCount, 2);
   ASSERT_GE(f.FNpcCount, 3);
   EXPECT_EQ(f.FDraw.Live, f.FElementCount + f.FUnitCount);
-  for (int32_t player = 0; player < 2; ++player) EXPECT_TRUE(drawn.count({0, player})) << "player " << player;
+  // The view follows the own unit on the trial ground; the walker starts far off it.
+  EXPECT_TRUE(drawn.count({0, 0})) << "the own unit";
   EXPECT_GE(std::count_if(drawn.begin(), drawn.end(), [](const auto& d) { return d.first == 1; }), 3) << "the NPCs";
   int ended = 0;
   for (const std::string& line : log) ended += line.find("the own unit's aura ended") != std::string::npos;
