@@ -335,5 +335,7 @@ void TDZ_Fight::PutGroundItem(int32_t Y, int32_t X, uint16_t Item) {
   if (!c) return;
   c->GroundItem = Item;
   c->GroundPic = static_cast<uint8_t>(GetItemRecord(Item).PictureNo);
+  // From now on the grid layers draw the cells' items.
+  FGrid.CellItems = 1;
   NoteSiegeItem(Y, X);
 }

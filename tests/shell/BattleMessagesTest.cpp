@@ -18,7 +18,10 @@ namespace {
 struct BattleMessages : ::testing::Test {
   TTempFolder dir{TTempFolder::Enter{}};
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
-  void SetUp() override { CreateLogs(); }
+  void SetUp() override {
+    CreateLogs();
+    InstallBattleCases();
+  }
   void TearDown() override {
     wb_DZ_Fight = nullptr;
     FreeLogs();
