@@ -1006,6 +1006,8 @@ class TDZ_Fight : public TFightState {
   void MouseReleased();
   void CancelRepeat();
   void ResetCommandState();
+  // A click on the field while the automatic fighting runs for the own unit ends it.
+  void CancelAutoByClick();
   // A click on the end panel's strip at the top of the screen.
   void EndPanelClick(int32_t X, int32_t Y);
   // Carries out the selected action, or a move, on the cell under the mouse (FCursorY,

@@ -61,7 +61,7 @@ bool RoleWorn() {
   return r->FEssence * 5 < r->FEssenceMax || r->FSpirit * 5 < r->FSpiritMax;
 }
 
-// ---- What the next parts of the automatic fighting and the siege give; until then
+// ---- What the next parts of the automatic fighting give; until then
 // each says so and the unit does nothing more on this turn. Each has the signature of
 // the battle object's member it stands for: once that member exists it is the one the
 // turn calls (the class is looked in first), and the stand-in can go. ----
@@ -69,11 +69,6 @@ bool RoleWorn() {
   NotBuilt("battle", Format("AiActOnTarget: the strike or step of NPC slot %d toward unit %d at %d", Slot, Target, Dist));
 }
 [[maybe_unused]] void AiWander(int32_t Slot) { NotBuilt("battle", Format("AiWander: the step of NPC slot %d without a target", Slot)); }
-[[maybe_unused]] int32_t NearestEnemyObject(int32_t Slot, int32_t& Dist) {
-  (void)Dist;
-  NotBuilt("battle", Format("NearestEnemyObject: the multi-cell object NPC slot %d would attack", Slot));
-  return -1;
-}
 
 // Kind 14's fixed pairings: on the map, the unit of NPC number From (or From..Last)
 // goes for the unit of NPC number To.

@@ -124,7 +124,7 @@ void TDZ_Fight::MouseMoved(int32_t X, int32_t Y) {
         if (MarksHoverArea(FCmdState.Selection[0])) MarkActionArea(5, 0);
         UpdateVisibility();
         MarkModulesUnderCursor();
-        if (FObjectCount > 0) NotBuilt("battle", "the multi-cell objects under the cursor");
+        if (FObjectCount > 0) UpdateObjectHover();
       }
     }
   }
@@ -159,7 +159,7 @@ void TDZ_Fight::ClickCell(int32_t X, int32_t Y, int32_t Event) {
   }
   if (Event != 1) return;
   ScrollViewTo(o.PixelX, o.PixelY);
-  if (FAutoOn != 0) NotBuilt("battle", "CancelAutoByClick");
+  if (FAutoOn != 0) CancelAutoByClick();
   CancelRepeat();
   DragCommandButton(X, Y);
   FinishItemAction();
