@@ -1258,6 +1258,19 @@ class TDZ_Fight : public TFightState {
   int32_t FTacoX = 0, FTacoY = 0;
   uint8_t FTacoFrame = 0;
   uint8_t FBallOn = 0, FBallKind = 0, FBallCounter = 0;
+  // ---- The war field of battle kind 19 and its HUD (FightWarField.cpp) ----
+  // Whether the selected skill may act on the cell (its cooldown, the hero's own-cell
+  // refusals); a click on the HUD's small map at (X, Y) inside it sends the pending
+  // choice, the cast and its zone.
+  bool CheckModeTarget(int32_t Row, int32_t Column);
+  void SendMiniMapCast(int32_t X, int32_t Y);
+  // The own character leads the HUD's selected squad.
+  bool OwnLeadsWarFieldSquad() const;
+  // A press (squad pick, small-map aim) and a release (back to watching, the own
+  // squad again); the HUD's cell test of an action.
+  void WarFieldPress(int32_t X, int32_t Y);
+  void WarFieldRelease();
+  bool WarFieldCellAllowed(int32_t Row, int32_t Column);
 
  private:
   std::vector<TDZ_Mine> FMines;

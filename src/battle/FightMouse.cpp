@@ -154,7 +154,7 @@ void TDZ_Fight::ClickCell(int32_t X, int32_t Y, int32_t Event) {
         RunSelectedCommand(true);
       }
     }
-    if (FBattleKind == 19 && wb_Warkind19Form) NotBuilt("contests", "the war field's squad pick and siege aim by a click");
+    if (FBattleKind == 19) WarFieldPress(X, Y);
     return;
   }
   if (Event != 1) return;
@@ -178,7 +178,7 @@ void TDZ_Fight::ClickCell(int32_t X, int32_t Y, int32_t Event) {
     MarkActionArea(5, 0);
     o.GunReady = 0;
   }
-  if (FBattleKind == 19 && wb_Warkind19Form) NotBuilt("contests", "the war field form's state after a release");
+  if (FBattleKind == 19) WarFieldRelease();
 }
 
 void TDZ_Fight::MouseReleased() {
@@ -252,8 +252,7 @@ void TDZ_Fight::ActAtCursor() {
         cell->AttackMark = 1;
       }
     }
-    if (cell->AttackMark != 0) {
-      if (FBattleKind == 19 && wb_Warkind19Form) NotBuilt("contests", "the war field form's cell test of an action");
+    if (cell->AttackMark != 0 && (FBattleKind != 19 || WarFieldCellAllowed(r, c))) {
       if (o.GunReady == 0 && FRepeatArmed == 1 && FRepeatOn == 0) {
         FRepeatArmed = 0;
         FRepeatDepth = std::min<uint8_t>(s.Level, 5);
@@ -319,10 +318,7 @@ void TDZ_Fight::ActAtCursor() {
   if (cell->RangeMark == 0) return;
   if (FBattleKind == 19 && IsMazeRefusedCell(r, c)) return;
   if (FBattleKind == 15 && SiegeCellBlocked(r, c)) return;
-  if (FBattleKind == 19 && wb_Warkind19Form) {
-    NotBuilt("contests", "the war field form's state before an own move");
-    return;
-  }
+  if (FBattleKind == 19 && wb_Warkind19Form && wb_Warkind19Form->FState != 0) return;
   if (r != o.Y || c != o.X) RequestOwnMove(r, c);
 }
 

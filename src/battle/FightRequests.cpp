@@ -11,6 +11,7 @@
 #include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "features/contests/Qor_Warkind_19_Form.h"
 #include "hud/NoteForm.h"
 #include "items/ItemUseChecks.h"
 #include "items/MoveTiming.h"
@@ -56,9 +57,8 @@ Human* RunUnit(TDZ_Fight& F, int32_t Slot) {
 
 bool IsGuard(const Human& U) { return U.CharId == 38179; }
 
-// The war field drops its action as a released click on no cell would; the cell click
-// comes with the battle's mouse input.
-void ReleaseClick(TDZ_Fight&) { NotBuilt("battle", "TDZ_Fight.ClickCell (0, 0, release) of the war field's action"); }
+// The war field drops its action as a released click on no cell would.
+void ReleaseClick(TDZ_Fight& F) { F.ClickCell(0, 0, 1); }
 
 // ---- 211 ----
 void SendOwnMove(TDZ_Fight& F, uint8_t Y, uint8_t X) {
@@ -272,7 +272,7 @@ void SendWarFieldAction(TDZ_Fight& F) {
       ReleaseClick(F);
       return;
     }
-    NotBuilt("contests", "the war field panel's continue flag");
+    if (wb_Warkind19Form) wb_Warkind19Form->FContinue = 1;
   }
   if (o.Action == 3 && o.EffectId == 801201) {
     if (IsRoleBattleFlagSet() && o.Released == 1) SendRaw(WarFieldStrikeMessage(o.Id, o.AimY, o.AimX, o.Facing));

@@ -5,14 +5,18 @@
 // contests and the hints of the guided battles.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleGrids.h"
+#include "battle/BattleCommand.h"
+#include "battle/DZ.h"
 #include "battle/FightCommandFixture.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/contests/Qor_Warkind_19_Form.h"
 #include "scene/SceneCtrl.h"
@@ -506,3 +510,265 @@ TEST_F(Hints, ALaterFirstHintWaitsAndTheEndPanelReleasesThePanel) {
 }
 
 }  // namespace
+
+// ---- The war field of battle kind 19 and its HUD ----
+
+struct WarField : FightMouse {
+  TDZ dz;
+  std::unique_ptr<Tqor_Warkind_19_Form> form;
+  Tqor_Warkind_19_Form* hud = nullptr;
+  uint32_t savedNow = wb_NowTime;
+  static constexpr int kMapX = 729, kMapY = 19;
+  static constexpr int kOwnSquad = 5, kOtherSquad = 3;
+
+  void Restart() override {
+    FightMouse::Restart();
+    F().FBattleKind = 19;
+    form = std::make_unique<Tqor_Warkind_19_Form>();
+    hud = form.get();
+    hud->FSquads[kOwnSquad - 1].LeaderId = Own().Id;
+    hud->FSquads[kOtherSquad - 1].LeaderId = 2002;
+    // The other squad's leader stands two cells right of the own unit.
+    Human& p = F().FPlayers[1];
+    p.Used = 1;
+    p.Id = p.CharId = 2002;
+    p.Side = 1;
+    p.Y = Own().Y;
+    p.X = Own().X + 2;
+    p.Name = "阿青";
+    F().FPlayerCount = 2;
+    wb_Warkind19Form = hud;
+    wb_WarFieldHeroes = {};
+    wb_NowTime = 100'000;
+  }
+  void TearDown() override {
+    wb_Warkind19Form = nullptr;
+    wb_WarFieldHeroes = {};
+    wb_NowTime = savedNow;
+    FightMouse::TearDown();
+  }
+  // The own squad selected, aiming slot 1 with hero 4 (type 3).
+  void Aim(uint8_t WeaponKind, int32_t Effect) {
+    hud->FState = 3;
+    hud->FSelectedSquad = kOwnSquad;
+    hud->FSelectedSlot = 1;
+    hud->FSquads[kOwnSquad - 1].Weapons[0].Kind = WeaponKind;
+    hud->FHero = 4;
+    wb_WarFieldHeroes[3].Type = 3;
+    wb_WarFieldHeroes[3].Choices = {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666};
+    Own().EffectId = Effect;
+  }
+  // A left press at a screen point, as the battle scene passes it on.
+  void PressAt(int X, int Y) {
+    dz.MouseDown(X, Y, 0);
+    dz.MouseUp(X, Y);
+  }
+  Strings SentHex() {
+    Strings out;
+    for (const std::string& m : Sent()) out.push_back(ToHex(m));
+    return out;
+  }
+};
+
+TEST_F(WarField, AClickOnASquadLeaderWatchesItsSquadAndTheOwnLeaderIsNotAnnounced) {
+  hud->FState = 2;
+  hud->FSelectedSquad = kOwnSquad;
+  Own().Gauge = 0;
+  Said();
+  PointAt(Own().Y, Own().X + 2);
+  PressAt(F().FMouseX, F().FMouseY);
+  EXPECT_EQ(hud->FSelectedSquad, kOtherSquad);
+  EXPECT_EQ(Said(), Strings{"锁定观看阿青"});
+  // A unit that leads no squad changes nothing.
+  F().FPlayers[1].Id = 3003;
+  PressAt(F().FMouseX, F().FMouseY);
+  EXPECT_EQ(hud->FSelectedSquad, kOtherSquad);
+  EXPECT_TRUE(Said().empty());
+  PointAt(Own().Y, Own().X);
+  PressAt(F().FMouseX, F().FMouseY);
+  EXPECT_EQ(hud->FSelectedSquad, kOwnSquad);
+  EXPECT_TRUE(Said().empty());
+  // Outside the watching state a click picks nothing.
+  hud->FState = 1;
+  F().FPlayers[1].Id = 2002;
+  PointAt(Own().Y, Own().X + 2);
+  PressAt(F().FMouseX, F().FMouseY);
+  EXPECT_EQ(hud->FSelectedSquad, kOwnSquad);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WarField, ASiegeWeaponAimedOnTheSmallMapSendsThePendingChoiceTheCastAndItsZone) {
+  Aim(3, 408901);
+  hud->FPendingChoice = 2;
+  Own().Gauge = 0;
+  Sent();
+  PressAt(kMapX + 31, kMapY + 26);
+  Strings out = SentHex();
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0], "D1 06 02 22 22 E9 03 00 00");
+  EXPECT_EQ(out[1], "D1 07 E9 03 00 00 F9 0F 14 00 15 00 14 00 15 00");
+  EXPECT_EQ(out[2].substr(0, 6), "D1 0E ");
+  const int zone = std::stoi(out[2].substr(6), nullptr, 16);
+  EXPECT_GE(zone, 77);
+  EXPECT_LE(zone, 80);
+  EXPECT_EQ(hud->FPendingChoice, 0);
+  // Without a pending choice the cast and the zone go alone.
+  PressAt(kMapX + 60, kMapY + 150);
+  out = SentHex();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].substr(0, 5), "D1 07");
+
+  const struct {
+    const char* name;
+    void (*arrange)(WarField&);
+    int x, y;
+  } refused[] = {
+      {"left of the small map", [](WarField&) {}, kMapX - 1, kMapY + 26},
+      {"below the small map", [](WarField&) {}, kMapX + 31, kMapY + 151},
+      {"a weapon of kind 2", [](WarField& t) { t.hud->FSquads[kOwnSquad - 1].Weapons[0].Kind = 2; }, kMapX, kMapY},
+      {"another art", [](WarField& t) { t.Own().EffectId = 408801; }, kMapX, kMapY},
+      {"another squad watched", [](WarField& t) { t.hud->FSelectedSquad = kOtherSquad; }, kMapX, kMapY},
+      {"the watching state", [](WarField& t) { t.hud->FState = 2; }, kMapX, kMapY},
+  };
+  for (const auto& r : refused) {
+    Restart();
+    Aim(4, 409101);
+    Own().Gauge = 0;
+    r.arrange(*this);
+    Sent();
+    PressAt(r.x, r.y);
+    EXPECT_TRUE(Sent().empty()) << r.name;
+  }
+}
+
+TEST_F(WarField, TheSmallMapZonesGoByRowAndTheRightHalf) {
+  const struct {
+    int x, y, zone;
+  } rows[] = {{0, 1, 23},  {30, 13, 23}, {31, 13, 24}, {0, 14, 21},  {31, 26, 20},  {0, 100, 9},
+              {0, 101, 7}, {0, 138, 1},  {0, 190, 1},  {0, 0, 1},    {31, 0, 2},    {0, 191, 1}};
+  for (const auto& r : rows) {
+    Sent();
+    for (int draw = 0; draw < 8; ++draw) {
+      F().SendMiniMapCast(r.x, r.y);
+      const std::vector<std::string> out = Sent();
+      ASSERT_EQ(out.size(), 2u) << r.y;
+      const int z = static_cast<uint8_t>(out[1][2]);
+      EXPECT_GE(z, 4 * r.zone - 3) << r.x << "," << r.y;
+      EXPECT_LE(z, 4 * r.zone) << r.x << "," << r.y;
+    }
+  }
+  // Outside the war field, and for a negative own id, nothing goes.
+  F().FBattleKind = 7;
+  F().SendMiniMapCast(31, 26);
+  EXPECT_TRUE(Sent().empty());
+  F().FBattleKind = 19;
+  Own().Id = -5;
+  hud->FPendingChoice = 1;
+  F().SendMiniMapCast(31, 26);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(hud->FPendingChoice, 1);
+}
+
+TEST_F(WarField, TheSkillCheckRefusesByHeroTypeAndCooldown) {
+  const struct {
+    const char* name;
+    uint8_t type, slot, slotKind;
+    uint32_t lastUse;
+    int32_t effect;
+    bool ownCell, allowed;
+    Strings said;
+  } rows[] = {
+      {"type 1, slot 2 on the own cell", 1, 2, 0, 0, 0, true, false, {"不能对自己施展"}},
+      {"type 1, slot 2 elsewhere", 1, 2, 0, 0, 0, false, true, {}},
+      {"type 1, slot 1 on the own cell", 1, 1, 0, 0, 0, true, true, {}},
+      {"type 3, its siege art on the own cell", 3, 1, 0, 0, 408901, true, false, {"请点选「小地图」"}},
+      {"type 3, the other siege art", 3, 1, 0, 0, 409101, true, true, {}},
+      {"type 4, its siege art on the own cell", 4, 1, 0, 0, 409101, true, false, {"请点选「小地图」"}},
+      {"type 4 elsewhere", 4, 1, 0, 0, 409101, false, true, {}},
+      {"type 13 on the own cell", 13, 1, 0, 0, 413301, true, false, {}},
+      {"type 14 on the own cell", 14, 1, 0, 0, 413601, true, false, {}},
+      {"type 14, another art", 14, 1, 0, 0, 413701, true, true, {}},
+      {"type 15 on the own cell", 15, 1, 0, 0, 413901, true, false, {}},
+      {"type 15 elsewhere", 15, 1, 0, 0, 413901, false, true, {}},
+      {"cooling down: 9.999 s of 10", 0, 3, 2, 90'001, 0, false, false, {}},
+      {"cooled down: 10 s of 10", 0, 3, 2, 90'000, 0, false, true, {}},
+      {"a slot of kind 1 has no cooldown", 0, 3, 1, 99'999, 0, false, true, {}},
+  };
+  for (const auto& r : rows) {
+    Restart();
+    hud->FHero = 7;
+    wb_WarFieldHeroes[6].Type = r.type;
+    hud->FSelectedSlot = r.slot;
+    hud->FSlots[r.slot - 1] = {r.slotKind, 10, r.lastUse};
+    Own().EffectId = r.effect;
+    const int row = r.ownCell ? Own().Y : kFoeRow, column = r.ownCell ? Own().X : kFoeColumn;
+    EXPECT_EQ(F().CheckModeTarget(row, column), r.allowed) << r.name;
+    EXPECT_EQ(Said(), r.said) << r.name;
+  }
+}
+
+TEST_F(WarField, TheOwnSquadsSkillActsOnlyWhereTheCheckAllowsIt) {
+  Aim(3, 408901);
+  Own().Gauge = 50;
+  F().FCmdState.Selection[0] = 2;
+  F().Cell(Own().Y, Own().X)->AttackMark = 1;
+  Sent();
+  Said();
+  Press(Own().Y, Own().X);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Own().Action, 0);
+  EXPECT_EQ(Said(), Strings{"请点选「小地图」"});
+  // Watching another squad the own unit's action is not checked.
+  hud->FSelectedSquad = kOtherSquad;
+  Press(Own().Y, Own().X);
+  EXPECT_EQ(Own().Action, 2);
+  EXPECT_EQ(SentHex().size(), 1u);
+}
+
+TEST_F(WarField, ARightClickTakesTheHudBackToWatchingWithTheOwnSquadsSettings) {
+  hud->FState = 3;
+  hud->FPendingChoice = 4;
+  Own().Gauge = 0;
+  F().Cell(3, 4)->RangeMark = F().Cell(5, 6)->AttackMark = F().Cell(7, 8)->AreaMark = 1;
+  dz.MouseDown(10, 10, 1);
+  EXPECT_EQ(hud->FState, 2);
+  EXPECT_EQ(hud->FPendingChoice, 0);
+  EXPECT_EQ(F().Cell(3, 4)->RangeMark + F().Cell(5, 6)->AttackMark + F().Cell(7, 8)->AreaMark, 0);
+  EXPECT_EQ(hud->FSelectedSquad, 0) << "the first release only returns to watching";
+  // Watching another squad, the next one selects the own squad; its unset settings
+  // become 1.
+  hud->FSelectedSquad = kOtherSquad;
+  hud->FSquads[kOwnSquad - 1].Settings = {0, 3, 0, 2};
+  F().Cell(3, 4)->RangeMark = 1;
+  dz.MouseDown(10, 10, 1);
+  EXPECT_EQ(hud->FSelectedSquad, kOwnSquad);
+  EXPECT_EQ(hud->FSquads[kOwnSquad - 1].Settings, (std::array<uint8_t, 4>{1, 3, 1, 2}));
+  EXPECT_EQ(F().Cell(3, 4)->RangeMark, 1) << "watching keeps the marks";
+}
+
+TEST_F(WarField, TheOwnUnitMovesOnlyWhileTheHudIsIdle) {
+  F().Cell(22, 21)->RangeMark = 1;
+  hud->FState = 2;
+  Press(22, 21);
+  EXPECT_EQ(F().FMoveSent, 0);
+  EXPECT_EQ(Own().Y, 20);
+  hud->FState = 0;
+  Press(22, 21);
+  EXPECT_EQ(F().FMoveSent, 1);
+  EXPECT_EQ(Own().Y, 22);
+}
+
+TEST_F(WarField, ThePlainAttackUnderTheContinuousActionSetsTheContinueFlagElseDropsTheAction) {
+  hud->FState = 3;
+  Own().EffectId = 0;
+  Own().Action = 3;
+  F().FRepeatOn = 1;
+  SendBattleAction(215, 0, 0);
+  EXPECT_EQ(hud->FContinue, 1);
+  EXPECT_EQ(hud->FState, 3);
+  // Without it the action is dropped as a released click: the HUD goes back to watching.
+  Own().EffectId = 0;
+  F().FRepeatOn = 0;
+  SendBattleAction(215, 0, 0);
+  EXPECT_EQ(hud->FState, 2);
+}

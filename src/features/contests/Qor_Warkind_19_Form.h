@@ -1,14 +1,46 @@
 #pragma once
 // The HUD of the war of battle kind 19, created on the war maps on demand and freed
 // when the player leaves them. What the chat needs of it: the character ids of the
-// seven member slots.
+// seven member slots. What the battle reads and writes of it: the command state, the
+// selected squad and hero, the five skill or siege-weapon slots, the pending choice,
+// the continue flag and the fourteen squads.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/Form.h"
 
+// A squad's weapon for one slot: its kind (3 and 4 are aimed on the small map), its
+// art and the ranges the own action takes from it.
+struct TWarFieldWeapon {
+  uint8_t Kind = 0;
+  uint16_t Art = 0;
+  uint8_t AttackRange = 0;
+  uint8_t AreaRange = 0;
+};
+
+// One of the war field's squads: its leader, members, the four settings chosen for it
+// (0: not chosen) and its weapons, one per slot.
+struct TWarFieldSquad {
+  int32_t LeaderId = 0;  // 0: no squad
+  std::array<int32_t, 7> MemberIds{};
+  std::array<uint8_t, 4> Settings{};
+  std::array<TWarFieldWeapon, 5> Weapons{};
+};
+
+// A skill or siege-weapon slot of the HUD: its kind (2: bound to its cooldown), the
+// cooldown in seconds and wb_NowTime of its last use.
+struct TWarFieldSlot {
+  uint8_t Kind = 0;
+  uint16_t Cooldown = 0;
+  uint32_t LastUse = 0;
+};
+
 class Tqor_Warkind_19_Form : public Twb_Form {
  public:
+  static constexpr int kSquads = 14;
+  static constexpr int kSlots = 5;
+
   std::array<int32_t, 7> FMemberIds{};  // 0: an empty slot
   bool HasMember(int32_t Id) const {
     if (Id == 0) return false;
@@ -16,6 +48,31 @@ class Tqor_Warkind_19_Form : public Twb_Form {
       if (m == Id) return true;
     return false;
   }
+
+  // 0 idle; 1 the squad's plain attack; 2 watching (squad pick); 3 a skill or siege
+  // weapon being aimed.
+  uint8_t FState = 0;
+  uint8_t FSelectedSquad = 0;  // 1..14, 0 none
+  uint8_t FHero = 0;           // the chosen hero 1..14, 0 none
+  uint8_t FSelectedSlot = 0;   // 1..5, 0 none
+  std::array<TWarFieldSlot, kSlots> FSlots{};
+  uint8_t FPendingChoice = 0;  // 1..6 waits to go out with the next small-map cast; 0 none
+  // Set while the plain attack goes on under the continuous action, cleared when the
+  // action is reset.
+  uint8_t FContinue = 0;
+  std::array<TWarFieldSquad, kSquads> FSquads{};
+
+  // Makes squad Squad (1..14) the selected one; any other number changes nothing.
+  void SelectSquad(int Squad);
+  // Sets setting Index (1..4) of the selected squad; nothing without one.
+  void SetSquadSetting(int Index, uint8_t Value);
+  // The squad numbered 1..14 whose leader is Id, or 0.
+  int SquadLedBy(int32_t Id) const;
+  // The selected squad and the selected slot, or null.
+  const TWarFieldSquad* SelectedSquad() const;
+  const TWarFieldSlot* SelectedSlot() const;
+  // The selected squad's weapon of the selected slot, or null.
+  const TWarFieldWeapon* SelectedWeapon() const;
 };
 
 // The live HUD, or null.
@@ -32,3 +89,23 @@ struct TWarFieldSquadEntry {
   int32_t MemberId = 0;
 };
 inline std::array<TWarFieldSquadEntry, 14> wb_WarFieldSquads{};
+
+// The war field's hero table: per hero (1..14) its type, which decides what its skills
+// refuse to aim at, and the six values its choices 1..6 send.
+struct TWarFieldHero {
+  uint8_t Type = 0;
+  std::array<uint16_t, 6> Choices{};
+};
+inline std::array<TWarFieldHero, Tqor_Warkind_19_Form::kSquads> wb_WarFieldHeroes{};
+
+// The hero table's file: 14 rows of 13 bytes (the type, then the six values low byte
+// first) and nothing else.
+constexpr const char* kWarFieldHeroFile = "dat\\War19Hero.dat";
+constexpr size_t kWarFieldHeroRow = 13;
+// Decodes a whole table; fewer bytes than 14 rows leave Table as it was (false).
+bool ParseWarFieldHeroes(const std::string& Bytes, std::array<TWarFieldHero, 14>& Table);
+// Reads the file (a client-style path) into wb_WarFieldHeroes; a missing or short file
+// keeps the table and writes why to the error log.
+bool LoadWarFieldHeroes(const std::string& FileName);
+// The table's row of a hero 1..14, or null.
+const TWarFieldHero* WarFieldHero(int Hero);
