@@ -3,6 +3,7 @@
 
 #include "engine/tables/RecordFile.h"
 #include "engine/util/EngineLog.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool LoadWarFieldHeroes(const std::string& FileName) {
   LogRecordRead(FileName, r, kWarFieldHeroRow);
   if (r.Records < static_cast<int>(wb_WarFieldHeroes.size())) {
     if (!r.OpenFailed)
-      EngineLogError(FileName + ": " + std::to_string(r.Records) + " of the 14 hero rows; the table is kept");
+      EngineLogError(ShownPath(FileName) + ": " + std::to_string(r.Records) + " of the 14 hero rows; the table is kept");
     return false;
   }
   return ParseWarFieldHeroes(bytes, wb_WarFieldHeroes);
