@@ -57,8 +57,12 @@ Human* RunUnit(TDZ_Fight& F, int32_t Slot) {
 
 bool IsGuard(const Human& U) { return U.CharId == 38179; }
 
-// The war field drops its action as a released click on no cell would.
-void ReleaseClick(TDZ_Fight& F) { F.ClickCell(0, 0, 1); }
+// The war field drops its action as a released click on no cell would, and the HUD's
+// continue flag with it.
+void ReleaseClick(TDZ_Fight& F) {
+  F.ClickCell(0, 0, 1);
+  if (wb_Warkind19Form) wb_Warkind19Form->FContinue = 0;
+}
 
 // ---- 211 ----
 void SendOwnMove(TDZ_Fight& F, uint8_t Y, uint8_t X) {

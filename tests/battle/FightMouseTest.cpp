@@ -771,4 +771,5 @@ TEST_F(WarField, ThePlainAttackUnderTheContinuousActionSetsTheContinueFlagElseDr
   F().FRepeatOn = 0;
   SendBattleAction(215, 0, 0);
   EXPECT_EQ(hud->FState, 2);
+  EXPECT_EQ(hud->FContinue, 0);
 }
