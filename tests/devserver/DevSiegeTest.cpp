@@ -86,13 +86,13 @@ TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnounce
   EXPECT_EQ(AnswerWith(client, 241).Payload, WriteKeyModule(kSiegeGate));
   EXPECT_EQ(AnswerWith(client, 242).Payload,
             WriteModuleHits({{id(kSiegeTowerA), 8}, {id(kSiegeFlag), 0}, {id(kSiegeFirstWall + 1), 0}}));
-  EXPECT_EQ(AnswerWith(client, 243).Payload, WriteTowerShot(id(kSiegeTowerB), 2, 93, 56));
+  EXPECT_EQ(AnswerWith(client, 243).Payload, WriteTowerShot(id(kSiegeTowerB), 2, 74, 101));
 
   // A shot of the client's towers comes back to every player.
-  const std::string shot = WriteTowerShot(id(kSiegeTowerA), 2, 93, 57);
+  const std::string shot = WriteTowerShot(id(kSiegeTowerA), 2, 74, 102);
   Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(243, shot); });
   EXPECT_EQ(AnswerWith(client, 243).Payload, shot);
-  EXPECT_TRUE(Logged("the tower module 1 shoots at (93, 57): announced"));
+  EXPECT_TRUE(Logged("the tower module 1 shoots at (74, 102): announced"));
   Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(243, std::string()); });
   ASSERT_TRUE(Until(client, [&] { return Logged("battle command 243 of 0 body bytes: no tower shot"); }));
 

@@ -158,8 +158,8 @@ void TDevSession::TickHeadquartersSiege(uint64_t elapsedMs) {
         Log("   damage: the first tower badly, the flag taken, a wall down");
         break;
       case 5:
-        Send(243, WriteTowerShot(HqModule(kSiegeTowerB), 2, 93, 56));
-        Log("   the second tower shoots at (93, 56)");
+        Send(243, WriteTowerShot(HqModule(kSiegeTowerB), 2, 74, 101));
+        Log("   the second tower shoots at the attackers' start (74, 101)");
         break;
       default: break;
     }
