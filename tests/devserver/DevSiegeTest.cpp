@@ -19,6 +19,12 @@ struct DevSiege : TDevServerTest {
     server = std::make_unique<TDevServer>(
         std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
   }
+  // The server on the test's clock and the demo account's character in its world.
+  void EnterWorld(TScenario scenario, TClient& client) {
+    StartWithClock(std::move(scenario));
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  }
 };
 
 TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
@@ -26,10 +32,8 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   ASSERT_EQ(scenario.Siege.After, 240) << "the demo's siege";
   scenario.Siege.After = 5;
   scenario.Siege.Side = 1;
-  StartWithClock(std::move(scenario));
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(std::move(scenario), client));
   const uint64_t start = now;
   now = start + 5100;
   const TServerMessage entry = AnswerWith(client, 209);
@@ -59,10 +63,8 @@ TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnounce
   ASSERT_EQ(scenario.Siege.Headquarters, 300) << "the demo's ground siege";
   scenario.Siege.After = 0;
   scenario.Siege.Headquarters = 5;
-  StartWithClock(std::move(scenario));
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(std::move(scenario), client));
   const uint64_t start = now + 5100;
   now = start;
   const TServerMessage change = AnswerWith(client, 8);
