@@ -31,6 +31,20 @@ int32_t Distance(int32_t Y1, int32_t X1, int32_t Y2, int32_t X2) { return std::a
 // A uniform draw below N is 0: one chance in N (none below 1).
 bool OneIn(int32_t N) { return N >= 1 && Random(N) == 0; }
 
+// Sets Flag on the modules covering the cell that stand against the own unit outside
+// the safe zone (the ones an aimed attack or area would strike).
+void MarkEnemyModulesAt(TDZ_Fight& F, int32_t Y, int32_t X, uint8_t ModuleRd::*Flag) {
+  const uint8_t side = F.FPlayers[0].Side;
+  const int32_t* list = nullptr;
+  const int32_t n = F.ModulesAt(Y, X, list);
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t i = list[k];
+    if (i < 0 || i >= TDZ_Fight::kModules) continue;
+    ModuleRd& m = F.FModules[i];
+    if (m.Side != side && !F.IsInSafeZone(m.AnchorY)) m.*Flag = 1;
+  }
+}
+
 }  // namespace
 
 void TDZ_Fight::TowersFire() {
@@ -124,15 +138,7 @@ void TDZ_Fight::MarkHoveredModules(int32_t Y, int32_t X) {
   const uint8_t command = FCmdState.Selection[0];
   if ((command == 2 || command == 3 || command == 27) && own.Action == 0) {
     const CellRd* c = Cell(Y, X);
-    if (!c || c->AttackMark == 0) return;
-    const int32_t* list = nullptr;
-    const int32_t n = ModulesAt(Y, X, list);
-    for (int32_t k = 0; k < n; ++k) {
-      const int32_t i = list[k];
-      if (i < 0 || i >= kModules) continue;
-      ModuleRd& m = FModules[i];
-      if (m.Side != own.Side && !IsInSafeZone(m.AnchorY)) m.Hovered = 1;
-    }
+    if (c && c->AttackMark != 0) MarkEnemyModulesAt(*this, Y, X, &ModuleRd::Hovered);
     return;
   }
   const int32_t count = std::min<int32_t>(FModuleCount, kModules);
@@ -142,16 +148,7 @@ void TDZ_Fight::MarkHoveredModules(int32_t Y, int32_t X) {
 void TDZ_Fight::MarkAreaHitModules(int32_t Y, int32_t X) {
   if (FBattleKind != 5 && FBattleKind != 15) return;
   const CellRd* c = Cell(Y, X);
-  if (!c || c->AreaMark == 0) return;
-  const Human& own = FPlayers[0];
-  const int32_t* list = nullptr;
-  const int32_t n = ModulesAt(Y, X, list);
-  for (int32_t k = 0; k < n; ++k) {
-    const int32_t i = list[k];
-    if (i < 0 || i >= kModules) continue;
-    ModuleRd& m = FModules[i];
-    if (m.Side != own.Side && !IsInSafeZone(m.AnchorY)) m.AreaHit = 1;
-  }
+  if (c && c->AreaMark != 0) MarkEnemyModulesAt(*this, Y, X, &ModuleRd::AreaHit);
 }
 
 void TDZ_Fight::ClearAreaHitModules() {

@@ -203,4 +203,37 @@ TEST_F(SiegeModules, AnNpcAttacksTheNearestEnemyModuleOnlyWhenItsParametersAllow
   EXPECT_EQ(u.TargetUnit, -1);
 }
 
+TEST_F(SiegeModules, AnAimedAttackOrAreaMarksOnlyTheEnemyModulesOutsideTheSafeZone) {
+  Define(45100, 9001, 5);
+  Entry(0, 45100, 1, 40, 40, 1, 1);   // an enemy's
+  Entry(1, 45100, 2, 44, 40, 1, 1);   // the own side's
+  Entry(2, 45100, 3, 160, 40, 1, 1);  // an enemy's in the safe zone
+  f.LoadSiegeModules();
+  f.FPlayers[0].Side = 2;
+  f.FModules[1].Side = 2;
+  f.FCmdState.Selection[0] = 2;  // an attack aimed
+  const struct {
+    bool Area;
+    int32_t Y;
+    bool Marked;  // the cell carries its mark
+    int32_t Module;
+    uint8_t Expected;
+  } cases[] = {
+      {false, 40, true, 0, 1}, {false, 40, false, 0, 0}, {false, 44, true, 1, 0}, {false, 160, true, 2, 0},
+      {true, 40, true, 0, 1},  {true, 40, false, 0, 0},  {true, 44, true, 1, 0},  {true, 160, true, 2, 0},
+  };
+  for (const auto& c : cases) {
+    for (int32_t i = 0; i < 3; ++i) f.FModules[i].Hovered = f.FModules[i].AreaHit = 0;
+    CellRd& cell = *f.Cell(c.Y, 40);
+    (c.Area ? cell.AreaMark : cell.AttackMark) = c.Marked ? 1 : 0;
+    if (c.Area)
+      f.MarkAreaHitModules(c.Y, 40);
+    else
+      f.MarkHoveredModules(c.Y, 40);
+    const ModuleRd& m = f.FModules[c.Module];
+    EXPECT_EQ(c.Area ? m.AreaHit : m.Hovered, c.Expected) << (c.Area ? "area" : "aim") << " at row " << c.Y;
+    EXPECT_EQ(c.Area ? m.Hovered : m.AreaHit, 0) << "the other mark stays";
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "DevServerFixture.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
+#include "fixtures/DemoSiegeGround.h"
+#include "fixtures/TableBytes.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ struct DevSiege : TDevServerTest {
     server = std::make_unique<TDevServer>(
         std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
   }
+  // The server on the test's clock and the demo account's character in its world.
+  void EnterWorld(TScenario scenario, TClient& client) {
+    StartWithClock(std::move(scenario));
+    ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+    ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  }
 };
 
 TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
@@ -24,10 +32,8 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   ASSERT_EQ(scenario.Siege.After, 240) << "the demo's siege";
   scenario.Siege.After = 5;
   scenario.Siege.Side = 1;
-  StartWithClock(std::move(scenario));
   TClient client;
-  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(std::move(scenario), client));
   const uint64_t start = now;
   now = start + 5100;
   const TServerMessage entry = AnswerWith(client, 209);
@@ -51,12 +57,59 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   EXPECT_TRUE(Logged("the headquarters battle ends"));
 }
 
+TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnouncesTheTowersShots) {
+  using namespace fixtures;
+  TScenario scenario = DemoScenario();
+  ASSERT_EQ(scenario.Siege.Headquarters, 300) << "the demo's ground siege";
+  scenario.Siege.After = 0;
+  scenario.Siege.Headquarters = 5;
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(EnterWorld(std::move(scenario), client));
+  const uint64_t start = now + 5100;
+  now = start;
+  const TServerMessage change = AnswerWith(client, 8);
+  EXPECT_EQ(GetU16(change.Payload, 0), 9606);
+  EXPECT_EQ(GetU16(change.Payload, 2), kDemoSiegeX);
+  EXPECT_EQ(GetU16(change.Payload, 4), kDemoSiegeY);
+  now = start + 1000;
+  const TServerMessage layout = AnswerWithSub(client, 180, 8);
+  EXPECT_EQ(layout.Payload, "\x08" + WriteHeadquartersLayout(DemoSiegeLayout()));
+  now = start + 2000;
+  const TServerMessage entry = AnswerWith(client, 209);
+  ASSERT_EQ(entry.Payload.size(), 24u);
+  EXPECT_EQ(static_cast<uint8_t>(entry.Payload[9]), 5) << "battle kind 5";
+  EXPECT_EQ(GetU32(entry.Payload, 12), 9606u) << "on battle map 9606";
+  EXPECT_EQ(AnswerWith(client, 221).Payload, WriteRoster(1, {{10001, 800, 0, 0}})) << "among the attackers";
+  EXPECT_EQ(AnswerWith(client, 235).Payload, std::string(1, '\x01')) << "the client runs the NPCs and towers";
+  const auto id = [](int32_t index) { return SiegeModuleId(index, DemoSiegeLayout()[static_cast<size_t>(index)].Model); };
+  now = start + 3000;
+  EXPECT_EQ(AnswerWith(client, 240).Payload, WriteModuleLayout(2, {{id(kSiegeTowerB), 20}, {id(kSiegeFirstWall), 0}}));
+  now = start + 8000;  // the rest of the course at once, in order
+  EXPECT_EQ(AnswerWith(client, 241).Payload, WriteKeyModule(kSiegeGate));
+  EXPECT_EQ(AnswerWith(client, 242).Payload,
+            WriteModuleHits({{id(kSiegeTowerA), 8}, {id(kSiegeFlag), 0}, {id(kSiegeFirstWall + 1), 0}}));
+  EXPECT_EQ(AnswerWith(client, 243).Payload, WriteTowerShot(id(kSiegeTowerB), 2, 74, 101));
+
+  // A shot of the client's towers comes back to every player.
+  const std::string shot = WriteTowerShot(id(kSiegeTowerA), 2, 74, 102);
+  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(243, shot); });
+  EXPECT_EQ(AnswerWith(client, 243).Payload, shot);
+  EXPECT_TRUE(Logged("the tower module 1 shoots at (74, 102): announced"));
+  Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(243, std::string()); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("battle command 243 of 0 body bytes: no tower shot"); }));
+
+  now = start + 25100;
+  EXPECT_EQ(GetU16(AnswerWith(client, 8).Payload, 0), DemoScenario().Map) << "the map change back";
+  EXPECT_TRUE(Logged("the siege of ground 9606 ends after 1 tower shots"));
+}
+
 TEST(DevSiegeScenario, TheSiegeSectionTakesItsTimeAndSide) {
   std::vector<std::string> errors;
-  const TScenario s = ReadScenario("[siege]\nafter = 30\nside = 1\n", errors);
+  const TScenario s = ReadScenario("[siege]\nafter = 30\nside = 1\nheadquarters = 60\n", errors);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(s.Siege.After, 30);
   EXPECT_EQ(s.Siege.Side, 1);
+  EXPECT_EQ(s.Siege.Headquarters, 60);
   ReadScenario("[siege]\nafter = 0\nside = 3\nkind = 5\n", errors);
   EXPECT_EQ(errors.size(), 3u) << "no time, no third side, no other key";
 }

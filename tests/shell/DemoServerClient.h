@@ -32,7 +32,9 @@ struct TDemoServerClient : TDevServerTest {
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();
-    Start(DemoScenario());
+    TScenario scenario = DemoScenario();
+    AdjustScenario(scenario);
+    Start(std::move(scenario));
     app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
     app->CreateForm<TForm1>();
     SetRandSeed(20'240'601);
@@ -43,6 +45,9 @@ struct TDemoServerClient : TDevServerTest {
     FinalizeTextUnit();
     TDevServerTest::TearDown();
   }
+
+  // A test may change the demo scenario before the server starts.
+  virtual void AdjustScenario(TScenario&) {}
 
   TStageContext& Ctrl() { return *StageContext(); }
 

@@ -187,6 +187,7 @@ void TDevSession::Handle(const std::string& m) {
   if (OnBattleEndCommand(m)) return;
   if (OnBattleCommand(m)) return;
   if (OnHitList(m)) return;
+  if (OnTowerShot(m)) return;
   switch (code) {
     case 0x01:
       if (m.size() > 1 && sub == 0x00) OnLogin(m);

@@ -499,6 +499,14 @@ class TDevSession {
   uint64_t FSiegeStartedAt = 0;
   bool FSiegeOver = false;
   bool FSiegeTokenTaken = false;
+  // The kind-5 siege of ground 9606 (DevSessionSiege.cpp): begun at (elapsed ms, 0
+  // none), the steps of its course sent, over; the client's tower shots answered.
+  void TickHeadquartersSiege(uint64_t elapsedMs);
+  bool OnTowerShot(const std::string& message);
+  uint64_t FHqSiegeStartedAt = 0;
+  int FHqSiegeStep = 0;
+  bool FHqSiegeOver = false;
+  int FHqTowerShots = 0;
   int FBattleWalksSent = 0;
   // The battle whose arrivals are being sent (its start time) and the next of them.
   uint64_t FBattleJoinsOf = 0;

@@ -628,9 +628,11 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       ok = key == "round" && ParseNumber(value, 20, 3600, n);
       if (ok) s.CartRound = static_cast<int>(n);
     } else if (section == "siege") {
-      ok = (key == "after" && ParseNumber(value, 1, 3600, n)) || (key == "side" && ParseNumber(value, 1, 2, n));
+      ok = (key == "after" && ParseNumber(value, 1, 3600, n)) || (key == "side" && ParseNumber(value, 1, 2, n)) ||
+           (key == "headquarters" && ParseNumber(value, 1, 3600, n));
       if (ok && key == "after") s.Siege.After = static_cast<int>(n);
       if (ok && key == "side") s.Siege.Side = static_cast<uint8_t>(n);
+      if (ok && key == "headquarters") s.Siege.Headquarters = static_cast<int>(n);
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);

@@ -99,7 +99,9 @@
 //              (6F) of event N is answered once with the NPC dialogue's line (94)
 //   [siege]    after = SECONDS (a headquarters battle of kind 11 begins that long
 //              after the world entry, DevSessionSiege.cpp), side = 1 | 2 (the own
-//              character's side; 2, the defenders, start in the safe zone)
+//              character's side; 2, the defenders, start in the safe zone),
+//              headquarters = SECONDS (the kind-5 siege of ground 9606 begins that
+//              long after the entry: its layout, modules and towers)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -364,6 +366,8 @@ struct TScenario {
   struct TSiege {
     int After = 0;
     uint8_t Side = 2;
+    // Seconds after the entry when the kind-5 siege of map 9606 begins (0: none).
+    int Headquarters = 0;
   } Siege;
 
   // The account of a login name (normalised as the client does), or null.
