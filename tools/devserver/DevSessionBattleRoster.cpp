@@ -39,6 +39,7 @@ std::string Le(uint32_t V, int Bytes) {
 }  // namespace
 
 void TDevSession::OnAttackRequest(const std::string& m) {
+  if (OnGuidedBattleRequest(m)) return;
   if (FBattleRequested || FBattleStartedAt != 0) return;
   FBattleRequested = true;
   // Whatever battle was asked for (the trial fights ask for kind 7 on 611100, the

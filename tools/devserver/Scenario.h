@@ -100,6 +100,9 @@
 //   [siege]    after = SECONDS (a headquarters battle of kind 11 begins that long
 //              after the world entry, DevSessionSiege.cpp), side = 1 | 2 (the own
 //              character's side; 2, the defenders, start in the safe zone)
+//   [guided]   after = SECONDS (the guided battle of kind 3 with its two hints begins
+//              that long after the world entry; an attack asking for kind 3 brings
+//              it at once, DevSessionGuidedBattle.cpp)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -365,6 +368,11 @@ struct TScenario {
     int After = 0;
     uint8_t Side = 2;
   } Siege;
+  // [guided]: seconds after the entry when the guided battle of kind 3 begins (0: only
+  // when an attack asks for kind 3).
+  struct TGuided {
+    int After = 0;
+  } Guided;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);
