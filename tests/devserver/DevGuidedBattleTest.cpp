@@ -1,5 +1,5 @@
-// The local game server's guided battle: an attack asking for battle kind 3, or the
-// scenario's [guided] time, brings the entry of battle 3 (kind 3 on the prepared map
+// The local game server's guided battle: an attack asking for battle kind 3 on battle
+// map 80200, or the scenario's [guided] time, brings the entry of battle 3 (kind 3 on the prepared map
 // 80200), the own roster, turn values and start, and twenty seconds later the map
 // change that ends it. The hints themselves are the client's, from the demo folder.
 #include <gtest/gtest.h>
@@ -42,8 +42,8 @@ TEST_F(DevGuided, AnAttackOfKindThreeRunsTheGuidedBattleAndNoOtherBattleMeanwhil
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterWorld(client, DemoScenario()));
   const uint64_t start = now;
-  // The battle map asked for does not matter: the demo's prepared map answers.
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 0, 1, 1, 0, 3, 0, 0, 12021, 7, 0, 0); });
+  // Kind 3 on the guided battle's own map.
+  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 0, 1, 1, 0, 3, 0, 0, 80200, 7, 0, 0); });
   ASSERT_NO_FATAL_FAILURE(ExpectEntry(client));
   EXPECT_TRUE(Logged("the guided battle 3 (kind 3, battle map 80200) begins"));
   // The demo battle's attack waits for the guided battle's end.
@@ -52,9 +52,11 @@ TEST_F(DevGuided, AnAttackOfKindThreeRunsTheGuidedBattleAndNoOtherBattleMeanwhil
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the guided battle ends"));
   EXPECT_FALSE(Logged("battle 1 begins"));
-  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 7, 0, 0, 611100, 0, 0, 0); });
+  // Kind 3 on another map asks for the demo battle, which may begin now.
+  Request(client, [](Twb_MsgSender& s) { s.SendAttack(10001, 20001, 1, 1, 0, 3, 0, 0, 611100, 0, 0, 0); });
   const TServerMessage demo = AnswerWith(client, 209);
-  EXPECT_EQ(static_cast<uint8_t>(demo.Payload[9]), 7) << "after it the demo battle begins again";
+  ASSERT_EQ(demo.Payload.size(), 24u);
+  EXPECT_EQ(static_cast<uint8_t>(demo.Payload[9]), 7);
 }
 
 TEST_F(DevGuided, TheScenarioTimeStartsItOnce) {

@@ -1,6 +1,6 @@
 // The guided battle as the running client meets it, against the local game server in
-// this process: an attack asking for battle kind 3 brings the battle on the demo's
-// prepared map, whose two placed NPCs stand in the foes' camp; the map's two hints
+// this process: an attack asking for battle kind 3 on the demo's prepared map brings
+// that battle, whose two placed NPCs stand in the foes' camp; the map's two hints
 // show in the talk window one after the other with the control panel away, then the
 // panel comes back.
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack)
   wb_DZ->FOverlaySink = [&](const std::string& What, int32_t, int32_t Y, int32_t) {
     if (What == "TalkWin1" || Y == 500) drawn.push_back(What);
   };
-  wb_MsgSender->SendAttack(10001, 0, 1, 1, 0, 3, 0, 0, 12021, 7, 0, 0);
+  wb_MsgSender->SendAttack(10001, 0, 1, 1, 0, 3, 0, 0, fixtures::DemoGuidedMap, 7, 0, 0);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   TDZ_Fight& f = *wb_DZ_Fight;
   EXPECT_EQ(f.FBattleKind, 3);

@@ -292,8 +292,9 @@ class TDevSession {
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);
   // The guided battle of kind 3 (DevSessionGuidedBattle.cpp): an attack asking for
-  // kind 3 (true: taken) or the scenario's time brings its entry, the own roster and
-  // start; the client then shows its two hints; twenty seconds on the map change ends it.
+  // kind 3 on its battle map (true: taken, as is any attack while it runs) or the
+  // scenario's time brings its entry, the own roster and start; the client then shows
+  // its two hints; twenty seconds on the map change ends it.
   bool OnGuidedBattleRequest(const std::string& message);
   void TickGuidedBattle(uint64_t elapsedMs);
   // The demo battle's walks (DevSessionBattleWalks.cpp): from six seconds after the

@@ -1,6 +1,6 @@
-// The guided battle: an attack asking for battle kind 3 (whatever its battle map), or
-// the scenario's [guided] time, takes the own character into battle 3 of kind 3 on the
-// demo's prepared battle map (80200, 209). Its foes are the NPCs the map's placements
+// The guided battle: an attack asking for battle kind 3 on the demo's prepared battle
+// map (80200), or the scenario's [guided] time, takes the own character into battle 3
+// of kind 3 on that map (209). Its foes are the NPCs the map's placements
 // name, so only the own roster (side 1), its turn values and its start follow (221,
 // 213, 198); the map's talk entry gives the client the two hints it shows at once.
 // Twenty seconds later the map change back to the scenario's map ends it.
@@ -15,18 +15,26 @@ namespace {
 constexpr uint16_t kGuidedBattle = 3;
 constexpr uint8_t kGuidedKind = 3;
 constexpr uint64_t kGuidedEndsAfterMs = 20000;
-// The attack request's battle-kind byte.
-constexpr size_t kAskedKindAt = 8;
+// The attack request's battle-kind byte and battle map (32 bits).
+constexpr size_t kAskedKindAt = 8, kAskedMapAt = 11;
+
+uint32_t AskedMap(const std::string& m) {
+  uint32_t map = 0;
+  for (size_t i = 0; i < 4; ++i) map |= static_cast<uint32_t>(static_cast<uint8_t>(m[kAskedMapAt + i])) << (8 * i);
+  return map;
+}
 
 }  // namespace
 
 bool TDevSession::OnGuidedBattleRequest(const std::string& m) {
   // While the guided battle runs no other attack begins a battle.
   if (FGuidedRequested || FGuidedStartedAt != 0) return true;
-  if (m.size() <= kAskedKindAt || static_cast<uint8_t>(m[kAskedKindAt]) != kGuidedKind) return false;
+  if (m.size() < kAskedMapAt + 4 || static_cast<uint8_t>(m[kAskedKindAt]) != kGuidedKind ||
+      AskedMap(m) != fixtures::DemoGuidedMap)
+    return false;
   if (FBattleRequested || FBattleStartedAt != 0) return true;
   FGuidedRequested = true;
-  Log("   an attack of kind 3: the guided battle " + std::to_string(kGuidedBattle) + " begins");
+  Log("   an attack of kind 3 on battle map 80200: the guided battle " + std::to_string(kGuidedBattle) + " begins");
   return true;
 }
 

@@ -101,8 +101,8 @@
 //              after the world entry, DevSessionSiege.cpp), side = 1 | 2 (the own
 //              character's side; 2, the defenders, start in the safe zone)
 //   [guided]   after = SECONDS (the guided battle of kind 3 with its two hints begins
-//              that long after the world entry; an attack asking for kind 3 brings
-//              it at once, DevSessionGuidedBattle.cpp)
+//              that long after the world entry; an attack asking for kind 3 on battle
+//              map 80200 brings it at once, DevSessionGuidedBattle.cpp)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -369,7 +369,7 @@ struct TScenario {
     uint8_t Side = 2;
   } Siege;
   // [guided]: seconds after the entry when the guided battle of kind 3 begins (0: only
-  // when an attack asks for kind 3).
+  // when an attack asks for it).
   struct TGuided {
     int After = 0;
   } Guided;
