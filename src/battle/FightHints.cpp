@@ -3,6 +3,7 @@
 // on the unit each hint speaks about; a hint stays the longer the longer its text.
 #include <string>
 
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
@@ -25,6 +26,11 @@ constexpr int32_t kAnyUnit = 65535;
 // A speaker read as a signed word (-1) names any present unit.
 bool IsAnyUnit(int32_t Speaker) { return Speaker == -1 || Speaker == kAnyUnit; }
 
+// The battle scene's talk window shows the hint on screen while the panel is away.
+void SetTalkShown(bool Shown) {
+  if (TDZ* scene = wb_DZ) scene->FTalkShown = Shown ? 1 : 0;
+}
+
 void SetPanelShown(bool Shown) {
   Twb_MenuHandler* menus = wb_MenuHandler;
   Twb_ControlForm* panel = wb_ControlForm;
@@ -40,6 +46,7 @@ void SetPanelShown(bool Shown) {
 void TDZ_Fight::StepHints() {
   if (!OneOf(FBattleKind, {3, 6, 9, 18, 32})) return;
   if (FStage == 6) {
+    if (FPanelHidden != 0) SetTalkShown(false);
     FPanelHidden = 0;
     return;
   }
@@ -61,7 +68,8 @@ void TDZ_Fight::StepHints() {
       SetPanelShown(false);
       FPanelHidden = 1;
     }
-    FHintShown = static_cast<uint8_t>(index);
+    FHintShown = FTalkIndex = static_cast<uint8_t>(index);
+    SetTalkShown(true);
     const std::string text = wb_MapEvents ? wb_MapEvents->GetText(entry.Text) : std::string();
     FHintTime = kMsPerByte * static_cast<int32_t>(text.size()) + kBaseMs;
     const int32_t n = UnitScanCount();
@@ -77,6 +85,7 @@ void TDZ_Fight::StepHints() {
   if (entry.Speaker == 0 && FPanelHidden != 0) {
     ScrollViewTo(FPlayers[0].PixelX, FPlayers[0].PixelY);
     SetPanelShown(true);
+    SetTalkShown(false);
     FPanelHidden = 0;
   }
 }

@@ -799,6 +799,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   SendKiteSpent(elapsed);
   TickBattle(elapsed);
   TickSiege(elapsed);
+  TickGuidedBattle(elapsed);
   TickGameHall(elapsed);
   TickShows(elapsed);
   TickPastimes(elapsed);

@@ -291,6 +291,12 @@ class TDevSession {
   // The scenario's headquarters battle of kind 11 (DevSessionSiege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
   void TickSiege(uint64_t elapsedMs);
+  // The guided battle of kind 3 (DevSessionGuidedBattle.cpp): an attack asking for
+  // kind 3 on its battle map (true: taken, as is any attack while it runs) or the
+  // scenario's time brings its entry, the own roster and start; the client then shows
+  // its two hints; twenty seconds on the map change ends it.
+  bool OnGuidedBattleRequest(const std::string& message);
+  void TickGuidedBattle(uint64_t elapsedMs);
   // The demo battle's walks (DevSessionBattleWalks.cpp): from six seconds after the
   // entry, every two seconds, the three NPCs walk (212) and the walker walks, then
   // leaps (211). Since: the milliseconds since the entry.
@@ -507,6 +513,11 @@ class TDevSession {
   int FHqSiegeStep = 0;
   bool FHqSiegeOver = false;
   int FHqTowerShots = 0;
+  // The guided battle: requested, started at (elapsed ms, 0 none), begun by the
+  // scenario's time.
+  bool FGuidedRequested = false;
+  uint64_t FGuidedStartedAt = 0;
+  bool FGuidedTimed = false;
   int FBattleWalksSent = 0;
   // The battle whose arrivals are being sent (its start time) and the next of them.
   uint64_t FBattleJoinsOf = 0;

@@ -39,6 +39,7 @@ std::string Le(uint32_t V, int Bytes) {
 }  // namespace
 
 void TDevSession::OnAttackRequest(const std::string& m) {
+  if (OnGuidedBattleRequest(m)) return;
   if (FBattleRequested || FBattleStartedAt != 0) return;
   FBattleRequested = true;
   // Whatever battle was asked for (the trial fights ask for kind 7 on 611100, the
@@ -60,9 +61,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     FBattleStatusSent = false;
     FBattleMovesSent = false;
     FBattleWalksSent = 0;
-    // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
-    Send(209, Le(kDemoBattle, 2) + Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kDemoBattleKind)) +
-                  std::string(2, '\0') + Le(kDemoBattleMap, 4) + Le(0, 4) + Le(0, 2) + Le(0, 2));
+    Send(209, WriteBattleEntry(kDemoBattle, kDemoBattleKind, kDemoBattleMap));
     std::vector<TRosterEntrySpec> side1 = {{static_cast<int32_t>(FOwnId), 500, 0, 0}};
     if (!FScenario.Walkers.empty()) side1.push_back({static_cast<int32_t>(FScenario.Walkers[0].Id), 400, 0, 0});
     Send(221, WriteRoster(1, side1));

@@ -166,7 +166,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
                  section != "master" && section != "estate" && section != "house" &&
-                 section != "headquarters" && section != "siege") {
+                 section != "headquarters" && section != "siege" && section != "guided") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -633,6 +633,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       if (ok && key == "after") s.Siege.After = static_cast<int>(n);
       if (ok && key == "side") s.Siege.Side = static_cast<uint8_t>(n);
       if (ok && key == "headquarters") s.Siege.Headquarters = static_cast<int>(n);
+    } else if (section == "guided") {
+      ok = key == "after" && ParseNumber(value, 1, 3600, n);
+      if (ok) s.Guided.After = static_cast<int>(n);
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);

@@ -102,6 +102,9 @@
 //              character's side; 2, the defenders, start in the safe zone),
 //              headquarters = SECONDS (the kind-5 siege of ground 9606 begins that
 //              long after the entry: its layout, modules and towers)
+//   [guided]   after = SECONDS (the guided battle of kind 3 with its two hints begins
+//              that long after the world entry; an attack asking for kind 3 on battle
+//              map 80200 brings it at once, DevSessionGuidedBattle.cpp)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -369,6 +372,11 @@ struct TScenario {
     // Seconds after the entry when the kind-5 siege of map 9606 begins (0: none).
     int Headquarters = 0;
   } Siege;
+  // [guided]: seconds after the entry when the guided battle of kind 3 begins (0: only
+  // when an attack asks for it).
+  struct TGuided {
+    int After = 0;
+  } Guided;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);
