@@ -1266,6 +1266,8 @@ class TDZ_Fight : public TFightState {
   void EscortReachExit(int32_t Slot);
   // The keyed copies (YKeyed, XKeyed) of cell (Y, X) into an NPC unit.
   void KeyNpcCell(Human& Unit, int32_t Y, int32_t X) const;
+  // The unit's draw position (DrawX, DrawY) on its cell; nothing off the grid.
+  void DrawOnCell(Human& Unit) const;
   // ---- What the figures read and keep (battle/DZ_DrawPlayers.cpp, DZ_DrawNpcs.cpp,
   // DZ_DrawGiants.cpp) ----
   // The level bytes of NPCs 60720-60723 (their auras), the sleeping bosses' flag, the

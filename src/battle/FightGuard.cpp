@@ -42,10 +42,7 @@ void TDZ_Fight::MoveGuardWithOwner(int32_t Slot) {
   g.Y = p.Y;
   g.X = p.X;
   g.Facing = p.Facing;
-  if (const CellRd* c = Cell(g.Y, g.X)) {
-    g.DrawX = c->PixelX - 81 - FViewX;
-    g.DrawY = c->PixelY - 91 - FViewY;
-  }
+  DrawOnCell(g);
   g.Action = 1;
   g.ActFlag = 0;
 }
@@ -53,14 +50,20 @@ void TDZ_Fight::MoveGuardWithOwner(int32_t Slot) {
 void TDZ_Fight::SyncOwnUnitToGuard(int32_t Slot) {
   if (!InSlots(Slot)) return;
   const Human& g = FNpcs[Slot];
-  const CellRd* c = Cell(g.Y, g.X);
-  if (!c) return;
   Human& own = FPlayers[0];
-  own.PixelX = own.DrawX = c->PixelX - 81 - FViewX;
-  own.PixelY = own.DrawY = c->PixelY - 91 - FViewY;
   own.Y = g.Y;
   own.X = g.X;
   own.Facing = g.Facing;
+  DrawOnCell(own);
+  own.PixelX = own.DrawX;
+  own.PixelY = own.DrawY;
+}
+
+void TDZ_Fight::DrawOnCell(Human& Unit) const {
+  if (const CellRd* c = Cell(Unit.Y, Unit.X)) {
+    Unit.DrawX = c->PixelX - 81 - FViewX;
+    Unit.DrawY = c->PixelY - 91 - FViewY;
+  }
 }
 
 void TDZ_Fight::EscortExitStep(int32_t Slot, bool& Found, int32_t& WantY, int32_t& WantX) {
@@ -70,10 +73,7 @@ void TDZ_Fight::EscortExitStep(int32_t Slot, bool& Found, int32_t& WantY, int32_
   WantY = u.ExitY;
   WantX = u.ExitX;
   KeyNpcCell(u, u.ExitY, u.ExitX);
-  if (const CellRd* c = Cell(u.Y, u.X)) {
-    u.DrawX = c->PixelX - 81 - FViewX;
-    u.DrawY = c->PixelY - 91 - FViewY;
-  }
+  DrawOnCell(u);
   u.FollowMode = kFollowExit;
   u.TargetUnit = -1;
   Found = true;
