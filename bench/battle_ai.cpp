@@ -3,16 +3,26 @@
 // field), against a plain loop that finds each NPC's nearest foe in sight over the
 // same units. The choice should cost at most 1.5 times the plain loop; it is part of
 // the 5 ms battle frame.
+//
+// Then one frame of NPC steps: each of the 250 NPCs steps (a flood of radius 13 and a
+// path) toward a wish five cells away, and a burst of 250 messages 212 moves them on;
+// against the same frame with the literal step, flood and path of the tests. The
+// frame should stay within 5 ms of the 25 ms battle frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
 
 #include "../tests/battle/BattleGrids.h"
+#include "../tests/battle/FightStepOracle.h"
 #include "RatioReporter.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightAi.h"
+#include "fixtures/BattleMoveWriter.h"
+#include "platform/Random.h"
+#include "shell/handlers/BattleMessages.h"
 
 namespace {
 
@@ -86,13 +96,61 @@ void BM_PlainNearestFoe(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainNearestFoe);
 
+// The step field: the units of Field on their cells with their presence, each NPC of
+// move radius 6 standing.
+std::unique_ptr<TDZ_Fight> StepField() {
+  auto f = Field();
+  for (int i = 0; i < kUnits; ++i) {
+    for (Human* u : {&f->FPlayers[i], &f->FNpcs[i]}) f->AddUnitPresence(1, u->Y, u->X, u->Side, 0);
+    Human& n = f->FNpcs[i];
+    n.MoveRadius = 6;
+    n.OwnerSlot = -1;
+  }
+  return f;
+}
+
+// A wish five cells from the unit, held to the field.
+uint8_t Toward(int V, int Shift) { return static_cast<uint8_t>(std::clamp(V + Shift, 0, kLast)); }
+
+template <class Step>
+void StepFrame(benchmark::State& state, Step&& step) {
+  auto f = StepField();
+  wb_DZ_Fight = f.get();
+  InstallBattleCases();
+  SetRandSeed(5);
+  int frame = 0;
+  for (auto _ : state) {
+    const int shift = frame++ % 2 == 0 ? 3 : -3;
+    for (int slot = 0; slot < kUnits; ++slot) {
+      Human& n = f->FNpcs[slot];
+      n.ActFlag = 1;
+      step(*f, slot, Toward(n.Y, shift), Toward(n.X, 2));
+    }
+    for (int slot = 0; slot < kUnits; ++slot) {
+      const Human& n = f->FNpcs[slot];
+      HandleBattleMessage(212, fixtures::WriteUnitMove(n.Id, n.Y, Toward(n.X, -2)));
+    }
+  }
+  wb_DZ_Fight = nullptr;
+}
+
+void BM_NpcStepFrame(benchmark::State& state) {
+  StepFrame(state, [](TDZ_Fight& F, int Slot, uint8_t Y, uint8_t X) { F.NpcAutoStep(Slot, Y, X); });
+}
+BENCHMARK(BM_NpcStepFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LiteralNpcStepFrame(benchmark::State& state) {
+  StepFrame(state, [](TDZ_Fight& F, int Slot, uint8_t Y, uint8_t X) { oracle::NpcAutoStep(F, Slot, Y, X); });
+}
+BENCHMARK(BM_LiteralNpcStepFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios({{"BM_AiChooseTarget", "BM_PlainNearestFoe"}});
+  reporter.PrintRatios({{"BM_AiChooseTarget", "BM_PlainNearestFoe"}, {"BM_NpcStepFrame", "BM_LiteralNpcStepFrame"}});
   benchmark::Shutdown();
   return 0;
 }

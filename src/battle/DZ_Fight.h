@@ -1245,6 +1245,29 @@ class TDZ_Fight : public TFightState {
   // The FUnits slot NPC slot Slot goes for, or -1; Dist gets the distance the search
   // found. Sets the unit's TargetMode (1 a player, 2 an NPC) for a pick.
   int32_t AiChooseTarget(int32_t Slot, int32_t& Dist);
+  // ---- Automatic fighting: strike or step, the NPC step, the guard and the fleeing
+  // horses (FightAiAct.cpp, FightAutoStep.cpp, FightGuard.cpp) ----
+  // NPC slot Slot strikes Target (an index of the list its TargetMode names) when it is
+  // in reach, and otherwise steps toward it; Dist is the target choice's distance.
+  void AiActOnTarget(int32_t Slot, int32_t Target, int32_t& Dist);
+  // A unit without a target steps somewhere around its cell.
+  void AiWander(int32_t Slot);
+  // NPC slot Slot steps toward the wished cell: a cell within its reach that the map
+  // and zone rules allow, or its own; the gauge is set, the move reported (212; the
+  // own guard moves the own unit along and reports 211).
+  void NpcAutoStep(int32_t Slot, uint8_t WantY, uint8_t WantX);
+  // The guard of player slot Slot takes its owner's cell after the owner moved.
+  void MoveGuardWithOwner(int32_t Slot);
+  // The own unit takes the cell, screen place and facing of its guard in NPC slot Slot.
+  void SyncOwnUnitToGuard(int32_t Slot);
+  // A fleeing horse wishes for its exit cell (Found set); other units change nothing.
+  void EscortExitStep(int32_t Slot, bool& Found, int32_t& WantY, int32_t& WantX);
+  // A fleeing horse without owner standing on an escape cell leaves the battle.
+  void EscortReachExit(int32_t Slot);
+  // The keyed copies (YKeyed, XKeyed) of cell (Y, X) into an NPC unit.
+  void KeyNpcCell(Human& Unit, int32_t Y, int32_t X) const;
+  // The unit's draw position (DrawX, DrawY) on its cell; nothing off the grid.
+  void DrawOnCell(Human& Unit) const;
   // ---- What the figures read and keep (battle/DZ_DrawPlayers.cpp, DZ_DrawNpcs.cpp,
   // DZ_DrawGiants.cpp) ----
   // The level bytes of NPCs 60720-60723 (their auras), the sleeping bosses' flag, the

@@ -16,7 +16,6 @@
 #include "battle/FightAi.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "world/Role.h"
@@ -60,27 +59,6 @@ bool RoleWorn() {
   if (!r) return false;
   return r->FEssence * 5 < r->FEssenceMax || r->FSpirit * 5 < r->FSpiritMax;
 }
-
-// ---- What the next parts of the automatic fighting give; until then
-// each says so and the unit does nothing more on this turn. Each has the signature of
-// the battle object's member it stands for: once that member exists it is the one the
-// turn calls (the class is looked in first), and the stand-in can go. ----
-[[maybe_unused]] void AiActOnTarget(int32_t Slot, int32_t Target, int32_t& Dist) {
-  NotBuilt("battle", Format("AiActOnTarget: the strike or step of NPC slot %d toward unit %d at %d", Slot, Target, Dist));
-}
-[[maybe_unused]] void AiWander(int32_t Slot) { NotBuilt("battle", Format("AiWander: the step of NPC slot %d without a target", Slot)); }
-
-// Kind 14's fixed pairings: on the map, the unit of NPC number From (or From..Last)
-// goes for the unit of NPC number To.
-struct TPairing {
-  int32_t Map, From, Last, To;
-};
-constexpr TPairing kKind14Pairings[] = {
-    {127505, 58189, 58189, 58198}, {127501, 58189, 58189, 58191}, {127501, 58191, 58191, 58192},
-    {127501, 58192, 58192, 58190}, {127502, 58189, 58189, 58197}, {127502, 58203, 58203, 58198},
-    {127502, 58204, 58204, 58197}, {211600, 60703, 60703, 60696}, {211600, 60704, 60706, 60698},
-    {211600, 60712, 60716, 60701}, {1739900, 25038, 25038, 34024}, {1739900, 34024, 34024, 25038},
-};
 
 // A block's settings, field by field.
 using TSettings = std::initializer_list<std::pair<size_t, uint8_t>>;
@@ -270,7 +248,7 @@ int32_t TDZ_Fight::AiChooseTarget(int32_t Slot, int32_t& Dist) {
   }
   if (npc == 60444) take(FindUnitByCharId(60442));
   if (FBattleKind == 14) {
-    for (const TPairing& p : kKind14Pairings)
+    for (const TAiPairing& p : kKind14Pairings)
       if (p.Map == FMapId && In(npc, p.From, p.Last)) take(FindUnitByCharId(p.To));
     if (OneOf(FMapId, {645500, 645600, 819100}) && OneOf(npc, {58153, 58158, 58161}) && u.Side != 1)
       take(first([&](const Human& C) { return inPlay(C) && C.CharId == 58143; }));

@@ -27,4 +27,17 @@ constexpr size_t kComputed = 13;
 // chase 20, spare 100.
 constexpr uint8_t kDefaults[kComputed] = {20, 1, 1, 0, 0, 0, 0, 0, 1, 0, 20, 0, 100};
 
+// Kind 14's fixed pairings: on the map, the unit of NPC number From..Last goes for the
+// unit of NPC number To. The target choice reads every row; the strike's redirection
+// all but those of map 1739900.
+struct TAiPairing {
+  int32_t Map, From, Last, To;
+};
+inline constexpr TAiPairing kKind14Pairings[] = {
+    {127505, 58189, 58189, 58198}, {127501, 58189, 58189, 58191}, {127501, 58191, 58191, 58192},
+    {127501, 58192, 58192, 58190}, {127502, 58189, 58189, 58197}, {127502, 58203, 58203, 58198},
+    {127502, 58204, 58204, 58197}, {211600, 60703, 60703, 60696}, {211600, 60704, 60706, 60698},
+    {211600, 60712, 60716, 60701}, {1739900, 25038, 25038, 34024}, {1739900, 34024, 34024, 25038},
+};
+
 }  // namespace ai_param

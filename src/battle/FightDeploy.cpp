@@ -8,6 +8,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "net/requests/BattleCommandCodes.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -25,9 +26,10 @@ bool IsModuleNumber(int32_t CharId) {
   return In(CharId, 44003, 44007) || In(CharId, 44009, 44999) || In(CharId, 41391, 41399);
 }
 
-// The fixed offsets of the keys of an NPC unit's keyed cell copies.
-constexpr int32_t kColumnKeyOffset = 17;
-constexpr int32_t kRowKeyOffset = 31;
+// The fixed offsets of the keys of an NPC unit's keyed cell copies (the server takes
+// them off with the same offsets).
+constexpr int32_t kColumnKeyOffset = battle_codes::kKeyStepX;
+constexpr int32_t kRowKeyOffset = battle_codes::kKeyStepY;
 
 struct TPoint {
   int32_t X = -100, Y = -100;
@@ -265,10 +267,14 @@ void TDeployment::PlaceOnStartCells() {
 void TDZ_Fight::SetNpcCell(Human& Unit, int32_t Y, int32_t X) const {
   Unit.Y = static_cast<uint8_t>(Y);
   Unit.X = static_cast<uint8_t>(X);
+  KeyNpcCell(Unit, Y, X);
+}
+
+void TDZ_Fight::KeyNpcCell(Human& Unit, int32_t Y, int32_t X) const {
   const int64_t base = static_cast<int64_t>(OwnCharacterId()) + FRandIndex;
   const auto key = [base](int32_t Offset) { return static_cast<uint8_t>(((base + Offset) % 50 + 50) % 50); };
-  Unit.XKeyed = static_cast<uint8_t>(Unit.X ^ key(kColumnKeyOffset));
-  Unit.YKeyed = static_cast<uint8_t>(Unit.Y ^ key(kRowKeyOffset));
+  Unit.XKeyed = static_cast<uint8_t>(static_cast<uint8_t>(X) ^ key(kColumnKeyOffset));
+  Unit.YKeyed = static_cast<uint8_t>(static_cast<uint8_t>(Y) ^ key(kRowKeyOffset));
 }
 
 void TDZ_Fight::DeployUnits() {

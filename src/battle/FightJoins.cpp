@@ -127,10 +127,7 @@ void TDZ_Fight::CopyGuardToOwnUnit(int32_t Slot) {
     own.Facing = g.Facing;
     own.PixelX = g.PixelX;
     own.PixelY = g.PixelY;
-    if (const CellRd* c = Cell(own.Y, own.X)) {
-      own.DrawX = c->PixelX - 81 - FViewX;
-      own.DrawY = c->PixelY - 91 - FViewY;
-    }
+    DrawOnCell(own);
     AddUnitPresence(1, own.Y, own.X, own.Side, 0);
   }
   if (InSlots(g.OwnerSlot)) FPlayers[g.OwnerSlot].GuardSlot = -1;

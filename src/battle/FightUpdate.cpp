@@ -12,7 +12,6 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
-#include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
 
@@ -194,7 +193,8 @@ void TDZ_Fight::UpdateNpcWalks() {
       }
     }
     if (u.ActFlag != 1) continue;
-    if (u.Escaping != 0) NotBuilt("battle", "EscortReachExit");
+    EscortReachExit(slot);
+    if (u.Used == 0) continue;  // a horse that fled
     // The client that hosts the battle gives the idle NPCs their turns; the random gate
     // spreads them over the frames when there are many.
     if (FNpcHost == 0 || FIdViewer != 0 || FPhaseStarted != 0 || Random(FNpcCount) >= kTurnGate) continue;

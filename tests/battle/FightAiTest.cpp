@@ -145,14 +145,15 @@ TEST_F(FightAi, TheTurnRunsOnlyTheUnitsThisClientPlaysAndOnlyWhileTheBattleGoesO
     Human& u = Npc(0, 1, 2, 10, 14);
     k.set(f(), u);
     const uint8_t gauge = u.Gauge == 42 ? 42 : 100;
-    // A turn ends in a wander, a strike or a rest (the gauges emptied); 40 tries
-    // pass the chance gate many times over.
+    // A turn ends in a step (the gauge emptied, or 43 for a unit that stays), a
+    // strike or a rest (the gauges emptied); 40 tries pass the chance gate many times
+    // over.
     bool ran = false;
     for (int i = 0; i < 40 && !ran; ++i) {
       u.Gauge = gauge;
       Merge();
       f().RunUnitAi(0);
-      ran = Reached("AiWander") + Reached("AiActOnTarget") > 0 || u.Gauge == 0;
+      ran = u.Gauge != gauge;
     }
     EXPECT_EQ(ran, k.runs) << k.name;
   }
@@ -275,7 +276,7 @@ TEST_F(FightAi, ARestEmptiesTheGaugesAndLeavesTheQueuedCommandClear) {
   EXPECT_EQ(guard.Gauge, 0);
   EXPECT_EQ(own.Gauge, 0) << "the owner rests with it";
   EXPECT_EQ(own.QueuedCommand, 0);
-  EXPECT_EQ(Reached("AiActOnTarget") + Reached("AiWander"), 0);
+  EXPECT_EQ(guard.Action, 0) << "a rest, no strike";
 
   f().AiRest(1);
   EXPECT_EQ(other.Gauge, 0);
@@ -509,27 +510,39 @@ TEST_F(FightAi, AStandingTurnEndsInAStrikeOrAWanderAndWritesTheTarget) {
   Human& u = Npc(0, 60991, 2, 10, 10);
   u.Gauge = 100;
   u.LifeMax = 0;  // never rests
-  Player(0, 1, 10, 13);
+  Player(0, 1, 10, 11);
   Merge();
   f().RunUnitAi(0);
-  EXPECT_EQ(Reached("AiActOnTarget"), 1);
+  // A foe next to it: a strike. Its definition has no art and equal skills: above NPC
+  // 56000 that is the hidden weapon.
+  EXPECT_EQ(u.Action, 4);
+  EXPECT_EQ(u.EffectId, 801401);
+  EXPECT_EQ(u.Gauge, 0);
   EXPECT_EQ(u.TargetUnit, 0);
+  // No foe: a wander, on the spot for a unit of move radius 0 (the gauge stays full).
   f().FPlayers[0].Down = 1;
+  u.Action = 0;
+  u.Gauge = 100;
   Merge();
   f().RunUnitAi(0);
-  EXPECT_EQ(Reached("AiWander"), 1);
+  EXPECT_EQ(u.Action, 0);
+  EXPECT_EQ(u.Gauge, 43);
   EXPECT_EQ(u.TargetUnit, -1);
-  // 60725..60734 never take a target.
+  // 60725..60734 never take a target, however near the foe.
   f().FPlayers[0].Down = 0;
   u.CharId = 60730;
   f().FBattleKind = 7;
   f().FNpcCount = 1;
   Merge();
-  reached.clear();
   SetRandSeed(2);
-  for (int i = 0; i < 30; ++i) f().RunUnitAi(0);
-  EXPECT_EQ(Reached("AiActOnTarget"), 0);
-  EXPECT_GT(Reached("AiWander"), 0);
+  int turns = 0;
+  for (int i = 0; i < 30; ++i) {
+    u.Gauge = 100;
+    f().RunUnitAi(0);
+    turns += u.Gauge == 43 ? 1 : 0;
+    EXPECT_EQ(u.Action, 0);
+  }
+  EXPECT_GT(turns, 0);
 }
 
 // ---- Parameter blocks ----

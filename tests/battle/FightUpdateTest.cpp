@@ -3,6 +3,7 @@
 // frame by frame on a manual clock.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "BattleGrids.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightAi.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "platform/Clock.h"
@@ -228,7 +230,8 @@ TEST_F(FightUpdate, TheOwnUnitMovesOnlyWhenStandingAndReportsItsArrivalOnTheWarF
 
 TEST_F(FightUpdate, IdleNpcsGetTheirTurnsThroughTheRandomGate) {
   // Units that always act (NPC 60991 in battle kind 29) with a full gauge and no foe:
-  // every turn ends in a wander, so the wanders count the turns.
+  // every turn ends in a wander, which for a unit of move radius 0 is a step on the
+  // spot that leaves the gauge at 43; the gauges count the turns.
   f().FNpcHost = 1;
   f().FBattleKind = 29;
   SetRandSeed(128);
@@ -236,14 +239,32 @@ TEST_F(FightUpdate, IdleNpcsGetTheirTurnsThroughTheRandomGate) {
     Human& u = Stand(f().FNpcs[slot], 100'000'000 + slot * 100'000 + 60991, 2, row, column, 60991);
     u.Gauge = 100;
     u.TargetUnit = -1;
+    u.MoveRadius = 0;
+    std::memcpy(u.AiParams, ai_param::kDefaults, ai_param::kComputed);
+  };
+  // One frame of the update with every unit standing and ready: a bit per unit that
+  // had its turn.
+  const auto frame = [&](int npcs) {
+    for (int i = 0; i < npcs; ++i) {
+      f().FNpcs[i].Gauge = 100;
+      f().FNpcs[i].ActFlag = 1;
+    }
+    f().UpdateNpcWalks();
+    uint64_t got = 0;
+    for (int i = 0; i < npcs; ++i)
+      if (f().FNpcs[i].Gauge == 43) got |= uint64_t{1} << (i % 64);
+    return got;
   };
   const auto turns = [&](int npcs, int frames) {
-    reached.clear();
     f().FNpcCount = static_cast<uint16_t>(npcs);
     for (int i = 0; i < npcs; ++i) ready(i, i % 40, i / 40);
     f().MergeUnitLists();
-    for (int i = 0; i < frames; ++i) f().UpdateNpcWalks();
-    return Reached("AiWander");
+    int n = 0;
+    for (int i = 0; i < frames; ++i) {
+      frame(npcs);
+      for (int k = 0; k < npcs; ++k) n += f().FNpcs[k].Gauge == 43 ? 1 : 0;
+    }
+    return n;
   };
   EXPECT_EQ(turns(40, 10), 400) << "40 or fewer: every unit every frame";
   const int many = turns(200, 50);
@@ -279,13 +300,10 @@ TEST_F(FightUpdate, IdleNpcsGetTheirTurnsThroughTheRandomGate) {
     for (int i = 0; i < 10; ++i) ready(i, 3, i);
     k.set(f(), f().FNpcs[4]);
     f().MergeUnitLists();
-    reached.clear();
     SetRandSeed(7);
-    for (int frame = 0; frame < 30; ++frame) f().UpdateNpcWalks();
-    int got = 0;
-    for (int i = 0; i < 10; ++i)
-      if (Reached("AiWander: the step of NPC slot " + std::to_string(i) + " ") > 0) got |= 1 << i;
-    EXPECT_EQ(got, k.want) << k.name;
+    uint64_t got = 0;
+    for (int i = 0; i < 30; ++i) got |= frame(10);
+    EXPECT_EQ(got, static_cast<uint64_t>(k.want)) << k.name;
   }
 }
 

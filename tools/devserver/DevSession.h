@@ -318,6 +318,11 @@ class TDevSession {
   bool OnAuraEnded(const std::string& message);
   // The client hosts the demo battle's NPCs (DevSessionBattleHost.cpp): 235 with 1.
   void SendBattleHost();
+  // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
+  // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
+  // NPC id): echoed as it came, so that the client plays it.
+  std::string CheckHostedStep(const std::string& message) const;
+  bool AnswerHostedAction(const std::string& message);
   void OnMahjongRequest(const std::string& message);
   std::vector<std::string> MahjongHand() const;
   std::vector<std::string> ChessGame() const;

@@ -1,5 +1,5 @@
 // The own unit's battle commands on the local game server: the moves (211), the run
-// units' steps (212), the actions (215), the positions (227), the facings (231) and the
+// units' steps (212, DevSessionBattleHost.cpp), the actions (215), the positions (227), the facings (231) and the
 // pick-ups (228) are checked (their length and, where they carry one, their check byte
 // against the session's keys and the birth record the role was given) and logged. An
 // action is answered as DevSessionBattleActions.cpp says; a pick-up with the pick-up of
@@ -62,7 +62,9 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
     default: break;
   }
   std::string verdict;
-  if (check != 0 && code != 212) {
+  if (code == 212) {
+    verdict = CheckHostedStep(m);
+  } else if (check != 0) {
     TEnterWorldSpec spec;
     SetSheetRole(spec);
     const Twb_KeySchedule::TBirth birth{0, 0, 0, 0, spec.BirthMonth, spec.BirthDay, 0, 0};
@@ -73,7 +75,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   }
   Log("   " + name + verdict);
   if (code == 215) {
-    AnswerOwnAction(m);
+    if (!AnswerHostedAction(m)) AnswerOwnAction(m);
   } else if (code == 228) {
     Send(232, Le32(FOwnId) + m.substr(1, 2));
     Log("   the item of the own cell is picked up");

@@ -64,6 +64,6 @@ inline constexpr int32_t kKeyEndRequest = 271;     // (K + this) mod 30
 inline constexpr int32_t kKeyTargetX = 37;         // (K + this) mod 100
 inline constexpr int32_t kKeyTargetY = 59;         // (K + this) mod 100
 inline constexpr int32_t kKeyStepX = 17;           // (K + this) mod 50
-inline constexpr int32_t kKeyStepY = 29;           // (K + this) mod 50
+inline constexpr int32_t kKeyStepY = 31;           // (K + this) mod 50
 
 }  // namespace battle_codes

@@ -12,7 +12,6 @@
 
 #include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
-#include "engine/util/NotBuilt.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
@@ -144,7 +143,7 @@ void OnPlayerMoved(TDZ_Fight& F, TPayloadReader& R) {
     Human& u = F.FPlayers[slot];
     if (u.Used == 0 || u.Id != m.Id) continue;
     MoveUnit(F, u, 1, slot, 0, m);
-    NotBuilt("battle", "message 211: the unit's guard moves with it");
+    F.MoveGuardWithOwner(slot);
     F.FRosterChanged = 1;
     break;
   }
