@@ -120,8 +120,11 @@ void TDZ::DrawMapObject(int32_t Object) {
   if (kind == 8) {
     int32_t x = 0, y = 0, code = 0, sceneValue = 0;
     if (!GetSceneElementInfo(Object, x, y, code, sceneValue) || code >= 300) return;
-    const TMultiCellMark mark = Object < TBattleGrid::kMultiCellObjects
-                                    ? g.Objects[static_cast<size_t>(Object)]
+    // The objects are numbered as the scene numbers its elements, not as the draw
+    // list met them.
+    const int32_t index = FVisibleElements[static_cast<size_t>(Object)].Index;
+    const TMultiCellMark mark = index >= 0 && index < TBattleGrid::kMultiCellObjects
+                                    ? g.Objects[static_cast<size_t>(index)]
                                     : TMultiCellMark{};
     const bool parts = In(code, 100, 199);
     if (mark.State == 2 && !parts) return;

@@ -88,6 +88,8 @@ void TDZ::Paint() {
   DrawStructures();
   DrawDownMarks();
   DrawGridItems();
+  // The multi-cell objects are drawn with the flags this frame's marking left.
+  wb_DZ_Fight->CopyObjectMarks();
   BuildDrawList();
   DrawContestGates();
   DrawAreaEffects();
