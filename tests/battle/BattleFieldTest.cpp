@@ -14,6 +14,7 @@
 #include "engine/Folders.h"
 #include "engine/tables/NpcTable.h"
 #include "features/contests/qor_Pop_5.h"
+#include "fixtures/DemoShipField.h"
 #include "fixtures/DemoTrialField.h"
 #include "fixtures/MrgWriter.h"
 #include "fixtures/RolEntryWriter.h"
@@ -308,6 +309,27 @@ TEST_F(BattleField, AShipBattlesObjectsStandOnTheFootOfTheirPictures) {
       << o.CornerY << "," << o.CornerX;
   EXPECT_EQ(f.FTerrain[o.CornerY][o.CornerX].StepCost, 99);
   EXPECT_EQ(f.FObjects[1].Present, 0) << "a type below 100 is no object";
+}
+
+TEST_F(BattleField, TheDemoShipGroundPutsEachObjectOnItsCell) {
+  Scenes({{"9901", fixtures::BuildSceneRecord(fixtures::DemoShipFieldRecord())}});
+  f.FBattleKind = 8;
+  f.FMapId = fixtures::kDemoShipMap;
+  f.FPlayerCount = 1;
+  f.FPlayers[0].Used = 1;
+  f.FPlayers[0].Side = 1;
+  scene.FSetupRequested = scene.FUnitsArrived = 1;
+  scene.PrepareBattleField();
+  const auto& objects = fixtures::DemoShipObjects();
+  ASSERT_EQ(f.FObjectCount, static_cast<int32_t>(objects.size()));
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const ObjectRd& o = f.FObjects[i];
+    EXPECT_EQ(o.Present, 1) << objects[i].Key;
+    EXPECT_EQ(o.Kind, objects[i].Type) << objects[i].Key;
+    EXPECT_EQ(o.Id, fixtures::DemoShipObjectId(static_cast<int>(i))) << objects[i].Key;
+    EXPECT_EQ(o.CornerY, objects[i].Row) << objects[i].Key;
+    EXPECT_EQ(o.CornerX, objects[i].Column) << objects[i].Key;
+  }
 }
 
 TEST_F(BattleField, KindsZeroTwoAndSixteenBuildNoGridAndTheFlagsClear) {

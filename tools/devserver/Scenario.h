@@ -100,6 +100,8 @@
 //   [siege]    after = SECONDS (a headquarters battle of kind 11 begins that long
 //              after the world entry, DevSessionSiege.cpp), side = 1 | 2 (the own
 //              character's side; 2, the defenders, start in the safe zone)
+//   [ships]    after = SECONDS (a ship battle of kind 8 with multi-cell objects
+//              begins that long after the world entry, DevSessionShips.cpp)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -365,6 +367,10 @@ struct TScenario {
     int After = 0;
     uint8_t Side = 2;
   } Siege;
+  // [ships]: seconds after the entry when the ship battle of kind 8 begins (0: none).
+  struct TShips {
+    int After = 0;
+  } Ships;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);
