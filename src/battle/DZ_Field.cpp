@@ -93,9 +93,10 @@ std::vector<TDZ_Fight::TObjectPlacement> ObjectPlacements(const TDZ_Fight& F) {
   if (!scene) return list;
   int32_t x = 0, y = 0, count = 0;
   std::string key;
-  if (!scene->GetElementInfo(F.FViewX, F.FViewY, 0, x, y, key, count)) return list;
+  // Each place as a map pixel seen from the view's origin.
+  if (!scene->GetElementInfo(F.SceneViewX(), F.SceneViewY(), 0, x, y, key, count)) return list;
   for (int32_t i = 0; i < std::min(count, 200); ++i) {
-    if (!scene->GetElementInfo(F.FViewX, F.FViewY, i, x, y, key, count)) break;
+    if (!scene->GetElementInfo(F.SceneViewX(), F.SceneViewY(), i, x, y, key, count)) break;
     size_t digits = key.size();
     while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') --digits;
     const std::string number = key.substr(digits, 9);

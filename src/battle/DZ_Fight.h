@@ -838,6 +838,10 @@ class TDZ_Fight : public TFightState {
   // the count of scene elements the ground layer gathered, the Ctrl key held (the
   // game masters' view without the top layers) and the snake king's show running.
   int32_t FSceneOffsetX = 0, FSceneOffsetY = 0;
+  // The element scene's view origin (its pixel at the screen's top-left): a scene
+  // pixel lies at map pixel scene + offset and on screen at map + view.
+  int32_t SceneViewX() const { return -(FViewX + FSceneOffsetX); }
+  int32_t SceneViewY() const { return -(FViewY + FSceneOffsetY); }
   int32_t FElementCount = 0;
   uint8_t FCtrlHeld = 0;
   uint8_t FSnakeShow = 0;

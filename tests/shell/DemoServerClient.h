@@ -32,7 +32,7 @@ struct TDemoServerClient : TDevServerTest {
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();
-    Start(DemoScenario());
+    Start(Scenario());
     app->SetParams({"client", "-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", std::to_string(server->Port())});
     app->CreateForm<TForm1>();
     SetRandSeed(20'240'601);
@@ -45,6 +45,8 @@ struct TDemoServerClient : TDevServerTest {
   }
 
   TStageContext& Ctrl() { return *StageContext(); }
+  // The scenario the local server plays: the demo's unless a test changes it.
+  virtual TScenario Scenario() const { return DemoScenario(); }
 
   // One frame each: the server's turn, then the client's.
   void Frames(int n) {
