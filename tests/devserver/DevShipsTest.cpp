@@ -12,25 +12,19 @@
 
 namespace {
 
-struct DevShips : TDevServerTest {
-  uint64_t now = 1'000'000;
-  void StartWithClock(TScenario scenario) {
-    server = std::make_unique<TDevServer>(
-        std::move(scenario), 0, [this](const std::string& line) { log.push_back(line); }, [this] { return now; });
-  }
-};
+using DevShips = TDevServerTest;
 
 TEST_F(DevShips, TheScenarioStartsAKindEightBattleWhoseObjectsAreToldThenOneFalls) {
   TScenario scenario = DemoScenario();
   ASSERT_EQ(scenario.Ships.After, 330) << "the demo's ship battle";
   scenario.Ships.After = 5;
   scenario.Siege.After = 0;
-  StartWithClock(std::move(scenario));
+  Start(std::move(scenario));
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
-  const uint64_t start = now;
-  now = start + 5100;
+  // The server's clock starts at the world entry; the battle comes five seconds on.
+  clock.Advance(5100);
   const TServerMessage entry = AnswerWith(client, 209);
   ASSERT_EQ(entry.Payload.size(), 24u);
   EXPECT_EQ(entry.Payload.substr(0, 2), std::string("\x03\x00", 2)) << "battle 3";
@@ -40,7 +34,7 @@ TEST_F(DevShips, TheScenarioStartsAKindEightBattleWhoseObjectsAreToldThenOneFall
   EXPECT_EQ(AnswerWith(client, 221).Code, 221);
   EXPECT_EQ(AnswerWith(client, 213).Code, 213);
   EXPECT_EQ(AnswerWith(client, 198).Code, 198);
-  now = start + 5100 + 1100;
+  clock.Advance(1100);
   const int32_t tower = fixtures::DemoShipObjectId(0);
   EXPECT_EQ(tower, 200'050'023) << "object 0 of type 201";
   EXPECT_EQ(AnswerWith(client, 250).Payload,
@@ -48,9 +42,9 @@ TEST_F(DevShips, TheScenarioStartsAKindEightBattleWhoseObjectsAreToldThenOneFall
                                          {fixtures::DemoShipObjectId(1), 1, 100},
                                          {fixtures::DemoShipObjectId(2), 2, 100},
                                          {fixtures::DemoShipObjectId(3), 2, 100}}));
-  now = start + 5100 + 12100;
+  clock.Advance(11000);
   EXPECT_EQ(AnswerWith(client, 251).Payload, fixtures::WriteObjectHits({{tower, 0}}));
-  now = start + 5100 + 40100;
+  clock.Advance(28000);
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the ship battle ends"));
 }
