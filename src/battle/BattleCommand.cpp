@@ -1,5 +1,6 @@
 #include "battle/BattleCommand.h"
 
+#include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightEndRequests.h"
 #include "battle/FightRequests.h"
@@ -55,6 +56,13 @@ void SendBattleAction(uint8_t Code, uint8_t Mode, int32_t Param) {
   if (RunPlacementOrActionCommand(*f, Code, Mode, Param)) return;
   if (RunHitListCommand(*f, Code, Mode, Param)) return;
   if (RunEndOrFormationCommand(*f, Code, Mode, Param)) return;
+  if (Code == 218) {
+    // The battle engine builds the report of the units this client runs; like every
+    // command with a check byte it waits for the session's keys.
+    const int32_t count = BattleCheckCount();
+    if (f->FBattleKind != 28 && count > 0) f->SendNpcReport(Code, count);
+    return;
+  }
   const bool gated = IsGatedBattleCommand(Code, Mode);
   if (gated) RestoreOwnSpeed(*f);
   const std::optional<std::string> body = BuildBody(*f, Code, Mode, Param);

@@ -47,6 +47,8 @@ std::optional<uint8_t> BattleCheckByte(int64_t x, bool Unsigned) {
   return Unsigned ? wb_MsgSender->CheckUnsigned(static_cast<uint32_t>(x)) : wb_MsgSender->CheckSigned(x);
 }
 
+int32_t BattleCheckCount() { return wb_MsgSender ? wb_MsgSender->CheckModulus() : 0; }
+
 bool MayPickUpHere() {
   const TDZ_Fight* f = wb_DZ_Fight;
   if (!f) return false;

@@ -31,6 +31,9 @@ uint8_t GetCheckByte(int32_t Index);
 // remainder (a negative remainder gives 0) or the unsigned one; nothing before the
 // first seed.
 std::optional<uint8_t> BattleCheckByte(int64_t x, bool Unsigned = false);
+// The number of check functions in use (the modulus of the check index); 0 before
+// the first seed.
+int32_t BattleCheckCount();
 
 // False in battle kind 14 on map 1739700 while the role carries item 58994, and
 // without a battle; true otherwise.

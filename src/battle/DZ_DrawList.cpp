@@ -115,7 +115,7 @@ void TDZ::BuildDrawList() {
   const int32_t room = TBattleDrawList::kEntries - units;
   const auto putCell = [&](const CellRd& c, uint8_t First, uint8_t Second, int32_t Lift) {
     if (objects >= room) return;
-    const int32_t x = c.PixelX + vx, y = c.PixelY + vy;
+    const int32_t x = c.LayoutX + vx, y = c.LayoutY + vy;
     d.Objects[static_cast<size_t>(objects)] = TDrawObject{x, y, First, Second, 0};
     put(objects, x, y + Lift);
     ++objects;
@@ -182,7 +182,7 @@ void TDZ::DrawStructures() {
   const int32_t variant = SiegeOf(fight->FMapId).Variant;
   const int32_t vx = fight->FViewX, vy = fight->FViewY;
   ForShownCells(*fight, [&](int32_t, int32_t, const CellRd& c) {
-    const int32_t x = c.PixelX + vx, y = c.PixelY + vy, column = c.ObjectParam;
+    const int32_t x = c.LayoutX + vx, y = c.LayoutY + vy, column = c.ObjectParam;
     switch (c.ObjectType) {
       case 1:
         sheet->DrawCell(0, column, 0, 1, y - 26, x, 50, 100, 0, 0);

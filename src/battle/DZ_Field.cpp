@@ -14,7 +14,6 @@
 #include "battle/RolEntries.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
@@ -86,21 +85,23 @@ void CopyCell(TDZ_Fight& F, const TSC_BattleArea& A, int32_t X, int32_t Y) {
 }
 
 // The scene's layer-3 elements as the multi-cell objects of battle kind 8 read them:
-// screen place and type (the number the key ends with, mod 1000).
+// screen place, type (the number the key ends with, mod 1000) and the picture size
+// the element's record gives (one frame of it).
 std::vector<TDZ_Fight::TObjectPlacement> ObjectPlacements(const TDZ_Fight& F) {
   std::vector<TDZ_Fight::TObjectPlacement> list;
   const TSC_SceneHandle* scene = wb_SceneHandle;
   if (!scene) return list;
   int32_t x = 0, y = 0, count = 0;
   std::string key;
-  if (!scene->GetElementInfo(F.FViewX, F.FViewY, 0, x, y, key, count)) return list;
-  NotBuilt("battle", "the picture size of the multi-cell objects' scene elements");
+  // Each place as a map pixel seen from the view's origin.
+  if (!scene->GetElementInfo(F.SceneViewX(), F.SceneViewY(), 0, x, y, key, count)) return list;
   for (int32_t i = 0; i < std::min(count, 200); ++i) {
-    if (!scene->GetElementInfo(F.FViewX, F.FViewY, i, x, y, key, count)) break;
+    if (!scene->GetElementInfo(F.SceneViewX(), F.SceneViewY(), i, x, y, key, count)) break;
     size_t digits = key.size();
     while (digits > 0 && key[digits - 1] >= '0' && key[digits - 1] <= '9') --digits;
     const std::string number = key.substr(digits, 9);
-    list.push_back({x, y, number.empty() ? 0 : std::stoi(number) % 1000, 0, 0});
+    const TElmHandle& e = scene->Element(3, i);
+    list.push_back({x, y, number.empty() ? 0 : std::stoi(number) % 1000, e.FFrameWidth, e.FFrameHeight});
   }
   return list;
 }

@@ -838,6 +838,10 @@ class TDZ_Fight : public TFightState {
   // the count of scene elements the ground layer gathered, the Ctrl key held (the
   // game masters' view without the top layers) and the snake king's show running.
   int32_t FSceneOffsetX = 0, FSceneOffsetY = 0;
+  // The element scene's view origin (its pixel at the screen's top-left): a scene
+  // pixel lies at map pixel scene + offset and on screen at map + view.
+  int32_t SceneViewX() const { return -(FViewX + FSceneOffsetX); }
+  int32_t SceneViewY() const { return -(FViewY + FSceneOffsetY); }
   int32_t FElementCount = 0;
   uint8_t FCtrlHeld = 0;
   uint8_t FSnakeShow = 0;
@@ -1135,6 +1139,10 @@ class TDZ_Fight : public TFightState {
   bool ShipBodyHolds(int32_t Slot, int32_t Row, int32_t Column) const;
   void PlaceLargeNpc(int32_t Slot);
   void ShipStepGoal(int32_t Slot, int32_t& Row, int32_t& Column);
+  // Copies each object's state and its attack and area flags into the grid layers'
+  // drawing record (FGrid.Objects, same index); entries without a present object are
+  // cleared. Nothing outside battle kind 8.
+  void CopyObjectMarks();
   // ---- Map markers, horses and the mode messages (FightMarkers.cpp) ----
   // Adds (Remove false) or takes out the entry of cell (X, Y) of marker list 1..3; an
   // add to a full list is ignored.
@@ -1142,7 +1150,8 @@ class TDZ_Fight : public TFightState {
   void CaptureHorse(uint8_t Code, int32_t Slot);
   void TurnByMessage(uint8_t List, uint8_t Code, int32_t Slot, std::string_view Message);
   // The report of the present non-player units (command 218): a byte sum, the count,
-  // a check byte of index (count + 1) mod M + 1, then ten bytes a unit.
+  // a check byte of index (count + the command's check offset) mod M + 1, then ten
+  // bytes a unit.
   std::string NpcReportBody(int32_t M) const;
   void SendNpcReport(uint8_t Code, int32_t M);
   // ---- What the grid's mark, item and effect layers read (battle/GridItems.h) ----

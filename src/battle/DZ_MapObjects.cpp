@@ -74,7 +74,7 @@ bool TDZ::GetSceneElementInfo(int32_t Element, int32_t& X, int32_t& Y, int32_t& 
   TSC_SceneHandle* scene = wb_SceneHandle;
   if (!fight || !scene || Element < 0 || Element >= static_cast<int32_t>(FVisibleElements.size())) return false;
   std::string key;
-  if (!scene->GetElementInfo(fight->FViewX + fight->FSceneOffsetX, fight->FViewY + fight->FSceneOffsetY,
+  if (!scene->GetElementInfo(fight->SceneViewX(), fight->SceneViewY(),
                              FVisibleElements[static_cast<size_t>(Element)].Index, X, Y, key, SceneValue))
     return false;
   // The code is the number the element's key ends with, mod 1000.
@@ -110,7 +110,7 @@ void TDZ::DrawMapObject(int32_t Object) {
     return;
   }
   TSC_SceneHandle* scene = wb_SceneHandle;
-  const int32_t viewX = F.FViewX + F.FSceneOffsetX, viewY = F.FViewY + F.FSceneOffsetY;
+  const int32_t viewX = F.SceneViewX(), viewY = F.SceneViewY();
   const bool element = Object < static_cast<int32_t>(FVisibleElements.size());
   if (IsElementKind(kind) && !IsHeadquartersMap(map)) {
     if (scene && element)
@@ -120,8 +120,11 @@ void TDZ::DrawMapObject(int32_t Object) {
   if (kind == 8) {
     int32_t x = 0, y = 0, code = 0, sceneValue = 0;
     if (!GetSceneElementInfo(Object, x, y, code, sceneValue) || code >= 300) return;
-    const TMultiCellMark mark = Object < TBattleGrid::kMultiCellObjects
-                                    ? g.Objects[static_cast<size_t>(Object)]
+    // The objects are numbered as the scene numbers its elements, not as the draw
+    // list met them.
+    const int32_t index = FVisibleElements[static_cast<size_t>(Object)].Index;
+    const TMultiCellMark mark = index >= 0 && index < TBattleGrid::kMultiCellObjects
+                                    ? g.Objects[static_cast<size_t>(index)]
                                     : TMultiCellMark{};
     const bool parts = In(code, 100, 199);
     if (mark.State == 2 && !parts) return;

@@ -526,6 +526,6 @@ void TDZ::DrawCombatantOverlays() {
     if (column == 0 && row == 0) continue;
     const CellRd* cell = f->Cell(row, column);
     if (!cell || f->FTerrain[row][column].Open == 0 || (cell->GroundItem == 0 && cell->GroundItem2 == 0)) continue;
-    OverlayCell(kTiger, 0, 0, 0, cell->PixelY + f->FViewY - 50, cell->PixelX + f->FViewX + 33, 33, 29, 0, 0);
+    OverlayCell(kTiger, 0, 0, 0, cell->LayoutY + f->FViewY - 50, cell->LayoutX + f->FViewX + 33, 33, 29, 0, 0);
   }
 }

@@ -88,6 +88,8 @@ void TDZ::Paint() {
   DrawStructures();
   DrawDownMarks();
   DrawGridItems();
+  // The multi-cell objects are drawn with the flags this frame's marking left.
+  wb_DZ_Fight->CopyObjectMarks();
   BuildDrawList();
   DrawContestGates();
   DrawAreaEffects();
@@ -112,7 +114,7 @@ void TDZ::DrawSceneGround() {
   TSC_SceneHandle* scene = wb_SceneHandle;
   if (!fight || !scene) return;
   int32_t count = 0;
-  scene->GatherVisibleElements(fight->FViewX + fight->FSceneOffsetX, fight->FViewY + fight->FSceneOffsetY, count,
+  scene->GatherVisibleElements(fight->SceneViewX(), fight->SceneViewY(), count,
                                FVisibleElements);
   fight->FElementCount = count;
   fight->FDraw.Gathered = count;
@@ -126,7 +128,7 @@ void TDZ::DrawSceneTop() {
   const uint8_t kind = fight->FBattleKind;
   if (kind == 5 || kind == 11 || kind == 13 || kind == 15) return;
   if (fight->FCtrlHeld != 0 && IsGameMasterId(OwnCharacterId())) return;
-  scene->DrawOverlayLayers(fight->FViewX + fight->FSceneOffsetX, fight->FViewY + fight->FSceneOffsetY);
+  scene->DrawOverlayLayers(fight->SceneViewX(), fight->SceneViewY());
   Trace("DrawSceneTop");
 }
 

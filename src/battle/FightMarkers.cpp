@@ -7,6 +7,7 @@
 #include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "hud/NoteForm.h"
+#include "net/requests/BattleCommandCodes.h"
 #include "net/requests/MsgSender.h"
 
 namespace {
@@ -88,8 +89,9 @@ void TDZ_Fight::TurnByMessage(uint8_t List, uint8_t Code, int32_t Slot, std::str
 }
 
 std::string TDZ_Fight::NpcReportBody(int32_t M) const {
-  // The check byte's index is offset by one so that an empty report still has one.
-  constexpr int32_t kCheckOffset = 1;
+  // The check index is offset as the command table gives it for this code.
+  const battle_codes::TBattleCommand* command = battle_codes::Find(218);
+  const int32_t offset = command ? command->CheckOffset : 0;
   std::string entries;
   int32_t n = 0;
   const int32_t count = std::min<int32_t>(FNpcCount, kUnits);
@@ -104,7 +106,7 @@ std::string TDZ_Fight::NpcReportBody(int32_t M) const {
     entries.push_back('\0');  // the marker byte
     entries += WordToWire(static_cast<uint16_t>(u.ObjectIndex));
   }
-  const uint8_t check = M > 0 ? GetCheckByte((n + kCheckOffset) % M + 1) : 0;
+  const uint8_t check = M > 0 ? GetCheckByte((n + offset) % M + 1) : 0;
   const std::string tail = std::string(1, static_cast<char>(n)) + std::string(1, static_cast<char>(check)) + entries;
   uint32_t sum = 0;
   for (char c : tail) sum += static_cast<uint8_t>(c);

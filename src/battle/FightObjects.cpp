@@ -144,6 +144,16 @@ void TDZ_Fight::ClearObjectArea() {
   for (ObjectRd& o : FObjects) o.AreaHover = 0;
 }
 
+void TDZ_Fight::CopyObjectMarks() {
+  if (FBattleKind != 8) return;
+  const int32_t count = std::clamp<int32_t>(FObjectCount, 0, kObjects);
+  for (int32_t i = 0; i < TBattleGrid::kMultiCellObjects; ++i) {
+    TMultiCellMark& mark = FGrid.Objects[static_cast<size_t>(i)];
+    const ObjectRd* o = i < count && FObjects[i].Present != 0 ? &FObjects[i] : nullptr;
+    mark = o ? TMultiCellMark{o->State, o->AttackHover, o->AreaHover} : TMultiCellMark{};
+  }
+}
+
 int32_t TDZ_Fight::NearestEnemyObject(int32_t Slot, int32_t& Dist) {
   if (FBattleKind != 8 || Slot < 0 || Slot >= kUnits) return -1;
   Human& u = FNpcs[Slot];

@@ -119,7 +119,9 @@ bool TDZ_Fight::CellOnScreen(int32_t Row, int32_t Column) {
   CellRd* c = Cell(Row, Column);
   if (!c) return false;
   c->OnScreen = 0;
-  const int32_t x = c->PixelX - FViewX, y = c->PixelY - FViewY;
+  // A cell's screen pixel is its layout pixel plus the view origin; PixelX holds that
+  // only as of its last refresh.
+  const int32_t x = c->LayoutX + FViewX, y = c->LayoutY + FViewY;
   if (x < -96 || x > 899 || y < -32 || y > 699) return false;
   c->OnScreen = 1;
   return true;

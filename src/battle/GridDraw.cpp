@@ -30,7 +30,11 @@ bool IsSpotOnScreen(int32_t X, int32_t Y) { return X >= -96 && X <= 899 && Y >= 
 TCellSpot PlaceCell(TDZ_Fight& F, int32_t Row, int32_t Column) {
   if (Row < 0 || Column < 0 || Row > TDZ_Fight::kGridMax || Column > TDZ_Fight::kGridMax) return {};
   CellRd& c = *F.Cell(Row, Column);
-  TCellSpot s{c.PixelX + F.FViewX, c.PixelY + F.FViewY, false};
+  // The cell's screen position is refreshed with the view: the units standing on it
+  // take theirs from it.
+  c.PixelX = c.LayoutX + F.FViewX;
+  c.PixelY = c.LayoutY + F.FViewY;
+  TCellSpot s{c.PixelX, c.PixelY, false};
   s.On = IsSpotOnScreen(s.X, s.Y);
   c.OnScreen = s.On ? 1 : 0;
   return s;

@@ -14,9 +14,10 @@ class TDZ;
 
 namespace gridlayer {
 
-// A cell's drawing position (its pixel position on the battle map plus the view
-// origin) and whether it lies on screen: -96..899 across and -32..699 down. The
-// answer is kept in the cell's on-screen flag; a cell outside the grid is off screen.
+// A cell's drawing position (its layout pixel plus the view origin) and whether it
+// lies on screen: -96..899 across and -32..699 down. The position is kept as the
+// cell's screen position (PixelX, PixelY), the answer in its on-screen flag; a cell
+// outside the grid is off screen.
 struct TCellSpot {
   int32_t X = 0, Y = 0;
   bool On = false;

@@ -132,8 +132,8 @@ class BattleDrawList : public ::testing::Test {
     f.FTerrain[Row][Column].Open = 1;
     CellRd& c = *f.Cell(Row, Column);
     c.OnScreen = 1;
-    c.PixelX = X;
-    c.PixelY = Y;
+    c.LayoutX = c.PixelX = X;
+    c.LayoutY = c.PixelY = Y;
     c.ObjectType = Kind;
     c.ObjectParam = Picture;
   }

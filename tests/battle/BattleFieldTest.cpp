@@ -14,6 +14,7 @@
 #include "engine/Folders.h"
 #include "engine/tables/NpcTable.h"
 #include "features/contests/qor_Pop_5.h"
+#include "fixtures/DemoShipField.h"
 #include "fixtures/DemoTrialField.h"
 #include "fixtures/MrgWriter.h"
 #include "fixtures/RolEntryWriter.h"
@@ -276,6 +277,59 @@ TEST_F(BattleField, TheDemoTrialGroundPutsEachCampOnItsStartCells) {
   const Human& own = f.FPlayers[0];
   EXPECT_EQ(own.Placed, 1);
   EXPECT_EQ(f.FTerrain[own.Y][own.X].DeploySide, 1) << int(own.Y) << "," << int(own.X);
+}
+
+TEST_F(BattleField, AShipBattlesObjectsStandOnTheFootOfTheirPictures) {
+  auto spec = SceneWithArea(0, 0, 0, 1200, 1200, 80, [](int, int) { return Cell4(1, 0, 0, 1); });
+  fixtures::TSceneElementSpec object, tree;
+  object.Key = "mc202";
+  object.FrameWidth = 112;
+  object.FrameHeight = 95;
+  object.X = 600;
+  object.Y = 500;
+  tree.Key = "tree7";
+  tree.FrameWidth = tree.FrameHeight = 40;
+  spec.Layers[1] = {object, tree};  // layer 3
+  Scenes({{"9903", fixtures::BuildSceneRecord(spec)}});
+  f.FBattleKind = 8;
+  f.FMapId = 990300;
+  f.FPlayerCount = 1;
+  f.FPlayers[0].Used = 1;
+  f.FPlayers[0].Side = 1;
+  scene.FSetupRequested = scene.FUnitsArrived = 1;
+  scene.PrepareBattleField();
+  ASSERT_EQ(f.FObjectCount, 2);
+  const ObjectRd& o = f.FObjects[0];
+  EXPECT_EQ(o.Present, 1);
+  EXPECT_EQ(o.Kind, 202);
+  // The reference point lies (width - 12) / 2 across and 15 above the picture's foot.
+  EXPECT_EQ(o.PixelX, 50);
+  EXPECT_EQ(o.PixelY, 80);
+  EXPECT_TRUE(TDZCells::IsPixelInCell(o.CornerY, o.CornerX, 650, 580, f.FViewX, f.FViewY, f.FMapWidth, f.FMapHeight))
+      << o.CornerY << "," << o.CornerX;
+  EXPECT_EQ(f.FTerrain[o.CornerY][o.CornerX].StepCost, 99);
+  EXPECT_EQ(f.FObjects[1].Present, 0) << "a type below 100 is no object";
+}
+
+TEST_F(BattleField, TheDemoShipGroundPutsEachObjectOnItsCell) {
+  Scenes({{"9901", fixtures::BuildSceneRecord(fixtures::DemoShipFieldRecord())}});
+  f.FBattleKind = 8;
+  f.FMapId = fixtures::kDemoShipMap;
+  f.FPlayerCount = 1;
+  f.FPlayers[0].Used = 1;
+  f.FPlayers[0].Side = 1;
+  scene.FSetupRequested = scene.FUnitsArrived = 1;
+  scene.PrepareBattleField();
+  const auto& objects = fixtures::DemoShipObjects();
+  ASSERT_EQ(f.FObjectCount, static_cast<int32_t>(objects.size()));
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const ObjectRd& o = f.FObjects[i];
+    EXPECT_EQ(o.Present, 1) << objects[i].Key;
+    EXPECT_EQ(o.Kind, objects[i].Type) << objects[i].Key;
+    EXPECT_EQ(o.Id, fixtures::DemoShipObjectId(static_cast<int>(i))) << objects[i].Key;
+    EXPECT_EQ(o.CornerY, objects[i].Row) << objects[i].Key;
+    EXPECT_EQ(o.CornerX, objects[i].Column) << objects[i].Key;
+  }
 }
 
 TEST_F(BattleField, KindsZeroTwoAndSixteenBuildNoGridAndTheFlagsClear) {

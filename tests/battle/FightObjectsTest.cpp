@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "battle/BattleGrids.h"
 #include "battle/DZ_Fight.h"
@@ -213,6 +214,36 @@ TEST_F(FightObjects, TheNpcReportListsThePresentUnitsUnderAByteSum) {
   std::memcpy(&id, body.data() + 16, 4);
   EXPECT_EQ(id, 100'000'002);
   EXPECT_EQ(body.substr(20, 6), std::string("\x02\x0C\x16\x00\x04\x01", 6));
+}
+
+TEST_F(FightObjects, TheDrawingRecordTakesEachObjectsStateAndAimFlags) {
+  Object(0, 10, 10, 2, 2).State = 2;
+  ObjectRd& aimed = Object(1, 20, 20, 1, 1);
+  aimed.State = 1;
+  aimed.AttackHover = 1;
+  aimed.Hovered = 1;
+  Object(2, 30, 30, 1, 1).AreaHover = 1;
+  f.FObjects[3].State = 2;  // no object there
+  f.FObjectCount = 4;
+  f.FGrid.Objects[200] = {1, 1, 1};  // left from an earlier battle
+  f.CopyObjectMarks();
+  const auto mark = [&](size_t I) {
+    const TMultiCellMark& m = f.FGrid.Objects[I];
+    return std::to_string(m.State) + std::to_string(m.Mark) + std::to_string(m.Hit);
+  };
+  EXPECT_EQ(mark(0), "200");
+  EXPECT_EQ(mark(1), "110");
+  EXPECT_EQ(mark(2), "001");
+  EXPECT_EQ(mark(3), "000");
+  EXPECT_EQ(mark(200), "000");
+  // The flags follow the marking: a cleared area flag clears the drawn one.
+  f.ClearObjectArea();
+  f.CopyObjectMarks();
+  EXPECT_EQ(mark(2), "000");
+  f.FBattleKind = 7;
+  f.FObjects[1].State = 0;
+  f.CopyObjectMarks();
+  EXPECT_EQ(mark(1), "110") << "outside battle kind 8 nothing is copied";
 }
 
 }  // namespace

@@ -263,4 +263,19 @@ TEST_F(FightRequests, AGuardStrikesOnlyWithTheBattleFlagAndTheOwnRelease) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(FightRequests, TheNpcReportGoesOutAtTheSetUpOnTheSessionsCheckCount) {
+  F().FNpcCount = 4;
+  Npc().Side = 2;
+  // One unit: the check index (1 + the command's offset) mod 7 + 1 picks function 1.
+  SendBattleAction(218, 0, 0);
+  EXPECT_EQ(SentHex(), Strings{"DA B1 00 00 00 01 61 04 03 02 01 02 21 22 00 00 00"});
+  F().FBattleKind = 28;
+  SendBattleAction(218, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "battle kind 28 sends no report";
+  F().FBattleKind = 7;
+  keys.M = 0;
+  SendBattleAction(218, 0, 0);
+  EXPECT_TRUE(Sent().empty()) << "nothing before the session's keys";
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/GridDraw.h"
 #include "hud/CommandForm.h"
 #include "world/Role.h"
 
@@ -121,9 +122,12 @@ TEST_F(FightUnits, CommandAndEntryUnderTheMouse) {
 TEST_F(FightUnits, ScreenTests) {
   CellRd* c = f.Cell(3, 4);
   f.FViewX = 100;
-  for (auto [x, on] : {std::pair{3, false}, {4, true}, {999, true}, {1000, false}}) {
-    c->PixelX = x;
-    c->PixelY = 0;
+  // The screen x is the layout x plus the view origin: -96..899 is on screen, whatever
+  // the cell's last refreshed position says.
+  c->PixelX = 12345;
+  for (auto [x, on] : {std::pair{-197, false}, {-196, true}, {799, true}, {800, false}}) {
+    c->LayoutX = x;
+    c->LayoutY = 0;
     EXPECT_EQ(f.CellOnScreen(3, 4), on) << x;
     EXPECT_EQ(c->OnScreen, on ? 1 : 0);
   }
@@ -372,6 +376,40 @@ TEST_F(FightUnits, APixelRefreshRunsFourFramesStartingTwoAfterTheRequest) {
   EXPECT_EQ(f.FUnits[0].DrawX, 500 - 81 - 10);
   EXPECT_EQ(f.FUnits[0].PrevDrawY, 300 - 91 - 20);
   EXPECT_EQ(f.FPixelRefresh, 0);
+}
+
+TEST_F(FightUnits, ACellsScreenPositionIsItsLayoutPlusTheViewForTheGridTheTestAndTheUnits) {
+  f.FMapWidth = 1600;
+  f.FMapHeight = 1600;
+  f.FGridLast = 100;
+  f.LayoutCells();
+  f.FTerrain[40][50].Open = 1;
+  Place(f.FPlayers[0], 1, 1, 40, 50);
+  f.FPlayerCount = 1;
+  const CellRd& c = *f.Cell(40, 50);
+  const int32_t layoutX = c.LayoutX, layoutY = c.LayoutY;
+  // A scrolled view; the action marking refreshes the cells around the own unit.
+  f.FViewX = -300;
+  f.FViewY = -200;
+  f.MarkActionArea(6, 0);
+  ASSERT_EQ(c.PixelX, layoutX - 300);
+  // The grid draws the cell where the test finds it: not twice the view away.
+  const gridlayer::TCellSpot s = gridlayer::PlaceCell(f, 40, 50);
+  EXPECT_EQ(s.X, layoutX - 300);
+  EXPECT_EQ(s.Y, layoutY - 200);
+  EXPECT_EQ(f.CellOnScreen(40, 50), s.On);
+  // A unit placed from its cell is drawn (position plus view) on the cell, 81 left.
+  f.FPixelRefresh = 3;
+  f.RefreshUnitPixels();
+  EXPECT_EQ(f.FPlayers[0].PixelX + f.FViewX, s.X - 81);
+  EXPECT_EQ(f.FPlayers[0].PixelY + f.FViewY, s.Y - 91);
+  // The grid refreshes a cell the marking did not reach, so its units follow the view.
+  f.FTerrain[90][10].Open = 1;
+  Place(f.FPlayers[0], 1, 1, 90, 10);
+  const gridlayer::TCellSpot far = gridlayer::PlaceCell(f, 90, 10);
+  f.FPixelRefresh = 3;
+  f.RefreshUnitPixels();
+  EXPECT_EQ(f.FPlayers[0].PixelX + f.FViewX, far.X - 81);
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ class GridLayers : public ::testing::Test {
   CellRd& Open(int32_t Row, int32_t Column, int32_t X, int32_t Y) {
     fight->FTerrain[Row][Column].Open = 1;
     CellRd& c = *fight->Cell(Row, Column);
-    c.PixelX = X;
-    c.PixelY = Y;
+    // Laid out at a view origin of 0: the screen position is the layout position.
+    c.LayoutX = c.PixelX = X;
+    c.LayoutY = c.PixelY = Y;
     return c;
   }
   // Every cell of rows and columns 0..150 open, at map pixel (column, row): each cell
@@ -161,7 +162,7 @@ TEST_F(GridLayers, AreaEffectCellsOffScreenOrOutOfTheAreaAreSkipped) {
   TDZ_Fight& f = Fight(3);
   OpenField();
   f.FTerrain[40][41].Open = 0;
-  f.Cell(40, 42)->PixelX = 900;  // off screen
+  f.Cell(40, 42)->LayoutX = 900;  // off screen
   scene.DrawAreaEffect(9, 40, 40);
   TCellCount drawn;
   for (const TMark& m : Marks("sprite")) ++drawn[{m.Y - 50, m.X - 50}];

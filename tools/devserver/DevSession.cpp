@@ -806,6 +806,7 @@ void TDevSession::Tick(uint64_t nowMs) {
   TickDuel(elapsed);
   TickPlaced(elapsed);
   TickItemChoices(elapsed);
+  TickShips(elapsed);
   for (size_t i = 0; i < FScenario.Walkers.size(); ++i) {
     const TScenarioWalker& w = FScenario.Walkers[i];
     if (w.InviteAfter < 0 || FInvited[i] || elapsed < static_cast<uint64_t>(w.InviteAfter) * 1000) continue;

@@ -523,6 +523,13 @@ class TDevSession {
   bool FGuidedRequested = false;
   uint64_t FGuidedStartedAt = 0;
   bool FGuidedTimed = false;
+  // The ship battle of kind 8 (DevSessionShips.cpp): its entry, the objects' states,
+  // the fall of one and its end, each at its time.
+  void TickShips(uint64_t elapsedMs);
+  struct TShips {
+    uint64_t StartedAt = 0;  // elapsed ms, 0 none
+    bool ObjectsTold = false, TowerFallen = false, Over = false;
+  } FShips;
   int FBattleWalksSent = 0;
   // The battle whose arrivals are being sent (its start time) and the next of them.
   uint64_t FBattleJoinsOf = 0;

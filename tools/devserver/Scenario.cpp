@@ -166,7 +166,7 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
                  section != "role" && section != "ground" && section != "notices" &&
                  section != "talk" && section != "carts" && section != "events" && section != "hall" &&
                  section != "master" && section != "estate" && section != "house" &&
-                 section != "headquarters" && section != "siege" && section != "guided") {
+                 section != "headquarters" && section != "siege" && section != "guided" && section != "ships") {
         fail("unknown section [" + line.substr(1, line.size() - 2) + "]");
         section = "?";
       }
@@ -636,6 +636,9 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
     } else if (section == "guided") {
       ok = key == "after" && ParseNumber(value, 1, 3600, n);
       if (ok) s.Guided.After = static_cast<int>(n);
+    } else if (section == "ships") {
+      ok = key == "after" && ParseNumber(value, 1, 3600, n);
+      if (ok) s.Ships.After = static_cast<int>(n);
     } else if (section == "ground") {
       // Five numbers each: a ground item or a relic.
       const std::vector<std::string> w = Words(value);

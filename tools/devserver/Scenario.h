@@ -105,6 +105,8 @@
 //   [guided]   after = SECONDS (the guided battle of kind 3 with its two hints begins
 //              that long after the world entry; an attack asking for kind 3 on battle
 //              map 80200 brings it at once, DevSessionGuidedBattle.cpp)
+//   [ships]    after = SECONDS (a ship battle of kind 8 with multi-cell objects
+//              begins that long after the world entry, DevSessionShips.cpp)
 // Walkers walk to and fro each second.
 //
 // An account without a password sets its passwords first; one without a character
@@ -377,6 +379,10 @@ struct TScenario {
   struct TGuided {
     int After = 0;
   } Guided;
+  // [ships]: seconds after the entry when the ship battle of kind 8 begins (0: none).
+  struct TShips {
+    int After = 0;
+  } Ships;
 
   // The account of a login name (normalised as the client does), or null.
   TScenarioAccount* FindAccount(const std::string& name);

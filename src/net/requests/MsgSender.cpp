@@ -69,6 +69,8 @@ std::string Twb_MsgSender::S16(std::string_view text) {
 
 bool Twb_MsgSender::CanCheck() const { return Keys().Modulus() > 0; }
 
+int Twb_MsgSender::CheckModulus() const { return Keys().Modulus(); }
+
 uint8_t Twb_MsgSender::ByAccessor(int64_t accessor) const {
   return accessor >= 1 && accessor <= 12 ? Keys().CheckByte(static_cast<int>(accessor)) : 0;
 }

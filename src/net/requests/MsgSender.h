@@ -439,6 +439,8 @@ class Twb_MsgSender {
   std::optional<uint8_t> CheckSigned(int64_t e) const;
   std::optional<uint8_t> CheckUnsigned(uint32_t e) const;
   bool CanCheck() const;
+  // M itself (the number of check functions in use); 0 before the first seed.
+  int CheckModulus() const;
 
  private:
   const ICheckKeys& Keys() const;
