@@ -392,6 +392,9 @@ TEST_F(DevServerLogin, TheGroundItemsRelicsAndAHunterOfTheMap) {
 // The player puts on the wooden sword from the bag window's second page: the piece
 // waits in the weapon slot until the server's answer, then the figure wears it.
 TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
+  // An earlier test of the process may have left the demo's item records behind; they
+  // would class more bag items onto the second page.
+  TBlankItemTable blank;
   TLentItemRecords lent(300);
   lent.Define(10002, 12, 6);
   lent.Define(10003, 13, 3);
