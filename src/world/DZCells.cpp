@@ -1,6 +1,7 @@
 #include "world/DZCells.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -9,10 +10,26 @@ namespace {
 int64_t BoxLeft(int64_t x, int64_t y, int64_t OffX, int32_t MapW) { return MapW / 2 + OffX - 96 + 48 * (y - x); }
 int64_t BoxTop(int64_t x, int64_t y, int64_t OffY, int32_t MapH) { return OffY - MapH / 2 + 16 * (x + y); }
 
+// 2 to the power of the mantissa's width less one: from there on every long double is
+// a whole number.
+constexpr long double kWhole = [] {
+  long double s = 1;
+  for (int i = 1; i < std::numeric_limits<long double>::digits; ++i) s *= 2;
+  return s;
+}();
+
 // Nearest integer, halves to even (the default rounding mode), clamped into 32 bits
-// so that a pixel far off any map still gives a defined cell.
+// so that a pixel far off any map still gives a defined cell. Adding and taking off
+// kWhole leaves exactly what nearbyint gives, without the library call that saves and
+// restores the floating-point state each time: the battle's line tests convert a
+// pixel to a cell thousands of times a frame.
 int32_t NearestEven(long double v) {
-  const long double r = std::nearbyint(v);
+  long double r = v;
+  if (v > 0 && v < kWhole) {
+    r = (v + kWhole) - kWhole;
+  } else if (v < 0 && v > -kWhole) {
+    r = (v - kWhole) + kWhole;
+  }
   if (!(r > -2147483648.0L)) return INT32_MIN;
   if (!(r < 2147483647.0L)) return INT32_MAX;
   return static_cast<int32_t>(r);

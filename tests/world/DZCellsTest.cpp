@@ -3,6 +3,8 @@
 // screen band and the 16-pixel index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -83,6 +85,44 @@ TEST(DZCells, PixelToCellEdgeCases) {
   }
   for (int32_t x = 18; x <= 21; ++x)
     for (int32_t y = 18; y <= 21; ++y) EXPECT_FALSE(TDZCells::IsPixelInCell(x, y, 432, 320, 0, 0, 960, 640));
+}
+
+// The rounded guess as written: the library's nearest integer, halves to even, of the
+// long double sums; the neighbours tried in their order.
+std::pair<int32_t, int32_t> LiteralPixelToCell(int32_t PX, int32_t PY, int32_t OffX, int32_t OffY, int32_t W,
+                                               int32_t H) {
+  using LD = long double;
+  const auto round32 = [](LD v) { return static_cast<int32_t>(std::nearbyint(v)); };
+  const int32_t ey = round32(LD(PY) / 32 + LD(PX) / 96 - LD(OffY) / 32 - LD(W) / 192 + LD(H) / 64 - LD(OffX) / 96);
+  const int32_t ex = round32(LD(PY) / 16 - LD(OffY) / 16 + LD(H) / 32 - LD(ey) - 1);
+  static constexpr int32_t kTry[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
+  int32_t x = ex, y = ey;
+  for (const auto& t : kTry) {
+    if (TDZCells::IsPixelInCell(ex + t[0], ey + t[1], PX, PY, OffX, OffY, W, H)) {
+      x = ex + t[0];
+      y = ey + t[1];
+      break;
+    }
+  }
+  return {std::max(x, 0), std::max(y, 0)};
+}
+
+TEST(DZCells, TheRoundedGuessIsTheLibrarysNearestEven) {
+  // Pixels on the diamonds' borders and corners make the sums land on halves: there
+  // the guess must round to even exactly as the library does, in both directions.
+  std::srand(7);
+  int32_t halves = 0;
+  for (int32_t i = 0; i < 200'000; ++i) {
+    const int32_t PX = std::rand() % 4000 - 1000, PY = std::rand() % 3000 - 1000;
+    const int32_t OffX = (std::rand() % 2000 - 1000) & ~7, OffY = (std::rand() % 1000 - 500) & ~7;
+    const int32_t W = 96 * (std::rand() % 60), H = 32 * (std::rand() % 120);
+    int32_t x = -1, y = -1;
+    TDZCells::PixelToCell(x, y, PX, PY, OffX, OffY, W, H);
+    ASSERT_EQ(std::make_pair(x, y), LiteralPixelToCell(PX, PY, OffX, OffY, W, H))
+        << PX << "," << PY << " off " << OffX << "," << OffY << " map " << W << "x" << H;
+    if ((PY - OffY + H / 2) % 16 == 8) ++halves;
+  }
+  EXPECT_GT(halves, 1'000);
 }
 
 TEST(DZCells, ExtremePixelsGiveADefinedCell) {
