@@ -2,7 +2,10 @@
 # from iconv's CP936/CP950 and OpenCC's character-level mapping; the generated source
 # lives in the build folder only.
 add_executable(ChineseOrderGen ${CMAKE_SOURCE_DIR}/tools/codegen/ChineseOrderGen.cpp)
-target_link_libraries(ChineseOrderGen PRIVATE wb_platform PkgConfig::OPENCC)
+# The generator runs before the text library exists: it takes the platform's own
+# objects, never the shared client that holds its output.
+wb_impl(platform_impl platform)
+target_link_libraries(ChineseOrderGen PRIVATE ${platform_impl} PkgConfig::OPENCC)
 
 set(WB_CHINESE_ORDER_CPP ${CMAKE_BINARY_DIR}/generated/text/ChineseOrderData.cpp)
 add_custom_command(
@@ -13,4 +16,5 @@ add_custom_command(
   DEPENDS ChineseOrderGen
   COMMENT "Generating the GB/Big5 code tables"
   VERBATIM)
-target_sources(wb_text PRIVATE ${WB_CHINESE_ORDER_CPP})
+wb_impl(text_impl text)
+target_sources(${text_impl} PRIVATE ${WB_CHINESE_ORDER_CPP})
