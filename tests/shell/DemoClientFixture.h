@@ -18,6 +18,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/Crc32.h"
 #include "fixtures/DemoGame.h"
+#include "support/DemoFolder.h"
 #include "fixtures/PngWriter.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/Commute.h"
@@ -37,7 +38,7 @@ struct TDemoClientTest : THeadlessTest {
   void SetUp() override {
     THeadlessTest::SetUp();
     std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
+    ASSERT_TRUE(CopyDemoGame(tmp.Real(), why)) << why;
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();

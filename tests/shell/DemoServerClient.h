@@ -13,6 +13,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoGame.h"
+#include "support/DemoFolder.h"
 #include "platform/Random.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
@@ -28,7 +29,7 @@ struct TDemoServerClient : TDevServerTest {
   void SetUp() override {
     TDevServerTest::SetUp();
     std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
+    ASSERT_TRUE(CopyDemoGame(tmp.Real(), why)) << why;
     FindResourceFolders(tmp.Client());
     InitTextUnit();
     CreateScreenPictures();

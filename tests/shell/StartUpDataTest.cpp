@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fixtures/DemoGame.h"
+#include "support/DemoFolder.h"
 #include "fixtures/MrgWriter.h"
 #include "fixtures/PictureWriter.h"
 #include "fixtures/ScrambledLines.h"
@@ -123,7 +124,7 @@ class StartUpData : public ::testing::Test {
     // folder for every case would write them out).
     Folder = new TTempFolder(TTempFolder::Enter{});
     std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(Folder->Real(), why)) << why;
+    ASSERT_TRUE(CopyDemoGame(Folder->Real(), why)) << why;
     // What the demo game leaves out, so that each can be damaged too.
     Folder->Put("setting/Setting.ini", "[AttackCalculate]\r\nDelay=3\r\n");
     Folder->Put("GameSetting.ini", "[ChineseTranslate]\r\nChineseType=0\r\n");

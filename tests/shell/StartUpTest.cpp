@@ -12,6 +12,7 @@
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
 #include "fixtures/DemoGame.h"
+#include "support/DemoFolder.h"
 #include "support/TempFolder.h"
 #include "world/MainRole.h"
 
@@ -114,7 +115,7 @@ struct StartUp : ::testing::Test {
   // The demo game: content archives, fonts, tables; then the character archive sized.
   void InstallContent(int64_t npc31 = 36'000'000) {
     std::string why;
-    ASSERT_TRUE(fixtures::WriteDemoGame(tmp.Real(), why)) << why;
+    ASSERT_TRUE(CopyDemoGame(tmp.Real(), why)) << why;
     std::filesystem::resize_file(tmp.Real("role/npc31.mrg"), npc31);
   }
   std::vector<std::string> Launcher() { return {"-r", "uwzf", "-gwsip", "127.0.0.1", "-gwsport", "7000"}; }
