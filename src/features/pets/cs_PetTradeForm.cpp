@@ -1,9 +1,11 @@
 #include "features/pets/cs_PetTradeForm.h"
 
+#include <stdexcept>
+
 #include "engine/tables/ItemTable.h"
 #include "net/requests/MsgSender.h"
-#include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -22,11 +24,8 @@ Tcs_PetTradeForm::~Tcs_PetTradeForm() {
 }
 
 Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {
-  if (!wb_PetTradeForm) {
-    wb_PetTradeForm = new Tcs_PetTradeForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_PetTradeForm);
-  }
-  return *wb_PetTradeForm;
+  if (!wb_GameSession) throw std::logic_error("Tcs_PetTradeForm outside the world");
+  return wb_GameSession->Open(wb_PetTradeForm);
 }
 
 void Tcs_PetTradeForm::ResetTrade() {
