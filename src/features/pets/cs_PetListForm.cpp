@@ -11,6 +11,8 @@ Tcs_PetListForm::Tcs_PetListForm() : Tcs_PetLinesForm("Q宝", 200, 100, 380) {}
 
 Tcs_PetListForm::~Tcs_PetListForm() {
   if (wb_PetListForm == this) wb_PetListForm = nullptr;
+  // Freed by another hand than the session's: the session lets go of it.
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetListForm& Tcs_PetListForm::Ensure() {

@@ -21,6 +21,8 @@ Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 4
 
 Tcs_PetTradeForm::~Tcs_PetTradeForm() {
   if (wb_PetTradeForm == this) wb_PetTradeForm = nullptr;
+  // Freed by another hand than the session's: the session lets go of it.
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {

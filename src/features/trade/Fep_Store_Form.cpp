@@ -24,6 +24,8 @@ TFep_Store_Form::TFep_Store_Form() {
 
 TFep_Store_Form::~TFep_Store_Form() {
   if (wb_StoreForm == this) wb_StoreForm = nullptr;
+  // Freed by another hand than the session's: the session lets go of it.
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 void TFep_Store_Form::UpdateRows(int32_t Goods) {

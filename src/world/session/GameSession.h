@@ -32,8 +32,9 @@ class TGameSession {
     return *Global;
   }
 
-  // The window closes itself through the window stack's free queue: the session lets
-  // go of it (nothing when it is not the session's).
+  // The window closes itself through the window stack's free queue, or is freed by
+  // another hand (its destructor calls this): the session lets go of it (nothing when
+  // it is not the session's).
   void Release(const Twb_GrBasic* Window);
   bool Owns(const Twb_GrBasic* Window) const;
   size_t WindowCount() const { return FWindows.size(); }
