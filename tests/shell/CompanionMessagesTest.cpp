@@ -11,6 +11,7 @@
 #include "engine/tables/ItemTable.h"
 #include "features/pets/B_DevilForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "features/pets/PetsState.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "hud/MapFormRules.h"
@@ -365,12 +366,12 @@ TEST_F(Companion, BuyingAndDiscardingWhileTrading) {
 TEST_F(Companion, DiscardingEmptiesWhatThePetCarries) {
   OwnPetOut();
   Send183(35, Entry(kStone, 1, 0));
-  Ctrl().FPetPutItems = Entry(kOre, 1, 0);
+  PetsState()->FPutItems = Entry(kOre, 1, 0);
   Send183(15, U8(1));
   EXPECT_EQ(wb_PetItems.FGridA[0].Item, 0);
   EXPECT_EQ(wb_PetItems.FGridB[0].Item, 0);
   EXPECT_EQ(wb_PetItems.FLoad, 0);
-  EXPECT_TRUE(Ctrl().FPetPutItems.empty());
+  EXPECT_TRUE(PetsState()->FPutItems.empty());
   EXPECT_EQ(wb_Role1->FPetOut, 0);
   EXPECT_EQ(wb_Role1->FPets[0].InUse, 0);
   EXPECT_EQ(Box(), "抛弃Q宝成功!");
@@ -544,18 +545,18 @@ TEST_F(Companion, CarriedItemsFillBothGridsToTheirLimits) {
 TEST_F(Companion, MovingItemsOntoAndOffThePet) {
   OwnPetOut();
   ASSERT_TRUE(wb_Role1->AddBagItem(kOre, 2, 0, 0));
-  Ctrl().FPetPutItems = Entry(kStone, 1, 0);
+  PetsState()->FPutItems = Entry(kStone, 1, 0);
   // An empty answer fails and keeps what waits.
   Send183(36);
   EXPECT_EQ(Notices(), std::vector<std::string>{"将物品放于宠物身上失败"});
   EXPECT_EQ(Colours(), std::vector<uint8_t>{2});
-  EXPECT_EQ(Ctrl().FPetPutItems, Entry(kStone, 1, 0));
+  EXPECT_EQ(PetsState()->FPutItems, Entry(kStone, 1, 0));
   // The next answer returns it to the bag first, then moves the answered entry.
   ClearNotices();
   Send183(36, Entry(kOre, 2, 0));
   EXPECT_EQ(wb_Role1->CountBagItem(kStone), 1);
   EXPECT_EQ(wb_Role1->CountBagItem(kOre), 0);
-  EXPECT_TRUE(Ctrl().FPetPutItems.empty());
+  EXPECT_TRUE(PetsState()->FPutItems.empty());
   EXPECT_EQ(wb_PetItems.FGridA[0].Item, kOre);
   EXPECT_EQ(wb_PetItems.FLoad, 7);
   EXPECT_EQ(Notices(), std::vector<std::string>{"已成功将物品放于宠物身上"});
@@ -563,7 +564,7 @@ TEST_F(Companion, MovingItemsOntoAndOffThePet) {
   ClearNotices();
   Send183(37);
   EXPECT_EQ(Notices(), std::vector<std::string>{"将宠物身上物品取回失败"});
-  Ctrl().FPetTakeItems = Entry(kStone, 1, 0);
+  PetsState()->FTakeItems = Entry(kStone, 1, 0);
   Send183(37, Entry(kOre, 2, 0));
   EXPECT_EQ(wb_Role1->CountBagItem(kStone), 0);
   EXPECT_EQ(wb_Role1->CountBagItem(kOre), 1);

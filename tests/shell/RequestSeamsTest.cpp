@@ -8,6 +8,7 @@
 
 #include "StageFixture.h"
 #include "features/martial/StudyWugon.h"
+#include "features/pets/PetsState.h"
 #include "hud/CommandForm.h"
 #include "net/KeySchedule.h"
 #include "net/requests/MsgSender.h"
@@ -105,16 +106,16 @@ TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
   const std::string items = ByteString({0x01, 0x02, 0x03, 0x04, 0x05});
   const std::string second = ByteString({0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25});
   EXPECT_EQ(Sends([&](auto&) { Ctrl().SendPetBankMsg(28, items, 0); }), "\x97\x1C" + items);
-  EXPECT_EQ(Ctrl().FPetPutItems, items);
-  EXPECT_EQ(Ctrl().FPetTakeItems, "");
+  EXPECT_EQ(PetsState()->FPutItems, items);
+  EXPECT_EQ(PetsState()->FTakeItems, "");
   Sends([&](auto&) { Ctrl().SendPetBankMsg(29, second, 0); });
-  EXPECT_EQ(Ctrl().FPetTakeItems, second);
+  EXPECT_EQ(PetsState()->FTakeItems, second);
   Sends([&](auto&) { Ctrl().SendPetBankMsg(28, second, 0); });  // replaced, not added to
-  EXPECT_EQ(Ctrl().FPetPutItems, second);
+  EXPECT_EQ(PetsState()->FPutItems, second);
   // Money and unknown kinds leave both lists alone.
   for (int kind : {30, 31, 32, 33}) Sends([&](auto&) { Ctrl().SendPetBankMsg(kind, items, 9); });
-  EXPECT_EQ(Ctrl().FPetPutItems, second);
-  EXPECT_EQ(Ctrl().FPetTakeItems, second);
+  EXPECT_EQ(PetsState()->FPutItems, second);
+  EXPECT_EQ(PetsState()->FTakeItems, second);
 }
 
 TEST_F(RequestSeams, LearningAMartialArtNeedsTheLearningWindow) {

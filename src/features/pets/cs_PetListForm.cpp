@@ -1,23 +1,23 @@
 #include "features/pets/cs_PetListForm.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 Tcs_PetListForm::Tcs_PetListForm() : Tcs_PetLinesForm("Q宝", 200, 100, 380) {}
 
 Tcs_PetListForm::~Tcs_PetListForm() {
   if (wb_PetListForm == this) wb_PetListForm = nullptr;
+  // Freed by another hand than the session's: the session lets go of it.
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetListForm& Tcs_PetListForm::Ensure() {
-  if (!wb_PetListForm) {
-    wb_PetListForm = new Tcs_PetListForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_PetListForm);
-  }
-  return *wb_PetListForm;
+  if (!wb_GameSession) throw std::logic_error("Tcs_PetListForm outside the world");
+  return wb_GameSession->Open(wb_PetListForm);
 }
 
 void Tcs_PetListForm::Open() {

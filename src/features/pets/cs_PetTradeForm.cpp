@@ -1,9 +1,11 @@
 #include "features/pets/cs_PetTradeForm.h"
 
+#include <stdexcept>
+
 #include "engine/tables/ItemTable.h"
 #include "net/requests/MsgSender.h"
-#include "ui/MenuHandler.h"
 #include "world/Role.h"
+#include "world/session/GameSession.h"
 
 namespace {
 
@@ -19,14 +21,13 @@ Tcs_PetTradeForm::Tcs_PetTradeForm() : Tcs_PetLinesForm("Q宝交易", 150, 50, 4
 
 Tcs_PetTradeForm::~Tcs_PetTradeForm() {
   if (wb_PetTradeForm == this) wb_PetTradeForm = nullptr;
+  // Freed by another hand than the session's: the session lets go of it.
+  if (wb_GameSession) wb_GameSession->Release(this);
 }
 
 Tcs_PetTradeForm& Tcs_PetTradeForm::Ensure() {
-  if (!wb_PetTradeForm) {
-    wb_PetTradeForm = new Tcs_PetTradeForm();
-    if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_PetTradeForm);
-  }
-  return *wb_PetTradeForm;
+  if (!wb_GameSession) throw std::logic_error("Tcs_PetTradeForm outside the world");
+  return wb_GameSession->Open(wb_PetTradeForm);
 }
 
 void Tcs_PetTradeForm::ResetTrade() {

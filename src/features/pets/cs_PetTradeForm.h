@@ -1,7 +1,7 @@
 #pragma once
 // The pet trade window: one player offers the pet that is out, both sides may add
-// items and the buyer adds money; the server drives the trade. One instance, created
-// on the first trade and kept for the game stage.
+// items and the buyer adds money; the server drives the trade. One instance, made by
+// the game session on the first trade and freed at leave.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,7 +30,8 @@ class Tcs_PetTradeForm : public Tcs_PetLinesForm {
   static constexpr size_t kMaxItems = 350;
   Tcs_PetTradeForm();
   ~Tcs_PetTradeForm() override;
-  // Creates the window when absent and puts it on the window stack.
+  // The window of the game session (made by the pets module and put on the window
+  // stack when absent); std::logic_error outside the world.
   static Tcs_PetTradeForm& Ensure();
 
   // Side 1: the own character offers the pet; side 2: the other party. Resets the

@@ -1,6 +1,7 @@
 #pragma once
 // The NPC shop window. While it is open the player is busy: a party invitation fails.
-// The shop's prices open it; closing it ends the shop visit.
+// The shop's prices open it through the game session; closing it ends the shop
+// visit and hands it to the window stack to free.
 #include <cstdint>
 
 #include "ui/Form.h"
@@ -26,6 +27,10 @@ class TFep_Store_Form : public Twb_Form {
 // The open window, or null.
 inline TFep_Store_Form* wb_StoreForm = nullptr;
 
-// Creates the window when it is not open, puts it on the window stack, shows it,
-// focuses it and makes it modal.
+// Has the game session make the window when it is not open (on the window stack),
+// shows it, focuses it and makes it modal; std::logic_error outside the world.
 void OpenStoreForm();
+
+// The martial-art study, NPC shop or crafting choice window is open: the player is
+// busy and takes no trade.
+bool BusyWindowOpen();

@@ -1,8 +1,10 @@
 #include "features/trade/SC_PlayerTradeHandle.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/util/NotBuilt.h"
+#include "features/trade/TradeState.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 
@@ -88,19 +90,16 @@ void TSC_PlayerTradeHandle::AskConfirm() {
                            [](bool, int32_t) { NotBuilt("features/trade", "secure trade completion answer"); });
 }
 
-namespace {
-// The trade under way; lent to wb_PlayerTradeHandle.
-std::unique_ptr<TSC_PlayerTradeHandle> gPlayerTrade;
-}  // namespace
-
 TSC_PlayerTradeHandle& StartPlayerTradeHandle() {
+  TTradeState* state = TradeState();
+  if (!state) throw std::logic_error("a secure trade outside the world");
   FreePlayerTradeHandle();
-  gPlayerTrade = std::make_unique<TSC_PlayerTradeHandle>();
-  wb_PlayerTradeHandle = gPlayerTrade.get();
-  return *gPlayerTrade;
+  state->FSecureTrade = std::make_unique<TSC_PlayerTradeHandle>();
+  wb_PlayerTradeHandle = state->FSecureTrade.get();
+  return *state->FSecureTrade;
 }
 
 void FreePlayerTradeHandle() {
   wb_PlayerTradeHandle = nullptr;
-  gPlayerTrade.reset();
+  if (TTradeState* state = TradeState()) state->FSecureTrade.reset();
 }

@@ -49,8 +49,8 @@ class TSC_PlayerTradeHandle {
   std::string FStatus;
 };
 
-// The trade under way, or null.
+// The trade under way, or null; the trade state of the session owns it.
 inline TSC_PlayerTradeHandle* wb_PlayerTradeHandle = nullptr;
-// Begins a new trade in place of any under way.
+// Begins a new trade in place of any under way (std::logic_error outside the world).
 TSC_PlayerTradeHandle& StartPlayerTradeHandle();
 void FreePlayerTradeHandle();

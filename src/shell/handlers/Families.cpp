@@ -1,7 +1,9 @@
-// Every family of server-message handlers. A family file registers its codes and
-// sub-codes in its Register function; adding a handler touches only its family file,
-// adding a family its line here.
+// Every family of server-message handlers and every feature module. A family file
+// registers its codes and sub-codes in its Register function; adding a handler touches
+// only its family file (or its module), adding a family or a module its line here.
 #include "shell/handlers/Families.h"
+
+#include "world/session/GameModule.h"
 
 class TDispatch;
 
@@ -27,9 +29,6 @@ void RegisterDuelHandlers(TDispatch& d);
 void RegisterShowHandlers(TDispatch& d);
 void RegisterFollowerHandlers(TDispatch& d);
 void RegisterCompanionMercenaryHandlers(TDispatch& d);
-void RegisterCompanionPetHandlers(TDispatch& d);
-void RegisterCompanionPetTradeHandlers(TDispatch& d);
-void RegisterCompanionPetErrandHandlers(TDispatch& d);
 void RegisterCompanionLandmineHandlers(TDispatch& d);
 void RegisterMapEffectHandlers(TDispatch& d);
 void RegisterGameHallHandlers(TDispatch& d);
@@ -50,10 +49,8 @@ void RegisterCartHandlers(TDispatch& d);
 void RegisterWorldMapHandlers(TDispatch& d);
 void RegisterRestHandlers(TDispatch& d);
 void RegisterRewardHandlers(TDispatch& d);
-void RegisterTradeShopHandlers(TDispatch& d);
 void RegisterTradeMailHandlers(TDispatch& d);
 void RegisterTradeBankHandlers(TDispatch& d);
-void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeAuctionHandlers(TDispatch& d);
 void RegisterPastimeHandlers(TDispatch& d);
 void RegisterNotBuiltCodes(TDispatch& d);
@@ -68,7 +65,12 @@ void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
 
-void RegisterHandlerFamilies(TDispatch& d) {
+// The feature modules (src/features/<family>/Module.cpp).
+void RegisterPets(TGameModule& m);
+void RegisterTrade(TGameModule& m);
+
+void RegisterHandlerFamilies(TGameModule& m) {
+  TDispatch& d = m.Handlers();
   RegisterStageHandlers(d);
   RegisterLoginHandlers(d);
   RegisterChatHandlers(d);
@@ -91,9 +93,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterShowHandlers(d);
   RegisterFollowerHandlers(d);
   RegisterCompanionMercenaryHandlers(d);
-  RegisterCompanionPetHandlers(d);
-  RegisterCompanionPetTradeHandlers(d);
-  RegisterCompanionPetErrandHandlers(d);
   RegisterCompanionLandmineHandlers(d);
   RegisterMapEffectHandlers(d);
   RegisterGameHallHandlers(d);
@@ -117,10 +116,8 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterPrisonHandlers(d);
   RegisterSectMergeHandlers(d);
   // What waits for its feature.
-  RegisterTradeShopHandlers(d);
   RegisterTradeMailHandlers(d);
   RegisterTradeBankHandlers(d);
-  RegisterTradeSecureHandlers(d);
   RegisterTradeAuctionHandlers(d);
   RegisterPastimeHandlers(d);
   RegisterNotBuiltCodes(d);
@@ -132,4 +129,6 @@ void RegisterHandlerFamilies(TDispatch& d) {
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
+  RegisterPets(m);
+  RegisterTrade(m);
 }

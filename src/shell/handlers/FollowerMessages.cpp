@@ -9,9 +9,9 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "features/pets/PetValues.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
-#include "shell/handlers/PetValues.h"
 #include "shell/handlers/PlayerSheet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

@@ -92,7 +92,7 @@ bool TStageContext::HasDirtyWord(const std::string& text) const {
   return wb_DirtyWord && wb_DirtyWord->Contains(text);
 }
 
-bool TStageContext::IsBusyWindowOpen() { return wb_StudyWugon || wb_StoreForm || wb_ComChooseForm2; }
+bool TStageContext::IsBusyWindowOpen() { return BusyWindowOpen(); }
 
 // ---- Answers ----
 

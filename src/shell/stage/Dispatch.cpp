@@ -1,160 +1,26 @@
 #include "shell/stage/Dispatch.h"
 
-#include <cstring>
-#include <stdexcept>
-
-#include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
-#include "net/PayloadReader.h"
-#include "platform/SysUtils.h"
 #include "shell/handlers/Families.h"
-#include "shell/stage/StageContext.h"
 
 namespace {
-bool SamePlace(const TDispatch::TEntry& a, const TDispatch::TEntry& b) {
-  return a.Area && b.Area && std::strcmp(a.Area, b.Area) == 0 && std::strcmp(a.Name, b.Name) == 0;
+struct TServerTables {
+  TDispatch Dispatch;
+  TGameModule Modules{Dispatch};
+};
+
+const TServerTables& Tables() {
+  static const std::unique_ptr<TServerTables> tables = [] {
+    auto t = std::make_unique<TServerTables>();
+    RegisterHandlerFamilies(t->Modules);
+    return t;
+  }();
+  return *tables;
 }
 }  // namespace
 
-TDispatch::TDispatch() = default;
-TDispatch::~TDispatch() = default;
+const TDispatch& ServerDispatch() { return Tables().Dispatch; }
 
-TDispatch::TCode& TDispatch::Branching(uint8_t Code) {
-  if (!FCodes[Code]) FCodes[Code] = std::make_unique<TCode>();
-  TCode& c = *FCodes[Code];
-  if (c.Whole.Used())
-    throw std::logic_error(Format("server message %d: %s takes the whole code, it has no sub-codes", Code, c.Whole.Name));
-  c.Branches = true;
-  return c;
-}
-
-void TDispatch::Put(TEntry& Slot, TEntry Entry, uint8_t Code, int Sub) {
-  if (!Entry.Name) throw std::logic_error(Format("server message %d: a handler without a name", Code));
-  if (Slot.Used()) {
-    const std::string where = Sub < 0 ? Format("%d", Code) : Format("%d/%d", Code, Sub);
-    throw std::logic_error("server message " + where + " registered twice: " + Slot.Name + " and " + Entry.Name);
-  }
-  Slot = Entry;
-}
-
-void TDispatch::Add(uint8_t Code, const char* Name, TServerHandlerFn Handler) {
-  if (!FCodes[Code]) FCodes[Code] = std::make_unique<TCode>();
-  TCode& c = *FCodes[Code];
-  if (c.Branches) throw std::logic_error(Format("server message %d: %s takes the whole code, it has sub-codes", Code, Name));
-  Put(c.Whole, {Name, Handler, nullptr}, Code, -1);
-}
-
-void TDispatch::AddSub(uint8_t Code, uint8_t Sub, const char* Name, TServerHandlerFn Handler) {
-  Put(Branching(Code).Subs[Sub], {Name, Handler, nullptr}, Code, Sub);
-}
-
-void TDispatch::AddSubs(uint8_t Code, uint8_t First, uint8_t Last, const char* Name, TServerHandlerFn Handler) {
-  for (int s = First; s <= Last; ++s) AddSub(Code, static_cast<uint8_t>(s), Name, Handler);
-}
-
-void TDispatch::AddRest(uint8_t Code, const char* Name, TServerHandlerFn Handler) {
-  Put(Branching(Code).Rest, {Name, Handler, nullptr}, Code, -1);
-}
-
-void TDispatch::NotBuilt(uint8_t Code, const char* Name, const char* Area) {
-  if (!FCodes[Code]) FCodes[Code] = std::make_unique<TCode>();
-  TCode& c = *FCodes[Code];
-  if (c.Branches) throw std::logic_error(Format("server message %d: %s takes the whole code, it has sub-codes", Code, Name));
-  Put(c.Whole, {Name, nullptr, Area}, Code, -1);
-}
-
-void TDispatch::NotBuiltSubs(uint8_t Code, uint8_t First, uint8_t Last, const char* Name, const char* Area) {
-  for (int s = First; s <= Last; ++s) Put(Branching(Code).Subs[s], {Name, nullptr, Area}, Code, s);
-}
-
-void TDispatch::RestNotBuilt(uint8_t Code, const char* Name, const char* Area) {
-  Put(Branching(Code).Rest, {Name, nullptr, Area}, Code, -1);
-}
-
-void TDispatch::Name(uint8_t Code, const char* Name) {
-  TCode& c = Branching(Code);
-  if (c.Name) throw std::logic_error(Format("server message %d named twice: %s and %s", Code, c.Name, Name));
-  c.Name = Name;
-}
-
-const TDispatch::TEntry* TDispatch::Resolve(uint8_t Code, const std::string& Payload) const {
-  const TCode* c = FCodes[Code].get();
-  if (!c) return nullptr;
-  if (!c->Branches) return c->Whole.Used() ? &c->Whole : nullptr;
-  // Without the sub-code byte there is nothing to branch on: the message is dropped
-  // rather than read past its end.
-  if (Payload.empty()) return nullptr;
-  const TEntry& sub = c->Subs[static_cast<uint8_t>(Payload[0])];
-  if (sub.Used()) return &sub;
-  return c->Rest.Used() ? &c->Rest : nullptr;
-}
-
-const char* TDispatch::HandlerName(uint8_t Code, const std::string& Payload) const {
-  const TEntry* e = Resolve(Code, Payload);
-  if (!e) return nullptr;
-  const TCode& c = *FCodes[Code];
-  return c.Branches && c.Name ? c.Name : e->Name;
-}
-
-const char* TDispatch::EntryName(uint8_t Code, const std::string& Payload) const {
-  const TEntry* e = Resolve(Code, Payload);
-  return e ? e->Name : nullptr;
-}
-
-int TDispatch::HandledCodes() const {
-  int n = 0;
-  for (const auto& c : FCodes) {
-    if (!c) continue;
-    bool any = c->Whole.Used() || c->Rest.Used();
-    for (const TEntry& e : c->Subs) any = any || e.Used();
-    if (any) ++n;
-  }
-  return n;
-}
-
-std::vector<TDispatch::TNotBuiltEntry> TDispatch::NotBuiltEntries() const {
-  std::vector<TNotBuiltEntry> out;
-  for (int code = 0; code < 256; ++code) {
-    const TCode* c = FCodes[code].get();
-    if (!c) continue;
-    if (c->Whole.Area) out.push_back({c->Whole.Area, Format("server message %d (%s)", code, c->Whole.Name)});
-    // Runs of sub-codes that wait for the same place are one entry.
-    for (int sub = 0; sub < 256;) {
-      const TEntry& e = c->Subs[sub];
-      int last = sub;
-      while (last + 1 < 256 && e.Area && SamePlace(c->Subs[last + 1], e)) ++last;
-      if (e.Area) {
-        const std::string subs = last == sub ? Format("%d", sub) : Format("%d-%d", sub, last);
-        out.push_back({e.Area, Format("server message %d/%s (%s)", code, subs.c_str(), e.Name)});
-      }
-      sub = last + 1;
-    }
-    if (c->Rest.Area) out.push_back({c->Rest.Area, Format("server message %d/other sub-codes (%s)", code, c->Rest.Name)});
-  }
-  return out;
-}
-
-void TDispatch::Dispatch(TStageContext& Stage, uint8_t Code, const std::string& Payload) const {
-  const TEntry* e = Resolve(Code, Payload);
-  if (!e) return;
-  Stage.FDispatchCode = Code;
-  TPayloadReader r(Payload, Code);
-  try {
-    if (FCodes[Code]->Branches) r.SubCode();
-    if (e->Area) {
-      const std::string what = FCodes[Code]->Branches
-                                   ? Format("server message %d/%d (%s)", Code, static_cast<uint8_t>(Payload[0]), e->Name)
-                                   : Format("server message %d (%s)", Code, e->Name);
-      ::NotBuilt(e->Area, what);
-      return;
-    }
-    e->Handler(Stage, r);
-  } catch (const TPayloadError& err) {
-    // A field the payload does not hold: the message ends here, with the one line
-    // that names the code, the sub-code, the offset and the field.
-    WriteErrorLog(err.what());
-  }
-}
+const TGameModule& GameModules() { return Tables().Modules; }
 
 void TStageContext::DispatchServerMessage(uint8_t code, const std::string& payload) {
   ServerDispatch().Dispatch(*this, code, payload);
@@ -162,13 +28,4 @@ void TStageContext::DispatchServerMessage(uint8_t code, const std::string& paylo
 
 const char* TStageContext::ServerHandlerName(uint8_t code, const std::string& payload) {
   return ServerDispatch().HandlerName(code, payload);
-}
-
-const TDispatch& ServerDispatch() {
-  static const std::unique_ptr<TDispatch> dispatch = [] {
-    auto d = std::make_unique<TDispatch>();
-    RegisterHandlerFamilies(*d);
-    return d;
-  }();
-  return *dispatch;
 }

@@ -5,7 +5,8 @@
 // the checks and answers many handlers share. The stage machine itself, the
 // connection and the dispatch are the controller's own (StageCtrl.h); the few steps
 // of theirs that a handler takes (ending the game, changing the stage) are virtual
-// here.
+// here. What every handler needs, whichever folder it lives in, is the session
+// context it derives from (world/session/SessionContext.h).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
-class TStageContext {
+#include "world/session/SessionContext.h"
+
+class TStageContext : public TSessionContext {
  public:
   TStageContext() = default;
   virtual ~TStageContext() = default;
@@ -43,7 +46,7 @@ class TStageContext {
   virtual void Tick() = 0;
 
   // ---- Server messages ----
-  // Calls the handler of the code (shell/stage/Dispatch.h); codes without a handler
+  // Calls the handler of the code (world/session/Dispatch.h); codes without a handler
   // are ignored, and so is a code that branches on its first payload byte without it.
   void DispatchServerMessage(uint8_t code, const std::string& payload);
   // The name of the handler that DispatchServerMessage calls for the message, or
@@ -131,11 +134,6 @@ class TStageContext {
   // Writes one: the text cut to maxLength characters (and to the record).
   void SetResumeText(size_t offset, size_t maxLength, const std::string& text);
 
-  // The item lists (5-byte item references) of the last put-on-pet and
-  // take-from-pet requests, kept until the server's answer settles them.
-  std::string FPetPutItems;
-  std::string FPetTakeItems;
-
   // The player chose to leave (the system menu, the end of a quit-after-practice
   // session): the coming disconnection ends the game.
   bool FLeaving = false;
@@ -173,8 +171,8 @@ class TStageContext {
   void FlushWalkReport();
   // A walk request supersedes the walk report still waiting for its 600 ms.
   void CancelWalkReport();
-  // The pet's bank (the item lists of 28 and 29 kept in FPetPutItems and
-  // FPetTakeItems for the answer).
+  // The pet's bank (the item lists of 28 and 29 kept in the pets' state for the
+  // answer).
   void SendPetBankMsg(int kind, const std::string& items, int64_t amount);
   // The garden practice with the practice window's values: a practice with a word
   // closes the window; a quit-after-practice session leaves the game instead.
@@ -229,7 +227,7 @@ class TStageContext {
 
   // ---- Chat and the other characters ----
   // The own character's id: the login's, or the role's before one.
-  int32_t OwnId() const;
+  int32_t OwnId() const override;
   // The chat line of code 4 for a speaker already named, by channel; empty when the
   // line is dropped.
   std::string BuildChatLine(uint8_t channel, int32_t target, const std::string& name, const std::string& text) const;
@@ -252,9 +250,6 @@ class TStageContext {
   void LoadMoneyButtons();
   // Raises EStreamError when the file cannot be written.
   void SaveMoneyButtons();
-
-  // The code of the message being dispatched (for the handlers' log lines).
-  uint8_t FDispatchCode = 0;
 
   // An effect of the own record put on (Ended false) or taken off (Ended true): 27173
   // halves the own move in battle while it lasts; some effects rebuild the battle

@@ -23,6 +23,7 @@
 #include "platform/Surface.h"
 #include "platform/Types.h"
 #include "shell/stage/StageContext.h"
+#include "world/session/GameSession.h"
 
 class Twb_Commute;
 class TPayloadReader;
@@ -73,6 +74,8 @@ class Twb_StageCtrl : public TStageContext {
   void FreeItemPictureCache();
   void CreateGameHud();
   void LeaveGame();
+  // Frees the game session with the windows and states of the feature modules.
+  void FreeGameSession();
   void EnterIntro();
   void LeaveIntro();
   void EnterLogin();
@@ -139,13 +142,16 @@ class Twb_StageCtrl : public TStageContext {
   bool FEnding = false;
 
   std::unique_ptr<Twb_Commute> FCommute;
-  // Owned here and lent to wb_MsgSender, wb_SceneCtrl, wb_ItemPicDB, wb_BackHandle and
-  // the trade objects' globals while they live (StageSteps.cpp makes and frees each).
+  // Owned here and lent to wb_MsgSender, wb_SceneCtrl, wb_ItemPicDB, wb_BackHandle,
+  // wb_GameSession and the trade objects' globals while they live (StageSteps.cpp
+  // makes and frees each).
   std::unique_ptr<Twb_MsgSender> FMsgSender;
   std::unique_ptr<Twb_SceneCtrl> FSceneCtrl;
   std::unique_ptr<Twb_DXSurItemDB> FItemPicDB;
   std::unique_ptr<TSC_BackHandle> FBackHandle;
   std::unique_ptr<TTradeObjects> FTradeObjects;
+  // From world entry to leave: the feature modules' states and windows.
+  std::unique_ptr<TGameSession> FGameSession;
 };
 
 // The one stage controller, created by the main form's first surface initialisation.

@@ -13,6 +13,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "features/pets/PetsState.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -265,9 +266,11 @@ void TStageContext::OnMonthFeeAnswer(bool yes) {
 void TStageContext::SendPetBankMsg(int kind, const std::string& items, int64_t amount) {
   if (!wb_MsgSender) return;
   wb_MsgSender->SendPetBankMsg(kind, items, amount);
-  // The item list waits here for the server's answer.
-  if (kind == 28) FPetPutItems = items;
-  else if (kind == 29) FPetTakeItems = items;
+  // The item list waits in the pets' state for the server's answer.
+  TPetsState* pets = PetsState();
+  if (!pets) return;
+  if (kind == 28) pets->FPutItems = items;
+  else if (kind == 29) pets->FTakeItems = items;
 }
 
 void TStageContext::SendPractice(int art, int count) {

@@ -24,8 +24,6 @@
 #include "features/orgs/ZoneWorkForm.h"
 #include "features/pets/B_DevilForm.h"
 #include "features/pets/cs_MercenaryForm.h"
-#include "features/pets/cs_PetListForm.h"
-#include "features/pets/cs_PetTradeForm.h"
 #include "hud/CastrateInfo.h"
 #include "items/Item_Exchange.h"
 #include "items/Ozm_SuperPiLi.h"
@@ -67,6 +65,7 @@
 #include "shell/login/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
+#include "shell/stage/Dispatch.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "shell/handlers/Pastimes.h"
@@ -155,6 +154,10 @@ void Twb_StageCtrl::EnterStep() {
       FProbeDue = now + 100'000 + static_cast<uint32_t>(Random(100'000));
       FGameEnterTime = now;
       CreateItemPictureCache();
+      // The feature modules' states, before anything of the world can reach them.
+      FreeGameSession();
+      FGameSession = std::make_unique<TGameSession>(GameModules());
+      wb_GameSession = FGameSession.get();
       CreateGameHud();
       FSceneCtrl = std::make_unique<Twb_SceneCtrl>();
       wb_SceneCtrl = FSceneCtrl.get();
@@ -371,7 +374,16 @@ void Twb_StageCtrl::CreateGameHud() {
   }
 }
 
+void Twb_StageCtrl::FreeGameSession() {
+  // Cleared first: a window freed with the session finds no session to call back.
+  wb_GameSession = nullptr;
+  FGameSession.reset();
+}
+
 void Twb_StageCtrl::LeaveGame() {
+  // The windows the feature modules made and their states go with the session, each
+  // once; the windows below are the ones still made by the stage or on first use.
+  FreeGameSession();
   FreeWindow(wb_TalkerPop);
   FreeWindow(wb_SelectTalkerForm);
   FreeWindow(wb_GroupPicForm);
@@ -421,8 +433,6 @@ void Twb_StageCtrl::LeaveGame() {
   FreeWindow(wb_ZoneStoreForm);
   FreeWindow(wb_ZoneWorkForm);
   FreeWindow(wb_MercenaryForm);
-  FreeWindow(wb_PetListForm);
-  FreeWindow(wb_PetTradeForm);
   FreeWindow(wb_DevilForm);
   FreeWindow(wb_ReadWishMsg);
   FreeWindow(wb_CastrateInfo);

@@ -6,16 +6,17 @@
 #include "engine/tables/ItemTable.h"
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
-using handlers::Notice;
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
 
 constexpr const char* kPricesChanging = "物价更改中,无法交易";
 
@@ -25,7 +26,7 @@ void SendRefresh() {
 
 uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
 
-void OnShopTradeRefused(TStageContext&, TPayloadReader& r) {
+void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
   const uint8_t first = r.U8("the kind");
   if (first == 1) return Notice(kPricesChanging);
   if (first == 2) return Notice("善恶度不符,无法交易");
@@ -40,7 +41,7 @@ void OnShopTradeRefused(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnStorePrice(TStageContext&, TPayloadReader& r) {
+void OnStorePrice(TSessionContext&, TPayloadReader& r) {
   Twb_Role* role = wb_Role1;
   if (role) role->ClearPriceMarks();
   while (!r.AtEnd()) {
@@ -55,7 +56,7 @@ void OnStorePrice(TStageContext&, TPayloadReader& r) {
   if (wb_Store) wb_Store->FReady = true;
 }
 
-void OnShopBuyResult(TStageContext&, TPayloadReader& r) {
+void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
   while (r.Has(9)) {
     const uint8_t result = r.U8("the result");
     const uint16_t item = r.U16("the item");
@@ -78,7 +79,7 @@ void OnShopBuyResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnShopSellResult(TStageContext&, TPayloadReader& r) {
+void OnShopSellResult(TSessionContext&, TPayloadReader& r) {
   bool refresh = false;
   while (r.Has(10)) {
     const uint8_t result = r.U8("the result");

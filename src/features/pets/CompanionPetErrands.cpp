@@ -9,20 +9,25 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "features/pets/PetsState.h"
 #include "hud/MapFormRules.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/PetItemStore.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
-using handlers::KnownPlayer;
+Twb_Player* KnownPlayer(int32_t id) {
+  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
+}
 
 constexpr uint16_t kBackpack = 58205;
 
@@ -60,7 +65,7 @@ TPetItem ReadEntry(TPayloadReader& r) {
   return e;
 }
 
-void OnPetCarriedItems(TStageContext&, TPayloadReader& r) {
+void OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
   wb_PetItems.ClearGrids();
   while (!r.AtEnd()) {
     const TPetItem e = ReadEntry(r);
@@ -70,12 +75,12 @@ void OnPetCarriedItems(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetItemStored(TStageContext& Stage, TPayloadReader& r) {
+void OnPetItemStored(TSessionContext&, TPayloadReader& r) {
   if (r.AtEnd()) return Say("将物品放于宠物身上失败", 2);
   Twb_Role* role = wb_Role1;
   // What waited for this answer goes back to the bag first.
-  const std::string waiting = std::move(Stage.FPetPutItems);
-  Stage.FPetPutItems.clear();
+  TPetsState* pets = PetsState();
+  const std::string waiting = pets ? std::exchange(pets->FPutItems, std::string()) : std::string();
   TPayloadReader pending(waiting, r.Code());
   while (pending.Has(5)) {
     const TPetItem e = ReadEntry(pending);
@@ -90,11 +95,11 @@ void OnPetItemStored(TStageContext& Stage, TPayloadReader& r) {
   Say("已成功将物品放于宠物身上", 2);
 }
 
-void OnPetItemTaken(TStageContext& Stage, TPayloadReader& r) {
+void OnPetItemTaken(TSessionContext&, TPayloadReader& r) {
   if (r.AtEnd()) return Say("将宠物身上物品取回失败", 2);
   Twb_Role* role = wb_Role1;
-  const std::string waiting = std::move(Stage.FPetTakeItems);
-  Stage.FPetTakeItems.clear();
+  TPetsState* pets = PetsState();
+  const std::string waiting = pets ? std::exchange(pets->FTakeItems, std::string()) : std::string();
   TPayloadReader pending(waiting, r.Code());
   while (pending.Has(5)) {
     const TPetItem e = ReadEntry(pending);
@@ -179,7 +184,7 @@ void PersonFound(TPayloadReader& r) {
   SetResult(1);
 }
 
-void OnPetErrandResult(TStageContext&, TPayloadReader& r) {
+void OnPetErrandResult(TSessionContext&, TPayloadReader& r) {
   const TErrandEnd end;
   const uint8_t kind = r.U8("the errand kind");
   if (kind == 99) return SetResult(1);
@@ -221,7 +226,7 @@ void OnPetErrandResult(TStageContext&, TPayloadReader& r) {
   ErrandNotice(base + 1, 1);
 }
 
-void OnPetMoneyResult(TStageContext&, TPayloadReader& r) {
+void OnPetMoneyResult(TSessionContext&, TPayloadReader& r) {
   const uint32_t own = r.U32("the own money");
   const int32_t pet = r.I32("the pet money");
   Twb_Role* role = wb_Role1;
@@ -232,7 +237,7 @@ void OnPetMoneyResult(TStageContext&, TPayloadReader& r) {
   NotBuilt("features/pets", "Tqor_PetBankForm transfer notice");
 }
 
-void OnPetTrainingResult(TStageContext&, TPayloadReader& r) {
+void OnPetTrainingResult(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1) {
     const uint8_t skill = r.U8("the skill");
@@ -254,11 +259,11 @@ void OnPetTrainingResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetTrainingMark(TStageContext&, TPayloadReader&) {
+void OnPetTrainingMark(TSessionContext&, TPayloadReader&) {
   if (Tcs_Pet* pet = OwnPet()) pet->FTraining = 1;
 }
 
-void OnPetPlayerValue(TStageContext&, TPayloadReader& r) {
+void OnPetPlayerValue(TSessionContext&, TPayloadReader& r) {
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) {
     own->FPetVisit = 1;
     NotBuilt("world", "the pet visit effect on the own figure");

@@ -7,30 +7,38 @@
 
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
+#include "features/trade/Fep_Store_Form.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/login/GameSet.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/RoleSettings.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
-using handlers::Notice;
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
+
+Twb_Player* KnownPlayer(int32_t id) {
+  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
+}
 
 constexpr int kTradeSwitch = 67;
 
 // The player takes trades: the switch is on and no window that keeps the player busy
 // is open.
 bool TradeAccepted() {
-  const bool on = wb_GameSet && wb_GameSet->FOptions[kTradeSwitch] != 0;
-  return on && !TStageContext::IsBusyWindowOpen() && !wb_DrillWugon;
+  const bool on = RoleOption(kTradeSwitch) != 0;
+  return on && !BusyWindowOpen() && !wb_DrillWugon;
 }
 
 std::string KnownName(int32_t id) {
-  const Twb_Player* p = handlers::KnownPlayer(id);
+  const Twb_Player* p = KnownPlayer(id);
   return p ? p->GetName() : std::string();
 }
 
@@ -52,7 +60,7 @@ void EndTrade(Twb_Role* role) {
   CloseTradeWindow();
 }
 
-void OnSecureTradeRequest(TStageContext& stage, TPayloadReader& r) {
+void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
   if (TradeAccepted()) {
@@ -62,12 +70,12 @@ void OnSecureTradeRequest(TStageContext& stage, TPayloadReader& r) {
   }
   const int32_t own = stage.OwnId();
   if (asked == own) {
-    if (const Twb_Player* p = handlers::KnownPlayer(asker)) Notice(p->GetName() + "要求进行安全交易");
+    if (const Twb_Player* p = KnownPlayer(asker)) Notice(p->GetName() + "要求进行安全交易");
   }
   if (asker == own) Notice("对方没空进行安全交易");
 }
 
-void OnSecureTradeItems(TStageContext& stage, TPayloadReader& r) {
+void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t first = r.U8("the first mark");
   const uint8_t second = r.U8("the second mark");
   if (first != 1 || second != 1) return;
@@ -91,7 +99,7 @@ void OnSecureTradeItems(TStageContext& stage, TPayloadReader& r) {
   if (kind == 2) trade->RemovePartnerItem(item, value, tag);
 }
 
-void OnSecureTradeMoney(TStageContext& stage, TPayloadReader& r) {
+void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
   const int32_t id = ReadId(r, "the player");
   const uint32_t amount = r.U32("the amount");
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
@@ -110,7 +118,7 @@ void OnSecureTradeMoney(TStageContext& stage, TPayloadReader& r) {
   trade->FOwnMoney = amount;
 }
 
-void OnSecureTradeDone(TStageContext&, TPayloadReader&) {
+void OnSecureTradeDone(TSessionContext&, TPayloadReader&) {
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   if (!TradeAccepted() || !trade) return;
   if (wb_Role1) trade->Complete(*wb_Role1);
@@ -119,7 +127,7 @@ void OnSecureTradeDone(TStageContext&, TPayloadReader&) {
   CloseTradeWindow();
 }
 
-void OnSecureTradeState(TStageContext& stage, TPayloadReader& r) {
+void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (!TradeAccepted()) return;
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;

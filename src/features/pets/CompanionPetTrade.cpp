@@ -5,25 +5,30 @@
 #include <string>
 
 #include "features/pets/cs_PetTradeForm.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/login/GameSet.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
 #include "world/RoleSettings.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
-using handlers::KnownPlayer;
-using handlers::Notice;
+Twb_Player* KnownPlayer(int32_t id) {
+  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
+}
+
+void Notice(const std::string& text) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+}
 
 std::string PlayerName(int32_t id) {
   const Twb_Player* p = KnownPlayer(id);
   return p ? p->GetName() : std::string();
 }
 
-void OnPetTradeOpen(TStageContext& Stage, TPayloadReader& r) {
-  if (!wb_GameSet || !wb_GameSet->FOptions[kOptionPetTrade]) return;
+void OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
+  if (!RoleOption(kOptionPetTrade)) return;
   const int32_t owner = r.I32("the owner");
   const int32_t other = r.I32("the other party");
   TPetTradeOffer offer;
@@ -40,7 +45,7 @@ void OnPetTradeOpen(TStageContext& Stage, TPayloadReader& r) {
   offer.GrowthPoints = r.U8("the growth points");
   offer.Species = r.U16("the species");
   Tcs_PetTradeForm& window = Tcs_PetTradeForm::Ensure();
-  if (owner == Stage.OwnId()) {
+  if (owner == Session.OwnId()) {
     window.OfferOwnPet();
     window.OpenSide(1);
   } else {
@@ -49,7 +54,7 @@ void OnPetTradeOpen(TStageContext& Stage, TPayloadReader& r) {
   window.SetPetOffer(offer, PlayerName(owner), PlayerName(other));
 }
 
-void OnPetTradeItems(TStageContext&, TPayloadReader& r) {
+void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
   r.U32("the player");
   const uint8_t side = r.U8("the side");
   while (!r.AtEnd()) {
@@ -64,13 +69,13 @@ void OnPetTradeItems(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetTradeMoney(TStageContext&, TPayloadReader& r) {
+void OnPetTradeMoney(TSessionContext&, TPayloadReader& r) {
   r.U32("the player");
   const uint32_t money = r.U32("the money");
   if (wb_PetTradeForm) wb_PetTradeForm->SetMoney(money);
 }
 
-void OnPetTradeDone(TStageContext&, TPayloadReader&) {
+void OnPetTradeDone(TSessionContext&, TPayloadReader&) {
   if (Tcs_PetTradeForm* window = wb_PetTradeForm) {
     window->CompleteTrade();
     window->CloseWindow();
@@ -78,7 +83,7 @@ void OnPetTradeDone(TStageContext&, TPayloadReader&) {
   if (wb_NoteForm) wb_NoteForm->AddMessage("完成Q宝交易!", 2);
 }
 
-void OnPetTradeState(TStageContext& Stage, TPayloadReader& r) {
+void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const int32_t id = kind <= 3 ? r.I32("the player") : 0;
   Tcs_PetTradeForm* window = wb_PetTradeForm;
@@ -90,7 +95,7 @@ void OnPetTradeState(TStageContext& Stage, TPayloadReader& r) {
       }
       return Notice("交易取消");
     case 1:
-      if (id == Stage.OwnId()) return;
+      if (id == Session.OwnId()) return;
       if (window) {
         window->FPartnerConfirmed = 1;
         window->Refresh();

@@ -5,17 +5,17 @@
 #include <array>
 #include <string>
 
+#include "features/pets/PetValues.h"
+#include "features/pets/PetsState.h"
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/PetValues.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
 #include "world/PetItemStore.h"
 #include "world/Role.h"
+#include "world/session/Dispatch.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void Box(const std::string& text) {
 
 std::string PetName() { return wb_Role1 ? wb_Role1->GetPetName() : std::string(); }
 
-void OnPetBought(TStageContext&, TPayloadReader& r) {
+void OnPetBought(TSessionContext&, TPayloadReader& r) {
   r.U8("the first byte");
   const uint8_t result = r.U8("the result");
   const uint32_t money = r.U32("the money");
@@ -51,7 +51,7 @@ void OnPetBought(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetRenamed(TStageContext&, TPayloadReader& r) {
+void OnPetRenamed(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::string field = r.Bytes(10, "the name");
   if (result == 1) {
@@ -63,7 +63,7 @@ void OnPetRenamed(TStageContext&, TPayloadReader& r) {
 }
 
 // 12 stores the records and opens the pet list, 22 only stores them.
-void OnPetList(TStageContext&, TPayloadReader& r) {
+void OnPetList(TSessionContext&, TPayloadReader& r) {
   const uint8_t count = r.U8("the count");
   if (count == 0) return;
   Twb_Role* role = wb_Role1;
@@ -97,7 +97,7 @@ void OnPetList(TStageContext&, TPayloadReader& r) {
   Tcs_PetListForm::Ensure().Open();
 }
 
-void OnPetFostered(TStageContext&, TPayloadReader& r) {
+void OnPetFostered(TSessionContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
@@ -109,7 +109,7 @@ void OnPetFostered(TStageContext&, TPayloadReader& r) {
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 
-void OnPetDiscarded(TStageContext& Stage, TPayloadReader& r) {
+void OnPetDiscarded(TSessionContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
@@ -118,15 +118,17 @@ void OnPetDiscarded(TStageContext& Stage, TPayloadReader& r) {
       role->FPetOut = 0;
     }
     wb_PetItems.Clear();
-    Stage.FPetPutItems.clear();
-    Stage.FPetTakeItems.clear();
+    if (TPetsState* pets = PetsState()) {
+      pets->FPutItems.clear();
+      pets->FTakeItems.clear();
+    }
     Box(TakePetTradeEnd() ? "完成Q宝交易!" : "抛弃Q宝成功!");
   } else if (result == 2) {
     Box(TakePetTradeEnd() ? "Q宝交易失败!" : "抛弃Q宝失败!");
   }
 }
 
-void OnPetGrowFailed(TStageContext&, TPayloadReader& r) {
+void OnPetGrowFailed(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   while (!r.AtEnd()) {
     const uint8_t attribute = r.U8("the attribute");
@@ -144,7 +146,7 @@ void OnPetGrowFailed(TStageContext&, TPayloadReader& r) {
   if (result == 2) Box("Q宝成长失败!");
 }
 
-void OnPetCare(TStageContext&, TPayloadReader& r) {
+void OnPetCare(TSessionContext&, TPayloadReader& r) {
   const uint8_t flag = r.U8("the flag");
   if (flag != 1) return;
   const char* text = "";
@@ -192,7 +194,7 @@ const std::array<std::array<const char*, 11>, 10> kWorkTexts = {{
      "不知道丢了什么东西到锅里去？", "不小心打翻了锅子"},
 }};
 
-void OnPetState32(TStageContext&, TPayloadReader& r) {
+void OnPetState32(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the work kind");
   const uint8_t event = r.U8("the event");
   if (kind >= kWorkTexts.size() || event >= kWorkTexts[kind].size()) return;

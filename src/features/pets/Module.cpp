@@ -1,0 +1,22 @@
+// The pets module: the own companion pets, trading them and what the pet that is out
+// carries and runs errands for (183/10-39, 43, 44), the pet list and pet trade
+// windows, and the pets' state of a stay in the world.
+#include "features/pets/PetsState.h"
+#include "features/pets/cs_PetListForm.h"
+#include "features/pets/cs_PetTradeForm.h"
+#include "world/session/GameModule.h"
+
+class TDispatch;
+
+void RegisterCompanionPetHandlers(TDispatch& d);
+void RegisterCompanionPetTradeHandlers(TDispatch& d);
+void RegisterCompanionPetErrandHandlers(TDispatch& d);
+
+void RegisterPets(TGameModule& m) {
+  RegisterCompanionPetHandlers(m.Handlers());
+  RegisterCompanionPetTradeHandlers(m.Handlers());
+  RegisterCompanionPetErrandHandlers(m.Handlers());
+  m.Window(wb_PetListForm);
+  m.Window(wb_PetTradeForm);
+  m.State<TPetsState>();
+}

@@ -1,0 +1,17 @@
+// The shops and trade module: the NPC shop (9, 10, 27, 52) with its window, and the
+// secure trade between two players (31-35) with the trade under way as its state.
+#include "features/trade/Fep_Store_Form.h"
+#include "features/trade/TradeState.h"
+#include "world/session/GameModule.h"
+
+class TDispatch;
+
+void RegisterTradeShopHandlers(TDispatch& d);
+void RegisterTradeSecureHandlers(TDispatch& d);
+
+void RegisterTrade(TGameModule& m) {
+  RegisterTradeShopHandlers(m.Handlers());
+  RegisterTradeSecureHandlers(m.Handlers());
+  m.Window(wb_StoreForm);
+  m.State<TTradeState>();
+}

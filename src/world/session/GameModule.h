@@ -1,0 +1,82 @@
+#pragma once
+// What a feature module registers, once, at start-up: its server handlers into the
+// dispatch, the factories of its windows (keyed by the window's global) and of its
+// state. A module is src/features/<family>/Module.cpp with Register<Family>(TGameModule&);
+// the game session makes the states at world entry and the windows on demand, and
+// frees both at leave.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/GrBasic.h"
+
+class TDispatch;
+
+// The base of a feature's state (<Family>State.h): one object a world entry.
+struct TFeatureState {
+  virtual ~TFeatureState() = default;
+};
+
+// The key the session finds a state by: one address per state type.
+template <class T>
+const void* FeatureStateKey() {
+  static const char key = 0;
+  return &key;
+}
+
+class TGameModule {
+ public:
+  explicit TGameModule(TDispatch& Handlers) : FHandlers(Handlers) {}
+  TGameModule(const TGameModule&) = delete;
+  TGameModule& operator=(const TGameModule&) = delete;
+
+  // Where the module registers its server handlers.
+  TDispatch& Handlers() { return FHandlers; }
+
+  // The feature's state T (derived from TFeatureState): made at every world entry.
+  // A state registered twice is a fault of the build and stops the start.
+  template <class T>
+  void State() {
+    AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }});
+  }
+
+  // A window of the feature, lent to Global while it lives: the session makes it with
+  // Make (or T's plain constructor) the first time it is asked for and frees it at
+  // leave. A global registered twice stops the start.
+  template <class T>
+  void Window(T*& Global, std::function<std::unique_ptr<T>()> Make = [] { return std::make_unique<T>(); }) {
+    T** const global = &Global;
+    AddWindow({global, [global, Make] {
+                 std::unique_ptr<T> w = Make();
+                 *global = w.get();
+                 return std::unique_ptr<Twb_GrBasic>(std::move(w));
+               },
+               [global](const Twb_GrBasic* w) {
+                 if (*global && static_cast<const Twb_GrBasic*>(*global) == w) *global = nullptr;
+               }});
+  }
+
+  struct TStateEntry {
+    const void* Key = nullptr;
+    std::function<std::unique_ptr<TFeatureState>()> Make;
+  };
+  struct TWindowEntry {
+    const void* Key = nullptr;  // the address of the window's global
+    // Makes the window and lends it to its global.
+    std::function<std::unique_ptr<Twb_GrBasic>()> Make;
+    // Clears the global when it still points at the window.
+    std::function<void(const Twb_GrBasic*)> Forget;
+  };
+  const std::vector<TStateEntry>& States() const { return FStates; }
+  const std::vector<TWindowEntry>& Windows() const { return FWindows; }
+  const TWindowEntry* WindowOf(const void* Global) const;
+
+ private:
+  void AddState(TStateEntry Entry);
+  void AddWindow(TWindowEntry Entry);
+
+  TDispatch& FHandlers;
+  std::vector<TStateEntry> FStates;
+  std::vector<TWindowEntry> FWindows;
+};

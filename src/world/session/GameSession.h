@@ -1,0 +1,64 @@
+#pragma once
+// One stay in the world, from world entry to leave. It makes the state of every
+// registered feature module when the world is entered and owns the windows the
+// modules open through it; at leave it frees each window once (off the window stack,
+// its global cleared), then the states. A window that closes itself for good hands
+// itself over to the window stack's free queue (Release) and is no longer the
+// session's.
+#include <memory>
+#include <vector>
+
+#include "world/session/GameModule.h"
+
+class TGameSession {
+ public:
+  explicit TGameSession(const TGameModule& Modules);
+  ~TGameSession();
+  TGameSession(const TGameSession&) = delete;
+  TGameSession& operator=(const TGameSession&) = delete;
+
+  // The state T of its module; null when no module registered it.
+  template <class T>
+  T* State() const {
+    return static_cast<T*>(StateByKey(FeatureStateKey<T>()));
+  }
+
+  // The window of Global: the one it points at, or a new one made by its module (put
+  // on the window stack, not shown). A global no module registered is a fault of the
+  // build (std::logic_error).
+  template <class T>
+  T& Open(T*& Global) {
+    if (!Global) Make(&Global);
+    return *Global;
+  }
+
+  // The window closes itself through the window stack's free queue, or is freed by
+  // another hand (its destructor calls this): the session lets go of it (nothing when
+  // it is not the session's).
+  void Release(const Twb_GrBasic* Window);
+  bool Owns(const Twb_GrBasic* Window) const;
+  size_t WindowCount() const { return FWindows.size(); }
+
+ private:
+  struct TOwnedWindow {
+    std::unique_ptr<Twb_GrBasic> Window;
+    const TGameModule::TWindowEntry* Entry = nullptr;
+  };
+  TFeatureState* StateByKey(const void* Key) const;
+  void Make(const void* Global);
+  void FreeWindow(TOwnedWindow& Owned);
+
+  const TGameModule& FModules;
+  std::vector<std::unique_ptr<TFeatureState>> FStates;  // in FModules.States()' order
+  std::vector<TOwnedWindow> FWindows;                   // in the order made
+};
+
+// The session of the world the player is in; null outside it. The stage controller
+// owns it.
+inline TGameSession* wb_GameSession = nullptr;
+
+// The state T of the current session; null outside the world.
+template <class T>
+T* SessionState() {
+  return wb_GameSession ? wb_GameSession->State<T>() : nullptr;
+}
