@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "engine/util/FrameClock.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
-#include "features/ships/Ozm_CtrlBoat.h"
+#include "battle/Qor_Warkind_19_Form.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/NoteGame.h"

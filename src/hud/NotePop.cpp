@@ -4,7 +4,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"

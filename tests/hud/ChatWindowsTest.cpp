@@ -9,7 +9,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/ships/Ozm_CtrlBoat.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "hud/ChannelForm.h"
 #include "hud/ChatLink.h"
 #include "hud/ControlForm.h"
