@@ -6,7 +6,7 @@
 
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/ControlForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"

@@ -3,11 +3,11 @@
 #include "world/FightState.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "hud/CommandForm.h"
 #include "items/BagWindowGame.h"
 #include "items/EquipImage.h"
 #include "items/ItemBarRule.h"
 #include "items/ItemForm.h"
+#include "items/ItemMapHelpers.h"
 #include "items/ItemUse.h"
 #include "items/PocketImage.h"
 #include "scene/SceneCtrl.h"
@@ -81,7 +81,7 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
   if (dynamic_cast<Twb_Man*>(Target)) return;
   const Twb_Man* own = OwnMan();
   if (wb_FightState || !own || !wb_Role1) return;
-  if (Twb_CommandForm::IsJailMap(own->GetMapNo())) {
+  if (IsJailMap(own->GetMapNo())) {
     AddNotice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作", 0);
     return;
   }

@@ -11,7 +11,7 @@
 #include "engine/util/NotBuilt.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "hud/ChannelForm.h"
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
