@@ -18,10 +18,10 @@ if(NOT DEFINED FILES)
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h
-      hud/NoteGame.h
+      items/NoteGame.h
       shell/stage/GameSeams.cpp
       shell/stage/GameInputSeams.h
-      hud/CommandLink.h
+      items/CommandLink.h
       shell/stage/CartSeams.cpp
       scene/Ozm_CartLinks.h
       features/houses/HouseView.h

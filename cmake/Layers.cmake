@@ -1,8 +1,9 @@
 # The layers of src/, lowest first. One entry a layer; the folders of one entry share
 # it. Two tiers, each running one way: the base tier (platform to ui), then the game
 # tier from the world model up to shell (stage controller, main form, server message
-# handlers) at the top. The feature families (items, hud, battle, features) share a
-# layer and may include each other. A folder may include its own layer and those below
+# handlers) at the top. The feature families run one way too: items (bag, item rules
+# and pickers) under battle (the fight) under hud (the always-on windows) under
+# features (one folder a family). A folder may include its own layer and those below
 # it, never one above: cmake/CheckLayers.cmake checks every include of src/ against
 # this order, with the upward includes still listed in cmake/LayersBaseline.txt let
 # through (that list may only shrink).
@@ -14,5 +15,8 @@ set(WB_LAYERS
     "ui"
     "world"
     "scene"
-    "items hud battle features"
+    "items"
+    "battle"
+    "hud"
+    "features"
     "shell")

@@ -9,7 +9,7 @@
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
 #include "common/Tables.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();

@@ -10,7 +10,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/NoteForm.h"
 #include "hud/WugonForm.h"

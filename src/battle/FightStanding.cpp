@@ -13,7 +13,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"

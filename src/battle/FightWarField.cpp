@@ -8,7 +8,7 @@
 #include "battle/FightRules.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FrameClock.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
 

@@ -1,6 +1,6 @@
 #include "hud/CastrateInfo.h"
 
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "text/ChineseType.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

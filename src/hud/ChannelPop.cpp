@@ -1,7 +1,7 @@
 #include "hud/ChannelPop.h"
 
 #include "engine/util/NotBuilt.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "hud/ControlForm.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"

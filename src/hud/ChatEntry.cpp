@@ -6,7 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/ChannelPop.h"
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
@@ -24,9 +24,6 @@
 #include "world/SceneState.h"
 
 namespace {
-
-IChatLink gDefaultLink;
-IChatLink* gLink = nullptr;
 
 constexpr uint32_t kChatIntervalMs = 2000;
 constexpr int kFaintStatus = 9, kFaintLimit = 70;
@@ -94,9 +91,6 @@ bool OnTableMaps() {
 
 }  // namespace
 
-IChatLink& ChatLink() { return gLink ? *gLink : gDefaultLink; }
-
-IChatLink* SetChatLink(IChatLink* link) { return std::exchange(gLink, link); }
 
 std::string Twb_ControlForm::FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering) {
   if (!Filtering || !wb_DirtyWord) return Shown;

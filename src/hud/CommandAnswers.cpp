@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"

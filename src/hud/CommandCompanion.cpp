@@ -12,7 +12,7 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
 #include "items/Ozm_Form.h"

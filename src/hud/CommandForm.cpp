@@ -8,8 +8,9 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
 #include "hud/ChannelHotKey.h"
-#include "hud/ChatLink.h"
-#include "hud/CommandLink.h"
+#include "items/ChatLink.h"
+#include "items/CommandLink.h"
+#include "items/ItemMapHelpers.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_StopListen.h"
@@ -25,9 +26,6 @@
 #include "world/SceneState.h"
 
 namespace {
-
-ICommandLink gDefaultLink;
-ICommandLink* gLink = nullptr;
 
 // The panel's places of groups 2, 3 and 8 and the command each stands for.
 constexpr int16_t kGroup2[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
@@ -229,14 +227,6 @@ void ArmEmote(int32_t code) {
 
 }  // namespace
 
-ICommandLink& CommandLink() { return gLink ? *gLink : gDefaultLink; }
-
-ICommandLink* SetCommandLink(ICommandLink* link) {
-  ICommandLink* old = gLink;
-  gLink = link;
-  return old;
-}
-
 void Twb_CommandForm::PartyInviteAnswered(bool ok, int32_t inviter) {
   constexpr int kDecline = 0;
   constexpr int kAccept = 1;
@@ -250,13 +240,7 @@ void Twb_CommandForm::PartyInviteAnswered(bool ok, int32_t inviter) {
   wb_MsgSender->SendPartyInvite(ok ? kAccept : kDecline, static_cast<uint32_t>(inviter));
 }
 
-bool Twb_CommandForm::IsJailMap(int32_t map) {
-  static constexpr int32_t kJails[] = {98,   1206, 1802, 2106, 2206, 2446, 2505, 3102, 3207,
-                                       3406, 3504, 4103, 4306, 4385, 4505, 5102, 5202};
-  for (int32_t jail : kJails)
-    if (map == jail) return true;
-  return false;
-}
+bool Twb_CommandForm::IsJailMap(int32_t map) { return ::IsJailMap(map); }
 
 bool Twb_CommandForm::RunListCommand(int32_t code) {
   if (code != 1007 && code != 1008) return false;

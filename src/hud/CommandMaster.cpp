@@ -8,7 +8,7 @@
 #include "features/martial/StudyWugon.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"

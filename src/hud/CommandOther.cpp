@@ -7,7 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/Item_Exchange.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"

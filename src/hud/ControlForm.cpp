@@ -4,7 +4,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "hud/BirdButton.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm2.h"

@@ -6,7 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutImage.h"

@@ -1,6 +1,6 @@
 #include "hud/DlgButton.h"
 
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "world/SceneState.h"

@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "engine/util/FrameClock.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
-#include "features/ships/Ozm_CtrlBoat.h"
+#include "battle/Qor_Warkind_19_Form.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
-#include "hud/NoteGame.h"
+#include "items/NoteGame.h"
 #include "hud/NotePop.h"
 #include "platform/Host.h"
 #include "ui/Button.h"
@@ -36,9 +36,6 @@ constexpr int32_t kMinHeight = 100;
 constexpr uint32_t kReminderMs = 60'000;
 constexpr int32_t kLevelLineY = 428, kLevelLineYUpper = 538;
 
-class TNoGame final : public INoteGame {};
-TNoGame gNoGame;
-INoteGame* gGame = nullptr;
 
 Twb_Button* MakeButton(Twb_NoteForm* form, const char* picture, int32_t x, int32_t y) {
   auto* b = new Twb_Button(form);
@@ -49,13 +46,6 @@ Twb_Button* MakeButton(Twb_NoteForm* form, const char* picture, int32_t x, int32
 
 }  // namespace
 
-INoteGame& NoteGame() { return gGame ? *gGame : gNoGame; }
-
-INoteGame* SetNoteGame(INoteGame* game) {
-  INoteGame* previous = gGame;
-  gGame = game;
-  return previous;
-}
 
 void Twb_NoteForm::CreateControls() {
   FModeButton = MakeButton(this, "scr009", 0, 4);

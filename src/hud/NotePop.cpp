@@ -4,11 +4,11 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
-#include "hud/NoteGame.h"
+#include "items/NoteGame.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"

@@ -1,8 +1,8 @@
 #include "hud/SelectTalkerForm.h"
 
 #include "engine/util/NotBuilt.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
-#include "features/ships/Ozm_CtrlBoat.h"
+#include "battle/Qor_Warkind_19_Form.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "hud/ControlForm.h"
 #include "hud/TalkerPop.h"
 #include "text/ChineseType.h"

@@ -5,7 +5,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUse.h"
 #include "items/ItemForm.h"

@@ -8,7 +8,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"

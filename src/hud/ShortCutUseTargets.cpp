@@ -9,7 +9,6 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/GroundPlacement.h"

@@ -6,7 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/CommandForm.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"

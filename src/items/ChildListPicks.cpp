@@ -13,7 +13,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/children/Ozm_ChildMenu.h"
 #include "features/children/Ozm_ViewChild.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"

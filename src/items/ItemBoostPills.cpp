@@ -2,7 +2,7 @@
 // and the control panel's short-cut slots.
 #include <string>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "items/ItemUseChecks.h"
 #include "net/requests/MsgSender.h"
@@ -47,7 +47,7 @@ TBoostOutcome Start(int Effect, uint8_t Code, uint16_t Item, uint16_t Value, uin
 }  // namespace
 
 TBoostOutcome UseBoostPill(uint16_t I, uint16_t Value, uint8_t Tag) {
-  TDZ_Fight* fight = wb_DZ_Fight;
+  TFightState* fight = wb_FightState;
   const uint8_t kind = fight ? fight->FBattleKind : 0;
   Twix_HighLevelSkill* skills = Skills();
   const TBoostOutcome refused = TBoostOutcome::Refused;

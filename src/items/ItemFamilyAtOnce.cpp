@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/ControlForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
@@ -26,7 +26,7 @@ bool In(uint16_t Item, std::initializer_list<TSpan> Spans) {
 }
 void Notice(const char* Text) { AddNotice(Text, 0); }
 const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-bool InBattle() { return wb_DZ_Fight != nullptr; }
+bool InBattle() { return wb_FightState != nullptr; }
 bool InParty() { return Own() && Own()->FGroupId != 0; }
 void Hide(const TItemUse& u) {
   if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
@@ -220,7 +220,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return CheckBattleUseRefusal(1) ? kDone : kNext;
   }
   if (In(item, {{28055, 28056}, {28267, 28268}, {28331, 28331}})) {
-    const int kind = wb_DZ_Fight ? wb_DZ_Fight->FBattleKind : -1;
+    const int kind = wb_FightState ? wb_FightState->FBattleKind : -1;
     if (item == 28268 && kind == 32) {
       Notice("模拟比武,无法使用");
       return kDone;
@@ -236,7 +236,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
       Notice("非战斗中,无法使用");
       return kDone;
     }
-    const int kind = wb_DZ_Fight->FBattleKind;
+    const int kind = wb_FightState->FBattleKind;
     return item == 28272 && (kind == 6 || kind == 10 || kind == 32) ? kDone : kNext;
   }
   if (item == 28203) {
@@ -292,7 +292,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
       return kDone;
     }
     // One clay figure works at a time in a battle.
-    TDZ_Fight& fight = *wb_DZ_Fight;
+    TFightState& fight = *wb_FightState;
     if (fight.FClayFigureCount != 0) {
       Notice("绝学泥偶效用仍在");
       return kDone;

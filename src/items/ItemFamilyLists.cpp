@@ -8,7 +8,6 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/CommandForm.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"

@@ -3,7 +3,7 @@
 // beggars' sect item and the little ghost's summon.
 #include <string>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/NotBuilt.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
@@ -98,11 +98,11 @@ TFamilyResult UseRequestItem(const TItemUse& u) {
 }
 
 void UseSummonInBattle(const TItemUse& u) {
-  TDZ_Fight* fight = wb_DZ_Fight;
+  TFightState* fight = wb_FightState;
   if (u.Item != 45030 || !fight) return;
   const uint8_t kind = fight->FBattleKind;
   if (kind == 6 || kind == 9 || kind == 18 || kind == 32) return;
-  NotBuilt("battle", "TDZ_Fight.ResetCommandState");
+  NotBuilt("battle", "TFightState.ResetCommandState");
   Hide(u);
   Notice("小鬼己经被召唤");
   if (wb_MsgSender) wb_MsgSender->SendCompanionAction(',', "", 0, 0);

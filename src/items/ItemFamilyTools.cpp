@@ -3,7 +3,6 @@
 // for the player; the real use follows the click on the map or the recipe chosen.
 #include <string>
 
-#include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "items/GroundPlacement.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/StrUtils.h"
@@ -30,7 +30,7 @@ void RememberItem(const TItemUse& u) {
   wb_CommandForm->FPendingItemValue = u.Value;
   wb_CommandForm->FPendingItemTag = u.Tag;
 }
-bool InBattle() { return wb_DZ_Fight != nullptr; }
+bool InBattle() { return wb_FightState != nullptr; }
 void Hide(const TItemUse& u) {
   if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
 }
@@ -162,7 +162,7 @@ TFamilyResult UseWindowItem(const TItemUse& Use) {
     return TFamilyResult::Done;
   }
   if (item == 58520) {
-    if (wb_DZ_Fight) {
+    if (wb_FightState) {
       AddNotice("战斗中不能使用此物品", 0);
       return TFamilyResult::Done;
     }
@@ -186,7 +186,7 @@ std::string FeedAmountPrompt(const std::string& Name, int32_t Count) {
 }
 
 TFamilyResult UseFeedItem(const TItemUse& Use) {
-  if (wb_DZ_Fight || !wb_Role1) return TFamilyResult::Done;
+  if (wb_FightState || !wb_Role1) return TFamilyResult::Done;
   NotBuilt("hud", "the control panel's wound limit");
   const int32_t n = std::min(wb_Role1->CountMatchingFreeBagItem(Use.Item, Use.Value, Use.Tag), 250);
   if (wb_CommandForm) wb_CommandForm->FPendingItemNo = Use.Item;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/tables/ItemTable.h"
@@ -89,7 +89,7 @@ bool Twb_ItemForm::CheckPractice(uint8_t Level) {
   else if (r.FSpirit < s) refusal = "「神」必须" + std::to_string(s) + "以上";
   else if (r.FReadingLevel < p.Reading) refusal = "读书识字必须" + std::to_string(p.Reading) + "级以上";
   else if (r.FCombatExp < p.CombatTenThousands * 10'000) refusal = "实战经验必须" + std::to_string(p.CombatTenThousands) + "万以上";
-  else if (wb_DZ_Fight || r.FRidingCart != 0) refusal = "目前状态无法修练";
+  else if (wb_FightState || r.FRidingCart != 0) refusal = "目前状态无法修练";
   if (!refusal.empty()) {
     AddNotice(refusal, 0);
     return false;

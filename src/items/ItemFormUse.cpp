@@ -1,13 +1,13 @@
 // The bag window's ways out for an item: used with the right button (ItemUse.cpp), or
 // dropped on the map.
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "hud/CommandForm.h"
 #include "items/BagWindowGame.h"
 #include "items/EquipImage.h"
 #include "items/ItemBarRule.h"
 #include "items/ItemForm.h"
+#include "items/ItemMapHelpers.h"
 #include "items/ItemUse.h"
 #include "items/PocketImage.h"
 #include "scene/SceneCtrl.h"
@@ -80,8 +80,8 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
   }
   if (dynamic_cast<Twb_Man*>(Target)) return;
   const Twb_Man* own = OwnMan();
-  if (wb_DZ_Fight || !own || !wb_Role1) return;
-  if (Twb_CommandForm::IsJailMap(own->GetMapNo())) {
+  if (wb_FightState || !own || !wb_Role1) return;
+  if (IsJailMap(own->GetMapNo())) {
     AddNotice("被关在监狱内的玩家，请维护狱中环境清洁，谢谢合作", 0);
     return;
   }

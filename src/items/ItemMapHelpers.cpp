@@ -52,6 +52,14 @@ bool IsUndroppableItem(uint16_t Item) {
   return GetSpecialItemKind(Item) == 2;
 }
 
+bool IsJailMap(int32_t Map) {
+  static constexpr int32_t kJails[] = {98,   1206, 1802, 2106, 2206, 2446, 2505, 3102, 3207,
+                                       3406, 3504, 4103, 4306, 4385, 4505, 5102, 5202};
+  for (int32_t jail : kJails)
+    if (Map == jail) return true;
+  return false;
+}
+
 bool IsDrillHallMap(int Map) { return Map == 10718; }
 
 bool IsDrillableArt(int Art) {

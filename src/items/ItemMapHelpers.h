@@ -6,6 +6,9 @@
 #include <string>
 
 bool IsUndroppableItem(uint16_t Item);
+// The seventeen jail maps, where the command panel refuses fights and trades and no
+// item is used from the bag.
+bool IsJailMap(int32_t Map);
 // Map 10718 only.
 bool IsDrillHallMap(int Map);
 bool IsDrillableArt(int Art);

@@ -1,5 +1,5 @@
 // The restricted items, whose refusals stand before the tools and seeds.
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
@@ -26,7 +26,7 @@ TFamilyResult CheckRestrictedItem(const TItemUse& Use) {
     AddNotice("特殊场景,不能使用此物品", 0);
     return TFamilyResult::Done;
   }
-  if (wb_DZ_Fight && IsSpecialBattle()) {
+  if (wb_FightState && IsSpecialBattle()) {
     AddNotice("特殊战役不能使用此物品", 0);
     return TFamilyResult::Done;
   }

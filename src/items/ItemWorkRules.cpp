@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
@@ -298,7 +298,7 @@ bool CaptainAtSea() {
 }
 
 const char* BeggarItemRefusal(uint16_t Map) {
-  if (wb_DZ_Fight) return "战斗中不能使用";
+  if (wb_FightState) return "战斗中不能使用";
   if (!wb_Role1 || wb_Role1->GetSectId() != 26) return "非丐帮";
   if (Map % 1000 != 0) return "必须在野外才能使用";
   return nullptr;

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battle/DZ_Fight.h"
+#include "world/FightState.h"
 #include "hud/ControlForm.h"
 #include "items/ItemUseChecks.h"
 #include "world/Role.h"
@@ -126,7 +126,7 @@ bool FirstStageHolds(const Twb_Role& r, const TManualRow& m) {
   return !RoleHasArtLevel(m.NotYet, 0);
 }
 
-bool InBattle() { return static_cast<const TDZ_Fight*>(wb_DZ_Fight) != nullptr; }
+bool InBattle() { return static_cast<const TFightState*>(wb_FightState) != nullptr; }
 
 // ---- Secret manuals ----
 

@@ -10,7 +10,7 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"

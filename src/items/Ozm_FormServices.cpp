@@ -8,7 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"

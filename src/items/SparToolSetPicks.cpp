@@ -9,7 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
-#include "hud/NoteGame.h"
+#include "items/NoteGame.h"
 #include "items/ItemUse.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"

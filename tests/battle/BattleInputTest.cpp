@@ -10,7 +10,7 @@
 #include "battle/DZ.h"
 #include "battle/FightCommandFixture.h"
 #include "engine/util/NotBuilt.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/WugonForm.h"
 #include "scene/SceneCtrl.h"

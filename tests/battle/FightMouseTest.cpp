@@ -18,7 +18,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "scene/SceneCtrl.h"
 #include "world/MapEvents.h"
 

@@ -11,7 +11,7 @@
 #include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
 #include "hud/CommandForm.h"
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"

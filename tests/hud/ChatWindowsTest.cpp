@@ -9,9 +9,9 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
-#include "features/ships/Ozm_CtrlBoat.h"
+#include "hud/Ozm_CtrlBoat.h"
 #include "hud/ChannelForm.h"
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"

@@ -12,7 +12,7 @@
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/Ozm_Form.h"
 #include "scene/MapCtrl.h"
 #include "ui/Cursor.h"

@@ -13,7 +13,7 @@
 #include "hud/CastrateInfo.h"
 #include "hud/CommandFixture.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/InpowerForm.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"

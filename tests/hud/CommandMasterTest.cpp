@@ -7,7 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "items/Ozm_Form.h"
 #include "support/SenderFixture.h"

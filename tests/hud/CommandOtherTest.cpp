@@ -15,7 +15,7 @@
 #include "fixtures/TipFileWriter.h"
 #include "hud/CommandForm.h"
 #include "FakeScene.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "hud/TipFile.h"
 #include "items/Ozm_Form.h"

@@ -12,7 +12,7 @@
 #include "engine/util/FrameClock.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
-#include "hud/NoteGame.h"
+#include "items/NoteGame.h"
 #include "hud/NotePop.h"
 #include "platform/Host.h"
 #include "platform/HostNull.h"

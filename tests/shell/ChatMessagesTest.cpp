@@ -8,7 +8,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/tables/ItemTable.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "features/contests/WarMode.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm2.h"

@@ -19,6 +19,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "GameStateFixture.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/InputRules.h"
 #include "world/Hunter.h"
 #include "support/LentItemRecords.h"
@@ -127,9 +128,9 @@ TEST_F(GameInput, APressOnAPlacedObjectIsItsClick) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x98\x12\x07\0\0\0", 6)});
   EXPECT_EQ(Input().FGoalCount, goals);
   // The building pointer's action takes a castle for its own: no second castle.
-  EXPECT_FALSE(Input().OwnsResource(6));
+  EXPECT_FALSE(GameActions::OwnsResource(6));
   placed.Add(7, TOzm_ItemNpc::kSandCastle, 900, 900, 1, 20);
-  EXPECT_TRUE(Input().OwnsResource(6));
+  EXPECT_TRUE(GameActions::OwnsResource(6));
   h.Hover = nullptr;
   wb_MsgSender = nullptr;
   wb_ItemNpcManager = nullptr;
@@ -220,12 +221,12 @@ TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {
 }
 
 TEST_F(GameInput, TheHeadquartersPromptLeavesSceneAndSecondsWithTheWindowStack) {
-  Input().SetGMHeadquarters(true, "1018-30");
+  GameActions::SetGMHeadquarters(true, "1018-30");
   EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
   EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
-  Input().SetGMHeadquarters(false, "5-6");
+  GameActions::SetGMHeadquarters(false, "5-6");
   EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
-  Input().SetGMHeadquarters(true, "x");  // a text that does not parse is ignored
+  GameActions::SetGMHeadquarters(true, "x");  // a text that does not parse is ignored
   EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
   EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
 }

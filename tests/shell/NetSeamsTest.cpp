@@ -17,6 +17,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/GameInput.h"
 #include "shell/login/GameSet.h"
 #include "ui/MenuHandler.h"
@@ -151,7 +152,7 @@ TEST_F(NetSeams, BattleAndScene) {
   wb_DZ_Fight = &fight;
   EXPECT_TRUE(SceneLinks().BattleExists());
   wb_DZ_Fight = nullptr;
-  GameInput().NoteGMHeadquartersSent();
+  GameActions::NoteGMHeadquartersSent();
   EXPECT_EQ(scene.FGMHeadquarters, 1);
 }
 

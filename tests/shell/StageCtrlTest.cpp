@@ -6,7 +6,7 @@
 
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
 #include "net/requests/MsgSender.h"

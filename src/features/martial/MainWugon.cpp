@@ -13,7 +13,7 @@
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "net/requests/MsgSender.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "features/martial/KFManager.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "net/requests/MsgSender.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "features/contests/WarMode.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"

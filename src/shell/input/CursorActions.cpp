@@ -10,6 +10,7 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/GameInput.h"
 #include "shell/input/InputRules.h"
 
@@ -99,9 +100,9 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
     case 59:
     case 102: {
       const bool snow = c.Kind == 59;
-      if (!game.ClickResourceObject(Hovered()) && !game.OwnsResource(snow ? kSnowman : kSandCastle)) {
+      if (!game.ClickResourceObject(Hovered()) && !GameActions::OwnsResource(snow ? kSnowman : kSandCastle)) {
         if (snow) game.BuildSnowman();
-        else game.BuildSandCastle();
+        else GameActions::BuildSandCastle();
       }
       c.SetKind(0);
       c.LastKind = 0;
@@ -123,14 +124,14 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
       break;
     case 64:
       c.Reset();
-      game.ClearChildActions();
+      GameActions::ClearChildActions();
       break;
     case 70:
     case 71: {
       const int code = c.Kind == 70 ? 11 : 18;
       c.SetKind(0);
       c.LastKind = 0;
-      game.GiveItemTo(Hovered(), code, c.ItemNo, c.ShortcutSlot);
+      GameActions::GiveItemTo(Hovered(), code, c.ItemNo, c.ShortcutSlot);
       tail = false;
       break;
     }
@@ -142,19 +143,19 @@ void TInputRules::CursorClick(Twb_Cursor& c, TMouseButton, TShiftState, int x, i
     c.SetKind(0);
     if (c.ShortcutSlot != kNoSlot) game.BindShortcutItem(c.ShortcutSlot);
   }
-  if (game.ChoiceHasPendingItem()) c.LastKind = 0;
+  if (GameActions::ChoiceHasPendingItem()) c.LastKind = 0;
 }
 
 void TInputRules::CursorCancel(Twb_Cursor& c) {
   IGameInput& game = GameInput();
   c.LastKind = c.Kind;
-  if (c.ShortcutSlot != kNoSlot && game.ShortcutHoldsItem(c.ShortcutSlot)) game.BindShortcutItem(c.ShortcutSlot);
+  if (c.ShortcutSlot != kNoSlot && GameActions::ShortcutHoldsItem(c.ShortcutSlot)) game.BindShortcutItem(c.ShortcutSlot);
   switch (c.Kind) {
     case 20:
     case 21: game.PutAwayTool(); break;
     case 23:
     case 24: game.PutAwayGatherTool(); break;
-    case 6: game.ShowBoardingInvitation(); break;
+    case 6: GameActions::ShowBoardingInvitation(); break;
     case 44:
       c.LastKind = 0;
       game.RunTargetCommand(c.CommandX, c.CommandY, c.CommandSlot);
@@ -173,19 +174,19 @@ void TInputRules::CursorCancel(Twb_Cursor& c) {
       break;
     case 64:
       c.LastKind = 0;
-      game.ClearChildActions();
+      GameActions::ClearChildActions();
       break;
     case 101: c.LastKind = 0; break;
     default: break;
   }
   c.SetKind(0);
   game.ClearPendingAction();
-  if (game.ChoiceHasPendingItem()) c.LastKind = 0;
+  if (GameActions::ChoiceHasPendingItem()) c.LastKind = 0;
 }
 
 void TInputRules::CursorRearm(Twb_Cursor& c) {
   IGameInput& game = GameInput();
-  if (c.ShortcutSlot != kNoSlot) game.ReleaseShortcutSelection(c.ShortcutSlot);
+  if (c.ShortcutSlot != kNoSlot) GameActions::ReleaseShortcutSelection(c.ShortcutSlot);
   if (c.LastKind == 20) game.SetDrawWorkFlag();
   if (c.LastKind != 63) game.RetakeCurrentTool();
 }
@@ -235,7 +236,7 @@ void TInputRules::WorkResult(Twb_Cursor& c, uint8_t type) {
 void TInputRules::CursorActionDone(Twb_Cursor& c) {
   IGameInput& game = GameInput();
   switch (c.Kind) {
-    case 15: game.HideBagWindow(); break;
+    case 15: GameActions::HideBagWindow(); break;
     case 40:
     case 41:
     case 60:
@@ -243,11 +244,11 @@ void TInputRules::CursorActionDone(Twb_Cursor& c) {
       if (wb_MsgSender) wb_MsgSender->SendTypedRequest(c.Kind == 40 ? 11 : c.Kind == 41 ? 22 : c.Kind == 60 ? 7 : 5, 0, 0, {});
       break;
     case 78: {
-      const int command = game.TakePendingCommand();
+      const int command = GameActions::TakePendingCommand();
       if (wb_MsgSender) wb_MsgSender->SendTypedRequest(3, command, 0, {});
       break;
     }
-    case 45: game.PressGardenPractice(); break;
+    case 45: GameActions::PressGardenPractice(); break;
     case 47:
     case 65:
     case 67:
@@ -257,22 +258,22 @@ void TInputRules::CursorActionDone(Twb_Cursor& c) {
       c.StudyState = 0;
       break;
     case 48:
-      if (!game.FinishComposeChoice()) EndAction(c);
+      if (!GameActions::FinishComposeChoice()) EndAction(c);
       break;
     case 63:
       if (game.HasEnoughEnergy()) {
-        game.SendWorkRequest();
+        GameActions::SendWorkRequest();
         return;
       }
       game.EndWork();
-      game.SetSkillActionKind(1);
+      GameActions::SetSkillActionKind(1);
       c.SetKind(0);
       c.OneShot = 0;
       game.SetActionTimerRunning(false);
       AddNotice("(精力不足)好..累..喔....", 0);
       break;
     case 0:
-      if (c.CursorMode == 0) game.PressGardenPractice();
+      if (c.CursorMode == 0) GameActions::PressGardenPractice();
       break;
     default: break;
   }

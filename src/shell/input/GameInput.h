@@ -3,8 +3,9 @@
 // the map objects and the walk, and the cursor's actions) reach of the rest of the
 // game: the state they decide on, the game's windows and HUD controls they test for or
 // press, the objects on the map they hand presses to and the own character's work and
-// tools. The rules live in this folder and reach the game only through this interface,
-// so that their tests run on a fake; the stage fills it (shell/stage/GameInputSeams.h).
+// tools. The rules live in this folder and reach through this interface what their
+// tests still fake; the stage fills it (shell/stage/GameInputSeams.h). The rest of the
+// game they call directly (shell/input/GameActions.h).
 // It extends the toolkit's seam (IUiGame), so one fill serves both. Every operation
 // does nothing by default but name itself in the register of what is not built
 // (engine/util/NotBuilt.h), and the game fills what exists of it.
@@ -189,36 +190,15 @@ class IGameInput : public IUiGame {
   // again.
   virtual void StopWorkByPress(uint8_t) { NotBuilt("world", "work stopped by a press"); }
   virtual void SetGardenPracticeDone() { NotBuilt("features/martial", "garden practice done"); }
-  // The recipe chooser's flag and the choice dialog's pending item are cleared.
-  virtual void ClearRecipeChoice() { NotBuilt("features/trade", "recipe choice cleared"); }
   // A press cancels the crafting of cursor kind Kind; false when the cursor's action
   // stays as it is.
   virtual bool CancelCrafting(int32_t) { NotBuilt("features/trade", "crafting cancelled by a press"); return false; }
-  // The pop-up is the ranking pop-up that any press hides.
-  virtual bool IsRankingPopup(const Twb_GrBasic*) const {
-    NotBuilt("features/contests", "ranking pop-up");
-    return false;
-  }
-  // The mouse rests on a button: the famous-fight window sets its mode buttons' cursors.
-  virtual void HoverButton(const Twb_GrBasic*) { NotBuilt("features/contests", "famous-fight mode buttons"); }
 
   // ---- Keys ----
-  virtual bool AssistantTakesKey(uint16_t, TShiftState) { NotBuilt("features/mall", "assistant key"); return false; }
   // Esc in the game stage: the HUD's bars, logs and buttons.
   virtual void EscapeKey() { NotBuilt("hud", "Esc key"); }
-  virtual void CycleScreenMessageMode() { NotBuilt("hud", "screen message mode"); }
   virtual void ResetWorldMapPage() { NotBuilt("hud", "world map page reset"); }
   virtual void ArmLeap() { NotBuilt("world", "leap armed"); }
-  virtual void OpenGMWindow() { NotBuilt("features/pets", "game-master window"); }
-  virtual void ToggleGMMonitor() { NotBuilt("shell", "game-master monitor"); }
-  virtual void GotoMapPoint(bool, const std::string&) { NotBuilt("scene", "game-master teleport"); }
-  virtual void RunEventByNumber(bool, const std::string&) { NotBuilt("scene", "game-master event by number"); }
-  virtual void SetGMHeadquarters(bool, const std::string&) { NotBuilt("scene", "game-master headquarters timing"); }
-  // The scene controller notes that the game master's headquarters request was sent.
-  virtual void NoteGMHeadquartersSent() { NotBuilt("scene", "game-master headquarters mark"); }
-  virtual void ReloadTuningSettings() { NotBuilt("shell", "tuning settings reload"); }
-  virtual void ToggleAssistant() { NotBuilt("features/mall", "assistant toggle"); }
-  virtual void SetCtrlHeld(bool) { NotBuilt("hud", "Ctrl held"); }
   // Ctrl with PgUp, PgDn, Left, Right, Up or Down pages the item bar or the tags.
   virtual void PageBars(uint16_t) { NotBuilt("hud", "item bar paging"); }
   // The map view's scroll direction: 0 none, 1 down, 2 right, 3 up, 4 left.
@@ -246,55 +226,29 @@ class IGameInput : public IUiGame {
   virtual bool ClickResourceObject(TObject*) { NotBuilt("world", "resource object press"); return false; }
   // Uses the campfire under the mouse (it refuses what is not the own one).
   virtual void UseCampfire(TObject*) { NotBuilt("world", "campfire use"); }
-  // Gives the item to another figure (not the own one) with the give code and the
-  // item's stack size, clears the item-bar slot and takes the item out of the bag;
-  // false when the object is no other figure.
-  virtual bool GiveItemTo(TObject*, int, uint16_t, uint8_t) {
-    NotBuilt("items", "item given to a figure");
-    return false;
-  }
   virtual void PutAwayTool() { NotBuilt("world", "tool put away"); }
   virtual void PutAwayGatherTool() { NotBuilt("world", "gather tool put away"); }
   virtual void RetakeCurrentTool() { NotBuilt("world", "current tool retaken"); }
   virtual void ClearPendingAction() { NotBuilt("world", "pending action cleared"); }
   virtual void ClearWorking() { NotBuilt("world", "work cleared"); }
-  // The own figure has a placed object of that resource kind (4 snowman, 6 sand castle).
-  virtual bool OwnsResource(int) const { NotBuilt("world", "own placed object"); return false; }
   virtual void BuildSnowman() { NotBuilt("world", "snowman"); }
-  virtual void BuildSandCastle() { NotBuilt("world", "sand castle"); }
   virtual bool HasEnoughEnergy() const { NotBuilt("world", "energy check"); return false; }
   // Looks up the held tool's work values and keeps them for the work report; false
   // when the bag holds no such tool.
   virtual bool TakeToolWorkValues() { NotBuilt("items", "tool work values"); return false; }
   virtual void ReportSkillAction(uint8_t) { NotBuilt("features/martial", "skill action report"); }
-  virtual void SendWorkRequest() { NotBuilt("world", "work request"); }
   virtual void EndWork() { NotBuilt("world", "work ended"); }
-  virtual void SetSkillActionKind(int) { NotBuilt("features/martial", "skill action kind"); }
-  virtual bool ShortcutHoldsItem(uint8_t) const { NotBuilt("hud", "short-cut item"); return false; }
   virtual void BindShortcutItem(uint8_t) { NotBuilt("hud", "short-cut item bound"); }
-  // When the slot's item is the item bar's current selection, the slot is emptied.
-  virtual void ReleaseShortcutSelection(uint8_t) { NotBuilt("hud", "short-cut selection released"); }
   virtual void RunTargetCommand(int16_t, int16_t, uint8_t) { NotBuilt("hud", "target command"); }
   // The command panel's pick callbacks of kinds 61 and 101.
   virtual std::function<void(TMouseButton, TShiftState)> CommandPick(int) {
     NotBuilt("hud", "command panel pick");
     return nullptr;
   }
-  // The command panel's pending command number, cleared.
-  virtual int TakePendingCommand() { NotBuilt("hud", "pending command"); return 0; }
-  virtual void HideBagWindow() { NotBuilt("items", "bag window hidden"); }
   virtual bool OwnShip(TUiShip&) const { NotBuilt("features/ships", "own ship"); return false; }
   virtual void ClearBombardFlag() { NotBuilt("features/ships", "bombard flag cleared"); }
   virtual void EnsureAmmunition() { NotBuilt("features/ships", "ammunition"); }
-  virtual void ShowBoardingInvitation() { NotBuilt("features/ships", "boarding invitation"); }
   virtual void InviteCombinedPartner(bool, int32_t) { NotBuilt("battle", "combined attack invitation"); }
-  virtual void ClearChildActions() { NotBuilt("world", "child actions cleared"); }
-  // The garden-practice window (open and not done) got a press at its stored point.
-  virtual bool PressGardenPractice() { NotBuilt("features/martial", "garden practice press"); return false; }
-  // The recipe chooser is open: its pending choice item is used and it finishes.
-  virtual bool FinishComposeChoice() { NotBuilt("features/trade", "compose choice"); return false; }
-  // The shared choice dialog holds a pending item.
-  virtual bool ChoiceHasPendingItem() const { NotBuilt("items", "choice dialog's pending item"); return false; }
   // The own figure's map position; false without one.
   virtual bool OwnPosition(int32_t&, int32_t&) const { NotBuilt("world", "own position"); return false; }
   // The own figure's map number, -1 without a figure.

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
 #include "text/LocaleText.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/GameInput.h"
 #include "shell/input/InputRules.h"
 #include "ui/Cursor.h"
@@ -65,7 +66,7 @@ void TInputRules::KeyDown(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) 
     if (Twb_GrBasic* map = game.GamePart(TUiPart::ShowMap)) h.HideLater(map);
     return;
   }
-  if (game.AssistantTakesKey(key, shift)) return;
+  if (GameActions::AssistantTakesKey(key, shift)) return;
   const TUiInputState state = game.InputState();
   if (Hotkey(h, key, shift, state)) return;
   GeneralKey(h, key, shift, state);
@@ -94,7 +95,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
     return false;
   }
   if (alt && key == VK_SPACE) {
-    game.CycleScreenMessageMode();
+    GameActions::CycleScreenMessageMode();
     return true;
   }
   if (ctrl && key == 'M' && !battle) {
@@ -156,25 +157,25 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
     return true;
   }
   if (key == VK_F9 && state.GMFlag && Between(state.OwnMapNo, 70, 400)) {
-    game.OpenGMWindow();
+    GameActions::OpenGMWindow();
     return true;
   }
   if (key == VK_F9 && state.GMFlag && (state.OwnMapNo == 1069 || state.OwnMapNo == 2170896)) {
-    game.ToggleGMMonitor();
+    GameActions::ToggleGMMonitor();
     return false;
   }
   if (key == VK_F10) {
     if (IsGMCharacter(state) && hasScene)
-      AskGMText("场景号码-X-Y", [](bool ok, const std::string& text) { GameInput().GotoMapPoint(ok, text); });
+      AskGMText("场景号码-X-Y", [](bool ok, const std::string& text) { GameActions::GotoMapPoint(ok, text); });
     return true;
   }
   if (key == VK_F11 && IsGMCharacter(state) && hasScene) {
-    AskGMText("EvtNO:", [](bool ok, const std::string& text) { GameInput().RunEventByNumber(ok, text); });
+    AskGMText("EvtNO:", [](bool ok, const std::string& text) { GameActions::RunEventByNumber(ok, text); });
     return !battle;
   }
   if (key == VK_F12 && gameStage) {
-    if (state.GMFlag) game.ReloadTuningSettings();
-    game.ToggleAssistant();
+    if (state.GMFlag) GameActions::ReloadTuningSettings();
+    GameActions::ToggleAssistant();
     return true;
   }
   if (alt && key >= '1' && key <= '8' && gameStage && panelShown) {
@@ -196,10 +197,10 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
   if ((key == VK_END || key == VK_HOME) && state.GMFlag && IsHeadquartersKeyMap(state.OwnMapNo) &&
       !state.BattleRunning) {
     if (key == VK_END)
-      AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { GameInput().SetGMHeadquarters(ok, text); });
+      AskGMText("总坛场景-秒数", [](bool ok, const std::string& text) { GameActions::SetGMHeadquarters(ok, text); });
     else if (wb_MsgSender) {
       wb_MsgSender->SendGMHeadquarters(h.GMSceneNo, h.GMSeconds);
-      game.NoteGMHeadquartersSent();
+      GameActions::NoteGMHeadquartersSent();
     }
   }
   if (wb_DZ_Handle) wb_DZ_Handle->KeyDown(key);
@@ -231,7 +232,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
     battleKey.AutoGather = key == 'A' && (shift & ssShift);
     game.BattleInput(battleKey);
   }
-  if (scene >= 0 && key == VK_CONTROL) game.SetCtrlHeld(true);
+  if (scene >= 0 && key == VK_CONTROL) GameActions::SetCtrlHeld(true);
   if (Twb_GrBasic* ship = game.GamePart(TUiPart::ShipControl); scene >= 0 && ship && ship->Visible) {
     ship->KeyDown(key, shift);
     if (h.Focus == ship) return;
@@ -348,7 +349,7 @@ void TInputRules::KeyUp(Twb_MenuHandler& h, uint16_t& key, TShiftState shift) {
   IGameInput& game = GameInput();
   const int scene = game.SceneKind();
   if (scene >= 0 && key == VK_CONTROL) {
-    game.SetCtrlHeld(false);
+    GameActions::SetCtrlHeld(false);
     if (wb_Cursor && wb_Cursor->Kind == 2) wb_Cursor->SetKind(10);
   }
   if (IsArrow(key)) game.SetMapScroll(0);

@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
 #include "platform/Host.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/GameInput.h"
 #include "shell/input/InputRules.h"
 #include "ui/Button.h"
@@ -176,7 +177,7 @@ void TInputRules::MouseDown(Twb_MenuHandler& h, TMouseButton button, TShiftState
 bool TInputRules::PressRankingPopup(Twb_MenuHandler& h, TMouseButton button, TShiftState shift, int x, int y) {
   // The toolkit's paged and selection pop-ups keep their own rules.
   if (dynamic_cast<IPagedPopup*>(h.Popup) || dynamic_cast<TB_SelectForm*>(h.Popup)) return false;
-  if (!GameInput().IsRankingPopup(h.Popup)) return false;
+  if (!GameActions::IsRankingPopup(h.Popup)) return false;
   Twb_GrBasic* popup = std::exchange(h.Popup, nullptr);
   popup->SetVisible(false);
   h.CancelShow(popup);
@@ -194,7 +195,7 @@ bool TInputRules::CursorActionTakes(Twb_MenuHandler& h, TMouseButton button, TSh
     return true;
   }
   if (cursor->Kind == 48 && game.GamePart(TUiPart::RecipeChooser)) {
-    if (!CancelCursorAction(h, button, shift, x, y)) game.ClearRecipeChoice();
+    if (!CancelCursorAction(h, button, shift, x, y)) GameActions::ClearRecipeChoice();
     return true;
   }
   if (mode != 3) {
@@ -454,7 +455,7 @@ void TInputRules::MouseMove(Twb_MenuHandler& h, TShiftState shift, int x, int y)
   if (InBattle(game.InputState()))
     game.BattleInput(move);
   else if (auto* hb = dynamic_cast<Twb_Button*>(h.Hover); hb && scene >= 0)
-    game.HoverButton(hb);
+    GameActions::HoverButton(hb);
 }
 
 void TInputRules::DblClick(Twb_MenuHandler& h) {

@@ -2,7 +2,7 @@
 // the per-character settings through this link.
 #include <algorithm>
 
-#include "hud/ChatLink.h"
+#include "items/ChatLink.h"
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"

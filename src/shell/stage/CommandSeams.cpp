@@ -1,6 +1,6 @@
 // The command panel's main button and the command dispatcher's link to the game.
 #include "hud/CommandForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"

@@ -20,6 +20,7 @@
 #include "hud/SysButton.h"
 #include "hud/TagButton.h"
 #include "net/requests/MsgSender.h"
+#include "shell/input/GameActions.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
@@ -294,29 +295,29 @@ void TClientUiInput::EscapeKey() {
   }
 }
 
-void TClientUiInput::SetCtrlHeld(bool held) {
+void GameActions::SetCtrlHeld(bool held) {
   if (wb_ControlForm) wb_ControlForm->FShowGaugeNumbers = held ? 1 : 0;
 }
 
-void TClientUiInput::ToggleGMMonitor() {
+void GameActions::ToggleGMMonitor() {
   if (Form1) Form1->FGMToggle = !Form1->FGMToggle;
 }
 
-void TClientUiInput::SetGMHeadquarters(bool ok, const std::string& text) {
+void GameActions::SetGMHeadquarters(bool ok, const std::string& text) {
   if (wb_SceneCtrl) wb_SceneCtrl->OnHqTimerInput(ok, text);
 }
 
-void TClientUiInput::NoteGMHeadquartersSent() {
+void GameActions::NoteGMHeadquartersSent() {
   if (wb_SceneCtrl) wb_SceneCtrl->FGMHeadquarters = 1;
 }
 
-void TClientUiInput::ReloadTuningSettings() { ::ReadTuningSettings(); }
+void GameActions::ReloadTuningSettings() { ::ReadTuningSettings(); }
 
 void TClientUiInput::ClearChat() {
   if (wb_NoteForm) wb_NoteForm->ClearChat();
 }
 
-void TClientUiInput::CycleScreenMessageMode() {
+void GameActions::CycleScreenMessageMode() {
   if (wb_NoteForm) wb_NoteForm->CycleModeByKey();
 }
 

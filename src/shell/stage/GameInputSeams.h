@@ -54,25 +54,15 @@ class TClientUiInput : public IGameInput {
   // Placed objects (PlacedObjectInput.cpp): the cursor's clicks on them, the food
   // pointer on a campfire, and whether the own character has placed one of a kind.
   bool ClickResourceObject(TObject* o) override;
-  bool GiveItemTo(TObject* o, int code, uint16_t itemNo, uint8_t shortcutSlot) override;
   void UseCampfire(TObject* o) override;
-  bool OwnsResource(int kind) const override;
   void BuildSnowman() override;
-  void BuildSandCastle() override;
   // The goal is kept and the character manager walks, leaps or goes in the scene or
   // building to it; a sailing goal waits for the ship's walking (not built).
   void Walk(TUiWalk how, int x, int y) override;
   void ArmLeap() override;
   // The system buttons flash or stop, and the control panel's three switches step.
   void EscapeKey() override;
-  void SetCtrlHeld(bool held) override;
-  void ToggleGMMonitor() override;
-  void SetGMHeadquarters(bool ok, const std::string& text) override;
-  void NoteGMHeadquartersSent() override;
-  void ReloadTuningSettings() override;
   void ClearChat() override;
-  // Alt+Space: the message log's next display mode.
-  void CycleScreenMessageMode() override;
   // The world map opens: its listed positions wait for the server's new list.
   void ResetWorldMapPage() override;
   void SetMapScroll(int direction) override;
@@ -82,9 +72,7 @@ class TClientUiInput : public IGameInput {
   // the next work step with the tool in hand, the end of the work, the click's armed
   // work action.
   bool HasEnoughEnergy() const override;
-  void SendWorkRequest() override;
   void EndWork() override;
-  void SetSkillActionKind(int kind) override;
   // The command panel's picks: 61 the love message to the spouse, 101 the ring
   // question (none for other kinds).
   std::function<void(TMouseButton, TShiftState)> CommandPick(int kind) override;

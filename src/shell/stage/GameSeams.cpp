@@ -49,6 +49,7 @@
 #include "shell/handlers/WorldEntry.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "shell/login/GameSet.h"
+#include "shell/input/GameActions.h"
 #include "shell/input/InputRules.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageContext.h"
@@ -129,12 +130,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   void PopEffect() override {
     if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
   }
-  void GotoMapPoint(bool ok, const std::string& text) override {
-    if (wb_SceneCtrl) wb_SceneCtrl->OnTeleportInput(ok, text);
-  }
-  void RunEventByNumber(bool ok, const std::string& text) override {
-    if (ok && wb_EventPack) wb_EventPack->RunEventById(text);
-  }
   uint32_t EquippedWeaponId() const override {
     return wb_Role1 && wb_Role1->FEquip[5].Item != 0 ? wb_Role1->FEquip[5].Value : 0;
   }
@@ -173,12 +168,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
     if (wb_Draw) wb_Draw->FWorkMode = true;
   }
   bool ToolFitsHoveredResource() const override { return wb_Role1 && wb_Role1->CraftToolFitsWorkbench(); }
-  void ClearChildActions() override {
-    if (wb_ChildManager) wb_ChildManager->CancelWork();
-  }
-  void HideBagWindow() override {
-    if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
-  }
 
   std::vector<std::string> OrganisationNames() const override {
     std::vector<std::string> names;
@@ -509,6 +498,21 @@ std::unique_ptr<Twb_GrBasic> LentTo(G*& global, std::unique_ptr<T> window) {
 }
 
 }  // namespace
+
+// The game master's teleport and event texts, and the cursor actions' steps on the
+// child's work and the bag window.
+void GameActions::GotoMapPoint(bool ok, const std::string& text) {
+  if (wb_SceneCtrl) wb_SceneCtrl->OnTeleportInput(ok, text);
+}
+void GameActions::RunEventByNumber(bool ok, const std::string& text) {
+  if (ok && wb_EventPack) wb_EventPack->RunEventById(text);
+}
+void GameActions::ClearChildActions() {
+  if (wb_ChildManager) wb_ChildManager->CancelWork();
+}
+void GameActions::HideBagWindow() {
+  if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
+}
 
 void InstallTableGames();
 

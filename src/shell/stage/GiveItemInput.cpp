@@ -1,12 +1,12 @@
 // The cursor's give actions: the item taken from the item bar goes to the figure
 // clicked, leaves the bar slot and leaves the bag.
 #include "engine/tables/ItemTable.h"
-#include "shell/stage/GameInputSeams.h"
+#include "shell/input/GameActions.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
-bool TClientUiInput::GiveItemTo(TObject* o, int code, uint16_t itemNo, uint8_t shortcutSlot) {
+bool GameActions::GiveItemTo(TObject* o, int code, uint16_t itemNo, uint8_t shortcutSlot) {
   auto* man = dynamic_cast<Twb_Man*>(o);
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   Twb_Role* role = wb_Role1;

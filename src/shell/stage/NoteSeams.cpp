@@ -1,7 +1,7 @@
 // What the message log reaches of the game: the connection's restricted flag and the
 // stage's duel flag. The states of the reminders, the work-skill records and the
 // choice dialog's group spar wait for their own parts.
-#include "hud/NoteGame.h"
+#include "items/NoteGame.h"
 #include "items/SparToolSetPicks.h"
 #include "net/Commute.h"
 #include "shell/stage/GameSeams.h"

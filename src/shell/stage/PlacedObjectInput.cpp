@@ -1,5 +1,6 @@
 // The input routers' way to the objects placed on the map.
 #include "items/GroundPlacement.h"
+#include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
@@ -22,10 +23,10 @@ void TClientUiInput::UseCampfire(TObject* o) {
   if (auto* placed = dynamic_cast<TOzm_ItemNpc*>(o)) placed->RequestPutFood();
 }
 
-bool TClientUiInput::OwnsResource(int kind) const {
+bool GameActions::OwnsResource(int kind) {
   if (!wb_ItemNpcManager || !wb_Role1 || kind < 0 || kind > 255) return false;
   return wb_ItemNpcManager->IndexOfId(static_cast<int32_t>(wb_Role1->FId), static_cast<uint8_t>(kind)) >= 0;
 }
 
 void TClientUiInput::BuildSnowman() { PlaceSnowman(); }
-void TClientUiInput::BuildSandCastle() { PlaceSandcastle(); }
+void GameActions::BuildSandCastle() { PlaceSandcastle(); }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 #include "support/TempFolder.h"
 
 namespace {

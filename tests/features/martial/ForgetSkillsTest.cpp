@@ -9,7 +9,7 @@
 
 #include "features/martial/MartialWindows.h"
 #include "features/martial/SC_DelSKillForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 
 namespace {
 

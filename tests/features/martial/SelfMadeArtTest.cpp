@@ -17,7 +17,7 @@
 #include "features/martial/MainWugon.h"
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "ui/Editor.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"

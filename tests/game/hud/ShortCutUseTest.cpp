@@ -10,7 +10,7 @@
 
 #include "ShortCutUseWorld.h"
 #include "features/trade/Fep_ComChooseForm1.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "world/Horse.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/ShortCutImage.h"
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"

@@ -9,7 +9,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/mall/Tol_SharkRaceMenu.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "hud/ControlForm.h"
 #include "hud/ShortCutImage.h"
 #include "hud/TagButton.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "features/martial/SC_DelSKillForm.h"
-#include "hud/CommandLink.h"
+#include "items/CommandLink.h"
 #include "items/Ozm_Form.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "shell/stage/GameSeams.h"

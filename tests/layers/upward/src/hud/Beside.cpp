@@ -1,2 +1,2 @@
-// The feature families share a layer and may include each other.
+// The hud may include the item windows below it.
 #include "items/ItemForm.h"

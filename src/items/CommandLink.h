@@ -3,7 +3,8 @@
 // whose state refuses commands, the ship windows' chat channels, and the handlers of
 // the command groups that act on others (2), on the own martial arts (3), on the
 // organisation (5) and on the player's other affairs (8). The game installs its link
-// at start-up; each default names itself in the register of what is not built.
+// at start-up; each default names itself in the register of what is not built. It
+// sits with the item rules, the lowest of the families that reach the game through it.
 #include <cstdint>
 #include <string>
 

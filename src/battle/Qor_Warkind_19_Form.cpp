@@ -1,5 +1,5 @@
 // The war field HUD's squads and slots as the battle uses them, and the hero table.
-#include "features/contests/Qor_Warkind_19_Form.h"
+#include "battle/Qor_Warkind_19_Form.h"
 
 #include "engine/tables/RecordFile.h"
 #include "engine/util/EngineLog.h"

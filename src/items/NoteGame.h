@@ -2,7 +2,8 @@
 // What the message log reaches of the game above the HUD: the connection's restricted
 // flag, the stage's duel flag, the states its reminders watch, the work-skill records
 // it shows and the choice dialog's group spar. The game installs its side at start-up;
-// each default names itself in the register of what is not built.
+// each default names itself in the register of what is not built. It sits with the
+// item rules, whose spar tool set marks the duel through it too.
 #include <cstdint>
 #include <string>
 #include <vector>

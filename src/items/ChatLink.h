@@ -3,7 +3,8 @@
 // stage's word check and chat requests, and the per-character settings it reads and
 // keeps (the last public line and its repeats, the whisper switch, the friends marked
 // for the friends chat, the channel-switch flags). The shell installs its link at
-// start-up; each default names itself in the register of what is not built.
+// start-up; each default names itself in the register of what is not built. It sits
+// with the item rules, which check their texts through it too.
 #include <array>
 #include <cstdint>
 #include <string>
