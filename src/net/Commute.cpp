@@ -13,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/util/SimdLevel.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 
@@ -124,6 +125,17 @@ int WidestUnscramble() { return 16; }
 #endif
 int gUnscrambleStep = WidestUnscramble();
 
+// The widest step the level in use allows: 8 is the plain word loop.
+int StepOfLevel(TSimdLevel level) {
+  switch (level) {
+    case TSimdLevel::Avx512: return 64;
+    case TSimdLevel::Avx2: return 32;
+    case TSimdLevel::Sse2: return 16;
+    case TSimdLevel::Plain: break;
+  }
+  return 8;
+}
+
 }  // namespace
 
 Twb_Commute::Twb_Commute()
@@ -184,21 +196,22 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   // those two bytes pass from word to word, and the next word's pair is this one's
   // pair XOR this word's own lane 0, so the loop waits on one XOR a word.
   size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
+  [[maybe_unused]] const int step = std::min(gUnscrambleStep, StepOfLevel(SimdLevel()));
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
 #if defined(WB_UNSCRAMBLE_AVX2)
-    if (i >= 16 && gUnscrambleStep >= 64) {
+    if (i >= 16 && step >= 64) {
       uint16_t pair = static_cast<uint16_t>(carry);
       i = UnscrambleBy64(s, i, pair);
       carry = pair;
-    } else if (i >= 64 && gUnscrambleStep >= 32) {
+    } else if (i >= 64 && step >= 32) {
       uint16_t pair = static_cast<uint16_t>(carry);
       i = UnscrambleBy32(s, i, pair);
       carry = pair;
     }
 #endif
 #if defined(__SSE2__)
-    if (i >= 16 && gUnscrambleStep >= 16) {
+    if (i >= 16 && step >= 16) {
       __m128i pair = _mm_set1_epi16(static_cast<short>(carry));
       while (i >= 16) {
         i -= 16;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/LoopbackPeer.h"
+#include "engine/util/SimdLevel.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
@@ -87,6 +88,18 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
       EXPECT_EQ(s, plain) << m;
     }
     Twb_Commute::SetUnscrambleSteps(before);
+  }
+  // Each vector level the machine has, the plain word loop among them, keeps to its own
+  // step width.
+  for (const TSimdLevel level : SimdLevelsOfMachine()) {
+    const TSimdLevelScope at(level);
+    for (size_t m : sizes) {
+      std::string plain(m, '\0');
+      for (char& ch : plain) ch = static_cast<char>(rng());
+      std::string s = plain;
+      Twb_Commute::UnscrambleBlock(s);
+      EXPECT_EQ(s, ReferenceUnscramble(plain)) << m << " bytes at " << SimdLevelName(level);
+    }
   }
   // One and two bytes only take the keys; nothing stays nothing.
   std::string one = Bytes({0x00});

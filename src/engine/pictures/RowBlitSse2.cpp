@@ -6,11 +6,12 @@
 
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/RowBlitPixel.h"
+#include "engine/util/SimdLevel.h"
 
 using namespace rowblit;
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -103,20 +104,67 @@ inline void PlainRow(const uint16_t* s, uint16_t* d, int n, Vec vec, One one) {
   for (; i < n; ++i) d[i] = one(s[i], d[i]);
 }
 
+// The keyed copy, the blit under every window and most pictures, wider where the
+// processor has it: 16 pixels a step with AVX2 (a blend with the target where a step
+// mixes key and picture), 32 with AVX-512 (a masked store, the target not read).
+inline void KeyedCopyRow8(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
+  KeyedRow(
+      s, d, n, key, [](__m128i sv, __m128i) { return sv; }, [](uint16_t sp, uint16_t) { return sp; });
+}
+
+__attribute__((target("avx2"))) void KeyedCopyRow16(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
+  const __m256i vkey = _mm256_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i isKey = _mm256_cmpeq_epi16(sv, vkey);
+    const unsigned keyBytes = static_cast<unsigned>(_mm256_movemask_epi8(isKey));
+    if (keyBytes == 0xFFFFFFFFu) continue;
+    __m256i* at = reinterpret_cast<__m256i*>(d + i);
+    _mm256_storeu_si256(at, keyBytes == 0 ? sv : _mm256_blendv_epi8(sv, _mm256_loadu_si256(at), isKey));
+  }
+  KeyedCopyRow8(s + i, d + i, n - i, key);
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12's AVX-512 headers fill the unused operand of some intrinsics with a value
+// they call undefined, and warn of it once the masked step is inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+__attribute__((target("avx512f,avx512bw"))) void KeyedCopyRow32(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
+  const __m512i vkey = _mm512_set1_epi16(static_cast<short>(key));
+  for (int i = 0; i < n; i += 32) {
+    const __mmask32 in = n - i >= 32 ? 0xFFFFFFFFu : (1u << (n - i)) - 1;
+    const __m512i sv = _mm512_maskz_loadu_epi16(in, s + i);
+    _mm512_mask_storeu_epi16(d + i, _mm512_mask_cmpneq_epi16_mask(in, sv, vkey), sv);
+  }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 }  // namespace
 
 void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                   uint16_t Key, int SrcPitch, int DstPitch) {
-  WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
-           [&](const uint16_t* s, uint16_t* d, int n, int) {
-             KeyedRow(
-                 s, d, n, Key, [](__m128i sv, __m128i) { return sv; },
-                 [](uint16_t sp, uint16_t) { return sp; });
-           });
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitKeyed(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
+  const TSimdLevel level = SimdLevel();
+  WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch, [&](const uint16_t* s, uint16_t* d, int n, int) {
+    if (level == TSimdLevel::Avx512)
+      KeyedCopyRow32(s, d, n, Key);
+    else if (level == TSimdLevel::Avx2)
+      KeyedCopyRow16(s, d, n, Key);
+    else
+      KeyedCopyRow8(s, d, n, Key);
+  });
 }
 
 void MmxBlitKeyed555(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                      uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitKeyed555(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
   const uint16_t key = To555(Key);
   const __m128i vkey = Splat(key);
   const __m128i lowMask = Splat(0x1F), highMask = Splat(0x7FE0);
@@ -140,6 +188,8 @@ void MmxBlitKeyed555(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int 
 
 void MmxBlitTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                    uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitTinted(Src, Dst, Rect, DstX, DstY, Key, Colour, SrcPitch, DstPitch);
   const __m128i colour = Splat(Colour);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
@@ -151,6 +201,8 @@ void MmxBlitTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
 
 void MmxBlitAdditive(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                      uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitAdditive(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
              KeyedRow(
@@ -161,6 +213,8 @@ void MmxBlitAdditive(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int 
 
 void MmxBlitAlpha(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                   uint16_t Level, uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitAlpha(Src, Dst, Rect, DstX, DstY, Level, Key, SrcPitch, DstPitch);
   const unsigned level = ClampLevel(Level);
   const __m128i vl = Splat(level), quarter = Splat(level >> 2);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
@@ -178,6 +232,8 @@ void MmxBlitAlpha(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Dst
 
 void MmxBlitBright(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                    uint16_t Level, uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitBright(Src, Dst, Rect, DstX, DstY, Level, Key, SrcPitch, DstPitch);
   const unsigned level = ClampLevel(Level);
   const __m128i vl = Splat(level);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
@@ -190,6 +246,8 @@ void MmxBlitBright(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
 
 void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                    uint16_t Key, int SrcPitch, int DstPitch, int Parity) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitDither(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch, Parity);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int r) {
              DitherRow(
@@ -200,6 +258,8 @@ void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
 
 void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                          uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch, int Parity) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitDitherTinted(Src, Dst, Rect, DstX, DstY, Key, Colour, SrcPitch, DstPitch, Parity);
   const __m128i colour = Splat(Colour);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int r) {
@@ -211,6 +271,7 @@ void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, 
 
 void MmxBlitGlow(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                  int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::MmxBlitGlow(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
              PlainRow(
@@ -222,6 +283,7 @@ void MmxBlitGlow(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX
 
 void MmxBlitMax(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                 int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::MmxBlitMax(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
              PlainRow(
@@ -231,12 +293,14 @@ void MmxBlitMax(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,
 }
 
 void FillRows800(uint16_t* Pixels, uint16_t Colour, int Rows) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::FillRows800(Pixels, Colour, Rows);
   const __m128i v = Splat(Colour);
   const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(Rows > 0 ? Rows : 0) * kRow800;
   for (std::ptrdiff_t i = 0; i < n; i += 8) Store(Pixels + i, v);
 }
 
 void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::FillRowsDiagonal800(Pixels, Value, Rows);
   // The pattern repeats every four columns, so one vector per row phase covers it.
   __m128i phase[4];
   for (int r = 0; r < 4; ++r) {
