@@ -13,7 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/util/SimdLevel.h"
+#include "platform/SimdLevel.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 

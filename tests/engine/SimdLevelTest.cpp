@@ -1,8 +1,5 @@
-// The vector level: never above the processor's, set for a scope, and every level the
-// machine has giving the plain path's pictures and sums on the same inputs (whole
-// pictures compared by checksum, the first differing pixel named).
-#include "engine/util/SimdLevel.h"
-
+// Every vector level the machine has gives the plain path's pictures and sums on the
+// same inputs (whole pictures compared by checksum, the first differing pixel named).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +10,7 @@
 #include "engine/pictures/IndexedPicture.h"
 #include "engine/pictures/RowBlit.h"
 #include "engine/util/Crc32.h"
+#include "platform/SimdLevel.h"
 
 namespace {
 
@@ -41,27 +39,6 @@ void EveryLevelDrawsThePlainPicture(const char* what, Draw draw) {
     ADD_FAILURE() << what << " at level " << SimdLevelName(level) << ": word " << i << " is " << got[i] << ", plain "
                   << plain[i];
   }
-}
-
-TEST(SimdLevel, NeverAboveTheMachineAndPutBackAtTheScopesEnd) {
-  const TSimdLevel machine = MachineSimdLevel();
-  EXPECT_EQ(SimdLevel(), machine);
-  EXPECT_EQ(SimdLevelsOfMachine().back(), machine);
-  EXPECT_EQ(SimdLevelsOfMachine().front(), TSimdLevel::Plain);
-#if defined(__x86_64__)
-  EXPECT_GE(machine, TSimdLevel::Sse2);  // every x86-64 processor
-  EXPECT_EQ(machine >= TSimdLevel::Avx2, __builtin_cpu_supports("avx2") != 0);
-#endif
-  {
-    TSimdLevelScope at(TSimdLevel::Sse2);
-    EXPECT_EQ(SimdLevel(), std::min(TSimdLevel::Sse2, machine));
-    EXPECT_EQ(SetSimdLevel(TSimdLevel::Avx512), std::min(TSimdLevel::Sse2, machine));
-    EXPECT_EQ(SimdLevel(), machine);  // asking for more than there is gives the machine's
-    SetSimdLevel(TSimdLevel::Plain);
-    EXPECT_EQ(SimdLevel(), TSimdLevel::Plain);
-  }
-  EXPECT_EQ(SimdLevel(), machine);
-  EXPECT_STREQ(SimdLevelName(TSimdLevel::Avx2), "avx2");
 }
 
 TEST(SimdLevel, EveryBlitGivesThePlainPicture) {

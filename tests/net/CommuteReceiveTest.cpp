@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/LoopbackPeer.h"
-#include "engine/util/SimdLevel.h"
+#include "platform/SimdLevel.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"

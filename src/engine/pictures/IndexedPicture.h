@@ -41,7 +41,7 @@ void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Ds
 // widened to 32 bits, the zero colour masked and the drawn ones blended into the
 // target; 32 a step with AVX-512 BW word permutes (full size only, three-quarter
 // pictures go by gathers); or 32 a step with VBMI byte permutes. The best the
-// processor has within SimdLevel() (engine/util/SimdLevel.h) is used; SetIndexedPath
+// processor has within SimdLevel() (platform/SimdLevel.h) is used; SetIndexedPath
 // keeps to at most Path as well (so that the tests can check each one the processor
 // has) and returns the path set before.
 enum class TIndexedPath { Plain, Gather, Words, Bytes };

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "engine/pictures/IndexedPicture.h"
-#include "engine/util/SimdLevel.h"
+#include "platform/SimdLevel.h"
 
 namespace {
 

@@ -84,7 +84,7 @@ void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light
                        uint16_t Tint, int Rows, int DstPitch, bool To555);
 
 // The present takes 32 pixels a step where the processor has AVX-512 (BW), 16 where
-// it has AVX2, else 8, within SimdLevel() (engine/util/SimdLevel.h; at the plain level
+// it has AVX2, else 8, within SimdLevel() (platform/SimdLevel.h; at the plain level
 // the wb_scalar present runs). SetShadeSteps keeps it to at most Pixels a step as well
 // (the tests check every width the processor has against the reference) and returns
 // the width set before; SetShadeWideSteps(false) is SetShadeSteps(8), true the widest,

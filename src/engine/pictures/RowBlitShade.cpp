@@ -23,7 +23,7 @@
 
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/RowBlitPixel.h"
-#include "engine/util/SimdLevel.h"
+#include "platform/SimdLevel.h"
 
 using namespace rowblit;
 

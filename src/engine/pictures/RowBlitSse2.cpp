@@ -6,7 +6,8 @@
 
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/RowBlitPixel.h"
-#include "engine/util/SimdLevel.h"
+#include "platform/KeyedRow.h"
+#include "platform/SimdLevel.h"
 
 using namespace rowblit;
 
@@ -104,61 +105,15 @@ inline void PlainRow(const uint16_t* s, uint16_t* d, int n, Vec vec, One one) {
   for (; i < n; ++i) d[i] = one(s[i], d[i]);
 }
 
-// The keyed copy, the blit under every window and most pictures, wider where the
-// processor has it: 16 pixels a step with AVX2 (a blend with the target where a step
-// mixes key and picture), 32 with AVX-512 (a masked store, the target not read).
-inline void KeyedCopyRow8(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
-  KeyedRow(
-      s, d, n, key, [](__m128i sv, __m128i) { return sv; }, [](uint16_t sp, uint16_t) { return sp; });
-}
-
-__attribute__((target("avx2"))) void KeyedCopyRow16(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
-  const __m256i vkey = _mm256_set1_epi16(static_cast<short>(key));
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-    const __m256i isKey = _mm256_cmpeq_epi16(sv, vkey);
-    const unsigned keyBytes = static_cast<unsigned>(_mm256_movemask_epi8(isKey));
-    if (keyBytes == 0xFFFFFFFFu) continue;
-    __m256i* at = reinterpret_cast<__m256i*>(d + i);
-    _mm256_storeu_si256(at, keyBytes == 0 ? sv : _mm256_blendv_epi8(sv, _mm256_loadu_si256(at), isKey));
-  }
-  KeyedCopyRow8(s + i, d + i, n - i, key);
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-// GCC 12's AVX-512 headers fill the unused operand of some intrinsics with a value
-// they call undefined, and warn of it once the masked step is inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-__attribute__((target("avx512f,avx512bw"))) void KeyedCopyRow32(const uint16_t* s, uint16_t* d, int n, uint16_t key) {
-  const __m512i vkey = _mm512_set1_epi16(static_cast<short>(key));
-  for (int i = 0; i < n; i += 32) {
-    const __mmask32 in = n - i >= 32 ? 0xFFFFFFFFu : (1u << (n - i)) - 1;
-    const __m512i sv = _mm512_maskz_loadu_epi16(in, s + i);
-    _mm512_mask_storeu_epi16(d + i, _mm512_mask_cmpneq_epi16_mask(in, sv, vkey), sv);
-  }
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
 }  // namespace
 
 void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                   uint16_t Key, int SrcPitch, int DstPitch) {
   if (SimdLevel() == TSimdLevel::Plain)
     return wb_scalar::MmxBlitKeyed(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
-  const TSimdLevel level = SimdLevel();
-  WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch, [&](const uint16_t* s, uint16_t* d, int n, int) {
-    if (level == TSimdLevel::Avx512)
-      KeyedCopyRow32(s, d, n, Key);
-    else if (level == TSimdLevel::Avx2)
-      KeyedCopyRow16(s, d, n, Key);
-    else
-      KeyedCopyRow8(s, d, n, Key);
-  });
+  // The copy of the windows' surfaces too: one kernel, wider where the processor is.
+  WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
+           [&](const uint16_t* s, uint16_t* d, int n, int) { CopyKeyedRow(s, d, static_cast<size_t>(n), Key); });
 }
 
 void MmxBlitKeyed555(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,

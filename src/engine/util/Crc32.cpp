@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <zlib.h>
 
-#include "engine/util/SimdLevel.h"
+#include "platform/SimdLevel.h"
 
 namespace {
 

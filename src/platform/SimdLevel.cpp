@@ -1,4 +1,4 @@
-#include "engine/util/SimdLevel.h"
+#include "platform/SimdLevel.h"
 
 #include <algorithm>
 
