@@ -99,6 +99,14 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
       std::string s = plain;
       Twb_Commute::UnscrambleBlock(s);
       EXPECT_EQ(s, ReferenceUnscramble(plain)) << m << " bytes at " << SimdLevelName(level);
+      // From a read into the buffer, the read left as it was and nothing around the
+      // target touched.
+      std::string to(m + 80, '\x5A');
+      const std::string read = plain;
+      Twb_Commute::UnscrambleBlockInto(read.data(), to.data() + 40, m);
+      EXPECT_EQ(to.substr(40, m), s) << m << " bytes apart at " << SimdLevelName(level);
+      EXPECT_EQ(to.substr(0, 40) + to.substr(40 + m), std::string(80, '\x5A')) << m;
+      EXPECT_EQ(read, plain);
     }
   }
   // One and two bytes only take the keys; nothing stays nothing.
