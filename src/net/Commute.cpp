@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/SimdLevel.h"
+#include "net/BlockTransform.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 
@@ -188,9 +189,9 @@ int Twb_Commute::SetUnscrambleSteps(int Bytes) {
   return before;
 }
 
-void Twb_Commute::UnscrambleBlock(char* s, size_t m) { UnscrambleBlockInto(s, s, m); }
+void Twb_Commute::UnscrambleBlock(char* s, size_t m) { wb_net::UnscrambleInto(s, s, m); }
 
-void Twb_Commute::UnscrambleBlockInto(const char* from, char* s, size_t m) {
+void wb_net::UnscrambleInto(const char* from, char* s, size_t m) {
   if (m == 0) return;
   s[m - 1] = static_cast<char>(from[m - 1] ^ static_cast<char>(m == 1 ? kTransformKey1 : kTransformKey2));
   if (m < 2) return;
@@ -278,18 +279,24 @@ void Twb_Commute::ReceiveBytes(std::string_view bytes) {
   q.DropDeadBytes();
   while (!bytes.empty()) {
     if (q.Raw() == 0) {
-      // A block that is whole in this read goes from the read into place, unscrambled
-      // on the way; the start of one that is not waits raw.
+      // A block that is whole in this read goes from the read into place behind the
+      // held bytes, unscrambled on the way (the gap of taken-out headers is given
+      // back); the start of one that is not waits raw.
       const size_t n = bytes.size() >= 2 ? U16At(bytes.data(), 0) : bytes.size();
       if (bytes.size() < n + 2) {
         q.AppendRaw(bytes);
         break;
       }
-      const bool plainCut = PlainCut(n);
-      UnscrambleBlockInto(bytes.data() + 2, q.RoomForBlock(n), n);
+      const bool plainCut = !FHandshakePending || (n == 6 && FrameBufferSize() == 0);
+      q.FBytes.resize(q.FFrameEnd + n);
+      q.FRawAt = q.FBytes.size();
+      wb_net::UnscrambleInto(bytes.data() + 2, q.FBytes.data() + q.FFrameEnd, n);
       q.FFrameEnd += n;
       bytes.remove_prefix(n + 2);
-      CutBlock(plainCut);
+      if (plainCut)
+        CutHeldFrames();
+      else
+        HandleHandshakeBlock();
       continue;
     }
     // The rest of a block begun in an earlier read (its length first), joined to it.
@@ -310,21 +317,10 @@ void Twb_Commute::ReceiveBytes(std::string_view bytes) {
   }
 }
 
-// A fresh 6-byte block in handshake mode is a frame of its own (the refusal of a
-// login); it is cut as usual and the mode stays.
-bool Twb_Commute::PlainCut(size_t size) const {
-  return !FHandshakePending || (size == 6 && FrameBufferSize() == 0);
-}
-
-void Twb_Commute::CutBlock(bool plainCut) {
-  if (plainCut)
-    CutHeldFrames();
-  else
-    HandleHandshakeBlock();
-}
-
 void Twb_Commute::HandleBlock(size_t size) {
-  const bool plainCut = PlainCut(size);
+  // A fresh 6-byte block in handshake mode is a frame of its own (the refusal of a
+  // login); it is cut as usual and the mode stays.
+  const bool plainCut = !FHandshakePending || (size == 6 && FrameBufferSize() == 0);
   TPayloadQueue& q = FRecvPayloads;
   char* const bytes = q.FBytes.data();
   const size_t block = q.FRawAt + 2;
@@ -338,7 +334,10 @@ void Twb_Commute::HandleBlock(size_t size) {
   }
   UnscrambleBlock(bytes + q.FFrameEnd, size);
   q.FFrameEnd += size;
-  CutBlock(plainCut);
+  if (plainCut)
+    CutHeldFrames();
+  else
+    HandleHandshakeBlock();
 }
 
 void Twb_Commute::HandleHandshakeBlock() {

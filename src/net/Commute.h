@@ -63,9 +63,6 @@ class Twb_Commute {
   // The block transform, in place.
   static void UnscrambleBlock(char* bytes, size_t count);
   static void UnscrambleBlock(std::string& bytes) { UnscrambleBlock(bytes.data(), bytes.size()); }
-  // The same from `from` into `to` (count bytes each; the same place, or apart): the
-  // receive path restores a block that arrived whole on its way into the buffer.
-  static void UnscrambleBlockInto(const char* from, char* to, size_t count);
   // The transform goes 64 bytes a step with AVX-512, 32 with AVX2, 16 with SSE2, else
   // 8; this keeps it to at most Bytes a step (the tests check each width the processor
   // has) and returns the width in use before.
@@ -164,8 +161,6 @@ class Twb_Commute {
   // Unscrambles the complete block at the raw place where it lies and cuts what it
   // completes.
   void HandleBlock(size_t size);
-  bool PlainCut(size_t size) const;
-  void CutBlock(bool plainCut);
   void HandleHandshakeBlock();
   // Cuts every complete frame from the front of the bytes into the queue and
   // returns how many bytes it took: all of them when it gave up what it holds.

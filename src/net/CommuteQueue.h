@@ -1,9 +1,8 @@
 #pragma once
-// The connection's receive buffer and the queue of received payloads in one: a block
-// that arrives whole in one read is unscrambled on its way in (one pass over its
-// bytes), the pieces of a block split across reads are appended and unscrambled where
-// they lie once it is complete, and every frame cut from them is queued as a view of
-// its payload in place. Nothing is copied per payload and nothing allocated once the buffer has
+// The connection's receive buffer and the queue of received payloads in one: the
+// bytes of a read are appended once, unscrambled where they lie when their block is
+// complete, and every frame cut from them is queued as a view of its payload in
+// place. Nothing is copied per payload and nothing allocated once the buffer has
 // grown to a frame's worth of traffic.
 //
 // The buffer, front to back: bytes of payloads handed out (and dead headers),
@@ -16,12 +15,9 @@
 // of it (the view converts to one).
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Gzip.h"  // TUnpackedBytes
 
 class TPayloadView : public std::string_view {
  public:
@@ -67,10 +63,7 @@ class TPayloadQueue {
 
   // A payload of the caller's (tests, replays): copied in behind the queued ones.
   void push_back(std::string_view payload) {
-    const size_t size = FBytes.size();
-    FBytes.resize(size + payload.size());
-    std::memmove(FBytes.data() + FCutAt + payload.size(), FBytes.data() + FCutAt, size - FCutAt);
-    if (!payload.empty()) std::memcpy(FBytes.data() + FCutAt, payload.data(), payload.size());
+    FBytes.insert(FCutAt, payload);
     FSpans.push_back(TSpan{FCutAt, payload.size()});
     FCutAt += payload.size();
     FFrameEnd += payload.size();
@@ -98,17 +91,8 @@ class TPayloadQueue {
 
   // ---- The receiver's side ----
   void AppendRaw(std::string_view bytes) {
-    if (bytes.empty()) return;
-    const size_t size = FBytes.size();
-    FBytes.resize(size + bytes.size());
-    std::memcpy(FBytes.data() + size, bytes.data(), bytes.size());
-  }
-  // Room for a block of n bytes behind the held ones, the raw bytes being none: the
-  // gap of taken-out headers is given back. Returns where the block goes.
-  char* RoomForBlock(size_t n) {
-    FBytes.resize(FFrameEnd + n);
-    FRawAt = FBytes.size();
-    return FBytes.data() + FFrameEnd;
+    DropDeadBytes();
+    FBytes.append(bytes);
   }
   // Queues bytes of the buffer, at or behind the cut place, as a payload.
   void QueueInPlace(const char* payload, size_t size) {
@@ -135,8 +119,7 @@ class TPayloadQueue {
       FBytes.clear();
     } else {
       if (live < kMinDrop || live < rest) return;
-      std::memmove(FBytes.data(), FBytes.data() + live, rest);
-      FBytes.resize(rest);
+      FBytes.erase(0, live);
     }
     FSpans.erase(FSpans.begin(), FSpans.begin() + static_cast<std::ptrdiff_t>(FHead));
     FHead = 0;
@@ -147,9 +130,7 @@ class TPayloadQueue {
   }
   static constexpr size_t kMinDrop = 16384;
 
-  // Grows without clearing its new bytes: every byte is written once, by the append
-  // or by the unscrambling.
-  TUnpackedBytes FBytes;
+  std::string FBytes;
   std::vector<TSpan> FSpans;
   size_t FHead = 0;
   size_t FCutAt = 0;     // the next frame starts here

@@ -9,6 +9,7 @@
 
 #include "support/LoopbackPeer.h"
 #include "platform/SimdLevel.h"
+#include "net/BlockTransform.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
@@ -103,7 +104,7 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
       // target touched.
       std::string to(m + 80, '\x5A');
       const std::string read = plain;
-      Twb_Commute::UnscrambleBlockInto(read.data(), to.data() + 40, m);
+      wb_net::UnscrambleInto(read.data(), to.data() + 40, m);
       EXPECT_EQ(to.substr(40, m), s) << m << " bytes apart at " << SimdLevelName(level);
       EXPECT_EQ(to.substr(0, 40) + to.substr(40 + m), std::string(80, '\x5A')) << m;
       EXPECT_EQ(read, plain);
