@@ -43,6 +43,9 @@ __attribute__((target("avx2"))) void Row16(const uint16_t* s, uint16_t* d, size_
     __m256i* at = reinterpret_cast<__m256i*>(d + i);
     _mm256_storeu_si256(at, keyBytes == 0 ? sv : _mm256_blendv_epi8(sv, _mm256_loadu_si256(at), isKey));
   }
+  // The rest goes the 8-pixel way in SSE code: the upper halves cleared first, or each
+  // of its instructions would wait on them (GCC leaves them set on a tail call).
+  _mm256_zeroupper();
   Row8(s + i, d + i, n - i, key);
 }
 

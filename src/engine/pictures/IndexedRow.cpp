@@ -119,7 +119,9 @@ WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours&
     __m256i* at = reinterpret_cast<__m256i*>(d + i);
     _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
   }
-  // i is a multiple of 16 here, so the parity of the columns is unchanged.
+  // i is a multiple of 16 here, so the parity of the columns is unchanged. The upper
+  // halves are cleared before the plain code (GCC leaves them set on a tail call).
+  _mm256_zeroupper();
   PlainRow(s + i, d + i, n - i, colours, skip);
 }
 
