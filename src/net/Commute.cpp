@@ -13,6 +13,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/SimdLevel.h"
+#include "net/BlockTransform.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 
@@ -40,13 +42,16 @@ bool CouldStartFrame(const char* p, size_t rest) { return CouldStartShort(p, res
 
 #if defined(WB_UNSCRAMBLE_AVX2)
 // The block transform 32 bytes at a time where the processor has the 256-bit
-// integer instructions: bytes 0 .. i-1 still to restore, pair the two restored
-// bytes after them; returns how many are left (fewer than 32) and their pair.
-__attribute__((target("avx2"))) size_t UnscrambleBy32(char* s, size_t i, uint16_t& pair) {
+// integer instructions: bytes 0 .. i-1 still to restore from `from` into `s` (the same
+// place or another), pair the two restored bytes after them; returns how many are
+// left (fewer than 32) and their pair. The pair passes from step to step as the
+// XOR of the step's own lane 0 with the pair before, so the loop waits on one XOR a
+// step (the broadcast of the new lane 0 is off that chain).
+__attribute__((target("avx2"))) size_t UnscrambleBy32(const char* from, char* s, size_t i, uint16_t& pair) {
   __m256i after = _mm256_set1_epi16(static_cast<short>(pair));
   while (i >= 32) {
     i -= 32;
-    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
     // Within each 16-byte half, then the high half's lane 0 into every lane of the
     // low half.
     w = _mm256_xor_si256(w, _mm256_srli_si256(w, 2));
@@ -95,17 +100,18 @@ WB_UNSCRAMBLE_AVX512 inline __m512i Unscramble64(__m512i w, __m512i& after) {
   return restored;
 }
 
-WB_UNSCRAMBLE_AVX512 size_t UnscrambleBy64(char* s, size_t i, uint16_t& pair) {
+WB_UNSCRAMBLE_AVX512 size_t UnscrambleBy64(const char* from, char* s, size_t i, uint16_t& pair) {
   __m512i after = _mm512_set1_epi16(static_cast<short>(pair));
   while (i >= 64) {
     i -= 64;
-    _mm512_storeu_si512(s + i, Unscramble64(_mm512_loadu_si512(s + i), after));
+    _mm512_storeu_si512(s + i, Unscramble64(_mm512_loadu_si512(from + i), after));
   }
   if (i > 0) {
     // The step ends at byte i; its first 64 - i bytes lie before the block.
-    auto* front = reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(s) - (64 - i));
+    const auto before = [i](const char* p) { return reinterpret_cast<std::uintptr_t>(p) - (64 - i); };
     const __mmask64 mine = ~0ull << (64 - i);
-    _mm512_mask_storeu_epi8(front, mine, Unscramble64(_mm512_maskz_loadu_epi8(mine, front), after));
+    const __m512i w = _mm512_maskz_loadu_epi8(mine, reinterpret_cast<const char*>(before(from)));
+    _mm512_mask_storeu_epi8(reinterpret_cast<char*>(before(s)), mine, Unscramble64(w, after));
   }
   pair = static_cast<uint16_t>(_mm512_cvtsi512_si32(after));
   return 0;
@@ -123,6 +129,17 @@ int WidestUnscramble() {
 int WidestUnscramble() { return 16; }
 #endif
 int gUnscrambleStep = WidestUnscramble();
+
+// The widest step the level in use allows: 8 is the plain word loop.
+int StepOfLevel(TSimdLevel level) {
+  switch (level) {
+    case TSimdLevel::Avx512: return 64;
+    case TSimdLevel::Avx2: return 32;
+    case TSimdLevel::Sse2: return 16;
+    case TSimdLevel::Plain: break;
+  }
+  return 8;
+}
 
 }  // namespace
 
@@ -172,37 +189,40 @@ int Twb_Commute::SetUnscrambleSteps(int Bytes) {
   return before;
 }
 
-void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
+void Twb_Commute::UnscrambleBlock(char* s, size_t m) { wb_net::UnscrambleInto(s, s, m); }
+
+void wb_net::UnscrambleInto(const char* from, char* s, size_t m) {
   if (m == 0) return;
-  s[m - 1] ^= static_cast<char>(m == 1 ? kTransformKey1 : kTransformKey2);
+  s[m - 1] = static_cast<char>(from[m - 1] ^ static_cast<char>(m == 1 ? kTransformKey1 : kTransformKey2));
   if (m < 2) return;
-  s[m - 2] ^= static_cast<char>(kTransformKey1);
-  // Backwards: s[i] ^= s[i+2] with s[i+2] already restored, i.e. every byte becomes
-  // the XOR of itself and all later bytes of the same parity. A word at a time: the
-  // XOR within the word (as 16-bit lanes, each the XOR of itself and the lanes
-  // after it), then the two restored bytes behind it, repeated in every lane. Only
-  // those two bytes pass from word to word, and the next word's pair is this one's
-  // pair XOR this word's own lane 0, so the loop waits on one XOR a word.
+  s[m - 2] = static_cast<char>(from[m - 2] ^ static_cast<char>(kTransformKey1));
+  // Backwards: s[i] = from[i] ^ s[i+2] with s[i+2] already restored, i.e. every byte
+  // becomes the XOR of itself and all later bytes of the same parity. A word at a
+  // time: the XOR within the word (as 16-bit lanes, each the XOR of itself and the
+  // lanes after it), then the two restored bytes behind it, repeated in every lane.
+  // Only those two bytes pass from word to word, and the next word's pair is this
+  // one's pair XOR this word's own lane 0, so the loop waits on one XOR a word.
   size_t i = m - 2;  // bytes 0 .. i-1 are still to restore
+  [[maybe_unused]] const int step = std::min(gUnscrambleStep, StepOfLevel(SimdLevel()));
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t carry = U16At(s, i);
 #if defined(WB_UNSCRAMBLE_AVX2)
-    if (i >= 16 && gUnscrambleStep >= 64) {
+    if (i >= 16 && step >= 64) {
       uint16_t pair = static_cast<uint16_t>(carry);
-      i = UnscrambleBy64(s, i, pair);
+      i = UnscrambleBy64(from, s, i, pair);
       carry = pair;
-    } else if (i >= 64 && gUnscrambleStep >= 32) {
+    } else if (i >= 64 && step >= 32) {
       uint16_t pair = static_cast<uint16_t>(carry);
-      i = UnscrambleBy32(s, i, pair);
+      i = UnscrambleBy32(from, s, i, pair);
       carry = pair;
     }
 #endif
 #if defined(__SSE2__)
-    if (i >= 16 && gUnscrambleStep >= 16) {
+    if (i >= 16 && step >= 16) {
       __m128i pair = _mm_set1_epi16(static_cast<short>(carry));
       while (i >= 16) {
         i -= 16;
-        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
         w = _mm_xor_si128(w, _mm_srli_si128(w, 2));
         w = _mm_xor_si128(w, _mm_srli_si128(w, 4));
         w = _mm_xor_si128(w, _mm_srli_si128(w, 8));
@@ -215,7 +235,7 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
     while (i >= 8) {
       i -= 8;
       uint64_t w;
-      std::memcpy(&w, s + i, 8);
+      std::memcpy(&w, from + i, 8);
       w ^= w >> 16;
       w ^= w >> 32;
       const uint64_t restored = w ^ (carry * 0x0001000100010001ull);
@@ -225,7 +245,7 @@ void Twb_Commute::UnscrambleBlock(char* s, size_t m) {
   }
   while (i > 0) {
     --i;
-    s[i] ^= s[i + 2];
+    s[i] = static_cast<char>(from[i] ^ s[i + 2]);
   }
 }
 
@@ -256,13 +276,39 @@ std::string Twb_Commute::DecodeHandshakeCode(const std::string& frame) {
 void Twb_Commute::ReceiveBytes(std::string_view bytes) {
   FError = nullptr;
   TPayloadQueue& q = FRecvPayloads;
-  q.AppendRaw(bytes);
-  for (;;) {
+  q.DropDeadBytes();
+  while (!bytes.empty()) {
+    if (q.Raw() == 0) {
+      // A block that is whole in this read goes from the read into place behind the
+      // held bytes, unscrambled on the way (the gap of taken-out headers is given
+      // back); the start of one that is not waits raw.
+      const size_t n = bytes.size() >= 2 ? U16At(bytes.data(), 0) : bytes.size();
+      if (bytes.size() < n + 2) {
+        q.AppendRaw(bytes);
+        break;
+      }
+      const bool plainCut = !FHandshakePending || (n == 6 && FrameBufferSize() == 0);
+      q.FBytes.resize(q.FFrameEnd + n);
+      q.FRawAt = q.FBytes.size();
+      wb_net::UnscrambleInto(bytes.data() + 2, q.FBytes.data() + q.FFrameEnd, n);
+      q.FFrameEnd += n;
+      bytes.remove_prefix(n + 2);
+      if (plainCut)
+        CutHeldFrames();
+      else
+        HandleHandshakeBlock();
+      continue;
+    }
+    // The rest of a block begun in an earlier read (its length first), joined to it.
     const size_t rest = q.Raw();
-    if (rest < 2) break;
-    const size_t n = U16At(q.FBytes.data(), q.FRawAt);
-    if (rest < n + 2) break;
-    HandleBlock(n);
+    const size_t want = rest < 2 ? 2 - rest : U16At(q.FBytes.data(), q.FRawAt) + 2 - rest;
+    const size_t take = std::min(want, bytes.size());
+    q.AppendRaw(bytes.substr(0, take));
+    bytes.remove_prefix(take);
+    if (take == want && q.Raw() >= 2) {
+      const size_t n = U16At(q.FBytes.data(), q.FRawAt);
+      if (q.Raw() == n + 2) HandleBlock(n);
+    }
   }
   if (FError) {
     std::exception_ptr e = FError;

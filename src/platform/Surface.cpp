@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Font8x8.h"
+#include "platform/KeyedRow.h"
 
 void TDirectDrawSurface::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {
@@ -78,8 +79,7 @@ void CopyRow(uint16_t* dst, const uint16_t* src, size_t count, bool transparent,
     std::memcpy(dst, src, count * sizeof(uint16_t));
     return;
   }
-  for (size_t i = 0; i < count; ++i)
-    if (src[i] != key) dst[i] = src[i];
+  CopyKeyedRow(src, dst, count, key);
 }
 }  // namespace
 

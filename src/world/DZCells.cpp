@@ -1,7 +1,6 @@
 #include "world/DZCells.h"
 
-#include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace {
 
@@ -10,29 +9,20 @@ namespace {
 int64_t BoxLeft(int64_t x, int64_t y, int64_t OffX, int32_t MapW) { return MapW / 2 + OffX - 96 + 48 * (y - x); }
 int64_t BoxTop(int64_t x, int64_t y, int64_t OffY, int32_t MapH) { return OffY - MapH / 2 + 16 * (x + y); }
 
-// 2 to the power of the mantissa's width less one: from there on every long double is
-// a whole number.
-constexpr long double kWhole = [] {
-  long double s = 1;
-  for (int i = 1; i < std::numeric_limits<long double>::digits; ++i) s *= 2;
-  return s;
-}();
-
-// Nearest integer, halves to even (the default rounding mode), clamped into 32 bits
-// so that a pixel far off any map still gives a defined cell. Adding and taking off
-// kWhole leaves exactly what nearbyint gives, without the library call that saves and
-// restores the floating-point state each time: the battle's line tests convert a
-// pixel to a cell thousands of times a frame.
-int32_t NearestEven(long double v) {
-  long double r = v;
-  if (v > 0 && v < kWhole) {
-    r = (v + kWhole) - kWhole;
-  } else if (v < 0 && v > -kWhole) {
-    r = (v - kWhole) + kWhole;
+// Nearest integer of Num / Den (Den > 0), halves to even, clamped into 32 bits so
+// that a pixel far off any map still gives a defined cell. The sums are taken over
+// one denominator in whole numbers: a sum of rounded thirds and sixty-fourths lands
+// beside a half now and then, on the very border pixels where the guess is kept.
+int32_t NearestEven(int64_t Num, int64_t Den) {
+  int64_t q = Num / Den, r = Num % Den;
+  if (r < 0) {  // floor, so that the remainder is 0 .. Den - 1
+    --q;
+    r += Den;
   }
-  if (!(r > -2147483648.0L)) return INT32_MIN;
-  if (!(r < 2147483647.0L)) return INT32_MAX;
-  return static_cast<int32_t>(r);
+  if (2 * r > Den || (2 * r == Den && (q & 1) != 0)) ++q;
+  if (q < INT32_MIN) return INT32_MIN;
+  if (q > INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(q);
 }
 
 }  // namespace
@@ -55,10 +45,12 @@ bool TDZCells::IsPixelInCell(int32_t x, int32_t y, int32_t PX, int32_t PY, int32
 
 void TDZCells::PixelToCell(int32_t& x, int32_t& y, int32_t PX, int32_t PY, int32_t OffX, int32_t OffY, int32_t MapW,
                            int32_t MapH) {
-  using LD = long double;
-  const int32_t ey = NearestEven(LD(PY) / 32 + LD(PX) / 96 - LD(OffY) / 32 - LD(MapW) / 192 + LD(MapH) / 64 -
-                                 LD(OffX) / 96);
-  const int32_t ex = NearestEven(LD(PY) / 16 - LD(OffY) / 16 + LD(MapH) / 32 - LD(ey) - 1);
+  // Row: (PY - OffY) / 32 + (PX - OffX) / 96 - MapW / 192 + MapH / 64, over 192;
+  // column: (PY - OffY) / 16 + MapH / 32 - row - 1, over 32. Every term stays below
+  // 2^37, so the 64-bit sums are exact.
+  const int64_t dy = int64_t{PY} - OffY, dx = int64_t{PX} - OffX;
+  const int32_t ey = NearestEven(6 * dy + 2 * dx - MapW + 3 * int64_t{MapH}, 192);
+  const int32_t ex = NearestEven(2 * dy + MapH - 32 * (int64_t{ey} + 1), 32);
   static constexpr int32_t kTry[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1},
                                          {1, -1}, {1, 1},  {1, 0},  {0, 1}};
   x = ex;

@@ -16,7 +16,7 @@ class TDZCells {
   static void CellToPixel(int32_t& X, int32_t& Y, int32_t x, int32_t y, int32_t OffX, int32_t OffY, int32_t MapW,
                           int32_t MapH);
   // The cell under a screen pixel, both indices at least 0. The first guess comes from
-  // the diamond formulas (extended precision, halves to even); the guess and its eight
+  // the diamond formulas (exact, halves to even); the guess and its eight
   // neighbours are then hit-tested, and a pixel no diamond holds keeps the guess.
   static void PixelToCell(int32_t& x, int32_t& y, int32_t PX, int32_t PY, int32_t OffX, int32_t OffY, int32_t MapW,
                           int32_t MapH);

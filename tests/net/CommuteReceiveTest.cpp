@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "support/LoopbackPeer.h"
+#include "platform/SimdLevel.h"
+#include "net/BlockTransform.h"
 #include "net/Commute.h"
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
@@ -87,6 +89,26 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
       EXPECT_EQ(s, plain) << m;
     }
     Twb_Commute::SetUnscrambleSteps(before);
+  }
+  // Each vector level the machine has, the plain word loop among them, keeps to its own
+  // step width.
+  for (const TSimdLevel level : SimdLevelsOfMachine()) {
+    const TSimdLevelScope at(level);
+    for (size_t m : sizes) {
+      std::string plain(m, '\0');
+      for (char& ch : plain) ch = static_cast<char>(rng());
+      std::string s = plain;
+      Twb_Commute::UnscrambleBlock(s);
+      EXPECT_EQ(s, ReferenceUnscramble(plain)) << m << " bytes at " << SimdLevelName(level);
+      // From a read into the buffer, the read left as it was and nothing around the
+      // target touched.
+      std::string to(m + 80, '\x5A');
+      const std::string read = plain;
+      wb_net::UnscrambleInto(read.data(), to.data() + 40, m);
+      EXPECT_EQ(to.substr(40, m), s) << m << " bytes apart at " << SimdLevelName(level);
+      EXPECT_EQ(to.substr(0, 40) + to.substr(40 + m), std::string(80, '\x5A')) << m;
+      EXPECT_EQ(read, plain);
+    }
   }
   // One and two bytes only take the keys; nothing stays nothing.
   std::string one = Bytes({0x00});

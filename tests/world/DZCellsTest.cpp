@@ -87,14 +87,40 @@ TEST(DZCells, PixelToCellEdgeCases) {
     for (int32_t y = 18; y <= 21; ++y) EXPECT_FALSE(TDZCells::IsPixelInCell(x, y, 432, 320, 0, 0, 960, 640));
 }
 
-// The rounded guess as written: the library's nearest integer, halves to even, of the
-// long double sums; the neighbours tried in their order.
-std::pair<int32_t, int32_t> LiteralPixelToCell(int32_t PX, int32_t PY, int32_t OffX, int32_t OffY, int32_t W,
-                                               int32_t H) {
-  using LD = long double;
-  const auto round32 = [](LD v) { return static_cast<int32_t>(std::nearbyint(v)); };
-  const int32_t ey = round32(LD(PY) / 32 + LD(PX) / 96 - LD(OffY) / 32 - LD(W) / 192 + LD(H) / 64 - LD(OffX) / 96);
-  const int32_t ex = round32(LD(PY) / 16 - LD(OffY) / 16 + LD(H) / 32 - LD(ey) - 1);
+// The guess in exact fractions, term by term as the formulas read (a view origin is
+// the negated offset), reduced at every step; then the neighbours in their order.
+struct TFraction {
+  int64_t Num, Den;  // Den > 0 (a denominator stays at most 192: no product nears 2^63)
+};
+int64_t Gcd(int64_t a, int64_t b) {
+  if (a < 0) a = -a;
+  while (b != 0) {
+    const int64_t t = a % b;
+    a = b;
+    b = t;
+  }
+  return a == 0 ? 1 : a;
+}
+TFraction operator+(TFraction a, TFraction b) {
+  const int64_t n = a.Num * b.Den + b.Num * a.Den, d = a.Den * b.Den, g = Gcd(n, d);
+  return {n / g, d / g};
+}
+TFraction operator-(TFraction a) { return {-a.Num, a.Den}; }
+TFraction Over(int64_t n, int64_t d) { return TFraction{n, d} + TFraction{0, 1}; }
+// Nearest whole number; a half goes to the even neighbour.
+int64_t NearestEvenOf(TFraction v) {
+  int64_t below = v.Num / v.Den;
+  if (below * v.Den > v.Num) --below;
+  const int64_t twiceRest = 2 * (v.Num - below * v.Den);
+  if (twiceRest > v.Den || (twiceRest == v.Den && below % 2 != 0)) ++below;
+  return below;
+}
+
+std::pair<int32_t, int32_t> ExactPixelToCell(int32_t PX, int32_t PY, int32_t OffX, int32_t OffY, int32_t W, int32_t H) {
+  const int64_t viewX = -int64_t{OffX}, viewY = -int64_t{OffY};
+  const int64_t row = NearestEvenOf(Over(PY + viewY, 32) + Over(PX + viewX, 96) + -Over(W, 192) + Over(H, 64));
+  const int64_t column = NearestEvenOf(Over(PY + viewY, 16) + Over(H, 32) + Over(-row - 1, 1));
+  const int32_t ey = static_cast<int32_t>(row), ex = static_cast<int32_t>(column);
   static constexpr int32_t kTry[9][2] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {1, 0}, {0, 1}};
   int32_t x = ex, y = ey;
   for (const auto& t : kTry) {
@@ -107,9 +133,17 @@ std::pair<int32_t, int32_t> LiteralPixelToCell(int32_t PX, int32_t PY, int32_t O
   return {std::max(x, 0), std::max(y, 0)};
 }
 
-TEST(DZCells, TheRoundedGuessIsTheLibrarysNearestEven) {
+bool RowIsAHalf(int32_t PX, int32_t PY, int32_t OffX, int32_t OffY, int32_t W, int32_t H) {
+  const int64_t n = 6 * (int64_t{PY} - OffY) + 2 * (int64_t{PX} - OffX) - W + 3 * int64_t{H};
+  return ((n % 192) + 192) % 192 == 96;
+}
+bool ColumnSumHasAHalf(int32_t PY, int32_t OffY, int32_t H) {
+  return (((2 * (int64_t{PY} - OffY) + H) % 32) + 32) % 32 == 16;
+}
+
+TEST(DZCells, TheGuessIsTheExactNearestEven) {
   // Pixels on the diamonds' borders and corners make the sums land on halves: there
-  // the guess must round to even exactly as the library does, in both directions.
+  // the guess rounds to even exactly, in both directions.
   std::srand(7);
   int32_t halves = 0;
   for (int32_t i = 0; i < 200'000; ++i) {
@@ -118,11 +152,66 @@ TEST(DZCells, TheRoundedGuessIsTheLibrarysNearestEven) {
     const int32_t W = 96 * (std::rand() % 60), H = 32 * (std::rand() % 120);
     int32_t x = -1, y = -1;
     TDZCells::PixelToCell(x, y, PX, PY, OffX, OffY, W, H);
-    ASSERT_EQ(std::make_pair(x, y), LiteralPixelToCell(PX, PY, OffX, OffY, W, H))
+    ASSERT_EQ(std::make_pair(x, y), ExactPixelToCell(PX, PY, OffX, OffY, W, H))
         << PX << "," << PY << " off " << OffX << "," << OffY << " map " << W << "x" << H;
     if ((PY - OffY + H / 2) % 16 == 8) ++halves;
   }
   EXPECT_GT(halves, 1'000);
+}
+
+TEST(DZCells, EveryCellOfTheBattleGridAgreesWithExactFractions) {
+  // The battle grid's cells 0 .. 250 on a battle map of an area's extent plus 100,
+  // through views whose origins share no factor with the cells' sizes (the second map
+  // every fourth cell). In a cell's box: each pixel whose row sum is a half, every
+  // twelfth pixel of each row whose column sum is a half and of the box's outline, where
+  // no diamond holds the pixel and the guess itself is the answer.
+  const struct {
+    int32_t W, H, OffX, OffY;
+  } maps[] = {{24'196, 8'132, 0, 0}, {24'101, 8'063, -7'777, -2'345}};
+  int64_t rowHalves = 0, columnHalves = 0;
+  for (const auto& m : maps) {
+    const auto check = [&](int32_t PX, int32_t PY) {
+      int32_t x = -1, y = -1;
+      TDZCells::PixelToCell(x, y, PX, PY, m.OffX, m.OffY, m.W, m.H);
+      const auto want = ExactPixelToCell(PX, PY, m.OffX, m.OffY, m.W, m.H);
+      if (std::make_pair(x, y) == want) return true;
+      ADD_FAILURE() << PX << "," << PY << " off " << m.OffX << "," << m.OffY << " map " << m.W << "x" << m.H << ": "
+                    << x << "," << y << " want " << want.first << "," << want.second;
+      return false;
+    };
+    for (int32_t cx = 0; cx <= 250; ++cx) {
+      for (int32_t cy = 0; cy <= 250; ++cy) {
+        if (&m != &maps[0] && (cx + cy) % 4 != 0) continue;
+        const int32_t left = m.W / 2 + m.OffX - 96 + 48 * (cy - cx), top = m.OffY - m.H / 2 + 16 * (cx + cy);
+        for (int32_t b = 0; b < 32; ++b) {
+          const int32_t PY = top + b;
+          const bool columnHalf = ColumnSumHasAHalf(PY, m.OffY, m.H), edge = b == 0 || b == 31;
+          // The one column of this row (if any) whose row sum is a half: 2a = 96 - sum mod 192.
+          const int64_t sum = 6 * (int64_t{PY} - m.OffY) + 2 * (int64_t{left} - m.OffX) - m.W + 3 * int64_t{m.H};
+          const int64_t twice = ((96 - sum) % 192 + 192) % 192;
+          if (twice % 2 == 0) {
+            ASSERT_TRUE(RowIsAHalf(left + static_cast<int32_t>(twice / 2), PY, m.OffX, m.OffY, m.W, m.H));
+            ++rowHalves;
+            if (!check(left + static_cast<int32_t>(twice / 2), PY)) return;
+          }
+          if (columnHalf) {
+            for (int32_t a = b % 12; a < 96; a += 12) {
+              ++columnHalves;
+              if (!check(left + a, PY)) return;
+            }
+          }
+          if (edge) {
+            for (int32_t a = (cx + cy) % 12; a < 96; a += 12)
+              if (!check(left + a, PY)) return;
+          } else if (b % 12 == (cx + cy) % 12 && !(check(left, PY) && check(left + 95, PY))) {
+            return;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(rowHalves, 1'000'000);
+  EXPECT_GT(columnHalves, 500'000);
 }
 
 TEST(DZCells, ExtremePixelsGiveADefinedCell) {

@@ -36,10 +36,13 @@ struct TIndexedPicture {
 // of Dst, whose rows are DstPitch bytes apart; the caller clips.
 void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch);
 
-// How the indexes are looked up: one at a time; 32 a step with AVX-512 BW word
-// permutes (full size only, three-quarter pictures go the plain way); or 32 a step
-// with VBMI byte permutes. The best the processor has is used; SetIndexedPath keeps
-// to at most Path (so that the tests can check each one the processor has) and
-// returns the path in use before.
-enum class TIndexedPath { Plain, Words, Bytes };
+// How the indexes are looked up: one at a time (the plain path, also SSE2's: it has no
+// lookup wider than sixteen bytes); 16 a step with AVX2 gathers from the colours
+// widened to 32 bits, the zero colour masked and the drawn ones blended into the
+// target; 32 a step with AVX-512 BW word permutes (full size only, three-quarter
+// pictures go by gathers); or 32 a step with VBMI byte permutes. The best the
+// processor has within SimdLevel() (platform/SimdLevel.h) is used; SetIndexedPath
+// keeps to at most Path as well (so that the tests can check each one the processor
+// has) and returns the path set before.
+enum class TIndexedPath { Plain, Gather, Words, Bytes };
 TIndexedPath SetIndexedPath(TIndexedPath Path);

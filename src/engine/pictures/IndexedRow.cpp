@@ -1,13 +1,16 @@
 // Palette pictures drawn straight from their indexes. With AVX-512 a step takes 32
 // indexes: the 256 colours sit in eight registers for the whole picture, permutes look
 // them up (see the two paths below), and a masked store writes the drawn colours
-// only, so the target is never read. Elsewhere eight transparent indexes in a row are
-// passed over at once and the rest go one by one.
+// only, so the target is never read. With AVX2 a step takes 16: two gathers from the
+// colours widened to 32 bits, and a blend with the target where a step mixes drawn
+// and transparent pixels. Elsewhere eight transparent indexes in a row are passed
+// over at once and the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include "engine/pictures/IndexedPicture.h"
+#include "platform/SimdLevel.h"
 
 namespace {
 
@@ -38,22 +41,30 @@ uint16_t* RowAt(uint16_t* base, int r, int pitch) {
 // Which pixels of a row segment starting at drawn column `column` the chequer leaves out.
 int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.ChequerParity + column + y) & 1 : -1; }
 
-void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+// Each row segment of the part as (indexes, target, count, skip); a three-quarter
+// picture's kept columns are copied out first, up to 192 at a time.
+template <class Row>
+void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch, Row row) {
   const int n = part.Width();
   uint8_t kept[192];
   for (int y = part.Top; y < part.Bottom; ++y) {
     uint16_t* d = RowAt(dst, dstY + y - part.Top, pitch) + dstX;
     const uint8_t* s = p.SourceRow(y);
     if (!p.Reduced) {
-      PlainRow(s + part.Left, d, n, p.Colours, SkipOf(p, part.Left, y));
+      row(s + part.Left, d, n, SkipOf(p, part.Left, y));
       continue;
     }
     for (int c = part.Left; c < part.Right; c += 192) {
       const int m = std::min(192, part.Right - c);
       for (int k = 0; k < m; ++k) kept[k] = s[TIndexedPicture::SourceColumn(c + k, true)];
-      PlainRow(kept, d + (c - part.Left), m, p.Colours, SkipOf(p, c, y));
+      row(kept, d + (c - part.Left), m, SkipOf(p, c, y));
     }
   }
+}
+
+void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  EachRow(p, part, dst, dstX, dstY, pitch,
+          [&](const uint8_t* s, uint16_t* d, int n, int skip) { PlainRow(s, d, n, p.Colours, skip); });
 }
 
 }  // namespace
@@ -69,6 +80,61 @@ void PlainRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int d
 #define WB_VBMI __attribute__((target("avx512f,avx512bw,avx512vbmi")))
 
 namespace {
+
+// ---- Sixteen indexes a step with AVX2 ----
+
+#define WB_AVX2 __attribute__((target("avx2")))
+
+// The colours as 32-bit words, so that a gather reads no byte past the table.
+struct alignas(32) TWideColours {
+  uint32_t W[256];
+};
+
+WB_AVX2 void Widen(const uint16_t* colours, TWideColours& wide) {
+  for (int k = 0; k < 256; k += 8)
+    _mm256_store_si256(reinterpret_cast<__m256i*>(wide.W + k),
+                       _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + k))));
+}
+
+WB_AVX2 void GatherRow(const uint8_t* s, uint16_t* d, int n, const TWideColours& wide, const uint16_t* colours,
+                       int skip) {
+  const bool clearZero = colours[0] == 0;
+  // Steps start at even offsets: the lanes the chequer draws are the same in each.
+  const __m256i drawn = skip < 0    ? _mm256_set1_epi16(-1)
+                        : skip == 0 ? _mm256_set1_epi32(static_cast<int>(0xFFFF0000u))
+                                    : _mm256_set1_epi32(0x0000FFFF);
+  const int* table = reinterpret_cast<const int*>(wide.W);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    // A step of transparent indexes only (the space around a figure) draws nothing.
+    if (clearZero && _mm_testz_si128(bytes, bytes)) continue;
+    const __m256i lo = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(bytes), 4);
+    const __m256i hi = _mm256_i32gather_epi32(table, _mm256_cvtepu8_epi32(_mm_srli_si128(bytes, 8)), 4);
+    // The pack works within 128-bit halves: pixels 0-3, 8-11, 4-7, 12-15, put in order.
+    const __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi32(lo, hi), 0xD8);
+    const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi16(v, _mm256_setzero_si256()), drawn);
+    const unsigned drawBytes = static_cast<unsigned>(_mm256_movemask_epi8(draw));
+    if (drawBytes == 0) continue;
+    __m256i* at = reinterpret_cast<__m256i*>(d + i);
+    _mm256_storeu_si256(at, drawBytes == 0xFFFFFFFFu ? v : _mm256_blendv_epi8(_mm256_loadu_si256(at), v, draw));
+  }
+  // i is a multiple of 16 here, so the parity of the columns is unchanged. The upper
+  // halves are cleared before the plain code (GCC leaves them set on a tail call).
+  _mm256_zeroupper();
+  PlainRow(s + i, d + i, n - i, colours, skip);
+}
+
+WB_AVX2 void GatherRows(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dstX, int dstY, int pitch) {
+  TWideColours wide;
+  Widen(p.Colours, wide);
+  EachRow(p, part, dst, dstX, dstY, pitch,
+          [&](const uint8_t* s, uint16_t* d, int n, int skip) { GatherRow(s, d, n, wide, p.Colours, skip); });
+}
+
+#undef WB_AVX2
+
+// ---- Thirty-two indexes a step with AVX-512 ----
 
 struct TColourRegs {
   __m512i T[8];
@@ -186,11 +252,24 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
   }
 }
 
-bool HasAvx512() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"); }
-const TIndexedPath kWidest = !HasAvx512()                         ? TIndexedPath::Plain
-                             : __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes
-                                                                    : TIndexedPath::Words;
+TIndexedPath Widest() {
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+    return __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes : TIndexedPath::Words;
+  return __builtin_cpu_supports("avx2") ? TIndexedPath::Gather : TIndexedPath::Plain;
+}
+const TIndexedPath kWidest = Widest();
 TIndexedPath gPath = kWidest;
+
+// The widest path the level in use allows.
+TIndexedPath PathOfLevel(TSimdLevel level) {
+  switch (level) {
+    case TSimdLevel::Avx512: return TIndexedPath::Bytes;
+    case TSimdLevel::Avx2: return TIndexedPath::Gather;
+    case TSimdLevel::Sse2:
+    case TSimdLevel::Plain: break;
+  }
+  return TIndexedPath::Plain;
+}
 
 }  // namespace
 
@@ -204,10 +283,26 @@ TIndexedPath SetIndexedPath(TIndexedPath Path) {
 }
 
 void DrawIndexedRows(const TIndexedPicture& Src, const TRect& Part, uint16_t* Dst, int DstX, int DstY, int DstPitch) {
-  if (gPath == TIndexedPath::Bytes && Src.Reduced) DoubledRows<true>(Src, Part, Dst, DstX, DstY, DstPitch);
-  else if (gPath == TIndexedPath::Bytes) DoubledRows<false>(Src, Part, Dst, DstX, DstY, DstPitch);
-  else if (gPath == TIndexedPath::Words && !Src.Reduced) WordRows(Src, Part, Dst, DstX, DstY, DstPitch);
-  else PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
+  switch (std::min(gPath, PathOfLevel(SimdLevel()))) {
+    case TIndexedPath::Bytes:
+      if (Src.Reduced)
+        DoubledRows<true>(Src, Part, Dst, DstX, DstY, DstPitch);
+      else
+        DoubledRows<false>(Src, Part, Dst, DstX, DstY, DstPitch);
+      return;
+    case TIndexedPath::Words:
+      if (!Src.Reduced) {
+        WordRows(Src, Part, Dst, DstX, DstY, DstPitch);
+        return;
+      }
+      [[fallthrough]];
+    case TIndexedPath::Gather:
+      GatherRows(Src, Part, Dst, DstX, DstY, DstPitch);
+      return;
+    case TIndexedPath::Plain:
+      break;
+  }
+  PlainRows(Src, Part, Dst, DstX, DstY, DstPitch);
 }
 
 #else

@@ -9,9 +9,10 @@
 // top-left pixel lands. Nothing outside the rectangle is read or written, so callers
 // need no spare bytes after a row.
 //
-// The routines in the global namespace are the vector versions (SSE2, eight pixels a
-// step); wb_scalar holds a plain per-pixel reference of each with the same results
-// bit for bit, used by the tests and benchmarks to check and measure them.
+// The routines in the global namespace are the vector versions (at least SSE2, eight
+// pixels a step; see below for the wider ones); wb_scalar holds a plain per-pixel
+// reference of each with the same results bit for bit, used by the tests and
+// benchmarks to check and measure them.
 #include <cstdint>
 
 #include "platform/Machine.h"  // CpuHasMmx: the client refuses to start without it
@@ -83,10 +84,13 @@ void ShadeKnownRows800(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light
                        uint16_t Tint, int Rows, int DstPitch, bool To555);
 
 // The present takes 32 pixels a step where the processor has AVX-512 (BW), 16 where
-// it has AVX2, else 8. SetShadeSteps keeps it to at most Pixels a step (the tests
-// check every width the processor has against the reference) and returns the width
-// in use before; SetShadeWideSteps(false) is SetShadeSteps(8), true the widest, and
-// returns whether more than eight were in use.
+// it has AVX2, else 8, within SimdLevel() (platform/SimdLevel.h; at the plain level
+// the wb_scalar present runs). SetShadeSteps keeps it to at most Pixels a step as well
+// (the tests check every width the processor has against the reference) and returns
+// the width set before; SetShadeWideSteps(false) is SetShadeSteps(8), true the widest,
+// and returns whether more than eight were allowed. The keyed copy (MmxBlitKeyed) goes
+// 32, 16 or 8 pixels a step by SimdLevel(); every other routine is SSE2 or, at the
+// plain level, its wb_scalar reference.
 int SetShadeSteps(int Pixels);
 bool SetShadeWideSteps(bool Allowed);
 

@@ -23,6 +23,7 @@
 
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/RowBlitPixel.h"
+#include "platform/SimdLevel.h"
 
 using namespace rowblit;
 
@@ -270,8 +271,17 @@ void ReadPart(const uint16_t* s, const uint16_t* l, uint16_t* d, const TTintSums
 template <bool To555>
 void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const int32_t* RowLight,
                const TLightRowKnown* Known, uint16_t Tint, int Rows, int DstPitch) {
+  const TSimdLevel level = SimdLevel();
+  if (level == TSimdLevel::Plain) {
+    // The per-pixel present reads every light word: the same pixels, marks or none.
+    if (To555)
+      wb_scalar::MmxShadeRows800To555(Src, Dst, Light, Tint, Rows, DstPitch);
+    else
+      wb_scalar::MmxShadeRows800(Src, Dst, Light, Tint, Rows, DstPitch);
+    return;
+  }
   const TTintSums k = SumsOf<To555>(Tint);
-  const int step = gStep;
+  const int step = std::min(gStep, level == TSimdLevel::Avx512 ? 32 : level == TSimdLevel::Avx2 ? 16 : 8);
   TChannelTables tables;
   int32_t tablesOf = kMixed;
   // A row's light: its word where it is even outside the steps to read.

@@ -6,11 +6,13 @@
 
 #include "engine/pictures/RowBlit.h"
 #include "engine/pictures/RowBlitPixel.h"
+#include "platform/KeyedRow.h"
+#include "platform/SimdLevel.h"
 
 using namespace rowblit;
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace {
 
@@ -107,16 +109,17 @@ inline void PlainRow(const uint16_t* s, uint16_t* d, int n, Vec vec, One one) {
 
 void MmxBlitKeyed(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                   uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitKeyed(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
+  // The copy of the windows' surfaces too: one kernel, wider where the processor is.
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
-           [&](const uint16_t* s, uint16_t* d, int n, int) {
-             KeyedRow(
-                 s, d, n, Key, [](__m128i sv, __m128i) { return sv; },
-                 [](uint16_t sp, uint16_t) { return sp; });
-           });
+           [&](const uint16_t* s, uint16_t* d, int n, int) { CopyKeyedRow(s, d, static_cast<size_t>(n), Key); });
 }
 
 void MmxBlitKeyed555(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                      uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitKeyed555(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
   const uint16_t key = To555(Key);
   const __m128i vkey = Splat(key);
   const __m128i lowMask = Splat(0x1F), highMask = Splat(0x7FE0);
@@ -140,6 +143,8 @@ void MmxBlitKeyed555(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int 
 
 void MmxBlitTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                    uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitTinted(Src, Dst, Rect, DstX, DstY, Key, Colour, SrcPitch, DstPitch);
   const __m128i colour = Splat(Colour);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
@@ -151,6 +156,8 @@ void MmxBlitTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
 
 void MmxBlitAdditive(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                      uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitAdditive(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
              KeyedRow(
@@ -161,6 +168,8 @@ void MmxBlitAdditive(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int 
 
 void MmxBlitAlpha(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                   uint16_t Level, uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitAlpha(Src, Dst, Rect, DstX, DstY, Level, Key, SrcPitch, DstPitch);
   const unsigned level = ClampLevel(Level);
   const __m128i vl = Splat(level), quarter = Splat(level >> 2);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
@@ -178,6 +187,8 @@ void MmxBlitAlpha(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Dst
 
 void MmxBlitBright(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                    uint16_t Level, uint16_t Key, int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitBright(Src, Dst, Rect, DstX, DstY, Level, Key, SrcPitch, DstPitch);
   const unsigned level = ClampLevel(Level);
   const __m128i vl = Splat(level);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
@@ -190,6 +201,8 @@ void MmxBlitBright(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
 
 void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                    uint16_t Key, int SrcPitch, int DstPitch, int Parity) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitDither(Src, Dst, Rect, DstX, DstY, Key, SrcPitch, DstPitch, Parity);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int r) {
              DitherRow(
@@ -200,6 +213,8 @@ void MmxBlitDither(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int Ds
 
 void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                          uint16_t Key, uint16_t Colour, int SrcPitch, int DstPitch, int Parity) {
+  if (SimdLevel() == TSimdLevel::Plain)
+    return wb_scalar::MmxBlitDitherTinted(Src, Dst, Rect, DstX, DstY, Key, Colour, SrcPitch, DstPitch, Parity);
   const __m128i colour = Splat(Colour);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int r) {
@@ -211,6 +226,7 @@ void MmxBlitDitherTinted(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, 
 
 void MmxBlitGlow(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                  int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::MmxBlitGlow(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
              PlainRow(
@@ -222,6 +238,7 @@ void MmxBlitGlow(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX
 
 void MmxBlitMax(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX, int DstY,
                 int SrcPitch, int DstPitch) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::MmxBlitMax(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch);
   WalkRows(Src, Dst, Rect, DstX, DstY, SrcPitch, DstPitch,
            [&](const uint16_t* s, uint16_t* d, int n, int) {
              PlainRow(
@@ -231,12 +248,14 @@ void MmxBlitMax(const uint16_t* Src, uint16_t* Dst, const TRect& Rect, int DstX,
 }
 
 void FillRows800(uint16_t* Pixels, uint16_t Colour, int Rows) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::FillRows800(Pixels, Colour, Rows);
   const __m128i v = Splat(Colour);
   const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(Rows > 0 ? Rows : 0) * kRow800;
   for (std::ptrdiff_t i = 0; i < n; i += 8) Store(Pixels + i, v);
 }
 
 void FillRowsDiagonal800(uint16_t* Pixels, uint16_t Value, int Rows) {
+  if (SimdLevel() == TSimdLevel::Plain) return wb_scalar::FillRowsDiagonal800(Pixels, Value, Rows);
   // The pattern repeats every four columns, so one vector per row phase covers it.
   __m128i phase[4];
   for (int r = 0; r < 4; ++r) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <zlib.h>
 
+#include "platform/SimdLevel.h"
+
 namespace {
 
 #define WB_CLMUL __attribute__((target("pclmul,sse2")))
@@ -127,11 +129,17 @@ uint32_t ZlibCrc(uint32_t crc, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+// By level: AVX-512 folds 512-bit registers where the processor multiplies carry-less
+// in them; AVX2 and SSE2 fold 128-bit ones (processors with the 256-bit carry-less
+// multiply but no AVX-512 fold 128 bits too, at about a third of the wide speed on
+// long runs); plain is zlib's table.
 uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t size) {
-  if (size < 64 || !HasCarrylessMultiply()) return ZlibCrc(crc, data, size);
+  const TSimdLevel level = SimdLevel();
+  if (size < 64 || level == TSimdLevel::Plain || !HasCarrylessMultiply()) return ZlibCrc(crc, data, size);
   const size_t whole = size & ~static_cast<size_t>(15);
-  crc = whole >= kWideFrom && HasWideCarrylessMultiply() ? ~FoldBlocksWide(~crc, data, whole)
-                                                          : ~FoldBlocks(~crc, data, whole);
+  crc = whole >= kWideFrom && level == TSimdLevel::Avx512 && HasWideCarrylessMultiply()
+            ? ~FoldBlocksWide(~crc, data, whole)
+            : ~FoldBlocks(~crc, data, whole);
   return ZlibCrc(crc, data + whole, size - whole);
 }
 
