@@ -37,13 +37,13 @@ std::string& RememberedMusic() {
   return name;
 }
 
-uint16_t CurrentMapNo() {
+uint16_t OwnOrSceneMapNo() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own ? own->GetMapNo() : (wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0);
 }
 
 // Leaving a battle on a sea map (98xx) plays the sea; elsewhere what played before.
-void RestoreMapMusic() { PlayMusic(CurrentMapNo() / 100 == 98 ? std::string("sea") : RememberedMusic()); }
+void RestoreMapMusic() { PlayMusic(OwnOrSceneMapNo() / 100 == 98 ? std::string("sea") : RememberedMusic()); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
     if (scene->FForcedWeather == 1) scene->FWeatherOn = 1;
     if (scene->FForcedWeather == 2) scene->FWeatherOn = 0;
     if (scene->FForcedWeather == 1 || scene->FForcedWeather == 2) {
-      UpdateMapWeather(CurrentMapNo());
+      UpdateMapWeather(OwnOrSceneMapNo());
       scene->FForcedWeather = 0;
     }
   }

@@ -7,6 +7,7 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/Ranges.h"
 #include "world/Role.h"
 
 namespace {
@@ -14,9 +15,7 @@ namespace {
 // Experience above which a fallen foe is remembered by name for later arrivals.
 constexpr uint64_t kRememberFoesAbove = 500;
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool IsEscort(int32_t Number) { return In(Number, 39035, 39037) || Number == 42102; }
+bool IsEscort(int32_t Number) { return Within(Number, 39035, 39037) || Number == 42102; }
 
 bool InSlots(int32_t Slot) { return Slot >= 0 && Slot < TDZ_Fight::kUnits; }
 
@@ -50,7 +49,7 @@ void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
     if ((FBattleKind == 14 && FMapId == 1736603) || FBattleKind == 29) u.BodyUnit = 2;
     if (FBattleKind == 29)
       if (TDZ* scene = wb_DZ; scene && scene->FLiveFoes > 0) --scene->FLiveFoes;
-    if (In(u.CharId, 50001, 50005)) FShake = 0;
+    if (Within(u.CharId, 50001, 50005)) FShake = 0;
     std::fill(std::begin(u.Status), std::end(u.Status), int16_t{0});
     RemoveUnitPresence(1, u.Y, u.X, u.Side, u.Footprint);
     const Twb_Role* role = wb_Role1;

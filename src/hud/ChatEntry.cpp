@@ -82,13 +82,11 @@ bool OnCharacter(const std::string& s, size_t p) {
   return i == p;
 }
 
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 bool TableServer() { return wb_Commute && wb_Commute->FTableServer; }
 bool ContestServer() { return wb_Commute && wb_Commute->FContestServer; }
 
 bool OnTableMaps() {
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   return map >= 17334 && map <= 17336;
 }
 
@@ -152,7 +150,7 @@ void Twb_ControlForm::SendChatLine() {
   const std::string S = editor->LinkCount == 0 ? UpperCase(T) : std::string();
   const std::string C = FilterChatText(T, S, link.HasDirtyWord(T));
 
-  if (Twb_CommandForm::IsJailMap(CurrentMap()) &&
+  if (Twb_CommandForm::IsJailMap(CurrentMapNo()) &&
       (FChannel == 0 || FChannel == 3 || FChannel == 4 || FChannel == 5)) {
     Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
     return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/PracticeSkillForm.h"
@@ -38,16 +39,15 @@ constexpr int32_t kAffectionFaintLimit = 30;
 // How far from every edge of the map the affection action must stand.
 constexpr int32_t kAffectionEdge = 150;
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
+bool MerchantFigure(int32_t figure) { return Within(figure, 11, 18) || Within(figure, 138, 145); }
 bool InBattle() { return wb_FightState != nullptr; }
 bool OnVehicle() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
 Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
 
 // Where no porter comes: the warehouse town, the headquarters and the event maps.
 bool NoPorterMap(int32_t m) {
-  return m == 2885 || In(m, 9116, 9124) || m == 9134 || m == 9140 || m == 9141 || In(m, 9801, 9825) ||
-         In(m, 10100, 10109) || m == 10200 || m == 10201 || In(m, 10300, 10311) || In(m, 10400, 10404);
+  return m == 2885 || Within(m, 9116, 9124) || m == 9134 || m == 9140 || m == 9141 || Within(m, 9801, 9825) ||
+         Within(m, 10100, 10109) || m == 10200 || m == 10201 || Within(m, 10300, 10311) || Within(m, 10400, 10404);
 }
 
 // ---- The pet and the mercenary ----
@@ -120,7 +120,7 @@ void Alms() {
   ArmCommandTarget(kAlmsCursor, &Twb_CommandForm::AlmsClick);
 }
 
-bool HouseMap(int32_t m) { return In(m, 23001, 23946) || In(m, 24001, 24644); }
+bool HouseMap(int32_t m) { return Within(m, 23001, 23946) || Within(m, 24001, 24644); }
 
 void HouseState() {
   const Twb_Man* own = OwnFigure();

@@ -7,6 +7,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandFight.h"
 #include "hud/CommandForm.h"
@@ -41,55 +42,51 @@
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 void Notice(const std::string& text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
 }
 
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 int32_t ArmedCursorKind() { return wb_Cursor ? wb_Cursor->Kind : 0; }
 TObject* UnderMouse() { return wb_MenuHandler ? wb_MenuHandler->Hover : nullptr; }
 
 // The checks that many commands repeat.
 bool ReservedId() {
-  const Twb_Man* own = Own();
-  return own && In(own->FId, 71, 400);
+  const Twb_Man* own = OwnMan();
+  return own && Within(own->FId, 71, 400);
 }
-bool ReservedNumber() { return wb_Role1 && In(static_cast<int32_t>(wb_Role1->FId), 100, 300); }
-bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
+bool ReservedNumber() { return wb_Role1 && Within(static_cast<int32_t>(wb_Role1->FId), 100, 300); }
+bool MerchantFigure(int32_t figure) { return Within(figure, 11, 18) || Within(figure, 138, 145); }
 
 // The map sets of the refusals.
 bool Arena(int32_t m) { return m == 2700; }
 bool ContestMap(int32_t m) { return m == 64 || m == 1744 || m == 1755; }
 bool NoCommandScene(int32_t m) {
   return m == 1206 || m == 2106 || m == 2206 || m == 2446 || m == 2505 || m == 3102 || m == 4103 || m == 4306 ||
-         m == 4385 || m == 5102 || m == 5202 || In(m, 6460, 6462) || m == 17108;
+         m == 4385 || m == 5102 || m == 5202 || Within(m, 6460, 6462) || m == 17108;
 }
-bool Headquarters(int32_t m) { return In(m, 9601, 9613) || In(m, 9701, 9705) || In(m, 9711, 9713); }
-bool PlayerHouse(int32_t m) { return In(m, 21000, 21009) || In(m, 22000, 22006) || In(m, 23001, 24500); }
-bool NoPrivateFight(int32_t m) { return In(m, 1706, 1721); }
+bool Headquarters(int32_t m) { return Within(m, 9601, 9613) || Within(m, 9701, 9705) || Within(m, 9711, 9713); }
+bool PlayerHouse(int32_t m) { return Within(m, 21000, 21009) || Within(m, 22000, 22006) || Within(m, 23001, 24500); }
+bool NoPrivateFight(int32_t m) { return Within(m, 1706, 1721); }
 bool Inn(int32_t m) {
   return m == 1309 || m == 1310 || m == 2822 || m == 2823 || m == 3309 || m == 3310 || m == 3320 || m == 3321;
 }
 bool NoAttackScene(int32_t m) {
   return m == 1312 || m == 1315 || m == 2804 || m == 2827 || m == 3312 || m == 3315 || m == 8107 || m == 8116 ||
-         m == 8117 || m == 8122 || In(m, 10710, 10713);
+         m == 8117 || m == 8122 || Within(m, 10710, 10713);
 }
 // The scene names its own refusal.
 bool Blocked(int32_t action) { return wb_SceneState && wb_SceneState->IsActionBlockedHere(action); }
 
 int32_t OwnSect() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FPlayer ? own->FPlayer->FSectId : 0;
 }
 bool InParty() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FGroup;
 }
 bool PartyLeader() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FGroup && own->FGroup->FId == own->FId;
 }
 
@@ -97,7 +94,7 @@ using TClick = command_common::TCommandClick;
 constexpr auto ArmTarget = command_common::ArmCommandTarget;
 
 void StopWalking() {
-  if (Twb_Man* own = Own()) own->StopMoving();
+  if (Twb_Man* own = OwnMan()) own->StopMoving();
 }
 void ResetCursor() {
   if (wb_Cursor) wb_Cursor->Reset();
@@ -125,7 +122,7 @@ bool RefusedByCarriedItem() {
 }
 
 void Fight() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
   if (Arena(m)) return Notice("比武场内只能切磋");
   if (m == 1802) return Notice("监狱内无法战斗");
@@ -135,7 +132,7 @@ void Fight() {
   if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
   if (NoPrivateFight(m)) return Notice("此处不能私自战斗");
   if (Blocked(1)) return;
-  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
   if (CommandLink().OwnShipIsGhost()) return Notice("幽灵船不能肉搏");
   if (RefusedByCarriedItem()) return;
   ArmTarget(10, &Twb_CommandForm::FightClick);
@@ -154,7 +151,7 @@ void CallForHelp() {
 }
 
 void CallToFight() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
   if (Arena(m)) return Notice("比武场内只能切磋");
   if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
@@ -163,13 +160,13 @@ void CallToFight() {
   if (Headquarters(m)) return Notice("总坛内无法战斗");
   if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
   if (NoPrivateFight(m)) return Notice("此处不能私自战斗");
-  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
   if (Blocked(7)) return;
   ArmTarget(1, &Twb_CommandForm::CallFightClick);
 }
 
 void Spar() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ContestMap(m)) return Notice("武林大会中无法切磋");
   if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
   if (Blocked(2)) return;
@@ -191,7 +188,7 @@ void Spar() {
 }
 
 void JoinOrEngage(int32_t code) {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedId()) return;
   if (ContestMap(m)) return Notice(code == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
   if (Headquarters(m)) return Notice("总坛内无法战斗");
@@ -200,7 +197,7 @@ void JoinOrEngage(int32_t code) {
 }
 
 void Watch() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   // The low character numbers belong to the game's own staff, who may watch anywhere.
   if (wb_Role1 && wb_Role1->FId > 400) {
     if (Headquarters(m)) return Notice("总坛内无法战斗");
@@ -211,12 +208,12 @@ void Watch() {
 }
 
 bool Riding() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FRiding;
 }
 
 void FormParty() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (Riding()) return Notice("骑马不可组队");
   if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
   if (PlayerHouse(m) && InParty()) return Notice("玩家的家无法组队");
@@ -232,7 +229,7 @@ void FormParty() {
 void Recruit() {
   if (ReservedId()) return;
   if (Riding()) return Notice("骑马不可组队");
-  if (NoCommandScene(SceneMap())) return Notice("此场景不能使用此指令");
+  if (NoCommandScene(CurrentMapNo())) return Notice("此场景不能使用此指令");
   if (!PartyLeader()) return Notice("你不是队长");
   if (Blocked(0)) return;
   ArmTarget(6, &Twb_CommandForm::RecruitClick);
@@ -256,7 +253,7 @@ void LeaveParty(bool disband) {
 }
 
 void Threaten() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedId()) return;
   if (Headquarters(m)) return Notice("总坛内无法威吓");
   if (PlayerHouse(m)) return Notice("玩家的家内无法威吓");
@@ -269,13 +266,13 @@ void Threaten() {
 }
 
 void Arrest() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
   if (Arena(m)) return Notice("比武场内只能切磋");
-  if (m == 64 || NoPrivateFight(m) || m == 1744 || In(m, 6460, 6462) || m == 17108)
+  if (m == 64 || NoPrivateFight(m) || m == 1744 || Within(m, 6460, 6462) || m == 17108)
     return Notice("特殊场景不能使用此指令");
   if (m == 1802) return Notice("监狱内无法战斗");
-  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
   if (Blocked(6)) return;
   ArmTarget(10, &Twb_CommandForm::ArrestClick);
 }
@@ -290,7 +287,7 @@ void Beg() {
 
 void PartyDice() {
   if (ReservedId()) return;
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   if (!PartyLeader() || own->FGroup->FCount <= 0) return Notice("非队长或无队员");
   if (wb_FightState || own->Kind() != 0) return Notice("目前无法进行康乐活动");
   if (wb_MsgSender) wb_MsgSender->SendDiceCommand(2);
@@ -359,11 +356,11 @@ void Twb_CommandForm::RunFightCommand(int32_t code) {
 void Twb_CommandForm::FightClick() {
   TObject* under = UnderMouse();
   if (!under) return;
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (m == 66) return Notice("港口禁止战斗");
   const int32_t kind = ArmedCursorKind();
   if (auto* npc = dynamic_cast<Twb_NPC*>(under)) {
-    if (In(npc->FCode, 60028, 60063)) return;
+    if (Within(npc->FCode, 60028, 60063)) return;
     const int32_t sect = npc->GetSchool();
     if (sect != 0 && sect == OwnSect()) {
       if (kind != 2) return;
@@ -375,7 +372,7 @@ void Twb_CommandForm::FightClick() {
         });
       return;
     }
-    if ((kind != 2 && kind != 10) || !(In(sect, 10, 40) || In(sect, 56, 64))) return;
+    if ((kind != 2 && kind != 10) || !(Within(sect, 10, 40) || Within(sect, 56, 64))) return;
     ResetCursor();
     if (npc->FCode < 10000) return;
     StopWalking();
@@ -440,7 +437,7 @@ void Twb_CommandForm::ConfirmAttackSectNpc(bool ok, int32_t npc) {
 void Twb_CommandForm::CallFightClick() {
   TObject* under = UnderMouse();
   if (!under) return;
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (m == 66) return Notice("港口禁止战斗");
   const Twb_Man* man = dynamic_cast<Twb_Man*>(under);
   if (!man) return;
@@ -485,7 +482,7 @@ void Twb_CommandForm::EvaluateClick() {
   TObject* under = UnderMouse();
   if (!wb_MsgSender) return;
   if (const Twb_Man* man = dynamic_cast<const Twb_Man*>(under)) {
-    if (man == Own()) return;
+    if (man == OwnMan()) return;
     if (man->FPlayer) FTargetName = man->FPlayer->GetName();
     wb_MsgSender->SendLookAt(man->FId);
   } else if (const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(under)) {
@@ -496,8 +493,8 @@ void Twb_CommandForm::EvaluateClick() {
 
 void Twb_CommandForm::RecruitClick() {
   const Twb_Man* man = ManUnderMouse();
-  if (!man || In(man->FId, 100, 400)) return;
-  if (man != Own() && !man->FGroup) {
+  if (!man || Within(man->FId, 100, 400)) return;
+  if (man != OwnMan() && !man->FGroup) {
     if (wb_MsgSender) wb_MsgSender->SendPartyMember(man->FId);
     return;
   }
@@ -507,7 +504,7 @@ void Twb_CommandForm::RecruitClick() {
 void Twb_CommandForm::ExpelClick() {
   const Twb_Man* man = ManUnderMouse();
   if (!man) return;
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   if (man != own && own && own->FGroup && own->FGroup->HasMember(man->FId)) {
     if (wb_MsgSender) wb_MsgSender->SendTargetRequest(man->FId);
     return;
@@ -531,7 +528,7 @@ void Twb_CommandForm::BegClick() {
 void Twb_CommandForm::AlmsClick() {
   const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
   if (!npc) return;
-  if (In(npc->GetSchool(), 10, 37)) return Notice("你找错对象了");
+  if (Within(npc->GetSchool(), 10, 37)) return Notice("你找错对象了");
   if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode9A(npc->FCode);
 }
 
@@ -557,14 +554,14 @@ void Twb_CommandForm::SparClick() {
   }
   if (InParty()) {
     if (!PartyLeader()) return Notice("你不是队长");
-    if (Own()->FGroup->FCount <= 0) return Notice("人数不对");
+    if (OwnMan()->FGroup->FCount <= 0) return Notice("人数不对");
     ShowSparWait("等待对方回应中", 100);
     if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kGroupSpar, IdBytes(target));
     FSparMode = 0;
     NoteGame().MarkDuelPending();
     return;
   }
-  if (SceneMap() == kTicketMap) {
+  if (CurrentMapNo() == kTicketMap) {
     if (!ThirdBagSectionHolds(kTicketItem)) return ShowSparWait("没有生死帖，无法进行生死擂台赛", 70);
     ShowSparWait(std::string("等待对方回应中") + "，需扣除一张生死帖", 70);
   } else {

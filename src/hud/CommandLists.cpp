@@ -32,8 +32,6 @@ constexpr listpop::TLook kPrizeLook{"lote02", 250, 80, 263, 312};
 // The prize list's column heads; every prize line is made as long.
 const std::string kPrizeHeader = "奖品" + std::string(12, ' ') + "所需点数";
 
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // The record of a light place that counts: drawable, with a record behind its picture.
 const TFlashPicRecord* ShownLight(const TSingleFlashPicDraw* place) {
   if (!place || !place->CanDraw() || !wb_FlashPicManager) return nullptr;
@@ -43,7 +41,7 @@ const TFlashPicRecord* ShownLight(const TSingleFlashPicDraw* place) {
 
 // The own figure's three light places, in order.
 std::array<const TSingleFlashPicDraw*, 3> OwnLights() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   if (!own) return {};
   return {own->FFlash1.get(), own->FFlash2.get(), own->FFlash3.get()};
 }

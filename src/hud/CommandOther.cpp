@@ -6,6 +6,7 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
 #include "hud/CommandLink.h"
 #include "items/Item_Exchange.h"
@@ -26,19 +27,15 @@
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 void Notice(const std::string& text) { AddNotice(text, 0); }
 
 // The system channel of the message log.
 void SystemLine(const std::string& text) { AddNoticeChatLine(text, 12, true, -1); }
 
-const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 bool ReservedId() {
-  const Twb_Man* own = Own();
-  return own && In(own->FId, 71, 400);
+  const Twb_Man* own = OwnMan();
+  return own && Within(own->FId, 71, 400);
 }
-int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 bool Blocked(int32_t action) { return wb_SceneState && wb_SceneState->IsActionBlockedHere(action); }
 
 void AskText(const std::string& prompt, Twb_TextInputForm::TOnText answer) {
@@ -56,7 +53,7 @@ void LeaveSect(ICommandLink& link) {
 
 void Auction(const ICommandLink& link) {
   if (link.ContestRunning()) return Notice("比赛中无法使用本指令");
-  if (SceneMap() == 7110) return Notice("此地无法拍卖");
+  if (CurrentMapNo() == 7110) return Notice("此地无法拍卖");
   NotBuilt("features/trade", "auction controller TSC_SellsHandle and its at-sea refusal");
 }
 
@@ -73,7 +70,7 @@ void SafeTrade(const ICommandLink& link) {
 
 void TopUp(const ICommandLink& link) {
   const int32_t server = link.ServerNumber();
-  if (In(server, 301, 400)) {
+  if (Within(server, 301, 400)) {
     if ((link.FeatureFlags() & 8) == 0) return Notice("充值功能暂时未开放");
     NotBuilt("features/mall", "month-card top-up window Twb_MonthCardForm");
     return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FrameClock.h"
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kOrange = 0xFC00, kRed = 0xF800, kYellow = 0xFFE0;
 constexpr int kLineHeight = 15, kWrap = 400;
 
 const char* const kRemainKinds[4] = {"盗贼", "妖物", "黄金猪", "鬼怪"};
@@ -33,7 +33,7 @@ const char* const kPuzzles[20][8] = {
     {"天", "下", "英", "雄", "谁", "敌", "手", "乎"}, {"花", "开", "富", "贵", "竹", "报", "平", "安"},
     {"青", "山", "不", "改", "绿", "水", "长", "流"}, {"龙", "腾", "虎", "跃", "万", "象", "更", "新"}};
 
-void Small(int x, int y, const std::string& s, uint16_t colour = kYellow, bool outlined = true) {
+void Small(int x, int y, const std::string& s, uint16_t colour = rgb565::kYellow, bool outlined = true) {
   WidgetPaint().DrawText(0, x, y, 1, s, kLineHeight, kWrap, 0, colour, outlined ? tsShadow : tsPlain);
 }
 
@@ -62,13 +62,13 @@ void Twb_ControlForm::PaintRemainLine() {
   const int x0 = Left, y0 = Top;
   // The ghost event's line stays whether or not the server asked to show it.
   if (FRemainKind == 4) {
-    WidgetPaint().DrawText(2, x0 + 570, y0 - 60, 1, RemainText(), kLineHeight, 200, 0, kOrange, tsPlain);
+    WidgetPaint().DrawText(2, x0 + 570, y0 - 60, 1, RemainText(), kLineHeight, 200, 0, rgb565::kOrange, tsPlain);
     if (wb_GMFlag != 0 && wb_NPCManager)
-      WidgetPaint().DrawText(2, x0 + 570, y0 - 40, 1, Num(wb_NPCManager->FCount), kLineHeight, 200, 0, kOrange,
+      WidgetPaint().DrawText(2, x0 + 570, y0 - 40, 1, Num(wb_NPCManager->FCount), kLineHeight, 200, 0, rgb565::kOrange,
                              tsPlain);
   } else if (FRemainShown && FRemainKind >= 1 && FRemainKind <= 3) {
     WidgetPaint().DrawText(2, x0 + 570, y0 + (FLogStep == 0 ? -100 : -60), 1, RemainText(), kLineHeight, 200, 0,
-                           kOrange, tsPlain);
+                           rgb565::kOrange, tsPlain);
   }
 }
 
@@ -84,25 +84,25 @@ void Twb_ControlForm::DrawEventCounters() {
       break;
     case 14:
       if (map == 211200) {
-        Large(460, 14, "累积击杀的NPC数量:" + Num(FKillCounter), kOrange);
+        Large(460, 14, "累积击杀的NPC数量:" + Num(FKillCounter), rgb565::kOrange);
       } else if (map == 211400) {
-        Large(460, 14, "累积分数:" + Num(FScore) + " " + "≥" + kThresholds[FThresholdIndex & 3], kOrange);
+        Large(460, 14, "累积分数:" + Num(FScore) + " " + "≥" + kThresholds[FThresholdIndex & 3], rgb565::kOrange);
         if (FPuzzleShown && FPuzzleNo >= 1 && FPuzzleNo <= 20)
           for (int j = 1; j <= 8; ++j) {
             const TPanelPuzzleSlot& s = FPuzzleSlots[static_cast<size_t>(j - 1)];
-            if (s.State == 1 && s.A != 0 && s.B != 0) Large(160 + 40 * j, 160, kPuzzles[FPuzzleNo - 1][j - 1], kOrange);
+            if (s.State == 1 && s.A != 0 && s.B != 0) Large(160 + 40 * j, 160, kPuzzles[FPuzzleNo - 1][j - 1], rgb565::kOrange);
           }
         // The countdown just stops showing after 12 s; nothing is changed.
         if (!FCountdownDone) {
           const uint32_t s = (now - FCountdownStart) / 1000;
-          if (s <= 12) Large(430, 240, Num(s), kRed);
+          if (s <= 12) Large(430, 240, Num(s), rgb565::kRed);
         }
       } else if (map == 251200 || map == 251301) {
-        Small(580, 14, "击杀数量:" + Num(fight ? fight->FKillCount : 0), kRed, false);
+        Small(580, 14, "击杀数量:" + Num(fight ? fight->FKillCount : 0), rgb565::kRed, false);
       } else if (map == 1713300) {
         if (!FBannerText.empty()) {
           if (static_cast<int64_t>(now) < static_cast<int64_t>(FBannerStart) + 1000 * static_cast<int64_t>(FBannerDuration)) {
-            Large(255, 14, FBannerText, kOrange);
+            Large(255, 14, FBannerText, rgb565::kOrange);
           } else {
             FBannerText.clear();
             FBannerDuration = 0;
@@ -116,12 +116,12 @@ void Twb_ControlForm::DrawEventCounters() {
             FCountdown2State = 0;
             FCountdown2Records.fill(TPanelPuzzleSlot{});
           } else {
-            Large(430, 240, Num(s), kRed);
+            Large(430, 240, Num(s), rgb565::kRed);
           }
         }
       } else if (map == 1713400) {
-        Large(260, 14, "成功护送:" + Num(fight ? fight->FEscortedCount : 0) + "位村民逃离", kOrange);
-        Small(580, 14, "「被杀死村民数量」:" + Num(fight ? fight->FVillagersKilled : 0), kRed, false);
+        Large(260, 14, "成功护送:" + Num(fight ? fight->FEscortedCount : 0) + "位村民逃离", rgb565::kOrange);
+        Small(580, 14, "「被杀死村民数量」:" + Num(fight ? fight->FVillagersKilled : 0), rgb565::kRed, false);
       } else if (map == 1736404) {
         Small(700, 14, "歼敌数:" + Num(fight ? fight->FItemCount : 0));
       } else if (map == 1736603) {
@@ -132,7 +132,7 @@ void Twb_ControlForm::DrawEventCounters() {
     case 31:
       if (fight) {
         Small(120, 14, std::string("沧浪孤舟") + ":" + Num(fight->FFactionScores[0]));
-        Small(350, 14, std::string("日月神教") + ":" + Num(fight->FFactionScores[1]), kOrange);
+        Small(350, 14, std::string("日月神教") + ":" + Num(fight->FFactionScores[1]), rgb565::kOrange);
         Small(580, 14, std::string("五毒教") + ":" + Num(fight->FFactionScores[2]), 0x07FF);
       }
       break;
@@ -154,7 +154,7 @@ void Twb_ControlForm::DrawEventCounters() {
     case 29:
       // Beside the mail-mode switch, wherever the second log put it.
       Large(596, (FBirdModeSwitch ? FBirdModeSwitch->Top : -160) + 550, "剩余圣诞树:" + Num(fight ? fight->FItemCount : 0),
-            kOrange);
+            rgb565::kOrange);
       break;
     default:
       break;

@@ -50,8 +50,6 @@ std::string SectSkillName(int32_t sect) {
 
 std::string Num(int64_t v) { return IntToStr(v); }
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 void SetText(Twb_FixedLabel* l, const std::string& text) {
   if (l) l->SetCaption(text);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/pictures/Rgb565.h"
 #include "hud/NoteForm.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -17,7 +18,7 @@ const std::array<uint16_t, 8> ChannelColourResetValues = {0x07FE, 0x07D2, 0x07E0
 namespace {
 
 constexpr int kLargeFont = 2;
-constexpr uint16_t kBlack = 0, kWhite = 0xFFFF, kYellow = 0xFFE0, kDark = 0x0841;
+constexpr uint16_t kBlack = 0, kDark = 0x0841;
 constexpr int32_t kRowLeft = 110, kRowRight = 206, kRowsTop = 72, kRowStep = 20;
 constexpr int32_t kResetLeft = 240, kResetTop = 55, kResetRight = 272, kResetBottom = 70;
 constexpr std::array<int, 3> kLimits = {32, 64, 32};
@@ -91,7 +92,7 @@ void TOzm_SetNoteColor::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  p.DrawText(kLargeFont, Left + 45, Top + 25, 1, "设定频道字型颜色", 18, 256, 0, kYellow, 0);
+  p.DrawText(kLargeFont, Left + 45, Top + 25, 1, "设定频道字型颜色", 18, 256, 0, rgb565::kYellow, 0);
   const int hovered = RowAt(handler.MouseX, handler.MouseY);
   for (int i = 0; i < static_cast<int>(ChannelColourNames.size()); ++i) {
     const uint16_t colour = ColourOf(i);
@@ -102,9 +103,9 @@ void TOzm_SetNoteColor::Draw(Twb_MenuHandler& handler) {
       p.DrawText(0, Left + kRowLeft, y, 1, ChannelColourNames[static_cast<size_t>(i)], 18, 256, 0, colour, 0);
   }
   if (OnReset(handler.MouseX, handler.MouseY))
-    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 0, "重设", 15, 32, kWhite, kBlack, 0);
+    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 0, "重设", 15, 32, rgb565::kWhite, kBlack, 0);
   else
-    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 1, "重设", 15, 32, 0, kWhite, 0);
+    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 1, "重设", 15, 32, 0, rgb565::kWhite, 0);
   TPoint at;
   if (MouseInside(handler, at)) handler.Hover = this;
   for (int i = Children.Count() - 1; i >= 0; --i)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -30,8 +32,7 @@ constexpr int32_t kRowsTop = 80, kRowStep = 21, kRowHeight = 16;
 constexpr int32_t kMarkRight = 30, kRowRight = 224;
 constexpr int32_t kThumbTop = 78;
 constexpr int kLargeFont = 2;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kCyan = 0x07FF,
-                   kBlue = 0x001F, kDark = 0x0841;
+constexpr uint16_t kDark = 0x0841;
 constexpr std::string_view kPartnerMark = "“";
 
 void Say(const char* text) { AddNotice(text, 0); }
@@ -53,8 +54,6 @@ const Twb_Player* PlayerByName(const std::string& name) {
 const Twb_Player* PlayerById(int32_t id) {
   return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
 }
-
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
 }  // namespace
 
@@ -108,7 +107,7 @@ const std::string& TOzm_StopListen::NameAt(int32_t Entry) const {
 }
 
 void TOzm_StopListen::OpenList(uint8_t Mode, std::string_view Text) {
-  FMode = Between(Mode, 1, 3) ? Mode : 1;
+  FMode = Within(Mode, 1, 3) ? Mode : 1;
   FEntries.clear();
   FFriends.clear();
   const TCharacterListSettings lists = CharacterListSettings();
@@ -315,7 +314,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
   const bool friends = FMode == 2;
   const bool full = FMode == 3 && FEntries.size() >= kRefuseReceiveLimit;
   if (ry >= kButtonsTop && ry < kButtonsBottom) {
-    if (Between(rx, 44, friends ? 108 : 124)) {
+    if (Within(rx, 44, friends ? 108 : 124)) {
       if (full)
         Say("设定人数已满");
       else if (wb_TextInputForm)
@@ -324,7 +323,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
         });
       return;
     }
-    if (Between(rx, 140, friends ? 204 : 220)) {
+    if (Within(rx, 140, friends ? 204 : 220)) {
       if (full) {
         Say("设定人数已满");
       } else if (wb_Cursor) {
@@ -337,14 +336,14 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
     }
   }
   for (int32_t i = 0; i < FVisibleRows; ++i) {
-    if (!Between(ry, kRowsTop + kRowStep * i, kRowsTop + kRowHeight + kRowStep * i)) continue;
+    if (!Within(ry, kRowsTop + kRowStep * i, kRowsTop + kRowHeight + kRowStep * i)) continue;
     const int32_t entry = FFirstRow + i;
     if (friends && rx >= 0 && rx < kMarkRight) {
       std::string& mark = FFriends[static_cast<size_t>(entry)].Mark;
       mark = mark == kPlainFriendMark ? std::string(kPartnerMark) : std::string(kPlainFriendMark);
       return;
     }
-    if (Between(rx, kMarkRight, kRowRight)) {
+    if (Within(rx, kMarkRight, kRowRight)) {
       FSelected = entry;
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(entry, "确定要移除「" + NameAt(entry) + "」", [](bool ok, int32_t) {
@@ -371,7 +370,7 @@ void TOzm_StopListen::Paint() {
   const int track = p.PictureNo("scr004");
   p.DrawPictureRect(track, Left + 239, Top + 85, TRect{0, 0, 10, 40}, true);
   p.DrawPictureRect(track, Left + 239, Top + 125, TRect{0, 100, 10, 296}, true);
-  p.DrawText(kLargeFont, Left + 76, Top + 15, 1, texts.Title, 20, 224, 0, kCyan, 0);
+  p.DrawText(kLargeFont, Left + 76, Top + 15, 1, texts.Title, 20, 224, 0, rgb565::kCyan, 0);
   const int32_t mx = FMouseX - Left, my = FMouseY - Top;
   const bool overButtons = my >= kButtonsTop && my < kButtonsBottom;
   const struct {
@@ -379,24 +378,24 @@ void TOzm_StopListen::Paint() {
     int32_t X, Right;
   } labels[] = {{texts.Set, 44, friends ? 108 : 124}, {texts.Pick, 140, friends ? 204 : 220}};
   for (const auto& l : labels) {
-    const bool hovered = overButtons && Between(mx, l.X, l.Right);
-    p.DrawText(0, Left + l.X, Top + kButtonsTop, hovered ? 0 : 1, l.Text, 20, 80, kRed, hovered ? kGreen : kYellow, 0);
+    const bool hovered = overButtons && Within(mx, l.X, l.Right);
+    p.DrawText(0, Left + l.X, Top + kButtonsTop, hovered ? 0 : 1, l.Text, 20, 80, rgb565::kRed, hovered ? rgb565::kGreen : rgb565::kYellow, 0);
   }
   for (int32_t i = 0; i < FVisibleRows; ++i) {
     const int32_t entry = FFirstRow + i;
     const int32_t y = kRowsTop + kRowStep * i;
-    const bool hovered = Between(my, y, y + kRowHeight) && Between(mx, 10, kRowRight);
-    const uint16_t colour = hovered || entry == FSelected ? kYellow : kWhite;
+    const bool hovered = Within(my, y, y + kRowHeight) && Within(mx, 10, kRowRight);
+    const uint16_t colour = hovered || entry == FSelected ? rgb565::kYellow : rgb565::kWhite;
     const uint8_t transparent = hovered ? 0 : 1;
     if (friends) {
       const std::string& mark = FFriends[static_cast<size_t>(entry)].Mark;
-      p.DrawText(0, Left + 13, Top + y, 0, mark, kRowHeight, 16, hovered ? kRed : kBlue, colour, 0);
-      p.DrawText(0, Left + 40, Top + y, transparent, NameAt(entry), kRowHeight, 144, kRed, colour, 0);
+      p.DrawText(0, Left + 13, Top + y, 0, mark, kRowHeight, 16, hovered ? rgb565::kRed : rgb565::kBlue, colour, 0);
+      p.DrawText(0, Left + 40, Top + y, transparent, NameAt(entry), kRowHeight, 144, rgb565::kRed, colour, 0);
     } else {
-      p.DrawText(0, Left + 26, Top + y, transparent, NameAt(entry), kRowHeight, 144, kRed, colour, 0);
+      p.DrawText(0, Left + 26, Top + y, transparent, NameAt(entry), kRowHeight, 144, rgb565::kRed, colour, 0);
     }
   }
-  if (friends && FVisibleRows > 0 && Between(mx, 0, kMarkRight - 1) && my >= kRowsTop &&
+  if (friends && FVisibleRows > 0 && Within(mx, 0, kMarkRight - 1) && my >= kRowsTop &&
       my <= kRowsTop + kRowStep * (FVisibleRows - 1) + kRowHeight)
-    p.DrawText(0, FMouseX + 15, FMouseY, 0, "设定交谈对象", kRowHeight, 96, kYellow, kDark, 0);
+    p.DrawText(0, FMouseX + 15, FMouseY, 0, "设定交谈对象", kRowHeight, 96, rgb565::kYellow, kDark, 0);
 }

@@ -11,6 +11,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "items/ItemInfoForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
@@ -28,8 +29,6 @@ constexpr int32_t kUpgradeFirst = 37512, kUpgradeLast = 37515;
 constexpr uint16_t kUpgradeLimit = 18;
 constexpr uint16_t kPanelText = 31;
 constexpr const char* kAtLimit = "已经到该物品最大上限无法使用";
-
-bool Between(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 struct TEntry {
   uint16_t Item = 0, Value = 0;
@@ -99,11 +98,11 @@ uint8_t GetUpgradeKind(uint16_t item) {
 bool TOzm_Form::EquipmentFits(uint16_t item, uint16_t, uint8_t tag) const {
   const int32_t mode = FContext;
   int limit = 0;
-  if (mode == kRepairMode || Between(mode, kRemoverFirst, kRemoverLast) || mode == kRepairItem)
+  if (mode == kRepairMode || Within(mode, kRemoverFirst, kRemoverLast) || mode == kRepairItem)
     return LookupItemExtra(item, limit) != 0 && limit != 0;
   if (mode == kCraftMode) return item == FPickerItem && GetItemRecordIndex(item) != 0 && tag == FullQuality(item);
-  if (Between(mode, kPunchFirst, kPunchLast)) return LookupItemExtra(item, limit) == mode - 37406 && limit != 0;
-  if (Between(mode, kUpgradeFirst, kUpgradeLast)) return GetUpgradeKind(item) == mode - 37511;
+  if (Within(mode, kPunchFirst, kPunchLast)) return LookupItemExtra(item, limit) == mode - 37406 && limit != 0;
+  if (Within(mode, kUpgradeFirst, kUpgradeLast)) return GetUpgradeKind(item) == mode - 37511;
   return true;
 }
 
@@ -116,11 +115,11 @@ void TOzm_Form::ShowEquipmentPicker(int32_t mode, uint16_t recipeItem, int32_t r
   TRowHandler pick;
   if (mode == kRepairMode || mode == kRepairItem) pick = [this](int32_t r) { PickRepairTarget(r); };
   else if (mode == kCraftMode) pick = [this](int32_t r) { PickCraftEquipment(r); };
-  else if (Between(mode, kPunchFirst, kPunchLast)) {
+  else if (Within(mode, kPunchFirst, kPunchLast)) {
     pick = [this](int32_t r) { PickHolePunchTarget(r); };
     hover = [this](int32_t i) { DrawHolePunchInfo(i); };
-  } else if (Between(mode, kRemoverFirst, kRemoverLast)) pick = [this](int32_t r) { PickGemRemovalTarget(r); };
-  else if (Between(mode, kUpgradeFirst, kUpgradeLast)) pick = [this](int32_t r) { PickUpgradeTarget(r); };
+  } else if (Within(mode, kRemoverFirst, kRemoverLast)) pick = [this](int32_t r) { PickGemRemovalTarget(r); };
+  else if (Within(mode, kUpgradeFirst, kUpgradeLast)) pick = [this](int32_t r) { PickUpgradeTarget(r); };
   else return;
   FPicKey = "cwugon2";
   FTitle = "请选择武器装备";
@@ -184,7 +183,7 @@ void TOzm_Form::PickHolePunchTarget(int32_t row) {
 
 void TOzm_Form::PickGemRemovalTarget(int32_t row) {
   TEntry e;
-  if (!EntryOf(*this, row, e) || !Between(FContext, kRemoverFirst, kRemoverLast)) return;
+  if (!EntryOf(*this, row, e) || !Within(FContext, kRemoverFirst, kRemoverLast)) return;
   const int at = FindEquipStoneEntry(e.Value);
   uint8_t flag = 0;
   if (at > 0) {

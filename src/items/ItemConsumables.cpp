@@ -6,6 +6,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
 #include "items/ItemUseChecks.h"
 #include "platform/Clock.h"
@@ -20,7 +21,6 @@ void Notice(const char* Text) { AddNotice(Text, 0); }
 bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
   return std::find(Items.begin(), Items.end(), Item) != Items.end();
 }
-bool In(uint16_t Item, uint16_t First, uint16_t Last) { return Item >= First && Item <= Last; }
 
 const TTimedPill kTimedPills[] = {
     {28202, 1, "「煞气不减丹」药效时间未过，不能使用此物品", 1200, "「煞气不减丹」药效开始", nullptr, nullptr, nullptr,
@@ -98,14 +98,14 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
     panel.FFastForgetStep = I == 63555 ? 2500 : 250;
     if (I == 63555) panel.FFastForgetStart = wb_NowTime;
   }
-  if (OneOf(I, {28176, 48025, 28196, 28275}) || In(I, 28185, 28195)) {
+  if (OneOf(I, {28176, 48025, 28196, 28275}) || WithinU16(I, 28185, 28195)) {
     Twix_HighLevelSkill* skills = wb_HighLevelSkill;
     if (skills && skills->FProficiencyMode != 0) {
       Notice("药效尚未消除 无法使用此物品");
       return false;
     }
     if (wb_CommandForm) wb_CommandForm->FProficiencyWatch.Reset();
-    if (skills) skills->FProficiencyMode = I == 28176 ? 1 : I == 48025 ? 2 : In(I, 28185, 28195) ? 3 : 4;
+    if (skills) skills->FProficiencyMode = I == 28176 ? 1 : I == 48025 ? 2 : WithinU16(I, 28185, 28195) ? 3 : 4;
     Notice("你现在是熟练度加倍加成状态!");
   }
   if (I == 31128) {

@@ -25,9 +25,8 @@ bool In(uint16_t Item, std::initializer_list<TSpan> Spans) {
   return std::any_of(Spans.begin(), Spans.end(), [Item](const TSpan& s) { return Item >= s.First && Item <= s.Last; });
 }
 void Notice(const char* Text) { AddNotice(Text, 0); }
-const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 bool InBattle() { return wb_DZ_Fight != nullptr; }
-bool InParty() { return Own() && Own()->FGroupId != 0; }
+bool InParty() { return OwnMan() && OwnMan()->FGroupId != 0; }
 void Hide(const TItemUse& u) {
   if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
 }
@@ -119,7 +118,7 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
   if (item == 63065) {
     const bool inUse = wb_Role1 && (wb_Role1->FMerchantItemInUse == 1 || wb_Role1->FEquip[7].Item == 23062);
     if (inUse) Notice("已经在使用中...");
-    else if (!Own() || !IsMerchantFigure(Own()->GetBaseFigure())) Notice("非商人不能用...");
+    else if (!OwnMan() || !IsMerchantFigure(OwnMan()->GetBaseFigure())) Notice("非商人不能用...");
     else UseEntry(u, true);
     return kDone;
   }
@@ -199,13 +198,13 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return kDone;
   }
   if (item == 40825 || item == 40826) {
-    if (Own() && Own()->FRiding != 0) UseEntry(u, false);
+    if (OwnMan() && OwnMan()->FRiding != 0) UseEntry(u, false);
     else Notice("无马匹跟随");
     return kDone;
   }
   if (item == 31134) {
     if (InBattle()) Notice("战斗中无法使用轻盈之烟");
-    else if (Own() && Own()->FRiding != 0) Notice("骑马无法使用轻盈之烟");
+    else if (OwnMan() && OwnMan()->FRiding != 0) Notice("骑马无法使用轻盈之烟");
     else UseEntry(u, true);
     return kDone;
   }
@@ -240,7 +239,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return item == 28272 && (kind == 6 || kind == 10 || kind == 32) ? kDone : kNext;
   }
   if (item == 28203) {
-    const int32_t map = Own() ? Own()->GetMapNo() : 0;
+    const int32_t map = OwnMan() ? OwnMan()->GetMapNo() : 0;
     if (map >= 13000 && map <= 13185) return kNext;
     Notice("此场景不能使用「练功丹」");
     return kDone;
@@ -263,7 +262,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return kNext;
   }
   // The merchant items read the figure the character wears now.
-  const bool merchant = Own() && IsMerchantFigure(Own()->GetFigure());
+  const bool merchant = OwnMan() && IsMerchantFigure(OwnMan()->GetFigure());
   if (item == 58593) {
     if (wb_Role1->FMerchantItemInUse == 1) Notice("已经在使用中...");
     else if (merchant) UseEntry(u, true);
@@ -309,7 +308,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
   }
   if (item == 58212) {
     // The captain repairs his ship: the own figure is aboard the ship of its own id.
-    const Twb_Man* own = Own();
+    const Twb_Man* own = OwnMan();
     if (!own || own->FOnShipId == 0 || own->FOnShipId != own->FId) Notice("你不是船长，无法使用");
     else if (InBattle()) Notice("战斗中不能使用");
     else if (CommandLink().OwnShipIsGhost()) Notice("幽灵船不能修复");

@@ -44,7 +44,6 @@ bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
   return std::find(Items.begin(), Items.end(), Item) != Items.end();
 }
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 uint16_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 bool CrossServerMode() { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
 bool OnGuestServer() { return wb_Commute && wb_Commute->FGuestServer != 0 && wb_Commute->FCrossServerMode == 0; }

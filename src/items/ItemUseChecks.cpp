@@ -26,7 +26,6 @@ bool InRanges(uint16_t Item, std::initializer_list<TRange> Ranges) {
   return std::any_of(Ranges.begin(), Ranges.end(), [Item](const TRange& r) { return Item >= r.First && Item <= r.Last; });
 }
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 uint16_t OwnMapNo() {
   const Twb_Man* own = OwnMan();
   return own ? own->GetMapNo() : 0;

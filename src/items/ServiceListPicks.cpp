@@ -157,8 +157,6 @@ bool NoTravelFrom(uint16_t map) {
                         {11000, 11020}, {11200, 11399}, {12000, 12200}, {17108, 17108}});
 }
 
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 }  // namespace
 
 void TOzm_Form::PickLightStep(int32_t row) {
@@ -169,7 +167,7 @@ void TOzm_Form::PickLightStep(int32_t row) {
   if (row != 2 && row != 3) return;
   if (!wb_Role1 || wb_Role1->FLeapArt != kLightStepArt) return;
   if (!wb_SceneState || wb_SceneState->IsActionBlockedHere(kLightStepAction)) return;
-  if (row == 3 && NoTravelFrom(CurrentMap())) {
+  if (row == 3 && NoTravelFrom(CurrentMapNo())) {
     AddNotice("此场景无法使用此物品", 0);
     return;
   }
@@ -179,7 +177,7 @@ void TOzm_Form::PickLightStep(int32_t row) {
 
 void TOzm_Form::PickMemorySlot(int32_t row) {
   if (row < 1 || row > 10) return;
-  if (!Twb_Role::CanRememberPlace(CurrentMap())) {
+  if (!Twb_Role::CanRememberPlace(CurrentMapNo())) {
     AddNotice("无法记忆这个地点", 0);
     return;
   }

@@ -83,8 +83,6 @@ constexpr uint8_t kSeaBaseArrange = 2, kSeaBaseFeeding = 4;
 
 void Notice(const char* text) { AddNotice(text, 0); }
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // The shared countdown box: only withdrawing is possible while the other side thinks.
 void WaitForAnswer(int32_t tag, const std::string& prompt, int32_t cancelLeft) {
   TOzm_OKCancelForm* box = wb_OzmOKCancelForm;

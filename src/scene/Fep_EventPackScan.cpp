@@ -27,8 +27,6 @@ bool OwnHidden() {
   return own && own->FHideFigure != 0;
 }
 
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 // Sums in 32 bits as the server does, wrapping instead of overflowing.
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
@@ -47,7 +45,7 @@ bool TFep_EventPack::ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const {
   if (!o) return false;
   const int32_t cell = FElementScene ? kElementCell : kTileCell;
   if (!o->Contains(X, Y, cell, o->Type != TFep_Object::kEventArea && OwnHidden())) return false;
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   if (o->Type != TFep_Object::kEventArea || !FElementScene || (map / 1000 != 21 && map / 1000 != 22)) return true;
   // A village's or town's door may lead into a house: the house controller learns
   // the target, and a house map is entered only when it is an active plot's own.
@@ -62,7 +60,7 @@ int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, in
   if (!FElementScene) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     const bool aboard = own && own->FOnShip != 0;
-    if (CurrentMap() / 100 == 98 && aboard && wb_TileGround && !wb_TileGround->IsSea(PointX, PointY))
+    if (CurrentMapNo() / 100 == 98 && aboard && wb_TileGround && !wb_TileGround->IsSea(PointX, PointY))
       scan = true;
     else
       scan = wb_TileGround && !wb_TileGround->IsBlocked(PointX / 16, PointY / 16);

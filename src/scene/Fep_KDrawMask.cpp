@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/util/Ranges.h"
 #include "scene/Fep_KDraw.h"
 #include "world/FightState.h"
 
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 struct TRun {
   uint8_t Row, First, Last;
@@ -90,7 +89,7 @@ const TFloor* FloorOf(int32_t Map) {
 bool Fixed(int32_t Model) { return Model == 72 || Model == 73 || Model == 74 || Model == 80 || TFep_KBuildingNPC::IsAltar(Model); }
 
 bool Holds(const TFep_Module& M, int32_t Column, int32_t Row) {
-  return In(Column, M.Column - M.Width + 1, M.Column) && In(Row, M.Row - M.Depth + 1, M.Row);
+  return Within(Column, M.Column - M.Width + 1, M.Column) && Within(Row, M.Row - M.Depth + 1, M.Row);
 }
 
 bool Meets(int32_t L1, int32_t T1, int32_t R1, int32_t B1, int32_t L2, int32_t T2, int32_t R2, int32_t B2) {

@@ -33,8 +33,6 @@ constexpr TNudgeRow kNudges[] = {
 constexpr const char* kArchiveNames[TKFep_CachePic::kArchives] = {"pic\\KComMrg3.Mrg", "pic\\KComMrg2.Mrg",
                                                                   "pic\\KComMrg.Mrg", "pic\\KComMrg4.Mrg"};
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
 }  // namespace
 
 TKFep_CachePic::TKFep_CachePic(TFep_KDraw& View) : FView(View) {
@@ -92,7 +90,7 @@ void TKFep_CachePic::DrawBeast(int32_t ViewX, int32_t ViewY, int32_t Module, uin
 int32_t TKFep_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t Module, int32_t Family, int32_t Shade,
                                    uint16_t Picture, int32_t Layer, int32_t Row, int32_t Column, uint8_t State) {
   if (Module != FSeeThroughPiece) FSeeThrough = false;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   const uint16_t p = kind == 2 ? BattlePicture(Picture) : Picture;
   if (BeastOfPicture(p) >= 0) {
     DrawBeast(ViewX, ViewY, Module, p, Row, Column, kind);

@@ -19,14 +19,10 @@
 
 namespace {
 
-Twb_Man* OwnFigure() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-Twb_Man* FigureOf(int32_t Id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr; }
-int32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
-
 // The own party in its order, leader first; empty outside a party.
 std::vector<int32_t> PartyIds() {
   std::vector<int32_t> ids;
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (!own || !own->FGroup) return ids;
   const Twb_Group& g = *own->FGroup;
   ids.push_back(g.FId);
@@ -89,7 +85,7 @@ bool TOzm_Cart::HasRoomFor() const {
 
 void TOzm_Cart::Click() {
   TOzm_CartManager* m = wb_CartManager;
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (!m || !wb_Role1) return;
   const int32_t riding = wb_Role1->FRidingCart;
   if (CartLinks().CasinoOpen()) return Notice("请先离开娱乐场");
@@ -132,14 +128,14 @@ void TOzm_Cart::Click() {
 
 void PressCart(TOzm_Cart& Cart) {
   // A party follows its leader: a member alone may only look inside the moving vehicle.
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (own && own->FGroup && own->FGroupLead == 0 && Cart.FState != 1) return;
   Cart.Click();
 }
 
 bool TOzm_CartManager::PartyEscorting() const {
   for (int32_t id : PartyIds())
-    if (const Twb_Man* man = FigureOf(id); man && man->FCart) return true;
+    if (const Twb_Man* man = ManOfId(id); man && man->FCart) return true;
   return false;
 }
 
@@ -164,7 +160,7 @@ void TOzm_CartManager::OnGetOffConfirmed(bool Yes) {
 std::string TOzm_CartManager::GetOffRequest(int32_t Slot) const {
   const TOzm_Cart* c = CartAt(Slot);
   if (!c) return std::string();
-  const int32_t own = OwnId();
+  const int32_t own = OwnRoleId();
   uint8_t seat = 21;
   for (uint8_t s = 1; s <= 20 && seat == 21; ++s)
     if (c->FSeats[s] == own) seat = s;
@@ -196,7 +192,7 @@ void TOzm_CartManager::SeatPassengersInside() {
   const TOzm_Cart* c = OwnCart();
   if (!c) return;
   for (int32_t s = 1; s <= 20; ++s) {
-    Twb_Man* man = c->FSeats[static_cast<size_t>(s)] != 0 ? FigureOf(c->FSeats[static_cast<size_t>(s)]) : nullptr;
+    Twb_Man* man = c->FSeats[static_cast<size_t>(s)] != 0 ? ManOfId(c->FSeats[static_cast<size_t>(s)]) : nullptr;
     if (!man) continue;
     const TCartPoint at = CartSeatPosition(c->FRoute, s);
     man->PlaceAt(at.X, at.Y, man->FDir);
@@ -211,7 +207,7 @@ void TOzm_CartManager::CenterOnOwnCart() {
     view->FViewX = c->FX - 400;
     view->FViewY = c->FY - 270;
   }
-  if (Twb_Man* own = OwnFigure()) own->PlaceAt(c->FX, c->FY, own->FDir);
+  if (Twb_Man* own = OwnMan()) own->PlaceAt(c->FX, c->FY, own->FDir);
 }
 
 void TOzm_CartManager::SetFerryView(int32_t Mode) {
@@ -229,7 +225,7 @@ void TOzm_CartManager::SetFerryView(int32_t Mode) {
     view->FMapHeight = 1023;
     view->FViewMaxX = 755;
     view->FViewMaxY = 533;
-    if (const Twb_Man* own = OwnFigure()) {
+    if (const Twb_Man* own = OwnMan()) {
       view->SetFollowPoint(own->GetX(), own->GetY());
       view->FViewX = own->GetX() - 400;
       view->FViewY = own->GetY() - 245;
@@ -249,7 +245,7 @@ void TOzm_CartManager::LeaveInsideView() {
   CenterOnOwnCart();
   if (wb_Role1 && wb_Role1->FRidingCart > 500) SetFerryView(2);
   ShowRideButtons(false);
-  if (const Twb_Man* own = OwnFigure()) ApplyCartWeather(own->GetMapNo());
+  if (const Twb_Man* own = OwnMan()) ApplyCartWeather(own->GetMapNo());
 }
 
 void TOzm_CartManager::OnGetOffButton() {
@@ -265,7 +261,7 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
     const int32_t id = r.NonNegative32("the passenger");
     const uint8_t seat = r.U8("the seat");
     if (seat < 1 || seat > 20) r.Fail("the seat", "outside 1..20");
-    if (id == OwnId() && wb_Role1) {
+    if (id == OwnRoleId() && wb_Role1) {
       wb_Role1->FRidingCart = static_cast<uint16_t>(c->FId);
       const char* scene = CartIsFerry(c->FRoute) ? "109" : c->FRoute >= 3 ? "61" : "0007";
       if (TSC_SceneHandle* h = wb_SceneHandle) h->LoadScene(scene);
@@ -273,7 +269,7 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
       if (CartIsFerry(c->FRoute) && !CartLinks().ShipMenuOpen()) CartLinks().OpenShipMenu();
       FBoardingPending = false;
     }
-    if (Twb_Man* man = FigureOf(id)) {
+    if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = c->FId;
       ChildFollows(*man);
     }
@@ -296,10 +292,10 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
     const int32_t id = r.NonNegative32("the passenger");
     const uint8_t seat = r.U8("the seat");
     if (seat < 1 || seat > 20) r.Fail("the seat", "outside 1..20");
-    if (id == OwnId() && wb_Role1) {
+    if (id == OwnRoleId() && wb_Role1) {
       if (CartIsFerry(c->FRoute)) {
         SetFerryView(2);
-        const Twb_Man* own = OwnFigure();
+        const Twb_Man* own = OwnMan();
         if (TMapView* view = wb_MapView; view && own) {
           view->FViewX = own->GetX() - 400;
           view->FViewY = own->GetY() - 300;
@@ -310,7 +306,7 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
       FInteriorView = false;
       if (CartLinks().ShipMenuOpen()) CartLinks().CloseShipMenu();
     }
-    if (Twb_Man* man = FigureOf(id)) {
+    if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = 0;
       man->PlaceAt(off.X, off.Y, man->FDir);
       ChildFollows(*man);
@@ -320,7 +316,7 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
 }
 
 void TOzm_CartManager::SeatFigure(const TOzm_Cart& Cart, int32_t Id, int32_t Seat) const {
-  Twb_Man* man = FigureOf(Id);
+  Twb_Man* man = ManOfId(Id);
   if (!man) return;
   man->FOnCartId = Cart.FId;
   const TCartPoint at = CartSeatPosition(Cart.FRoute, Seat);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/pictures/Rgb565.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartTicket.h"
 #include "ui/Button.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kRed = 0xF800;
 constexpr uint16_t kRowText = 0x001F, kRowHover = 0x07E0;
 constexpr int32_t kPageEntries = 10;
 constexpr int32_t kThumbMin = 158;
@@ -102,7 +102,7 @@ void TOzm_CartSchedulePop::Paint() {
     const int32_t y = Top + 10 + 18 * j;
     const bool hover = Inside(mx, my, Left + 5, y, Left + 100, y + 16);
     p.DrawText(0, Left + 5, y, 1, FEntries[static_cast<size_t>(FPage * kPageEntries + j)], 15, 128,
-               hover ? kRed : 0, hover ? kRowHover : kRowText, 0);
+               hover ? rgb565::kRed : 0, hover ? kRowHover : kRowText, 0);
   }
 }
 
@@ -288,16 +288,16 @@ void TOzm_CartSchedule::Paint() {
   p.DrawPictureRect(FTrackPicture, Left + 239, Top + 205, TRect{0, 180, 10, 296}, true);
   p.DrawPictureRect(FBoxPicture, Left + 90, Top + 48, TRect{0, 0, 106, 32}, true);
   p.DrawPictureRect(FBoxPicture, Left + 196, Top + 48, TRect{124, 0, 158, 32}, true);
-  p.DrawText(2, Left + 64, Top + 15, 1, FerryPort() ? "渡轮时刻表" : "马车时刻表", 20, 200, 0, kYellow, 0);
-  p.DrawText(0, Left + 20, Top + 56, 1, "查询路线", 20, 100, 0, kYellow, 0);
-  p.DrawText(0, Left + 15, Top + 85, 1, FNote, 20, 240, 0, kWhite, 0);
-  if (FArrivalHeader != 0) p.DrawText(0, Left + 145, Top + 130, 1, "到站时间", 20, 100, 0, kYellow, 0);
-  p.DrawText(0, Left + 101, Top + 56, 1, FTitle, 20, 150, 0, kCyan, 0);
+  p.DrawText(2, Left + 64, Top + 15, 1, FerryPort() ? "渡轮时刻表" : "马车时刻表", 20, 200, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 20, Top + 56, 1, "查询路线", 20, 100, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 15, Top + 85, 1, FNote, 20, 240, 0, rgb565::kWhite, 0);
+  if (FArrivalHeader != 0) p.DrawText(0, Left + 145, Top + 130, 1, "到站时间", 20, 100, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 101, Top + 56, 1, FTitle, 20, 150, 0, rgb565::kCyan, 0);
   for (int32_t i = 0; i < FVisibleRows; ++i) {
     const int32_t row = FFirstRow + i;
     if (row < 0 || row >= FRowCount) break;
     const int32_t y = Top + 160 + 25 * i;
-    const uint16_t colour = FHighlight != 0 && row + 1 == FHighlight ? kRed : kCyan;
+    const uint16_t colour = FHighlight != 0 && row + 1 == FHighlight ? rgb565::kRed : rgb565::kCyan;
     p.DrawText(0, Left + 15, y, 1, FStops[static_cast<size_t>(row)], 20, 300, 0, colour, 0);
     p.DrawText(0, Left + 135, y, 1, FTimes[static_cast<size_t>(row)], 20, 300, 0, colour, 0);
   }

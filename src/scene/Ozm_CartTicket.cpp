@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Ozm_CartData.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kCyan = 0x07FF, kYellow = 0xFFE0;
 constexpr uint16_t kRowText = 0x001F, kRowHover = 0x07E0, kRowShadow = 0xF800;
 constexpr int32_t kPickerY = 253, kPickerWidth = 129, kPickerHeight = 151;
 
@@ -275,17 +275,17 @@ void TOzm_CartTicket::Paint() {
   if (FClosed) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  p.DrawText(0, Left + 284 + FNameOffset, Top + 70, 1, FStationName, 20, 144, 0, kWhite, 0);
+  p.DrawText(0, Left + 284 + FNameOffset, Top + 70, 1, FStationName, 20, 144, 0, rgb565::kWhite, 0);
   const int32_t routeRow = FRoutePop->Chosen;
   if (routeRow >= 0 && routeRow < static_cast<int32_t>(FRoutePop->Rows.size()))
-    p.DrawText(0, Left + 76, Top + 153, 1, FRoutePop->Rows[static_cast<size_t>(routeRow)], 20, 128, 0, kCyan, 0);
+    p.DrawText(0, Left + 76, Top + 153, 1, FRoutePop->Rows[static_cast<size_t>(routeRow)], 20, 128, 0, rgb565::kCyan, 0);
   const int32_t d = FDestinationPop->Selected;
   const std::string destination =
       d >= 0 && d < static_cast<int32_t>(FDestinations.size()) ? FDestinations[static_cast<size_t>(d)] : std::string();
-  p.DrawText(0, Left + 300, Top + 153, 1, destination, 20, 128, 0, kWhite, 0);
-  p.DrawText(0, Left + 511, Top + 153, 1, CartTicketKindName(FKindPop->Chosen), 20, 128, 0, kYellow, 0);
-  p.DrawText(0, Left + 294, Top + 248, 1, FStationName + " -> " + destination, 20, 300, 0, kWhite, 0);
-  if (FPrice != 0) p.DrawText(0, Left + 302, Top + 216, 1, std::to_string(FPrice), 20, 128, 0, kWhite, 0);
+  p.DrawText(0, Left + 300, Top + 153, 1, destination, 20, 128, 0, rgb565::kWhite, 0);
+  p.DrawText(0, Left + 511, Top + 153, 1, CartTicketKindName(FKindPop->Chosen), 20, 128, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 294, Top + 248, 1, FStationName + " -> " + destination, 20, 300, 0, rgb565::kWhite, 0);
+  if (FPrice != 0) p.DrawText(0, Left + 302, Top + 216, 1, std::to_string(FPrice), 20, 128, 0, rgb565::kWhite, 0);
 }
 
 void OpenCartTicket(int32_t Station) {

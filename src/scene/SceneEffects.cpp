@@ -22,16 +22,9 @@
 
 namespace {
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
-int32_t OwnId() {
-  if (const Twb_Man* own = OwnMan()) return own->FId;
-  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-}
-
 // Characters 71..400 may not use shops, fights, learning or small games.
 bool Restricted() {
-  const int32_t id = OwnId();
+  const int32_t id = OwnFigureOrRoleId();
   return id >= 71 && id <= 400;
 }
 
@@ -121,7 +114,7 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     }
     case 2: {  // fight
-      if (Restricted() || OwnId() == 1066 || Merchant()) break;
+      if (Restricted() || OwnFigureOrRoleId() == 1066 || Merchant()) break;
       const auto* source = dynamic_cast<const Twb_NPC*>(npc);
       const int32_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
       if (IsSectContestNpc(e.FFightNo) || (source && IsSectContestPlace(sect, source->FName))) {

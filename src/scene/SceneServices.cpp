@@ -36,15 +36,14 @@ namespace {
 
 using namespace std::string_view_literals;
 
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-bool InGroup() { return Own() && Own()->FGroup; }
-bool Leads() { return InGroup() && Own()->FGroupLead != 0; }
+bool InGroup() { return OwnMan() && OwnMan()->FGroup; }
+bool Leads() { return InGroup() && OwnMan()->FGroupLead != 0; }
 uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
 uint8_t OwnMoneyLock() { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
 bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
 uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
 int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
-bool HasOrg() { return Own() && Own()->FPlayer && Own()->FPlayer->FOrgId != 0; }
+bool HasOrg() { return OwnMan() && OwnMan()->FPlayer && OwnMan()->FPlayer->FOrgId != 0; }
 void Send(std::string_view bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string(bytes));
 }
@@ -131,7 +130,7 @@ struct TServiceRow {
 void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
 
 void Mount(int service) {
-  Twb_Man* own = Own();
+  Twb_Man* own = OwnMan();
   const bool horse = own && own->FHorse;
   if (service == 67) {
     if (horse) return Notice("已有马匹跟随");
@@ -322,7 +321,7 @@ void ByNpcCode(int service) {
 // The sea headquarters menu: only for the organisation that owns the base; a base
 // without an owner belongs to nobody.
 void SeaBaseMenu(int) {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   const uint16_t org = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
   const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
@@ -345,7 +344,7 @@ void RestCampaign(int service) {
   }
   for (const TRest& r : kRests) {
     if (r.Service != service) continue;
-    const std::string name = Own() ? Own()->GetName() : std::string();
+    const std::string name = OwnMan() ? OwnMan()->GetName() : std::string();
     if (Tag(r.Long))
       return AddNotice(name + " 休息是为了走更长远的路，请等现实时间3小时再来打吧！毕竟哪来那么多辽国兵让你杀！", 0);
     if (Tag(r.Short))
@@ -358,7 +357,7 @@ void RestCampaign(int service) {
 // The pet counters. The role's record of the pet that is out holds its values; the
 // pet on the map tells whether one follows and whether it is away on an outing or in
 // training.
-const Tcs_Pet* OwnPet() { return Own() ? Own()->FPet.get() : nullptr; }
+const Tcs_Pet* OwnPet() { return OwnMan() ? OwnMan()->FPet.get() : nullptr; }
 bool PetAway() { return OwnPet() && (OwnPet()->FOuting || OwnPet()->FTraining); }
 constexpr const char* kNoPet = "目前无Q宝跟随,无法使用此指令";
 constexpr const char* kShortOfSilver = "银两不足,无法使用此功能";
@@ -458,7 +457,7 @@ void ArmPlayerPick() {
 }
 
 void StageMap(int) {
-  const int32_t map = Own() ? Own()->GetMapNo() : 0;
+  const int32_t map = OwnMan() ? OwnMan()->GetMapNo() : 0;
   if (map == 15933) Send("\x31\x8B"sv);
   else if (map == 15949) Send("\x31\xB4\x04"sv);
 }
@@ -474,7 +473,7 @@ void Conditions(int service) {
       if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
       if (!InGroup()) return Notice("你尚未组队无法报名");
       if (!Leads()) return Notice("你不是队长");
-      if (Own()->FGroup->FCount < 7) return Notice("组队人数未满七人");
+      if (OwnMan()->FGroup->FCount < 7) return Notice("组队人数未满七人");
       return Window("items", "team entry activity item");
     case 219:
       if (!OnlineLong()) return Notice("上线时数不足");
@@ -707,7 +706,7 @@ void Twb_SceneCtrl::OnShipNameEntered(bool Accepted, const std::string& Text) {
 
 void Twb_SceneCtrl::OnPlayerPicked() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
-  if (!man || man == Own() || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return;
+  if (!man || man == OwnMan() || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return;
   Send(std::string("\x31\xB3\x01", 3) + Twb_MsgSender::IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Rounding.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 uint16_t U16At(std::string_view p, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(p[at]) | static_cast<uint8_t>(p[at + 1]) << 8);

@@ -4,6 +4,7 @@
 
 #include "engine/pictures/Mem8bit.h"
 #include "world/MapView.h"
+#include "world/Role.h"
 #include "world/SceneState.h"
 #include "text/ChineseOrder.h"
 #include "world/FactionManager.h"
@@ -211,4 +212,11 @@ void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
       if (car) wb_MapView->AddDrawOrder(car, 0, car->FX, car->FY);
     if (Tcs_Pet* pet = m->FPet.get(); pet && pet->FKind > 0) wb_MapView->AddDrawOrder(pet, 0, pet->FX, pet->FY);
   }
+}
+
+int32_t OwnManId() { return OwnMan() ? OwnMan()->FId : 0; }
+
+int32_t OwnFigureOrRoleId() {
+  if (const Twb_Man* own = OwnMan()) return own->FId;
+  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
 }

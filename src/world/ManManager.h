@@ -246,3 +246,16 @@ class Twb_ManManager {
 
 // Created and freed with the world by the scene controller; null outside the game.
 inline Twb_ManManager* wb_ManManager = nullptr;
+
+// The own role's figure, null outside the game or before it is placed.
+inline Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+// The own figure's id, 0 while there is none.
+int32_t OwnManId();
+// The own figure's id, else the own role's, else 0.
+int32_t OwnFigureOrRoleId();
+// Whether man is the own figure (a null man is, while the own figure is not placed).
+inline bool IsOwnMan(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
+// The same, but a null man never is.
+inline bool IsPlacedOwnMan(const Twb_Man* man) { return man && IsOwnMan(man); }
+// The figure of a character id, null when it is not on the map.
+inline Twb_Man* ManOfId(int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; }

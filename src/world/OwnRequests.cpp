@@ -7,8 +7,6 @@
 
 namespace {
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 }  // namespace
 
 bool OwnFigureValues(TNetOwnFigure& figure) {

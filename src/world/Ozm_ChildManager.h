@@ -58,6 +58,9 @@ struct TOwnChildDetails {
   int32_t RestoreLimit = 0;
 };
 
+// The ship manager shows no sea view yet: children walk on land.
+inline bool SeaViewShown() { return false; }
+
 class TOzm_ChildManager {
  public:
   static constexpr int32_t kSlots = 2800;

@@ -19,6 +19,7 @@
 // Equipment slots 1..9: helmet, neck, clothes, cloak, left hand, right hand (the
 // weapon), bracers, ring, boots. Status effects 1..27 (0 unused): non-zero is on; 9 is
 // the coma that blocks item use.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,14 @@ struct TRoleBagSection {
   int32_t Count = 0;
   int32_t Used = 0;
 };
+
+// The used length as far as it is safe to walk: never past the entries, whatever a
+// record said.
+inline int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
+// A bag section (1..4) and a position inside its entries.
+inline bool ValidBagEntry(int section, int32_t pos) {
+  return section >= 1 && section <= 4 && pos >= 0 && pos < TRoleBagSection::kEntries;
+}
 
 struct TRoleEquipSlot {
   uint16_t Item = 0;  // 0 empty
@@ -366,6 +375,7 @@ class Twb_Role {
   // state 18 and the entry that took the old piece in state 2 until the server's
   // equip-result and take-off messages arrive. Changes and pouch moves are spaced by
   // 500 ms of the frame clock (FEquipTime); faster ones are dropped silently.
+  static constexpr uint32_t kChangeSpacing = 500;
   //
   // Puts the entry of section 1 or 2 at Pos into equipment slot Slot (1..9) after the
   // rules; refusals show their notice or nothing.
@@ -1170,3 +1180,6 @@ int GetItemEquipSlot(uint16_t Item);
 
 // The own role during the game stage; null outside it. Owned by the scene controller.
 inline Twb_Role* wb_Role1 = nullptr;
+
+// The own role's id, 0 outside the game.
+inline int32_t OwnRoleId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }

@@ -24,8 +24,6 @@
 
 namespace {
 
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 bool Refuse(const char* Text) {
   AddNotice(Text, 0);
   return false;
@@ -98,7 +96,7 @@ void SendRaw(const std::string& Bytes) {
 }  // namespace
 
 bool Twb_Role::CanUseRingHere() const {
-  if (!RingMap(CurrentMap())) return Refuse("此场景无法使用此物品");
+  if (!RingMap(CurrentMapNo())) return Refuse("此场景无法使用此物品");
   if (FRidingCart != 0) return Refuse("坐马车时无法使用此物品");
   const TOwnState s = OwnState(*this);
   if (s.Ship) return Refuse("坐船时无法使用此物品");
@@ -109,7 +107,7 @@ bool Twb_Role::CanUseRingHere() const {
 }
 
 bool Twb_Role::CanUseTravelItem() const {
-  if (TravelForbidden(CurrentMap())) return Refuse("此场景无法使用此物品");
+  if (TravelForbidden(CurrentMapNo())) return Refuse("此场景无法使用此物品");
   if (wb_SceneState && wb_SceneState->IsActionBlockedHere(4)) return false;  // it said why
   if (IsEscorting()) return Refuse("运镖时无法使用此物品");
   if (FRidingCart != 0) return Refuse("坐马车时无法使用此物品");

@@ -1,5 +1,6 @@
 #include "features/guardians/Qor_God_Angel.h"
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800, kGreen = 0x07E0, kGold = 0xFE04;
+constexpr uint16_t kGold = 0xFE04;
 constexpr int kLarge = 2;
 constexpr int32_t kLineHeight = 18, kWrap = 250;
 constexpr uint16_t kOfferings[] = {44093, 44091};
@@ -33,8 +34,6 @@ void Say(const char* text) { AddNotice(text, 0); }
 void Line(int32_t x, int32_t y, const std::string& text, uint16_t fore, uint16_t back, int font = 0) {
   WidgetPaint().DrawText(font, x, y, back == 0 ? 1 : 0, text, kLineHeight, kWrap, back, fore, 0);
 }
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
 }  // namespace
 
@@ -227,17 +226,17 @@ void TQor_God_Angel::Paint() {
   TUiGuardianSlot g;
   if (!guardian::CurrentGuardian(slot, g)) return;
   // The texts stand at fixed screen places that match the window's own.
-  Line(483, 120, "效果", 0, kGreen, kLarge);
-  Line(590, 120, "影响", 0, kGreen, kLarge);
+  Line(483, 120, "效果", 0, rgb565::kGreen, kLarge);
+  Line(590, 120, "影响", 0, rgb565::kGreen, kLarge);
   for (size_t i = 1; i <= guardian::kEffects; ++i) {
     const int32_t y = 140 + 24 * static_cast<int32_t>(i);
-    Line(483, y, guardian::EffectName(i), kWhite, kRed);
-    Line(610, y, guardian::EffectValue(i, g.Points[i - 1]), kWhite, kRed);
+    Line(483, y, guardian::EffectName(i), rgb565::kWhite, rgb565::kRed);
+    Line(610, y, guardian::EffectValue(i, g.Points[i - 1]), rgb565::kWhite, rgb565::kRed);
   }
-  Line(483, 356, "经验值", kWhite, kRed);
-  Line(535, 356, std::to_string(g.Experience) + "/100", kWhite, kRed);
-  Line(483, 395, "虔诚度", kWhite, kRed);
-  Line(586, 395, std::to_string(g.Piety) + "/100", kWhite, kRed);
+  Line(483, 356, "经验值", rgb565::kWhite, rgb565::kRed);
+  Line(535, 356, std::to_string(g.Experience) + "/100", rgb565::kWhite, rgb565::kRed);
+  Line(483, 395, "虔诚度", rgb565::kWhite, rgb565::kRed);
+  Line(586, 395, std::to_string(g.Piety) + "/100", rgb565::kWhite, rgb565::kRed);
   if (g.Experience != 0) {
     const TRect bar{0, 0, ExperienceBarWidth(g.Experience), 33};
     p.DrawPictureRect(FBarPicture, 485, 330, bar, true);

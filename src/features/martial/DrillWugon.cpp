@@ -4,9 +4,11 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/MartialListControls.h"
@@ -41,7 +43,7 @@ constexpr size_t kComaStatus = 9;
 constexpr int16_t kComaLimit = 30;
 constexpr int32_t kSelfPracticeEffectBit = 7;
 constexpr int32_t kSectKind = 5;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kDarkGreen = 0x0540;
+constexpr uint16_t kDarkGreen = 0x0540;
 constexpr const char* kRefillOff = "自动补精";
 constexpr const char* kRefillOn = "取消补精";
 constexpr const char* kNeedsWeapon = "练习武功必须搭配相对应的武器";
@@ -82,9 +84,6 @@ bool Listed(const List& list, uint16_t art) {
 }
 
 void Say(const char* text) { AddNotice(text, 0); }
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
 const TRoleBasicSkill* BasicSkill(const Twb_Role& role, int32_t kind) {
   return kind >= 1 && kind <= 15 ? &role.FBasicSkills[static_cast<size_t>(kind - 1)] : nullptr;
@@ -214,9 +213,9 @@ void TOzm_DrillWugon::MouseDown(TShiftState, int X, int Y) {
     return Say("[自修效果]使用期间内，无法自修");
   }
   const int32_t rx = X - Left, ry = Y - Top;
-  if (Between(rx, 15, 79) && Between(ry, 25, 45)) return ToggleRefill();
+  if (Within(rx, 15, 79) && Within(ry, 25, 45)) return ToggleRefill();
   for (int32_t i = FFirstRow; i < FRowsShown; ++i) {
-    if (!Between(rx, 10, 282) || !Between(ry, kRowTop + kRowStep * i, kRowTop + kRowHeight + kRowStep * i)) continue;
+    if (!Within(rx, 10, 282) || !Within(ry, kRowTop + kRowStep * i, kRowTop + kRowHeight + kRowStep * i)) continue;
     FSelection = FTop + i;
     FLastClickX = X, FLastClickY = Y;
     wb_DrillResume.Top = FTop;
@@ -440,12 +439,12 @@ void TOzm_DrillWugon::Paint() {
   p.DrawPictureRect(Picture, L + W - 10, T, TRect{W - 34, 0, W, H}, true);
   p.DrawPictureRect(FTrackPicture, L + 293, T + 85, TRect{0, 0, 10, 40}, true);
   p.DrawPictureRect(FTrackPicture, L + 293, T + 125, TRect{0, 150, 10, 296}, true);
-  Text(L + 95, T + 15, "练习武功", 128, 0, kCyan, martial_draw::kLargeFont);
-  Text(L + 170, T + 50, "等级/熟练度", 96, 0, kYellow);
-  Text(L + 10, T + 50, "(可自动修练且边聊天)", 176, 0, kWhite);
-  const bool overLabel = Between(FMouseX, 15, 79) && Between(FMouseY, 25, 45);
-  Text(L + 15, T + 25, FRefillLabel, 64, overLabel ? kYellow : kDarkGreen, overLabel ? kDarkGreen : kWhite);
-  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, kYellow}, FFirstRow, FRowsShown, FTop, FCount,
+  Text(L + 95, T + 15, "练习武功", 128, 0, rgb565::kCyan, martial_draw::kLargeFont);
+  Text(L + 170, T + 50, "等级/熟练度", 96, 0, rgb565::kYellow);
+  Text(L + 10, T + 50, "(可自动修练且边聊天)", 176, 0, rgb565::kWhite);
+  const bool overLabel = Within(FMouseX, 15, 79) && Within(FMouseY, 25, 45);
+  Text(L + 15, T + 25, FRefillLabel, 64, overLabel ? rgb565::kYellow : kDarkGreen, overLabel ? kDarkGreen : rgb565::kWhite);
+  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, rgb565::kYellow}, FFirstRow, FRowsShown, FTop, FCount,
                          FSelection, FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t back, uint16_t fore) {
                            Text(L + 10, T + y, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, back, fore);
                            RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);

@@ -9,6 +9,7 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
@@ -35,7 +36,6 @@ constexpr uint8_t kPreviewScene = 10, kChoiceScene = 11;
 constexpr int32_t kBackgroundWidth = 1200, kBackgroundHeight = 600;
 constexpr uint32_t kTargetSprite = 10507;
 constexpr int32_t kBarWidth = 36;
-constexpr uint16_t kYellow = 0xFFE0;
 // The light pictures live in the sixth and seventh move-effect picture archives.
 constexpr size_t kLightArchive = 5, kLightArchive2 = 6;
 
@@ -51,12 +51,6 @@ void ShowHud(bool shown) {
   for (Twb_SysButton* b : wb_SysButtons) queue(b);
   queue(wb_ImportantMes);
 }
-
-Twb_Man* ManOf(int32_t id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
-}
-
-int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
 
 }  // namespace
 
@@ -166,7 +160,7 @@ void TQOR_EditLight::Replay() {
   PlaySoundEffect(FSoundKey, true);
 }
 
-bool TQOR_EditLight::PlayerIsSecond() const { return FSecondId != 0 && OwnId() == FSecondId; }
+bool TQOR_EditLight::PlayerIsSecond() const { return FSecondId != 0 && OwnRoleId() == FSecondId; }
 
 int32_t TQOR_EditLight::QiBarWidth(int32_t Current, int32_t Maximum) {
   if (Current <= 0) return 0;
@@ -190,7 +184,7 @@ void TQOR_EditLight::Step() {
 }
 
 void TQOR_EditLight::DrawFigure(int32_t Id, int32_t X, int32_t Y, bool Own, int32_t BarX, int32_t BarY) {
-  Twb_Man* man = ManOf(Id);
+  Twb_Man* man = ManOfId(Id);
   if (!Own && !man) return;
   Twb_PlainPic& screen = *wb_ScreenPic;
   if (man && wb_MainRole) {
@@ -248,7 +242,7 @@ void TQOR_KFDemo::Paint() {
   const TQOR_EditLight* e = wb_EditLight;
   if (!e) return;
   auto name = [](int32_t id, int32_t x, int32_t y) {
-    if (const Twb_Man* man = ManOf(id)) martial_draw::Text(x, y, man->GetName(), 200, 0, kYellow);
+    if (const Twb_Man* man = ManOfId(id)) martial_draw::Text(x, y, man->GetName(), 200, 0, rgb565::kYellow);
   };
   if (e->PlayerIsSecond()) {
     name(e->FSecondId, 585, 146);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr uint16_t kBlue = 31, kYellow = 0xFFE0;
 constexpr uint8_t kChoiceScene = 11;
 
 void SendWugon(int sub, const std::string& data = std::string()) {
@@ -178,8 +178,8 @@ void TOzm_LightForm::Release() {
 void TOzm_LightForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(FFramePic, Left + 157, Top + 12, true);
-  martial_draw::Text(Left + 85, Top + 20, "音效挑选", 200, 0, kBlue);
-  martial_draw::Text(Left + 170, Top + 21, FSoundText, 200, 0, kYellow);
+  martial_draw::Text(Left + 85, Top + 20, "音效挑选", 200, 0, rgb565::kBlue);
+  martial_draw::Text(Left + 170, Top + 21, FSoundText, 200, 0, rgb565::kYellow);
 }
 
 void TOzm_LightForm::Draw(Twb_MenuHandler& handler) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/StrUtils.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr uint16_t kBlue = 31, kYellow = 0xFFE0, kDarkGrey = 0x0841, kGrey = 0x8410;
+constexpr uint16_t kDarkGrey = 0x0841, kGrey = 0x8410;
 constexpr int32_t kPartnerCursor = 50;
 constexpr size_t kNameBytes = 14;
 constexpr int kWeaponLook = 6;
@@ -113,7 +114,7 @@ void TOzm_MainWugon::BuildLayout() {
   auto editor = [this](int32_t x, int32_t y) {
     FNameEditor = new Twb_Editor(this);
     FNameEditor->SetBounds(x, y, 150, 32);
-    FNameEditor->SetFontColor(kYellow);
+    FNameEditor->SetFontColor(rgb565::kYellow);
     FNameEditor->SetMaxLength(static_cast<int32_t>(kNameBytes));
   };
   auto close = [this](int32_t x, int32_t y) {
@@ -431,17 +432,17 @@ void TOzm_MainWugon::Paint() {
   };
   if (FMode <= 2) {
     p.DrawPicture(FFramePic, x + 37, y + 80, true);
-    text(72, 40, FTitle, kBlue);
-    text(47, 89, FChoiceText, kYellow);
+    text(72, 40, FTitle, rgb565::kBlue);
+    text(47, 89, FChoiceText, rgb565::kYellow);
     return;
   }
   if (FMode == 3) {
     p.DrawPicture(FFramePic, x + 48, y + 121, true);
     p.DrawPicture(FFramePic, x + 48, y + 200, true);
-    text(72, 50, FTitle, kBlue, martial_draw::kLargeFont);
-    text(96, 100, FCaptionRef, kBlue);
-    text(96, 180, FCaptionName, kBlue);
-    text(58, 130, FChoiceText, kYellow);
+    text(72, 50, FTitle, rgb565::kBlue, martial_draw::kLargeFont);
+    text(96, 100, FCaptionRef, rgb565::kBlue);
+    text(96, 180, FCaptionName, rgb565::kBlue);
+    text(58, 130, FChoiceText, rgb565::kYellow);
     return;
   }
   const bool initiator = FRole == 1;
@@ -456,25 +457,25 @@ void TOzm_MainWugon::Paint() {
     p.DrawPicture(FEditPic, x + 92, y + 305, true);
     p.DrawPicture(FEditPic, x + 336, y + 305, true);
   }
-  text(150, 35, FTitle, kBlue, martial_draw::kLargeFont, 300);
+  text(150, 35, FTitle, rgb565::kBlue, martial_draw::kLargeFont, 300);
   auto centred = [&](int32_t from, const std::string& name) {
     text(from + (128 - 8 * static_cast<int32_t>(name.size())) / 2, 102, name, kDarkGrey);
   };
   centred(72, FInitiatorName);
   centred(316, FPartnerName);
-  text(88, 138, FCaptionRef, initiator ? kBlue : kGrey);
-  text(333, 138, FCaptionRef, initiator ? kGrey : kBlue);
-  text(88, 212, FCaptionName, initiator ? kBlue : kGrey);
+  text(88, 138, FCaptionRef, initiator ? rgb565::kBlue : kGrey);
+  text(333, 138, FCaptionRef, initiator ? kGrey : rgb565::kBlue);
+  text(88, 212, FCaptionName, initiator ? rgb565::kBlue : kGrey);
   text(333, 212, FCaptionName, kGrey);
   if (initiator) {
-    text(48, 167, FChoiceText, kYellow);
-    text(293, 167, FPartnerArtText, kYellow);
-    text(295, 241, FArtName, kYellow);
+    text(48, 167, FChoiceText, rgb565::kYellow);
+    text(293, 167, FPartnerArtText, rgb565::kYellow);
+    text(295, 241, FArtName, rgb565::kYellow);
   } else {
-    text(293, 167, FChoiceText, kYellow);
-    text(48, 167, FPartnerArtText, kYellow);
-    text(48, 241, FArtName, kYellow);
-    text(295, 241, FArtName, kYellow);
+    text(293, 167, FChoiceText, rgb565::kYellow);
+    text(48, 167, FPartnerArtText, rgb565::kYellow);
+    text(48, 241, FArtName, rgb565::kYellow);
+    text(295, 241, FArtName, rgb565::kYellow);
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "engine/util/WireBytes.h"
 #include "engine/tables/NpcTable.h"
 #include "features/martial/KFManager.h"
@@ -34,17 +36,14 @@ constexpr int32_t kRowTop = 180, kRowStep = 21;
 constexpr int32_t kTeachThumbX = 308, kOwnThumbX = 642, kTrackBottom = 325;
 constexpr uint32_t kStepGapMs = 500, kCloseWaitMs = 5'000, kTimedStepMs = 60'000, kQuickLimitMs = 480'000;
 constexpr int32_t kQuickMinimum = 1'000;
-constexpr uint16_t kYellow = 0xFFE0, kGreen = 0x07E0, kDark = 0x0841;
+constexpr uint16_t kDark = 0x0841;
 constexpr const char* kQuickRefusal = "在快速消点状态下 至少要1000点才能消";
 constexpr const char* kNoEnergy = "精不足无法学习";
 
 void Say(const std::string& text) { AddNotice(text, 0); }
 
 bool IsBasic(int32_t code) { return code >= kFirstBasic && code <= kLastBasic; }
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 Twb_CommandForm* Panel() { return wb_CommandForm; }
 bool QuickOn() { return Panel() && Panel()->FFastForget != 0; }
 
@@ -134,7 +133,7 @@ TOzm_StudyWugon::TOzm_StudyWugon() {
   FOwnThumb = thumb(kOwnThumbX, &TOzm_StudyWugon::OwnThumbMoved, &TOzm_StudyWugon::PlaceOwnThumb);
   FLastRequestTime = wb_NowTime;
   if (const Twb_Man* own = OwnMan()) FOwnX = own->GetX(), FOwnY = own->GetY();
-  FOwnMap = SceneMap();
+  FOwnMap = CurrentMapNo();
 }
 
 TOzm_StudyWugon::~TOzm_StudyWugon() {
@@ -348,20 +347,20 @@ void TOzm_StudyWugon::LearnSelected() {
 void TOzm_StudyWugon::MouseDown(TShiftState, int X, int Y) {
   const int32_t rx = X - Left, ry = Y - Top;
   for (int32_t i = FTeachFirstRow; i < FTeachRowsShown; ++i)
-    if (Between(rx, 100, 296) && Between(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) {
+    if (Within(rx, 100, 296) && Within(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) {
       FTeachSelection = static_cast<int16_t>(FTeachTop + i);
       FTeachPicked = true, FOwnPicked = false;
     }
   for (int32_t i = FOwnFirstRow; i < FOwnRowsShown; ++i)
-    if (Between(rx, 414, 610) && Between(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) {
+    if (Within(rx, 414, 610) && Within(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) {
       FOwnSelection = static_cast<int16_t>(FOwnTop + i);
       FOwnPicked = true, FTeachPicked = false;
     }
-  if (Between(ry, kThumbTop, kTrackBottom)) {
+  if (Within(ry, kThumbTop, kTrackBottom)) {
     if (rx >= kTeachThumbX && rx < kTeachThumbX + 20) ry < FTeachThumb->Top ? TeachUp() : TeachDown();
     if (rx >= kOwnThumbX && rx < kOwnThumbX + 20) ry < FOwnThumb->Top ? OwnUp() : OwnDown();
   }
-  FPressedInTeachArea = Between(rx, 87, 300) && Between(ry, 154, 347);
+  FPressedInTeachArea = Within(rx, 87, 300) && Within(ry, 154, 347);
 }
 
 void TOzm_StudyWugon::RightMouseDown(TShiftState, int X, int Y) {
@@ -369,7 +368,7 @@ void TOzm_StudyWugon::RightMouseDown(TShiftState, int X, int Y) {
   if (FMode == 2) return;
   const int32_t rx = X - Left, ry = Y - Top;
   for (int32_t i = FTeachFirstRow; i < FTeachRowsShown; ++i) {
-    if (!Between(rx, 100, 312) || !Between(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) continue;
+    if (!Within(rx, 100, 312) || !Within(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) continue;
     FTeachSelection = static_cast<int16_t>(FTeachTop + i);
     FRepetitions = 0;
     const std::string& name = FTeachNames[static_cast<size_t>(FTeachSelection)];
@@ -526,7 +525,7 @@ void TOzm_StudyWugon::Close() {
 
 void TOzm_StudyWugon::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  if (FigureLeft() || SceneMap() != FOwnMap) {
+  if (FigureLeft() || CurrentMapNo() != FOwnMap) {
     FAnswerReceived = true;
     Leave();
     return;
@@ -557,16 +556,16 @@ void TOzm_StudyWugon::Paint() {
   }
   Text(Left + 157, Top + 70, FSectName, 85, 0, kDark);
   Text(Left + 342, Top + 70, FTeacherName, 87, 0, kDark);
-  Text(Left + 250, Top + 155, "等级", 190, 0, kYellow);
-  Text(Left + 493, Top + 155, "等级", 190, 0, kYellow);
-  Text(Left + 581, Top + 155, "熟练度", 190, 0, kYellow);
+  Text(Left + 250, Top + 155, "等级", 190, 0, rgb565::kYellow);
+  Text(Left + 493, Top + 155, "等级", 190, 0, rgb565::kYellow);
+  Text(Left + 581, Top + 155, "熟练度", 190, 0, rgb565::kYellow);
   using martial_draw::DrawRows;
-  DrawRows({kRowTop, kRowStep, 92, 278, 20, kGreen}, FTeachFirstRow, FTeachRowsShown, FTeachTop, FTeachCount,
+  DrawRows({kRowTop, kRowStep, 92, 278, 20, rgb565::kGreen}, FTeachFirstRow, FTeachRowsShown, FTeachTop, FTeachCount,
            FTeachSelection, FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t b, uint16_t f) {
              Text(Left + 92, Top + y, FTeachNames[e], 192, b, f);
              RightNumber(Left + 280, Top + y, FTeachCeilings[e], 190, b, f);
            });
-  DrawRows({kRowTop, kRowStep, 406, 605, 20, kGreen}, FOwnFirstRow, FOwnRowsShown, FOwnTop, FOwnCount, FOwnSelection,
+  DrawRows({kRowTop, kRowStep, 406, 605, 20, rgb565::kGreen}, FOwnFirstRow, FOwnRowsShown, FOwnTop, FOwnCount, FOwnSelection,
            FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t b, uint16_t f) {
              Text(Left + 374, Top + y, FOwnNames[e], 192, b, f);
              RightNumber(Left + 524, Top + y, FOwnLevels[e], 190, b, f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
@@ -33,8 +34,7 @@ constexpr uint8_t kBattleScene = 2;
 constexpr int16_t kComaLimit = 30;
 constexpr size_t kComaStatus = 9;
 constexpr int32_t kPlainLength = 16;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF,
-                   kBlue = 0x001F, kDarkGreen = 0x0540;
+constexpr uint16_t kDarkGreen = 0x0540;
 
 struct TRange {
   uint16_t Low, High;
@@ -283,22 +283,22 @@ void Tqor_DrillWugon::Paint() {
   p.DrawPictureRect(Picture, L + W - 10, T, TRect{W - 100, 0, W, H}, true);
   p.DrawPictureRect(FTrackPicture, L + 353, T + 85, TRect{0, 0, 10, 40}, true);
   p.DrawPictureRect(FTrackPicture, L + 353, T + 125, TRect{0, 150, 10, 296}, true);
-  Text(L + 170, T + 50, "等级/熟练度", 96, 0, kYellow);
-  Text(L + 10, T + 50, "武功名称", 176, 0, kYellow);
-  Text(L + 290, T + 50, "已分配/点", 176, 0, kYellow);
-  Text(L + 245, T + 30, "剩余点数:" + std::to_string(FRemaining), 200, 0, kGreen);
+  Text(L + 170, T + 50, "等级/熟练度", 96, 0, rgb565::kYellow);
+  Text(L + 10, T + 50, "武功名称", 176, 0, rgb565::kYellow);
+  Text(L + 290, T + 50, "已分配/点", 176, 0, rgb565::kYellow);
+  Text(L + 245, T + 30, "剩余点数:" + std::to_string(FRemaining), 200, 0, rgb565::kGreen);
   const bool wide = FKind >= 8;
-  Text(L + (wide ? 23 : 135), T + 15, kKindRows[FKind].Title, wide ? 240 : 128, 0, kCyan, martial_draw::kLargeFont);
+  Text(L + (wide ? 23 : 135), T + 15, kKindRows[FKind].Title, wide ? 240 : 128, 0, rgb565::kCyan, martial_draw::kLargeFont);
   Text(L + 10, T + 270,
        FKind == 0 ? "※请选择要将武技值增加到那一套武功" : "※请选择要将「熟练度」增加到那一套武功", 300, kDarkGreen,
-       kWhite);
-  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, kYellow}, 0, FVisibleRows, FOffset, FCount, FSelected,
+       rgb565::kWhite);
+  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, rgb565::kYellow}, 0, FVisibleRows, FOffset, FCount, FSelected,
                          FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t back, uint16_t fore) {
                            Text(L + 10, T + y, FNames[e], 192, back, fore);
                            RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
                            RightNumber(L + 282, T + y, FValues[e], 88, back, fore);
                            if (e < kSlots && FAllot[e].Points != 0)
-                             RightNumber(L + 342, T + y, FAllot[e].Points, 88, kBlue, kWhite);
+                             RightNumber(L + 342, T + y, FAllot[e].Points, 88, rgb565::kBlue, rgb565::kWhite);
                          });
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
 }

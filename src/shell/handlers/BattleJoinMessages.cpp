@@ -11,6 +11,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -31,8 +32,6 @@ constexpr int32_t kNameLength = 20;
 // life-maximum override.
 constexpr int32_t kShortJoinEntry = 12;
 constexpr int32_t kShortCellEntry = 20;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 bool HasGuardIn(const TDZ_Fight& F, int32_t GuardSlot) {
   return GuardSlot >= 0 && GuardSlot < TDZ_Fight::kUnits && F.FNpcs[GuardSlot].CharId == kGuard;
@@ -262,7 +261,7 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
     u.ArrivedFree = 1;
     u.Facing = F.FPlayers[0].Facing;
   }
-  if (F.FBattleKind == 7 && In(number, 22074, 22108) && u.Facing == 0) u.Facing = 3;
+  if (F.FBattleKind == 7 && Within(number, 22074, 22108) && u.Facing == 0) u.Facing = 3;
   F.PlaceUnitPixels(u);
   u.Life = E.Life;
   u.LifeMax = static_cast<int32_t>(def.Dword37);

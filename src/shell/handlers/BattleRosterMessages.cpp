@@ -10,6 +10,7 @@
 #include "battle/KImage.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "items/MoveTiming.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
@@ -28,8 +29,6 @@ constexpr int32_t kShortEntry = 11;
 constexpr int32_t kNameLength = 20;
 
 bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 // ---- 221: the roster of one side ----
 
@@ -234,12 +233,12 @@ void TurnNpc(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Radius
   const int32_t n = U.CharId;
   const uint8_t kind = F.FBattleKind;
   if (IsSlowedNpc(kind, n)) U.Speed = 1;
-  if (kind == 15 && (In(n, 41391, 41393) || In(n, 44003, 44007) || In(n, 44016, 44018))) U.LifeMax = 100'000;
+  if (kind == 15 && (Within(n, 41391, 41393) || Within(n, 44003, 44007) || Within(n, 44016, 44018))) U.LifeMax = 100'000;
   if (kind == 29 && n == 60991) U.Speed = 24;
   if (IsMercenary(n)) TDZ_Fight::ApplyMercenaryLife(U);
   if (kind == 13) {
     for (const TNpcRanges& r : kKind13Ranges)
-      if (In(n, r.First, r.Last)) {
+      if (Within(n, r.First, r.Last)) {
         U.MoveRadius = r.Radius;
         U.AttackRange = r.Attack;
       }

@@ -70,8 +70,6 @@ std::string NameOrEmpty(uint16_t Item) {
   return name;
 }
 
-uint32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
-
 // ---- The purchase-order stall ----
 
 void OnRegraterWindow(TStageContext&, TPayloadReader& r) {
@@ -118,7 +116,7 @@ void OnPurchaseOrderWithdrawn(TStageContext&, TPayloadReader& r) {
 void OnChandleryWindow(TStageContext&, TPayloadReader& r) {
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home) return;
-  const uint32_t own = OwnId();
+  const uint32_t own = OwnRoleId();
   const bool owner = (home->FOwnerId == own && home->FTenantId == 0) || (own != 0 && home->FTenantId == own);
   TChandleryRows& w = owner ? static_cast<TChandleryRows&>(ChandleryForm()) : ChandleryBuyerForm();
   home->FStallCount = 0;
@@ -467,7 +465,7 @@ bool HangWish(Twix_WhishLightHandler& h, uint32_t Id, uint8_t Lantern, const std
     WriteErrorLog("OnWishLantern: lantern " + Num(Lantern) + " out of range");
     return false;
   }
-  if (Id == OwnId()) h.FOwnWished = true;
+  if (Id == OwnRoleId()) h.FOwnWished = true;
   return true;
 }
 
