@@ -41,8 +41,6 @@ bool MerchantFigure(int32_t f) { return Within64(f, 11, 18) || Within64(f, 138, 
 // The refusal lines end with the account of the login.
 void Refusal(const std::string& Line) { WriteLog(Line + " account=" + NpcAccount()); }
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
 void WaitBegins() {
   if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
 }
@@ -214,7 +212,7 @@ bool TFep_EventPack::EvaluateConditions(const TFep_Event& Event) {
   }
   for (int32_t id : Event.Conditions) {
     FConditionIds.push_back(id);
-    FConditionSum = Wrap(int64_t{FConditionSum} + id);
+    FConditionSum = Wrap32(int64_t{FConditionSum} + id);
     // A condition the map does not have is tested as an empty one of kind 0.
     if (id >= 0 && static_cast<size_t>(id) < FConditions.size())
       FWorkCondition = FConditions[static_cast<size_t>(id)];
@@ -280,7 +278,7 @@ bool TFep_EventPack::RunEffects(int32_t EventId, TObject* Source, bool Chained) 
       }
       sum += EffectCheckValue(id);
     }
-    if (!SendOwnEventSum(EventId, FConditionIds, FEffectIds, Wrap(sum))) {
+    if (!SendOwnEventSum(EventId, FConditionIds, FEffectIds, Wrap32(sum))) {
       // Nothing went: no answer will come, so the wait ends as if refused.
       WriteLog(Format("TFep_EventPack.Happen1(EventID=%d): the confirmation request could not be sent", EventId));
       FWaitingResult = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct TRun {
+struct TMaskRun {
   uint8_t Row, First, Last;
 };
 struct TBlock {
@@ -21,7 +21,7 @@ struct TBlock {
 // all start at First. The listed runs come on top.
 struct TFloor {
   uint8_t First, RiseFrom, RiseBase, FallTo;
-  std::vector<TRun> Runs;
+  std::vector<TMaskRun> Runs;
   std::vector<TBlock> Blocked;
   std::vector<TBlock> Entrance;
   std::vector<TBlock> EntranceBlocked;
@@ -127,7 +127,7 @@ void TFep_KDraw::RebuildMask(bool Edit) {
       const int32_t last = row <= 105 ? floor->RiseBase + (row - floor->RiseFrom) : 166 - (row - 106);
       SetCellsBlocked(floor->First, row, last, row, false);
     }
-    for (const TRun& r : floor->Runs) SetCellsBlocked(r.First, r.Row, r.Last, r.Row, false);
+    for (const TMaskRun& r : floor->Runs) SetCellsBlocked(r.First, r.Row, r.Last, r.Row, false);
     for (const TBlock& b : floor->Blocked) SetCellsBlocked(b.Left, b.Top, b.Right, b.Bottom, true);
     if (!Edit && !wb_FightState) {
       for (const TBlock& b : floor->Entrance) SetCellsBlocked(b.Left, b.Top, b.Right, b.Bottom, false);

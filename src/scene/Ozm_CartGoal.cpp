@@ -21,10 +21,6 @@ constexpr uint16_t kDark = 0x0841;
 constexpr int32_t kTicketSection = 3;
 constexpr uint16_t kPasses[] = {38101, 38102, 38103, 38104, 38105};
 
-void PutLE(std::string& Out, uint32_t Value, int Bytes) {
-  for (int i = 0; i < Bytes; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
-}
-
 const Twb_Group* OwnParty() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own ? own->FGroup : nullptr;

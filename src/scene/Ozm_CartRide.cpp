@@ -8,6 +8,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SC_SceneHandle.h"
 #include "ui/CartButton.h"
@@ -33,11 +34,7 @@ std::vector<int32_t> PartyIds() {
   return ids;
 }
 
-void Notice(const char* Text) { CartLinks().AddMessage(Text); }
-
-void PutLE(std::string& Out, uint32_t Value, int Bytes) {
-  for (int i = 0; i < Bytes; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
-}
+void CartNotice(const char* Text) { CartLinks().AddMessage(Text); }
 
 // The passengers' children come along once the children follow their figures.
 void ChildFollows(const Twb_Man& Figure) {
@@ -88,27 +85,27 @@ void TOzm_Cart::Click() {
   const Twb_Man* own = OwnMan();
   if (!m || !wb_Role1) return;
   const int32_t riding = wb_Role1->FRidingCart;
-  if (CartLinks().CasinoOpen()) return Notice("请先离开娱乐场");
-  if (FState == 0 && !FDocked) return Notice("还未靠站请稍候");
-  if (riding == 0 && FState == 1) return Notice("龙马公车，绝对安全");
+  if (CartLinks().CasinoOpen()) return CartNotice("请先离开娱乐场");
+  if (FState == 0 && !FDocked) return CartNotice("还未靠站请稍候");
+  if (riding == 0 && FState == 1) return CartNotice("龙马公车，绝对安全");
   if (own) {
     const double dx = own->GetX() - FX, dy = own->GetY() - FY;
-    if (std::sqrt(dx * dx + dy * dy) > 500) return Notice("距离太远无法上车");
+    if (std::sqrt(dx * dx + dy * dy) > 500) return CartNotice("距离太远无法上车");
   }
   if (FState == 0 && FDocked) {
-    if (!FNotTerminal) return Notice(CartIsFerry(FRoute) ? "此艘船已到终点站，请搭下一班" : "此班车已到终点站，请搭下一班");
+    if (!FNotTerminal) return CartNotice(CartIsFerry(FRoute) ? "此艘船已到终点站，请搭下一班" : "此班车已到终点站，请搭下一班");
     if (riding != 0) {
       if (riding == FId) AskGetOffQuestion(riding / 100);
       return;
     }
-    if (wb_Role1->IsEscorting() || m->PartyEscorting()) return Notice("很抱歉，运镖不能搭马车");
-    if (own && own->FHorse) return Notice("带马不能上马车");
-    if (!HasRoomFor()) return Notice("座位已满");
+    if (wb_Role1->IsEscorting() || m->PartyEscorting()) return CartNotice("很抱歉，运镖不能搭马车");
+    if (own && own->FHorse) return CartNotice("带马不能上马车");
+    if (!HasRoomFor()) return CartNotice("座位已满");
     if (m->FBoardingPending) return;
     bool ticket = false;
     for (int32_t item : {38101, 38102, 38103, 38104}) ticket = ticket || wb_Role1->CountBagItem(static_cast<uint16_t>(item)) > 0;
     if (!ticket && FRoute >= 1 && FRoute <= 6) ticket = wb_Role1->CountBagItem(static_cast<uint16_t>(38000 + FRoute)) > 0;
-    if (!ticket) return Notice("身上无此路线的车票");
+    if (!ticket) return CartNotice("身上无此路线的车票");
     CartLinks().OpenDestination(FId, FRoute, FStationId);
     return;
   }
@@ -142,7 +139,7 @@ bool TOzm_CartManager::PartyEscorting() const {
 void TOzm_CartManager::AskGetOff() {
   const TOzm_Cart* c = OwnCart();
   if (!c) return;
-  if (c->FState != 0 || !c->FDocked) return Notice("还未靠站请稍候");
+  if (c->FState != 0 || !c->FDocked) return CartNotice("还未靠站请稍候");
   AskGetOffQuestion(c->FRoute);
 }
 

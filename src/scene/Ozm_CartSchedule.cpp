@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/pictures/Rgb565.h"
+#include "engine/util/Ranges.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartTicket.h"
 #include "ui/Button.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kRowText = 0x001F, kRowHover = 0x07E0;
+constexpr uint16_t kScheduleRowText = 0x001F, kScheduleRowHover = 0x07E0;
 constexpr int32_t kPageEntries = 10;
 constexpr int32_t kThumbMin = 158;
 
@@ -25,12 +26,12 @@ constexpr const char* kCarriageNote = "(每日的丑时到酉时，每隔一个�
 constexpr const char* kCaveNote = "(每日的丑时到戌时，每隔一个时辰发一班车)";
 constexpr const char* kFerryNote = "(每日的丑时到戌时，每隔半个时辰发一艘船)";
 
-struct TRun {
+struct TCartRun {
   std::array<int8_t, 12> Offsets;
   std::array<int8_t, 12> Quarters;
   int32_t Stops;
 };
-constexpr std::array<TRun, 4> kRuns{{
+constexpr std::array<TCartRun, 4> kRuns{{
     {{0, 0, 0, 0, 0, 1, 1, 1, 2, 2}, {0, 1, 2, 5, 6, 0, 2, 5, 0, 1}, 10},
     {{0, 0, 0, 0, 1, 1, 1, 1, 2, 2}, {0, 1, 4, 7, 1, 3, 4, 6, 0, 2}, 10},
     {{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}, {2, 3, 4, 5, 7, 0, 1, 2, 3, 4, 5, 7}, 12},
@@ -38,10 +39,6 @@ constexpr std::array<TRun, 4> kRuns{{
 }};
 
 int32_t GameDoubleHour() { return wb_SceneState ? wb_SceneState->FHour % 12 : 0; }
-
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
-}
 
 std::string StopText(int32_t Route, int32_t Stop) { return std::to_string(Stop) + "." + CartStationName(Route, Stop); }
 
@@ -63,7 +60,7 @@ std::string CartFerryTime(int32_t Hour, const std::string& Quarters) {
 
 bool CartRunArrival(int32_t Line, int32_t Stop, int32_t& HourOffset, int32_t& Quarter) {
   if (Line < 1 || Line > 4) return false;
-  const TRun& run = kRuns[static_cast<size_t>(Line - 1)];
+  const TCartRun& run = kRuns[static_cast<size_t>(Line - 1)];
   if (Stop < 1 || Stop > run.Stops) return false;
   HourOffset = run.Offsets[static_cast<size_t>(Stop - 1)];
   Quarter = run.Quarters[static_cast<size_t>(Stop - 1)];
@@ -100,16 +97,16 @@ void TOzm_CartSchedulePop::Paint() {
   const int32_t my = wb_MenuHandler ? wb_MenuHandler->MouseY : -1;
   for (int32_t j = 0; j < PageCount(); ++j) {
     const int32_t y = Top + 10 + 18 * j;
-    const bool hover = Inside(mx, my, Left + 5, y, Left + 100, y + 16);
+    const bool hover = InsideRect(mx, my, Left + 5, y, Left + 100, y + 16);
     p.DrawText(0, Left + 5, y, 1, FEntries[static_cast<size_t>(FPage * kPageEntries + j)], 15, 128,
-               hover ? rgb565::kRed : 0, hover ? kRowHover : kRowText, 0);
+               hover ? rgb565::kRed : 0, hover ? kScheduleRowHover : kScheduleRowText, 0);
   }
 }
 
 void TOzm_CartSchedulePop::MouseDown(TShiftState, int x, int y) {
   for (int32_t j = 0; j < PageCount(); ++j) {
     const int32_t top = Top + 10 + 18 * j;
-    if (!Inside(x, y, Left + 5, top, Left + 100, top + 16)) continue;
+    if (!InsideRect(x, y, Left + 5, top, Left + 100, top + 16)) continue;
     FOwner->ChooseEntry(FPage * kPageEntries + j, j);
     return;
   }

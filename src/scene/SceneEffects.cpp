@@ -34,11 +34,7 @@ void StopOwnMan() {
   if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
 }
 
-bool InGroup() {
-  const Twb_Man* own = OwnMan();
-  return own && own->FGroup;
-}
-bool LeadsGroup() { return InGroup() && OwnMan()->FGroupLead != 0; }
+bool LeadsGroup() { return OwnInGroup() && OwnMan()->FGroupLead != 0; }
 
 // The question text that keeps the text the dialogue box holds.
 constexpr int32_t kKeepTalkText = 54186;
@@ -125,7 +121,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("请解散队伍", 0);
         break;
       }
-      if (InGroup() && !LeadsGroup()) break;
+      if (OwnInGroup() && !LeadsGroup()) break;
       SendOwnEventCheck(e.FAnswer, e.FObjectIndex);
       StopOwnMan();
       // A battle starts the encounter count anew.
@@ -170,7 +166,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("昏迷中......", 0);
         break;
       }
-      if (!InGroup() && npc) OpenNpcStudy(SceneLinks().NpcCode(npc));
+      if (!OwnInGroup() && npc) OpenNpcStudy(SceneLinks().NpcCode(npc));
       break;
     case 16:
       if (pack && !e.FEvents.empty()) {

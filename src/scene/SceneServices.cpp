@@ -36,13 +36,9 @@ namespace {
 
 using namespace std::string_view_literals;
 
-bool InGroup() { return OwnMan() && OwnMan()->FGroup; }
-bool Leads() { return InGroup() && OwnMan()->FGroupLead != 0; }
-uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+bool Leads() { return OwnInGroup() && OwnMan()->FGroupLead != 0; }
 uint8_t OwnMoneyLock() { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
-bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
 uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
-int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
 bool HasOrg() { return OwnMan() && OwnMan()->FPlayer && OwnMan()->FPlayer->FOrgId != 0; }
 void Send(std::string_view bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string(bytes));
@@ -87,7 +83,7 @@ void RunCampaign(int service) {
       return;
     }
     if (!OnlineLong()) return Notice(kOnline);
-    if (service == 226 && Money() <= 9999) return Notice("钱不够");
+    if (service == 226 && OwnMoney() <= 9999) return Notice("钱不够");
     Campaign(c.Fight, 14, 113465535);
     return;
   }
@@ -96,15 +92,15 @@ void RunCampaign(int service) {
 // Team race sign-up, cancel and entry: only the traditional client, only the leader.
 void TeamRace(int service) {
   if (IsSimplifiedChinese(false)) return;
-  if (!InGroup()) return Notice(service == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
+  if (!OwnInGroup()) return Notice(service == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
   if (!Leads()) return Notice("你不是队长");
   if (wb_MsgSender) wb_MsgSender->SendRaceMsg(service == 90 ? 16 : service - 75, std::string());
 }
 
 void RecordArt() {
-  if (Count(40787) != 1) return Notice("身上无武功手札");
+  if (OwnBagCount(40787) != 1) return Notice("身上无武功手札");
   const int32_t fee = Twb_SceneCtrl::RecordArtFee(wb_Role1 ? wb_Role1->FLevel : 0);
-  if (Money() < static_cast<uint32_t>(fee)) return AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
+  if (OwnMoney() < static_cast<uint32_t>(fee)) return AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "记录武功要花银两" + std::to_string(fee) + "，要记录吗？",
                              [](bool ok, int32_t) { SceneLinks().RecordArtAnswered(ok); });
@@ -163,8 +159,8 @@ void Simple(int service) {
     case 110: if (s) s->SendGameHallMsg(177, std::string()); return;
     case 129: if (s) s->SendGameHallMsg(179, std::string()); return;
     case 112:
-      if (InGroup()) return Notice("组队状况下,不能使用此指令");
-      if (Money() <= 999) return Notice("金钱不足");
+      if (OwnInGroup()) return Notice("组队状况下,不能使用此指令");
+      if (OwnMoney() <= 999) return Notice("金钱不足");
       return Send("\x31\x08"sv);
     case 115: if (s) s->SendRaceMsg(16, "\x01"); return;
     case 121: {
@@ -179,32 +175,32 @@ void Simple(int service) {
       return Campaign(999911, 15, 113465535);
     case 127:
       if (!OnlineLong()) return Notice(kOnline);
-      if (Money() <= 299) return Notice("玩家身上无足够金额！");
+      if (OwnMoney() <= 299) return Notice("玩家身上无足够金额！");
       return Send("\x9B\x29"sv);
     case 137: case 138: case 139: case 140:
       if (!OnlineLong()) return Notice("『参赛资格不符』");
-      if (Money() <= 99'999) return Notice("玩家身上无足够金额！");
+      if (OwnMoney() <= 99'999) return Notice("玩家身上无足够金额！");
       return Send("\x31\x30"sv);
     case 145: if (s) s->SendServiceMsg(86, std::string()); return;
     case 176:
-      if (InGroup()) return Notice("不可组队");
+      if (OwnInGroup()) return Notice("不可组队");
       if (!wb_Role1 || wb_Role1->FCombatExp <= 4'999'998) return Notice("实战不足500万");
       if (wb_Role1->FFame <= 49'998) return Notice("名声不足5万");
       if (wb_Role1->FJianghuExp <= 49'998) return Notice("江湖历练不足5万");
-      if (Money() <= 249'998) return Notice("岚霄币不足25万");
+      if (OwnMoney() <= 249'998) return Notice("岚霄币不足25万");
       if (!OnlineLong()) return Notice("上线时间不足25小时");
       return Send("\x31\x5F"sv);
     case 197:
-      if (InGroup()) return Notice("请解散队伍");
-      if (Money() <= 6665) return Notice("钱不够");
+      if (OwnInGroup()) return Notice("请解散队伍");
+      if (OwnMoney() <= 6665) return Notice("钱不够");
       return Send("\x31\x89"sv);
     case 212:
-      if (InGroup()) return Notice("组队不能报名。");
+      if (OwnInGroup()) return Notice("组队不能报名。");
       if (Tag(64609)) return Notice("您已经报名过了。");
-      if (Money() <= 4999) return Notice("报名费不足。");
+      if (OwnMoney() <= 4999) return Notice("报名费不足。");
       return Send("\x31\xAD"sv);
-    case 218: if (InGroup()) return Notice("组队不能进入"); return Send("\x31\xB2"sv);
-    case 221: if (InGroup()) return Notice("请解散队伍"); return Send("\x31\xB4\x02"sv);
+    case 218: if (OwnInGroup()) return Notice("组队不能进入"); return Send("\x31\xB2"sv);
+    case 221: if (OwnInGroup()) return Notice("请解散队伍"); return Send("\x31\xB4\x02"sv);
     case 232:
       if (!wb_Role1 || wb_Role1->FCombatExp < 50'000'000) return Notice("实战经验不足");
       if (!HasOrg()) return Notice("没有组织不能使用");
@@ -253,7 +249,7 @@ void SlotMachine(int service) {
                                          {155, 63055, "身上无游乐卷"}, {211, 37287, "身上无拉霸卷"},
                                          {213, 37293, "身上无天神币"}};
   if (service == 196) {
-    if (Money() < 60'000) return Notice("钱不够");
+    if (OwnMoney() < 60'000) return Notice("钱不够");
     return Window("features/minigames", "slot machine");
   }
   if (service == 207) {
@@ -262,7 +258,7 @@ void SlotMachine(int service) {
   }
   for (const TTicket& t : kTickets)
     if (t.Service == service) {
-      if (Count(t.Item) == 0) return Notice(t.Missing);
+      if (OwnBagCount(t.Item) == 0) return Notice(t.Missing);
       return Window("features/minigames", "slot machine");
     }
 }
@@ -270,10 +266,10 @@ void SlotMachine(int service) {
 // Windows a group may not open: the main selection window, the eminent-fight chooser.
 void Ungrouped(int service) {
   if (service == 123) {
-    if (InGroup()) return Notice("请解散队伍");
+    if (OwnInGroup()) return Notice("请解散队伍");
     return Window("features/contests", "eminent-fight chooser");
   }
-  if (!InGroup()) Window("features/contests", "main selection window");
+  if (!OwnInGroup()) Window("features/contests", "main selection window");
 }
 
 // The NPC race window, for the traditional client only.
@@ -289,14 +285,14 @@ void Divorce(int) {
 }
 
 void DivorceByPayment(int) {
-  if (Money() <= 2'999'999) return Notice("身上钱不够");
+  if (OwnMoney() <= 2'999'999) return Notice("身上钱不够");
   Window("world", "confirmation: 你确定要离婚吗？");
 }
 
 // The owl is sold to merchants only.
 void Owl(int) {
   if (!wb_Role1 || !Twb_SceneCtrl::OwnIsMerchant()) return Notice("不是商人 无法购买枭");
-  if (Count(58384) > 0) return Notice("已经有一支枭了");
+  if (OwnBagCount(58384) > 0) return Notice("已经有一支枭了");
   if (wb_Role1->CountItemsWithoutSection5() >= 300) return Notice("空间或负重不足");
   if (wb_Role1->FLevel <= 75) return Notice("等级过低 无法购买枭");
   Send("\x9E\x32"sv);
@@ -379,7 +375,7 @@ const char* PetKeeperRefusal(int service) {
       if (role->GetPetMoney() != 0) return "目前Q宝还有金钱或物品,无法寄养";
       if (!OwnPet()) return kNoPet;
       if (PetAway()) return "目前Q宝外出,无法寄放Q宝";
-      if (Money() <= 999) return kShortOfSilver;
+      if (OwnMoney() <= 999) return kShortOfSilver;
       return nullptr;
     case 43:  // a pet in the records while none follows is a fostered one
       if (!role->HasPet()) return "目前无Q宝可供领取";
@@ -388,7 +384,7 @@ const char* PetKeeperRefusal(int service) {
     case 45: case 46:
       if (!OwnPet()) return kNoPet;
       if (PetAway()) return service == 45 ? "目前Q宝外出,无法治疗" : "目前Q宝外出,无法休息";
-      if (Money() <= (service == 45 ? 499u : 99u)) return kShortOfSilver;
+      if (OwnMoney() <= (service == 45 ? 499u : 99u)) return kShortOfSilver;
       return nullptr;
     default:
       return nullptr;
@@ -426,14 +422,14 @@ void PetCounter(int service) {
       if (PetAway()) return Notice(kPetAwayOrTraining);
       if (role->GetPetKind() == 52009) return Notice("猫头鹰和蝙蝠不能开发职业技能");
       if (role->GetPetExp() > 0) return Notice("你的Q宝已开发过职业技能");
-      if (role->GetPetGrowth() < 30'000 || Money() < 30'000 || role->GetPetMood() < 50 || role->GetPetFatigue() > 199)
+      if (role->GetPetGrowth() < 30'000 || OwnMoney() < 30'000 || role->GetPetMood() < 50 || role->GetPetFatigue() > 199)
         return Notice(kPetNotReady);
       if (s) s->SendPetSkill(std::string());
       return;
     case 80:  // practice
       if (!OwnPet()) return Notice(kNoPet);
       if (PetAway()) return Notice(kPetAwayOrTraining);
-      if (role->GetPetGrowth() <= 4999 || Money() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
+      if (role->GetPetGrowth() <= 4999 || OwnMoney() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
         return Notice(kPetNotReady);
       return Window("features/pets", "pet practice");
     default: return;
@@ -467,41 +463,41 @@ void StageMap(int) {
 void Conditions(int service) {
   switch (service) {
     case 201:
-      if (Count(44091) < 10 || Count(37185) < 3 || Money() < 3'600'000) return Notice("条件不足");
+      if (OwnBagCount(44091) < 10 || OwnBagCount(37185) < 3 || OwnMoney() < 3'600'000) return Notice("条件不足");
       return Window("items", "list pop-up 34");
     case 217:
       if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
-      if (!InGroup()) return Notice("你尚未组队无法报名");
+      if (!OwnInGroup()) return Notice("你尚未组队无法报名");
       if (!Leads()) return Notice("你不是队长");
       if (OwnMan()->FGroup->FCount < 7) return Notice("组队人数未满七人");
       return Window("items", "team entry activity item");
     case 219:
       if (!OnlineLong()) return Notice("上线时数不足");
-      if (Money() <= 9998) return Notice("钱不够");
+      if (OwnMoney() <= 9998) return Notice("钱不够");
       return ArmPlayerPick();
     case 222:
       if (!Tag(64637)) {
-        if (InGroup()) return Notice("不可组队");
+        if (OwnInGroup()) return Notice("不可组队");
         if (!wb_Role1 || wb_Role1->FCombatExp < 5'000'000) return Notice("实战不足500万");
-        if (Money() <= 49'999) return Notice("钱不够");
+        if (OwnMoney() <= 49'999) return Notice("钱不够");
         if (!OnlineLong()) return Notice("上线时间不足25小时");
       }
       return Send("\x31\xB6\x01"sv);
     case 224:
-      if (Money() <= 499'999) return Notice("钱不够");
-      if (Count(44015) < 3) return Notice("条件不足");
+      if (OwnMoney() <= 499'999) return Notice("钱不够");
+      if (OwnBagCount(44015) < 3) return Notice("条件不足");
       return Window("items", "equipment picker");
     case 228:
       if (Twb_SceneCtrl::OwnIsMerchant()) return;
       if (!OnlineLong()) return Notice(kOnline);
-      if (Money() <= 99'999) return Notice("钱不够");
+      if (OwnMoney() <= 99'999) return Notice("钱不够");
       return Send("\x31\xBE"sv);
     default: return;
   }
 }
 
 // Every service that does something; the numbers not listed do nothing.
-constexpr TServiceRow kRows[] = {
+constexpr TServiceRow kServiceRows[] = {
     {0, {}, Simple, {}, kWait},
     {1, "\x56\x01"sv},
     {3, "\x3B"sv, nullptr, {"features/trade", "post office"}},
@@ -683,7 +679,7 @@ constexpr TServiceRow kRows[] = {
 constexpr std::array<int16_t, Twb_SceneCtrl::kServiceCount> BuildIndex() {
   std::array<int16_t, Twb_SceneCtrl::kServiceCount> index{};
   for (auto& i : index) i = -1;
-  for (size_t r = 0; r < std::size(kRows); ++r) index[kRows[r].Number] = static_cast<int16_t>(r);
+  for (size_t r = 0; r < std::size(kServiceRows); ++r) index[kServiceRows[r].Number] = static_cast<int16_t>(r);
   return index;
 }
 constexpr auto kIndex = BuildIndex();
@@ -741,14 +737,14 @@ bool Twb_SceneCtrl::ServiceAdmitted(int32_t Service, bool Restricted, bool Merch
 
 bool Twb_SceneCtrl::ServiceWaits(int32_t Service) {
   if (Service < 0 || Service >= kServiceCount || kIndex[Service] < 0) return false;
-  return kRows[kIndex[Service]].End == kWait;
+  return kServiceRows[kIndex[Service]].End == kWait;
 }
 
 bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   const int32_t service = E.FP1;
   if (!ServiceAdmitted(service, Restricted, OwnIsMerchant())) return false;
   if (kIndex[service] < 0) return false;
-  const TServiceRow& row = kRows[kIndex[service]];
+  const TServiceRow& row = kServiceRows[kIndex[service]];
   gHeadNpc = HeadNpcCode();
   if (!row.Raw.empty()) Send(row.Raw);
   if (row.Action) row.Action(service);

@@ -34,17 +34,17 @@ std::string NoArt(const Twb_SceneCtrl::TGameChoiceInputs& in, int32_t art) { ret
 
 }  // namespace
 
-Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t Selector, const TGameChoiceInputs& Within) {
-  const int32_t sect = Within.Sect;
+Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t Selector, const TGameChoiceInputs& In) {
+  const int32_t sect = In.Sect;
   auto game = [](int32_t g) { return TGameChoice{g, {}}; };
   auto refuse = [](std::string text) { return TGameChoice{0, std::move(text)}; };
   switch (Selector) {
     case 0: return game(1);
     case 2: return game(3);
     case 4:
-      if (sect == 19) return Within.ArtLevel(1904) != -1 ? game(2) : refuse(NoArt(Within, 1904));
+      if (sect == 19) return In.ArtLevel(1904) != -1 ? game(2) : refuse(NoArt(In, 1904));
       if (sect == 25 || sect == 36) return game(2);
-      return refuse(NotDisciple(Within, {19, 36, 25}));
+      return refuse(NotDisciple(In, {19, 36, 25}));
     case 5: {
       if (Kind == 26) return game(4);
       int32_t art = 0;
@@ -55,28 +55,28 @@ Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t 
         case 32: art = 3204; break;
         case 36: art = 3604; break;
         case 19: case 26: case 33: break;
-        default: return refuse(NotDisciple(Within, {19, 15, 32, 12, 11, 33, 36}));
+        default: return refuse(NotDisciple(In, {19, 15, 32, 12, 11, 33, 36}));
       }
-      if (art && Within.ArtLevel(art) == -1) return refuse(NoArt(Within, art));
+      if (art && In.ArtLevel(art) == -1) return refuse(NoArt(In, art));
       return game(4);
     }
     case 6:
-      if (sect != 25) return refuse(NotDisciple(Within, {25}));
-      return Within.ArtLevel(2503) != -1 ? game(5) : refuse(NoArt(Within, 2503));
+      if (sect != 25) return refuse(NotDisciple(In, {25}));
+      return In.ArtLevel(2503) != -1 ? game(5) : refuse(NoArt(In, 2503));
     case 7: {
-      if (sect != 32) return refuse(NotDisciple(Within, {32}));
-      const int32_t l = Within.ArtLevel(3202);
-      if (l == -1) return refuse(NoArt(Within, 3202));
-      if (::In(l, 1, 39)) return refuse(Within.ArtName(3202) + "等级不足");
-      if (::In(l, 51, 80) || l > 90) return refuse(Within.ArtName(3202) + "等级不符");
+      if (sect != 32) return refuse(NotDisciple(In, {32}));
+      const int32_t l = In.ArtLevel(3202);
+      if (l == -1) return refuse(NoArt(In, 3202));
+      if (Within(l, 1, 39)) return refuse(In.ArtName(3202) + "等级不足");
+      if (Within(l, 51, 80) || l > 90) return refuse(In.ArtName(3202) + "等级不符");
       return game(6);
     }
-    case 8: return sect == 33 ? game(7) : refuse(NotDisciple(Within, {33}));
+    case 8: return sect == 33 ? game(7) : refuse(NotDisciple(In, {33}));
     case 9: return game(8);
     case 10: return game(9);
-    case 18: return Within.ItemCount(50660) == 1 ? refuse({}) : game(18);
+    case 18: return In.ItemCount(50660) == 1 ? refuse({}) : game(18);
     default:
-      if (::In(Selector, 11, 17) || ::In(Selector, 19, 35) || ::In(Selector, 46, 49) || ::In(Selector, 52, 54) ||
+      if (Within(Selector, 11, 17) || Within(Selector, 19, 35) || Within(Selector, 46, 49) || Within(Selector, 52, 54) ||
           Selector == 60)
         return game(Selector);
       return refuse({});

@@ -220,3 +220,5 @@ int32_t OwnFigureOrRoleId() {
   if (const Twb_Man* own = OwnMan()) return own->FId;
   return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
 }
+
+bool OwnInGroup() { return OwnMan() && OwnMan()->FGroup; }

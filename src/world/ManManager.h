@@ -253,6 +253,8 @@ inline Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullp
 int32_t OwnManId();
 // The own figure's id, else the own role's, else 0.
 int32_t OwnFigureOrRoleId();
+// Whether the own figure is in a group.
+bool OwnInGroup();
 // Whether man is the own figure (a null man is, while the own figure is not placed).
 inline bool IsOwnMan(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
 // The same, but a null man never is.

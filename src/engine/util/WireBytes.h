@@ -35,6 +35,10 @@ double WireToDouble(std::string_view Text);
 int64_t WireToInt64(std::string_view Text);
 // Flag 0: the 32-bit field as signed; any other flag: as unsigned.
 int64_t Wire5ToInt64(std::string_view Text);
+// The u16 at the 0-based at, its first byte lowest; the caller has checked both bytes are there.
+inline uint16_t LeU16At(std::string_view b, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+}
 // The u16 at the front; std::out_of_range when Text holds fewer than two bytes.
 uint16_t WireToU16(std::string_view Text);
 // The u16 at the 1-based Position; std::out_of_range when either byte is outside.
