@@ -13,11 +13,13 @@
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
 
+using dz_sheets::kChip2;
+
 namespace {
 
 // Picture slots (DZ_Pictures.cpp): the first effect sheet is slot 55; digit n's sheet
 // is slot 70 - n; "Twelve12" is 65.
-constexpr int kChip2 = 0, kTable5a = 16, kTable6a = 17, kTwelve12 = 65, kFirstEffectSheet = 55;
+constexpr int kTable5a = 16, kTable6a = 17, kTwelve12 = 65, kFirstEffectSheet = 55;
 
 }  // namespace
 

@@ -21,11 +21,6 @@ constexpr uint32_t kAreaEffectSprite = 42007;
 constexpr uint32_t kRowSprite = 41131, kGateSprite = 10762;
 constexpr int32_t kEffectLastFrame = 100;
 
-int32_t OwnWorldMap() {
-  const Twb_ManManager* men = wb_ManManager;
-  return men && men->FOwnMan ? men->FOwnMan->GetMapNo() : 0;
-}
-
 struct TCell {
   uint8_t Row, Column;
 };
@@ -100,7 +95,7 @@ void TDZ::DrawMapDecorations() {
     TDZ_Fight& F = *fight;
     Trace("DrawMapDecorations");
     const uint8_t kind = F.FBattleKind;
-    const int32_t map = kind == 19 ? OwnWorldMap() : F.FMapId;
+    const int32_t map = kind == 19 ? OwnManMapNo() : F.FMapId;
     ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
       if (kind == 13 || kind == 14 || kind == 20 || kind == 19) {
         const uint16_t code = DecorationAt(kind, static_cast<uint8_t>(j), static_cast<uint8_t>(i), map);
@@ -129,7 +124,7 @@ void TDZ::DrawContestGates() {
   if (!fight) return;
   TDZ_Fight& F = *fight;
   Trace("DrawContestGates");
-  const int32_t map = F.FBattleKind == 19 ? OwnWorldMap() : 0;
+  const int32_t map = F.FBattleKind == 19 ? OwnManMapNo() : 0;
   // Every kind refreshes the cells; only the contest draws its gates.
   ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
     if (F.FBattleKind != 19) return;

@@ -16,12 +16,6 @@
 
 namespace {
 
-// The own character's world map number; 0 without one.
-int32_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
-
 // The level aura of a level byte: picture, cell size and offset from the anchor.
 struct TAura {
   TFigurePic Picture;
@@ -99,7 +93,7 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
   if (Within(npc, 40238, 44242) && F.FHideBuildings == 1) return;
   if (Within(npc, 44003, 44007) || Within(npc, 44016, 44018) || Within(npc, 41391, 41399)) {
     if (kind == 15) return standard(sprite, tint, X, Y, Direction);
-    int32_t n = OwnMapNo() % 9600;
+    int32_t n = OwnManMapNo() % 9600;
     if (n > 5) n -= 5;
     const TBuildingSlots& b = wb_BuildingSlots;
     if (Within(n, 1, 8) && b.Slots[static_cast<size_t>(n - 1)].Enabled != 0) {

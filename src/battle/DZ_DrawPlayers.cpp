@@ -59,11 +59,6 @@ TLooks LooksOf(const Twb_Man& Man) {
   return looks;
 }
 
-int32_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
-
 // The name of the own light-foot art, the own jump's caption.
 std::string OwnLightArtName() {
   if (!wb_KFManager || !wb_Role1) return "";
@@ -194,7 +189,7 @@ class TPlayerFigure {
   }
 
   void DrawGlow() {
-    if (U.Glow == 0 || Within(OwnMapNo(), 17001, 17090)) return;
+    if (U.Glow == 0 || Within(OwnManMapNo(), 17001, 17090)) return;
     Canvas.DrawCell({TFigurePic::Glow076, S.FClock.Count10, 0, 150, 150, X - 75, Y - H - 120});
     Canvas.DrawCell({TFigurePic::Ring217, S.FClock.Count28, 0, 200, 200, X - 100, Y - H - 150});
   }
@@ -383,7 +378,7 @@ void TDZ::DrawContestFigure(int32_t X, int32_t Y, int32_t Frame, int32_t Directi
   }
   // The item pictures replace the figure for everyone; the stealth items hide it from
   // all but its own player, who sees it tinted.
-  if (Within(OwnMapNo(), 17011, 17090)) {
+  if (Within(OwnManMapNo(), 17011, 17090)) {
     if (!replaced && !hidden) sprite(u.Figure, UnitTint(0, Index));
     return;
   }

@@ -11,6 +11,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/RolEntries.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
@@ -20,11 +21,10 @@
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 
-namespace {
+using fight_rules::IsZoneKind;
+using fight_rules::OneOf;
 
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
+namespace {
 
 std::string RolArchive(const char* File) { return wb_DataFolder + "rol\\" + File; }
 
@@ -41,10 +41,6 @@ bool IsWarMap(int32_t Map) { return Within(Map, 9601, 9603); }
 // The kinds whose battle map is battle area (map mod 100) of scene (map div 100).
 bool IsAreaKind(uint8_t Kind) {
   return OneOf(Kind, {1, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || Within(Kind, 17, 27);
-}
-
-bool IsZoneKind(uint8_t Kind, int32_t Map) {
-  return OneOf(Kind, {5, 11, 13, 15}) || (Kind == 12 && IsWarMap(Map));
 }
 
 // The battle area's extent (plus 100 pixels) is the battle map's size; its origin,

@@ -17,20 +17,16 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
+using dz_sheets::kChip2;
+
 using namespace gridlayer;
 
 namespace {
 
-constexpr int32_t kChip2 = 0, kChip2g = 15, kBArt1 = 49;
+constexpr int32_t kChip2g = 15, kBArt1 = 49;
 constexpr int32_t kMarkWidth = 96, kMarkHeight = 33, kHoverHeight = 38;
 
 bool IsSafeAreaMap(const TDZ_Fight& F) { return F.FBattleKind == 5 && Within(F.FMapId, 9606, 9613); }
-
-// The world map the own character stands on (the contest battles' labels follow it).
-int32_t OwnWorldMap() {
-  const Twb_ManManager* men = wb_ManManager;
-  return men && men->FOwnMan ? men->FOwnMan->GetMapNo() : 0;
-}
 
 // One rectangle of labelled cells: rows R1..R2 by columns C1..C2 of battle Kind on Map
 // (0: any map), the "Chip2" column and the label (none when empty).
@@ -91,7 +87,7 @@ struct TLabel {
 TLabel LabelAt(const TDZ_Fight& F, int32_t Row, int32_t Column) {
   const uint8_t kind = F.FBattleKind;
   if (kind == 11 || kind == 19 || kind == 26) {
-    const int32_t map = kind == 11 ? 0 : OwnWorldMap();
+    const int32_t map = kind == 11 ? 0 : OwnManMapNo();
     for (const TLabelBox& b : kLabelBoxes)
       if (b.Kind == kind && (b.Map == 0 || b.Map == map) && Within(Row, b.R1, b.R2) && Within(Column, b.C1, b.C2))
         return {b.Column, b.Text};

@@ -10,6 +10,7 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/Ranges.h"
 #include "features/contests/Qor_Warkind_19_Form.h"
 #include "features/pets/cs_MercenaryForm.h"
@@ -22,11 +23,9 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 
-namespace {
+using fight_rules::Notice;
 
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
+namespace {
 
 // The contest window of battle kind 19 takes these letters.
 constexpr std::array<uint16_t, 9> kContestKeys = {'A', 'B', 'D', 'F', 'G', 'I', 'O', 'S', 'W'};
@@ -61,15 +60,13 @@ constexpr uint16_t kArenaScene = 2807;
 bool Restricted(const Human& Own) { return Own.KindRole == 1 || Own.KindRole == 2; }
 // A firearm in hand shows its range only while loaded.
 constexpr int32_t kFirstFirearm = 14901, kLastFirearm = 14911;
-constexpr int32_t kFirstNpcId = 100'000'000;
+constexpr int32_t kFirstNpcUnitId = 100'000'000;
 
 uint8_t LetterCommand(uint16_t Key) {
   for (const TLetter& l : kLetters)
     if (l.Key == Key) return l.Command;
   return 0;
 }
-
-uint16_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
 // The hotkeys are refused while a window command (12..15) is open, the own unit is
 // busy, in the siege with an opening talk and the contest, and in the restricted
@@ -113,7 +110,7 @@ void TDZ::KeyDown(uint16_t Key, uint8_t ShiftA) {
     if (f->FRangeShown == 0 && c && c->AttackMark != 0) f->FRangeShown = 1;
     // An unloaded firearm shows no range: its marks go.
     if (own.Id == TDZ_Fight::OwnCharacterId() && Within(own.WeaponId, kFirstFirearm, kLastFirearm) &&
-        own.Id < kFirstNpcId && own.GunTimer) {
+        own.Id < kFirstNpcUnitId && own.GunTimer) {
       f->FRangeShown = 0;
       if (own.GunTimer->FRunning == 0)
         for (int32_t y = 0; y <= f->FGridLast; ++y)
@@ -165,7 +162,7 @@ void TDZ::CommandKey(uint16_t Key) {
                     !Within(s.Selection[0], 12, 15);
   if (open) {
     int32_t code = LetterCommand(Key);
-    if (SceneMap() == kArenaScene && (Within(code, 4, 6) || code == 9 || code == 10)) return;
+    if (SceneCtrlMapNo() == kArenaScene && (Within(code, 4, 6) || code == 9 || code == 10)) return;
     if (f->FBattleKind == 19 && code != 1 && code != 2) return;
     if (Within(code, 30, 33) && !f->CanUseCallCommand(code - 29)) code = 0;
     if (code == 27 && !f->CanUseUniqueArt()) code = 0;

@@ -6,6 +6,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/GridDraw.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
@@ -14,13 +15,14 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
+using dz_sheets::kObj0;
+using fight_rules::IsHeadquartersMap;
+
 using namespace gridlayer;
 
 namespace {
 
-constexpr int32_t kObj0 = 3, kT010 = 6, kBreak3 = 22, kT00920 = 45, kT00921 = 46, kT00923 = 48;
-
-bool IsHeadquartersMap(int32_t Map) { return Within(Map, 9601, 9603); }
+constexpr int32_t kT010 = 6, kBreak3 = 22, kT00920 = 45, kT00921 = 46, kT00923 = 48;
 
 bool IsElementKind(uint8_t Kind) {
   switch (Kind) {

@@ -25,18 +25,20 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
+using dz_sheets::kChip2;
+using dz_sheets::kTalkWin2;
+
 namespace {
 
 constexpr uint16_t kPink = 0xF81F;
 // Picture slots (DZ_Pictures.cpp).
-constexpr int kChip2 = 0, kTalkWin2 = 5, kArrow1 = 7, kTiger = 18, kBeast1 = 20, kStatus9 = 44, kTwelve1 = 55,
-              kTwelve2 = 56;
+constexpr int kArrow1 = 7, kTiger = 18, kBeast1 = 20, kStatus9 = 44, kTwelve1 = 55, kTwelve2 = 56;
 constexpr int32_t kNpcIdBase = 100'000'000;
 
 // An id of 100,000,000 itself is taken for an NPC: no player has it.
 bool IsNpc(const Human& U) { return U.Id >= kNpcIdBase; }
 int32_t NpcNo(const Human& U) { return IsNpc(U) ? U.CharId : -1; }
-bool IsGuard(const Human& U) { return NpcNo(U) == 38179 || NpcNo(U) == 38520; }
+bool IsGuardFigure(const Human& U) { return NpcNo(U) == 38179 || NpcNo(U) == 38520; }
 bool IsBigNpc(const Human& U) { return Within(NpcNo(U), 40000, 40999) && NpcNo(U) != 40022; }
 int Len(const std::string& S) { return static_cast<int>(S.size()); }
 // Kinds 5, 11, 13, 15 and kind 12 on maps 9601..9603 put the organisation first.
@@ -44,7 +46,6 @@ bool OrgKinds(const TDZ_Fight& F) {
   const uint8_t k = F.FBattleKind;
   return k == 5 || k == 11 || k == 13 || k == 15 || (k == 12 && Within(F.FMapId, 9601, 9603));
 }
-int32_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
 struct TView {
   const TDZ_Fight& F;
@@ -268,7 +269,7 @@ void TDZ::DrawCombatantOverlays() {
   if (count == 0) return;
   const TView v{*f, TDZ_Fight::OwnCharacterId()};
   const uint8_t kind = f->FBattleKind;
-  const int32_t scene = SceneMap();
+  const int32_t scene = SceneCtrlMapNo();
   const uint8_t ownSide = f->FPlayers[0].Side;
   for (int32_t i = 0; i < count; ++i) {
     Human& u = f->FUnits[i];
@@ -290,7 +291,7 @@ void TDZ::DrawCombatantOverlays() {
     // Step 1: the identity block.
     if (u.Down == 0 && u.Id != 0 && u.Removed == 0) {
       if (TDZ::IsGameMasterId(v.Own) && focused) {
-        if (IsGuard(u) && owner)
+        if (IsGuardFigure(u) && owner)
           centred("ID:" + std::to_string(owner->Id), L - 73, rgb565::kGreen);
         else if (!IsNpc(u))
           centred("ID:" + std::to_string(u.Id), L - 73, rgb565::kGreen);
@@ -299,7 +300,7 @@ void TDZ::DrawCombatantOverlays() {
         if ((u.Hidden == 1 || u.ActedHidden == 1) && u.CharId == v.Own) OverlayText(X - 20, L - 35, rgb565::kBlue, "隐身中");
         const bool ownedNpc = (n == 44001 || n == 44002 || n == 44008 || n == 40027 || n == 40035 || n == 38286 ||
                                n == 45030) && u.OwnerSlot != -1 && owner;
-        if (IsGuard(u)) {
+        if (IsGuardFigure(u)) {
           if (owner) centred(owner->Name.Str(), L - 131, SideColour(owner->Side));
         } else if (ownedNpc) {
           const std::string head = CutGbk(owner->Name.Str() + "的", 22);
@@ -395,7 +396,7 @@ void TDZ::DrawCombatantOverlays() {
     // Step 3: the detail lines.
     if (u.Down == 0) {
       if (f->FCtrlHeld != 0) {
-        const int32_t who = IsGuard(u) && owner ? u.OwnerSlot : (u.Removed == 0 ? i : -1);
+        const int32_t who = IsGuardFigure(u) && owner ? u.OwnerSlot : (u.Removed == 0 ? i : -1);
         if (who >= 0) {
           DrawSchoolLabel(who, X, L);
           DrawOrgLabel(who, X, L);

@@ -19,12 +19,13 @@
 #include "text/ChineseType.h"
 #include "world/Role.h"
 
+using dz_sheets::kTalkWin2;
+
 namespace {
 
 constexpr int32_t kUnusable = 31;
 // Picture slots (DZ_Pictures.cpp).
-constexpr int kTable2 = 1, kTalkWin2 = 5, kTable4 = 13, kTable7 = 23, kTable8 = 34, kTable9 = 35, kTable10 = 40,
-              kKBut28 = 41, kCwugon29 = 42, kTable30s = 43, kM9_004 = 71;
+constexpr int kTable2 = 1, kTable4 = 13, kTable7 = 23, kTable8 = 34, kTable9 = 35, kTable10 = 40, kKBut28 = 41, kCwugon29 = 42, kTable30s = 43, kM9_004 = 71;
 
 bool KillCountScene() {
   const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
@@ -14,9 +15,10 @@
 #include "world/Player.h"
 #include "world/Role.h"
 
+using battle_npcs::kNpcIds;
+
 namespace {
 
-constexpr int32_t kNpcIds = 100'000'000;
 
 bool IsSectCode(int32_t Code) { return Within(Code, 10, 37) || Within(Code, 52, 55); }
 

@@ -12,8 +12,10 @@
 #include <utility>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightAi.h"
+#include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/Ranges.h"
@@ -21,25 +23,20 @@
 #include "platform/SysUtils.h"
 #include "world/Role.h"
 
+using battle_npcs::kGuard;
+using battle_npcs::kNpcIds;
+using fight_rules::OneOf;
+
 namespace {
 
 using namespace ai_param;
 
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-constexpr int32_t kGuard = 38179;
 constexpr int32_t kNoTurn = 42102;
-constexpr int32_t kNpcIds = 100'000'000;
-// A unit acts once its gauge has reached this.
-constexpr uint8_t kGaugeReady = 43;
 // Commands: the rest command of the command table, carried by battle command 222.
 constexpr uint8_t kRestCommand = 9;
 constexpr uint8_t kQueuedCommand = 222;
 // The 60442/60443 pair keeps to its partner 60445 while it is within this distance.
 constexpr int32_t kPartnerLeash = 8;
-constexpr int32_t kLastNpcDefinition = 10'000;
 
 bool IsSiegeUnit(int32_t Npc) { return Npc == 44001 || Npc == 44002 || Npc == 44008; }
 
@@ -61,6 +58,7 @@ bool RoleWorn() {
 
 // A block's settings, field by field.
 using TSettings = std::initializer_list<std::pair<size_t, uint8_t>>;
+using fight_rules::kGaugeReady;
 void Apply(uint8_t* B, TSettings Settings) {
   for (const auto& [field, value] : Settings) B[field] = value;
 }
@@ -292,7 +290,7 @@ void TDZ_Fight::InitUnitAi(int32_t Slot) {
 
   // The unit's strength: a strong definition strikes two cells away; a skilled one with
   // high arts by the grade of its arts.
-  if (Within(u.CharIndex, 0, kLastNpcDefinition)) {
+  if (Within(u.CharIndex, 0, battle_npcs::kLastDefinition)) {
     const NpcRecord& d = NpcTable[static_cast<size_t>(u.CharIndex)];
     b[kAreaReach] = d.Dword73 >= 10'000 ? 2 : 1;
     int32_t skills = 0, arts = 0;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
@@ -20,15 +21,11 @@
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
 
+using fight_rules::IsFirearm;
+using fight_rules::Notice;
+using fight_rules::OneOf;
+
 namespace {
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
 
 // Refuses with a reason: the notice, then false.
 bool Refuse(const std::string& Text) {
@@ -36,15 +33,11 @@ bool Refuse(const std::string& Text) {
   return false;
 }
 
-uint16_t SceneMapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-
 // The sect contest's scenes where hidden weapons are not thrown.
 bool IsNoHiddenWeaponScene() {
-  const uint16_t map = SceneMapNo();
+  const uint16_t map = SceneCtrlMapNo();
   return Within(map, 1706, 1715) || map == 1717 || map == 1718;
 }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 
 // The hero roles of the kind-11 and kind-13 rosters: 1 attack, 2 defence, 3..5 hidden
 // weapon, 6 healer; 0 for a class without a row.
@@ -96,8 +89,6 @@ void CheckUniqueArtUse(int32_t Art, int32_t Level, std::string& Text) {
   (void)Level;
   (void)Text;
 }
-
-bool IsFirearm(uint16_t Weapon) { return Within(Weapon, 14901, 14911); }
 
 }  // namespace
 
@@ -406,7 +397,7 @@ namespace {
 // The held weapon's group; the special weapons 15901..15906 stand for groups of their
 // own.
 int32_t HeldGroup() {
-  const uint16_t w = HeldWeapon();
+  const uint16_t w = OwnHeldWeapon();
   if (Within(w, 15901, 15906)) return std::array<int32_t, 6>{0, 11, 14, 12, 15, 13}[w - 15901];
   return Twb_CommandForm::WeaponClassOfItem(w);
 }

@@ -49,10 +49,6 @@ constexpr std::array<int32_t, 23> kKind13Arts = {2316, 3858, 3867, 2206, 3402, 3
 std::string ButtonFile(const std::string& Name) { return wb_DataFolder + Name; }
 std::string OwnButtonFile(int32_t Id) { return ButtonFile("prlfile\\Btn" + IntToStr(Id) + ".prl"); }
 
-uint16_t SceneMapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
-
 bool IsSpecialWeapon(uint16_t W) { return W == 15901 || W == 15902 || W == 15903 || W == 15904 || W == 15906; }
 
 // Whether a unique art (5500..5529) is listed under command 27 with weapon W of kind K.
@@ -117,7 +113,7 @@ int32_t TDZ_Fight::OwnCharacterId() {
 }
 
 void TDZ_Fight::InitCommandTable() {
-  const uint16_t mapNo = SceneMapNo();
+  const uint16_t mapNo = SceneCtrlMapNo();
   const Human& own = FPlayers[0];
   const bool roleBarred = own.KindRole == 1 || own.KindRole == 2;
   for (int32_t n = 1; n < kCommands; ++n) {
@@ -190,14 +186,14 @@ bool TDZ_Fight::CanUseUniqueArt() const {
 }
 
 bool TDZ_Fight::IsKillCountMap() const {
-  const uint16_t map = SceneMapNo();
+  const uint16_t map = SceneCtrlMapNo();
   return map == 1750 || map == 1751;
 }
 
 bool TDZ_Fight::CanUseCallCommand(int32_t N) const {
   if (N < 1 || N > 4 || !wb_Role1) return false;
   if (FBattleKind == 5 && (FPlayers[0].KindRole == 1 || FPlayers[0].KindRole == 2)) return false;
-  const uint16_t w = HeldWeapon();
+  const uint16_t w = OwnHeldWeapon();
   const uint32_t serial = wb_Role1->FEquip[5].Value;
   if (FEffectBusy[N - 1] != 0) return false;
   const auto opens = [&](const std::vector<TUiWeaponRecord>& records, size_t Count) {
@@ -237,7 +233,7 @@ void TDZ_Fight::RebuildCommandList() {
   for (int32_t n = 1; n < kCommands; ++n) FCommands[n].EntryCount = 0;
   const Twb_Role* role = wb_Role1;
   if (role) {
-    const uint16_t w = HeldWeapon();
+    const uint16_t w = OwnHeldWeapon();
     const int32_t k = WeaponKindOf(w);
     const uint16_t sect = role->GetSectId();
     for (int32_t s = 0; s < 15; ++s) {

@@ -6,19 +6,17 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "platform/SysUtils.h"
 
+using fight_rules::IsPausedStage;
+using fight_rules::OneOf;
+
 namespace {
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-bool IsPausedStage(uint8_t Stage) { return Stage == 5 || Stage == 6 || Stage == 8; }
 
 // The siege modules are placed by their own rules, never here (44008 is a unit).
 bool IsModuleNumber(int32_t CharId) {

@@ -7,10 +7,13 @@
 #include <algorithm>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/WeaponRange.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "world/DZCells.h"
+
+using fight_rules::IsSiegeKind;
 
 namespace {
 
@@ -19,8 +22,6 @@ namespace {
 bool IsStrikeCommand(int32_t Command) {
   return Within(Command, 2, 6) || Command == 17 || Command == 19 || Command == 20 || Command == 27;
 }
-
-bool IsSiegeKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
 
 // The square's radius by mode, from the own unit; -1 for mode 0 (no square).
 int32_t ModeRadius(int32_t Mode, const Human& Own) {

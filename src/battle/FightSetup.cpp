@@ -8,6 +8,7 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
@@ -20,25 +21,20 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 
+using fight_rules::IsPausedStage;
+using fight_rules::OneOf;
+
 namespace {
 
 constexpr size_t kNameLength = 20;
-// NPC definitions run 0..10,000.
-constexpr int32_t kLastNpcDefinition = 10'000;
 // The per-character option that offers the last finished command again.
 constexpr int kRepeatCommandOption = 69;
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-bool IsPausedStage(uint8_t Stage) { return Stage == 5 || Stage == 6 || Stage == 8; }
 
 // The NPC definition of an NPC number; null (logged) when the index map points past
 // the table.
 const NpcRecord* Definition(int32_t Number, int32_t& Index) {
   Index = Number >= 0 && Number < static_cast<int32_t>(NpcIndexMap.size()) ? NpcIndexMap[static_cast<size_t>(Number)] : 0;
-  if (Index > kLastNpcDefinition) {
+  if (Index > battle_npcs::kLastDefinition) {
     WriteErrorLog(Format("battle set-up: NPC %d has definition index %d", Number, Index));
     Index = 0;
     return nullptr;

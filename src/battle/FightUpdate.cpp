@@ -12,9 +12,12 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
+
+using fight_rules::IsSiegeKind;
 
 namespace {
 
@@ -28,8 +31,6 @@ constexpr int32_t kTurnGate = 40;
 constexpr int32_t kFaceReach = 10;
 constexpr uint32_t kFaceQuietMs = 1500;
 constexpr uint32_t kEndRetryMs = 15'000;
-
-bool IsSiegeKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
 
 bool Arrived(const Human& U) {
   return U.ActFlag == 0 && std::abs(U.PixelX - U.DrawX) <= kArriveSlack &&

@@ -7,17 +7,16 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "world/DZCells.h"
 
-namespace {
+using fight_rules::IsZoneKind;
 
-bool IsZoneKind(uint8_t Kind, int32_t Map) {
-  return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15 || (Kind == 12 && Within(Map, 9601, 9603));
-}
+namespace {
 
 // The view origin and the grid's origin and size of a fresh battle map.
 void SetGridOrigin(TDZ_Fight& F) {

@@ -44,7 +44,6 @@ bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
   return std::find(Items.begin(), Items.end(), Item) != Items.end();
 }
 
-uint16_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 bool CrossServerMode() { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
 bool OnGuestServer() { return wb_Commute && wb_Commute->FGuestServer != 0 && wb_Commute->FCrossServerMode == 0; }
 // The own character's creation figure, or -1 without one.
@@ -84,7 +83,7 @@ bool IsMerchantOnlyItem(uint16_t Item) {
 // The two equipment pages: the special scenes' rules, then the piece goes on.
 void PutOn(Twb_ItemForm& Form, int Page, int32_t Index, uint16_t Item) {
   if (CrossServerMode() && IsCrossServerBanned(Item)) return;
-  const uint16_t map = SceneMap();
+  const uint16_t map = SceneCtrlMapNo();
   if ((map == 1744 || map == 1755) && !IsSpecialSceneUniform(Item)) {
     Notice("特殊场景,请装备统一装备");
     return;
@@ -317,7 +316,7 @@ void UseEntry(const TItemUse& Use, bool Hide) {
 }
 
 void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
-  const uint16_t map = SceneMap();
+  const uint16_t map = SceneCtrlMapNo();
   if (InRanges(map, {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}})) {
     Notice("特殊场景不能使用此指令");
     return;

@@ -222,3 +222,5 @@ int32_t OwnFigureOrRoleId() {
 }
 
 bool OwnInGroup() { return OwnMan() && OwnMan()->FGroup; }
+
+int32_t OwnManMapNo() { return OwnMan() ? OwnMan()->GetMapNo() : 0; }

@@ -1184,5 +1184,7 @@ inline Twb_Role* wb_Role1 = nullptr;
 // The own role's id, 0 outside the game.
 inline int32_t OwnRoleId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
 // The own role's money and its count of an item in the bag, 0 outside the game.
+// The weapon in the own role's hand (equipment slot 5), 0 for none.
+inline uint16_t OwnHeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 inline uint32_t OwnMoney() { return wb_Role1 ? wb_Role1->FMoney : 0; }
 inline int32_t OwnBagCount(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
