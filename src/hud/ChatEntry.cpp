@@ -23,13 +23,15 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
+using Twb_Role::kFaintStatus;
+
 namespace {
 
 IChatLink gDefaultLink;
 IChatLink* gLink = nullptr;
 
 constexpr uint32_t kChatIntervalMs = 2000;
-constexpr int kFaintStatus = 9, kFaintLimit = 70;
+constexpr int kFaintLimit = 70;
 constexpr int kServiceChannel = 7;
 
 const char* const kNormalNames[Twb_ControlForm::kNormalChannels] = {

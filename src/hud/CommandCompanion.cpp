@@ -28,13 +28,14 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
 
+using Twb_Role::kFaintStatus;
+
 namespace {
 
 using namespace command_common;
 
 constexpr uint32_t kBookBoyFee = 1000;
 constexpr int32_t kAlmsCursor = 45;
-constexpr int kFaintStatus = 9;
 constexpr int32_t kAffectionFaintLimit = 30;
 // How far from every edge of the map the affection action must stand.
 constexpr int32_t kAffectionEdge = 150;

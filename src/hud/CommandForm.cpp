@@ -25,6 +25,8 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
+using Twb_Role::kFaintStatus;
+
 namespace {
 
 ICommandLink gDefaultLink;
@@ -38,7 +40,7 @@ constexpr int16_t kGroup8[] = {0,  1,  2,  3,  4,  5,  6,  8,  11, 14, 16, 17, 1
                                20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37};
 static_assert(std::size(kGroup2) == 31 && std::size(kGroup3) == 12 && std::size(kGroup8) == 25);
 
-constexpr int kFaintStatus = 9, kFaintLimit = 70;
+constexpr int kFaintLimit = 70;
 constexpr int kEmoteCursor = 7;
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 constexpr size_t kMaxEmoteWitnesses = 255;

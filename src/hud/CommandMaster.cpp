@@ -21,13 +21,15 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
+using Twb_Role::kFaintStatus;
+
 namespace {
 
 using namespace command_common;
 
 constexpr int32_t kClickCursor = 6;
 constexpr uint32_t kFameToExpel = 2000;
-constexpr int kFaintStatus = 9, kFaintLimit = 70;
+constexpr int kFaintLimit = 70;
 constexpr uint16_t kFirstBasicArt = 8001, kLastBasicArt = 8015;
 constexpr size_t kTeachableArts = 31;
 

@@ -12,9 +12,9 @@
 #include "world/ManManager.h"
 #include "world/SceneState.h"
 
+
 namespace {
 
-constexpr uint8_t kBattleScene = 2;
 constexpr int32_t kPortraitGroup = 2;
 
 const Twb_Man* ManOfId(int32_t id) {

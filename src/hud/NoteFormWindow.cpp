@@ -22,6 +22,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
 
+
 namespace {
 
 constexpr int32_t kFullHeight = 368;
@@ -30,7 +31,6 @@ constexpr int32_t kRowsTop = 32;
 constexpr int32_t kTextLeft = 20;
 constexpr int32_t kThumbTop = 36;
 constexpr int32_t kResizeCursor = -7;
-constexpr int32_t kBattleScene = 2;
 // Heights the edges can give: the bottom edge down to 110, the top edge to 100.
 constexpr int32_t kMinHeight = 100;
 constexpr uint32_t kReminderMs = 60'000;

@@ -234,3 +234,6 @@ void ChildSpotNear(int32_t X, int32_t Y, int32_t D, int32_t Direction, int32_t& 
 
 // Present from the world's creation to its release.
 inline TOzm_ChildManager* wb_ChildManager = nullptr;
+
+// The own role's child, null when it has none or outside the game.
+inline TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }

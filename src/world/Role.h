@@ -165,6 +165,8 @@ class Twb_Role {
  public:
   static constexpr int32_t kBagLimit = 515;  // occupied entries of all sections
   static constexpr int32_t kStatusCount = 28;
+  // The faint counter among the status effects: above a limit a figure is out cold.
+  static constexpr size_t kFaintStatus = 9;
   static constexpr int32_t kArtCount = 50;
   static constexpr int32_t kEffectTimers = 4;
 

@@ -11,4 +11,6 @@ inline constexpr uint16_t kGreen = 0x07E0;
 inline constexpr uint16_t kCyan = 0x07FF;
 inline constexpr uint16_t kBlue = 0x001F;
 inline constexpr uint16_t kOrange = 0xFC00;
+inline constexpr uint16_t kDarkGreen = 0x0540;
+inline constexpr uint16_t kDarkGrey = 0x0841;
 }  // namespace rgb565

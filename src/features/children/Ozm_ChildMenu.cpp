@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr uint16_t kBigCarrier = 58413, kSmallCarrier = 58415;
-constexpr uint8_t kCarrierTag = 200;
 constexpr uint8_t kEquipSubCode = 10, kUnequipSubCode = 11;
 constexpr uint8_t kMarkEquipping = 18;
 // The status page's marker walks this many pixels a millisecond.
@@ -67,32 +65,30 @@ void Text(int X, int Y, const std::string& S, uint16_t Colour, uint16_t Second =
   WidgetPaint().DrawText(0, X, Y, 1, S, 16, 600, Second, Colour, 0);
 }
 
-TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }
-
 }  // namespace
 
 // ---- The link ----
 
 namespace {
-TChildWindowLink& LinkRef() {
+TChildWindowLink& ChildWindowLinkRef() {
   static TChildWindowLink link;
   return link;
 }
 }  // namespace
 
-TChildWindowLink SetChildWindowLink(TChildWindowLink link) { return std::exchange(LinkRef(), std::move(link)); }
-const TChildWindowLink& ChildWindowLink() { return LinkRef(); }
+TChildWindowLink SetChildWindowLink(TChildWindowLink link) { return std::exchange(ChildWindowLinkRef(), std::move(link)); }
+const TChildWindowLink& ChildWindowLink() { return ChildWindowLinkRef(); }
 
 bool ChildNameIsValid(const std::string& Name) {
-  if (LinkRef().ValidName) return LinkRef().ValidName(Name);
+  if (ChildWindowLinkRef().ValidName) return ChildWindowLinkRef().ValidName(Name);
   return Name.find(' ') == std::string::npos;
 }
 
-bool ChildItemUnstorable(uint16_t Item) { return LinkRef().Unstorable && LinkRef().Unstorable(Item); }
+bool ChildItemUnstorable(uint16_t Item) { return ChildWindowLinkRef().Unstorable && ChildWindowLinkRef().Unstorable(Item); }
 
 uint8_t* ChildKeepFlags(bool Second) {
-  if (LinkRef().KeepFlags)
-    if (uint8_t* p = LinkRef().KeepFlags(Second)) return p;
+  if (ChildWindowLinkRef().KeepFlags)
+    if (uint8_t* p = ChildWindowLinkRef().KeepFlags(Second)) return p;
   static std::array<uint8_t, 200> a{};
   static std::array<uint8_t, 400> b{};
   return Second ? b.data() : a.data();

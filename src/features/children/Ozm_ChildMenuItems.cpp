@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr uint16_t kBigCarrier = 58413, kSmallCarrier = 58415;
-constexpr uint8_t kCarrierTag = 200;
 constexpr uint8_t kGiveSubCode = 8, kTakeSubCode = 9, kSellSubCode = 15;
 constexpr uint8_t kMarkOffered = 16;
 constexpr int32_t kOwnItemLimit = 300, kOwnAmountLimit = 500;

@@ -24,13 +24,13 @@
 
 namespace {
 
-using TRange = std::pair<uint16_t, uint16_t>;
+using TItemSpan = std::pair<uint16_t, uint16_t>;
 
 constexpr uint8_t kKeepSwitchSubCode = 25, kKeepListSubCode = 18, kPickSwitchSubCode = 26, kPickListSubCode = 19;
 constexpr uint16_t kDim = 2113;
-constexpr int kLineTop = 140, kLineLeft = 30, kLineRight = 222, kLineHeight = 20;
+constexpr int kLineTop = 140, kLineLeft = 30, kLineRight = 222, kListLineHeight = 20;
 
-std::vector<uint16_t> Items(std::initializer_list<TRange> Ranges) {
+std::vector<uint16_t> Items(std::initializer_list<TItemSpan> Ranges) {
   std::vector<uint16_t> out;
   for (auto [first, last] : Ranges)
     for (uint32_t i = first; i <= last; ++i) out.push_back(static_cast<uint16_t>(i));
@@ -265,8 +265,8 @@ void TOzm_ChildMenu::CancelList() {
 }
 
 int TOzm_ChildMenu::LineAt(int X, int Y) const {
-  if (!Inside(X, Y, kLineLeft, kLineTop, kLineRight, kLineTop + kLineHeight * kListLines)) return -1;
-  const int line = (ListBar ? ListBar->Position : 0) + (Y - kLineTop) / kLineHeight;
+  if (!Inside(X, Y, kLineLeft, kLineTop, kLineRight, kLineTop + kListLineHeight * kListLines)) return -1;
+  const int line = (ListBar ? ListBar->Position : 0) + (Y - kLineTop) / kListLineHeight;
   return line < static_cast<int>(FLines.size()) ? line : -1;
 }
 
@@ -348,7 +348,7 @@ void TOzm_ChildMenu::PaintListPage(int X, int Y) {
   for (int i = 0; i < kListLines; ++i) {
     const int line = first + i;
     if (line >= static_cast<int>(FLines.size())) break;
-    const int y = Y + kLineTop + kLineHeight * i;
+    const int y = Y + kLineTop + kListLineHeight * i;
     const bool marked = LineMarked(line);
     p.DrawPictureRect(box, X + kLineLeft + 10, y + 2, marked ? TRect{0, 0, 11, 12} : TRect{11, 0, 23, 12}, true);
     const bool hover = line == hovered;

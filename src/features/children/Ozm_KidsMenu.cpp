@@ -31,8 +31,6 @@ const char* const kCaptions[TOzm_KidsMenu::kButtons] = {"小孩状况", "装备�
                                                          "放置物品", "更改名字", "技能列表", "购买物品",
                                                          "战斗辅助", "保留资源", "取出物品", "更换保姆"};
 
-TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }
-
 // The window-relative corner of a button.
 TPoint ButtonCorner(int Button) {
   const int row = (Button - 1) % 6;

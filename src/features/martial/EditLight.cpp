@@ -29,13 +29,13 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
-constexpr uint8_t kPreviewScene = 10, kChoiceScene = 11;
 constexpr int32_t kBackgroundWidth = 1200, kBackgroundHeight = 600;
 constexpr uint32_t kTargetSprite = 10507;
-constexpr int32_t kBarWidth = 36;
+constexpr int32_t kLightBarWidth = 36;
 // The light pictures live in the sixth and seventh move-effect picture archives.
 constexpr size_t kLightArchive = 5, kLightArchive2 = 6;
 
@@ -104,7 +104,7 @@ TQOR_EditLight::TQOR_EditLight() : FBackground(std::make_unique<Twb_PlainPic>())
   }
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     scene->FSavedSceneKind = scene->FSceneKind;
-    scene->FSceneKind = kPreviewScene;
+    scene->FSceneKind = kArtPreviewScene;
   }
   if (!wb_KFDemo) {
     wb_KFDemo = new TQOR_KFDemo();
@@ -164,8 +164,8 @@ bool TQOR_EditLight::PlayerIsSecond() const { return FSecondId != 0 && OwnRoleId
 
 int32_t TQOR_EditLight::QiBarWidth(int32_t Current, int32_t Maximum) {
   if (Current <= 0) return 0;
-  if (Current >= Maximum) return kBarWidth;
-  return kBarWidth / (Maximum / Current);
+  if (Current >= Maximum) return kLightBarWidth;
+  return kLightBarWidth / (Maximum / Current);
 }
 
 void TQOR_EditLight::Step() {
@@ -195,7 +195,7 @@ void TQOR_EditLight::DrawFigure(int32_t Id, int32_t X, int32_t Y, bool Own, int3
   }
   if (!FBar) return;
   screen.DrawRect(BarX, BarY, *FBar, TRect{768, 10, 798 + FGrowth, 14}, 1);
-  const int32_t qi = Own && wb_Role1 ? QiBarWidth(wb_Role1->FVitality, wb_Role1->FVitalityMax) : kBarWidth;
+  const int32_t qi = Own && wb_Role1 ? QiBarWidth(wb_Role1->FVitality, wb_Role1->FVitalityMax) : kLightBarWidth;
   screen.DrawRect(BarX, BarY + 7, *FBar, TRect{768, 16, 798 + qi, 20}, 1);
 }
 
@@ -287,7 +287,7 @@ void EndLightPreview() {
   if (TQOR_KFDemo* demo = std::exchange(wb_KFDemo, nullptr)) DismissForm(demo);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     if (!second && wb_LightForm) {
-      scene->FSceneKind = kChoiceScene;
+      scene->FSceneKind = kArtDemoScene;
       wb_LightForm->SetVisible(true);
     } else {
       scene->FSceneKind = scene->FSavedSceneKind;

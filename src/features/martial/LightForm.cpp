@@ -10,6 +10,7 @@
 #include "engine/util/WireBytes.h"
 #include "features/martial/BuildLight.h"
 #include "features/martial/EditLight.h"
+#include "features/martial/MainWugon.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
@@ -23,14 +24,10 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
-constexpr uint8_t kChoiceScene = 11;
-
-void SendWugon(int sub, const std::string& data = std::string()) {
-  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
-}
 
 void FreeBoard() { delete std::exchange(wb_BuildLight, nullptr); }
 
@@ -203,7 +200,7 @@ void OpenPanel(TOzm_BuildLight* board) {
   delete std::exchange(wb_BuildLight, board);
   board->ComputeAllowance();
   panel->BuildSoundList();
-  if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kChoiceScene;
+  if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kArtDemoScene;
 }
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr int32_t kRowTop = 22, kRowStep = 20;
+constexpr int32_t kPopRowTop = 22, kPopRowStep = 20;
 }  // namespace
 
 TOzm_WugonPop::TOzm_WugonPop(uint8_t OwnerKind) : FOwnerKind(OwnerKind == 2 ? 2 : 1) {
@@ -32,7 +32,7 @@ void TOzm_WugonPop::CreateScroller() {
 
 int32_t TOzm_WugonPop::RowAt(int x, int y) const {
   for (int32_t k = 0; k < VisibleRows; ++k) {
-    const int32_t top = Top + kRowTop + kRowStep * k;
+    const int32_t top = Top + kPopRowTop + kPopRowStep * k;
     if (x >= Left + 5 && x <= Left + 132 && y >= top && y <= top + 16) return k;
   }
   return -1;
@@ -51,7 +51,7 @@ void TOzm_WugonPop::Draw(Twb_MenuHandler& handler) {
   for (int32_t k = 0; k < VisibleRows; ++k) {
     const auto row = static_cast<size_t>(TopRow + k);
     if (row >= FRows.size()) break;
-    const int32_t y = Top + kRowTop + kRowStep * k;
+    const int32_t y = Top + kPopRowTop + kPopRowStep * k;
     const bool over = k == hover;
     p.DrawText(0, Left + 5, y, over ? 0 : 1, FRows[row], 15, 200, over ? rgb565::kRed : 0, over ? rgb565::kGreen : rgb565::kBlue, 0);
     if (FOwnerKind == 1 && row < FLevels.size())
