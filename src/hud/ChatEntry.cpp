@@ -7,6 +7,7 @@
 #include "engine/util/NotBuilt.h"
 #include "hud/ChannelPop.h"
 #include "hud/ChatLink.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
@@ -23,24 +24,18 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
-using Twb_Role::kFaintStatus;
 
 namespace {
 
-IChatLink gDefaultLink;
-IChatLink* gLink = nullptr;
+IChatLink gChatDefaultLink;
+IChatLink* gChatLink = nullptr;
 
 constexpr uint32_t kChatIntervalMs = 2000;
-constexpr int kFaintLimit = 70;
 constexpr int kServiceChannel = 7;
 
 const char* const kNormalNames[Twb_ControlForm::kNormalChannels] = {
     "千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈", "队伍交谈", "好友交谈", "客服中心", "天外飞仙"};
 const char* const kTableNames[Twb_ControlForm::kTableChannels] = {"千里传音", "桌频交谈", "队伍交谈", "点人密频"};
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 
 void LogLine(const std::string& text, int32_t code, bool checkLinks = false) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, code, checkLinks, -1);
@@ -94,9 +89,9 @@ bool OnTableMaps() {
 
 }  // namespace
 
-IChatLink& ChatLink() { return gLink ? *gLink : gDefaultLink; }
+IChatLink& ChatLink() { return gChatLink ? *gChatLink : gChatDefaultLink; }
 
-IChatLink* SetChatLink(IChatLink* link) { return std::exchange(gLink, link); }
+IChatLink* SetChatLink(IChatLink* link) { return std::exchange(gChatLink, link); }
 
 std::string Twb_ControlForm::FilterChatText(const std::string& Shown, const std::string& Search, bool Filtering) {
   if (!Filtering || !wb_DirtyWord) return Shown;
@@ -139,8 +134,8 @@ void Twb_ControlForm::SendChatLine() {
   const uint32_t now = wb_NowTime;
   if (now - FLastChatTime < kChatIntervalMs) return;
   if (link.HasDirtyWord(editor->Text)) editor->SetText(FilterChatText(editor->Text, UpperCase(editor->Text), true));
-  if (wb_Role1 && wb_Role1->FStatus[kFaintStatus] > kFaintLimit) {
-    Notice("昏迷中......");
+  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
+    command_common::CommandNotice("昏迷中......");
     return;
   }
   if (editor->Text.empty()) return;
@@ -154,7 +149,7 @@ void Twb_ControlForm::SendChatLine() {
 
   if (Twb_CommandForm::IsJailMap(CurrentMapNo()) &&
       (FChannel == 0 || FChannel == 3 || FChannel == 4 || FChannel == 5)) {
-    Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+    command_common::CommandNotice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
     return;
   }
   if (wb_NoteForm) {
@@ -175,7 +170,7 @@ bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
   uint8_t& count = link.PublicRepeatCount();
   if (last == TrimBlanks(T) || last == T) {
     if (count >= 2) {
-      Notice("换个话题吧");
+      command_common::CommandNotice("换个话题吧");
       return false;
     }
     ++count;
@@ -188,13 +183,13 @@ bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
 
 void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool table) {
   if (FTalkTargetId == 0) {
-    Notice("未选定交谈对象");
+    command_common::CommandNotice("未选定交谈对象");
     return;
   }
   const Twb_PlayerManager* players = wb_PlayerManager;
   const Twb_Player* target = players ? players->GetByIndex(players->IndexOfId(FTalkTargetId)) : nullptr;
   if (!target) {
-    Notice("此人不在线上");
+    command_common::CommandNotice("此人不在线上");
     return;
   }
   if (table) {
@@ -205,7 +200,7 @@ void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool t
     ChatLink().SendWhisper(FTalkTargetId, C);
   }
   LogLine("<密>" + OwnName() + "->" + target->GetName() + ": " + T, 3, table);
-  if (!ChatLink().WhisperOpen()) Notice("你的密频没有打开喔！");
+  if (!ChatLink().WhisperOpen()) command_common::CommandNotice("你的密频没有打开喔！");
 }
 
 bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
@@ -236,7 +231,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       if (wb_MayTalkPublicly == 0 || !role || role->GetSectId() == 0) return false;
       const bool exempt = link.DrinkExempt();
       if (role->FHydration < 2 && !exempt) {
-        Notice("饮水度不足");
+        command_common::CommandNotice("饮水度不足");
         return true;
       }
       link.SendSectChat(C);
@@ -256,7 +251,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       return true;
     case 6:
       if (!link.HasMarkedFriend()) {
-        Notice("请在好友名单设定交谈的朋友");
+        command_common::CommandNotice("请在好友名单设定交谈的朋友");
         return true;
       }
       link.SendFriendsChat(C);
@@ -285,7 +280,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
       const bool seasoned = role && role->FCombatExp > 100;
       const bool exempt = link.DrinkExempt();
       if (seasoned && !exempt && role->FHydration < 5) {
-        Notice("饮水度不足");
+        command_common::CommandNotice("饮水度不足");
         return true;
       }
       link.SendPublicChat(C);
@@ -308,7 +303,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
     case 4:
       if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
       if (role->FHydration < 2 && !link.DrinkExempt()) {
-        Notice("饮水度不足");
+        command_common::CommandNotice("饮水度不足");
         return true;
       }
       link.SendOrgChat(C);
@@ -388,7 +383,7 @@ void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name
   const Twb_PlayerManager* players = wb_PlayerManager;
   const Twb_Player* p = players ? players->GetByIndex(players->IndexOfName(name)) : nullptr;
   if (!p) {
-    Notice(name + " 不在游戏中");
+    command_common::CommandNotice(name + " 不在游戏中");
     return;
   }
   FTalkTargetId = p->FId;

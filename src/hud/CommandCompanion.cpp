@@ -16,6 +16,7 @@
 #include "hud/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemUse.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
 #include "scene/MapCtrl.h"
@@ -28,7 +29,6 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
 
-using Twb_Role::kFaintStatus;
 
 namespace {
 
@@ -40,7 +40,6 @@ constexpr int32_t kAffectionFaintLimit = 30;
 // How far from every edge of the map the affection action must stand.
 constexpr int32_t kAffectionEdge = 150;
 
-bool MerchantFigure(int32_t figure) { return Within(figure, 11, 18) || Within(figure, 138, 145); }
 bool InBattle() { return wb_FightState != nullptr; }
 bool OnVehicle() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
 Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
@@ -182,7 +181,7 @@ void Affection() {
   const Twb_Role& r = *wb_Role1;
   if (r.FSex == 1 && r.FEssence < 50) return CommandNotice("精不足,无法使用");
   if (r.FSex == 2 && r.FSpirit < 50) return CommandNotice("神不足,无法使用");
-  if (r.FStatus[kFaintStatus] > kAffectionFaintLimit) return CommandNotice("昏迷中......");
+  if (r.FStatus[Twb_Role::kFaintStatus] > kAffectionFaintLimit) return CommandNotice("昏迷中......");
   int32_t x = 0, y = 0;
   if (const Twb_Man* own = OwnFigure()) FigurePoint(*own, x, y);
   const int32_t w = wb_MapCtrl ? wb_MapCtrl->FMapWidth : 0, h = wb_MapCtrl ? wb_MapCtrl->FMapHeight : 0;
@@ -195,7 +194,7 @@ void Affection() {
 
 bool OwnIsMerchant() {
   const Twb_Man* own = OwnFigure();
-  return own && MerchantFigure(own->GetFigure());
+  return own && IsMerchantFigure(own->GetFigure());
 }
 
 void HireServant() {

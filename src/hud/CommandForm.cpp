@@ -10,10 +10,12 @@
 #include "features/martial/DrillWugon.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/ChatLink.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandLink.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_StopListen.h"
+#include "items/ItemUse.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
@@ -25,12 +27,11 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
-using Twb_Role::kFaintStatus;
 
 namespace {
 
-ICommandLink gDefaultLink;
-ICommandLink* gLink = nullptr;
+ICommandLink gCommandDefaultLink;
+ICommandLink* gCommandLink = nullptr;
 
 // The panel's places of groups 2, 3 and 8 and the command each stands for.
 constexpr int16_t kGroup2[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
@@ -40,21 +41,14 @@ constexpr int16_t kGroup8[] = {0,  1,  2,  3,  4,  5,  6,  8,  11, 14, 16, 17, 1
                                20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37};
 static_assert(std::size(kGroup2) == 31 && std::size(kGroup3) == 12 && std::size(kGroup8) == 25);
 
-constexpr int kFaintLimit = 70;
 constexpr int kEmoteCursor = 7;
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 constexpr size_t kMaxEmoteWitnesses = 255;
-
-void Notice(const char* text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 
 int32_t OwnMapNo() {
   const Twb_Man* own = OwnMan();
   return own ? own->GetMapNo() : 0;
 }
-
-bool MerchantFigure(int32_t figure) { return Within(figure, 11, 18) || Within(figure, 138, 145); }
 
 bool GuestMode(const ICommandLink& link) { return link.GuestServer() && !link.CrossServerMode(); }
 
@@ -70,12 +64,12 @@ bool PanelShown() { return wb_ControlForm && wb_ControlForm->Visible; }
 bool RefusedByScene(int32_t code) {
   const int32_t map = CurrentMapNo();
   if (Within(map, 1741, 1743) || map == 6457 || Within(map, 15904, 15949)) {
-    Notice("特殊场景不能使用此指令");
+    command_common::CommandNotice("特殊场景不能使用此指令");
     return true;
   }
   if (map == 17004 || Within(map, 17011, 17090)) return true;
   if (const Twb_Man* own = OwnMan(); own && own->FAction == 4) {
-    Notice("轻功跳跃中,不得使用此指令");
+    command_common::CommandNotice("轻功跳跃中,不得使用此指令");
     return true;
   }
   const int32_t kind = CurrentSceneKind();
@@ -91,12 +85,12 @@ bool RefusedByScene(int32_t code) {
 
 bool RefusedByState(int32_t code, const ICommandLink& link) {
   if (CurrentSceneKind() == 2 && !(code <= 1007 || code == 1010 || code == 2002 || code == 2003 || code == 3002)) {
-    Notice("战斗中，不得执行本指令");
+    command_common::CommandNotice("战斗中，不得执行本指令");
     return true;
   }
   const Twb_Role* role = wb_Role1;
-  if (role && (Within(code, 1011, 4024) || code == 8000) && role->FStatus[kFaintStatus] > kFaintLimit) {
-    Notice("昏迷中......");
+  if (role && (Within(code, 1011, 4024) || code == 8000) && role->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
+    command_common::CommandNotice("昏迷中......");
     return true;
   }
   if (role && role->FRidingCart != 0) {
@@ -104,7 +98,7 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
     const bool stops = (Within(code, 1011, 3999) && code != 2001 && code != 2011 && code != 2012 && code != 2017) ||
                        Within(code, 5001, 7999);
     if (stops) {
-      Notice(ferry ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
+      command_common::CommandNotice(ferry ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
       return true;
     }
   }
@@ -116,18 +110,18 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
                        : code == 8004 ? "被关在监狱内的玩家，不可使用安全交易指令"
                                       : nullptr;
     if (text) {
-      Notice(text);
+      command_common::CommandNotice(text);
       return true;
     }
   }
   if (ownMap == 1802 && code != 1008 && code != 2023 && code != 2024 && code != 5003 && code != 8008 &&
       code != 8011) {
-    Notice("狱中不能使用任何指令");
+    command_common::CommandNotice("狱中不能使用任何指令");
     return true;
   }
-  if (const Twb_Man* own = OwnMan(); own && MerchantFigure(own->GetBaseFigure()) &&
+  if (const Twb_Man* own = OwnMan(); own && IsMerchantFigure(own->GetBaseFigure()) &&
       (code == 1005 || Within(code, 2000, 2016) || code == 2019 || code == 2020 || Within(code, 3000, 3011) || code == 8000)) {
-    Notice("商人,不能使用此指令");
+    command_common::CommandNotice("商人,不能使用此指令");
     return true;
   }
   if (GuestMode(link)) {
@@ -227,11 +221,11 @@ void ArmEmote(int32_t code) {
 
 }  // namespace
 
-ICommandLink& CommandLink() { return gLink ? *gLink : gDefaultLink; }
+ICommandLink& CommandLink() { return gCommandLink ? *gCommandLink : gCommandDefaultLink; }
 
 ICommandLink* SetCommandLink(ICommandLink* link) {
-  ICommandLink* old = gLink;
-  gLink = link;
+  ICommandLink* old = gCommandLink;
+  gCommandLink = link;
   return old;
 }
 
@@ -292,7 +286,7 @@ int32_t Twb_CommandForm::NextShownChannel(int32_t Current, const std::array<uint
 void Twb_CommandForm::RunCommand(int32_t code) {
   ICommandLink& link = CommandLink();
   if (link.QuizRunning()) {
-    Notice("「智力大挑战活动尚未结束」");
+    command_common::CommandNotice("「智力大挑战活动尚未结束」");
     return;
   }
   if (link.FamousFightOpen()) return;

@@ -30,7 +30,6 @@ namespace {
 using namespace command_common;
 
 constexpr uint32_t kForcePracticeGap = 5000;
-constexpr size_t kBasicInnerForce = 5;
 constexpr int32_t kTalismanCursor = 40, kIceTalismanCursor = 41;
 
 bool CursorArmed() { return wb_Cursor && wb_Cursor->Kind != 0; }
@@ -45,7 +44,6 @@ bool EitherArtAt60(uint16_t a, uint16_t b) {
 }
 
 using TClick = command_common::TCommandClick;
-constexpr auto ArmTarget = command_common::ArmCommandTarget;
 
 // Half of the maximum or more (a maximum of 0 never passes).
 bool HalfOrMore(double value, double max) { return max > 0 && value / max >= 0.5; }
@@ -60,7 +58,7 @@ void PracticeInnerForce() {
   if (r.FVitality < 12) return CommandNotice("气不足");
   if (!HalfOrMore(r.FEssence, r.FEssenceMax) || !HalfOrMore(r.FSpirit, r.FSpiritMax))
     return CommandNotice("精或神比例不足");
-  const TRoleBasicSkill& basic = r.FBasicSkills[kBasicInnerForce];
+  const TRoleBasicSkill& basic = r.FBasicSkills[command_common::kBasicInnerForce];
   if (basic.Level == 0 && basic.Exp == 0) return CommandNotice("基本内功不足");
   if (wb_Cursor) wb_Cursor->ForceTime = wb_NowTime;
   if (wb_MsgSender) wb_MsgSender->SendUseForce(1, 0);
@@ -105,7 +103,7 @@ void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* 
 void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick click) {
   if (!EitherArtAt60(artA, artB)) return CommandNotice(tooLow);
   if (InnerForce() < 40) return CommandNotice("内力不足");
-  ArmTarget(6, click);
+  command_common::ArmCommandTarget(6, click);
 }
 
 // Made once and kept on the window stack; every opening starts from the role's ratio.
@@ -141,7 +139,7 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
       break;
     case 3003: UseInnerArt(); break;
     case 3004:
-      if (!ReservedCommandId()) ArmTarget(7, &Twb_CommandForm::RapportClick);
+      if (!ReservedCommandId()) command_common::ArmCommandTarget(7, &Twb_CommandForm::RapportClick);
       break;
     case 3005:
       if (wb_OKCancelForm)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "engine/util/WireBytes.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/StudyWugon.h"
 #include "hud/CommandCommon.h"
@@ -21,7 +22,6 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
-using Twb_Role::kFaintStatus;
 
 namespace {
 
@@ -29,15 +29,8 @@ using namespace command_common;
 
 constexpr int32_t kClickCursor = 6;
 constexpr uint32_t kFameToExpel = 2000;
-constexpr int kFaintLimit = 70;
 constexpr uint16_t kFirstBasicArt = 8001, kLastBasicArt = 8015;
 constexpr size_t kTeachableArts = 31;
-
-std::string U32Le(int32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
 
 // The character under the mouse, when it is another one than the own.
 const Twb_Man* ClickedOther() {
@@ -54,7 +47,7 @@ uint16_t SectOf(int32_t id) {
   return p ? p->FSectId : 0;
 }
 
-uint16_t OwnSect() {
+uint16_t OwnFigureSect() {
   const Twb_Man* own = OwnFigure();
   return own ? SectOf(own->FId) : 0;
 }
@@ -71,8 +64,8 @@ void ArmClick(void (Twb_CommandForm::*click)()) {
 void AskMasterData(int32_t id) {
   if (wb_CommandForm) wb_CommandForm->FMasterTarget = id;
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendTeacherCode14(U32Le(id));
-  wb_MsgSender->SendTeacherCode06(U32Le(id));
+  wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(id)));
+  wb_MsgSender->SendTeacherCode06(IntToBytes(static_cast<uint32_t>(id)));
 }
 
 int32_t ApprenticeCount() {
@@ -137,11 +130,11 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   if (!panel || !own) return;
   switch (line) {
     case 1:
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(U32Le(own->FId));
+      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(own->FId)));
       NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
       return;
     case 2: {
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(U32Le(own->FId));
+      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(own->FId)));
       std::vector<std::string> names;
       if (wb_KFManager)
         for (size_t i = 0; i < kTeachableArts && wb_KFManager->FTeachList[i].Art != 0; ++i)
@@ -156,13 +149,13 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
     case 4:
     case 5:
       panel->FApprenticeAction = line == 4 ? 2 : 3;
-      if (OwnSect() == 0) return CommandNotice("你没有门派 无法使用此指令");
+      if (OwnFigureSect() == 0) return CommandNotice("你没有门派 无法使用此指令");
       if (ApprenticeCount() == 0) return CommandNotice("你没有徒弟 无法使用此指令");
       return ShowApprentices(true);
     case 6:
       panel->FApprenticeAction = 1;
       if (ApprenticeCount() == 0) return CommandNotice("你没有徒弟 无法使用此指令");
-      if (OwnSect() != 0 && wb_Role1 && wb_Role1->FFame < kFameToExpel) return CommandNotice("名声低于2000不能开除徒弟");
+      if (OwnFigureSect() != 0 && wb_Role1 && wb_Role1->FFame < kFameToExpel) return CommandNotice("名声低于2000不能开除徒弟");
       return ShowApprentices(true);
     case 7: return ShowApprentices(false);
     default: return;
@@ -173,7 +166,7 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
   if (!wb_CommandForm || !wb_Role1 || !wb_MsgSender || line < 1 || line > 100) return;
   const TRoleApprenticeRecord& a = wb_Role1->FApprentices[static_cast<size_t>(line - 1)];
   switch (wb_CommandForm->FApprenticeAction) {
-    case 1: return wb_MsgSender->SendTeacherCode09(U32Le(a.Id));
+    case 1: return wb_MsgSender->SendTeacherCode09(IntToBytes(static_cast<uint32_t>(a.Id)));
     case 2: return wb_MsgSender->SendTeacherCode0A(a.Name);
     case 3: return wb_MsgSender->SendTeacherCode0B(a.Name);
     default: return;
@@ -197,15 +190,15 @@ void Twb_CommandForm::ClickTakeApprentice() {
     const int32_t f = p->FBaseFigure;
     if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return CommandNotice("商人无法拜师");
   }
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(U32Le(man->FId));
+  if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 void Twb_CommandForm::ClickChooseMaster() {
   const Twb_Man* man = ClickedOther();
   if (!man) return;
-  const uint16_t own = OwnSect();
+  const uint16_t own = OwnFigureSect();
   if (own != 0 && SectOf(man->FId) != own) return CommandNotice("只能拜同门派的人为师");
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(U32Le(man->FId));
+  if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 void Twb_CommandForm::PickMasterQuery(int32_t line) {
@@ -231,15 +224,15 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   const Twb_Man* man = ClickedOther();
   Twb_Man* own = OwnFigure();
   if (!man || !own) return;
-  if (SectOf(man->FId) != OwnSect()) return CommandNotice("只能跟同门派的人学武消点");
+  if (SectOf(man->FId) != OwnFigureSect()) return CommandNotice("只能跟同门派的人学武消点");
   if (!IsLearningMap(own->GetMapNo())) return CommandNotice("必须在家里面或各城镇内景才能向师父学武消点");
   own->StopMoving();
-  if (wb_Role1 && wb_Role1->FStatus[kFaintStatus] > kFaintLimit) return CommandNotice("昏迷中......");
+  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return CommandNotice("昏迷中......");
   if (wb_StudyWugon || own->FGroup) return;
   FLearnFromMaster = 1;
   AskMasterData(man->FId);
 }
 
 void Twb_CommandForm::AnswerApprenticeRequest(bool ok, int32_t requester) {
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode10(U32Le(requester) + static_cast<char>(ok ? 1 : 2));
+  if (wb_MsgSender) wb_MsgSender->SendTeacherCode10(IntToBytes(static_cast<uint32_t>(requester)) + static_cast<char>(ok ? 1 : 2));
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kLineHeight = 20, kWrap = 200;
+constexpr int kPanelLineHeight = 20, kPanelWrap = 200;
 
 // The gauges' boxes behind their numbers.
 constexpr uint16_t kGaugeColours[Twb_ControlForm::kGaugeCount] = {0x0540, 0xA800, 0xAD60, 0x0015};
@@ -46,12 +46,12 @@ bool BattleGaugeKind(int kind) { return kind == 11 || kind == 13 || kind == 15; 
 
 int BattleKind() { return wb_FightState ? wb_FightState->FBattleKind : 0; }
 
-void Text(int x, int y, const std::string& s, int wrap = kWrap, uint16_t colour = rgb565::kWhite) {
-  WidgetPaint().DrawText(0, x, y, 1, s, kLineHeight, wrap, 0, colour, 0);
+void Text(int x, int y, const std::string& s, int wrap = kPanelWrap, uint16_t colour = rgb565::kWhite) {
+  WidgetPaint().DrawText(0, x, y, 1, s, kPanelLineHeight, wrap, 0, colour, 0);
 }
 
 void BoxedText(int x, int y, const std::string& s, uint16_t back, int wrap) {
-  WidgetPaint().DrawText(0, x, y, 0, s, kLineHeight, wrap, back, rgb565::kWhite, 0);
+  WidgetPaint().DrawText(0, x, y, 0, s, kPanelLineHeight, wrap, back, rgb565::kWhite, 0);
 }
 
 // The page numbers beside the short-cut rows: smaller lines in a narrow column.
@@ -252,7 +252,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
   if (logShown) {
     std::string ime = wb_PanelInputMethodName ? wb_PanelInputMethodName() : std::string();
     if (ime.empty()) ime = "英数";
-    WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, ime.substr(0, 4), kLineHeight, kWrap, 0x0841, rgb565::kWhite, 0);
+    WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, ime.substr(0, 4), kPanelLineHeight, kPanelWrap, 0x0841, rgb565::kWhite, 0);
   }
 
   if (!FCollapsed && Within(my, -133, -115)) {
@@ -260,7 +260,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
       if (!Within(mx, kStatusHover[i][0], kStatusHover[i][1])) continue;
       const Twb_Role* r = wb_Role1;
       std::string text;
-      int wrap = kWrap;
+      int wrap = kPanelWrap;
       switch (i) {
         case 0: text = "饮食 " + std::to_string(r ? r->FSatiety : 0); break;
         case 1: text = "饮水 " + std::to_string(r ? r->FHydration : 0); break;

@@ -36,7 +36,7 @@ void Focus(Twb_GrBasic* w) {
 }
 }  // namespace
 
-bool OwnIsMerchant() {
+bool OwnBaseIsMerchant() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own && IsMerchantFigure(own->GetBaseFigure());
 }
@@ -140,7 +140,7 @@ void Twb_SysButton::MouseDown(TShiftState shift, int x, int) {
   State = 2;
   FPressCount = 0;
   if (!SysButtonClickAllowed(Tag)) return;
-  const bool merchant = OwnIsMerchant();
+  const bool merchant = OwnBaseIsMerchant();
   switch (Tag) {
     case 0:
       if (merchant) {

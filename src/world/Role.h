@@ -167,6 +167,8 @@ class Twb_Role {
   static constexpr int32_t kStatusCount = 28;
   // The faint counter among the status effects: above a limit a figure is out cold.
   static constexpr size_t kFaintStatus = 9;
+  // Fainter than this, the role can neither talk nor give panel commands.
+  static constexpr int16_t kFaintLimit = 70;
   static constexpr int32_t kArtCount = 50;
   static constexpr int32_t kEffectTimers = 4;
 
