@@ -8,6 +8,7 @@
 #include "engine/util/GameNotice.h"
 #include "hud/CommandLink.h"
 #include "hud/ControlForm.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
@@ -16,20 +17,10 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 
+using namespace itemkit;
+
 namespace {
 
-struct TSpan {
-  uint16_t First, Last;
-};
-bool In(uint16_t Item, std::initializer_list<TSpan> Spans) {
-  return std::any_of(Spans.begin(), Spans.end(), [Item](const TSpan& s) { return Item >= s.First && Item <= s.Last; });
-}
-void Notice(const char* Text) { AddNotice(Text, 0); }
-bool InBattle() { return wb_DZ_Fight != nullptr; }
-bool InParty() { return OwnMan() && OwnMan()->FGroupId != 0; }
-void Hide(const TItemUse& u) {
-  if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
-}
 // The use in mode 4, on the entry of section 4.
 void UseFour(const TItemUse& u, bool HideBag) {
   TItemUse four = u;
@@ -45,8 +36,6 @@ bool LoadRoom(int32_t N) {
 // At least Hours hours online, counted in units of 75 seconds (48 an hour).
 bool OnlineHours(uint32_t Hours) { return ItemUseOnlineTime() >= Hours * 48; }
 
-constexpr TFamilyResult kDone = TFamilyResult::Done;
-constexpr TFamilyResult kNext = TFamilyResult::Next;
 
 }  // namespace
 
@@ -90,14 +79,14 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
       Notice("战斗中不能使用此物品");
       return kDone;
     }
-    if (InParty()) {
+    if (OwnInParty()) {
       Notice("组队状态下不可使用此物品");
       return kDone;
     }
     return kNext;
   }
   if (item == 28274 || item == 63066 || item == 63067) {
-    if (item == 63067 && InParty()) {
+    if (item == 63067 && OwnInParty()) {
       Notice("组队状况下,不能使用此指令");
       return kDone;
     }

@@ -51,11 +51,6 @@ void SetActionKind(uint8_t Kind) {
   if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(Kind);
 }
 
-uint16_t OwnMap() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
-
 bool OnFerry() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
 
 void SendItemCommand(const TItemUse& u) {

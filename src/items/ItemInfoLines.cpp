@@ -27,7 +27,7 @@ const char* Entry(const char* const (&table)[N], int i) {
   return i >= 1 && i <= static_cast<int>(N) ? table[i - 1] : nullptr;
 }
 
-constexpr const char* kAttributeNames[] = {"臂力:", "胆识:", "悟性:", "福缘:", "定力:", "机敏:", "根骨:"};
+constexpr const char* kBaseAttributeNames[] = {"臂力:", "胆识:", "悟性:", "福缘:", "定力:", "机敏:", "根骨:"};
 constexpr const char* kTrainingBonus[] = {"4%", "8%", "12%", "16%", "20%", "24%", "28%", "36%", "44%", "60%"};
 constexpr const char* kSuitBonus[] = {"攻加", "防加", "闪避加", "反击加", "爆击加"};
 constexpr const char* kNamedWeapons[] = {"昊天爪", "雪饮刀", "湛蓝长矛", "天澄剑", "冷凝鞭", "神木仗"};
@@ -303,7 +303,7 @@ void Twb_ItemInfoForm::ShowBySpecialKind(const ItemRecord& r) {
       const int a = Value >> 12, av = (Value >> 9) & 7, b = (Value >> 5) & 15, bv = (Value >> 2) & 7;
       const int q = (Value & 3) * 256 + Tag;
       const auto attribute = [](int kindNo, int v) -> std::string {
-        const char* name = Entry(kAttributeNames, kindNo);
+        const char* name = Entry(kBaseAttributeNames, kindNo);
         return name ? name + std::string(v > 0 ? "+" : "-") + std::to_string(v) : std::string();
       };
       if (a != 0) AttrLines[0]->SetCaption(attribute(a, av));

@@ -21,7 +21,6 @@ TOzm_TextInputForm* wb_OzmTextInputForm = nullptr;
 
 namespace {
 constexpr uint16_t kEntryColor = 0xFFE0;
-constexpr uint16_t kDark = 0x0841;
 constexpr int32_t kPromptWrap = 208;
 constexpr int32_t kLabelHeight = 14;
 // Around the own figure, in map pixels, for the players standing near.
@@ -287,7 +286,7 @@ void TOzm_TextInputForm::Paint() {
   const int32_t my = wb_MenuHandler ? wb_MenuHandler->MouseY : -1;
   for (int c = 0; c < kPlaceCategories; ++c) {
     const TRect r = LabelRect(c);
-    uint16_t color = kDark, back = 0;
+    uint16_t color = rgb565::kDarkGrey, back = 0;
     if (c == PlaceCategory) {
       color = rgb565::kBlue;
       back = rgb565::kGreen;

@@ -41,8 +41,6 @@ bool KnownKind(int32_t K) {
   return K == 2101 || K == 2102 || K == 2201 || K == 2202 || K == 2301 || K == 2302 || K == 2501 || K == 2502;
 }
 
-void Say(const std::string& Text) { AddNotice(Text, 0); }
-
 }  // namespace
 
 // ---- The repair box ----
@@ -163,11 +161,11 @@ void Tqor_RepairBox::ClickRow(int32_t Row) {
   TEntry& e = FEntries[at];
   if (!e.Selected) {
     if (FUsesLeft < FSelectedCount + 1) {
-      Say("修复数量已达上限");
+      AddNotice("修复数量已达上限");
       return;
     }
     if (e.Percent == 100) {
-      Say("此物品良率完整,无须修复");
+      AddNotice("此物品良率完整,无须修复");
       return;
     }
   }

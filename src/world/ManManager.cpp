@@ -224,3 +224,5 @@ int32_t OwnFigureOrRoleId() {
 bool OwnInGroup() { return OwnMan() && OwnMan()->FGroup; }
 
 int32_t OwnManMapNo() { return OwnMan() ? OwnMan()->GetMapNo() : 0; }
+
+bool OwnInParty() { return OwnMan() && OwnMan()->FGroupId != 0; }

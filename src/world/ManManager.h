@@ -255,6 +255,8 @@ int32_t OwnManId();
 int32_t OwnFigureOrRoleId();
 // Whether the own figure is in a group.
 bool OwnInGroup();
+// Whether the own figure is in a party.
+bool OwnInParty();
 // The world map the own figure is on, 0 while there is none.
 int32_t OwnManMapNo();
 // Whether man is the own figure (a null man is, while the own figure is not placed).

@@ -8,6 +8,7 @@
 // Range errors are std::out_of_range and unwind to the caller, whose guard drops
 // the one message being handled.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ std::string Int64ToWire(int64_t Value);
 std::string Int64ToWire5(int64_t Value);
 // Two bytes, low first.
 std::string WordToBytes(uint16_t Value);
+// The low byte of each value, in order (a request's head and fixed fields).
+inline std::string ByteString(std::initializer_list<int> Values) {
+  std::string s;
+  for (int v : Values) s.push_back(static_cast<char>(v & 0xFF));
+  return s;
+}
 // Four bytes, low first (IntToBytes(-1) is FF FF FF FF).
 std::string IntToBytes(uint32_t Value);
 
