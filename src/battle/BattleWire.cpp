@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "battle/DZ_Fight.h"
-#include "net/Commute.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
@@ -79,8 +78,4 @@ std::optional<int32_t> NextBodySerial() {
 
 void SendBattleCommand(uint8_t Code, const std::string& Body) {
   if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
-}
-
-void QueueBattleMessage(const std::string& Message) {
-  if (wb_Commute) wb_Commute->SendMsg(Message);
 }

@@ -51,7 +51,5 @@ void WriteBattleDebugLog(const std::string& Text);
 int32_t BattleCheckOffset(uint8_t Code);
 // The serial of a body that carries one; none before the session's keys exist.
 std::optional<int32_t> NextBodySerial();
-// A battle command through the request sender, a message as it is through the
-// connection; both do nothing outside a session.
+// A battle command through the request sender; nothing outside a session.
 void SendBattleCommand(uint8_t Code, const std::string& Body);
-void QueueBattleMessage(const std::string& Message);

@@ -218,7 +218,7 @@ void TDZ_Fight::ActAtCursor() {
   if (FBattleKind == 5 && In(FMapId, 9606, 9613) && IsClosedAreaCell(r, c)) return;
   switch (FieldCell(FBattleKind, r, c, o.Y)) {
     case TFieldCell::Nothing: return;
-    case TFieldCell::Gate: QueueBattleMessage(std::string("1") + static_cast<char>(0x98)); return;
+    case TFieldCell::Gate: CommuteSend(std::string("1") + static_cast<char>(0x98)); return;
     case TFieldCell::Any: break;
   }
   CellRd* cell = Cell(r, c);

@@ -35,10 +35,6 @@ std::string U32(int32_t V) {
   return IntToWire(V);
 }
 
-void SendRaw(const std::string& Message) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(Message);
-}
-
 Human* UnitAtSlot(TDZ_Fight& F, int32_t Slot) {
   if (Slot < 0 || Slot >= TDZ_Fight::kUnits) throw std::out_of_range("a battle unit slot outside 0..249");
   return &F.FNpcs[Slot];

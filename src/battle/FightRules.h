@@ -20,9 +20,7 @@ inline bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
   return std::find(List.begin(), List.end(), V) != List.end();
 }
 
-inline void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
+using note_form::Notice;
 
 // The firearms, the weapons that shoot.
 inline bool IsFirearm(uint16_t Weapon) { return In(Weapon, 14901, 14911); }

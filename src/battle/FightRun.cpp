@@ -132,7 +132,7 @@ bool TCommandRun::PlaceBomb() {
   if (F.IsInSafeZone(o.Y)) {
     Notice("安全区域范围攻击无效");
   } else {
-    QueueBattleMessage(std::string("\x9B#") + static_cast<char>(o.Y) + static_cast<char>(o.X));
+    CommuteSend(std::string("\x9B#") + static_cast<char>(o.Y) + static_cast<char>(o.X));
     F.FinishItemAction();
   }
   return false;
@@ -188,7 +188,7 @@ bool TCommandRun::Strike(int32_t Command, int32_t Art) {
 bool TCommandRun::Throw(int32_t Art) {
   const uint8_t kind = F.FBattleKind;
   if (kind == 15) {
-    QueueBattleMessage("\x9B%");
+    CommuteSend("\x9B%");
     F.FinishItemAction();
     return false;
   }
@@ -232,7 +232,7 @@ void TCommandRun::Escape() {
   const uint8_t kind = F.FBattleKind;
   if (o.CharId == TDZ_Fight::OwnCharacterId()) {
     if (kind == 13 && F.FMapId != 9601) {
-      if ((o.X == 32 && o.Y == 27) || (o.X == 20 && o.Y == 26)) QueueBattleMessage("\x9B\x1B");
+      if ((o.X == 32 && o.Y == 27) || (o.X == 20 && o.Y == 26)) CommuteSend("\x9B\x1B");
       else Notice("此处非逃离点");
     } else if (OneOf(kind, {23, 24, 25, 28, 29, 31})) {
       if (F.IsEscapeCell(o.Y, o.X) || IsGateCellOfMap(o.Y, o.X, kind, 2)) SendBattleAction(249, 0, 0);
@@ -255,9 +255,9 @@ void TCommandRun::CallWeapon(int32_t Command) {
   const char n = static_cast<char>(Command - 29);
   if (In(w, 11180, 11184) || In(w, 12181, 12185) || In(w, 13105, 13109) || In(w, 14095, 14099) ||
       In(w, 15119, 15123) || In(w, 18120, 18124))
-    QueueBattleMessage(std::string("1s") + n);
+    CommuteSend(std::string("1s") + n);
   else if (In(w, 15901, 15906))
-    QueueBattleMessage(std::string("17") + n);
+    CommuteSend(std::string("17") + n);
   F.FinishAction(true);
 }
 

@@ -115,7 +115,7 @@ void TDZ_Fight::SendMiniMapCast(int32_t X, int32_t Y) {
     std::string choice{static_cast<char>(kWarMessage), static_cast<char>(kChoiceMessage), static_cast<char>(c)};
     PutU16(choice, hero ? hero->Choices[static_cast<size_t>(c - 1)] : 0);
     PutU32(choice, static_cast<uint32_t>(OwnCharacterId()));
-    QueueBattleMessage(choice);
+    CommuteSend(choice);
     hud->FPendingChoice = 0;
   }
   std::string cast{static_cast<char>(kWarMessage), static_cast<char>(kCastMessage)};
@@ -125,9 +125,9 @@ void TDZ_Fight::SendMiniMapCast(int32_t X, int32_t Y) {
     PutU16(cast, o.Y);
     PutU16(cast, o.X);
   }
-  QueueBattleMessage(cast);
+  CommuteSend(cast);
   const int32_t r = Random(4);
-  QueueBattleMessage(std::string{static_cast<char>(kWarMessage), static_cast<char>(kZoneMessage),
+  CommuteSend(std::string{static_cast<char>(kWarMessage), static_cast<char>(kZoneMessage),
                       static_cast<char>(4 * zone - r)});
 }
 

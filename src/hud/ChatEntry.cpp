@@ -135,7 +135,7 @@ void Twb_ControlForm::SendChatLine() {
   if (now - FLastChatTime < kChatIntervalMs) return;
   if (link.HasDirtyWord(editor->Text)) editor->SetText(FilterChatText(editor->Text, UpperCase(editor->Text), true));
   if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
-    command_common::CommandNotice("昏迷中......");
+    note_form::Notice("昏迷中......");
     return;
   }
   if (editor->Text.empty()) return;
@@ -149,7 +149,7 @@ void Twb_ControlForm::SendChatLine() {
 
   if (Twb_CommandForm::IsJailMap(CurrentMapNo()) &&
       (FChannel == 0 || FChannel == 3 || FChannel == 4 || FChannel == 5)) {
-    command_common::CommandNotice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+    note_form::Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
     return;
   }
   if (wb_NoteForm) {
@@ -170,7 +170,7 @@ bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
   uint8_t& count = link.PublicRepeatCount();
   if (last == TrimBlanks(T) || last == T) {
     if (count >= 2) {
-      command_common::CommandNotice("换个话题吧");
+      note_form::Notice("换个话题吧");
       return false;
     }
     ++count;
@@ -183,13 +183,13 @@ bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
 
 void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool table) {
   if (FTalkTargetId == 0) {
-    command_common::CommandNotice("未选定交谈对象");
+    note_form::Notice("未选定交谈对象");
     return;
   }
   const Twb_PlayerManager* players = wb_PlayerManager;
   const Twb_Player* target = players ? players->GetByIndex(players->IndexOfId(FTalkTargetId)) : nullptr;
   if (!target) {
-    command_common::CommandNotice("此人不在线上");
+    note_form::Notice("此人不在线上");
     return;
   }
   if (table) {
@@ -200,7 +200,7 @@ void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool t
     ChatLink().SendWhisper(FTalkTargetId, C);
   }
   LogLine("<密>" + OwnName() + "->" + target->GetName() + ": " + T, 3, table);
-  if (!ChatLink().WhisperOpen()) command_common::CommandNotice("你的密频没有打开喔！");
+  if (!ChatLink().WhisperOpen()) note_form::Notice("你的密频没有打开喔！");
 }
 
 bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
@@ -231,7 +231,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       if (wb_MayTalkPublicly == 0 || !role || role->GetSectId() == 0) return false;
       const bool exempt = link.DrinkExempt();
       if (role->FHydration < 2 && !exempt) {
-        command_common::CommandNotice("饮水度不足");
+        note_form::Notice("饮水度不足");
         return true;
       }
       link.SendSectChat(C);
@@ -251,7 +251,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       return true;
     case 6:
       if (!link.HasMarkedFriend()) {
-        command_common::CommandNotice("请在好友名单设定交谈的朋友");
+        note_form::Notice("请在好友名单设定交谈的朋友");
         return true;
       }
       link.SendFriendsChat(C);
@@ -280,7 +280,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
       const bool seasoned = role && role->FCombatExp > 100;
       const bool exempt = link.DrinkExempt();
       if (seasoned && !exempt && role->FHydration < 5) {
-        command_common::CommandNotice("饮水度不足");
+        note_form::Notice("饮水度不足");
         return true;
       }
       link.SendPublicChat(C);
@@ -303,7 +303,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
     case 4:
       if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
       if (role->FHydration < 2 && !link.DrinkExempt()) {
-        command_common::CommandNotice("饮水度不足");
+        note_form::Notice("饮水度不足");
         return true;
       }
       link.SendOrgChat(C);
@@ -383,7 +383,7 @@ void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name
   const Twb_PlayerManager* players = wb_PlayerManager;
   const Twb_Player* p = players ? players->GetByIndex(players->IndexOfName(name)) : nullptr;
   if (!p) {
-    command_common::CommandNotice(name + " 不在游戏中");
+    note_form::Notice(name + " 不在游戏中");
     return;
   }
   FTalkTargetId = p->FId;

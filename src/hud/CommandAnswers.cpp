@@ -79,7 +79,7 @@ void Twb_CommandForm::FeatureAnswered(bool ok, int32_t id) {
 void Twb_CommandForm::PartnerCallAnswered(bool ok) {
   if (!ok || !wb_Role1) return;
   const int32_t id = KnownPlayerId(wb_Role1->FSpouseName);
-  if (id == 0) return CommandNotice("此人目前不在线上");
+  if (id == 0) return note_form::Notice("此人目前不在线上");
   SendMarriage(11, id);
 }
 
@@ -94,10 +94,10 @@ void Twb_CommandForm::ServiceStep72Answered(bool ok) {
 void Twb_CommandForm::ProposeClick() {
   const Twb_Man* man = FigureUnderMouse();
   if (!man || man == OwnFigure()) return;
-  if (MerchantFigure(*man)) return CommandNotice("选择的对象无法联姻");
+  if (MerchantFigure(*man)) return note_form::Notice("选择的对象无法联姻");
   if (!KnownPlayer(man->FId)) return;
   SendMarriage(6, man->FId);
-  CommandNotice("讯息已送出等待回应");
+  note_form::Notice("讯息已送出等待回应");
 }
 
 void Twb_CommandForm::MarriageStep14Click() {
@@ -110,7 +110,7 @@ void Twb_CommandForm::LoveMessageClick() {
   const Twb_Man* own = OwnFigure();
   if (!man || !own || !wb_Role1) return EndCursorMode();
   if (man->FId != wb_Role1->FSpouseId) {
-    CommandNotice("对方必须是自己的配偶");
+    note_form::Notice("对方必须是自己的配偶");
     return EndCursorMode();
   }
   if (man == own) return EndCursorMode();
@@ -119,19 +119,19 @@ void Twb_CommandForm::LoveMessageClick() {
   FigurePoint(*own, ox, oy);
   const int64_t dx = int64_t{mx} - ox, dy = int64_t{my} - oy;
   if ((man->GetFigure() & 0x80) == (own->GetFigure() & 0x80)) {
-    CommandNotice("请选择适当人选");
+    note_form::Notice("请选择适当人选");
     return EndCursorMode();
   }
   if (dx * dx + dy * dy > kLoveReach2) {
-    CommandNotice("距离太远");
+    note_form::Notice("距离太远");
     return EndCursorMode();
   }
   if (std::llabs(dx) > 85 || std::llabs(dy) >= 41) {
-    CommandNotice("对方要站在圈圈内");
+    note_form::Notice("对方要站在圈圈内");
     return EndCursorMode();
   }
   if (wb_MsgSender) wb_MsgSender->SendExtraMsg(9, IntToBytes(static_cast<uint32_t>(man->FId)));
-  CommandNotice("爱的讯息已送出，请耐心等候");
+  note_form::Notice("爱的讯息已送出，请耐心等候");
 }
 
 void Twb_CommandForm::ConfirmItemTarget(bool ok) {
@@ -148,7 +148,7 @@ void Twb_CommandForm::ConfirmItemTarget(bool ok) {
 
 void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
   if (!ok) return;
-  if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return CommandNotice("不正确的新名称");
+  if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return note_form::Notice("不正确的新名称");
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
 }
 
@@ -193,8 +193,8 @@ void Twb_CommandForm::SectCloseAnswered() {
 void Twb_CommandForm::SectTitleNameEntered(bool ok, const std::string& name) {
   if (!ok || name.empty()) return;
   const Twb_Player* p = OnlinePlayer(name);
-  if (!p) return CommandNotice("此人不在线上");
-  if (p->FSectId != OwnRoleSect()) return CommandNotice("此人非本门派");
+  if (!p) return note_form::Notice("此人不在线上");
+  if (p->FSectId != OwnRoleSect()) return note_form::Notice("此人非本门派");
   if (wb_CommandForm) wb_CommandForm->FSectTargetId = p->FId;
   SetPromptLimit(8);
   if (wb_TextInputForm) wb_TextInputForm->AskText("请输入要给门派弟子的封号", SectTitleEntered);
@@ -212,9 +212,9 @@ void Twb_CommandForm::SectWarnEntered(bool ok, const std::string& typed) {
   const Twb_Player* p = OnlinePlayer(name);
   // A member not online is warned all the same: the server knows the sect's roll.
   if (!p) return SendFaction(26, name);
-  if (p->FSectId != OwnRoleSect()) return CommandNotice("此人非本门派");
-  if (wb_Role1 && static_cast<uint32_t>(p->FId) == wb_Role1->FId) return CommandNotice("掌门不能警告自己");
-  if (wb_Role1 && p->FId == wb_Role1->FMasterPlayerId) return CommandNotice("不能警告自己的师父");
+  if (p->FSectId != OwnRoleSect()) return note_form::Notice("此人非本门派");
+  if (wb_Role1 && static_cast<uint32_t>(p->FId) == wb_Role1->FId) return note_form::Notice("掌门不能警告自己");
+  if (wb_Role1 && p->FId == wb_Role1->FMasterPlayerId) return note_form::Notice("不能警告自己的师父");
   SendFaction(26, name);
 }
 
@@ -226,8 +226,8 @@ void Twb_CommandForm::SectHandOverEntered(bool ok, const std::string& typed) {
   if (!ok || typed.empty()) return;
   const std::string name = First16(typed);
   const Twb_Player* p = OnlinePlayer(name);
-  if (!p) return CommandNotice("此人不在线上");
-  if (p->FSectId != OwnRoleSect()) return CommandNotice("此人非本门派");
+  if (!p) return note_form::Notice("此人不在线上");
+  if (p->FSectId != OwnRoleSect()) return note_form::Notice("此人非本门派");
   if (wb_CommandForm) wb_CommandForm->FSectTargetId = p->FId;
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "确定要把掌门的位置让给" + name + "(会扣名声喔)",
@@ -251,12 +251,12 @@ void Twb_CommandForm::RingQuestionClick() {
   if (man && own && man != own) {
     const int64_t dx = man->GetX() - own->GetX(), dy = man->GetY() - own->GetY();
     if (dx * dx + dy * dy > kRingReach2) {
-      CommandNotice("距离太远");
+      note_form::Notice("距离太远");
     } else if (!wearsRing && IsWeddingRing(ring)) {
       if (wb_MsgSender)
         wb_MsgSender->SendRawMsg(std::string("\x9B\x33") + IntToBytes(static_cast<uint32_t>(man->FId)) + static_cast<char>(ring & 0xFF) +
                              static_cast<char>(ring >> 8));
-      CommandNotice("询问讯息已送出，请耐心等候");
+      note_form::Notice("询问讯息已送出，请耐心等候");
     }
   }
   if (wb_Cursor) wb_Cursor->Reset();

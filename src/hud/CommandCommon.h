@@ -15,9 +15,7 @@
 
 namespace command_common {
 
-inline void CommandNotice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
+using note_form::Notice;
 inline Twb_Man* OwnFigure() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 // The ids 71..400 are kept for the game's own characters, which most commands refuse
 // silently.

@@ -100,7 +100,7 @@ bool RefusedByCarriedItem() {
   if (!wb_Role1) return false;
   for (const TGuard& g : kGuards)
     if (wb_Role1->CheckItemCount(g.Item, 0, 1) && wb_Role1->GetCombatExperience() < g.Experience) {
-      command_common::CommandNotice(Format("你身上有%s 无法攻击别人", GetItemRecord(g.Item).NameText().c_str()));
+      note_form::Notice(Format("你身上有%s 无法攻击别人", GetItemRecord(g.Item).NameText().c_str()));
       return true;
     }
   return false;
@@ -109,24 +109,24 @@ bool RefusedByCarriedItem() {
 void Fight() {
   const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
-  if (Arena(m)) return command_common::CommandNotice("比武场内只能切磋");
-  if (m == 1802) return command_common::CommandNotice("监狱内无法战斗");
-  if (ContestMap(m)) return command_common::CommandNotice("武林大会中无法PK");
-  if (NoCommandScene(m)) return command_common::CommandNotice("此场景不能使用此指令");
-  if (Headquarters(m) || m == 2885 || m == 9141) return command_common::CommandNotice("总坛内无法战斗");
-  if (PlayerHouse(m)) return command_common::CommandNotice("玩家的家内无法战斗");
-  if (NoPrivateFight(m)) return command_common::CommandNotice("此处不能私自战斗");
+  if (Arena(m)) return note_form::Notice("比武场内只能切磋");
+  if (m == 1802) return note_form::Notice("监狱内无法战斗");
+  if (ContestMap(m)) return note_form::Notice("武林大会中无法PK");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (Headquarters(m) || m == 2885 || m == 9141) return note_form::Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
+  if (NoPrivateFight(m)) return note_form::Notice("此处不能私自战斗");
   if (command_common::ActionBlocked(1)) return;
-  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return command_common::CommandNotice("目前无法攻击别人");
-  if (CommandLink().OwnShipIsGhost()) return command_common::CommandNotice("幽灵船不能肉搏");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
+  if (CommandLink().OwnShipIsGhost()) return note_form::Notice("幽灵船不能肉搏");
   if (RefusedByCarriedItem()) return;
   command_common::ArmCommandTarget(10, &Twb_CommandForm::FightClick);
 }
 
 void CallForHelp() {
   if (command_common::ReservedCommandId()) return;
-  if (!wb_SceneState || wb_SceneState->FSceneKind != 2) return command_common::CommandNotice("非战斗中，不得执行本指令");
-  if (InParty()) return command_common::CommandNotice("组队无法求救");
+  if (!wb_SceneState || wb_SceneState->FSceneKind != 2) return note_form::Notice("非战斗中，不得执行本指令");
+  if (InParty()) return note_form::Notice("组队无法求救");
   if (!wb_CommandForm || wb_NowTime - wb_CommandForm->FLastHelpTime < 2001) return;
   std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
   const uint8_t count = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
@@ -138,22 +138,22 @@ void CallForHelp() {
 void CallToFight() {
   const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
-  if (Arena(m)) return command_common::CommandNotice("比武场内只能切磋");
-  if (NoCommandScene(m)) return command_common::CommandNotice("此场景不能使用此指令");
-  if (ContestMap(m)) return command_common::CommandNotice("武林大会中无法叫战");
-  if (m == 1802) return command_common::CommandNotice("监狱内无法战斗");
-  if (Headquarters(m)) return command_common::CommandNotice("总坛内无法战斗");
-  if (PlayerHouse(m)) return command_common::CommandNotice("玩家的家内无法战斗");
-  if (NoPrivateFight(m)) return command_common::CommandNotice("此处不能私自战斗");
-  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return command_common::CommandNotice("目前无法攻击别人");
+  if (Arena(m)) return note_form::Notice("比武场内只能切磋");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (ContestMap(m)) return note_form::Notice("武林大会中无法叫战");
+  if (m == 1802) return note_form::Notice("监狱内无法战斗");
+  if (Headquarters(m)) return note_form::Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
+  if (NoPrivateFight(m)) return note_form::Notice("此处不能私自战斗");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
   if (command_common::ActionBlocked(7)) return;
   command_common::ArmCommandTarget(1, &Twb_CommandForm::CallFightClick);
 }
 
 void Spar() {
   const int32_t m = CurrentMapNo();
-  if (ContestMap(m)) return command_common::CommandNotice("武林大会中无法切磋");
-  if (NoCommandScene(m)) return command_common::CommandNotice("此场景不能使用此指令");
+  if (ContestMap(m)) return note_form::Notice("武林大会中无法切磋");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
   if (command_common::ActionBlocked(2)) return;
   if (ReservedNumber()) return;
   TOzm_Form* dialog = wb_OzmForm;
@@ -175,9 +175,9 @@ void Spar() {
 void JoinOrEngage(int32_t code) {
   const int32_t m = CurrentMapNo();
   if (command_common::ReservedCommandId()) return;
-  if (ContestMap(m)) return command_common::CommandNotice(code == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
-  if (Headquarters(m)) return command_common::CommandNotice("总坛内无法战斗");
-  if (PlayerHouse(m)) return command_common::CommandNotice("玩家的家内无法战斗");
+  if (ContestMap(m)) return note_form::Notice(code == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
+  if (Headquarters(m)) return note_form::Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
   command_common::ArmCommandTarget(code == 2005 ? 31 : 6, &Twb_CommandForm::TargetClick);
 }
 
@@ -185,10 +185,10 @@ void Watch() {
   const int32_t m = CurrentMapNo();
   // The low character numbers belong to the game's own staff, who may watch anywhere.
   if (wb_Role1 && wb_Role1->FId > 400) {
-    if (Headquarters(m)) return command_common::CommandNotice("总坛内无法战斗");
-    if (PlayerHouse(m)) return command_common::CommandNotice("玩家的家内无法战斗");
+    if (Headquarters(m)) return note_form::Notice("总坛内无法战斗");
+    if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
   }
-  if (NoCommandScene(m)) return command_common::CommandNotice("此场景不能使用此指令");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
   command_common::ArmCommandTarget(12, &Twb_CommandForm::TargetClick);
 }
 
@@ -199,12 +199,12 @@ bool Riding() {
 
 void FormParty() {
   const int32_t m = CurrentMapNo();
-  if (Riding()) return command_common::CommandNotice("骑马不可组队");
-  if (NoCommandScene(m)) return command_common::CommandNotice("此场景不能使用此指令");
-  if (PlayerHouse(m) && InParty()) return command_common::CommandNotice("玩家的家无法组队");
+  if (Riding()) return note_form::Notice("骑马不可组队");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (PlayerHouse(m) && InParty()) return note_form::Notice("玩家的家无法组队");
   if (command_common::ActionBlocked(0)) return;
   if (ReservedNumber()) return;
-  if (InParty()) return command_common::CommandNotice("无法组队");
+  if (InParty()) return note_form::Notice("无法组队");
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入队伍名称", [](bool ok, const std::string& text) {
       if (wb_CommandForm) wb_CommandForm->PartyNameEntered(ok, text);
@@ -213,17 +213,17 @@ void FormParty() {
 
 void Recruit() {
   if (command_common::ReservedCommandId()) return;
-  if (Riding()) return command_common::CommandNotice("骑马不可组队");
-  if (NoCommandScene(CurrentMapNo())) return command_common::CommandNotice("此场景不能使用此指令");
-  if (!PartyLeader()) return command_common::CommandNotice("你不是队长");
+  if (Riding()) return note_form::Notice("骑马不可组队");
+  if (NoCommandScene(CurrentMapNo())) return note_form::Notice("此场景不能使用此指令");
+  if (!PartyLeader()) return note_form::Notice("你不是队长");
   if (command_common::ActionBlocked(0)) return;
   command_common::ArmCommandTarget(6, &Twb_CommandForm::RecruitClick);
 }
 
 void Expel() {
   if (command_common::ReservedCommandId()) return;
-  if (Riding()) return command_common::CommandNotice("骑马不可组队");
-  if (!PartyLeader()) return command_common::CommandNotice("你不是队长");
+  if (Riding()) return note_form::Notice("骑马不可组队");
+  if (!PartyLeader()) return note_form::Notice("你不是队长");
   command_common::ArmCommandTarget(6, &Twb_CommandForm::ExpelClick);
 }
 
@@ -240,31 +240,31 @@ void LeaveParty(bool disband) {
 void Threaten() {
   const int32_t m = CurrentMapNo();
   if (command_common::ReservedCommandId()) return;
-  if (Headquarters(m)) return command_common::CommandNotice("总坛内无法威吓");
-  if (PlayerHouse(m)) return command_common::CommandNotice("玩家的家内无法威吓");
-  if (OwnPlayerSect() != 32) return command_common::CommandNotice("你不具备此项技能");
+  if (Headquarters(m)) return note_form::Notice("总坛内无法威吓");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法威吓");
+  if (OwnPlayerSect() != 32) return note_form::Notice("你不具备此项技能");
   // A fifth of the maximum itself is enough.
-  if (wb_Role1 && wb_Role1->FEssence < wb_Role1->FEssenceMax / 5) return command_common::CommandNotice("精不足");
-  if (wb_Role1 && wb_Role1->FSpirit < wb_Role1->FSpiritMax / 5) return command_common::CommandNotice("神不足");
-  if (InParty()) return command_common::CommandNotice("组队不能威吓");
+  if (wb_Role1 && wb_Role1->FEssence < wb_Role1->FEssenceMax / 5) return note_form::Notice("精不足");
+  if (wb_Role1 && wb_Role1->FSpirit < wb_Role1->FSpiritMax / 5) return note_form::Notice("神不足");
+  if (InParty()) return note_form::Notice("组队不能威吓");
   command_common::ArmCommandTarget(6, &Twb_CommandForm::ThreatenClick);
 }
 
 void Arrest() {
   const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
-  if (Arena(m)) return command_common::CommandNotice("比武场内只能切磋");
+  if (Arena(m)) return note_form::Notice("比武场内只能切磋");
   if (m == 64 || NoPrivateFight(m) || m == 1744 || Within(m, 6460, 6462) || m == 17108)
-    return command_common::CommandNotice("特殊场景不能使用此指令");
-  if (m == 1802) return command_common::CommandNotice("监狱内无法战斗");
-  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return command_common::CommandNotice("目前无法攻击别人");
+    return note_form::Notice("特殊场景不能使用此指令");
+  if (m == 1802) return note_form::Notice("监狱内无法战斗");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
   if (command_common::ActionBlocked(6)) return;
   command_common::ArmCommandTarget(10, &Twb_CommandForm::ArrestClick);
 }
 
 void Beg() {
   if (command_common::ReservedCommandId()) return;
-  if (OwnPlayerSect() != 26) return command_common::CommandNotice("非丐帮");
+  if (OwnPlayerSect() != 26) return note_form::Notice("非丐帮");
   constexpr int32_t kBegCursor = 45;
   Twb_Cursor::LoadCursorFile(kBegCursor, "cursor\\cur48_01.ani");
   command_common::ArmCommandTarget(kBegCursor, &Twb_CommandForm::BegClick);
@@ -273,8 +273,8 @@ void Beg() {
 void PartyDice() {
   if (command_common::ReservedCommandId()) return;
   const Twb_Man* own = OwnMan();
-  if (!PartyLeader() || own->FGroup->FCount <= 0) return command_common::CommandNotice("非队长或无队员");
-  if (wb_FightState || own->Kind() != 0) return command_common::CommandNotice("目前无法进行康乐活动");
+  if (!PartyLeader() || own->FGroup->FCount <= 0) return note_form::Notice("非队长或无队员");
+  if (wb_FightState || own->Kind() != 0) return note_form::Notice("目前无法进行康乐活动");
   if (wb_MsgSender) wb_MsgSender->SendDiceCommand(2);
 }
 
@@ -342,7 +342,7 @@ void Twb_CommandForm::FightClick() {
   TObject* under = UnderMouse();
   if (!under) return;
   const int32_t m = CurrentMapNo();
-  if (m == 66) return command_common::CommandNotice("港口禁止战斗");
+  if (m == 66) return note_form::Notice("港口禁止战斗");
   const int32_t kind = ArmedCursorKind();
   if (auto* npc = dynamic_cast<Twb_NPC*>(under)) {
     if (Within(npc->FCode, 60028, 60063)) return;
@@ -366,9 +366,9 @@ void Twb_CommandForm::FightClick() {
   }
   if (auto* hunter = dynamic_cast<Twb_Hunter*>(under)) return hunter->OnClick();
   if (auto* car = dynamic_cast<Twb_Car*>(under)) {
-    if (wb_Role1 && wb_Role1->GetCombatExperience() < 100'000) return command_common::CommandNotice("实战经验不足100000,无法劫镖");
-    if (m == 1309 || m == 3309 || m == 3320) return command_common::CommandNotice("客栈内无法攻击");
-    if (CommandLink().ContestRunning()) return command_common::CommandNotice("比赛中无法PK其他玩家");
+    if (wb_Role1 && wb_Role1->GetCombatExperience() < 100'000) return note_form::Notice("实战经验不足100000,无法劫镖");
+    if (m == 1309 || m == 3309 || m == 3320) return note_form::Notice("客栈内无法攻击");
+    if (CommandLink().ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
     const int32_t target = car->GetAttackTargetId();
     if (target == -1) return;
     StopWalking();
@@ -383,9 +383,9 @@ void Twb_CommandForm::FightClick() {
   auto* man = dynamic_cast<Twb_Man*>(under);
   // Players are attacked with the free-fight cursor only.
   if (!man || kind != 2) return;
-  if (command_common::IsInnMap(m)) return command_common::CommandNotice("客栈内无法攻击");
-  if (NoAttackScene(m)) return command_common::CommandNotice("该场景无法攻击");
-  if (CommandLink().ContestRunning()) return command_common::CommandNotice("比赛中无法PK其他玩家");
+  if (command_common::IsInnMap(m)) return note_form::Notice("客栈内无法攻击");
+  if (NoAttackScene(m)) return note_form::Notice("该场景无法攻击");
+  if (CommandLink().ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
   const int32_t target = man->GetAttackTargetId();
   if (target == -1) return;
   if (m == 1801) return ConfirmAttackPlayer(true, target);
@@ -402,7 +402,7 @@ void Twb_CommandForm::ConfirmAttackPlayer(bool ok, int32_t id) {
   if (!ok || !wb_ManManager) return;
   const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id));
   if (!man) return;
-  if (IsMerchantFigure(man->GetBaseFigure())) return command_common::CommandNotice("无法攻击商人");
+  if (IsMerchantFigure(man->GetBaseFigure())) return note_form::Notice("无法攻击商人");
   if (!wb_ManManager->CanReach(id)) return;
   StopWalking();
   ResetCursor();
@@ -423,13 +423,13 @@ void Twb_CommandForm::CallFightClick() {
   TObject* under = UnderMouse();
   if (!under) return;
   const int32_t m = CurrentMapNo();
-  if (m == 66) return command_common::CommandNotice("港口禁止战斗");
+  if (m == 66) return note_form::Notice("港口禁止战斗");
   const Twb_Man* man = dynamic_cast<Twb_Man*>(under);
   if (!man) return;
-  if (command_common::IsInnMap(m)) return command_common::CommandNotice("客栈内无法攻击");
+  if (command_common::IsInnMap(m)) return note_form::Notice("客栈内无法攻击");
   const int32_t target = man->GetAttackTargetId();
   if (target == -1) return;
-  if (IsMerchantFigure(man->GetBaseFigure())) return command_common::CommandNotice("无法对商人进行叫战");
+  if (IsMerchantFigure(man->GetBaseFigure())) return note_form::Notice("无法对商人进行叫战");
   StopWalking();
   ResetCursor();
   StartPlayerAttack(target, 2, 0, 1);
@@ -483,7 +483,7 @@ void Twb_CommandForm::RecruitClick() {
     if (wb_MsgSender) wb_MsgSender->SendPartyMember(man->FId);
     return;
   }
-  command_common::CommandNotice("所选对象无法加入队伍");
+  note_form::Notice("所选对象无法加入队伍");
 }
 
 void Twb_CommandForm::ExpelClick() {
@@ -494,7 +494,7 @@ void Twb_CommandForm::ExpelClick() {
     if (wb_MsgSender) wb_MsgSender->SendTargetRequest(man->FId);
     return;
   }
-  command_common::CommandNotice("所选对象无法加入队伍");
+  note_form::Notice("所选对象无法加入队伍");
 }
 
 void Twb_CommandForm::ThreatenClick() {
@@ -513,7 +513,7 @@ void Twb_CommandForm::BegClick() {
 void Twb_CommandForm::AlmsClick() {
   const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
   if (!npc) return;
-  if (Within(npc->GetSchool(), 10, 37)) return command_common::CommandNotice("你找错对象了");
+  if (Within(npc->GetSchool(), 10, 37)) return note_form::Notice("你找错对象了");
   if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode9A(npc->FCode);
 }
 
@@ -526,7 +526,7 @@ void Twb_CommandForm::SparClick() {
   if (!man) return;
   const int32_t target = man->GetAttackTargetId();
   if (target == -1 || target == OwnFigureId()) return;
-  if (IsMerchantFigure(man->GetBaseFigure())) return command_common::CommandNotice("无法与商人进行切磋");
+  if (IsMerchantFigure(man->GetBaseFigure())) return note_form::Notice("无法与商人进行切磋");
   FSparMode = 0;
   constexpr int32_t kDuelCardCursor = 105, kGroupSpar = 23, kSpar = 20, kTicketMap = 2807, kTicketItem = 37840;
   if (ArmedCursorKind() == kDuelCardCursor) {
@@ -538,8 +538,8 @@ void Twb_CommandForm::SparClick() {
     return;
   }
   if (InParty()) {
-    if (!PartyLeader()) return command_common::CommandNotice("你不是队长");
-    if (OwnMan()->FGroup->FCount <= 0) return command_common::CommandNotice("人数不对");
+    if (!PartyLeader()) return note_form::Notice("你不是队长");
+    if (OwnMan()->FGroup->FCount <= 0) return note_form::Notice("人数不对");
     ShowSparWait("等待对方回应中", 100);
     if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kGroupSpar, IdBytes(target));
     FSparMode = 0;

@@ -64,12 +64,12 @@ bool PanelShown() { return wb_ControlForm && wb_ControlForm->Visible; }
 bool RefusedByScene(int32_t code) {
   const int32_t map = CurrentMapNo();
   if (Within(map, 1741, 1743) || map == 6457 || Within(map, 15904, 15949)) {
-    command_common::CommandNotice("特殊场景不能使用此指令");
+    note_form::Notice("特殊场景不能使用此指令");
     return true;
   }
   if (map == 17004 || Within(map, 17011, 17090)) return true;
   if (const Twb_Man* own = OwnMan(); own && own->FAction == 4) {
-    command_common::CommandNotice("轻功跳跃中,不得使用此指令");
+    note_form::Notice("轻功跳跃中,不得使用此指令");
     return true;
   }
   const int32_t kind = CurrentSceneKind();
@@ -85,12 +85,12 @@ bool RefusedByScene(int32_t code) {
 
 bool RefusedByState(int32_t code, const ICommandLink& link) {
   if (CurrentSceneKind() == 2 && !(code <= 1007 || code == 1010 || code == 2002 || code == 2003 || code == 3002)) {
-    command_common::CommandNotice("战斗中，不得执行本指令");
+    note_form::Notice("战斗中，不得执行本指令");
     return true;
   }
   const Twb_Role* role = wb_Role1;
   if (role && (Within(code, 1011, 4024) || code == 8000) && role->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
-    command_common::CommandNotice("昏迷中......");
+    note_form::Notice("昏迷中......");
     return true;
   }
   if (role && role->FRidingCart != 0) {
@@ -98,7 +98,7 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
     const bool stops = (Within(code, 1011, 3999) && code != 2001 && code != 2011 && code != 2012 && code != 2017) ||
                        Within(code, 5001, 7999);
     if (stops) {
-      command_common::CommandNotice(ferry ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
+      note_form::Notice(ferry ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
       return true;
     }
   }
@@ -110,18 +110,18 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
                        : code == 8004 ? "被关在监狱内的玩家，不可使用安全交易指令"
                                       : nullptr;
     if (text) {
-      command_common::CommandNotice(text);
+      note_form::Notice(text);
       return true;
     }
   }
   if (ownMap == 1802 && code != 1008 && code != 2023 && code != 2024 && code != 5003 && code != 8008 &&
       code != 8011) {
-    command_common::CommandNotice("狱中不能使用任何指令");
+    note_form::Notice("狱中不能使用任何指令");
     return true;
   }
   if (const Twb_Man* own = OwnMan(); own && IsMerchantFigure(own->GetBaseFigure()) &&
       (code == 1005 || Within(code, 2000, 2016) || code == 2019 || code == 2020 || Within(code, 3000, 3011) || code == 8000)) {
-    command_common::CommandNotice("商人,不能使用此指令");
+    note_form::Notice("商人,不能使用此指令");
     return true;
   }
   if (GuestMode(link)) {
@@ -286,7 +286,7 @@ int32_t Twb_CommandForm::NextShownChannel(int32_t Current, const std::array<uint
 void Twb_CommandForm::RunCommand(int32_t code) {
   ICommandLink& link = CommandLink();
   if (link.QuizRunning()) {
-    command_common::CommandNotice("「智力大挑战活动尚未结束」");
+    note_form::Notice("「智力大挑战活动尚未结束」");
     return;
   }
   if (link.FamousFightOpen()) return;

@@ -143,19 +143,19 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
       return;
     }
     case 3:
-      if (!wb_KFManager || !wb_KFManager->FTeachDataReady) return CommandNotice("你已经达到师父的条件 但你还没有设定武功传授");
-      if (!CommandLink().MasterSwitchOn()) return CommandNotice("请先打开师徒关系开关");
+      if (!wb_KFManager || !wb_KFManager->FTeachDataReady) return note_form::Notice("你已经达到师父的条件 但你还没有设定武功传授");
+      if (!CommandLink().MasterSwitchOn()) return note_form::Notice("请先打开师徒关系开关");
       return ArmClick(&Twb_CommandForm::ClickTakeApprentice);
     case 4:
     case 5:
       panel->FApprenticeAction = line == 4 ? 2 : 3;
-      if (OwnFigureSect() == 0) return CommandNotice("你没有门派 无法使用此指令");
-      if (ApprenticeCount() == 0) return CommandNotice("你没有徒弟 无法使用此指令");
+      if (OwnFigureSect() == 0) return note_form::Notice("你没有门派 无法使用此指令");
+      if (ApprenticeCount() == 0) return note_form::Notice("你没有徒弟 无法使用此指令");
       return ShowApprentices(true);
     case 6:
       panel->FApprenticeAction = 1;
-      if (ApprenticeCount() == 0) return CommandNotice("你没有徒弟 无法使用此指令");
-      if (OwnFigureSect() != 0 && wb_Role1 && wb_Role1->FFame < kFameToExpel) return CommandNotice("名声低于2000不能开除徒弟");
+      if (ApprenticeCount() == 0) return note_form::Notice("你没有徒弟 无法使用此指令");
+      if (OwnFigureSect() != 0 && wb_Role1 && wb_Role1->FFame < kFameToExpel) return note_form::Notice("名声低于2000不能开除徒弟");
       return ShowApprentices(true);
     case 7: return ShowApprentices(false);
     default: return;
@@ -176,7 +176,7 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
 void Twb_CommandForm::PickTeachCondition(int32_t line) {
   if (!wb_KFManager || line < 1 || line > static_cast<int32_t>(kTeachableArts)) return;
   const uint16_t art = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)].Art;
-  if (art >= kFirstBasicArt && art <= kLastBasicArt) return CommandNotice("基本武功学习条件比照系统设定");
+  if (art >= kFirstBasicArt && art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
   NotBuilt("features/martial", "learning-condition window Twix_LearnRestriction");
 }
 
@@ -185,10 +185,10 @@ void Twb_CommandForm::ClickTakeApprentice() {
   if (!man) return;
   if (wb_Role1)
     for (const TRoleApprenticeRecord& a : wb_Role1->FApprentices)
-      if (a.Id != 0 && a.Id == man->FId) return CommandNotice("他已经是你的徒弟了");
+      if (a.Id != 0 && a.Id == man->FId) return note_form::Notice("他已经是你的徒弟了");
   if (const Twb_Player* p = PlayerOf(man->FId)) {
     const int32_t f = p->FBaseFigure;
-    if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return CommandNotice("商人无法拜师");
+    if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return note_form::Notice("商人无法拜师");
   }
   if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(IntToBytes(static_cast<uint32_t>(man->FId)));
 }
@@ -197,7 +197,7 @@ void Twb_CommandForm::ClickChooseMaster() {
   const Twb_Man* man = ClickedOther();
   if (!man) return;
   const uint16_t own = OwnFigureSect();
-  if (own != 0 && SectOf(man->FId) != own) return CommandNotice("只能拜同门派的人为师");
+  if (own != 0 && SectOf(man->FId) != own) return note_form::Notice("只能拜同门派的人为师");
   if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
@@ -213,9 +213,9 @@ void Twb_CommandForm::ClickQueryMaster() {
 void Twb_CommandForm::QueryMasterByName(bool ok, const std::string& name) {
   if (!ok) return;
   const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
-  if (!p) return CommandNotice("此人目前不在线上");
+  if (!p) return note_form::Notice("此人目前不在线上");
   const Twb_Man* own = OwnFigure();
-  if (own && p->FId == own->FId) return CommandNotice("不能查询自己");
+  if (own && p->FId == own->FId) return note_form::Notice("不能查询自己");
   AskMasterData(p->FId);
 }
 
@@ -224,10 +224,10 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   const Twb_Man* man = ClickedOther();
   Twb_Man* own = OwnFigure();
   if (!man || !own) return;
-  if (SectOf(man->FId) != OwnFigureSect()) return CommandNotice("只能跟同门派的人学武消点");
-  if (!IsLearningMap(own->GetMapNo())) return CommandNotice("必须在家里面或各城镇内景才能向师父学武消点");
+  if (SectOf(man->FId) != OwnFigureSect()) return note_form::Notice("只能跟同门派的人学武消点");
+  if (!IsLearningMap(own->GetMapNo())) return note_form::Notice("必须在家里面或各城镇内景才能向师父学武消点");
   own->StopMoving();
-  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return CommandNotice("昏迷中......");
+  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return note_form::Notice("昏迷中......");
   if (wb_StudyWugon || own->FGroup) return;
   FLearnFromMaster = 1;
   AskMasterData(man->FId);

@@ -296,5 +296,13 @@ class Twb_NoteForm : public Twb_Form {
 
 // The live window, or null.
 extern Twb_NoteForm* wb_NoteForm;
+
+// A notice line in the message window, in the given colour; nothing while the window
+// does not exist. The battle rules, the handlers and the command groups all name it.
+namespace note_form {
+inline void Notice(const std::string& text, uint8_t colour = 0) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, colour);
+}
+}  // namespace note_form
 // The installed settings (not owned), or null.
 extern INoteSettings* wb_NoteSettings;

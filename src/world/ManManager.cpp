@@ -226,3 +226,5 @@ bool OwnInGroup() { return OwnMan() && OwnMan()->FGroup; }
 int32_t OwnManMapNo() { return OwnMan() ? OwnMan()->GetMapNo() : 0; }
 
 bool OwnInParty() { return OwnMan() && OwnMan()->FGroupId != 0; }
+
+Tcs_Pet* OwnPet() { return OwnMan() ? OwnMan()->FPet.get() : nullptr; }

@@ -16,6 +16,7 @@
 #include <utility>
 
 class Twb_Man;
+class Tcs_Pet;
 class Twb_Mem8bit;
 class Twb_Player;
 struct TRingPoints;
@@ -257,6 +258,8 @@ int32_t OwnFigureOrRoleId();
 bool OwnInGroup();
 // Whether the own figure is in a party.
 bool OwnInParty();
+// The own figure's pet, null when it has none.
+Tcs_Pet* OwnPet();
 // The world map the own figure is on, 0 while there is none.
 int32_t OwnManMapNo();
 // Whether man is the own figure (a null man is, while the own figure is not placed).

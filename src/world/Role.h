@@ -1187,8 +1187,16 @@ inline Twb_Role* wb_Role1 = nullptr;
 
 // The own role's id, 0 outside the game.
 inline int32_t OwnRoleId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+// The same, unsigned as the record holds it.
+inline uint32_t OwnRoleFId() { return wb_Role1 ? wb_Role1->FId : 0; }
 // The own role's money and its count of an item in the bag, 0 outside the game.
 // The weapon in the own role's hand (equipment slot 5), 0 for none.
 inline uint16_t OwnHeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
+// Whether id is the own role's.
+inline bool IsOwnRoleId(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
+// Sets the own role's money as the server tells it.
+inline void SetOwnMoney(uint32_t Money) {
+  if (wb_Role1) wb_Role1->FMoney = Money;
+}
 inline uint32_t OwnMoney() { return wb_Role1 ? wb_Role1->FMoney : 0; }
 inline int32_t OwnBagCount(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }

@@ -89,10 +89,6 @@ std::string U32Le(int32_t V) {
           static_cast<char>(u >> 24)};
 }
 
-void SendRaw(const std::string& Bytes) {
-  if (wb_Commute) wb_Commute->SendMsg(Bytes);
-}
-
 }  // namespace
 
 bool Twb_Role::CanUseRingHere() const {
@@ -174,12 +170,12 @@ void Twb_Role::OnRingOfferAnswer(bool Ok, int32_t AskerId) {
   // The answer carries the ring the player holds on the cursor; without one there is nothing to answer with.
   const uint16_t ring = wb_Cursor ? wb_Cursor->ItemNo : 0;
   if (ring != 23045 && ring != 23046) return;
-  SendRaw(std::string("\x9B\x34") + U32Le(AskerId) + (Ok ? '\x01' : '\x02') + static_cast<char>(ring & 0xFF) +
+  CommuteSend(std::string("\x9B\x34") + U32Le(AskerId) + (Ok ? '\x01' : '\x02') + static_cast<char>(ring & 0xFF) +
           static_cast<char>(ring >> 8));
 }
 
 void Twb_Role::OnSummonAnswer(bool Ok, int32_t CallerId) {
-  SendRaw(std::string("\x9B\x36") + U32Le(CallerId) + (Ok ? '\x01' : '\x02'));
+  CommuteSend(std::string("\x9B\x36") + U32Le(CallerId) + (Ok ? '\x01' : '\x02'));
 }
 
 void Twb_Role::OnCardExchangeAnswer(bool Ok, int32_t PlayerId) {

@@ -19,6 +19,7 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/BattleMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "world/Car.h"
 #include "world/Horse.h"
 #include "world/Man.h"
@@ -29,8 +30,9 @@ namespace {
 using battle_npcs::IsMercenary;
 using battle_npcs::kGuard;
 using battle_npcs::kOwnerLife;
+using handlers::Notice;
 
-constexpr size_t kNameLength = 20;
+constexpr size_t kArrivalNameLength = 20;
 constexpr int32_t kSnakeKing = 40243;
 constexpr int32_t kIntruderWarden = 60360;
 constexpr int32_t kWaveNpc = 60443;
@@ -41,10 +43,6 @@ constexpr size_t kCartArrival = 17;
 constexpr size_t kCartEntry = 7;
 
 bool IsHorse(int32_t Number) { return Within(Number, 40117, 40122); }
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
 
 // The slot, NPC number and definition of an arriving unit; an id that names no slot
 // or an NPC number without a definition in the table ends the message.
@@ -83,7 +81,7 @@ const Twb_Man* OwnerOnMap(int32_t OwnerId) {
   return men ? men->GetByIndex(men->IndexOfId(OwnerId)) : nullptr;
 }
 
-std::string Cut(const std::string& Name) { return Name.substr(0, std::min(Name.size(), kNameLength)); }
+std::string Cut(const std::string& Name) { return Name.substr(0, std::min(Name.size(), kArrivalNameLength)); }
 
 // The fields every arriving NPC takes from its definition.
 void Arrive(TDZ_Fight& F, Human& U, int32_t Id, const TArrival& A) {

@@ -18,6 +18,7 @@
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
@@ -26,8 +27,8 @@ namespace {
 using battle_npcs::IsMercenary;
 using battle_npcs::kGuard;
 using battle_npcs::kOwnerLife;
+using handlers::kUnitNameLength;
 
-constexpr int32_t kNameLength = 20;
 // The shortest entries: 219 with one status byte, 220 with one status byte and no
 // life-maximum override.
 constexpr int32_t kShortJoinEntry = 12;
@@ -284,11 +285,11 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
   u.Down = 0;
   std::string name = def.NameText();
   if (E.Object != 0) name = wb_ObjArray ? wb_ObjArray->Slot(E.Object).Name : std::string();
-  u.Name = name.substr(0, kNameLength);
+  u.Name = name.substr(0, kUnitNameLength);
   F.SetUnitDown(slot, 2);
   const auto& rows = F.FSetup.Npcs;
   if (static_cast<size_t>(slot) < rows.size() && !rows[static_cast<size_t>(slot)].Name.empty())
-    u.Name = rows[static_cast<size_t>(slot)].Name.substr(0, kNameLength);
+    u.Name = rows[static_cast<size_t>(slot)].Name.substr(0, kUnitNameLength);
   if (u.Life > 0) F.AddUnitPresence(1, u.Y, u.X, u.Side, u.Footprint);
   StartNpcAi(F, slot);
 }

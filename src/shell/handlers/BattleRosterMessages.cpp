@@ -17,18 +17,19 @@
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
+using battle_npcs::IsMercenary;
+using handlers::kUnitNameLength;
+
 namespace {
 
 // The shortest roster entry: id, life, object value and one status byte.
 constexpr int32_t kShortEntry = 11;
-constexpr int32_t kNameLength = 20;
-
-bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 
 // ---- 221: the roster of one side ----
 
@@ -101,7 +102,7 @@ void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side)
   u.Life = E.Life;
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   u.Name.Clear();
-  if (const TFep_objArray* objects = wb_ObjArray) u.Name = objects->Slot(E.Object).Name.substr(0, kNameLength);
+  if (const TFep_objArray* objects = wb_ObjArray) u.Name = objects->Slot(E.Object).Name.substr(0, kUnitNameLength);
   SetStatusesFromBits(u, E.Bits);
   if (IsMercenary(number)) TDZ_Fight::ApplyMercenaryLife(u);
   u.Down = 0;

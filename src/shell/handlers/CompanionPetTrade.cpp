@@ -14,13 +14,9 @@
 
 namespace {
 
+using handlers::KnownName;
 using handlers::KnownPlayer;
 using handlers::Notice;
-
-std::string PlayerName(int32_t id) {
-  const Twb_Player* p = KnownPlayer(id);
-  return p ? p->GetName() : std::string();
-}
 
 void OnPetTradeOpen(TStageContext& Stage, TPayloadReader& r) {
   if (!wb_GameSet || !wb_GameSet->FOptions[kOptionPetTrade]) return;
@@ -46,7 +42,7 @@ void OnPetTradeOpen(TStageContext& Stage, TPayloadReader& r) {
   } else {
     window.OpenSide(2);
   }
-  window.SetPetOffer(offer, PlayerName(owner), PlayerName(other));
+  window.SetPetOffer(offer, KnownName(owner), KnownName(other));
 }
 
 void OnPetTradeItems(TStageContext&, TPayloadReader& r) {
@@ -95,7 +91,7 @@ void OnPetTradeState(TStageContext& Stage, TPayloadReader& r) {
         window->FPartnerConfirmed = 1;
         window->Refresh();
       }
-      return Notice(PlayerName(id) + "已经确认交易");
+      return Notice(KnownName(id) + "已经确认交易");
     case 2:
       if (window) window->CancelTrade();
       return Notice("Server取消交易");
@@ -103,7 +99,7 @@ void OnPetTradeState(TStageContext& Stage, TPayloadReader& r) {
       if (!window) return;
       window->FPartnerConfirmed = 0;
       window->Refresh();
-      return Notice(PlayerName(id) + "已经取消交易");
+      return Notice(KnownName(id) + "已经取消交易");
     case 4: return Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易");
     default: return;
   }

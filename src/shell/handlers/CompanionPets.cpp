@@ -10,6 +10,7 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/PetValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -17,15 +18,10 @@
 #include "world/PetItemStore.h"
 #include "world/Role.h"
 
+using handlers::Notice;
+using handlers::ShowBox;
+
 namespace {
-
-void Say(const std::string& text, uint8_t colour) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, colour);
-}
-
-void Box(const std::string& text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
-}
 
 std::string PetName() { return wb_Role1 ? wb_Role1->GetPetName() : std::string(); }
 
@@ -44,10 +40,10 @@ void OnPetBought(TStageContext&, TPayloadReader& r) {
         }
       role->FMoney = money;
     }
-    Say(TakePetTradeEnd() ? "完成Q宝交易!" : "购买Q宝成功!", 2);
+    Notice(TakePetTradeEnd() ? "完成Q宝交易!" : "购买Q宝成功!", 2);
   } else if (result == 2) {
     if (role) role->FMoney = money;
-    Say(TakePetTradeEnd() ? "Q宝交易失败!" : "购买Q宝失败!", 1);
+    Notice(TakePetTradeEnd() ? "Q宝交易失败!" : "购买Q宝失败!", 1);
   }
 }
 
@@ -56,9 +52,9 @@ void OnPetRenamed(TStageContext&, TPayloadReader& r) {
   const std::string field = r.Bytes(10, "the name");
   if (result == 1) {
     if (wb_Role1) wb_Role1->SetPetName(field.substr(0, field.find('\0')));
-    Say("更改Q宝名称成功!", 0);
+    Notice("更改Q宝名称成功!", 0);
   } else if (result == 2) {
-    Say("更改Q宝名称失败!", 0);
+    Notice("更改Q宝名称失败!", 0);
   }
 }
 
@@ -101,10 +97,10 @@ void OnPetFostered(TStageContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
-    Box("寄养Q宝成功!");
+    ShowBox("寄养Q宝成功!");
     if (wb_Role1) wb_Role1->FPetOut = 0;
   } else if (result == 2) {
-    Box("寄养Q宝失败!");
+    ShowBox("寄养Q宝失败!");
   }
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
@@ -120,9 +116,9 @@ void OnPetDiscarded(TStageContext& Stage, TPayloadReader& r) {
     wb_PetItems.Clear();
     Stage.FPetPutItems.clear();
     Stage.FPetTakeItems.clear();
-    Box(TakePetTradeEnd() ? "完成Q宝交易!" : "抛弃Q宝成功!");
+    ShowBox(TakePetTradeEnd() ? "完成Q宝交易!" : "抛弃Q宝成功!");
   } else if (result == 2) {
-    Box(TakePetTradeEnd() ? "Q宝交易失败!" : "抛弃Q宝失败!");
+    ShowBox(TakePetTradeEnd() ? "Q宝交易失败!" : "抛弃Q宝失败!");
   }
 }
 
@@ -141,7 +137,7 @@ void OnPetGrowFailed(TStageContext&, TPayloadReader& r) {
       default: break;
     }
   }
-  if (result == 2) Box("Q宝成长失败!");
+  if (result == 2) ShowBox("Q宝成长失败!");
 }
 
 void OnPetCare(TStageContext&, TPayloadReader& r) {
@@ -158,7 +154,7 @@ void OnPetCare(TStageContext&, TPayloadReader& r) {
     case 26: text = "经过一夜的休息,精神饱满,活泼乱跳的"; break;
     default: return;
   }
-  Say(PetName() + text, 2);
+  Notice(PetName() + text, 2);
 }
 
 // What the pet does while the player works, by work kind (0 general, then wood
@@ -197,7 +193,7 @@ void OnPetState32(TStageContext&, TPayloadReader& r) {
   const uint8_t event = r.U8("the event");
   if (kind >= kWorkTexts.size() || event >= kWorkTexts[kind].size()) return;
   const char* text = kWorkTexts[kind][event];
-  Say(PetName() + (text ? text : ""), 0);
+  Notice(PetName() + (text ? text : ""), 0);
 }
 
 }  // namespace

@@ -25,11 +25,6 @@ namespace {
 using handlers::ManOnMap;
 using handlers::Notice;
 
-Tcs_Pet* OwnPet() {
-  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->FPet.get() : nullptr;
-}
-
 // A name in a fixed field: up to the first zero byte.
 std::string FixedName(const std::string& Field) { return Field.substr(0, Field.find('\0')); }
 

@@ -18,9 +18,10 @@
 
 namespace {
 
+using handlers::KnownName;
 using handlers::Notice;
+using handlers::kTradeSwitch;
 
-constexpr int kTradeSwitch = 67;
 
 // The player takes trades: the switch is on and no window that keeps the player busy
 // is open.
@@ -28,13 +29,6 @@ bool TradeAccepted() {
   const bool on = wb_GameSet && wb_GameSet->FOptions[kTradeSwitch] != 0;
   return on && !TStageContext::IsBusyWindowOpen() && !wb_DrillWugon;
 }
-
-std::string KnownName(int32_t id) {
-  const Twb_Player* p = handlers::KnownPlayer(id);
-  return p ? p->GetName() : std::string();
-}
-
-int32_t ReadId(TPayloadReader& r, const char* field) { return r.NonNegative32(field); }
 
 void CloseTradeWindow() { NotBuilt("features/trade", "secure trade window"); }
 
@@ -53,8 +47,8 @@ void EndTrade(Twb_Role* role) {
 }
 
 void OnSecureTradeRequest(TStageContext& stage, TPayloadReader& r) {
-  const int32_t asker = ReadId(r, "the asking player");
-  const int32_t asked = ReadId(r, "the asked player");
+  const int32_t asker = r.NonNegative32("the asking player");
+  const int32_t asked = r.NonNegative32("the asked player");
   if (TradeAccepted()) {
     StartPlayerTradeHandle().Start(asker, asked, KnownName(asker), KnownName(asked));
     CloseTradeWindow();
@@ -71,7 +65,7 @@ void OnSecureTradeItems(TStageContext& stage, TPayloadReader& r) {
   const uint8_t first = r.U8("the first mark");
   const uint8_t second = r.U8("the second mark");
   if (first != 1 || second != 1) return;
-  const int32_t id = ReadId(r, "the player");
+  const int32_t id = r.NonNegative32("the player");
   const uint8_t kind = r.U8("the kind");
   const std::string text = r.Text16("the item");
   const uint8_t tag = r.U8("the tag");
@@ -92,7 +86,7 @@ void OnSecureTradeItems(TStageContext& stage, TPayloadReader& r) {
 }
 
 void OnSecureTradeMoney(TStageContext& stage, TPayloadReader& r) {
-  const int32_t id = ReadId(r, "the player");
+  const int32_t id = r.NonNegative32("the player");
   const uint32_t amount = r.U32("the amount");
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   if (!TradeAccepted() || !trade) return;
@@ -125,7 +119,7 @@ void OnSecureTradeState(TStageContext& stage, TPayloadReader& r) {
   TSC_PlayerTradeHandle* trade = wb_PlayerTradeHandle;
   switch (kind) {
     case 0: {
-      (void)ReadId(r, "the player");
+      (void)r.NonNegative32("the player");
       Notice("交易取消");
       if (trade) EndTrade(wb_Role1);
       Twb_OKCancelForm* box = wb_OKCancelForm;
@@ -133,20 +127,20 @@ void OnSecureTradeState(TStageContext& stage, TPayloadReader& r) {
       return;
     }
     case 1: {
-      const int32_t id = ReadId(r, "the player");
+      const int32_t id = r.NonNegative32("the player");
       if (!trade || id == stage.OwnId()) return;
       Notice("对方已经确认交易");
       trade->FPartnerConfirmed = true;
       return;
     }
     case 2:
-      (void)ReadId(r, "the player");
+      (void)r.NonNegative32("the player");
       if (!trade) return;
       EndTrade(wb_Role1);
       Notice("Server取消交易");
       return;
     case 3: {
-      const int32_t id = ReadId(r, "the player");
+      const int32_t id = r.NonNegative32("the player");
       if (id != stage.OwnId()) Notice("对方已经取消确认交易");
       if (trade) trade->FPartnerConfirmed = false;
       return;

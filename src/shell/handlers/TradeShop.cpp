@@ -23,8 +23,6 @@ void SendRefresh() {
   if (wb_MsgSender) wb_MsgSender->SendShopAck();
 }
 
-uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
-
 void OnShopTradeRefused(TStageContext&, TPayloadReader& r) {
   const uint8_t first = r.U8("the kind");
   if (first == 1) return Notice(kPricesChanging);
@@ -66,7 +64,7 @@ void OnShopBuyResult(TStageContext&, TPayloadReader& r) {
     } else if (result == 3) {
       Notice("钱不够");
     } else if (wb_Role1) {
-      wb_Role1->AddBagItem(item, value, 0, StackByte(item));
+      wb_Role1->AddBagItem(item, value, 0, ItemStackByte(item));
       wb_Role1->FMoney = money;
     }
   }

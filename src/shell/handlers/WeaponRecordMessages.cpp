@@ -104,7 +104,7 @@ void RecordList(TPayloadReader& R, std::span<std::array<uint8_t, N>> All) {
   const size_t half = All.size() / 2;
   while (R.Left() >= N) {
     const auto rec = ReadRecord<N>(R);
-    const bool own = Get32(rec.data(), kOwner) == OwnRoleId();
+    const bool own = Get32(rec.data(), kOwner) == OwnRoleFId();
     Store(own ? All.first(half) : All.subspan(half), rec);
   }
   if (!R.AtEnd()) WriteErrorLog("weapon records: a short record at the end ignored");
