@@ -615,7 +615,6 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
 }
 
 void TDevSession::SendChildren(const TScenarioAccount& a) {
-  constexpr uint32_t kChildIdOffset = 30000000;
   std::string others;
   for (const TScenarioChild& c : FScenario.Children) {
     if (c.Parent == 0) {
