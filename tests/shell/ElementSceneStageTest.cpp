@@ -33,9 +33,6 @@
 
 namespace {
 
-// The controller's own members, beyond the context the fixture hands out.
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
-
 class ElementSceneStageTest : public StageFixture {
  protected:
   void SetUp() override {

@@ -16,6 +16,7 @@
 #include "net/ServerProbes.h"
 #include "platform/CodePage.h"
 #include "wire/ServerWire.h"
+#include "world/Ozm_ChildRecords.h"
 
 namespace {
 

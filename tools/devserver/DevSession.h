@@ -75,8 +75,6 @@ struct TSeenRequest {
 
 // The kite the demo character wears (slot 3).
 inline constexpr uint16_t kDemoKite = 45307;
-// A child's id is its parent's plus this.
-inline constexpr uint32_t kChildIdOffset = 30000000;
 // The server message code of a notice line.
 inline constexpr uint8_t kNoticeCode = 93;
 // Where the event number starts in an event request.

@@ -10,6 +10,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/ChildRecordWriter.h"
+#include "world/Ozm_ChildRecords.h"
 
 namespace {
 

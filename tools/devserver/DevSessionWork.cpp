@@ -15,6 +15,7 @@
 #include "devserver/DevSession.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "fixtures/DemoTileMap.h"
+#include "world/Ozm_ChildRecords.h"
 
 namespace {
 
