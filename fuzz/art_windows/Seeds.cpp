@@ -3,10 +3,6 @@
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
 
-namespace {
-
-}  // namespace
-
 FUZZ_SEEDS(art_windows) {
   // Indexes: 184/5 0, 176 1, 50/43 2, 50/44 3, 169/110 4, 169/111 5.
   const std::string attrs{20, 18, 25, 15, 16, 22, 24};

@@ -3,10 +3,6 @@
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
 
-namespace {
-
-}  // namespace
-
 FUZZ_SEEDS(selfmade_windows) {
   // Indexes: 18 0, 7 1, 8 2, 9 3, 10 4, 11 5, 12 6, 14 7.
   const std::string picks = fuzz::U8(1) + fuzz::U8(2) + fuzz::U8(81) + fuzz::U8(144);

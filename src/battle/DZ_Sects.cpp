@@ -19,7 +19,6 @@ using battle_npcs::kNpcIds;
 
 namespace {
 
-
 bool IsSectCode(int32_t Code) { return Within(Code, 10, 37) || Within(Code, 52, 55); }
 
 // The sects' names; the sects of the world without a fixed name here carry a plain

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 int32_t Distance(TGridCell P, TGridCell Q) { return std::abs(P.Y - Q.Y) + std::abs(P.X - Q.X); }
 
 bool HasWeaponValues(int32_t Kind) {

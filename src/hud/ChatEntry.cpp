@@ -24,7 +24,6 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
-
 namespace {
 
 IChatLink gChatDefaultLink;

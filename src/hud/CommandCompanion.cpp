@@ -29,7 +29,6 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
 
-
 namespace {
 
 using namespace command_common;

@@ -27,7 +27,6 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
-
 namespace {
 
 ICommandLink gCommandDefaultLink;

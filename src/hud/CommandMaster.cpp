@@ -22,7 +22,6 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
-
 namespace {
 
 using namespace command_common;

@@ -12,7 +12,6 @@
 #include "world/ManManager.h"
 #include "world/SceneState.h"
 
-
 namespace {
 
 constexpr int32_t kPortraitGroup = 2;

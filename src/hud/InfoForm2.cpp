@@ -19,10 +19,6 @@
 
 using namespace infosheet;
 
-namespace {
-
-}  // namespace
-
 Twb_InfoForm2::Twb_InfoForm2() {
   MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
                  FCloseButton, {[this] { PageBack(); }, [this] { PageForward(); }, [this] { OnCloseClick(); }});

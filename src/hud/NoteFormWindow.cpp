@@ -22,7 +22,6 @@
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
 
-
 namespace {
 
 constexpr int32_t kFullHeight = 368;

@@ -26,7 +26,6 @@ namespace shortcut_use {
 
 namespace {
 
-
 bool IsMerchantFigure(uint8_t Figure) { return (Figure >= 11 && Figure <= 18) || (Figure >= 138 && Figure <= 145); }
 
 

@@ -36,7 +36,6 @@ bool LoadRoom(int32_t N) {
 // At least Hours hours online, counted in units of 75 seconds (48 an hour).
 bool OnlineHours(uint32_t Hours) { return ItemUseOnlineTime() >= Hours * 48; }
 
-
 }  // namespace
 
 TFamilyResult UseFirstGroup(const TItemUse& u) {

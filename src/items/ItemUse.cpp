@@ -34,7 +34,6 @@
 
 namespace {
 
-
 bool CrossServerMode() { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
 bool OnGuestServer() { return wb_Commute && wb_Commute->FGuestServer != 0 && wb_Commute->FCrossServerMode == 0; }
 // The own character's creation figure, or -1 without one.

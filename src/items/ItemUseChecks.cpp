@@ -19,7 +19,6 @@
 
 namespace {
 
-
 uint16_t OwnMapNo() {
   const Twb_Man* own = OwnMan();
   return own ? own->GetMapNo() : 0;

@@ -23,10 +23,6 @@
 #include "world/FightState.h"
 #include "world/SceneState.h"
 
-namespace {
-
-}  // namespace
-
 TFep_KDraw::TFep_KDraw()
     : TLayoutGrid({"Pic\\Fep_Kbjs.pkb", "pic\\fep_Kbjs.pkb", "pic\\fep_Kcbs.pkb", "fep"}),
       FGrid(static_cast<size_t>(kGrid) * kGrid * 3) {

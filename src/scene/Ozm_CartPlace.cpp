@@ -8,9 +8,6 @@
 #include "scene/SceneCtrl.h"
 #include "world/SceneState.h"
 
-namespace {
-}  // namespace
-
 bool TOzm_CartManager::PlaceByPosition(int32_t Slot, int32_t Code) {
   TOzm_Cart* c = CartAt(Slot);
   if (!c) return false;

@@ -687,7 +687,6 @@ constexpr auto kIndex = BuildIndex();
 constexpr int kRestrictedAllowed[] = {13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89};
 constexpr int kMerchantBarred[] = {20, 28, 128, 130, 131};
 
-
 }  // namespace
 
 int32_t Twb_SceneCtrl::HeadNpcCode() const {

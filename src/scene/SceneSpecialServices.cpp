@@ -36,7 +36,6 @@ void Raw(std::string bytes) {
 }
 void Window(const char* area, const char* name) { NotBuilt(area, name); }
 
-
 }  // namespace
 
 bool Twb_SceneCtrl::SpecialServiceAdmitted(int32_t P1, bool Restricted, bool Merchant) {

@@ -14,9 +14,6 @@
 #include "world/PlayerManager.h"
 #include "world/SceneState.h"
 
-namespace {
-}  // namespace
-
 void Twb_Body::Init(int32_t OwnerId, uint16_t ItemNumber, uint16_t RelicValue, uint16_t X, uint16_t Y) {
   FOwner = OwnerId;
   FItem = ItemNumber;

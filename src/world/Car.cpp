@@ -42,7 +42,6 @@ uint16_t OwnFigureMapNo() {
   return own ? own->FMapNo : 0;
 }
 
-
 }  // namespace
 
 std::string Twb_Car::CartNameA(int32_t Entry) {

@@ -15,10 +15,6 @@
 #include "world/SceneState.h"
 #include "world/SlotTable.h"
 
-namespace {
-
-}  // namespace
-
 int32_t Twb_HunterManager::AddHunter(uint16_t Id, uint16_t EventKey, uint16_t Code) {
   const int32_t slot = FreeTableSlot(FSlots, FCount, FTop);
   if (slot < 0) {

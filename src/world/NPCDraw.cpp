@@ -9,11 +9,6 @@
 #include "world/NPC.h"
 #include "world/SceneState.h"
 
-namespace {
-
-
-}  // namespace
-
 void Twb_NPC::DrawSprite(int32_t ViewX, int32_t ViewY) {
   if (!wb_MainRole || !wb_ScreenPic) return;
   const uint8_t kind = CurrentSceneKind();

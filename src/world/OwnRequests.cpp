@@ -5,10 +5,6 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 
-namespace {
-
-}  // namespace
-
 bool OwnFigureValues(TNetOwnFigure& figure) {
   const Twb_Man* own = OwnMan();
   if (!own) return false;

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 bool ValidSlot(int slot) { return slot >= 1 && slot <= 9; }
 
 bool AnyAttrWeaponEffect(const TFightState& fight) {

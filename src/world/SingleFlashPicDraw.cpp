@@ -7,7 +7,6 @@
 #include "world/FlashPicManager.h"
 #include "world/SceneState.h"
 
-
 namespace {
 
 constexpr uint8_t kTileMap = 0;

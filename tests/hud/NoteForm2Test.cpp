@@ -22,7 +22,6 @@ namespace {
 
 using TPaintSpy = TTextPaintSpy;
 
-
 class NoteForm2Test : public ::testing::Test {
  protected:
   void SetUp() override {

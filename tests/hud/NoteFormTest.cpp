@@ -36,7 +36,6 @@ std::string ItemLink(uint16_t item, uint16_t word = 0, uint8_t byte = 0) {
   return s;
 }
 
-
 class NoteFormTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 TEST(NetCommonRead, ReadsFieldsAndStopsAtTheEnd) {
   TNetCommon_Read r;
   r.SetData(ByteString({0x05, 0x00, 0x01}), 1);

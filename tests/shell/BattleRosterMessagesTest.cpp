@@ -23,7 +23,6 @@ namespace {
 
 using namespace fixtures;
 
-
 struct BattleRoster : WorldStage {
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   TDZ_Fight& f = *fight;

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 class ChineseDrawTest : public TTextTest {
  protected:
   void SetUp() override {

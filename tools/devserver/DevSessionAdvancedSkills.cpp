@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct TAdvancedSkill {
   uint8_t Series, Kind;
   uint16_t Level;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Item, value and tag as the answers carry them.
 std::string ItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
   return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));

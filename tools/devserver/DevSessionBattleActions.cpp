@@ -20,7 +20,6 @@ constexpr int32_t kStrikeDamage = 100;
 constexpr uint32_t kPurse = 50;
 constexpr uint8_t kMoneyAttribute = 60;
 
-
 }  // namespace
 
 void TDevSession::AnswerOwnAction(const std::string& m) {

@@ -14,9 +14,7 @@
 
 namespace {
 
-
 uint8_t At(const std::string& m, size_t at) { return static_cast<uint8_t>(m[at]); }
-
 
 int64_t Offset(uint8_t Code) {
   const battle_codes::TBattleCommand* c = battle_codes::Find(Code);

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 constexpr size_t kArtRequest = 6;     // code, i32 art, check
 constexpr size_t kStanceRequest = 7;  // code, i32 stance, check, 0x01
 constexpr int32_t kStanceBase = 4126;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int32_t kNpcIds = 100'000'000;
 
-
-
 // "NPC slot s (number n)" of a unit id.
 std::string NpcName(int32_t Id) {
   return "NPC slot " + std::to_string((Id % kNpcIds) / 100'000) + " (number " + std::to_string(Id % 100'000) + ")";

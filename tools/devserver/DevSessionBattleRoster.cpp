@@ -31,7 +31,6 @@ constexpr int32_t kDemoNpcs[] = {1, 2, 3};
 constexpr uint16_t kBattleWeapon = 15901;
 constexpr uint8_t kWeaponSlot = 6;
 
-
 }  // namespace
 
 void TDevSession::OnAttackRequest(const std::string& m) {

@@ -11,7 +11,6 @@ constexpr uint8_t kCarts = 185;
 constexpr uint16_t kWaiting = 103, kArriving = 104;
 constexpr uint8_t kFirstStation = 1, kSecondStation = 10;
 
-
 }  // namespace
 
 void TDevSession::TickCarts(uint64_t nowMs) {

@@ -10,7 +10,6 @@ namespace {
 constexpr uint8_t kBoardCode = 189, kBoardSub = 63;
 constexpr uint32_t kConfessorId = 90002;
 
-
 // A short string in a field of Size bytes: a length byte, the text, zeros.
 std::string Field(const std::string& text, size_t size) {
   std::string s(1, static_cast<char>(text.size()));

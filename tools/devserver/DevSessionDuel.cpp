@@ -13,8 +13,6 @@ namespace {
 constexpr uint64_t kChallengeAtMs = 150000;
 constexpr size_t kAnswerSize = 6;  // code, answer, u32 id
 
-
-
 }  // namespace
 
 void TDevSession::TickDuel(uint64_t elapsedMs) {

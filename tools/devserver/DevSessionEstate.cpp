@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr uint8_t kOwnPlot = 7, kOwnStyle = 7, kNeighbourPlot = 2;
 constexpr uint32_t kNeighbour = 20002;
 // "我的家" in GBK.

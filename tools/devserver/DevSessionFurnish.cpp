@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The pieces the house starts with: model, column, row.
 const std::string kFirstLayout = ByteString({1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24});
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 constexpr uint16_t kMahjongTable = 7, kChessTable = 3;
 constexpr uint8_t kMahjong = 38, kChess = 37;
 constexpr uint64_t kHallStepMs = 2000;
@@ -28,10 +27,6 @@ constexpr uint32_t kScripted[3] = {30001, 30003, 30004};
 uint32_t TDevSession::HallPlayer(size_t i) const {
   return i == 0 && !FScenario.Walkers.empty() ? FScenario.Walkers[0].Id : kScripted[i];
 }
-
-namespace {
-
-}  // namespace
 
 std::vector<std::string> TDevSession::MahjongHand() const {
   const uint32_t own = FOwnId;

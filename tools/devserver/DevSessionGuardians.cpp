@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The life skills' levels of the demo role (the enter-world writer leaves them 0): a
 // deletion leaves at least 0.
 constexpr uint8_t kLifeLevel = 0;

@@ -39,7 +39,6 @@ bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
 
 namespace {
 
-
 // The stock: code, then u16 amount; the store adds how many stand.
 struct TStock {
   uint8_t Code;

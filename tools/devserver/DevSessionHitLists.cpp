@@ -16,9 +16,6 @@ namespace {
 constexpr int32_t kLifeAtStart = 300;
 constexpr int32_t kHitDamage = 150;
 
-
-
-
 }  // namespace
 
 bool TDevSession::OnHitList(const std::string& m) {

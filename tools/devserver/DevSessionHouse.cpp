@@ -17,7 +17,6 @@ constexpr uint16_t kCloth = 10001, kHerb = 10002;
 // A wisher the village does not know: the lantern names nobody.
 constexpr uint32_t kHouseStranger = 777001;
 
-
 }  // namespace
 
 void TDevSession::SendHouseServices() {

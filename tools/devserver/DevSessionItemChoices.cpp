@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // What the owl brings back from each of its three searches: iron ore, timber, carp.
 constexpr uint16_t kOwlFinds[] = {20301, 20201, 20101};
 constexpr uint8_t kOwlCount = 2;

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Whether one more step of a period of everySeconds (0: none) is due by elapsedMs;
 // counts it in taken.
 bool NextPeriodicStep(uint64_t& taken, uint64_t elapsedMs, int everySeconds) {

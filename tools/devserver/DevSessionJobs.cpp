@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The organisations holding zones 1..3.
 constexpr uint16_t kHolders[] = {1, 2, 3};
 // What a finished job pays, and the bed's fee.

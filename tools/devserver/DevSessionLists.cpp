@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t kLimit = 30;
 
-
 }  // namespace
 
 void TDevSession::SendRefuseReceiveList(const TScenarioAccount& a) {

@@ -18,7 +18,6 @@ constexpr uint8_t kMergeQuestion = 11, kMergeWithPassword = 5, kMergeRefused = 6
 // The other organisation, in the client's GBK.
 std::string Rival() { return Utf8ToGbk("飞鹰帮"); }
 
-
 }  // namespace
 
 void TDevSession::SendOrgState() {

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr uint16_t kWordTicket = 40322;
 constexpr uint32_t kTicketPrice = 100, kWordPrize = 1300;
 constexpr uint16_t kIssue = 12;

@@ -24,7 +24,6 @@ constexpr uint64_t kTowerFallsAfterMs = 12000;
 constexpr uint64_t kShipsEndAfterMs = 40000;
 constexpr uint8_t kObjectHits = 100;
 
-
 }  // namespace
 
 void TDevSession::TickShips(uint64_t elapsedMs) {

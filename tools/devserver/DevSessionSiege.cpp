@@ -39,7 +39,6 @@ constexpr uint16_t kSiegeToken = 40421;
 constexpr uint8_t kTokenRow = 5, kTokenColumn = 5;
 constexpr uint64_t kTokenPickedAfterMs = 3000;
 
-
 using TMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 // A siege battle's entry: 209 (number, first value, flag, A, B, kind, C, D, E the map,

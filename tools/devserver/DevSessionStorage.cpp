@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint16_t kChallenge = 0x0305;  // row 3, column 5
 
-
 std::string Entry(uint16_t item, uint16_t value, uint8_t tag, uint16_t count) {
   return WordToBytes(item) + WordToBytes(value) + static_cast<char>(tag) + WordToBytes(count);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // The stock: rations and a fish (demo item table), with their prices.
 struct TGoods {
   uint16_t Item, Value;

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // What each kind of work yields (demo item table): wood, a fish, ore.
 constexpr uint16_t kYield[4] = {0, 20201, 20101, 20301};
 // The byte a request carries for a point outside every zone of its kind.

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 Twb_AddButton* MakeStepButton(Twb_Form* parent, int32_t left, int32_t top, const char* picture, int32_t tag) {
   auto* b = new Twb_AddButton(parent);
   b->SetBounds(left, top, 11, 11);

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 void FreeBoard() { delete std::exchange(wb_BuildLight, nullptr); }
 
 std::string PickBytes(const int32_t (&Picks)[4]) {

@@ -570,7 +570,6 @@ void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
   if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
 
-
 void OnDoublePillDate(TStageContext&, TPayloadReader& r) {
   const double days = r.F64("the days left");
   if (!std::isfinite(days) || days < 0 || days > kMostDays) {

@@ -22,7 +22,6 @@ using handlers::KnownName;
 using handlers::Notice;
 using handlers::kTradeSwitch;
 
-
 // The player takes trades: the switch is on and no window that keeps the player busy
 // is open.
 bool TradeAccepted() {

@@ -8,9 +8,6 @@
 #include "engine/util/Rounding.h"
 #include "ui/WidgetPaint.h"
 
-namespace {
-}  // namespace
-
 TB_Animation::TB_Animation(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Enabled = true;
   Visible = true;
