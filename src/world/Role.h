@@ -171,6 +171,8 @@ class Twb_Role {
   static constexpr int16_t kFaintLimit = 70;
   static constexpr int32_t kArtCount = 50;
   static constexpr int32_t kEffectTimers = 4;
+  // The spacing of equipment changes and pouch moves, in ms of the frame clock.
+  static constexpr uint32_t kChangeSpacing = 500;
 
   // A zeroed record with its four effect timers (started and armed) and its list
   // parser, reset.
@@ -379,7 +381,6 @@ class Twb_Role {
   // state 18 and the entry that took the old piece in state 2 until the server's
   // equip-result and take-off messages arrive. Changes and pouch moves are spaced by
   // 500 ms of the frame clock (FEquipTime); faster ones are dropped silently.
-  static constexpr uint32_t kChangeSpacing = 500;
   //
   // Puts the entry of section 1 or 2 at Pos into equipment slot Slot (1..9) after the
   // rules; refusals show their notice or nothing.
@@ -1189,14 +1190,14 @@ inline Twb_Role* wb_Role1 = nullptr;
 inline int32_t OwnRoleId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
 // The same, unsigned as the record holds it.
 inline uint32_t OwnRoleFId() { return wb_Role1 ? wb_Role1->FId : 0; }
-// The own role's money and its count of an item in the bag, 0 outside the game.
-// The weapon in the own role's hand (equipment slot 5), 0 for none.
-inline uint16_t OwnHeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 // Whether id is the own role's.
 inline bool IsOwnRoleId(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
+// The weapon in the own role's hand (equipment slot 5), 0 for none.
+inline uint16_t OwnHeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 // Sets the own role's money as the server tells it.
 inline void SetOwnMoney(uint32_t Money) {
   if (wb_Role1) wb_Role1->FMoney = Money;
 }
+// The own role's money and its count of an item in the bag, 0 outside the game.
 inline uint32_t OwnMoney() { return wb_Role1 ? wb_Role1->FMoney : 0; }
 inline int32_t OwnBagCount(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }

@@ -47,12 +47,12 @@ inline TSceneState::~TSceneState() {
   if (wb_SceneState == this) wb_SceneState = nullptr;
 }
 
-// The kind and the map number of the scene shown, 0 (a tile map, no map) while there is
-// no scene state.
 // The scene kinds of a battle, of the light-effect preview of a self-made art and of a
 // martial-art demonstration.
 inline constexpr uint8_t kBattleScene = 2;
 inline constexpr uint8_t kArtPreviewScene = 10, kArtDemoScene = 11;
+// The kind and the map number of the scene shown, 0 (a tile map, no map) while there is
+// no scene state.
 inline uint8_t CurrentSceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 inline uint16_t CurrentMapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
