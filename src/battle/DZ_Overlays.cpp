@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/MyImage.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr uint16_t kPink = 0xF81F;
 // Picture slots (DZ_Pictures.cpp).
 constexpr int kArrow1 = 7, kTiger = 18, kBeast1 = 20, kStatus9 = 44, kTwelve1 = 55, kTwelve2 = 56;
-constexpr int32_t kNpcIdBase = 100'000'000;
 
 // An id of 100,000,000 itself is taken for an NPC: no player has it.
 bool IsNpc(const Human& U) { return U.Id >= kNpcIdBase; }

@@ -28,7 +28,7 @@ bool IsModuleNumber(int32_t CharId) {
 constexpr int32_t kColumnKeyOffset = battle_codes::kKeyStepX;
 constexpr int32_t kRowKeyOffset = battle_codes::kKeyStepY;
 
-struct TPoint {
+struct TDeployPoint {
   int32_t X = -100, Y = -100;
 };
 
@@ -54,7 +54,7 @@ constexpr TCellYX kKind14Blocks[] = {{23, 57}, {24, 53}, {27, 49}, {27, 61}, {30
 // start cell of each met in the scan), their capacities and the start cells passed.
 struct TDeployment {
   TDZ_Fight& F;
-  TPoint Start[3];
+  TDeployPoint Start[3];
   int32_t Capacity[3] = {1, 0, 0};
   int32_t Placed[3] = {0, 0, 0};
 
@@ -62,8 +62,8 @@ struct TDeployment {
   // way; kind 3 asks whether the unit is on the own unit's side instead.
   void Face(Human& U) const {
     const bool first = F.FBattleKind == 3 ? U.Side == F.FPlayers[0].Side : U.Side == 1;
-    const TPoint& from = first ? Start[2] : Start[1];
-    const TPoint& to = first ? Start[1] : Start[2];
+    const TDeployPoint& from = first ? Start[2] : Start[1];
+    const TDeployPoint& to = first ? Start[1] : Start[2];
     U.Facing = static_cast<uint8_t>(TDZ_Fight::DirectionTo(from.X, from.Y, to.X, to.Y, U.Facing));
   }
 

@@ -84,8 +84,6 @@ std::vector<uint32_t> StepTimes(Twb_ManManager& m, int phase, uint32_t from, uin
   return times;
 }
 
-}  // namespace
-
 TEST_F(CharacterFrameTest, PhaseAStepsFiveTimesIn1100MsAndPhaseEAtMostEvery101Ms) {
   for (auto& p : w.FMans->FPhases) p.Time = 1000;
   w.FRank.FChampionId = 77;
@@ -289,8 +287,6 @@ TEST(SpriteRules, SequencesStepEveryFourPlacements) {
 
 // ---- The placing drawer on pictures ----
 
-namespace {
-
 // Each frame is one pixel whose colour names its direction and frame: 1 + d * 20 + f.
 std::string Marked(int frames) {
   TPalette256 p{};
@@ -305,8 +301,6 @@ struct TPixel {
   int X, Y, Dir, Frame;
   bool operator==(const TPixel&) const = default;
 };
-
-}  // namespace
 
 class SpritePlaceTest : public TFigureWorld {
  protected:
@@ -503,8 +497,6 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   DrawFrame(1000, 2000);
   EXPECT_EQ(Crc(), 0xf8b63417u) << std::hex << "screenshot checksum 0x" << Crc();
 }
-
-namespace {
 
 TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
   w->FScene->FSceneKind = 0;

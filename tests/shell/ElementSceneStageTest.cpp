@@ -162,8 +162,6 @@ TEST_F(ElementSceneStageTest, TheFrameAfterTheDemoDoor) {
   EXPECT_EQ(FrameHash(), 0x4df3f0c7u) << std::hex << FrameHash();
 }
 
-}  // namespace
-
 // The demo's village: entered, its plot list hides every plot but the player's house
 // (plot 7: the house, its closed door and a grocer's signboard) among the trees.
 TEST_F(ElementSceneStageTest, TheVillageShowsThePlotsOfItsList) {
@@ -225,3 +223,5 @@ TEST_F(ElementSceneStageTest, TheLanternGardenDrawsItsLanternsNearTheView) {
   EXPECT_EQ(lanterns(), 0);
   FreeWishLanterns();
 }
+
+}  // namespace
