@@ -147,7 +147,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
     return kDone;
   }
   if (workrules::IsWorkAreaTool(I)) {
-    if (!workrules::WorkIslandAllows(OwnMap(), I)) return kDone;
+    if (!workrules::WorkIslandAllows(itemkit::OwnMap(), I)) return kDone;
     if (I == 45214 || I == 45269 || I == 45321) NotBuilt("world", "farm tool work value");
     TakeUpTool(u);
     // The gathering tools 45018, 45021, 45023 and 45026 announce nothing here, unlike

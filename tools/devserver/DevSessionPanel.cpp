@@ -3,6 +3,7 @@
 // qi bar.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
