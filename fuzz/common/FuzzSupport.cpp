@@ -54,6 +54,8 @@ std::string TInput::Part() { return Bytes(U16()); }
 
 std::string TInput::Rest() { return Bytes(Left()); }
 
+std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
+
 std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
@@ -62,6 +64,8 @@ std::string Part(std::string_view bytes) {
   const size_t n = bytes.size() < 0xFFFF ? bytes.size() : 0xFFFF;
   return U16(static_cast<uint16_t>(n)) + std::string(bytes.substr(0, n));
 }
+
+std::string Message(uint8_t code, const std::string& payload) { return U8(code) + Part(payload); }
 
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;

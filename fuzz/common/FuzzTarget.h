@@ -66,8 +66,11 @@ std::string Part(std::string_view bytes);
 // The lines of a text the plain way, for the references: a line ends at CR LF, a lone
 // CR or a lone LF; a break at the very end adds no empty line.
 std::vector<std::string> Lines(std::string_view text);
+std::string U8(uint8_t v);
 std::string U16(uint16_t v);
 std::string U32(uint32_t v);
+// One message of a seed's script: its code byte, then its payload as Part writes it.
+std::string Message(uint8_t code, const std::string& payload);
 
 // A folder of this process's own for the readers that open files, removed at exit:
 // in /dev/shm when there is one (fuzzing writes files at every run), else the system's

@@ -33,7 +33,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no inputs found\n");
     return 1;
   }
+  // A target that compiles in one batch with this runner has its definition in sight,
+  // and the compiler knows the address is set; the test is for the targets without one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Waddress"
   if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+#pragma GCC diagnostic pop
   for (const fs::path& p : inputs) {
     std::ifstream in(p, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

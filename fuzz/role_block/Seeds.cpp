@@ -7,9 +7,6 @@
 
 namespace {
 
-// A message of the target's code list by its index there: 30 0, 29 1, 2 2, 48 3, 97 4.
-std::string Message(uint8_t index, const std::string& payload) { return std::string(1, static_cast<char>(index)) + fuzz::Part(payload); }
-
 TLookSpec Look(uint16_t x, uint16_t y) {
   TLookSpec s;
   s.X = x;
@@ -43,14 +40,14 @@ FUZZ_SEEDS(role_block) {
   w.Equip[0] = {101, 1, 0};
   w.Money = 1234;
   w.Level = 30;
-  seeds.Add("enter", Message(0, WriteEnterWorld(w)));
+  seeds.Add("enter", fuzz::Message(0, WriteEnterWorld(w)));
   TEnterWorldSpec far = w;
   far.X = far.Y = 0xFFFF;
   far.BagCountOverride = 200;
-  seeds.Add("enter_far", Message(0, WriteEnterWorld(far)));
+  seeds.Add("enter_far", fuzz::Message(0, WriteEnterWorld(far)));
   const std::string id = fuzz::U32(20001) + fuzz::U16(1000);
   const std::string id2 = fuzz::U32(20002) + fuzz::U16(1000);
-  seeds.Add("looks", Message(2, id + WriteLook(Look(1250, 900)) + id2 + WriteLook(Look(0, 0))) +
-                         Message(3, id + WriteLook(Look(1260, 910))) + Message(4, id + WriteShortLook(Look(1270, 920)) + id2 + WriteShortLook(Look(1, 1))) +
-                         Message(1, fuzz::U32(20001) + fuzz::U16(1)) + Message(1, fuzz::U32(10001)));
+  seeds.Add("looks", fuzz::Message(2, id + WriteLook(Look(1250, 900)) + id2 + WriteLook(Look(0, 0))) +
+                         fuzz::Message(3, id + WriteLook(Look(1260, 910))) + fuzz::Message(4, id + WriteShortLook(Look(1270, 920)) + id2 + WriteShortLook(Look(1, 1))) +
+                         fuzz::Message(1, fuzz::U32(20001) + fuzz::U16(1)) + fuzz::Message(1, fuzz::U32(10001)));
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string Walk(uint32_t x, uint32_t y) {
+std::string SceneWalk(uint32_t x, uint32_t y) {
   std::string w = fuzz::U32(x) + fuzz::U32(y);
   for (int i = 0; i < 40; ++i) w += std::string{static_cast<char>(i * 7), static_cast<char>(i * 13), static_cast<char>(i % 16), 1, 2};
   return w;
@@ -36,11 +36,11 @@ FUZZ_SEEDS(scene_record) {
   for (auto& layer : s.Layers) layer = {e, e};
   s.Layers[1][1].X = 500;
   s.Areas = {{10, 10, 200, 200, 3, std::string(36, '\1')}, {400, 300, 700, 500, 2, std::string(16, '\0')}};
-  seeds.Add("scene", fuzz::Part(fixtures::BuildSceneRecord(s)) + Walk(150, 250));
+  seeds.Add("scene", fuzz::Part(fixtures::BuildSceneRecord(s)) + SceneWalk(150, 250));
   fixtures::TSceneRecordSpec full = s;
   full.Rows = full.Cols = 350;
   full.Blocked.assign(350 * 350, 1);
   full.Blocked[350 * 175 + 175] = 0;
-  seeds.Add("walled", fuzz::Part(fixtures::BuildSceneRecord(full)) + Walk(3000, 3000));
+  seeds.Add("walled", fuzz::Part(fixtures::BuildSceneRecord(full)) + SceneWalk(3000, 3000));
   seeds.Add("empty", fuzz::Part(std::string()));
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // The walk: a start point and steps in every direction.
-std::string Walk(uint32_t x, uint32_t y) {
+std::string TileWalk(uint32_t x, uint32_t y) {
   std::string w = fuzz::U32(x) + fuzz::U32(y);
   for (int i = 0; i < 40; ++i) w += fuzz::U16(static_cast<uint16_t>(i * 7)) + fuzz::U16(static_cast<uint16_t>(i * 13)) + std::string{static_cast<char>(i % 3), static_cast<char>(i % 7), static_cast<char>(i)};
   return w;
@@ -38,10 +38,10 @@ FUZZ_SEEDS(tile_map) {
   fixtures::SetSeaTile(sea, 0, 0);
   const fixtures::TComponentTable coms = fixtures::BuildComponentTable({{5, "box.bmp", 48, 48, 5, 10}, {7, "tree.bmp", 96, 144, 20, 120, 0, 4, 1}});
   const std::string tail = fuzz::Part(sea) + fuzz::Part(coms.Index) + fuzz::Part(coms.Pak);
-  seeds.Add("small", std::string(1, '\0') + fuzz::Part(Unpacked(m)) + tail + Walk(200, 150));
-  seeds.Add("packed", std::string(1, '\1') + fuzz::Part(fixtures::BuildTileMapEntry(m)) + tail + Walk(500, 400));
+  seeds.Add("small", std::string(1, '\0') + fuzz::Part(Unpacked(m)) + tail + TileWalk(200, 150));
+  seeds.Add("packed", std::string(1, '\1') + fuzz::Part(fixtures::BuildTileMapEntry(m)) + tail + TileWalk(500, 400));
   fixtures::TTileMapSpec wide(640, 2);
   wide.Fill(0, 0, 639, 1, 0, 18);
-  seeds.Add("widest", std::string(1, '\0') + fuzz::Part(Unpacked(wide)) + fuzz::Part(sea) + fuzz::U16(0) + fuzz::U16(0) + Walk(30000, 40));
+  seeds.Add("widest", std::string(1, '\0') + fuzz::Part(Unpacked(wide)) + fuzz::Part(sea) + fuzz::U16(0) + fuzz::U16(0) + TileWalk(30000, 40));
   seeds.Add("empty", std::string(1, '\0'));
 }

@@ -21,6 +21,7 @@ namespace battle_npcs {
 constexpr int32_t kGuard = 38179;      // a player's guard, fighting in its owner's place
 constexpr int32_t kOwnerLife = 38520;  // takes its owner's life maximum
 constexpr int32_t kLastDefinition = 10'000;  // NPC definitions run 0..10,000
+constexpr int32_t kNpcIds = 100'000'000;     // the unit ids of NPCs start here
 inline bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
 }  // namespace battle_npcs
 // The definition index of an NPC number; a number past the index map or an index past

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "battle/DZ_Fight.h"
+#include "net/requests/BattleCommandCodes.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
@@ -63,4 +64,18 @@ void WriteBattleDebugLog(const std::string& Text) {
   const bool ok = std::fwrite(line.data(), 1, line.size(), file) == line.size();
   std::fclose(file);
   if (!ok) throw std::runtime_error("ab198.txt cannot be written");
+}
+
+int32_t BattleCheckOffset(uint8_t Code) {
+  const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
+  return c ? c->CheckOffset : 0;
+}
+
+std::optional<int32_t> NextBodySerial() {
+  if (!wb_MsgSender || !wb_MsgSender->CanCheck()) return std::nullopt;
+  return wb_MsgSender->NextSerial();
+}
+
+void SendBattleCommand(uint8_t Code, const std::string& Body) {
+  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
 }

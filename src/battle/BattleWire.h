@@ -9,6 +9,9 @@
 
 #include "engine/util/WireBytes.h"
 
+// One byte of a request body: the low byte of V.
+inline std::string ByteToWire(int32_t V) { return std::string(1, static_cast<char>(V & 0xFF)); }
+
 inline std::string BoolToWire(bool Flag) { return std::string(1, Flag ? '\x01' : '\x00'); }
 // Byte 0 is 1; an empty S is a range error (std::out_of_range).
 bool ReadWireFlag(std::string_view S);
@@ -43,3 +46,10 @@ bool MayPickUpHere();
 // creating it when missing. Raises std::runtime_error when the file cannot be
 // written.
 void WriteBattleDebugLog(const std::string& Text);
+
+// The check offset of a battle command code, 0 for a code without one.
+int32_t BattleCheckOffset(uint8_t Code);
+// The serial of a body that carries one; none before the session's keys exist.
+std::optional<int32_t> NextBodySerial();
+// A battle command through the request sender; nothing outside a session.
+void SendBattleCommand(uint8_t Code, const std::string& Body);

@@ -15,6 +15,11 @@
 #include "world/LinkedGlobal.h"
 
 struct Human;
+// Picture sheets of the battle scene that several of its drawing files cut from.
+namespace dz_sheets {
+constexpr int kChip2 = 0, kObj0 = 3, kTalkWin2 = 5;
+}  // namespace dz_sheets
+
 class TMyImage;
 struct Human;
 struct TPTEntry;

@@ -7,6 +7,8 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/GridDraw.h"
+#include "engine/pictures/Rgb565.h"
+#include "engine/util/Ranges.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -18,14 +20,6 @@ namespace {
 constexpr uint32_t kAreaEffectSprite = 42007;
 constexpr uint32_t kRowSprite = 41131, kGateSprite = 10762;
 constexpr int32_t kEffectLastFrame = 100;
-constexpr int32_t kYellow = 65504;
-
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-
-int32_t OwnWorldMap() {
-  const Twb_ManManager* men = wb_ManManager;
-  return men && men->FOwnMan ? men->FOwnMan->GetMapNo() : 0;
-}
 
 struct TCell {
   uint8_t Row, Column;
@@ -88,7 +82,7 @@ void ForEffectCells(uint8_t Kind, int32_t Row, int32_t Column, Visit visit) {
 
 uint16_t TDZ::DecorationAt(uint8_t Kind, uint8_t Column, uint8_t Row, int32_t Map) {
   for (const TDecoration& d : kDecorations) {
-    if (d.Kind != Kind || (d.MapLo != 0 && !In(Map, d.MapLo, d.MapHi))) continue;
+    if (d.Kind != Kind || (d.MapLo != 0 && !Within(Map, d.MapLo, d.MapHi))) continue;
     for (const TCell& c : d.Cells)
       if (c.Row == Row && c.Column == Column) return d.Sprite;
   }
@@ -101,25 +95,25 @@ void TDZ::DrawMapDecorations() {
     TDZ_Fight& F = *fight;
     Trace("DrawMapDecorations");
     const uint8_t kind = F.FBattleKind;
-    const int32_t map = kind == 19 ? OwnWorldMap() : F.FMapId;
+    const int32_t map = kind == 19 ? OwnManMapNo() : F.FMapId;
     ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
       if (kind == 13 || kind == 14 || kind == 20 || kind == 19) {
         const uint16_t code = DecorationAt(kind, static_cast<uint8_t>(j), static_cast<uint8_t>(i), map);
         if (code > 0) DecorationSprite(*this, code, s.X + 40, s.Y + (kind == 19 ? 24 : 15));
-      } else if (kind == 15 && i == 89 && In(j, 46, 82) && (j - 46) % 6 == 0) {
+      } else if (kind == 15 && i == 89 && Within(j, 46, 82) && (j - 46) % 6 == 0) {
         DecorationSprite(*this, kRowSprite, s.X + 40, s.Y + 15);
       }
     });
     // The kill-count line of the kill-count battles.
     const Twb_Role* role = wb_Role1;
     int32_t tally = -1, y = 40;
-    if (role && kind == 13 && In(F.FMapId, 9601, 9603)) tally = role->FKillTallies[0];
+    if (role && kind == 13 && Within(F.FMapId, 9601, 9603)) tally = role->FKillTallies[0];
     if (role && kind == 15) tally = role->FKillTallies[1];
     if (role && kind == 26) tally = role->FKillTallies[2], y = 50;
     if (tally >= 0) {
       const std::string line = "『 累计人斩值 』:" + std::to_string(tally);
       if (FGridTrace) FGridTrace("tally", tally, 60, y, line);
-      DrawBattleText(1, 60, kYellow, 15, line, y);
+      DrawBattleText(1, 60, rgb565::kYellow, 15, line, y);
     }
   }
   DrawSnakeShow();
@@ -130,11 +124,11 @@ void TDZ::DrawContestGates() {
   if (!fight) return;
   TDZ_Fight& F = *fight;
   Trace("DrawContestGates");
-  const int32_t map = F.FBattleKind == 19 ? OwnWorldMap() : 0;
+  const int32_t map = F.FBattleKind == 19 ? OwnManMapNo() : 0;
   // Every kind refreshes the cells; only the contest draws its gates.
   ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
     if (F.FBattleKind != 19) return;
-    if ((map == 17128 && j == 50 && In(i, 38, 41)) || (map == 17129 && j == 51 && In(i, 70, 74)))
+    if ((map == 17128 && j == 50 && Within(i, 38, 41)) || (map == 17129 && j == 51 && Within(i, 70, 74)))
       DecorationSprite(*this, kGateSprite, s.X + 40, s.Y + 24);
   });
 }
@@ -168,7 +162,7 @@ void TDZ::DrawAreaEffect(uint8_t Kind, uint8_t Row, uint8_t Column) {
   // Each covered cell is bounded by its own row: the blasts stop at row 90 whichever
   // arm reaches it.
   ForEffectCells(Kind, Row, Column, [&](int32_t r, int32_t c) {
-    if (!In(r, 0, 150) || !In(c, 0, 150) || r >= 90) return;
+    if (!Within(r, 0, 150) || !Within(c, 0, 150) || r >= 90) return;
     const TCellSpot s = PlaceCell(F, r, c);
     if (!s.On || F.FTerrain[r][c].Open != 1) return;
     DecorationSprite(*this, kAreaEffectSprite, s.X + 50, s.Y + 50);

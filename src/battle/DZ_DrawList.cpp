@@ -8,17 +8,20 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/MyImage.h"
 #include "engine/util/FileLog.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 
+using dz_sheets::kObj0;
+using fight_rules::IsHeadquartersMap;
+
 namespace {
 
-constexpr int kObj0 = 3, kGate0 = 9, kGate1 = 10;
+constexpr int kGate0 = 9, kGate1 = 10;
 
-bool IsHeadquartersMap(int32_t Map) { return Map >= 9601 && Map <= 9603; }
-bool IsSiegeKind(uint8_t Kind) { return Kind == 4 || Kind == 9; }
+bool IsSiegeDrawKind(uint8_t Kind) { return Kind == 4 || Kind == 9; }
 bool IsHeadquartersKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
 
 // The battle kinds whose map objects are the element scene's elements.
@@ -40,7 +43,7 @@ TSiege SiegeOf(int32_t Map) { return {Map / 1000 % 10, Map % 100, Map / 100 % 10
 
 // How far the combatants stand above their sort line, by battle kind and map.
 int32_t UnitLift(uint8_t Kind, int32_t Map) {
-  if (IsSiegeKind(Kind)) return 100;
+  if (IsSiegeDrawKind(Kind)) return 100;
   if (IsHeadquartersKind(Kind) || (Kind == 12 && IsHeadquartersMap(Map))) return 90;
   return 143;
 }
@@ -120,7 +123,7 @@ void TDZ::BuildDrawList() {
     put(objects, x, y + Lift);
     ++objects;
   };
-  if (IsSiegeKind(kind)) {
+  if (IsSiegeDrawKind(kind)) {
     objects = 0;
     ForShownCells(F, [&](int32_t, int32_t, const CellRd& c) {
       if (c.ObjectType == 2) putCell(c, c.ObjectParam, c.ObjectType, 16);
@@ -176,7 +179,7 @@ void TDZ::DrawStructures() {
   Trace("DrawStructures");
   // A game master holding Ctrl sees the field bare.
   if (fight->FCtrlHeld != 0 && IsGameMasterId(OwnCharacterId())) return;
-  if (!IsSiegeKind(fight->FBattleKind)) return;
+  if (!IsSiegeDrawKind(fight->FBattleKind)) return;
   TMyImage* sheet = Picture(kObj0);
   if (!sheet) return;
   const int32_t variant = SiegeOf(fight->FMapId).Variant;

@@ -8,20 +8,13 @@
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "hud/ControlForm.h"
 #include "world/BuildingSlots.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
 namespace {
-
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-
-// The own character's world map number; 0 without one.
-int32_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
 
 // The level aura of a level byte: picture, cell size and offset from the anchor.
 struct TAura {
@@ -51,12 +44,12 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
   const int32_t tint = UnitTint(0, Index);
 
   // The rows that draw beneath the figure and go on to the next rows.
-  if (In(npc, 60720, 60723)) {
+  if (Within(npc, 60720, 60723)) {
     static constexpr TAura kAuras[3] = {{TFigurePic::Tenth1, 136, 92, -70, -50},
                                         {TFigurePic::Tenth2, 178, 194, -90, -150},
                                         {TFigurePic::Tenth3, 206, 210, -100, -150}};
     const uint8_t level = F.FAuraLevels[static_cast<size_t>(npc - 60720)];
-    if (In(level, 2, 4)) {
+    if (Within(level, 2, 4)) {
       const TAura& a = kAuras[level - 2];
       canvas.DrawCell({a.Picture, FClock.MapCounterA, 0, a.Width, a.Height, X + a.Dx, Y + a.Dy});
     }
@@ -74,7 +67,7 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
       }
     }
   }
-  if (In(npc, 40035, 40037)) {
+  if (Within(npc, 40035, 40037)) {
     standard(20452, 7, X, Y + 50, Direction);
     standard(20452, 7, X - 2, Y + 52, Direction);
     standard(20452, 7, X + 2, Y + 52, Direction);
@@ -85,7 +78,7 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
     return;
   }
   if (npc == 56471 || npc == 56472) return standard(sprite, 10, X, Y, Direction);
-  if ((In(npc, 44009, 44013) || In(npc, 44019, 44021)) && F.FSleeping == 1)
+  if ((Within(npc, 44009, 44013) || Within(npc, 44019, 44021)) && F.FSleeping == 1)
     canvas.DrawCaption(5, X - 80, Y - 250, 2016, 100, "『ZZZzzz…』");
 
   // The rows that draw the figure themselves.
@@ -97,13 +90,13 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
   }
   // The buildings the battle hides: the range stays as it is known (44238-44242 may be
   // meant; the data will tell).
-  if (In(npc, 40238, 44242) && F.FHideBuildings == 1) return;
-  if (In(npc, 44003, 44007) || In(npc, 44016, 44018) || In(npc, 41391, 41399)) {
+  if (Within(npc, 40238, 44242) && F.FHideBuildings == 1) return;
+  if (Within(npc, 44003, 44007) || Within(npc, 44016, 44018) || Within(npc, 41391, 41399)) {
     if (kind == 15) return standard(sprite, tint, X, Y, Direction);
-    int32_t n = OwnMapNo() % 9600;
+    int32_t n = OwnManMapNo() % 9600;
     if (n > 5) n -= 5;
     const TBuildingSlots& b = wb_BuildingSlots;
-    if (In(n, 1, 8) && b.Slots[static_cast<size_t>(n - 1)].Enabled != 0) {
+    if (Within(n, 1, 8) && b.Slots[static_cast<size_t>(n - 1)].Enabled != 0) {
       int32_t x = X, y = Y;
       AdjustBuildingLook(npc, x, y);
       return standard(b.Slots[static_cast<size_t>(n - 1)].Sprite, tint, x, y, Direction);
@@ -114,7 +107,7 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
     if (u.ContestStealth == 1 && F.FSeeStealth == 1) {
       standard(sprite, 10, X, Y, Direction);
       canvas.DrawCaption(1, X - 20, Y - 35, 31, 15, "隐身中");
-    } else if (u.ContestStealth != 1 && !In(npc, 63029, 63032)) {
+    } else if (u.ContestStealth != 1 && !Within(npc, 63029, 63032)) {
       standard(sprite, tint, X, Y, Direction);
     }
     return;
@@ -145,7 +138,7 @@ void TDZ::AdjustBuildingLook(int32_t Npc, int32_t& X, int32_t& Y) {
     if (kNpcs[i] == Npc) slot = i;
   if (slot < 0) return;
   const uint8_t level = wb_BuildingSlots.Levels[static_cast<size_t>(slot)];
-  if (!In(level, 1, 5)) return;
+  if (!Within(level, 1, 5)) return;
   const TShift* table = Npc == 41392 || Npc == 44005 ? kSecond : Npc == 41393 || Npc == 44007 ? kThird : kSame;
   X += table[level - 1].Dx;
   Y += table[level - 1].Dy;

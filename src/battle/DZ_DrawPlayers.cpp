@@ -12,6 +12,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
 #include "world/Man.h"
@@ -24,8 +25,6 @@ namespace {
 
 using TLooks = std::array<uint16_t, 3>;
 constexpr uint16_t kNoLook = 65534;  // -2: no first look
-
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
 
 // The costumes of the team battles: kind 11 by its 36 heroes (10066 stands twice, as
 // the table has it), kind 13 by the 23 famous masters.
@@ -58,11 +57,6 @@ TLooks LooksOf(const Twb_Man& Man) {
   TLooks looks{};
   Man.FigureLooks(looks.data());
   return looks;
-}
-
-int32_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
 }
 
 // The name of the own light-foot art, the own jump's caption.
@@ -139,7 +133,7 @@ class TPlayerFigure {
         blink = blink >= 4 ? 0 : static_cast<uint8_t>(blink + 1);
         U.Blink = blink;
       }
-      if (In(U.Blink, 2, 4)) return true;
+      if (Within(U.Blink, 2, 4)) return true;
     }
     if (U.Hidden == 2)
       Canvas.DrawRole(X, Y, TFigureCanvas::kRolePlain, 0, {kNoLook, 0, 0}, FrameShown, Direction, Action, U.Figure);
@@ -195,7 +189,7 @@ class TPlayerFigure {
   }
 
   void DrawGlow() {
-    if (U.Glow == 0 || In(OwnMapNo(), 17001, 17090)) return;
+    if (U.Glow == 0 || Within(OwnManMapNo(), 17001, 17090)) return;
     Canvas.DrawCell({TFigurePic::Glow076, S.FClock.Count10, 0, 150, 150, X - 75, Y - H - 120});
     Canvas.DrawCell({TFigurePic::Ring217, S.FClock.Count28, 0, 200, 200, X - 100, Y - H - 150});
   }
@@ -218,7 +212,7 @@ class TPlayerFigure {
 
   // An NPC companion beside the unit, or a copy of the unit's own figure.
   void DrawCompanion() {
-    if (In(U.CompanionNo, 1, 65534) && U.CompanionShown != 0 && U.CompanionLife > 0) {
+    if (Within(U.CompanionNo, 1, 65534) && U.CompanionShown != 0 && U.CompanionLife > 0) {
       const int32_t code = NpcTable[static_cast<size_t>(FindNpcRecord(U.CompanionNo))].Word25;
       if (Jumping) {
         const int32_t action = S.ShownAction(U.Action == 1 ? 1 : 2, Index);
@@ -384,7 +378,7 @@ void TDZ::DrawContestFigure(int32_t X, int32_t Y, int32_t Frame, int32_t Directi
   }
   // The item pictures replace the figure for everyone; the stealth items hide it from
   // all but its own player, who sees it tinted.
-  if (In(OwnMapNo(), 17011, 17090)) {
+  if (Within(OwnManMapNo(), 17011, 17090)) {
     if (!replaced && !hidden) sprite(u.Figure, UnitTint(0, Index));
     return;
   }

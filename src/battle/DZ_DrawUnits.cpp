@@ -12,9 +12,11 @@
 #include "battle/KImage.h"
 #include "battle/MyImage.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
 #include "world/MainRole.h"
@@ -26,11 +28,9 @@ namespace {
 
 constexpr int kStatus092 = 4, kStatus048 = 11, kStatus110 = 12, kCharge217 = 14, kBattleEffect003 = 24;
 constexpr int32_t kUnitsAll = 2 * TDZ_Fight::kUnits;
-constexpr uint16_t kYellow = 65504, kRed = 63488;
 
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-bool IsGiant(const Human& U) { return IsNpcUnitId(U.Id) && In(U.CharId, 50001, 50005); }
-bool IsAttackState(int32_t State) { return State == 3 || State == 17 || State == 19 || State == 20 || In(State, 171, 176); }
+bool IsGiant(const Human& U) { return IsNpcUnitId(U.Id) && Within(U.CharId, 50001, 50005); }
+bool IsAttackState(int32_t State) { return State == 3 || State == 17 || State == 19 || State == 20 || Within(State, 171, 176); }
 
 // The colour of the first active status, in the order the statuses outrank each other
 // (statuses 12, 15, 16 and 18 give none).
@@ -133,7 +133,7 @@ void TDZ::DrawUnit(int32_t Entry) {
   const bool npc = IsNpcUnitId(u.Id), giant = IsGiant(u);
   if (!giant && !(x >= -200 && x < 1000 && y >= -200 && y < 800)) return;
   const int32_t X = x + 130;
-  int32_t Y = y + (npc && In(u.CharId, 40000, 40999) && u.CharId != 40022 ? 120 : 100);
+  int32_t Y = y + (npc && Within(u.CharId, 40000, 40999) && u.CharId != 40022 ? 120 : 100);
 
   if (u.Down != 0) {
     if (giant && !fromPlayers) {
@@ -150,7 +150,7 @@ void TDZ::DrawUnit(int32_t Entry) {
   }
   if (!npc) {
     const uint8_t a = u.EffectA, e = u.EffectE;
-    if (In(a, 17, 19) || In(a, 21, 33) || In(a, 59, 62) || In(e, 34, 43) || e == 73)
+    if (Within(a, 17, 19) || Within(a, 21, 33) || Within(a, 59, 62) || Within(e, 34, 43) || e == 73)
       NotBuilt("features/martial", "TQOR_PureShow: the effect shows 2 and 3 at a unit");
   }
   if (own && wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->CheckPillTimers();
@@ -208,8 +208,8 @@ void TDZ::DrawStatusPictures(int32_t Entry, int32_t X, int32_t Y) {
 void TDZ::DrawSideScores(uint8_t OwnSide) {
   Trace("DrawSideScores");
   const int32_t ours = OwnSide == 1 ? FContestA : FContestB, theirs = OwnSide == 1 ? FContestB : FContestA;
-  DrawBattleText(1, 60, kYellow, 15, "我方分数:" + IntToStr(ours), 20);
-  DrawBattleText(1, 60, kRed, 15, "敌方分数:" + IntToStr(theirs), 40);
+  DrawBattleText(1, 60, rgb565::kYellow, 15, "我方分数:" + IntToStr(ours), 20);
+  DrawBattleText(1, 60, rgb565::kRed, 15, "敌方分数:" + IntToStr(theirs), 40);
 }
 
 // ---- The plain figures ----
@@ -237,7 +237,7 @@ TDZ::TShownPose TDZ::UnitPose(int32_t Index) const {
   if (IsNpcUnitId(u->Id) || kind == 11 || kind == 13 || kind == 15) {
     if (state == 0) return {2, u->AnimFrame % 4};
     if (state == 1) return {1, -1};
-    return {In(state, 2, 6) ? 3 : 2, -1};
+    return {Within(state, 2, 6) ? 3 : 2, -1};
   }
   return PlayerPose(*u);
 }
@@ -247,7 +247,7 @@ TDZ::TShownPose TDZ::PlayerPose(const Human& U) {
   const int32_t state = u->Action;
   if (state == 1) return {1, -1};
   if (state == 2) return {5, -1};
-  if (In(state, 4, 6)) return {4, -1};
+  if (Within(state, 4, 6)) return {4, -1};
   if (IsAttackState(state)) {
     switch (u->AttackMode) {
       case 1: return {2, -1};
@@ -269,13 +269,13 @@ int32_t TDZ::ShownAction(int32_t Action, int32_t Index) const {
   if (kind == 19) {
     const int32_t state = u->Action;
     if (state == 1) return 1;
-    return In(state, 2, 6) || IsAttackState(state) ? 3 : 2;
+    return Within(state, 2, 6) || IsAttackState(state) ? 3 : 2;
   }
   if (const Twb_PlayerManager* players = wb_PlayerManager;
       players && players->FLookOverrideId != 0 && u->CharId == players->FLookOverrideId &&
       players->FLookOverrideConfirmId == u->CharId)
     return Action == 3 ? 5 : Action;
-  if (kind == 5 && (u->Transformation == 1 || u->Transformation == 2)) return In(Action, 2, 4) ? 3 : 1;
+  if (kind == 5 && (u->Transformation == 1 || u->Transformation == 2)) return Within(Action, 2, 4) ? 3 : 1;
   return Action;
 }
 
@@ -294,7 +294,7 @@ int32_t TDZ::UnitTint(int32_t Mode, int32_t Index) const {
   int32_t tint = 0;
   if (u->Condition == 8) tint = 10;
   else if (u->TintFlag2 != 0) tint = 8;
-  else if (u->TintFlag1 != 0 && !(IsNpcUnitId(u->Id) && In(u->CharId, 50000, 50005))) tint = 8;
+  else if (u->TintFlag1 != 0 && !(IsNpcUnitId(u->Id) && Within(u->CharId, 50000, 50005))) tint = 8;
   else tint = StatusTint(*u);
   if (fight->FBattleKind == 19) {
     static constexpr int kContestTints[6] = {7, 2, 5, 21, 3, 7};

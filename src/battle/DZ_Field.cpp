@@ -11,21 +11,20 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/RolEntries.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 
+using fight_rules::IsZoneKind;
+using fight_rules::OneOf;
+
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
 
 std::string RolArchive(const char* File) { return wb_DataFolder + "rol\\" + File; }
 
@@ -37,15 +36,11 @@ TDZ_Fight* RolEntry(const char* File, const std::string& Name, size_t RecordByte
   return f && rol::ReadEntry(RolArchive(File), Name, RecordBytes, RecordBytes * Most, Entry) ? f : nullptr;
 }
 
-bool IsWarMap(int32_t Map) { return In(Map, 9601, 9603); }
+bool IsWarMap(int32_t Map) { return Within(Map, 9601, 9603); }
 
 // The kinds whose battle map is battle area (map mod 100) of scene (map div 100).
 bool IsAreaKind(uint8_t Kind) {
-  return OneOf(Kind, {1, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || In(Kind, 17, 27);
-}
-
-bool IsZoneKind(uint8_t Kind, int32_t Map) {
-  return OneOf(Kind, {5, 11, 13, 15}) || (Kind == 12 && IsWarMap(Map));
+  return OneOf(Kind, {1, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || Within(Kind, 17, 27);
 }
 
 // The battle area's extent (plus 100 pixels) is the battle map's size; its origin,
@@ -236,7 +231,7 @@ void TDZ::BuildBattleGrid(int32_t Map) {
     scene = "g" + std::to_string(n);
   } else if (IsAreaKind(kind) && !warMap) {
     const int32_t layer = Map % 100;
-    if (!In(layer, 0, 9)) {
+    if (!Within(layer, 0, 9)) {
       WriteErrorLog(Format("battle map %d: layer %d is outside 0..9", Map, layer));
       return;
     }
@@ -269,7 +264,7 @@ void TDZ::BuildBattleGrid(int32_t Map) {
 
   const int32_t last = f->FGridLast;
   const bool zone = IsZoneKind(kind, Map);
-  const bool fieldRules = !warMap && (OneOf(kind, {1, 4, 9, 12, 13, 14, 17, 29, 31}) || In(kind, 20, 27));
+  const bool fieldRules = !warMap && (OneOf(kind, {1, 4, 9, 12, 13, 14, 17, 29, 31}) || Within(kind, 20, 27));
   const uint8_t layout = f->FSetup.Sides[0].StartMode;
   const uint8_t side = f->FFrontAxis;
   const int32_t stage = f->FSubMode;
@@ -280,18 +275,18 @@ void TDZ::BuildBattleGrid(int32_t Map) {
       const bool rule = f->IsDeploymentCell(x, y);
       if (kind == 20) {
         if (t.EscapeCell == 1) t.EscapeCell = 0;
-        if (x == 90 && In(y, 74, 81)) t.EscapeCell = 1;
+        if (x == 90 && Within(y, 74, 81)) t.EscapeCell = 1;
       }
       if (zone) {
         if (rule && t.DeploySide != 0) t.DeploySide = static_cast<uint8_t>(3 - t.DeploySide);
-        if (x == 20 && (y < 54 || y > 67 || In(y, 59, 62))) t.DeploySide = 0;
+        if (x == 20 && (y < 54 || y > 67 || Within(y, 59, 62))) t.DeploySide = 0;
         if (x == 93 && (y < 54 || y > 74)) t.DeploySide = 0;
-        if ((x == 20 && In(y, 54, 67)) || (x == 93 && In(y, 54, 74))) t.EscapeCell = 1;
+        if ((x == 20 && Within(y, 54, 67)) || (x == 93 && Within(y, 54, 74))) t.EscapeCell = 1;
       }
       if (kind == 7 && rule && t.DeploySide != 0) t.DeploySide = static_cast<uint8_t>(3 - t.DeploySide);
       if (kind == 8 && Map == 990300 && rule) {
         if (x == 26 || (x > 42 && y < 40)) t.Open = 0;
-        if (x == 27 && In(y, 31, 43)) t.Open = 1;
+        if (x == 27 && Within(y, 31, 43)) t.Open = 1;
         if (x == 27 && y == 34) t.DeploySide = 2;
       }
       if (!fieldRules || !rule) continue;
@@ -299,7 +294,7 @@ void TDZ::BuildBattleGrid(int32_t Map) {
       const bool startCell = t.DeploySide == 1 || t.DeploySide == 2;
       if (layout == 2) {
         const auto k = static_cast<uint8_t>(x + 2 * y);
-        const bool obstacles = OneOf(kind, {1, 14, 17, 29, 31}) || In(kind, 19, 27);
+        const bool obstacles = OneOf(kind, {1, 14, 17, 29, 31}) || Within(kind, 19, 27);
         if (obstacles && t.EscapeCell != 0) t.EscapeCell = f->RandomFromTable(k, 2);
         if (kind == 4 && startCell) {
           const uint8_t v = f->RandomFromTable(k, 3);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 #include "battle/DZ.h"
 #include "battle/KImage.h"
@@ -9,6 +10,7 @@
 #include "engine/util/NotBuilt.h"
 #include "hud/ControlForm.h"
 #include "net/Commute.h"
+#include "platform/SysUtils.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
@@ -37,13 +39,13 @@ std::string& RememberedMusic() {
   return name;
 }
 
-uint16_t CurrentMapNo() {
+uint16_t OwnOrSceneMapNo() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own ? own->GetMapNo() : (wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0);
 }
 
 // Leaving a battle on a sea map (98xx) plays the sea; elsewhere what played before.
-void RestoreMapMusic() { PlayMusic(CurrentMapNo() / 100 == 98 ? std::string("sea") : RememberedMusic()); }
+void RestoreMapMusic() { PlayMusic(OwnOrSceneMapNo() / 100 == 98 ? std::string("sea") : RememberedMusic()); }
 
 }  // namespace
 
@@ -119,7 +121,7 @@ void TDZ_Fight::Destroy(std::unique_ptr<TDZ_Fight> Fight, bool NoMusic) {
     if (scene->FForcedWeather == 1) scene->FWeatherOn = 1;
     if (scene->FForcedWeather == 2) scene->FWeatherOn = 0;
     if (scene->FForcedWeather == 1 || scene->FForcedWeather == 2) {
-      UpdateMapWeather(CurrentMapNo());
+      UpdateMapWeather(OwnOrSceneMapNo());
       scene->FForcedWeather = 0;
     }
   }
@@ -173,4 +175,10 @@ uint8_t TDZ_Fight::RandomFromTable(uint8_t n, uint8_t m) const {
   const auto k = static_cast<size_t>((static_cast<int64_t>(n) + FRandIndex) & 0xFF);
   // The shared table is the diagonal of the scene's 256 x 256 random matrix.
   return static_cast<uint8_t>(scene->FRandomTable[k * 257] % m);
+}
+
+CellRd& GridCell(TDZ_Fight& F, int32_t Row, int32_t Column) {
+  CellRd* c = Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax ? F.Cell(Row, Column) : nullptr;
+  if (!c) throw std::out_of_range(Format("grid cell %d, %d", Row, Column));
+  return *c;
 }

@@ -1311,6 +1311,15 @@ class TDZ_Fight : public TFightState {
   std::vector<TGTime> FRecordTimers;  // never resized: the records point into it
 };
 
+// A cell of the battle grid and a unit slot of a battle.
+inline bool InFightGrid(int32_t Row, int32_t Column) {
+  return Row >= 0 && Column >= 0 && Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax;
+}
+inline bool InFightSlots(int32_t Slot) { return Slot >= 0 && Slot < TDZ_Fight::kUnits; }
+// The grid cell at Row, Column; std::out_of_range for one past the grid, which ends
+// the message that names it.
+CellRd& GridCell(TDZ_Fight& F, int32_t Row, int32_t Column);
+
 // Created by the battle scene at the battle's entry, freed and cleared at its end.
 extern TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;
 

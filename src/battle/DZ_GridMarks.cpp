@@ -12,26 +12,21 @@
 #include "battle/MyImage.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "items/MoveTiming.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+
+using dz_sheets::kChip2;
 
 using namespace gridlayer;
 
 namespace {
 
-constexpr int32_t kChip2 = 0, kChip2g = 15, kBArt1 = 49;
+constexpr int32_t kChip2g = 15, kBArt1 = 49;
 constexpr int32_t kMarkWidth = 96, kMarkHeight = 33, kHoverHeight = 38;
 
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-
-bool IsSafeAreaMap(const TDZ_Fight& F) { return F.FBattleKind == 5 && In(F.FMapId, 9606, 9613); }
-
-// The world map the own character stands on (the contest battles' labels follow it).
-int32_t OwnWorldMap() {
-  const Twb_ManManager* men = wb_ManManager;
-  return men && men->FOwnMan ? men->FOwnMan->GetMapNo() : 0;
-}
+bool IsSafeAreaMap(const TDZ_Fight& F) { return F.FBattleKind == 5 && Within(F.FMapId, 9606, 9613); }
 
 // One rectangle of labelled cells: rows R1..R2 by columns C1..C2 of battle Kind on Map
 // (0: any map), the "Chip2" column and the label (none when empty).
@@ -92,11 +87,11 @@ struct TLabel {
 TLabel LabelAt(const TDZ_Fight& F, int32_t Row, int32_t Column) {
   const uint8_t kind = F.FBattleKind;
   if (kind == 11 || kind == 19 || kind == 26) {
-    const int32_t map = kind == 11 ? 0 : OwnWorldMap();
+    const int32_t map = kind == 11 ? 0 : OwnManMapNo();
     for (const TLabelBox& b : kLabelBoxes)
-      if (b.Kind == kind && (b.Map == 0 || b.Map == map) && In(Row, b.R1, b.R2) && In(Column, b.C1, b.C2))
+      if (b.Kind == kind && (b.Map == 0 || b.Map == map) && Within(Row, b.R1, b.R2) && Within(Column, b.C1, b.C2))
         return {b.Column, b.Text};
-    if (kind == 19 && (map == 17128 || map == 17129 || In(map, 17164, 17172)) && F.IsMazeTeleportCell(Row, Column))
+    if (kind == 19 && (map == 17128 || map == 17129 || Within(map, 17164, 17172)) && F.IsMazeTeleportCell(Row, Column))
       return {4, "传送"};
   } else if (kind == 23 || kind == 24 || kind == 31) {
     if (F.IsTeleportCell(Row, Column)) return {4, "传送"};
@@ -107,14 +102,14 @@ TLabel LabelAt(const TDZ_Fight& F, int32_t Row, int32_t Column) {
     if (IsGateCellOfMap(Row, Column, kind, 2)) return {7, "逃跑"};
   }
   // The supply points of scene maps 1750 and 1751, in any battle kind.
-  if (In(F.FMapId / 100, 1750, 1751) &&
+  if (Within(F.FMapId / 100, 1750, 1751) &&
       ((Row == 38 && Column == 67) || (Row == 70 && Column == 54) || (Row == 117 && Column == 113)))
     return {7, "补给点", 20};
   return {};
 }
 
 bool IsAttackCommand(uint8_t Command) {
-  return In(Command, 2, 6) || Command == 17 || Command == 19 || Command == 20 || Command == 27;
+  return Within(Command, 2, 6) || Command == 17 || Command == 19 || Command == 20 || Command == 27;
 }
 
 // The kinds whose walkable cells are not shaded by the move range or the target.
@@ -147,7 +142,7 @@ void TDZ::DrawGridMarks() {
   Trace("DrawGridMarks");
   TBattleGrid& g = F.FGrid;
   Human& own = F.FPlayers[0];
-  if (!In(own.ColourSet, 14902, 14910)) g.RangeHidden = 0;
+  if (!Within(own.ColourSet, 14902, 14910)) g.RangeHidden = 0;
   const uint8_t kind = F.FBattleKind;
   const int32_t map = F.FMapId;
   const bool idle = own.Action == 0 && own.Down == 0;
@@ -156,7 +151,7 @@ void TDZ::DrawGridMarks() {
   const bool battleFlag = IsRoleBattleFlagSet();
   const int32_t chipCounter = ChipCounter(*this);
   const int32_t bart = FClock.BArt1;
-  const bool kind26Flags = kind == 26 && In(map, 17334, 17336);
+  const bool kind26Flags = kind == 26 && Within(map, 17334, 17336);
   if (kind == 19) NotBuilt("battle", "TDZ.DrawGridMarks: the contest objects' markers of battle kind 19");
   ForAreaCells(F, [&](int32_t i, int32_t j, const TCellSpot& s) {
     const int32_t x = s.X, y = s.Y;
@@ -178,8 +173,8 @@ void TDZ::DrawGridMarks() {
       if (*l.Text) Label(*this, l.Text, x + l.TextDx, y + 10);
     }
     if (kind26Flags) {
-      if (In(i, 36, 64) && In(j, 47, 70)) BArt(*this, 6, 3, x, y);
-      if ((In(i, 36, 39) || In(i, 61, 64)) && In(j, 56, 61)) BArt(*this, 5, g.FlagFrame, x, y);
+      if (Within(i, 36, 64) && Within(j, 47, 70)) BArt(*this, 6, 3, x, y);
+      if ((Within(i, 36, 39) || Within(i, 61, 64)) && Within(j, 56, 61)) BArt(*this, 5, g.FlagFrame, x, y);
       for (int32_t k = 0; k < 8; ++k) {
         const uint8_t* a = F.FContestCellsA[k];
         const uint8_t* b = F.FContestCellsB[k];
@@ -206,8 +201,8 @@ void TDZ::DrawGridMarks() {
     if (g.CellViewId != 0 && own.Id == g.CellViewId)
       Label(*this, std::to_string(i) + "," + std::to_string(j), x + 20, y + 10);
     if (kind == 13) {
-      const bool home = In(map, 9601, 9605);
-      const bool mark = home ? (own.Side == 1 && i == 85 && In(j, 61, 70)) || (own.Side == 2 && i == 27 && In(j, 61, 70))
+      const bool home = Within(map, 9601, 9605);
+      const bool mark = home ? (own.Side == 1 && i == 85 && Within(j, 61, 70)) || (own.Side == 2 && i == 27 && Within(j, 61, 70))
                              : (i == 26 && j == 20) || (i == 27 && j == 32);
       if (mark) Chip(*this, 9, x, y);
     }
@@ -231,7 +226,7 @@ void TDZ::DrawGridMarks() {
         const int32_t m = F.FindMapMarker(2, j, i);
         if (m >= 0 && F.FMarkList2[m][0] != 0) {
           const int32_t value = MarkerValue(F.FMarkList2[m]);
-          if (In(value, 1, 6)) BArt(*this, value, chipCounter % 3 + 1, x, y);
+          if (Within(value, 1, 6)) BArt(*this, value, chipCounter % 3 + 1, x, y);
         }
       }
     }

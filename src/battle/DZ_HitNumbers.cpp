@@ -9,23 +9,23 @@
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/NotBuilt.h"
 #include "scene/SceneCtrl.h"
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kOrange = 0xFC00, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF,
-                   kBlue = 0x001F, kWhite = 0xFFFF, kGrey = 0x8410, kBlack = 0;
+constexpr uint16_t kGrey = 0x8410, kBlack = 0;
 constexpr int kSlotsShown = 29;  // slots 0..28; slot 29 is never drawn
 
 uint16_t NumberColour(int32_t Index) {
   switch (Index) {
-    case 3: case 9: return kGreen;
-    case 4: case 7: case 14: return kRed;
-    case 5: case 8: return kYellow;
-    case 6: case 10: return kBlue;
-    case 11: case 12: case 13: return kWhite;
+    case 3: case 9: return rgb565::kGreen;
+    case 4: case 7: case 14: return rgb565::kRed;
+    case 5: case 8: return rgb565::kYellow;
+    case 6: case 10: return rgb565::kBlue;
+    case 11: case 12: case 13: return rgb565::kWhite;
     default: return kBlack;
   }
 }
@@ -34,8 +34,8 @@ uint16_t NumberColour(int32_t Index) {
 // any later phase keeps Last.
 uint16_t PhaseColour(uint8_t Phase, bool Fourth, uint16_t Last) {
   if (Phase > 36) return Last;
-  static const uint16_t first[4] = {kRed, kBlack, kWhite, kYellow};
-  static const uint16_t fourth[4] = {kOrange, kGrey, kGreen, kCyan};
+  static const uint16_t first[4] = {rgb565::kRed, kBlack, rgb565::kWhite, rgb565::kYellow};
+  static const uint16_t fourth[4] = {rgb565::kOrange, kGrey, rgb565::kGreen, rgb565::kCyan};
   const int block = Phase == 36 ? 2 : (Phase % 12) / 3;
   return Fourth ? fourth[block] : first[block];
 }
@@ -108,7 +108,7 @@ void TDZ::DrawUnitNumbers(int32_t Index, int32_t X, int32_t L) {
   // 1. The companion's damage.
   if (up) {
     if (u.CompanionNo != 0 && u.CompanionLife > 0 && u.ExtraNumber > 0)
-      OverlayText(px + 126, py - u.ExtraFrame + 60, kYellow, "-" + std::to_string(u.ExtraNumber));
+      OverlayText(px + 126, py - u.ExtraFrame + 60, rgb565::kYellow, "-" + std::to_string(u.ExtraNumber));
     if (u.ExtraFrame >= 30)
       for (Human* h : {&u, source})
         if (h) h->ExtraFrame = 0, h->ExtraNumber = 0;
@@ -116,9 +116,9 @@ void TDZ::DrawUnitNumbers(int32_t Index, int32_t X, int32_t L) {
   // 2. The counter-attack.
   if (up && u.RepeatFrame != 0) {
     if (u.RepeatNumber < 1)
-      OverlayText(px + 120, py - u.RepeatFrame + 60, kWhite, "反击", true);
+      OverlayText(px + 120, py - u.RepeatFrame + 60, rgb565::kWhite, "反击", true);
     else
-      OverlayText(px + 120, py - u.RepeatFrame + 60, kGreen, "-" + std::to_string(u.RepeatNumber), true);
+      OverlayText(px + 120, py - u.RepeatFrame + 60, rgb565::kGreen, "-" + std::to_string(u.RepeatNumber), true);
     if (u.RepeatFrame >= 30)
       for (Human* h : {&u, source})
         if (h) h->RepeatFrame = 0, h->RepeatNumber = 0;
@@ -129,7 +129,7 @@ void TDZ::DrawUnitNumbers(int32_t Index, int32_t X, int32_t L) {
     if (text == "未命中")
       DrawHitNumber(u.MissX + f->FViewX, u.MissY + f->FViewY - 20, 2, text, 13);
     else
-      OverlayText(u.MissX + f->FViewX, u.MissY + f->FViewY, kWhite, text);
+      OverlayText(u.MissX + f->FViewX, u.MissY + f->FViewY, rgb565::kWhite, text);
   }
   // 4. The floating texts.
   if (up) {
@@ -165,7 +165,7 @@ void TDZ::DrawUnitNumbers(int32_t Index, int32_t X, int32_t L) {
           break;
         }
     if (!(npc && u.CharId == 44008) && !(u.TalkArt >= 800000 && u.TalkArt <= 900000)) {
-      static const uint16_t jump[4] = {kRed, kWhite, kYellow, kWhite};
+      static const uint16_t jump[4] = {rgb565::kRed, rgb565::kWhite, rgb565::kYellow, rgb565::kWhite};
       OverlayText(u.TalkX + f->FViewX, u.TalkY + f->FViewY, jump[((f->FColourCycle % 4) + 4) % 4], caption);
     }
   }

@@ -10,7 +10,9 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/Qor_Warkind_19_Form.h"
+#include "engine/util/Ranges.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/NoteForm.h"
 #include "hud/WugonForm.h"
@@ -21,13 +23,9 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 
+using fight_rules::Notice;
+
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
 
 // The contest window of battle kind 19 takes these letters.
 constexpr std::array<uint16_t, 9> kContestKeys = {'A', 'B', 'D', 'F', 'G', 'I', 'O', 'S', 'W'};
@@ -62,7 +60,7 @@ constexpr uint16_t kArenaScene = 2807;
 bool Restricted(const Human& Own) { return Own.KindRole == 1 || Own.KindRole == 2; }
 // A firearm in hand shows its range only while loaded.
 constexpr int32_t kFirstFirearm = 14901, kLastFirearm = 14911;
-constexpr int32_t kFirstNpcId = 100'000'000;
+constexpr int32_t kFirstNpcUnitId = 100'000'000;
 
 uint8_t LetterCommand(uint16_t Key) {
   for (const TLetter& l : kLetters)
@@ -70,13 +68,11 @@ uint8_t LetterCommand(uint16_t Key) {
   return 0;
 }
 
-uint16_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-
 // The hotkeys are refused while a window command (12..15) is open, the own unit is
 // busy, in the siege with an opening talk and the contest, and in the restricted
 // states.
 bool HotkeysRefused(const TDZ_Fight& F) {
-  return In(F.FCmdState.Selection[0], 12, 15) || F.FInputBusy != 0 || F.FBattleKind == 9 || F.FBattleKind == 19 ||
+  return Within(F.FCmdState.Selection[0], 12, 15) || F.FInputBusy != 0 || F.FBattleKind == 9 || F.FBattleKind == 19 ||
          Restricted(F.FPlayers[0]);
 }
 
@@ -113,8 +109,8 @@ void TDZ::KeyDown(uint16_t Key, uint8_t ShiftA) {
     const CellRd* c = f->Cell(f->FCursorY, f->FCursorX);
     if (f->FRangeShown == 0 && c && c->AttackMark != 0) f->FRangeShown = 1;
     // An unloaded firearm shows no range: its marks go.
-    if (own.Id == TDZ_Fight::OwnCharacterId() && In(own.WeaponId, kFirstFirearm, kLastFirearm) &&
-        own.Id < kFirstNpcId && own.GunTimer) {
+    if (own.Id == TDZ_Fight::OwnCharacterId() && Within(own.WeaponId, kFirstFirearm, kLastFirearm) &&
+        own.Id < kFirstNpcUnitId && own.GunTimer) {
       f->FRangeShown = 0;
       if (own.GunTimer->FRunning == 0)
         for (int32_t y = 0; y <= f->FGridLast; ++y)
@@ -163,18 +159,18 @@ void TDZ::CommandKey(uint16_t Key) {
   if (!f) return;
   TableStructure& s = f->FCmdState;
   const bool open = f->FStage != 6 && f->IsActionReady() && f->FInputBusy == 0 && f->FCtrlHeld != 0 && s.Level == 1 &&
-                    !In(s.Selection[0], 12, 15);
+                    !Within(s.Selection[0], 12, 15);
   if (open) {
     int32_t code = LetterCommand(Key);
-    if (SceneMap() == kArenaScene && (In(code, 4, 6) || code == 9 || code == 10)) return;
+    if (SceneCtrlMapNo() == kArenaScene && (Within(code, 4, 6) || code == 9 || code == 10)) return;
     if (f->FBattleKind == 19 && code != 1 && code != 2) return;
-    if (In(code, 30, 33) && !f->CanUseCallCommand(code - 29)) code = 0;
+    if (Within(code, 30, 33) && !f->CanUseCallCommand(code - 29)) code = 0;
     if (code == 27 && !f->CanUseUniqueArt()) code = 0;
     if (code != 0 && f->FHotkeyBlock != 0) {
       Notice("此状态下无法使用热键");
       code = 0;
     }
-    if (f->FBattleKind == 15 && !In(code, 1, 4) && code != 10) return;
+    if (f->FBattleKind == 15 && !Within(code, 1, 4) && code != 10) return;
     if (Restricted(f->FPlayers[0]) && code != 1 && code != 3 && code != 10) return;
     if (code != 0) {
       s.Selection[0] = 0;
@@ -215,12 +211,12 @@ void TDZ::GmTargetKey(uint16_t Key) {
 
 void TDZ::UsePageHotkey(uint16_t Key) {
   TDZ_Fight* f = wb_DZ_Fight;
-  if (!f || HotkeysRefused(*f) || !In(Key, VK_F1, VK_F12)) return;
+  if (!f || HotkeysRefused(*f) || !Within(Key, VK_F1, VK_F12)) return;
   const uint16_t weapon = wb_Role1 ? wb_Role1->FEquip[5].Item : 0;
   const int32_t page = TDZ_Fight::WeaponGroupIndex(weapon);
   const int32_t slot = Key - VK_F1;
   const Twb_WugonForm* form = wb_WugonForm;
-  const int32_t art = form && In(page, 0, Twb_WugonForm::kCategories - 1)
+  const int32_t art = form && Within(page, 0, Twb_WugonForm::kCategories - 1)
                           ? form->FLists[static_cast<size_t>(page)][static_cast<size_t>(slot)]
                           : 0;
   if (art == 0) return Notice("无此武功热键");
@@ -232,9 +228,9 @@ void TDZ::UseSkillHotkey(uint16_t Key, uint8_t Source) {
   if (!f || HotkeysRefused(*f) || !f->CanUseUniqueArt()) return;
   int32_t slot = 0;
   if (Source == 0) {
-    if (!In(Key, VK_F1, VK_F12)) return;
+    if (!Within(Key, VK_F1, VK_F12)) return;
     slot = Key - VK_F1;
-  } else if (In(Source, 1, 3)) {
+  } else if (Within(Source, 1, 3)) {
     slot = Source - 1;
   } else {
     return;
@@ -279,7 +275,7 @@ void TDZ::KeyPress(char Ch) { (void)Ch; }
 
 void TDZ::DblClick() {
   TDZ_Fight* f = wb_DZ_Fight;
-  if (!f || !In(f->FSelectedPlayer, 0, TDZ_Fight::kUnits - 1)) return;
+  if (!f || !Within(f->FSelectedPlayer, 0, TDZ_Fight::kUnits - 1)) return;
   const Human& u = f->FPlayers[f->FSelectedPlayer];
   if (u.X != f->FCursorX || u.Y != f->FCursorY || !wb_MercenaryForm) return;
   wb_MercenaryForm->OpenMode(0);

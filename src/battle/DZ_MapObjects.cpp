@@ -6,29 +6,30 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/GridDraw.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
+using dz_sheets::kObj0;
+using fight_rules::IsHeadquartersMap;
+
 using namespace gridlayer;
 
 namespace {
 
-constexpr int32_t kObj0 = 3, kT010 = 6, kBreak3 = 22, kT00920 = 45, kT00921 = 46, kT00923 = 48;
-
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-
-bool IsHeadquartersMap(int32_t Map) { return In(Map, 9601, 9603); }
+constexpr int32_t kT010 = 6, kBreak3 = 22, kT00920 = 45, kT00921 = 46, kT00923 = 48;
 
 bool IsElementKind(uint8_t Kind) {
   switch (Kind) {
     case 1: case 3: case 6: case 7: case 10: case 12: case 14: case 29: case 31: case 32:
       return true;
     default:
-      return In(Kind, 17, 27);
+      return Within(Kind, 17, 27);
   }
 }
 
@@ -47,7 +48,7 @@ struct TRuin {
 };
 TRuin RuinOf(int32_t Kind) {
   if (Kind == 45001) return {kT00920, 96, 48};
-  if (Kind == 45023 || Kind == 45024 || In(Kind, 45026, 45028)) return {kT00921, 190, 97};
+  if (Kind == 45023 || Kind == 45024 || Within(Kind, 45026, 45028)) return {kT00921, 190, 97};
   if (Kind == 45025 || Kind == 45029) return {kT00923, 190, 96};
   return {kBreak3, 108, 57};
 }
@@ -100,7 +101,7 @@ void TDZ::DrawMapObject(int32_t Object) {
     const uint8_t variant = o.First, state = o.Second;
     if (state != 2) return;
     const int32_t style = g.ObjectStyle;
-    if (In(style, 0, 3)) SheetCell(*this, kT010, 0, 0, o.X - 133, o.Y - 331, 353, 366, 0, 0);
+    if (Within(style, 0, 3)) SheetCell(*this, kT010, 0, 0, o.X - 133, o.Y - 331, 353, 366, 0, 0);
     if (style == 3) {
       const int32_t column = F.RandomFromTable(static_cast<uint8_t>(variant + state), 2) == 0 ? 0 : 3;
       SheetCell(*this, kObj0, 0, column, o.X - 25, o.Y - 38, 100, 150, 350, 0);
@@ -126,7 +127,7 @@ void TDZ::DrawMapObject(int32_t Object) {
     const TMultiCellMark mark = index >= 0 && index < TBattleGrid::kMultiCellObjects
                                     ? g.Objects[static_cast<size_t>(index)]
                                     : TMultiCellMark{};
-    const bool parts = In(code, 100, 199);
+    const bool parts = Within(code, 100, 199);
     if (mark.State == 2 && !parts) return;
     if (code < 100 && !IsShipPartShown(code, map, OwnShipKind(), g.HideParts89 == 1)) return;
     const int32_t tint = mark.Hit != 0 ? 8 : mark.Mark != 0 ? 6 : 0;
@@ -141,10 +142,10 @@ void TDZ::DrawMapObject(int32_t Object) {
     TFep_KDraw* view = wb_KDraw;
     if (!view || Object >= std::min<int32_t>(view->Layer(2).Count, TLayoutGrid::kLayerItems)) return;
     const int32_t module = view->Layer(2).Items[static_cast<size_t>(Object)].Piece;
-    if (!In(module, 0, TDZ_Fight::kModules - 1)) return;
+    if (!Within(module, 0, TDZ_Fight::kModules - 1)) return;
     const ModuleRd& m = F.FModules[module];
     // Gates and the statues are drawn as units.
-    if (In(m.Model, 44003, 44007) || In(m.Model, 44009, 44999) || In(m.Model, 41391, 41399)) return;
+    if (Within(m.Model, 44003, 44007) || Within(m.Model, 44009, 44999) || Within(m.Model, 41391, 41399)) return;
     const TCellSpot s = PlaceCell(F, m.AnchorY, m.AnchorX);
     if (m.State == 2) {
       const TRuin ruin = RuinOf(m.Model);
@@ -155,12 +156,12 @@ void TDZ::DrawMapObject(int32_t Object) {
     if (m.Model == 45019) ax = s.X - 80;
     if (m.Model == 45006) ax = s.X - 20;
     if (m.Model == 45002) ay = s.Y + 50;
-    const bool aimed = (In(F.FCmdState.Selection[0], 2, 6) || F.FCmdState.Selection[0] == 27) && own.Action == 0;
+    const bool aimed = (Within(F.FCmdState.Selection[0], 2, 6) || F.FCmdState.Selection[0] == 27) && own.Action == 0;
     const int32_t tint = m.AreaHit != 0 ? 8 : aimed && m.Hovered != 0 ? 6 : m.UnderCursor == 1 ? 10 : 0;
     if (FGridTrace) FGridTrace("building", m.Model, ax, ay, std::to_string(tint));
     view->DrawBattleUpperObject(-F.FViewX, -F.FViewY, 0, tint, Object);
     const bool safeRow = F.IsInSafeZone(m.AnchorY);
-    const bool exempt = kind == 5 && In(map, 9606, 9613) && (m.ZoneKind == 42 || In(m.ZoneKind, 105, 154));
+    const bool exempt = kind == 5 && Within(map, 9606, 9613) && (m.ZoneKind == 42 || Within(m.ZoneKind, 105, 154));
     if ((m.NearFocus != 0 || g.GridView != 0) && !safeRow && !exempt) {
       if (FGridTrace) FGridTrace("lifebar", LifeBarLength(35, m.Hits), ax + 48, ay - 16 * m.Height, {});
       DrawLifeBar(35, 2, m.Hits, ay - 16 * m.Height, ax + 48);

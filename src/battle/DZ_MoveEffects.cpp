@@ -8,21 +8,22 @@
 #include <type_traits>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/KFManager.h"
 #include "items/MoveTiming.h"
 #include "platform/SysUtils.h"
+
+using battle_npcs::kGuard;
 
 namespace {
 
 constexpr uint8_t kEffectStage = 2;
 constexpr int32_t kCommonEffect = 801001, kProjectileEffect = 801401;
-constexpr int32_t kGuard = 38179;
-
-bool Within(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 // The screen point an effect aims at on a cell; false for a cell outside the grid.
 bool CellPoint(TDZ_Fight& F, int32_t Row, int32_t Column, int32_t& X, int32_t& Y) {

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/MyImage.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "hud/NoteForm.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
@@ -23,28 +26,26 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
+using dz_sheets::kChip2;
+using dz_sheets::kTalkWin2;
+
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kOrange = 0xFC00, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF,
-                   kBlue = 0x001F, kWhite = 0xFFFF, kPink = 0xF81F;
+constexpr uint16_t kPink = 0xF81F;
 // Picture slots (DZ_Pictures.cpp).
-constexpr int kChip2 = 0, kTalkWin2 = 5, kArrow1 = 7, kTiger = 18, kBeast1 = 20, kStatus9 = 44, kTwelve1 = 55,
-              kTwelve2 = 56;
-constexpr int32_t kNpcIdBase = 100'000'000;
+constexpr int kArrow1 = 7, kTiger = 18, kBeast1 = 20, kStatus9 = 44, kTwelve1 = 55, kTwelve2 = 56;
 
-bool In(int32_t V, int32_t A, int32_t B) { return V >= A && V <= B; }
 // An id of 100,000,000 itself is taken for an NPC: no player has it.
 bool IsNpc(const Human& U) { return U.Id >= kNpcIdBase; }
 int32_t NpcNo(const Human& U) { return IsNpc(U) ? U.CharId : -1; }
-bool IsGuard(const Human& U) { return NpcNo(U) == 38179 || NpcNo(U) == 38520; }
-bool IsBigNpc(const Human& U) { return In(NpcNo(U), 40000, 40999) && NpcNo(U) != 40022; }
+bool IsGuardFigure(const Human& U) { return NpcNo(U) == 38179 || NpcNo(U) == 38520; }
+bool IsBigNpc(const Human& U) { return Within(NpcNo(U), 40000, 40999) && NpcNo(U) != 40022; }
 int Len(const std::string& S) { return static_cast<int>(S.size()); }
 // Kinds 5, 11, 13, 15 and kind 12 on maps 9601..9603 put the organisation first.
 bool OrgKinds(const TDZ_Fight& F) {
   const uint8_t k = F.FBattleKind;
-  return k == 5 || k == 11 || k == 13 || k == 15 || (k == 12 && In(F.FMapId, 9601, 9603));
+  return k == 5 || k == 11 || k == 13 || k == 15 || (k == 12 && Within(F.FMapId, 9601, 9603));
 }
-int32_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
 struct TView {
   const TDZ_Fight& F;
@@ -124,14 +125,14 @@ uint16_t TDZ::SideColour(uint8_t Side) const {
   const TDZ_Fight* f = wb_DZ_Fight;
   if (f && f->FBattleKind == 5 && Side == 2) {
     const int32_t r = f->FColourCycle % 4;
-    return r == 0 || r == 1 ? kRed : kOrange;
+    return r == 0 || r == 1 ? rgb565::kRed : rgb565::kOrange;
   }
-  if (Side > 2 && f && Side == f->FPlayers[0].Side) return kCyan;
+  if (Side > 2 && f && Side == f->FPlayers[0].Side) return rgb565::kCyan;
   switch (Side) {
-    case 0: return kCyan;
-    case 1: return kYellow;
-    case 2: return kOrange;
-    default: return kBlue;
+    case 0: return rgb565::kCyan;
+    case 1: return rgb565::kYellow;
+    case 2: return rgb565::kOrange;
+    default: return rgb565::kBlue;
   }
 }
 
@@ -155,7 +156,7 @@ void TDZ::DrawSchoolLabel(int32_t Index, int32_t X, int32_t Y) {
   const Human& u = v.U(Index);
   if (!v.Seen(u)) return;
   const std::string name = CombatantSectName(u.Id, u.CharIndex);
-  OverlayText(X - 4 * Len(name), Y - 147, kGreen, name);
+  OverlayText(X - 4 * Len(name), Y - 147, rgb565::kGreen, name);
 }
 
 void TDZ::DrawOrgLabel(int32_t Index, int32_t X, int32_t Y) {
@@ -199,12 +200,12 @@ void TDZ::DrawStatusLines(int32_t Index, int32_t X, int32_t Y) {
       x = X - 40;
     } else {
       if (s == 23)
-        text = Row(FTexts.Wounds, In(value, 1, 50) ? 1 : In(value, 51, 150) ? 2 : In(value, 151, 250) ? 3 : 0);
+        text = Row(FTexts.Wounds, Within(value, 1, 50) ? 1 : Within(value, 51, 150) ? 2 : Within(value, 151, 250) ? 3 : 0);
       else
         text = Row(FTexts.Statuses, s);
       x = X - 4 * Len(text);
     }
-    OverlayText(x, y, kGreen, text);
+    OverlayText(x, y, rgb565::kGreen, text);
   }
 }
 
@@ -223,7 +224,7 @@ void TDZ::DrawWarStatusLines(int32_t Index, int32_t X, int32_t Y) {
   for (const auto& e : shown) {
     if (u.WarEffects[e.flag] == 0) continue;
     const std::string text = e.name;
-    OverlayText(X - 4 * Len(text), Y - 38 + 17 * lines++, kGreen, text);
+    OverlayText(X - 4 * Len(text), Y - 38 + 17 * lines++, rgb565::kGreen, text);
   }
 }
 
@@ -233,20 +234,20 @@ void TDZ::DrawLifeText(int32_t Index, int32_t X, int32_t Y) {
   const TView v{*f, TDZ_Fight::OwnCharacterId()};
   const Human& u = v.U(Index);
   const int32_t n = NpcNo(u);
-  if (In(n, 38699, 38701) || !v.Seen(u) || v.Concealed(u) || v.WarHidden(*this, Index)) return;
+  if (Within(n, 38699, 38701) || !v.Seen(u) || v.Concealed(u) || v.WarHidden(*this, Index)) return;
   std::string text;
   if ((n == 60236 || n == 60237) && u.NpcExtra > 0)
     text = std::to_string(u.LifeMax - u.Life) + "/" + std::to_string(u.LifeMax);
-  else if (In(n, 44009, 44013) || In(n, 44019, 44021))
+  else if (Within(n, 44009, 44013) || Within(n, 44019, 44021))
     text = "生命值/最大生命值";
   else
     text = std::to_string(u.Life) + "/" + std::to_string(u.LifeMax);
-  if (In(n, 60328, 60332))
-    OverlayText(X - 4 * Len(text) - 48, Y - 75, kRed, text);
+  if (Within(n, 60328, 60332))
+    OverlayText(X - 4 * Len(text) - 48, Y - 75, rgb565::kRed, text);
   else
-    OverlayText(X - 4 * Len(text), u.Side == 1 && OrgKinds(*f) ? Y - 45 : Y - 55, kRed, text);
+    OverlayText(X - 4 * Len(text), u.Side == 1 && OrgKinds(*f) ? Y - 45 : Y - 55, rgb565::kRed, text);
   if (u.CompanionNo != 0 && u.CompanionLife > 0)
-    OverlayText(X + 10, Y - 20, kYellow, "Life:" + std::to_string(u.CompanionLife));
+    OverlayText(X + 10, Y - 20, rgb565::kYellow, "Life:" + std::to_string(u.CompanionLife));
 }
 
 void TDZ::DrawLinkedLifeText(int32_t Index, int32_t Owner, int32_t X, int32_t Y) {
@@ -254,7 +255,7 @@ void TDZ::DrawLinkedLifeText(int32_t Index, int32_t Owner, int32_t X, int32_t Y)
   if (!f || Owner < 0 || Owner >= 2 * TDZ_Fight::kUnits) return;
   const std::string text =
       std::to_string(f->FUnits[Index].Life) + "/" + std::to_string(f->FUnits[Owner].LifeMax);
-  OverlayText(X - 4 * Len(text), Y - 55, kRed, text);
+  OverlayText(X - 4 * Len(text), Y - 55, rgb565::kRed, text);
 }
 
 // ---- The pass ----
@@ -268,7 +269,7 @@ void TDZ::DrawCombatantOverlays() {
   if (count == 0) return;
   const TView v{*f, TDZ_Fight::OwnCharacterId()};
   const uint8_t kind = f->FBattleKind;
-  const int32_t scene = SceneMap();
+  const int32_t scene = SceneCtrlMapNo();
   const uint8_t ownSide = f->FPlayers[0].Side;
   for (int32_t i = 0; i < count; ++i) {
     Human& u = f->FUnits[i];
@@ -290,16 +291,16 @@ void TDZ::DrawCombatantOverlays() {
     // Step 1: the identity block.
     if (u.Down == 0 && u.Id != 0 && u.Removed == 0) {
       if (TDZ::IsGameMasterId(v.Own) && focused) {
-        if (IsGuard(u) && owner)
-          centred("ID:" + std::to_string(owner->Id), L - 73, kGreen);
+        if (IsGuardFigure(u) && owner)
+          centred("ID:" + std::to_string(owner->Id), L - 73, rgb565::kGreen);
         else if (!IsNpc(u))
-          centred("ID:" + std::to_string(u.Id), L - 73, kGreen);
+          centred("ID:" + std::to_string(u.Id), L - 73, rgb565::kGreen);
       }
       if (focused) {
-        if ((u.Hidden == 1 || u.ActedHidden == 1) && u.CharId == v.Own) OverlayText(X - 20, L - 35, kBlue, "隐身中");
+        if ((u.Hidden == 1 || u.ActedHidden == 1) && u.CharId == v.Own) OverlayText(X - 20, L - 35, rgb565::kBlue, "隐身中");
         const bool ownedNpc = (n == 44001 || n == 44002 || n == 44008 || n == 40027 || n == 40035 || n == 38286 ||
                                n == 45030) && u.OwnerSlot != -1 && owner;
-        if (IsGuard(u)) {
+        if (IsGuardFigure(u)) {
           if (owner) centred(owner->Name.Str(), L - 131, SideColour(owner->Side));
         } else if (ownedNpc) {
           const std::string head = CutGbk(owner->Name.Str() + "的", 22);
@@ -313,16 +314,16 @@ void TDZ::DrawCombatantOverlays() {
             centred(hero, u.CharId == f->FGuardianA || u.CharId == f->FGuardianB ? L - 71 : L - 146, c);
           } else if (kind == 13 && !IsNpc(u)) {
             centred(Row(FTexts.Heroes2, u.Class), L - 146, c);
-            if (In(f->FMapId, 9601, 9613) && (u.Side == 1 || u.Side == 2)) {
+            if (Within(f->FMapId, 9601, 9613) && (u.Side == 1 || u.Side == 2)) {
               const std::string left = std::to_string(u.KillsLeft);
-              OverlayText(X - 4 * Len(left) - 40, L - 164, u.Side == 1 ? kBlue : kRed, "剩余人斩量:" + left);
+              OverlayText(X - 4 * Len(left) - 40, L - 164, u.Side == 1 ? rgb565::kBlue : rgb565::kRed, "剩余人斩量:" + left);
               OverlayCell(kBeast1, 0, u.Side == 1 ? 0 : 1, 11, L - 75, X - 18, 36, 36, 0, 0);
             }
           }
           if ((n == 60236 || n == 60237) && u.NpcExtra > 0 && owner) centred(owner->Name.Str(), L - 148, c);
           const std::string name = u.Name.Str();
           if (kind == 19 && IsNpc(u)) {
-            if (In(n, 60328, 60332))
+            if (Within(n, 60328, 60332))
               OverlayText(X - 4 * Len(name) - 48, L - 151, c, name);
             else if (!concealed)
               centred(name, L - 131, c);
@@ -338,12 +339,12 @@ void TDZ::DrawCombatantOverlays() {
           }
           if (u.CompanionNo != 0 && u.CompanionLife > 0) {
             const std::string pet = NpcName(u.CompanionNo);
-            OverlayText(X - 4 * Len(pet) + 10, L - 41, kYellow, pet);
+            OverlayText(X - 4 * Len(pet) + 10, L - 41, rgb565::kYellow, pet);
           }
           if ((scene == 1750 || scene == 1751) && u.Side != 0)
             OverlayCell(kBeast1, 0, u.Side == 1 ? 0 : u.Side == 2 ? 1 : 2, 11, L - 75, X - 18, 36, 36, 0, 0);
           if (FCheer.Active != 0 && !IsNpc(u) && u.CharId == FCheer.Target) {
-            OverlayText(X - 4 * Len(FCheer.Text) - 10, L - 50 - 5 * FCheer.Step, kWhite, "+" + FCheer.Text, true);
+            OverlayText(X - 4 * Len(FCheer.Text) - 10, L - 50 - 5 * FCheer.Step, rgb565::kWhite, "+" + FCheer.Text, true);
             if (wb_NowTime - FCheer.Start > 200 && ++FCheer.Step >= 25) FCheer.Active = 0;
           }
         }
@@ -354,15 +355,15 @@ void TDZ::DrawCombatantOverlays() {
     if ((kind == 5 || kind == 7) && (u.HoldsTally != 0 || n == 22074) && u.Down == 0) {
       OverlayCell(kTiger, 0, ((f->FColourCycle % 3) + 3) % 3, 0, L - 166, X - 16, 33, 29, 0, 0);
       if (kind == 5) {
-        OverlayText(X - 35, L - 147, kBlue, "虎");
-        OverlayText(X + 17, L - 147, kBlue, "符");
+        OverlayText(X - 35, L - 147, rgb565::kBlue, "虎");
+        OverlayText(X + 17, L - 147, rgb565::kBlue, "符");
       }
     }
     if (kind == 28) {
       const bool banner = u.Down == 0 && (u.CharId == v.Own || !(u.Hidden == 1 && u.Removed == 0));
       if (u.Banner != 0 && banner) OverlayCell(kTiger, 0, 0, 0, L - 166, X - 16, 33, 29, 0, 0);
     }
-    if (kind == 3 && In(f->FMapId, 5601, 5603) && In(n, 57039, 57072) && u.Down == 0)
+    if (kind == 3 && Within(f->FMapId, 5601, 5603) && Within(n, 57039, 57072) && u.Down == 0)
       OverlayCell(kTiger, 0, 0, 0, L - 166, X - 16, 33, 29, 0, 0);
     if ((n == 60236 || n == 60237) && u.Life < 2 && u.Down == 0)
       OverlayCell(kStatus9, 0, 0, 0, L - 120, X - 32, 60, 80, 0, (FClock.Status9 / 2) * 80);
@@ -373,29 +374,29 @@ void TDZ::DrawCombatantOverlays() {
       const bool b = u.CharId == f->FGuardianB && f->FGuardianB != 0;
       const int32_t shift = a && b ? 20 : 0;
       if (a) {
-        OverlayText(X - 32 - shift, L - 187, kRed, "守 护 神");
+        OverlayText(X - 32 - shift, L - 187, rgb565::kRed, "守 护 神");
         OverlayCell(kTiger, 0, 0, 0, L - 166, X - 16 - shift, 33, 29, 0, 0);
       }
       if (b) {
-        OverlayText(X - 32 + shift, L - 187, kGreen, "守 护 神");
+        OverlayText(X - 32 + shift, L - 187, rgb565::kGreen, "守 护 神");
         OverlayCell(kTiger, 0, 0, 0, L - 166, X - 16 + shift, 33, 29, 0, 0);
       }
     }
     if (kind == 6 || kind == 10 || kind == 18 || kind == 32) {
       const std::string score = std::to_string(u.DuelScore) + " 分";
       if (u.Side == 1) {
-        OverlayText(650, 10, kYellow, u.Name.Str());
-        OverlayText(650, 22, kWhite, score);
+        OverlayText(650, 10, rgb565::kYellow, u.Name.Str());
+        OverlayText(650, 22, rgb565::kWhite, score);
       } else if (u.Side == 2) {
-        OverlayText(30, 10, kOrange, u.Name.Str());
-        OverlayText(30, 22, kWhite, score);
+        OverlayText(30, 10, rgb565::kOrange, u.Name.Str());
+        OverlayText(30, 22, rgb565::kWhite, score);
       }
     }
 
     // Step 3: the detail lines.
     if (u.Down == 0) {
       if (f->FCtrlHeld != 0) {
-        const int32_t who = IsGuard(u) && owner ? u.OwnerSlot : (u.Removed == 0 ? i : -1);
+        const int32_t who = IsGuardFigure(u) && owner ? u.OwnerSlot : (u.Removed == 0 ? i : -1);
         if (who >= 0) {
           DrawSchoolLabel(who, X, L);
           DrawOrgLabel(who, X, L);
@@ -416,10 +417,10 @@ void TDZ::DrawCombatantOverlays() {
     }
 
     // Step 4: the action gauge.
-    if (focused && u.Removed == 0 && n != 42102 && seen && !In(n, 60028, 60043) && !concealed &&
+    if (focused && u.Removed == 0 && n != 42102 && seen && !Within(n, 60028, 60043) && !concealed &&
         !v.WarHidden(*this, i)) {
       const int32_t w = std::min<int32_t>(u.Gauge, 35);
-      if (In(n, 60328, 60332))
+      if (Within(n, 60328, 60332))
         OverlayCell(kChip2, 0, 0, 0, L - 136, X - 66, 3, w, 11, 799);
       else
         OverlayCell(kChip2, 0, 0, 0, L - 116, X - 18, 3, w, 11, 799);
@@ -440,7 +441,7 @@ void TDZ::DrawCombatantOverlays() {
       }
       if (draw) {
         const int32_t w = LifeBarLength(maximum, life);
-        if (In(n, 60328, 60332))
+        if (Within(n, 60328, 60332))
           OverlayCell(kChip2, 0, 0, 0, L - 132, X - 66, 3, w, 15, 799);
         else
           OverlayCell(kChip2, 0, 0, 0, L - 112, X - 18, 3, w, 15, 799);
@@ -448,7 +449,7 @@ void TDZ::DrawCombatantOverlays() {
     }
 
     // Step 6: the own charge bar.
-    if (u.Id == v.Own && u.Removed == 0 && In(u.WeaponId, 14901, 14911) && u.GunTimer && seen) {
+    if (u.Id == v.Own && u.Removed == 0 && Within(u.WeaponId, 14901, 14911) && u.GunTimer && seen) {
       const int32_t seconds = static_cast<int32_t>(std::lround((Now() - u.GunTimer->FStart) * 86400.0));
       const int32_t w = ChargeBarWidth(seconds) - 5;
       if (w > 0) OverlayCell(kTalkWin2, 0, 0, 0, Y - 108, X - 18, 4, w, 0, 5);
@@ -467,7 +468,7 @@ void TDZ::DrawCombatantOverlays() {
       if (seen && !concealed && !v.WarHidden(*this, i)) {
         const int32_t column = ((f->FColourCycle % 6) + 6) % 6;
         const int32_t row = u.Side == ownSide ? 0 : 1;
-        if (row == 0 && In(n, 60328, 60332))
+        if (row == 0 && Within(n, 60328, 60332))
           OverlayCell(kArrow1, row, column, 0, L - 132, X - 63, 27, 28, 0, 0);
         else
           OverlayCell(kArrow1, row, column, 0, L - 112, X - 15, 27, 28, 0, 0);
@@ -475,8 +476,8 @@ void TDZ::DrawCombatantOverlays() {
     }
 
     // Step 8: battle kind 5's emblem.
-    if (kind == 5 && u.Side == 1 && u.Down == 0 && !In(n, 44003, 44007) && !In(n, 44009, 44999) &&
-        !In(n, 41391, 41399) && u.CharId != 45010 && !In(u.CharId, 45023, 45029) && seen) {
+    if (kind == 5 && u.Side == 1 && u.Down == 0 && !Within(n, 44003, 44007) && !Within(n, 44009, 44999) &&
+        !Within(n, 41391, 41399) && u.CharId != 45010 && !Within(u.CharId, 45023, 45029) && seen) {
       int32_t column = 0;
       switch (f->FPowerUpIcon) {
         case 44003: column = 3; break;
@@ -507,7 +508,7 @@ void TDZ::DrawCombatantOverlays() {
         else if (code == 11 || code == 111) mark = own ? "负" : "胜";
         else if (code == 22 || code == 222) mark = own ? "胜" : "负";
       }
-      if (mark) OverlayText(X - 8, L - 115, kWhite, mark);
+      if (mark) OverlayText(X - 8, L - 115, rgb565::kWhite, mark);
     }
   }
 

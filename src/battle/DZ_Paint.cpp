@@ -19,11 +19,13 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
+using dz_sheets::kChip2;
+
 namespace {
 
 constexpr int kMapObjects = 100;
 constexpr int kFlashFrames = 20;  // a hit flash ends after its 21st frame
-constexpr int kChip2 = 0, kBar1 = 21;
+constexpr int kBar1 = 21;
 constexpr int kLifeBarPx = 35;
 
 // Appends an entry (flag, value, cell) to map-object list List (0 or 1) while it holds
@@ -40,11 +42,6 @@ bool AppendMapObject(TDZ_Fight& F, int List, uint8_t Flag, int32_t Value, int32_
   ++count;
   if (List == 0) F.FMapObjectValues.push_back(Value);
   return true;
-}
-
-int32_t OwnCharacterId() {
-  const Twb_ManManager* men = wb_ManManager;
-  return men && men->FOwnMan ? men->FOwnMan->FId : 0;
 }
 
 }  // namespace
@@ -127,7 +124,7 @@ void TDZ::DrawSceneTop() {
   if (!fight || !scene) return;
   const uint8_t kind = fight->FBattleKind;
   if (kind == 5 || kind == 11 || kind == 13 || kind == 15) return;
-  if (fight->FCtrlHeld != 0 && IsGameMasterId(OwnCharacterId())) return;
+  if (fight->FCtrlHeld != 0 && IsGameMasterId(OwnManId())) return;
   scene->DrawOverlayLayers(fight->SceneViewX(), fight->SceneViewY());
   Trace("DrawSceneTop");
 }

@@ -6,9 +6,11 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/KFManager.h"
 #include "items/MoveTiming.h"
 #include "scene/Fep_EventPack.h"
@@ -17,14 +19,14 @@
 #include "text/ChineseType.h"
 #include "world/Role.h"
 
+using dz_sheets::kTalkWin2;
+
 namespace {
 
-constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kOrange = 0xFC00, kUnusable = 31;
+constexpr int32_t kUnusable = 31;
 // Picture slots (DZ_Pictures.cpp).
-constexpr int kTable2 = 1, kTalkWin2 = 5, kTable4 = 13, kTable7 = 23, kTable8 = 34, kTable9 = 35, kTable10 = 40,
-              kKBut28 = 41, kCwugon29 = 42, kTable30s = 43, kM9_004 = 71;
+constexpr int kTable2 = 1, kTable4 = 13, kTable7 = 23, kTable8 = 34, kTable9 = 35, kTable10 = 40, kKBut28 = 41, kCwugon29 = 42, kTable30s = 43, kM9_004 = 71;
 
-bool In(int32_t V, int32_t A, int32_t B) { return V >= A && V <= B; }
 bool KillCountScene() {
   const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
   return map == 1750 || map == 1751;
@@ -107,12 +109,12 @@ void TDZ::DrawCommandButtons() {
       if (c.Timer && c.Timer->ElapsedMs() > 500 && f->FTooltipOff == 0) {
         const std::string name = c.Name.Str();
         const int32_t n = static_cast<int32_t>(name.size());
-        if (In(code, 22, 25) || code == 28)
-          Tooltip(c.ButtonX + 15 - 2 * n, c.ButtonY - 15, kWhite, 0x0540, 100, name);
+        if (Within(code, 22, 25) || code == 28)
+          Tooltip(c.ButtonX + 15 - 2 * n, c.ButtonY - 15, rgb565::kWhite, 0x0540, 100, name);
         else if (code == 26)
-          Tooltip(c.ButtonX + 40 - 2 * n, c.ButtonY + 30, 0, kYellow, 220, name);
+          Tooltip(c.ButtonX + 40 - 2 * n, c.ButtonY + 30, 0, rgb565::kYellow, 220, name);
         else
-          Tooltip(c.ButtonX + 15 - 2 * n, c.ButtonY + 48, 0, kYellow, 100, name);
+          Tooltip(c.ButtonX + 15 - 2 * n, c.ButtonY + 48, 0, rgb565::kYellow, 100, name);
       }
     } else if (code == selected) {
       startTimer(c);
@@ -124,16 +126,16 @@ void TDZ::DrawCommandButtons() {
   }
   if (!killMap || f->FKillListShown == 0) return;
   const int32_t x = kill.ButtonX, y = kill.ButtonY;
-  PanelText(2, x + 50, kOrange, 150, "玩家名称:", y + 30);
-  PanelText(2, x + 140, kOrange, 150, "人斩:", y + 30);
+  PanelText(2, x + 50, rgb565::kOrange, 150, "玩家名称:", y + 30);
+  PanelText(2, x + 140, rgb565::kOrange, 150, "人斩:", y + 30);
   int32_t lines = 0;
   for (const TDZ_Fight::TKillEntry& e : f->FKillList) {
     if (e.Name.empty()) continue;
     const int32_t ly = y + 60 + 20 * lines++;
     PanelText(2, x + 10, 21, 150, CutGbk(e.Name, 34), ly);
-    PanelText(2, x + 153, kRed, 150, std::to_string(e.Count), ly);
+    PanelText(2, x + 153, rgb565::kRed, 150, std::to_string(e.Count), ly);
   }
-  PanelText(2, x + 40, kRed, 150, "战利金:" + std::to_string(f->FSpoils) + "金", y + 236);
+  PanelText(2, x + 40, rgb565::kRed, 150, "战利金:" + std::to_string(f->FSpoils) + "金", y + 236);
 }
 
 void TDZ::Tooltip(int32_t X, int32_t Y, int32_t Colour, int32_t Back, int32_t Width, const std::string& Text) {
@@ -171,7 +173,7 @@ void TDZ::DrawSubMenu() {
         text = Padded(i == 7 ? "菩提结界" : i == 8 ? "大地之力" : "取消");
       else
         text = Padded("取消");
-      if (f->FInnerLock != 0 && (i == 1 || In(i, 3, 6))) usable = false;
+      if (f->FInnerLock != 0 && (i == 1 || Within(i, 3, 6))) usable = false;
     } else if (d == 21) {
       text = i <= 10 ? Padded(mercenary[i - 1]) : std::string();
     } else if (const TSC_KFManager* arts = wb_KFManager) {
@@ -184,9 +186,9 @@ void TDZ::DrawSubMenu() {
     if (!usable)
       PanelText(2, x, kUnusable, 15, text, y);
     else if (i == hovered)
-      PanelText(3, x, kWhite, 15, text, y);
+      PanelText(3, x, rgb565::kWhite, 15, text, y);
     else
-      PanelText(2, x, kYellow, 15, text, y);
+      PanelText(2, x, rgb565::kYellow, 15, text, y);
   }
 }
 
@@ -206,7 +208,7 @@ void TDZ::DrawTalkWindow() {
   };
   picture("TalkWin1", pictures ? pictures->GetPictureNo("TalkWin1") : -1, 0, 460);
 
-  const int index = In(line.Speaker, 1, 65535) ? FindNpcRecord(static_cast<uint16_t>(line.Speaker)) : 0;
+  const int index = Within(line.Speaker, 1, 65535) ? FindNpcRecord(static_cast<uint16_t>(line.Speaker)) : 0;
   const Twb_Role* role = wb_Role1;
   const std::string ownName = f->FPlayers[0].Name.Str();
   std::string name;
@@ -232,7 +234,7 @@ void TDZ::DrawTalkWindow() {
   }
   const std::string said = wb_EventPack ? wb_EventPack->GetText(line.Text) : std::string();
   const std::string head = CutGbk(name + ":", 21);
-  PanelText(2, 220, kYellow, 22, head, 500);
+  PanelText(2, 220, rgb565::kYellow, 22, head, 500);
   const int32_t nameBytes = static_cast<int32_t>(head.size()) - (head.size() > 0 && head.back() == ':' ? 1 : 0);
-  PanelText(2, 220 + 10 * nameBytes, kYellow, 22, said, 500);
+  PanelText(2, 220 + 10 * nameBytes, rgb565::kYellow, 22, said, 500);
 }

@@ -5,21 +5,21 @@
 #include <span>
 #include <utility>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
+#include "engine/util/Ranges.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
 
+using battle_npcs::kNpcIds;
+
 namespace {
 
-constexpr int32_t kNpcIds = 100'000'000;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool IsSectCode(int32_t Code) { return In(Code, 10, 37) || In(Code, 52, 55); }
+bool IsSectCode(int32_t Code) { return Within(Code, 10, 37) || Within(Code, 52, 55); }
 
 // The sects' names; the sects of the world without a fixed name here carry a plain
 // placeholder until the world's own names are supplied.
@@ -70,8 +70,8 @@ int32_t TDZ::DuelLine(int32_t Code, bool SameSect) {
   for (const auto& [code, line] : SameSect ? std::span<const std::pair<int32_t, int32_t>>(kSame)
                                            : std::span<const std::pair<int32_t, int32_t>>(kOther))
     if (code == Code) return line;
-  const bool other = SameSect ? In(Code, 11, 37) : In(Code, 13, 37);
-  return other || In(Code, 52, 55) ? 42224 : 0;
+  const bool other = SameSect ? Within(Code, 11, 37) : Within(Code, 13, 37);
+  return other || Within(Code, 52, 55) ? 42224 : 0;
 }
 
 int32_t TDZ::CombatantSect(int32_t Id, int32_t NpcIndex) {

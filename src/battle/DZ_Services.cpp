@@ -7,6 +7,7 @@
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/contests/qor_Pop_5.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
@@ -25,8 +26,6 @@ constexpr uint8_t kWarKind = 5;
 constexpr uint16_t kSummitToken = 53071;
 constexpr uint16_t kConferenceTokenA = 48038, kConferenceTokenB = 48039;
 constexpr int32_t kEntryDirection = 7;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 int32_t TargetMap() { return wb_MenuHandler ? wb_MenuHandler->TargetMap : 0; }
 
@@ -62,7 +61,7 @@ void OpenConference(int32_t Page, int32_t Sub) {
 
 void TDZ::RandomEntryPoint(uint8_t Area, int32_t& X, int32_t& Y) {
   TRandom& r = GlobalRandom();
-  if (In(TargetMap(), 9601, 9606)) {
+  if (Within(TargetMap(), 9601, 9606)) {
     X = Area == 0 ? 700 + r.Random(500) : Area == 1 ? 1200 + r.Random(550) : 150 + r.Random(550);
     Y = r.Random(80) + (X - 150) / 3 + 1185;
   } else if (Area == 0) {
@@ -85,7 +84,7 @@ namespace {
 void EnterWar(TDZ& Scene, uint8_t Area, const TAttack& A) {
   if (Scene.IsMemoryLow(1)) return;
   const int32_t map = TargetMap();
-  if (!In(map, 9601, 9613)) return;
+  if (!Within(map, 9601, 9613)) return;
   int32_t x = 0, y = 0;
   Scene.RandomEntryPoint(Area, x, y);
   RequestBattle(map, x, y, A, map);
@@ -94,7 +93,7 @@ void EnterWar(TDZ& Scene, uint8_t Area, const TAttack& A) {
 }  // namespace
 
 void TDZ::EnterWarAsAttacker() {
-  if (IsMemoryLow(1) || !In(TargetMap(), 9601, 9613)) return;
+  if (IsMemoryLow(1) || !Within(TargetMap(), 9601, 9613)) return;
   const bool a = Carries(kConferenceTokenA), b = Carries(kConferenceTokenB);
   if (a && b) return OpenConference(3, 11);
   if (a) return OpenConference(2, 12);

@@ -12,41 +12,37 @@
 #include <utility>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightAi.h"
+#include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "world/Role.h"
+
+using battle_npcs::kGuard;
+using battle_npcs::kNpcIds;
+using fight_rules::OneOf;
 
 namespace {
 
 using namespace ai_param;
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-constexpr int32_t kGuard = 38179;
 constexpr int32_t kNoTurn = 42102;
-constexpr int32_t kNpcIds = 100'000'000;
-// A unit acts once its gauge has reached this.
-constexpr uint8_t kGaugeReady = 43;
 // Commands: the rest command of the command table, carried by battle command 222.
 constexpr uint8_t kRestCommand = 9;
 constexpr uint8_t kQueuedCommand = 222;
 // The 60442/60443 pair keeps to its partner 60445 while it is within this distance.
 constexpr int32_t kPartnerLeash = 8;
-constexpr int32_t kLastNpcDefinition = 10'000;
 
 bool IsSiegeUnit(int32_t Npc) { return Npc == 44001 || Npc == 44002 || Npc == 44008; }
 
 // The fixed siege pieces, towers and guards that a siege unit leaves alone.
 bool IsSiegeFixture(int32_t Npc) {
-  return Npc == kGuard || Npc == 38286 || In(Npc, 44003, 44007) || In(Npc, 44009, 44999) || In(Npc, 41391, 41399);
+  return Npc == kGuard || Npc == 38286 || Within(Npc, 44003, 44007) || Within(Npc, 44009, 44999) || Within(Npc, 41391, 41399);
 }
 
 // Life max div (life + 1), the divisor at least 1: a unit that joined with a life of
@@ -62,6 +58,7 @@ bool RoleWorn() {
 
 // A block's settings, field by field.
 using TSettings = std::initializer_list<std::pair<size_t, uint8_t>>;
+using fight_rules::kGaugeReady;
 void Apply(uint8_t* B, TSettings Settings) {
   for (const auto& [field, value] : Settings) B[field] = value;
 }
@@ -97,16 +94,16 @@ void TDZ_Fight::RunUnitAi(int32_t Slot) {
   if (IsSiegeUnit(npc)) {
     target = NearestEnemyModule(Slot, dist);
     if (target == -1) target = AiChooseTarget(Slot, dist);
-  } else if (In(npc, 47001, 49999)) {
+  } else if (Within(npc, 47001, 49999)) {
     target = AiChooseTarget(Slot, dist);
     if (target == -1) target = NearestEnemyModule(Slot, dist);
-  } else if (In(npc, 50001, 50005)) {
+  } else if (Within(npc, 50001, 50005)) {
     target = NearestEnemyObject(Slot, dist);
     if (target == -1) target = AiChooseTarget(Slot, dist);
   } else {
     target = AiChooseTarget(Slot, dist);
   }
-  if (In(npc, 60725, 60734)) target = -1;
+  if (Within(npc, 60725, 60734)) target = -1;
   if (target != -1)
     AiActOnTarget(Slot, target, dist);
   else
@@ -134,7 +131,7 @@ bool TDZ_Fight::AiUnitWantsRest(int32_t Slot) {
   if (Slot < 0 || Slot >= kUnits) return false;
   const Human& u = FNpcs[Slot];
   const int32_t n = u.CharId;
-  if (n == kGuard || n == 48004 || In(n, 44003, 44007) || In(n, 44009, 44999) || In(n, 41391, 41399) || n / 1000 == 40)
+  if (n == kGuard || n == 48004 || Within(n, 44003, 44007) || Within(n, 44009, 44999) || Within(n, 41391, 41399) || n / 1000 == 40)
     return false;
   if (u.Status[2] != 0 || u.Status[8] != 0) return false;
   if (Random(6) != 0 && u.FollowMode != 3) return false;
@@ -249,7 +246,7 @@ int32_t TDZ_Fight::AiChooseTarget(int32_t Slot, int32_t& Dist) {
   if (npc == 60444) take(FindUnitByCharId(60442));
   if (FBattleKind == 14) {
     for (const TAiPairing& p : kKind14Pairings)
-      if (p.Map == FMapId && In(npc, p.From, p.Last)) take(FindUnitByCharId(p.To));
+      if (p.Map == FMapId && Within(npc, p.From, p.Last)) take(FindUnitByCharId(p.To));
     if (OneOf(FMapId, {645500, 645600, 819100}) && OneOf(npc, {58153, 58158, 58161}) && u.Side != 1)
       take(first([&](const Human& C) { return inPlay(C) && C.CharId == 58143; }));
     if (OneOf(FMapId, {380200, 380300, 380900}) && u.Side != 1) {
@@ -258,7 +255,7 @@ int32_t TDZ_Fight::AiChooseTarget(int32_t Slot, int32_t& Dist) {
       for (int32_t i = 0; i < players; ++i)
         if (inPlay(FUnits[i]) && FUnits[i].AttackCount > 0) take(i);
     }
-    if (FMapId == 1713400 && In(npc, 60725, 60734)) pick = -1;
+    if (FMapId == 1713400 && Within(npc, 60725, 60734)) pick = -1;
   }
   if (FBattleKind == 3 && (FMapId == 19002 || FMapId == 19003) && u.Side != 1)
     take(first([](const Human& C) { return C.Used != 0 && C.Down == 0 && C.HoldsTally != 0; }));
@@ -293,7 +290,7 @@ void TDZ_Fight::InitUnitAi(int32_t Slot) {
 
   // The unit's strength: a strong definition strikes two cells away; a skilled one with
   // high arts by the grade of its arts.
-  if (In(u.CharIndex, 0, kLastNpcDefinition)) {
+  if (Within(u.CharIndex, 0, battle_npcs::kLastDefinition)) {
     const NpcRecord& d = NpcTable[static_cast<size_t>(u.CharIndex)];
     b[kAreaReach] = d.Dword73 >= 10'000 ? 2 : 1;
     int32_t skills = 0, arts = 0;
@@ -312,7 +309,7 @@ void TDZ_Fight::InitUnitAi(int32_t Slot) {
 
   if (FBattleKind == 14 && n == 58120) u.FollowMode = 8;
   if (FBattleKind == 13) {
-    if (In(n, 58058, 58059) || In(n, 58066, 58072) || In(n, 58088, 58097)) {
+    if (Within(n, 58058, 58059) || Within(n, 58066, 58072) || Within(n, 58088, 58097)) {
       constexpr uint8_t kHero[kComputed] = {35, 1, 5, 0, 0, 0, 0, 0, 1, 0, 30, 0, 100};
       std::memcpy(b, kHero, kComputed);
       u.FollowMode = 1;
@@ -324,16 +321,16 @@ void TDZ_Fight::InitUnitAi(int32_t Slot) {
   }
   if (FBattleKind == 14) {
     if (n == 60701 && map == 211600) Apply(b, {{kFixed, 1}, {kHold, 1}});
-    if (In(n, 60725, 60734) && map == 1713400) b[kHold] = 1;
-    if (In(n, 60735, 60738) && map == 1713400) Apply(b, {{kAreaReach, 5}, {kSight, 40}, {kChase, 30}});
-    if (In(n, 58136, 58143)) {
+    if (Within(n, 60725, 60734) && map == 1713400) b[kHold] = 1;
+    if (Within(n, 60735, 60738) && map == 1713400) Apply(b, {{kAreaReach, 5}, {kSight, 40}, {kChase, 30}});
+    if (Within(n, 58136, 58143)) {
       u.FollowMode = 0;
       Apply(b, {{kFixed, 1}, {kSight, 20}, {kAreaReach, 8}});
     }
   }
   if (FBattleKind == 19) {
-    if (In(n, 60852, 60853)) Apply(b, {{kFixed, 1}, {kHold, 1}});
-    if (In(n, 60880, 60881)) Apply(b, kStationary);
+    if (Within(n, 60852, 60853)) Apply(b, {{kFixed, 1}, {kHold, 1}});
+    if (Within(n, 60880, 60881)) Apply(b, kStationary);
   }
 
   // The NPC number table: the first row that matches applies.
@@ -341,20 +338,20 @@ void TDZ_Fight::InitUnitAi(int32_t Slot) {
     if (map == 990200) Apply(b, {{kAreaReach, Reach990200}, {kSight, Sight990200}, {kRoams, 1}, {kChase, Sight990200}});
     if (map == 990300) Apply(b, {{kAreaReach, Reach990300}, {kSight, Sight990300}, {kRoams, 1}, {kChase, Sight990300}});
   };
-  if (In(n, 39035, 39037)) {
+  if (Within(n, 39035, 39037)) {
     Apply(b, {{kMayTarget, 0}, {kWhenHurt, 1}});
     u.MoveRadius = 2;
   } else if (n == 42102 || n == 60882) {
     Apply(b, {{kFixed, 1}, {kHold, 1}});
-  } else if ((In(n, 44003, 44999) && n != 44008) || In(n, 41391, 41399)) {
+  } else if ((Within(n, 44003, 44999) && n != 44008) || Within(n, 41391, 41399)) {
     Apply(b, {{kFixed, 1}, {kAreaReach, 17}});
   } else if (OneOf(n, {60272, 60318, 60319, 60324, 60325, 60326})) {
     Apply(b, {{kRoams, 1}, {kSight, 60}, {kAreaReach, 5}, {kChase, 30}, {kSpare12, 100}});
-  } else if (In(n, 60450, 60455)) {
+  } else if (Within(n, 60450, 60455)) {
     b[kAreaReach] = 5;
-  } else if (In(n, 60328, 60332) || n == 60445 || In(n, 60677, 60680)) {
+  } else if (Within(n, 60328, 60332) || n == 60445 || Within(n, 60677, 60680)) {
     Apply(b, kStationary);
-  } else if (In(n, 40117, 40122)) {
+  } else if (Within(n, 40117, 40122)) {
     // A horse stands still and strikes back only while it has a rider.
     if (u.OwnerId != 0) Apply(b, {{kFixed, 1}, {kAreaReach, 2}, {kWhenHurt, 1}});
   } else if (n == 38520) {
@@ -378,23 +375,23 @@ void TDZ_Fight::InitUnitAi(int32_t Slot) {
     Apply(b, {{kAreaReach, 3}, {kSight, 60}, {kChase, 10}});
   } else if (n == 44008) {
     Apply(b, {{kAreaReach, 6}, {kSight, 60}, {kChase, 10}});
-  } else if (In(n, 47001, 49999)) {
+  } else if (Within(n, 47001, 49999)) {
     Apply(b, {{kAreaReach, 1}, {kSight, 40}, {kChase, 10}});
   } else if (n == 50001 || n == 50003) {
     bodies(25, 25, 20, 22);
   } else if (n == 50002) {
     bodies(23, 23, 20, 20);
-  } else if (In(n, 50004, 51000)) {
+  } else if (Within(n, 50004, 51000)) {
     // Nothing: the other large bodies keep what they have.
   } else if (n == 22074) {
     Apply(b, {{kAreaReach, 12}, {kSight, 13}, {kRoams, 0}, {kChase, 30}});
   } else if (n == 22075 || n == 22076) {
     Apply(b, {{kAreaReach, 12}, {kSight, 15}, {kRoams, 0}, {kChase, 30}});
-  } else if (In(n, 22082, 22085)) {
+  } else if (Within(n, 22082, 22085)) {
     Apply(b, {{kAreaReach, 12}, {kSight, 14}, {kRoams, 0}, {kChase, 30}});
-  } else if (In(n, 22077, 22081) || In(n, 22086, 22090)) {
+  } else if (Within(n, 22077, 22081) || Within(n, 22086, 22090)) {
     Apply(b, {{kAreaReach, 10}, {kSight, 15}, {kRoams, 0}, {kChase, 30}});
-  } else if (In(n, 22091, 22108)) {
+  } else if (Within(n, 22091, 22108)) {
     Apply(b, {{kSight, 40}, {kChase, 20}});
   }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightAi.h"
 #include "battle/FightRules.h"
@@ -22,13 +23,13 @@
 namespace {
 
 using namespace ai_param;
+using battle_npcs::kGuard;
+using battle_npcs::kLastDefinition;
+using battle_npcs::kNpcIds;
 using fight_rules::In;
 using fight_rules::OneOf;
 
-constexpr int32_t kGuard = 38179;
 constexpr int32_t kOwnersHelper = 38520;
-constexpr int32_t kNpcIds = 100'000'000;
-constexpr int32_t kLastDefinition = 10'000;
 // The special-attack command of the command table and the most entries it lists.
 constexpr int32_t kSpecialCommand = 3;
 constexpr int32_t kMostEntries = 16;
@@ -41,7 +42,7 @@ constexpr int32_t kSettledEffect = 301001;
 // Effects above this are self-made arts.
 constexpr int32_t kLastStandardEffect = 999'999;
 // The battle kinds whose safe zone keeps out a direct strike.
-bool IsZoneKind(int32_t Kind) { return OneOf(Kind, {5, 11, 13, 15, 19, 22, 23, 24, 25, 26, 31}); }
+bool IsAiZoneKind(int32_t Kind) { return OneOf(Kind, {5, 11, 13, 15, 19, 22, 23, 24, 25, 26, 31}); }
 
 bool IsFortressPiece(int32_t Npc) { return (In(Npc, 44003, 44999) && Npc != 44008) || In(Npc, 41391, 41399); }
 
@@ -62,8 +63,6 @@ uint16_t SkillOf(const NpcRecord& D, size_t Entry) {
 
 // The weapon group of an NPC's plain attack: the third byte at offset 79.
 uint8_t WeaponGroupOf(const NpcRecord& D) { return D.Bytes79[2]; }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 
 }  // namespace
 
@@ -158,7 +157,7 @@ void TDZ_Fight::AiActOnTarget(int32_t Slot, int32_t Target, int32_t& Dist) {
   const bool inReach = Dist <= u.AiParams[kAreaReach];
   const bool plainShape = u.RangeShape == 0 || u.RangeShape == 5;
   const bool unitTarget = u.TargetMode == 1 || u.TargetMode == 2;
-  const bool zoneBarred = IsZoneKind(FBattleKind) && (IsInSafeZone(u.Y) || (unitTarget && IsInSafeZone(row)));
+  const bool zoneBarred = IsAiZoneKind(FBattleKind) && (IsInSafeZone(u.Y) || (unitTarget && IsInSafeZone(row)));
   const bool direct = inReach && Dist > 0 && u.Escaping == 0 && plainShape && !zoneBarred;
   const bool aligned = inReach && !plainShape && aimed && (aimColumn == u.X || aimRow == u.Y);
   if (!direct && !aligned) {
@@ -236,7 +235,7 @@ void TDZ_Fight::AiActOnTarget(int32_t Slot, int32_t Target, int32_t& Dist) {
       if (hidden >= weapon && hidden >= poison) u.Action = kHidden;
       if (npc <= 56000 && weapon >= poison && weapon >= hidden) u.Action = kPlain;
       switch (u.Action) {
-        case kPlain: u.EffectId = ownHelper ? WeaponEffectId(0, HeldWeapon()) : WeaponEffectId(1, WeaponGroupOf(def)); break;
+        case kPlain: u.EffectId = ownHelper ? WeaponEffectId(0, OwnHeldWeapon()) : WeaponEffectId(1, WeaponGroupOf(def)); break;
         case kHidden: u.EffectId = 801401; break;
         case kPoison: u.EffectId = 800901; break;
         case kHealing: u.EffectId = 801001; break;

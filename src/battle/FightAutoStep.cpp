@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
@@ -21,25 +22,19 @@
 
 namespace {
 
+using battle_npcs::kGuard;
+using battle_npcs::kLastDefinition;
+using battle_npcs::kNpcIds;
 using fight_rules::In;
 using fight_rules::OneOf;
+using fight_rules::kGaugeReady;
 
-constexpr int32_t kGuard = 38179;
-constexpr int32_t kNpcIds = 100'000'000;
-constexpr int32_t kLastDefinition = 10'000;
 // An attempt whose count reaches this is never taken.
 constexpr int32_t kLastTry = 4;
 constexpr int32_t kAimPicks = 11;
-// A unit standing on its cell may act at once.
-constexpr uint8_t kGaugeReady = 43;
 // Far wishes of weak units fail more often: the definitions below these are weak.
 constexpr uint32_t kStrongPower = 1'000'000;
 constexpr uint16_t kStrongArtLevel = 100;
-
-int32_t OwnWorldMap() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
 
 bool IsSiegeKindOrMap(uint8_t Kind, int32_t Map) { return OneOf(Kind, {5, 11, 13, 15}) || In(Map, 9601, 9603); }
 
@@ -122,7 +117,7 @@ void TDZ_Fight::NpcAutoStep(int32_t Slot, uint8_t WantY, uint8_t WantX) {
   }
   if (FBattleKind == 19) {
     if (onGrid && IsMazeClosedCell(wantY, wantX)) veto();
-    const int32_t world = OwnWorldMap();
+    const int32_t world = OwnManMapNo();
     if (world == 17128 && npc == 60850 && wantY >= 53) veto();
     if (world == 17129 && npc == 60851 && wantY < 68) veto();
   }

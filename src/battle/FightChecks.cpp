@@ -9,8 +9,10 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/KFManager.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -19,17 +21,11 @@
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
 
+using fight_rules::IsFirearm;
+using fight_rules::Notice;
+using fight_rules::OneOf;
+
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
 
 // Refuses with a reason: the notice, then false.
 bool Refuse(const std::string& Text) {
@@ -37,41 +33,37 @@ bool Refuse(const std::string& Text) {
   return false;
 }
 
-uint16_t SceneMapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-
 // The sect contest's scenes where hidden weapons are not thrown.
 bool IsNoHiddenWeaponScene() {
-  const uint16_t map = SceneMapNo();
-  return In(map, 1706, 1715) || map == 1717 || map == 1718;
+  const uint16_t map = SceneCtrlMapNo();
+  return Within(map, 1706, 1715) || map == 1717 || map == 1718;
 }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 
 // The hero roles of the kind-11 and kind-13 rosters: 1 attack, 2 defence, 3..5 hidden
 // weapon, 6 healer; 0 for a class without a row.
 int32_t Kind11RoleType(int32_t Class) {
-  if (In(Class, 1, 12)) return 1;
-  if (In(Class, 13, 24)) return 2;
-  if (In(Class, 25, 27)) return 3;
+  if (Within(Class, 1, 12)) return 1;
+  if (Within(Class, 13, 24)) return 2;
+  if (Within(Class, 25, 27)) return 3;
   if (OneOf(Class, {28, 29, 31, 32})) return 4;
   if (Class == 30 || Class == 33) return 5;
-  if (In(Class, 34, 36)) return 6;
+  if (Within(Class, 34, 36)) return 6;
   return 0;
 }
 
 int32_t Kind13RoleType(int32_t Class) {
   static constexpr std::array<uint8_t, 23> kTypes = {1, 1, 1, 1, 1, 1, 1, 2, 2, 5, 6, 6,
                                                      1, 1, 1, 1, 1, 2, 1, 4, 4, 1, 1};
-  return In(Class, 1, 23) ? kTypes[static_cast<size_t>(Class - 1)] : 0;
+  return Within(Class, 1, 23) ? kTypes[static_cast<size_t>(Class - 1)] : 0;
 }
 
 // The hero kinds' rule on the own role: an empty text lets the command on.
 std::string HeroRoleText(int32_t Type, int32_t Command, int32_t InnerPower, int32_t PowerLimit) {
   std::string text;
-  if (Command == 3 && In(Type, 3, 6)) text = "只有攻击型,防御型角色可以使用";
+  if (Command == 3 && Within(Type, 3, 6)) text = "只有攻击型,防御型角色可以使用";
   else if (Command == 4 && OneOf(Type, {1, 2, 6})) text = "只有暗器型角色可以使用";
-  else if (Command == 6 && In(Type, 1, 5)) text = "只有医疗型角色可以使用";
-  else if (In(Command, 3, 6) && InnerPower <= PowerLimit) text = "内力不足,无法使用";
+  else if (Command == 6 && Within(Type, 1, 5)) text = "只有医疗型角色可以使用";
+  else if (Within(Command, 3, 6) && InnerPower <= PowerLimit) text = "内力不足,无法使用";
   if (Command == 27) text = "无法使用绝学";
   return text;
 }
@@ -98,8 +90,6 @@ void CheckUniqueArtUse(int32_t Art, int32_t Level, std::string& Text) {
   (void)Text;
 }
 
-bool IsFirearm(uint16_t Weapon) { return In(Weapon, 14901, 14911); }
-
 }  // namespace
 
 bool TDZ_Fight::CanUseCommand() {
@@ -113,7 +103,7 @@ bool TDZ_Fight::CanUseCommand() {
   // 1-4: watching, the clay figure's stance, a decided battle, the kill counter.
   if (FStage == 6) return Refuse("观战中无法使用");
   if (FStance != 0 && OneOf(c, {4, 5, 6, 16, 17, 19, 20})) return Refuse("绝学泥偶效用仍在,不得使用此指令");
-  if (FDecided == 1 && FEndCode != 0 && o.Life <= 1 && (In(c, 2, 9) || c == 27))
+  if (FDecided == 1 && FEndCode != 0 && o.Life <= 1 && (Within(c, 2, 9) || c == 27))
     return Refuse("胜败已定,无法使用此功能");
   if (IsKillCountMap() && (c == 28 || c == 29)) {
     if (c == 28) FToggle28 = FToggle28 != 0 ? 0 : 1;
@@ -140,7 +130,7 @@ bool TDZ_Fight::CanUseCommand() {
       break;
     }
     case 14:
-      if (FMapId == 211400 && (In(c, 2, 13) || In(c, 15, 21) || c == 27)) return false;
+      if (FMapId == 211400 && (Within(c, 2, 13) || Within(c, 15, 21) || c == 27)) return false;
       NotBuilt("hud", "the control panel's lock switch");
       break;
     case 23:
@@ -162,12 +152,12 @@ bool TDZ_Fight::CanUseCommand() {
 
   // 7: the headquarters battles.
   if (IsZoneBattle()) {
-    if (FHqFinished != 0 && (In(c, 2, 5) || c == 10 || c == 12 || In(c, 16, 20) || c == 27))
+    if (FHqFinished != 0 && (Within(c, 2, 5) || c == 10 || c == 12 || Within(c, 16, 20) || c == 27))
       return Refuse("总坛攻防结束,胜败已定,无法使用此功能");
     if (IsInSafeZone(o.Y)) {
-      if (In(c, 2, 5) || c == 19 || c == 20 || c == 27) return Refuse("安全区域中无法攻击");
+      if (Within(c, 2, 5) || c == 19 || c == 20 || c == 27) return Refuse("安全区域中无法攻击");
       if (c == 16) return Refuse("安全区域内无法布阵");
-      if (c == 17 && In(FCmdState.Selection[1], 4, 6)) {
+      if (c == 17 && Within(FCmdState.Selection[1], 4, 6)) {
         FCmdState.Selection[1] = 0;
         return Refuse("安全区域中无法攻击");
       }
@@ -246,15 +236,15 @@ bool TDZ_Fight::CanUseCommand() {
   if (o.Status[3] != 0) text = "麻痹状态下无法使用";
   else if (o.Status[9] != 0) text = "昏迷状态下无法使用";
   else if (o.Status[10] != 0) text = "混乱状态下无法使用";
-  if (!text.empty() && (In(c, 2, 9) || In(c, 16, 20) || c == 27)) {
+  if (!text.empty() && (Within(c, 2, 9) || Within(c, 16, 20) || c == 27)) {
     if (wb_StatusNoticesOff == 0) Notice(text);
     return false;
   }
   // 12: the statuses that stop some commands.
   if (o.Status[2] != 0 && OneOf(c, {3, 9, 27})) text = "内伤状态无法使用";
   if (o.Status[4] != 0 && OneOf(c, {3, 9, 17, 27})) text = "走火入魔状态无法使用";
-  if (o.Status[6] != 0 && (In(c, 2, 9) || c == 16 || In(c, 18, 20) || c == 27)) text = "封穴状态下无法使用";
-  if (o.Status[23] > 150 && (In(c, 2, 4) || c == 6 || In(c, 16, 19) || c == 27)) text = "骨折状态无法使用";
+  if (o.Status[6] != 0 && (Within(c, 2, 9) || c == 16 || Within(c, 18, 20) || c == 27)) text = "封穴状态下无法使用";
+  if (o.Status[23] > 150 && (Within(c, 2, 4) || c == 6 || Within(c, 16, 19) || c == 27)) text = "骨折状态无法使用";
   // 13.
   if (!text.empty()) return Refuse(text);
   return true;
@@ -377,7 +367,7 @@ void TDZ_Fight::ComputeLeapRange() {
   }
   const int32_t level = wb_Role1 ? wb_Role1->GetSkillLevel(art) : 0;
   uint8_t range = 0;
-  if (In(cls, 0, 5) && In(level, 1, 600)) {
+  if (Within(cls, 0, 5) && Within(level, 1, 600)) {
     const auto band = std::lower_bound(kBandTops.begin(), kBandTops.end(), level) - kBandTops.begin();
     range = kRanges[static_cast<size_t>(cls)][static_cast<size_t>(band)];
   }
@@ -390,7 +380,7 @@ bool TDZ_Fight::HasItem51323() const {
 }
 
 int32_t TDZ_Fight::WeaponGroupIndex(uint16_t Item) {
-  if (In(Item, 15901, 15906)) return std::array<int32_t, 6>{11, 0, 1, 2, 3, 4}[Item - 15901];
+  if (Within(Item, 15901, 15906)) return std::array<int32_t, 6>{11, 0, 1, 2, 3, 4}[Item - 15901];
   switch (Twb_CommandForm::WeaponClassOfItem(Item)) {
     case 11: return 0;
     case 12: return 2;
@@ -407,8 +397,8 @@ namespace {
 // The held weapon's group; the special weapons 15901..15906 stand for groups of their
 // own.
 int32_t HeldGroup() {
-  const uint16_t w = HeldWeapon();
-  if (In(w, 15901, 15906)) return std::array<int32_t, 6>{0, 11, 14, 12, 15, 13}[w - 15901];
+  const uint16_t w = OwnHeldWeapon();
+  if (Within(w, 15901, 15906)) return std::array<int32_t, 6>{0, 11, 14, 12, 15, 13}[w - 15901];
   return Twb_CommandForm::WeaponClassOfItem(w);
 }
 
@@ -421,7 +411,7 @@ int32_t TDZ_Fight::HotkeyArtFits(int32_t Slot) {
   if (!form || Slot < 0 || Slot >= Twb_WugonForm::kListCap) return 0;
   const int32_t art = form->FLists[Twb_WugonForm::kUnique][static_cast<size_t>(Slot)];
   if (art == 0) return 0;
-  if (!In(art, 5500, 5529)) return art;
+  if (!Within(art, 5500, 5529)) return art;
   const int32_t g = HeldGroup();
   bool fits = false;
   if (OneOf(art, {5501, 5503, 5505, 5512, 5514, 5516, 5526})) fits = g == 12;
@@ -436,18 +426,18 @@ int32_t TDZ_Fight::HotkeyArtFits(int32_t Slot) {
 
 bool TDZ_Fight::ArtFitsWeapon(int16_t Art) {
   const int32_t g = HeldGroup();
-  if (In(Art, -6933, -6925) || In(Art, -6906, -6904)) return Unarmed(g);
-  if (In(Art, -6924, -6916)) return g == 12;
-  if (In(Art, -6915, -6913)) return g == 11;
-  if (In(Art, -6912, -6907)) return g == 13;
-  if (In(Art, -6903, -6901)) return g == 15;
+  if (Within(Art, -6933, -6925) || Within(Art, -6906, -6904)) return Unarmed(g);
+  if (Within(Art, -6924, -6916)) return g == 12;
+  if (Within(Art, -6915, -6913)) return g == 11;
+  if (Within(Art, -6912, -6907)) return g == 13;
+  if (Within(Art, -6903, -6901)) return g == 15;
   return false;
 }
 
 int32_t TDZ_Fight::WeaponEffectId(int32_t Mode, int32_t Value) {
   static constexpr std::array<int32_t, 6> kEffects = {800101, 800301, 800501, 800201, 800401, 800701};
   const int32_t group = Mode == 0 ? Twb_CommandForm::WeaponClassOfItem(static_cast<uint16_t>(Value)) : Value;
-  return In(group, 11, 16) ? kEffects[static_cast<size_t>(group - 11)] : 801201;
+  return Within(group, 11, 16) ? kEffects[static_cast<size_t>(group - 11)] : 801201;
 }
 
 int32_t TDZ_Fight::LevelGrade(int32_t Value, int32_t Mode) {
@@ -458,11 +448,11 @@ int32_t TDZ_Fight::LevelGrade(int32_t Value, int32_t Mode) {
     return grade;
   }
   if (Value == 0) return 1;
-  if (In(Value, 1, 69)) return 2;
-  if (In(Value, 70, 99)) return 3;
-  if (In(Value, 100, 129)) return 4;
-  if (In(Value, 130, 159)) return 5;
-  if (In(Value, 160, 169)) return 6;
-  if (In(Value, 170, 179)) return 7;
+  if (Within(Value, 1, 69)) return 2;
+  if (Within(Value, 70, 99)) return 3;
+  if (Within(Value, 100, 129)) return 4;
+  if (Within(Value, 130, 159)) return 5;
+  if (Within(Value, 160, 169)) return 6;
+  if (Within(Value, 170, 179)) return 7;
   return 8;
 }

@@ -10,6 +10,7 @@
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
 #include "platform/Application.h"
@@ -36,8 +37,6 @@ constexpr std::array<const char*, TDZ_Fight::kCommands> kNames = {
 // The siege kind's own names of commands 2, 3 and 4.
 constexpr std::array<const char*, 3> kSiegeNames = {"撞击城墙(A)", "放置炸弹(S)", "引爆(T)"};
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
 // The signature arts of the hero rosters of kinds 11 (36 rows) and 13 (23 rows), by
 // the own unit's Class (the kind-13 heroes' life and power are the own unit's set-up's).
 constexpr std::array<int32_t, 36> kKind11Arts = {3858, 3858, 3867, 3869, 3607, 2709, 3808, 3810, 2206, 3402, 3828, 3894,
@@ -49,10 +48,6 @@ constexpr std::array<int32_t, 23> kKind13Arts = {2316, 3858, 3867, 2206, 3402, 3
 // The button files lie in the program's data folder.
 std::string ButtonFile(const std::string& Name) { return wb_DataFolder + Name; }
 std::string OwnButtonFile(int32_t Id) { return ButtonFile("prlfile\\Btn" + IntToStr(Id) + ".prl"); }
-
-uint16_t SceneMapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 
 bool IsSpecialWeapon(uint16_t W) { return W == 15901 || W == 15902 || W == 15903 || W == 15904 || W == 15906; }
 
@@ -118,7 +113,7 @@ int32_t TDZ_Fight::OwnCharacterId() {
 }
 
 void TDZ_Fight::InitCommandTable() {
-  const uint16_t mapNo = SceneMapNo();
+  const uint16_t mapNo = SceneCtrlMapNo();
   const Human& own = FPlayers[0];
   const bool roleBarred = own.KindRole == 1 || own.KindRole == 2;
   for (int32_t n = 1; n < kCommands; ++n) {
@@ -126,11 +121,11 @@ void TDZ_Fight::InitCommandTable() {
     c.Enabled = 1;
     c.ButtonAnimated = 0;
     c.Name = std::string(kNames[static_cast<size_t>(n)]);
-    if (n == 8 || n == 11 || n == 21 || In(n, 22, 26)) c.Enabled = 0;
-    if (n == 4 && FBattleKind == 10 && (In(mapNo, 1706, 1715) || mapNo == 1717 || mapNo == 1718)) c.Enabled = 0;
+    if (n == 8 || n == 11 || n == 21 || Within(n, 22, 26)) c.Enabled = 0;
+    if (n == 4 && FBattleKind == 10 && (Within(mapNo, 1706, 1715) || mapNo == 1717 || mapNo == 1718)) c.Enabled = 0;
     if (n == 27) c.Enabled = CanUseUniqueArt() ? 1 : 0;
     if (n == 28 || n == 29) c.Enabled = IsKillCountMap() ? 1 : 0;
-    if (In(n, 30, 33)) c.Enabled = CanUseCallCommand(n - 29) ? 1 : 0;
+    if (Within(n, 30, 33)) c.Enabled = CanUseCallCommand(n - 29) ? 1 : 0;
     if (n == 34 && FBattleKind != 26) c.Enabled = 0;
 
     const auto clear = [&](std::initializer_list<int32_t> ns) {
@@ -138,11 +133,11 @@ void TDZ_Fight::InitCommandTable() {
     };
     // The foot soldiers' list of the hero kinds: 5, 7, 8, 10..13, 15..21, 27.
     const auto heroes = [&] {
-      if (n == 5 || n == 7 || n == 8 || In(n, 10, 13) || In(n, 15, 21) || n == 27) c.Enabled = 0;
+      if (n == 5 || n == 7 || n == 8 || Within(n, 10, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
     };
     switch (FBattleKind) {
       case 5:
-        if (roleBarred && (n == 2 || In(n, 4, 9) || In(n, 11, 13) || In(n, 15, 21) || n == 27)) c.Enabled = 0;
+        if (roleBarred && (n == 2 || Within(n, 4, 9) || Within(n, 11, 13) || Within(n, 15, 21) || n == 27)) c.Enabled = 0;
         break;
       case 6:
         if (mapNo == 64) clear({1, 4, 5, 18, 19});
@@ -155,20 +150,20 @@ void TDZ_Fight::InitCommandTable() {
         break;
       case 13:
         heroes();
-        if (!In(FMapId, 9601, 9605)) {
+        if (!Within(FMapId, 9601, 9605)) {
           if (n == 10) c.Enabled = 1;
-          if (n == 4 || n == 6 || In(n, 22, 26) || n == 28) c.Enabled = 0;
+          if (n == 4 || n == 6 || Within(n, 22, 26) || n == 28) c.Enabled = 0;
         }
         break;
       case 14:
         if (FMapId == 211400) {
           NotBuilt("hud", "the control panel's contest flag");
-          if (In(n, 2, 13) || In(n, 15, 21) || n == 27) c.Enabled = 0;
+          if (Within(n, 2, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
         }
         break;
       case 15:
-        if (In(n, 5, 9) || In(n, 11, 13) || In(n, 15, 21) || n == 27) c.Enabled = 0;
-        if (In(n, 2, 4)) c.Name = std::string(kSiegeNames[static_cast<size_t>(n - 2)]);
+        if (Within(n, 5, 9) || Within(n, 11, 13) || Within(n, 15, 21) || n == 27) c.Enabled = 0;
+        if (Within(n, 2, 4)) c.Name = std::string(kSiegeNames[static_cast<size_t>(n - 2)]);
         break;
       case 25:
         clear({4, 5, 6});
@@ -187,18 +182,18 @@ bool TDZ_Fight::CanUseUniqueArt() const {
   const Human& own = FPlayers[0];
   if (own.KindRole == 1 || own.KindRole == 2 || !wb_Role1) return false;
   return std::any_of(wb_Role1->FArts.begin(), wb_Role1->FArts.end(),
-                     [](const TRoleArtRecord& a) { return In(a.ArtNo, 5500, 5529); });
+                     [](const TRoleArtRecord& a) { return Within(a.ArtNo, 5500, 5529); });
 }
 
 bool TDZ_Fight::IsKillCountMap() const {
-  const uint16_t map = SceneMapNo();
+  const uint16_t map = SceneCtrlMapNo();
   return map == 1750 || map == 1751;
 }
 
 bool TDZ_Fight::CanUseCallCommand(int32_t N) const {
   if (N < 1 || N > 4 || !wb_Role1) return false;
   if (FBattleKind == 5 && (FPlayers[0].KindRole == 1 || FPlayers[0].KindRole == 2)) return false;
-  const uint16_t w = HeldWeapon();
+  const uint16_t w = OwnHeldWeapon();
   const uint32_t serial = wb_Role1->FEquip[5].Value;
   if (FEffectBusy[N - 1] != 0) return false;
   const auto opens = [&](const std::vector<TUiWeaponRecord>& records, size_t Count) {
@@ -206,15 +201,15 @@ bool TDZ_Fight::CanUseCallCommand(int32_t N) const {
       if (records[i].Id == serial && (records[i].Codes[0] == N || records[i].Codes[1] == N)) return true;
     return false;
   };
-  if (In(w, 15901, 15906)) return opens(ListPopGame().WeaponAttributeRecords(), 2);
-  if (In(w, 11180, 11184) || In(w, 12181, 12185) || In(w, 13105, 13109) || In(w, 14095, 14099) ||
-      In(w, 15119, 15123) || In(w, 18120, 18124))
+  if (Within(w, 15901, 15906)) return opens(ListPopGame().WeaponAttributeRecords(), 2);
+  if (Within(w, 11180, 11184) || Within(w, 12181, 12185) || Within(w, 13105, 13109) || Within(w, 14095, 14099) ||
+      Within(w, 15119, 15123) || Within(w, 18120, 18124))
     return opens(ListPopGame().SecondWeaponRecords(), 20);
   return false;
 }
 
 int32_t TDZ_Fight::WeaponKindOf(uint16_t Item) {
-  if (In(Item, 101, 105)) return 0;
+  if (Within(Item, 101, 105)) return 0;
   return Twb_CommandForm::WeaponClassOfItem(Item);
 }
 
@@ -238,14 +233,14 @@ void TDZ_Fight::RebuildCommandList() {
   for (int32_t n = 1; n < kCommands; ++n) FCommands[n].EntryCount = 0;
   const Twb_Role* role = wb_Role1;
   if (role) {
-    const uint16_t w = HeldWeapon();
+    const uint16_t w = OwnHeldWeapon();
     const int32_t k = WeaponKindOf(w);
     const uint16_t sect = role->GetSectId();
     for (int32_t s = 0; s < 15; ++s) {
       const uint16_t art = role->FArtSlots[static_cast<size_t>(s)];
       int32_t c = SlotCommand(s);
       if (art == 0 || c == 0) continue;
-      const bool unique = In(art, 5500, 5529) && UniqueArtFits(art, k, w);
+      const bool unique = Within(art, 5500, 5529) && UniqueArtFits(art, k, w);
       if (unique) c = 27;
       if (!SlotTaken(s, k, w, unique)) continue;
       TableStructure& t = FCommands[c];

@@ -6,24 +6,21 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/BattleCommandCodes.h"
 #include "platform/SysUtils.h"
 
+using fight_rules::IsPausedStage;
+using fight_rules::OneOf;
+
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-bool IsPausedStage(uint8_t Stage) { return Stage == 5 || Stage == 6 || Stage == 8; }
 
 // The siege modules are placed by their own rules, never here (44008 is a unit).
 bool IsModuleNumber(int32_t CharId) {
-  return In(CharId, 44003, 44007) || In(CharId, 44009, 44999) || In(CharId, 41391, 41399);
+  return Within(CharId, 44003, 44007) || Within(CharId, 44009, 44999) || Within(CharId, 41391, 41399);
 }
 
 // The fixed offsets of the keys of an NPC unit's keyed cell copies (the server takes
@@ -31,7 +28,7 @@ bool IsModuleNumber(int32_t CharId) {
 constexpr int32_t kColumnKeyOffset = battle_codes::kKeyStepX;
 constexpr int32_t kRowKeyOffset = battle_codes::kKeyStepY;
 
-struct TPoint {
+struct TDeployPoint {
   int32_t X = -100, Y = -100;
 };
 
@@ -57,7 +54,7 @@ constexpr TCellYX kKind14Blocks[] = {{23, 57}, {24, 53}, {27, 49}, {27, 61}, {30
 // start cell of each met in the scan), their capacities and the start cells passed.
 struct TDeployment {
   TDZ_Fight& F;
-  TPoint Start[3];
+  TDeployPoint Start[3];
   int32_t Capacity[3] = {1, 0, 0};
   int32_t Placed[3] = {0, 0, 0};
 
@@ -65,8 +62,8 @@ struct TDeployment {
   // way; kind 3 asks whether the unit is on the own unit's side instead.
   void Face(Human& U) const {
     const bool first = F.FBattleKind == 3 ? U.Side == F.FPlayers[0].Side : U.Side == 1;
-    const TPoint& from = first ? Start[2] : Start[1];
-    const TPoint& to = first ? Start[1] : Start[2];
+    const TDeployPoint& from = first ? Start[2] : Start[1];
+    const TDeployPoint& to = first ? Start[1] : Start[2];
     U.Facing = static_cast<uint8_t>(TDZ_Fight::DirectionTo(from.X, from.Y, to.X, to.Y, U.Facing));
   }
 
@@ -88,7 +85,7 @@ struct TDeployment {
   }
 
   bool IsZoneKind() const {
-    return OneOf(F.FBattleKind, {5, 11, 13, 15}) || (F.FBattleKind == 12 && In(F.FMapId, 9601, 9603));
+    return OneOf(F.FBattleKind, {5, 11, 13, 15}) || (F.FBattleKind == 12 && Within(F.FMapId, 9601, 9603));
   }
   void CountStartCells();
   void PlaceKind3();
@@ -122,7 +119,7 @@ void TDeployment::CountStartCells() {
 // made; the own unit takes the first cell of its side.
 void TDeployment::PlaceKind3() {
   Human& o = F.FPlayers[0];
-  const bool sideOneMap = In(F.FMapId, 5601, 5603);
+  const bool sideOneMap = Within(F.FMapId, 5601, 5603);
   int32_t j = 0;
   for (int32_t y = 0; y <= F.FGridLast; ++y)
     for (int32_t x = 0; x <= F.FGridLast; ++x) {
@@ -194,7 +191,7 @@ void TDeployment::ShiftIntoField(Human& U) {
   } else {
     return;
   }
-  if (!In(y, 0, F.FGridLast) || !In(x, 0, F.FGridLast)) {
+  if (!Within(y, 0, F.FGridLast) || !Within(x, 0, F.FGridLast)) {
     // Off the grid the unit keeps its start cell.
     WriteErrorLog(Format("deployment: NPC %d would move off the grid to (%d, %d)", U.CharId, y, x));
     return;
@@ -203,7 +200,7 @@ void TDeployment::ShiftIntoField(Human& U) {
 }
 
 bool TDeployment::PlaceNpc(int32_t Y, int32_t X, uint8_t Side) {
-  if (!In(Y, 1, 149) || !In(X, 1, 149)) return false;
+  if (!Within(Y, 1, 149) || !Within(X, 1, 149)) return false;
   const uint8_t kind = F.FBattleKind;
   for (int32_t k = 0; k < std::min<int32_t>(F.FNpcCount, TDZ_Fight::kUnits); ++k) {
     Human& u = F.FNpcs[k];
@@ -241,7 +238,7 @@ void TDeployment::PlaceOnStartCells() {
     }
   const uint8_t kind = F.FBattleKind;
   Human& o = F.FPlayers[0];
-  const bool fixedStart = OneOf(kind, {5, 7, 22}) || (kind == 12 && In(F.FMapId, 9601, 9603));
+  const bool fixedStart = OneOf(kind, {5, 7, 22}) || (kind == 12 && Within(F.FMapId, 9601, 9603));
   if (fixedStart && F.FStage != 6 && o.Watching == 0 && o.Y == 0 && o.X == 0)
     F.PlaceOwnUnit(Start[1].X, Start[1].Y, Start[2].X, Start[2].Y);
   for (int32_t k = 0; k < std::min<int32_t>(F.FPlayerCount, TDZ_Fight::kUnits); ++k) {
@@ -251,7 +248,7 @@ void TDeployment::PlaceOnStartCells() {
     p.PrevX = p.X;
     p.Y = p.X = 0;
   }
-  const bool prunes = OneOf(kind, {1, 6, 7, 12, 31, 32}) || In(kind, 17, 26);
+  const bool prunes = OneOf(kind, {1, 6, 7, 12, 31, 32}) || Within(kind, 17, 26);
   if (IsPausedStage(F.FStage) || !prunes || F.FStartMode == 1) return;
   int32_t remaining = 0;
   for (int32_t k = 0; k < std::min<int32_t>(F.FNpcCount, TDZ_Fight::kUnits); ++k) {
@@ -281,10 +278,10 @@ void TDZ_Fight::DeployUnits() {
   TDeployment d{*this, {}};
   d.CountStartCells();
   if (FBattleKind == 3) d.PlaceKind3();
-  if (OneOf(FBattleKind, {1, 12, 17, 18, 22, 32}) || In(FBattleKind, 4, 10)) d.PlaceOnStartCells();
+  if (OneOf(FBattleKind, {1, 12, 17, 18, 22, 32}) || Within(FBattleKind, 4, 10)) d.PlaceOnStartCells();
   Human& o = FPlayers[0];
   if (FBattleKind == 15) o.Facing = 7;
-  if (FBattleKind == 13 && !In(FMapId, 9601, 9603)) {
+  if (FBattleKind == 13 && !Within(FMapId, 9601, 9603)) {
     o.Facing = 5;
     o.AnimFrame = 0;
     for (int32_t k = 0; k < std::min<int32_t>(FNpcCount, kUnits); ++k) {
@@ -301,7 +298,7 @@ void TDZ_Fight::DeployUnits() {
 
 bool TDZ_Fight::IsDeploymentCell(int32_t Y, int32_t X) const {
   const uint8_t kind = FBattleKind;
-  if (OneOf(kind, {1, 3, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || In(kind, 17, 27)) return true;
+  if (OneOf(kind, {1, 3, 6, 7, 8, 10, 12, 14, 29, 31, 32}) || Within(kind, 17, 27)) return true;
   if (kind == 4 && FSubMode == 3) return true;
   if ((kind == 4 || kind == 9) && FSubMode != 3) {
     if (FFrontAxis == 0) return X == 17 || X == 31;
@@ -313,14 +310,14 @@ bool TDZ_Fight::IsDeploymentCell(int32_t Y, int32_t X) const {
 }
 
 void TDZ_Fight::SetCellObject(uint8_t Type, uint8_t Variant, int32_t Y, int32_t X) {
-  if (Type == 0 || !In(Y, 0, kGridMax) || !In(X, 0, kGridMax)) return;
+  if (Type == 0 || !Within(Y, 0, kGridMax) || !Within(X, 0, kGridMax)) return;
   TerrainRd& t = FTerrain[Y][X];
   if (t.DeploySide != 0) return;
   CellRd& c = *Cell(Y, X);
   c.ObjectType = Type;
   c.ObjectParam = Variant;
   if (Type == 1) t.StepCost = 2;
-  if (In(Type, 2, 7) || Type == 9) t.StepCost = 99;
+  if (Within(Type, 2, 7) || Type == 9) t.StepCost = 99;
 }
 
 void TDZ_Fight::PlaceTerrainObjects() {
@@ -331,7 +328,7 @@ void TDZ_Fight::PlaceTerrainObjects() {
     for (int32_t x = 0; x <= FGridLast; ++x) {
       const int32_t band = FFrontAxis == 1 ? y : x;
       const int32_t cross = FFrontAxis == 1 ? x : y;
-      if (FTerrain[y][x].Open == 0 || !In(band, 19, 29) || y < 2 || x < 2) continue;
+      if (FTerrain[y][x].Open == 0 || !Within(band, 19, 29) || y < 2 || x < 2) continue;
       if (draw(3 * y + x, 6) != 0) continue;
       if (!OneOf(cross, {19, 20, 21, 28})) continue;
       if ((y == 28 || x == 28) && (y + x) % 4 != 3) continue;
@@ -354,7 +351,7 @@ void TDZ_Fight::BlockFixedCells() {
     for (const TCellYX& c : Cells)
       if (c.Y <= FGridLast && c.X <= FGridLast) FTerrain[c.Y][c.X].StepCost = 99;
   };
-  if (FBattleKind == 13 && In(FMapId, 9601, 9605)) block(kKind13Blocks);
+  if (FBattleKind == 13 && Within(FMapId, 9601, 9605)) block(kKind13Blocks);
   if (FBattleKind == 20) block(kKind20Blocks);
   if (FBattleKind == 14 && FMapId == 1713400) block(kKind14Blocks);
 }

@@ -23,23 +23,6 @@ using fight_rules::In;
 using fight_rules::Notice;
 using fight_rules::OneOf;
 
-std::string U8(int32_t V) { return std::string(1, static_cast<char>(V & 0xFF)); }
-
-int32_t Offset(uint8_t Code) {
-  const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
-  return c ? c->CheckOffset : 0;
-}
-
-void SendCommand(uint8_t Code, const std::string& Body) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
-}
-
-// The serial of a body that carries one; none before the session's keys exist.
-std::optional<int32_t> NextSerial() {
-  if (!wb_MsgSender || !wb_MsgSender->CanCheck()) return std::nullopt;
-  return wb_MsgSender->NextSerial();
-}
-
 Human& Unit(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
   if (Mode == 0) return F.FPlayers[0];
   if (Slot < 0 || Slot >= TDZ_Fight::kUnits) throw std::out_of_range("a battle unit slot outside 0..249");
@@ -57,7 +40,7 @@ int32_t Random4() { return Random(4); }
 void SendSideChange(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
   const Human& u = Unit(F, Mode, Slot);
   if (const std::optional<uint8_t> check = BattleCheckByte(SideChangeCheckSum(u.Id, u.Side)))
-    SendCommand(214, SideChangeBody(u.Id, u.Side, *check));
+    SendBattleCommand(214, SideChangeBody(u.Id, u.Side, *check));
 }
 
 // ---- 217 ----
@@ -73,12 +56,12 @@ void SendDeploymentCells(TDZ_Fight& F) {
     }
   const uint16_t no = BattleNo();
   if (const std::optional<uint8_t> check = BattleCheckByte(DeploymentCheckSum(no), true))
-    SendCommand(217, DeploymentCellsBody(no, *check, cells));
+    SendBattleCommand(217, DeploymentCellsBody(no, *check, cells));
 }
 
 // ---- 222 ----
 std::optional<std::string> QueuedCommand(const Human& U) {
-  const std::optional<int32_t> serial = NextSerial();
+  const std::optional<int32_t> serial = NextBodySerial();
   if (!serial) return std::nullopt;
   const std::optional<uint8_t> check = BattleCheckByte(QueuedCommandCheckSum(*serial, U.QueuedCommand));
   if (!check) return std::nullopt;
@@ -96,7 +79,7 @@ void SendStance(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
   if (F.FBattleKind == 14 && u.QueuedCommand == 9 && number == 58120) return;
   // These run units never report a stance.
   if (In(number, 60882, 60891)) return;
-  if (const std::optional<std::string> body = QueuedCommand(u)) SendCommand(222, *body);
+  if (const std::optional<std::string> body = QueuedCommand(u)) SendBattleCommand(222, *body);
 }
 
 // ---- 229, 230 ----
@@ -111,10 +94,10 @@ void SendEnd(TDZ_Fight& F, uint8_t Code) {
   } else if (Code == 230 && (b ^ m) == 2) {
     b = static_cast<uint8_t>(m);
   }
-  const std::optional<int32_t> serial = NextSerial();
+  const std::optional<int32_t> serial = NextBodySerial();
   if (!serial) return;
   if (const std::optional<uint8_t> check = BattleCheckByte(EndRequestCheckSum(*serial, Code)))
-    SendCommand(Code, EndRequestBody(b, *serial, *check));
+    SendBattleCommand(Code, EndRequestBody(b, *serial, *check));
 }
 
 // ---- 232 ----
@@ -131,8 +114,8 @@ void SendFormationRequest(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
       if (cell && cell->FormationMark != 0) ids.push_back(u.Id);
     }
   }
-  if (const std::optional<uint8_t> check = BattleCheckByte(int64_t{Mode} + Offset(232), true))
-    SendCommand(232, FormationRequestBody(Mode, *check, ids));
+  if (const std::optional<uint8_t> check = BattleCheckByte(int64_t{Mode} + BattleCheckOffset(232), true))
+    SendBattleCommand(232, FormationRequestBody(Mode, *check, ids));
 }
 
 // ---- 249 ----
@@ -151,11 +134,11 @@ void SendEscape(TDZ_Fight& F) {
 void Run(TDZ_Fight& F, uint8_t Code, uint8_t Mode, int32_t Param) {
   const Human& o = F.FPlayers[0];
   switch (Code) {
-    case 210: SendCommand(210, BattleNumberBody(BattleNo(), F.FGridLast)); break;
+    case 210: SendBattleCommand(210, BattleNumberBody(BattleNo(), F.FGridLast)); break;
     case 214: SendSideChange(F, Mode, Param); break;
     case 217: SendDeploymentCells(F); break;
     case 219:
-      if (F.FBattleKind != 19 && F.FBattleKind != 28) SendCommand(219, U8(F.FFightObjectByte));
+      if (F.FBattleKind != 19 && F.FBattleKind != 28) SendBattleCommand(219, ByteToWire(F.FFightObjectByte));
       break;
     case 222: SendStance(F, Mode, Param); break;
     case 229:
@@ -163,13 +146,13 @@ void Run(TDZ_Fight& F, uint8_t Code, uint8_t Mode, int32_t Param) {
     case 232: SendFormationRequest(F, Mode, Param); break;
     case 236:
       if (const std::optional<uint8_t> check = BattleCheckByte(FormationArtCheckSum(o.FormationArt)))
-        SendCommand(236, FormationArtBody(o.FormationArt, *check));
+        SendBattleCommand(236, FormationArtBody(o.FormationArt, *check));
       break;
-    case 237: SendCommand(237, U8(F.FMaxLagTicks)); break;
+    case 237: SendBattleCommand(237, ByteToWire(F.FMaxLagTicks)); break;
     case 238:
-      if (const std::optional<uint8_t> check = BattleCheckByte(ReadyCheckSum(o.Id))) SendCommand(238, U8(*check));
+      if (const std::optional<uint8_t> check = BattleCheckByte(ReadyCheckSum(o.Id))) SendBattleCommand(238, ByteToWire(*check));
       break;
-    case 245: SendCommand(245, U8(Mode)); break;
+    case 245: SendBattleCommand(245, ByteToWire(Mode)); break;
     case 249: SendEscape(F); break;
     default: break;
   }
@@ -178,46 +161,46 @@ void Run(TDZ_Fight& F, uint8_t Code, uint8_t Mode, int32_t Param) {
 }  // namespace
 
 std::string BattleNumberBody(int32_t BattleNo, uint8_t GridLast) {
-  return IntToWire(BattleNo) + U8(GridLast + 1);
+  return IntToWire(BattleNo) + ByteToWire(GridLast + 1);
 }
 
-std::string SideChangeBody(int32_t Id, uint8_t Side, uint8_t Check) { return IntToWire(Id) + U8(Side) + U8(Check); }
+std::string SideChangeBody(int32_t Id, uint8_t Side, uint8_t Check) { return IntToWire(Id) + ByteToWire(Side) + ByteToWire(Check); }
 
 std::string DeploymentCellsBody(uint16_t BattleNo, uint8_t Check, const std::vector<TGridPair>& Cells) {
-  std::string b = WordToWire(BattleNo) + U8(Check);
-  for (const TGridPair& c : Cells) b += U8(c.First) + U8(c.Second);
+  std::string b = WordToWire(BattleNo) + ByteToWire(Check);
+  for (const TGridPair& c : Cells) b += ByteToWire(c.First) + ByteToWire(c.Second);
   return b;
 }
 
 std::string QueuedCommandBody(int32_t Id, uint8_t Command, int32_t Serial, uint8_t Check) {
-  return IntToWire(Id) + U8(Command) + IntToWire(Serial) + U8(Check);
+  return IntToWire(Id) + ByteToWire(Command) + IntToWire(Serial) + ByteToWire(Check);
 }
 
 std::string EndRequestBody(uint8_t EndByte, int32_t Serial, uint8_t Check) {
-  return U8(EndByte) + IntToWire(Serial) + U8(Check);
+  return ByteToWire(EndByte) + IntToWire(Serial) + ByteToWire(Check);
 }
 
 std::string FormationRequestBody(uint8_t Mode, uint8_t Check, const std::vector<int32_t>& Ids) {
-  std::string b = U8(Mode) + U8(Check);
+  std::string b = ByteToWire(Mode) + ByteToWire(Check);
   for (int32_t id : Ids) b += IntToWire(id);
   return b;
 }
 
-std::string FormationArtBody(int32_t Art, uint8_t Check) { return IntToWire(Art) + U8(Check); }
+std::string FormationArtBody(int32_t Art, uint8_t Check) { return IntToWire(Art) + ByteToWire(Check); }
 
-std::string StanceBody(int32_t Value, uint8_t Check) { return IntToWire(Value) + U8(Check) + U8(1); }
+std::string StanceBody(int32_t Value, uint8_t Check) { return IntToWire(Value) + ByteToWire(Check) + ByteToWire(1); }
 
-int64_t SideChangeCheckSum(int32_t Id, int32_t Side) { return int64_t{Id} - Side + Offset(214); }
+int64_t SideChangeCheckSum(int32_t Id, int32_t Side) { return int64_t{Id} - Side + BattleCheckOffset(214); }
 
-int64_t DeploymentCheckSum(uint16_t BattleNo) { return 2 * int64_t{BattleNo} + Offset(217); }
+int64_t DeploymentCheckSum(uint16_t BattleNo) { return 2 * int64_t{BattleNo} + BattleCheckOffset(217); }
 
-int64_t QueuedCommandCheckSum(int32_t Serial, int32_t Command) { return int64_t{Serial} - Command + Offset(222); }
+int64_t QueuedCommandCheckSum(int32_t Serial, int32_t Command) { return int64_t{Serial} - Command + BattleCheckOffset(222); }
 
-int64_t EndRequestCheckSum(int32_t Serial, uint8_t Code) { return int64_t{Serial} + Offset(Code); }
+int64_t EndRequestCheckSum(int32_t Serial, uint8_t Code) { return int64_t{Serial} + BattleCheckOffset(Code); }
 
-int64_t FormationArtCheckSum(int32_t Art) { return Offset(236) - int64_t{Art}; }
+int64_t FormationArtCheckSum(int32_t Art) { return BattleCheckOffset(236) - int64_t{Art}; }
 
-int64_t ReadyCheckSum(int32_t Id) { return int64_t{Id} + Offset(238); }
+int64_t ReadyCheckSum(int32_t Id) { return int64_t{Id} + BattleCheckOffset(238); }
 
 uint8_t EndRequestByte(uint8_t Code, int64_t K, uint16_t EndCodeKeyed, int32_t (*Random4)()) {
   const auto m = static_cast<uint8_t>(((K + battle_codes::kKeyEndRequest) % 30 + 30) % 30);
@@ -234,8 +217,8 @@ uint8_t EndRequestByte(uint8_t Code, int64_t K, uint16_t EndCodeKeyed, int32_t (
 }
 
 void SendStanceMessage(int32_t Value) {
-  if (const std::optional<uint8_t> check = BattleCheckByte(int64_t{Offset(236)} - Value))
-    SendCommand(236, StanceBody(Value, *check));
+  if (const std::optional<uint8_t> check = BattleCheckByte(int64_t{BattleCheckOffset(236)} - Value))
+    SendBattleCommand(236, StanceBody(Value, *check));
 }
 
 bool RunEndOrFormationCommand(TDZ_Fight& Fight, uint8_t Code, uint8_t Mode, int32_t Param) {

@@ -10,13 +10,12 @@
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightEndRequests.h"
+#include "engine/util/Ranges.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 // One formation art: its row number in the shapes, its two weapon types and school.
 struct TFormationArt {
@@ -121,7 +120,7 @@ int32_t TDZ_Fight::FormationTypeB(int32_t FormationArt) { return ArtOf(Formation
 int32_t TDZ_Fight::FormationPattern(int32_t Row, int32_t Column, int32_t Slot) const {
   if (Slot < 0 || Slot >= kUnits) return 0;
   const Human& u = FPlayers[Slot];
-  if (std::abs(Row - u.Y) + std::abs(Column - u.X) > 4 || !In(Row, u.Y - 2, u.Y + 2) || !In(Column, u.X - 2, u.X + 2))
+  if (std::abs(Row - u.Y) + std::abs(Column - u.X) > 4 || !Within(Row, u.Y - 2, u.Y + 2) || !Within(Column, u.X - 2, u.X + 2))
     return 0;
   const int32_t n = ArtOf(u.FormationArt).N;
   const int32_t o = Row - u.Y + 2, t = Column - u.X + 2;
@@ -137,7 +136,7 @@ int32_t TDZ_Fight::FormationPattern(int32_t Row, int32_t Column, int32_t Slot) c
 }
 
 void TDZ_Fight::MarkFormationCell(int32_t Row, int32_t Column, int32_t Unit) {
-  if (!In(Row, 0, kGridMax) || !In(Column, 0, kGridMax) || Unit < 0 || Unit >= kUnits) return;
+  if (!Within(Row, 0, kGridMax) || !Within(Column, 0, kGridMax) || Unit < 0 || Unit >= kUnits) return;
   const Human& u = FPlayers[Unit];
   if (FTerrain[Row][Column].Open == 0 || u.Used == 0 || u.Down != 0) return;
   CellRd& cell = FCells[Row + 1][Column + 1];
@@ -148,7 +147,7 @@ void TDZ_Fight::MarkFormationCell(int32_t Row, int32_t Column, int32_t Unit) {
     return;
   }
   const uint8_t object = cell.ObjectType;
-  if (cell.FormationMark != 0 || (cell.MoveDist >= 99 && (In(object, 2, 7) || object == 9))) {
+  if (cell.FormationMark != 0 || (cell.MoveDist >= 99 && (Within(object, 2, 7) || object == 9))) {
     FPlaceFailed = 1;
     return;
   }
@@ -248,7 +247,7 @@ void TDZ_Fight::EnterFormation(int32_t Slot, int32_t K) {
     const int32_t x = u.X + kStanceCells[K - 1][i][0], y = u.Y + kStanceCells[K - 1][i][1];
     uint8_t* entry = u.FormationCells[i];
     std::fill(entry, entry + 6, uint8_t{0});
-    if (!In(x, 0, kGridMax) || !In(y, 0, kGridMax)) {
+    if (!Within(x, 0, kGridMax) || !Within(y, 0, kGridMax)) {
       entry[0] = entry[1] = kNoStanceCell;
       continue;
     }
@@ -261,12 +260,12 @@ void TDZ_Fight::EnterFormation(int32_t Slot, int32_t K) {
 void TDZ_Fight::LeaveFormation(int32_t Slot) {
   if (Slot < 0 || Slot >= kUnits) return;
   Human& u = FPlayers[Slot];
-  if (!In(u.FormationState, kFirstStance, kLastStance)) return;
+  if (!Within(u.FormationState, kFirstStance, kLastStance)) return;
   const int32_t k = u.FormationState / 100 - 4126;
   u.FormationState = 0;
   u.FormationB1 = u.FormationB2 = u.FormationMade = 0;
   for (auto& entry : u.FormationCells) {
-    if (In(k, 1, 4) && entry[0] <= kGridMax && entry[1] <= kGridMax) {
+    if (Within(k, 1, 4) && entry[0] <= kGridMax && entry[1] <= kGridMax) {
       int32_t& count = FCells[entry[1] + 1][entry[0] + 1].StanceCount[k - 1];
       if (count > 0) --count;
     }
@@ -279,7 +278,7 @@ void TDZ_Fight::UseFormation() {
   const TableStructure& command = FCommands[16];
   const int32_t a = command.Entries[std::min<int32_t>(command.EntryCount, 16)].ArtId;
   const int32_t value = a * 100 + 1;
-  if (In(a, 4127, 4130)) {
+  if (Within(a, 4127, 4130)) {
     if (o.FormationArt != 0) {
       o.FormationArt = 0;
       SendBattleAction(236, 0, 0);

@@ -18,8 +18,6 @@ constexpr int32_t kFirstHorse = 40116, kLastHorse = 40122;
 // A fleeing horse runs toward its exit as the escorts' follow mode 7 does.
 constexpr uint8_t kFollowExit = 7;
 
-bool InSlots(int32_t Slot) { return Slot >= 0 && Slot < TDZ_Fight::kUnits; }
-
 bool IsFleeing(const Human& U) { return U.Escaping != 0 && In(U.CharId, kFirstHorse, kLastHorse); }
 
 }  // namespace
@@ -27,16 +25,16 @@ bool IsFleeing(const Human& U) { return U.Escaping != 0 && In(U.CharId, kFirstHo
 void TDZ_Fight::CancelAutoByClick() {
   const Human& own = FPlayers[0];
   // A confused unit fights by itself whatever the player clicks.
-  if (own.Status[10] != 0 || FAutoOn == 0 || !InSlots(own.GuardSlot)) return;
+  if (own.Status[10] != 0 || FAutoOn == 0 || !InFightSlots(own.GuardSlot)) return;
   if (FNpcs[own.GuardSlot].CharId != battle_npcs::kGuard) return;
   FAutoOn = 0;
   fight_rules::Notice("自动功能取消");
 }
 
 void TDZ_Fight::MoveGuardWithOwner(int32_t Slot) {
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   const Human& p = FPlayers[Slot];
-  if (!InSlots(p.GuardSlot)) return;
+  if (!InFightSlots(p.GuardSlot)) return;
   Human& g = FNpcs[p.GuardSlot];
   if (g.CharId != battle_npcs::kGuard) return;
   g.Y = p.Y;
@@ -48,7 +46,7 @@ void TDZ_Fight::MoveGuardWithOwner(int32_t Slot) {
 }
 
 void TDZ_Fight::SyncOwnUnitToGuard(int32_t Slot) {
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   const Human& g = FNpcs[Slot];
   Human& own = FPlayers[0];
   own.Y = g.Y;
@@ -67,7 +65,7 @@ void TDZ_Fight::DrawOnCell(Human& Unit) const {
 }
 
 void TDZ_Fight::EscortExitStep(int32_t Slot, bool& Found, int32_t& WantY, int32_t& WantX) {
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   Human& u = FNpcs[Slot];
   if (!IsFleeing(u) || u.Escaped != 0) return;
   WantY = u.ExitY;
@@ -80,7 +78,7 @@ void TDZ_Fight::EscortExitStep(int32_t Slot, bool& Found, int32_t& WantY, int32_
 }
 
 void TDZ_Fight::EscortReachExit(int32_t Slot) {
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   Human& u = FNpcs[Slot];
   if (!IsFleeing(u) || u.OwnerId != 0 || u.Y > kGridMax || u.X > kGridMax) return;
   if (FTerrain[u.Y][u.X].EscapeCell != 1) return;

@@ -24,16 +24,9 @@ using fight_rules::OneOf;
 
 using battle_npcs::kGuard;
 constexpr int32_t kSupportItem = 28055;
-constexpr int32_t kFirstNpcId = 100'000'001;
+constexpr int32_t kFirstListedNpcId = 100'000'001;
 constexpr size_t kMostObjects = 6;
 constexpr size_t kMostListed = 255;
-
-std::string U8(int32_t V) { return std::string(1, static_cast<char>(V & 0xFF)); }
-
-int32_t Offset(uint8_t Code) {
-  const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
-  return c ? c->CheckOffset : 0;
-}
 
 int32_t Mod(int64_t V, int32_t M) { return static_cast<int32_t>((V % M + M) % M); }
 
@@ -123,11 +116,11 @@ void ScanOwn(TDZ_Fight& F, THitList& L) {
     if (foes) {
       if (firearm) o.AttackRange = FirearmReach(o.WeaponId);
       if (i == 0 || !Present(u) || (F.FBattleKind != 26 && u.CharId == o.Id) || !IsOwnFoe(F, o, u)) continue;
-      if (u.Id >= kFirstNpcId && SparedFoe(u.CharId, o.Action, false)) continue;
+      if (u.Id >= kFirstListedNpcId && SparedFoe(u.CharId, o.Action, false)) continue;
       if (SafeZoneKind(F.FBattleKind) && (F.IsInSafeZone(u.Y) || F.IsInSafeZone(o.Y))) continue;
     } else {
       if (!Present(u) || u.Side != o.Side) continue;
-      if (u.Id >= kFirstNpcId && SparedFriend(u.CharId)) continue;
+      if (u.Id >= kFirstListedNpcId && SparedFriend(u.CharId)) continue;
     }
     if (!OwnHits(F, o, u)) continue;
     const int32_t id = ListedId(u);
@@ -152,7 +145,7 @@ void ScanRunUnit(TDZ_Fight& F, int32_t Slot, THitList& L) {
     if (!Present(u)) continue;
     bool hit = false;
     if (r.Action == 6) {
-      if (u.Side != r.Side || (u.Id >= kFirstNpcId && SparedFriend(u.CharId))) continue;
+      if (u.Side != r.Side || (u.Id >= kFirstListedNpcId && SparedFriend(u.CharId))) continue;
       hit = IsInWeaponArea(F, CellOf(u), TargetOf(r), OriginOf(r), r.Action, 2, Slot);
     } else {
       if (u.Id == r.Id || u.Side == r.Side || SparedFoe(u.CharId, r.Action, true)) continue;
@@ -206,17 +199,12 @@ int32_t FirstUnitOn(const TDZ_Fight& F, const ModuleRd& M, int32_t Y, int32_t X,
   return 0;
 }
 
-std::optional<int32_t> NextSerial() {
-  if (!wb_MsgSender || !wb_MsgSender->CanCheck()) return std::nullopt;
-  return wb_MsgSender->NextSerial();
-}
-
 void Send(uint8_t Code, const std::string& Body) {
   if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
 }
 
 void SendHitList(TDZ_Fight& F, uint8_t Code, const THitList& L) {
-  const std::optional<int32_t> serial = NextSerial();
+  const std::optional<int32_t> serial = NextBodySerial();
   if (!serial) return;
   const std::optional<uint8_t> check = BattleCheckByte(HitListCheckSum(Code, L.CheckId, L.Extra, *serial));
   if (!check) return;
@@ -228,7 +216,7 @@ void SendHitList(TDZ_Fight& F, uint8_t Code, const THitList& L) {
 }
 
 void SendStrikeList(uint8_t Code, const THitList& L) {
-  const std::optional<int32_t> serial = NextSerial();
+  const std::optional<int32_t> serial = NextBodySerial();
   if (!serial) return;
   if (const std::optional<uint8_t> check = BattleCheckByte(StrikeListCheckSum(Code, L.Striker, *serial)))
     Send(Code, StrikeListBody(L.Striker, *serial, *check, L.Ids));
@@ -236,7 +224,7 @@ void SendStrikeList(uint8_t Code, const THitList& L) {
 
 void SendSiegeAim(const TDZ_Fight& F) {
   const Human& o = F.FPlayers[0];
-  const std::optional<int32_t> serial = NextSerial();
+  const std::optional<int32_t> serial = NextBodySerial();
   if (!serial) return;
   if (const std::optional<uint8_t> check = BattleCheckByte(StrikeListCheckSum(242, o.Id, *serial)))
     Send(242, SiegeAimBody(o.Id, *serial, *check, o.AimY, o.AimX));
@@ -264,31 +252,31 @@ int32_t HitListKey(const TDZ_Fight& Fight) {
 
 std::string HitListBody(int32_t StrikerKeyed, uint8_t CountKeyed, const std::vector<int32_t>& IdsKeyed,
                         int32_t Serial, uint8_t Check) {
-  std::string b = IntToWire(StrikerKeyed) + U8(CountKeyed);
+  std::string b = IntToWire(StrikerKeyed) + ByteToWire(CountKeyed);
   for (int32_t id : IdsKeyed) b += IntToWire(id);
-  return b + IntToWire(Serial) + U8(Check);
+  return b + IntToWire(Serial) + ByteToWire(Check);
 }
 
 int64_t HitListCheckSum(uint8_t Code, int32_t Striker, int32_t Extra, int32_t Serial) {
-  return int64_t{Striker} + Extra + Serial + Offset(Code);
+  return int64_t{Striker} + Extra + Serial + BattleCheckOffset(Code);
 }
 
 std::string StrikeListBody(int32_t Striker, int32_t Serial, uint8_t Check, const std::vector<int32_t>& Ids) {
-  std::string b = IntToWire(Striker) + IntToWire(Serial) + U8(Check);
+  std::string b = IntToWire(Striker) + IntToWire(Serial) + ByteToWire(Check);
   for (int32_t id : Ids) b += IntToWire(id);
   return b;
 }
 
 int64_t StrikeListCheckSum(uint8_t Code, int32_t Striker, int32_t Serial) {
-  return int64_t{Striker} + Serial + Offset(Code);
+  return int64_t{Striker} + Serial + BattleCheckOffset(Code);
 }
 
 std::string SiegeAimBody(int32_t Id, int32_t Serial, uint8_t Check, uint8_t AimY, uint8_t AimX) {
-  return IntToWire(Id) + IntToWire(Serial) + U8(Check) + WordToWire(AimX) + WordToWire(AimY);
+  return IntToWire(Id) + IntToWire(Serial) + ByteToWire(Check) + WordToWire(AimX) + WordToWire(AimY);
 }
 
 std::string TowerShotBody(const ModuleRd& Module) {
-  return IntToWire(Module.UnitId) + U8(Module.ShotState) + U8(Module.TargetY) + U8(Module.TargetX);
+  return IntToWire(Module.UnitId) + ByteToWire(Module.ShotState) + ByteToWire(Module.TargetY) + ByteToWire(Module.TargetX);
 }
 
 THitList ScanHitList(TDZ_Fight& F, uint8_t Code, uint8_t Mode, int32_t Slot) {

@@ -7,6 +7,7 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/Ranges.h"
 #include "world/Role.h"
 
 namespace {
@@ -14,16 +15,12 @@ namespace {
 // Experience above which a fallen foe is remembered by name for later arrivals.
 constexpr uint64_t kRememberFoesAbove = 500;
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool IsEscort(int32_t Number) { return In(Number, 39035, 39037) || Number == 42102; }
-
-bool InSlots(int32_t Slot) { return Slot >= 0 && Slot < TDZ_Fight::kUnits; }
+bool IsEscort(int32_t Number) { return Within(Number, 39035, 39037) || Number == 42102; }
 
 }  // namespace
 
 void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
-  if (!InSlots(Slot) || (List != 1 && List != 2)) return;
+  if (!InFightSlots(Slot) || (List != 1 && List != 2)) return;
   Human& u = List == 1 ? FPlayers[Slot] : FNpcs[Slot];
   if (u.Used == 0 || u.Life > 0 || u.Down != 0) return;
   const auto stop = [](Human& U) {
@@ -42,7 +39,7 @@ void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
     u.KindRole = 0;
     if (Slot == 0) FCmdState.Selection[0] = FCmdState.Level = FCmdState.Enabled = 0;
     RemoveUnitPresence(1, u.Y, u.X, u.Side, 0);
-    if (InSlots(u.GuardSlot) && FNpcs[u.GuardSlot].CharId == battle_npcs::kGuard) FNpcs[u.GuardSlot].Life = 0;
+    if (InFightSlots(u.GuardSlot) && FNpcs[u.GuardSlot].CharId == battle_npcs::kGuard) FNpcs[u.GuardSlot].Life = 0;
     FRosterChanged = 1;
   } else {
     stop(u);
@@ -50,7 +47,7 @@ void TDZ_Fight::SetUnitDown(int32_t Slot, uint8_t List) {
     if ((FBattleKind == 14 && FMapId == 1736603) || FBattleKind == 29) u.BodyUnit = 2;
     if (FBattleKind == 29)
       if (TDZ* scene = wb_DZ; scene && scene->FLiveFoes > 0) --scene->FLiveFoes;
-    if (In(u.CharId, 50001, 50005)) FShake = 0;
+    if (Within(u.CharId, 50001, 50005)) FShake = 0;
     std::fill(std::begin(u.Status), std::end(u.Status), int16_t{0});
     RemoveUnitPresence(1, u.Y, u.X, u.Side, u.Footprint);
     const Twb_Role* role = wb_Role1;
@@ -81,7 +78,7 @@ void TDZ_Fight::OnFoeJoined(uint8_t Side) {
 
 void TDZ_Fight::AddDownMark(uint8_t List, int32_t Slot) {
   if (List != 1 && List != 2) return;
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   const Human& u = List == 1 ? FPlayers[Slot] : FNpcs[Slot];
   if (u.Down == 0) return;
   uint8_t* mark = FDownMarks[std::min<int32_t>(FDownMarkNext, 30)];
@@ -91,7 +88,7 @@ void TDZ_Fight::AddDownMark(uint8_t List, int32_t Slot) {
 }
 
 void TDZ_Fight::LinkGuardToOwner(int32_t Slot) {
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   Human& g = FNpcs[Slot];
   if (g.CharId != battle_npcs::kGuard) return;
   const int32_t players = std::min<int32_t>(FPlayerCount, kUnits);
@@ -115,7 +112,7 @@ void TDZ_Fight::LinkGuardToOwner(int32_t Slot) {
 }
 
 void TDZ_Fight::CopyGuardToOwnUnit(int32_t Slot) {
-  if (!InSlots(Slot)) return;
+  if (!InFightSlots(Slot)) return;
   Human& g = FNpcs[Slot];
   Human& own = FPlayers[0];
   if (g.OwnerId == own.Id) {
@@ -130,7 +127,7 @@ void TDZ_Fight::CopyGuardToOwnUnit(int32_t Slot) {
     DrawOnCell(own);
     AddUnitPresence(1, own.Y, own.X, own.Side, 0);
   }
-  if (InSlots(g.OwnerSlot)) FPlayers[g.OwnerSlot].GuardSlot = -1;
+  if (InFightSlots(g.OwnerSlot)) FPlayers[g.OwnerSlot].GuardSlot = -1;
   g.OwnerSlot = -1;
   g.OwnerId = 0;
 }

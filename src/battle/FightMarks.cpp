@@ -7,21 +7,21 @@
 #include <algorithm>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "battle/WeaponRange.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "world/DZCells.h"
 
-namespace {
+using fight_rules::IsSiegeKind;
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
+namespace {
 
 // The weapon commands that strike a cell: normal and special attack, hidden weapon,
 // poison, healing, inner power, seal points, tame and the ultimate art.
 bool IsStrikeCommand(int32_t Command) {
-  return In(Command, 2, 6) || Command == 17 || Command == 19 || Command == 20 || Command == 27;
+  return Within(Command, 2, 6) || Command == 17 || Command == 19 || Command == 20 || Command == 27;
 }
-
-bool IsSiegeKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
 
 // The square's radius by mode, from the own unit; -1 for mode 0 (no square).
 int32_t ModeRadius(int32_t Mode, const Human& Own) {
@@ -129,7 +129,7 @@ struct TMarkRules {
       return;
     }
     // The shapes that sweep from the striker toward the aimed cell.
-    const bool sweeps = In(Shape, 0, 4) || Shape == 6 || Shape == 7 || Shape == 9;
+    const bool sweeps = Within(Shape, 0, 4) || Shape == 6 || Shape == 7 || Shape == 9;
     if ((Command == 3 || Command == 27) && sweeps && IsInWeaponArea(F, here, {OwnY, OwnX}, Aimed, Command, 1, 0))
       cell.AreaMark = 1;
   }
@@ -214,7 +214,7 @@ void TDZ_Fight::CheckFormationCells() {
   const Human& o = FPlayers[0];
   const bool zones = IsSiegeKind(FBattleKind);
   // Outside the zone kinds the headquarters maps leave no room for a formation.
-  const bool noRoom = !zones && In(FMapId, 9601, 9603);
+  const bool noRoom = !zones && Within(FMapId, 9601, 9603);
   int32_t count = 0;
   if (!noRoom)
     for (int32_t row = 0; row <= FGridLast; ++row) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRequests.h"
 #include "battle/FightRules.h"
@@ -25,8 +26,10 @@
 namespace {
 
 using fight_rules::In;
+using fight_rules::IsFirearm;
 using fight_rules::Notice;
 using fight_rules::OneOf;
+using fight_rules::kConfusion;
 
 // The pointer must leave the last hover marker by more than this to look again.
 constexpr int32_t kHoverSlack = 15;
@@ -41,9 +44,6 @@ constexpr uint16_t kEndByPanel = 33;
 constexpr uint16_t kEndByHelper = 6;
 constexpr int32_t kHelperItem = 48007;
 constexpr int32_t kGuardItem = 48005;
-constexpr uint8_t kConfusion = 10;
-
-bool IsFirearm(uint16_t Weapon) { return In(Weapon, 14901, 14911); }
 
 // The commands whose area follows the pointer.
 bool MarksHoverArea(int32_t Command) {
@@ -59,10 +59,6 @@ bool HoldsFirearm(const Human& O) {
 }
 
 int32_t OwnScene() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
-void Queue(const std::string& Message) {
-  if (wb_Commute) wb_Commute->SendMsg(Message);
-}
 
 // The companion items carried to the companion's action: item, value (low byte first)
 // and tag.
@@ -222,7 +218,7 @@ void TDZ_Fight::ActAtCursor() {
   if (FBattleKind == 5 && In(FMapId, 9606, 9613) && IsClosedAreaCell(r, c)) return;
   switch (FieldCell(FBattleKind, r, c, o.Y)) {
     case TFieldCell::Nothing: return;
-    case TFieldCell::Gate: Queue(std::string("1") + static_cast<char>(0x98)); return;
+    case TFieldCell::Gate: CommuteSend(std::string("1") + static_cast<char>(0x98)); return;
     case TFieldCell::Any: break;
   }
   CellRd* cell = Cell(r, c);

@@ -14,8 +14,11 @@
 #include <cstdlib>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/NotBuilt.h"
 #include "world/DZCells.h"
+
+using fight_rules::IsSiegeKind;
 
 namespace {
 
@@ -28,12 +31,6 @@ constexpr int32_t kLineSteps = 800;
 constexpr uint8_t kMaxCorners = 7;
 
 uint16_t AddSaturated(uint32_t A, uint32_t B) { return static_cast<uint16_t>(std::min<uint32_t>(A + B, 65'535)); }
-
-bool IsSiegeKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
-
-bool InGrid(int32_t Row, int32_t Column) {
-  return Row >= 0 && Column >= 0 && Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax;
-}
 
 // The square of a flood: rows R0..R1, columns C0..C1 (empty when R0 > R1 or C0 > C1).
 struct TSquare {
@@ -110,7 +107,7 @@ Human* UnitOf(TDZ_Fight& F, uint8_t List, int32_t Slot) {
 }  // namespace
 
 void TDZ_Fight::SumCellPresence(int32_t Row, int32_t Column, uint8_t Side) {
-  if (InGrid(Row, Column)) AddPresence(FCells[Row + 1][Column + 1], FMaxSide, Side);
+  if (InFightGrid(Row, Column)) AddPresence(FCells[Row + 1][Column + 1], FMaxSide, Side);
 }
 
 void TDZ_Fight::MarkReachableCells(uint8_t Row, uint8_t Column, uint8_t Side, uint8_t Radius, uint8_t Leap) {
@@ -208,7 +205,7 @@ void TDZ_Fight::FindOpenCell(int32_t Slot, uint8_t& Row, uint8_t& Column) {
       for (int32_t dr = -1; dr <= 1 && standing; ++dr) {
         for (int32_t dc = -1; dc <= 1 && standing; ++dc) {
           // Row and column -1 are the border, and there is nothing beyond the grid.
-          const CellRd* m = (dr == 0 && dc == 0) || !InGrid(r + dr, c + dc) ? nullptr : Cell(r + dr, c + dc);
+          const CellRd* m = (dr == 0 && dc == 0) || !InFightGrid(r + dr, c + dc) ? nullptr : Cell(r + dr, c + dc);
           if (m && m->MoveDist >= kFar) standing = false;
         }
       }
@@ -224,7 +221,7 @@ bool TDZ_Fight::IsLineClear(uint8_t GoalRow, uint8_t GoalColumn, uint8_t MoverRo
                             uint8_t& Column) {
   Row = 0;
   Column = 0;
-  if (!InGrid(GoalRow, GoalColumn) || !InGrid(MoverRow, MoverColumn)) return false;
+  if (!InFightGrid(GoalRow, GoalColumn) || !InFightGrid(MoverRow, MoverColumn)) return false;
   const CellRd& goal = *Cell(GoalRow, GoalColumn);
   const CellRd& mover = *Cell(MoverRow, MoverColumn);
   int32_t px = mover.PixelX, py = mover.PixelY;
@@ -249,7 +246,7 @@ bool TDZ_Fight::IsLineClear(uint8_t GoalRow, uint8_t GoalColumn, uint8_t MoverRo
       if ((probeRow == GoalRow && probeColumn == GoalColumn) || (probeRow == MoverRow && probeColumn == MoverColumn))
         continue;
       // A probe off the grid is a line that leaves the battle field.
-      if (!InGrid(probeRow, probeColumn) || Cell(probeRow, probeColumn)->MoveDist > kLineLimit) return false;
+      if (!InFightGrid(probeRow, probeColumn) || Cell(probeRow, probeColumn)->MoveDist > kLineLimit) return false;
     }
     ++steps;
     if ((std::abs(px - qx) <= 10 && std::abs(py - qy) <= 10) || steps > kLineSteps) return true;
@@ -295,7 +292,7 @@ uint8_t TDZ_Fight::FindBattlePath(uint8_t State, uint8_t Row, uint8_t Column, ui
       bool fromFree = false;
       for (const auto& a : around) {
         const int32_t r = std::max(a[0], 0), c = std::max(a[1], 0);
-        if (InGrid(r, c) && Cell(r, c)->MoveDist < kFar && FTerrain[r][c].Open != 0) fromFree = true;
+        if (InFightGrid(r, c) && Cell(r, c)->MoveDist < kFar && FTerrain[r][c].Open != 0) fromFree = true;
       }
       if (fromFree) {
         targetRow = freeRow;
@@ -327,11 +324,11 @@ uint8_t TDZ_Fight::FindBattlePath(uint8_t State, uint8_t Row, uint8_t Column, ui
       neighbour(d, r, c, nr, nc);
       if (nr == targetRow && nc == targetColumn) return static_cast<uint8_t>(d + 4);
     }
-    if (!InGrid(r, c)) return 0;
+    if (!InFightGrid(r, c)) return 0;
     const uint16_t here = Cell(r, c)->MoveDist;
     for (const uint8_t d : order) {
       neighbour(d, r, c, nr, nc);
-      if (!InGrid(nr, nc) || FTerrain[nr][nc].Open == 0) continue;
+      if (!InFightGrid(nr, nc) || FTerrain[nr][nc].Open == 0) continue;
       const uint16_t v = Cell(nr, nc)->MoveDist;
       if (v < here && v < kFar) return d;
     }
@@ -376,7 +373,7 @@ void TDZ_Fight::AdvanceOnPath(uint8_t List, int32_t Slot) {
   Human* u = UnitOf(*this, List, Slot);
   if (!u) return;
   const auto openAt = [&](const Human::TWaypoint& w) {
-    return InGrid(w.Y, w.X) && FTerrain[w.Y][w.X].Open != 0 && (w.Y != 0 || w.X != 0);
+    return InFightGrid(w.Y, w.X) && FTerrain[w.Y][w.X].Open != 0 && (w.Y != 0 || w.X != 0);
   };
   // A waypoint that closed (or a cursor past the list) stops the unit on its cell.
   if (u->PathCursor >= 8 || !openAt(u->Path[u->PathCursor])) {
@@ -403,11 +400,11 @@ void TDZ_Fight::StepInDirection(uint8_t Facing, uint8_t& Row, uint8_t& Column) {
   if (Facing > 7) return;
   const int32_t dr = kSteps[Facing][0], dc = kSteps[Facing][1];
   int32_t r = std::max(Row + dr, 0), c = std::max(Column + dc, 0);
-  if (!InGrid(r, c) || FTerrain[r][c].Open == 0) {
+  if (!InFightGrid(r, c) || FTerrain[r][c].Open == 0) {
     r = Row - dr;
     c = Column - dc;
   }
-  if (!InGrid(r, c)) return;
+  if (!InFightGrid(r, c)) return;
   Row = static_cast<uint8_t>(r);
   Column = static_cast<uint8_t>(c);
 }

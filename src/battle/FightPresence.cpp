@@ -13,16 +13,12 @@ constexpr int32_t kUnitWeight = 99;
 constexpr int32_t kNeighbourWeight = 1;
 constexpr int32_t kBarCommand = 26;
 
-bool InGrid(int32_t Row, int32_t Column) {
-  return Row >= 0 && Column >= 0 && Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax;
-}
-
-bool IsGateModel(uint16_t Model) { return siege_rules::IsGateModel(Model) || siege_rules::IsGroupModel(Model); }
+bool IsGateOrGroupModel(uint16_t Model) { return siege_rules::IsGateModel(Model) || siege_rules::IsGroupModel(Model); }
 
 // Changes one counter of one cell, the rules of both directions in one place.
 void ChangePresence(TDZ_Fight& F, uint8_t Mode, uint8_t Counter, int32_t Weight, int32_t Column, int32_t Row,
                     bool Raise) {
-  if (!InGrid(Row, Column) || Counter > 254) return;
+  if (!InFightGrid(Row, Column) || Counter > 254) return;
   const TerrainRd& t = F.FTerrain[Row][Column];
   if (Mode > 1 || (Mode == 0 && t.DeploySide != 0)) return;
   uint16_t& v = F.Cell(Row, Column)->SidePresence[Counter];
@@ -179,7 +175,7 @@ void TDZ_Fight::UpdateVisibility() {
                            FCursorX <= u.X;
     u.OnCursor = (underFoot || IsInFortressBody(i, FCursorY, FCursorX)) && ShipBodyHolds(i, FCursorY, FCursorX) ? 1 : 0;
     const bool module = zone && u.OwnerSlot >= 0 && u.OwnerSlot < kModules &&
-                        IsGateModel(FModules[u.OwnerSlot].Model) && FModules[u.OwnerSlot].AreaHit != 0;
+                        IsGateOrGroupModel(FModules[u.OwnerSlot].Model) && FModules[u.OwnerSlot].AreaHit != 0;
     u.InArea = module || (UnitInArea(i) && validTarget(u)) ? 1 : 0;
   }
   const uint8_t command = FCmdState.Selection[0];

@@ -28,33 +28,18 @@ using fight_rules::In;
 using fight_rules::Notice;
 using fight_rules::OneOf;
 
-std::string U8(int32_t V) { return std::string(1, static_cast<char>(V & 0xFF)); }
-
 // u32: a negative value is a range error.
 std::string U32(int32_t V) {
   if (V < 0) throw std::out_of_range("a negative battle id");
   return IntToWire(V);
 }
 
-int32_t Offset(uint8_t Code) {
-  const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
-  return c ? c->CheckOffset : 0;
-}
-
-void SendCommand(uint8_t Code, const std::string& Body) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
-}
-
-void SendRaw(const std::string& Message) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(Message);
-}
-
-Human* RunUnit(TDZ_Fight& F, int32_t Slot) {
+Human* UnitAtSlot(TDZ_Fight& F, int32_t Slot) {
   if (Slot < 0 || Slot >= TDZ_Fight::kUnits) throw std::out_of_range("a battle unit slot outside 0..249");
   return &F.FNpcs[Slot];
 }
 
-bool IsGuard(const Human& U) { return U.CharId == 38179; }
+bool IsGuardUnit(const Human& U) { return U.CharId == 38179; }
 
 // The war field drops its action as a released click on no cell would, and the HUD's
 // continue flag with it.
@@ -89,38 +74,38 @@ void SendOwnMove(TDZ_Fight& F, uint8_t Y, uint8_t X) {
 
 // ---- 212 ----
 void SendUnitStep(TDZ_Fight& F, int32_t Slot) {
-  const Human& u = *RunUnit(F, Slot);
+  const Human& u = *UnitAtSlot(F, Slot);
   if (F.FBattleKind == 19) {
     SendRaw(WarFieldCellMessage(u.Id, u.Y, u.X, u.Facing));
     return;
   }
   if (const std::optional<uint8_t> check = BattleCheckByte(StepCheckSum(u.Y, u.X, u.Id)))
-    SendCommand(212, BattleStepBody(u.Id, u.YKeyed, u.XKeyed, *check, GetTickCount(), u.LeapMode));
+    SendBattleCommand(212, BattleStepBody(u.Id, u.YKeyed, u.XKeyed, *check, GetTickCount(), u.LeapMode));
 }
 
 // ---- 227, 231 ----
 void SendPosition(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
   if (F.FStage == 6 || OneOf(F.FBattleKind, {19, 23, 24, 25, 26, 28, 31})) return;
   if (Mode > 1) return;
-  const Human& u = Mode == 0 ? F.FPlayers[0] : *RunUnit(F, Slot);
+  const Human& u = Mode == 0 ? F.FPlayers[0] : *UnitAtSlot(F, Slot);
   // The check is always over the plain cell; a run unit's cell goes out keyed.
   const std::optional<uint8_t> check = BattleCheckByte(PositionCheckSum(u.Id, u.Y, u.X, u.Facing));
   if (!check) return;
-  SendCommand(227, Mode == 0 ? BattlePositionBody(u.Id, u.Y, u.X, u.Facing, *check)
+  SendBattleCommand(227, Mode == 0 ? BattlePositionBody(u.Id, u.Y, u.X, u.Facing, *check)
                              : BattlePositionBody(u.Id, u.YKeyed, u.XKeyed, u.Facing, *check));
 }
 
 void SendFacing(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
   if (Mode > 1) return;
-  const Human& u = Mode == 0 ? F.FPlayers[0] : *RunUnit(F, Slot);
-  SendCommand(231, BattleFacingBody(u.Id, u.Facing));
+  const Human& u = Mode == 0 ? F.FPlayers[0] : *UnitAtSlot(F, Slot);
+  SendBattleCommand(231, BattleFacingBody(u.Id, u.Facing));
 }
 
 // ---- 228 ----
 void SendPickUp(TDZ_Fight& F) {
   if (F.FBattleKind == 12 && In(F.FMapId, 9601, 9603)) return;
   if (!MayPickUpHere()) return;
-  SendCommand(228, BattlePickUpBody(F.FPlayers[0].Y, F.FPlayers[0].X));
+  SendBattleCommand(228, BattlePickUpBody(F.FPlayers[0].Y, F.FPlayers[0].X));
 }
 
 // ---- 215 ----
@@ -131,8 +116,6 @@ bool IsFormationEffect(int32_t Effect) {
 }
 
 bool IsTransformingItem(int32_t Item) { return OneOf(Item, {28267, 28268, 28271, 28272, 28331, 30004}); }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 
 TBattleActionFields ActionFields(const Human& U, int32_t Id, uint8_t AimY, uint8_t AimX) {
   TBattleActionFields a;
@@ -156,7 +139,7 @@ TBattleActionFields ActionFields(const Human& U, int32_t Id, uint8_t AimY, uint8
 void SendActionBody(TBattleActionFields A) {
   if (!wb_MsgSender || !wb_MsgSender->CanCheck()) return;
   A.Serial = wb_MsgSender->NextSerial();
-  if (const std::optional<uint8_t> check = BattleCheckByte(ActionCheckSum(A))) SendCommand(215, BattleActionBody(A, *check));
+  if (const std::optional<uint8_t> check = BattleCheckByte(ActionCheckSum(A))) SendBattleCommand(215, BattleActionBody(A, *check));
 }
 
 // The firearm's shot: the gun is spent until it is loaded again.
@@ -231,7 +214,7 @@ void SendOwnAction(TDZ_Fight& F) {
   if (OneOf(was, {2, 3, 27})) F.FAimShown2 = 1;
   if (IsFormationEffect(o.EffectId)) o.Action = 16;
   if (was == 27) o.Action = 3;
-  if (o.EffectId % 100 == 0) o.EffectId = TDZ_Fight::WeaponEffectId(0, HeldWeapon());
+  if (o.EffectId % 100 == 0) o.EffectId = TDZ_Fight::WeaponEffectId(0, OwnHeldWeapon());
   if (o.EffectId == 1) {
     o.EffectId = 390201;
     return;
@@ -289,8 +272,8 @@ void SendWarFieldAction(TDZ_Fight& F) {
 }
 
 void SendRunUnitAction(TDZ_Fight& F, int32_t Slot) {
-  Human& u = *RunUnit(F, Slot);
-  const bool guard = IsGuard(u);
+  Human& u = *UnitAtSlot(F, Slot);
+  const bool guard = IsGuardUnit(u);
   int32_t id = u.Id;
   uint8_t aimY = u.AimY, aimX = u.AimX;
   if (guard) {
@@ -338,8 +321,8 @@ void SendAction(TDZ_Fight& F, uint8_t Mode, int32_t Slot) {
 }  // namespace
 
 std::string BattleMoveBody(uint8_t Y, uint8_t X, uint8_t Check, uint32_t Tick, uint8_t Leap) {
-  std::string b = U8(Y) + U8(X) + U8(Check) + IntToBytes(Tick);
-  if (Leap != 0) b += U8(Leap);
+  std::string b = ByteToWire(Y) + ByteToWire(X) + ByteToWire(Check) + IntToBytes(Tick);
+  if (Leap != 0) b += ByteToWire(Leap);
   return b;
 }
 
@@ -348,37 +331,37 @@ std::string BattleStepBody(int32_t Id, uint8_t YKeyed, uint8_t XKeyed, uint8_t C
 }
 
 std::string BattlePositionBody(int32_t Id, uint8_t Y, uint8_t X, uint8_t Facing, uint8_t Check) {
-  return IntToWire(Id) + U8(Y) + U8(X) + U8(Facing) + U8(Check);
+  return IntToWire(Id) + ByteToWire(Y) + ByteToWire(X) + ByteToWire(Facing) + ByteToWire(Check);
 }
 
-std::string BattleFacingBody(int32_t Id, uint8_t Facing) { return IntToWire(Id) + U8(Facing); }
+std::string BattleFacingBody(int32_t Id, uint8_t Facing) { return IntToWire(Id) + ByteToWire(Facing); }
 
-std::string BattlePickUpBody(uint8_t Y, uint8_t X) { return U8(Y) + U8(X); }
+std::string BattlePickUpBody(uint8_t Y, uint8_t X) { return ByteToWire(Y) + ByteToWire(X); }
 
 std::string BattleActionBody(const TBattleActionFields& F, uint8_t Check) {
-  return IntToWire(F.Id) + U8(F.Action) + U8(F.AttackMode) + IntToWire(F.EffectId) + U8(F.RangeShape) + U8(F.TargetY) +
-         U8(F.TargetX) + U8(F.AimY) + U8(F.AimX) + U8(F.Facing) + WordToWire(F.ItemId) + WordToWire(F.ItemValue) +
-         U8(F.ItemTag) + IntToWire(F.Serial) + WordToWire(F.ActionLevel) + U8(Check);
+  return IntToWire(F.Id) + ByteToWire(F.Action) + ByteToWire(F.AttackMode) + IntToWire(F.EffectId) + ByteToWire(F.RangeShape) + ByteToWire(F.TargetY) +
+         ByteToWire(F.TargetX) + ByteToWire(F.AimY) + ByteToWire(F.AimX) + ByteToWire(F.Facing) + WordToWire(F.ItemId) + WordToWire(F.ItemValue) +
+         ByteToWire(F.ItemTag) + IntToWire(F.Serial) + WordToWire(F.ActionLevel) + ByteToWire(Check);
 }
 
-int64_t MoveCheckSum(int32_t Y, int32_t X) { return int64_t{Y} + X + Offset(211); }
+int64_t MoveCheckSum(int32_t Y, int32_t X) { return int64_t{Y} + X + BattleCheckOffset(211); }
 
-int64_t StepCheckSum(int32_t Y, int32_t X, int32_t Id) { return int64_t{Y} + X + Id + Offset(212); }
+int64_t StepCheckSum(int32_t Y, int32_t X, int32_t Id) { return int64_t{Y} + X + Id + BattleCheckOffset(212); }
 
 int64_t ActionCheckSum(const TBattleActionFields& F) {
-  return int64_t{F.Action} + F.AttackMode + F.EffectId + F.AimY + F.AimX + Offset(215);
+  return int64_t{F.Action} + F.AttackMode + F.EffectId + F.AimY + F.AimX + BattleCheckOffset(215);
 }
 
 int64_t PositionCheckSum(int32_t Id, int32_t Y, int32_t X, int32_t Facing) {
-  return int64_t{Id} + Y + X - 2 * int64_t{Facing} + Offset(227);
+  return int64_t{Id} + Y + X - 2 * int64_t{Facing} + BattleCheckOffset(227);
 }
 
 std::string WarFieldCellMessage(int32_t Id, uint16_t Y, uint16_t X, uint8_t Facing) {
-  return "\xD1\x09" + U32(Id) + WordToWire(Y) + WordToWire(X) + U8(Facing);
+  return "\xD1\x09" + U32(Id) + WordToWire(Y) + WordToWire(X) + ByteToWire(Facing);
 }
 
 std::string WarFieldStrikeMessage(int32_t Id, uint16_t AimY, uint16_t AimX, uint8_t Facing) {
-  return "\xD1\x0A" + U32(Id) + WordToWire(AimY) + WordToWire(AimX) + U8(Facing);
+  return "\xD1\x0A" + U32(Id) + WordToWire(AimY) + WordToWire(AimX) + ByteToWire(Facing);
 }
 
 std::string WarFieldArtMessage(int32_t Id, uint16_t Art, uint16_t TargetY, uint16_t TargetX, uint16_t AimY,
@@ -387,7 +370,7 @@ std::string WarFieldArtMessage(int32_t Id, uint16_t Art, uint16_t TargetY, uint1
          WordToWire(AimX);
 }
 
-std::string BombPlaceMessage(uint8_t TargetY, uint8_t TargetX) { return "\x9B\x26" + U8(TargetY) + U8(TargetX); }
+std::string BombPlaceMessage(uint8_t TargetY, uint8_t TargetX) { return "\x9B\x26" + ByteToWire(TargetY) + ByteToWire(TargetX); }
 
 uint8_t KeyAimCell(const TDZ_Fight& Fight, uint8_t Value, bool Row) {
   const int64_t k = int64_t{TDZ_Fight::OwnCharacterId()} + Fight.FRandIndex +
@@ -402,7 +385,7 @@ bool RunPlacementOrActionCommand(TDZ_Fight& Fight, uint8_t Code, uint8_t Mode, i
       case 211: SendOwnMove(Fight, Mode, static_cast<uint8_t>(Param)); break;
       case 212: SendUnitStep(Fight, Param); break;
       case 215: SendAction(Fight, Mode, Param); break;
-      case 226: SendCommand(226, std::string()); break;
+      case 226: SendBattleCommand(226, std::string()); break;
       case 227: SendPosition(Fight, Mode, Param); break;
       case 228: SendPickUp(Fight); break;
       case 231: SendFacing(Fight, Mode, Param); break;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/BattleCommand.h"
+#include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "engine/util/NotBuilt.h"
@@ -27,16 +28,10 @@
 namespace {
 
 using fight_rules::In;
+using fight_rules::IsFirearm;
 using fight_rules::Notice;
 using fight_rules::OneOf;
 
-void Queue(const std::string& Message) {
-  if (wb_Commute) wb_Commute->SendMsg(Message);
-}
-
-bool IsFirearm(uint16_t Weapon) { return In(Weapon, 14901, 14911); }
-
-uint16_t HeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
 // The leap slot of the role's art slots (its equipment word 38).
 uint16_t LeapSlot() { return wb_Role1 ? wb_Role1->FArtSlots[7] : 0; }
 
@@ -136,7 +131,7 @@ bool TCommandRun::PlaceBomb() {
   if (F.IsInSafeZone(o.Y)) {
     Notice("安全区域范围攻击无效");
   } else {
-    Queue(std::string("\x9B#") + static_cast<char>(o.Y) + static_cast<char>(o.X));
+    CommuteSend(std::string("\x9B#") + static_cast<char>(o.Y) + static_cast<char>(o.X));
     F.FinishItemAction();
   }
   return false;
@@ -192,7 +187,7 @@ bool TCommandRun::Strike(int32_t Command, int32_t Art) {
 bool TCommandRun::Throw(int32_t Art) {
   const uint8_t kind = F.FBattleKind;
   if (kind == 15) {
-    Queue("\x9B%");
+    CommuteSend("\x9B%");
     F.FinishItemAction();
     return false;
   }
@@ -236,7 +231,7 @@ void TCommandRun::Escape() {
   const uint8_t kind = F.FBattleKind;
   if (o.CharId == TDZ_Fight::OwnCharacterId()) {
     if (kind == 13 && F.FMapId != 9601) {
-      if ((o.X == 32 && o.Y == 27) || (o.X == 20 && o.Y == 26)) Queue("\x9B\x1B");
+      if ((o.X == 32 && o.Y == 27) || (o.X == 20 && o.Y == 26)) CommuteSend("\x9B\x1B");
       else Notice("此处非逃离点");
     } else if (OneOf(kind, {23, 24, 25, 28, 29, 31})) {
       if (F.IsEscapeCell(o.Y, o.X) || IsGateCellOfMap(o.Y, o.X, kind, 2)) SendBattleAction(249, 0, 0);
@@ -255,13 +250,13 @@ void TCommandRun::Escape() {
 
 void TCommandRun::CallWeapon(int32_t Command) {
   o.QueuedCommand = static_cast<uint8_t>(Command);
-  const uint16_t w = HeldWeapon();
+  const uint16_t w = OwnHeldWeapon();
   const char n = static_cast<char>(Command - 29);
   if (In(w, 11180, 11184) || In(w, 12181, 12185) || In(w, 13105, 13109) || In(w, 14095, 14099) ||
       In(w, 15119, 15123) || In(w, 18120, 18124))
-    Queue(std::string("1s") + n);
+    CommuteSend(std::string("1s") + n);
   else if (In(w, 15901, 15906))
-    Queue(std::string("17") + n);
+    CommuteSend(std::string("17") + n);
   F.FinishAction(true);
 }
 
@@ -273,7 +268,7 @@ bool TCommandRun::Run(int32_t Command) {
       F.MarkMoveRange();
       return true;
     case 2:
-      o.EffectId = TDZ_Fight::WeaponEffectId(0, HeldWeapon());
+      o.EffectId = TDZ_Fight::WeaponEffectId(0, OwnHeldWeapon());
       F.MarkAttackReach(o.Y, o.X, o.Side, 2, 7);
       o.AttackRange = 2;
       o.AreaRange = 0;

@@ -8,9 +8,11 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_objArray.h"
@@ -19,27 +21,20 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 
+using fight_rules::IsPausedStage;
+using fight_rules::OneOf;
+
 namespace {
 
 constexpr size_t kNameLength = 20;
-// NPC definitions run 0..10,000.
-constexpr int32_t kLastNpcDefinition = 10'000;
 // The per-character option that offers the last finished command again.
 constexpr int kRepeatCommandOption = 69;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool OneOf(int32_t V, std::initializer_list<int32_t> List) {
-  return std::find(List.begin(), List.end(), V) != List.end();
-}
-
-bool IsPausedStage(uint8_t Stage) { return Stage == 5 || Stage == 6 || Stage == 8; }
 
 // The NPC definition of an NPC number; null (logged) when the index map points past
 // the table.
 const NpcRecord* Definition(int32_t Number, int32_t& Index) {
   Index = Number >= 0 && Number < static_cast<int32_t>(NpcIndexMap.size()) ? NpcIndexMap[static_cast<size_t>(Number)] : 0;
-  if (Index > kLastNpcDefinition) {
+  if (Index > battle_npcs::kLastDefinition) {
     WriteErrorLog(Format("battle set-up: NPC %d has definition index %d", Number, Index));
     Index = 0;
     return nullptr;
@@ -49,7 +44,7 @@ const NpcRecord* Definition(int32_t Number, int32_t& Index) {
 
 // The kind-13 hero roster's life and power (rows 1..23).
 bool Kind13Hero(int32_t Class, int32_t& Life, int32_t& Power) {
-  if (!In(Class, 1, 23)) return false;
+  if (!Within(Class, 1, 23)) return false;
   Power = Class >= 22 ? 1500 : 2000;
   Life = Class >= 22 ? 90000 : (Class == 10 || Class == 20 || Class == 21 ? 15000 : 30000);
   return true;
@@ -149,7 +144,7 @@ void TDZ_Fight::SetUpNpcUnits() {
   }
   if (FBattleKind == 8 && FMapId == 990300) FTerrain[27][34].DeploySide = 0;
 
-  const bool groupKind = OneOf(FBattleKind, {1, 29, 31, 32}) || In(FBattleKind, 4, 15) || In(FBattleKind, 17, 27);
+  const bool groupKind = OneOf(FBattleKind, {1, 29, 31, 32}) || Within(FBattleKind, 4, 15) || Within(FBattleKind, 17, 27);
   if (groupKind) {
     if (FStartMode == 0 || FStartMode == 2) {
       const bool everyCell = OneOf(FBattleKind, {4, 8, 9});
@@ -201,7 +196,7 @@ void TDZ_Fight::SetUpNpcUnits() {
     }
   }
 
-  const bool sideTwoKinds = OneOf(FBattleKind, {1, 4, 8, 9, 10, 12, 17, 29, 31}) || In(FBattleKind, 19, 27);
+  const bool sideTwoKinds = OneOf(FBattleKind, {1, 4, 8, 9, 10, 12, 17, 29, 31}) || Within(FBattleKind, 19, 27);
   for (int32_t k = 0; k < FNpcTotal && k < kUnits; ++k) {
     Human& u = FNpcs[k];
     int32_t index = 0;
@@ -235,7 +230,7 @@ void TDZ_Fight::SetUpNpcUnits() {
 void TDZ_Fight::SetNpcFootprint(int32_t Slot) {
   if (Slot < 0 || Slot >= kUnits) return;
   Human& u = FNpcs[Slot];
-  if (In(u.CharId, 50001, 50005)) {
+  if (Within(u.CharId, 50001, 50005)) {
     u.FootprintB = u.FootprintA = 21;
     u.Footprint = 4;
     u.BodyUnit = 2;
@@ -254,12 +249,12 @@ void TDZ_Fight::SetNpcFootprint(int32_t Slot) {
 void TDZ_Fight::FinishAction(bool Restart) {
   Human& o = FPlayers[0];
   TableStructure& s = FCmdState;
-  const bool gunReady = In(o.WeaponId, 14901, 14911) && o.Id < 100'000'000 && o.Id == OwnCharacterId() &&
+  const bool gunReady = Within(o.WeaponId, 14901, 14911) && o.Id < 100'000'000 && o.Id == OwnCharacterId() &&
                         o.GunTimer && o.GunTimer->FRunning != 0 && s.Selection[0] == 3;
   if (gunReady) return;
   if (Restart) {
     const int32_t c = s.Selection[0];
-    const bool repeats = In(c, 1, 6) || In(c, 17, 20) || In(c, 22, 25) || c == 27;
+    const bool repeats = Within(c, 1, 6) || Within(c, 17, 20) || Within(c, 22, 25) || c == 27;
     if (RoleOption(kRepeatCommandOption) != 0 && repeats) {
       s.SavedLevel = s.Level;
       s.SavedCommand = s.Selection[0];

@@ -24,11 +24,10 @@ namespace {
 using fight_rules::In;
 using fight_rules::Notice;
 using fight_rules::OneOf;
+using fight_rules::kConfusion;
 
 constexpr int32_t kHeldItemsMost = 300;
 constexpr uint32_t kZoneFollowMs = 3000;
-constexpr int32_t kGuardNpc = 38179;
-constexpr uint8_t kConfusion = 10;
 constexpr uint8_t kAutoCommand = 11;
 constexpr uint8_t kAutoSide = 3;
 
@@ -118,7 +117,7 @@ void TDZ_Fight::RunStandingWork() {
   }
   const bool ready = IsActionReady();
   if (ready && s.Enabled == 0 && s.Selection[0] == 0 && FStage != 6 && FPanelHidden == 0) FPanelDirty = 1;
-  if (o.GuardSlot >= 0 && o.GuardSlot < kUnits && FNpcs[o.GuardSlot].CharId == kGuardNpc) {
+  if (o.GuardSlot >= 0 && o.GuardSlot < kUnits && FNpcs[o.GuardSlot].CharId == battle_npcs::kGuard) {
     FPanelDirty = 0;
     if (FAutoOn == 0 && FNpcs[o.GuardSlot].Action == 0) SendBattleAction(226, 0, 0);
   }

@@ -12,8 +12,12 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
+#include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
+
+using fight_rules::IsSiegeKind;
 
 namespace {
 
@@ -27,10 +31,6 @@ constexpr int32_t kTurnGate = 40;
 constexpr int32_t kFaceReach = 10;
 constexpr uint32_t kFaceQuietMs = 1500;
 constexpr uint32_t kEndRetryMs = 15'000;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool IsSiegeKind(uint8_t Kind) { return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15; }
 
 bool Arrived(const Human& U) {
   return U.ActFlag == 0 && std::abs(U.PixelX - U.DrawX) <= kArriveSlack &&
@@ -200,7 +200,7 @@ void TDZ_Fight::UpdateNpcWalks() {
     if (FNpcHost == 0 || FIdViewer != 0 || FPhaseStarted != 0 || Random(FNpcCount) >= kTurnGate) continue;
     if (u.Status[3] != 0 || u.Status[6] != 0 || u.Status[9] != 0) continue;
     const int32_t npc = u.CharId;
-    if (In(npc, 44009, 44013) || In(npc, 44019, 44021)) continue;
+    if (Within(npc, 44009, 44013) || Within(npc, 44019, 44021)) continue;
     if ((npc == 60236 || npc == 60237) && u.Life <= 1) continue;
     if (FBattleKind == 19 && (u.WarHold1 == 1 || u.WarHold2 == 1 || u.WarHold3 == 1)) return;
     RunUnitAi(slot);
@@ -233,7 +233,7 @@ void TDZ_Fight::FaceNearestFoe(int32_t Slot) {
   Human& u = FNpcs[Slot];
   const int32_t npc = u.CharId;
   // Units that keep their own facing: guards, fixed pieces and the fortress bodies.
-  if (npc == 42102 || npc == 38179 || npc == 44001 || npc == 44002 || npc == 44008 || In(npc, 47001, 49999)) return;
+  if (npc == 42102 || npc == 38179 || npc == 44001 || npc == 44002 || npc == 44008 || Within(npc, 47001, 49999)) return;
   if (u.Side == 0 || u.HurtTicks != 0 || u.Action == 1 || !AiActChance(Slot)) return;
   const int32_t n = UnitScanCount();
   // A target index that names no merged unit is no target.
@@ -259,19 +259,19 @@ bool TDZ_Fight::AiActChance(int32_t Slot) {
   switch (FBattleKind) {
     case 14:
       if (FMapId == 1739900 && npc == 38779) return false;
-      if (FMapId == 1713400 && In(npc, 60735, 60738)) return oneIn(8);
-      if (FMapId == 1713400 && In(npc, 60725, 60734)) return oneIn(3);
+      if (FMapId == 1713400 && Within(npc, 60735, 60738)) return oneIn(8);
+      if (FMapId == 1713400 && Within(npc, 60725, 60734)) return oneIn(3);
       break;
     case 19:
       if (npc == 60266 || npc == 60268 || npc == 60272) return oneIn(8);
-      if (In(npc, 60318, 60326)) return oneIn(20);
+      if (Within(npc, 60318, 60326)) return oneIn(20);
       break;
     case 20:
     case 27:
-      if (In(npc, 60393, 60399) || npc == 60979) return oneIn(8);
+      if (Within(npc, 60393, 60399) || npc == 60979) return oneIn(8);
       break;
     case 21:
-      if (In(npc, 60450, 60455)) return oneIn(8);
+      if (Within(npc, 60450, 60455)) return oneIn(8);
       break;
     case 29:
       return npc == 60991;

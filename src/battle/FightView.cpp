@@ -7,18 +7,16 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/DZ_Fight.h"
+#include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "world/DZCells.h"
 
+using fight_rules::IsZoneKind;
+
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-bool IsZoneKind(uint8_t Kind, int32_t Map) {
-  return Kind == 5 || Kind == 11 || Kind == 13 || Kind == 15 || (Kind == 12 && In(Map, 9601, 9603));
-}
 
 // The view origin and the grid's origin and size of a fresh battle map.
 void SetGridOrigin(TDZ_Fight& F) {
@@ -47,7 +45,7 @@ bool FixedStartCell(uint8_t Kind, int32_t Map, TStartRule& Rule) {
   if (IsZoneKind(Kind, Map)) {
     Rule = {{60, 20}, {60, 93}};
     found = true;
-    if (Kind == 13 && !In(Map, 9601, 9603)) Rule = {{20, 26}, {32, 27}};
+    if (Kind == 13 && !Within(Map, 9601, 9603)) Rule = {{20, 26}, {32, 27}};
     if (Kind == 5) {
       if (Map == 9606) Rule = {{101, 74}, {105, 162}};
       if (Map == 9607) Rule = {{104, 75}, {105, 162}};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BattleWire.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightRules.h"
 #include "engine/util/EngineLog.h"
@@ -36,10 +37,6 @@ void PutU16(std::string& Out, uint32_t V) {
 void PutU32(std::string& Out, uint32_t V) {
   PutU16(Out, V & 0xFFFF);
   PutU16(Out, V >> 16);
-}
-
-void SendRaw(const std::string& Message) {
-  if (wb_Commute) wb_Commute->SendMsg(Message);
 }
 
 // The small map's rows from its top, twelve or thirteen pixels each, name the zones
@@ -118,7 +115,7 @@ void TDZ_Fight::SendMiniMapCast(int32_t X, int32_t Y) {
     std::string choice{static_cast<char>(kWarMessage), static_cast<char>(kChoiceMessage), static_cast<char>(c)};
     PutU16(choice, hero ? hero->Choices[static_cast<size_t>(c - 1)] : 0);
     PutU32(choice, static_cast<uint32_t>(OwnCharacterId()));
-    SendRaw(choice);
+    CommuteSend(choice);
     hud->FPendingChoice = 0;
   }
   std::string cast{static_cast<char>(kWarMessage), static_cast<char>(kCastMessage)};
@@ -128,9 +125,9 @@ void TDZ_Fight::SendMiniMapCast(int32_t X, int32_t Y) {
     PutU16(cast, o.Y);
     PutU16(cast, o.X);
   }
-  SendRaw(cast);
+  CommuteSend(cast);
   const int32_t r = Random(4);
-  SendRaw(std::string{static_cast<char>(kWarMessage), static_cast<char>(kZoneMessage),
+  CommuteSend(std::string{static_cast<char>(kWarMessage), static_cast<char>(kZoneMessage),
                       static_cast<char>(4 * zone - r)});
 }
 

@@ -7,6 +7,7 @@
 #include "battle/DZ_Fight.h"
 #include "battle/MyImage.h"
 #include "engine/pictures/DXSurItemDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/ItemTable.h"
 #include "world/MainRole.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t kChip2 = 0;
 constexpr int32_t kCellWidth = 96, kCellHeight = 33;
 constexpr int32_t kGridLineOriginY = 49;
-constexpr int32_t kWhite = 65535, kYellow = 65504;
 
 void Trace(TDZ& Z, const char* What, int32_t Value, int32_t X, int32_t Y, const std::string& Text = {}) {
   if (Z.FGridTrace) Z.FGridTrace(What, Value, X, Y, Text);
@@ -78,14 +78,14 @@ void GridLineChip(TDZ& Z, int32_t Column, int32_t X, int32_t Y) {
 
 void Label(TDZ& Z, const std::string& Text, int32_t X, int32_t Y) {
   Trace(Z, "label", 0, X, Y, Text);
-  Z.DrawBattleText(1, X, kWhite, 15, Text, Y);
+  Z.DrawBattleText(1, X, rgb565::kWhite, 15, Text, Y);
 }
 
 void CentredName(TDZ& Z, const std::string& Name, int32_t X, int32_t Y) {
   if (Name.empty()) return;
   const int32_t x = X + 48 - 4 * static_cast<int32_t>(Name.size());
   Trace(Z, "name", 0, x, Y, Name);
-  Z.DrawBattleText(1, x, kYellow, 15, Name, Y);
+  Z.DrawBattleText(1, x, rgb565::kYellow, 15, Name, Y);
 }
 
 void Sprite(TDZ& Z, uint32_t Code, int32_t X, int32_t Y, int32_t Direction, int32_t Action) {

@@ -10,6 +10,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/Ranges.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -87,8 +88,6 @@ class TCellTable {
   };
   std::vector<TEntry> FMaps;
 };
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 const TCellTable& EscapeCells() {
   static const TCellTable t{
@@ -290,8 +289,8 @@ bool TDZ_Fight::IsClosedAreaCell(int32_t Y, int32_t X) const {
     case 9611: a = {82, 88, 100, 108, 82, 100}; break;
     default: return false;
   }
-  if (!In(Y, a.Y0, a.Y1) || !In(X, a.X0, a.X1)) return false;
-  return !(In(Y, a.OpenY, a.OpenY + 1) && In(X, a.OpenX, a.OpenX + 1));
+  if (!Within(Y, a.Y0, a.Y1) || !Within(X, a.X0, a.X1)) return false;
+  return !(Within(Y, a.OpenY, a.OpenY + 1) && Within(X, a.OpenX, a.OpenX + 1));
 }
 
 bool TDZ_Fight::IsEscapeCell(int32_t Y, int32_t X) const { return EscapeCells().Has(FMapId, Y, X); }
@@ -326,17 +325,17 @@ bool TDZ_Fight::IsMazeClosedCell(int32_t Y, int32_t X) const {
 
 bool TDZ_Fight::IsMazeRefusedCell(int32_t Y, int32_t X) const {
   const int32_t world = WorldMapNo();
-  if (world == 17001) return Y == 87 && In(X, 51, 58);
+  if (world == 17001) return Y == 87 && Within(X, 51, 58);
   if (world == 17128 || world == 17129) return MazeAlwaysClosed().Has(world, Y, X);
   TKeepers k{};
   if (!KeepersOf(world, k)) return false;
   // The first keeper guards three cells of row 71 only; the second its three and the
   // band beyond row 71 on the side away from the own unit.
-  if (Y == 71 && In(X, 56, 58) && KeeperStands(*this, k.FirstMark, k.FirstId)) return true;
+  if (Y == 71 && Within(X, 56, 58) && KeeperStands(*this, k.FirstMark, k.FirstId)) return true;
   if (!KeeperStands(*this, k.SecondMark, k.SecondId)) return false;
-  if (Y == 71 && In(X, 70, 72)) return true;
+  if (Y == 71 && Within(X, 70, 72)) return true;
   const int32_t ownY = FPlayers[0].Y;
-  if (!In(X, 57, 77)) return false;
+  if (!Within(X, 57, 77)) return false;
   return ownY > 71 ? Y <= 70 : Y >= 72;
 }
 

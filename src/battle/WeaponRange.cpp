@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 
+#include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 
 namespace {
-
-constexpr int32_t kGuardNpc = 38179;
 
 int32_t Distance(TGridCell P, TGridCell Q) { return std::abs(P.Y - Q.Y) + std::abs(P.X - Q.X); }
 
@@ -67,7 +66,7 @@ bool Adjacent(TGridCell T, TGridCell A) { return std::abs(T.Y - A.Y) == 1 || std
 
 // The close rule of NPC weapons: a unit with an area radius strikes next to itself.
 bool CloseRule(const TReach& r, TGridCell T, TGridCell A) {
-  return r.unit && r.unit->CharId != kGuardNpc && r.near >= 1 && r.shape != 4 && r.shape != 5 &&
+  return r.unit && r.unit->CharId != battle_npcs::kGuard && r.near >= 1 && r.shape != 4 && r.shape != 5 &&
          Distance(T, A) <= 2 && Adjacent(T, A);
 }
 

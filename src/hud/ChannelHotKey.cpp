@@ -9,7 +9,7 @@
 
 namespace {
 const char* const kChannels[8] = {"千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈", "队伍交谈", "好友交谈", "客服中心"};
-constexpr uint16_t kHoverText = 0x001F, kHoverBox = 0x07E0, kOnText = 0x0841, kOffText = 0xF800;
+constexpr uint16_t kHotKeyHoverText = 0x001F, kHotKeyHoverBox = 0x07E0, kOnText = 0x0841, kOffText = 0xF800;
 
 int ItemX(int i) { return 20 + 110 * (i % 2); }
 int ItemY(int i) { return 50 + 20 * (i / 2); }
@@ -59,13 +59,13 @@ void TOzm_ChannelHotKey::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(FBackground, Left, Top, true);
-  p.DrawText(2, Left + 48, Top + 15, 0, "设定切换频道", 18, 192, kHoverBox, kHoverText, 0);
+  p.DrawText(2, Left + 48, Top + 15, 0, "设定切换频道", 18, 192, kHotKeyHoverBox, kHotKeyHoverText, 0);
   const int hovered = ItemAt(handler.MouseX - Left, handler.MouseY - Top);
   for (int i = 0; i < 8; ++i) {
     const bool on = FFlags[static_cast<size_t>(i)] != 0;
     const std::string label = std::string(kChannels[i]) + (on ? " 开" : " 关");
     if (i == hovered)
-      p.DrawText(0, Left + ItemX(i), Top + ItemY(i), 0, label, 18, 128, kHoverBox, kHoverText, 0);
+      p.DrawText(0, Left + ItemX(i), Top + ItemY(i), 0, label, 18, 128, kHotKeyHoverBox, kHotKeyHoverText, 0);
     else
       p.DrawText(0, Left + ItemX(i), Top + ItemY(i), 1, label, 18, 128, 0, on ? kOnText : kOffText, 0);
   }

@@ -7,9 +7,9 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr uint16_t kHoverText = 0x07E0, kHoverBox = 0xF800, kRowText = 0x0841;
+constexpr uint16_t kChannelHoverText = 0x07E0, kChannelHoverBox = 0xF800, kChannelRowText = 0x0841;
 // A row's click and hover rectangle runs from left + 12 to left + 76.
-constexpr int kRowLeft = 12, kRowRight = 76, kRowStep = 18;
+constexpr int kChannelRowLeft = 12, kChannelRowRight = 76, kChannelRowStep = 18;
 }  // namespace
 
 Twb_ChannelPop::Twb_ChannelPop() {
@@ -23,11 +23,11 @@ Twb_ChannelPop::Twb_ChannelPop() {
 int Twb_ChannelPop::RowCount() const { return Twb_ControlForm::TableListInForce() ? 3 : 8; }
 
 int32_t Twb_ChannelPop::RowTop(int row) const {
-  return Top + (Twb_ControlForm::TableListInForce() ? 114 : 14) + kRowStep * row;
+  return Top + (Twb_ControlForm::TableListInForce() ? 114 : 14) + kChannelRowStep * row;
 }
 
 int Twb_ChannelPop::RowAt(int x, int y, int height) const {
-  if (x < Left + kRowLeft || x > Left + kRowRight) return -1;
+  if (x < Left + kChannelRowLeft || x > Left + kChannelRowRight) return -1;
   for (int i = 0; i < RowCount(); ++i)
     if (y >= RowTop(i) && y < RowTop(i) + height) return i;
   return -1;
@@ -49,9 +49,9 @@ void Twb_ChannelPop::Draw(Twb_MenuHandler& handler) {
   for (int i = 0; i < RowCount(); ++i) {
     const char* name = Twb_ControlForm::ChannelName(table, i);
     if (i == hovered)
-      p.DrawText(0, Left + kRowLeft, RowTop(i), 0, name, 15, 200, kHoverBox, kHoverText, 0);
+      p.DrawText(0, Left + kChannelRowLeft, RowTop(i), 0, name, 15, 200, kChannelHoverBox, kChannelHoverText, 0);
     else
-      p.DrawText(0, Left + kRowLeft, RowTop(i), 1, name, 15, 200, 0, kRowText, 0);
+      p.DrawText(0, Left + kChannelRowLeft, RowTop(i), 1, name, 15, 200, 0, kChannelRowText, 0);
   }
   TPoint at;
   if (MouseInside(handler, at)) handler.Hover = this;
@@ -60,7 +60,7 @@ void Twb_ChannelPop::Draw(Twb_MenuHandler& handler) {
 }
 
 void Twb_ChannelPop::MouseDown(TShiftState, int x, int y) {
-  const int row = RowAt(x, y, kRowStep);
+  const int row = RowAt(x, y, kChannelRowStep);
   if (row < 0 || !wb_ControlForm) return;
   // The war-kind-19 battle keeps a channel of its own while the panel is hidden.
   if (!Twb_ControlForm::TableListInForce() && wb_Warkind19Form && !wb_ControlForm->Visible) {

@@ -6,6 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/ChannelPop.h"
+#include "hud/CommandCommon.h"
 #include "items/ChatLink.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
@@ -26,16 +27,11 @@
 namespace {
 
 constexpr uint32_t kChatIntervalMs = 2000;
-constexpr int kFaintStatus = 9, kFaintLimit = 70;
 constexpr int kServiceChannel = 7;
 
 const char* const kNormalNames[Twb_ControlForm::kNormalChannels] = {
     "千里传音", "传音入密", "轻声细语", "门派交谈", "组织交谈", "队伍交谈", "好友交谈", "客服中心", "天外飞仙"};
 const char* const kTableNames[Twb_ControlForm::kTableChannels] = {"千里传音", "桌频交谈", "队伍交谈", "点人密频"};
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 
 void LogLine(const std::string& text, int32_t code, bool checkLinks = false) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, code, checkLinks, -1);
@@ -79,13 +75,11 @@ bool OnCharacter(const std::string& s, size_t p) {
   return i == p;
 }
 
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 bool TableServer() { return wb_Commute && wb_Commute->FTableServer; }
 bool ContestServer() { return wb_Commute && wb_Commute->FContestServer; }
 
 bool OnTableMaps() {
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   return map >= 17334 && map <= 17336;
 }
 
@@ -133,8 +127,8 @@ void Twb_ControlForm::SendChatLine() {
   const uint32_t now = wb_NowTime;
   if (now - FLastChatTime < kChatIntervalMs) return;
   if (link.HasDirtyWord(editor->Text)) editor->SetText(FilterChatText(editor->Text, UpperCase(editor->Text), true));
-  if (wb_Role1 && wb_Role1->FStatus[kFaintStatus] > kFaintLimit) {
-    Notice("昏迷中......");
+  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
+    note_form::Notice("昏迷中......");
     return;
   }
   if (editor->Text.empty()) return;
@@ -146,9 +140,9 @@ void Twb_ControlForm::SendChatLine() {
   const std::string S = editor->LinkCount == 0 ? UpperCase(T) : std::string();
   const std::string C = FilterChatText(T, S, link.HasDirtyWord(T));
 
-  if (Twb_CommandForm::IsJailMap(CurrentMap()) &&
+  if (Twb_CommandForm::IsJailMap(CurrentMapNo()) &&
       (FChannel == 0 || FChannel == 3 || FChannel == 4 || FChannel == 5)) {
-    Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
+    note_form::Notice("被关在监狱内的玩家，仅能使用\"传音入密\",\"轻声细语\"和\"好友交谈\"频道");
     return;
   }
   if (wb_NoteForm) {
@@ -169,7 +163,7 @@ bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
   uint8_t& count = link.PublicRepeatCount();
   if (last == TrimBlanks(T) || last == T) {
     if (count >= 2) {
-      Notice("换个话题吧");
+      note_form::Notice("换个话题吧");
       return false;
     }
     ++count;
@@ -182,13 +176,13 @@ bool Twb_ControlForm::PassesRepeatRule(const std::string& T) {
 
 void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool table) {
   if (FTalkTargetId == 0) {
-    Notice("未选定交谈对象");
+    note_form::Notice("未选定交谈对象");
     return;
   }
   const Twb_PlayerManager* players = wb_PlayerManager;
   const Twb_Player* target = players ? players->GetByIndex(players->IndexOfId(FTalkTargetId)) : nullptr;
   if (!target) {
-    Notice("此人不在线上");
+    note_form::Notice("此人不在线上");
     return;
   }
   if (table) {
@@ -199,7 +193,7 @@ void Twb_ControlForm::Whisper(const std::string& T, const std::string& C, bool t
     ChatLink().SendWhisper(FTalkTargetId, C);
   }
   LogLine("<密>" + OwnName() + "->" + target->GetName() + ": " + T, 3, table);
-  if (!ChatLink().WhisperOpen()) Notice("你的密频没有打开喔！");
+  if (!ChatLink().WhisperOpen()) note_form::Notice("你的密频没有打开喔！");
 }
 
 bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
@@ -230,7 +224,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       if (wb_MayTalkPublicly == 0 || !role || role->GetSectId() == 0) return false;
       const bool exempt = link.DrinkExempt();
       if (role->FHydration < 2 && !exempt) {
-        Notice("饮水度不足");
+        note_form::Notice("饮水度不足");
         return true;
       }
       link.SendSectChat(C);
@@ -250,7 +244,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       return true;
     case 6:
       if (!link.HasMarkedFriend()) {
-        Notice("请在好友名单设定交谈的朋友");
+        note_form::Notice("请在好友名单设定交谈的朋友");
         return true;
       }
       link.SendFriendsChat(C);
@@ -279,7 +273,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
       const bool seasoned = role && role->FCombatExp > 100;
       const bool exempt = link.DrinkExempt();
       if (seasoned && !exempt && role->FHydration < 5) {
-        Notice("饮水度不足");
+        note_form::Notice("饮水度不足");
         return true;
       }
       link.SendPublicChat(C);
@@ -302,7 +296,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
     case 4:
       if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
       if (role->FHydration < 2 && !link.DrinkExempt()) {
-        Notice("饮水度不足");
+        note_form::Notice("饮水度不足");
         return true;
       }
       link.SendOrgChat(C);
@@ -382,7 +376,7 @@ void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name
   const Twb_PlayerManager* players = wb_PlayerManager;
   const Twb_Player* p = players ? players->GetByIndex(players->IndexOfName(name)) : nullptr;
   if (!p) {
-    Notice(name + " 不在游戏中");
+    note_form::Notice(name + " 不在游戏中");
     return;
   }
   FTalkTargetId = p->FId;

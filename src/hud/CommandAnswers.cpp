@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "engine/util/WireBytes.h"
 #include "items/ChatLink.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
@@ -34,14 +35,7 @@ bool IsWeddingRing(uint16_t item) { return item == 23045 || item == 23046; }
 // The equipment slot of the ring (slot 8).
 constexpr size_t kRingSlot = 7;
 
-std::string U32Le(int32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
-
 uint8_t Answer(bool ok) { return ok ? 1 : 2; }
-Twb_MsgSender* Sender() { return wb_MsgSender; }
 const Twb_Man* FigureUnderMouse() { return dynamic_cast<const Twb_Man*>(wb_MenuHandler ? wb_MenuHandler->Hover : nullptr); }
 // The id of a known player of this name; 0 when the directory does not know it.
 int32_t KnownPlayerId(const std::string& name) {
@@ -56,17 +50,17 @@ bool MerchantFigure(const Twb_Man& m) {
   return (f >= 11 && f <= 18) || (f >= 138 && f <= 145);
 }
 void SendMarriage(uint8_t sub, int32_t id, bool withId = true) {
-  if (!Sender()) return;
+  if (!wb_MsgSender) return;
   std::string data(1, static_cast<char>(sub));
-  if (withId) data += U32Le(id);
-  Sender()->SendWeddingMsg(data);
+  if (withId) data += IntToBytes(static_cast<uint32_t>(id));
+  wb_MsgSender->SendWeddingMsg(data);
 }
 
 }  // namespace
 
 void Twb_CommandForm::OrgWarAnswered(bool ok, int32_t kind) {
-  if (kind < 1 || kind > 4 || !Sender()) return;
-  Sender()->SendOrgDiplomacyAnswer(kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
+  if (kind < 1 || kind > 4 || !wb_MsgSender) return;
+  wb_MsgSender->SendOrgDiplomacyAnswer(kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
 }
 
 void Twb_CommandForm::PkNoticeAnswered(bool ok) {
@@ -74,18 +68,18 @@ void Twb_CommandForm::PkNoticeAnswered(bool ok) {
 }
 
 void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {
-  if (!Sender()) return;
-  Sender()->SendWeddingMsg(std::string(1, '\x0C') + U32Le(id) + static_cast<char>(Answer(ok)));
+  if (!wb_MsgSender) return;
+  wb_MsgSender->SendWeddingMsg(std::string(1, '\x0C') + IntToBytes(static_cast<uint32_t>(id)) + static_cast<char>(Answer(ok)));
 }
 
 void Twb_CommandForm::FeatureAnswered(bool ok, int32_t id) {
-  if (Sender()) Sender()->SendTypedRequest(2, id, Answer(ok), std::string());
+  if (wb_MsgSender) wb_MsgSender->SendTypedRequest(2, id, Answer(ok), std::string());
 }
 
 void Twb_CommandForm::PartnerCallAnswered(bool ok) {
   if (!ok || !wb_Role1) return;
   const int32_t id = KnownPlayerId(wb_Role1->FSpouseName);
-  if (id == 0) return CommandNotice("此人目前不在线上");
+  if (id == 0) return note_form::Notice("此人目前不在线上");
   SendMarriage(11, id);
 }
 
@@ -94,16 +88,16 @@ void Twb_CommandForm::MarriageStep18Answered(bool ok) {
 }
 
 void Twb_CommandForm::ServiceStep72Answered(bool ok) {
-  if (ok && Sender()) Sender()->SendServiceCode48();
+  if (ok && wb_MsgSender) wb_MsgSender->SendServiceCode48();
 }
 
 void Twb_CommandForm::ProposeClick() {
   const Twb_Man* man = FigureUnderMouse();
   if (!man || man == OwnFigure()) return;
-  if (MerchantFigure(*man)) return CommandNotice("选择的对象无法联姻");
+  if (MerchantFigure(*man)) return note_form::Notice("选择的对象无法联姻");
   if (!KnownPlayer(man->FId)) return;
   SendMarriage(6, man->FId);
-  CommandNotice("讯息已送出等待回应");
+  note_form::Notice("讯息已送出等待回应");
 }
 
 void Twb_CommandForm::MarriageStep14Click() {
@@ -116,7 +110,7 @@ void Twb_CommandForm::LoveMessageClick() {
   const Twb_Man* own = OwnFigure();
   if (!man || !own || !wb_Role1) return EndCursorMode();
   if (man->FId != wb_Role1->FSpouseId) {
-    CommandNotice("对方必须是自己的配偶");
+    note_form::Notice("对方必须是自己的配偶");
     return EndCursorMode();
   }
   if (man == own) return EndCursorMode();
@@ -125,23 +119,23 @@ void Twb_CommandForm::LoveMessageClick() {
   FigurePoint(*own, ox, oy);
   const int64_t dx = int64_t{mx} - ox, dy = int64_t{my} - oy;
   if ((man->GetFigure() & 0x80) == (own->GetFigure() & 0x80)) {
-    CommandNotice("请选择适当人选");
+    note_form::Notice("请选择适当人选");
     return EndCursorMode();
   }
   if (dx * dx + dy * dy > kLoveReach2) {
-    CommandNotice("距离太远");
+    note_form::Notice("距离太远");
     return EndCursorMode();
   }
   if (std::llabs(dx) > 85 || std::llabs(dy) >= 41) {
-    CommandNotice("对方要站在圈圈内");
+    note_form::Notice("对方要站在圈圈内");
     return EndCursorMode();
   }
-  if (Sender()) Sender()->SendExtraMsg(9, U32Le(man->FId));
-  CommandNotice("爱的讯息已送出，请耐心等候");
+  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(9, IntToBytes(static_cast<uint32_t>(man->FId)));
+  note_form::Notice("爱的讯息已送出，请耐心等候");
 }
 
 void Twb_CommandForm::ConfirmItemTarget(bool ok) {
-  if (!ok || !Sender() || !wb_CommandForm) return;
+  if (!ok || !wb_MsgSender || !wb_CommandForm) return;
   const Twb_CommandForm& f = *wb_CommandForm;
   std::string m("\x9E\x52");
   for (const uint16_t v : {f.FPendingItemNo, f.FPendingItemValue}) {
@@ -149,18 +143,18 @@ void Twb_CommandForm::ConfirmItemTarget(bool ok) {
     m.push_back(static_cast<char>(v >> 8));
   }
   m.push_back(static_cast<char>(f.FPendingItemTag));
-  Sender()->SendRawMsg(m);
+  wb_MsgSender->SendRawMsg(m);
 }
 
 void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
   if (!ok) return;
-  if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return CommandNotice("不正确的新名称");
-  if (Sender()) Sender()->SendRawMsg(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
+  if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return note_form::Notice("不正确的新名称");
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
 }
 
 void Twb_CommandForm::EndCursorMode() {
   if (Twb_Man* own = OwnFigure()) own->Stand();
-  if (Sender()) Sender()->SendExtraMsg(11, std::string());
+  if (wb_MsgSender) wb_MsgSender->SendExtraMsg(11, std::string());
   if (wb_Cursor) wb_Cursor->Reset();
 }
 
@@ -171,9 +165,9 @@ std::string First16(const std::string& name) { return name.substr(0, 16); }
 const Twb_Player* OnlinePlayer(const std::string& name) {
   return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
 }
-uint16_t OwnSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
+uint16_t OwnRoleSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
 void SendFaction(int sub, const std::string& data) {
-  if (Sender()) Sender()->SendFactionMsg(sub, data);
+  if (wb_MsgSender) wb_MsgSender->SendFactionMsg(sub, data);
 }
 void SetPromptLimit(int32_t bytes) {
   if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(bytes);
@@ -199,8 +193,8 @@ void Twb_CommandForm::SectCloseAnswered() {
 void Twb_CommandForm::SectTitleNameEntered(bool ok, const std::string& name) {
   if (!ok || name.empty()) return;
   const Twb_Player* p = OnlinePlayer(name);
-  if (!p) return CommandNotice("此人不在线上");
-  if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
+  if (!p) return note_form::Notice("此人不在线上");
+  if (p->FSectId != OwnRoleSect()) return note_form::Notice("此人非本门派");
   if (wb_CommandForm) wb_CommandForm->FSectTargetId = p->FId;
   SetPromptLimit(8);
   if (wb_TextInputForm) wb_TextInputForm->AskText("请输入要给门派弟子的封号", SectTitleEntered);
@@ -209,7 +203,7 @@ void Twb_CommandForm::SectTitleNameEntered(bool ok, const std::string& name) {
 void Twb_CommandForm::SectTitleEntered(bool ok, const std::string& title) {
   SetPromptLimit(16);
   if (!ok || title.empty() || !wb_CommandForm) return;
-  SendFaction(13, U32Le(wb_CommandForm->FSectTargetId) + title);
+  SendFaction(13, IntToBytes(static_cast<uint32_t>(wb_CommandForm->FSectTargetId)) + title);
 }
 
 void Twb_CommandForm::SectWarnEntered(bool ok, const std::string& typed) {
@@ -218,9 +212,9 @@ void Twb_CommandForm::SectWarnEntered(bool ok, const std::string& typed) {
   const Twb_Player* p = OnlinePlayer(name);
   // A member not online is warned all the same: the server knows the sect's roll.
   if (!p) return SendFaction(26, name);
-  if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
-  if (wb_Role1 && static_cast<uint32_t>(p->FId) == wb_Role1->FId) return CommandNotice("掌门不能警告自己");
-  if (wb_Role1 && p->FId == wb_Role1->FMasterPlayerId) return CommandNotice("不能警告自己的师父");
+  if (p->FSectId != OwnRoleSect()) return note_form::Notice("此人非本门派");
+  if (wb_Role1 && static_cast<uint32_t>(p->FId) == wb_Role1->FId) return note_form::Notice("掌门不能警告自己");
+  if (wb_Role1 && p->FId == wb_Role1->FMasterPlayerId) return note_form::Notice("不能警告自己的师父");
   SendFaction(26, name);
 }
 
@@ -232,8 +226,8 @@ void Twb_CommandForm::SectHandOverEntered(bool ok, const std::string& typed) {
   if (!ok || typed.empty()) return;
   const std::string name = First16(typed);
   const Twb_Player* p = OnlinePlayer(name);
-  if (!p) return CommandNotice("此人不在线上");
-  if (p->FSectId != OwnSect()) return CommandNotice("此人非本门派");
+  if (!p) return note_form::Notice("此人不在线上");
+  if (p->FSectId != OwnRoleSect()) return note_form::Notice("此人非本门派");
   if (wb_CommandForm) wb_CommandForm->FSectTargetId = p->FId;
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "确定要把掌门的位置让给" + name + "(会扣名声喔)",
@@ -241,7 +235,7 @@ void Twb_CommandForm::SectHandOverEntered(bool ok, const std::string& typed) {
 }
 
 void Twb_CommandForm::SectHandOverConfirmed(bool ok) {
-  if (ok && wb_CommandForm) SendFaction(6, U32Le(wb_CommandForm->FSectTargetId));
+  if (ok && wb_CommandForm) SendFaction(6, IntToBytes(static_cast<uint32_t>(wb_CommandForm->FSectTargetId)));
 }
 
 void Twb_CommandForm::DuelAnswered(bool ok, int32_t id) {
@@ -257,12 +251,12 @@ void Twb_CommandForm::RingQuestionClick() {
   if (man && own && man != own) {
     const int64_t dx = man->GetX() - own->GetX(), dy = man->GetY() - own->GetY();
     if (dx * dx + dy * dy > kRingReach2) {
-      CommandNotice("距离太远");
+      note_form::Notice("距离太远");
     } else if (!wearsRing && IsWeddingRing(ring)) {
-      if (Sender())
-        Sender()->SendRawMsg(std::string("\x9B\x33") + U32Le(man->FId) + static_cast<char>(ring & 0xFF) +
+      if (wb_MsgSender)
+        wb_MsgSender->SendRawMsg(std::string("\x9B\x33") + IntToBytes(static_cast<uint32_t>(man->FId)) + static_cast<char>(ring & 0xFF) +
                              static_cast<char>(ring >> 8));
-      CommandNotice("询问讯息已送出，请耐心等候");
+      note_form::Notice("询问讯息已送出，请耐心等候");
     }
   }
   if (wb_Cursor) wb_Cursor->Reset();

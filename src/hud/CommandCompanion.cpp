@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/PracticeSkillForm.h"
@@ -15,6 +16,7 @@
 #include "items/CommandLink.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemUse.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
 #include "scene/MapCtrl.h"
@@ -33,21 +35,18 @@ using namespace command_common;
 
 constexpr uint32_t kBookBoyFee = 1000;
 constexpr int32_t kAlmsCursor = 45;
-constexpr int kFaintStatus = 9;
 constexpr int32_t kAffectionFaintLimit = 30;
 // How far from every edge of the map the affection action must stand.
 constexpr int32_t kAffectionEdge = 150;
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
 bool InBattle() { return wb_FightState != nullptr; }
 bool OnVehicle() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
 Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
 
 // Where no porter comes: the warehouse town, the headquarters and the event maps.
 bool NoPorterMap(int32_t m) {
-  return m == 2885 || In(m, 9116, 9124) || m == 9134 || m == 9140 || m == 9141 || In(m, 9801, 9825) ||
-         In(m, 10100, 10109) || m == 10200 || m == 10201 || In(m, 10300, 10311) || In(m, 10400, 10404);
+  return m == 2885 || Within(m, 9116, 9124) || m == 9134 || m == 9140 || m == 9141 || Within(m, 9801, 9825) ||
+         Within(m, 10100, 10109) || m == 10200 || m == 10201 || Within(m, 10300, 10311) || Within(m, 10400, 10404);
 }
 
 // ---- The pet and the mercenary ----
@@ -58,11 +57,11 @@ const Tcs_Pet* FollowingPet() {
   const Twb_Man* own = OwnFigure();
   const Tcs_Pet* pet = own ? own->FPet.get() : nullptr;
   if (!pet) {
-    CommandNotice("目前无Q宝跟随,无法使用此指令");
+    note_form::Notice("目前无Q宝跟随,无法使用此指令");
     return nullptr;
   }
   if (pet->FOuting || pet->FTraining) {
-    CommandNotice("Q宝外出或修行去,无法使用此指令");
+    note_form::Notice("Q宝外出或修行去,无法使用此指令");
     return nullptr;
   }
   return pet;
@@ -70,7 +69,7 @@ const Tcs_Pet* FollowingPet() {
 
 void PetStatus() {
   if (ReservedCommandId() || !FollowingPet()) return;
-  if (!wb_Role1 || wb_Role1->FPetOut == 0) return CommandNotice("目前无Q宝跟随,无法使用此指令");
+  if (!wb_Role1 || wb_Role1->FPetOut == 0) return note_form::Notice("目前无Q宝跟随,无法使用此指令");
   if (wb_MsgSender) wb_MsgSender->SendPetRequest25();
   NotBuilt("features/pets", "pet window Tcs_PetForm");
 }
@@ -78,18 +77,18 @@ void PetStatus() {
 void PetTrade() {
   if (ReservedCommandId()) return;
   ICommandLink& link = CommandLink();
-  if (link.ContestRunning()) return CommandNotice("比赛中无法使用本指令");
-  if (wb_Role1 && wb_Role1->GetPetMoney() != 0) return CommandNotice("目前Q宝还有金钱或物品,无法进行Q宝交易");
+  if (link.ContestRunning()) return note_form::Notice("比赛中无法使用本指令");
+  if (wb_Role1 && wb_Role1->GetPetMoney() != 0) return note_form::Notice("目前Q宝还有金钱或物品,无法进行Q宝交易");
   NotBuilt("features/pets", "items the pet carries");
   if (!FollowingPet()) return;
-  if (!link.PetTradeAllowed()) return CommandNotice("请先打开Q宝交易开关");
+  if (!link.PetTradeAllowed()) return note_form::Notice("请先打开Q宝交易开关");
   NotBuilt("features/pets", "pet-trade click action");
 }
 
 // The mercenary window lists the one that follows; out of battle it opens at once.
 void MercenaryInfo() {
   if (ReservedCommandId()) return;
-  if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return CommandNotice("目前无佣兵跟随,无法使用此指令");
+  if (!wb_Role1 || wb_Role1->FMercenaryOut == 0) return note_form::Notice("目前无佣兵跟随,无法使用此指令");
   const Twb_Role& r = *wb_Role1;
   Tcs_MercenaryForm& form = Tcs_MercenaryForm::Ensure();
   Tcs_Mercenary m;
@@ -113,25 +112,25 @@ void MercenaryInfo() {
 void Alms() {
   if (ReservedCommandId() || !wb_Role1) return;
   const Twb_Role& r = *wb_Role1;
-  if (r.GetSectId() != 10) return CommandNotice("非少林弟子");
-  if (int32_t{r.FEssence} * 5 < int32_t{r.FEssenceMax}) return CommandNotice("精不足");
-  if (int32_t{r.FSpirit} * 5 < int32_t{r.FSpiritMax}) return CommandNotice("神不足");
+  if (r.GetSectId() != 10) return note_form::Notice("非少林弟子");
+  if (int32_t{r.FEssence} * 5 < int32_t{r.FEssenceMax}) return note_form::Notice("精不足");
+  if (int32_t{r.FSpirit} * 5 < int32_t{r.FSpiritMax}) return note_form::Notice("神不足");
   Twb_Cursor::LoadCursorFile(kAlmsCursor, "cursor\\cur48_01.ani");
   ArmCommandTarget(kAlmsCursor, &Twb_CommandForm::AlmsClick);
 }
 
-bool HouseMap(int32_t m) { return In(m, 23001, 23946) || In(m, 24001, 24644); }
+bool HouseMap(int32_t m) { return Within(m, 23001, 23946) || Within(m, 24001, 24644); }
 
 void HouseState() {
   const Twb_Man* own = OwnFigure();
   if (!own || !HouseMap(own->GetMapNo()) || !wb_HomeHandle)
-    return CommandNotice("目前你不在家里面或没有任何房子 无法使用此指令");
+    return note_form::Notice("目前你不在家里面或没有任何房子 无法使用此指令");
   const uint32_t me = wb_Role1 ? wb_Role1->FId : 0;
   // A let house is the tenant's to look at, not the owner's.
   if (wb_HomeHandle->FTenantId != 0) {
-    if (me != wb_HomeHandle->FTenantId) return CommandNotice("此屋已出租...你不是租贷人 无法使用此指令");
+    if (me != wb_HomeHandle->FTenantId) return note_form::Notice("此屋已出租...你不是租贷人 无法使用此指令");
   } else if (me != wb_HomeHandle->FOwnerId) {
-    return CommandNotice("你不是屋主 无法使用此指令");
+    return note_form::Notice("你不是屋主 无法使用此指令");
   }
   NotBuilt("features/houses", "house attributes window Twix_homeAttForm");
 }
@@ -165,8 +164,8 @@ void ReleaseCursorForGameHall() {
 void GameHall() {
   if (ReservedCommandId()) return;
   const Twb_Man* own = OwnFigure();
-  if (own && own->FGroup) return CommandNotice("组队中 无法进入小游戏");
-  if ((own && own->FOnShipId != 0) || OnVehicle()) return CommandNotice("目前状态无法使用");
+  if (own && own->FGroup) return note_form::Notice("组队中 无法进入小游戏");
+  if ((own && own->FOnShipId != 0) || OnVehicle()) return note_form::Notice("目前状态无法使用");
   ReleaseCursorForGameHall();
   // A menu still open is closed before the new one, so that two never stack.
   NotBuilt("features/games", "game hall menu TOzm_CasinoMenu");
@@ -175,18 +174,18 @@ void GameHall() {
 // ---- The affection action ----
 
 void Affection() {
-  if (Twb_ItemForm::BlockingState(2) != 0) return CommandNotice("请勿携带非相关者");
-  if (OnVehicle()) return CommandNotice("目前状态，无法使用此指令");
+  if (Twb_ItemForm::BlockingState(2) != 0) return note_form::Notice("请勿携带非相关者");
+  if (OnVehicle()) return note_form::Notice("目前状态，无法使用此指令");
   if (!wb_Role1) return;
   const Twb_Role& r = *wb_Role1;
-  if (r.FSex == 1 && r.FEssence < 50) return CommandNotice("精不足,无法使用");
-  if (r.FSex == 2 && r.FSpirit < 50) return CommandNotice("神不足,无法使用");
-  if (r.FStatus[kFaintStatus] > kAffectionFaintLimit) return CommandNotice("昏迷中......");
+  if (r.FSex == 1 && r.FEssence < 50) return note_form::Notice("精不足,无法使用");
+  if (r.FSex == 2 && r.FSpirit < 50) return note_form::Notice("神不足,无法使用");
+  if (r.FStatus[Twb_Role::kFaintStatus] > kAffectionFaintLimit) return note_form::Notice("昏迷中......");
   int32_t x = 0, y = 0;
   if (const Twb_Man* own = OwnFigure()) FigurePoint(*own, x, y);
   const int32_t w = wb_MapCtrl ? wb_MapCtrl->FMapWidth : 0, h = wb_MapCtrl ? wb_MapCtrl->FMapHeight : 0;
   if (x < kAffectionEdge || w - x < kAffectionEdge || y < kAffectionEdge || h - y < kAffectionEdge)
-    return CommandNotice("此位置不行");
+    return note_form::Notice("此位置不行");
   if (wb_MsgSender) wb_MsgSender->SendExtraMsg(13, std::string());
 }
 
@@ -194,26 +193,26 @@ void Affection() {
 
 bool OwnIsMerchant() {
   const Twb_Man* own = OwnFigure();
-  return own && MerchantFigure(own->GetFigure());
+  return own && IsMerchantFigure(own->GetFigure());
 }
 
 void HireServant() {
   Twix_HighLevelSkill* s = Skills();
   if (!s) return;
-  if (s->FServant != 0) return CommandNotice("已经有雇用仆人了");
+  if (s->FServant != 0) return note_form::Notice("已经有雇用仆人了");
   if (wb_MsgSender) wb_MsgSender->SendOwlQuery();
   s->FServant = 1;
-  CommandNotice("已经成功雇用仆人了");
+  note_form::Notice("已经成功雇用仆人了");
 }
 
 void HirePorter() {
   if (OwnIsMerchant()) return HireServant();
   const Twb_Man* own = OwnFigure();
   if (!own) return;
-  if (Skills() && Skills()->FPorterMode != 0) return CommandNotice("脚夫雇用中...");
-  if (NoPorterMap(own->GetMapNo())) return CommandNotice("此处不可使用脚夫指令");
+  if (Skills() && Skills()->FPorterMode != 0) return note_form::Notice("脚夫雇用中...");
+  if (NoPorterMap(own->GetMapNo())) return note_form::Notice("此处不可使用脚夫指令");
   if (InBattle() || own->FGroup || own->FOnShipId != 0 || OnVehicle() || own->FRiding != 0)
-    return CommandNotice("目前状态无法使用");
+    return note_form::Notice("目前状态无法使用");
   if (TOzm_Form* dialog = wb_OzmForm) {
     dialog->SetBounds(300, 200, 194, 133);
     dialog->FPicKey = "add009";
@@ -234,7 +233,7 @@ void HirePorter() {
 void DismissPorter() {
   Twix_HighLevelSkill* s = Skills();
   if (OwnIsMerchant()) {
-    if (s && s->FServant != 0) CommandNotice("脚夫功能已取消");
+    if (s && s->FServant != 0) note_form::Notice("脚夫功能已取消");
     if (s) s->FServant = 0;
     if (wb_MsgSender) wb_MsgSender->SendServiceCode35();
     return;
@@ -244,7 +243,7 @@ void DismissPorter() {
   s->FPorterMode = 0;
   s->FPorterItems = {};
   if (wb_MsgSender) wb_MsgSender->SendCancelPorter();
-  CommandNotice("成功取消雇用脚夫");
+  note_form::Notice("成功取消雇用脚夫");
 }
 
 void InlayChoice() {
@@ -266,8 +265,8 @@ void InlayChoice() {
 
 void HireBookBoy() {
   if (!wb_Role1) return;
-  if (wb_Role1->FMoney < kBookBoyFee) return CommandNotice("金钱不足 无法雇用书僮");
-  if (wb_Role1->FBookBoy != 0) return CommandNotice("已经有雇用书僮了");
+  if (wb_Role1->FMoney < kBookBoyFee) return note_form::Notice("金钱不足 无法雇用书僮");
+  if (wb_Role1->FBookBoy != 0) return note_form::Notice("已经有雇用书僮了");
   if (wb_MsgSender) wb_MsgSender->SendBookBoyHire(1);
   wb_Role1->FBookBoy = 1;
 }
@@ -283,7 +282,7 @@ void OpenPracticeChooser(uint8_t kind) {
   bool has = false;
   if (wb_Role1)
     for (const TRolePracticeRecord& s : wb_Role1->FPracticeRecords) has = has || (s.Skill == kind && s.Value16 != 0);
-  if (!has) return CommandNotice("职业不符");
+  if (!has) return note_form::Notice("职业不符");
   TB_PracticeSKillForm::Open(kind);
   if (wb_PracticeSkillForm) wb_PracticeSkillForm->ShowModal();
 }

@@ -7,11 +7,13 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandCommon.h"
 #include "hud/CommandFight.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "hud/NoteForm.h"
+#include "items/ItemUse.h"
 #include "items/NoteGame.h"
 #include "items/SparToolSetPicks.h"
 #include "items/Ozm_Form.h"
@@ -41,63 +43,43 @@
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 int32_t ArmedCursorKind() { return wb_Cursor ? wb_Cursor->Kind : 0; }
 TObject* UnderMouse() { return wb_MenuHandler ? wb_MenuHandler->Hover : nullptr; }
 
-// The checks that many commands repeat.
-bool ReservedId() {
-  const Twb_Man* own = Own();
-  return own && In(own->FId, 71, 400);
-}
-bool ReservedNumber() { return wb_Role1 && In(static_cast<int32_t>(wb_Role1->FId), 100, 300); }
-bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
+bool ReservedNumber() { return wb_Role1 && Within(static_cast<int32_t>(wb_Role1->FId), 100, 300); }
 
 // The map sets of the refusals.
 bool Arena(int32_t m) { return m == 2700; }
 bool ContestMap(int32_t m) { return m == 64 || m == 1744 || m == 1755; }
 bool NoCommandScene(int32_t m) {
   return m == 1206 || m == 2106 || m == 2206 || m == 2446 || m == 2505 || m == 3102 || m == 4103 || m == 4306 ||
-         m == 4385 || m == 5102 || m == 5202 || In(m, 6460, 6462) || m == 17108;
+         m == 4385 || m == 5102 || m == 5202 || Within(m, 6460, 6462) || m == 17108;
 }
-bool Headquarters(int32_t m) { return In(m, 9601, 9613) || In(m, 9701, 9705) || In(m, 9711, 9713); }
-bool PlayerHouse(int32_t m) { return In(m, 21000, 21009) || In(m, 22000, 22006) || In(m, 23001, 24500); }
-bool NoPrivateFight(int32_t m) { return In(m, 1706, 1721); }
-bool Inn(int32_t m) {
-  return m == 1309 || m == 1310 || m == 2822 || m == 2823 || m == 3309 || m == 3310 || m == 3320 || m == 3321;
-}
+bool Headquarters(int32_t m) { return Within(m, 9601, 9613) || Within(m, 9701, 9705) || Within(m, 9711, 9713); }
+bool PlayerHouse(int32_t m) { return Within(m, 21000, 21009) || Within(m, 22000, 22006) || Within(m, 23001, 24500); }
+bool NoPrivateFight(int32_t m) { return Within(m, 1706, 1721); }
 bool NoAttackScene(int32_t m) {
   return m == 1312 || m == 1315 || m == 2804 || m == 2827 || m == 3312 || m == 3315 || m == 8107 || m == 8116 ||
-         m == 8117 || m == 8122 || In(m, 10710, 10713);
+         m == 8117 || m == 8122 || Within(m, 10710, 10713);
 }
-// The scene names its own refusal.
-bool Blocked(int32_t action) { return wb_SceneState && wb_SceneState->IsActionBlockedHere(action); }
 
-int32_t OwnSect() {
-  const Twb_Man* own = Own();
+int32_t OwnPlayerSect() {
+  const Twb_Man* own = OwnMan();
   return own && own->FPlayer ? own->FPlayer->FSectId : 0;
 }
 bool InParty() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FGroup;
 }
 bool PartyLeader() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FGroup && own->FGroup->FId == own->FId;
 }
 
 using TClick = command_common::TCommandClick;
-constexpr auto ArmTarget = command_common::ArmCommandTarget;
 
 void StopWalking() {
-  if (Twb_Man* own = Own()) own->StopMoving();
+  if (Twb_Man* own = OwnMan()) own->StopMoving();
 }
 void ResetCursor() {
   if (wb_Cursor) wb_Cursor->Reset();
@@ -118,33 +100,33 @@ bool RefusedByCarriedItem() {
   if (!wb_Role1) return false;
   for (const TGuard& g : kGuards)
     if (wb_Role1->CheckItemCount(g.Item, 0, 1) && wb_Role1->GetCombatExperience() < g.Experience) {
-      Notice(Format("你身上有%s 无法攻击别人", GetItemRecord(g.Item).NameText().c_str()));
+      note_form::Notice(Format("你身上有%s 无法攻击别人", GetItemRecord(g.Item).NameText().c_str()));
       return true;
     }
   return false;
 }
 
 void Fight() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
-  if (Arena(m)) return Notice("比武场内只能切磋");
-  if (m == 1802) return Notice("监狱内无法战斗");
-  if (ContestMap(m)) return Notice("武林大会中无法PK");
-  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
-  if (Headquarters(m) || m == 2885 || m == 9141) return Notice("总坛内无法战斗");
-  if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
-  if (NoPrivateFight(m)) return Notice("此处不能私自战斗");
-  if (Blocked(1)) return;
-  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
-  if (CommandLink().OwnShipIsGhost()) return Notice("幽灵船不能肉搏");
+  if (Arena(m)) return note_form::Notice("比武场内只能切磋");
+  if (m == 1802) return note_form::Notice("监狱内无法战斗");
+  if (ContestMap(m)) return note_form::Notice("武林大会中无法PK");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (Headquarters(m) || m == 2885 || m == 9141) return note_form::Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
+  if (NoPrivateFight(m)) return note_form::Notice("此处不能私自战斗");
+  if (command_common::ActionBlocked(1)) return;
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
+  if (CommandLink().OwnShipIsGhost()) return note_form::Notice("幽灵船不能肉搏");
   if (RefusedByCarriedItem()) return;
-  ArmTarget(10, &Twb_CommandForm::FightClick);
+  command_common::ArmCommandTarget(10, &Twb_CommandForm::FightClick);
 }
 
 void CallForHelp() {
-  if (ReservedId()) return;
-  if (!wb_SceneState || wb_SceneState->FSceneKind != 2) return Notice("非战斗中，不得执行本指令");
-  if (InParty()) return Notice("组队无法求救");
+  if (command_common::ReservedCommandId()) return;
+  if (!wb_SceneState || wb_SceneState->FSceneKind != 2) return note_form::Notice("非战斗中，不得执行本指令");
+  if (InParty()) return note_form::Notice("组队无法求救");
   if (!wb_CommandForm || wb_NowTime - wb_CommandForm->FLastHelpTime < 2001) return;
   std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
   const uint8_t count = wb_ManManager ? wb_ManManager->CollectNearbyIds(ids) : 0;
@@ -154,25 +136,25 @@ void CallForHelp() {
 }
 
 void CallToFight() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
-  if (Arena(m)) return Notice("比武场内只能切磋");
-  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
-  if (ContestMap(m)) return Notice("武林大会中无法叫战");
-  if (m == 1802) return Notice("监狱内无法战斗");
-  if (Headquarters(m)) return Notice("总坛内无法战斗");
-  if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
-  if (NoPrivateFight(m)) return Notice("此处不能私自战斗");
-  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
-  if (Blocked(7)) return;
-  ArmTarget(1, &Twb_CommandForm::CallFightClick);
+  if (Arena(m)) return note_form::Notice("比武场内只能切磋");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (ContestMap(m)) return note_form::Notice("武林大会中无法叫战");
+  if (m == 1802) return note_form::Notice("监狱内无法战斗");
+  if (Headquarters(m)) return note_form::Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
+  if (NoPrivateFight(m)) return note_form::Notice("此处不能私自战斗");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
+  if (command_common::ActionBlocked(7)) return;
+  command_common::ArmCommandTarget(1, &Twb_CommandForm::CallFightClick);
 }
 
 void Spar() {
-  const int32_t m = SceneMap();
-  if (ContestMap(m)) return Notice("武林大会中无法切磋");
-  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
-  if (Blocked(2)) return;
+  const int32_t m = CurrentMapNo();
+  if (ContestMap(m)) return note_form::Notice("武林大会中无法切磋");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (command_common::ActionBlocked(2)) return;
   if (ReservedNumber()) return;
   TOzm_Form* dialog = wb_OzmForm;
   if (!dialog) return;
@@ -191,38 +173,38 @@ void Spar() {
 }
 
 void JoinOrEngage(int32_t code) {
-  const int32_t m = SceneMap();
-  if (ReservedId()) return;
-  if (ContestMap(m)) return Notice(code == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
-  if (Headquarters(m)) return Notice("总坛内无法战斗");
-  if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
-  ArmTarget(code == 2005 ? 31 : 6, &Twb_CommandForm::TargetClick);
+  const int32_t m = CurrentMapNo();
+  if (command_common::ReservedCommandId()) return;
+  if (ContestMap(m)) return note_form::Notice(code == 2005 ? "武林大会中无法交战" : "武林大会中无法参战");
+  if (Headquarters(m)) return note_form::Notice("总坛内无法战斗");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
+  command_common::ArmCommandTarget(code == 2005 ? 31 : 6, &Twb_CommandForm::TargetClick);
 }
 
 void Watch() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   // The low character numbers belong to the game's own staff, who may watch anywhere.
   if (wb_Role1 && wb_Role1->FId > 400) {
-    if (Headquarters(m)) return Notice("总坛内无法战斗");
-    if (PlayerHouse(m)) return Notice("玩家的家内无法战斗");
+    if (Headquarters(m)) return note_form::Notice("总坛内无法战斗");
+    if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法战斗");
   }
-  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
-  ArmTarget(12, &Twb_CommandForm::TargetClick);
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  command_common::ArmCommandTarget(12, &Twb_CommandForm::TargetClick);
 }
 
 bool Riding() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   return own && own->FRiding;
 }
 
 void FormParty() {
-  const int32_t m = SceneMap();
-  if (Riding()) return Notice("骑马不可组队");
-  if (NoCommandScene(m)) return Notice("此场景不能使用此指令");
-  if (PlayerHouse(m) && InParty()) return Notice("玩家的家无法组队");
-  if (Blocked(0)) return;
+  const int32_t m = CurrentMapNo();
+  if (Riding()) return note_form::Notice("骑马不可组队");
+  if (NoCommandScene(m)) return note_form::Notice("此场景不能使用此指令");
+  if (PlayerHouse(m) && InParty()) return note_form::Notice("玩家的家无法组队");
+  if (command_common::ActionBlocked(0)) return;
   if (ReservedNumber()) return;
-  if (InParty()) return Notice("无法组队");
+  if (InParty()) return note_form::Notice("无法组队");
   if (wb_TextInputForm)
     wb_TextInputForm->AskText("请输入队伍名称", [](bool ok, const std::string& text) {
       if (wb_CommandForm) wb_CommandForm->PartyNameEntered(ok, text);
@@ -230,23 +212,23 @@ void FormParty() {
 }
 
 void Recruit() {
-  if (ReservedId()) return;
-  if (Riding()) return Notice("骑马不可组队");
-  if (NoCommandScene(SceneMap())) return Notice("此场景不能使用此指令");
-  if (!PartyLeader()) return Notice("你不是队长");
-  if (Blocked(0)) return;
-  ArmTarget(6, &Twb_CommandForm::RecruitClick);
+  if (command_common::ReservedCommandId()) return;
+  if (Riding()) return note_form::Notice("骑马不可组队");
+  if (NoCommandScene(CurrentMapNo())) return note_form::Notice("此场景不能使用此指令");
+  if (!PartyLeader()) return note_form::Notice("你不是队长");
+  if (command_common::ActionBlocked(0)) return;
+  command_common::ArmCommandTarget(6, &Twb_CommandForm::RecruitClick);
 }
 
 void Expel() {
-  if (ReservedId()) return;
-  if (Riding()) return Notice("骑马不可组队");
-  if (!PartyLeader()) return Notice("你不是队长");
-  ArmTarget(6, &Twb_CommandForm::ExpelClick);
+  if (command_common::ReservedCommandId()) return;
+  if (Riding()) return note_form::Notice("骑马不可组队");
+  if (!PartyLeader()) return note_form::Notice("你不是队长");
+  command_common::ArmCommandTarget(6, &Twb_CommandForm::ExpelClick);
 }
 
 void LeaveParty(bool disband) {
-  if (ReservedId() || wb_DiceHandle || !InParty()) return;
+  if (command_common::ReservedCommandId() || wb_DiceHandle || !InParty()) return;
   if (disband && ((wb_SceneState && wb_SceneState->FSceneKind == 4) || !PartyLeader())) return;
   if (!wb_MsgSender) return;
   if (disband || PartyLeader())
@@ -256,43 +238,43 @@ void LeaveParty(bool disband) {
 }
 
 void Threaten() {
-  const int32_t m = SceneMap();
-  if (ReservedId()) return;
-  if (Headquarters(m)) return Notice("总坛内无法威吓");
-  if (PlayerHouse(m)) return Notice("玩家的家内无法威吓");
-  if (OwnSect() != 32) return Notice("你不具备此项技能");
+  const int32_t m = CurrentMapNo();
+  if (command_common::ReservedCommandId()) return;
+  if (Headquarters(m)) return note_form::Notice("总坛内无法威吓");
+  if (PlayerHouse(m)) return note_form::Notice("玩家的家内无法威吓");
+  if (OwnPlayerSect() != 32) return note_form::Notice("你不具备此项技能");
   // A fifth of the maximum itself is enough.
-  if (wb_Role1 && wb_Role1->FEssence < wb_Role1->FEssenceMax / 5) return Notice("精不足");
-  if (wb_Role1 && wb_Role1->FSpirit < wb_Role1->FSpiritMax / 5) return Notice("神不足");
-  if (InParty()) return Notice("组队不能威吓");
-  ArmTarget(6, &Twb_CommandForm::ThreatenClick);
+  if (wb_Role1 && wb_Role1->FEssence < wb_Role1->FEssenceMax / 5) return note_form::Notice("精不足");
+  if (wb_Role1 && wb_Role1->FSpirit < wb_Role1->FSpiritMax / 5) return note_form::Notice("神不足");
+  if (InParty()) return note_form::Notice("组队不能威吓");
+  command_common::ArmCommandTarget(6, &Twb_CommandForm::ThreatenClick);
 }
 
 void Arrest() {
-  const int32_t m = SceneMap();
+  const int32_t m = CurrentMapNo();
   if (ReservedNumber()) return;
-  if (Arena(m)) return Notice("比武场内只能切磋");
-  if (m == 64 || NoPrivateFight(m) || m == 1744 || In(m, 6460, 6462) || m == 17108)
-    return Notice("特殊场景不能使用此指令");
-  if (m == 1802) return Notice("监狱内无法战斗");
-  if (const Twb_Man* own = Own(); own && !own->CanActAlone()) return Notice("目前无法攻击别人");
-  if (Blocked(6)) return;
-  ArmTarget(10, &Twb_CommandForm::ArrestClick);
+  if (Arena(m)) return note_form::Notice("比武场内只能切磋");
+  if (m == 64 || NoPrivateFight(m) || m == 1744 || Within(m, 6460, 6462) || m == 17108)
+    return note_form::Notice("特殊场景不能使用此指令");
+  if (m == 1802) return note_form::Notice("监狱内无法战斗");
+  if (const Twb_Man* own = OwnMan(); own && !own->CanActAlone()) return note_form::Notice("目前无法攻击别人");
+  if (command_common::ActionBlocked(6)) return;
+  command_common::ArmCommandTarget(10, &Twb_CommandForm::ArrestClick);
 }
 
 void Beg() {
-  if (ReservedId()) return;
-  if (OwnSect() != 26) return Notice("非丐帮");
+  if (command_common::ReservedCommandId()) return;
+  if (OwnPlayerSect() != 26) return note_form::Notice("非丐帮");
   constexpr int32_t kBegCursor = 45;
   Twb_Cursor::LoadCursorFile(kBegCursor, "cursor\\cur48_01.ani");
-  ArmTarget(kBegCursor, &Twb_CommandForm::BegClick);
+  command_common::ArmCommandTarget(kBegCursor, &Twb_CommandForm::BegClick);
 }
 
 void PartyDice() {
-  if (ReservedId()) return;
-  const Twb_Man* own = Own();
-  if (!PartyLeader() || own->FGroup->FCount <= 0) return Notice("非队长或无队员");
-  if (wb_FightState || own->Kind() != 0) return Notice("目前无法进行康乐活动");
+  if (command_common::ReservedCommandId()) return;
+  const Twb_Man* own = OwnMan();
+  if (!PartyLeader() || own->FGroup->FCount <= 0) return note_form::Notice("非队长或无队员");
+  if (wb_FightState || own->Kind() != 0) return note_form::Notice("目前无法进行康乐活动");
   if (wb_MsgSender) wb_MsgSender->SendDiceCommand(2);
 }
 
@@ -336,7 +318,7 @@ void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_
 void Twb_CommandForm::RunFightCommand(int32_t code) {
   switch (code) {
     case 2000: Fight(); break;
-    case 2001: ArmTarget(6, &Twb_CommandForm::EvaluateClick); break;
+    case 2001: command_common::ArmCommandTarget(6, &Twb_CommandForm::EvaluateClick); break;
     case 2002: CallForHelp(); break;
     case 2003: CallToFight(); break;
     case 2004: Spar(); break;
@@ -359,13 +341,13 @@ void Twb_CommandForm::RunFightCommand(int32_t code) {
 void Twb_CommandForm::FightClick() {
   TObject* under = UnderMouse();
   if (!under) return;
-  const int32_t m = SceneMap();
-  if (m == 66) return Notice("港口禁止战斗");
+  const int32_t m = CurrentMapNo();
+  if (m == 66) return note_form::Notice("港口禁止战斗");
   const int32_t kind = ArmedCursorKind();
   if (auto* npc = dynamic_cast<Twb_NPC*>(under)) {
-    if (In(npc->FCode, 60028, 60063)) return;
+    if (Within(npc->FCode, 60028, 60063)) return;
     const int32_t sect = npc->GetSchool();
-    if (sect != 0 && sect == OwnSect()) {
+    if (sect != 0 && sect == OwnPlayerSect()) {
       if (kind != 2) return;
       StopWalking();
       FConfirmOwner = 0;
@@ -375,7 +357,7 @@ void Twb_CommandForm::FightClick() {
         });
       return;
     }
-    if ((kind != 2 && kind != 10) || !(In(sect, 10, 40) || In(sect, 56, 64))) return;
+    if ((kind != 2 && kind != 10) || !(Within(sect, 10, 40) || Within(sect, 56, 64))) return;
     ResetCursor();
     if (npc->FCode < 10000) return;
     StopWalking();
@@ -384,9 +366,9 @@ void Twb_CommandForm::FightClick() {
   }
   if (auto* hunter = dynamic_cast<Twb_Hunter*>(under)) return hunter->OnClick();
   if (auto* car = dynamic_cast<Twb_Car*>(under)) {
-    if (wb_Role1 && wb_Role1->GetCombatExperience() < 100'000) return Notice("实战经验不足100000,无法劫镖");
-    if (m == 1309 || m == 3309 || m == 3320) return Notice("客栈内无法攻击");
-    if (CommandLink().ContestRunning()) return Notice("比赛中无法PK其他玩家");
+    if (wb_Role1 && wb_Role1->GetCombatExperience() < 100'000) return note_form::Notice("实战经验不足100000,无法劫镖");
+    if (m == 1309 || m == 3309 || m == 3320) return note_form::Notice("客栈内无法攻击");
+    if (CommandLink().ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
     const int32_t target = car->GetAttackTargetId();
     if (target == -1) return;
     StopWalking();
@@ -401,9 +383,9 @@ void Twb_CommandForm::FightClick() {
   auto* man = dynamic_cast<Twb_Man*>(under);
   // Players are attacked with the free-fight cursor only.
   if (!man || kind != 2) return;
-  if (Inn(m)) return Notice("客栈内无法攻击");
-  if (NoAttackScene(m)) return Notice("该场景无法攻击");
-  if (CommandLink().ContestRunning()) return Notice("比赛中无法PK其他玩家");
+  if (command_common::IsInnMap(m)) return note_form::Notice("客栈内无法攻击");
+  if (NoAttackScene(m)) return note_form::Notice("该场景无法攻击");
+  if (CommandLink().ContestRunning()) return note_form::Notice("比赛中无法PK其他玩家");
   const int32_t target = man->GetAttackTargetId();
   if (target == -1) return;
   if (m == 1801) return ConfirmAttackPlayer(true, target);
@@ -420,7 +402,7 @@ void Twb_CommandForm::ConfirmAttackPlayer(bool ok, int32_t id) {
   if (!ok || !wb_ManManager) return;
   const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id));
   if (!man) return;
-  if (MerchantFigure(man->GetBaseFigure())) return Notice("无法攻击商人");
+  if (IsMerchantFigure(man->GetBaseFigure())) return note_form::Notice("无法攻击商人");
   if (!wb_ManManager->CanReach(id)) return;
   StopWalking();
   ResetCursor();
@@ -440,14 +422,14 @@ void Twb_CommandForm::ConfirmAttackSectNpc(bool ok, int32_t npc) {
 void Twb_CommandForm::CallFightClick() {
   TObject* under = UnderMouse();
   if (!under) return;
-  const int32_t m = SceneMap();
-  if (m == 66) return Notice("港口禁止战斗");
+  const int32_t m = CurrentMapNo();
+  if (m == 66) return note_form::Notice("港口禁止战斗");
   const Twb_Man* man = dynamic_cast<Twb_Man*>(under);
   if (!man) return;
-  if (Inn(m)) return Notice("客栈内无法攻击");
+  if (command_common::IsInnMap(m)) return note_form::Notice("客栈内无法攻击");
   const int32_t target = man->GetAttackTargetId();
   if (target == -1) return;
-  if (MerchantFigure(man->GetBaseFigure())) return Notice("无法对商人进行叫战");
+  if (IsMerchantFigure(man->GetBaseFigure())) return note_form::Notice("无法对商人进行叫战");
   StopWalking();
   ResetCursor();
   StartPlayerAttack(target, 2, 0, 1);
@@ -485,7 +467,7 @@ void Twb_CommandForm::EvaluateClick() {
   TObject* under = UnderMouse();
   if (!wb_MsgSender) return;
   if (const Twb_Man* man = dynamic_cast<const Twb_Man*>(under)) {
-    if (man == Own()) return;
+    if (man == OwnMan()) return;
     if (man->FPlayer) FTargetName = man->FPlayer->GetName();
     wb_MsgSender->SendLookAt(man->FId);
   } else if (const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(under)) {
@@ -496,23 +478,23 @@ void Twb_CommandForm::EvaluateClick() {
 
 void Twb_CommandForm::RecruitClick() {
   const Twb_Man* man = ManUnderMouse();
-  if (!man || In(man->FId, 100, 400)) return;
-  if (man != Own() && !man->FGroup) {
+  if (!man || Within(man->FId, 100, 400)) return;
+  if (man != OwnMan() && !man->FGroup) {
     if (wb_MsgSender) wb_MsgSender->SendPartyMember(man->FId);
     return;
   }
-  Notice("所选对象无法加入队伍");
+  note_form::Notice("所选对象无法加入队伍");
 }
 
 void Twb_CommandForm::ExpelClick() {
   const Twb_Man* man = ManUnderMouse();
   if (!man) return;
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   if (man != own && own && own->FGroup && own->FGroup->HasMember(man->FId)) {
     if (wb_MsgSender) wb_MsgSender->SendTargetRequest(man->FId);
     return;
   }
-  Notice("所选对象无法加入队伍");
+  note_form::Notice("所选对象无法加入队伍");
 }
 
 void Twb_CommandForm::ThreatenClick() {
@@ -531,7 +513,7 @@ void Twb_CommandForm::BegClick() {
 void Twb_CommandForm::AlmsClick() {
   const Twb_NPC* npc = dynamic_cast<const Twb_NPC*>(UnderMouse());
   if (!npc) return;
-  if (In(npc->GetSchool(), 10, 37)) return Notice("你找错对象了");
+  if (Within(npc->GetSchool(), 10, 37)) return note_form::Notice("你找错对象了");
   if (npc->FCode < 40001 && wb_MsgSender) wb_MsgSender->SendTargetCode9A(npc->FCode);
 }
 
@@ -544,7 +526,7 @@ void Twb_CommandForm::SparClick() {
   if (!man) return;
   const int32_t target = man->GetAttackTargetId();
   if (target == -1 || target == OwnFigureId()) return;
-  if (MerchantFigure(man->GetBaseFigure())) return Notice("无法与商人进行切磋");
+  if (IsMerchantFigure(man->GetBaseFigure())) return note_form::Notice("无法与商人进行切磋");
   FSparMode = 0;
   constexpr int32_t kDuelCardCursor = 105, kGroupSpar = 23, kSpar = 20, kTicketMap = 2807, kTicketItem = 37840;
   if (ArmedCursorKind() == kDuelCardCursor) {
@@ -556,15 +538,15 @@ void Twb_CommandForm::SparClick() {
     return;
   }
   if (InParty()) {
-    if (!PartyLeader()) return Notice("你不是队长");
-    if (Own()->FGroup->FCount <= 0) return Notice("人数不对");
+    if (!PartyLeader()) return note_form::Notice("你不是队长");
+    if (OwnMan()->FGroup->FCount <= 0) return note_form::Notice("人数不对");
     ShowSparWait("等待对方回应中", 100);
     if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kGroupSpar, IdBytes(target));
     FSparMode = 0;
     NoteGame().MarkDuelPending();
     return;
   }
-  if (SceneMap() == kTicketMap) {
+  if (CurrentMapNo() == kTicketMap) {
     if (!ThirdBagSectionHolds(kTicketItem)) return ShowSparWait("没有生死帖，无法进行生死擂台赛", 70);
     ShowSparWait(std::string("等待对方回应中") + "，需扣除一张生死帖", 70);
   } else {
@@ -577,7 +559,7 @@ void Twb_CommandForm::SparClick() {
 void Twb_CommandForm::SparChoice(int32_t option) {
   if (option == 1) {
     if (wb_CommandForm) wb_CommandForm->FSparMode = 0;
-    ArmTarget(1, &Twb_CommandForm::SparClick);
+    command_common::ArmCommandTarget(1, &Twb_CommandForm::SparClick);
   } else if (option == 2) {
     // The long-range spar asks for the opponent by name, with the friends to pick from.
     if (wb_OzmTextInputForm) wb_OzmTextInputForm->Close();

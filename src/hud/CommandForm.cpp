@@ -6,14 +6,17 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/DrillWugon.h"
 #include "hud/ChannelHotKey.h"
+#include "hud/CommandCommon.h"
 #include "items/ChatLink.h"
 #include "items/CommandLink.h"
 #include "items/ItemMapHelpers.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/Ozm_StopListen.h"
+#include "items/ItemUse.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Cursor.h"
@@ -35,26 +38,14 @@ constexpr int16_t kGroup8[] = {0,  1,  2,  3,  4,  5,  6,  8,  11, 14, 16, 17, 1
                                20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37};
 static_assert(std::size(kGroup2) == 31 && std::size(kGroup3) == 12 && std::size(kGroup8) == 25);
 
-constexpr int kFaintStatus = 9, kFaintLimit = 70;
 constexpr int kEmoteCursor = 7;
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 constexpr size_t kMaxEmoteWitnesses = 255;
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-void Notice(const char* text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 int32_t OwnMapNo() {
   const Twb_Man* own = OwnMan();
   return own ? own->GetMapNo() : 0;
 }
-int32_t SceneMapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-int32_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
-bool MerchantFigure(int32_t figure) { return In(figure, 11, 18) || In(figure, 138, 145); }
 
 bool GuestMode(const ICommandLink& link) { return link.GuestServer() && !link.CrossServerMode(); }
 
@@ -68,17 +59,17 @@ bool PanelShown() { return wb_ControlForm && wb_ControlForm->Visible; }
 // ---- The general refusals: true when the command stops there ----
 
 bool RefusedByScene(int32_t code) {
-  const int32_t map = SceneMapNo();
-  if (In(map, 1741, 1743) || map == 6457 || In(map, 15904, 15949)) {
-    Notice("特殊场景不能使用此指令");
+  const int32_t map = CurrentMapNo();
+  if (Within(map, 1741, 1743) || map == 6457 || Within(map, 15904, 15949)) {
+    note_form::Notice("特殊场景不能使用此指令");
     return true;
   }
-  if (map == 17004 || In(map, 17011, 17090)) return true;
+  if (map == 17004 || Within(map, 17011, 17090)) return true;
   if (const Twb_Man* own = OwnMan(); own && own->FAction == 4) {
-    Notice("轻功跳跃中,不得使用此指令");
+    note_form::Notice("轻功跳跃中,不得使用此指令");
     return true;
   }
-  const int32_t kind = SceneKind();
+  const int32_t kind = CurrentSceneKind();
   // The channel switch gets through the blocked input, the casino, the drilling and
   // the mini-game; the light editor takes no command at all.
   if (code == 1010) return kind == 10;
@@ -90,21 +81,21 @@ bool RefusedByScene(int32_t code) {
 }
 
 bool RefusedByState(int32_t code, const ICommandLink& link) {
-  if (SceneKind() == 2 && !(code <= 1007 || code == 1010 || code == 2002 || code == 2003 || code == 3002)) {
-    Notice("战斗中，不得执行本指令");
+  if (CurrentSceneKind() == 2 && !(code <= 1007 || code == 1010 || code == 2002 || code == 2003 || code == 3002)) {
+    note_form::Notice("战斗中，不得执行本指令");
     return true;
   }
   const Twb_Role* role = wb_Role1;
-  if (role && (In(code, 1011, 4024) || code == 8000) && role->FStatus[kFaintStatus] > kFaintLimit) {
-    Notice("昏迷中......");
+  if (role && (Within(code, 1011, 4024) || code == 8000) && role->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) {
+    note_form::Notice("昏迷中......");
     return true;
   }
   if (role && role->FRidingCart != 0) {
     const bool ferry = role->FRidingCart / 100 == 5 || role->FRidingCart / 100 == 6;
-    const bool stops = (In(code, 1011, 3999) && code != 2001 && code != 2011 && code != 2012 && code != 2017) ||
-                       In(code, 5001, 7999);
+    const bool stops = (Within(code, 1011, 3999) && code != 2001 && code != 2011 && code != 2012 && code != 2017) ||
+                       Within(code, 5001, 7999);
     if (stops) {
-      Notice(ferry ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
+      note_form::Notice(ferry ? "在渡轮上，不得执行本指令" : "在马车上，不得执行本指令");
       return true;
     }
   }
@@ -116,25 +107,25 @@ bool RefusedByState(int32_t code, const ICommandLink& link) {
                        : code == 8004 ? "被关在监狱内的玩家，不可使用安全交易指令"
                                       : nullptr;
     if (text) {
-      Notice(text);
+      note_form::Notice(text);
       return true;
     }
   }
   if (ownMap == 1802 && code != 1008 && code != 2023 && code != 2024 && code != 5003 && code != 8008 &&
       code != 8011) {
-    Notice("狱中不能使用任何指令");
+    note_form::Notice("狱中不能使用任何指令");
     return true;
   }
-  if (const Twb_Man* own = OwnMan(); own && MerchantFigure(own->GetBaseFigure()) &&
-      (code == 1005 || In(code, 2000, 2016) || code == 2019 || code == 2020 || In(code, 3000, 3011) || code == 8000)) {
-    Notice("商人,不能使用此指令");
+  if (const Twb_Man* own = OwnMan(); own && IsMerchantFigure(own->GetBaseFigure()) &&
+      (code == 1005 || Within(code, 2000, 2016) || code == 2019 || code == 2020 || Within(code, 3000, 3011) || code == 8000)) {
+    note_form::Notice("商人,不能使用此指令");
     return true;
   }
   if (GuestMode(link)) {
-    const bool actions = ownMap == 15049 ? In(code, 2013, 2025) : In(code, 2008, 2025);
+    const bool actions = ownMap == 15049 ? Within(code, 2013, 2025) : Within(code, 2008, 2025);
     if (code == 1003 || code == 1004 || code == 1006 || code == 1008 || code == 1009 || code == 1012 ||
-        code == 2000 || In(code, 2003, 2006) || actions || In(code, 3004, 3006) || In(code, 3009, 3011) ||
-        In(code, 5000, 5028))
+        code == 2000 || Within(code, 2003, 2006) || actions || Within(code, 3004, 3006) || Within(code, 3009, 3011) ||
+        Within(code, 5000, 5028))
       return true;
   }
   return false;
@@ -278,7 +269,7 @@ int32_t Twb_CommandForm::NextShownChannel(int32_t Current, const std::array<uint
 void Twb_CommandForm::RunCommand(int32_t code) {
   ICommandLink& link = CommandLink();
   if (link.QuizRunning()) {
-    Notice("「智力大挑战活动尚未结束」");
+    note_form::Notice("「智力大挑战活动尚未结束」");
     return;
   }
   if (link.FamousFightOpen()) return;
@@ -293,10 +284,10 @@ void Twb_CommandForm::RunCommand(int32_t code) {
     case 2: link.RunActionCommand(code); break;
     case 3: link.RunMartialCommand(code); break;
     case 4:
-      if (In(code, 4000, 4025)) ArmEmote(code);
+      if (Within(code, 4000, 4025)) ArmEmote(code);
       break;
     case 5:
-      if (In(code, 5000, 5028)) link.RunOrgCommand(code);
+      if (Within(code, 5000, 5028)) link.RunOrgCommand(code);
       break;
     case 8: link.RunOtherCommand(code); break;
     default: break;
@@ -317,7 +308,7 @@ void Twb_CommandForm::EmoteClick() {
     const int32_t x0 = wb_MapView ? wb_MapView->FViewX : 0, y0 = wb_MapView ? wb_MapView->FViewY : 0;
     for (int32_t i = 0; i < Twb_ManManager::kSlots && ids.size() < kMaxEmoteWitnesses; ++i) {
       const Twb_Man* man = wb_ManManager->GetByIndex(i);
-      if (man && In(man->GetX(), x0, x0 + kScreenWidth) && In(man->GetY(), y0, y0 + kScreenHeight))
+      if (man && Within(man->GetX(), x0, x0 + kScreenWidth) && Within(man->GetY(), y0, y0 + kScreenHeight))
         ids.push_back(man->FId);
     }
   }

@@ -6,6 +6,7 @@
 
 #include "engine/effects/EffectManager.h"
 #include "engine/effects/EffectOperator.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/EffectRecord.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/Role_SyncInfo.h"
@@ -25,14 +26,11 @@
 
 namespace {
 
-using listpop::kBlue, listpop::kCyan, listpop::kWhite, listpop::kYellow;
 constexpr listpop::TLook kLightLook{"add010", 290, 85, 260, 300};
 constexpr listpop::TLook kEffectLook{"add011", 290, 85, 290, 300};
 constexpr listpop::TLook kPrizeLook{"lote02", 250, 80, 263, 312};
 // The prize list's column heads; every prize line is made as long.
 const std::string kPrizeHeader = "奖品" + std::string(12, ' ') + "所需点数";
-
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
 // The record of a light place that counts: drawable, with a record behind its picture.
 const TFlashPicRecord* ShownLight(const TSingleFlashPicDraw* place) {
@@ -43,7 +41,7 @@ const TFlashPicRecord* ShownLight(const TSingleFlashPicDraw* place) {
 
 // The own figure's three light places, in order.
 std::array<const TSingleFlashPicDraw*, 3> OwnLights() {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   if (!own) return {};
   return {own->FFlash1.get(), own->FFlash2.get(), own->FFlash3.get()};
 }
@@ -61,8 +59,8 @@ constexpr TPillLine kPills[] = {{1, "煞气不减丹"}, {2, "练功丹"}, {3, "�
 
 void Twb_CommandForm::FillLightList() {
   listpop::Build("light list", [this](TOzm_Form& f) {
-    listpop::Begin(f, kLightLook, "显示光影信息", true, 15, kCyan, kWhite);
-    listpop::SubTitle(f, "光影名称", kYellow, 64);
+    listpop::Begin(f, kLightLook, "显示光影信息", true, 15, rgb565::kCyan, rgb565::kWhite);
+    listpop::SubTitle(f, "光影名称", rgb565::kYellow, 64);
     f.FOnChoose = [](int32_t index) {
       if (wb_CommandForm) wb_CommandForm->LightListChosen(index);
     };
@@ -115,9 +113,9 @@ void Twb_CommandForm::AddTimedLine(const std::string& name, int64_t milliseconds
 
 void Twb_CommandForm::FillEffectList() {
   listpop::Build("effect list", [](TOzm_Form& f) {
-    listpop::Begin(f, kEffectLook, "效果", true, 25, kCyan, kWhite);
-    listpop::SubTitle(f, "效果名称", kYellow, 30);
-    listpop::FootTitle(f, "剩余时间", kYellow, 157);
+    listpop::Begin(f, kEffectLook, "效果", true, 25, rgb565::kCyan, rgb565::kWhite);
+    listpop::SubTitle(f, "效果名称", rgb565::kYellow, 30);
+    listpop::FootTitle(f, "剩余时间", rgb565::kYellow, 157);
     if (wb_Role1) {
       const TDateTime now = Now();
       for (const TPillLine& pill : kPills) {
@@ -150,9 +148,9 @@ std::string Twb_CommandForm::PrizeLine(const std::string& name, int32_t points) 
 
 void Twb_CommandForm::ShowPointExchangeList() {
   listpop::Build("point exchange list", [](TOzm_Form& f) {
-    listpop::Begin(f, kPrizeLook, "娱乐币兑换", true, 32, 0x0575, kBlue);
+    listpop::Begin(f, kPrizeLook, "娱乐币兑换", true, 32, 0x0575, rgb565::kBlue);
     f.FTitleTop = 18;
-    listpop::SubTitle(f, kPrizeHeader, kBlue, 32);
+    listpop::SubTitle(f, kPrizeHeader, rgb565::kBlue, 32);
     f.FCloseOnChoose = true;
     f.FOnChoose = [](int32_t) { NotBuilt("items", "choice dialog's exchange handler"); };
     for (const ExchangeEntry& prize : ExchangeList)

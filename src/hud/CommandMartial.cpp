@@ -30,7 +30,6 @@ namespace {
 using namespace command_common;
 
 constexpr uint32_t kForcePracticeGap = 5000;
-constexpr size_t kBasicInnerForce = 5;
 constexpr int32_t kTalismanCursor = 40, kIceTalismanCursor = 41;
 
 bool CursorArmed() { return wb_Cursor && wb_Cursor->Kind != 0; }
@@ -45,7 +44,6 @@ bool EitherArtAt60(uint16_t a, uint16_t b) {
 }
 
 using TClick = command_common::TCommandClick;
-constexpr auto ArmTarget = command_common::ArmCommandTarget;
 
 // Half of the maximum or more (a maximum of 0 never passes).
 bool HalfOrMore(double value, double max) { return max > 0 && value / max >= 0.5; }
@@ -53,15 +51,15 @@ bool HalfOrMore(double value, double max) { return max > 0 && value / max >= 0.5
 void PracticeInnerForce() {
   if (ReservedCommandId() || CursorArmed() || SceneBusy()) return;
   if (wb_Cursor && wb_NowTime - wb_Cursor->ForceTime < kForcePracticeGap) return;
-  if (NoInnerArtChosen()) return CommandNotice("请在武功灯笼先指定使用内功");
+  if (NoInnerArtChosen()) return note_form::Notice("请在武功灯笼先指定使用内功");
   if (wb_SceneState && (wb_SceneState->FSceneKind == 2 || wb_SceneState->FSceneKind == 3))
-    return CommandNotice("战斗中不得执行本指令");
+    return note_form::Notice("战斗中不得执行本指令");
   const Twb_Role& r = *wb_Role1;
-  if (r.FVitality < 12) return CommandNotice("气不足");
+  if (r.FVitality < 12) return note_form::Notice("气不足");
   if (!HalfOrMore(r.FEssence, r.FEssenceMax) || !HalfOrMore(r.FSpirit, r.FSpiritMax))
-    return CommandNotice("精或神比例不足");
-  const TRoleBasicSkill& basic = r.FBasicSkills[kBasicInnerForce];
-  if (basic.Level == 0 && basic.Exp == 0) return CommandNotice("基本内功不足");
+    return note_form::Notice("精或神比例不足");
+  const TRoleBasicSkill& basic = r.FBasicSkills[command_common::kBasicInnerForce];
+  if (basic.Level == 0 && basic.Exp == 0) return note_form::Notice("基本内功不足");
   if (wb_Cursor) wb_Cursor->ForceTime = wb_NowTime;
   if (wb_MsgSender) wb_MsgSender->SendUseForce(1, 0);
 }
@@ -70,9 +68,9 @@ void PracticeInnerForce() {
 void PractiseArts() {
   const Twb_Man* own = OwnFigure();
   const int32_t map = own ? own->GetMapNo() : 0;
-  if (IsDrillHallMap(map)) return CommandNotice("此场景不得执行本指令！");
+  if (IsDrillHallMap(map)) return note_form::Notice("此场景不得执行本指令！");
   if (ReservedCommandId()) return;
-  if (map == 1802) return CommandNotice("此处无法修练武功");
+  if (map == 1802) return note_form::Notice("此处无法修练武功");
   if (CursorArmed() || SceneBusy()) return;
   // A character reborn three times chooses his automatic practice first.
   if (wb_Role1 && wb_Role1->FThirdRebirth != 0) {
@@ -84,15 +82,15 @@ void PractiseArts() {
 
 void UseInnerArt() {
   if (ReservedCommandId() || CursorArmed() || SceneBusy()) return;
-  if (InnerForce() < 20) return CommandNotice("内力需20点以上");
-  if (NoInnerArtChosen()) return CommandNotice("请在武功灯笼先指定使用内功");
+  if (InnerForce() < 20) return note_form::Notice("内力需20点以上");
+  if (NoInnerArtChosen()) return note_form::Notice("请在武功灯笼先指定使用内功");
   TOzm_UseForce::OpenWindow();
 }
 
 void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* tooLow) {
   if (ReservedCommandId()) return;
-  if (!EitherArtAt60(artA, artB)) return CommandNotice(tooLow);
-  if (InnerForce() < 30) return CommandNotice("内力不足");
+  if (!EitherArtAt60(artA, artB)) return note_form::Notice(tooLow);
+  if (InnerForce() < 30) return note_form::Notice("内力不足");
   Twb_Cursor::LoadCursorFile(cursorKind, "cursor\\cur31_02.ani");
   if (wb_Cursor) {
     wb_Cursor->SetKind(cursorKind);
@@ -103,9 +101,9 @@ void MakeTalisman(int32_t cursorKind, uint16_t artA, uint16_t artB, const char* 
 
 // No reserved-id check: anyone may be freed of a talisman.
 void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick click) {
-  if (!EitherArtAt60(artA, artB)) return CommandNotice(tooLow);
-  if (InnerForce() < 40) return CommandNotice("内力不足");
-  ArmTarget(6, click);
+  if (!EitherArtAt60(artA, artB)) return note_form::Notice(tooLow);
+  if (InnerForce() < 40) return note_form::Notice("内力不足");
+  command_common::ArmCommandTarget(6, click);
 }
 
 // Made once and kept on the window stack; every opening starts from the role's ratio.
@@ -125,8 +123,8 @@ void Castrate() {
   // step runs at once for them too.
   if (!IsSimplifiedChinese(false)) NotBuilt("features/anim", "castration animation");
   if (!wb_Role1) return;
-  if (wb_Role1->FSex != 1) return CommandNotice("女生无法使用此功能");
-  if (wb_Role1->FCastrated != 0) return CommandNotice("你已自宫过了");
+  if (wb_Role1->FSex != 1) return note_form::Notice("女生无法使用此功能");
+  if (wb_Role1->FCastrated != 0) return note_form::Notice("你已自宫过了");
   OpenCastrateInfo();
 }
 
@@ -141,7 +139,7 @@ void Twb_CommandForm::RunMartialCommand(int32_t code) {
       break;
     case 3003: UseInnerArt(); break;
     case 3004:
-      if (!ReservedCommandId()) ArmTarget(7, &Twb_CommandForm::RapportClick);
+      if (!ReservedCommandId()) command_common::ArmCommandTarget(7, &Twb_CommandForm::RapportClick);
       break;
     case 3005:
       if (wb_OKCancelForm)

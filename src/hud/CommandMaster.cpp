@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/util/NotBuilt.h"
+#include "engine/util/WireBytes.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/StudyWugon.h"
 #include "hud/CommandCommon.h"
@@ -27,15 +28,8 @@ using namespace command_common;
 
 constexpr int32_t kClickCursor = 6;
 constexpr uint32_t kFameToExpel = 2000;
-constexpr int kFaintStatus = 9, kFaintLimit = 70;
 constexpr uint16_t kFirstBasicArt = 8001, kLastBasicArt = 8015;
 constexpr size_t kTeachableArts = 31;
-
-std::string U32Le(int32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
 
 // The character under the mouse, when it is another one than the own.
 const Twb_Man* ClickedOther() {
@@ -52,7 +46,7 @@ uint16_t SectOf(int32_t id) {
   return p ? p->FSectId : 0;
 }
 
-uint16_t OwnSect() {
+uint16_t OwnFigureSect() {
   const Twb_Man* own = OwnFigure();
   return own ? SectOf(own->FId) : 0;
 }
@@ -69,8 +63,8 @@ void ArmClick(void (Twb_CommandForm::*click)()) {
 void AskMasterData(int32_t id) {
   if (wb_CommandForm) wb_CommandForm->FMasterTarget = id;
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendTeacherCode14(U32Le(id));
-  wb_MsgSender->SendTeacherCode06(U32Le(id));
+  wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(id)));
+  wb_MsgSender->SendTeacherCode06(IntToBytes(static_cast<uint32_t>(id)));
 }
 
 int32_t ApprenticeCount() {
@@ -135,11 +129,11 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   if (!panel || !own) return;
   switch (line) {
     case 1:
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(U32Le(own->FId));
+      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(own->FId)));
       NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
       return;
     case 2: {
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(U32Le(own->FId));
+      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(IntToBytes(static_cast<uint32_t>(own->FId)));
       std::vector<std::string> names;
       if (wb_KFManager)
         for (size_t i = 0; i < kTeachableArts && wb_KFManager->FTeachList[i].Art != 0; ++i)
@@ -148,19 +142,19 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
       return;
     }
     case 3:
-      if (!wb_KFManager || !wb_KFManager->FTeachDataReady) return CommandNotice("你已经达到师父的条件 但你还没有设定武功传授");
-      if (!CommandLink().MasterSwitchOn()) return CommandNotice("请先打开师徒关系开关");
+      if (!wb_KFManager || !wb_KFManager->FTeachDataReady) return note_form::Notice("你已经达到师父的条件 但你还没有设定武功传授");
+      if (!CommandLink().MasterSwitchOn()) return note_form::Notice("请先打开师徒关系开关");
       return ArmClick(&Twb_CommandForm::ClickTakeApprentice);
     case 4:
     case 5:
       panel->FApprenticeAction = line == 4 ? 2 : 3;
-      if (OwnSect() == 0) return CommandNotice("你没有门派 无法使用此指令");
-      if (ApprenticeCount() == 0) return CommandNotice("你没有徒弟 无法使用此指令");
+      if (OwnFigureSect() == 0) return note_form::Notice("你没有门派 无法使用此指令");
+      if (ApprenticeCount() == 0) return note_form::Notice("你没有徒弟 无法使用此指令");
       return ShowApprentices(true);
     case 6:
       panel->FApprenticeAction = 1;
-      if (ApprenticeCount() == 0) return CommandNotice("你没有徒弟 无法使用此指令");
-      if (OwnSect() != 0 && wb_Role1 && wb_Role1->FFame < kFameToExpel) return CommandNotice("名声低于2000不能开除徒弟");
+      if (ApprenticeCount() == 0) return note_form::Notice("你没有徒弟 无法使用此指令");
+      if (OwnFigureSect() != 0 && wb_Role1 && wb_Role1->FFame < kFameToExpel) return note_form::Notice("名声低于2000不能开除徒弟");
       return ShowApprentices(true);
     case 7: return ShowApprentices(false);
     default: return;
@@ -171,7 +165,7 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
   if (!wb_CommandForm || !wb_Role1 || !wb_MsgSender || line < 1 || line > 100) return;
   const TRoleApprenticeRecord& a = wb_Role1->FApprentices[static_cast<size_t>(line - 1)];
   switch (wb_CommandForm->FApprenticeAction) {
-    case 1: return wb_MsgSender->SendTeacherCode09(U32Le(a.Id));
+    case 1: return wb_MsgSender->SendTeacherCode09(IntToBytes(static_cast<uint32_t>(a.Id)));
     case 2: return wb_MsgSender->SendTeacherCode0A(a.Name);
     case 3: return wb_MsgSender->SendTeacherCode0B(a.Name);
     default: return;
@@ -181,7 +175,7 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
 void Twb_CommandForm::PickTeachCondition(int32_t line) {
   if (!wb_KFManager || line < 1 || line > static_cast<int32_t>(kTeachableArts)) return;
   const uint16_t art = wb_KFManager->FTeachList[static_cast<size_t>(line - 1)].Art;
-  if (art >= kFirstBasicArt && art <= kLastBasicArt) return CommandNotice("基本武功学习条件比照系统设定");
+  if (art >= kFirstBasicArt && art <= kLastBasicArt) return note_form::Notice("基本武功学习条件比照系统设定");
   NotBuilt("features/martial", "learning-condition window Twix_LearnRestriction");
 }
 
@@ -190,20 +184,20 @@ void Twb_CommandForm::ClickTakeApprentice() {
   if (!man) return;
   if (wb_Role1)
     for (const TRoleApprenticeRecord& a : wb_Role1->FApprentices)
-      if (a.Id != 0 && a.Id == man->FId) return CommandNotice("他已经是你的徒弟了");
+      if (a.Id != 0 && a.Id == man->FId) return note_form::Notice("他已经是你的徒弟了");
   if (const Twb_Player* p = PlayerOf(man->FId)) {
     const int32_t f = p->FBaseFigure;
-    if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return CommandNotice("商人无法拜师");
+    if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return note_form::Notice("商人无法拜师");
   }
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(U32Le(man->FId));
+  if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 void Twb_CommandForm::ClickChooseMaster() {
   const Twb_Man* man = ClickedOther();
   if (!man) return;
-  const uint16_t own = OwnSect();
-  if (own != 0 && SectOf(man->FId) != own) return CommandNotice("只能拜同门派的人为师");
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(U32Le(man->FId));
+  const uint16_t own = OwnFigureSect();
+  if (own != 0 && SectOf(man->FId) != own) return note_form::Notice("只能拜同门派的人为师");
+  if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 void Twb_CommandForm::PickMasterQuery(int32_t line) {
@@ -218,9 +212,9 @@ void Twb_CommandForm::ClickQueryMaster() {
 void Twb_CommandForm::QueryMasterByName(bool ok, const std::string& name) {
   if (!ok) return;
   const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
-  if (!p) return CommandNotice("此人目前不在线上");
+  if (!p) return note_form::Notice("此人目前不在线上");
   const Twb_Man* own = OwnFigure();
-  if (own && p->FId == own->FId) return CommandNotice("不能查询自己");
+  if (own && p->FId == own->FId) return note_form::Notice("不能查询自己");
   AskMasterData(p->FId);
 }
 
@@ -229,15 +223,15 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   const Twb_Man* man = ClickedOther();
   Twb_Man* own = OwnFigure();
   if (!man || !own) return;
-  if (SectOf(man->FId) != OwnSect()) return CommandNotice("只能跟同门派的人学武消点");
-  if (!IsLearningMap(own->GetMapNo())) return CommandNotice("必须在家里面或各城镇内景才能向师父学武消点");
+  if (SectOf(man->FId) != OwnFigureSect()) return note_form::Notice("只能跟同门派的人学武消点");
+  if (!IsLearningMap(own->GetMapNo())) return note_form::Notice("必须在家里面或各城镇内景才能向师父学武消点");
   own->StopMoving();
-  if (wb_Role1 && wb_Role1->FStatus[kFaintStatus] > kFaintLimit) return CommandNotice("昏迷中......");
+  if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return note_form::Notice("昏迷中......");
   if (wb_StudyWugon || own->FGroup) return;
   FLearnFromMaster = 1;
   AskMasterData(man->FId);
 }
 
 void Twb_CommandForm::AnswerApprenticeRequest(bool ok, int32_t requester) {
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode10(U32Le(requester) + static_cast<char>(ok ? 1 : 2));
+  if (wb_MsgSender) wb_MsgSender->SendTeacherCode10(IntToBytes(static_cast<uint32_t>(requester)) + static_cast<char>(ok ? 1 : 2));
 }

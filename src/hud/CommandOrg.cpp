@@ -43,11 +43,7 @@ uint32_t SinceOrgRequest() { return wb_CommandForm ? wb_NowTime - wb_CommandForm
 void StampOrgRequest() {
   if (wb_CommandForm) wb_CommandForm->FLastOrgTime = wb_NowTime;
 }
-Twb_MsgSender* Sender() { return wb_MsgSender; }
 
-void AskText(const std::string& prompt, Twb_TextInputForm::TOnText onText) {
-  if (wb_TextInputForm) wb_TextInputForm->AskText(prompt, std::move(onText));
-}
 void AskNumber(const std::string& prompt, Twb_TextInputForm::TOnNumber onNumber) {
   if (wb_TextInputForm) wb_TextInputForm->AskNumber(prompt, 0, std::move(onNumber));
 }
@@ -72,18 +68,18 @@ void AskOrgName(const std::string& prompt, void (*answer)(bool, const std::strin
 
 void Found() {
   if (ReservedCommandId()) return;
-  if (Position() == 1) return CommandNotice("你已经创立过");
+  if (Position() == 1) return note_form::Notice("你已经创立过");
   if (!wb_Role1) return;
-  if (wb_Role1->FFame < 150) return CommandNotice("名声要150以上");
-  if (wb_Role1->FOrgRecommends < 30) return CommandNotice("举荐值尚少" + IntToStr(30 - wb_Role1->FOrgRecommends));
-  AskText("请输入组织的名称", ToManager(&Twb_OrgManager::OnCreateNameEntered));
+  if (wb_Role1->FFame < 150) return note_form::Notice("名声要150以上");
+  if (wb_Role1->FOrgRecommends < 30) return note_form::Notice("举荐值尚少" + IntToStr(30 - wb_Role1->FOrgRecommends));
+  command_common::AskCommandText("请输入组织的名称", ToManager(&Twb_OrgManager::OnCreateNameEntered));
 }
 
 void Rules() {
   if (SinceOrgRequest() < 5000) return;
   NotBuilt("features/orgs", "organisation rules window");
-  if (Position() != 1) return CommandNotice("第一位阶才能订立");
-  if (Twb_MsgSender* s = Sender()) {
+  if (Position() != 1) return note_form::Notice("第一位阶才能订立");
+  if (Twb_MsgSender* s = wb_MsgSender) {
     s->SendNpcTalkCode(5, 2);
     s->SendOrgPanelRequest(3);
   }
@@ -91,10 +87,10 @@ void Rules() {
 }
 
 void Recall() {
-  if (SceneLinks().OnlineUnits() < kRecallOnlineUnits) return CommandNotice("上线时间未满200小时...");
+  if (SceneLinks().OnlineUnits() < kRecallOnlineUnits) return note_form::Notice("上线时间未满200小时...");
   if (ReservedCommandId()) return;
-  if (OrgId() == 0) return CommandNotice("你未加入组织");
-  if (Position() == 1) return CommandNotice("帮主无罢免权");
+  if (OrgId() == 0) return note_form::Notice("你未加入组织");
+  if (Position() == 1) return note_form::Notice("帮主无罢免权");
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "你确定要罢免帮主？", [](bool ok, int32_t) { Twb_CommandForm::ConfirmRecall(ok); });
 }
@@ -104,9 +100,9 @@ bool ListAllowed() { return SinceOrgRequest() >= 1000; }
 
 void LayHeadquarters() {
   if (ReservedCommandId() || SinceOrgRequest() < 2000) return;
-  if (OrgId() == 0) return CommandNotice("你未加入组织");
-  if (Position() >= 3) return CommandNotice("二阶以上才能布置");
-  if (!wb_SceneState || wb_SceneState->FSceneKind != 6) return CommandNotice("必须在总坛内才可布置");
+  if (OrgId() == 0) return note_form::Notice("你未加入组织");
+  if (Position() >= 3) return note_form::Notice("二阶以上才能布置");
+  if (!wb_SceneState || wb_SceneState->FSceneKind != 6) return note_form::Notice("必须在总坛内才可布置");
   Twb_Cursor::LoadCursorFile(65, "cursor\\cur40_02.ani");
   if (wb_Cursor) {
     wb_Cursor->SetKind(65);
@@ -120,68 +116,68 @@ void HeadquartersGoods() {
   const int32_t map = wb_SceneState ? wb_SceneState->FMapNo : 0;
   if (map == 2885) {
     NotBuilt("features/orgs", "sea headquarters depot window");
-    if (Twb_MsgSender* s = Sender()) s->SendSeaBaseMsg(6, std::string());
+    if (Twb_MsgSender* s = wb_MsgSender) s->SendSeaBaseMsg(6, std::string());
     return;
   }
-  if (map / 100 != 96 && map / 100 != 97) return CommandNotice("在总坛内才能查询");
-  if (Twb_MsgSender* s = Sender()) s->SendHQRequest(6, map, std::string(), false);
+  if (map / 100 != 96 && map / 100 != 97) return note_form::Notice("在总坛内才能查询");
+  if (Twb_MsgSender* s = wb_MsgSender) s->SendHQRequest(6, map, std::string(), false);
 }
 
 void PurchasePrice() {
   if (wb_OrgManager && OrgId() != 0) {
     for (size_t zone = 0; zone < 8; ++zone) {
       if (wb_OrgManager->FHonourSlots[zone].OrgId != OrgId()) continue;
-      if (Position() != 1) return CommandNotice("您不是帮主,无法使用此指令");
+      if (Position() != 1) return note_form::Notice("您不是帮主,无法使用此指令");
       NotBuilt("features/orgs", "headquarters purchase-price window");
       return;
     }
   }
-  CommandNotice("未拥有总坛,或未升级,不能使用此指令");
+  note_form::Notice("未拥有总坛,或未升级,不能使用此指令");
 }
 
 // 5000-5028 but those that only need the leader or an id.
 void RunLeaderOnly(int32_t code) {
   switch (code) {
     case 5003:
-      if (Position() != 1) return CommandNotice("组织位阶是帮主才能让位");
-      return AskText("请输入让位给谁的名字", ToManager(&Twb_OrgManager::OnAbdicateNameEntered));
+      if (Position() != 1) return note_form::Notice("组织位阶是帮主才能让位");
+      return command_common::AskCommandText("请输入让位给谁的名字", ToManager(&Twb_OrgManager::OnAbdicateNameEntered));
     case 5004:
       if (ReservedCommandId()) return;
-      if (Position() != 1) return CommandNotice("非帮主");
-      return AskText("请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
+      if (Position() != 1) return note_form::Notice("非帮主");
+      return command_common::AskCommandText("请输入欲宣战的组织名字(对方若接战，会扣掉组织金钱20万元，不接战则扣一万元)",
                      [](bool ok, const std::string& t) { Twb_CommandForm::DeclarationEntered(1, ok, t); });
     case 5005:
-      if (Position() != 1) return CommandNotice("非帮主");
-      return AskText("请输入欲求援的组织名字(对方)",
+      if (Position() != 1) return note_form::Notice("非帮主");
+      return command_common::AskCommandText("请输入欲求援的组织名字(对方)",
                      [](bool ok, const std::string& t) { Twb_CommandForm::DeclarationEntered(2, ok, t); });
     case 5006:
-      if (Position() != 1) return CommandNotice("非帮主");
-      return AskText("请输入欲谈和的组织名字",
+      if (Position() != 1) return note_form::Notice("非帮主");
+      return command_common::AskCommandText("请输入欲谈和的组织名字",
                      [](bool ok, const std::string& t) { Twb_CommandForm::DeclarationEntered(3, ok, t); });
     case 5007:
       if (ReservedCommandId()) return;
-      if (Position() != 1) return CommandNotice("非帮主");
+      if (Position() != 1) return note_form::Notice("非帮主");
       return AskOrgName("请输入欲结盟的组织名字", &Twb_CommandForm::AllianceEntered);
     case 5008:
-      if (Position() != 1) return CommandNotice("非帮主");
+      if (Position() != 1) return note_form::Notice("非帮主");
       return AskOrgName("请输入欲解除结盟的组织名字", &Twb_CommandForm::EndAllianceEntered);
     case 5009:
       if (ReservedCommandId()) return;
-      if (Position() != 1) return CommandNotice("第一位阶才能指定");
+      if (Position() != 1) return note_form::Notice("第一位阶才能指定");
       return NotBuilt("features/orgs", "rank editor");
     case 5010:
       if (ReservedCommandId()) return;
-      if (Position() != 1) return CommandNotice("第一位阶才能领钱");
+      if (Position() != 1) return note_form::Notice("第一位阶才能领钱");
       return AskNumber("请输入要提钱的数目", ToManager(&Twb_OrgManager::OnWithdrawEntered));
     case 5011:
-      if (Position() != 1) return CommandNotice("非帮主");
+      if (Position() != 1) return note_form::Notice("非帮主");
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(0, "寄信给全组织人员，每人每封信需花费组织的钱一百两，确定要寄给全组织人员吗？",
                                  [](bool ok, int32_t) { Twb_CommandForm::ConfirmMailAll(ok); });
       return;
     case 5012:
       if (ReservedCommandId()) return;
-      if (Position() != 1) return CommandNotice("第一位阶才能赠与封号");
+      if (Position() != 1) return note_form::Notice("第一位阶才能赠与封号");
       return NotBuilt("features/orgs", "rank editor");
     default: return;
   }
@@ -194,67 +190,67 @@ void Twb_CommandForm::RunOrgCommand(int32_t code) {
   switch (code) {
     case 5000:
       if (ReservedCommandId() || !wb_Role1) return;
-      if (wb_Role1->FFame < 20) return CommandNotice("名声要20以上才能推举");
-      return AskText("请输入你要推举的人名字", ToManager(&Twb_OrgManager::OnNominateEntered));
+      if (wb_Role1->FFame < 20) return note_form::Notice("名声要20以上才能推举");
+      return command_common::AskCommandText("请输入你要推举的人名字", ToManager(&Twb_OrgManager::OnNominateEntered));
     case 5001: return Found();
     case 5002: return Rules();
     case 5013:
       if (ReservedCommandId()) return;
-      if (!Officer()) return CommandNotice("无权招收帮众");
-      return AskText("请输入要招收的帮众名字", ToManager(&Twb_OrgManager::OnRecruitNameEntered));
+      if (!Officer()) return note_form::Notice("无权招收帮众");
+      return command_common::AskCommandText("请输入要招收的帮众名字", ToManager(&Twb_OrgManager::OnRecruitNameEntered));
     case 5014:
-      if (!Officer()) return CommandNotice("无权开除帮众");
+      if (!Officer()) return note_form::Notice("无权开除帮众");
       return NotBuilt("features/orgs", "expel window");
     case 5015:
       if (ReservedCommandId()) return;
-      if (OrgId() == 0) return CommandNotice("你不是组织成员");
+      if (OrgId() == 0) return note_form::Notice("你不是组织成员");
       return AskNumber("请输入要捐钱的数目", ToManager(&Twb_OrgManager::OnDonateEntered));
     case 5016:
       if (ReservedCommandId()) return;
-      if (Position() == 1) return CommandNotice("帮主不能脱离组织");
-      if (OrgId() == 0) return CommandNotice("你未加入组织");
-      if (Twb_MsgSender* s = Sender()) s->SendOrgPanelRequest(1);
+      if (Position() == 1) return note_form::Notice("帮主不能脱离组织");
+      if (OrgId() == 0) return note_form::Notice("你未加入组织");
+      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgPanelRequest(1);
       return;
     case 5017: return Recall();
     case 5018:
-      if (OrgId() == 0) return CommandNotice("你未加入组织");
-      if (Position() == 1) return CommandNotice("帮主无罢免权");
-      if (Twb_MsgSender* s = Sender()) s->SendOrgDepose(2);
+      if (OrgId() == 0) return note_form::Notice("你未加入组织");
+      if (Position() == 1) return note_form::Notice("帮主无罢免权");
+      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDepose(2);
       return;
     case 5019:
       if (!ListAllowed()) return;
-      if (OrgId() == 0) return CommandNotice("你未加入组织");
-      if (Twb_MsgSender* s = Sender()) s->SendOrgPanelRequest(4);
+      if (OrgId() == 0) return note_form::Notice("你未加入组织");
+      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgPanelRequest(4);
       return StampOrgRequest();
     case 5020:
-      if (OrgId() == 0) return CommandNotice("你不属于任何组织,无法使用此功能");
-      if (!Officer()) return CommandNotice("你在组织里的位阶不够,无法使用此指令");
-      if (Twb_MsgSender* s = Sender()) s->SendOrgAction();
+      if (OrgId() == 0) return note_form::Notice("你不属于任何组织,无法使用此功能");
+      if (!Officer()) return note_form::Notice("你在组织里的位阶不够,无法使用此指令");
+      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgAction();
       return;
     case 5021:
       if (!ListAllowed()) return;
-      if (OrgId() == 0) return CommandNotice("你未加入组织");
-      if (Twb_MsgSender* s = Sender()) {
+      if (OrgId() == 0) return note_form::Notice("你未加入组织");
+      if (Twb_MsgSender* s = wb_MsgSender) {
         s->SendNpcTalkCode(5, 1);
         s->SendOrgPanelRequest(2);
       }
       return StampOrgRequest();
     case 5022:
       if (!ListAllowed()) return;
-      if (OrgId() == 0) return CommandNotice("你未加入组织");
-      if (Twb_MsgSender* s = Sender()) s->SendOrgRefresh();
+      if (OrgId() == 0) return note_form::Notice("你未加入组织");
+      if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgRefresh();
       return StampOrgRequest();
     case 5023:
-      if (OrgId() == 0) return CommandNotice("你未加入组织");
-      if (Twb_MsgSender* s = Sender()) s->SendHQRequest(1, 0, std::string(), false);
+      if (OrgId() == 0) return note_form::Notice("你未加入组织");
+      if (Twb_MsgSender* s = wb_MsgSender) s->SendHQRequest(1, 0, std::string(), false);
       return;
     case 5024: return LayHeadquarters();
     case 5025: return HeadquartersGoods();
     case 5026:
     case 5027:
       if (code == 5026 && ReservedCommandId()) return;
-      if (OrgId() == 0) return CommandNotice("你不属于任何组织,无法使用此功能");
-      if (Position() != 1) return CommandNotice("非帮主无法使用此指令");
+      if (OrgId() == 0) return note_form::Notice("你不属于任何组织,无法使用此功能");
+      if (Position() != 1) return note_form::Notice("非帮主无法使用此指令");
       return NotBuilt("features/orgs", code == 5026 ? "organisation merger question" : "organisation dissolution question");
     case 5028: return PurchasePrice();
     default: return;
@@ -264,32 +260,32 @@ void Twb_CommandForm::RunOrgCommand(int32_t code) {
 void Twb_CommandForm::DeclarationEntered(int32_t kind, bool ok, const std::string& text) {
   if (!ok) return;
   const std::string name = Twb_OrgManager::TrimFullWidthBlanks(text);
-  if (name.empty()) return CommandNotice("组织名字不能空白");
+  if (name.empty()) return note_form::Notice("组织名字不能空白");
   static constexpr const char* kSelf[3] = {"不能跟自己宣战", "不能跟自己求援", "不能跟自己谈和"};
-  if (name == OwnOrgName()) return CommandNotice(kSelf[kind - 1]);
-  if (Twb_MsgSender* s = Sender()) s->SendOrgDiplomacy(kind, text);
+  if (name == OwnOrgName()) return note_form::Notice(kSelf[kind - 1]);
+  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDiplomacy(kind, text);
   if (wb_CommandForm) wb_CommandForm->FFightDeclared = true;
 }
 
 void Twb_CommandForm::AllianceEntered(bool ok, const std::string& text) {
   if (!ok) return;
-  if (text.empty()) return CommandNotice("组织名字不能空白");
-  if (text == OwnOrgName()) return CommandNotice("不能跟自己结盟");
-  if (Twb_MsgSender* s = Sender()) s->SendOrgDiplomacy(4, text);
+  if (text.empty()) return note_form::Notice("组织名字不能空白");
+  if (text == OwnOrgName()) return note_form::Notice("不能跟自己结盟");
+  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDiplomacy(4, text);
 }
 
 void Twb_CommandForm::EndAllianceEntered(bool ok, const std::string& text) {
   if (!ok) return;
-  if (Twb_OrgManager::TrimFullWidthBlanks(text).empty()) return CommandNotice("组织名字不能空白");
+  if (Twb_OrgManager::TrimFullWidthBlanks(text).empty()) return note_form::Notice("组织名字不能空白");
   if (text == OwnOrgName()) return;
-  if (Twb_MsgSender* s = Sender()) s->SendOrgDiplomacy(5, text);
+  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgDiplomacy(5, text);
 }
 
 void Twb_CommandForm::ConfirmMailAll(bool ok) {
   if (!ok) return;
   // The mail button shows the letters going out.
   if (wb_ControlForm && wb_ControlForm->FBird) wb_ControlForm->FBird->FBirdState = 2;
-  if (Twb_MsgSender* s = Sender()) s->SendOrgMailAll();
+  if (Twb_MsgSender* s = wb_MsgSender) s->SendOrgMailAll();
 }
 
 void Twb_CommandForm::ConfirmRecall(bool ok) {

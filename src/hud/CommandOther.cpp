@@ -6,6 +6,8 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "items/CommandLink.h"
 #include "items/Item_Exchange.h"
@@ -26,45 +28,29 @@
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-void Notice(const std::string& text) { AddNotice(text, 0); }
-
 // The system channel of the message log.
 void SystemLine(const std::string& text) { AddNoticeChatLine(text, 12, true, -1); }
 
-const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-bool ReservedId() {
-  const Twb_Man* own = Own();
-  return own && In(own->FId, 71, 400);
-}
-int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-bool Blocked(int32_t action) { return wb_SceneState && wb_SceneState->IsActionBlockedHere(action); }
-
-void AskText(const std::string& prompt, Twb_TextInputForm::TOnText answer) {
-  if (wb_TextInputForm) wb_TextInputForm->AskText(prompt, std::move(answer));
-}
-
 void LeaveSect(ICommandLink& link) {
-  if (ReservedId() || !wb_Role1) return;
+  if (command_common::ReservedCommandId() || !wb_Role1) return;
   const uint16_t sect = wb_Role1->GetSectId();
-  if (sect == 0) return Notice("你不属于任何门派");
+  if (sect == 0) return AddNotice("你不属于任何门派");
   if (wb_FactionManager && wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)))
-    return Notice("掌门人不能叛派");
+    return AddNotice("掌门人不能叛派");
   link.OpenPasswordConfirm(2);
 }
 
 void Auction(const ICommandLink& link) {
-  if (link.ContestRunning()) return Notice("比赛中无法使用本指令");
-  if (SceneMap() == 7110) return Notice("此地无法拍卖");
+  if (link.ContestRunning()) return AddNotice("比赛中无法使用本指令");
+  if (CurrentMapNo() == 7110) return AddNotice("此地无法拍卖");
   NotBuilt("features/trade", "auction controller TSC_SellsHandle and its at-sea refusal");
 }
 
 void SafeTrade(const ICommandLink& link) {
   if (link.TradeLocked()) return;
-  if (link.ContestRunning()) return Notice("比赛中无法使用本指令");
-  if (!link.SafeTradeAllowed()) return Notice("请先打开安全交易开关");
-  if (Blocked(3) || !wb_Cursor) return;
+  if (link.ContestRunning()) return AddNotice("比赛中无法使用本指令");
+  if (!link.SafeTradeAllowed()) return AddNotice("请先打开安全交易开关");
+  if (command_common::ActionBlocked(3) || !wb_Cursor) return;
   wb_Cursor->SetKind(6);
   wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
     if (wb_CommandForm) wb_CommandForm->SafeTradeClick();
@@ -73,8 +59,8 @@ void SafeTrade(const ICommandLink& link) {
 
 void TopUp(const ICommandLink& link) {
   const int32_t server = link.ServerNumber();
-  if (In(server, 301, 400)) {
-    if ((link.FeatureFlags() & 8) == 0) return Notice("充值功能暂时未开放");
+  if (Within(server, 301, 400)) {
+    if ((link.FeatureFlags() & 8) == 0) return AddNotice("充值功能暂时未开放");
     NotBuilt("features/mall", "month-card top-up window Twb_MonthCardForm");
     return;
   }
@@ -117,18 +103,18 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
   ICommandLink& link = CommandLink();
   switch (code) {
     case 8000: return LeaveSect(link);
-    case 8001: return AskText("请输入新的外号", &NicknameEntered);
+    case 8001: return command_common::AskCommandText("请输入新的外号", &NicknameEntered);
     case 8002: return Auction(link);
     case 8003: return link.OpenPasswordConfirm(1);
     case 8004: return SafeTrade(link);
-    case 8005: return AskText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)", &PickupGrantEntered);
+    case 8005: return command_common::AskCommandText("请输入授权捡自己遗物的人姓名(取消授权请输入自己名字)", &PickupGrantEntered);
     case 8006: return link.OpenNewcomerGuide();
     case 8008: return TopUp(link);
     case 8011:
       if (wb_MsgSender && wb_Role1) wb_MsgSender->ShowRemainingPoints(wb_Role1->FRemainingPoints);
       return;
     case 8014:
-      if (!HasInvitationCard()) return Notice("身上没有喜帖");
+      if (!HasInvitationCard()) return AddNotice("身上没有喜帖");
       NotBuilt("features/pets", "wedding invitation window TOzm_SendInvitation");
       return;
     case 8016: return BuildOzmListPop(255, 100, std::string());
@@ -172,17 +158,17 @@ void Twb_CommandForm::SafeTradeClick() {
 void Twb_CommandForm::NicknameEntered(bool ok, const std::string& text) {
   if (!ok) return;
   ICommandLink& link = CommandLink();
-  if (link.HasDirtyWord(text) || !HasNoBlanks(text)) return Notice("不正确的新外号");
+  if (link.HasDirtyWord(text) || !HasNoBlanks(text)) return AddNotice("不正确的新外号");
   link.SendNickname(text);
 }
 
 void Twb_CommandForm::PickupGrantEntered(bool ok, const std::string& text) {
   if (!ok) return;
   const std::string name = Trim(text);
-  if (name.empty()) return Notice("姓名不能空白");
+  if (name.empty()) return AddNotice("姓名不能空白");
   const Twb_Player* player =
       wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
-  if (!player) return Notice("此人目前不在线上");
+  if (!player) return AddNotice("此人目前不在线上");
   // Naming oneself withdraws the grant.
   const bool self = wb_Role1 && static_cast<uint32_t>(player->FId) == wb_Role1->FId;
   if (wb_MsgSender) wb_MsgSender->SendRelicPermission(self ? 0 : player->FId);

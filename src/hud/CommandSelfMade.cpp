@@ -6,6 +6,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "features/martial/MainWugon.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
@@ -28,7 +29,6 @@ constexpr std::array<TGradeNeeds, 3> kGrades{{
     {10'000'000, 80, 5'000, 5'000, 50, 65'200},
     {20'000'000, 100, 10'000, 10'000, 55, 65'200},
 }};
-constexpr size_t kBasicInnerForce = 5;
 constexpr int32_t kSelfFightGround = 11002;
 
 }  // namespace
@@ -38,7 +38,7 @@ uint8_t Twb_CommandForm::CheckArtCreationGrade(int32_t grade) {
   const Twb_Role& r = *wb_Role1;
   const TGradeNeeds& n = kGrades[static_cast<size_t>(grade - 1)];
   if (r.FCombatExp < n.CombatExp) return 1;
-  if (r.FBasicSkills[kBasicInnerForce].Level < n.BasicInnerForce) return 2;
+  if (r.FBasicSkills[command_common::kBasicInnerForce].Level < n.BasicInnerForce) return 2;
   if (r.FFame < n.Fame) return 3;
   if (r.FJianghuExp < n.JianghuExp) return 4;
   if (r.FInsight < n.Insight) return 5;

@@ -21,7 +21,7 @@ constexpr TCommand kGroup1[] = {
     {"天外飞仙", "btn010"},
 };
 
-constexpr TCommand kGroup2[] = {
+constexpr TCommand kGroup2Commands[] = {
     {"PK战斗", "btn015"},           {"评估", "btn016"},         {"求救", "btn017"},
     {"叫战", "btn019"},             {"切磋", "btn026"},         {"多方参战", "btn139"},
     {"参战", "btn028"},             {"观战", "btn131"},         {"组织队伍", "btn021"},
@@ -35,7 +35,7 @@ constexpr TCommand kGroup2[] = {
     {"缴房屋税", "btn162"},
 };
 
-constexpr TCommand kGroup3[] = {
+constexpr TCommand kGroup3Commands[] = {
     {"修炼内力1", "btn030"},    {"练习武功", "btn031"},        {"设定内力成数", "btn032"},
     {"施展内功", "btn033"},     {"建立默契", "btn133"},        {"取消默契", "btn134"},
     {"培养感情", "btn135"},     {"制作生死符或寒冰生死符", "btn155"}, {"解生死符或寒冰生死符", "btn156"},
@@ -77,14 +77,14 @@ constexpr TCommand kGroup6[] = {
     {"丹药时效显示", "btn167"},
 };
 
-static_assert(std::size(kGroup1) == 13 && std::size(kGroup2) == 31 && std::size(kGroup3) == 12 &&
+static_assert(std::size(kGroup1) == 13 && std::size(kGroup2Commands) == 31 && std::size(kGroup3Commands) == 12 &&
               std::size(kGroup4) == 26 && std::size(kGroup5) == 29 && std::size(kGroup6) == 25);
 
 std::span<const TCommand> Group(int32_t group) {
   switch (group) {
     case 1: return kGroup1;
-    case 2: return kGroup2;
-    case 3: return kGroup3;
+    case 2: return kGroup2Commands;
+    case 3: return kGroup3Commands;
     case 4: return kGroup4;
     case 5: return kGroup5;
     case 6: return kGroup6;

@@ -7,6 +7,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
+#include "hud/CommandCommon.h"
 #include "hud/CommandFight.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -25,14 +26,6 @@
 #include "world/SceneState.h"
 
 namespace {
-
-void Notice(const char* text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
-bool Inn(int32_t m) {
-  return m == 1309 || m == 1310 || m == 2822 || m == 2823 || m == 3309 || m == 3310 || m == 3320 || m == 3321;
-}
 
 constexpr int kDispelKind = 0x0C, kIceDispelKind = 0x17, kLookUpKind = 0x11;
 
@@ -64,12 +57,12 @@ void Twb_CommandForm::ArrestClick() {
   TObject* under = wb_MenuHandler ? wb_MenuHandler->Hover : nullptr;
   if (!under) return;
   const Twb_Man* man = dynamic_cast<const Twb_Man*>(under);
-  if (!man) return Notice("欲抓拿门派公敌请点选玩家");
-  if (Inn(wb_SceneState ? wb_SceneState->FMapNo : 0)) return Notice("客栈内无法攻击");
+  if (!man) return note_form::Notice("欲抓拿门派公敌请点选玩家");
+  if (command_common::IsInnMap(wb_SceneState ? wb_SceneState->FMapNo : 0)) return note_form::Notice("客栈内无法攻击");
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (man == own) return Notice("欲抓拿门派公敌请点选玩家");
+  if (man == own) return note_form::Notice("欲抓拿门派公敌请点选玩家");
   if (!own || !own->FPlayer || own->FPlayer->FSectId == 0)
-    return Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
+    return note_form::Notice("你目前未加入任何门派，不可使用抓拿公敌指令");
   if (man->FId == -1) return;
   FArrestTargetId = man->FId;
   if (wb_MsgSender) wb_MsgSender->SendArrestEnemy(man->FId);
@@ -140,10 +133,10 @@ void Twb_CommandForm::LookUpItemEntered(bool ok, const std::string& text) {
   if (!ok || text.empty()) return;
   if (CancelsLookUp(text)) return SendLookUp(0);
   const int32_t index = FindItemByName(text);
-  if (index == -1) return Notice("无此物品");
+  if (index == -1) return note_form::Notice("无此物品");
   const ItemRecord& record = ItemTable[static_cast<size_t>(index)];
   const uint8_t kind = record.Kind;
-  if (kind == 4 || kind == 5 || kind == 8 || kind == 9 || kind == 12) return Notice("所查询的物品是不可拍卖的");
+  if (kind == 4 || kind == 5 || kind == 8 || kind == 9 || kind == 12) return note_form::Notice("所查询的物品是不可拍卖的");
   FLookUpItemName = text;
   SendLookUp(record.Number);
   RememberLookUpItem(TOzm_TextInputForm::LookUpFileName());
@@ -166,7 +159,7 @@ void Twb_CommandForm::RememberLookUpItem(const std::string& fileName) const {
 }
 
 void Twb_CommandForm::AskLookUpItem() {
-  if (wb_Role1 && wb_Role1->FMoney <= 9999) return Notice("钱不够");
+  if (wb_Role1 && wb_Role1->FMoney <= 9999) return note_form::Notice("钱不够");
   // A question already open is replaced by this one.
   if (wb_OzmTextInputForm) wb_OzmTextInputForm->Close();
   auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kLookUpItems);

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/util/Ranges.h"
 #include "hud/ControlForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
@@ -14,8 +15,6 @@
 #include "world/OwnRequests.h"
 
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // A run of station NPCs of one side and its battle kind; a run marked Paired adds the
 // call's random 0 or 1 to the kind.
@@ -34,10 +33,10 @@ constexpr TStation kStations[] = {
 
 // The camp that holds a map, 0 for maps of no camp.
 int32_t CampOfMap(int32_t m) {
-  if (In(m, 3300, 3305) || m == 3307 || In(m, 3309, 3317) || m == 3320 || m == 3321) return 1;
-  if (In(m, 1300, 1306) || In(m, 1309, 1317)) return 2;
-  if (In(m, 2800, 2805) || In(m, 2822, 2829)) return 3;
-  if (In(m, 8100, 8107) || In(m, 8115, 8117) || In(m, 8120, 8124)) return 4;
+  if (Within(m, 3300, 3305) || m == 3307 || Within(m, 3309, 3317) || m == 3320 || m == 3321) return 1;
+  if (Within(m, 1300, 1306) || Within(m, 1309, 1317)) return 2;
+  if (Within(m, 2800, 2805) || Within(m, 2822, 2829)) return 3;
+  if (Within(m, 8100, 8107) || Within(m, 8115, 8117) || Within(m, 8120, 8124)) return 4;
   return 0;
 }
 
@@ -58,7 +57,7 @@ std::vector<int32_t> RandomOrderOf(int32_t n) {
 void Twb_ControlForm::AttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) const {
   const int32_t r = Random(2);
   for (const TStation& s : kStations) {
-    if (s.Side != FBattleSide || !In(Npc, s.First, s.Last)) continue;
+    if (s.Side != FBattleSide || !Within(Npc, s.First, s.Last)) continue;
     const int32_t kind = s.Kind + (s.Paired ? r : 0);
     if (wb_MsgSender)
       wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, Npc & 0xFF, 3, (Npc >> 8) & 0xFF, Mark, kind, Random(99999),

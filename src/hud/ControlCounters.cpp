@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FrameClock.h"
 #include "hud/ControlForm.h"
 #include "platform/SysUtils.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kOrange = 0xFC00, kRed = 0xF800, kYellow = 0xFFE0;
-constexpr int kLineHeight = 15, kWrap = 400;
+constexpr int kCounterLineHeight = 15, kCounterWrap = 400;
 
 const char* const kRemainKinds[4] = {"盗贼", "妖物", "黄金猪", "鬼怪"};
 const char* const kThresholds[4] = {"0", "1260", "900", "540"};
@@ -33,21 +33,21 @@ const char* const kPuzzles[20][8] = {
     {"天", "下", "英", "雄", "谁", "敌", "手", "乎"}, {"花", "开", "富", "贵", "竹", "报", "平", "安"},
     {"青", "山", "不", "改", "绿", "水", "长", "流"}, {"龙", "腾", "虎", "跃", "万", "象", "更", "新"}};
 
-void Small(int x, int y, const std::string& s, uint16_t colour = kYellow, bool outlined = true) {
-  WidgetPaint().DrawText(0, x, y, 1, s, kLineHeight, kWrap, 0, colour, outlined ? tsShadow : tsPlain);
+void Small(int x, int y, const std::string& s, uint16_t colour = rgb565::kYellow, bool outlined = true) {
+  WidgetPaint().DrawText(0, x, y, 1, s, kCounterLineHeight, kCounterWrap, 0, colour, outlined ? tsShadow : tsPlain);
 }
 
 void Large(int x, int y, const std::string& s, uint16_t colour) {
-  WidgetPaint().DrawText(2, x, y, 1, s, kLineHeight, kWrap, 0, colour, tsPlain);
+  WidgetPaint().DrawText(2, x, y, 1, s, kCounterLineHeight, kCounterWrap, 0, colour, tsPlain);
 }
 
-std::string Num(int64_t v) { return std::to_string(v); }
+std::string Decimal(int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
 std::string Twb_ControlForm::RemainText() const {
   if (FRemainKind < 1 || FRemainKind > 4) return std::string();
-  return std::string("剩余") + kRemainKinds[FRemainKind - 1] + "：" + Num(FRemainCount);
+  return std::string("剩余") + kRemainKinds[FRemainKind - 1] + "：" + Decimal(FRemainCount);
 }
 
 bool Twb_ControlForm::InArenaEventMap() const {
@@ -62,13 +62,13 @@ void Twb_ControlForm::PaintRemainLine() {
   const int x0 = Left, y0 = Top;
   // The ghost event's line stays whether or not the server asked to show it.
   if (FRemainKind == 4) {
-    WidgetPaint().DrawText(2, x0 + 570, y0 - 60, 1, RemainText(), kLineHeight, 200, 0, kOrange, tsPlain);
+    WidgetPaint().DrawText(2, x0 + 570, y0 - 60, 1, RemainText(), kCounterLineHeight, 200, 0, rgb565::kOrange, tsPlain);
     if (wb_GMFlag != 0 && wb_NPCManager)
-      WidgetPaint().DrawText(2, x0 + 570, y0 - 40, 1, Num(wb_NPCManager->FCount), kLineHeight, 200, 0, kOrange,
+      WidgetPaint().DrawText(2, x0 + 570, y0 - 40, 1, Decimal(wb_NPCManager->FCount), kCounterLineHeight, 200, 0, rgb565::kOrange,
                              tsPlain);
   } else if (FRemainShown && FRemainKind >= 1 && FRemainKind <= 3) {
-    WidgetPaint().DrawText(2, x0 + 570, y0 + (FLogStep == 0 ? -100 : -60), 1, RemainText(), kLineHeight, 200, 0,
-                           kOrange, tsPlain);
+    WidgetPaint().DrawText(2, x0 + 570, y0 + (FLogStep == 0 ? -100 : -60), 1, RemainText(), kCounterLineHeight, 200, 0,
+                           rgb565::kOrange, tsPlain);
   }
 }
 
@@ -80,29 +80,29 @@ void Twb_ControlForm::DrawEventCounters() {
   const uint32_t now = wb_NowTime;
   switch (state->FBattleKind) {
     case 5:
-      if (map >= 9606 && map <= 9613 && wb_Role1) Small(700, 14, "人斩值:" + Num(wb_Role1->FPKValue));
+      if (map >= 9606 && map <= 9613 && wb_Role1) Small(700, 14, "人斩值:" + Decimal(wb_Role1->FPKValue));
       break;
     case 14:
       if (map == 211200) {
-        Large(460, 14, "累积击杀的NPC数量:" + Num(FKillCounter), kOrange);
+        Large(460, 14, "累积击杀的NPC数量:" + Decimal(FKillCounter), rgb565::kOrange);
       } else if (map == 211400) {
-        Large(460, 14, "累积分数:" + Num(FScore) + " " + "≥" + kThresholds[FThresholdIndex & 3], kOrange);
+        Large(460, 14, "累积分数:" + Decimal(FScore) + " " + "≥" + kThresholds[FThresholdIndex & 3], rgb565::kOrange);
         if (FPuzzleShown && FPuzzleNo >= 1 && FPuzzleNo <= 20)
           for (int j = 1; j <= 8; ++j) {
             const TPanelPuzzleSlot& s = FPuzzleSlots[static_cast<size_t>(j - 1)];
-            if (s.State == 1 && s.A != 0 && s.B != 0) Large(160 + 40 * j, 160, kPuzzles[FPuzzleNo - 1][j - 1], kOrange);
+            if (s.State == 1 && s.A != 0 && s.B != 0) Large(160 + 40 * j, 160, kPuzzles[FPuzzleNo - 1][j - 1], rgb565::kOrange);
           }
         // The countdown just stops showing after 12 s; nothing is changed.
         if (!FCountdownDone) {
           const uint32_t s = (now - FCountdownStart) / 1000;
-          if (s <= 12) Large(430, 240, Num(s), kRed);
+          if (s <= 12) Large(430, 240, Decimal(s), rgb565::kRed);
         }
       } else if (map == 251200 || map == 251301) {
-        Small(580, 14, "击杀数量:" + Num(fight ? fight->FKillCount : 0), kRed, false);
+        Small(580, 14, "击杀数量:" + Decimal(fight ? fight->FKillCount : 0), rgb565::kRed, false);
       } else if (map == 1713300) {
         if (!FBannerText.empty()) {
           if (static_cast<int64_t>(now) < static_cast<int64_t>(FBannerStart) + 1000 * static_cast<int64_t>(FBannerDuration)) {
-            Large(255, 14, FBannerText, kOrange);
+            Large(255, 14, FBannerText, rgb565::kOrange);
           } else {
             FBannerText.clear();
             FBannerDuration = 0;
@@ -116,24 +116,24 @@ void Twb_ControlForm::DrawEventCounters() {
             FCountdown2State = 0;
             FCountdown2Records.fill(TPanelPuzzleSlot{});
           } else {
-            Large(430, 240, Num(s), kRed);
+            Large(430, 240, Decimal(s), rgb565::kRed);
           }
         }
       } else if (map == 1713400) {
-        Large(260, 14, "成功护送:" + Num(fight ? fight->FEscortedCount : 0) + "位村民逃离", kOrange);
-        Small(580, 14, "「被杀死村民数量」:" + Num(fight ? fight->FVillagersKilled : 0), kRed, false);
+        Large(260, 14, "成功护送:" + Decimal(fight ? fight->FEscortedCount : 0) + "位村民逃离", rgb565::kOrange);
+        Small(580, 14, "「被杀死村民数量」:" + Decimal(fight ? fight->FVillagersKilled : 0), rgb565::kRed, false);
       } else if (map == 1736404) {
-        Small(700, 14, "歼敌数:" + Num(fight ? fight->FItemCount : 0));
+        Small(700, 14, "歼敌数:" + Decimal(fight ? fight->FItemCount : 0));
       } else if (map == 1736603) {
-        Small(634, 14, "目前捡取火把:" + Num(fight ? fight->FItemCount : 0) + "/30");
+        Small(634, 14, "目前捡取火把:" + Decimal(fight ? fight->FItemCount : 0) + "/30");
       }
       break;
     case 23:
     case 31:
       if (fight) {
-        Small(120, 14, std::string("沧浪孤舟") + ":" + Num(fight->FFactionScores[0]));
-        Small(350, 14, std::string("日月神教") + ":" + Num(fight->FFactionScores[1]), kOrange);
-        Small(580, 14, std::string("五毒教") + ":" + Num(fight->FFactionScores[2]), 0x07FF);
+        Small(120, 14, std::string("沧浪孤舟") + ":" + Decimal(fight->FFactionScores[0]));
+        Small(350, 14, std::string("日月神教") + ":" + Decimal(fight->FFactionScores[1]), rgb565::kOrange);
+        Small(580, 14, std::string("五毒教") + ":" + Decimal(fight->FFactionScores[2]), 0x07FF);
       }
       break;
     case 26: {
@@ -146,15 +146,15 @@ void Twb_ControlForm::DrawEventCounters() {
         const TPanelPlayerRow& r = FPlayerRows[i];
         if (r.Id <= 0) continue;
         Small(kRows[i].X[0], kRows[i].Y, r.Name);
-        Small(kRows[i].X[1], kRows[i].Y, "等级:" + Num(r.Level));
-        Small(kRows[i].X[2], kRows[i].Y, "熟练度:" + Num(r.Proficiency));
+        Small(kRows[i].X[1], kRows[i].Y, "等级:" + Decimal(r.Level));
+        Small(kRows[i].X[2], kRows[i].Y, "熟练度:" + Decimal(r.Proficiency));
       }
       break;
     }
     case 29:
       // Beside the mail-mode switch, wherever the second log put it.
-      Large(596, (FBirdModeSwitch ? FBirdModeSwitch->Top : -160) + 550, "剩余圣诞树:" + Num(fight ? fight->FItemCount : 0),
-            kOrange);
+      Large(596, (FBirdModeSwitch ? FBirdModeSwitch->Top : -160) + 550, "剩余圣诞树:" + Decimal(fight ? fight->FItemCount : 0),
+            rgb565::kOrange);
       break;
     default:
       break;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
 #include "hud/NoteForm2.h"
@@ -20,8 +22,7 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kBlue = 0x001F;
-constexpr int kLineHeight = 20, kWrap = 200;
+constexpr int kPanelLineHeight = 20, kPanelWrap = 200;
 
 // The gauges' boxes behind their numbers.
 constexpr uint16_t kGaugeColours[Twb_ControlForm::kGaugeCount] = {0x0540, 0xA800, 0xAD60, 0x0015};
@@ -45,20 +46,18 @@ bool BattleGaugeKind(int kind) { return kind == 11 || kind == 13 || kind == 15; 
 
 int BattleKind() { return wb_FightState ? wb_FightState->FBattleKind : 0; }
 
-void Text(int x, int y, const std::string& s, int wrap = kWrap, uint16_t colour = kWhite) {
-  WidgetPaint().DrawText(0, x, y, 1, s, kLineHeight, wrap, 0, colour, 0);
+void Text(int x, int y, const std::string& s, int wrap = kPanelWrap, uint16_t colour = rgb565::kWhite) {
+  WidgetPaint().DrawText(0, x, y, 1, s, kPanelLineHeight, wrap, 0, colour, 0);
 }
 
 void BoxedText(int x, int y, const std::string& s, uint16_t back, int wrap) {
-  WidgetPaint().DrawText(0, x, y, 0, s, kLineHeight, wrap, back, kWhite, 0);
+  WidgetPaint().DrawText(0, x, y, 0, s, kPanelLineHeight, wrap, back, rgb565::kWhite, 0);
 }
 
 // The page numbers beside the short-cut rows: smaller lines in a narrow column.
 void PageNumber(int x, int y, const std::string& s) {
-  WidgetPaint().DrawText(0, x, y, 1, s, 15, 16, 0, kWhite, 0);
+  WidgetPaint().DrawText(0, x, y, 1, s, 15, 16, 0, rgb565::kWhite, 0);
 }
-
-bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
@@ -234,7 +233,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
                                         {528, -88, 570, -68, -85, "Ctrl+↓"}};
     for (const THint& h : kPageHints)
       if (Within(mx, h.L, h.R) && Within(my, h.T, h.B)) {
-        BoxedText(x0 + 548, y0 + h.Y, h.Text, kBlue, 120);
+        BoxedText(x0 + 548, y0 + h.Y, h.Text, rgb565::kBlue, 120);
         break;
       }
   }
@@ -253,7 +252,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
   if (logShown) {
     std::string ime = wb_PanelInputMethodName ? wb_PanelInputMethodName() : std::string();
     if (ime.empty()) ime = "英数";
-    WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, ime.substr(0, 4), kLineHeight, kWrap, 0x0841, kWhite, 0);
+    WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, ime.substr(0, 4), kPanelLineHeight, kPanelWrap, 0x0841, rgb565::kWhite, 0);
   }
 
   if (!FCollapsed && Within(my, -133, -115)) {
@@ -261,7 +260,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
       if (!Within(mx, kStatusHover[i][0], kStatusHover[i][1])) continue;
       const Twb_Role* r = wb_Role1;
       std::string text;
-      int wrap = kWrap;
+      int wrap = kPanelWrap;
       switch (i) {
         case 0: text = "饮食 " + std::to_string(r ? r->FSatiety : 0); break;
         case 1: text = "饮水 " + std::to_string(r ? r->FHydration : 0); break;
@@ -274,7 +273,7 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
         case 5: text = "学点 " + std::to_string(r ? r->FLearnPoints : 0); break;
         default: text = "实战 " + std::to_string(r ? r->GetCombatExperience() : 0ull); break;
       }
-      BoxedText(x0 + kStatusIconX[i], y0 - 149, text, kBlue, wrap);
+      BoxedText(x0 + kStatusIconX[i], y0 - 149, text, rgb565::kBlue, wrap);
       break;
     }
   }

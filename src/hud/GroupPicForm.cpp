@@ -4,6 +4,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Group.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr uint8_t kBattleScene = 2;
 constexpr int32_t kPortraitGroup = 2;
-constexpr uint16_t kGreen = 0x07E0, kYellow = 0xFFE0, kRed = 0xF800;
 
 const Twb_Man* ManOfId(int32_t id) {
   if (!wb_ManManager) return nullptr;
@@ -99,9 +98,9 @@ bool TFep_GroupPicForm::IsTokenHolder(int32_t Id) {
 }
 
 uint16_t TFep_GroupPicForm::LifeBarColour(int32_t Length) {
-  if (Length > 26) return kGreen;
-  if (Length >= 10) return kYellow;
-  return kRed;
+  if (Length > 26) return rgb565::kGreen;
+  if (Length >= 10) return rgb565::kYellow;
+  return rgb565::kRed;
 }
 
 void TFep_GroupPicForm::DrawBattleMarks(int32_t Slot, int32_t Id) {
@@ -109,7 +108,7 @@ void TFep_GroupPicForm::DrawBattleMarks(int32_t Slot, int32_t Id) {
   const int32_t left = Slot * kSlotWidth;
   const int32_t length = std::min(GetLifeBarLength(Id), kBarMax);
   if (length > 0) p.FillRect(TRect{left + 2, 40, left + 2 + length, 44}, LifeBarColour(length));
-  if (IsTokenHolder(Id)) p.DrawText(0, left + 20, 21, 1, "令", 2, 16, 0, kRed, 1);
+  if (IsTokenHolder(Id)) p.DrawText(0, left + 20, 21, 1, "令", 2, 16, 0, rgb565::kRed, 1);
 }
 
 void TFep_GroupPicForm::Draw(Twb_MenuHandler& handler) {
@@ -138,5 +137,5 @@ void TFep_GroupPicForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void TFep_GroupPicForm::DrawHint() {
-  WidgetPaint().DrawText(0, FMouseX + 10, FMouseY + 20, 1, Hint, 15, 160, 0, kYellow, 0);
+  WidgetPaint().DrawText(0, FMouseX + 10, FMouseY + 20, 1, Hint, 15, 160, 0, rgb565::kYellow, 0);
 }

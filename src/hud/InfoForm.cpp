@@ -5,6 +5,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/RandomPath.h"
@@ -48,14 +49,6 @@ std::string SectSkillName(int32_t sect) {
   return {};
 }
 
-std::string Num(int64_t v) { return IntToStr(v); }
-
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
-void SetText(Twb_FixedLabel* l, const std::string& text) {
-  if (l) l->SetCaption(text);
-}
-
 void SetColour(Twb_FixedLabel* l, uint16_t c) {
   if (l) l->SetFontColor(c);
 }
@@ -96,8 +89,8 @@ Twb_InfoForm::Twb_InfoForm() {
                                     {"煞气", 289, 32, 267, 64},     {"学习点数", 306, 64, 307, 80},
                                     {"实战经验", 323, 64, 307, 80}};
   for (size_t i = 0; i < 5; ++i) {
-    AddLabel(1, 217, kMore[i].Y, kMore[i].W, kMore[i].Caption, kYellow);
-    FAttributes[11 + i] = AddLabel(1, kMore[i].VX, kMore[i].Y, kMore[i].VW, "0", kWhite);
+    AddLabel(1, 217, kMore[i].Y, kMore[i].W, kMore[i].Caption, rgb565::kYellow);
+    FAttributes[11 + i] = AddLabel(1, kMore[i].VX, kMore[i].Y, kMore[i].VW, "0", rgb565::kWhite);
   }
 
   // Page 2.
@@ -105,81 +98,81 @@ Twb_InfoForm::Twb_InfoForm() {
                                      "组织", "组织位阶", "组织头衔", "PK值", "江湖历练", "善恶度"};
   for (int32_t k = 0; k < 12; ++k) {
     const int32_t y = 136 + 17 * k;
-    AddLabel(2, k == 5 ? 233 : 217, y, k == 5 ? 32 : 64, relations[k], kYellow);
+    AddLabel(2, k == 5 ? 233 : 217, y, k == 5 ? 32 : 64, relations[k], rgb565::kYellow);
     if (k == 4)
-      FRelations[4] = AddLabel(2, 289, y, 64, "", kWhite);
+      FRelations[4] = AddLabel(2, 289, y, 64, "", rgb565::kWhite);
     else if (k == 5)
-      FRelations[5] = AddLabel(2, 265, y, 32, "0", kWhite, 2);
+      FRelations[5] = AddLabel(2, 265, y, 32, "0", rgb565::kWhite, 2);
     else
-      FRelations[static_cast<size_t>(k)] = AddLabel(2, 287, y, 128, "", kWhite);
+      FRelations[static_cast<size_t>(k)] = AddLabel(2, 287, y, 128, "", rgb565::kWhite);
   }
   FSectSkillCaption = FRelations[4];
-  AddLabel(2, 305, 221, 64, "熟练度", kYellow);
-  FSectSkillExp = AddLabel(2, 353, 221, 72, "0", kWhite, 2);
+  AddLabel(2, 305, 221, 64, "熟练度", rgb565::kYellow);
+  FSectSkillExp = AddLabel(2, 353, 221, 72, "0", rgb565::kWhite, 2);
 
   // Page 3.
   const char* const partner[5] = {"配合度", "默契值", "合体对象", "自宫", "娱乐币"};
   for (int32_t k = 0; k < 12; ++k) {
     const int32_t y = 136 + 17 * k;
     if (k < 5) {
-      AddLabel(3, 217, y, 80, partner[k], kYellow);
-      FPartner[static_cast<size_t>(k)] = AddLabel(3, 309, y, 128, "", kWhite);
+      AddLabel(3, 217, y, 80, partner[k], rgb565::kYellow);
+      FPartner[static_cast<size_t>(k)] = AddLabel(3, 309, y, 128, "", rgb565::kWhite);
     }
   }
 
   // Page 5.
-  AddLabel(5, 217, 136, 64, "一般技能", kYellow);
-  AddLabel(5, 297, 136, 32, "等级", kYellow);
-  AddLabel(5, 363, 136, 48, "熟练度", kYellow);
+  AddLabel(5, 217, 136, 64, "一般技能", rgb565::kYellow);
+  AddLabel(5, 297, 136, 32, "等级", rgb565::kYellow);
+  AddLabel(5, 363, 136, 48, "熟练度", rgb565::kYellow);
   for (int32_t r = 1; r <= 11; ++r) {
     const int32_t y = 136 + 17 * r;
-    AddLabel(5, 233, y, 32, kLifeSkills[r - 1], kYellow);
-    FLifeRows[static_cast<size_t>(r - 1)] = {AddLabel(5, 293, y, 32, "", kWhite, 2),
-                                             AddLabel(5, 335, y, 88, "", kWhite, 2)};
+    AddLabel(5, 233, y, 32, kLifeSkills[r - 1], rgb565::kYellow);
+    FLifeRows[static_cast<size_t>(r - 1)] = {AddLabel(5, 293, y, 32, "", rgb565::kWhite, 2),
+                                             AddLabel(5, 335, y, 88, "", rgb565::kWhite, 2)};
   }
 
   // Pages 6 and 7.
-  AddLabel(6, 217, 136, 192, "进阶技能", kYellow);
-  AddLabel(6, 329, 136, 32, "等级", kYellow);
-  AddLabel(6, 383, 136, 48, "熟练度", kYellow);
-  AddLabel(7, 217, 136, 64, "进阶技能", kYellow);
-  AddLabel(7, 297, 136, 32, "等级", kYellow);
-  AddLabel(7, 363, 136, 48, "熟练度", kYellow);
+  AddLabel(6, 217, 136, 192, "进阶技能", rgb565::kYellow);
+  AddLabel(6, 329, 136, 32, "等级", rgb565::kYellow);
+  AddLabel(6, 383, 136, 48, "熟练度", rgb565::kYellow);
+  AddLabel(7, 217, 136, 64, "进阶技能", rgb565::kYellow);
+  AddLabel(7, 297, 136, 32, "等级", rgb565::kYellow);
+  AddLabel(7, 363, 136, 48, "熟练度", rgb565::kYellow);
   for (int32_t r = 1; r <= 11; ++r) {
     const int32_t y = 136 + 17 * r;
-    FAdvRows[static_cast<size_t>(r - 1)] = {AddLabel(6, 217, y, 192, "", kYellow),
-                                            AddLabel(6, 323, y, 32, "", kWhite, 2),
-                                            AddLabel(6, 332, y, 88, "", kWhite, 2)};
-    FAdvRows2[static_cast<size_t>(r - 1)] = {AddLabel(7, 217, y, 64, "", kYellow),
-                                             AddLabel(7, 293, y, 32, "", kWhite, 2),
-                                             AddLabel(7, 335, y, 88, "", kWhite, 2)};
+    FAdvRows[static_cast<size_t>(r - 1)] = {AddLabel(6, 217, y, 192, "", rgb565::kYellow),
+                                            AddLabel(6, 323, y, 32, "", rgb565::kWhite, 2),
+                                            AddLabel(6, 332, y, 88, "", rgb565::kWhite, 2)};
+    FAdvRows2[static_cast<size_t>(r - 1)] = {AddLabel(7, 217, y, 64, "", rgb565::kYellow),
+                                             AddLabel(7, 293, y, 32, "", rgb565::kWhite, 2),
+                                             AddLabel(7, 335, y, 88, "", rgb565::kWhite, 2)};
   }
 
   // Pages 8 and 9.
-  AddLabel(8, 297, 136, 32, "等级", kYellow);
-  AddLabel(8, 363, 136, 48, "熟练度", kYellow);
-  AddLabel(9, 297, 136, 64, "等级", kYellow);
-  AddLabel(9, 363, 136, 64, "熟练度", kYellow);
+  AddLabel(8, 297, 136, 32, "等级", rgb565::kYellow);
+  AddLabel(8, 363, 136, 48, "熟练度", rgb565::kYellow);
+  AddLabel(9, 297, 136, 64, "等级", rgb565::kYellow);
+  AddLabel(9, 363, 136, 64, "熟练度", rgb565::kYellow);
   for (int32_t i = 0; i < 17; ++i) {
     const int32_t page = i < 11 ? 8 : 9;
     const int32_t y = 153 + 17 * (i < 11 ? i : i - 11);
     const char* name = i < 15 ? kBasicSkills[i] : i == 15 ? "读书识字" : "交易之道";
-    AddLabel(page, 217, y, 64, name, kYellow);
-    FBasicRows[static_cast<size_t>(i)] = {AddLabel(page, 293, y, 32, "", kWhite, 2),
-                                          AddLabel(page, 335, y, 88, "", kWhite, 2)};
+    AddLabel(page, 217, y, 64, name, rgb565::kYellow);
+    FBasicRows[static_cast<size_t>(i)] = {AddLabel(page, 293, y, 32, "", rgb565::kWhite, 2),
+                                          AddLabel(page, 335, y, 88, "", rgb565::kWhite, 2)};
   }
-  AddLabel(9, 217, 255, 208, "-----------状态-----------", kYellow);
-  for (int32_t j = 0; j < 4; ++j) FStatusLines[static_cast<size_t>(j)] = AddLabel(9, 217, 272 + 17 * j, 224, "", kYellow);
+  AddLabel(9, 217, 255, 208, "-----------状态-----------", rgb565::kYellow);
+  for (int32_t j = 0; j < 4; ++j) FStatusLines[static_cast<size_t>(j)] = AddLabel(9, 217, 272 + 17 * j, 224, "", rgb565::kYellow);
 
   // Page 10.
-  AddLabel(10, 217, 136, 320, "三阶技能", kYellow);
-  AddLabel(10, 297, 136, 32, "等级", kYellow);
-  AddLabel(10, 363, 136, 48, "熟练度", kYellow);
+  AddLabel(10, 217, 136, 320, "三阶技能", rgb565::kYellow);
+  AddLabel(10, 297, 136, 32, "等级", rgb565::kYellow);
+  AddLabel(10, 363, 136, 48, "熟练度", rgb565::kYellow);
   for (int32_t n = 0; n < 11; ++n) {
     const int32_t y = 153 + 17 * n;
-    FThirdRows[static_cast<size_t>(n)] = {AddLabel(10, 234, y, 192, "", kYellow),
-                                          AddLabel(10, 297, y, 32, "", kWhite, 2),
-                                          AddLabel(10, 332, y, 88, "", kWhite, 2)};
+    FThirdRows[static_cast<size_t>(n)] = {AddLabel(10, 234, y, 192, "", rgb565::kYellow),
+                                          AddLabel(10, 297, y, 32, "", rgb565::kWhite, 2),
+                                          AddLabel(10, 332, y, 88, "", rgb565::kWhite, 2)};
   }
 
   FWalker = std::make_unique<Twb_RandomPath>();
@@ -253,11 +246,11 @@ void Twb_InfoForm::Refresh() {
   SetText(FSectSkillExp, Num(role->FSectSkillExp));
 
   // Rule-bound colours.
-  auto rule = [s](int32_t kind, int64_t v) { return s != 0 && BreaksSectRule(s, kind, v) ? kRed : kWhite; };
+  auto rule = [s](int32_t kind, int64_t v) { return s != 0 && BreaksSectRule(s, kind, v) ? rgb565::kRed : rgb565::kWhite; };
   SetColour(FAttributes[13], rule(1, role->FEvilAura));
   SetColour(FRelations[9], rule(3, role->FPKValue));
   SetColour(FRelations[11], rule(4, role->FGoodEvil));
-  SetColour(FRelations[0], kWhite);
+  SetColour(FRelations[0], rgb565::kWhite);
   SetText(FRelations[9], Num(role->FPKValue));
   SetText(FRelations[10], Num(role->FJianghuExp));
   SetText(FRelations[11], Num(role->FGoodEvil));
@@ -287,9 +280,9 @@ void Twb_InfoForm::Refresh() {
   SetText(FBasicRows[16][0], Num(role->FTradingLevel));
   SetText(FBasicRows[16][1], Num(role->FTradingExp));
   Twb_FixedLabel* footwork = FBasicRows[7][0];
-  SetColour(footwork, kWhite);
+  SetColour(footwork, rgb565::kWhite);
   if (role->FPetOut >= 1 && role->FPetOut <= role->FPets.size() && role->FPets[role->FPetOut - 1u].Species == 52008) {
-    SetColour(footwork, kYellow);
+    SetColour(footwork, rgb565::kYellow);
     SetText(footwork, footwork->Caption + "+3");
   }
 
@@ -405,8 +398,8 @@ void Twb_InfoForm::Paint() {
   if (FPage == 3) PaintWeaponBlock();
   if (FPage == 4) PaintResistances();
   const std::string title = OfficialTitle(role->FOfficialRank);
-  if (!title.empty()) p.DrawText(2, Left + 78, Top + 72, 1, "官衔:" + title, 20, 192, 0, kWhite, 0);
-  p.DrawText(1, Left + 78, Top + 370, 1, "学识点数:" + Num(role->FKnowledgePoints), 20, 192, 0, kWhite, 0);
+  if (!title.empty()) p.DrawText(2, Left + 78, Top + 72, 1, "官衔:" + title, 20, 192, 0, rgb565::kWhite, 0);
+  p.DrawText(1, Left + 78, Top + 370, 1, "学识点数:" + Num(role->FKnowledgePoints), 20, 192, 0, rgb565::kWhite, 0);
 }
 
 void Twb_InfoForm::PaintWeaponBlock() {

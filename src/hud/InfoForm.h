@@ -26,7 +26,9 @@ class TOzm_ScrollBar;
 // What both sheets share: the ailment list and its texts, the advanced-skill rows, the
 // health figure and the portrait.
 namespace infosheet {
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800;
+// A number as the sheets show it, and a label's caption set when the label exists.
+std::string Num(int64_t v);
+void SetText(Twb_FixedLabel* l, const std::string& text);
 // The ailment entries in display order: counters 1..27 but 13 and 14, then 14, 13,
 // the two antidote texts (101, 102), pregnancy (103 and its start 104) and the time
 // a pregnancy is possible (105).

@@ -4,6 +4,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/InfoForm.h"
 #include "hud/RandomPath.h"
@@ -18,15 +19,6 @@
 
 using namespace infosheet;
 
-namespace {
-
-std::string Num(int64_t v) { return IntToStr(v); }
-
-void SetText(Twb_FixedLabel* l, const std::string& text) {
-  if (l) l->SetCaption(text);
-}
-}  // namespace
-
 Twb_InfoForm2::Twb_InfoForm2() {
   MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
                  FCloseButton, {[this] { PageBack(); }, [this] { PageForward(); }, [this] { OnCloseClick(); }});
@@ -35,24 +27,24 @@ Twb_InfoForm2::Twb_InfoForm2() {
   MakeAttributeRows(FPageLabels, FAttributes);
   const char* const more[5] = {"组织", "组织位阶", "组织头衔", "江湖历练", "娱乐币"};
   for (int32_t i = 0; i < 5; ++i) {
-    AddLabel(1, 217, 256 + 17 * i, 64, more[i], kYellow);
-    FAttributes[static_cast<size_t>(11 + i)] = AddLabel(1, 287, 256 + 17 * i, 128, "0", kWhite);
+    AddLabel(1, 217, 256 + 17 * i, 64, more[i], rgb565::kYellow);
+    FAttributes[static_cast<size_t>(11 + i)] = AddLabel(1, 287, 256 + 17 * i, 128, "0", rgb565::kWhite);
   }
 
-  AddLabel(2, 217, 136, 64, "修练点数", kYellow);
-  FTrainingPoints = AddLabel(2, 320, 136, 80, "0", kWhite);
+  AddLabel(2, 217, 136, 64, "修练点数", rgb565::kYellow);
+  FTrainingPoints = AddLabel(2, 320, 136, 80, "0", rgb565::kWhite);
 
-  AddLabel(3, 297, 136, 32, "等级", kYellow);
-  AddLabel(3, 363, 136, 48, "熟练度", kYellow);
+  AddLabel(3, 297, 136, 32, "等级", rgb565::kYellow);
+  AddLabel(3, 363, 136, 48, "熟练度", rgb565::kYellow);
   const char* const trades[3] = {"交易之道", "经商之道", "炼金术"};
   for (int32_t r = 0; r < 3; ++r) {
     const int32_t y = 153 + 17 * r;
-    AddLabel(3, 217, y, 64, trades[r], kYellow);
-    FTradeRows[static_cast<size_t>(r)] = {AddLabel(3, 293, y, 32, "", kWhite, 2),
-                                          AddLabel(3, 335, y, 88, "", kWhite, 2)};
+    AddLabel(3, 217, y, 64, trades[r], rgb565::kYellow);
+    FTradeRows[static_cast<size_t>(r)] = {AddLabel(3, 293, y, 32, "", rgb565::kWhite, 2),
+                                          AddLabel(3, 335, y, 88, "", rgb565::kWhite, 2)};
   }
-  AddLabel(3, 217, 204, 208, "-----------状态-----------", kYellow);
-  FStatusLine = AddLabel(3, 217, 323, 224, "", kYellow);
+  AddLabel(3, 217, 204, 208, "-----------状态-----------", rgb565::kYellow);
+  FStatusLine = AddLabel(3, 217, 323, 224, "", rgb565::kYellow);
 
   FWalker = std::make_unique<Twb_RandomPath>();
   FWalker->FSpeed = 0.004f;

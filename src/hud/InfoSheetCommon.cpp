@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "hud/InfoForm.h"
 #include "hud/RandomPath.h"
 #include "platform/Clock.h"
@@ -118,15 +119,15 @@ const char* UniqueSkillName(int32_t skill) { return skill >= 1 && skill <= 5 ? k
 
 void PaintUniquePoints(const Twb_Role& role, int32_t RemainX) {
   IWidgetPaint& p = WidgetPaint();
-  p.DrawText(1, 370, 170, 1, "绝技", 30, 250, 0, kYellow, 0);
+  p.DrawText(1, 370, 170, 1, "绝技", 30, 250, 0, rgb565::kYellow, 0);
   for (int32_t i = 1; i <= 5; ++i) {
-    p.DrawText(0, 380, 175 + 20 * i, 1, kUniqueSkills[i], 30, 250, 0, kYellow, 0);
-    p.DrawText(0, 510, 175 + 20 * i, 1, IntToStr(role.FResistances[static_cast<size_t>(i)]), 30, 250, 0, kWhite, 0);
+    p.DrawText(0, 380, 175 + 20 * i, 1, kUniqueSkills[i], 30, 250, 0, rgb565::kYellow, 0);
+    p.DrawText(0, 510, 175 + 20 * i, 1, IntToStr(role.FResistances[static_cast<size_t>(i)]), 30, 250, 0, rgb565::kWhite, 0);
   }
-  p.DrawText(0, 380, 335, 1, "-------------------", 30, 250, 0, kYellow, 0);
-  p.DrawText(0, 380, 350, 1, "剩余点数", 30, 250, 0, kYellow, 0);
-  p.DrawText(0, RemainX, 350, 1, IntToStr(role.FResistPoints), 30, 250, 0, kWhite, 0);
-  p.DrawText(0, 530, 350, 1, role.FThirdRebirth ? "/250" : "/210", 30, 250, 0, kYellow, 0);
+  p.DrawText(0, 380, 335, 1, "-------------------", 30, 250, 0, rgb565::kYellow, 0);
+  p.DrawText(0, 380, 350, 1, "剩余点数", 30, 250, 0, rgb565::kYellow, 0);
+  p.DrawText(0, RemainX, 350, 1, IntToStr(role.FResistPoints), 30, 250, 0, rgb565::kWhite, 0);
+  p.DrawText(0, 530, 350, 1, role.FThirdRebirth ? "/250" : "/210", 30, 250, 0, rgb565::kYellow, 0);
 }
 
 Twb_FixedLabel* TPageLabels::Add(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
@@ -175,8 +176,8 @@ void MakeAttributeRows(TPageLabels& labels, std::array<Twb_FixedLabel*, 16>& val
   };
   for (size_t i = 0; i < 11; ++i) {
     const TRow& r = kRows[i];
-    labels.Add(1, r.X, r.Y, r.W, r.Caption, kYellow);
-    values[i] = labels.Add(1, r.VX, r.Y, r.VW, "0", kWhite, r.Align);
+    labels.Add(1, r.X, r.Y, r.W, r.Caption, rgb565::kYellow);
+    values[i] = labels.Add(1, r.VX, r.Y, r.VW, "0", rgb565::kWhite, r.Align);
   }
 }
 
@@ -217,20 +218,20 @@ void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::ar
   };
   v.Name = new Twb_FixedLabel(&sheet);
   v.Name->SetBounds(71, 202, 128, 15);
-  v.Name->SetFontColor(kWhite);
+  v.Name->SetFontColor(rgb565::kWhite);
   v.Name->SetAlignment(1);
   v.Name->Visible = true;
 
-  labels.Add(0, 217, 136, 32, "性别", kYellow);
-  v.Sex = labels.Add(0, 257, 136, 16, "男", kWhite);
-  labels.Add(0, 325, 136, 32, "生日", kYellow);
-  v.Birthday = labels.Add(0, 365, 136, 64, "1月1日", kWhite);
-  labels.Add(0, 217, 153, 32, "外号", kYellow);
-  v.Nickname = labels.Add(0, 257, 153, 128, "", kWhite);
+  labels.Add(0, 217, 136, 32, "性别", rgb565::kYellow);
+  v.Sex = labels.Add(0, 257, 136, 16, "男", rgb565::kWhite);
+  labels.Add(0, 325, 136, 32, "生日", rgb565::kYellow);
+  v.Birthday = labels.Add(0, 365, 136, 64, "1月1日", rgb565::kWhite);
+  labels.Add(0, 217, 153, 32, "外号", rgb565::kYellow);
+  v.Nickname = labels.Add(0, 257, 153, 128, "", rgb565::kWhite);
   const char* const captions[5] = {"精/精Max", "气/气Max", "神/神Max", "内力/内力Max", "负重/负重Max"};
   for (int32_t i = 0; i < 5; ++i) {
-    labels.Add(0, 217, 170 + 34 * i, i < 3 ? 64 : 128, captions[i], kYellow);
-    v.Vitals[static_cast<size_t>(i)] = labels.Add(0, 247, 187 + 34 * i, 176, "0/0", kWhite);
+    labels.Add(0, 217, 170 + 34 * i, i < 3 ? 64 : 128, captions[i], rgb565::kYellow);
+    v.Vitals[static_cast<size_t>(i)] = labels.Add(0, 247, 187 + 34 * i, 176, "0/0", rgb565::kWhite);
   }
 }
 
@@ -281,4 +282,10 @@ void DrawSheet(Twb_Form& sheet, Twb_MenuHandler& handler) {
   for (int i = sheet.Children.Count() - 1; i >= 0; --i)
     if (Twb_GrBasic* c = sheet.Children.Get(i)) c->Draw(handler);
 }
+std::string Num(int64_t v) { return IntToStr(v); }
+
+void SetText(Twb_FixedLabel* l, const std::string& text) {
+  if (l) l->SetCaption(text);
+}
+
 }  // namespace infosheet

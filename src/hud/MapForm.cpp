@@ -13,12 +13,13 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 using worldmap::TPoint2;
 
 namespace {
 
-constexpr uint8_t kBattleScene = 2, kElementScene = 1;
+constexpr uint8_t kElementScene = 1;
 constexpr int32_t kMarkSize = 12;
 // Labels: line advance and wrap width.
 constexpr int32_t kLabelLine = 15, kLabelWrap = 100;

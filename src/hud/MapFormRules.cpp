@@ -1,4 +1,5 @@
 #include "hud/MapFormRules.h"
+#include "engine/pictures/Rgb565.h"
 
 #include <algorithm>
 #include <array>
@@ -323,7 +324,6 @@ bool TablePoint(TMarkKind Kind, uint16_t MapNo, int32_t X, int32_t Y, TPoint2& O
 
 // ---- Labels ----
 
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kBlue = 0x001F, kOrange = 0xFC00;
 constexpr TNameTable W = TNameTable::WorldPlaces, V = TNameTable::Villages, S = TNameTable::Scenes,
                      C = TNameTable::Caves;
 
@@ -405,26 +405,26 @@ std::vector<TSheet> SheetsOfPage(int32_t Col, int32_t Row) {
 
 const std::vector<TLabel>& Labels() {
   static const std::vector<TLabel> kLabels = {
-        {34, 27, W, 0, kWhite}, {16, 129, W, 21, kWhite}, {8, 254, W, 29, kWhite}, {82, 282, W, 30, kWhite},
-        {153, 270, W, 31, kWhite}, {80, 177, W, 4, kWhite}, {206, 91, W, 1, kWhite}, {229, 24, W, 32, kWhite},
-        {338, 122, W, 33, kWhite}, {509, 133, W, 34, kWhite}, {691, 429, W, 35, kWhite}, {650, 340, W, 11, kWhite},
-        {525, 465, W, 9, kWhite}, {611, 754, W, 12, kWhite}, {795, 565, W, 13, kWhite}, {835, 435, W, 14, kWhite},
-        {890, 185, W, 5, kWhite}, {1060, 60, W, 17, kWhite}, {1501, 201, W, 19, kWhite}, {1322, 264, W, 7, kWhite},
-        {1137, 205, W, 6, kWhite}, {970, 355, W, 8, kWhite}, {1160, 500, W, 16, kWhite}, {452, 404, W, 10, kWhite},
-        {1542, 57, W, 22, kWhite}, {1304, 19, W, 23, kWhite}, {463, 240, W, 24, kWhite}, {1038, 251, W, 25, kWhite},
-        {562, 362, W, 26, kWhite}, {1102, 469, W, 27, kWhite}, {1535, 246, W, 28, kWhite}, {1378, 451, W, 36, kWhite},
-        {1545, 419, W, 37, kWhite}, {1372, 517, W, 38, kWhite}, {1463, 780, W, 39, kWhite}, {618, 86, V, 0, kWhite},
-        {977, 76, V, 1, kWhite}, {731, 454, V, 2, kWhite}, {1033, 411, V, 3, kWhite}, {1370, 215, V, 4, kWhite},
-        {296, 255, V, 5, kWhite}, {1472, 532, V, 6, kWhite}, {1237, 701, V, 7, kWhite}, {600, 734, V, 8, kWhite},
-        {1531, 122, V, 9, kWhite}, {103, 60, V, 10, kWhite}, {1505, 708, V, 11, kWhite}, {1545, 333, V, 12, kWhite},
-        {1623, 767, V, 13, kWhite}, {410, 866, W, 40, kWhite}, {748, 800, W, 41, kWhite}, {752, 850, W, 42, kWhite},
-        {1556, 174, W, 43, kWhite}, {1448, 393, W, 44, kWhite}, {424, -300, W, 45, kWhite}, {866, 90, W, 46, kWhite},
-        {631, -35, V, 14, kWhite}, {1380, -190, V, 15, kBlue}, {1400, -532, W, 47, kBlue}, {1221, -451, W, 48, kBlue},
-        {-365, 42, W, 49, kWhite}, {570, 854, W, 50, kWhite}, {500, 552, S, 320, kYellow}, {948, 42, S, 319, kYellow},
-        {305, 278, S, 323, kYellow}, {1308, 91, S, 322, kYellow}, {1506, -37, C, 8, kYellow},
-        {1343, 729, C, 7, kYellow}, {1306, 496, C, 6, kYellow}, {939, 466, C, 3, kYellow}, {506, 253, C, 0, kYellow},
-        {498, 760, S, 409, kYellow}, {-218, 38, S, 410, kYellow}, {1497, -494, S, 411, kOrange},
-        {-330, 55, S, 407, kYellow}, {1423, 802, S, 423, kWhite},
+        {34, 27, W, 0, rgb565::kWhite}, {16, 129, W, 21, rgb565::kWhite}, {8, 254, W, 29, rgb565::kWhite}, {82, 282, W, 30, rgb565::kWhite},
+        {153, 270, W, 31, rgb565::kWhite}, {80, 177, W, 4, rgb565::kWhite}, {206, 91, W, 1, rgb565::kWhite}, {229, 24, W, 32, rgb565::kWhite},
+        {338, 122, W, 33, rgb565::kWhite}, {509, 133, W, 34, rgb565::kWhite}, {691, 429, W, 35, rgb565::kWhite}, {650, 340, W, 11, rgb565::kWhite},
+        {525, 465, W, 9, rgb565::kWhite}, {611, 754, W, 12, rgb565::kWhite}, {795, 565, W, 13, rgb565::kWhite}, {835, 435, W, 14, rgb565::kWhite},
+        {890, 185, W, 5, rgb565::kWhite}, {1060, 60, W, 17, rgb565::kWhite}, {1501, 201, W, 19, rgb565::kWhite}, {1322, 264, W, 7, rgb565::kWhite},
+        {1137, 205, W, 6, rgb565::kWhite}, {970, 355, W, 8, rgb565::kWhite}, {1160, 500, W, 16, rgb565::kWhite}, {452, 404, W, 10, rgb565::kWhite},
+        {1542, 57, W, 22, rgb565::kWhite}, {1304, 19, W, 23, rgb565::kWhite}, {463, 240, W, 24, rgb565::kWhite}, {1038, 251, W, 25, rgb565::kWhite},
+        {562, 362, W, 26, rgb565::kWhite}, {1102, 469, W, 27, rgb565::kWhite}, {1535, 246, W, 28, rgb565::kWhite}, {1378, 451, W, 36, rgb565::kWhite},
+        {1545, 419, W, 37, rgb565::kWhite}, {1372, 517, W, 38, rgb565::kWhite}, {1463, 780, W, 39, rgb565::kWhite}, {618, 86, V, 0, rgb565::kWhite},
+        {977, 76, V, 1, rgb565::kWhite}, {731, 454, V, 2, rgb565::kWhite}, {1033, 411, V, 3, rgb565::kWhite}, {1370, 215, V, 4, rgb565::kWhite},
+        {296, 255, V, 5, rgb565::kWhite}, {1472, 532, V, 6, rgb565::kWhite}, {1237, 701, V, 7, rgb565::kWhite}, {600, 734, V, 8, rgb565::kWhite},
+        {1531, 122, V, 9, rgb565::kWhite}, {103, 60, V, 10, rgb565::kWhite}, {1505, 708, V, 11, rgb565::kWhite}, {1545, 333, V, 12, rgb565::kWhite},
+        {1623, 767, V, 13, rgb565::kWhite}, {410, 866, W, 40, rgb565::kWhite}, {748, 800, W, 41, rgb565::kWhite}, {752, 850, W, 42, rgb565::kWhite},
+        {1556, 174, W, 43, rgb565::kWhite}, {1448, 393, W, 44, rgb565::kWhite}, {424, -300, W, 45, rgb565::kWhite}, {866, 90, W, 46, rgb565::kWhite},
+        {631, -35, V, 14, rgb565::kWhite}, {1380, -190, V, 15, rgb565::kBlue}, {1400, -532, W, 47, rgb565::kBlue}, {1221, -451, W, 48, rgb565::kBlue},
+        {-365, 42, W, 49, rgb565::kWhite}, {570, 854, W, 50, rgb565::kWhite}, {500, 552, S, 320, rgb565::kYellow}, {948, 42, S, 319, rgb565::kYellow},
+        {305, 278, S, 323, rgb565::kYellow}, {1308, 91, S, 322, rgb565::kYellow}, {1506, -37, C, 8, rgb565::kYellow},
+        {1343, 729, C, 7, rgb565::kYellow}, {1306, 496, C, 6, rgb565::kYellow}, {939, 466, C, 3, rgb565::kYellow}, {506, 253, C, 0, rgb565::kYellow},
+        {498, 760, S, 409, rgb565::kYellow}, {-218, 38, S, 410, rgb565::kYellow}, {1497, -494, S, 411, rgb565::kOrange},
+        {-330, 55, S, 407, rgb565::kYellow}, {1423, 802, S, 423, rgb565::kWhite},
   };
   return kLabels;
 }

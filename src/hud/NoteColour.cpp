@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/pictures/Rgb565.h"
 #include "hud/NoteForm.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -16,9 +17,9 @@ const std::array<uint16_t, 8> ChannelColourResetValues = {0x07FE, 0x07D2, 0x07E0
 
 namespace {
 
-constexpr int kLargeFont = 2;
-constexpr uint16_t kBlack = 0, kWhite = 0xFFFF, kYellow = 0xFFE0, kDark = 0x0841;
-constexpr int32_t kRowLeft = 110, kRowRight = 206, kRowsTop = 72, kRowStep = 20;
+constexpr int kColourFont = 2;
+constexpr uint16_t kBlack = 0;
+constexpr int32_t kColourRowLeft = 110, kColourRowRight = 206, kColourRowsTop = 72, kColourRowStep = 20;
 constexpr int32_t kResetLeft = 240, kResetTop = 55, kResetRight = 272, kResetBottom = 70;
 constexpr std::array<int, 3> kLimits = {32, 64, 32};
 constexpr std::array<int32_t, 3> kFieldTops = {251, 275, 300};
@@ -77,8 +78,8 @@ void TOzm_SetNoteColor::Close() {
 int TOzm_SetNoteColor::RowAt(int x, int y) const {
   int row = -1;
   for (int i = 0; i < static_cast<int>(ChannelColourNames.size()); ++i)
-    if (Inside(x, y, Left + kRowLeft, Top + kRowsTop + kRowStep * i, Left + kRowRight,
-               Top + kRowsTop + kRowStep * (i + 1)))
+    if (Inside(x, y, Left + kColourRowLeft, Top + kColourRowsTop + kColourRowStep * i, Left + kColourRowRight,
+               Top + kColourRowsTop + kColourRowStep * (i + 1)))
       row = i;
   return row;
 }
@@ -91,20 +92,20 @@ void TOzm_SetNoteColor::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  p.DrawText(kLargeFont, Left + 45, Top + 25, 1, "设定频道字型颜色", 18, 256, 0, kYellow, 0);
+  p.DrawText(kColourFont, Left + 45, Top + 25, 1, "设定频道字型颜色", 18, 256, 0, rgb565::kYellow, 0);
   const int hovered = RowAt(handler.MouseX, handler.MouseY);
   for (int i = 0; i < static_cast<int>(ChannelColourNames.size()); ++i) {
     const uint16_t colour = ColourOf(i);
-    const int32_t y = Top + kRowsTop + kRowStep * i;
+    const int32_t y = Top + kColourRowsTop + kColourRowStep * i;
     if (i == hovered)
-      p.DrawText(0, Left + kRowLeft, y, 0, ChannelColourNames[static_cast<size_t>(i)], 18, 256, colour, kBlack, 0);
+      p.DrawText(0, Left + kColourRowLeft, y, 0, ChannelColourNames[static_cast<size_t>(i)], 18, 256, colour, kBlack, 0);
     else
-      p.DrawText(0, Left + kRowLeft, y, 1, ChannelColourNames[static_cast<size_t>(i)], 18, 256, 0, colour, 0);
+      p.DrawText(0, Left + kColourRowLeft, y, 1, ChannelColourNames[static_cast<size_t>(i)], 18, 256, 0, colour, 0);
   }
   if (OnReset(handler.MouseX, handler.MouseY))
-    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 0, "重设", 15, 32, kWhite, kBlack, 0);
+    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 0, "重设", 15, 32, rgb565::kWhite, kBlack, 0);
   else
-    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 1, "重设", 15, 32, 0, kWhite, 0);
+    p.DrawText(0, Left + kResetLeft, Top + kResetTop, 1, "重设", 15, 32, 0, rgb565::kWhite, 0);
   TPoint at;
   if (MouseInside(handler, at)) handler.Hover = this;
   for (int i = Children.Count() - 1; i >= 0; --i)
@@ -222,7 +223,7 @@ void TOzm_SelectColor::MouseDown(TShiftState, int x, int y) {
 void TOzm_SelectColor::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  p.DrawText(kLargeFont, Left + 135, Top + 30, 1, ChannelColourNames[FChannel], 15, 150, 0, kDark, 0);
+  p.DrawText(kColourFont, Left + 135, Top + 30, 1, ChannelColourNames[FChannel], 15, 150, 0, rgb565::kDarkGrey, 0);
   p.DrawText(0, Left + 165, Top + 251, 1, "红0-31", 15, 72, 0, 0xF800, 0);
   p.DrawText(0, Left + 165, Top + 275, 1, "绿0-63", 15, 72, 0, 0x0540, 0);
   p.DrawText(0, Left + 165, Top + 300, 1, "蓝0-31", 15, 72, 0, 0x001F, 0);

@@ -18,15 +18,11 @@ const std::array<uint16_t, 15> Twb_NoteForm::kChannelB = {0x07EB, 0x07FE, 0xFFE0
 
 namespace {
 
-constexpr int32_t kTextLeft = 20;
-constexpr int32_t kTickerTop = 10;
-constexpr int32_t kRowsTop = 32;
 // The ticker always walks in cells of the small font.
 constexpr int32_t kTickerCell = 8;
 constexpr int32_t kFollowingGap = 6;
 constexpr size_t kLinkBytes = 5;
 constexpr uint16_t kLinkColour = 0xFFE0;
-const char* const kContinuation = "    ";
 
 struct TTickerColours {
   uint16_t Text, Second;
@@ -131,7 +127,7 @@ void Twb_NoteForm::DrawTicker() {
   if (FMessages.empty()) return;
   TickerStep(Ticker());
   if (FMessages.empty() || !SystemMessagesShown()) return;
-  TickerDraw(Ticker(), FCharsPerLine, Left + kTextLeft, Top + kTickerTop, FLineHeight, Width);
+  TickerDraw(Ticker(), FCharsPerLine, Left + note_layout::kTextLeft, Top + note_layout::kTickerTop, FLineHeight, Width);
 }
 
 void Twb_NoteForm::TickerDraw(const TTicker& t, int32_t columns, int32_t x0, int32_t y, int32_t lineHeight,
@@ -323,7 +319,7 @@ void Twb_NoteForm::AddChatLine(const std::string& text, int32_t channel, bool li
       break;
     }
     AddRow(rest.substr(0, static_cast<size_t>(b)), channel, linkCheck, speaker);
-    rest = kContinuation + rest.substr(static_cast<size_t>(b));
+    rest = note_layout::kContinuation + rest.substr(static_cast<size_t>(b));
     speaker = -1;
     continuation = true;
     FExpandedText = ExpandLinks(rest, linkCheck);
@@ -368,8 +364,8 @@ void Twb_NoteForm::DrawRows() {
   if (n <= 0 || FFirstRow < 0) return;
   IWidgetPaint& paint = WidgetPaint();
   const int32_t h = FLineHeight + 1;
-  const int32_t x = Left + kTextLeft;
-  int32_t y = Top + kRowsTop;
+  const int32_t x = Left + note_layout::kTextLeft;
+  int32_t y = Top + note_layout::kLinesTop;
   const bool systemShown = SystemMessagesShown();
   for (int32_t i = 0; i < n; ++i) {
     const int32_t t = FFirstRow + i;

@@ -20,6 +20,14 @@ class TOzm_NotePop;
 // system-message option (it hides the ticker and the channel-12 rows) and the player's
 // colour entries of the chat channels. The game installs it at start-up; without it
 // system messages show and every player colour is 0.
+// The layout the note window and its second form share: text from x 20, the ticker at
+// y 10, the lines from y 32, the scroll thumb from y 36, an edge strip of 10 pixels
+// that resizes (cursor -7), and the indent of a wrapped line's continuation.
+namespace note_layout {
+constexpr int32_t kTextLeft = 20, kTickerTop = 10, kLinesTop = 32, kThumbTop = 36, kEdgeStrip = 10, kResizeCursor = -7;
+inline const char* const kContinuation = "    ";
+}  // namespace note_layout
+
 class INoteSettings {
  public:
   virtual ~INoteSettings() = default;
@@ -288,5 +296,13 @@ class Twb_NoteForm : public Twb_Form {
 
 // The live window, or null.
 extern Twb_NoteForm* wb_NoteForm;
+
+// A notice line in the message window, in the given colour; nothing while the window
+// does not exist. The battle rules, the handlers and the command groups all name it.
+namespace note_form {
+inline void Notice(const std::string& text, uint8_t colour = 0) {
+  if (wb_NoteForm) wb_NoteForm->AddMessage(text, colour);
+}
+}  // namespace note_form
 // The installed settings (not owned), or null.
 extern INoteSettings* wb_NoteSettings;

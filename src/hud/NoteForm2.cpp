@@ -5,6 +5,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -17,16 +18,12 @@ namespace {
 
 constexpr int32_t kStartLeft = 548, kStartWidth = 252, kStartHeight = 108;
 constexpr int32_t kScreenBottom = 600;
-constexpr int32_t kCharWidth = 8, kLineHeight = 15;
-constexpr int32_t kTextLeft = 20, kTickerTop = 10, kLinesTop = 32, kLineStep = 16;
-constexpr int32_t kEdgeStrip = 10;
-constexpr int32_t kThumbTop = 36;
+constexpr int32_t kCharWidth = 8, kSecondLineHeight = 15;
+constexpr int32_t kLineStep = 16;
 constexpr int32_t kButtonX = 230;
 constexpr int32_t kTrackX = 779;
 // The background's upper band: the rest of the picture stays at the screen's bottom.
 constexpr int32_t kBackBand = 98;
-constexpr int32_t kResizeCursor = -7;
-const char* const kContinuation = "    ";
 
 struct TKindColours {
   uint16_t Text, Second;
@@ -49,7 +46,7 @@ Twb_Button* MakeButton(Twb_NoteForm2* form, const char* picture, int32_t y) {
   return b;
 }
 
-int32_t VisibleFor(int32_t height) { return std::max(0, (height - 44) / (kLineHeight + 1)); }
+int32_t VisibleFor(int32_t height) { return std::max(0, (height - 44) / (kSecondLineHeight + 1)); }
 
 }  // namespace
 
@@ -71,8 +68,8 @@ Twb_NoteForm2::Twb_NoteForm2() {
   FThumb = new Twb_ScrollButton(this);
   FThumb->Picture = WidgetPaint().PictureNo("scr005");
   FThumb->Orientation = 1;
-  FThumb->SetBounds(kButtonX, kThumbTop, 10, 10);
-  FThumb->MinPos = kThumbTop;
+  FThumb->SetBounds(kButtonX, note_layout::kThumbTop, 10, 10);
+  FThumb->MinPos = note_layout::kThumbTop;
   FThumb->MaxPos = Height - 46;
   FThumb->OnMove = [this] { OnThumbMoved(); };
 }
@@ -96,7 +93,7 @@ void Twb_NoteForm2::AddChatLine(const std::string& text, int32_t kind, int32_t v
       break;
     }
     AppendLine(rest.substr(0, w), kind, value);
-    rest = kContinuation + rest.substr(w);
+    rest = note_layout::kContinuation + rest.substr(w);
     value = -1;
   }
   if (FFirstLine + FVisibleLines >= before) ScrollToEnd();
@@ -153,7 +150,7 @@ void Twb_NoteForm2::DrawLines() {
   for (int32_t i = 0; i < n; ++i) {
     const TLine& line = FLines[static_cast<size_t>(FFirstLine + i)];
     const TKindColours c = ColoursOf(line.Kind);
-    paint.DrawText(0, Left + kTextLeft, Top + kLinesTop + i * kLineStep, 0, line.Text, kLineStep, Width, c.Second,
+    paint.DrawText(0, Left + note_layout::kTextLeft, Top + note_layout::kLinesTop + i * kLineStep, 0, line.Text, kLineStep, Width, c.Second,
                    c.Text, c.Style);
   }
 }
@@ -168,7 +165,7 @@ void Twb_NoteForm2::Paint() {
   if (!FMessages.empty()) {
     Twb_NoteForm::TickerStep(Ticker());
     if (!FMessages.empty())
-      Twb_NoteForm::TickerDraw(Ticker(), FColumns, Left + kTextLeft, Top + kTickerTop, kLineHeight, Width);
+      Twb_NoteForm::TickerDraw(Ticker(), FColumns, Left + note_layout::kTextLeft, Top + note_layout::kTickerTop, kSecondLineHeight, Width);
   }
   DrawLines();
 }
@@ -188,13 +185,13 @@ void Twb_NoteForm2::Draw(Twb_MenuHandler& handler) {
 
 int32_t Twb_NoteForm2::GetCursor() {
   if (wb_MenuHandler && Twb_NoteForm::OnEdgeStrip(*this, wb_MenuHandler->MouseX, wb_MenuHandler->MouseY))
-    return kResizeCursor;
+    return note_layout::kResizeCursor;
   return Twb_Form::GetCursor();
 }
 
 void Twb_NoteForm2::MouseDown(TShiftState, int x, int y) {
   // Only the top edge stretches the window: its bottom is the screen's.
-  if (x >= Left && x < Left + Width && y >= Top && y < Top + kEdgeStrip) FResizing = true;
+  if (x >= Left && x < Left + Width && y >= Top && y < Top + note_layout::kEdgeStrip) FResizing = true;
 }
 
 void Twb_NoteForm2::ApplyHeight(int32_t height) {

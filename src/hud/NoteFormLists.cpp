@@ -7,7 +7,7 @@
 #include "world/PlayerManager.h"
 
 namespace {
-const Twb_Player* KnownPlayer(int32_t id) {
+const Twb_Player* ListedPlayer(int32_t id) {
   return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
 }
 }  // namespace
@@ -19,7 +19,7 @@ void Twb_NoteForm::AddToIgnoreList(int32_t speaker) {
   // left only in the settings are not in it.
   std::vector<TRefuseListenEntry> entries;
   if (!ReadRefuseListenFile(lists.RefuseListenFile, entries)) AddMessage("读档不完整", 0);
-  const Twb_Player* player = KnownPlayer(speaker);
+  const Twb_Player* player = ListedPlayer(speaker);
   if (!player) return;
   const std::string id = std::to_string(player->FId);
   if (std::any_of(entries.begin(), entries.end(), [&](const TRefuseListenEntry& e) { return e.Id == id; })) {
@@ -35,7 +35,7 @@ void Twb_NoteForm::AddToIgnoreList(int32_t speaker) {
 void Twb_NoteForm::AddToFriendList(int32_t speaker) {
   const TCharacterListSettings lists = CharacterListSettings();
   if (!lists.Valid()) return;
-  const Twb_Player* player = KnownPlayer(speaker);
+  const Twb_Player* player = ListedPlayer(speaker);
   if (!player || player->FId <= kHighestServiceId) return;
   const std::string& name = player->GetName();
   if (std::find(lists.FriendNames->begin(), lists.FriendNames->end(), name) != lists.FriendNames->end()) {

@@ -25,12 +25,6 @@
 namespace {
 
 constexpr int32_t kFullHeight = 368;
-constexpr int32_t kEdgeStrip = 10;
-constexpr int32_t kRowsTop = 32;
-constexpr int32_t kTextLeft = 20;
-constexpr int32_t kThumbTop = 36;
-constexpr int32_t kResizeCursor = -7;
-constexpr int32_t kBattleScene = 2;
 // Heights the edges can give: the bottom edge down to 110, the top edge to 100.
 constexpr int32_t kMinHeight = 100;
 constexpr uint32_t kReminderMs = 60'000;
@@ -59,8 +53,8 @@ void Twb_NoteForm::CreateControls() {
   FThumb = new Twb_ScrollButton(this);
   FThumb->Picture = WidgetPaint().PictureNo("scr005");
   FThumb->Orientation = 1;
-  FThumb->SetBounds(1, kThumbTop, 10, 10);
-  FThumb->MinPos = kThumbTop;
+  FThumb->SetBounds(1, note_layout::kThumbTop, 10, 10);
+  FThumb->MinPos = note_layout::kThumbTop;
   FThumb->MaxPos = Height - 46;
   FThumb->OnMove = [this] { ThumbMoved(); };
   FNotePop = new TOzm_NotePop();
@@ -139,12 +133,12 @@ void Twb_NoteForm::FollowThumb(const Twb_ScrollButton* thumb, int32_t& first, in
 
 int32_t Twb_NoteForm::RowTop(int32_t i) const {
   if (i < 0 || i >= FVisibleRows) return -1;
-  return i * (FLineHeight + 1) + kRowsTop;
+  return i * (FLineHeight + 1) + note_layout::kLinesTop;
 }
 
 int32_t Twb_NoteForm::RowAtMouse() const {
-  const int32_t dx = FMouseX - Left - kTextLeft;
-  const int32_t dy = FMouseY - Top - kRowsTop;
+  const int32_t dx = FMouseX - Left - note_layout::kTextLeft;
+  const int32_t dy = FMouseY - Top - note_layout::kLinesTop;
   if (dx < 0 || dy < 0 || dx >= FCharWidth * FCharsPerLine || dy >= (FLineHeight + 1) * FVisibleRows) return -1;
   return dy / (FLineHeight + 1);
 }
@@ -153,11 +147,11 @@ int32_t Twb_NoteForm::RowAtMouse() const {
 
 bool Twb_NoteForm::OnEdgeStrip(const Twb_GrBasic& w, int32_t x, int32_t y) {
   const bool across = x >= w.Left && x < w.Left + w.Width;
-  return across && ((y >= w.Top && y < w.Top + kEdgeStrip) || (y >= w.Top + w.Height - kEdgeStrip && y < w.Top + w.Height));
+  return across && ((y >= w.Top && y < w.Top + note_layout::kEdgeStrip) || (y >= w.Top + w.Height - note_layout::kEdgeStrip && y < w.Top + w.Height));
 }
 
 int32_t Twb_NoteForm::GetCursor() {
-  if (wb_MenuHandler && OnEdgeStrip(*this, wb_MenuHandler->MouseX, wb_MenuHandler->MouseY)) return kResizeCursor;
+  if (wb_MenuHandler && OnEdgeStrip(*this, wb_MenuHandler->MouseX, wb_MenuHandler->MouseY)) return note_layout::kResizeCursor;
   return Twb_Form::GetCursor();
 }
 
@@ -174,9 +168,9 @@ void Twb_NoteForm::MouseDown(TShiftState, int x, int y) {
   FMouseX = x;
   FMouseY = y;
   if (x < Left || x >= Left + Width) return;
-  if (y >= Top && y < Top + kEdgeStrip)
+  if (y >= Top && y < Top + note_layout::kEdgeStrip)
     FResizeEdge = 1;
-  else if (y >= Top + Height - kEdgeStrip && y < Top + Height)
+  else if (y >= Top + Height - note_layout::kEdgeStrip && y < Top + Height)
     FResizeEdge = 2;
   else
     return;
@@ -197,7 +191,7 @@ void Twb_NoteForm::MouseMove(TShiftState, int x, int y) {
   } else {
     return;
   }
-  SetWindowHeight(kFullHeight + kEdgeStrip - FCut);
+  SetWindowHeight(kFullHeight + note_layout::kEdgeStrip - FCut);
 }
 
 void Twb_NoteForm::MouseUp(TShiftState, int, int) {
@@ -301,13 +295,13 @@ void Twb_NoteForm::Paint() {
   if (FInteractive) {
     // The background fitted to the height in two bands, cut where the edge was dragged.
     if (FResizeEdge == 1) {
-      paint.DrawPictureRect(FBackPicture, Left, Top, TRect{0, 0, Width, kEdgeStrip}, true);
-      paint.DrawPictureRect(FBackPicture, Left, Top + kEdgeStrip,
-                            TRect{0, kFullHeight + kEdgeStrip - Height, Width, kFullHeight}, true);
+      paint.DrawPictureRect(FBackPicture, Left, Top, TRect{0, 0, Width, note_layout::kEdgeStrip}, true);
+      paint.DrawPictureRect(FBackPicture, Left, Top + note_layout::kEdgeStrip,
+                            TRect{0, kFullHeight + note_layout::kEdgeStrip - Height, Width, kFullHeight}, true);
     } else {
       paint.DrawPictureRect(FBackPicture, Left, Top, TRect{0, 0, Width, kFullHeight - FCut}, true);
       paint.DrawPictureRect(FBackPicture, Left, Top + kFullHeight - FCut,
-                            TRect{0, kFullHeight - kEdgeStrip, Width, kFullHeight}, true);
+                            TRect{0, kFullHeight - note_layout::kEdgeStrip, Width, kFullHeight}, true);
     }
   }
   paint.DrawPictureRect(FTrackPicture, Left + 1, Top + 44, TRect{0, 0, 10, Height - 80}, true);

@@ -8,6 +8,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
+#include "items/ItemUse.h"
 #include "items/NoteGame.h"
 #include "net/requests/MsgSender.h"
 #include "ui/Button.h"
@@ -35,7 +36,7 @@ constexpr std::array<TEntry, TOzm_NotePop::kEntries> kEntryTable = {
     TEntry{"设成拒听者", 12, 87, 96}, {"设成好友", 30, 71, 96}, {"设定字型颜色", 48, 103, 128},
     {"邀请对方切磋", 66, 135, 128}, {"复制", 84, 135, 128}};
 constexpr int32_t kEntryLeft = 7, kHitRight = 87, kHitTop = 12, kHitStep = 18, kHighlightHeight = 16;
-constexpr uint16_t kHoverText = 0x07E0, kHoverBack = 0xF800, kText = 0x0841;
+constexpr uint16_t kPopHoverText = 0x07E0, kPopHoverBack = 0xF800, kText = 0x0841;
 
 constexpr int32_t kSparRequest = 20, kSparWithdraw = 22;
 constexpr int32_t kSparSeconds = 60;
@@ -52,8 +53,6 @@ bool SparlessMap(uint16_t map) {
     if (m == map) return true;
   return false;
 }
-
-bool MerchantFigure(int figure) { return (figure >= 11 && figure <= 18) || (figure >= 138 && figure <= 145); }
 
 Twb_Man* ManById(int32_t id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
@@ -90,7 +89,7 @@ void TOzm_NotePop::Draw(Twb_MenuHandler& handler) {
   for (const TEntry& e : kEntryTable) {
     const int32_t x = handler.MouseX - Left, y = handler.MouseY - Top;
     const bool lit = x >= kEntryLeft && x < e.Right && y >= e.Y && y < e.Y + kHighlightHeight;
-    p.DrawText(0, Left + kEntryLeft, Top + e.Y, 1, e.Text, 15, e.Wrap, lit ? kHoverBack : 0, lit ? kHoverText : kText,
+    p.DrawText(0, Left + kEntryLeft, Top + e.Y, 1, e.Text, 15, e.Wrap, lit ? kPopHoverBack : 0, lit ? kPopHoverText : kText,
                0);
   }
   TPoint at;
@@ -136,7 +135,7 @@ void TOzm_NotePop::InviteToSpar(int32_t speaker) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own && own->FGroup) {
     if (own->FGroup->FId != own->FId) return AddNotice("你不是队长", 0);
-    if (const Twb_Man* other = ManById(speaker); other && MerchantFigure(other->GetFigure()))
+    if (const Twb_Man* other = ManById(speaker); other && IsMerchantFigure(other->GetFigure()))
       return AddNotice("无法与商人进行切磋", 0);
     if (own->FGroup->FCount > 0) return NoteGame().GroupSparByName(NameOf(speaker));
     return OpenSingleSpar(speaker, "等待对方回应中");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -26,12 +28,10 @@ constexpr uint8_t kAddSub = 4, kRemoveSub = 5;
 constexpr uint8_t kReplyAdd = 1, kReplyRemove = 2;
 constexpr int32_t kPickCursor = 6;
 constexpr int32_t kButtonsTop = 50, kButtonsBottom = 70;
-constexpr int32_t kRowsTop = 80, kRowStep = 21, kRowHeight = 16;
-constexpr int32_t kMarkRight = 30, kRowRight = 224;
-constexpr int32_t kThumbTop = 78;
-constexpr int kLargeFont = 2;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kRed = 0xF800, kGreen = 0x07E0, kCyan = 0x07FF,
-                   kBlue = 0x001F, kDark = 0x0841;
+constexpr int32_t kStopRowsTop = 80, kStopRowStep = 21, kStopRowHeight = 16;
+constexpr int32_t kMarkRight = 30, kStopRowRight = 224;
+constexpr int32_t kStopThumbTop = 78;
+constexpr int kStopListFont = 2;
 constexpr std::string_view kPartnerMark = "“";
 
 void Say(const char* text) { AddNotice(text, 0); }
@@ -53,8 +53,6 @@ const Twb_Player* PlayerByName(const std::string& name) {
 const Twb_Player* PlayerById(int32_t id) {
   return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
 }
-
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
 }  // namespace
 
@@ -79,8 +77,8 @@ TOzm_StopListen::TOzm_StopListen() {
   FThumb = new Twb_ScrollButton(this);
   FThumb->Picture = p.PictureNo("scr005");
   FThumb->Orientation = 1;
-  FThumb->SetBounds(231, kThumbTop, 10, 10);
-  FThumb->MinPos = kThumbTop;
+  FThumb->SetBounds(231, kStopThumbTop, 10, 10);
+  FThumb->MinPos = kStopThumbTop;
   FThumb->MaxPos = Height - 50;
   FThumb->OnMove = [this] { ThumbMoved(); };
 }
@@ -108,7 +106,7 @@ const std::string& TOzm_StopListen::NameAt(int32_t Entry) const {
 }
 
 void TOzm_StopListen::OpenList(uint8_t Mode, std::string_view Text) {
-  FMode = Between(Mode, 1, 3) ? Mode : 1;
+  FMode = Within(Mode, 1, 3) ? Mode : 1;
   FEntries.clear();
   FFriends.clear();
   const TCharacterListSettings lists = CharacterListSettings();
@@ -315,7 +313,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
   const bool friends = FMode == 2;
   const bool full = FMode == 3 && FEntries.size() >= kRefuseReceiveLimit;
   if (ry >= kButtonsTop && ry < kButtonsBottom) {
-    if (Between(rx, 44, friends ? 108 : 124)) {
+    if (Within(rx, 44, friends ? 108 : 124)) {
       if (full)
         Say("设定人数已满");
       else if (wb_TextInputForm)
@@ -324,7 +322,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
         });
       return;
     }
-    if (Between(rx, 140, friends ? 204 : 220)) {
+    if (Within(rx, 140, friends ? 204 : 220)) {
       if (full) {
         Say("设定人数已满");
       } else if (wb_Cursor) {
@@ -337,14 +335,14 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
     }
   }
   for (int32_t i = 0; i < FVisibleRows; ++i) {
-    if (!Between(ry, kRowsTop + kRowStep * i, kRowsTop + kRowHeight + kRowStep * i)) continue;
+    if (!Within(ry, kStopRowsTop + kStopRowStep * i, kStopRowsTop + kStopRowHeight + kStopRowStep * i)) continue;
     const int32_t entry = FFirstRow + i;
     if (friends && rx >= 0 && rx < kMarkRight) {
       std::string& mark = FFriends[static_cast<size_t>(entry)].Mark;
       mark = mark == kPlainFriendMark ? std::string(kPartnerMark) : std::string(kPlainFriendMark);
       return;
     }
-    if (Between(rx, kMarkRight, kRowRight)) {
+    if (Within(rx, kMarkRight, kStopRowRight)) {
       FSelected = entry;
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(entry, "确定要移除「" + NameAt(entry) + "」", [](bool ok, int32_t) {
@@ -371,7 +369,7 @@ void TOzm_StopListen::Paint() {
   const int track = p.PictureNo("scr004");
   p.DrawPictureRect(track, Left + 239, Top + 85, TRect{0, 0, 10, 40}, true);
   p.DrawPictureRect(track, Left + 239, Top + 125, TRect{0, 100, 10, 296}, true);
-  p.DrawText(kLargeFont, Left + 76, Top + 15, 1, texts.Title, 20, 224, 0, kCyan, 0);
+  p.DrawText(kStopListFont, Left + 76, Top + 15, 1, texts.Title, 20, 224, 0, rgb565::kCyan, 0);
   const int32_t mx = FMouseX - Left, my = FMouseY - Top;
   const bool overButtons = my >= kButtonsTop && my < kButtonsBottom;
   const struct {
@@ -379,24 +377,24 @@ void TOzm_StopListen::Paint() {
     int32_t X, Right;
   } labels[] = {{texts.Set, 44, friends ? 108 : 124}, {texts.Pick, 140, friends ? 204 : 220}};
   for (const auto& l : labels) {
-    const bool hovered = overButtons && Between(mx, l.X, l.Right);
-    p.DrawText(0, Left + l.X, Top + kButtonsTop, hovered ? 0 : 1, l.Text, 20, 80, kRed, hovered ? kGreen : kYellow, 0);
+    const bool hovered = overButtons && Within(mx, l.X, l.Right);
+    p.DrawText(0, Left + l.X, Top + kButtonsTop, hovered ? 0 : 1, l.Text, 20, 80, rgb565::kRed, hovered ? rgb565::kGreen : rgb565::kYellow, 0);
   }
   for (int32_t i = 0; i < FVisibleRows; ++i) {
     const int32_t entry = FFirstRow + i;
-    const int32_t y = kRowsTop + kRowStep * i;
-    const bool hovered = Between(my, y, y + kRowHeight) && Between(mx, 10, kRowRight);
-    const uint16_t colour = hovered || entry == FSelected ? kYellow : kWhite;
+    const int32_t y = kStopRowsTop + kStopRowStep * i;
+    const bool hovered = Within(my, y, y + kStopRowHeight) && Within(mx, 10, kStopRowRight);
+    const uint16_t colour = hovered || entry == FSelected ? rgb565::kYellow : rgb565::kWhite;
     const uint8_t transparent = hovered ? 0 : 1;
     if (friends) {
       const std::string& mark = FFriends[static_cast<size_t>(entry)].Mark;
-      p.DrawText(0, Left + 13, Top + y, 0, mark, kRowHeight, 16, hovered ? kRed : kBlue, colour, 0);
-      p.DrawText(0, Left + 40, Top + y, transparent, NameAt(entry), kRowHeight, 144, kRed, colour, 0);
+      p.DrawText(0, Left + 13, Top + y, 0, mark, kStopRowHeight, 16, hovered ? rgb565::kRed : rgb565::kBlue, colour, 0);
+      p.DrawText(0, Left + 40, Top + y, transparent, NameAt(entry), kStopRowHeight, 144, rgb565::kRed, colour, 0);
     } else {
-      p.DrawText(0, Left + 26, Top + y, transparent, NameAt(entry), kRowHeight, 144, kRed, colour, 0);
+      p.DrawText(0, Left + 26, Top + y, transparent, NameAt(entry), kStopRowHeight, 144, rgb565::kRed, colour, 0);
     }
   }
-  if (friends && FVisibleRows > 0 && Between(mx, 0, kMarkRight - 1) && my >= kRowsTop &&
-      my <= kRowsTop + kRowStep * (FVisibleRows - 1) + kRowHeight)
-    p.DrawText(0, FMouseX + 15, FMouseY, 0, "设定交谈对象", kRowHeight, 96, kYellow, kDark, 0);
+  if (friends && FVisibleRows > 0 && Within(mx, 0, kMarkRight - 1) && my >= kStopRowsTop &&
+      my <= kStopRowsTop + kStopRowStep * (FVisibleRows - 1) + kStopRowHeight)
+    p.DrawText(0, FMouseX + 15, FMouseY, 0, "设定交谈对象", kStopRowHeight, 96, rgb565::kYellow, rgb565::kDarkGrey, 0);
 }

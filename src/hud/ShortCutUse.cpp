@@ -26,9 +26,6 @@ namespace shortcut_use {
 
 namespace {
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
-
 bool IsMerchantFigure(uint8_t Figure) { return (Figure >= 11 && Figure <= 18) || (Figure >= 138 && Figure <= 145); }
 
 

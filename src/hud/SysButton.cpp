@@ -29,8 +29,6 @@ bool OneOf(int32_t v, std::initializer_list<int32_t> set) {
   return false;
 }
 
-int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 bool InArena(int32_t map) { return map >= 17011 && map <= 17090; }
 
 void Focus(Twb_GrBasic* w) {
@@ -38,7 +36,7 @@ void Focus(Twb_GrBasic* w) {
 }
 }  // namespace
 
-bool OwnIsMerchant() {
+bool OwnBaseIsMerchant() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own && IsMerchantFigure(own->GetBaseFigure());
 }
@@ -58,7 +56,7 @@ bool SysButtonClickAllowed(int32_t id) {
     return false;
   }
   if (window && SharkRaceMenuShown()) return false;
-  const int32_t map = MapNo();
+  const int32_t map = CurrentMapNo();
   if (OneOf(map, {1300, 2800, 3300, 8100}) && quiz == 1) {
     AddNotice(kQuizNotice);
     return false;
@@ -111,7 +109,7 @@ void Twb_SysButton::Paint() {
 }
 
 void Twb_SysButton::Draw(Twb_MenuHandler& handler) {
-  const int32_t map = MapNo();
+  const int32_t map = CurrentMapNo();
   if (wb_DZ_Fight || InArena(map)) return;
   if (map >= 9606 && map <= 9613) NotBuilt("features/orgs", "work-zone form");
   AdvanceSlide();
@@ -142,7 +140,7 @@ void Twb_SysButton::MouseDown(TShiftState shift, int x, int) {
   State = 2;
   FPressCount = 0;
   if (!SysButtonClickAllowed(Tag)) return;
-  const bool merchant = OwnIsMerchant();
+  const bool merchant = OwnBaseIsMerchant();
   switch (Tag) {
     case 0:
       if (merchant) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/NotBuilt.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800;
 constexpr int32_t kBoxLeft = 100, kBoxTop = 100, kBoxWidth = 591, kBoxHeight = 339;
 // Text columns and rows, against the box's corner.
 constexpr int32_t kNameTop = 211, kNameCentre = 102;
@@ -73,7 +73,7 @@ Twb_TalkForm::Twb_TalkForm() {
     const int32_t top = Top + kBuiltReplyTop + kBuiltReplyStep * i;
     FReplyRects[static_cast<size_t>(i)] = TRect{Left + kReplyX, top, Left + kBuiltReplyRight, top + kBuiltReplyHeight};
   }
-  FReplyColours.fill(kWhite);
+  FReplyColours.fill(rgb565::kWhite);
   FCaptionY = Top + kNameTop;
   const int32_t arrow = WidgetPaint().PictureNo("arr202");
   for (Twb_Button** b : {&FUpperPageButton, &FLowerPageButton}) {
@@ -344,26 +344,26 @@ void Twb_TalkForm::UpdateReplyColours(const Twb_MenuHandler& Handler) {
   if (!FHasReplies || !OnLastPage()) return;
   for (int32_t i = 0; i < std::min(FReplyCount, kReplyLimit); ++i) {
     const auto k = static_cast<size_t>(i);
-    FReplyColours[k] = Inside(FReplyRects[k], Handler.MouseX, Handler.MouseY) ? kRed : kWhite;
+    FReplyColours[k] = Inside(FReplyRects[k], Handler.MouseX, Handler.MouseY) ? rgb565::kRed : rgb565::kWhite;
   }
 }
 
 void Twb_TalkForm::DrawSpeakerName() {
   if (PlayerSpeaks() || FPortrait == kNotNpc) {
     const std::string name = wb_Role1 ? wb_Role1->GetName() : std::string();
-    Text(NameX(Left, name), FCaptionY, name, kTextLine, kNameWrap, kWhite);
+    Text(NameX(Left, name), FCaptionY, name, kTextLine, kNameWrap, rgb565::kWhite);
   } else {
-    Text(FCaptionX, FCaptionY, FCaption, kTextLine, kNameWrap, kWhite);
+    Text(FCaptionX, FCaptionY, FCaption, kTextLine, kNameWrap, rgb565::kWhite);
   }
 }
 
 void Twb_TalkForm::DrawPageText() {
   if (FHasReplies) {
-    Text(Left + kNpcTextX, Top + kNpcTextY, Page(0), kTextLine, kTextWrap, kWhite);
+    Text(Left + kNpcTextX, Top + kNpcTextY, Page(0), kTextLine, kTextWrap, rgb565::kWhite);
   } else if (PlayerSpeaks()) {
-    Text(FReplyRects[0].Left, FReplyRects[0].Top, Page(FPageIndex), kTextLine, kTextWrap, kWhite);
+    Text(FReplyRects[0].Left, FReplyRects[0].Top, Page(FPageIndex), kTextLine, kTextWrap, rgb565::kWhite);
   } else {
-    Text(Left + kNpcTextX, Top + kNpcTextY, Page(FPageIndex), kTextLine, kTextWrap, kWhite);
+    Text(Left + kNpcTextX, Top + kNpcTextY, Page(FPageIndex), kTextLine, kTextWrap, rgb565::kWhite);
   }
 }
 

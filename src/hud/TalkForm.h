@@ -121,3 +121,8 @@ class Twb_TalkForm : public Twb_Form, public ITalkBox {
 
 // The live window, or null.
 inline Twb_TalkForm* wb_TalkForm = nullptr;
+
+// Hides the talk window while it exists.
+inline void HideTalk() {
+  if (wb_TalkForm) wb_TalkForm->SetVisible(false);
+}

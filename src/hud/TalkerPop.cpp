@@ -9,7 +9,7 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr int32_t kRowLeft = 8, kRowRight = 96, kRowTop = 12, kRowStep = 18, kRowHeight = 16;
+constexpr int32_t kTalkerRowLeft = 8, kTalkerRowRight = 96, kTalkerRowTop = 12, kTalkerRowStep = 18, kTalkerRowHeight = 16;
 }  // namespace
 
 Twb_TalkerPop::Twb_TalkerPop() {
@@ -30,8 +30,8 @@ std::string Twb_TalkerPop::ShownName(const std::string& name) {
 
 int32_t Twb_TalkerPop::EntryAt(int32_t x, int32_t y) const {
   for (size_t i = 0; i < FTalkers.size(); ++i) {
-    const int32_t top = Top + kRowTop + kRowStep * static_cast<int32_t>(i);
-    if (x >= Left + kRowLeft && x < Left + kRowRight && y >= top && y < top + kRowHeight) return static_cast<int32_t>(i);
+    const int32_t top = Top + kTalkerRowTop + kTalkerRowStep * static_cast<int32_t>(i);
+    if (x >= Left + kTalkerRowLeft && x < Left + kTalkerRowRight && y >= top && y < top + kTalkerRowHeight) return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -42,7 +42,7 @@ void Twb_TalkerPop::Draw(Twb_MenuHandler& handler) {
   p.DrawPicture(Picture, Left, Top, true);
   const int32_t hovered = EntryAt(handler.MouseX, handler.MouseY);
   for (size_t i = 0; i < FTalkers.size(); ++i) {
-    const int32_t x = Left + kRowLeft, y = Top + kRowTop + kRowStep * static_cast<int32_t>(i);
+    const int32_t x = Left + kTalkerRowLeft, y = Top + kTalkerRowTop + kTalkerRowStep * static_cast<int32_t>(i);
     const std::string shown = ShownName(FTalkers[i].Name);
     if (static_cast<int32_t>(i) == hovered)
       p.DrawText(0, x, y, 0, shown, 15, 200, 0xF800, 0x07E0, tsPlain);

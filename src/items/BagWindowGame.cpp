@@ -2,13 +2,13 @@
 
 namespace {
 IBagWindowGame gDefault;
-IBagWindowGame* gGame = nullptr;
+IBagWindowGame* gBagGame = nullptr;
 }  // namespace
 
-IBagWindowGame& BagWindowGame() { return gGame ? *gGame : gDefault; }
+IBagWindowGame& BagWindowGame() { return gBagGame ? *gBagGame : gDefault; }
 
 IBagWindowGame* SetBagWindowGame(IBagWindowGame* game) {
-  IBagWindowGame* before = gGame;
-  gGame = game;
+  IBagWindowGame* before = gBagGame;
+  gBagGame = game;
   return before;
 }

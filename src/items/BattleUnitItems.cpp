@@ -74,8 +74,6 @@ void ApplyRecord(TDZ_Fight& f, const TUnitEffectRecord& r) {
   e.StartValue = r.Value;
 }
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // Slot (1-based) gives up its used-up piece Old and takes New (item 0: none, and the
 // notice is shown); Copy is what the own figure draws of it.
 void ReplaceWorn(int Slot, const TWornPiece& Old, const TWornPiece& New, Twb_Man::TWornCopy Twb_Man::*Copy,

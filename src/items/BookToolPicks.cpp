@@ -11,6 +11,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/WireBytes.h"
 #include "features/trade/Fep_ComChooseForm1.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "hud/CommandForm.h"
@@ -28,16 +29,10 @@ constexpr uint16_t kWugonTitle = 2113, kWugonRows = 31;
 constexpr int kSecretFragments = 20, kManualFragments = 15, kBaseCopies = 5;
 constexpr uint8_t kToolTag = 60;
 
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Head(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
-void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
-}
-
 // The used bag entry as the requests carry it: item, value, tag.
 std::string UsedEntry() {
-  if (!wb_CommandForm) return U16(0) + U16(0) + '\0';
-  return U16(wb_CommandForm->FPendingItemNo) + U16(wb_CommandForm->FPendingItemValue) +
+  if (!wb_CommandForm) return WordToBytes(0) + WordToBytes(0) + '\0';
+  return WordToBytes(wb_CommandForm->FPendingItemNo) + WordToBytes(wb_CommandForm->FPendingItemValue) +
          static_cast<char>(wb_CommandForm->FPendingItemTag);
 }
 
@@ -171,7 +166,7 @@ void TOzm_Form::PickBindBook(int32_t row) {
   } else {
     return;
   }
-  Send(Head(0xA3, 0x13) + static_cast<char>(kind) + U16(item) + U16(0));
+  SendRaw(ByteString({0xA3, 0x13}) + static_cast<char>(kind) + WordToBytes(item) + WordToBytes(0));
 }
 
 void TOzm_Form::PickManualToBind(int32_t row) {
@@ -181,13 +176,13 @@ void TOzm_Form::PickManualToBind(int32_t row) {
     AddNotice("无法合成此宝典", 0);
     return;
   }
-  Send(Head(0x9E, 0x53) + U16(static_cast<uint16_t>(manual)) + UsedEntry());
+  SendRaw(ByteString({0x9E, 0x53}) + WordToBytes(static_cast<uint16_t>(manual)) + UsedEntry());
 }
 
 void TOzm_Form::PickBookToRestore(int32_t row) {
   int32_t book = 0;
   if (!RowValue(*this, row, book, "book restore")) return;
-  Send(Head(0x9E, 0x54) + U16(static_cast<uint16_t>(book)) + UsedEntry());
+  SendRaw(ByteString({0x9E, 0x54}) + WordToBytes(static_cast<uint16_t>(book)) + UsedEntry());
 }
 
 // ---- Prospecting ----
@@ -199,10 +194,10 @@ void TOzm_Form::PickProspectResource(int32_t row) {
       WriteLog("prospecting: line " + std::to_string(row) + " gives no resource number");
       return;
     }
-    Send(Head(0xA0, 0x01) + UsedEntry() + U16(static_cast<uint16_t>(b.Base + row)));
+    SendRaw(ByteString({0xA0, 0x01}) + UsedEntry() + WordToBytes(static_cast<uint16_t>(b.Base + row)));
     return;
   }
-  Send(Head(0xA0, 0x01));
+  SendRaw(ByteString({0xA0, 0x01}));
 }
 
 // ---- The profession tool kit ----
@@ -283,7 +278,7 @@ void TOzm_Form::PickOwlOrder(int32_t option) {
     AddNotice("枭回来罗", 0);
   }
   if (wb_HighLevelSkill) wb_HighLevelSkill->FOwlOrder = static_cast<uint8_t>(option);
-  Send(Head(0x9E, 0x33) + static_cast<char>(option));
+  SendRaw(ByteString({0x9E, 0x33}) + static_cast<char>(option));
 }
 
 // ---- Exchange components ----
@@ -305,7 +300,7 @@ void TOzm_Form::PickComponent(int32_t row) {
     WriteLog("exchange components: line " + std::to_string(row) + " outside the list");
     return;
   }
-  Send(Head(0xA2, 0x33) + U16(FComponentItem) + static_cast<char>(row));
+  SendRaw(ByteString({0xA2, 0x33}) + WordToBytes(FComponentItem) + static_cast<char>(row));
 }
 
 // ---- Storage and inlay ----

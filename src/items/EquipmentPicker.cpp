@@ -11,6 +11,8 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
+#include "engine/util/WireBytes.h"
 #include "items/ItemInfoForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
@@ -29,15 +31,13 @@ constexpr uint16_t kUpgradeLimit = 18;
 constexpr uint16_t kPanelText = 31;
 constexpr const char* kAtLimit = "已经到该物品最大上限无法使用";
 
-bool Between(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-struct TEntry {
+struct TPickEntry {
   uint16_t Item = 0, Value = 0;
   uint8_t Tag = 0;
 };
 
 // The bag entry of a picked line (from 1), checked against the row arrays.
-bool EntryOf(const TOzm_Form& f, int32_t row, TEntry& e) {
+bool EntryOf(const TOzm_Form& f, int32_t row, TPickEntry& e) {
   const size_t n = std::min({f.FRowValues.size(), f.FRowValues2.size(), f.FRowValues3.size()});
   if (row < 1 || static_cast<size_t>(row) > n) {
     WriteLog("equipment picker: line " + std::to_string(row) + " outside its " + std::to_string(n) + " entries");
@@ -50,13 +50,7 @@ bool EntryOf(const TOzm_Form& f, int32_t row, TEntry& e) {
   return true;
 }
 
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Piece(const TEntry& e) { return U16(e.Item) + U16(e.Value) + static_cast<char>(e.Tag); }
-std::string Head(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
-
-void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
-}
+std::string Piece(const TPickEntry& e) { return WordToBytes(e.Item) + WordToBytes(e.Value) + static_cast<char>(e.Tag); }
 
 uint8_t FullQuality(uint16_t item) { return GetItemRecordIndex(item) != 0 ? GetItemRecord(item).FullValue : 0; }
 int32_t RecordHoleLimit(uint16_t item) {
@@ -99,11 +93,11 @@ uint8_t GetUpgradeKind(uint16_t item) {
 bool TOzm_Form::EquipmentFits(uint16_t item, uint16_t, uint8_t tag) const {
   const int32_t mode = FContext;
   int limit = 0;
-  if (mode == kRepairMode || Between(mode, kRemoverFirst, kRemoverLast) || mode == kRepairItem)
+  if (mode == kRepairMode || Within(mode, kRemoverFirst, kRemoverLast) || mode == kRepairItem)
     return LookupItemExtra(item, limit) != 0 && limit != 0;
   if (mode == kCraftMode) return item == FPickerItem && GetItemRecordIndex(item) != 0 && tag == FullQuality(item);
-  if (Between(mode, kPunchFirst, kPunchLast)) return LookupItemExtra(item, limit) == mode - 37406 && limit != 0;
-  if (Between(mode, kUpgradeFirst, kUpgradeLast)) return GetUpgradeKind(item) == mode - 37511;
+  if (Within(mode, kPunchFirst, kPunchLast)) return LookupItemExtra(item, limit) == mode - 37406 && limit != 0;
+  if (Within(mode, kUpgradeFirst, kUpgradeLast)) return GetUpgradeKind(item) == mode - 37511;
   return true;
 }
 
@@ -116,11 +110,11 @@ void TOzm_Form::ShowEquipmentPicker(int32_t mode, uint16_t recipeItem, int32_t r
   TRowHandler pick;
   if (mode == kRepairMode || mode == kRepairItem) pick = [this](int32_t r) { PickRepairTarget(r); };
   else if (mode == kCraftMode) pick = [this](int32_t r) { PickCraftEquipment(r); };
-  else if (Between(mode, kPunchFirst, kPunchLast)) {
+  else if (Within(mode, kPunchFirst, kPunchLast)) {
     pick = [this](int32_t r) { PickHolePunchTarget(r); };
     hover = [this](int32_t i) { DrawHolePunchInfo(i); };
-  } else if (Between(mode, kRemoverFirst, kRemoverLast)) pick = [this](int32_t r) { PickGemRemovalTarget(r); };
-  else if (Between(mode, kUpgradeFirst, kUpgradeLast)) pick = [this](int32_t r) { PickUpgradeTarget(r); };
+  } else if (Within(mode, kRemoverFirst, kRemoverLast)) pick = [this](int32_t r) { PickGemRemovalTarget(r); };
+  else if (Within(mode, kUpgradeFirst, kUpgradeLast)) pick = [this](int32_t r) { PickUpgradeTarget(r); };
   else return;
   FPicKey = "cwugon2";
   FTitle = "请选择武器装备";
@@ -152,26 +146,26 @@ void TOzm_Form::ShowEquipmentPicker(int32_t mode, uint16_t recipeItem, int32_t r
 }
 
 void TOzm_Form::PickRepairTarget(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   if (e.Tag >= FullQuality(e.Item)) {
     AddNotice("此物品良率完整,无须修复", 0);
     return;
   }
-  std::string data = Head(0x9F, 0x39) + Piece(e);
+  std::string data = ByteString({0x9F, 0x39}) + Piece(e);
   if (FContext == kRepairMode) data += '\x01';
   else if (FContext == kRepairItem) data += '\x02';
-  Send(data);
+  SendRaw(data);
 }
 
 void TOzm_Form::PickCraftEquipment(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   if (wb_MsgSender) wb_MsgSender->SendCompose(FPickerRecipe, e.Item, e.Value, e.Tag);
 }
 
 void TOzm_Form::PickHolePunchTarget(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   int limit = 0;
   LookupItemExtra(e.Item, limit);
@@ -179,12 +173,12 @@ void TOzm_Form::PickHolePunchTarget(int32_t row) {
     AddNotice(kAtLimit, 0);
     return;
   }
-  Send(Head(0x31, 0xBB) + '\x01' + Piece(e) + U16(static_cast<uint16_t>(FContext)));
+  SendRaw(ByteString({0x31, 0xBB}) + '\x01' + Piece(e) + WordToBytes(static_cast<uint16_t>(FContext)));
 }
 
 void TOzm_Form::PickGemRemovalTarget(int32_t row) {
-  TEntry e;
-  if (!EntryOf(*this, row, e) || !Between(FContext, kRemoverFirst, kRemoverLast)) return;
+  TPickEntry e;
+  if (!EntryOf(*this, row, e) || !Within(FContext, kRemoverFirst, kRemoverLast)) return;
   const int at = FindEquipStoneEntry(e.Value);
   uint8_t flag = 0;
   if (at > 0) {
@@ -195,21 +189,21 @@ void TOzm_Form::PickGemRemovalTarget(int32_t row) {
     AddNotice("无法敲除，没有相对应的镶嵌石", 0);
     return;
   }
-  Send(Head(0x31, 0xBB) + '\x02' + Piece(e) + U16(static_cast<uint16_t>(FContext)));
+  SendRaw(ByteString({0x31, 0xBB}) + '\x02' + Piece(e) + WordToBytes(static_cast<uint16_t>(FContext)));
 }
 
 void TOzm_Form::PickUpgradeTarget(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   if (e.Value >= kUpgradeLimit) {
     AddNotice("已达上限", 0);
     return;
   }
-  Send(Head(0x31, 0xBF) + U16(static_cast<uint16_t>(FContext)) + Piece(e));
+  SendRaw(ByteString({0x31, 0xBF}) + WordToBytes(static_cast<uint16_t>(FContext)) + Piece(e));
 }
 
 void TOzm_Form::PickSwapEquipment(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   int limit = 0;
   const int cls = GetEquipHoleClass(e.Item, limit);
@@ -218,11 +212,11 @@ void TOzm_Form::PickSwapEquipment(int32_t row) {
     AddNotice("完整物品方可置换", 0);
     return;
   }
-  Send(Head(0x31, 0xB9) + static_cast<char>(cls) + Piece(e));
+  SendRaw(ByteString({0x31, 0xB9}) + static_cast<char>(cls) + Piece(e));
 }
 
 void TOzm_Form::PickHoleClassEquipment(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   int limit = 0;
   if (GetEquipHoleClass(e.Item, limit) == 0) return;
@@ -230,21 +224,21 @@ void TOzm_Form::PickHoleClassEquipment(int32_t row) {
     AddNotice(kAtLimit, 0);
     return;
   }
-  Send(Head(0x31, 0xB8) + Piece(e));
+  SendRaw(ByteString({0x31, 0xB8}) + Piece(e));
 }
 
 void TOzm_Form::PickHoleEquipment(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e)) return;
   if (ValueHoles(e.Value) >= RecordHoleLimit(e.Item)) {
     AddNotice(kAtLimit, 0);
     return;
   }
-  Send(Head(0x9E, 0x51) + Piece(e));
+  SendRaw(ByteString({0x9E, 0x51}) + Piece(e));
 }
 
 void TOzm_Form::PickEnchantTarget(int32_t row) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, row, e) || !wb_OKCancelForm) return;
   const std::string name = GetItemRecordIndex(e.Item) != 0 ? GetItemRecord(e.Item).NameText() : std::string();
   wb_OKCancelForm->Confirm(row - 1, "确定选择「" + name + "」？",
@@ -252,21 +246,21 @@ void TOzm_Form::PickEnchantTarget(int32_t row) {
 }
 
 void TOzm_Form::ConfirmEnchantTarget(bool ok, int32_t tag) {
-  TEntry e;
+  TPickEntry e;
   if (!ok || !EntryOf(*this, tag + 1, e)) return;
-  Send(Head(0xA3, 0x15) + U16(static_cast<uint16_t>(FContext)) + Piece(e));
+  SendRaw(ByteString({0xA3, 0x15}) + WordToBytes(static_cast<uint16_t>(FContext)) + Piece(e));
 }
 
 void TOzm_Form::ShowHoveredItem(int32_t index) {
   if (!wb_ItemInfoForm) return;
   if (wb_ItemInfoForm->Visible && index == FHoverIndex) return;
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, index + 1, e)) return;
   wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Tag, 210, 80, -1);
 }
 
 void TOzm_Form::DrawHolePunchInfo(int32_t index) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, index + 1, e)) return;
   int limit = 0;
   LookupItemExtra(e.Item, limit);
@@ -274,7 +268,7 @@ void TOzm_Form::DrawHolePunchInfo(int32_t index) {
 }
 
 void TOzm_Form::DrawHoleInfo(int32_t index) {
-  TEntry e;
+  TPickEntry e;
   if (!EntryOf(*this, index + 1, e)) return;
   int limit = 0;
   if (GetEquipHoleClass(e.Item, limit) == 0) limit = RecordHoleLimit(e.Item);

@@ -10,8 +10,6 @@
 
 namespace {
 
-void Notice(const char* Text) { AddNotice(Text, 0); }
-
 Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
 
 bool Running(int Effect) { return Skills() && Skills()->EffectRunning(Effect); }
@@ -19,7 +17,7 @@ bool Running(int Effect) { return Skills() && Skills()->EffectRunning(Effect); }
 // Refused when the effect runs: its notice.
 bool RefusedWhileRunning(int Effect) {
   if (!Running(Effect)) return false;
-  Notice(Twix_HighLevelSkill::EffectNotice(Effect));
+  AddNotice(Twix_HighLevelSkill::EffectNotice(Effect));
   return true;
 }
 
@@ -62,7 +60,7 @@ TBoostOutcome UseBoostPill(uint16_t I, uint16_t Value, uint8_t Tag) {
   }
   if (I >= 58514 && I <= 58517) {
     if (I == 58515 && fight) {
-      Notice("战斗中不能使用此物品");
+      AddNotice("战斗中不能使用此物品");
       return refused;
     }
     const int effect = I - 58513;
@@ -76,19 +74,19 @@ TBoostOutcome UseBoostPill(uint16_t I, uint16_t Value, uint8_t Tag) {
   }
   if (I >= 28249 && I <= 28251) {
     const int effect = I - 28242;
-    if (fight && (kind == 6 || kind == 18)) Notice("武林大会,无法食用此丹药");
-    else if (fight && kind == 10) Notice("门派比武,无法食用此丹药");
-    else if (fight && kind == 32) Notice("模拟比武,无法食用此丹药");
-    else if (Running(effect)) Notice(Twix_HighLevelSkill::EffectNotice(effect));
+    if (fight && (kind == 6 || kind == 18)) AddNotice("武林大会,无法食用此丹药");
+    else if (fight && kind == 10) AddNotice("门派比武,无法食用此丹药");
+    else if (fight && kind == 32) AddNotice("模拟比武,无法食用此丹药");
+    else if (Running(effect)) AddNotice(Twix_HighLevelSkill::EffectNotice(effect));
     // The three sun pills exclude each other.
-    else if (Running(7) || Running(8) || Running(9)) Notice("丹药药效中...");
+    else if (Running(7) || Running(8) || Running(9)) AddNotice("丹药药效中...");
     else return Start(effect, static_cast<uint8_t>(effect + 1), I, Value, Tag);
     return refused;
   }
   if ((I >= 28216 && I <= 28218) || I == 28282) {
     const int pill = I == 28282 ? Twix_HighLevelSkill::kIcePill : I - 28216;
     if (skills && skills->FElementPills[static_cast<size_t>(pill)] != 0) {
-      Notice(Twix_HighLevelSkill::ElementPillNotice(pill));
+      AddNotice(Twix_HighLevelSkill::ElementPillNotice(pill));
       return refused;
     }
     const char code = static_cast<char>(I == 28282 ? 4 : I - 28215);
@@ -97,7 +95,7 @@ TBoostOutcome UseBoostPill(uint16_t I, uint16_t Value, uint8_t Tag) {
   }
   if (I >= 28219 && I <= 28221) {
     if (skills && skills->FSeaPillCounts[static_cast<size_t>(I - 28219)] == 2) {
-      Notice("只能吃两颗唷");
+      AddNotice("只能吃两颗唷");
       return refused;
     }
     if (wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(9, std::string(1, static_cast<char>(I - 28218)));

@@ -6,7 +6,9 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "hud/CommandForm.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "platform/Clock.h"
 #include "scene/MapCtrl.h"
@@ -15,12 +17,6 @@
 #include "world/Wix_HighLevelSkill.h"
 
 namespace {
-
-void Notice(const char* Text) { AddNotice(Text, 0); }
-bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
-  return std::find(Items.begin(), Items.end(), Item) != Items.end();
-}
-bool In(uint16_t Item, uint16_t First, uint16_t Last) { return Item >= First && Item <= Last; }
 
 const TTimedPill kTimedPills[] = {
     {28202, 1, "「煞气不减丹」药效时间未过，不能使用此物品", 1200, "「煞气不减丹」药效开始", nullptr, nullptr, nullptr,
@@ -50,9 +46,9 @@ void StartPillTimer(const TTimedPill& P, bool FromSlot) {
   t->FEffectStart = Now();
   t->FDuration = P.Seconds;
   t->FRunning = 1;
-  Notice(P.Started);
+  AddNotice(P.Started);
   if (!FromSlot) return;
-  if (P.AutoStarted) Notice(P.AutoStarted);
+  if (P.AutoStarted) AddNotice(P.AutoStarted);
   if (P.AutoFlag) wb_Role1->*(P.AutoFlag) = 1;
 }
 
@@ -77,49 +73,49 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
     role.FSatiety = 100;
     role.FHydration = 100;
   }
-  if (OneOf(I, {28252, 28253, 28331})) {
-    Notice("此物品只能在战斗中使用...");
+  if (itemkit::OneOf(I, {28252, 28253, 28331})) {
+    AddNotice("此物品只能在战斗中使用...");
     return false;
   }
-  if (OneOf(I, {28165, 28201, 63555}) && wb_CommandForm) {
+  if (itemkit::OneOf(I, {28165, 28201, 63555}) && wb_CommandForm) {
     Twb_CommandForm& panel = *wb_CommandForm;
     if (panel.FFastForget != 0) {
-      Notice("药效尚未消除 无法使用此物品");
+      AddNotice("药效尚未消除 无法使用此物品");
       return false;
     }
     if (role.FLearnPoints < 1000) {
-      Notice("学点不够 至少要1000点");
+      AddNotice("学点不够 至少要1000点");
       return false;
     }
     panel.FFastForgetWatch.Reset();
     panel.FFastForget = 1;
     panel.FFastForgetItem = I;
-    Notice("你现在是快速消点状态 快去消点吧!");
+    AddNotice("你现在是快速消点状态 快去消点吧!");
     panel.FFastForgetStep = I == 63555 ? 2500 : 250;
     if (I == 63555) panel.FFastForgetStart = wb_NowTime;
   }
-  if (OneOf(I, {28176, 48025, 28196, 28275}) || In(I, 28185, 28195)) {
+  if (itemkit::OneOf(I, {28176, 48025, 28196, 28275}) || WithinU16(I, 28185, 28195)) {
     Twix_HighLevelSkill* skills = wb_HighLevelSkill;
     if (skills && skills->FProficiencyMode != 0) {
-      Notice("药效尚未消除 无法使用此物品");
+      AddNotice("药效尚未消除 无法使用此物品");
       return false;
     }
     if (wb_CommandForm) wb_CommandForm->FProficiencyWatch.Reset();
-    if (skills) skills->FProficiencyMode = I == 28176 ? 1 : I == 48025 ? 2 : In(I, 28185, 28195) ? 3 : 4;
-    Notice("你现在是熟练度加倍加成状态!");
+    if (skills) skills->FProficiencyMode = I == 28176 ? 1 : I == 48025 ? 2 : WithinU16(I, 28185, 28195) ? 3 : 4;
+    AddNotice("你现在是熟练度加倍加成状态!");
   }
   if (I == 31128) {
-    Notice("吃了法国面包 饱食度将维持一天");
+    AddNotice("吃了法国面包 饱食度将维持一天");
     if (wb_HighLevelSkill) wb_HighLevelSkill->FBread = 1;
   } else if (I == 31129) {
-    Notice("喝了矿泉水 饮水度度将维持一天");
+    AddNotice("喝了矿泉水 饮水度度将维持一天");
     if (wb_HighLevelSkill) wb_HighLevelSkill->FWater = 1;
   } else if (I == 58258) {
     if (wb_MapCtrl) wb_MapCtrl->StartCelebration();
   }
   if (const TTimedPill* p = TimedPill(I); p && PillTimer(*p)) {
     if (PillTimerRuns(*p)) {
-      Notice(p->Running);
+      AddNotice(p->Running);
       return false;
     }
     StartPillTimer(*p, FromSlot);
@@ -128,7 +124,7 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
     const int effect = I == 28322 ? 15 : 16;
     if (Twix_HighLevelSkill* skills = wb_HighLevelSkill) {
       if (skills->EffectRunning(effect)) {
-        Notice(Twix_HighLevelSkill::EffectNotice(effect));
+        AddNotice(Twix_HighLevelSkill::EffectNotice(effect));
         return false;
       }
       Twix_HighLevelSkill::TEffectRecord& r = skills->FEffects[static_cast<size_t>(effect)];
@@ -146,7 +142,7 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
     return false;
   }
   if (I == 28343 && role.FItem28343Flag == 0) {
-    Notice("使用条件不符");
+    AddNotice("使用条件不符");
     return false;
   }
   return true;

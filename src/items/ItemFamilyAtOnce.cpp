@@ -8,6 +8,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/CommandLink.h"
 #include "hud/ControlForm.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
@@ -16,21 +17,10 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 
+using namespace itemkit;
+
 namespace {
 
-struct TSpan {
-  uint16_t First, Last;
-};
-bool In(uint16_t Item, std::initializer_list<TSpan> Spans) {
-  return std::any_of(Spans.begin(), Spans.end(), [Item](const TSpan& s) { return Item >= s.First && Item <= s.Last; });
-}
-void Notice(const char* Text) { AddNotice(Text, 0); }
-const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-bool InBattle() { return wb_FightState != nullptr; }
-bool InParty() { return Own() && Own()->FGroupId != 0; }
-void Hide(const TItemUse& u) {
-  if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
-}
 // The use in mode 4, on the entry of section 4.
 void UseFour(const TItemUse& u, bool HideBag) {
   TItemUse four = u;
@@ -45,9 +35,6 @@ bool LoadRoom(int32_t N) {
 }
 // At least Hours hours online, counted in units of 75 seconds (48 an hour).
 bool OnlineHours(uint32_t Hours) { return ItemUseOnlineTime() >= Hours * 48; }
-
-constexpr TFamilyResult kDone = TFamilyResult::Done;
-constexpr TFamilyResult kNext = TFamilyResult::Next;
 
 }  // namespace
 
@@ -91,14 +78,14 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
       Notice("战斗中不能使用此物品");
       return kDone;
     }
-    if (InParty()) {
+    if (OwnInParty()) {
       Notice("组队状态下不可使用此物品");
       return kDone;
     }
     return kNext;
   }
   if (item == 28274 || item == 63066 || item == 63067) {
-    if (item == 63067 && InParty()) {
+    if (item == 63067 && OwnInParty()) {
       Notice("组队状况下,不能使用此指令");
       return kDone;
     }
@@ -119,7 +106,7 @@ TFamilyResult UseSecondGroup(const TItemUse& u) {
   if (item == 63065) {
     const bool inUse = wb_Role1 && (wb_Role1->FMerchantItemInUse == 1 || wb_Role1->FEquip[7].Item == 23062);
     if (inUse) Notice("已经在使用中...");
-    else if (!Own() || !IsMerchantFigure(Own()->GetBaseFigure())) Notice("非商人不能用...");
+    else if (!OwnMan() || !IsMerchantFigure(OwnMan()->GetBaseFigure())) Notice("非商人不能用...");
     else UseEntry(u, true);
     return kDone;
   }
@@ -199,13 +186,13 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return kDone;
   }
   if (item == 40825 || item == 40826) {
-    if (Own() && Own()->FRiding != 0) UseEntry(u, false);
+    if (OwnMan() && OwnMan()->FRiding != 0) UseEntry(u, false);
     else Notice("无马匹跟随");
     return kDone;
   }
   if (item == 31134) {
     if (InBattle()) Notice("战斗中无法使用轻盈之烟");
-    else if (Own() && Own()->FRiding != 0) Notice("骑马无法使用轻盈之烟");
+    else if (OwnMan() && OwnMan()->FRiding != 0) Notice("骑马无法使用轻盈之烟");
     else UseEntry(u, true);
     return kDone;
   }
@@ -240,7 +227,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return item == 28272 && (kind == 6 || kind == 10 || kind == 32) ? kDone : kNext;
   }
   if (item == 28203) {
-    const int32_t map = Own() ? Own()->GetMapNo() : 0;
+    const int32_t map = OwnMan() ? OwnMan()->GetMapNo() : 0;
     if (map >= 13000 && map <= 13185) return kNext;
     Notice("此场景不能使用「练功丹」");
     return kDone;
@@ -263,7 +250,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
     return kNext;
   }
   // The merchant items read the figure the character wears now.
-  const bool merchant = Own() && IsMerchantFigure(Own()->GetFigure());
+  const bool merchant = OwnMan() && IsMerchantFigure(OwnMan()->GetFigure());
   if (item == 58593) {
     if (wb_Role1->FMerchantItemInUse == 1) Notice("已经在使用中...");
     else if (merchant) UseEntry(u, true);
@@ -309,7 +296,7 @@ TFamilyResult UseAtOnce(const TItemUse& u) {
   }
   if (item == 58212) {
     // The captain repairs his ship: the own figure is aboard the ship of its own id.
-    const Twb_Man* own = Own();
+    const Twb_Man* own = OwnMan();
     if (!own || own->FOnShipId == 0 || own->FOnShipId != own->FId) Notice("你不是船长，无法使用");
     else if (InBattle()) Notice("战斗中不能使用");
     else if (CommandLink().OwnShipIsGhost()) Notice("幽灵船不能修复");

@@ -23,10 +23,6 @@ using itemkit::Notice;
 using itemkit::kDone;
 using itemkit::kNext;
 
-bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
-  return std::find(Items.begin(), Items.end(), Item) != Items.end();
-}
-
 // The refusal of the two strength pills in the contests, by the battle's kind.
 const char* ContestRefusal(uint8_t Kind) {
   switch (Kind) {
@@ -46,7 +42,7 @@ bool UseInBattle(const TItemUse& u, uint8_t Kind, TDZ_Fight& F) {
     Notice("团体切磋模式不可使用");
     return true;
   }
-  if (OneOf(I, {28165, 28176, 28201, 28275, 48025, 63555}) || (I >= 28185 && I <= 28196) ||
+  if (itemkit::OneOf(I, {28165, 28176, 28201, 28275, 48025, 63555}) || (I >= 28185 && I <= 28196) ||
       (I >= 28351 && I <= 28353)) {
     Notice("战斗中不能使用此物品");
     Hide(u);
@@ -86,7 +82,7 @@ bool UseConsumableByType(const TItemUse& u, uint8_t Kind) {
   if (!wb_Role1) return true;
   TDZ_Fight* fight = wb_DZ_Fight;
   if (Kind == 38) {
-    if (!fight || OneOf(fight->FBattleKind, {6, 9, 18, 32})) return true;
+    if (!fight || itemkit::OneOf(fight->FBattleKind, {6, 9, 18, 32})) return true;
     UseEntry(u, true);
     NotBuilt("battle", "TDZ_Fight.ResetCommandState");
     fight->NoteSummonItem(u.Item);

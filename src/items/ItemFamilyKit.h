@@ -18,6 +18,10 @@ inline bool In(uint16_t Item, std::initializer_list<TSpan> Spans) {
   return std::any_of(Spans.begin(), Spans.end(), [Item](const TSpan& s) { return Item >= s.First && Item <= s.Last; });
 }
 
+inline bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
+  return std::find(Items.begin(), Items.end(), Item) != Items.end();
+}
+
 inline constexpr TFamilyResult kDone = TFamilyResult::Done;
 inline constexpr TFamilyResult kNext = TFamilyResult::Next;
 
@@ -25,6 +29,8 @@ void Notice(const char* Text);
 // The command panel remembers the item, its value and tag for the answer to come.
 void RememberItem(const TItemUse& u);
 bool InBattle();
+// The map the own figure is on, as the item requests carry it (16 bits).
+uint16_t OwnMap();
 void Hide(const TItemUse& u);
 
 // The second of the server's day (0 .. 86,399), -1 while the server has not told its

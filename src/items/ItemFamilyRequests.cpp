@@ -19,11 +19,6 @@ namespace {
 
 using namespace itemkit;
 
-uint16_t OwnMap() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
-
 }  // namespace
 
 TFamilyResult UseRequestItem(const TItemUse& u) {

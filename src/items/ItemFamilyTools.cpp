@@ -50,11 +50,6 @@ void SetActionKind(uint8_t Kind) {
   if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(Kind);
 }
 
-uint16_t OwnMap() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
-
 bool OnFerry() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
 
 void SendItemCommand(const TItemUse& u) {
@@ -151,7 +146,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
     return kDone;
   }
   if (workrules::IsWorkAreaTool(I)) {
-    if (!workrules::WorkIslandAllows(OwnMap(), I)) return kDone;
+    if (!workrules::WorkIslandAllows(itemkit::OwnMap(), I)) return kDone;
     if (I == 45214 || I == 45269 || I == 45321) NotBuilt("world", "farm tool work value");
     TakeUpTool(u);
     // The gathering tools 45018, 45021, 45023 and 45026 announce nothing here, unlike

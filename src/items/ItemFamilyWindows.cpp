@@ -31,6 +31,10 @@ void RememberItem(const TItemUse& u) {
   wb_CommandForm->FPendingItemTag = u.Tag;
 }
 bool InBattle() { return wb_FightState != nullptr; }
+uint16_t OwnMap() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  return own ? own->GetMapNo() : 0;
+}
 void Hide(const TItemUse& u) {
   if (wb_MenuHandler && u.Form) wb_MenuHandler->HideLater(u.Form);
 }

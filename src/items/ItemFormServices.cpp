@@ -21,8 +21,6 @@
 
 namespace {
 
-const Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 struct TPracticeLevel {
   uint16_t Points;
   int32_t Share;  // percent of the 精 and 神 maxima
@@ -67,7 +65,7 @@ uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) {
     return wb_Role1 && wb_Role1->IsEscorting() ? 5 : 0;
   }
   if (Kind != 1) return 0;
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   if (own && own->FRiding != 0) return 1;
   if (wb_Role1 && wb_Role1->FRidingCart != 0) return 2;
   // At sea: aboard a ship (the client keeps the voyage as the figure's ship id).

@@ -22,8 +22,6 @@
 
 namespace {
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // The bag entry a page's slot stands for; null outside the four pages and the
 // section's used length.
 TRoleBagEntry* EntryAt(int page, int32_t slot) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/Ranges.h"
 #include "items/ItemInfoGame.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800;
 constexpr int32_t kWidth = 316, kHeight = 288;
 
 struct TEffectName {
@@ -31,8 +32,6 @@ constexpr const char* kBasicSkills[15] = {"基本刀法", "基本枪法", "基�
                                           "基本内功", "基本刺术", "基本身法", "基本毒术", "基本医术",
                                           "基本阵法", "搏击格斗", "闪躲纵跃", "拆招卸力", "基本暗器"};
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // Items whose tag counts uses: their state line reads the uses left.
 bool IsUsesItem(uint16_t n) {
   static constexpr int kSingles[] = {28032, 28041, 28062, 28167, 33742, 35053, 40781, 45030, 45031, 45307,
@@ -44,13 +43,13 @@ bool IsUsesItem(uint16_t n) {
   for (int s : kSingles)
     if (n == s) return true;
   for (const auto& r : kRanges)
-    if (InRange(n, r[0], r[1])) return true;
+    if (Within(n, r[0], r[1])) return true;
   return false;
 }
 
 // Items that count as one use whatever their tag holds.
 bool CountsOneUse(uint16_t n) {
-  return InRange(n, 56001, 56999) || InRange(n, 58523, 58525) || InRange(n, 58536, 58538) || n == 63531 ||
+  return Within(n, 56001, 56999) || Within(n, 58523, 58525) || Within(n, 58536, 58538) || n == 63531 ||
          n == 63535 || n == 63537;
 }
 
@@ -58,22 +57,22 @@ bool CountsOneUse(uint16_t n) {
 void ConditionText(int tag, int n, std::string& text, uint16_t& colour) {
   if (tag == n) {
     text = "状况：极佳";
-    colour = kCyan;
+    colour = rgb565::kCyan;
   } else if (5 * tag >= 4 * n) {
     text = "状况：佳";
-    colour = kCyan;
+    colour = rgb565::kCyan;
   } else if (5 * tag >= 3 * n) {
     text = "状况：良好";
-    colour = kGreen;
+    colour = rgb565::kGreen;
   } else if (5 * tag >= 2 * n) {
     text = "状况：普通";
-    colour = kWhite;
+    colour = rgb565::kWhite;
   } else if (5 * tag >= n) {
     text = "状况：不佳";
-    colour = kYellow;
+    colour = rgb565::kYellow;
   } else {
     text = "状况：快坏了";
-    colour = kRed;
+    colour = rgb565::kRed;
   }
 }
 
@@ -97,32 +96,32 @@ Twb_ItemInfoForm::Twb_ItemInfoForm() {
   LoadFrame2();
   Background = WidgetPaint().PictureNo("add014");
 
-  NameLine = MakeLine(this, 0, 148, 160, kWhite);
+  NameLine = MakeLine(this, 0, 148, 160, rgb565::kWhite);
   NameLine->ShadeColor = 0;
   NameLine->SetAlignment(1);
-  PriceLine = MakeLine(this, 0, 0, 160, kCyan);
+  PriceLine = MakeLine(this, 0, 0, 160, rgb565::kCyan);
   PriceLine->SetAlignment(1);
-  EffectLine1 = MakeLine(this, 170, 0, 128, kYellow);
-  EffectLine2 = MakeLine(this, 170, 0, 128, kGreen);
-  EffectLine3 = MakeLine(this, 170, 0, 128, kCyan);
-  BonusLine = MakeLine(this, 170, 0, 128, kCyan);
-  ConditionLine1 = MakeLine(this, 12, 0, 276, kGreen);
-  ConditionLine2 = MakeLine(this, 12, 0, 276, kGreen);
-  for (Twb_FixedLabel*& l : PoisonLines) l = MakeLine(this, 12, 0, 276, kGreen);
-  WeightLine = MakeLine(this, 170, 0, 128, kWhite);
-  StateLine = MakeLine(this, 170, 0, 128, kWhite);
-  WarningLine1 = MakeLine(this, 12, 0, 276, kRed);
+  EffectLine1 = MakeLine(this, 170, 0, 128, rgb565::kYellow);
+  EffectLine2 = MakeLine(this, 170, 0, 128, rgb565::kGreen);
+  EffectLine3 = MakeLine(this, 170, 0, 128, rgb565::kCyan);
+  BonusLine = MakeLine(this, 170, 0, 128, rgb565::kCyan);
+  ConditionLine1 = MakeLine(this, 12, 0, 276, rgb565::kGreen);
+  ConditionLine2 = MakeLine(this, 12, 0, 276, rgb565::kGreen);
+  for (Twb_FixedLabel*& l : PoisonLines) l = MakeLine(this, 12, 0, 276, rgb565::kGreen);
+  WeightLine = MakeLine(this, 170, 0, 128, rgb565::kWhite);
+  StateLine = MakeLine(this, 170, 0, 128, rgb565::kWhite);
+  WarningLine1 = MakeLine(this, 12, 0, 276, rgb565::kRed);
   WarningLine1->SetAlignment(1);
-  SetFlash(WarningLine1, kGreen);
-  WarningLine2 = MakeLine(this, 12, 0, 276, kRed);
+  SetFlash(WarningLine1, rgb565::kGreen);
+  WarningLine2 = MakeLine(this, 12, 0, 276, rgb565::kRed);
   WarningLine2->SetAlignment(1);
-  SetFlash(WarningLine2, kYellow);
+  SetFlash(WarningLine2, rgb565::kYellow);
   for (size_t i = 0; i < AttrLines.size(); ++i)
-    AttrLines[i] = MakeLine(this, 12, 172 + 20 * static_cast<int32_t>(i), 276, kWhite);
-  DetailLines[0] = MakeLine(this, 12, 248, 256, kGreen);
-  for (size_t i = 1; i < DetailLines.size(); ++i) DetailLines[i] = MakeLine(this, 12, 0, 276, kYellow);
-  SkillLine = MakeLine(this, 170, 0, 276, kRed);
-  SetFlash(SkillLine, kGreen);
+    AttrLines[i] = MakeLine(this, 12, 172 + 20 * static_cast<int32_t>(i), 276, rgb565::kWhite);
+  DetailLines[0] = MakeLine(this, 12, 248, 256, rgb565::kGreen);
+  for (size_t i = 1; i < DetailLines.size(); ++i) DetailLines[i] = MakeLine(this, 12, 0, 276, rgb565::kYellow);
+  SkillLine = MakeLine(this, 170, 0, 276, rgb565::kRed);
+  SetFlash(SkillLine, rgb565::kGreen);
 }
 
 std::string Twb_ItemInfoForm::EffectName(uint32_t code) {
@@ -150,13 +149,13 @@ void Twb_ItemInfoForm::ClearLines() {
     uint16_t Colour;
   };
   const TPlace places[] = {
-      {NameLine, 0, 148, kWhite},       {PriceLine, 0, 0, kCyan},          {EffectLine1, 170, 0, kYellow},
-      {EffectLine2, 170, 0, kGreen},    {EffectLine3, 170, 0, kCyan},      {BonusLine, 170, 0, kCyan},
-      {ConditionLine1, 12, 0, kGreen},  {ConditionLine2, 12, 0, kGreen},  {PoisonLines[0], 12, 0, kGreen},
-      {PoisonLines[1], 12, 0, kGreen},  {PoisonLines[2], 12, 0, kGreen},  {WeightLine, 170, 0, kWhite},
-      {StateLine, 170, 0, kWhite},      {WarningLine1, 12, 0, kRed},       {WarningLine2, 12, 0, kRed},
-      {AttrLines[0], 12, 172, kWhite},  {AttrLines[1], 12, 192, kWhite},  {AttrLines[2], 12, 212, kWhite},
-      {DetailLines[0], 12, 248, kGreen}, {SkillLine, 170, 0, kRed},
+      {NameLine, 0, 148, rgb565::kWhite},       {PriceLine, 0, 0, rgb565::kCyan},          {EffectLine1, 170, 0, rgb565::kYellow},
+      {EffectLine2, 170, 0, rgb565::kGreen},    {EffectLine3, 170, 0, rgb565::kCyan},      {BonusLine, 170, 0, rgb565::kCyan},
+      {ConditionLine1, 12, 0, rgb565::kGreen},  {ConditionLine2, 12, 0, rgb565::kGreen},  {PoisonLines[0], 12, 0, rgb565::kGreen},
+      {PoisonLines[1], 12, 0, rgb565::kGreen},  {PoisonLines[2], 12, 0, rgb565::kGreen},  {WeightLine, 170, 0, rgb565::kWhite},
+      {StateLine, 170, 0, rgb565::kWhite},      {WarningLine1, 12, 0, rgb565::kRed},       {WarningLine2, 12, 0, rgb565::kRed},
+      {AttrLines[0], 12, 172, rgb565::kWhite},  {AttrLines[1], 12, 192, rgb565::kWhite},  {AttrLines[2], 12, 212, rgb565::kWhite},
+      {DetailLines[0], 12, 248, rgb565::kGreen}, {SkillLine, 170, 0, rgb565::kRed},
   };
   for (const TPlace& p : places) {
     p.Line->SetCaption(std::string());
@@ -170,7 +169,7 @@ void Twb_ItemInfoForm::ClearLines() {
     DetailLines[i]->SetCaption(std::string());
     DetailLines[i]->SetLeft(12);
     DetailLines[i]->SetTop(0);
-    DetailLines[i]->SetFontColor(kYellow);
+    DetailLines[i]->SetFontColor(rgb565::kYellow);
   }
   Description.clear();
 }
@@ -209,10 +208,10 @@ void Twb_ItemInfoForm::ShowEffects(const ItemRecord& r) {
     const std::string name = EffectName(code);
     if (!name.empty()) {
       lines[i]->SetCaption(v >= 0 ? name + "+" + std::to_string(v) : name + " " + std::to_string(v));
-      lines[i]->SetFontColor(v >= 0 ? kYellow : kGreen);
+      lines[i]->SetFontColor(v >= 0 ? rgb565::kYellow : rgb565::kGreen);
     } else if (code == 6205) {
       lines[i]->SetCaption((v > 0 ? "解毒 " : "中毒 ") + std::to_string(v));
-      lines[i]->SetFontColor(kYellow);
+      lines[i]->SetFontColor(rgb565::kYellow);
     } else {
       continue;
     }
@@ -224,22 +223,22 @@ void Twb_ItemInfoForm::ShowState(const ItemRecord& r) {
   int tag = Tag;
   if (CountsOneUse(ItemNo)) tag = 1;
   std::string text;
-  uint16_t colour = kWhite;
+  uint16_t colour = rgb565::kWhite;
   if (IsUsesItem(ItemNo)) {
     text = "可使用次数 " + std::to_string(FPriceGiven ? r.FullValue : tag);
-    colour = kGreen;
+    colour = rgb565::kGreen;
   } else if (r.Kind == 51) {
     if (tag >= 1 && tag <= 198) {
       text = "可使用次数 " + std::to_string(tag);
-      colour = kGreen;
+      colour = rgb565::kGreen;
     }
   } else if (ItemNo == 40840) {
   } else if (ItemNo == 23045 || ItemNo == 23046) {
     text = "状况：极佳";
-    colour = kCyan;
+    colour = rgb565::kCyan;
   } else if (GetSpecialItemKind(ItemNo) == 2) {
     text = std::to_string(Value) + "/1000";
-    colour = Value >= 800 ? kCyan : Value >= 600 ? kGreen : Value >= 400 ? kWhite : Value >= 200 ? kYellow : kRed;
+    colour = Value >= 800 ? rgb565::kCyan : Value >= 600 ? rgb565::kGreen : Value >= 400 ? rgb565::kWhite : Value >= 200 ? rgb565::kYellow : rgb565::kRed;
   } else if (tag != 0) {
     ConditionText(tag, r.FullValue, text, colour);
     if (ItemInfoGame().GameMasterView()) {
@@ -282,7 +281,7 @@ void Twb_ItemInfoForm::ShowItem(uint16_t itemNo, uint16_t value, uint8_t tag, in
   ShowEffects(r);
   const int special = GetSpecialItemKind(itemNo);
   if (special == 2 || special == 6) PlaceRight(SkillLine);
-  if (InRange(itemNo, 15901, 15906) || special == 3) {
+  if (Within(itemNo, 15901, 15906) || special == 3) {
     ShowWeapon(r);
     return;
   }
@@ -360,11 +359,11 @@ void Twb_ItemInfoForm::ShowUseConditions() {
   }
   static constexpr const char* kHolyBeast[4] = {"『日系』圣兽专用", "『月系』圣兽专用", "『星系』圣兽专用",
                                                 "圣兽专用"};
-  if (InRange(static_cast<int>(r.Effects[0].Code), 8001, 8004)) {
+  if (Within(static_cast<int>(r.Effects[0].Code), 8001, 8004)) {
     WarningLine1->SetCaption(kHolyBeast[r.Effects[0].Code - 8001]);
     place(WarningLine1);
   }
-  if (InRange(ItemNo, 37186, 37191)) {
+  if (Within(ItemNo, 37186, 37191)) {
     const std::string end = game.HostingEndText(ItemNo);
     if (!end.empty()) {
       WarningLine1->SetCaption("托管结束时间" + end);
@@ -378,7 +377,7 @@ void Twb_ItemInfoForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Background, Left, Top, true);
   if (GetItemRecordIndex(ItemNo) != 0) p.DrawItemPicture(Left + 28, Top + 28, ItemNo);
-  p.DrawText(0, Left + TextLeft + 4, Top + TextTop + 4, 1, Description, 16, 128, 0, kWhite, 0);
+  p.DrawText(0, Left + TextLeft + 4, Top + TextTop + 4, 1, Description, 16, 128, 0, rgb565::kWhite, 0);
 }
 
 // The pop-up, then its lines. It never becomes the hover: it opens over the slot the

@@ -3,10 +3,10 @@
 #include <utility>
 
 namespace {
-IItemInfoGame gNothing;
-IItemInfoGame* gGame = nullptr;
+IItemInfoGame gNoItemInfoGame;
+IItemInfoGame* gItemInfoGame = nullptr;
 }  // namespace
 
-IItemInfoGame& ItemInfoGame() { return gGame ? *gGame : gNothing; }
+IItemInfoGame& ItemInfoGame() { return gItemInfoGame ? *gItemInfoGame : gNoItemInfoGame; }
 
-IItemInfoGame* SetItemInfoGame(IItemInfoGame* game) { return std::exchange(gGame, game); }
+IItemInfoGame* SetItemInfoGame(IItemInfoGame* game) { return std::exchange(gItemInfoGame, game); }

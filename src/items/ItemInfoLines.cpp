@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "engine/util/StrUtils.h"
 #include "items/ItemInfoForm.h"
 #include "items/ItemInfoGame.h"
@@ -17,10 +19,7 @@
 #include "ui/MenuHandler.h"
 
 namespace {
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800,
-                   kRose = 0xFD55;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+constexpr uint16_t kRose = 0xFD55;
 
 // Entry i (1-based) of a table, or null outside it.
 template <size_t N>
@@ -28,7 +27,7 @@ const char* Entry(const char* const (&table)[N], int i) {
   return i >= 1 && i <= static_cast<int>(N) ? table[i - 1] : nullptr;
 }
 
-constexpr const char* kAttributeNames[] = {"臂力:", "胆识:", "悟性:", "福缘:", "定力:", "机敏:", "根骨:"};
+constexpr const char* kBaseAttributeNames[] = {"臂力:", "胆识:", "悟性:", "福缘:", "定力:", "机敏:", "根骨:"};
 constexpr const char* kTrainingBonus[] = {"4%", "8%", "12%", "16%", "20%", "24%", "28%", "36%", "44%", "60%"};
 constexpr const char* kSuitBonus[] = {"攻加", "防加", "闪避加", "反击加", "爆击加"};
 constexpr const char* kNamedWeapons[] = {"昊天爪", "雪饮刀", "湛蓝长矛", "天澄剑", "冷凝鞭", "神木仗"};
@@ -87,9 +86,9 @@ void SetAt(Twb_FixedLabel* l, const std::string& text, uint16_t colour, int32_t 
 
 std::string PlotNameOfDeed(uint16_t value) {
   int map = 0;
-  if (InRange(value, 23001, 23999))
+  if (Within(value, 23001, 23999))
     map = 21000 + value % 23000 / 100;
-  else if (InRange(value, 24001, 24999))
+  else if (Within(value, 24001, 24999))
     map = 22000 + value % 24000 / 100;
   else
     return {};
@@ -104,15 +103,15 @@ std::string LandPlotName(int map, int plot) {
   static constexpr const char* kTowns[] = {"大理镇", "京城小镇", "西夏镇", "扬州小镇",
                                            "艋\xA1\xF5小镇", "打狗小镇", "莞香镇"};
   const char* name = nullptr;
-  if (InRange(map, 21000, 21009) && InRange(plot, 1, 23)) name = kVillages[map - 21000];
-  if (InRange(map, 22000, 22006) && InRange(plot, 1, 22)) name = kTowns[map - 22000];
+  if (Within(map, 21000, 21009) && Within(plot, 1, 23)) name = kVillages[map - 21000];
+  if (Within(map, 22000, 22006) && Within(plot, 1, 22)) name = kTowns[map - 22000];
   return name ? name + std::to_string(plot) + "号" : std::string();
 }
 
 void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
   IItemInfoGame& game = ItemInfoGame();
   Description = r.DescriptionText();
-  const bool named = InRange(ItemNo, 15901, 15906);
+  const bool named = Within(ItemNo, 15901, 15906);
   TItemInfoWeapon w;
   int index = 0;
   for (int i = 1; i <= (named ? 4 : 40) && index == 0; ++i) {
@@ -132,19 +131,19 @@ void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
       strength += 50 * w.ValueA;
     else if (w.KindB == 15)
       strength += 50 * w.ValueB;
-    SetAt(DetailLines[4], "武器强度   +" + std::to_string(strength), kYellow, 154, 130);
+    SetAt(DetailLines[4], "武器强度   +" + std::to_string(strength), rgb565::kYellow, 154, 130);
     std::string armour;
     if (w.KindA == 16)
       armour = "防具强度   +" + std::to_string(50 * w.ValueA);
     else if (w.KindB == 16)
       armour = "防具强度   +" + std::to_string(50 * w.ValueB);
-    SetAt(DetailLines[6], armour, kYellow, 154, 149);
+    SetAt(DetailLines[6], armour, rgb565::kYellow, 154, 149);
     const int32_t row = armour.empty() ? 168 : 187;
     // The numbers sit in the blanks of the caption; four digits start 4 pixels left.
-    SetAt(DetailLines[1], "耐久度：    /", kCyan, 154, row);
-    SetAt(DetailLines[2], std::to_string(w.Durability), kRed, w.Durability >= 1000 ? 215 : 219, row);
-    SetAt(DetailLines[3], std::to_string(w.MaxDurability), kYellow, w.MaxDurability >= 1000 ? 258 : 262, row);
-    SetAt(DetailLines[5], "重量 " + std::to_string(r.Weight), kWhite, 154, armour.empty() ? 149 : 168);
+    SetAt(DetailLines[1], "耐久度：    /", rgb565::kCyan, 154, row);
+    SetAt(DetailLines[2], std::to_string(w.Durability), rgb565::kRed, w.Durability >= 1000 ? 215 : 219, row);
+    SetAt(DetailLines[3], std::to_string(w.MaxDurability), rgb565::kYellow, w.MaxDurability >= 1000 ? 258 : 262, row);
+    SetAt(DetailLines[5], "重量 " + std::to_string(r.Weight), rgb565::kWhite, 154, armour.empty() ? 149 : 168);
     ShowUseConditions();
     WarningLine1->SetCaption(named ? GetWeaponAttributeText(index, 1) : GetWeaponAttributeText2(index, 1));
     WarningLine1->SetTop(Height - 80);
@@ -153,7 +152,7 @@ void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
     std::string mark;
     if (named && (w.Flags & 2)) mark = "已使用过还原粉";
     if (!named && (w.Flags & 1)) mark = "无毁水晶效果存在";
-    SetAt(DetailLines[7], mark, kYellow, 90, 250);
+    SetAt(DetailLines[7], mark, rgb565::kYellow, 90, 250);
   } else if (named) {
     if (wb_MenuHandler) wb_MenuHandler->SetPopup(this);
     return;
@@ -161,15 +160,15 @@ void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
   // The slot machine previews a strengthened item at its best.
   if (!named && game.SlotMachineOpen()) {
     const int32_t row = index != 0 && !DetailLines[6]->Caption.empty() ? 187 : 168;
-    SetAt(DetailLines[4], "武器强度   +610", kYellow, 154, 130);
-    SetAt(DetailLines[2], "1000", kRed, 215, row);
-    SetAt(DetailLines[3], "1000", kYellow, 258, row);
+    SetAt(DetailLines[4], "武器强度   +610", rgb565::kYellow, 154, 130);
+    SetAt(DetailLines[2], "1000", rgb565::kRed, 215, row);
+    SetAt(DetailLines[3], "1000", rgb565::kYellow, 258, row);
   }
   if (wb_MenuHandler) wb_MenuHandler->SetPopup(this);
 }
 
 void Twb_ItemInfoForm::ShowItemLines(const ItemRecord& r) {
-  if (InRange(ItemNo, 24034, 24038) && ItemInfoGame().SlotMachineOpen())
+  if (Within(ItemNo, 24034, 24038) && ItemInfoGame().SlotMachineOpen())
     Value = static_cast<uint16_t>(21106 + 20 * (ItemNo - 24034));
   ShowBonusAndPoison(r);
   ShowByNumber(r);
@@ -180,7 +179,7 @@ void Twb_ItemInfoForm::ShowItemLines(const ItemRecord& r) {
 
 void Twb_ItemInfoForm::ShowBonusAndPoison(const ItemRecord& r) {
   for (const TBonusRange& b : kBonusRanges)
-    if (ItemNo == b.Item && InRange(Value, b.From + 1, b.From + 16)) {
+    if (ItemNo == b.Item && Within(Value, b.From + 1, b.From + 16)) {
       SetLine(BonusLine, b.Text + std::to_string(b.Factor * (Value - b.From)), kRose);
       PlaceRight(BonusLine);
     }
@@ -188,70 +187,70 @@ void Twb_ItemInfoForm::ShowBonusAndPoison(const ItemRecord& r) {
   if (r.Effects[0].Code == 6214) {
     const int32_t v = r.Effects[0].Value;
     if (v > 0)
-      SetLine(EffectLine1, "解毒值 " + std::to_string(v), kGreen);
+      SetLine(EffectLine1, "解毒值 " + std::to_string(v), rgb565::kGreen);
     else
-      SetLine(EffectLine1, "毒值 " + std::to_string(v), kRed);
+      SetLine(EffectLine1, "毒值 " + std::to_string(v), rgb565::kRed);
     PlaceRight(EffectLine1);
     if (v < 0 && grade != 0) {
-      SetLine(EffectLine2, "毒等 " + std::to_string(grade), kGreen);
+      SetLine(EffectLine2, "毒等 " + std::to_string(grade), rgb565::kGreen);
       PlaceRight(EffectLine2);
     }
   }
   if (r.Kind == 18 && grade != 0) {
-    SetLine(EffectLine2, "解药等级：" + std::to_string(grade), kGreen);
+    SetLine(EffectLine2, "解药等级：" + std::to_string(grade), rgb565::kGreen);
     PlaceRight(EffectLine2);
     const char* mode = Entry(kAntidoteModes, r.KindParam);
-    SetLine(EffectLine3, std::string("解毒：") + (mode ? mode : ""), kYellow);
+    SetLine(EffectLine3, std::string("解毒：") + (mode ? mode : ""), rgb565::kYellow);
     PlaceRight(EffectLine3, 54);
   }
 }
 
 void Twb_ItemInfoForm::ShowByNumber(const ItemRecord& r) {
-  if (InRange(ItemNo, 14901, 14908)) {
+  if (Within(ItemNo, 14901, 14908)) {
     const int loaded = (Value & 0xFF) >> 2;
-    SetLine(EffectLine2, "已装填:" + std::to_string(loaded) + "发", kYellow);
+    SetLine(EffectLine2, "已装填:" + std::to_string(loaded) + "发", rgb565::kYellow);
     PlaceRight(EffectLine2);
-    SetLine(EffectLine3, "还能发射" + std::to_string(r.FullValue - (Value >> 10) + loaded) + "次", kYellow);
+    SetLine(EffectLine3, "还能发射" + std::to_string(r.FullValue - (Value >> 10) + loaded) + "次", rgb565::kYellow);
     PlaceRight(EffectLine3);
     Value = 0;
   } else if (ItemNo == 23045 || ItemNo == 23046) {
     if (Value == 0 && Tag == 200) {
-      SetLine(EffectLine2, "尚未指定召唤对象", kRed);
+      SetLine(EffectLine2, "尚未指定召唤对象", rgb565::kRed);
       PlaceRight(EffectLine2);
       return;
     }
-    SetLine(EffectLine2, "召唤:", kYellow);
+    SetLine(EffectLine2, "召唤:", rgb565::kYellow);
     PlaceRight(EffectLine2);
     const int32_t id = (Tag >> 1) * 65536 + Value;
     std::string name;
     if (id > 0 && ItemInfoGame().KnownPlayerName(id, name))
-      SetLine(EffectLine3, "  " + name, kYellow);
+      SetLine(EffectLine3, "  " + name, rgb565::kYellow);
     else
-      SetLine(EffectLine3, "被召唤人不在线上", kRed);
+      SetLine(EffectLine3, "被召唤人不在线上", rgb565::kRed);
     PlaceRight(EffectLine3);
   } else if (ItemNo == 40840) {
-    SetLine(EffectLine2, PlotNameOfDeed(Value), kYellow);
+    SetLine(EffectLine2, PlotNameOfDeed(Value), rgb565::kYellow);
     PlaceRight(EffectLine2);
     const char* kind = Tag >= 2 ? Entry(kHouseKinds, Tag - 1) : nullptr;
-    SetLine(EffectLine3, kind ? kind : "", kCyan);
+    SetLine(EffectLine3, kind ? kind : "", rgb565::kCyan);
     PlaceRight(EffectLine3);
   }
 }
 
 void Twb_ItemInfoForm::ShowTicket(const ItemRecord& r) {
-  if (r.Kind != 28 || !InRange(ItemNo, 38001, 38006)) return;
+  if (r.Kind != 28 || !Within(ItemNo, 38001, 38006)) return;
   const std::vector<std::string> stations = ItemInfoGame().StationNames(ItemNo - 38000);
   const int from = (Value & 0xFF) >> 3;
   const int to = Value >> 11;
   const int riders = (Value >> 8) & 7;
   const auto station = [&](Twb_FixedLabel* line, const char* caption, int n) {
     if (n < 1 || n > static_cast<int>(stations.size())) return;
-    SetLine(line, caption + stations[static_cast<size_t>(n - 1)], kYellow);
+    SetLine(line, caption + stations[static_cast<size_t>(n - 1)], rgb565::kYellow);
     PlaceRight(line, line->Caption.size() >= 14 ? 36 : 18);
   };
   station(EffectLine1, "起站： ", from);
   station(EffectLine2, "讫站： ", to);
-  SetLine(EffectLine3, "搭乘人数： " + std::to_string(riders), kGreen);
+  SetLine(EffectLine3, "搭乘人数： " + std::to_string(riders), rgb565::kGreen);
   PlaceRight(EffectLine3);
 }
 
@@ -264,12 +263,12 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
                                        {58404, "根骨:1"}, {58405, "根骨:3"}, {58406, "根骨:5"}};
   for (const TToken& t : kTokens)
     if (ItemNo == t.Item) {
-      SetLine(EffectLine1, t.Text, kYellow);
+      SetLine(EffectLine1, t.Text, rgb565::kYellow);
       PlaceRight(EffectLine1);
     }
-  if (InRange(static_cast<int>(r.Effects[0].Code), 8001, 8004)) {
+  if (Within(static_cast<int>(r.Effects[0].Code), 8001, 8004)) {
     const int64_t v = r.Effects[0].Value;
-    SetLine(EffectLine1, std::string("喂养单位值:") + (v > 0 ? "  +" : "  -") + std::to_string(std::abs(v)), kYellow);
+    SetLine(EffectLine1, std::string("喂养单位值:") + (v > 0 ? "  +" : "  -") + std::to_string(std::abs(v)), rgb565::kYellow);
     PlaceRight(EffectLine1);
     Tag = 200;
   }
@@ -280,17 +279,17 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
     const TItemInfoCountdown c = game.Countdown(inside ? 2 : 1);
     int64_t left = c.Frozen ? c.Duration : c.Duration - static_cast<int64_t>((wb_NowTime - c.Start) / 1000);
     left = std::max<int64_t>(left, 0);
-    SetLine(EffectLine1, c.Frozen ? "剩余时间:(冻结)" : "剩余时间:", kYellow);
+    SetLine(EffectLine1, c.Frozen ? "剩余时间:(冻结)" : "剩余时间:", rgb565::kYellow);
     PlaceRight(EffectLine1);
-    SetLine(EffectLine2, SecondsToText(left), kYellow);
+    SetLine(EffectLine2, SecondsToText(left), rgb565::kYellow);
     PlaceRight(EffectLine2);
   }
   if (ItemNo == 63026 || ItemNo == 63027) {
     const TItemInfoVehicle v = game.VehicleStatus();
-    SetAt(DetailLines[4], "受创值:    " + std::to_string(v.Damage) + "/" + std::to_string(v.DamageMax), kYellow, 30,
+    SetAt(DetailLines[4], "受创值:    " + std::to_string(v.Damage) + "/" + std::to_string(v.DamageMax), rgb565::kYellow, 30,
           180);
-    SetAt(DetailLines[5], "属性值:    " + std::to_string(v.Attribute), kYellow, 30, 200);
-    if (v.State <= 6) SetAt(DetailLines[6], std::string("附加状态:  ") + kVehicleStates[v.State], kYellow, 30, 220);
+    SetAt(DetailLines[5], "属性值:    " + std::to_string(v.Attribute), rgb565::kYellow, 30, 200);
+    if (v.State <= 6) SetAt(DetailLines[6], std::string("附加状态:  ") + kVehicleStates[v.State], rgb565::kYellow, 30, 220);
   }
 }
 
@@ -304,7 +303,7 @@ void Twb_ItemInfoForm::ShowBySpecialKind(const ItemRecord& r) {
       const int a = Value >> 12, av = (Value >> 9) & 7, b = (Value >> 5) & 15, bv = (Value >> 2) & 7;
       const int q = (Value & 3) * 256 + Tag;
       const auto attribute = [](int kindNo, int v) -> std::string {
-        const char* name = Entry(kAttributeNames, kindNo);
+        const char* name = Entry(kBaseAttributeNames, kindNo);
         return name ? name + std::string(v > 0 ? "+" : "-") + std::to_string(v) : std::string();
       };
       if (a != 0) AttrLines[0]->SetCaption(attribute(a, av));
@@ -360,7 +359,7 @@ void Twb_ItemInfoForm::ShowInlays() {
 
 void Twb_ItemInfoForm::ShowAppliedPoison(const ItemRecord& r) {
   if (Value == 0) return;
-  const bool weapon = InRange(r.Kind, 1, 9), food = InRange(r.Kind, 21, 24);
+  const bool weapon = Within(r.Kind, 1, 9), food = Within(r.Kind, 21, 24);
   if (!weapon && !food) return;
   const int64_t threshold = std::min<int64_t>(10 * static_cast<int64_t>(static_cast<int32_t>(r.LevelValue)), 100);
   IItemInfoGame& game = ItemInfoGame();
@@ -370,19 +369,19 @@ void Twb_ItemInfoForm::ShowAppliedPoison(const ItemRecord& r) {
   const std::string grade = "毒等级 " + std::to_string((Value & 0xFF) >> 2);
   const bool first = (Value >> 12) == 1;
   if (weapon) {
-    SetLine(PoisonLines[0], std::string("抹了") + kind, kYellow);
+    SetLine(PoisonLines[0], std::string("抹了") + kind, rgb565::kYellow);
     PlaceLeft(PoisonLines[0]);
-    SetLine(PoisonLines[1], "剩余毒 " + std::to_string((Value >> 8) & 15) + " 次", kYellow);
+    SetLine(PoisonLines[1], "剩余毒 " + std::to_string((Value >> 8) & 15) + " 次", rgb565::kYellow);
     PlaceLeft(PoisonLines[1]);
     if (first) {
-      SetLine(PoisonLines[2], grade, kGreen);
+      SetLine(PoisonLines[2], grade, rgb565::kGreen);
       PlaceLeft(PoisonLines[2]);
     }
   } else {
-    SetLine(PoisonLines[0], std::string("施了") + kind, kYellow);
+    SetLine(PoisonLines[0], std::string("施了") + kind, rgb565::kYellow);
     PlaceLeft(PoisonLines[0]);
     if (first) {
-      SetLine(PoisonLines[1], grade, kGreen);
+      SetLine(PoisonLines[1], grade, rgb565::kGreen);
       PlaceLeft(PoisonLines[1]);
     }
   }

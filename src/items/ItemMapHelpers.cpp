@@ -13,11 +13,11 @@
 
 namespace {
 
-struct TSpan {
+struct TMapSpan {
   int First, Last;
 };
-bool InSpans(int N, std::initializer_list<TSpan> Spans) {
-  return std::any_of(Spans.begin(), Spans.end(), [N](const TSpan& s) { return N >= s.First && N <= s.Last; });
+bool InSpans(int N, std::initializer_list<TMapSpan> Spans) {
+  return std::any_of(Spans.begin(), Spans.end(), [N](const TMapSpan& s) { return N >= s.First && N <= s.Last; });
 }
 
 void ReloadShownPage() {

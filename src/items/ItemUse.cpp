@@ -18,6 +18,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/martial/DrillWugon.h"
 #include "hud/CommandForm.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUseChecks.h"
 #include "items/Ozm_Form.h"
@@ -33,19 +34,6 @@
 
 namespace {
 
-struct TRange {
-  uint16_t First, Last;
-};
-
-bool InRanges(uint16_t Item, std::initializer_list<TRange> Ranges) {
-  return std::any_of(Ranges.begin(), Ranges.end(), [Item](const TRange& r) { return Item >= r.First && Item <= r.Last; });
-}
-bool OneOf(uint16_t Item, std::initializer_list<uint16_t> Items) {
-  return std::find(Items.begin(), Items.end(), Item) != Items.end();
-}
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-uint16_t SceneMap() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 bool CrossServerMode() { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
 bool OnGuestServer() { return wb_Commute && wb_Commute->FGuestServer != 0 && wb_Commute->FCrossServerMode == 0; }
 // The own character's creation figure, or -1 without one.
@@ -53,12 +41,6 @@ int32_t CreationFigure() {
   const Twb_Man* own = OwnMan();
   return own ? own->GetBaseFigure() : -1;
 }
-bool InParty() {
-  const Twb_Man* own = OwnMan();
-  return own && own->FGroupId != 0;
-}
-
-void Notice(const char* Text) { AddNotice(Text, 0); }
 
 void HideBag(Twb_ItemForm& Form) {
   if (wb_MenuHandler) wb_MenuHandler->HideLater(&Form);
@@ -66,28 +48,28 @@ void HideBag(Twb_ItemForm& Form) {
 
 // The uniforms of the two special-scene maps.
 bool IsSpecialSceneUniform(uint16_t Item) {
-  return OneOf(Item, {11128, 12122, 13062, 14050, 15073, 18057, 20047, 22055, 23032, 24026, 25045, 26062, 27123});
+  return itemkit::OneOf(Item, {11128, 12122, 13062, 14050, 15073, 18057, 20047, 22055, 23032, 24026, 25045, 26062, 27123});
 }
 
 // Pieces the cross-server contest does not let on.
 bool IsCrossServerBanned(uint16_t Item) {
-  return InRanges(Item, {{11176, 11176}, {11180, 11184}, {12177, 12177}, {12181, 12185}, {13101, 13101},
+  return itemkit::In(Item, {{11176, 11176}, {11180, 11184}, {12177, 12177}, {12181, 12185}, {13101, 13101},
                          {13105, 13109}, {14091, 14091}, {14095, 14099}, {15115, 15115}, {15119, 15123},
                          {15901, 15906}, {18116, 18116}, {18120, 18124}, {20085, 20085}, {22093, 22093},
                          {25082, 25082}, {27173, 27173}, {58591, 58592}});
 }
 
 bool IsMerchantOnlyItem(uint16_t Item) {
-  return InRanges(Item, {{28285, 28310}, {33788, 33813}, {35001, 35054}, {37162, 37163}, {37185, 37191},
+  return itemkit::In(Item, {{28285, 28310}, {33788, 33813}, {35001, 35054}, {37162, 37163}, {37185, 37191},
                          {40787, 40787}, {44001, 44400}, {45001, 45360}, {56001, 57999}});
 }
 
 // The two equipment pages: the special scenes' rules, then the piece goes on.
 void PutOn(Twb_ItemForm& Form, int Page, int32_t Index, uint16_t Item) {
   if (CrossServerMode() && IsCrossServerBanned(Item)) return;
-  const uint16_t map = SceneMap();
+  const uint16_t map = SceneCtrlMapNo();
   if ((map == 1744 || map == 1755) && !IsSpecialSceneUniform(Item)) {
-    Notice("特殊场景,请装备统一装备");
+    AddNotice("特殊场景,请装备统一装备");
     return;
   }
   if (map >= 1706 && map <= 1721) NotBuilt("world", "special-scene forbidden equipment");
@@ -105,20 +87,20 @@ void PutOn(Twb_ItemForm& Form, int Page, int32_t Index, uint16_t Item) {
 // 33719 and 63589 end an NPC sect's or a player sect's membership after a question.
 bool RefuseSectLeaving(uint16_t Item) {
   if (IsMerchantFigure(CreationFigure())) {
-    Notice("商人,不能使用此指令");
+    AddNotice("商人,不能使用此指令");
     return true;
   }
   const uint16_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
   if (sect == 0) {
-    Notice("你没有门派 无法使用此指令");
+    AddNotice("你没有门派 无法使用此指令");
     return true;
   }
   if (Item == 33719 && sect >= 101) {
-    Notice("您是玩家门派,不可使用此物品");
+    AddNotice("您是玩家门派,不可使用此物品");
     return true;
   }
   if (Item == 63589 && sect <= 99) {
-    Notice("您是NPC终身门派,不可使用此物品");
+    AddNotice("您是NPC终身门派,不可使用此物品");
     return true;
   }
   return false;
@@ -128,26 +110,26 @@ bool RefuseSectLeaving(uint16_t Item) {
 bool CheckByNumber(const TItemUse& u) {
   const bool battle = wb_DZ_Fight != nullptr;
   const uint16_t item = u.Item;
-  if (OneOf(item, {28046, 28094, 28095, 28143, 28172, 58084, 58085}))
+  if (itemkit::OneOf(item, {28046, 28094, 28095, 28143, 28172, 58084, 58085}))
     return battle && wb_Role1 && wb_Role1->FStatus[10] != 0;
-  if (InRanges(item, {{28285, 28310}, {40788, 40797}, {63026, 63027}}) && battle) {
-    Notice("战斗中不能使用此物品");
+  if (itemkit::In(item, {{28285, 28310}, {40788, 40797}, {63026, 63027}}) && battle) {
+    AddNotice("战斗中不能使用此物品");
     return true;
   }
-  if (OneOf(item, {28409, 28410, 28421})) {
+  if (itemkit::OneOf(item, {28409, 28410, 28421})) {
     UseEntry(u, true);
     return true;
   }
   if (item == 48013 || item == 48014) {
     const Twb_Man* own = OwnMan();
     if (own && own->FGroupId != 0 && own->FGroupLead == 0) {
-      Notice("队员无法使用此物品");
+      AddNotice("队员无法使用此物品");
       return true;
     }
     return false;
   }
-  if ((item == 58521 || item == 58523) && InParty()) {
-    Notice("组队状态下不可使用此物品");
+  if ((item == 58521 || item == 58523) && OwnInParty()) {
+    AddNotice("组队状态下不可使用此物品");
     return true;
   }
   if (item == 33719 || item == 63589) {
@@ -182,14 +164,14 @@ void UseEffectItem(const TItemUse& u, const ItemRecord& r) {
   if (u.Item == 63024) {
     const Twb_Man* own = OwnMan();
     if (own && IsMerchantFigure(own->GetFigure())) {
-      Notice("此角色无法使用...");
+      AddNotice("此角色无法使用...");
       return;
     }
   }
   const int32_t id = static_cast<int32_t>(r.UseEffectId);
   const EffectRecord* def = id != 0 && wb_EffectTB ? wb_EffectTB->FindEffect(id) : nullptr;
   if (!def) {
-    Notice("效果添加失败");
+    AddNotice("效果添加失败");
     return;
   }
   if (wb_EffectProbe) wb_EffectProbe->Fill(id, 0, 0, 0, 0, 0, 0, 0, def);
@@ -267,8 +249,8 @@ void RunByType(const TItemUse& u) {
         const bool guarded = fight->FBattleKind == 5 ||
                              (fight->FBattleKind == 12 && fight->FMapId >= 9601 && fight->FMapId <= 9603);
         if (guarded && fight->FPlayers[0].X >= 90) {
-          Notice("安全区内无法使用暗器");
-        } else if (!OneOf(u.Item, {16013, 16016, 16017, 16020, 16050, 16051})) {
+          AddNotice("安全区内无法使用暗器");
+        } else if (!itemkit::OneOf(u.Item, {16013, 16016, 16017, 16020, 16050, 16051})) {
           NotBuilt("battle", "TDZ_Fight.SelectItemCommand");
           HideBag(*u.Form);
         }
@@ -296,7 +278,7 @@ void RunByType(const TItemUse& u) {
       break;
     case 44:
       if (u.Item >= 54001 && u.Item <= 54106) {
-        Notice("Q宝专用物品，请在Q宝页面使用");
+        AddNotice("Q宝专用物品，请在Q宝页面使用");
         return;
       }
       NotBuilt("features", "TCard_System card collection window");
@@ -318,12 +300,12 @@ void UseEntry(const TItemUse& Use, bool Hide) {
 }
 
 void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
-  const uint16_t map = SceneMap();
-  if (InRanges(map, {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}})) {
-    Notice("特殊场景不能使用此指令");
+  const uint16_t map = SceneCtrlMapNo();
+  if (itemkit::In(map, {{1741, 1743}, {6457, 6457}, {15904, 15933}, {15935, 15949}})) {
+    AddNotice("特殊场景不能使用此指令");
     return;
   }
-  if (OneOf(map, {1300, 2800, 3300, 8100})) NotBuilt("world", "quiz-event flag of the role");
+  if (itemkit::OneOf(map, {1300, 2800, 3300, 8100})) NotBuilt("world", "quiz-event flag of the role");
   if (!wb_Role1 || Index < 0 || Index >= TRoleBagSection::kEntries) return;
   const int page = Form.Page();
   const TRoleBagSection& bag = wb_Role1->Bag(page);
@@ -335,7 +317,7 @@ void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
   const TDZ_Fight* fight = wb_DZ_Fight;
   if (page == 1 && fight &&
       std::any_of(fight->FAttrWeaponEffects.begin(), fight->FAttrWeaponEffects.end(), [](uint8_t f) { return f == 1; })) {
-    Notice("属性武器效果尚未结束,无法卸下此装备");
+    AddNotice("属性武器效果尚未结束,无法卸下此装备");
     return;
   }
   if (page == 1 || page == 2) {
@@ -345,28 +327,28 @@ void RunItemUse(Twb_ItemForm& Form, int32_t Index) {
   const uint8_t state = e.State & 0x7F;
   if (state != 0 && state != 4) return;
   if (!CanUseItem(e.Item)) {
-    Notice("使用条件不符");
+    AddNotice("使用条件不符");
     return;
   }
   if (const Twb_Man* own = OwnMan(); own && own->GetMapNo() == 1802) {
-    Notice("狱中不能使用任何物品");
+    AddNotice("狱中不能使用任何物品");
     return;
   }
-  if (CrossServerMode() && InRanges(e.Item, {{37122, 37124}, {37162, 37163}})) return;
+  if (CrossServerMode() && itemkit::In(e.Item, {{37122, 37124}, {37162, 37163}})) return;
   if (IsMerchantOnlyItem(e.Item) && IsMerchantFigure(CreationFigure())) {
-    Notice("商人,不能使用此指令");
+    AddNotice("商人,不能使用此指令");
     return;
   }
   if (fight && fight->FClayFigureCount != 0) {
-    Notice("绝学泥偶效用仍在,不得使用此指令");
+    AddNotice("绝学泥偶效用仍在,不得使用此指令");
     return;
   }
   if (wb_Role1->FStatus[9] > 30) {
-    Notice("昏迷状态下无法使用");
+    AddNotice("昏迷状态下无法使用");
     return;
   }
-  if (fight && fight->FBattleKind == 25 && OneOf(e.Item, {48016, 63026, 63027})) {
-    Notice("战斗中不能使用此物品");
+  if (fight && fight->FBattleKind == 25 && itemkit::OneOf(e.Item, {48016, 63026, 63027})) {
+    AddNotice("战斗中不能使用此物品");
     return;
   }
   if (CheckByNumber(u)) return;

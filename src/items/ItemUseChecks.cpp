@@ -1,4 +1,5 @@
 #include "items/ItemUseChecks.h"
+#include "items/ItemFamilyKit.h"
 #include "items/Ozm_Form.h"
 
 #include <algorithm>
@@ -18,15 +19,6 @@
 
 namespace {
 
-struct TRange {
-  uint16_t First, Last;
-};
-
-bool InRanges(uint16_t Item, std::initializer_list<TRange> Ranges) {
-  return std::any_of(Ranges.begin(), Ranges.end(), [Item](const TRange& r) { return Item >= r.First && Item <= r.Last; });
-}
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 uint16_t OwnMapNo() {
   const Twb_Man* own = OwnMan();
   return own ? own->GetMapNo() : 0;
@@ -176,7 +168,7 @@ TPackSums SumPackContents(std::span<const std::pair<uint16_t, int32_t>> Contents
 bool CanUseType30Item(uint16_t Item, uint16_t, int32_t) {
   if (!wb_Role1) return false;
   Twb_Role& role = *wb_Role1;
-  if (InRanges(Item, {{28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209},
+  if (itemkit::In(Item, {{28314, 28314}, {28317, 28317}, {28319, 28321}, {33558, 33607}, {37206, 37209},
                       {37216, 37216}, {37218, 37224}, {37227, 37253}, {37258, 37267}, {37278, 37278},
                       {37282, 37282}, {37285, 37286}, {37288, 37288}, {37290, 37292}, {37294, 37295},
                       {37420, 37420}, {37762, 37762}, {40937, 40941}, {40953, 40953}, {40975, 40978},
@@ -365,7 +357,7 @@ bool PointTransferOf(uint16_t Item, TPointTransfer& Out) {
 }
 
 bool IsAncientWeaponItem(uint16_t Item) {
-  return InRanges(Item, {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123},
+  return itemkit::In(Item, {{11180, 11184}, {12181, 12185}, {13105, 13109}, {14095, 14099}, {15119, 15123},
                          {18120, 18124}});
 }
 

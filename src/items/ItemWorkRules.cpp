@@ -5,6 +5,7 @@
 #include "world/FightState.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
@@ -22,14 +23,11 @@ namespace workrules {
 
 namespace {
 
-bool In(uint16_t I, uint16_t First, uint16_t Last) { return I >= First && I <= Last; }
 bool OneOf(uint16_t I, std::initializer_list<uint16_t> List) {
   for (uint16_t n : List)
     if (n == I) return true;
   return false;
 }
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 bool OrgMember() { return wb_Role1 && wb_Role1->GetOrgId() != 0; }
 
 const TThrowItem kThrows[] = {
@@ -55,9 +53,9 @@ const TFestive kFestive[] = {{40774, 0x01}, {31062, 0x02}, {58110, 0x04}, {31080
 }  // namespace
 
 bool IsProspecting(uint16_t I) {
-  return In(I, 45201, 45203) || In(I, 45206, 45208) || I == 45210 || In(I, 45221, 45223) || In(I, 45256, 45258) ||
-         In(I, 45261, 45263) || I == 45265 || In(I, 45276, 45278) || In(I, 45308, 45310) || In(I, 45313, 45315) ||
-         I == 45317 || In(I, 45328, 45330);
+  return WithinU16(I, 45201, 45203) || WithinU16(I, 45206, 45208) || I == 45210 || WithinU16(I, 45221, 45223) || WithinU16(I, 45256, 45258) ||
+         WithinU16(I, 45261, 45263) || I == 45265 || WithinU16(I, 45276, 45278) || WithinU16(I, 45308, 45310) || WithinU16(I, 45313, 45315) ||
+         I == 45317 || WithinU16(I, 45328, 45330);
 }
 
 // The three tiers repeat one pattern at 45201, 45256 and 45308.
@@ -76,10 +74,10 @@ const char* TargetToolCursor(uint16_t I, bool FromSlot) {
   return nullptr;
 }
 
-bool IsRestoreTool(uint16_t I) { return In(I, 45227, 45229) || In(I, 45282, 45284) || In(I, 45334, 45336); }
+bool IsRestoreTool(uint16_t I) { return WithinU16(I, 45227, 45229) || WithinU16(I, 45282, 45284) || WithinU16(I, 45334, 45336); }
 
 bool IsTargetTool(uint16_t I) {
-  return In(I, 45233, 45235) || In(I, 45288, 45290) || In(I, 45340, 45342) || I == 45416 || I == 45436;
+  return WithinU16(I, 45233, 45235) || WithinU16(I, 45288, 45290) || WithinU16(I, 45340, 45342) || I == 45416 || I == 45436;
 }
 
 void ArmRepairPartnerClick() {
@@ -94,18 +92,18 @@ void ArmRepairPartnerClick() {
 }
 
 bool IsClassChooserTool(uint16_t I) {
-  return In(I, 45230, 45232) || In(I, 45236, 45238) || In(I, 45245, 45247) || In(I, 45285, 45287) ||
-         In(I, 45291, 45293) || In(I, 45299, 45301) || In(I, 45337, 45339) || In(I, 45343, 45345) ||
-         In(I, 45351, 45353) || OneOf(I, {45415, 45417, 45420, 45435, 45437, 45440});
+  return WithinU16(I, 45230, 45232) || WithinU16(I, 45236, 45238) || WithinU16(I, 45245, 45247) || WithinU16(I, 45285, 45287) ||
+         WithinU16(I, 45291, 45293) || WithinU16(I, 45299, 45301) || WithinU16(I, 45337, 45339) || WithinU16(I, 45343, 45345) ||
+         WithinU16(I, 45351, 45353) || OneOf(I, {45415, 45417, 45420, 45435, 45437, 45440});
 }
 
 bool IsRecipeChooserTool(uint16_t I) {
   return OneOf(I, {45205, 45209, 45212, 45213, 45260, 45264, 45267, 45268, 45312, 45316, 45319, 45320, 45402, 45404,
                    45406, 45407, 45418, 45419, 45422, 45424, 45426, 45427, 45438, 45439}) ||
-         In(I, 45215, 45220) || In(I, 45224, 45226) || In(I, 45239, 45244) || In(I, 45252, 45255) ||
-         In(I, 45270, 45275) || In(I, 45279, 45281) || In(I, 45294, 45298) || In(I, 45303, 45306) ||
-         In(I, 45322, 45327) || In(I, 45331, 45333) || In(I, 45346, 45350) || In(I, 45355, 45358) ||
-         In(I, 45409, 45414) || In(I, 45429, 45434);
+         WithinU16(I, 45215, 45220) || WithinU16(I, 45224, 45226) || WithinU16(I, 45239, 45244) || WithinU16(I, 45252, 45255) ||
+         WithinU16(I, 45270, 45275) || WithinU16(I, 45279, 45281) || WithinU16(I, 45294, 45298) || WithinU16(I, 45303, 45306) ||
+         WithinU16(I, 45322, 45327) || WithinU16(I, 45331, 45333) || WithinU16(I, 45346, 45350) || WithinU16(I, 45355, 45358) ||
+         WithinU16(I, 45409, 45414) || WithinU16(I, 45429, 45434);
 }
 
 int RecipeToolEntry(uint16_t I, bool FromSlot) {
@@ -124,18 +122,18 @@ int RecipeToolEntry(uint16_t I, bool FromSlot) {
 bool IsWorkAreaTool(uint16_t I) {
   return OneOf(I, {45001, 45007, 45010, 45014, 45018, 45021, 45023, 45026, 45214, 45269, 45321, 45401, 45403, 45408,
                    45421, 45423, 45428}) ||
-         In(I, 45033, 45040);
+         WithinU16(I, 45033, 45040);
 }
 
 bool IsWorkbenchTool(uint16_t I) { return OneOf(I, {45003, 45004, 45009, 45012, 45013, 45019, 45022, 45025}); }
 
-bool IsSeed(uint16_t I) { return In(I, 59601, 59630) || In(I, 59634, 59663) || In(I, 59667, 59696); }
+bool IsSeed(uint16_t I) { return WithinU16(I, 59601, 59630) || WithinU16(I, 59634, 59663) || WithinU16(I, 59667, 59696); }
 
-bool IsFarmSeed(uint16_t I) { return In(I, 16121, 16125); }
+bool IsFarmSeed(uint16_t I) { return WithinU16(I, 16121, 16125); }
 
 bool IsGatheringTool(uint16_t I) {
-  return IsFarmSeed(I) || In(I, 44201, 44205) || I == 44211 || In(I, 44218, 44222) || In(I, 44226, 44229) ||
-         I == 44231 || In(I, 55001, 55003) || In(I, 55028, 55048);
+  return IsFarmSeed(I) || WithinU16(I, 44201, 44205) || I == 44211 || WithinU16(I, 44218, 44222) || WithinU16(I, 44226, 44229) ||
+         I == 44231 || WithinU16(I, 55001, 55003) || WithinU16(I, 55028, 55048);
 }
 
 bool WorkIslandAllows(uint16_t Map, uint16_t I) {
@@ -162,7 +160,7 @@ const char* SeedRefusal(uint16_t I) {
   return graded ? nullptr : "此进阶技能等级不足 无法种植";
 }
 
-bool IsSkillTool(uint16_t I) { return In(I, 45201, 45306) || In(I, 45308, 45358) || In(I, 45401, 45440); }
+bool IsSkillTool(uint16_t I) { return WithinU16(I, 45201, 45306) || WithinU16(I, 45308, 45358) || WithinU16(I, 45401, 45440); }
 
 const char* SkillToolRefusal(uint16_t I) {
   if (!IsSkillTool(I)) return nullptr;
@@ -207,7 +205,7 @@ const char* ThrowRefusal(const TThrowItem& T) {
 }
 
 const char* FireRefusal() {
-  if (SceneKind() != 0) return "此地不能生火";
+  if (CurrentSceneKind() != 0) return "此地不能生火";
   const Twb_Man* own = OwnMan();
   if ((wb_Role1 && wb_Role1->FRidingCart != 0) || (own && own->FOnShip != 0)) return "目前状态无法生火";
   return nullptr;
@@ -220,7 +218,7 @@ bool OwnObjectStands(uint8_t Kind) {
 
 const char* BuildRefusal(uint16_t I) {
   if (!OrgMember()) return "你不是组织成员";
-  if (SceneKind() != 0) return I == 58106 ? "此地不能堆雪人" : "此地不能堆沙堡";
+  if (CurrentSceneKind() != 0) return I == 58106 ? "此地不能堆雪人" : "此地不能堆沙堡";
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "items/ItemUseChecks.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kRed = 0xF800, kBlue = 0x001F, kWhite = 0xFFFF, kOrange = 0xFC00;
 constexpr uint8_t kBold = 1;
 const char* const kGroupNames[TItem_Exchange::kGroups] = {"丹药", "道具", "原料", "秘笈", "活动", "其他", "装备"};
 const char* const kConditionTexts[5] = {"上线时数%d", "实战经验%d", "名声%d", "江湖历练%d", "完成某特定任务"};
@@ -57,7 +57,7 @@ TItem_Exchange::TItem_Exchange() {
   for (int32_t k = 0; k < kRowsShown; ++k) {
     auto* b = new Twb_Button(this);
     b->Picture = p.PictureNo("yes001");
-    b->SetFontColor(kYellow);
+    b->SetFontColor(rgb565::kYellow);
     b->Tag = k;
     b->SetBounds(400, 120 + 100 * k, 48, 20);
     b->OnPress = [this, k](TShiftState, int) { AskCount(k); };
@@ -214,13 +214,13 @@ void TItem_Exchange::Paint() {
   p.DrawPictureRect(Picture, 221, Top + 62, TRect{7, 7, w - 62, h - 50}, true);
   p.DrawPictureRect(Picture, Left, Top, TRect{0, 0, w - 69, h - 57}, true);
   if (FAutoFilter)
-    Text(0, Left + 20, Top + 12, "自动筛选", kYellow, 0x0540, kBold);
+    Text(0, Left + 20, Top + 12, "自动筛选", rgb565::kYellow, 0x0540, kBold);
   else
-    Text(0, Left + 20, Top + 12, "自动筛选", 0, kWhite, kBold);
-  Text(2, Left + 232, Top + 12, "兑换介面", 0, kOrange, kBold);
+    Text(0, Left + 20, Top + 12, "自动筛选", 0, rgb565::kWhite, kBold);
+  Text(2, Left + 232, Top + 12, "兑换介面", 0, rgb565::kOrange, kBold);
   for (int32_t i = 1; i <= kGroups; ++i) {
     const bool current = i == FGroup;
-    Text(2, Left + 65 * i, Top + 45, kGroupNames[i - 1], current ? kRed : 0, kYellow, current ? 0 : kBold, 52);
+    Text(2, Left + 65 * i, Top + 45, kGroupNames[i - 1], current ? rgb565::kRed : 0, rgb565::kYellow, current ? 0 : kBold, 52);
   }
   if (FScrollBar->FirstRow != FFirstShown) {
     FFirstShown = FScrollBar->FirstRow;
@@ -240,37 +240,37 @@ void TItem_Exchange::Paint() {
       if (item == 0) continue;
       const auto kk = static_cast<int32_t>(k);
       p.DrawItemIcon(o.X + 22 + 60 * kk, o.Y + 107 + y, item);
-      Text(2, Left + 70 + 60 * kk, Top + 120 + y, "+", 0, kOrange, kBold, 30);
+      Text(2, Left + 70 + 60 * kk, Top + 120 + y, "+", 0, rgb565::kOrange, kBold, 30);
       const int32_t held = role ? role->CountFreeBagItem(item) : 0;
       const uint8_t count = r->Needs[k].Count;
-      Text(0, Left + 30 + 60 * kk, Top + 150 + y, Format("%d/%d", held, count), kYellow, count > held ? kRed : kBlue);
+      Text(0, Left + 30 + 60 * kk, Top + 150 + y, Format("%d/%d", held, count), rgb565::kYellow, count > held ? rgb565::kRed : rgb565::kBlue);
       ++m;
     }
     p.DrawItemIcon(Left + 30 + 60 * m, Top + 115 + y, kMoneyIcon);
-    Text(2, Left + 70 + 60 * m, Top + 120 + y, "=", 0, kOrange, kBold, 30);
+    Text(2, Left + 70 + 60 * m, Top + 120 + y, "=", 0, rgb565::kOrange, kBold, 30);
     const bool poor = !role || role->FMoney < r->Money;
-    Text(0, Left + 30 + 60 * m, Top + 150 + y, IntToStr(r->Money), kYellow, poor ? kRed : kBlue);
-    Text(0, Left + 50 + 60 * (m + 1), Top + 150 + y, Format("X%d", r->ResultCount), kYellow, kBlue);
+    Text(0, Left + 30 + 60 * m, Top + 150 + y, IntToStr(r->Money), rgb565::kYellow, poor ? rgb565::kRed : rgb565::kBlue);
+    Text(0, Left + 50 + 60 * (m + 1), Top + 150 + y, Format("X%d", r->ResultCount), rgb565::kYellow, rgb565::kBlue);
     if (FResultItems[static_cast<size_t>(i)])
       p.DrawItemIcon(o.X + FResultX[static_cast<size_t>(i)], o.Y + 107 + y, FResultItems[static_cast<size_t>(i)]);
   }
-  if (FShown.empty()) Text(2, Left + 232, Top + 100, "无兑换品项", kYellow, kBlue);
+  if (FShown.empty()) Text(2, Left + 232, Top + 100, "无兑换品项", rgb565::kYellow, rgb565::kBlue);
 }
 
 void TItem_Exchange::Draw(Twb_MenuHandler& handler) {
   if (!Visible || FClosed) return;
   Paint();
   const int32_t x = handler.MouseX - Left, y = handler.MouseY - Top;
-  if (Inside(x, y, 20, 12, 95, 27)) Text(0, Left + 95, Top + 12, "自动筛选可兑换物品", kBlue, kWhite, kBold);
+  if (Inside(x, y, 20, 12, 95, 27)) Text(0, Left + 95, Top + 12, "自动筛选可兑换物品", rgb565::kBlue, rgb565::kWhite, kBold);
   for (int32_t i = 0; i < kRowsShown; ++i) {
     const TExchangeRecipe* r = RowRecipe(i);
     if (!r) break;
     for (int32_t k = 0; k < 4; ++k)
       if (FNeedItems[static_cast<size_t>(i)][static_cast<size_t>(k)] &&
           Inside(x, y, 30 + 60 * k, 150 + 100 * i, 66 + 60 * k, 165 + 100 * i))
-        Text(0, Left + 30 + 60 * k, Top + 166 + 100 * i, "拥有数量/需求数量", kBlue, kWhite);
+        Text(0, Left + 30 + 60 * k, Top + 166 + 100 * i, "拥有数量/需求数量", rgb565::kBlue, rgb565::kWhite);
     if (Inside(x, y, 30, 85 + 100 * i, 95, 105 + 100 * i))
-      Text(0, Left + 105, Top + 85 + 100 * i, ConditionHint(*r), kBlue, kWhite);
+      Text(0, Left + 105, Top + 85 + 100 * i, ConditionHint(*r), rgb565::kBlue, rgb565::kWhite);
   }
   TPoint at;
   if (MouseInside(handler, at)) handler.Hover = this;

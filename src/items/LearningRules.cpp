@@ -8,6 +8,7 @@
 
 #include "world/FightState.h"
 #include "hud/ControlForm.h"
+#include "items/ItemFamilyKit.h"
 #include "items/ItemUseChecks.h"
 #include "world/Role.h"
 
@@ -90,7 +91,7 @@ bool HasAny(std::initializer_list<TArtLevel> Arts) {
 
 // ---- Inner-art manuals ----
 
-struct TManualRow {
+struct TInnerManualRule {
   uint16_t Item;
   uint32_t Combat;
   uint32_t Jianghu;
@@ -102,7 +103,7 @@ struct TManualRow {
   uint16_t Alternative;            // carried, it stands in for the attributes
 };
 
-constexpr std::array<TManualRow, 11> kManuals = {{
+constexpr std::array<TInnerManualRule, 11> kManuals = {{
     {58652, 50000000, 48000, true, {{{3805, 100}, {3931, 60}, {3504, 60}}}, {}, 4023,
      {{Max(kIns, 20), {kFort, 45}, {kCon, 50}}}, 28206},
     {58653, 48000000, 45000, true, {}, {}, 4024, {{{kIns, 70}, {kFort, 50}, {kCon, 48}}}, 28207},
@@ -117,7 +118,7 @@ constexpr std::array<TManualRow, 11> kManuals = {{
     {58998, 100000000, 0, false, {}, {}, 3801, {}, 0},
 }};
 
-bool FirstStageHolds(const Twb_Role& r, const TManualRow& m) {
+bool FirstStageHolds(const Twb_Role& r, const TInnerManualRule& m) {
   if (r.GetCombatExperience() < m.Combat || r.FJianghuExp < m.Jianghu) return false;
   if (m.RefuseCastrated && r.FCastrated == 1) return false;
   const bool needs = std::all_of(m.Needs.begin(), m.Needs.end(),
@@ -125,8 +126,6 @@ bool FirstStageHolds(const Twb_Role& r, const TManualRow& m) {
   if (!needs && !(m.OrNeed.Art != 0 && RoleHasArtLevel(m.OrNeed.Art, m.OrNeed.Level))) return false;
   return !RoleHasArtLevel(m.NotYet, 0);
 }
-
-bool InBattle() { return static_cast<const TFightState*>(wb_FightState) != nullptr; }
 
 // ---- Secret manuals ----
 
@@ -304,14 +303,14 @@ bool RoleHasArtLevel(int Art, int Level) {
 }
 
 void CheckManualUse(uint16_t Item, std::string& Text) {
-  if (InBattle()) {
+  if (itemkit::InBattle()) {
     Text = "战斗中不能使用此物品";
     return;
   }
   Text = kNotMet;
   if (!wb_Role1) return;
   const Twb_Role& r = *wb_Role1;
-  const auto row = std::find_if(kManuals.begin(), kManuals.end(), [Item](const TManualRow& m) { return m.Item == Item; });
+  const auto row = std::find_if(kManuals.begin(), kManuals.end(), [Item](const TInnerManualRule& m) { return m.Item == Item; });
   if (row == kManuals.end()) return;
   if (FirstStageHolds(r, *row)) {
     Text.clear();

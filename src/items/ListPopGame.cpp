@@ -3,10 +3,10 @@
 #include <utility>
 
 namespace {
-IListPopGame gNothing;
-IListPopGame* gGame = nullptr;
+IListPopGame gNoListPopGame;
+IListPopGame* gListPopGame = nullptr;
 }  // namespace
 
-IListPopGame& ListPopGame() { return gGame ? *gGame : gNothing; }
+IListPopGame& ListPopGame() { return gListPopGame ? *gListPopGame : gNoListPopGame; }
 
-IListPopGame* SetListPopGame(IListPopGame* game) { return std::exchange(gGame, game); }
+IListPopGame* SetListPopGame(IListPopGame* game) { return std::exchange(gListPopGame, game); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kWrap = 450;
 constexpr int kTextSpacing = 18;
 constexpr int32_t kCharWidth = 8, kHitHeight = 16;
-constexpr uint16_t kHoverText = 0x07E0, kHoverBack = 0xF800, kTabBack = 0x07E0, kWhite = 0xFFFF;
+constexpr uint16_t kHoverText = 0x07E0, kHoverBack = 0xF800, kTabBack = 0x07E0;
 constexpr const char* kZoneNote = "※(红,蓝)两区效用互斥,同区域只能择一";
 constexpr uint16_t kZoneNoteBack = 0xAAA0;
 
@@ -379,7 +380,7 @@ void TOzm_Form::DrawTabs() {
     const TRect r = TabRect(i);
     const bool on = i == FTabIndex;
     p.DrawText(0, r.Left, r.Top, 0, kTabLabels[static_cast<size_t>(i - 1)], kTextSpacing, kWrap,
-               on ? kHoverBack : kTabBack, on ? kWhite : kBlue, 0);
+               on ? kHoverBack : kTabBack, on ? rgb565::kWhite : kBlue, 0);
   }
 }
 
@@ -419,15 +420,15 @@ void TOzm_Form::Draw(Twb_MenuHandler& handler) {
     }
     const bool disabled = FUseRowDisabled && row <= 10 && FRowDisabled[static_cast<size_t>(row - 1)];
     if (zones && (index == 2 || index == 3)) {
-      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kHoverBack, kWhite, 0);
+      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kHoverBack, rgb565::kWhite, 0);
     } else if (zones && index >= 5 && index <= 7) {
-      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kBlue, kWhite, 0);
+      p.DrawText(0, r.Left, r.Top, 0, text, FLineHeight, kWrap, kBlue, rgb565::kWhite, 0);
     } else {
       p.DrawText(0, r.Left, r.Top, 1, text, FLineHeight, kWrap, 0, disabled ? 0x8410 : FRowColor, 0);
     }
   }
   if (zones)
-    p.DrawText(0, Left, Top + FTextTop + 11 * FLineHeight + 5, 0, kZoneNote, kTextSpacing, kWrap, kZoneNoteBack, kWhite,
+    p.DrawText(0, Left, Top + FTextTop + 11 * FLineHeight + 5, 0, kZoneNote, kTextSpacing, kWrap, kZoneNoteBack, rgb565::kWhite,
                0);
   if (FTabKind == 2) DrawTabs();
   if (FItemTips) DrawTip(tipHover);

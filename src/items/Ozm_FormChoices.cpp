@@ -10,6 +10,7 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/WireBytes.h"
 #include "items/ChatLink.h"
 #include "hud/CommandForm.h"
 #include "items/ListPopGame.h"
@@ -25,21 +26,11 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
-
 void Raw(std::initializer_list<int> b) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(Bytes(b));
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(ByteString(b));
 }
 
-std::string U16(int32_t v) { return Bytes({v & 0xFF, (v >> 8) & 0xFF}); }
-
-void Confirm(int32_t tag, const std::string& text, std::function<void(bool, int32_t)> then) {
-  if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, text, std::move(then));
-}
+std::string U16(int32_t v) { return ByteString({v & 0xFF, (v >> 8) & 0xFF}); }
 
 std::string Chosen(const std::string& goods) { return "确定选择「" + goods + "」"; }
 
@@ -146,7 +137,7 @@ void TOzm_Form::PickCardBonus(int32_t row) {
   if (!l || row < 1 || static_cast<size_t>(row) > l->Goods.size()) return;
   const std::string goods =
       std::string(kind == 118 ? kKind118Common : "") + l->Goods[static_cast<size_t>(row - 1)];
-  Confirm(row + l->TagBase, Chosen(goods), [this, kind](bool ok, int32_t tag) { ConfirmCardBonus(kind, ok, tag); });
+  AskConfirm(row + l->TagBase, Chosen(goods), [this, kind](bool ok, int32_t tag) { ConfirmCardBonus(kind, ok, tag); });
 }
 
 void TOzm_Form::ConfirmCardBonus(int32_t kind, bool ok, int32_t tag) {
@@ -164,7 +155,7 @@ void TOzm_Form::ConfirmCardBonus(int32_t kind, bool ok, int32_t tag) {
 void TOzm_Form::PickTopUpGift(int32_t row) {
   if (ListPopGame().AnyEditionFlag()) row = 2;
   if (row != 1 && row != 2) return;
-  Confirm(row + 74, Chosen(row == 1 ? "畅游30天" : "储值点数"), [this](bool ok, int32_t tag) {
+  AskConfirm(row + 74, Chosen(row == 1 ? "畅游30天" : "储值点数"), [this](bool ok, int32_t tag) {
     if (!ok) return;
     const std::string card = FRowTexts.empty() ? std::string() : FRowTexts[0];
     const std::string password = FRowTexts.size() < 2 ? std::string() : FRowTexts[1];
@@ -201,8 +192,8 @@ void TOzm_Form::CancelShip() {
 
 void TOzm_Form::PickMonthsToConvert(int32_t row) {
   if (!wb_MsgSender) return;
-  if (row == 1) wb_MsgSender->SendControlData(Bytes({0x02}));
-  else if (row == 2) wb_MsgSender->SendControlData(Bytes({0x02, 0x03}));
+  if (row == 1) wb_MsgSender->SendControlData(ByteString({0x02}));
+  else if (row == 2) wb_MsgSender->SendControlData(ByteString({0x02, 0x03}));
 }
 
 // ---- Event lists, queries and notices ----
@@ -264,7 +255,7 @@ void TOzm_Form::NewNameEntered(bool ok, const std::string& text, int32_t tag) {
     AddNotice("不正确的新名称", 0);
     return;
   }
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(Bytes({0x31, 0x3B}) + U16(tag) + text);
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(ByteString({0x31, 0x3B}) + U16(tag) + text);
 }
 
 void TOzm_Form::AskNewName(uint16_t item) {

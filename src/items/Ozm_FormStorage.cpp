@@ -27,8 +27,6 @@ constexpr int kMedicineTake = 153;
 constexpr int kSectItemTake = 18, kSectStoreList = 19;
 constexpr int32_t kCarryLimit = 300;
 
-std::string U16(int64_t v) { return Twb_MsgSender::U16(v); }
-
 size_t At(int32_t row) { return static_cast<size_t>(row - 1); }
 
 // The quantity prompt gives the lock back to the dialog and lights its lines again.
@@ -73,7 +71,7 @@ void StrongBoxWindow(int mode) {
 }
 
 // Whether the bag takes Pieces more of the record; refusals show their notice.
-bool BagTakes(const TStoreRecord& rec, int32_t pieces) {
+bool BagTakes(const TStoreListRecord& rec, int32_t pieces) {
   const Twb_Role* role = wb_Role1;
   if (!role) return false;
   const int32_t carried = role->CountItemsWithoutSection5();
@@ -93,13 +91,13 @@ bool BagTakes(const TStoreRecord& rec, int32_t pieces) {
   return true;
 }
 
-void SendStorageTake(uint8_t size, const TStoreRecord& rec, const std::string& amount) {
+void SendStorageTake(uint8_t size, const TStoreListRecord& rec, const std::string& amount) {
   if (!wb_Commute) return;
-  wb_Commute->SendMsg(std::string{'\x31', '\x78'} + static_cast<char>(size) + U16(rec.Item) + U16(rec.Value) +
+  wb_Commute->SendMsg(std::string{'\x31', '\x78'} + static_cast<char>(size) + Twb_MsgSender::U16(rec.Item) + Twb_MsgSender::U16(rec.Value) +
                       static_cast<char>(rec.Tag) + amount);
 }
 
-const TStoreRecord* StorageRecordOfLine(const TOzm_Form& f, int32_t row) {
+const TStoreListRecord* StorageRecordOfLine(const TOzm_Form& f, int32_t row) {
   if (row < 1 || At(row) >= f.FRowValues2.size()) return nullptr;
   const int32_t rec = f.FRowValues2[At(row)];
   const auto& table = wb_StoreTables.Storage;
@@ -127,7 +125,7 @@ void TOzm_Form::TakeMedicine(int32_t row) {
   const auto item = static_cast<uint16_t>(FRowValues[At(row)]);
   if (wb_Role1->GetChestItemCount(item) <= 0) return;
   const int32_t had = FRowValues2[At(row)];
-  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kMedicineTake, U16(item) + U16(1));
+  if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(1));
   AfterWithdrawal(*this, row, had, 1, Pad("%-12s", ItemName(item)), "x ", FRowValues2);
 }
 
@@ -145,7 +143,7 @@ void TOzm_Form::AskMedicineCount(int32_t row) {
         if (!wb_Role1 || wb_Role1->GetChestItemCount(item) <= 0) return;
         const int32_t had = FRowValues2[At(line)];
         n = std::min(n, had);
-        if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kMedicineTake, U16(item) + U16(n));
+        if (wb_MsgSender) wb_MsgSender->SendGameHallMsg(kMedicineTake, Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
         AfterWithdrawal(*this, line, had, n, Pad("%-12s", ItemName(item)), "X", FRowValues2);
       });
 }
@@ -174,7 +172,7 @@ void TOzm_Form::TakeSectItem(int32_t row) {
   if (s.Item == 0) return;
   const int32_t had = FRowValues[At(row)];
   if (wb_MsgSender)
-    wb_MsgSender->SendFactionMsg(kSectItemTake, U16(s.Item) + U16(s.Value) + static_cast<char>(s.Tag) + U16(1));
+    wb_MsgSender->SendFactionMsg(kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(1));
   AfterWithdrawal(*this, row, had, 1, Pad("%-20s", ItemName(s.Item)), "x ", FRowValues);
 }
 
@@ -193,7 +191,7 @@ void TOzm_Form::AskSectItemCount(int32_t row) {
         const int32_t had = FRowValues[At(line)];
         n = std::min(n, had);
         if (wb_MsgSender)
-          wb_MsgSender->SendFactionMsg(kSectItemTake, U16(s.Item) + U16(s.Value) + static_cast<char>(s.Tag) + U16(n));
+          wb_MsgSender->SendFactionMsg(kSectItemTake, Twb_MsgSender::U16(s.Item) + Twb_MsgSender::U16(s.Value) + static_cast<char>(s.Tag) + Twb_MsgSender::U16(n));
         AfterWithdrawal(*this, line, had, n, Pad("%-20s", ItemName(s.Item)), "X", FRowValues);
       });
 }
@@ -221,11 +219,11 @@ void TOzm_Form::AskStrongBoxCount(int32_t row) {
   if (rec < 1 || static_cast<size_t>(rec) > TStoreTables::kStrongBoxRecords) return;
   wb_StoreTables.StrongBoxPick = rec;
   FHoverHighlight = false;
-  const TStoreRecord& r = wb_StoreTables.StrongBox[static_cast<size_t>(rec - 1)];
+  const TStoreListRecord& r = wb_StoreTables.StrongBox[static_cast<size_t>(rec - 1)];
   wb_TextInputForm->AskNumber("您将提领" + r.Name + "  请输入数量 1.." + Num(r.Count), r.Count,
                               [this, rec](bool ok, int32_t n) {
                                 wb_StoreTables.StrongBoxQuantity = n;
-                                const TStoreRecord& r = wb_StoreTables.StrongBox[static_cast<size_t>(rec - 1)];
+                                const TStoreListRecord& r = wb_StoreTables.StrongBox[static_cast<size_t>(rec - 1)];
                                 if (!ok || n == 0 || n == -1) {
                                   BackToDialog(*this);
                                 } else if (n > r.Count) {
@@ -247,7 +245,7 @@ void TOzm_Form::HoverStoreItem(int32_t index) {
     return;
   }
   const auto& box = wb_StoreTables.StrongBox;
-  const TStoreRecord& r = box[std::min(static_cast<size_t>(index), box.size() - 1)];
+  const TStoreListRecord& r = box[std::min(static_cast<size_t>(index), box.size() - 1)];
   wb_ItemInfoForm->ShowItem(item, r.Value, r.Tag, Left - 100, Top, -1);
 }
 
@@ -255,14 +253,14 @@ void TOzm_Form::HoverStoreItem(int32_t index) {
 
 void TOzm_Form::PickStorageOne(int32_t row) {
   FHoverHighlight = true;
-  const TStoreRecord* rec = StorageRecordOfLine(*this, row);
+  const TStoreListRecord* rec = StorageRecordOfLine(*this, row);
   if (!rec || rec->Count == 0 || !BagTakes(*rec, 1)) return;
   wb_StoreTables.StoragePick = FRowValues2[At(row)];
   SendStorageTake(wb_StoreTables.StorageSize, *rec, std::string(1, '\x01'));
 }
 
 void TOzm_Form::PickStorageCount(int32_t row) {
-  const TStoreRecord* rec = StorageRecordOfLine(*this, row);
+  const TStoreListRecord* rec = StorageRecordOfLine(*this, row);
   if (!rec || !wb_TextInputForm) return;
   const int32_t number = FRowValues2[At(row)];
   wb_StoreTables.StoragePick = number;
@@ -274,7 +272,7 @@ void TOzm_Form::PickStorageCount(int32_t row) {
                                 FHoverHighlight = true;
                                 const auto& table = wb_StoreTables.Storage;
                                 if (static_cast<size_t>(number) > table.size()) return;
-                                const TStoreRecord& r = table[static_cast<size_t>(number - 1)];
+                                const TStoreListRecord& r = table[static_cast<size_t>(number - 1)];
                                 // The room checks come first, whatever the answer.
                                 if (!BagTakes(r, n)) return;
                                 wb_StoreTables.StorageQuantity = n;
@@ -284,7 +282,7 @@ void TOzm_Form::PickStorageCount(int32_t row) {
                                   AddNotice("您没有那么多 " + r.Name + " 请重新输入", 0);
                                   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
                                 } else {
-                                  SendStorageTake(wb_StoreTables.StorageSize, r, U16(n));
+                                  SendStorageTake(wb_StoreTables.StorageSize, r, Twb_MsgSender::U16(n));
                                 }
                               });
 }
@@ -292,7 +290,7 @@ void TOzm_Form::PickStorageCount(int32_t row) {
 void TOzm_Form::ShowStorageItem(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !wb_ItemInfoForm) return;
   if (DescriptionShownFor(*this, index)) return;
-  const TStoreRecord* rec = StorageRecordOfLine(*this, index + 1);
+  const TStoreListRecord* rec = StorageRecordOfLine(*this, index + 1);
   if (!rec) return;
   wb_ItemInfoForm->ShowItem(static_cast<uint16_t>(FRowValues[static_cast<size_t>(index)]), rec->Value, rec->Tag,
                             Left - 100, Top, -1);

@@ -25,18 +25,16 @@ constexpr size_t kEntryBytes = 5;
 // The mode the last pick of the pouch's choice list asked for.
 uint8_t gChosenMode = TOzm_SuperPiLi::kStore;
 
-void Say(const std::string& Text) { AddNotice(Text, 0); }
-
 uint8_t WeightOf(uint16_t Item) { return GetItemRecord(Item).Weight; }
 
-struct TEntry {
+struct TPiLiEntry {
   uint16_t Item, Value;
   uint8_t Tag;
 };
 
 // The whole 5-byte entries of a payload; a partial one at the end is logged.
-std::vector<TEntry> Entries(const std::string& Payload, const char* What) {
-  std::vector<TEntry> out;
+std::vector<TPiLiEntry> Entries(const std::string& Payload, const char* What) {
+  std::vector<TPiLiEntry> out;
   const auto b = [&](size_t i) { return static_cast<uint8_t>(Payload[i]); };
   size_t at = 0;
   for (; at + kEntryBytes <= Payload.size(); at += kEntryBytes)
@@ -111,7 +109,7 @@ TOzm_SuperPiLi::TOzm_SuperPiLi(uint8_t Mode) : FMode(Mode) {
 }
 
 void TOzm_SuperPiLi::Fill(const std::string& Payload) {
-  for (const TEntry& e : Entries(Payload, "storage pouch list")) {
+  for (const TPiLiEntry& e : Entries(Payload, "storage pouch list")) {
     FStored.push_back(Format("%.5d%.5d%.3d", e.Item, e.Value, e.Tag));
     if (FMode == kTake) FLeft->PutItem(1, e.Item, e.Value, e.Tag, 0);
   }
@@ -151,11 +149,11 @@ bool TOzm_SuperPiLi::Storable(uint16_t Item) {
 bool TOzm_SuperPiLi::StoreAccept(uint16_t Item) {
   const auto stored = static_cast<int32_t>(FStored.size());
   if (stored + Picked() >= kCapacity) {
-    Say("数量过多");
+    AddNotice("数量过多");
     return false;
   }
   if (!Storable(Item)) {
-    Say("此物品不可存放");
+    AddNotice("此物品不可存放");
     return false;
   }
   FSpace = std::max(0, kCapacity - 1 - stored - Picked());
@@ -176,11 +174,11 @@ bool TOzm_SuperPiLi::TakeAccept(uint16_t Item) {
   const Twb_Role* role = wb_Role1;
   if (!role) return false;
   if (role->GetMaxLoad() < role->FLoad + PickedWeight() + WeightOf(Item)) {
-    Say("负重不足");
+    AddNotice("负重不足");
     return false;
   }
   if (role->CountHeldItems(true) + Picked() + 1 > kHeldLimit) {
-    Say("空间不足");
+    AddNotice("空间不足");
     return false;
   }
   return true;
@@ -191,11 +189,11 @@ void TOzm_SuperPiLi::TakePick(uint16_t Item, uint16_t Value, uint8_t Tag, uint16
   if (!role) return;
   FPickedWeight = PickedWeight() + WeightOf(Item);
   if (role->GetMaxLoad() < role->FLoad + FPickedWeight) {
-    Say("身上负重已满");
+    AddNotice("身上负重已满");
     return;
   }
   if (role->CountHeldItems(false) + Picked() >= kHeldLimit) {
-    Say("空间不足");
+    AddNotice("空间不足");
     return;
   }
   FLeft->RemoveItem(Item, Value, Tag, FLeft->Tag + 1, Slot);
@@ -279,11 +277,11 @@ void OpenPouchWindow(const std::string& Payload) {
   const uint8_t mode = gChosenMode;
   if (mode == TOzm_SuperPiLi::kTake) {
     if (role->GetMaxLoad() < role->FLoad) {
-      Say("身上负重已满");
+      AddNotice("身上负重已满");
       return;
     }
     if (role->CountHeldItems(false) >= TOzm_SuperPiLi::kHeldLimit) {
-      Say("空间不足");
+      AddNotice("空间不足");
       return;
     }
   }
@@ -295,16 +293,16 @@ void OpenPouchWindow(const std::string& Payload) {
 void PouchStored(const std::string& Payload) {
   Twb_Role* role = wb_Role1;
   if (!role || Payload.empty()) return;
-  Say("放置物品成功");
+  AddNotice("放置物品成功");
   role->FHolderHasItems = 1;
-  for (const TEntry& e : Entries(Payload, "storage pouch stored")) role->RemoveBagItem(e.Item, e.Value, 0, e.Tag);
+  for (const TPiLiEntry& e : Entries(Payload, "storage pouch stored")) role->RemoveBagItem(e.Item, e.Value, 0, e.Tag);
 }
 
 void PouchTakenOut(const std::string& Payload) {
   Twb_Role* role = wb_Role1;
   if (!role || Payload.empty()) return;
-  Say("取出物品成功");
-  for (const TEntry& e : Entries(Payload, "storage pouch taken out")) role->AddBagItem(e.Item, e.Value, 0, e.Tag);
+  AddNotice("取出物品成功");
+  for (const TPiLiEntry& e : Entries(Payload, "storage pouch taken out")) role->AddBagItem(e.Item, e.Value, 0, e.Tag);
 }
 
 void PouchHoldsItems(const std::string& Payload) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Folders.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "items/ListPopGame.h"
 #include "platform/Files.h"
@@ -20,7 +21,6 @@ TOzm_TextInputForm* wb_OzmTextInputForm = nullptr;
 
 namespace {
 constexpr uint16_t kEntryColor = 0xFFE0;
-constexpr uint16_t kBlue = 0x001F, kGreen = 0x07E0, kRed = 0xF800, kYellow = 0xFFE0, kDark = 0x0841;
 constexpr int32_t kPromptWrap = 208;
 constexpr int32_t kLabelHeight = 14;
 // Around the own figure, in map pixels, for the players standing near.
@@ -83,8 +83,8 @@ void TOzm_TextInputPop::Paint() {
     if (index < 0 || index >= static_cast<int32_t>(entries.size())) break;
     const int32_t y = Top + 22 + 20 * i;
     const bool hover = Inside(TRect{Left + 5, y, Left + 132, y + 16}, mx, my);
-    p.DrawText(0, Left + 5, y, 1, entries[static_cast<size_t>(index)], 15, 128, hover ? kRed : 0,
-               hover ? kGreen : kBlue, 0);
+    p.DrawText(0, Left + 5, y, 1, entries[static_cast<size_t>(index)], 15, 128, hover ? rgb565::kRed : 0,
+               hover ? rgb565::kGreen : rgb565::kBlue, 0);
   }
 }
 
@@ -286,13 +286,13 @@ void TOzm_TextInputForm::Paint() {
   const int32_t my = wb_MenuHandler ? wb_MenuHandler->MouseY : -1;
   for (int c = 0; c < kPlaceCategories; ++c) {
     const TRect r = LabelRect(c);
-    uint16_t color = kDark, back = 0;
+    uint16_t color = rgb565::kDarkGrey, back = 0;
     if (c == PlaceCategory) {
-      color = kBlue;
-      back = kGreen;
+      color = rgb565::kBlue;
+      back = rgb565::kGreen;
     } else if (Inside(r, mx, my)) {
-      color = kBlue;
-      back = kYellow;
+      color = rgb565::kBlue;
+      back = rgb565::kYellow;
     }
     p.DrawText(0, r.Left, r.Top, 1, kCategories[static_cast<size_t>(c)].Label, kLabelHeight, r.Right - r.Left, back,
                color, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "net/Commute.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kWhite = 0xFFFF, kCyan = 0x07FF, kYellow = 0xFFE0;
 constexpr size_t kNameBytes = 20;
 
 struct TBoxLook {
@@ -40,8 +40,6 @@ const TBoxLook* LookOf(uint16_t Item) {
 bool KnownKind(int32_t K) {
   return K == 2101 || K == 2102 || K == 2201 || K == 2202 || K == 2301 || K == 2302 || K == 2501 || K == 2502;
 }
-
-void Say(const std::string& Text) { AddNotice(Text, 0); }
 
 }  // namespace
 
@@ -78,12 +76,12 @@ int32_t Tqor_RepairBox::KindOf(uint16_t BoxItem) {
 
 std::pair<std::string, uint16_t> Tqor_RepairBox::ConditionWord(uint8_t C, uint8_t N) {
   const int32_t c5 = 5 * C;
-  if (C == N) return {"极佳", kCyan};
-  if (c5 >= 4 * N) return {"佳", kCyan};
-  if (c5 >= 3 * N) return {"良好", kGreen};
-  if (c5 >= 2 * N) return {"普通", kWhite};
-  if (c5 >= N) return {"不佳", kYellow};
-  return {"快坏了", kRed};
+  if (C == N) return {"极佳", rgb565::kCyan};
+  if (c5 >= 4 * N) return {"佳", rgb565::kCyan};
+  if (c5 >= 3 * N) return {"良好", rgb565::kGreen};
+  if (c5 >= 2 * N) return {"普通", rgb565::kWhite};
+  if (c5 >= N) return {"不佳", rgb565::kYellow};
+  return {"快坏了", rgb565::kRed};
 }
 
 void Tqor_RepairBox::ShowBox(uint16_t ItemNo, uint8_t UsesLeft) {
@@ -163,11 +161,11 @@ void Tqor_RepairBox::ClickRow(int32_t Row) {
   TEntry& e = FEntries[at];
   if (!e.Selected) {
     if (FUsesLeft < FSelectedCount + 1) {
-      Say("修复数量已达上限");
+      AddNotice("修复数量已达上限");
       return;
     }
     if (e.Percent == 100) {
-      Say("此物品良率完整,无须修复");
+      AddNotice("此物品良率完整,无须修复");
       return;
     }
   }
@@ -201,22 +199,22 @@ void Tqor_RepairBox::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPicture(p.PictureNo("market04"), Left + 100, Top + 100, true);
-  p.DrawText(0, Left + 95, Top + 80, 1, "↓点选", 30, 250, 0, kRed, 0);
-  p.DrawText(0, Left + 165, Top + 80, 1, "物品", 30, 250, 0, kRed, 0);
-  p.DrawText(0, Left + 288, Top + 80, 1, "良率", 30, 250, 0, kRed, 0);
-  p.DrawText(0, Left + 345, Top + 80, 1, "状况", 30, 250, 0, kRed, 0);
+  p.DrawText(0, Left + 95, Top + 80, 1, "↓点选", 30, 250, 0, rgb565::kRed, 0);
+  p.DrawText(0, Left + 165, Top + 80, 1, "物品", 30, 250, 0, rgb565::kRed, 0);
+  p.DrawText(0, Left + 288, Top + 80, 1, "良率", 30, 250, 0, rgb565::kRed, 0);
+  p.DrawText(0, Left + 345, Top + 80, 1, "状况", 30, 250, 0, rgb565::kRed, 0);
   const TBoxLook* look = LookOf(FBoxItemNo);
   if (!look) return;
   p.DrawText(2, Left + look->TitleLeft, Top + 40, 1, look->Title, 30, 250, 0, static_cast<uint16_t>(look->Colour), 0);
-  p.DrawText(0, Left + 400, Top + 50, 1, "剩余使用次数:" + IntToStr(FUsesLeft), 30, 250, 0, kGreen, 0);
+  p.DrawText(0, Left + 400, Top + 50, 1, "剩余使用次数:" + IntToStr(FUsesLeft), 30, 250, 0, rgb565::kGreen, 0);
   if (FEntryCount <= 1) return;
   const int mark = p.PictureNo("seaf75");
   for (int32_t i = 1; i <= kRows; ++i) {
     const TEntry& r = FPageRows[static_cast<size_t>(i)];
     if (r.Item == 0) continue;
     const int32_t y = Top + 108 + 27 * (i - 1);
-    p.DrawText(0, Left + 135, y, 1, r.Name, 30, 250, 0, kWhite, 0);
-    p.DrawText(0, Left + 288, y, 1, r.Rate, 30, 250, 0, kWhite, 0);
+    p.DrawText(0, Left + 135, y, 1, r.Name, 30, 250, 0, rgb565::kWhite, 0);
+    p.DrawText(0, Left + 288, y, 1, r.Rate, 30, 250, 0, rgb565::kWhite, 0);
     if (r.Selected) p.DrawPicture(mark, Left + 105, y, true);
     const auto [word, colour] = ConditionWord(r.Tag, r.Full);
     p.DrawText(0, Left + 332, y, 1, word, 30, 250, 0, colour, 0);

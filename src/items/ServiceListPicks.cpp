@@ -7,6 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/WireBytes.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/MsgSender.h"
@@ -28,14 +29,6 @@ constexpr uint8_t kTreasureHead = 0x9B, kTreasureSub = 0x38;
 constexpr int32_t kDummyTagBase = 11, kFirstDummy = 12021, kDummyRandomBound = 99999;
 constexpr int32_t kPrizeTagBase = 10, kIslandTagBase = 10;
 
-std::string Head(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
-void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
-}
-void Confirm(int32_t tag, const std::string& prompt, Twb_ConfirmForm::TOnConfirm onAnswer) {
-  if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, prompt, std::move(onAnswer));
-}
-
 constexpr const char* kTreasures[] = {"任督丹", "生日祝福", "属性提升", "气血涌现", "浴火重生", "随机财富"};
 constexpr const char* kRebirthTreasures[] = {"人物三转", "属性提升", "随机财富"};
 constexpr const char* kDummyLevels[] = {"一", "二", "三", "四", "五", "六"};
@@ -43,7 +36,7 @@ constexpr const char* kIslands[] = {"神龙岛", "侠客岛", "冰火岛", "桃�
 
 void RebirthConfirmed(TOzm_Form& f, int32_t choice) {
   if (choice == 2 || choice == 3) {
-    Send(Head(kTreasureHead, kTreasureSub) + static_cast<char>(choice + 6));
+    SendRaw(ByteString({kTreasureHead, kTreasureSub}) + static_cast<char>(choice + 6));
   } else if (choice == 1 && wb_Role1) {
     if (wb_Role1->FMeridiansOpen == 0) AddNotice("尚未舒精活脉", 0);
     else if (wb_Role1->FThirdRebirth != 0) AddNotice("选项不符,你已完成人物三转", 0);
@@ -56,21 +49,21 @@ void RebirthConfirmed(TOzm_Form& f, int32_t choice) {
 
 void TOzm_Form::PickTreasure(int32_t row) {
   if (row < 1 || row > 6) return;
-  Confirm(row + 10, std::string("确定选择「") + kTreasures[row - 1] + "」", [](bool ok, int32_t tag) {
-    if (ok && tag >= 11 && tag <= 16) Send(Head(kTreasureHead, kTreasureSub) + static_cast<char>(tag - 10));
+  AskConfirm(row + 10, std::string("确定选择「") + kTreasures[row - 1] + "」", [](bool ok, int32_t tag) {
+    if (ok && tag >= 11 && tag <= 16) SendRaw(ByteString({kTreasureHead, kTreasureSub}) + static_cast<char>(tag - 10));
   });
 }
 
 void TOzm_Form::PickTreasureUse(int32_t row) {
   if (row < 1 || row > 3) return;
-  Confirm(row, std::string("确定选择「") + kRebirthTreasures[row - 1] + "」", [this](bool ok, int32_t tag) {
+  AskConfirm(row, std::string("确定选择「") + kRebirthTreasures[row - 1] + "」", [this](bool ok, int32_t tag) {
     if (ok) RebirthConfirmed(*this, tag);
   });
 }
 
 void TOzm_Form::PickPracticeDummy(int32_t row) {
   if (row < 1 || row > 6) return;
-  Confirm(row + kDummyTagBase, std::string("确定选择「") + kDummyLevels[row - 1] + "级" + "练功木偶" + "」",
+  AskConfirm(row + kDummyTagBase, std::string("确定选择「") + kDummyLevels[row - 1] + "级" + "练功木偶" + "」",
           [this](bool ok, int32_t tag) {
             if (ok && tag >= 12 && tag <= 17 && FContext != -1) {
               if (wb_Role1) wb_Role1->UseBagItem(3, FContext, 0);
@@ -85,19 +78,19 @@ void TOzm_Form::PickPracticeDummy(int32_t row) {
 
 void TOzm_Form::PickPokeGrandPrize(int32_t row) {
   if (row < 1 || static_cast<size_t>(row) > FRowTexts.size() || static_cast<size_t>(row) > FRowValues.size()) return;
-  Confirm(row + kPrizeTagBase, "确定选择「" + FRowTexts[static_cast<size_t>(row - 1)] + "」？", [this](bool ok, int32_t tag) {
+  AskConfirm(row + kPrizeTagBase, "确定选择「" + FRowTexts[static_cast<size_t>(row - 1)] + "」？", [this](bool ok, int32_t tag) {
     const size_t i = static_cast<size_t>(tag - kPrizeTagBase - 1);
     if (!ok || i >= FRowValues.size()) return;
-    Send(Head(0x31, 0x45) + Twb_MsgSender::U16(FRowValues[i]));
+    SendRaw(ByteString({0x31, 0x45}) + Twb_MsgSender::U16(FRowValues[i]));
     FRowTexts.clear();
   });
 }
 
 void TOzm_Form::PickIsland(int32_t row) {
   if (row < 1 || row > 4) return;
-  Confirm(row + kIslandTagBase, std::string("确定选择「") + kIslands[row - 1] + "」？", [](bool ok, int32_t tag) {
+  AskConfirm(row + kIslandTagBase, std::string("确定选择「") + kIslands[row - 1] + "」？", [](bool ok, int32_t tag) {
     if (ok && tag > kIslandTagBase && tag <= kIslandTagBase + 4)
-      Send(Head(0x31, 0x48) + static_cast<char>(tag - kIslandTagBase));
+      SendRaw(ByteString({0x31, 0x48}) + static_cast<char>(tag - kIslandTagBase));
   });
 }
 
@@ -107,7 +100,7 @@ void TOzm_Form::PickMemberToExpel(int32_t row) {
   if (row < 1 || static_cast<size_t>(row) > FRowTexts.size()) return;
   const std::string name = FRowTexts[static_cast<size_t>(row - 1)];
   if (wb_Role1 && name == wb_Role1->GetName()) return;
-  Confirm(row, "确定要开除「" + name + "」", [this, name](bool ok, int32_t line) {
+  AskConfirm(row, "确定要开除「" + name + "」", [this, name](bool ok, int32_t line) {
     if (ok) {
       if (wb_OrgManager) wb_OrgManager->FExpelName = name;
       // The server finds the member by name; no id goes with it.
@@ -157,8 +150,6 @@ bool NoTravelFrom(uint16_t map) {
                         {11000, 11020}, {11200, 11399}, {12000, 12200}, {17108, 17108}});
 }
 
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 }  // namespace
 
 void TOzm_Form::PickLightStep(int32_t row) {
@@ -169,7 +160,7 @@ void TOzm_Form::PickLightStep(int32_t row) {
   if (row != 2 && row != 3) return;
   if (!wb_Role1 || wb_Role1->FLeapArt != kLightStepArt) return;
   if (!wb_SceneState || wb_SceneState->IsActionBlockedHere(kLightStepAction)) return;
-  if (row == 3 && NoTravelFrom(CurrentMap())) {
+  if (row == 3 && NoTravelFrom(CurrentMapNo())) {
     AddNotice("此场景无法使用此物品", 0);
     return;
   }
@@ -179,18 +170,18 @@ void TOzm_Form::PickLightStep(int32_t row) {
 
 void TOzm_Form::PickMemorySlot(int32_t row) {
   if (row < 1 || row > 10) return;
-  if (!Twb_Role::CanRememberPlace(CurrentMap())) {
+  if (!Twb_Role::CanRememberPlace(CurrentMapNo())) {
     AddNotice("无法记忆这个地点", 0);
     return;
   }
-  Confirm(row, "您想记忆这个地点吗？", [](bool ok, int32_t slot) {
-    if (ok && slot >= 1 && slot <= 10) Send(Head(kMemoryHead, kMemorise) + static_cast<char>(slot));
+  AskConfirm(row, "您想记忆这个地点吗？", [](bool ok, int32_t slot) {
+    if (ok && slot >= 1 && slot <= 10) SendRaw(ByteString({kMemoryHead, kMemorise}) + static_cast<char>(slot));
   });
 }
 
 void TOzm_Form::PickMemoryGoal(int32_t row) {
   if (row < 1 || row > 10) return;
-  Send(Head(kMemoryHead, kTravel) + static_cast<char>(row));
+  SendRaw(ByteString({kMemoryHead, kTravel}) + static_cast<char>(row));
   if (wb_Role1) wb_Role1->FTravelSlot = static_cast<uint8_t>(row);
 }
 
@@ -219,7 +210,7 @@ void TOzm_Form::PickDeleteItem(int32_t row) {
           AddNotice("请输入正确数量", 0);
           return;
         }
-        Send(Head(0x31, 0x5D) + Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
+        SendRaw(ByteString({0x31, 0x5D}) + Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
         FRowTexts.clear();
         FRowValues.clear();
         FRowValues2.clear();

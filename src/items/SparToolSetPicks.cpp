@@ -81,10 +81,6 @@ constexpr int32_t kSeaBaseSeats = 7;
 constexpr int32_t kSeaBaseRecipes = 99;
 constexpr uint8_t kSeaBaseArrange = 2, kSeaBaseFeeding = 4;
 
-void Notice(const char* text) { AddNotice(text, 0); }
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // The shared countdown box: only withdrawing is possible while the other side thinks.
 void WaitForAnswer(int32_t tag, const std::string& prompt, int32_t cancelLeft) {
   TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
@@ -108,21 +104,21 @@ std::string ItemNameOf(uint16_t item) {
 
 void SparNameEntered(bool OK, const std::string& Name) {
   if (!OK) return;
-  if (Name.empty()) return Notice("姓名不可为空白");
+  if (Name.empty()) return AddNotice("姓名不可为空白");
   const int32_t index = wb_PlayerManager ? wb_PlayerManager->IndexOfName(Name) : -1;
   const Twb_Player* player = wb_PlayerManager ? wb_PlayerManager->GetByIndex(index) : nullptr;
-  if (!player) return Notice("输入名称错误或玩家不在线上");
+  if (!player) return AddNotice("输入名称错误或玩家不在线上");
   const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-  if (player->FId == own) return Notice("切磋对象不能是自己");
+  if (player->FId == own) return AddNotice("切磋对象不能是自己");
   if (wb_ManManager)
     if (const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(player->FId));
         man && IsMerchantFigure(man->GetBaseFigure()))
-      return Notice("无法与商人进行切磋");
+      return AddNotice("无法与商人进行切磋");
   const std::string target = Twb_MsgSender::U32(player->FId);
   const Twb_Man* self = OwnMan();
   if (self && self->FGroup) {
-    if (self->FGroup->FId != own) return Notice("你不是队长");
-    if (self->FGroup->FCount <= 0) return Notice("人数不对");
+    if (self->FGroup->FId != own) return AddNotice("你不是队长");
+    if (self->FGroup->FCount <= 0) return AddNotice("人数不对");
     WaitForAnswer(kPartyTag, "等待对方回应中", kPartyCancelLeft);
     if (wb_MsgSender) wb_MsgSender->SendRaceMsg(kPartySpar, target);
   } else {
@@ -184,7 +180,7 @@ void TOzm_Form::PickToolSet(int32_t row) {
 void TOzm_Form::PickMergeSect(int32_t row) {
   if (row < 1 || static_cast<size_t>(row) > FRowValues.size()) return;
   const int32_t sect = FRowValues[static_cast<size_t>(row - 1)];
-  if (wb_Role1 && sect == wb_Role1->GetSectId()) return Notice("别闹了！");
+  if (wb_Role1 && sect == wb_Role1->GetSectId()) return AddNotice("别闹了！");
   if (wb_MsgSender) wb_MsgSender->SendServiceCode3A(Twb_MsgSender::U32(sect));
 }
 
@@ -207,7 +203,7 @@ void TOzm_Form::PickSeaBaseAction(int32_t choice) {
       const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
       bool seated = false;
       for (int32_t seat = 0; seat < kSeaBaseSeats; ++seat) seated = seated || org->Members[static_cast<size_t>(seat)].Id == own;
-      if (!seated) return Notice("组织位阶不够");
+      if (!seated) return AddNotice("组织位阶不够");
       if (wb_MsgSender) wb_MsgSender->SendSeaBaseMsg(kSeaBaseArrange, std::string());
       break;
     }
@@ -220,7 +216,7 @@ void TOzm_Form::PickSeaBaseAction(int32_t choice) {
       if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1)
         NotBuilt("features/orgs", "the feeding-reward window");
       else
-        Notice("您不是帮主,无法使用此指令");
+        AddNotice("您不是帮主,无法使用此指令");
       break;
     default: break;
   }

@@ -22,7 +22,7 @@ void AddPieces(const TStoreEntry& e) {
   for (uint16_t i = 0; i < e.Count; ++i) wb_Role1->AddBagItem(e.Item, e.Value, 0, e.Tag);
 }
 
-TStoreRecord RecordOf(const TStoreEntry& e) { return {e, StoreItemName(e.Item)}; }
+TStoreListRecord RecordOf(const TStoreEntry& e) { return {e, StoreItemName(e.Item)}; }
 
 std::string KindsHeading(int32_t kinds) { return "目前已存放" + Num(kinds) + "种物品"; }
 
@@ -48,7 +48,7 @@ std::string StoreItemName(uint16_t Item) {
   return name;
 }
 
-std::string StoreLine(const TStoreRecord& Record) { return Pad("%-24s", Record.Name) + "x " + Num(Record.Count); }
+std::string StoreLine(const TStoreListRecord& Record) { return Pad("%-24s", Record.Name) + "x " + Num(Record.Count); }
 
 int32_t LineOfRecord(const TOzm_Form& Form, int32_t Record) {
   for (size_t i = 0; i < Form.FRowValues2.size() && i < Form.FRows.size(); ++i)
@@ -92,7 +92,7 @@ void ShowStrongBoxList(const std::vector<TStoreEntry>& Entries) {
     f.FOnRightChoose = [&f](int32_t row) { f.AskStrongBoxCount(row); };
     f.FOnHover = [&f](int32_t index) { f.HoverStoreItem(index); };
     for (size_t i = 0; i < n; ++i) {
-      const TStoreRecord& rec = t.StrongBox[i];
+      const TStoreListRecord& rec = t.StrongBox[i];
       if (rec.Count == 0) continue;
       f.AddOption(StoreLine(rec));
       f.FRowValues.push_back(rec.Item);
@@ -107,7 +107,7 @@ void StrongBoxTaken(const std::vector<TStoreEntry>& Entries) {
   TStoreTables& t = wb_StoreTables;
   const int32_t pick = t.StrongBoxPick;
   if (pick < 1 || static_cast<size_t>(pick) > TStoreTables::kStrongBoxRecords) return;
-  TStoreRecord& rec = t.StrongBox[static_cast<size_t>(pick - 1)];
+  TStoreListRecord& rec = t.StrongBox[static_cast<size_t>(pick - 1)];
   const int32_t taken = Entries.empty() ? 0 : Entries.back().Count;
   if (taken > rec.Count) return;
   rec.Count = static_cast<uint16_t>(rec.Count - taken);
@@ -115,7 +115,7 @@ void StrongBoxTaken(const std::vector<TStoreEntry>& Entries) {
   if (rec.Count > 0) {
     if (f) SetLineText(*f, LineOfRecord(*f, pick), StoreLine(rec));
   } else {
-    rec = TStoreRecord{};
+    rec = TStoreListRecord{};
   }
   if (f) f->CloseList();
 }
@@ -130,7 +130,7 @@ void ShowStorageList(uint8_t Size, const std::vector<TStoreEntry>& Entries) {
     if (t.Storage.size() >= TStoreTables::kStorageRecords) break;
     // Equal item numbers go behind the ones already there.
     const auto at = std::upper_bound(t.Storage.begin(), t.Storage.end(), e.Item,
-                                     [](uint16_t item, const TStoreRecord& r) { return item < r.Item; });
+                                     [](uint16_t item, const TStoreListRecord& r) { return item < r.Item; });
     t.Storage.insert(at, RecordOf(e));
   }
   t.StorageKinds = static_cast<int32_t>(t.Storage.size());
@@ -164,7 +164,7 @@ void StorageTaken(const std::vector<TStoreEntry>& Entries) {
     AddNotice("已成功提领出:" + name + "x " + Num(e.Count), 0);
   }
   if (!picked) return;
-  TStoreRecord& rec = t.Storage[static_cast<size_t>(pick - 1)];
+  TStoreListRecord& rec = t.Storage[static_cast<size_t>(pick - 1)];
   const int32_t taken = Entries.empty() ? 0 : Entries.back().Count;
   if (taken > rec.Count) return;
   rec.Count = static_cast<uint16_t>(rec.Count - taken);

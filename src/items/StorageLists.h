@@ -20,7 +20,7 @@ struct TStoreEntry {
 };
 
 // A stored record: the entry and its item's name.
-struct TStoreRecord : TStoreEntry {
+struct TStoreListRecord : TStoreEntry {
   std::string Name;  // at most 20 bytes
 };
 
@@ -29,12 +29,12 @@ struct TStoreTables {
   static constexpr size_t kStorageRecords = 100;
   static constexpr size_t kNameBytes = 20;
 
-  std::vector<TStoreRecord> StrongBox = std::vector<TStoreRecord>(kStrongBoxRecords);
+  std::vector<TStoreListRecord> StrongBox = std::vector<TStoreListRecord>(kStrongBoxRecords);
   // The record the player picked (from 1; 0 none) and the quantity he asked for.
   int32_t StrongBoxPick = 0;
   int32_t StrongBoxQuantity = 0;
 
-  std::vector<TStoreRecord> Storage;  // sorted by item number
+  std::vector<TStoreListRecord> Storage;  // sorted by item number
   int32_t StoragePick = 0;
   int32_t StorageQuantity = 0;
   uint8_t StorageSize = 0;   // 0 small, 1 large, 2 extra large
@@ -49,7 +49,7 @@ std::vector<TStoreEntry> ReadStoreEntries(TPayloadReader& r);
 // The item's name cut to a record's 20 bytes; empty for an item without a record.
 std::string StoreItemName(uint16_t Item);
 // "%-24s" name + "x " + count: the line of a record in both lists.
-std::string StoreLine(const TStoreRecord& Record);
+std::string StoreLine(const TStoreListRecord& Record);
 
 // The strong box's withdrawal list: the entries become records 1, 2, ... (later
 // records keep what they held) and every record with pieces gets a line.

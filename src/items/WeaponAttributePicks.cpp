@@ -7,6 +7,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/WireBytes.h"
 #include "items/ListPopGame.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
@@ -19,30 +20,18 @@ namespace {
 constexpr uint8_t kCraft = 0x31;
 constexpr uint8_t kBurstCode = 11;
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c & 0xFF));
-  return s;
-}
-
-void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
-}
-
 bool Fits16(int64_t v, const char* what) {
   if (v >= 0 && v <= 0xFFFF) return true;
   WriteLog(std::string("weapon choice: ") + what + " " + std::to_string(v) + " does not fit the request");
   return false;
 }
 
-std::string U16(int64_t v) { return Bytes({static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF)}); }
-
 void Ask(int32_t tag, const std::string& text, std::function<void(bool, int32_t)> then) {
   if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, text, std::move(then));
 }
 
 // The attribute names of the weapon-attribute list's eleven lines.
-constexpr std::array<const char*, 11> kAttributeNames{"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
+constexpr std::array<const char*, 11> kWeaponAttributeNames{"视", "隐", "召", "唤", "爆", "回", "吸", "补", "攻", "防", "反"};
 constexpr std::array<uint16_t, 10> kPrizes{11176, 14091, 12177, 13101, 18116, 15115, 27173, 25082, 20085, 22093};
 
 // The line's text after its two-byte "N." number, empty when the line is not there.
@@ -77,7 +66,7 @@ void TOzm_Form::PickPrizeOfTen(int32_t row) {
     const int32_t choice = tag - 30;
     // The announced players choose a second prize before anything is sent.
     if (ListPopGame().OwnPlayerAnnounced()) BuildQorListPop(0, 4, std::to_string(choice));
-    else Send(Bytes({kCraft, 0x32, choice}));
+    else SendRaw(ByteString({kCraft, 0x32, choice}));
   });
 }
 
@@ -90,8 +79,8 @@ void TOzm_Form::PickPrizeOfTwo(int32_t row) {
       WriteLog("prize choice: first prize " + std::to_string(first) + " outside 1..10");
       return;
     }
-    Send(Bytes({kCraft, 0x32, first}));
-    Send(Bytes({kCraft, 0x34, tag - 30}));
+    SendRaw(ByteString({kCraft, 0x32, first}));
+    SendRaw(ByteString({kCraft, 0x34, tag - 30}));
   });
 }
 
@@ -99,8 +88,8 @@ void TOzm_Form::PickPrizeOfTwoB(int32_t row) {
   if (row < 1 || row > 2) return;
   Ask(row + 30, "\n确定选择「" + listpop::ItemName(static_cast<uint16_t>(58590 + row)) + "」", [](bool ok, int32_t tag) {
     if (!ok) return;
-    Send(Bytes({kCraft, 0x32}));
-    Send(Bytes({kCraft, 0x34, tag - 30}));
+    SendRaw(ByteString({kCraft, 0x32}));
+    SendRaw(ByteString({kCraft, 0x34, tag - 30}));
   });
 }
 
@@ -108,7 +97,7 @@ void TOzm_Form::PickPrizeOfTwoB(int32_t row) {
 void TOzm_Form::PickWeaponClass(int32_t row) {
   if (row < 1 || row > 6) return;
   Ask(row, "确定选择" + RowAfterNumber(*this, row) + "？", [](bool ok, int32_t tag) {
-    if (ok) Send(Bytes({kCraft, 0x35, tag}));
+    if (ok) SendRaw(ByteString({kCraft, 0x35, tag}));
   });
 }
 
@@ -121,7 +110,7 @@ void SetAttribute(int32_t line, int64_t weapon) {
     BuildQorListPop(0, 7, std::to_string(weapon));
     return;
   }
-  if (Fits16(weapon, "weapon")) Send(Bytes({kCraft, 0x36, code}) + U16(weapon));
+  if (Fits16(weapon, "weapon")) SendRaw(ByteString({kCraft, 0x36, code}) + WordToBytes(static_cast<uint16_t>(weapon)));
 }
 
 }  // namespace
@@ -129,7 +118,7 @@ void SetAttribute(int32_t line, int64_t weapon) {
 void TOzm_Form::PickWeaponAttribute(int32_t row) {
   if (row < 1 || row > 11) return;
   const int64_t weapon = FContext;
-  Ask(row, std::string("确定选择「") + kAttributeNames[static_cast<size_t>(row - 1)] + "」？", [weapon](bool ok, int32_t line) {
+  Ask(row, std::string("确定选择「") + kWeaponAttributeNames[static_cast<size_t>(row - 1)] + "」？", [weapon](bool ok, int32_t line) {
     if (!ok) return;
     if (line == 5 && BurstAtLastChange(ListPopGame())) {
       Ask(line, "投第10点后将无法更换「爆」属性武功！", [weapon](bool again, int32_t l) {
@@ -147,8 +136,8 @@ void TOzm_Form::PickBurstArt(int32_t row) {
   const int64_t art = FRowValues[static_cast<size_t>(row - 1)];
   Ask(row - 1, "确定选择「" + RowAfterNumber(*this, row) + "」？", [weapon, art](bool ok, int32_t) {
     if (!ok || !Fits16(weapon, "weapon") || !Fits16(art, "art")) return;
-    Send(Bytes({kCraft, 0x36, kBurstCode}) + U16(weapon));
-    Send(Bytes({kCraft, 0x38}) + U16(art) + U16(weapon));
+    SendRaw(ByteString({kCraft, 0x36, kBurstCode}) + WordToBytes(static_cast<uint16_t>(weapon)));
+    SendRaw(ByteString({kCraft, 0x38}) + WordToBytes(static_cast<uint16_t>(art)) + WordToBytes(static_cast<uint16_t>(weapon)));
   });
 }
 
@@ -158,7 +147,7 @@ void TOzm_Form::PickBurstArtB(int32_t row) {
   const int64_t art = FRowValues[static_cast<size_t>(row - 1)];
   Ask(row - 1, "确定选择「" + RowAfterNumber(*this, row) + "」？", [weapon, art](bool ok, int32_t) {
     if (!ok || !Fits16(weapon, "weapon") || !Fits16(art, "art")) return;
-    Send(Bytes({kCraft, 0x74}) + U16(art) + U16(weapon));
+    SendRaw(ByteString({kCraft, 0x74}) + WordToBytes(static_cast<uint16_t>(art)) + WordToBytes(static_cast<uint16_t>(weapon)));
   });
 }
 
@@ -168,6 +157,6 @@ void TOzm_Form::PickAttributeToForget(int32_t row) {
   Ask(row - 1, "确定选择「" + FRowTexts[static_cast<size_t>(row - 1)] + "」？", [code](bool ok, int32_t) {
     if (!ok) return;
     const int64_t serial = ListPopGame().EquippedWeaponId();
-    if (Fits16(serial, "weapon serial") && Fits16(code, "attribute")) Send(Bytes({kCraft, 0x76}) + U16(serial) + U16(code));
+    if (Fits16(serial, "weapon serial") && Fits16(code, "attribute")) SendRaw(ByteString({kCraft, 0x76}) + WordToBytes(static_cast<uint16_t>(serial)) + WordToBytes(static_cast<uint16_t>(code)));
   });
 }

@@ -185,3 +185,8 @@ class Twb_Commute {
 
 // The connection object; created and freed by the stage controller.
 extern Twb_Commute* wb_Commute;
+
+// A message as it is through the connection; nothing outside a session.
+inline void CommuteSend(const std::string& Message) {
+  if (wb_Commute) wb_Commute->SendMsg(Message);
+}

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kPad = 14;
 constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 24;
+constexpr int kBoxButtonHeight = 24;
 constexpr int kButtonGap = 14;
 constexpr int kMinWidth = 260;
 
@@ -51,10 +51,10 @@ TDrawnMessageBox::TDrawnMessageBox(const std::string& gbkText, const std::string
   const int titleHeight = FLineHeight + 6;
   const int textTop = titleHeight + kPad;
   const int buttonTop = textTop + static_cast<int>(FLines.size()) * FLineHeight + kPad;
-  FHeight = buttonTop + kButtonHeight + kPad;
+  FHeight = buttonTop + kBoxButtonHeight + kPad;
   int x = (FWidth - buttonsWidth) / 2;
   for (TButton& b : FButtons) {
-    b.Rect = Bounds(x, buttonTop, kButtonWidth, kButtonHeight);
+    b.Rect = Bounds(x, buttonTop, kButtonWidth, kBoxButtonHeight);
     x += kButtonWidth + kButtonGap;
   }
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kTextPad = 4;
 constexpr int kButtonTop = 20;
-constexpr int kButtonHeight = 20;
+constexpr int kDialogButtonHeight = 20;
 
 constexpr uint16_t kFace = TDrawnMessageBox::kFace;
 constexpr uint16_t kFrame = TDrawnMessageBox::kFrame;
@@ -43,8 +43,8 @@ TDrawnTextDialog::TDrawnTextDialog(const TTextDialog& dialog) : FDialog(dialog) 
   for (const std::string& line : FDialog.Lines) TDrawnMessageBox::Wrap(line, textWidth, FLines);
   FVisible = std::max(1, (FField.Height() - 2 - 2 * kTextPad) / FLineHeight);
   const int panelTop = kHeight - kPanelHeight;
-  FOk = Bounds(FDialog.OkLeft, panelTop + kButtonTop, 61, kButtonHeight);
-  FCancel = Bounds(FDialog.CancelLeft, panelTop + kButtonTop, 60, kButtonHeight);
+  FOk = Bounds(FDialog.OkLeft, panelTop + kButtonTop, 61, kDialogButtonHeight);
+  FCancel = Bounds(FDialog.CancelLeft, panelTop + kButtonTop, 60, kDialogButtonHeight);
 }
 
 int TDrawnTextDialog::MaxTopLine() const { return std::max(0, static_cast<int>(FLines.size()) - FVisible); }

@@ -14,8 +14,6 @@
 
 namespace {
 
-inline bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 bool StatOf(const std::string& name, struct stat& st) {
   const std::string real = ResolvePath(name);
   return !real.empty() && stat(real.c_str(), &st) == 0;
@@ -51,7 +49,7 @@ bool ReadAll(int fd, std::string& data) {
 // Position of the last separator, or npos.
 size_t LastSeparator(std::string_view name) {
   for (size_t i = name.size(); i > 0; --i)
-    if (IsSeparator(name[i - 1])) return i - 1;
+    if (IsPathSeparator(name[i - 1])) return i - 1;
   return std::string_view::npos;
 }
 
@@ -250,7 +248,7 @@ std::string ChangeFileExt(std::string_view name, std::string_view ext) {
 
 std::string IncludeTrailingBackslash(std::string_view name) {
   std::string r(name);
-  if (r.empty() || !IsSeparator(r.back())) r += '\\';
+  if (r.empty() || !IsPathSeparator(r.back())) r += '\\';
   return r;
 }
 

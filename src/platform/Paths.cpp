@@ -32,17 +32,15 @@ std::unordered_map<std::string, TFolderListing> gListings;  // key: absolute fol
 std::unordered_set<std::string> gWarned;
 TPathWarningHook gWarningHook;
 
-inline bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
 // Components of a name with `.` dropped and `..` applied by spelling.
 std::vector<std::string> SplitComponents(const std::string& name, bool& absolute) {
-  absolute = !name.empty() && IsSeparator(name[0]);
+  absolute = !name.empty() && IsPathSeparator(name[0]);
   std::vector<std::string> parts;
   size_t i = 0;
   while (i < name.size()) {
-    while (i < name.size() && IsSeparator(name[i])) ++i;
+    while (i < name.size() && IsPathSeparator(name[i])) ++i;
     size_t j = i;
-    while (j < name.size() && !IsSeparator(name[j])) ++j;
+    while (j < name.size() && !IsPathSeparator(name[j])) ++j;
     if (j > i) {
       std::string part = name.substr(i, j - i);
       if (part == "..") {

@@ -55,3 +55,6 @@ std::string ExecutableFolder();
 // environment variable WB_GAME_DIR when set and not empty (made absolute against
 // the current folder), else ExecutableFolder(). Client style, trailing '\'.
 std::string GameFolder();
+
+// Both separators the client's names may use.
+inline bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }

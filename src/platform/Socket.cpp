@@ -15,9 +15,12 @@
 
 #include "platform/Application.h"
 
-namespace {
+// Outside the anonymous namespace: TClientSocket::TImpl holds one, and a class with
+// linkage holding a type private to its file draws -Wsubobject-linkage once the file
+// is compiled inside a unity batch.
+enum class TSocketState { Idle, Connecting, Connected };
 
-enum class TState { Idle, Connecting, Connected };
+namespace {
 
 // A connection that broke under us (as opposed to a failed call) is the
 // "disconnect" kind of error; the caller's own kind covers the rest.
@@ -70,7 +73,7 @@ struct TClientSocket::TImpl {
 
   TClientSocket* Owner;
   int Fd = -1;
-  TState State = TState::Idle;
+  TSocketState State = TSocketState::Idle;
   uint64_t Serial = 0;    // identifies this opening; a reopened socket is a new one
   int PendingError = 0;   // a connect that failed before it could start
   // Cleared by the destructor, so that code returning from a handler that freed the
@@ -80,8 +83,8 @@ struct TClientSocket::TImpl {
   void Deactivate() {
     if (Fd >= 0) ::close(Fd);
     Fd = -1;
-    const bool wasActive = State != TState::Idle;
-    State = TState::Idle;
+    const bool wasActive = State != TSocketState::Idle;
+    State = TSocketState::Idle;
     Serial = 0;
     PendingError = 0;
     if (wasActive) Poller().Remove(this);
@@ -110,18 +113,18 @@ struct TClientSocket::TImpl {
   }
 
   void HandleEvents(short revents) {
-    if (State == TState::Connecting) {
+    if (State == TSocketState::Connecting) {
       if (PendingError != 0) return Fail(TErrorEvent::eeConnect, PendingError, "connect");
       if (!(revents & (POLLOUT | POLLERR | POLLHUP))) return;
       int code = 0;
       socklen_t length = sizeof code;
       if (::getsockopt(Fd, SOL_SOCKET, SO_ERROR, &code, &length) != 0) code = errno;
       if (code != 0) return Fail(TErrorEvent::eeConnect, code, "connect");
-      State = TState::Connected;
+      State = TSocketState::Connected;
       Fire(&TClientSocket::OnConnect);
       return;
     }
-    if (State != TState::Connected) return;
+    if (State != TSocketState::Connected) return;
     if (!(revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))) return;
     // A peek tells waiting bytes from the peer's close and from a broken connection;
     // bytes that arrived before a close are read before the disconnect is reported.
@@ -176,7 +179,7 @@ void TSocketPoller::Poll(int timeoutMs) {
     entries.push_back({s, s->Serial});
     pollfd p{};
     p.fd = s->Fd;  // -1 while a failed connect waits to be reported: poll skips it
-    p.events = s->State == TState::Connecting ? POLLOUT : (POLLIN | POLLRDHUP);
+    p.events = s->State == TSocketState::Connecting ? POLLOUT : (POLLIN | POLLRDHUP);
     fds.push_back(p);
     pending = pending || s->PendingError != 0;
   }
@@ -198,7 +201,7 @@ bool TSocketPoller::AddWaitHandles(std::vector<TWaitHandle>& handles) const {
     // A connect that failed before it started is reported without waiting.
     if (s->PendingError != 0) wait = false;
     if (s->Fd < 0) continue;
-    const bool connecting = s->State == TState::Connecting;
+    const bool connecting = s->State == TSocketState::Connecting;
     handles.push_back(TWaitHandle{s->Fd, !connecting, connecting});
   }
   return wait;
@@ -216,8 +219,8 @@ TClientSocket::~TClientSocket() {
 
 void TClientSocket::Open() {
   TImpl& s = *FImpl;
-  if (s.State != TState::Idle) return;
-  s.State = TState::Connecting;
+  if (s.State != TSocketState::Idle) return;
+  s.State = TSocketState::Connecting;
   s.Serial = NextSerial++;
   Poller().Add(&s);
   // Every failure from here on arrives as the connect error from the loop, the same
@@ -249,18 +252,18 @@ void TClientSocket::Open() {
 
 void TClientSocket::Close() {
   TImpl& s = *FImpl;
-  const bool wasConnected = s.State == TState::Connected;
+  const bool wasConnected = s.State == TSocketState::Connected;
   s.Deactivate();
   if (wasConnected) s.Fire(&TClientSocket::OnDisconnect);
 }
 
-bool TClientSocket::Active() const { return FImpl->State != TState::Idle; }
+bool TClientSocket::Active() const { return FImpl->State != TSocketState::Idle; }
 
-bool TClientSocket::Connected() const { return FImpl->State == TState::Connected; }
+bool TClientSocket::Connected() const { return FImpl->State == TSocketState::Connected; }
 
 int TClientSocket::SendBuf(const void* data, int count) {
   TImpl& s = *FImpl;
-  if (s.State != TState::Connected || data == nullptr || count <= 0) return 0;
+  if (s.State != TSocketState::Connected || data == nullptr || count <= 0) return 0;
   for (;;) {
     const ssize_t n = ::send(s.Fd, data, static_cast<size_t>(count), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n >= 0) return static_cast<int>(n);
@@ -274,7 +277,7 @@ int TClientSocket::SendBuf(const void* data, int count) {
 
 int TClientSocket::ReceiveLength() const {
   const TImpl& s = *FImpl;
-  if (s.State != TState::Connected) return 0;
+  if (s.State != TSocketState::Connected) return 0;
   int waiting = 0;
   if (::ioctl(s.Fd, FIONREAD, &waiting) != 0) return 0;
   return std::max(waiting, 0);
@@ -282,7 +285,7 @@ int TClientSocket::ReceiveLength() const {
 
 int TClientSocket::ReceiveBuf(void* buffer, int count) {
   TImpl& s = *FImpl;
-  if (s.State != TState::Connected || buffer == nullptr || count <= 0) return 0;
+  if (s.State != TSocketState::Connected || buffer == nullptr || count <= 0) return 0;
   for (;;) {
     const ssize_t n = ::recv(s.Fd, buffer, static_cast<size_t>(count), MSG_DONTWAIT);
     // 0 is the peer's close: the loop reports it as the disconnect event.
@@ -309,7 +312,7 @@ std::string TClientSocket::ReceiveText() {
 
 std::string TClientSocket::RemoteAddress() const {
   const TImpl& s = *FImpl;
-  if (s.State != TState::Connected) return {};
+  if (s.State != TSocketState::Connected) return {};
   sockaddr_in peer{};
   socklen_t length = sizeof peer;
   if (::getpeername(s.Fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sin_family != AF_INET) return {};

@@ -5,25 +5,25 @@
 #include "engine/util/NotBuilt.h"
 
 namespace {
-TArtSceneLink& LinkRef() {
+TArtSceneLink& ArtSceneLinkRef() {
   static TArtSceneLink link;
   return link;
 }
 }  // namespace
 
-TArtSceneLink SetArtSceneLink(TArtSceneLink Link) { return std::exchange(LinkRef(), std::move(Link)); }
+TArtSceneLink SetArtSceneLink(TArtSceneLink Link) { return std::exchange(ArtSceneLinkRef(), std::move(Link)); }
 
 void ArtChoiceTick() {
-  if (LinkRef().ChoiceTick) return LinkRef().ChoiceTick();
+  if (ArtSceneLinkRef().ChoiceTick) return ArtSceneLinkRef().ChoiceTick();
   NotBuilt("features/martial", "martial-art demonstration");
 }
 
 void ArtChoicePaint() {
-  if (LinkRef().ChoicePaint) return LinkRef().ChoicePaint();
+  if (ArtSceneLinkRef().ChoicePaint) return ArtSceneLinkRef().ChoicePaint();
   NotBuilt("features/martial", "light-picture board");
 }
 
 void ArtPreviewPaint() {
-  if (LinkRef().PreviewPaint) return LinkRef().PreviewPaint();
+  if (ArtSceneLinkRef().PreviewPaint) return ArtSceneLinkRef().PreviewPaint();
   NotBuilt("features/martial", "light preview");
 }

@@ -11,6 +11,7 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Rounding.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "world/FightState.h"
@@ -25,8 +26,6 @@ constexpr int32_t kBandMargin = 200;
 constexpr std::array<int32_t, 5> kRowSway{2, 4, 6, 8, 10};
 constexpr std::array<int32_t, 5> kRowDrop{60, 70, 80, 90, 100};
 constexpr std::array<int32_t, 5> kRowLanding{150, 250, 250, 400, 450};
-
-int32_t Nint(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 struct TRange {
   uint16_t From, To;
@@ -110,8 +109,8 @@ void TB_WeatherElement::Update(TB_WeatherManager& Owner) {
     q = 0;
   }
   const auto place = [&] {
-    FX = FBaseX + Nint(Owner.FSwayTable[static_cast<size_t>(Nint(q * 1000))] * FSway);
-    FY = FBaseY + Nint(FDrop * q);
+    FX = FBaseX + RoundHalfEven(Owner.FSwayTable[static_cast<size_t>(RoundHalfEven(q * 1000))] * FSway);
+    FY = FBaseY + RoundHalfEven(FDrop * q);
   };
   if (FKind == 10) {
     place();
@@ -149,9 +148,9 @@ void TB_WeatherElement::Animate(TB_WeatherManager& Owner) {
     return;
   }
   if (FKind == 10) {
-    FFrame = static_cast<uint8_t>(Nint(p * 11) / 2);
+    FFrame = static_cast<uint8_t>(RoundHalfEven(p * 11) / 2);
   } else {
-    const int32_t k = Nint(p * 10);
+    const int32_t k = RoundHalfEven(p * 10);
     FFrame = static_cast<uint8_t>(k <= 2 ? 0 : k <= 5 ? 1 : k <= 8 ? 2 : 3);
   }
 }

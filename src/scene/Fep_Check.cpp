@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/util/Ranges.h"
 #include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -13,15 +14,11 @@
 
 namespace {
 
-bool In(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
-
-const Twb_Man* OwnFigure() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 bool MerchantFigure() {
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (!own) return false;
   const uint8_t f = own->GetFigure();
-  return In(f, 11, 18) || In(f, 138, 145);
+  return Within64(f, 11, 18) || Within64(f, 138, 145);
 }
 
 // Kinds 1-4 (every entry, comparison kind - 1) and 11-14 (any entry, kind - 11).
@@ -74,7 +71,7 @@ bool TestSpecial(const Twb_Role& role, const TFep_Condition& c) {
     case 2: return role.FSpecialArtCount >= 50;
     case 13:
       return std::any_of(role.FArts.begin(), role.FArts.end(), [](const TRoleArtRecord& a) {
-        return (In(a.ArtNo, 5500, 5505) || In(a.ArtNo, 5507, 5510) || In(a.ArtNo, 5521, 5529)) && a.Level > 299;
+        return (Within64(a.ArtNo, 5500, 5505) || Within64(a.ArtNo, 5507, 5510) || Within64(a.ArtNo, 5521, 5529)) && a.Level > 299;
       });
     case 14: return wb_FactionManager && wb_FactionManager->IsLeader(role.GetSectId(), static_cast<int32_t>(role.FId));
     case 15:
@@ -95,7 +92,7 @@ bool TestSect(const Twb_Role& role, const TFep_Condition& c) {
   if (c.P2 == 1) {
     const int64_t sect = role.GetSectId();
     if (!TFep_Check::CompareBy(c.P3, sect, c.P4, true)) return false;
-    if (sect == 0 || !In(c.P6, 1, 7)) return false;
+    if (sect == 0 || !Within64(c.P6, 1, 7)) return false;
     const auto any = [&](int32_t lo, int32_t hi) {
       for (int32_t r = lo; r <= hi; ++r)
         if (HoldsSectRank(role, r)) return true;
@@ -113,7 +110,7 @@ bool TestSect(const Twb_Role& role, const TFep_Condition& c) {
     if (c.P4 < 20000) return false;
     const int32_t group = c.P4 / 100, rest = c.P4 % 100;
     const uint8_t slot = group == 210 ? 1 : group == 220 ? 2 : group == 230 ? 3 : 0;
-    if (!In(rest, 0, 10)) return false;
+    if (!Within64(rest, 0, 10)) return false;
     const uint8_t kind = static_cast<uint8_t>(rest + 1);
     return TFep_Check::CompareBy(c.P5, role.GetPracticeSetting(slot, kind), c.P6, false);
   }
@@ -135,19 +132,19 @@ bool TFep_Check::CompareBy(int32_t Code, int64_t Value, int64_t Bound, bool Othe
 bool TFep_Check::Evaluate(const TFep_Condition& c) {
   const Twb_Role* role = wb_Role1;
   const uint8_t k = c.Kind;
-  const bool tested = In(k, 1, 6) || In(k, 11, 14) || In(k, 20, 26) || In(k, 29, 32);
+  const bool tested = Within64(k, 1, 6) || Within64(k, 11, 14) || Within64(k, 20, 26) || Within64(k, 29, 32);
   if (!tested) return true;
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (k == 6) return TestCalendar(c);
   if ((k == 29 || k == 30)) return own && (own->FSpecialState != 0) == (k == 29);
   if (!role) return false;
-  if (In(k, 1, 4)) return TestEntries(*role, c, true);
-  if (In(k, 11, 14)) return TestEntries(*role, c, false);
+  if (Within64(k, 1, 4)) return TestEntries(*role, c, true);
+  if (Within64(k, 11, 14)) return TestEntries(*role, c, false);
   switch (k) {
     case 5: return TestEquipment(*role, c);
     case 20: return c.P2 == 1 ? role->FPetOut != 0 : OutPetSpecies(*role) == c.P2;
     case 21:
-      return In(c.P4, 1, 20) && (role->FStateWords[static_cast<size_t>(c.P4)] != 0) == (c.P6 != 0);
+      return Within64(c.P4, 1, 20) && (role->FStateWords[static_cast<size_t>(c.P4)] != 0) == (c.P6 != 0);
     case 22: {
       const int32_t n = c.P2 == 1 ? role->CountPets() : role->CountPetsOfKind(c.P2);
       return CompareBy(c.P1, n, c.P4, false);

@@ -11,6 +11,7 @@
 #include "engine/MrgFile.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/LocalMessage.h"
+#include "engine/util/Ranges.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -69,8 +70,6 @@ struct TMapReader {
 };
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The map ids read as another map.
 std::string MapAlias(const std::string& Id) {
@@ -324,13 +323,13 @@ void TFep_Draw::LoadMap(const std::string& RequestedId) {
   id = MapAlias(id);
   const int number = StrToIntDef(id, -1);
 
-  const bool coast2 = StartsWith(id, "98") || InRange(number, 9119, 9120) || InRange(number, 9220, 9223) ||
-                      InRange(number, 9136, 9137) || InRange(number, 9314, 9316);
+  const bool coast2 = StartsWith(id, "98") || Within(number, 9119, 9120) || Within(number, 9220, 9223) ||
+                      Within(number, 9136, 9137) || Within(number, 9314, 9316);
   FTimedPhase = coast2;
   FCoastPic = coast2 ? LoadAtlas(*FComArchives[kFepCom4], "Coast2", 0) : LoadAtlas(*FComArchives[kFepCom], "Coast", 0);
 
   const int first4 = StrToIntDef(id.substr(0, 4), -1);
-  FFlowMode = InRange(first4, 9130, 9134) || first4 == 9306 || first4 == 9311 || first4 == 9312 || first4 == 9313;
+  FFlowMode = Within(first4, 9130, 9134) || first4 == 9306 || first4 == 9311 || first4 == 9312 || first4 == 9313;
   FMountainPic =
       FFlowMode ? LoadAtlas(*FComArchives[kFepCom5], "MazRoad", 0) : LoadAtlas(*FComArchives[kFepCom], "Mt1", 0);
 

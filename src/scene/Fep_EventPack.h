@@ -19,6 +19,9 @@
 #include "world/LinkedGlobal.h"
 #include "world/MapEvents.h"
 
+// A 64-bit sum of the event scripts kept to 32 bits as the client's integers wrap.
+inline int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
 class TObject;
 
 // One event of the map: on or off, its condition ids and its effect ids.

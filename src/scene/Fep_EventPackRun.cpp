@@ -11,6 +11,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -30,23 +31,15 @@ namespace {
 
 constexpr const char* kBagFull = "身上物品已满";
 
-bool In(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
-
-const Twb_Man* OwnFigure() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 int32_t FigureCode() {
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   return own ? own->GetFigure() : 0;
 }
 
-bool MerchantFigure(int32_t f) { return In(f, 11, 18) || In(f, 138, 145); }
-
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+bool MerchantFigure(int32_t f) { return Within64(f, 11, 18) || Within64(f, 138, 145); }
 
 // The refusal lines end with the account of the login.
 void Refusal(const std::string& Line) { WriteLog(Line + " account=" + NpcAccount()); }
-
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 void WaitBegins() {
   if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
@@ -63,17 +56,17 @@ int64_t ItemValue(uint16_t Item) {
 
 int32_t TFep_EventPack::EncounterThreshold(int64_t value) {
   if (value == 0) return 50;
-  if (In(value, 1, 1000)) return 40;
-  if (In(value, 1001, 2000)) return 30;
-  if (In(value, 2001, 3000)) return 20;
-  if (In(value, 3001, 4000)) return 10;
+  if (Within64(value, 1, 1000)) return 40;
+  if (Within64(value, 1001, 2000)) return 30;
+  if (Within64(value, 2001, 3000)) return 20;
+  if (Within64(value, 3001, 4000)) return 10;
   return 0;
 }
 
 bool TFep_EventPack::IsReducedEncounterMap(int32_t Map) {
-  return Map == 1000 || In(Map, 1800, 1868) || Map == 2000 || In(Map, 2600, 2655) || Map == 3000 ||
-         In(Map, 3600, 3647) || Map == 4000 || In(Map, 4700, 4750) || Map == 5000 || Map == 6000 || Map == 7000 ||
-         Map == 8000 || In(Map, 9000, 9099) || Map == 9301 || Map == 9302;
+  return Map == 1000 || Within64(Map, 1800, 1868) || Map == 2000 || Within64(Map, 2600, 2655) || Map == 3000 ||
+         Within64(Map, 3600, 3647) || Map == 4000 || Within64(Map, 4700, 4750) || Map == 5000 || Map == 6000 || Map == 7000 ||
+         Map == 8000 || Within64(Map, 9000, 9099) || Map == 9301 || Map == 9302;
 }
 
 int TFep_EventPack::Roll(int N) { return FRoll ? FRoll(N) : Random(N); }
@@ -118,8 +111,8 @@ bool TFep_EventPack::Happen(TObject* Object, int32_t Slot) {
     case TFep_Object::kEncounterArea: return HappenEncounter(Object, Slot);
     case TFep_Object::kNpc: {
       typeLine();
-      const int32_t map = CurrentMap();
-      if (In(map, 17011, 17090)) {
+      const int32_t map = CurrentMapNo();
+      if (Within64(map, 17011, 17090)) {
         Refusal(Format("TFep_EventPack.Happen(objType(1) = %d, ObjID=%d, wb_Mans.MyRole.NowMap=%d)!", o->Type, Slot,
                        map));
       } else {
@@ -152,7 +145,7 @@ bool TFep_EventPack::HappenEncounter(TObject* Object, int32_t Slot) {
   const TFep_Object& o = FObjArray.Slot(Slot);
   Twb_Role* role = wb_Role1;
   if (!role) return false;
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   const auto run = [&] {
     const bool ran = RunEvents(Slot, Object);
     if (ran) FHunterRun = false;
@@ -167,7 +160,7 @@ bool TFep_EventPack::HappenEncounter(TObject* Object, int32_t Slot) {
     Refusal(Format("TFep_EventPack.Happen(items[%d].objType=%d, FBody=%d)!", Slot, o.Type, figure));
     return false;
   }
-  if (In(role->FId, 90, 400)) {
+  if (Within64(role->FId, 90, 400)) {
     Refusal(Format("TFep_EventPack.Happen(ID=%d)!", static_cast<int32_t>(role->FId)));
     return false;
   }
@@ -186,7 +179,7 @@ bool TFep_EventPack::HappenEncounter(TObject* Object, int32_t Slot) {
     if (!gate(50)) return false;
   }
   if (own && own->FWorkState != 0 && role->FEncounterMode == 1) return refuse();
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   const bool reduced = IsReducedEncounterMap(map);
   const bool alone = !own || own->FGroup == nullptr;
   const uint8_t hour = wb_SceneState ? wb_SceneState->FHour : 0;
@@ -219,7 +212,7 @@ bool TFep_EventPack::EvaluateConditions(const TFep_Event& Event) {
   }
   for (int32_t id : Event.Conditions) {
     FConditionIds.push_back(id);
-    FConditionSum = Wrap(int64_t{FConditionSum} + id);
+    FConditionSum = Wrap32(int64_t{FConditionSum} + id);
     // A condition the map does not have is tested as an empty one of kind 0.
     if (id >= 0 && static_cast<size_t>(id) < FConditions.size())
       FWorkCondition = FConditions[static_cast<size_t>(id)];
@@ -285,7 +278,7 @@ bool TFep_EventPack::RunEffects(int32_t EventId, TObject* Source, bool Chained) 
       }
       sum += EffectCheckValue(id);
     }
-    if (!SendOwnEventSum(EventId, FConditionIds, FEffectIds, Wrap(sum))) {
+    if (!SendOwnEventSum(EventId, FConditionIds, FEffectIds, Wrap32(sum))) {
       // Nothing went: no answer will come, so the wait ends as if refused.
       WriteLog(Format("TFep_EventPack.Happen1(EventID=%d): the confirmation request could not be sent", EventId));
       FWaitingResult = 0;

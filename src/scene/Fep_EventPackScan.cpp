@@ -27,11 +27,6 @@ bool OwnHidden() {
   return own && own->FHideFigure != 0;
 }
 
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
-// Sums in 32 bits as the server does, wrapping instead of overflowing.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
 // Entry i counted from 0: Odd adds the odd entries and takes the even ones away, the
 // reverse alternation the other way round.
 int64_t Alternating(const std::vector<int32_t>& List, bool OddAdds) {
@@ -47,7 +42,7 @@ bool TFep_EventPack::ContainsPoint(int32_t Slot, int32_t X, int32_t Y) const {
   if (!o) return false;
   const int32_t cell = FElementScene ? kElementCell : kTileCell;
   if (!o->Contains(X, Y, cell, o->Type != TFep_Object::kEventArea && OwnHidden())) return false;
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   if (o->Type != TFep_Object::kEventArea || !FElementScene || (map / 1000 != 21 && map / 1000 != 22)) return true;
   // A village's or town's door may lead into a house: the house controller learns
   // the target, and a house map is entered only when it is an active plot's own.
@@ -62,7 +57,7 @@ int32_t TFep_EventPack::ScanAreas(int32_t OwnX, int32_t OwnY, int32_t PointX, in
   if (!FElementScene) {
     const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
     const bool aboard = own && own->FOnShip != 0;
-    if (CurrentMap() / 100 == 98 && aboard && wb_TileGround && !wb_TileGround->IsSea(PointX, PointY))
+    if (CurrentMapNo() / 100 == 98 && aboard && wb_TileGround && !wb_TileGround->IsSea(PointX, PointY))
       scan = true;
     else
       scan = wb_TileGround && !wb_TileGround->IsBlocked(PointX / 16, PointY / 16);
@@ -106,39 +101,39 @@ int32_t TFep_EventPack::EffectCheckValue(const TFep_Effect& e) {
   // V2 is the effect's P1, V1 its P2 (see the reader).
   const int64_t v1 = e.FP2, v2 = e.FP1;
   switch (e.FKind) {
-    case 1: return Wrap(Alternating(e.FLines, true));
-    case 2: return Wrap(int64_t{e.FWar.Win} - e.FWar.Map - e.FWar.Lose);
-    case 3: return Wrap(int64_t{e.FX} - e.FMap - e.FY + e.FDir);
+    case 1: return Wrap32(Alternating(e.FLines, true));
+    case 2: return Wrap32(int64_t{e.FWar.Win} - e.FWar.Map - e.FWar.Lose);
+    case 3: return Wrap32(int64_t{e.FX} - e.FMap - e.FY + e.FDir);
     case 9: {
       int64_t sum = 0;
       for (const TFep_Effect::TReply& r : e.FReplies) sum += int64_t{r.Event} - r.Text;
-      return Wrap(sum);
+      return Wrap32(sum);
     }
     case 10:
     case 14:
     case 18:
     case 19:
     case 20:
-    case 23: return Wrap(-v2);
+    case 23: return Wrap32(-v2);
     case 11:
-    case 36: return Wrap(-v1);
+    case 36: return Wrap32(-v1);
     case 15: return -5;
-    case 16: return Wrap(Alternating(e.FEvents, false));
+    case 16: return Wrap32(Alternating(e.FEvents, false));
     case 17: return -10;
     case 25:
-    case 26: return Wrap(int64_t{e.FWar.Win} - v2 - e.FWar.Lose);
+    case 26: return Wrap32(int64_t{e.FWar.Win} - v2 - e.FWar.Lose);
     case 27:
     case 30:
-    case 34: return Wrap(v1 - v2);
+    case 34: return Wrap32(v1 - v2);
     case 28: {
       int64_t sum = 0;
       for (const TFep_Effect::TChoice& c : e.FChoiceList) sum += int64_t{c.Text} - c.Key;
-      return Wrap(sum);
+      return Wrap32(sum);
     }
     case 29:
     case 31:
-    case 35: return Wrap(v2 - v1);
-    case 32: return Wrap(v2 + Alternating(e.FEvents, false));
+    case 35: return Wrap32(v2 - v1);
+    case 32: return Wrap32(v2 + Alternating(e.FEvents, false));
     default: return 0;
   }
 }

@@ -6,14 +6,13 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "scene/Fep_KDraw.h"
 #include "world/BeastRecords.h"
 #include "world/FightState.h"
 #include "world/SceneState.h"
 
 namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 // The building models a player can click.
 constexpr int16_t kClickable[] = {3, 33, 34, 35, 72, 73, 74, 80, 93, 94, 95, 96, 97, 160, 161, 162};
@@ -82,7 +81,7 @@ bool TFep_KBuildingNPC::SiegeBattle(int32_t* BattleMap) {
   const TFightState* fight = wb_FightState;
   if (!fight) return false;
   const uint8_t kind = fight->FBattleKind;
-  if (!(kind == 11 || kind == 13 || kind == 15 || (kind == 12 && In(fight->FMapId, 9601, 9603)))) return false;
+  if (!(kind == 11 || kind == 13 || kind == 15 || (kind == 12 && Within(fight->FMapId, 9601, 9603)))) return false;
   if (BattleMap) *BattleMap = fight->FMapId;
   return true;
 }
@@ -99,7 +98,7 @@ int32_t TFep_KBuildingNPC::CurrentSlot() {
 
 uint16_t TFep_KBuildingNPC::ItemOfModel(int32_t Model) {
   for (const TItemRow& row : kItems)
-    if (In(Model, row.Low, row.High)) return static_cast<uint16_t>(row.Item + (row.Counting ? Model - row.Low : 0));
+    if (Within(Model, row.Low, row.High)) return static_cast<uint16_t>(row.Item + (row.Counting ? Model - row.Low : 0));
   return 0;
 }
 
@@ -113,15 +112,15 @@ int32_t TFep_KBuildingNPC::HeightOfModel(int32_t Model) {
     case 77: case 78: return 15;
     case 93: case 95: case 97: case 161: case 162: return 7;
     case 94: case 96: case 160: return 8;
-    default: return In(Model, 79, 86) ? 1 : 0;
+    default: return Within(Model, 79, 86) ? 1 : 0;
   }
 }
 
-bool TFep_KBuildingNPC::IsAltar(int32_t Model) { return In(Model, 93, 97) || In(Model, 160, 162); }
+bool TFep_KBuildingNPC::IsAltar(int32_t Model) { return Within(Model, 93, 97) || Within(Model, 160, 162); }
 
 int32_t TFep_KBuildingNPC::StateForPoints(uint16_t Item, int32_t Points) {
-  if (In(Item, 45023, 45028)) return In(Points, 1, 12) ? 4 : In(Points, 13, 25) ? 3 : -1;
-  if (Item == 45029) return In(Points, 1, 15) ? 3 : -1;
+  if (Within(Item, 45023, 45028)) return Within(Points, 1, 12) ? 4 : Within(Points, 13, 25) ? 3 : -1;
+  if (Item == 45029) return Within(Points, 1, 15) ? 3 : -1;
   return -1;
 }
 
@@ -240,7 +239,7 @@ void TFep_KBuildingNPC::Redraw(const TTable& Table, int32_t& Count, bool AlsoSlo
 bool TFep_KBuildingNPC::NeedsDefaults(int32_t SlotIndex) const {
   const TTable& table = Slot(SlotIndex);
   const int32_t map = CharacterMap();
-  if (!SiegeBattle() && In(map, 9606, 9613)) {
+  if (!SiegeBattle() && Within(map, 9606, 9613)) {
     const int16_t beast = kGroundBeasts[map - 9606];
     return std::none_of(table.begin(), table.end(), [beast](const TFep_Module& m) { return m.Model == beast; });
   }

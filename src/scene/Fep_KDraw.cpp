@@ -13,6 +13,7 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "scene/KFep_CachePic.h"
 #include "scene/SC_SceneHandle.h"
@@ -21,13 +22,6 @@
 #include "world/DZCells.h"
 #include "world/FightState.h"
 #include "world/SceneState.h"
-
-namespace {
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
-}  // namespace
 
 TFep_KDraw::TFep_KDraw()
     : TLayoutGrid({"Pic\\Fep_Kbjs.pkb", "pic\\fep_Kbjs.pkb", "pic\\fep_Kcbs.pkb", "fep"}),
@@ -81,9 +75,9 @@ void TFep_KDraw::LoadZone(int32_t Map) {
     grounds();
   } else if (Map / 100 == 96) {
     FHallRects = {};
-    if (In(Map, 9601, 9605))
+    if (Within(Map, 9601, 9605))
       grounds();
-    else if (In(Map, 9606, 9613))
+    else if (Within(Map, 9606, 9613))
       load(std::to_string(Map));
   } else if (Map / 100 == 97) {
     load("1235");
@@ -115,19 +109,19 @@ void TFep_KDraw::ClearView() {
 }
 
 void TFep_KDraw::SetGridCell(int32_t Column, int32_t Row, int32_t Layer, uint16_t Picture, int32_t Module) {
-  if (!In(Column, 0, kGrid - 1) || !In(Row, 0, kGrid - 1) || !In(Layer, 0, 2)) return;
+  if (!Within(Column, 0, kGrid - 1) || !Within(Row, 0, kGrid - 1) || !Within(Layer, 0, 2)) return;
   FGrid[(static_cast<size_t>(Layer) * kGrid + static_cast<size_t>(Column)) * kGrid + static_cast<size_t>(Row)] = {
       Picture, Module};
 }
 
 const TFep_KDraw::TGridCell& TFep_KDraw::CellAt(int32_t Column, int32_t Row, int32_t Layer) const {
   static const TGridCell kNone;
-  if (!In(Column, 0, kGrid - 1) || !In(Row, 0, kGrid - 1) || !In(Layer, 0, 2)) return kNone;
+  if (!Within(Column, 0, kGrid - 1) || !Within(Row, 0, kGrid - 1) || !Within(Layer, 0, 2)) return kNone;
   return FGrid[(static_cast<size_t>(Layer) * kGrid + static_cast<size_t>(Column)) * kGrid + static_cast<size_t>(Row)];
 }
 
 void TFep_KDraw::PlacePictures(int32_t Column, int32_t Row, int32_t Index, int32_t Layer, TPlacing How) {
-  if (!In(Column, 0, kGrid - 1) || !In(Row, 0, kGrid - 1)) return;
+  if (!Within(Column, 0, kGrid - 1) || !Within(Row, 0, kGrid - 1)) return;
   const auto piece = static_cast<int16_t>(Index);
   const uint16_t id = FModel.Id;
   if (id == 1 || id == 2) {
@@ -137,7 +131,7 @@ void TFep_KDraw::PlacePictures(int32_t Column, int32_t Row, int32_t Index, int32
     AddDrawItem(picture, Column, Row, Layer, piece);
     return;
   }
-  if (In(id, 160, 162)) {
+  if (Within(id, 160, 162)) {
     // The beasts of these altars are their figures alone, placed by how they are placed.
     int32_t dc = 0, dr = 1;
     if (id == 161 && How == TPlacing::Stored) dc = 1;
@@ -151,7 +145,7 @@ void TFep_KDraw::PlacePictures(int32_t Column, int32_t Row, int32_t Index, int32
   for (int32_t i = 0; i < FModel.PartCount; ++i) {
     const TModelPart& p = FModel.Parts[static_cast<size_t>(i)];
     const int32_t c = Column + p.Column, r = Row + p.Row;
-    if (In(c, 0, kGrid - 1) && In(r, 0, kGrid - 1)) AddDrawItem(p.Picture, c, r, Layer, piece);
+    if (Within(c, 0, kGrid - 1) && Within(r, 0, kGrid - 1)) AddDrawItem(p.Picture, c, r, Layer, piece);
   }
 }
 
@@ -194,7 +188,7 @@ void TFep_KDraw::DrawMapLayers(int32_t ViewX, int32_t ViewY, std::vector<int32_t
   for (int32_t i = 0; i < standing.Count; ++i) {
     const TDrawItem& it = standing.Items[static_cast<size_t>(i)];
     CellToPixel(it.Column, it.Row, x, y);
-    if (In(x, ViewX - 400, ViewX + 1200) && In(y, ViewY - 600, ViewY + 1200)) Visible.push_back(i);
+    if (Within(x, ViewX - 400, ViewX + 1200) && Within(y, ViewY - 600, ViewY + 1200)) Visible.push_back(i);
   }
 }
 
@@ -219,7 +213,7 @@ bool TFep_KDraw::WallJoins(int32_t Column, int32_t Row, int32_t Layer, uint16_t 
   const TGridCell& cell = CellAt(Column, Row, Layer);
   if (cell.Picture < Low || cell.Picture > High) return false;
   // In the battle a ruined wall no longer holds its neighbours.
-  if (SceneKind() == 2 && In(cell.Module, 0, TFep_KBuildingNPC::kModules - 1) &&
+  if (CurrentSceneKind() == 2 && Within(cell.Module, 0, TFep_KBuildingNPC::kModules - 1) &&
       FLayouts->Slot(0)[static_cast<size_t>(cell.Module)].State == 2)
     return false;
   return true;
@@ -232,7 +226,7 @@ void TFep_KDraw::DrawCellPicture(int32_t ViewX, int32_t ViewY, int32_t Module, i
   };
   // A wall's top piece stands 160 pixels above its base.
   const int32_t top = ViewY + 160;
-  if (In(Picture, 1, 3)) {
+  if (Within(Picture, 1, 3)) {
     const bool along = WallJoins(Column + 1, Row, Layer, 1, 3), across = WallJoins(Column, Row + 1, Layer, 1, 3);
     if (along && across) {
       draw(static_cast<uint16_t>(Picture + 7), top);
@@ -244,7 +238,7 @@ void TFep_KDraw::DrawCellPicture(int32_t ViewX, int32_t ViewY, int32_t Module, i
     }
     return;
   }
-  if (In(Picture, 4, 6)) {
+  if (Within(Picture, 4, 6)) {
     const bool east = WallJoins(Column + 1, Row, Layer, 4, 6), west = WallJoins(Column - 1, Row, Layer, 4, 6);
     const bool south = WallJoins(Column, Row + 1, Layer, 4, 6), north = WallJoins(Column, Row - 1, Layer, 4, 6);
     if (east && west && !south && !north)
@@ -306,7 +300,7 @@ void TFep_KDraw::DrawZoneObject(int32_t ViewX, int32_t ViewY, int32_t Family, in
   if (TFep_KBuildingNPC::SiegeBattle(&battleMap)) {
     // The besieged ground's own slot decides, whatever map the character stands on.
     const int32_t slot = battleMap % 100 * 2;
-    if (slot >= TFep_KBuildingNPC::kSlots || !In(k, 0, TFep_KBuildingNPC::kModules - 1)) return;
+    if (slot >= TFep_KBuildingNPC::kSlots || !Within(k, 0, TFep_KBuildingNPC::kModules - 1)) return;
     const uint8_t s = FLayouts->Slot(slot)[static_cast<size_t>(k)].State;
     if (s == 0) intact();
     else if (s == 1 || s == 2) ruin();
@@ -314,7 +308,7 @@ void TFep_KDraw::DrawZoneObject(int32_t ViewX, int32_t ViewY, int32_t Family, in
   }
   const TFep_Module* m = FLayouts->CurrentModule(k);
   if (!m) return;
-  const uint8_t screens = In(TFep_KBuildingNPC::CharacterMap(), 9606, 9613) ? 2 : 1;
+  const uint8_t screens = Within(TFep_KBuildingNPC::CharacterMap(), 9606, 9613) ? 2 : 1;
   if (!IsOnScreen(it.Column, it.Row, m->Height, screens, ViewX, ViewY)) return;
   switch (m->State) {
     case 0: return intact();
@@ -338,7 +332,7 @@ void TFep_KDraw::DrawBattleUpperObject(int32_t ViewX, int32_t ViewY, int32_t Fam
   const TDrawItem& it = upper.Items[static_cast<size_t>(Item)];
   int32_t battleMap = 0;
   const int32_t slot = TFep_KBuildingNPC::SiegeBattle(&battleMap) ? battleMap % 100 * 2 : TFep_KBuildingNPC::CurrentSlot();
-  if (!In(slot, 0, TFep_KBuildingNPC::kSlots - 1) || !In(it.Piece, 0, TFep_KBuildingNPC::kModules - 1)) return;
+  if (!Within(slot, 0, TFep_KBuildingNPC::kSlots - 1) || !Within(it.Piece, 0, TFep_KBuildingNPC::kModules - 1)) return;
   const TFep_Module& m = FLayouts->Slot(slot)[static_cast<size_t>(it.Piece)];
   if (!IsOnScreen(it.Column, it.Row, m.Height, 1, ViewX, ViewY) || m.State != 0) return;
   DrawCellPicture(ViewX, ViewY, it.Piece, Family, Shade, it.Picture, 1, it.Row, it.Column);
@@ -439,7 +433,7 @@ bool TFep_KDraw::BeastLabel(int32_t Beast, uint8_t Level, uint8_t State, int32_t
   };
   // Beasts in model order 93, 94, 95, 96, 97, 160, 161, 162 share five rows.
   static constexpr int32_t kRowOfBeast[8] = {0, 1, 2, 3, 4, 3, 2, 4};
-  if (!In(Beast, 0, 7) || State > 3) return false;
+  if (!Within(Beast, 0, 7) || State > 3) return false;
   const int32_t column = State == 0 || Level < 1 || Level > 5 ? 0 : Level;
   const auto& at = kOffsets[kRowOfBeast[Beast]][column];
   DX = at[0];
@@ -468,5 +462,5 @@ void TFep_KDraw::DrawZoneBuildingName(const TFep_NPCModule& Building) {
 }
 
 bool TFep_KDraw::IsPickablePicture(uint16_t Picture) {
-  return !In(Picture, 18, 32) && !In(Picture, 305, 373) && !In(Picture, 920, 956);
+  return !Within(Picture, 18, 32) && !Within(Picture, 305, 373) && !Within(Picture, 920, 956);
 }

@@ -9,6 +9,7 @@
 #include "engine/pictures/PlainPic.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_KDraw.h"
 #include "scene/KFep_CachePic.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using TEntry = TFep_KDraw::TCatalogueEntry;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 constexpr TEntry kTableA[] = {
     {"石墙", 1, 1, 0},   {"木墙", 2, 1, 0},   {"木制箭塔", 12, 1, 0}, {"石制箭塔", 13, 1, 0},
@@ -84,7 +83,7 @@ void TFep_KDraw::InitCatalogues() {
 
 TFep_KDraw::TCatalogue TFep_KDraw::CatalogueOfMap(int32_t Map) {
   if (TFep_KBuildingNPC::SiegeBattle() || Map < 9606) return kCatalogueA;
-  return In(Map, 9606, 9613) ? kCatalogueC : kCatalogueB;
+  return Within(Map, 9606, 9613) ? kCatalogueC : kCatalogueB;
 }
 
 TFep_KDraw::TCatalogue TFep_KDraw::CurrentCatalogue() const {
@@ -193,7 +192,7 @@ void TFep_KDraw::RotateModel() {
 // ---- Placing, removing, picking up ----
 
 void TFep_KDraw::PlaceCurrentModel(int32_t Column, int32_t Row) {
-  if (FModel.Id == 0 || !In(Column, 0, kGrid - 1) || !In(Row, 0, kGrid - 1) || !CanPlace(Column, Row)) return;
+  if (FModel.Id == 0 || !Within(Column, 0, kGrid - 1) || !Within(Row, 0, kGrid - 1) || !CanPlace(Column, Row)) return;
   const int32_t base = FModel.KindBase;
   for (const TLimit& limit : kLimits) {
     if (limit.Base != base) continue;
@@ -310,7 +309,7 @@ void TFep_KDraw::ToggleOverlay() {
 bool TFep_KDraw::IsLayoutObject(int32_t Model, int32_t Column, int32_t Map) {
   if (Model == 0 || TFep_KBuildingNPC::IsAltar(Model) || (Model == 42 && Column == 90)) return false;
   // The named grounds place their banners and buildings themselves.
-  return !(In(Map, 9606, 9613) && (Model == 42 || In(Model, 105, 154)));
+  return !(Within(Map, 9606, 9613) && (Model == 42 || Within(Model, 105, 154)));
 }
 
 std::string TFep_KDraw::ZoneLayoutBytes() const {

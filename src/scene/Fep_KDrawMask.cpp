@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/util/Ranges.h"
 #include "scene/Fep_KDraw.h"
 #include "world/FightState.h"
 
 namespace {
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-
-struct TRun {
+struct TMaskRun {
   uint8_t Row, First, Last;
 };
 struct TBlock {
@@ -22,7 +21,7 @@ struct TBlock {
 // all start at First. The listed runs come on top.
 struct TFloor {
   uint8_t First, RiseFrom, RiseBase, FallTo;
-  std::vector<TRun> Runs;
+  std::vector<TMaskRun> Runs;
   std::vector<TBlock> Blocked;
   std::vector<TBlock> Entrance;
   std::vector<TBlock> EntranceBlocked;
@@ -90,7 +89,7 @@ const TFloor* FloorOf(int32_t Map) {
 bool Fixed(int32_t Model) { return Model == 72 || Model == 73 || Model == 74 || Model == 80 || TFep_KBuildingNPC::IsAltar(Model); }
 
 bool Holds(const TFep_Module& M, int32_t Column, int32_t Row) {
-  return In(Column, M.Column - M.Width + 1, M.Column) && In(Row, M.Row - M.Depth + 1, M.Row);
+  return Within(Column, M.Column - M.Width + 1, M.Column) && Within(Row, M.Row - M.Depth + 1, M.Row);
 }
 
 bool Meets(int32_t L1, int32_t T1, int32_t R1, int32_t B1, int32_t L2, int32_t T2, int32_t R2, int32_t B2) {
@@ -128,7 +127,7 @@ void TFep_KDraw::RebuildMask(bool Edit) {
       const int32_t last = row <= 105 ? floor->RiseBase + (row - floor->RiseFrom) : 166 - (row - 106);
       SetCellsBlocked(floor->First, row, last, row, false);
     }
-    for (const TRun& r : floor->Runs) SetCellsBlocked(r.First, r.Row, r.Last, r.Row, false);
+    for (const TMaskRun& r : floor->Runs) SetCellsBlocked(r.First, r.Row, r.Last, r.Row, false);
     for (const TBlock& b : floor->Blocked) SetCellsBlocked(b.Left, b.Top, b.Right, b.Bottom, true);
     if (!Edit && !wb_FightState) {
       for (const TBlock& b : floor->Entrance) SetCellsBlocked(b.Left, b.Top, b.Right, b.Bottom, false);

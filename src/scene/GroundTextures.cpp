@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr TGroundTexture kRows[] = {
+constexpr TGroundTexture kTextureRows[] = {
     {0, 0, "Dirt1"},        {1, 1, "Poison"},      {2, 2, "Blood"},       {3, 3, "FireSt"},   {10, 4, "GWater2"},
     {4, 5, "Dirt2"},        {8, 21, "Dirt4"},      {12, 6, "Dirt3"},      {20, 7, "Road1"},   {24, 14, "StonePlace1"},
     {30, 15, "MudPlace1"},  {34, 13, "Desert2"},   {35, 29, "Desert3"},   {36, 30, "Desert4"}, {37, 31, "DRoad"},
@@ -13,16 +13,16 @@ constexpr TGroundTexture kRows[] = {
     {80, 18, "Water1"},     {84, 19, "Water2"},    {88, 20, "Water3"},    {90, 23, "Water4"}, {92, 24, "Water5"},
     {94, 25, "Water6"},     {96, 28, "GWater1"},   {98, 32, "water13"},   {99, 33, "water14"}, {100, 34, "water15"},
 };
-static_assert(std::size(kRows) == 35);
+static_assert(std::size(kTextureRows) == 35);
 
 // Row index + 1 by ground code (0 for none), made once.
 struct TByCode {
   std::array<int8_t, 256> Row{};
   std::array<const char*, 35> Names{};
   TByCode() {
-    for (size_t i = 0; i < std::size(kRows); ++i) {
-      Row[static_cast<size_t>(kRows[i].Code)] = static_cast<int8_t>(i + 1);
-      Names[static_cast<size_t>(kRows[i].Texture)] = kRows[i].Name;
+    for (size_t i = 0; i < std::size(kTextureRows); ++i) {
+      Row[static_cast<size_t>(kTextureRows[i].Code)] = static_cast<int8_t>(i + 1);
+      Names[static_cast<size_t>(kTextureRows[i].Texture)] = kTextureRows[i].Name;
     }
   }
 };
@@ -40,7 +40,7 @@ int32_t GroundTexturePriority(int32_t Code) {
 
 const TGroundTexture* FindGroundTexture(int32_t Code) {
   const int32_t row = GroundTexturePriority(Code);
-  return row > 0 ? &kRows[row - 1] : nullptr;
+  return row > 0 ? &kTextureRows[row - 1] : nullptr;
 }
 
 const char* GroundTextureName(int32_t Texture) {

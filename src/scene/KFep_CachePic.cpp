@@ -14,13 +14,13 @@
 
 namespace {
 
-struct TNudgeRow {
+struct TFepNudge {
   uint16_t Low, High;
   int16_t DX, DY;
 };
 
 // Per-picture offsets that line the buildings up on their cells.
-constexpr TNudgeRow kNudges[] = {
+constexpr TFepNudge kFepNudges[] = {
     {33, 33, 2, 0},      {36, 36, 2, 0},      {39, 39, 2, 0},     {301, 301, -24, 1}, {323, 324, 0, -16},
     {901, 906, 24, 0},   {916, 919, 28, 20},  {924, 924, 22, -25}, {925, 925, 10, -34}, {926, 926, 23, -15},
     {928, 928, -20, 137}, {929, 929, -113, 58}, {930, 930, -20, 22}, {931, 931, 19, -13}, {933, 933, 4, -20},
@@ -32,8 +32,6 @@ constexpr TNudgeRow kNudges[] = {
 
 constexpr const char* kArchiveNames[TKFep_CachePic::kArchives] = {"pic\\KComMrg3.Mrg", "pic\\KComMrg2.Mrg",
                                                                   "pic\\KComMrg.Mrg", "pic\\KComMrg4.Mrg"};
-
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 }  // namespace
 
@@ -58,7 +56,7 @@ uint16_t TKFep_CachePic::BattlePicture(uint16_t Picture) {
 
 void TKFep_CachePic::Nudge(uint16_t Picture, int32_t& DX, int32_t& DY) {
   DX = DY = 0;
-  for (const TNudgeRow& row : kNudges) {
+  for (const TFepNudge& row : kFepNudges) {
     if (Picture < row.Low || Picture > row.High) continue;
     DX = row.DX;
     DY = row.DY;
@@ -92,7 +90,7 @@ void TKFep_CachePic::DrawBeast(int32_t ViewX, int32_t ViewY, int32_t Module, uin
 int32_t TKFep_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t Module, int32_t Family, int32_t Shade,
                                    uint16_t Picture, int32_t Layer, int32_t Row, int32_t Column, uint8_t State) {
   if (Module != FSeeThroughPiece) FSeeThrough = false;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   const uint16_t p = kind == 2 ? BattlePicture(Picture) : Picture;
   if (BeastOfPicture(p) >= 0) {
     DrawBeast(ViewX, ViewY, Module, p, Row, Column, kind);

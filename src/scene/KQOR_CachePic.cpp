@@ -11,13 +11,13 @@
 
 namespace {
 
-struct TNudgeRow {
+struct TQorNudge {
   uint16_t Low, High;
   int8_t DX, DY;
 };
 
 // Per-picture offsets that line the pieces up on their cells.
-constexpr TNudgeRow kNudges[] = {
+constexpr TQorNudge kQorNudges[] = {
     {1, 1, 10, 0},       {3, 3, 10, 0},       {5, 5, 10, 0},       {7, 7, 10, 0},       {11, 11, 10, 0},
     {13, 13, 10, 0},     {15, 15, 10, 0},     {17, 17, 10, 0},     {25, 28, 10, 0},     {201, 203, 10, 0},
     {207, 209, 10, 0},   {412, 413, 10, 0},   {21, 24, 5, 0},      {401, 401, 5, 0},    {404, 404, 5, 0},
@@ -54,7 +54,7 @@ int32_t TKQOR_CachePic::GetSlot(int16_t Picture) {
 
 void TKQOR_CachePic::Nudge(uint16_t Picture, int32_t& DX, int32_t& DY) {
   DX = DY = 0;
-  for (const TNudgeRow& row : kNudges) {
+  for (const TQorNudge& row : kQorNudges) {
     if (Picture < row.Low || Picture > row.High) continue;
     DX = row.DX;
     DY = row.DY;

@@ -5,6 +5,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
+#include "engine/util/WireBytes.h"
 #include "platform/Files.h"
 
 namespace {
@@ -158,15 +159,12 @@ constexpr TRow kTimetable[] = {
 
 bool ValidRoute(int32_t r) { return r >= 1 && r <= kCartRoutes; }
 
-uint16_t U16At(std::string_view b, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
 int32_t I32At(std::string_view b, size_t at) {
   uint32_t v = 0;
   for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
   return static_cast<int32_t>(v);
 }
-TCartPoint PointAt(std::string_view b, size_t at) { return {U16At(b, at), U16At(b, at + 2)}; }
+TCartPoint PointAt(std::string_view b, size_t at) { return {LeU16At(b, at), LeU16At(b, at + 2)}; }
 
 // The count of a file and whether its records are all there; one log line otherwise.
 bool CountFits(std::string_view File, const char* Name, size_t RecordSize, int32_t Cap, int32_t& Count) {
@@ -206,7 +204,7 @@ bool LoadCartStations(std::string_view File, TCartTables& Tables) {
   for (int32_t k = 1; k <= count; ++k) {
     const size_t at = 4 + static_cast<size_t>(k - 1) * kCartStationSize;
     TCartStation& s = Tables.Stations[static_cast<size_t>(k)];
-    s.Id = U16At(File, at);
+    s.Id = LeU16At(File, at);
     s.DockA = PointAt(File, at + 20);
     s.DockB = PointAt(File, at + 24);
     s.OffA = PointAt(File, at + 28);
@@ -222,7 +220,7 @@ bool LoadCartRoutes(std::string_view File, TCartTables& Tables) {
   for (int32_t k = 0; k < count; ++k) {
     const size_t at = 4 + static_cast<size_t>(k) * kCartRouteSize;
     TCartRoute& r = routes[static_cast<size_t>(k)];
-    r.StationCount = U16At(File, at + 26);
+    r.StationCount = LeU16At(File, at + 26);
     r.StopCount = I32At(File, at + 328);
     if (r.StationCount > kCartRouteEntryCap || r.StopCount < 0 || r.StopCount > kCartRouteEntryCap) {
       WriteErrorLog("cart file CartRoot.dat: route " + std::to_string(k + 1) + " has " +
@@ -233,7 +231,7 @@ bool LoadCartRoutes(std::string_view File, TCartTables& Tables) {
     for (size_t i = 1; i <= kCartRouteEntryCap; ++i) {
       const size_t e = at + 28 + (i - 1) * 10;
       TCartRouteStation& st = r.Stations[i];
-      st.StationId = U16At(File, e);
+      st.StationId = LeU16At(File, e);
       st.Arrive = I32At(File, e + 2);
       st.Depart = I32At(File, e + 6);
       if (i <= r.StationCount && (st.Arrive < 0 || st.Arrive > 0xFFFF)) {
@@ -243,8 +241,8 @@ bool LoadCartRoutes(std::string_view File, TCartTables& Tables) {
       }
       const size_t p = at + 332 + (i - 1) * 8;
       TCartRouteStop& sp = r.Stops[i];
-      sp.MapNo = U16At(File, p);
-      sp.Tick = U16At(File, p + 2);
+      sp.MapNo = LeU16At(File, p);
+      sp.Tick = LeU16At(File, p + 2);
       sp.At = PointAt(File, p + 4);
     }
   }

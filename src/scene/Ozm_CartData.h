@@ -19,6 +19,11 @@ constexpr int kCartPathPointCap = 49;
 constexpr int kCartRoutes = 6;
 constexpr size_t kCartStationSize = 36, kCartRouteSize = 572, kCartPathSize = 256;
 
+// Bytes of Value, lowest first, onto Out (a cart request's fields).
+inline void PutLE(std::string& Out, uint32_t Value, int Bytes) {
+  for (int i = 0; i < Bytes; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
+}
+
 struct TCartPoint {
   int32_t X = 0, Y = 0;
   bool operator==(const TCartPoint&) const = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartLinks.h"
@@ -16,13 +17,9 @@
 
 namespace {
 
-constexpr uint16_t kBlue = 0x001F, kDark = 0x0841, kWhite = 0xFFFF;
+constexpr uint16_t kDark = 0x0841;
 constexpr int32_t kTicketSection = 3;
 constexpr uint16_t kPasses[] = {38101, 38102, 38103, 38104, 38105};
-
-void PutLE(std::string& Out, uint32_t Value, int Bytes) {
-  for (int i = 0; i < Bytes; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
-}
 
 const Twb_Group* OwnParty() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -187,12 +184,12 @@ void TOzm_CartGoal::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPictureRect(FBoxPicture, Left + 45, Top + 105, TRect{0, 0, 106, 32}, true);
   p.DrawPictureRect(FBoxPicture, Left + 151, Top + 105, TRect{105, 0, 158, 32}, true);
-  p.DrawText(2, Left + 68, Top + 22, 1, FStartName, 20, 144, 0, kBlue, 0);
+  p.DrawText(2, Left + 68, Top + 22, 1, FStartName, 20, 144, 0, rgb565::kBlue, 0);
   p.DrawText(0, Left + 72, Top + 50, 1, CartRouteName(FRoute), 20, 144, 0, kDark, 0);
   p.DrawText(0, Left + 45, Top + 73, 1, "请选择欲到达的站名", 20, 200, 0, kDark, 0);
   const int32_t row = FPicker->Selected;
   if (row >= 0 && row < static_cast<int32_t>(FDestinations.size()))
-    p.DrawText(0, Left + 60, Top + 114, 1, FDestinations[static_cast<size_t>(row)], 20, 144, 0, kWhite, 0);
+    p.DrawText(0, Left + 60, Top + 114, 1, FDestinations[static_cast<size_t>(row)], 20, 144, 0, rgb565::kWhite, 0);
 }
 
 void OpenCartGoal(int32_t CartId, int32_t Route, int32_t Station) {

@@ -11,13 +11,13 @@
 
 namespace {
 ICartLinks gDefaultLinks;
-ICartLinks* gLinks = nullptr;
+ICartLinks* gCartLinks = nullptr;
 }  // namespace
 
-ICartLinks& CartLinks() { return gLinks ? *gLinks : gDefaultLinks; }
+ICartLinks& CartLinks() { return gCartLinks ? *gCartLinks : gDefaultLinks; }
 ICartLinks* SetCartLinks(ICartLinks* Links) {
-  ICartLinks* before = gLinks;
-  gLinks = Links;
+  ICartLinks* before = gCartLinks;
+  gCartLinks = Links;
   return before;
 }
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-int32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
-Twb_Man* FigureOf(int32_t Id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr; }
-
 // A passenger record's seat, 1..20; anything else ends the message.
 uint8_t SeatOf(TPayloadReader& r) {
   const uint8_t seat = r.U8("the seat");
@@ -62,7 +59,7 @@ void TOzm_CartManager::SitPassengerRecord(int32_t Slot, TPayloadReader& r, bool 
   if (!c) return;
   c->FSeats[seat] = id;
   SeatFigure(*c, id, seat);
-  if (!PlayerEnters || id != OwnId() || !wb_Role1) return;
+  if (!PlayerEnters || id != OwnRoleId() || !wb_Role1) return;
   // The player comes onto the map inside a vehicle already on its way.
   ShowRideButtons(false);
   FInteriorView = false;
@@ -127,9 +124,9 @@ void TOzm_CartManager::OnCartArrive(TPayloadReader& r) {
     while (!r.AtEnd()) {
       const int32_t passenger = r.NonNegative32("the passenger");
       const uint8_t seat = SeatOf(r);
-      if (passenger == OwnId() && wb_Role1) wb_Role1->FRidingCart = 0;
+      if (passenger == OwnRoleId() && wb_Role1) wb_Role1->FRidingCart = 0;
       c.FSeats[seat] = 0;
-      if (Twb_Man* man = FigureOf(passenger)) {
+      if (Twb_Man* man = ManOfId(passenger)) {
         man->FOnCartId = 0;
         man->PlaceAt(off.X, off.Y, man->FDir);
       }
@@ -168,8 +165,8 @@ void TOzm_CartManager::OnPassengersLeave(TPayloadReader& r) {
   if (!c) return;
   while (!r.AtEnd()) {
     const int32_t passenger = r.NonNegative32("the leaving passenger");
-    if (passenger == OwnId() && wb_Role1) wb_Role1->FRidingCart = 0;
-    if (Twb_Man* man = FigureOf(passenger)) {
+    if (passenger == OwnRoleId() && wb_Role1) wb_Role1->FRidingCart = 0;
+    if (Twb_Man* man = ManOfId(passenger)) {
       man->FOnCartId = 0;
     }
     for (size_t s = 1; s <= 20; ++s)

@@ -6,10 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
-
-namespace {
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-}  // namespace
+#include "world/SceneState.h"
 
 bool TOzm_CartManager::PlaceByPosition(int32_t Slot, int32_t Code) {
   TOzm_Cart* c = CartAt(Slot);
@@ -65,7 +62,7 @@ bool TOzm_CartManager::EnterAlongRoute(int32_t Slot) {
   TOzm_Cart* c = CartAt(Slot);
   const TCartRoute* r = c ? CartTables().Route(c->FRoute) : nullptr;
   if (!r) return false;
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   for (int32_t i = c->FStopIndex > 1 ? c->FStopIndex : 1; i <= r->StopCount && i <= kCartRouteEntryCap; ++i) {
     const TCartRouteStop& stop = r->Stops[static_cast<size_t>(i)];
     if (stop.MapNo != map) continue;
@@ -115,7 +112,7 @@ bool TOzm_CartManager::PlaceByTimetable(int32_t Route, int32_t Slot, int32_t Cod
   int32_t target = 0;
   TCartTarget row;
   const TCartRoute* r = CartTables().Route(Route);
-  if (r && CartTimetableTarget(Route, Code, CurrentMap(), row))
+  if (r && CartTimetableTarget(Route, Code, CurrentMapNo(), row))
     target = row.Station ? r->Stations[static_cast<size_t>(row.Index)].Arrive : r->Stops[static_cast<size_t>(row.Index)].Tick;
   const int32_t now = wb_SceneCtrl ? wb_SceneCtrl->GetDayMinute() : 0;
   const int64_t product = (static_cast<int64_t>(departure) + target - now) * 5 * c->FSpeed;
@@ -126,7 +123,7 @@ bool TOzm_CartManager::PlaceOnLeg(int32_t Slot, int32_t Code, double Distance) {
   FWalkLength = 0;
   TOzm_Cart* c = CartAt(Slot);
   TCartLeg leg;
-  if (!c || !TimetableLeg(c->FRoute, Code, CurrentMap(), leg)) return false;
+  if (!c || !TimetableLeg(c->FRoute, Code, CurrentMapNo(), leg)) return false;
   const TCartPath* path = CartTables().Path(c->FRoute, CartLegNumber(c->FRoute, leg));
   if (!path || path->empty()) return false;
   PlaceAtPathPoint(Slot, *path, PointAtDistanceFromEnd(*path, Distance), leg);

@@ -8,6 +8,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/MapCtrl.h"
+#include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SC_SceneHandle.h"
 #include "ui/CartButton.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
-Twb_Man* OwnFigure() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-Twb_Man* FigureOf(int32_t Id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr; }
-int32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
-
 // The own party in its order, leader first; empty outside a party.
 std::vector<int32_t> PartyIds() {
   std::vector<int32_t> ids;
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (!own || !own->FGroup) return ids;
   const Twb_Group& g = *own->FGroup;
   ids.push_back(g.FId);
@@ -37,11 +34,7 @@ std::vector<int32_t> PartyIds() {
   return ids;
 }
 
-void Notice(const char* Text) { CartLinks().AddMessage(Text); }
-
-void PutLE(std::string& Out, uint32_t Value, int Bytes) {
-  for (int i = 0; i < Bytes; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
-}
+void CartNotice(const char* Text) { CartLinks().AddMessage(Text); }
 
 // The passengers' children come along once the children follow their figures.
 void ChildFollows(const Twb_Man& Figure) {
@@ -89,30 +82,30 @@ bool TOzm_Cart::HasRoomFor() const {
 
 void TOzm_Cart::Click() {
   TOzm_CartManager* m = wb_CartManager;
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (!m || !wb_Role1) return;
   const int32_t riding = wb_Role1->FRidingCart;
-  if (CartLinks().CasinoOpen()) return Notice("请先离开娱乐场");
-  if (FState == 0 && !FDocked) return Notice("还未靠站请稍候");
-  if (riding == 0 && FState == 1) return Notice("龙马公车，绝对安全");
+  if (CartLinks().CasinoOpen()) return CartNotice("请先离开娱乐场");
+  if (FState == 0 && !FDocked) return CartNotice("还未靠站请稍候");
+  if (riding == 0 && FState == 1) return CartNotice("龙马公车，绝对安全");
   if (own) {
     const double dx = own->GetX() - FX, dy = own->GetY() - FY;
-    if (std::sqrt(dx * dx + dy * dy) > 500) return Notice("距离太远无法上车");
+    if (std::sqrt(dx * dx + dy * dy) > 500) return CartNotice("距离太远无法上车");
   }
   if (FState == 0 && FDocked) {
-    if (!FNotTerminal) return Notice(CartIsFerry(FRoute) ? "此艘船已到终点站，请搭下一班" : "此班车已到终点站，请搭下一班");
+    if (!FNotTerminal) return CartNotice(CartIsFerry(FRoute) ? "此艘船已到终点站，请搭下一班" : "此班车已到终点站，请搭下一班");
     if (riding != 0) {
       if (riding == FId) AskGetOffQuestion(riding / 100);
       return;
     }
-    if (wb_Role1->IsEscorting() || m->PartyEscorting()) return Notice("很抱歉，运镖不能搭马车");
-    if (own && own->FHorse) return Notice("带马不能上马车");
-    if (!HasRoomFor()) return Notice("座位已满");
+    if (wb_Role1->IsEscorting() || m->PartyEscorting()) return CartNotice("很抱歉，运镖不能搭马车");
+    if (own && own->FHorse) return CartNotice("带马不能上马车");
+    if (!HasRoomFor()) return CartNotice("座位已满");
     if (m->FBoardingPending) return;
     bool ticket = false;
     for (int32_t item : {38101, 38102, 38103, 38104}) ticket = ticket || wb_Role1->CountBagItem(static_cast<uint16_t>(item)) > 0;
     if (!ticket && FRoute >= 1 && FRoute <= 6) ticket = wb_Role1->CountBagItem(static_cast<uint16_t>(38000 + FRoute)) > 0;
-    if (!ticket) return Notice("身上无此路线的车票");
+    if (!ticket) return CartNotice("身上无此路线的车票");
     CartLinks().OpenDestination(FId, FRoute, FStationId);
     return;
   }
@@ -132,21 +125,21 @@ void TOzm_Cart::Click() {
 
 void PressCart(TOzm_Cart& Cart) {
   // A party follows its leader: a member alone may only look inside the moving vehicle.
-  const Twb_Man* own = OwnFigure();
+  const Twb_Man* own = OwnMan();
   if (own && own->FGroup && own->FGroupLead == 0 && Cart.FState != 1) return;
   Cart.Click();
 }
 
 bool TOzm_CartManager::PartyEscorting() const {
   for (int32_t id : PartyIds())
-    if (const Twb_Man* man = FigureOf(id); man && man->FCart) return true;
+    if (const Twb_Man* man = ManOfId(id); man && man->FCart) return true;
   return false;
 }
 
 void TOzm_CartManager::AskGetOff() {
   const TOzm_Cart* c = OwnCart();
   if (!c) return;
-  if (c->FState != 0 || !c->FDocked) return Notice("还未靠站请稍候");
+  if (c->FState != 0 || !c->FDocked) return CartNotice("还未靠站请稍候");
   AskGetOffQuestion(c->FRoute);
 }
 
@@ -164,7 +157,7 @@ void TOzm_CartManager::OnGetOffConfirmed(bool Yes) {
 std::string TOzm_CartManager::GetOffRequest(int32_t Slot) const {
   const TOzm_Cart* c = CartAt(Slot);
   if (!c) return std::string();
-  const int32_t own = OwnId();
+  const int32_t own = OwnRoleId();
   uint8_t seat = 21;
   for (uint8_t s = 1; s <= 20 && seat == 21; ++s)
     if (c->FSeats[s] == own) seat = s;
@@ -196,7 +189,7 @@ void TOzm_CartManager::SeatPassengersInside() {
   const TOzm_Cart* c = OwnCart();
   if (!c) return;
   for (int32_t s = 1; s <= 20; ++s) {
-    Twb_Man* man = c->FSeats[static_cast<size_t>(s)] != 0 ? FigureOf(c->FSeats[static_cast<size_t>(s)]) : nullptr;
+    Twb_Man* man = c->FSeats[static_cast<size_t>(s)] != 0 ? ManOfId(c->FSeats[static_cast<size_t>(s)]) : nullptr;
     if (!man) continue;
     const TCartPoint at = CartSeatPosition(c->FRoute, s);
     man->PlaceAt(at.X, at.Y, man->FDir);
@@ -211,7 +204,7 @@ void TOzm_CartManager::CenterOnOwnCart() {
     view->FViewX = c->FX - 400;
     view->FViewY = c->FY - 270;
   }
-  if (Twb_Man* own = OwnFigure()) own->PlaceAt(c->FX, c->FY, own->FDir);
+  if (Twb_Man* own = OwnMan()) own->PlaceAt(c->FX, c->FY, own->FDir);
 }
 
 void TOzm_CartManager::SetFerryView(int32_t Mode) {
@@ -229,7 +222,7 @@ void TOzm_CartManager::SetFerryView(int32_t Mode) {
     view->FMapHeight = 1023;
     view->FViewMaxX = 755;
     view->FViewMaxY = 533;
-    if (const Twb_Man* own = OwnFigure()) {
+    if (const Twb_Man* own = OwnMan()) {
       view->SetFollowPoint(own->GetX(), own->GetY());
       view->FViewX = own->GetX() - 400;
       view->FViewY = own->GetY() - 245;
@@ -249,7 +242,7 @@ void TOzm_CartManager::LeaveInsideView() {
   CenterOnOwnCart();
   if (wb_Role1 && wb_Role1->FRidingCart > 500) SetFerryView(2);
   ShowRideButtons(false);
-  if (const Twb_Man* own = OwnFigure()) ApplyCartWeather(own->GetMapNo());
+  if (const Twb_Man* own = OwnMan()) ApplyCartWeather(own->GetMapNo());
 }
 
 void TOzm_CartManager::OnGetOffButton() {
@@ -265,7 +258,7 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
     const int32_t id = r.NonNegative32("the passenger");
     const uint8_t seat = r.U8("the seat");
     if (seat < 1 || seat > 20) r.Fail("the seat", "outside 1..20");
-    if (id == OwnId() && wb_Role1) {
+    if (id == OwnRoleId() && wb_Role1) {
       wb_Role1->FRidingCart = static_cast<uint16_t>(c->FId);
       const char* scene = CartIsFerry(c->FRoute) ? "109" : c->FRoute >= 3 ? "61" : "0007";
       if (TSC_SceneHandle* h = wb_SceneHandle) h->LoadScene(scene);
@@ -273,7 +266,7 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
       if (CartIsFerry(c->FRoute) && !CartLinks().ShipMenuOpen()) CartLinks().OpenShipMenu();
       FBoardingPending = false;
     }
-    if (Twb_Man* man = FigureOf(id)) {
+    if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = c->FId;
       ChildFollows(*man);
     }
@@ -296,10 +289,10 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
     const int32_t id = r.NonNegative32("the passenger");
     const uint8_t seat = r.U8("the seat");
     if (seat < 1 || seat > 20) r.Fail("the seat", "outside 1..20");
-    if (id == OwnId() && wb_Role1) {
+    if (id == OwnRoleId() && wb_Role1) {
       if (CartIsFerry(c->FRoute)) {
         SetFerryView(2);
-        const Twb_Man* own = OwnFigure();
+        const Twb_Man* own = OwnMan();
         if (TMapView* view = wb_MapView; view && own) {
           view->FViewX = own->GetX() - 400;
           view->FViewY = own->GetY() - 300;
@@ -310,7 +303,7 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
       FInteriorView = false;
       if (CartLinks().ShipMenuOpen()) CartLinks().CloseShipMenu();
     }
-    if (Twb_Man* man = FigureOf(id)) {
+    if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = 0;
       man->PlaceAt(off.X, off.Y, man->FDir);
       ChildFollows(*man);
@@ -320,7 +313,7 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
 }
 
 void TOzm_CartManager::SeatFigure(const TOzm_Cart& Cart, int32_t Id, int32_t Seat) const {
-  Twb_Man* man = FigureOf(Id);
+  Twb_Man* man = ManOfId(Id);
   if (!man) return;
   man->FOnCartId = Cart.FId;
   const TCartPoint at = CartSeatPosition(Cart.FRoute, Seat);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/pictures/Rgb565.h"
+#include "engine/util/Ranges.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartTicket.h"
 #include "ui/Button.h"
@@ -14,8 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kCyan = 0x07FF, kRed = 0xF800;
-constexpr uint16_t kRowText = 0x001F, kRowHover = 0x07E0;
+constexpr uint16_t kScheduleRowText = 0x001F, kScheduleRowHover = 0x07E0;
 constexpr int32_t kPageEntries = 10;
 constexpr int32_t kThumbMin = 158;
 
@@ -25,12 +26,12 @@ constexpr const char* kCarriageNote = "(每日的丑时到酉时，每隔一个�
 constexpr const char* kCaveNote = "(每日的丑时到戌时，每隔一个时辰发一班车)";
 constexpr const char* kFerryNote = "(每日的丑时到戌时，每隔半个时辰发一艘船)";
 
-struct TRun {
+struct TCartRun {
   std::array<int8_t, 12> Offsets;
   std::array<int8_t, 12> Quarters;
   int32_t Stops;
 };
-constexpr std::array<TRun, 4> kRuns{{
+constexpr std::array<TCartRun, 4> kRuns{{
     {{0, 0, 0, 0, 0, 1, 1, 1, 2, 2}, {0, 1, 2, 5, 6, 0, 2, 5, 0, 1}, 10},
     {{0, 0, 0, 0, 1, 1, 1, 1, 2, 2}, {0, 1, 4, 7, 1, 3, 4, 6, 0, 2}, 10},
     {{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}, {2, 3, 4, 5, 7, 0, 1, 2, 3, 4, 5, 7}, 12},
@@ -38,10 +39,6 @@ constexpr std::array<TRun, 4> kRuns{{
 }};
 
 int32_t GameDoubleHour() { return wb_SceneState ? wb_SceneState->FHour % 12 : 0; }
-
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
-}
 
 std::string StopText(int32_t Route, int32_t Stop) { return std::to_string(Stop) + "." + CartStationName(Route, Stop); }
 
@@ -63,7 +60,7 @@ std::string CartFerryTime(int32_t Hour, const std::string& Quarters) {
 
 bool CartRunArrival(int32_t Line, int32_t Stop, int32_t& HourOffset, int32_t& Quarter) {
   if (Line < 1 || Line > 4) return false;
-  const TRun& run = kRuns[static_cast<size_t>(Line - 1)];
+  const TCartRun& run = kRuns[static_cast<size_t>(Line - 1)];
   if (Stop < 1 || Stop > run.Stops) return false;
   HourOffset = run.Offsets[static_cast<size_t>(Stop - 1)];
   Quarter = run.Quarters[static_cast<size_t>(Stop - 1)];
@@ -100,16 +97,16 @@ void TOzm_CartSchedulePop::Paint() {
   const int32_t my = wb_MenuHandler ? wb_MenuHandler->MouseY : -1;
   for (int32_t j = 0; j < PageCount(); ++j) {
     const int32_t y = Top + 10 + 18 * j;
-    const bool hover = Inside(mx, my, Left + 5, y, Left + 100, y + 16);
+    const bool hover = InsideRect(mx, my, Left + 5, y, Left + 100, y + 16);
     p.DrawText(0, Left + 5, y, 1, FEntries[static_cast<size_t>(FPage * kPageEntries + j)], 15, 128,
-               hover ? kRed : 0, hover ? kRowHover : kRowText, 0);
+               hover ? rgb565::kRed : 0, hover ? kScheduleRowHover : kScheduleRowText, 0);
   }
 }
 
 void TOzm_CartSchedulePop::MouseDown(TShiftState, int x, int y) {
   for (int32_t j = 0; j < PageCount(); ++j) {
     const int32_t top = Top + 10 + 18 * j;
-    if (!Inside(x, y, Left + 5, top, Left + 100, top + 16)) continue;
+    if (!InsideRect(x, y, Left + 5, top, Left + 100, top + 16)) continue;
     FOwner->ChooseEntry(FPage * kPageEntries + j, j);
     return;
   }
@@ -288,16 +285,16 @@ void TOzm_CartSchedule::Paint() {
   p.DrawPictureRect(FTrackPicture, Left + 239, Top + 205, TRect{0, 180, 10, 296}, true);
   p.DrawPictureRect(FBoxPicture, Left + 90, Top + 48, TRect{0, 0, 106, 32}, true);
   p.DrawPictureRect(FBoxPicture, Left + 196, Top + 48, TRect{124, 0, 158, 32}, true);
-  p.DrawText(2, Left + 64, Top + 15, 1, FerryPort() ? "渡轮时刻表" : "马车时刻表", 20, 200, 0, kYellow, 0);
-  p.DrawText(0, Left + 20, Top + 56, 1, "查询路线", 20, 100, 0, kYellow, 0);
-  p.DrawText(0, Left + 15, Top + 85, 1, FNote, 20, 240, 0, kWhite, 0);
-  if (FArrivalHeader != 0) p.DrawText(0, Left + 145, Top + 130, 1, "到站时间", 20, 100, 0, kYellow, 0);
-  p.DrawText(0, Left + 101, Top + 56, 1, FTitle, 20, 150, 0, kCyan, 0);
+  p.DrawText(2, Left + 64, Top + 15, 1, FerryPort() ? "渡轮时刻表" : "马车时刻表", 20, 200, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 20, Top + 56, 1, "查询路线", 20, 100, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 15, Top + 85, 1, FNote, 20, 240, 0, rgb565::kWhite, 0);
+  if (FArrivalHeader != 0) p.DrawText(0, Left + 145, Top + 130, 1, "到站时间", 20, 100, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 101, Top + 56, 1, FTitle, 20, 150, 0, rgb565::kCyan, 0);
   for (int32_t i = 0; i < FVisibleRows; ++i) {
     const int32_t row = FFirstRow + i;
     if (row < 0 || row >= FRowCount) break;
     const int32_t y = Top + 160 + 25 * i;
-    const uint16_t colour = FHighlight != 0 && row + 1 == FHighlight ? kRed : kCyan;
+    const uint16_t colour = FHighlight != 0 && row + 1 == FHighlight ? rgb565::kRed : rgb565::kCyan;
     p.DrawText(0, Left + 15, y, 1, FStops[static_cast<size_t>(row)], 20, 300, 0, colour, 0);
     p.DrawText(0, Left + 135, y, 1, FTimes[static_cast<size_t>(row)], 20, 300, 0, colour, 0);
   }

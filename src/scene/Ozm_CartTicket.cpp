@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Ozm_CartData.h"
 #include "scene/Ozm_CartLinks.h"
@@ -16,19 +18,15 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kCyan = 0x07FF, kYellow = 0xFFE0;
-constexpr uint16_t kRowText = 0x001F, kRowHover = 0x07E0, kRowShadow = 0xF800;
+constexpr uint16_t kTicketRowText = 0x001F, kTicketRowHover = 0x07E0, kTicketRowShadow = 0xF800;
 constexpr int32_t kPickerY = 253, kPickerWidth = 129, kPickerHeight = 151;
 
-bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return x >= left && x < right && y >= top && y < bottom;
-}
 int32_t MouseX() { return wb_MenuHandler ? wb_MenuHandler->MouseX : -1; }
 int32_t MouseY() { return wb_MenuHandler ? wb_MenuHandler->MouseY : -1; }
 
 // One picker row: hovered in green on a red shadow, the others in blue.
 void DrawRow(int32_t x, int32_t y, const std::string& text, bool hover) {
-  WidgetPaint().DrawText(0, x, y, 1, text, 15, 128, hover ? kRowShadow : 0, hover ? kRowHover : kRowText, 0);
+  WidgetPaint().DrawText(0, x, y, 1, text, 15, 128, hover ? kTicketRowShadow : 0, hover ? kTicketRowHover : kTicketRowText, 0);
 }
 
 void Say(const char* text) { CartLinks().AddMessage(text); }
@@ -91,7 +89,7 @@ void TOzm_CartListPop::Paint() {
     if (!FRows || row < 0 || row >= static_cast<int32_t>(FRows->size())) break;
     const int32_t y = Top + 10 + 20 * j;
     DrawRow(Left + FTextX, y, (*FRows)[static_cast<size_t>(row)],
-            Inside(mx, my, Left + FClickLeft, y, Left + 132, y + 16));
+            InsideRect(mx, my, Left + FClickLeft, y, Left + 132, y + 16));
   }
 }
 
@@ -99,7 +97,7 @@ void TOzm_CartListPop::MouseDown(TShiftState, int x, int y) {
   for (int32_t j = 0; j < VisibleRows; ++j) {
     const int32_t top = Top + 10 + 20 * j;
     const int32_t row = TopRow + j;
-    if (!Inside(x, y, Left + FClickLeft, top, Left + 132, top + 16)) continue;
+    if (!InsideRect(x, y, Left + FClickLeft, top, Left + 132, top + 16)) continue;
     if (!FRows || row >= static_cast<int32_t>(FRows->size())) return;
     Selected = row;
     if (OnChoose) OnChoose(row);
@@ -118,7 +116,7 @@ TOzm_CartTicketPick::TOzm_CartTicketPick(int32_t X, int32_t TextX, int32_t Click
 int32_t TOzm_CartTicketPick::RowAt(int32_t x, int32_t y) const {
   for (size_t j = 0; j < Rows.size(); ++j) {
     const int32_t top = Top + 10 + 20 * static_cast<int32_t>(j);
-    if (Inside(x, y, Left + FClickLeft, top, Left + 132, top + 16)) return static_cast<int32_t>(j);
+    if (InsideRect(x, y, Left + FClickLeft, top, Left + 132, top + 16)) return static_cast<int32_t>(j);
   }
   return -1;
 }
@@ -275,17 +273,17 @@ void TOzm_CartTicket::Paint() {
   if (FClosed) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
-  p.DrawText(0, Left + 284 + FNameOffset, Top + 70, 1, FStationName, 20, 144, 0, kWhite, 0);
+  p.DrawText(0, Left + 284 + FNameOffset, Top + 70, 1, FStationName, 20, 144, 0, rgb565::kWhite, 0);
   const int32_t routeRow = FRoutePop->Chosen;
   if (routeRow >= 0 && routeRow < static_cast<int32_t>(FRoutePop->Rows.size()))
-    p.DrawText(0, Left + 76, Top + 153, 1, FRoutePop->Rows[static_cast<size_t>(routeRow)], 20, 128, 0, kCyan, 0);
+    p.DrawText(0, Left + 76, Top + 153, 1, FRoutePop->Rows[static_cast<size_t>(routeRow)], 20, 128, 0, rgb565::kCyan, 0);
   const int32_t d = FDestinationPop->Selected;
   const std::string destination =
       d >= 0 && d < static_cast<int32_t>(FDestinations.size()) ? FDestinations[static_cast<size_t>(d)] : std::string();
-  p.DrawText(0, Left + 300, Top + 153, 1, destination, 20, 128, 0, kWhite, 0);
-  p.DrawText(0, Left + 511, Top + 153, 1, CartTicketKindName(FKindPop->Chosen), 20, 128, 0, kYellow, 0);
-  p.DrawText(0, Left + 294, Top + 248, 1, FStationName + " -> " + destination, 20, 300, 0, kWhite, 0);
-  if (FPrice != 0) p.DrawText(0, Left + 302, Top + 216, 1, std::to_string(FPrice), 20, 128, 0, kWhite, 0);
+  p.DrawText(0, Left + 300, Top + 153, 1, destination, 20, 128, 0, rgb565::kWhite, 0);
+  p.DrawText(0, Left + 511, Top + 153, 1, CartTicketKindName(FKindPop->Chosen), 20, 128, 0, rgb565::kYellow, 0);
+  p.DrawText(0, Left + 294, Top + 248, 1, FStationName + " -> " + destination, 20, 300, 0, rgb565::kWhite, 0);
+  if (FPrice != 0) p.DrawText(0, Left + 302, Top + 216, 1, std::to_string(FPrice), 20, 128, 0, rgb565::kWhite, 0);
 }
 
 void OpenCartTicket(int32_t Station) {

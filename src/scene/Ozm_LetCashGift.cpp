@@ -9,6 +9,8 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/LentObject.h"
+#include "engine/util/Ranges.h"
+#include "engine/util/Rounding.h"
 #include "platform/Random.h"
 #include "scene/FlightStep.h"
 #include "scene/MapCtrl.h"
@@ -37,18 +39,14 @@ constexpr int32_t kDropHeight = 600;
 constexpr int32_t kSmallPictureHeight = 100;
 constexpr uint8_t kGiftSlotByte = 200;
 
-int32_t Nint(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
 int PictureOf(uint8_t Kind) {
   return wb_CachePicDB ? wb_CachePicDB->GetPictureNo(kKinds[Kind - 1u].Key) : -1;
 }
 
-uint16_t ToU16(int32_t V) { return static_cast<uint16_t>(std::clamp(V, 0, 0xFFFF)); }
-
 }  // namespace
 
 TThrowOffset ThrowOffset(double A, double B, double C) {
-  return {Nint(kThrowScale * A - kThrowScale * B), Nint(kThrowScale * A + kThrowScale * B - kThrowLift * C)};
+  return {RoundHalfEven(kThrowScale * A - kThrowScale * B), RoundHalfEven(kThrowScale * A + kThrowScale * B - kThrowLift * C)};
 }
 
 TOzm_CashGift::TOzm_CashGift(uint8_t Kind) {
@@ -164,7 +162,7 @@ void TOzm_LetCashGift::Update() {
     if (!gift) continue;
     gift->Update();
     if (gift->FState == 1) {
-      if (wb_GdItemManager) wb_GdItemManager->AddItem(gift->FItem, 0, ToU16(gift->FX), ToU16(gift->FY), kGiftSlotByte);
+      if (wb_GdItemManager) wb_GdItemManager->AddItem(gift->FItem, 0, ClampU16(gift->FX), ClampU16(gift->FY), kGiftSlotByte);
       FreeGift(static_cast<int32_t>(i));
       continue;
     }

@@ -37,8 +37,6 @@ constexpr TStyle kStyles[2] = {
 };
 const TStyle& StyleOf(uint8_t Style) { return kStyles[Style == 2 ? 1 : 0]; }
 
-bool Passed(uint32_t Stamp, uint32_t Interval) { return wb_NowTime - Stamp > Interval; }
-
 int32_t ViewX() { return wb_MapCtrl ? wb_MapCtrl->FViewX : 0; }
 int32_t ViewY() { return wb_MapCtrl ? wb_MapCtrl->FViewY : 0; }
 
@@ -93,7 +91,7 @@ void TOzm_CharFire::Fly() {
 bool TOzm_CharFire::Draw(int32_t ViewX, int32_t ViewY, TDirectDrawSurface* Target) {
   if (Target && wb_CachePicDB) wb_CachePicDB->DrawPictureRect(FPicture, *Target, FX - ViewX, FY - ViewY, FSrcRect, true);
   bool wrapped = false;
-  if (Passed(FFrameTime, kFrameInterval)) {
+  if (TimePassed(FFrameTime, kFrameInterval)) {
     FFrameTime = wb_NowTime;
     if (++FFrame >= FFrameCount) {
       FFrame = 0;
@@ -242,12 +240,12 @@ void TOzm_LetCharFire::ShowNextPage() {
 
 bool TOzm_LetCharFire::Run(TDirectDrawSurface* Target) {
   if (FFinished) return false;
-  if (!Passed(FStartTime, kWaitBeforeFlight - 1)) return true;
+  if (!TimePassed(FStartTime, kWaitBeforeFlight - 1)) return true;
   if (!Target) Target = GameBackBuffer();
   const int32_t firstCount = FirstLineCount();
 
   if (!FShowing) {
-    if (!FLaunched && Passed(FBatchTime, kBatchInterval)) {
+    if (!FLaunched && TimePassed(FBatchTime, kBatchInterval)) {
       for (int n = 0; n < 30 && FCursor < FLaunchOrder.size(); ++n, ++FCursor) {
         TOzm_CharFire* spark = FSparks[static_cast<size_t>(FLaunchOrder[FCursor])].get();
         spark->FState = 2;
@@ -277,7 +275,7 @@ bool TOzm_LetCharFire::Run(TDirectDrawSurface* Target) {
   for (int32_t i = 0; i < static_cast<int32_t>(FSparks.size()); ++i) DrawSpark(i, Target);
   // The line shown (the first line before the first flip) may have no spark to flip it.
   const int32_t shown = FPage < 0 ? 0 : FPage;
-  if (FLineEnds[static_cast<size_t>(shown)] < 0 && Passed(FPageTime, kBarePageTime)) FFlipPending = true;
+  if (FLineEnds[static_cast<size_t>(shown)] < 0 && TimePassed(FPageTime, kBarePageTime)) FFlipPending = true;
   if (FFlipPending) {
     FFlipPending = false;
     ShowNextPage();
@@ -285,7 +283,7 @@ bool TOzm_LetCharFire::Run(TDirectDrawSurface* Target) {
   }
 
   const int32_t flipsNeeded = FStyle == 2 ? 4 * FLines : 10;
-  if (FPageFlips >= flipsNeeded && Passed(FBatchTime, kBatchInterval)) {
+  if (FPageFlips >= flipsNeeded && TimePassed(FBatchTime, kBatchInterval)) {
     const size_t batch = StyleOf(FStyle).RemoveBatch;
     for (size_t n = 0; n < batch && FCursor < FRemoveOrder.size(); ++n, ++FCursor)
       FSparks[static_cast<size_t>(FRemoveOrder[FCursor])].reset();

@@ -18,10 +18,10 @@ constexpr float kProjectZ = 0.866f;
 constexpr float kGravity = 0.008f;
 constexpr float kSpeedFactor[5] = {0, 0.5f, 0.6f, 0.7f, 0.8f};
 
-struct TArea {
+struct TEmitArea {
   float W, D;
 };
-constexpr TArea kAreas[2] = {{400, 150}, {800, 400}};
+constexpr TEmitArea kAreas[2] = {{400, 150}, {800, 400}};
 
 int32_t Nint(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
@@ -99,7 +99,7 @@ void TParticleSystem::AddRocket(uint16_t Colour, uint16_t Speed, const TVec& Ori
 
 void TParticleSystem::Burst(int32_t X, int32_t Y, int32_t AreaIndex, int32_t Count) {
   const TVec g = ScreenToGround(static_cast<float>(X), static_cast<float>(Y));
-  const TArea& area = kAreas[AreaIndex == 1 ? 1 : 0];
+  const TEmitArea& area = kAreas[AreaIndex == 1 ? 1 : 0];
   const float left = g.X - area.W / 2, top = g.Y - area.D / 2;
   const float t = GetTime();
   for (int32_t k = 1; k <= Count; ++k) {

@@ -34,18 +34,18 @@ bool OnGrid(int32_t Column, int32_t Row) {
 }
 
 // The cells a piece covers: from its anchor back by its footprint.
-struct TArea {
+struct TCellArea {
   int32_t Left, Top, Right, Bottom;
-  bool Meets(const TArea& o) const { return Left <= o.Right && o.Left <= Right && Top <= o.Bottom && o.Top <= Bottom; }
+  bool Meets(const TCellArea& o) const { return Left <= o.Right && o.Left <= Right && Top <= o.Bottom && o.Top <= Bottom; }
   bool Holds(int32_t C, int32_t R) const { return C >= Left && C <= Right && R >= Top && R <= Bottom; }
 };
-TArea AreaOf(int32_t Column, int32_t Row, int32_t Width, int32_t Depth) {
+TCellArea AreaOf(int32_t Column, int32_t Row, int32_t Width, int32_t Depth) {
   return {Column - Width + 1, Row - Depth + 1, Column, Row};
 }
-TArea AreaOf(const TQOR_KBuildingNPC::TPiece& p) { return AreaOf(p.Column, p.Row, p.Width, p.Depth); }
+TCellArea AreaOf(const TQOR_KBuildingNPC::TPiece& p) { return AreaOf(p.Column, p.Row, p.Width, p.Depth); }
 
 // The first floor's cells a house kind keeps free of furniture (its stairs).
-bool BarredArea(uint8_t HouseKind, TArea& Out) {
+bool BarredArea(uint8_t HouseKind, TCellArea& Out) {
   if (HouseKind == 1 || HouseKind == 2) Out = {17, 24, 18, 25};
   else if (HouseKind == 7 || HouseKind == 8) Out = {22, 18, 23, 19};
   else if (HouseKind == 12 || HouseKind == 13) Out = {18, 26, 20, 29};
@@ -325,7 +325,7 @@ void TQOR_KBuildingNPC::StoreWorkingLayout() {
 // ---- Placement ----
 
 bool TQOR_KBuildingNPC::OverlapsPiece(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, bool Covering) const {
-  const TArea f{Left, Top, Right, Bottom};
+  const TCellArea f{Left, Top, Right, Bottom};
   for (const TPiece& p : FWorking.Entries)
     if (p.Model && (p.Standing == 0) == Covering && AreaOf(p).Meets(f)) return true;
   return false;
@@ -333,7 +333,7 @@ bool TQOR_KBuildingNPC::OverlapsPiece(int32_t Left, int32_t Top, int32_t Right, 
 
 bool TQOR_KBuildingNPC::CanPlaceAt(int32_t Column, int32_t Row) {
   if (FView.FModel.Id == 0) return false;
-  const TArea f = AreaOf(Column, Row, FView.FModel.Width, FView.FModel.Depth);
+  const TCellArea f = AreaOf(Column, Row, FView.FModel.Width, FView.FModel.Depth);
   auto unplaceable = [this] { return FView.FModel.Placement == 2 || FView.FModel.Placement == 3; };
   if (unplaceable()) {
     RotateModel();
@@ -343,7 +343,7 @@ bool TQOR_KBuildingNPC::CanPlaceAt(int32_t Column, int32_t Row) {
   if (f.Left < floor.Left || f.Right > floor.Right || f.Top < floor.Top || f.Bottom > floor.Bottom) return false;
   if (OverlapsPiece(f.Left, f.Top, f.Right, f.Bottom, FView.FModel.Placement == 7)) return false;
   if (FView.FMapNo % 2 == 0) return true;
-  TArea barred{};
+  TCellArea barred{};
   return !(BarredArea(FView.FHouseKind, barred) && barred.Meets(f));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Effect.h"
@@ -21,8 +22,6 @@
 #include "world/Role.h"
 
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 template <size_t N>
 bool OneOf(int32_t v, const int32_t (&list)[N]) {
@@ -60,14 +59,14 @@ bool ParseTriple(const std::string& text, int32_t (&out)[3]) {
 
 bool Twb_SceneCtrl::IsWideCellMap(int32_t Map) {
   return Map == 1000 || Map == 2000 || Map == 3000 || Map == 4000 || Map == 5000 || Map == 6000 ||
-         Map == 7000 || Map == 8000 || In(Map, 9000, 9359) || In(Map, 9364, 9999);
+         Map == 7000 || Map == 8000 || Within(Map, 9000, 9359) || Within(Map, 9364, 9999);
 }
 
 int32_t Twb_SceneCtrl::HeadquartersZone(int32_t Map) {
   if (Map / 100 != 96 && Map / 100 != 97) return 0;
   int32_t z = Map % 100;
   if (z > 5) z -= 5;
-  return In(z, 1, 8) ? z : -1;
+  return Within(z, 1, 8) ? z : -1;
 }
 
 void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
@@ -81,8 +80,8 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
 
   int32_t target = static_cast<uint16_t>(E.FMap);
   static constexpr int32_t kPorterBarred[] = {9134, 9141, 10200, 10201};
-  if (In(target, 9116, 9124) || OneOf(target, kPorterBarred) || In(target, 9801, 9825) ||
-      In(target, 10100, 10109) || In(target, 10300, 10311) || In(target, 10400, 10404)) {
+  if (Within(target, 9116, 9124) || OneOf(target, kPorterBarred) || Within(target, 9801, 9825) ||
+      Within(target, 10100, 10109) || Within(target, 10300, 10311) || Within(target, 10400, 10404)) {
     if (SceneLinks().DismissPorter()) {
       if (wb_MsgSender) wb_MsgSender->SendCancelPorter();
       AddNotice("此地不能雇用脚夫 脚夫功能已被取消", 0);
@@ -94,11 +93,11 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
     if (OneOf(target, kDown)) target = ownMap - 1;
     else if (OneOf(target, kUp)) target = ownMap + 1;
   }
-  if ((In(target, 21000, 21009) || In(target, 22000, 22006) || In(target, 23001, 24500)) && grouped) {
+  if ((Within(target, 21000, 21009) || Within(target, 22000, 22006) || Within(target, 23001, 24500)) && grouped) {
     AddNotice("组队中,无法进入玩家的家", 0);
     return;
   }
-  if (In(target, 10600, 10609) || In(target, 16001, 16100)) return;
+  if (Within(target, 10600, 10609) || Within(target, 16001, 16100)) return;
   if (ownMap == 66 && target == 2885) {
     const char* refusal = nullptr;
     if (own && own->FPet) refusal = "宠物不能带上船";
@@ -125,7 +124,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   }
   FFortMap = static_cast<uint32_t>(target);
   SceneLinks().ApplyWeatherFor(target);
-  if (target % 2 == 1 && In(target, 23000, 25000) && !SceneLinks().IsHouseMap(target)) return;
+  if (target % 2 == 1 && Within(target, 23000, 25000) && !SceneLinks().IsHouseMap(target)) return;
 
   const bool wide = IsWideCellMap(target);
   const int32_t x = wide ? E.FX * 48 + 24 : E.FX * 20 + 10;

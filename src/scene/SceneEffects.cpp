@@ -22,16 +22,9 @@
 
 namespace {
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
-int32_t OwnId() {
-  if (const Twb_Man* own = OwnMan()) return own->FId;
-  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-}
-
 // Characters 71..400 may not use shops, fights, learning or small games.
 bool Restricted() {
-  const int32_t id = OwnId();
+  const int32_t id = OwnFigureOrRoleId();
   return id >= 71 && id <= 400;
 }
 
@@ -41,11 +34,7 @@ void StopOwnMan() {
   if (wb_ManManager && wb_ManManager->FOwnMan) wb_ManManager->FOwnMan->StopMoving();
 }
 
-bool InGroup() {
-  const Twb_Man* own = OwnMan();
-  return own && own->FGroup;
-}
-bool LeadsGroup() { return InGroup() && OwnMan()->FGroupLead != 0; }
+bool LeadsGroup() { return OwnInGroup() && OwnMan()->FGroupLead != 0; }
 
 // The question text that keeps the text the dialogue box holds.
 constexpr int32_t kKeepTalkText = 54186;
@@ -121,7 +110,7 @@ void Twb_SceneCtrl::RunEffect() {
       break;
     }
     case 2: {  // fight
-      if (Restricted() || OwnId() == 1066 || Merchant()) break;
+      if (Restricted() || OwnFigureOrRoleId() == 1066 || Merchant()) break;
       const auto* source = dynamic_cast<const Twb_NPC*>(npc);
       const int32_t sect = wb_Role1 ? wb_Role1->GetSectId() : 0;
       if (IsSectContestNpc(e.FFightNo) || (source && IsSectContestPlace(sect, source->FName))) {
@@ -132,7 +121,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("请解散队伍", 0);
         break;
       }
-      if (InGroup() && !LeadsGroup()) break;
+      if (OwnInGroup() && !LeadsGroup()) break;
       SendOwnEventCheck(e.FAnswer, e.FObjectIndex);
       StopOwnMan();
       // A battle starts the encounter count anew.
@@ -177,7 +166,7 @@ void Twb_SceneCtrl::RunEffect() {
         AddNotice("昏迷中......", 0);
         break;
       }
-      if (!InGroup() && npc) OpenNpcStudy(SceneLinks().NpcCode(npc));
+      if (!OwnInGroup() && npc) OpenNpcStudy(SceneLinks().NpcCode(npc));
       break;
     case 16:
       if (pack && !e.FEvents.empty()) {

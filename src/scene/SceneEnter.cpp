@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int32_t kTilePixels = 48;
-constexpr int32_t kWaitCursor = 11;
 
 }  // namespace
 

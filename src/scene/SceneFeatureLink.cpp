@@ -5,35 +5,35 @@
 #include "engine/util/NotBuilt.h"
 
 namespace {
-TSceneFeatureLink& LinkRef() {
+TSceneFeatureLink& SceneFeatureLinkRef() {
   static TSceneFeatureLink link;
   return link;
 }
 }  // namespace
 
-TSceneFeatureLink SetSceneFeatureLink(TSceneFeatureLink link) { return std::exchange(LinkRef(), std::move(link)); }
-const TSceneFeatureLink& SceneFeatureLink() { return LinkRef(); }
+TSceneFeatureLink SetSceneFeatureLink(TSceneFeatureLink link) { return std::exchange(SceneFeatureLinkRef(), std::move(link)); }
+const TSceneFeatureLink& SceneFeatureLink() { return SceneFeatureLinkRef(); }
 
 bool BoatManagerExists() {
-  if (LinkRef().BoatManagerExists) return LinkRef().BoatManagerExists();
+  if (SceneFeatureLinkRef().BoatManagerExists) return SceneFeatureLinkRef().BoatManagerExists();
   NotBuilt("features/ships", "the boat manager");
   return false;
 }
 
 bool GardenPracticeOpen() {
-  if (LinkRef().GardenPracticeOpen) return LinkRef().GardenPracticeOpen();
+  if (SceneFeatureLinkRef().GardenPracticeOpen) return SceneFeatureLinkRef().GardenPracticeOpen();
   NotBuilt("features/martial", "the garden practice window");
   return false;
 }
 
 std::unique_ptr<TWorldPart> MakeHomeHandle() {
-  if (LinkRef().MakeHomeHandle) return LinkRef().MakeHomeHandle();
+  if (SceneFeatureLinkRef().MakeHomeHandle) return SceneFeatureLinkRef().MakeHomeHandle();
   NotBuilt("features/houses", "the land plots and houses");
   return nullptr;
 }
 
 void OpenNpcStudy(int32_t NpcCode) {
-  if (LinkRef().OpenNpcStudy) return LinkRef().OpenNpcStudy(NpcCode);
+  if (SceneFeatureLinkRef().OpenNpcStudy) return SceneFeatureLinkRef().OpenNpcStudy(NpcCode);
   NotBuilt("features/martial", "the learning window");
 }
 

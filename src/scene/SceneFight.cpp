@@ -9,6 +9,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
@@ -33,19 +34,10 @@ constexpr int32_t kIndexLimit = 3200;  // the effect and object tables
 constexpr size_t kUnitFileBytes = 12'000;  // 3,000 entries of model, column, row, spare
 constexpr size_t kNameBytes = 20;
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
-int32_t OwnId() {
-  if (const Twb_Man* own = OwnMan()) return own->FId;
-  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-}
-
 uint32_t NewSeed() {
   static std::minstd_rand seed(wb_NowTime);
   return static_cast<uint32_t>(seed() % 113'465'536u);
 }
-
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 std::string Cut(const std::string& name) { return name.substr(0, std::min(name.size(), kNameBytes)); }
 
@@ -138,11 +130,11 @@ void Twb_SceneCtrl::PrepareEventFight(uint8_t Flag, uint8_t Flag2, uint8_t Targe
   f.TargetKind = TargetKind;
   SetFightGround();
   const bool boatMap = FMapNo == 9851 || FMapNo == 9852;
-  if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || InRange(FMapNo, 9800, 9899))) {
+  if (!(boatMap && !BoatManagerExists()) && (FMapNo == 1801 || Within(FMapNo, 9800, 9899))) {
     f.Kind = 8;
     f.MapNo = 990200;
     // The own boat's kind (1 or 2 fight on the boat ground 990300) is not kept yet.
-    if (InRange(FMapNo, 9800, 9899) && BoatManagerExists()) NotBuilt("features/ships", "the own boat's kind");
+    if (Within(FMapNo, 9800, 9899) && BoatManagerExists()) NotBuilt("features/ships", "the own boat's kind");
   }
   f.StartValue = Value;
   f.AttackMode = static_cast<int8_t>(Mode);
@@ -213,11 +205,11 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
 
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {
   if (Kind == 13) {
-    if (InRange(Map, 999901, 999903)) return 9601 + (Map - 999901);
+    if (Within(Map, 999901, 999903)) return 9601 + (Map - 999901);
     if (Map == 13600) return 136;
     return Map;
   }
-  if (Kind == 11 || Kind == 15 || (Kind == 12 && InRange(Map, 999901, 999903))) {
+  if (Kind == 11 || Kind == 15 || (Kind == 12 && Within(Map, 999901, 999903))) {
     switch (Map) {
       case 999901:
       case 999911: return 9601;
@@ -246,12 +238,12 @@ void Twb_SceneCtrl::StartMessageFight(int32_t Opponent, uint8_t FirstFlag, uint8
 
   const int32_t battleMap = MessageBattleMap(Kind, Map);
   fight.FMapId = battleMap;
-  if (Kind == 13 && InRange(Map, 999901, 999903)) {
-    s.Opponent = OwnId();
+  if (Kind == 13 && Within(Map, 999901, 999903)) {
+    s.Opponent = OwnFigureOrRoleId();
     SceneLinks().LoadBattleMap(battleMap, {});
   }
-  if (Kind == 11 || Kind == 15 || (Kind == 12 && InRange(Map, 999901, 999903))) {
-    s.Opponent = OwnId();
+  if (Kind == 11 || Kind == 15 || (Kind == 12 && Within(Map, 999901, 999903))) {
+    s.Opponent = OwnFigureOrRoleId();
     const std::string path = wb_DataFolder + (Kind == 15 ? "dat\\Bomb" : "dat\\NpcRace") +
                              IntToStr(((battleMap % 9600) + 9600) % 9600) + ".dat";
     std::vector<uint8_t> units;
@@ -316,7 +308,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
 
   for (const TFep_WarEntry& e : war.Conditions) {
     if (e.Kind == 1) s.Sides[0].Values[0] = e.A;
-    if (e.Kind == 2 && InRange(e.B, 0, 65535)) s.Sides[0].Values[1] = e.B;
+    if (e.Kind == 2 && Within(e.B, 0, 65535)) s.Sides[0].Values[1] = e.B;
   }
   s.Second = TDZ_SecondSide{};
   s.Second.Flag = 1;
@@ -324,14 +316,14 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
     switch (e.Kind) {
       case 1: s.Second.Value = e.A; break;
       case 2:
-        if (InRange(e.B, 0, 255)) s.Second.Byte = static_cast<uint8_t>(e.B);
+        if (Within(e.B, 0, 255)) s.Second.Byte = static_cast<uint8_t>(e.B);
         break;
       case 3:
-        if (InRange(e.B, 0, 65535)) s.Second.Word = static_cast<uint16_t>(e.B);
+        if (Within(e.B, 0, 65535)) s.Second.Word = static_cast<uint16_t>(e.B);
         break;
       case 4:
-        if (InRange(e.C, 0, 255)) s.Second.Pair[0] = static_cast<uint8_t>(e.C);
-        if (InRange(e.D, 0, 255)) s.Second.Pair[1] = static_cast<uint8_t>(e.D);
+        if (Within(e.C, 0, 255)) s.Second.Pair[0] = static_cast<uint8_t>(e.C);
+        if (Within(e.D, 0, 255)) s.Second.Pair[1] = static_cast<uint8_t>(e.D);
         break;
       case 5:
         s.Second.Value2 = e.A;
@@ -372,7 +364,7 @@ void Twb_SceneCtrl::StartEventFight(int32_t Opponent, uint16_t EventIndex, int32
 
   TFep_EventPack* pack = wb_EventPack;
   const bool answered = AnswerByte == 5 || AnswerByte == 6 || AnswerByte == 8;
-  if (answered && InRange(fight.FMapId, 5601, 5708)) {
+  if (answered && Within(fight.FMapId, 5601, 5708)) {
     const bool pending = pack->FFollowWin >= 0 || pack->FFollowLose >= 0;
     if (!pending || AnswerByte == 6) {
       pack->FBattleWait = 0;

@@ -8,7 +8,7 @@
 
 namespace {
 ISceneLinks gDefaults;
-ISceneLinks* gLinks = nullptr;
+ISceneLinks* gSceneLinks = nullptr;
 }  // namespace
 
 void ISceneLinks::UpdateClock() {
@@ -23,11 +23,11 @@ void ISceneLinks::SendRestDone() {
   if (wb_MsgSender) wb_MsgSender->SendScenePing2();
 }
 
-ISceneLinks& SceneLinks() { return gLinks ? *gLinks : gDefaults; }
+ISceneLinks& SceneLinks() { return gSceneLinks ? *gSceneLinks : gDefaults; }
 
 ISceneLinks* SetSceneLinks(ISceneLinks* links) {
-  ISceneLinks* old = gLinks;
-  gLinks = links;
+  ISceneLinks* old = gSceneLinks;
+  gSceneLinks = links;
   return old;
 }
 

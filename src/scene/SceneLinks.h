@@ -147,5 +147,8 @@ class ISceneLinks {
 
 // The installed links (a default set before the shell installs its own).
 ISceneLinks& SceneLinks();
+
+// Whether the role has been on line long enough (1200 units) for the long-service rewards.
+inline bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
 // Installs links (null: the defaults); returns the previous ones.
 ISceneLinks* SetSceneLinks(ISceneLinks* links);

@@ -36,15 +36,10 @@ namespace {
 
 using namespace std::string_view_literals;
 
-Twb_Man* Own() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-bool InGroup() { return Own() && Own()->FGroup; }
-bool Leads() { return InGroup() && Own()->FGroupLead != 0; }
-uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+bool Leads() { return OwnInGroup() && OwnMan()->FGroupLead != 0; }
 uint8_t OwnMoneyLock() { return wb_Role1 ? wb_Role1->FMoneyLock : 0; }
-bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
 uint8_t Tag(uint16_t item) { return wb_Role1 ? wb_Role1->GetBagSection5Tag(item) : 0; }
-int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
-bool HasOrg() { return Own() && Own()->FPlayer && Own()->FPlayer->FOrgId != 0; }
+bool HasOrg() { return OwnMan() && OwnMan()->FPlayer && OwnMan()->FPlayer->FOrgId != 0; }
 void Send(std::string_view bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(std::string(bytes));
 }
@@ -88,7 +83,7 @@ void RunCampaign(int service) {
       return;
     }
     if (!OnlineLong()) return Notice(kOnline);
-    if (service == 226 && Money() <= 9999) return Notice("钱不够");
+    if (service == 226 && OwnMoney() <= 9999) return Notice("钱不够");
     Campaign(c.Fight, 14, 113465535);
     return;
   }
@@ -97,15 +92,15 @@ void RunCampaign(int service) {
 // Team race sign-up, cancel and entry: only the traditional client, only the leader.
 void TeamRace(int service) {
   if (IsSimplifiedChinese(false)) return;
-  if (!InGroup()) return Notice(service == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
+  if (!OwnInGroup()) return Notice(service == 87 ? "你尚未组队无法取消报名" : "你尚未组队无法报名");
   if (!Leads()) return Notice("你不是队长");
   if (wb_MsgSender) wb_MsgSender->SendRaceMsg(service == 90 ? 16 : service - 75, std::string());
 }
 
 void RecordArt() {
-  if (Count(40787) != 1) return Notice("身上无武功手札");
+  if (OwnBagCount(40787) != 1) return Notice("身上无武功手札");
   const int32_t fee = Twb_SceneCtrl::RecordArtFee(wb_Role1 ? wb_Role1->FLevel : 0);
-  if (Money() < static_cast<uint32_t>(fee)) return AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
+  if (OwnMoney() < static_cast<uint32_t>(fee)) return AddNotice("钱不够，纪录费用：" + std::to_string(fee), 0);
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, "记录武功要花银两" + std::to_string(fee) + "，要记录吗？",
                              [](bool ok, int32_t) { SceneLinks().RecordArtAnswered(ok); });
@@ -131,7 +126,7 @@ struct TServiceRow {
 void ForgeChoice(int) { SceneLinks().ShowForgeChoice(); }
 
 void Mount(int service) {
-  Twb_Man* own = Own();
+  Twb_Man* own = OwnMan();
   const bool horse = own && own->FHorse;
   if (service == 67) {
     if (horse) return Notice("已有马匹跟随");
@@ -164,8 +159,8 @@ void Simple(int service) {
     case 110: if (s) s->SendGameHallMsg(177, std::string()); return;
     case 129: if (s) s->SendGameHallMsg(179, std::string()); return;
     case 112:
-      if (InGroup()) return Notice("组队状况下,不能使用此指令");
-      if (Money() <= 999) return Notice("金钱不足");
+      if (OwnInGroup()) return Notice("组队状况下,不能使用此指令");
+      if (OwnMoney() <= 999) return Notice("金钱不足");
       return Send("\x31\x08"sv);
     case 115: if (s) s->SendRaceMsg(16, "\x01"); return;
     case 121: {
@@ -180,32 +175,32 @@ void Simple(int service) {
       return Campaign(999911, 15, 113465535);
     case 127:
       if (!OnlineLong()) return Notice(kOnline);
-      if (Money() <= 299) return Notice("玩家身上无足够金额！");
+      if (OwnMoney() <= 299) return Notice("玩家身上无足够金额！");
       return Send("\x9B\x29"sv);
     case 137: case 138: case 139: case 140:
       if (!OnlineLong()) return Notice("『参赛资格不符』");
-      if (Money() <= 99'999) return Notice("玩家身上无足够金额！");
+      if (OwnMoney() <= 99'999) return Notice("玩家身上无足够金额！");
       return Send("\x31\x30"sv);
     case 145: if (s) s->SendServiceMsg(86, std::string()); return;
     case 176:
-      if (InGroup()) return Notice("不可组队");
+      if (OwnInGroup()) return Notice("不可组队");
       if (!wb_Role1 || wb_Role1->FCombatExp <= 4'999'998) return Notice("实战不足500万");
       if (wb_Role1->FFame <= 49'998) return Notice("名声不足5万");
       if (wb_Role1->FJianghuExp <= 49'998) return Notice("江湖历练不足5万");
-      if (Money() <= 249'998) return Notice("岚霄币不足25万");
+      if (OwnMoney() <= 249'998) return Notice("岚霄币不足25万");
       if (!OnlineLong()) return Notice("上线时间不足25小时");
       return Send("\x31\x5F"sv);
     case 197:
-      if (InGroup()) return Notice("请解散队伍");
-      if (Money() <= 6665) return Notice("钱不够");
+      if (OwnInGroup()) return Notice("请解散队伍");
+      if (OwnMoney() <= 6665) return Notice("钱不够");
       return Send("\x31\x89"sv);
     case 212:
-      if (InGroup()) return Notice("组队不能报名。");
+      if (OwnInGroup()) return Notice("组队不能报名。");
       if (Tag(64609)) return Notice("您已经报名过了。");
-      if (Money() <= 4999) return Notice("报名费不足。");
+      if (OwnMoney() <= 4999) return Notice("报名费不足。");
       return Send("\x31\xAD"sv);
-    case 218: if (InGroup()) return Notice("组队不能进入"); return Send("\x31\xB2"sv);
-    case 221: if (InGroup()) return Notice("请解散队伍"); return Send("\x31\xB4\x02"sv);
+    case 218: if (OwnInGroup()) return Notice("组队不能进入"); return Send("\x31\xB2"sv);
+    case 221: if (OwnInGroup()) return Notice("请解散队伍"); return Send("\x31\xB4\x02"sv);
     case 232:
       if (!wb_Role1 || wb_Role1->FCombatExp < 50'000'000) return Notice("实战经验不足");
       if (!HasOrg()) return Notice("没有组织不能使用");
@@ -254,7 +249,7 @@ void SlotMachine(int service) {
                                          {155, 63055, "身上无游乐卷"}, {211, 37287, "身上无拉霸卷"},
                                          {213, 37293, "身上无天神币"}};
   if (service == 196) {
-    if (Money() < 60'000) return Notice("钱不够");
+    if (OwnMoney() < 60'000) return Notice("钱不够");
     return Window("features/minigames", "slot machine");
   }
   if (service == 207) {
@@ -263,7 +258,7 @@ void SlotMachine(int service) {
   }
   for (const TTicket& t : kTickets)
     if (t.Service == service) {
-      if (Count(t.Item) == 0) return Notice(t.Missing);
+      if (OwnBagCount(t.Item) == 0) return Notice(t.Missing);
       return Window("features/minigames", "slot machine");
     }
 }
@@ -271,10 +266,10 @@ void SlotMachine(int service) {
 // Windows a group may not open: the main selection window, the eminent-fight chooser.
 void Ungrouped(int service) {
   if (service == 123) {
-    if (InGroup()) return Notice("请解散队伍");
+    if (OwnInGroup()) return Notice("请解散队伍");
     return Window("features/contests", "eminent-fight chooser");
   }
-  if (!InGroup()) Window("features/contests", "main selection window");
+  if (!OwnInGroup()) Window("features/contests", "main selection window");
 }
 
 // The NPC race window, for the traditional client only.
@@ -290,14 +285,14 @@ void Divorce(int) {
 }
 
 void DivorceByPayment(int) {
-  if (Money() <= 2'999'999) return Notice("身上钱不够");
+  if (OwnMoney() <= 2'999'999) return Notice("身上钱不够");
   Window("world", "confirmation: 你确定要离婚吗？");
 }
 
 // The owl is sold to merchants only.
 void Owl(int) {
   if (!wb_Role1 || !Twb_SceneCtrl::OwnIsMerchant()) return Notice("不是商人 无法购买枭");
-  if (Count(58384) > 0) return Notice("已经有一支枭了");
+  if (OwnBagCount(58384) > 0) return Notice("已经有一支枭了");
   if (wb_Role1->CountItemsWithoutSection5() >= 300) return Notice("空间或负重不足");
   if (wb_Role1->FLevel <= 75) return Notice("等级过低 无法购买枭");
   Send("\x9E\x32"sv);
@@ -322,7 +317,7 @@ void ByNpcCode(int service) {
 // The sea headquarters menu: only for the organisation that owns the base; a base
 // without an owner belongs to nobody.
 void SeaBaseMenu(int) {
-  const Twb_Man* own = Own();
+  const Twb_Man* own = OwnMan();
   const uint16_t org = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
   const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
@@ -345,7 +340,7 @@ void RestCampaign(int service) {
   }
   for (const TRest& r : kRests) {
     if (r.Service != service) continue;
-    const std::string name = Own() ? Own()->GetName() : std::string();
+    const std::string name = OwnMan() ? OwnMan()->GetName() : std::string();
     if (Tag(r.Long))
       return AddNotice(name + " 休息是为了走更长远的路，请等现实时间3小时再来打吧！毕竟哪来那么多辽国兵让你杀！", 0);
     if (Tag(r.Short))
@@ -358,7 +353,7 @@ void RestCampaign(int service) {
 // The pet counters. The role's record of the pet that is out holds its values; the
 // pet on the map tells whether one follows and whether it is away on an outing or in
 // training.
-const Tcs_Pet* OwnPet() { return Own() ? Own()->FPet.get() : nullptr; }
+const Tcs_Pet* OwnPet() { return OwnMan() ? OwnMan()->FPet.get() : nullptr; }
 bool PetAway() { return OwnPet() && (OwnPet()->FOuting || OwnPet()->FTraining); }
 constexpr const char* kNoPet = "目前无Q宝跟随,无法使用此指令";
 constexpr const char* kShortOfSilver = "银两不足,无法使用此功能";
@@ -380,7 +375,7 @@ const char* PetKeeperRefusal(int service) {
       if (role->GetPetMoney() != 0) return "目前Q宝还有金钱或物品,无法寄养";
       if (!OwnPet()) return kNoPet;
       if (PetAway()) return "目前Q宝外出,无法寄放Q宝";
-      if (Money() <= 999) return kShortOfSilver;
+      if (OwnMoney() <= 999) return kShortOfSilver;
       return nullptr;
     case 43:  // a pet in the records while none follows is a fostered one
       if (!role->HasPet()) return "目前无Q宝可供领取";
@@ -389,7 +384,7 @@ const char* PetKeeperRefusal(int service) {
     case 45: case 46:
       if (!OwnPet()) return kNoPet;
       if (PetAway()) return service == 45 ? "目前Q宝外出,无法治疗" : "目前Q宝外出,无法休息";
-      if (Money() <= (service == 45 ? 499u : 99u)) return kShortOfSilver;
+      if (OwnMoney() <= (service == 45 ? 499u : 99u)) return kShortOfSilver;
       return nullptr;
     default:
       return nullptr;
@@ -427,14 +422,14 @@ void PetCounter(int service) {
       if (PetAway()) return Notice(kPetAwayOrTraining);
       if (role->GetPetKind() == 52009) return Notice("猫头鹰和蝙蝠不能开发职业技能");
       if (role->GetPetExp() > 0) return Notice("你的Q宝已开发过职业技能");
-      if (role->GetPetGrowth() < 30'000 || Money() < 30'000 || role->GetPetMood() < 50 || role->GetPetFatigue() > 199)
+      if (role->GetPetGrowth() < 30'000 || OwnMoney() < 30'000 || role->GetPetMood() < 50 || role->GetPetFatigue() > 199)
         return Notice(kPetNotReady);
       if (s) s->SendPetSkill(std::string());
       return;
     case 80:  // practice
       if (!OwnPet()) return Notice(kNoPet);
       if (PetAway()) return Notice(kPetAwayOrTraining);
-      if (role->GetPetGrowth() <= 4999 || Money() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
+      if (role->GetPetGrowth() <= 4999 || OwnMoney() <= 2999 || role->GetPetMood() <= 49 || role->GetPetFatigue() >= 200)
         return Notice(kPetNotReady);
       return Window("features/pets", "pet practice");
     default: return;
@@ -458,7 +453,7 @@ void ArmPlayerPick() {
 }
 
 void StageMap(int) {
-  const int32_t map = Own() ? Own()->GetMapNo() : 0;
+  const int32_t map = OwnMan() ? OwnMan()->GetMapNo() : 0;
   if (map == 15933) Send("\x31\x8B"sv);
   else if (map == 15949) Send("\x31\xB4\x04"sv);
 }
@@ -468,41 +463,41 @@ void StageMap(int) {
 void Conditions(int service) {
   switch (service) {
     case 201:
-      if (Count(44091) < 10 || Count(37185) < 3 || Money() < 3'600'000) return Notice("条件不足");
+      if (OwnBagCount(44091) < 10 || OwnBagCount(37185) < 3 || OwnMoney() < 3'600'000) return Notice("条件不足");
       return Window("items", "list pop-up 34");
     case 217:
       if (SceneLinks().OnlineUnits() < 576) return Notice("上线时数不足");
-      if (!InGroup()) return Notice("你尚未组队无法报名");
+      if (!OwnInGroup()) return Notice("你尚未组队无法报名");
       if (!Leads()) return Notice("你不是队长");
-      if (Own()->FGroup->FCount < 7) return Notice("组队人数未满七人");
+      if (OwnMan()->FGroup->FCount < 7) return Notice("组队人数未满七人");
       return Window("items", "team entry activity item");
     case 219:
       if (!OnlineLong()) return Notice("上线时数不足");
-      if (Money() <= 9998) return Notice("钱不够");
+      if (OwnMoney() <= 9998) return Notice("钱不够");
       return ArmPlayerPick();
     case 222:
       if (!Tag(64637)) {
-        if (InGroup()) return Notice("不可组队");
+        if (OwnInGroup()) return Notice("不可组队");
         if (!wb_Role1 || wb_Role1->FCombatExp < 5'000'000) return Notice("实战不足500万");
-        if (Money() <= 49'999) return Notice("钱不够");
+        if (OwnMoney() <= 49'999) return Notice("钱不够");
         if (!OnlineLong()) return Notice("上线时间不足25小时");
       }
       return Send("\x31\xB6\x01"sv);
     case 224:
-      if (Money() <= 499'999) return Notice("钱不够");
-      if (Count(44015) < 3) return Notice("条件不足");
+      if (OwnMoney() <= 499'999) return Notice("钱不够");
+      if (OwnBagCount(44015) < 3) return Notice("条件不足");
       return Window("items", "equipment picker");
     case 228:
       if (Twb_SceneCtrl::OwnIsMerchant()) return;
       if (!OnlineLong()) return Notice(kOnline);
-      if (Money() <= 99'999) return Notice("钱不够");
+      if (OwnMoney() <= 99'999) return Notice("钱不够");
       return Send("\x31\xBE"sv);
     default: return;
   }
 }
 
 // Every service that does something; the numbers not listed do nothing.
-constexpr TServiceRow kRows[] = {
+constexpr TServiceRow kServiceRows[] = {
     {0, {}, Simple, {}, kWait},
     {1, "\x56\x01"sv},
     {3, "\x3B"sv, nullptr, {"features/trade", "post office"}},
@@ -684,14 +679,13 @@ constexpr TServiceRow kRows[] = {
 constexpr std::array<int16_t, Twb_SceneCtrl::kServiceCount> BuildIndex() {
   std::array<int16_t, Twb_SceneCtrl::kServiceCount> index{};
   for (auto& i : index) i = -1;
-  for (size_t r = 0; r < std::size(kRows); ++r) index[kRows[r].Number] = static_cast<int16_t>(r);
+  for (size_t r = 0; r < std::size(kServiceRows); ++r) index[kServiceRows[r].Number] = static_cast<int16_t>(r);
   return index;
 }
 constexpr auto kIndex = BuildIndex();
 
 constexpr int kRestrictedAllowed[] = {13, 14, 18, 19, 37, 39, 48, 51, 52, 58, 84, 86, 87, 88, 89};
 constexpr int kMerchantBarred[] = {20, 28, 128, 130, 131};
-
 
 }  // namespace
 
@@ -707,7 +701,7 @@ void Twb_SceneCtrl::OnShipNameEntered(bool Accepted, const std::string& Text) {
 
 void Twb_SceneCtrl::OnPlayerPicked() {
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
-  if (!man || man == Own() || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return;
+  if (!man || man == OwnMan() || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return;
   Send(std::string("\x31\xB3\x01", 3) + Twb_MsgSender::IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
@@ -742,14 +736,14 @@ bool Twb_SceneCtrl::ServiceAdmitted(int32_t Service, bool Restricted, bool Merch
 
 bool Twb_SceneCtrl::ServiceWaits(int32_t Service) {
   if (Service < 0 || Service >= kServiceCount || kIndex[Service] < 0) return false;
-  return kRows[kIndex[Service]].End == kWait;
+  return kServiceRows[kIndex[Service]].End == kWait;
 }
 
 bool Twb_SceneCtrl::RunService(const TFep_Effect& E, bool Restricted) {
   const int32_t service = E.FP1;
   if (!ServiceAdmitted(service, Restricted, OwnIsMerchant())) return false;
   if (kIndex[service] < 0) return false;
-  const TServiceRow& row = kRows[kIndex[service]];
+  const TServiceRow& row = kServiceRows[kIndex[service]];
   gHeadNpc = HeadNpcCode();
   if (!row.Raw.empty()) Send(row.Raw);
   if (row.Action) row.Action(service);

@@ -4,6 +4,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "scene/Fep_Effect.h"
 #include "scene/SceneCtrl.h"
@@ -15,8 +16,6 @@
 #include "world/Role.h"
 
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 std::string Sect(const Twb_SceneCtrl::TGameChoiceInputs& in, int32_t sect) { return in.SectName(sect); }
 
@@ -68,8 +67,8 @@ Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t 
       if (sect != 32) return refuse(NotDisciple(In, {32}));
       const int32_t l = In.ArtLevel(3202);
       if (l == -1) return refuse(NoArt(In, 3202));
-      if (::In(l, 1, 39)) return refuse(In.ArtName(3202) + "等级不足");
-      if (::In(l, 51, 80) || l > 90) return refuse(In.ArtName(3202) + "等级不符");
+      if (Within(l, 1, 39)) return refuse(In.ArtName(3202) + "等级不足");
+      if (Within(l, 51, 80) || l > 90) return refuse(In.ArtName(3202) + "等级不符");
       return game(6);
     }
     case 8: return sect == 33 ? game(7) : refuse(NotDisciple(In, {33}));
@@ -77,7 +76,7 @@ Twb_SceneCtrl::TGameChoice Twb_SceneCtrl::ChooseSmallGame(uint8_t Kind, int32_t 
     case 10: return game(9);
     case 18: return In.ItemCount(50660) == 1 ? refuse({}) : game(18);
     default:
-      if (::In(Selector, 11, 17) || ::In(Selector, 19, 35) || ::In(Selector, 46, 49) || ::In(Selector, 52, 54) ||
+      if (Within(Selector, 11, 17) || Within(Selector, 19, 35) || Within(Selector, 46, 49) || Within(Selector, 52, 54) ||
           Selector == 60)
         return game(Selector);
       return refuse({});

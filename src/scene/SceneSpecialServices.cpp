@@ -31,14 +31,10 @@ uint16_t OwnOrg() {
   return own && own->FPlayer ? own->FPlayer->FOrgId : 0;
 }
 uint16_t SeaBaseOwner() { return wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0; }
-uint32_t Money() { return wb_Role1 ? wb_Role1->FMoney : 0; }
-bool OnlineLong() { return SceneLinks().OnlineUnits() >= 1200; }
-int32_t Count(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }
 void Raw(std::string bytes) {
   if (wb_MsgSender) wb_MsgSender->SendRawMsg(bytes);
 }
 void Window(const char* area, const char* name) { NotBuilt(area, name); }
-
 
 }  // namespace
 
@@ -150,28 +146,28 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       break;
     case 50:
       if (p2 == 1) {
-        if (Count(58988) == 0) AddNotice("身上无拉霸卷", 0);
+        if (OwnBagCount(58988) == 0) AddNotice("身上无拉霸卷", 0);
         else Window("features/minigames", "slot machine");
       } else if (p2 == 2) {
         if (!OnlineLong()) AddNotice("上线时数不足", 0);
-        else if (Money() <= 88'887) AddNotice("金钱不足", 0);
+        else if (OwnMoney() <= 88'887) AddNotice("金钱不足", 0);
         else Window("features/minigames", "slot machine");
       }
       break;
     case 51:
       if (p2 == 1) {
-        if (Money() <= 19'999) AddNotice("金钱不足", 0);
+        if (OwnMoney() <= 19'999) AddNotice("金钱不足", 0);
         else Window("features/minigames", "ball chooser");
       } else if (p2 == 2) Raw(std::string("\x31\xC0\x02", 3));
       break;
     case 52: {
       if (p2 < 1 || p2 > 3) break;
-      if (Count(33250) == 0) {
+      if (OwnBagCount(33250) == 0) {
         AddNotice("身上无聚宝盒", 0);
         break;
       }
       static constexpr uint32_t kNeed[] = {0, 199'999, 399'999, 799'999};
-      if (Money() <= kNeed[p2]) AddNotice("金钱不足", 0);
+      if (OwnMoney() <= kNeed[p2]) AddNotice("金钱不足", 0);
       else Raw(std::string("\x31\xC1", 2) + static_cast<char>(p2));
       break;
     }

@@ -35,9 +35,6 @@ constexpr uint32_t kPendingTimeout = 20'000;
 constexpr uint32_t kBusyClear = 3'000;
 constexpr uint32_t kRestDuration = 15'000;
 
-// More than Interval ms since Stamp (the difference wraps like the clock).
-bool Passed(uint32_t Stamp, uint32_t Interval) { return wb_NowTime - Stamp > Interval; }
-
 // A 16-bit gauge: the gain is an unsigned 32-bit product and quotient.
 uint32_t Gain16(uint32_t elapsed, uint16_t max, uint32_t duration) {
   return duration == 0 ? 0 : elapsed * max / duration;
@@ -129,12 +126,12 @@ void Twb_SceneCtrl::RecoverWhileResting(uint32_t Start, uint16_t Duration) {
 void Twb_SceneCtrl::Tick() {
   ISceneLinks& links = SceneLinks();
   links.StepParticles();
-  if (FSceneWaiting && Passed(FChangeRequestTime, kPendingTimeout)) {
+  if (FSceneWaiting && TimePassed(FChangeRequestTime, kPendingTimeout)) {
     // Asked again every 20 s for as long as the change stays unanswered.
     FChangeRequestTime = wb_NowTime;
     links.ResendChange();
   }
-  if (FAwaitingPlacement && Passed(FEnterTime, kPendingTimeout)) {
+  if (FAwaitingPlacement && TimePassed(FEnterTime, kPendingTimeout)) {
     FAwaitingPlacement = 0;
     links.ConfirmEntry();
   }
@@ -143,7 +140,7 @@ void Twb_SceneCtrl::Tick() {
   // Once a battle object existed in this run a fight request is no longer timed out.
   static bool battleMade = false;
   battleMade = battleMade || wb_FightState != nullptr;
-  if (FFightPending && !battleMade && Passed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
+  if (FFightPending && !battleMade && TimePassed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
   if (wb_EventPack && wb_NowTime - wb_EventPack->FBusyTime >= kBusyClear) wb_EventPack->FBusy = 0;
   if (!wb_GMFlag) NotBuilt("features/orgs", "headquarters owner check");
   links.UpdateClock();
@@ -158,7 +155,7 @@ void Twb_SceneCtrl::Tick() {
       FillCapped16(role->FSpirit, role->FSpiritMax, Gain16(elapsed, role->FSpiritMax, kRestDuration));
       FillCapped32(role->FInnerForce, role->FInnerForceMax, Gain32(elapsed, role->FInnerForceMax, kRestDuration));
     }
-    if (Passed(FRestStart, kRestDuration)) {
+    if (TimePassed(FRestStart, kRestDuration)) {
       RestFilling = 0;
       const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
       if (!own || !FollowsLeader(*own)) links.SendRestDone();
@@ -173,7 +170,7 @@ void Twb_SceneCtrl::Tick() {
     in.DialogWaiting = links.DialogWaiting();
     in.CursorDuration = static_cast<uint32_t>(std::max(wb_Cursor->Counter, 0));
     const uint32_t duration = TimedActionDuration(wb_Cursor->Kind, in);
-    if (Passed(FTimedActionStart, duration))
+    if (TimePassed(FTimedActionStart, duration))
       wb_Cursor->ActionDone();
     else
       wb_Cursor->ActionTick();

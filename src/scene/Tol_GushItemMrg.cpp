@@ -7,6 +7,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/LentObject.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
+#include "engine/util/Rounding.h"
+#include "engine/util/WireBytes.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -19,14 +22,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-
-uint16_t U16At(std::string_view p, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(p[at]) | static_cast<uint8_t>(p[at + 1]) << 8);
-}
-
-uint16_t ToU16(int32_t v) { return static_cast<uint16_t>(v < 0 ? 0 : v > 0xFFFF ? 0xFFFF : v); }
 
 }  // namespace
 
@@ -116,7 +111,7 @@ void TTol_GushItemMrg::AddFromMessage(std::string_view Payload) {
     return;
   }
   Mode = static_cast<uint8_t>(Payload[0]);
-  const int32_t startX = U16At(Payload, 1), startY = U16At(Payload, 3);
+  const int32_t startX = LeU16At(Payload, 1), startY = LeU16At(Payload, 3);
   if (Mode == 1) ShowSourceNpc(true, startX, startY);
   if (wb_FightState) return;
   const size_t records = (Payload.size() - 5) / kRecordBytes;
@@ -132,11 +127,11 @@ void TTol_GushItemMrg::AddFromMessage(std::string_view Payload) {
       ++SlotCount;
     }
     TTol_GushItem& item = *Slots[static_cast<size_t>(slot)];
-    item.ItemNo = U16At(Payload, at);
-    item.Value = U16At(Payload, at + 2);
+    item.ItemNo = LeU16At(Payload, at);
+    item.Value = LeU16At(Payload, at + 2);
     item.Tag = static_cast<uint8_t>(Payload[at + 4]);
-    item.TargetX = U16At(Payload, at + 5);
-    item.TargetY = U16At(Payload, at + 7);
+    item.TargetX = LeU16At(Payload, at + 5);
+    item.TargetY = LeU16At(Payload, at + 7);
     item.X = startX;
     item.Y = startY;
     item.Arrived = false;
@@ -175,7 +170,7 @@ bool TTol_GushItemMrg::Update() {
     item.Step();
     if (!item.Arrived) continue;
     if (!wb_FightState && wb_GdItemManager)
-      wb_GdItemManager->AddItem(item.ItemNo, item.Value, ToU16(item.TargetX), ToU16(item.TargetY), item.Tag);
+      wb_GdItemManager->AddItem(item.ItemNo, item.Value, ClampU16(item.TargetX), ClampU16(item.TargetY), item.Tag);
     item.InUse = false;
   }
   if (idle < SlotCount) return false;

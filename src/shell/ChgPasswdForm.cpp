@@ -2,6 +2,7 @@
 
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/login/LoginShared.h"
 #include "ui/Button.h"
 #include "shell/login/DeleteRoleForm.h"
@@ -9,13 +10,12 @@
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
 
+using handlers::Notice;
+
 namespace {
 constexpr int32_t kPasswordLength = 10;
-const char* const kLabels[4] = {"输入旧密码", "输入新密码", "确认新密码", "输入暗码"};
+const char* const kPasswordLabels[4] = {"输入旧密码", "输入新密码", "确认新密码", "输入暗码"};
 
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 }  // namespace
 
 Twb_ChgPasswdForm::Twb_ChgPasswdForm() {
@@ -92,5 +92,5 @@ void Twb_ChgPasswdForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
   const TPoint o = GetClientOrigin();
-  for (int k = 0; k < 4; ++k) p.DrawText(0, o.X + 34, o.Y + 20 + 54 * k, 1, kLabels[k], 18, 96, 0, 0x0841, 0);
+  for (int k = 0; k < 4; ++k) p.DrawText(0, o.X + 34, o.Y + 20 + 54 * k, 1, kPasswordLabels[k], 18, 96, 0, 0x0841, 0);
 }

@@ -139,6 +139,11 @@ class TForm1 : public TForm {
 
 extern TForm1* Form1;
 
+// Closes the main form (which ends the program); nothing before it exists.
+inline void CloseMainForm() {
+  if (Form1) Form1->Close();
+}
+
 // Launcher options and the other globals of the main unit.
 extern std::string wb_GatewayAddress;
 extern int32_t wb_GatewayPort;

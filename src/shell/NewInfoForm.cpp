@@ -12,7 +12,7 @@ const char* const kTopicLabels[Twb_NewInfoForm::kTopics] = {"注意事项", "新
                                                            "指令介面", "系统介面", "学习武功", "生活技能", "安全交易",
                                                            "商店买卖", "物品拍卖", "组织说明"};
 
-TRect CellOf(int k) {
+TRect InfoCellOf(int k) {
   const int x = k % 2 == 0 ? 30 : 130, y = 25 + 20 * (k / 2);
   return TRect{x, y, x + 64, y + 16};
 }
@@ -83,7 +83,7 @@ void Twb_NewInfoForm::Advance() {
 int32_t Twb_NewInfoForm::TopicAt(int x, int y) const {
   const TPoint o = GetClientOrigin();
   for (int k = 0; k < kTopics; ++k)
-    if (CellOf(k).Contains(x - o.X, y - o.Y)) return k;
+    if (InfoCellOf(k).Contains(x - o.X, y - o.Y)) return k;
   return -1;
 }
 
@@ -106,7 +106,7 @@ void Twb_NewInfoForm::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   const TPoint o = GetClientOrigin();
   for (int k = 0; k < kTopics; ++k) {
-    const TRect c = CellOf(k);
+    const TRect c = InfoCellOf(k);
     const bool hover = k == FHoverTopic;
     p.DrawText(0, o.X + c.Left, o.Y + c.Top, 1, kTopicLabels[k], 18, 128, hover ? 0x07E0 : 0,
                hover ? 0x001F : (k == FTopic ? 0xF800 : 0x0841), 0);

@@ -20,7 +20,7 @@ struct TSwitchLabels {
   const char* On;
   const char* Off;
 };
-const TSwitchLabels kLabels[Twb_SpecialForm::kSwitches + 1] = {
+const TSwitchLabels kSwitchLabels[Twb_SpecialForm::kSwitches + 1] = {
     {"", ""},
     {"切磋叫战 开", "切磋叫战 关"}, {"接受参战 开", "接受参战 关"}, {"加入组织 开", "加入组织 关"},
     {"加入队伍 开", "加入队伍 关"}, {"显示人名 开", "显示人名 关"}, {"遗物漂浮 开", "遗物漂浮 关"},
@@ -35,7 +35,7 @@ const TSwitchLabels kLabels[Twb_SpecialForm::kSwitches + 1] = {
     {"人物置中 关", "人物置中 开"}, {"损益效果 图", "损益效果 字"}, {"总坛光影 开", "总坛光影 关"},
 };
 
-TRect CellOf(int n) {
+TRect SwitchCellOf(int n) {
   const int x = n % 2 == 1 ? 20 : 130, y = 25 + 20 * ((n - 1) / 2);
   return TRect{x, y, x + 96, y + 16};
 }
@@ -78,7 +78,7 @@ int Twb_SpecialForm::OptionOf(int n) {
 
 const char* Twb_SpecialForm::LabelOf(int n, bool on) {
   if (n < 1 || n > kSwitches) return "";
-  return on ? kLabels[n].On : kLabels[n].Off;
+  return on ? kSwitchLabels[n].On : kSwitchLabels[n].Off;
 }
 
 void Twb_SpecialForm::LoadOptions() {
@@ -132,7 +132,7 @@ void Twb_SpecialForm::PasswordEntered(bool confirmed, const std::string& text) {
 int32_t Twb_SpecialForm::SwitchAt(int x, int y) const {
   const TPoint o = GetClientOrigin();
   for (int n = 1; n <= kSwitches; ++n)
-    if (CellOf(n).Contains(x - o.X, y - o.Y)) return n;
+    if (SwitchCellOf(n).Contains(x - o.X, y - o.Y)) return n;
   return 0;
 }
 

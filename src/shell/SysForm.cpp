@@ -10,6 +10,7 @@
 #include "shell/ChgPasswdForm.h"
 #include "shell/NewInfoForm.h"
 #include "shell/SpecialForm.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
@@ -22,10 +23,9 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
+using handlers::Notice;
+
 namespace {
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 
 // A window made once, put on the stack and shown later.
 template <typename T>

@@ -4,10 +4,10 @@
 #include "ui/MenuHandler.h"
 
 namespace {
-constexpr int32_t kCloseCursor = 9;
+constexpr int32_t kCloseButtonCursor = 9;
 }  // namespace
 
-Twb_CloseButton::Twb_CloseButton(Twb_GrBasic* parent) : Twb_Button(parent) { SetCursor(kCloseCursor); }
+Twb_CloseButton::Twb_CloseButton(Twb_GrBasic* parent) : Twb_Button(parent) { SetCursor(kCloseButtonCursor); }
 
 void Twb_CloseButton::Paint() {
   if (ReleasePressed() && Parent && wb_MenuHandler) {

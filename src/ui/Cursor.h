@@ -138,3 +138,6 @@ class Twb_Cursor {
 
 // Created by CreateSharedInterface.
 extern Twb_Cursor* wb_Cursor;
+
+// The cursor slot of the waiting cursor.
+inline constexpr int32_t kWaitCursor = 11;

@@ -4,7 +4,7 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr int kScreenWidth = 800;
+constexpr int kLabelScreenWidth = 800;
 }  // namespace
 
 Twb_Label::Twb_Label(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
@@ -61,7 +61,7 @@ void Twb_Label::SetFontSize(uint8_t size) {
 
 void Twb_Label::SetAlignment(uint8_t value) {
   Alignment = value;
-  int parentWidth = kScreenWidth;
+  int parentWidth = kLabelScreenWidth;
   if (Parent) {
     const TRect r = Parent->GetClientRect();
     parentWidth = r.Right - r.Left;

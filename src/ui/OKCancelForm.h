@@ -1,6 +1,7 @@
 #pragma once
 // The shared confirmation box: a prompt with OK and Cancel, answering its caller with
 // the tag it was asked with.
+#include <utility>
 #include <cstdint>
 #include <string>
 
@@ -18,3 +19,8 @@ class Twb_OKCancelForm : public Twb_ConfirmForm {
 
 // Created by CreateSharedInterface.
 extern Twb_OKCancelForm* wb_OKCancelForm;
+
+// A yes/no question through the shared form; nothing while there is none.
+inline void AskConfirm(int32_t tag, const std::string& prompt, Twb_ConfirmForm::TOnConfirm onAnswer) {
+  if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, prompt, std::move(onAnswer));
+}

@@ -1,6 +1,7 @@
 #include "world/Body.h"
 
 #include "engine/pictures/DXSurItemDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
 #include "net/requests/MsgSender.h"
 #include "text/Chinese.h"
@@ -12,10 +13,6 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/SceneState.h"
-
-namespace {
-constexpr int32_t kGreen = 0x07E0;
-}  // namespace
 
 void Twb_Body::Init(int32_t OwnerId, uint16_t ItemNumber, uint16_t RelicValue, uint16_t X, uint16_t Y) {
   FOwner = OwnerId;
@@ -47,7 +44,7 @@ void Twb_Body::DrawName(int32_t ViewX, int32_t ViewY) const {
   TDirectDrawSurface* back = GameBackBuffer();
   if (!back || !wb_Chinese || FName.empty()) return;
   const int width = static_cast<int>(FName.size()) * 8;
-  wb_Chinese->DrawText(FX - ViewX - width / 2, FY - ViewY - 8, 1, *back, FName, 15, width + 2, 0, kGreen, 0);
+  wb_Chinese->DrawText(FX - ViewX - width / 2, FY - ViewY - 8, 1, *back, FName, 15, width + 2, 0, rgb565::kGreen, 0);
 }
 
 void Twb_Body::BeginDrag() {

@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
@@ -18,8 +19,6 @@
 #include "world/SceneState.h"
 
 namespace {
-
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The place names of the cart tables' rows.
 constexpr std::array<const char*, 12> kRowA = {"大理",     "华山山脚", "衡山山脚", "西夏",     "华山山脚", "衡山山脚",
@@ -38,28 +37,25 @@ constexpr std::array<int32_t, 10> kMercenarySprites = {10136, 10020, 10215, 1031
 constexpr std::array<int32_t, 11> kMasterCodes = {10119, 27018, 38041, 38050, 38083, 38374,
                                                    38458, 38554, 56011, 56323, 56410};
 
-bool IsOwnMan(const Twb_Man* Man) { return Man && wb_ManManager && wb_ManManager->FOwnMan == Man; }
-
-uint16_t OwnMapNo() {
+uint16_t OwnFigureMapNo() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own ? own->FMapNo : 0;
 }
 
-
 }  // namespace
 
 std::string Twb_Car::CartNameA(int32_t Entry) {
-  if (!In(Entry, 0, 35)) return {};
+  if (!Within(Entry, 0, 35)) return {};
   return std::string("到") + kRowA[static_cast<size_t>(Entry % 12)] + kCartSizes[static_cast<size_t>(Entry / 12)];
 }
 
 std::string Twb_Car::CartNameB(int32_t Entry) {
-  if (!In(Entry, 0, 23)) return {};
+  if (!Within(Entry, 0, 23)) return {};
   return std::string("到") + kRowB[static_cast<size_t>(Entry % 8)] + kCartSizes[static_cast<size_t>(Entry / 8)];
 }
 
 std::string Twb_Car::ValuableConvoyName(int32_t Entry) {
-  if (!In(Entry, 0, 19)) return {};
+  if (!Within(Entry, 0, 19)) return {};
   const auto& r = kConvoyRoutes[static_cast<size_t>(Entry)];
   return std::string("从") + r[0] + "到" + r[1] + "的贵重镖车大队";
 }
@@ -72,32 +68,32 @@ void Twb_Car::SetCode(int32_t Code) {
     FSprite = Sprite;
     FName = std::move(Name);
   };
-  if (In(Code, 47085, 47090)) set(0, 42101, ValuableConvoyName(Code - 47085));
-  else if (In(Code, 47147, 47160)) set(0, 42101, ValuableConvoyName(Code - 47141));
-  else if (In(Code, 47037, 47060)) set(1, 42101, CartNameA(Code - 47037));
-  else if (In(Code, 47115, 47130)) set(1, 42101, CartNameB(Code - 47115));
-  else if (In(Code, 47061, 47072)) set(2, 42102, CartNameA(Code - 47037));
-  else if (In(Code, 47131, 47138)) set(2, 42102, CartNameB(Code - 47115));
+  if (Within(Code, 47085, 47090)) set(0, 42101, ValuableConvoyName(Code - 47085));
+  else if (Within(Code, 47147, 47160)) set(0, 42101, ValuableConvoyName(Code - 47141));
+  else if (Within(Code, 47037, 47060)) set(1, 42101, CartNameA(Code - 47037));
+  else if (Within(Code, 47115, 47130)) set(1, 42101, CartNameB(Code - 47115));
+  else if (Within(Code, 47061, 47072)) set(2, 42102, CartNameA(Code - 47037));
+  else if (Within(Code, 47131, 47138)) set(2, 42102, CartNameB(Code - 47115));
   else if (Code == 47161) set(2, 42102, CartNameB(21));
-  else if (In(Code, 51019, 51030) || In(Code, 51313, 51320)) set(3, 10517, "少妇");
-  else if (In(Code, 51031, 51042) || In(Code, 51305, 51312)) set(4, 10382, "富豪");
-  else if (In(Code, 51043, 51054) || In(Code, 51297, 51304) || Code == 51501) set(5, 10398, "官绅");
-  else if (In(Code, 51204, 51209) || In(Code, 51283, 51296)) set(6, 10398, "有钱官绅");
-  else if (In(Code, 43001, 43010)) {
+  else if (Within(Code, 51019, 51030) || Within(Code, 51313, 51320)) set(3, 10517, "少妇");
+  else if (Within(Code, 51031, 51042) || Within(Code, 51305, 51312)) set(4, 10382, "富豪");
+  else if (Within(Code, 51043, 51054) || Within(Code, 51297, 51304) || Code == 51501) set(5, 10398, "官绅");
+  else if (Within(Code, 51204, 51209) || Within(Code, 51283, 51296)) set(6, 10398, "有钱官绅");
+  else if (Within(Code, 43001, 43010)) {
     FKind = 7;
     FSprite = kMercenarySprites[static_cast<size_t>(Code - 43001)];
   } else if (std::find(kMasterCodes.begin(), kMasterCodes.end(), Code) != kMasterCodes.end() ||
-             In(Code, 59000, 59100)) {
+             Within(Code, 59000, 59100)) {
     // A master the NPC table does not know has no figure and no name: it draws nothing.
     const int index = FindNpcRecord(static_cast<uint16_t>(Code));
     const bool known = index > 0 && index < NpcTableSize;
-    set(In(Code, 59000, 59100) ? 9 : 8, known ? NpcTable[static_cast<size_t>(index)].Word25 : 0,
+    set(Within(Code, 59000, 59100) ? 9 : 8, known ? NpcTable[static_cast<size_t>(index)].Word25 : 0,
         known ? ShortStr(NpcTable[static_cast<size_t>(index)].Name) : std::string());
   }
 }
 
 bool Twb_Car::IsValuableEscort() const {
-  return In(FCode, 47085, 47090) || In(FCode, 47147, 47161) || FCode == 51051 || In(FCode, 51283, 51296);
+  return Within(FCode, 47085, 47090) || Within(FCode, 47147, 47161) || FCode == 51051 || Within(FCode, 51283, 51296);
 }
 
 int32_t Twb_Car::GetAttackTargetId() const { return FOwner ? FOwner->GetAttackTargetId() : -1; }
@@ -126,8 +122,8 @@ void Twb_Car::Tick() {
 bool Twb_Car::IsShown() const {
   const Twb_Man* owner = FOwner;
   if (!owner) return false;
-  if (!IsOwnMan(owner) && owner->FHoldOff == 1 && wb_NowTime - owner->FHoldOffTime < 2000) return false;
-  if (In(OwnMapNo(), 17011, 17090)) return false;
+  if (!IsPlacedOwnMan(owner) && owner->FHoldOff == 1 && wb_NowTime - owner->FHoldOffTime < 2000) return false;
+  if (Within(OwnFigureMapNo(), 17011, 17090)) return false;
   if (owner->Kind() == 10) return false;
   if (FKind == 7 && owner->FOnCartId != 0) return false;
   if (FKind == 9 && (owner->FOnCartId != 0 || owner->FOnShip != 0)) return false;
@@ -138,7 +134,7 @@ Twb_Car::TDrawMode Twb_Car::DrawMode() const {
   switch (FollowerSceneKind()) {
     case 0:
       // Carts stay off the maps from 9000 on; the escorted persons do not.
-      if (FKind <= 2 && OwnMapNo() >= 9000) return TDrawMode::None;
+      if (FKind <= 2 && OwnFigureMapNo() >= 9000) return TDrawMode::None;
       if (FKind == 1 || FKind == 2) return TDrawMode::Cart;
       if (FKind == 0 || FKind == 6) return (wb_NowTime / 1000) % 2 == 1 ? TDrawMode::Reduced : TDrawMode::Cart;
       return TDrawMode::Reduced;
@@ -212,7 +208,7 @@ void Twb_Car::Speak() {
 }
 
 void Twb_Car::OpenMercenaryWindow() {
-  if (FKind != 7 || !IsOwnMan(FOwner) || FOwner->FOnCartId != 0 || !wb_Role1) return;
+  if (FKind != 7 || !IsPlacedOwnMan(FOwner) || FOwner->FOnCartId != 0 || !wb_Role1) return;
   if (wb_Role1->FMercenaryOut == 0) {
     AddNotice("目前无佣兵跟随,无法使用此指令");
     return;

@@ -45,7 +45,7 @@ constexpr std::array<TZoneRect, TFep_Work::kWoodZones + 1> kWood = {{
     {547, 587, 969, 939},
 }};
 
-constexpr std::array<TZoneRect, TFep_Work::kFishZones + 1> kFish = {{
+constexpr std::array<TZoneRect, TFep_Work::kFishZones + 1> kFishingZones = {{
     {0, 0, 0, 0},
     {6322, 4162, 7176, 4692}, {3489, 4937, 4432, 5403}, {9991, 8298, 10598, 8689}, {7052, 7637, 7622, 8158},
     {4353, 750, 5131, 1356}, {388, 7252, 1115, 7679}, {7469, 6464, 7964, 6945}, {12102, 6063, 12754, 6544},
@@ -93,7 +93,7 @@ bool PlotFromServer(int32_t N) {
   return false;
 }
 
-int32_t OwnMapNo() {
+int32_t OwnOrSceneMapNo() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own) return own->GetMapNo();
   return wb_SceneState ? wb_SceneState->FMapNo : 0;
@@ -151,7 +151,7 @@ int32_t TFep_Work::FindZoneOnMap(int32_t Map, int32_t X, int32_t Y, int32_t Kind
     // Maps below 1000 give negative numbers, and some bases run past a kind's end.
     if (!ZoneInRange(Kind, z)) continue;
     const auto i = static_cast<size_t>(z);
-    const TZoneRect& r = Kind == 1 ? kWood[i] : Kind == 2 ? kFish[i] : kMine[i];
+    const TZoneRect& r = Kind == 1 ? kWood[i] : Kind == 2 ? kFishingZones[i] : kMine[i];
     if (Inside(r, X, Y)) return z;
   }
   return -1;
@@ -162,7 +162,7 @@ int32_t TFep_Work::FindWorkZoneAt(int32_t X, int32_t Y, int32_t Kind) const {
     if (wb_Role1 && wb_Role1->FAutoWorkMode == 1) return wb_Role1->FAutoWorkPlot;
     return wb_TileGround ? wb_TileGround->FHoverEntry : -1;
   }
-  return FindZoneOnMap(OwnMapNo(), X, Y, Kind);
+  return FindZoneOnMap(OwnOrSceneMapNo(), X, Y, Kind);
 }
 
 bool TFep_Work::ZoneAvailable(int32_t Kind, int32_t Zone) const {

@@ -11,13 +11,13 @@
 
 namespace {
 
-struct TOffset {
+struct TFollowOffset {
   int8_t X, Y;
 };
 
 // [table][count - 1][facing][index]: table 0 the tile map, 1 the element scenes and
 // the layouts. The rows of fewer followers leave their later places unused.
-constexpr TOffset kOffsets[2][3][8][3] = {
+constexpr TFollowOffset kOffsets[2][3][8][3] = {
     {
         {{{0, 34}}, {{25, 25}}, {{34, 0}}, {{25, -25}}, {{0, -34}}, {{-25, -25}}, {{-34, 0}}, {{-25, 25}}},
         {{{-17, 27}, {17, 27}},
@@ -175,7 +175,7 @@ bool FollowerOffset(uint8_t SceneKind, int32_t Count, int32_t Index, uint8_t Dir
   if (table < 0 || Dir > 7 || Count < 1 || Count > MaxCount) return false;
   const int32_t row = std::min(Count, 3);
   const int32_t place = std::clamp(Index, 0, row - 1);
-  const TOffset& o = kOffsets[table][row - 1][Dir][place];
+  const TFollowOffset& o = kOffsets[table][row - 1][Dir][place];
   Dx = o.X;
   Dy = o.Y;
   return true;

@@ -15,8 +15,6 @@
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
 bool Matches(const Twb_GroundItem& g, uint16_t Item, uint16_t Value, uint8_t Slot, uint16_t X, uint16_t Y) {
   return g.FItem == Item && g.FValue == Value && g.FSlot == Slot && g.FX == X && g.FY == Y;
 }
@@ -210,7 +208,7 @@ int32_t Twb_GdItemManager::IndexOf(const Twb_GroundItem* Entry) const {
 }
 
 void Twb_GdItemManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (!wb_MapView || (kind != 0 && kind != 1 && kind != 6 && kind != 8)) return;
   const int32_t margin = kind == 0 ? 14 : 18;
   const int32_t left = ViewX - margin, right = ViewX + 800 + margin;

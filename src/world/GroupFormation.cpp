@@ -142,8 +142,6 @@ constexpr int16_t kWideOffsets[6][8][6][2] = {
 // Where member k goes when the scene controller reports the group's move.
 constexpr int8_t kMoveOffsets[Twb_Group::kMemberLimit][2] = {{8, 0}, {-8, 0}, {4, 6}, {-4, -6}, {-4, 6}, {4, -6}};
 
-Twb_Man* ManOf(int32_t Id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr; }
-
 int32_t OnMap(int32_t V) { return std::clamp(V, 0, 0xFFFF); }
 
 }  // namespace
@@ -161,7 +159,7 @@ void Twb_Group::ArrangeMembers(int32_t X, int32_t Y) { Arrange(X, Y, false); }
 void Twb_Group::ArrangeMembersInLayout(int32_t X, int32_t Y) { Arrange(X, Y, true); }
 
 void Twb_Group::Arrange(int32_t X, int32_t Y, bool InLayout) {
-  Twb_Man* leader = ManOf(FId);
+  Twb_Man* leader = ManOfId(FId);
   if (!leader) return;
   leader->WalkTo(X, Y);
   const int32_t n = std::clamp(FCount, 0, kMemberLimit);

@@ -8,9 +8,6 @@
 #include "world/Player.h"
 
 namespace {
-Twb_Man* ManOf(int32_t Id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr;
-}
 
 void Unbind(Twb_Man* Man, const Twb_Group& Group) {
   if (!Man || Man->FGroup != &Group) return;
@@ -44,7 +41,7 @@ void Twb_Group::RemoveMember(int32_t Id) {
     std::copy(it + 1, end, it);
     FMemberIds[static_cast<size_t>(--FCount)] = 0;
   }
-  ::Unbind(ManOf(Id), *this);
+  ::Unbind(ManOfId(Id), *this);
 }
 
 Twb_GroupManager::~Twb_GroupManager() {
@@ -83,7 +80,7 @@ Twb_Group* Twb_GroupManager::AddGroup(int32_t LeaderId, std::string_view Name) {
     g->FId = LeaderId;
     g->FName = std::string(Name);
   }
-  if (Twb_Man* leader = ManOf(LeaderId)) {
+  if (Twb_Man* leader = ManOfId(LeaderId)) {
     leader->FGroup = g;
     leader->FGroupId = LeaderId;
     leader->FGroupLead = 1;

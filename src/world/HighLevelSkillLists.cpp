@@ -33,7 +33,7 @@ constexpr TNames kOre = {"*烁石", "*耀石", "*辉石", "*影石", "*彩石", 
                          "*露石", "*雾石", "*冰石", "*霜石", "*雪石", "*电石", "*雷石", "珀*石",
                          "琥*石", "珊*石", "瑜*石", "瑶*石", "玑*石", "璃*石", "璀*石", "璨*石",
                          "璐*石", "璞*石", "珞*石", "璇*石", "玲*石", "珑*石"};
-constexpr std::array<TNames, 3> kSeeds = {{
+constexpr std::array<TNames, 3> kSeedNames = {{
     {"拨日草种子",     "阳日草种子",     "麝日香花种子",   "阳紫蕨种子",     "阳桐树种子",       "烈日芙蓉种子",
      "日果茴香种子",   "火焰桂草种子",   "艳日蕨种子",     "缺日海棠种子",   "百日揽仁种子",     "日苋草种子",
      "红日地茯苓种子", "吊阳树种子",     "红日羊蹄甲种子", "午日花种子",     "归日杨柳种子",     "三叶潮日竹荚种子",
@@ -50,7 +50,7 @@ constexpr std::array<TNames, 3> kSeeds = {{
      "圣星草种子",     "吸星荆棘种子",   "七星草种子",     "绝星藤种子",     "星落刺桐种子",     "星见毛柿种子",
      "星铁苋种子",     "噬星决明子种子", "千年星杨树种子", "缓星榄仁种子",   "抽星草种子",       "星枝山毛榉种子"},
 }};
-constexpr TNames kFish = {"巨鳞甲鱼",   "虎斑曳尾雕", "勾尾刺魟",   "短吻食人鱼", "细骨鳕鱼",   "彩面鲶鱼",
+constexpr TNames kFishNames = {"巨鳞甲鱼",   "虎斑曳尾雕", "勾尾刺魟",   "短吻食人鱼", "细骨鳕鱼",   "彩面鲶鱼",
                           "钳嘴鱼",     "披甲旗鱼",   "七星电鳗",   "泪斑吴郭鱼", "刺皮海马",   "八脚鱼",
                           "咸水河豚",   "虎爪蟹",     "棱星牡蛎",   "毒鳌龙虾",   "长尾硬皮鲨", "扇叶螺",
                           "刀鳍鲽鱼",   "食虎鲨",     "红星狮子鱼", "红眼细尾鳟", "钜鹊蚵",     "吻刺背海马",
@@ -67,8 +67,6 @@ std::string WithSeries(const char* Name, uint8_t Series) {
   }
   return out;
 }
-
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
 // The bag sections the restore list looks at: swords and the like in section 1,
 // clothes in section 2.
@@ -96,11 +94,11 @@ int32_t CountSection3(TPred Pred) {
 std::vector<std::string> Twix_HighLevelSkill::ProspectNames(uint8_t Kind, uint8_t Series, int32_t Grade) {
   std::vector<std::string> out;
   const TNames* names = nullptr;
-  if (Kind == 10) names = &kFish;
+  if (Kind == 10) names = &kFishNames;
   else if (Series < 1 || Series > 3) return out;
   else if (Kind == 1) names = &kTimber;
   else if (Kind == 6) names = &kOre;
-  else if (Kind == 9) names = &kSeeds[Series - 1u];
+  else if (Kind == 9) names = &kSeedNames[Series - 1u];
   if (!names) return out;
   const size_t n = static_cast<size_t>(std::clamp<int32_t>(Grade, 0, kNames));
   for (size_t i = 0; i < n; ++i) out.push_back(Kind == 1 || Kind == 6 ? WithSeries((*names)[i], Series) : (*names)[i]);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kPracticeCursor = 88;
 constexpr uint16_t kBookEnergy = 40;
 constexpr uint16_t kThirdTierEnergy = 25;
 constexpr int32_t kBasicLevelCap = 400;
@@ -24,7 +23,7 @@ void LowEnergy() { AddNotice("精不足 无法修炼", 0); }
 template <class Send>
 void StartPractice(Send send) {
   if (Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr) own->FWorkState = 2;
-  if (wb_Cursor) wb_Cursor->UseCursorFile(1, kPracticeCursor, "cursor\\Cur29_02.ani");
+  if (wb_Cursor) wb_Cursor->UseCursorFile(1, Twix_HighLevelSkill::kPracticeCursor, "cursor\\Cur29_02.ani");
   if (wb_MsgSender) send(*wb_MsgSender);
 }
 

@@ -20,7 +20,6 @@ constexpr uint32_t kReminderInterval = 600'000;
 constexpr uint32_t kPillDuration = 1'200'000;
 // An end request the server leaves unanswered goes out again after this long.
 constexpr uint32_t kPillResend = 5'000;
-constexpr int32_t kPracticeCursor = 88;
 
 struct TTimedEffect {
   const char* EndText;  // null: ends silently

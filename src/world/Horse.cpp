@@ -31,8 +31,6 @@ constexpr std::array<Twb_Horse::TKindRecord, Twb_Horse::kKindCount> kKinds = {{
 constexpr int32_t kBarWidth = 50;
 constexpr uint32_t kTextMs = 2000;
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // Figures whose riders carry the horse in their own sprite.
 bool IsRidingFigure(uint8_t Figure) { return (Figure >= 20 && Figure <= 25) || (Figure >= 146 && Figure <= 151); }
 

@@ -8,6 +8,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FindPath.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/Ranges.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
@@ -24,56 +25,49 @@
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-int32_t OwnId() { return OwnMan() ? OwnMan()->FId : 0; }
-
 // Maps of the hunting grounds and the advanced skill's hunt: hunters rest and
 // re-engage faster there.
 bool FastHunting() {
-  return In(MapNo(), 10611, 10643) || (wb_HighLevelSkill && wb_HighLevelSkill->FActiveHunt != 0);
+  return Within(CurrentMapNo(), 10611, 10643) || (wb_HighLevelSkill && wb_HighLevelSkill->FActiveHunt != 0);
 }
 
-bool IsMerchantFigure(int32_t f) { return In(f, 11, 18) || In(f, 138, 145); }
+bool IsMerchantFigure(int32_t f) { return Within(f, 11, 18) || Within(f, 138, 145); }
 
 // Leash box half-size around home.
-int32_t Leash() { return SceneKind() == 1 ? 600 : 450; }
+int32_t Leash() { return CurrentSceneKind() == 1 ? 600 : 450; }
 
 // The walk grid of the scene kind: cell size and the local grid used for paths.
-struct TGridShape {
+struct THuntGrid {
   int32_t Cell = 0, Width = 0, Height = 0, ReachX = 0, ReachY = 0;
 };
-TGridShape GridShape() {
-  if (SceneKind() == 0) return {16, 51, 39, 49, 37};
-  if (SceneKind() == 1) return {20, 41, 31, 39, 29};
+THuntGrid GridShape() {
+  if (CurrentSceneKind() == 0) return {16, 51, 39, 49, 37};
+  if (CurrentSceneKind() == 1) return {20, 41, 31, 39, 29};
   return {};
 }
 
 // Whether the map cell (Column, Row) of the scene's walk grid is closed to the hunter.
 bool CellBlocked(int32_t Column, int32_t Row, bool Sea) {
-  if (SceneKind() == 0) {
+  if (CurrentSceneKind() == 0) {
     if (!wb_TileGround) return true;
     return Sea ? !wb_TileGround->IsSea(Column * 16, Row * 16) : wb_TileGround->IsBlocked(Column, Row);
   }
-  if (SceneKind() == 1) return !wb_ElementGround || wb_ElementGround->IsBlocked(Row, Column);
+  if (CurrentSceneKind() == 1) return !wb_ElementGround || wb_ElementGround->IsBlocked(Row, Column);
   return true;
 }
 
 bool PointBlocked(int32_t X, int32_t Y, bool Sea) {
-  if (SceneKind() == 0) {
+  if (CurrentSceneKind() == 0) {
     if (!wb_TileGround) return false;
     return Sea ? !wb_TileGround->IsSea(X, Y) : wb_TileGround->IsBlocked(X / 16, Y / 16);
   }
-  if (SceneKind() == 1) return wb_ElementGround && wb_ElementGround->IsBlocked(Y / 20, X / 20);
+  if (CurrentSceneKind() == 1) return wb_ElementGround && wb_ElementGround->IsBlocked(Y / 20, X / 20);
   return false;
 }
 
 // One path finder for every hunter: the searches run one after another on the main
 // thread, and sizing it once keeps them from allocating.
-Twb_FindPath& PathFinder(const TGridShape& g) {
+Twb_FindPath& PathFinder(const THuntGrid& g) {
   static Twb_FindPath finder;
   if (finder.Width != g.Width || finder.Height != g.Height) {
     finder.SetSize(g.Width, g.Height);
@@ -82,7 +76,7 @@ Twb_FindPath& PathFinder(const TGridShape& g) {
   return finder;
 }
 
-void FillGrid(Twb_FindPath& f, const TGridShape& g, int32_t OriginColumn, int32_t OriginRow, bool Sea) {
+void FillGrid(Twb_FindPath& f, const THuntGrid& g, int32_t OriginColumn, int32_t OriginRow, bool Sea) {
   for (int32_t y = 0; y < g.Height; ++y)
     for (int32_t x = 0; x < g.Width; ++x)
       f.SetCell(x, y, CellBlocked(OriginColumn + x, OriginRow + y, Sea) ? int16_t{-1} : int16_t{0});
@@ -117,7 +111,7 @@ void Twb_Hunter::UpdateActive() {
   FActive = active ? 1 : 0;
 }
 
-bool Twb_Hunter::IsSeaHunter() const { return FCode == 50012 || In(FCode, 50016, 50020); }
+bool Twb_Hunter::IsSeaHunter() const { return FCode == 50012 || Within(FCode, 50016, 50020); }
 
 Twb_Man* Twb_Hunter::ChaseTarget() const {
   if (FChaseId == 0 || !wb_ManManager) return nullptr;
@@ -137,7 +131,7 @@ void Twb_Hunter::GoHome() {
 }
 
 void Twb_Hunter::EndChase() {
-  if (FChaseId != 0 && FChaseId == OwnId()) FReengageTime = wb_NowTime;
+  if (FChaseId != 0 && FChaseId == OwnManId()) FReengageTime = wb_NowTime;
   FChaseId = 0;
 }
 
@@ -149,7 +143,7 @@ bool Twb_Hunter::StartChase(int32_t CharacterId) {
   FFrameInterval = 90;
   FChaseId = CharacterId;
   PlanChase();
-  if (CharacterId == OwnId()) FReengageTime = wb_NowTime;
+  if (CharacterId == OwnManId()) FReengageTime = wb_NowTime;
   return true;
 }
 
@@ -177,7 +171,7 @@ bool Twb_Hunter::CanNoticePlayer() {
   uint16_t looks[3] = {};
   own->FigureLooks(looks);
   if (looks[1] == 27068 && wb_SceneState && wb_SceneState->FHour <= 2) return false;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (kind != 0 && kind != 1) return false;
   const int32_t px = own->GetX(), py = own->GetY();
   if (std::abs(px - FX) > 600 || std::abs(py - FY) > 450) return false;
@@ -213,7 +207,7 @@ bool Twb_Hunter::Step(int32_t Speed, bool TestBlocked) {
 }
 
 void Twb_Hunter::ChooseWanderTarget() {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (kind != 0 && kind != 1) {
     FTargetX = FX;
     FTargetY = FY;
@@ -230,7 +224,7 @@ void Twb_Hunter::ChooseWanderTarget() {
     return;
   }
   // Outside its home box it heads back along a straight line, as far as it is open.
-  const TGridShape g = GridShape();
+  const THuntGrid g = GridShape();
   Twb_FindPath& f = PathFinder(g);
   const int32_t hc = FX / g.Cell, hr = FY / g.Cell, tc = x / g.Cell, tr = y / g.Cell;
   const int32_t oc = (hc + tc) / 2 - g.Width / 2, orow = (hr + tr) / 2 - g.Height / 2;
@@ -257,7 +251,7 @@ void Twb_Hunter::PlanChase() {
   FLegX = FX;
   FLegY = FY;
   FLegTime = wb_NowTime;
-  const TGridShape g = GridShape();
+  const THuntGrid g = GridShape();
   if (g.Cell == 0) return;
   const int32_t hc = FX / g.Cell, hr = FY / g.Cell, tc = tx / g.Cell, tr = ty / g.Cell;
   if (std::abs(hc - tc) >= g.ReachX || std::abs(hr - tr) >= g.ReachY) return;
@@ -305,7 +299,7 @@ void Twb_Hunter::MeetPlayer() {
 
 void Twb_Hunter::OnClick() {
   if (!wb_Cursor || (wb_Cursor->Kind != 2 && wb_Cursor->Kind != 10)) return;
-  if (In(FState, kEncounter, kTakenAway)) return;
+  if (Within(FState, kEncounter, kTakenAway)) return;
   wb_Cursor->Reset();
   StartEncounter();
 }
@@ -346,7 +340,7 @@ void Twb_Hunter::Tick() {
         FFrameInterval = 120;
         break;
       }
-      const bool player = FChaseId == OwnId();
+      const bool player = FChaseId == OwnManId();
       const int32_t dx = t->GetX() - FX, dy = t->GetY() - FY;
       const double distance =
           std::abs(dx) > 3000 || std::abs(dy) > 3000 ? 5000.0 : std::sqrt(double(dx) * dx + double(dy) * dy);

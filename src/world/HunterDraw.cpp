@@ -1,5 +1,6 @@
 // Drawing a hunter: its sprite by the sprite composer, its name as NPC names are
 // drawn, and the battle icon over a hunter that is fighting.
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
@@ -10,16 +11,13 @@
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
-constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF;
 constexpr uint16_t kFullSizeSeaHunter = 50012;
 
 }  // namespace
 
 void Twb_Hunter::DrawSprite(int32_t ViewX, int32_t ViewY) {
   if (FState == kTakenAway || !wb_MainRole || !wb_ScreenPic) return;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   const int action = FState == kWandering || FState == kChasing ? 1 : 2;
   const int x = FX - ViewX, y = FY - ViewY;
   if (kind == 0 && FCode != kFullSizeSeaHunter)
@@ -31,7 +29,7 @@ void Twb_Hunter::DrawSprite(int32_t ViewX, int32_t ViewY) {
 void Twb_Hunter::DrawName(int32_t ViewX, int32_t ViewY) {
   if (FCode == kFullSizeSeaHunter || FState == kTakenAway || FName.empty() || !wb_Chinese || !wb_ScreenPic) return;
   const int16_t reputation = GetReputation();
-  const int32_t colour = reputation > 350 ? kWhite : reputation < -350 ? kCyan : kYellow;
+  const int32_t colour = reputation > 350 ? rgb565::kWhite : reputation < -350 ? rgb565::kCyan : rgb565::kYellow;
   const int width = static_cast<int>(FName.size()) * 8;
   // The scene is composed in the screen picture; the name goes with it.
   wb_Chinese->DrawTextToPic(FX - ViewX - 40, FY - ViewY - 82, 1, *wb_ScreenPic, FName, 15, width + 2, 0, colour, 0);

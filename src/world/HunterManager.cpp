@@ -15,17 +15,6 @@
 #include "world/SceneState.h"
 #include "world/SlotTable.h"
 
-namespace {
-
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-int32_t OwnId() { return wb_ManManager && wb_ManManager->FOwnMan ? wb_ManManager->FOwnMan->FId : 0; }
-
-int32_t CellPixels(int32_t v, int32_t cell) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * cell, 0, 65535));
-}
-
-}  // namespace
-
 int32_t Twb_HunterManager::AddHunter(uint16_t Id, uint16_t EventKey, uint16_t Code) {
   const int32_t slot = FreeTableSlot(FSlots, FCount, FTop);
   if (slot < 0) {
@@ -48,7 +37,7 @@ int32_t Twb_HunterManager::AddHunter(uint16_t Id, uint16_t EventKey, uint16_t Co
 }
 
 void Twb_HunterManager::LoadMapHunters() {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (!wb_MapEvents) return;
   const int32_t cell = kind == 0 ? 48 : kind == 1 ? 20 : 0;
   const auto& records = wb_MapEvents->FHunterRecords;
@@ -140,7 +129,7 @@ void Twb_HunterManager::ResetAll() {
 }
 
 void Twb_HunterManager::ReleaseOthers(int32_t Id) {
-  const int32_t own = OwnId();
+  const int32_t own = OwnManId();
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_Hunter* h = GetByIndex(i);
     if (!h || h->FId == Id || h->FState != Twb_Hunter::kChasing || h->FChaseId != own) continue;
@@ -157,7 +146,7 @@ void Twb_HunterManager::ReleaseOthers(int32_t Id) {
 }
 
 void Twb_HunterManager::TickAll() {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (kind == 6 || kind == 8) return;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_Hunter* h = GetByIndex(i);
@@ -171,7 +160,7 @@ void Twb_HunterManager::TickAll() {
 }
 
 void Twb_HunterManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if ((kind != 0 && kind != 1) || !wb_MapView) return;
   // The margins of the NPCs: a figure standing just outside the screen still reaches in.
   const int32_t left = ViewX - (kind == 0 ? 45 : 60), right = ViewX + (kind == 0 ? 845 : 860);

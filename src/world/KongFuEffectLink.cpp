@@ -5,15 +5,15 @@
 #include "engine/util/NotBuilt.h"
 
 namespace {
-TKongFuEffectDraw& DrawRef() {
+TKongFuEffectDraw& KongFuEffectDrawRef() {
   static TKongFuEffectDraw draw;
   return draw;
 }
 }  // namespace
 
-TKongFuEffectDraw SetKongFuEffectDraw(TKongFuEffectDraw Draw) { return std::exchange(DrawRef(), std::move(Draw)); }
+TKongFuEffectDraw SetKongFuEffectDraw(TKongFuEffectDraw Draw) { return std::exchange(KongFuEffectDrawRef(), std::move(Draw)); }
 
 void DrawKongFuEffect(int32_t EffectNo, int32_t X, int32_t Y, uint8_t Variant) {
-  if (DrawRef()) return DrawRef()(EffectNo, X, Y, Variant);
+  if (KongFuEffectDrawRef()) return KongFuEffectDrawRef()(EffectNo, X, Y, Variant);
   NotBuilt("features/martial", "the martial-art effect over a character");
 }

@@ -8,6 +8,7 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/LocalMessage.h"
+#include "engine/util/Ranges.h"
 #include "platform/Bytes.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
@@ -73,8 +74,6 @@ const std::array<const char*, 29> kPaletteFiles = {
 bool IsRequiredPalette(const std::string& name) {
   return name == "role\\girl.pal" || name == "role\\boy01.pal" || name == "role\\boy02.pal";
 }
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
@@ -179,9 +178,9 @@ std::string DefaultPartKey(const std::string& Key) {
 
 void Tmainrole::GetPartKey(uint16_t ItemNumber, int Figure, std::string& PartCode, int& Colour) const {
   const TPartKeyPair& e = FPartKeys[ItemNumber];
-  const bool male = InRange(Figure, 1, 9) || InRange(Figure, 20, 25);
+  const bool male = Within(Figure, 1, 9) || Within(Figure, 20, 25);
   std::string key = ShortStr(male ? e.Male : e.Female);
-  if (Figure == 5 || Figure == 131 || InRange(Figure, 20, 25) || InRange(Figure, 146, 151))
+  if (Figure == 5 || Figure == 131 || Within(Figure, 20, 25) || Within(Figure, 146, 151))
     key = DefaultPartKey(key);
   if (key.empty()) key = ShortStr(male ? e.Female : e.Male);
   PartCode = key.substr(0, 4);
@@ -198,7 +197,7 @@ std::string FormatSpriteCode(uint32_t Code) {
 
 void GetPartOrder(int Figure, int Direction, int Order[4]) {
   if (Direction < 0 || Direction > 7) return;
-  const bool lookTwoFirst = InRange(Figure, 3, 9) || InRange(Figure, 128, 135);
+  const bool lookTwoFirst = Within(Figure, 3, 9) || Within(Figure, 128, 135);
   Order[0] = 0;
   Order[1] = lookTwoFirst ? 2 : 1;
   Order[2] = lookTwoFirst ? 1 : 2;
@@ -208,8 +207,8 @@ void GetPartOrder(int Figure, int Direction, int Order[4]) {
 void Tmainrole::GetFigureSprite(int& Figure) {
   static constexpr int kMale[8] = {10598, 10599, 10602, 10603, 10604, 10605, 10606, 10607};
   static constexpr int kFemale[8] = {10600, 10601, 10608, 10609, 10610, 10611, 10612, 10613};
-  if (InRange(Figure, 11, 18)) Figure = kMale[Figure - 11];
-  else if (InRange(Figure, 138, 145)) Figure = kFemale[Figure - 138];
+  if (Within(Figure, 11, 18)) Figure = kMale[Figure - 11];
+  else if (Within(Figure, 138, 145)) Figure = kFemale[Figure - 138];
   else if (Figure == 250) Figure = 10571;
 }
 
@@ -223,7 +222,7 @@ void Tmainrole::OpenArchives() {
 
 Twb_MrgFile* Tmainrole::FigureArchive(const TFigureInfo& info, int Action) const {
   // Riding pictures of the first figures live in one archive of their own.
-  if ((Action == 8 || Action == 9) && (InRange(info.Code, 1, 5) || InRange(info.Code, 128, 131)))
+  if ((Action == 8 || Action == 9) && (Within(info.Code, 1, 5) || Within(info.Code, 128, 131)))
     return FRidingArchive.get();
   const size_t i = static_cast<size_t>(&info - kFigures.data());
   return i < FFigureArchives.size() ? FFigureArchives[i].get() : nullptr;

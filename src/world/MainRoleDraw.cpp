@@ -4,17 +4,16 @@
 #include <algorithm>
 
 #include "engine/pictures/PlainPic.h"
+#include "engine/util/Ranges.h"
 #include "platform/Surface.h"
 #include "world/MainRole.h"
 
 namespace {
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool IsCreatureFigure(int Figure) { return InRange(Figure, 11, 18) || InRange(Figure, 138, 145) || Figure == 250; }
+bool IsCreatureFigure(int Figure) { return Within(Figure, 11, 18) || Within(Figure, 138, 145) || Figure == 250; }
 
 bool IsFigureCode(int Figure) {
-  return InRange(Figure, 1, 18) || InRange(Figure, 20, 25) || InRange(Figure, 128, 151) || Figure == 250;
+  return Within(Figure, 1, 18) || Within(Figure, 20, 25) || Within(Figure, 128, 151) || Figure == 250;
 }
 
 // How far the anchor moves up for a figure: a constant, less a drop for the figures
@@ -56,12 +55,12 @@ bool Tmainrole::MakePose(TFigurePose& p, int Figure, int Action, int Direction, 
   p.Figure = Figure;
   p.Frame = Frame;
   if (Figure != 1 && Figure != 2 && Figure != 128) {
-    if (Action == 3 && (InRange(Figure, 6, 8) || InRange(Figure, 132, 134))) Action = 2;
+    if (Action == 3 && (Within(Figure, 6, 8) || Within(Figure, 132, 134))) Action = 2;
     if (Action == 5 || Action == 6) Action = 4;
   }
-  if ((InRange(Figure, 20, 25) || InRange(Figure, 146, 151)) && (Action == 2 || Action == 3)) Action = 4;
+  if ((Within(Figure, 20, 25) || Within(Figure, 146, 151)) && (Action == 2 || Action == 3)) Action = 4;
   p.Action = Action;
-  p.Direction = InRange(Direction, 0, 7) ? Direction : 4;
+  p.Direction = Within(Direction, 0, 7) ? Direction : 4;
   for (int i = 0; i < 3; ++i) p.Looks[i] = Looks ? Looks[i] : 0;
   // Look 1 of 0 is the default look; 65534 asks for none.
   if (p.Looks[0] == 0) p.Looks[0] = kDefaultLook;
@@ -215,8 +214,8 @@ bool InList(int code, const std::pair<int, int>* first, const std::pair<int, int
 // The attack effects, which play their frames unreduced; the last code of the effect
 // range grows with the action.
 bool KeepsFrame(int code, int lastEffect) {
-  return InRange(code, 41051, 41054) || code == 41056 || InRange(code, 41292, 41294) ||
-         InRange(code, 41391, 41399) || InRange(code, 44001, lastEffect);
+  return Within(code, 41051, 41054) || code == 41056 || Within(code, 41292, 41294) ||
+         Within(code, 41391, 41399) || Within(code, 44001, lastEffect);
 }
 
 }  // namespace
@@ -262,7 +261,7 @@ void Tmainrole::DrawFrame(bool Reduced, int X, int Y, TObject* Hover, uint32_t C
                           int Frame, Twb_PlainPic& Target, int Effect, int Dither) {
   const int code = static_cast<int>(std::min<uint32_t>(Code, 0x7FFFFFFF));
   Frame = SpriteFrameCycle(code, Action, Frame);
-  if (!InRange(Direction, 0, 7)) Direction = 4;
+  if (!Within(Direction, 0, 7)) Direction = 4;
   int slot = -1, frame = Frame;
   GetSpriteLayout(Code, Action, Direction, slot);
   if (slot < 0) {
@@ -288,7 +287,7 @@ void Tmainrole::DrawFrame(bool Reduced, int X, int Y, TObject* Hover, uint32_t C
     case 42103: y += 32; break;
     case 42105: y += 13; break;
     default:
-      if (InRange(code, 65006, 65009) && !Reduced) y -= 15;
+      if (Within(code, 65006, 65009) && !Reduced) y -= 15;
       break;
   }
   const bool ok = Reduced ? FWork.ExpandReduced(x, y, Dither, f.Width, f.Height, s.FramePixels(frame), s.Palette.data(), Effect)

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/util/Ranges.h"
 #include "world/MainRole.h"
 
 namespace {
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Pixel values given at full size, at three-quarter size truncated toward zero.
 int Scaled(int v, bool FullSize) { return FullSize ? v : v * 3 / 4; }
@@ -16,39 +15,39 @@ int Scaled(int v, bool FullSize) { return FullSize ? v : v * 3 / 4; }
 int gSequenceCounter = 0;
 
 bool IsStillObject(int c) {
-  return InRange(c, 41001, 41050) || c == 41055 || InRange(c, 41058, 41075) || InRange(c, 41087, 41093) ||
-         InRange(c, 41096, 41181) || InRange(c, 41195, 41291) || InRange(c, 41295, 41377) || InRange(c, 43001, 43999);
+  return Within(c, 41001, 41050) || c == 41055 || Within(c, 41058, 41075) || Within(c, 41087, 41093) ||
+         Within(c, 41096, 41181) || Within(c, 41195, 41291) || Within(c, 41295, 41377) || Within(c, 43001, 43999);
 }
 
 bool IsAttackEffect(int c) {
-  return InRange(c, 41051, 41054) || c == 41056 || InRange(c, 41292, 41294) || InRange(c, 41391, 41399) ||
-         InRange(c, 44001, 44091);
+  return Within(c, 41051, 41054) || c == 41056 || Within(c, 41292, 41294) || Within(c, 41391, 41399) ||
+         Within(c, 44001, 44091);
 }
 
 // How far the mounts stand below the anchor.
 constexpr int kMountDrop[19] = {33, 56, 25, 27, 25, 25, 67, 80, 80, 40, 15, 15, 80, 80, 40, 15, 80, 40, 15};
 
-bool IsCreature(int c) { return InRange(c, 10000, 19999) || InRange(c % 20700, 1, 6); }
+bool IsCreature(int c) { return Within(c, 10000, 19999) || Within(c % 20700, 1, 6); }
 
 bool CreatureWithoutShadow(int c) {
-  return InRange(c, 10546, 10552) || c == 10568 || c == 10569 || c == 10589 || InRange(c, 10614, 10617) ||
+  return Within(c, 10546, 10552) || c == 10568 || c == 10569 || c == 10589 || Within(c, 10614, 10617) ||
          c == 10788;
 }
 
 bool NeverUnder(int c) {
-  return InRange(c, 10680, 10698) || InRange(c, 10723, 10784) || c == 10788 || c == 10790 || c == 10791;
+  return Within(c, 10680, 10698) || Within(c, 10723, 10784) || c == 10788 || c == 10790 || c == 10791;
 }
 
 bool DrawsOwnShadow(int c) {
-  return InRange(c, 20500, 20506) || InRange(c, 20509, 20514) || InRange(c, 20516, 20518) ||
-         InRange(c, 20581, 20592) || c == 42104 || c == 42106 || InRange(c, 20601, 20609);
+  return Within(c, 20500, 20506) || Within(c, 20509, 20514) || Within(c, 20516, 20518) ||
+         Within(c, 20581, 20592) || c == 42104 || c == 42106 || Within(c, 20601, 20609);
 }
 
 // Where the common creature shadow goes, relative to (x - 4, v - 68).
 void CreatureShadowShift(int c, int Action, int Direction, int& dx, int& dy) {
   dx = dy = 0;
-  if (InRange(c, 10570, 10588) || c == 10561 || c == 15063) dy = -20;
-  else if (InRange(c, 10590, 10596)) dy = -40;
+  if (Within(c, 10570, 10588) || c == 10561 || c == 15063) dy = -20;
+  else if (Within(c, 10590, 10596)) dy = -40;
   else if (c == 10787) dy = Action == 2 ? 36 : 68;
   else if (c == 10789) dy = 12;
   else if (c == 10792) dy = 36;
@@ -74,10 +73,10 @@ constexpr TPiece kPieces[8] = {{65006, -4, 0},   {65007, -14, 24}, {65008, -19, 
 
 // Sprites drawn with their standing pictures only.
 void StandingOverride(int c, int& Action, int& Direction) {
-  if (InRange(c, 10664, 10667) || InRange(c, 10727, 10730)) {
+  if (Within(c, 10664, 10667) || Within(c, 10727, 10730)) {
     Action = 2;
     Direction /= 2;
-  } else if (c == 10689 || InRange(c, 10717, 10722) || InRange(c, 10761, 10771)) {
+  } else if (c == 10689 || Within(c, 10717, 10722) || Within(c, 10761, 10771)) {
     Action = 2;
     Direction = 0;
   }
@@ -93,11 +92,11 @@ bool AdjustSpritePlacement(int& X, int& Y, uint32_t& Code, bool FullSize, int& F
     Direction = 0;
     if (frame >= 0) Frame = frame;
   };
-  if (InRange(c, 20500, 20518)) {
+  if (Within(c, 20500, 20518)) {
     Y += Scaled(kMountDrop[c - 20500], FullSize);
     return false;
   }
-  if (InRange(c, 20601, 20609)) {
+  if (Within(c, 20601, 20609)) {
     Frame %= 4;
     return false;
   }
@@ -110,7 +109,7 @@ bool AdjustSpritePlacement(int& X, int& Y, uint32_t& Code, bool FullSize, int& F
     force(3, caller == 1 || caller == 2 ? 9 : -1);
     return true;
   }
-  if (c == 41057 || InRange(c, 41192, 41194)) {
+  if (c == 41057 || Within(c, 41192, 41194)) {
     force(3, -1);
     if (c == 41192) Y += 31;
     else if (c == 41193) Y += 51;
@@ -125,15 +124,15 @@ bool AdjustSpritePlacement(int& X, int& Y, uint32_t& Code, bool FullSize, int& F
     force(3, Frame % 4);
     return false;
   }
-  if (InRange(c, 41182, 41191)) {
+  if (Within(c, 41182, 41191)) {
     force(3, -1);
     return false;
   }
-  if (InRange(c, 41378, 41390)) {
+  if (Within(c, 41378, 41390)) {
     force(2, 0);
     return false;
   }
-  if (InRange(c, 42001, 42003) || InRange(c, 42007, 42010) || InRange(c, 42011, 42014)) {
+  if (Within(c, 42001, 42003) || Within(c, 42007, 42010) || Within(c, 42011, 42014)) {
     const int cycle = c >= 42011 ? 16 : 12;
     gSequenceCounter %= cycle;
     Code = static_cast<uint32_t>(c * 10 + 1 + gSequenceCounter / 4);
@@ -141,14 +140,14 @@ bool AdjustSpritePlacement(int& X, int& Y, uint32_t& Code, bool FullSize, int& F
     force(4, 0);
     return true;
   }
-  if (InRange(c, 42004, 42006)) force(1, Frame % 6);
+  if (Within(c, 42004, 42006)) force(1, Frame % 6);
   else if (c == 42017) force(1, Frame % 2);
-  else if (InRange(c, 42018, 42023)) force(1, Frame % 3);
+  else if (Within(c, 42018, 42023)) force(1, Frame % 3);
   else if (c == 42024) force(1, Frame % 4);
-  else if (InRange(c, 65001, 65009)) {
+  else if (Within(c, 65001, 65009)) {
     force(4, 0);
     return true;
-  } else if (InRange(c, 66002, 66004)) force(4, 0);
+  } else if (Within(c, 66002, 66004)) force(4, 0);
   return false;
 }
 
@@ -169,7 +168,7 @@ void Tmainrole::DrawNpcSpriteReduced(int X, int Y, TObject* Hover, uint32_t Code
 void Tmainrole::DrawSpriteWithShadow(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
                                      int Frame, Twb_PlainPic& Target) {
   if (Action < 1 || Action > 3) return;
-  if (!InRange(Direction, 0, 7)) Direction = 4;
+  if (!Within(Direction, 0, 7)) Direction = 4;
   const bool shadow = Code >= 10000 && Code <= 19999;
   PlaceSprite(false, X, Y, Hover, Code, Action, Direction, ((Frame % 8) + 8) % 8, Target, 0, 0, 1, shadow ? 1 : 0, 0,
               0);
@@ -194,7 +193,7 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
   StandingOverride(code, Action, Direction);
   const bool under = WithUnder != 0 && !NeverUnder(code);
   if (Action < 1 || Action > 3) return;
-  if (!InRange(Direction, 0, 7)) Direction = 4;
+  if (!Within(Direction, 0, 7)) Direction = 4;
   const int v = Y;
   Y -= Reduced ? 4 : 52;
   if (Action == 2 && code != 44093) Frame /= 2;
@@ -210,7 +209,7 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
   const int shadowUp = Reduced ? 20 : 68, creatureUp = Reduced ? 12 : 52;
   int sx = X, sy = Y;
   if (under && !noShadow) {
-    if (InRange(UnderMode, 1, 3)) {
+    if (Within(UnderMode, 1, 3)) {
       // The markers are drawn at full size at either size.
       DrawSpriteFrame(X, Y + (Reduced ? 19 : 69) + UnderMode, Hover, static_cast<uint32_t>(66001 + UnderMode), 4, 0,
                       0, Target, Effect, 0);
@@ -227,11 +226,11 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
             0, 0, 1);
       sy = v - creatureUp;
     } else if (DrawsOwnShadow(pc)) {
-      const int shadow = InRange(pc, 20601, 20609) ? 5 : Action == 2 ? 6 : 5;
+      const int shadow = Within(pc, 20601, 20609) ? 5 : Action == 2 ? 6 : 5;
       frame(X, Y, placed, shadow, Direction, Frame, 1);
     } else if (pc == 41094 || pc == 41095) {
       frame(X, Y, placed, 4, Direction, Frame, Dither);
-    } else if (InRange(pc, 66002, 66004)) {
+    } else if (Within(pc, 66002, 66004)) {
       frame(X, Y, placed, 4, 0, 0, 1);
     } else {
       if (pc == 41192) sy = v - shadowUp + Scaled(28, full);
@@ -239,7 +238,7 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
       else if (pc == 41194) sy = v - shadowUp + Scaled(60, full);
       else if (pc == 42021) sy = v - Scaled(288, full);
       else sy = v - shadowUp;
-      if (InRange(pc, 41379, 41390)) frame(sx, sy, 41378, Action, Direction, Frame, 0);
+      if (Within(pc, 41379, 41390)) frame(sx, sy, 41378, Action, Direction, Frame, 0);
     }
   }
   if (Visible == 1) frame(sx, sy, placed, Action, Direction, Frame, Dither);
@@ -248,12 +247,12 @@ void Tmainrole::PlaceSprite(bool Reduced, int X, int Y, TObject* Hover, uint32_t
 void Tmainrole::DrawNpcSpriteInWindow(int X, int Y, TObject* Hover, uint32_t Code, int Action, int Direction,
                                       int Frame, TDirectDrawSurface& Target, const TRect& ClipRect, int Effect) {
   const int code = static_cast<int>(std::min<uint32_t>(Code, 0x7FFFFFFF));
-  if (InRange(code, 41379, 41390))
+  if (Within(code, 41379, 41390))
     DrawNpcSpriteInWindow(X, Y, Hover, 41378, Action, Direction, Frame, Target, ClipRect, Effect);
   StandingOverride(code, Action, Direction);
   if (code == 42015 || code == 42016) Direction /= 2;
   Frame = SpriteFrameCycle(code, Action, Frame);
-  if (!InRange(Direction, 0, 7)) Direction = 4;
+  if (!Within(Direction, 0, 7)) Direction = 4;
   Y -= 52;
   if (Action == 2 && code != 44093) Frame /= 2;
   // The window figures stand on the three-quarter placement although they are drawn

@@ -21,11 +21,9 @@
 
 namespace {
 
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 // The own character's id and its group's id (-1 without group); the role's id stands
 // in while no own character is on the map.
-int32_t OwnId() {
+int32_t OwnIdOrNone() {
   if (const Twb_Man* own = OwnMan()) return own->FId;
   return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : -1;
 }
@@ -97,7 +95,7 @@ bool Twb_Man::CanActAlone() const {
 int32_t Twb_Man::TargetIdAgainstOwnSide() const {
   if (CannotAct(FAction)) return -1;
   const int32_t candidate = FGroup ? FGroupId : FId;
-  if (candidate == OwnId() || candidate == OwnGroupId()) return -1;
+  if (candidate == OwnIdOrNone() || candidate == OwnGroupId()) return -1;
   return candidate;
 }
 

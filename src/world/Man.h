@@ -34,6 +34,9 @@ class Twb_MrgFile;
 class Twb_Man : public TMapObject {
  public:
   static constexpr int32_t kNormalSpeed = 260;  // pixels per 2000 ms
+  // A walk or an embrace leg longer than this each way is not walked: the figure is put
+  // at the goal.
+  static constexpr int32_t kLegLimit = 3000;
 
   // Standing, visible, at normal speed, with its three light-overlay places.
   Twb_Man();

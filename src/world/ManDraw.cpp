@@ -25,8 +25,6 @@ bool FiguresDrawnReduced() {
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
 bool ReducedScene() { return FiguresDrawnReduced(); }
 
 // A phase steps once more than Interval ms have passed since its last step.
@@ -159,7 +157,7 @@ void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
   const int action = FigureAction();
   if (FAura21) aura = 21;
   if (FAura22) aura = 22;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (kind != 0 && kind != 1 && kind != 6 && kind != 8) return;
   uint16_t looks[3];
   FigureLooks(looks);

@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr int32_t kLegLimit = 3000;
 constexpr uint8_t kExtraFloatEnded = 11;
-
-bool IsOwn(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void Twb_Man::EndFloat() {
   // Only the hearts' bit goes; the other marks stay as they are.
   FMarks = static_cast<uint8_t>(FMarks & ~2u);
   Stand();
-  const bool own = IsOwn(this);
+  const bool own = IsOwnMan(this);
   if (FRingSpeed == 100 && own) {
     // The float ran out by itself: the server ends the embrace for both partners.
     if (wb_MsgSender) wb_MsgSender->SendExtraMsg(kExtraFloatEnded, std::string());

@@ -4,6 +4,7 @@
 
 #include "engine/pictures/Mem8bit.h"
 #include "world/MapView.h"
+#include "world/Role.h"
 #include "world/SceneState.h"
 #include "text/ChineseOrder.h"
 #include "world/FactionManager.h"
@@ -212,3 +213,18 @@ void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
     if (Tcs_Pet* pet = m->FPet.get(); pet && pet->FKind > 0) wb_MapView->AddDrawOrder(pet, 0, pet->FX, pet->FY);
   }
 }
+
+int32_t OwnManId() { return OwnMan() ? OwnMan()->FId : 0; }
+
+int32_t OwnFigureOrRoleId() {
+  if (const Twb_Man* own = OwnMan()) return own->FId;
+  return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
+}
+
+bool OwnInGroup() { return OwnMan() && OwnMan()->FGroup; }
+
+int32_t OwnManMapNo() { return OwnMan() ? OwnMan()->GetMapNo() : 0; }
+
+bool OwnInParty() { return OwnMan() && OwnMan()->FGroupId != 0; }
+
+Tcs_Pet* OwnPet() { return OwnMan() ? OwnMan()->FPet.get() : nullptr; }

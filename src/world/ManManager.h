@@ -16,6 +16,7 @@
 #include <utility>
 
 class Twb_Man;
+class Tcs_Pet;
 class Twb_Mem8bit;
 class Twb_Player;
 struct TRingPoints;
@@ -246,3 +247,24 @@ class Twb_ManManager {
 
 // Created and freed with the world by the scene controller; null outside the game.
 inline Twb_ManManager* wb_ManManager = nullptr;
+
+// The own role's figure, null outside the game or before it is placed.
+inline Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+// The own figure's id, 0 while there is none.
+int32_t OwnManId();
+// The own figure's id, else the own role's, else 0.
+int32_t OwnFigureOrRoleId();
+// Whether the own figure is in a group.
+bool OwnInGroup();
+// Whether the own figure is in a party.
+bool OwnInParty();
+// The own figure's pet, null when it has none.
+Tcs_Pet* OwnPet();
+// The world map the own figure is on, 0 while there is none.
+int32_t OwnManMapNo();
+// Whether man is the own figure (a null man is, while the own figure is not placed).
+inline bool IsOwnMan(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
+// The same, but a null man never is.
+inline bool IsPlacedOwnMan(const Twb_Man* man) { return man && IsOwnMan(man); }
+// The figure of a character id, null when it is not on the map.
+inline Twb_Man* ManOfId(int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; }

@@ -25,13 +25,13 @@ namespace {
 
 constexpr uint16_t kRaceCourseMap = 6457;
 
-struct TGridShape {
+struct TWalkGrid {
   int32_t Cell;  // pixels
   int32_t Cols, Rows;
   Twb_FindPath* Finder;
 };
 
-TGridShape ShapeOf(bool tileMap) {
+TWalkGrid ShapeOf(bool tileMap) {
   if (tileMap) return {16, 51, 39, wb_ManPath};
   return {20, 41, 31, wb_ManSmallPath};
 }
@@ -64,7 +64,7 @@ void Twb_ManManager::GridWalk(int32_t X, int32_t Y, TGrid Grid, bool Follow) {
   Twb_Man* own = FOwnMan;
   if (!own) return;
   const bool tileMap = Grid == TGrid::TileMap;
-  const TGridShape g = ShapeOf(tileMap);
+  const TWalkGrid g = ShapeOf(tileMap);
   const int32_t s = g.Cell;
   const int32_t startCol = own->FX / s, startRow = own->FY / s;
   const int32_t goalCol = X / s, goalRow = Y / s;
@@ -138,7 +138,7 @@ void Twb_ManManager::StartNextLeg() {
     FLegIndex = -1;
     return;
   }
-  const TGridShape g = ShapeOf(kind == 0);
+  const TWalkGrid g = ShapeOf(kind == 0);
   Twb_FindPath* f = g.Finder;
   ++FLegIndex;
   if (f && FLegIndex < f->TurnCount) {

@@ -6,6 +6,7 @@
 
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/Mem8bit.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "text/Chinese.h"
@@ -16,15 +17,12 @@
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF;
 constexpr uint32_t kEmoteMs = 4000, kEmoteFrameMs = 120;
 constexpr uint32_t kFaceMs = 15000, kFaceFrameMs = 200;
 constexpr uint32_t kYearMarkMs = 15000, kSkillMarkMs = 10000;
 constexpr uint32_t kMarkerFrameMs = 240;
 // The effect marks stay above the control panel: the map area is 490 rows high.
 constexpr int32_t kMapAreaHeight = 490;
-
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 
 // A frame of an effect picture blended additively into the screen, clipped to the
 // rows above Bottom.
@@ -94,9 +92,9 @@ void Twb_ManManager::TakeHeadMarkerPictures() {
 }
 
 uint16_t Twb_Man::SpeechNameColour() const {
-  if (FCrimeMarks > 0) return kRed;
-  if (FMorality > 0) return kWhite;
-  return FMorality == 0 ? kYellow : kCyan;
+  if (FCrimeMarks > 0) return rgb565::kRed;
+  if (FMorality > 0) return rgb565::kWhite;
+  return FMorality == 0 ? rgb565::kYellow : rgb565::kCyan;
 }
 
 void Twb_Man::DrawSpeech(int32_t ViewX, int32_t ViewY) {
@@ -107,7 +105,7 @@ void Twb_Man::DrawSpeech(int32_t ViewX, int32_t ViewY) {
   if (!FSpeechText.empty()) {
     const int32_t ax = x + FSpeechDX, ay = y + FSpeechDY;
     DrawLine(ax + 10, ay + 8, GetName(), 18, 128, SpeechNameColour());
-    DrawLine(ax + 6, ay + 26, FSpeechText, 18, 168, kWhite);
+    DrawLine(ax + 6, ay + 26, FSpeechText, 18, 168, rgb565::kWhite);
   }
   if (FFaceRequest) {
     FFaceRequest = 0;
@@ -166,7 +164,7 @@ void Twb_Man::DrawHeadMarker(int32_t ViewX, int32_t ViewY) {
   wb_ManManager->TakeHeadMarkerPictures();
   const int32_t pic = wb_ManManager->FHeadMarkerPics[kind];
   const TRect src{m->W * FMarkerFrame, 0, m->W * FMarkerFrame + m->W, m->H};
-  const uint8_t scene = SceneKind();
+  const uint8_t scene = CurrentSceneKind();
   const int32_t x = FX - ViewX, y = FY - ViewY;
   TRect box;
   if (scene == 0) {
@@ -231,7 +229,7 @@ void Twb_Man::DrawAuraMark(int32_t ViewX, int32_t ViewY) {
     FMarkFrame = static_cast<uint8_t>((FMarkFrame + 1) % 14);
     FMarkTime = wb_NowTime;
   }
-  const uint8_t scene = SceneKind();
+  const uint8_t scene = CurrentSceneKind();
   int32_t dy;
   if (scene == 0 || scene == 8)
     dy = -105;

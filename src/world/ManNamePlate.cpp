@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/tables/SchoolTables.h"
 #include "platform/SysUtils.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-constexpr uint16_t kRed = 0xF800, kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kGreen = 0x07E0,
-                   kOrange = 0xFE04;
+constexpr uint16_t kOrange = 0xFE04;
 constexpr uint8_t kWide = 1;
 constexpr int32_t kLine = 18;
 
@@ -33,13 +33,13 @@ const char* const kLifeSkills[11] = {"伐木", "工匠", "织布", "裁缝", "�
 const char* const kLifeGrades[10] = {"新手", "初学者", "见习生", "学徒", "好手",
                                      "高手", "专家", "名人", "大师", "宗师"};
 
-struct TOffset {
+struct TPlateOffset {
   int32_t X, Y;
 };
 // Emblem offsets by the number n of honour slots held (index n - 1).
-constexpr std::array<TOffset, 8> kFullOffsets = {
+constexpr std::array<TPlateOffset, 8> kFullOffsets = {
     {{-28, -78}, {-5, -78}, {14, -60}, {-50, -60}, {30, -42}, {-71, -42}, {49, -24}, {-90, -24}}};
-constexpr std::array<TOffset, 5> kSimpleOffsets = {{{-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}}};
+constexpr std::array<TPlateOffset, 5> kSimpleOffsets = {{{-18, -78}, {-40, -60}, {4, -60}, {-56, -42}, {20, -42}}};
 // The emblems' base height above the feet by n (index n - 1).
 constexpr std::array<int32_t, 8> kBaseRise = {74, 92, 92, 110, 110, 128, 128, 146};
 
@@ -69,7 +69,7 @@ void AddEmblems(std::vector<Twb_Man::TPlateItem>& Items, uint16_t OrgId, int32_t
   if (n == 0 || static_cast<size_t>(n) > places) return;
   const int32_t base = FootY - kBaseRise[static_cast<size_t>(n - 1)];
   const auto put = [&](const Twb_OrgManager::THonourSlot& slot) {
-    const TOffset o = Simple ? kSimpleOffsets[static_cast<size_t>(n - 1)] : kFullOffsets[static_cast<size_t>(n - 1)];
+    const TPlateOffset o = Simple ? kSimpleOffsets[static_cast<size_t>(n - 1)] : kFullOffsets[static_cast<size_t>(n - 1)];
     Twb_Man::TPlateItem item;
     item.X = Ex + o.X;
     item.Y = base + o.Y;
@@ -85,9 +85,9 @@ void AddEmblems(std::vector<Twb_Man::TPlateItem>& Items, uint16_t OrgId, int32_t
 }  // namespace
 
 uint16_t Twb_Man::PlateNameColour() const {
-  if (FCrimeMarks >= 1) return kRed;
-  if (FMorality > 350) return kWhite;
-  return FMorality >= -350 ? kYellow : kCyan;
+  if (FCrimeMarks >= 1) return rgb565::kRed;
+  if (FMorality > 350) return rgb565::kWhite;
+  return FMorality >= -350 ? rgb565::kYellow : rgb565::kCyan;
 }
 
 std::string Twb_Man::LifeSkillTitle(uint8_t Value) {
@@ -116,7 +116,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
     off += step;
   };
   AddEmblems(items, orgId, FX - ViewX, FY - ViewY, Simple);
-  if (wb_GMFlag) line(IntToStr(FId), kYellow);
+  if (wb_GMFlag) line(IntToStr(FId), rgb565::kYellow);
   if (!Simple) {
     const Twb_PlayerManager* dir = wb_PlayerManager;
     if (dir && FId != 0 && FId == dir->FSelfMadeArtId) line("自创第一人", kOrange, kWide);
@@ -137,10 +137,10 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
         items.push_back(emblem);
         off += 20;
       }
-      if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, kRed, kWide);
+      if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, rgb565::kRed, kWide);
     }
     if (wb_RankUnion && wb_RankUnion->FChampionId != 0 && FPlayer && wb_RankUnion->FChampionId == FPlayer->FId)
-      line("群雄之首", kYellow, kWide);
+      line("群雄之首", rgb565::kYellow, kWide);
     std::string sectLine;
     if (sect > 99) {
       // A player-founded sect: the record's sect name and the rank title in it.
@@ -150,12 +150,12 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
     }
     // The honour rank the character holds follows the sect's name.
     if (!sectLine.empty() && wb_FactionManager) sectLine += wb_FactionManager->GetHonourTitle(FId, GetFigure());
-    if (!sectLine.empty()) line(sectLine, kGreen);
+    if (!sectLine.empty()) line(sectLine, rgb565::kGreen);
     if (!top)
-      if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, kRed, kWide);
+      if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, rgb565::kRed, kWide);
   } else {
-    if (const std::string name = BuiltInSectName(sect); !name.empty()) line(name, kGreen);
-    if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, kRed, kWide);
+    if (const std::string name = BuiltInSectName(sect); !name.empty()) line(name, rgb565::kGreen);
+    if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, rgb565::kRed, kWide);
   }
   if (FLifeSkill != 0 && wb_ShowLifeSkillTitles)
     if (const std::string title = LifeSkillTitle(FLifeSkill); !title.empty()) line(title, kOrange);

@@ -60,8 +60,6 @@ constexpr TOverlayShape kOverlayShapes[7] = {
     {8, 1, 320, 320, 100},  {8, 1, 320, 320, 100}, {13, 2, 150, 150, 100},
 };
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
 void Additive(const Twb_Mem8bit* Pic, int32_t X, int32_t Y, const TRect& Src) {
   if (Pic && Pic->Pixels && wb_ScreenPic) wb_ScreenPic->DrawRectAdditive(X, Y, *Pic, Src, 1);
 }
@@ -158,7 +156,7 @@ std::vector<int> Twb_Man::OverlaySlotsToDraw() const {
 
 void Twb_Man::DrawOverlays(int32_t ViewX, int32_t ViewY) {
   if (!wb_ManManager) return;
-  const uint8_t scene = SceneKind();
+  const uint8_t scene = CurrentSceneKind();
   for (const int slot : OverlaySlotsToDraw()) {
     const size_t i = static_cast<size_t>(slot - 1);
     wb_ManManager->LoadOverlayPictures();
@@ -242,7 +240,7 @@ void Twb_Man::DrawStallSign(int32_t ViewX, int32_t ViewY) {
   const int32_t dx = s.X - ViewX, dy = s.Y - ViewY;
   if (dx < -200 || dx > 1000 || dy < -120 || dy > 720) return;
   const TSignPlace place = SignPlace(dx);
-  const uint8_t scene = SceneKind();
+  const uint8_t scene = CurrentSceneKind();
   const int32_t bubbleY = scene == 0 ? dy - 140 : scene == 1 ? dy - 155 : dy;
   TDirectDrawSurface* back = GameBackBuffer();
   if (back && wb_CachePicDB) {

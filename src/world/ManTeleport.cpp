@@ -39,7 +39,7 @@ struct TTeleportKind {
   int FigureFrames;  // the figure shows while the closing frame is below this
 };
 
-constexpr TTeleportKind kKinds[4] = {
+constexpr TTeleportKind kTeleportKinds[4] = {
     {"九门诀", 50, 20, "pic\\KongFu4.mrg", "242", 16, 180, "391308b", 9},
     {"乾坤诀", 50, 20, "pic\\KongFu.mrg", "002", 12, 150, "391801a", 8},
     {"挪动时空仪", 100, 35, "pic\\KongFu4.mrg", "242", 16, 180, "391308b", 9},
@@ -53,11 +53,9 @@ constexpr double kRiseHeight = 100, kRisePeriod = 3000;
 constexpr uint32_t kClosingFrameMs = 100;
 constexpr uint32_t kSentReset = 10000;
 constexpr int64_t kSoundRange = 800000;
-constexpr uint16_t kLabelColour = 0xFFE0;
+constexpr uint16_t kTeleportLabelColour = 0xFFE0;
 
-const TTeleportKind* KindOf(uint8_t Kind) { return Kind < 4 ? &kKinds[Kind] : nullptr; }
-
-bool IsOwnMan(const Twb_Man* Man) { return wb_ManManager && wb_ManManager->FOwnMan == Man; }
+const TTeleportKind* KindOf(uint8_t Kind) { return Kind < 4 ? &kTeleportKinds[Kind] : nullptr; }
 
 bool InSoundRange(const Twb_Man& Man) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -196,7 +194,7 @@ void DrawTeleport(Twb_Man& Man, int32_t ViewX, int32_t ViewY, int Figure, int Ac
                             0, 0);
     }
     if (wb_Chinese)
-      wb_Chinese->DrawTextToPic(x - k->LabelDX, y - 50, 1, *wb_ScreenPic, k->Label, 16, k->LabelWidth, 0, kLabelColour, 0);
+      wb_Chinese->DrawTextToPic(x - k->LabelDX, y - 50, 1, *wb_ScreenPic, k->Label, 16, k->LabelWidth, 0, kTeleportLabelColour, 0);
   }
   if (k && t.Elapsed > kRiseEnd && t.ClosingFrame < k->Frames && t.Closing && t.Closing->Pixels) {
     const int32_t s = k->Size, f = t.ClosingFrame;

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Legs longer than this each way are not walked: the character is put at the goal.
-constexpr int32_t kLegLimit = 3000;
 constexpr uint32_t kSpeechMs = 2000;
 
 // A speech line shows for 2000 ms.
@@ -29,15 +27,11 @@ void EndSpeech(Twb_Man& man) {
   man.FSpeechText.clear();
 }
 
-bool IsOwn(const Twb_Man* man) { return wb_ManManager && wb_ManManager->FOwnMan == man; }
-
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
 // The walk test of the scene at a map point: 16-pixel cells of the tile map, 20-pixel
 // cells of the element scene; other scenes (or no scene loaded) have none.
 bool BlockedAtPoint(int32_t x, int32_t y, bool& tested) {
   tested = false;
-  switch (SceneKind()) {
+  switch (CurrentSceneKind()) {
     case 0:
       if (!wb_TileGround) return false;
       tested = true;
@@ -80,7 +74,7 @@ void Twb_Man::WalkTo(int32_t X, int32_t Y) {
   SendFollowersTo(X, Y);
   // A character's child walks along beside the goal.
   if (!FHasChild || !wb_ChildManager) return;
-  if (IsOwn(this))
+  if (IsOwnMan(this))
     wb_ChildManager->FollowOwnCharacter(X, Y, FDir);
   else
     wb_ChildManager->FollowParent(ChildIdOf(FId), X, Y, FDir);
@@ -137,7 +131,7 @@ void Twb_Man::StopMoving() {
   FLegStartTime = wb_NowTime;
   Stand();
   StopFollowers();
-  if (!IsOwn(this)) return;
+  if (!IsOwnMan(this)) return;
   // The point stays where it is until the views can move it off a blocked cell.
   if (wb_ManManager) wb_ManManager->FLegIndex = -1;
   WalkLinkSendStop(FX, FY, FDir);
@@ -258,7 +252,7 @@ void Twb_Man::Tick() {
   StepFrame(interval);
   const int32_t v = GetGroupSpeed();
   const uint32_t e = wb_NowTime - FLegStartTime;
-  const bool own = IsOwn(this);
+  const bool own = IsOwnMan(this);
   if (FAction == 1) {
     const int32_t sx = FX, sy = FY;
     if (AdvanceLeg(FX, FY, v, e, own)) {
@@ -303,7 +297,7 @@ void Twb_Man::TickAtSea() {
   StepFrame(interval);
   const int32_t v = GetGroupSpeed();
   const uint32_t e = wb_NowTime - FLegStartTime;
-  const bool own = IsOwn(this);
+  const bool own = IsOwnMan(this);
   if (FAction == 1) {
     const int32_t sx = FSeaX, sy = FSeaY;
     if (AdvanceLeg(FSeaX, FSeaY, v, e, own)) {

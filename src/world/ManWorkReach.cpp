@@ -24,7 +24,7 @@ int64_t CraftReachSquared(uint32_t Item) {
   }
 }
 
-bool Within(const Twb_Man& Man, int64_t Reach, int32_t Sx, int32_t Sy) {
+bool WithinReach(const Twb_Man& Man, int64_t Reach, int32_t Sx, int32_t Sy) {
   if (Reach < 0) return false;
   const int64_t viewX = wb_MapView ? wb_MapView->FViewX : 0;
   const int64_t viewY = wb_MapView ? wb_MapView->FViewY : 0;
@@ -36,9 +36,9 @@ bool Within(const Twb_Man& Man, int64_t Reach, int32_t Sx, int32_t Sy) {
 }  // namespace
 
 bool Twb_Man::IsPointNearForHeldItem(int32_t Sx, int32_t Sy) const {
-  return wb_Role1 && Within(*this, WorkReachSquared(wb_Role1->FWorkTool), Sx, Sy);
+  return wb_Role1 && WithinReach(*this, WorkReachSquared(wb_Role1->FWorkTool), Sx, Sy);
 }
 
 bool Twb_Man::IsPointNearForSecondItem(int32_t Sx, int32_t Sy) const {
-  return wb_Role1 && Within(*this, CraftReachSquared(wb_Role1->FCraftTool), Sx, Sy);
+  return wb_Role1 && WithinReach(*this, CraftReachSquared(wb_Role1->FCraftTool), Sx, Sy);
 }

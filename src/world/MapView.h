@@ -3,10 +3,16 @@
 // the map, the frame's draw list they enter themselves into, and the placement rules
 // that put a follower on a free cell. The map view (scene/MapCtrl.h) is such a view,
 // and setting its global points wb_MapView at it as well. Null while there is no view.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "world/MapObject.h"
+
+// A cell coordinate of a map record in pixels, kept to the 16 bits a position holds.
+inline int32_t CellPixels(int32_t v, int32_t cell) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * cell, 0, 65535));
+}
 
 class TMapView : public TObject {
  public:

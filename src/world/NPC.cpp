@@ -10,6 +10,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
@@ -22,15 +23,12 @@
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 int32_t Period() { return wb_SceneState ? wb_SceneState->FHour : 0; }
 int32_t Step() { return wb_SceneState ? wb_SceneState->FQuarter : 0; }
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // The walk test of a map point in the current scene.
 bool PointBlocked(int32_t x, int32_t y) {
-  switch (SceneKind()) {
+  switch (CurrentSceneKind()) {
     case 0: return wb_TileGround && wb_TileGround->IsBlocked(x / 16, y / 16);
     case 1: return wb_ElementGround && wb_ElementGround->IsBlocked(y / 20, x / 20);
     default: return false;  // the layouts' cell masks come with their views
@@ -40,7 +38,7 @@ bool PointBlocked(int32_t x, int32_t y) {
 // Radius of a wandering kind (2..5); the larger values in element scenes and layouts.
 int32_t WanderRadius(uint8_t kind) {
   static constexpr int32_t kTile[4] = {75, 110, 150, 190}, kOther[4] = {100, 150, 200, 250};
-  const bool other = SceneKind() == 1 || SceneKind() == 6 || SceneKind() == 8;
+  const bool other = CurrentSceneKind() == 1 || CurrentSceneKind() == 6 || CurrentSceneKind() == 8;
   const int index = kind < 2 ? 0 : kind > 5 ? 3 : kind - 2;
   return (other ? kOther : kTile)[index];
 }
@@ -100,7 +98,7 @@ void Twb_NPC::ChooseTarget() {
   int32_t x = std::clamp(FAX + Random(2 * r) - r, 0, 65535);
   int32_t y = std::clamp(FAY + Random(2 * r) - r, 0, 65535);
   if ((x + y) % 2 != 0) ++x;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if ((kind == 0 || kind == 1) && wb_MapView) {
     wb_MapView->PlaceFollowerNear(x, y, 50);
   } else if ((kind == 6 || kind == 8) && wb_MapView && !wb_MapView->KeepNearInLayout(x, y, FX, FY)) {
@@ -148,7 +146,7 @@ void Twb_NPC::WalkStep() {
 
 void Twb_NPC::Tick() {
   if (!FShown) return;
-  if (MapNo() == 2885 && FCode == 56666) NotBuilt("world", "the event NPC's figure of map 2885");
+  if (CurrentMapNo() == 2885 && FCode == 56666) NotBuilt("world", "the event NPC's figure of map 2885");
   if (FMotion == 0) {
     if (wb_NowTime - FLegTime > FFrameInterval) {
       FFrame = static_cast<uint8_t>((FFrame + 1) % 8);
@@ -179,15 +177,15 @@ void Twb_NPC::Tick() {
 }
 
 void Twb_NPC::UpdateShown() {
-  const int32_t map = MapNo(), period = Period(), step = Step();
+  const int32_t map = CurrentMapNo(), period = Period(), step = Step();
   const int32_t c = FCode, k = FKey;
   FShown = FCode / 1000 == 41 && wb_HideNpc41 == 1 ? 0 : 1;
   auto hide = [&] { FShown = 0; };
 
   // Code rules.
   if (c == 38708 && map == 2807) hide();
-  if (In(c, 55001, 55004) || In(c, 60028, 60063)) hide();
-  if ((In(c, 59000, 59004) || In(c, 59011, 59024) || c == 60234 || c == 60235)) {
+  if (Within(c, 55001, 55004) || Within(c, 60028, 60063)) hide();
+  if ((Within(c, 59000, 59004) || Within(c, 59011, 59024) || c == 60234 || c == 60235)) {
     static constexpr int32_t kMaps[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 9151, 9350, 9351, 9352};
     const auto* place = wb_PlayerManager ? wb_PlayerManager->PlacementOf(c) : nullptr;
     if (std::find(std::begin(kMaps), std::end(kMaps), map) != std::end(kMaps) && place && place->Code == c &&
@@ -198,8 +196,8 @@ void Twb_NPC::UpdateShown() {
       hide();
     }
   }
-  if (In(c, 59005, 59010)) FShown = wb_PlayerManager ? wb_PlayerManager->FNpcShowFlags[static_cast<size_t>(c - 59005)] : 0;
-  if (c == 38414 || In(c, 56660, 56665) || c == 60007 || c == 60375 || c == 60862 || c == 60913 || c == 60916 ||
+  if (Within(c, 59005, 59010)) FShown = wb_PlayerManager ? wb_PlayerManager->FNpcShowFlags[static_cast<size_t>(c - 59005)] : 0;
+  if (c == 38414 || Within(c, 56660, 56665) || c == 60007 || c == 60375 || c == 60862 || c == 60913 || c == 60916 ||
       c == 60935 || c == 60967 || c == 60983)
     NotBuilt("hud", "the control and command panels' NPC flags");
 
@@ -213,15 +211,15 @@ void Twb_NPC::UpdateShown() {
   if (map == 8000 && (c == 39003 || c == 39007)) hide();
   if ((map == 1304 || map == 3301 || map == 8101 || map == 10702) && c == 39035) hide();
   else if (map == 2801 && c == 39003) hide();
-  else if (map == 2806 && In(c, 41269, 41275)) NotBuilt("hud", "the control panel's stage number");
-  else if (map == 3313 && c == 38536) FShown = period == 0 && In(step, 1, 3);
+  else if (map == 2806 && Within(c, 41269, 41275)) NotBuilt("hud", "the control panel's stage number");
+  else if (map == 3313 && c == 38536) FShown = period == 0 && Within(step, 1, 3);
   else if (map == 9113 && c == 22085) FShown = period == 0 && step == 0;
   else if (map == 3324 && c == 23005) FShown = period == 8 && step == 3;
   else if (map == 2822 && (k == 5 || k == 6)) FShown = period >= 10;
-  else if (map == 5000 && In(k, 141, 144)) FShown = period == 0;
+  else if (map == 5000 && Within(k, 141, 144)) FShown = period == 0;
   else if ((map == 5000 && k == 145) || (map == 6000 && k == 144) || (map == 3000 && k == 115))
     FShown = period < 2 || period > 9;
   else if (map == 15 && c == 26049) FShown = period == 8;
   else if (windowed) FShown = InTimeWindow(period) ? 1 : 0;
-  else if ((In(c, 39001, 39008) || In(c, 39010, 39019) || c == 39029 || c == 39030) && period == 0) hide();
+  else if ((Within(c, 39001, 39008) || Within(c, 39010, 39019) || c == 39029 || c == 39030) && period == 0) hide();
 }

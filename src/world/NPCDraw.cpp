@@ -1,5 +1,6 @@
 // Drawing an NPC: its sprite by the sprite composer, then the name, the chatter and
 // the speech bubble over it.
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "text/Chinese.h"
@@ -8,17 +9,9 @@
 #include "world/NPC.h"
 #include "world/SceneState.h"
 
-namespace {
-
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
-constexpr int32_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kRed = 0xF800;
-
-}  // namespace
-
 void Twb_NPC::DrawSprite(int32_t ViewX, int32_t ViewY) {
   if (!wb_MainRole || !wb_ScreenPic) return;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   const int action = FMotion == 1 ? 1 : 2;
   const int x = FX - ViewX, y = FY - ViewY;
   if (kind == 0)
@@ -26,14 +19,14 @@ void Twb_NPC::DrawSprite(int32_t ViewX, int32_t ViewY) {
   else if (kind == 1)
     wb_MainRole->DrawNpcSprite(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
   TDirectDrawSurface* back = GameBackBuffer();
-  if (FInBattle && back && wb_Chinese) wb_Chinese->DrawText(x - 40, y - 60, 1, *back, "战役进行中", 15, 200, 0, kRed, 0);
+  if (FInBattle && back && wb_Chinese) wb_Chinese->DrawText(x - 40, y - 60, 1, *back, "战役进行中", 15, 200, 0, rgb565::kRed, 0);
 }
 
 void Twb_NPC::DrawName(int32_t ViewX, int32_t ViewY) {
   TDirectDrawSurface* back = GameBackBuffer();
   if (!back || !wb_Chinese || FName.empty()) return;
   const int16_t reputation = GetReputation();
-  const int32_t colour = reputation > 350 ? kWhite : reputation < -350 ? kCyan : kYellow;
+  const int32_t colour = reputation > 350 ? rgb565::kWhite : reputation < -350 ? rgb565::kCyan : rgb565::kYellow;
   const int x = FX - ViewX - 40, y = FY - ViewY - 82;
   const int width = static_cast<int>(FName.size()) * 8;
   wb_Chinese->DrawText(x, y, 1, *back, FName, 15, width + 2, 0, colour, 0);
@@ -46,12 +39,12 @@ void Twb_NPC::DrawName(int32_t ViewX, int32_t ViewY) {
 void Twb_NPC::DrawChatter(int32_t ViewX, int32_t ViewY) {
   TDirectDrawSurface* back = GameBackBuffer();
   if (!back || !wb_Chinese || FChatterText.empty()) return;
-  wb_Chinese->DrawText(FX - ViewX - 80, FY - ViewY - 170, 1, *back, FChatterText, 18, 160, 0, kYellow, 0);
+  wb_Chinese->DrawText(FX - ViewX - 80, FY - ViewY - 170, 1, *back, FChatterText, 18, 160, 0, rgb565::kYellow, 0);
 }
 
 void Twb_NPC::DrawBubble(int32_t ViewX, int32_t ViewY) {
   TDirectDrawSurface* back = GameBackBuffer();
   if (!back || !wb_Chinese || !FBubbleShown || FBubbleText.empty()) return;
   wb_Chinese->DrawText(FX - ViewX + FBubbleDX + 20, FY - ViewY + FBubbleDY + 10, 1, *back, FBubbleText, 18, 160, 0,
-                       kYellow, 0);
+                       rgb565::kYellow, 0);
 }

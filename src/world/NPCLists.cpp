@@ -7,8 +7,6 @@
 
 namespace {
 
-int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 constexpr uint16_t kFlagCode = Twb_NPCManager::kRankStatueCode;
 constexpr uint16_t kSideOne[3] = {41385, 41386, 41387};
 constexpr uint16_t kSideTwo[3] = {41388, 41389, 41390};
@@ -23,7 +21,7 @@ void SetPicture(Twb_NPC& Npc, uint16_t Picture) {
 void Twb_NPC::SetShown(uint8_t Value) {
   FShown = Value;
   // The exchange NPCs of map 8000 never show there.
-  if (MapNo() == 8000 && (FCode == 39003 || FCode == 39007)) FShown = 0;
+  if (CurrentMapNo() == 8000 && (FCode == 39003 || FCode == 39007)) FShown = 0;
 }
 
 int32_t Twb_NPCManager::IndexOfCodeAt(int32_t Code, int32_t X, int32_t Y) const {

@@ -7,6 +7,7 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "world/MapEvents.h"
 #include "world/MapView.h"
@@ -16,13 +17,10 @@
 
 namespace {
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-int32_t MapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 bool NoNpcKind(uint8_t kind) { return kind == 6 || kind == 8; }
 
 // The codes that rest in period 0.
-bool NightResting(int32_t c) { return In(c, 39001, 39008) || In(c, 39010, 39019) || c == 39029 || c == 39030; }
+bool NightResting(int32_t c) { return Within(c, 39001, 39008) || Within(c, 39010, 39019) || c == 39029 || c == 39030; }
 
 void Show(Twb_NPC& n, bool shown) {
   if (shown && !n.FShown) {
@@ -36,7 +34,7 @@ void Show(Twb_NPC& n, bool shown) {
 }  // namespace
 
 bool Twb_NPCManager::IsNpcRefused(uint16_t, uint16_t Code, const std::string&) const {
-  const int32_t map = MapNo();
+  const int32_t map = CurrentMapNo();
   const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0;
   return (map == 3501 && Code == 58021 && period != 0) || (map == 8206 && Code == 60441);
 }
@@ -78,9 +76,6 @@ Twb_NPC* Twb_NPCManager::GetByIndex(int32_t Index) const {
 
 namespace {
 
-// A cell coordinate of a record in pixels, kept to the 16-bit map range.
-int32_t CellPixels(int32_t v, int32_t cell) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * cell, 0, 65535)); }
-
 // Places an NPC from its map object record.
 void TakeRecord(Twb_NPC& n, const TFep_NpcRecord& r, int32_t cell) {
   n.FName = r.Name.substr(0, 20);
@@ -106,11 +101,11 @@ int32_t ObjectCell(uint8_t kind) {
 }  // namespace
 
 void Twb_NPCManager::LoadMapNpcs() {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (NoNpcKind(kind) || !wb_MapEvents) return;
   const int32_t cell = ObjectCell(kind);
-  const int32_t map = MapNo();
-  if (In(map, 17216, 17235)) NotBuilt("world", "the gate NPCs of the gate maps");
+  const int32_t map = CurrentMapNo();
+  if (Within(map, 17216, 17235)) NotBuilt("world", "the gate NPCs of the gate maps");
   for (const TFep_NpcRecord& r : wb_MapEvents->FNpcRecords) {
     const int32_t i = AddNpc(r.Slot, r.Code, r.Name);
     Twb_NPC* n = GetByIndex(i);
@@ -128,14 +123,14 @@ void Twb_NPCManager::LoadMapNpcs() {
     if (n->FCode == 41288) NotBuilt("world", "the rank statues");
   }
   if (map == 15195) PanelShuffleNpcs(2);
-  if (In(map, 15462, 15468)) PanelShuffleNpcs(1);
+  if (Within(map, 15462, 15468)) PanelShuffleNpcs(1);
 }
 
 void Twb_NPCManager::LoadEventNpc(int32_t ObjectIndex) {
   if (!wb_MapEvents || ObjectIndex < 0 || static_cast<size_t>(ObjectIndex) >= wb_MapEvents->FNpcRecords.size()) return;
   const TFep_NpcRecord& r = wb_MapEvents->FNpcRecords[static_cast<size_t>(ObjectIndex)];
   if (Twb_NPC* n = GetByIndex(AddNpc(r.Slot, r.Code, r.Name))) {
-    TakeRecord(*n, r, ObjectCell(SceneKind()));
+    TakeRecord(*n, r, ObjectCell(CurrentSceneKind()));
     n->UpdateShown();
   }
 }
@@ -172,13 +167,13 @@ void Twb_NPCManager::Clear() {
 }
 
 void Twb_NPCManager::UpdateAllShown() {
-  if (NoNpcKind(SceneKind())) return;
+  if (NoNpcKind(CurrentSceneKind())) return;
   for (int32_t i = 0; i < FTop; ++i)
     if (Twb_NPC* n = GetByIndex(i)) n->UpdateShown();
 }
 
 void Twb_NPCManager::OnPeriodChange(int32_t Period) {
-  const int32_t map = MapNo();
+  const int32_t map = CurrentMapNo();
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
     if (!n) continue;
@@ -204,7 +199,7 @@ void Twb_NPCManager::OnPeriodChange(int32_t Period) {
 }
 
 void Twb_NPCManager::OnStepChange() {
-  const int32_t map = MapNo();
+  const int32_t map = CurrentMapNo();
   const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0, step = wb_SceneState ? wb_SceneState->FQuarter : 0;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
@@ -221,11 +216,11 @@ void Twb_NPCManager::OnStepChange() {
 }
 
 void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if ((kind != 0 && kind != 1) || !wb_MapView) return;
   const int32_t left = ViewX - (kind == 0 ? 45 : 60), right = ViewX + (kind == 0 ? 845 : 860);
   const int32_t top = ViewY, bottom = ViewY + (kind == 0 ? 630 : 660);
-  const int32_t map = MapNo();
+  const int32_t map = CurrentMapNo();
   const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
@@ -237,7 +232,7 @@ void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
 }
 
 void Twb_NPCManager::TickAll() {
-  if (NoNpcKind(SceneKind())) return;
+  if (NoNpcKind(CurrentSceneKind())) return;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
     if (!n) continue;

@@ -6,6 +6,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "platform/SysUtils.h"
@@ -32,8 +33,6 @@ TNpcAccountSource& AccountSource() {
   static TNpcAccountSource source;
   return source;
 }
-
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 constexpr int32_t kCraftReachSquared = 25'600;  // 160 pixels
 const char* const kTooFar = "距离太远，无法合成物品";
@@ -76,7 +75,7 @@ bool CarriesItem(uint16_t item) {
   return false;
 }
 
-bool GateMap(int32_t map) { return map == 17174 || map == 17175 || In(map, 17316, 17333); }
+bool GateMap(int32_t map) { return map == 17174 || map == 17175 || Within(map, 17316, 17333); }
 
 }  // namespace
 
@@ -116,19 +115,19 @@ void Twb_NPC::DoSelect() {
     return;
   }
   // An NPC in battle can still be joined at the four camp gates, marked as such.
-  if (In(code, 60028, 60063)) {
+  if (Within(code, 60028, 60063)) {
     if (FInBattle == 0)
       PanelAttackCampNpc(code, FAX, 0, FAY);
-    else if (In(code, 60028, 60031))
+    else if (Within(code, 60028, 60031))
       PanelAttackCampNpc(code, FAX, 5, FAY);
   }
-  if (In(code, 55001, 55004)) NotBuilt("hud", "the control panel's arena pending message");
+  if (Within(code, 55001, 55004)) NotBuilt("hud", "the control panel's arena pending message");
   const bool gateOpen = FShown && (!wb_Role1 || wb_Role1->FGateFlag == 0);
   if (GateMap(map) && code == 60265 && gateOpen) Send({0xD1, 0x02, 0x03, 0x00});
 
   if ((code == 41073 || code == 41074) && map == 15195) PanelShuffleNpcs(2);
-  if (code == 41231 && In(map, 15462, 15468)) PanelShuffleNpcs(1);
-  if (In(code, 41262, 41268)) {
+  if (code == 41231 && Within(map, 15462, 15468)) PanelShuffleNpcs(1);
+  if (Within(code, 41262, 41268)) {
     if (!InCraftRange()) {
       AddNotice(kTooFar);
     } else {
@@ -138,7 +137,7 @@ void Twb_NPC::DoSelect() {
     }
     return;
   }
-  if ((In(code, 60251, 60257) || code == 60265) && gateOpen) {
+  if ((Within(code, 60251, 60257) || code == 60265) && gateOpen) {
     if (map == 17004) Send({0xD1, 0x02, 0x01, static_cast<uint8_t>(GateByte17004(code))});
     else if (map == 17347 && code == 60265) Send({0xD1, 0x02, 0x04, 0x00});
   }
@@ -159,7 +158,7 @@ void Twb_NPC::DoSelect() {
       wb_MapEvents->Happen(this, FKey);
     }
   } else if (cursor == 1 || cursor == 2) {
-    if (!In(GetSchool(), 10, 40)) return;
+    if (!Within(GetSchool(), 10, 40)) return;
     if (wb_Cursor) wb_Cursor->Reset();
     if (code < 10000) {
       WriteErrorLog(Format("Twb_NPC.DoSelect(aid = %d)! account=%s", code, account.c_str()));
@@ -181,6 +180,6 @@ void Twb_NPC::DoSelect() {
     }
     OpenCraftRecipeWindow(code);
   }
-  if (FKey != 37 && map == 2800 && code == 41288 && In(GetFigure(), 41379, 41390))
+  if (FKey != 37 && map == 2800 && code == 41288 && Within(GetFigure(), 41379, 41390))
     NotBuilt("features/contests", "the rank statue's prize window");
 }

@@ -26,7 +26,6 @@ const Twb_Player* Known(const std::string& Name) {
 const char* const kNotOnline = "此人目前不在线上";
 constexpr size_t kNameBytes = 16;
 
-int32_t OwnId() { return wb_ManManager && wb_ManManager->FOwnMan ? wb_ManManager->FOwnMan->FId : 0; }
 uint16_t OwnOrgId() { return wb_Role1 ? wb_Role1->GetOrgId() : 0; }
 }  // namespace
 
@@ -85,7 +84,7 @@ void Twb_OrgManager::OnAbdicateNameEntered(bool Ok, const std::string& Name) con
   if (!Ok) return;
   const Twb_Player* p = Known(Name);
   if (!p) return Notice(kNotOnline);
-  if (p->FId == OwnId()) return Notice("你已经是帮主了");
+  if (p->FId == OwnManId()) return Notice("你已经是帮主了");
   if (wb_MsgSender) wb_MsgSender->SendOrgAbdicate(p->FId);
 }
 
@@ -127,7 +126,7 @@ void Twb_OrgManager::OnRankEntered(bool Ok, const std::string& Result) {
     if (wb_MsgSender) wb_MsgSender->SendOrgRank(0, rank, name);
     return;
   }
-  if (p->FId == OwnId()) return Notice("帮主可以让位，位阶不能改变");
+  if (p->FId == OwnManId()) return Notice("帮主可以让位，位阶不能改变");
   if (p->FOrgId != OwnOrgId()) return Notice("此人不是帮内人");
   if (wb_MsgSender) wb_MsgSender->SendOrgRank(p->FId, rank, std::string());
 }

@@ -5,12 +5,6 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 
-namespace {
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
-}  // namespace
-
 bool OwnFigureValues(TNetOwnFigure& figure) {
   const Twb_Man* own = OwnMan();
   if (!own) return false;

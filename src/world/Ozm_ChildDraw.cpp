@@ -19,18 +19,15 @@
 
 namespace {
 
-constexpr uint16_t kLabelColour = 0xFFE0;
+constexpr uint16_t kChildLabelColour = 0xFFE0;
 constexpr uint16_t kNightGarment = 27068;
 constexpr uint32_t kIconFrameMs = 240;
 constexpr int32_t kIconFrames = 3, kIconSize = 64;
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 // Figures at three-quarter size: the tile map, and the house maps.
 bool ReducedFigures() {
-  if (SceneKind() == 0) return true;
-  const int area = CurrentMap() / 1000;
+  if (CurrentSceneKind() == 0) return true;
+  const int area = CurrentMapNo() / 1000;
   return area == 21 || area == 22;
 }
 
@@ -42,7 +39,6 @@ bool OwnOnWarMap() {
 
 // The carriage manager keeps no aboard flag yet, the ship manager no sea view.
 bool AboardCart() { return false; }
-bool SeaViewShown() { return false; }
 
 bool WindRuns(const TOzm_ChildMan& C) { return (C.FWindOn & TOzm_ChildMan::kWindBit) != 0; }
 
@@ -50,7 +46,7 @@ bool WindRuns(const TOzm_ChildMan& C) { return (C.FWindOn & TOzm_ChildMan::kWind
 
 void TOzm_ChildManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {
   if (!wb_MapView) return;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   int32_t left = 0, right = 0, bottom = 0;
   if (kind == 0) {
     left = ViewX - 45, right = ViewX + 845, bottom = ViewY + 630;
@@ -59,7 +55,7 @@ void TOzm_ChildManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {
   } else {
     return;
   }
-  const uint16_t map = CurrentMap();
+  const uint16_t map = CurrentMapNo();
   for (int32_t i = 0; i < FCount; ++i) {
     TOzm_ChildMan* c = FChildren[static_cast<size_t>(i)].get();
     if (!c || !c->FVisible || c->FMapNo != map) continue;
@@ -141,7 +137,7 @@ void TOzm_ChildMan::DrawDisguise(int32_t ViewX, int32_t ViewY, bool Reduced, int
 void TOzm_ChildMan::DrawFigure(int32_t ViewX, int32_t ViewY) {
   if (FAction == kStand) UpdateFarmWork();
   try {
-    const uint8_t kind = SceneKind();
+    const uint8_t kind = CurrentSceneKind();
     bool reduced = true;
     if (kind == 0) {
       if (!WindRuns(*this) && FCart != 0 && FState == 0) {
@@ -169,7 +165,7 @@ void TOzm_ChildMan::DrawFigure(int32_t ViewX, int32_t ViewY) {
 }
 
 void TOzm_ChildMan::DrawOnShip(int32_t ViewX, int32_t ViewY) {
-  if (SceneKind() != 0 || !wb_MainRole || !wb_ScreenPic) return;
+  if (CurrentSceneKind() != 0 || !wb_MainRole || !wb_ScreenPic) return;
   const uint16_t looks[3] = {FEquip[0].Item, FEquip[1].Item, FEquip[2].Item};
   wb_MainRole->DrawRole(FDeckX - ViewX, FDeckY - ViewY, this, FFigure, FAction == kWalk ? 1 : 7, FDirection, FFrame,
                         looks, *wb_ScreenPic, EffectValue(), false, 1, true, 0, 0);
@@ -202,7 +198,7 @@ void TOzm_ChildMan::StepStateIcon() {
 void TOzm_ChildMan::DrawStateIcon(int32_t ViewX, int32_t ViewY) {
   if (FState < 1 || FState > 4) return;
   StepStateIcon();
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   const int32_t x = FX - ViewX, y = FY - ViewY;
   TRect box;
   if (kind == 0)
@@ -222,7 +218,7 @@ namespace {
 
 void DrawName(const std::string& Name, int32_t X, int32_t Y) {
   if (!wb_Chinese || !wb_ScreenPic || Name.empty()) return;
-  wb_Chinese->DrawTextToPic(X, Y, 1, *wb_ScreenPic, Name, 16, 200, 0, kLabelColour, 0);
+  wb_Chinese->DrawTextToPic(X, Y, 1, *wb_ScreenPic, Name, 16, 200, 0, kChildLabelColour, 0);
 }
 
 }  // namespace

@@ -25,13 +25,6 @@ constexpr int32_t kFollowDistance = 60;
 constexpr int32_t kCartDistance = 40;
 constexpr int32_t kSightStep = 6;
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
-Twb_Man* CharacterOf(int32_t Id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr;
-}
-
 // A child that stays with its parent: on the map and in state 0.
 TOzm_ChildMan* Following(const TOzm_ChildManager& T, int32_t ChildId) {
   TOzm_ChildMan* c = T.FindById(ChildId);
@@ -90,7 +83,7 @@ void TOzm_ChildManager::JumpWithParent(int32_t ParentId, int32_t ToX, int32_t To
 
 void TOzm_ChildManager::FollowOwnCharacter(int32_t X, int32_t Y, int32_t Direction) {
   if (!FOwnChild || FOwnChild->FState != 0) return;
-  switch (SceneKind()) {
+  switch (CurrentSceneKind()) {
     case 0: WalkOwnChildNear(X, Y, Direction); break;
     case 1:
     case 8: WalkOwnChildDirect(X, Y, Direction); break;
@@ -281,7 +274,7 @@ void TOzm_ChildManager::WalkOwnChildInBuilding(int32_t X, int32_t Y) {
 void TOzm_ChildManager::StepOwnPathWalk() {
   TOzm_ChildMan* c = FOwnChild;
   if (!c || c->FAction != TOzm_ChildMan::kStand || FWalkStep < 1) return;
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   if (kind == 0 || kind == 1) {
     Twb_FindPath* f = kind == 0 ? wb_KidPath : wb_KidSmallPath;
     const int32_t s = kind == 0 ? 16 : 20;
@@ -319,7 +312,7 @@ int32_t TOzm_ChildManager::PlaceNearParent(int32_t ChildId, int32_t Slot) {
     if (wb_KidManager) wb_KidManager->ShowWithParent(ParentIdOf(ChildId), -1);
     return IndexOfId(ChildId);
   }
-  if (const Twb_Man* parent = CharacterOf(ParentIdOf(ChildId))) {
+  if (const Twb_Man* parent = ManOfId(ParentIdOf(ChildId))) {
     int32_t x = 0, y = 0;
     ChildSpotNear(parent->GetX(), parent->GetY(), kFollowDistance, parent->FDir, x, y);
     c->PlaceAt(x, y, c->FDirection);
@@ -331,7 +324,7 @@ int32_t TOzm_ChildManager::PlaceNearParent(int32_t ChildId, int32_t Slot) {
       c->FDeckY = parent->FSeaY;
     }
   }
-  c->FMapNo = CurrentMap();
+  c->FMapNo = CurrentMapNo();
   return Slot;
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 // The sprite code of an NPC number (the 16-bit field at byte 25 of its table record);
 // 0 for numbers the table does not hold.
 uint16_t NpcSpriteCode(uint16_t Npc) {
@@ -59,7 +57,7 @@ void TOzm_ChildMan::Assign(const TChildMapRecord& R) {
   for (size_t i = 0; i < FEquip.size(); ++i) FEquip[i].Item = R.Equip[i];
   FDirection = 4;
   ChildSpotNear(R.X, R.Y, 60, 4, FX, FY);
-  FMapNo = CurrentMap();
+  FMapNo = CurrentMapNo();
   if (R.DisguiseNpc != 0) {
     FDisguised = 1;
     FDisguiseSprite = NpcSpriteCode(R.DisguiseNpc);

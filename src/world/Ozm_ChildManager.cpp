@@ -19,17 +19,10 @@
 
 namespace {
 
-Twb_Man* CharacterOf(int32_t Id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(Id)) : nullptr;
-}
-
 void MarkPlayerWithChild(int32_t ParentId) {
   if (!wb_PlayerManager) return;
   if (Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(ParentId))) p->FHasChild = 1;
 }
-
-// The ship manager shows no sea view yet: children walk on land.
-bool SeaViewShown() { return false; }
 
 }  // namespace
 
@@ -150,7 +143,7 @@ void TOzm_ChildManager::ApplyMapRecord(const TChildMapRecord& R) {
     c->FFigure = R.Figure;
     c->FFace = R.Face;
   }
-  if (Twb_Man* parent = CharacterOf(ParentIdOf(R.Id))) parent->FHasChild = 1;
+  if (Twb_Man* parent = ManOfId(ParentIdOf(R.Id))) parent->FHasChild = 1;
 }
 
 void TOzm_ChildManager::LoadMapRecords(TPayloadReader& R) {
@@ -303,5 +296,5 @@ void TOzm_ChildManager::StartWind(int32_t Slot, uint8_t Mode) {
   c->FWindLevel = 40;
   c->FWindMode = 2;
   c->FVisible = 1;
-  if (const Twb_Man* parent = CharacterOf(ParentIdOf(c->FId))) c->FSpeed = parent->GetSpeed();
+  if (const Twb_Man* parent = ManOfId(ParentIdOf(c->FId))) c->FSpeed = parent->GetSpeed();
 }

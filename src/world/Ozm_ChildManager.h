@@ -58,6 +58,9 @@ struct TOwnChildDetails {
   int32_t RestoreLimit = 0;
 };
 
+// The ship manager shows no sea view yet: children walk on land.
+inline bool SeaViewShown() { return false; }
+
 class TOzm_ChildManager {
  public:
   static constexpr int32_t kSlots = 2800;
@@ -231,3 +234,6 @@ void ChildSpotNear(int32_t X, int32_t Y, int32_t D, int32_t Direction, int32_t& 
 
 // Present from the world's creation to its release.
 inline TOzm_ChildManager* wb_ChildManager = nullptr;
+
+// The own role's child, null when it has none or outside the game.
+inline TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }

@@ -22,8 +22,7 @@ namespace {
 constexpr uint8_t kLineDoneSubCode = 28;
 constexpr uint8_t kNoCityRow = 255;
 
-int32_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-int32_t CurrentCity() { return TChild_Route::GetCityNumber(CurrentMap()); }
+int32_t CurrentCity() { return TChild_Route::GetCityNumber(CurrentMapNo()); }
 // Region maps and the sea region: lines; the five cities: city rows.
 bool WalksLines(int32_t City) { return City <= 12 || City == 98; }
 
@@ -78,7 +77,7 @@ void TOzm_ChildMan::StartLine() {
 
 void TOzm_ChildMan::StartLineAt(int32_t N) {
   N = std::clamp(N, 0, TChildLine::kPoints - 2);
-  FMapNo = static_cast<uint16_t>(CurrentMap());
+  FMapNo = static_cast<uint16_t>(CurrentMapNo());
   const TRoutePoint a = FRoute.Points[static_cast<size_t>(N)], b = FRoute.Points[static_cast<size_t>(N + 1)];
   FX = a.X;
   FY = a.Y;
@@ -172,7 +171,7 @@ void TOzm_ChildMan::NextRoutePoint() {
 // ---- The roster's travellers ----
 
 bool TOzm_KidManager::CityRouteOnThisMap(int32_t Row) {
-  const int32_t map = CurrentMap();
+  const int32_t map = CurrentMapNo();
   const std::vector<TCityPoint>& row = CityRowPoints(Row);
   return std::any_of(row.begin(), row.end(), [map](const TCityPoint& p) { return p.MapNo == map; });
 }

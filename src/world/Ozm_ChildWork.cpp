@@ -22,7 +22,7 @@ constexpr uint16_t kFarmRequestTool = 45014;
 constexpr uint32_t kFarmStepMs = 3200;
 
 // The seeds a farming child sows, in the order it looks for them.
-constexpr std::array<uint16_t, 40> kSeeds = [] {
+constexpr std::array<uint16_t, 40> kSeedItems = [] {
   std::array<uint16_t, 40> a{44201, 44202, 44203, 44204, 44205, 44211, 44218, 44219, 44220, 44221,
                              44222, 44226, 44227, 44228, 44229, 44231, 55001, 55002, 55003};
   for (uint16_t i = 0; i < 21; ++i) a[19 + i] = static_cast<uint16_t>(55028 + i);
@@ -45,7 +45,7 @@ std::initializer_list<uint16_t> ToolsOfSkill(uint8_t Skill) {
 int64_t ChildReachSquared(int32_t Item) {
   if (Item < 0 || Item > 0xFFFF) return -1;
   const auto item = static_cast<uint16_t>(Item);
-  for (uint16_t s : kSeeds)
+  for (uint16_t s : kSeedItems)
     if (s == item) return 12'100;
   switch (item) {
     case 45040: case 45214: case 45014: case 45026: case 45036: return 12'100;
@@ -88,7 +88,7 @@ int32_t TOzm_ChildManager::FindWorkTool() const {
   }
   if (FWorkSkill != 4) return -1;
   int32_t seed = -1;
-  for (uint16_t s : kSeeds)
+  for (uint16_t s : kSeedItems)
     if (seed < 0 && holds(s)) seed = s;
   for (uint16_t tool : ToolsOfSkill(4))
     if (holds(tool)) return seed;

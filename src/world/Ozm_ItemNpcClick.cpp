@@ -26,7 +26,6 @@ constexpr uint8_t kWishPointer = 58, kBuildPointer = 102, kWorkToolCursor = 63;
 // Hall sub-codes of the requests sent from here.
 constexpr int kAskBarbecue = 18, kAskFood = 17, kBuildCastle = 91, kWish = 162;
 
-int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
 uint8_t CursorKind() { return wb_Cursor ? static_cast<uint8_t>(wb_Cursor->Kind) : 0; }
 void ResetCursorKind() {
   if (wb_Cursor) wb_Cursor->SetKind(0);
@@ -81,7 +80,7 @@ void ClickResourceArea(const TOzm_ItemNpc& Area) {
   }
   const uint16_t areaId = static_cast<uint16_t>(Area.FId);
   const uint8_t kind = CursorKind();
-  const bool owner = Area.FOwnerId == OwnId();
+  const bool owner = Area.FOwnerId == OwnRoleId();
   if (skill->FWorkArea == areaId) {
     if (kind != 0 && skill->ToolFitsAreaType(Area.FValue)) skill->SetActionKind(0);
   } else if (!owner) {
@@ -132,7 +131,7 @@ void TOzm_ItemNpc::Click() {
 
 void TOzm_ItemNpc::RequestPutFood() {
   if (FKind != kCampfire || FVariant != 255) return;  // food already on the fire
-  if (FId == OwnId())
+  if (FId == OwnRoleId())
     SendHall(kAskFood, Twb_MsgSender::IntToBytes(static_cast<uint32_t>(FId)));
   else
     AddNotice("不是自个儿的营火堆");

@@ -70,13 +70,13 @@ const char* const kFood[] = {"gempty", "gother", "gfish", "gchick", "gpig"};
 const char* const kTimberPics[] = {"rTree1", "rTree2", "yTree1", "yTree2", "bTree1", "bTree2"};
 const char* const kOrePics[] = {"sun", "moon", "star"};
 const char* const kCropPics[] = {"rSeed", "ySeed", "bSeed"};
-const char* const kFish[] = {"yfish", "rfish", "bfish"};
+const char* const kFishPics[] = {"yfish", "rfish", "bfish"};
 
 char Digit(int32_t N) { return static_cast<char>('0' + N); }
 
 }  // namespace
 
-const char* FishPictureOfFrame(uint16_t Frame) { return kFish[Frame % 3]; }
+const char* FishPictureOfFrame(uint16_t Frame) { return kFishPics[Frame % 3]; }
 
 bool GlowPeriod(uint8_t Period) { return Period <= 2 || Period == 10 || Period == 11; }
 

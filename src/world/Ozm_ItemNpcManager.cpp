@@ -111,8 +111,6 @@ std::string AreaItemName(uint16_t Item) {
   return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string();
 }
 
-int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
-
 }  // namespace
 
 TOzm_ItemNpcManager::TOzm_ItemNpcManager() = default;
@@ -400,7 +398,7 @@ void TOzm_ItemNpcManager::UpdateValue(uint8_t Kind, int32_t Id, uint8_t Value, u
   o->FValue = Value;
   if (const uint8_t s = CastleStageOf(Value)) o->FStage = s;
   if (Value < Threshold || !wb_PlayerManager || !wb_OrgManager || !wb_Role1) return;
-  const Twb_Player* own = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(OwnId()));
+  const Twb_Player* own = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(OwnRoleId()));
   const Twb_Organization* org = own ? wb_OrgManager->Find(own->FOrgId) : nullptr;
   // Castles of the own organisation wait for the server's word that they are done.
   if (org && o->FName != org->Name) o->FFinished = 1;

@@ -22,8 +22,6 @@ namespace {
 constexpr uint16_t kWishItem = 58108;
 constexpr uint16_t kCastleItem = 63012;
 
-int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
-
 std::string KnownName(int32_t Id) {
   const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(Id)) : nullptr;
   return p ? p->GetName() : std::string();
@@ -88,7 +86,7 @@ void CastleMessage(uint8_t Sub, TPayloadReader& R) {
       const int32_t id = R.I32("the builder");
       const uint16_t x = R.U16("x"), y = R.U16("y");
       t.Add(id, K::kSandCastle, x, y, R.U8("the look"), 15);
-      if (id == OwnId() && wb_Cursor) wb_Cursor->Reset();
+      if (id == OwnRoleId() && wb_Cursor) wb_Cursor->Reset();
       return;
     }
     case 93: t.Remove(R.I32("the builder"), K::kSandCastle); return;
@@ -104,7 +102,7 @@ void CastleMessage(uint8_t Sub, TPayloadReader& R) {
       const uint32_t count = R.U32("the count");
       if (t.IndexOfId(id, K::kSandCastle) < 0) return;
       t.FinishCastle(id);
-      if (id == OwnId()) PlaySoundEffect("sg16", false);
+      if (id == OwnRoleId()) PlaySoundEffect("sg16", false);
       if (wb_PlayerManager && wb_PlayerManager->IndexOfId(id) >= 0)
         AddNoticeChatLine("<沙堡讯息>" + KnownName(id) + "堆好沙堡，目前组织累计沙堡数为" + std::to_string(count / 100) + "个",
                           14, true, -1);
@@ -136,7 +134,7 @@ void WishTreeMessage(uint8_t Sub, TPayloadReader& R) {
   const int32_t dx = Random(30) - 15, dy = Random(60) - 30;
   wb_SceneState->ShowTextFirework(tree->FLeft + 100 + dx, tree->FTop + 300 + dy, wish);
   // Only the own wish used up a wish item of the own bag.
-  if (wisher == OwnId() && wb_Role1) wb_Role1->RemoveBagItem(kWishItem, 0, 0, 200);
+  if (wisher == OwnRoleId() && wb_Role1) wb_Role1->RemoveBagItem(kWishItem, 0, 0, 200);
   tree->FShownNumber = 1;
   AddNoticeChatLine("<圣诞心愿>" + name + ":" + wish, 14, true, -1);
 }

@@ -5,44 +5,44 @@
 #include "engine/util/NotBuilt.h"
 
 namespace {
-TPanelLink& LinkRef() {
+TPanelLink& PanelLinkRef() {
   static TPanelLink link;
   return link;
 }
 }  // namespace
 
-TPanelLink SetPanelLink(TPanelLink link) { return std::exchange(LinkRef(), std::move(link)); }
-const TPanelLink& PanelLink() { return LinkRef(); }
+TPanelLink SetPanelLink(TPanelLink link) { return std::exchange(PanelLinkRef(), std::move(link)); }
+const TPanelLink& PanelLink() { return PanelLinkRef(); }
 
 bool PanelHighlight() {
-  if (LinkRef().Highlight) return LinkRef().Highlight();
+  if (PanelLinkRef().Highlight) return PanelLinkRef().Highlight();
   NotBuilt("hud", "the control panel's highlight key");
   return false;
 }
 
 bool PanelContestFlag(int32_t Stage) {
   if (Stage < 1 || Stage > 22) return false;
-  if (LinkRef().ContestFlag) return LinkRef().ContestFlag(Stage);
+  if (PanelLinkRef().ContestFlag) return PanelLinkRef().ContestFlag(Stage);
   NotBuilt("hud", "the control panel's contest flags");
   return false;
 }
 
 void ClearPanelContestFlags() {
-  if (LinkRef().ClearContestFlags) return LinkRef().ClearContestFlags();
+  if (PanelLinkRef().ClearContestFlags) return PanelLinkRef().ClearContestFlags();
   NotBuilt("hud", "clearing the control panel's contest flags");
 }
 
 void ShowPanelMapName(const std::string& Name) {
-  if (LinkRef().ShowMapName) return LinkRef().ShowMapName(Name);
+  if (PanelLinkRef().ShowMapName) return PanelLinkRef().ShowMapName(Name);
   NotBuilt("hud", "the control panel's map name");
 }
 
 void PanelAttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_t Y) {
-  if (LinkRef().AttackCampNpc) return LinkRef().AttackCampNpc(Npc, X, Mark, Y);
+  if (PanelLinkRef().AttackCampNpc) return PanelLinkRef().AttackCampNpc(Npc, X, Mark, Y);
   NotBuilt("hud", "the control panel's event stations");
 }
 
 void PanelShuffleNpcs(int32_t Group) {
-  if (LinkRef().ShuffleNpcs) return LinkRef().ShuffleNpcs(Group);
+  if (PanelLinkRef().ShuffleNpcs) return PanelLinkRef().ShuffleNpcs(Group);
   NotBuilt("hud", "the control panel's NPC shuffle");
 }

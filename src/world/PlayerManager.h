@@ -120,3 +120,13 @@ class Twb_PlayerManager {
 
 // Present from the world's creation to its release.
 inline Twb_PlayerManager* wb_PlayerManager = nullptr;
+
+// The known player of an id, null when none (or outside the world).
+inline Twb_Player* KnownPlayer(int32_t Id) {
+  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(Id)) : nullptr;
+}
+// The name of a known player, empty when the id is not known.
+inline std::string KnownPlayerName(int32_t Id) {
+  const Twb_Player* p = KnownPlayer(Id);
+  return p ? p->GetName() : std::string();
+}

@@ -19,6 +19,7 @@
 // Equipment slots 1..9: helmet, neck, clothes, cloak, left hand, right hand (the
 // weapon), bracers, ring, boots. Status effects 1..27 (0 unused): non-zero is on; 9 is
 // the coma that blocks item use.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,14 @@ struct TRoleBagSection {
   int32_t Count = 0;
   int32_t Used = 0;
 };
+
+// The used length as far as it is safe to walk: never past the entries, whatever a
+// record said.
+inline int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
+// A bag section (1..4) and a position inside its entries.
+inline bool ValidBagEntry(int section, int32_t pos) {
+  return section >= 1 && section <= 4 && pos >= 0 && pos < TRoleBagSection::kEntries;
+}
 
 struct TRoleEquipSlot {
   uint16_t Item = 0;  // 0 empty
@@ -156,8 +165,14 @@ class Twb_Role {
  public:
   static constexpr int32_t kBagLimit = 515;  // occupied entries of all sections
   static constexpr int32_t kStatusCount = 28;
+  // The faint counter among the status effects: above a limit a figure is out cold.
+  static constexpr size_t kFaintStatus = 9;
+  // Fainter than this, the role can neither talk nor give panel commands.
+  static constexpr int16_t kFaintLimit = 70;
   static constexpr int32_t kArtCount = 50;
   static constexpr int32_t kEffectTimers = 4;
+  // The spacing of equipment changes and pouch moves, in ms of the frame clock.
+  static constexpr uint32_t kChangeSpacing = 500;
 
   // A zeroed record with its four effect timers (started and armed) and its list
   // parser, reset.
@@ -1170,3 +1185,19 @@ int GetItemEquipSlot(uint16_t Item);
 
 // The own role during the game stage; null outside it. Owned by the scene controller.
 inline Twb_Role* wb_Role1 = nullptr;
+
+// The own role's id, 0 outside the game.
+inline int32_t OwnRoleId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
+// The same, unsigned as the record holds it.
+inline uint32_t OwnRoleFId() { return wb_Role1 ? wb_Role1->FId : 0; }
+// Whether id is the own role's.
+inline bool IsOwnRoleId(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
+// The weapon in the own role's hand (equipment slot 5), 0 for none.
+inline uint16_t OwnHeldWeapon() { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
+// Sets the own role's money as the server tells it.
+inline void SetOwnMoney(uint32_t Money) {
+  if (wb_Role1) wb_Role1->FMoney = Money;
+}
+// The own role's money and its count of an item in the bag, 0 outside the game.
+inline uint32_t OwnMoney() { return wb_Role1 ? wb_Role1->FMoney : 0; }
+inline int32_t OwnBagCount(uint16_t item) { return wb_Role1 ? wb_Role1->CountBagItem(item) : 0; }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/util/FileLog.h"
+#include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
 #include "world/Role.h"
 
@@ -10,11 +11,9 @@ namespace {
 
 using W = TRoleAttrField;
 
-bool Fits(int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; }
-
 template <typename T>
 bool StoreIn(void* field, int64_t v) {
-  if (!Fits(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) return false;
+  if (!Within64(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) return false;
   *static_cast<T*>(field) = static_cast<T>(v);
   return true;
 }

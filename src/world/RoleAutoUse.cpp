@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kSlots = 8;
+constexpr int kAutoUseSlots = 8;
 constexpr uint32_t kEssenceCode = 22;
 constexpr uint32_t kSpiritCode = 26;
 constexpr int kMostEssenceUses = 13;
@@ -66,7 +66,7 @@ bool AutoUsePoolItems(Twb_Role& Role, uint32_t Code, int Slots, int64_t Current,
   int taken = 0;
   bool stop = false;
   for (int p = 1; p <= kItemBarPages && !stop; ++p)
-    for (int i = 0; i < kSlots && !stop; ++i) {
+    for (int i = 0; i < kAutoUseSlots && !stop; ++i) {
       const TRoleItemBarSlot slot = (*pages)[static_cast<size_t>(p - 1)][static_cast<size_t>(i)];
       int64_t gain = 0;
       if (slot.Item == 0 || !EffectGain(slot.Item, Code, Slots, gain)) continue;
@@ -98,7 +98,7 @@ bool AutoUsePoolItems(Twb_Role& Role, uint32_t Code, int Slots, int64_t Current,
 void AutoUsePill(Twb_Role& Role, uint16_t Pill, KTime* Timer, uint8_t& Auto, const char* Stop, const char* Started) {
   int found = -1;
   for (int scan = 0; scan <= kItemBarPages + 1; ++scan) {
-    for (int i = 0; i < kSlots && found < 0; ++i)
+    for (int i = 0; i < kAutoUseSlots && found < 0; ++i)
       if (Role.FItemBar[static_cast<size_t>(i)].Item == Pill) found = i;
     if (found >= 0 || scan == kItemBarPages + 1) break;
     Role.NextItemBarPage();
@@ -129,13 +129,13 @@ int ReservableSection(uint16_t Item) {
 }  // namespace
 
 void Twb_Role::ClearItemBarSlot(int Slot) {
-  if (Slot < 0 || Slot >= kSlots) return;
+  if (Slot < 0 || Slot >= kAutoUseSlots) return;
   FItemBar[static_cast<size_t>(Slot)] = TRoleItemBarSlot{};
 }
 
 void Twb_Role::ClearItemBarPageSlot(int Page, int Slot) {
   TItemBarPages* pages = RoleItemBarPages();
-  if (!pages || Page < 1 || Page > kItemBarPages || Slot < 0 || Slot >= kSlots) return;
+  if (!pages || Page < 1 || Page > kItemBarPages || Slot < 0 || Slot >= kAutoUseSlots) return;
   TRoleItemBarSlot& stored = (*pages)[static_cast<size_t>(Page - 1)][static_cast<size_t>(Slot)];
   const TRoleItemBarSlot was = stored;
   FLastClearedBarPage = was.Page;

@@ -12,8 +12,6 @@
 
 namespace {
 
-int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
-
 bool Matches(const TRoleBagEntry& e, uint16_t item, uint16_t value, uint8_t state, uint8_t wear) {
   return e.Item == item && e.Value == value && e.Wear == wear && (e.State & 0x7F) == state;
 }
@@ -29,10 +27,6 @@ bool ReleasedFromItemBar(int section, uint16_t item, bool bulk) {
 
 bool EquipPending(const std::array<TRoleEquipSlot, 9>& equip) {
   return std::any_of(equip.begin(), equip.end(), [](const TRoleEquipSlot& s) { return s.State == 18; });
-}
-
-bool ValidEntry(int section, int32_t pos) {
-  return section >= 1 && section <= 4 && pos >= 0 && pos < TRoleBagSection::kEntries;
 }
 
 // Frees up to count entries of the section that the test picks, lowering the counters
@@ -159,7 +153,7 @@ bool Twb_Role::FindReservedBagEntry(uint16_t Item, uint16_t Value, uint8_t Wear,
 }
 
 void Twb_Role::DeleteBagEntry(int Section, int32_t Pos) {
-  if (!ValidEntry(Section, Pos)) {
+  if (!ValidBagEntry(Section, Pos)) {
     WriteErrorLog(Format("bag: no entry %d of section %d to delete", Pos, Section));
     return;
   }
@@ -185,7 +179,7 @@ void Twb_Role::SetBagItemPrice(uint16_t Item, uint16_t Value, uint32_t Price, ui
 }
 
 bool Twb_Role::IsBagEntryAvailable(int Section, int32_t Pos) const {
-  if (!ValidEntry(Section, Pos)) return false;
+  if (!ValidBagEntry(Section, Pos)) return false;
   const TRoleBagEntry& e = Bag(Section).Entries[static_cast<size_t>(Pos)];
   if (e.Item == 0) return false;
   if (Section == 3 && IsEscortCargoItem(e.Item, false)) return false;
@@ -193,7 +187,7 @@ bool Twb_Role::IsBagEntryAvailable(int Section, int32_t Pos) const {
 }
 
 bool Twb_Role::IsPricedBagEntryAvailable(int Section, int32_t Pos) const {
-  if (!ValidEntry(Section, Pos)) return false;
+  if (!ValidBagEntry(Section, Pos)) return false;
   const TRoleBagEntry& e = Bag(Section).Entries[static_cast<size_t>(Pos)];
   if (e.Item == 0) return false;
   if (Section == 3 && (GetItemRecordIndex(e.Item) == 0 || GetItemRecord(e.Item).Kind > 39)) return false;

@@ -8,8 +8,6 @@
 
 namespace {
 
-int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
-
 bool Held(const TRoleBagEntry& e) {
   const uint8_t state = e.State & 0x7F;
   return e.Item != 0 && (state < 16 || state == 20 || state == 21);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kChangeSpacing = 500;  // ms between two equipment or pouch moves
-
 bool ValidSlot(int slot) { return slot >= 1 && slot <= 9; }
 
 bool AnyAttrWeaponEffect(const TFightState& fight) {
@@ -29,8 +27,6 @@ bool AnyAttrWeaponEffect(const TFightState& fight) {
 }
 
 bool FightOfKind(uint8_t kind) { return wb_FightState && wb_FightState->FBattleKind == kind; }
-
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 uint8_t CreateWeaponClass() { return PanelCreateWeaponClass(); }
 
@@ -41,8 +37,6 @@ void RecomputeEquipSums() {
     skill->SumEquipSpecialAttrs();
   }
 }
-
-int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
 
 }  // namespace
 
@@ -81,7 +75,7 @@ void Twb_Role::EquipFromBag(int Slot, int Section, int32_t Pos) {
     AddNotice("自创武功时只能换同性质武器", 0);
     return;
   }
-  const uint16_t map = CurrentMap();
+  const uint16_t map = CurrentMapNo();
   if (IsTournamentBannedItem(item) && (FightOfKind(6) || FightOfKind(18) || map == 64 || map == 1744)) {
     AddNotice("武林大会中无法使用此装备", 0);
     return;

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/util/Ranges.h"
 #include "net/requests/MsgSender.h"
 #include "world/FightState.h"
 #include "world/Role.h"
@@ -40,8 +41,6 @@ bool IsBarredArt(uint16_t art) {
 
 bool IsStrictSect(uint16_t sect) { return sect == 12 || sect == 15 || sect == 26 || sect == 32; }
 
-bool InRange(uint16_t v, uint16_t lo, uint16_t hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 bool Twb_Role::IsSectContestItem(uint16_t Item) {
@@ -54,9 +53,9 @@ bool Twb_Role::IsSectWeapon(uint16_t Item) {
 }
 
 bool Twb_Role::IsAttributeWeapon(uint16_t Item) {
-  return InRange(Item, 11180, 11184) || InRange(Item, 12181, 12185) || InRange(Item, 13105, 13109) ||
-         InRange(Item, 14095, 14099) || InRange(Item, 15119, 15123) || InRange(Item, 15901, 15906) ||
-         InRange(Item, 18120, 18124);
+  return WithinU16(Item, 11180, 11184) || WithinU16(Item, 12181, 12185) || WithinU16(Item, 13105, 13109) ||
+         WithinU16(Item, 14095, 14099) || WithinU16(Item, 15119, 15123) || WithinU16(Item, 15901, 15906) ||
+         WithinU16(Item, 18120, 18124);
 }
 
 bool Twb_Role::IsTournamentBannedItem(uint16_t Item) {

@@ -93,8 +93,6 @@ bool PrepareForAgeing(Twb_Role& R, TRoleBagEntry& E) {
   }
 }
 
-int32_t UsedOf(const TRoleBagSection& Bag) { return std::clamp<int32_t>(Bag.Used, 0, TRoleBagSection::kEntries); }
-
 }  // namespace
 
 void Twb_Role::AgeCarriedItems() {

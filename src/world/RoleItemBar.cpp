@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kSlots = 8;
+constexpr int kItemBarSlots = 8;
 
-bool ValidBarSlot(int slot) { return slot >= 0 && slot < kSlots; }
+bool ValidBarSlot(int slot) { return slot >= 0 && slot < kItemBarSlots; }
 
 // The stored page on show, or null without settings or outside 1..50.
 TItemBarPage* ShownPage() {
@@ -102,7 +102,7 @@ void Twb_Role::AddShortcutItem(int Section, int32_t Pos) {
   // Each turn either fills a slot or moves to a page with room; page 50 jumps to the
   // first free stored place, so the walk ends within the 50 pages.
   for (int turn = 0; turn <= kItemBarPages + 1; ++turn) {
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kItemBarSlots; ++i)
       if (FItemBar[static_cast<size_t>(i)].Item == 0) {
         FillSlot(*this, i, Section, Pos, bound);
         return;
@@ -178,7 +178,7 @@ int Twb_Role::ClearStoredShortcut(uint16_t Item, uint16_t Value, int32_t Pos, ui
   if (!pages) return -1;
   const bool anyPos = AnyPosition(Item);
   for (int p = 1; p <= kItemBarPages; ++p) {
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kItemBarSlots; ++i) {
       TRoleItemBarSlot& stored = (*pages)[static_cast<size_t>(p - 1)][static_cast<size_t>(i)];
       if (stored.Item != Item || stored.Value != Value || stored.Wear != Wear) continue;
       if (!anyPos && stored.BagPos != Pos) continue;
@@ -199,7 +199,7 @@ bool Twb_Role::FindFreeShortcutPlace(int& Page, int& Slot) const {
   const TItemBarPages* pages = RoleItemBarPages();
   if (!pages) return false;
   for (int p = 1; p <= kItemBarPages; ++p)
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kItemBarSlots; ++i)
       if ((*pages)[static_cast<size_t>(p - 1)][static_cast<size_t>(i)].Item == 0) {
         Page = p;
         Slot = i;
@@ -219,7 +219,7 @@ void Twb_Role::RemoveShortcutsOfItem(uint16_t Item, int32_t Count) {
   for (int p = 1; p <= kItemBarPages; ++p) {
     ShowItemBarPage(p);
     if (wb_Cursor) wb_Cursor->ShortcutSlot = 255;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kItemBarSlots; ++i) {
       TRoleItemBarSlot& stored = (*pages)[static_cast<size_t>(p - 1)][static_cast<size_t>(i)];
       if (stored.Item != Item) continue;
       if (selectedOnly && (FBagSelection.Item != Item || FBagSelection.Value != stored.Value ||

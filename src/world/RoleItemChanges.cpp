@@ -17,21 +17,15 @@
 
 namespace {
 
-TRoleBagLink& Link() {
+TRoleBagLink& RoleBagLinkRef() {
   static TRoleBagLink link;
   return link;
 }
 
-int32_t UsedOf(const TRoleBagSection& bag) { return std::clamp(bag.Used, 0, TRoleBagSection::kEntries); }
-
-bool ValidEntry(int section, int32_t pos) {
-  return section >= 1 && section <= 4 && pos >= 0 && pos < TRoleBagSection::kEntries;
-}
-
 }  // namespace
 
-TRoleBagLink SetRoleBagLink(TRoleBagLink link) { return std::exchange(Link(), std::move(link)); }
-const TRoleBagLink& RoleBagLink() { return Link(); }
+TRoleBagLink SetRoleBagLink(TRoleBagLink link) { return std::exchange(RoleBagLinkRef(), std::move(link)); }
+const TRoleBagLink& RoleBagLink() { return RoleBagLinkRef(); }
 
 void Twb_Role::ChangeItemCount(uint16_t Item, int32_t N, uint16_t Value) {
   if (N >= 0) {
@@ -179,13 +173,13 @@ void Twb_Role::UseBagItem(int Kind, int32_t Pos, int64_t Extra) {
 }
 
 void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
-  const TRoleBagLink& link = Link();
+  const TRoleBagLink& link = RoleBagLinkRef();
   if (link.NoDrop && link.NoDrop()) return;
   if (link.InContest && link.InContest()) {
     AddNotice("比赛中无法丢弃物品", 0);
     return;
   }
-  if (!ValidEntry(Section, Pos)) {
+  if (!ValidBagEntry(Section, Pos)) {
     WriteErrorLog(Format("drop: no bag entry %d of section %d", Pos, Section));
     return;
   }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kChangeSpacing = 500;  // ms, shared with the equipment changes
 constexpr uint8_t kPutInPending = 22;
 constexpr uint8_t kFromPouch = 5;
 
@@ -32,9 +31,7 @@ bool IsSceneMedicine(uint16_t item) {
   }
 }
 
-uint8_t WeightOf(uint16_t item) { return GetItemRecordIndex(item) != 0 ? GetItemRecord(item).Weight : 0; }
-
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+uint8_t WeightByte(uint16_t item) { return GetItemRecordIndex(item) != 0 ? GetItemRecord(item).Weight : 0; }
 
 // The pouch requests: 98 with sub-code 15 (take out) or 14 (put in), then the piece.
 void SendPouchMove(int sub, uint16_t item, uint16_t value, uint8_t wear) {
@@ -56,7 +53,7 @@ void Twb_Role::TakeFromPouch(int Slot) {
   if (!ValidPouchSlot(Slot)) return;
   TRolePouchSlot& slot = FPouch[static_cast<size_t>(Slot)];
   if (slot.Item == 0 || (slot.State & 0x7F) == kPutInPending) return;
-  const uint16_t map = CurrentMap();
+  const uint16_t map = CurrentMapNo();
   const uint16_t item = slot.Item;
   if ((map == 1744 || map == 1755) && IsUniform(item)) {
     AddNotice("特殊场景,请装备统一装备", 0);
@@ -71,7 +68,7 @@ void Twb_Role::TakeFromPouch(int Slot) {
     AddNotice("特殊场景不能使用此物品", 0);
     return;
   }
-  if (GetLoad() + WeightOf(item) > GetMaxLoad()) {
+  if (GetLoad() + WeightByte(item) > GetMaxLoad()) {
     AddNotice("负重超载，无法拿霹雳腰包上的东西", 0);
     return;
   }
@@ -109,7 +106,7 @@ void Twb_Role::PutIntoPouch(int Slot, int Section, int32_t Pos) {
   const TRolePouchSlot old = slot;
   if (old.Item != 0) {
     if ((old.State & 0x7F) == kPutInPending) return;
-    if (GetLoad() + WeightOf(old.Item) > GetMaxLoad()) {
+    if (GetLoad() + WeightByte(old.Item) > GetMaxLoad()) {
       AddNotice("负重超载，无法拿霹雳腰包上的东西", 0);
       return;
     }

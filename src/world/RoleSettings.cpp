@@ -3,21 +3,21 @@
 #include <utility>
 
 namespace {
-TRoleSettingsLink& Link() {
+TRoleSettingsLink& RoleSettingsLinkRef() {
   static TRoleSettingsLink link;
   return link;
 }
 }  // namespace
 
-TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link) { return std::exchange(Link(), std::move(link)); }
+TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link) { return std::exchange(RoleSettingsLinkRef(), std::move(link)); }
 
-TItemBarPages* RoleItemBarPages() { return Link().ItemBarPages ? Link().ItemBarPages() : nullptr; }
+TItemBarPages* RoleItemBarPages() { return RoleSettingsLinkRef().ItemBarPages ? RoleSettingsLinkRef().ItemBarPages() : nullptr; }
 
-int RoleShownItemBarPage() { return Link().ShownItemBarPage ? Link().ShownItemBarPage() : 0; }
+int RoleShownItemBarPage() { return RoleSettingsLinkRef().ShownItemBarPage ? RoleSettingsLinkRef().ShownItemBarPage() : 0; }
 
-uint8_t RoleOption(int Index) { return Link().Option ? Link().Option(Index) : 0; }
+uint8_t RoleOption(int Index) { return RoleSettingsLinkRef().Option ? RoleSettingsLinkRef().Option(Index) : 0; }
 
-std::vector<std::string> RoleFriendNames() { return Link().FriendNames ? Link().FriendNames() : std::vector<std::string>(); }
+std::vector<std::string> RoleFriendNames() { return RoleSettingsLinkRef().FriendNames ? RoleSettingsLinkRef().FriendNames() : std::vector<std::string>(); }
 
 namespace {
 TItemBarPageSetter& PageSetter() {

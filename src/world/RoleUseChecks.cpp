@@ -24,8 +24,6 @@
 
 namespace {
 
-uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
 bool Refuse(const char* Text) {
   AddNotice(Text, 0);
   return false;
@@ -91,14 +89,10 @@ std::string U32Le(int32_t V) {
           static_cast<char>(u >> 24)};
 }
 
-void SendRaw(const std::string& Bytes) {
-  if (wb_Commute) wb_Commute->SendMsg(Bytes);
-}
-
 }  // namespace
 
 bool Twb_Role::CanUseRingHere() const {
-  if (!RingMap(CurrentMap())) return Refuse("此场景无法使用此物品");
+  if (!RingMap(CurrentMapNo())) return Refuse("此场景无法使用此物品");
   if (FRidingCart != 0) return Refuse("坐马车时无法使用此物品");
   const TOwnState s = OwnState(*this);
   if (s.Ship) return Refuse("坐船时无法使用此物品");
@@ -109,7 +103,7 @@ bool Twb_Role::CanUseRingHere() const {
 }
 
 bool Twb_Role::CanUseTravelItem() const {
-  if (TravelForbidden(CurrentMap())) return Refuse("此场景无法使用此物品");
+  if (TravelForbidden(CurrentMapNo())) return Refuse("此场景无法使用此物品");
   if (wb_SceneState && wb_SceneState->IsActionBlockedHere(4)) return false;  // it said why
   if (IsEscorting()) return Refuse("运镖时无法使用此物品");
   if (FRidingCart != 0) return Refuse("坐马车时无法使用此物品");
@@ -176,12 +170,12 @@ void Twb_Role::OnRingOfferAnswer(bool Ok, int32_t AskerId) {
   // The answer carries the ring the player holds on the cursor; without one there is nothing to answer with.
   const uint16_t ring = wb_Cursor ? wb_Cursor->ItemNo : 0;
   if (ring != 23045 && ring != 23046) return;
-  SendRaw(std::string("\x9B\x34") + U32Le(AskerId) + (Ok ? '\x01' : '\x02') + static_cast<char>(ring & 0xFF) +
+  CommuteSend(std::string("\x9B\x34") + U32Le(AskerId) + (Ok ? '\x01' : '\x02') + static_cast<char>(ring & 0xFF) +
           static_cast<char>(ring >> 8));
 }
 
 void Twb_Role::OnSummonAnswer(bool Ok, int32_t CallerId) {
-  SendRaw(std::string("\x9B\x36") + U32Le(CallerId) + (Ok ? '\x01' : '\x02'));
+  CommuteSend(std::string("\x9B\x36") + U32Le(CallerId) + (Ok ? '\x01' : '\x02'));
 }
 
 void Twb_Role::OnCardExchangeAnswer(bool Ok, int32_t PlayerId) {

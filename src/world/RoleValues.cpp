@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/util/Ranges.h"
 #include "net/Commute.h"
 #include "world/Man.h"
 #include "world/Ozm_ChildManager.h"
@@ -10,13 +11,12 @@
 
 namespace {
 
-bool Fits(int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; }
 constexpr int64_t kI32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kI32Max = std::numeric_limits<int32_t>::max();
 
 template <typename T>
 bool StoreIn(T& field, int64_t v, int64_t low, int64_t high) {
-  if (!Fits(v, low, high)) return false;
+  if (!Within64(v, low, high)) return false;
   field = static_cast<T>(v);
   return true;
 }

@@ -47,6 +47,15 @@ inline TSceneState::~TSceneState() {
   if (wb_SceneState == this) wb_SceneState = nullptr;
 }
 
+// The scene kinds of a battle, of the light-effect preview of a self-made art and of a
+// martial-art demonstration.
+inline constexpr uint8_t kBattleScene = 2;
+inline constexpr uint8_t kArtPreviewScene = 10, kArtDemoScene = 11;
+// The kind and the map number of the scene shown, 0 (a tile map, no map) while there is
+// no scene state.
+inline uint8_t CurrentSceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
+inline uint16_t CurrentMapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
+
 // The game-master flag of the role, kept beside the scene.
 inline uint8_t wb_GMFlag = 0;
 // The game master's display: more detail in item descriptions, one more chat channel

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kBattleScene = 2;
 constexpr uint8_t kTileMap = 0;
 
 // The loop frame, or 0 when it lies past the strip's frames.

@@ -5,20 +5,20 @@
 #include "engine/util/NotBuilt.h"
 
 namespace {
-TSkillListLink& LinkRef() {
+TSkillListLink& SkillListLinkRef() {
   static TSkillListLink link;
   return link;
 }
 }  // namespace
 
-TSkillListLink SetSkillListLink(TSkillListLink link) { return std::exchange(LinkRef(), std::move(link)); }
+TSkillListLink SetSkillListLink(TSkillListLink link) { return std::exchange(SkillListLinkRef(), std::move(link)); }
 
 void OpenProspectChoice(const std::vector<std::string>& Names) {
-  if (LinkRef().OpenProspectList) return LinkRef().OpenProspectList(Names);
+  if (SkillListLinkRef().OpenProspectList) return SkillListLinkRef().OpenProspectList(Names);
   NotBuilt("items", "the prospecting list");
 }
 
 void OpenRestoreChoice(const std::vector<std::string>& Names) {
-  if (LinkRef().OpenRestoreList) return LinkRef().OpenRestoreList(Names);
+  if (SkillListLinkRef().OpenRestoreList) return SkillListLinkRef().OpenRestoreList(Names);
   NotBuilt("items", "the restore list");
 }

@@ -3,18 +3,18 @@
 #include <utility>
 
 namespace {
-TWalkLink& Link() {
+TWalkLink& WalkLinkRef() {
   static TWalkLink link;
   return link;
 }
 }  // namespace
 
-TWalkLink SetWalkLink(TWalkLink Link_) { return std::exchange(Link(), std::move(Link_)); }
+TWalkLink SetWalkLink(TWalkLink Link_) { return std::exchange(WalkLinkRef(), std::move(Link_)); }
 
 void WalkLinkReport(int32_t X, int32_t Y) {
-  if (Link().ReportWalk) Link().ReportWalk(X, Y);
+  if (WalkLinkRef().ReportWalk) WalkLinkRef().ReportWalk(X, Y);
 }
 
 void WalkLinkSendStop(int32_t X, int32_t Y, int32_t Dir) {
-  if (Link().SendStop) Link().SendStop(X, Y, Dir);
+  if (WalkLinkRef().SendStop) WalkLinkRef().SendStop(X, Y, Dir);
 }

@@ -87,6 +87,8 @@ class Twix_HighLevelSkill {
     int32_t Active = 0;
   };
   static constexpr int kEffectCount = 17;
+  // The cursor slot of the practice cursor.
+  static constexpr int32_t kPracticeCursor = 88;
   std::array<TEffectRecord, kEffectCount> FEffects{};
   bool EffectRunning(int Index) const {
     return Index >= 0 && Index < kEffectCount && FEffects[static_cast<size_t>(Index)].Active != 0;

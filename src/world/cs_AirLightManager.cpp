@@ -18,8 +18,6 @@ namespace {
 
 constexpr int32_t kScreenW = 800, kScreenH = 600;
 
-uint8_t SceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
-
 // Element scenes and the two layouts show lanterns at full size and higher labels.
 bool FullSizeScene(uint8_t Kind) { return Kind == 1 || Kind == 6 || Kind == 8; }
 
@@ -43,7 +41,7 @@ int32_t CentredX(int32_t Left, int32_t Field, const std::string& Text, size_t Ma
 
 void Tcs_AirLight::Release(const std::string& Sender, uint16_t Item, const std::string& Label, int32_t X, int32_t Y,
                            uint32_t StartTime, uint16_t Map) {
-  const uint8_t kind = SceneKind();
+  const uint8_t kind = CurrentSceneKind();
   FSender = Sender;
   FLabel = Label;
   FX = X;
@@ -115,7 +113,7 @@ void Tcs_AirLight::Tick(int32_t ViewX, int32_t ViewY) {
 
 void Tcs_AirLight::DrawLantern() const {
   if (!OnOwnMap() || !wb_MainRole || !wb_ScreenPic || FSprite == 0) return;
-  if (FullSizeScene(SceneKind()))
+  if (FullSizeScene(CurrentSceneKind()))
     wb_MainRole->DrawSpriteFrame(FLanternX, FLanternY, nullptr, static_cast<uint32_t>(FSprite), FAction, FFacing, FFrame,
                                  *wb_ScreenPic, 0, 0);
   else
@@ -149,7 +147,7 @@ void Tcs_AirLight::DrawBase() const {
 void Tcs_AirLight::DrawTexts() const {
   if (!OnOwnMap() || !wb_Chinese || !wb_ScreenPic) return;
   int32_t above;
-  if (FullSizeScene(SceneKind()))
+  if (FullSizeScene(CurrentSceneKind()))
     above = FSprite == 42005 || FSprite == 42006 ? 128 : 118;
   else
     above = FSprite == 42004 ? 100 : FSprite == 42005 ? 113 : 108;

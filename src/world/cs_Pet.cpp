@@ -7,6 +7,7 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "text/Chinese.h"
@@ -63,8 +64,6 @@ constexpr std::array<TSpeciesPlaces, 19> kSpecies = {{
     {true, P(30, 20, 25), P(15, -25, 40), false, {}, {}, {}, true},  // 52019
 }};
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 Tcs_Pet::Tcs_Pet(Twb_Man* Owner) : FOwner(Owner) { Reset(); }
@@ -94,7 +93,7 @@ void Tcs_Pet::SetKind(int32_t Kind) { SetKindPlaced(Kind, Random(2)); }
 
 void Tcs_Pet::SetKindPlaced(int32_t Kind, int Bit) {
   FKind = static_cast<uint32_t>(Kind);
-  if (!In(Kind, 52001, 52019)) return;
+  if (!Within(Kind, 52001, 52019)) return;
   FSprite = Twb_Role::GetPetFigure(static_cast<uint16_t>(Kind));
   const TSpeciesPlaces& s = kSpecies[static_cast<size_t>(Kind - 52001)];
   const uint8_t kind = FollowerSceneKind();
@@ -185,7 +184,7 @@ void Tcs_Pet::Draw(int32_t ViewX, int32_t ViewY) {
   if (owner->Kind() == 10 || owner->FOnCartId != 0 || owner->FOnShip != 0) return;
   if (!IsOwn() && owner->FHoldOff == 1 && wb_NowTime - owner->FHoldOffTime < 2000) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (own && In(own->FMapNo, 17011, 17090)) return;
+  if (own && Within(own->FMapNo, 17011, 17090)) return;
   Tmainrole* composer = wb_MainRole;
   if (!composer || !wb_ScreenPic || FSprite <= 0) return;
   const uint8_t kind = FollowerSceneKind();

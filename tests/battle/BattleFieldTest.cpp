@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 4321;
+constexpr int32_t kFieldOwnId = 4321;
 
 std::span<const uint8_t> Bytes(const std::string& S) {
   return {reinterpret_cast<const uint8_t*>(S.data()), S.size()};
@@ -89,7 +89,7 @@ struct BattleField : sender_test::MsgSender {
   void SetUp() override {
     sender_test::MsgSender::SetUp();
     wb_DataFolder = dir.Client();
-    role.SetId(kOwnId);
+    role.SetId(kFieldOwnId);
     wb_Role1 = &role;
     wb_DZ = &scene;
     wb_DZ_Fight = fight.get();
@@ -351,9 +351,9 @@ TEST_F(BattleField, KindsZeroTwoAndSixteenBuildNoGridAndTheFlagsClear) {
 
 TEST_F(BattleField, ASectDuelOfTwoHuashanCharactersTalksBothMastersThenTheClosingLine) {
   Twb_ManManager men;
-  Twb_Player ownRecord(kOwnId);
+  Twb_Player ownRecord(kFieldOwnId);
   ownRecord.FSectId = 15;
-  Twb_Man* own = men.GetByIndex(men.AddMan(kOwnId));
+  Twb_Man* own = men.GetByIndex(men.AddMan(kFieldOwnId));
   own->FPlayer = &ownRecord;
   men.FOwnMan = own;
   wb_ManManager = &men;
@@ -363,7 +363,7 @@ TEST_F(BattleField, ASectDuelOfTwoHuashanCharactersTalksBothMastersThenTheClosin
   f.FPlayerCount = 1;
   f.FPlayers[0] = Human{};
   f.FPlayers[0].Used = 1;
-  f.FPlayers[0].Id = kOwnId;
+  f.FPlayers[0].Id = kFieldOwnId;
   f.FPlayers[0].Side = 1;
   f.FNpcCount = 1;
   f.FNpcs[0].Used = 1;
@@ -485,11 +485,11 @@ TEST_F(BattleField, WithMemoryShortNoEntryAsks) {
 }
 
 TEST_F(BattleField, TheMercenaryRefreshChangesTheFirstOwnNpcOnly) {
-  f.FPlayers[0].Id = kOwnId;
+  f.FPlayers[0].Id = kFieldOwnId;
   f.FNpcCount = 3;
   for (int i = 0; i < 3; ++i) {
     f.FNpcs[i].Used = i != 0;
-    f.FNpcs[i].OwnerId = kOwnId;
+    f.FNpcs[i].OwnerId = kFieldOwnId;
     f.FAiParamTable[i][0] = static_cast<uint8_t>(10 + i);
     f.FAiParamTable[i][20] = static_cast<uint8_t>(10 + i);
   }

@@ -22,7 +22,7 @@ namespace {
 
 using namespace ai_param;
 
-constexpr int kOwnId = 1001;
+constexpr int kAiOwnId = 1001;
 // The NPC definition the tests write (restored afterwards).
 constexpr int kDefinition = 9000;
 
@@ -55,7 +55,7 @@ struct FightAi : ::testing::Test {
     f().FBattleKind = 7;
     Human& o = f().FPlayers[0];
     o.Used = 1;
-    o.Id = o.CharId = kOwnId;
+    o.Id = o.CharId = kAiOwnId;
     o.Life = o.LifeMax = 500;
     o.Side = 1;
     o.Y = 10;
@@ -84,7 +84,7 @@ struct FightAi : ::testing::Test {
   Human& Player(int slot, int side, int row, int column, int life = 500) {
     Human& p = f().FPlayers[slot];
     p.Used = 1;
-    p.Id = p.CharId = kOwnId + slot;
+    p.Id = p.CharId = kAiOwnId + slot;
     p.Side = static_cast<uint8_t>(side);
     p.Y = static_cast<uint8_t>(row);
     p.X = static_cast<uint8_t>(column);
@@ -122,9 +122,9 @@ TEST_F(FightAi, TheTurnRunsOnlyTheUnitsThisClientPlaysAndOnlyWhileTheBattleGoesO
       {"NPC 42102", [](TDZ_Fight&, Human& U) { U.CharId = 42102; }, false},
       {"end code 6", [](TDZ_Fight& F, Human&) { F.FEndCode = 6; }, false},
       {"not the host", [](TDZ_Fight& F, Human&) { F.FNpcHost = 0; }, false},
-      {"the own guard, not the host", [](TDZ_Fight& F, Human& U) { F.FNpcHost = 0, U.CharId = 38179, U.OwnerId = kOwnId; }, true},
+      {"the own guard, not the host", [](TDZ_Fight& F, Human& U) { F.FNpcHost = 0, U.CharId = 38179, U.OwnerId = kAiOwnId; }, true},
       {"the own guard of a fallen owner", [](TDZ_Fight& F, Human& U) {
-         F.FNpcHost = 0, U.CharId = 38179, U.OwnerId = kOwnId, F.FPlayers[0].Life = 1; }, false},
+         F.FNpcHost = 0, U.CharId = 38179, U.OwnerId = kAiOwnId, F.FPlayers[0].Life = 1; }, false},
       {"another's guard on the host", [](TDZ_Fight&, Human& U) { U.CharId = 38179, U.OwnerId = 555; }, false},
       {"decided, standing", [](TDZ_Fight& F, Human&) { F.FDecided = 1; }, true},
       {"decided, its life 1", [](TDZ_Fight& F, Human& U) { F.FDecided = 1, U.Life = 1; }, false},
@@ -250,7 +250,7 @@ TEST_F(FightAi, TheOwnGuardRestsForItsOwnerUnlessTheOwnerIsConfused) {
   for (const Case& k : cases) {
     Restart();
     Human& u = Npc(0, 38179, 1, 10, 11);
-    u.OwnerId = kOwnId;
+    u.OwnerId = kAiOwnId;
     u.OwnerSlot = 0;
     Merge();
     k.set(f(), u);
@@ -264,7 +264,7 @@ TEST_F(FightAi, ARestEmptiesTheGaugesAndLeavesTheQueuedCommandClear) {
   own.Gauge = 80;
   Human& guard = Npc(0, 38179, 1, 10, 11);
   guard.Gauge = 90;
-  guard.OwnerId = kOwnId;
+  guard.OwnerId = kAiOwnId;
   guard.OwnerSlot = 0;
   Human& other = Npc(1, 1, 2, 5, 5);
   other.Gauge = 70;
@@ -493,7 +493,7 @@ TEST_F(FightAi, TheBattlesPairingsReplaceThePick) {
   // The mercenary follows its owner until it arrived free.
   Restart();
   Human& m = Npc(0, 60237, 1, 10, 10);
-  m.OwnerId = kOwnId;
+  m.OwnerId = kAiOwnId;
   f().FPlayers[0].X = 14;
   Npc(1, 5, 2, 10, 11);
   Merge();

@@ -509,8 +509,6 @@ TEST_F(Hints, ALaterFirstHintWaitsAndTheEndPanelReleasesThePanel) {
   EXPECT_EQ(F().FPanelHidden, 1);  // not a guided battle
 }
 
-}  // namespace
-
 // ---- The war field of battle kind 19 and its HUD ----
 
 struct WarField : FightMouse {
@@ -773,3 +771,5 @@ TEST_F(WarField, ThePlainAttackUnderTheContinuousActionSetsTheContinueFlagElseDr
   EXPECT_EQ(hud->FState, 2);
   EXPECT_EQ(hud->FContinue, 0);
 }
+
+}  // namespace

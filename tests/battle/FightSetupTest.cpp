@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 4321;
+constexpr int32_t kSetupOwnId = 4321;
 
 std::string Records(const fixtures::TButtonRecords& Pairs) { return fixtures::BuildButtonFile(Pairs); }
 
@@ -50,7 +50,7 @@ struct FightSetup : ::testing::Test {
   void SetUp() override {
     SetHost(&host);
     wb_DataFolder = dir.Client();
-    role.SetId(kOwnId);
+    role.SetId(kSetupOwnId);
     wb_Role1 = &role;
     std::mt19937 random(7);
     for (uint8_t& b : scene.FRandomTable) b = static_cast<uint8_t>(random());
@@ -65,7 +65,7 @@ struct FightSetup : ::testing::Test {
     wb_DataFolder = savedFolder;
     SetHost(nullptr);
   }
-  std::string OwnFile() const { return "prlfile/Btn" + std::to_string(kOwnId) + ".prl"; }
+  std::string OwnFile() const { return "prlfile/Btn" + std::to_string(kSetupOwnId) + ".prl"; }
   TableStructure& C(int n) { return f.FCommands[n]; }
   void Open(int Y, int X, uint8_t Side) {
     f.FTerrain[Y][X].Open = 1;
@@ -88,7 +88,7 @@ TEST_F(FightSetup, TheFirstBattleTakesTheShippedLayoutAndWritesTheCharactersFile
   ASSERT_TRUE(dir.Exists(OwnFile()));
   const std::string written = dir.Get(OwnFile());
   ASSERT_EQ(written.size(), 280u);
-  EXPECT_EQ(Le32(written, 0), kOwnId) << "record 0 names the character";
+  EXPECT_EQ(Le32(written, 0), kSetupOwnId) << "record 0 names the character";
   EXPECT_EQ(Le32(written, 8 * 5), 1005);
   EXPECT_EQ(Le32(written, 8 * 34), 700);
 
@@ -103,7 +103,7 @@ TEST_F(FightSetup, TheFirstBattleTakesTheShippedLayoutAndWritesTheCharactersFile
 }
 
 TEST_F(FightSetup, AnotherCharactersFileGivesRecordZeroOnlyAndIsNotRewritten) {
-  const std::string foreign = Layout(kOwnId + 1);
+  const std::string foreign = Layout(kSetupOwnId + 1);
   dir.Put(OwnFile(), foreign);
   dir.Put("FightDat/BtDefine.dat", Layout(7));
   f.FCommands[22].ButtonX = 9;  // BtDefine.dat overrides what came before
@@ -239,7 +239,7 @@ TEST_F(FightSetup, TheOwnUnitTakesItsValuesByKind) {
     f.FPlayers[0].Class = c.cls;
     f.SetUpOwnUnit();
     const Human& o = f.FPlayers[0];
-    EXPECT_EQ(o.Id, kOwnId);
+    EXPECT_EQ(o.Id, kSetupOwnId);
     EXPECT_EQ(o.Life, c.life) << int(c.kind) << " " << int(c.cls);
     EXPECT_EQ(o.InnerPower, c.power) << int(c.kind) << " " << int(c.cls);
     EXPECT_EQ(o.Status[4], 3);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t kOwnId = 4242;
+constexpr int32_t kEffectsOwnId = 4242;
 using TCommand = std::tuple<int, int, int>;
 
 // An effect of Kind that ends in the second call (opening page 0, page 1, end at 2).
@@ -63,7 +63,7 @@ struct MoveEffects : ::testing::Test {
     kf->Atrs[2].Id = 1029;
     kf->AtrCount = 3;
     kf->IndexTables();
-    role.SetId(kOwnId);
+    role.SetId(kEffectsOwnId);
     wb_Role1 = &role;
     wb_DZ = &scene;
     scene.FSendAction = [this](uint8_t c, uint8_t m, int32_t p) { sent.emplace_back(c, m, p); };
@@ -132,7 +132,7 @@ TEST_F(MoveEffects, TheOwnFinishedActionReportsByBattleKind) {
   for (const Case& c : cases) {
     sent.clear();
     TDZ_Fight& f = Fight(c.Kind, c.Map);
-    Human& own = Acting(f.FPlayers, f.FPlayerCount, 0, kOwnId, 102703);
+    Human& own = Acting(f.FPlayers, f.FPlayerCount, 0, kEffectsOwnId, 102703);
     EXPECT_LT(Run(own), 20);
     EXPECT_EQ(own.ActionStage, 3);
     EXPECT_EQ(own.AnimTicks, 0);
@@ -179,7 +179,7 @@ TEST_F(MoveEffects, TheArtsClassOrTheWeaponChoosesTheEffect) {
 TEST_F(MoveEffects, TheSkipFlagHidesTheOwnNextEffect) {
   TDZ_Fight& f = Fight(1);
   f.FSkipOnce = 1;
-  Human& own = Acting(f.FPlayers, f.FPlayerCount, 0, kOwnId, 102703);
+  Human& own = Acting(f.FPlayers, f.FPlayerCount, 0, kEffectsOwnId, 102703);
   own.WeaponKind = 171;
   scene.PlayMoveEffects();
   EXPECT_EQ(own.ActionStage, 3);
@@ -221,7 +221,7 @@ TEST_F(MoveEffects, NpcsReportWhenNetworkedButBuildingsDoNot) {
   TDZ_Fight& f = Fight(1);
   Human& g = Acting(f.FNpcs, f.FNpcCount, 2, 100000009, 102703);
   g.CharId = 38179;
-  g.OwnerId = kOwnId;
+  g.OwnerId = kEffectsOwnId;
   Run(g);
   EXPECT_EQ(sent, (std::vector<TCommand>{{216, 1, 2}}));
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t kOwnChild = 10001u + 30000000u;
+constexpr uint32_t kChildOfOwn = 10001u + 30000000u;
 
 // The next 191 answer of the sub-code.
 TServerMessage ChildAnswer(TDevServerTest& t, TDevServerTest::TClient& client, uint8_t sub) {
@@ -57,7 +57,7 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(10, Entry(10005, 0, 10) + std::string(1, '\x02')); });
   m = ChildAnswer(*this, client, 71);
   ASSERT_EQ(m.Payload.size(), 1u + 4 + 6);
-  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
   EXPECT_EQ(m.Payload[10], 2);
 
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(12, "Bao"); });
@@ -70,7 +70,7 @@ TEST_F(TDevServerTest, TheOwnChildsRequestsAreAnswered) {
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(17, ""); });
   m = ChildAnswer(*this, client, 77);
   ASSERT_EQ(m.Payload.size(), 1u + 4u);
-  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(18, std::string(20, '\0')); });
   EXPECT_EQ(ChildAnswer(*this, client, 86).Payload.size(), 1u);
   EXPECT_TRUE(Logged("the nursery's children sent"));
@@ -91,7 +91,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
     Request(client, [&](Twb_MsgSender& s) { s.SendChildMsg(15, std::string("\x79\x00\x02", 3) + goods); });
     TServerMessage m = ChildAnswer(*this, client, 76);
     ASSERT_EQ(m.Payload.size(), 1u + 4 + 1);
-    EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
+    EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
     EXPECT_EQ(m.Payload[5], 5) << "travelling";
   };
   ASSERT_NO_FATAL_FAILURE(setOut());
@@ -99,7 +99,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
   Request(client, [](Twb_MsgSender& s) { s.SendChildMsg(28, std::string("\x82\x02", 2)); });
   TServerMessage m = ChildAnswer(*this, client, 83);
   ASSERT_EQ(m.Payload.size(), 1u + 4 + 2);
-  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kOwnChild);
+  EXPECT_EQ(fixtures::GetU32(m.Payload, 1), kChildOfOwn);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 5), 642);
   // Out of sight: nothing until the time is up.
   ASSERT_TRUE(Until(client, [&] { return Logged("walks on along line 642"); }));
@@ -110,7 +110,7 @@ TEST_F(TDevServerTest, ASellingTripRunsItsLegsAndEndsWithTheGoodsSold) {
   now += 1;
   m = ChildAnswer(*this, client, 75);
   EXPECT_EQ(m.Payload.substr(6), goods);
-  EXPECT_EQ(fixtures::GetU32(ChildAnswer(*this, client, 77).Payload, 1), kOwnChild);
+  EXPECT_EQ(fixtures::GetU32(ChildAnswer(*this, client, 77).Payload, 1), kChildOfOwn);
   EXPECT_TRUE(Logged("2 items sold"));
 
   // Another trip whose third leg reaches the city: back at once.

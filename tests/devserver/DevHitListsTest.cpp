@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DevServerFixture.h"
+#include "engine/util/WireBytes.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "net/requests/BattleCommandCodes.h"
 
@@ -17,16 +18,10 @@ constexpr int32_t kOwn = 10001;
 constexpr int32_t kIdKey = (kOwn + battle_codes::kKeyHitIds) % 1'000'000;
 constexpr int32_t kCountKey = (kOwn + battle_codes::kKeyHitCount) % 80;
 
-std::string Le32(int32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
-
 std::string HitList(const std::vector<int32_t>& Ids) {
-  std::string b = Le32(kOwn ^ kIdKey) + std::string(1, static_cast<char>(Ids.size() ^ kCountKey));
-  for (int32_t id : Ids) b += Le32(id ^ kIdKey);
-  return b + Le32(5) + std::string(1, '\x61');
+  std::string b = IntToBytes(kOwn ^ kIdKey) + std::string(1, static_cast<char>(Ids.size() ^ kCountKey));
+  for (int32_t id : Ids) b += IntToBytes(id ^ kIdKey);
+  return b + IntToBytes(5) + std::string(1, '\x61');
 }
 
 TEST_F(TDevServerTest, TheHitListsAreAnsweredWithLivesAndASecondHitFells) {
@@ -36,10 +31,10 @@ TEST_F(TDevServerTest, TheHitListsAreAnsweredWithLivesAndASecondHitFells) {
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
   const int32_t a = fixtures::NpcUnitId(0, 1), b = fixtures::NpcUnitId(1, 2);
   Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(223, HitList({a, b})); });
-  EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + Le32(a) + Le32(150) + Le32(b) + Le32(150));
+  EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + IntToBytes(a) + IntToBytes(150) + IntToBytes(b) + IntToBytes(150));
   EXPECT_TRUE(Logged("battle command 223 of 10001, count 2: " + std::to_string(a) + " " + std::to_string(b)));
   Request(client, [&](Twb_MsgSender& s) { s.SendBattleCommand(216, HitList({b})); });
-  EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + Le32(b) + Le32(0));
+  EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + IntToBytes(b) + IntToBytes(0));
   EXPECT_TRUE(Logged(std::to_string(b) + " (falls)"));
   // A list cut short is logged, not answered.
   Request(client, [](Twb_MsgSender& s) { s.SendBattleCommand(223, std::string("\x14\x15", 2)); });

@@ -6,15 +6,10 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "engine/util/WireBytes.h"
 #include "support/ByteString.h"
 
 namespace {
-
-std::string Le32(uint32_t v) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  return s;
-}
 
 struct DevMaster : TDevServerTest {
   // The next training message (185) of the sub-code, passing over the others.
@@ -32,13 +27,13 @@ TEST_F(DevMaster, TheMasterMenuBringsTheApprenticesAndARequestThatAYesAnswers) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  const std::string waiter = Le32(20001) + ByteString({6}) + "店小二";
+  const std::string waiter = IntToBytes(20001) + ByteString({6}) + "店小二";
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
   Request(client, [](Twb_MsgSender& s) { s.SendCartCode0F(); });
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
-  EXPECT_EQ(NextTraining(client, 16), ByteString({16}) + Le32(20002));
-  Request(client, [](Twb_MsgSender& s) { s.SendTeacherCode10(Le32(20002) + ByteString({1})); });
-  EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter + Le32(20002) + ByteString({4}) + "铁匠");
+  EXPECT_EQ(NextTraining(client, 16), ByteString({16}) + IntToBytes(20002));
+  Request(client, [](Twb_MsgSender& s) { s.SendTeacherCode10(IntToBytes(20002) + ByteString({1})); });
+  EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter + IntToBytes(20002) + ByteString({4}) + "铁匠");
   EXPECT_TRUE(Logged("the apprentice request of 20002 accepted"));
 }
 

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
+#include "engine/util/WireBytes.h"
 
 namespace {
-
-std::string W16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   Start(DemoScenario());
@@ -23,7 +22,7 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   m = AnswerWithSub(client, 169, 111);
   EXPECT_EQ(m.Payload, (std::string{111, 1, 0}));
   m = AnswerWithSub(client, 184, 5);
-  EXPECT_EQ(m.Payload, std::string(1, 5) + W16(1002) + W16(60) + W16(4711) + W16(3) + W16(2708) + W16(10));
+  EXPECT_EQ(m.Payload, std::string(1, 5) + WordToBytes(1002) + WordToBytes(60) + WordToBytes(4711) + WordToBytes(3) + WordToBytes(2708) + WordToBytes(10));
 
   Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x8D\x14\x12\x19\x0F\x10\x16\x18", 8)); });
   m = AnswerWith(client, 176);
@@ -32,7 +31,7 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   m = AnswerWithSub(client, 50, 43);
   EXPECT_EQ(m.Payload, (std::string{43, 10, 21, 30, 40, 50}));
   m = AnswerWithSub(client, 50, 44);
-  EXPECT_EQ(m.Payload, std::string(1, 44) + W16(59));
+  EXPECT_EQ(m.Payload, std::string(1, 44) + WordToBytes(59));
   Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x9B\x3F\x00\x01", 4)); });
   m = AnswerWithSub(client, 169, 111);
   EXPECT_EQ(m.Payload, (std::string{111, 0, 1}));

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
+#include "engine/util/WireBytes.h"
 #include "fixtures/DemoGame.h"
 
 namespace {
-
-std::string W16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 TEST_F(TDevServerTest, GuardiansAndForgettingAreAnswered) {
   Start(DemoScenario());
@@ -19,7 +18,7 @@ TEST_F(TDevServerTest, GuardiansAndForgettingAreAnswered) {
   EXPECT_EQ(m.Payload.substr(1, 12), (std::string{1, 3, 10, 5, 5, 3, 2, 0, 50, 85, 4, 2}));
   EXPECT_EQ(m.Payload.substr(25), std::string(24, '\0'));
   m = AnswerWithSub(client, 185, 41);
-  EXPECT_EQ(m.Payload.substr(m.Payload.size() - 2), W16(fixtures::DemoForgetEvent));
+  EXPECT_EQ(m.Payload.substr(m.Payload.size() - 2), WordToBytes(fixtures::DemoForgetEvent));
 
   // Three points for effect 1 and two for effect 4, one more than the god has free.
   Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x31\x93\x01\x03\x00\x00\x02\x00\x00", 9)); });
@@ -33,9 +32,9 @@ TEST_F(TDevServerTest, GuardiansAndForgettingAreAnswered) {
   Request(client, [](Twb_MsgSender& s) { s.SendDeleteSkill("P", "C", std::string("\x02\x00\x1E", 3), 3); });
   m = AnswerWith(client, 122);
   EXPECT_EQ(m.Payload, std::string("\x03\x02\x00\x00", 4));
-  Request(client, [](Twb_MsgSender& s) { s.SendDeleteSkill("P", "C", W16(1101) + W16(1203), 2); });
+  Request(client, [](Twb_MsgSender& s) { s.SendDeleteSkill("P", "C", WordToBytes(1101) + WordToBytes(1203), 2); });
   m = AnswerWith(client, 122);
-  EXPECT_EQ(m.Payload, std::string(1, 2) + W16(1101) + W16(1203));
+  EXPECT_EQ(m.Payload, std::string(1, 2) + WordToBytes(1101) + WordToBytes(1203));
 }
 
 }  // namespace

@@ -7,14 +7,9 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
+#include "support/ByteString.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (const int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
 
 TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   Start(DemoScenario());
@@ -23,7 +18,7 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
   // The pieces (a cabinet, a bed, a bear rug, a buying stall) and the store.
-  EXPECT_EQ(AnswerWith(client, 187).Payload, Bytes({3, 0, 0, 1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24}));
+  EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({3, 0, 0, 1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24}));
   TServerMessage m = AnswerWith(client, 187);
   ASSERT_GE(m.Payload.size(), 3u);
   EXPECT_EQ(m.Payload[0], 4);
@@ -32,17 +27,17 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(430, 340, 2); });
   m = AnswerWith(client, 187);
   ASSERT_GE(m.Payload.size(), 4u);
-  EXPECT_EQ(m.Payload.substr(0, 4), Bytes({1, 0xD9, 0x59, 1}));
+  EXPECT_EQ(m.Payload.substr(0, 4), ByteString({1, 0xD9, 0x59, 1}));
   Request(client, [](Twb_MsgSender& s) { s.SendHouseCode(1); });
-  EXPECT_EQ(AnswerWith(client, 187).Payload.substr(0, 4), Bytes({1, 0xD9, 0x59, 1}));
+  EXPECT_EQ(AnswerWith(client, 187).Payload.substr(0, 4), ByteString({1, 0xD9, 0x59, 1}));
   // A layout sent is agreed and is the house's from then on.
-  Request(client, [](Twb_MsgSender& s) { s.SendHouseLayout(2, Bytes({49, 20, 20, 1, 18, 19})); });
-  EXPECT_EQ(AnswerWith(client, 187).Payload, Bytes({2, 1}));
+  Request(client, [](Twb_MsgSender& s) { s.SendHouseLayout(2, ByteString({49, 20, 20, 1, 18, 19})); });
+  EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({2, 1}));
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(340, 430, 4); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
   Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
-  EXPECT_EQ(AnswerWith(client, 187).Payload, Bytes({3, 0, 0, 49, 20, 20, 1, 18, 19}));
+  EXPECT_EQ(AnswerWith(client, 187).Payload, ByteString({3, 0, 0, 49, 20, 20, 1, 18, 19}));
 }
 
 }  // namespace

@@ -182,8 +182,8 @@ TEST_F(DevSessionWork, TheFirstFishingStepBringsRationsAndLowEssence) {
   }
 }
 
-constexpr int kOwnChild = 10001 + 30000000;
-const std::string kOwnChildId = ByteString({kOwnChild & 0xFF, kOwnChild >> 8 & 0xFF, kOwnChild >> 16 & 0xFF, kOwnChild >> 24});
+constexpr int kWorkingChild = 10001 + 30000000;
+const std::string kOwnChildId = ByteString({kWorkingChild & 0xFF, kWorkingChild >> 8 & 0xFF, kWorkingChild >> 16 & 0xFF, kWorkingChild >> 24});
 
 TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithTheStateOfItsSkill) {
   ASSERT_NO_FATAL_FAILURE(StartInWorld());

@@ -12,6 +12,11 @@
 #include "fixtures/MrgWriter.h"
 #include "fixtures/PictureWriter.h"
 #include "platform/Paths.h"
+
+// The screen's fill of the drawing tests, and the colour of frame f of their strips:
+// each frame one colour that neither the fill nor the colour key can be.
+inline constexpr uint16_t kStripBack = 0x1000;
+inline uint16_t StripFrameColour(int f) { return static_cast<uint16_t>(0x0800 * (f + 1) + 0x21); }
 #include "support/TempFolder.h"
 
 class TPictureDataFolder {

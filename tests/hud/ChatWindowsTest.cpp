@@ -33,7 +33,7 @@
 namespace {
 
 // The settings' switches and the edition flags, as the shell would give them.
-struct TSwitchLink final : IChatLink {
+struct TChatSwitchLink final : IChatLink {
   std::array<uint8_t, 14> Stored{};
   bool Edition = false;
   std::array<uint8_t, 14> ReceptionSwitches() const override { return Stored; }
@@ -88,7 +88,7 @@ class ChatWindowsTest : public ::testing::Test {
   Twb_MsgSender Sender;
   Twb_MenuHandler Handler;
   TTextPaintSpy Paint;
-  TSwitchLink Link;
+  TChatSwitchLink Link;
   Twb_NoteForm Log;
 };
 

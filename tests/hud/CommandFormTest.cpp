@@ -55,7 +55,7 @@ struct TFakeCommandLink final : ICommandLink {
   void RunOtherCommand(int32_t code) override { Ran.push_back(code); }
 };
 
-struct TSwitchLink final : IChatLink {
+struct TPanelSwitchLink final : IChatLink {
   std::array<uint8_t, 8> Switches{1, 1, 1, 1, 1, 1, 1, 1};
   std::array<uint8_t, 8> ChannelSwitches() const override { return Switches; }
 };
@@ -138,7 +138,7 @@ class CommandDispatch : public TUiDriverTest {
   }
 
   TFakeCommandLink Link;
-  TSwitchLink Chat;
+  TPanelSwitchLink Chat;
   Twb_NoteForm Log;
   Twb_Role Role;
   TFakeScene Scene;

@@ -12,6 +12,7 @@
 #include "engine/util/FrameClock.h"
 #include "hud/ControlForm.h"
 #include "platform/Streams.h"
+#include "support/GbkText.h"
 #include "support/PaintSpy.h"
 #include "ui/Button.h"
 #include "ui/ScrollButton.h"
@@ -20,8 +21,6 @@
 namespace {
 
 using TPaintSpy = TTextPaintSpy;
-
-const std::string kWide = "\xB0\xA1";  // one double-byte character
 
 class NoteForm2Test : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/ShortString.h"
 #include "engine/util/FrameClock.h"
+#include "support/GbkText.h"
 #include "support/LentItemRecords.h"
 #include "support/PaintSpy.h"
 #include "ui/MenuHandler.h"
@@ -17,7 +18,7 @@ namespace {
 
 using TPaintSpy = TTextPaintSpy;
 
-struct TSettings final : INoteSettings {
+struct TNoteSettings final : INoteSettings {
   bool Shown = true;
   bool SystemMessagesShown() const override { return Shown; }
   // Entry i has the colour 0x100 + i, so each mapping is visible.
@@ -25,7 +26,7 @@ struct TSettings final : INoteSettings {
 };
 
 // A link marker: 0, item number, item word, item byte.
-std::string Link(uint16_t item, uint16_t word = 0, uint8_t byte = 0) {
+std::string ItemLink(uint16_t item, uint16_t word = 0, uint8_t byte = 0) {
   std::string s(1, '\0');
   s += static_cast<char>(item & 0xFF);
   s += static_cast<char>(item >> 8);
@@ -34,8 +35,6 @@ std::string Link(uint16_t item, uint16_t word = 0, uint8_t byte = 0) {
   s += static_cast<char>(byte);
   return s;
 }
-
-const std::string kWide = "\xB0\xA1";  // one double-byte character
 
 class NoteFormTest : public ::testing::Test {
  protected:
@@ -70,7 +69,7 @@ class NoteFormTest : public ::testing::Test {
 
   uint32_t FSavedNow = 0;
   TPaintSpy Paint;
-  TSettings Settings;
+  TNoteSettings Settings;
   TLentItemRecords Items{29000};
   Twb_NoteForm Log;
 };
@@ -232,13 +231,13 @@ TEST_F(NoteFormTest, OnlyTheFirstRowCarriesTheSpeakerAndChannel9None) {
 
 TEST_F(NoteFormTest, LinksBecomeNamesAndBreaksMoveBeforeThem) {
   // A break inside a link goes before it.
-  Log.AddChatLine(std::string(20, 'x') + Link(7002), 1, false, -1);
+  Log.AddChatLine(std::string(20, 'x') + ItemLink(7002), 1, false, -1);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{std::string(20, 'x'), "    【NNNNNNNNNN】"}));
   ASSERT_EQ(Log.Rows()[1].Links[0].Text, "【NNNNNNNNNN】");
   EXPECT_EQ(Log.Rows()[1].Links[0].X, 4 * 8);
   // A link before the break shifts it by the name's extra bytes.
   Log.ClearChat();
-  Log.AddChatLine(Link(7003, 0x1234, 9) + std::string(40, 'y'), 1, false, -1);
+  Log.AddChatLine(ItemLink(7003, 0x1234, 9) + std::string(40, 'y'), 1, false, -1);
   ASSERT_EQ(Log.Rows().size(), 2u);
   EXPECT_EQ(Log.Rows()[0].Text, "【NNNN】" + std::string(23, 'y'));
   EXPECT_EQ(Log.Rows()[0].Links[0].Link, (Twb_NoteForm::TItemLink{7003, 0x1234, 9}));
@@ -246,21 +245,21 @@ TEST_F(NoteFormTest, LinksBecomeNamesAndBreaksMoveBeforeThem) {
 }
 
 TEST_F(NoteFormTest, LinkWiderThanTheLineOnAContinuationRowEnds) {
-  Log.AddChatLine("ab" + Link(7001), 1, false, -1);
+  Log.AddChatLine("ab" + ItemLink(7001), 1, false, -1);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"ab", "    【" + std::string(40, 'N') + "】"}));
   // The same with the link first: it stays on one row.
   Log.ClearChat();
-  Log.AddChatLine(Link(7001) + "cd", 3, false, -1);
+  Log.AddChatLine(ItemLink(7001) + "cd", 3, false, -1);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"【" + std::string(40, 'N') + "】cd"}));
 }
 
 TEST_F(NoteFormTest, CheckedLinksNeedTheLinkTable) {
-  std::string announced = std::string(1, '\x01') + Link(7004, 3, 4).substr(1);
+  std::string announced = std::string(1, '\x01') + ItemLink(7004, 3, 4).substr(1);
   ASSERT_TRUE(Log.ReadItemLinks(announced));
-  Log.AddChatLine("a" + Link(7004, 3, 4) + "b" + Link(7002) + "c", 1, true, -1);
+  Log.AddChatLine("a" + ItemLink(7004, 3, 4) + "b" + ItemLink(7002) + "c", 1, true, -1);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"a【Sword】bc"}));
   // Unchecked, every link shows.
-  Log.AddChatLine("a" + Link(7002) + "c", 16, false, -1);
+  Log.AddChatLine("a" + ItemLink(7002) + "c", 16, false, -1);
   EXPECT_EQ(Log.Rows().back().Text, "a【NNNNNNNNNN】c");
   // A marker with fewer than five bytes after it is no link: it goes, its tail stays.
   Log.AddChatLine(std::string("ab\0\x01\x02", 5), 1, false, -1);
@@ -276,7 +275,7 @@ TEST_F(NoteFormTest, CheckedLinksNeedTheLinkTable) {
 
 TEST_F(NoteFormTest, ReadingLinksTakesTheCountAndItsRecordsOrRefusesAndKeepsAll) {
   std::string links;
-  for (uint16_t i = 1; i <= 6; ++i) links += Link(static_cast<uint16_t>(7000 + i), i, static_cast<uint8_t>(i)).substr(1);
+  for (uint16_t i = 1; i <= 6; ++i) links += ItemLink(static_cast<uint16_t>(7000 + i), i, static_cast<uint8_t>(i)).substr(1);
   struct TCase {
     const char* Name;
     std::string Message;
@@ -291,7 +290,7 @@ TEST_F(NoteFormTest, ReadingLinksTakesTheCountAndItsRecordsOrRefusesAndKeepsAll)
   };
   for (const TCase& c : kCases) {
     // A link table from the message before.
-    std::string before = std::string(1, '\x01') + Link(7004, 3, 4).substr(1);
+    std::string before = std::string(1, '\x01') + ItemLink(7004, 3, 4).substr(1);
     ASSERT_TRUE(Log.ReadItemLinks(before));
     std::string message = c.Message;
     EXPECT_EQ(Log.ReadItemLinks(message), c.Read) << c.Name;
@@ -309,13 +308,13 @@ TEST_F(NoteFormTest, ReadingLinksTakesTheCountAndItsRecordsOrRefusesAndKeepsAll)
 TEST_F(NoteFormTest, RemovedMarkersCountInTheBreakPosition) {
   // The unannounced marker leaves the shown text, but its six raw bytes still stand
   // before the break: the first row shows a full line and no marker is cut.
-  Log.AddChatLine("a" + Link(7004) + std::string(40, 'b'), 1, true, -1);
+  Log.AddChatLine("a" + ItemLink(7004) + std::string(40, 'b'), 1, true, -1);
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{"a" + std::string(30, 'b'), "    " + std::string(10, 'b')}));
 }
 
 TEST_F(NoteFormTest, FiveLinksPerLineFourPerRow) {
   std::string text;
-  for (int i = 0; i < 6; ++i) text += Link(7004);
+  for (int i = 0; i < 6; ++i) text += ItemLink(7004);
   Twb_NoteForm wide;
   wide.Width = 32 + 8 * 200;
   wide.SetFontSize(0);
@@ -324,12 +323,12 @@ TEST_F(NoteFormTest, FiveLinksPerLineFourPerRow) {
   ASSERT_EQ(wide.Rows().size(), 1u);
   const auto& row = wide.Rows()[0];
   for (int i = 0; i < 4; ++i) EXPECT_EQ(row.Links[static_cast<size_t>(i)].Text, "【Sword】");
-  EXPECT_EQ(row.Text, "【Sword】【Sword】【Sword】【Sword】" + Link(7004) + Link(7004));
-  EXPECT_EQ(wide.Copies()[0], "【Sword】【Sword】【Sword】【Sword】【Sword】" + Link(7004));
+  EXPECT_EQ(row.Text, "【Sword】【Sword】【Sword】【Sword】" + ItemLink(7004) + ItemLink(7004));
+  EXPECT_EQ(wide.Copies()[0], "【Sword】【Sword】【Sword】【Sword】【Sword】" + ItemLink(7004));
 }
 
 TEST_F(NoteFormTest, The201stRowPushesTheOldestOutWithItsInfoAndLinks) {
-  for (int i = 0; i < 201; ++i) Log.AddChatLine(i == 1 ? "x" + Link(7004) : "line", 1, false, 1000 + i);
+  for (int i = 0; i < 201; ++i) Log.AddChatLine(i == 1 ? "x" + ItemLink(7004) : "line", 1, false, 1000 + i);
   ASSERT_EQ(Log.Rows().size(), 200u);
   ASSERT_EQ(Log.Copies().size(), 200u);
   ASSERT_EQ(Log.FChatLines.size(), 200u);
@@ -400,7 +399,7 @@ TEST_F(NoteFormTest, SystemRowsVanishWithTheOptionAndMode3BlanksTheOthers) {
   Log.AddChatLine("a", 1, false, -1);
   Log.AddChatLine("b", 12, false, -1);
   Log.AddChatLine("c", 10, false, -1);
-  Log.AddChatLine("d" + Link(7004), 1, false, -1);
+  Log.AddChatLine("d" + ItemLink(7004), 1, false, -1);
   Settings.Shown = false;
   Log.DrawRows();
   ASSERT_EQ(Paint.Texts.size(), 4u);

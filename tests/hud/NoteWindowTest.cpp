@@ -28,7 +28,7 @@
 
 namespace {
 
-struct TPaintSpy final : IWidgetPaint {
+struct TWindowPaintSpy final : IWidgetPaint {
   struct TText {
     int X, Y;
     std::string Text;
@@ -59,7 +59,7 @@ struct TPaintSpy final : IWidgetPaint {
   }
 };
 
-struct TSettings final : INoteSettings {
+struct TWindowSettings final : INoteSettings {
   std::array<uint16_t, 8> Colours{};
   bool SystemMessagesShown() const override { return true; }
   uint16_t ChannelColourEntry(int entry) const override { return Colours[static_cast<size_t>(entry)]; }
@@ -95,7 +95,7 @@ struct TScene final : TSceneState {
   void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
 };
 
-std::string Link(uint16_t item) {
+std::string PlainItemLink(uint16_t item) {
   std::string s(1, '\0');
   s += static_cast<char>(item & 0xFF);
   s += static_cast<char>(item >> 8);
@@ -146,8 +146,8 @@ class NoteWindowTest : public ::testing::Test {
   IUiGame* FSavedUi = nullptr;
   IHost* FSavedHost = nullptr;
   THostNull FHost;
-  TPaintSpy Paint;
-  TSettings Settings;
+  TWindowPaintSpy Paint;
+  TWindowSettings Settings;
   TGame Game;
   TItemInfo Info;
   Twb_MenuHandler Handler;
@@ -289,7 +289,7 @@ TEST_F(NoteWindowTest, ARightClickSelectsTheRowAndOpensThePopUpAboveTheMouse) {
 TEST_F(NoteWindowTest, MovingFromOneLinkStraightOntoAnotherShowsTheSecond) {
   SetShortStr(Items.Define(29101, 1).Name, "Axe");
   SetShortStr(Items.Define(29102, 1).Name, "Bow");
-  Log->AddChatLine("a" + Link(29101) + "b" + Link(29102), 1, false, 5);
+  Log->AddChatLine("a" + PlainItemLink(29101) + "b" + PlainItemLink(29102), 1, false, 5);
   const int32_t y = Log->Top + 32 + 2;
   const int32_t x = Log->Left + 20;
   Log->MouseEnter(0, 0);
@@ -324,7 +324,7 @@ TEST_F(NoteWindowTest, WorkCodesPickTableRowsByBlocksOfTen) {
 TEST_F(NoteWindowTest, TheLevelLineShowsValueOrPercentAtItsPlace) {
   Game.Lines = {{7, 1234, false}, {12, 45, true}};
   DrawAt(0, 0);
-  std::vector<TPaintSpy::TText> line;
+  std::vector<TWindowPaintSpy::TText> line;
   for (const auto& t : Paint.Texts)
     if (t.Y == 428) line.push_back(t);
   ASSERT_EQ(line.size(), 6u);

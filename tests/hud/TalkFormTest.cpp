@@ -25,7 +25,7 @@
 
 namespace {
 
-struct TPaintSpy final : IWidgetPaint {
+struct TTalkPaintSpy final : IWidgetPaint {
   struct TText {
     int X, Y;
     std::string Text;
@@ -127,7 +127,7 @@ class TalkForm : public ::testing::Test {
   bool Upper() const { return Box->FUpperPageButton->Visible; }
   bool Lower() const { return Box->FLowerPageButton->Visible; }
 
-  TPaintSpy Paint;
+  TTalkPaintSpy Paint;
   Twb_MenuHandler Handler;
   std::unique_ptr<Twb_SceneCtrl> Scene;
   Twb_TalkForm* Box = nullptr;

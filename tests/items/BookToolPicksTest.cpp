@@ -10,6 +10,7 @@
 #include "engine/tables/BookTable.h"
 #include "engine/util/GameNotice.h"
 #include "hud/CommandForm.h"
+#include "support/ByteString.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/RequestCapture.h"
@@ -18,12 +19,7 @@
 
 namespace {
 
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
-std::string W(int v) { return B({v & 0xFF, (v >> 8) & 0xFF}); }
+std::string W(int v) { return ByteString({v & 0xFF, (v >> 8) & 0xFF}); }
 
 class BookToolPicksTest : public ListPopTest {
  protected:
@@ -86,12 +82,12 @@ TEST_F(BookToolPicksTest, BindingNeedsFragmentsAndBaseBooks) {
   };
   const TCase cases[] = {
       {"secret, 19 fragments", 1, 2, 19, 0, "你身上要有20本以上的残章才能换秘本", ""},
-      {"secret", 1, 2, 20, 0, "", B({0xA3, 0x13, 1}) + W(57002) + W(0)},
+      {"secret", 1, 2, 20, 0, "", ByteString({0xA3, 0x13, 1}) + W(57002) + W(0)},
       {"excluded secret", 1, 3, 30, 0, "", ""},
       {"manual without base", 2, 2, 30, 9, "无法合成此宝典", ""},
       {"manual, 14 fragments", 2, 1, 14, 5, "你身上要有15本以上的残章加相关秘本5本", ""},
       {"manual, 4 base books", 2, 1, 15, 4, "需要5本以上的[baseBook],才可以制作!", ""},
-      {"manual", 2, 1, 15, 5, "", B({0xA3, 0x13, 2}) + W(57701) + W(0)},
+      {"manual", 2, 1, 15, 5, "", ByteString({0xA3, 0x13, 2}) + W(57701) + W(0)},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -112,7 +108,7 @@ TEST_F(BookToolPicksTest, BindingNeedsFragmentsAndBaseBooks) {
 }
 
 TEST_F(BookToolPicksTest, ManualRestoreAndProspectRequests) {
-  const std::string used = W(48024) + W(0x0203) + B({9});
+  const std::string used = W(48024) + W(0x0203) + ByteString({9});
   Form.SetBounds(0, 0, 10, 10);
   Form.FRowValues = {57701, 57702};
   Form.PickManualToBind(1);
@@ -120,14 +116,14 @@ TEST_F(BookToolPicksTest, ManualRestoreAndProspectRequests) {
   EXPECT_EQ(Last(), "无法合成此宝典");
   Form.PickBookToRestore(2);
   Form.PickBookToRestore(3);  // no such line
-  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{B({0x9E, 0x53}) + W(57701) + used,
-                                                       B({0x9E, 0x54}) + W(57702) + used}));
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x9E, 0x53}) + W(57701) + used,
+                                                       ByteString({0x9E, 0x54}) + W(57702) + used}));
   Panel->FPendingItemNo = 45257;
   Form.PickProspectResource(3);
   Panel->FPendingItemNo = 45204;
   Form.PickProspectResource(3);
-  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{B({0xA0, 0x01}) + W(45257) + W(0x0203) + B({9}) + W(59036),
-                                                       B({0xA0, 0x01})}));
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0xA0, 0x01}) + W(45257) + W(0x0203) + ByteString({9}) + W(59036),
+                                                       ByteString({0xA0, 0x01})}));
 }
 
 TEST_F(BookToolPicksTest, OwlGoesOutOnceAndComesBackOnce) {
@@ -151,7 +147,7 @@ TEST_F(BookToolPicksTest, OwlGoesOutOnceAndComesBackOnce) {
     EXPECT_EQ(Last(), c.Notice);
     EXPECT_EQ(Skill.FOwlOrder, c.Sent ? c.Option : 0);
     const std::vector<std::string> sent = Requests.Take();
-    if (c.Sent) EXPECT_EQ(sent, std::vector<std::string>{B({0x9E, 0x33, c.Option})});
+    if (c.Sent) EXPECT_EQ(sent, std::vector<std::string>{ByteString({0x9E, 0x33, c.Option})});
     else EXPECT_TRUE(sent.empty());
   }
 }
@@ -175,7 +171,7 @@ TEST_F(BookToolPicksTest, ComponentsListUpToTheFirstEmptyOne) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"partx1", "partx2", "partx3"}));
   Form.PickComponent(3);
   Form.PickComponent(4);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0xA2, 0x33}) + W(48100) + B({3})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0xA2, 0x33}) + W(48100) + ByteString({3})});
 }
 
 TEST_F(BookToolPicksTest, StorageAndToolKit) {

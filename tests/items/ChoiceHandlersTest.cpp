@@ -11,6 +11,7 @@
 #include "engine/tables/Role_SyncInfo.h"
 #include "engine/util/GameNotice.h"
 #include "items/ValentNotePop.h"
+#include "support/ByteString.h"
 #include "support/PaintSpy.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -20,12 +21,6 @@
 #include "world/Role.h"
 
 namespace {
-
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 class ChoiceHandlersTest : public ListPopTest {
  protected:
@@ -76,16 +71,16 @@ TEST_F(ChoiceHandlersTest, PicksSendTheirRequests) {
     std::vector<std::string> Sent;
   };
   const std::vector<TCase> cases{
-      {"pill 3", [](TOzm_Form& f) { f.PickPill(3); }, {B({0x31, 0xAF, 0x01, 3})}},
+      {"pill 3", [](TOzm_Form& f) { f.PickPill(3); }, {ByteString({0x31, 0xAF, 0x01, 3})}},
       {"pill below 0", [](TOzm_Form& f) { f.PickPill(-1); }, {}},
-      {"time query 1", [](TOzm_Form& f) { f.PickPlayTimeQuery(1); }, {B({0x31, 0x85})}},
-      {"time query 2", [](TOzm_Form& f) { f.PickPlayTimeQuery(2); }, {B({0x31, 0xB5})}},
-      {"token 2", [](TOzm_Form& f) { f.PickTokenQuery(2); }, {B({0x31, 0xBD, 2})}},
+      {"time query 1", [](TOzm_Form& f) { f.PickPlayTimeQuery(1); }, {ByteString({0x31, 0x85})}},
+      {"time query 2", [](TOzm_Form& f) { f.PickPlayTimeQuery(2); }, {ByteString({0x31, 0xB5})}},
+      {"token 2", [](TOzm_Form& f) { f.PickTokenQuery(2); }, {ByteString({0x31, 0xBD, 2})}},
       {"token 0", [](TOzm_Form& f) { f.PickTokenQuery(0); }, {}},
       {"deletion lines 1..3", [](TOzm_Form& f) { for (int l = 1; l <= 3; ++l) f.PickDeletionNotice(l); }, {}},
-      {"deletion line 4", [](TOzm_Form& f) { f.PickDeletionNotice(4); }, {B({0x31, 0xC3})}},
-      {"one month", [](TOzm_Form& f) { f.PickMonthsToConvert(1); }, {B({0x7F, 0x02})}},
-      {"three months", [](TOzm_Form& f) { f.PickMonthsToConvert(2); }, {B({0x7F, 0x02, 0x03})}},
+      {"deletion line 4", [](TOzm_Form& f) { f.PickDeletionNotice(4); }, {ByteString({0x31, 0xC3})}},
+      {"one month", [](TOzm_Form& f) { f.PickMonthsToConvert(1); }, {ByteString({0x7F, 0x02})}},
+      {"three months", [](TOzm_Form& f) { f.PickMonthsToConvert(2); }, {ByteString({0x7F, 0x02, 0x03})}},
       {"months line 3", [](TOzm_Form& f) { f.PickMonthsToConvert(3); }, {}},
   };
   for (const TCase& c : cases) {
@@ -116,7 +111,7 @@ TEST_F(ChoiceHandlersTest, PillSwapSkipsTheCarriedElement) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"pill1", "pill2", "pill4", "pill5"}));
   Form.CloseList();
   Form.PickPillToSwap(3);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xAF, 0x07, 4})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xAF, 0x07, 4})});
   // Not when the chosen pill is already carried.
   ASSERT_TRUE(Role->AddBagItem(37312, 0, 0, 1));
   Form.PickPillToSwap(3);
@@ -166,7 +161,7 @@ TEST_F(ChoiceHandlersTest, NewNameIsRefusedWithABlank) {
     TOzm_Form::NewNameEntered(true, c.Text, 37750);
     const std::vector<std::string> sent = Requests.Take();
     if (c.Sent) {
-      EXPECT_EQ(sent, std::vector<std::string>{B({0x31, 0x3B, 0x76, 0x93}) + c.Text});
+      EXPECT_EQ(sent, std::vector<std::string>{ByteString({0x31, 0x3B, 0x76, 0x93}) + c.Text});
       EXPECT_TRUE(Notices.empty());
     } else {
       EXPECT_TRUE(sent.empty()) << c.Text;
@@ -197,7 +192,7 @@ TEST_F(ChoiceHandlersTest, ExchangeOffersWhatPointsAndRoomAllow) {
   EXPECT_EQ(Notices, (std::vector<std::string>{"兑换点数不足", "物品信息有误", "物品信息有误"}));
   EXPECT_TRUE(Requests.Take().empty());
   TOzm_Form::ExchangeCountEntered(true, 2, 1);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xC5, 1, 0, 2, 0})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xC5, 1, 0, 2, 0})});
   Role->FPlayCoins = 299;
   Form.PickExchangeItem(1);
   EXPECT_EQ(Notices.back(), "兑换点数不足");
@@ -228,7 +223,7 @@ TEST_F(ChoiceHandlersTest, ConfessionBoardRefusalsAndRequests) {
   Form.PickValentineAction(1);
   Form.PickValentineAction(3);
   EXPECT_EQ(Notices, (std::vector<std::string>{"目前没有任何告白", "目前没有任何告白"}));
-  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{B({0x31, 0xAA, 1}), B({0x31, 0xAA, 3})}));
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x31, 0xAA, 1}), ByteString({0x31, 0xAA, 3})}));
 
   // Posting needs the letter item and 100,000 money.
   Item(1, 37280, "letter");
@@ -252,14 +247,14 @@ TEST_F(ChoiceHandlersTest, DeleteAndCheerSendTheirBytes) {
   Role->FMoney = 10'000;
   Form.PickValentineAction(4);
   Countdown.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xAA, 0x04})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xAA, 0x04})});
 
   wb_ConfessionBoard.AddEntry({0x01020304, "someone", "other", 7});
   Item(1, 64589, "cheer");
   ASSERT_TRUE(Role->AddBagItem(64589, 0, 0, 1));
   Form.PickConfessionToCheer(1);
   Countdown.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xAA, 0x05, 4, 3, 2, 1})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xAA, 0x05, 4, 3, 2, 1})});
   Role->FMoney = 9'999;
   Form.PickValentineAction(4);
   Countdown.OK();

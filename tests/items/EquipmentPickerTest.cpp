@@ -9,24 +9,19 @@
 #include "ListPopFixture.h"
 #include "engine/tables/EquipHoleTable.h"
 #include "engine/util/GameNotice.h"
+#include "support/ByteString.h"
 #include "ui/OKCancelForm.h"
 #include "world/RequestCapture.h"
 #include "world/Role.h"
 
 namespace {
 
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
-
 // Item rows {item, class, limit} and stone rows {value, holes, removers 1..3}.
 std::string HoleFile(std::initializer_list<std::array<int, 3>> items, std::initializer_list<std::array<int, 5>> stones) {
-  std::string s = "EQH1" + B({static_cast<int>(items.size()), 0});
-  for (const auto& i : items) s += B({i[0] & 0xFF, i[0] >> 8, i[1], i[2]});
-  s += B({static_cast<int>(stones.size()), 0});
-  for (const auto& t : stones) s += B({t[0] & 0xFF, t[0] >> 8, t[1], t[2], t[3], t[4]});
+  std::string s = "EQH1" + ByteString({static_cast<int>(items.size()), 0});
+  for (const auto& i : items) s += ByteString({i[0] & 0xFF, i[0] >> 8, i[1], i[2]});
+  s += ByteString({static_cast<int>(stones.size()), 0});
+  for (const auto& t : stones) s += ByteString({t[0] & 0xFF, t[0] >> 8, t[1], t[2], t[3], t[4]});
   return s;
 }
 
@@ -123,21 +118,21 @@ TEST_F(EquipmentPickerTest, PicksRefuseOrSend) {
   };
   const TCase cases[] = {
       {"repair, whole", 1, &TOzm_Form::PickRepairTarget, 20002, 2, 80, "此物品良率完整,无须修复", ""},
-      {"repair event", 1, &TOzm_Form::PickRepairTarget, 20002, 0x0102, 79, "", B({0x9F, 0x39, 0x22, 0x4E, 2, 1, 79, 1})},
-      {"repair item", 37419, &TOzm_Form::PickRepairTarget, 20002, 2, 79, "", B({0x9F, 0x39, 0x22, 0x4E, 2, 0, 79, 2})},
+      {"repair event", 1, &TOzm_Form::PickRepairTarget, 20002, 0x0102, 79, "", ByteString({0x9F, 0x39, 0x22, 0x4E, 2, 1, 79, 1})},
+      {"repair item", 37419, &TOzm_Form::PickRepairTarget, 20002, 2, 79, "", ByteString({0x9F, 0x39, 0x22, 0x4E, 2, 0, 79, 2})},
       {"punch at limit", 37409, &TOzm_Form::PickHolePunchTarget, 20002, 12, 80, "已经到该物品最大上限无法使用", ""},
       {"punch", 37409, &TOzm_Form::PickHolePunchTarget, 20002, 4, 80, "",
-       B({0x31, 0xBB, 1, 0x22, 0x4E, 4, 0, 80, 0x21, 0x92})},
+       ByteString({0x31, 0xBB, 1, 0x22, 0x4E, 4, 0, 80, 0x21, 0x92})},
       {"remover without flag", 37415, &TOzm_Form::PickGemRemovalTarget, 20002, 12, 80, "无法敲除，没有相对应的镶嵌石", ""},
       {"remover without record", 37416, &TOzm_Form::PickGemRemovalTarget, 20002, 99, 80, "无法敲除，没有相对应的镶嵌石", ""},
       {"remover", 37416, &TOzm_Form::PickGemRemovalTarget, 20002, 12, 80, "",
-       B({0x31, 0xBB, 2, 0x22, 0x4E, 12, 0, 80, 0x28, 0x92})},
+       ByteString({0x31, 0xBB, 2, 0x22, 0x4E, 12, 0, 80, 0x28, 0x92})},
       {"upgrade at 18", 37512, &TOzm_Form::PickUpgradeTarget, 25086, 18, 10, "已达上限", ""},
-      {"upgrade", 37512, &TOzm_Form::PickUpgradeTarget, 25086, 17, 10, "", B({0x31, 0xBF, 0x88, 0x92, 0xFE, 0x61, 17, 0, 10})},
+      {"upgrade", 37512, &TOzm_Form::PickUpgradeTarget, 25086, 17, 10, "", ByteString({0x31, 0xBF, 0x88, 0x92, 0xFE, 0x61, 17, 0, 10})},
       {"holes full", 0, &TOzm_Form::PickHoleClassEquipment, 34841, 12, 60, "已经到该物品最大上限无法使用", ""},
-      {"hole", 0, &TOzm_Form::PickHoleClassEquipment, 34841, 8, 60, "", B({0x31, 0xB8, 0x19, 0x88, 8, 0, 60})},
+      {"hole", 0, &TOzm_Form::PickHoleClassEquipment, 34841, 8, 60, "", ByteString({0x31, 0xB8, 0x19, 0x88, 8, 0, 60})},
       {"swap, damaged", 0, &TOzm_Form::PickSwapEquipment, 34841, 0, 59, "完整物品方可置换", ""},
-      {"swap", 0, &TOzm_Form::PickSwapEquipment, 34841, 0, 60, "", B({0x31, 0xB9, 7, 0x19, 0x88, 0, 0, 60})},
+      {"swap", 0, &TOzm_Form::PickSwapEquipment, 34841, 0, 60, "", ByteString({0x31, 0xB9, 7, 0x19, 0x88, 0, 0, 60})},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -172,14 +167,14 @@ TEST_F(EquipmentPickerTest, EnchantAsksThenSendsWithTheUsedItem) {
   EXPECT_TRUE(Requests.Take().empty());
   Form.PickEnchantTarget(1);
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0xA3, 0x15, 0x27, 0x91, 0x21, 0x4E, 0x10, 0, 100})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0xA3, 0x15, 0x27, 0x91, 0x21, 0x4E, 0x10, 0, 100})});
 }
 
 TEST(EquipHoleTableTest, MalformedFilesLeaveBothTablesEmpty) {
   std::string why;
   const std::string good = HoleFile({{20002, 3, 3}}, {{12, 3, 0, 1, 0}});
   for (const std::string& bad : {std::string("EQH0") + good.substr(4), good.substr(0, good.size() - 1), good + "x",
-                                 std::string("EQH1") + B({0x01, 0x10})}) {
+                                 std::string("EQH1") + ByteString({0x01, 0x10})}) {
     ASSERT_TRUE(ParseEquipHoles(good, why));
     EXPECT_FALSE(ParseEquipHoles(bad, why));
     int limit = 7;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/ShortString.h"
 #include "items/ItemInfoForm.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF, kRed = 0xF800,
-                   kRose = 0xFD55;
+constexpr uint16_t kRose = 0xFD55;
 
 struct TFakeInfoGame final : IItemInfoGame {
   TFakeInfoGame() { SetItemInfoGame(this); }
@@ -195,54 +195,54 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
   const std::vector<TCase> cases = {
       // Effects on the right cursor from 140; weight and state follow.
       {1001, 0, 10, -1,
-       {{"Name", "Potion", kWhite, 148},
-        {"Price", "", kCyan, -1},
-        {"Effect1", "精  -3", kGreen, 140},
-        {"Effect2", "精 +0", kYellow, 158},
-        {"Effect3", "解毒 5", kYellow, 176},
-        {"Weight", "重量 3", kWhite, 194},
-        {"State", "状况：极佳", kCyan, 212}}},
-      {1001, 0, 8, -1, {{"State", "状况：佳", kCyan, 212}}},
-      {1001, 0, 2, -1, {{"State", "状况：不佳", kYellow, 212}}},
-      {1001, 0, 1, -1, {{"State", "状况：快坏了", kRed, 212}}},
-      {1001, 0, 0, -1, {{"State", "", kWhite, 212}}},
-      {1001, 0, 10, 50, {{"Price", "价格 50 两", kCyan, 166}}},
+       {{"Name", "Potion", rgb565::kWhite, 148},
+        {"Price", "", rgb565::kCyan, -1},
+        {"Effect1", "精  -3", rgb565::kGreen, 140},
+        {"Effect2", "精 +0", rgb565::kYellow, 158},
+        {"Effect3", "解毒 5", rgb565::kYellow, 176},
+        {"Weight", "重量 3", rgb565::kWhite, 194},
+        {"State", "状况：极佳", rgb565::kCyan, 212}}},
+      {1001, 0, 8, -1, {{"State", "状况：佳", rgb565::kCyan, 212}}},
+      {1001, 0, 2, -1, {{"State", "状况：不佳", rgb565::kYellow, 212}}},
+      {1001, 0, 1, -1, {{"State", "状况：快坏了", rgb565::kRed, 212}}},
+      {1001, 0, 0, -1, {{"State", "", rgb565::kWhite, 212}}},
+      {1001, 0, 10, 50, {{"Price", "价格 50 两", rgb565::kCyan, 166}}},
       // A part of a stack sells for its share of 70 per cent.
-      {1002, 0, 5, -1, {{"Price", "卖价 35 两", kCyan, 166}, {"State", "可使用次数 5", kGreen, -1}}},
-      {1002, 0, 0, -1, {{"Price", "价格 100 两", kCyan, 166}, {"State", "", kWhite, -1}}},
-      {1003, 0, 0, -1, {{"Price", "用毒物", kCyan, 166}}},
-      {28032, 0, 4, -1, {{"State", "可使用次数 4", kGreen, -1}}},
-      {28032, 0, 4, 10, {{"State", "可使用次数 9", kGreen, -1}}},
+      {1002, 0, 5, -1, {{"Price", "卖价 35 两", rgb565::kCyan, 166}, {"State", "可使用次数 5", rgb565::kGreen, -1}}},
+      {1002, 0, 0, -1, {{"Price", "价格 100 两", rgb565::kCyan, 166}, {"State", "", rgb565::kWhite, -1}}},
+      {1003, 0, 0, -1, {{"Price", "用毒物", rgb565::kCyan, 166}}},
+      {28032, 0, 4, -1, {{"State", "可使用次数 4", rgb565::kGreen, -1}}},
+      {28032, 0, 4, 10, {{"State", "可使用次数 9", rgb565::kGreen, -1}}},
       // Bonus values by the item's range.
       {20029, 21005, 1, -1, {{"Bonus", "悟性 +10", kRose, 140}}},
       {24034, 21105, 1, -1, {{"Bonus", "悟性 +5", kRose, 140}}},
-      {20029, 21025, 1, -1, {{"Bonus", "", kCyan, -1}}},
-      {1007, 0, 1, -1, {{"Effect1", "毒值 -20", kRed, 140}, {"Effect2", "毒等 2", kGreen, 158}}},
+      {20029, 21025, 1, -1, {{"Bonus", "", rgb565::kCyan, -1}}},
+      {1007, 0, 1, -1, {{"Effect1", "毒值 -20", rgb565::kRed, 140}, {"Effect2", "毒等 2", rgb565::kGreen, 158}}},
       // An antidote mode outside the list shows the caption alone; the next line is 54 lower.
       {1006, 0, 1, -1,
-       {{"Effect2", "解药等级：3", kGreen, 140}, {"Effect3", "解毒：", kYellow, 158}, {"Weight", "重量 0", kWhite, 212}}},
-      {14901, 0x0C14, 30, -1, {{"Effect2", "已装填:5发", kYellow, 140}, {"Effect3", "还能发射32次", kYellow, 158}}},
-      {23045, 0, 200, -1, {{"Effect2", "尚未指定召唤对象", kRed, 140}, {"Effect3", "", kCyan, -1}}},
-      {23045, 5, 3, -1, {{"Effect2", "召唤:", kYellow, 140}, {"Effect3", "  Ally", kYellow, 158}}},
-      {40840, 23105, 3, -1, {{"Effect2", "雁阳村3号", kYellow, 140}, {"Effect3", "村庄大房子", kCyan, 158}}},
+       {{"Effect2", "解药等级：3", rgb565::kGreen, 140}, {"Effect3", "解毒：", rgb565::kYellow, 158}, {"Weight", "重量 0", rgb565::kWhite, 212}}},
+      {14901, 0x0C14, 30, -1, {{"Effect2", "已装填:5发", rgb565::kYellow, 140}, {"Effect3", "还能发射32次", rgb565::kYellow, 158}}},
+      {23045, 0, 200, -1, {{"Effect2", "尚未指定召唤对象", rgb565::kRed, 140}, {"Effect3", "", rgb565::kCyan, -1}}},
+      {23045, 5, 3, -1, {{"Effect2", "召唤:", rgb565::kYellow, 140}, {"Effect3", "  Ally", rgb565::kYellow, 158}}},
+      {40840, 23105, 3, -1, {{"Effect2", "雁阳村3号", rgb565::kYellow, 140}, {"Effect3", "村庄大房子", rgb565::kCyan, 158}}},
       {1009, 0, 5, -1,
-       {{"Effect1", "喂养单位值:  -7", kYellow, 140}, {"Warn1", "『日系』圣兽专用", kRed, -1}}},
+       {{"Effect1", "喂养单位值:  -7", rgb565::kYellow, 140}, {"Warn1", "『日系』圣兽专用", rgb565::kRed, -1}}},
       // Rolled attributes: A 2, a 0; B 3, b 5; Q 1000 turns the effect off.
       {11178, (2 << 12) | (0 << 9) | (3 << 5) | (5 << 2) | 3, 232, -1,
-       {{"Attr1", "胆识:-0", kWhite, 172}, {"Attr2", "悟性:+5", kWhite, 192}, {"Attr3", "效果未启用", kWhite, 212}}},
-      {11178, 0, 40, -1, {{"Attr1", "", kWhite, 172}, {"State", "状况：普通", kWhite, -1}}},
-      {61811, 2, 1, -1, {{"Attr1", "等级:★★☆☆☆", kWhite, 172}, {"Attr2", "效果:闪避加12%", kWhite, 192}}},
+       {{"Attr1", "胆识:-0", rgb565::kWhite, 172}, {"Attr2", "悟性:+5", rgb565::kWhite, 192}, {"Attr3", "效果未启用", rgb565::kWhite, 212}}},
+      {11178, 0, 40, -1, {{"Attr1", "", rgb565::kWhite, 172}, {"State", "状况：普通", rgb565::kWhite, -1}}},
+      {61811, 2, 1, -1, {{"Attr1", "等级:★★☆☆☆", rgb565::kWhite, 172}, {"Attr2", "效果:闪避加12%", rgb565::kWhite, 192}}},
       {1005, (6 << 12) | (4 << 8) | (1 << 4) | (3 << 2), 1, -1,
-       {{"Attr1", "人: 星加15", kWhite, 172}, {"Attr2", "地: 麻痹加10%", kWhite, 192}, {"Attr3", "天: 日加5", kWhite, 212}}},
+       {{"Attr1", "人: 星加15", rgb565::kWhite, 172}, {"Attr2", "地: 麻痹加10%", rgb565::kWhite, 192}, {"Attr3", "天: 日加5", rgb565::kWhite, 212}}},
       // Poison on a weapon, on the left cursor.
       {1004, (1 << 12) | (3 << 8) | (5 << 2), 200, -1,
-       {{"Poison1", "抹了物品毒", kYellow, 166}, {"Poison2", "剩余毒 3 次", kYellow, 184}, {"Poison3", "毒等级 5", kGreen, 202}}},
-      {1004, (1 << 12) | (3 << 8) | (5 << 2), 200, 80, {{"Poison1", "抹了物品毒", kYellow, 184}}},
+       {{"Poison1", "抹了物品毒", rgb565::kYellow, 166}, {"Poison2", "剩余毒 3 次", rgb565::kYellow, 184}, {"Poison3", "毒等级 5", rgb565::kGreen, 202}}},
+      {1004, (1 << 12) | (3 << 8) | (5 << 2), 200, 80, {{"Poison1", "抹了物品毒", rgb565::kYellow, 184}}},
       {38001, (3 << 3) | (2 << 8) | (1 << 11), 1, -1,
-       {{"Effect1", "起站： 丙站", kYellow, 140}, {"Effect2", "讫站： 甲站", kYellow, 158}, {"Effect3", "搭乘人数： 2", kGreen, 176}}},
+       {{"Effect1", "起站： 丙站", rgb565::kYellow, 140}, {"Effect2", "讫站： 甲站", rgb565::kYellow, 158}, {"Effect3", "搭乘人数： 2", rgb565::kGreen, 176}}},
       {63026, 0, 1, -1,
-       {{"Detail4", "受创值:    4/9", kYellow, 180}, {"Detail5", "属性值:    6", kYellow, 200},
-        {"Detail6", "附加状态:  流血", kYellow, 220}}},
+       {{"Detail4", "受创值:    4/9", rgb565::kYellow, 180}, {"Detail5", "属性值:    6", rgb565::kYellow, 200},
+        {"Detail6", "附加状态:  流血", rgb565::kYellow, 220}}},
   };
   Game.Stations = {"甲站", "乙站", "丙站"};
   Game.Vehicle = {4, 9, 6, 2};

@@ -11,6 +11,7 @@
 #include "hud/CommandForm.h"
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
+#include "support/ByteString.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -23,12 +24,6 @@
 #include "world/Role.h"
 
 namespace {
-
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 struct TDeityGame final : IListPopGame {
   TUiDeity Slots[3];
@@ -104,7 +99,7 @@ TEST_F(ItemUsePromptsTest, SeekSendsForAKnownPlayerAndSpendsOneItemOfTheUsedTag)
   const std::vector<TCase> cases{
       {"unknown", true, "Nobody", {}, {"此人目前不在线上"}, 2},
       {"cancelled", false, "Alpha", {}, {}, 2},
-      {"any case", true, "aLPHA", {B({0xA3, 0x0E, 0x04, 0x03, 0x02, 0x01, 7})}, {}, 1},
+      {"any case", true, "aLPHA", {ByteString({0xA3, 0x0E, 0x04, 0x03, 0x02, 0x01, 7})}, {}, 1},
   };
   for (const TCase& c : cases) {
     Notices.clear();
@@ -128,7 +123,7 @@ TEST_F(ItemUsePromptsTest, HuntSendsTheRememberedOrderForTheExactNameOnly) {
       {"oneself", true, "Me", {}, {}},
       {"cancelled", false, "Alpha", {}, {}},
       {"other case", true, "alpha", {}, {"alpha不在线上..."}},
-      {"found", true, "Alpha", {B({0x9E, 0x57, 0x04, 0x03, 0x02, 0x01, 0xA4, 0xBB, 0x02, 0x01, 9})}, {}},
+      {"found", true, "Alpha", {ByteString({0x9E, 0x57, 0x04, 0x03, 0x02, 0x01, 0xA4, 0xBB, 0x02, 0x01, 9})}, {}},
   };
   for (const TCase& c : cases) {
     Notices.clear();
@@ -190,7 +185,7 @@ TEST_F(ItemUsePromptsTest, DeityListsShowTheOccupiedSlotsAndTheLevelListStopsAtT
   Form.FOnChoose(1);
   Form.FOnChoose(2);
   Form.FOnChoose(3);
-  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{B({0x31, 0xAC, 0xA4, 0x91, 1}), B({0x31, 0xAC, 0xA4, 0x91, 2})}));
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x31, 0xAC, 0xA4, 0x91, 1}), ByteString({0x31, 0xAC, 0xA4, 0x91, 2})}));
   Form.CloseList();
 
   itemprompts::ListDeityLevel(Form);
@@ -200,7 +195,7 @@ TEST_F(ItemUsePromptsTest, DeityListsShowTheOccupiedSlotsAndTheLevelListStopsAtT
   EXPECT_TRUE(Requests.Take().empty());
   EXPECT_EQ(Notices, std::vector<std::string>{"守护神等级已达上限"});
   Form.FOnChoose(2);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xAC, 0xDA, 0x91, 2})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xAC, 0xDA, 0x91, 2})});
   Form.CloseList();
 
   // An empty first slot leaves the second deity on row 1.
@@ -208,7 +203,7 @@ TEST_F(ItemUsePromptsTest, DeityListsShowTheOccupiedSlotsAndTheLevelListStopsAtT
   itemprompts::ListDeityLevel(Form);
   EXPECT_EQ(Rows(), std::vector<std::string>{"土地公    3/10"});
   Form.FOnChoose(1);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0xAC, 0xDA, 0x91, 2})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xAC, 0xDA, 0x91, 2})});
 }
 
 TEST_F(ItemUsePromptsTest, DoublingAsksForTheRowsMaterialAndSendsItOnOk) {
@@ -219,7 +214,7 @@ TEST_F(ItemUsePromptsTest, DoublingAsksForTheRowsMaterialAndSendsItOnOk) {
   itemprompts::PickDoubling(Form, 2);
   EXPECT_EQ(confirm.Prompt, "确定要加倍吗?(铁矿)");
   confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x9E, 0x4F, 0xC1, 0x76})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x9E, 0x4F, 0xC1, 0x76})});
   itemprompts::PickDoubling(Form, 2);
   confirm.Cancel();
   confirm.Prompt.clear();
@@ -250,7 +245,7 @@ TEST_F(ItemUsePromptsTest, ConfirmedManualOrDollUsesItsConsumableEntry) {
   ASSERT_EQ(manual.size(), 1u);
   // The use request names the entry (item, value, wear) and one piece; the serial
   // after it counts requests.
-  EXPECT_EQ(doll[0].substr(0, 7), B({0x0B, 0xFA, 0x90, 0, 0, 6, 1}));
+  EXPECT_EQ(doll[0].substr(0, 7), ByteString({0x0B, 0xFA, 0x90, 0, 0, 6, 1}));
   EXPECT_EQ(manual[0].substr(0, 7), doll[0].substr(0, 7));
 }
 
@@ -261,7 +256,7 @@ TEST_F(ItemUsePromptsTest, GiftsOfValueThousandCannotBeGiven) {
   itemprompts::PickGift(Form, 1);
   itemprompts::PickGift(Form, 2);
   itemprompts::PickGift(Form, 3);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x9F, 0x36, 0xB5, 0x91, 5, 0, 9})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x9F, 0x36, 0xB5, 0x91, 5, 0, 9})});
 
   // The hover notes a new line once; a pending tip holds it.
   struct TCase {
@@ -302,10 +297,10 @@ TEST_F(ItemUsePromptsTest, WeaponAttributePickRaisesASetAttributeBelowTheTop) {
     bool StaysOpen;
   };
   const std::vector<TCase> cases{
-      {"first attribute", 0x0102, 1, {B({0x31, 0x72, 0x02, 0x01, 0x41, 0xAC, 11})}, {}, false},
+      {"first attribute", 0x0102, 1, {ByteString({0x31, 0x72, 0x02, 0x01, 0x41, 0xAC, 11})}, {}, false},
       {"top level", 0x0102, 2, {}, {"该属性等级已达上限"}, true},
       {"unset", 0x0999, 2, {}, {"尚未设定武器属性"}, true},
-      {"no record: no kind", 0x0555, 1, {B({0x31, 0x72, 0x55, 0x05, 0x41, 0xAC})}, {}, false},
+      {"no record: no kind", 0x0555, 1, {ByteString({0x31, 0x72, 0x55, 0x05, 0x41, 0xAC})}, {}, false},
       {"no such line", 0x0102, 3, {}, {}, true},
   };
   for (const TCase& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
+#include "support/ByteString.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Editor.h"
 #include "ui/ScrollBar.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
-
 struct TScene final : TSceneState {
   void ForgetObject(const TObject*) override {}
   bool IsActionBlockedHere(int32_t) override { return Blocked; }
@@ -33,7 +28,7 @@ struct TScene final : TSceneState {
   bool Blocked = false;
 };
 
-struct TKeys final : ICheckKeys {
+struct TListKeys final : ICheckKeys {
   int Modulus() const override { return 7; }
   uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
   double RunningValue() const override { return 1.0; }
@@ -61,7 +56,7 @@ class ServiceListPicksTest : public ListPopTest {
     ListPopTest::TearDown();
   }
 
-  TKeys Keys;
+  TListKeys Keys;
   Twb_OKCancelForm Confirm;
   std::unique_ptr<Twb_Role> Role = std::make_unique<Twb_Role>();
   Twb_OrgManager Orgs;
@@ -81,12 +76,12 @@ TEST_F(ServiceListPicksTest, ConfirmedTreasureIslandAndPrizeLinesSendTheirChoice
     std::string Request;
   };
   const std::vector<TCase> cases{
-      {1, B({0, 1, 0, 1, 0, 1, 0, 1, 0, 1}), 1, "确定选择「任督丹」", B({0x9B, 0x38, 1})},
-      {1, B({0, 1, 0, 1, 0, 1, 0, 1, 0, 1}), 6, "确定选择「随机财富」", B({0x9B, 0x38, 6})},
-      {15, B({0, 1, 0, 1}), 2, "确定选择「属性提升」", B({0x9B, 0x38, 8})},
-      {15, B({0, 1, 0, 1}), 3, "确定选择「随机财富」", B({0x9B, 0x38, 9})},
-      {17, "", 4, "确定选择「桃花岛」？", B({0x31, 0x48, 4})},
-      {16, B({0x39, 0x30, 5, 0, 0x3A, 0x30, 9, 0}), 2, "确定选择「prize two」？", B({0x31, 0x45, 0x3A, 0x30})},
+      {1, ByteString({0, 1, 0, 1, 0, 1, 0, 1, 0, 1}), 1, "确定选择「任督丹」", ByteString({0x9B, 0x38, 1})},
+      {1, ByteString({0, 1, 0, 1, 0, 1, 0, 1, 0, 1}), 6, "确定选择「随机财富」", ByteString({0x9B, 0x38, 6})},
+      {15, ByteString({0, 1, 0, 1}), 2, "确定选择「属性提升」", ByteString({0x9B, 0x38, 8})},
+      {15, ByteString({0, 1, 0, 1}), 3, "确定选择「随机财富」", ByteString({0x9B, 0x38, 9})},
+      {17, "", 4, "确定选择「桃花岛」？", ByteString({0x31, 0x48, 4})},
+      {16, ByteString({0x39, 0x30, 5, 0, 0x3A, 0x30, 9, 0}), 2, "确定选择「prize two」？", ByteString({0x31, 0x45, 0x3A, 0x30})},
   };
   Item(1, 0x3039, "prize one");
   Item(2, 0x303A, "prize two");
@@ -113,7 +108,7 @@ TEST_F(ServiceListPicksTest, ThirdRebirthIsRefusedWithoutMeridiansOrWhenDone) {
     Role->FThirdRebirth = c.Done;
     Notices.clear();
     Form.CloseList();
-    BuildQorListPop(0, 15, B({0, 1, 0, 1}));
+    BuildQorListPop(0, 15, ByteString({0, 1, 0, 1}));
     Form.FOnChoose(1);
     Confirm.OK();
     EXPECT_EQ(Notices, std::vector<std::string>{c.Notice});
@@ -133,8 +128,8 @@ TEST_F(ServiceListPicksTest, DummyFightsThePickedLevelAndUsesTheDummyItem) {
     const std::string& fight = sent.back();
     ASSERT_GE(fight.size(), 15u);
     EXPECT_EQ(fight[0], '\x30');
-    EXPECT_EQ(fight.substr(1, 4), B({0, 0, 0, 0})) << "no target";
-    EXPECT_EQ(fight.substr(5, 6), B({1, 1, 0, 3, 0, 0}));
+    EXPECT_EQ(fight.substr(1, 4), ByteString({0, 0, 0, 0})) << "no target";
+    EXPECT_EQ(fight.substr(5, 6), ByteString({1, 1, 0, 3, 0, 0}));
     const int dummy = static_cast<uint8_t>(fight[11]) | static_cast<uint8_t>(fight[12]) << 8;
     EXPECT_EQ(dummy, 12020 + line);
     EXPECT_EQ(Form.FContext, 0) << "the dummy item is used once";
@@ -142,7 +137,7 @@ TEST_F(ServiceListPicksTest, DummyFightsThePickedLevelAndUsesTheDummyItem) {
 }
 
 TEST_F(ServiceListPicksTest, ExpelledMemberLeavesTheOpenList) {
-  BuildQorListPop(0, 14, B({1, 3, 'a', 'n', 'n', 2, 3, 'b', 'o', 'b', 3, 3, 'c', 'y', 'd'}));
+  BuildQorListPop(0, 14, ByteString({1, 3, 'a', 'n', 'n', 2, 3, 'b', 'o', 'b', 3, 3, 'c', 'y', 'd'}));
   ASSERT_EQ(Rows().size(), 3u);
   Form.FOnChoose(2);
   EXPECT_EQ(Confirm.Prompt, "确定要开除「bob」");
@@ -151,7 +146,7 @@ TEST_F(ServiceListPicksTest, ExpelledMemberLeavesTheOpenList) {
   EXPECT_TRUE(Requests.Take().empty());
   Form.FOnChoose(2);
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x50, 0, 0, 0, 0, 'b', 'o', 'b'})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x50, 0, 0, 0, 0, 'b', 'o', 'b'})});
   EXPECT_EQ(Orgs.FExpelName, "bob");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"第1位阶  ann", "第3位阶  cyd"}));
   EXPECT_EQ(Form.FRowTexts, (std::vector<std::string>{"ann", "cyd"}));
@@ -177,7 +172,7 @@ TEST_F(ServiceListPicksTest, DeletionOffersAllButOnePieceAndRefusesTheRest) {
   const std::vector<TCase> cases{
       {"5", "请输入正确数量", {}},
       {"0", "请输入正确数量", {}},
-      {"4", "", {B({0x31, 0x5D, 0x34, 0x12, 4, 0})}},
+      {"4", "", {ByteString({0x31, 0x5D, 0x34, 0x12, 4, 0})}},
   };
   for (const TCase& c : cases) {
     Notices.clear();
@@ -193,7 +188,7 @@ TEST_F(ServiceListPicksTest, DeletionOffersAllButOnePieceAndRefusesTheRest) {
 }
 
 TEST_F(ServiceListPicksTest, LightStepOpensTheMemoryListOnlyWithTheArtAndOffTheNoTravelMaps) {
-  const std::string points = B({0xE8, 0x03, 10, 0, 20, 0});
+  const std::string points = ByteString({0xE8, 0x03, 10, 0, 20, 0});
   struct TCase {
     const char* What;
     uint16_t Art, Map;
@@ -225,21 +220,21 @@ TEST_F(ServiceListPicksTest, LightStepOpensTheMemoryListOnlyWithTheArtAndOffTheN
 }
 
 TEST_F(ServiceListPicksTest, MemoryPointsAreMemorisedOnlyWhereAllowedAndTravelledTo) {
-  const std::string points = B({0xE8, 0x03, 10, 0, 20, 0});
+  const std::string points = ByteString({0xE8, 0x03, 10, 0, 20, 0});
   Scene.FMapNo = 2;
   Form.CloseList();
-  BuildQorListPop(0, 9, B({2}) + points);
+  BuildQorListPop(0, 9, ByteString({2}) + points);
   Form.FOnChoose(1);
   EXPECT_EQ(Notices, std::vector<std::string>{"无法记忆这个地点"});
   Scene.FMapNo = 1000;
   Form.FOnChoose(1);
   EXPECT_EQ(Confirm.Prompt, "您想记忆这个地点吗？");
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x99, 0x1F, 1})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x99, 0x1F, 1})});
   Form.CloseList();
-  BuildQorListPop(0, 9, B({3}) + points);
+  BuildQorListPop(0, 9, ByteString({3}) + points);
   Form.FOnChoose(1);
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x99, 0x20, 1})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x99, 0x20, 1})});
   EXPECT_EQ(Role->FTravelSlot, 1);
 }
 

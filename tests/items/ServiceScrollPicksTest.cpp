@@ -9,6 +9,7 @@
 
 #include "ListPopFixture.h"
 #include "engine/util/GameNotice.h"
+#include "support/ByteString.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
@@ -19,13 +20,7 @@
 
 namespace {
 
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
-
-struct TKeys final : ICheckKeys {
+struct TScrollKeys final : ICheckKeys {
   int Modulus() const override { return 7; }
   uint8_t CheckByte(int k) const override { return static_cast<uint8_t>(0x60 + k); }
   double RunningValue() const override { return 1234.9; }
@@ -60,7 +55,7 @@ class PetMerchantPicksTest : public ListPopTest {
     Mans.FOwnMan->SetPet(52001, "pet");
   }
 
-  TKeys Keys;
+  TScrollKeys Keys;
   Twb_OKCancelForm Confirm;
   std::unique_ptr<Twb_Role> Role = std::make_unique<Twb_Role>();
   Twb_ManManager Mans;
@@ -80,12 +75,12 @@ TEST_F(PetMerchantPicksTest, RefusalKeepsTheScrollAndAllowedServiceSendsAfterUsi
   };
   const std::vector<TCase> cases{
       {"heal with 499", 2, 499, true, "银两不足,无法使用此功能", ""},
-      {"heal with 500", 2, 500, true, "", B({0x97, 0x13})},
+      {"heal with 500", 2, 500, true, "", ByteString({0x97, 0x13})},
       {"heal without a pet", 2, 5000, false, "目前无Q宝跟随,无法使用此指令", ""},
-      {"rest with 100", 6, 100, true, "", B({0x97, 0x14})},
+      {"rest with 100", 6, 100, true, "", ByteString({0x97, 0x14})},
       {"rest with 99", 6, 99, true, "银两不足,无法使用此功能", ""},
       {"foster with 999", 3, 999, true, "银两不足,无法使用此功能", ""},
-      {"foster with 1000", 3, 1000, true, "", B({0x97, 0x0A})},
+      {"foster with 1000", 3, 1000, true, "", ByteString({0x97, 0x0A})},
       {"collect with a pet along", 4, 0, true, "身上已有一只Q宝,无法再领取,请先寄养", ""},
   };
   for (const TCase& c : cases) {

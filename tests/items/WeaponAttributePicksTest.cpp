@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "ListPopFixture.h"
+#include "support/ByteString.h"
 #include "ui/OKCancelForm.h"
 #include "world/RequestCapture.h"
 
 namespace {
-
-std::string B(std::initializer_list<int> b) {
-  std::string s;
-  for (int c : b) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 class WeaponAttributePicksTest : public ListPopTest {
  protected:
@@ -43,12 +38,12 @@ TEST_F(WeaponAttributePicksTest, AttributeLinesSendTheirCodesWithTheWeapon) {
     std::vector<std::string> Sent;
   };
   const std::vector<TCase> cases{
-      {1, "确定选择「视」？", {B({0x31, 0x36, 0x01, 0x34, 0x12})}},
-      {3, "确定选择「召」？", {B({0x31, 0x36, 0x03, 0x34, 0x12})}},
-      {4, "确定选择「唤」？", {B({0x31, 0x36, 0x04, 0x34, 0x12})}},
-      {6, "确定选择「回」？", {B({0x31, 0x36, 0x0C, 0x34, 0x12})}},
-      {7, "确定选择「吸」？", {B({0x31, 0x36, 0x0D, 0x34, 0x12})}},
-      {11, "确定选择「反」？", {B({0x31, 0x36, 0x11, 0x34, 0x12})}},
+      {1, "确定选择「视」？", {ByteString({0x31, 0x36, 0x01, 0x34, 0x12})}},
+      {3, "确定选择「召」？", {ByteString({0x31, 0x36, 0x03, 0x34, 0x12})}},
+      {4, "确定选择「唤」？", {ByteString({0x31, 0x36, 0x04, 0x34, 0x12})}},
+      {6, "确定选择「回」？", {ByteString({0x31, 0x36, 0x0C, 0x34, 0x12})}},
+      {7, "确定选择「吸」？", {ByteString({0x31, 0x36, 0x0D, 0x34, 0x12})}},
+      {11, "确定选择「反」？", {ByteString({0x31, 0x36, 0x11, 0x34, 0x12})}},
   };
   for (const TCase& c : cases) {
     Form.FContext = 0x1234;
@@ -110,7 +105,7 @@ TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
     EXPECT_EQ(Confirm.Prompt, "确定选择「art2001」？") << c.What;
     Confirm.OK();
     EXPECT_EQ(Requests.Take(),
-              (std::vector<std::string>{B({0x31, 0x36, 0x0B, 77, 0}), B({0x31, 0x38, 0xD1, 0x07, 77, 0})}))
+              (std::vector<std::string>{ByteString({0x31, 0x36, 0x0B, 77, 0}), ByteString({0x31, 0x38, 0xD1, 0x07, 77, 0})}))
         << c.What;
   }
   // The warning's Cancel ends the choice.
@@ -128,7 +123,7 @@ TEST_F(WeaponAttributePicksTest, PrizesSendOnceOrAskForTheSecondPrize) {
   Form.PickPrizeOfTen(2);
   EXPECT_EQ(Confirm.Prompt, "\n确定选择「prize2」");
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0x32, 2})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0x32, 2})});
   EXPECT_FALSE(Form.FShown);
   // Announced: the second list opens with the first choice, and its OK sends both.
   Game.Announced = true;
@@ -141,10 +136,10 @@ TEST_F(WeaponAttributePicksTest, PrizesSendOnceOrAskForTheSecondPrize) {
   Form.PickPrizeOfTwo(2);
   EXPECT_EQ(Confirm.Prompt, "\n确定选择「extraB」");
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{B({0x31, 0x32, 1}), B({0x31, 0x34, 2})}));
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x31, 0x32, 1}), ByteString({0x31, 0x34, 2})}));
   Form.PickPrizeOfTwoB(1);
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{B({0x31, 0x32}), B({0x31, 0x34, 1})}));
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x31, 0x32}), ByteString({0x31, 0x34, 1})}));
 }
 
 TEST_F(WeaponAttributePicksTest, ClassPairedArtAndForgetSendTheirRequests) {
@@ -154,7 +149,7 @@ TEST_F(WeaponAttributePicksTest, ClassPairedArtAndForgetSendTheirRequests) {
   Form.PickWeaponClass(3);
   EXPECT_EQ(Confirm.Prompt, "确定选择制作『枪』类武器？");
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0x35, 3})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0x35, 3})});
   Form.PickWeaponClass(7);
   Confirm.OK();
   EXPECT_TRUE(Requests.Take().empty());
@@ -167,7 +162,7 @@ TEST_F(WeaponAttributePicksTest, ClassPairedArtAndForgetSendTheirRequests) {
   Form.PickBurstArtB(1);
   EXPECT_EQ(Confirm.Prompt, "确定选择「artA」？");
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0x74, 0x0B, 0x0A, 0x02, 0x01})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0x74, 0x0B, 0x0A, 0x02, 0x01})});
   Form.PickBurstArtB(2);  // an art past 16 bits
   Confirm.OK();
   EXPECT_TRUE(Requests.Take().empty());
@@ -178,7 +173,7 @@ TEST_F(WeaponAttributePicksTest, ClassPairedArtAndForgetSendTheirRequests) {
   Form.PickAttributeToForget(1);
   EXPECT_EQ(Confirm.Prompt, "确定选择「吸」？");
   Confirm.OK();
-  EXPECT_EQ(Requests.Take(), std::vector<std::string>{B({0x31, 0x76, 0x05, 0x03, 13, 0})});
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0x76, 0x05, 0x03, 13, 0})});
   Form.PickAttributeToForget(2);
   EXPECT_TRUE(Requests.Take().empty());
 }

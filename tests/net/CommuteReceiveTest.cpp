@@ -18,7 +18,6 @@ namespace {
 
 using TMessages = std::vector<std::pair<int, std::string>>;
 using P = TLoopbackPeer;
-constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 // Unscrambling as the protocol defines it, byte by byte.
 std::string ReferenceUnscramble(std::string s) {
@@ -111,12 +110,12 @@ TEST(BlockTransform, MatchesTheByteByByteDefinitionAndInvertsScrambling) {
     }
   }
   // One and two bytes only take the keys; nothing stays nothing.
-  std::string one = Bytes({0x00});
+  std::string one = TLoopbackPeer::Bytes({0x00});
   Twb_Commute::UnscrambleBlock(one);
-  EXPECT_EQ(one, Bytes({wb_net::kTransformKey1}));
-  std::string two = Bytes({0x00, 0x00});
+  EXPECT_EQ(one, TLoopbackPeer::Bytes({wb_net::kTransformKey1}));
+  std::string two = TLoopbackPeer::Bytes({0x00, 0x00});
   Twb_Commute::UnscrambleBlock(two);
-  EXPECT_EQ(two, Bytes({wb_net::kTransformKey1, wb_net::kTransformKey2}));
+  EXPECT_EQ(two, TLoopbackPeer::Bytes({wb_net::kTransformKey1, wb_net::kTransformKey2}));
 }
 
 TEST(BlockTransform, ATailUnscramblesOnItsOwn) {
@@ -209,17 +208,17 @@ TEST_F(CommuteReceive, AShortSeedIsReportedAfterTheRestIsCut) {
 TEST_F(CommuteReceive, ARefusalKeepsTheHandshakeAndCode30EndsIt) {
   ASSERT_TRUE(c.FHandshakePending);
   // A refusal of 6 bytes is a block of its own.
-  c.ReceiveBytes(P::Block(P::ShortFrame(1, Bytes({0x00, 0x07}))));
+  c.ReceiveBytes(P::Block(P::ShortFrame(1, TLoopbackPeer::Bytes({0x00, 0x07}))));
   EXPECT_TRUE(c.FHandshakePending);
   // A longer refusal, and the other codes that keep the mode.
-  c.ReceiveBytes(P::Block(P::ShortFrame(1, Bytes({0x00, 0x07, 0x01}))));
+  c.ReceiveBytes(P::Block(P::ShortFrame(1, TLoopbackPeer::Bytes({0x00, 0x07, 0x01}))));
   c.ReceiveBytes(P::Block(P::ShortFrame(5, "abc")));
   c.ReceiveBytes(P::Block(P::ShortFrame(146, "abc")));
   EXPECT_TRUE(c.FHandshakePending);
   c.ReceiveBytes(P::Block(P::ShortFrame(30, "abc")));
   EXPECT_FALSE(c.FHandshakePending);
-  EXPECT_EQ(Take(c), (TMessages{{1, Bytes({0x00, 0x07})},
-                                {1, Bytes({0x00, 0x07, 0x01})},
+  EXPECT_EQ(Take(c), (TMessages{{1, TLoopbackPeer::Bytes({0x00, 0x07})},
+                                {1, TLoopbackPeer::Bytes({0x00, 0x07, 0x01})},
                                 {5, "abc"},
                                 {146, "abc"},
                                 {30, "abc"}}));
@@ -293,15 +292,15 @@ TEST_F(CommuteReceive, ATotalBelowTheHeaderResynchronises) {
   PastHandshake();
   // Short total 2, long total 3: neither can be cut. The total of exactly 4 is an
   // empty message and is consumed.
-  EXPECT_EQ(ErrorOf(c, P::Block(Bytes({0x8E, 0x63, 0x02, 0x05, 0x01, 0x02}))), kStreamError);
-  EXPECT_EQ(ErrorOf(c, P::Block(Bytes({0xFB, 0x93, 0x03, 0x00, 0x05, 0x01}))), kStreamError);
+  EXPECT_EQ(ErrorOf(c, P::Block(TLoopbackPeer::Bytes({0x8E, 0x63, 0x02, 0x05, 0x01, 0x02}))), kStreamError);
+  EXPECT_EQ(ErrorOf(c, P::Block(TLoopbackPeer::Bytes({0xFB, 0x93, 0x03, 0x00, 0x05, 0x01}))), kStreamError);
   // A long total of 4 would do for a short header, not for its own.
-  EXPECT_EQ(ErrorOf(c, P::Block(Bytes({0xFB, 0x93, 0x04, 0x00, 0x05, 0x01}))), kStreamError);
+  EXPECT_EQ(ErrorOf(c, P::Block(TLoopbackPeer::Bytes({0xFB, 0x93, 0x04, 0x00, 0x05, 0x01}))), kStreamError);
   EXPECT_EQ(c.FrameBufferSize(), 0u);
-  c.ReceiveBytes(P::Block(Bytes({0x8E, 0x63, 0x04, 0x11}) + P::ShortFrame(3, "ok")));
+  c.ReceiveBytes(P::Block(TLoopbackPeer::Bytes({0x8E, 0x63, 0x04, 0x11}) + P::ShortFrame(3, "ok")));
   EXPECT_EQ(Take(c), (TMessages{{0x11, ""}, {3, "ok"}}));
   // A short total is one byte: the code behind it is no part of it.
-  c.ReceiveBytes(P::Block(Bytes({0x8E, 0x63, 0x05, 0xFF, 0x78, 0x8E, 0x63, 0x04, 0xFB})));
+  c.ReceiveBytes(P::Block(TLoopbackPeer::Bytes({0x8E, 0x63, 0x05, 0xFF, 0x78, 0x8E, 0x63, 0x04, 0xFB})));
   EXPECT_EQ(Take(c), (TMessages{{0xFF, "x"}, {0xFB, ""}}));
 }
 
@@ -343,7 +342,7 @@ std::string MixedStream() {
   s += P::Block(spread.substr(0, 100)) + P::Block(spread.substr(100, 1)) + P::Block(spread.substr(101));
   s += P::Block(P::SeedFrame(std::string("\x0A\x0B\x0C\x0D", 4)) + P::ShortFrame(11, "after seed"));
   s += P::Block("\x02\xB3\x02");
-  s += P::Block(Bytes({0x8E, 0x63, 0x04, 0x12}) + P::ShortFrame(13, std::string(200, 'q')));
+  s += P::Block(TLoopbackPeer::Bytes({0x8E, 0x63, 0x04, 0x12}) + P::ShortFrame(13, std::string(200, 'q')));
   s += P::Block("");
   for (int i = 0; i < 6; ++i) s += P::Block(P::ShortFrame(static_cast<uint8_t>(100 + i), std::string(i * 7, 'k')));
   return s;

@@ -17,7 +17,6 @@
 namespace {
 
 using P = TLoopbackPeer;
-constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 // A battle on: no throttle, the test is about the bytes.
 struct TFightingGame final : INetGame {
@@ -52,7 +51,7 @@ struct CommuteRoundTrip : TLoopbackSessionTest {
 };
 
 TEST_F(CommuteRoundTrip, EveryRequestArrivesByteForByte) {
-  for (const std::string& seed : {Bytes({1, 2, 3, 4}), Bytes({9, 200, 77, 31}), Bytes({0, 0, 0, 0})}) {
+  for (const std::string& seed : {TLoopbackPeer::Bytes({1, 2, 3, 4}), TLoopbackPeer::Bytes({9, 200, 77, 31}), TLoopbackPeer::Bytes({0, 0, 0, 0})}) {
     SCOPED_TRACE(static_cast<int>(static_cast<uint8_t>(seed[1])));
     peer.ClearRequests();
     if (!c.FConnected) ConnectAndKey(seed);
@@ -87,16 +86,16 @@ TEST_F(CommuteRoundTrip, EveryRequestArrivesByteForByte) {
 }
 
 TEST_F(CommuteRoundTrip, ThePeerSeesTheThrottleInItsArrivalTicks) {
-  ConnectAndKey(Bytes({5, 6, 7, 8}));
+  ConnectAndKey(TLoopbackPeer::Bytes({5, 6, 7, 8}));
   const uint32_t start = wb_NowTime;
-  for (int i = 0; i < 7; ++i) c.SendMsg(Bytes({0x10, i, 0x55}));
-  c.SendMsg(Bytes({3, 0x42}));  // overtakes: leaves on the first tick with the first ordinary one
+  for (int i = 0; i < 7; ++i) c.SendMsg(TLoopbackPeer::Bytes({0x10, i, 0x55}));
+  c.SendMsg(TLoopbackPeer::Bytes({3, 0x42}));  // overtakes: leaves on the first tick with the first ordinary one
   for (int t = 0; t <= 260; t += 20) Tick();
   ASSERT_EQ(peer.Requests().size(), 8u);
-  EXPECT_EQ(peer.Requests()[0].Message, Bytes({3, 0x42}));
+  EXPECT_EQ(peer.Requests()[0].Message, TLoopbackPeer::Bytes({3, 0x42}));
   std::vector<uint32_t> ticks;
   for (size_t i = 1; i < 8; ++i) {
-    EXPECT_EQ(peer.Requests()[i].Message, Bytes({0x10, static_cast<int>(i - 1), 0x55}));
+    EXPECT_EQ(peer.Requests()[i].Message, TLoopbackPeer::Bytes({0x10, static_cast<int>(i - 1), 0x55}));
     ticks.push_back(peer.Requests()[i].Tick - start);
   }
   EXPECT_EQ(peer.Requests()[0].Tick - start, 0u);
@@ -108,10 +107,10 @@ TEST_F(CommuteRoundTrip, ThePeerSeesTheThrottleInItsArrivalTicks) {
 // carry the acknowledgement on its next write; a small write held back until the one
 // before it is acknowledged would arrive frames later.
 TEST_F(CommuteRoundTrip, SmallWritesInConsecutiveTicksArriveInThoseTicks) {
-  ConnectAndKey(Bytes({5, 6, 7, 8}));
+  ConnectAndKey(TLoopbackPeer::Bytes({5, 6, 7, 8}));
   SetNetGame(&fighting);
   for (int i = 0; i < 4; ++i) {
-    c.SendMsg(Bytes({0x10, i}));
+    c.SendMsg(TLoopbackPeer::Bytes({0x10, i}));
     ASSERT_NO_FATAL_FAILURE(Tick());
     const size_t answers = c.FRecvCodes.size();
     peer.SendBlock(P::ShortFrame(3, "ok"));
@@ -121,12 +120,12 @@ TEST_F(CommuteRoundTrip, SmallWritesInConsecutiveTicksArriveInThoseTicks) {
   // as its tick has written it.
   for (int i : {0x20, 0x21}) {
     const size_t before = peer.Requests().size();
-    c.SendMsg(Bytes({0x10, i}));
+    c.SendMsg(TLoopbackPeer::Bytes({0x10, i}));
     c.PumpSendQueue();
     c.FlushSendBuffer();
     EXPECT_EQ(peer.Collect(0), 1u) << "request " << i;
     ASSERT_EQ(peer.Requests().size(), before + 1);
-    EXPECT_EQ(peer.Requests().back().Message, Bytes({0x10, i}));
+    EXPECT_EQ(peer.Requests().back().Message, TLoopbackPeer::Bytes({0x10, i}));
     wb_NowTime += 20;
   }
   // Two answers written in consecutive steps of the peer, each read by the client's
@@ -142,19 +141,19 @@ TEST_F(CommuteRoundTrip, SmallWritesInConsecutiveTicksArriveInThoseTicks) {
 
 TEST(LoopbackPeerDecode, RefusesBlocksOfAnotherKeyState) {
   Twb_KeySchedule keys;
-  keys.Build(Bytes({1, 2, 3, 4}));
+  keys.Build(TLoopbackPeer::Bytes({1, 2, 3, 4}));
   const auto& a = wb_net::kPrefixA[keys.PrefixRow()][keys.PrefixColumn()];
   std::string block(reinterpret_cast<const char*>(a.Bytes), a.Length);
   block.push_back(static_cast<char>(a.Length + 3));
-  block += Bytes({static_cast<int>(wb_net::kFirstByteMap[0x33]), 0x44});
+  block += TLoopbackPeer::Bytes({static_cast<int>(wb_net::kFirstByteMap[0x33]), 0x44});
   P::TRequest r = P::Decode(block, keys);
   ASSERT_TRUE(r.Ok()) << r.Error;
-  EXPECT_EQ(r.Message, Bytes({0x33, 0x44}));
+  EXPECT_EQ(r.Message, TLoopbackPeer::Bytes({0x33, 0x44}));
   block.back() = 0x45;
   block.push_back(0);  // the total no longer matches
   EXPECT_FALSE(P::Decode(block, keys).Ok());
   Twb_KeySchedule other;
-  other.Build(Bytes({2, 2, 3, 4}));
+  other.Build(TLoopbackPeer::Bytes({2, 2, 3, 4}));
   EXPECT_FALSE(P::Decode(block.substr(0, block.size() - 1), other).Ok());
 }
 

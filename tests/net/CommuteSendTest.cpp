@@ -20,12 +20,11 @@ using namespace wb_net;
 namespace {
 
 using P = TLoopbackPeer;
-constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 // A seed that puts the prefix at (row, col).
 std::string SeedFor(int row, int col) {
   const int b3 = ((col - row) % 110 + 110) % 110;
-  return Bytes({row, 0, 0, b3});
+  return TLoopbackPeer::Bytes({row, 0, 0, b3});
 }
 
 // The first place whose prefix has the given length.
@@ -95,7 +94,7 @@ struct CommuteSend : ::testing::Test {
 
 TEST_F(CommuteSend, SevenOrdinaryMessagesLeaveOnTheThrottleSchedule) {
   const uint32_t start = wb_NowTime;
-  for (int i = 0; i < 8; ++i) c.SendMsg(Bytes({0x10, i}));
+  for (int i = 0; i < 8; ++i) c.SendMsg(TLoopbackPeer::Bytes({0x10, i}));
   for (int t = 0; t <= 460; t += 20) {
     wb_NowTime = start + static_cast<uint32_t>(t);
     Tick();
@@ -103,19 +102,19 @@ TEST_F(CommuteSend, SevenOrdinaryMessagesLeaveOnTheThrottleSchedule) {
   EXPECT_EQ(WriteTimes(start), (std::vector<uint32_t>{0, 20, 40, 60, 80, 100, 260, 440}));
   const auto sent = Decode(wire);
   ASSERT_EQ(sent.size(), 8u);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(sent[i].Message, Bytes({0x10, i}));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(sent[i].Message, TLoopbackPeer::Bytes({0x10, i}));
 }
 
 TEST_F(CommuteSend, APriorityMessageOvertakesAHeldNormalQueue) {
-  for (int i = 0; i < 10; ++i) c.SendMsg(Bytes({0x10, i}));
+  for (int i = 0; i < 10; ++i) c.SendMsg(TLoopbackPeer::Bytes({0x10, i}));
   for (int t = 0; t < 6; ++t, wb_NowTime += 20) Tick();  // the level is full now
   writes.clear();
-  c.SendMsg(Bytes({3, 0xAA}));
+  c.SendMsg(TLoopbackPeer::Bytes({3, 0xAA}));
   Tick();
   ASSERT_EQ(writes.size(), 1u);
   const auto sent = Decode(writes[0].Bytes);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Message, Bytes({3, 0xAA}));
+  EXPECT_EQ(sent[0].Message, TLoopbackPeer::Bytes({3, 0xAA}));
   EXPECT_EQ(c.FNormalQueue.size(), 4u);
 }
 
@@ -124,17 +123,17 @@ TEST_F(CommuteSend, CostsByFirstBytes) {
     std::string m;
     int cost;
   } cases[] = {
-      {Bytes({7, 1}), 0},    {Bytes({26}), 0},      {Bytes({36}), 0},   {Bytes({46}), 0},
-      {Bytes({47}), 0},      {Bytes({114}), 0},     {Bytes({21, 55}), 0}, {Bytes({21, 54}), 180},
-      {Bytes({21}), 180},    {Bytes({200}), 180},   {Bytes({201}), 60}, {Bytes({255, 1}), 60},
-      {Bytes({0, 7}), 180},  {Bytes({6, 1}), 180},
+      {TLoopbackPeer::Bytes({7, 1}), 0},    {TLoopbackPeer::Bytes({26}), 0},      {TLoopbackPeer::Bytes({36}), 0},   {TLoopbackPeer::Bytes({46}), 0},
+      {TLoopbackPeer::Bytes({47}), 0},      {TLoopbackPeer::Bytes({114}), 0},     {TLoopbackPeer::Bytes({21, 55}), 0}, {TLoopbackPeer::Bytes({21, 54}), 180},
+      {TLoopbackPeer::Bytes({21}), 180},    {TLoopbackPeer::Bytes({200}), 180},   {TLoopbackPeer::Bytes({201}), 60}, {TLoopbackPeer::Bytes({255, 1}), 60},
+      {TLoopbackPeer::Bytes({0, 7}), 180},  {TLoopbackPeer::Bytes({6, 1}), 180},
   };
   for (const auto& k : cases) EXPECT_EQ(c.CostOf(k.m), k.cost) << static_cast<int>(static_cast<uint8_t>(k.m[0]));
 }
 
 TEST_F(CommuteSend, FreeMessagesStillLeaveOnePerTick) {
   const uint32_t start = wb_NowTime;
-  for (int i = 0; i < 10; ++i) c.SendMsg(Bytes({21, 55, i}));
+  for (int i = 0; i < 10; ++i) c.SendMsg(TLoopbackPeer::Bytes({21, 55, i}));
   for (int t = 0; t < 10; ++t, wb_NowTime += 20) Tick();
   EXPECT_EQ(WriteTimes(start), (std::vector<uint32_t>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180}));
   EXPECT_EQ(c.FThrottleLevel, 0u);
@@ -143,7 +142,7 @@ TEST_F(CommuteSend, FreeMessagesStillLeaveOnePerTick) {
   writes.clear();
   wb_NowTime += 5000;
   const uint32_t later = wb_NowTime;
-  for (int i = 0; i < 7; ++i) c.SendMsg(Bytes({21, 54, i}));
+  for (int i = 0; i < 7; ++i) c.SendMsg(TLoopbackPeer::Bytes({21, 54, i}));
   for (int t = 0; t <= 260; t += 20) {
     wb_NowTime = later + static_cast<uint32_t>(t);
     Tick();
@@ -153,19 +152,19 @@ TEST_F(CommuteSend, FreeMessagesStillLeaveOnePerTick) {
 
 TEST_F(CommuteSend, TenMessagesInBattleLeaveInOneWrite) {
   game.on = true;
-  for (int i = 0; i < 10; ++i) c.SendMsg(Bytes({0x40, i}));
+  for (int i = 0; i < 10; ++i) c.SendMsg(TLoopbackPeer::Bytes({0x40, i}));
   Tick();
   ASSERT_EQ(writes.size(), 1u);
   const auto sent = Decode(writes[0].Bytes);
   ASSERT_EQ(sent.size(), 10u);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(sent[i].Message, Bytes({0x40, i}));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(sent[i].Message, TLoopbackPeer::Bytes({0x40, i}));
 }
 
 TEST_F(CommuteSend, AboardAShipNothingIsHeldBack) {
   EXPECT_FALSE(Twb_Commute::Unthrottled());
   game.on = true;
   EXPECT_TRUE(Twb_Commute::Unthrottled());
-  for (int i = 0; i < 8; ++i) c.SendMsg(Bytes({0x40, i}));
+  for (int i = 0; i < 8; ++i) c.SendMsg(TLoopbackPeer::Bytes({0x40, i}));
   Tick();
   EXPECT_EQ(Decode(wire).size(), 8u);
 }
@@ -183,8 +182,8 @@ TEST_F(CommuteSend, APartialSendIsFinishedByTheSameTicksFlush) {
 }
 
 TEST_F(CommuteSend, AWouldBlockKeepsEverythingForLaterTicks) {
-  c.SendMsg(Bytes({3, 1}));  // priority: a -1 ends the pump for this tick
-  c.SendMsg(Bytes({0x10, 2}));
+  c.SendMsg(TLoopbackPeer::Bytes({3, 1}));  // priority: a -1 ends the pump for this tick
+  c.SendMsg(TLoopbackPeer::Bytes({0x10, 2}));
   takes = {-1, -1};
   Tick();
   EXPECT_TRUE(writes.empty());
@@ -195,13 +194,13 @@ TEST_F(CommuteSend, AWouldBlockKeepsEverythingForLaterTicks) {
   Tick();  // both blocks go in the pump's attempt
   const auto sent = Decode(wire);
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[0].Message, Bytes({3, 1}));
-  EXPECT_EQ(sent[1].Message, Bytes({0x10, 2}));
+  EXPECT_EQ(sent[0].Message, TLoopbackPeer::Bytes({3, 1}));
+  EXPECT_EQ(sent[1].Message, TLoopbackPeer::Bytes({0x10, 2}));
 }
 
 TEST_F(CommuteSend, WithoutAConnectionThePumpFramesButOnlyTheFlushWrites) {
   c.FConnected = false;
-  c.SendMsg(Bytes({0x10, 1}));
+  c.SendMsg(TLoopbackPeer::Bytes({0x10, 1}));
   c.PumpSendQueue();
   EXPECT_TRUE(writes.empty());
   EXPECT_TRUE(c.FNormalQueue.empty());
@@ -246,7 +245,7 @@ TEST_F(CommuteSend, RefusedMessages) {
 }
 
 TEST_F(CommuteSend, QueuesByTheMessagesOwnFirstByte) {
-  for (int b : {1, 2, 3, 4, 5, 0}) c.SendMsg(Bytes({b, 9}));
+  for (int b : {1, 2, 3, 4, 5, 0}) c.SendMsg(TLoopbackPeer::Bytes({b, 9}));
   EXPECT_EQ(c.FPriorityQueue.size(), 3u);
   EXPECT_EQ(c.FNormalQueue.size(), 3u);
 }

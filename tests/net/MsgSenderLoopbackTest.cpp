@@ -22,7 +22,6 @@
 namespace {
 
 using P = TLoopbackPeer;
-constexpr auto Bytes = &TLoopbackPeer::Bytes;
 
 struct MsgSenderLoopback : TLoopbackSessionTest, TSenderWorld {
   void SetUp() override {
@@ -51,7 +50,7 @@ struct MsgSenderLoopback : TLoopbackSessionTest, TSenderWorld {
 // the server decodes is byte for byte what the builder queued, and every check byte
 // is the one the server's own key state selects.
 TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
-  ConnectAndKey(Bytes({0x21, 0x43, 0x65, 0x87}));
+  ConnectAndKey(TLoopbackPeer::Bytes({0x21, 0x43, 0x65, 0x87}));
   const Twb_KeySchedule& k = peer.Keys();
   auto check = [&](uint32_t e) { return static_cast<int>(k.SelectCheckByte(e, birth)); };
   const double whole = std::fmod(std::trunc(k.Accumulators().Double1), wb_net::kSessionCheckModulus);
@@ -69,8 +68,8 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
   const std::vector<TCall> calls = {
       {"login", [&] { s.SendLogin("Ab 12", "", launchAccount); }, {}},
       {"session check", [&] { s.SendSessionCheck(transferTarget); },
-       {Bytes({0x18, 201, 0, 0, 0, session, 5, 0, 0, 0, 77, 0, 0, 0})}},
-      {"enter world", [&] { s.SendEnterWorld(1, ""); }, {Bytes({0x19, 1})}},
+       {TLoopbackPeer::Bytes({0x18, 201, 0, 0, 0, session, 5, 0, 0, 0, 77, 0, 0, 0})}},
+      {"enter world", [&] { s.SendEnterWorld(1, ""); }, {TLoopbackPeer::Bytes({0x19, 1})}},
       {"create role", [&] { s.SendCreateRole(2, "abc"); }, {}},
       {"mode switch", [&] { s.SendModeSwitch(3); }, {}},
       {"referrer", [&] { s.SendReferrer(0x01020304, 10); }, {}},
@@ -85,24 +84,24 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
       {"id list", [&] { s.SendIdList(ids); }, {}},
       {"command w", [&] { s.SendCommandW(); }, {}},
       {"walk", [&] { s.SendWalk(100, 200, 3); },
-       {Bytes({0x07, 0x01, 100, 0, 200, 0, 3, check(100 + 200 + 7)})}},
+       {TLoopbackPeer::Bytes({0x07, 0x01, 100, 0, 200, 0, 3, check(100 + 200 + 7)})}},
       {"group walk", [&] { s.SendGroupWalk(100, 200, 2, one); }, {}},
       {"walk report", [&] { s.SendWalkReport(10, 20, 300, 400, own, Race()); },
-       {Bytes({0x06, 10, 0, 20, 0, 0x2C, 1, 0x90, 1, 0, 0, check(300 + 400 + 5)})}},
+       {TLoopbackPeer::Bytes({0x06, 10, 0, 20, 0, 0x2C, 1, 0x90, 1, 0, 0, check(300 + 400 + 5)})}},
       // Serial 2: the betrayal took 1.
       {"change scene", [&] { s.SendChangeScene(1000, 100, 200, 4); },
-       {Bytes({0x08, 2, 0, 0, 0, 0xE8, 3, 100, 0, 200, 0, 4, check(100 + 200 + 2)})}},
+       {TLoopbackPeer::Bytes({0x08, 2, 0, 0, 0, 0xE8, 3, 100, 0, 200, 0, 4, check(100 + 200 + 2)})}},
       {"rechange scene", [&] { s.SendRechangeScene(1000, 100, 200, 4); },
-       {Bytes({0x5D, 0xE8, 3, 100, 0, 200, 0, 4, 3, 0, 0, 0, check(100 + 400 + 3)})}},
+       {TLoopbackPeer::Bytes({0x5D, 0xE8, 3, 100, 0, 200, 0, 4, 3, 0, 0, 0, check(100 + 400 + 3)})}},
       {"scene event", [&] { s.SendSceneEvent(3); }, {}},
       {"action ack", [&] { s.SendActionAck(); }, {}},
-      {"scene ping 1", [&] { s.SendScenePing1(); }, {Bytes({0x57, 1, 4, 0, 0, 0, check(4 + 51)})}},
-      {"scene ping 2", [&] { s.SendScenePing2(); }, {Bytes({0x57, 2, 5, 0, 0, 0, check(5 + 49)})}},
+      {"scene ping 1", [&] { s.SendScenePing1(); }, {TLoopbackPeer::Bytes({0x57, 1, 4, 0, 0, 0, check(4 + 51)})}},
+      {"scene ping 2", [&] { s.SendScenePing2(); }, {TLoopbackPeer::Bytes({0x57, 2, 5, 0, 0, 0, check(5 + 49)})}},
       {"group place", [&] { s.SendGroupPlace(one); }, {}},
       {"group action", [&] { s.SendGroupAction(500, 2, one); },
-       {Bytes({0x2F, 6, 0, 0, 0, 0xF4, 1, 2, check(500 + 2 + 6), 7, 0, 0, 0, 1, 0, 2, 0})}},
+       {TLoopbackPeer::Bytes({0x2F, 6, 0, 0, 0, 0xF4, 1, 2, check(500 + 2 + 6), 7, 0, 0, 0, 1, 0, 2, 0})}},
       {"group action 2", [&] { s.SendGroupAction2(500, 2, one); }, {}},
-      {"leave game", [&] { s.SendLeaveGame(); }, {Bytes({0x05})}},
+      {"leave game", [&] { s.SendLeaveGame(); }, {TLoopbackPeer::Bytes({0x05})}},
   };
 
   std::vector<std::string> built;
@@ -134,13 +133,13 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
     EXPECT_TRUE(r.Ok()) << i << ": " << r.Error;
     EXPECT_EQ(r.Message, built[i]) << i;
   }
-  EXPECT_EQ(peer.Requests().back().Message, Bytes({0x9B, 0x2C, 1, 0}));
+  EXPECT_EQ(peer.Requests().back().Message, TLoopbackPeer::Bytes({0x9B, 0x2C, 1, 0}));
 }
 
 // A second seed re-keys both sides between two requests: the one before it keeps
 // the old prefix and check bytes, the one after takes the new.
 TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
-  ConnectAndKey(Bytes({1, 2, 3, 4}));
+  ConnectAndKey(TLoopbackPeer::Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
   s.SetSerialStep([] { return 1; });
   s.SendWalk(100, 200, 3);
@@ -148,22 +147,22 @@ TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
   ASSERT_TRUE(peer.CollectUntil(1));
   const int before = peer.Keys().SelectCheckByte(307, birth);
 
-  peer.SendSeed(Bytes({0x40, 0x07, 0x99, 0x23}));
+  peer.SendSeed(TLoopbackPeer::Bytes({0x40, 0x07, 0x99, 0x23}));
   ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 3; }));
   s.SendWalk(101, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(2));
   const int after = peer.Keys().SelectCheckByte(308, birth);
   ASSERT_TRUE(peer.Requests()[0].Ok() && peer.Requests()[1].Ok()) << peer.Requests()[1].Error;
-  EXPECT_EQ(peer.Requests()[0].Message, Bytes({0x07, 0x01, 100, 0, 200, 0, 3, before}));
-  EXPECT_EQ(peer.Requests()[1].Message, Bytes({0x07, 0x01, 101, 0, 200, 0, 3, after}));
+  EXPECT_EQ(peer.Requests()[0].Message, TLoopbackPeer::Bytes({0x07, 0x01, 100, 0, 200, 0, 3, before}));
+  EXPECT_EQ(peer.Requests()[1].Message, TLoopbackPeer::Bytes({0x07, 0x01, 101, 0, 200, 0, 3, after}));
 }
 
 // The request families beyond the core: their check bytes as the server's own key
 // state expects them, the byte sum of the event reports, and the quit after practice
 // that puts its two messages on the wire before it closes.
 TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
-  ConnectAndKey(Bytes({0x5A, 0x13, 0x77, 0x02}));
+  ConnectAndKey(TLoopbackPeer::Bytes({0x5A, 0x13, 0x77, 0x02}));
   auto check = [&](uint32_t e) { return static_cast<int>(peer.Keys().SelectCheckByte(e, birth)); };
   Twb_MsgSender s;
   s.SetSerialStep([] { return 1; });
@@ -174,25 +173,25 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
   };
   const std::vector<TCall> calls = {
       {"use item", [&] { s.SendUseItem(258, 3, 4, 1, 0); },
-       Bytes({0x0B, 2, 1, 3, 0, 4, 1, 1, 0, 0, 0, check(258 + 1 + 1 + 234), 0, 0, 0, 0})},
+       TLoopbackPeer::Bytes({0x0B, 2, 1, 3, 0, 4, 1, 1, 0, 0, 0, check(258 + 1 + 1 + 234), 0, 0, 0, 0})},
       {"pick up", [&] { s.SendPickUpItem(10, 20, 5, 258, 7); },
-       Bytes({0x0F, 10, 0, 20, 0, 5, 2, 1, 7, 0, check(10 + 258 + 7)})},
-      {"open shop", [&] { s.SendOpenShop(36); }, Bytes({0x09, 36, 0, 2, 0, 0, 0, check(2 + 1000 - 36)})},
-      {"sales price", [&] { s.SendSalesPrice(1, 500); }, Bytes({0x36, 2, 0xF4, 1, 0, 0, check(1 + 500 + 180)})},
-      {"escort text", [&] { s.SendEscortText("abc"); }, Bytes({0x3F, check(3 + 678), 'a', 'b', 'c'})},
+       TLoopbackPeer::Bytes({0x0F, 10, 0, 20, 0, 5, 2, 1, 7, 0, check(10 + 258 + 7)})},
+      {"open shop", [&] { s.SendOpenShop(36); }, TLoopbackPeer::Bytes({0x09, 36, 0, 2, 0, 0, 0, check(2 + 1000 - 36)})},
+      {"sales price", [&] { s.SendSalesPrice(1, 500); }, TLoopbackPeer::Bytes({0x36, 2, 0xF4, 1, 0, 0, check(1 + 500 + 180)})},
+      {"escort text", [&] { s.SendEscortText("abc"); }, TLoopbackPeer::Bytes({0x3F, check(3 + 678), 'a', 'b', 'c'})},
       {"attack", [&] { s.SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, 6, 9, 7, 0, 0); },
-       Bytes({0x30, 0xD2, 4, 0, 0, 1, 2, 3, 4, 5, 6, 9, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
+       TLoopbackPeer::Bytes({0x30, 0xD2, 4, 0, 0, 1, 2, 3, 4, 5, 6, 9, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
               check(1234 + 13579 + 1 - 2 + 8 + 3)})},
-      {"use force", [&] { s.SendUseForce(1, 0); }, Bytes({0x62, 1, 4, 0, 0, 0, check(4 + 18 - 1)})},
+      {"use force", [&] { s.SendUseForce(1, 0); }, TLoopbackPeer::Bytes({0x62, 1, 4, 0, 0, 0, check(4 + 18 - 1)})},
       {"work action", [&] { s.SendWorkAction(1, 2, 3, 10, 20, 4); },
-       Bytes({0x5A, 5, 0, 0, 0, 1, 2, 3, 10, 0, 20, 0, 4, check(2 + 3 + 28 - 1 + 5)})},
+       TLoopbackPeer::Bytes({0x5A, 5, 0, 0, 0, 1, 2, 3, 10, 0, 20, 0, 4, check(2 + 3 + 28 - 1 + 5)})},
       {"assistant craft", [&] { s.SendAssistantCraft(3, 258); },
-       Bytes({0xC1, 3, 3, 0x15, 0x9D, 0x7A, 0x4C, 2, 1, 6, 0, 0, 0, check(258 * 11 + 6)})},
+       TLoopbackPeer::Bytes({0xC1, 3, 3, 0x15, 0x9D, 0x7A, 0x4C, 2, 1, 6, 0, 0, 0, check(258 * 11 + 6)})},
       {"event check", [&] { s.SendEventCheck(7, 9, own.MapNo); }, std::string()},
       {"area effect", [&] { s.SendAreaEffect(5, 100, 200, 3, 2, 258, 3, 4, 0, {}, ""); },
-       Bytes({0x8E, 5, 2, 1, 3, 0, 4, 100, 0, 0, 0, 200, 0, 0, 0, 3, 2, check(100 + 1979 + 200 - 2 + 3), 0})},
+       TLoopbackPeer::Bytes({0x8E, 5, 2, 1, 3, 0, 4, 100, 0, 0, 0, 200, 0, 0, 0, 3, 2, check(100 + 1979 + 200 - 2 + 3), 0})},
       {"face change", [&] { s.SendFaceChange(1, 2, 1); },
-       Bytes({0x91, 1, 2, 8, 0, 0, 0, check(1 + 2 + 8 + 78965), 1})},
+       TLoopbackPeer::Bytes({0x91, 1, 2, 8, 0, 0, 0, check(1 + 2 + 8 + 78965), 1})},
   };
   std::vector<std::string> built;
   for (const TCall& call : calls) {
@@ -206,10 +205,10 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
     SendAll();
   }
   // The event check: serial 7, its check byte, and the sum of the body's bytes.
-  const std::string body = Bytes({0xE8, 3, 7, 0, 0, 0, 7, 0, check(7 + 107), 9, 0});
+  const std::string body = TLoopbackPeer::Bytes({0xE8, 3, 7, 0, 0, 0, 7, 0, check(7 + 107), 9, 0});
   int sum = 0;
   for (unsigned char b : body) sum += b;
-  EXPECT_EQ(built[9], Bytes({0x6F, sum & 0xFF, sum >> 8, 0, 0}) + body);
+  EXPECT_EQ(built[9], TLoopbackPeer::Bytes({0x6F, sum & 0xFF, sum >> 8, 0, 0}) + body);
 
   ASSERT_TRUE(peer.CollectUntil(built.size()));
   for (size_t i = 0; i < built.size(); ++i) {
@@ -219,12 +218,12 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
 }
 
 TEST_F(MsgSenderLoopback, TheQuitAfterPracticeSendsItsEndAndLeavesBeforeTheConnectionCloses) {
-  ConnectAndKey(Bytes({1, 2, 3, 4}));
+  ConnectAndKey(TLoopbackPeer::Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
   quitAfterPractice = 1;
   EXPECT_FALSE(s.SendDrillWugon(0x0102, 5, quitAfterPractice, practiceWord));  // no practice itself
   ASSERT_TRUE(peer.CollectUntil(2));
-  EXPECT_EQ(peer.Messages(), (std::vector<std::string>{Bytes({0x31, 0x83, 2, 1}), Bytes({0x05})}));
+  EXPECT_EQ(peer.Messages(), (std::vector<std::string>{TLoopbackPeer::Bytes({0x31, 0x83, 2, 1}), TLoopbackPeer::Bytes({0x05})}));
   peer.Collect(200);
   EXPECT_TRUE(peer.ClientClosed());
   EXPECT_EQ(peer.Requests().size(), 2u);  // and no practice request

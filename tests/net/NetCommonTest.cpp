@@ -10,11 +10,9 @@
 
 namespace {
 
-constexpr auto B = &ByteString;
-
 TEST(NetCommonRead, ReadsFieldsAndStopsAtTheEnd) {
   TNetCommon_Read r;
-  r.SetData(B({0x05, 0x00, 0x01}), 1);
+  r.SetData(ByteString({0x05, 0x00, 0x01}), 1);
   EXPECT_EQ(r.ReadWord(), 5);
   EXPECT_EQ(r.ReadByte(), 1);
   EXPECT_TRUE(r.AtEnd());
@@ -28,7 +26,7 @@ TEST(NetCommonRead, ReadsFieldsAndStopsAtTheEnd) {
 // A message shorter than its reader expects: the byte helpers' view of what is
 // left, and the cursor moving by the full width.
 TEST(NetCommonRead, ReadsNearTheEndOfTheData) {
-  const std::string data = B({0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x11, 0x22, 0x33, 0x44});
+  const std::string data = ByteString({0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x11, 0x22, 0x33, 0x44});
   struct TCase {
     int Position;
     int Width;
@@ -57,7 +55,7 @@ TEST(NetCommonRead, ReadsNearTheEndOfTheData) {
 
 TEST(NetCommonRead, ShortWholeDataReadsZeroAndKeepsTheCursor) {
   TNetCommon_Read r;
-  r.SetData(B({0x01, 0x02}), 1);
+  r.SetData(ByteString({0x01, 0x02}), 1);
   EXPECT_EQ(r.ReadInteger(), 0);
   EXPECT_EQ(r.Position(), 1);
   EXPECT_EQ(r.ReadWord(), 0x0201);
@@ -65,27 +63,27 @@ TEST(NetCommonRead, ShortWholeDataReadsZeroAndKeepsTheCursor) {
 
 TEST(NetCommonRead, StringsAndBlocks) {
   TNetCommon_Read r;
-  r.SetData(B({0x05, 0x00, 'a', 'b', 'c'}), 1);
+  r.SetData(ByteString({0x05, 0x00, 'a', 'b', 'c'}), 1);
   EXPECT_EQ(r.ReadString(), "abc");
   EXPECT_EQ(r.Position(), 8);
 
-  r.SetData(B({0x05, 0x00, 'a', 'b'}), 1);  // shorter than the length it claims
+  r.SetData(ByteString({0x05, 0x00, 'a', 'b'}), 1);  // shorter than the length it claims
   EXPECT_EQ(r.ReadString(), "");
   EXPECT_EQ(r.Position(), 3);
 
-  r.SetData(B({0x00, 0x00, 'x'}), 1);
+  r.SetData(ByteString({0x00, 0x00, 'x'}), 1);
   EXPECT_EQ(r.ReadString(), "");
   EXPECT_EQ(r.ReadRest(), "x");
   EXPECT_TRUE(r.AtEnd());
 
   std::array<char, 8> dest;
   dest.fill('#');
-  r.SetData(B({0x03, 0x00, 'x', 'y', 'z'}), 1);
+  r.SetData(ByteString({0x03, 0x00, 'x', 'y', 'z'}), 1);
   EXPECT_TRUE(r.ReadBlock(dest.data(), 8));
   EXPECT_EQ(std::string(dest.data(), 8), std::string("xyz\0\0\0\0\0", 8));
   for (int size : {0, 2000}) {
     dest.fill('#');
-    r.SetData(B({0x03, 0x00, 'x', 'y', 'z'}), 1);
+    r.SetData(ByteString({0x03, 0x00, 'x', 'y', 'z'}), 1);
     EXPECT_FALSE(r.ReadBlock(dest.data(), size));
     EXPECT_EQ(std::string(dest.data(), 8), "########");
   }
@@ -93,17 +91,17 @@ TEST(NetCommonRead, StringsAndBlocks) {
 
 TEST(NetCommonRead, CardinalRefusesTheTopBit) {
   TNetCommon_Read r;
-  r.SetData(B({0x00, 0x00, 0x00, 0x80}), 1);
+  r.SetData(ByteString({0x00, 0x00, 0x00, 0x80}), 1);
   EXPECT_THROW(r.ReadCardinal(), std::out_of_range);
-  r.SetData(B({0x00, 0x00, 0x00, 0x80}), 1);
+  r.SetData(ByteString({0x00, 0x00, 0x00, 0x80}), 1);
   EXPECT_EQ(r.ReadInteger(), INT32_MIN);
-  r.SetData(B({0xFF, 0xFF, 0xFF, 0x7F}), 1);
+  r.SetData(ByteString({0xFF, 0xFF, 0xFF, 0x7F}), 1);
   EXPECT_EQ(r.ReadCardinal(), 0x7FFFFFFFu);
 }
 
 TEST(NetCommonRead, PositionBelowOneStartsAtTheFirstByte) {
   TNetCommon_Read r;
-  r.SetData(B({0x07}), 0);
+  r.SetData(ByteString({0x07}), 0);
   EXPECT_EQ(r.ReadByte(), 7);
 }
 
@@ -114,11 +112,11 @@ TEST(NetCommonWrite, BuildsFields) {
   EXPECT_TRUE(w.WriteWord(0x1234));
   EXPECT_TRUE(w.WriteCardinal(258));
   EXPECT_TRUE(w.WriteInteger(-1));
-  EXPECT_EQ(w.GetData(), B({0x99, 0x01, 0x34, 0x12, 0x02, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(w.GetData(), ByteString({0x99, 0x01, 0x34, 0x12, 0x02, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
   w.Clear();
   EXPECT_FALSE(w.WriteString(""));
   EXPECT_TRUE(w.WriteString("abc"));
-  EXPECT_EQ(w.GetData(), B({0x00, 0x00, 0x03, 0x00, 'a', 'b', 'c'}));
+  EXPECT_EQ(w.GetData(), ByteString({0x00, 0x00, 0x03, 0x00, 'a', 'b', 'c'}));
 }
 
 TEST(NetCommonWrite, RangeErrorsAppendNothing) {
@@ -126,7 +124,7 @@ TEST(NetCommonWrite, RangeErrorsAppendNothing) {
   w.WriteByte(1);
   EXPECT_THROW(w.WriteCardinal(-1), std::out_of_range);
   EXPECT_THROW(w.WriteString(std::string(65536, 'x')), std::out_of_range);
-  EXPECT_EQ(w.GetData(), B({1}));
+  EXPECT_EQ(w.GetData(), ByteString({1}));
   EXPECT_TRUE(w.WriteString(std::string(65535, 'x')));
   EXPECT_EQ(w.GetData().size(), 1u + 2u + 65535u);
 }

@@ -10,15 +10,10 @@
 #include <vector>
 
 #include "net/PayloadReader.h"
+#include "support/ByteString.h"
 #include "support/HostileBytes.h"
 
 namespace {
-
-std::string B(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
 
 // The error a read raises.
 TPayloadError ErrorOf(const std::function<void()>& read) {
@@ -32,9 +27,9 @@ TPayloadError ErrorOf(const std::function<void()>& read) {
 }
 
 TEST(PayloadReader, ReadsEveryWidthLowByteFirst) {
-  const std::string p = B({0x07}) + B({0x34, 0x12}) + B({0x78, 0x56, 0x34, 0x12}) + B({0xFE, 0xFF, 0xFF, 0xFF}) +
-                        B({0x01, 0, 0, 0, 0, 0, 0, 0x80}) + B({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}) +
-                        B({0x00, 0xFF, 0xFF, 0xFF, 0xFF}) + B({0x01, 0xFF, 0xFF, 0xFF, 0xFF});
+  const std::string p = ByteString({0x07}) + ByteString({0x34, 0x12}) + ByteString({0x78, 0x56, 0x34, 0x12}) + ByteString({0xFE, 0xFF, 0xFF, 0xFF}) +
+                        ByteString({0x01, 0, 0, 0, 0, 0, 0, 0x80}) + ByteString({0, 0, 0, 0, 0, 0, 0xF0, 0x3F}) +
+                        ByteString({0x00, 0xFF, 0xFF, 0xFF, 0xFF}) + ByteString({0x01, 0xFF, 0xFF, 0xFF, 0xFF});
   TPayloadReader r(p, 9);
   EXPECT_EQ(r.U8("a"), 7);
   EXPECT_EQ(r.U16("b"), 0x1234);
@@ -49,7 +44,7 @@ TEST(PayloadReader, ReadsEveryWidthLowByteFirst) {
 }
 
 TEST(PayloadReader, AFieldPastTheEndNamesCodeSubCodeOffsetAndField) {
-  const std::string p = B({3, 0x10, 0x20});
+  const std::string p = ByteString({3, 0x10, 0x20});
   TPayloadReader r(p, 90);
   EXPECT_EQ(r.SubCode(), 3);
   EXPECT_EQ(r.U8("first"), 0x10);
@@ -76,14 +71,14 @@ TEST(PayloadReader, CountedTextsMustFitWhatIsLeft) {
     bool fits;
     std::string text;
   } const cases[] = {
-      {B({3, 'a', 'b', 'c', 'd'}), false, true, "abc"},
-      {B({0}), false, true, ""},
-      {B({4, 'a', 'b', 'c'}), false, false, ""},
-      {B({0xFF}), false, false, ""},
-      {B({2, 0, 'x', 'y'}), true, true, "xy"},
-      {B({3, 0, 'x', 'y'}), true, false, ""},
-      {B({0xFF, 0xFF, 'x'}), true, false, ""},
-      {B({1}), true, false, ""},
+      {ByteString({3, 'a', 'b', 'c', 'd'}), false, true, "abc"},
+      {ByteString({0}), false, true, ""},
+      {ByteString({4, 'a', 'b', 'c'}), false, false, ""},
+      {ByteString({0xFF}), false, false, ""},
+      {ByteString({2, 0, 'x', 'y'}), true, true, "xy"},
+      {ByteString({3, 0, 'x', 'y'}), true, false, ""},
+      {ByteString({0xFF, 0xFF, 'x'}), true, false, ""},
+      {ByteString({1}), true, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.payload.size());
@@ -99,18 +94,18 @@ TEST(PayloadReader, CountedTextsMustFitWhatIsLeft) {
 }
 
 TEST(PayloadReader, ShortTextsAreClampedToTheirFieldAndTakeItWhole) {
-  const std::string p = B({9, 'a', 'b', 'c', 'd', 2, 'x', 'y', 'z', 'w', 0x55});
+  const std::string p = ByteString({9, 'a', 'b', 'c', 'd', 2, 'x', 'y', 'z', 'w', 0x55});
   TPayloadReader r(p, 20);
   EXPECT_EQ(r.ShortText(4, "clamped"), "abcd");
   EXPECT_EQ(r.ShortText(4, "short"), "xy");
   EXPECT_EQ(r.U8("after"), 0x55);
-  const std::string shortField = B({1, 'a'});
+  const std::string shortField = ByteString({1, 'a'});
   TPayloadReader cut(shortField, 20);
   EXPECT_EQ(ErrorOf([&] { cut.ShortText(4, "name"); }).Field, "name");
 }
 
 TEST(PayloadReader, NonNegativeValuesRefuseTheTopBit) {
-  const std::string p = B({1, 0, 0, 0, 0, 0, 0, 0x80});
+  const std::string p = ByteString({1, 0, 0, 0, 0, 0, 0, 0x80});
   TPayloadReader r(p, 64);
   EXPECT_EQ(r.NonNegative32("count"), 1);
   const TPayloadError e = ErrorOf([&] { r.NonNegative32("id"); });
@@ -119,7 +114,7 @@ TEST(PayloadReader, NonNegativeValuesRefuseTheTopBit) {
 }
 
 TEST(PayloadReader, ARecordReaderReportsThePayloadsOffsets) {
-  const std::string p = B({2, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 9});
+  const std::string p = ByteString({2, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 9});
   TPayloadReader r(p, 183);
   r.SubCode();
   TPayloadReader rec = r.Sub(4, "record");
@@ -129,7 +124,7 @@ TEST(PayloadReader, ARecordReaderReportsThePayloadsOffsets) {
   EXPECT_EQ(e.Offset, 3u);
   EXPECT_EQ(e.SubCode, 2);
   EXPECT_EQ(e.Code, 183);
-  EXPECT_EQ(r.Rest(), B({0xEE, 9}));
+  EXPECT_EQ(r.Rest(), ByteString({0xEE, 9}));
   EXPECT_EQ(ErrorOf([&] { r.Sub(1, "next record"); }).Offset, 7u);
 }
 

@@ -5,10 +5,9 @@
 #include <string>
 
 #include "platform/CodePage.h"
+#include "support/Utf8Text.h"
 
 namespace {
-
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 TEST(ChineseMappingTest, SimplifiedMapsToTraditionalCharacters) {
   EXPECT_EQ(SimplifiedToTraditional(U8(u8"这是测试们开门书ABC 123")), U8(u8"這是測試們開門書ABC 123"));

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "support/Utf8Text.h"
 
 namespace {
-
-// This file is compiled with a GBK execution character set: UTF-8 texts are written
-// as u8 literals and code-page bytes in hex.
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 std::string Hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";

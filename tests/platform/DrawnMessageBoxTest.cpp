@@ -6,15 +6,9 @@
 #include "BlockFont.h"
 #include "platform/BoxFont.h"
 #include "platform/DrawnMessageBox.h"
+#include "support/SurfacePixels.h"
 
 namespace {
-
-int CountPixels(const TDirectDrawSurface& s, const TRect& r, uint16_t colour) {
-  int n = 0;
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x) n += s.Pixel(x, y) == colour;
-  return n;
-}
 
 TEST(DrawnMessageBox, ButtonsAndAnswersByKind) {
   struct TCase {

@@ -9,6 +9,7 @@
 #include "BlockFont.h"
 #include "platform/BoxFont.h"
 #include "platform/DrawnTextDialog.h"
+#include "support/SurfacePixels.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ TPoint Centre(const TRect& r) { return TPoint{(r.Left + r.Right) / 2, (r.Top + r
 int Click(TDrawnTextDialog& box, const TRect& r) {
   const TPoint p = Centre(r);
   return box.Click(p.X, p.Y);
-}
-
-int CountPixels(const TDirectDrawSurface& s, const TRect& r, uint16_t colour) {
-  int n = 0;
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x) n += s.Pixel(x, y) == colour;
-  return n;
 }
 
 class TUseBlockFont {

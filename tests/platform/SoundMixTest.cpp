@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kMixRate = 22050;
 
 struct SoundMixTest : THeadlessTest {
   // Left and right channels of the sink.
@@ -34,12 +34,12 @@ struct SoundMixTest : THeadlessTest {
 
 TEST_F(SoundMixTest, NoDeviceFailsAndStaysSilent) {
   host.SetAudioAvailable(false);
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   EXPECT_FALSE(sound.Initialize());
   EXPECT_FALSE(sound.Initialized());
   TDXWaveList list(sound);
   auto& item = list.Add();
-  item.LoadFromMemory(fixtures::BuildWave16(kRate, fixtures::RampSamples(100)));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate, fixtures::RampSamples(100)));
   item.Play();
   EXPECT_FALSE(item.Playing());
   sound.Update();
@@ -47,9 +47,9 @@ TEST_F(SoundMixTest, NoDeviceFailsAndStaysSilent) {
 }
 
 TEST_F(SoundMixTest, UpdateTopsTheHeadlessQueueUpByTheTargetEachCall) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
-  EXPECT_EQ(sound.QueueTargetFrames(), size_t{kRate} * 80 / 1000);
+  EXPECT_EQ(sound.QueueTargetFrames(), size_t{kMixRate} * 80 / 1000);
   sound.Update();
   sound.Update();
   EXPECT_EQ(host.AudioSink().size(), 2 * 2 * sound.QueueTargetFrames());
@@ -59,12 +59,12 @@ TEST_F(SoundMixTest, UpdateTopsTheHeadlessQueueUpByTheTargetEachCall) {
 }
 
 TEST_F(SoundMixTest, WavePlayedOnceAppearsSampleForSampleThenSilence) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
   const auto samples = fixtures::RampSamples(3000);  // spans two updates
-  item.LoadFromMemory(fixtures::BuildWave16(kRate, samples));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate, samples));
   item.Play();
   EXPECT_TRUE(item.Playing());
   for (int i = 0; i < 3; ++i) sound.Update();
@@ -75,12 +75,12 @@ TEST_F(SoundMixTest, WavePlayedOnceAppearsSampleForSampleThenSilence) {
 }
 
 TEST_F(SoundMixTest, OverlappingPlaysSumAndStopSilencesEveryCopy) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
   const std::vector<int16_t> samples(5000, 1000);
-  item.LoadFromMemory(fixtures::BuildWave16(kRate, samples));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate, samples));
   const size_t n = sound.QueueTargetFrames();
   item.Play();
   sound.Update();
@@ -104,13 +104,13 @@ TEST_F(SoundMixTest, OverlappingPlaysSumAndStopSilencesEveryCopy) {
 }
 
 TEST_F(SoundMixTest, LoudCopiesClampTo16Bits) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& up = list.Add();
-  up.LoadFromMemory(fixtures::BuildWave16(kRate, std::vector<int16_t>(10, 30000)));
+  up.LoadFromMemory(fixtures::BuildWave16(kMixRate, std::vector<int16_t>(10, 30000)));
   auto& down = list.Add();
-  down.LoadFromMemory(fixtures::BuildWave16(kRate, std::vector<int16_t>(10, -30000)));
+  down.LoadFromMemory(fixtures::BuildWave16(kMixRate, std::vector<int16_t>(10, -30000)));
   up.Play();
   up.Play();
   sound.Update();
@@ -123,12 +123,12 @@ TEST_F(SoundMixTest, LoudCopiesClampTo16Bits) {
 }
 
 TEST_F(SoundMixTest, LoopedWaveRepeatsUntilStopped) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
   const auto samples = fixtures::RampSamples(700);
-  item.LoadFromMemory(fixtures::BuildWave16(kRate, samples));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate, samples));
   item.SetLooped(true);
   item.Play();
   sound.Update();
@@ -150,11 +150,11 @@ TEST_F(SoundMixTest, VolumeScalesEveryCopy) {
   };
   for (const TCase c : {TCase{0, 20000}, TCase{-10000, 0}, TCase{-2000, 2000}, TCase{-600, 10024}}) {
     host.ClearAudioSink();
-    TDXSound sound(kRate);
+    TDXSound sound(kMixRate);
     ASSERT_TRUE(sound.Initialize());
     TDXWaveList list(sound);
     auto& item = list.Add();
-    item.LoadFromMemory(fixtures::BuildWave16(kRate, std::vector<int16_t>(5000, 20000)));
+    item.LoadFromMemory(fixtures::BuildWave16(kMixRate, std::vector<int16_t>(5000, 20000)));
     item.SetVolume(c.Volume);
     item.Play();
     sound.Update();
@@ -169,13 +169,13 @@ TEST_F(SoundMixTest, VolumeScalesEveryCopy) {
 }
 
 TEST_F(SoundMixTest, OtherRatesAreInterpolatedToTheDeviceRate) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
   // At half the device rate each source frame lasts two device frames, the second
   // half way to the next frame.
-  item.LoadFromMemory(fixtures::BuildWave16(kRate / 2, {0, 1000, 3000, -1000}));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate / 2, {0, 1000, 3000, -1000}));
   item.Play();
   sound.Update();
   auto left = Channel(0);
@@ -184,7 +184,7 @@ TEST_F(SoundMixTest, OtherRatesAreInterpolatedToTheDeviceRate) {
 
   // A frequency of twice the wave's rate plays every second frame; 0 is the wave's own.
   host.ClearAudioSink();
-  item.SetFrequency(kRate);
+  item.SetFrequency(kMixRate);
   item.Play();
   sound.Update();
   left = Channel(0);
@@ -197,12 +197,12 @@ TEST_F(SoundMixTest, OtherRatesAreInterpolatedToTheDeviceRate) {
 }
 
 TEST_F(SoundMixTest, StereoEightBitWaveKeepsItsChannels) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
   fixtures::TWaveFile file;
-  file.Rate = kRate;
+  file.Rate = kMixRate;
   file.Bits = 8;
   file.Channels = 2;
   file.Samples = {255, 0, 128, 192};
@@ -214,7 +214,7 @@ TEST_F(SoundMixTest, StereoEightBitWaveKeepsItsChannels) {
 }
 
 TEST_F(SoundMixTest, WaveListFindsByNameWithoutCaseAndAppendsNewItems) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   TDXWaveList list(sound);
   for (const char* name : {"A", "B", "C"}) list.Add().SetName(name);
   list.Add();  // unnamed
@@ -240,11 +240,11 @@ TEST_F(SoundMixTest, WaveListFindsByNameWithoutCaseAndAppendsNewItems) {
 }
 
 TEST_F(SoundMixTest, FreeingAPlayingItemTakesItOutOfTheMix) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
-  item.LoadFromMemory(fixtures::BuildWave16(kRate, std::vector<int16_t>(5000, 1000)));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate, std::vector<int16_t>(5000, 1000)));
   item.Play();
   list.Delete(0);
   sound.Update();
@@ -252,11 +252,11 @@ TEST_F(SoundMixTest, FreeingAPlayingItemTakesItOutOfTheMix) {
 }
 
 TEST_F(SoundMixTest, ReloadingAWaveStopsItsCopies) {
-  TDXSound sound(kRate);
+  TDXSound sound(kMixRate);
   ASSERT_TRUE(sound.Initialize());
   TDXWaveList list(sound);
   auto& item = list.Add();
-  item.LoadFromMemory(fixtures::BuildWave16(kRate, std::vector<int16_t>(5000, 1000)));
+  item.LoadFromMemory(fixtures::BuildWave16(kMixRate, std::vector<int16_t>(5000, 1000)));
   item.SetLooped(true);
   item.Play();
   item.Restore();

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRate = 11025;
+constexpr int kStreamRate = 11025;
 
 // A wave stream over a wave file in memory, read in place the way the client's
 // archive-entry stream reads: the fmt chunk becomes the format record, reads start
@@ -76,15 +76,15 @@ struct SoundStreamTest : THeadlessTest {
 };
 
 TEST_F(SoundStreamTest, LongWaveStreamsInOrderThroughTheTwoSecondBuffer) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
-  const auto samples = fixtures::RampSamples(3 * kRate);  // longer than the buffer
-  TMemoryWaveStream wave(fixtures::BuildWave16(kRate, samples));
+  const auto samples = fixtures::RampSamples(3 * kStreamRate);  // longer than the buffer
+  TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, samples));
   TAudioStream music(sound);
   music.SetBufferLength(2000);
   music.SetWaveStream(&wave);
   music.Play();
-  EXPECT_EQ(music.BufferedBytes(), size_t{2} * kRate * 2);  // the first fill: 2 s of 16-bit mono
+  EXPECT_EQ(music.BufferedBytes(), size_t{2} * kStreamRate * 2);  // the first fill: 2 s of 16-bit mono
   const size_t perFrame = sound.QueueTargetFrames();
   const int frames = static_cast<int>(samples.size() / perFrame) + 3;
   RunFrames(music, sound, frames);
@@ -95,10 +95,10 @@ TEST_F(SoundStreamTest, LongWaveStreamsInOrderThroughTheTwoSecondBuffer) {
 }
 
 TEST_F(SoundStreamTest, LoopedStreamStartsAgainAtTheFirstSample) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
-  const auto samples = fixtures::RampSamples(kRate / 2 + 17);  // not a multiple of the frame period
-  TMemoryWaveStream wave(fixtures::BuildWave16(kRate, samples));
+  const auto samples = fixtures::RampSamples(kStreamRate / 2 + 17);  // not a multiple of the frame period
+  TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, samples));
   TAudioStream music(sound);
   music.SetBufferLength(2000);
   music.SetWaveStream(&wave);
@@ -112,10 +112,10 @@ TEST_F(SoundStreamTest, LoopedStreamStartsAgainAtTheFirstSample) {
 }
 
 TEST_F(SoundStreamTest, MissedRefillsStarveToSilenceWithoutLosingData) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
-  const auto samples = fixtures::RampSamples(kRate);
-  TMemoryWaveStream wave(fixtures::BuildWave16(kRate, samples));
+  const auto samples = fixtures::RampSamples(kStreamRate);
+  TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, samples));
   TAudioStream music(sound);
   music.SetBufferLength(100);  // shorter than the gap without refills below
   music.SetWaveStream(&wave);
@@ -134,10 +134,10 @@ TEST_F(SoundStreamTest, MissedRefillsStarveToSilenceWithoutLosingData) {
 }
 
 TEST_F(SoundStreamTest, StopPausesAndPlayGoesOn) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
-  const auto samples = fixtures::RampSamples(kRate);
-  TMemoryWaveStream wave(fixtures::BuildWave16(kRate, samples));
+  const auto samples = fixtures::RampSamples(kStreamRate);
+  TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, samples));
   TAudioStream music(sound);
   music.SetWaveStream(&wave);
   music.Play();
@@ -157,10 +157,10 @@ TEST_F(SoundStreamTest, StopPausesAndPlayGoesOn) {
 }
 
 TEST_F(SoundStreamTest, VolumeFrequencyAndDetaching) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
-  const std::vector<int16_t> samples(kRate, 8000);
-  TMemoryWaveStream wave(fixtures::BuildWave16(kRate, samples));
+  const std::vector<int16_t> samples(kStreamRate, 8000);
+  TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, samples));
   TAudioStream music(sound);
   music.SetWaveStream(&wave);
   music.SetVolume(-10000);
@@ -173,9 +173,9 @@ TEST_F(SoundStreamTest, VolumeFrequencyAndDetaching) {
   EXPECT_EQ(Left()[0], 8000);
 
   // Twice the rate uses the data up twice as fast.
-  TMemoryWaveStream ramp(fixtures::BuildWave16(kRate, {10, 20, 30, 40, 50, 60}));
+  TMemoryWaveStream ramp(fixtures::BuildWave16(kStreamRate, {10, 20, 30, 40, 50, 60}));
   music.SetWaveStream(&ramp);
-  music.SetFrequency(2 * kRate);
+  music.SetFrequency(2 * kStreamRate);
   music.Play();
   host.ClearAudioSink();
   RunFrames(music, sound, 1);
@@ -195,7 +195,7 @@ TEST_F(SoundStreamTest, VolumeFrequencyAndDetaching) {
 }
 
 TEST_F(SoundStreamTest, UnplayableFormatPlaysNothing) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
   fixtures::TWaveFile file;
   file.FormatTag = 0x55;
@@ -210,12 +210,12 @@ TEST_F(SoundStreamTest, UnplayableFormatPlaysNothing) {
 }
 
 TEST_F(SoundStreamTest, SourceGivingOutEarlyEndsOrLoopsWithoutHanging) {
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_TRUE(sound.Initialize());
   const auto samples = fixtures::RampSamples(1000);
   for (const bool looped : {false, true}) {
     host.ClearAudioSink();
-    TMemoryWaveStream wave(fixtures::BuildWave16(kRate, samples));
+    TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, samples));
     wave.GiveOutAt = 2 * 300 + 1;  // inside frame 300
     TAudioStream music(sound);
     music.SetWaveStream(&wave);
@@ -230,7 +230,7 @@ TEST_F(SoundStreamTest, SourceGivingOutEarlyEndsOrLoopsWithoutHanging) {
     EXPECT_EQ(music.Playing(), looped);
   }
   // A looped source that yields nothing at all starves quietly.
-  TMemoryWaveStream empty(fixtures::BuildWave16(kRate, samples));
+  TMemoryWaveStream empty(fixtures::BuildWave16(kStreamRate, samples));
   empty.GiveOutAt = 0;
   TAudioStream music(sound);
   music.SetWaveStream(&empty);
@@ -244,9 +244,9 @@ TEST_F(SoundStreamTest, SourceGivingOutEarlyEndsOrLoopsWithoutHanging) {
 
 TEST_F(SoundStreamTest, NoDeviceStaysSilent) {
   host.SetAudioAvailable(false);
-  TDXSound sound(kRate);
+  TDXSound sound(kStreamRate);
   ASSERT_FALSE(sound.Initialize());
-  TMemoryWaveStream wave(fixtures::BuildWave16(kRate, fixtures::RampSamples(100)));
+  TMemoryWaveStream wave(fixtures::BuildWave16(kStreamRate, fixtures::RampSamples(100)));
   TAudioStream music(sound);
   music.SetWaveStream(&wave);
   music.Play();

@@ -15,12 +15,12 @@
 
 namespace {
 
-struct TRecord {
+struct TGiftRecord {
   uint16_t Item, X, Y;
 };
-std::string Records(const std::vector<TRecord>& records) {
+std::string Records(const std::vector<TGiftRecord>& records) {
   std::string s;
-  for (const TRecord& r : records)
+  for (const TGiftRecord& r : records)
     for (uint16_t v : {r.Item, r.X, r.Y}) {
       s.push_back(static_cast<char>(v & 0xFF));
       s.push_back(static_cast<char>(v >> 8));
@@ -154,7 +154,7 @@ TEST_F(CashGifts, AnArcLandsWhereItAimsWithoutAJump) {
 }
 
 TEST_F(CashGifts, MoreThanSixtyRecordsDropNoGift) {
-  std::vector<TRecord> many(61, TRecord{1, 100, 100});
+  std::vector<TGiftRecord> many(61, TGiftRecord{1, 100, 100});
   TOzm_LetCashGift show;
   show.Start(1, Records(many));
   EXPECT_TRUE(show.FGifts.empty());

@@ -32,7 +32,7 @@ using namespace figureworld;
 
 namespace {
 
-constexpr uint16_t kBack = 0xFFFF;
+constexpr uint16_t kFrameBack = 0xFFFF;
 
 // The globals of the world, lent for a test and taken back.
 class TWorldGlobals {
@@ -83,8 +83,6 @@ std::vector<uint32_t> StepTimes(Twb_ManManager& m, int phase, uint32_t from, uin
   }
   return times;
 }
-
-}  // namespace
 
 TEST_F(CharacterFrameTest, PhaseAStepsFiveTimesIn1100MsAndPhaseEAtMostEvery101Ms) {
   for (auto& p : w.FMans->FPhases) p.Time = 1000;
@@ -289,8 +287,6 @@ TEST(SpriteRules, SequencesStepEveryFourPlacements) {
 
 // ---- The placing drawer on pictures ----
 
-namespace {
-
 // Each frame is one pixel whose colour names its direction and frame: 1 + d * 20 + f.
 std::string Marked(int frames) {
   TPalette256 p{};
@@ -305,8 +301,6 @@ struct TPixel {
   int X, Y, Dir, Frame;
   bool operator==(const TPixel&) const = default;
 };
-
-}  // namespace
 
 class SpritePlaceTest : public TFigureWorld {
  protected:
@@ -325,7 +319,7 @@ class SpritePlaceTest : public TFigureWorld {
   }
   void Clear() {
     for (int y = 0; y < pic.Height; ++y)
-      for (int x = 0; x < pic.Width; ++x) pic.At(x, y) = kBack;
+      for (int x = 0; x < pic.Width; ++x) pic.At(x, y) = kFrameBack;
   }
   // The marked pixels drawn (colours below 0x0300).
   std::vector<TPixel> Marks() const {
@@ -366,7 +360,7 @@ TEST_F(SpritePlaceTest, StandingHalvesTheFrameAndFixedSpritesFaceUp) {
   EXPECT_EQ(Marks(), (std::vector<TPixel>{{100, 98, 0, 2}}));
   Clear();
   for (int action : {0, 4, 5, 6}) role->DrawNpcSprite(100, 150, nullptr, 10001, action, 2, 1, pic, 0, 0, 1, 1, 0, 0);
-  EXPECT_EQ(Count(kBack), 200 * 200);
+  EXPECT_EQ(Count(kFrameBack), 200 * 200);
 }
 
 TEST_F(SpritePlaceTest, MarkersLieBelowTheMovedAnchorAtEitherSize) {
@@ -384,7 +378,7 @@ TEST_F(SpritePlaceTest, AnEffectPastItsFramesDrawsNothing) {
   EXPECT_EQ(Marks(), (std::vector<TPixel>{{100, 98, 0, 19}}));
   Clear();
   for (int frame : {20, 25, 200, -1}) role->DrawNpcSprite(100, 150, nullptr, 44001, 3, 5, frame, pic, 0, 0, 1, 0, 0, 0);
-  EXPECT_EQ(Count(kBack), 200 * 200);
+  EXPECT_EQ(Count(kFrameBack), 200 * 200);
 }
 
 TEST_F(SpritePlaceTest, AWindowFigureStandsOnTheMapAnchorWithoutShadowAndKeepsToItsClip) {
@@ -503,8 +497,6 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   DrawFrame(1000, 2000);
   EXPECT_EQ(Crc(), 0xf8b63417u) << std::hex << "screenshot checksum 0x" << Crc();
 }
-
-namespace {
 
 TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
   w->FScene->FSceneKind = 0;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint16_t kBack = 0x1234;
+constexpr uint16_t kMarkerBack = 0x1234;
 // Frame f of the marker picture is one colour; column 0 of every frame is the key
 // colour, so the keyed draw leaves the screen there.
 uint16_t FrameColour(int f) { return static_cast<uint16_t>(0x0800 * (f + 1) + 0x21); }
@@ -51,13 +51,13 @@ class FightMarkerTest : public ::testing::Test {
   // place on the screen (-1 when none is there).
   int DrawnFrame(uint32_t Now) {
     wb_NowTime = Now;
-    FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+    FillRows800(wb_ScreenPic->Pixels, kMarkerBack, kScreenPicHeight);
     FMan.DrawFightMarker(1000, 2000);
     // The character stands at screen (300, 400): the marker's top-left is (260, 260).
     const uint16_t p = wb_ScreenPic->At(260 + 5, 260 + 5);
-    EXPECT_EQ(wb_ScreenPic->At(260 + 5, 260 + 40), kBack);   // 40 high
-    EXPECT_EQ(wb_ScreenPic->At(260 + 80, 260 + 5), kBack);   // 80 wide
-    EXPECT_EQ(wb_ScreenPic->At(260 - 1, 260 + 5), kBack);
+    EXPECT_EQ(wb_ScreenPic->At(260 + 5, 260 + 40), kMarkerBack);   // 40 high
+    EXPECT_EQ(wb_ScreenPic->At(260 + 80, 260 + 5), kMarkerBack);   // 80 wide
+    EXPECT_EQ(wb_ScreenPic->At(260 - 1, 260 + 5), kMarkerBack);
     for (int f = 0; f < 6; ++f)
       if (p == FrameColour(f)) return f;
     return -1;
@@ -106,7 +106,7 @@ TEST_F(FightMarkerTest, TheHeadMarkPassDrawsTheMarkersOfTheCharactersOnTheList) 
   FMan.FFightMarkerTime = 0;
   map.AddDrawOrder(&FMan, 0, FMan.GetX(), FMan.GetY());
   wb_NowTime = 130;
-  FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+  FillRows800(wb_ScreenPic->Pixels, kMarkerBack, kScreenPicHeight);
   map.DrawHeadMarks();
   EXPECT_EQ(wb_ScreenPic->At(265, 265), FrameColour(1));
   wb_MapCtrl = nullptr;

@@ -23,7 +23,7 @@
 
 namespace {
 
-struct TRecord {
+struct TGushRecord {
   uint16_t Item, Value;
   uint8_t Tag;
   uint16_t X, Y;
@@ -34,11 +34,11 @@ void PutU16(std::string& s, uint16_t v) {
   s.push_back(static_cast<char>(v >> 8));
 }
 
-std::string Payload(uint8_t mode, uint16_t x, uint16_t y, const std::vector<TRecord>& records) {
+std::string Payload(uint8_t mode, uint16_t x, uint16_t y, const std::vector<TGushRecord>& records) {
   std::string s(1, static_cast<char>(mode));
   PutU16(s, x);
   PutU16(s, y);
-  for (const TRecord& r : records) {
+  for (const TGushRecord& r : records) {
     PutU16(s, r.Item);
     PutU16(s, r.Value);
     s.push_back(static_cast<char>(r.Tag));
@@ -122,7 +122,7 @@ TEST_F(GushItems, AFlightStraightDownPeaksHalfWayAndLandsOnItsTarget) {
 }
 
 TEST_F(GushItems, FlightsInEveryDirectionLandOnTheirTargets) {
-  std::vector<TRecord> records;
+  std::vector<TGushRecord> records;
   for (int i = 0; i < 16; ++i) {
     const double a = i * 3.14159265 / 8;
     records.push_back({static_cast<uint16_t>(i + 1), 0, 0, static_cast<uint16_t>(1000 + 300 * std::cos(a)),
@@ -133,7 +133,7 @@ TEST_F(GushItems, FlightsInEveryDirectionLandOnTheirTargets) {
   EXPECT_EQ(wb_GushItemMrg, nullptr);
   std::vector<TPoint> landed = Landed();
   ASSERT_EQ(landed.size(), records.size());
-  for (const TRecord& r : records)
+  for (const TGushRecord& r : records)
     EXPECT_NE(std::find(landed.begin(), landed.end(), TPoint{r.X, r.Y}), landed.end()) << r.Item;
 }
 
@@ -158,7 +158,7 @@ TEST_F(GushItems, TwoRecordsWithOneTargetBecomeTwoGroundItems) {
 }
 
 TEST_F(GushItems, AtMost1999ItemsFlyAndTheRestAreDropped) {
-  std::vector<TRecord> records(2500, TRecord{9, 0, 0, 900, 900});
+  std::vector<TGushRecord> records(2500, TGushRecord{9, 0, 0, 900, 900});
   AddGushItems(Payload(0, 100, 100, records));
   EXPECT_EQ(wb_GushItemMrg->SlotCount, 1999);
   AddGushItems(Payload(0, 100, 100, {{10, 0, 0, 900, 900}}));

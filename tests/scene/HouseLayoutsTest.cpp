@@ -30,7 +30,7 @@ constexpr int32_t kSecondFloor = 23002;  // slot 4, the same floor
 constexpr uint16_t kCabinet = 1, kBuyStall = 17, kSellStall = 21, kTable = 49, kRug = 69, kTurning = 41,
                    kNeverPlaced = 45;
 
-class THouseLinks : public ISceneLinks {
+class TLayoutHouseLinks : public ISceneLinks {
  public:
   void HouseOfMap(int32_t, uint8_t& kind, uint8_t& grade) const override {
     kind = Kind;
@@ -121,7 +121,7 @@ class HouseLayouts : public WorldFixture {
   }
 
   TTempFolder FTmp;
-  THouseLinks FLinks;
+  TLayoutHouseLinks FLinks;
   std::unique_ptr<TQOR_KDraw> FView;
   Twb_MsgSender FSender;
   Twb_Commute FCommute;

@@ -32,7 +32,7 @@ using fixtures::THousePicture;
 using TCell = std::pair<int32_t, int32_t>;
 
 // The plot of every house map: the kind and grade a test sets.
-class THouseLinks : public ISceneLinks {
+class TViewHouseLinks : public ISceneLinks {
  public:
   void HouseOfMap(int32_t, uint8_t& kind, uint8_t& grade) const override {
     kind = Kind;
@@ -110,7 +110,7 @@ class HouseView : public WorldFixture {
   }
 
   TTempFolder FTmp;
-  THouseLinks FLinks;
+  TViewHouseLinks FLinks;
   Twb_PlainPic FScreen;
   std::unique_ptr<TQOR_KDraw> FView;
   std::string FSavedData, FSavedProgram;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using K = TMapObjectKind;
+using TKind = TMapObjectKind;
 using TLines = std::vector<std::string>;
 
 class MapPassesTest : public ::testing::Test {
@@ -27,7 +27,7 @@ class MapPassesTest : public ::testing::Test {
   void TearDown() override { wb_MapCtrl = nullptr; }
 
   // A stand-in entered by a builder at foot line Y (and X).
-  TNamedObject& Put(TMapList list, K kind, const std::string& name, int32_t y, int32_t x = 0) {
+  TNamedObject& Put(TMapList list, TKind kind, const std::string& name, int32_t y, int32_t x = 0) {
     FObjects.push_back(std::make_unique<TNamedObject>(kind, name));
     Ops.FLists[list].push_back({FObjects.back().get(), x, y});
     return *FObjects.back();
@@ -54,14 +54,14 @@ TLines Join(std::initializer_list<TLines> parts) {
 TEST_F(MapPassesTest, TileMapDrawsGroundObjectsInDepthOrderThenTheTopLayers) {
   Ops.FState.SceneKind = 0;
   Ops.FState.ShowLights = true;
-  Put(TMapList::Men, K::Man, "m", 200);
-  Put(TMapList::Men, K::Horse, "h", 210);
-  Put(TMapList::Npcs, K::Npc, "n", 100);
-  Put(TMapList::Boats, K::Boat, "b", 120);
-  Put(TMapList::Bodies, K::Body, "r", 150);
-  Put(TMapList::GroundItems, K::GroundItem, "g", 180);
-  Put(TMapList::ItemNpcs, K::SeaZoneEqu, "z", 220);
-  Put(TMapList::ItemNpcs, K::GuessLight, "l", 230);  // lanterns belong to element scenes
+  Put(TMapList::Men, TKind::Man, "m", 200);
+  Put(TMapList::Men, TKind::Horse, "h", 210);
+  Put(TMapList::Npcs, TKind::Npc, "n", 100);
+  Put(TMapList::Boats, TKind::Boat, "b", 120);
+  Put(TMapList::Bodies, TKind::Body, "r", 150);
+  Put(TMapList::GroundItems, TKind::GroundItem, "g", 180);
+  Put(TMapList::ItemNpcs, TKind::SeaZoneEqu, "z", 220);
+  Put(TMapList::ItemNpcs, TKind::GuessLight, "l", 230);  // lanterns belong to element scenes
   Ops.FGround = {{7, 2, 3}};                          // column 2, row 3: sorts at (96, 192)
 
   EXPECT_EQ(Scene(), Join({{"tile ground"},
@@ -85,11 +85,11 @@ TEST_F(MapPassesTest, HighlightHoldsBoatsBackAndRelicsOnTopDrawAfterEverything) 
   Ops.FState.SceneKind = 0;
   Ops.FState.Highlight = true;
   Ops.FState.RelicsOnTop = true;
-  Put(TMapList::Boats, K::Boat, "b1", 100);
-  Put(TMapList::Bodies, K::Body, "r", 150);
-  Put(TMapList::Men, K::Man, "m", 200);  // stands in front of the relic
-  Put(TMapList::GroundItems, K::GroundItem, "g", 250);
-  Put(TMapList::Boats, K::Boat, "b2", 300);
+  Put(TMapList::Boats, TKind::Boat, "b1", 100);
+  Put(TMapList::Bodies, TKind::Body, "r", 150);
+  Put(TMapList::Men, TKind::Man, "m", 200);  // stands in front of the relic
+  Put(TMapList::GroundItems, TKind::GroundItem, "g", 250);
+  Put(TMapList::Boats, TKind::Boat, "b2", 300);
   EXPECT_EQ(Scene(), Join({{"tile ground"},
                            kTileBuilders,
                            {"draw Man m", "draw GroundItem g", "draw Boat b1", "draw Boat b2", "draw GroundItem g",
@@ -99,12 +99,12 @@ TEST_F(MapPassesTest, HighlightHoldsBoatsBackAndRelicsOnTopDrawAfterEverything) 
 TEST_F(MapPassesTest, ElementSceneDrawsAnElementAfterTheObjectsOnItsLine) {
   Ops.FState.SceneKind = 1;
   Ops.FState.Highlight = true;
-  Put(TMapList::Men, K::Man, "m", 200, 900);
-  Put(TMapList::Men, K::Horse, "h", 150);  // no horses, carriages or boats here
-  Put(TMapList::Men, K::Cart, "c", 150);
-  Put(TMapList::Men, K::Boat, "b", 150);
-  Put(TMapList::GuessLights, K::GuessLight, "l", 100);
-  Put(TMapList::GroundItems, K::GroundItem, "g", 250);
+  Put(TMapList::Men, TKind::Man, "m", 200, 900);
+  Put(TMapList::Men, TKind::Horse, "h", 150);  // no horses, carriages or boats here
+  Put(TMapList::Men, TKind::Cart, "c", 150);
+  Put(TMapList::Men, TKind::Boat, "b", 150);
+  Put(TMapList::GuessLights, TKind::GuessLight, "l", 100);
+  Put(TMapList::GroundItems, TKind::GroundItem, "g", 250);
   Ops.FGround = {{4, 0, 200}, {5, 0, 120}};  // elements with their base lines
   EXPECT_EQ(Scene(), (TLines{"element ground", "build Men", "build Children", "build Npcs", "build Hunters",
                              "build GroundItems", "build GushItems", "build Bodies", "build ItemNpcs",
@@ -119,10 +119,10 @@ TEST_F(MapPassesTest, LayoutsDrawTheirPlacedObjectsByTheirOwnKeys) {
     Ops.FState.RelicsOnTop = true;
     FObjects.clear();
     Ops.FLists.clear();
-    Put(TMapList::Men, K::Man, "m", 200);
-    Put(TMapList::Men, K::Pet, "p", 210);
-    Put(TMapList::Men, K::Npc, "n", 100);  // no NPCs in layouts
-    Put(TMapList::Bodies, K::Body, "r", 50);
+    Put(TMapList::Men, TKind::Man, "m", 200);
+    Put(TMapList::Men, TKind::Pet, "p", 210);
+    Put(TMapList::Men, TKind::Npc, "n", 100);  // no NPCs in layouts
+    Put(TMapList::Bodies, TKind::Body, "r", 50);
     Ops.FGround = {{11, 5, 205}, {12, 0, 90}};  // index, sort x, sort y
     const std::string k = std::to_string(kind);
     EXPECT_EQ(Scene(), (TLines{"layout ground " + k, "build Men", "build Children", "build GroundItems",
@@ -134,7 +134,7 @@ TEST_F(MapPassesTest, LayoutsDrawTheirPlacedObjectsByTheirOwnKeys) {
 
 TEST_F(MapPassesTest, SeaBaseEditorDrawsTheMapComponentsOrClosesTheEditor) {
   Ops.FState.SceneKind = 12;
-  Put(TMapList::Men, K::Man, "m", 200);
+  Put(TMapList::Men, TKind::Man, "m", 200);
   Ops.FGround = {{3, 0, 0}, {1, 0, 9}};
   EXPECT_EQ(Scene(), (TLines{"tile ground", "component 3 slot 0", "component 1 slot 1", "layer TileOver",
                              "layer TileTop", "layer SeaZoneElements", "layer SeaZoneOverlay"}));
@@ -143,8 +143,8 @@ TEST_F(MapPassesTest, SeaBaseEditorDrawsTheMapComponentsOrClosesTheEditor) {
 }
 
 TEST_F(MapPassesTest, OtherSceneKindsLeaveTheListEmptyAndDrawOnlyAPendingTopGroundItem) {
-  TNamedObject top(K::GroundItem, "top");
-  Put(TMapList::Men, K::Man, "m", 200);
+  TNamedObject top(TKind::GroundItem, "top");
+  Put(TMapList::Men, TKind::Man, "m", 200);
   for (uint8_t kind : {2, 3, 4, 5, 7, 9, 10, 11, 13}) {
     Ops.FState.SceneKind = kind;
     FMap.FDrawCount = 5;
@@ -158,8 +158,8 @@ TEST_F(MapPassesTest, OtherSceneKindsLeaveTheListEmptyAndDrawOnlyAPendingTopGrou
 
 TEST_F(MapPassesTest, AGroundItemRecordedAsTopDuringTheFrameIsDrawnOnceMoreAtItsEnd) {
   Ops.FState.SceneKind = 1;
-  TNamedObject& g = Put(TMapList::GroundItems, K::GroundItem, "g", 100);
-  Put(TMapList::Men, K::Man, "m", 200);
+  TNamedObject& g = Put(TMapList::GroundItems, TKind::GroundItem, "g", 100);
+  Put(TMapList::Men, TKind::Man, "m", 200);
   Ops.FOnDraw = [&](TMapObject& o) {
     if (&o == &g) FMap.FTopGroundItem = &g;
   };
@@ -174,9 +174,9 @@ TEST_F(MapPassesTest, ACarriageOfThe500And600SeriesScrollsOthersDrawAtTheOrigin)
   Ops.FState.SceneKind = 0;
   Ops.FState.AboardCart = true;
   Ops.FState.CartInterior = true;
-  Put(TMapList::CartPassengers, K::Man, "m", 200);
-  Put(TMapList::CartPassengers, K::Child, "c", 210);
-  Put(TMapList::CartPassengers, K::Pet, "p", 220);  // only passengers and their children
+  Put(TMapList::CartPassengers, TKind::Man, "m", 200);
+  Put(TMapList::CartPassengers, TKind::Child, "c", 210);
+  Put(TMapList::CartPassengers, TKind::Pet, "p", 220);  // only passengers and their children
   Ops.FGround = {{8, 0, 100}};
   Ops.FState.CartId = 512;
   EXPECT_EQ(Scene(), (TLines{"element ground", "build CartPassengers", "element 8 modes 0,0", "draw Man m",
@@ -203,7 +203,7 @@ TEST_F(MapPassesTest, ShipInteriorElementsAreChosenByCodeAndDeckState) {
     Ops.FGround.push_back({i, 0, 100 + i});
     Ops.FElementCodes[i] = codes[i];
   }
-  Put(TMapList::ShipPassengers, K::Man, "m", 105);
+  Put(TMapList::ShipPassengers, TKind::Man, "m", 105);
   const struct {
     int32_t Deck;
     TLines Drawn;  // the element draws, with the passenger among them
@@ -245,17 +245,17 @@ TEST_F(MapPassesTest, ShipInteriorElementsAreChosenByCodeAndDeckState) {
 
 TEST_F(MapPassesTest, OverlaysWalkTheSameListStepByStep) {
   Ops.FState.SceneKind = 0;
-  Put(TMapList::Men, K::Man, "m", 100);
-  Put(TMapList::Children, K::Child, "c", 110);
-  Put(TMapList::Npcs, K::Npc, "n", 120);
-  Put(TMapList::Hunters, K::Hunter, "u", 130);
-  Put(TMapList::Men, K::Pet, "p", 140);
-  Put(TMapList::Men, K::Car, "e", 150);
-  Put(TMapList::Men, K::Horse, "h", 160);
-  Put(TMapList::ItemNpcs, K::ItemNpc, "i", 170);
-  Put(TMapList::Boats, K::Boat, "b", 180);
-  Put(TMapList::GroundItems, K::GroundItem, "g", 190);
-  Put(TMapList::Bodies, K::Body, "r", 200);
+  Put(TMapList::Men, TKind::Man, "m", 100);
+  Put(TMapList::Children, TKind::Child, "c", 110);
+  Put(TMapList::Npcs, TKind::Npc, "n", 120);
+  Put(TMapList::Hunters, TKind::Hunter, "u", 130);
+  Put(TMapList::Men, TKind::Pet, "p", 140);
+  Put(TMapList::Men, TKind::Car, "e", 150);
+  Put(TMapList::Men, TKind::Horse, "h", 160);
+  Put(TMapList::ItemNpcs, TKind::ItemNpc, "i", 170);
+  Put(TMapList::Boats, TKind::Boat, "b", 180);
+  Put(TMapList::GroundItems, TKind::GroundItem, "g", 190);
+  Put(TMapList::Bodies, TKind::Body, "r", 200);
   FMap.DrawScene();
   Ops.Take();
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint16_t kBack = 0x1000, kInk = 0xF800;
+constexpr uint16_t kPropsBack = 0x1000, kInk = 0xF800;
 
 // A W x H picture of one colour whose top-left pixel is black (transparent).
 std::string Picture(int W, int H) {
@@ -46,7 +46,7 @@ class MovingProps : public ::testing::Test {
       CreateScreenPictures();
       FOwnScreenPics = true;
     }
-    FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+    FillRows800(wb_ScreenPic->Pixels, kPropsBack, kScreenPicHeight);
   }
   void TearDown() override {
     if (FOwnScreenPics) FreeScreenPictures();
@@ -103,7 +103,7 @@ TEST_F(MovingProps, FogDriftsEvery100MsAndComesBackAtTheRight) {
   fog.FEntries[0].X = 10;
   fog.FEntries[0].Y = 20;
   fog.Draw(-5, -10);
-  EXPECT_EQ(wb_ScreenPic->At(5, 10), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(5, 10), kPropsBack);
   EXPECT_EQ(wb_ScreenPic->At(6, 10), kInk);
 }
 
@@ -167,11 +167,11 @@ TEST_F(MovingProps, TheTrapStepsFourTimesWithItsKindsFrameHeight) {
 TEST_F(MovingProps, TheTrapDrawsItsFrameAtItsMapPoint) {
   Twix_MovinGjiguan trap(2, 300, 200);
   trap.Draw(100, 250);  // no step yet: frame 0 at (100, 50)
-  EXPECT_EQ(wb_ScreenPic->At(100, 50), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(100, 50), kPropsBack);
   EXPECT_EQ(wb_ScreenPic->At(101, 50), kInk);
   EXPECT_EQ(wb_ScreenPic->At(137, 99), kInk);
-  EXPECT_EQ(wb_ScreenPic->At(138, 99), kBack);
-  EXPECT_EQ(wb_ScreenPic->At(101, 100), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(138, 99), kPropsBack);
+  EXPECT_EQ(wb_ScreenPic->At(101, 100), kPropsBack);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@
 
 namespace {
 
-using K = TOzm_ItemNpc;
+using TNpc = TOzm_ItemNpc;
 
 std::string Le16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
@@ -84,39 +84,39 @@ class PlacedObjects : public ::testing::Test {
 };
 
 TEST_F(PlacedObjects, FreedSlotBelowTopIsReusedAndTopFollowsRemovals) {
-  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(FTable.Add(100 + i, K::kCampfire, 500, 500, 255, 0), i);
-  FTable.Remove(104, K::kCampfire);
+  for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(FTable.Add(100 + i, TNpc::kCampfire, 500, 500, 255, 0), i);
+  FTable.Remove(104, TNpc::kCampfire);
   EXPECT_EQ(FTable.Top(), 10);
-  EXPECT_EQ(FTable.Add(200, K::kCampfire, 500, 500, 255, 0), 4);
+  EXPECT_EQ(FTable.Add(200, TNpc::kCampfire, 500, 500, 255, 0), 4);
   EXPECT_EQ(FTable.Top(), 10);
-  FTable.Remove(109, K::kCampfire);
-  FTable.Remove(108, K::kCampfire);
+  FTable.Remove(109, TNpc::kCampfire);
+  FTable.Remove(108, TNpc::kCampfire);
   EXPECT_EQ(FTable.Top(), 8);
   // A campfire and a castle of one owner are two objects.
-  FTable.Add(100, K::kSandCastle, 900, 900, 1, 10);
-  EXPECT_EQ(FTable.IndexOfId(100, K::kCampfire), 0);
-  EXPECT_EQ(FTable.IndexOfId(100, K::kSandCastle), 8);
+  FTable.Add(100, TNpc::kSandCastle, 900, 900, 1, 10);
+  EXPECT_EQ(FTable.IndexOfId(100, TNpc::kCampfire), 0);
+  EXPECT_EQ(FTable.IndexOfId(100, TNpc::kSandCastle), 8);
   EXPECT_EQ(FTable.GetByIndex(-1), nullptr);
   EXPECT_EQ(FTable.GetByIndex(2500), nullptr);
 }
 
 TEST_F(PlacedObjects, RemovingTheOnlyObjectEmptiesTheTable) {
-  FTable.Add(5, K::kCampfire, 10, 10, 255, 0);
-  FTable.Remove(5, K::kCampfire);
-  FTable.Remove(77, K::kCampfire);  // unknown: ignored
+  FTable.Add(5, TNpc::kCampfire, 10, 10, 255, 0);
+  FTable.Remove(5, TNpc::kCampfire);
+  FTable.Remove(77, TNpc::kCampfire);  // unknown: ignored
   EXPECT_EQ(FTable.Top(), 0);
-  EXPECT_EQ(FTable.IndexOfId(5, K::kCampfire), -1);
+  EXPECT_EQ(FTable.IndexOfId(5, TNpc::kCampfire), -1);
 }
 
 TEST_F(PlacedObjects, TheTableHoldsTwoThousandFiveHundredObjects) {
-  for (int32_t i = 0; i < TOzm_ItemNpcManager::kSlots; ++i) ASSERT_EQ(FTable.Add(i, K::kCampfire, 0, 0, 255, 0), i);
-  EXPECT_EQ(FTable.Add(9999, K::kCampfire, 0, 0, 255, 0), -1);
-  EXPECT_EQ(FTable.IndexOfId(9999, K::kCampfire), -1);
+  for (int32_t i = 0; i < TOzm_ItemNpcManager::kSlots; ++i) ASSERT_EQ(FTable.Add(i, TNpc::kCampfire, 0, 0, 255, 0), i);
+  EXPECT_EQ(FTable.Add(9999, TNpc::kCampfire, 0, 0, 255, 0), -1);
+  EXPECT_EQ(FTable.IndexOfId(9999, TNpc::kCampfire), -1);
   EXPECT_TRUE(FNotices.empty());
 }
 
 TEST_F(PlacedObjects, CastleFootprintIncludesLeftAndTopEdgesOnly) {
-  FTable.Add(1, K::kSandCastle, 1000, 1000, 1, 10);
+  FTable.Add(1, TNpc::kSandCastle, 1000, 1000, 1, 10);
   const TOzm_ItemNpc* c = FTable.GetByIndex(0);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->FLeft, 960);
@@ -131,8 +131,8 @@ TEST_F(PlacedObjects, CastleFootprintIncludesLeftAndTopEdgesOnly) {
 }
 
 TEST_F(PlacedObjects, CampfiresAndTheWishTreeNeverBlock) {
-  FTable.Add(1, K::kCampfire, 500, 500, 255, 0);
-  FTable.Add(2, K::kWishTree, 400, 300, 255, 46);
+  FTable.Add(1, TNpc::kCampfire, 500, 500, 255, 0);
+  FTable.Add(2, TNpc::kWishTree, 400, 300, 255, 46);
   for (int32_t y = 200; y < 800; y += 7)
     for (int32_t x = 300; x < 700; x += 7) ASSERT_FALSE(FTable.HasObjectAt(x, y));
 }
@@ -144,7 +144,7 @@ TEST_F(PlacedObjects, OreFootprintAndStallOverlap) {
   EXPECT_FALSE(FTable.HasObjectAt(cx + 90, cy));
   EXPECT_FALSE(FTable.HasObjectAt(cx, cy + 40));
   TOzm_ItemNpcManager stalls;
-  stalls.Add(3, K::kStall, 2000, 2000, 1, 0);  // left 1860, top 1930: ground 1875..2125 x 1940..2070
+  stalls.Add(3, TNpc::kStall, 2000, 2000, 1, 0);  // left 1860, top 1930: ground 1875..2125 x 1940..2070
   EXPECT_TRUE(stalls.HasObjectAt(1875 - 124, 1940 - 149));
   EXPECT_FALSE(stalls.HasObjectAt(1875 - 125, 1940));  // touching on the left
   EXPECT_FALSE(stalls.HasObjectAt(2000, 2070));         // touching below
@@ -154,9 +154,9 @@ TEST_F(PlacedObjects, ResourceAreaKindsFromTheItemNumber) {
   struct {
     uint16_t Item;
     uint8_t Type, VariantLow, VariantHigh;
-  } cases[] = {{59001, K::kOre, 1, 1},    {59040, K::kOre, 2, 2},    {59096, K::kOre, 3, 3},
-               {59301, K::kTimber, 1, 2}, {59367, K::kTimber, 5, 6}, {59515, K::kFish, 10, 10},
-               {59634, K::kCrops, 2, 2}};
+  } cases[] = {{59001, TNpc::kOre, 1, 1},    {59040, TNpc::kOre, 2, 2},    {59096, TNpc::kOre, 3, 3},
+               {59301, TNpc::kTimber, 1, 2}, {59367, TNpc::kTimber, 5, 6}, {59515, TNpc::kFish, 10, 10},
+               {59634, TNpc::kCrops, 2, 2}};
   int32_t id = 1;
   for (const auto& k : cases) {
     const TOzm_ItemNpc* o = FTable.GetByIndex(FTable.AddResourceArea(k.Item, 9, static_cast<uint16_t>(id), 800, 800));
@@ -217,14 +217,14 @@ TEST_F(PlacedObjects, StallLaysTenGoodsAndTheyLeaveWithIt) {
   EXPECT_EQ(first->FX, 1000 - 115 + 21);
   EXPECT_EQ(first->FY, 1000 + 25 + 34);
   EXPECT_EQ(first->FOwner, 42);
-  const TOzm_ItemNpc* stall = FTable.GetByIndex(FTable.IndexOfId(42, K::kStall));
+  const TOzm_ItemNpc* stall = FTable.GetByIndex(FTable.IndexOfId(42, TNpc::kStall));
   ASSERT_NE(stall, nullptr);
   EXPECT_EQ(stall->FLeft, 860);
   EXPECT_EQ(stall->FTop, 990);
   EXPECT_EQ(stall->FBannerX, 860 + 151);
   FTable.RemoveStall(42);
   EXPECT_EQ(ground.Count(), 0);
-  EXPECT_EQ(FTable.IndexOfId(42, K::kStall), -1);
+  EXPECT_EQ(FTable.IndexOfId(42, TNpc::kStall), -1);
   // Kinds without a layout lay nothing.
   FTable.PlaceStall(43, 1000, 1000, 11, 0, goods, nullptr);
   EXPECT_EQ(ground.Count(), 0);
@@ -261,7 +261,7 @@ TEST_F(PlacedObjects, AdvertisementSkipsEmptyLinesEveryThreeSeconds) {
   ad.Lines[3] = "fourth";
   ad.LineCount = 4;
   FTable.PlaceStall(42, 1000, 1000, 1, 0, std::string(), &ad);
-  TOzm_ItemNpc* stall = FTable.GetByIndex(FTable.IndexOfId(42, K::kStall));
+  TOzm_ItemNpc* stall = FTable.GetByIndex(FTable.IndexOfId(42, TNpc::kStall));
   ASSERT_NE(stall, nullptr);
   stall->FLineSwitchTime = wb_NowTime;
   std::vector<int> shown;
@@ -291,31 +291,31 @@ TEST_F(PlacedObjects, CastleOfAnotherOrganisationFinishesAtTheThreshold) {
   wb_ItemNpcManager = &FTable;
   ASSERT_TRUE(Game(90, Le32(7) + Le16(500) + Le16(500) + B(1) + B(30) + Le32(8) + Le16(900) + Le16(500) + B(2) + B(30)));
   wb_ItemNpcManager = nullptr;
-  TOzm_ItemNpc* own = FTable.GetByIndex(FTable.IndexOfId(7, K::kSandCastle));
-  TOzm_ItemNpc* other = FTable.GetByIndex(FTable.IndexOfId(8, K::kSandCastle));
+  TOzm_ItemNpc* own = FTable.GetByIndex(FTable.IndexOfId(7, TNpc::kSandCastle));
+  TOzm_ItemNpc* other = FTable.GetByIndex(FTable.IndexOfId(8, TNpc::kSandCastle));
   ASSERT_TRUE(own && other);
   EXPECT_EQ(other->FName, "other");
-  FTable.UpdateValue(K::kSandCastle, 8, 25, 100);
+  FTable.UpdateValue(TNpc::kSandCastle, 8, 25, 100);
   EXPECT_EQ(other->FShownNumber, -5);
-  FTable.UpdateValue(K::kSandCastle, 8, 91, 100);
+  FTable.UpdateValue(TNpc::kSandCastle, 8, 91, 100);
   EXPECT_EQ(other->FFinished, 0);
-  FTable.UpdateValue(K::kSandCastle, 8, 100, 100);
+  FTable.UpdateValue(TNpc::kSandCastle, 8, 100, 100);
   EXPECT_EQ(other->FFinished, 1);
-  FTable.UpdateValue(K::kSandCastle, 7, 100, 100);
+  FTable.UpdateValue(TNpc::kSandCastle, 7, 100, 100);
   EXPECT_EQ(own->FFinished, 0);
   // A finished castle stays through a removal until its show ends.
-  FTable.Remove(8, K::kSandCastle);
-  ASSERT_NE(FTable.IndexOfId(8, K::kSandCastle), -1);
+  FTable.Remove(8, TNpc::kSandCastle);
+  ASSERT_NE(FTable.IndexOfId(8, TNpc::kSandCastle), -1);
   for (int32_t i = 0; i < 20; ++i) {
     wb_NowTime += 81;
     FTable.Tick();
   }
-  EXPECT_EQ(FTable.IndexOfId(8, K::kSandCastle), -1);
+  EXPECT_EQ(FTable.IndexOfId(8, TNpc::kSandCastle), -1);
 }
 
 TEST_F(PlacedObjects, FloatingValueRisesFortyOneSteps) {
-  FTable.Add(8, K::kSandCastle, 500, 500, 1, 30);
-  FTable.UpdateValue(K::kSandCastle, 8, 55, 100);
+  FTable.Add(8, TNpc::kSandCastle, 500, 500, 1, 30);
+  FTable.UpdateValue(TNpc::kSandCastle, 8, 55, 100);
   TOzm_ItemNpc* c = FTable.GetByIndex(0);
   EXPECT_EQ(c->FShownNumber, 25);
   int32_t steps = 0;
@@ -375,13 +375,13 @@ TEST_F(PlacedObjects, CampfireMessagesAndMapChange) {
   EXPECT_EQ(fire->FVariant, 1);
   ASSERT_TRUE(Game(21, Le32(6) + Le16(10) + Le16(10)));
   ASSERT_TRUE(Game(25, Le32(5)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(5, K::kCampfire), -1);
+  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(5, TNpc::kCampfire), -1);
   // The map change empties the world's table, pictures and all.
   ClearPlacedObjects();
   EXPECT_EQ(wb_ItemNpcManager, &FTable);
   EXPECT_EQ(FTable.Count(), 0);
   EXPECT_EQ(FTable.Top(), 0);
-  EXPECT_FALSE(FTable.PicturesLoaded(K::kCampfire));
+  EXPECT_FALSE(FTable.PicturesLoaded(TNpc::kCampfire));
 }
 
 TEST_F(PlacedObjects, WithoutAWorldTheMessagesAreReadAndDropped) {
@@ -400,25 +400,25 @@ TEST_F(PlacedObjects, ServiceMessagesAddAndRemoveAreasAndStalls) {
   wb_GdItemManager = &ground;
   const std::string area = Le16(59001) + Le32(9) + Le16(77) + Le16(800) + Le16(800);
   ASSERT_TRUE(Service(2, area + B(1)));
-  EXPECT_NE(wb_ItemNpcManager->IndexOfId(77, K::kResourceArea), -1);
+  EXPECT_NE(wb_ItemNpcManager->IndexOfId(77, TNpc::kResourceArea), -1);
   ASSERT_TRUE(Service(2, area + B(2)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(77, K::kResourceArea), -1);
+  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(77, TNpc::kResourceArea), -1);
   const std::string stall = Le32(42) + Le16(1000) + Le16(1000) + B(1) + B(0) + B(1) + B(1) + Le16(700);
   ASSERT_TRUE(Service(46, stall + B(2) + B(2) + "hi" + B(0) + B(3) + "bob"));
-  const TOzm_ItemNpc* s = wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(42, K::kStall));
+  const TOzm_ItemNpc* s = wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->FOwnerName, "bob");
   EXPECT_EQ(s->FAdLines[0], "hi");
   EXPECT_EQ(ground.Count(), 1);
   ASSERT_TRUE(Service(47, Le32(42)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, K::kStall), -1);
+  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall), -1);
   EXPECT_EQ(ground.Count(), 0);
   // A plain stall (26) and its removal (27).
   ASSERT_TRUE(Service(26, stall));
-  EXPECT_NE(wb_ItemNpcManager->IndexOfId(42, K::kStall), -1);
+  EXPECT_NE(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall), -1);
   EXPECT_EQ(ground.Count(), 1);
   ASSERT_TRUE(Service(27, Le32(42)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, K::kStall), -1);
+  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall), -1);
   EXPECT_EQ(ground.Count(), 0);
 }
 
@@ -532,7 +532,7 @@ class StallPictures : public ::testing::Test {
                                     {"Vendor22", solid(6, 6, kBanner)}}));
     ClearPathCache();
     wb_ItemNpcManager = &FTable;
-    FTable.LoadPictures(K::kStall);
+    FTable.LoadPictures(TNpc::kStall);
   }
   void TearDown() override {
     wb_ItemNpcManager = nullptr;
@@ -558,8 +558,8 @@ TEST_F(StallPictures, BodyByKindAndTheBannerOnlyWhereItHasAPlace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.Kind));
     FTable.Clear();
-    FTable.LoadPictures(K::kStall);
-    TOzm_ItemNpc& stall = *FTable.GetByIndex(FTable.Add(42, K::kStall, 400, 300, c.Kind, 0));
+    FTable.LoadPictures(TNpc::kStall);
+    TOzm_ItemNpc& stall = *FTable.GetByIndex(FTable.Add(42, TNpc::kStall, 400, 300, c.Kind, 0));
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) wb_ScreenPic->At(x, y) = 0;
     stall.Draw(0, 0);
@@ -587,8 +587,8 @@ TEST(DemoPlacedPictures, TheTreeAndTheCastleFindAllTheirPictures) {
   ASSERT_TRUE(fixtures::WriteDemoMarkArchives(tmp.Real(), why)) << why;
   ClearPathCache();
   TOzm_ItemNpcManager t;
-  t.LoadPictures(K::kWishTree);
-  t.LoadPictures(K::kSandCastle);
+  t.LoadPictures(TNpc::kWishTree);
+  t.LoadPictures(TNpc::kSandCastle);
   std::vector<std::string> names = {"XMasTree", "snowpm4", "snowpm5", "012", "014", "374"};
   for (int n = 1; n <= 39; ++n) names.push_back((n < 10 ? "TL0" : "TL") + std::to_string(n));
   for (const std::string& n : names) EXPECT_NE(t.Picture(n), nullptr) << n;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
+#include "engine/util/WireBytes.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
 #include "net/KeySchedule.h"
@@ -20,9 +21,6 @@
 #include "world/Role.h"
 
 namespace {
-
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 
 class BagAnswersTest : public StageFixture {
  protected:
@@ -60,7 +58,7 @@ class BagAnswersTest : public StageFixture {
   // Sends the bag cell's picture to the map, as a release over nothing does.
   void DropOnMap(int32_t cell) { wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[static_cast<size_t>(cell)][0], nullptr); }
   std::string Item(uint16_t item, uint16_t value, uint8_t tag) {
-    return U16(item) + U16(value) + std::string(1, static_cast<char>(tag));
+    return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));
   }
   Twb_GroundItem* Lying(uint8_t state) const {
     for (int32_t i = 0; i < wb_GdItemManager->Top(); ++i)
@@ -119,8 +117,8 @@ TEST_F(BagAnswersTest, ADropLiesOnTheGroundUntilTheServerSettlesIt) {
   EXPECT_EQ(wb_ItemForm->Grid->ItemLists[2][1].State, 3);
 
   const uint32_t own = static_cast<uint32_t>(wb_ManManager->FOwnMan->FId);
-  Receive(13, U32(own) + Item(kBun, 7, 5) + U16(pending->FX) + U16(pending->FY) + U32(own + 1) +
-                  Item(kBun, 9, 5) + U16(10) + U16(20));
+  Receive(13, IntToBytes(own) + Item(kBun, 7, 5) + WordToBytes(pending->FX) + WordToBytes(pending->FY) + IntToBytes(own + 1) +
+                  Item(kBun, 9, 5) + WordToBytes(10) + WordToBytes(20));
   TickAt(kStart + 20);
   EXPECT_EQ(Entry(1).Item, 0);
   EXPECT_EQ(Entry(0).Item, kBun);  // another's drop leaves the own bag alone
@@ -131,7 +129,7 @@ TEST_F(BagAnswersTest, ADropLiesOnTheGroundUntilTheServerSettlesIt) {
 TEST_F(BagAnswersTest, ARefusedDropComesBack) {
   DropOnMap(0);
   EXPECT_EQ(Entry(0).State, 19);
-  Receive(16, Item(kBun, 7, 5) + U16(1) + U16(2));
+  Receive(16, Item(kBun, 7, 5) + WordToBytes(1) + WordToBytes(2));
   TickAt(kStart + 20);
   EXPECT_EQ(Entry(0).State, 0);
   EXPECT_EQ(wb_Role1->Bag(3).Count, 2);

@@ -20,7 +20,7 @@ namespace {
 
 using namespace fixtures;
 
-constexpr int32_t kOwn = 1001, kOther = 1002;
+constexpr int32_t kOwnUnit = 1001, kOtherUnit = 1002;
 
 struct BattleActions : ::testing::Test {
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
@@ -40,8 +40,8 @@ struct BattleActions : ::testing::Test {
     f.FPlayerCount = 2;
     f.FNpcCount = 4;
     f.FUnitCount = 6;
-    Unit(f.FPlayers[0], kOwn, 1, 500);
-    Unit(f.FPlayers[1], kOther, 1, 400);
+    Unit(f.FPlayers[0], kOwnUnit, 1, 500);
+    Unit(f.FPlayers[1], kOtherUnit, 1, 400);
     Unit(f.FNpcs[3], npc, 2, 300).CharId = 44;
     f.MergeUnitLists();
   }
@@ -67,7 +67,7 @@ struct BattleActions : ::testing::Test {
 };
 
 TEST_F(BattleActions, SidesChangeAndRaiseTheHighestSide) {
-  HandleBattleMessage(214, WriteUnitSides({{kOther, 7}, {555, 9}, {npc, 1}}) + std::string(3, '\x09'));
+  HandleBattleMessage(214, WriteUnitSides({{kOtherUnit, 7}, {555, 9}, {npc, 1}}) + std::string(3, '\x09'));
   EXPECT_EQ(f.FPlayers[1].Side, 7);
   EXPECT_EQ(f.FNpcs[3].Side, 1);
   EXPECT_EQ(f.FMaxSide, 7);  // the unknown unit's side is not counted
@@ -78,7 +78,7 @@ TEST_F(BattleActions, SidesChangeAndRaiseTheHighestSide) {
 TEST_F(BattleActions, AnActionSixteenIsAPlayersSpecialAttackAndOnlyAnNpcsGaugeEmpties) {
   f.FPlayers[1].Gauge = f.FNpcs[3].Gauge = 30;
   f.FPlayers[1].QueuedCommand = 4;
-  HandleBattleMessage(215, WriteUnitAction({kOther, 16, 1, 100105, 4, 5, 6, 7, 8, 2}));
+  HandleBattleMessage(215, WriteUnitAction({kOtherUnit, 16, 1, 100105, 4, 5, 6, 7, 8, 2}));
   HandleBattleMessage(215, WriteUnitAction({npc, 16, 2, 200201, 1, 9, 10, 11, 12, 5}));
   const Human &p = f.FPlayers[1], &n = f.FNpcs[3];
   EXPECT_EQ(p.Action, 3);
@@ -93,7 +93,7 @@ TEST_F(BattleActions, AnActionSixteenIsAPlayersSpecialAttackAndOnlyAnNpcsGaugeEm
   EXPECT_EQ(n.RangeShape, 1);
   EXPECT_EQ(n.Gauge, 0);
   // A message cut short keeps the fields read before the cut.
-  HandleBattleMessage(215, WriteUnitAction({kOther, 4, 1, 5, 6, 1, 1, 1, 1, 1}).substr(0, 12));
+  HandleBattleMessage(215, WriteUnitAction({kOtherUnit, 4, 1, 5, 6, 1, 1, 1, 1, 1}).substr(0, 12));
   EXPECT_EQ(p.Action, 4);
   EXPECT_EQ(p.RangeShape, 6);
   EXPECT_EQ(p.TargetY, 1);
@@ -103,7 +103,7 @@ TEST_F(BattleActions, AnActionSixteenIsAPlayersSpecialAttackAndOnlyAnNpcsGaugeEm
 TEST_F(BattleActions, TheLifeRulesOfPlayersAndNpcs) {
   Human &own = f.FPlayers[0], &other = f.FPlayers[1], &n = f.FNpcs[3];
   // A player raised above its maximum; an NPC is not.
-  HandleBattleMessage(216, WriteUnitLives({{kOther, 450}, {npc, 350}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOtherUnit, 450}, {npc, 350}}));
   EXPECT_EQ(other.LifeMax, 450);
   EXPECT_EQ(other.HealTicks, 1);
   EXPECT_EQ(n.Life, 350);
@@ -113,7 +113,7 @@ TEST_F(BattleActions, TheLifeRulesOfPlayersAndNpcs) {
   own.WardAbsorbed[0] = 30;
   own.WardAbsorbed[2] = 20;
   own.WardAbsorbed[1] = 99;  // not active
-  HandleBattleMessage(216, WriteUnitLives({{kOwn, 400}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOwnUnit, 400}}));
   EXPECT_EQ(own.LifeDelta, 50);
   EXPECT_EQ(own.HurtTicks, 1);
   EXPECT_EQ(own.WardAbsorbed[0], 0);
@@ -122,7 +122,7 @@ TEST_F(BattleActions, TheLifeRulesOfPlayersAndNpcs) {
   // A dead player keeps its life, but the own role's life is still set.
   own.Life = 0;
   f.FStatusChanged = 0;
-  HandleBattleMessage(216, WriteUnitLives({{kOwn, 77}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOwnUnit, 77}}));
   EXPECT_EQ(own.Life, 0);
   EXPECT_EQ(role.FVitality, 77);
   EXPECT_EQ(f.FStatusChanged, 1);
@@ -137,11 +137,11 @@ TEST_F(BattleActions, TheBreakingStateEndsOnTheSecondChange) {
   Human& u = f.FPlayers[1];
   u.EffectD = 20;
   f.MergeUnitLists();
-  HandleBattleMessage(216, WriteUnitLives({{kOther, 390}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOtherUnit, 390}}));
   EXPECT_EQ(u.EffectD, 20);
-  HandleBattleMessage(216, WriteUnitLives({{kOther, 380}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOtherUnit, 380}}));
   EXPECT_EQ(u.EffectD, 0);
-  EXPECT_EQ(f.FUnits[f.FindUnitById(kOther)].EffectD, 0);
+  EXPECT_EQ(f.FUnits[f.FindUnitById(kOtherUnit)].EffectD, 0);
 }
 
 TEST_F(BattleActions, KindTwentySixZeroLifeOnlyClearsTheFirstNpcAimingAtTheUnit) {
@@ -153,8 +153,8 @@ TEST_F(BattleActions, KindTwentySixZeroLifeOnlyClearsTheFirstNpcAimingAtTheUnit)
   third.TargetUnit = 1;
   third.TargetMode = 2;
   f.MergeUnitLists();
-  f.FUnits[1].CharId = kOther;
-  HandleBattleMessage(216, WriteUnitLives({{kOther, 0}}));
+  f.FUnits[1].CharId = kOtherUnit;
+  HandleBattleMessage(216, WriteUnitLives({{kOtherUnit, 0}}));
   EXPECT_EQ(f.FPlayers[1].Life, 400);
   EXPECT_EQ(f.FUnits[f.FindUnitById(second.Id)].TargetUnit, -1);
   EXPECT_EQ(second.TargetUnit, -1);  // the next merge keeps it
@@ -162,7 +162,7 @@ TEST_F(BattleActions, KindTwentySixZeroLifeOnlyClearsTheFirstNpcAimingAtTheUnit)
   // Kind 31 drops the rest of the message.
   f.FBattleKind = 31;
   f.FCheckEnd = 0;
-  HandleBattleMessage(216, WriteUnitLives({{kOther, 0}, {npc, 1}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOtherUnit, 0}, {npc, 1}}));
   EXPECT_EQ(f.FNpcs[3].Life, 300);
   EXPECT_EQ(f.FCheckEnd, 0);
 }
@@ -172,10 +172,10 @@ TEST_F(BattleActions, TheMoneyGainIsNotedOncePerGain) {
   role.FMoney = 1050;
   HandleBattleMessage(216, WriteUnitLives({{npc, 0}}));
   EXPECT_EQ(Said(), std::vector<std::string>{"得到金钱50两"});
-  HandleBattleMessage(216, WriteUnitLives({{kOther, 10}}));
+  HandleBattleMessage(216, WriteUnitLives({{kOtherUnit, 10}}));
   EXPECT_TRUE(Said().empty());
   // The values list is only read.
-  HandleBattleMessage(217, WriteUnitLives({{kOther, 5}, {npc, 5}}));
+  HandleBattleMessage(217, WriteUnitLives({{kOtherUnit, 5}, {npc, 5}}));
   EXPECT_EQ(f.FPlayers[1].Life, 10);
 }
 
@@ -235,7 +235,7 @@ TEST_F(ClickActResult, ThreeStrikesFellTheFoeAndTheGainIsNoted) {
   for (int32_t life : {200, 100, 0}) {
     ASSERT_EQ(Strike(), std::vector<int>{215}) << life;
     EXPECT_EQ(Own().Action, 2);
-    HandleBattleMessage(215, WriteUnitAction({kOwn, 2, 2, Own().EffectId, 0, 20, 22, 20, 22, Own().Facing}));
+    HandleBattleMessage(215, WriteUnitAction({kOwnUnit, 2, 2, Own().EffectId, 0, 20, 22, 20, 22, Own().Facing}));
     if (life == 0) Role().FMoney = 1050;
     HandleBattleMessage(216, WriteUnitLives({{foe, life}}));
     EXPECT_EQ(F().FNpcs[0].Life, life);

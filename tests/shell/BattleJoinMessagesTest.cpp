@@ -28,7 +28,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr int32_t kOwn = 10001;
 constexpr int32_t kGuard = 38179;
 
 struct BattleJoins : WorldStage {
@@ -188,8 +187,8 @@ TEST_F(BattleJoins, TheOwnEntryFillsSlotZeroWithoutLifeMaximumStatusesOrPresence
   own.LifeMax = 123;
   own.GuardSlot = 4;
   f.FNpcs[4].CharId = kGuard;
-  HandleBattleMessage(220, WriteCellRoster({{kOwn, 1, 6, 7, 2, 800, 3, 0xFFFF, 0, 55, 1, 9000}}));
-  EXPECT_EQ(own.Id, kOwn);
+  HandleBattleMessage(220, WriteCellRoster({{worldstage::kOwn, 1, 6, 7, 2, 800, 3, 0xFFFF, 0, 55, 1, 9000}}));
+  EXPECT_EQ(own.Id, worldstage::kOwn);
   EXPECT_EQ(own.Life, 800);
   EXPECT_EQ(own.LifeMax, 123) << "no life maximum and no override for the own unit";
   EXPECT_EQ(own.Status[1], 0);
@@ -205,7 +204,7 @@ TEST_F(BattleJoins, AWatchByteSetsTheCellToTheCornerAndAnotherPlayersGuardClears
   f.FPlayers[1].GuardSlot = 4;
   f.FNpcs[4].CharId = kGuard;
   // Slot 1 is free but keeps its guard link from an earlier unit.
-  HandleBattleMessage(220, WriteCellRoster({{kOwn, 1, 6, 7, 0, 800, 0, 0, 1, 0}, {20002, 2, 8, 9, 0, 300, 0, 0, 2, 0}}));
+  HandleBattleMessage(220, WriteCellRoster({{worldstage::kOwn, 1, 6, 7, 0, 800, 0, 0, 1, 0}, {20002, 2, 8, 9, 0, 300, 0, 0, 2, 0}}));
   EXPECT_EQ(f.FPlayers[0].Watching, 1);
   EXPECT_EQ(f.FPlayers[0].Y + f.FPlayers[0].X, 0);
   const Human& other = f.FPlayers[1];
@@ -300,9 +299,9 @@ TEST_F(BattleJoins, APlacementOffTheGridKeepsTheOldPresence) {
 }
 
 TEST_F(BattleJoins, TheOwnUnitPlacedInKind20CentresTheView) {
-  Player(0, kOwn, 1, 2, 2);
+  Player(0, worldstage::kOwn, 1, 2, 2);
   f.FBattleKind = 20;
-  HandleBattleMessage(227, WriteUnitPlaced(kOwn, 3, 3, 0));
+  HandleBattleMessage(227, WriteUnitPlaced(worldstage::kOwn, 3, 3, 0));
   EXPECT_EQ(f.FCentre[0], 3508);
   EXPECT_EQ(f.FCentre[1], 92);
   EXPECT_EQ(f.FViewX, -1400);
@@ -311,12 +310,12 @@ TEST_F(BattleJoins, TheOwnUnitPlacedInKind20CentresTheView) {
 // ---- 230 ----
 
 TEST_F(BattleJoins, TheOwnUnitLeavingWithAFifthByteStaysAWatcher) {
-  Human& own = Player(0, kOwn, 1, 4, 4);
+  Human& own = Player(0, worldstage::kOwn, 1, 4, 4);
   own.Life = 0;
   own.Down = 1;
   f.FEndCode = 11;
   f.FRandIndex = 7;
-  HandleBattleMessage(230, WriteUnitLeaves(kOwn, true));
+  HandleBattleMessage(230, WriteUnitLeaves(worldstage::kOwn, true));
   EXPECT_EQ(own.Used, 1);
   EXPECT_EQ(own.Watching, 1);
   EXPECT_EQ(own.Side, 0);
@@ -324,7 +323,7 @@ TEST_F(BattleJoins, TheOwnUnitLeavingWithAFifthByteStaysAWatcher) {
   EXPECT_EQ(f.FOwnGone, 0);
   EXPECT_EQ(f.FStage, 6);
   EXPECT_EQ(f.FEndCode, 0);
-  EXPECT_EQ(f.FEndCodeKeyed, (7 + kOwn) % 200);
+  EXPECT_EQ(f.FEndCodeKeyed, (7 + worldstage::kOwn) % 200);
   EXPECT_EQ(Presence(4, 4, 1), 99) << "the presence is taken from side 0, not the old side";
   ASSERT_NE(scene.FOwnUnitCopy, nullptr);
   EXPECT_EQ(scene.FOwnUnitCopy->Side, 1);
@@ -333,8 +332,8 @@ TEST_F(BattleJoins, TheOwnUnitLeavingWithAFifthByteStaysAWatcher) {
 }
 
 TEST_F(BattleJoins, TheOwnUnitLeavingWithoutTheFifthByteIsGone) {
-  Human& own = Player(0, kOwn, 1, 4, 4);
-  HandleBattleMessage(230, WriteUnitLeaves(kOwn, false));
+  Human& own = Player(0, worldstage::kOwn, 1, 4, 4);
+  HandleBattleMessage(230, WriteUnitLeaves(worldstage::kOwn, false));
   EXPECT_EQ(own.Used, 0);
   EXPECT_EQ(f.FOwnGone, 1);
   EXPECT_EQ(Presence(4, 4, 1), 0);
@@ -342,14 +341,14 @@ TEST_F(BattleJoins, TheOwnUnitLeavingWithoutTheFifthByteIsGone) {
 }
 
 TEST_F(BattleJoins, TheLeavingGuardHandsItsCellAndGaugeToTheOwnUnit) {
-  Human& own = Player(0, kOwn, 1, 4, 4);
+  Human& own = Player(0, worldstage::kOwn, 1, 4, 4);
   own.Watching = 1;
   own.GuardSlot = 3;
   Human& g = f.FNpcs[3];
   g.Used = 1;
   g.Id = NpcUnitId(3, kGuard);
   g.CharId = kGuard;
-  g.OwnerId = kOwn;
+  g.OwnerId = worldstage::kOwn;
   g.OwnerSlot = 0;
   g.Side = 1;
   g.Y = 9;
@@ -373,14 +372,14 @@ TEST_F(BattleJoins, TheLeavingGuardHandsItsCellAndGaugeToTheOwnUnit) {
 
 TEST_F(BattleJoins, ACutNpcArrivalLeavesTheSlotUntouched) {
   Define(40243, 11);
-  Player(0, kOwn, 1, 4, 4);
+  Player(0, worldstage::kOwn, 1, 4, 4);
   TLogCapture log;
   const std::string whole = WriteNpcArrival({NpcUnitId(5, 40243), 2, 3, 3, 1, 20, 4, 0, 0});
   for (size_t n = 0; n < 14; ++n) {
     HandleBattleMessage(233, whole.substr(0, n));
     EXPECT_EQ(f.FNpcs[5].Used, 0) << n;
   }
-  const std::string horse = WriteNpcArrival({NpcUnitId(6, 40117), 2, 3, 3, 1, 20, 4, kOwn, 50});
+  const std::string horse = WriteNpcArrival({NpcUnitId(6, 40117), 2, 3, 3, 1, 20, 4, worldstage::kOwn, 50});
   HandleBattleMessage(233, horse.substr(0, 17));
   EXPECT_EQ(f.FNpcs[6].Used, 0) << "a horse needs its life";
   HandleBattleMessage(233, WriteNpcArrival({NpcUnitId(7, 70000), 2, 3, 3, 1, 20, 4, 0, 0}));
@@ -392,7 +391,7 @@ TEST_F(BattleJoins, ACutNpcArrivalLeavesTheSlotUntouched) {
 
 TEST_F(BattleJoins, TheSnakeKingArrivesWithItsNoticeAndShowAndTakesADeploymentCell) {
   Define(40243, 11, "万毒蛇王");
-  Player(0, kOwn, 1, 4, 4);
+  Player(0, worldstage::kOwn, 1, 4, 4);
   f.FBattleKind = 7;
   f.FTerrain[3][5].DeploySide = 2;
   f.FTerrain[2][9].DeploySide = 2;
@@ -443,16 +442,16 @@ TEST_F(BattleJoins, KindThirteenNpcsTakeTheirLifeAndTheLastFallenFoesName) {
 
 TEST_F(BattleJoins, TheOwnCartJoinsOnItsOwnersSideNearItAndNeedsAnOwner) {
   Define(47037, 12, "镖车");
-  Human& own = Player(0, kOwn, 3, 4, 4);
+  Human& own = Player(0, worldstage::kOwn, 3, 4, 4);
   own.Facing = 1;
   f.FBattleKind = 7;
   f.FTerrain[6][6].DeploySide = 2;
   TLogCapture log;
   HandleBattleMessage(234, WriteCartArrival({NpcUnitId(2, 47037), 30, 3, 4242, 7, 200, 1}));
   EXPECT_EQ(f.FNpcs[2].Used, 0) << "no owner among the players";
-  HandleBattleMessage(234, WriteCartArrival({NpcUnitId(2, 47037), 30, 3, kOwn, 7, 200, 1}).substr(0, 16));
+  HandleBattleMessage(234, WriteCartArrival({NpcUnitId(2, 47037), 30, 3, worldstage::kOwn, 7, 200, 1}).substr(0, 16));
   EXPECT_EQ(f.FNpcs[2].Used, 0);
-  HandleBattleMessage(234, WriteCartArrival({NpcUnitId(2, 47037), 30, 3, kOwn, 7, 200, 1}));
+  HandleBattleMessage(234, WriteCartArrival({NpcUnitId(2, 47037), 30, 3, worldstage::kOwn, 7, 200, 1}));
   const Human& c = f.FNpcs[2];
   EXPECT_EQ(c.Used, 1);
   EXPECT_EQ(c.LifeMax, 7 * 50 + 100);

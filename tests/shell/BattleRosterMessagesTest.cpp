@@ -23,8 +23,6 @@ namespace {
 
 using namespace fixtures;
 
-constexpr int32_t kOwn = 10001;
-
 struct BattleRoster : WorldStage {
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   TDZ_Fight& f = *fight;
@@ -62,10 +60,10 @@ constexpr uint16_t kBits = 16 | 512 | 8 | 32768 | 1;
 TEST_F(BattleRoster, PlayersTakeTheirStatusBitsAndTheOwnUnitNone) {
   AddOther(20002);
   AddOther(20003);
-  Roster(2, {{kOwn, 700, 5, kBits}, {20002, 300, 6, kBits}});
+  Roster(2, {{worldstage::kOwn, 700, 5, kBits}, {20002, 300, 6, kBits}});
   Roster(2, {{20003, 200, 7, kBits}}, 11);
   const Human& own = f.FPlayers[0];
-  EXPECT_EQ(own.Id, kOwn);
+  EXPECT_EQ(own.Id, worldstage::kOwn);
   EXPECT_EQ(own.Life, 700);
   EXPECT_EQ(own.LifeMax, 0) << "no life maximum for the own unit";
   EXPECT_EQ(own.Status[1], 0) << "no status bits for the own unit";
@@ -175,7 +173,7 @@ TEST_F(BattleRoster, ShortEntriesAreDroppedAndEveryCutIsSafe) {
   EXPECT_EQ(f.FPlayers[1].Used, 0);
   EXPECT_EQ(f.FCheckEnd, 0);
   EXPECT_EQ(log.Lines(), 1u);
-  const std::string whole = WriteRoster(2, {{kOwn, 1, 0, 3}, {NpcUnitId(0, 42), 2, 0, 3}, {20009, 3, 0, 3}});
+  const std::string whole = WriteRoster(2, {{worldstage::kOwn, 1, 0, 3}, {NpcUnitId(0, 42), 2, 0, 3}, {20009, 3, 0, 3}});
   for (size_t n = 0; n <= whole.size(); ++n) {
     auto fresh = std::make_unique<TDZ_Fight>();
     wb_DZ_Fight = fresh.get();
@@ -191,7 +189,7 @@ TEST_F(BattleRoster, StartValuesOfTheOwnUnit) {
   f.FPlayers[0].Speed = 9;
   HandleBattleMessage(198, "");
   EXPECT_EQ(f.FPlayers[0].Speed, 9) << "slot 0 holds another character";
-  f.FPlayers[0].Id = kOwn;
+  f.FPlayers[0].Id = worldstage::kOwn;
   f.FPlayers[0].Action = 4;
   f.FBattleKind = 7;
   HandleBattleMessage(198, "");
@@ -250,15 +248,15 @@ TEST_F(BattleRoster, TurnValuesOfPlayersByBattleKind) {
 TEST_F(BattleRoster, TurnValuesUnderTheSectSkillAndTheHalvedMove) {
   Human& own = f.FPlayers[0];
   own.Used = 1;
-  own.Id = own.CharId = kOwn;
+  own.Id = own.CharId = worldstage::kOwn;
   f.FUnitCount = 1;
   wb_Role1->FSectSkillHold = 1;
-  HandleBattleMessage(213, WriteTurnValues({{kOwn, 33, 7}}));
+  HandleBattleMessage(213, WriteTurnValues({{worldstage::kOwn, 33, 7}}));
   EXPECT_EQ(own.Speed, 1);
   EXPECT_EQ(wb_Role1->FHeldSpeed, 33);
   wb_Role1->FSectSkillHold = 0;
   wb_StageCtrl->FMoveHalved = 1;
-  HandleBattleMessage(213, WriteTurnValues({{kOwn, 33, 7}}));
+  HandleBattleMessage(213, WriteTurnValues({{worldstage::kOwn, 33, 7}}));
   EXPECT_EQ(own.MoveRadius, 3);
   EXPECT_EQ(wb_StageCtrl->FSavedMove, 7);
   wb_StageCtrl->FMoveHalved = 0;
@@ -310,7 +308,7 @@ TEST_F(BattleRoster, TurnValuesOfNpcs) {
 TEST_F(BattleRoster, StatusValuesAndTheGuardRule) {
   Human& own = f.FPlayers[0];
   own.Used = 1;
-  own.Id = kOwn;
+  own.Id = worldstage::kOwn;
   own.Side = 3;
   own.SavedSide = 1;
   own.GuardSlot = 4;
@@ -321,7 +319,7 @@ TEST_F(BattleRoster, StatusValuesAndTheGuardRule) {
   f.FNpcs[6].Id = NpcUnitId(6, 41);
   f.FUnitCount = 2;
   f.FAutoOn = 1;
-  HandleBattleMessage(225, WriteStatusValues({{kOwn, 4, 5}, {20002, 10, 0}}));
+  HandleBattleMessage(225, WriteStatusValues({{worldstage::kOwn, 4, 5}, {20002, 10, 0}}));
   EXPECT_EQ(own.Status[4], 5);
   EXPECT_EQ(wb_Role1->FStatus[4], 5);
   EXPECT_EQ(own.Side, 1) << "another player's status 10 ending restores the own side";
@@ -344,12 +342,12 @@ TEST_F(BattleRoster, StatusValuesAndTheGuardRule) {
 
 TEST_F(BattleRoster, SingleUnitValues) {
   f.FPlayers[0].Used = 1;
-  f.FPlayers[0].Id = kOwn;
+  f.FPlayers[0].Id = worldstage::kOwn;
   f.FNpcs[3].Used = 1;
   f.FNpcs[3].Id = NpcUnitId(3, 41);
   f.FUnitCount = 1;
   f.FPlayerCount = 1;
-  const std::string own = worldstage::U32(kOwn);
+  const std::string own = worldstage::U32(worldstage::kOwn);
   HandleBattleMessage(222, own + "\x07");
   EXPECT_EQ(f.FPlayers[0].QueuedCommand, 7);
   HandleBattleMessage(223, "ignored");

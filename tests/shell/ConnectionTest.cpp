@@ -25,9 +25,6 @@
 
 namespace {
 
-// The controller's own members, beyond the context the fixture hands out.
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
-
 const std::string kErrorText = "网路传输错误，游戏即将结束";
 const std::string kBrokenText = "网路传输中断，游戏即将结束";
 const std::string kType12Text = "server connected broken. type: 12";

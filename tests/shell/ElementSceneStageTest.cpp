@@ -33,9 +33,6 @@
 
 namespace {
 
-// The controller's own members, beyond the context the fixture hands out.
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
-
 class ElementSceneStageTest : public StageFixture {
  protected:
   void SetUp() override {
@@ -165,8 +162,6 @@ TEST_F(ElementSceneStageTest, TheFrameAfterTheDemoDoor) {
   EXPECT_EQ(FrameHash(), 0x4df3f0c7u) << std::hex << FrameHash();
 }
 
-}  // namespace
-
 // The demo's village: entered, its plot list hides every plot but the player's house
 // (plot 7: the house, its closed door and a grocer's signboard) among the trees.
 TEST_F(ElementSceneStageTest, TheVillageShowsThePlotsOfItsList) {
@@ -228,3 +223,5 @@ TEST_F(ElementSceneStageTest, TheLanternGardenDrawsItsLanternsNearTheView) {
   EXPECT_EQ(lanterns(), 0);
   FreeWishLanterns();
 }
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "DemoClientFixture.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/WireBytes.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "fixtures/DemoTileMap.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -17,15 +18,12 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/StageContext.h"
+#include "support/ByteString.h"
 #include "world/Fep_Work.h"
 #include "world/ManManager.h"
 #include "world/Ozm_ChildManager.h"
 
 namespace {
-
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
 constexpr uint32_t kWalker = 20001;
 constexpr uint16_t kSeeds = 44211;
@@ -60,7 +58,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   child.CropItem = kSeeds;
   child.X = static_cast<uint16_t>(fixtures::DemoFarmPlotCol(3) * 48 - 36);
   child.Y = static_cast<uint16_t>(fixtures::DemoFarmPlotRow(3) * 48 + 30);
-  Receive(191, B(82) + U16(fixtures::kDemoFarmMap) + WriteChildMapRecord(child));
+  Receive(191, OneByte(82) + WordToBytes(fixtures::kDemoFarmMap) + WriteChildMapRecord(child));
   Frames(1);
   TOzm_ChildMan* farmer = wb_ChildManager->FindById(child.Id);
   ASSERT_NE(farmer, nullptr);
@@ -74,8 +72,8 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   EXPECT_EQ(wb_Work->Plot(3)->Crop, kSeeds);
   // The walker's vegetables on plot 1, grown to stage 4 (told after the steps: the
   // farm tick would take a crop told earlier past ripe and off the plot).
-  Receive(102, U32(kWalker) + B(1) + U16(kSeeds) + B(1));
-  Receive(103, B(1) + B(4));
+  Receive(102, IntToBytes(kWalker) + OneByte(1) + WordToBytes(kSeeds) + OneByte(1));
+  Receive(103, OneByte(1) + OneByte(4));
   Frames(2);
   EXPECT_EQ(wb_Work->Plot(1)->Stage, 4);
   EXPECT_EQ(wb_Work->Plot(2)->Stage, 0);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/ByteString.h"
 #include "support/LentItemRecords.h"
 #include "WorldStageFixture.h"
 #include "features/minigames/B_GoGame.h"
@@ -20,8 +21,6 @@ namespace {
 
 using worldstage::U16;
 using worldstage::U32;
-
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
 struct GameHallMessages : WorldStage {
   void SetUp() override {
@@ -55,32 +54,32 @@ TEST_F(GameHallMessages, NoticesByResultAndLastItem) {
     std::string Notice;
     std::string Box;
   } const kCases[] = {
-      {0, B(2) + B(1), "抹施毒成功", ""},
-      {0, B(2) + B(0), "抹施毒失败", ""},
-      {0, B(6) + B(3), "武功记录失败", ""},
-      {0, B(97) + B(1), "答对了", ""},
-      {0, B(98) + U32(12), "目前组织沙堡总数量：12个", ""},
-      {58106, B(99) + B(1), "只能同时堆一雪人", ""},
-      {12345, B(99) + B(1), "", ""},
-      {12345, B(99) + B(0), "比赛未开始", ""},
-      {0, B(175) + B(3), "有默契喔", ""},
-      {0, B(183) + B(3), "", ""},
-      {0, B(185) + B(2), "答错了", ""},
-      {0, B(16), "自宫成功", ""},
-      {0, B(170), "你的快速消点状态 已经结束了", ""},
-      {28201, B(172) + U32(40), "", "你的神佑丹消了40学点"},
-      {44232, B(172) + U32(40), "", ""},
-      {0, B(5), "目前没有任何武功记录", ""},
-      {0, B(31) + B(1) + B(0), "造营火数量客满，请稍待...", ""},
-      {0, B(31) + B(2) + B(0), "放置烤肉架失败", ""},
-      {0, B(31) + B(2) + B(1), "", ""},
-      {0, B(33) + U16(4) + U32(20002) + B(0), "此桌已经有人开局", ""},
-      {0, B(33) + U16(4) + U32(10001) + B(1), "", ""},
-      {0, B(35) + B(0), "开桌失败", ""},
-      {0, B(36) + B(3), "加入成功", ""},
-      {0, B(36) + B(0), "加入失败", ""},
+      {0, OneByte(2) + OneByte(1), "抹施毒成功", ""},
+      {0, OneByte(2) + OneByte(0), "抹施毒失败", ""},
+      {0, OneByte(6) + OneByte(3), "武功记录失败", ""},
+      {0, OneByte(97) + OneByte(1), "答对了", ""},
+      {0, OneByte(98) + U32(12), "目前组织沙堡总数量：12个", ""},
+      {58106, OneByte(99) + OneByte(1), "只能同时堆一雪人", ""},
+      {12345, OneByte(99) + OneByte(1), "", ""},
+      {12345, OneByte(99) + OneByte(0), "比赛未开始", ""},
+      {0, OneByte(175) + OneByte(3), "有默契喔", ""},
+      {0, OneByte(183) + OneByte(3), "", ""},
+      {0, OneByte(185) + OneByte(2), "答错了", ""},
+      {0, OneByte(16), "自宫成功", ""},
+      {0, OneByte(170), "你的快速消点状态 已经结束了", ""},
+      {28201, OneByte(172) + U32(40), "", "你的神佑丹消了40学点"},
+      {44232, OneByte(172) + U32(40), "", ""},
+      {0, OneByte(5), "目前没有任何武功记录", ""},
+      {0, OneByte(31) + OneByte(1) + OneByte(0), "造营火数量客满，请稍待...", ""},
+      {0, OneByte(31) + OneByte(2) + OneByte(0), "放置烤肉架失败", ""},
+      {0, OneByte(31) + OneByte(2) + OneByte(1), "", ""},
+      {0, OneByte(33) + U16(4) + U32(20002) + OneByte(0), "此桌已经有人开局", ""},
+      {0, OneByte(33) + U16(4) + U32(10001) + OneByte(1), "", ""},
+      {0, OneByte(35) + OneByte(0), "开桌失败", ""},
+      {0, OneByte(36) + OneByte(3), "加入成功", ""},
+      {0, OneByte(36) + OneByte(0), "加入失败", ""},
       // A cut field ends the case.
-      {0, B(98) + U16(12), "", ""},
+      {0, OneByte(98) + U16(12), "", ""},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Notice + "/" + std::to_string(c.Payload.size()));
@@ -122,7 +121,7 @@ TEST_F(GameHallMessages, RoutingOfEverySubCode) {
     const char* want = "DispatchGameMessage";
     for (const Range& r : kRoutes)
       if (sub >= r.First && sub <= r.Last) want = r.Name;
-    EXPECT_STREQ(ServerDispatch().EntryName(184, B(sub)), want) << sub;
+    EXPECT_STREQ(ServerDispatch().EntryName(184, OneByte(sub)), want) << sub;
   }
 }
 
@@ -134,21 +133,21 @@ TEST_F(GameHallMessages, GrillItemsValuesAndArtPractice) {
   records.Define(kMeat, 20);
   const int32_t before = role.CountBagItem(kMeat);
   wb_CommandForm->FUseItemNo = 0;
-  for (int i = 0; i < 2; ++i) Handle(184, B(30) + U16(kMeat) + U16(0) + B(200));
+  for (int i = 0; i < 2; ++i) Handle(184, OneByte(30) + U16(kMeat) + U16(0) + OneByte(200));
   EXPECT_EQ(role.CountBagItem(kMeat), before + 2);
   EXPECT_EQ(wb_CommandForm->FUseItemNo, kMeat);
   size_t hot = 0;
   for (const auto& m : wb_NoteForm->FMessages) hot += m.Text.find("趁热吃吧") != std::string::npos;
   EXPECT_EQ(hot, 1u);
-  Handle(184, B(29) + U16(kMeat) + U16(0) + B(200));
+  Handle(184, OneByte(29) + U16(kMeat) + U16(0) + OneByte(200));
   EXPECT_EQ(role.CountBagItem(kMeat), before + 1);
   EXPECT_NE(Notices().find("已经置入烤肉架"), std::string::npos);
-  Handle(184, B(3) + U16(kMeat) + U16(0) + B(200) + U16(0) + U16(9));
-  Handle(184, B(29) + U16(kMeat) + U16(9) + B(200));
+  Handle(184, OneByte(3) + U16(kMeat) + U16(0) + OneByte(200) + U16(0) + U16(9));
+  Handle(184, OneByte(29) + U16(kMeat) + U16(9) + OneByte(200));
   EXPECT_EQ(role.CountBagItem(kMeat), before);
   // Practice of an art the player does not have changes no record.
   const auto arts = role.FArts;
-  Handle(184, B(9) + U16(9999) + U16(3) + U32(40));
+  Handle(184, OneByte(9) + U16(9999) + U16(3) + U32(40));
   for (size_t i = 0; i < arts.size(); ++i) {
     EXPECT_EQ(role.FArts[i].ArtNo, arts[i].ArtNo);
     EXPECT_EQ(role.FArts[i].Level, arts[i].Level);
@@ -158,12 +157,12 @@ TEST_F(GameHallMessages, GrillItemsValuesAndArtPractice) {
 
 // Another player leaving the own table ends its game; the own leaving does not.
 TEST_F(GameHallMessages, TheOtherPlayerLeavingEndsTheTableGame) {
-  Handle(184, B(41) + U16(3) + B(37) + U32(10001) + U32(20002));
+  Handle(184, OneByte(41) + U16(3) + OneByte(37) + U32(10001) + U32(20002));
   ASSERT_NE(wb_ChessMan, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 37u);
-  Handle(184, B(38) + U16(3) + U32(10001));
+  Handle(184, OneByte(38) + U16(3) + U32(10001));
   EXPECT_NE(wb_ChessMan, nullptr);
-  Handle(184, B(38) + U16(3) + U32(20002));
+  Handle(184, OneByte(38) + U16(3) + U32(20002));
   EXPECT_EQ(wb_ChessMan, nullptr);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_NE(Notices().find("对方已离开此局"), std::string::npos);
@@ -171,14 +170,14 @@ TEST_F(GameHallMessages, TheOtherPlayerLeavingEndsTheTableGame) {
 
 TEST_F(GameHallMessages, HorseRestIsOffsetBy60000) {
   for (uint32_t v : {60000u, 60123u}) {
-    Handle(184, B(43) + U32(v));
+    Handle(184, OneByte(43) + U32(v));
     EXPECT_EQ(wb_Role1->FHorseRest, v - 60000u);
   }
 }
 
 TEST_F(GameHallMessages, ChessWaitsForItsGame) {
-  Handle(184, B(75) + U16(10) + B(1) + U16(20) + B(2));
-  Handle(184, B(70) + B(1) + B(10) + B(20));
+  Handle(184, OneByte(75) + U16(10) + OneByte(1) + U16(20) + OneByte(2));
+  Handle(184, OneByte(70) + OneByte(1) + OneByte(10) + OneByte(20));
   EXPECT_EQ(wb_ChessMan, nullptr);
 }
 
@@ -189,9 +188,9 @@ TEST_F(GameHallMessages, ChessMovesMirrorWhenTheSideFlagIsClear) {
     std::string Move;
     uint8_t From, To, Captured;
   } const kCases[] = {
-      {false, B(70) + B(5) + B(10) + B(20), 81, 71, 0},
-      {true, B(70) + B(5) + B(10) + B(20), 10, 20, 0},
-      {true, B(70) + B(5) + B(10) + B(20) + B(7), 10, 20, 7},
+      {false, OneByte(70) + OneByte(5) + OneByte(10) + OneByte(20), 81, 71, 0},
+      {true, OneByte(70) + OneByte(5) + OneByte(10) + OneByte(20), 10, 20, 0},
+      {true, OneByte(70) + OneByte(5) + OneByte(10) + OneByte(20) + OneByte(7), 10, 20, 7},
   };
   for (const Case& c : kCases) {
     delete wb_ChessMan;
@@ -223,33 +222,33 @@ TEST_F(GameHallMessages, ChessMovesMirrorWhenTheSideFlagIsClear) {
   }
   // A piece or point out of range changes nothing.
   wb_ChessMan->FMoveMade = false;
-  Handle(184, B(70) + B(33) + B(10) + B(20));
-  Handle(184, B(70) + B(1) + B(0) + B(20));
-  Handle(184, B(70) + B(1) + B(10) + B(91));
+  Handle(184, OneByte(70) + OneByte(33) + OneByte(10) + OneByte(20));
+  Handle(184, OneByte(70) + OneByte(1) + OneByte(0) + OneByte(20));
+  Handle(184, OneByte(70) + OneByte(1) + OneByte(10) + OneByte(91));
   EXPECT_FALSE(wb_ChessMan->FMoveMade);
 }
 
 TEST_F(GameHallMessages, ChessResultsFlagsAndClocks) {
   wb_ChessMan = new Twix_ChessMan();
   Twix_ChessMan& g = *wb_ChessMan;
-  Handle(184, B(77));
-  Handle(184, B(73) + B(1));
+  Handle(184, OneByte(77));
+  Handle(184, OneByte(73) + OneByte(1));
   EXPECT_TRUE(g.FFlag77);
   EXPECT_EQ(g.FRequest[1], 1);
   EXPECT_EQ(g.FRequestTime, wb_NowTime);
   // Kind 2 for the opponent.
-  Handle(184, B(74) + U32(20002) + B(2));
+  Handle(184, OneByte(74) + U32(20002) + OneByte(2));
   EXPECT_EQ(g.FOpponentMarks[1], 1);
   EXPECT_EQ(g.FOwnMarks[1], 0);
   EXPECT_FALSE(g.FFlag77);
   EXPECT_EQ(g.FRequest[1], 0);
   EXPECT_TRUE(g.FResultShown);
   // Kind 1 for the own character clears the opponent's mark.
-  Handle(184, B(74) + U32(10001) + B(1));
+  Handle(184, OneByte(74) + U32(10001) + OneByte(1));
   EXPECT_EQ(g.FOwnMarks[0], 1);
   EXPECT_EQ(g.FOpponentMarks[1], 0);
   // Clocks: side flag clear swaps the two; no move made -> the text from s2.
-  Handle(184, B(75) + U16(10) + B(1) + U16(70) + B(2));
+  Handle(184, OneByte(75) + U16(10) + OneByte(1) + U16(70) + OneByte(2));
   const uint32_t now = wb_NowTime;  // the message is handled in the frame it arrives
   EXPECT_EQ(g.FClockStart[0], now - 70000u);
   EXPECT_EQ(g.FClockByte[0], 2);
@@ -257,7 +256,7 @@ TEST_F(GameHallMessages, ChessResultsFlagsAndClocks) {
   EXPECT_EQ(g.FClockText, "13分50秒");
   // Start: own character first in the table list swaps the last two values.
   wb_SceneCtrl->FTablePlayers = {10001, 20002};
-  Handle(184, B(76) + U32(20) + U32(1) + U32(2));
+  Handle(184, OneByte(76) + U32(20) + U32(1) + U32(2));
   EXPECT_EQ(g.FMinutes, 20u);
   EXPECT_EQ(g.FStartValue[1], 2u);
   EXPECT_EQ(g.FStartValue[2], 1u);
@@ -266,7 +265,7 @@ TEST_F(GameHallMessages, ChessResultsFlagsAndClocks) {
 // The stone games share the start and the stone; Go takes stones off and announces the
 // other's pass; five-in-a-row shows the winner.
 TEST_F(GameHallMessages, StoneGames) {
-  Handle(184, B(101) + B(1) + B(1) + B(3) + B(4) + U16(5));  // no game yet: nothing
+  Handle(184, OneByte(101) + OneByte(1) + OneByte(1) + OneByte(3) + OneByte(4) + U16(5));  // no game yet: nothing
   wb_GoGame = new TB_GoGame();
   wb_GoBang = new TB_GoBang();
   wb_SceneCtrl->FTablePlayers = {20002, 10001};
@@ -276,26 +275,26 @@ TEST_F(GameHallMessages, StoneGames) {
   } const kGames[] = {{100, wb_GoGame}, {110, wb_GoBang}};
   for (const Case& c : kGames) {
     SCOPED_TRACE(c.Base);
-    Handle(184, B(c.Base) + B(1) + U32(7) + U32(8));
+    Handle(184, OneByte(c.Base) + OneByte(1) + U32(7) + U32(8));
     EXPECT_EQ(c.Game->FFirst, 1);
     EXPECT_EQ(c.Game->FValues[1], 8u);
-    Handle(184, B(c.Base + 1) + B(0) + B(1) + B(3) + B(4) + U16(5));  // player 0 places nothing
+    Handle(184, OneByte(c.Base + 1) + OneByte(0) + OneByte(1) + OneByte(3) + OneByte(4) + U16(5));  // player 0 places nothing
     EXPECT_EQ(c.Game->FMoves, 0u);
-    Handle(184, B(c.Base + 1) + B(2) + B(1) + B(3) + B(4) + U16(65));
+    Handle(184, OneByte(c.Base + 1) + OneByte(2) + OneByte(1) + OneByte(3) + OneByte(4) + U16(65));
     EXPECT_EQ(c.Game->Stone(3, 4), 1);
     EXPECT_EQ(c.Game->FClockSeconds[1], 65);
     EXPECT_EQ(c.Game->FToMove, 0);
-    Handle(184, B(c.Base + 1) + B(1) + B(2) + B(19) + B(4) + U16(1));  // off the board
+    Handle(184, OneByte(c.Base + 1) + OneByte(1) + OneByte(2) + OneByte(19) + OneByte(4) + U16(1));  // off the board
     EXPECT_EQ(c.Game->FMoves, 1u);
   }
-  Handle(184, B(102) + B(3) + B(4) + B(9));
+  Handle(184, OneByte(102) + OneByte(3) + OneByte(4) + OneByte(9));
   EXPECT_EQ(wb_GoGame->Stone(3, 4), 0);
   wb_NoteForm->FMessages.clear();
-  Handle(184, B(103) + B(2));  // own pass: silent
+  Handle(184, OneByte(103) + OneByte(2));  // own pass: silent
   EXPECT_EQ(Notices(), "");
-  Handle(184, B(103) + B(1));
+  Handle(184, OneByte(103) + OneByte(1));
   EXPECT_EQ(Notices(), "对方放弃这一手");
-  Handle(184, B(112) + B(2));
+  Handle(184, OneByte(112) + OneByte(2));
   EXPECT_EQ(wb_GoBang->FWinner, 1);
   EXPECT_EQ(wb_GoBang->FWinShownUntil, wb_NowTime + 3000);
   EXPECT_FALSE(wb_GoBang->FClocksRunning);
@@ -314,13 +313,13 @@ TEST_F(GameHallMessages, StateMarksOverCharacters) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Value);
     wb_SceneCtrl->FMapNo = c.Map;
-    Handle(184, B(150) + U32(20002) + U16(c.Value));
+    Handle(184, OneByte(150) + U32(20002) + U16(c.Value));
     EXPECT_EQ(other->FStateMarkShown, c.Shown);
     EXPECT_EQ(other->FStateMarkCode, c.Code);
   }
   wb_SceneCtrl->FMapNo = 1000;
   // Two records; the own one sets the panel's code.
-  Handle(184, B(150) + U32(20002) + U16(2) + U32(10001) + U16(3));
+  Handle(184, OneByte(150) + U32(20002) + U16(2) + U32(10001) + U16(3));
   EXPECT_EQ(other->FStateMarkCode, 2);
   EXPECT_EQ(Own()->FStateMarkCode, 3);
   EXPECT_EQ(wb_ControlForm->FMarkCode, 3);
@@ -331,7 +330,7 @@ TEST_F(GameHallMessages, StateMarksOverCharacters) {
 TEST_F(GameHallMessages, TheOwnGuessShowsAfterFiveSeconds) {
   Own()->FStateMarkShown = 0;
   wb_NoteForm->FMessages.clear();
-  Handle(184, B(150) + U32(10001) + U16(6) + B(1));
+  Handle(184, OneByte(150) + U32(10001) + U16(6) + OneByte(1));
   ASSERT_NE(wb_Cursor, nullptr);
   const uint32_t start = wb_NowTime;
   // The cursor's timed action runs with every drawn frame.
@@ -351,18 +350,18 @@ TEST_F(GameHallMessages, PracticeCursorAndPillTimer) {
   ASSERT_NE(wb_Cursor, nullptr);
   wb_Cursor->SetKind(20);
   wb_Cursor->StartTime = 0;
-  Handle(184, B(7));
+  Handle(184, OneByte(7));
   EXPECT_EQ(wb_Cursor->Kind, 20);
   EXPECT_EQ(wb_Cursor->ActionMode, 0);
   EXPECT_EQ(wb_Cursor->StartTime, wb_NowTime);
   wb_Cursor->SetKind(65);
-  Handle(184, B(7));
+  Handle(184, OneByte(7));
   EXPECT_EQ(wb_Cursor->CursorMode, 2);
   EXPECT_EQ(wb_Cursor->ActionMode, 1);
-  Handle(184, B(8));
+  Handle(184, OneByte(8));
   EXPECT_EQ(Notices(), "修练武学秘笈时，被PK走火入魔");
   EXPECT_EQ(wb_SceneCtrl->FTimedAction, 0);
-  Handle(184, B(171));
+  Handle(184, OneByte(171));
   EXPECT_EQ(wb_CommandForm->FPillTime, wb_NowTime);
   EXPECT_EQ(wb_Cursor->Kind, 11);
   EXPECT_EQ(wb_Cursor->ActionMode, 1);

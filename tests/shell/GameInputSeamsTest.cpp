@@ -27,7 +27,7 @@
 
 namespace {
 
-struct GameInput : GameStateFixture {
+struct GameInputSeam : GameStateFixture {
   Twb_SceneCtrl scene;
   Twb_MapCtrl map;
 
@@ -53,7 +53,7 @@ struct GameInput : GameStateFixture {
   }
 };
 
-TEST_F(GameInput, TheRoutersReadTheRoleTheOwnFigureAndTheScene) {
+TEST_F(GameInputSeam, TheRoutersReadTheRoleTheOwnFigureAndTheScene) {
   EXPECT_FALSE(Input().InputState().Paralysed);
   role.FStatus[3] = 1;
   role.FStatus[6] = 2;
@@ -89,7 +89,7 @@ TEST_F(GameInput, TheRoutersReadTheRoleTheOwnFigureAndTheScene) {
   EXPECT_TRUE(Input().InputState().LeapGear);
 }
 
-TEST_F(GameInput, APressOnTheBareMapLeavesItsGoalForTheWalk) {
+TEST_F(GameInputSeam, APressOnTheBareMapLeavesItsGoalForTheWalk) {
   map.FViewX = 100;
   map.FViewY = 40;
   PressMap(301, 200);
@@ -108,7 +108,7 @@ TEST_F(GameInput, APressOnTheBareMapLeavesItsGoalForTheWalk) {
 
 // A plain press on a campfire with food, near the own figure, reaches the campfire
 // and asks for its barbecue; a press on it is no walk.
-TEST_F(GameInput, APressOnAPlacedObjectIsItsClick) {
+TEST_F(GameInputSeam, APressOnAPlacedObjectIsItsClick) {
   TOzm_ItemNpcManager placed;
   wb_ItemNpcManager = &placed;
   Twb_MsgSender sender;
@@ -139,7 +139,7 @@ TEST_F(GameInput, APressOnAPlacedObjectIsItsClick) {
 // The give actions: a click with the item taken from the item bar on another figure
 // hands it over with the action's code and the item's uses, empties the bar slot and
 // takes the item out of the bag; a click on the own figure or on nothing gives nothing.
-TEST_F(GameInput, AGiveClickHandsTheBarsItemToTheFigureUnderTheMouse) {
+TEST_F(GameInputSeam, AGiveClickHandsTheBarsItemToTheFigureUnderTheMouse) {
   TLentItemRecords items(29000);
   items.Define(10001, 20).FullValue = 5;
   Twb_MsgSender sender;
@@ -187,7 +187,7 @@ TEST_F(GameInput, AGiveClickHandsTheBarsItemToTheFigureUnderTheMouse) {
 
 // A press on a wandering hunter with the plain cursor starts its encounter; the
 // press is no walk.
-TEST_F(GameInput, APressOnAHunterStartsItsEncounter) {
+TEST_F(GameInputSeam, APressOnAHunterStartsItsEncounter) {
   Twb_Hunter hunter;
   Twb_Cursor cursor;
   Twb_Cursor* saved = wb_Cursor;
@@ -211,7 +211,7 @@ TEST_F(GameInput, APressOnAHunterStartsItsEncounter) {
   wb_Cursor = saved;
 }
 
-TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {
+TEST_F(GameInputSeam, AltJArmsTheLeapForTheNextPress) {
   role.FInnerForce = 5;
   uint16_t j = 'J';
   wb_MenuHandler->KeyDown(j, ssAlt);
@@ -220,7 +220,7 @@ TEST_F(GameInput, AltJArmsTheLeapForTheNextPress) {
   EXPECT_EQ(Input().FLastGoal.How, TUiWalk::Leap);
 }
 
-TEST_F(GameInput, TheHeadquartersPromptLeavesSceneAndSecondsWithTheWindowStack) {
+TEST_F(GameInputSeam, TheHeadquartersPromptLeavesSceneAndSecondsWithTheWindowStack) {
   GameActions::SetGMHeadquarters(true, "1018-30");
   EXPECT_EQ(wb_MenuHandler->GMSceneNo, 1018);
   EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
@@ -231,7 +231,7 @@ TEST_F(GameInput, TheHeadquartersPromptLeavesSceneAndSecondsWithTheWindowStack) 
   EXPECT_EQ(wb_MenuHandler->GMSeconds, 30);
 }
 
-TEST_F(GameInput, DeleteEmptiesTheChatHistory) {
+TEST_F(GameInputSeam, DeleteEmptiesTheChatHistory) {
   notes.AddChatLine("hello", 2, false, -1);
   Ctrl().FStage = 3;
   uint16_t del = VK_DELETE;
@@ -261,7 +261,7 @@ TEST_F(GameInputForm, TheWindowsCloseButtonCountsAsAltF4) {
 namespace {
 
 // The cursor's picks 61 and 101 are the command panel's love message and ring question.
-TEST_F(GameInput, TheCommandPanelsPicksAreTheLoveMessageAndTheRingQuestion) {
+TEST_F(GameInputSeam, TheCommandPanelsPicksAreTheLoveMessageAndTheRingQuestion) {
   EXPECT_EQ(Input().CommandPick(7), nullptr);
   EXPECT_NE(Input().CommandPick(61), nullptr);
   const auto ring = Input().CommandPick(101);

@@ -9,6 +9,7 @@
 
 #include "DemoSceneStage.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/WireBytes.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
 #include "fixtures/DemoHeadquarters.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; }
 std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 class HeadquartersEditorStage : public DemoSceneStage {
@@ -56,7 +56,7 @@ class HeadquartersEditorStage : public DemoSceneStage {
   // The editor opened by the server with the stock records (code, stock).
   void OpenEditor(const std::vector<std::pair<uint8_t, uint16_t>>& Stock) {
     std::string records;
-    for (const auto& [code, stock] : Stock) records += U8(code) + U16(stock);
+    for (const auto& [code, stock] : Stock) records += U8(code) + WordToBytes(stock);
     Dispatch(U8(5) + U8(1) + records);
   }
   // The character on a named ground (the demo has no scene of its own for it).
@@ -88,7 +88,7 @@ const std::string kTwoWalls{98, 120, 110, 98, 121, 110};
 
 TEST_F(HeadquartersEditorStage, TheRequestAsksOnlyInsideAHeadquarters) {
   RequestZoneLayoutEdit();
-  EXPECT_EQ(Sent(), std::vector<std::string>{kToEditor + U16(9601)});
+  EXPECT_EQ(Sent(), std::vector<std::string>{kToEditor + WordToBytes(9601)});
   wb_SceneCtrl->FMapNo = static_cast<uint16_t>(fixtures::kDemoSceneMap);
   RequestZoneLayoutEdit();
   EXPECT_TRUE(Sent().empty());
@@ -124,12 +124,12 @@ TEST_F(HeadquartersEditorStage, TheServerOpensTheEditorAndConfirmSendsTheLayout)
     if (TFep_KDraw::IsLayoutObject(m.Model, m.Column, 9601))
       layout += std::string{static_cast<char>(m.Model), static_cast<char>(m.Column), static_cast<char>(m.Row)};
   EXPECT_NE(layout.find(std::string{1, 50, 70}), std::string::npos);
-  EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x05" + U16(9601) + layout});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x05" + WordToBytes(9601) + layout});
   // The verdict; a refusal asks again.
   Dispatch(U8(6) + U8(1));
   Dispatch(U8(6) + U8(2));
   EXPECT_EQ(FNotices, (std::vector<std::string>{"布置总坛成功", "布置总坛失败"}));
-  EXPECT_EQ(Sent(), std::vector<std::string>{kToEditor + U16(9601)});
+  EXPECT_EQ(Sent(), std::vector<std::string>{kToEditor + WordToBytes(9601)});
 }
 
 TEST_F(HeadquartersEditorStage, CancelSendsItsCodeAndShowsTheGroundAgain) {
@@ -147,10 +147,10 @@ TEST_F(HeadquartersEditorStage, AnotherMemberAtTheEditorIsNamed) {
   Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->AddPlayer(4242));
   p->SetName("Mei");
   wb_SceneCtrl->FSceneKind = 7;
-  Dispatch(U8(5) + U8(2) + U16(4243) + U16(0));
+  Dispatch(U8(5) + U8(2) + WordToBytes(4243) + WordToBytes(0));
   EXPECT_TRUE(FNotices.empty()) << "an unknown player";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 7);
-  Dispatch(U8(5) + U8(2) + U16(4242) + U16(0));
+  Dispatch(U8(5) + U8(2) + WordToBytes(4242) + WordToBytes(0));
   EXPECT_EQ(FNotices, std::vector<std::string>{"Mei正在布置总坛"});
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 6);
 }
@@ -198,7 +198,7 @@ TEST_F(HeadquartersEditorStage, SavingWritesTheSchemeAndSendsTheLayout) {
   EXPECT_EQ(file.substr(299'970, 12), walls);
   EXPECT_EQ(file.substr(299'982, 6), std::string(6, '\0'));
   EXPECT_EQ(file.substr(33 * 33, 1), U8(4));
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"\x93\x05" + U16(9609) + kTwoWalls}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"\x93\x05" + WordToBytes(9609) + kTwoWalls}));
 }
 
 TEST_F(HeadquartersEditorStage, LoadingIsRefusedWithoutTheStockAndElseReplacesTheLayout) {
@@ -226,20 +226,20 @@ TEST_F(HeadquartersEditorStage, LoadingIsRefusedWithoutTheStockAndElseReplacesTh
   PickScheme(2);
   wb_ChooseForm->OK();
   EXPECT_EQ(wb_ZoneWorkForm, nullptr);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{"\x93\x05" + U16(9607) + kTwoWalls}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"\x93\x05" + WordToBytes(9607) + kTwoWalls}));
   // A scheme never saved is empty: loading it sends no object.
   OpenEditor({});
   wb_ZoneWorkForm->FTools[3]->OnPress(0, 0);
   PickScheme(4);
   wb_ChooseForm->OK();
-  EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x05" + U16(9607)});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"\x93\x05" + WordToBytes(9607)});
 }
 
 TEST_F(HeadquartersEditorStage, TheStoreListsTheRecordsOfTheOwnMap) {
-  const std::string records = U8(75) + U16(4) + U16(1) + U8(2) + U16(9) + U16(0) + U8(200) + U16(1) + U16(0);
-  Dispatch(U8(7) + U16(9602) + std::string(4, '\0') + records);
+  const std::string records = U8(75) + WordToBytes(4) + WordToBytes(1) + U8(2) + WordToBytes(9) + WordToBytes(0) + U8(200) + WordToBytes(1) + WordToBytes(0);
+  Dispatch(U8(7) + WordToBytes(9602) + std::string(4, '\0') + records);
   EXPECT_EQ(wb_ZoneStoreForm, nullptr) << "another map's store";
-  Dispatch(U8(7) + U16(9601) + std::string(4, '\0') + records);
+  Dispatch(U8(7) + WordToBytes(9601) + std::string(4, '\0') + records);
   ASSERT_NE(wb_ZoneStoreForm, nullptr);
   EXPECT_TRUE(wb_MenuHandler->OnStack(wb_ZoneStoreForm));
   const std::vector<std::string> rows = wb_ZoneStoreForm->FList->Items;
@@ -249,7 +249,7 @@ TEST_F(HeadquartersEditorStage, TheStoreListsTheRecordsOfTheOwnMap) {
                          std::string(13, ' '));
   EXPECT_EQ(wb_ZoneStoreForm->FRows[2].Code, 200);
   // An open window keeps its rows.
-  Dispatch(U8(7) + U16(9601) + std::string(4, '\0') + U8(1) + U16(7) + U16(0));
+  Dispatch(U8(7) + WordToBytes(9601) + std::string(4, '\0') + U8(1) + WordToBytes(7) + WordToBytes(0));
   EXPECT_EQ(wb_ZoneStoreForm->FList->Items, rows);
   wb_ZoneStoreForm->FClose->OnPress(0, 0);
   EXPECT_EQ(wb_ZoneStoreForm, nullptr);

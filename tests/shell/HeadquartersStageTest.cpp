@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DemoSceneStage.h"
+#include "StageFixture.h"
 #include "engine/Folders.h"
 #include "engine/LogCapture.h"
 #include "engine/pictures/ScreenPics.h"
@@ -25,8 +26,6 @@
 #include "world/ManManager.h"
 
 namespace {
-
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 class HeadquartersStageTest : public DemoSceneStage {
  protected:

@@ -7,6 +7,7 @@
 
 #include "FrameShot.h"
 #include "DemoSceneStage.h"
+#include "StageFixture.h"
 #include "engine/Folders.h"
 #include "engine/LogCapture.h"
 #include "engine/pictures/ScreenPics.h"
@@ -25,8 +26,6 @@
 #include "world/ManManager.h"
 
 namespace {
-
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 class HouseStageTest : public DemoSceneStage {
  protected:

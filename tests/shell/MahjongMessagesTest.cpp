@@ -11,18 +11,13 @@
 #include "hud/NoteForm.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
+#include "support/ByteString.h"
 
 namespace {
 
 using worldstage::U16;
 using worldstage::U32;
 
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
-std::string Bytes(std::initializer_list<int> v) {
-  std::string s;
-  for (int b : v) s += B(b);
-  return s;
-}
 std::string Join(const std::vector<std::string>& l) {
   std::string s;
   for (const auto& t : l) s += (s.empty() ? "" : " ") + t;
@@ -38,7 +33,7 @@ struct MahjongMessages : WorldStage {
     if (!wb_MsgSender) wb_MsgSender = FSender = new Twb_MsgSender();
     wb_SceneCtrl->FTablePlayers = {20001, 10001, 20003, 20004};
     // The table opens through its seat list, as the running client does.
-    Handle(184, B(41) + U16(kTable) + B(kMahjongGame) + U32(20001) + U32(10001) + U32(20003) + U32(20004));
+    Handle(184, OneByte(41) + U16(kTable) + OneByte(kMahjongGame) + U32(20001) + U32(10001) + U32(20003) + U32(20004));
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }
@@ -57,8 +52,8 @@ struct MahjongMessages : WorldStage {
   // Handled at once, so the table's answers stay on the send queues.
   void Handle(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }
   std::string Deal(int32_t starter, std::initializer_list<int> tiles) {
-    return B(52) + U32(static_cast<uint32_t>(starter)) + B(1) + U32(0) + U32(61000) + U32(60000) + U32(59000) +
-           U32(60500) + Bytes(tiles);
+    return OneByte(52) + U32(static_cast<uint32_t>(starter)) + OneByte(1) + U32(0) + U32(61000) + U32(60000) + U32(59000) +
+           U32(60500) + ByteString(tiles);
   }
 };
 
@@ -72,16 +67,16 @@ TEST_F(MahjongMessages, TheSeatListOpensTheTableAndLeavingClosesIt) {
   EXPECT_EQ(Mj().LocalSeat(3), 2);
   EXPECT_EQ(Mj().LocalSeat(1), 4);
   EXPECT_EQ(Mj().LocalSeat(5), 0);
-  Handle(184, B(62) + B(1));
-  EXPECT_EQ(Sent(), std::vector<std::string>{Bytes({0x98, 51, 3, kTable, 2})});
+  Handle(184, OneByte(62) + OneByte(1));
+  EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x98, 51, 3, kTable, 2})});
   EXPECT_EQ(Mj().FNewGame, 1);
-  Handle(184, B(62) + B(3));
+  Handle(184, OneByte(62) + OneByte(3));
   EXPECT_EQ(wb_Mj, nullptr);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   Sent();
   // Without a table every other message does nothing.
   Handle(184, Deal(10001, {11, 12}));
-  Handle(184, B(65));
+  Handle(184, OneByte(65));
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -95,32 +90,32 @@ TEST_F(MahjongMessages, AScriptedHand) {
   } const kSteps[] = {
       {Deal(20001, {23, 11, 22, 24, 11, 35, 17}), "11 11 17 22 23 24 35", "", "", "", 0, {}},
       // Seat 1 (local 4) discards 11: the own pair of 11 may pong, so nothing is sent.
-      {B(59) + Bytes({1, 1, 11}), "11 11 17 22 23 24 35", "", "", "11", 0, {}},
-      {B(57) + Bytes({1, 2, 11}), "17 22 23 24 35", "", "11 11 11", "", 0, {}},
+      {OneByte(59) + ByteString({1, 1, 11}), "11 11 17 22 23 24 35", "", "", "11", 0, {}},
+      {OneByte(57) + ByteString({1, 2, 11}), "17 22 23 24 35", "", "11 11 11", "", 0, {}},
       // The own discard of 35 (no drawn tile waits).
-      {B(59) + Bytes({1, 2, 35}), "17 22 23 24", "", "11 11 11", "35", 0, {}},
+      {OneByte(59) + ByteString({1, 2, 35}), "17 22 23 24", "", "11 11 11", "35", 0, {}},
       // Seat 3 (local 2) chows 35 with 34 and 36.
-      {B(60) + Bytes({1, 3, 35, 34, 36}), "17 22 23 24", "34 35 36", "11 11 11", "", 0, {}},
+      {OneByte(60) + ByteString({1, 3, 35, 34, 36}), "17 22 23 24", "34 35 36", "11 11 11", "", 0, {}},
       // Seat 3 discards 29: no claim, the own seat passes.
-      {B(59) + Bytes({1, 3, 29}), "17 22 23 24", "34 35 36", "11 11 11", "29", 0,
-       {Bytes({0x98, 52, 3, kTable, 2})}},
+      {OneByte(59) + ByteString({1, 3, 29}), "17 22 23 24", "34 35 36", "11 11 11", "29", 0,
+       {ByteString({0x98, 52, 3, kTable, 2})}},
       // The own draw of a flower goes back at once and waits for nothing.
-      {B(58) + Bytes({1, 2, 43}), "17 22 23 24", "34 35 36", "11 11 11", "29", 0,
-       {Bytes({0x98, 43, 3, kTable, 2, 43})}},
-      {B(63) + Bytes({2, 43, 18}), "17 18 22 23 24", "34 35 36", "11 11 11", "29", 0, {}},
-      {B(58) + Bytes({1, 2, 25}), "17 18 22 23 24", "34 35 36", "11 11 11", "29", 25, {}},
+      {OneByte(58) + ByteString({1, 2, 43}), "17 22 23 24", "34 35 36", "11 11 11", "29", 0,
+       {ByteString({0x98, 43, 3, kTable, 2, 43})}},
+      {OneByte(63) + ByteString({2, 43, 18}), "17 18 22 23 24", "34 35 36", "11 11 11", "29", 0, {}},
+      {OneByte(58) + ByteString({1, 2, 25}), "17 18 22 23 24", "34 35 36", "11 11 11", "29", 25, {}},
       // Discarding the waiting tile keeps the hand.
-      {B(59) + Bytes({1, 2, 25}), "17 18 22 23 24", "34 35 36", "11 11 11", "29 25", 0, {}},
-      {B(58) + Bytes({1, 2, 26}), "17 18 22 23 24", "34 35 36", "11 11 11", "29 25", 26, {}},
+      {OneByte(59) + ByteString({1, 2, 25}), "17 18 22 23 24", "34 35 36", "11 11 11", "29 25", 0, {}},
+      {OneByte(58) + ByteString({1, 2, 26}), "17 18 22 23 24", "34 35 36", "11 11 11", "29 25", 26, {}},
       // Discarding another tile takes the waiting one into the hand.
-      {B(59) + Bytes({1, 2, 17}), "18 22 23 24 26", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {B(54) + Bytes({3, 5, 1, 36, 0, 0, 1, 11, 2, 22, 23, 1, 34, 3, 35, 36, 37, 0, 0}), "11 11 11 22 23",
+      {OneByte(59) + ByteString({1, 2, 17}), "18 22 23 24 26", "34 35 36", "11 11 11", "29 25 17", 0, {}},
+      {OneByte(54) + ByteString({3, 5, 1, 36, 0, 0, 1, 11, 2, 22, 23, 1, 34, 3, 35, 36, 37, 0, 0}), "11 11 11 22 23",
        "34 35 36", "11 11 11", "29 25 17", 0, {}},
       // After the end draws, discards, replacements and passes change nothing.
-      {B(58) + Bytes({1, 2, 27}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {B(59) + Bytes({1, 3, 28}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {B(63) + Bytes({2, 11, 19}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
-      {B(65), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
+      {OneByte(58) + ByteString({1, 2, 27}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
+      {OneByte(59) + ByteString({1, 3, 28}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
+      {OneByte(63) + ByteString({2, 11, 19}), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
+      {OneByte(65), "11 11 11 22 23", "34 35 36", "11 11 11", "29 25 17", 0, {}},
   };
   AddOther(20003);
   for (const Step& s : kSteps) {
@@ -154,32 +149,32 @@ TEST_F(MahjongMessages, ClaimsFlowersAndTheDrawnGame) {
   Handle(184, Deal(10001, {22, 24, 30, 30, 30}));
   EXPECT_EQ(Mj().FOwnTurn[0], 1);
   // A chow of 23 with 22 and 24: the meld keeps its lowest tile, the list shows them in order.
-  Handle(184, B(60) + Bytes({1, 2, 23, 22, 24}));
+  Handle(184, OneByte(60) + ByteString({1, 2, 23, 22, 24}));
   EXPECT_EQ(Mj().FMeldRecord[0].Kind, 3);
   EXPECT_EQ(Mj().FMeldRecord[0].Tile, 22);
   EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24");
   EXPECT_EQ(Join(Mj().FOwnHand), "30 30 30");
   // A pong of another seat, then its kong replacement puts the seat's marker between.
-  Handle(184, B(57) + Bytes({1, 3, 15}));
-  Handle(184, B(63) + Bytes({3, 15, 16}));
+  Handle(184, OneByte(57) + ByteString({1, 3, 15}));
+  Handle(184, OneByte(63) + ByteString({3, 15, 16}));
   EXPECT_EQ(Join(*Mj().MeldList(2)), "15 52 15 15");
   // Flowers of another seat go to its melds; ours are merged into the hand.
-  Handle(184, B(53) + Bytes({4, 1, 17, 44}));
+  Handle(184, OneByte(53) + ByteString({4, 1, 17, 44}));
   EXPECT_EQ(Join(*Mj().MeldList(3)), "44");
-  Handle(184, B(53) + Bytes({2, 2, 12, 31, 41, 42}));
+  Handle(184, OneByte(53) + ByteString({2, 2, 12, 31, 41, 42}));
   EXPECT_EQ(Join(Mj().FOwnHand), "12 30 30 30 31");
   EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24 41 42");
   // An own concealed kong: four tiles out (the missing fourth was the waiting one).
   Mj().FDrawnTile = 30;
-  Handle(184, B(56) + Bytes({1, 2, 30, 19}));
+  Handle(184, OneByte(56) + ByteString({1, 2, 30, 19}));
   EXPECT_EQ(Join(Mj().FOwnHand), "12 19 31");
   EXPECT_EQ(Mj().FDrawnTile, 0);
   EXPECT_EQ(Join(*Mj().KongList(1)), "30");
   // An own exposed kong of a discard: three tiles out, the replacement in, the
   // seat's marker between the kong's tiles in the meld list.
   Mj().FOwnHand = {"12", "19", "19", "19", "31"};
-  Handle(184, B(59) + Bytes({1, 1, 19}));
-  Handle(184, B(55) + Bytes({1, 2, 19, 21}));
+  Handle(184, OneByte(59) + ByteString({1, 1, 19}));
+  Handle(184, OneByte(55) + ByteString({1, 2, 19, 21}));
   EXPECT_EQ(Join(Mj().FOwnHand), "12 21 31");
   EXPECT_EQ(Join(*Mj().MeldList(1)), "22 23 24 41 42 19 51 19");
   EXPECT_EQ(Mj().FMeldRecord[2].Kind, 4);
@@ -187,15 +182,15 @@ TEST_F(MahjongMessages, ClaimsFlowersAndTheDrawnGame) {
   EXPECT_EQ(Mj().FDiscards[0].Code(), 0);
   Mj().FOwnHand = {"12", "19", "31"};
   // A claim message without its mark is ignored.
-  Handle(184, B(57) + Bytes({0, 3, 12}));
+  Handle(184, OneByte(57) + ByteString({0, 3, 12}));
   EXPECT_EQ(Join(Mj().FOwnHand), "12 19 31");
   wb_NoteForm->FMessages.clear();
-  Handle(184, B(54) + B(0));
+  Handle(184, OneByte(54) + OneByte(0));
   EXPECT_EQ(Notices(), "流  局");
   EXPECT_EQ(Join(Mj().FResultList), "37");
   EXPECT_EQ(Mj().FGameState, 2);
   // Ready, then the next deal starts a new table.
-  Handle(184, B(62) + B(1));
+  Handle(184, OneByte(62) + OneByte(1));
   Handle(184, Deal(99999, {13}));
   EXPECT_EQ(Mj().FGameState, 0);
   EXPECT_EQ(Join(Mj().FOwnHand), "13");
@@ -207,15 +202,15 @@ TEST_F(MahjongMessages, ClaimsFlowersAndTheDrawnGame) {
 
 // Full records drop the rest: 70 discards, 8 melds, 30 tiles to sort.
 TEST_F(MahjongMessages, FullRecordsDropTheRest) {
-  for (int i = 0; i < 71; ++i) Handle(184, B(59) + Bytes({1, 2, 11 + i % 9}));
+  for (int i = 0; i < 71; ++i) Handle(184, OneByte(59) + ByteString({1, 2, 11 + i % 9}));
   int kept = 0;
   for (const auto& d : Mj().FDiscards) kept += d.Code() != 0;
   EXPECT_EQ(kept, 70);
-  for (int i = 0; i < 9; ++i) Handle(184, B(57) + Bytes({1, 2, 11 + i}));
+  for (int i = 0; i < 9; ++i) Handle(184, OneByte(57) + ByteString({1, 2, 11 + i}));
   EXPECT_EQ(Mj().FMeldCount, 8);
   std::string many;
-  for (int i = 0; i < 40; ++i) many += B(11 + i % 9);
-  Handle(184, B(62) + B(1));
+  for (int i = 0; i < 40; ++i) many += OneByte(11 + i % 9);
+  Handle(184, OneByte(62) + OneByte(1));
   Handle(184, Deal(10001, {}) + many);
   EXPECT_EQ(Mj().FOwnHand.size(), TQOR_Mj::kSortMax);
   // A discard record entry keeps small codes whole and splits larger ones.

@@ -7,17 +7,12 @@
 
 #include "StageFixture.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/WireBytes.h"
 #include "shell/login/GameSet.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
 namespace {
-
-std::string U32(uint32_t v) {
-  std::string s(4, '\0');
-  for (int i = 0; i < 4; ++i) s[static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
-  return s;
-}
 
 struct ManEmote : StageFixture {
   void SetUp() override {
@@ -47,7 +42,7 @@ struct ManEmote : StageFixture {
 };
 
 TEST_F(ManEmote, AKnownCharacterPlaysItsEmoteOnTheOtherParty) {
-  Receive(19, U32(20001) + U32(10001) + std::string(1, '\x03'));
+  Receive(19, IntToBytes(20001) + IntToBytes(10001) + std::string(1, '\x03'));
   TickAt(kStart + 20);
   EXPECT_EQ(FOther->FEmoteShown, 1);
   EXPECT_EQ(FLines, (std::vector<std::string>{std::string("Ann") + "很用力的为你鼓掌，好感动喔！"}));
@@ -55,11 +50,11 @@ TEST_F(ManEmote, AKnownCharacterPlaysItsEmoteOnTheOtherParty) {
 
 TEST_F(ManEmote, TheSettingOffAnUnknownIdOrAShortMessageDoNothing) {
   FSettings.FShowEmotes = 0;
-  Receive(19, U32(20001) + U32(0) + std::string(1, '\x01'));
+  Receive(19, IntToBytes(20001) + IntToBytes(0) + std::string(1, '\x01'));
   TickAt(kStart + 20);
   FSettings.FShowEmotes = 1;
-  Receive(19, U32(30001) + U32(0) + std::string(1, '\x01'));
-  Receive(19, U32(20001) + U32(0));
+  Receive(19, IntToBytes(30001) + IntToBytes(0) + std::string(1, '\x01'));
+  Receive(19, IntToBytes(20001) + IntToBytes(0));
   TickAt(kStart + 40);
   EXPECT_EQ(FOther->FEmoteShown, 0);
   EXPECT_TRUE(FLines.empty());

@@ -18,9 +18,6 @@
 
 namespace {
 
-// The controller's own members, beyond the context the fixture hands out.
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
-
 class MapViewStageTest : public StageFixture {
  protected:
   void SetUp() override {

@@ -10,6 +10,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/trade/SC_BankHandle.h"
+#include "support/ByteString.h"
 #include "ui/MessageForm.h"
 #include "features/orgs/OrgRuleLines.h"
 #include "hud/CommandForm.h"
@@ -253,8 +254,6 @@ TEST_F(OrgMembership, EveryMessageCutAtEveryLengthIsDroppedSafely) {
   EXPECT_EQ(waiting.front(), "the organisation rules window");
 }
 
-std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
-
 TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) {
   ASSERT_NE(wb_CommandForm, nullptr);
   struct TCase {
@@ -273,7 +272,7 @@ TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) 
     SCOPED_TRACE(c.Shown);
     wb_CommandForm->FFightDeclared = c.OwnRequest;
     wb_NoteForm->FMessages.clear();
-    Dispatch(173, Sub(c.Sub) + U8(c.Answer) + "East");
+    Dispatch(173, OneByte(c.Sub) + U8(c.Answer) + "East");
     EXPECT_EQ(Notices(), std::vector<std::string>{c.Shown});
     EXPECT_EQ(wb_CommandForm->FWarOrgName, "East");
     EXPECT_FALSE(wb_CommandForm->FFightDeclared);  // the answer arrived
@@ -281,10 +280,10 @@ TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) 
 
   // A question: the box asks, and its answer goes back with the kind and the name.
   ASSERT_NE(wb_OKCancelForm, nullptr);
-  Dispatch(173, Sub(8) + "West");
+  Dispatch(173, OneByte(8) + "West");
   EXPECT_EQ(wb_OKCancelForm->Prompt, "West向我方要求结盟，是否接受？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 4);
-  Dispatch(173, Sub(1) + "North");
+  Dispatch(173, OneByte(1) + "North");
   EXPECT_EQ(wb_OKCancelForm->Prompt, "North向我方宣战，是否接受？");
   EXPECT_EQ(wb_OKCancelForm->IntTag, 1);
   Sent();
@@ -293,9 +292,9 @@ TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) 
 
   // Ending an alliance names the own organisation; other sub-codes keep the name only.
   wb_NoteForm->FMessages.clear();
-  Dispatch(173, Sub(9) + "East");
-  Dispatch(173, Sub(0) + "South");
-  Dispatch(173, Sub(40) + U8(1) + "Far");
+  Dispatch(173, OneByte(9) + "East");
+  Dispatch(173, OneByte(0) + "South");
+  Dispatch(173, OneByte(40) + U8(1) + "Far");
   EXPECT_EQ(Notices(), std::vector<std::string>{"East与Order解除同盟"});
   EXPECT_EQ(wb_CommandForm->FWarOrgName, "Far");
 }
@@ -303,7 +302,7 @@ TEST_F(OrgMembership, DiplomacyAnswersNameWhoAskedAndQuestionsGoToTheAnswerBox) 
 TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   ASSERT_NE(wb_OKCancelForm, nullptr);
   wb_OKCancelForm->Prompt.clear();
-  const std::string question = Sub(11) + U16(12) + U32(501) + "East";
+  const std::string question = OneByte(11) + U16(12) + U32(501) + "East";
   settings.FOptions[73] = 0;
   Dispatch(173, question);  // the switch is off
   EXPECT_TRUE(wb_OKCancelForm->Prompt.empty());
@@ -315,7 +314,7 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
   // A second question while the first is open: the first is refused to its own leader.
   Dispatch(173, question);
-  Dispatch(173, Sub(11) + U16(12) + U32(502) + "West");
+  Dispatch(173, OneByte(11) + U16(12) + U32(502) + "West");
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(501)});
   wb_OKCancelForm->Cancel();
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x4F\x06") + U32(502)});
@@ -326,7 +325,7 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   for (const bool typed : {true, false}) {
     SCOPED_TRACE(typed);
     wb_TextInputForm->Prompt.clear();
-    Dispatch(173, Sub(11) + U16(12) + U32(502) + "East");
+    Dispatch(173, OneByte(11) + U16(12) + U32(502) + "East");
     wb_OKCancelForm->OK();
     EXPECT_TRUE(Sent().empty()) << "nothing before the password";
     EXPECT_EQ(wb_TextInputForm->Prompt, "欲合并组织请输入密码");
@@ -344,12 +343,12 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   east->Name = "East";
   Known(503, "Qin").FOrgId = 41;
   wb_NoteForm->FMessages.clear();
-  Dispatch(173, Sub(17) + U16(40) + U16(77));  // one organisation unknown: dropped
-  Dispatch(173, Sub(17) + U16(40) + U16(41));
-  Dispatch(173, Sub(12) + U16(30) + "East");
-  Dispatch(173, Sub(13));
-  Dispatch(173, Sub(14));
-  Dispatch(173, Sub(15) + "East");
+  Dispatch(173, OneByte(17) + U16(40) + U16(77));  // one organisation unknown: dropped
+  Dispatch(173, OneByte(17) + U16(40) + U16(41));
+  Dispatch(173, OneByte(12) + U16(30) + "East");
+  Dispatch(173, OneByte(13));
+  Dispatch(173, OneByte(14));
+  Dispatch(173, OneByte(15) + "East");
   EXPECT_EQ(wb_OrgManager->Find(41), nullptr);
   EXPECT_EQ(Player(503)->FOrgId, 40);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Order组织合并了East组织", "你的组织与East(人数:30人)组织合并",
@@ -366,7 +365,7 @@ TEST(OrgRankTitles, OrderByTheFirstDigitOfTheRankOnly) {
 TEST_F(OrgMembership, AnAwaitedMemberListOpensAsTheExpelListOnce) {
   ASSERT_NE(wb_OzmForm, nullptr);
   wb_OzmForm->CloseList();
-  const std::string list = Sub(16) + U8(2) + U8(3) + "bob" + U8(4) + U8(3) + "cyd";
+  const std::string list = OneByte(16) + U8(2) + U8(3) + "bob" + U8(4) + U8(3) + "cyd";
   const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
   Dispatch(173, list);
   EXPECT_FALSE(wb_OzmForm->FShown) << "not awaited: the member list window";
@@ -382,9 +381,9 @@ TEST_F(OrgMembership, AnAwaitedMemberListOpensAsTheExpelListOnce) {
 TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {
   settings.FOptions[73] = 1;
   const std::vector<std::string> messages = {
-      Sub(1) + "East", Sub(4) + U8(1) + "East", Sub(9) + "East", Sub(10) + std::string(703, 'n'),
-      Sub(11) + U16(12) + U32(501) + "East", Sub(12) + U16(3) + "E", Sub(16) + U8(3) + U8(2) + "ab" + U8(1),
-      Sub(17) + U16(40) + U16(40),
+      OneByte(1) + "East", OneByte(4) + U8(1) + "East", OneByte(9) + "East", OneByte(10) + std::string(703, 'n'),
+      OneByte(11) + U16(12) + U32(501) + "East", OneByte(12) + U16(3) + "E", OneByte(16) + U8(3) + U8(2) + "ab" + U8(1),
+      OneByte(17) + U16(40) + U16(40),
   };
   const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
   for (const std::string& payload : messages)
@@ -394,20 +393,20 @@ TEST_F(OrgMembership, DiplomacyMessagesCutAtEveryLengthAreDroppedSafely) {
 }
 
 TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
-  Dispatch(180, Sub(2) + U8(1) + U8(1) + U32(500) + U32(0));
-  Dispatch(180, Sub(2) + U8(8) + U8(0) + U32(70) + U32(0));
-  Dispatch(180, Sub(3) + U8(2) + U32(1234) + U32(0));
-  Dispatch(180, Sub(3) + U8(9) + U32(1234) + U32(0));
-  Dispatch(180, Sub(2) + U8(0) + U8(1) + U32(1) + U32(0));
-  Dispatch(180, Sub(12));
+  Dispatch(180, OneByte(2) + U8(1) + U8(1) + U32(500) + U32(0));
+  Dispatch(180, OneByte(2) + U8(8) + U8(0) + U32(70) + U32(0));
+  Dispatch(180, OneByte(3) + U8(2) + U32(1234) + U32(0));
+  Dispatch(180, OneByte(3) + U8(9) + U32(1234) + U32(0));
+  Dispatch(180, OneByte(2) + U8(0) + U8(1) + U32(1) + U32(0));
+  Dispatch(180, OneByte(12));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"竞标「青龙城」成功，目前最高标价：500", "竞标「金鹰城」失败，目前最高标价：70",
                                                  "组织竞标「白虎城」被取代，退回标价钱：1234", "您已经成功提出"}));
   // The bidding list: zone 9 drops it before the window.
   std::vector<std::string> waiting;
   const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { waiting.push_back(what); });
-  Dispatch(180, Sub(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
+  Dispatch(180, OneByte(1) + U8(9) + U8(2) + "Or" + U32(5) + U32(0));
   EXPECT_TRUE(waiting.empty());
-  Dispatch(180, Sub(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
+  Dispatch(180, OneByte(1) + U8(4) + U8(2) + "Or" + U32(5) + U32(0));
   EXPECT_EQ(waiting, std::vector<std::string>{"the zone bidding window"});
   SetNotBuiltSink(saved);
 }
@@ -415,7 +414,7 @@ TEST_F(OrgMessages, BidResultsNameTheZoneAndOtherZoneNumbersDropTheMessage) {
 TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   const auto record = [](uint16_t item, uint8_t count) { return U16(item) + U16(7) + U8(1) + U8(count); };
   const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
-  Dispatch(180, Sub(10) + U8(0) + U8(0) + record(1001, 3) + record(1002, 1));
+  Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 3) + record(1002, 1));
   EXPECT_EQ(wb_BankState.ExpandedCount, 4);
   EXPECT_EQ(wb_BankState.Expanded[2].Item, 1001);
   EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
@@ -423,12 +422,12 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   EXPECT_TRUE(Notices().empty());
 
   // A count of 0 ends the lines; the cabinet list keeps every record.
-  Dispatch(180, Sub(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
+  Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
   EXPECT_EQ(wb_BankState.Expanded.size(), 2U);
   EXPECT_EQ(GetBankHandle().FItemCount, 3);
 
   // No records: the notice, refused first when refused.
-  Dispatch(180, Sub(10) + U8(0) + U8(1));
+  Dispatch(180, OneByte(10) + U8(0) + U8(1));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
   EXPECT_TRUE(wb_BankState.Expanded.empty());
 
@@ -437,11 +436,11 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   GetBankHandle().FPendingItem = 1001;
   GetBankHandle().FPendingValue = 7;
   GetBankHandle().FPendingTag = 2;
-  Dispatch(180, Sub(11));
+  Dispatch(180, OneByte(11));
   EXPECT_EQ(wb_Role1->CountBagItem(1001), 0);
 
-  for (const std::string& payload : {Sub(10) + U8(0) + U8(0) + record(1001, 3), Sub(2) + U8(1) + U8(1) + U32(5) + U32(0),
-                                     Sub(3) + U8(1) + U32(5) + U32(0)})
+  for (const std::string& payload : {OneByte(10) + U8(0) + U8(0) + record(1001, 3), OneByte(2) + U8(1) + U8(1) + U32(5) + U32(0),
+                                     OneByte(3) + U8(1) + U32(5) + U32(0)})
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(180, payload.substr(0, n));
   SetNotBuiltSink(saved);
   FreeBankHandle();
@@ -458,7 +457,7 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   wb_CommandForm->FSeaZoneLoaded = false;
   const Twix_SeaZoneMark* const firstMark = boats.FMark.get();
   const std::string fort = U8(20) + U16(5344) + U16(300) + U32(9000);
-  Dispatch(194, Sub(1) + U16(1) + fort);
+  Dispatch(194, OneByte(1) + U16(1) + fort);
   EXPECT_EQ(boats.FInstallationCount, 1);
   EXPECT_EQ(boats.FFortZoneSide[0], 1);
   // A layout read brings a new headquarters mark and tells the command panel.
@@ -468,7 +467,7 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   // A count of 0: the layout text is kept, the table, the mark and the flag stay.
   wb_CommandForm->FSeaZoneLoaded = false;
   const Twix_SeaZoneMark* const mark = boats.FMark.get();
-  Dispatch(194, Sub(1) + U16(0));
+  Dispatch(194, OneByte(1) + U16(0));
   EXPECT_EQ(wb_SeaZoneLayout, U16(0));
   EXPECT_EQ(boats.FInstallationCount, 1);
   EXPECT_EQ(boats.FMark.get(), mark);
@@ -481,25 +480,25 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
     std::string Payload;
     std::string Box;
   };
-  for (const TCase& c : {TCase{Sub(3) + U8(2) + U16(5), "5正在布置中!"}, TCase{Sub(3) + U8(3), "布置总坛失败"},
-                         TCase{Sub(3) + U8(4), "布置总坛成功"}}) {
+  for (const TCase& c : {TCase{OneByte(3) + U8(2) + U16(5), "5正在布置中!"}, TCase{OneByte(3) + U8(3), "布置总坛失败"},
+                         TCase{OneByte(3) + U8(4), "布置总坛成功"}}) {
     SCOPED_TRACE(c.Box);
     wb_MessageForm->Caption.clear();
     Dispatch(194, c.Payload);
     EXPECT_EQ(wb_MessageForm->Caption, c.Box);
   }
-  Dispatch(194, Sub(5) + U32(12));
-  Dispatch(194, Sub(5) + U32(0x80000000));
+  Dispatch(194, OneByte(5) + U32(12));
+  Dispatch(194, OneByte(5) + U32(0x80000000));
   EXPECT_EQ(Notices(), std::vector<std::string>{"此次贡献喂养值:12"});
   EXPECT_EQ(wb_NoteForm->FMessages.back().Colour, 2);
   // The headquarters' bonuses reach the advanced skills' elemental sums: sun 3, ice 2.
   ASSERT_NE(wb_HighLevelSkill, nullptr);
-  Dispatch(194, Sub(6) + U8(1) + U8(3) + U8(4) + U8(2));
+  Dispatch(194, OneByte(6) + U8(1) + U8(3) + U8(4) + U8(2));
   EXPECT_EQ(wb_HighLevelSkill->FHeadquartersBonus, (std::array<uint8_t, 4>{3, 0, 0, 2}));
   wb_HighLevelSkill->FHeadquartersBonus = {};
 
   const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
-  for (const std::string& payload : {Sub(1) + U16(1) + fort, Sub(3) + U8(2) + U16(5), Sub(5) + U32(12), Sub(2) + U16(1)})
+  for (const std::string& payload : {OneByte(1) + U16(1) + fort, OneByte(3) + U8(2) + U16(5), OneByte(5) + U32(12), OneByte(2) + U16(1)})
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(194, payload.substr(0, n));
   SetNotBuiltSink(quiet);
   EXPECT_EQ(Ctrl().FStage, 3);
@@ -511,39 +510,39 @@ TEST_F(OrgMessages, FortMessagesKeepDurabilitySidesAndShotPoints) {
   TOzm_BoatManager* const saved = wb_BoatManager;
   wb_BoatManager = &boats;
   const std::string layout = U16(2) + U8(20) + U16(5344) + U16(300) + U32(9000) + U8(40) + U16(100) + U16(200) + U32(50);
-  Dispatch(194, Sub(1) + layout);
+  Dispatch(194, OneByte(1) + layout);
   ASSERT_EQ(boats.FInstallationCount, 2);
   EXPECT_EQ(boats.FFortZoneSide[0], 1) << "the own side 2 colours the fort's zone with side 1";
   const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
   // Only the cannon shoots and keeps its shot's point; installation 1001 stops the rest.
-  Dispatch(188, Sub(82) + U16(1) + U16(7) + U16(8) + U16(2) + U16(70) + U16(80) + U16(1001) + U16(1) + U16(1));
+  Dispatch(188, OneByte(82) + U16(1) + U16(7) + U16(8) + U16(2) + U16(70) + U16(80) + U16(1001) + U16(1) + U16(1));
   EXPECT_EQ(boats.FInstallations[0]->FShotP, 0);
   EXPECT_EQ(boats.FInstallations[1]->FShotP, 70);
   EXPECT_EQ(boats.FInstallations[1]->FShotQ, 80);
   // A fort without durability returns its zone to no side.
-  Dispatch(188, Sub(84) + U16(2) + U32(12) + U16(1) + U32(0));
+  Dispatch(188, OneByte(84) + U16(2) + U32(12) + U16(1) + U32(0));
   EXPECT_EQ(boats.FInstallations[1]->FDurability, 12u);
   EXPECT_EQ(boats.FInstallations[0]->FDurability, 0u);
   EXPECT_EQ(boats.FFortZoneSide[0], 0);
   // The own ship's new side lays the installations out again for that side.
-  Dispatch(188, Sub(86) + U32(wb_Role1->FId) + U8(1));
+  Dispatch(188, OneByte(86) + U32(wb_Role1->FId) + U8(1));
   EXPECT_EQ(boats.FOwnSide, 1);
   EXPECT_EQ(boats.FFortZoneSide[0], 2);
   EXPECT_EQ(boats.FInstallations[0]->FDurability, 9000u);
   // Destroyed: the cannon is no longer drawn.
   EXPECT_EQ(boats.FInstallations[1]->FSprite, 41200u);
-  Dispatch(188, Sub(85) + U16(2));
+  Dispatch(188, OneByte(85) + U16(2));
   EXPECT_EQ(boats.FInstallations[1]->FSprite, 0u);
-  Dispatch(188, Sub(87) + U8(1));
-  Dispatch(188, Sub(87) + U8(2));
+  Dispatch(188, OneByte(87) + U8(1));
+  Dispatch(188, OneByte(87) + U8(2));
   EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远或碉堡空间已满无法进入"});
   for (const std::string& payload :
-       {Sub(82) + U16(2) + U16(1) + U16(1), Sub(83) + U16(10000) + U16(1) + U16(1) + U8(0), Sub(84) + U16(1) + U32(5),
-        Sub(85) + U16(1), Sub(86) + U32(5) + U8(1), Sub(87) + U8(2), Sub(88) + U32(5) + U8(1), Sub(89) + U16(1) + U16(2),
-        Sub(90) + U32(7)})
+       {OneByte(82) + U16(2) + U16(1) + U16(1), OneByte(83) + U16(10000) + U16(1) + U16(1) + U8(0), OneByte(84) + U16(1) + U32(5),
+        OneByte(85) + U16(1), OneByte(86) + U32(5) + U8(1), OneByte(87) + U8(2), OneByte(88) + U32(5) + U8(1), OneByte(89) + U16(1) + U16(2),
+        OneByte(90) + U32(7)})
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(188, payload.substr(0, n));
   wb_BoatManager = nullptr;
-  for (const std::string& payload : {Sub(82) + U16(2) + U16(1) + U16(1), Sub(84) + U16(1) + U32(5), Sub(86) + U32(5) + U8(1)})
+  for (const std::string& payload : {OneByte(82) + U16(2) + U16(1) + U16(1), OneByte(84) + U16(1) + U32(5), OneByte(86) + U32(5) + U8(1)})
     Dispatch(188, payload);
   SetNotBuiltSink(quiet);
   wb_BoatManager = saved;
@@ -565,12 +564,12 @@ TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
   wb_SoundPlayer = &player;
   const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
 
-  Dispatch(194, Sub(1) + U16(2) + U8(20) + U16(5344) + U16(300) + U32(9000) + U8(50) + U16(9) + U16(9) + U32(1));
+  Dispatch(194, OneByte(1) + U16(2) + U8(20) + U16(5344) + U16(300) + U32(9000) + U8(50) + U16(9) + U16(9) + U32(1));
   ASSERT_EQ(boats.FInstallationCount, 2);
   const Twix_SeaZoneEqu& fort = *boats.FInstallations[0];
   ASSERT_NE(fort.FNumberDisplay, nullptr);
   EXPECT_EQ(boats.FInstallations[1]->FNumberDisplay, nullptr) << "a mine shows no number";
-  Dispatch(188, Sub(84) + U16(1) + U32(0));
+  Dispatch(188, OneByte(84) + U16(1) + U32(0));
   EXPECT_EQ(boats.FFortZoneSide[0], 0);
   EXPECT_EQ(fort.FNumberDisplay->FValue, 0u);
   EXPECT_FALSE(fort.FNumberDisplay->FHidden);
@@ -578,7 +577,7 @@ TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
   EXPECT_EQ(fort.FNumberDisplay->FDigits[0].X, 5344 + 60);
   EXPECT_EQ(fort.FNumberDisplay->FDigits[0].Y, 300);
   EXPECT_EQ(fort.FSprite, 41199u);
-  Dispatch(188, Sub(90) + U32(307));
+  Dispatch(188, OneByte(90) + U32(307));
   EXPECT_EQ(boats.FMark->FNumberDisplay.FValue, 307u);
   EXPECT_EQ(boats.FMark->FNumberDisplay.FDigits[2].X, 7312 + 30);
 
@@ -587,12 +586,12 @@ TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
     std::string Sound;
   };
   const TCase cases[] = {
-      {Sub(83) + U16(10000) + U16(5) + U16(6) + U8(0), "AMMU02"},
-      {Sub(83) + U16(10000) + U16(5) + U16(6) + U8(2), "AMMU01"},
-      {Sub(83) + U16(1) + U16(5) + U16(6) + U8(7), "AMMU02"},
-      {Sub(82) + U16(10000) + U16(5) + U16(6), "AMMU09"},
-      {Sub(85) + U16(1), "AMMU02"},
-      {Sub(83) + U16(3) + U16(5) + U16(6) + U8(1), ""},  // a slot never filled: nothing
+      {OneByte(83) + U16(10000) + U16(5) + U16(6) + U8(0), "AMMU02"},
+      {OneByte(83) + U16(10000) + U16(5) + U16(6) + U8(2), "AMMU01"},
+      {OneByte(83) + U16(1) + U16(5) + U16(6) + U8(7), "AMMU02"},
+      {OneByte(82) + U16(10000) + U16(5) + U16(6), "AMMU09"},
+      {OneByte(85) + U16(1), "AMMU02"},
+      {OneByte(83) + U16(3) + U16(5) + U16(6) + U8(1), ""},  // a slot never filled: nothing
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Sound);

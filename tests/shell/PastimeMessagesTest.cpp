@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint16_t kTicket = 40322, kOther = 40323;
+constexpr uint16_t kPastimeTicket = 40322, kOtherTicket = 40323;
 
 struct PastimeMessages : OthersFixture {
   std::unique_ptr<TLentItemRecords> records;
@@ -23,8 +23,8 @@ struct PastimeMessages : OthersFixture {
   void SetUp() override {
     OthersFixture::SetUp();
     records = std::make_unique<TLentItemRecords>(200);
-    records->Define(kTicket, 20);
-    records->Define(kOther, 20);
+    records->Define(kPastimeTicket, 20);
+    records->Define(kOtherTicket, 20);
     Role().ClearBag();
   }
   void TearDown() override {
@@ -61,18 +61,18 @@ TEST_F(PastimeMessages, TheDrawShowsTheWinAndTakesBackEveryTicket) {
   for (const TCase& c : cases) {
     Role().ClearBag();
     Role().FMoney = 500;
-    Dispatch(164, U16(kTicket) + U16(3) + U8(1) + U32(c.Before) + U32(77));
-    Dispatch(164, U16(kTicket) + U16(4) + U8(1) + U32(c.Before) + U32(78));
-    ASSERT_TRUE(Role().AddBagItem(kOther, 0, 0, 1));
-    EXPECT_EQ(BagCount(kTicket), 2);
+    Dispatch(164, U16(kPastimeTicket) + U16(3) + U8(1) + U32(c.Before) + U32(77));
+    Dispatch(164, U16(kPastimeTicket) + U16(4) + U8(1) + U32(c.Before) + U32(78));
+    ASSERT_TRUE(Role().AddBagItem(kOtherTicket, 0, 0, 1));
+    EXPECT_EQ(BagCount(kPastimeTicket), 2);
     EXPECT_EQ(Role().FMoney, c.Before);
     EXPECT_EQ(Role().FWordLotteryValue, 78u);
     EXPECT_EQ(TakeNotices(), std::vector<std::string>(2, "您已经成功购得字花"));
     Dispatch(165, U32(c.After));
     EXPECT_EQ(TakeNotices(), std::vector<std::string>{c.Notice});
     EXPECT_EQ(Role().FMoney, c.After);
-    EXPECT_EQ(BagCount(kTicket), 0);
-    EXPECT_EQ(BagCount(kOther), 1);
+    EXPECT_EQ(BagCount(kPastimeTicket), 0);
+    EXPECT_EQ(BagCount(kOtherTicket), 1);
   }
   // A money with the top bit set ends the message before anything changes.
   Dispatch(165, U32(0x80000000u));
@@ -186,7 +186,7 @@ TEST_F(PastimeMessages, EveryPayloadCutAtEveryLength) {
       {171, U8(4) + U32(100)},
       {171, U8(5) + U32(100)},
       {171, U8(10) + U8(1) + U32(100)},
-      {164, U16(kTicket) + U16(3) + U8(1) + U32(10) + U32(5)},
+      {164, U16(kPastimeTicket) + U16(3) + U8(1) + U32(10) + U32(5)},
       {165, U32(10)},
       {166, "abc"},
       {171, U8(2) + U32(0)},

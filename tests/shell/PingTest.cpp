@@ -22,7 +22,6 @@ struct PingTest : ::testing::Test {
   }
   size_t Sent() const { return commute.FNormalQueue.size() + commute.FPriorityQueue.size(); }
 };
-}  // namespace
 
 TEST_F(PingTest, DisabledSendsNothing) {
   ping.Reset();
@@ -65,3 +64,5 @@ TEST_F(PingTest, GoesOnAcrossTheTickCountWrap) {
   EXPECT_TRUE(ping.Tick());
   EXPECT_EQ(Sent(), 2u);
 }
+
+}  // namespace

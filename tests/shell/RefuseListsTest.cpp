@@ -16,6 +16,7 @@
 #include "hud/Ozm_StopListen.h"
 #include "net/requests/MsgSender.h"
 #include "shell/login/GameSet.h"
+#include "support/ByteString.h"
 #include "support/TempFolder.h"
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"
@@ -28,9 +29,8 @@
 
 namespace {
 
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 // A name of the server's list: its length byte, then its bytes.
-std::string Named(const std::string& name) { return B(static_cast<int>(name.size())) + name; }
+std::string Named(const std::string& name) { return OneByte(static_cast<int>(name.size())) + name; }
 
 // The text of that content the window drew last, or null.
 const TRecordingPaint::TText* Drawn(const TRecordingPaint& paint, const std::string& text) {
@@ -274,12 +274,12 @@ TEST_F(RefuseLists, ThirteenEntriesScrollByOneRow) {
 TEST_F(RefuseLists, TheServerListTakesThirtyNamesAndStillLetsThemGo) {
   std::string list;
   for (int i = 0; i < 30; ++i) list += Named("p" + std::to_string(i));
-  Handle(190, B(4) + list + B(9) + "cut");
+  Handle(190, OneByte(4) + list + OneByte(9) + "cut");
   ASSERT_NE(wb_StopListen, nullptr);
   EXPECT_EQ(Window().FMode, 3);
   EXPECT_EQ(Window().Count(), 30);
   // A second list while the window is open changes nothing.
-  Handle(190, B(4) + Named("other"));
+  Handle(190, OneByte(4) + Named("other"));
   EXPECT_EQ(Window().Count(), 30);
   Click(60, 55);
   Click(150, 55);
@@ -289,25 +289,25 @@ TEST_F(RefuseLists, TheServerListTakesThirtyNamesAndStillLetsThemGo) {
   wb_OKCancelForm->OnConfirm(true, 0);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\xA3\x05" "p0"});
   EXPECT_EQ(wb_CommandForm->FPendingRefuseIndex, 0);
-  Handle(190, B(5) + B(2) + B(1));
+  Handle(190, OneByte(5) + OneByte(2) + OneByte(1));
   EXPECT_EQ(Window().Count(), 29);
   EXPECT_EQ(Window().NameAt(0), "p1");
   // Room again: a typed name is asked for, and listed when the server agrees.
   Type("新人");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\xA3\x04" "新人"});
   EXPECT_EQ(wb_CommandForm->FPendingRefuseName, "新人");
-  Handle(190, B(5) + B(1) + B(1));
+  Handle(190, OneByte(5) + OneByte(1) + OneByte(1));
   EXPECT_EQ(Window().Count(), 30);
   EXPECT_EQ(Window().NameAt(29), "新人");
   EXPECT_EQ(Window().FirstRow(), 18);
-  Handle(190, B(5) + B(1) + B(0));
-  Handle(190, B(5) + B(2));
+  Handle(190, OneByte(5) + OneByte(1) + OneByte(0));
+  Handle(190, OneByte(5) + OneByte(2));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"新增失败"});
   Window().CloseAndSave();
   EXPECT_EQ(wb_CommandForm->FPendingRefuseName, "");
   EXPECT_EQ(wb_StopListen, nullptr);
   // No window, no answer to take.
-  Handle(190, B(5) + B(1) + B(1));
+  Handle(190, OneByte(5) + OneByte(1) + OneByte(1));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct TCase {
+struct TOptionsCase {
   std::vector<std::string> Args;
   bool Ok;
   bool Headless;
@@ -13,7 +13,7 @@ struct TCase {
 };
 
 TEST(RunOptionsTest, TakesOurOptionsAndRefusesBadValues) {
-  const std::vector<TCase> cases = {
+  const std::vector<TOptionsCase> cases = {
       {{"client", "--headless", "--frames", "50", "-r", "x"}, true, true, 50, {"client", "-r", "x"}},
       {{"client", "-gwsip", "1.2.3.4", "--frames=7"}, true, false, 7, {"client", "-gwsip", "1.2.3.4"}},
       {{"client", "--frames", "1000000000"}, true, false, 1000000000, {"client"}},
@@ -27,7 +27,7 @@ TEST(RunOptionsTest, TakesOurOptionsAndRefusesBadValues) {
       {{"client", "--frames"}, false, false, 0, {"client"}},
       {{"client", "--headles"}, false, false, 0, {"client"}},
   };
-  for (const TCase& c : cases) {
+  for (const TOptionsCase& c : cases) {
     std::vector<std::string> args = c.Args;
     const TRunOptions o = TakeRunOptions(args);
     const std::string what = c.Args.size() > 1 ? c.Args[1] + " " + c.Args.back() : "";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/sects/SectWindows.h"
+#include "support/ByteString.h"
 #include "text/DirtyWord.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/TextInputForm.h"
@@ -17,11 +18,9 @@ namespace {
 
 using SectMessages = OthersFixture;
 
-std::string Sub(uint8_t code) { return std::string(1, static_cast<char>(code)); }
-
 TEST_F(SectMessages, FoundingStoresTheSectAndChargesTheOwnFounder) {
   Known(501, "Lin");
-  Dispatch(191, Sub(1) + U32(501) + U16(120) + U8(3) + "Moon");
+  Dispatch(191, OneByte(1) + U32(501) + U16(120) + U8(3) + "Moon");
   const Twb_Faction* f = wb_FactionManager->Find(120);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->Name, "Moon");
@@ -37,14 +36,14 @@ TEST_F(SectMessages, FoundingStoresTheSectAndChargesTheOwnFounder) {
   for (const auto& c : kCases) {
     wb_NoteForm->FMessages.clear();
     wb_Role1->FMoney = c.Before;
-    Dispatch(191, Sub(1) + U32(kOwn) + U16(121) + U8(0) + "Sun");
+    Dispatch(191, OneByte(1) + U32(kOwn) + U16(121) + U8(0) + "Sun");
     EXPECT_EQ(wb_Role1->FMoney, c.After) << c.Before;
     EXPECT_TRUE(Notices().empty());
   }
   EXPECT_EQ(wb_Role1->GetSectId(), 121);
   // A founder the directory does not hold gets the record, without a notice.
   wb_NoteForm->FMessages.clear();
-  Dispatch(191, Sub(1) + U32(777) + U16(122) + U8(0) + "Star");
+  Dispatch(191, OneByte(1) + U32(777) + U16(122) + U8(0) + "Star");
   EXPECT_NE(wb_FactionManager->Find(122), nullptr);
   EXPECT_TRUE(Notices().empty());
 }
@@ -52,39 +51,39 @@ TEST_F(SectMessages, FoundingStoresTheSectAndChargesTheOwnFounder) {
 TEST_F(SectMessages, JoiningMastersAndTitles) {
   Known(501, "Lin");
   Known(502, "Wu");
-  Dispatch(191, Sub(1) + U32(501) + U16(120) + U8(0) + "Moon");
+  Dispatch(191, OneByte(1) + U32(501) + U16(120) + U8(0) + "Moon");
   wb_NoteForm->FMessages.clear();
 
   // The own character joins: its sect, the new-member state and the notice.
-  Dispatch(191, Sub(10) + U32(kOwn) + U16(120));
+  Dispatch(191, OneByte(10) + U32(kOwn) + U16(120));
   EXPECT_EQ(wb_Role1->GetSectId(), 120);
   EXPECT_EQ(Own().FPlayer->GetSectName(), "Moon");
   EXPECT_EQ(wb_FactionManager->InOwnSect, 1);
-  Dispatch(191, Sub(35) + U32(kOwn) + U16(120));
+  Dispatch(191, OneByte(35) + U32(kOwn) + U16(120));
   EXPECT_EQ(wb_FactionManager->InOwnSect, 0);
-  Dispatch(191, Sub(10) + U32(502) + U16(120));
+  Dispatch(191, OneByte(10) + U32(502) + U16(120));
   EXPECT_EQ(Player(502)->FSectId, 120);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Hero已经成为Moon门派", "Hero正式加入Moon门派"}));
 
   // The master hands over to the own character; the old master's name comes first.
   wb_NoteForm->FMessages.clear();
-  Dispatch(191, Sub(4) + U32(501) + U32(kOwn) + U16(120));
+  Dispatch(191, OneByte(4) + U32(501) + U32(kOwn) + U16(120));
   EXPECT_EQ(wb_FactionManager->GetLeader(120), kOwn);
   // As master, the own character hears of the titles it changes in its sect.
-  Dispatch(191, Sub(11) + U32(502) + "Elder");
+  Dispatch(191, OneByte(11) + U32(502) + "Elder");
   EXPECT_EQ(Player(502)->GetSectRankTitle(), "Elder");
-  Dispatch(191, Sub(42) + U32(501) + "LongerThanEight");
+  Dispatch(191, OneByte(42) + U32(501) + "LongerThanEight");
   EXPECT_EQ(Player(501)->GetSectRankTitle(), "LongerTh");
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Lin将掌门位置让给Hero", "Wu的门派封号已成功改变成Elder"}));
 
   // A new master named by the server.
   wb_NoteForm->FMessages.clear();
-  Dispatch(191, Sub(34) + U32(502) + U16(120));
+  Dispatch(191, OneByte(34) + U32(502) + U16(120));
   EXPECT_EQ(wb_FactionManager->GetLeader(120), 502);
   EXPECT_EQ(Notices(), std::vector<std::string>{"恭贺Wu接掌Moon门派"});
 
   // Leaving with sect 0 clears both fields and the new-member state.
-  Dispatch(191, Sub(10) + U32(kOwn) + U16(0));
+  Dispatch(191, OneByte(10) + U32(kOwn) + U16(0));
   EXPECT_EQ(wb_Role1->GetSectId(), 0);
   EXPECT_EQ(Own().FPlayer->GetSectName(), "");
 }
@@ -105,12 +104,12 @@ TEST_F(SectMessages, EndOfASectByReason) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(int(c.Reason));
-    Dispatch(191, Sub(1) + U32(501) + U16(130) + U8(0) + "Moon");
-    Dispatch(191, Sub(10) + U32(kOwn) + U16(130));
-    Dispatch(191, Sub(10) + U32(502) + U16(130));
-    Dispatch(191, Sub(11) + U32(502) + "Elder");
+    Dispatch(191, OneByte(1) + U32(501) + U16(130) + U8(0) + "Moon");
+    Dispatch(191, OneByte(10) + U32(kOwn) + U16(130));
+    Dispatch(191, OneByte(10) + U32(502) + U16(130));
+    Dispatch(191, OneByte(11) + U32(502) + "Elder");
     wb_NoteForm->FMessages.clear();
-    Dispatch(191, Sub(21) + U16(130) + U8(c.Reason));
+    Dispatch(191, OneByte(21) + U16(130) + U8(c.Reason));
     EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.Notice});
     if (c.SectStays) {
@@ -132,56 +131,56 @@ TEST_F(SectMessages, EndOfASectByReason) {
 TEST_F(SectMessages, EldersStateBytesExpulsionsAndTitleLists) {
   Known(501, "Lin");
   Known(502, "Wu");
-  Dispatch(191, Sub(1) + U32(501) + U16(120) + U8(0) + "Moon");
-  Dispatch(191, Sub(10) + U32(502) + U16(120));
+  Dispatch(191, OneByte(1) + U32(501) + U16(120) + U8(0) + "Moon");
+  Dispatch(191, OneByte(10) + U32(502) + U16(120));
   std::string ids;
   for (uint32_t k = 0; k < 10; ++k) ids += U32(k < 9 ? 502 : 501);
-  Dispatch(191, Sub(46) + ids);  // ten ids: elders 1..8, the last two ignored
+  Dispatch(191, OneByte(46) + ids);  // ten ids: elders 1..8, the last two ignored
   EXPECT_EQ(wb_FactionManager->Find(120)->OfficerIds, (std::array<int32_t, 8>{502, 502, 502, 502, 502, 502, 502, 502}));
 
-  Dispatch(191, Sub(36) + std::string("\x01\x02\x03\x04", 4));
+  Dispatch(191, OneByte(36) + std::string("\x01\x02\x03\x04", 4));
   EXPECT_EQ(wb_FactionManager->InOwnSect, 1);
   EXPECT_EQ(wb_FactionManager->FoundedBefore, 2);
   EXPECT_EQ(wb_FactionManager->SectStateByte3, 3);
   EXPECT_EQ(wb_Role1->FSectByte, 4);
-  Dispatch(191, Sub(51) + U8(9));
+  Dispatch(191, OneByte(51) + U8(9));
   EXPECT_EQ(wb_Role1->FSectByte, 9);
 
   // Rank titles of many members: 13-byte records after two unused bytes.
   auto record = [&](uint32_t id, const std::string& title) {
     return U32(id) + U8(static_cast<uint8_t>(title.size())) + title + std::string(8 - title.size(), '\0');
   };
-  Dispatch(191, Sub(50) + U16(2) + record(501, "Head") + record(502, "Guard"));
+  Dispatch(191, OneByte(50) + U16(2) + record(501, "Head") + record(502, "Guard"));
   EXPECT_EQ(Player(501)->GetSectRankTitle(), "Head");
   EXPECT_EQ(Player(502)->GetSectRankTitle(), "Guard");
 
   wb_NoteForm->FMessages.clear();
-  Dispatch(191, Sub(45) + U32(502) + U8(2) + "Wu" + U32(999) + U8(3) + "Zhu");
+  Dispatch(191, OneByte(45) + U32(502) + U8(2) + "Wu" + U32(999) + U8(3) + "Zhu");
   EXPECT_EQ(Player(502)->FSectId, 0);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Wu已经被门派开除", "Zhu已经被门派开除"}));
 
   // The own sect as the server knows it: only a sect of the table.
-  Dispatch(191, Sub(22) + U16(999));
+  Dispatch(191, OneByte(22) + U16(999));
   EXPECT_EQ(wb_Role1->GetSectId(), 0);
-  Dispatch(191, Sub(22) + U16(120));
+  Dispatch(191, OneByte(22) + U16(120));
   EXPECT_EQ(wb_Role1->GetSectId(), 120);
   EXPECT_EQ(Own().FPlayer->GetSectName(), "Moon");
 }
 
 TEST_F(SectMessages, IdsFromTwoToTheThirtyFirstAndCutPayloadsDropTheRest) {
   Known(501, "Lin");
-  Dispatch(191, Sub(1) + U32(0x80000000u) + U16(140) + U8(0) + "Bad");
+  Dispatch(191, OneByte(1) + U32(0x80000000u) + U16(140) + U8(0) + "Bad");
   EXPECT_EQ(wb_FactionManager->Find(140), nullptr);
   // The elders stop at the first refused id; the ones before it stay.
-  Dispatch(191, Sub(1) + U32(501) + U16(141) + U8(0) + "Good");
-  Dispatch(191, Sub(46) + U32(501) + U32(0xFFFFFFFFu) + U32(501));
+  Dispatch(191, OneByte(1) + U32(501) + U16(141) + U8(0) + "Good");
+  Dispatch(191, OneByte(46) + U32(501) + U32(0xFFFFFFFFu) + U32(501));
   EXPECT_EQ(wb_FactionManager->Find(141)->OfficerIds, (std::array<int32_t, 8>{501, 0, 0, 0, 0, 0, 0, 0}));
 
   const std::string messages[] = {
-      Sub(1) + U32(501) + U16(142) + U8(0) + "N", Sub(4) + U32(501) + U32(501) + U16(141),
-      Sub(10) + U32(501) + U16(141),             Sub(21) + U16(141) + U8(1),
-      Sub(34) + U32(501) + U16(141),             Sub(36) + "\x01\x02\x03\x04",
-      Sub(45) + U32(501) + U8(3) + "Lin",        Sub(50) + U16(1) + U32(501) + U8(1) + "T" + std::string(7, '\0'),
+      OneByte(1) + U32(501) + U16(142) + U8(0) + "N", OneByte(4) + U32(501) + U32(501) + U16(141),
+      OneByte(10) + U32(501) + U16(141),             OneByte(21) + U16(141) + U8(1),
+      OneByte(34) + U32(501) + U16(141),             OneByte(36) + "\x01\x02\x03\x04",
+      OneByte(45) + U32(501) + U8(3) + "Lin",        OneByte(50) + U16(1) + U32(501) + U8(1) + "T" + std::string(7, '\0'),
   };
   for (const std::string& m : messages)
     for (size_t n = 0; n < m.size(); ++n) Dispatch(191, m.substr(0, n));
@@ -244,41 +243,41 @@ TEST_F(SectMessages, NoticesOfPenaltiesVotesMailAndMoney) {
     std::string Payload;
     std::vector<std::string> Notices;
   } const kCases[] = {
-      {Sub(2) + U16(12), {"系统已经处罚12人"}},
-      {Sub(5) + U32(501) + U8(2) + U8(1), {"Lin被授权使用指令「门派发信」"}},
-      {Sub(5) + U32(501) + U8(4) + U8(0), {"Lin被取消使用指令「物品管理」"}},
-      {Sub(5) + U32(777) + U8(1) + U8(1), {"被授权使用指令「位阶封号」"}},
-      {Sub(5) + U32(501) + U8(5) + U8(1), {}},
-      {Sub(12) + U32(501) + "Elder", {"Lin改掉你的门派封号为Elder"}},
-      {Sub(12) + U32(777) + "Elder", {}},
-      {Sub(13) + U32(501), {"Lin特赦你的门派处罚"}},
-      {Sub(14) + U32(70000) + U16(3), {"门派尚余金钱：70000，成功寄发3封"}},
-      {Sub(18) + U8(1), {"设定门派特色值成功"}},
-      {Sub(18) + U8(0), {"设定门派特色值失败"}},
-      {Sub(19) + U16(4) + U8(1), {"投票成功，目前掌门的罢免票数：4"}},
-      {Sub(19) + U16(4) + U8(2), {"已经投过"}},
-      {Sub(19) + U16(4) + U8(3), {}},
-      {Sub(23) + U8(5) + U8(30), {"你被门派以违反规定处罚善恶值，尚余30分钟"}},
-      {Sub(23) + U8(6) + U8(30), {}},
-      {Sub(25) + U32(5), {"门派尚余金钱：5"}},
-      {Sub(26), {}},
-      {Sub(26) + U8(1), {"扣缴门派费成功"}},
-      {Sub(26) + U8(2) + U32(900), {"目前门派经费不足扣缴，请尽快汇款900钱补足"}},
-      {Sub(28) + U8(2) + "Wu", {"Wu已经收到2封警告函"}},
-      {Sub(29) + U32(501) + "Wu", {"Wu已经被门派师辈们公投开除"}},
-      {Sub(30) + "Wu", {"刚刚警告Wu失败，因为一天内不能同时发二封警告函给同一人"}},
-      {Sub(31) + U32(501) + U8(7) + U8(1), {"推举Lin当掌门，其得票数：7"}},
-      {Sub(31) + U32(777) + U8(7) + U8(1), {}},
-      {Sub(31) + U32(501) + U8(7) + U8(0), {"推举失败"}},
-      {Sub(32) + U32(501) + U8(3), {"Lin推举你当掌门，目前得票数：3"}},
-      {Sub(33) + U8(9), {"目前推举票数：9"}},
-      {Sub(39) + U16(9), {"同意你的票数不足，无法创派"}},
-      {Sub(40) + U32(501) + U16(6), {"Lin目前累积票数：6"}},
-      {Sub(41) + U32(501) + U8(0) + U16(6), {"Lin同意你创派，目前累积票数：6"}},
-      {Sub(41) + U32(777) + U8(0) + U16(6), {}},
-      {Sub(44) + U32(501) + U8(1), {"投同意开除票成功"}},
-      {Sub(44) + U32(501) + U8(0), {"投同意开除票失败"}},
-      {Sub(47) + U32(501) + U32(2000), {"Lin捐给门派2000钱两"}},
+      {OneByte(2) + U16(12), {"系统已经处罚12人"}},
+      {OneByte(5) + U32(501) + U8(2) + U8(1), {"Lin被授权使用指令「门派发信」"}},
+      {OneByte(5) + U32(501) + U8(4) + U8(0), {"Lin被取消使用指令「物品管理」"}},
+      {OneByte(5) + U32(777) + U8(1) + U8(1), {"被授权使用指令「位阶封号」"}},
+      {OneByte(5) + U32(501) + U8(5) + U8(1), {}},
+      {OneByte(12) + U32(501) + "Elder", {"Lin改掉你的门派封号为Elder"}},
+      {OneByte(12) + U32(777) + "Elder", {}},
+      {OneByte(13) + U32(501), {"Lin特赦你的门派处罚"}},
+      {OneByte(14) + U32(70000) + U16(3), {"门派尚余金钱：70000，成功寄发3封"}},
+      {OneByte(18) + U8(1), {"设定门派特色值成功"}},
+      {OneByte(18) + U8(0), {"设定门派特色值失败"}},
+      {OneByte(19) + U16(4) + U8(1), {"投票成功，目前掌门的罢免票数：4"}},
+      {OneByte(19) + U16(4) + U8(2), {"已经投过"}},
+      {OneByte(19) + U16(4) + U8(3), {}},
+      {OneByte(23) + U8(5) + U8(30), {"你被门派以违反规定处罚善恶值，尚余30分钟"}},
+      {OneByte(23) + U8(6) + U8(30), {}},
+      {OneByte(25) + U32(5), {"门派尚余金钱：5"}},
+      {OneByte(26), {}},
+      {OneByte(26) + U8(1), {"扣缴门派费成功"}},
+      {OneByte(26) + U8(2) + U32(900), {"目前门派经费不足扣缴，请尽快汇款900钱补足"}},
+      {OneByte(28) + U8(2) + "Wu", {"Wu已经收到2封警告函"}},
+      {OneByte(29) + U32(501) + "Wu", {"Wu已经被门派师辈们公投开除"}},
+      {OneByte(30) + "Wu", {"刚刚警告Wu失败，因为一天内不能同时发二封警告函给同一人"}},
+      {OneByte(31) + U32(501) + U8(7) + U8(1), {"推举Lin当掌门，其得票数：7"}},
+      {OneByte(31) + U32(777) + U8(7) + U8(1), {}},
+      {OneByte(31) + U32(501) + U8(7) + U8(0), {"推举失败"}},
+      {OneByte(32) + U32(501) + U8(3), {"Lin推举你当掌门，目前得票数：3"}},
+      {OneByte(33) + U8(9), {"目前推举票数：9"}},
+      {OneByte(39) + U16(9), {"同意你的票数不足，无法创派"}},
+      {OneByte(40) + U32(501) + U16(6), {"Lin目前累积票数：6"}},
+      {OneByte(41) + U32(501) + U8(0) + U16(6), {"Lin同意你创派，目前累积票数：6"}},
+      {OneByte(41) + U32(777) + U8(0) + U16(6), {}},
+      {OneByte(44) + U32(501) + U8(1), {"投同意开除票成功"}},
+      {OneByte(44) + U32(501) + U8(0), {"投同意开除票失败"}},
+      {OneByte(47) + U32(501) + U32(2000), {"Lin捐给门派2000钱两"}},
   };
   for (const auto& c : kCases) {
     wb_NoteForm->FMessages.clear();
@@ -297,7 +296,7 @@ TEST_F(SectMessages, MasterPenaltiesGoToTheSectChannel) {
                       {4, "门派公告: "}};
   for (const auto& c : kCases) {
     wb_NoteForm->FChatLines.clear();
-    Dispatch(191, Sub(3) + U8(c.Kind) + U8(7));
+    Dispatch(191, OneByte(3) + U8(c.Kind) + U8(7));
     ASSERT_EQ(wb_NoteForm->FChatLines.size(), 1u);
     EXPECT_EQ(wb_NoteForm->FChatLines[0].Text, c.Line);
     EXPECT_EQ(wb_NoteForm->FChatLines[0].Channel, 11);
@@ -308,17 +307,17 @@ TEST_F(SectMessages, ItemsStoredTakenAndWarningsTakenBack) {
   constexpr uint16_t kLetter = 58137;
   TLentItemRecords items{200};
   items.Define(kLetter, 20);
-  Dispatch(191, Sub(16) + U16(kLetter) + U16(1) + U8(2) + U16(3));
-  Dispatch(191, Sub(16) + U16(kLetter) + U16(1) + U8(5) + U16(1));
+  Dispatch(191, OneByte(16) + U16(kLetter) + U16(1) + U8(2) + U16(3));
+  Dispatch(191, OneByte(16) + U16(kLetter) + U16(1) + U8(5) + U16(1));
   EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 4);
   // Storing two of tag 2 leaves the others; the line names the sect's money.
-  Dispatch(191, Sub(15) + U16(kLetter) + U16(1) + U8(2) + U16(2) + U32(800));
+  Dispatch(191, OneByte(15) + U16(kLetter) + U16(1) + U8(2) + U16(2) + U32(800));
   EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 2);
   ASSERT_EQ(Chat().size(), 1u);
   EXPECT_EQ(wb_NoteForm->FChatLines[0].Channel, 10);
   EXPECT_NE(Chat()[0].find("成功存入，门派尚余金钱：800"), std::string::npos);
   // Taking the warnings back removes every letter of that tag, and only those.
-  Dispatch(191, Sub(37) + U8(5));
+  Dispatch(191, OneByte(37) + U8(5));
   EXPECT_EQ(wb_Role1->CountBagItem(kLetter), 1);
   EXPECT_EQ(wb_Role1->CountFreeBagItemWithWear(kLetter, 2), 1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"掌门已经取消对你的警告"});
@@ -344,14 +343,14 @@ TEST_F(SectMessages, LeavingTheSectTakesTheLettersAndTokens) {
 TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   Known(501, "Lin");
   ASSERT_TRUE(wb_OzmOKCancelForm && wb_TextInputForm);
-  Dispatch(191, Sub(38) + U32(777));
+  Dispatch(191, OneByte(38) + U32(777));
   EXPECT_EQ(wb_OzmOKCancelForm->FSectQuestion, 0);
-  Dispatch(191, Sub(38) + U32(501));
+  Dispatch(191, OneByte(38) + U32(501));
   EXPECT_EQ(wb_OzmOKCancelForm->Prompt, "Lin要求你要不要支持创派");
   EXPECT_EQ(wb_OzmOKCancelForm->Seconds, 60);
   EXPECT_EQ(wb_OzmOKCancelForm->FSectQuestion, 1);
 
-  Dispatch(191, Sub(39) + U16(10));
+  Dispatch(191, OneByte(39) + U16(10));
   EXPECT_EQ(Notices(), std::vector<std::string>{"同意你的票数有10票，恭喜你可以创派了"});
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入要创立门派的名字");
   Sent();
@@ -411,7 +410,7 @@ TEST_F(SectMessages, TheMergeDataTakesAVoteToTheServerFromHalfTheMembers) {
     windows.Merge = c.Merge;
     windows.Closed = 0;
     wb_NoteForm->FMessages.clear();
-    Dispatch(191, Sub(7) + data);
+    Dispatch(191, OneByte(7) + data);
     EXPECT_EQ(windows.MergeBlock, std::string(104, 'm'));
     EXPECT_EQ(Notices(), std::vector<std::string>{c.Notice}) << c.Merge.AgreeingVotes << "/" << c.Merge.Members;
     EXPECT_EQ(Sent(), c.Sends ? std::vector<std::string>{"\x9E\x3D"} : std::vector<std::string>{});
@@ -422,19 +421,19 @@ TEST_F(SectMessages, TheMergeDataTakesAVoteToTheServerFromHalfTheMembers) {
   // Merge data cut short is dropped before anything is decided.
   windows.Closed = 0;
   wb_NoteForm->FMessages.clear();
-  Dispatch(191, Sub(7) + std::string(103, 'm'));
+  Dispatch(191, OneByte(7) + std::string(103, 'm'));
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(windows.Closed, 0);
 }
 
 TEST_F(SectMessages, TheMemberListGoesToTheMemberWindowWithTheMastersRights) {
   TFakeSectWindows windows;
-  Dispatch(191, Sub(7) + "list");
+  Dispatch(191, OneByte(7) + "list");
   EXPECT_EQ(windows.Members, "list");
   EXPECT_EQ(windows.MemberRights, 2);
   wb_FactionManager->AddFaction(kOwn, 120, "Moon");
-  Dispatch(191, Sub(10) + U32(kOwn) + U16(120));
-  Dispatch(191, Sub(7) + "list");
+  Dispatch(191, OneByte(10) + U32(kOwn) + U16(120));
+  Dispatch(191, OneByte(7) + "list");
   EXPECT_EQ(windows.MemberRights, 1);
   EXPECT_TRUE(Sent().empty());
 }
@@ -442,10 +441,10 @@ TEST_F(SectMessages, TheMemberListGoesToTheMemberWindowWithTheMastersRights) {
 TEST_F(SectMessages, CutNoticesDropQuietly) {
   Known(501, "Lin");
   const std::string messages[] = {
-      Sub(5) + U32(501) + U8(1) + U8(1), Sub(15) + U16(58137) + U16(1) + U8(0) + U16(1) + U32(1),
-      Sub(19) + U16(1) + U8(1),          Sub(26) + U8(2) + U32(1),
-      Sub(31) + U32(501) + U8(1) + U8(1), Sub(41) + U32(501) + U8(0) + U16(6),
-      Sub(47) + U32(501) + U32(2),       Sub(38) + U32(501),
+      OneByte(5) + U32(501) + U8(1) + U8(1), OneByte(15) + U16(58137) + U16(1) + U8(0) + U16(1) + U32(1),
+      OneByte(19) + U16(1) + U8(1),          OneByte(26) + U8(2) + U32(1),
+      OneByte(31) + U32(501) + U8(1) + U8(1), OneByte(41) + U32(501) + U8(0) + U16(6),
+      OneByte(47) + U32(501) + U32(2),       OneByte(38) + U32(501),
   };
   for (const std::string& m : messages)
     for (size_t n = 1; n < m.size(); ++n) Dispatch(191, m.substr(0, n));

@@ -16,6 +16,7 @@
 #include "net/requests/MsgSender.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
+#include "support/ByteString.h"
 #include "support/TempFolder.h"
 #include "world/FlashPicManager.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -28,8 +29,6 @@ namespace {
 
 using worldstage::U16;
 using worldstage::U32;
-
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
 struct ShowMessages : WorldStage {
   void SetUp() override {
@@ -66,9 +65,9 @@ TEST_F(ShowMessages, TheFireworksMessageStartsTheShowByItsKind) {
     int16_t Wave;
     uint8_t Style;
   } cases[] = {
-      {B(4), 1, 0, 0},
-      {B(5) + U32(0) + U32(0) + B(1) + B(3), 1, 0, 3},
-      {B(7), 0, 0, 0},
+      {OneByte(4), 1, 0, 0},
+      {OneByte(5) + U32(0) + U32(0) + OneByte(1) + OneByte(3), 1, 0, 3},
+      {OneByte(7), 0, 0, 0},
   };
   for (const auto& c : cases) {
     show() = TFireworkShow{};
@@ -79,7 +78,7 @@ TEST_F(ShowMessages, TheFireworksMessageStartsTheShowByItsKind) {
     EXPECT_EQ(show().Style, c.Style) << int{c.Payload[0]};
   }
   show() = TFireworkShow{};
-  Handle(177, B(6));
+  Handle(177, OneByte(6));
   EXPECT_EQ(show().On, 1);
   EXPECT_GE(show().Style, 1);
   EXPECT_LE(show().Style, 3);
@@ -88,7 +87,7 @@ TEST_F(ShowMessages, TheFireworksMessageStartsTheShowByItsKind) {
 TEST_F(ShowMessages, KindOneLaunchesOneGroupAtItsMapPoint) {
   show() = TFireworkShow{};
   const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
-  Handle(177, B(1) + U32(1300) + U32(800) + B(3) + B(4));
+  Handle(177, OneByte(1) + U32(1300) + U32(800) + OneByte(3) + OneByte(4));
   EXPECT_EQ(show().On, 1);
   EXPECT_EQ(show().WaveCount, 1000);
   const TFireworkGroup& g = show().Groups[0];
@@ -101,7 +100,7 @@ TEST_F(ShowMessages, KindOneLaunchesOneGroupAtItsMapPoint) {
   EXPECT_EQ(show().Groups[1].Kind, 0);
   // Values outside 1..5 launch nothing.
   show() = TFireworkShow{};
-  Handle(177, B(1) + U32(1300) + U32(800) + B(0) + B(9));
+  Handle(177, OneByte(1) + U32(1300) + U32(800) + OneByte(0) + OneByte(9));
   EXPECT_EQ(show().Groups[0].Kind, 0);
 }
 
@@ -113,16 +112,16 @@ TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
   *wb_AirLightManager = Tcs_AirLightManager();  // the world's lantern table, empty
   TLogCapture log;
   const auto lantern = [](uint32_t x, uint32_t y) {
-    return B(1) + U16(40499) + U16(1000) + U32(9) + U32(x) + U32(y) + std::string("ABCDEFGH") + "Far";
+    return OneByte(1) + U16(40499) + U16(1000) + U32(9) + U32(x) + U32(y) + std::string("ABCDEFGH") + "Far";
   };
   for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{0x80000000u, 800}, {800, 0x80000000u}, {0xFFFFFFFFu, 0},
                              {0x7FFFFFFFu, 0x7FFFFFFFu}, {0x10000, 10}}) {
     show() = TFireworkShow{};
     wb_MapCtrl->FViewX = 800;
-    Handle(177, B(1) + U32(x) + U32(y) + B(3) + B(4));
+    Handle(177, OneByte(1) + U32(x) + U32(y) + OneByte(3) + OneByte(4));
     EXPECT_EQ(show().On, 0) << x << "," << y;
     EXPECT_EQ(show().Groups[0].Kind, 0) << x << "," << y;
-    Handle(177, B(2) + U32(x) + U32(y) + B(3) + B(0) + "fire");
+    Handle(177, OneByte(2) + U32(x) + U32(y) + OneByte(3) + OneByte(0) + "fire");
     Handle(184, lantern(x, y));
     EXPECT_EQ(wb_AirLightManager->Count(), 0) << x << "," << y;
     TickAt(wb_NowTime + 500);
@@ -131,7 +130,7 @@ TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
   for (const std::string& line : log.Lines) refused += line.find("lies on no map") != std::string::npos;
   EXPECT_EQ(refused, 15);
   // The largest position still places.
-  Handle(177, B(1) + U32(0xFFFF) + U32(0xFFFF) + B(3) + B(4));
+  Handle(177, OneByte(1) + U32(0xFFFF) + U32(0xFFFF) + OneByte(3) + OneByte(4));
   EXPECT_EQ(show().Groups[0].Kind, 4);
   Handle(184, lantern(0xFFFF, 0xFFFF));
   ASSERT_NE(wb_AirLightManager, nullptr);
@@ -148,7 +147,7 @@ TEST_F(ShowMessages, AWeddingOfTwoKnownPlayersStartsTheShowAndWithTheMagpieTheFl
     Twb_Man* groom = AddOther(20002);
     ASSERT_NE(groom, nullptr);
     if (magpie) groom->SetPet(52016, "x");
-    Handle(174, B(6) + U32(20001) + U32(20002));
+    Handle(174, OneByte(6) + U32(20001) + U32(20002));
     EXPECT_EQ(show().On, 1);
     EXPECT_EQ(show().WaveCount, 0);
     EXPECT_EQ(show().OpeningPending, 1);
@@ -161,10 +160,10 @@ TEST_F(ShowMessages, AWeddingWithAnUnknownPlayerShowsNothing) {
   Known(20001, "A");
   show() = TFireworkShow{};
   wb_NoteForm->FMessages.clear();
-  Handle(174, B(6) + U32(20001) + U32(29999));
+  Handle(174, OneByte(6) + U32(20001) + U32(29999));
   EXPECT_EQ(show().On, 0);
   EXPECT_TRUE(wb_NoteForm->FMessages.empty());
-  Handle(174, B(13));
+  Handle(174, OneByte(13));
   EXPECT_EQ(show().On, 1);
   EXPECT_EQ(show().WaveCount, 65);
 }
@@ -173,7 +172,7 @@ TEST_F(ShowMessages, ASkyLanternRisesWithTheSendersName) {
   Known(20001, "Known");
   *wb_AirLightManager = Tcs_AirLightManager();  // the world's lantern table, empty
   const auto lantern = [](uint32_t sender, const std::string& name) {
-    return B(1) + U16(40499) + U16(1000) + U32(sender) + U32(1250) + U32(950) + std::string("ABCDEFGH") + name;
+    return OneByte(1) + U16(40499) + U16(1000) + U32(sender) + U32(1250) + U32(950) + std::string("ABCDEFGH") + name;
   };
   Handle(184, lantern(20001, "ignored"));
   ASSERT_NE(wb_AirLightManager, nullptr);
@@ -207,7 +206,7 @@ TEST_F(ShowMessages, ALanternOfACartRiderRisesAtTheCart) {
   ASSERT_NE(rider, nullptr);
   rider->SetMapNo(1000);
   rider->FOnCartId = 77;
-  Handle(184, B(1) + U16(40499) + U16(2000) + U32(20001) + U32(1250) + U32(950) + std::string("ABCDEFGH"));
+  Handle(184, OneByte(1) + U16(40499) + U16(2000) + U32(20001) + U32(1250) + U32(950) + std::string("ABCDEFGH"));
   const Tcs_AirLight* a = wb_AirLightManager->GetByIndex(0);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->FX, 640);
@@ -232,24 +231,24 @@ TEST_F(ShowMessages, OverlaysAreGrantedRemovedAndAnnouncedForTheOwnCharacter) {
   wb_FlashPicManager->LoadFromFile();
   const uint32_t own = 10001;
   wb_NoteForm->FMessages.clear();
-  Handle(50, B(130) + B(2) + U32(own) + U16(1) + U32(0));
+  Handle(50, OneByte(130) + OneByte(2) + U32(own) + U16(1) + U32(0));
   EXPECT_EQ(Own()->FFlash1->Key(), 1);
   EXPECT_EQ(LastNotice(), "恭喜你！获得光影[Ring]");
   // Another character: no notice; a full set of (0, 5, 0) sets 5 only.
   Twb_Man* other = AddOther(20002);
   wb_NoteForm->FMessages.clear();
-  Handle(50, B(130) + B(1) + U32(20002) + U16(0) + U32(0) + U16(5) + U32(9) + U16(0) + U32(0));
+  Handle(50, OneByte(130) + OneByte(1) + U32(20002) + U16(0) + U32(0) + U16(5) + U32(9) + U16(0) + U32(0));
   EXPECT_EQ(other->FFlash1->Key(), 5);
   EXPECT_TRUE(other->FFlash2->IsEmpty());
   EXPECT_TRUE(wb_NoteForm->FMessages.empty());
   // A key the own character does not wear: nothing shown.
-  Handle(50, B(130) + B(3) + U32(own) + U16(2));
+  Handle(50, OneByte(130) + OneByte(3) + U32(own) + U16(2));
   EXPECT_TRUE(wb_NoteForm->FMessages.empty());
-  Handle(50, B(130) + B(3) + U32(own) + U16(1));
+  Handle(50, OneByte(130) + OneByte(3) + U32(own) + U16(1));
   EXPECT_TRUE(Own()->FFlash1->IsEmpty());
   EXPECT_EQ(LastNotice(), "你已删除光影[Ring]");
   // Just the kind byte: id 0 and key 0, nothing changes.
-  Handle(50, B(130) + B(2));
+  Handle(50, OneByte(130) + OneByte(2));
   EXPECT_TRUE(Own()->FFlash1->IsEmpty());
   wb_DataFolder = saved;
 }
@@ -260,17 +259,17 @@ TEST_F(ShowMessages, TheBarbecueOpensAtTheClickedCampfireAndFollowsTheGrill) {
   placed.Add(10001, TOzm_ItemNpc::kCampfire, 1100, 900, 3, 0);
   ASSERT_NE(wb_CommandForm, nullptr);
   wb_CommandForm->FPendingTarget = 10001;
-  Handle(184, B(26) + U16(10005));
+  Handle(184, OneByte(26) + U16(10005));
   ASSERT_NE(wb_Barbecue, nullptr);
   EXPECT_EQ(wb_Barbecue->FCampfireId, 10001);
   EXPECT_EQ(wb_Barbecue->FGrillItems, std::vector<uint16_t>{10005});
-  Handle(184, B(27) + U16(10006));
+  Handle(184, OneByte(27) + U16(10006));
   EXPECT_EQ(wb_Barbecue->FGrillItems, (std::vector<uint16_t>{10005, 10006}));
-  Handle(184, B(28) + U16(10005));
+  Handle(184, OneByte(28) + U16(10005));
   EXPECT_EQ(wb_Barbecue->FGrillItems, std::vector<uint16_t>{10006});
   // A second list replaces the grill of the open window.
   TOzm_Barbecue* open = wb_Barbecue;
-  Handle(184, B(26));
+  Handle(184, OneByte(26));
   EXPECT_EQ(wb_Barbecue, open);
   EXPECT_TRUE(open->FGrillItems.empty());
   Sent();

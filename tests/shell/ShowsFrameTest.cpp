@@ -9,11 +9,13 @@
 #include "DemoClientFixture.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/WireBytes.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "support/ByteString.h"
 #include "world/SingleFlashPicDraw.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
@@ -24,10 +26,6 @@
 #include "world/Ozm_ItemNpcManager.h"
 
 namespace {
-
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
 using ShowsFrame = TDemoClientTest;
 
@@ -49,12 +47,12 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   SetRandSeed(20'240'101);
   // One group of fireworks over the character, a styled show, two lanterns beside
   // him, and the golden ring on him for good.
-  Receive(177, B(1) + U32(1200) + U32(780) + B(2) + B(5));
-  Receive(177, B(5) + U32(0) + U32(0) + B(0) + B(2));
+  Receive(177, OneByte(1) + IntToBytes(1200) + IntToBytes(780) + OneByte(2) + OneByte(5));
+  Receive(177, OneByte(5) + IntToBytes(0) + IntToBytes(0) + OneByte(0) + OneByte(2));
   const std::string label("ABCDEFGH");
-  Receive(184, B(1) + U16(40498) + U16(1000) + U32(9) + U32(1100) + U32(950) + label + "Lantern");
-  Receive(184, B(1) + U16(40497) + U16(1000) + U32(8) + U32(1320) + U32(980) + label + "Other");
-  Receive(50, B(130) + B(2) + U32(10001) + U16(1) + U32(0));
+  Receive(184, OneByte(1) + WordToBytes(40498) + WordToBytes(1000) + IntToBytes(9) + IntToBytes(1100) + IntToBytes(950) + label + "Lantern");
+  Receive(184, OneByte(1) + WordToBytes(40497) + WordToBytes(1000) + IntToBytes(8) + IntToBytes(1320) + IntToBytes(980) + label + "Other");
+  Receive(50, OneByte(130) + OneByte(2) + IntToBytes(10001) + WordToBytes(1) + IntToBytes(0));
   Frames(20);
   ASSERT_EQ(wb_MapCtrl->FFireworks.On, 1);
   ASSERT_NE(wb_AirLightManager->GetByIndex(1), nullptr);
@@ -82,7 +80,7 @@ TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   ASSERT_EQ(wb_SceneCtrl->FHour, 0);
   SetRandSeed(20'240'102);
   // The player's campfire left of him: its picture's corner at (1028, 824).
-  Receive(184, B(21) + U32(10001) + U16(1080) + U16(900));
+  Receive(184, OneByte(21) + IntToBytes(10001) + WordToBytes(1080) + WordToBytes(900));
   Frames(10);
   ASSERT_NE(wb_ItemNpcManager, nullptr);
   ASSERT_GE(wb_ItemNpcManager->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);

@@ -30,8 +30,6 @@
 
 namespace {
 
-// The controller's own members, beyond the context the fixture hands out.
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 int CountOf(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;

@@ -23,9 +23,6 @@
 
 namespace {
 
-// The controller's own members, beyond the context the fixture hands out.
-Twb_StageCtrl& Full() { return *wb_StageCtrl; }
-
 // A 16 x 8 JPEG of one colour, and the pixel our decoder makes of it.
 std::string Solid(uint8_t r, uint8_t g, uint8_t b) {
   std::vector<uint8_t> rgb;

@@ -11,8 +11,12 @@
 #include "net/Commute.h"
 #include "StageMaker.h"
 #include "engine/util/FrameClock.h"
+#include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
+
+// The stage controller of the running stage.
+inline Twb_StageCtrl& Full() { return *wb_StageCtrl; }
 
 class StageFixture : public ::testing::Test {
  protected:

@@ -50,7 +50,7 @@ struct TOutcome {
 
 const TOutcome kRuns{};
 
-struct TCase {
+struct TDataCase {
   const char* File;  // POSIX, below the game folder (which is also the current folder)
   TDamage Damage;
   TOutcome Outcome;
@@ -63,8 +63,8 @@ const std::string kDayLoginHalt = "do not find <dat\\DayLoginItem.dat>";
 
 // Every file the start-up reads, with what each kind of damage does; GameFolder is the
 // game folder as the client names it.
-std::vector<TCase> Table(const std::string& GameFolder) {
-  std::vector<TCase> cases;
+std::vector<TDataCase> Table(const std::string& GameFolder) {
+  std::vector<TDataCase> cases;
   auto each = [&](const char* file, const TOutcome& outcome) {
     for (TDamage d : kAll) cases.push_back({file, d, outcome});
   };
@@ -216,7 +216,7 @@ TEST_F(StartUpData, TheWholeFolderStartsAndRuns) {
 }
 
 TEST_F(StartUpData, EveryFileMissingEmptyCutOrGarbage) {
-  for (const TCase& c : Table(Folder->Client())) {
+  for (const TDataCase& c : Table(Folder->Client())) {
     SCOPED_TRACE(std::string(c.File) + " " + Name(c.Damage));
     THostNull host;
     SetHost(&host);

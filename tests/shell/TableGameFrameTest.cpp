@@ -9,18 +9,16 @@
 
 #include "DemoClientFixture.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/WireBytes.h"
 #include "features/minigames/QOR_Mj.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "scene/SceneCtrl.h"
 #include "engine/pictures/ScreenPics.h"
+#include "support/ByteString.h"
 
 namespace {
 
 using TableGameFrame = TDemoClientTest;
-
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
-std::string B(int v) { return std::string(1, static_cast<char>(v)); }
 
 TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   wb_NowTime = 7'000'000;
@@ -28,8 +26,8 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   Frames(40);
   const uint32_t map = FrameHash();
   const std::vector<uint16_t> mapFrame = host.FrontBuffer();
-  Receive(184, B(41) + U16(7) + B(38) + U32(20001) + U32(10001) + U32(20003) + U32(20004));
-  Receive(184, B(52) + U32(20001) + B(1) + U32(0) + U32(60000) + U32(60000) + U32(60000) + U32(60000) +
+  Receive(184, OneByte(41) + WordToBytes(7) + OneByte(38) + IntToBytes(20001) + IntToBytes(10001) + IntToBytes(20003) + IntToBytes(20004));
+  Receive(184, OneByte(52) + IntToBytes(20001) + OneByte(1) + IntToBytes(0) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) +
                    std::string{11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36});
   Frames(3);
   ASSERT_NE(wb_Mj, nullptr);
@@ -43,10 +41,10 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   EXPECT_NE(table, map);
   EXPECT_EQ(host.FrontBuffer()[50 * 800 + 400], tablePixel);
   EXPECT_NE(mapFrame[50 * 800 + 400], tablePixel);
-  Receive(184, B(62) + B(2));
+  Receive(184, OneByte(62) + OneByte(2));
   Frames(3);
   EXPECT_EQ(wb_Mj, nullptr);
-  Receive(184, B(41) + U16(3) + B(37) + U32(10001) + U32(20001));
+  Receive(184, OneByte(41) + WordToBytes(3) + OneByte(37) + IntToBytes(10001) + IntToBytes(20001));
   Frames(3);
   ASSERT_NE(wb_ChessMan, nullptr);
   MaybeSaveFrame("WB_SCREENSHOT2");

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr uint16_t kTicket = 40322, kCargo = 21005;
+constexpr uint16_t kMailTicket = 40322, kCargo = 21005;
 
 struct TradeMail : OthersFixture {
   std::unique_ptr<TLentItemRecords> records;
@@ -28,7 +28,7 @@ struct TradeMail : OthersFixture {
   void SetUp() override {
     OthersFixture::SetUp();
     records = std::make_unique<TLentItemRecords>(200);
-    records->Define(kTicket, 20);
+    records->Define(kMailTicket, 20);
     records->Define(kCargo, 20);
     wb_Role1->ClearBag();
     ASSERT_NE(wb_ControlForm, nullptr);
@@ -82,11 +82,11 @@ TEST_F(TradeMail, ResultCodesShowTheirNoticeAndTheirCleanUp) {
 }
 
 TEST_F(TradeMail, ExpiredLotteryTicketsAllLeaveTheBagAndConsignedGoodsLeaveByCount) {
-  for (int i = 0; i < 3; ++i) wb_Role1->AddBagItem(kTicket, static_cast<uint16_t>(i), 0, 0);
+  for (int i = 0; i < 3; ++i) wb_Role1->AddBagItem(kMailTicket, static_cast<uint16_t>(i), 0, 0);
   wb_Role1->AddBagItem(kCargo, 4, 0, 2);
-  wb_Role1->AddBagItem(kTicket, 9, 0, 0);
+  wb_Role1->AddBagItem(kMailTicket, 9, 0, 0);
   Dispatch(26, U8(58));
-  EXPECT_EQ(wb_Role1->CountBagItem(kTicket), 0);
+  EXPECT_EQ(wb_Role1->CountBagItem(kMailTicket), 0);
   EXPECT_EQ(wb_Role1->CountBagItem(kCargo), 1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"字花已过期"});
 

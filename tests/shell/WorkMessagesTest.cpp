@@ -445,10 +445,6 @@ TEST_F(WorkMessages, AWorkSpotOutsideEveryZoneAsksWithTheNoZoneByte) {
   EXPECT_EQ(wb_Role1->FAutoWorkMode, 2);
 }
 
-}  // namespace
-
-namespace {
-
 // The frame's work step as the scene controller runs it on map Map at tick Now.
 void WorkFrame(uint16_t Map, uint32_t Now) {
   wb_NowTime = Now;
@@ -462,8 +458,6 @@ std::vector<std::string> FarmRequests(const std::vector<std::string>& sent) {
     if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x5C) out.push_back(m.substr(5, 7));
   return out;
 }
-
-}  // namespace
 
 // While the rod is held in the water the frame reports every 8,000 ms of work: 8,000
 // sends nothing, 8,001 one report with a carry of 1; a long frame carries at most
@@ -602,8 +596,6 @@ TEST_F(WorkMessages, DiscardedResourcesGoToTheCartDuringAutomaticWork) {
   EXPECT_EQ(wb_Role1->CountBagItem(kFish), 3);
   wb_GameSet = savedSettings;
 }
-
-namespace {
 
 // Tool wear: uses left only rewrite the tag byte of the bag entry, the work tool and
 // the item-bar slot the cursor took it from; the last use breaks the tool.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/util/WireBytes.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "scene/SceneCtrl.h"
 #include "world/Man.h"
@@ -14,8 +15,11 @@
 
 namespace worldstage {
 
-inline std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-inline std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
+// The id of the scenario's character.
+inline constexpr int32_t kOwn = 10001;
+
+inline std::string U16(uint16_t v) { return WordToBytes(v); }
+inline std::string U32(uint32_t v) { return IntToBytes(v); }
 inline std::string Value5(uint8_t flag, uint32_t v) { return std::string(1, static_cast<char>(flag)) + U32(v); }
 inline std::string MapEnter(uint16_t m, uint16_t x, uint16_t y, uint8_t d) {
   return U16(m) + U16(x) + U16(y) + std::string(1, static_cast<char>(d));

@@ -1,10 +1,8 @@
 #pragma once
-// A byte string written as numbers: ByteString({0x07, 0x01, 100, 0}).
-#include <initializer_list>
+// A byte string written as numbers: ByteString({0x07, 0x01, 100, 0}), the client's own
+// (engine/util/WireBytes.h), and one byte on its own.
 #include <string>
 
-inline std::string ByteString(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+#include "engine/util/WireBytes.h"
+
+inline std::string OneByte(int b) { return std::string(1, static_cast<char>(b)); }

@@ -1,12 +1,11 @@
 #include "TextTestSupport.h"
+#include "engine/pictures/Rgb565.h"
 #include "fixtures/FontWriter.h"
 #include "engine/pictures/SharedSurfaces.h"
 #include "text/Chinese.h"
 #include "text/Fonts.h"
 
 namespace {
-
-constexpr uint16_t kWhite = 0xFFFF;
 
 class ChineseDrawTest : public TTextTest {
  protected:
@@ -24,7 +23,7 @@ class ChineseDrawTest : public TTextTest {
     TTextTest::TearDown();
   }
   // The bits of one row of a drawn glyph: pixels of the colour are 1, leftmost first.
-  uint32_t Row(int x, int y, int width, uint16_t color = kWhite) const {
+  uint32_t Row(int x, int y, int width, uint16_t color = rgb565::kWhite) const {
     return RowBits([this](int px, int py) { return Screen.Pixel(px, py); }, x, y, width, color);
   }
 
@@ -33,12 +32,12 @@ class ChineseDrawTest : public TTextTest {
 };
 
 TEST_F(ChineseDrawTest, HalfWidthAdvancesByStyle) {
-  EXPECT_EQ(Chinese.DrawText(100, 50, 1, Screen, "abc", 18, 100, 0, kWhite, tsPlain), 68);
+  EXPECT_EQ(Chinese.DrawText(100, 50, 1, Screen, "abc", 18, 100, 0, rgb565::kWhite, tsPlain), 68);
   EXPECT_EQ(Row(100, 50, 8), 'a');
   EXPECT_EQ(Row(108, 50, 8), 'b');
   EXPECT_EQ(Row(116, 50, 8), 'c');
   Screen.Fill(0);
-  Chinese.DrawText(100, 50, 1, Screen, "abc", 18, 100, 0, kWhite, tsBold);
+  Chinese.DrawText(100, 50, 1, Screen, "abc", 18, 100, 0, rgb565::kWhite, tsBold);
   EXPECT_EQ(Row(100, 50, 8), 'a');
   EXPECT_EQ(Row(109, 50, 8), 'b');
   EXPECT_EQ(Row(118, 50, 8), 'c');
@@ -46,17 +45,17 @@ TEST_F(ChineseDrawTest, HalfWidthAdvancesByStyle) {
 
 TEST_F(ChineseDrawTest, FullWidthGoesThroughBig5AndGlyphIndex) {
   // 中 is Big5 A4A4, glyph 66; 国 becomes 國 B0EA, glyph (0xB0-0xA4)*157 + 0xEA-98.
-  Chinese.DrawText(10, 10, 1, Screen, "中国", 18, 100, 0, kWhite, tsPlain);
+  Chinese.DrawText(10, 10, 1, Screen, "中国", 18, 100, 0, rgb565::kWhite, tsPlain);
   EXPECT_EQ(Row(10, 10, 16), 66u);
   EXPECT_EQ(Row(26, 10, 16), static_cast<uint32_t>((0xB0 - 0xA4) * 157 + 0xEA - 98));
 }
 
 TEST_F(ChineseDrawTest, WrapsBeforeTheCharacterThatWouldPassTheWidth) {
   const int glyph = 66;  // 中
-  EXPECT_EQ(Chinese.DrawText(10, 10, 1, Screen, "中中中", 18, 20, 0, kWhite, tsPlain), 10 + 3 * 18);
+  EXPECT_EQ(Chinese.DrawText(10, 10, 1, Screen, "中中中", 18, 20, 0, rgb565::kWhite, tsPlain), 10 + 3 * 18);
   for (int line = 0; line < 3; ++line) EXPECT_EQ(Row(10, 10 + 18 * line, 16), static_cast<uint32_t>(glyph));
   Screen.Fill(0);
-  EXPECT_EQ(Chinese.DrawText(10, 10, 1, Screen, "中中中", 18, 15, 0, kWhite, tsPlain), 10 + 4 * 18);
+  EXPECT_EQ(Chinese.DrawText(10, 10, 1, Screen, "中中中", 18, 15, 0, rgb565::kWhite, tsPlain), 10 + 4 * 18);
   EXPECT_EQ(Row(10, 10, 16), 0u);
   for (int line = 1; line < 4; ++line) EXPECT_EQ(Row(10, 10 + 18 * line, 16), static_cast<uint32_t>(glyph));
 }
@@ -75,7 +74,7 @@ TEST_F(ChineseDrawTest, SingleBytesAndUnshowablePairs) {
   };
   for (const auto& c : cases) {
     Screen.Fill(0);
-    EXPECT_EQ(Chinese.DrawText(0, 0, 1, Screen, c.Text, 18, 800, 0, kWhite, tsPlain), 18) << c.Name;
+    EXPECT_EQ(Chinese.DrawText(0, 0, 1, Screen, c.Text, 18, 800, 0, rgb565::kWhite, tsPlain), 18) << c.Name;
     for (size_t i = 0; i < c.Codes.size(); ++i)
       EXPECT_EQ(Row(static_cast<int>(8 * i), 0, 8), static_cast<uint32_t>(c.Codes[i])) << c.Name << " " << i;
     EXPECT_EQ(Row(static_cast<int>(8 * c.Codes.size()), 0, 8), 0u) << c.Name;
@@ -112,9 +111,9 @@ TEST_F(ChineseDrawTest, ColoursAndStyleSurviveADraw) {
 
 TEST_F(ChineseDrawTest, RendersOnceThenHitsTheCache) {
   const TGlyphCache& full = Chinese.Cache(gkSmallFull);
-  Chinese.DrawText(0, 0, 1, Screen, "中国", 18, 800, 0, kWhite, tsPlain);
+  Chinese.DrawText(0, 0, 1, Screen, "中国", 18, 800, 0, rgb565::kWhite, tsPlain);
   EXPECT_EQ(full.ReplacePosition(), 2);
-  Chinese.DrawText(0, 20, 1, Screen, "中国", 18, 800, 0, kWhite, tsPlain);
+  Chinese.DrawText(0, 20, 1, Screen, "中国", 18, 800, 0, rgb565::kWhite, tsPlain);
   EXPECT_EQ(full.ReplacePosition(), 2);
   Chinese.DrawText(0, 40, 1, Screen, "中国", 18, 800, 0, 0xF800, tsPlain);
   EXPECT_EQ(full.ReplacePosition(), 4);
@@ -122,7 +121,7 @@ TEST_F(ChineseDrawTest, RendersOnceThenHitsTheCache) {
   // The other font mode renders its own cells, from its own font.
   wb_TraditionalFonts = 1;
   ASSERT_TRUE(LoadFonts());
-  Chinese.DrawText(0, 60, 1, Screen, "中", 18, 800, 0, kWhite, tsPlain);
+  Chinese.DrawText(0, 60, 1, Screen, "中", 18, 800, 0, rgb565::kWhite, tsPlain);
   EXPECT_EQ(full.ReplacePosition(), 5);
   EXPECT_EQ(full.KeyAt(4).Mode, 1);
 }
@@ -156,9 +155,9 @@ TEST_F(ChineseDrawTest, SymbolPastTheLargeFontDrawsBlank) {
   ASSERT_TRUE(AddGBOrder(100, 0xFEFE));
   const std::string pair = Bytes({0xA1 + 1, 0xA1 + 6});  // GB index 100
   Screen.Fill(0);
-  EXPECT_EQ(Chinese.DrawLargeText(0, 0, 1, Screen, pair, 26, 800, 0, kWhite, tsPlain), 26);
+  EXPECT_EQ(Chinese.DrawLargeText(0, 0, 1, Screen, pair, 26, 800, 0, rgb565::kWhite, tsPlain), 26);
   EXPECT_EQ(Row(0, 0, 24), 0u);
-  Chinese.DrawText(0, 30, 1, Screen, pair, 18, 800, 0, kWhite, tsPlain);
+  Chinese.DrawText(0, 30, 1, Screen, pair, 18, 800, 0, rgb565::kWhite, tsPlain);
   EXPECT_EQ(Row(0, 30, 16), 13878u);
 }
 
@@ -189,22 +188,22 @@ TEST_F(ChineseDrawTest, AtlasSizesFollowTheVideoClass) {
 
 TEST_F(ChineseDrawTest, TransparentDrawKeepsTheBackground) {
   Screen.Fill(0x1111);
-  Chinese.DrawText(0, 0, 1, Screen, "a", 18, 800, 0, kWhite, tsPlain);
+  Chinese.DrawText(0, 0, 1, Screen, "a", 18, 800, 0, rgb565::kWhite, tsPlain);
   EXPECT_EQ(Screen.Pixel(0, 0), 0x1111);  // 'a' row 0 column 0 is clear
-  EXPECT_EQ(Screen.Pixel(1, 0), kWhite);
-  Chinese.DrawText(0, 20, 0, Screen, "a", 18, 800, 0x2222, kWhite, tsPlain);
+  EXPECT_EQ(Screen.Pixel(1, 0), rgb565::kWhite);
+  Chinese.DrawText(0, 20, 0, Screen, "a", 18, 800, 0x2222, rgb565::kWhite, tsPlain);
   EXPECT_EQ(Screen.Pixel(0, 20), 0x2222);
   EXPECT_EQ(Screen.Pixel(8, 20), 0x1111);  // nothing right of the 8-pixel rectangle
 }
 
 TEST_F(ChineseDrawTest, DrawsClippedAtTheSurfaceEdges) {
-  EXPECT_EQ(Chinese.DrawLargeText(790, 590, 0, Screen, "中国abc", 26, 2000, 0x1234, kWhite, tsBold), 616);
-  EXPECT_EQ(Chinese.DrawText(-5, -7, 0, Screen, "中国", 18, 800, 0x1234, kWhite, tsPlain), 11);
+  EXPECT_EQ(Chinese.DrawLargeText(790, 590, 0, Screen, "中国abc", 26, 2000, 0x1234, rgb565::kWhite, tsBold), 616);
+  EXPECT_EQ(Chinese.DrawText(-5, -7, 0, Screen, "中国", 18, 800, 0x1234, rgb565::kWhite, tsPlain), 11);
   int touched = 0;
   for (int y = 590; y < 600; ++y)
     for (int x = 790; x < 800; ++x) touched += Screen.Pixel(x, y) != 0;
   EXPECT_EQ(touched, 100);  // bold fills its whole rectangle with the back colour or ink
-  EXPECT_EQ(Screen.Pixel(0, 0), Screen.Pixel(0, 0) == kWhite ? kWhite : 0x1234);
+  EXPECT_EQ(Screen.Pixel(0, 0), Screen.Pixel(0, 0) == rgb565::kWhite ? rgb565::kWhite : 0x1234);
 }
 
 }  // namespace

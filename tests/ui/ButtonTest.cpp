@@ -30,7 +30,6 @@ class ButtonTest : public TUiDriverTest {
   Twb_Form* Back = nullptr;
   Twb_Form* Dialog = nullptr;
 };
-}  // namespace
 
 TEST_F(ButtonTest, CaptionIsCentredAgainstTheParentsOrigin) {
   auto* b = NewButton<Twb_Button>(Dialog, 10, 5);
@@ -182,3 +181,5 @@ TEST_F(ButtonTest, ImageDragsItsItemToTheWidgetUnderTheMouseOrToNone) {
   ASSERT_EQ(Paint.Icons.size(), 1u);  // the other slot's icon only
   EXPECT_EQ(Paint.Icons[0].X, 150);
 }
+
+}  // namespace

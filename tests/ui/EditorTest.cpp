@@ -4,17 +4,16 @@
 
 #include "UiDriver.h"
 #include "engine/tables/ItemTable.h"
+#include "support/GbkText.h"
 #include "ui/Editor.h"
 #include "ui/EditorItemLink.h"
 #include "ui/PasswdEditor.h"
 
 namespace {
 
-constexpr int kCaretPicture = 40;
+constexpr int kEditorCaret = 40;
 
 // "中", "国": two GBK characters.
-const std::string kZhong = "\xD6\xD0";
-const std::string kGuo = "\xB9\xFA";
 
 // A link token: 0x00, item number, value word, tag byte.
 std::string Token(uint16_t item, uint16_t value = 0x0201, uint8_t tag = 7) {
@@ -29,7 +28,7 @@ class EditorTest : public TUiDriverTest {
     TUiDriverTest::SetUp();
     PutItem(5, 1234, "宝剑刀");
     PutItem(6, 77, "甲");
-    Paint.Numbers["crt003"] = kCaretPicture;
+    Paint.Numbers["crt003"] = kEditorCaret;
     Win = Window(100, 100, 300, 100);
     // 200 wide: (200 - 4 - 2) / 8 = 24 columns, text from x 14 of the window.
     Ed = NewEditor<Twb_Editor>();
@@ -365,7 +364,7 @@ TEST_F(EditorTest, ARightAlignedTextEndsAtTheRightEdge) {
 TEST_F(EditorTest, TheCaretBlinksEvery250MsWhileFocused) {
   auto carets = [&] {
     int n = 0;
-    for (const auto& p : Paint.Pictures) n += p.PicNo == kCaretPicture;
+    for (const auto& p : Paint.Pictures) n += p.PicNo == kEditorCaret;
     return n;
   };
   Paint.Clear();

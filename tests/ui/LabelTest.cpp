@@ -16,7 +16,6 @@ class LabelTest : public ::testing::Test {
 };
 
 uint16_t Named(const char* name) { return wb_TextColors[static_cast<size_t>(TextColorIndex(name))]; }
-}  // namespace
 
 TEST(LabelShade, ChannelsRotateUnlessTheColourKeepsThem) {
   const struct {
@@ -127,3 +126,5 @@ TEST(Markup, StripRemovesEveryBlock) {
   EXPECT_EQ(StripMarkup("[[[x]]]a[[[y]]]"), "a");
   EXPECT_EQ(StripMarkup("a]]]b[[[c"), "a]]]b[[[c");
 }
+
+}  // namespace

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "UiDriver.h"
+#include "support/GbkText.h"
 #include "ui/Fep_Editor.h"
 #include "ui/Fep_Memo.h"
 #include "ui/cs_GeneralMemo.h"
 
 namespace {
 
-constexpr int kCaretPicture = 41;
+constexpr int kMemoCaret = 41;
 // "中", "国": two GBK characters.
-const std::string kZhong = "\xD6\xD0";
-const std::string kGuo = "\xB9\xFA";
 
 // A window that counts the memo's notices.
 struct TCountingForm : Twb_Form {
@@ -33,8 +32,8 @@ class MemoTest : public TUiDriverTest {
  protected:
   void SetUp() override {
     TUiDriverTest::SetUp();
-    Paint.Numbers["crt002"] = kCaretPicture;
-    Paint.Numbers["crt001"] = kCaretPicture + 1;
+    Paint.Numbers["crt002"] = kMemoCaret;
+    Paint.Numbers["crt001"] = kMemoCaret + 1;
     Win = Window<TCountingForm>(100, 100, 300, 200);
     Memo = Put<TFep_Memo>();
   }
@@ -63,7 +62,7 @@ class MemoTest : public TUiDriverTest {
       Paint.Clear();
       Advance(step);
       bool caret = false;
-      for (const auto& p : Paint.Pictures) caret = caret || p.PicNo == kCaretPicture;
+      for (const auto& p : Paint.Pictures) caret = caret || p.PicNo == kMemoCaret;
       shown.push_back(caret);
     }
     return shown;
@@ -79,7 +78,7 @@ TEST_F(MemoTest, CreationAndBounds) {
   EXPECT_EQ(m->TotalLength, 1);
   EXPECT_EQ(m->MaxLength, 225);
   EXPECT_EQ(m->Wrap, 0);
-  EXPECT_EQ(m->CaretPicture, kCaretPicture);
+  EXPECT_EQ(m->CaretPicture, kMemoCaret);
   EXPECT_EQ(m->FontColor, 0xFFFF);
   delete m;
   EXPECT_EQ(Memo->LineWidth, 10);
@@ -282,7 +281,7 @@ TEST_F(MemoTest, AFocusedEditableMemoBlinksEvery250MsOthersShowASteadyCaret) {
   Frame();
   bool atCaret = false;
   for (const auto& p : Paint.Pictures)
-    atCaret = atCaret || (p.PicNo == kCaretPicture && p.X == 114 + 16 && p.Y == 117 && p.Src.Bottom == 18);
+    atCaret = atCaret || (p.PicNo == kMemoCaret && p.X == 114 + 16 && p.Y == 117 && p.Src.Bottom == 18);
   EXPECT_TRUE(atCaret);
   // The phase turns when more than 250 ms have passed: every third frame of 100 ms.
   EXPECT_EQ(CaretFrames(9, 100), (std::vector<bool>{true, true, false, false, false, true, true, true, false}));
@@ -380,7 +379,7 @@ TEST_F(MemoTest, TheMailEditorEditsItsTextAsStoredWithItsOwnCaret) {
   auto* e = new TFep_Editor(Win);
   e->SetBounds(10, 100, 200, 20);
   H->SetFocus(e);
-  EXPECT_EQ(e->CaretPicture, kCaretPicture + 1);
+  EXPECT_EQ(e->CaretPicture, kMemoCaret + 1);
   int events = 0;
   const auto count = [&](uint16_t&, TShiftState) { ++events; };
   e->OnTab = e->OnPageUp = e->OnPageDown = e->OnEnter = count;

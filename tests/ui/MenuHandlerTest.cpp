@@ -39,7 +39,6 @@ class MenuHandlerTest : public ::testing::Test {
   Twb_MenuHandler h;
   std::vector<TProbeForm*> FOwned;
 };
-}  // namespace
 
 TEST_F(MenuHandlerTest, HideAndShowInOneFrameEndsShownWithTheFocus) {
   TProbeForm* w = NewWindow(0, 0);
@@ -130,3 +129,5 @@ TEST_F(MenuHandlerTest, ModalDialogSwallowsPressesOnOtherWindows) {
   SetStageRoutes(nullptr);
   FreeSharedInterface();
 }
+
+}  // namespace

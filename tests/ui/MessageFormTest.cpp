@@ -9,7 +9,6 @@ namespace {
 constexpr int kOkX = 380, kOkY = 310;
 
 class MessageFormTest : public TDialogDriverTest {};
-}  // namespace
 
 TEST_F(MessageFormTest, ShowsAtTheNextFrameModalWithItsTextCentred) {
   wb_MessageForm->ShowMessage("abc");
@@ -88,3 +87,5 @@ TEST_F(MessageFormTest, ADoubleClickOnOkClosesOnce) {
   Advance(300);
   EXPECT_EQ(closes, 1);
 }
+
+}  // namespace

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "UiDriver.h"
+#include "support/GbkText.h"
 #include "ui/Ozm_Memo.h"
 
 namespace {
 
-constexpr int kCaretPicture = 42;
-const std::string kZhong = "\xD6\xD0";
+constexpr int kOzmMemoCaret = 42;
 
 using TLines = std::vector<std::string>;
 
@@ -18,7 +18,7 @@ class OzmMemoTest : public TUiDriverTest {
  protected:
   void SetUp() override {
     TUiDriverTest::SetUp();
-    Paint.Numbers["crt002"] = kCaretPicture;
+    Paint.Numbers["crt002"] = kOzmMemoCaret;
     Win = Window(100, 100, 400, 200);
     Memo = new TOzm_Memo(Win);
     // 30 bytes wide, five rows of 17 pixels.
@@ -54,7 +54,7 @@ TEST_F(OzmMemoTest, CreationAndBounds) {
   EXPECT_EQ(Memo->MaxLineLength, 30);
   EXPECT_EQ(Memo->LastRow, 4);
   EXPECT_EQ(Memo->LimitOn, 1);
-  EXPECT_EQ(Memo->CaretPicture, kCaretPicture);
+  EXPECT_EQ(Memo->CaretPicture, kOzmMemoCaret);
   // A caption only moves the text to the right.
   Memo->Caption = "ab";
   Memo->UpdateLayout();
@@ -242,7 +242,7 @@ TEST_F(OzmMemoTest, PaintDrawsTheRowsThatFitAndAFocusedCaretThreeFramesOfSix) {
     Frame();
     bool caret = false;
     for (const auto& p : Paint.Pictures)
-      caret = caret || (p.PicNo == kCaretPicture && p.X == 100 + 14 + 16 && p.Y == 129 && p.Src.Bottom == 15);
+      caret = caret || (p.PicNo == kOzmMemoCaret && p.X == 100 + 14 + 16 && p.Y == 129 && p.Src.Bottom == 15);
     shown.push_back(caret);
   }
   int on = 0;

@@ -33,7 +33,6 @@ class TWindowStackTest : public TUiDriverTest {
     return l;
   }
 };
-}  // namespace
 
 TEST_F(TWindowStackTest, SetFocusShowsChildrenHiddenOneByOne) {
   Twb_Form* w = Window(0, 0, 200, 200);
@@ -222,3 +221,5 @@ TEST_F(TWindowStackTest, TheCursorTakesTheKindOfTheWidgetUnderTheMouse) {
   EXPECT_EQ(wb_Cursor->Kind, 0);
   EXPECT_EQ(Host.CursorSlot(), 0);
 }
+
+}  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint16_t kBody = 0xB0D1;
 constexpr uint16_t kShadow = 0x0841;
-constexpr uint16_t kBack = 0x0001;
+constexpr uint16_t kRoleBack = 0x0001;
 
 class TPicked : public TObject {};
 
@@ -39,14 +39,14 @@ class DrawTest : public TFigureWorld {
   }
   void Clear() {
     for (int y = 0; y < pic.Height; ++y)
-      for (int x = 0; x < pic.Width; ++x) pic.At(x, y) = kBack;
+      for (int x = 0; x < pic.Width; ++x) pic.At(x, y) = kRoleBack;
   }
   // The changed pixels of the picture as (x, y, colour).
   std::vector<std::tuple<int, int, uint16_t>> Changed() const {
     std::vector<std::tuple<int, int, uint16_t>> out;
     for (int y = 0; y < pic.Height; ++y)
       for (int x = 0; x < pic.Width; ++x)
-        if (pic.At(x, y) != kBack) out.emplace_back(x, y, pic.At(x, y));
+        if (pic.At(x, y) != kRoleBack) out.emplace_back(x, y, pic.At(x, y));
     return out;
   }
   // A body of one frame per direction (or `frames`) for a figure's action.
@@ -92,7 +92,7 @@ TEST_F(DrawTest, LayerOrderOfFemaleAndMaleFigures) {
   Clear();
   role->DrawRole(10, 100, nullptr, 1, 2, 2, 0, looks, pic, 0, true, 0, true, 0, 0);
   EXPECT_EQ(Changed().size(), 3u);
-  EXPECT_EQ(pic.At(13, 44), kBack);
+  EXPECT_EQ(pic.At(13, 44), kRoleBack);
 }
 
 TEST_F(DrawTest, FirstLookDefaultsAndColourVariants) {

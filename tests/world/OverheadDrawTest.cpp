@@ -18,14 +18,11 @@
 
 namespace {
 
-constexpr uint16_t kBack = 0x1000;
-uint16_t FrameColour(int f) { return static_cast<uint16_t>(0x0800 * (f + 1) + 0x21); }
-
 // A strip of Frames cells of W x H, each one colour.
 std::vector<uint16_t> Strip(int W, int H, int Frames) {
   std::vector<uint16_t> px(static_cast<size_t>(W) * Frames * H);
   for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W * Frames; ++x) px[static_cast<size_t>(y) * W * Frames + x] = FrameColour(x / W);
+    for (int x = 0; x < W * Frames; ++x) px[static_cast<size_t>(y) * W * Frames + x] = StripFrameColour(x / W);
   return px;
 }
 
@@ -47,7 +44,7 @@ class OverheadDrawTest : public ::testing::Test {
     FMan = FMans.GetByIndex(FMans.AddMan(7));
     FMan->SetX(1000 + 300);
     FMan->SetY(2000 + 400);
-    FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+    FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
   }
   void TearDown() override {
     wb_ManManager = nullptr;
@@ -76,15 +73,15 @@ TEST_F(OverheadDrawTest, TheEmoteFaceStepsEvery120MsFor4000Ms) {
     wb_NowTime = 10'000 + c.Elapsed;
     FMan->DrawOverheadEffects(1000, 2000);
     // The face's top-left is 50 left of and 200 above the foot.
-    EXPECT_EQ(wb_ScreenPic->At(250 + 10, 200 + 10), FrameColour(c.Frame)) << c.Elapsed;
-    EXPECT_EQ(wb_ScreenPic->At(250 - 1, 200 + 10), kBack);
-    EXPECT_EQ(wb_ScreenPic->At(250 + 88, 200 + 10), kBack);
+    EXPECT_EQ(wb_ScreenPic->At(250 + 10, 200 + 10), StripFrameColour(c.Frame)) << c.Elapsed;
+    EXPECT_EQ(wb_ScreenPic->At(250 - 1, 200 + 10), kStripBack);
+    EXPECT_EQ(wb_ScreenPic->At(250 + 88, 200 + 10), kStripBack);
   }
-  FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+  FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
   wb_NowTime = 10'000 + 4'001;
   FMan->DrawOverheadEffects(1000, 2000);
   EXPECT_EQ(FMan->FEmoteShown, 0);
-  EXPECT_EQ(wb_ScreenPic->At(260, 210), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(260, 210), kStripBack);
 }
 
 TEST_F(OverheadDrawTest, TheHeadMarkerIsStretchedIntoItsBoxOnTheTileMap) {
@@ -93,18 +90,18 @@ TEST_F(OverheadDrawTest, TheHeadMarkerIsStretchedIntoItsBoxOnTheTileMap) {
   FMan->FMarkerTime = 5'000;
   FMan->DrawHeadMarker(1000, 2000);
   // A 32 x 32 box at (x - 16, y - 120) shows frame 0.
-  EXPECT_EQ(wb_ScreenPic->At(284, 280), FrameColour(0));
-  EXPECT_EQ(wb_ScreenPic->At(315, 311), FrameColour(0));
-  EXPECT_EQ(wb_ScreenPic->At(316, 311), kBack);
-  EXPECT_EQ(wb_ScreenPic->At(284, 312), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(284, 280), StripFrameColour(0));
+  EXPECT_EQ(wb_ScreenPic->At(315, 311), StripFrameColour(0));
+  EXPECT_EQ(wb_ScreenPic->At(316, 311), kStripBack);
+  EXPECT_EQ(wb_ScreenPic->At(284, 312), kStripBack);
   wb_NowTime = 5'241;
   FMan->DrawHeadMarker(1000, 2000);
-  EXPECT_EQ(wb_ScreenPic->At(290, 290), FrameColour(1));
+  EXPECT_EQ(wb_ScreenPic->At(290, 290), StripFrameColour(1));
   // Kinds without a marker draw nothing.
-  FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+  FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
   FMan->FKindByte = 7;
   FMan->DrawHeadMarker(1000, 2000);
-  EXPECT_EQ(wb_ScreenPic->At(290, 290), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(290, 290), kStripBack);
 }
 
 TEST_F(OverheadDrawTest, TheYearMarkGlowIsAddedAboveThePanelForFifteenSeconds) {
@@ -122,9 +119,9 @@ TEST_F(OverheadDrawTest, TheYearMarkGlowIsAddedAboveThePanelForFifteenSeconds) {
   FMan->SetY(2000 + 560);
   wb_NowTime = 20'100;
   FMan->DrawOverheadEffects(1000, 2000);
-  EXPECT_EQ(wb_ScreenPic->At(300, 470), static_cast<uint16_t>(kBack + 0x0021));
-  EXPECT_EQ(wb_ScreenPic->At(300, 489), static_cast<uint16_t>(kBack + 0x0021));
-  EXPECT_EQ(wb_ScreenPic->At(300, 490), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(300, 470), static_cast<uint16_t>(kStripBack + 0x0021));
+  EXPECT_EQ(wb_ScreenPic->At(300, 489), static_cast<uint16_t>(kStripBack + 0x0021));
+  EXPECT_EQ(wb_ScreenPic->At(300, 490), kStripBack);
   wb_NowTime = 35'000;
   FMan->DrawOverheadEffects(1000, 2000);
   EXPECT_EQ(FMan->FMarks, 0);

@@ -28,16 +28,11 @@ namespace {
 using sender_test::Hex;
 using sender_test::ToHex;
 
-constexpr uint16_t kBack = 0x1000;
-// Frame f of a lantern picture is one colour, but for a transparent hole in its
-// top-left 10 x 10 pixels.
-uint16_t FrameColour(int f) { return static_cast<uint16_t>(0x0800 * (f + 1) + 0x21); }
-
 std::vector<uint16_t> LanternStrip() {
   const int w = Twix_WishLight::kWidth, h = Twix_WishLight::kHeight;
   std::vector<uint16_t> px(static_cast<size_t>(w) * h * Twix_WishLight::kFrames);
   for (int y = 0; y < h * Twix_WishLight::kFrames; ++y)
-    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = (x < 10 && y % h < 10) ? 0 : FrameColour(y / h);
+    for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = (x < 10 && y % h < 10) ? 0 : StripFrameColour(y / h);
   return px;
 }
 
@@ -66,7 +61,7 @@ class WishLights : public sender_test::MsgSender {
       CreateScreenPictures();
       FOwnScreenPics = true;
     }
-    FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+    FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
     FScene.FMapNo = Twix_WishLight::kMap;
     wb_SceneState = &FScene;
     wb_MapView = &FView;
@@ -162,7 +157,7 @@ TEST_F(WishLights, TheDrawListTakesLanternsJustLeftAndAboveTheViewButNotPastItsR
   FRouter.MouseX = 250;
   FRouter.MouseY = 150;
   h.Lantern(7).Draw(1000, 2000);
-  EXPECT_EQ(wb_ScreenPic->At(250, 150), kBack);
+  EXPECT_EQ(wb_ScreenPic->At(250, 150), kStripBack);
   EXPECT_EQ(FRouter.Hover, nullptr);
 }
 
@@ -178,35 +173,35 @@ TEST_F(WishLights, FramesStepEvery250MsAndTheGlowAlternatesItsPair) {
   } cases[] = {{250, 0, 0}, {251, 1, 1}, {502, 2, 0}, {753, 3, 1}, {1004, 4, 0}, {1255, 0, 1}};
   for (const auto& c : cases) {
     wb_NowTime = start + c.At;
-    FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+    FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
     l.Draw(300, 600);
     EXPECT_EQ(l.FFrame, c.Frame) << c.At;
     EXPECT_EQ(l.FBlink, c.Blink) << c.At;
-    EXPECT_EQ(wb_ScreenPic->At(23 + 20, 37 + 20), FrameColour(c.Frame)) << c.At;
+    EXPECT_EQ(wb_ScreenPic->At(23 + 20, 37 + 20), StripFrameColour(c.Frame)) << c.At;
     // The glow's centre (45, 90 into the lantern): the larger of twice the mask and
     // the lantern's pixel, by signed words.
     const auto glow = static_cast<int16_t>(2 * FMasks[c.Blink].At(0, 0));
-    EXPECT_EQ(wb_ScreenPic->At(23 + 45, 37 + 90), std::max<int16_t>(glow, FrameColour(c.Frame))) << c.At;
+    EXPECT_EQ(wb_ScreenPic->At(23 + 45, 37 + 90), std::max<int16_t>(glow, StripFrameColour(c.Frame))) << c.At;
   }
   // A character on another map sees no glow.
   FOwn->FMapNo = 1000;
-  FillRows800(wb_ScreenPic->Pixels, kBack, kScreenPicHeight);
+  FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
   l.Draw(300, 600);
-  EXPECT_EQ(wb_ScreenPic->At(23 + 45, 37 + 90), FrameColour(l.FFrame));
+  EXPECT_EQ(wb_ScreenPic->At(23 + 45, 37 + 90), StripFrameColour(l.FFrame));
 }
 
 TEST_F(WishLights, TheGlowIsClippedToTheScreen) {
   Twb_PlainPic target;
   ASSERT_TRUE(target.SetSize(900, 700));
   for (int y = 0; y < 700; ++y)
-    for (int x = 0; x < 900; ++x) target.At(x, y) = kBack;
+    for (int x = 0; x < 900; ++x) target.At(x, y) = kStripBack;
   BlendGlow(target, FMasks[0], 799, 599);  // only its top-left pixel lies on screen
   BlendGlow(target, FMasks[0], -9, 5);
   EXPECT_EQ(target.At(799, 599), 0x4000);
-  EXPECT_EQ(target.At(800, 599), kBack);
-  EXPECT_EQ(target.At(799, 600), kBack);
+  EXPECT_EQ(target.At(800, 599), kStripBack);
+  EXPECT_EQ(target.At(799, 600), kStripBack);
   EXPECT_EQ(target.At(0, 5), 0x4000);
-  EXPECT_EQ(target.At(0, 15), kBack);
+  EXPECT_EQ(target.At(0, 15), kStripBack);
 }
 
 TEST_F(WishLights, OnlyOpaquePixelsOfTheLanternTakeTheMouse) {

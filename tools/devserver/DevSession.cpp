@@ -16,6 +16,7 @@
 #include "net/ServerProbes.h"
 #include "platform/CodePage.h"
 #include "wire/ServerWire.h"
+#include "world/Ozm_ChildRecords.h"
 
 namespace {
 
@@ -615,7 +616,6 @@ void TDevSession::SendFollowers(const TScenarioAccount& a) {
 }
 
 void TDevSession::SendChildren(const TScenarioAccount& a) {
-  constexpr uint32_t kChildIdOffset = 30000000;
   std::string others;
   for (const TScenarioChild& c : FScenario.Children) {
     if (c.Parent == 0) {

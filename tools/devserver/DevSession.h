@@ -75,6 +75,12 @@ struct TSeenRequest {
 
 // The kite the demo character wears (slot 3).
 inline constexpr uint16_t kDemoKite = 45307;
+// The server message code of a notice line.
+inline constexpr uint8_t kNoticeCode = 93;
+// Where the event number starts in an event request.
+inline constexpr size_t kEventAt = 11;
+// The attribute code of the essence (the panel's value 22).
+inline constexpr uint8_t kEssenceAttribute = 22;
 
 class TDevSession {
  public:

@@ -5,13 +5,10 @@
 // practice's result (189/19): an iron ingot and the skill one level up, to 70.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
-
-std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
-std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
 
 struct TAdvancedSkill {
   uint8_t Series, Kind;
@@ -22,7 +19,7 @@ struct TAdvancedSkill {
 // Mining (sun) at 20, fishing at 40, smelting (sun) at 65: the sun book of step 7
 // (58682) trains 61..70.
 constexpr TAdvancedSkill kEntrySkills[] = {{1, 6, 20, 400}, {0, 10, 40, 900}, {1, 7, 65, 3000}};
-constexpr uint8_t kMining = 6, kFishing = 10;
+constexpr uint8_t kMining = 6, kFishingSkill = 10;
 constexpr uint8_t kOreArea = 3, kFishArea = 2;
 constexpr uint16_t kOre = 20301, kFish = 20101, kIngot = 20302;
 constexpr uint8_t kTopOfBook = 70;
@@ -31,8 +28,8 @@ constexpr uint8_t kTopOfBook = 70;
 
 void TDevSession::SendAdvancedSkills() {
   std::string slots;
-  for (const TAdvancedSkill& s : kEntrySkills) slots += Byte(s.Series) + Byte(s.Kind) + Bytes16(s.Level) + Bytes32(s.Exp);
-  Send(189, Byte(4) + slots);
+  for (const TAdvancedSkill& s : kEntrySkills) slots += devbytes::Byte(s.Series) + devbytes::Byte(s.Kind) + WordToBytes(s.Level) + IntToBytes(s.Exp);
+  Send(189, devbytes::Byte(4) + slots);
   FAdvancedSteps = 0;
   FSmeltingLevel = kEntrySkills[2].Level;
   Log("   the advanced skills: mining and smelting (sun), fishing");
@@ -54,8 +51,8 @@ void TDevSession::OnAdvancedSkillRequest(const std::string& m) {
     const uint8_t count = FAdvancedSteps % 2 == 0 ? 1 : 0;
     const TAdvancedSkill& s = kEntrySkills[ore ? 0 : 1];
     const uint16_t level = static_cast<uint16_t>(s.Level + FAdvancedSteps / 4);
-    Send(189, Byte(6) + Bytes16(ore ? kOre : kFish) + Byte(count) + Byte(s.Series) + Byte(ore ? kMining : kFishing) +
-                  Byte(level) + Bytes32(s.Exp + 25u * FAdvancedSteps));
+    Send(189, devbytes::Byte(6) + WordToBytes(ore ? kOre : kFish) + devbytes::Byte(count) + devbytes::Byte(s.Series) + devbytes::Byte(ore ? kMining : kFishingSkill) +
+                  devbytes::Byte(level) + IntToBytes(s.Exp + 25u * FAdvancedSteps));
     Log("   advanced work step " + std::to_string(step) + ": " + (count ? "a gain" : "nothing"));
     return;
   }
@@ -63,8 +60,8 @@ void TDevSession::OnAdvancedSkillRequest(const std::string& m) {
     const auto series = static_cast<uint8_t>(m[2]);
     const auto kind = static_cast<uint8_t>(m[3]);
     if (FSmeltingLevel < kTopOfBook) ++FSmeltingLevel;
-    Send(189, Byte(19) + Bytes16(kIngot) + Bytes16(0) + Byte(1) + Byte(series) + Byte(kind) + Byte(FSmeltingLevel) +
-                  Bytes32(3000u + 100u * FSmeltingLevel));
+    Send(189, devbytes::Byte(19) + WordToBytes(kIngot) + WordToBytes(0) + devbytes::Byte(1) + devbytes::Byte(series) + devbytes::Byte(kind) + devbytes::Byte(FSmeltingLevel) +
+                  IntToBytes(3000u + 100u * FSmeltingLevel));
     Log("   book practice of skill " + std::to_string(kind) + ", level " + std::to_string(FSmeltingLevel));
   }
 }

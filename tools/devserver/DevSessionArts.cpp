@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -22,12 +23,6 @@ constexpr uint16_t kPillFirst = 28324, kPillLast = 28330, kWhistle = 63026;
 // A code in the record that the character has not learned: reported back (98 B5).
 constexpr uint16_t kUnlearnedArt = 4711;
 constexpr size_t kInnerSlot = 5, kKind7Slot = 6;
-
-std::string W16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Attribute(uint8_t code, uint32_t v) {
-  return std::string{static_cast<char>(code), 1, static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF),
-                     static_cast<char>(v >> 16 & 0xFF), static_cast<char>(v >> 24)};
-}
 
 }  // namespace
 
@@ -42,17 +37,17 @@ void TDevSession::SetArtsRole(const TScenarioAccount& a, TEnterWorldSpec& spec) 
 void TDevSession::SendArtWindows(const TScenarioAccount& a) {
   if (!a.Arts) return;
   // Inner force 600 of 900 at a setting of 50, and 16,300 learning points.
-  Send(123, Attribute(27, 600) + Attribute(28, 900) + Attribute(175, 50) + Attribute(40, 16300));
+  Send(123, devbytes::Attribute(27, 600) + devbytes::Attribute(28, 900) + devbytes::Attribute(175, 50) + devbytes::Attribute(40, 16300));
   Send(50, std::string(1, 43) + std::string(FUniquePoints.begin() + 1, FUniquePoints.end()));
-  Send(50, std::string(1, 44) + W16(FUniquePointsLeft));
+  Send(50, std::string(1, 44) + WordToBytes(FUniquePointsLeft));
   Send(169, std::string{111, 1, 0});
   // The unique-skill master (绝技师父) beside the arts teacher, whose event opens the
   // unique-skill window.
-  Send(185, std::string(1, 41) + std::string(3, '\0') + W16(1) + W16(fixtures::DemoUniqueCellX) +
-                W16(fixtures::DemoUniqueCellY) + std::string(1, '\x03') + W16(0) + std::string(1, 8) +
-                "\xBE\xF8\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + W16(fixtures::DemoUniqueEvent));
-  Send(184, std::string(1, 5) + W16(kTreatmentArt) + W16(60) + W16(kUnlearnedArt) + W16(3) + W16(kOneFingerArt) +
-                W16(10));
+  Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoUniqueCellX) +
+                WordToBytes(fixtures::DemoUniqueCellY) + std::string(1, '\x03') + WordToBytes(0) + std::string(1, 8) +
+                "\xBE\xF8\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + WordToBytes(fixtures::DemoUniqueEvent));
+  Send(184, std::string(1, 5) + WordToBytes(kTreatmentArt) + WordToBytes(60) + WordToBytes(kUnlearnedArt) + WordToBytes(3) + WordToBytes(kOneFingerArt) +
+                WordToBytes(10));
   Log("   the art record: arts " + std::to_string(kTreatmentArt) + ", " + std::to_string(kUnlearnedArt) + " (not learned), " +
       std::to_string(kOneFingerArt));
 }
@@ -83,7 +78,7 @@ bool TDevSession::OnUniquePointRequest(const std::string& m) {
   }
   Log("   unique skill " + std::to_string(skill) + " at " + std::to_string(FUniquePoints[skill]));
   Send(50, std::string(1, 43) + std::string(FUniquePoints.begin() + 1, FUniquePoints.end()));
-  Send(50, std::string(1, 44) + W16(FUniquePointsLeft));
+  Send(50, std::string(1, 44) + WordToBytes(FUniquePointsLeft));
   return true;
 }
 

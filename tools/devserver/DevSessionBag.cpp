@@ -4,19 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 
-uint16_t Le16(const std::string& m, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
-}
-std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
-
 // Item, value and tag as the answers carry them.
 std::string ItemBytes(uint16_t item, uint16_t value, uint8_t tag) {
-  return Bytes16(item) + Bytes16(value) + std::string(1, static_cast<char>(tag));
+  return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));
 }
 
 // The demo's sword-art book and what one reading of it leaves: the basic sword art
@@ -35,7 +30,7 @@ void NeedSize(const std::string& m, size_t n, const char* what) {
 void TDevSession::OnUseItem(const std::string& m) {
   // Code, item, value, tag, amount, serial, check byte, target.
   NeedSize(m, 16, "a use");
-  const uint16_t item = Le16(m, 1), value = Le16(m, 3);
+  const uint16_t item = devbytes::Le16At(m, 1), value = devbytes::Le16At(m, 3);
   const auto tag = static_cast<uint8_t>(m[5]);
   // The pieces asked for leave the bag (the item bar's automatic use asks for several
   // at once); a request for none still takes one.
@@ -50,35 +45,35 @@ void TDevSession::OnUseItem(const std::string& m) {
 void TDevSession::OnDropItem(const std::string& m) {
   // The same code carries the item texts; only the drop has this size.
   if (m.size() != 10) return;
-  const uint16_t item = Le16(m, 1), value = Le16(m, 3);
+  const uint16_t item = devbytes::Le16At(m, 1), value = devbytes::Le16At(m, 3);
   const auto tag = static_cast<uint8_t>(m[5]);
-  const uint16_t x = Le16(m, 6), y = Le16(m, 8);
+  const uint16_t x = devbytes::Le16At(m, 6), y = devbytes::Le16At(m, 8);
   Log("   item " + std::to_string(item) + " dropped at " + std::to_string(x) + "," + std::to_string(y));
   // The item lies on the map as the own character's drop.
-  Send(13, Bytes32(FOwnId) + ItemBytes(item, value, tag) + Bytes16(x) + Bytes16(y));
+  Send(13, IntToBytes(FOwnId) + ItemBytes(item, value, tag) + WordToBytes(x) + WordToBytes(y));
 }
 
 void TDevSession::OnPickUpItem(const std::string& m) {
   // Code, x, y, tag, item, value, check byte.
   NeedSize(m, 11, "a pick-up");
-  const uint16_t x = Le16(m, 1), y = Le16(m, 3);
+  const uint16_t x = devbytes::Le16At(m, 1), y = devbytes::Le16At(m, 3);
   const auto tag = static_cast<uint8_t>(m[5]);
-  const uint16_t item = Le16(m, 6), value = Le16(m, 8);
+  const uint16_t item = devbytes::Le16At(m, 6), value = devbytes::Le16At(m, 8);
   Log("   item " + std::to_string(item) + " picked up at " + std::to_string(x) + "," + std::to_string(y));
-  Send(168, ItemBytes(item, value, tag) + Bytes16(x) + Bytes16(y));
+  Send(168, ItemBytes(item, value, tag) + WordToBytes(x) + WordToBytes(y));
 }
 
 void TDevSession::OnReadBook(const std::string& m) {
   // Code, item, value, wear.
   NeedSize(m, 6, "a book read");
-  const uint16_t item = Le16(m, 1);
+  const uint16_t item = devbytes::Le16At(m, 1);
   if (item != kSwordBook) {
     Log("   item " + std::to_string(item) + " is no book the server teaches from: not answered");
     return;
   }
   Log("   book " + std::to_string(item) + " read: basic skill " + std::to_string(kSwordArt) + " at level " +
       std::to_string(kStudyLevel) + ", essence " + std::to_string(kStudyEssence));
-  Send(104, Bytes16(kSwordArt) + Bytes16(kStudyLevel) + Bytes32(kStudyExperience) + Bytes16(kStudyPoints) +
-                Bytes16(kStudyEssence));
+  Send(104, WordToBytes(kSwordArt) + WordToBytes(kStudyLevel) + IntToBytes(kStudyExperience) + WordToBytes(kStudyPoints) +
+                WordToBytes(kStudyEssence));
   SendStudyFollowUp();
 }

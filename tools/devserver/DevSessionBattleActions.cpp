@@ -5,6 +5,7 @@
 // notes the gain.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -19,12 +20,6 @@ constexpr int32_t kStrikeDamage = 100;
 constexpr uint32_t kPurse = 50;
 constexpr uint8_t kMoneyAttribute = 60;
 
-std::string Le32(uint32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  return s;
-}
-
 }  // namespace
 
 void TDevSession::AnswerOwnAction(const std::string& m) {
@@ -37,7 +32,7 @@ void TDevSession::AnswerOwnAction(const std::string& m) {
   FStruckLife = FStruckLife > kStrikeDamage ? FStruckLife - kStrikeDamage : 0;
   if (FStruckLife == 0) {
     FRoleMoney += kPurse;
-    Send(123, std::string{static_cast<char>(kMoneyAttribute), 1} + Le32(FRoleMoney));
+    Send(123, std::string{static_cast<char>(kMoneyAttribute), 1} + IntToBytes(FRoleMoney));
   }
   Send(216, fixtures::WriteUnitLives({{fixtures::NpcUnitId(0, kStruckNpc), FStruckLife}}));
   Log(FStruckLife == 0 ? "   the action is echoed; the first NPC falls and leaves " + std::to_string(kPurse) +

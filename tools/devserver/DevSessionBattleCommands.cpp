@@ -6,6 +6,7 @@
 // the own cell (232).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-uint32_t U32At(const std::string& m, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
-  return v;
-}
-
 uint8_t At(const std::string& m, size_t at) { return static_cast<uint8_t>(m[at]); }
-
-std::string Le32(uint32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  return s;
-}
 
 int64_t Offset(uint8_t Code) {
   const battle_codes::TBattleCommand* c = battle_codes::Find(Code);
@@ -55,10 +44,10 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   }
   switch (code) {
     case 211: sum = int64_t{At(m, 1)} + At(m, 2); break;
-    case 212: sum = int64_t{static_cast<int32_t>(U32At(m, 1))}; break;  // the plain cell is the server's own
-    case 215: sum = int64_t{At(m, 5)} + At(m, 6) + static_cast<int32_t>(U32At(m, 7)) + At(m, 14) + At(m, 15); break;
-    case 227: sum = int64_t{static_cast<int32_t>(U32At(m, 1))} + At(m, 5) + At(m, 6) - 2 * int64_t{At(m, 7)}; break;
-    case 222: sum = int64_t{static_cast<int32_t>(U32At(m, 6))} - At(m, 5); break;  // the serial less the command
+    case 212: sum = int64_t{static_cast<int32_t>(devbytes::U32At(m, 1))}; break;  // the plain cell is the server's own
+    case 215: sum = int64_t{At(m, 5)} + At(m, 6) + static_cast<int32_t>(devbytes::U32At(m, 7)) + At(m, 14) + At(m, 15); break;
+    case 227: sum = int64_t{static_cast<int32_t>(devbytes::U32At(m, 1))} + At(m, 5) + At(m, 6) - 2 * int64_t{At(m, 7)}; break;
+    case 222: sum = int64_t{static_cast<int32_t>(devbytes::U32At(m, 6))} - At(m, 5); break;  // the serial less the command
     default: break;
   }
   std::string verdict;
@@ -77,7 +66,7 @@ bool TDevSession::OnBattleCommand(const std::string& m) {
   if (code == 215) {
     if (!AnswerHostedAction(m)) AnswerOwnAction(m);
   } else if (code == 228) {
-    Send(232, Le32(FOwnId) + m.substr(1, 2));
+    Send(232, IntToBytes(FOwnId) + m.substr(1, 2));
     Log("   the item of the own cell is picked up");
   }
   return true;

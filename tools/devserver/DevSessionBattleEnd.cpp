@@ -7,17 +7,12 @@
 // 0x01) comes back taken and complete, or left (226).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleEndWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 
 namespace {
-
-int32_t I32At(const std::string& m, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
-  return static_cast<int32_t>(v);
-}
 
 constexpr size_t kArtRequest = 6;     // code, i32 art, check
 constexpr size_t kStanceRequest = 7;  // code, i32 stance, check, 0x01
@@ -52,12 +47,12 @@ bool TDevSession::OnBattleEndCommand(const std::string& m) {
     case 236: {
       if (FBattleStartedAt == 0) return false;
       if (m.size() == kStanceRequest) {
-        const int32_t stance = I32At(m, 1);
+        const int32_t stance = devbytes::I32At(m, 1);
         const int32_t kind = stance == 0 ? 0 : stance / 100 - kStanceBase;
         Log("   battle command 236: stance " + std::to_string(kind));
         Send(226, fixtures::WriteFormationStates({{own, static_cast<uint8_t>(kind), static_cast<uint8_t>(kind ? 9 : 0)}}));
       } else if (m.size() == kArtRequest) {
-        const int32_t art = I32At(m, 1);
+        const int32_t art = devbytes::I32At(m, 1);
         Log("   battle command 236: formation art " + std::to_string(art));
         Send(236, fixtures::WriteFormationArts({{own, art}}));
       } else {

@@ -8,6 +8,7 @@
 // plays it.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/requests/BattleCommandCodes.h"
@@ -15,14 +16,6 @@
 namespace {
 
 constexpr int32_t kNpcIds = 100'000'000;
-
-int32_t I32At(const std::string& m, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
-  return static_cast<int32_t>(v);
-}
-
-int32_t Mod(int64_t v, int32_t m) { return static_cast<int32_t>((v % m + m) % m); }
 
 // "NPC slot s (number n)" of a unit id.
 std::string NpcName(int32_t Id) {
@@ -38,10 +31,10 @@ void TDevSession::SendBattleHost() {
 
 std::string TDevSession::CheckHostedStep(const std::string& m) const {
   // Code, id, keyed row and column, check byte, tick, and a leap byte at most.
-  const int32_t id = I32At(m, 1);
+  const int32_t id = devbytes::I32At(m, 1);
   const int64_t key = FOwnId;
-  const int32_t row = static_cast<uint8_t>(m[5]) ^ Mod(key + battle_codes::kKeyStepY, 50);
-  const int32_t column = static_cast<uint8_t>(m[6]) ^ Mod(key + battle_codes::kKeyStepX, 50);
+  const int32_t row = static_cast<uint8_t>(m[5]) ^ devbytes::Mod(key + battle_codes::kKeyStepY, 50);
+  const int32_t column = static_cast<uint8_t>(m[6]) ^ devbytes::Mod(key + battle_codes::kKeyStepX, 50);
   const battle_codes::TBattleCommand* c = battle_codes::Find(212);
   TEnterWorldSpec spec;
   SetSheetRole(spec);
@@ -56,12 +49,12 @@ std::string TDevSession::CheckHostedStep(const std::string& m) const {
 }
 
 bool TDevSession::AnswerHostedAction(const std::string& m) {
-  const int32_t id = I32At(m, 1);
+  const int32_t id = devbytes::I32At(m, 1);
   if (id <= kNpcIds) return false;
   // Id, action, mode, effect, shape, target cell, aim cell and facing, as they came.
   Send(215, m.substr(1, 16));
   Log("   " + NpcName(id) + " strikes with action " + std::to_string(static_cast<uint8_t>(m[5])) + " and effect " +
-      std::to_string(I32At(m, 7)) + " at " + std::to_string(static_cast<uint8_t>(m[14])) + ", " +
+      std::to_string(devbytes::I32At(m, 7)) + " at " + std::to_string(static_cast<uint8_t>(m[14])) + ", " +
       std::to_string(static_cast<uint8_t>(m[15])) + ": echoed");
   return true;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr uint64_t kJoinAfterMs = 6000;
-constexpr uint64_t kStepMs = 1000;
+constexpr uint64_t kJoinStepMs = 1000;
 constexpr int32_t kSnakeKing = 40243;
 constexpr int32_t kSnakeSlot = 5;
 constexpr int32_t kCart = 47037;
@@ -28,7 +28,7 @@ void TDevSession::TickBattleJoins(uint64_t sinceEntryMs) {
     FBattleJoinsOf = FBattleStartedAt;
     FBattleJoinStep = 0;
   }
-  while (FBattleJoinStep < 4 && sinceEntryMs >= kJoinAfterMs + FBattleJoinStep * kStepMs) {
+  while (FBattleJoinStep < 4 && sinceEntryMs >= kJoinAfterMs + FBattleJoinStep * kJoinStepMs) {
     const int step = FBattleJoinStep++;
     const auto own = static_cast<int32_t>(FOwnId);
     if (step == 0 && FScenario.Walkers.size() > 1) {

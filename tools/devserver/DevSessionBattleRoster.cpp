@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleObjectWriter.h"
@@ -29,12 +30,6 @@ constexpr int32_t kDemoNpcs[] = {1, 2, 3};
 // The attribute weapon drawn in the battle, in the weapon's slot.
 constexpr uint16_t kBattleWeapon = 15901;
 constexpr uint8_t kWeaponSlot = 6;
-
-std::string Le(uint32_t V, int Bytes) {
-  std::string out;
-  for (int i = 0; i < Bytes; ++i) out.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
-  return out;
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
     Send(221, WriteRoster(2, side2));
     Send(213, WriteTurnValues(turns));
     Send(198, std::string());
-    Send(23, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)) + Le(kBattleWeapon, 2) + Le(0, 2) +
+    Send(23, devbytes::Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)) + devbytes::Le(kBattleWeapon, 2) + devbytes::Le(0, 2) +
                  std::string(1, '\0'));
     Log("   the battle's rosters, turn values and start; the own attribute weapon drawn");
     SendBattleAuras();
@@ -108,7 +103,7 @@ void TDevSession::TickBattle(uint64_t elapsedMs) {
   TickBattleFigures(since);
   if (since >= kBattleEndsAfterMs) {
     FBattleStartedAt = 0;
-    Send(24, Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));
+    Send(24, devbytes::Le(FOwnId, 4) + std::string(1, static_cast<char>(kWeaponSlot)));
     Log("   the battle ends");
     SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
   }

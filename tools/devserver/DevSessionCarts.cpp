@@ -2,6 +2,7 @@
 // [carts] round, and the answers to boarding and getting off.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
@@ -9,10 +10,6 @@ namespace {
 constexpr uint8_t kCarts = 185;
 constexpr uint16_t kWaiting = 103, kArriving = 104;
 constexpr uint8_t kFirstStation = 1, kSecondStation = 10;
-
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
-std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
 
 }  // namespace
 
@@ -27,24 +24,24 @@ void TDevSession::TickCarts(uint64_t nowMs) {
   if (FCarts.Step == 0 && t >= 1000) {
     // Coach 103 waits at station 1 (position code 1) with nobody aboard; coach 104
     // is on its way between stations 1 and 2 (code 2) and comes in at the map's top.
-    Send(kCarts, Sub(1) + Le16(kWaiting) + std::string{1, 0});
-    Send(kCarts, Sub(6) + Le16(kArriving) + std::string{2});
+    Send(kCarts, devbytes::Byte(1) + WordToBytes(kWaiting) + std::string{1, 0});
+    Send(kCarts, devbytes::Byte(6) + WordToBytes(kArriving) + std::string{2});
     Log("   coach 103 waits at station 1, coach 104 comes in");
     FCarts.Step = 1;
   }
   if (FCarts.Step == 1 && t >= 6000) {
-    Send(kCarts, Sub(2) + Le16(kArriving) + std::string{static_cast<char>(kSecondStation)});
+    Send(kCarts, devbytes::Byte(2) + WordToBytes(kArriving) + std::string{static_cast<char>(kSecondStation)});
     Log("   coach 104 arrives at the second station");
     FCarts.Step = 2;
   }
   if (FCarts.Step == 2 && t >= round / 2) {
-    Send(kCarts, Sub(3) + Le16(kWaiting) + std::string{static_cast<char>(kFirstStation)});
+    Send(kCarts, devbytes::Byte(3) + WordToBytes(kWaiting) + std::string{static_cast<char>(kFirstStation)});
     Log("   coach 103 leaves station 1");
     FCarts.Step = 3;
   }
   if (FCarts.Step == 3 && t >= round / 2 + 8000 && !FCarts.PlayerAboard) {
-    Send(kCarts, Sub(7) + Le16(kWaiting));
-    Send(kCarts, Sub(7) + Le16(kArriving));
+    Send(kCarts, devbytes::Byte(7) + WordToBytes(kWaiting));
+    Send(kCarts, devbytes::Byte(7) + WordToBytes(kArriving));
     Log("   coaches 103 and 104 leave the map");
     FCarts.Step = 4;
   }
@@ -60,8 +57,8 @@ void TDevSession::OnCartRequest(const std::string& m) {
     const uint8_t route = static_cast<uint8_t>(m[2]), from = static_cast<uint8_t>(m[3]),
                   to = static_cast<uint8_t>(m[4]), count = static_cast<uint8_t>(m[5]);
     const auto word = static_cast<uint16_t>((from & 0x1F) << 3 | (count & 0x07) << 8 | (to & 0x1F) << 11);
-    Send(kCarts, Sub(11) + std::string{1});
-    Send(36, std::string(9, '\0') + Le16(static_cast<uint16_t>(38000 + route)) + Le16(word) + std::string{1});
+    Send(kCarts, devbytes::Byte(11) + std::string{1});
+    Send(36, std::string(9, '\0') + WordToBytes(static_cast<uint16_t>(38000 + route)) + WordToBytes(word) + std::string{1});
     Log("   a ticket of route " + std::to_string(route) + " from stop " + std::to_string(from) + " to " +
         std::to_string(to) + " for " + std::to_string(count));
     return;
@@ -69,18 +66,18 @@ void TDevSession::OnCartRequest(const std::string& m) {
   const auto id = static_cast<uint16_t>(static_cast<uint8_t>(m[2]) | static_cast<uint8_t>(m[3]) << 8);
   if (sub == 0x01 || sub == 0x03) {
     if (id != kWaiting || FCarts.Step >= 3) {
-      Send(kCarts, Sub(9));
+      Send(kCarts, devbytes::Byte(9));
       Log("   boarding coach " + std::to_string(id) + " refused");
       return;
     }
-    Send(kCarts, Sub(4) + Le16(kWaiting) + std::string(1, '\0') + Le32(FOwnId) + std::string{1});
+    Send(kCarts, devbytes::Byte(4) + WordToBytes(kWaiting) + std::string(1, '\0') + IntToBytes(FOwnId) + std::string{1});
     FCarts.PlayerAboard = true;
     Log("   the player boards coach 103, seat 1");
     return;
   }
   // Getting off (alone 02, in a party 04): the coach stands at its station.
   const uint8_t station = m.size() > 4 ? static_cast<uint8_t>(m[4]) : kFirstStation;
-  Send(kCarts, Sub(2) + Le16(id) + std::string(1, static_cast<char>(station)) + Le32(FOwnId) + std::string{1});
+  Send(kCarts, devbytes::Byte(2) + WordToBytes(id) + std::string(1, static_cast<char>(station)) + IntToBytes(FOwnId) + std::string{1});
   FCarts.PlayerAboard = false;
   Log("   the player gets off coach " + std::to_string(id) + " at station " + std::to_string(station));
 }

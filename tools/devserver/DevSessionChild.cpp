@@ -7,12 +7,13 @@
 // of the player's sight, its goods are sold and it comes back. The rest is logged.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/ChildRecordWriter.h"
+#include "world/Ozm_ChildRecords.h"
 
 namespace {
 
-constexpr uint32_t kChildIdOffset = 30000000;
 constexpr uint8_t kTravelling = 5;
 constexpr size_t kEntrySize = 5;
 constexpr uint16_t kHoe = 45014, kSeeds = 44211, kSeedCount = 5;
@@ -22,7 +23,6 @@ bool IsCityMapCode(uint16_t Map) { return Map == 10701 || Map == 1300 || Map == 
 
 std::string B16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 std::string B32(uint32_t v) { return B16(static_cast<uint16_t>(v)) + B16(static_cast<uint16_t>(v >> 16)); }
-std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
 
 // The children at the nursery: a girl of the second stage, a grown son whose father
 // loves him fully and his fully loved elder brother (whom only taking back lists).
@@ -64,15 +64,15 @@ void TDevSession::OnChildRequest(const std::string& m) {
       OnChildWork(m);
       return;
     case 6:
-      Send(191, Sub(67) + NurseryList());
+      Send(191, devbytes::Byte(67) + NurseryList());
       // The girl's last visits: her father on 2008/3/7 at 09:05, her mother never.
-      Send(191, Sub(84) + std::string(1, '\x01') + WriteVisitTimeRecord(TVisitTimeSpec{21, 39514.37852, 0.0}));
+      Send(191, devbytes::Byte(84) + std::string(1, '\x01') + WriteVisitTimeRecord(TVisitTimeSpec{21, 39514.37852, 0.0}));
       Log("   the nursery's children sent");
       return;
     case 8:
     case 9:
       // The entries move as they were listed.
-      Send(191, Sub(sub == 8 ? 69 : 70) + data.substr(0, data.size() / 5 * 5));
+      Send(191, devbytes::Byte(sub == 8 ? 69 : 70) + data.substr(0, data.size() / 5 * 5));
       Log(std::string("   ") + std::to_string(data.size() / 5) + (sub == 8 ? " items given to" : " items taken from") +
           " the child");
       return;
@@ -80,19 +80,19 @@ void TDevSession::OnChildRequest(const std::string& m) {
     case 11:
       // Item, value, tag and the slot (kinds 1 to 4 stand in their slots).
       if (data.size() != 6) break;
-      Send(191, Sub(sub == 10 ? 71 : 72) + B32(child) + data);
+      Send(191, devbytes::Byte(sub == 10 ? 71 : 72) + B32(child) + data);
       Log(std::string("   the child ") + (sub == 10 ? "puts on" : "takes off") + " item " +
           std::to_string(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8));
       return;
     case 12:
-      Send(191, Sub(65) + B32(child) + data.substr(0, 16));
+      Send(191, devbytes::Byte(65) + B32(child) + data.substr(0, 16));
       Log("   the child is renamed");
       return;
     case 13: {
       // Per work skill its level and proficiency.
       std::string settings;
       for (uint16_t level : {3, 1, 2, 0}) settings += B16(level) + B32(level * 120u);
-      Send(191, Sub(73) + settings);
+      Send(191, devbytes::Byte(73) + settings);
       Log("   the child's skills sent");
       return;
     }
@@ -104,7 +104,7 @@ void TDevSession::OnChildRequest(const std::string& m) {
       FTrip = TTrip{};
       FTrip.Active = true;
       FTrip.Goods = data.substr(3);
-      Send(191, Sub(76) + B32(child) + std::string(1, static_cast<char>(kTravelling)));
+      Send(191, devbytes::Byte(76) + B32(child) + std::string(1, static_cast<char>(kTravelling)));
       Log("   the own child sets out to sell " + std::to_string(count) + " items on line " +
           std::to_string(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8));
       return;
@@ -119,7 +119,7 @@ void TDevSession::OnChildRequest(const std::string& m) {
         EndTrip();
         return;
       }
-      Send(191, Sub(83) + B32(child) + data);
+      Send(191, devbytes::Byte(83) + B32(child) + data);
       FTrip.ReturnDue = 0;  // counted again from the next tick
       Log("   the own child walks on along line " + std::to_string(line));
       return;
@@ -127,7 +127,7 @@ void TDevSession::OnChildRequest(const std::string& m) {
     case 27:
       // One piece used up: it leaves the child's bag.
       if (data.size() != kEntrySize) break;
-      Send(191, Sub(75) + B32(child) + std::string(1, '\0') + data);
+      Send(191, devbytes::Byte(75) + B32(child) + std::string(1, '\0') + data);
       Log("   the own child uses item " + std::to_string(static_cast<uint8_t>(data[0]) | static_cast<uint8_t>(data[1]) << 8));
       return;
     case 22:
@@ -140,19 +140,19 @@ void TDevSession::OnChildRequest(const std::string& m) {
     case 17:
       // Work stopped: the child comes back to its parent and leaves its plot.
       EndChildFarm();
-      Send(191, Sub(77) + B32(child));
+      Send(191, devbytes::Byte(77) + B32(child));
       Log("   the own child stops working");
       return;
     case 18:
     case 19:
-      Send(191, Sub(sub == 18 ? 86 : 87));
+      Send(191, devbytes::Byte(sub == 18 ? 86 : 87));
       Log(sub == 18 ? "   the kept resources set" : "   the battle pick-ups set");
       return;
     case 25:
     case 26:
       // The keep-all or pick-all switch: 1 turns it on, 2 (a list follows) off.
       if (data.size() != 1) break;
-      Send(191, Sub(sub == 25 ? 90 : 91) + std::string(1, data[0] == 1 ? '\x01' : '\0'));
+      Send(191, devbytes::Byte(sub == 25 ? 90 : 91) + std::string(1, data[0] == 1 ? '\x01' : '\0'));
       Log(std::string(sub == 25 ? "   keep all resources: " : "   pick up everything: ") + (data[0] == 1 ? "on" : "off"));
       return;
     default:
@@ -164,7 +164,7 @@ void TDevSession::OnChildRequest(const std::string& m) {
 void TDevSession::SendOwnChildItems() {
   // The carrier bag, a hat, a bundle of pine wood, a pick to mine with, and a hoe and
   // vegetable seeds to farm with.
-  Send(191, Sub(74) + std::string(1, '\0') + B16(58415) + B16(1) + B16(10005) + B16(1) + B16(44151) + B16(6) +
+  Send(191, devbytes::Byte(74) + std::string(1, '\0') + B16(58415) + B16(1) + B16(10005) + B16(1) + B16(44151) + B16(6) +
                 B16(45007) + B16(1) + B16(kHoe) + B16(1) + B16(kSeeds) + B16(kSeedCount));
   Log("   the own child's items sent");
 }
@@ -172,8 +172,8 @@ void TDevSession::SendOwnChildItems() {
 void TDevSession::EndTrip() {
   const uint32_t child = FOwnId + kChildIdOffset;
   // The goods are sold (the entries marked as offered leave the bag); the child is back.
-  Send(191, Sub(75) + B32(child) + std::string(1, '\0') + FTrip.Goods);
-  Send(191, Sub(77) + B32(child));
+  Send(191, devbytes::Byte(75) + B32(child) + std::string(1, '\0') + FTrip.Goods);
+  Send(191, devbytes::Byte(77) + B32(child));
   Log("   the own child is back from its trip, " + std::to_string(FTrip.Goods.size() / kEntrySize) + " items sold");
   FTrip = TTrip{};
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "platform/CodePage.h"
 
@@ -13,11 +14,6 @@ uint32_t Le32At(const std::string& m, size_t at) {
   uint32_t v = 0;
   for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
   return v;
-}
-std::string Le32(uint32_t v) {
-  std::string s;
-  for (int shift = 0; shift < 32; shift += 8) s.push_back(static_cast<char>(v >> shift & 0xFF));
-  return s;
 }
 }  // namespace
 
@@ -31,7 +27,7 @@ void TDevSession::OnTargetAction(const std::string& m) {
   const auto emote = static_cast<uint8_t>(m[5]);
   Log("   emote " + std::to_string(emote) + " at " + std::to_string(target) + " before " +
       std::to_string((m.size() - 6) / 4) + " characters");
-  Send(19, Le32(FOwnId) + Le32(target) + std::string(1, static_cast<char>(emote)));
+  Send(19, IntToBytes(FOwnId) + IntToBytes(target) + std::string(1, static_cast<char>(emote)));
 }
 
 void TDevSession::OnCreateParty(const std::string& m) {
@@ -39,7 +35,7 @@ void TDevSession::OnCreateParty(const std::string& m) {
   constexpr uint16_t kOwnParty = 900;
   const std::string name = m.substr(1, 20);
   Log("   party \"" + GbkToUtf8(name) + "\" founded");
-  Send(42, Le32(FOwnId) + std::string{static_cast<char>(kOwnParty & 0xFF), static_cast<char>(kOwnParty >> 8)} + name);
+  Send(42, IntToBytes(FOwnId) + std::string{static_cast<char>(kOwnParty & 0xFF), static_cast<char>(kOwnParty >> 8)} + name);
 }
 
 void TDevSession::OnEvaluate(const std::string& m) {

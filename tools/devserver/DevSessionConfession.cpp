@@ -3,17 +3,12 @@
 // both in the board message (189, sub-code 63, kinds 1 and 2).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 constexpr uint8_t kBoardCode = 189, kBoardSub = 63;
 constexpr uint32_t kConfessorId = 90002;
-
-std::string U32(uint32_t v) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  return s;
-}
 
 // A short string in a field of Size bytes: a length byte, the text, zeros.
 std::string Field(const std::string& text, size_t size) {
@@ -24,13 +19,13 @@ std::string Field(const std::string& text, size_t size) {
 }
 
 std::string RankRecord() {
-  return U32(12) + U32(kConfessorId) + Field("小翠", 9) +
+  return IntToBytes(12) + IntToBytes(kConfessorId) + Field("小翠", 9) +
          Field("自从那日在茶馆相遇，我便日日思念，不知你可愿与我同游西湖，共赏明月？", 255) + Field("店小二", 9) +
          Field("", 251) + Field("茶馆一见", 31);
 }
 
 std::string ListRecord() {
-  std::string r = U32(kConfessorId) + Field("小翠", 13) + Field("店小二", 9);
+  std::string r = IntToBytes(kConfessorId) + Field("小翠", 13) + Field("店小二", 9);
   r.push_back(12);
   r.push_back(0);
   return r;

@@ -4,6 +4,7 @@
 // challenger's id; it is checked against the challenge and logged. No fight follows.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "platform/CodePage.h"
 
@@ -12,18 +13,6 @@ namespace {
 constexpr uint64_t kChallengeAtMs = 150000;
 constexpr size_t kAnswerSize = 6;  // code, answer, u32 id
 
-std::string Le32(uint32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-  return s;
-}
-
-uint32_t U32At(const std::string& m, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
-  return v;
-}
-
 }  // namespace
 
 void TDevSession::TickDuel(uint64_t elapsedMs) {
@@ -31,7 +20,7 @@ void TDevSession::TickDuel(uint64_t elapsedMs) {
   FDuelSent = true;
   const TScenarioWalker& w = FScenario.Walkers.front();
   FDuelChallenger = w.Id;
-  Send(50, std::string(1, '\0') + Le32(w.Id));
+  Send(50, std::string(1, '\0') + IntToBytes(w.Id));
   Log("   \"" + GbkToUtf8(w.Name) + "\" challenges the player to a duel");
 }
 
@@ -40,7 +29,7 @@ bool TDevSession::OnDuelAnswer(const std::string& m) {
   if (FDuelChallenger == 0 || m.size() != kAnswerSize) return false;
   const auto answer = static_cast<uint8_t>(m[1]);
   if (answer != 1 && answer != 2) return false;
-  const uint32_t id = U32At(m, 2);
+  const uint32_t id = devbytes::U32At(m, 2);
   if (id != FDuelChallenger) {
     Log("   a duel answer names " + std::to_string(id) + ", not the challenger " + std::to_string(FDuelChallenger));
     return true;

@@ -4,14 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/EstateMessageWriter.h"
 #include "net/ServerProbes.h"
 
 namespace {
-
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
 
 constexpr uint8_t kOwnPlot = 7, kOwnStyle = 7, kNeighbourPlot = 2;
 constexpr uint32_t kNeighbour = 20002;
@@ -27,7 +25,7 @@ void TDevSession::SendEstate(int map) {
   // of a neighbour without a house.
   Send(188, fixtures::WritePlotList(village, {{FOwnId, 0, kOwnPlot, kOwnStyle, 2, 1, 3, kOwnLabel},
                                               {kNeighbour, 0, kNeighbourPlot, 0, 0, 0, 0, std::string()}}));
-  Send(187, std::string(1, 14) + Le16(village) + std::string{static_cast<char>(kOwnPlot), 3});
+  Send(187, std::string(1, 14) + WordToBytes(village) + std::string{static_cast<char>(kOwnPlot), 3});
   Send(188, std::string{static_cast<char>(wb_probe::kEstateProbeSub), 0x11, 0x22});
   Send(187, std::string{static_cast<char>(wb_probe::kHouseProbeSub), 0x33});
   Log("   the village's plots, a tax notice and the estate probes");
@@ -56,6 +54,6 @@ void TDevSession::SendLifeSkillStep(uint8_t cls, int steps) {
   // stays where the scenario's role has it.
   const uint8_t level = static_cast<uint8_t>(steps < 60 ? steps : 60);
   Send(188, std::string{54, static_cast<char>(cls), static_cast<char>(level)} +
-                Le32(static_cast<uint32_t>(100 * steps)) + Le16(static_cast<uint16_t>(FScenario.Role.Pools[0])));
+                IntToBytes(static_cast<uint32_t>(100 * steps)) + WordToBytes(static_cast<uint16_t>(FScenario.Role.Pools[0])));
   Log("   life skill " + std::to_string(cls) + " at level " + std::to_string(level));
 }

@@ -4,6 +4,7 @@
 // with events is placed on the map after the entry (185/41).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
@@ -11,10 +12,8 @@ constexpr uint8_t kEventAnswerCode = 125;
 constexpr uint8_t kEventZoneCode = 185, kAddNpc = 41;
 // 'k': the code, a u32 byte sum, u16 map, u32 serial, u16 event, u8 check, the sum (a
 // sign byte and i32), the condition count and ids, then the effect ids to the end.
-constexpr size_t kEventAt = 11, kCountAt = 19;
+constexpr size_t kCountAt = 19;
 
-std::string U16(uint32_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
-std::string U32(uint32_t v) { return U16(v & 0xFFFF) + U16(v >> 16); }
 }  // namespace
 
 void TDevSession::OnEventRun(const std::string& message) {
@@ -32,15 +31,15 @@ void TDevSession::OnEventRun(const std::string& message) {
   using A = TScenarioEvents::TAnswer;
   switch (FScenario.Events.Answer) {
     case A::Approve:
-      Send(kEventAnswerCode, U32(event) + effects);
+      Send(kEventAnswerCode, IntToBytes(event) + effects);
       Log("   event " + std::to_string(event) + " approved with " + std::to_string(effects.size() / 2) + " effects");
       break;
     case A::Refuse:
-      Send(kEventAnswerCode, U32(event));
+      Send(kEventAnswerCode, IntToBytes(event));
       Log("   event " + std::to_string(event) + " refused");
       break;
     case A::Stale:
-      Send(kEventAnswerCode, U32(70000));
+      Send(kEventAnswerCode, IntToBytes(70000));
       Log("   event " + std::to_string(event) + " answered with position 70000");
       break;
   }
@@ -50,10 +49,10 @@ void TDevSession::SendEventNpc() {
   const TScenarioEvents& e = FScenario.Events;
   if (e.NpcNumber == 0) return;
   std::string p(1, static_cast<char>(kAddNpc));
-  p += std::string(3, '\0') + U16(e.NpcNumber) + U16(e.NpcX) + U16(e.NpcY) + std::string(1, '\x03') + U16(0);
+  p += std::string(3, '\0') + WordToBytes(e.NpcNumber) + WordToBytes(e.NpcX) + WordToBytes(e.NpcY) + std::string(1, '\x03') + WordToBytes(0);
   p += std::string(1, static_cast<char>(e.NpcName.size())) + e.NpcName;
   p += std::string(1, static_cast<char>(e.NpcEvents.size()));
-  for (uint16_t ev : e.NpcEvents) p += U16(ev);
+  for (uint16_t ev : e.NpcEvents) p += WordToBytes(ev);
   Send(kEventZoneCode, p);
   Log("   NPC " + std::to_string(e.NpcNumber) + " with " + std::to_string(e.NpcEvents.size()) + " events placed");
 }

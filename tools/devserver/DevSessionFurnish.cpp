@@ -6,29 +6,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (const int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
-
 // The pieces the house starts with: model, column, row.
-const std::string kFirstLayout = Bytes({1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24});
+const std::string kFirstLayout = ByteString({1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24});
 
 }  // namespace
 
 void TDevSession::SendHouseFurniture(int map) {
   if (FScenario.House == 0 || map != FScenario.House) return;
   const uint16_t house = static_cast<uint16_t>(map);
-  Send(187, Bytes({3, 0, 0}) + (FHouseLayoutKept ? FHouseLayout : kFirstLayout));
+  Send(187, ByteString({3, 0, 0}) + (FHouseLayoutKept ? FHouseLayout : kFirstLayout));
   // The store: two cabinets, a buying stall, a bed and three bear rugs; the kind 2
   // entry names no kind and is not listed.
-  Send(187, Bytes({4}) + Le16(house) + Bytes({1, 2, 0, 17, 1, 0, 25, 1, 0, 69, 3, 0, 2, 5, 0}));
+  Send(187, ByteString({4}) + WordToBytes(house) + ByteString({1, 2, 0, 17, 1, 0, 25, 1, 0, 69, 3, 0, 2, 5, 0}));
   Log("   the house's pieces and its store");
 }
 
@@ -42,7 +36,7 @@ bool TDevSession::OnFurnishWalkEnd(int x, int y) {
 
 void TDevSession::StartFurnishing() {
   // Two red tables and four red chairs in stock; the cabinet (piece 1) holds items.
-  Send(187, Bytes({1}) + Le16(static_cast<uint16_t>(FMapNow)) + Bytes({1, 2, 13, 2, 0, 15, 4, 0, 1, 18, 19}));
+  Send(187, ByteString({1}) + WordToBytes(static_cast<uint16_t>(FMapNow)) + ByteString({1, 2, 13, 2, 0, 15, 4, 0, 1, 18, 19}));
   Log("   furnishing the house starts");
 }
 
@@ -53,7 +47,7 @@ void TDevSession::OnFurnishRequest(const std::string& m) {
     case 2:
       FHouseLayout = m.substr(2, (m.size() - 2) / 3 * 3);
       FHouseLayoutKept = true;
-      Send(187, Bytes({2, 1}));
+      Send(187, ByteString({2, 1}));
       Log("   the house's new layout of " + std::to_string(FHouseLayout.size() / 3) + " pieces kept");
       break;
     case 3: Log("   furnishing the house cancelled"); break;

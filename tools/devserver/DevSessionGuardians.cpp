@@ -10,12 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoGame.h"
 
 namespace {
-
-std::string W16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 // The life skills' levels of the demo role (the enter-world writer leaves them 0): a
 // deletion leaves at least 0.
@@ -42,9 +41,9 @@ void TDevSession::SendGuardians() {
   first[11] = 2;                                   // flowers offered
   FGuardians[1] = {};
   Send(169, std::string(1, static_cast<char>(186)) + GuardianRecords());
-  Send(185, std::string(1, 41) + std::string(3, '\0') + W16(1) + W16(fixtures::DemoForgetCellX) +
-                W16(fixtures::DemoForgetCellY) + std::string(1, '\x03') + W16(0) + std::string(1, 8) +
-                "\xCD\xFC\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + W16(fixtures::DemoForgetEvent));
+  Send(185, std::string(1, 41) + std::string(3, '\0') + WordToBytes(1) + WordToBytes(fixtures::DemoForgetCellX) +
+                WordToBytes(fixtures::DemoForgetCellY) + std::string(1, '\x03') + WordToBytes(0) + std::string(1, 8) +
+                "\xCD\xFC\xBC\xBC\xCA\xA6\xB8\xB8" + std::string(1, 1) + WordToBytes(fixtures::DemoForgetEvent));
   Log("   the guardian records: god 1 in slot 1; the forgetting master placed");
 }
 

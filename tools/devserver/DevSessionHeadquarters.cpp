@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/DemoHeadquarters.h"
 
@@ -38,54 +39,48 @@ bool TDevSession::OnHeadquartersWalkEnd(int x, int y) {
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (const int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
-
 // The stock: code, then u16 amount; the store adds how many stand.
 struct TStock {
   uint8_t Code;
   uint16_t Amount;
 };
-constexpr TStock kStock[] = {{1, 20}, {2, 10}, {12, 2}, {75, 1}, {77, 1}, {42, 4}, {36, 2}};
+constexpr TStock kHeadquartersStock[] = {{1, 20}, {2, 10}, {12, 2}, {75, 1}, {77, 1}, {42, 4}, {36, 2}};
 
 }  // namespace
 
 void TDevSession::OnHeadquartersRequest(const std::string& m) {
   const TScenario& s = FScenario;
   if (m.size() < 2 || s.Headquarters == 0 || FMapNow != s.Headquarters) return;
-  const auto le16 = [](int v) { return Bytes({v & 0xFF, (v >> 8) & 0xFF}); };
+  const auto le16 = [](int v) { return ByteString({v & 0xFF, (v >> 8) & 0xFF}); };
   switch (static_cast<uint8_t>(m[1])) {
     case 0x04: {
       std::string records;
-      for (const TStock& k : kStock) records += Bytes({k.Code}) + le16(k.Amount);
-      Send(180, Bytes({5, 1}) + records);
+      for (const TStock& k : kHeadquartersStock) records += ByteString({k.Code}) + le16(k.Amount);
+      Send(180, ByteString({5, 1}) + records);
       Log("   the layout editor opens with walls, towers, gates and banners in stock");
       break;
     }
     case 0x05:
       FHeadquartersLayout = m.size() > 4 ? m.substr(4, (m.size() - 4) / 3 * 3) : std::string();
       FHeadquartersLayoutKept = true;
-      Send(180, Bytes({6, 1}));
-      Send(180, Bytes({8}) + FHeadquartersLayout);
+      Send(180, ByteString({6, 1}));
+      Send(180, ByteString({8}) + FHeadquartersLayout);
       Log("   the headquarters' new layout of " + std::to_string(FHeadquartersLayout.size() / 3) + " objects kept");
       break;
     case 0x06: {
       std::string records;
-      for (const TStock& k : kStock) records += Bytes({k.Code}) + le16(k.Amount) + le16(k.Code == 1 ? 7 : 0);
-      Send(180, Bytes({7}) + le16(s.Headquarters) + std::string(4, '\0') + records);
+      for (const TStock& k : kHeadquartersStock) records += ByteString({k.Code}) + le16(k.Amount) + le16(k.Code == 1 ? 7 : 0);
+      Send(180, ByteString({7}) + le16(s.Headquarters) + std::string(4, '\0') + records);
       Log("   the headquarters' store");
       break;
     }
     case 0x07: Log("   the layout editor cancelled"); break;
     case 0x09:
-      Send(180, Bytes({9, 0, 0}));
+      Send(180, ByteString({9, 0, 0}));
       Log("   the cabinet's menu");
       break;
     case 0x0A:
-      Send(180, Bytes({10, 0, 0}));
+      Send(180, ByteString({10, 0, 0}));
       Log("   the cabinet holds nothing");
       break;
     default: break;

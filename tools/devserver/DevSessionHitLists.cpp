@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/requests/BattleCommandCodes.h"
@@ -14,20 +15,6 @@ namespace {
 
 constexpr int32_t kLifeAtStart = 300;
 constexpr int32_t kHitDamage = 150;
-
-int32_t I32At(const std::string& m, size_t at) {
-  uint32_t v = 0;
-  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
-  return static_cast<int32_t>(v);
-}
-
-std::string Le32(int32_t v) {
-  std::string s(4, '\0');
-  for (size_t i = 0; i < 4; ++i) s[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-  return s;
-}
-
-int32_t Mod(int64_t v, int32_t m) { return static_cast<int32_t>((v % m + m) % m); }
 
 }  // namespace
 
@@ -41,21 +28,21 @@ bool TDevSession::OnHitList(const std::string& m) {
     return true;
   }
   const int64_t key = FOwnId;
-  const int32_t idKey = Mod(key + battle_codes::kKeyHitIds, 1'000'000);
-  const int32_t striker = I32At(m, 1) ^ idKey;
-  const int32_t count = static_cast<uint8_t>(m[5]) ^ Mod(key + battle_codes::kKeyHitCount, 80);
+  const int32_t idKey = devbytes::Mod(key + battle_codes::kKeyHitIds, 1'000'000);
+  const int32_t striker = devbytes::I32At(m, 1) ^ idKey;
+  const int32_t count = static_cast<uint8_t>(m[5]) ^ devbytes::Mod(key + battle_codes::kKeyHitCount, 80);
   // The support item's list counts 1 even when it lists nobody: the bytes decide.
   const size_t listed = (m.size() - 11) / 4;
   std::string answer(1, '\0');
   std::string ids;
   for (size_t i = 0; i < listed; ++i) {
-    const int32_t id = I32At(m, 6 + 4 * i) ^ idKey;
+    const int32_t id = devbytes::I32At(m, 6 + 4 * i) ^ idKey;
     int32_t& life = FHitLives.try_emplace(id, kLifeAtStart).first->second;
     life = std::max(life - kHitDamage, 0);
-    answer += Le32(id) + Le32(life);
+    answer += IntToBytes(id) + IntToBytes(life);
     ids += " " + std::to_string(id) + (life == 0 ? " (falls)" : "");
   }
-  const int32_t serial = I32At(m, 6 + 4 * listed);
+  const int32_t serial = devbytes::I32At(m, 6 + 4 * listed);
   TEnterWorldSpec spec;
   SetSheetRole(spec);
   const Twb_KeySchedule::TBirth birth{0, 0, 0, 0, spec.BirthMonth, spec.BirthDay, 0, 0};

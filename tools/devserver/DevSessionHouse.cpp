@@ -5,32 +5,27 @@
 // answered with a night's rest that costs the fee and outlasts the heart pill.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/HouseServiceWriter.h"
 #include "platform/CodePage.h"
 
 namespace {
 
-constexpr uint32_t kBedFee = 30;
+constexpr uint32_t kHouseBedFee = 30;
 constexpr uint16_t kCloth = 10001, kHerb = 10002;
 // A wisher the village does not know: the lantern names nobody.
-constexpr uint32_t kStranger = 777001;
-
-std::string Le32(uint32_t v) {
-  std::string s;
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-  return s;
-}
+constexpr uint32_t kHouseStranger = 777001;
 
 }  // namespace
 
 void TDevSession::SendHouseServices() {
   Send(188, fixtures::WritePurchaseStall({{1, kCloth, 5, 120}, {2, kHerb, 20, 15}}));
   Send(188, fixtures::WriteSellingStall({{kCloth, 150}, {kHerb, 20}}));
-  Send(188, std::string(1, 39) + Le32(kBedFee));
+  Send(188, std::string(1, 39) + IntToBytes(kHouseBedFee));
   Send(188, fixtures::WriteTimedEffect(3, 1));
   Send(188, fixtures::WriteWishLanternsLit());
-  Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, Utf8ToGbk("愿家人平安")}, {kStranger, 7, Utf8ToGbk("愿年年有余")}}));
+  Send(188, fixtures::WriteWishLanternList({{FOwnId, 1, Utf8ToGbk("愿家人平安")}, {kHouseStranger, 7, Utf8ToGbk("愿年年有余")}}));
   // The bank's goods for the logistics centre: a right click on a row asks how many.
   Send(188, fixtures::WriteBankItemList({{kCloth, 12}, {kHerb, 40}}));
   const std::vector<TScenarioItems::TStallGoods>& goods = FScenario.Items.Stall;
@@ -40,9 +35,9 @@ void TDevSession::SendHouseServices() {
 
 void TDevSession::OnHouseServiceRequest(const std::string& m) {
   if (m.size() < 2 || static_cast<uint8_t>(m[1]) != 0x23) return;
-  const bool paid = FMoneyLeft >= kBedFee;
-  if (paid) FMoneyLeft -= kBedFee;
-  Send(188, std::string{42, static_cast<char>(paid ? 1 : 2)} + Le32(FMoneyLeft));
+  const bool paid = FMoneyLeft >= kHouseBedFee;
+  if (paid) FMoneyLeft -= kHouseBedFee;
+  Send(188, std::string{42, static_cast<char>(paid ? 1 : 2)} + IntToBytes(FMoneyLeft));
   // The night's sleep outlasts the heart pill.
   if (paid) Send(188, fixtures::WriteTimedEffect(3, 0));
   Log(paid ? "   a night's rest in the house" : "   no money for the bed");

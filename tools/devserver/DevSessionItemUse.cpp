@@ -10,7 +10,6 @@ namespace {
 constexpr uint16_t kEffectCharm = 28425;
 constexpr uint32_t kCharmEffect = 2;
 constexpr int64_t kCharmMs = 600'000;
-constexpr uint8_t kNoticeCode = 93;
 }  // namespace
 
 void TDevSession::SendItemEffect(uint16_t item) {

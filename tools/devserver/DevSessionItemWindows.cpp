@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 constexpr size_t kEntry = 5;
-std::string Sub(uint8_t sub) { return std::string(1, static_cast<char>(sub)); }
 }  // namespace
 
 void TDevSession::OnHolderRequest(const std::string& m) {
@@ -20,12 +20,12 @@ void TDevSession::OnHolderRequest(const std::string& m) {
   switch (sub) {
     case 175:
       Log("   the storage pouch holds " + std::to_string(FHolderStore.size() / kEntry) + " items");
-      Send(184, Sub(177) + FHolderStore);
+      Send(184, devbytes::Byte(177) + FHolderStore);
       return;
     case 173:
       FHolderStore += entries;
       Log("   " + count + " items go into the storage pouch");
-      Send(184, Sub(178) + entries);
+      Send(184, devbytes::Byte(178) + entries);
       return;
     default:
       for (size_t at = 0; at < entries.size(); at += kEntry) {
@@ -37,7 +37,7 @@ void TDevSession::OnHolderRequest(const std::string& m) {
         if (found != std::string::npos) FHolderStore.erase(found, kEntry);
       }
       Log("   " + count + " items come out of the storage pouch");
-      Send(184, Sub(179) + entries);
+      Send(184, devbytes::Byte(179) + entries);
       return;
   }
 }

@@ -3,11 +3,10 @@
 // the periodic recovery of the character's pools, on the same clock.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
-
-std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
 // Whether one more step of a period of everySeconds (0: none) is due by elapsedMs;
 // counts it in taken.
@@ -24,7 +23,7 @@ void TDevSession::SendOwnStall() {
   if (goods.empty()) return;
   // Item, value, count and a byte the client does not read.
   std::string list(1, static_cast<char>(41));
-  for (const TScenarioItems::TStallGoods& g : goods) list += Bytes16(g.Item) + Bytes16(g.Value) + Bytes16(g.Count) + '\0';
+  for (const TScenarioItems::TStallGoods& g : goods) list += WordToBytes(g.Item) + WordToBytes(g.Value) + WordToBytes(g.Count) + '\0';
   Send(189, list);
   Log("   the own stall's " + std::to_string(goods.size()) + " kinds of goods sent");
 }
@@ -42,7 +41,7 @@ void TDevSession::SendItemChanges(uint64_t elapsedMs) {
   if (items.Wear && !FWearSent && elapsedMs >= static_cast<uint64_t>(items.Wear->After) * 1000) {
     FWearSent = true;
     const TScenarioItems::TWear& w = *items.Wear;
-    Send(147, Bytes16(w.Item) + Bytes16(w.Value) + std::string{static_cast<char>(w.OldWear), static_cast<char>(w.NewWear)});
+    Send(147, WordToBytes(w.Item) + WordToBytes(w.Value) + std::string{static_cast<char>(w.OldWear), static_cast<char>(w.NewWear)});
     Log("   item " + std::to_string(w.Item) + " wears from " + std::to_string(w.OldWear) + " to " +
         std::to_string(w.NewWear));
   }

@@ -5,17 +5,15 @@
 // (57 02) ends it with the fee paid (95 phase 2).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 
-std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
-
 // The organisations holding zones 1..3.
 constexpr uint16_t kHolders[] = {1, 2, 3};
 // What a finished job pays, and the bed's fee.
-constexpr uint32_t kJobPay = 300, kJobExperience = 40, kJobFame = 2, kBedFee = 50;
+constexpr uint32_t kJobPay = 300, kJobExperience = 40, kJobFame = 2, kJobsBedFee = 50;
 // The money of the role block the world starts with.
 constexpr uint32_t kStartMoney = 1000;
 
@@ -23,7 +21,7 @@ constexpr uint32_t kStartMoney = 1000;
 
 void TDevSession::SendZoneHolders() {
   std::string p{6, static_cast<char>(std::size(kHolders))};
-  for (const uint16_t id : kHolders) p += Bytes16(id);
+  for (const uint16_t id : kHolders) p += WordToBytes(id);
   Send(157, p);
   FJobMoney = kStartMoney;
   FJobsDone = 0;
@@ -32,7 +30,7 @@ void TDevSession::SendZoneHolders() {
 
 void TDevSession::SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag) {
   if (Item == 0 || Tag == 0) return;
-  Send(105, Bytes16(Item) + Bytes16(Value) + std::string{static_cast<char>(Tag), static_cast<char>(Tag - 1)});
+  Send(105, WordToBytes(Item) + WordToBytes(Value) + std::string{static_cast<char>(Tag), static_cast<char>(Tag - 1)});
   FWork.ToolTag = static_cast<uint8_t>(Tag - 1);
   Log("   tool " + std::to_string(Item) + ": " + std::to_string(Tag - 1) + " uses left");
 }
@@ -40,9 +38,9 @@ void TDevSession::SendToolWear(uint16_t Item, uint16_t Value, uint8_t Tag) {
 void TDevSession::SendWorkDone() {
   FJobMoney += kJobPay;
   ++FJobsDone;
-  Send(72, Bytes32(FJobMoney) + Bytes32(kJobExperience * FJobsDone) + Bytes32(kJobFame * FJobsDone));
-  Send(139, Bytes32(kBedFee));
-  Log("   the job pays " + std::to_string(kJobPay) + "; a bed for " + std::to_string(kBedFee));
+  Send(72, IntToBytes(FJobMoney) + IntToBytes(kJobExperience * FJobsDone) + IntToBytes(kJobFame * FJobsDone));
+  Send(139, IntToBytes(kJobsBedFee));
+  Log("   the job pays " + std::to_string(kJobPay) + "; a bed for " + std::to_string(kJobsBedFee));
 }
 
 void TDevSession::OnRestRequest(uint8_t Phase) {
@@ -52,7 +50,7 @@ void TDevSession::OnRestRequest(uint8_t Phase) {
     Log("   rest begins");
     return;
   }
-  FJobMoney = FJobMoney >= kBedFee ? FJobMoney - kBedFee : 0;
-  Send(95, std::string{2, 1} + Bytes32(FJobMoney));
+  FJobMoney = FJobMoney >= kJobsBedFee ? FJobMoney - kJobsBedFee : 0;
+  Send(95, std::string{2, 1} + IntToBytes(FJobMoney));
   Log("   rest ends");
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kEntryX = 1900, kEntryY = 700;
 constexpr int kBackX = 1850, kBackY = 760;
 // A wisher the garden does not know: the lantern names nobody.
-constexpr uint32_t kStranger = 777002;
+constexpr uint32_t kLanternStranger = 777002;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void TDevSession::SendWishLanterns(int map) {
   if (map != fixtures::kDemoLanternMap) return;
   Send(188, fixtures::WriteWishLanternsLit());
   Send(188, fixtures::WriteWishLanternList(
-                {{FOwnId, 3, Utf8ToGbk("愿花好月圆")}, {kStranger, 14, Utf8ToGbk("愿五谷丰登")}}));
+                {{FOwnId, 3, Utf8ToGbk("愿花好月圆")}, {kLanternStranger, 14, Utf8ToGbk("愿五谷丰登")}}));
   Log("   the wish lanterns lit, with two wishes");
 }
 

@@ -5,17 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 
 constexpr size_t kLimit = 30;
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string out;
-  for (int v : values) out.push_back(static_cast<char>(v));
-  return out;
-}
 
 }  // namespace
 
@@ -24,7 +19,7 @@ void TDevSession::SendRefuseReceiveList(const TScenarioAccount& a) {
   FRefuseReceive = a.RefuseReceive;
   std::string list;
   for (const std::string& name : FRefuseReceive) list += static_cast<char>(name.size()) + name;
-  Send(190, Bytes({4}) + list);
+  Send(190, ByteString({4}) + list);
   Log("   the refuse-to-receive list with " + std::to_string(FRefuseReceive.size()) + " names");
 }
 
@@ -45,5 +40,5 @@ void TDevSession::OnExtraRequest(const std::string& m) {
   }
   Log(std::string("   refuse-to-receive ") + (sub == 4 ? "add" : "removal") + (done ? " done" : " refused") + ", " +
       std::to_string(FRefuseReceive.size()) + " names");
-  Send(190, Bytes({5, sub == 4 ? 1 : 2, done ? 1 : 0}));
+  Send(190, ByteString({5, sub == 4 ? 1 : 2, done ? 1 : 0}));
 }

@@ -10,7 +10,6 @@ namespace {
 // The numbered notices of the server's saving and of its end.
 constexpr uint16_t kSaving = 27, kSaved = 28;
 constexpr uint64_t kSaveLastsMs = 5000;
-constexpr uint8_t kNoticeCode = 93;
 }  // namespace
 
 void TDevSession::SendEntryNotices() {

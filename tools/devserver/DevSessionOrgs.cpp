@@ -6,6 +6,7 @@
 // through), whose answer (4F 05 with the password, 4F 06) is logged.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "platform/CodePage.h"
 
@@ -17,24 +18,17 @@ constexpr uint8_t kMergeQuestion = 11, kMergeWithPassword = 5, kMergeRefused = 6
 // The other organisation, in the client's GBK.
 std::string Rival() { return Utf8ToGbk("飞鹰帮"); }
 
-std::string Le(uint64_t v, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  return s;
-}
-std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-
 }  // namespace
 
 void TDevSession::SendOrgState() {
   if (FScenario.Orgs.empty()) return;
   const TScenarioOrg& org = FScenario.Orgs.front();
-  Send(kRankChanged, Le(FOwnId, 4) + Byte(kOfficer) + Le(org.Id, 2));
-  Send(kOrgFunds, Le(5000, 4) + Le(1200000, 8));
+  Send(kRankChanged, devbytes::Le(FOwnId, 4) + devbytes::Byte(kOfficer) + devbytes::Le(org.Id, 2));
+  Send(kOrgFunds, devbytes::Le(5000, 4) + devbytes::Le(1200000, 8));
   // Zone 1's bids, highest first, then the own bid outdone on zone 2.
-  Send(kBidding, Byte(1) + Byte(1) + Byte(static_cast<uint8_t>(org.Name.size())) + org.Name + Le(900000, 8) +
-                     Byte(static_cast<uint8_t>(Rival().size())) + Rival() + Le(750000, 8));
-  Send(kBidding, Byte(3) + Byte(2) + Le(300000, 8));
+  Send(kBidding, devbytes::Byte(1) + devbytes::Byte(1) + devbytes::Byte(static_cast<uint8_t>(org.Name.size())) + org.Name + devbytes::Le(900000, 8) +
+                     devbytes::Byte(static_cast<uint8_t>(Rival().size())) + Rival() + devbytes::Le(750000, 8));
+  Send(kBidding, devbytes::Byte(3) + devbytes::Byte(2) + devbytes::Le(300000, 8));
   Log("   an officer of organisation " + std::to_string(org.Id) + " and zone bids");
 }
 
@@ -53,13 +47,13 @@ void TDevSession::OnOrgDiplomacy(const std::string& m) {
     if (m.size() < 3) return;
     Log("   the organisation question " + std::to_string(kind) + (m[2] == 1 ? " accepted" : " refused"));
     // 24 members, a leader the player does not know.
-    Send(kDiplomacy, Byte(kMergeQuestion) + Le(24, 2) + Le(0, 4) + Rival());
+    Send(kDiplomacy, devbytes::Byte(kMergeQuestion) + devbytes::Le(24, 2) + devbytes::Le(0, 4) + Rival());
     return;
   }
   // War, aid, peace and alliance (1-4) are answered by sub-codes 4-7.
   if (kind < 1 || kind > 4) return;
   const std::string name = m.substr(2);
-  Send(kDiplomacy, Byte(static_cast<uint8_t>(kind + 3)) + Byte(1) + name);
-  Send(kDiplomacy, Byte(1) + Rival());
+  Send(kDiplomacy, devbytes::Byte(static_cast<uint8_t>(kind + 3)) + devbytes::Byte(1) + name);
+  Send(kDiplomacy, devbytes::Byte(1) + Rival());
   Log("   the request " + std::to_string(kind) + " accepted, then a war question");
 }

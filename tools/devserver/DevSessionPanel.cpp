@@ -3,21 +3,15 @@
 // qi bar.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
 // Attribute codes of the pools (123) and their maxima.
-constexpr uint8_t kEssenceMax = 21, kEssence = 22, kVitalityMax = 23, kVitality = 24, kSpiritMax = 25, kSpirit = 26,
-                  kInner = 27, kInnerMax = 28;
+constexpr uint8_t kEssenceMax = 21, kVitalityMax = 23, kVitality = 24, kSpiritMax = 25, kSpirit = 26, kInner = 27, kInnerMax = 28;
 // Slot kind of the status values (114).
 constexpr uint8_t kStatusKind = 62;
 
-std::string Value5(uint32_t v) {
-  std::string s(1, '\x01');
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-  return s;
-}
-std::string Attribute(uint8_t code, uint32_t v) { return std::string(1, static_cast<char>(code)) + Value5(v); }
 }  // namespace
 
 uint32_t TDevSession::EntryClock() const {
@@ -28,14 +22,14 @@ uint32_t TDevSession::EntryClock() const {
 void TDevSession::SendPanelState() {
   const TScenarioRole& r = FScenario.Role;
   if (r.Pools != std::array<uint16_t, 4>{}) {
-    Send(123, Attribute(kEssenceMax, 100) + Attribute(kEssence, r.Pools[0]) + Attribute(kVitalityMax, 200) +
-                  Attribute(kVitality, r.Pools[1]) + Attribute(kSpiritMax, 100) + Attribute(kSpirit, r.Pools[2]) +
-                  Attribute(kInnerMax, 100) + Attribute(kInner, r.Pools[3]));
+    Send(123, devbytes::Attribute(kEssenceMax, 100) + devbytes::Attribute(kEssenceAttribute, r.Pools[0]) + devbytes::Attribute(kVitalityMax, 200) +
+                  devbytes::Attribute(kVitality, r.Pools[1]) + devbytes::Attribute(kSpiritMax, 100) + devbytes::Attribute(kSpirit, r.Pools[2]) +
+                  devbytes::Attribute(kInnerMax, 100) + devbytes::Attribute(kInner, r.Pools[3]));
     Log("   the pools: essence " + std::to_string(r.Pools[0]) + ", vitality " + std::to_string(r.Pools[1]) +
         ", spirit " + std::to_string(r.Pools[2]) + ", inner force " + std::to_string(r.Pools[3]));
   }
   std::string statuses;
-  for (uint8_t s : r.Statuses) statuses += std::string{static_cast<char>(kStatusKind), static_cast<char>(s)} + Value5(1);
+  for (uint8_t s : r.Statuses) statuses += std::string{static_cast<char>(kStatusKind), static_cast<char>(s)} + devbytes::Value5(1);
   if (!statuses.empty()) {
     Send(114, statuses);
     Log("   " + std::to_string(r.Statuses.size()) + " status values on");

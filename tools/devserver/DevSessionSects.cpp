@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
@@ -19,16 +20,10 @@ constexpr uint16_t kNewSect = 121;
 constexpr double kPregnancyStart = 39500.25, kDueDate = 39600.5, kNextConception = 39700.5;
 constexpr size_t kSectBlock = 104, kSecondBlock = 136, kMemberRecord = 27;
 
-std::string Le(uint64_t v, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  return s;
-}
-std::string Byte(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 std::string F64(double v) {
   uint64_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
-  return Le(bits, 8);
+  return devbytes::Le(bits, 8);
 }
 // A member record of the list: the name and rank title in their fields, the formal
 // member byte.
@@ -36,16 +31,16 @@ std::string MemberRecord(const std::string& name, const std::string& title, bool
   std::string n = name.substr(0, 16), t = title.substr(0, 8);
   n.resize(16, '\0');
   t.resize(8, '\0');
-  return n + t + Byte(formal ? 1 : 0) + std::string(kMemberRecord - 25, '\0');
+  return n + t + devbytes::Byte(formal ? 1 : 0) + std::string(kMemberRecord - 25, '\0');
 }
 
 }  // namespace
 
 void TDevSession::SendSects(const TScenarioAccount& a) {
   if (!a.Sects || FScenario.Walkers.empty()) return;
-  Send(191, Byte(95) + F64(0) + F64(kDueDate));
-  Send(191, Byte(38) + Le(FScenario.Walkers.front().Id, 4));
-  Send(188, Byte(67) + Le(FScenario.Walkers.front().Id, 4));
+  Send(191, devbytes::Byte(95) + F64(0) + F64(kDueDate));
+  Send(191, devbytes::Byte(38) + devbytes::Le(FScenario.Walkers.front().Id, 4));
+  Send(188, devbytes::Byte(67) + devbytes::Le(FScenario.Walkers.front().Id, 4));
   FSectScene = true;
   Log("   pregnant, asked to support a founding and invited to a sect merge");
 }
@@ -57,37 +52,37 @@ bool TDevSession::OnSectRequest(const std::string& m) {
   const std::string data = m.substr(2);
   if (code == 0xA1 && sub == 32) {
     Log(std::string("   the founding support ") + (data.size() >= 5 && data[4] == 1 ? "given" : "refused"));
-    Send(191, Byte(39) + Le(10, 2));
+    Send(191, devbytes::Byte(39) + devbytes::Le(10, 2));
     return true;
   }
   if (code == 0xA1 && sub == 1) {
-    Send(191, Byte(1) + Le(FOwnId, 4) + Le(kNewSect, 2) + Byte(0) + data);
-    Send(191, Byte(10) + Le(FOwnId, 4) + Le(kNewSect, 2));
+    Send(191, devbytes::Byte(1) + devbytes::Le(FOwnId, 4) + devbytes::Le(kNewSect, 2) + devbytes::Byte(0) + data);
+    Send(191, devbytes::Byte(10) + devbytes::Le(FOwnId, 4) + devbytes::Le(kNewSect, 2));
     const TScenarioAccount* own = FScenario.FindAccount(FAccount);
-    std::string list = std::string(kSectBlock + kSecondBlock, '\0') + Le(2, 2) +
+    std::string list = std::string(kSectBlock + kSecondBlock, '\0') + devbytes::Le(2, 2) +
                        MemberRecord(own ? own->Character : std::string(), "掌门", true);
     if (!FScenario.Walkers.empty()) list += MemberRecord(FScenario.Walkers.front().Name, "", false);
-    Send(191, Byte(7) + list);
+    Send(191, devbytes::Byte(7) + list);
     Log("   the sect " + std::to_string(kNewSect) + " founded");
     return true;
   }
   if (code == 0xA4 && (sub == 1 || sub == 2 || sub == 3)) {
-    if (sub == 1) Send(191, Byte(61) + Byte(1));
-    if (sub == 3) Send(191, Byte(63) + F64(kPregnancyStart) + F64(kDueDate));
-    else Send(191, Byte(62) + F64(kNextConception));
+    if (sub == 1) Send(191, devbytes::Byte(61) + devbytes::Byte(1));
+    if (sub == 3) Send(191, devbytes::Byte(63) + F64(kPregnancyStart) + F64(kDueDate));
+    else Send(191, devbytes::Byte(62) + F64(kNextConception));
     Log(sub == 1 ? "   a son is born" : sub == 2 ? "   the pregnancy ended" : "   the due date shown");
     return true;
   }
   if (code == 0x8B && sub == 1) {
-    std::string inmates = Byte(1) + std::string(2, '\0');
-    for (const TScenarioWalker& w : FScenario.Walkers) inmates += Le(w.Id, 4) + Le(2000, 4);
+    std::string inmates = devbytes::Byte(1) + std::string(2, '\0');
+    for (const TScenarioWalker& w : FScenario.Walkers) inmates += devbytes::Le(w.Id, 4) + devbytes::Le(2000, 4);
     Send(175, inmates);
     Log("   the prison list sent");
     return true;
   }
   if (code == 0x9E && (sub == 0x3A || sub == 0x3D)) {
-    if (sub == 0x3A) Send(188, Byte(68) + Le(120, 2));
-    else Send(188, Byte(73) + Le(120, 2));
+    if (sub == 0x3A) Send(188, devbytes::Byte(68) + devbytes::Le(120, 2));
+    else Send(188, devbytes::Byte(73) + devbytes::Le(120, 2));
     Log(sub == 0x3A ? "   the merge agreed" : "   the merge vote approved");
     return true;
   }

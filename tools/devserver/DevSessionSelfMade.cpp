@@ -4,6 +4,7 @@
 // creation is only logged.
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
@@ -12,8 +13,6 @@ constexpr uint8_t kWugonMessage = 182;
 constexpr uint16_t kFirstSelfMadeArt = 10001;
 constexpr size_t kRecordSize = 24, kNameBytes = 14;
 
-std::string W16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Sub(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 std::string Hex(const std::string& bytes) {
   static const char* const kDigits = "0123456789ABCDEF";
   std::string out;
@@ -33,7 +32,7 @@ void TDevSession::OnSelfMadeArtRequest(const std::string& m) {
     case 0x0D:
       if (data.size() != 1) break;
       Log("   self-challenge for category " + std::to_string(static_cast<uint8_t>(data[0])) + ": won at once");
-      Send(kWugonMessage, Sub(7) + Sub(1) + Sub(1));
+      Send(kWugonMessage, devbytes::Byte(7) + devbytes::Byte(1) + devbytes::Byte(1));
       return;
     case 0x04: {
       // Reference art u16, category, four pictures, the sound, the name.
@@ -41,20 +40,20 @@ void TDevSession::OnSelfMadeArtRequest(const std::string& m) {
       const std::string name = data.substr(8, kNameBytes);
       const auto id = static_cast<uint16_t>(kFirstSelfMadeArt + FSelfMadeRecords.size());
       // Id, kind 0, a spare byte, the picture, three effect picks, the sound, the name.
-      std::string record = W16(id) + Sub(0) + Sub(0) + data.substr(3, 4) + data.substr(7, 1) +
-                           Sub(static_cast<uint8_t>(name.size())) + name;
+      std::string record = WordToBytes(id) + devbytes::Byte(0) + devbytes::Byte(0) + data.substr(3, 4) + data.substr(7, 1) +
+                           devbytes::Byte(static_cast<uint8_t>(name.size())) + name;
       record.resize(kRecordSize, '\0');
       FSelfMadeRecords.push_back(record);
       Log("   self-made art " + std::to_string(id) + " made:" + Hex(data.substr(0, 8)));
-      Send(kWugonMessage, Sub(4) + Sub(1));
-      std::string list = Sub(3);
+      Send(kWugonMessage, devbytes::Byte(4) + devbytes::Byte(1));
+      std::string list = devbytes::Byte(3);
       for (const std::string& r : FSelfMadeRecords) list += r;
       Send(kWugonMessage, list);
       return;
     }
     case 0x0C:
       Log("   look re-edited:" + Hex(data));
-      Send(kWugonMessage, Sub(13) + Sub(1));
+      Send(kWugonMessage, devbytes::Byte(13) + devbytes::Byte(1));
       return;
     case 0x0A:
       if (!data.empty()) break;

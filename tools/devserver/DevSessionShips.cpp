@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
@@ -23,12 +24,6 @@ constexpr uint64_t kTowerFallsAfterMs = 12000;
 constexpr uint64_t kShipsEndAfterMs = 40000;
 constexpr uint8_t kObjectHits = 100;
 
-std::string Le(uint32_t V, int Bytes) {
-  std::string out;
-  for (int i = 0; i < Bytes; ++i) out.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
-  return out;
-}
-
 }  // namespace
 
 void TDevSession::TickShips(uint64_t elapsedMs) {
@@ -42,9 +37,9 @@ void TDevSession::TickShips(uint64_t elapsedMs) {
       return;
     FShips.StartedAt = elapsedMs == 0 ? 1 : elapsedMs;
     // 209: number, first value, flag, A, B, kind, C, D, E (the map), F, group, G.
-    Send(209, Le(kShipBattle, 2) + Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kShipKind)) +
-                  std::string(2, '\0') + Le(static_cast<uint32_t>(kDemoShipMap), 4) + Le(0, 4) + Le(0, 2) +
-                  Le(0, 2));
+    Send(209, devbytes::Le(kShipBattle, 2) + devbytes::Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(kShipKind)) +
+                  std::string(2, '\0') + devbytes::Le(static_cast<uint32_t>(kDemoShipMap), 4) + devbytes::Le(0, 4) + devbytes::Le(0, 2) +
+                  devbytes::Le(0, 2));
     Send(221, WriteRoster(1, {{static_cast<int32_t>(FOwnId), 800, 0, 0}}));
     std::vector<TRosterEntrySpec> enemies;
     std::vector<TTurnEntrySpec> turns = {{static_cast<int32_t>(FOwnId), 30, 4}};

@@ -5,19 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "devserver/RequestNames.h"
 
 namespace {
 
-std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16)); }
-uint16_t Read16(const std::string& m, size_t at) {
-  if (m.size() < at + 2) throw std::runtime_error("the request ends inside a 16-bit field");
-  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
-}
-uint32_t Read32(const std::string& m, size_t at) { return Read16(m, at) | static_cast<uint32_t>(Read16(m, at + 2)) << 16; }
-std::string Sub(int s) { return std::string(1, static_cast<char>(s)); }
+uint32_t Read32(const std::string& m, size_t at) { return devbytes::Read16(m, at) | static_cast<uint32_t>(devbytes::Read16(m, at + 2)) << 16; }
 
 // What grilling makes of every raw item: the grilled fish.
 constexpr uint16_t kGrilled = 10007;
@@ -33,10 +27,10 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
       // A click on a campfire with food on it: the barbecue window opens with the grill.
       const uint32_t fire = Read32(m, 2);
       std::string list;
-      for (uint16_t item : FGrill) list += Le16(item);
+      for (uint16_t item : FGrill) list += WordToBytes(item);
       Log("   the barbecue of campfire " + std::to_string(fire) + " opens with " + std::to_string(FGrill.size()) +
           " items on the grill");
-      Send(184, Sub(26) + list);
+      Send(184, devbytes::Byte(26) + list);
       return;
     }
     case 19:
@@ -44,23 +38,23 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
       return;
     case 20: {
       // Campfire, item, value, tag: the raw piece leaves the bag and comes back grilled.
-      const uint16_t item = Read16(m, 6), value = Read16(m, 8);
+      const uint16_t item = devbytes::Read16(m, 6), value = devbytes::Read16(m, 8);
       if (m.size() != 11) throw std::runtime_error("a grill request of " + std::to_string(m.size()) + " bytes");
       const auto tag = static_cast<uint8_t>(m[10]);
       if (FGrill.size() >= kGrillPlaces) return;
       Log("   item " + std::to_string(item) + " goes on the grill");
-      Send(11, Le16(item) + Le16(value) + std::string(1, static_cast<char>(tag)) + std::string(1, '\x01'));
+      Send(11, WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag)) + std::string(1, '\x01'));
       FGrill.push_back(kGrilled);
-      Send(184, Sub(27) + Le16(kGrilled));
+      Send(184, devbytes::Byte(27) + WordToBytes(kGrilled));
       return;
     }
     case 21: {
-      const uint16_t item = Read16(m, 6);
+      const uint16_t item = devbytes::Read16(m, 6);
       for (size_t i = 0; i < FGrill.size(); ++i)
         if (FGrill[i] == item) {
           FGrill.erase(FGrill.begin() + static_cast<std::ptrdiff_t>(i));
           Log("   item " + std::to_string(item) + " is taken off the grill");
-          Send(184, Sub(28) + Le16(item));
+          Send(184, devbytes::Byte(28) + WordToBytes(item));
           return;
         }
       return;
@@ -77,9 +71,9 @@ void TDevSession::OnGameHallRequest(const std::string& m) {
 
 void TDevSession::OnOverlayExpired(const std::string& m) {
   // 9F 3A 03 and the key: the overlay is taken off the player.
-  const uint16_t key = Read16(m, 3);
+  const uint16_t key = devbytes::Read16(m, 3);
   Log("   light overlay " + std::to_string(key) + " ran out");
-  Send(50, Sub(130) + Sub(3) + Le32(FOwnId) + Le16(key));
+  Send(50, devbytes::Byte(130) + devbytes::Byte(3) + IntToBytes(FOwnId) + WordToBytes(key));
 }
 
 void TDevSession::TickShows(uint64_t elapsedMs) {
@@ -102,8 +96,8 @@ void TDevSession::TickShows(uint64_t elapsedMs) {
                            const std::string& name) {
     std::string label8 = label.substr(0, 8);
     label8.resize(8, '\0');
-    Send(184, Sub(1) + Le16(item) + Le16(static_cast<uint16_t>(FScenario.Map)) + Le32(sender) +
-                  Le32(static_cast<uint32_t>(lx)) + Le32(static_cast<uint32_t>(ly)) + label8 + name);
+    Send(184, devbytes::Byte(1) + WordToBytes(item) + WordToBytes(static_cast<uint16_t>(FScenario.Map)) + IntToBytes(sender) +
+                  IntToBytes(static_cast<uint32_t>(lx)) + IntToBytes(static_cast<uint32_t>(ly)) + label8 + name);
   };
   if (due(0, 2000)) {
     // A lantern of the first walker and one of a player the client does not know.
@@ -114,20 +108,20 @@ void TDevSession::TickShows(uint64_t elapsedMs) {
   if (due(1, 3000)) {
     // The player wears the golden ring for good; the first walker the stacked light
     // for eight seconds.
-    Send(50, Sub(130) + Sub(2) + Le32(FOwnId) + Le16(1) + Le32(0));
-    Send(50, Sub(130) + Sub(2) + Le32(first.Id) + Le16(2) + Le32(8));
+    Send(50, devbytes::Byte(130) + devbytes::Byte(2) + IntToBytes(FOwnId) + WordToBytes(1) + IntToBytes(0));
+    Send(50, devbytes::Byte(130) + devbytes::Byte(2) + IntToBytes(first.Id) + WordToBytes(2) + IntToBytes(8));
     Log("   light overlays granted");
   }
   if (due(2, 5000)) {
-    Send(177, Sub(6));
+    Send(177, devbytes::Byte(6));
     Log("   a firework show in a random style");
   }
   if (due(3, 30000)) {
-    Send(177, Sub(1) + Le32(static_cast<uint32_t>(x)) + Le32(static_cast<uint32_t>(y - 150)) + Sub(2) + Sub(5));
+    Send(177, devbytes::Byte(1) + IntToBytes(static_cast<uint32_t>(x)) + IntToBytes(static_cast<uint32_t>(y - 150)) + devbytes::Byte(2) + devbytes::Byte(5));
     Log("   one group of fireworks over the start");
   }
   if (due(4, 40000)) {
-    Send(174, Sub(6) + Le32(first.Id) + Le32(second.Id));
+    Send(174, devbytes::Byte(6) + IntToBytes(first.Id) + IntToBytes(second.Id));
     Log("   the walkers' wedding is announced");
   }
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
@@ -38,12 +39,6 @@ constexpr uint16_t kSiegeToken = 40421;
 constexpr uint8_t kTokenRow = 5, kTokenColumn = 5;
 constexpr uint64_t kTokenPickedAfterMs = 3000;
 
-std::string Le(uint32_t V, int Bytes) {
-  std::string out;
-  for (int i = 0; i < Bytes; ++i) out.push_back(static_cast<char>((V >> (8 * i)) & 0xFF));
-  return out;
-}
-
 using TMessages = std::vector<std::pair<uint8_t, std::string>>;
 
 // A siege battle's entry: 209 (number, first value, flag, A, B, kind, C, D, E the map,
@@ -52,8 +47,8 @@ using TMessages = std::vector<std::pair<uint8_t, std::string>>;
 TMessages SiegeEntry(uint16_t Battle, uint8_t Kind, uint32_t Map, uint8_t Own, int32_t OwnId) {
   using namespace fixtures;
   TMessages out;
-  out.push_back({209, Le(Battle, 2) + Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(Kind)) +
-                          std::string(2, '\0') + Le(Map, 4) + Le(0, 4) + Le(0, 2) + Le(0, 2)});
+  out.push_back({209, devbytes::Le(Battle, 2) + devbytes::Le(0, 4) + std::string(3, '\0') + std::string(1, static_cast<char>(Kind)) +
+                          std::string(2, '\0') + devbytes::Le(Map, 4) + devbytes::Le(0, 4) + devbytes::Le(0, 2) + devbytes::Le(0, 2)});
   out.push_back({221, WriteRoster(Own, {{OwnId, 800, 0, 0}})});
   std::vector<TRosterEntrySpec> enemies;
   std::vector<TTurnEntrySpec> turns = {{OwnId, 30, 4}};

@@ -6,6 +6,7 @@
 // is checked against the shared table and answered (189/64/2).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "engine/tables/ConstTexts.h"
 
@@ -13,10 +14,8 @@ namespace {
 
 constexpr uint16_t kChallenge = 0x0305;  // row 3, column 5
 
-std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-
 std::string Entry(uint16_t item, uint16_t value, uint8_t tag, uint16_t count) {
-  return U16(item) + U16(value) + static_cast<char>(tag) + U16(count);
+  return WordToBytes(item) + WordToBytes(value) + static_cast<char>(tag) + WordToBytes(count);
 }
 
 uint16_t Word(const std::string& m, size_t at) {
@@ -30,7 +29,7 @@ void TDevSession::SendStores(const TScenarioAccount& a) {
   Send(185, std::string(1, 36) + Entry(28202, 0, 1, 12) + Entry(28250, 0, 1, 0) + Entry(28216, 0, 1, 3));
   Send(169, std::string{static_cast<char>(174), 1} + Entry(44201, 0, 1, 5) + Entry(28202, 0, 1, 2) +
                 Entry(37268, 0, 1, 1) + Entry(28202, 0, 1, 4));
-  Send(189, std::string{64, 1} + U16(kChallenge));
+  Send(189, std::string{64, 1} + WordToBytes(kChallenge));
   Log("   the strong box (3 records), the storage box (4 kinds) and a pass-code challenge");
 }
 
@@ -39,7 +38,7 @@ bool TDevSession::OnStoreCommand(const std::string& m) {
   const auto sub = static_cast<uint8_t>(m[1]);
   if (sub == 0x78 && m.size() >= 9) {
     const uint16_t count = m.size() >= 10 ? Word(m, 8) : 1;
-    Send(169, std::string{static_cast<char>(175), m[2]} + m.substr(3, 5) + U16(count));
+    Send(169, std::string{static_cast<char>(175), m[2]} + m.substr(3, 5) + WordToBytes(count));
     Log("   storage withdrawal of " + std::to_string(count) + " pieces");
     return true;
   }

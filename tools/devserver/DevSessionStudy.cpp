@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/EventTableWriter.h"
 
@@ -17,9 +18,6 @@ namespace {
 using fixtures::I32Bytes;
 
 std::string U16Of(uint32_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-uint16_t Le16(const std::string& m, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
-}
 
 constexpr uint16_t kStartPoints = 500, kStartEnergy = 100;
 constexpr uint32_t kStartExperience = 1'000'000;
@@ -56,21 +54,21 @@ std::array<uint32_t, 3>& ArtOf(std::vector<std::array<uint32_t, 3>>& arts, uint1
 void TDevSession::OnStudyStep(const std::string& m) {
   // 5E, the teacher u16, the art u16, the count u16, the serial u32, the check byte.
   if (m.size() != 12) throw std::runtime_error("a learning step of " + std::to_string(m.size()) + " bytes, not 12");
-  const uint16_t art = Le16(m, 3), count = Le16(m, 5);
+  const uint16_t art = devbytes::Le16At(m, 3), count = devbytes::Le16At(m, 5);
   std::array<uint32_t, 3>& a = ArtOf(FStudy.Arts, art);
   const uint16_t steps = std::min<uint16_t>(count, FStudy.Points);
   a[1] += steps;
   FStudy.Points = static_cast<uint16_t>(FStudy.Points - steps);
   Send(104, U16Of(art) + U16Of(a[1]) + I32Bytes(static_cast<int32_t>(a[2])) + U16Of(FStudy.Points) +
                 U16Of(FStudy.Energy));
-  Log("   learning " + std::to_string(art) + " from teacher " + std::to_string(Le16(m, 1)) + ": level " +
+  Log("   learning " + std::to_string(art) + " from teacher " + std::to_string(devbytes::Le16At(m, 1)) + ": level " +
       std::to_string(a[1]));
 }
 
 void TDevSession::OnPracticeRequest(const std::string& m) {
   // 63, the art u16, the kind byte, the serial u32, the check byte, the item u16.
   if (m.size() != 11) throw std::runtime_error("a practice of " + std::to_string(m.size()) + " bytes, not 11");
-  const uint16_t art = Le16(m, 1);
+  const uint16_t art = devbytes::Le16At(m, 1);
   std::array<uint32_t, 3>& a = ArtOf(FStudy.Arts, art);
   a[2] += kPracticeGain;
   if (FStudy.Points > 0) --FStudy.Points;

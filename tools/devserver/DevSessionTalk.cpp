@@ -8,7 +8,7 @@
 namespace {
 constexpr uint8_t kTalkTextCode = 94;
 // 6F: the code, a u32 byte sum, u16 map, u32 serial, u16 event, u8 check, u16 effect.
-constexpr size_t kEventAt = 11, kEventCheckSize = 16;
+constexpr size_t kEventCheckSize = 16;
 }  // namespace
 
 void TDevSession::OnEventCheck(const std::string& message) {

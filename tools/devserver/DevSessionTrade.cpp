@@ -6,23 +6,17 @@
 // the mail list (62).
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 
 namespace {
-
-std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
-uint16_t Le16(const std::string& m, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
-}
-uint32_t Le32(const std::string& m, size_t at) { return Le16(m, at) | static_cast<uint32_t>(Le16(m, at + 2)) << 16; }
 
 // The stock: rations and a fish (demo item table), with their prices.
 struct TGoods {
   uint16_t Item, Value;
   uint32_t Price;
 };
-constexpr TGoods kStock[] = {{28007, 0, 30}, {20101, 0, 12}};
+constexpr TGoods kTradeStock[] = {{28007, 0, 30}, {20101, 0, 12}};
 // What the shop pays for wood the player gathered.
 constexpr uint16_t kWood = 20201;
 constexpr uint32_t kWoodPrice = 5;
@@ -30,13 +24,13 @@ constexpr uint8_t kBought = 0, kNoMoney = 3;
 
 }  // namespace
 
-void TDevSession::SendShopPrices() { Send(27, Bytes16(kWood) + Bytes16(0) + std::string(1, '\0') + Bytes32(kWoodPrice)); }
+void TDevSession::SendShopPrices() { Send(27, WordToBytes(kWood) + WordToBytes(0) + std::string(1, '\0') + IntToBytes(kWoodPrice)); }
 
 void TDevSession::OnOpenShop(const std::string& m) {
   if (!FInWorld || m.size() < 3) return;
-  Log("   shop " + std::to_string(Le16(m, 1)) + " opened");
+  Log("   shop " + std::to_string(devbytes::Le16At(m, 1)) + " opened");
   std::string stock(1, '\0');
-  for (const TGoods& g : kStock) stock += Bytes16(g.Item) + Bytes16(g.Value) + Bytes32(g.Price);
+  for (const TGoods& g : kTradeStock) stock += WordToBytes(g.Item) + WordToBytes(g.Value) + IntToBytes(g.Price);
   Send(9, stock);
   SendShopPrices();
 }
@@ -49,11 +43,11 @@ void TDevSession::OnShopPurchase(const std::string& m) {
   if (!FInWorld) return;
   std::string results;
   for (size_t at = 1; at + 8 <= m.size(); at += 8) {
-    const uint16_t item = Le16(m, at), value = Le16(m, at + 2);
-    const uint32_t price = Le32(m, at + 4);
+    const uint16_t item = devbytes::Le16At(m, at), value = devbytes::Le16At(m, at + 2);
+    const uint32_t price = devbytes::U32At(m, at + 4);
     const bool paid = price <= FPurse;
     if (paid) FPurse -= price;
-    results += std::string(1, static_cast<char>(paid ? kBought : kNoMoney)) + Bytes16(item) + Bytes16(value) + Bytes32(FPurse);
+    results += std::string(1, static_cast<char>(paid ? kBought : kNoMoney)) + WordToBytes(item) + WordToBytes(value) + IntToBytes(FPurse);
     Log("   bought " + std::to_string(item) + (paid ? " for " + std::to_string(price) : std::string(" refused")));
   }
   Send(10, results);
@@ -63,7 +57,7 @@ void TDevSession::OnShopPurchase(const std::string& m) {
   }
 }
 
-void TDevSession::SendMailWaiting() { Send(63, Bytes32(0) + std::string(1, '\x01')); }
+void TDevSession::SendMailWaiting() { Send(63, IntToBytes(0) + std::string(1, '\x01')); }
 
 void TDevSession::OnMailCall() {
   if (!FInWorld || !FLetterSent) return;

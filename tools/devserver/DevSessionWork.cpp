@@ -11,26 +11,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "devserver/DevBytes.h"
 #include "devserver/DevSession.h"
 #include "fixtures/ChildRecordWriter.h"
 #include "fixtures/DemoTileMap.h"
+#include "world/Ozm_ChildRecords.h"
 
 namespace {
-
-uint16_t Le16(const std::string& m, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
-}
-std::string Bytes16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Bytes32(uint32_t v) { return Bytes16(static_cast<uint16_t>(v)) + Bytes16(static_cast<uint16_t>(v >> 16)); }
 
 // What each kind of work yields (demo item table): wood, a fish, ore.
 constexpr uint16_t kYield[4] = {0, 20201, 20101, 20301};
 // The byte a request carries for a point outside every zone of its kind.
 constexpr uint8_t kNoZone = 0xFF;
-constexpr uint32_t kChildIdOffset = 30000000;
 // Fishing's first step: the porter's delivery (188/45) of rations and essence
 // (attribute 22) below the demo character's automatic-use limit of 80 (maximum 100).
-constexpr uint8_t kFishing = 2, kPorterDelivery = 45, kEssence = 22;
+constexpr uint8_t kFishingWork = 2, kPorterDelivery = 45;
 constexpr uint16_t kRations = 28007;
 constexpr uint32_t kTiredEssence = 20;
 
@@ -46,7 +41,7 @@ void TDevSession::OnWorkRequest(const std::string& m) {
   // Code, serial, kind, class, tag, value, item, zone, check byte.
   if (m.size() != 14) throw std::runtime_error("a work request of " + std::to_string(m.size()) + " bytes, not 14");
   const auto kind = static_cast<uint8_t>(m[5]), cls = static_cast<uint8_t>(m[6]);
-  const uint16_t item = Le16(m, 10);
+  const uint16_t item = devbytes::Le16At(m, 10);
   const auto zone = static_cast<uint8_t>(m[12]);
   if (kind == 3) {
     FWork.Pending = false;
@@ -66,7 +61,7 @@ void TDevSession::OnWorkRequest(const std::string& m) {
   FWork.Class = cls;
   FWork.Zone = zone;
   FWork.Tool = item;
-  FWork.ToolValue = Le16(m, 8);
+  FWork.ToolValue = devbytes::Le16At(m, 8);
   FWork.ToolTag = static_cast<uint8_t>(m[7]);
   Log("   work of class " + std::to_string(cls) + " with item " + std::to_string(item) + " at zone " +
       (zone == kNoZone ? std::string("none") : std::to_string(zone)));
@@ -78,13 +73,13 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
   if (nowMs < FWork.Due) return;
   FWork.Pending = false;
   const uint8_t cls = FWork.Class, zone = FWork.Zone;
-  if (cls == kFishing && !FWork.Tired) {
+  if (cls == kFishingWork && !FWork.Tired) {
     // The first fishing step: the porter brings rations (the client puts them on its
     // item bar) and the work leaves the character short of essence, so the bar's
     // automatic use eats one (OnUseItem takes it).
     FWork.Tired = true;
-    Send(188, std::string(1, static_cast<char>(kPorterDelivery)) + Bytes16(kRations));
-    Send(123, std::string{static_cast<char>(kEssence), 1} + Bytes32(kTiredEssence));
+    Send(188, std::string(1, static_cast<char>(kPorterDelivery)) + WordToBytes(kRations));
+    Send(123, std::string{static_cast<char>(kEssenceAttribute), 1} + IntToBytes(kTiredEssence));
     Log("   the porter brings rations; essence down to " + std::to_string(kTiredEssence));
   }
   int& steps = FWork.Steps[cls][zone];
@@ -92,8 +87,8 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
   // Every third attempt comes to nothing; the values are booked all the same.
   const bool caught = steps % 3 != 0;
   const uint16_t item = caught ? kYield[cls] : 0;
-  Send(100, Bytes16(item) + std::string{static_cast<char>(caught ? 1 : 0), static_cast<char>(cls), 1} +
-                Bytes32(static_cast<uint32_t>(100 * steps)));
+  Send(100, WordToBytes(item) + std::string{static_cast<char>(caught ? 1 : 0), static_cast<char>(cls), 1} +
+                IntToBytes(static_cast<uint32_t>(100 * steps)));
   // A point outside every zone never runs dry.
   if (zone != kNoZone && steps >= kZoneSteps) {
     Send(109, std::string{static_cast<char>(cls), 1, static_cast<char>(zone), 0});
@@ -103,10 +98,10 @@ void TDevSession::SendDueWork(uint64_t nowMs) {
     return;
   }
   const int left = zone == kNoZone ? 99 : kZoneSteps - steps;
-  Send(101, std::string{static_cast<char>(cls), static_cast<char>(zone)} + Bytes32(static_cast<uint32_t>(left)));
+  Send(101, std::string{static_cast<char>(cls), static_cast<char>(zone)} + IntToBytes(static_cast<uint32_t>(left)));
   Log("   work step " + std::to_string(steps) + (caught ? ": item " + std::to_string(item) : ": nothing"));
   SendToolWear(FWork.Tool, FWork.ToolValue, FWork.ToolTag);
-  if (cls != kFishing) SendLifeSkillStep(cls, steps);
+  if (cls != kFishingWork) SendLifeSkillStep(cls, steps);
 }
 
 void TDevSession::OnChildWork(const std::string& m) {
@@ -118,7 +113,7 @@ void TDevSession::OnChildWork(const std::string& m) {
     // The hoe and the seed; the plot must lie on a farm map and be nobody's yet, and
     // the child farms one plot at a time.
     if (m.size() != 8) throw std::runtime_error("a child farming request of " + std::to_string(m.size()) + " bytes, not 8");
-    const uint16_t seed = Le16(m, 6);
+    const uint16_t seed = devbytes::Le16At(m, 6);
     if (FMapNow / 100 != 95 || zone < 1 || zone >= FPlots.size() || FPlots[zone].Crop != 0 || FChildPlot != 0) {
       Log("   the own child may not farm plot " + std::to_string(zone));
       return;
@@ -128,7 +123,7 @@ void TDevSession::OnChildWork(const std::string& m) {
   }
   // The state every client shows over it: 1 to 3 the skill, 4 farming the plot it
   // was sent to (each client then sows and grows that plot for it).
-  Send(191, std::string(1, static_cast<char>(76)) + Bytes32(FOwnId + kChildIdOffset) +
+  Send(191, std::string(1, static_cast<char>(76)) + IntToBytes(FOwnId + kChildIdOffset) +
                 std::string(1, static_cast<char>(skill)));
   Log("   the own child works with skill " + std::to_string(skill) + " at zone " + std::to_string(zone));
 }
@@ -150,7 +145,7 @@ void TDevSession::SendFarm(int map) {
   const uint32_t walker = child->Parent;
   FPlots[kWalkerPlot] = {kFarmCrop, kGrownStage};
   FPlots[kChildPlot] = {kFarmCrop, 1};
-  Send(102, Bytes32(walker) + std::string(1, static_cast<char>(kWalkerPlot)) + Bytes16(kFarmCrop) + std::string(1, 1));
+  Send(102, IntToBytes(walker) + std::string(1, static_cast<char>(kWalkerPlot)) + WordToBytes(kFarmCrop) + std::string(1, 1));
   Send(103, std::string{static_cast<char>(kWalkerPlot), static_cast<char>(kGrownStage)});
   // The child stands in the furrow left of its plot (the client puts it within 60
   // pixels of the point); its record's state 4 makes every client grow that plot.
@@ -174,11 +169,11 @@ void TDevSession::OnSowRequest(const std::string& m) {
   // Code, plot, seed.
   if (m.size() != 4) throw std::runtime_error("a sowing request of " + std::to_string(m.size()) + " bytes, not 4");
   const auto plot = static_cast<uint8_t>(m[1]);
-  const uint16_t seed = Le16(m, 2);
+  const uint16_t seed = devbytes::Le16At(m, 2);
   if (!FInWorld || FMapNow / 100 != 95) return;
   // A plot outside the farm's twenty, or one already sown, refuses the seed.
   const bool free = plot >= 1 && plot < FPlots.size() && FPlots[plot].Crop == 0;
-  Send(102, Bytes32(FOwnId) + std::string(1, static_cast<char>(plot)) + Bytes16(seed) + std::string(1, free ? 1 : 0));
+  Send(102, IntToBytes(FOwnId) + std::string(1, static_cast<char>(plot)) + WordToBytes(seed) + std::string(1, free ? 1 : 0));
   if (!free) {
     Log("   sowing on plot " + std::to_string(plot) + " refused");
     return;
@@ -201,7 +196,7 @@ void TDevSession::OnFarmRequest(const std::string& m) {
   }
   // Grown (or harvested): the vegetables come into the bag and the plot lies empty.
   p = {};
-  Send(100, Bytes16(kHarvest) + std::string{1, static_cast<char>(kFarmKind), 1} + Bytes32(100));
+  Send(100, WordToBytes(kHarvest) + std::string{1, static_cast<char>(kFarmKind), 1} + IntToBytes(100));
   Send(103, std::string{static_cast<char>(plot), 0});
   Log("   plot " + std::to_string(plot) + " brought in");
 }

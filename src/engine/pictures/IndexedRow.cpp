@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/pictures/IndexedPicture.h"
+#include "engine/pictures/RowBlitPixel.h"
 #include "platform/SimdLevel.h"
 
 namespace {
@@ -34,10 +35,6 @@ void PlainRow(const uint8_t* s, uint16_t* d, int n, const uint16_t* colours, int
     if (const uint16_t v = colours[s[i]]) d[i] = v;
 }
 
-uint16_t* RowAt(uint16_t* base, int r, int pitch) {
-  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + static_cast<std::ptrdiff_t>(r) * pitch);
-}
-
 // Which pixels of a row segment starting at drawn column `column` the chequer leaves out.
 int SkipOf(const TIndexedPicture& p, int column, int y) { return p.Chequer ? (p.ChequerParity + column + y) & 1 : -1; }
 
@@ -48,7 +45,7 @@ void EachRow(const TIndexedPicture& p, const TRect& part, uint16_t* dst, int dst
   const int n = part.Width();
   uint8_t kept[192];
   for (int y = part.Top; y < part.Bottom; ++y) {
-    uint16_t* d = RowAt(dst, dstY + y - part.Top, pitch) + dstX;
+    uint16_t* d = rowblit::RowAt(dst, dstY + y - part.Top, pitch) + dstX;
     const uint8_t* s = p.SourceRow(y);
     if (!p.Reduced) {
       row(s + part.Left, d, n, SkipOf(p, part.Left, y));
@@ -179,7 +176,7 @@ WB_AVX512 void WordRows(const TIndexedPicture& p, const TRect& part, uint16_t* d
     const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
     __mmask32 chequer = ChequerBits(SkipOf(p, part.Left + i, part.Top));
     const uint8_t* s = p.SourceRow(part.Top) + part.Left + i;
-    uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
+    uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
     for (int y = part.Top;;) {
       const __m512i bytes = _mm512_maskz_loadu_epi8(__mmask64{in}, s);
       // A step of transparent indexes only (the space around a figure) draws nothing.
@@ -187,7 +184,7 @@ WB_AVX512 void WordRows(const TIndexedPicture& p, const TRect& part, uint16_t* d
       if (++y == part.Bottom) break;
       chequer ^= flip;
       s += p.SourceWidth;
-      d = RowAt(d, 1, pitch);
+      d = rowblit::RowAt(d, 1, pitch);
     }
   }
 }
@@ -238,7 +235,7 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
     const __mmask32 in = FirstBits32(n - i), flip = ChequerFlip(p);
     __mmask32 chequer = ChequerBits(SkipOf(p, c, part.Top));
     const uint8_t* s = p.SourceRow(part.Top) + at;
-    uint16_t* d = RowAt(dst, dstY, pitch) + dstX + i;
+    uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
     for (int y = part.Top;;) {
       const __m512i bytes = _mm512_maskz_loadu_epi8(load, s);
       // A step of transparent indexes only (the space around a figure) draws nothing.
@@ -247,7 +244,7 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
       chequer ^= flip;
       // Kept row y is source row y + y / 3 + 1: before every third one a row is dropped.
       s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (Reduced && y % 3 == 0 ? 2 : 1);
-      d = RowAt(d, 1, pitch);
+      d = rowblit::RowAt(d, 1, pitch);
     }
   }
 }

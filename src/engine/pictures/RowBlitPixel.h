@@ -9,6 +9,10 @@
 
 #include "platform/Types.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rowblit {
 
 inline unsigned Red(uint16_t p) { return p >> 11; }
@@ -95,5 +99,15 @@ inline void WalkRows(const uint16_t* src, uint16_t* dst, const TRect& rect, int 
 }
 
 constexpr int kRow800 = 800;
+
+// Row r of a surface whose rows are pitch bytes apart.
+inline uint16_t* RowAt(uint16_t* base, int r, int pitch) {
+  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + static_cast<std::ptrdiff_t>(r) * pitch);
+}
+
+#if defined(__SSE2__)
+// Eight 16-bit lanes of one value.
+inline __m128i Splat(unsigned v) { return _mm_set1_epi16(static_cast<short>(v)); }
+#endif
 
 }  // namespace rowblit

@@ -45,10 +45,6 @@ TTintSums SumsOf(uint16_t tint) {
           static_cast<uint16_t>(0xFFE0 + Blue(tint))};
 }
 
-inline uint16_t* RowAt(uint16_t* base, int r, int pitch) {
-  return reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(base) + static_cast<std::ptrdiff_t>(r) * pitch);
-}
-
 // The rows are read a row ahead of use: the three pictures together outgrow the
 // second-level cache, and the processor's own prefetching keeps too few of their
 // streams in flight (15-20% of the night present). Each 32-pixel step is a cache
@@ -59,8 +55,6 @@ inline void Prefetch(const uint16_t* row, int c) {
 }
 
 // ---- Eight pixels a step ----
-
-inline __m128i Splat(unsigned v) { return _mm_set1_epi16(static_cast<short>(v)); }
 
 template <bool To555>
 inline __m128i Shade8(__m128i s, __m128i l, __m128i kr, __m128i kg, __m128i kb) {

@@ -156,6 +156,14 @@ const ItemRecord& GetItemRecord(uint16_t itemNo) {
   return GetItemRecord(itemNo, index);
 }
 
+std::string KnownItemName(uint16_t itemNo) {
+  return GetItemRecordIndex(itemNo) != 0 ? GetItemRecord(itemNo).NameText() : std::string();
+}
+
+uint8_t ItemStackByte(uint16_t itemNo) {
+  return GetItemRecordIndex(itemNo) != 0 ? GetItemRecord(itemNo).FullValue : 0;
+}
+
 int FindItemIndexByName(const std::string& name) {
   for (int i = ItemCount; i >= 1; --i)
     if (ItemTable[i].NameText() == name) return i;

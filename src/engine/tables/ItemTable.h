@@ -45,6 +45,10 @@ uint16_t GetItemRecordIndex(uint16_t itemNo);
 // The record of an item number (record 0 for unknown numbers); its index in `index`.
 const ItemRecord& GetItemRecord(uint16_t itemNo, int& index);
 const ItemRecord& GetItemRecord(uint16_t itemNo);
+// The name of a known item, empty for an unknown number.
+std::string KnownItemName(uint16_t itemNo);
+// The full-stack byte of a known item, 0 for an unknown number.
+uint8_t ItemStackByte(uint16_t itemNo);
 // The highest index whose record carries exactly this name; 0 when none.
 int FindItemIndexByName(const std::string& name);
 // 1-based position in SuitStoneTable of the first record of this stone; -1 when none.

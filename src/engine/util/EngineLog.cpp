@@ -4,20 +4,20 @@
 #include <utility>
 
 namespace {
-TEngineLogSink& Sink() {
+TEngineLogSink& EngineLogSinkRef() {
   static TEngineLogSink sink;
   return sink;
 }
 }  // namespace
 
 void EngineLogError(const std::string& text) {
-  if (Sink()) {
-    Sink()(text);
+  if (EngineLogSinkRef()) {
+    EngineLogSinkRef()(text);
     return;
   }
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 TEngineLogSink SetEngineLogSink(TEngineLogSink sink) {
-  return std::exchange(Sink(), std::move(sink));
+  return std::exchange(EngineLogSinkRef(), std::move(sink));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 namespace {
-TNoticeSink& Sink() {
+TNoticeSink& NoticeSinkRef() {
   static TNoticeSink sink;
   return sink;
 }
@@ -19,14 +19,14 @@ TNoticeTextCheck& TextCheck() {
 }
 }  // namespace
 
-TNoticeSink SetNoticeSink(TNoticeSink sink) { return std::exchange(Sink(), std::move(sink)); }
+TNoticeSink SetNoticeSink(TNoticeSink sink) { return std::exchange(NoticeSinkRef(), std::move(sink)); }
 
 void AddNotice(const std::string& text, int colour) {
-  if (Sink().Message) Sink().Message(text, colour);
+  if (NoticeSinkRef().Message) NoticeSinkRef().Message(text, colour);
 }
 
 void AddNoticeChatLine(const std::string& text, int channel, bool linkCheck, int speaker) {
-  if (Sink().ChatLine) Sink().ChatLine(text, channel, linkCheck, speaker);
+  if (NoticeSinkRef().ChatLine) NoticeSinkRef().ChatLine(text, channel, linkCheck, speaker);
 }
 
 TItemLinkCheck SetItemLinkCheck(TItemLinkCheck check) { return std::exchange(LinkCheck(), std::move(check)); }

@@ -8,6 +8,7 @@
 // Range errors are std::out_of_range and unwind to the caller, whose guard drops
 // the one message being handled.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ std::string Int64ToWire(int64_t Value);
 std::string Int64ToWire5(int64_t Value);
 // Two bytes, low first.
 std::string WordToBytes(uint16_t Value);
+// The low byte of each value, in order (a request's head and fixed fields).
+inline std::string ByteString(std::initializer_list<int> Values) {
+  std::string s;
+  for (int v : Values) s.push_back(static_cast<char>(v & 0xFF));
+  return s;
+}
 // Four bytes, low first (IntToBytes(-1) is FF FF FF FF).
 std::string IntToBytes(uint32_t Value);
 
@@ -35,6 +42,10 @@ double WireToDouble(std::string_view Text);
 int64_t WireToInt64(std::string_view Text);
 // Flag 0: the 32-bit field as signed; any other flag: as unsigned.
 int64_t Wire5ToInt64(std::string_view Text);
+// The u16 at the 0-based at, its first byte lowest; the caller has checked both bytes are there.
+inline uint16_t LeU16At(std::string_view b, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+}
 // The u16 at the front; std::out_of_range when Text holds fewer than two bytes.
 uint16_t WireToU16(std::string_view Text);
 // The u16 at the 1-based Position; std::out_of_range when either byte is outside.

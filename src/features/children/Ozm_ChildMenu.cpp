@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF;
-constexpr uint16_t kBigCarrier = 58413, kSmallCarrier = 58415;
-constexpr uint8_t kCarrierTag = 200;
 constexpr uint8_t kEquipSubCode = 10, kUnequipSubCode = 11;
 constexpr uint8_t kMarkEquipping = 18;
 // The status page's marker walks this many pixels a millisecond.
@@ -67,32 +65,30 @@ void Text(int X, int Y, const std::string& S, uint16_t Colour, uint16_t Second =
   WidgetPaint().DrawText(0, X, Y, 1, S, 16, 600, Second, Colour, 0);
 }
 
-TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }
-
 }  // namespace
 
 // ---- The link ----
 
 namespace {
-TChildWindowLink& LinkRef() {
+TChildWindowLink& ChildWindowLinkRef() {
   static TChildWindowLink link;
   return link;
 }
 }  // namespace
 
-TChildWindowLink SetChildWindowLink(TChildWindowLink link) { return std::exchange(LinkRef(), std::move(link)); }
-const TChildWindowLink& ChildWindowLink() { return LinkRef(); }
+TChildWindowLink SetChildWindowLink(TChildWindowLink link) { return std::exchange(ChildWindowLinkRef(), std::move(link)); }
+const TChildWindowLink& ChildWindowLink() { return ChildWindowLinkRef(); }
 
 bool ChildNameIsValid(const std::string& Name) {
-  if (LinkRef().ValidName) return LinkRef().ValidName(Name);
+  if (ChildWindowLinkRef().ValidName) return ChildWindowLinkRef().ValidName(Name);
   return Name.find(' ') == std::string::npos;
 }
 
-bool ChildItemUnstorable(uint16_t Item) { return LinkRef().Unstorable && LinkRef().Unstorable(Item); }
+bool ChildItemUnstorable(uint16_t Item) { return ChildWindowLinkRef().Unstorable && ChildWindowLinkRef().Unstorable(Item); }
 
 uint8_t* ChildKeepFlags(bool Second) {
-  if (LinkRef().KeepFlags)
-    if (uint8_t* p = LinkRef().KeepFlags(Second)) return p;
+  if (ChildWindowLinkRef().KeepFlags)
+    if (uint8_t* p = ChildWindowLinkRef().KeepFlags(Second)) return p;
   static std::array<uint8_t, 200> a{};
   static std::array<uint8_t, 400> b{};
   return Second ? b.data() : a.data();
@@ -380,15 +376,15 @@ void TOzm_ChildMenu::PaintStatus(int X, int Y) {
       {316, "补内力的最低值:", 343, d ? std::to_string(d->RestoreLimit) : ""},
   };
   for (const TRow& r : rows) {
-    Text(X + 215, Y + r.Y, r.Label, kYellow);
-    Text(X + r.ValueX, Y + r.Y, r.Value, kWhite);
+    Text(X + 215, Y + r.Y, r.Label, rgb565::kYellow);
+    Text(X + r.ValueX, Y + r.Y, r.Value, rgb565::kWhite);
   }
 }
 
 void TOzm_ChildMenu::PaintSkills(int X, int Y) {
   const TOwnChildDetails* d = wb_ChildManager ? &wb_ChildManager->FOwn : nullptr;
   if (Tab == 1) {
-    Text(X + 215, Y + 136, "一般技能  等级    熟练度", kYellow);
+    Text(X + 215, Y + 136, "一般技能  等级    熟练度", rgb565::kYellow);
     static const char* const kSkills[4] = {"伐木", "捕鱼", "采矿", "农夫"};
     for (int i = 0; i < 4; ++i) {
       // The settings block holds per skill its level (u16) and proficiency (u32).
@@ -400,25 +396,25 @@ void TOzm_ChildMenu::PaintSkills(int X, int Y) {
         skill = static_cast<uint32_t>(p[2] | (p[3] << 8) | (p[4] << 16)) | (static_cast<uint32_t>(p[5]) << 24);
       }
       const int y = Y + 156 + 20 * i;
-      Text(X + 231, y, kSkills[i], kYellow);
+      Text(X + 231, y, kSkills[i], rgb565::kYellow);
       Text(X + 304, y, Format("%3s", std::to_string(level).c_str()) + Format("%12s", std::to_string(skill).c_str()),
-           kWhite);
+           rgb565::kWhite);
     }
     return;
   }
   const bool keep = Tab == 2;
-  Text(X + 285, Y + 136, keep ? "保留资源" : "设定捡取物品", kYellow);
+  Text(X + 285, Y + 136, keep ? "保留资源" : "设定捡取物品", rgb565::kYellow);
   if (d && (keep ? d->Switch1 : d->Switch2)) {
-    Text(X + 230, Y + 156, keep ? "全部保留" : "全部捡取", kWhite);
+    Text(X + 230, Y + 156, keep ? "全部保留" : "全部捡取", rgb565::kWhite);
     return;
   }
   const std::vector<std::string>& names = keep ? KeepNames : PickNames;
   for (size_t i = 0; i < names.size() && i < 10; ++i) {
     // Ten names: nine in the column, the tenth beside the first.
     if (i == 9)
-      Text(X + 327, Y + 156, names[i], kWhite);
+      Text(X + 327, Y + 156, names[i], rgb565::kWhite);
     else
-      Text(X + 215, Y + 156 + 20 * static_cast<int>(i), names[i], kWhite);
+      Text(X + 215, Y + 156 + 20 * static_cast<int>(i), names[i], rgb565::kWhite);
   }
 }
 
@@ -433,13 +429,13 @@ void TOzm_ChildMenu::Paint() {
     p.DrawPicture(p.PictureNo(Portrait), x + 103, y + 130, true);
     const TOzm_ChildMan* child = OwnChild();
     const std::string name = child ? child->GetName() : std::string();
-    Text(x + 72 + (130 - 8 * static_cast<int>(name.size())) / 2, y + 208, name, kWhite);
+    Text(x + 72 + (130 - 8 * static_cast<int>(name.size())) / 2, y + 208, name, rgb565::kWhite);
     p.DrawPicture(p.PictureNo("inf003"), x + 86, y + 239, true);
     PaintMarker(x, y);
   } else if (Kind == 3) {
-    Text(x + 105, y + 345, "(请按滑鼠右键装备)", kYellow);
+    Text(x + 105, y + 345, "(请按滑鼠右键装备)", rgb565::kYellow);
     if (LeftGrid) LeftGrid->Paint();
-    for (const TSlotPlace& s : kSlotPlaces) Text(x + s.X + 2, y + s.Y - 16, std::to_string(s.Slot), kWhite);
+    for (const TSlotPlace& s : kSlotPlaces) Text(x + s.X + 2, y + s.Y - 16, std::to_string(s.Slot), rgb565::kWhite);
   } else if (Kind <= 6) {
     PaintItemPage(x, y);
   } else {

@@ -20,6 +20,10 @@ class Twb_CloseButton;
 class Twb_ScrollBar;
 class TOzm_Grid;
 
+// The two carrier items a child rides in, and the tag of a carrier it owns.
+constexpr uint16_t kBigCarrier = 58413, kSmallCarrier = 58415;
+constexpr uint8_t kCarrierTag = 200;
+
 class TOzm_ChildMenu : public Twb_Form {
  public:
   // Within this long of the last equipment request further clicks are ignored.

@@ -4,6 +4,7 @@
 // request. The list is the page's own; the grids show the source less what is listed.
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/children/ChildWindowLink.h"
@@ -22,12 +23,9 @@
 
 namespace {
 
-constexpr uint16_t kBigCarrier = 58413, kSmallCarrier = 58415;
-constexpr uint8_t kCarrierTag = 200;
 constexpr uint8_t kGiveSubCode = 8, kTakeSubCode = 9, kSellSubCode = 15;
 constexpr uint8_t kMarkOffered = 16;
 constexpr int32_t kOwnItemLimit = 300, kOwnAmountLimit = 500;
-constexpr uint16_t kCyan = 2047, kWhite = 0xFFFF, kBlue = 31;
 
 bool IsCarrier(uint16_t Item) { return Item == kBigCarrier || Item == kSmallCarrier; }
 
@@ -95,13 +93,13 @@ void TOzm_ChildMenu::BuildItemPage() {
 void TOzm_ChildMenu::PaintItemPage(int X, int Y) {
   IWidgetPaint& p = WidgetPaint();
   if (Kind == 4) {
-    p.DrawText(2, X + 200, Y + 35, 1, "贩卖物品", 24, 600, 0, kCyan, 0);
-    p.DrawText(0, X + 354, Y + 100, 1, "欲卖物品", 16, 600, 0, kWhite, 0);
+    p.DrawText(2, X + 200, Y + 35, 1, "贩卖物品", 24, 600, 0, rgb565::kCyan, 0);
+    p.DrawText(0, X + 354, Y + 100, 1, "欲卖物品", 16, 600, 0, rgb565::kWhite, 0);
     p.DrawPicture(p.PictureNo("itmscrl"), X + 415, Y + 120, true);
   } else {
     const bool give = Kind == 5;
     p.DrawText(2, X + 265, Y + 43, 1, give ? "放置物品" : "取出物品", 24, 600, 0, give ? 21 : 43029, 0);
-    const uint16_t colour = give ? kBlue : 63519;
+    const uint16_t colour = give ? rgb565::kBlue : 63519;
     p.DrawText(0, X + 123, Y + 75, 1, give ? "本身物品" : "小孩物品", 16, 600, 0, colour, 0);
     p.DrawText(0, X + 407, Y + 75, 1, give ? "小孩" : "本身", 16, 600, 0, colour, 0);
     p.DrawPicture(p.PictureNo("itmscrl"), X + 282, Y + 120, true);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/children/ChildWindowLink.h"
@@ -23,13 +24,13 @@
 
 namespace {
 
-using TRange = std::pair<uint16_t, uint16_t>;
+using TItemSpan = std::pair<uint16_t, uint16_t>;
 
 constexpr uint8_t kKeepSwitchSubCode = 25, kKeepListSubCode = 18, kPickSwitchSubCode = 26, kPickListSubCode = 19;
-constexpr uint16_t kYellow = 0xFFE0, kWhite = 0xFFFF, kRed = 0xF800, kDim = 2113;
-constexpr int kLineTop = 140, kLineLeft = 30, kLineRight = 222, kLineHeight = 20;
+constexpr uint16_t kDim = 2113;
+constexpr int kLineTop = 140, kLineLeft = 30, kLineRight = 222, kListLineHeight = 20;
 
-std::vector<uint16_t> Items(std::initializer_list<TRange> Ranges) {
+std::vector<uint16_t> Items(std::initializer_list<TItemSpan> Ranges) {
   std::vector<uint16_t> out;
   for (auto [first, last] : Ranges)
     for (uint32_t i = first; i <= last; ++i) out.push_back(static_cast<uint16_t>(i));
@@ -264,8 +265,8 @@ void TOzm_ChildMenu::CancelList() {
 }
 
 int TOzm_ChildMenu::LineAt(int X, int Y) const {
-  if (!Inside(X, Y, kLineLeft, kLineTop, kLineRight, kLineTop + kLineHeight * kListLines)) return -1;
-  const int line = (ListBar ? ListBar->Position : 0) + (Y - kLineTop) / kLineHeight;
+  if (!Inside(X, Y, kLineLeft, kLineTop, kLineRight, kLineTop + kListLineHeight * kListLines)) return -1;
+  const int line = (ListBar ? ListBar->Position : 0) + (Y - kLineTop) / kListLineHeight;
   return line < static_cast<int>(FLines.size()) ? line : -1;
 }
 
@@ -324,20 +325,20 @@ void TOzm_ChildMenu::PaintListPage(int X, int Y) {
   IWidgetPaint& p = WidgetPaint();
   if (Kind == 7) {
     static const char* const kTabs[5] = {"伐木", "采矿", "农夫", "捕鱼", "全留"};
-    for (int t = 0; t < 5; ++t) p.DrawText(0, X + 50 + 45 * t, Y + 44, 1, kTabs[t], 16, 600, 0, kWhite, 0);
-    p.DrawText(0, X + 46, Y + 75, 1, "[设定资源归放处]", 16, 600, 0, kWhite, 0);
+    for (int t = 0; t < 5; ++t) p.DrawText(0, X + 50 + 45 * t, Y + 44, 1, kTabs[t], 16, 600, 0, rgb565::kWhite, 0);
+    p.DrawText(0, X + 46, Y + 75, 1, "[设定资源归放处]", 16, 600, 0, rgb565::kWhite, 0);
     p.DrawText(0, X + 46, Y + 95, 1, "(设定做技能时获得资源的筛选)", 16, 600, 0, kDim, 0);
     p.DrawText(0, X + 46, Y + 115, 1, "共已设定   项(最多10项)", 16, 600, 0, kDim, 0);
     p.DrawText(0, X + 110, Y + 115, 1, Format("%2d", FMarkCount), 16, 600, 0, kDim, 0);
   } else if (Kind == 8) {
-    p.DrawText(0, X + 70, Y + 44, 1, "设定捡取物品", 16, 600, 31, kWhite, 0);
-    p.DrawText(0, X + 180, Y + 44, 1, "全部捡取", 16, 600, 0, kWhite, 0);
-    p.DrawText(0, X + 180, Y + 100, 1, "输入物品名称", 16, 600, 0, kWhite, 0);
+    p.DrawText(0, X + 70, Y + 44, 1, "设定捡取物品", 16, 600, 31, rgb565::kWhite, 0);
+    p.DrawText(0, X + 180, Y + 44, 1, "全部捡取", 16, 600, 0, rgb565::kWhite, 0);
+    p.DrawText(0, X + 180, Y + 100, 1, "输入物品名称", 16, 600, 0, rgb565::kWhite, 0);
   } else {
     static const char* const kTabs[4] = {"伐木", "采矿", "农夫", "捕鱼"};
-    for (int t = 0; t < 4; ++t) p.DrawText(0, X + 50 + 55 * t, Y + 44, 1, kTabs[t], 16, 600, 0, kWhite, 0);
+    for (int t = 0; t < 4; ++t) p.DrawText(0, X + 50 + 55 * t, Y + 44, 1, kTabs[t], 16, 600, 0, rgb565::kWhite, 0);
     p.DrawText(0, X + 46, Y + 75, 1, "(设定做技能时获得资源的筛选)", 16, 600, 0, kDim, 0);
-    p.DrawText(0, X + 46, Y + 95, 1, "(黑方块->保留,白方块->舍弃)", 16, 600, 0, kWhite, 0);
+    p.DrawText(0, X + 46, Y + 95, 1, "(黑方块->保留,白方块->舍弃)", 16, 600, 0, rgb565::kWhite, 0);
   }
   const int first = ListBar ? ListBar->Position : 0;
   int hovered = -1;
@@ -347,11 +348,11 @@ void TOzm_ChildMenu::PaintListPage(int X, int Y) {
   for (int i = 0; i < kListLines; ++i) {
     const int line = first + i;
     if (line >= static_cast<int>(FLines.size())) break;
-    const int y = Y + kLineTop + kLineHeight * i;
+    const int y = Y + kLineTop + kListLineHeight * i;
     const bool marked = LineMarked(line);
     p.DrawPictureRect(box, X + kLineLeft + 10, y + 2, marked ? TRect{0, 0, 11, 12} : TRect{11, 0, 23, 12}, true);
     const bool hover = line == hovered;
-    p.DrawText(0, X + 70, y, 1, FLines[static_cast<size_t>(line)], 16, 600, hover ? 2016 : 0, hover ? kRed : kYellow,
+    p.DrawText(0, X + 70, y, 1, FLines[static_cast<size_t>(line)], 16, 600, hover ? 2016 : 0, hover ? rgb565::kRed : rgb565::kYellow,
                0);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "features/children/ChildWindowFrame.h"
@@ -23,15 +24,12 @@
 namespace {
 
 constexpr uint8_t kRenameSubCode = 12, kSkillListSubCode = 13, kNannySubCode = 22;
-constexpr uint16_t kYellow = 0xFFE0, kCyan = 2047;
 constexpr int32_t kNoCommandMap = 1802;
 constexpr int kNannyCursor = 6;
 
 const char* const kCaptions[TOzm_KidsMenu::kButtons] = {"小孩状况", "装备物品", "贩卖物品", "练习技能",
                                                          "放置物品", "更改名字", "技能列表", "购买物品",
                                                          "战斗辅助", "保留资源", "取出物品", "更换保姆"};
-
-TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }
 
 // The window-relative corner of a button.
 TPoint ButtonCorner(int Button) {
@@ -179,7 +177,7 @@ void TOzm_KidsMenu::Paint() {
   const int title = p.PictureNo("Life01");
   p.DrawPictureRect(title, x + 69, y + 27, TRect{0, 0, 150, 34}, true);
   p.DrawPictureRect(title, x + 219, y + 27, TRect{300, 0, 323, 34}, true);
-  p.DrawText(0, x + 112, y + 37, 1, "小孩功能表", 16, 600, 0, kYellow, 0);
+  p.DrawText(0, x + 112, y + 37, 1, "小孩功能表", 16, 600, 0, rgb565::kYellow, 0);
   const int face = p.PictureNo("Child01");
   int hovered = 0;
   if (wb_MenuHandler) hovered = ButtonAt(wb_MenuHandler->MouseX - x, wb_MenuHandler->MouseY - y);
@@ -189,7 +187,7 @@ void TOzm_KidsMenu::Paint() {
     p.DrawPictureRect(face, x + c.X, y + c.Y, hover ? TRect{93, 0, 186, 42} : TRect{0, 0, 93, 42}, true);
     const int row = (b - 1) % 6;
     p.DrawText(0, x + (b <= 6 ? 61 : 191), y + 93 + 50 * row, 1, Captions[static_cast<size_t>(b - 1)], 16, 192,
-               hover ? 31 : 0, kCyan, 0);
+               hover ? 31 : 0, rgb565::kCyan, 0);
   }
 }
 

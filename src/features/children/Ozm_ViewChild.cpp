@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/BackBuffer.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr uint16_t kBlue = 31, kWhite = 0xFFFF;
 constexpr uint8_t kAdult = 5;
 constexpr uint32_t kFrameMs = 80, kTurnMs = 800, kBubbleMs = 3000, kTalkMs = 3000, kAwayMs = 5000;
 constexpr int32_t kSlowSpeed = 100, kDashSpeed = 1500;
@@ -455,8 +455,8 @@ void TOzm_ViewChild::Paint() {
   int row = 0;
   for (const TRow& r : rows) {
     const int ry = y + 60 + 25 * row++;
-    p.DrawText(0, x + 234, ry, 1, r.Label, 16, 600, 0, kBlue, 0);
-    p.DrawText(0, x + r.ValueX, ry, 1, *r.Value, 16, 600, 0, kWhite, 0);
+    p.DrawText(0, x + 234, ry, 1, r.Label, 16, 600, 0, rgb565::kBlue, 0);
+    p.DrawText(0, x + r.ValueX, ry, 1, *r.Value, 16, 600, 0, rgb565::kWhite, 0);
   }
 }
 
@@ -468,7 +468,7 @@ void TOzm_ViewChild::Draw(Twb_MenuHandler& Handler) {
   if (TDirectDrawSurface* back = GameBackBuffer(); !Away && wb_MainRole && back)
     wb_MainRole->DrawNpcSpriteInWindow(x, y, nullptr, static_cast<uint32_t>(Figure), Action, Direction, Frame, *back,
                                        TRect{}, 0);
-  if (Bubble) WidgetPaint().DrawText(0, x - 20, y - 100, 1, BubbleText, 16, 200, 0, kWhite, 0);
+  if (Bubble) WidgetPaint().DrawText(0, x - 20, y - 100, 1, BubbleText, 16, 200, 0, rgb565::kWhite, 0);
 }
 
 void TOzm_ViewChild::MouseDown(TShiftState, int MX, int MY) {

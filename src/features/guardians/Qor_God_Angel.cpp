@@ -1,5 +1,6 @@
 #include "features/guardians/Qor_God_Angel.h"
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
@@ -18,23 +19,12 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800, kGreen = 0x07E0, kGold = 0xFE04;
-constexpr int kLarge = 2;
-constexpr int32_t kLineHeight = 18, kWrap = 250;
 constexpr uint16_t kOfferings[] = {44093, 44091};
 constexpr uint8_t kFlowerLimit = 9;
 constexpr uint8_t kPietyForPower = 80;
 constexpr uint32_t kFrameStepMs = 150;
 constexpr int32_t kFrames = 7;
-constexpr int32_t kBarWidth = 152;
-
-void Say(const char* text) { AddNotice(text, 0); }
-
-void Line(int32_t x, int32_t y, const std::string& text, uint16_t fore, uint16_t back, int font = 0) {
-  WidgetPaint().DrawText(font, x, y, back == 0 ? 1 : 0, text, kLineHeight, kWrap, back, fore, 0);
-}
-
-const Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
+constexpr int32_t kGodBarWidth = 152;
 
 }  // namespace
 
@@ -71,6 +61,10 @@ bool CurrentGuardian(int& Slot, TUiGuardianSlot& Record) {
   if (Slot != 1 && Slot != 2) return false;
   if (!ListPopGame().GuardianSlot(Slot, Record)) return false;
   return Record.Deity >= 1 && Record.Deity <= 6;
+}
+
+void Line(int32_t x, int32_t y, const std::string& text, uint16_t fore, uint16_t back, int font) {
+  WidgetPaint().DrawText(font, x, y, back == 0 ? 1 : 0, text, 18, 250, back, fore, 0);
 }
 
 }  // namespace guardian
@@ -144,7 +138,7 @@ void TQor_God_Angel::OfferItem() {
   const Twb_Role* role = wb_Role1;
   bool any = false;
   for (uint16_t item : kOfferings) any = any || (role && role->CountBagItem(item) > 0);
-  if (!any) return Say("无物品可供奉");
+  if (!any) return AddNotice("无物品可供奉");
   BuildQorListPop(0, 32, "");
   Close();
 }
@@ -153,8 +147,8 @@ void TQor_God_Angel::OfferFlowers() {
   int slot = 0;
   TUiGuardianSlot g;
   if (!ActionSlot(slot, g)) return;
-  if (g.Flowers >= kFlowerLimit) return Say("已超过供奉次数");
-  if (!wb_Role1 || wb_Role1->CountBagItem(guardian::kItemBase) <= 0) return Say("无物品可供花");
+  if (g.Flowers >= kFlowerLimit) return AddNotice("已超过供奉次数");
+  if (!wb_Role1 || wb_Role1->CountBagItem(guardian::kItemBase) <= 0) return AddNotice("无物品可供花");
   BuildQorListPop(0, 33, "");
   Close();
 }
@@ -164,7 +158,7 @@ void TQor_God_Angel::Summon() {
   TUiGuardianSlot g;
   if (!ActionSlot(slot, g)) return;
   const Twb_Man* own = OwnMan();
-  if (own && own->FGuardianFollower != 0) return Say("已有守护神跟随中");
+  if (own && own->FGuardianFollower != 0) return AddNotice("已有守护神跟随中");
   Send(std::string{'\x31', '\x8F', static_cast<char>(slot)});
   Close();
 }
@@ -174,7 +168,7 @@ void TQor_God_Angel::Dismiss() {
   TUiGuardianSlot g;
   if (!ActionSlot(slot, g)) return;
   const Twb_Man* own = OwnMan();
-  if (!own || g.Deity != own->FGuardianFollower) return Say("非跟随之守护神");
+  if (!own || g.Deity != own->FGuardianFollower) return AddNotice("非跟随之守护神");
   Send(std::string{'\x31', '\x90', static_cast<char>(slot)});
   Close();
 }
@@ -183,7 +177,7 @@ void TQor_God_Angel::Possess() {
   int slot = 0;
   TUiGuardianSlot g;
   if (!ActionSlot(slot, g)) return;
-  if (g.Piety < kPietyForPower) return Say("虔诚度不足，神力附体失败。");
+  if (g.Piety < kPietyForPower) return AddNotice("虔诚度不足，神力附体失败。");
   if (g.Possession != 0) return;
   Send(std::string{'\x31', '\x91', static_cast<char>(slot)});
   Close();
@@ -218,7 +212,7 @@ void TQor_God_Angel::Close() {
   DismissForm(this);
 }
 
-int32_t TQor_God_Angel::ExperienceBarWidth(uint8_t Experience) { return Experience * kBarWidth / 100; }
+int32_t TQor_God_Angel::ExperienceBarWidth(uint8_t Experience) { return Experience * kGodBarWidth / 100; }
 
 void TQor_God_Angel::Paint() {
   IWidgetPaint& p = WidgetPaint();
@@ -227,17 +221,17 @@ void TQor_God_Angel::Paint() {
   TUiGuardianSlot g;
   if (!guardian::CurrentGuardian(slot, g)) return;
   // The texts stand at fixed screen places that match the window's own.
-  Line(483, 120, "效果", 0, kGreen, kLarge);
-  Line(590, 120, "影响", 0, kGreen, kLarge);
+  guardian::Line(483, 120, "效果", 0, rgb565::kGreen, guardian::kLarge);
+  guardian::Line(590, 120, "影响", 0, rgb565::kGreen, guardian::kLarge);
   for (size_t i = 1; i <= guardian::kEffects; ++i) {
     const int32_t y = 140 + 24 * static_cast<int32_t>(i);
-    Line(483, y, guardian::EffectName(i), kWhite, kRed);
-    Line(610, y, guardian::EffectValue(i, g.Points[i - 1]), kWhite, kRed);
+    guardian::Line(483, y, guardian::EffectName(i), rgb565::kWhite, rgb565::kRed);
+    guardian::Line(610, y, guardian::EffectValue(i, g.Points[i - 1]), rgb565::kWhite, rgb565::kRed);
   }
-  Line(483, 356, "经验值", kWhite, kRed);
-  Line(535, 356, std::to_string(g.Experience) + "/100", kWhite, kRed);
-  Line(483, 395, "虔诚度", kWhite, kRed);
-  Line(586, 395, std::to_string(g.Piety) + "/100", kWhite, kRed);
+  guardian::Line(483, 356, "经验值", rgb565::kWhite, rgb565::kRed);
+  guardian::Line(535, 356, std::to_string(g.Experience) + "/100", rgb565::kWhite, rgb565::kRed);
+  guardian::Line(483, 395, "虔诚度", rgb565::kWhite, rgb565::kRed);
+  guardian::Line(586, 395, std::to_string(g.Piety) + "/100", rgb565::kWhite, rgb565::kRed);
   if (g.Experience != 0) {
     const TRect bar{0, 0, ExperienceBarWidth(g.Experience), 33};
     p.DrawPictureRect(FBarPicture, 485, 330, bar, true);
@@ -250,8 +244,8 @@ void TQor_God_Angel::Paint() {
   if (TDirectDrawSurface* back = GameBackBuffer(); back && wb_MainRole)
     wb_MainRole->DrawNpcSpriteInWindow(380, g.Deity == 6 ? 275 : 245, nullptr, guardian::KindSprite(g.Deity), 1, 4,
                                        FFrame, *back, TRect{}, 0);
-  Line(306, 313, guardian::KindName(g.Deity), kGold, 0, kLarge);
-  Line(416, 313, std::to_string(g.Level), kGold, 0, kLarge);
+  guardian::Line(306, 313, guardian::KindName(g.Deity), guardian::kGold, 0, guardian::kLarge);
+  guardian::Line(416, 313, std::to_string(g.Level), guardian::kGold, 0, guardian::kLarge);
 }
 
 void TQor_God_Angel::Draw(Twb_MenuHandler& handler) {

@@ -34,6 +34,12 @@ std::string EffectValue(size_t Effect, int32_t Points);
 // The current slot (1, 2) and its record when a god can be shown: a slot of 253 or
 // 254, any other slot, a kind outside 1..6 or a record the stage lacks give false.
 bool CurrentGuardian(int& Slot, TUiGuardianSlot& Record);
+// The two god windows' gold and their large font.
+constexpr uint16_t kGold = 0xFE04;
+constexpr int kLarge = 2;
+// One line of a god window's text, 18 pixels high, wrapped at 250; a back of 0 leaves
+// the back clear.
+void Line(int32_t x, int32_t y, const std::string& text, uint16_t fore, uint16_t back, int font = 0);
 }  // namespace guardian
 
 class TQor_God_Angel : public Twb_Form {

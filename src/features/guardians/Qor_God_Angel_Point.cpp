@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/GameNotice.h"
 #include "features/guardians/Qor_God_Angel.h"
 #include "items/ListPopGame.h"
@@ -12,13 +13,6 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800, kGreen = 0x07E0, kGold = 0xFE04;
-constexpr int kLarge = 2;
-
-void Line(int32_t x, int32_t y, const std::string& text, uint16_t fore, uint16_t back, int font = 0) {
-  WidgetPaint().DrawText(font, x, y, back == 0 ? 1 : 0, text, 18, 250, back, fore, 0);
-}
 
 Twb_AddButton* MakeStepButton(Twb_Form* parent, int32_t left, int32_t top, const char* picture, int32_t tag) {
   auto* b = new Twb_AddButton(parent);
@@ -132,16 +126,16 @@ void TQor_God_Angel_Point::Paint() {
   int slot = 0;
   TUiGuardianSlot g;
   if (!guardian::CurrentGuardian(slot, g)) return;
-  Line(350, 120, "效果", 0, kGreen, kLarge);
-  Line(488, 120, "配点", 0, kGreen, kLarge);
+  guardian::Line(350, 120, "效果", 0, rgb565::kGreen, guardian::kLarge);
+  guardian::Line(488, 120, "配点", 0, rgb565::kGreen, guardian::kLarge);
   for (size_t i = 1; i <= guardian::kEffects; ++i) {
     const int32_t y = 140 + 24 * static_cast<int32_t>(i);
-    Line(350, y, guardian::EffectName(i), kWhite, kRed);
-    Line(480, y, std::to_string(g.Points[i - 1]), kWhite, kRed);
-    Line(521, y, std::to_string(FPending[i - 1]), 0, kWhite);
+    guardian::Line(350, y, guardian::EffectName(i), rgb565::kWhite, rgb565::kRed);
+    guardian::Line(480, y, std::to_string(g.Points[i - 1]), rgb565::kWhite, rgb565::kRed);
+    guardian::Line(521, y, std::to_string(FPending[i - 1]), 0, rgb565::kWhite);
   }
-  Line(350, 318, "可分配点数", kWhite, kRed);
-  Line(520, 318, std::to_string(FFreePoints), kGold, 0, kLarge);
+  guardian::Line(350, 318, "可分配点数", rgb565::kWhite, rgb565::kRed);
+  guardian::Line(520, 318, std::to_string(FFreePoints), guardian::kGold, 0, guardian::kLarge);
 }
 
 void TQor_God_Angel_Point::Draw(Twb_MenuHandler& handler) {

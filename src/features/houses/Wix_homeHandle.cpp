@@ -1,12 +1,9 @@
 #include "features/houses/Wix_homeHandle.h"
+#include "platform/Types.h"
 
 #include <algorithm>
 
 namespace {
-
-struct TPoint {
-  int32_t X, Y;
-};
 
 // The plot layout all villages share, and the one all towns share: the top-left
 // corner of each plot's click area (where its labels go) and its house anchor (where

@@ -4,6 +4,7 @@
 
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
@@ -16,7 +17,6 @@
 #include "world/Role.h"
 
 namespace {
-constexpr uint16_t kDarkGrey = 0x0841;
 
 bool Inside(int32_t x, int32_t y, int32_t left, int32_t top, int32_t size) {
   return x >= left && x < left + size && y >= top && y < top + size;
@@ -141,7 +141,7 @@ void TOzm_BuildLight::Paint() {
   if (wb_Chinese) {
     const std::string texts[3] = {std::to_string(FRowPos), "/", std::to_string(FRowCount)};
     for (int32_t k = 0; k < 3; ++k)
-      wb_Chinese->DrawTextToPic(750, 263 + 15 * k, 1, *screen, texts[k], 20, 20, 0, kDarkGrey, 0);
+      wb_Chinese->DrawTextToPic(750, 263 + 15 * k, 1, *screen, texts[k], 20, 20, 0, rgb565::kDarkGrey, 0);
   }
   if (FTitle) {
     const bool simplified = IsSimplifiedChinese(false);

@@ -4,9 +4,11 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/KFManager.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/MartialListControls.h"
@@ -34,14 +36,9 @@ namespace {
 using martial_draw::RightNumber;
 using martial_draw::Text;
 
-constexpr int32_t kRowTop = 80, kRowStep = 21, kRowHeight = 16;
 constexpr uint32_t kPressGapMs = 5'000;
-constexpr uint8_t kBattleScene = 2;
-constexpr size_t kComaStatus = 9;
-constexpr int16_t kComaLimit = 30;
 constexpr int32_t kSelfPracticeEffectBit = 7;
 constexpr int32_t kSectKind = 5;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF, kDarkGreen = 0x0540;
 constexpr const char* kRefillOff = "自动补精";
 constexpr const char* kRefillOn = "取消补精";
 constexpr const char* kNeedsWeapon = "练习武功必须搭配相对应的武器";
@@ -80,11 +77,6 @@ template <class List>
 bool Listed(const List& list, uint16_t art) {
   return std::find(std::begin(list), std::end(list), art) != std::end(list);
 }
-
-void Say(const char* text) { AddNotice(text, 0); }
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
-
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
 
 const TRoleBasicSkill* BasicSkill(const Twb_Role& role, int32_t kind) {
   return kind >= 1 && kind <= 15 ? &role.FBasicSkills[static_cast<size_t>(kind - 1)] : nullptr;
@@ -154,7 +146,7 @@ void TOzm_DrillWugon::OpenWithArts() {
     }
   FCount = static_cast<int32_t>(FArtIds.size());
   if (hall && FCount == 0) {
-    Say("『修练等级不符』！");
+    AddNotice("『修练等级不符』！");
     return Close();
   }
   FRowsShown = std::clamp(FCount - FTop, 0, kRows);
@@ -202,21 +194,21 @@ void TOzm_DrillWugon::MouseDown(TShiftState, int X, int Y) {
   // Never practised yet: the first press is not held back by the frame clock's start.
   if (FLastPracticeTime != 0 && wb_NowTime - FLastPracticeTime < kPressGapMs) return;
   FSelection = -1;
-  if (wb_SceneState && wb_SceneState->FSceneKind == kBattleScene) return Say("战斗中不得执行本指令");
+  if (wb_SceneState && wb_SceneState->FSceneKind == kBattleScene) return AddNotice("战斗中不得执行本指令");
   Twb_Role* role = wb_Role1;
   if (!role) return;
-  if (role->FStatus[kComaStatus] > kComaLimit) {
+  if (role->FStatus[Twb_Role::kFaintStatus] > kPracticeFaintLimit) {
     FPractising = false;
-    return Say("昏迷中......");
+    return AddNotice("昏迷中......");
   }
   if ((role->FEffectFlags >> kSelfPracticeEffectBit) & 1) {
     FPractising = false;
-    return Say("[自修效果]使用期间内，无法自修");
+    return AddNotice("[自修效果]使用期间内，无法自修");
   }
   const int32_t rx = X - Left, ry = Y - Top;
-  if (Between(rx, 15, 79) && Between(ry, 25, 45)) return ToggleRefill();
+  if (Within(rx, 15, 79) && Within(ry, 25, 45)) return ToggleRefill();
   for (int32_t i = FFirstRow; i < FRowsShown; ++i) {
-    if (!Between(rx, 10, 282) || !Between(ry, kRowTop + kRowStep * i, kRowTop + kRowHeight + kRowStep * i)) continue;
+    if (!Within(rx, 10, 282) || !Within(ry, martial_draw::kDrillRowTop + martial_draw::kDrillRowStep * i, martial_draw::kDrillRowTop + martial_draw::kDrillRowHeight + martial_draw::kDrillRowStep * i)) continue;
     FSelection = FTop + i;
     FLastClickX = X, FLastClickY = Y;
     wb_DrillResume.Top = FTop;
@@ -243,7 +235,7 @@ void TOzm_DrillWugon::ToggleRefill() {
   if (role->ShouldAutoUseEssence(role->FEssence)) role->AutoUseEssenceItems();
 }
 
-void TOzm_DrillWugon::OnRefillConfirmed() { Say("自动补精启动，若要停止请按「取消补精」"); }
+void TOzm_DrillWugon::OnRefillConfirmed() { AddNotice("自动补精启动，若要停止请按「取消补精」"); }
 
 int32_t TOzm_DrillWugon::FindBagItem(uint16_t Item) {
   if (!wb_Role1) return -1;
@@ -265,13 +257,13 @@ void TOzm_DrillWugon::PractiseEntry(int32_t Entry) {
   if (!role || Entry < 0 || Entry >= FCount) return;
   const uint16_t code = FArtIds[static_cast<size_t>(Entry)];
   const uint16_t level = FLevels[static_cast<size_t>(Entry)];
-  if (role->FCastrated == 1 && IsCastrationBarredArt(code)) return Say("自宫者不能再自修此武功");
-  if (role->FEssence < 10) return Say("精不足");
+  if (role->FCastrated == 1 && IsCastrationBarredArt(code)) return AddNotice("自宫者不能再自修此武功");
+  if (role->FEssence < 10) return AddNotice("精不足");
   if (role->FLearnPoints == 0) {
     int32_t at = -1;
     for (uint16_t item : kPointItems)
       if ((at = FindBagItem(item)) >= 0) break;
-    if (at < 0) return Say("学习点数不足");
+    if (at < 0) return AddNotice("学习点数不足");
     role->UseBagItem(3, at, 0);
   }
   if (code == kPartnerArt) {
@@ -307,7 +299,7 @@ void TOzm_DrillWugon::PractiseEntry(int32_t Entry) {
     const int32_t weaponKind = WeaponKind(weapon);
     const bool anyWeapon = weapon == 15901 || weapon / 1000 == 18;
     if (!anyWeapon && std::any_of(kinds.begin(), kinds.end(), [](int32_t k) { return k == 7 || k == 12; }))
-      return Say(kNeedsWeapon);
+      return AddNotice(kNeedsWeapon);
     bool mismatch = false;
     for (int32_t k : kinds) {
       if (!Learned(*role, k)) continue;
@@ -317,21 +309,21 @@ void TOzm_DrillWugon::PractiseEntry(int32_t Entry) {
       }
       mismatch = true;
     }
-    if (chosen == 0) return Say(mismatch ? kNeedsWeapon : kNoBasicArt);
+    if (chosen == 0) return AddNotice(mismatch ? kNeedsWeapon : kNoBasicArt);
   } else {
     // Without a weapon only the last kind tells whether one is needed.
-    if (kinds.back() >= 1 && kinds.back() <= 5) return Say(kNeedsWeapon);
+    if (kinds.back() >= 1 && kinds.back() <= 5) return AddNotice(kNeedsWeapon);
     for (int32_t k : kinds)
       if (k >= 6 && Learned(*role, k)) {
         chosen = k;
         break;
       }
-    if (chosen == 0) return Say(kNoBasicArt);
+    if (chosen == 0) return AddNotice(kNoBasicArt);
   }
-  if (chosen > 15 || role->FArtSlots[static_cast<size_t>(chosen - 1)] == 0) return Say("必须先装备该武功才可以练习");
+  if (chosen > 15 || role->FArtSlots[static_cast<size_t>(chosen - 1)] == 0) return AddNotice("必须先装备该武功才可以练习");
   if (!role->CheckItemCount(kPracticeCharm, 0, 1)) {
-    if (level < 195 && level / 3.0 > BasicLevel(*role, chosen) / 2.0) return Say("基本武功等级不足");
-    if (role->GetCombatExperience() < uint64_t{level} * level * 5) return Say(kNoExperience);
+    if (level < 195 && level / 3.0 > BasicLevel(*role, chosen) / 2.0) return AddNotice("基本武功等级不足");
+    if (role->GetCombatExperience() < uint64_t{level} * level * 5) return AddNotice(kNoExperience);
   }
   Practise(code, chosen - 1);
 }
@@ -340,17 +332,17 @@ void TOzm_DrillWugon::PractisePartnerArt(uint16_t Level) {
   const Twb_Man* own = OwnMan();
   const Twb_Role* role = wb_Role1;
   if (!own || !role) return;
-  if (own->GetMapNo() < 9501 || own->GetMapNo() > 9522) return Say("在菜园场景内才可以练习");
-  if (role->FLearnPoints == 0) return Say("没有学习点数不能学");
-  if (role->FEssence < 10) return Say("精不足无法学习");
-  if (role->GetCombatExperience() < uint64_t{Level} * Level * 5) return Say(kNoExperience);
+  if (own->GetMapNo() < 9501 || own->GetMapNo() > 9522) return AddNotice("在菜园场景内才可以练习");
+  if (role->FLearnPoints == 0) return AddNotice("没有学习点数不能学");
+  if (role->FEssence < 10) return AddNotice("精不足无法学习");
+  if (role->GetCombatExperience() < uint64_t{Level} * Level * 5) return AddNotice(kNoExperience);
   if (wb_Cursor) {
     wb_Cursor->SetKind(6);
     wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
       if (wb_DrillWugon) wb_DrillWugon->OnPartnerPicked();
     });
   }
-  Say("请点选一起修练玉女心经的对象");
+  AddNotice("请点选一起修练玉女心经的对象");
 }
 
 void TOzm_DrillWugon::OnPartnerPicked() {
@@ -359,7 +351,7 @@ void TOzm_DrillWugon::OnPartnerPicked() {
   if (!man || !role || man->FId == static_cast<int32_t>(role->FId)) return;
   if (!wb_PlayerManager || wb_PlayerManager->IndexOfId(man->FId) == -1) return;
   if (wb_MsgSender) wb_MsgSender->SendTypedRequest(1, man->FId, 0, std::string());
-  Say("讯息已送出等待回应");
+  AddNotice("讯息已送出等待回应");
   if (wb_CommandForm) wb_CommandForm->FPracticePartner = man->FId;
 }
 
@@ -370,7 +362,7 @@ bool TOzm_DrillWugon::CheckSectCopy(uint16_t Art) {
   for (const TSectCopy& row : kSectCopies)
     if (row.Sect == sect && Listed(row.Arts, Art) && role->CheckItemCount(row.Item, 0, 1)) return true;
   // A sect without a row has no copy either: the same notice.
-  Say("缺少石壁抄本");
+  AddNotice("缺少石壁抄本");
   return false;
 }
 
@@ -401,7 +393,7 @@ bool TOzm_DrillWugon::CheckClassRequirements(uint8_t ArtClass, uint16_t Art) {
   } else if (Art != 3862 && Art != 3801) {
     const int32_t hours = MartialOnlineHours();
     if (Art == 3972 && hours < 1500) {
-      Say("你在线时间还不够喔！");
+      AddNotice("你在线时间还不够喔！");
       return false;
     }
     if (MartialOnlineHoursSwitch() && hours < 2500) return refuse("你在线时间还不够喔！");
@@ -419,7 +411,7 @@ bool TOzm_DrillWugon::CheckClassRequirements(uint8_t ArtClass, uint16_t Art) {
 
 bool TOzm_DrillWugon::CheckLevelCap(uint16_t Art, uint16_t Level) {
   if ((Level > 200 && Listed(kCappedAt200, Art)) || (Level > 100 && Listed(kCappedAt100, Art))) {
-    Say("武功等级过高，无法再练");
+    AddNotice("武功等级过高，无法再练");
     return false;
   }
   return true;
@@ -440,12 +432,12 @@ void TOzm_DrillWugon::Paint() {
   p.DrawPictureRect(Picture, L + W - 10, T, TRect{W - 34, 0, W, H}, true);
   p.DrawPictureRect(FTrackPicture, L + 293, T + 85, TRect{0, 0, 10, 40}, true);
   p.DrawPictureRect(FTrackPicture, L + 293, T + 125, TRect{0, 150, 10, 296}, true);
-  Text(L + 95, T + 15, "练习武功", 128, 0, kCyan, martial_draw::kLargeFont);
-  Text(L + 170, T + 50, "等级/熟练度", 96, 0, kYellow);
-  Text(L + 10, T + 50, "(可自动修练且边聊天)", 176, 0, kWhite);
-  const bool overLabel = Between(FMouseX, 15, 79) && Between(FMouseY, 25, 45);
-  Text(L + 15, T + 25, FRefillLabel, 64, overLabel ? kYellow : kDarkGreen, overLabel ? kDarkGreen : kWhite);
-  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, kYellow}, FFirstRow, FRowsShown, FTop, FCount,
+  Text(L + 95, T + 15, "练习武功", 128, 0, rgb565::kCyan, martial_draw::kLargeFont);
+  Text(L + 170, T + 50, "等级/熟练度", 96, 0, rgb565::kYellow);
+  Text(L + 10, T + 50, "(可自动修练且边聊天)", 176, 0, rgb565::kWhite);
+  const bool overLabel = Within(FMouseX, 15, 79) && Within(FMouseY, 25, 45);
+  Text(L + 15, T + 25, FRefillLabel, 64, overLabel ? rgb565::kYellow : rgb565::kDarkGreen, overLabel ? rgb565::kDarkGreen : rgb565::kWhite);
+  martial_draw::DrawRows({martial_draw::kDrillRowTop, martial_draw::kDrillRowStep, 10, 282, martial_draw::kDrillRowHeight, rgb565::kYellow}, FFirstRow, FRowsShown, FTop, FCount,
                          FSelection, FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t back, uint16_t fore) {
                            Text(L + 10, T + y, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, back, fore);
                            RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
@@ -458,6 +450,6 @@ void TOzm_DrillWugon::Paint() {
     const auto e = static_cast<size_t>(FTop + i);
     if (e >= FArtIds.size() || FArtIds[e] == 0) break;
     if (std::find(autoArts.begin(), autoArts.end(), FArtIds[e]) == autoArts.end()) continue;
-    Text(L + 10, T + kRowTop + kRowStep * i, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, 0, 0xF800);
+    Text(L + 10, T + martial_draw::kDrillRowTop + martial_draw::kDrillRowStep * i, Trim(e < FNames.size() ? FNames[e] : std::string()), 192, 0, 0xF800);
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/pictures/PlainPic.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
@@ -28,14 +29,13 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
-constexpr uint8_t kPreviewScene = 10, kChoiceScene = 11;
 constexpr int32_t kBackgroundWidth = 1200, kBackgroundHeight = 600;
 constexpr uint32_t kTargetSprite = 10507;
-constexpr int32_t kBarWidth = 36;
-constexpr uint16_t kYellow = 0xFFE0;
+constexpr int32_t kLightBarWidth = 36;
 // The light pictures live in the sixth and seventh move-effect picture archives.
 constexpr size_t kLightArchive = 5, kLightArchive2 = 6;
 
@@ -51,12 +51,6 @@ void ShowHud(bool shown) {
   for (Twb_SysButton* b : wb_SysButtons) queue(b);
   queue(wb_ImportantMes);
 }
-
-Twb_Man* ManOf(int32_t id) {
-  return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
-}
-
-int32_t OwnId() { return wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0; }
 
 }  // namespace
 
@@ -110,7 +104,7 @@ TQOR_EditLight::TQOR_EditLight() : FBackground(std::make_unique<Twb_PlainPic>())
   }
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     scene->FSavedSceneKind = scene->FSceneKind;
-    scene->FSceneKind = kPreviewScene;
+    scene->FSceneKind = kArtPreviewScene;
   }
   if (!wb_KFDemo) {
     wb_KFDemo = new TQOR_KFDemo();
@@ -166,12 +160,12 @@ void TQOR_EditLight::Replay() {
   PlaySoundEffect(FSoundKey, true);
 }
 
-bool TQOR_EditLight::PlayerIsSecond() const { return FSecondId != 0 && OwnId() == FSecondId; }
+bool TQOR_EditLight::PlayerIsSecond() const { return FSecondId != 0 && OwnRoleId() == FSecondId; }
 
 int32_t TQOR_EditLight::QiBarWidth(int32_t Current, int32_t Maximum) {
   if (Current <= 0) return 0;
-  if (Current >= Maximum) return kBarWidth;
-  return kBarWidth / (Maximum / Current);
+  if (Current >= Maximum) return kLightBarWidth;
+  return kLightBarWidth / (Maximum / Current);
 }
 
 void TQOR_EditLight::Step() {
@@ -190,7 +184,7 @@ void TQOR_EditLight::Step() {
 }
 
 void TQOR_EditLight::DrawFigure(int32_t Id, int32_t X, int32_t Y, bool Own, int32_t BarX, int32_t BarY) {
-  Twb_Man* man = ManOf(Id);
+  Twb_Man* man = ManOfId(Id);
   if (!Own && !man) return;
   Twb_PlainPic& screen = *wb_ScreenPic;
   if (man && wb_MainRole) {
@@ -201,7 +195,7 @@ void TQOR_EditLight::DrawFigure(int32_t Id, int32_t X, int32_t Y, bool Own, int3
   }
   if (!FBar) return;
   screen.DrawRect(BarX, BarY, *FBar, TRect{768, 10, 798 + FGrowth, 14}, 1);
-  const int32_t qi = Own && wb_Role1 ? QiBarWidth(wb_Role1->FVitality, wb_Role1->FVitalityMax) : kBarWidth;
+  const int32_t qi = Own && wb_Role1 ? QiBarWidth(wb_Role1->FVitality, wb_Role1->FVitalityMax) : kLightBarWidth;
   screen.DrawRect(BarX, BarY + 7, *FBar, TRect{768, 16, 798 + qi, 20}, 1);
 }
 
@@ -248,7 +242,7 @@ void TQOR_KFDemo::Paint() {
   const TQOR_EditLight* e = wb_EditLight;
   if (!e) return;
   auto name = [](int32_t id, int32_t x, int32_t y) {
-    if (const Twb_Man* man = ManOf(id)) martial_draw::Text(x, y, man->GetName(), 200, 0, kYellow);
+    if (const Twb_Man* man = ManOfId(id)) martial_draw::Text(x, y, man->GetName(), 200, 0, rgb565::kYellow);
   };
   if (e->PlayerIsSecond()) {
     name(e->FSecondId, 585, 146);
@@ -293,7 +287,7 @@ void EndLightPreview() {
   if (TQOR_KFDemo* demo = std::exchange(wb_KFDemo, nullptr)) DismissForm(demo);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     if (!second && wb_LightForm) {
-      scene->FSceneKind = kChoiceScene;
+      scene->FSceneKind = kArtDemoScene;
       wb_LightForm->SetVisible(true);
     } else {
       scene->FSceneKind = scene->FSavedSceneKind;

@@ -21,7 +21,7 @@ namespace {
 // it were 80, so that its cycle can end.
 constexpr int32_t kTopPage = 79;
 constexpr uint8_t kLastPlayablePage = 80;
-constexpr int32_t kStep = 70;
+constexpr int32_t kPlaybackStep = 70;
 constexpr int32_t kSpeedStatus = 3004;
 
 bool IsStraight(uint8_t Kind) { return Kind == 1 || Kind == 2 || Kind == 9; }
@@ -41,10 +41,10 @@ struct TWalker {
     const float dx = static_cast<float>(TX - X), dy = static_cast<float>(TY - Y);
     float d = std::sqrt(dx * dx + dy * dy);
     if (d == 0) d = 1.0f;
-    X = static_cast<int32_t>(static_cast<float>(X) + kStep * dx / d);
-    Y = static_cast<int32_t>(static_cast<float>(Y) + kStep * dy / d);
+    X = static_cast<int32_t>(static_cast<float>(X) + kPlaybackStep * dx / d);
+    Y = static_cast<int32_t>(static_cast<float>(Y) + kPlaybackStep * dy / d);
     D = d;
-    Steps = StepsPer * (static_cast<int32_t>(d) / kStep);
+    Steps = StepsPer * (static_cast<int32_t>(d) / kPlaybackStep);
   }
   // One call of the straight or the mirrored walk.
   void Call(bool Mirrored) {

@@ -4,11 +4,13 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/sound/SoundForm.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "features/martial/BuildLight.h"
 #include "features/martial/EditLight.h"
+#include "features/martial/MainWugon.h"
 #include "features/martial/MartialDraw.h"
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
@@ -22,15 +24,9 @@
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
-
-constexpr uint16_t kBlue = 31, kYellow = 0xFFE0;
-constexpr uint8_t kChoiceScene = 11;
-
-void SendWugon(int sub, const std::string& data = std::string()) {
-  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
-}
 
 void FreeBoard() { delete std::exchange(wb_BuildLight, nullptr); }
 
@@ -178,8 +174,8 @@ void TOzm_LightForm::Release() {
 void TOzm_LightForm::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(FFramePic, Left + 157, Top + 12, true);
-  martial_draw::Text(Left + 85, Top + 20, "音效挑选", 200, 0, kBlue);
-  martial_draw::Text(Left + 170, Top + 21, FSoundText, 200, 0, kYellow);
+  martial_draw::Text(Left + 85, Top + 20, "音效挑选", 200, 0, rgb565::kBlue);
+  martial_draw::Text(Left + 170, Top + 21, FSoundText, 200, 0, rgb565::kYellow);
 }
 
 void TOzm_LightForm::Draw(Twb_MenuHandler& handler) {
@@ -203,7 +199,7 @@ void OpenPanel(TOzm_BuildLight* board) {
   delete std::exchange(wb_BuildLight, board);
   board->ComputeAllowance();
   panel->BuildSoundList();
-  if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kChoiceScene;
+  if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kArtDemoScene;
 }
 }  // namespace
 

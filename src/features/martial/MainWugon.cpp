@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/StrUtils.h"
@@ -30,18 +31,13 @@
 
 namespace {
 
-constexpr uint16_t kBlue = 31, kYellow = 0xFFE0, kDarkGrey = 0x0841, kGrey = 0x8410;
+constexpr uint16_t kGrey = 0x8410;
 constexpr int32_t kPartnerCursor = 50;
 constexpr size_t kNameBytes = 14;
 constexpr int kWeaponLook = 6;
 constexpr const char* kInvitePartner = "请邀请合体技对象";
 constexpr const char* kBadName = "请正确输入武功名称";
 
-void Say(const std::string& text) { AddNotice(text, 0); }
-void SendWugon(int sub, const std::string& data = std::string()) {
-  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
-}
-Twb_CommandForm* Panel() { return wb_CommandForm; }
 uint32_t OwnId() { return wb_Role1 ? static_cast<uint32_t>(wb_Role1->FId) : 0; }
 
 void Confirm(const std::string& prompt, int32_t tag, Twb_ConfirmForm::TOnConfirm answer) {
@@ -79,7 +75,7 @@ TOzm_MainWugon::TOzm_MainWugon(uint8_t Mode, int32_t Arg, uint8_t Role) : FMode(
   }
   if (FMode == 4) {
     FConfirmed = false, FPartnerArt = 0, FArtName.clear();
-    const int32_t combo = Panel() ? Panel()->FCombinedSkillSet : 0;
+    const int32_t combo = wb_CommandForm ? wb_CommandForm->FCombinedSkillSet : 0;
     CollectArts(false, static_cast<uint8_t>(combo));
   }
 }
@@ -113,7 +109,7 @@ void TOzm_MainWugon::BuildLayout() {
   auto editor = [this](int32_t x, int32_t y) {
     FNameEditor = new Twb_Editor(this);
     FNameEditor->SetBounds(x, y, 150, 32);
-    FNameEditor->SetFontColor(kYellow);
+    FNameEditor->SetFontColor(rgb565::kYellow);
     FNameEditor->SetMaxLength(static_cast<int32_t>(kNameBytes));
   };
   auto close = [this](int32_t x, int32_t y) {
@@ -231,13 +227,13 @@ void TOzm_MainWugon::SelectRow(int32_t Row) {
   if (FMode == 2) {
     if (row >= selfmade::kWeaponKinds.size() || !wb_Role1) return;
     FChoice = selfmade::kWeaponKinds[row].Category;
-    const int32_t needed = selfmade::NeededBasicLevel(Panel() ? Panel()->FSelfMadeSetNo : 1);
+    const int32_t needed = selfmade::NeededBasicLevel(wb_CommandForm ? wb_CommandForm->FSelfMadeSetNo : 1);
     const std::string refusal = selfmade::WeaponKindRefusal(*wb_Role1, FChoice, needed);
-    if (!refusal.empty()) return Say(refusal);
-    if (Panel()) Panel()->FSelfMadeBasicLevel = wb_Role1->FBasicSkills[FChoice].Level;
+    if (!refusal.empty()) return AddNotice(refusal);
+    if (wb_CommandForm) wb_CommandForm->FSelfMadeBasicLevel = wb_Role1->FBasicSkills[FChoice].Level;
   }
   if (FMode == 3 && !FArtLevels.empty() && row < FArtLevels.size() && FArtLevels[row] < selfmade::kReferenceLevel)
-    return Say("参考武学等级必须60级以上");
+    return AddNotice("参考武学等级必须60级以上");
   FChoiceText = FList->FRows[row];
   if (FMode >= 3 && row < FArtIds.size()) {
     FRefArt = FArtIds[row];
@@ -263,7 +259,7 @@ void TOzm_MainWugon::OkClick() {
   }
   if (FMode == 2) {
     if (!CollectArts(true, FChoice)) {
-      Say("身上没有符合此种类的武功或等级不足60级");
+      AddNotice("身上没有符合此种类的武功或等级不足60级");
       return Close();
     }
     SetVisible(false);
@@ -278,7 +274,7 @@ void TOzm_MainWugon::OkClick() {
     const std::string name = FNameEditor->Text;
     if (name.empty()) return FNameEditor->Clear();
     if (IsBadName(name)) {
-      Say(kBadName);
+      AddNotice(kBadName);
       if (wb_MenuHandler) wb_MenuHandler->SetFocus(FNameEditor);
       return;
     }
@@ -311,7 +307,7 @@ void TOzm_MainWugon::OnChallengeWon() {
     return;
   }
   SetVisible(false);
-  if (Panel()) Panel()->FCombinedSkillSet = FChoice;
+  if (wb_CommandForm) wb_CommandForm->FCombinedSkillSet = FChoice;
   AskForPartner();
 }
 
@@ -323,7 +319,7 @@ void TOzm_MainWugon::AskForPartner() {
 
 void TOzm_MainWugon::OnInviteConfirm(bool Ok) {
   if (!Ok) {
-    if (Panel()) Panel()->FCombinedSkillSet = 0;
+    if (wb_CommandForm) wb_CommandForm->FCombinedSkillSet = 0;
     SendWugon(10);
     return Close();
   }
@@ -341,18 +337,18 @@ void TOzm_MainWugon::OnPartnerPicked() {
   if (!man || !wb_ManManager || wb_ManManager->IndexOfId(man->FId) < 0) return AskForPartner();
   if (wb_ManManager->FOwnMan == man || static_cast<uint32_t>(man->FId) == OwnId()) return;
   if (man->FGroup || man->FGroupId != 0) {
-    Say("组队状态不能邀请");
+    AddNotice("组队状态不能邀请");
     return AskForPartner();
   }
   const Twb_Man::TLook* weapon = man->EquipLookOf(kWeaponLook);
-  const int32_t combo = Panel() ? Panel()->FCombinedSkillSet : 0;
+  const int32_t combo = wb_CommandForm ? wb_CommandForm->FCombinedSkillSet : 0;
   if (selfmade::CategoryOfWeapon(weapon ? weapon->Item : 0) != combo) {
-    Say("对方装备武器不符");
+    AddNotice("对方装备武器不符");
     return AskForPartner();
   }
   SendWugon(5, IntToBytes(static_cast<uint32_t>(man->FId)) + static_cast<char>(combo));
-  Say("讯息已送出，等待对方回应");
-  if (Panel()) Panel()->FAskPartnerAgain = 1;
+  AddNotice("讯息已送出，等待对方回应");
+  if (wb_CommandForm) wb_CommandForm->FAskPartnerAgain = 1;
   if (wb_Role1) wb_Role1->FCombinedInvite = 1;
 }
 
@@ -370,8 +366,8 @@ bool TOzm_MainWugon::SetPartnerChoice(const std::string& Data) {
 void TOzm_MainWugon::CompleteClick() {
   if (FMode == 4) {
     if (!FConfirmed) return;
-    if (FPartnerArtText.empty()) return Say("对方尚未确认");
-    return HandOver(2, static_cast<uint8_t>(Panel() ? Panel()->FCombinedSkillSet : 0), FPartnerArt);
+    if (FPartnerArtText.empty()) return AddNotice("对方尚未确认");
+    return HandOver(2, static_cast<uint8_t>(wb_CommandForm ? wb_CommandForm->FCombinedSkillSet : 0), FPartnerArt);
   }
   if (FMode != 3 || !FNameEditor) return;
   if (CommandLink().HasDirtyWord(FNameEditor->Text)) {
@@ -385,11 +381,11 @@ void TOzm_MainWugon::CompleteClick() {
     if (wb_MenuHandler) wb_MenuHandler->SetFocus(FNameEditor);
   };
   if (name.empty() || IsBadName(name)) {
-    Say(kBadName);
+    AddNotice(kBadName);
     return focus();
   }
   if (wb_KFManager && wb_KFManager->IsArtNameUsed(name)) {
-    Say("武功名称已经有人命名");
+    AddNotice("武功名称已经有人命名");
     FNameEditor->Clear();
     return focus();
   }
@@ -400,7 +396,7 @@ void TOzm_MainWugon::HandOver(uint8_t Kind, uint8_t Category, uint16_t PartnerAr
   TLightChoice c;
   c.RefArt = FRefArt;
   c.RefLevel = FRefLevel;
-  c.BasicLevel = Panel() ? Panel()->FSelfMadeBasicLevel : 0;
+  c.BasicLevel = wb_CommandForm ? wb_CommandForm->FSelfMadeBasicLevel : 0;
   c.Name = Kind == 2 && !FArtName.empty() ? FArtName : FNameEditor ? FNameEditor->Text : std::string();
   c.Category = Category;
   c.Kind = Kind;
@@ -431,17 +427,17 @@ void TOzm_MainWugon::Paint() {
   };
   if (FMode <= 2) {
     p.DrawPicture(FFramePic, x + 37, y + 80, true);
-    text(72, 40, FTitle, kBlue);
-    text(47, 89, FChoiceText, kYellow);
+    text(72, 40, FTitle, rgb565::kBlue);
+    text(47, 89, FChoiceText, rgb565::kYellow);
     return;
   }
   if (FMode == 3) {
     p.DrawPicture(FFramePic, x + 48, y + 121, true);
     p.DrawPicture(FFramePic, x + 48, y + 200, true);
-    text(72, 50, FTitle, kBlue, martial_draw::kLargeFont);
-    text(96, 100, FCaptionRef, kBlue);
-    text(96, 180, FCaptionName, kBlue);
-    text(58, 130, FChoiceText, kYellow);
+    text(72, 50, FTitle, rgb565::kBlue, martial_draw::kLargeFont);
+    text(96, 100, FCaptionRef, rgb565::kBlue);
+    text(96, 180, FCaptionName, rgb565::kBlue);
+    text(58, 130, FChoiceText, rgb565::kYellow);
     return;
   }
   const bool initiator = FRole == 1;
@@ -456,25 +452,25 @@ void TOzm_MainWugon::Paint() {
     p.DrawPicture(FEditPic, x + 92, y + 305, true);
     p.DrawPicture(FEditPic, x + 336, y + 305, true);
   }
-  text(150, 35, FTitle, kBlue, martial_draw::kLargeFont, 300);
+  text(150, 35, FTitle, rgb565::kBlue, martial_draw::kLargeFont, 300);
   auto centred = [&](int32_t from, const std::string& name) {
-    text(from + (128 - 8 * static_cast<int32_t>(name.size())) / 2, 102, name, kDarkGrey);
+    text(from + (128 - 8 * static_cast<int32_t>(name.size())) / 2, 102, name, rgb565::kDarkGrey);
   };
   centred(72, FInitiatorName);
   centred(316, FPartnerName);
-  text(88, 138, FCaptionRef, initiator ? kBlue : kGrey);
-  text(333, 138, FCaptionRef, initiator ? kGrey : kBlue);
-  text(88, 212, FCaptionName, initiator ? kBlue : kGrey);
+  text(88, 138, FCaptionRef, initiator ? rgb565::kBlue : kGrey);
+  text(333, 138, FCaptionRef, initiator ? kGrey : rgb565::kBlue);
+  text(88, 212, FCaptionName, initiator ? rgb565::kBlue : kGrey);
   text(333, 212, FCaptionName, kGrey);
   if (initiator) {
-    text(48, 167, FChoiceText, kYellow);
-    text(293, 167, FPartnerArtText, kYellow);
-    text(295, 241, FArtName, kYellow);
+    text(48, 167, FChoiceText, rgb565::kYellow);
+    text(293, 167, FPartnerArtText, rgb565::kYellow);
+    text(295, 241, FArtName, rgb565::kYellow);
   } else {
-    text(293, 167, FChoiceText, kYellow);
-    text(48, 167, FPartnerArtText, kYellow);
-    text(48, 241, FArtName, kYellow);
-    text(295, 241, FArtName, kYellow);
+    text(293, 167, FChoiceText, rgb565::kYellow);
+    text(48, 167, FPartnerArtText, rgb565::kYellow);
+    text(48, 241, FArtName, rgb565::kYellow);
+    text(295, 241, FArtName, rgb565::kYellow);
   }
 }
 
@@ -490,4 +486,8 @@ void TOzm_MainWugon::Draw(Twb_MenuHandler& handler) {
 void EndSelfMadeArtForBattle() {
   if (TOzm_MainWugon* w = wb_MainWugon; w && !w->WaitsForChallenge()) w->Close();
   if (wb_LightForm) wb_LightForm->CancelClick();
+}
+
+void SendWugon(int sub, const std::string& data) {
+  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
 }

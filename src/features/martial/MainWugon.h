@@ -101,3 +101,6 @@ inline TOzm_MainWugon* wb_MainWugon = nullptr;
 // A battle begins: a creation window closes, unless it waits hidden for the
 // self-challenge that this battle is; a light-effect choice is cancelled.
 void EndSelfMadeArtForBattle();
+
+// A martial-art request (sub-code and body) through the request sender; nothing outside a session.
+void SendWugon(int sub, const std::string& data = std::string());

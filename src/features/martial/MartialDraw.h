@@ -11,6 +11,9 @@ namespace martial_draw {
 
 constexpr int kLargeFont = 2;
 
+// The list of the two practice windows: rows from 80, 21 apart, 16 high.
+constexpr int32_t kDrillRowTop = 80, kDrillRowStep = 21, kDrillRowHeight = 16;
+
 inline void Text(int32_t x, int32_t y, const std::string& text, int32_t wrap, uint16_t back, uint16_t fore,
                  int font = 0) {
   WidgetPaint().DrawText(font, x, y, back == 0 ? 1 : 0, text, 20, wrap, back, fore, 0);

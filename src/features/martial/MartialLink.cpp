@@ -5,33 +5,33 @@
 #include "engine/util/NotBuilt.h"
 
 namespace {
-TMartialLink& LinkRef() {
+TMartialLink& MartialLinkRef() {
   static TMartialLink link;
   return link;
 }
 }  // namespace
 
-TMartialLink SetMartialLink(TMartialLink Link) { return std::exchange(LinkRef(), std::move(Link)); }
+TMartialLink SetMartialLink(TMartialLink Link) { return std::exchange(MartialLinkRef(), std::move(Link)); }
 
 bool MartialRestrictedServer() {
-  if (LinkRef().RestrictedServer) return LinkRef().RestrictedServer();
+  if (MartialLinkRef().RestrictedServer) return MartialLinkRef().RestrictedServer();
   NotBuilt("shell", "the restricted-server flag");
   return false;
 }
 
 bool MartialOnlineHoursSwitch() {
-  if (LinkRef().OnlineHoursSwitch) return LinkRef().OnlineHoursSwitch();
+  if (MartialLinkRef().OnlineHoursSwitch) return MartialLinkRef().OnlineHoursSwitch();
   NotBuilt("shell", "the online-hours switch");
   return false;
 }
 
 int32_t MartialOnlineHours() {
-  if (LinkRef().OnlineHours) return LinkRef().OnlineHours();
+  if (MartialLinkRef().OnlineHours) return MartialLinkRef().OnlineHours();
   NotBuilt("shell", "the online hours");
   return 0;
 }
 
 void MartialSendPractice(int32_t Art, int32_t Kind) {
-  if (LinkRef().SendPractice) return LinkRef().SendPractice(Art, Kind);
+  if (MartialLinkRef().SendPractice) return MartialLinkRef().SendPractice(Art, Kind);
   NotBuilt("shell", "the practice request");
 }

@@ -1,5 +1,6 @@
 #include "features/martial/Qor_OkCancelForm.h"
 
+#include "engine/pictures/Rgb565.h"
 #include "features/mall/Qor_Laba.h"
 #include "hud/ControlForm.h"
 #include "hud/InfoForm.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kDarkGrey = 0x0841, kBlue = 0x001F, kGreen = 0x07E0;
 // The cursor of the unique-skill training and the screen slot it is loaded into.
 constexpr int32_t kTrainingCursor = 102;
 
@@ -132,17 +132,17 @@ void Tqor_OkCancelForm::Paint() {
   p.DrawPictureRect(Picture, Left, Top, TRect{0, 0, Width, Height - 190}, true);
   p.DrawPictureRect(Picture, Left, Top + 50, TRect{0, Height - 80, Width, Height}, true);
   switch (FMode) {
-    case 0: p.DrawText(0, Left + 26, Top + 25, 1, SkillQuestion(FValue), 20, 200, 0, kDarkGrey, 0); break;
+    case 0: p.DrawText(0, Left + 26, Top + 25, 1, SkillQuestion(FValue), 20, 200, 0, rgb565::kDarkGrey, 0); break;
     case 1: {
       // The line under the mouse in blue on green.
       const int32_t hover = wb_MenuHandler ? CompanionLineAt(wb_MenuHandler->MouseX, wb_MenuHandler->MouseY) : -1;
       for (int32_t line = 0; line < 2; ++line)
-        p.DrawText(0, Left + 26, Top + 25 + 20 * line, 1, CompanionLine(line), 20, 200, line == hover ? kGreen : 0,
-                   line == hover ? kBlue : kDarkGrey, 0);
+        p.DrawText(0, Left + 26, Top + 25 + 20 * line, 1, CompanionLine(line), 20, 200, line == hover ? rgb565::kGreen : 0,
+                   line == hover ? rgb565::kBlue : rgb565::kDarkGrey, 0);
       break;
     }
     case 2:
-      p.DrawText(0, Left + 26, Top + 25, 1, "赌大小输了将没收奖励！是否愿意「赌大小」？", 20, 200, 0, kDarkGrey, 0);
+      p.DrawText(0, Left + 26, Top + 25, 1, "赌大小输了将没收奖励！是否愿意「赌大小」？", 20, 200, 0, rgb565::kDarkGrey, 0);
       break;
     default: break;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/martial/DrillWugon.h"
@@ -21,9 +22,7 @@ namespace {
 
 using martial_draw::Text;
 
-constexpr uint16_t kBlue = 0x001F, kRed = 0xF800, kYellow = 0xFFE0, kOrange = 0xFC00, kDarkGrey = 0x0841;
-constexpr uint16_t kWhite = 0xFFFF, kGreen = 0x07E0;
-constexpr int32_t kRowTop = 70, kRowStep = 20, kRowHeight = 16;
+constexpr int32_t kTurnRowTop = 70, kTurnRowStep = 20, kTurnRowHeight = 16;
 
 struct TArtEntry {
   uint16_t Art;
@@ -153,8 +152,8 @@ int32_t TQor_ThreeTurnRoleWugon::RowAt(size_t Column, int X, int Y) const {
   const TColumn& c = kColumnsOf[Column];
   if (X < Left + c.Left || X > Left + c.Right) return -1;
   for (size_t i = 0; i < FArts[Column].size(); ++i) {
-    const int32_t top = Top + kRowTop + kRowStep * static_cast<int32_t>(i);
-    if (Y >= top && Y <= top + kRowHeight) return static_cast<int32_t>(i);
+    const int32_t top = Top + kTurnRowTop + kTurnRowStep * static_cast<int32_t>(i);
+    if (Y >= top && Y <= top + kTurnRowHeight) return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -182,24 +181,24 @@ void TQor_ThreeTurnRoleWugon::Paint() {
   const int32_t L = Left, T = Top, H = Height;
   p.DrawPictureRect(Picture, L, T, TRect{0, 0, Width - 200, H}, true);
   p.DrawPictureRect(Picture, L + 400, T, TRect{300, 0, 550, H}, true);
-  Text(L + 230, T + 12, "领悟武功设定", 250, 0, kOrange, martial_draw::kLargeFont);
+  Text(L + 230, T + 12, "领悟武功设定", 250, 0, rgb565::kOrange, martial_draw::kLargeFont);
   for (const TColumn& c : kColumnsOf) {
-    Text(L + c.HeadingX, T + 50, c.Heading, 200, 0, kDarkGrey);
-    Text(L + c.CapX, T + 50, c.CapText, 200, 0, kRed);
+    Text(L + c.HeadingX, T + 50, c.Heading, 200, 0, rgb565::kDarkGrey);
+    Text(L + c.CapX, T + 50, c.CapText, 200, 0, rgb565::kRed);
   }
-  Text(280, 420, "＊ 三种类型武功,请各选一套设定为「自动修习」", 704, kGreen, kWhite);
+  Text(280, 420, "＊ 三种类型武功,请各选一套设定为「自动修习」", 704, rgb565::kGreen, rgb565::kWhite);
   for (size_t c = 0; c < kColumns; ++c) {
     const TColumn& col = kColumnsOf[c];
     const int32_t hovered = RowAt(c, FMouseX, FMouseY);
     for (size_t i = 0; i < FArts[c].size(); ++i) {
-      const int32_t y = T + kRowTop + kRowStep * static_cast<int32_t>(i);
+      const int32_t y = T + kTurnRowTop + kTurnRowStep * static_cast<int32_t>(i);
       const std::string level = std::to_string(FLevels[c][i]);
       const int32_t levelX = L + col.LevelRight - 8 * static_cast<int32_t>(level.size());
       const bool hover = hovered == static_cast<int32_t>(i);
       const bool capped = FLevels[c][i] >= col.Cap;
-      Text(L + col.Left, y, FNames[c][i], 192, hover ? kRed : uint16_t{0}, hover ? kYellow : kBlue);
-      Text(levelX, y, level, 40, hover ? kRed : uint16_t{0}, hover ? kYellow : capped ? kRed : kBlue);
-      if (FSelections[c] == i) Text(L + col.Left, y, FNames[c][i], 192, kRed, kYellow);
+      Text(L + col.Left, y, FNames[c][i], 192, hover ? rgb565::kRed : uint16_t{0}, hover ? rgb565::kYellow : rgb565::kBlue);
+      Text(levelX, y, level, 40, hover ? rgb565::kRed : uint16_t{0}, hover ? rgb565::kYellow : capped ? rgb565::kRed : rgb565::kBlue);
+      if (FSelections[c] == i) Text(L + col.Left, y, FNames[c][i], 192, rgb565::kRed, rgb565::kYellow);
     }
   }
 }

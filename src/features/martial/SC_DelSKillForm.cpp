@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "features/martial/KFManager.h"
 #include "items/CommandLink.h"
 #include "net/requests/MsgSender.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr uint16_t kWhite = 0xFFFF, kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kBoxColour = 0x31E0;
+constexpr uint16_t kBoxColour = 0x31E0;
 constexpr uint32_t kForgetSkillsConfirm = 3;
 constexpr size_t kAdvancedRecords = 16;
 
@@ -111,8 +112,8 @@ void TSC_DelSkillListBox::Draw(Twb_MenuHandler& handler) {
     if (row < 0 || row >= FCount) break;
     const std::string& text = FRows[static_cast<size_t>(row)];
     const bool hover = hovered == i;
-    p.DrawText(0, o.X + 30, o.Y + 10 + 15 * i, hover ? 0 : 1, text, FLineHeight, Width, hover ? kRed : uint16_t{0},
-               hover ? kGreen : kWhite, 0);
+    p.DrawText(0, o.X + 30, o.Y + 10 + 15 * i, hover ? 0 : 1, text, FLineHeight, Width, hover ? rgb565::kRed : uint16_t{0},
+               hover ? rgb565::kGreen : rgb565::kWhite, 0);
     const bool ticked = row < kRowLimit && FTicked[static_cast<size_t>(row)] != 0;
     p.DrawPictureRect(FTickPicture, o.X + 2, o.Y + 12 + 15 * i, ticked ? TRect{11, 0, 23, 12} : TRect{0, 0, 11, 12},
                       true);
@@ -404,13 +405,13 @@ void Twix_PickSkillPtForm::Draw(Twb_MenuHandler& handler) {
   FMouseX = handler.MouseX, FMouseY = handler.MouseY;
   Twb_Form::Draw(handler);
   IWidgetPaint& p = WidgetPaint();
-  p.DrawText(0, Left + 21, Top + 20, 1, "请选择想删除级数", 20, 192, 0, kBlue, 0);
+  p.DrawText(0, Left + 21, Top + 20, 1, "请选择想删除级数", 20, 192, 0, rgb565::kBlue, 0);
   const int32_t hovered = OptionAt(FMouseX, FMouseY);
   for (int32_t i = 0; i < kOptions; ++i) {
     const std::string text = OptionText(i);
     const auto n = static_cast<int32_t>(text.size());
     const int32_t x = i < 5 ? Left + 10 : Left + 90;
-    p.DrawText(0, x, Top + 45 + 20 * (i % 5), 1, text, 20, i < 5 ? 10 * n : 12 * n, 0, hovered == i ? kRed : kBlue,
+    p.DrawText(0, x, Top + 45 + 20 * (i % 5), 1, text, 20, i < 5 ? 10 * n : 12 * n, 0, hovered == i ? rgb565::kRed : rgb565::kBlue,
                0);
   }
 }

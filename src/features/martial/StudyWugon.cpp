@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "engine/util/WireBytes.h"
 #include "engine/tables/NpcTable.h"
 #include "features/martial/KFManager.h"
@@ -30,23 +32,17 @@
 namespace {
 
 constexpr int32_t kFirstBasic = 8001, kLastBasic = 8015;
-constexpr int32_t kRowTop = 180, kRowStep = 21;
+constexpr int32_t kStudyRowTop = 180, kStudyRowStep = 21;
 constexpr int32_t kTeachThumbX = 308, kOwnThumbX = 642, kTrackBottom = 325;
 constexpr uint32_t kStepGapMs = 500, kCloseWaitMs = 5'000, kTimedStepMs = 60'000, kQuickLimitMs = 480'000;
 constexpr int32_t kQuickMinimum = 1'000;
-constexpr uint16_t kYellow = 0xFFE0, kGreen = 0x07E0, kDark = 0x0841;
+constexpr uint16_t kDark = 0x0841;
 constexpr const char* kQuickRefusal = "在快速消点状态下 至少要1000点才能消";
 constexpr const char* kNoEnergy = "精不足无法学习";
 
-void Say(const std::string& text) { AddNotice(text, 0); }
-
 bool IsBasic(int32_t code) { return code >= kFirstBasic && code <= kLastBasic; }
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-int32_t SceneMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-Twb_CommandForm* Panel() { return wb_CommandForm; }
-bool QuickOn() { return Panel() && Panel()->FFastForget != 0; }
+bool QuickOn() { return wb_CommandForm && wb_CommandForm->FFastForget != 0; }
 
 std::string ArtName(int32_t code) { return wb_KFManager ? wb_KFManager->GetArtName(code, 0) : std::string(); }
 
@@ -85,11 +81,11 @@ using martial_draw::Text;
 }  // namespace
 
 void EndQuickPointSpending() {
-  if (Twb_CommandForm* panel = Panel()) {
+  if (Twb_CommandForm* panel = wb_CommandForm) {
     panel->FFastForget = 0;
     panel->FQuickPointRemoval = 0;
   }
-  Say("你的快速消点状态 已经结束了");
+  AddNotice("你的快速消点状态 已经结束了");
 }
 
 int32_t TOzm_StudyWugon::ExchangeCode(int32_t Code) {
@@ -134,7 +130,7 @@ TOzm_StudyWugon::TOzm_StudyWugon() {
   FOwnThumb = thumb(kOwnThumbX, &TOzm_StudyWugon::OwnThumbMoved, &TOzm_StudyWugon::PlaceOwnThumb);
   FLastRequestTime = wb_NowTime;
   if (const Twb_Man* own = OwnMan()) FOwnX = own->GetX(), FOwnY = own->GetY();
-  FOwnMap = SceneMap();
+  FOwnMap = CurrentMapNo();
 }
 
 TOzm_StudyWugon::~TOzm_StudyWugon() {
@@ -285,26 +281,26 @@ void TOzm_StudyWugon::Leave() {
 int32_t TOzm_StudyWugon::StepCost() const { return 20 - (wb_Role1 ? wb_Role1->FInsight : 0) / 2; }
 
 uint32_t TOzm_StudyWugon::PlayerTeacher() const {
-  const Twb_CommandForm* panel = Panel();
+  const Twb_CommandForm* panel = wb_CommandForm;
   return panel && panel->FMasterTarget != 0 ? static_cast<uint32_t>(panel->FMasterTarget) : FNpcNumber;
 }
 
 bool TOzm_StudyWugon::RefusedFreeSlot(int32_t Code, bool Known) const {
   if (Known || IsBasic(Code) || Code == kReadingCode || !wb_Role1 || HasFreeArtSlot(*wb_Role1)) return false;
-  Say("学习项目已满");
+  AddNotice("学习项目已满");
   return true;
 }
 
 bool TOzm_StudyWugon::RefusedCeiling(int32_t OwnIndex) const {
   const int64_t level = FOwnLevels[static_cast<size_t>(OwnIndex)];
   if (level >= FTeachCeilings[static_cast<size_t>(FTeachSelection)]) {
-    Say("学习的技能等级已达极限");
+    AddNotice("学习的技能等级已达极限");
     return true;
   }
   // The fourth power of a level above 215 passes 32 bits.
   const uint64_t need = static_cast<uint64_t>(level * level * level * level) / 300;
   if (wb_Role1 && wb_Role1->GetCombatExperience() < need) {
-    Say("实战经验不足");
+    AddNotice("实战经验不足");
     return true;
   }
   return false;
@@ -319,20 +315,20 @@ void TOzm_StudyWugon::SendStep(int32_t Code, int32_t Count, uint32_t Teacher) {
 
 void TOzm_StudyWugon::LearnSelected() {
   Twb_Form::DblClick();
-  if (QuickOn()) return Say(kQuickRefusal);
+  if (QuickOn()) return AddNotice(kQuickRefusal);
   if (MartialRestrictedServer() && FMode != 2) return;
   if (!FPressedInTeachArea) return;
   if (FigureLeft()) return Leave();
   if (!FTeachPicked || FTeachCodes.empty() || FTeachSelection < 0 || FTeachSelection >= FTeachCount) return;
   const int32_t code = FTeachCodes[static_cast<size_t>(FTeachSelection)];
-  if (const std::string why = Requirement(code); !why.empty()) return Say(why);
+  if (const std::string why = Requirement(code); !why.empty()) return AddNotice(why);
   const Twb_Role* role = wb_Role1;
   if (!role) return;
-  if (role->FLearnPoints == 0) return Say("没有学习点数不能学");
+  if (role->FLearnPoints == 0) return AddNotice("没有学习点数不能学");
   const int32_t own = OwnIndexOf(code);
-  if (own >= 0 && FMode == 2) return Say("已学到该武功");
+  if (own >= 0 && FMode == 2) return AddNotice("已学到该武功");
   if (RefusedFreeSlot(code, own >= 0)) return;
-  if (role->FEssence < StepCost() || role->FEssence < 2) return Say(kNoEnergy);
+  if (role->FEssence < StepCost() || role->FEssence < 2) return AddNotice(kNoEnergy);
   if (own >= 0 && RefusedCeiling(own)) return;
   if (wb_NowTime - FLastRequestTime <= kStepGapMs) return;
   const int32_t wire = ExchangeCode(code);
@@ -348,20 +344,20 @@ void TOzm_StudyWugon::LearnSelected() {
 void TOzm_StudyWugon::MouseDown(TShiftState, int X, int Y) {
   const int32_t rx = X - Left, ry = Y - Top;
   for (int32_t i = FTeachFirstRow; i < FTeachRowsShown; ++i)
-    if (Between(rx, 100, 296) && Between(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) {
+    if (Within(rx, 100, 296) && Within(ry, kStudyRowTop + kStudyRowStep * i, kStudyRowTop + 20 + kStudyRowStep * i)) {
       FTeachSelection = static_cast<int16_t>(FTeachTop + i);
       FTeachPicked = true, FOwnPicked = false;
     }
   for (int32_t i = FOwnFirstRow; i < FOwnRowsShown; ++i)
-    if (Between(rx, 414, 610) && Between(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) {
+    if (Within(rx, 414, 610) && Within(ry, kStudyRowTop + kStudyRowStep * i, kStudyRowTop + 20 + kStudyRowStep * i)) {
       FOwnSelection = static_cast<int16_t>(FOwnTop + i);
       FOwnPicked = true, FTeachPicked = false;
     }
-  if (Between(ry, kThumbTop, kTrackBottom)) {
+  if (Within(ry, kThumbTop, kTrackBottom)) {
     if (rx >= kTeachThumbX && rx < kTeachThumbX + 20) ry < FTeachThumb->Top ? TeachUp() : TeachDown();
     if (rx >= kOwnThumbX && rx < kOwnThumbX + 20) ry < FOwnThumb->Top ? OwnUp() : OwnDown();
   }
-  FPressedInTeachArea = Between(rx, 87, 300) && Between(ry, 154, 347);
+  FPressedInTeachArea = Within(rx, 87, 300) && Within(ry, 154, 347);
 }
 
 void TOzm_StudyWugon::RightMouseDown(TShiftState, int X, int Y) {
@@ -369,7 +365,7 @@ void TOzm_StudyWugon::RightMouseDown(TShiftState, int X, int Y) {
   if (FMode == 2) return;
   const int32_t rx = X - Left, ry = Y - Top;
   for (int32_t i = FTeachFirstRow; i < FTeachRowsShown; ++i) {
-    if (!Between(rx, 100, 312) || !Between(ry, kRowTop + kRowStep * i, kRowTop + 20 + kRowStep * i)) continue;
+    if (!Within(rx, 100, 312) || !Within(ry, kStudyRowTop + kStudyRowStep * i, kStudyRowTop + 20 + kStudyRowStep * i)) continue;
     FTeachSelection = static_cast<int16_t>(FTeachTop + i);
     FRepetitions = 0;
     const std::string& name = FTeachNames[static_cast<size_t>(FTeachSelection)];
@@ -389,18 +385,18 @@ void TOzm_StudyWugon::OnPointsEntered(bool Ok, int32_t Points) {
   if (!Ok || FTeachSelection < 0 || FTeachSelection >= FTeachCount || !wb_Role1) return;
   Twb_Role& role = *wb_Role1;
   const bool quick = QuickOn();
-  if (quick && Points < kQuickMinimum) return Say(kQuickRefusal);
+  if (quick && Points < kQuickMinimum) return AddNotice(kQuickRefusal);
   const int32_t code = FTeachCodes[static_cast<size_t>(FTeachSelection)];
   const std::string why = Requirement(code);
-  if (role.FLearnPoints < Points) return Say("学习点数不足");
-  if (!why.empty()) return Say(why);
+  if (role.FLearnPoints < Points) return AddNotice("学习点数不足");
+  if (!why.empty()) return AddNotice(why);
   FPointsEntered = Points;
-  const int32_t rate = Panel() ? Panel()->FFastForgetStep : 0;
+  const int32_t rate = wb_CommandForm ? wb_CommandForm->FFastForgetStep : 0;
   // A rate of 0 would divide by zero: the step then waits for nothing.
   FQuickDuration = rate > 0 ? Points / rate * 1000 : 0;
   const int32_t own = OwnIndexOf(code);
   if (RefusedFreeSlot(code, own >= 0)) return;
-  if (!quick && (role.FEssence < StepCost() || role.FEssence < 2)) return Say(kNoEnergy);
+  if (!quick && (role.FEssence < StepCost() || role.FEssence < 2)) return AddNotice(kNoEnergy);
   if (own >= 0 && RefusedCeiling(own)) return;
   if (!quick) {
     const int32_t cost = std::max(StepCost(), 2);
@@ -420,7 +416,7 @@ void TOzm_StudyWugon::OnPointsEntered(bool Ok, int32_t Points) {
   if (FMode == 1) {
     SendStep(static_cast<uint16_t>(FPendingCode), FRepetitions, PlayerTeacher());
   } else if (MartialRestrictedServer()) {
-    if (role.FEssence < 200) return Say(kNoEnergy);
+    if (role.FEssence < 200) return AddNotice(kNoEnergy);
     FTimedStart = wb_NowTime;
     if (wb_Cursor) {
       wb_Cursor->SetKind(11);
@@ -446,7 +442,7 @@ void TOzm_StudyWugon::CheckTimers() {
     FTimedStart = 0;
     FAnswerReceived = false;
   }
-  Twb_CommandForm* panel = Panel();
+  Twb_CommandForm* panel = wb_CommandForm;
   if (!panel) return;
   if (panel->FFastForget != 0 && panel->FFastForgetStart != 0 && wb_NowTime - panel->FFastForgetStart > kQuickLimitMs) {
     EndQuickPointSpending();
@@ -518,7 +514,7 @@ void TOzm_StudyWugon::Close() {
   FOwnRowsShown = FTeachRowsShown = 0;
   if (wb_StudyWugon == this) wb_StudyWugon = nullptr;
   if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 1);
-  if (Twb_CommandForm* panel = Panel()) panel->FLearnFromMaster = 0, panel->FTrainLearnMode = 0;
+  if (Twb_CommandForm* panel = wb_CommandForm) panel->FLearnFromMaster = 0, panel->FTrainLearnMode = 0;
   DismissForm(this);
 }
 
@@ -526,7 +522,7 @@ void TOzm_StudyWugon::Close() {
 
 void TOzm_StudyWugon::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
-  if (FigureLeft() || SceneMap() != FOwnMap) {
+  if (FigureLeft() || CurrentMapNo() != FOwnMap) {
     FAnswerReceived = true;
     Leave();
     return;
@@ -557,16 +553,16 @@ void TOzm_StudyWugon::Paint() {
   }
   Text(Left + 157, Top + 70, FSectName, 85, 0, kDark);
   Text(Left + 342, Top + 70, FTeacherName, 87, 0, kDark);
-  Text(Left + 250, Top + 155, "等级", 190, 0, kYellow);
-  Text(Left + 493, Top + 155, "等级", 190, 0, kYellow);
-  Text(Left + 581, Top + 155, "熟练度", 190, 0, kYellow);
+  Text(Left + 250, Top + 155, "等级", 190, 0, rgb565::kYellow);
+  Text(Left + 493, Top + 155, "等级", 190, 0, rgb565::kYellow);
+  Text(Left + 581, Top + 155, "熟练度", 190, 0, rgb565::kYellow);
   using martial_draw::DrawRows;
-  DrawRows({kRowTop, kRowStep, 92, 278, 20, kGreen}, FTeachFirstRow, FTeachRowsShown, FTeachTop, FTeachCount,
+  DrawRows({kStudyRowTop, kStudyRowStep, 92, 278, 20, rgb565::kGreen}, FTeachFirstRow, FTeachRowsShown, FTeachTop, FTeachCount,
            FTeachSelection, FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t b, uint16_t f) {
              Text(Left + 92, Top + y, FTeachNames[e], 192, b, f);
              RightNumber(Left + 280, Top + y, FTeachCeilings[e], 190, b, f);
            });
-  DrawRows({kRowTop, kRowStep, 406, 605, 20, kGreen}, FOwnFirstRow, FOwnRowsShown, FOwnTop, FOwnCount, FOwnSelection,
+  DrawRows({kStudyRowTop, kStudyRowStep, 406, 605, 20, rgb565::kGreen}, FOwnFirstRow, FOwnRowsShown, FOwnTop, FOwnCount, FOwnSelection,
            FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t b, uint16_t f) {
              Text(Left + 374, Top + y, FOwnNames[e], 192, b, f);
              RightNumber(Left + 524, Top + y, FOwnLevels[e], 190, b, f);

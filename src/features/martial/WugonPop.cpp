@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollButton.h"
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr uint16_t kBlue = 31, kGreen = 0x07E0, kRed = 0xF800;
-constexpr int32_t kRowTop = 22, kRowStep = 20;
+constexpr int32_t kPopRowTop = 22, kPopRowStep = 20;
 }  // namespace
 
 TOzm_WugonPop::TOzm_WugonPop(uint8_t OwnerKind) : FOwnerKind(OwnerKind == 2 ? 2 : 1) {
@@ -32,7 +32,7 @@ void TOzm_WugonPop::CreateScroller() {
 
 int32_t TOzm_WugonPop::RowAt(int x, int y) const {
   for (int32_t k = 0; k < VisibleRows; ++k) {
-    const int32_t top = Top + kRowTop + kRowStep * k;
+    const int32_t top = Top + kPopRowTop + kPopRowStep * k;
     if (x >= Left + 5 && x <= Left + 132 && y >= top && y <= top + 16) return k;
   }
   return -1;
@@ -51,11 +51,11 @@ void TOzm_WugonPop::Draw(Twb_MenuHandler& handler) {
   for (int32_t k = 0; k < VisibleRows; ++k) {
     const auto row = static_cast<size_t>(TopRow + k);
     if (row >= FRows.size()) break;
-    const int32_t y = Top + kRowTop + kRowStep * k;
+    const int32_t y = Top + kPopRowTop + kPopRowStep * k;
     const bool over = k == hover;
-    p.DrawText(0, Left + 5, y, over ? 0 : 1, FRows[row], 15, 200, over ? kRed : 0, over ? kGreen : kBlue, 0);
+    p.DrawText(0, Left + 5, y, over ? 0 : 1, FRows[row], 15, 200, over ? rgb565::kRed : 0, over ? rgb565::kGreen : rgb565::kBlue, 0);
     if (FOwnerKind == 1 && row < FLevels.size())
-      p.DrawText(0, Left + 141, y, 1, std::to_string(FLevels[row]), 15, 128, 0, FLevels[row] < 60 ? kRed : kBlue, 0);
+      p.DrawText(0, Left + 141, y, 1, std::to_string(FLevels[row]), 15, 128, 0, FLevels[row] < 60 ? rgb565::kRed : rgb565::kBlue, 0);
   }
   TPoint at;
   if (MouseInside(handler, at)) handler.Hover = this;

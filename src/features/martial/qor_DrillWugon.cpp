@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
@@ -28,18 +29,12 @@ namespace {
 using martial_draw::RightNumber;
 using martial_draw::Text;
 
-constexpr int32_t kRowTop = 80, kRowStep = 21, kRowHeight = 16;
-constexpr uint8_t kBattleScene = 2;
-constexpr int16_t kComaLimit = 30;
-constexpr size_t kComaStatus = 9;
 constexpr int32_t kPlainLength = 16;
-constexpr uint16_t kWhite = 0xFFFF, kYellow = 0xFFE0, kGreen = 0x07E0, kCyan = 0x07FF,
-                   kBlue = 0x001F, kDarkGreen = 0x0540;
 
-struct TRange {
+struct TArtRange {
   uint16_t Low, High;
 };
-constexpr TRange kCastrationBarred[] = {
+constexpr TArtRange kCastrationBarred[] = {
     {1001, 1002}, {1008, 1008}, {1011, 1011}, {1014, 1014}, {1017, 1019}, {1027, 1029}, {1033, 1033},
     {1040, 1040}, {1046, 1046}, {1101, 1102}, {1107, 1107}, {1110, 1110}, {1112, 1112}, {1114, 1114},
     {1121, 1121}, {1201, 1201}, {1504, 1504}, {1520, 1520}, {1702, 1702}, {2202, 2202}, {2206, 2206},
@@ -60,13 +55,11 @@ bool Admits(uint8_t kind, uint16_t art) {
   return true;
 }
 
-void Say(const char* text) { AddNotice(text, 0); }
-
 }  // namespace
 
 bool IsCastrationBarredArt(uint16_t Art) {
   return std::any_of(std::begin(kCastrationBarred), std::end(kCastrationBarred),
-                     [Art](const TRange& r) { return Art >= r.Low && Art <= r.High; });
+                     [Art](const TArtRange& r) { return Art >= r.Low && Art <= r.High; });
 }
 
 const std::array<Tqor_DrillWugon::TKindRow, Tqor_DrillWugon::kKinds> Tqor_DrillWugon::kKindRows = {{
@@ -174,13 +167,13 @@ void Tqor_DrillWugon::UndoAllot(int32_t Row) {
 
 void Tqor_DrillWugon::MouseDown(TShiftState, int X, int Y) {
   FSelected = -1;
-  if (wb_SceneState && wb_SceneState->FSceneKind == kBattleScene) return Say("战斗中不得执行本指令");
+  if (wb_SceneState && wb_SceneState->FSceneKind == kBattleScene) return AddNotice("战斗中不得执行本指令");
   const Twb_Role* role = wb_Role1;
   if (!role) return;
-  if (role->FStatus[kComaStatus] > kComaLimit) return Say("昏迷中......");
+  if (role->FStatus[Twb_Role::kFaintStatus] > kPracticeFaintLimit) return AddNotice("昏迷中......");
   const int32_t rx = X - Left, ry = Y - Top;
   for (int32_t r = 0; r < FVisibleRows && FSelected < 0; ++r)
-    if (rx >= 10 && rx <= 282 && ry >= kRowTop + kRowStep * r && ry <= kRowTop + kRowHeight + kRowStep * r)
+    if (rx >= 10 && rx <= 282 && ry >= martial_draw::kDrillRowTop + martial_draw::kDrillRowStep * r && ry <= martial_draw::kDrillRowTop + martial_draw::kDrillRowHeight + martial_draw::kDrillRowStep * r)
       FSelected = r + FOffset;
   if (FSelected < 0 || FSelected >= FCount) {
     FSelected = -1;
@@ -188,13 +181,13 @@ void Tqor_DrillWugon::MouseDown(TShiftState, int X, int Y) {
   }
   const auto row = static_cast<size_t>(FSelected);
   const uint16_t art = FArts[row];
-  if (role->FCastrated == 1 && IsCastrationBarredArt(art)) return Say("自宫者不能再自修此武功");
+  if (role->FCastrated == 1 && IsCastrationBarredArt(art)) return AddNotice("自宫者不能再自修此武功");
   FMaxInput = 0;
   UndoAllot(FSelected);
-  if (FRemaining <= 0) return Say("已无剩余点数！");
+  if (FRemaining <= 0) return AddNotice("已无剩余点数！");
   bool last = false;
   const int32_t cap = LookupCap(art, FLevels[row], last);
-  if (cap < 0) return Say("该武功等级已达上限..");
+  if (cap < 0) return AddNotice("该武功等级已达上限..");
   FMaxInput = FRemaining;
   if (last && TSC_KFManager::GetOwnArtLevel(art) >= 190) {
     const int64_t room = int64_t{cap} - int64_t{FValues[row]};
@@ -214,7 +207,7 @@ void Tqor_DrillWugon::MouseDown(TShiftState, int X, int Y) {
 void Tqor_DrillWugon::OnNumberEntered(bool Ok, int32_t Number) {
   if (wb_TextInputForm) wb_TextInputForm->Editor->SetMaxLength(kPlainLength);
   if (Number < 1 || Number > FMaxInput) {
-    Say("请输入正确数量");
+    AddNotice("请输入正确数量");
     UndoAllot(FSelected);
     Ok = false;
   }
@@ -246,10 +239,10 @@ void Tqor_DrillWugon::OnConfirm(bool Ok, const std::string& Request) {
   SetVisible(true);
   if (!Ok) return;
   if (wb_FightState) {
-    Say("战斗中不能使用");
+    AddNotice("战斗中不能使用");
     return Close();
   }
-  Say(kKindRows[FKind].Notice);
+  AddNotice(kKindRows[FKind].Notice);
   if (wb_Commute) wb_Commute->SendMsg(Request);
   Close();
 }
@@ -283,22 +276,22 @@ void Tqor_DrillWugon::Paint() {
   p.DrawPictureRect(Picture, L + W - 10, T, TRect{W - 100, 0, W, H}, true);
   p.DrawPictureRect(FTrackPicture, L + 353, T + 85, TRect{0, 0, 10, 40}, true);
   p.DrawPictureRect(FTrackPicture, L + 353, T + 125, TRect{0, 150, 10, 296}, true);
-  Text(L + 170, T + 50, "等级/熟练度", 96, 0, kYellow);
-  Text(L + 10, T + 50, "武功名称", 176, 0, kYellow);
-  Text(L + 290, T + 50, "已分配/点", 176, 0, kYellow);
-  Text(L + 245, T + 30, "剩余点数:" + std::to_string(FRemaining), 200, 0, kGreen);
+  Text(L + 170, T + 50, "等级/熟练度", 96, 0, rgb565::kYellow);
+  Text(L + 10, T + 50, "武功名称", 176, 0, rgb565::kYellow);
+  Text(L + 290, T + 50, "已分配/点", 176, 0, rgb565::kYellow);
+  Text(L + 245, T + 30, "剩余点数:" + std::to_string(FRemaining), 200, 0, rgb565::kGreen);
   const bool wide = FKind >= 8;
-  Text(L + (wide ? 23 : 135), T + 15, kKindRows[FKind].Title, wide ? 240 : 128, 0, kCyan, martial_draw::kLargeFont);
+  Text(L + (wide ? 23 : 135), T + 15, kKindRows[FKind].Title, wide ? 240 : 128, 0, rgb565::kCyan, martial_draw::kLargeFont);
   Text(L + 10, T + 270,
-       FKind == 0 ? "※请选择要将武技值增加到那一套武功" : "※请选择要将「熟练度」增加到那一套武功", 300, kDarkGreen,
-       kWhite);
-  martial_draw::DrawRows({kRowTop, kRowStep, 10, 282, kRowHeight, kYellow}, 0, FVisibleRows, FOffset, FCount, FSelected,
+       FKind == 0 ? "※请选择要将武技值增加到那一套武功" : "※请选择要将「熟练度」增加到那一套武功", 300, rgb565::kDarkGreen,
+       rgb565::kWhite);
+  martial_draw::DrawRows({martial_draw::kDrillRowTop, martial_draw::kDrillRowStep, 10, 282, martial_draw::kDrillRowHeight, rgb565::kYellow}, 0, FVisibleRows, FOffset, FCount, FSelected,
                          FMouseX, FMouseY, [&](size_t e, int32_t y, uint16_t back, uint16_t fore) {
                            Text(L + 10, T + y, FNames[e], 192, back, fore);
                            RightNumber(L + 194, T + y, FLevels[e], 40, back, fore);
                            RightNumber(L + 282, T + y, FValues[e], 88, back, fore);
                            if (e < kSlots && FAllot[e].Points != 0)
-                             RightNumber(L + 342, T + y, FAllot[e].Points, 88, kBlue, kWhite);
+                             RightNumber(L + 342, T + y, FAllot[e].Points, 88, rgb565::kBlue, rgb565::kWhite);
                          });
   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
 }

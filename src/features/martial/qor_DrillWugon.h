@@ -11,6 +11,9 @@
 
 #include "ui/Form.h"
 
+// A role fainter than this does not practise.
+inline constexpr int16_t kPracticeFaintLimit = 30;
+
 class Twb_Button;
 class Twb_CloseButton;
 class Twb_ScrollButton;

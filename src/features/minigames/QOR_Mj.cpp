@@ -23,7 +23,7 @@ size_t CountIn(const std::vector<std::string>& list, const std::string& t) {
 
 // Layout of the table on the 800 x 600 screen.
 constexpr int kTileW = 26, kTileH = 36;
-constexpr int kLineH = 18;
+constexpr int kMahjongLineH = 18;
 
 }  // namespace
 
@@ -253,9 +253,9 @@ void TQOR_Mj::Draw() {
   for (size_t i = 0; i < FOwnHand.size(); ++i) {
     const int x = kHandLeft + static_cast<int>(i) * kTileW;
     ScreenDrawPicture(tile, x, kHandTop);
-    ScreenDrawText(x + 4, kHandTop + 10, FOwnHand[i], kLineH, kTileW, 0, 0, 1);
+    ScreenDrawText(x + 4, kHandTop + 10, FOwnHand[i], kMahjongLineH, kTileW, 0, 0, 1);
   }
   for (size_t i = 1; i < FView.size(); ++i)
-    ScreenDrawText(kHandLeft, 40 + static_cast<int>(i) * (kLineH + 6), FView[i], kLineH, 560, 0, 0xFFFF, 1);
-  ScreenDrawText(kHandLeft, 16, FScoreText, kLineH, 560, 0, 0xFFE0, 1);
+    ScreenDrawText(kHandLeft, 40 + static_cast<int>(i) * (kMahjongLineH + 6), FView[i], kMahjongLineH, 560, 0, 0xFFFF, 1);
+  ScreenDrawText(kHandLeft, 16, FScoreText, kMahjongLineH, 560, 0, 0xFFE0, 1);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLineH = 18;
+constexpr int kTableLineH = 18;
 
 void DrawChess(Twix_ChessMan& g) {
   ScreenDrawPicture(WidgetPaint().PictureNo("chess_board"), g.PointAt(1).X - 4, g.PointAt(1).Y - 4);
@@ -19,9 +19,9 @@ void DrawChess(Twix_ChessMan& g) {
     const Twix_ChessMan::TPiece& pc = g.PieceOf(m);
     if (pc.Captured || pc.Point == 0) continue;
     ScreenDrawPicture(piece, pc.X, pc.Y);
-    ScreenDrawText(pc.X + 10, pc.Y + 14, std::to_string(m), kLineH, 24, 0, pc.LastMoved ? 0xF800 : 0, 1);
+    ScreenDrawText(pc.X + 10, pc.Y + 14, std::to_string(m), kTableLineH, 24, 0, pc.LastMoved ? 0xF800 : 0, 1);
   }
-  ScreenDrawText(20, 20, g.FClockText, kLineH, 140, 0, 0xFFFF, 1);
+  ScreenDrawText(20, 20, g.FClockText, kTableLineH, 140, 0, 0xFFFF, 1);
 }
 
 void DrawStones(TB_StoneGame& g) {
@@ -34,7 +34,7 @@ void DrawStones(TB_StoneGame& g) {
       if (s == 1 || s == 2) ScreenDrawPicture(stones[s - 1], kLeft + x * kStep - 12, kTop + y * kStep - 12);
     }
   for (int p = 0; p < 2; ++p)
-    ScreenDrawText(20, 20 + p * (kLineH + 4), std::to_string(g.FClockSeconds[p]) + "秒", kLineH, 140, 0, 0xFFFF, 1);
+    ScreenDrawText(20, 20 + p * (kTableLineH + 4), std::to_string(g.FClockSeconds[p]) + "秒", kTableLineH, 140, 0, 0xFFFF, 1);
 }
 
 void DrawOf(Twix_ChessMan& g) { DrawChess(g); }

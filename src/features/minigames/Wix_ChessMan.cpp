@@ -2,7 +2,7 @@
 
 namespace {
 // The board's top-left point and the spacing of its lines, in pixels.
-constexpr int32_t kBoardLeft = 200, kBoardTop = 6, kStep = 41;
+constexpr int32_t kBoardLeft = 200, kBoardTop = 6, kCellStep = 41;
 // A piece's picture is 43 x 47 pixels from its position.
 constexpr int32_t kPieceW = 43, kPieceH = 47;
 }  // namespace
@@ -11,8 +11,8 @@ Twix_ChessMan::Twix_ChessMan() {
   // Points run along rows of nine, ten rows.
   for (uint8_t p = 1; p <= kPoints; ++p) {
     TPoint& pt = PointAt(p);
-    pt.X = kBoardLeft + ((p - 1) % 9) * kStep;
-    pt.Y = kBoardTop + ((p - 1) / 9) * kStep;
+    pt.X = kBoardLeft + ((p - 1) % 9) * kCellStep;
+    pt.Y = kBoardTop + ((p - 1) / 9) * kCellStep;
   }
   for (TPiece& pc : FPieces) {
     pc.X = -100;

@@ -41,10 +41,6 @@ std::string Le32(int32_t V) {
 
 bool Inside(const TRect& R, int32_t X, int32_t Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
 
-void Say(const std::string& Text) {
-  AddNotice(Text, 0);
-}
-
 }  // namespace
 
 // ---- The placed-object table's grilling rule ----
@@ -56,7 +52,7 @@ bool TOzm_ItemNpcManager::IsGrillable(uint16_t Item) {
 
 void TOzm_ItemNpcManager::RequestGrill(int32_t CampfireId, uint16_t Item, uint16_t Value, uint8_t Tag) {
   if (!IsGrillable(Item)) {
-    Say("此物品不能烤");
+    AddNotice("此物品不能烤");
     return;
   }
   if (wb_MsgSender)
@@ -305,7 +301,7 @@ void TOzm_Barbecue::MouseDown(TShiftState, int x, int y) {
   const ItemRecord& rec = GetItemRecord(item);
   const Twb_Role* role = wb_Role1;
   if (role && role->GetLoad() + rec.Weight > role->GetMaxLoad()) {
-    Say("负重不足");
+    AddNotice("负重不足");
     return;
   }
   if (IsBagSection3Kind(rec.Kind) && wb_MsgSender)

@@ -25,10 +25,6 @@
 
 namespace {
 
-Twb_Player* KnownPlayer(int32_t id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-}
-
 constexpr uint16_t kBackpack = 58205;
 
 const std::array<const char*, 18> kErrandTexts = {
@@ -41,18 +37,9 @@ const std::array<const char*, 18> kErrandTexts = {
 const std::array<const char*, 6> kJobSkillNames = {"贩卖物品技能", "购买物品技能", "寄放物品技能",
                                                    "修复物品技能", "送东西技能",   "寻人技能"};
 
-void Say(const std::string& text, uint8_t colour) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, colour);
-}
-
 Tcs_Pet* OwnPet() {
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own ? own->FPet.get() : nullptr;
-}
-
-std::string PlayerName(int32_t id) {
-  const Twb_Player* p = KnownPlayer(id);
-  return p ? p->GetName() : std::string();
 }
 
 int32_t Weight(uint16_t item) { return GetItemRecordIndex(item) ? GetItemRecord(item).Weight : 0; }
@@ -76,7 +63,7 @@ void OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
 }
 
 void OnPetItemStored(TSessionContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return Say("将物品放于宠物身上失败", 2);
+  if (r.AtEnd()) return note_form::Notice("将物品放于宠物身上失败", 2);
   Twb_Role* role = wb_Role1;
   // What waited for this answer goes back to the bag first.
   TPetsState* pets = PetsState();
@@ -92,11 +79,11 @@ void OnPetItemStored(TSessionContext&, TPayloadReader& r) {
     if (role) role->RemoveBagItem(e.Item, e.Value, 0, e.Tag);
     wb_PetItems.Add(e);
   }
-  Say("已成功将物品放于宠物身上", 2);
+  note_form::Notice("已成功将物品放于宠物身上", 2);
 }
 
 void OnPetItemTaken(TSessionContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return Say("将宠物身上物品取回失败", 2);
+  if (r.AtEnd()) return note_form::Notice("将宠物身上物品取回失败", 2);
   Twb_Role* role = wb_Role1;
   TPetsState* pets = PetsState();
   const std::string waiting = pets ? std::exchange(pets->FTakeItems, std::string()) : std::string();
@@ -111,7 +98,7 @@ void OnPetItemTaken(TSessionContext&, TPayloadReader& r) {
     if (role) role->AddBagItem(e.Item, e.Value, 0, e.Tag);
     wb_PetItems.Remove(e);
   }
-  Say("已成功从宠物身上取回物品", 2);
+  note_form::Notice("已成功从宠物身上取回物品", 2);
 }
 
 // The own pet's errand ends, however its answer ends: the errand and outing marks
@@ -127,7 +114,7 @@ struct TErrandEnd {
 };
 
 void ErrandNotice(int text, uint8_t result) {
-  Say(kErrandTexts[static_cast<size_t>(text)], 2);
+  note_form::Notice(kErrandTexts[static_cast<size_t>(text)], 2);
   if (Tcs_Pet* pet = OwnPet()) pet->FErrandResult = result;
 }
 
@@ -170,7 +157,7 @@ void PersonFound(TPayloadReader& r) {
   const uint16_t map = r.U16("the map");
   int32_t x = r.I32("the x");
   int32_t y = r.I32("the y");
-  std::string text = "你的宠物已成功找到" + PlayerName(id);
+  std::string text = "你的宠物已成功找到" + KnownPlayerName(id);
   if (Overseas(map)) {
     text += "行踪  但此人正在海外 位置将不会显示于地图";
     x = y = -2000;
@@ -180,7 +167,7 @@ void PersonFound(TPayloadReader& r) {
     text += "行踪  位置将显示于地图(用绿点表示)";
   }
   wb_PetSearch = TPetSearchResult{wb_NowTime, map, x, y};
-  Say(text, 2);
+  note_form::Notice(text, 2);
   SetResult(1);
 }
 
@@ -194,7 +181,7 @@ void OnPetErrandResult(TSessionContext&, TPayloadReader& r) {
   if (kind == 6) {
     if (result == 1) return PersonFound(r);
     if (result == 2) return ErrandNotice(17, 0);
-    Say("你要找的人跟你同场景", 2);
+    note_form::Notice("你要找的人跟你同场景", 2);
     return SetResult(1);
   }
   if (result != 1) return ErrandNotice(base + 2, 0);
@@ -204,7 +191,7 @@ void OnPetErrandResult(TSessionContext&, TPayloadReader& r) {
       const int64_t gain = static_cast<int64_t>(money) - (wb_Role1 ? wb_Role1->GetPetMoney() : 0);
       if (wb_Role1) wb_Role1->SetPetMoney(money);
       while (!r.AtEnd()) wb_PetItems.Remove(ReadEntry(r));
-      Say(std::string(kErrandTexts[1]) + std::to_string(gain) + "元。", 2);
+      note_form::Notice(std::string(kErrandTexts[1]) + std::to_string(gain) + "元。", 2);
       return SetResult(1);
     }
     case 2:
@@ -246,12 +233,12 @@ void OnPetTrainingResult(TSessionContext&, TPayloadReader& r) {
     if (skill == 0) {
       std::string job;
       if (role) Twb_Role::GetPetSkillName(Twb_Role::WorkSkillOfSpecies(role->GetPetKind()), job);
-      Say(name + "已成功修练到" + job + "的职业技能", 0);
+      note_form::Notice(name + "已成功修练到" + job + "的职业技能", 0);
     } else if (skill <= kJobSkillNames.size()) {
-      Say(name + "已成功修练到" + kJobSkillNames[skill - 1u], 0);
+      note_form::Notice(name + "已成功修练到" + kJobSkillNames[skill - 1u], 0);
     }
   } else {
-    Say("Q宝修行失败", 0);
+    note_form::Notice("Q宝修行失败", 0);
   }
   if (Tcs_Pet* pet = OwnPet()) {
     pet->FTraining = 0;
@@ -270,11 +257,11 @@ void OnPetPlayerValue(TSessionContext&, TPayloadReader& r) {
   }
   const int32_t id = r.I32("the player");
   const uint8_t kind = r.U8("the kind");
-  std::string text = PlayerName(id);
+  std::string text = KnownPlayerName(id);
   if (kind == 1) text += "的Q宝托送东西给你";
   else if (kind == 2) text += "的Q宝已找到你的行踪";
-  Say(text, 0);
-  Say(text, 0);
+  note_form::Notice(text, 0);
+  note_form::Notice(text, 0);
 }
 
 }  // namespace

@@ -14,19 +14,6 @@
 
 namespace {
 
-Twb_Player* KnownPlayer(int32_t id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-}
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
-std::string PlayerName(int32_t id) {
-  const Twb_Player* p = KnownPlayer(id);
-  return p ? p->GetName() : std::string();
-}
-
 void OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
   if (!RoleOption(kOptionPetTrade)) return;
   const int32_t owner = r.I32("the owner");
@@ -51,7 +38,7 @@ void OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
   } else {
     window.OpenSide(2);
   }
-  window.SetPetOffer(offer, PlayerName(owner), PlayerName(other));
+  window.SetPetOffer(offer, KnownPlayerName(owner), KnownPlayerName(other));
 }
 
 void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
@@ -93,23 +80,23 @@ void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
         window->CancelTrade();
         window->CloseWindow();
       }
-      return Notice("交易取消");
+      return note_form::Notice("交易取消");
     case 1:
       if (id == Session.OwnId()) return;
       if (window) {
         window->FPartnerConfirmed = 1;
         window->Refresh();
       }
-      return Notice(PlayerName(id) + "已经确认交易");
+      return note_form::Notice(KnownPlayerName(id) + "已经确认交易");
     case 2:
       if (window) window->CancelTrade();
-      return Notice("Server取消交易");
+      return note_form::Notice("Server取消交易");
     case 3:
       if (!window) return;
       window->FPartnerConfirmed = 0;
       window->Refresh();
-      return Notice(PlayerName(id) + "已经取消交易");
-    case 4: return Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易");
+      return note_form::Notice(KnownPlayerName(id) + "已经取消交易");
+    case 4: return note_form::Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易");
     default: return;
   }
 }

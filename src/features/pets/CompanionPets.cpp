@@ -19,10 +19,6 @@
 
 namespace {
 
-void Say(const std::string& text, uint8_t colour) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, colour);
-}
-
 void Box(const std::string& text) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
 }
@@ -44,10 +40,10 @@ void OnPetBought(TSessionContext&, TPayloadReader& r) {
         }
       role->FMoney = money;
     }
-    Say(TakePetTradeEnd() ? "完成Q宝交易!" : "购买Q宝成功!", 2);
+    note_form::Notice(TakePetTradeEnd() ? "完成Q宝交易!" : "购买Q宝成功!", 2);
   } else if (result == 2) {
     if (role) role->FMoney = money;
-    Say(TakePetTradeEnd() ? "Q宝交易失败!" : "购买Q宝失败!", 1);
+    note_form::Notice(TakePetTradeEnd() ? "Q宝交易失败!" : "购买Q宝失败!", 1);
   }
 }
 
@@ -56,9 +52,9 @@ void OnPetRenamed(TSessionContext&, TPayloadReader& r) {
   const std::string field = r.Bytes(10, "the name");
   if (result == 1) {
     if (wb_Role1) wb_Role1->SetPetName(field.substr(0, field.find('\0')));
-    Say("更改Q宝名称成功!", 0);
+    note_form::Notice("更改Q宝名称成功!", 0);
   } else if (result == 2) {
-    Say("更改Q宝名称失败!", 0);
+    note_form::Notice("更改Q宝名称失败!", 0);
   }
 }
 
@@ -160,7 +156,7 @@ void OnPetCare(TSessionContext&, TPayloadReader& r) {
     case 26: text = "经过一夜的休息,精神饱满,活泼乱跳的"; break;
     default: return;
   }
-  Say(PetName() + text, 2);
+  note_form::Notice(PetName() + text, 2);
 }
 
 // What the pet does while the player works, by work kind (0 general, then wood
@@ -199,7 +195,7 @@ void OnPetState32(TSessionContext&, TPayloadReader& r) {
   const uint8_t event = r.U8("the event");
   if (kind >= kWorkTexts.size() || event >= kWorkTexts[kind].size()) return;
   const char* text = kWorkTexts[kind][event];
-  Say(PetName() + (text ? text : ""), 0);
+  note_form::Notice(PetName() + (text ? text : ""), 0);
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
-constexpr int32_t kLineHeight = 18;
+constexpr int32_t kPetLineHeight = 18;
 constexpr uint16_t kPanel = 0x2124, kTitleColour = 0xFFE0, kLineColour = 0xFFFF;
 }  // namespace
 
 Tcs_PetLinesForm::Tcs_PetLinesForm(const std::string& Title, int32_t X, int32_t Y, int32_t W) : FTitle(Title) {
-  SetBounds(X, Y, W, 40 + kLines * kLineHeight);
+  SetBounds(X, Y, W, 40 + kLines * kPetLineHeight);
   for (int i = 0; i < kLines; ++i) {
     auto* l = new Twb_FixedLabel(this);
-    l->SetBounds(12, 32 + i * kLineHeight, W - 24, 16);
+    l->SetBounds(12, 32 + i * kPetLineHeight, W - 24, 16);
     l->SetFontColor(kLineColour);
     l->SetVisible(true);
     FLineLabels[static_cast<size_t>(i)] = l;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/util/Ranges.h"
 #include "features/trade/Fep_ComChooseForm2.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -25,14 +26,12 @@ struct TToolClass {
   uint8_t Class;
 };
 
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-
 // The rows, group and default class of a crafting tool; null rows for a tool that
 // makes no equipment.
 TToolClass ClassOfTool(int32_t T) {
-  if (T == 41002 || In(T, 45236, 45238) || In(T, 45291, 45293) || In(T, 45343, 45345)) return {&kWeapons, 0, 11};
-  if (T == 45006 || In(T, 45230, 45232) || In(T, 45285, 45287) || In(T, 45337, 45339)) return {&kArmour, 1, 25};
-  if (In(T, 45245, 45247) || In(T, 45299, 45301) || In(T, 45351, 45353)) return {&kJewellery, 2, 23};
+  if (T == 41002 || Within(T, 45236, 45238) || Within(T, 45291, 45293) || Within(T, 45343, 45345)) return {&kWeapons, 0, 11};
+  if (T == 45006 || Within(T, 45230, 45232) || Within(T, 45285, 45287) || Within(T, 45337, 45339)) return {&kArmour, 1, 25};
+  if (Within(T, 45245, 45247) || Within(T, 45299, 45301) || Within(T, 45351, 45353)) return {&kJewellery, 2, 23};
   if (T == 45415 || T == 45435) return {&kArmour, 4, 107};
   if (T == 45417 || T == 45437) return {&kWeapons, 3, 101};
   if (T == 45420 || T == 45440) return {&kJewellery, 5, 112};

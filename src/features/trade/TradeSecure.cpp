@@ -20,14 +20,6 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
-Twb_Player* KnownPlayer(int32_t id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-}
-
 constexpr int kTradeSwitch = 67;
 
 // The player takes trades: the switch is on and no window that keeps the player busy
@@ -35,11 +27,6 @@ constexpr int kTradeSwitch = 67;
 bool TradeAccepted() {
   const bool on = RoleOption(kTradeSwitch) != 0;
   return on && !BusyWindowOpen() && !wb_DrillWugon;
-}
-
-std::string KnownName(int32_t id) {
-  const Twb_Player* p = KnownPlayer(id);
-  return p ? p->GetName() : std::string();
 }
 
 int32_t ReadId(TPayloadReader& r, const char* field) { return r.NonNegative32(field); }
@@ -64,15 +51,15 @@ void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
   if (TradeAccepted()) {
-    StartPlayerTradeHandle().Start(asker, asked, KnownName(asker), KnownName(asked));
+    StartPlayerTradeHandle().Start(asker, asked, KnownPlayerName(asker), KnownPlayerName(asked));
     CloseTradeWindow();
     return;
   }
   const int32_t own = stage.OwnId();
   if (asked == own) {
-    if (const Twb_Player* p = KnownPlayer(asker)) Notice(p->GetName() + "要求进行安全交易");
+    if (const Twb_Player* p = KnownPlayer(asker)) note_form::Notice(p->GetName() + "要求进行安全交易");
   }
-  if (asker == own) Notice("对方没空进行安全交易");
+  if (asker == own) note_form::Notice("对方没空进行安全交易");
 }
 
 void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
@@ -123,7 +110,7 @@ void OnSecureTradeDone(TSessionContext&, TPayloadReader&) {
   if (!TradeAccepted() || !trade) return;
   if (wb_Role1) trade->Complete(*wb_Role1);
   FreePlayerTradeHandle();
-  Notice("交易完成");
+  note_form::Notice("交易完成");
   CloseTradeWindow();
 }
 
@@ -134,7 +121,7 @@ void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
   switch (kind) {
     case 0: {
       (void)ReadId(r, "the player");
-      Notice("交易取消");
+      note_form::Notice("交易取消");
       if (trade) EndTrade(wb_Role1);
       Twb_OKCancelForm* box = wb_OKCancelForm;
       if (box && box->Visible && box->TagMode == 1 && box->IntTag == TSC_PlayerTradeHandle::kConfirmTag) box->Cancel();
@@ -143,7 +130,7 @@ void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
     case 1: {
       const int32_t id = ReadId(r, "the player");
       if (!trade || id == stage.OwnId()) return;
-      Notice("对方已经确认交易");
+      note_form::Notice("对方已经确认交易");
       trade->FPartnerConfirmed = true;
       return;
     }
@@ -151,11 +138,11 @@ void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
       (void)ReadId(r, "the player");
       if (!trade) return;
       EndTrade(wb_Role1);
-      Notice("Server取消交易");
+      note_form::Notice("Server取消交易");
       return;
     case 3: {
       const int32_t id = ReadId(r, "the player");
-      if (id != stage.OwnId()) Notice("对方已经取消确认交易");
+      if (id != stage.OwnId()) note_form::Notice("对方已经取消确认交易");
       if (trade) trade->FPartnerConfirmed = false;
       return;
     }

@@ -14,10 +14,6 @@
 
 namespace {
 
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
 constexpr const char* kPricesChanging = "物价更改中,无法交易";
 
 void SendRefresh() {
@@ -28,8 +24,8 @@ uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetIte
 
 void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
   const uint8_t first = r.U8("the kind");
-  if (first == 1) return Notice(kPricesChanging);
-  if (first == 2) return Notice("善恶度不符,无法交易");
+  if (first == 1) return note_form::Notice(kPricesChanging);
+  if (first == 2) return note_form::Notice("善恶度不符,无法交易");
   // The stock needs a shop to go to; records cut short add nothing.
   TFep_Store* store = wb_Store;
   if (!store) return;
@@ -63,9 +59,9 @@ void OnShopBuyResult(TSessionContext&, TPayloadReader& r) {
     const uint16_t value = r.U16("the value");
     const uint32_t money = r.U32("the money left");
     if (result == 2) {
-      Notice(kPricesChanging);
+      note_form::Notice(kPricesChanging);
     } else if (result == 3) {
-      Notice("钱不够");
+      note_form::Notice("钱不够");
     } else if (wb_Role1) {
       wb_Role1->AddBagItem(item, value, 0, StackByte(item));
       wb_Role1->FMoney = money;
@@ -88,10 +84,10 @@ void OnShopSellResult(TSessionContext&, TPayloadReader& r) {
     const uint8_t tag = r.U8("the tag");
     const uint32_t money = r.U32("the money");
     if (result == 2) {
-      Notice(kPricesChanging);
+      note_form::Notice(kPricesChanging);
       refresh = true;
     } else if (result == 3) {
-      Notice("东西不足,无法交易");
+      note_form::Notice("东西不足,无法交易");
     } else if (wb_Role1 && wb_Role1->RemoveBagItem(item, value, 16, tag)) {
       // Only goods that were offered for sale were paid for.
       wb_Role1->FMoney = money;

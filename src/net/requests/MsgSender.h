@@ -475,5 +475,10 @@ class Twb_MsgSender {
 };
 
 extern Twb_MsgSender* wb_MsgSender;
+
+// A raw request through the sender; nothing outside a session.
+inline void SendRaw(const std::string& Data) {
+  if (wb_MsgSender) wb_MsgSender->SendRawMsg(Data);
+}
 // The number of lines LoadServerList read.
 extern int32_t wb_ServerLineCount;

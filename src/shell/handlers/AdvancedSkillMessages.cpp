@@ -20,17 +20,14 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
+using handlers::KnownName;
+
 namespace {
 
-constexpr const char* kArea = "features/skills";
+constexpr const char* kSkillsArea = "features/skills";
 constexpr uint16_t kEssence = 22;
 
 void Say(const std::string& text) { AddNotice(text, 0); }
-
-std::string PlayerName(int32_t id) {
-  const Twb_Player* p = handlers::KnownPlayer(id);
-  return p ? p->GetName() : std::string();
-}
 
 void OnResourceSurvey(TStageContext&, TPayloadReader& r) {
   switch (r.U8("the result")) {
@@ -38,7 +35,7 @@ void OnResourceSurvey(TStageContext&, TPayloadReader& r) {
       r.U8("the blink level");
       r.U8("the direction");
       r.U16("the area");
-      NotBuilt(kArea, "Twix_Radar (survey)");
+      NotBuilt(kSkillsArea, "Twix_Radar (survey)");
       break;
     case 2: Say("已经没有资源可探勘了"); break;
     case 3: Say("你目前的资源区已经有3个了 不能在探勘了"); break;
@@ -56,7 +53,7 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
         if (wb_Role1) wb_Role1->FWorkArea = area;
         Say("你已被授权在此资源区工作");
       } else {
-        Say(PlayerName(id) + "已被授权使用此资源区");
+        Say(KnownName(id) + "已被授权使用此资源区");
       }
       break;
     case 2: Say("人数已满 授权失败"); break;
@@ -68,10 +65,10 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
 
 void WaitsForWindow(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
-    case 5: NotBuilt(kArea, "Twix_Radar (blink level)"); break;
-    case 14: NotBuilt(kArea, "Twix_HighLevelSkillRepair (crystal grid)"); break;
-    case 16: NotBuilt(kArea, "Twix_HighLevelSkillRepair (amount)"); break;
-    case 35: NotBuilt(kArea, "Twix_GoldStoveForm (cycle time)"); break;
+    case 5: NotBuilt(kSkillsArea, "Twix_Radar (blink level)"); break;
+    case 14: NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (crystal grid)"); break;
+    case 16: NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (amount)"); break;
+    case 35: NotBuilt(kSkillsArea, "Twix_GoldStoveForm (cycle time)"); break;
     default: break;
   }
 }
@@ -89,7 +86,7 @@ void OnWorkerPermit(TStageContext&, TPayloadReader& r) {
     if (r.AtEnd()) break;
     worker = static_cast<int32_t>(r.U32("the worker"));
   }
-  NotBuilt(kArea, "Twix_PermitWorkerForm");
+  NotBuilt(kSkillsArea, "Twix_PermitWorkerForm");
 }
 
 void OnAdvancedWorkResult(TStageContext&, TPayloadReader& r) {
@@ -124,7 +121,7 @@ void OnAdvancedSkillTraining(TStageContext&, TPayloadReader& r) {
 
 void OnRestoreResult(TStageContext&, TPayloadReader& r) {
   Say(r.U8("the result") == 1 ? "还原成功" : "还原失败");
-  NotBuilt(kArea, "Twix_HighLevelSkill restore list");
+  NotBuilt(kSkillsArea, "Twix_HighLevelSkill restore list");
   while (r.Has(5)) {
     const uint16_t item = r.U16("the item");
     const uint16_t value = r.U16("the value");
@@ -136,7 +133,7 @@ void OnRestoreResult(TStageContext&, TPayloadReader& r) {
 void CloseRepair() {
   wb_ServiceState.Repairer = false;
   wb_ServiceState.RepairActive = false;
-  NotBuilt(kArea, "Twix_HighLevelSkillRepair (close)");
+  NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (close)");
 }
 
 void RepairCancelled() {
@@ -147,8 +144,8 @@ void RepairCancelled() {
 void OnRepairRequest(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   r.U32("the value");
-  if (id != Stage.OwnId()) Say(PlayerName(id) + "要修复你的物品");
-  NotBuilt(kArea, "Twix_HighLevelSkillRepair (open)");
+  if (id != Stage.OwnId()) Say(KnownName(id) + "要修复你的物品");
+  NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (open)");
 }
 
 void OnServiceGrid(TStageContext&, TPayloadReader& r) {
@@ -161,7 +158,7 @@ void OnServiceGrid(TStageContext&, TPayloadReader& r) {
     RepairCancelled();
     return;
   }
-  NotBuilt(kArea, "Twix_HighLevelSkillRepair (grids)");
+  NotBuilt(kSkillsArea, "Twix_HighLevelSkillRepair (grids)");
 }
 
 void OnRepairProgress(TStageContext& Stage, TPayloadReader& r) {
@@ -237,7 +234,7 @@ void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
     }
   }
   if (s.AlchemyRepeats != 0)
-    NotBuilt(kArea, "Twix_GoldStoveForm.NextCycle");
+    NotBuilt(kSkillsArea, "Twix_GoldStoveForm.NextCycle");
   else
     StopFurnace();
   if (item != 0)

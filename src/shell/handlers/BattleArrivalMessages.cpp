@@ -14,10 +14,12 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
+#include "engine/util/Ranges.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/BattleMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "world/Car.h"
 #include "world/Horse.h"
 #include "world/Man.h"
@@ -28,8 +30,9 @@ namespace {
 using battle_npcs::IsMercenary;
 using battle_npcs::kGuard;
 using battle_npcs::kOwnerLife;
+using handlers::Notice;
 
-constexpr size_t kNameLength = 20;
+constexpr size_t kArrivalNameLength = 20;
 constexpr int32_t kSnakeKing = 40243;
 constexpr int32_t kIntruderWarden = 60360;
 constexpr int32_t kWaveNpc = 60443;
@@ -39,12 +42,7 @@ constexpr size_t kNpcArrivalWithLife = 18;
 constexpr size_t kCartArrival = 17;
 constexpr size_t kCartEntry = 7;
 
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
-bool IsHorse(int32_t Number) { return In(Number, 40117, 40122); }
-
-void Notice(const std::string& Text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
-}
+bool IsHorse(int32_t Number) { return Within(Number, 40117, 40122); }
 
 // The slot, NPC number and definition of an arriving unit; an id that names no slot
 // or an NPC number without a definition in the table ends the message.
@@ -83,7 +81,7 @@ const Twb_Man* OwnerOnMap(int32_t OwnerId) {
   return men ? men->GetByIndex(men->IndexOfId(OwnerId)) : nullptr;
 }
 
-std::string Cut(const std::string& Name) { return Name.substr(0, std::min(Name.size(), kNameLength)); }
+std::string Cut(const std::string& Name) { return Name.substr(0, std::min(Name.size(), kArrivalNameLength)); }
 
 // The fields every arriving NPC takes from its definition.
 void Arrive(TDZ_Fight& F, Human& U, int32_t Id, const TArrival& A) {
@@ -119,11 +117,11 @@ void Arrived(TDZ_Fight& F, int32_t Slot) {
 
 void Kind13Strength(Human& U) {
   const int32_t n = U.CharId;
-  if (In(n, 58088, 58097)) {
+  if (Within(n, 58088, 58097)) {
     U.Life = U.LifeMax = 15'000;
     U.MoveRadius = 5;
     U.AttackRange = 5;
-  } else if (In(n, 58128, 58135)) {
+  } else if (Within(n, 58128, 58135)) {
     U.Life = U.LifeMax = n <= 58129 ? 90'000 : n == 58130 ? 70'000 : 50'000;
     U.MoveRadius = 6;
     U.AttackRange = 7;
@@ -174,7 +172,7 @@ void OnNpcJoins(TDZ_Fight& F, TPayloadReader& R) {
     u.Facing = F.FPlayers[0].Facing;
   }
   std::fill(std::begin(u.Status), std::end(u.Status), int16_t{0});
-  if (F.FBattleKind == 7 && In(a.Number, 22074, 22108)) u.Facing = 3;
+  if (F.FBattleKind == 7 && Within(a.Number, 22074, 22108)) u.Facing = 3;
   u.Speed = speed;
   u.MoveRadius = radius;
   u.OwnerId = ownerId;
@@ -185,7 +183,7 @@ void OnNpcJoins(TDZ_Fight& F, TPayloadReader& R) {
     u.Name = Cut(owner && owner->FHorse ? owner->FHorse->GetName() : def.NameText());
     u.Life = life;
   }
-  const bool escort = In(a.Number, 39035, 39037) || a.Number == 42102;
+  const bool escort = Within(a.Number, 39035, 39037) || a.Number == 42102;
   if ((u.Y == 0 && u.X == 0) || escort) Deploy(F, u, s, u.Side, true);
   ClearLinks(u);
   u.OwnerSlot = ownerSlot;

@@ -11,12 +11,14 @@
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
@@ -25,14 +27,12 @@ namespace {
 using battle_npcs::IsMercenary;
 using battle_npcs::kGuard;
 using battle_npcs::kOwnerLife;
+using handlers::kUnitNameLength;
 
-constexpr int32_t kNameLength = 20;
 // The shortest entries: 219 with one status byte, 220 with one status byte and no
 // life-maximum override.
 constexpr int32_t kShortJoinEntry = 12;
 constexpr int32_t kShortCellEntry = 20;
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 bool HasGuardIn(const TDZ_Fight& F, int32_t GuardSlot) {
   return GuardSlot >= 0 && GuardSlot < TDZ_Fight::kUnits && F.FNpcs[GuardSlot].CharId == kGuard;
@@ -262,7 +262,7 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
     u.ArrivedFree = 1;
     u.Facing = F.FPlayers[0].Facing;
   }
-  if (F.FBattleKind == 7 && In(number, 22074, 22108) && u.Facing == 0) u.Facing = 3;
+  if (F.FBattleKind == 7 && Within(number, 22074, 22108) && u.Facing == 0) u.Facing = 3;
   F.PlaceUnitPixels(u);
   u.Life = E.Life;
   u.LifeMax = static_cast<int32_t>(def.Dword37);
@@ -285,11 +285,11 @@ void NpcCellEntry(TDZ_Fight& F, const TCellEntry& E) {
   u.Down = 0;
   std::string name = def.NameText();
   if (E.Object != 0) name = wb_ObjArray ? wb_ObjArray->Slot(E.Object).Name : std::string();
-  u.Name = name.substr(0, kNameLength);
+  u.Name = name.substr(0, kUnitNameLength);
   F.SetUnitDown(slot, 2);
   const auto& rows = F.FSetup.Npcs;
   if (static_cast<size_t>(slot) < rows.size() && !rows[static_cast<size_t>(slot)].Name.empty())
-    u.Name = rows[static_cast<size_t>(slot)].Name.substr(0, kNameLength);
+    u.Name = rows[static_cast<size_t>(slot)].Name.substr(0, kUnitNameLength);
   if (u.Life > 0) F.AddUnitPresence(1, u.Y, u.X, u.Side, u.Footprint);
   StartNpcAi(F, slot);
 }

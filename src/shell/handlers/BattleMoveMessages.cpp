@@ -44,12 +44,6 @@ TMove ReadMove(TPayloadReader& R) {
   return m;
 }
 
-CellRd& GridCell(TDZ_Fight& F, int32_t Row, int32_t Column) {
-  CellRd* c = Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax ? F.Cell(Row, Column) : nullptr;
-  if (!c) throw std::out_of_range(Format("grid cell %d, %d", Row, Column));
-  return *c;
-}
-
 // The move of one unit of list 1 or 2, its presence of footprint Shape. Both cells are
 // checked before anything changes: a move to a cell past the grid ends the message
 // without taking the unit's presence off its old cell.

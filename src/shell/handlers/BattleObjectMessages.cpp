@@ -10,6 +10,7 @@
 #include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
 #include "engine/tables/NpcTable.h"
+#include "engine/util/Ranges.h"
 #include "features/martial/CooperateLight.h"
 #include "features/martial/KFManager.h"
 #include "hud/NoteForm.h"
@@ -78,8 +79,6 @@ constexpr const char* kArtLabels[15] = {"青木诀[回复]", "凝神诀[命中]"
                                         "金钟诀[无敌]", "赤炎诀[化血]", "荆棘诀[反伤]", "幽冥诀[毒气攻心]",
                                         "散功诀[化内]", "噬魂诀[吸血]", "破军诀[奋力一击]"};
 
-bool In(int32_t V, int32_t Lo, int32_t Hi) { return V >= Lo && V <= Hi; }
-
 void ShowMiss(Human& U) {
   U.MissOn = 1;
   U.MissText = "未命中";
@@ -88,20 +87,20 @@ void ShowMiss(Human& U) {
 }
 
 void PlayerEffect(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t E, std::string_view Payload) {
-  if (In(E, 1, 19)) ShowMiss(U);
+  if (Within(E, 1, 19)) ShowMiss(U);
   if (E == 47) {
     U.TwinOn = 1;
     U.TwinText = "双手互搏";
     U.TwinX = U.PixelX + 100;
     U.TwinY = U.PixelY + 30;
   }
-  if (In(E, 48, 58)) {
+  if (Within(E, 48, 58)) {
     U.StrikeOn = 1;
     U.StrikeText = kStrikeNames[E - 48];
     U.StrikeX = U.PixelX + 120;
     U.StrikeY = U.PixelY + 30;
   }
-  if (E == 70 || In(E, 74, 84)) {
+  if (E == 70 || Within(E, 74, 84)) {
     U.ArtOn = 1;
     U.ArtText = kArtLabels[E - 70];
     U.ArtX = U.PixelX + 110;
@@ -116,18 +115,18 @@ void PlayerEffect(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t E, std::string_v
   if (E == 44) Notice("小无相功.回补精气神", 2);
   if (E == 45) Notice("先天功.强化防御效果", 2);
   if (E == 46) Notice("龙象般若功.强化攻击力", 2);
-  if (E == 17 || E == 19 || In(E, 21, 33) || In(E, 59, 62)) U.EffectA = E;
+  if (E == 17 || E == 19 || Within(E, 21, 33) || Within(E, 59, 62)) U.EffectA = E;
   if (E == 18) U.EffectB = E;
   if (E == 20) {
     U.EffectD = E;
     U.EffectFlag = 0;
   }
-  if (In(E, 34, 46) || E == 73) U.EffectE = E;
+  if (Within(E, 34, 46) || E == 73) U.EffectE = E;
   F.TurnByMessage(0, E, Slot, Payload);
 }
 
 void NpcEffect(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t E, std::string_view Payload) {
-  if (In(E, 1, 19)) ShowMiss(U);
+  if (Within(E, 1, 19)) ShowMiss(U);
   if (E == 17) U.EffectA = E;
   if (E == 18) U.EffectB = E;
   if (E == 19) U.EffectC = E;
@@ -212,7 +211,7 @@ void OnObjectHits(TDZ_Fight& F, TPayloadReader& R) {
     if (h >= 1) continue;
     o.State = 2;
     if (o.Kind == 107) F.FKind107Lost = 1;
-    if (o.Kind == 107 || In(o.Kind, 100, 199)) continue;
+    if (o.Kind == 107 || Within(o.Kind, 100, 199)) continue;
     for (int32_t a = 0; a < o.ExtentX; ++a)
       for (int32_t b = 0; b < o.ExtentY; ++b) {
         const int32_t row = o.CornerY - b, column = o.CornerX - a;

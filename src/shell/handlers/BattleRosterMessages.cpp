@@ -10,26 +10,26 @@
 #include "battle/KImage.h"
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
+#include "engine/util/Ranges.h"
 #include "items/MoveTiming.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 
+using battle_npcs::IsMercenary;
+using handlers::kUnitNameLength;
+
 namespace {
 
 // The shortest roster entry: id, life, object value and one status byte.
 constexpr int32_t kShortEntry = 11;
-constexpr int32_t kNameLength = 20;
-
-bool IsMercenary(int32_t Number) { return Number == 60236 || Number == 60237; }
-
-bool In(int32_t V, int32_t Low, int32_t High) { return V >= Low && V <= High; }
 
 // ---- 221: the roster of one side ----
 
@@ -102,7 +102,7 @@ void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side)
   u.Life = E.Life;
   u.ObjectIndex = static_cast<int16_t>(E.Object);
   u.Name.Clear();
-  if (const TFep_objArray* objects = wb_ObjArray) u.Name = objects->Slot(E.Object).Name.substr(0, kNameLength);
+  if (const TFep_objArray* objects = wb_ObjArray) u.Name = objects->Slot(E.Object).Name.substr(0, kUnitNameLength);
   SetStatusesFromBits(u, E.Bits);
   if (IsMercenary(number)) TDZ_Fight::ApplyMercenaryLife(u);
   u.Down = 0;
@@ -234,12 +234,12 @@ void TurnNpc(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Radius
   const int32_t n = U.CharId;
   const uint8_t kind = F.FBattleKind;
   if (IsSlowedNpc(kind, n)) U.Speed = 1;
-  if (kind == 15 && (In(n, 41391, 41393) || In(n, 44003, 44007) || In(n, 44016, 44018))) U.LifeMax = 100'000;
+  if (kind == 15 && (Within(n, 41391, 41393) || Within(n, 44003, 44007) || Within(n, 44016, 44018))) U.LifeMax = 100'000;
   if (kind == 29 && n == 60991) U.Speed = 24;
   if (IsMercenary(n)) TDZ_Fight::ApplyMercenaryLife(U);
   if (kind == 13) {
     for (const TNpcRanges& r : kKind13Ranges)
-      if (In(n, r.First, r.Last)) {
+      if (Within(n, r.First, r.Last)) {
         U.MoveRadius = r.Radius;
         U.AttackRange = r.Attack;
       }

@@ -27,15 +27,9 @@ namespace {
 
 constexpr size_t kItemEntry = 4, kModuleEntry = 5;
 
-void Notice(const std::string& Text, size_t Limit) {
+void SiegeNotice(const std::string& Text, size_t Limit) {
   if (!wb_NoteForm) return;
   wb_NoteForm->AddMessage(Text.substr(0, static_cast<size_t>(GbkCutWithin(Text, static_cast<int32_t>(Limit)))), 0);
-}
-
-CellRd& GridCell(TDZ_Fight& F, int32_t Row, int32_t Column) {
-  CellRd* c = Row <= TDZ_Fight::kGridMax && Column <= TDZ_Fight::kGridMax ? F.Cell(Row, Column) : nullptr;
-  if (!c) throw std::out_of_range(Format("grid cell %d, %d", Row, Column));
-  return *c;
 }
 
 // The module an id names: (id mod 200,000,000) div 100,000.
@@ -69,11 +63,11 @@ void OnPickedUp(TDZ_Fight& F, TPayloadReader& R) {
   const std::string name = GetItemRecord(cell.GroundItem).NameText();
   if (F.FBattleKind == 11 || F.FBattleKind == 13) {
     if (IsGuardianItem(cell.GroundItem))
-      Notice(F.FPlayers[slot].Name.Str() + " " + "捡到" + " 守护神", 32);
+      SiegeNotice(F.FPlayers[slot].Name.Str() + " " + "捡到" + " 守护神", 32);
     else
-      Notice("捡到" + name, 68);
+      SiegeNotice("捡到" + name, 68);
   } else if (id == F.FPlayers[0].Id) {
-    Notice("捡到" + name, 68);
+    SiegeNotice("捡到" + name, 68);
   }
   F.ClearSiegeItem(row, column);
   cell.GroundItem = 0;

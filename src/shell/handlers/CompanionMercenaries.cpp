@@ -16,14 +16,11 @@
 namespace {
 
 using handlers::Notice;
+using handlers::ShowBox;
 
 constexpr int kCatalogue = 10;
 // The kind code of catalogue entry n (1..10).
 int32_t CatalogueKind(int n) { return 43000 + n; }
-
-void Box(const std::string& text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
-}
 
 // Ends the merchant's dialogue that asked.
 void EndDialogue() {
@@ -45,17 +42,17 @@ void OnMercenaryHired(TStageContext&, TPayloadReader& r) {
           break;
         }
     }
-    Box("雇用佣兵" + name + "成功,欲使用佣兵请至佣兵商人处领取");
+    ShowBox("雇用佣兵" + name + "成功,欲使用佣兵请至佣兵商人处领取");
   } else if (result == 2) {
     if (role) role->FMoney = money;
-    Box("雇用佣兵" + name + "失败!");
+    ShowBox("雇用佣兵" + name + "失败!");
   }
 }
 
 void OnMercenaryStoreFailed(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1 && wb_Role1) wb_Role1->FMercenaryOut = 0;
-  if (result == 2) Box("存放佣兵失败");
+  if (result == 2) ShowBox("存放佣兵失败");
   EndDialogue();
 }
 
@@ -117,9 +114,9 @@ void OnMercenaryDismissed(TStageContext&, TPayloadReader& r) {
       else if (number < role->FMercenaryOut) --role->FMercenaryOut;
       role->RemoveMercenary(number);
     }
-    Box("解雇佣兵成功");
+    ShowBox("解雇佣兵成功");
   } else if (result == 2) {
-    Box("解雇佣兵失败");
+    ShowBox("解雇佣兵失败");
   }
 }
 
@@ -129,9 +126,9 @@ void OnMercenaryAttrChanged(TStageContext&, TPayloadReader& r) {
   if (result == 1) {
     if (wb_Role1) wb_Role1->SetMercenaryLoyalty(attribute);
     if (wb_DZ) wb_DZ->RefreshMercenary(attribute);
-    Box("更改佣兵属性成功");
+    ShowBox("更改佣兵属性成功");
   } else if (result == 2) {
-    Box("更改佣兵属性失败");
+    ShowBox("更改佣兵属性失败");
   }
 }
 

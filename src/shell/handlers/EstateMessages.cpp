@@ -35,17 +35,12 @@
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
 using handlers::Notice;
+using handlers::Num;
 
 namespace {
 
-constexpr const char* kArea = "features/houses";
+constexpr const char* kEstateArea = "features/houses";
 constexpr const char* kNotOwner = "你不是屋主 交易失败";
-
-void SetMoney(uint32_t Money) {
-  if (wb_Role1) wb_Role1->FMoney = Money;
-}
-
-std::string Num(int64_t N) { return std::to_string(N); }
 
 // The own character's map number: the house map while the character is in a house.
 int32_t OwnMapNo() {
@@ -57,7 +52,7 @@ int32_t OwnMapNo() {
 // number name a floor of it.
 int32_t PlotOfOwnHouse() { return (OwnMapNo() % 100 + 1) / 2; }
 
-int32_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
+int32_t SceneKindOrNone() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
 
 // ---- Ownership results ----
 
@@ -68,7 +63,7 @@ void OnLandBought(TStageContext&, TPayloadReader& r) {
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   if (result != 1) return Notice("买地失败");
   Notice("此空地已经被你买起来了");
-  SetMoney(money);
+  SetOwnMoney(money);
 }
 
 void OnHouseBuilt(TStageContext&, TPayloadReader& r) {
@@ -79,7 +74,7 @@ void OnHouseBuilt(TStageContext&, TPayloadReader& r) {
   switch (result) {
     case 0:
       Notice("此空地已经被你建造房屋了");
-      SetMoney(money);
+      SetOwnMoney(money);
       return;
     case 1: return Notice("此空地不属于你的");
     case 2: return Notice("此房屋款式不能在此空地建造 请注意家的种类及家的方向");
@@ -99,8 +94,8 @@ void OnHouseSold(TStageContext&, TPayloadReader& r) {
   const int32_t toBank = r.NonNegative32("the amount paid into the bank");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   Notice("你的房屋已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
-  SetMoney(money);
-  NotBuilt(kArea, "the house attribute window (closed when the house is sold)");
+  SetOwnMoney(money);
+  NotBuilt(kEstateArea, "the house attribute window (closed when the house is sold)");
 }
 
 void OnLandSold(TStageContext&, TPayloadReader& r) {
@@ -113,7 +108,7 @@ void OnLandSold(TStageContext&, TPayloadReader& r) {
   const int32_t toRole = r.NonNegative32("the amount paid to the character");
   const int32_t toBank = r.NonNegative32("the amount paid into the bank");
   Notice("你的空地已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
-  SetMoney(money);
+  SetOwnMoney(money);
 }
 
 void OnSignboard(TStageContext&, TPayloadReader& r) {
@@ -215,7 +210,7 @@ void OnHomeHandle16(TStageContext& Stage, TPayloadReader& r) {
   // The village refresh: the scene shows each plot's house, door and signboard.
   home->FBuildingRecs.clear();
   for (const Rwix_PlotData& p : plots) home->FBuildingRecs.push_back(p.Raw);
-  if (SceneKind() != 1) return;
+  if (SceneKindOrNone() != 1) return;
   if (Twix_homeHandle::IsPlotMap(map)) Stage.FSceneStates = plot_elements::BaseValues(map);
   for (const Rwix_PlotData& p : plots) {
     plot_elements::WritePlot(Stage.FSceneStates, map, p);
@@ -252,7 +247,7 @@ void OnHomeHandle34(TStageContext& Stage, TPayloadReader& r) {
   if (wb_HomeHandle) wb_HomeHandle->SetPlot(map, p);
 
   // The one-plot refresh.
-  const int32_t kind = SceneKind();
+  const int32_t kind = SceneKindOrNone();
   if (kind == 8) {
     if (p.PlotNo == PlotOfOwnHouse()) HouseView().SetDoorState(p.Door2);
     return;
@@ -296,7 +291,7 @@ void OnHousePermitList(TStageContext&, TPayloadReader& r) {
   const uint8_t mode = r.U8("the mode");
   std::vector<std::string> names;
   while (!r.AtEnd()) names.push_back(r.Text8("a name"));
-  NotBuilt(kArea, "the permission list window (mode " + Num(mode) + ", " + Num(static_cast<int64_t>(names.size())) +
+  NotBuilt(kEstateArea, "the permission list window (mode " + Num(mode) + ", " + Num(static_cast<int64_t>(names.size())) +
                       " names)");
 }
 
@@ -312,7 +307,7 @@ void OnHouseTradeAsk(TStageContext&, TPayloadReader& r) {
   const int32_t owner = r.NonNegative32("the owner");
   const int32_t price = r.NonNegative32("the price");
   if (wb_HomeHandle) wb_HomeHandle->FOfferKind = 0;
-  NotBuilt(kArea, "the trade question window (rent of house " + Num(houseMap) + " from " + Num(owner) + " for " +
+  NotBuilt(kEstateArea, "the trade question window (rent of house " + Num(houseMap) + " from " + Num(owner) + " for " +
                       Num(price) + ")");
 }
 
@@ -323,7 +318,7 @@ void OnLandTradeAsk(TStageContext&, TPayloadReader& r) {
   const int32_t owner = r.NonNegative32("the owner");
   const int32_t price = r.NonNegative32("the price");
   if (wb_HomeHandle) wb_HomeHandle->FOfferKind = 1;
-  NotBuilt(kArea, "the trade question window (sale of plot " + Num(plot) + " of " + Num(map) + " from " + Num(owner) +
+  NotBuilt(kEstateArea, "the trade question window (sale of plot " + Num(plot) + " of " + Num(map) + " from " + Num(owner) +
                       " for " + Num(price) + ")");
 }
 
@@ -338,7 +333,7 @@ void OnHouseTradeValue(TStageContext&, TPayloadReader& r) {
     return;
   }
   Notice("租贷人已同意 此房屋已租贷成功");
-  SetMoney(static_cast<uint32_t>(money));
+  SetOwnMoney(static_cast<uint32_t>(money));
 }
 
 void OnLandTradeValue(TStageContext&, TPayloadReader& r) {
@@ -349,7 +344,7 @@ void OnLandTradeValue(TStageContext&, TPayloadReader& r) {
   const std::string name = p ? p->GetName() : std::string();
   if (result != 1) return Notice(name + "对方已拒绝 此空地卖出失败");
   Notice(name + "已同意 此空地已成功卖出");
-  SetMoney(money);
+  SetOwnMoney(money);
 }
 
 void OnHouseTradeState(TStageContext&, TPayloadReader& r) {

@@ -35,9 +35,9 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
+using handlers::kPointsAttribute;
 
 constexpr int32_t kAuctionChannel = 14;
-constexpr uint16_t kPointsAttribute = 60;
 constexpr uint8_t kLights = 20;
 constexpr uint8_t kCursorActionMode = 2;
 

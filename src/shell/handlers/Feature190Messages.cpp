@@ -19,12 +19,9 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
-namespace {
+using handlers::KnownName;
 
-std::string KnownName(uint32_t Id) {
-  const Twb_Player* p = handlers::KnownPlayer(static_cast<int32_t>(Id));
-  return p ? p->GetName() : std::string();
-}
+namespace {
 
 bool AtSea(int32_t Map) {
   const auto in = [Map](int32_t a, int32_t b) { return Map >= a && Map <= b; };

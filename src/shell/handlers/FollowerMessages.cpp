@@ -16,6 +16,7 @@
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Horse.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 
@@ -23,13 +24,6 @@ namespace {
 
 using handlers::ManOnMap;
 using handlers::Notice;
-
-bool IsOwn(const Twb_Man* man) { return man && wb_ManManager && wb_ManManager->FOwnMan == man; }
-
-Tcs_Pet* OwnPet() {
-  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->FPet.get() : nullptr;
-}
 
 // A name in a fixed field: up to the first zero byte.
 std::string FixedName(const std::string& Field) { return Field.substr(0, Field.find('\0')); }
@@ -199,7 +193,7 @@ void OnMasterLeft(TStageContext&, TPayloadReader& r) {
     Twb_Man* man = ManOnMap(id);
     if (!man) continue;
     if (code == 0) {
-      if (IsOwn(man)) Notice("高手已离开, 从此要自食其力练功了");
+      if (IsPlacedOwnMan(man)) Notice("高手已离开, 从此要自食其力练功了");
       man->RemoveThirdCart();
       man->RemoveFourthCart();
     } else if (code >= 59000 && code <= 59999) {

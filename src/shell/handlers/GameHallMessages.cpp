@@ -96,8 +96,6 @@ void OnPillEnded(TStageContext&, TPayloadReader& r) {
   if (wb_MessageForm) wb_MessageForm->ShowMessage(pill + n + "学点");
 }
 
-bool IsOwn(int32_t id) { return wb_Role1 && static_cast<int32_t>(wb_Role1->FId) == id; }
-
 // The chess table: nothing while no game is open.
 void OnChessGame(TStageContext&, TPayloadReader& r) {
   Twix_ChessMan* chess = wb_ChessMan;
@@ -125,7 +123,7 @@ void OnChessGame(TStageContext&, TPayloadReader& r) {
     case 74: {
       const auto id = static_cast<int32_t>(r.U32("the character"));
       const uint8_t kind = r.U8("the result kind");
-      chess->SetResult(id, kind, IsOwn(id), wb_NowTime);
+      chess->SetResult(id, kind, IsOwnRoleId(id), wb_NowTime);
       return;
     }
     case 75: {
@@ -141,7 +139,7 @@ void OnChessGame(TStageContext&, TPayloadReader& r) {
       const uint32_t b = r.U32("the second value");
       const uint32_t c = r.U32("the third value");
       const Twb_SceneCtrl* scene = wb_SceneCtrl;
-      const bool ownFirst = scene && !scene->FTablePlayers.empty() && IsOwn(scene->FTablePlayers[0]);
+      const bool ownFirst = scene && !scene->FTablePlayers.empty() && IsOwnRoleId(scene->FTablePlayers[0]);
       if (ownFirst) chess->StartGame(a, c, b);
       else chess->StartGame(a, b, c);
       return;
@@ -155,7 +153,7 @@ uint8_t OwnPlayer() {
   const Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return 0;
   for (size_t i = 0; i < scene->FTablePlayers.size() && i < 2; ++i)
-    if (IsOwn(scene->FTablePlayers[i])) return static_cast<uint8_t>(i + 1);
+    if (IsOwnRoleId(scene->FTablePlayers[i])) return static_cast<uint8_t>(i + 1);
   return 0;
 }
 
@@ -239,7 +237,7 @@ void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
     const auto id = static_cast<int32_t>(r.U32("the character id"));
     const uint16_t code = MarkCodeOf(r.U16("the state value"));
     const uint8_t flag = r.Left() == 1 ? r.U8("the flag") : 0;
-    if (IsOwn(id) && flag == 1) {
+    if (IsOwnRoleId(id) && flag == 1) {
       wb_PendingMarkCode = code;
       if (wb_Cursor)
         wb_Cursor->StartTimedAction(kGuessWait, [id] {
@@ -248,7 +246,7 @@ void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
         });
       return;
     }
-    if (IsOwn(id) && wb_ControlForm) {
+    if (IsOwnRoleId(id) && wb_ControlForm) {
       wb_ControlForm->FMarkCode = code;
       wb_ControlForm->FMarkChanged = 1;
     }
@@ -357,7 +355,7 @@ void OnTableTaken(TStageContext&, TPayloadReader& r) {
   r.Skip(2, "the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
   if (r.U8("the result") != 1) return Notice("此桌已经有人开局");
-  if (IsOwn(id)) NotBuilt("features/games", "game hall menu");
+  if (IsOwnRoleId(id)) NotBuilt("features/games", "game hall menu");
 }
 
 void OnTableOpened(TStageContext&, TPayloadReader& r) {
@@ -373,7 +371,7 @@ void OnTablePlayerLeft(TStageContext&, TPayloadReader& r) {
   r.Skip(2, "the table");
   const auto id = static_cast<int32_t>(r.U32("the character"));
   Twb_SceneCtrl* scene = wb_SceneCtrl;
-  if (!scene || scene->FSceneKind != 3 || scene->FTablePlayers.empty() || IsOwn(id)) return;
+  if (!scene || scene->FSceneKind != 3 || scene->FTablePlayers.empty() || IsOwnRoleId(id)) return;
   const auto& list = scene->FTablePlayers;
   if (std::find(list.begin(), list.end(), id) == list.end()) return;
   if (!IsTableGame(scene->FSmallGame) && scene->FSmallGame != 55) return;
@@ -398,7 +396,7 @@ void OnSeatList(TStageContext&, TPayloadReader& r) {
   scene->FTablePlayers = players;
   wb_HallTableNo = table;
   bool seated = false;
-  for (int32_t id : players) seated = seated || IsOwn(id);
+  for (int32_t id : players) seated = seated || IsOwnRoleId(id);
   if (seated && scene->FSceneKind != 3) scene->StartSmallGame(game);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/StageContext.h"
 #include "text/GBBIG5Convert.h"
 #include "text/ChineseType.h"
@@ -26,15 +27,16 @@
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 
+using handlers::Notice;
+using handlers::kCombinedSkillFight;
+using handlers::kFightRandomBound;
+using handlers::kFirstSchool;
+using handlers::kNameBytes;
+
 namespace {
 
 // The name no player may take.
 const char* const kSystemName = "系统";
-// A renamed player's name takes at most this many bytes.
-constexpr size_t kNameBytes = 16;
-// The combined-skill fight: its kind and set-up, and the bound of its random value.
-constexpr int kCombinedSkillFight = 11002;
-constexpr int kFightRandomBound = 99999;
 
 // Answer bytes of the questions.
 constexpr char kYes = 1;
@@ -45,16 +47,10 @@ const char* const kChildNamePrompt = "请为小孩取名";
 const char* const kSectNamePrompt = "请输入要创立门派的名字";
 // A sect's name is at most 8 bytes; the shared prompt's editor goes back to 16 after.
 constexpr int32_t kSectNameBytes = 8;
-// The school names a player's sect may not take.
-constexpr int32_t kFirstSchool = 10;
 constexpr int32_t kSchoolCount = 32;
 // The sect tokens, one of each number.
 constexpr uint16_t kFirstSectToken = 53818;
 constexpr uint16_t kLastSectToken = 53842;
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
 
 // The shared prompt's cancel button: hidden while the player must answer.
 void ShowPromptCancel(bool shown) {

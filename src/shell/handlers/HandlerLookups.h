@@ -9,6 +9,7 @@
 #include "engine/util/EngineLog.h"
 
 #include "hud/NoteForm.h"
+#include "ui/MessageForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
@@ -19,17 +20,36 @@ uint16_t MarkCodeOf(uint32_t Value);
 
 namespace handlers {
 
-inline Twb_Player* KnownPlayer(int32_t id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-}
+using ::KnownPlayer;
 
 inline Twb_Man* ManOnMap(int32_t id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
 }
 
-inline void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
+using note_form::Notice;
+
+// The name of a known player, empty when the id is not known.
+inline std::string KnownName(int32_t id) { return KnownPlayerName(id); }
+
+// A message box with one line; nothing while the box does not exist.
+inline void ShowBox(const std::string& text) {
+  if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
 }
+
+inline std::string Num(int64_t n) { return std::to_string(n); }
+
+// Codes and numbers several handler families read.
+constexpr int kCombinedSkillFight = 11002;
+constexpr int kFightRandomBound = 99999;
+constexpr int32_t kFirstSchool = 10;
+constexpr size_t kNameBytes = 16;
+// The most days a rent or a stall may run.
+constexpr double kMostDays = 49710.0;
+constexpr uint16_t kPointsAttribute = 60;
+constexpr int kTradeSwitch = 67;
+constexpr uint16_t kWarningLetter = 58137;
+// The longest name of a battle unit.
+constexpr int32_t kUnitNameLength = 20;
 
 // Characters on this map ride the alternate figure.
 inline void MarkRiderOnRideMap(Twb_Man& man, uint16_t map) {

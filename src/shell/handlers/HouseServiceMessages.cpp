@@ -39,23 +39,15 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
+using handlers::KnownName;
 using handlers::KnownPlayer;
 using handlers::Notice;
+using handlers::Num;
+using handlers::kMostDays;
 
 namespace {
 
-constexpr const char* kArea = "features/houses";
-
-std::string Num(int64_t N) { return std::to_string(N); }
-
-void SetMoney(uint32_t Money) {
-  if (wb_Role1) wb_Role1->FMoney = Money;
-}
-
-std::string PlayerName(int32_t Id) {
-  const Twb_Player* p = KnownPlayer(Id);
-  return p ? p->GetName() : std::string();
-}
+constexpr const char* kHouseServiceArea = "features/houses";
 
 // The item's name, or false when the item table holds no record of it.
 bool ItemName(uint16_t Item, std::string& Name) {
@@ -69,8 +61,6 @@ std::string NameOrEmpty(uint16_t Item) {
   ItemName(Item, name);
   return name;
 }
-
-uint32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
 
 // ---- The purchase-order stall ----
 
@@ -103,14 +93,14 @@ void OnPurchaseOrderPlaced(TStageContext&, TPayloadReader& r) {
     if (rowId < 1 || rowId > Twix_RegraterForm::kRows) return;
     w.OrderRefused(rowId);
   }
-  SetMoney(money);
+  SetOwnMoney(money);
 }
 
 void OnPurchaseOrderWithdrawn(TStageContext&, TPayloadReader& r) {
   const uint8_t rowId = r.U8("the order");
   const auto money = static_cast<uint32_t>(r.NonNegative32("the money"));
   RegraterForm().OrderWithdrawn(rowId, wb_HomeHandle ? wb_HomeHandle->FWithdrawItem : 0);
-  SetMoney(money);
+  SetOwnMoney(money);
 }
 
 // ---- The selling stall ----
@@ -118,7 +108,7 @@ void OnPurchaseOrderWithdrawn(TStageContext&, TPayloadReader& r) {
 void OnChandleryWindow(TStageContext&, TPayloadReader& r) {
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home) return;
-  const uint32_t own = OwnId();
+  const uint32_t own = OwnRoleFId();
   const bool owner = (home->FOwnerId == own && home->FTenantId == 0) || (own != 0 && home->FTenantId == own);
   TChandleryRows& w = owner ? static_cast<TChandleryRows&>(ChandleryForm()) : ChandleryBuyerForm();
   home->FStallCount = 0;
@@ -233,11 +223,11 @@ void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
 
 void OnStallBusy(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the player");
-  Notice(PlayerName(id) + "正在使用此摊位, 其他人不能使用");
+  Notice(KnownName(id) + "正在使用此摊位, 其他人不能使用");
 }
 
 void OnPurchaseDone(TStageContext&, TPayloadReader& r) {
-  SetMoney(static_cast<uint32_t>(r.NonNegative32("the money")));
+  SetOwnMoney(static_cast<uint32_t>(r.NonNegative32("the money")));
   Notice("被收购成功 收购总额已付款给你");
 }
 
@@ -254,7 +244,7 @@ void OnPurchaseMade(TStageContext&, TPayloadReader& r) {
   const int32_t price = r.NonNegative32("the price");
   std::string name;
   if (!ItemName(item, name)) return;
-  Notice("你要收购数量" + Num(count) + "金额" + Num(price) + "两的" + name + "已成功向" + PlayerName(seller) + "收购");
+  Notice("你要收购数量" + Num(count) + "金额" + Num(price) + "两的" + name + "已成功向" + KnownName(seller) + "收购");
 }
 
 void OnChandlerySold(TStageContext&, TPayloadReader& r) {
@@ -270,8 +260,8 @@ void OnChandlerySold(TStageContext&, TPayloadReader& r) {
     r.Skip(3, "the item's value and byte");
     items += NameOrEmpty(item) + " ";
   }
-  Notice(PlayerName(buyer) + "已成功向你买入" + items);
-  SetMoney(money);
+  Notice(KnownName(buyer) + "已成功向你买入" + items);
+  SetOwnMoney(money);
 }
 
 // ---- Fees, rest and the game board ----
@@ -303,11 +293,11 @@ void OnHomeRest(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   if (result == 2) {
-    SetMoney(money);
+    SetOwnMoney(money);
     return Notice("钱不够休息失败");
   }
   if (result != 1) return;
-  SetMoney(money);
+  SetOwnMoney(money);
   Notice("过夜休息...");
   if (wb_MsgSender) wb_MsgSender->SendSerialRequest4();
   if (wb_SceneCtrl) wb_SceneCtrl->FRestStart = wb_NowTime;
@@ -322,11 +312,11 @@ void OnHomeGameBoard(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   if (result == 2) {
-    SetMoney(money);
+    SetOwnMoney(money);
     return Notice("钱不够,不能使用");
   }
   if (result != 1) return;
-  SetMoney(money);
+  SetOwnMoney(money);
   NotBuilt("features/minigames", "the house game chooser");
 }
 
@@ -467,7 +457,7 @@ bool HangWish(Twix_WhishLightHandler& h, uint32_t Id, uint8_t Lantern, const std
     WriteErrorLog("OnWishLantern: lantern " + Num(Lantern) + " out of range");
     return false;
   }
-  if (Id == OwnId()) h.FOwnWished = true;
+  if (Id == OwnRoleFId()) h.FOwnWished = true;
   return true;
 }
 
@@ -491,7 +481,7 @@ void OnWishLanternList(TStageContext&, TPayloadReader& r) {
 void OnWishMessageEdit(TStageContext&, TPayloadReader& r) {
   if (!wb_WhishLightHandler) return;
   wb_WhishLightHandler->FChosen = r.U8("the lantern");
-  NotBuilt(kArea, "the wish editor");
+  NotBuilt(kHouseServiceArea, "the wish editor");
 }
 
 void OnWishLight(TStageContext&, TPayloadReader& r) {
@@ -579,9 +569,6 @@ void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
   NotBuilt("features/crafting", "the refining furnace's start times");
   if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
-
-// The longest time in days whose seconds still fit 32 bits.
-constexpr double kMostDays = 49710.0;
 
 void OnDoublePillDate(TStageContext&, TPayloadReader& r) {
   const double days = r.F64("the days left");

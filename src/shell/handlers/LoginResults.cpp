@@ -16,6 +16,7 @@
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
@@ -28,6 +29,9 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 
+using handlers::Notice;
+using handlers::ShowBox;
+
 namespace {
 
 // What may stand in the name field of an accepted login instead of a character's name.
@@ -37,14 +41,6 @@ const std::string kMarkerSetPasswords = "%&wen!elor*3";  // a character, but no 
 
 // An accepted answer of exactly this size carries nothing to act on.
 constexpr size_t kEmptyAcceptSize = 3;
-
-void Notice(const std::string& text) {
-  if (wb_NoteForm) wb_NoteForm->AddMessage(text, 0);
-}
-
-void ShowBox(const std::string& text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(text);
-}
 
 // The real-name registration window comes with the top-up windows.
 void RegistrationWindow(const char* step) { NotBuilt("features/mall", std::string("Twb_MonthCardForm3.") + step); }

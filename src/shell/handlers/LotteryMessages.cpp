@@ -22,10 +22,10 @@
 namespace {
 
 using handlers::ManOnMap;
+using handlers::kPointsAttribute;
 
 constexpr int32_t kLotteryChannel = 12;
 constexpr int kEffectsOption = 91;
-constexpr uint16_t kPointsAttribute = 60;
 constexpr uint8_t kLastPrize = 17, kWordChoice = 18;
 
 void LotteryNews(const std::string& text) {

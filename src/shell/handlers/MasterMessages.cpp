@@ -50,7 +50,7 @@ uint16_t OwnSect(const TStageContext& Stage) {
   return p ? p->FSectId : 0;
 }
 
-std::string ArtName(uint16_t art) {
+std::string ShortArtName(uint16_t art) {
   const std::string name = wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string();
   return name.substr(0, kArtNameBytes);
 }
@@ -86,11 +86,11 @@ void OnWugonTrainWindow(TStageContext& Stage, TPayloadReader& r) {
     }
     if (mode == TTrainMode::Teach) {
       auto& e = kf->FTeachList[static_cast<size_t>(n)];
-      e.Art = art, e.Level = level, e.Name = e.Name2 = ArtName(art);
+      e.Art = art, e.Level = level, e.Name = e.Name2 = ShortArtName(art);
       kf->FTeachCount = n + 1;
     } else {
       auto& e = kf->FTrainList[static_cast<size_t>(n)];
-      e.Art = art, e.Level = level, e.Name = ArtName(art);
+      e.Art = art, e.Level = level, e.Name = ShortArtName(art);
       kf->FTrainCount = n + 1;
     }
     ++n;

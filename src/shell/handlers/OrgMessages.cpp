@@ -23,6 +23,7 @@
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/requests/MsgSender.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
@@ -38,29 +39,25 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 
+using handlers::KnownPlayer;
+
 namespace {
-Twb_Player* KnownPlayer(int32_t Id) {
-  return wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(Id)) : nullptr;
-}
 
 void OrgNotice(const std::string& Text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
 }
 
-bool IsOwn(int32_t Id) { return wb_Role1 && static_cast<uint32_t>(Id) == wb_Role1->FId; }
 uint16_t OwnOrg() { return wb_Role1 ? wb_Role1->GetOrgId() : 0; }
 Twb_Organization* FindOrg(uint16_t Id) { return wb_OrgManager ? wb_OrgManager->Find(Id) : nullptr; }
-// A character id: ids with the top bit set drop the message.
-int32_t ReadId(TPayloadReader& r, const char* Field) { return r.NonNegative32(Field); }
 
 void OnOrgRecommend(TStageContext&, TPayloadReader& r) {
-  const int32_t recommender = ReadId(r, "the recommender id");
-  const int32_t recommended = ReadId(r, "the recommended id");
+  const int32_t recommender = r.NonNegative32("the recommender id");
+  const int32_t recommended = r.NonNegative32("the recommended id");
   if (!wb_Role1) return;
-  if (IsOwn(recommender)) {
+  if (IsOwnRoleId(recommender)) {
     wb_Role1->FValue251 = 0;  // the own-recommendation flag
     OrgNotice("推举成功");
-  } else if (IsOwn(recommended)) {
+  } else if (IsOwnRoleId(recommended)) {
     if (wb_Role1->FOrgRecommends == 255) return;
     ++wb_Role1->FOrgRecommends;
     OrgNotice("有人推举你，目前举荐值是" + std::to_string(wb_Role1->FOrgRecommends));
@@ -68,8 +65,8 @@ void OnOrgRecommend(TStageContext&, TPayloadReader& r) {
 }
 
 void OnOrgAbdicate(TStageContext&, TPayloadReader& r) {
-  const int32_t oldLeader = ReadId(r, "the old leader id");
-  const int32_t newLeader = ReadId(r, "the new leader id");
+  const int32_t oldLeader = r.NonNegative32("the old leader id");
+  const int32_t newLeader = r.NonNegative32("the new leader id");
   Twb_Organization* org = FindOrg(r.U16("the organisation id"));
   if (!org) return;
   for (Twb_Organization::TSeat& seat : org->Members)
@@ -81,10 +78,10 @@ void OnOrgAbdicate(TStageContext&, TPayloadReader& r) {
 }
 
 void OnOrgRankChanged(TStageContext&, TPayloadReader& r) {
-  const int32_t member = ReadId(r, "the member id");
+  const int32_t member = r.NonNegative32("the member id");
   const uint8_t position = r.U8("the new position");
   const uint16_t orgId = r.U16("the organisation id");
-  if (IsOwn(member)) wb_Role1->SetOrgId(orgId);
+  if (IsOwnRoleId(member)) wb_Role1->SetOrgId(orgId);
   Twb_Player* p = KnownPlayer(member);
   if (p) p->FOrgId = orgId;
   if (Twb_Organization* org = FindOrg(orgId)) {
@@ -117,14 +114,14 @@ void OnOrgFunds(TStageContext&, TPayloadReader& r) {
 }
 
 void OnOrgTitleGranted(TStageContext&, TPayloadReader& r) {
-  const Twb_Player* giver = KnownPlayer(ReadId(r, "the giver id"));
-  const Twb_Player* receiver = KnownPlayer(ReadId(r, "the receiver id"));
+  const Twb_Player* giver = KnownPlayer(r.NonNegative32("the giver id"));
+  const Twb_Player* receiver = KnownPlayer(r.NonNegative32("the receiver id"));
   const std::string title = r.Rest();
   if (giver && receiver) OrgNotice(giver->GetName() + "赠与" + receiver->GetName() + "'" + title + "'" + "封号");
 }
 
 void OnOrgJoinReply(TStageContext&, TPayloadReader& r) {
-  const int32_t id = ReadId(r, "the player id");
+  const int32_t id = r.NonNegative32("the player id");
   const uint8_t answer = r.U8("the answer");
   const uint16_t orgId = r.U16("the organisation id");
   Twb_Player* p = KnownPlayer(id);
@@ -132,28 +129,28 @@ void OnOrgJoinReply(TStageContext&, TPayloadReader& r) {
     if (p) OrgNotice(p->GetName() + "拒绝加入组织");
   } else if (answer == 1 && p) {
     p->FOrgId = orgId;
-    if (IsOwn(id)) wb_Role1->SetOrgId(orgId);
+    if (IsOwnRoleId(id)) wb_Role1->SetOrgId(orgId);
     if (orgId == OwnOrg()) OrgNotice(p->GetName() + "同意加入组织");
   }
 }
 
 void OnOrgExpelled(TStageContext&, TPayloadReader& r) {
-  const int32_t expeller = ReadId(r, "the expeller id");
-  const int32_t expelled = ReadId(r, "the expelled id");
+  const int32_t expeller = r.NonNegative32("the expeller id");
+  const int32_t expelled = r.NonNegative32("the expelled id");
   const Twb_Player* by = KnownPlayer(expeller);
   Twb_Player* out = KnownPlayer(expelled);
   if (by && by->FOrgId == OwnOrg()) {
     if (out)
       OrgNotice(by->GetName() + "将" + out->GetName() + "逐出组织");
-    else if (IsOwn(expeller) && wb_OrgManager)
+    else if (IsOwnRoleId(expeller) && wb_OrgManager)
       OrgNotice(by->GetName() + "将" + wb_OrgManager->FExpelName + "逐出组织");
   }
   if (out) out->FOrgId = 0;
-  if (IsOwn(expelled)) wb_Role1->SetOrgId(0);
+  if (IsOwnRoleId(expelled)) wb_Role1->SetOrgId(0);
 }
 
 void OnOrgLeft(TStageContext&, TPayloadReader& r) {
-  const int32_t member = ReadId(r, "the member id");
+  const int32_t member = r.NonNegative32("the member id");
   Twb_Player* p = KnownPlayer(member);
   if (!p) return;
   if (Twb_Organization* org = FindOrg(p->FOrgId))
@@ -161,7 +158,7 @@ void OnOrgLeft(TStageContext&, TPayloadReader& r) {
       if (seat.Id == member) seat = {};
   if (p->FOrgId == OwnOrg()) OrgNotice(p->GetName() + "已经脱离组织");
   p->FOrgId = 0;
-  if (IsOwn(member)) wb_Role1->SetOrgId(0);
+  if (IsOwnRoleId(member)) wb_Role1->SetOrgId(0);
 }
 
 void OnOrgRules(TStageContext&, TPayloadReader& r) {
@@ -177,8 +174,8 @@ void OnOrgRules(TStageContext&, TPayloadReader& r) {
 }
 
 void OnOrgLeaderRecalled(TStageContext&, TPayloadReader& r) {
-  const int32_t oldLeader = ReadId(r, "the old leader id");
-  const int32_t successor = ReadId(r, "the successor id");
+  const int32_t oldLeader = r.NonNegative32("the old leader id");
+  const int32_t successor = r.NonNegative32("the successor id");
   Twb_Organization* org = FindOrg(r.U16("the organisation id"));
   if (!org) return;
   for (Twb_Organization::TSeat& seat : org->Members)
@@ -465,7 +462,7 @@ void OnZoneEditor(TStageContext&, TPayloadReader& r) {
       return OpenZoneEditor(stock);
     }
     case 2: {
-      const Twb_Player* player = KnownPlayer(ReadId(r, "the player id"));
+      const Twb_Player* player = KnownPlayer(r.NonNegative32("the player id"));
       if (!player) return;
       return ZoneEditorBusy(player->GetName());
     }
@@ -627,9 +624,9 @@ void OnFortDestroyed(TStageContext&, TPayloadReader& r) {
 void OnShipSides(TStageContext&, TPayloadReader& r) {
   if (!wb_BoatManager) return;
   while (!r.AtEnd()) {
-    const int32_t owner = ReadId(r, "the owner id");
+    const int32_t owner = r.NonNegative32("the owner id");
     const uint8_t side = r.U8("the side");
-    if (!IsOwn(owner)) {
+    if (!IsOwnRoleId(owner)) {
       Effects("the other ships' sides");
       continue;
     }

@@ -14,18 +14,19 @@
 #include "engine/util/NotBuilt.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/GdItemManager.h"
 #include "world/Role.h"
 #include "world/StallControl.h"
 
+using handlers::kMostDays;
+
 namespace {
 
 // The wear byte a piece has when whole.
 uint8_t FullWear(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
-
-std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : ""; }
 
 // Item, value, wear byte and count.
 TRoleStallRecord ReadFullRecord(TPayloadReader& R) {
@@ -38,8 +39,6 @@ TRoleStallRecord ReadFullRecord(TPayloadReader& R) {
 }
 
 constexpr uint16_t kStallRentItem = 23062;
-// The longest rented time in days whose seconds still fit 32 bits.
-constexpr double kMostDays = 49710.0;
 
 // Days as seconds, the fraction cut off; a value that is no number or lies outside
 // 0..kMostDays days gives false (logged).
@@ -96,7 +95,7 @@ void OnStallTrade(Twb_Role& Role, TPayloadReader& R) {
   if (count == 0) return AddNotice("购买失败", 0);
   for (uint16_t k = 0; k < count; ++k)
     if (!Role.AddBagItem(item, value, 0, FullWear(item))) break;
-  AddNotice("购买" + std::to_string(count) + "个" + ItemName(item) + "成功", 0);
+  AddNotice("购买" + std::to_string(count) + "个" + KnownItemName(item) + "成功", 0);
   if (wb_ItemForm) wb_ItemForm->ReloadBag();
 }
 
@@ -123,7 +122,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
       const TRoleStallRecord r = ReadFullRecord(R);
       role.AddStallItem(r);
       role.RemoveBagItems(r.Item, r.Value, r.Count, 0, r.Wear);
-      AddNotice("已将" + std::to_string(r.Count) + "个" + ItemName(r.Item) + "放入随身摊", 0);
+      AddNotice("已将" + std::to_string(r.Count) + "个" + KnownItemName(r.Item) + "放入随身摊", 0);
       if (wb_ItemForm) wb_ItemForm->ReloadBag();
       return;
     }
@@ -131,7 +130,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
       const TRoleStallRecord r = ReadFullRecord(R);
       for (uint16_t k = 0; k < r.Count; ++k)
         if (!role.AddBagItem(r.Item, r.Value, 0, r.Wear)) break;
-      AddNotice("已将" + std::to_string(r.Count) + "个" + ItemName(r.Item) + "放入身上", 0);
+      AddNotice("已将" + std::to_string(r.Count) + "个" + KnownItemName(r.Item) + "放入身上", 0);
       role.RemoveStallItem(r.Item, r.Value, true, r.Count);
       if (wb_ItemForm) wb_ItemForm->ReloadBag();
       return;

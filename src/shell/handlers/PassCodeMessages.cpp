@@ -29,10 +29,6 @@ std::string CodeOfIndex(uint16_t index) {
   return PassCodeAt(row, column);
 }
 
-void Send(const std::string& bytes) {
-  if (wb_Commute) wb_Commute->SendMsg(bytes);
-}
-
 // The payload cut into records of Size bytes; a shorter last piece is padded with zeros.
 std::vector<std::string> Records(const std::string& data, size_t size) {
   std::vector<std::string> out;
@@ -130,7 +126,7 @@ void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
         EndStudy();
       }
       break;
-    case 3: Send(std::string{'\x31', '\xAB', '\x01'}); break;
+    case 3: CommuteSend(std::string{'\x31', '\xAB', '\x01'}); break;
     default: break;
   }
 }
@@ -145,7 +141,7 @@ bool OnPassCodeEntered(bool Ok, bool LastTry, const std::string& Typed) {
   }
   const std::string code = CodeOfIndex(s.PassCodeIndex);
   if (!code.empty() && Typed == code) {
-    Send(std::string{'\x31', '\xAB', '\x02'} + Typed.substr(0, 4));
+    CommuteSend(std::string{'\x31', '\xAB', '\x02'} + Typed.substr(0, 4));
     s.PassCodeOpen = false;
     return true;
   }

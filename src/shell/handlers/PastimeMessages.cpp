@@ -40,7 +40,7 @@ void ShowTableHud(bool shown) {
 std::unique_ptr<TSC_DiceHandle> gSingle;
 std::unique_ptr<TSC_MultiDiceHandle> gParty;
 
-uint8_t SceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
+uint8_t CtrlSceneKind() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : 0; }
 
 void EnterTable(int32_t diceKind) {
   if (wb_SceneCtrl) {
@@ -67,12 +67,12 @@ void OnDiceGame(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (kind == 1) {
     if (gSingle) return;
-    gSingle = std::make_unique<TSC_DiceHandle>(SceneKind());
+    gSingle = std::make_unique<TSC_DiceHandle>(CtrlSceneKind());
     wb_DiceHandle = gSingle.get();
     EnterTable(0);
   } else if (kind == 3) {
     if (gParty) return;
-    gParty = std::make_unique<TSC_MultiDiceHandle>(SceneKind());
+    gParty = std::make_unique<TSC_MultiDiceHandle>(CtrlSceneKind());
     wb_MultiDiceHandle = gParty.get();
     EnterTable(1);
   } else if (kind == 4) {

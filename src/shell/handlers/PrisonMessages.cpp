@@ -16,25 +16,18 @@
 
 namespace {
 
+using handlers::KnownName;
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
 using handlers::Notice;
+using handlers::ShowBox;
+using handlers::kFirstSchool;
 
 constexpr size_t kPrisonerRecord = 8;
 constexpr size_t kPrisonerNameBytes = 16;
 // An inmate breaks out within one game day (in quarters) of the own release time.
 constexpr int64_t kJailBreakQuarters = 96;
 constexpr uint8_t kOwnJailBreak = 3;
-constexpr int32_t kFirstSchool = 10;
-
-std::string NameOf(int32_t Id) {
-  const Twb_Player* p = KnownPlayer(Id);
-  return p ? p->GetName() : std::string();
-}
-
-void ShowBox(const std::string& Text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
-}
 
 // 175/1: a prison's inmates.
 void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
@@ -54,7 +47,7 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   for (TPrisoner& p : list.Prisoners) {
     p.Id = records.I32("an inmate");
     p.Value = records.U32("the inmate's value");
-    p.Name = NameOf(p.Id).substr(0, kPrisonerNameBytes);
+    p.Name = KnownName(p.Id).substr(0, kPrisonerNameBytes);
     if (p.Id == Stage.OwnId()) {
       ownListed = true;
       ownValue = p.Value;
@@ -80,7 +73,7 @@ void OnRescueResult(TStageContext&, TPayloadReader& r) {
   r.Skip(2, "two unused bytes");
   const int32_t id = r.I32("the rescued player");
   const uint8_t result = r.U8("the result");
-  std::string name = KnownPlayer(id) ? NameOf(id) : wb_PrisonList.Created ? wb_PrisonList.ChosenName : std::string();
+  std::string name = KnownPlayer(id) ? KnownName(id) : wb_PrisonList.Created ? wb_PrisonList.ChosenName : std::string();
   if (result == 1) Notice("救人成功，" + name + "已被传送至石檀生处(游戏记录点)");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上，救人失败！");
@@ -102,7 +95,7 @@ void OnPublicEnemyNotice(TStageContext&, TPayloadReader& r) {
 // 175/4: the own character was rescued.
 void OnRescued(TStageContext&, TPayloadReader& r) {
   const int32_t rescuer = r.I32("the rescuer");
-  ShowBox("你被" + NameOf(rescuer) + "搭救出来了，好好谢谢他吧。");
+  ShowBox("你被" + KnownName(rescuer) + "搭救出来了，好好谢谢他吧。");
 }
 
 // 175/5: a character's figure bytes.

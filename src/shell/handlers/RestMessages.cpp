@@ -30,7 +30,7 @@ void DropHeadEffect() {
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 
-void OnRestResult(TStageContext&, TPayloadReader& r) {
+void OnRestOutcome(TStageContext&, TPayloadReader& r) {
   const uint8_t phase = r.U8("the phase");
   const uint8_t result = r.U8("the result");
   if (phase == 1) {
@@ -187,7 +187,7 @@ void OnPlayerIp(TStageContext&, TPayloadReader& r) {
 }  // namespace
 
 void RegisterRestHandlers(TDispatch& d) {
-  d.Add(95, "OnRestResult", OnRestResult);
+  d.Add(95, "OnRestResult", OnRestOutcome);
   d.Add(153, "OnTimedItemEffect", OnTimedItemEffect);
   d.Add(157, "OnPointsToMonthFee", OnPointsToMonthFee);
   d.AddSubs(151, 1, 10, "OnShortMessageResult", OnShortMessageResult);

@@ -23,16 +23,10 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 
+using handlers::KnownName;
+using handlers::KnownPlayer;
+
 namespace {
-
-const Twb_Player* KnownPlayer(uint32_t Id) { return handlers::KnownPlayer(static_cast<int32_t>(Id)); }
-
-std::string KnownName(uint32_t Id) {
-  const Twb_Player* p = KnownPlayer(Id);
-  return p ? p->GetName() : std::string();
-}
-
-std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
 
 void OnRewardGained(TStageContext&, TPayloadReader& r) {
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
@@ -160,7 +154,7 @@ void OnIntimidateResult(TStageContext&, TPayloadReader& r) {
     const uint16_t value = r.U16("the value");
     const uint8_t tag = r.U8("the tag");
     if (role) role->AddBagItem(item, value, 0, tag);
-    if (GetItemRecordIndex(item) != 0) AddNotice(("已获得" + ItemName(item)).substr(0, 70), 0);
+    if (GetItemRecordIndex(item) != 0) AddNotice(("已获得" + KnownItemName(item)).substr(0, 70), 0);
   }
 }
 

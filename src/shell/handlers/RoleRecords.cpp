@@ -25,8 +25,6 @@ Twb_Man* ManOfId(int32_t id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
 }
 
-bool IsOwn(const Twb_Man* man) { return man && wb_ManManager && man == wb_ManManager->FOwnMan; }
-
 // The equipped pieces whose arrival shows the list of what is worn.
 bool ShowsEquippedList(uint16_t item) {
   return (item >= 11180 && item <= 11184) || (item >= 12181 && item <= 12185) || (item >= 13105 && item <= 13109) ||
@@ -38,7 +36,7 @@ constexpr size_t kOrgNameLimit = 20;
 void OnEquipmentPutOn(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the character id"));
   Twb_Man* man = ManOfId(id);
-  const bool own = IsOwn(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
+  const bool own = IsPlacedOwnMan(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
   while (!r.AtEnd()) {
     const uint8_t slot = r.U8("a slot");
     const uint16_t item = r.U16("an item");
@@ -67,7 +65,7 @@ void OnEquipmentPutOn(TStageContext&, TPayloadReader& r) {
 void OnEquipmentTakenOff(TStageContext&, TPayloadReader& r) {
   const int32_t id = static_cast<int32_t>(r.U32("the character id"));
   Twb_Man* man = ManOfId(id);
-  const bool own = IsOwn(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
+  const bool own = IsPlacedOwnMan(man) || (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId);
   while (!r.AtEnd()) {
     const uint8_t b = r.U8("a slot or command");
     if (own) {

@@ -17,6 +17,7 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::Notice;
+using handlers::ShowBox;
 
 constexpr size_t kAgreedTextBytes = 28;
 constexpr char kMergeYes = 1;
@@ -26,9 +27,6 @@ const Twb_Faction* Sect(uint16_t Id) { return wb_FactionManager ? wb_FactionMana
 std::string SectName(uint16_t Id) {
   const Twb_Faction* f = Sect(Id);
   return f ? f->Name : std::string();
-}
-void ShowBox(const std::string& Text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
 }
 
 // 188/67: another sect's leader invites the own sect.

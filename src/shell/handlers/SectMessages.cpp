@@ -23,21 +23,17 @@
 
 namespace {
 
+using handlers::KnownName;
 using handlers::KnownPlayer;
 using handlers::Notice;
+using handlers::kWarningLetter;
 
 // Founding a sect costs the founder this much money.
 constexpr uint32_t kFoundingCost = 5'000'000;
 
 uint16_t OwnSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
 
-// The name of a listed player; empty for one the directory does not hold.
-std::string NameOf(int32_t Id) {
-  const Twb_Player* p = KnownPlayer(Id);
-  return p ? p->GetName() : std::string();
-}
-
-std::string SectName(uint16_t SectId) {
+std::string FactionName(uint16_t SectId) {
   const Twb_Faction* f = wb_FactionManager ? wb_FactionManager->Find(SectId) : nullptr;
   return f ? f->Name : std::string();
 }
@@ -48,7 +44,7 @@ void JoinSect(int32_t Id, uint16_t SectId) {
   Twb_Player* p = KnownPlayer(Id);
   if (!p) return;
   p->FSectId = SectId;
-  p->SetSectName(SectId == 0 ? std::string() : SectName(SectId));
+  p->SetSectName(SectId == 0 ? std::string() : FactionName(SectId));
 }
 
 void SetOwnStatus(uint8_t Value) {
@@ -70,7 +66,7 @@ void OnSectFounded(TStageContext& Stage, TPayloadReader& r) {
     wb_Role1->FMoney = wb_Role1->FMoney < kFoundingCost ? 0 : wb_Role1->FMoney - kFoundingCost;
     SectWindows().ShowFeatures(feature, std::string());
   } else if (KnownPlayer(founder)) {
-    Notice("恭贺" + NameOf(founder) + "创立了「" + name + "」门派");
+    Notice("恭贺" + KnownName(founder) + "创立了「" + name + "」门派");
   }
 }
 
@@ -81,7 +77,7 @@ void OnSectMasterHandover(TStageContext&, TPayloadReader& r) {
   const int32_t to = r.NonNegative32("the new master");
   const uint16_t id = r.U16("the sect id");
   if (Twb_Faction* f = sects ? sects->Find(id) : nullptr) f->LeaderId = to;
-  if (id != 0 && id == OwnSect()) Notice(NameOf(from) + "将掌门位置让给" + NameOf(to));
+  if (id != 0 && id == OwnSect()) Notice(KnownName(from) + "将掌门位置让给" + KnownName(to));
 }
 
 // 191/10: a member joins (or leaves with sect 0).
@@ -92,7 +88,7 @@ void OnSectMemberJoined(TStageContext& Stage, TPayloadReader& r) {
   if (member != Stage.OwnId()) return;
   if (wb_Role1) wb_Role1->SetSectId(id);
   SetOwnStatus(id != 0 ? 1 : 0);
-  if (id != 0) Notice(NameOf(member) + "已经成为" + SectName(id) + "门派");
+  if (id != 0) Notice(KnownName(member) + "已经成为" + FactionName(id) + "门派");
 }
 
 // 191/11: a rank title changed by the master.
@@ -143,14 +139,14 @@ void OnSectNewMaster(TStageContext&, TPayloadReader& r) {
   const int32_t master = r.NonNegative32("the new master");
   const uint16_t id = r.U16("the sect id");
   if (Twb_Faction* f = sects ? sects->Find(id) : nullptr) f->LeaderId = master;
-  if (KnownPlayer(master)) Notice("恭贺" + NameOf(master) + "接掌" + SectName(id) + "门派");
+  if (KnownPlayer(master)) Notice("恭贺" + KnownName(master) + "接掌" + FactionName(id) + "门派");
 }
 
 // 191/35: a newly joined member becomes a formal one.
 void OnSectFormalMember(TStageContext& Stage, TPayloadReader& r) {
   const int32_t member = r.NonNegative32("the member");
   const uint16_t id = r.U16("the sect id");
-  if (KnownPlayer(member)) Notice(NameOf(member) + "正式加入" + SectName(id) + "门派");
+  if (KnownPlayer(member)) Notice(KnownName(member) + "正式加入" + FactionName(id) + "门派");
   if (member == Stage.OwnId()) SetOwnStatus(0);
 }
 
@@ -203,11 +199,11 @@ void OnSectByte(TStageContext&, TPayloadReader& r) {
   if (wb_Role1) wb_Role1->FSectByte = value;
 }
 
-std::string Num(uint64_t Value) { return std::to_string(Value); }
+std::string UnsignedText(uint64_t Value) { return std::to_string(Value); }
 
 // A notice naming a player: none at all when the directory does not hold the player.
 void NoticeNaming(int32_t Id, const std::string& Before, const std::string& After) {
-  if (KnownPlayer(Id)) Notice(Before + NameOf(Id) + After);
+  if (KnownPlayer(Id)) Notice(Before + KnownName(Id) + After);
 }
 
 // Chat lines with no speaker; the link check stays on.
@@ -215,8 +211,6 @@ void SectChat(const std::string& Text, int32_t Channel) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(Text, Channel, true, -1);
 }
 
-// The warning letters the sect's elders send.
-constexpr uint16_t kWarningLetter = 58137;
 // The founding vote passes from this many agreeing votes on.
 constexpr uint16_t kFoundingVotes = 10;
 constexpr int32_t kFoundingQuestionSeconds = 60;
@@ -225,13 +219,13 @@ constexpr size_t kMergeDataSize = 104;
 
 // 191/2: penalties the system gave.
 void OnSectSystemPenalties(TStageContext&, TPayloadReader& r) {
-  Notice("系统已经处罚" + Num(r.U16("the count")) + "人");
+  Notice("系统已经处罚" + UnsignedText(r.U16("the count")) + "人");
 }
 
 // 191/3: the master's penalty, on the sect's channel.
 void OnSectMasterPenalty(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the penalty kind");
-  const std::string points = Num(r.U8("the points"));
+  const std::string points = UnsignedText(r.U8("the points"));
   std::string text;
   switch (kind) {
     case 1: text = "掌门人处罚你「关监狱」，处罚" + points + "分"; break;
@@ -249,7 +243,7 @@ void OnSectCommandGrant(TStageContext&, TPayloadReader& r) {
   const uint8_t command = r.U8("the command");
   if (command < 1 || command > 4) throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset() - 1, "the command", "outside 1..4");
   const uint8_t granted = r.U8("the grant");
-  Notice(NameOf(member) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kCommands[command - 1] + "」");
+  Notice(KnownName(member) + (granted == 1 ? "被授权使用指令「" : "被取消使用指令「") + kCommands[command - 1] + "」");
 }
 
 // List pop-ups of the sect's lists.
@@ -276,7 +270,7 @@ void OnSectPardon(TStageContext&, TPayloadReader& r) {
 void OnSectMailSent(TStageContext&, TPayloadReader& r) {
   const uint32_t money = r.U32("the sect money");
   const uint16_t letters = r.U16("the letters");
-  Notice("门派尚余金钱：" + Num(money) + "，成功寄发" + Num(letters) + "封");
+  Notice("门派尚余金钱：" + UnsignedText(money) + "，成功寄发" + UnsignedText(letters) + "封");
 }
 
 // 191/15: items stored with the sect.
@@ -288,7 +282,7 @@ void OnSectItemStored(TStageContext&, TPayloadReader& r) {
   const uint32_t money = r.U32("the sect money");
   if (wb_Role1) wb_Role1->RemoveBagItems(item, value, count, 0, tag);
   const std::string name = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).NameText() : std::string();
-  SectChat("你的" + name + "成功存入" + "，" + "门派尚余金钱：" + Num(money), 10);
+  SectChat("你的" + name + "成功存入" + "，" + "门派尚余金钱：" + UnsignedText(money), 10);
 }
 
 // 191/16: items taken from the sect.
@@ -310,7 +304,7 @@ void OnSectFeatureSet(TStageContext&, TPayloadReader& r) {
 void OnSectRecallVote(TStageContext&, TPayloadReader& r) {
   const uint16_t votes = r.U16("the votes");
   const uint8_t result = r.U8("the result");
-  if (result == 1) Notice("投票成功，目前掌门的罢免票数：" + Num(votes));
+  if (result == 1) Notice("投票成功，目前掌门的罢免票数：" + UnsignedText(votes));
   if (result == 2) Notice("已经投过");
 }
 
@@ -320,24 +314,24 @@ void OnSectPenalty(TStageContext&, TPayloadReader& r) {
   const uint8_t penalty = r.U8("the penalty");
   if (penalty < 1 || penalty > 5) throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset() - 1, "the penalty", "outside 1..5");
   const uint8_t minutes = r.U8("the minutes");
-  Notice(std::string("你被门派以违反规定处罚") + kPenalties[penalty - 1] + "，尚余" + Num(minutes) + "分钟");
+  Notice(std::string("你被门派以违反规定处罚") + kPenalties[penalty - 1] + "，尚余" + UnsignedText(minutes) + "分钟");
 }
 
 // 191/25: the sect's money.
-void OnSectMoney(TStageContext&, TPayloadReader& r) { Notice("门派尚余金钱：" + Num(r.U32("the sect money"))); }
+void OnSectMoney(TStageContext&, TPayloadReader& r) { Notice("门派尚余金钱：" + UnsignedText(r.U32("the sect money"))); }
 
 // 191/26: the sect fee.
 void OnSectFee(TStageContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) Notice("扣缴门派费成功");
-  if (result == 2) Notice("目前门派经费不足扣缴，请尽快汇款" + Num(r.U32("the amount")) + "钱补足");
+  if (result == 2) Notice("目前门派经费不足扣缴，请尽快汇款" + UnsignedText(r.U32("the amount")) + "钱补足");
 }
 
 // 191/28: warning letters someone holds.
 void OnSectWarningsHeld(TStageContext&, TPayloadReader& r) {
   const uint8_t count = r.U8("the count");
-  Notice(r.Rest() + "已经收到" + Num(count) + "封警告函");
+  Notice(r.Rest() + "已经收到" + UnsignedText(count) + "封警告函");
 }
 
 // 191/29: a member voted out.
@@ -356,7 +350,7 @@ void OnSectRecommended(TStageContext&, TPayloadReader& r) {
   const int32_t candidate = r.NonNegative32("the candidate");
   const uint8_t votes = r.U8("the votes");
   if (r.U8("the result") == 1)
-    NoticeNaming(candidate, "推举", "当掌门，其得票数：" + Num(votes));
+    NoticeNaming(candidate, "推举", "当掌门，其得票数：" + UnsignedText(votes));
   else
     Notice("推举失败");
 }
@@ -364,11 +358,11 @@ void OnSectRecommended(TStageContext&, TPayloadReader& r) {
 // 191/32: someone recommends the own character.
 void OnSectRecommendsYou(TStageContext&, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the player");
-  NoticeNaming(player, "", "推举你当掌门，目前得票数：" + Num(r.U8("the votes")));
+  NoticeNaming(player, "", "推举你当掌门，目前得票数：" + UnsignedText(r.U8("the votes")));
 }
 
 // 191/33: the own recommendation count.
-void OnSectRecommendVotes(TStageContext&, TPayloadReader& r) { Notice("目前推举票数：" + Num(r.U8("the votes"))); }
+void OnSectRecommendVotes(TStageContext&, TPayloadReader& r) { Notice("目前推举票数：" + UnsignedText(r.U8("the votes"))); }
 
 // 191/37: the master takes the warnings back.
 void OnSectWarningsCancelled(TStageContext&, TPayloadReader& r) {
@@ -382,7 +376,7 @@ void OnSectFoundingQuestion(TStageContext&, TPayloadReader& r) {
   const int32_t founder = r.NonNegative32("the founder");
   if (!KnownPlayer(founder)) return;
   if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm) {
-    box->ConfirmWithCountdown(founder, NameOf(founder) + "要求你要不要支持创派", kFoundingQuestionSeconds,
+    box->ConfirmWithCountdown(founder, KnownName(founder) + "要求你要不要支持创派", kFoundingQuestionSeconds,
                               [](bool ok, int32_t tag) {
                                 if (TStageContext* stage = StageContext()) stage->OnSectFoundingSupportAnswer(ok, tag);
                               });
@@ -397,21 +391,21 @@ void OnSectFoundingVotes(TStageContext& Stage, TPayloadReader& r) {
     Notice("同意你的票数不足，无法创派");
     return;
   }
-  Notice("同意你的票数有" + Num(votes) + "票，恭喜你可以创派了");
+  Notice("同意你的票数有" + UnsignedText(votes) + "票，恭喜你可以创派了");
   Stage.AskSectName();
 }
 
 // 191/40: someone's votes.
 void OnSectVoteCount(TStageContext&, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the player");
-  NoticeNaming(player, "", "目前累积票数：" + Num(r.U16("the votes")));
+  NoticeNaming(player, "", "目前累积票数：" + UnsignedText(r.U16("the votes")));
 }
 
 // 191/41: someone supports the own founding.
 void OnSectFoundingSupport(TStageContext&, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the player");
   r.U8("an unused byte");
-  NoticeNaming(player, "", "同意你创派，目前累积票数：" + Num(r.U16("the votes")));
+  NoticeNaming(player, "", "同意你创派，目前累积票数：" + UnsignedText(r.U16("the votes")));
 }
 
 // 191/44: the own expulsion vote.
@@ -423,7 +417,7 @@ void OnSectExpulsionVote(TStageContext&, TPayloadReader& r) {
 // 191/47: a donation.
 void OnSectDonation(TStageContext&, TPayloadReader& r) {
   const int32_t player = r.NonNegative32("the player");
-  NoticeNaming(player, "", "捐给门派" + Num(r.U32("the amount")) + "钱两");
+  NoticeNaming(player, "", "捐给门派" + UnsignedText(r.U32("the amount")) + "钱两");
 }
 
 // The own character is the master of the own sect.

@@ -33,9 +33,9 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::Notice;
+using handlers::kCombinedSkillFight;
+using handlers::kFightRandomBound;
 
-constexpr int kCombinedSkillFight = 11002;
-constexpr int kFightRandomBound = 99999;
 constexpr int32_t kInviteSeconds = 30;
 constexpr uint16_t kLightFeeTrainPoints = 10000;
 constexpr uint16_t kStudyFeeTrainPoints = 65200;

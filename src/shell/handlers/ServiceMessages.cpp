@@ -13,6 +13,7 @@
 #include "net/PayloadReader.h"
 #include "net/requests/MsgSender.h"
 #include "shell/handlers/BattleItemMessages.h"
+#include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/ServiceState.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -22,6 +23,8 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 
+using handlers::ManOnMap;
+
 void RegisterPassCodeHandlers(TDispatch& d);
 void RegisterAdvancedSkillHandlers(TDispatch& d);
 
@@ -29,18 +32,7 @@ namespace {
 
 constexpr uint32_t kConfessionOnlineTime = 1200;
 
-void Notice(const std::string& text, int colour = 0) { AddNotice(text, colour); }
-
-void Send(const std::string& bytes) {
-  if (wb_Commute) wb_Commute->SendMsg(bytes);
-}
-
 std::string U32(uint32_t v) { return Twb_MsgSender::U32(v); }
-
-Twb_Man* ManOnMap(int32_t id) {
-  Twb_ManManager* mans = wb_ManManager;
-  return mans ? mans->GetByIndex(mans->IndexOfId(id)) : nullptr;
-}
 
 // The sub-codes registered for it are exactly the ones the world's placed objects take.
 void OnPlacedServiceMessage(TStageContext&, TPayloadReader& r) {
@@ -82,13 +74,13 @@ void OnServiceRecords(TStageContext&, TPayloadReader& r) {
 
 // The server's check of the client: a fixed answer.
 void OnServiceCheck(TStageContext&, TPayloadReader&) {
-  Send(std::string{'\x3D', '\x07'} + "Vq2%Lr8" + std::string(6, '\0'));
+  CommuteSend(std::string{'\x3D', '\x07'} + "Vq2%Lr8" + std::string(6, '\0'));
 }
 
 void OnOfflinePractice(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
-  if (result == 1) Notice(std::string("离线练功") + "设定成功");
-  if (result == 2) Notice(std::string("离线练功") + "设定失败");
+  if (result == 1) AddNotice(std::string("离线练功") + "设定成功");
+  if (result == 2) AddNotice(std::string("离线练功") + "设定失败");
 }
 
 void OnPetByte(TStageContext&, TPayloadReader& r) {
@@ -134,14 +126,14 @@ void OnExchangeResult(TStageContext& Stage, TPayloadReader& r) {
     const uint8_t length = d.U8("the text length");
     d.Skip(length + 8u, "the text and values");
     switch (d.U8("the result")) {
-      case 0: Notice("兑换失败！"); break;
-      case 1: Notice("兑换成功！"); break;
-      case 2: Notice(" 验证码错误！ 请至挖宝馆手机WAP网页进行确认。"); break;
+      case 0: AddNotice("兑换失败！"); break;
+      case 1: AddNotice("兑换成功！"); break;
+      case 2: AddNotice(" 验证码错误！ 请至挖宝馆手机WAP网页进行确认。"); break;
       default: break;
     }
   } else if (kind == 3) {
     d.Skip(6, "the values");
-    Notice("获得酷币" + std::to_string(d.U32("the coins")));
+    AddNotice("获得酷币" + std::to_string(d.U32("the coins")));
   }
 }
 
@@ -163,8 +155,8 @@ void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
   switch (r.U8("the kind")) {
     case 1: {
       const uint8_t result = r.U8("the result");
-      if (result == 1) Notice("获得一颗五行内丹");
-      if (result == 2) Notice("选择失败");
+      if (result == 1) AddNotice("获得一颗五行内丹");
+      if (result == 2) AddNotice("选择失败");
       break;
     }
     case 2: {
@@ -183,17 +175,17 @@ void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
     case 5: MarkMen(r, false); break;
     case 6:
       if (r.U8("the result") == 1) {
-        Notice("转换成功");
-        Send(std::string{'\x31', '\xAF', '\x02'});
+        AddNotice("转换成功");
+        CommuteSend(std::string{'\x31', '\xAF', '\x02'});
       } else {
-        Notice("转换失败");
+        AddNotice("转换失败");
       }
       break;
     case 7: MarkMen(r, true); break;
     case 8: {
       const uint8_t result = r.U8("the result");
       const uint8_t strength = r.U8("the strength");
-      Notice(result == 1 ? "强化成功" : "强化失败");
+      AddNotice(result == 1 ? "强化成功" : "强化失败");
       s.Strengthen = strength > 242 ? 0 : strength;
       break;
     }
@@ -204,19 +196,19 @@ void OnZodiacMessage(TStageContext&, TPayloadReader& r) {
 void OnMoneyHouseLock(TStageContext&, TPayloadReader& r) {
   const uint8_t v = r.U8("the lock");
   if (wb_Role1) wb_Role1->FMoneyLock = v;
-  if (v == 0) Notice("钱庄已开锁", 3);
-  if (v == 1) Notice("钱庄已上锁", 3);
+  if (v == 0) AddNotice("钱庄已开锁", 3);
+  if (v == 1) AddNotice("钱庄已上锁", 3);
 }
 
 void OnSlotMachineBonus(TStageContext&, TPayloadReader& r) {
   r.U16("the bonus");
   NotBuilt("features/minigames", "slot machine bonus");
-  Notice("恭喜获得\"拉霸加码送\"一次机会");
+  AddNotice("恭喜获得\"拉霸加码送\"一次机会");
 }
 
 void AnswerConfession(bool ok, int32_t id) {
   if (id == -1) return;
-  Send(std::string{'\x31', '\xB3', '\x02', ok ? '\x01' : '\x02'} + U32(static_cast<uint32_t>(id)));
+  CommuteSend(std::string{'\x31', '\xB3', '\x02', ok ? '\x01' : '\x02'} + U32(static_cast<uint32_t>(id)));
 }
 
 void OnConfessionRequest(TStageContext& Stage, TPayloadReader& r) {
@@ -225,7 +217,7 @@ void OnConfessionRequest(TStageContext& Stage, TPayloadReader& r) {
   if (!man) return;
   if (Stage.FServerPlayTime < kConfessionOnlineTime) {
     AnswerConfession(false, id);
-    Notice("上线时数不足");
+    AddNotice("上线时数不足");
     return;
   }
   if (wb_OKCancelForm) wb_OKCancelForm->Confirm(id, "是否接受" + man->GetName() + "告白", AnswerConfession);

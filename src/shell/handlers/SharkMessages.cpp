@@ -24,11 +24,12 @@ void ResetMountValues() { wb_MountValues = TMountValues{}; }
 namespace {
 
 using handlers::ManOnMap;
+using handlers::kNameBytes;
+using handlers::kTradeSwitch;
 
 constexpr size_t kHorseRecord = 22, kMostStableHorses = 4;
 constexpr uint32_t kSharkRace = 59;
-constexpr int kTradeSwitch = 67;
-constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kTimeAt = 54, kNameBytes = 16;
+constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kTimeAt = 54;
 
 std::array<uint8_t, TMountValues::kSharkRecordSize>& Shark() { return wb_MountValues.SharkRecord; }
 

@@ -25,13 +25,13 @@
 #include "world/Player.h"
 #include "world/Role.h"
 
+using handlers::kWarningLetter;
+
 namespace {
 // Sub-codes of 169: the remaining time (in units of 5.1 seconds), and items flying
 // out over the map.
 constexpr uint8_t kRemainingTimeSubCode = 206;
 constexpr uint8_t kGushItemsSubCode = 211;
-// The warning letters a sect sends its members.
-constexpr uint16_t kWarningLetter = 58137;
 
 void OnWugonSwitchResult(TStageContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the slot");

@@ -68,7 +68,7 @@ constexpr const char* kAttackSlots[5] = {"00:00～01:30", "16:00～17:30", "18:0
 // The rest value the server sends when the character was not poisoned.
 constexpr uint16_t kNoPoison = 20000;
 
-void OnRestResult(TStageContext&, TPayloadReader& r) {
+void OnRestRecovery(TStageContext&, TPayloadReader& r) {
   const uint16_t energy = r.U16("the energy");
   const uint32_t breath = r.U32("the breath");
   const uint16_t spirit = r.U16("the spirit");
@@ -126,7 +126,7 @@ void RegisterStageHandlers(TDispatch& d) {
   d.Name(181, "OnFeatureMessage181");
   d.AddSub(181, 35, "OnChampionRecord", OnChampionRecord);
   d.AddSub(181, 3, "OnPairedTrainingRefused", OnPairedTrainingRefused);
-  d.AddSub(181, 6, "OnRestResult", OnRestResult);
+  d.AddSub(181, 6, "OnRestResult", OnRestRecovery);
   d.AddSub(181, 12, "OnAttackSlotBooked", OnAttackSlotBooked);
   d.AddSub(181, 28, "OnRenamed", OnRenamed);
   d.AddSub(181, 33, "OnClientCheck", OnClientCheck);

@@ -20,8 +20,6 @@ namespace {
 
 constexpr uint32_t kStrongBoxPrice = 3'000'000;
 
-void Notice(const std::string& text) { AddNotice(text, 0); }
-
 void TeleportAnswered(bool ok, int32_t) {
   if (ok && wb_MsgSender) wb_MsgSender->SendTeleportMsg(34, 2, 0, 0);
 }
@@ -30,15 +28,15 @@ void OnTeleportMemory(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 31: {
       const uint8_t result = r.U8("the result");
-      if (result == 1) Notice("已成功记忆这个地点");
-      if (result == 2) Notice("无法记忆这个地点");
+      if (result == 1) AddNotice("已成功记忆这个地点");
+      if (result == 2) AddNotice("无法记忆这个地点");
       break;
     }
     case 32: {
       if (r.Left() <= 5) return;
       const uint16_t map = r.U16("the map");
       if (map == 0) {
-        Notice("无记忆任何点");
+        AddNotice("无记忆任何点");
         return;
       }
       const std::string name = Twb_SceneCtrl::GetMapName(map);
@@ -55,7 +53,7 @@ void OnStrongBoxApply(TStageContext&, TPayloadReader&) {
   if (wb_Role1 && wb_Role1->FMoney >= kStrongBoxPrice)
     NotBuilt("features/trade", "strong box window (apply)");
   else
-    Notice("你的金钱不足 申请保险箱需要300万");
+    AddNotice("你的金钱不足 申请保险箱需要300万");
 }
 
 void OnStrongBoxStored(TStageContext&, TPayloadReader& r) {

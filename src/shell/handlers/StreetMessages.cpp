@@ -21,7 +21,7 @@ namespace {
 
 using handlers::Notice;
 
-std::string ItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name); }
+std::string ShortItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name); }
 
 void OnCharFireworks(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
@@ -86,7 +86,7 @@ void OnBegResult(TStageContext&, TPayloadReader& r) {
         // The record's byte is the piece's wear byte; the piece arrives in state 0.
         const uint8_t wear = r.U8("its state");
         if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, wear);
-        gained += (gained.empty() ? std::string() : std::string("、")) + ItemName(item);
+        gained += (gained.empty() ? std::string() : std::string("、")) + ShortItemName(item);
       } while (!r.AtEnd());
       Notice("乞讨成功，共获得：" + gained);
       return;

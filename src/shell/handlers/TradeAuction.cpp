@@ -16,17 +16,11 @@
 
 namespace {
 
+using handlers::KnownName;
 using handlers::Notice;
 
 constexpr uint8_t kReserved = 21;
 constexpr uint16_t kBeltPouch = 40943;
-
-std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
-
-std::string KnownName(int32_t id) {
-  const Twb_Player* p = handlers::KnownPlayer(id);
-  return p ? p->GetName() : std::string();
-}
 
 uint8_t ReadChannel(TPayloadReader& r) {
   const uint8_t channel = r.U8("the channel");
@@ -47,7 +41,7 @@ void OnAuctionList(TStageContext&, TPayloadReader& r) {
   const int32_t seller = r.NonNegative32("the seller");
   c.State = r.U8("the state");
   c.Price = static_cast<uint32_t>(r.NonNegative32("the price"));
-  c.Name = ItemName(c.Item);
+  c.Name = KnownItemName(c.Item);
   c.Seller = KnownName(seller);
   for (TAuctionExtra& e : c.Extras) {
     if (r.AtEnd()) break;
@@ -55,7 +49,7 @@ void OnAuctionList(TStageContext&, TPayloadReader& r) {
     e.Value = r.U16("the extra value");
     e.Tag = r.U8("the extra tag");
     e.Byte = r.U8("the extra byte");
-    e.Name = ItemName(e.Item);
+    e.Name = KnownItemName(e.Item);
   }
   if (!r.AtEnd()) throw TPayloadError(r.Code(), r.CurrentSubCode(), r.Offset(), "the extra items", "more than five");
   sells->Channel(channel) = c;
@@ -80,7 +74,7 @@ void OnAuctionResult(TStageContext&, TPayloadReader& r) {
   const uint8_t count = r.U8("the count");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   if (kind == 1) (void)r.NonNegative32("the further amount");
-  const std::string name = ItemName(item);
+  const std::string name = KnownItemName(item);
   const std::string ch = std::to_string(channel);
   Twb_Role* role = wb_Role1;
   const auto release = [&] {

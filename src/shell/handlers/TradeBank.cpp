@@ -26,15 +26,8 @@ namespace {
 
 using handlers::Notice;
 
-std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
-uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
-
 void ChatLine(const std::string& text, int channel) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, true, -1);
-}
-
-void HideTalk() {
-  if (wb_TalkForm) wb_TalkForm->SetVisible(false);
 }
 
 void OnMoneyHouseResult(TStageContext&, TPayloadReader& r) {
@@ -124,18 +117,18 @@ void OnMoneyHouseItemStored(TStageContext&, TPayloadReader& r) {
     if (item == kChestItem) role->ClearChest();
     for (int i = 0; i < count; ++i)
       if (!role->RemoveBagItem(item, value, 0, tag)) role->RemoveBagItem(item, value, 20, tag);
-    ChatLine("钱庄老板:您的" + ItemName(item) + "已经成功存入钱庄", 10);
+    ChatLine("钱庄老板:您的" + KnownItemName(item) + "已经成功存入钱庄", 10);
     role->FMoney = money;
     return;
   }
   if (kind != 1) return;
-  std::string line = "钱庄老板:您已经成功提出" + ItemName(item);
+  std::string line = "钱庄老板:您已经成功提出" + KnownItemName(item);
   if (line.size() > kWithdrawLineBytes) line.resize(kWithdrawLineBytes);
   ChatLine(line, 10);
   if (!role) return;
   // A full bag refuses the rest of the pieces.
   for (int i = 0; i < count; ++i)
-    if (!role->AddBagItem(item, value, 0, StackByte(item))) break;
+    if (!role->AddBagItem(item, value, 0, ItemStackByte(item))) break;
   if (wb_MsgSender) wb_MsgSender->SendOpenBank(role->FMoneyLock);
 }
 
@@ -152,7 +145,7 @@ void OnBankStoreFee(TStageContext&, TPayloadReader& r) {
   const int32_t fee = r.NonNegative32("the fee");
   // A prompt still open is answered "declined" by the new one, which clears what it
   // waited on: the new item is kept after the ask.
-  const std::string name = ItemName(item);
+  const std::string name = KnownItemName(item);
   // The most the player can store are the free pieces carried.
   const int32_t largest = wb_Role1 ? wb_Role1->CountMatchingFreeBagItem(item, value, tag) : 0;
   TBankState& state = wb_BankState;

@@ -117,10 +117,6 @@ const TResultRow* FindRow(uint8_t code) {
 
 Twb_BirdButton* Bird() { return wb_ControlForm ? wb_ControlForm->FBird : nullptr; }
 
-void HideTalk() {
-  if (wb_TalkForm) wb_TalkForm->SetVisible(false);
-}
-
 void FreeEscortJob() { NotBuilt("features/escort", "escort and post-office job objects"); }
 
 void StopAutoCrafting() { NotBuilt("features/mall", "play assistant automatic crafting"); }

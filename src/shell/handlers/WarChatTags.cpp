@@ -7,6 +7,7 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/Qor_Warkind_19_Form.h"
+#include "engine/util/Ranges.h"
 #include "features/contests/WarMode.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"
@@ -14,11 +15,9 @@
 
 namespace {
 
-bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
 // The maps where the sides fight under the two sect banners.
 bool IsBannerMap(int32_t map) {
-  return In(map, 17128, 17129) || In(map, 17164, 17172) || In(map, 17174, 17175) || In(map, 17316, 17333);
+  return Within(map, 17128, 17129) || Within(map, 17164, 17172) || Within(map, 17174, 17175) || Within(map, 17316, 17333);
 }
 
 // The battle's units in use; the first is the own unit.
@@ -38,7 +37,7 @@ bool TStageContext::WarSideLine(int32_t speaker, const std::string& text, std::s
   const int32_t map = own->GetMapNo();
   if (wb_Warkind19Form && wb_Warkind19Form->HasMember(speaker)) {
     if (const Human* c = Combatant(speaker)) {
-      if (In(map, 17001, 17004)) {
+      if (Within(map, 17001, 17004)) {
         Line = "<雁门关> " + c->Name.Str() + ": " + text;
         return true;
       }
@@ -48,7 +47,7 @@ bool TStageContext::WarSideLine(int32_t speaker, const std::string& text, std::s
       }
     }
   }
-  if (In(map, 17011, 17090) && speaker != 0) {
+  if (Within(map, 17011, 17090) && speaker != 0) {
     for (const TWarModeMember& m : WarModeMembers) {
       if (m.Id != speaker) continue;
       if (m.HeroIndex < 1 || m.HeroIndex > WarHeroNames.size()) return false;

@@ -40,8 +40,6 @@ constexpr TLayout kNamedLayout{6, 7, 8, 13, 14, 16, 18, 20, 22};
 constexpr TLayout kAncientLayout{0, 8, 9, 14, 15, 17, 19, 21, 23};
 constexpr size_t kOwner = 2, kItem = 6;
 
-uint32_t OwnId() { return wb_Role1 ? wb_Role1->FId : 0; }
-
 // The key of the weapon in the right hand, 0 without one.
 uint16_t HeldWeaponKey() {
   if (!wb_Role1 || wb_Role1->FEquip[5].Item == 0) return 0;
@@ -106,7 +104,7 @@ void RecordList(TPayloadReader& R, std::span<std::array<uint8_t, N>> All) {
   const size_t half = All.size() / 2;
   while (R.Left() >= N) {
     const auto rec = ReadRecord<N>(R);
-    const bool own = Get32(rec.data(), kOwner) == OwnId();
+    const bool own = Get32(rec.data(), kOwner) == OwnRoleFId();
     Store(own ? All.first(half) : All.subspan(half), rec);
   }
   if (!R.AtEnd()) WriteErrorLog("weapon records: a short record at the end ignored");

@@ -34,15 +34,11 @@ std::string IntroducerAccountPrefix(bool a, bool b, bool c, bool d) {
 
 namespace {
 
+using handlers::KnownName;
 using handlers::KnownPlayer;
 using handlers::Notice;
 
 constexpr int32_t kIntroducerChannel = 11;
-
-std::string KnownName(int32_t id) {
-  const Twb_Player* p = KnownPlayer(id);
-  return p ? p->GetName() : std::string();
-}
 
 void OpenBooking(TPayloadReader& r, uint8_t mode) {
   const std::string text = r.Rest();

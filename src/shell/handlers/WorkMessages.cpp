@@ -22,8 +22,6 @@
 
 namespace {
 
-std::string ItemName(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).NameText() : std::string(); }
-
 // Results of these items belong to the server's own bookkeeping.
 bool IsSilentResult(uint16_t Item) {
   const auto in = [Item](uint16_t a, uint16_t b) { return Item >= a && Item <= b; };
@@ -53,7 +51,7 @@ void OnWorkResult(TStageContext&, TPayloadReader& r) {
     if (wb_Work) wb_Work->ApplyWorkResult(item, count, experience, level, kind);
   };
   if (count > 0) {
-    AddNotice("得到 " + ItemName(item), 0);
+    AddNotice("得到 " + KnownItemName(item), 0);
     book();
     if (role->FAutoWorkMode == 1 && role->FWorkBusy != 5) role->StartAutoWork(1);
     return;
@@ -110,7 +108,7 @@ void OnSowResult(TStageContext&, TPayloadReader& r) {
     if (wb_Work) wb_Work->SetFieldOccupant(static_cast<int32_t>(player), plot, seed);
     if (role && role->FId == player) {
       role->StartAutoWork(2);
-      AddNotice("种下" + ItemName(seed), 0);
+      AddNotice("种下" + KnownItemName(seed), 0);
     }
   } else if (result == 3) {
     if (wb_Work) wb_Work->SetFieldFlag(static_cast<int32_t>(player), plot);
@@ -193,7 +191,7 @@ void OnToolBroken(TStageContext&, TPayloadReader& r) {
     ResetToolCursor();
     return;
   }
-  AddNotice(ItemName(item) + " 坏掉了!", 0);
+  AddNotice(KnownItemName(item) + " 坏掉了!", 0);
   for (const uint8_t state : {4, 0, 20})
     if (role->RemoveBagItem(item, value, state, tag)) break;
   role->FWorkBusy = 0;
@@ -275,7 +273,7 @@ void OnBodyguardList(TStageContext&, TPayloadReader& r) {
     const uint16_t item = r.U16("the item");
     r.U16("the value");
     r.U8("the tag");
-    lines.push_back(EscortReceiveLine(ItemName(item), owner));
+    lines.push_back(EscortReceiveLine(KnownItemName(item), owner));
   }
   NotBuilt("features/escort", "The escort receive window with its lines");
 }

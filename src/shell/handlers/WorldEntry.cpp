@@ -25,7 +25,6 @@ namespace {
 // count, n bag entries and the nine equipment entries.
 constexpr size_t kLookAfterBag = 2 + 9 * 5;
 constexpr size_t kLookSize = 50;
-constexpr int32_t kWaitCursor = 11;
 
 void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
   // The login steps chose the game stage as the next one; an enter-world message at

@@ -10,6 +10,7 @@
 #include "engine/pictures/Bitmap24.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/Ranges.h"
 #include "engine/util/WireBytes.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -39,14 +40,13 @@ constexpr const char* kGMCommandNames[] = {
 };
 
 bool IsArrow(uint16_t key) { return key >= VK_LEFT && key <= VK_DOWN; }
-bool Between(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
 // Game masters with the character numbers the tools are meant for.
 bool IsGMCharacter(const TUiInputState& s) {
-  return s.GMFlag && (s.CharacterNo < 1101 || Between(static_cast<int32_t>(s.CharacterNo), 2750001, 2750005));
+  return s.GMFlag && (s.CharacterNo < 1101 || Within(static_cast<int32_t>(s.CharacterNo), 2750001, 2750005));
 }
 
-bool IsHeadquartersKeyMap(int32_t map) { return Between(map, 4, 6) || map == 1018 || map == 1020; }
+bool IsHeadquartersKeyMap(int32_t map) { return Within(map, 4, 6) || map == 1018 || map == 1020; }
 
 void AskGMText(const std::string& prompt, std::function<void(bool, const std::string&)> answer) {
   if (wb_TextInputForm) wb_TextInputForm->AskText(prompt, std::move(answer));
@@ -131,7 +131,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
       h.KeepGMCommand(wb_MsgSender->SendGMCommand(state.GMWindowTarget, 3, state.GMWindowText));
     return true;
   }
-  if (alt && key == 'Z' && state.GMFlag && Between(state.OwnMapNo, 90, 400)) {
+  if (alt && key == 'Z' && state.GMFlag && Within(state.OwnMapNo, 90, 400)) {
     ReplayGMCommand(h, state);
     return false;
   }
@@ -156,7 +156,7 @@ bool TInputRules::Hotkey(Twb_MenuHandler& h, uint16_t& key, TShiftState shift, c
       if (Twb_GrBasic* button = game.GamePart(TUiPart::UpperBarButton, index)) button->MouseDown(0, 0, 0);
     return true;
   }
-  if (key == VK_F9 && state.GMFlag && Between(state.OwnMapNo, 70, 400)) {
+  if (key == VK_F9 && state.GMFlag && Within(state.OwnMapNo, 70, 400)) {
     GameActions::OpenGMWindow();
     return true;
   }
@@ -273,7 +273,7 @@ void TInputRules::GeneralKey(Twb_MenuHandler& h, uint16_t& key, TShiftState shif
 
 void TInputRules::ReplayGMCommand(Twb_MenuHandler& h, const TUiInputState& state) {
   IGameInput& game = GameInput();
-  const bool buildMaps = Between(state.OwnMapNo, 90, 100);
+  const bool buildMaps = Within(state.OwnMapNo, 90, 100);
   const std::string target = IntToBytes(h.GMTarget);
   std::string body;
   switch (h.GMKind) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "features/martial/SC_DelSKillForm.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
@@ -15,7 +16,6 @@ Twb_DeleteRoleForm* wb_DeleteRoleForm = nullptr;
 
 namespace {
 constexpr uint16_t kEntryColor = 0xFFE0;
-constexpr uint16_t kTextColor = 2113;
 constexpr int32_t kLineHeight = 18;
 
 const char* PromptOf(uint32_t kind) {
@@ -173,7 +173,7 @@ void Twb_DeleteRoleForm::Paint() {
   p.DrawPicture(Background, Left, Top, true);
   const bool first = ActionKind == 1;
   const int32_t x = Left + (first ? 30 : 34);
-  p.DrawText(0, x, Top + (first ? 15 : 20), 1, Prompt, kLineHeight, first ? 200 : 180, 0, kTextColor, 0);
-  p.DrawText(0, Left + 34, Top + (first ? 95 : 70), 1, "输入密码", kLineHeight, 96, 0, kTextColor, 0);
-  p.DrawText(0, Left + 34, Top + (first ? 150 : 124), 1, "输入暗码", kLineHeight, 96, 0, kTextColor, 0);
+  p.DrawText(0, x, Top + (first ? 15 : 20), 1, Prompt, kLineHeight, first ? 200 : 180, 0, rgb565::kDarkGrey, 0);
+  p.DrawText(0, Left + 34, Top + (first ? 95 : 70), 1, "输入密码", kLineHeight, 96, 0, rgb565::kDarkGrey, 0);
+  p.DrawText(0, Left + 34, Top + (first ? 150 : 124), 1, "输入暗码", kLineHeight, 96, 0, rgb565::kDarkGrey, 0);
 }

@@ -23,8 +23,6 @@ constexpr const char* kNoPassword = "密码未填写";
 constexpr size_t kMinAccount = 4;
 constexpr size_t kMinPassword = 5;
 constexpr int32_t kEditorLength = 10;
-// The waiting cursor while the login is under way; the answer's handler ends it.
-constexpr int32_t kWaitCursor = 11;
 // The resume record keeps this much of the gateway address.
 constexpr size_t kResumeAddressLength = 15;
 

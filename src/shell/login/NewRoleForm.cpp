@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/pictures/CachePicDB.h"
+#include "engine/pictures/Rgb565.h"
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "net/requests/MsgSender.h"
@@ -38,8 +39,7 @@ namespace {
 constexpr const char* kBadName = "请输入正确玩家姓名及外号";
 constexpr const char* kPointsLeft = "创建角色前,需要把属性点全部分配！";
 constexpr const char* kReservedName = "系统";
-constexpr int32_t kNameLength = 16;
-constexpr uint16_t kTextColor = 0x0841;
+constexpr int32_t kRoleNameLength = 16;
 constexpr uint32_t kAnimStepMs = 100;
 // Cursor kinds: the arrow, and the hand over a start point.
 constexpr int32_t kArrowCursor = 0;
@@ -56,7 +56,7 @@ Twb_Button* MakeButton(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t w
 }
 
 void DrawNumber(int32_t x, int32_t y, const std::string& text) {
-  WidgetPaint().DrawText(0, x, y, 1, text, 15, 100, 0, kTextColor, 0);
+  WidgetPaint().DrawText(0, x, y, 1, text, 15, 100, 0, rgb565::kDarkGrey, 0);
 }
 }  // namespace
 
@@ -93,10 +93,10 @@ Twb_NewRoleForm::Twb_NewRoleForm() {
 
   FNameEdit = new Twb_Editor(this);
   FNameEdit->SetBounds(177, 85, 150, 20);
-  SetUpLoginEditor(*FNameEdit, 0, kNameLength);
+  SetUpLoginEditor(*FNameEdit, 0, kRoleNameLength);
   FNicknameEdit = new Twb_Editor(this);
   FNicknameEdit->SetBounds(177, 119, 150, 20);
-  SetUpLoginEditor(*FNicknameEdit, 0, kNameLength);
+  SetUpLoginEditor(*FNicknameEdit, 0, kRoleNameLength);
   FNameEdit->OnEnter = FNameEdit->OnTab = [this](uint16_t&, TShiftState) { FocusNickname(); };
   FNicknameEdit->OnEnter = FNicknameEdit->OnTab = [this](uint16_t&, TShiftState) { FocusName(); };
 

@@ -53,8 +53,6 @@ constexpr size_t kParalysis = 3, kSealedPoints = 6, kComa = 9;
 constexpr uint16_t kLeapItems[] = {45307, 26099};
 constexpr int32_t kLeapInnerForce = 5;
 
-Twb_Man* OwnMan() { return wb_ManManager ? wb_ManManager->FOwnMan : nullptr; }
-
 const char* WalkName(TUiWalk how) {
   switch (how) {
     case TUiWalk::OnTileMap: return "tile map";

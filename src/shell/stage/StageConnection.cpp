@@ -24,9 +24,6 @@ const char* const kTransferErrorText = "网路传输错误，游戏即将结束"
 const char* const kTransferBrokenText = "网路传输中断，游戏即将结束";
 const char* const kConnectionBrokenText = "server connected broken. type: 12";
 
-void CloseMainForm() {
-  if (Form1) Form1->Close();
-}
 }  // namespace
 
 void Twb_StageCtrl::ConnectAndLogin(const std::string& account, const std::string& password) {

@@ -122,9 +122,6 @@ int PictureNo(const std::string& key) { return WidgetPaint().PictureNo(key); }
 
 bool InTransferMode() { return wb_Commute && wb_Commute->FUseSecondSocket; }
 
-void CloseMainForm() {
-  if (Form1) Form1->Close();
-}
 }  // namespace
 
 void Twb_StageCtrl::EnterStep() {

@@ -5,11 +5,8 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/Geometry.h"
+#include "engine/util/Rounding.h"
 #include "ui/WidgetPaint.h"
-
-namespace {
-int64_t RoundHalfEven(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
-}  // namespace
 
 TB_Animation::TB_Animation(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Enabled = true;
@@ -71,7 +68,7 @@ void TB_Animation::StartLeg() {
   for (;;) {
     const TPoint w = Waypoints[WaypointIndex];
     const double dx = static_cast<double>(w.X) - X, dy = static_cast<double>(w.Y) - Y;
-    length = static_cast<double>(RoundHalfEven(std::sqrt(dx * dx + dy * dy)));
+    length = static_cast<double>(RoundHalfEven64(std::sqrt(dx * dx + dy * dy)));
     if (length > 0) {
       UnitX = dx / length;
       UnitY = dy / length;
@@ -112,9 +109,9 @@ void TB_Animation::Update() {
   }
   if (!Moving || now <= LegStartTime || WaypointIndex >= Waypoints.size()) return;
   const TPoint w = Waypoints[WaypointIndex];
-  const double d = static_cast<double>(RoundHalfEven((now - LegStartTime) / 1000.0 * Speed));
-  const int64_t nx = LegStart.X + RoundHalfEven(d * UnitX);
-  const int64_t ny = LegStart.Y + RoundHalfEven(d * UnitY);
+  const double d = static_cast<double>(RoundHalfEven64((now - LegStartTime) / 1000.0 * Speed));
+  const int64_t nx = LegStart.X + RoundHalfEven64(d * UnitX);
+  const int64_t ny = LegStart.Y + RoundHalfEven64(d * UnitY);
   bool arrived = false;
   switch (LegClass) {
     case 1: arrived = nx >= w.X && ny <= w.Y; break;

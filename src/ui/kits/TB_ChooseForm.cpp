@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/pictures/Rgb565.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/Label.h"
@@ -13,7 +14,6 @@
 TB_ChooseForm* wb_ChooseForm = nullptr;
 
 namespace {
-constexpr uint16_t kBlue = 0x001F;
 
 Twb_Label* MakeLabel(Twb_GrBasic* parent, uint16_t color, uint16_t back) {
   auto* label = new Twb_Label(parent);
@@ -35,7 +35,7 @@ TB_ChooseForm::TB_ChooseForm() {
   IWidgetPaint& p = WidgetPaint();
   Picture = p.PictureNo("ash002");
   Combo = new TB_ComboBox(this);
-  TitleLabel = MakeLabel(this, kBlue, 0);
+  TitleLabel = MakeLabel(this, rgb565::kBlue, 0);
   OKButton = MakeButton(this, "yes001", 50);
   OKButton->OnPress = [this](TShiftState, int) { OK(); };
   CancelButton = MakeButton(this, "yes002", 150);
@@ -46,9 +46,9 @@ TB_ChooseForm::TB_ChooseForm() {
   SecondEditor->CaretPicture = p.PictureNo("crt007");
   SecondEditor->Picture = p.PictureNo("yes003");
   SecondEditor->SetVisible(false);
-  RecordNameLabel = MakeLabel(this, kBlue, 0);
+  RecordNameLabel = MakeLabel(this, rgb565::kBlue, 0);
   RecordNameLabel->SetVisible(false);
-  RedLabel = MakeLabel(this, 0xF800, kBlue);
+  RedLabel = MakeLabel(this, 0xF800, rgb565::kBlue);
   RedLabel->SetVisible(false);
   // Its editor at (55, 70); its pop-up on the screen at (350, 272).
   Combo->SetPosition(50, 70);

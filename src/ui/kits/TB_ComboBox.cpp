@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/util/Rounding.h"
 #include "ui/Button.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
@@ -11,12 +12,9 @@
 #include "ui/kits/TB_Image.h"
 
 namespace {
-constexpr int32_t kRowHeight = 20;
+constexpr int32_t kComboRowHeight = 20;
 constexpr int32_t kRowWidth = 130;
 constexpr int32_t kFullHeight = 199;
-
-// Rounds to the nearest whole number, halves to the even one.
-int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 TB_Image* MakeImage(Twb_GrBasic* parent, const char* picture, int32_t left, int32_t top, int32_t width,
                     int32_t height) {
@@ -120,7 +118,7 @@ void TB_SelectForm::TopFromThumb() {
 }
 
 TRect TB_SelectForm::RowRect(int row) const {
-  return TRect{Left + 8, Top + 8 + kRowHeight * row, Left + 138, Top + 28 + kRowHeight * row};
+  return TRect{Left + 8, Top + 8 + kComboRowHeight * row, Left + 138, Top + 28 + kComboRowHeight * row};
 }
 
 void TB_SelectForm::Paint() {
@@ -137,7 +135,7 @@ void TB_SelectForm::Paint() {
   for (int r = 0; r < kRows && TopIndex + r < Count(); ++r) {
     const TRect rect = RowRect(r);
     const bool hover = mx >= rect.Left && mx < rect.Right && my >= rect.Top && my < rect.Bottom;
-    p.DrawText(0, rect.Left, rect.Top, 1, Items[static_cast<size_t>(TopIndex + r)], kRowHeight, kRowWidth,
+    p.DrawText(0, rect.Left, rect.Top, 1, Items[static_cast<size_t>(TopIndex + r)], kComboRowHeight, kRowWidth,
                hover ? HoverBack : RowBack, TextColor, 0);
   }
 }

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/util/Rounding.h"
 #include "ui/Button.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/TB_Image.h"
 
 namespace {
-
-int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 TPoint MousePoint() { return wb_MenuHandler ? TPoint{wb_MenuHandler->MouseX, wb_MenuHandler->MouseY} : TPoint{}; }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr uint16_t kTitleColor = 0x001F;
 constexpr uint16_t kRowColor = 0x0841;
 constexpr uint16_t kHoverColor = 0x07E0, kHoverBack = 0xF800;
-constexpr int32_t kRowHeight = 20;
+constexpr int32_t kSelectRowHeight = 20;
 }  // namespace
 
 TTol_SelectForm::TTol_SelectForm() {
@@ -32,18 +32,18 @@ void TTol_SelectForm::Open(const std::vector<std::string>& texts, TOnChoose onCh
   for (size_t i = 0; i < texts.size(); ++i) {
     TRow row;
     row.Text = texts[i];
-    row.Y = 40 + kRowHeight * static_cast<int32_t>(i) + offset;
+    row.Y = 40 + kSelectRowHeight * static_cast<int32_t>(i) + offset;
     const auto textWidth = static_cast<int32_t>(row.Text.size()) * 8;
     if (textWidth > Width) {
       // Two lines across the form; the rows below move down by one line.
       row.X = 12;
       row.Width = Width - 24;
-      row.Height = 2 * kRowHeight;
-      offset += kRowHeight;
+      row.Height = 2 * kSelectRowHeight;
+      offset += kSelectRowHeight;
     } else {
       row.X = (Width - textWidth) / 2;
       row.Width = textWidth;
-      row.Height = kRowHeight;
+      row.Height = kSelectRowHeight;
     }
     row.Color = i == 0 ? kTitleColor : kRowColor;
     Rows.push_back(std::move(row));
@@ -62,7 +62,7 @@ void TTol_SelectForm::Paint() {
   for (size_t i = 0; i < Rows.size(); ++i) {
     const TRow& r = Rows[i];
     const bool hover = i != 0 && i == HoverRow;
-    p.DrawText(0, Left + r.X, Top + r.Y, 1, r.Text, kRowHeight, r.Width, hover ? kHoverBack : 0,
+    p.DrawText(0, Left + r.X, Top + r.Y, 1, r.Text, kSelectRowHeight, r.Width, hover ? kHoverBack : 0,
                hover ? kHoverColor : r.Color, 0);
   }
 }

@@ -11,7 +11,7 @@ TTol_ShowHint* wb_TolShowHint = nullptr;
 
 namespace {
 constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
-constexpr int32_t kCloseCursor = 9;
+constexpr int32_t kHintCloseCursor = 9;
 
 int32_t Centred(int32_t mouse, int32_t size, int32_t screen) {
   int32_t at = std::max(0, mouse - size / 2);
@@ -26,7 +26,7 @@ TTol_ShowHint::TTol_ShowHint() {
   CloseButton = new Twb_Button(this);
   CloseButton->Picture = WidgetPaint().PictureNo("cls002");
   CloseButton->SetBounds(290, 12, 16, 16);
-  CloseButton->SetCursor(kCloseCursor);
+  CloseButton->SetCursor(kHintCloseCursor);
   CloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

@@ -86,8 +86,6 @@ struct SoundFormTest : ::testing::Test {
   }
 };
 
-}  // namespace
-
 TEST_F(SoundFormTest, RepeatRule) {
   Start();
   const struct {
@@ -287,3 +285,5 @@ TEST_F(SoundFormTest, FreeingThePlayerClearsTheGlobal) {
   EXPECT_FALSE(sound->Initialized());
   PlaySoundEffect("Click", false);  // reaches no player
 }
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ByteString.h"
 #include "ui/DialogDriver.h"
 #include "FakeCursorGame.h"
 #include "fixtures/CursorWriter.h"
@@ -17,12 +18,6 @@
 #include "ui/OKCancelForm.h"
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
 
 struct TMapObject final : TObject {};
 
@@ -222,7 +217,7 @@ TEST_F(CursorTest, ShipFireTwiceWithinASecondSendsOneRequest) {
   Game.Origin = {1000, 2000};
   Arm(57);
   Click(100, 50);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({0x98, 0xA0, 0x4C, 0x04, 0x02, 0x08})}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{ByteString({0x98, 0xA0, 0x4C, 0x04, 0x02, 0x08})}));
   EXPECT_EQ(C->Kind, 0);
   Clock.Advance(500);
   Frame();
@@ -246,7 +241,7 @@ TEST_F(CursorTest, TheBombardRequestCarriesShipPointAndGunsOutsideTheSafeZone) {
   Game.SafeZone = TRect{0, 0, 100, 100};
   Arm(46);
   Click(10, 20);
-  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({0x9C, 0x1F, 0x04, 0x03, 0x02, 0x01, 0x03, 0x6E, 0x00, 0xDC,
+  EXPECT_EQ(Sent(), (std::vector<std::string>{ByteString({0x9C, 0x1F, 0x04, 0x03, 0x02, 0x01, 0x03, 0x6E, 0x00, 0xDC,
                                                      0x00, 0x05, 0x06})}));
   Game.Origin = {0, 0};
   Arm(46);
@@ -392,7 +387,7 @@ TEST_F(CursorTest, TheEndOfAStudySendsItsRequest) {
   C->SetKind(47);
   C->Counter = 30;
   C->ActionDone();
-  EXPECT_EQ(Sent(), (std::vector<std::string>{Bytes({0x98, 0x06})}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{ByteString({0x98, 0x06})}));
   EXPECT_EQ(Game.Notices.back(), Twb_Cursor::StudyText(6));
   EXPECT_EQ(C->Counter, 0);
 }

@@ -1,0 +1,49 @@
+#pragma once
+// The byte helpers of the dev server's answers and request readers: one byte, a field
+// of any width lowest byte first, the 16- and 32-bit fields of a request at an offset
+// and a remainder that is never negative. Words and ints go through the client's own
+// writers (WordToBytes, IntToBytes, ByteString): the wire is the same both ways.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/util/WireBytes.h"
+
+namespace devbytes {
+
+inline std::string Byte(int v) { return std::string(1, static_cast<char>(v)); }
+
+// The n lowest bytes of v, lowest first.
+inline std::string Le(uint64_t v, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  return s;
+}
+
+// The fields of a request whose length the caller has checked.
+inline uint16_t Le16At(const std::string& m, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(m[at]) | static_cast<uint8_t>(m[at + 1]) << 8);
+}
+inline uint32_t U32At(const std::string& m, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(m[at + i])) << (8 * i);
+  return v;
+}
+inline int32_t I32At(const std::string& m, size_t at) { return static_cast<int32_t>(U32At(m, at)); }
+
+// A 16-bit field of a request that may be short: std::runtime_error when it is.
+inline uint16_t Read16(const std::string& m, size_t at) {
+  if (m.size() < at + 2) throw std::runtime_error("the request ends inside a 16-bit field");
+  return Le16At(m, at);
+}
+
+// A five-byte value (flag 1, then the u32) and an attribute of the panel: its code and
+// such a value.
+inline std::string Value5(uint32_t v) { return Byte(1) + Le(v, 4); }
+inline std::string Attribute(uint8_t code, uint32_t v) { return Byte(code) + Value5(v); }
+
+// v modulo m, from 0 to m - 1 whatever the sign of v.
+inline int32_t Mod(int64_t v, int32_t m) { return static_cast<int32_t>((v % m + m) % m); }
+
+}  // namespace devbytes
