@@ -83,6 +83,10 @@ void Twb_NoteForm::SetFontSize(int32_t size) {
   // A window narrower than its margins still keeps one cell, so breaking progresses.
   FCharsPerLine = std::max(1, (Width - 32) / FCharWidth);
   FVisibleRows = std::max(0, (Height - 44) / (FLineHeight + 1));
+  // A smaller font shows more rows: the first row shown moves up so the view still
+  // ends at most at the last row, as a taller window does.
+  FFirstRow = std::clamp(FFirstRow, 0, std::max(0, static_cast<int32_t>(FRows.size()) - FVisibleRows));
+  UpdateThumb();
 }
 
 // ---- the ticker ----

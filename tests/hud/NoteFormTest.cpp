@@ -400,6 +400,17 @@ TEST_F(NoteFormTest, FontSizesSetCellsAndRows) {
   }
 }
 
+TEST_F(NoteFormTest, ASmallerFontMovesTheFirstRowUpToKeepTheViewOnTheRows) {
+  Log.SetFontSize(2);  // 12 rows
+  for (int i = 0; i < 30; ++i) Log.AddChatLine("l", 1, false, -1);
+  ASSERT_EQ(Log.FirstRow(), 18);
+  Log.SetFontSize(0);  // 20 rows
+  EXPECT_EQ(Log.FirstRow(), 10);
+  Log.SetFirstRow(3);
+  Log.SetFontSize(2);
+  EXPECT_EQ(Log.FirstRow(), 3) << "a view inside the rows stays";
+}
+
 // ---- drawing the rows ----
 
 TEST_F(NoteFormTest, RowColoursByChannel) {
