@@ -122,4 +122,22 @@ FUZZ_SEEDS(battle) {
                            msg(246, std::string(1, '\x02')) + msg(250, WriteObjectStates({{object, 2, 30}})) +
                            msg(251, WriteObjectHits({{object, 0}, {-5, 1}})));
   seeds.Add("cuts_210", cutMarkers);
+  // Server values at their ends: lives of the 32-bit extremes both ways, and sides 254
+  // (the last) and 255 (refused) arriving by every message that brings a unit's side,
+  // each unit then walking, so the grid's sums run over the highest side.
+  const int32_t kMin = -2'147'483'647 - 1, kMax = 2'147'483'647;
+  seeds.Add("extreme_lives",
+            msg(221, WriteRoster(1, {{1001, 1, 0, 0}, {1002, kMax, 0, 0}})) +
+                msg(221, WriteRoster(2, {{NpcUnitId(0, 1), kMax, 3, 1}, {NpcUnitId(1, 2), 1, 3, 1}})) +
+                msg(216, WriteUnitLives({{1001, kMin}, {1002, -1}, {NpcUnitId(0, 1), kMin}, {NpcUnitId(1, 2), kMax}})) +
+                msg(216, WriteUnitLives({{1002, kMax}, {NpcUnitId(1, 2), kMin}})));
+  seeds.Add("last_sides",
+            msg(221, WriteRoster(254, {{1001, 500, 0, 0}})) + msg(221, WriteRoster(255, {{1002, 300, 0, 0}})) +
+                msg(220, WriteCellRoster({{1003, 254, 2, 2, 0, 500}, {1004, 255, 3, 3, 0, 500}})) +
+                msg(219, WriteJoiningPlayers({{1005, 254, 400, 0, 0}, {1006, 255, 400, 0, 0}})) +
+                msg(233, WriteNpcArrival({NpcUnitId(2, 1), 254, 4, 4, 1, 20, 4, 0, 0})) +
+                msg(233, WriteNpcArrival({NpcUnitId(3, 1), 255, 5, 5, 1, 20, 4, 0, 0})) +
+                msg(214, WriteUnitSides({{1003, 255}, {1001, 254}, {1003, 254}})) +
+                msg(211, WriteUnitMove(1003, 3, 4)) + msg(211, WriteUnitMove(1001, 6, 6)) +
+                msg(212, WriteUnitMove(NpcUnitId(2, 1), 5, 6)));
 }

@@ -22,6 +22,12 @@ FUZZ_SEEDS(chat_log) {
   for (uint8_t channel : {12, 14, 16, 9, 13})
     wrap += Line(std::string(26, 'b') + "\xB0\xA1" + std::string(30, 'c') + std::string(1, '\0') + "x", channel, true);
   seeds.Add("wrap", wrap + std::string(1, 3) + std::string(1, 4) + std::string(1, 2) + std::string(12, 1));
+  // Markers cut short: at the end of a line, after a link, and by a plain channel's
+  // row break three bytes into the marker; then the rows drawn.
+  seeds.Add("cut_markers", table + Line("ab" + Link(2).substr(0, 3), 1, false) +
+                               Line("a" + Link(2) + "b" + Link(5).substr(0, 2), 3, true) +
+                               Line(std::string(24, 'a') + Link(2) + "zz", 14, false) + std::string(1, 2) +
+                               std::string(12, 1));
   std::string many;
   for (int i = 0; i < 210; ++i) many += Line("line " + std::to_string(i), static_cast<uint8_t>(i % 17), i % 2 == 0);
   seeds.Add("many", many + std::string(1, 2) + std::string(1, 100));

@@ -91,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 2:
-        log.SetFirstRow(in.Between(-5, 210));
+        // The client scrolls only within the rows (the arrows, the thumb, a new line
+        // at the end, a resize or a font change), so the first row picked is too.
+        log.SetFirstRow(std::min(in.Between(-5, 210),
+                                 std::max(0, static_cast<int32_t>(log.Rows().size()) - log.VisibleRows())));
         log.FDisplayMode = static_cast<uint8_t>(in.Below(4));
         log.FInteractive = in.Bool();
         log.FHoverRow = in.Between(-1, 25);

@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int limit = -1;
     const uint8_t cls = LookupItemExtra(n, limit);
     FUZZ_CHECK(limit >= 0 && limit <= 255);
-    FUZZ_CHECK(cls != 0 || limit == 0);
+    // A row of the file may list an item with class 0 and a limit; without a table
+    // every item is unlisted: 0 and 0.
+    FUZZ_CHECK(parsed || (cls == 0 && limit == 0));
     FUZZ_CHECK(HasItemExtra(n) == (cls != 0));
     const int at = FindEquipStoneEntry(n);
     FUZZ_CHECK(at == -1 || (at >= 1 && at <= EquipStoneCount && EquipStoneTable[static_cast<size_t>(at)].Key == n));

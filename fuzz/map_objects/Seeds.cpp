@@ -19,4 +19,8 @@ FUZZ_SEEDS(map_objects) {
   objects[2].RequirementB = {61, 3, -1};
   objects[3].Width = objects[3].Height = 96, objects[3].Events = {0, 1, 2};
   seeds.Add("requirements", fixtures::BuildEventObjectData("meadow map", objects));
+  // Anchor cells whose pixel does not fit 32 bits, both ways.
+  objects[0].X = 0x7FFFFFFF, objects[0].Y = 44'739'243;
+  objects[1].X = -0x7FFFFFFF - 1, objects[1].Y = -44'739'243;
+  seeds.Add("far-anchors", fixtures::BuildEventObjectData("meadow map", objects));
 }

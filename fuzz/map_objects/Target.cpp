@@ -4,6 +4,9 @@
 // own slot; hit tests, the area scan and the approach test answer for any object.
 //
 // Input: the entry's bytes.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPathWarnings();
   return 0;
 }
+
+namespace {
+// The anchor cell's pixel on a tile map: a stored cell may lie far past any map, where
+// its pixel does not fit 32 bits; it is held to the range the hit test takes.
+int32_t AnchorPixel(int32_t Cell) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{Cell} * 48, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 200000) return 0;
@@ -42,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(o->Slot == slot);
     FUZZ_CHECK(o->Name.size() <= 19);
     FUZZ_CHECK(o->Events.size() * 4 <= size);
-    pack.ContainsPoint(slot, o->X * 48, o->Y * 48);
+    pack.ContainsPoint(slot, AnchorPixel(o->X), AnchorPixel(o->Y));
     pack.HunterMayApproach(slot);
   }
   FUZZ_CHECK(used <= static_cast<size_t>(pack.FObjArray.FCount));

@@ -161,6 +161,12 @@ void TDZ::LoadMapPlacements(const std::string& Name) {
     f->FPlacements[i] = {p.X, p.Y, p.ObjectId, p.Byte};
     // A record off the grid stays in the table only.
     if (p.X >= 151 || p.Y >= 151) continue;
+    // So does one whose side the grid has no count for: its NPC would take that side.
+    if (p.Byte > kLastSide) {
+      WriteErrorLog(Format("battle map %s: placement %d has side %d, past the last side %d", Name.c_str(),
+                           static_cast<int>(i), p.Byte, kLastSide));
+      continue;
+    }
     CellRd* c = f->Cell(p.X, p.Y);
     c->NpcNumber = p.ObjectId;
     c->NpcSide = p.Byte;

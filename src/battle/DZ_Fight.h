@@ -295,6 +295,11 @@ struct AddNpcRd {
   TShortText<20> Name;
 };
 
+// Sides are 0..254: a cell keeps a presence count for each, and the grid's sums run
+// from side 0 to the highest side seen. Every side a unit takes is checked against it
+// where it enters.
+constexpr uint8_t kLastSide = 254;
+
 struct TerrainRd {
   uint8_t Open;
   uint8_t DeploySide;
@@ -312,7 +317,7 @@ struct CellRd {
   uint8_t FormationNeed;
   uint16_t FormationSchool;
   uint8_t FormationTypeA, FormationTypeB;
-  uint16_t SidePresence[255];
+  uint16_t SidePresence[kLastSide + 1];
   uint16_t PresenceTotal;
   uint16_t PresenceOthers;
   uint16_t MoveDist;

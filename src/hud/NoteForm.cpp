@@ -79,6 +79,10 @@ void Twb_NoteForm::SetFontSize(int32_t size) {
   // A window narrower than its margins still keeps one cell, so breaking progresses.
   FCharsPerLine = std::max(1, (Width - 32) / FCharWidth);
   FVisibleRows = std::max(0, (Height - 44) / (FLineHeight + 1));
+  // A smaller font shows more rows: the first row shown moves up so the view still
+  // ends at most at the last row, as a taller window does.
+  FFirstRow = std::clamp(FFirstRow, 0, std::max(0, static_cast<int32_t>(FRows.size()) - FVisibleRows));
+  UpdateThumb();
 }
 
 // ---- the ticker ----
@@ -204,14 +208,9 @@ std::string Twb_NoteForm::ExpandLinks(std::string_view text, bool linkCheck) {
   while (FExpanded.size() < kItemLinkLimit) {
     const size_t at = t.find('\0', from);
     if (at == std::string::npos) break;
-    if (t.size() - at - 1 < kLinkBytes) {
-      // Too short to be a link: the marker byte goes, its tail stays text.
-      t.erase(at, 1);
-      delta += 1;
-      FRawShifts.push_back(TRawShift{at, delta});
-      from = at;
-      continue;
-    }
+    // A marker cut short (at the end of the text, or by a row break before it) ends
+    // the expansion: the text as rewritten so far stands, its 0 byte and tail too.
+    if (t.size() - at - 1 < kLinkBytes) break;
     const TItemLink link = LinkAt(t, at);
     if (linkCheck && !HasItemLink(link)) {
       t.erase(at, 1 + kLinkBytes);
@@ -259,11 +258,8 @@ std::string Twb_NoteForm::ExtractRowLinks(std::string_view row, bool linkCheck, 
   while (found < kRowLinkLimit) {
     const size_t at = t.find('\0', from);
     if (at == std::string::npos) break;
-    if (t.size() - at - 1 < kLinkBytes) {
-      t.erase(at, 1);
-      from = at;
-      continue;
-    }
+    // As in the expansion: a marker cut short ends the scan and stays in the row.
+    if (t.size() - at - 1 < kLinkBytes) break;
     const TItemLink link = LinkAt(t, at);
     if (linkCheck && !HasItemLink(link)) {
       t.erase(at, 1 + kLinkBytes);

@@ -20,19 +20,46 @@
 Twb_Cursor* wb_Cursor = nullptr;
 
 namespace {
+template <class T, class G>
+void Drop(std::unique_ptr<T>& slot, G*& global) {
+  global = nullptr;
+  slot.reset();  // takes itself off the stack
+}
+
 // The shared interface's objects, made by CreateSharedInterface in this order and
-// freed by FreeSharedInterface in the reverse; each is lent to its global meanwhile.
-// The windows take themselves off the stack as they go, so the stack goes after them.
+// freed in the reverse, by FreeSharedInterface or, when shutdown never called it, by
+// the static destructor at exit; each is lent to its global meanwhile. The windows
+// take themselves off the stack as they go, so the stack (and the cursor) go after
+// them, and each global is cleared before its object goes, so nothing freed later
+// reaches a freed stack.
 struct TSharedObjects {
   std::unique_ptr<Twb_Cursor> Cursor;
-  std::unique_ptr<Twb_MessageForm> MessageForm;
   std::unique_ptr<Twb_MenuHandler> MenuHandler;
+  std::unique_ptr<Twb_MessageForm> MessageForm;
   std::unique_ptr<Twb_TextInputForm> TextInputForm, GMTextInputForm1, GMTextInputForm2, GMTextInputForm3;
   std::unique_ptr<Twb_OKCancelForm> OKCancelForm;
   std::unique_ptr<Twb_GrBasic> ChoiceForm;
   std::unique_ptr<TOzm_OKCancelForm> OzmOKCancelForm;
   std::unique_ptr<Twb_GrBasic> NameInputForm;
   std::unique_ptr<TTol_SelectForm> SelectForm;
+
+  TSharedObjects() = default;
+  TSharedObjects(const TSharedObjects&) = delete;
+  TSharedObjects& operator=(const TSharedObjects&) = delete;
+  ~TSharedObjects() {
+    Drop(SelectForm, wb_SelectForm);
+    NameInputForm.reset();
+    Drop(OzmOKCancelForm, wb_OzmOKCancelForm);
+    ChoiceForm.reset();
+    Drop(OKCancelForm, wb_OKCancelForm);
+    Drop(GMTextInputForm3, wb_GMTextInputForm3);
+    Drop(GMTextInputForm2, wb_GMTextInputForm2);
+    Drop(GMTextInputForm1, wb_GMTextInputForm1);
+    Drop(TextInputForm, wb_TextInputForm);
+    Drop(MessageForm, wb_MessageForm);
+    Drop(MenuHandler, wb_MenuHandler);
+    Drop(Cursor, wb_Cursor);
+  }
 };
 std::unique_ptr<TSharedObjects> gShared;
 
@@ -48,12 +75,6 @@ void Add(std::unique_ptr<Twb_GrBasic> w, std::unique_ptr<Twb_GrBasic>& slot) {
   if (!w) return;
   slot = std::move(w);
   wb_MenuHandler->AddForm(slot.get());
-}
-
-template <class T, class G>
-void Drop(std::unique_ptr<T>& slot, G*& global) {
-  global = nullptr;
-  slot.reset();  // takes itself off the stack
 }
 
 template <class T>
@@ -103,19 +124,5 @@ void FreeSharedInterface() {
   FreeWindow(wb_ChooseForm);
   FreeWindow(wb_TolShowHint);
   FreeWindow(wb_OKCancelFormBig);
-  if (!gShared) return;
-  TSharedObjects& o = *gShared;
-  Drop(o.SelectForm, wb_SelectForm);
-  o.NameInputForm.reset();
-  Drop(o.OzmOKCancelForm, wb_OzmOKCancelForm);
-  o.ChoiceForm.reset();
-  Drop(o.OKCancelForm, wb_OKCancelForm);
-  Drop(o.GMTextInputForm3, wb_GMTextInputForm3);
-  Drop(o.GMTextInputForm2, wb_GMTextInputForm2);
-  Drop(o.GMTextInputForm1, wb_GMTextInputForm1);
-  Drop(o.TextInputForm, wb_TextInputForm);
-  Drop(o.MessageForm, wb_MessageForm);
-  Drop(o.MenuHandler, wb_MenuHandler);
-  Drop(o.Cursor, wb_Cursor);
   gShared.reset();
 }

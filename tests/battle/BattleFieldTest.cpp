@@ -198,6 +198,27 @@ TEST_F(BattleField, APreparedMapFillsItsTablesTheTransposedGridAndTheLimitFlag) 
   EXPECT_EQ(f.FTerrain[4][7].StepCost, 7);
 }
 
+TEST_F(BattleField, APlacementPastTheLastSideStaysInTheTableOnly) {
+  Scenes({{"7100", fixtures::BuildSceneRecord(SceneWithArea(2, 100, 50, 900, 500, 30, [](int, int) {
+             return Cell4(1, 0, 0, 1);
+           }))}});
+  ASSERT_TRUE(fixtures::WriteMrg(dir.Real("rol/Rol.mrg"),
+                                 {{"7002", fixtures::BuildRolPlacements({{10, 12, 60001, 255}, {11, 12, 60002, 254}})}}));
+  ASSERT_TRUE(fixtures::WriteMrg(dir.Real("rol/Sce.mrg"), {{"7002", fixtures::BuildRolScene("7100", 2)}}));
+  f.FBattleKind = 3;
+  f.FMapId = 7002;
+  scene.LoadPreparedMap(TDZ::RolEntryName(7002));
+  EXPECT_EQ(f.FPlacements[0].Byte, 255);
+  EXPECT_EQ(f.Cell(10, 12)->NpcNumber, 0) << "side 255 places no NPC";
+  EXPECT_EQ(f.Cell(11, 12)->NpcNumber, 60002);
+  EXPECT_EQ(f.Cell(11, 12)->NpcSide, 254);
+  f.SetUpNpcUnits();
+  EXPECT_EQ(f.FNpcs[0].CharId, 60002);
+  EXPECT_EQ(f.FNpcs[0].Side, 254);
+  EXPECT_EQ(f.FNpcs[1].CharId, 0);
+  EXPECT_EQ(f.FMaxSide, 254);
+}
+
 TEST_F(BattleField, AMissingEntryOrABadSceneEntryLeavesTheTables) {
   Scenes({});
   ASSERT_TRUE(fixtures::WriteMrg(dir.Real("rol/Sce.mrg"), {{"7003", fixtures::BuildRolScene("12345678901", 0)}}));

@@ -261,9 +261,6 @@ TEST_F(NoteFormTest, CheckedLinksNeedTheLinkTable) {
   // Unchecked, every link shows.
   Log.AddChatLine("a" + ItemLink(7002) + "c", 16, false, -1);
   EXPECT_EQ(Log.Rows().back().Text, "a【NNNNNNNNNN】c");
-  // A marker with fewer than five bytes after it is no link: it goes, its tail stays.
-  Log.AddChatLine(std::string("ab\0\x01\x02", 5), 1, false, -1);
-  EXPECT_EQ(Log.Rows().back().Text, "ab\x01\x02");
   // Clearing the history keeps the link table and the ticker.
   Log.AddMessage("n");
   Log.ClearChat();
@@ -303,6 +300,43 @@ TEST_F(NoteFormTest, ReadingLinksTakesTheCountAndItsRecordsOrRefusesAndKeepsAll)
   ASSERT_TRUE(Log.ReadItemLinks(none));
   EXPECT_FALSE(Log.HasItemLink(Twb_NoteForm::TItemLink{7001, 1, 1}));
   EXPECT_FALSE(Log.HasItemLink(Twb_NoteForm::TItemLink{}));
+}
+
+// A marker with fewer than five bytes after it fails its expansion: the text as
+// rewritten so far stands, the 0 byte and its tail included, in the copy and the row.
+TEST_F(NoteFormTest, AMarkerCutShortStaysWithItsZeroByte) {
+  const std::string sword = Link(7004, 0x4141, 0x41);  // tail bytes "AAA"
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    int32_t Channel;
+    std::vector<std::string> Rows;
+    std::string Copy;
+    size_t RowLinks;  // on the first row
+  } const kCases[] = {
+      {"at the end", std::string("ab\0\x01\x02", 5), 1, {std::string("ab\0\x01\x02", 5)},
+       std::string("ab\0\x01\x02", 5), 0},
+      {"after a link", "a" + sword + "b" + std::string("\0\x01", 2), 1,
+       {"a【Sword】b" + std::string("\0\x01", 2)}, "a【Sword】b" + std::string("\0\x01", 2), 1},
+      {"alone", std::string(1, '\0'), 14, {std::string(1, '\0')}, std::string(1, '\0'), 0},
+      // The plain channels break the raw text after 27 bytes, three bytes into the
+      // marker: the first row keeps its 0 byte and the item number, the second row
+      // starts with the marker's last three bytes as text.
+      {"cut by a plain row break", std::string(24, 'a') + sword + "zz", 14,
+       {std::string(24, 'a') + sword.substr(0, 3), "    AAAzz"}, std::string(24, 'a') + "【Sword】zz", 0},
+  };
+  for (const TCase& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    Log.ClearChat();
+    Log.AddChatLine(c.Text, c.Channel, false, -1);
+    EXPECT_EQ(RowTexts(), c.Rows);
+    ASSERT_FALSE(Log.Copies().empty());
+    EXPECT_EQ(Log.Copies().back(), c.Copy);
+    ASSERT_FALSE(Log.Rows().empty());
+    size_t links = 0;
+    for (const auto& link : Log.Rows().front().Links) links += link.Text.empty() ? 0 : 1;
+    EXPECT_EQ(links, c.RowLinks);
+  }
 }
 
 TEST_F(NoteFormTest, RemovedMarkersCountInTheBreakPosition) {
@@ -363,6 +397,17 @@ TEST_F(NoteFormTest, FontSizesSetCellsAndRows) {
     EXPECT_EQ(Log.CharWidth(), c.Cell);
     EXPECT_EQ(Log.LineHeight(), c.Line);
   }
+}
+
+TEST_F(NoteFormTest, ASmallerFontMovesTheFirstRowUpToKeepTheViewOnTheRows) {
+  Log.SetFontSize(2);  // 12 rows
+  for (int i = 0; i < 30; ++i) Log.AddChatLine("l", 1, false, -1);
+  ASSERT_EQ(Log.FirstRow(), 18);
+  Log.SetFontSize(0);  // 20 rows
+  EXPECT_EQ(Log.FirstRow(), 10);
+  Log.SetFirstRow(3);
+  Log.SetFontSize(2);
+  EXPECT_EQ(Log.FirstRow(), 3) << "a view inside the rows stays";
 }
 
 // ---- drawing the rows ----

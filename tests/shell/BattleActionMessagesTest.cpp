@@ -3,6 +3,8 @@
 // NPCs, the wards, the breaking state, the kind-26 zero life and the money notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +133,46 @@ TEST_F(BattleActions, TheLifeRulesOfPlayersAndNpcs) {
   EXPECT_EQ(n.Down, 1);
   HandleBattleMessage(216, WriteUnitLives({{npc, 200}}));
   EXPECT_EQ(n.Life, 0);
+}
+
+// Lives at the ends of the 32-bit range: the life lost is worked out wide and held to
+// the field's range, and the entry after the extreme one is still applied.
+TEST_F(BattleActions, ExtremeLivesGiveAHeldLifeLostAndTheMessageGoesOn) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  struct TCase {
+    bool Npc;
+    int32_t Old, New;
+    int32_t Absorbed;  // by each of two active wards (players only)
+    int32_t Lost;
+  };
+  const TCase cases[] = {
+      {false, 1, kMin, 0, kMax},           // 1 - min is past the top
+      {false, kMax, -1, 0, kMax},          // max + 1
+      {false, kMax, kMin, 0, kMax},        // the widest fall
+      {false, 1, kMax, kMax, kMin},        // a rise less two full wards is past the bottom
+      {false, kMin + 2, 1, 0, kMin + 1},   // below 0: the life is not above 0, nothing changes
+      {false, 5, kMax, 0, 5 - kMax},       // a rise inside the range
+      {true, kMax, kMin, 0, kMax},
+      {true, 1, kMax, 0, 1 - kMax},
+      {true, 2, kMin, 0, kMax},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.Npc ? "npc " : "player ") << c.Old << " -> " << c.New);
+    Human& u = c.Npc ? f.FNpcs[3] : f.FPlayers[1];
+    Human& next = c.Npc ? f.FPlayers[1] : f.FNpcs[3];
+    u.Life = u.LifeMax = c.Old;
+    u.LifeDelta = c.Old > 0 ? 0 : kMin + 1;
+    u.Down = 0;
+    u.WardOn[0] = u.WardOn[1] = c.Absorbed != 0;
+    u.WardAbsorbed[0] = u.WardAbsorbed[1] = c.Absorbed;
+    next.Life = next.LifeMax = 100;
+    next.Down = 0;
+    HandleBattleMessage(216, WriteUnitLives({{u.Id, c.New}, {next.Id, 60}}));
+    EXPECT_EQ(u.LifeDelta, c.Lost);
+    EXPECT_EQ(u.Life, c.Old <= 0 ? c.Old : std::max(c.New, 0)) << "a unit that falls is down at 0";
+    EXPECT_EQ(next.Life, 60) << "the entry after the extreme one";
+    EXPECT_EQ(next.LifeDelta, 40);
+  }
 }
 
 TEST_F(BattleActions, TheBreakingStateEndsOnTheSecondChange) {

@@ -14,9 +14,11 @@
 #include "engine/tables/ShortString.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/NotBuilt.h"
+#include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "hud/NoteForm.h"
+#include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
 #include "support/TempFolder.h"
@@ -476,6 +478,64 @@ TEST_F(BattleJoins, TheOwnCartJoinsOnItsOwnersSideNearItAndNeedsAnOwner) {
   HandleBattleMessage(247, WriteFollowMode(NpcUnitId(2, 47037), 6));
   EXPECT_EQ(c.FollowMode, 6);
   EXPECT_EQ(c.AiParams[0], 2) << "mode 6 sees 2 cells";
+}
+
+// ---- sides past the last, wherever a unit's side enters ----
+
+// Side 254 is the last a cell counts; 255 is refused with its log line where the
+// message brings it, and what the message applied before it stands. The accepted
+// unit then moves over the grid, whose sums run up to the highest side.
+TEST_F(BattleJoins, ASidePastTheLastIsRefusedWhereItEntersAndWhatCameBeforeStands) {
+  Define(40243, 11);
+  struct TCase {
+    uint8_t Code;
+    std::vector<std::string> Payloads;
+    bool Npc;
+    int32_t Accepted, Refused;  // slots
+    bool Present;               // both players stand in slots 1 and 2 beforehand (side 1)
+  };
+  const TCase cases[] = {
+      {214, {WriteUnitSides({{20002, 254}, {20003, 255}})}, false, 1, 2, true},
+      {219, {WriteJoiningPlayers({{20002, 254, 400, 0, 0}, {20003, 255, 400, 0, 0}})}, false, 1, 2, false},
+      {220, {WriteCellRoster({{20002, 254, 2, 2, 0, 300}, {20003, 255, 3, 3, 0, 700}})}, false, 1, 2, false},
+      {221, {WriteRoster(254, {{20002, 300}}), WriteRoster(255, {{20003, 700}})}, false, 1, 2, false},
+      {233,
+       {WriteNpcArrival({NpcUnitId(5, 40243), 254, 3, 3, 1, 20, 4, 0, 0}),
+        WriteNpcArrival({NpcUnitId(6, 40243), 255, 4, 4, 1, 20, 4, 0, 0})},
+       true, 5, 6, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Code));
+    for (Human* list : {f.FPlayers, f.FNpcs})
+      for (int32_t i = 0; i < TDZ_Fight::kUnits; ++i) {
+        list[i] = Human{};
+        list[i].GuardSlot = list[i].OwnerSlot = list[i].CartSlot = -1;
+      }
+    f.FMaxSide = 0;
+    AddOther(20002);
+    AddOther(20003);
+    Player(0, kOwn, 1, 4, 4);
+    if (c.Present) {
+      Player(1, 20002, 1, 2, 2);
+      Player(2, 20003, 1, 3, 3);
+    }
+    TLogCapture log;
+    for (const std::string& payload : c.Payloads) HandleBattleMessage(c.Code, payload);
+    Human* list = c.Npc ? f.FNpcs : f.FPlayers;
+    const Human& accepted = list[c.Accepted];
+    EXPECT_EQ(accepted.Used, 1);
+    EXPECT_EQ(accepted.Side, 254);
+    EXPECT_EQ(f.FMaxSide, 254);
+    const Human& refused = list[c.Refused];
+    EXPECT_EQ(refused.Used, c.Present ? 1 : 0);
+    EXPECT_EQ(refused.Side, c.Present ? 1 : 0);
+    const std::string text = TLogCapture::Text();
+    EXPECT_NE(text.find(Format("battle message %d: the side 255 is past the last side 254", c.Code)), std::string::npos)
+        << text;
+    f.RecountUnits();
+    f.MarkReachableCells(accepted.Y, accepted.X, accepted.Side, 13, 0);
+    f.SumCellPresence(accepted.Y, accepted.X, accepted.Side);
+  }
 }
 
 }  // namespace

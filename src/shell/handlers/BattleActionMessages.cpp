@@ -3,6 +3,8 @@
 // (the damage numbers, the fall, the own role's life and the money notice), and 217
 // carries unit values the client reads and drops. Lists count whole entries only.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "battle/BattleRoster.h"
@@ -26,7 +28,7 @@ constexpr uint8_t kBreakingState = 20;
 void OnSides(TDZ_Fight& F, TPayloadReader& R) {
   while (R.Has(kSideEntry)) {
     const int32_t id = R.I32("the unit id");
-    const uint8_t side = R.U8("the side");
+    const uint8_t side = BattleSide(R, "the side");
     if (const TUnitRef u = FindUnitByCount(F, id)) {
       u.Unit->Side = side;
       F.TrackMaxSide(side);
@@ -58,6 +60,14 @@ void OnAction(TDZ_Fight& F, TPayloadReader& R) {
   h.AimX = R.U8("the aim column");
   h.Facing = R.U8("the facing");
   if (u.Npc) h.Gauge = 0;
+}
+
+// The life lost, worked out wide: the old and new lives and the wards' amounts are
+// any 32-bit values the server sent, so the difference is held to the field's range
+// at both ends instead of wrapping.
+int32_t HeldLifeDelta(int64_t Delta) {
+  return static_cast<int32_t>(std::clamp<int64_t>(Delta, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // The life change both lists share: the flashes, the number shown, the new life and
@@ -109,13 +119,13 @@ bool PlayerLife(TDZ_Fight& F, const TUnitRef& Ref, int32_t V) {
     if (F.FBattleKind == 31) return false;
   }
   if (u.Life > 0) {
-    int32_t delta = u.Life - V;
+    int64_t delta = int64_t{u.Life} - V;
     for (int32_t w = 0; w < 4; ++w) {
       if (u.WardOn[w] == 0) continue;
       delta -= u.WardAbsorbed[w];
       u.WardAbsorbed[w] = 0;
     }
-    ChangeLife(F, u, V, delta);
+    ChangeLife(F, u, V, HeldLifeDelta(delta));
     if (u.Life > u.LifeMax) u.LifeMax = u.Life;
     F.SetUnitDown(Ref.Slot, 1);
   }
@@ -127,7 +137,7 @@ bool PlayerLife(TDZ_Fight& F, const TUnitRef& Ref, int32_t V) {
 void NpcLife(TDZ_Fight& F, const TUnitRef& Ref, int32_t V) {
   Human& u = *Ref.Unit;
   if (u.Life <= 0) return;
-  ChangeLife(F, u, V, u.Life - V);
+  ChangeLife(F, u, V, HeldLifeDelta(int64_t{u.Life} - V));
   F.DamageSiegeModule(Ref.Slot, V);
   F.TriggerGuardAi(Ref.Slot);
   F.SetUnitDown(Ref.Slot, 2);

@@ -134,7 +134,7 @@ void OnNpcJoins(TDZ_Fight& F, TPayloadReader& R) {
   const TArrival a = CheckArrival(id);
   const bool carriesLife = IsHorse(a.Number) || IsMercenary(a.Number);
   if (carriesLife) CheckLength(R, kNpcArrivalWithLife);
-  const uint8_t side = R.U8("the side");
+  const uint8_t side = BattleSide(R, "the side");
   const uint8_t y = R.U8("the row");
   const uint8_t x = R.U8("the column");
   const uint8_t facing = R.U8("the facing");

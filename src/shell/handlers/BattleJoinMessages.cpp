@@ -102,7 +102,7 @@ void OnPlayersJoin(TDZ_Fight& F, TPayloadReader& R) {
     if (IsNpcUnitId(id)) continue;
     const int32_t slot = FreePlayerSlot(F, from);
     if (slot < 0) continue;
-    const uint8_t side = e.U8("the side");
+    const uint8_t side = BattleSide(e, "the side");
     const int32_t life = e.I32("the life");
     const uint16_t object = e.U16("the object value");
     const int32_t bits = size == kShortJoinEntry ? e.U8("the status bits") : e.U16("the status bits");
@@ -148,7 +148,7 @@ TCellEntry ReadCellEntry(TPayloadReader& R, int32_t Size) {
   const int32_t w = Size == kShortCellEntry ? 0 : 1;
   TCellEntry c;
   c.Id = e.I32("the unit id");
-  c.Side = e.U8("the side");
+  c.Side = BattleSide(e, "the side");
   c.Y = e.U8("the row");
   c.X = e.U8("the column");
   c.Facing = e.U8("the facing");

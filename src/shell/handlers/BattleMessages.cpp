@@ -5,6 +5,7 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "battle/DZ_Fight.h"
@@ -135,6 +136,12 @@ int32_t BattleI32(TPayloadReader& Reader, const char* Field) {
   if (Reader.Has(4)) return Reader.I32(Field);
   Reader.Skip(Reader.Left(), Field);
   return 0;
+}
+
+uint8_t BattleSide(TPayloadReader& Reader, const char* Field) {
+  const uint8_t side = Reader.U8(Field);
+  if (side > kLastSide) throw std::out_of_range(Format("%s %d is past the last side %d", Field, side, kLastSide));
+  return side;
 }
 
 void InstallBattleCases() {

@@ -23,6 +23,9 @@ TBattleCase SetBattleCase(uint8_t Code, TBattleCase Case);
 // fault (TPayloadReader::U8).
 uint16_t BattleU16(TPayloadReader& Reader, const char* Field);
 int32_t BattleI32(TPayloadReader& Reader, const char* Field);
+// A unit's side byte: a side past kLastSide (255) is a fault, so the message is
+// refused from there with its error-log line and what it applied before stays.
+uint8_t BattleSide(TPayloadReader& Reader, const char* Field);
 
 // The cases of the families' files: the roster, start and turn values
 // (BattleRosterMessages.cpp) and the unit values (BattleUnitValueMessages.cpp).

@@ -112,7 +112,7 @@ void RosterNpc(TDZ_Fight& F, const TRosterEntry& E, int32_t Index, uint8_t Side)
 
 void OnRoster(TDZ_Fight& F, TPayloadReader& R) {
   const uint8_t count = R.U8("the entry count");
-  const uint8_t side = R.U8("the side");
+  const uint8_t side = BattleSide(R, "the side");
   if (count == 0) throw std::length_error("a roster without entries");
   const int32_t size = static_cast<int32_t>(R.Whole().size() - 2) / count;
   // An entry shorter than its fixed fields would be read across the next one.
