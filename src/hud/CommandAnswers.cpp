@@ -43,7 +43,7 @@ int32_t KnownPlayerId(const std::string& name) {
   const Twb_Player* p = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name));
   return p ? p->FId : 0;
 }
-bool KnownPlayer(int32_t id) { return wb_PlayerManager && wb_PlayerManager->IndexOfId(id) >= 0; }
+bool IsKnownPlayer(int32_t id) { return wb_PlayerManager && wb_PlayerManager->IndexOfId(id) >= 0; }
 // A merchant's base figure (the two ranges of merchant figures).
 bool MerchantFigure(const Twb_Man& m) {
   const int32_t f = m.GetBaseFigure();
@@ -95,14 +95,14 @@ void Twb_CommandForm::ProposeClick() {
   const Twb_Man* man = FigureUnderMouse();
   if (!man || man == OwnFigure()) return;
   if (MerchantFigure(*man)) return note_form::Notice("选择的对象无法联姻");
-  if (!KnownPlayer(man->FId)) return;
+  if (!IsKnownPlayer(man->FId)) return;
   SendMarriage(6, man->FId);
   note_form::Notice("讯息已送出等待回应");
 }
 
 void Twb_CommandForm::MarriageStep14Click() {
   const Twb_Man* man = FigureUnderMouse();
-  if (man && man != OwnFigure() && KnownPlayer(man->FId)) SendMarriage(14, man->FId);
+  if (man && man != OwnFigure() && IsKnownPlayer(man->FId)) SendMarriage(14, man->FId);
 }
 
 void Twb_CommandForm::LoveMessageClick() {

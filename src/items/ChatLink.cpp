@@ -3,10 +3,10 @@
 #include <utility>
 
 namespace {
-IChatLink gDefaultLink;
-IChatLink* gLink = nullptr;
+IChatLink gChatDefaultLink;
+IChatLink* gChatLink = nullptr;
 }  // namespace
 
-IChatLink& ChatLink() { return gLink ? *gLink : gDefaultLink; }
+IChatLink& ChatLink() { return gChatLink ? *gChatLink : gChatDefaultLink; }
 
-IChatLink* SetChatLink(IChatLink* link) { return std::exchange(gLink, link); }
+IChatLink* SetChatLink(IChatLink* link) { return std::exchange(gChatLink, link); }

@@ -1,14 +1,14 @@
 #include "items/CommandLink.h"
 
 namespace {
-ICommandLink gDefaultLink;
-ICommandLink* gLink = nullptr;
+ICommandLink gCommandDefaultLink;
+ICommandLink* gCommandLink = nullptr;
 }  // namespace
 
-ICommandLink& CommandLink() { return gLink ? *gLink : gDefaultLink; }
+ICommandLink& CommandLink() { return gCommandLink ? *gCommandLink : gCommandDefaultLink; }
 
 ICommandLink* SetCommandLink(ICommandLink* link) {
-  ICommandLink* old = gLink;
-  gLink = link;
+  ICommandLink* old = gCommandLink;
+  gCommandLink = link;
   return old;
 }

@@ -1,14 +1,14 @@
 #include "items/NoteGame.h"
 
 namespace {
-INoteGame gNoGame;
-INoteGame* gGame = nullptr;
+INoteGame gNoNoteGame;
+INoteGame* gNoteGame = nullptr;
 }  // namespace
 
-INoteGame& NoteGame() { return gGame ? *gGame : gNoGame; }
+INoteGame& NoteGame() { return gNoteGame ? *gNoteGame : gNoNoteGame; }
 
 INoteGame* SetNoteGame(INoteGame* game) {
-  INoteGame* previous = gGame;
-  gGame = game;
+  INoteGame* previous = gNoteGame;
+  gNoteGame = game;
   return previous;
 }

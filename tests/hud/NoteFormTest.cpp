@@ -305,7 +305,7 @@ TEST_F(NoteFormTest, ReadingLinksTakesTheCountAndItsRecordsOrRefusesAndKeepsAll)
 // A marker with fewer than five bytes after it fails its expansion: the text as
 // rewritten so far stands, the 0 byte and its tail included, in the copy and the row.
 TEST_F(NoteFormTest, AMarkerCutShortStaysWithItsZeroByte) {
-  const std::string sword = Link(7004, 0x4141, 0x41);  // tail bytes "AAA"
+  const std::string sword = ItemLink(7004, 0x4141, 0x41);  // tail bytes "AAA"
   struct TCase {
     const char* Name;
     std::string Text;

@@ -13,18 +13,16 @@
 #include "ui/MenuHandler.h"
 #include "world/session/GameSession.h"
 #include "StageFixture.h"
+#include "support/ByteString.h"
 
 namespace {
 
-std::string U8(uint8_t v) { return std::string(1, static_cast<char>(v)); }
-std::string U16(uint16_t v) { return U8(static_cast<uint8_t>(v)) + U8(static_cast<uint8_t>(v >> 8)); }
-std::string U32(uint32_t v) { return U16(static_cast<uint16_t>(v)) + U16(static_cast<uint16_t>(v >> 16)); }
 
 // 183/12 with one pet record: it opens the pet list.
 std::string PetListOfOne() {
-  std::string v = U8(12) + U8(1) + U8(0) + U16(52001) + U8(4) + "Baby" + U8(30) + U32(5000) + U8(70) + U8(20) +
-                  U8(11) + U8(12) + U8(13) + U8(14) + U8(60) + U8(0) + U8(4) + U32(9) + U32(150);
-  for (uint32_t k = 1; k <= 6; ++k) v += U32(k);
+  std::string v = OneByte(12) + OneByte(1) + OneByte(0) + WordToBytes(52001) + OneByte(4) + "Baby" + OneByte(30) + IntToBytes(5000) + OneByte(70) + OneByte(20) +
+                  OneByte(11) + OneByte(12) + OneByte(13) + OneByte(14) + OneByte(60) + OneByte(0) + OneByte(4) + IntToBytes(9) + IntToBytes(150);
+  for (uint32_t k = 1; k <= 6; ++k) v += IntToBytes(k);
   return v;
 }
 

@@ -249,12 +249,12 @@ WB_VBMI void DoubledRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
   }
 }
 
-TIndexedPath Widest() {
+TIndexedPath WidestIndexedPath() {
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
     return __builtin_cpu_supports("avx512vbmi") ? TIndexedPath::Bytes : TIndexedPath::Words;
   return __builtin_cpu_supports("avx2") ? TIndexedPath::Gather : TIndexedPath::Plain;
 }
-const TIndexedPath kWidest = Widest();
+const TIndexedPath kWidest = WidestIndexedPath();
 TIndexedPath gPath = kWidest;
 
 // The widest path the level in use allows.

@@ -218,11 +218,11 @@ WB_AVX512 void LookUpRow32(const uint16_t* s, uint16_t* d, const TChannelTables&
 
 #undef WB_AVX512
 
-int Widest() {
+int WidestShadeStep() {
   if (__builtin_cpu_supports("avx512bw")) return 32;
   return __builtin_cpu_supports("avx2") ? 16 : 8;
 }
-int gStep = Widest();
+int gStep = WidestShadeStep();
 
 constexpr int32_t kMixed = kLightRowMixed;
 constexpr uint32_t kAllSteps = (1u << kLightRowSteps) - 1;
@@ -336,7 +336,7 @@ void ShadeRows(const uint16_t* Src, uint16_t* Dst, const uint16_t* Light, const 
 
 int SetShadeSteps(int Pixels) {
   const int before = gStep;
-  gStep = Pixels >= 32 ? Widest() : Pixels >= 16 ? std::min(Widest(), 16) : 8;
+  gStep = Pixels >= 32 ? WidestShadeStep() : Pixels >= 16 ? std::min(WidestShadeStep(), 16) : 8;
   return before;
 }
 
