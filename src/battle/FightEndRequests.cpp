@@ -11,6 +11,7 @@
 #include "battle/FightRules.h"
 #include "engine/util/FileLog.h"
 #include "net/requests/BattleCommandCodes.h"
+#include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
@@ -31,7 +32,7 @@ int32_t Offset(uint8_t Code) {
 }
 
 void SendCommand(uint8_t Code, const std::string& Body) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
+  if (wb_MsgSender) SendBattleCommand(*wb_MsgSender, Code, Body);
 }
 
 // The serial of a body that carries one; none before the session's keys exist.

@@ -16,7 +16,9 @@
 #include "items/ItemUseChecks.h"
 #include "items/MoveTiming.h"
 #include "net/requests/BattleCommandCodes.h"
+#include "net/requests/FightRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
 #include "world/KTime.h"
@@ -43,11 +45,11 @@ int32_t Offset(uint8_t Code) {
 }
 
 void SendCommand(uint8_t Code, const std::string& Body) {
-  if (wb_MsgSender) wb_MsgSender->SendBattleCommand(Code, Body);
+  if (wb_MsgSender) SendBattleCommand(*wb_MsgSender, Code, Body);
 }
 
 void SendRaw(const std::string& Message) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(Message);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, Message);
 }
 
 Human* RunUnit(TDZ_Fight& F, int32_t Slot) {

@@ -9,7 +9,13 @@
 #include "hud/CommandCommon.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/OrgRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestSink.h"
+#include "net/requests/SeaRequests.h"
+#include "net/requests/ServiceRequests.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -59,14 +65,14 @@ void SendMarriage(uint8_t sub, int32_t id, bool withId = true) {
   if (!Sender()) return;
   std::string data(1, static_cast<char>(sub));
   if (withId) data += U32Le(id);
-  Sender()->SendWeddingMsg(data);
+  SendWeddingMsg(*Sender(), data);
 }
 
 }  // namespace
 
 void Twb_CommandForm::OrgWarAnswered(bool ok, int32_t kind) {
   if (kind < 1 || kind > 4 || !Sender()) return;
-  Sender()->SendOrgDiplomacyAnswer(kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
+  SendOrgDiplomacyAnswer(*Sender(), kind, Answer(ok), wb_CommandForm ? wb_CommandForm->FWarOrgName : std::string());
 }
 
 void Twb_CommandForm::PkNoticeAnswered(bool ok) {
@@ -75,11 +81,11 @@ void Twb_CommandForm::PkNoticeAnswered(bool ok) {
 
 void Twb_CommandForm::WeddingAnswered(bool ok, int32_t id) {
   if (!Sender()) return;
-  Sender()->SendWeddingMsg(std::string(1, '\x0C') + U32Le(id) + static_cast<char>(Answer(ok)));
+  SendWeddingMsg(*Sender(), std::string(1, '\x0C') + U32Le(id) + static_cast<char>(Answer(ok)));
 }
 
 void Twb_CommandForm::FeatureAnswered(bool ok, int32_t id) {
-  if (Sender()) Sender()->SendTypedRequest(2, id, Answer(ok), std::string());
+  if (Sender()) SendTypedRequest(*Sender(), 2, id, Answer(ok), std::string());
 }
 
 void Twb_CommandForm::PartnerCallAnswered(bool ok) {
@@ -94,7 +100,7 @@ void Twb_CommandForm::MarriageStep18Answered(bool ok) {
 }
 
 void Twb_CommandForm::ServiceStep72Answered(bool ok) {
-  if (ok && Sender()) Sender()->SendServiceCode48();
+  if (ok && Sender()) SendServiceCode48(*Sender());
 }
 
 void Twb_CommandForm::ProposeClick() {
@@ -136,7 +142,7 @@ void Twb_CommandForm::LoveMessageClick() {
     CommandNotice("对方要站在圈圈内");
     return EndCursorMode();
   }
-  if (Sender()) Sender()->SendExtraMsg(9, U32Le(man->FId));
+  if (Sender()) SendExtraMsg(*Sender(), 9, U32Le(man->FId));
   CommandNotice("爱的讯息已送出，请耐心等候");
 }
 
@@ -149,18 +155,18 @@ void Twb_CommandForm::ConfirmItemTarget(bool ok) {
     m.push_back(static_cast<char>(v >> 8));
   }
   m.push_back(static_cast<char>(f.FPendingItemTag));
-  Sender()->SendRawMsg(m);
+  SendRawMsg(*Sender(), m);
 }
 
 void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
   if (!ok) return;
   if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return CommandNotice("不正确的新名称");
-  if (Sender()) Sender()->SendRawMsg(std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
+  if (Sender()) SendRawMsg(*Sender(), std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
 }
 
 void Twb_CommandForm::EndCursorMode() {
   if (Twb_Man* own = OwnFigure()) own->Stand();
-  if (Sender()) Sender()->SendExtraMsg(11, std::string());
+  if (Sender()) SendExtraMsg(*Sender(), 11, std::string());
   if (wb_Cursor) wb_Cursor->Reset();
 }
 
@@ -173,7 +179,7 @@ const Twb_Player* OnlinePlayer(const std::string& name) {
 }
 uint16_t OwnSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
 void SendFaction(int sub, const std::string& data) {
-  if (Sender()) Sender()->SendFactionMsg(sub, data);
+  if (Sender()) SendFactionMsg(*Sender(), sub, data);
 }
 void SetPromptLimit(int32_t bytes) {
   if (wb_TextInputForm && wb_TextInputForm->Editor) wb_TextInputForm->Editor->SetMaxLength(bytes);
@@ -245,7 +251,7 @@ void Twb_CommandForm::SectHandOverConfirmed(bool ok) {
 }
 
 void Twb_CommandForm::DuelAnswered(bool ok, int32_t id) {
-  if (wb_MsgSender) wb_MsgSender->SendConfirmTarget(ok ? 1 : 2, id);
+  if (wb_MsgSender) SendConfirmTarget(*wb_MsgSender, ok ? 1 : 2, id);
 }
 
 void Twb_CommandForm::RingQuestionClick() {
@@ -260,7 +266,7 @@ void Twb_CommandForm::RingQuestionClick() {
       CommandNotice("距离太远");
     } else if (!wearsRing && IsWeddingRing(ring)) {
       if (Sender())
-        Sender()->SendRawMsg(std::string("\x9B\x33") + U32Le(man->FId) + static_cast<char>(ring & 0xFF) +
+        SendRawMsg(*Sender(), std::string("\x9B\x33") + U32Le(man->FId) + static_cast<char>(ring & 0xFF) +
                              static_cast<char>(ring >> 8));
       CommandNotice("询问讯息已送出，请耐心等候");
     }

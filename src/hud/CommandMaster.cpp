@@ -11,7 +11,8 @@
 #include "hud/CommandLink.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
@@ -69,8 +70,8 @@ void ArmClick(void (Twb_CommandForm::*click)()) {
 void AskMasterData(int32_t id) {
   if (wb_CommandForm) wb_CommandForm->FMasterTarget = id;
   if (!wb_MsgSender) return;
-  wb_MsgSender->SendTeacherCode14(U32Le(id));
-  wb_MsgSender->SendTeacherCode06(U32Le(id));
+  SendTeacherCode14(*wb_MsgSender, U32Le(id));
+  SendTeacherCode06(*wb_MsgSender, U32Le(id));
 }
 
 int32_t ApprenticeCount() {
@@ -120,7 +121,7 @@ bool Twb_CommandForm::IsLearningMap(int32_t map) {
 }
 
 void Twb_CommandForm::ShowMasterMenu() {
-  if (wb_MsgSender) wb_MsgSender->SendCartCode0F();
+  if (wb_MsgSender) SendCartCode0F(*wb_MsgSender);
   listpop::Build("master menu", [](TOzm_Form& f) {
     listpop::Begin(f, listpop::kAmuse, "为人师表", false, 0, listpop::kBlue, listpop::kDark);
     f.FOnChoose = &Twb_CommandForm::PickMasterMenu;
@@ -135,11 +136,11 @@ void Twb_CommandForm::PickMasterMenu(int32_t line) {
   if (!panel || !own) return;
   switch (line) {
     case 1:
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(U32Le(own->FId));
+      if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, U32Le(own->FId));
       NotBuilt("features/martial", "teaching window Twix_WuGonTrain");
       return;
     case 2: {
-      if (wb_MsgSender) wb_MsgSender->SendTeacherCode14(U32Le(own->FId));
+      if (wb_MsgSender) SendTeacherCode14(*wb_MsgSender, U32Le(own->FId));
       std::vector<std::string> names;
       if (wb_KFManager)
         for (size_t i = 0; i < kTeachableArts && wb_KFManager->FTeachList[i].Art != 0; ++i)
@@ -171,9 +172,9 @@ void Twb_CommandForm::PickApprentice(int32_t line) {
   if (!wb_CommandForm || !wb_Role1 || !wb_MsgSender || line < 1 || line > 100) return;
   const TRoleApprenticeRecord& a = wb_Role1->FApprentices[static_cast<size_t>(line - 1)];
   switch (wb_CommandForm->FApprenticeAction) {
-    case 1: return wb_MsgSender->SendTeacherCode09(U32Le(a.Id));
-    case 2: return wb_MsgSender->SendTeacherCode0A(a.Name);
-    case 3: return wb_MsgSender->SendTeacherCode0B(a.Name);
+    case 1: return SendTeacherCode09(*wb_MsgSender, U32Le(a.Id));
+    case 2: return SendTeacherCode0A(*wb_MsgSender, a.Name);
+    case 3: return SendTeacherCode0B(*wb_MsgSender, a.Name);
     default: return;
   }
 }
@@ -195,7 +196,7 @@ void Twb_CommandForm::ClickTakeApprentice() {
     const int32_t f = p->FBaseFigure;
     if ((f >= 11 && f <= 18) || (f >= 138 && f <= 145)) return CommandNotice("商人无法拜师");
   }
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode08(U32Le(man->FId));
+  if (wb_MsgSender) SendTeacherCode08(*wb_MsgSender, U32Le(man->FId));
 }
 
 void Twb_CommandForm::ClickChooseMaster() {
@@ -203,7 +204,7 @@ void Twb_CommandForm::ClickChooseMaster() {
   if (!man) return;
   const uint16_t own = OwnSect();
   if (own != 0 && SectOf(man->FId) != own) return CommandNotice("只能拜同门派的人为师");
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode07(U32Le(man->FId));
+  if (wb_MsgSender) SendTeacherCode07(*wb_MsgSender, U32Le(man->FId));
 }
 
 void Twb_CommandForm::PickMasterQuery(int32_t line) {
@@ -239,5 +240,5 @@ void Twb_CommandForm::ClickLearnFromMaster() {
 }
 
 void Twb_CommandForm::AnswerApprenticeRequest(bool ok, int32_t requester) {
-  if (wb_MsgSender) wb_MsgSender->SendTeacherCode10(U32Le(requester) + static_cast<char>(ok ? 1 : 2));
+  if (wb_MsgSender) SendTeacherCode10(*wb_MsgSender, U32Le(requester) + static_cast<char>(ok ? 1 : 2));
 }

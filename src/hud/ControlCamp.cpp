@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "hud/ControlForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -61,7 +62,7 @@ void Twb_ControlForm::AttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_
     if (s.Side != FBattleSide || !In(Npc, s.First, s.Last)) continue;
     const int32_t kind = s.Kind + (s.Paired ? r : 0);
     if (wb_MsgSender)
-      wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, Npc & 0xFF, 3, (Npc >> 8) & 0xFF, Mark, kind, Random(99999),
+      SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, Npc & 0xFF, 3, (Npc >> 8) & 0xFF, Mark, kind, Random(99999),
                                X, Y);
     return;
   }

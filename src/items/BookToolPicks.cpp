@@ -16,7 +16,9 @@
 #include "hud/CommandForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -31,7 +33,7 @@ constexpr uint8_t kToolTag = 60;
 std::string U16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 std::string Head(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, data);
 }
 
 // The used bag entry as the requests carry it: item, value, tag.
@@ -105,7 +107,7 @@ constexpr std::array<std::array<const char*, 2>, 11> kTools{{{"斧头", "烧炭�
                                                             {"锅子", "蒸笼"}}};
 
 void SendAndCraft(uint16_t tool) {
-  if (wb_MsgSender) wb_MsgSender->SendItemCommand(tool, 0, kToolTag);
+  if (wb_MsgSender) SendItemCommand(*wb_MsgSender, tool, 0, kToolTag);
   if (wb_Role1) wb_Role1->BeginCraftTargeting(tool, 0, kToolTag);
 }
 void WorkTargeting(uint16_t tool) {
@@ -236,7 +238,7 @@ void TOzm_Form::PickTool(int32_t choice) {
       if (first) {
         CraftTool(45011);
         OpenComChooseForm2(45011);
-        if (wb_MsgSender) wb_MsgSender->SendItemCommand(45011, 0, kToolTag);
+        if (wb_MsgSender) SendItemCommand(*wb_MsgSender, 45011, 0, kToolTag);
       } else {
         SendAndCraft(45012);
       }
@@ -246,7 +248,7 @@ void TOzm_Form::PickTool(int32_t choice) {
       if (!first) return;
       CraftTool(45006);
       OpenComChooseForm1(45006);
-      if (wb_MsgSender) wb_MsgSender->SendItemCommand(45006, 0, kToolTag);
+      if (wb_MsgSender) SendItemCommand(*wb_MsgSender, 45006, 0, kToolTag);
       break;
     case 5:
       if (first) idle("烤炉");

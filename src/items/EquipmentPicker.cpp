@@ -14,7 +14,9 @@
 #include "items/ItemInfoForm.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
@@ -55,7 +57,7 @@ std::string Piece(const TEntry& e) { return U16(e.Item) + U16(e.Value) + static_
 std::string Head(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 
 void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, data);
 }
 
 uint8_t FullQuality(uint16_t item) { return GetItemRecordIndex(item) != 0 ? GetItemRecord(item).FullValue : 0; }
@@ -167,7 +169,7 @@ void TOzm_Form::PickRepairTarget(int32_t row) {
 void TOzm_Form::PickCraftEquipment(int32_t row) {
   TEntry e;
   if (!EntryOf(*this, row, e)) return;
-  if (wb_MsgSender) wb_MsgSender->SendCompose(FPickerRecipe, e.Item, e.Value, e.Tag);
+  if (wb_MsgSender) SendCompose(*wb_MsgSender, FPickerRecipe, e.Item, e.Value, e.Tag);
 }
 
 void TOzm_Form::PickHolePunchTarget(int32_t row) {

@@ -14,7 +14,7 @@
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
@@ -28,8 +28,8 @@ constexpr uint32_t kMigrationConfirm = 8;
 constexpr uint16_t kFlower = 37185;
 constexpr int32_t kHeldItemLimit = 300;
 
-std::string U16(int64_t v) { return Twb_MsgSender::U16(v); }
-std::string U8(int64_t v) { return Twb_MsgSender::U8(v); }
+std::string U16(int64_t v) { return wb_req::U16(v); }
+std::string U8(int64_t v) { return wb_req::U8(v); }
 
 void Send(const std::string& bytes) {
   if (wb_Commute) wb_Commute->SendMsg(bytes);

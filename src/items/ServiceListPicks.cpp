@@ -9,7 +9,12 @@
 #include "engine/util/NotBuilt.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/PartyRequests.h"
+#include "net/requests/RequestBytes.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -30,7 +35,7 @@ constexpr int32_t kPrizeTagBase = 10, kIslandTagBase = 10;
 
 std::string Head(uint8_t a, uint8_t b) { return std::string{static_cast<char>(a), static_cast<char>(b)}; }
 void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, data);
 }
 void Confirm(int32_t tag, const std::string& prompt, Twb_ConfirmForm::TOnConfirm onAnswer) {
   if (wb_OKCancelForm) wb_OKCancelForm->Confirm(tag, prompt, std::move(onAnswer));
@@ -75,7 +80,7 @@ void TOzm_Form::PickPracticeDummy(int32_t row) {
             if (ok && tag >= 12 && tag <= 17 && FContext != -1) {
               if (wb_Role1) wb_Role1->UseBagItem(3, FContext, 0);
               if (wb_MsgSender)
-                wb_MsgSender->SendAttack(OwnFigureId(), 0, 1, 1, 0, 3, 0, 0, tag - 12 + kFirstDummy,
+                SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, 0, 3, 0, 0, tag - 12 + kFirstDummy,
                                          Random(kDummyRandomBound), 0, 0);
               FContext = 0;
             }
@@ -88,7 +93,7 @@ void TOzm_Form::PickPokeGrandPrize(int32_t row) {
   Confirm(row + kPrizeTagBase, "确定选择「" + FRowTexts[static_cast<size_t>(row - 1)] + "」？", [this](bool ok, int32_t tag) {
     const size_t i = static_cast<size_t>(tag - kPrizeTagBase - 1);
     if (!ok || i >= FRowValues.size()) return;
-    Send(Head(0x31, 0x45) + Twb_MsgSender::U16(FRowValues[i]));
+    Send(Head(0x31, 0x45) + wb_req::U16(FRowValues[i]));
     FRowTexts.clear();
   });
 }
@@ -111,7 +116,7 @@ void TOzm_Form::PickMemberToExpel(int32_t row) {
     if (ok) {
       if (wb_OrgManager) wb_OrgManager->FExpelName = name;
       // The server finds the member by name; no id goes with it.
-      if (wb_MsgSender) wb_MsgSender->SendExpelMember(0, name);
+      if (wb_MsgSender) SendExpelMember(*wb_MsgSender, 0, name);
       const size_t i = static_cast<size_t>(line - 1);
       // The line is gone when the list was rebuilt meanwhile; nothing else leaves it.
       if (i < FRowTexts.size() && FRowTexts[i] == name && i < FRows.size()) {
@@ -163,7 +168,7 @@ uint16_t CurrentMap() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
 
 void TOzm_Form::PickLightStep(int32_t row) {
   if (row == 1) {
-    if (wb_MsgSender) wb_MsgSender->SendUseForce(5, 0);
+    if (wb_MsgSender) SendUseForce(*wb_MsgSender, 5, 0);
     return;
   }
   if (row != 2 && row != 3) return;
@@ -219,7 +224,7 @@ void TOzm_Form::PickDeleteItem(int32_t row) {
           AddNotice("请输入正确数量", 0);
           return;
         }
-        Send(Head(0x31, 0x5D) + Twb_MsgSender::U16(item) + Twb_MsgSender::U16(n));
+        Send(Head(0x31, 0x5D) + wb_req::U16(item) + wb_req::U16(n));
         FRowTexts.clear();
         FRowValues.clear();
         FRowValues2.clear();

@@ -11,7 +11,8 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 #include "ui/OKCancelForm.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::string Bytes(std::initializer_list<int> b) {
 }
 
 void Send(const std::string& data) {
-  if (wb_MsgSender) wb_MsgSender->SendRawMsg(data);
+  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, data);
 }
 
 bool Fits16(int64_t v, const char* what) {

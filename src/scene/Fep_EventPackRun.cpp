@@ -11,7 +11,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/Fep_Check.h"
@@ -49,10 +50,10 @@ void Refusal(const std::string& Line) { WriteLog(Line + " account=" + NpcAccount
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 void WaitBegins() {
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption2(5);
+  if (wb_MsgSender) SendNpcTalkOption2(*wb_MsgSender, 5);
 }
 void WaitEnds() {
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkOption1(5);
+  if (wb_MsgSender) SendNpcTalkOption1(*wb_MsgSender, 5);
 }
 
 int64_t ItemValue(uint16_t Item) {

@@ -9,7 +9,8 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/PetsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
@@ -218,5 +219,5 @@ void Twb_Car::OpenMercenaryWindow() {
     return;
   }
   NotBuilt("features/pets", "Tcs_MercenaryForm.OpenMode");
-  if (wb_MsgSender) wb_MsgSender->SendMercenaryListQuery();
+  if (wb_MsgSender) SendMercenaryListQuery(*wb_MsgSender);
 }

@@ -7,7 +7,8 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/SysUtils.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -171,7 +172,7 @@ void Twb_NPC::DoSelect() {
     wb_SceneState->PrepareFight(target, 1, 1, 0, 0, 1);
     const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
     if (wb_MsgSender)
-      wb_MsgSender->SendAttack(OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
+      SendAttack(*wb_MsgSender, OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
                                f.AttackMode, f.MapNo, f.Tag, 0, FKey);
   } else if (cursor == 25) {
     if (!InCraftRange()) {

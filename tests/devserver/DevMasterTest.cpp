@@ -6,6 +6,9 @@
 #include <string>
 
 #include "DevServerFixture.h"
+#include "net/requests/CartsRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/RequestSink.h"
 #include "support/ByteString.h"
 
 namespace {
@@ -34,10 +37,10 @@ TEST_F(DevMaster, TheMasterMenuBringsTheApprenticesAndARequestThatAYesAnswers) {
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   const std::string waiter = Le32(20001) + ByteString({6}) + "店小二";
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
-  Request(client, [](Twb_MsgSender& s) { s.SendCartCode0F(); });
+  Request(client, [](Twb_MsgSender& s) { SendCartCode0F(s); });
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter);
   EXPECT_EQ(NextTraining(client, 16), ByteString({16}) + Le32(20002));
-  Request(client, [](Twb_MsgSender& s) { s.SendTeacherCode10(Le32(20002) + ByteString({1})); });
+  Request(client, [](Twb_MsgSender& s) { SendTeacherCode10(s, Le32(20002) + ByteString({1})); });
   EXPECT_EQ(NextTraining(client, 26), ByteString({26}) + waiter + Le32(20002) + ByteString({4}) + "铁匠");
   EXPECT_TRUE(Logged("the apprentice request of 20002 accepted"));
 }
@@ -46,7 +49,7 @@ TEST_F(DevMaster, AStudyIsFollowedByTheInnerForceAndACast) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendSpecialItemUse(35001, 0, 0); });
+  Request(client, [](Twb_MsgSender& s) { SendSpecialItemUse(s, 35001, 0, 0); });
   EXPECT_EQ(AnswerWith(client, 104).Code, 104);
   EXPECT_EQ(AnswerWith(client, 111).Payload.size(), 12u);
   EXPECT_EQ(AnswerWith(client, 143).Payload.size(), 18u);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/OtherRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -14,10 +17,10 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(Connect(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendLogin("arts", "arts1", ""); });
+  Request(client, [](Twb_MsgSender& s) { SendLogin(s, "arts", "arts1", ""); });
   ASSERT_EQ(Answer(client).Code, 1);
   ASSERT_EQ(Answer(client).Code, 142);
-  Request(client, [](Twb_MsgSender& s) { s.SendEnterWorld(1, ""); });
+  Request(client, [](Twb_MsgSender& s) { SendEnterWorld(s, 1, ""); });
   TServerMessage m = AnswerWithSub(client, 50, 43);
   EXPECT_EQ(m.Payload, (std::string{43, 10, 20, 30, 40, 50}));
   m = AnswerWithSub(client, 169, 111);
@@ -25,15 +28,15 @@ TEST_F(TDevServerTest, ArtsAccountsWindowsAreFedAndAnswered) {
   m = AnswerWithSub(client, 184, 5);
   EXPECT_EQ(m.Payload, std::string(1, 5) + W16(1002) + W16(60) + W16(4711) + W16(3) + W16(2708) + W16(10));
 
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x8D\x14\x12\x19\x0F\x10\x16\x18", 8)); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x8D\x14\x12\x19\x0F\x10\x16\x18", 8)); });
   m = AnswerWith(client, 176);
   EXPECT_EQ(m.Payload, (std::string{2, 3}));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg("\x31\x1E\x02"); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, "\x31\x1E\x02"); });
   m = AnswerWithSub(client, 50, 43);
   EXPECT_EQ(m.Payload, (std::string{43, 10, 21, 30, 40, 50}));
   m = AnswerWithSub(client, 50, 44);
   EXPECT_EQ(m.Payload, std::string(1, 44) + W16(59));
-  Request(client, [](Twb_MsgSender& s) { s.SendRawMsg(std::string("\x9B\x3F\x00\x01", 4)); });
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x9B\x3F\x00\x01", 4)); });
   m = AnswerWithSub(client, 169, 111);
   EXPECT_EQ(m.Payload, (std::string{111, 0, 1}));
 }

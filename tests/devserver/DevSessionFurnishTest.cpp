@@ -7,6 +7,9 @@
 
 #include "DevServerFixture.h"
 #include "fixtures/TableBytes.h"
+#include "net/requests/HomeRequests.h"
+#include "net/requests/MovementRequests.h"
+#include "net/requests/RequestSink.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   Start(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(EnterDemoVillage(client));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
   // The pieces (a cabinet, a bed, a bear rug, a buying stall) and the store.
   EXPECT_EQ(AnswerWith(client, 187).Payload, Bytes({3, 0, 0, 1, 18, 19, 25, 22, 19, 69, 20, 21, 17, 22, 24}));
@@ -29,18 +32,18 @@ TEST_F(TDevServerTest, TheHouseIsFurnishedAndKeepsItsNewLayout) {
   EXPECT_EQ(m.Payload[0], 4);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 1), 23001);
   // The furnishing spot starts furnishing; so does asking.
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(430, 340, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 430, 340, 2); });
   m = AnswerWith(client, 187);
   ASSERT_GE(m.Payload.size(), 4u);
   EXPECT_EQ(m.Payload.substr(0, 4), Bytes({1, 0xD9, 0x59, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendHouseCode(1); });
+  Request(client, [](Twb_MsgSender& s) { SendHouseCode(s, 1); });
   EXPECT_EQ(AnswerWith(client, 187).Payload.substr(0, 4), Bytes({1, 0xD9, 0x59, 1}));
   // A layout sent is agreed and is the house's from then on.
-  Request(client, [](Twb_MsgSender& s) { s.SendHouseLayout(2, Bytes({49, 20, 20, 1, 18, 19})); });
+  Request(client, [](Twb_MsgSender& s) { SendHouseLayout(s, 2, Bytes({49, 20, 20, 1, 18, 19})); });
   EXPECT_EQ(AnswerWith(client, 187).Payload, Bytes({2, 1}));
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(340, 430, 4); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 340, 430, 4); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 21000);
-  Request(client, [](Twb_MsgSender& s) { s.SendWalk(195, 285, 2); });
+  Request(client, [](Twb_MsgSender& s) { SendWalk(s, 195, 285, 2); });
   ASSERT_EQ(fixtures::GetU16(AnswerWith(client, 8).Payload, 0), 23001);
   EXPECT_EQ(AnswerWith(client, 187).Payload, Bytes({3, 0, 0, 49, 20, 20, 1, 18, 19}));
 }

@@ -12,7 +12,17 @@
 #include "net/KeySchedule.h"
 #include "net/NetConstants.h"
 #include "engine/util/TextUtils.h"
+#include "net/requests/AccountRequests.h"
+#include "net/requests/BankRequests.h"
+#include "net/requests/CardsRequests.h"
+#include "net/requests/FightRequests.h"
+#include "net/requests/GamesRequests.h"
+#include "net/requests/GuardedRequests.h"
+#include "net/requests/ItemsRequests.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/MovementRequests.h"
 #include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
 #include "net/requests/RaceRoutes.h"
 #include "support/LoopbackPeer.h"
 #include "support/LoopbackSession.h"
@@ -67,42 +77,42 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
     std::vector<std::string> expected;  // empty: compared with what was queued only
   };
   const std::vector<TCall> calls = {
-      {"login", [&] { s.SendLogin("Ab 12", "", launchAccount); }, {}},
-      {"session check", [&] { s.SendSessionCheck(transferTarget); },
+      {"login", [&] { SendLogin(s, "Ab 12", "", launchAccount); }, {}},
+      {"session check", [&] { SendSessionCheck(s, transferTarget); },
        {Bytes({0x18, 201, 0, 0, 0, session, 5, 0, 0, 0, 77, 0, 0, 0})}},
-      {"enter world", [&] { s.SendEnterWorld(1, ""); }, {Bytes({0x19, 1})}},
-      {"create role", [&] { s.SendCreateRole(2, "abc"); }, {}},
-      {"mode switch", [&] { s.SendModeSwitch(3); }, {}},
-      {"referrer", [&] { s.SendReferrer(0x01020304, 10); }, {}},
-      {"second password", [&] { s.SendSecondPassword("Ab C", "X1"); }, {}},
-      {"set password", [&] { s.SendSetPassword("A", "B C", ""); }, {}},
-      {"delete role", [&] { s.SendDeleteRole("PW", "CODE"); }, {}},
-      {"betray sect", [&] { s.SendBetraySect("PW", "C"); }, {}},
-      {"delete skill", [&] { s.SendDeleteSkill("P", "C", "art", 9); }, {}},
-      {"peer address", [&] { s.SendPeerAddress(); }, {"\x02\xFF" "127.0.0.1"}},
-      {"pending request", [&] { s.SendPendingRequest(0x0A0B0C0D); }, {}},
-      {"nickname", [&] { s.SendNickname("nick"); }, {}},
-      {"id list", [&] { s.SendIdList(ids); }, {}},
-      {"command w", [&] { s.SendCommandW(); }, {}},
-      {"walk", [&] { s.SendWalk(100, 200, 3); },
+      {"enter world", [&] { SendEnterWorld(s, 1, ""); }, {Bytes({0x19, 1})}},
+      {"create role", [&] { SendCreateRole(s, 2, "abc"); }, {}},
+      {"mode switch", [&] { SendModeSwitch(s, 3); }, {}},
+      {"referrer", [&] { SendReferrer(s, 0x01020304, 10); }, {}},
+      {"second password", [&] { SendSecondPassword(s, "Ab C", "X1"); }, {}},
+      {"set password", [&] { SendSetPassword(s, "A", "B C", ""); }, {}},
+      {"delete role", [&] { SendDeleteRole(s, "PW", "CODE"); }, {}},
+      {"betray sect", [&] { SendBetraySect(s, "PW", "C"); }, {}},
+      {"delete skill", [&] { SendDeleteSkill(s, "P", "C", "art", 9); }, {}},
+      {"peer address", [&] { SendPeerAddress(s); }, {"\x02\xFF" "127.0.0.1"}},
+      {"pending request", [&] { SendPendingRequest(s, 0x0A0B0C0D); }, {}},
+      {"nickname", [&] { SendNickname(s, "nick"); }, {}},
+      {"id list", [&] { SendIdList(s, ids); }, {}},
+      {"command w", [&] { SendCommandW(s); }, {}},
+      {"walk", [&] { SendWalk(s, 100, 200, 3); },
        {Bytes({0x07, 0x01, 100, 0, 200, 0, 3, check(100 + 200 + 7)})}},
-      {"group walk", [&] { s.SendGroupWalk(100, 200, 2, one); }, {}},
-      {"walk report", [&] { s.SendWalkReport(10, 20, 300, 400, own, Race()); },
+      {"group walk", [&] { SendGroupWalk(s, 100, 200, 2, one); }, {}},
+      {"walk report", [&] { SendWalkReport(s, 10, 20, 300, 400, own, Race()); },
        {Bytes({0x06, 10, 0, 20, 0, 0x2C, 1, 0x90, 1, 0, 0, check(300 + 400 + 5)})}},
       // Serial 2: the betrayal took 1.
-      {"change scene", [&] { s.SendChangeScene(1000, 100, 200, 4); },
+      {"change scene", [&] { SendChangeScene(s, 1000, 100, 200, 4); },
        {Bytes({0x08, 2, 0, 0, 0, 0xE8, 3, 100, 0, 200, 0, 4, check(100 + 200 + 2)})}},
-      {"rechange scene", [&] { s.SendRechangeScene(1000, 100, 200, 4); },
+      {"rechange scene", [&] { SendRechangeScene(s, 1000, 100, 200, 4); },
        {Bytes({0x5D, 0xE8, 3, 100, 0, 200, 0, 4, 3, 0, 0, 0, check(100 + 400 + 3)})}},
-      {"scene event", [&] { s.SendSceneEvent(3); }, {}},
-      {"action ack", [&] { s.SendActionAck(); }, {}},
-      {"scene ping 1", [&] { s.SendScenePing1(); }, {Bytes({0x57, 1, 4, 0, 0, 0, check(4 + 51)})}},
-      {"scene ping 2", [&] { s.SendScenePing2(); }, {Bytes({0x57, 2, 5, 0, 0, 0, check(5 + 49)})}},
-      {"group place", [&] { s.SendGroupPlace(one); }, {}},
-      {"group action", [&] { s.SendGroupAction(500, 2, one); },
+      {"scene event", [&] { SendSceneEvent(s, 3); }, {}},
+      {"action ack", [&] { SendActionAck(s); }, {}},
+      {"scene ping 1", [&] { SendScenePing1(s); }, {Bytes({0x57, 1, 4, 0, 0, 0, check(4 + 51)})}},
+      {"scene ping 2", [&] { SendScenePing2(s); }, {Bytes({0x57, 2, 5, 0, 0, 0, check(5 + 49)})}},
+      {"group place", [&] { SendGroupPlace(s, one); }, {}},
+      {"group action", [&] { SendGroupAction(s, 500, 2, one); },
        {Bytes({0x2F, 6, 0, 0, 0, 0xF4, 1, 2, check(500 + 2 + 6), 7, 0, 0, 0, 1, 0, 2, 0})}},
-      {"group action 2", [&] { s.SendGroupAction2(500, 2, one); }, {}},
-      {"leave game", [&] { s.SendLeaveGame(); }, {Bytes({0x05})}},
+      {"group action 2", [&] { SendGroupAction2(s, 500, 2, one); }, {}},
+      {"leave game", [&] { SendLeaveGame(s); }, {Bytes({0x05})}},
   };
 
   std::vector<std::string> built;
@@ -122,7 +132,7 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
   race.Checkpoint = 1;
   own.X = wb_RaceRoutes[0][0].X;
   own.Y = wb_RaceRoutes[0][0].Y;
-  s.SendWalkReport(1, 2, 3, 4, own, Race());
+  SendWalkReport(s, 1, 2, 3, 4, own, Race());
   ASSERT_EQ(c.FNormalQueue.size(), 3u);
   built.insert(built.end(), c.FNormalQueue.begin(), c.FNormalQueue.end());
   SendAll();
@@ -143,14 +153,14 @@ TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
   ConnectAndKey(Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
   s.SetSerialStep([] { return 1; });
-  s.SendWalk(100, 200, 3);
+  SendWalk(s, 100, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(1));
   const int before = peer.Keys().SelectCheckByte(307, birth);
 
   peer.SendSeed(Bytes({0x40, 0x07, 0x99, 0x23}));
   ASSERT_TRUE(PumpUntil([&] { return c.FRecvCodes.size() == 3; }));
-  s.SendWalk(101, 200, 3);
+  SendWalk(s, 101, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(2));
   const int after = peer.Keys().SelectCheckByte(308, birth);
@@ -173,25 +183,25 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
     std::string expected;
   };
   const std::vector<TCall> calls = {
-      {"use item", [&] { s.SendUseItem(258, 3, 4, 1, 0); },
+      {"use item", [&] { SendUseItem(s, 258, 3, 4, 1, 0); },
        Bytes({0x0B, 2, 1, 3, 0, 4, 1, 1, 0, 0, 0, check(258 + 1 + 1 + 234), 0, 0, 0, 0})},
-      {"pick up", [&] { s.SendPickUpItem(10, 20, 5, 258, 7); },
+      {"pick up", [&] { SendPickUpItem(s, 10, 20, 5, 258, 7); },
        Bytes({0x0F, 10, 0, 20, 0, 5, 2, 1, 7, 0, check(10 + 258 + 7)})},
-      {"open shop", [&] { s.SendOpenShop(36); }, Bytes({0x09, 36, 0, 2, 0, 0, 0, check(2 + 1000 - 36)})},
-      {"sales price", [&] { s.SendSalesPrice(1, 500); }, Bytes({0x36, 2, 0xF4, 1, 0, 0, check(1 + 500 + 180)})},
-      {"escort text", [&] { s.SendEscortText("abc"); }, Bytes({0x3F, check(3 + 678), 'a', 'b', 'c'})},
-      {"attack", [&] { s.SendAttack(OwnId(), 1234, 1, 2, 3, 4, 5, 6, 9, 7, 0, 0); },
+      {"open shop", [&] { SendOpenShop(s, 36); }, Bytes({0x09, 36, 0, 2, 0, 0, 0, check(2 + 1000 - 36)})},
+      {"sales price", [&] { SendSalesPrice(s, 1, 500); }, Bytes({0x36, 2, 0xF4, 1, 0, 0, check(1 + 500 + 180)})},
+      {"escort text", [&] { SendEscortText(s, "abc"); }, Bytes({0x3F, check(3 + 678), 'a', 'b', 'c'})},
+      {"attack", [&] { SendAttack(s, OwnId(), 1234, 1, 2, 3, 4, 5, 6, 9, 7, 0, 0); },
        Bytes({0x30, 0xD2, 4, 0, 0, 1, 2, 3, 4, 5, 6, 9, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0,
               check(1234 + 13579 + 1 - 2 + 8 + 3)})},
-      {"use force", [&] { s.SendUseForce(1, 0); }, Bytes({0x62, 1, 4, 0, 0, 0, check(4 + 18 - 1)})},
-      {"work action", [&] { s.SendWorkAction(1, 2, 3, 10, 20, 4); },
+      {"use force", [&] { SendUseForce(s, 1, 0); }, Bytes({0x62, 1, 4, 0, 0, 0, check(4 + 18 - 1)})},
+      {"work action", [&] { SendWorkAction(s, 1, 2, 3, 10, 20, 4); },
        Bytes({0x5A, 5, 0, 0, 0, 1, 2, 3, 10, 0, 20, 0, 4, check(2 + 3 + 28 - 1 + 5)})},
-      {"assistant craft", [&] { s.SendAssistantCraft(3, 258); },
+      {"assistant craft", [&] { SendAssistantCraft(s, 3, 258); },
        Bytes({0xC1, 3, 3, 0x15, 0x9D, 0x7A, 0x4C, 2, 1, 6, 0, 0, 0, check(258 * 11 + 6)})},
-      {"event check", [&] { s.SendEventCheck(7, 9, own.MapNo); }, std::string()},
-      {"area effect", [&] { s.SendAreaEffect(5, 100, 200, 3, 2, 258, 3, 4, 0, {}, ""); },
+      {"event check", [&] { SendEventCheck(s, 7, 9, own.MapNo); }, std::string()},
+      {"area effect", [&] { SendAreaEffect(s, 5, 100, 200, 3, 2, 258, 3, 4, 0, {}, ""); },
        Bytes({0x8E, 5, 2, 1, 3, 0, 4, 100, 0, 0, 0, 200, 0, 0, 0, 3, 2, check(100 + 1979 + 200 - 2 + 3), 0})},
-      {"face change", [&] { s.SendFaceChange(1, 2, 1); },
+      {"face change", [&] { SendFaceChange(s, 1, 2, 1); },
        Bytes({0x91, 1, 2, 8, 0, 0, 0, check(1 + 2 + 8 + 78965), 1})},
   };
   std::vector<std::string> built;
@@ -222,7 +232,7 @@ TEST_F(MsgSenderLoopback, TheQuitAfterPracticeSendsItsEndAndLeavesBeforeTheConne
   ConnectAndKey(Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
   quitAfterPractice = 1;
-  EXPECT_FALSE(s.SendDrillWugon(0x0102, 5, quitAfterPractice, practiceWord));  // no practice itself
+  EXPECT_FALSE(SendDrillWugon(s, 0x0102, 5, quitAfterPractice, practiceWord));  // no practice itself
   ASSERT_TRUE(peer.CollectUntil(2));
   EXPECT_EQ(peer.Messages(), (std::vector<std::string>{Bytes({0x31, 0x83, 2, 1}), Bytes({0x05})}));
   peer.Collect(200);

@@ -13,7 +13,8 @@
 #include "features/martial/SelfMadeRules.h"
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
 #include "text/ChineseType.h"
@@ -29,7 +30,7 @@ constexpr uint16_t kBlue = 31, kYellow = 0xFFE0;
 constexpr uint8_t kChoiceScene = 11;
 
 void SendWugon(int sub, const std::string& data = std::string()) {
-  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
+  if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, sub, data);
 }
 
 void FreeBoard() { delete std::exchange(wb_BuildLight, nullptr); }

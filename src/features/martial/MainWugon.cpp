@@ -14,7 +14,8 @@
 #include "features/martial/WugonPop.h"
 #include "hud/CommandForm.h"
 #include "hud/CommandLink.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/MartialRequests.h"
+#include "net/requests/RequestSink.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -39,7 +40,7 @@ constexpr const char* kBadName = "请正确输入武功名称";
 
 void Say(const std::string& text) { AddNotice(text, 0); }
 void SendWugon(int sub, const std::string& data = std::string()) {
-  if (wb_MsgSender) wb_MsgSender->SendWugonMsg(sub, data);
+  if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, sub, data);
 }
 Twb_CommandForm* Panel() { return wb_CommandForm; }
 uint32_t OwnId() { return wb_Role1 ? static_cast<uint32_t>(wb_Role1->FId) : 0; }

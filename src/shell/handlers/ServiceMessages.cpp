@@ -11,7 +11,7 @@
 #include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/RequestBytes.h"
 #include "shell/handlers/BattleItemMessages.h"
 #include "shell/handlers/ServiceState.h"
 #include "shell/stage/Dispatch.h"
@@ -35,7 +35,7 @@ void Send(const std::string& bytes) {
   if (wb_Commute) wb_Commute->SendMsg(bytes);
 }
 
-std::string U32(uint32_t v) { return Twb_MsgSender::U32(v); }
+std::string U32(uint32_t v) { return wb_req::U32(v); }
 
 Twb_Man* ManOnMap(int32_t id) {
   Twb_ManManager* mans = wb_ManManager;

@@ -7,7 +7,8 @@
 #include "features/trade/Fep_Store.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "net/PayloadReader.h"
-#include "net/requests/MsgSender.h"
+#include "net/requests/NpcRequests.h"
+#include "net/requests/RequestSink.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -20,7 +21,7 @@ using handlers::Notice;
 constexpr const char* kPricesChanging = "物价更改中,无法交易";
 
 void SendRefresh() {
-  if (wb_MsgSender) wb_MsgSender->SendShopAck();
+  if (wb_MsgSender) SendShopAck(*wb_MsgSender);
 }
 
 uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
@@ -51,7 +52,7 @@ void OnStorePrice(TStageContext&, TPayloadReader& r) {
     if (role) role->SetBagItemPrice(item, value, price, tag);
   }
   OpenStoreForm();
-  if (wb_MsgSender) wb_MsgSender->SendNpcTalkCode(5, 2);
+  if (wb_MsgSender) SendNpcTalkCode(*wb_MsgSender, 5, 2);
   if (wb_Store) wb_Store->FReady = true;
 }
 
