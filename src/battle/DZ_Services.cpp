@@ -44,7 +44,7 @@ void RequestBattle(int32_t Map, int32_t X, int32_t Y, const TAttack& A, int32_t 
   SceneLinks().SendChangeScene(X, Y, kEntryDirection, Map);
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, A.Mode, A.Param2, A.Param1, A.Kind, A.Param3, A.Param4, MapNo,
-                             GlobalRandom().Random(65535), 0, 0);
+               GlobalRandom().Random(65535), 0, 0);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
     scene->FFightPending = 1;
     scene->FFightRequestTime = wb_NowTime;

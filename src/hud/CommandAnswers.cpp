@@ -161,7 +161,9 @@ void Twb_CommandForm::ConfirmItemTarget(bool ok) {
 void Twb_CommandForm::RenameAnswered(bool ok, const std::string& text) {
   if (!ok) return;
   if (ChatLink().HasDirtyWord(text) || !HasNoBlanks(text)) return CommandNotice("不正确的新名称");
-  if (Sender()) SendRawMsg(*Sender(), std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
+  if (Sender())
+    SendRawMsg(*Sender(),
+               std::string("\x31\x3B") + static_cast<char>(37750 & 0xFF) + static_cast<char>(37750 >> 8) + text);
 }
 
 void Twb_CommandForm::EndCursorMode() {
@@ -267,7 +269,7 @@ void Twb_CommandForm::RingQuestionClick() {
     } else if (!wearsRing && IsWeddingRing(ring)) {
       if (Sender())
         SendRawMsg(*Sender(), std::string("\x9B\x33") + U32Le(man->FId) + static_cast<char>(ring & 0xFF) +
-                             static_cast<char>(ring >> 8));
+                   static_cast<char>(ring >> 8));
       CommandNotice("询问讯息已送出，请耐心等候");
     }
   }

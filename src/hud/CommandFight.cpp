@@ -337,7 +337,7 @@ void StartAttack(int32_t target, uint8_t kind, uint8_t mode, bool player, uint8_
   const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), id, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-                             f.AttackMode, f.MapNo, f.Tag, 0, npcKey);
+               f.AttackMode, f.MapNo, f.Tag, 0, npcKey);
 }
 
 void Twb_CommandForm::RunFightCommand(int32_t code) {

@@ -63,7 +63,7 @@ void Twb_ControlForm::AttackCampNpc(int32_t Npc, int32_t X, uint8_t Mark, int32_
     const int32_t kind = s.Kind + (s.Paired ? r : 0);
     if (wb_MsgSender)
       SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, Npc & 0xFF, 3, (Npc >> 8) & 0xFF, Mark, kind, Random(99999),
-                               X, Y);
+                 X, Y);
     return;
   }
 }

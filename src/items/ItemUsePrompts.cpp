@@ -83,7 +83,8 @@ int RowSlot(const TOzm_Form& f, int32_t Index) {
 }
 
 void SendOffering(uint16_t Item, int Slot) {
-  if (wb_MsgSender) SendRawMsg(*wb_MsgSender, std::string{'\x31', '\xAC'} + U16(Item) + U8(static_cast<uint32_t>(Slot)));
+  if (wb_MsgSender)
+    SendRawMsg(*wb_MsgSender, std::string{'\x31', '\xAC'} + U16(Item) + U8(static_cast<uint32_t>(Slot)));
 }
 
 }  // namespace
@@ -115,7 +116,8 @@ void HuntPlayerEntered(bool Ok, const std::string& Name) {
   }
   const Twb_Role::TPendingItem& h = wb_Role1->FHuntItem;
   if (wb_MsgSender)
-    SendServiceMsg(*wb_MsgSender, 0x57, U32(static_cast<uint32_t>(found->FId)) + U16(h.Item) + U16(h.Value) + U8(h.Tag));
+    SendServiceMsg(*wb_MsgSender, 0x57,
+                   U32(static_cast<uint32_t>(found->FId)) + U16(h.Item) + U16(h.Value) + U8(h.Tag));
 }
 
 void WishEntered(bool Ok, const std::string& Text) {
@@ -202,7 +204,7 @@ void PickGift(const TOzm_Form& Dialog, int32_t Index) {
   if (value == 1000) return;
   if (wb_MsgSender)
     SendMallMsg(*wb_MsgSender, "6" + U16(static_cast<uint32_t>(Dialog.FRowValues[row])) + U16(value) +
-                              U8(static_cast<uint32_t>(Dialog.FRowValues3[row])));
+                U8(static_cast<uint32_t>(Dialog.FRowValues3[row])));
 }
 
 void NoteGiftHover(TOzm_Form& Dialog, int32_t Index, uint32_t Now) {

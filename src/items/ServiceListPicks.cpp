@@ -81,7 +81,7 @@ void TOzm_Form::PickPracticeDummy(int32_t row) {
               if (wb_Role1) wb_Role1->UseBagItem(3, FContext, 0);
               if (wb_MsgSender)
                 SendAttack(*wb_MsgSender, OwnFigureId(), 0, 1, 1, 0, 3, 0, 0, tag - 12 + kFirstDummy,
-                                         Random(kDummyRandomBound), 0, 0);
+                           Random(kDummyRandomBound), 0, 0);
               FContext = 0;
             }
             FRowTexts.clear();

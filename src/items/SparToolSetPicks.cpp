@@ -144,7 +144,7 @@ void SparRequestClosed(bool OK, int32_t Tag) {
   else if (Tag == kPartyTag) SendRaceMsg(*wb_MsgSender, kWithdrawParty, std::string());
   else if (Tag == kItemStateTag)
     SendRawMsg(*wb_MsgSender, std::string{'\xC1', static_cast<char>(kItemStateSub)} + wb_req::U32(kItemStateKind) +
-                             std::string(1, static_cast<char>(kItemStateValue)));
+               std::string(1, static_cast<char>(kItemStateValue)));
 }
 
 void ToolSetExchangeConfirmed(bool OK, int32_t Tag) {

@@ -198,6 +198,6 @@ void Twb_SceneCtrl::OnTeleportInput(bool Accepted, const std::string& Text) {
   FChangeRequestTime = wb_NowTime;
   if (wb_MsgSender)
     SendRawMsg(*wb_MsgSender, std::string("\x9B\x39", 2) + WordToBytes(v[0]) +
-                             WordToBytes(v[1]) + WordToBytes(v[2]));
+               WordToBytes(v[1]) + WordToBytes(v[2]));
   FSceneWaiting = 1;
 }

@@ -210,7 +210,7 @@ void Twb_SceneCtrl::StartObjectFight(uint16_t EventIndex, uint16_t ObjectIndex) 
   if (kind == 3) NotBuilt("world", "the hunters' item value");
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), 0, f.StartFlag, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-                             f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
+               f.AttackMode, f.MapNo, f.Tag, EventIndex, item);
 }
 
 int32_t Twb_SceneCtrl::MessageBattleMap(uint8_t Kind, int32_t Map) {

@@ -277,7 +277,7 @@ void TFep_Work::WorkTick(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {
   const uint8_t cls = ToolClass(ToolItem);
   if (cls >= 1 && cls <= 3 && cls == FCurrentKind && wb_MsgSender)
     SendWorkAction(*wb_MsgSender, 2, cls, Tag, Value, static_cast<int32_t>(ToolItem),
-                                 FCurrentZone < 0 ? 0xFF : FCurrentZone);
+                   FCurrentZone < 0 ? 0xFF : FCurrentZone);
 }
 
 void TFep_Work::FarmWork(uint32_t ToolItem, uint16_t Value, uint8_t Tag) {

@@ -169,8 +169,8 @@ void Twix_HighLevelSkill::InviteRepairPartner(TObject* Target, uint16_t Item, ui
   FRepairInvited = 1;
   if (wb_MsgSender)
     SendWorkCode0B(*wb_MsgSender, IntToBytes(static_cast<uint32_t>(man->FId)) +
-                                 WordToBytes(Item) + WordToBytes(Value) +
-                                 static_cast<char>(Tag));
+                   WordToBytes(Item) + WordToBytes(Value) +
+                   static_cast<char>(Tag));
 }
 
 void Twix_HighLevelSkill::PermitWorker(TObject* Target, uint16_t AreaId) {
@@ -193,7 +193,7 @@ void Twix_HighLevelSkill::PermitWorker(TObject* Target, uint16_t AreaId) {
   }
   if (wb_MsgSender)
     SendWorkCode03(*wb_MsgSender, WordToBytes(AreaId) +
-                                 IntToBytes(static_cast<uint32_t>(man->FId)));
+                   IntToBytes(static_cast<uint32_t>(man->FId)));
 }
 
 namespace {

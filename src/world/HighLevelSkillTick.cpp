@@ -61,8 +61,8 @@ void Twix_HighLevelSkill::Tick() {
           SendBankItem(*wb_MsgSender, 0, p.Item, kPorterAmount, p.Tag, p.Value);
         else
           SendPorterStore(*wb_MsgSender, WordToBytes(p.Item) + WordToBytes(p.Value) +
-                                        std::string(1, static_cast<char>(p.Tag)) +
-                                        WordToBytes(kPorterAmount));
+                          std::string(1, static_cast<char>(p.Tag)) +
+                          WordToBytes(kPorterAmount));
       }
       AddNotice("脚夫正在帮你存放东西", 0);
     }

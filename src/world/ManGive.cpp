@@ -9,5 +9,5 @@
 void Twb_Man::GiveItem(uint8_t Code, uint8_t Count) const {
   if (!wb_MsgSender) return;
   SendBagItemAction(*wb_MsgSender, std::string{static_cast<char>(Code), '\0', static_cast<char>(Count)} +
-                                  IntToBytes(static_cast<uint32_t>(FId)));
+                    IntToBytes(static_cast<uint32_t>(FId)));
 }

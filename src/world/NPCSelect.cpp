@@ -173,7 +173,7 @@ void Twb_NPC::DoSelect() {
     const TFightStartState::TBattleRequest& f = wb_FightStart->FRequest;
     if (wb_MsgSender)
       SendAttack(*wb_MsgSender, OwnFigureId(), target, 1, f.SecondFlag, f.TargetKind, f.Kind, f.StartValue,
-                               f.AttackMode, f.MapNo, f.Tag, 0, FKey);
+                 f.AttackMode, f.MapNo, f.Tag, 0, FKey);
   } else if (cursor == 25) {
     if (!InCraftRange()) {
       WriteErrorLog(Format("Twb_NPC.DoSelect(wb_err0037 = %d)! account=%s", code, account.c_str()));

@@ -128,7 +128,8 @@ void Twb_Role::SendWorkAction(uint8_t Action) {
   } else if (FWorkTool > 0xFFFF) {
     WriteErrorLog(Format("work action: work item %u does not fit a request", FWorkTool));
   } else if (wb_MsgSender) {
-    SendWorkRequest(*wb_MsgSender, Action, kind, FWorkToolWear, FWorkToolValue, static_cast<int>(FWorkTool), target, 32);
+    SendWorkRequest(*wb_MsgSender, Action, kind, FWorkToolWear, FWorkToolValue, static_cast<int>(FWorkTool), target,
+                    32);
   }
   if (Action == 3 && cursor) {
     cursor->SkillKind = 0;

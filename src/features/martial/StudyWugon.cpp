@@ -444,7 +444,7 @@ void TOzm_StudyWugon::CheckTimers() {
   if (FTimedStart != 0 && wb_NowTime - FTimedStart > kTimedStepMs) {
     if (wb_MsgSender)
       SendStudyWugon(*wb_MsgSender, static_cast<int>(FNpcNumber & 0xFFFF), pending, FPointsEntered,
-                                   wb_StudyWugon != nullptr);
+                     wb_StudyWugon != nullptr);
     if (wb_Cursor) {
       wb_Cursor->SetActionMode(0);
       wb_Cursor->Reset();

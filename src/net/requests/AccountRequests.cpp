@@ -60,7 +60,8 @@ void SendSecondPassword(Twb_MsgSender& s, const std::string& password, const std
   s.Queue(Code(0x58) + S16(StripSpacesLower(password)) + S16(StripSpacesLower(code)));
 }
 
-void SendSetPassword(Twb_MsgSender& s, const std::string& current, const std::string& fresh, const std::string& fourth) {
+void SendSetPassword(Twb_MsgSender& s, const std::string& current, const std::string& fresh,
+                     const std::string& fourth) {
   s.Queue(Code(0x14) + S16(StripSpacesLower(current)) + S16(StripSpacesLower(fresh)) + S16(StripSpacesLower(fourth)));
 }
 

@@ -36,7 +36,9 @@ void SendSmallGameResult(Twb_MsgSender& s, int kind, int value, bool inBattle) {
   s.Queue(Code(0x6E) + U32(g->Serial) + fields + U8(g->Check));
 }
 
-void SendBounty(Twb_MsgSender& s, const std::string& name, int64_t amount) { s.Queue(Code(0x64) + S8(name) + U32(amount)); }
+void SendBounty(Twb_MsgSender& s, const std::string& name, int64_t amount) {
+  s.Queue(Code(0x64) + S8(name) + U32(amount));
+}
 void SendBountyList(Twb_MsgSender& s) { s.Queue(Code(0x65)); }
 void SendRankingQuery(Twb_MsgSender& s, int kind) { s.Queue(Code(0x56) + U8(kind)); }
 void SendRankingOpen(Twb_MsgSender& s) { s.Queue(Code(0x56, 0x01)); }

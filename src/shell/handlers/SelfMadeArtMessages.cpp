@@ -102,7 +102,7 @@ void OnCombinedAnswer(TStageContext&, TPayloadReader& r) {
   if (wb_CommandForm) wb_CommandForm->FCombinedSkillPartner = partner;
   if (wb_MsgSender)
     SendAttack(*wb_MsgSender, OwnFigureId(), partner, 1, 0, 1, 9, 2, 6, kCombinedSkillFight,
-                             Random(kFightRandomBound), 0, 0);
+               Random(kFightRandomBound), 0, 0);
   if (wb_SceneCtrl) {
     wb_SceneCtrl->FFightPending = 1;
     wb_SceneCtrl->FFightRequestTime = wb_NowTime;

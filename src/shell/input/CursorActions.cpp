@@ -244,7 +244,8 @@ void TInputRules::CursorActionDone(Twb_Cursor& c) {
     case 41:
     case 60:
     case 66:
-      if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, c.Kind == 40 ? 11 : c.Kind == 41 ? 22 : c.Kind == 60 ? 7 : 5, 0, 0, {});
+      if (wb_MsgSender)
+        SendTypedRequest(*wb_MsgSender, c.Kind == 40 ? 11 : c.Kind == 41 ? 22 : c.Kind == 60 ? 7 : 5, 0, 0, {});
       break;
     case 78: {
       const int command = game.TakePendingCommand();
